@@ -1,0 +1,22 @@
+# The installed libraries that a folder may name under LINKS. Their packages are listed in scripts/prepare.sh.
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(Cairo REQUIRED IMPORTED_TARGET QUIET cairo)
+pkg_check_modules(Curl REQUIRED IMPORTED_TARGET QUIET libcurl)
+pkg_check_modules(Expat REQUIRED IMPORTED_TARGET QUIET expat)
+pkg_check_modules(ICU REQUIRED IMPORTED_TARGET QUIET icu-uc icu-i18n)
+pkg_check_modules(JPEG REQUIRED IMPORTED_TARGET QUIET libjpeg)
+pkg_check_modules(Pango REQUIRED IMPORTED_TARGET QUIET pangocairo)
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET QUIET libpng)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET QUIET sdl2)
+
+find_package(Boost REQUIRED COMPONENTS thread)
+find_package(nlohmann_json REQUIRED)
+
+if(FRONTIS_TESTS)
+    find_package(GTest REQUIRED)
+    include(GoogleTest)
+endif()
+if(FRONTIS_BENCHMARKS)
+    find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,48 @@
+# Programs made from a folder: examples, tests, benchmarks and fuzz targets.
+# Each function takes USES (folders of src/) and LINKS (other targets).
+
+function(frontis_executable name pch)
+    cmake_parse_arguments(arg "" "" "SOURCES;USES;LINKS" ${ARGN})
+    if(NOT arg_SOURCES)
+        frontis_folder_sources(arg_SOURCES)
+    endif()
+    frontis_targets_of(used ${arg_USES})
+    add_executable(${name} ${arg_SOURCES})
+    target_precompile_headers(${name} REUSE_FROM ${pch})
+    target_link_libraries(${name} PRIVATE ${used} ${arg_LINKS})
+    if("host" IN_LIST used AND TARGET plugin)
+        add_dependencies(${name} plugin) # The host loads the module at run time.
+    endif()
+endfunction()
+
+function(frontis_program name)
+    frontis_executable(${name} standard_pch ${ARGN})
+endfunction()
+
+# Built by scripts/bench.
+function(frontis_benchmark name)
+    frontis_executable(${name} standard_pch ${ARGN})
+    target_link_libraries(${name} PRIVATE benchmark::benchmark)
+endfunction()
+
+# Built by scripts/fuzz.
+function(frontis_fuzzer name)
+    frontis_executable(${name} standard_pch ${ARGN})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+endfunction()
+
+# The environment of every test process.
+set(FRONTIS_TEST_ENVIRONMENT
+    "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/tests/support/leaks.supp:print_suppressions=0")
+
+# The tests of the current folder of tests/. Each runs in a process of its own, in that folder.
+# `./test platform/bus` finds them by the target `platform_bus_tests` and the label `platform/bus`.
+function(frontis_tests)
+    file(RELATIVE_PATH path "${PROJECT_SOURCE_DIR}/tests" "${CMAKE_CURRENT_SOURCE_DIR}")
+    string(REPLACE / _ name ${path}_tests)
+    frontis_executable(${name} test_pch ${ARGN})
+    target_link_libraries(${name} PRIVATE test_support)
+    gtest_discover_tests(${name} TEST_PREFIX "${path}:" DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+        WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
+        PROPERTIES LABELS ${path} TIMEOUT 120 ENVIRONMENT_MODIFICATION "${FRONTIS_TEST_ENVIRONMENT}")
+endfunction()
