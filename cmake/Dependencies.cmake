@@ -9,6 +9,7 @@ pkg_check_modules(JPEG REQUIRED IMPORTED_TARGET QUIET libjpeg)
 pkg_check_modules(Pango REQUIRED IMPORTED_TARGET QUIET pangocairo)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET QUIET libpng)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET QUIET sdl2)
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET QUIET x11 xext)
 
 find_package(Boost REQUIRED COMPONENTS thread)
 find_package(nlohmann_json REQUIRED)

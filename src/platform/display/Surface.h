@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/Events.h"
+
+#include <optional>
+#include <string>
+
+namespace display {
+
+enum class SurfaceKind {
+    Main,
+    Tool,  ///< Stays above its owner and out of the task bar.
+    Popup, ///< A menu or a tip: the window manager leaves it alone, and it never takes the keyboard.
+};
+
+struct SurfaceOptions {
+    SurfaceKind kind = SurfaceKind::Main;
+    SurfaceId owner = kNoSurface;
+};
+
+/// All that can change about a surface.
+struct SurfaceProperties {
+    Rect bounds; ///< Of the pixels, on the screen. A title bar lies above them.
+    std::u16string title;
+    bool visible = false;
+    bool captioned = false;
+    bool resizable = false;
+    bool takesMouse = true;
+    SurfaceState state = SurfaceState::Normal;
+    double opacity = 1;
+    Point minimumSize;
+    std::optional<Region> shape; ///< Relative to the pixels.
+};
+
+/// A top-level window of the display, with the pixels that it shows. They are shown opaque.
+class Surface {
+public:
+    explicit Surface(SurfaceId id)
+        : id_(id)
+    {
+    }
+    virtual ~Surface() = default;
+
+    [[nodiscard]] SurfaceId Id() const { return id_; }
+    [[nodiscard]] const SurfaceProperties& Properties() const { return properties_; }
+    [[nodiscard]] const Bitmap& Pixels() const { return pixels_; }
+    [[nodiscard]] bool IsOnScreen() const;
+    /// The pixels that show, on the screen.
+    [[nodiscard]] Region Outline() const;
+
+    void SetProperties(const SurfaceProperties& properties);
+    /// Notes pixels that were drawn; the next Display::Present shows them.
+    void AddDamage(const Region& area) { damage_ |= area; }
+
+protected:
+    virtual void OnPropertiesChanged(const SurfaceProperties& /*old*/) { }
+    virtual void OnPresent(const Region& /*damage*/) { }
+    virtual void OnRaised() { }
+    virtual void OnFocused() { }
+
+private:
+    friend class Display;
+
+    void ResizePixels();
+
+    SurfaceId id_;
+    SurfaceProperties properties_;
+    Bitmap pixels_{0, 0};
+    Region damage_;
+};
+
+} // namespace display

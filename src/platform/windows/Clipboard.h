@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/windows/Types.h"
+
+#include <string>
+#include <string_view>
+
+/// The desktop's clipboard, which carries text, and the two ways to hear that it changed.
+
+/// Listeners are posted WM_CLIPBOARDUPDATE.
+BOOL AddClipboardFormatListener(HWND window);
+BOOL RemoveClipboardFormatListener(HWND window);
+
+/// The first viewer is sent WM_DRAWCLIPBOARD, and passes it on to the one that this call answered.
+HWND SetClipboardViewer(HWND window);
+HWND GetClipboardViewer();
+BOOL ChangeClipboardChain(HWND leaving, HWND next);
+
+namespace windows {
+
+[[nodiscard]] std::u16string ClipboardText();
+void SetClipboardText(std::u16string_view text);
+
+} // namespace windows

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/windows/Types.h"
+
+/// The mouse cursor.
+
+namespace display {
+class Bitmap;
+}
+
+// clang-format off
+enum StockCursor {
+    IDC_ARROW, IDC_IBEAM, IDC_WAIT, IDC_APPSTARTING, IDC_CROSS, IDC_HAND, IDC_NO,
+    IDC_SIZEALL, IDC_SIZEWE, IDC_SIZENS, IDC_SIZENWSE, IDC_SIZENESW,
+};
+// clang-format on
+
+HCURSOR LoadCursorW(HINSTANCE module, StockCursor cursor);
+BOOL DestroyCursor(HCURSOR cursor);
+/// Null hides it. Answers the cursor before.
+HCURSOR SetCursor(HCURSOR cursor);
+HCURSOR GetCursor();
+/// Counts up or down, and answers the count: the cursor shows unless it is negative.
+int ShowCursor(BOOL show);
+
+namespace windows {
+
+/// Free it with DestroyCursor.
+HCURSOR CreateCursorFromBitmap(const display::Bitmap& image, POINT hotSpot);
+
+} // namespace windows

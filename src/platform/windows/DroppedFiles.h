@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/windows/Types.h"
+
+/// Files dropped from the desktop. The wParam of WM_DROPFILES is an HDROP, which the receiver gives to DragFinish.
+
+void DragAcceptFiles(HWND window, BOOL accept);
+
+inline constexpr UINT kDroppedFileCount = 0xFFFFFFFF;
+/// The length of a file's path, or for kDroppedFileCount the number of files.
+UINT DragQueryFileW(HDROP drop, UINT index, LPWSTR path, UINT capacity);
+BOOL DragQueryPoint(HDROP drop, POINT* clientPoint);
+void DragFinish(HDROP drop);
