@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+/// What the application tells the framework about itself. Any thread may read and write it.
+namespace lumocore::config {
+
+/// Named values.
+class Settings {
+public:
+    using Value = std::variant<bool, std::int32_t, std::u16string>;
+
+    void SetEntry(std::string_view name, Value value);
+    [[nodiscard]] std::optional<Value> FindEntry(std::string_view name) const;
+
+    /// The fallback stands in for a missing entry and for one of another type.
+    template <class T>
+    [[nodiscard]] T GetEntry(std::string_view name, T fallback = {}) const
+    {
+        const auto value = FindEntry(name);
+        return value && std::holds_alternative<T>(*value) ? std::get<T>(*value) : fallback;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::map<std::string, Value, std::less<>> entries_;
+};
+
+[[nodiscard]] Settings& GetConfiguration();
+
+void SetAppIsHeadless(bool headless);
+[[nodiscard]] bool AppIsHeadless();
+void SetClientVersion(std::u16string version);
+[[nodiscard]] std::u16string GetClientVersion();
+void SetClientBuildNumber(std::u16string buildNumber);
+[[nodiscard]] std::u16string GetClientBuildNumber();
+
+} // namespace lumocore::config
+
+namespace lumocore::debug {
+
+/// Switches for developers.
+class DebugDatabase : public config::Settings {
+public:
+    [[nodiscard]] static DebugDatabase& Get();
+};
+
+} // namespace lumocore::debug
+
+namespace lumocore::appstatemanager {
+
+/// In the order in which an application goes through them.
+enum class State { kLaunching = 0, kRunning = 2, kWillTerminate = 4, kEventLoopFinished = 6 };
+
+void SetState(State state);
+[[nodiscard]] State GetState();
+[[nodiscard]] inline bool WillTerminate()
+{
+    return GetState() >= State::kWillTerminate;
+}
+[[nodiscard]] inline bool IsEventLoopFinished()
+{
+    return GetState() >= State::kEventLoopFinished;
+}
+
+class ScSetStateWhenDestroyed {
+public:
+    explicit ScSetStateWhenDestroyed(State state)
+        : state_(state)
+    {
+    }
+    ~ScSetStateWhenDestroyed() { SetState(state_); }
+
+    ScSetStateWhenDestroyed(const ScSetStateWhenDestroyed&) = delete;
+    ScSetStateWhenDestroyed& operator=(const ScSetStateWhenDestroyed&) = delete;
+
+private:
+    State state_;
+};
+
+} // namespace lumocore::appstatemanager
