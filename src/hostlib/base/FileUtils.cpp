@@ -1,0 +1,197 @@
+#include "hostlib/base/FileUtils.h"
+
+#include "hostlib/base/Resources.h"
+#include "platform/lumo/core/Assertions.h"
+
+#include <cstdlib>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TyFile& ProfileFolder()
+{
+    static TyFile folder;
+    return folder;
+}
+
+template <class Iterator>
+std::vector<TyFile> SortedEntries(const TyFile& folder, std::string_view suffix)
+{
+    std::vector<TyFile> files;
+    std::error_code error;
+    Iterator entry(folder.GetPath(), fs::directory_options::skip_permission_denied, error);
+    for (; !error && entry != Iterator(); entry.increment(error)) {
+        if (entry->path().native().ends_with(suffix))
+            files.emplace_back(entry->path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+fs::path Resolve(const TyFile& file)
+{
+    std::error_code error;
+    const fs::path resolved = fs::weakly_canonical(file.GetPath(), error);
+    return (error ? file.GetPath().lexically_normal() : resolved) / "";
+}
+
+} // namespace
+
+namespace FileUtils {
+
+ZqString TyFileToZqString(const TyFile& file)
+{
+    return ZqString::Literal(file.GetPath().native());
+}
+
+TyFile ZqStringToTyFile(const ZqString& path)
+{
+    return TyFile(path.GetUTF8String());
+}
+
+void AppendPath(TyFile* folder, const ZqString& relativePath)
+{
+    *folder = Join(*folder, relativePath);
+}
+
+TyFile Join(TyFile folder, const ZqString& relativePath)
+{
+    if (relativePath.IsEmpty())
+        return folder;
+    return TyFile(folder.GetPath() / fs::path(relativePath.GetUTF8String()).relative_path());
+}
+
+bool IsValidFileName(const ZqString& name)
+{
+    constexpr std::u16string_view kForbidden(u"/\\\0", 3);
+    return !name.IsEmpty() && name != "." && name != ".."
+           && name.GetWideString().find_first_of(kForbidden) == WideString::npos;
+}
+
+ZqString GetBaseFileName(const TyFile& file)
+{
+    return ZqString::Literal(file.GetPath().stem().native());
+}
+
+ZqString GetExtension(const TyFile& file)
+{
+    return ZqString::Literal(file.GetPath().extension().native()).Substring(1);
+}
+
+TyFile GetParentDirectory(const TyFile& file)
+{
+    return TyFile(file.GetPath().parent_path());
+}
+
+ZqString GetPathOnly(const TyFile& file)
+{
+    return TyFileToZqString(GetParentDirectory(file));
+}
+
+bool IsDirectory(const TyFile& file)
+{
+    std::error_code error;
+    return fs::is_directory(file.GetPath(), error);
+}
+
+bool IsEqual(const TyFile& a, const TyFile& b)
+{
+    return a == b || Resolve(a) == Resolve(b);
+}
+
+std::vector<TyFile> ListFolder(const TyFile& folder)
+{
+    return SortedEntries<fs::directory_iterator>(folder, "");
+}
+
+std::vector<TyFile> FindFiles(const TyFile& folder, std::string_view suffix)
+{
+    auto files = SortedEntries<fs::recursive_directory_iterator>(folder, suffix);
+    std::erase_if(files, IsDirectory);
+    return files;
+}
+
+bool CreateFolderIfNeeded(const TyFile& folder)
+{
+    std::error_code error;
+    fs::create_directories(folder.GetPath(), error);
+    return IsDirectory(folder);
+}
+
+bool DeleteFile(const TyFile& file)
+{
+    std::error_code error;
+    return fs::remove(file.GetPath(), error);
+}
+
+bool DeleteFolderAndContents(const TyFile& folder)
+{
+    std::error_code error;
+    fs::remove_all(folder.GetPath(), error);
+    return !error;
+}
+
+bool RenameFile(const TyFile& from, const TyFile& to)
+{
+    std::error_code error;
+    fs::rename(from.GetPath(), to.GetPath(), error);
+    return !error;
+}
+
+std::optional<TyFile> SetAside(const TyFile& file)
+{
+    const std::string base = file.GetPath().native() + ".damaged";
+    TyFile aside(base);
+    for (int number = 2; aside.Exists(); ++number)
+        aside = TyFile(base + '-' + std::to_string(number));
+    return RenameFile(file, aside) ? std::optional(aside) : std::nullopt;
+}
+
+void SetProfileFolder(const TyFile& folder)
+{
+    ProfileFolder() = folder;
+}
+
+TyFile GetAppRoamingDataFolder(const ZqString& item)
+{
+    if (ProfileFolder().IsEmpty()) {
+        ASSERT_FAIL("No profile folder has been set");
+        return {};
+    }
+    return Join(ProfileFolder(), item);
+}
+
+TyFile GetAppLocalCachedDataFolder(const ZqString& item)
+{
+    const TyFile caches = GetAppRoamingDataFolder("Caches");
+    return caches.IsEmpty() ? caches : Join(caches, item);
+}
+
+TyFile GetAppInstallationFolder(const ZqString& item)
+{
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    return Join(TyFile(program.parent_path().parent_path()), item);
+}
+
+TyFile GetAppDocumentFolder(const ZqString& item)
+{
+    const char* variable = std::getenv("HOME");
+    const TyFile home(variable ? variable : "/");
+    const TyFile documents = Join(home, "Documents");
+    return Join(IsDirectory(documents) ? documents : home, item);
+}
+
+TyFile GetPresetsFolder(const ZqString& subFolder, ZqLocaleId locale)
+{
+    const TyFile folder = Join(Resources::GetFolder("presets"), subFolder);
+    for (const ZqLocaleId candidate : {locale, ZqLocaleId{}}) {
+        const TyFile localized(folder.GetPath() / LocaleIDConversionUtils::GetFullEnumString(candidate));
+        if (IsDirectory(localized))
+            return localized;
+    }
+    return folder;
+}
+
+} // namespace FileUtils

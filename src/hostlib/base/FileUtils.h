@@ -1,0 +1,67 @@
+#pragma once
+
+#include "hostlib/base/TyFile.h"
+#include "hostlib/base/ZqLocaleId.h"
+
+#include <vector>
+
+/// Paths, folders and the places where the application keeps things. Contents are read and written with streams.
+namespace FileUtils {
+
+[[nodiscard]] ZqString TyFileToZqString(const TyFile& file);
+[[nodiscard]] TyFile ZqStringToTyFile(const ZqString& path);
+[[nodiscard]] inline ZqString GetDirectorySeperator()
+{
+    return ZqString::Literal("/");
+}
+
+/// Adds one or more components. Check a name that comes from outside with `IsValidFileName` first.
+void AppendPath(TyFile* folder, const ZqString& relativePath);
+[[nodiscard]] TyFile Join(TyFile folder, const ZqString& relativePath);
+/// Whether the name is a single component, and so cannot lead out of its folder.
+[[nodiscard]] bool IsValidFileName(const ZqString& name);
+
+[[nodiscard]] inline ZqString GetFileName(const TyFile& file)
+{
+    return file.GetFileName();
+}
+/// The name without its extension.
+[[nodiscard]] ZqString GetBaseFileName(const TyFile& file);
+/// The extension without its dot.
+[[nodiscard]] ZqString GetExtension(const TyFile& file);
+[[nodiscard]] TyFile GetParentDirectory(const TyFile& file);
+[[nodiscard]] ZqString GetPathOnly(const TyFile& file);
+
+[[nodiscard]] inline bool DoesFileExist(const TyFile& file)
+{
+    return file.Exists();
+}
+[[nodiscard]] bool IsDirectory(const TyFile& file);
+/// Whether the two names lead to the same place.
+[[nodiscard]] bool IsEqual(const TyFile& a, const TyFile& b);
+
+/// What a folder holds, sorted by name.
+[[nodiscard]] std::vector<TyFile> ListFolder(const TyFile& folder);
+/// The files at any depth below a folder whose names end with `suffix`, sorted by path.
+[[nodiscard]] std::vector<TyFile> FindFiles(const TyFile& folder, std::string_view suffix);
+
+// Each answers whether it succeeded.
+bool CreateFolderIfNeeded(const TyFile& folder);
+bool DeleteFile(const TyFile& file);
+bool DeleteFolderAndContents(const TyFile& folder);
+bool RenameFile(const TyFile& from, const TyFile& to);
+/// Moves a damaged file out of the way, to "NAME.damaged" or the next free such name, and answers where it went.
+std::optional<TyFile> SetAside(const TyFile& file);
+
+/// Names the user's data folder. The host does so before anything asks for it.
+void SetProfileFolder(const TyFile& folder);
+
+// Each answers its folder, or the item of that name in it. Nothing is created.
+[[nodiscard]] TyFile GetAppRoamingDataFolder(const ZqString& item = {});
+[[nodiscard]] TyFile GetAppLocalCachedDataFolder(const ZqString& item = {});
+[[nodiscard]] TyFile GetAppInstallationFolder(const ZqString& item = {});
+[[nodiscard]] TyFile GetAppDocumentFolder(const ZqString& item = {});
+/// `resources/presets/<subFolder>`, or the folder in it for the locale's language ("deDE") or else for "enUS".
+[[nodiscard]] TyFile GetPresetsFolder(const ZqString& subFolder, ZqLocaleId locale = {});
+
+} // namespace FileUtils

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+/// Feature flags, by name. A flag that nobody has set is off. Any thread may call.
+namespace TyFeatureManager {
+
+struct Feature {
+    bool enabled = true;
+    int32_t mode = 1;
+    std::string metaData;
+};
+
+[[nodiscard]] bool IsFeatureEnabled(std::string_view name);
+[[nodiscard]] bool IsFeatureEnabled(std::string_view name, int32_t& mode);
+/// The settings that come with a flag; empty when it has none.
+[[nodiscard]] std::string GetFeatureMetaData(std::string_view name);
+/// Whether any flag has been delivered yet.
+[[nodiscard]] bool IsFeaturesMapInitializedFromServer();
+
+void SetFeature(std::string_view name, Feature feature);
+void ClearFeatures();
+
+} // namespace TyFeatureManager
+
+/// The flags that are asked for in many places.
+namespace FeatureFlagStatus {
+
+inline constexpr std::string_view kCreativeAssistant = "ENABLE_CREATIVE_ASSISTANT";
+inline constexpr std::string_view kEditImageBrio = "ENABLE_EDIT_IMAGE_BRIO";
+inline constexpr std::string_view kEditImageBrioFeedback = "ENABLE_EDIT_IMAGE_BRIO_FEEDBACK";
+
+inline bool IsCreativeAssistantEnabled()
+{
+    return TyFeatureManager::IsFeatureEnabled(kCreativeAssistant);
+}
+inline bool IsEditImageBrioEnabled()
+{
+    return TyFeatureManager::IsFeatureEnabled(kEditImageBrio);
+}
+inline bool IsEditImageBrioFeedbackEnabled()
+{
+    return TyFeatureManager::IsFeatureEnabled(kEditImageBrioFeedback);
+}
+
+} // namespace FeatureFlagStatus
