@@ -1,0 +1,61 @@
+#pragma once
+
+#include "hostlib/database/DataBaseFile.h"
+#include "hostlib/database/History.h"
+
+/// The one kind of database: wholly in memory, and written whole.
+class DataBase final : public IDataBase, private BossStore {
+public:
+    explicit DataBase(DBUtils::Options options);
+    ~DataBase() override;
+
+    /// Null unless the database is open.
+    [[nodiscard]] static DataBase* Find(const IDataBase* dataBase);
+
+    [[nodiscard]] ErrorCode Open(const TyFile& file);
+    [[nodiscard]] History& GetHistory() { return history_; }
+    [[nodiscard]] Revision GetRevision() const { return revision_; }
+    /// Exchanges the present state for the one that the changes hold.
+    void Exchange(ChangeSet& changes, Direction direction);
+
+    UID NewUID(ClassID bossClass) override;
+    void DeleteUID(UID uid) override;
+    [[nodiscard]] bool IsValidUID(UID uid) const override { return contents_.objects.contains(uid); }
+    [[nodiscard]] ClassID GetClass(UID uid) const override;
+    [[nodiscard]] InterfacePtr<IControllingUnknown> Instantiate(UID uid) override;
+    [[nodiscard]] UID GetRootUID() const override { return contents_.root; }
+    void SetRootUID(UID root) override { contents_.root = root; }
+
+    [[nodiscard]] const TyFile& GetSysFile() const override { return file_; }
+    [[nodiscard]] ErrorCode Save() override { return SaveAs(file_); }
+    [[nodiscard]] ErrorCode SaveAs(const TyFile& file) override;
+    [[nodiscard]] ErrorCode SaveACopy(const TyFile& file) override;
+    [[nodiscard]] bool IsModified() const override { return savedRevision_ != revision_; }
+    void SetModified(bool modified) override;
+
+    [[nodiscard]] UndoSupport GetUndoSupport() const override { return options_.undoSupport; }
+    [[nodiscard]] ISecondPhaseUndoRegistry& GetSecondPhaseUndoRegistry() override { return history_; }
+
+private:
+    [[nodiscard]] IDataBase* GetDataBase() override { return this; }
+    void OnInstantiated(IControllingUnknown& boss, ZqIID iid) override;
+    void OnPreDirty(IControllingUnknown& boss, ZqIID iid, bool allowModification) override;
+
+    [[nodiscard]] StoredObject* FindObject(UID uid);
+    /// Notes that something is about to change, and answers where to record it, if anywhere.
+    ChangeSet* BeginChange(bool modifies);
+    bool Restore(IControllingUnknown& boss, ZqIID iid, std::string state);
+    void Exchange(StateChange& change);
+    void Exchange(ExistenceChange& change);
+
+    DBUtils::Options options_;
+    TyFile file_;
+    DataBaseContents contents_;
+    History history_{*this};
+    Revision revision_ = 0;
+    Revision lastRevision_ = 0;
+    /// None when no undo or redo leads to the saved state.
+    std::optional<Revision> savedRevision_ = 0;
+    /// The implementation that is reading its state, for which its own setters are no change.
+    std::pair<const IControllingUnknown*, ZqIID> restoring_{};
+};

@@ -1,0 +1,63 @@
+#include "hostlib/streams/StreamUtil.h"
+
+#include "hostlib/base/Resources.h"
+#include "hostlib/streams/FileWriteStream.h"
+
+#include <fcntl.h>
+
+namespace StreamUtil {
+
+std::unique_ptr<IZqStream> CreateFileStreamRead(const TyFile& file)
+{
+    std::string bytes;
+    if (ReadFile(file, bytes) != kSuccess)
+        return nullptr;
+    return std::make_unique<MemoryReadStream>(std::move(bytes));
+}
+
+std::unique_ptr<IZqStream> CreateFileStreamWrite(const TyFile& file)
+{
+    auto stream = std::make_unique<FileWriteStream>(file);
+    return stream->IsGood() ? std::move(stream) : nullptr;
+}
+
+std::unique_ptr<IZqStream> CreateResourceStreamRead(std::string_view owner, std::string_view name)
+{
+    const auto file = Resources::Find(owner, name);
+    return file ? CreateFileStreamRead(*file) : nullptr;
+}
+
+std::string ReadStdString(IZqStream& stream)
+{
+    return std::string(stream.ReadBytes(stream.GetRemaining()));
+}
+
+ErrorCode ReadFile(const TyFile& file, std::string& bytes)
+{
+    bytes.clear();
+
+    // A pipe or a device may never end.
+    std::error_code error;
+    if (file.Exists() && !std::filesystem::is_regular_file(file.GetPath(), error))
+        return kFileReadError;
+
+    FileDescriptor descriptor;
+    return descriptor.Open(file.GetPath(), O_RDONLY) && descriptor.ReadAll(bytes) ? kSuccess
+                                                                                  : LastFileError(kFileReadError);
+}
+
+ErrorCode WriteFile(const TyFile& file, std::string_view bytes)
+{
+    FileWriteStream stream(file);
+    stream.WriteBytes(bytes);
+    return stream.Close();
+}
+
+ErrorCode CopyFile(const TyFile& from, const TyFile& to)
+{
+    std::string bytes;
+    const ErrorCode error = ReadFile(from, bytes);
+    return error != kSuccess ? error : WriteFile(to, bytes);
+}
+
+} // namespace StreamUtil

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "hostlib/streams/MemoryStreams.h"
+
+#include <memory>
+
+/// Makes streams, and reads and writes whole files. A stream that cannot be opened is null.
+namespace StreamUtil {
+
+[[nodiscard]] std::unique_ptr<IZqStream> CreateFileStreamRead(const TyFile& file);
+/// The file is replaced when the stream is closed; see `FileWriteStream`.
+[[nodiscard]] std::unique_ptr<IZqStream> CreateFileStreamWrite(const TyFile& file);
+/// Reads the file that `Resources::Find` gives.
+[[nodiscard]] std::unique_ptr<IZqStream> CreateResourceStreamRead(std::string_view owner, std::string_view name);
+
+/// Everything from the stream's position on.
+[[nodiscard]] std::string ReadStdString(IZqStream& stream);
+
+[[nodiscard]] ErrorCode ReadFile(const TyFile& file, std::string& bytes);
+[[nodiscard]] ErrorCode WriteFile(const TyFile& file, std::string_view bytes);
+[[nodiscard]] ErrorCode CopyFile(const TyFile& from, const TyFile& to);
+
+} // namespace StreamUtil
