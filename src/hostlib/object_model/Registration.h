@@ -14,9 +14,11 @@
 //     REGISTER_IMPLEMENTATION(PanelHistory, kPanelHistoryImpl);
 //
 //     const BossClass kHistory{kHistoryBoss, kParentBoss, {kPanelHistoryImpl, kObserverImpl.As(kHistoryObserverIID)}};
-//     const AddIn kOnSession{kSessionBoss, {kPanelHistoryImpl}};
+//     const AddIn kOnSession{kSessionBoss, {kPanelHistoryImpl, Implementation<ClassWithoutAnId>()}};
 //
 // Each declaration joins a list of the binary that it is linked into, and that binary hands its lists to the host.
+
+struct ImplementationFactory;
 
 /// One row of a class table: the implementation that answers an interface id.
 struct InterfaceEntry {
@@ -24,6 +26,8 @@ struct InterfaceEntry {
     ImplementationID implementation{};
     /// In place of an implementation: the id under which the boss has the object that answers this one too.
     ZqIID sameAs{};
+    /// In place of an implementation's id: the factory itself.
+    const ImplementationFactory* factory = nullptr;
 };
 
 /// The row by which the boss's `Provider` object, whose interface extends `Interface`, answers that as well.
@@ -151,6 +155,14 @@ template <class Class, class Interface>
     if constexpr (requires { &Class::ResetState; })
         factory.resetState = [](IZqUnknown* object) { self(object)->ResetState(); };
     return factory;
+}
+
+/// The row for a class that only the tables of its own folder name. It needs neither an id nor registering.
+template <class Class>
+[[nodiscard]] InterfaceEntry Implementation(ZqIID iid = Class::kIID)
+{
+    static const ImplementationFactory factory = MakeFactory<Class>(ImplementationOf<IZqUnknown>{0u});
+    return {.iid = iid, .factory = &factory};
 }
 
 struct RegisteredImplementation : ImplementationFactoryRecord {

@@ -70,10 +70,10 @@ ZqControllingUnknown::Instance ZqControllingUnknown::Obtain(ZqIID iid)
 ZqControllingUnknown::Instance ZqControllingUnknown::Instantiate(const InterfaceEntry& entry)
 {
     // A row without an implementation takes an inherited interface away.
-    if (entry.implementation == kInvalidImpl)
+    if (!entry.factory && entry.implementation == kInvalidImpl)
         return {};
 
-    const ImplementationFactory* factory = GetObjectModelInstance()->FindFactory(entry.implementation);
+    const auto* factory = entry.factory ? entry.factory : GetObjectModelInstance()->FindFactory(entry.implementation);
     if (!factory) {
         ASSERT_FAIL("Implementation " + std::to_string(ToNumber(entry.implementation)) + " of boss class "
                     + std::to_string(ToNumber(class_)) + " is not registered");
