@@ -98,6 +98,14 @@ template <class T, class... Arguments>
     return new T(std::forward<Arguments>(arguments)...);
 }
 
+/// A reference for the length of a call that might drop all others. An object that nobody holds yet, as in its
+/// constructor, gets none, since letting go would delete it.
+template <class T>
+[[nodiscard]] IntrusivePtr<T> KeepAlive(T* object)
+{
+    return object && object->GetRefCount() > 0 ? object : nullptr;
+}
+
 /// Refers to a counted object without keeping it alive. Use it on the thread that owns the object.
 template <class T>
 class WeakPtr {
@@ -116,7 +124,7 @@ public:
 
     void reset() { *this = {}; }
     [[nodiscard]] T* get() const { return lifetime_.expired() ? nullptr : object_; }
-    [[nodiscard]] IntrusivePtr<T> lock() const { return get(); }
+    [[nodiscard]] IntrusivePtr<T> lock() const { return KeepAlive(get()); }
 
 private:
     T* object_ = nullptr;
@@ -127,6 +135,7 @@ private:
 
 namespace lumocore {
 using utility::IntrusivePtr;
+using utility::KeepAlive;
 using utility::MakeRef;
 using utility::WeakPtr;
 } // namespace lumocore

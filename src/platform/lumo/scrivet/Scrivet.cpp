@@ -17,6 +17,12 @@ Scrivet::Scrivet(const PixelView& target, float scale)
     Scale(scale);
 }
 
+Scrivet::Scrivet(cairo_t* target, float scale)
+    : surface_(NewSurface(target))
+{
+    Scale(scale);
+}
+
 Scrivet::Scrivet(RasterImage& target)
     : Scrivet(target.GetPixels(), target.GetScale())
 {

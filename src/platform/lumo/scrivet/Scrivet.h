@@ -38,6 +38,8 @@ public:
     /// Draws on pixels that outlive it, `scale` of them to the unit.
     explicit Scrivet(const PixelView& target, float scale = 1);
     explicit Scrivet(RasterImage& target);
+    /// Draws on a window, through its device context's Cairo context.
+    Scrivet(cairo_t* target, float scale);
 
     [[nodiscard]] const SupplierInterface* GetSupplier() const;
     [[nodiscard]] SurfaceInterface* GetSurface() const { return surface_.get(); }

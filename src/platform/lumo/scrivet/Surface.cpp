@@ -31,10 +31,18 @@ bool IsFinite(const Path::Segment& segment)
 /// One bad argument would leave a Cairo context dead for good, and with it the rest of a window; none gets through.
 class CairoSurface final : public SurfaceInterface {
 public:
-    explicit CairoSurface(const PixelView& target)
-        : owner_(cairo_create(Wrap(target).get()))
-        , cr_(owner_.get())
+    explicit CairoSurface(cairo_t* context)
+        : owner_(cairo_reference(context))
+        , cr_(context)
     {
+        cairo_save(cr_);
+    }
+
+    ~CairoSurface() override
+    {
+        while (!saved_.empty())
+            RestoreState();
+        cairo_restore(cr_);
     }
 
     void SaveState() override
@@ -96,6 +104,19 @@ public:
         double left = 0, top = 0, right = 0, bottom = 0;
         cairo_clip_extents(cr_, &left, &top, &right, &bottom);
         return RectF::FromEdges(float(left), float(top), float(right), float(bottom));
+    }
+
+    bool IntersectsClip(const RectF& rect) const override
+    {
+        if (!rect.Intersects(GetClipBounds()))
+            return false;
+        const std::unique_ptr<cairo_rectangle_list_t, FreeWith<cairo_rectangle_list_destroy>> clip(
+            cairo_copy_clip_rectangle_list(cr_));
+        const auto intersects = [&](const cairo_rectangle_t& piece) {
+            return rect.Intersects({float(piece.x), float(piece.y), float(piece.width), float(piece.height)});
+        };
+        return clip->status != CAIRO_STATUS_SUCCESS
+               || std::any_of(clip->rectangles, clip->rectangles + clip->num_rectangles, intersects);
     }
 
     void Clear(ColorRGBA color) override
@@ -230,7 +251,12 @@ private:
 
 std::unique_ptr<SurfaceInterface> NewSurface(const PixelView& target)
 {
-    return std::make_unique<CairoSurface>(target);
+    return NewSurface(CairoContextPtr(cairo_create(Wrap(target).get())).get());
+}
+
+std::unique_ptr<SurfaceInterface> NewSurface(cairo_t* context)
+{
+    return std::make_unique<CairoSurface>(context);
 }
 
 } // namespace lumoui::scrivet

@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+using cairo_t = struct _cairo;
+
 namespace lumoui::scrivet {
 
 class TextLayout;
@@ -32,6 +34,8 @@ public:
     /// `nonZero` chooses between the non-zero and the even-odd rule, here and in `FillPath`.
     virtual void ClipToPath(const Path& path, bool nonZero = true) = 0;
     [[nodiscard]] virtual RectF GetClipBounds() const = 0;
+    /// False only if nothing drawn in the rectangle would show.
+    [[nodiscard]] virtual bool IntersectsClip(const RectF& rect) const = 0;
 
     /// Replaces everything inside the clip, alpha included.
     virtual void Clear(ColorRGBA color) = 0;
@@ -47,5 +51,7 @@ public:
 
 /// The pixels must outlive the surface.
 [[nodiscard]] std::unique_ptr<SurfaceInterface> NewSurface(const PixelView& target);
+/// Draws under the context's matrix and clip, and leaves its state as it found it.
+[[nodiscard]] std::unique_ptr<SurfaceInterface> NewSurface(cairo_t* context);
 
 } // namespace lumoui::scrivet

@@ -9,6 +9,7 @@
 namespace lumoui {
 
 using lumocore::IntrusivePtr;
+using lumocore::KeepAlive;
 using lumocore::MakeRef;
 using lumocore::WeakPtr;
 using lumocore::geom::InsetsF;
