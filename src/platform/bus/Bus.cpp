@@ -6,6 +6,9 @@
 #include "platform/bus/core/Registry.h"
 #include "platform/bus/core/SharedBuffers.h"
 #include "platform/bus/core/StringAtoms.h"
+#include "platform/bus/graphics/ColorSpace.h"
+#include "platform/bus/graphics/ImagePort.h"
+#include "platform/bus/xml/XmlEngine.h"
 #include "platform/lumo/core/Assertions.h"
 
 #include <mutex>
@@ -22,6 +25,13 @@ void PublishLibraries()
     PublishStringSuite();
     PublishMemorySuite();
     PublishSharedBufferSuite();
+
+    ylt::PublishExpatSuite();
+    ylt::PublishStringSuite();
+
+    tqr::PublishColorSpaceSuites();
+    tqr::PublishImageSuites();
+    tqr::PublishPortSuites();
 }
 
 } // namespace

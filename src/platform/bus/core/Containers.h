@@ -35,6 +35,10 @@ inline constexpr auto kMemberProc = [](WOQContainer* object, auto... arguments) 
     return std::invoke(kMember, *InstanceOf<Class>(object), arguments...);
 };
 
+/// A procedure whose answer is the same for every object of a class.
+template <auto kAnswer>
+inline constexpr auto kConstantProc = [](WOQContainer*) { return kAnswer; };
+
 void PublishContainerSuite();
 
 } // namespace bus

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace bus::ylt {
+
+void PublishExpatSuite();
+void PublishStringSuite();
+
+} // namespace bus::ylt

@@ -1,0 +1,37 @@
+#include "plugin/interface_bus/api/YLT8ContentHandler.h"
+
+#include "plugin/interface_bus/xml/DocumentParse.h"
+#include "plugin/interface_bus/xml/FileBasedYLTInputStream.h"
+#include "plugin/interface_bus/xml/ParseErrors.h"
+#include "plugin/interface_bus/xml/YLTSuites.h"
+
+namespace lumocore::xml {
+namespace {
+
+ParseResult ParseDocument(AbstractParseHandler& handler, const DocumentParse::Feed& feed)
+{
+    const YLTExpatProcs* expat = GetExpatTable();
+    return expat ? DocumentParse(*expat, handler).Run(feed) : ReportParseError(YLTError::kNone, 0, 0);
+}
+
+} // namespace
+
+ParseResult YLT8ContentHandler::ParseFile(const std::string& utf8Path)
+{
+    const auto file = FileBasedYLTInputStream::Open(utf8Path);
+    if (!file)
+        return ParseResult::kFailure;
+    return ParseDocument(Handler(), [&](DocumentParse& parse) { return parse.FeedFile(*file); });
+}
+
+ParseResult YLT8ContentHandler::ParseMemory(std::string_view document)
+{
+    return ParseDocument(Handler(), [&](DocumentParse& parse) { return parse.FeedBytes(document, /*last=*/true); });
+}
+
+std::unique_ptr<AbstractDocParser> GetParser(std::shared_ptr<AbstractParseHandler> handler)
+{
+    return std::make_unique<YLT8ContentHandler>(std::move(handler));
+}
+
+} // namespace lumocore::xml
