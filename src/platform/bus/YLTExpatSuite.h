@@ -52,8 +52,8 @@ enum class YLTError : std::uint32_t {
     PROC(ParserCreateNS, "YLT8Expat_ParserCreateNS", decltype(XML_ParserCreateNS)) \
     PROC(ExternalEntityParserCreate, "YLT8Expat_ExternalEntityParserCreate", decltype(XML_ExternalEntityParserCreate)) \
     PROC(FreeContentModel, "YLT8Expat_FreeContentModel", decltype(XML_FreeContentModel)) \
-    PROC(ExpatMemMalloc, "YLT8Expat_ExpatMemMalloc", decltype(XML_MemMalloc)) \
-    PROC(ExpatMemRealloc, "YLT8Expat_ExpatMemRealloc", decltype(XML_MemRealloc)) \
+    PROC(ExpatMemMalloc, "YLT8Expat_ExpatMemMalloc", void*(XML_Parser, std::size_t size)) \
+    PROC(ExpatMemRealloc, "YLT8Expat_ExpatMemRealloc", void*(XML_Parser, void* block, std::size_t size)) \
     PROC(ExpatMemFree, "YLT8Expat_ExpatMemFree", decltype(XML_MemFree)) \
     PROC(ParserFree, "YLT8Expat_ParserFree", decltype(XML_ParserFree)) \
     PROC(ParserReset, "YLT8Expat_ParserReset", decltype(XML_ParserReset)) \

@@ -2,6 +2,10 @@
 
 #include "plugin/interface_bus/client/Binding.h"
 #include "plugin/interface_bus/client/MethodTables.h"
+#include "plugin/interface_bus/client/StringAtomHolder.h"
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -17,11 +21,25 @@ struct SuiteHelper : Element {
     WOQSuiteTable<Procs> suite;
 };
 
+/// Holds the two names by which a service of the engine's is known once it is loaded. The plug-in loads none.
+class ServiceHelper : WOQ_NT_MT::LazyTerminate {
+    void Terminate() override { names_.fill({}); }
+    void Forget() override { std::ranges::for_each(names_, &StringAtomHolder::Forget); }
+
+    std::array<StringAtomHolder, 2> names_;
+};
+
+using CYLTServicesParserHelper = ServiceHelper;
+using CYLTServicesDOMHelper = ServiceHelper;
+using CYLTServicesXSLTHelper = ServiceHelper;
 using CYLT8ExpatHelper = SuiteHelper<YLTExpatProcs>;
 using CYLTStringHelper = SuiteHelper<YLTNewStringProcs, WOQ_NT_MT::TDelVTabList<YLTStringMethods>>;
 
 CYLT8ExpatHelper gExpat;
 CYLTStringHelper gStrings;
+CYLTServicesParserHelper gParserService;
+CYLTServicesDOMHelper gDOMService;
+CYLTServicesXSLTHelper gXSLTService;
 
 WOQContainerHolder NewString(std::u16string_view text)
 {
