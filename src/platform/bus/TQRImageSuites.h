@@ -5,9 +5,10 @@
 #include "platform/bus/TQRTypes.h"
 
 /// Decode ranges, a colour key, a matte and a proxy reference belong to placed images. They must be null here.
-using TQRNewImage = WOQError*(WOQContainer** out, WOQContainer* colorSpace, const TQRBounds&, std::uint32_t bitsPerPixel,
-                              WOQSharedBuffer*, std::uint32_t bytesPerRow, std::uint32_t flags, const float* decode,
-                              const float* chromaKey, WOQContainer* opi, const float* matteColor);
+using TQRNewImage = WOQError*(WOQContainer** out, WOQContainer* colorSpace, const TQRBounds&,
+                              std::uint32_t bitsPerPixel, WOQSharedBuffer*, std::uint32_t bytesPerRow,
+                              std::uint32_t flags, const float* decode, const float* chromaKey, WOQContainer* opi,
+                              const float* matteColor);
 
 // clang-format off
 /// `NewAlloc` makes an image with zeroed memory of its own.

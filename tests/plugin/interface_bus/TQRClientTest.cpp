@@ -22,7 +22,8 @@ protected:
         TQRPortHolder holder{NewTQRImagePort(image)};
         BindTQRPortMethods(holder);
         BindTQRGStatePortMethods(holder);
-        holder.methods->SetColorServer(holder.port.Get(), NewTQRBaseColorSpace(TQRColorFamily::kRGB, false).Get(), kRed.data());
+        holder.methods->SetColorServer(holder.port.Get(), NewTQRBaseColorSpace(TQRColorFamily::kRGB, false).Get(),
+                                       kRed.data());
         return holder;
     }
 
@@ -117,7 +118,8 @@ TEST_F(TQRClient, ColorSpacesTakeTheirOptionsAndConvert)
 
 TEST_F(TQRClient, AnImageThatWouldLeaveItsBufferIsRefused)
 {
-    const ExpectedAssertions expected{"too small", "too small", "too small", "too large", "not supported", "RGB", "needs an image"};
+    const ExpectedAssertions expected{"too small",     "too small", "too small",     "too large",
+                                      "not supported", "RGB",       "needs an image"};
     const auto rgb = NewTQRBaseColorSpace(TQRColorFamily::kRGB, false);
     const WOQSharedBufferHolder buffer(NewWOQSharedBuffer(12, nullptr));
 

@@ -20,7 +20,7 @@ bool IsDrawableInPlace(const Image& image)
 {
     constexpr std::size_t kPixel = sizeof(std::uint32_t);
     return image.bitsPerPixel == kTQRAlphaBitsPerPixel && image.bytesPerRow % kPixel == 0
-        && reinterpret_cast<std::uintptr_t>(image.Bytes().data()) % kPixel == 0;
+           && reinterpret_cast<std::uintptr_t>(image.Bytes().data()) % kPixel == 0;
 }
 
 bool AreDrawable(const TQRBounds& bounds)
@@ -66,7 +66,12 @@ WOQError* NewImage(WOQContainer** out, WOQContainer* colorSpace, const TQRBounds
     if (bitsPerPixel != form.bits || flags != form.flags || decode || chromaKey || opi || matteColor)
         return Refusal("The form of the pixels is not supported.");
 
-    Image image{Ref<WOQContainer>::Acquire(colorSpace), Ref<WOQSharedBuffer>::Acquire(buffer), bounds, bitsPerPixel, bytesPerRow, flags};
+    Image image{Ref<WOQContainer>::Acquire(colorSpace),
+                Ref<WOQSharedBuffer>::Acquire(buffer),
+                bounds,
+                bitsPerPixel,
+                bytesPerRow,
+                flags};
     if (bytesPerRow < form.BytesPerRow(bounds) || image.Bytes().size() / image.Height() < bytesPerRow)
         return Refusal("The buffer is too small for the image.");
 

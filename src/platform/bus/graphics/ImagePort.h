@@ -53,7 +53,10 @@ public:
     void MoveTo(TQRPoint point);
     void MoveBy(TQRPoint offset) { MoveTo(state_.point + offset); }
     void LineTo(TQRPoint point) { state_.path.LineTo(state_.point = point); }
-    void CurveTo(TQRPoint first, TQRPoint second, TQRPoint end) { state_.path.CurveTo(first, second, state_.point = end); }
+    void CurveTo(TQRPoint first, TQRPoint second, TQRPoint end)
+    {
+        state_.path.CurveTo(first, second, state_.point = end);
+    }
     /// The current point is also the first control point.
     void CurveToV(TQRPoint second, TQRPoint end) { CurveTo(state_.point, second, end); }
     void ClosePath();

@@ -58,7 +58,8 @@ bool IsValidXMLName(const char* name)
         return false;
 
     const std::string tag = "<" + std::string(text) + "/>";
-    const std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate("UTF-8"), XML_ParserFree);
+    const std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate("UTF-8"),
+                                                                              XML_ParserFree);
     return tag.size() <= INT_MAX && XML_Parse(parser.get(), tag.data(), int(tag.size()), XML_TRUE) == XML_STATUS_OK;
 }
 

@@ -61,8 +61,10 @@ WOQContainer* ConvertToPCDATA(WOQContainer* string)
 void PublishStringSuite()
 {
     Publish(YLTNewStringProcs{
-        .NewUTF16 = [](const char16_t* text, std::size_t size) { return NewObject<String>(std::u16string(text, size)); },
-        .NewUTF8 = [](auto* text, auto bytes) { return NewObject<String>(lumocore::ToUTF16(std::string_view(text, bytes))); },
+        .NewUTF16 = [](const char16_t* text,
+                       std::size_t size) { return NewObject<String>(std::u16string(text, size)); },
+        .NewUTF8 = [](auto* text,
+                      auto bytes) { return NewObject<String>(lumocore::ToUTF16(std::string_view(text, bytes))); },
         .NewFromAppend = [](auto* a, auto* b) { return NewObject<String>(StringOf(a).utf16 + StringOf(b).utf16); },
         .A_ConvertToPCDATA = ConvertToPCDATA,
     });

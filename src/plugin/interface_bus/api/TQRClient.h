@@ -14,9 +14,9 @@
 [[nodiscard]] const TQRImageProcs* GetTQRImageProcs();
 [[nodiscard]] const TQRRasterPortProcs* GetTQRRasterPortProcs();
 
-[[nodiscard]] WOQContainerHolder NewTQRBaseColorSpace(TQRColorFamily family, bool hasAlpha, bool dontSwapProfile = false,
-                                                      bool noSameFamilyConversion = false, bool forBlending = false,
-                                                      bool forProofing = false);
+[[nodiscard]] WOQContainerHolder NewTQRBaseColorSpace(TQRColorFamily family, bool hasAlpha,
+                                                      bool dontSwapProfile = false, bool noSameFamilyConversion = false,
+                                                      bool forBlending = false, bool forProofing = false);
 
 [[nodiscard]] WOQContainerHolder NewTQRImage(const WOQContainerHolder& colorSpace, const TQRBounds& bounds,
                                              std::uint32_t bitsPerPixel, const WOQSharedBufferHolder& buffer,

@@ -30,7 +30,12 @@ using CWOQSimpleStreamTerminate = ListWithoutBuilder<2>;
 using CWOQRewindableStreamTerminate = ListWithoutBuilder<2>;
 using CWOQPositionableStreamTerminate = ListWithoutBuilder<4>;
 
-std::tuple<CTQRGraphixPortTerminate, CTQRPrintDeviceControllerTerminate, CTQREPSClientTerminate, CTQRPrintPSResInfoClientTerminate, CTQRVirtualImageIteratorTerminate, CTQRVirtualImageProducerTerminate, CTQRVirtualImageTileTerminate, GPColorConvSegmentTerminate, GPLineSegmentTerminate, CPOSObjectTerminate, CPOSValidatorTerminate, CWOQSimpleStreamTerminate, CWOQRewindableStreamTerminate, CWOQPositionableStreamTerminate> gListsWithoutBuilders;
+std::tuple<CTQRGraphixPortTerminate, CTQRPrintDeviceControllerTerminate, CTQREPSClientTerminate,
+           CTQRPrintPSResInfoClientTerminate, CTQRVirtualImageIteratorTerminate, CTQRVirtualImageProducerTerminate,
+           CTQRVirtualImageTileTerminate, GPColorConvSegmentTerminate, GPLineSegmentTerminate, CPOSObjectTerminate,
+           CPOSValidatorTerminate, CWOQSimpleStreamTerminate, CWOQRewindableStreamTerminate,
+           CWOQPositionableStreamTerminate>
+    gListsWithoutBuilders;
 
 struct PellamDictionaryTraits {
     static constexpr WOQProcName kNames[]{
@@ -65,7 +70,10 @@ struct WOQSizedDataStoreTraits {
     };
 };
 
-std::tuple<TDelVTabList<PellamDictionaryTraits>, TDelVTabList<const_PellamDictionaryTraits>, TDelVTabList<WOQDataBlockStreamTraits>, TDelVTabList<WOQDataStoreTraits>, TDelVTabList<WOQSizedDataStoreTraits>> gDataLists;
+std::tuple<TDelVTabList<PellamDictionaryTraits>, TDelVTabList<const_PellamDictionaryTraits>,
+           TDelVTabList<WOQDataBlockStreamTraits>, TDelVTabList<WOQDataStoreTraits>,
+           TDelVTabList<WOQSizedDataStoreTraits>>
+    gDataLists;
 
 struct _t_GyPSEmitterInterface {
     static constexpr WOQProcName kNames[]{
@@ -115,10 +123,8 @@ struct _t_GyTextInterface {
 
 struct _t_GyTextListInterface {
     static constexpr WOQProcName kNames[]{
-        {"AddText", "GyTextListAddTextProc"},
-        {"GetNumText", "GyTextListGetNumTextProc"},
-        {"GetNthText", "GyTextListGetNthTextProc"},
-        {"HasSyntheticBold", "GyTextListHasSyntheticBold"},
+        {"AddText", "GyTextListAddTextProc"},         {"GetNumText", "GyTextListGetNumTextProc"},
+        {"GetNthText", "GyTextListGetNthTextProc"},   {"HasSyntheticBold", "GyTextListHasSyntheticBold"},
         {"GetTextImage", "GyTextListGetTextImageV2"},
     };
 };
@@ -131,7 +137,9 @@ struct _t_GyTextWithCTMListInterface {
     };
 };
 
-std::tuple<TDelVTabList<_t_GyPSEmitterInterface>, TDelVTabList<_t_GyTextInterface>, TDelVTabList<_t_GyTextListInterface>, TDelVTabList<_t_GyTextWithCTMListInterface>> gFontEngineLists;
+std::tuple<TDelVTabList<_t_GyPSEmitterInterface>, TDelVTabList<_t_GyTextInterface>,
+           TDelVTabList<_t_GyTextListInterface>, TDelVTabList<_t_GyTextWithCTMListInterface>>
+    gFontEngineLists;
 
 } // namespace
 } // namespace WOQ_NT_MT

@@ -60,8 +60,8 @@ WOQContainerHolder NewTQRBaseColorSpace(TQRColorFamily family, bool hasAlpha, bo
 {
     const auto when = [](bool wanted, std::uint32_t option) { return wanted ? option : 0; };
     const std::uint32_t options = when(hasAlpha, kTQRHasAlpha) | when(dontSwapProfile, kTQRDontSwapProfile)
-        | when(noSameFamilyConversion, kTQRNoSameFamilyConversion) | when(forBlending, kTQRForBlending)
-        | when(forProofing, kTQRForProofing);
+                                  | when(noSameFamilyConversion, kTQRNoSameFamilyConversion)
+                                  | when(forBlending, kTQRForBlending) | when(forProofing, kTQRForProofing);
     return Create(&TQRNewColorSpaceProcs::NewBaseColorSpace, family, options);
 }
 

@@ -55,7 +55,7 @@ ParseResult DocumentParse::Run(const Feed& feed)
 bool DocumentParse::FeedBytes(std::string_view bytes, bool last)
 {
     return bytes.size() <= INT_MAX
-        && expat_.Parse(active_, bytes.data(), static_cast<int>(bytes.size()), last) == XML_STATUS_OK && !stopped_;
+           && expat_.Parse(active_, bytes.data(), static_cast<int>(bytes.size()), last) == XML_STATUS_OK && !stopped_;
 }
 
 bool DocumentParse::FeedFile(FileBasedYLTInputStream& file)

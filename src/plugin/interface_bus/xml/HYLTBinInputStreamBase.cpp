@@ -11,7 +11,8 @@ HYLTBinInputStreamBase& StreamOf(WOQContainer* container)
     constexpr std::string_view kKind = HYLTBinInputStreamBase::kClassName;
 
     const WOQPrimaryInstance& primary = gBinding.PrimaryInstanceOf(container);
-    void* stream = primary.className == kKind ? primary.instance : gBinding.containers->NGetInstance(container, kKind.data());
+    void* stream =
+        primary.className == kKind ? primary.instance : gBinding.containers->NGetInstance(container, kKind.data());
     return *static_cast<HYLTBinInputStreamBase*>(stream);
 }
 
