@@ -5,6 +5,7 @@
 
 #include <pango/pangocairo.h>
 
+#include <array>
 #include <map>
 #include <tuple>
 
