@@ -8,10 +8,10 @@
 
 #include <thread>
 
-namespace {
-
 #define SHAPE_METHODS(PROC) PROC(CountSides, "ShapeCountSidesProc", int())
 WOQ_DECLARE_METHODS(ShapeMethods, SHAPE_METHODS);
+
+namespace {
 
 class MethodTables : public BusFixture {
 protected:
