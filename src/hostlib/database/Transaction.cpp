@@ -13,6 +13,10 @@ Transaction::Transaction()
 {
 }
 
+Transaction::Suspension::Suspension() : suspended_(std::exchange(innermost, nullptr)) {}
+
+Transaction::Suspension::~Suspension() { innermost = suspended_; }
+
 void Transaction::Commit(const std::optional<ZqString>& stepName)
 {
     for (Participant& participant : End()) {

@@ -21,6 +21,18 @@ public:
     /// Where a change to the database is to be noted now; null outside any transaction.
     [[nodiscard]] static ChangeSet* ChangesOf(DataBase& dataBase);
 
+    /// While one lives, changes are recorded nowhere, and so no abort or undo takes them back.
+    class Suspension {
+    public:
+        Suspension();
+        Suspension(const Suspension&) = delete;
+        Suspension& operator=(const Suspension&) = delete;
+        ~Suspension();
+
+    private:
+        Transaction* suspended_;
+    };
+
 private:
     struct Participant {
         std::weak_ptr<DataBase> dataBase;

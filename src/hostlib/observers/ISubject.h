@@ -35,5 +35,6 @@ inline constexpr ImplementationOf<ISubject> kSubjectImpl{"Subject"};
 /// Announces a change on the subject of `object`'s boss, if there is one.
 void BroadcastChange(const IZqUnknown* object, ClassID change, ZqIID protocol, void* changedBy = nullptr);
 
+[[nodiscard]] bool HasLazyNotifications();
 /// Delivers the lazy notifications that are waiting, and those that they cause. The command processor calls it.
 void DeliverLazyNotifications();

@@ -134,6 +134,8 @@ void BroadcastChange(const IZqUnknown* object, ClassID change, ZqIID protocol, v
         subject->Change(change, protocol, changedBy);
 }
 
+bool HasLazyNotifications() { return !lazyQueue.empty(); }
+
 void DeliverLazyNotifications()
 {
     constexpr int kMaxRounds = 100;

@@ -13,13 +13,13 @@ using testing::Pointee;
 
 TEST(ZqString, TranslatesKeysButNeverFinalText)
 {
-    ZqString key = "Error 701";
+    ZqString key = "Error.1.1.701";
     EXPECT_TRUE(key.Translate());
     EXPECT_EQ(key, "The file could not be found.");
     EXPECT_FALSE(key.IsTranslatable());
 
     ZqString gathered;
-    gathered += ZqString::Literal("Error 701");
+    gathered += ZqString::Literal("Error.1.1.701");
     EXPECT_FALSE(gathered.Translate());
     EXPECT_EQ(ZqString("no such key").Translated(), "no such key");
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "hostlib/idle/IIdleTask.h"
+
+/// On the session: runs the idle tasks when they are due, and keeps the flags that say what state the application is in.
+class IIdleTaskManager : public IZqUnknown {
+public:
+    static constexpr ZqIID kIID{335};
+
+    enum Flags : uint32_t {
+        kInBackground = 0x01,
+        kModalDialogUp = 0x02,
+        kMenuUp = 0x04,
+        kMouseTracking = 0x08,
+        kMinimized = 0x20,
+    };
+
+    /// The longest wait that `RunIdleTasks` answers, so that the main loop keeps showing signs of life.
+    static constexpr uint32_t kLongestWait = 1000;
+
+    /// `delay` is in milliseconds, or one of `IIdleTask`'s special values.
+    virtual void AddTask(IIdleTask* task, uint32_t delay) = 0;
+    virtual void RemoveTask(const IIdleTask* task) = 0;
+    [[nodiscard]] virtual bool HasTask(const IIdleTask* task) const = 0;
+
+    /// Runs each task that is due once, the longest waiting first, until interrupted. Answers the milliseconds until
+    /// the next one is due.
+    virtual uint32_t RunIdleTasks(const IdleInterruption& shouldStop = {}) = 0;
+
+    [[nodiscard]] virtual uint32_t GetFlags() const = 0;
+    virtual void SetFlags(uint32_t flags) = 0;
+    void SetFlag(Flags flag, bool on) { SetFlags(on ? GetFlags() | flag : GetFlags() & ~flag); }
+
+    /// No task runs while the machine sleeps.
+    virtual void SetAwake(bool awake) = 0;
+};
