@@ -59,6 +59,14 @@ Sequence* CommandProcessor::Begin(Sequence::Kind kind, const ZqString& name)
 
 ErrorCode CommandProcessor::End(const ICommandSequence* sequence, bool abort)
 {
+    const ErrorCode error = Unwind(sequence, abort);
+    if (open_.empty())
+        NotifyLazyObservers();
+    return error;
+}
+
+ErrorCode CommandProcessor::Unwind(const ICommandSequence* sequence, bool abort)
+{
     if (std::ranges::none_of(open_, [&](const auto& each) { return each.get() == sequence; })) {
         ASSERT_FAIL("The command sequence has already ended");
         return kFailure;
@@ -67,11 +75,7 @@ ErrorCode CommandProcessor::End(const ICommandSequence* sequence, bool abort)
     ASSERT_MSG(open_.back().get() == sequence, "A command sequence ends before those inside it");
     while (open_.back().get() != sequence)
         EndInnermost(abort);
-
-    const ErrorCode error = EndInnermost(abort);
-    if (open_.empty())
-        NotifyLazyObservers();
-    return error;
+    return EndInnermost(abort);
 }
 
 ErrorCode CommandProcessor::EndInnermost(bool abort)
@@ -102,9 +106,9 @@ void CommandProcessor::NotifyLazyObservers()
         return;
 
     // What the observers change in answer belongs to the step that they were told of.
-    Begin(Sequence::Kind::kAutoUndo);
+    const Sequence* answers = Begin(Sequence::Kind::kAutoUndo);
     DeliverLazyNotifications();
-    EndInnermost(false);
+    Unwind(answers, false);
 }
 
 bool CommandProcessor::ProcessPrimary()

@@ -46,6 +46,8 @@ private:
         std::optional<std::weak_ptr<IDataBase>> target;
     };
 
+    /// Ends a sequence, and any that were left open inside it.
+    ErrorCode Unwind(const ICommandSequence* sequence, bool abort);
     ErrorCode EndInnermost(bool abort);
     void NotifyLazyObservers();
 

@@ -1,0 +1,113 @@
+#include "hostlib/base/FileUtils.h"
+#include "hostlib/streams/FileWriteStream.h"
+#include "hostlib/streams/StreamUtil.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Record {
+    bool flag = false;
+    ZqString name;
+    TyFile file;
+    std::optional<ZqRect> bounds;
+    std::map<int32_t, std::vector<std::string>> lists;
+
+    void ReadWrite(IZqStream& stream) { stream.Xfer(flag, name, file, bounds, lists); }
+    bool operator==(const Record&) const = default;
+};
+
+const Record kSample{true, ZqString::Literal("Größe"), TyFile("/a/b"), ZqRect{1, 2, 3, 4.5}, {{-1, {"x", ""}}, {7, {}}}};
+
+std::string BytesOf(Record record)
+{
+    MemoryWriteStream stream;
+    stream.Xfer(record);
+    return stream.GetBytes();
+}
+
+} // namespace
+
+TEST(Streams, ReadingReplacesAValueByWhatWasWritten)
+{
+    Record record{.lists = {{3, {"stale"}}}};
+    MemoryReadStream stream(BytesOf(kSample));
+    stream.Xfer(record);
+    EXPECT_EQ(stream.Close(), kSuccess);
+    EXPECT_EQ(record, kSample);
+    EXPECT_FALSE(record.name.IsTranslatable());
+}
+
+TEST(Streams, EveryTruncationFails)
+{
+    const std::string bytes = BytesOf(kSample);
+    for (size_t length = 0; length < bytes.size(); ++length) {
+        MemoryReadStream stream(bytes.substr(0, length));
+        Record record;
+        stream.Xfer(record);
+        EXPECT_EQ(stream.GetError(), kDamagedDataError) << length;
+    }
+}
+
+TEST(Streams, AHugeCountFailsAndLaterReadsGiveZero)
+{
+    MemoryReadStream stream("\xFF\xFF\xFF\xFFmore");
+    std::vector<ZqMatrix> matrices;
+    int32_t next = 1;
+    stream.Xfer(matrices, next);
+    EXPECT_FALSE(stream.IsGood());
+    EXPECT_TRUE(matrices.empty());
+    EXPECT_EQ(next, 0);
+}
+
+TEST(FileStreams, ReplaceOnCloseKeepingLinksAndPermissions)
+{
+    const TempFolder folder;
+    fs::permissions(folder.Write("real", "old"), fs::perms::owner_all);
+    fs::create_symlink("real", folder / "link");
+
+    FileWriteStream stream{TyFile(folder / "link")};
+    stream.WriteBytes("new");
+    EXPECT_EQ(folder.Read("real"), "old");
+    EXPECT_EQ(stream.Close(), kSuccess);
+    EXPECT_EQ(folder.Read("real"), "new");
+    EXPECT_TRUE(fs::is_symlink(folder / "link"));
+    EXPECT_EQ(fs::status(folder / "real").permissions(), fs::perms::owner_all);
+}
+
+TEST(FileStreams, AFailedOrAbandonedWriteLeavesOnlyTheOldFile)
+{
+    const TempFolder folder;
+    const TyFile file(folder.Write("file", "old"));
+    FileWriteStream(file).WriteBytes("never closed");
+
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit tiny{4, before.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const ErrorCode error = StreamUtil::WriteFile(file, "more than there is room for");
+    setrlimit(RLIMIT_FSIZE, &before);
+
+    EXPECT_EQ(error, kFileWriteError);
+    EXPECT_EQ(folder.Read("file"), "old");
+    EXPECT_EQ(FileUtils::ListFolder(TyFile(folder.Path())), std::vector{file});
+}
+
+TEST(FileStreams, SayWhyTheyCannotOpen)
+{
+    const TempFolder folder;
+    std::string bytes;
+    EXPECT_EQ(StreamUtil::ReadFile(TyFile(folder / "missing"), bytes), kFileNotFoundError);
+    EXPECT_EQ(StreamUtil::ReadFile(TyFile("/dev/zero"), bytes), kFileReadError);
+    EXPECT_EQ(StreamUtil::WriteFile(TyFile(folder / "missing/file"), ""), kFileNotFoundError);
+    EXPECT_FALSE(StreamUtil::CreateFileStreamWrite(TyFile(folder.Path())));
+    EXPECT_FALSE(StreamUtil::CreateFileStreamWrite(TyFile()));
+}
