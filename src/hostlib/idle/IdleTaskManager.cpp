@@ -3,6 +3,11 @@
 #include "hostlib/session/ISession.h"
 #include "platform/display/Clock.h"
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using display::Clock;

@@ -1,5 +1,7 @@
 #include "hostlib/streams/MemoryStreams.h"
 
+#include <utility>
+
 void MemoryReadStream::Seek(size_t position)
 {
     if (position > bytes_.size())
