@@ -2,8 +2,16 @@
 
 #include "platform/lumo/ui/UI_RootNode.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace lumocore::geom {
+inline void PrintTo(const RectF& rect, std::ostream* out)
+{
+    *out << "{" << rect.x << ", " << rect.y << ", " << rect.width << ", " << rect.height << "}";
+}
+} // namespace lumocore::geom
 
 namespace lumoui::ui {
 
