@@ -227,7 +227,7 @@ void UI_RootNode::ReleaseMouseCapture()
 
 // Keyboard and focus
 
-void UI_RootNode::DispatchKeyboardEvent(const KeyboardEvent& event)
+bool UI_RootNode::DispatchKeyboardEvent(const KeyboardEvent& event)
 {
     IntrusivePtr<UI_Node> target = focused_.lock();
     if (!target)
@@ -235,13 +235,14 @@ void UI_RootNode::DispatchKeyboardEvent(const KeyboardEvent& event)
 
     auto* manager = UI_NodeManager::Get(false);
     if (manager && manager->FilterKeyboardEvent(*target, event))
-        return;
+        return true;
     for (const auto& node : ChainUpFrom(*target)) {
         if (node->UI_DoKeyboardEvent(*target, event))
-            return;
+            return true;
     }
     if (event.IsKeyDown(keys::kTab) && (event.modifiers & (kControl | kAlt)) == 0)
-        MoveFocus((event.modifiers & kShift) == 0);
+        return MoveFocus((event.modifiers & kShift) == 0);
+    return false;
 }
 
 bool UI_RootNode::SetFocusedNode(UI_Node* node, FocusReason reason)
