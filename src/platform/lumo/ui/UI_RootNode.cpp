@@ -187,6 +187,16 @@ void UI_RootNode::MouseLeftWindow()
     }
 }
 
+void UI_RootNode::CancelMouse()
+{
+    buttons_ = 0;
+    captureFromPress_ = false;
+    if (const auto captured = capture_.lock()) {
+        capture_.reset();
+        captured->UI_DoMouseCaptureLost();
+    }
+}
+
 void UI_RootNode::FocusOnPress(UI_Node& target)
 {
     if (focusRingVisible_) {

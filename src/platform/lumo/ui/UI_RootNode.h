@@ -29,6 +29,8 @@ public:
     void DispatchMouseEvent(const MouseEvent& event);
     /// The mouse has left the window.
     void MouseLeftWindow();
+    /// The window lost the mouse to another, as to an alert: no button counts as held, and no node keeps the capture.
+    void CancelMouse();
     /// Answers whether a filter or a node took the event, or Tab moved the focus.
     bool DispatchKeyboardEvent(const KeyboardEvent& event);
 

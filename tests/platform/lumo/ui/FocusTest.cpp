@@ -77,6 +77,9 @@ TEST_F(FocusTest, KeysGoToTheFocusedNodeAndUpItsAncestors)
     group->handles = true;
     EXPECT_TRUE(root->DispatchKeyboardEvent(KeyDown('A')));
     group->handles = false;
+    log.clear();
+    root->DispatchKeyboardEvent({.type = KeyboardEvent::Type::kText, .text = u"é"});
+    EXPECT_THAT(log, ElementsAre("text second for second 233", "text group for second 233"));
 
     // A node that takes Tab itself keeps the focus where it is.
     log.clear();
