@@ -3,6 +3,7 @@
 #include "platform/lumo/scrivet/Image.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
+#include "platform/windows/Input.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/Painting.h"
 #include "platform/windows/Windows.h"
@@ -188,6 +189,28 @@ TEST_P(WindowHostTest, KeysAndTextReachTheFocusedNode)
     EXPECT_THAT(log, ElementsAre("text second h", "text second i"));
     EXPECT_EQ(root->GetFocusedNode(), strip.get());
     EXPECT_TRUE(root->IsFocusRingVisible());
+
+    hands_.PressChord({display::Key::Shift, display::Key::Tab});
+    Pump();
+    EXPECT_EQ(root->GetFocusedNode(), second.get());
+}
+
+TEST_P(WindowHostTest, AWindowThatTakesTheMouseAwayEndsThePress)
+{
+    hands_.MoveMouse(OnScreen({20, 15}));
+    hands_.PressButton();
+    Pump();
+    ASSERT_EQ(root->GetMouseCapture(), first.get());
+
+    const HWND other =
+        CreateWindowExW(0, kClass, u"Other", WS_OVERLAPPED, 400, 400, 50, 50, nullptr, nullptr, nullptr, nullptr);
+    SetCapture(other);
+    Pump();
+    EXPECT_EQ(root->GetMouseCapture(), nullptr);
+    ReleaseCapture();
+    DestroyWindow(other);
+    hands_.ReleaseButton();
+    Pump();
 }
 
 TEST_P(WindowHostTest, TheWheelGoesToTheNodeUnderTheMouse)
