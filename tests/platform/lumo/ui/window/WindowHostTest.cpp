@@ -2,6 +2,7 @@
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/scrivet/Image.h"
 #include "platform/lumo/scrivet/Scrivet.h"
+#include "platform/lumo/ui/UI_NodeManager.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/windows/Input.h"
 #include "platform/windows/Messages.h"
@@ -145,6 +146,21 @@ TEST_P(WindowHostTest, TheWindowShowsTheNodesPixels)
     EXPECT_EQ(PixelAt({55, 15}), background->GetPixel(0, 0));
 }
 
+TEST_P(WindowHostTest, ASwitchOfThemeRepaintsTheWindow)
+{
+    const auto backgroundOf = [](theme::ThemeKind kind) {
+        const auto pixel = scrivet::RasterImage::Create(1, 1);
+        Scrivet(*pixel).FillRect({0, 0, 1, 1}, theme::Theme::Of(kind).Color(theme::ColorRole::kBackground));
+        return pixel->GetPixel(0, 0);
+    };
+    theme::ThemeManager::Get().SetTheme(theme::ThemeKind::kLight);
+    Pump();
+    EXPECT_EQ(PixelAt({55, 15}), backgroundOf(theme::ThemeKind::kLight));
+    theme::ThemeManager::Get().SetTheme(theme::ThemeKind::kDark);
+    Pump();
+    EXPECT_EQ(PixelAt({55, 15}), backgroundOf(theme::ThemeKind::kDark));
+}
+
 TEST_P(WindowHostTest, AClickReachesTheNodeUnderIt)
 {
     hands_.Click(OnScreen({20, 15}));
@@ -175,6 +191,45 @@ TEST_P(WindowHostTest, HoverRepaintsTheNodeUnderTheMouseAlone)
     Pump();
     EXPECT_EQ(PixelAt({20, 20}), kRed);
     EXPECT_EQ(root->GetHoveredNode(), nullptr);
+}
+
+/// Takes every press, as the host's event dispatcher may.
+class PressFilter : public UI_Node {
+public:
+    explicit PressFilter(std::vector<std::string>& log)
+        : log_(log)
+    {
+    }
+
+    bool UI_DoPreMouseEvent(UI_Node& target, const MouseEvent& event) override
+    {
+        if (event.type != MouseEvent::Type::kPress)
+            return false;
+        log_.push_back("filter for " + std::string(&target == &*filtered ? "first" : "another"));
+        return true;
+    }
+
+    UI_Node* filtered = nullptr;
+
+private:
+    std::vector<std::string>& log_;
+};
+
+TEST_P(WindowHostTest, AFilterTakesAClickBeforeTheNodeUntilItIsUnregistered)
+{
+    auto& manager = *UI_NodeManager::Get(false);
+    const auto filter = MakeRef<PressFilter>(log);
+    filter->filtered = first.get();
+    manager.AddMouseEventFilterNode(filter.get());
+    hands_.Click(OnScreen({20, 15}));
+    Pump();
+    EXPECT_THAT(log, ElementsAre("filter for first", "release first (10,5)"));
+
+    log.clear();
+    manager.RemoveMouseEventFilterNode(filter.get());
+    hands_.Click(OnScreen({20, 15}));
+    Pump();
+    EXPECT_THAT(log, ElementsAre("press first (10,5)", "release first (10,5)"));
 }
 
 TEST_P(WindowHostTest, KeysAndTextReachTheFocusedNode)
