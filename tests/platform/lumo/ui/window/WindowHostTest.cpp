@@ -205,7 +205,7 @@ public:
     {
         if (event.type != MouseEvent::Type::kPress)
             return false;
-        log_.push_back("filter for " + std::string(&target == &*filtered ? "first" : "another"));
+        log_.push_back("filter for " + std::string(&target == filtered ? "first" : "another"));
         return true;
     }
 
