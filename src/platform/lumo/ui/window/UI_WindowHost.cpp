@@ -266,9 +266,8 @@ bool UI_WindowHost::OnKey(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         return false;
     }
-    const bool taken = root_->DispatchKeyboardEvent(event);
-    // Alt and its chords still reach the system when the nodes leave them, as Alt+F4 must.
-    return taken || (message != WM_SYSKEYDOWN && message != WM_SYSKEYUP);
+    // What the nodes leave goes on to the window's own procedure, as Alt+F4 must.
+    return root_->DispatchKeyboardEvent(event);
 }
 
 } // namespace lumoui::ui
