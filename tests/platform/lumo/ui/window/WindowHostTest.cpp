@@ -68,13 +68,23 @@ private:
     std::vector<std::string>& log_;
 };
 
+/// The messages that reach the window's own procedure.
+std::vector<UINT> passedOn;
+
+LRESULT RecordingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_KEYDOWN || message == WM_CHAR)
+        passedOn.push_back(message);
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
 /// A window of 200 by 100 on an offscreen screen, with two swatches and a blue strip.
 class WindowHostTest : public testing::TestWithParam<double> {
 protected:
     WindowHostTest()
         : display_(GetParam())
     {
-        WNDCLASSW windowClass{.style = CS_DBLCLKS, .lpfnWndProc = DefWindowProcW, .lpszClassName = kClass};
+        WNDCLASSW windowClass{.style = CS_DBLCLKS, .lpfnWndProc = RecordingProcedure, .lpszClassName = kClass};
         RegisterClassW(&windowClass);
         const int scale = int(GetParam());
         window_ = CreateWindowExW(0, kClass, u"Nodes", WS_OVERLAPPED, 100, 100, 200 * scale, 100 * scale, nullptr,
@@ -248,6 +258,18 @@ TEST_P(WindowHostTest, KeysAndTextReachTheFocusedNode)
     hands_.PressChord({display::Key::Shift, display::Key::Tab});
     Pump();
     EXPECT_EQ(root->GetFocusedNode(), second.get());
+}
+
+TEST_P(WindowHostTest, KeysThatNoNodeTakesGoOnToTheWindowsOwnProcedure)
+{
+    hands_.Click(OnScreen({70, 15}));
+    Pump();
+    passedOn.clear();
+    hands_.PressKey(display::Key{'A'});
+    hands_.ReleaseKey(display::Key{'A'});
+    Pump();
+    EXPECT_THAT(log, testing::Contains("text second a"));
+    EXPECT_THAT(passedOn, ElementsAre(WM_KEYDOWN));
 }
 
 TEST_P(WindowHostTest, AWindowThatTakesTheMouseAwayEndsThePress)
