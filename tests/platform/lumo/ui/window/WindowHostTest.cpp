@@ -35,6 +35,7 @@ public:
 
     bool UI_DoMouseDown(UI_Node&, const MouseEvent& event) override { return Note("press", event); }
     bool UI_DoMouseUp(UI_Node&, const MouseEvent& event) override { return Note("release", event); }
+    bool UI_DoMouseDoubleClick(UI_Node&, const MouseEvent& event) override { return Note("double", event); }
     bool UI_DoMouseWheel(UI_Node&, const MouseEvent& event) override
     {
         log_.push_back("wheel " + name_ + " " + std::to_string(int(event.wheelY)));
@@ -179,6 +180,15 @@ TEST_P(WindowHostTest, AClickReachesTheNodeUnderIt)
     EXPECT_EQ(root->GetFocusedNode(), first.get());
 }
 
+TEST_P(WindowHostTest, ASecondClickOnTheSpotIsADoubleClick)
+{
+    hands_.Click(OnScreen({20, 15}));
+    hands_.Click(OnScreen({20, 15}));
+    Pump();
+    EXPECT_THAT(
+        log, ElementsAre("press first (10,5)", "release first (10,5)", "double first (10,5)", "release first (10,5)"));
+}
+
 TEST_P(WindowHostTest, HoverRepaintsTheNodeUnderTheMouseAlone)
 {
     const int firstDraws = first->draws;
@@ -237,6 +247,7 @@ TEST_P(WindowHostTest, AFilterTakesAClickBeforeTheNodeUntilItIsUnregistered)
 
     log.clear();
     manager.RemoveMouseEventFilterNode(filter.get());
+    display::Clock::Advance(std::chrono::seconds(1)); // not a double click
     hands_.Click(OnScreen({20, 15}));
     Pump();
     EXPECT_THAT(log, ElementsAre("press first (10,5)", "release first (10,5)"));
