@@ -8,6 +8,7 @@
 #include "platform/windows/Synchronization.h"
 #include "platform/windows/System.h"
 #include "platform/windows/detail/Internal.h"
+#include "platform/windows/detail/RemoteDesktop.h"
 #include "platform/windows/detail/ThreadQueue.h"
 #include "platform/windows/detail/Window.h"
 
@@ -895,8 +896,12 @@ BOOL DestroyWindow(HWND handle)
 
 BOOL IsWindow(HWND handle)
 {
-    const std::lock_guard lock(QueueLock());
-    return Find(handle) ? TRUE : FALSE;
+    {
+        const std::lock_guard lock(QueueLock());
+        if (Find(handle))
+            return TRUE;
+    }
+    return windows::detail::IsRemoteWindowAlive(handle).value_or(FALSE);
 }
 
 LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
@@ -1231,7 +1236,7 @@ HWND FindWindowW(LPCWSTR className, LPCWSTR title)
             continue;
         return handle;
     }
-    return nullptr;
+    return windows::detail::FindRemoteWindow(className, title);
 }
 
 // Placement
