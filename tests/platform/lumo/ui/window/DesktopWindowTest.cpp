@@ -20,8 +20,16 @@ public:
     int presses = 0;
     int releases = 0;
 
-    bool UI_DoMouseDown(UI_Node&, const MouseEvent&) override { return ++presses, true; }
-    bool UI_DoMouseUp(UI_Node&, const MouseEvent&) override { return ++releases, true; }
+    bool UI_DoMouseDown(UI_Node&, const MouseEvent&) override
+    {
+        ++presses;
+        return true;
+    }
+    bool UI_DoMouseUp(UI_Node&, const MouseEvent&) override
+    {
+        ++releases;
+        return true;
+    }
 
 protected:
     void UI_DrawContent(Scrivet& context) override { context.FillRect(GetLocalBounds(), {1, 0, 0}); }
