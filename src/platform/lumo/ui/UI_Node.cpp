@@ -26,8 +26,12 @@ void UI_Node::InsertChild(std::size_t index, IntrusivePtr<UI_Node> child)
         ASSERT_FAIL("A node cannot hold itself or one of its ancestors");
         return;
     }
-    if (child->parent_)
+    if (child->parent_ == this) {
+        // Restacked among its siblings, it keeps the focus and the mouse.
+        Detach(*child);
+    } else if (child->parent_) {
         child->RemoveFromParent();
+    }
     index = std::min(index, children_.size());
     child->parent_ = this;
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
