@@ -100,6 +100,13 @@ TEST(SVGDrawing, Shapes)
          {{25, 22, kBlack}, {25, 18, kClear}, {75, 77, kBlack}, {75, 82, kClear}}},
         {"<path d='M50 10A40 40 0 1 0 90 50L50 50z'/>",
          {{25, 25, kBlack}, {70, 70, kBlack}, {70, 30, kClear}, {15, 85, kClear}}},
+        // The relative forms, each from where the one before it ended.
+        {"<path d='M0 0m10 10l30 0 0 30-30 0zm50 0h30v30h-30z'/>",
+         {{25, 25, kBlack}, {75, 25, kBlack}, {50, 25, kClear}, {25, 45, kClear}}},
+        {"<path d='M50 50c0-20 40-20 40 0s-40 20-40 0z'/>",
+         {{70, 40, kBlack}, {70, 33, kClear}, {70, 60, kBlack}, {70, 67, kClear}}},
+        {"<path d='M10 90q15-30 30 0t30 0z'/>", {{25, 80, kBlack}, {25, 72, kClear}, {55, 95, kBlack}}},
+        {"<path d='M60 10a10 10 0 0 0 20 0z'/>", {{70, 17, kBlack}, {70, 5, kClear}, {62, 18, kClear}}},
     });
 }
 
