@@ -162,6 +162,8 @@ TEST(SVGDrawing, Gradients)
              + Square("fill='url(#g)'"),
          {{10, 9, kLime}, {45, 9, kClear}}},
         {"<g fill='blue'>" + Square("fill='url(#g)'") + "</g>" + linear, {{0, 9, kBlue}}},
+        // A pen has one colour.
+        {linear + Square("fill='none' stroke='url(#g)' stroke-width='10'"), {{2, 50, kBlack}, {98, 50, kBlack}}},
     });
 }
 
@@ -189,6 +191,7 @@ TEST(SVGDrawing, StyleSheets)
     ExpectPixels({
         {Square("fill='red' style='fill:blue;stroke:red'"), {{0, 5, kBlue}}},
         {Square("fill='red' style=' '"), {{5, 5, kRed}}},
+        {Square("fill='red' style='\n \r\nfill:blue;'"), {{5, 5, kBlue}}},
         {sheet + Square("class='b a' style='fill:lime;'"), {{5, 5, kRed}}},
         {sheet + Square("class='a c'"), {{5, 5, kBlue}}},
         {sheet + Square(), {{5, 5, kBlack}}},
