@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,12 +27,30 @@ namespace scrivet = lumoui::scrivet;
 constexpr int kIconSize = 64;
 
 const char* const kIcons[] = {
-    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16"><g fill="#2e3436"><path d="M8 1a7 7 0 100 14A7 7 0 008 1zm0 2a5 5 0 110 10A5 5 0 018 3z"/><path d="M7 4h2v5H7zm0 6h2v2H7z" opacity=".5"/></g></svg>)svg",
-    R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16"><path d="M2 3.5C2 2.672 2.672 2 3.5 2h6L14 6.5v6c0 .828-.672 1.5-1.5 1.5h-9C2.672 14 2 13.328 2 12.5zM9 3v4h4" fill="none" stroke="#000" stroke-linejoin="round"/><rect x="4" y="9" width="6" height="1" rx=".5"/><rect x="4" y="11" width="8" height="1" rx=".5"/></svg>)svg",
-    R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16"><path d="M1.5 7.5L8 2l6.5 5.5" fill="none" stroke="#222" stroke-width="1.5" stroke-linecap="round"/><path d="M3 8v6h4v-4h2v4h4V8L8 4z" fill="#222"/></svg>)svg",
-    R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24"><defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="24"><stop offset="0" stop-color="#6af"/><stop offset="1" stop-color="#14a"/></linearGradient></defs><circle cx="12" cy="12" r="10" fill="url(#g)"/><path d="M7 12l3 3 7-7" fill="none" stroke="#fff" stroke-width="2"/></svg>)svg",
-    R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16"><path d="M6.5 1a5.5 5.5 0 104.383 8.823l3.147 3.147a.75.75 0 101.06-1.06l-3.147-3.147A5.5 5.5 0 006.5 1zm0 1.5a4 4 0 110 8 4 4 0 010-8z" fill="#333"/></svg>)svg",
-    R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16"><g fill="#444"><path d="M4 2h8c1.108 0 2 .892 2 2v6c0 1.108-.892 2-2 2H9l-3 3v-3H4c-1.108 0-2-.892-2-2V4c0-1.108.892-2 2-2z" opacity=".35"/><circle cx="5" cy="7" r="1"/><circle cx="8" cy="7" r="1"/><circle cx="11" cy="7" r="1"/></g></svg>)svg",
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16"><g fill="#2e3436">)svg"
+    R"svg(<path d="M8 1a7 7 0 100 14A7 7 0 008 1zm0 2a5 5 0 110 10A5 5 0 018 3z"/>)svg"
+    R"svg(<path d="M7 4h2v5H7zm0 6h2v2H7z" opacity=".5"/></g></svg>)svg",
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16">)svg"
+    R"svg(<path d="M2 3.5C2 2.672 2.672 2 3.5 2h6L14 6.5v6c0 .828-.672 1.5-1.5 1.5h-9C2.672 14 2 13.328 2)svg"
+    R"svg( 12.5zM9 3v4h4" fill="none" stroke="#000" stroke-linejoin="round"/>)svg"
+    R"svg(<rect x="4" y="9" width="6" height="1" rx=".5"/><rect x="4" y="11" width="8" height="1" rx=".5"/>)svg"
+    R"svg(</svg>)svg",
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16">)svg"
+    R"svg(<path d="M1.5 7.5L8 2l6.5 5.5" fill="none" stroke="#222" stroke-width="1.5" stroke-linecap="round"/>)svg"
+    R"svg(<path d="M3 8v6h4v-4h2v4h4V8L8 4z" fill="#222"/></svg>)svg",
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24"><defs>)svg"
+    R"svg(<linearGradient id="g" x1="0" y1="0" x2="0" y2="24"><stop offset="0" stop-color="#6af"/>)svg"
+    R"svg(<stop offset="1" stop-color="#14a"/></linearGradient></defs>)svg"
+    R"svg(<circle cx="12" cy="12" r="10" fill="url(#g)"/>)svg"
+    R"svg(<path d="M7 12l3 3 7-7" fill="none" stroke="#fff" stroke-width="2"/></svg>)svg",
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16">)svg"
+    R"svg(<path d="M6.5 1a5.5 5.5 0 104.383 8.823l3.147 3.147a.75.75 0 101.06-1.06l-3.147-3.147A5.5 5.5 0)svg"
+    R"svg( 006.5 1zm0 1.5a4 4 0 110 8 4 4 0 010-8z" fill="#333"/>)svg"
+    R"svg(</svg>)svg",
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16"><g fill="#444">)svg"
+    R"svg(<path d="M4 2h8c1.108 0 2 .892 2 2v6c0 1.108-.892 2-2 2H9l-3 3v-3H4c-1.108)svg"
+    R"svg( 0-2-.892-2-2V4c0-1.108.892-2 2-2z" opacity=".35"/>)svg"
+    R"svg(<circle cx="5" cy="7" r="1"/><circle cx="8" cy="7" r="1"/><circle cx="11" cy="7" r="1"/></g></svg>)svg",
 };
 
 std::vector<std::string> Icons()
@@ -228,6 +247,45 @@ void ParseAndDrawIcons(benchmark::State& state)
     state.counters["icons"] = static_cast<double>(icons.size());
 }
 BENCHMARK(ParseAndDrawIcons)->Unit(benchmark::kMicrosecond);
+
+/// Both of the above in turn, so that a busy machine slows them alike; "ratio" is what reading and drawing cost
+/// beside Cairo alone.
+void IconsAgainstCairo(benchmark::State& state)
+{
+    const std::vector<std::string> icons = Icons();
+    std::vector<std::vector<Shape>> shapes;
+    for (const std::string& icon : icons)
+        shapes.push_back(ShapesOf(icon));
+
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kIconSize, kIconSize);
+    cairo_t* cr = cairo_create(surface);
+    svgterse::SVGHandler& handler = *svgterse::SVGHandler::Create();
+    const auto style = handler.CreateCSSData("");
+    const auto image = scrivet::RasterImage::Create(kIconSize, kIconSize);
+    scrivet::Scrivet context(*image);
+
+    using Clock = std::chrono::steady_clock;
+    Clock::duration cairoTime{};
+    Clock::duration ownTime{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        for (const auto& iconShapes : shapes) {
+            for (const Shape& shape : iconShapes)
+                DrawWithCairo(cr, shape);
+        }
+        cairo_surface_flush(surface);
+        const auto between = Clock::now();
+        for (const std::string& icon : icons)
+            handler.Render(&context, handler.CreateDocument(icon), style, kIconSize, kIconSize);
+        const auto end = Clock::now();
+        cairoTime += between - start;
+        ownTime += end - between;
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    state.counters["ratio"] = std::chrono::duration<double>(ownTime) / std::chrono::duration<double>(cairoTime);
+}
+BENCHMARK(IconsAgainstCairo)->Unit(benchmark::kMicrosecond);
 
 /// Lines, curves and arcs in turn, relative, so that the path stays in place however long it is.
 std::string PathData(std::int64_t segments)

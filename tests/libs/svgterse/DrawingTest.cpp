@@ -277,6 +277,10 @@ TEST(SVGBadInput, EndlessOrEnormousContentLeavesTheRestToBeDrawn)
         "<path d='M0 0l3e38 3e38 3e38 3e38A3e38 3e38 0 1 1 1e-38 0'/><circle r='1e30'/>",
         "<path d='M0 0H5e6V5e6H0V0H5e6V5e6H0z' stroke='red' stroke-dasharray='.01'/>",
         "<path d='M0 0Q9 9 50 0' stroke='red' stroke-width='1e30' stroke-linecap='round' stroke-linejoin='round'/>",
+        "<linearGradient id='l' x2='3e38' y2='-3e38' gradientTransform='scale(1e30)'><stop/><stop offset='1' "
+        "stop-color='red'/></linearGradient>"
+        "<radialGradient id='r' href='#l' r='3e38%' gradientTransform='scale(3e38) scale(3e38)'/>"
+            + Square("fill='url(#l)'") + Square("fill='url(#r)'"),
     };
     for (const std::string& content : cases)
         EXPECT_EQ(Draw(Document(content + Square("fill='lime'")))->GetPixel(5, 5), kLime) << content.substr(0, 80);
