@@ -293,6 +293,16 @@ TEST_F(Sheet, NamesWhatIsMissingOrMisused)
     EXPECT_THAT([&] { sheet.update(); }, Fails("cell b is attached to an unresolved relate clause."));
 }
 
+TEST_F(Sheet, ConditionsAndInvariantsMustBeTrueOrFalse)
+{
+    add_interfaces({a, b});
+    sheet.add_invariant("positive"_name, {}, variable(a));
+    EXPECT_THAT([&] { sheet.update(); }, Fails<bad_cast>("bad_cast: double -> bool"));
+
+    relate_by_ten(a, b, {1});
+    EXPECT_THAT([&] { sheet.update(); }, Fails<bad_cast>("bad_cast: double -> bool"));
+}
+
 TEST_F(Sheet, AnEmptyExpressionDoesNotTakeAnotherOnesOperand)
 {
     sheet.add_logic(a, {.line = 1}, {});
