@@ -13,14 +13,33 @@ namespace corvane {
 /// Bit i stands for the cell whose index is i.
 using cell_set_t = std::bitset<1024>;
 
-/// A signal whose copies start with no connections.
+/// A signal whose copies start with no connections. It is made on the first connection, so that the many cells that
+/// nobody watches cost no signal at all.
 template <typename Signal>
-struct empty_copy : Signal {
+class empty_copy {
+public:
     empty_copy() = default;
-    empty_copy(const empty_copy&)
-        : Signal()
+    empty_copy(const empty_copy&) { }
+    empty_copy& operator=(const empty_copy&) = delete;
+
+    boost::signals2::connection connect(const typename Signal::slot_type& slot)
     {
+        if (!signal_)
+            signal_ = std::make_unique<Signal>();
+        return signal_->connect(slot);
     }
+
+    [[nodiscard]] bool empty() const { return !signal_ || signal_->empty(); }
+
+    template <typename... Arguments>
+    void operator()(const Arguments&... arguments)
+    {
+        if (signal_)
+            (*signal_)(arguments...);
+    }
+
+private:
+    std::unique_ptr<Signal> signal_;
 };
 
 enum class cell_kind_t : std::uint32_t {
@@ -64,8 +83,6 @@ struct cell_t {
     /// The value is up to date.
     bool evaluated = resolved;
     bool changed = false;
-    /// A contributing monitor was connected once, so the signal is worth asking whether it still has one.
-    bool contributing_monitored = false;
     /// The relate clauses that name the cell and are still to be settled in this update.
     std::size_t relation_count = 0;
     std::size_t relation_total = 0;

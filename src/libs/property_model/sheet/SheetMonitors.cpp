@@ -117,7 +117,6 @@ sheet_t::connection sheet_t::monitor_contributing(name_t name, const dictionary_
         callback(sheet.contributing_dictionary(mark, inputs));
     };
     report(cell.contributing);
-    cell.contributing_monitored = true;
     return cell.contributing_signal.connect(report);
 }
 

@@ -178,7 +178,7 @@ void sheet_t::implementation_t::notify_monitors(const cell_set_t& related)
 
         if (cell->changed)
             cell->value_signal(cell->value);
-        if (cell->contributing_monitored && !cell->contributing_signal.empty())
+        if (!cell->contributing_signal.empty())
             cell->contributing_signal(cell->contributing);
         if (is_result(*cell))
             active |= cell->contributing;
