@@ -207,3 +207,86 @@ TEST(DesktopDisplay, ShapesLetTheMouseThroughAndCursorsChange)
     display->Beep();
     EXPECT_EQ(display->BeepCount(), 1);
 }
+
+namespace {
+
+/// The X window that bears a title, found as a window manager would.
+::Window WindowTitled(::Display* x11, const char* title)
+{
+    ::Window root, parent, *children = nullptr;
+    unsigned count = 0;
+    ::Window found = 0;
+    if (!XQueryTree(x11, DefaultRootWindow(x11), &root, &parent, &children, &count))
+        return 0;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        char* name = nullptr;
+        if (XFetchName(x11, children[i], &name) && name && std::string_view(name) == title)
+            found = children[i];
+        XFree(name);
+    }
+    XFree(children);
+    return found;
+}
+
+/// What a window manager sends when the user closes a window.
+void AskToClose(::Display* x11, ::Window window)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(x11, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(x11, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(x11, window, False, NoEventMask, &event);
+    XFlush(x11);
+}
+
+} // namespace
+
+TEST(DesktopDisplay, KindsOwnersWheelAndClosingReachTheDesktop)
+{
+    if (!Xvfb::IsInstalled() || std::system("command -v xdotool > /dev/null") != 0)
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    const Xvfb server(800, 600);
+    const auto display = display::OpenDesktopDisplay(1.0);
+    const display::SurfaceId mainId{1}, menuId{2};
+    SurfaceProperties properties;
+    properties.bounds = {50, 50, 300, 200};
+    properties.title = u"Main";
+    properties.visible = true;
+    display->AddSurface(mainId, {}).SetProperties(properties);
+    properties.bounds = {400, 50, 100, 100};
+    properties.title = u"Menu";
+    display->AddSurface(menuId, {display::SurfaceKind::Popup, mainId}).SetProperties(properties);
+    display->Present();
+
+    ::Display* x11 = XOpenDisplay(nullptr);
+    ASSERT_NE(x11, nullptr);
+    const auto mainWindow = WindowTitled(x11, "Main");
+    const auto menuWindow = WindowTitled(x11, "Menu");
+    ASSERT_NE(mainWindow, 0u);
+    ASSERT_NE(menuWindow, 0u);
+    ::Window owner = 0;
+    ASSERT_TRUE(XGetTransientForHint(x11, menuWindow, &owner));
+    EXPECT_EQ(owner, mainWindow);
+    XWindowAttributes attributes;
+    ASSERT_TRUE(XGetWindowAttributes(x11, menuWindow, &attributes));
+    EXPECT_TRUE(attributes.override_redirect); // The window manager leaves it alone.
+    ASSERT_TRUE(XGetWindowAttributes(x11, mainWindow, &attributes));
+    EXPECT_FALSE(attributes.override_redirect);
+
+    ASSERT_TRUE(RunCommand("xdotool mousemove --sync 100 100 click 4"));
+    const auto wheel =
+        WaitFor(*display, [](const Event& event) { return std::holds_alternative<display::WheelTurned>(event); });
+    ASSERT_TRUE(wheel);
+    EXPECT_EQ(std::get<display::WheelTurned>(*wheel).surface, mainId);
+    EXPECT_GT(std::get<display::WheelTurned>(*wheel).vertical, 0); // Away from the user.
+
+    AskToClose(x11, mainWindow);
+    const auto close =
+        WaitFor(*display, [](const Event& event) { return std::holds_alternative<display::CloseRequested>(event); });
+    ASSERT_TRUE(close);
+    EXPECT_EQ(std::get<display::CloseRequested>(*close).surface, mainId);
+    XCloseDisplay(x11);
+}
