@@ -1,6 +1,7 @@
 #include "platform/display/DesktopDisplay.h"
 #include "tests/support/Xvfb.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #undef CursorShape // Xlib's, which the display's enum would meet.
@@ -289,4 +290,24 @@ TEST(DesktopDisplay, KindsOwnersWheelAndClosingReachTheDesktop)
     ASSERT_TRUE(close);
     EXPECT_EQ(std::get<display::CloseRequested>(*close).surface, mainId);
     XCloseDisplay(x11);
+}
+
+TEST(DesktopDisplay, WithoutAScaleTakesTheDesktops)
+{
+    if (!Xvfb::IsInstalled())
+        GTEST_SKIP() << "needs Xvfb";
+    const Xvfb server(800, 600);
+    EXPECT_EQ(display::OpenDesktopDisplay()->Scale(), 1.0); // Nothing said.
+    EXPECT_EQ(display::OpenDesktopDisplay(1.75)->Scale(), 1.75);
+
+    // As a desktop's settings say it, in the root window's resources.
+    ::Display* x11 = XOpenDisplay(nullptr);
+    ASSERT_NE(x11, nullptr);
+    const std::string resources = "Xft.dpi:\t192\n";
+    XChangeProperty(x11, DefaultRootWindow(x11), XInternAtom(x11, "RESOURCE_MANAGER", False), XA_STRING, 8,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(resources.data()),
+                    static_cast<int>(resources.size()));
+    XSync(x11, False);
+    XCloseDisplay(x11);
+    EXPECT_EQ(display::OpenDesktopDisplay()->Scale(), 2.0);
 }
