@@ -199,14 +199,21 @@ public:
     {
         RegisterBridgeClass();
         bridge_ = CreateWindowExW(0, kBridgeClass, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
-        thread_ = std::thread([this] { Serve(); });
+        thread_ = std::thread([this] {
+            Serve();
+            SetEvent(finished_);
+        });
     }
 
     ~Server()
     {
         stopping_ = true;
         stop_.Ring();
+        // The server thread may be waiting for this one to answer what a peer sent: answer until it has ended.
+        while (MsgWaitForMultipleObjects(1, &finished_, FALSE, INFINITE, QS_SENDMESSAGE) != WAIT_OBJECT_0)
+            continue;
         thread_.join();
+        CloseHandle(finished_);
         DestroyWindow(bridge_);
         UnregisterClassW(kBridgeClass, nullptr);
         unlink(path_.c_str());
@@ -319,6 +326,7 @@ private:
     HWND bridge_ = nullptr;
     detail::Doorbell stop_;
     std::atomic<bool> stopping_ = false;
+    HANDLE finished_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     std::thread thread_;
 };
 

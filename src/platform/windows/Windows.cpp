@@ -697,6 +697,13 @@ void DamageTree(Window& window)
         DamageTree(*Find(child));
 }
 
+void ForgetWindowsOfThread(DWORD thread)
+{
+    const std::lock_guard lock(QueueLock());
+    std::erase_if(TheDesktop().windows,
+                  [thread](const auto& entry) { return entry.second->thread == thread && entry.second->messageOnly; });
+}
+
 void ActivateFromDesktop(HWND handle)
 {
     if (!handle) {

@@ -338,6 +338,7 @@ TEST(MessageWindows, NeedNoDisplayAndLiveOnAnyThread)
 {
     MessageLog log;
     HWND made = nullptr;
+    HWND left = nullptr;
     std::thread([&] {
         made = CreateWindowExW(0, MessageLog::kClass, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
         PostMessageW(made, WM_USER, 0, 0);
@@ -345,9 +346,12 @@ TEST(MessageWindows, NeedNoDisplayAndLiveOnAnyThread)
         EXPECT_TRUE(PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE));
         EXPECT_EQ(message.hwnd, made);
         EXPECT_TRUE(DestroyWindow(made));
+        left = CreateWindowExW(0, MessageLog::kClass, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
     }).join();
     EXPECT_NE(made, nullptr);
     EXPECT_FALSE(IsWindow(made));
+    EXPECT_FALSE(IsWindow(left)) << "a window goes with its thread";
+    EXPECT_FALSE(PostMessageW(left, WM_USER, 0, 0));
     EXPECT_EQ(log.Create(WS_OVERLAPPED, 0, 0, 10, 10), nullptr) << "a top-level window needs a display";
 }
 
