@@ -316,6 +316,36 @@ TEST_F(MessagesTest, GetMessageHooksSeeAndChangeWhatIsTaken)
     EXPECT_EQ(TakeAll(), std::vector<UINT>{WM_USER});
 }
 
+LRESULT EatEscape(int, WPARAM, LPARAM lParam)
+{
+    return reinterpret_cast<const MSG*>(lParam)->wParam == VK_ESCAPE ? TRUE : FALSE;
+}
+
+TEST_F(MessagesTest, MessageFiltersDecideWhatADialogLoopSkips)
+{
+    MSG message{nullptr, WM_KEYDOWN, VK_ESCAPE};
+    EXPECT_FALSE(CallMsgFilterW(&message, 0)) << "no filter yet";
+    const HHOOK hook = SetWindowsHookExW(WH_MSGFILTER, EatEscape, nullptr, 0);
+    EXPECT_TRUE(CallMsgFilterW(&message, 0));
+    message.wParam = VK_RETURN;
+    EXPECT_FALSE(CallMsgFilterW(&message, 0));
+    UnhookWindowsHookEx(hook);
+}
+
+TEST_F(MessagesTest, TellsTheTimeAndPlaceOfTheMessageLastTaken)
+{
+    const HWND window = log.Create(WS_OVERLAPPED | WS_VISIBLE, 0, 0, 300, 300);
+    TakeAll();
+    display::Clock::Advance(1234ms);
+    hands.MoveMouse({30, 40});
+    const auto now = static_cast<LONG>(display::Clock::now().time_since_epoch().count());
+    MSG message;
+    ASSERT_TRUE(PeekMessageW(&message, window, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE));
+    EXPECT_EQ(GetMessageTime(), now);
+    EXPECT_EQ(GET_X_LPARAM(GetMessagePos()), 30);
+    EXPECT_EQ(GET_Y_LPARAM(GetMessagePos()), 40);
+}
+
 TEST_F(MessagesTest, TheIdleHookTakesTheUsersTurnWhenTheLoopWouldBlock)
 {
     const HWND window = log.Create(WS_OVERLAPPED | WS_VISIBLE, 0, 0, 300, 300);
