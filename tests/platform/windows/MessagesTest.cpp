@@ -151,6 +151,26 @@ TEST(CrossThreadSend, GivesUpOnAThreadThatDoesNotAnswer)
     CloseHandle(made);
 }
 
+TEST(CrossThreadSend, ComesBackEmptyWhenTheOtherThreadEnds)
+{
+    const AnsweringClass answering;
+    const HANDLE made = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    const HANDLE go = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    std::atomic<HWND> theirs = nullptr;
+    std::thread worker([&] {
+        theirs = MakeAnswering();
+        SetEvent(made);
+        WaitForSingleObject(go, INFINITE);
+    });
+    ASSERT_EQ(WaitForSingleObject(made, 5000), WAIT_OBJECT_0);
+    std::thread ender([&] { SetEvent(go); });
+    EXPECT_EQ(SendMessageW(theirs, WM_USER, 1, 0), 0) << "the thread ended without answering";
+    ender.join();
+    worker.join();
+    CloseHandle(made);
+    CloseHandle(go);
+}
+
 int timerFirings = 0;
 
 void CountFiring(HWND, UINT message, UINT_PTR, DWORD)
@@ -181,6 +201,18 @@ TEST_F(MessagesTest, TimersFireAsVirtualTimePasses)
     DestroyWindow(window);
     windows::DispatchMessagesFor(120ms);
     EXPECT_EQ(log.Find(WM_TIMER).size(), 2u) << "a window's timers end with it";
+}
+
+TEST_F(MessagesTest, AWaitingLoopSkipsVirtualTimeToTheNextTimer)
+{
+    const HWND window = log.Create(WS_OVERLAPPED, 0, 0, 10, 10);
+    SetTimer(window, 5, 250, nullptr);
+    const auto start = display::Clock::now();
+    MSG message;
+    ASSERT_TRUE(GetMessageW(&message, nullptr, 0, 0));
+    EXPECT_EQ(message.message, WM_TIMER);
+    EXPECT_EQ(message.wParam, 5u);
+    EXPECT_EQ(display::Clock::now() - start, 250ms);
 }
 
 TEST_F(MessagesTest, WaitWakesOnAHandleSetByAnotherThread)
