@@ -718,9 +718,9 @@ void ActivateFromDesktop(HWND handle)
         return;
     }
     const HWND standIn = EnabledStandIn(handle);
-    if (!standIn)
+    if (!standIn || (Find(standIn)->exStyle & WS_EX_NOACTIVATE))
         return;
-    Activate(standIn, WA_ACTIVE, standIn != handle);
+    Activate(standIn, WA_ACTIVE, true);
 }
 
 } // namespace windows::detail

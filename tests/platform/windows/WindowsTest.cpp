@@ -569,4 +569,76 @@ TEST_F(WindowsTest, TextThatNoKeyTypesComesAsCharacters)
     EXPECT_EQ(typed, u"h\u00E9\u20AC");
 }
 
+LRESULT mouseActivateAnswer = MA_ACTIVATE;
+
+/// Logs as the other windows do, but answers hit tests with its user data and mouse activation as told.
+LRESULT Picky(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCHITTEST && GetWindowLongPtrW(window, GWLP_USERDATA))
+        return GetWindowLongPtrW(window, GWLP_USERDATA);
+    if (message == WM_MOUSEACTIVATE)
+        return mouseActivateAnswer;
+    if (MessageLog::current)
+        MessageLog::current->messages.push_back({window, message, wParam, lParam});
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+class PickyWindows : public WindowsTest {
+protected:
+    PickyWindows()
+    {
+        WNDCLASSW windowClass;
+        windowClass.lpfnWndProc = Picky;
+        windowClass.lpszClassName = u"Picky";
+        RegisterClassW(&windowClass);
+    }
+    ~PickyWindows() override { mouseActivateAnswer = MA_ACTIVATE; }
+
+    static HWND Make(DWORD style, int x, int y, int width, int height, HWND parent)
+    {
+        return CreateWindowExW(0, u"Picky", nullptr, style, x, y, width, height, parent, nullptr, nullptr, nullptr);
+    }
+};
+
+TEST_F(PickyWindows, ATransparentChildLetsTheMouseThroughToWhatLiesBehind)
+{
+    const HWND frame = log.Create(WS_POPUP | WS_VISIBLE, 0, 0, 300, 300);
+    const HWND below = log.Create(WS_CHILD | WS_VISIBLE, 0, 0, 100, 100, frame);
+    const HWND glass = Make(WS_CHILD | WS_VISIBLE, 0, 0, 100, 100, frame);
+    SetWindowLongPtrW(glass, GWLP_USERDATA, HTTRANSPARENT);
+    EXPECT_EQ(WindowFromPoint({50, 50}), below);
+    hands.Click({50, 50});
+    EXPECT_EQ(Clicks(WM_LBUTTONDOWN).at(0).window, below);
+}
+
+TEST_F(PickyWindows, AWindowMayDeclineActivationAndEatTheClick)
+{
+    const HWND active = log.Create(WS_POPUP | WS_VISIBLE, 400, 0, 100, 100);
+    const HWND palette = Make(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr);
+    SetWindowLongPtrW(palette, GWL_EXSTYLE, WS_EX_NOACTIVATE);
+    SetActiveWindow(active);
+    mouseActivateAnswer = MA_NOACTIVATEANDEAT;
+    hands.Click({50, 50});
+    Settle();
+    EXPECT_EQ(GetActiveWindow(), active);
+    EXPECT_TRUE(log.Of(palette, {WM_LBUTTONDOWN}).empty());
+    mouseActivateAnswer = MA_NOACTIVATE;
+    hands.Click({50, 50});
+    Settle();
+    EXPECT_EQ(GetActiveWindow(), active);
+    EXPECT_EQ(log.Of(palette, {WM_LBUTTONDOWN}).size(), 1u);
+
+    // An ordinary window is activated by the desktop as it is clicked; it may still eat the click.
+    const HWND other = Make(WS_POPUP | WS_VISIBLE, 200, 0, 100, 100, nullptr);
+    SetActiveWindow(active);
+    mouseActivateAnswer = MA_ACTIVATEANDEAT;
+    hands.Click({250, 50});
+    Settle();
+    EXPECT_EQ(GetActiveWindow(), other);
+    EXPECT_TRUE(log.Of(other, {WM_LBUTTONDOWN}).empty());
+    hands.Click({260, 50});
+    Settle();
+    EXPECT_EQ(log.Of(other, {WM_LBUTTONDOWN}).size(), 1u) << "an active window's clicks are its own";
+}
+
 } // namespace
