@@ -213,6 +213,19 @@ TEST_F(MessagesTest, AWaitingLoopSkipsVirtualTimeToTheNextTimer)
     EXPECT_EQ(message.message, WM_TIMER);
     EXPECT_EQ(message.wParam, 5u);
     EXPECT_EQ(display::Clock::now() - start, 250ms);
+
+    // A loop that waits for another window's messages sleeps through this one's timer rather than spin on it.
+    const HWND other = log.Create(WS_OVERLAPPED, 0, 0, 10, 10);
+    display::Clock::Advance(1000ms);
+    std::vector<std::optional<display::Clock::duration>> waits;
+    const windows::IdleHook hook([&](std::optional<display::Clock::duration> timeout) {
+        waits.push_back(timeout);
+        PostMessageW(other, WM_USER, 0, 0);
+        return windows::IdleHook::Answer::LookAgain;
+    });
+    ASSERT_TRUE(GetMessageW(&message, other, 0, 0));
+    EXPECT_EQ(message.message, WM_USER);
+    EXPECT_EQ(waits, (std::vector<std::optional<display::Clock::duration>>{std::nullopt}));
 }
 
 TEST_F(MessagesTest, WaitWakesOnAHandleSetByAnotherThread)
