@@ -43,14 +43,16 @@ HookHandle* NextHook(int kind, DWORD thread, const HookHandle* after)
     return found == hooks.end() ? nullptr : found->get();
 }
 
+// The procedures are copied out, since another thread may unhook while one runs.
 LRESULT CallFirst(int kind, int code, WPARAM wParam, LPARAM lParam)
 {
-    HookHandle* first = nullptr;
+    HOOKPROC first = nullptr;
     {
         const std::lock_guard lock(QueueLock());
-        first = NextHook(kind, GetCurrentThreadId(), nullptr);
+        if (const auto* hook = NextHook(kind, GetCurrentThreadId(), nullptr))
+            first = hook->procedure;
     }
-    return first ? first->procedure(code, wParam, lParam) : 0;
+    return first ? first(code, wParam, lParam) : 0;
 }
 
 } // namespace
@@ -89,15 +91,16 @@ BOOL UnhookWindowsHookEx(HHOOK hook)
 
 LRESULT CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam)
 {
-    HookHandle* next = nullptr;
+    HOOKPROC next = nullptr;
     {
         const std::lock_guard lock(QueueLock());
         const auto known =
             std::find_if(Hooks().begin(), Hooks().end(), [hook](const auto& entry) { return entry.get() == hook; });
         if (known != Hooks().end())
-            next = NextHook(hook->kind, hook->thread, hook);
+            if (const auto* following = NextHook(hook->kind, hook->thread, hook))
+                next = following->procedure;
     }
-    return next ? next->procedure(code, wParam, lParam) : 0;
+    return next ? next(code, wParam, lParam) : 0;
 }
 
 BOOL CallMsgFilterW(MSG* message, int code)

@@ -31,7 +31,8 @@ struct InputState {
     KeyState keys;
     HWND capture = nullptr;
     bool altAlone = false;
-    HWND tracked = nullptr; // Wants WM_MOUSELEAVE.
+    HWND focusedByDesktop = nullptr; // Activated by the desktop just before the event in hand.
+    HWND tracked = nullptr;          // Wants WM_MOUSELEAVE.
     HWND lastUnderMouse = nullptr;
     display::Point mouse;
     std::deque<std::pair<MSG, std::u16string>> typed; // What queued key presses type.
@@ -166,16 +167,19 @@ bool IsDoubleClick(HWND target, const display::MouseButtonChanged& event)
     return event.clicks == 2 && window && (window->windowClass->info.style & CS_DBLCLKS);
 }
 
-/// Activates the window that a click lands in, unless it declines; false if the click is to be eaten.
+/// Asks the window that a click lands in whether it wants activation and the click; false if the click is eaten.
+/// A desktop that activates on click does so first: then the click only asks, as the window is active already.
 bool ActivateForClick(HWND target, UINT message, display::Point position)
 {
     const HWND root = GetAncestor(target, GA_ROOT);
-    if (!root || root == GetActiveWindow() || (Find(root)->exStyle & WS_EX_NOACTIVATE))
+    const bool focusedByClick = root && State().focusedByDesktop == root;
+    if (!root || (root == GetActiveWindow() && !focusedByClick))
         return true;
     const auto hit = SendMessageW(target, WM_NCHITTEST, 0, MAKELPARAM(position.x, position.y));
     const auto answer = SendMessageW(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(root),
                                      MAKELPARAM(static_cast<int>(hit), static_cast<int>(message)));
-    if (answer != MA_NOACTIVATE && answer != MA_NOACTIVATEANDEAT && Find(root))
+    const bool activate = answer != MA_NOACTIVATE && answer != MA_NOACTIVATEANDEAT;
+    if (activate && !focusedByClick && Find(root) && !(Find(root)->exStyle & WS_EX_NOACTIVATE))
         SetActiveWindow(root);
     return answer != MA_ACTIVATEANDEAT && answer != MA_NOACTIVATEANDEAT;
 }
@@ -302,6 +306,11 @@ void OnMonitorsChanged()
 
 void Handle(const display::Event& event)
 {
+    // The desktop gives the keyboard to a window just before the click that chose it.
+    auto& focusedByDesktop = State().focusedByDesktop;
+    const HWND justFocused = std::exchange(focusedByDesktop, nullptr);
+    if (std::holds_alternative<display::MouseButtonChanged>(event))
+        focusedByDesktop = justFocused;
     if (const auto* moved = std::get_if<display::MouseMoved>(&event))
         OnMouseMoved(*moved);
     else if (const auto* button = std::get_if<display::MouseButtonChanged>(&event))
@@ -312,9 +321,10 @@ void Handle(const display::Event& event)
         NoteMouseOver(nullptr);
     else if (const auto* key = std::get_if<display::KeyChanged>(&event))
         OnKey(*key);
-    else if (const auto* focus = std::get_if<display::FocusChanged>(&event))
+    else if (const auto* focus = std::get_if<display::FocusChanged>(&event)) {
         windows::detail::ActivateFromDesktop(reinterpret_cast<HWND>(static_cast<std::uintptr_t>(focus->surface)));
-    else if (const auto* placed = std::get_if<display::SurfacePlaced>(&event))
+        focusedByDesktop = GetActiveWindow();
+    } else if (const auto* placed = std::get_if<display::SurfacePlaced>(&event))
         OnSurfacePlaced(*placed);
     else if (const auto* close = std::get_if<display::CloseRequested>(&event))
         OnCloseRequested(*close);

@@ -207,10 +207,17 @@ void Block(const ThreadQueue& queue, std::optional<Clock::duration> timeout)
         Clock::Advance(*timeout);
 }
 
-std::optional<Clock::duration> NextTimerWait(ThreadQueue& queue)
+/// Until the next timer that the loop's filter lets through: one that it filters out would only wake it in vain.
+std::optional<Clock::duration> NextTimerWait(ThreadQueue& queue, HWND filter = nullptr, UINT first = 0, UINT last = 0)
 {
+    if (!InRange(WM_TIMER, first, last))
+        return std::nullopt;
     const std::lock_guard lock(QueueLock());
-    return Until(NextTimer(queue));
+    std::optional<Clock::time_point> next;
+    for (const auto& timer : queue.timers)
+        if (windows::detail::PassesWindowFilter(filter, timer.window) && (!next || timer.due < *next))
+            next = timer.due;
+    return Until(next);
 }
 
 bool Post(DWORD thread, const MSG& message)
@@ -296,7 +303,7 @@ BOOL GetMessageW(MSG* message, HWND window, UINT first, UINT last)
     auto& queue = windows::detail::CurrentQueue();
     MSG found;
     while (!PeekMessageW(&found, window, first, last, PM_REMOVE))
-        Block(queue, NextTimerWait(queue));
+        Block(queue, NextTimerWait(queue, window, first, last));
     if (message)
         *message = found;
     return found.message == WM_QUIT ? FALSE : TRUE;

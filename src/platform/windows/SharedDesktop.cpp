@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -140,21 +141,40 @@ bool IsSameUser(int fd)
     return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == geteuid();
 }
 
-std::optional<sockaddr_un> AddressIn(const std::filesystem::path& profile)
-{
-    const auto path = (profile / kSocketName).string();
+/// The socket in the profile or, when its path is too long for one, a name of the abstract namespace that is made
+/// from the profile and the user. Either way the peer's user is checked.
+struct Address {
     sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof address.sun_path)
-        return std::nullopt;
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    return address;
+    socklen_t size = 0;
+    bool inProfile = true;
+
+    [[nodiscard]] const sockaddr* Get() const { return reinterpret_cast<const sockaddr*>(&address); }
+};
+
+Address AddressIn(const std::filesystem::path& profile)
+{
+    Address result;
+    result.address.sun_family = AF_UNIX;
+    const auto path = (profile / kSocketName).string();
+    if (path.size() < sizeof result.address.sun_path) {
+        std::memcpy(result.address.sun_path, path.c_str(), path.size() + 1);
+        result.size = sizeof result.address;
+        return result;
+    }
+    std::error_code error;
+    const auto canonical = std::filesystem::weakly_canonical(profile, error).string();
+    const auto name = "frontis-desktop-" + std::to_string(geteuid()) + "-"
+                      + std::to_string(std::hash<std::string>{}(error ? profile.string() : canonical));
+    std::memcpy(result.address.sun_path + 1, name.data(), name.size());
+    result.size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+    result.inProfile = false;
+    return result;
 }
 
-Socket Connect(const sockaddr_un& address)
+Socket Connect(const Address& address)
 {
     Socket socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    if (!socket || connect(socket.Fd(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+    if (!socket || connect(socket.Fd(), address.Get(), address.size) != 0)
         return Socket();
     if (!IsSameUser(socket.Fd()))
         return Socket();
@@ -162,16 +182,16 @@ Socket Connect(const sockaddr_un& address)
     return socket;
 }
 
-Socket Listen(const sockaddr_un& address)
+Socket Listen(const Address& address)
 {
     Socket socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
     if (!socket)
         return Socket();
     // The socket is made private to the user as it is made, not after.
     const auto oldMask = umask(0077);
-    const bool bound = bind(socket.Fd(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    const bool bound = bind(socket.Fd(), address.Get(), address.size) == 0;
     umask(oldMask);
-    if (!bound || chmod(address.sun_path, 0600) != 0 || listen(socket.Fd(), 8) != 0)
+    if (!bound || (address.inProfile && chmod(address.address.sun_path, 0600) != 0) || listen(socket.Fd(), 8) != 0)
         return Socket();
     return socket;
 }
@@ -199,17 +219,25 @@ public:
     {
         RegisterBridgeClass();
         bridge_ = CreateWindowExW(0, kBridgeClass, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
-        thread_ = std::thread([this] { Serve(); });
+        thread_ = std::thread([this] {
+            Serve();
+            SetEvent(finished_);
+        });
     }
 
     ~Server()
     {
         stopping_ = true;
         stop_.Ring();
+        // The server thread may be waiting for this one to answer what a peer sent: answer until it has ended.
+        while (MsgWaitForMultipleObjects(1, &finished_, FALSE, INFINITE, QS_SENDMESSAGE) != WAIT_OBJECT_0)
+            continue;
         thread_.join();
+        CloseHandle(finished_);
         DestroyWindow(bridge_);
         UnregisterClassW(kBridgeClass, nullptr);
-        unlink(path_.c_str());
+        if (!path_.empty())
+            unlink(path_.c_str());
     }
 
     Server(const Server&) = delete;
@@ -319,6 +347,7 @@ private:
     HWND bridge_ = nullptr;
     detail::Doorbell stop_;
     std::atomic<bool> stopping_ = false;
+    HANDLE finished_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     std::thread thread_;
 };
 
@@ -382,19 +411,18 @@ SharedDesktop::Client* currentClient = nullptr;
 SharedDesktop::SharedDesktop(const std::filesystem::path& profile)
 {
     const auto address = AddressIn(profile);
-    if (!address)
-        return;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        if (auto socket = Connect(*address)) {
+        if (auto socket = Connect(address)) {
             client_ = std::make_unique<Client>(std::move(socket));
             const std::lock_guard lock(clientLock);
             currentClient = client_.get();
             return;
         }
         // Nobody answers: what is there is left from a process that ended.
-        unlink(address->sun_path);
-        if (auto listening = Listen(*address)) {
-            server_ = std::make_unique<Server>(std::move(listening), address->sun_path);
+        if (address.inProfile)
+            unlink(address.address.sun_path);
+        if (auto listening = Listen(address)) {
+            server_ = std::make_unique<Server>(std::move(listening), address.inProfile ? address.address.sun_path : "");
             return;
         }
     }

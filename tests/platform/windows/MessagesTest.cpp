@@ -151,6 +151,26 @@ TEST(CrossThreadSend, GivesUpOnAThreadThatDoesNotAnswer)
     CloseHandle(made);
 }
 
+TEST(CrossThreadSend, ComesBackEmptyWhenTheOtherThreadEnds)
+{
+    const AnsweringClass answering;
+    const HANDLE made = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    const HANDLE go = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    std::atomic<HWND> theirs = nullptr;
+    std::thread worker([&] {
+        theirs = MakeAnswering();
+        SetEvent(made);
+        WaitForSingleObject(go, INFINITE);
+    });
+    ASSERT_EQ(WaitForSingleObject(made, 5000), WAIT_OBJECT_0);
+    std::thread ender([&] { SetEvent(go); });
+    EXPECT_EQ(SendMessageW(theirs, WM_USER, 1, 0), 0) << "the thread ended without answering";
+    ender.join();
+    worker.join();
+    CloseHandle(made);
+    CloseHandle(go);
+}
+
 int timerFirings = 0;
 
 void CountFiring(HWND, UINT message, UINT_PTR, DWORD)
@@ -181,6 +201,31 @@ TEST_F(MessagesTest, TimersFireAsVirtualTimePasses)
     DestroyWindow(window);
     windows::DispatchMessagesFor(120ms);
     EXPECT_EQ(log.Find(WM_TIMER).size(), 2u) << "a window's timers end with it";
+}
+
+TEST_F(MessagesTest, AWaitingLoopSkipsVirtualTimeToTheNextTimer)
+{
+    const HWND window = log.Create(WS_OVERLAPPED, 0, 0, 10, 10);
+    SetTimer(window, 5, 250, nullptr);
+    const auto start = display::Clock::now();
+    MSG message;
+    ASSERT_TRUE(GetMessageW(&message, nullptr, 0, 0));
+    EXPECT_EQ(message.message, WM_TIMER);
+    EXPECT_EQ(message.wParam, 5u);
+    EXPECT_EQ(display::Clock::now() - start, 250ms);
+
+    // A loop that waits for another window's messages sleeps through this one's timer rather than spin on it.
+    const HWND other = log.Create(WS_OVERLAPPED, 0, 0, 10, 10);
+    display::Clock::Advance(1000ms);
+    std::vector<std::optional<display::Clock::duration>> waits;
+    const windows::IdleHook hook([&](std::optional<display::Clock::duration> timeout) {
+        waits.push_back(timeout);
+        PostMessageW(other, WM_USER, 0, 0);
+        return windows::IdleHook::Answer::LookAgain;
+    });
+    ASSERT_TRUE(GetMessageW(&message, other, 0, 0));
+    EXPECT_EQ(message.message, WM_USER);
+    EXPECT_EQ(waits, (std::vector<std::optional<display::Clock::duration>>{std::nullopt}));
 }
 
 TEST_F(MessagesTest, WaitWakesOnAHandleSetByAnotherThread)
@@ -314,6 +359,36 @@ TEST_F(MessagesTest, GetMessageHooksSeeAndChangeWhatIsTaken)
     EXPECT_FALSE(UnhookWindowsHookEx(installed));
     PostThreadMessageW(GetCurrentThreadId(), WM_USER, 0, 0);
     EXPECT_EQ(TakeAll(), std::vector<UINT>{WM_USER});
+}
+
+LRESULT EatEscape(int, WPARAM, LPARAM lParam)
+{
+    return reinterpret_cast<const MSG*>(lParam)->wParam == VK_ESCAPE ? TRUE : FALSE;
+}
+
+TEST_F(MessagesTest, MessageFiltersDecideWhatADialogLoopSkips)
+{
+    MSG message{nullptr, WM_KEYDOWN, VK_ESCAPE};
+    EXPECT_FALSE(CallMsgFilterW(&message, 0)) << "no filter yet";
+    const HHOOK hook = SetWindowsHookExW(WH_MSGFILTER, EatEscape, nullptr, 0);
+    EXPECT_TRUE(CallMsgFilterW(&message, 0));
+    message.wParam = VK_RETURN;
+    EXPECT_FALSE(CallMsgFilterW(&message, 0));
+    UnhookWindowsHookEx(hook);
+}
+
+TEST_F(MessagesTest, TellsTheTimeAndPlaceOfTheMessageLastTaken)
+{
+    const HWND window = log.Create(WS_OVERLAPPED | WS_VISIBLE, 0, 0, 300, 300);
+    TakeAll();
+    display::Clock::Advance(1234ms);
+    hands.MoveMouse({30, 40});
+    const auto now = static_cast<LONG>(display::Clock::now().time_since_epoch().count());
+    MSG message;
+    ASSERT_TRUE(PeekMessageW(&message, window, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE));
+    EXPECT_EQ(GetMessageTime(), now);
+    EXPECT_EQ(GET_X_LPARAM(GetMessagePos()), 30);
+    EXPECT_EQ(GET_Y_LPARAM(GetMessagePos()), 40);
 }
 
 TEST_F(MessagesTest, TheIdleHookTakesTheUsersTurnWhenTheLoopWouldBlock)

@@ -113,4 +113,17 @@ TEST(SharedDesktop, AProfileLeftByAnEndedProcessIsTakenOver)
     EXPECT_TRUE(again.IsFirst());
 }
 
+TEST(SharedDesktop, AProfileTooDeepForASocketPathStillMeetsItsLaterProcesses)
+{
+    const TempFolder root;
+    const auto profile = root / std::filesystem::path(std::string(60, 'p')) / std::string(60, 'q');
+    std::filesystem::create_directories(profile);
+    const windows::SharedDesktop first(profile);
+    EXPECT_TRUE(first.IsFirst());
+    const windows::SharedDesktop later(profile);
+    EXPECT_FALSE(later.IsFirst());
+    const windows::SharedDesktop elsewhere(root.Path());
+    EXPECT_TRUE(elsewhere.IsFirst()) << "another profile is another desktop";
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/windows/detail/ThreadQueue.h"
 
 #include "platform/windows/Synchronization.h"
+#include "platform/windows/detail/Window.h"
 
 #include <poll.h>
 #include <sys/syscall.h>
@@ -31,6 +32,7 @@ public:
     {
         if (!queue)
             return;
+        ForgetWindowsOfThread(queue->Thread());
         const std::lock_guard lock(QueueLock());
         queue->closed = true;
         Queues().erase(queue->Thread());

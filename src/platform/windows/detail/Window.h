@@ -39,6 +39,7 @@ struct Window {
     display::SurfaceState state = display::SurfaceState::Normal;
     display::Rect normalRect; ///< Where a restored window goes.
     BYTE alpha = 255;
+    display::Point minimumSize; ///< What WM_GETMINMAXINFO answered, for the user's resizing.
     bool destroying = false;
     bool created = false; ///< WM_NCCREATE has been answered.
 
@@ -78,6 +79,8 @@ std::vector<HWND> WindowsOfThread();
 std::vector<HWND> TopLevelWindows();
 /// Marks the window and everything in it for paint, as when its pixels are lost.
 void DamageTree(Window& window);
+/// Windows go with the thread that made them, which can no longer answer for them.
+void ForgetWindowsOfThread(DWORD thread);
 /// What activation sends when the desktop gives the keyboard to a surface, or to another program (null).
 void ActivateFromDesktop(HWND window);
 

@@ -138,6 +138,20 @@ TEST_F(PaintingTest, AResizedWindowIsPaintedAnew)
     EXPECT_EQ(PixelAt(160, 110), 0x0000FFu);
 }
 
+TEST_F(PaintingTest, DrawingOutsidePaintKeepsOffTheChildrenAndIsShown)
+{
+    const HDC context = GetDC(frame);
+    auto* cairo = windows::CairoOf(context);
+    ASSERT_NE(cairo, nullptr);
+    cairo_set_source_rgb(cairo, 0, 1, 0);
+    cairo_paint(cairo);
+    EXPECT_EQ(ReleaseDC(frame, context), 1);
+    display.Present();
+    EXPECT_EQ(PixelAt(110, 110), 0x00FF00u);
+    EXPECT_EQ(PixelAt(160, 110), 0x0000FFu);
+    EXPECT_TRUE(painted.empty()) << "nothing was damaged";
+}
+
 TEST(DeviceContexts, RefuseStaleHandlesAndTellTheScale)
 {
     display::OffscreenDisplay display(2);
