@@ -24,7 +24,7 @@ std::string systemMessageText(std::int32_t code)
         {1117, "The request could not be performed because of an I/O device error."},
         {1921, "The name of the file cannot be resolved by the system."},
         {12002, "The operation timed out"},
-        {12004, "An internal error occurred in the Microsoft Windows HTTP Services"},
+        {12004, "An internal error occurred in the HTTP services"},
         {12005, "The URL is invalid"},
         {12006, "The URL does not use a recognized protocol"},
         {12007, "The server name or address could not be resolved"},

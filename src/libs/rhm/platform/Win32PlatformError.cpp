@@ -9,7 +9,8 @@
 namespace CorvaneRHM {
 
 Win32PlatformErrorImpl::Win32PlatformErrorImpl(std::int32_t code, std::string description)
-    : Win32PlatformError(code, std::move(description), nullptr), windowsCode_(code)
+    : Win32PlatformError(code, std::move(description), nullptr)
+    , windowsCode_(code)
 {
 }
 
@@ -67,24 +68,40 @@ std::int32_t hresultFromWin32(DWORD error)
 DWORD win32ErrorFromErrno(int error)
 {
     switch (error) {
-    case 0: return ERROR_SUCCESS;
-    case ENOENT: return ERROR_FILE_NOT_FOUND;
-    case ENOTDIR: return 3; // ERROR_PATH_NOT_FOUND
+    case 0:
+        return ERROR_SUCCESS;
+    case ENOENT:
+        return ERROR_FILE_NOT_FOUND;
+    case ENOTDIR:
+        return 3; // ERROR_PATH_NOT_FOUND
     case EACCES:
     case EPERM:
-    case EISDIR: return ERROR_ACCESS_DENIED;
-    case EBADF: return ERROR_INVALID_HANDLE;
-    case ENOMEM: return ERROR_NOT_ENOUGH_MEMORY;
-    case EXDEV: return 17; // ERROR_NOT_SAME_DEVICE
-    case EROFS: return 19; // ERROR_WRITE_PROTECT
-    case EBUSY: return 32; // ERROR_SHARING_VIOLATION
-    case EEXIST: return 80; // ERROR_FILE_EXISTS
-    case EINVAL: return ERROR_INVALID_PARAMETER;
-    case ENOSPC: return 112; // ERROR_DISK_FULL
-    case ENOTEMPTY: return 145; // ERROR_DIR_NOT_EMPTY
-    case ENAMETOOLONG: return 206; // ERROR_FILENAME_EXCED_RANGE
-    case ELOOP: return 1921; // ERROR_CANT_RESOLVE_FILENAME
-    default: return 1117; // ERROR_IO_DEVICE
+    case EISDIR:
+        return ERROR_ACCESS_DENIED;
+    case EBADF:
+        return ERROR_INVALID_HANDLE;
+    case ENOMEM:
+        return ERROR_NOT_ENOUGH_MEMORY;
+    case EXDEV:
+        return 17; // ERROR_NOT_SAME_DEVICE
+    case EROFS:
+        return 19; // ERROR_WRITE_PROTECT
+    case EBUSY:
+        return 32; // ERROR_SHARING_VIOLATION
+    case EEXIST:
+        return 80; // ERROR_FILE_EXISTS
+    case EINVAL:
+        return ERROR_INVALID_PARAMETER;
+    case ENOSPC:
+        return 112; // ERROR_DISK_FULL
+    case ENOTEMPTY:
+        return 145; // ERROR_DIR_NOT_EMPTY
+    case ENAMETOOLONG:
+        return 206; // ERROR_FILENAME_EXCED_RANGE
+    case ELOOP:
+        return 1921; // ERROR_CANT_RESOLVE_FILENAME
+    default:
+        return 1117; // ERROR_IO_DEVICE
     }
 }
 

@@ -12,7 +12,10 @@ namespace CorvaneRHM {
 
 class StringInputStream : public InputStream {
 public:
-    explicit StringInputStream(std::string text) : m_text(std::move(text)) {}
+    explicit StringInputStream(std::string text)
+        : m_text(std::move(text))
+    {
+    }
 
     [[nodiscard]] Optional<std::uint64_t> getSize() override { return m_text.size(); }
     Optional<std::uint64_t> read(char* buffer, std::uint64_t count, ErrorSlot error) override;
