@@ -56,6 +56,8 @@ private:
                                                     const std::shared_ptr<Error>& error);
     [[nodiscard]] std::shared_ptr<Error> winHttpError(const std::string& detail);
     void closeHandles();
+    /// Closes and deletes the temporary file of a download: a failed or cancelled attempt leaves nothing behind.
+    void discardTemporaryFile();
     /// Empties the completion slot and answers what it held, so that a transfer reports at most once.
     Completion takeCompletion();
 

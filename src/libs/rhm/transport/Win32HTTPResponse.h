@@ -50,8 +50,6 @@ private:
     void onRequestError(const WINHTTP_ASYNC_RESULT& result);
     void failTransfer(const std::shared_ptr<Error>& error);
     void reportProgress();
-    /// Closes a download's temporary file and deletes it: a failed or cancelled attempt leaves nothing behind.
-    void discardTemporaryFile();
     [[nodiscard]] std::shared_ptr<Error> callError(const std::string& detail) const;
 
     mutable std::recursive_mutex m_mutex;

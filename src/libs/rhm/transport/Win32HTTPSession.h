@@ -9,7 +9,7 @@
 
 namespace CorvaneRHM {
 
-class Win32HTTPSession : public HTTPSession {};
+class Win32HTTPSession : public HTTPSession { };
 
 /// A session whose requests resolve against `baseUrl`; none when WinHTTP cannot be opened. `second` is not used.
 std::shared_ptr<HTTPSession> createWin32HTTPSession(const std::string& baseUrl, const std::string& second,
