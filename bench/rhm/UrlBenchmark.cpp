@@ -47,5 +47,3 @@ void resolveLongPath(benchmark::State& state)
 BENCHMARK(resolveLongPath)->RangeMultiplier(8)->Range(8, 4096)->Complexity();
 
 } // namespace
-
-BENCHMARK_MAIN();
