@@ -2,18 +2,28 @@
 
 #include "libs/rhm/logging/Logging.h"
 #include "libs/rhm/queues/Win32ConcurrentQueue.h"
+#include "libs/rhm/queues/Win32UnownedSerialQueue.h"
 #include "libs/rhm/queues/WindowsTaskQueueSerial.h"
+#include "platform/windows/Synchronization.h"
 
-#include <pthread.h>
+#include <cstdlib>
 
 namespace CorvaneRHM {
 namespace {
 
 constexpr std::uint32_t kConcurrentQueueThreads = 10;
 
-std::uint64_t currentThreadId()
+// The one main queue of the process, whichever provider asks for it. It is let go at exit by a handler registered
+// once the queue has hooked the thread, so that its hook is removed before the hook list itself goes.
+std::shared_ptr<TaskQueue>& mainQueueSlot()
 {
-    return static_cast<std::uint64_t>(pthread_self());
+    static auto* const queue = new std::shared_ptr<TaskQueue>();
+    return *queue;
+}
+
+void releaseMainQueueAtExit()
+{
+    mainQueueSlot().reset();
 }
 
 } // namespace
@@ -22,16 +32,25 @@ std::shared_ptr<Win32TaskQueueProvider> Win32TaskQueueProvider::create()
 {
     auto provider = std::make_shared<Win32TaskQueueProvider>();
     const std::lock_guard lock(provider->mutex_);
-    provider->mainThreadId_ = currentThreadId();
+    provider->mainThreadId_ = GetCurrentThreadId();
     return provider;
 }
 
 std::shared_ptr<TaskQueue> Win32TaskQueueProvider::mainQueue()
 {
     const std::lock_guard lock(mutex_);
-    RHM_ASSERT(mainThreadId_ != 0, "mainQueue", "The main thread id has not been initialized.");
-    // Jobs for the main thread would travel as its posted messages, and this build has no message queue for it.
-    RHM_ASSERT(false, "mainQueue", "The main thread has no message queue to run jobs from.");
+    if (mainThreadId_ == 0)
+        failAssertion("_dwMainThreadId != 0", "The main thread id has not been initialized.", __FILE__, __LINE__,
+                      "mainQueue");
+    // Providers share the slot, so they share its lock too.
+    static std::mutex slotMutex;
+    const std::lock_guard slotLock(slotMutex);
+    auto& slot = mainQueueSlot();
+    if (!slot) {
+        slot = std::make_shared<Win32UnownedSerialQueue>(mainThreadId_);
+        std::atexit(releaseMainQueueAtExit);
+    }
+    return slot;
 }
 
 std::shared_ptr<TaskQueue> Win32TaskQueueProvider::createSerialQueue(TaskQueuePriority priority)

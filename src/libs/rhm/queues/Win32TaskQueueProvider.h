@@ -1,6 +1,7 @@
 #pragma once
 
 #include "libs/rhm/queues/TaskQueue.h"
+#include "platform/windows/Types.h"
 
 #include <mutex>
 
@@ -18,7 +19,7 @@ public:
 
 private:
     std::mutex mutex_;
-    std::uint64_t mainThreadId_ = 0;
+    DWORD mainThreadId_ = 0;
 };
 
 } // namespace CorvaneRHM
