@@ -2,6 +2,7 @@
 
 #include "libs/rhm/core/TextCase.h"
 
+#include <algorithm>
 #include <cctype>
 #include <vector>
 
@@ -28,34 +29,34 @@ std::size_t schemeEndOf(const std::string& text)
     return position < text.size() && text[position] == ':' ? position + 1 : 0;
 }
 
-// RFC 3986 section 5.2.4, with the output kept as segments that each carry their leading slash.
-std::string removeDotSegments(std::string_view path)
+// RFC 3986 section 5.2.4, with the output kept as segments that each carry their leading slash. The input is only
+// ever shortened from the front, so every segment is a view of it and the work stays linear in its length.
+std::string removeDotSegments(std::string_view input)
 {
-    std::string input(path);
-    std::vector<std::string> output;
+    std::vector<std::string_view> output;
     auto dropLast = [&output] {
         if (!output.empty())
             output.pop_back();
     };
     while (!input.empty()) {
         if (input.starts_with("../")) {
-            input.erase(0, 3);
+            input.remove_prefix(3);
         } else if (input.starts_with("./") || input.starts_with("/./")) {
-            input.erase(0, 2);
+            input.remove_prefix(2);
         } else if (input == "/.") {
-            input = "/";
+            input = input.substr(0, 1);
         } else if (input.starts_with("/../")) {
-            input.erase(0, 3);
+            input.remove_prefix(3);
             dropLast();
         } else if (input == "/..") {
-            input = "/";
+            input = input.substr(0, 1);
             dropLast();
         } else if (input == "." || input == "..") {
-            input.clear();
+            input = {};
         } else {
-            const std::size_t end = input.find('/', input[0] == '/' ? 1 : 0);
+            const std::size_t end = std::min(input.find('/', input[0] == '/' ? 1 : 0), input.size());
             output.push_back(input.substr(0, end));
-            input.erase(0, end == std::string::npos ? input.size() : end);
+            input.remove_prefix(end);
         }
     }
     std::string result;
@@ -131,7 +132,8 @@ UrlReference resolveUrl(const UrlReference& base, const UrlReference& reference)
     } else if (reference.path().front() == '/') {
         path = removeDotSegments(reference.path());
     } else {
-        path = removeDotSegments(mergePaths(base, reference.path()));
+        const std::string merged = mergePaths(base, reference.path());
+        path = removeDotSegments(merged);
     }
 
     std::string joined;

@@ -1,6 +1,7 @@
 #include "libs/rhm/session/HTTPSessionFactory.h"
 
 #include "libs/rhm/session/EnhancedHTTPSessionImpl.h"
+#include "libs/rhm/transport/Win32HTTPSession.h"
 
 namespace CorvaneRHM {
 
@@ -12,8 +13,7 @@ HTTPSessionFactory& httpSessionFactory()
 
 HTTPSessionFactory& platformHTTPSessionFactory()
 {
-    static HTTPSessionFactory factory = [](const std::string&, const std::string&,
-                                           const std::string&) -> std::shared_ptr<HTTPSession> { return nullptr; };
+    static HTTPSessionFactory factory = createWin32HTTPSession;
     return factory;
 }
 

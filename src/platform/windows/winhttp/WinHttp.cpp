@@ -5,6 +5,7 @@
 #include "platform/windows/winhttp/InternetRequest.h"
 #include "platform/windows/winhttp/WideText.h"
 
+#include <algorithm>
 #include <cstring>
 
 using namespace winhttp;

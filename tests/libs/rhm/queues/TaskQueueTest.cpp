@@ -26,10 +26,9 @@ public:
     }
     void arrive()
     {
-        {
-            const std::lock_guard lock(mutex_);
-            --count_;
-        }
+        // Notified under the lock: a waiter that wakes may destroy the latch at once.
+        const std::lock_guard lock(mutex_);
+        --count_;
         zero_.notify_all();
     }
     bool wait(std::chrono::milliseconds patience = 10s)
