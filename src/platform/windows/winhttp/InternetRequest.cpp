@@ -14,8 +14,10 @@ namespace winhttp {
 namespace {
 
 // The received body waits here until the caller reads it; above the high mark the transfer pauses.
-constexpr size_t kHighWater = 256 * 1024;
-constexpr size_t kLowWater = 64 * 1024;
+constexpr size_t kHighWater = 1024 * 1024;
+constexpr size_t kLowWater = 256 * 1024;
+// Curl's receive buffer: larger reads mean fewer system calls and callbacks on a fast link.
+constexpr long kReceiveBuffer = 256 * 1024;
 
 bool sameName(std::string_view a, std::string_view b)
 {
@@ -367,7 +369,12 @@ void InternetRequest::close()
 {
     std::lock_guard lock(m_mutex);
     markClosed();
-    // Curl lets go of the transfer first, so that nothing refers to it once the closing is reported.
+    // A transfer that curl no longer drives closes at once: a start or resume still queued sees the mark and stops.
+    if (!m_inEngine) {
+        InternetObject::close();
+        return;
+    }
+    // Otherwise curl lets go of the transfer first, so that nothing refers to it once the closing is reported.
     auto self = std::static_pointer_cast<InternetRequest>(shared_from_this());
     m_connection->session().engine().post([self] {
         std::lock_guard lock(self->m_mutex);
@@ -417,6 +424,7 @@ bool InternetRequest::configure()
     curl_easy_setopt(e, CURLOPT_PREREQDATA, this);
     curl_easy_setopt(e, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(e, CURLOPT_BUFFERSIZE, kReceiveBuffer);
     if (!session.agent().empty())
         curl_easy_setopt(e, CURLOPT_USERAGENT, session.agent().c_str());
 
@@ -577,7 +585,7 @@ size_t InternetRequest::onBodyData(char* data, size_t size, size_t count, void* 
     if (request.m_bodyOffset == request.m_body.size()) {
         request.m_body.clear();
         request.m_bodyOffset = 0;
-    } else if (request.m_bodyOffset > kLowWater) {
+    } else if (request.m_bodyOffset > request.m_body.size() / 2) {
         request.m_body.erase(0, request.m_bodyOffset);
         request.m_bodyOffset = 0;
     }

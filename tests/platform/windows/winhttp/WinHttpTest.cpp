@@ -181,7 +181,10 @@ protected:
         const std::u16string host(parts.lpszHostName, parts.dwHostNameLength);
         const std::u16string path(parts.lpszUrlPath, parts.dwUrlPathLength);
         HINTERNET connection = WinHttpConnect(session, host.c_str(), parts.nPort, 0);
-        connections.push_back(connection);
+        {
+            std::lock_guard lock(connectionsMutex);
+            connections.push_back(connection);
+        }
         HINTERNET request = WinHttpOpenRequest(connection, wide(method).c_str(), path.c_str(), nullptr,
                                                WINHTTP_NO_REFERER, WINHTTP_DEFAULT_ACCEPT_TYPES,
                                                parts.nScheme == INTERNET_SCHEME_HTTPS ? WINHTTP_FLAG_SECURE : 0);
@@ -204,6 +207,7 @@ protected:
     }
 
     HINTERNET session = nullptr;
+    std::mutex connectionsMutex;
     std::vector<HINTERNET> connections;
 };
 
@@ -500,6 +504,77 @@ TEST(WinHttpCrackUrl, SplitsAUrlIntoItsParts)
     EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
     for (const char16_t* bad : {u"ftp://x/", u"no scheme", u"http://x:99999/", u"http:///path"})
         EXPECT_FALSE(WinHttpCrackUrl(bad, 0, 0, &parts));
+}
+
+} // namespace
+
+namespace {
+
+// Many requests from several threads, some closed at once: each that is not closed ends once, and every handle
+// reports its closing exactly once.
+TEST_F(WinHttpTest, RequestsFromSeveralThreadsEndOnceEachWhetherClosedOrNot)
+{
+    LoopbackServer server;
+    server.on("/n", [](const ServerRequest& r) { return ServerResponse{200, "OK", {}, r.target}; });
+    constexpr int kThreads = 4;
+    constexpr int kEach = 50;
+    std::vector<std::unique_ptr<Exchange>> exchanges(kThreads * kEach);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kEach; ++i) {
+                const int n = t * kEach + i;
+                auto& exchange = exchanges[n];
+                exchange = std::make_unique<Exchange>();
+                exchange->caller = std::this_thread::get_id();
+                HINTERNET request = open("GET", server.url("/n?" + std::to_string(n)));
+                ASSERT_TRUE(WinHttpSendRequest(request, nullptr, 0, nullptr, 0, 0,
+                                               reinterpret_cast<DWORD_PTR>(exchange.get())));
+                if (n % 3 == 0)
+                    WinHttpCloseHandle(request); // may race with any step of the transfer
+            }
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    for (int n = 0; n < kThreads * kEach; ++n) {
+        auto& exchange = *exchanges[n];
+        ASSERT_TRUE(exchange.waitClosed()) << n;
+        std::lock_guard lock(exchange.mutex);
+        EXPECT_EQ(std::ranges::count(exchange.statuses, WINHTTP_CALLBACK_STATUS_HANDLE_CLOSING), 1) << n;
+        EXPECT_EQ(exchange.afterClosing, 0) << n;
+        if (n % 3 != 0) {
+            EXPECT_EQ(exchange.error, 0u) << n;
+            EXPECT_EQ(exchange.received, "/n?" + std::to_string(n)) << n;
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(WinHttpProxy, SendsThroughANamedProxy)
+{
+    LoopbackServer proxy;
+    proxy.on("http://origin.invalid/x", [](const ServerRequest&) {
+        return ServerResponse{200, "OK", {}, "via proxy"};
+    });
+    const std::u16string address = u"127.0.0.1:" + wide(std::to_string(proxy.port()));
+    HINTERNET session =
+        WinHttpOpen(u"proxy-test", WINHTTP_ACCESS_TYPE_NAMED_PROXY, address.c_str(), nullptr, WINHTTP_FLAG_ASYNC);
+    ASSERT_NE(session, nullptr);
+    WinHttpSetStatusCallback(session, &CALLBACK_statusOf, WINHTTP_CALLBACK_FLAG_ALL_NOTIFICATIONS, 0);
+    HINTERNET connection = WinHttpConnect(session, u"origin.invalid", 80, 0);
+    HINTERNET request = WinHttpOpenRequest(connection, u"GET", u"/x", nullptr, nullptr, nullptr, 0);
+    Exchange exchange;
+    ASSERT_TRUE(WinHttpSendRequest(request, nullptr, 0, nullptr, 0, 0, reinterpret_cast<DWORD_PTR>(&exchange)));
+    ASSERT_TRUE(exchange.waitClosed());
+    EXPECT_EQ(exchange.received, "via proxy");
+    ASSERT_EQ(proxy.requests().size(), 1u);
+    EXPECT_EQ(proxy.requests()[0].target, "http://origin.invalid/x");
+    WinHttpCloseHandle(connection);
+    WinHttpCloseHandle(session);
 }
 
 } // namespace

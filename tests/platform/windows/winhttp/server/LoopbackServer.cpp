@@ -4,6 +4,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -157,6 +158,8 @@ void LoopbackServer::acceptLoop()
         const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd < 0)
             continue;
+        const int noDelay = 1; // answers go out at once, not after the client's delayed acknowledgement
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
         const int number = ++m_connections;
         std::lock_guard lock(m_mutex);
         m_openSockets.push_back(fd);
