@@ -21,10 +21,10 @@ struct ProgramRun {
 ProgramRun httpGet(const std::string& arguments)
 {
     ProgramRun run;
-    // The program ends while the transfer thread may still hold its TLS state, which the sanitizers' checks at exit
-    // report against that thread; this layer's own leaks and races are checked in the tests' own processes.
-    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 TSAN_OPTIONS=report_bugs=0 ")
-                                + HTTP_GET_PROGRAM + " " + arguments + " 2>&1";
+    // The program ends while the transfer thread may still hold its TLS state, which ThreadSanitizer's check at exit
+    // reports against that thread; the layer's own races are checked in the tests' own processes.
+    const std::string command =
+        std::string("TSAN_OPTIONS=report_bugs=0 ") + HTTP_GET_PROGRAM + " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
         return run;
