@@ -297,3 +297,41 @@ TEST_F(OverLoopback, ManyRequestsFromSeveralThreadsCancelledAtRandomEachComplete
             EXPECT_EQ(completions[i].load(), 1) << i;
     }
 }
+
+TEST_F(OverLoopback, ARequestThePlatformRefusesToBuildFailsWithoutHoldingItsSlot)
+{
+    secure.on("/ok", [](const ServerRequest&) { return ServerResponse{200, "OK", {}, "fine"}; });
+    EnhancedHTTPSessionSettings settings;
+    settings.maxConcurrentRequests = 1;
+    const auto session = start(settings);
+
+    // The platform request takes a body file or a result file, not both.
+    const auto both = session->request("PUT", "ok");
+    both->setDataFile((folder / "body").string(), {});
+    both->setResultFile((folder / "result").string());
+    const auto caller = std::this_thread::get_id();
+    std::thread::id completedOn;
+    auto refused = std::make_shared<Outcome>();
+    both->invoke(
+        [refused, &completedOn](const std::shared_ptr<HTTPResponse>& response, const std::shared_ptr<Error>& error) {
+            const std::lock_guard lock(refused->mutex);
+            completedOn = std::this_thread::get_id();
+            ++refused->completions;
+            refused->response = response;
+            refused->error = error;
+            refused->done.notify_all();
+        },
+        nullptr);
+    const auto next = invoke(session->request("GET", "ok"));
+
+    ASSERT_TRUE(refused->wait());
+    EXPECT_TRUE(isRHMErrorWithCode(refused->error, 47)) << errorToString(refused->error);
+    EXPECT_NE(refused->error->getDescription().find("Can't set both dataFile and resultFile"), std::string::npos);
+    {
+        const std::lock_guard lock(refused->mutex);
+        EXPECT_NE(completedOn, caller);
+    }
+    ASSERT_TRUE(next->wait()) << "the one slot was freed";
+    ASSERT_NE(next->response, nullptr) << errorToString(next->error);
+    EXPECT_EQ(next->response->getData(), "fine");
+}
