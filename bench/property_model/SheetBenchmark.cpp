@@ -29,6 +29,8 @@ void UpdateCells(benchmark::State& state)
     for (std::int64_t group = 0; group < state.range() / 6; ++group)
         edited = AddGroupOfSixCells(sheet, group);
 
+    sheet.update(); // Only the updates after the first are measured: the first finds every value new.
+
     double value = 0;
     for (auto _ : state) {
         sheet.set(edited, ++value);

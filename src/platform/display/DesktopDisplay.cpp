@@ -328,7 +328,7 @@ std::optional<double> DesktopScale(::Display* display)
     return std::round(value / 96 * 4) / 4;
 }
 
-/// A helper window that is never shown: it gives the X connection before any surface exists.
+/// A window that is never shown: it gives the X connection before any surface exists.
 SdlWindow OpenDesktop()
 {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
@@ -345,22 +345,22 @@ SdlWindow OpenDesktop()
                                      ? std::string("Cannot open the desktop ") + display + ": " + SDL_GetError()
                                      : std::string("There is no desktop: DISPLAY is not set"));
     }
-    SdlWindow helper(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN));
-    if (!helper || !X11DisplayOf(helper.get())) {
+    SdlWindow hiddenWindow(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN));
+    if (!hiddenWindow || !X11DisplayOf(hiddenWindow.get())) {
         const std::string error = SDL_GetError();
-        helper.reset();
+        hiddenWindow.reset();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::runtime_error("Cannot open the desktop: " + error);
     }
-    return helper;
+    return hiddenWindow;
 }
 
 class DesktopDisplay final : public Display {
 public:
-    DesktopDisplay(SdlWindow helper, double scale)
+    DesktopDisplay(SdlWindow hiddenWindow, double scale)
         : Display(scale)
-        , helper_(std::move(helper))
-        , x11_(X11DisplayOf(helper_.get()))
+        , hiddenWindow_(std::move(hiddenWindow))
+        , x11_(X11DisplayOf(hiddenWindow_.get()))
     {
         SDL_StartTextInput();
     }
@@ -370,7 +370,7 @@ public:
         RemoveAllSurfaces();
         cursors_.clear();
         imageCursor_.reset();
-        helper_.reset();
+        hiddenWindow_.reset();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
 
@@ -660,7 +660,7 @@ private:
         Inject(SurfacePlaced{surface.Id(), bounds, state});
     }
 
-    SdlWindow helper_;
+    SdlWindow hiddenWindow_;
     ::Display* x11_;
     std::map<CursorShape, SdlCursor> cursors_;
     SdlCursor imageCursor_;
@@ -671,9 +671,9 @@ private:
 
 std::unique_ptr<Display> OpenDesktopDisplay(std::optional<double> scale)
 {
-    auto helper = OpenDesktop();
-    const auto desktopScale = DesktopScale(X11DisplayOf(helper.get()));
-    return std::make_unique<DesktopDisplay>(std::move(helper), scale.value_or(desktopScale.value_or(1.0)));
+    auto hiddenWindow = OpenDesktop();
+    const auto desktopScale = DesktopScale(X11DisplayOf(hiddenWindow.get()));
+    return std::make_unique<DesktopDisplay>(std::move(hiddenWindow), scale.value_or(desktopScale.value_or(1.0)));
 }
 
 } // namespace display

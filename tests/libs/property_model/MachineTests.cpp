@@ -107,6 +107,14 @@ TEST(Machine, KnowsEveryBuiltInFunction)
     localization_register({});
 }
 
+TEST(Machine, KeepsTheSignOfZero)
+{
+    EXPECT_TRUE(std::signbit(result_of({0, ".unary_negate"_name}).cast<double>()));
+    EXPECT_TRUE(std::signbit(result_of(call("round"_name, array_t{-0.4})).cast<double>()));
+    EXPECT_FALSE(std::signbit(result_of(call("round"_name, array_t{-0.0})).cast<double>()));
+    EXPECT_EQ(result_of(call("round"_name, array_t{-2.5})), -3);
+}
+
 TEST(Machine, SaysWhatIsWrongWithAnExpression)
 {
     expect_errors<std::logic_error>({
@@ -124,7 +132,12 @@ TEST(Machine, SaysWhatIsWrongWithAnExpression)
         {{array_t{1, 2, 3}, 3, ".index"_name}, "index: array index out of range"},
         {{array_t{1, 2, 3}, -1, ".index"_name}, "index: array index out of range"},
         {{1, 0.5, ".modulus"_name}, "modulus: division by zero"},
+        {call("typeof"_name, array_t()), "typeof: parameter error"},
+        {call("min"_name, array_t()), "min: parameter error"},
         {call("max"_name, array_t()), "max: parameter error"},
+        {call("round"_name, array_t()), "round: parameter error"},
+        {call("localize"_name, array_t{"a", "b"}), "localize: parameter error"},
+        {call("xml_unescape"_name, array_t{"a"_name}), "xml_unescape: parameter error"},
         {call("xml_escape"_name, array_t{1}), "xml_escape: parameter error"},
         {call("xml_unescape"_name, array_t{"&AMP;"}), "entity name not found"},
         {call("any"_name, array_t{1}), "any: parameter error any function requires a value and an array"},
@@ -133,6 +146,11 @@ TEST(Machine, SaysWhatIsWrongWithAnExpression)
     expect_errors<std::bad_cast>({
         {{true, "a", ".add"_name}, "bad_cast: string_t:version_1:corvane -> double"},
         {call("min"_name, array_t{1, true}), "bad_cast: bool -> double"},
+        {call("localize"_name, array_t{1}), "bad_cast: double -> string_t:version_1:corvane"},
+        {{1, array_t{true}, ".or"_name}, "bad_cast: double -> bool"},
+        {{1, "round"_name, ".function"_name},
+         "bad_cast: double -> "
+         "closed_hash_map:version_1:corvane<name_t:version_1:corvane,any_regular_t:version_1:corvane>"},
         {{true, array_t{1}, ".and"_name}, std::bad_cast().what()},
     });
 }

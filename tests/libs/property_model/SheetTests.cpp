@@ -179,6 +179,18 @@ TEST_F(Sheet, ValueMonitorsReportAtOnceAndThenOnlyChanges)
     EXPECT_THAT(reports, ElementsAre(true, false));
 }
 
+TEST(SheetMonitors, EndWithTheSheet)
+{
+    sheet_t::connection connection;
+    {
+        sheet_t sheet;
+        sheet.add_interface(a, 1);
+        connection = sheet.monitor_value(a, [](const any_regular_t&) {});
+        EXPECT_TRUE(connection.connected());
+    }
+    EXPECT_FALSE(connection.connected());
+}
+
 TEST_F(Sheet, AFalseInvariantReachesOnlyTheCellsThatShareItsInputs)
 {
     add_interfaces({a, b});
@@ -200,18 +212,22 @@ TEST_F(Sheet, AnInputIsEnabledWhileItCanHaveAnEffect)
 {
     add_interfaces({a, b, d});
     sheet.add_interface(c, true);
-    sheet.add_output(out, {}, choice(variable(c), variable(a), {0}));
+    sheet.add_input("plain"_name, {}, {1});
+    sheet.add_output(out, {}, plus(choice(variable(c), variable(a), {0}), variable("plain"_name)));
     relate_by_ten(b, d);
     sheet.update();
 
     std::vector<bool> alone;
     std::vector<bool> with_a_related_input;
+    std::vector<bool> plain;
     sheet.monitor_enabled(a, nullptr, nullptr, into(alone));
     sheet.monitor_enabled(a, &b, &b + 1, into(with_a_related_input));
+    sheet.monitor_enabled("plain"_name, nullptr, nullptr, into(plain));
     change(a, 3);
     change(c, false);
     EXPECT_THAT(alone, ElementsAre(true, false));
     EXPECT_THAT(with_a_related_input, ElementsAre(true, true));
+    EXPECT_THAT(plain, ElementsAre(false));
 }
 
 TEST_F(Sheet, ContributingLeavesOutWhatTheMarkHasRight)
@@ -275,6 +291,16 @@ TEST_F(Sheet, NamesWhatIsMissingOrMisused)
 
     relate_by_ten(a, b, variable(b));
     EXPECT_THAT([&] { sheet.update(); }, Fails("cell b is attached to an unresolved relate clause."));
+}
+
+TEST_F(Sheet, ConditionsAndInvariantsMustBeTrueOrFalse)
+{
+    add_interfaces({a, b});
+    sheet.add_invariant("positive"_name, {}, variable(a));
+    EXPECT_THAT([&] { sheet.update(); }, Fails<bad_cast>("bad_cast: double -> bool"));
+
+    relate_by_ten(a, b, {1});
+    EXPECT_THAT([&] { sheet.update(); }, Fails<bad_cast>("bad_cast: double -> bool"));
 }
 
 TEST_F(Sheet, AnEmptyExpressionDoesNotTakeAnotherOnesOperand)

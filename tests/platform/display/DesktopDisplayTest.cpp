@@ -1,8 +1,10 @@
 #include "platform/display/DesktopDisplay.h"
 #include "tests/support/Xvfb.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#undef CursorShape // Xlib's, which the display's enum would meet.
 #include <cairo.h>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -151,4 +153,161 @@ TEST(DesktopDisplay, AWindowUnderXvfbTakesAClickFromXdotool)
                               u"e");
     EXPECT_EQ(display->ClipboardText(), u"Gr\xFC\xDF"
                                         u"e");
+}
+
+TEST(DesktopDisplay, ShapesLetTheMouseThroughAndCursorsChange)
+{
+    if (!Xvfb::IsInstalled() || std::system("command -v xdotool > /dev/null") != 0)
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    const Xvfb server(800, 600);
+    const auto display = display::OpenDesktopDisplay(1.0);
+    auto& surface = display->AddSurface(kWindow, {});
+    SurfaceProperties properties;
+    properties.bounds = {100, 100, 200, 200};
+    properties.title = u"Shaped";
+    properties.visible = true;
+    properties.shape = display::Region(Rect{0, 0, 100, 200}); // Only the left half.
+    surface.SetProperties(properties);
+    Paint(surface, {0, 0, 200, 200}, 0, 1, 0, true);
+    display->Present();
+    EXPECT_EQ(ScreenPixel({150, 150}), 0x00FF00u);
+    EXPECT_NE(ScreenPixel({250, 150}), 0x00FF00u);
+
+    const auto isPress = [](const Event& event) {
+        const auto* button = std::get_if<MouseButtonChanged>(&event);
+        return button && button->down;
+    };
+    // The first press falls outside the shape; the second is the first that the window gets.
+    ASSERT_TRUE(RunCommand("xdotool mousemove --sync 250 150 click 1 mousemove --sync 150 150 click 1"));
+    const auto press = WaitFor(*display, isPress);
+    ASSERT_TRUE(press);
+    EXPECT_EQ(std::get<MouseButtonChanged>(*press).position, (Point{150, 150}));
+
+    properties.shape.reset();
+    properties.takesMouse = false;
+    surface.SetProperties(properties);
+    auto& below = display->AddSurface(display::SurfaceId{12}, {});
+    auto belowProperties = properties;
+    belowProperties.takesMouse = true;
+    belowProperties.title = u"Below";
+    below.SetProperties(belowProperties);
+    const std::vector order{display::SurfaceId{12}, kWindow};
+    display->Restack(order);
+    ASSERT_TRUE(RunCommand("xdotool mousemove --sync 120 120 click 1"));
+    const auto through = WaitFor(*display, isPress);
+    ASSERT_TRUE(through);
+    EXPECT_EQ(std::get<MouseButtonChanged>(*through).surface, display::SurfaceId{12});
+
+    using display::Cursor;
+    using display::CursorShape;
+    display->SetCursor(std::make_shared<Cursor>(Cursor{CursorShape::Hand}));
+    display::Bitmap image(8, 8);
+    display->SetCursor(std::make_shared<Cursor>(Cursor{CursorShape::Arrow, image, {2, 2}}));
+    display->SetCursor(nullptr);
+    EXPECT_EQ(display->CurrentCursor(), nullptr);
+    display->Beep();
+    EXPECT_EQ(display->BeepCount(), 1);
+}
+
+namespace {
+
+/// The X window that bears a title, found as a window manager would.
+::Window WindowTitled(::Display* x11, const char* title)
+{
+    ::Window root, parent, *children = nullptr;
+    unsigned count = 0;
+    ::Window found = 0;
+    if (!XQueryTree(x11, DefaultRootWindow(x11), &root, &parent, &children, &count))
+        return 0;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        char* name = nullptr;
+        if (XFetchName(x11, children[i], &name) && name && std::string_view(name) == title)
+            found = children[i];
+        XFree(name);
+    }
+    XFree(children);
+    return found;
+}
+
+/// What a window manager sends when the user closes a window.
+void AskToClose(::Display* x11, ::Window window)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(x11, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(x11, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(x11, window, False, NoEventMask, &event);
+    XFlush(x11);
+}
+
+} // namespace
+
+TEST(DesktopDisplay, KindsOwnersWheelAndClosingReachTheDesktop)
+{
+    if (!Xvfb::IsInstalled() || std::system("command -v xdotool > /dev/null") != 0)
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    const Xvfb server(800, 600);
+    const auto display = display::OpenDesktopDisplay(1.0);
+    const display::SurfaceId mainId{1}, menuId{2};
+    SurfaceProperties properties;
+    properties.bounds = {50, 50, 300, 200};
+    properties.title = u"Main";
+    properties.visible = true;
+    display->AddSurface(mainId, {}).SetProperties(properties);
+    properties.bounds = {400, 50, 100, 100};
+    properties.title = u"Menu";
+    display->AddSurface(menuId, {display::SurfaceKind::Popup, mainId}).SetProperties(properties);
+    display->Present();
+
+    ::Display* x11 = XOpenDisplay(nullptr);
+    ASSERT_NE(x11, nullptr);
+    const auto mainWindow = WindowTitled(x11, "Main");
+    const auto menuWindow = WindowTitled(x11, "Menu");
+    ASSERT_NE(mainWindow, 0u);
+    ASSERT_NE(menuWindow, 0u);
+    ::Window owner = 0;
+    ASSERT_TRUE(XGetTransientForHint(x11, menuWindow, &owner));
+    EXPECT_EQ(owner, mainWindow);
+    XWindowAttributes attributes;
+    ASSERT_TRUE(XGetWindowAttributes(x11, menuWindow, &attributes));
+    EXPECT_TRUE(attributes.override_redirect); // The window manager leaves it alone.
+    ASSERT_TRUE(XGetWindowAttributes(x11, mainWindow, &attributes));
+    EXPECT_FALSE(attributes.override_redirect);
+
+    ASSERT_TRUE(RunCommand("xdotool mousemove --sync 100 100 click 4"));
+    const auto wheel =
+        WaitFor(*display, [](const Event& event) { return std::holds_alternative<display::WheelTurned>(event); });
+    ASSERT_TRUE(wheel);
+    EXPECT_EQ(std::get<display::WheelTurned>(*wheel).surface, mainId);
+    EXPECT_GT(std::get<display::WheelTurned>(*wheel).vertical, 0); // Away from the user.
+
+    AskToClose(x11, mainWindow);
+    const auto close =
+        WaitFor(*display, [](const Event& event) { return std::holds_alternative<display::CloseRequested>(event); });
+    ASSERT_TRUE(close);
+    EXPECT_EQ(std::get<display::CloseRequested>(*close).surface, mainId);
+    XCloseDisplay(x11);
+}
+
+TEST(DesktopDisplay, WithoutAScaleTakesTheDesktops)
+{
+    if (!Xvfb::IsInstalled())
+        GTEST_SKIP() << "needs Xvfb";
+    const Xvfb server(800, 600);
+    EXPECT_EQ(display::OpenDesktopDisplay()->Scale(), 1.0); // Nothing said.
+    EXPECT_EQ(display::OpenDesktopDisplay(1.75)->Scale(), 1.75);
+
+    // As a desktop's settings say it, in the root window's resources.
+    ::Display* x11 = XOpenDisplay(nullptr);
+    ASSERT_NE(x11, nullptr);
+    const std::string resources = "Xft.dpi:\t192\n";
+    XChangeProperty(x11, DefaultRootWindow(x11), XInternAtom(x11, "RESOURCE_MANAGER", False), XA_STRING, 8,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(resources.data()),
+                    static_cast<int>(resources.size()));
+    XSync(x11, False);
+    XCloseDisplay(x11);
+    EXPECT_EQ(display::OpenDesktopDisplay()->Scale(), 2.0);
 }

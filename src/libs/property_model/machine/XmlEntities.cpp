@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 namespace corvane {
 namespace {
@@ -57,13 +58,15 @@ constexpr std::array<entity_t, 256> kByCode{{
     {"rceil", 8969},  {"lfloor", 8970}, {"rfloor", 8971}, {"lang", 9001},    {"rang", 9002},   {"loz", 9674},
     {"spades", 9824}, {"clubs", 9827},  {"hearts", 9829}, {"diams", 9830},
 }};
-static_assert(std::ranges::is_sorted(kByCode, {}, &entity_t::code_point));
+static_assert(std::ranges::adjacent_find(kByCode, std::ranges::greater_equal{}, &entity_t::code_point) == kByCode.end(),
+              "one entity to a code point, in ascending order");
 
 constexpr auto kByName = [] {
     auto entities = kByCode;
     std::ranges::sort(entities, {}, &entity_t::name);
     return entities;
 }();
+static_assert(std::ranges::adjacent_find(kByName, {}, &entity_t::name) == kByName.end(), "one entity to a name");
 
 } // namespace
 

@@ -10,15 +10,15 @@ namespace {
 
 constexpr std::string_view kDigits = "0123456789ABCDEF";
 
-/// Stops at the first character that is no digit, and wraps around at 32 bits.
+/// Reads digits for as long as the C library classifies them so, and wraps around at 32 bits.
 char32_t leading_number(std::string_view text, unsigned base)
 {
     char32_t number = 0;
     for (const unsigned char character : text) {
-        const std::size_t digit = kDigits.find(static_cast<char>(std::toupper(character)));
-        if (digit >= base)
+        if (base == 16 ? !std::isxdigit(character) : !std::isdigit(character))
             break;
-        number = static_cast<char32_t>(number * base + digit);
+        const int digit = std::isdigit(character) ? character - '0' : std::tolower(character) - 'a' + 10;
+        number = static_cast<char32_t>(number * base + static_cast<unsigned>(digit));
     }
     return number;
 }

@@ -13,14 +13,33 @@ namespace corvane {
 /// Bit i stands for the cell whose index is i.
 using cell_set_t = std::bitset<1024>;
 
-/// A signal whose copies start with no connections.
+/// A signal whose copies start with no connections. It is made on the first connection, so that the many cells that
+/// nobody watches cost no signal at all.
 template <typename Signal>
-struct empty_copy : Signal {
+class empty_copy {
+public:
     empty_copy() = default;
-    empty_copy(const empty_copy&)
-        : Signal()
+    empty_copy(const empty_copy&) { }
+    empty_copy& operator=(const empty_copy&) = delete;
+
+    boost::signals2::connection connect(const typename Signal::slot_type& slot)
     {
+        if (!signal_)
+            signal_ = std::make_unique<Signal>();
+        return signal_->connect(slot);
     }
+
+    [[nodiscard]] bool empty() const { return !signal_ || signal_->empty(); }
+
+    template <typename... Arguments>
+    void operator()(const Arguments&... arguments)
+    {
+        if (signal_)
+            (*signal_)(arguments...);
+    }
+
+private:
+    std::unique_ptr<Signal> signal_;
 };
 
 enum class cell_kind_t : std::uint32_t {
@@ -50,35 +69,36 @@ struct cell_t {
         return index;
     }
 
+    // The fields that every update reads come first, so that a large sheet reads few cache lines of each cell.
     cell_kind_t kind;
+    /// Larger is more recent. Cells that a relate clause derived go below zero.
+    std::int32_t priority = 0;
     name_t name;
     calculation_t compute;
     bool linked = false;
     /// As last reported: true when no false invariant reaches the cell.
     bool invariant_state = false;
-    /// Larger is more recent. Cells that a relate clause derived go below zero.
-    std::int32_t priority = 0;
     /// The solver has settled where the value comes from in this update.
     bool resolved = is_given() || kind == kind_interface_input;
     /// The value is up to date.
     bool evaluated = resolved;
+    bool changed = false;
     /// The relate clauses that name the cell and are still to be settled in this update.
     std::size_t relation_count = 0;
     std::size_t relation_total = 0;
-    bool changed = false;
-    any_regular_t value;
-    /// The interface inputs that determine the value.
-    cell_set_t contributing;
-    /// The plain inputs that the initial value depends on.
-    cell_set_t initializer_inputs;
     std::size_t index = 0;
+    any_regular_t value;
+    cell_t* interface_input = nullptr;
     /// The relate term that derives the cell in this update.
     calculation_t relation_compute;
-    cell_t* interface_input = nullptr;
+    /// The interface inputs that determine the value.
+    cell_set_t contributing;
     vector<relation_cell_t*> relations;
     empty_copy<boost::signals2::signal<void(const any_regular_t&)>> value_signal;
     empty_copy<boost::signals2::signal<void(const cell_set_t&)>> contributing_signal;
     empty_copy<boost::signals2::signal<void(bool)>> invariant_signal;
+    /// The plain inputs that the initial value depends on. No update reads it.
+    cell_set_t initializer_inputs;
 };
 
 /// One relate clause.

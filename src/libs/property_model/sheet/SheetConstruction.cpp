@@ -112,20 +112,21 @@ void sheet_t::add_interface(name_t name, bool linked, const line_position_t& ini
 void sheet_t::add_invariant(name_t name, const line_position_t& position, const array_t& expression)
 {
     auto& sheet = *implementation_;
-    sheet.add_named_cell({kind_invariant, name, sheet.bind(position, expression)}, &position);
+    sheet.add_named_cell({.kind = kind_invariant, .name = name, .compute = sheet.bind(position, expression)},
+                         &position);
     sheet.invariants.push_back(&sheet.cells.back());
 }
 
 void sheet_t::add_logic(name_t name, const line_position_t& position, const array_t& expression)
 {
     auto& sheet = *implementation_;
-    sheet.add_named_cell({kind_logic, name, sheet.bind(position, expression)}, &position);
+    sheet.add_named_cell({.kind = kind_logic, .name = name, .compute = sheet.bind(position, expression)}, &position);
 }
 
 void sheet_t::add_output(name_t name, const line_position_t& position, const array_t& expression)
 {
     auto& sheet = *implementation_;
-    sheet.add_named_cell({kind_output, name, sheet.bind(position, expression)}, &position);
+    sheet.add_named_cell({.kind = kind_output, .name = name, .compute = sheet.bind(position, expression)}, &position);
     sheet.has_output = true;
 }
 

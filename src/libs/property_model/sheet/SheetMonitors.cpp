@@ -124,10 +124,11 @@ sheet_t::connection sheet_t::monitor_enabled(name_t name, const name_t* first, c
                                              const boost::function<void(bool)>& callback)
 {
     auto& sheet = *implementation_;
-    const std::size_t position = monitored_cell(sheet.input_index, name).bit();
+    const cell_t& monitored = monitored_cell(sheet.input_index, name);
     cell_set_t watched;
     for (const name_t other : std::span(first, last))
         watched.set(monitored_cell(sheet.input_index, other).bit());
+    const std::size_t position = monitored.bit();
 
     callback(sheet.is_enabled(watched, position, sheet.related_inputs, sheet.active_inputs));
     return sheet.enabled_signal.connect(

@@ -171,7 +171,7 @@ void sheet_t::implementation_t::notify_monitors(const cell_set_t& related)
     const cell_set_t failed = failed_invariant_inputs();
     cell_set_t active = related;
     for (cell_t* cell : output_index) {
-        const bool valid = (failed & cell->contributing).none();
+        const bool valid = failed.none() || (failed & cell->contributing).none();
         if (valid != cell->invariant_state)
             cell->invariant_signal(valid);
         cell->invariant_state = valid;
