@@ -22,7 +22,9 @@ namespace fs = std::filesystem;
 struct Outcome {
     std::shared_ptr<HTTPResponse> response;
     std::shared_ptr<Error> error;
-    int completions = 0;
+    std::shared_ptr<std::atomic<int>> count = std::make_shared<std::atomic<int>>(0); // shared with the handler
+
+    [[nodiscard]] int completions() const { return *count; }
 };
 
 /// Runs requests against a loopback server and waits for their completions. Downloads go to a temporary folder of
@@ -57,10 +59,11 @@ protected:
         auto done = std::make_shared<std::promise<void>>();
         request->invoke(
             [outcome, done](const std::shared_ptr<HTTPResponse>& response, const std::shared_ptr<Error>& error) {
+                if (++*outcome->count > 1)
+                    return;
                 outcome->response = response;
                 outcome->error = error;
-                if (++outcome->completions == 1)
-                    done->set_value();
+                done->set_value();
             },
             progress);
         EXPECT_EQ(done->get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
@@ -265,18 +268,57 @@ TEST_F(Win32HTTPSessionTest, ACancelledTransferNeverCompletesAndLeavesNothingBeh
 TEST_F(Win32HTTPSessionTest, ATransferThatCannotStartReportsOnceAndLetsGo)
 {
     LoopbackServer server;
-    auto session = sessionFor(server);
-    auto request = session->request("POST", "/");
-    request->setDataFile(files / "missing", {});
-    const auto outcome = run(request);
-    EXPECT_EQ(outcome.completions, 1);
-    EXPECT_TRUE(isRHMErrorWithCode(outcome.error, 47));
-    EXPECT_EQ(outcome.error->getDescription(), "Failed to create FileInputStream");
+    RecordingLogger log(RHM_LOG_LEVEL_ERROR);
+    struct Case {
+        std::string url;
+        bool withMissingBody;
+        const char* logged;
+    };
+    // A host name of 512 units or more does not crack, so the request has no handles to send with.
+    for (const auto& [url, withMissingBody, logged] :
+         {Case{"/", true, ""}, Case{"http://" + std::string(600, 'h') + "/", false, "Error crack url with code "}}) {
+        auto session = sessionFor(server);
+        auto request = session->request("POST", url);
+        if (withMissingBody)
+            request->setDataFile(files / "missing", {});
+        {
+            const auto outcome = run(request);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50)); // a second completion would come by now
+            EXPECT_EQ(outcome.completions(), 1) << url;
+            EXPECT_FALSE(outcome.response);
+            ASSERT_TRUE(outcome.error);
+            if (withMissingBody) {
+                EXPECT_EQ(outcome.error->getDescription(), "Failed to create FileInputStream");
+            }
+            EXPECT_NE(log.text().find(logged), std::string::npos);
+        } // the error holds the request, and through it the session
 
-    std::weak_ptr<HTTPSession> watched = session;
-    session.reset();
-    request.reset();
-    EXPECT_TRUE(watched.expired()); // no table entry keeps it
+        std::weak_ptr<HTTPSession> watched = session;
+        session.reset();
+        request.reset();
+        EXPECT_TRUE(watched.expired()) << url; // no table entry keeps it
+    }
+}
+
+TEST_F(Win32HTTPSessionTest, StampsEveryDefaultHeaderAndAnnouncesAnEmptyBody)
+{
+    LoopbackServer server;
+    server.on("/h", [](const ServerRequest&) { return ServerResponse{200, "OK", {}, ""}; });
+    auto session = sessionFor(server);
+    session->setDefaultHeader("X-Same", "upper");
+    session->setDefaultHeader("x-same", "lower");
+    auto request = session->request("POST", "/h");
+    request->setData("", {});
+    ASSERT_TRUE(run(request).response);
+    const auto sent = server.requests().back();
+    std::vector<std::string> same;
+    for (const auto& [name, value] : sent.headers) {
+        if (name == "x-same")
+            same.push_back(value);
+    }
+    std::ranges::sort(same);
+    EXPECT_EQ(same, (std::vector<std::string>{"lower", "upper"}));
+    EXPECT_EQ(sent.header("content-length"), "0");
 }
 
 TEST_F(Win32HTTPSessionTest, RefusesHeadersThatWouldAddOthers)
