@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <limits>
 #include <vector>
 
 using namespace CorvaneRHM;
@@ -89,4 +90,14 @@ TEST(Timer, TheCallbackMayDestroyItsOwnTimer)
     }
     ASSERT_TRUE(calls->waitFor(1, seconds(5)));
     EXPECT_FALSE(calls->waitFor(2, milliseconds(100)));
+}
+
+TEST(Timer, AnIntervalBeyondTheClocksRangeWaitsUntilStopped)
+{
+    auto calls = std::make_shared<Calls>();
+    {
+        Timer timer([calls] { calls->note(); }, std::numeric_limits<std::uint64_t>::max(), false);
+        EXPECT_FALSE(calls->waitFor(1, milliseconds(50))) << "no overflow into a deadline in the past";
+    }
+    EXPECT_FALSE(calls->waitFor(1, milliseconds(50)));
 }
