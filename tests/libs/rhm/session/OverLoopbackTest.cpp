@@ -335,3 +335,20 @@ TEST_F(OverLoopback, ARequestThePlatformRefusesToBuildFailsWithoutHoldingItsSlot
     ASSERT_NE(next->response, nullptr) << errorToString(next->error);
     EXPECT_EQ(next->response->getData(), "fine");
 }
+
+TEST_F(OverLoopback, MalformedTextEndsInOneCompletion)
+{
+    secure.on("/ok", [](const ServerRequest&) { return ServerResponse{200, "OK", {}, "fine"}; });
+    const auto session = start();
+    const auto badHeader = session->request("GET", "ok");
+    badHeader->setHeader("x-bad", "\xff\xfe\xc3");
+    badHeader->setHeader("x-split", "a\r\nx-injected: 1");
+    const auto badUrl = session->request("GET", "ok?\xff\xfe");
+    for (const auto& outcome : {invoke(badHeader), invoke(badUrl)}) {
+        ASSERT_TRUE(outcome->wait());
+        EXPECT_EQ(outcome->completions, 1);
+        EXPECT_TRUE(outcome->response || outcome->error);
+    }
+    for (const auto& request : secure.requests())
+        EXPECT_FALSE(request.header("x-injected").has_value());
+}
