@@ -1,0 +1,153 @@
+#include "platform/windows/winhttp/CurlEngine.h"
+
+#include <curl/curl.h>
+
+#include <csignal>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace winhttp {
+namespace {
+
+constexpr int kLongestWaitMs = 100;
+
+void initialiseCurlOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+} // namespace
+
+struct CurlEngine::State {
+    CURLM* multi = nullptr;
+    std::mutex mutex;
+    std::vector<std::function<void()>> commands;
+    bool stopping = false;
+    std::thread thread;
+    std::unordered_map<CURL*, EngineClient*> clients;
+
+    void run();
+    bool runCommands();
+    void finishTransfers();
+    void tick();
+};
+
+void CurlEngine::State::run()
+{
+    // A peer that closes its end makes TLS writes raise SIGPIPE in the writing thread; here it is only an error.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+    for (;;) {
+        if (!runCommands())
+            break;
+        int running = 0;
+        curl_multi_perform(multi, &running);
+        finishTransfers();
+        tick();
+        curl_multi_poll(multi, nullptr, 0, kLongestWaitMs, nullptr);
+    }
+    for (auto& [easy, client] : clients)
+        curl_multi_remove_handle(multi, easy);
+    clients.clear();
+    curl_multi_cleanup(multi);
+    multi = nullptr;
+}
+
+// Answers false once the engine stops.
+bool CurlEngine::State::runCommands()
+{
+    std::vector<std::function<void()>> batch;
+    {
+        std::lock_guard lock(mutex);
+        batch.swap(commands);
+        if (stopping && batch.empty())
+            return false;
+    }
+    for (auto& command : batch) {
+        command();
+        command = nullptr; // May drop the last reference to the engine's owner.
+    }
+    return true;
+}
+
+void CurlEngine::State::finishTransfers()
+{
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        if (message->msg != CURLMSG_DONE)
+            continue;
+        CURL* easy = message->easy_handle;
+        const CURLcode code = message->data.result;
+        const auto found = clients.find(easy);
+        curl_multi_remove_handle(multi, easy);
+        if (found == clients.end())
+            continue;
+        EngineClient* client = found->second;
+        clients.erase(found);
+        client->onTransferDone(code);
+    }
+}
+
+void CurlEngine::State::tick()
+{
+    const auto now = std::chrono::steady_clock::now();
+    std::vector<EngineClient*> current;
+    current.reserve(clients.size());
+    for (auto& [easy, client] : clients)
+        current.push_back(client);
+    // A client's tick removes at most its own transfer.
+    for (EngineClient* client : current)
+        client->onTick(now);
+}
+
+CurlEngine::CurlEngine()
+    : m_state(std::make_shared<State>())
+{
+    initialiseCurlOnce();
+    m_state->multi = curl_multi_init();
+    curl_multi_setopt(m_state->multi, CURLMOPT_PIPELINING, CURLPIPE_MULTIPLEX);
+    m_state->thread = std::thread([state = m_state] { state->run(); });
+}
+
+CurlEngine::~CurlEngine()
+{
+    {
+        std::lock_guard lock(m_state->mutex);
+        m_state->stopping = true;
+        curl_multi_wakeup(m_state->multi); // Under the lock: the thread cleans up the handle once it sees the stop.
+    }
+    if (m_state->thread.get_id() == std::this_thread::get_id())
+        m_state->thread.detach();
+    else
+        m_state->thread.join();
+}
+
+void CurlEngine::post(std::function<void()> command)
+{
+    {
+        std::lock_guard lock(m_state->mutex);
+        m_state->commands.push_back(std::move(command));
+        curl_multi_wakeup(m_state->multi);
+    }
+}
+
+bool CurlEngine::add(void* easy, EngineClient& client)
+{
+    if (curl_multi_add_handle(m_state->multi, easy) != CURLM_OK)
+        return false;
+    m_state->clients[easy] = &client;
+    return true;
+}
+
+void CurlEngine::remove(void* easy)
+{
+    if (m_state->clients.erase(easy) != 0)
+        curl_multi_remove_handle(m_state->multi, easy);
+}
+
+} // namespace winhttp

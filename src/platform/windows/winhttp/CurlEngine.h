@@ -1,0 +1,46 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+using CURL = void;
+using CURLM = void;
+
+namespace winhttp {
+
+/// What the engine calls back about a transfer that it drives. Called on the engine's thread only.
+class EngineClient {
+public:
+    virtual void onTransferDone(int curlCode) = 0;
+    /// Called on each turn of the loop, at least every 100 ms, so that a client can time out.
+    virtual void onTick(std::chrono::steady_clock::time_point now) = 0;
+
+protected:
+    ~EngineClient() = default;
+};
+
+/// One thread that drives the transfers of a session through a curl multi handle, which keeps its connections for
+/// reuse. Everything that touches curl runs on this thread, as a posted command or from within a transfer.
+///
+/// Like WorkerPool, it may be destroyed from its own thread.
+class CurlEngine {
+public:
+    CurlEngine();
+    ~CurlEngine();
+    CurlEngine(const CurlEngine&) = delete;
+    CurlEngine& operator=(const CurlEngine&) = delete;
+
+    /// Runs `command` on the engine's thread, after those posted before it.
+    void post(std::function<void()> command);
+
+    // On the engine's thread only.
+    bool add(void* easy, EngineClient& client);
+    void remove(void* easy);
+
+private:
+    struct State;
+    std::shared_ptr<State> m_state;
+};
+
+} // namespace winhttp
