@@ -163,6 +163,9 @@ void Win32HTTPResponse::callbackFunc(HINTERNET handle, DWORD status, LPVOID info
     } catch (const std::exception& exception) {
         RHM_LOG(kCategory, RHM_LOG_LEVEL_ERROR, "callbackFunc", "Transfer step failed: " << exception.what());
         failTransfer(makeRHMError(ErrorCodes::kNoHTTPResponse, "Unexpected http response", nullptr));
+    } catch (...) {
+        RHM_LOG(kCategory, RHM_LOG_LEVEL_ERROR, "callbackFunc", "Transfer step failed");
+        failTransfer(makeRHMError(ErrorCodes::kNoHTTPResponse, "Unexpected http response", nullptr));
     }
 }
 

@@ -400,3 +400,30 @@ TEST(Win32HTTPResponse, ParsesARawHeaderBlock)
 
 } // namespace
 } // namespace CorvaneRHM
+
+namespace CorvaneRHM {
+namespace {
+
+TEST_F(Win32HTTPSessionTest, GivesTheBodyToADataHandlerAndSurvivesOneThatThrows)
+{
+    LoopbackServer server;
+    server.on("/body", [](const ServerRequest&) { return ServerResponse{200, "OK", {}, std::string(40000, 'd')}; });
+    auto session = sessionFor(server);
+    std::string collected;
+    auto request = session->request("GET", "/body");
+    request->setDataHandler([&](const char* bytes, std::size_t count, ErrorSlot) { collected.append(bytes, count); });
+    const auto outcome = run(request);
+    ASSERT_TRUE(outcome.response) << errorToString(outcome.error);
+    EXPECT_EQ(collected, std::string(40000, 'd'));
+
+    RecordingLogger quiet(RHM_LOG_LEVEL_ERROR);
+    auto throwing = session->request("GET", "/body");
+    throwing->setDataHandler([](const char*, std::size_t, ErrorSlot) { throw std::runtime_error("handler broke"); });
+    const auto failed = run(throwing);
+    EXPECT_FALSE(failed.response);
+    EXPECT_TRUE(isRHMErrorWithCode(failed.error, 47)) << errorToString(failed.error);
+    EXPECT_NE(quiet.text().find("handler broke"), std::string::npos);
+}
+
+} // namespace
+} // namespace CorvaneRHM
