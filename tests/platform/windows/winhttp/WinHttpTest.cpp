@@ -146,7 +146,7 @@ struct Exchange {
     [[nodiscard]] ptrdiff_t indexOf(DWORD what) const { return std::ranges::find(statuses, what) - statuses.begin(); }
 };
 
-void CALLBACK_statusOf(HINTERNET handle, DWORD_PTR context, DWORD status, LPVOID information, DWORD length)
+void statusCallback(HINTERNET handle, DWORD_PTR context, DWORD status, LPVOID information, DWORD length)
 {
     if (context)
         reinterpret_cast<Exchange*>(context)->onStatus(handle, status, information, length);
@@ -159,7 +159,7 @@ protected:
         session = WinHttpOpen(u"winhttp-test/1", WINHTTP_ACCESS_TYPE_NO_PROXY, WINHTTP_NO_PROXY_NAME,
                               WINHTTP_NO_PROXY_BYPASS, WINHTTP_FLAG_ASYNC);
         ASSERT_NE(session, nullptr);
-        ASSERT_NE(WinHttpSetStatusCallback(session, &CALLBACK_statusOf, WINHTTP_CALLBACK_FLAG_ALL_NOTIFICATIONS, 0),
+        ASSERT_NE(WinHttpSetStatusCallback(session, &statusCallback, WINHTTP_CALLBACK_FLAG_ALL_NOTIFICATIONS, 0),
                   WINHTTP_INVALID_STATUS_CALLBACK);
     }
     void TearDown() override
@@ -564,7 +564,7 @@ TEST(WinHttpProxy, SendsThroughANamedProxy)
     HINTERNET session =
         WinHttpOpen(u"proxy-test", WINHTTP_ACCESS_TYPE_NAMED_PROXY, address.c_str(), nullptr, WINHTTP_FLAG_ASYNC);
     ASSERT_NE(session, nullptr);
-    WinHttpSetStatusCallback(session, &CALLBACK_statusOf, WINHTTP_CALLBACK_FLAG_ALL_NOTIFICATIONS, 0);
+    WinHttpSetStatusCallback(session, &statusCallback, WINHTTP_CALLBACK_FLAG_ALL_NOTIFICATIONS, 0);
     HINTERNET connection = WinHttpConnect(session, u"origin.invalid", 80, 0);
     HINTERNET request = WinHttpOpenRequest(connection, u"GET", u"/x", nullptr, nullptr, nullptr, 0);
     Exchange exchange;
