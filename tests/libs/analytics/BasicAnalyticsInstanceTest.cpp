@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 using namespace analytics;
 
 namespace {
@@ -330,4 +333,68 @@ TEST(AnalyticsSystemDescription, NamesThePlatformAsTheIngestServiceExpects)
     EXPECT_EQ(platformNameFor(ProcessorArchitecture::Unknown), "Unknown:x86");
     EXPECT_EQ(osVersionText(10, 0, 22631, 1), "10.0.22631.1");
     EXPECT_THAT(osVersion(), testing::MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+\\.0"));
+}
+
+namespace {
+
+/// Counts what reaches it, from any thread.
+class CountingClient : public IAnalyticsClient {
+public:
+    explicit CountingClient(std::shared_ptr<std::atomic<int>> delivered)
+        : m_delivered(std::move(delivered))
+    {
+    }
+    bool sendEvent(std::string, std::string, const AnalyticsAttributes&) override
+    {
+        ++*m_delivered;
+        return true;
+    }
+    void updateInitParams(const AnalyticsInitParams&) override { }
+    bool sendEvents(const std::vector<AnalyticsEvent>& events) override
+    {
+        *m_delivered += static_cast<int>(events.size());
+        return true;
+    }
+
+private:
+    std::shared_ptr<std::atomic<int>> m_delivered;
+};
+
+} // namespace
+
+TEST(AnalyticsInstanceThreads, NoEventIsLostOrSentTwiceWhileTheNetworkComesAndGoes)
+{
+    enableSending();
+    auto delivered = std::make_shared<std::atomic<int>>(0);
+    BasicAnalyticsInstance instance;
+    instance.setClient(new CountingClient(delivered));
+    instance.setGuidGenerator([] { return "guid"; });
+    instance.setMaxCacheSize(100000);
+    ASSERT_EQ(instance.init(settingsFor("user-1")), 0);
+
+    constexpr int kThreads = 4;
+    constexpr int kEvents = 500;
+    std::atomic<bool> sending = true;
+    std::thread network([&] {
+        for (bool available = false; sending; available = !available)
+            instance.setNetworkAvailable(available);
+    });
+    std::vector<std::thread> senders;
+    for (int t = 0; t < kThreads; ++t) {
+        senders.emplace_back([&instance, t] {
+            for (int i = 0; i < kEvents; ++i) {
+                instance.sendEvent("Usage", "thread-" + std::to_string(t),
+                                   AnalyticsAttributes{{"n", std::to_string(i)}});
+                if (i % 50 == 0)
+                    instance.setAttribute("thread-" + std::to_string(t), std::to_string(i));
+            }
+        });
+    }
+    for (auto& sender : senders)
+        sender.join();
+    sending = false;
+    network.join();
+
+    instance.setNetworkAvailable(true);
+    EXPECT_EQ(delivered->load(), kThreads * kEvents);
 }
