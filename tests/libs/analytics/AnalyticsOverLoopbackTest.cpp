@@ -211,3 +211,25 @@ TEST_F(AnalyticsOverLoopback, DestroyingTheClientCancelsWhatIsInFlight)
     ASSERT_TRUE(eventually([&] { return logger->has(4, "Response status code"); }));
     EXPECT_EQ(logger->count(4, "Response status code for requestId  is: 200"), 1) << "only the witness completed";
 }
+
+TEST_F(AnalyticsOverLoopback, WithoutAnAddressAndAKeyNothingIsPosted)
+{
+    enableSending();
+    AnalyticsInitParams unset = settings();
+    unset.apiKey.clear();
+    const auto instance = createAnalyticsInstance();
+    instance->setGuidGenerator([] { return "guid"; });
+    ASSERT_EQ(instance->init(unset), 0);
+    EXPECT_FALSE(instance->sendEvent("Usage", "no key", AnalyticsAttributes{}));
+
+    unset.endpointUrl.clear();
+    unset.apiKey = "test-key-5c1e";
+    const auto other = createAnalyticsInstance();
+    other->setGuidGenerator([] { return "guid"; });
+    ASSERT_EQ(other->init(unset), 0);
+    EXPECT_FALSE(other->sendEvent("Usage", "no address", AnalyticsAttributes{}));
+
+    EXPECT_TRUE(AnalyticsInitParams{}.apiKey.empty());
+    EXPECT_TRUE(AnalyticsInitParams{}.endpointUrl.empty());
+    EXPECT_TRUE(server.requests().empty());
+}
