@@ -149,6 +149,22 @@ TEST_F(LocalizerTest, TurnsTheTranslationSwitchOffAroundTheHostsTranslation)
     EXPECT_TRUE(RecordingSwitch::calls.empty()) << "the dictionary needs no switch";
 }
 
+TEST_F(LocalizerTest, ServesManyThreadsAtOnce)
+{
+    std::vector<std::future<int>> answers;
+    for (int thread = 0; thread < 4; ++thread)
+        answers.push_back(std::async(std::launch::async, [&] {
+            int right = 0;
+            for (int i = 0; i < 500; ++i)
+                right += localizer_.Localize("$$$/Dialog/Title=Hello") == u"Bonjour"
+                         && localizer_.Localize(kHostKey) == kHostText
+                         && localizer_.Localize("($$$/Dialog/Unknown=Hi)") == u"Hi";
+            return right;
+        }));
+    for (auto& answer : answers)
+        EXPECT_EQ(answer.get(), 500);
+}
+
 TEST_F(LocalizerTest, LaterFilesOverrideAndADamagedOneSendsEveryKeyToTheHost)
 {
     LoadText("\"$$$/Dialog/Title=Salut\"");
