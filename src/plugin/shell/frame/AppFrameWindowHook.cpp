@@ -1,4 +1,4 @@
-#include "plugin/shell/frame/AppFrameWindowHook.h"
+#include "plugin/shell/frame/api/AppFrameWindowHook.h"
 
 #include "hostlib/base/TyFeatureManager.h"
 #include "hostlib/idle/IIdleTaskManager.h"
@@ -8,7 +8,7 @@
 #include "platform/windows/Input.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/Windows.h"
-#include "plugin/shell/frame/FrameClipboard.h"
+#include "plugin/shell/frame/api/FrameClipboard.h"
 
 namespace app_frame_hook {
 namespace {

@@ -1,4 +1,4 @@
-#include "plugin/shell/frame/FrameClipboard.h"
+#include "plugin/shell/frame/api/FrameClipboard.h"
 
 #include "platform/windows/Clipboard.h"
 #include "platform/windows/Messages.h"

@@ -1,4 +1,4 @@
-#include "plugin/shell/frame/FrameMessageHandler.h"
+#include "plugin/shell/frame/api/FrameMessageHandler.h"
 
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/idle/IIdleTaskManager.h"
@@ -11,8 +11,8 @@
 #include "platform/windows/SharedMemory.h"
 #include "platform/windows/System.h"
 #include "platform/windows/Windows.h"
-#include "plugin/shell/frame/FrameClipboard.h"
-#include "plugin/shell/frame/FrameIds.h"
+#include "plugin/shell/frame/api/FrameClipboard.h"
+#include "plugin/shell/frame/api/FrameIds.h"
 
 namespace {
 

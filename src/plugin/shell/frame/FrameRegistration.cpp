@@ -1,10 +1,10 @@
 #include "hostlib/session/IHostApplication.h"
-#include "plugin/shell/frame/FrameIds.h"
 #include "plugin/shell/frame/FrameShowState.h"
 #include "plugin/shell/frame/WAppFrameWindow.h"
 #include "plugin/shell/frame/WKeyBoard.h"
 #include "plugin/shell/frame/WMonitorInfo.h"
 #include "plugin/shell/frame/WUserInterface.h"
+#include "plugin/shell/frame/api/FrameIds.h"
 
 namespace {
 

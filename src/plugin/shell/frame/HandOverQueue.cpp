@@ -1,4 +1,4 @@
-#include "plugin/shell/frame/HandOverQueue.h"
+#include "plugin/shell/frame/api/HandOverQueue.h"
 
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/core/MainThread.h"

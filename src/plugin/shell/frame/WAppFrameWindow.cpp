@@ -4,7 +4,7 @@
 #include "hostlib/window/IFrameShowState.h"
 #include "platform/windows/DroppedFiles.h"
 #include "platform/windows/Messages.h"
-#include "plugin/shell/frame/FrameIds.h"
+#include "plugin/shell/frame/api/FrameIds.h"
 
 void WAppFrameWindow::OpenWindow()
 {

@@ -3,7 +3,7 @@
 #include "hostlib/window/IFrameShowState.h"
 #include "hostlib/window/IWindow.h"
 #include "platform/windows/Input.h"
-#include "plugin/shell/frame/AppFrameWindowHook.h"
+#include "plugin/shell/frame/api/AppFrameWindowHook.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/idle/IIdleTaskManager.h"
 #include "platform/windows/SharedMemory.h"
-#include "plugin/shell/frame/FrameMessageHandler.h"
+#include "plugin/shell/frame/api/FrameMessageHandler.h"
 
 #include <cstring>
 

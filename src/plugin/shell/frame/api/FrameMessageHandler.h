@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugin/shell/frame/HandOverQueue.h"
+#include "plugin/shell/frame/api/HandOverQueue.h"
 
 #include <functional>
 #include <string>
