@@ -3,9 +3,11 @@
 #include "hostlib/observers/CObserver.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/streams/MemoryStreams.h"
+#include "hostlib/window/IFrameShowState.h"
 #include "hostlib/window/IWindow.h"
 #include "platform/display/InputInjector.h"
 #include "platform/windows/IdleHook.h"
+#include "plugin/shell/frame/FrameShowState.h"
 #include "plugin/shell/frame/WAppFrameWindow.h"
 #include "tests/support/ExpectedAssertions.h"
 
@@ -180,6 +182,33 @@ TEST_F(WWindowTest, StreamsItsStateBackAsItWas)
     EXPECT_EQ(restored.GetContentBounds(), (RECT{5, 6, 7, 8}));
     EXPECT_EQ(restored.GetSizeLimit(IWindow::kMaximumWidth), 999);
     EXPECT_EQ(restored.GetActiveFlag(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WWindowTest, TheFrameKeepsItsBoundsForTheNextStartAndLeavesItsWindowToThePaletteLibrary)
+{
+    const HWND window = CreateFrame({70, 80, 870, 680});
+    frame->SetSysWindow(window);
+    frame->OpenWindow();
+    frame->CloseWindow();
+    EXPECT_TRUE(IsWindow(window));
+    EXPECT_EQ(frame->GetSysWindow(), nullptr);
+    EXPECT_EQ(Application<IFrameShowState>()->GetFrameBounds(), (RECT{70, 80, 870, 680}));
+}
+
+TEST_F(WWindowTest, ADamagedFrameStateIsAFirstStart)
+{
+    MemoryWriteStream out;
+    int32_t showCommand = 1;
+    RECT inverted{500, 500, 100, 100};
+    out.Xfer(showCommand, inverted.left, inverted.top, inverted.right, inverted.bottom);
+    FrameShowState state(frame.get());
+    MemoryReadStream in(out.GetBytes());
+    state.ReadWrite(in);
+    EXPECT_EQ(state.GetFrameBounds(), RECT{});
 }
 
 } // namespace
