@@ -6,6 +6,9 @@
 #include "plugin/shell/frame/api/FrameMessageHandler.h"
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
 
 namespace {
 
@@ -81,6 +84,33 @@ TEST_F(HandOverTest, ReadsNoFurtherThanTheMappingGoes)
     const PeerMapping peer(u"Tessary21.0_ZqOPENFILES8", text, false);
     HandOver(kOpenFilesMessage, 8);
     EXPECT_EQ(files, (std::vector<std::u16string>{text}));
+}
+
+TEST_F(HandOverTest, RefusesAMappingThatOthersCouldHaveWritten)
+{
+    // The names are guessable, so another user could have made the mapping, or written into it since.
+    const std::filesystem::path shared = "/dev/shm";
+    if (!std::filesystem::is_directory(shared))
+        GTEST_SKIP() << "needs /dev/shm";
+    std::set<std::filesystem::path> before;
+    for (const auto& entry : std::filesystem::directory_iterator(shared))
+        before.insert(entry.path());
+    const PeerMapping peer(u"Tessary21.0_ZqOPENFILES10", u"planted.tsy");
+    int opened = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(shared)) {
+        // Other tests may make mappings meanwhile: ours is the one that bears its name.
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (before.contains(entry.path()) || bytes.find("Tessary21.0_ZqOPENFILES10") == std::string::npos)
+            continue;
+        std::filesystem::permissions(entry.path(), std::filesystem::perms::others_write,
+                                     std::filesystem::perm_options::add);
+        ++opened;
+    }
+    ASSERT_EQ(opened, 1);
+
+    EXPECT_EQ(HandOver(kOpenFilesMessage, 10), 1);
+    EXPECT_TRUE(files.empty());
 }
 
 TEST_F(HandOverTest, DropsAMappingThatIsNotThere)
