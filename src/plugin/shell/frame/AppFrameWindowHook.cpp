@@ -88,8 +88,11 @@ bool IsAltSpace(UINT message, WPARAM wParam, LPARAM lParam)
 
 void Install(HWND frame)
 {
-    gSavedProcedure = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(frame, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&app_frame_hook::Procedure)));
+    const auto hook = reinterpret_cast<LONG_PTR>(&app_frame_hook::Procedure);
+    // Installed twice, the hook would pass every message on to itself.
+    if (GetWindowLongPtrW(frame, GWLP_WNDPROC) == hook)
+        return;
+    gSavedProcedure = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(frame, GWLP_WNDPROC, hook));
     gDeactivated = false;
 }
 

@@ -57,6 +57,14 @@ TEST_F(AppFrameWindowHookTest, KeepsNoBoundsOfAMaximisedOrMinimisedFrame)
     EXPECT_EQ(state->GetFrameBounds(), (RECT{240, 130, 940, 630}));
 }
 
+TEST_F(AppFrameWindowHookTest, PassesEachMessageOnOnceWhenInstalledAgain)
+{
+    app_frame_hook::Install(window);
+    SendMessageW(window, WM_USER, 0, 0);
+    EXPECT_EQ(std::ranges::count(gPassedOn, WM_USER), 1);
+    EXPECT_EQ(app_frame_hook::SavedProcedure(), &FramesOwnProcedure);
+}
+
 TEST_F(AppFrameWindowHookTest, OpensNoSystemMenuForAltSpace)
 {
     constexpr LPARAM kAltDown = 1 << 29;
