@@ -1,10 +1,13 @@
 #include "FrameFixture.h"
 
+#include "hostlib/streams/MemoryStreams.h"
 #include "hostlib/window/IFrameShowState.h"
 #include "hostlib/window/IMonitorInfo.h"
 #include "hostlib/window/IUserInterface.h"
 #include "hostlib/window/IWindow.h"
+#include "plugin/shell/frame/FrameShowState.h"
 #include "plugin/shell/frame/WUserInterface.h"
+#include "plugin/shell/frame/api/AppFrameWindowHook.h"
 
 namespace {
 
@@ -70,6 +73,28 @@ TEST_F(WUserInterfaceTest, SavedBoundsComeBackWhereTheyWere)
         GetWindowRect(window, &bounds);
         EXPECT_EQ(bounds, restored) << what;
     }
+}
+
+TEST_F(WUserInterfaceTest, AMovedFrameComesBackWhereItWasInTheNextRun)
+{
+    userInterface->OpenAppFrame();
+    userInterface->RestoreAppFrameState();
+    app_frame_hook::Install(window);
+    ShowWindow(window, SW_SHOWNORMAL);
+    MoveWindow(window, 1750, 40, 900, 600, TRUE);
+    app_frame_hook::Uninstall(window);
+    MemoryWriteStream saved;
+    static_cast<FrameShowState&>(*state).ReadWrite(saved);
+
+    // The next run: the frame's window is new, and the state comes from the saved session.
+    state->SetFrameBounds({});
+    SetWindowPos(window, nullptr, 0, 0, 300, 200, SWP_NOZORDER);
+    MemoryReadStream next(saved.GetBytes());
+    static_cast<FrameShowState&>(*state).ReadWrite(next);
+    userInterface->RestoreAppFrameState();
+    RECT bounds{};
+    GetWindowRect(window, &bounds);
+    EXPECT_EQ(bounds, (RECT{1750, 40, 2650, 640}));
 }
 
 TEST_F(WUserInterfaceTest, AMaximisedFrameComesBackOnTheMonitorOfItsBounds)
