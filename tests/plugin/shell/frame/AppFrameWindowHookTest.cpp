@@ -4,6 +4,8 @@
 #include "hostlib/window/IWindow.h"
 #include "platform/windows/Input.h"
 #include "plugin/shell/frame/api/AppFrameWindowHook.h"
+#include "plugin/shell/frame/api/FrameClipboard.h"
+#include "plugin/shell/frame/api/MainFrame.h"
 
 namespace {
 
@@ -99,6 +101,31 @@ TEST_F(AppFrameWindowHookTest, TellsTheFrameOfItsActivationOnceBackFromTheBackgr
     gPassedOn.clear();
     SendMessageW(window, WM_NCACTIVATE, 1, 0); // No longer in the background.
     EXPECT_EQ(ActivationsPassedOn(), (std::vector<UINT>{WM_NCACTIVATE}));
+}
+
+} // namespace
+
+namespace {
+
+using MainFrameTest = FrameFixture;
+
+TEST_F(MainFrameTest, TheAdoptedFrameKeepsItsBoundsUntilItIsReleased)
+{
+    const HWND container = CreateFrame({100, 100, 700, 500});
+    const auto ownProcedure = GetWindowLongPtrW(container, GWLP_WNDPROC);
+    main_frame::Adopt(container);
+    const auto frame = Application<IWindow>();
+    EXPECT_EQ(frame->GetSysWindow(), container);
+    EXPECT_EQ(FrameClipboard::Instance().Window(), container);
+    MoveWindow(container, 150, 120, 600, 400, TRUE);
+    EXPECT_EQ(Application<IFrameShowState>()->GetFrameBounds(), (RECT{150, 120, 750, 520}));
+
+    main_frame::Release(container);
+    EXPECT_EQ(frame->GetSysWindow(), nullptr);
+    EXPECT_EQ(GetWindowLongPtrW(container, GWLP_WNDPROC), ownProcedure);
+    EXPECT_EQ(FrameClipboard::Instance().Window(), nullptr);
+    MoveWindow(container, 0, 0, 600, 400, TRUE);
+    EXPECT_EQ(Application<IFrameShowState>()->GetFrameBounds(), (RECT{150, 120, 750, 520}));
 }
 
 } // namespace
