@@ -53,6 +53,23 @@ TEST_F(FrameMessageHandlerTest, NotesWhetherTheFrameIsShown)
     EXPECT_EQ(window->GetShowState(), SW_SHOW);
 }
 
+TEST_F(FrameMessageHandlerTest, BringsTheFrameBackFromAMonitorThatWasUnplugged)
+{
+    Application<IWindow>()->SetSysWindow(frame);
+    SetWindowPos(frame, nullptr, 1800, 100, 800, 600, SWP_NOZORDER);
+    display.SetMonitors({{{0, 0, 1600, 1000}, {0, 0, 1600, 960}}});
+    Send(WM_DISPLAYCHANGE, 0, 0);
+    RECT bounds{};
+    GetWindowRect(frame, &bounds);
+    EXPECT_EQ(bounds, (RECT{0, 0, 800, 600}));
+
+    // A frame that is still on a monitor stays where it is.
+    SetWindowPos(frame, nullptr, 300, 200, 800, 600, SWP_NOZORDER);
+    Send(WM_DISPLAYCHANGE, 0, 0);
+    GetWindowRect(frame, &bounds);
+    EXPECT_EQ(bounds, (RECT{300, 200, 1100, 800}));
+}
+
 class FrameClipboardTest : public FrameFixture {
 protected:
     FrameClipboardTest()
