@@ -103,6 +103,21 @@ DWORD64 SymGetModuleBase64(HANDLE process, DWORD64 address)
     return reinterpret_cast<DWORD64>(info.dli_fbase);
 }
 
+DWORD UnDecorateSymbolName(const char* name, char* undecorated, DWORD size, DWORD)
+{
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> plain(abi::__cxa_demangle(name, nullptr, nullptr, &status),
+                                                            &std::free);
+    if (status != 0 || !plain || size == 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    const auto length = static_cast<DWORD>(std::min<size_t>(std::strlen(plain.get()), size - 1));
+    std::memcpy(undecorated, plain.get(), length);
+    undecorated[length] = '\0';
+    return length;
+}
+
 BOOL SymFromAddr(HANDLE process, DWORD64 address, DWORD64* displacement, SYMBOL_INFO* symbol)
 {
     Dl_info info{};

@@ -42,6 +42,11 @@ DWORD64 SymGetModuleBase64(HANDLE process, DWORD64 address);
 /// exported symbol covers it.
 BOOL SymFromAddr(HANDLE process, DWORD64 address, DWORD64* displacement, SYMBOL_INFO* symbol);
 
+inline constexpr DWORD UNDNAME_COMPLETE = 0x0000;
+
+/// The readable form of a mangled C++ name, cut to fit; answers its length, or 0 when the name is not mangled.
+DWORD UnDecorateSymbolName(const char* name, char* undecorated, DWORD size, DWORD flags);
+
 /// The path of the module mapped at that address (null: the program). Cut to fit, with ERROR_INSUFFICIENT_BUFFER; 0,
 /// with ERROR_MOD_NOT_FOUND, when nothing is mapped there.
 DWORD GetModuleFileNameW(HMODULE module, LPWSTR fileName, DWORD size);
