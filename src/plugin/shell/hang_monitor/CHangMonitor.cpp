@@ -99,6 +99,8 @@ void CHangMonitor::Stop()
     if (monitorThread_->get_id() == std::this_thread::get_id())
         throw std::system_error(std::make_error_code(std::errc::resource_deadlock_would_occur));
     monitorThread_->join();
+    // The thread may have turned it on again between the clearing above and its last look at "running".
+    enabled_.exchange(false);
     monitorThread_.reset();
     stackCollector_.reset();
 }
