@@ -70,7 +70,8 @@ void Win32ConcurrentQueue::dispatch(const TaskQueueJob& job)
     {
         const std::lock_guard lock(pool_->mutex);
         pool_->jobs.push_back(std::move(record));
-        if (pool_->idle == 0 && pool_->threads < maximumThreads_) {
+        // An idle thread already woken for an earlier job is not free for this one: count the jobs still waiting.
+        if (pool_->jobs.size() > pool_->idle && pool_->threads < maximumThreads_) {
             ++pool_->threads;
             startThread = true;
         }
