@@ -12,6 +12,9 @@ namespace winhttp {
 namespace {
 
 constexpr int kLongestWaitMs = 100;
+// After a command or a socket event the next one usually follows within microseconds, sooner than a thread asleep in
+// poll wakes: for this long the loop polls without waiting.
+constexpr auto kBusyPollTime = std::chrono::microseconds(100);
 
 void initialiseCurlOnce()
 {
@@ -30,7 +33,7 @@ struct CurlEngine::State {
     std::unordered_map<CURL*, EngineClient*> clients;
 
     void run();
-    bool runCommands();
+    bool runCommands(bool& ran);
     void finishTransfers();
     void tick();
 };
@@ -42,14 +45,22 @@ void CurlEngine::State::run()
     sigemptyset(&pipe);
     sigaddset(&pipe, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+    auto lastEvent = std::chrono::steady_clock::now();
     for (;;) {
-        if (!runCommands())
+        bool ranCommands = false;
+        if (!runCommands(ranCommands))
             break;
         int running = 0;
         curl_multi_perform(multi, &running);
         finishTransfers();
         tick();
-        curl_multi_poll(multi, nullptr, 0, kLongestWaitMs, nullptr);
+        const auto now = std::chrono::steady_clock::now();
+        if (ranCommands)
+            lastEvent = now;
+        int events = 0;
+        curl_multi_poll(multi, nullptr, 0, now - lastEvent < kBusyPollTime ? 0 : kLongestWaitMs, &events);
+        if (events > 0)
+            lastEvent = std::chrono::steady_clock::now();
     }
     for (auto& [easy, client] : clients)
         curl_multi_remove_handle(multi, easy);
@@ -59,7 +70,7 @@ void CurlEngine::State::run()
 }
 
 // Answers false once the engine stops.
-bool CurlEngine::State::runCommands()
+bool CurlEngine::State::runCommands(bool& ran)
 {
     std::vector<std::function<void()>> batch;
     {
@@ -68,6 +79,7 @@ bool CurlEngine::State::runCommands()
         if (stopping && batch.empty())
             return false;
     }
+    ran = !batch.empty();
     for (auto& command : batch) {
         command();
         command = nullptr; // May drop the last reference to the engine's owner.
