@@ -29,11 +29,14 @@ struct CurlEngine::State {
     std::mutex mutex;
     std::vector<std::function<void()>> commands;
     bool stopping = false;
+    bool sleeping = false; // in a poll that only a wake-up ends early; a busy loop sees commands by itself
     std::thread thread;
     std::unordered_map<CURL*, EngineClient*> clients;
 
     void run();
     bool runCommands(bool& ran);
+    bool startSleeping();
+    void stopSleeping();
     void finishTransfers();
     void tick();
 };
@@ -57,8 +60,11 @@ void CurlEngine::State::run()
         const auto now = std::chrono::steady_clock::now();
         if (ranCommands)
             lastEvent = now;
+        const bool sleep = now - lastEvent >= kBusyPollTime && startSleeping();
         int events = 0;
-        curl_multi_poll(multi, nullptr, 0, now - lastEvent < kBusyPollTime ? 0 : kLongestWaitMs, &events);
+        curl_multi_poll(multi, nullptr, 0, sleep ? kLongestWaitMs : 0, &events);
+        if (sleep)
+            stopSleeping();
         if (events > 0)
             lastEvent = std::chrono::steady_clock::now();
     }
@@ -85,6 +91,20 @@ bool CurlEngine::State::runCommands(bool& ran)
         command = nullptr; // May drop the last reference to the engine's owner.
     }
     return true;
+}
+
+// Answers whether the loop may sleep: not while a command waits for it.
+bool CurlEngine::State::startSleeping()
+{
+    std::lock_guard lock(mutex);
+    sleeping = commands.empty() && !stopping;
+    return sleeping;
+}
+
+void CurlEngine::State::stopSleeping()
+{
+    std::lock_guard lock(mutex);
+    sleeping = false;
 }
 
 void CurlEngine::State::finishTransfers()
@@ -144,7 +164,9 @@ void CurlEngine::post(std::function<void()> command)
     {
         std::lock_guard lock(m_state->mutex);
         m_state->commands.push_back(std::move(command));
-        curl_multi_wakeup(m_state->multi);
+        // A loop that is not asleep runs the command on its next turn; waking it would only slow both threads.
+        if (m_state->sleeping)
+            curl_multi_wakeup(m_state->multi);
     }
 }
 
