@@ -334,6 +334,24 @@ TEST_F(WinHttpTest, ReusesTheConnectionOfTheSession)
     EXPECT_EQ(server.connections(), 1);
 }
 
+// An idle transfer loop sleeps in poll; a request must wake it rather than wait out the poll's 100 ms.
+TEST_F(WinHttpTest, StartsARequestAtOnceWhenTheSessionHasBeenIdle)
+{
+    LoopbackServer server;
+    server.on("/a", [](const ServerRequest&) { return ServerResponse{200, "OK", {}, "a"}; });
+    std::vector<std::chrono::steady_clock::duration> times;
+    for (int i = 0; i < 5; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20)); // long enough for the loop to go to sleep
+        Exchange exchange;
+        const auto start = std::chrono::steady_clock::now();
+        run(open("GET", server.url("/a")), exchange);
+        times.push_back(std::chrono::steady_clock::now() - start);
+        EXPECT_EQ(exchange.received, "a");
+    }
+    std::ranges::sort(times);
+    EXPECT_LT(times[times.size() / 2], std::chrono::milliseconds(40));
+}
+
 TEST_F(WinHttpTest, TimesOutWhenTheServerDoesNotAnswer)
 {
     LoopbackServer server;
