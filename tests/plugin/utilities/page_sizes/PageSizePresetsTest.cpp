@@ -10,6 +10,7 @@
 #include "plugin/interface_bus/api/WOQClient.h"
 #include "plugin/utilities/page_sizes/api/CustomPageSizes.h"
 #include "plugin/utilities/page_sizes/api/IPrivatePageSizePresetUtils.h"
+#include "plugin/utilities/page_sizes/api/PageSizeProviderOrder.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -328,6 +329,37 @@ TEST(IsUnchangedPreset, OnlyTheNameAndTheSizeCount)
     EXPECT_FALSE(IsUnchangedPreset(name, size, ZqString::Literal("mine"), 10, 20));
     EXPECT_FALSE(IsUnchangedPreset(name, size, name, 10.5, 20));
     EXPECT_FALSE(IsUnchangedPreset(name, size, name, 10, 21));
+}
+
+} // namespace
+
+namespace {
+
+std::string Words(std::initializer_list<int32_t> words)
+{
+    std::string bytes;
+    for (int32_t word : words)
+        bytes.append(reinterpret_cast<const char*>(&word), sizeof word);
+    return bytes;
+}
+
+TEST(PageSizeProviderOrder, NamesTheClassesOfAWholeResourceOnly)
+{
+    const struct {
+        std::string bytes;
+        std::vector<ClassID> order;
+    } cases[] = {
+        {Words({2, 91, 17}), {ClassID{91}, ClassID{17}}},
+        {Words({0}), {}},
+        {Words({-3, 91}), {}},
+        {Words({3, 91, 17}), {}},
+        {"", {}},
+    };
+    for (const auto& [bytes, order] : cases) {
+        MemoryReadStream resource(bytes);
+        EXPECT_EQ(ReadPageSizeProviderOrder(&resource), order) << testing::PrintToString(bytes);
+    }
+    EXPECT_TRUE(ReadPageSizeProviderOrder(nullptr).empty());
 }
 
 } // namespace
