@@ -16,7 +16,7 @@ void PageSizeListBuilder::AppendProviderRows(const IPrivatePageSizePresetUtils::
     for (const auto& provider : providers) {
         const ClassID providerClass = GetClass(provider.get());
         bool added = false;
-        for (int32_t i = 0; i < provider->GetNumItems(); ++i) {
+        for (int32_t i = 0, count = provider->GetNumItems(); i < count; ++i) {
             const uint32_t intent = intentMask_ == kAllIntents ? kAllIntents : provider->GetNthItemIntent(i);
             if (!Passes(intent))
                 continue;

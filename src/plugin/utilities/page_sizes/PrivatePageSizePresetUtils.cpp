@@ -100,7 +100,7 @@ PrivatePageSizePresetUtils::CollectDialogPresets(uint32_t intentMask, std::span<
 
     DialogPresets presets;
     for (const auto& provider : others) {
-        for (int32_t i = 0; i < provider->GetNumItems(); ++i) {
+        for (int32_t i = 0, count = provider->GetNumItems(); i < count; ++i) {
             if (intentMask != kAllIntents && !Suits(provider->GetNthItemIntent(i), intentMask))
                 continue;
             presets.custom.names.push_back(provider->GetNthItemName(i));
@@ -108,7 +108,7 @@ PrivatePageSizePresetUtils::CollectDialogPresets(uint32_t intentMask, std::span<
         }
     }
     for (const auto& provider : ordered)
-        for (int32_t i = 0; i < provider->GetNumItems(); ++i)
+        for (int32_t i = 0, count = provider->GetNumItems(); i < count; ++i)
             presets.builtInNames.push_back(provider->GetNthItemName(i));
     return presets;
 }

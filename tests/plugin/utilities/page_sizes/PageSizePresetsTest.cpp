@@ -34,13 +34,18 @@ struct Item {
 };
 
 int gIntentQueries = 0;
+int gCountQueries = 0;
 
 /// A built-in provider, with the items of its table.
 template <const std::vector<Item>& kItems>
 class TableProvider final : public CZqUnknown<IPageSizeProviderList> {
 public:
     using CZqUnknown::CZqUnknown;
-    [[nodiscard]] int32_t GetNumItems() const override { return static_cast<int32_t>(kItems.size()); }
+    [[nodiscard]] int32_t GetNumItems() const override
+    {
+        ++gCountQueries;
+        return static_cast<int32_t>(kItems.size());
+    }
     [[nodiscard]] ZqString GetNthItemName(int32_t i) const override { return ZqString::Literal(At(i).name); }
     [[nodiscard]] ZqPageSize GetNthItemSize(int32_t i) const override { return At(i).size; }
     [[nodiscard]] uint32_t GetNthItemIntent(int32_t i) const override
@@ -85,6 +90,7 @@ protected:
         ASSERT_TRUE(BindWOQClient(bus::ResolveProcAddress));
         ASSERT_TRUE(utils_);
         gIntentQueries = 0;
+        gCountQueries = 0;
     }
 
     void TearDown() override
@@ -267,6 +273,8 @@ TEST_F(PageSizePresetsTest, TheListGroupsEachProviderBehindTheCustomPresets)
     EXPECT_THAT(rows,
                 ElementsAre("Mine", "-", "A4", "A5", "-", "Letter", "Tabloid", "Phone", "-", "Define…", "Custom"));
     EXPECT_EQ(gIntentQueries, 0);
+    // Each provider is asked for its count once: the custom presets' count reads their file.
+    EXPECT_EQ(gCountQueries, 3);
     EXPECT_EQ(entries[0], (PageSizeListEntry{{10, 20}, kCustomPageSizeProviderBoss}));
     EXPECT_EQ(entries[2], (PageSizeListEntry{{595.28, 841.89}, kMetricBoss}));
     EXPECT_EQ(entries[4], (PageSizeListEntry{kZqPageSizeEmpty, {}}));
