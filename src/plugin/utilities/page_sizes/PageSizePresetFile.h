@@ -12,9 +12,9 @@
 class PageSizePresetFile {
 public:
     struct Contents {
-        /// Every preset in file order, those without a name too.
+        /// Every preset in file order, those without a name too; none when the file is not sound XML.
         PageSizePresets presets;
-        /// Not an XML file of presets, or one with a preset that has no size.
+        /// Not sound XML, or with a preset whose size cannot be read, which is left out.
         bool damaged = false;
     };
 

@@ -29,10 +29,9 @@ ptrdiff_t PlaceIn(std::span<const ClassID> order, const IPageSizeProviderList* p
 void PrivatePageSizePresetUtils::ReadOnePageSizePresetFile(const TyFile& file, std::vector<ZqString>& names,
                                                            std::vector<PageSizeListEntry>& entries)
 {
-    // A damaged file lists nothing; it is set aside, not overwritten, when the presets are next saved.
+    // A damaged file lists what could be read of it, and is set aside, not overwritten, when the presets are next
+    // saved.
     const auto contents = PageSizePresetFile::Read(file);
-    if (contents.damaged)
-        return;
     const ClassID ownClass = GetClass(this);
     const auto& [fileNames, sizes] = contents.presets;
     for (size_t i = 0; i < fileNames.size(); ++i) {

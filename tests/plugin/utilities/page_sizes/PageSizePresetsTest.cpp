@@ -174,9 +174,8 @@ TEST_F(PageSizePresetsTest, APresetWithoutANameIsSkippedAndAMissingOrDamagedFile
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].size, (ZqPageSize{3, 4, {96, 96}}));
 
-    for (const char* damaged : {"<PageSizes><PageSize><Name>A</Name>", "not xml at all",
-                                "<PageSizes><PageSize><Name>A</Name><Width>wide</Width><Height>4</Height></PageSize>"
-                                "</PageSizes>"}) {
+    for (const char* damaged :
+         {"<PageSizes><PageSize><Name>A</Name><Width>1</Width><Height>2</Height>", "not xml at all"}) {
         names.clear();
         entries.clear();
         utils_->ReadOnePageSizePresetFile(TyFile(folder_.Write("damaged.xml", damaged)), names, entries);
@@ -186,6 +185,22 @@ TEST_F(PageSizePresetsTest, APresetWithoutANameIsSkippedAndAMissingOrDamagedFile
     }
     utils_->ReadOnePageSizePresetFile(TyFile(folder_ / "missing.xml"), names, entries);
     EXPECT_THAT(names, IsEmpty());
+}
+
+TEST_F(PageSizePresetsTest, APresetWhoseSizeCannotBeReadIsLeftOutAndTheFileKeptBesideWhenSaved)
+{
+    ASSERT_TRUE(FileUtils::CreateFolderIfNeeded(FileUtils::GetParentDirectory(PresetFile())));
+    const std::string damaged = "<PageSizes>"
+                                "<PageSize><Name>Bad</Name><Width>wide</Width><Height>4</Height></PageSize>"
+                                "<PageSize><Name>Good</Name><Width>3</Width><Height>4</Height></PageSize>"
+                                "</PageSizes>";
+    ASSERT_EQ(StreamUtil::WriteFile(PresetFile(), damaged), kSuccess);
+    const auto presets = utils_->CollectDialogPresets(kAll, kOrder);
+    EXPECT_THAT(Texts(presets.custom.names), ElementsAre("Good"));
+
+    ZqPageSize chosen;
+    utils_->StoreEditedPresets(presets.custom, 3, 4, false, chosen);
+    EXPECT_EQ(folder_.Read(PresetFile().GetPath().string() + ".damaged"), damaged);
 }
 
 TEST_F(PageSizePresetsTest, SavingOverADamagedPresetFileKeepsItBeside)
