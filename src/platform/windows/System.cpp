@@ -3,13 +3,13 @@
 #include "platform/display/Clock.h"
 #include "platform/display/Display.h"
 
+#include <dlfcn.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -132,16 +132,10 @@ struct Export {
     FARPROC procedure;
 };
 
-struct BuiltInModule {
-    std::u16string_view name;
-    std::span<const Export> exports;
-};
-
-const Export kNtdllExports[] = {
+// The system modules that are built in, and what they export between them.
+constexpr std::u16string_view kBuiltInModules[] = {u"ntdll.dll"};
+const Export kBuiltInExports[] = {
     {"RtlGetVersion", reinterpret_cast<FARPROC>(&RtlGetVersion)},
-};
-const BuiltInModule kModules[] = {
-    {u"ntdll.dll", kNtdllExports},
 };
 
 [[nodiscard]] bool equalIgnoringAsciiCase(std::u16string_view a, std::u16string_view b)
@@ -151,24 +145,26 @@ const BuiltInModule kModules[] = {
 }
 
 /// A module is found by its bare name or by its full path in the system folder.
-[[nodiscard]] bool names(const BuiltInModule& module, std::u16string_view path)
+[[nodiscard]] bool isBuiltInModule(std::u16string_view path)
 {
-    if (equalIgnoringAsciiCase(path, module.name))
-        return true;
-    const std::u16string full = std::u16string(kSystemDirectory) + u"\\" + std::u16string(module.name);
-    return equalIgnoringAsciiCase(path, full);
+    return std::ranges::any_of(kBuiltInModules, [&](std::u16string_view name) {
+        const std::u16string full = std::u16string(kSystemDirectory) + u"\\" + std::u16string(name);
+        return equalIgnoringAsciiCase(path, name) || equalIgnoringAsciiCase(path, full);
+    });
 }
 
-[[nodiscard]] HMODULE handleOf(const BuiltInModule& module)
+/// A module is named by the address where its object is mapped; the built-in ones live in this library.
+[[nodiscard]] HMODULE builtInModuleHandle()
 {
-    return reinterpret_cast<HMODULE>(const_cast<BuiltInModule*>(&module));
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<const void*>(&RtlGetVersion), &info) == 0)
+        return nullptr;
+    return static_cast<HMODULE>(info.dli_fbase);
 }
 
-[[nodiscard]] const BuiltInModule* moduleOf(HMODULE handle)
+[[nodiscard]] bool isBuiltInHandle(HMODULE handle)
 {
-    const auto found =
-        std::ranges::find_if(kModules, [&](const BuiltInModule& module) { return handleOf(module) == handle; });
-    return found == std::end(kModules) ? nullptr : &*found;
+    return handle && handle == builtInModuleHandle();
 }
 
 } // namespace
@@ -225,25 +221,21 @@ HMODULE LoadLibraryW(LPCWSTR path)
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    const std::u16string_view wanted(path);
-    const auto found =
-        std::ranges::find_if(kModules, [&](const BuiltInModule& module) { return names(module, wanted); });
-    if (found == std::end(kModules)) {
+    if (!isBuiltInModule(path)) {
         SetLastError(ERROR_MOD_NOT_FOUND);
         return nullptr;
     }
-    return handleOf(*found);
+    return builtInModuleHandle();
 }
 
-FARPROC GetProcAddress(HMODULE handle, const char* name)
+FARPROC GetProcAddress(HMODULE module, const char* name)
 {
-    const BuiltInModule* module = moduleOf(handle);
-    if (!module) {
+    if (!isBuiltInHandle(module)) {
         SetLastError(ERROR_INVALID_HANDLE);
         return nullptr;
     }
     if (name) {
-        for (const Export& entry : module->exports) {
+        for (const Export& entry : kBuiltInExports) {
             if (entry.name == name)
                 return entry.procedure;
         }
@@ -253,9 +245,9 @@ FARPROC GetProcAddress(HMODULE handle, const char* name)
 }
 
 // Built-in modules stay loaded; freeing one only checks its handle.
-BOOL FreeLibrary(HMODULE handle)
+BOOL FreeLibrary(HMODULE module)
 {
-    if (!moduleOf(handle)) {
+    if (!isBuiltInHandle(module)) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }

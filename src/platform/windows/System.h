@@ -93,7 +93,8 @@ NTSTATUS RtlGetVersion(RTL_OSVERSIONINFOW* info);
 BOOL GetVersionExW(OSVERSIONINFOW* info);
 
 /// The folders of the system's own modules. They name no folder on disk: the system modules ("ntdll.dll") are
-/// built into this layer, found under the system folder or by their bare names.
+/// built into this layer, found under the system folder or by their bare names, and their handle is the address
+/// where this layer's library is mapped.
 UINT GetWindowsDirectoryW(LPWSTR buffer, UINT size);
 UINT GetSystemDirectoryW(LPWSTR buffer, UINT size);
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <sys/utsname.h>
 
 #include <cstdio>
@@ -113,6 +114,9 @@ TEST(System, TheVersionCallIsFoundInTheSystemModule)
     const HMODULE module = LoadLibraryW(path.c_str());
     ASSERT_NE(module, nullptr);
     EXPECT_EQ(LoadLibraryW(u"NTDLL.DLL"), module) << "a bare name, in any case";
+    Dl_info library{};
+    ASSERT_NE(dladdr(reinterpret_cast<const void*>(&RtlGetVersion), &library), 0);
+    EXPECT_EQ(module, library.dli_fbase) << "named, like every module, by where its object is mapped";
 
     using RtlGetVersionCall = NTSTATUS (*)(RTL_OSVERSIONINFOW*);
     const auto call = reinterpret_cast<RtlGetVersionCall>(GetProcAddress(module, "RtlGetVersion"));
