@@ -1,86 +1,106 @@
 #include "libs/analytics/SystemDescription.h"
 
-#include <sys/utsname.h>
-
-#include <cstdio>
+#include <array>
+#include <optional>
 #include <string_view>
 
 namespace analytics {
 namespace {
 
-[[nodiscard]] ProcessorArchitecture architectureOfMachine(std::string_view machine)
+constexpr UINT kDirectoryBufferSize = 1024;
+constexpr std::u16string_view kNtdll = u"ntdll.dll";
+
+using RtlGetVersionCall = NTSTATUS (*)(RTL_OSVERSIONINFOW*);
+
+/// The architecture and width texts of a code, or nothing for a code without them.
+[[nodiscard]] std::optional<std::pair<const char*, const char*>> architectureTexts(WORD architecture)
 {
-    if (machine == "x86_64" || machine == "amd64")
-        return ProcessorArchitecture::Amd64;
-    if (machine == "aarch64" || machine == "arm64")
-        return ProcessorArchitecture::Arm64;
-    if (machine.size() == 4 && machine.starts_with('i') && machine.ends_with("86"))
-        return ProcessorArchitecture::Intel;
-    if (machine.starts_with("arm"))
-        return ProcessorArchitecture::Arm;
-    return ProcessorArchitecture::Unknown;
+    switch (architecture) {
+    case PROCESSOR_ARCHITECTURE_INTEL:
+        return std::pair{"x86", ":32"};
+    case PROCESSOR_ARCHITECTURE_ARM:
+        return std::pair{"ARM", ":32"};
+    case PROCESSOR_ARCHITECTURE_AMD64:
+        return std::pair{"x86", ":64"};
+    case PROCESSOR_ARCHITECTURE_ARM64:
+        return std::pair{"ARM", ":64"};
+    default:
+        return std::nullopt;
+    }
 }
 
-/// The native system information: here, the machine the kernel reports.
-[[nodiscard]] ProcessorArchitecture nativeArchitecture()
+/// Loads "ntdll.dll" from the folder that `directory` fills in.
+[[nodiscard]] HMODULE loadNtdllFrom(UINT (*directory)(LPWSTR, UINT), const VersionCalls& calls)
 {
-    utsname names{};
-    if (uname(&names) != 0)
-        return ProcessorArchitecture::Unknown;
-    return architectureOfMachine(names.machine);
+    std::array<WCHAR, kDirectoryBufferSize> buffer{};
+    const UINT length = directory(buffer.data(), kDirectoryBufferSize);
+    if (length == 0 || length >= kDirectoryBufferSize)
+        return nullptr;
+    const std::u16string path = std::u16string(buffer.data(), length) + u"\\" + std::u16string(kNtdll);
+    return calls.loadLibrary(path.c_str());
 }
 
-/// The kernel's release ("6.1.0-18-amd64") read as major, minor and build; the product type is not known here.
-[[nodiscard]] std::string readOsVersion()
+/// True when "RtlGetVersion" was found and called; whatever it answered, the record is what it left.
+[[nodiscard]] bool readWithRtlGetVersion(OSVERSIONINFOEXW& record, const VersionCalls& calls)
 {
-    utsname names{};
-    if (uname(&names) != 0)
-        return {};
-    unsigned major = 0;
-    unsigned minor = 0;
-    unsigned build = 0;
-    if (std::sscanf(names.release, "%u.%u.%u", &major, &minor, &build) < 2)
-        return {};
-    return osVersionText(major, minor, build, 0);
+    HMODULE module = loadNtdllFrom(calls.getSystemDirectory, calls);
+    if (!module)
+        module = loadNtdllFrom(calls.getWindowsDirectory, calls);
+    if (!module)
+        return false;
+    const auto call = reinterpret_cast<RtlGetVersionCall>(calls.getProcAddress(module, "RtlGetVersion"));
+    if (call) {
+        record = {};
+        record.dwOSVersionInfoSize = sizeof(OSVERSIONINFOEXW);
+        call(&record);
+    }
+    calls.freeLibrary(module);
+    return call != nullptr;
+}
+
+/// The extended record first, then the plain one, whose product type stays 0.
+[[nodiscard]] bool readWithGetVersionEx(OSVERSIONINFOEXW& record, const VersionCalls& calls)
+{
+    for (const DWORD size : {DWORD{sizeof(OSVERSIONINFOEXW)}, DWORD{sizeof(OSVERSIONINFOW)}}) {
+        record = {};
+        record.dwOSVersionInfoSize = size;
+        if (calls.getVersionEx(&record))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
 
-std::string platformNameFor(ProcessorArchitecture architecture)
+std::string platformNameFor(WORD architecture)
 {
-    std::string name;
-    switch (architecture) {
-    case ProcessorArchitecture::Intel:
-        name = "Win32-x86:32";
-        break;
-    case ProcessorArchitecture::Arm:
-        name = "Win32-ARM:32";
-        break;
-    case ProcessorArchitecture::Amd64:
-        name = "Win32-x86:64";
-        break;
-    case ProcessorArchitecture::Arm64:
-        name = "Win32-ARM:64";
-        break;
-    default:
-        name = "Unknown";
-        break;
-    }
-    if (name.find("x86") != std::string::npos)
-        return name;
-    // The process itself is an x86 one, also when it runs emulated on ARM.
-    return name.empty() ? "x86" : name + ":x86";
+    std::string name = "Unknown";
+    if (const auto texts = architectureTexts(architecture))
+        name = std::string("Win32-") + texts->first + texts->second;
+    return name.find("x86") != std::string::npos ? name : name + ":x86";
 }
 
-std::string osVersionText(std::uint32_t major, std::uint32_t minor, std::uint32_t build, std::uint8_t productType)
+std::string osVersionText(DWORD major, DWORD minor, DWORD build, BYTE productType)
 {
     return std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(build) + "."
            + std::to_string(productType);
 }
 
+std::string readOsVersion(const VersionCalls& calls)
+{
+    OSVERSIONINFOEXW record{};
+    if (!readWithRtlGetVersion(record, calls) && !readWithGetVersionEx(record, calls))
+        return {};
+    return osVersionText(record.dwMajorVersion, record.dwMinorVersion, record.dwBuildNumber, record.wProductType);
+}
+
 const std::string& platformName()
 {
-    static const std::string name = platformNameFor(nativeArchitecture());
+    static const std::string name = [] {
+        SYSTEM_INFO info;
+        GetNativeSystemInfo(&info);
+        return platformNameFor(info.wProcessorArchitecture);
+    }();
     return name;
 }
 

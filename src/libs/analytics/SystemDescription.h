@@ -1,31 +1,36 @@
 #pragma once
 
-#include <cstdint>
+#include "platform/windows/System.h"
+
 #include <string>
 
 /// How the machine is named in the attributes "source.platform", "source.os_version" and "source.device".
 
 namespace analytics {
 
-/// Processor-architecture codes of the native system information.
-enum class ProcessorArchitecture : std::uint16_t {
-    Intel = 0,
-    Arm = 5,
-    Amd64 = 9,
-    Arm64 = 12,
-    Unknown = 0xFFFF,
-};
-
-/// "Win32-x86:64" and the like; a name without "x86" gets ":x86" appended, as the ingest service expects.
-[[nodiscard]] std::string platformNameFor(ProcessorArchitecture architecture);
+/// "Win32-x86:64" and the like, for a processor-architecture code of the native system information; a name
+/// without "x86" gets ":x86" appended, since the process itself is an x86 one.
+[[nodiscard]] std::string platformNameFor(WORD architecture);
 
 /// Major, minor, build and product type, joined by dots.
-[[nodiscard]] std::string osVersionText(std::uint32_t major, std::uint32_t minor, std::uint32_t build,
-                                        std::uint8_t productType);
+[[nodiscard]] std::string osVersionText(DWORD major, DWORD minor, DWORD build, BYTE productType);
+
+/// The Windows calls the version is read with. Tests replace some of them to follow the fallbacks.
+struct VersionCalls {
+    UINT (*getSystemDirectory)(LPWSTR, UINT) = &GetSystemDirectoryW;
+    UINT (*getWindowsDirectory)(LPWSTR, UINT) = &GetWindowsDirectoryW;
+    HMODULE (*loadLibrary)(LPCWSTR) = &LoadLibraryW;
+    FARPROC (*getProcAddress)(HMODULE, const char*) = &GetProcAddress;
+    BOOL (*freeLibrary)(HMODULE) = &FreeLibrary;
+    BOOL (*getVersionEx)(OSVERSIONINFOW*) = &GetVersionExW;
+};
+
+/// The version from "RtlGetVersion" of "ntdll.dll", loaded by full path, or else from `GetVersionExW`; empty when
+/// every attempt failed.
+[[nodiscard]] std::string readOsVersion(const VersionCalls& calls = {});
 
 /// Of this machine, each worked out once per process.
 [[nodiscard]] const std::string& platformName();
-/// Empty when the version cannot be read.
 [[nodiscard]] const std::string& osVersion();
 /// Empty on this platform.
 [[nodiscard]] std::string deviceName();

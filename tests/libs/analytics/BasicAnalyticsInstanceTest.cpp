@@ -326,13 +326,126 @@ TEST_F(AnalyticsInstance, AnEmptyLoggerKeepsThePreviousOne)
 
 TEST(AnalyticsSystemDescription, NamesThePlatformAsTheIngestServiceExpects)
 {
-    EXPECT_EQ(platformNameFor(ProcessorArchitecture::Intel), "Win32-x86:32");
-    EXPECT_EQ(platformNameFor(ProcessorArchitecture::Amd64), "Win32-x86:64");
-    EXPECT_EQ(platformNameFor(ProcessorArchitecture::Arm), "Win32-ARM:32:x86");
-    EXPECT_EQ(platformNameFor(ProcessorArchitecture::Arm64), "Win32-ARM:64:x86");
-    EXPECT_EQ(platformNameFor(ProcessorArchitecture::Unknown), "Unknown:x86");
+    EXPECT_EQ(platformNameFor(PROCESSOR_ARCHITECTURE_INTEL), "Win32-x86:32");
+    EXPECT_EQ(platformNameFor(PROCESSOR_ARCHITECTURE_AMD64), "Win32-x86:64");
+    EXPECT_EQ(platformNameFor(PROCESSOR_ARCHITECTURE_ARM), "Win32-ARM:32:x86");
+    EXPECT_EQ(platformNameFor(PROCESSOR_ARCHITECTURE_ARM64), "Win32-ARM:64:x86");
+    EXPECT_EQ(platformNameFor(PROCESSOR_ARCHITECTURE_UNKNOWN), "Unknown:x86");
+    EXPECT_EQ(platformNameFor(6), "Unknown:x86") << "Itanium has no name here";
+
+    SYSTEM_INFO info;
+    GetNativeSystemInfo(&info);
+    EXPECT_EQ(platformName(), platformNameFor(info.wProcessorArchitecture));
+}
+
+namespace {
+
+/// What the version reading asked for, and what the replaced calls answer.
+struct VersionScript {
+    std::vector<std::u16string> loaded;
+    bool systemFolderHasNtdll = true;
+    bool windowsFolderHasNtdll = false;
+    bool ntdllHasRtlGetVersion = true;
+    std::vector<DWORD> versionExSizes;
+    bool versionExTakesExtended = true;
+    bool versionExWorks = true;
+};
+VersionScript* script = nullptr;
+
+HMODULE scriptedLoad(LPCWSTR path)
+{
+    const std::u16string wanted(path);
+    script->loaded.push_back(wanted);
+    const bool system = wanted == u"C:\\Windows\\System32\\ntdll.dll" && script->systemFolderHasNtdll;
+    const bool windows = wanted == u"C:\\Windows\\ntdll.dll" && script->windowsFolderHasNtdll;
+    return system || windows ? LoadLibraryW(u"ntdll.dll") : nullptr;
+}
+
+FARPROC scriptedLookUp(HMODULE module, const char* name)
+{
+    return script->ntdllHasRtlGetVersion ? GetProcAddress(module, name) : nullptr;
+}
+
+BOOL scriptedVersionEx(OSVERSIONINFOW* info)
+{
+    script->versionExSizes.push_back(info->dwOSVersionInfoSize);
+    if (!script->versionExWorks || (info->dwOSVersionInfoSize == 284 && !script->versionExTakesExtended))
+        return FALSE;
+    info->dwMajorVersion = 6;
+    info->dwMinorVersion = 3;
+    info->dwBuildNumber = 9600;
+    if (info->dwOSVersionInfoSize == 284)
+        static_cast<OSVERSIONINFOEXW*>(info)->wProductType = 3;
+    return TRUE;
+}
+
+} // namespace
+
+TEST(AnalyticsSystemDescription, ReadsTheVersionFromNtdllOrElseFromGetVersionEx)
+{
+    OSVERSIONINFOEXW kernel{};
+    kernel.dwOSVersionInfoSize = sizeof(kernel);
+    ASSERT_EQ(RtlGetVersion(&kernel), STATUS_SUCCESS);
+    const std::string fromNtdll =
+        osVersionText(kernel.dwMajorVersion, kernel.dwMinorVersion, kernel.dwBuildNumber, kernel.wProductType);
+    EXPECT_EQ(osVersion(), fromNtdll);
     EXPECT_EQ(osVersionText(10, 0, 22631, 1), "10.0.22631.1");
-    EXPECT_THAT(osVersion(), testing::MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+\\.0"));
+
+    const std::u16string inSystem = u"C:\\Windows\\System32\\ntdll.dll";
+    const std::u16string inWindows = u"C:\\Windows\\ntdll.dll";
+    const struct {
+        const char* what;
+        void (*arrange)(VersionScript&);
+        std::string version;
+        std::vector<std::u16string> loaded;
+        std::vector<DWORD> versionExSizes;
+    } cases[] = {
+        {"from the system folder", [](VersionScript&) {}, fromNtdll, {inSystem}, {}},
+        {"from the Windows folder",
+         [](VersionScript& s) {
+             s.systemFolderHasNtdll = false;
+             s.windowsFolderHasNtdll = true;
+         },
+         fromNtdll,
+         {inSystem, inWindows},
+         {}},
+        {"no module",
+         [](VersionScript& s) { s.systemFolderHasNtdll = false; },
+         "6.3.9600.3",
+         {inSystem, inWindows},
+         {284}},
+        {"no function", [](VersionScript& s) { s.ntdllHasRtlGetVersion = false; }, "6.3.9600.3", {inSystem}, {284}},
+        {"the plain record only",
+         [](VersionScript& s) {
+             s.ntdllHasRtlGetVersion = false;
+             s.versionExTakesExtended = false;
+         },
+         "6.3.9600.0",
+         {inSystem},
+         {284, 276}},
+        {"nothing works",
+         [](VersionScript& s) {
+             s.ntdllHasRtlGetVersion = false;
+             s.versionExWorks = false;
+         },
+         "",
+         {inSystem},
+         {284, 276}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        VersionScript scripted;
+        c.arrange(scripted);
+        script = &scripted;
+        VersionCalls calls;
+        calls.loadLibrary = &scriptedLoad;
+        calls.getProcAddress = &scriptedLookUp;
+        calls.getVersionEx = &scriptedVersionEx;
+        EXPECT_EQ(readOsVersion(calls), c.version);
+        EXPECT_EQ(scripted.loaded, c.loaded);
+        EXPECT_EQ(scripted.versionExSizes, c.versionExSizes);
+        script = nullptr;
+    }
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/windows/System.h"
 #include "platform/windows/debughelp/Threads.h"
 
 /// Names for code addresses of this process.
@@ -14,7 +15,6 @@ inline constexpr DWORD SYMOPT_LOAD_LINES = 0x00000010;
 inline constexpr DWORD SYMOPT_DISABLE_SYMSRV_AUTODETECT = 0x02000000;
 inline constexpr DWORD SYMOPT_DEBUG = 0x80000000;
 
-inline constexpr DWORD ERROR_MOD_NOT_FOUND = 126;
 inline constexpr DWORD ERROR_INVALID_ADDRESS = 487;
 
 inline constexpr DWORD MAX_SYM_NAME = 2000;
