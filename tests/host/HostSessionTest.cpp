@@ -1,0 +1,76 @@
+#include "host/app/HostSession.h"
+
+#include "host/app/PlugInModule.h"
+#include "host/app/StartupError.h"
+#include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/object_model/ObjectModel.h"
+#include "hostlib/session/CErrorStringService.h"
+#include "hostlib/session/GRUser.h"
+#include "hostlib/session/IPlugIn.h"
+#include "tests/support/ExpectedAssertions.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+constexpr ImplementationID kFrontisErrorStringServiceImpl{91262};
+constexpr auto kCounterBoss = IdFromName<ClassID>("LaunchCounterBoss");
+const BossClass kCounter{kCounterBoss, {kIntegerValueImpl}};
+
+class HostSessionTest : public testing::Test {
+protected:
+    TempFolder folder_;
+    Profile profile_{folder_ / "profile"};
+    PlugInModule module_{PlugInModule::DefaultFile()};
+};
+
+TEST_F(HostSessionTest, LoadsThePlugInAndMakesItsImplementationsByNumber)
+{
+    HostSession session(profile_);
+    EXPECT_FALSE(session.CreateImplementation(kFrontisErrorStringServiceImpl));
+
+    session.LoadPlugIn(module_);
+    EXPECT_EQ(module_.PlugIn().GetPluginId(), kFrontisPluginID);
+    const auto made = session.CreateImplementation(kFrontisErrorStringServiceImpl);
+    ASSERT_TRUE(made);
+    ASSERT_TRUE(made->Get());
+    EXPECT_TRUE(dynamic_cast<IErrorStringService*>(made->Get()));
+    EXPECT_GE(made->Factory().size(), sizeof(CErrorStringService));
+}
+
+TEST_F(HostSessionTest, ThePlugInRefusesToLoadWithoutAResolver)
+{
+    HostSession session(profile_);
+    GRUser::Instance().SetAddrProc(nullptr);
+
+    const ExpectedAssertions expected{"getAddrProc != nil"};
+    EXPECT_THROW(session.LoadPlugIn(module_), StartupError);
+}
+
+TEST_F(HostSessionTest, APersistentObjectSurvivesARestart)
+{
+    {
+        HostSession session(profile_, gThisModule);
+        session.LoadPlugIn(module_);
+        EXPECT_TRUE(session.DataBase().IsColdStart());
+        EXPECT_TRUE(SetData<IIntegerValue>(session.Context().QuerySingleton(kCounterBoss), 7));
+    }
+    HostSession session(profile_, gThisModule);
+    EXPECT_FALSE(session.DataBase().IsColdStart());
+    EXPECT_EQ(GetData<IIntegerValue>(session.Context().QuerySingleton(kCounterBoss)), 7);
+}
+
+TEST_F(HostSessionTest, ADamagedSessionFileIsSetAsideAndTheSessionStartsCold)
+{
+    folder_.Write("profile/Session.tydb", "not a session");
+    {
+        HostSession session(profile_, gThisModule);
+        EXPECT_TRUE(session.DataBase().IsColdStart());
+        ASSERT_TRUE(session.DataBase().GetSetAsideFile());
+        EXPECT_TRUE(SetData<IIntegerValue>(session.Context().QuerySingleton(kCounterBoss), 3));
+    }
+    EXPECT_EQ(folder_.Read("profile/Session.tydb.damaged"), "not a session");
+    HostSession session(profile_, gThisModule);
+    EXPECT_EQ(GetData<IIntegerValue>(session.Context().QuerySingleton(kCounterBoss)), 3);
+}
+
+} // namespace
