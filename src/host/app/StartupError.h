@@ -16,3 +16,9 @@ public:
 private:
     int exitCode_;
 };
+
+/// A line of a driver script that cannot be done, as "FILE:LINE: reason".
+class ScriptError : public StartupError {
+public:
+    using StartupError::StartupError;
+};
