@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/Clock.h"
 #include "platform/display/Surface.h"
 
 #include <deque>
@@ -44,17 +45,29 @@ public:
     [[nodiscard]] Surface* FindSurface(SurfaceId id) const;
     /// The front surface under a point, title bars included.
     [[nodiscard]] Surface* SurfaceAt(Point position) const;
+    /// The title bar above a captioned surface, and the close button in it; empty for other surfaces.
+    [[nodiscard]] Rect TitleBarOf(const Surface& surface) const;
+    [[nodiscard]] Rect CloseButtonOf(const Surface& surface) const;
+    /// Moves the listed surfaces in front of the others, in this order; the others keep theirs.
     void Restack(std::span<const SurfaceId> backToFront);
+    /// The surfaces from back to front.
+    [[nodiscard]] std::vector<SurfaceId> Stacking() const;
     void Focus(SurfaceId id);
+    [[nodiscard]] SurfaceId FocusedSurface() const { return focused_; }
     /// Shows what was drawn since the last call.
     void Present();
+    /// What the last Present showed, on the screen.
+    [[nodiscard]] const Region& LastPresented() const { return lastPresented_; }
     /// The whole screen, composed from the surfaces.
     [[nodiscard]] Bitmap Screenshot() const;
 
     /// Null hides the cursor.
     void SetCursor(std::shared_ptr<const Cursor> cursor);
     [[nodiscard]] const Cursor* CurrentCursor() const { return cursor_.get(); }
+    /// Where the mouse was at the last event taken.
     [[nodiscard]] Point MousePosition() const { return mousePosition_; }
+    /// Puts the mouse there, as the user would have moved it.
+    void WarpMouse(Point position);
 
     [[nodiscard]] virtual std::u16string ClipboardText() const = 0;
     virtual void SetClipboardText(std::u16string_view text) = 0;
@@ -66,7 +79,12 @@ public:
     /// Becomes readable when HasEvents may have changed; -1 if events come only from Inject.
     [[nodiscard]] virtual int EventDescriptor() const { return -1; }
     /// Queues an event behind the real ones. InputInjector makes those that a user would cause.
+    /// A button going down counts as the second of a double click if it follows the first closely enough.
     void Inject(Event event);
+
+    static constexpr Clock::duration kDoubleClickTime{500};
+    /// How far, in either direction, the second click of a double click may lie from the first.
+    static constexpr int kDoubleClickDistance = 2;
 
 protected:
     explicit Display(double scale);
@@ -76,10 +94,24 @@ protected:
     virtual void ReadDevices() { }
     virtual void OnCursorChanged() { }
     virtual void OnBeep() { }
+    /// Answers false if the display moves the mouse itself and reports it.
+    virtual bool OnWarpMouse(Point /*position*/) { return false; }
 
     void RemoveAllSurfaces() { surfaces_.clear(); }
 
 private:
+    struct Press {
+        MouseButton button;
+        Point position;
+        Clock::time_point time;
+        int clicks;
+    };
+
+    void CountClicks(MouseButtonChanged& change);
+    void Follow(const Event& event);
+    [[nodiscard]] Rect ScreenBounds() const;
+    void DrawTitleBar(cairo_t* context, const Surface& surface) const;
+
     double scale_;
     std::vector<std::unique_ptr<Surface>> surfaces_; // Back to front.
     SurfaceId focused_ = kNoSurface;
@@ -87,6 +119,8 @@ private:
     std::shared_ptr<const Cursor> cursor_ = std::make_shared<Cursor>();
     Point mousePosition_;
     int beepCount_ = 0;
+    std::optional<Press> lastPress_;
+    Region lastPresented_;
 };
 
 } // namespace display

@@ -21,7 +21,8 @@ enum class SurfaceState { Normal, Minimized, Maximized };
 
 // clang-format off
 struct MouseMoved { SurfaceId surface; Point position; };
-struct MouseButtonChanged { SurfaceId surface; Point position; MouseButton button; bool down; };
+/// `clicks` is 2 for the second press of a double click, and for its release.
+struct MouseButtonChanged { SurfaceId surface; Point position; MouseButton button; bool down; int clicks = 1; };
 /// In notches; positive is to the right and away from the user.
 struct WheelTurned { SurfaceId surface; Point position; double horizontal; double vertical; };
 struct MouseLeft { };

@@ -36,10 +36,16 @@ private:
     };
 
     [[nodiscard]] SurfaceId SurfaceUnderMouse() const;
+    /// What a window manager does with a press on a title bar; false if there is none under the mouse.
     bool PressTitleBar();
+    /// Clicking a surface gives it the keyboard, unless it is a pop-up.
+    void FocusUnderMouse();
+    [[nodiscard]] bool IsHeld(Key key) const;
 
     Display& display_;
+    Point position_;
     std::optional<TitleBarDrag> drag_;
+    std::optional<SurfaceId> closing_; ///< Pressed on its close button, which closes it when released there.
     std::vector<Key> heldKeys_;
 };
 

@@ -36,13 +36,16 @@ struct SurfaceProperties {
 /// A top-level window of the display, with the pixels that it shows. They are shown opaque.
 class Surface {
 public:
-    explicit Surface(SurfaceId id)
+    explicit Surface(SurfaceId id, const SurfaceOptions& options = {})
         : id_(id)
+        , options_(options)
     {
     }
     virtual ~Surface() = default;
 
     [[nodiscard]] SurfaceId Id() const { return id_; }
+    [[nodiscard]] SurfaceKind Kind() const { return options_.kind; }
+    [[nodiscard]] SurfaceId Owner() const { return options_.owner; }
     [[nodiscard]] const SurfaceProperties& Properties() const { return properties_; }
     [[nodiscard]] const Bitmap& Pixels() const { return pixels_; }
     [[nodiscard]] bool IsOnScreen() const;
@@ -65,6 +68,7 @@ private:
     void ResizePixels();
 
     SurfaceId id_;
+    SurfaceOptions options_;
     SurfaceProperties properties_;
     Bitmap pixels_{0, 0};
     Region damage_;

@@ -20,5 +20,8 @@ namespace windows {
 
 [[nodiscard]] std::u16string ClipboardText();
 void SetClipboardText(std::u16string_view text);
+/// Posts WM_CLIPBOARDUPDATE to the listeners and sends WM_DRAWCLIPBOARD to the first viewer. The message loop calls it
+/// when the display reports display::ClipboardChanged.
+void NotifyClipboardChanged();
 
 } // namespace windows

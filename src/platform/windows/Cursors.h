@@ -22,6 +22,8 @@ HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
 /// Counts up or down, and answers the count: the cursor shows unless it is negative.
 int ShowCursor(BOOL show);
+/// Moves the mouse there, on the screen, as if the user had.
+BOOL SetCursorPos(int x, int y);
 
 namespace windows {
 

@@ -2,6 +2,9 @@
 
 #include "platform/windows/Types.h"
 
+#include <filesystem>
+#include <vector>
+
 /// Files dropped from the desktop. The wParam of WM_DROPFILES is an HDROP, which the receiver gives to DragFinish.
 
 void DragAcceptFiles(HWND window, BOOL accept);
@@ -11,3 +14,10 @@ inline constexpr UINT kDroppedFileCount = 0xFFFFFFFF;
 UINT DragQueryFileW(HDROP drop, UINT index, LPWSTR path, UINT capacity);
 BOOL DragQueryPoint(HDROP drop, POINT* clientPoint);
 void DragFinish(HDROP drop);
+
+namespace windows {
+
+/// What WM_DROPFILES carries; the point is in the client area of the window that receives it.
+[[nodiscard]] HDROP CreateDrop(std::vector<std::filesystem::path> files, POINT clientPoint);
+
+} // namespace windows

@@ -2,6 +2,10 @@
 
 #include "platform/windows/Rects.h"
 
+namespace display {
+class Region;
+}
+
 /// Regions, and the shapes of windows. A call that answers an int gives the kind of the region.
 
 inline constexpr int RGN_ERROR = 0;
@@ -30,3 +34,16 @@ BOOL EqualRgn(HRGN a, HRGN b);
 /// Takes the region over; it is relative to the window's top left. Null makes the window rectangular again.
 int SetWindowRgn(HWND window, HRGN region, BOOL redraw);
 int GetWindowRgn(HWND window, HRGN result);
+
+namespace windows {
+
+/// The pixels of a region, or null for a stale handle.
+[[nodiscard]] const display::Region* RegionOf(HRGN region);
+/// Free it with DeleteObject.
+[[nodiscard]] HRGN CreateRegion(const display::Region& pixels);
+/// Gives a region other pixels, as GetUpdateRgn does.
+int SetRegion(HRGN region, const display::Region& pixels);
+/// The shape that SetWindowRgn gave a window, relative to its top left; null while it is rectangular.
+[[nodiscard]] const display::Region* WindowShapeOf(HWND window);
+
+} // namespace windows

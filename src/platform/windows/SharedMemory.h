@@ -20,6 +20,13 @@ HANDLE OpenFileMappingW(DWORD access, BOOL inherit, LPCWSTR name);
 void* MapViewOfFile(HANDLE mapping, DWORD access, DWORD offsetHigh, DWORD offsetLow, SIZE_T size);
 BOOL UnmapViewOfFile(const void* view);
 
+namespace windows {
+
+/// What CloseHandle does for a mapping: false, and nothing done, if the handle is none.
+bool CloseFileMapping(HANDLE mapping);
+
+} // namespace windows
+
 struct MEMORY_BASIC_INFORMATION {
     void* BaseAddress = nullptr;
     SIZE_T RegionSize = 0;

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/lumo/ui/UI_Node.h"
+
+#include <functional>
+#include <vector>
+
+namespace lumoui::svg {
+class ISVGHandler;
+}
+
+namespace lumoui::ui {
+
+/// What the framework's windows share: the event filters that see all their input before any node does, and the
+/// application's hooks. Each window's own routing lives in its UI_RootNode. Main thread only.
+class UI_NodeManager {
+public:
+    /// The application's node manager; with `create` false, null until someone has created it.
+    [[nodiscard]] static UI_NodeManager* Get(bool create);
+
+    /// A filter is kept without a reference, and skipped once it is gone. Registering it again changes nothing.
+    /// With `atFront`, it sees events before the filters registered earlier; otherwise after them.
+    void AddMouseEventFilterNode(UI_Node* node, bool atFront = false);
+    void RemoveMouseEventFilterNode(UI_Node* node);
+    void AddKeyboardEventFilterNode(UI_Node* node, bool atFront);
+    /// `atFront` is as given when the node was added; a node is registered once, so it plays no part here.
+    void RemoveKeyboardEventFilterNode(UI_Node* node, bool atFront = false);
+
+    /// Offers the event to the filters in turn; true when one of them stopped it.
+    bool FilterMouseEvent(UI_Node& target, const MouseEvent& event);
+    bool FilterKeyboardEvent(UI_Node& target, const KeyboardEvent& event);
+
+    /// For every SVG image that the framework shows.
+    void SetSVGHandler(svg::ISVGHandler* handler);
+    /// Told when the application becomes active or inactive.
+    void InstallApplicationActivationChangedFunction(std::function<void(bool active)> function);
+    void NotifyApplicationActivationChanged(bool active);
+
+private:
+    UI_NodeManager() = default;
+
+    using Filters = std::vector<WeakPtr<UI_Node>>;
+    static void AddFilter(Filters& filters, UI_Node* node, bool atFront);
+    static void RemoveFilter(Filters& filters, UI_Node* node);
+    /// Live filters, in order; the list may change while they are called.
+    static std::vector<IntrusivePtr<UI_Node>> Snapshot(Filters& filters);
+
+    Filters mouseFilters_;
+    Filters keyboardFilters_;
+    std::function<void(bool)> activationChanged_;
+};
+
+} // namespace lumoui::ui

@@ -1,0 +1,207 @@
+#include "platform/display/OffscreenDisplay.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+using namespace display;
+
+namespace {
+
+constexpr SurfaceId kBack{1};
+constexpr SurfaceId kFront{2};
+
+void Fill(Surface& surface, std::uint32_t argb)
+{
+    const auto& bounds = surface.Properties().bounds;
+    const Region all(bounds.MovedTo({}));
+    const auto context = surface.Pixels().Draw(all);
+    cairo_set_source_rgba(context.get(), ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0,
+                          (argb & 0xFF) / 255.0, 1);
+    cairo_paint(context.get());
+    surface.AddDamage(all);
+}
+
+Surface& Show(Display& display, SurfaceId id, Rect bounds, std::uint32_t colour, bool captioned = false)
+{
+    auto& surface = display.AddSurface(id, {});
+    SurfaceProperties properties;
+    properties.bounds = bounds;
+    properties.visible = true;
+    properties.captioned = captioned;
+    surface.SetProperties(properties);
+    Fill(surface, colour);
+    return surface;
+}
+
+} // namespace
+
+TEST(OffscreenDisplay, IsCurrentWithVirtualTimeWhileItLives)
+{
+    {
+        OffscreenDisplay display;
+        EXPECT_EQ(Display::Current(), &display);
+        EXPECT_TRUE(Clock::IsVirtual());
+        const auto start = Clock::now();
+        EXPECT_EQ(Clock::now(), start);
+        Clock::Advance(std::chrono::milliseconds(250));
+        EXPECT_EQ(Clock::now() - start, std::chrono::milliseconds(250));
+    }
+    EXPECT_EQ(Display::Current(), nullptr);
+    EXPECT_FALSE(Clock::IsVirtual());
+}
+
+TEST(OffscreenDisplay, HasOneScreenWithATaskBarAndScales)
+{
+    OffscreenDisplay display;
+    ASSERT_EQ(display.Monitors().size(), 1u);
+    const auto monitor = display.Monitors()[0];
+    EXPECT_EQ(monitor.bounds, (Rect{0, 0, 1600, 1000}));
+    EXPECT_EQ(monitor.workArea.width, 1600);
+    EXPECT_LT(monitor.workArea.height, 1000);
+    EXPECT_EQ(display.Screenshot().Width(), 1600);
+
+    OffscreenDisplay doubled(2);
+    EXPECT_EQ(doubled.Monitors()[0].bounds, (Rect{0, 0, 3200, 2000}));
+    EXPECT_EQ(doubled.CaptionHeight(), 2 * display.CaptionHeight());
+}
+
+TEST(OffscreenDisplay, ReportsNewMonitorsAndClipboardText)
+{
+    OffscreenDisplay display;
+    const std::vector<Monitor> two{{{0, 0, 800, 600}, {0, 0, 800, 560}}, {{800, 0, 1024, 768}, {800, 0, 1024, 768}}};
+    display.SetMonitors(two);
+    ASSERT_EQ(display.Monitors().size(), 2u);
+    EXPECT_EQ(display.Monitors()[1].bounds, two[1].bounds);
+    EXPECT_EQ(display.Screenshot().Width(), 1824);
+
+    display.SetClipboardText(u"snow");
+    EXPECT_EQ(display.ClipboardText(), u"snow");
+
+    auto first = display.TakeEvent();
+    auto second = display.TakeEvent();
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(std::holds_alternative<MonitorsChanged>(*first));
+    EXPECT_TRUE(std::holds_alternative<ClipboardChanged>(*second));
+    EXPECT_FALSE(display.HasEvents());
+}
+
+TEST(OffscreenDisplay, ScreenshotComposesSurfacesBackToFront)
+{
+    OffscreenDisplay display;
+    Show(display, kBack, {100, 100, 200, 200}, 0xFF0000);
+    Show(display, kFront, {200, 200, 200, 200}, 0x0000FF);
+    display.Present();
+
+    auto shot = display.Screenshot();
+    EXPECT_EQ(shot.PixelAt({150, 150}), 0xFFFF0000u);
+    EXPECT_EQ(shot.PixelAt({250, 250}), 0xFF0000FFu);
+    EXPECT_EQ(shot.PixelAt({50, 50}), shot.PixelAt({1500, 900})); // The desktop.
+    EXPECT_NE(shot.PixelAt({50, 50}), 0xFFFF0000u);
+
+    const std::vector order{kFront, kBack};
+    display.Restack(order);
+    EXPECT_EQ(display.Stacking(), order);
+    EXPECT_EQ(display.Screenshot().PixelAt({250, 250}), 0xFFFF0000u);
+    EXPECT_EQ(display.SurfaceAt({250, 250})->Id(), kBack);
+}
+
+TEST(OffscreenDisplay, ScreenshotHonoursShapeOpacityAndVisibility)
+{
+    OffscreenDisplay display;
+    auto& back = Show(display, kBack, {0, 0, 400, 400}, 0xFFFFFF);
+    auto& front = Show(display, kFront, {100, 100, 100, 100}, 0x000000);
+
+    auto properties = front.Properties();
+    properties.shape = Region(Rect{0, 0, 50, 100});
+    front.SetProperties(properties);
+    auto shot = display.Screenshot();
+    EXPECT_EQ(shot.PixelAt({120, 150}), 0xFF000000u);
+    EXPECT_EQ(shot.PixelAt({180, 150}), 0xFFFFFFFFu); // Outside the shape, the back one shows.
+    EXPECT_EQ(display.SurfaceAt({180, 150})->Id(), kBack);
+
+    properties.shape.reset();
+    properties.opacity = 0.5;
+    front.SetProperties(properties);
+    const auto blended = display.Screenshot().PixelAt({150, 150}) & 0xFF;
+    EXPECT_NEAR(blended, 0x80, 2);
+
+    properties.visible = false;
+    front.SetProperties(properties);
+    EXPECT_EQ(display.Screenshot().PixelAt({150, 150}), 0xFFFFFFFFu);
+    EXPECT_EQ(display.SurfaceAt({150, 150}), &back);
+
+    auto backProperties = back.Properties();
+    backProperties.takesMouse = false;
+    back.SetProperties(backProperties);
+    EXPECT_EQ(display.SurfaceAt({150, 150}), nullptr);
+}
+
+TEST(OffscreenDisplay, DrawsATitleBarThatCountsAsTheSurface)
+{
+    OffscreenDisplay display;
+    auto& surface = Show(display, kFront, {100, 100, 300, 200}, 0x00FF00, true);
+    const auto bar = display.TitleBarOf(surface);
+    EXPECT_EQ(bar, (Rect{100, 100 - display.CaptionHeight(), 300, display.CaptionHeight()}));
+    EXPECT_TRUE(display.CloseButtonOf(surface).IsEmpty() == false);
+    EXPECT_EQ(display.CloseButtonOf(surface).Right(), bar.Right());
+
+    const auto shot = display.Screenshot();
+    const auto desktop = shot.PixelAt({50, 50});
+    EXPECT_NE(shot.PixelAt({bar.x + 2, bar.y + 2}), desktop);
+    EXPECT_NE(shot.PixelAt({bar.x + 2, bar.y + 2}), 0xFF00FF00u);
+    EXPECT_EQ(display.SurfaceAt({bar.x + 2, bar.y + 2}), &surface);
+    EXPECT_EQ(display.SurfaceAt({bar.x + 2, bar.y - 2}), nullptr);
+}
+
+TEST(OffscreenDisplay, PresentShowsOnlyWhatWasDamaged)
+{
+    OffscreenDisplay display;
+    auto& surface = Show(display, kFront, {100, 50, 200, 100}, 0x000000);
+    display.Present();
+    EXPECT_EQ(display.LastPresented(), Region(Rect{100, 50, 200, 100}));
+
+    display.Present();
+    EXPECT_TRUE(display.LastPresented().IsEmpty());
+
+    surface.AddDamage(Rect{10, 10, 5, 5});
+    surface.AddDamage(Rect{190, 90, 50, 50}); // Partly outside: only the inside is shown.
+    display.Present();
+    Region expected(Rect{110, 60, 5, 5});
+    expected |= Rect{290, 140, 10, 10};
+    EXPECT_EQ(display.LastPresented(), expected);
+
+    auto properties = surface.Properties();
+    properties.state = SurfaceState::Minimized;
+    surface.SetProperties(properties);
+    surface.AddDamage(Rect{0, 0, 10, 10});
+    display.Present();
+    EXPECT_TRUE(display.LastPresented().IsEmpty());
+}
+
+TEST(OffscreenDisplay, RemovingTheFocusedSurfaceLeavesNoFocus)
+{
+    OffscreenDisplay display;
+    Show(display, kBack, {0, 0, 10, 10}, 0);
+    display.Focus(kBack);
+    EXPECT_EQ(display.FocusedSurface(), kBack);
+    display.Focus(kFront); // Not there.
+    EXPECT_EQ(display.FocusedSurface(), kNoSurface);
+    display.Focus(kBack);
+    display.RemoveSurface(kBack);
+    EXPECT_EQ(display.FocusedSurface(), kNoSurface);
+    EXPECT_EQ(display.FindSurface(kBack), nullptr);
+}
+
+TEST(OffscreenDisplay, CountsBeepsAndKeepsTheCursor)
+{
+    OffscreenDisplay display;
+    ASSERT_NE(display.CurrentCursor(), nullptr);
+    EXPECT_EQ(display.CurrentCursor()->shape, CursorShape::Arrow);
+    display.SetCursor(std::make_shared<Cursor>(Cursor{CursorShape::IBeam}));
+    EXPECT_EQ(display.CurrentCursor()->shape, CursorShape::IBeam);
+    display.SetCursor(nullptr);
+    EXPECT_EQ(display.CurrentCursor(), nullptr);
+    display.Beep();
+    display.Beep();
+    EXPECT_EQ(display.BeepCount(), 2);
+}
