@@ -10,6 +10,8 @@
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/TempFolder.h"
 
+#include <dlfcn.h>
+
 namespace {
 
 constexpr ImplementationID kFrontisErrorStringServiceImpl{91262};
@@ -20,7 +22,7 @@ class HostSessionTest : public testing::Test {
 protected:
     TempFolder folder_;
     Profile profile_{folder_ / "profile"};
-    PlugInModule module_{PlugInModule::DefaultFile()};
+    std::optional<PlugInModule> module_{std::in_place, PlugInModule::DefaultFile()};
 };
 
 TEST_F(HostSessionTest, LoadsThePlugInAndMakesItsImplementationsByNumber)
@@ -28,13 +30,27 @@ TEST_F(HostSessionTest, LoadsThePlugInAndMakesItsImplementationsByNumber)
     HostSession session(profile_);
     EXPECT_FALSE(session.CreateImplementation(kFrontisErrorStringServiceImpl));
 
-    session.LoadPlugIn(module_);
-    EXPECT_EQ(module_.PlugIn().GetPluginId(), kFrontisPluginID);
+    session.LoadPlugIn(*module_);
+    EXPECT_EQ(module_->PlugIn().GetPluginId(), kFrontisPluginID);
     const auto made = session.CreateImplementation(kFrontisErrorStringServiceImpl);
     ASSERT_TRUE(made);
     ASSERT_TRUE(made->Get());
     EXPECT_TRUE(dynamic_cast<IErrorStringService*>(made->Get()));
     EXPECT_GE(made->Factory().size(), sizeof(CErrorStringService));
+}
+
+TEST_F(HostSessionTest, TheModuleIsGoneOnceItsSessionHasEnded)
+{
+    const auto file = PlugInModule::DefaultFile();
+    module_.reset();
+    {
+        PlugInModule module(file);
+        HostSession session(profile_);
+        session.LoadPlugIn(module);
+        const auto made = session.CreateImplementation(kFrontisErrorStringServiceImpl);
+        ASSERT_TRUE(made);
+    }
+    EXPECT_EQ(dlopen(file.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr);
 }
 
 TEST_F(HostSessionTest, ThePlugInRefusesToLoadWithoutAResolver)
@@ -43,14 +59,14 @@ TEST_F(HostSessionTest, ThePlugInRefusesToLoadWithoutAResolver)
     GRUser::Instance().SetAddrProc(nullptr);
 
     const ExpectedAssertions expected{"getAddrProc != nil"};
-    EXPECT_THROW(session.LoadPlugIn(module_), StartupError);
+    EXPECT_THROW(session.LoadPlugIn(*module_), StartupError);
 }
 
 TEST_F(HostSessionTest, APersistentObjectSurvivesARestart)
 {
     {
         HostSession session(profile_, gThisModule);
-        session.LoadPlugIn(module_);
+        session.LoadPlugIn(*module_);
         EXPECT_TRUE(session.DataBase().IsColdStart());
         EXPECT_TRUE(SetData<IIntegerValue>(session.Context().QuerySingleton(kCounterBoss), 7));
     }
