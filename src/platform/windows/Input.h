@@ -65,6 +65,8 @@ inline constexpr int VK_PACKET = 0xE7;
 SHORT GetKeyState(int key);
 /// Negative if the key is down now, messages still in the queue included.
 SHORT GetAsyncKeyState(int key);
+/// Fills 256 bytes as GetKeyState sees them: the high bit for down, the low bit for toggled on.
+BOOL GetKeyboardState(BYTE* state);
 BOOL GetCursorPos(POINT* point);
 UINT GetDoubleClickTime();
 

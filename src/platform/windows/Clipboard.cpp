@@ -1,0 +1,99 @@
+#include "platform/windows/Clipboard.h"
+
+#include "platform/display/Display.h"
+#include "platform/windows/Messages.h"
+#include "platform/windows/Windows.h"
+
+#include <algorithm>
+#include <vector>
+
+// Weak, so that the clipboard works in a program without the window tree.
+#pragma weak IsWindow
+#pragma weak PostMessageW
+#pragma weak SendMessageW
+
+namespace {
+
+/// Clipboard notices belong to the main thread, as the windows that take them do.
+struct ClipboardState {
+    std::vector<HWND> listeners;
+    HWND firstViewer = nullptr;
+} state;
+
+bool WindowExists(HWND window)
+{
+    return IsWindow != nullptr && IsWindow(window);
+}
+
+} // namespace
+
+BOOL AddClipboardFormatListener(HWND window)
+{
+    if (!WindowExists(window))
+        return FALSE;
+    if (std::ranges::find(state.listeners, window) == state.listeners.end())
+        state.listeners.push_back(window);
+    return TRUE;
+}
+
+BOOL RemoveClipboardFormatListener(HWND window)
+{
+    return std::erase(state.listeners, window) > 0 ? TRUE : FALSE;
+}
+
+HWND SetClipboardViewer(HWND window)
+{
+    if (!WindowExists(window))
+        return nullptr;
+    const auto next = state.firstViewer;
+    state.firstViewer = window;
+    // A new viewer hears at once, so that it can show what is there.
+    SendMessageW(window, WM_DRAWCLIPBOARD, 0, 0);
+    return next;
+}
+
+HWND GetClipboardViewer()
+{
+    if (state.firstViewer && !WindowExists(state.firstViewer))
+        state.firstViewer = nullptr;
+    return state.firstViewer;
+}
+
+BOOL ChangeClipboardChain(HWND leaving, HWND next)
+{
+    if (!leaving)
+        return FALSE;
+    if (leaving == state.firstViewer) {
+        state.firstViewer = next;
+        return TRUE;
+    }
+    // The viewers pass it along until it reaches the one before the leaving window.
+    if (const auto first = GetClipboardViewer())
+        SendMessageW(first, WM_CHANGECBCHAIN, reinterpret_cast<WPARAM>(leaving), reinterpret_cast<LPARAM>(next));
+    return TRUE;
+}
+
+namespace windows {
+
+std::u16string ClipboardText()
+{
+    const auto* display = display::Display::Current();
+    return display ? display->ClipboardText() : std::u16string();
+}
+
+void SetClipboardText(std::u16string_view text)
+{
+    if (auto* display = display::Display::Current())
+        display->SetClipboardText(text);
+}
+
+void NotifyClipboardChanged()
+{
+    std::erase_if(state.listeners, [](HWND window) { return !WindowExists(window); });
+    for (const auto window : std::vector(state.listeners))
+        PostMessageW(window, WM_CLIPBOARDUPDATE, 0, 0);
+    if (const auto first = GetClipboardViewer())
+        SendMessageW(first, WM_DRAWCLIPBOARD, 0, 0);
+}
+
+} // namespace windows

@@ -1,0 +1,72 @@
+#include "platform/windows/IdleHook.h"
+
+#include "platform/windows/Messages.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace windows {
+namespace {
+
+std::vector<IdleHook*>& Hooks()
+{
+    static std::vector<IdleHook*> hooks;
+    return hooks;
+}
+
+/// Dispatches what is there; false if WM_QUIT came, which stays for the loop that waits for it.
+bool DispatchAvailable()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return false;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return true;
+}
+
+} // namespace
+
+IdleHook::IdleHook(Function function)
+    : function_(std::move(function))
+{
+    Hooks().push_back(this);
+}
+
+IdleHook::~IdleHook()
+{
+    auto& hooks = Hooks();
+    hooks.erase(std::find(hooks.begin(), hooks.end(), this));
+}
+
+std::optional<IdleHook::Answer> IdleHook::Call(std::optional<display::Clock::duration> timeout)
+{
+    if (Hooks().empty())
+        return std::nullopt;
+    return Hooks().back()->function_(timeout);
+}
+
+void DispatchPendingMessages()
+{
+    DispatchAvailable();
+}
+
+void DispatchMessagesFor(display::Clock::duration time)
+{
+    using display::Clock;
+    const auto end = Clock::now() + time;
+    while (DispatchAvailable()) {
+        const auto now = Clock::now();
+        if (now >= end)
+            return;
+        const auto left = std::chrono::ceil<Clock::duration>(end - now);
+        // The wait lets virtual time run up to the next timer, or to the end.
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(left.count()), QS_ALLINPUT);
+    }
+}
+
+} // namespace windows

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/windows/Messages.h"
+
+#include <optional>
+
+/// How the parts of the layer reach one another: the queue, the windows, the input and the painting.
+namespace windows::detail {
+
+/// Calls the window's procedure on the calling thread; 0 for a stale window.
+LRESULT CallProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+/// Whether a message for `window` passes a filter of PeekMessageW: null passes every window of the thread and the
+/// thread's own messages, -1 only the latter.
+bool PassesWindowFilter(HWND filter, HWND window);
+
+/// Turns what the display reported into input messages and activation. Only the main thread reads the display.
+void ReadDisplayInput();
+/// The display's descriptor for the main thread to wait on, or -1.
+int DisplayDescriptor();
+/// Key state follows the input messages that the thread takes.
+void NoteMessageTaken(const MSG& message);
+
+/// The WM_PAINT of the first window of this thread that has damage and passes the filter.
+std::optional<MSG> FindPaintMessage(HWND filter);
+/// Shows what was painted.
+void PresentPaint();
+
+/// Lets WH_GETMESSAGE hooks see, and change, a message that was found.
+void CallGetMessageHooks(MSG& message, UINT remove);
+
+} // namespace windows::detail

@@ -1,0 +1,339 @@
+#include "MessageLog.h"
+
+#include "platform/display/InputInjector.h"
+#include "platform/display/OffscreenDisplay.h"
+#include "platform/windows/IdleHook.h"
+#include "platform/windows/Input.h"
+#include "platform/windows/Messages.h"
+#include "platform/windows/System.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class WindowsTest : public testing::Test {
+protected:
+    /// Lets the program take what the user did.
+    void Settle() { windows::DispatchPendingMessages(); }
+
+    std::vector<LoggedMessage> Clicks(UINT message)
+    {
+        Settle();
+        return log.Find(message);
+    }
+
+    display::OffscreenDisplay display;
+    display::InputInjector hands{display};
+    MessageLog log;
+};
+
+TEST_F(WindowsTest, CreatesAndDestroysInOrder)
+{
+    const HWND parent = log.Create(WS_OVERLAPPEDWINDOW, 0, 0, 300, 200);
+    const HWND child = log.Create(WS_CHILD | WS_VISIBLE, 0, 0, 30, 20, parent);
+    EXPECT_EQ(log.Of(parent, {WM_NCCREATE, WM_CREATE}), (std::vector<UINT>{WM_NCCREATE, WM_CREATE}));
+    EXPECT_EQ(log.Of(child, {WM_NCCREATE, WM_CREATE, WM_SHOWWINDOW}),
+              (std::vector<UINT>{WM_NCCREATE, WM_CREATE, WM_SHOWWINDOW}));
+    EXPECT_EQ(GetParent(child), parent);
+    log.Clear();
+
+    ASSERT_TRUE(DestroyWindow(parent));
+    std::vector<std::pair<HWND, UINT>> order;
+    for (const auto& logged : log.messages)
+        if (logged.message == WM_DESTROY || logged.message == WM_NCDESTROY)
+            order.emplace_back(logged.window, logged.message);
+    EXPECT_EQ(order, (std::vector<std::pair<HWND, UINT>>{
+                         {parent, WM_DESTROY}, {child, WM_DESTROY}, {child, WM_NCDESTROY}, {parent, WM_NCDESTROY}}));
+    EXPECT_FALSE(IsWindow(parent));
+    EXPECT_FALSE(IsWindow(child));
+    EXPECT_FALSE(DestroyWindow(parent));
+    EXPECT_EQ(display.FindSurface(static_cast<display::SurfaceId>(reinterpret_cast<std::uintptr_t>(parent))), nullptr);
+}
+
+LRESULT Refuse(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CREATE)
+        return -1;
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+TEST_F(WindowsTest, FailsCreationThatTheProcedureRefusesOrThatNamesNoClass)
+{
+    WNDCLASSW refusing;
+    refusing.lpfnWndProc = Refuse;
+    refusing.lpszClassName = u"Refusing";
+    ASSERT_NE(RegisterClassW(&refusing), 0);
+    EXPECT_EQ(RegisterClassW(&refusing), 0);
+    EXPECT_EQ(GetLastError(), ERROR_CLASS_ALREADY_EXISTS);
+    EXPECT_EQ(CreateWindowExW(0, u"Refusing", nullptr, 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr), nullptr);
+    int count = 0;
+    EnumWindows([](HWND, LPARAM counted) { return ++*reinterpret_cast<int*>(counted), TRUE; },
+                reinterpret_cast<LPARAM>(&count));
+    EXPECT_EQ(count, 0);
+    EXPECT_TRUE(UnregisterClassW(u"Refusing", nullptr));
+    EXPECT_EQ(CreateWindowExW(0, u"Refusing", nullptr, 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr), nullptr);
+    EXPECT_EQ(GetLastError(), ERROR_CANNOT_FIND_WND_CLASS);
+}
+
+WNDPROC original = nullptr;
+int seenBySubclass = 0;
+
+LRESULT Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_USER) {
+        ++seenBySubclass;
+        return CallWindowProcW(original, window, message, wParam, lParam) + 1;
+    }
+    return CallWindowProcW(original, window, message, wParam, lParam);
+}
+
+TEST_F(WindowsTest, AReplacedProcedureSeesMessagesFirstAndPassesThemOn)
+{
+    const HWND window = log.Create(WS_OVERLAPPED, 0, 0, 100, 100);
+    original = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Subclass)));
+    ASSERT_NE(original, nullptr);
+    EXPECT_EQ(GetWindowLongPtrW(window, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(Subclass));
+    log.Clear();
+    EXPECT_EQ(SendMessageW(window, WM_USER, 0, 0), 1);
+    EXPECT_EQ(seenBySubclass, 1);
+    EXPECT_EQ(log.Of(window), std::vector<UINT>{WM_USER});
+}
+
+TEST_F(WindowsTest, KeepsTextsPropertiesAndData)
+{
+    const HWND window = log.Create(WS_OVERLAPPEDWINDOW, 0, 0, 100, 100);
+    SetWindowTextW(window, u"Untitled-1");
+    char16_t buffer[6];
+    EXPECT_EQ(GetWindowTextW(window, buffer, 6), 5);
+    EXPECT_EQ(std::u16string(buffer), u"Untit");
+    EXPECT_EQ(GetWindowTextLengthW(window), 10);
+    EXPECT_EQ(display.FindSurface(static_cast<display::SurfaceId>(reinterpret_cast<std::uintptr_t>(window)))
+                  ->Properties()
+                  .title,
+              u"Untitled-1");
+    int value = 0;
+    EXPECT_TRUE(SetPropW(window, u"Panel", &value));
+    EXPECT_EQ(GetPropW(window, u"Panel"), &value);
+    EXPECT_EQ(RemovePropW(window, u"Panel"), &value);
+    EXPECT_EQ(GetPropW(window, u"Panel"), nullptr);
+    SetWindowLongPtrW(window, GWLP_USERDATA, 99);
+    EXPECT_EQ(GetWindowLongPtrW(window, GWLP_USERDATA), 99);
+    EXPECT_EQ(FindWindowW(MessageLog::kClass, u"Untitled-1"), window);
+    EXPECT_EQ(FindWindowW(nullptr, u"Untitled-2"), nullptr);
+}
+
+TEST_F(WindowsTest, StacksSiblingsAndFindsTheFrontOneUnderAPoint)
+{
+    const HWND frame = log.Create(WS_POPUP | WS_VISIBLE, 100, 100, 400, 300);
+    const HWND back = log.Create(WS_CHILD | WS_VISIBLE, 10, 10, 100, 100, frame);
+    const HWND front = log.Create(WS_CHILD | WS_VISIBLE, 50, 50, 100, 100, frame);
+    EXPECT_EQ(GetWindow(frame, GW_CHILD), front) << "a new child goes in front";
+    EXPECT_EQ(GetWindow(front, GW_HWNDNEXT), back);
+    EXPECT_EQ(WindowFromPoint({170, 170}), front);
+    EXPECT_EQ(WindowFromPoint({120, 120}), back);
+    EXPECT_EQ(WindowFromPoint({400, 350}), frame);
+    EXPECT_EQ(WindowFromPoint({1000, 900}), nullptr);
+
+    SetWindowPos(front, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_EQ(WindowFromPoint({170, 170}), back);
+    ShowWindow(back, SW_HIDE);
+    EXPECT_EQ(WindowFromPoint({170, 170}), front);
+
+    const HWND other = log.Create(WS_POPUP | WS_VISIBLE, 150, 150, 100, 100);
+    EXPECT_EQ(WindowFromPoint({170, 170}), other);
+    const HWND topmost = log.Create(WS_POPUP | WS_VISIBLE, 160, 160, 50, 50, nullptr, WS_EX_TOPMOST);
+    BringWindowToTop(other);
+    EXPECT_EQ(WindowFromPoint({170, 170}), topmost) << "a topmost window stays in front";
+    EXPECT_EQ(GetTopWindow(nullptr), topmost);
+}
+
+TEST_F(WindowsTest, ClicksGoToTheWindowUnderTheMouseInItsClientCoordinates)
+{
+    const HWND frame = log.Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300);
+    const HWND child = log.Create(WS_CHILD | WS_VISIBLE, 20, 30, 100, 100, frame);
+    const int caption = display.CaptionHeight();
+    hands.Click({100 + 20 + 5, 100 + caption + 30 + 7});
+    const auto down = Clicks(WM_LBUTTONDOWN);
+    ASSERT_EQ(down.size(), 1u);
+    EXPECT_EQ(down[0].window, child);
+    EXPECT_EQ(GET_X_LPARAM(down[0].lParam), 5);
+    EXPECT_EQ(GET_Y_LPARAM(down[0].lParam), 7);
+    EXPECT_EQ(GetActiveWindow(), frame);
+    EXPECT_EQ(log.Of(child, {WM_SETCURSOR}).size(), 1u);
+    EXPECT_EQ(log.Of(frame, {WM_SETCURSOR}).size(), 1u) << "a child asks its parent first";
+}
+
+TEST_F(WindowsTest, CaptureTakesTheMouseWhereverItGoes)
+{
+    const HWND frame = log.Create(WS_POPUP | WS_VISIBLE, 0, 0, 400, 300);
+    const HWND left = log.Create(WS_CHILD | WS_VISIBLE, 0, 0, 100, 100, frame);
+    const HWND right = log.Create(WS_CHILD | WS_VISIBLE, 200, 0, 100, 100, frame);
+    EXPECT_EQ(SetCapture(left), nullptr);
+    hands.MoveMouse({250, 50});
+    const auto moves = Clicks(WM_MOUSEMOVE);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].window, left);
+    EXPECT_EQ(GET_X_LPARAM(moves[0].lParam), 250);
+
+    SetCapture(right);
+    const auto changed = log.Find(WM_CAPTURECHANGED);
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(changed[0].window, left);
+    EXPECT_EQ(changed[0].lParam, reinterpret_cast<LPARAM>(right));
+    EXPECT_TRUE(ReleaseCapture());
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(log.Find(WM_CAPTURECHANGED).back().window, right);
+    log.Clear();
+    hands.MoveMouse({50, 50});
+    EXPECT_EQ(Clicks(WM_MOUSEMOVE).at(0).window, left);
+}
+
+TEST_F(WindowsTest, ADisabledWindowAndItsChildrenTakeNoInput)
+{
+    const HWND frame = log.Create(WS_POPUP | WS_VISIBLE, 0, 0, 400, 300);
+    const HWND child = log.Create(WS_CHILD | WS_VISIBLE, 0, 0, 100, 100, frame);
+    hands.Click({300, 200});
+    Settle();
+    SetFocus(child);
+    EXPECT_EQ(EnableWindow(frame, FALSE), FALSE);
+    EXPECT_FALSE(IsWindowEnabled(frame));
+    EXPECT_EQ(GetFocus(), nullptr) << "the keyboard leaves a disabled window";
+    log.Clear();
+
+    hands.Click({50, 50});
+    hands.Click({300, 200});
+    hands.PressKey(display::Key::Space);
+    hands.TurnWheel(1);
+    Settle();
+    EXPECT_EQ(log.Of(nullptr, {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_KEYDOWN, WM_MOUSEWHEEL, WM_SETFOCUS}),
+              std::vector<UINT>{});
+    EXPECT_EQ(SetFocus(child), nullptr);
+
+    EXPECT_EQ(EnableWindow(frame, TRUE), TRUE);
+    hands.Click({50, 50});
+    EXPECT_EQ(Clicks(WM_LBUTTONDOWN).size(), 1u);
+}
+
+TEST_F(WindowsTest, ACloseRequestClosesAnEnabledWindow)
+{
+    const HWND window = log.Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200);
+    const auto surface = static_cast<display::SurfaceId>(reinterpret_cast<std::uintptr_t>(window));
+    EnableWindow(window, FALSE);
+    display.Inject(display::CloseRequested{surface});
+    Settle();
+    EXPECT_TRUE(IsWindow(window)) << "a dialog's owner waits for the dialog";
+    EnableWindow(window, TRUE);
+    display.Inject(display::CloseRequested{surface});
+    Settle();
+    EXPECT_EQ(log.Find(WM_CLOSE).size(), 1u);
+    EXPECT_FALSE(IsWindow(window));
+}
+
+TEST_F(WindowsTest, ActivatesByClickAndMovesTheKeyboardAlong)
+{
+    const HWND first = log.Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 300);
+    const HWND second = log.Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 500, 0, 300, 300);
+    Settle();
+    EXPECT_EQ(GetActiveWindow(), second);
+    EXPECT_EQ(GetFocus(), second);
+    log.Clear();
+    hands.Click({100, 100});
+    Settle();
+    EXPECT_EQ(GetActiveWindow(), first);
+    EXPECT_EQ(GetFocus(), first);
+    EXPECT_EQ(log.Of(second, {WM_ACTIVATE, WM_KILLFOCUS}), (std::vector<UINT>{WM_ACTIVATE, WM_KILLFOCUS}));
+    EXPECT_EQ(log.Of(first, {WM_ACTIVATE, WM_SETFOCUS, WM_LBUTTONDOWN}),
+              (std::vector<UINT>{WM_ACTIVATE, WM_SETFOCUS, WM_LBUTTONDOWN}));
+
+    log.Clear();
+    display.Inject(display::FocusChanged{display::kNoSurface});
+    Settle();
+    EXPECT_EQ(log.Find(WM_ACTIVATEAPP).size(), 2u);
+    EXPECT_EQ(GetActiveWindow(), nullptr);
+    EXPECT_EQ(GetFocus(), nullptr);
+}
+
+TEST_F(WindowsTest, MaximizesRestoresAndRemembersThePlacement)
+{
+    const HWND window = log.Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200);
+    ShowWindow(window, SW_MAXIMIZE);
+    EXPECT_TRUE(IsZoomed(window));
+    RECT rect;
+    GetWindowRect(window, &rect);
+    const auto work = display.Monitors().front().workArea;
+    EXPECT_EQ(rect, (RECT{work.x, work.y, work.Right(), work.Bottom()}));
+    const auto sizes = log.Find(WM_SIZE);
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_EQ(sizes.back().wParam, SIZE_MAXIMIZED);
+
+    WINDOWPLACEMENT placement;
+    GetWindowPlacement(window, &placement);
+    EXPECT_EQ(placement.showCmd, static_cast<UINT>(SW_SHOWMAXIMIZED));
+    EXPECT_EQ(placement.rcNormalPosition, (RECT{100, 100, 400, 300}));
+    ShowWindow(window, SW_RESTORE);
+    GetWindowRect(window, &rect);
+    EXPECT_EQ(rect, (RECT{100, 100, 400, 300}));
+    ShowWindow(window, SW_MINIMIZE);
+    EXPECT_TRUE(IsIconic(window));
+    EXPECT_FALSE(IsWindowVisible(window) && !IsIconic(window));
+}
+
+TEST_F(WindowsTest, MapsBetweenClientAndScreenBelowTheTitleBar)
+{
+    const HWND frame = log.Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200);
+    const HWND child = log.Create(WS_CHILD | WS_VISIBLE, 10, 20, 50, 50, frame);
+    const int caption = display.CaptionHeight();
+    RECT client;
+    GetClientRect(frame, &client);
+    EXPECT_EQ(client, (RECT{0, 0, 300, 200 - caption}));
+    POINT point{1, 2};
+    ClientToScreen(child, &point);
+    EXPECT_EQ(point, (POINT{111, 100 + caption + 22}));
+    ScreenToClient(frame, &point);
+    EXPECT_EQ(point, (POINT{11, 22}));
+    MapWindowPoints(child, frame, &point, 1);
+    EXPECT_EQ(point, (POINT{21, 42}));
+    RECT wanted{0, 0, 300, 200};
+    AdjustWindowRectEx(&wanted, WS_OVERLAPPEDWINDOW, FALSE, 0);
+    EXPECT_EQ(wanted, (RECT{0, -caption, 300, 200}));
+    const auto* surface = display.FindSurface(static_cast<display::SurfaceId>(reinterpret_cast<std::uintptr_t>(frame)));
+    EXPECT_EQ(surface->Properties().bounds, (display::Rect{100, 100 + caption, 300, 200 - caption}));
+}
+
+TEST_F(WindowsTest, FollowsTheWindowManagerWhenItMovesAWindow)
+{
+    const HWND frame = log.Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200);
+    const int caption = display.CaptionHeight();
+    log.Clear();
+    hands.MoveMouse({200, 100 + caption / 2});
+    hands.PressButton();
+    hands.MoveMouse({250, 150 + caption / 2});
+    hands.ReleaseButton();
+    Settle();
+    RECT rect;
+    GetWindowRect(frame, &rect);
+    EXPECT_EQ(rect, (RECT{150, 150, 450, 350}));
+    const auto moves = log.Find(WM_MOVE);
+    ASSERT_FALSE(moves.empty());
+    EXPECT_EQ(GET_Y_LPARAM(moves.back().lParam), 150 + caption);
+    EXPECT_TRUE(log.Find(WM_SIZE).empty());
+}
+
+TEST(MessageWindows, NeedNoDisplayAndLiveOnAnyThread)
+{
+    MessageLog log;
+    HWND made = nullptr;
+    std::thread([&] {
+        made = CreateWindowExW(0, MessageLog::kClass, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+        PostMessageW(made, WM_USER, 0, 0);
+        MSG message;
+        EXPECT_TRUE(PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE));
+        EXPECT_EQ(message.hwnd, made);
+        EXPECT_TRUE(DestroyWindow(made));
+    }).join();
+    EXPECT_NE(made, nullptr);
+    EXPECT_FALSE(IsWindow(made));
+    EXPECT_EQ(log.Create(WS_OVERLAPPED, 0, 0, 10, 10), nullptr) << "a top-level window needs a display";
+}
+
+} // namespace

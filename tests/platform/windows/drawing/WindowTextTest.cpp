@@ -1,0 +1,84 @@
+#include "platform/display/InputInjector.h"
+#include "platform/display/OffscreenDisplay.h"
+#include "platform/windows/IdleHook.h"
+#include "platform/windows/Painting.h"
+#include "platform/windows/Windows.h"
+
+#include <gtest/gtest.h>
+#include <pango/pangocairo.h>
+
+#include <memory>
+
+namespace {
+
+std::vector<POINT> clicks;
+
+/// Writes a word in black on white, and notes where it is clicked.
+LRESULT Label(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_LBUTTONDOWN) {
+        clicks.push_back({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
+    }
+    if (message != WM_PAINT)
+        return DefWindowProcW(window, message, wParam, lParam);
+    PAINTSTRUCT paint;
+    BeginPaint(window, &paint);
+    auto* cairo = windows::CairoOf(paint.hdc);
+    cairo_set_source_rgb(cairo, 1, 1, 1);
+    cairo_paint(cairo);
+    cairo_set_source_rgb(cairo, 0, 0, 0);
+    const std::unique_ptr<PangoLayout, void (*)(gpointer)> layout(pango_cairo_create_layout(cairo), g_object_unref);
+    const std::unique_ptr<PangoFontDescription, void (*)(PangoFontDescription*)> font(
+        pango_font_description_from_string("Sans 20"), pango_font_description_free);
+    pango_layout_set_font_description(layout.get(), font.get());
+    pango_layout_set_text(layout.get(), "Tessary", -1);
+    cairo_move_to(cairo, 10, 10);
+    pango_cairo_show_layout(cairo, layout.get());
+    EndPaint(window, &paint);
+    return 0;
+}
+
+class WindowText : public testing::Test {
+protected:
+    WindowText()
+    {
+        clicks.clear();
+        WNDCLASSW windowClass;
+        windowClass.lpfnWndProc = Label;
+        windowClass.lpszClassName = u"Label";
+        RegisterClassW(&windowClass);
+    }
+    ~WindowText() override { UnregisterClassW(u"Label", nullptr); }
+};
+
+TEST_F(WindowText, DrawsTextAndTakesAClickOffscreen)
+{
+    display::OffscreenDisplay display;
+    const HWND window = CreateWindowExW(0, u"Label", u"Show", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 200, 100, 300, 150,
+                                        nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    windows::DispatchPendingMessages();
+    display.Present();
+
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    const auto screen = display.Screenshot();
+    int dark = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 200; ++x)
+            if ((screen.PixelAt({origin.x + x, origin.y + y}) & 0xFF) < 0x40)
+                ++dark;
+    EXPECT_GT(dark, 100) << "the word is drawn";
+    EXPECT_EQ(screen.PixelAt({origin.x + 250, origin.y + 100}) & 0xFFFFFF, 0xFFFFFFu) << "beside it, the background";
+    EXPECT_EQ(screen.PixelAt({origin.x + 5, origin.y + 5}) & 0xFFFFFF, 0xFFFFFFu);
+
+    display::InputInjector hands(display);
+    hands.Click({origin.x + 42, origin.y + 17});
+    windows::DispatchPendingMessages();
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0], (POINT{42, 17}));
+    DestroyWindow(window);
+}
+
+} // namespace
