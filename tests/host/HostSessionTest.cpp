@@ -75,6 +75,14 @@ TEST_F(HostSessionTest, APersistentObjectSurvivesARestart)
     EXPECT_EQ(GetData<IIntegerValue>(session.Context().QuerySingleton(kCounterBoss)), 7);
 }
 
+TEST_F(HostSessionTest, EndingSaysWhenTheSessionCannotBeSaved)
+{
+    HostSession session(profile_, gThisModule);
+    EXPECT_TRUE(SetData<IIntegerValue>(session.Context().QuerySingleton(kCounterBoss), 1));
+    folder_.Write("profile/Session.tydb/in-the-way", "");
+    EXPECT_NE(session.End(), kSuccess);
+}
+
 TEST_F(HostSessionTest, ADamagedSessionFileIsSetAsideAndTheSessionStartsCold)
 {
     folder_.Write("profile/Session.tydb", "not a session");

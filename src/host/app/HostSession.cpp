@@ -39,10 +39,17 @@ HostSession::HostSession(const Profile& profile, const ModuleRecords& caller)
 
 HostSession::~HostSession()
 {
+    if (!ended_)
+        End();
+    GRUser::Instance().SetAddrProc(nullptr);
+}
+
+ErrorCode HostSession::End()
+{
+    ended_ = true;
     UnloadPlugIn();
     context_.ReleaseObjects();
-    (void)Save();
-    GRUser::Instance().SetAddrProc(nullptr);
+    return Save();
 }
 
 void HostSession::LoadPlugIn(PlugInModule& module)

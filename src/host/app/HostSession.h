@@ -32,7 +32,7 @@ class HostSession {
 public:
     /// A damaged session file is set aside and the session starts cold. `caller` adds the classes of a test.
     explicit HostSession(const Profile& profile, const ModuleRecords& caller = gThisModule);
-    /// Unloads the plug-in, ends the session and saves what it kept.
+    /// Ends the session unless End has.
     ~HostSession();
 
     HostSession(const HostSession&) = delete;
@@ -48,11 +48,14 @@ public:
 
     [[nodiscard]] ExecutionContext& Context() { return context_; }
     [[nodiscard]] const SessionDataBase& DataBase() const { return dataBase_; }
-    /// Keeps the session's objects, as the end does.
+    /// Keeps the session's objects for the next run.
     [[nodiscard]] ErrorCode Save();
+    /// Unloads the plug-in, lets go of the session's objects and saves them; answers how the saving went.
+    ErrorCode End();
 
 private:
     ExecutionContext context_;
     SessionDataBase dataBase_;
     IPlugIn* plugIn_ = nullptr;
+    bool ended_ = false;
 };

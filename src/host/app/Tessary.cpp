@@ -73,6 +73,10 @@ int Run(const CommandLine& line)
         driver.emplace(std::move(*script), *display, state, window.Handle());
 
     const int exitCode = RunMessageLoop();
+    if (session.End() != kSuccess) {
+        std::cerr << "tessary: cannot save the session in " << profile.SessionFile().GetPath().string() << std::endl;
+        return 1;
+    }
     return driver && driver->Failed() ? 1 : exitCode;
 }
 
