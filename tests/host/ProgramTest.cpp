@@ -1,4 +1,5 @@
 #include "tests/support/TempFolder.h"
+#include "tests/support/Xvfb.h"
 
 #include <gmock/gmock.h>
 
@@ -151,6 +152,31 @@ TEST_F(ProgramTest, ADamagedSessionIsSetAsideAndTheProgramStartsCold)
     const Outcome again = Run(Headless({"--drive", Script("quit\n")}));
     EXPECT_EQ(again.exitCode, 0);
     EXPECT_EQ(again.err, "") << "the new session file is sound";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProgramTest, RunsOnTheDesktopAsOffscreen)
+{
+    if (!Xvfb::IsInstalled())
+        GTEST_SKIP() << "Xvfb is not installed";
+    const Xvfb desktop;
+    const auto script = Script("expect /windows/0/title \"Tessary\"\nwait 100\ndump\nquit\n");
+    const Outcome outcome = Run({"--profile", Profile(), "--drive", script});
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_THAT(outcome.out, HasSubstr("\"title\":\"Tessary\""));
+}
+
+TEST_F(ProgramTest, ADesktopThatCannotBeOpenedIsOneLine)
+{
+    const char* previous = std::getenv("DISPLAY");
+    const std::string saved = previous ? previous : "";
+    setenv("DISPLAY", ":9999", 1);
+    const Outcome outcome = Run({"--profile", Profile()});
+    previous ? setenv("DISPLAY", saved.c_str(), 1) : unsetenv("DISPLAY");
+    ExpectOneLine(outcome, 1, "tessary: .*\\(tessary --headless draws offscreen\\)");
 }
 
 } // namespace

@@ -21,7 +21,11 @@ std::unique_ptr<display::Display> OpenDisplay(const CommandLine& line)
     const char* desktop = std::getenv("DISPLAY");
     if (line.headless || !desktop || !*desktop)
         return std::make_unique<display::OffscreenDisplay>(line.scale.value_or(1));
-    throw StartupError("this build has no desktop display yet (tessary --headless draws offscreen)");
+    try {
+        return display::OpenDesktopDisplay(line.scale);
+    } catch (const std::runtime_error& error) {
+        throw StartupError(std::string(error.what()) + " (tessary --headless draws offscreen)");
+    }
 }
 
 void ReportColdStart(const SessionDataBase& dataBase)
