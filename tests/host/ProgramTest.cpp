@@ -158,7 +158,7 @@ TEST_F(ProgramTest, ADamagedSessionIsSetAsideAndTheProgramStartsCold)
 
 namespace {
 
-TEST_F(ProgramTest, RunsOnTheDesktopAsOffscreen)
+TEST_F(ProgramTest, PlaysItsScriptOnTheDesktopToo)
 {
     if (!Xvfb::IsInstalled())
         GTEST_SKIP() << "Xvfb is not installed";
