@@ -128,6 +128,9 @@ TEST_F(ProgramTest, ABadDriverStepNamesItsFileAndLine)
     ExpectOneLine(Run(Headless({"--drive", wrong})), 1,
                   ".*script.txt:2: the state has \"Tessary\" at /windows/0/title, not \"Nope\"");
 
+    for (const auto& unreadable : {folder_ / "no-such-script.txt", folder_.Path()})
+        ExpectOneLine(Run(Headless({"--drive", unreadable.string()})), 1, "tessary: cannot read the script .*");
+
     const auto nowhere = Script("click #no-such-widget\n");
     ExpectOneLine(Run(Headless({"--drive", nowhere})), 1, ".*script.txt:1: there is no widget #no-such-widget.*");
 }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -172,10 +173,15 @@ DriverScript DriverScript::ReadFile(const std::string& file)
 {
     if (file == "-")
         return Read(std::cin, "stdin");
+    // A folder opens like a file, and reads as an empty script.
+    std::error_code error;
     std::ifstream input(file);
-    if (!input)
+    if (!input || std::filesystem::is_directory(file, error))
         throw StartupError("cannot read the script " + file);
-    return Read(input, file);
+    DriverScript script = Read(input, file);
+    if (input.bad())
+        throw StartupError("cannot read the script " + file);
+    return script;
 }
 
 std::string DriverScript::Where(const DriverStep& step, const std::string& reason) const
