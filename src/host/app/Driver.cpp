@@ -1,5 +1,6 @@
 #include "host/app/Driver.h"
 
+#include "host/app/MainLoop.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/Windows.h"
@@ -85,7 +86,7 @@ void Driver::Perform(const DriverStep& step)
         injector_.MoveMouse(Resolve(step.targets[1]));
         return injector_.ReleaseButton();
     case Verb::Wait:
-        return windows::DispatchMessagesFor(std::chrono::milliseconds(step.number));
+        return MainLoop::RunFor(std::chrono::milliseconds(step.number));
     case Verb::Dump:
         std::cout << state_.Dump() << std::endl;
         return;

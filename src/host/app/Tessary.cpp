@@ -3,13 +3,13 @@
 #include "host/app/CommandLine.h"
 #include "host/app/Driver.h"
 #include "host/app/HostSession.h"
+#include "host/app/MainLoop.h"
 #include "host/app/MainWindow.h"
 #include "host/app/PlugInModule.h"
 #include "host/app/StartupError.h"
 #include "host/app/Version.h"
 #include "platform/display/DesktopDisplay.h"
 #include "platform/display/OffscreenDisplay.h"
-#include "platform/windows/Messages.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -42,16 +42,6 @@ void ReportUnopenedDocuments(const CommandLine& line)
         std::cerr << "tessary: " << document << ": this build opens no documents yet" << std::endl;
 }
 
-int RunMessageLoop()
-{
-    MSG message{};
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-    return static_cast<int>(message.wParam);
-}
-
 int Run(const CommandLine& line)
 {
     // Read first, so that a broken script changes nothing.
@@ -76,7 +66,7 @@ int Run(const CommandLine& line)
     if (script)
         driver.emplace(std::move(*script), *display, state, window.Handle());
 
-    const int exitCode = RunMessageLoop();
+    const int exitCode = MainLoop::Run();
     if (session.End() != kSuccess) {
         std::cerr << "tessary: cannot save the session in " << profile.SessionFile().GetPath().string() << std::endl;
         return 1;
