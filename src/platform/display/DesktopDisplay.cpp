@@ -238,6 +238,9 @@ private:
         const auto stride = cairo_image_surface_get_stride(source);
         auto visible = damage;
         visible &= Rect{0, 0, std::min(target->w, Pixels().Width()), std::min(target->h, Pixels().Height())};
+        // X servers mostly take Cairo's layout as it is.
+        const bool direct =
+            target->format->format == SDL_PIXELFORMAT_RGB888 || target->format->format == SDL_PIXELFORMAT_ARGB8888;
         std::vector<SDL_Rect> rects;
         SDL_LockSurface(target);
         for (const auto& rect : visible.Rects()) {
@@ -246,6 +249,11 @@ private:
                 auto* to = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels)
                                                             + std::ptrdiff_t{y} * target->pitch)
                            + rect.x;
+                if (direct) {
+                    for (int x = 0; x < rect.width; ++x)
+                        to[x] = from[x] | 0xFF000000;
+                    continue;
+                }
                 for (int x = 0; x < rect.width; ++x)
                     to[x] = SDL_MapRGB(target->format, (from[x] >> 16) & 0xFF, (from[x] >> 8) & 0xFF, from[x] & 0xFF);
             }

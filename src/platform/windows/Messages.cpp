@@ -5,6 +5,7 @@
 #include "platform/windows/Synchronization.h"
 #include "platform/windows/System.h"
 #include "platform/windows/detail/Internal.h"
+#include "platform/windows/detail/RemoteDesktop.h"
 #include "platform/windows/detail/ThreadQueue.h"
 #include "platform/windows/detail/Window.h"
 
@@ -336,6 +337,8 @@ BOOL PostMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (!window)
         return PostThreadMessageW(GetCurrentThreadId(), message, wParam, lParam);
+    if (const auto remote = windows::detail::PostRemote(window, message, wParam, lParam))
+        return *remote;
     const DWORD thread = windows::detail::ThreadOf(window);
     if (thread == 0 || !Post(thread, MakeMessage(window, message, wParam, lParam))) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -365,6 +368,8 @@ void PostQuitMessage(int exitCode)
 
 LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (windows::detail::IsRemoteWindow(window))
+        return windows::detail::SendRemote(window, message, wParam, lParam, std::nullopt).value_or(0);
     const DWORD thread = windows::detail::ThreadOf(window);
     if (thread == 0) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -404,6 +409,9 @@ UINT RegisterWindowMessageW(LPCWSTR name)
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
+    // A later process on a shared desktop takes the first one's numbers, so that both mean the same by them.
+    if (const auto shared = windows::detail::RegisterRemoteMessage(name))
+        return *shared;
     const std::lock_guard lock(QueueLock());
     auto& messages = RegisteredMessages();
     const auto [found, added] = messages.try_emplace(Folded(name), 0);

@@ -19,14 +19,15 @@ struct Event {
     bool signalled = false;
 };
 
-// Handles are numbers that are never reused, so a stale one is refused.
+// Handles are numbers that are never reused, so a stale one is refused. They are odd, which keeps them apart from
+// the other kinds of handle that CloseHandle takes.
 std::map<HANDLE, Event>& Events()
 {
     static std::map<HANDLE, Event> events;
     return events;
 }
 
-std::uintptr_t nextHandle = 0x1000;
+std::uintptr_t nextHandle = 0x1001;
 
 Event* Find(HANDLE handle)
 {
@@ -79,7 +80,7 @@ HANDLE CreateEventW(void* /*security*/, BOOL manualReset, BOOL signalled, LPCWST
         return nullptr;
     }
     const std::lock_guard lock(QueueLock());
-    auto* handle = reinterpret_cast<HANDLE>(nextHandle += 4);
+    auto* handle = reinterpret_cast<HANDLE>(nextHandle += 2);
     Events()[handle] = Event{manualReset != FALSE, signalled != FALSE};
     return handle;
 }

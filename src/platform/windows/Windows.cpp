@@ -4,9 +4,11 @@
 #include "platform/windows/Cursors.h"
 #include "platform/windows/Input.h"
 #include "platform/windows/Painting.h"
+#include "platform/windows/Regions.h"
 #include "platform/windows/Synchronization.h"
 #include "platform/windows/System.h"
 #include "platform/windows/detail/Internal.h"
+#include "platform/windows/detail/RemoteDesktop.h"
 #include "platform/windows/detail/ThreadQueue.h"
 #include "platform/windows/detail/Window.h"
 
@@ -126,6 +128,9 @@ void SyncSurface(Window& window)
     properties.takesMouse = !(window.exStyle & WS_EX_TRANSPARENT);
     properties.state = window.state;
     properties.opacity = (window.exStyle & WS_EX_LAYERED) ? window.alpha / 255.0 : 1.0;
+    properties.shape.reset();
+    if (const auto* shape = windows::WindowShapeOf(window.handle))
+        properties.shape = shape->MovedBy({0, -caption});
     surface->SetProperties(properties);
     if (!properties.bounds.HasSizeOf(oldBounds))
         windows::detail::DamageTree(window);
@@ -506,6 +511,19 @@ display::Rect InitialRect(int x, int y, int width, int height, bool child)
 
 } // namespace
 
+namespace {
+
+/// Whether a point of the screen falls on the window, its shape considered.
+bool Covers(const Window& window, display::Rect onScreen, display::Point point)
+{
+    if (!onScreen.Contains(point))
+        return false;
+    const auto* shape = windows::WindowShapeOf(window.handle);
+    return !shape || shape->Contains(point - onScreen.Origin());
+}
+
+} // namespace
+
 namespace windows::detail {
 
 Window* Find(HWND handle)
@@ -620,7 +638,7 @@ HWND ChildAt(HWND root, display::Point screen)
         for (HWND handle : window->children) {
             auto* child = Find(handle);
             if (!(child->style & WS_VISIBLE) || (child->style & WS_DISABLED)
-                || !child->rect.MovedBy(origin).Contains(screen))
+                || !Covers(*child, child->rect.MovedBy(origin), screen))
                 continue;
             if (child->thread == GetCurrentThreadId()
                 && CallProcedure(handle, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y)) == HTTRANSPARENT)
@@ -878,8 +896,12 @@ BOOL DestroyWindow(HWND handle)
 
 BOOL IsWindow(HWND handle)
 {
-    const std::lock_guard lock(QueueLock());
-    return Find(handle) ? TRUE : FALSE;
+    {
+        const std::lock_guard lock(QueueLock());
+        if (Find(handle))
+            return TRUE;
+    }
+    return windows::detail::IsRemoteWindowAlive(handle).value_or(FALSE);
 }
 
 LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
@@ -1195,7 +1217,7 @@ HWND WindowFromPoint(POINT point)
     for (HWND handle : TheDesktop().topLevels) {
         auto* window = Find(handle);
         if (!windows::detail::IsShown(*window) || (window->exStyle & WS_EX_TRANSPARENT)
-            || !window->rect.Contains(screen))
+            || !Covers(*window, window->rect, screen))
             continue;
         if (!windows::detail::TakesInput(*window))
             return handle;
@@ -1214,7 +1236,7 @@ HWND FindWindowW(LPCWSTR className, LPCWSTR title)
             continue;
         return handle;
     }
-    return nullptr;
+    return windows::detail::FindRemoteWindow(className, title);
 }
 
 // Placement
@@ -1236,6 +1258,10 @@ BOOL SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int width, int he
         if (window->style & WS_VISIBLE) {
             windows::detail::DamageTree(*window);
         }
+    }
+    if ((position.flags & SWP_FRAMECHANGED) && (window->style & WS_VISIBLE)) {
+        windows::detail::DamageTree(*window);
+        DamageUnder(*window);
     }
     if (position.flags & SWP_SHOWWINDOW)
         Show(*window);

@@ -1,21 +1,30 @@
 #include "platform/display/DesktopDisplay.h"
 #include "tests/support/Xvfb.h"
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <cairo.h>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <poll.h>
 
-using namespace display;
+using display::Event;
+using display::KeyChanged;
+using display::MouseButtonChanged;
+using display::Point;
+using display::Rect;
+using display::Surface;
+using display::SurfacePlaced;
+using display::SurfaceProperties;
 
 namespace {
 
-constexpr SurfaceId kWindow{11};
+constexpr display::SurfaceId kWindow{11};
 constexpr auto kPatienceMs = 20000;
 
 /// Reads events until one matches, blocking on the X connection in between.
 template <typename Match>
-std::optional<Event> WaitFor(Display& display, Match match)
+std::optional<Event> WaitFor(display::Display& display, Match match)
 {
     for (int waited = 0; waited < kPatienceMs;) {
         while (auto event = display.TakeEvent()) {
@@ -27,6 +36,29 @@ std::optional<Event> WaitFor(Display& display, Match match)
             waited += 100;
     }
     return {};
+}
+
+void Paint(Surface& surface, Rect area, double red, double green, double blue, bool damage)
+{
+    const auto context = surface.Pixels().Draw(display::Region(area));
+    cairo_set_source_rgb(context.get(), red, green, blue);
+    cairo_paint(context.get());
+    if (damage)
+        surface.AddDamage(area);
+}
+
+/// What the X server shows at a point of the screen, as 0xRRGGBB.
+unsigned long ScreenPixel(Point point)
+{
+    ::Display* x11 = XOpenDisplay(nullptr);
+    if (!x11)
+        return 0;
+    XImage* image = XGetImage(x11, DefaultRootWindow(x11), point.x, point.y, 1, 1, AllPlanes, ZPixmap);
+    const auto pixel = image ? XGetPixel(image, 0, 0) & 0xFFFFFF : 0;
+    if (image)
+        XDestroyImage(image);
+    XCloseDisplay(x11);
+    return pixel;
 }
 
 bool RunCommand(const std::string& command)
@@ -42,7 +74,7 @@ TEST(DesktopDisplay, WithoutADesktopSaysSoInOneLine)
     const std::string previous = saved ? saved : "";
     setenv("DISPLAY", ":59999", 1);
     try {
-        (void)OpenDesktopDisplay();
+        (void)display::OpenDesktopDisplay();
         ADD_FAILURE() << "opened a display that is not there";
     } catch (const std::runtime_error& error) {
         const std::string message = error.what();
@@ -53,7 +85,7 @@ TEST(DesktopDisplay, WithoutADesktopSaysSoInOneLine)
         setenv("DISPLAY", previous.c_str(), 1);
     else
         unsetenv("DISPLAY");
-    EXPECT_EQ(Display::Current(), nullptr);
+    EXPECT_EQ(display::Display::Current(), nullptr);
 }
 
 TEST(DesktopDisplay, AWindowUnderXvfbTakesAClickFromXdotool)
@@ -61,8 +93,8 @@ TEST(DesktopDisplay, AWindowUnderXvfbTakesAClickFromXdotool)
     if (!Xvfb::IsInstalled() || std::system("command -v xdotool > /dev/null") != 0)
         GTEST_SKIP() << "needs Xvfb and xdotool";
     const Xvfb server(1024, 768);
-    const auto display = OpenDesktopDisplay(1.0);
-    ASSERT_EQ(Display::Current(), display.get());
+    const auto display = display::OpenDesktopDisplay(1.0);
+    ASSERT_EQ(display::Display::Current(), display.get());
     EXPECT_GE(display->EventDescriptor(), 0);
     const auto monitors = display->Monitors();
     ASSERT_FALSE(monitors.empty());
@@ -74,15 +106,17 @@ TEST(DesktopDisplay, AWindowUnderXvfbTakesAClickFromXdotool)
     properties.title = u"Xvfb test";
     properties.visible = true;
     surface.SetProperties(properties);
-    {
-        const Region all(Rect{0, 0, 300, 200});
-        const auto context = surface.Pixels().Draw(all);
-        cairo_set_source_rgb(context.get(), 0, 0.5, 1);
-        cairo_paint(context.get());
-        surface.AddDamage(all);
-    }
+    Paint(surface, {0, 0, 300, 200}, 0, 0, 1, true);
     display->Present();
-    EXPECT_EQ(display->LastPresented(), Region(Rect{100, 120, 300, 200}));
+    EXPECT_EQ(display->LastPresented(), display::Region(Rect{100, 120, 300, 200}));
+    EXPECT_EQ(ScreenPixel({110, 130}), 0x0000FFu);
+
+    // Pixels drawn without damage stay unseen until damaged.
+    Paint(surface, {0, 0, 300, 200}, 1, 0, 0, false);
+    surface.AddDamage(Rect{0, 0, 20, 20});
+    display->Present();
+    EXPECT_EQ(ScreenPixel({110, 130}), 0xFF0000u);
+    EXPECT_EQ(ScreenPixel({150, 170}), 0x0000FFu);
 
     ASSERT_TRUE(RunCommand("xdotool mousemove --sync 250 220 click 1"));
     const auto click = WaitFor(*display, [](const Event& event) {
@@ -92,16 +126,26 @@ TEST(DesktopDisplay, AWindowUnderXvfbTakesAClickFromXdotool)
     ASSERT_TRUE(click) << "no click arrived";
     const auto& button = std::get<MouseButtonChanged>(*click);
     EXPECT_EQ(button.surface, kWindow);
-    EXPECT_EQ(button.button, MouseButton::Left);
+    EXPECT_EQ(button.button, display::MouseButton::Left);
     EXPECT_EQ(button.position, (Point{250, 220}));
 
     ASSERT_TRUE(RunCommand("xdotool key --clearmodifiers shift+a"));
     const auto typed = WaitFor(*display, [](const Event& event) {
         const auto* key = std::get_if<KeyChanged>(&event);
-        return key && key->down && key->key == Key{'A'};
+        return key && key->down && key->key == display::Key{'A'};
     });
     ASSERT_TRUE(typed) << "no key arrived";
     EXPECT_EQ(std::get<KeyChanged>(*typed).text, u"A");
+
+    // The user moves the window.
+    ASSERT_TRUE(RunCommand("xdotool search --name 'Xvfb test' windowmove --sync 300 200"));
+    const auto placed = WaitFor(*display, [](const Event& event) {
+        const auto* place = std::get_if<SurfacePlaced>(&event);
+        return place && place->bounds.Origin() == Point{300, 200};
+    });
+    ASSERT_TRUE(placed) << "the move was not reported";
+    EXPECT_EQ(std::get<SurfacePlaced>(*placed).surface, kWindow);
+    EXPECT_EQ(std::get<SurfacePlaced>(*placed).bounds, (Rect{300, 200, 300, 200}));
 
     display->SetClipboardText(u"Gr\xFC\xDF"
                               u"e");

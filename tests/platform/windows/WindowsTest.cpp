@@ -5,6 +5,7 @@
 #include "platform/windows/IdleHook.h"
 #include "platform/windows/Input.h"
 #include "platform/windows/Messages.h"
+#include "platform/windows/Regions.h"
 #include "platform/windows/System.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +146,18 @@ TEST_F(WindowsTest, StacksSiblingsAndFindsTheFrontOneUnderAPoint)
     BringWindowToTop(other);
     EXPECT_EQ(WindowFromPoint({170, 170}), topmost) << "a topmost window stays in front";
     EXPECT_EQ(GetTopWindow(nullptr), topmost);
+}
+
+TEST_F(WindowsTest, AShapedWindowLetsThePointsOutsideItsShapeThrough)
+{
+    const HWND back = log.Create(WS_POPUP | WS_VISIBLE, 0, 0, 200, 200);
+    const HWND front = log.Create(WS_POPUP | WS_VISIBLE, 0, 0, 200, 200);
+    ASSERT_EQ(SetWindowRgn(front, CreateRectRgn(0, 0, 100, 100), TRUE), 1);
+    EXPECT_EQ(WindowFromPoint({50, 50}), front);
+    EXPECT_EQ(WindowFromPoint({150, 150}), back);
+    const auto* surface = display.FindSurface(static_cast<display::SurfaceId>(reinterpret_cast<std::uintptr_t>(front)));
+    ASSERT_TRUE(surface->Properties().shape);
+    EXPECT_EQ(*surface->Properties().shape, display::Region(display::Rect{0, 0, 100, 100}));
 }
 
 TEST_F(WindowsTest, ClicksGoToTheWindowUnderTheMouseInItsClientCoordinates)

@@ -26,8 +26,12 @@ void UI_Node::InsertChild(std::size_t index, IntrusivePtr<UI_Node> child)
         ASSERT_FAIL("A node cannot hold itself or one of its ancestors");
         return;
     }
-    if (child->parent_)
+    if (child->parent_ == this) {
+        // Restacked among its siblings, it keeps the focus and the mouse.
+        Detach(*child);
+    } else if (child->parent_) {
         child->RemoveFromParent();
+    }
     index = std::min(index, children_.size());
     child->parent_ = this;
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
@@ -162,6 +166,8 @@ UI_Node* UI_Node::HitTest(PointF local)
     if (!visible_ || !GetLocalBounds().Contains(local))
         return nullptr;
     for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
+        if (!(*child)->visible_ || !(*child)->bounds_.Contains(local))
+            continue;
         // The child may go while it is asked, as a view that reshapes itself would.
         const IntrusivePtr<UI_Node> held = *child;
         if (auto* hit = held->HitTest(local - held->bounds_.Origin()))
@@ -217,11 +223,15 @@ void UI_Node::UI_DrawFocusRing(Scrivet& context)
 
 void UI_Node::DrawChildren(Scrivet& context)
 {
-    // A child that is drawn may change the list, as a view that lays itself out while drawing would.
-    const auto children = children_;
-    for (const auto& child : children) {
-        if (!child->visible_ || child->bounds_.IsEmpty() || !context.GetSurface()->IntersectsClip(child->bounds_))
-            continue;
+    // Of thousands of children, most lie outside what is painted: they cost one comparison each.
+    const RectF clip = context.GetClipBounds();
+    std::vector<IntrusivePtr<UI_Node>> shown;
+    for (const auto& child : children_) {
+        if (child->visible_ && child->bounds_.Intersects(clip))
+            shown.push_back(child);
+    }
+    // Held, since a child that is drawn may change the list, as a view that lays itself out while drawing would.
+    for (const auto& child : shown) {
         const auto saved = context.Save();
         context.Translate(child->bounds_.Origin());
         context.ClipToRect(child->GetLocalBounds());

@@ -187,6 +187,16 @@ void UI_RootNode::MouseLeftWindow()
     }
 }
 
+void UI_RootNode::CancelMouse()
+{
+    buttons_ = 0;
+    captureFromPress_ = false;
+    if (const auto captured = capture_.lock()) {
+        capture_.reset();
+        captured->UI_DoMouseCaptureLost();
+    }
+}
+
 void UI_RootNode::FocusOnPress(UI_Node& target)
 {
     if (focusRingVisible_) {
@@ -227,7 +237,7 @@ void UI_RootNode::ReleaseMouseCapture()
 
 // Keyboard and focus
 
-void UI_RootNode::DispatchKeyboardEvent(const KeyboardEvent& event)
+bool UI_RootNode::DispatchKeyboardEvent(const KeyboardEvent& event)
 {
     IntrusivePtr<UI_Node> target = focused_.lock();
     if (!target)
@@ -235,13 +245,14 @@ void UI_RootNode::DispatchKeyboardEvent(const KeyboardEvent& event)
 
     auto* manager = UI_NodeManager::Get(false);
     if (manager && manager->FilterKeyboardEvent(*target, event))
-        return;
+        return true;
     for (const auto& node : ChainUpFrom(*target)) {
         if (node->UI_DoKeyboardEvent(*target, event))
-            return;
+            return true;
     }
     if (event.IsKeyDown(keys::kTab) && (event.modifiers & (kControl | kAlt)) == 0)
-        MoveFocus((event.modifiers & kShift) == 0);
+        return MoveFocus((event.modifiers & kShift) == 0);
+    return false;
 }
 
 bool UI_RootNode::SetFocusedNode(UI_Node* node, FocusReason reason)

@@ -29,7 +29,10 @@ public:
     void DispatchMouseEvent(const MouseEvent& event);
     /// The mouse has left the window.
     void MouseLeftWindow();
-    void DispatchKeyboardEvent(const KeyboardEvent& event);
+    /// The window lost the mouse to another, as to an alert: no button counts as held, and no node keeps the capture.
+    void CancelMouse();
+    /// Answers whether a filter or a node took the event, or Tab moved the focus.
+    bool DispatchKeyboardEvent(const KeyboardEvent& event);
 
     /// Mouse events go to the capturing node wherever the mouse is. A press captures its target until all buttons are
     /// up; a node may also capture the mouse itself.

@@ -1,6 +1,7 @@
 #include "RecordingNode.h"
 
 #include "platform/lumo/ui/UI_NodeManager.h"
+#include "platform/lumo/ui/UI_SubView.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ namespace {
 using testing::ElementsAre;
 
 /// Sees input before the nodes, as the host's event dispatcher does; stops what it is told to.
-class FilterNode : public UI_Node {
+class FilterNode : public UI_SubView {
 public:
     FilterNode(std::string name, std::vector<std::string>& log)
         : name_(std::move(name))

@@ -72,8 +72,14 @@ TEST_F(FocusTest, KeysGoToTheFocusedNodeAndUpItsAncestors)
 {
     ASSERT_TRUE(second->UI_GainKeyboardFocus(FocusReason::kProgram));
     log.clear();
-    root->DispatchKeyboardEvent(KeyDown('A'));
+    EXPECT_FALSE(root->DispatchKeyboardEvent(KeyDown('A')));
     EXPECT_THAT(log, ElementsAre("key second for second 65", "key group for second 65"));
+    group->handles = true;
+    EXPECT_TRUE(root->DispatchKeyboardEvent(KeyDown('A')));
+    group->handles = false;
+    log.clear();
+    root->DispatchKeyboardEvent({.type = KeyboardEvent::Type::kText, .text = u"é"});
+    EXPECT_THAT(log, ElementsAre("text second for second 233", "text group for second 233"));
 
     // A node that takes Tab itself keeps the focus where it is.
     log.clear();

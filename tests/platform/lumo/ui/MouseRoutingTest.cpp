@@ -119,6 +119,18 @@ TEST_F(MouseRoutingTest, RemovingTheCapturingNodeEndsTheCaptureAndItsHover)
     EXPECT_THAT(Take(), ElementsAre("release panel (15,15)"));
 }
 
+TEST_F(MouseRoutingTest, AWindowThatLosesTheMouseHoldsNoButtonAndNoCapture)
+{
+    root->DispatchMouseEvent(Mouse(Type::kPress, {25, 25}));
+    Take();
+    root->CancelMouse();
+    EXPECT_THAT(Take(), ElementsAre("lost left"));
+
+    // The release went elsewhere: the next press is a new one, with a capture of its own.
+    root->DispatchMouseEvent(Mouse(Type::kPress, {115, 25}));
+    EXPECT_EQ(root->GetMouseCapture(), right.get());
+}
+
 TEST_F(MouseRoutingTest, ADoubleClickIsOfferedBeforeItsPress)
 {
     MouseEvent second = Mouse(Type::kPress, {25, 25});

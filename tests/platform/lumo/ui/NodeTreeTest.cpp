@@ -67,6 +67,19 @@ TEST_F(NodeTreeTest, AddingANodeThatHasAParentMovesIt)
     EXPECT_EQ(root->FindNode("button"), button.get());
 }
 
+TEST_F(NodeTreeTest, RestackingAChildMovesItToTheFrontAndKeepsItsFocus)
+{
+    panel->SetFocusable(true);
+    ASSERT_TRUE(panel->UI_GainKeyboardFocus(FocusReason::kProgram));
+    root->AddChild(panel);
+    EXPECT_EQ(root->HitTest({100, 20})->GetNodeId(), "panel");
+    EXPECT_EQ(root->GetChildren().size(), 2U);
+    EXPECT_EQ(root->GetFocusedNode(), panel.get());
+
+    root->InsertChild(0, panel);
+    EXPECT_EQ(root->HitTest({100, 20})->GetNodeId(), "overlay");
+}
+
 TEST_F(NodeTreeTest, ARemovedChildLivesOnWhileHeldAndKnowsNoRoot)
 {
     panel->RemoveChild(*button);

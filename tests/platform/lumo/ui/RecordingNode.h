@@ -42,7 +42,9 @@ public:
     void UI_DoMouseCaptureLost() override { log_.push_back("lost " + name_); }
     bool UI_DoKeyboardEvent(UI_Node& target, const KeyboardEvent& event) override
     {
-        log_.push_back("key " + name_ + " for " + target.GetNodeId() + " " + std::to_string(event.key));
+        const bool text = event.type == KeyboardEvent::Type::kText;
+        const int code = text ? (event.text.empty() ? -1 : int(event.text.front())) : event.key;
+        log_.push_back((text ? "text " : "key ") + name_ + " for " + target.GetNodeId() + " " + std::to_string(code));
         return handles;
     }
     void UI_DoFocusChanged(bool focused) override

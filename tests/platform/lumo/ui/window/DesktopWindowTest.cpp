@@ -1,0 +1,99 @@
+#include "platform/display/DesktopDisplay.h"
+#include "platform/lumo/scrivet/Scrivet.h"
+#include "platform/lumo/ui/window/UI_WindowHost.h"
+#include "platform/windows/IdleHook.h"
+#include "platform/windows/Messages.h"
+#include "platform/windows/Windows.h"
+#include "tests/support/Xvfb.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace lumoui::ui {
+namespace {
+
+/// Red; notes the presses and releases that reach it.
+class Target : public UI_Node {
+public:
+    int presses = 0;
+    int releases = 0;
+
+    bool UI_DoMouseDown(UI_Node&, const MouseEvent&) override
+    {
+        ++presses;
+        return true;
+    }
+    bool UI_DoMouseUp(UI_Node&, const MouseEvent&) override
+    {
+        ++releases;
+        return true;
+    }
+
+protected:
+    void UI_DrawContent(Scrivet& context) override { context.FillRect(GetLocalBounds(), {1, 0, 0}); }
+};
+
+/// What the X server shows at a point of the screen, as 0xRRGGBB.
+unsigned long ScreenPixel(POINT point)
+{
+    ::Display* x11 = XOpenDisplay(nullptr);
+    if (!x11)
+        return 0;
+    XImage* image = XGetImage(x11, DefaultRootWindow(x11), point.x, point.y, 1, 1, AllPlanes, ZPixmap);
+    const auto pixel = image ? XGetPixel(image, 0, 0) & 0xFFFFFF : 0;
+    if (image)
+        XDestroyImage(image);
+    XCloseDisplay(x11);
+    return pixel;
+}
+
+/// Waits for input and handles it until `done`, for twenty seconds at most.
+template <class Done>
+bool HandleMessagesUntil(Done done)
+{
+    for (int waits = 0; waits < 200 && !done(); ++waits) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+        windows::DispatchPendingMessages();
+        display::Display::Current()->Present();
+    }
+    return done();
+}
+
+TEST(DesktopWindowTest, ANodeInARealWindowPaintsAndTakesAClick)
+{
+    if (!Xvfb::IsInstalled() || std::system("command -v xdotool > /dev/null") != 0)
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    const Xvfb server;
+    const auto desktop = display::OpenDesktopDisplay(1.0);
+
+    constexpr char16_t kClass[] = u"DesktopWindowTest";
+    WNDCLASSW windowClass{.lpfnWndProc = DefWindowProcW, .lpszClassName = kClass};
+    RegisterClassW(&windowClass);
+    const HWND window =
+        CreateWindowExW(0, kClass, u"Nodes", WS_OVERLAPPED, 100, 100, 200, 100, nullptr, nullptr, nullptr, nullptr);
+    const auto root = MakeRef<UI_RootNode>();
+    const auto target = MakeRef<Target>();
+    target->SetBounds({50, 25, 100, 50});
+    root->AddChild(target);
+    {
+        UI_WindowHost host(window, root);
+        ShowWindow(window, SW_SHOW);
+
+        POINT middle{100, 50};
+        ClientToScreen(window, &middle);
+        EXPECT_TRUE(HandleMessagesUntil([&] { return ScreenPixel(middle) == 0xFF0000; }));
+
+        const std::string click =
+            "xdotool mousemove --sync " + std::to_string(middle.x) + " " + std::to_string(middle.y) + " click 1";
+        ASSERT_EQ(std::system(click.c_str()), 0);
+        EXPECT_TRUE(HandleMessagesUntil([&] { return target->releases == 1; }));
+        EXPECT_EQ(target->presses, 1);
+    }
+    DestroyWindow(window);
+    UnregisterClassW(kClass, nullptr);
+}
+
+} // namespace
+} // namespace lumoui::ui
