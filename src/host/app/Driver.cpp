@@ -1,6 +1,7 @@
 #include "host/app/Driver.h"
 
 #include "host/app/MainLoop.h"
+#include "host/app/ScreenTargets.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/Windows.h"
@@ -107,8 +108,13 @@ display::Point Driver::Resolve(const DriverTarget& target) const
 {
     if (const auto* point = std::get_if<display::Point>(&target.where))
         return *point;
-    // Widgets are found by their id or text once the plug-in's views are on screen.
-    if (const auto* widget = std::get_if<DriverTarget::WidgetName>(&target.where))
+    if (const auto* widget = std::get_if<DriverTarget::WidgetName>(&target.where)) {
+        if (const auto found = ScreenTargets::FindNode(widget->id))
+            return *found;
         throw StepFailure{"there is no widget #" + widget->id + " on the screen"};
-    throw StepFailure{"there is no \"" + std::get<DriverTarget::VisibleText>(target.where).text + "\" on the screen"};
+    }
+    const std::string& text = std::get<DriverTarget::VisibleText>(target.where).text;
+    if (const auto found = ScreenTargets::FindText(text))
+        return *found;
+    throw StepFailure{"there is no \"" + text + "\" on the screen"};
 }
