@@ -2,6 +2,7 @@
 
 #include "host/app/PlugInModule.h"
 #include "host/app/StartupError.h"
+#include "hostlib/base/FileUtils.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/session/CErrorStringService.h"
@@ -37,6 +38,13 @@ TEST_F(HostSessionTest, LoadsThePlugInAndMakesItsImplementationsByNumber)
     ASSERT_TRUE(made->Get());
     EXPECT_TRUE(dynamic_cast<IErrorStringService*>(made->Get()));
     EXPECT_GE(made->Factory().size(), sizeof(CErrorStringService));
+}
+
+TEST_F(HostSessionTest, KeepsWhatTheProgramKeepsInTheProfile)
+{
+    const HostSession session(profile_);
+    EXPECT_EQ(FileUtils::GetAppRoamingDataFolder("Workspaces"), TyFile(profile_.Folder() / "Workspaces"));
+    EXPECT_EQ(profile_.SessionFile().GetPath().parent_path(), profile_.Folder());
 }
 
 TEST_F(HostSessionTest, TheModuleIsGoneOnceItsSessionHasEnded)

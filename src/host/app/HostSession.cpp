@@ -2,6 +2,7 @@
 
 #include "host/app/PlugInModule.h"
 #include "host/app/StartupError.h"
+#include "hostlib/base/FileUtils.h"
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/session/GRUser.h"
 #include "hostlib/session/IPlugIn.h"
@@ -30,6 +31,7 @@ HostSession::HostSession(const Profile& profile, const ModuleRecords& caller)
     : context_(caller)
     , dataBase_(profile.SessionFile())
 {
+    FileUtils::SetProfileFolder(TyFile(profile.Folder()));
     // The host's own classes, which a test's records would otherwise stand in for.
     if (&caller != &gThisModule)
         context_.Model().RegisterModule(kHostPluginID, gThisModule);
