@@ -1,6 +1,7 @@
 #include "platform/windows/Regions.h"
 
 #include "platform/display/Region.h"
+#include "platform/windows/System.h"
 #include "platform/windows/Windows.h"
 
 #include <cmath>
@@ -97,7 +98,10 @@ HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int ellipseWid
 BOOL DeleteObject(HGDIOBJ object)
 {
     const std::lock_guard lock(table.mutex);
-    return table.regions.erase(static_cast<HRGN>(object)) ? TRUE : FALSE;
+    if (table.regions.erase(static_cast<HRGN>(object)))
+        return TRUE;
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
 }
 
 BOOL SetRectRgn(HRGN region, int left, int top, int right, int bottom)
