@@ -9,10 +9,6 @@
 #include <mutex>
 #include <utility>
 
-// Weak, so that regions work in a program without the window tree.
-#pragma weak IsWindow
-#pragma weak SetWindowPos
-
 namespace {
 
 /// Every region of the process. Handles are never reused, so a stale one is always refused.
@@ -61,11 +57,6 @@ int CornerInset(int y, int height, double radiusX, double radiusY)
         return 0;
     const auto dy = (radiusY - fromEdge) / radiusY;
     return static_cast<int>(std::lround(radiusX - radiusX * std::sqrt(1 - dy * dy)));
-}
-
-bool WindowExists(HWND window)
-{
-    return IsWindow != nullptr && IsWindow(window);
 }
 
 } // namespace
@@ -189,7 +180,7 @@ BOOL EqualRgn(HRGN a, HRGN b)
 
 int SetWindowRgn(HWND window, HRGN region, BOOL redraw)
 {
-    if (!WindowExists(window))
+    if (!IsWindow(window))
         return 0;
     {
         const std::lock_guard lock(table.mutex);
@@ -205,8 +196,7 @@ int SetWindowRgn(HWND window, HRGN region, BOOL redraw)
         }
     }
     const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED;
-    if (SetWindowPos != nullptr)
-        SetWindowPos(window, nullptr, 0, 0, 0, 0, redraw ? flags : flags | SWP_NOREDRAW);
+    SetWindowPos(window, nullptr, 0, 0, 0, 0, redraw ? flags : flags | SWP_NOREDRAW);
     return 1;
 }
 
@@ -243,7 +233,7 @@ int SetRegion(HRGN region, const display::Region& pixels)
 
 const display::Region* WindowShapeOf(HWND window)
 {
-    const bool exists = WindowExists(window);
+    const bool exists = IsWindow(window);
     const std::lock_guard lock(table.mutex);
     const auto found = table.windowShapes.find(window);
     if (found == table.windowShapes.end())
