@@ -513,6 +513,14 @@ display::Rect InitialRect(int x, int y, int width, int height, bool child)
 
 namespace {
 
+/// The window of a handle, for a caller that holds QueueLock(): other threads add and remove message windows.
+Window* FindLocked(HWND handle)
+{
+    auto& windows = TheDesktop().windows;
+    const auto found = windows.find(handle);
+    return found == windows.end() ? nullptr : found->second.get();
+}
+
 /// Whether a point of the screen falls on the window, its shape considered.
 bool Covers(const Window& window, display::Rect onScreen, display::Point point)
 {
@@ -530,15 +538,14 @@ Window* Find(HWND handle)
 {
     if (!handle)
         return nullptr;
-    auto& windows = TheDesktop().windows;
-    const auto found = windows.find(handle);
-    return found == windows.end() ? nullptr : found->second.get();
+    const std::lock_guard lock(QueueLock());
+    return FindLocked(handle);
 }
 
 DWORD ThreadOf(HWND handle)
 {
     const std::lock_guard lock(QueueLock());
-    const auto* window = Find(handle);
+    const auto* window = FindLocked(handle);
     return window ? window->thread : 0;
 }
 
@@ -556,7 +563,11 @@ bool PassesWindowFilter(HWND filter, HWND window)
         return true;
     if (filter == reinterpret_cast<HWND>(-1))
         return window == nullptr;
-    return window == filter || (window && IsChild(filter, window));
+    for (const auto* inside = FindLocked(window); inside;
+         inside = inside->IsChild() ? FindLocked(inside->parent) : nullptr)
+        if (inside->handle == filter)
+            return true;
+    return false;
 }
 
 Window* RootOf(Window& window)
@@ -666,6 +677,7 @@ std::vector<HWND> WindowsOfThread()
     };
     for (HWND handle : TopLevelWindows())
         visit(visit, handle);
+    const std::lock_guard lock(QueueLock());
     for (const auto& [handle, window] : TheDesktop().windows)
         if (window->messageOnly && window->thread == GetCurrentThreadId())
             found.push_back(handle);
@@ -715,6 +727,7 @@ ATOM RegisterClassW(const WNDCLASSW* windowClass)
     }
     auto& desktop = TheDesktop();
     const auto key = Folded(windowClass->lpszClassName);
+    const std::lock_guard lock(QueueLock()); // Threads with message windows register classes too.
     if (desktop.classes.contains(key)) {
         SetLastError(ERROR_CLASS_ALREADY_EXISTS);
         return 0;
@@ -731,6 +744,7 @@ ATOM RegisterClassW(const WNDCLASSW* windowClass)
 BOOL UnregisterClassW(LPCWSTR name, HINSTANCE /*module*/)
 {
     auto& desktop = TheDesktop();
+    const std::lock_guard lock(QueueLock());
     const auto found = name ? desktop.classes.find(Folded(name)) : desktop.classes.end();
     if (found == desktop.classes.end()) {
         SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
@@ -747,6 +761,7 @@ BOOL UnregisterClassW(LPCWSTR name, HINSTANCE /*module*/)
 BOOL GetClassInfoW(HINSTANCE /*module*/, LPCWSTR name, WNDCLASSW* windowClass)
 {
     auto& desktop = TheDesktop();
+    const std::lock_guard lock(QueueLock());
     const auto found = name ? desktop.classes.find(Folded(name)) : desktop.classes.end();
     if (found == desktop.classes.end()) {
         SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
@@ -787,8 +802,12 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD styl
                      HWND parent, HMENU menu, HINSTANCE /*module*/, void* parameter)
 {
     auto& desktop = TheDesktop();
-    const auto found = className ? desktop.classes.find(Folded(className)) : desktop.classes.end();
-    if (found == desktop.classes.end()) {
+    const auto windowClass = [&]() -> std::shared_ptr<WindowClass> {
+        const std::lock_guard lock(QueueLock());
+        const auto found = className ? desktop.classes.find(Folded(className)) : desktop.classes.end();
+        return found == desktop.classes.end() ? nullptr : found->second;
+    }();
+    if (!windowClass) {
         SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
         return nullptr;
     }
@@ -807,8 +826,8 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD styl
     windows::detail::CurrentQueue(); // What is posted to the window needs somewhere to wait.
     auto window = std::make_unique<Window>();
     window->thread = GetCurrentThreadId();
-    window->windowClass = found->second;
-    window->procedure = found->second->info.lpfnWndProc;
+    window->windowClass = windowClass;
+    window->procedure = windowClass->info.lpfnWndProc;
     window->style = style & ~WS_VISIBLE;
     window->exStyle = exStyle;
     window->messageOnly = messageOnly;
@@ -898,7 +917,7 @@ BOOL IsWindow(HWND handle)
 {
     {
         const std::lock_guard lock(QueueLock());
-        if (Find(handle))
+        if (FindLocked(handle))
             return TRUE;
     }
     return windows::detail::IsRemoteWindowAlive(handle).value_or(FALSE);
