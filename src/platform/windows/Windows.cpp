@@ -127,6 +127,7 @@ void SyncSurface(Window& window)
     properties.resizable = (window.style & WS_THICKFRAME) != 0;
     properties.takesMouse = !(window.exStyle & WS_EX_TRANSPARENT);
     properties.state = window.state;
+    properties.minimumSize = {window.minimumSize.x, std::max(0, window.minimumSize.y - caption)};
     properties.opacity = (window.exStyle & WS_EX_LAYERED) ? window.alpha / 255.0 : 1.0;
     properties.shape.reset();
     if (const auto* shape = windows::WindowShapeOf(window.handle))
@@ -857,12 +858,14 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD styl
     else if (!messageOnly)
         desktop.topLevels.insert(desktop.topLevels.begin(), handle);
     KeepStackingRules();
+    made->minimumSize = MinimumTrackSize(*made);
+    if (!(made = Find(handle)))
+        return nullptr;
     SetupSurface(*made);
     SyncSurface(*made);
     RestackSurfaces();
 
     CREATESTRUCTW creation{parameter, parent};
-    MinimumTrackSize(*made);
     if (!windows::detail::CallProcedure(handle, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&creation))
         || windows::detail::CallProcedure(handle, WM_CREATE, 0, reinterpret_cast<LPARAM>(&creation)) == -1) {
         DestroyWindow(handle);
@@ -1214,20 +1217,30 @@ BOOL EnumWindows(WNDENUMPROC visit, LPARAM parameter)
     return TRUE;
 }
 
-BOOL EnumChildWindows(HWND parent, WNDENUMPROC visit, LPARAM parameter)
+namespace {
+
+/// False once the visitor has asked to stop. A window that goes during the visit takes its children with it.
+bool VisitDescendants(HWND parent, WNDENUMPROC visit, LPARAM parameter)
 {
-    auto* window = Find(parent);
+    const auto* window = Find(parent);
     if (!window)
-        return FALSE;
+        return true;
     for (HWND child : std::vector<HWND>(window->children)) {
         if (!Find(child))
             continue;
-        if (!visit(child, parameter))
-            return FALSE;
-        if (!EnumChildWindows(child, visit, parameter) && Find(child) && !Find(child)->children.empty())
-            return FALSE;
+        if (!visit(child, parameter) || !VisitDescendants(child, visit, parameter))
+            return false;
     }
-    return TRUE;
+    return true;
+}
+
+} // namespace
+
+BOOL EnumChildWindows(HWND parent, WNDENUMPROC visit, LPARAM parameter)
+{
+    if (!Checked(parent) || !visit)
+        return FALSE;
+    return VisitDescendants(parent, visit, parameter) ? TRUE : FALSE;
 }
 
 HWND WindowFromPoint(POINT point)
@@ -1271,6 +1284,11 @@ BOOL SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int width, int he
     if (!window)
         return FALSE;
     const auto oldRect = window->rect;
+    if (!(position.flags & SWP_NOSIZE) && !window->IsChild()) {
+        window->minimumSize = MinimumTrackSize(*window);
+        if (!(window = Find(handle)))
+            return FALSE;
+    }
     ApplyPosition(*window, position);
     if (!(position.flags & SWP_NOZORDER)) {
         PlaceInZOrder(*window, position.hwndInsertAfter);
