@@ -222,7 +222,7 @@ Bitmap Display::Screenshot() const
         // The pixels are shown opaque, whatever their alpha.
         cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_paint(cr);
-        cairo_set_source_surface(cr, surface->Pixels().Surface(), properties.bounds.x, properties.bounds.y);
+        cairo_set_source_surface(cr, surface->ShownPixels().Surface(), properties.bounds.x, properties.bounds.y);
         cairo_paint(cr);
         cairo_restore(cr);
         cairo_pop_group_to_source(cr);

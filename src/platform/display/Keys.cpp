@@ -25,7 +25,7 @@ constexpr std::array kNamedKeys{
     NamedKey{"pagedown", Key::PageDown}, NamedKey{"pgdn", Key::PageDown}, NamedKey{"left", Key::Left},
     NamedKey{"right", Key::Right}, NamedKey{"up", Key::Up}, NamedKey{"down", Key::Down},
     NamedKey{"pause", Key::Pause}, NamedKey{"capslock", Key::CapsLock}, NamedKey{"menu", Key::Menu},
-    NamedKey{"apps", Key::Menu}, NamedKey{"plus", Key::Equals}, NamedKey{"minus", Key::Minus},
+    NamedKey{"apps", Key::Menu}, NamedKey{"minus", Key::Minus},
 };
 
 constexpr std::string_view kDigitsShifted = ")!@#$%^&*(";
@@ -79,6 +79,8 @@ std::optional<KeyChord> KeysNamed(std::string_view part)
             return KeyChord{named.key};
     if (const auto key = FunctionKey(name))
         return KeyChord{*key};
+    if (name == "plus")
+        return ChordFor(u'+');
     if (part.size() != 1)
         return {};
     const auto c = static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(part[0])));

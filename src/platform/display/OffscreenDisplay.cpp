@@ -1,5 +1,6 @@
 #include "platform/display/OffscreenDisplay.h"
 
+#include <cairo.h>
 #include <cmath>
 
 namespace display {
@@ -9,6 +10,32 @@ constexpr int kScreenWidth = 1600;
 constexpr int kScreenHeight = 1000;
 /// What a task bar along the bottom would take.
 constexpr int kTaskBarHeight = 40;
+
+/// Keeps what the screen shows apart from what was drawn, so that pixels drawn without damage stay unseen.
+class OffscreenSurface final : public Surface {
+public:
+    using Surface::Surface;
+
+    [[nodiscard]] const Bitmap& ShownPixels() const override { return shown_; }
+
+protected:
+    void OnPropertiesChanged(const SurfaceProperties& old) override
+    {
+        if (!Properties().bounds.HasSizeOf(old.bounds))
+            shown_ = Bitmap(Properties().bounds.width, Properties().bounds.height);
+    }
+
+    void OnPresent(const Region& damage) override
+    {
+        const auto context = shown_.Draw(damage);
+        cairo_set_operator(context.get(), CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(context.get(), Pixels().Surface(), 0, 0);
+        cairo_paint(context.get());
+    }
+
+private:
+    Bitmap shown_{0, 0};
+};
 
 int Scaled(int length, double scale)
 {
@@ -38,7 +65,7 @@ void OffscreenDisplay::SetClipboardText(std::u16string_view text)
 
 std::unique_ptr<Surface> OffscreenDisplay::MakeSurface(SurfaceId id, const SurfaceOptions& options)
 {
-    return std::make_unique<Surface>(id, options);
+    return std::make_unique<OffscreenSurface>(id, options);
 }
 
 } // namespace display

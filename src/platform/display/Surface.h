@@ -48,6 +48,8 @@ public:
     [[nodiscard]] SurfaceId Owner() const { return options_.owner; }
     [[nodiscard]] const SurfaceProperties& Properties() const { return properties_; }
     [[nodiscard]] const Bitmap& Pixels() const { return pixels_; }
+    /// What the screen shows of them: the damaged parts as of the last Display::Present.
+    [[nodiscard]] virtual const Bitmap& ShownPixels() const { return pixels_; }
     [[nodiscard]] bool IsOnScreen() const;
     /// The pixels that show, on the screen.
     [[nodiscard]] Region Outline() const;

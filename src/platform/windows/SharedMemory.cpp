@@ -52,6 +52,7 @@ struct MappingTable {
     std::map<HANDLE, Mapping> mappings;
     std::map<const std::byte*, View> views;
     std::uintptr_t next = 0x6D00;
+    std::string scope;
 } table;
 
 HANDLE Fail(DWORD error)
@@ -142,7 +143,8 @@ Opened OpenExisting(const std::string& name, bool writable, Mapping& mapping)
     }
     struct stat status;
     // Another user's mapping, or one that others could write, may hold anything.
-    if (fstat(descriptor, &status) != 0 || status.st_uid != geteuid() || (status.st_mode & (S_IWGRP | S_IWOTH))) {
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != geteuid()
+        || (status.st_mode & (S_IWGRP | S_IWOTH))) {
         close(descriptor);
         SetLastError(ERROR_ACCESS_DENIED);
         return Opened::Refused;
@@ -236,12 +238,22 @@ HANDLE CreateNamed(const std::string& name, std::uint64_t size)
     return Fail(ERROR_ACCESS_DENIED);
 }
 
+/// The name as the system knows it: within its scope.
 std::optional<std::string> NameOf(LPCWSTR name)
 {
     const auto utf8 = display::ToUtf8(name);
-    if (utf8.empty() || utf8.size() > sizeof(Header::name))
+    if (utf8.empty())
         return {};
-    return utf8;
+    std::string scoped;
+    {
+        const std::lock_guard lock(table.mutex);
+        scoped = table.scope;
+    }
+    scoped += '\0';
+    scoped += utf8;
+    if (scoped.size() > sizeof(Header::name))
+        return {};
+    return scoped;
 }
 
 } // namespace
@@ -353,6 +365,12 @@ bool CloseFileMapping(HANDLE mapping)
     // Views that are still mapped keep their pages.
     Release(closing);
     return true;
+}
+
+void ScopeMappingNames(std::string_view scope)
+{
+    const std::lock_guard lock(table.mutex);
+    table.scope = scope;
 }
 
 } // namespace windows

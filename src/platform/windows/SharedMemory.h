@@ -2,6 +2,8 @@
 
 #include "platform/windows/Synchronization.h"
 
+#include <string_view>
+
 /// Named memory shared between the processes of one user on one profile (see SharedDesktop.h).
 /// A name lasts while any process holds a handle to it.
 
@@ -24,6 +26,9 @@ namespace windows {
 
 /// What CloseHandle does for a mapping: false, and nothing done, if the handle is none.
 bool CloseFileMapping(HANDLE mapping);
+/// Names are shared only by processes that give the same scope, such as the path of their profile. Mappings that are
+/// open keep the scope that they were made in.
+void ScopeMappingNames(std::string_view scope);
 
 } // namespace windows
 

@@ -15,6 +15,7 @@ TEST(Keys, ParseChords)
         {"Esc", KeyChord{Key::Escape}},
         {"Alt+PageDown", KeyChord{Key::Alt, Key::PageDown}},
         {"Ctrl++", KeyChord{Key::Control, Key::Shift, Key::Equals}},
+        {"Ctrl+Plus", KeyChord{Key::Control, Key::Shift, Key::Equals}},
         {"Ctrl+-", KeyChord{Key::Control, Key::Minus}},
         {"Shift+1", KeyChord{Key::Shift, Key{'1'}}},
         {"Ctrl+", std::nullopt},

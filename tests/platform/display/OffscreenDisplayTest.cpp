@@ -10,7 +10,7 @@ namespace {
 constexpr SurfaceId kBack{1};
 constexpr SurfaceId kFront{2};
 
-void Fill(Surface& surface, std::uint32_t argb)
+void Fill(Surface& surface, std::uint32_t argb, bool damage = true)
 {
     const auto& bounds = surface.Properties().bounds;
     const Region all(bounds.MovedTo({}));
@@ -18,7 +18,8 @@ void Fill(Surface& surface, std::uint32_t argb)
     cairo_set_source_rgba(context.get(), ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0,
                           (argb & 0xFF) / 255.0, 1);
     cairo_paint(context.get());
-    surface.AddDamage(all);
+    if (damage)
+        surface.AddDamage(all);
 }
 
 Surface& Show(Display& display, SurfaceId id, Rect bounds, std::uint32_t colour, bool captioned = false)
@@ -110,6 +111,7 @@ TEST(OffscreenDisplay, ScreenshotHonoursShapeOpacityAndVisibility)
     OffscreenDisplay display;
     auto& back = Show(display, kBack, {0, 0, 400, 400}, 0xFFFFFF);
     auto& front = Show(display, kFront, {100, 100, 100, 100}, 0x000000);
+    display.Present();
 
     auto properties = front.Properties();
     properties.shape = Region(Rect{0, 0, 50, 100});
@@ -140,6 +142,7 @@ TEST(OffscreenDisplay, DrawsATitleBarThatCountsAsTheSurface)
 {
     OffscreenDisplay display;
     auto& surface = Show(display, kFront, {100, 100, 300, 200}, 0x00FF00, true);
+    display.Present();
     const auto bar = display.TitleBarOf(surface);
     EXPECT_EQ(bar, (Rect{100, 100 - display.CaptionHeight(), 300, display.CaptionHeight()}));
     EXPECT_TRUE(display.CloseButtonOf(surface).IsEmpty() == false);
@@ -169,6 +172,16 @@ TEST(OffscreenDisplay, PresentShowsOnlyWhatWasDamaged)
     Region expected(Rect{110, 60, 5, 5});
     expected |= Rect{290, 140, 10, 10};
     EXPECT_EQ(display.LastPresented(), expected);
+
+    // Drawing without damage does not show.
+    Fill(surface, 0xFF0000, false);
+    display.Present();
+    EXPECT_EQ(display.Screenshot().PixelAt({150, 100}), 0xFF000000u);
+    surface.AddDamage(Rect{40, 40, 20, 20});
+    display.Present();
+    const auto shot = display.Screenshot();
+    EXPECT_EQ(shot.PixelAt({150, 100}), 0xFFFF0000u);
+    EXPECT_EQ(shot.PixelAt({100, 50}), 0xFF000000u);
 
     auto properties = surface.Properties();
     properties.state = SurfaceState::Minimized;

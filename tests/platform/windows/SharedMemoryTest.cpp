@@ -91,6 +91,25 @@ TEST(SharedMemory, NamesLastWhileAHandleIsOpen)
     EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
 }
 
+TEST(SharedMemory, NamesBelongToTheirScope)
+{
+    const auto name = UniqueName(u"Frontis scoped ");
+    windows::ScopeMappingNames("profile one");
+    HANDLE mapping = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 64, name.c_str());
+    ASSERT_NE(mapping, nullptr);
+    windows::ScopeMappingNames("profile two");
+    EXPECT_EQ(OpenFileMappingW(FILE_MAP_READ, FALSE, name.c_str()), nullptr);
+    HANDLE other = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 64, name.c_str());
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(GetLastError(), ERROR_SUCCESS); // A name of its own.
+    windows::ScopeMappingNames("profile one");
+    HANDLE same = OpenFileMappingW(FILE_MAP_READ, FALSE, name.c_str());
+    EXPECT_NE(same, nullptr);
+    windows::ScopeMappingNames({});
+    for (HANDLE handle : {mapping, other, same})
+        windows::CloseFileMapping(handle);
+}
+
 TEST(SharedMemory, HandsTextToAnotherProcess)
 {
     const auto name = UniqueName(u"UriInvocation");

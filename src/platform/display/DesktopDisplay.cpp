@@ -1,0 +1,679 @@
+#include "platform/display/DesktopDisplay.h"
+
+#include "platform/display/Utf.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/shape.h>
+#include <algorithm>
+#include <cairo.h>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <stdexcept>
+
+// Xlib's macros clash with names of ours.
+#undef None
+#undef Bool
+#undef CursorShape
+
+namespace display {
+namespace {
+
+constexpr long kNoPixmap = 0L; // Xlib's None
+
+struct SdlFree {
+    void operator()(char* text) const { SDL_free(text); }
+};
+
+struct CursorFree {
+    void operator()(SDL_Cursor* cursor) const { SDL_FreeCursor(cursor); }
+};
+using SdlCursor = std::unique_ptr<SDL_Cursor, CursorFree>;
+
+struct WindowFree {
+    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+};
+using SdlWindow = std::unique_ptr<SDL_Window, WindowFree>;
+
+::Window X11WindowOf(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return 0;
+    return info.info.x11.window;
+}
+
+::Display* X11DisplayOf(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return nullptr;
+    return info.info.x11.display;
+}
+
+Uint32 WindowFlagsFor(SurfaceKind kind)
+{
+    switch (kind) {
+    case SurfaceKind::Tool:
+        return SDL_WINDOW_UTILITY | SDL_WINDOW_SKIP_TASKBAR;
+    case SurfaceKind::Popup:
+        // The window manager leaves these alone, and they never take the keyboard.
+        return SDL_WINDOW_POPUP_MENU | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR;
+    case SurfaceKind::Main:
+        break;
+    }
+    return 0;
+}
+
+Rect FromSdl(const SDL_Rect& rect)
+{
+    return {rect.x, rect.y, rect.w, rect.h};
+}
+
+/// A real window of the desktop. Its pixels go to the window's own framebuffer, damaged rectangles only.
+class DesktopSurface final : public Surface {
+public:
+    DesktopSurface(SurfaceId id, const SurfaceOptions& options, SDL_Window* owner)
+        : Surface(id, options)
+        , window_(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | WindowFlagsFor(options.kind)))
+    {
+        if (!window_)
+            throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
+        if (owner)
+            XSetTransientForHint(X11DisplayOf(window_.get()), X11WindowOf(window_.get()), X11WindowOf(owner));
+    }
+
+    [[nodiscard]] SDL_Window* Window() const { return window_.get(); }
+    [[nodiscard]] Uint32 WindowId() const { return SDL_GetWindowID(window_.get()); }
+
+    /// Shows all the pixels again, as after the window was uncovered.
+    void Repaint() { Upload(Region(Properties().bounds.MovedTo({}))); }
+
+    /// Where the window is, as the desktop reports it.
+    [[nodiscard]] Rect DesktopBounds() const
+    {
+        Rect bounds;
+        SDL_GetWindowPosition(window_.get(), &bounds.x, &bounds.y);
+        SDL_GetWindowSize(window_.get(), &bounds.width, &bounds.height);
+        return bounds;
+    }
+
+    [[nodiscard]] SurfaceState DesktopState() const
+    {
+        const auto flags = SDL_GetWindowFlags(window_.get());
+        if (flags & SDL_WINDOW_MINIMIZED)
+            return SurfaceState::Minimized;
+        if (flags & SDL_WINDOW_MAXIMIZED)
+            return SurfaceState::Maximized;
+        return SurfaceState::Normal;
+    }
+
+protected:
+    void OnPropertiesChanged(const SurfaceProperties& old) override
+    {
+        auto* window = window_.get();
+        const auto& now = Properties();
+        if (now.title != old.title)
+            SDL_SetWindowTitle(window, ToUtf8(now.title).c_str());
+        if (now.captioned != old.captioned)
+            SDL_SetWindowBordered(window, now.captioned ? SDL_TRUE : SDL_FALSE);
+        if (now.resizable != old.resizable)
+            SDL_SetWindowResizable(window, now.resizable ? SDL_TRUE : SDL_FALSE);
+        if (now.minimumSize != old.minimumSize)
+            SDL_SetWindowMinimumSize(window, std::max(1, now.minimumSize.x), std::max(1, now.minimumSize.y));
+        if (!now.bounds.HasSizeOf(old.bounds) && !now.bounds.IsEmpty())
+            SDL_SetWindowSize(window, now.bounds.width, now.bounds.height);
+        if (now.bounds.Origin() != old.bounds.Origin())
+            MoveTo(now.bounds.Origin());
+        if (now.opacity != old.opacity)
+            SDL_SetWindowOpacity(window, static_cast<float>(std::clamp(now.opacity, 0.0, 1.0)));
+        if (now.shape != old.shape || now.takesMouse != old.takesMouse || !now.bounds.HasSizeOf(old.bounds))
+            ApplyShape();
+        ApplyVisibility();
+        if (now.state != old.state)
+            ApplyState();
+    }
+
+    void OnPresent(const Region& damage) override { Upload(damage); }
+
+    void OnRaised() override
+    {
+        if (auto* display = X11DisplayOf(window_.get()))
+            XRaiseWindow(display, X11WindowOf(window_.get()));
+    }
+
+    void OnFocused() override
+    {
+        if (shown_ && Kind() != SurfaceKind::Popup)
+            SDL_SetWindowInputFocus(window_.get());
+    }
+
+private:
+    void ApplyVisibility()
+    {
+        const bool show = Properties().visible && !Properties().bounds.IsEmpty();
+        if (show == shown_)
+            return;
+        shown_ = show;
+        if (show) {
+            SDL_ShowWindow(window_.get());
+            MoveTo(Properties().bounds.Origin());
+        } else {
+            SDL_HideWindow(window_.get());
+        }
+    }
+
+    void MoveTo(Point origin) { SDL_SetWindowPosition(window_.get(), origin.x, origin.y); }
+
+    void ApplyState()
+    {
+        switch (Properties().state) {
+        case SurfaceState::Minimized:
+            SDL_MinimizeWindow(window_.get());
+            break;
+        case SurfaceState::Maximized:
+            SDL_MaximizeWindow(window_.get());
+            break;
+        case SurfaceState::Normal:
+            SDL_RestoreWindow(window_.get());
+            break;
+        }
+    }
+
+    /// The shape and the input area, where the server has the extension for them.
+    void ApplyShape()
+    {
+        auto* display = X11DisplayOf(window_.get());
+        const auto window = X11WindowOf(window_.get());
+        int event = 0, error = 0;
+        if (!display || !XShapeQueryExtension(display, &event, &error))
+            return;
+        const auto& properties = Properties();
+        if (properties.shape) {
+            auto rects = XRectanglesOf(*properties.shape);
+            XShapeCombineRectangles(display, window, ShapeBounding, 0, 0, rects.data(), static_cast<int>(rects.size()),
+                                    ShapeSet, Unsorted);
+        } else {
+            XShapeCombineMask(display, window, ShapeBounding, 0, 0, kNoPixmap, ShapeSet);
+        }
+        // The mouse passes through where the surface takes none, and outside its shape.
+        if (!properties.takesMouse) {
+            XShapeCombineRectangles(display, window, ShapeInput, 0, 0, nullptr, 0, ShapeSet, Unsorted);
+        } else if (properties.shape) {
+            auto rects = XRectanglesOf(*properties.shape);
+            XShapeCombineRectangles(display, window, ShapeInput, 0, 0, rects.data(), static_cast<int>(rects.size()),
+                                    ShapeSet, Unsorted);
+        } else {
+            XShapeCombineMask(display, window, ShapeInput, 0, 0, kNoPixmap, ShapeSet);
+        }
+        XFlush(display);
+    }
+
+    static std::vector<XRectangle> XRectanglesOf(const Region& region)
+    {
+        std::vector<XRectangle> rects;
+        for (const auto& rect : region.Rects())
+            rects.push_back({static_cast<short>(rect.x), static_cast<short>(rect.y),
+                             static_cast<unsigned short>(rect.width), static_cast<unsigned short>(rect.height)});
+        return rects;
+    }
+
+    /// Copies damaged pixels to the window, opaque, and shows those rectangles only.
+    void Upload(const Region& damage)
+    {
+        if (!shown_)
+            return;
+        SDL_Surface* target = SDL_GetWindowSurface(window_.get());
+        if (!target || target->format->BytesPerPixel != 4)
+            return;
+        auto* source = Pixels().Surface();
+        cairo_surface_flush(source);
+        const auto* pixels = cairo_image_surface_get_data(source);
+        const auto stride = cairo_image_surface_get_stride(source);
+        auto visible = damage;
+        visible &= Rect{0, 0, std::min(target->w, Pixels().Width()), std::min(target->h, Pixels().Height())};
+        // X servers mostly take Cairo's layout as it is.
+        const bool direct =
+            target->format->format == SDL_PIXELFORMAT_RGB888 || target->format->format == SDL_PIXELFORMAT_ARGB8888;
+        std::vector<SDL_Rect> rects;
+        SDL_LockSurface(target);
+        for (const auto& rect : visible.Rects()) {
+            for (int y = rect.y; y < rect.Bottom(); ++y) {
+                const auto* from = reinterpret_cast<const std::uint32_t*>(pixels + std::ptrdiff_t{y} * stride) + rect.x;
+                auto* to = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels)
+                                                            + std::ptrdiff_t{y} * target->pitch)
+                           + rect.x;
+                if (direct) {
+                    for (int x = 0; x < rect.width; ++x)
+                        to[x] = from[x] | 0xFF000000;
+                    continue;
+                }
+                for (int x = 0; x < rect.width; ++x)
+                    to[x] = SDL_MapRGB(target->format, (from[x] >> 16) & 0xFF, (from[x] >> 8) & 0xFF, from[x] & 0xFF);
+            }
+            rects.push_back({rect.x, rect.y, rect.width, rect.height});
+        }
+        SDL_UnlockSurface(target);
+        if (!rects.empty())
+            SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size()));
+    }
+
+    SdlWindow window_;
+    bool shown_ = false;
+};
+
+std::optional<Key> KeyOf(SDL_Keycode code)
+{
+    if (code >= 'a' && code <= 'z')
+        return Key(code - 'a' + 'A');
+    if (code > 0 && code < 0x7F && code != SDLK_DELETE) {
+        if (const auto chord = ChordFor(static_cast<char16_t>(code)))
+            return chord->back();
+    }
+    if (code >= SDLK_F1 && code <= SDLK_F12)
+        return Key(static_cast<int>(Key::F1) + (code - SDLK_F1));
+    if (code >= SDLK_F13 && code <= SDLK_F24)
+        return Key(static_cast<int>(Key::F1) + 12 + (code - SDLK_F13));
+    if (code >= SDLK_KP_1 && code <= SDLK_KP_9)
+        return Key(static_cast<int>(Key::Numpad0) + 1 + (code - SDLK_KP_1));
+    // clang-format off
+    static const std::map<SDL_Keycode, Key> kKeys{
+        {SDLK_DELETE, Key::Delete}, {SDLK_INSERT, Key::Insert}, {SDLK_HOME, Key::Home}, {SDLK_END, Key::End},
+        {SDLK_PAGEUP, Key::PageUp}, {SDLK_PAGEDOWN, Key::PageDown}, {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right},
+        {SDLK_UP, Key::Up}, {SDLK_DOWN, Key::Down}, {SDLK_LCTRL, Key::Control}, {SDLK_RCTRL, Key::Control},
+        {SDLK_LSHIFT, Key::Shift}, {SDLK_RSHIFT, Key::Shift}, {SDLK_LALT, Key::Alt}, {SDLK_RALT, Key::Alt},
+        {SDLK_LGUI, Key::Super}, {SDLK_RGUI, Key::Super}, {SDLK_APPLICATION, Key::Menu}, {SDLK_MENU, Key::Menu},
+        {SDLK_CAPSLOCK, Key::CapsLock}, {SDLK_PAUSE, Key::Pause}, {SDLK_KP_0, Key::Numpad0},
+        {SDLK_KP_MULTIPLY, Key::Multiply}, {SDLK_KP_PLUS, Key::Add}, {SDLK_KP_MINUS, Key::Subtract},
+        {SDLK_KP_PERIOD, Key::Decimal}, {SDLK_KP_DIVIDE, Key::Divide}, {SDLK_KP_ENTER, Key::Enter},
+    };
+    // clang-format on
+    const auto found = kKeys.find(code);
+    if (found == kKeys.end())
+        return {};
+    return found->second;
+}
+
+std::optional<MouseButton> ButtonOf(Uint8 button)
+{
+    switch (button) {
+    case SDL_BUTTON_LEFT:
+        return MouseButton::Left;
+    case SDL_BUTTON_RIGHT:
+        return MouseButton::Right;
+    case SDL_BUTTON_MIDDLE:
+        return MouseButton::Middle;
+    default:
+        return {};
+    }
+}
+
+std::optional<double> DesktopScale(::Display* display)
+{
+    if (!display)
+        return {};
+    const char* dpi = XGetDefault(display, "Xft", "dpi");
+    if (!dpi)
+        return {};
+    const auto value = std::strtod(dpi, nullptr);
+    if (!(value >= 48 && value <= 960))
+        return {};
+    // Quarter steps, as desktops offer them.
+    return std::round(value / 96 * 4) / 4;
+}
+
+/// A helper window that is never shown: it gives the X connection before any surface exists.
+SdlWindow OpenDesktop()
+{
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    // Pixels go straight to the window: a GL framebuffer would make SDL replace the window behind our back.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        const char* display = std::getenv("DISPLAY");
+        throw std::runtime_error(display && *display
+                                     ? std::string("Cannot open the desktop ") + display + ": " + SDL_GetError()
+                                     : std::string("There is no desktop: DISPLAY is not set"));
+    }
+    SdlWindow helper(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN));
+    if (!helper || !X11DisplayOf(helper.get())) {
+        const std::string error = SDL_GetError();
+        helper.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("Cannot open the desktop: " + error);
+    }
+    return helper;
+}
+
+class DesktopDisplay final : public Display {
+public:
+    DesktopDisplay(SdlWindow helper, double scale)
+        : Display(scale)
+        , helper_(std::move(helper))
+        , x11_(X11DisplayOf(helper_.get()))
+    {
+        SDL_StartTextInput();
+    }
+
+    ~DesktopDisplay() override
+    {
+        RemoveAllSurfaces();
+        cursors_.clear();
+        imageCursor_.reset();
+        helper_.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+
+    [[nodiscard]] std::vector<Monitor> Monitors() const override
+    {
+        std::vector<Monitor> monitors;
+        for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+            SDL_Rect bounds, usable;
+            if (SDL_GetDisplayBounds(i, &bounds) != 0)
+                continue;
+            if (SDL_GetDisplayUsableBounds(i, &usable) != 0)
+                usable = bounds;
+            monitors.push_back({FromSdl(bounds), FromSdl(usable)});
+        }
+        return monitors;
+    }
+
+    [[nodiscard]] std::u16string ClipboardText() const override
+    {
+        const std::unique_ptr<char, SdlFree> text(SDL_GetClipboardText());
+        return text ? ToUtf16(text.get()) : std::u16string();
+    }
+
+    void SetClipboardText(std::u16string_view text) override { SDL_SetClipboardText(ToUtf8(text).c_str()); }
+
+    [[nodiscard]] int EventDescriptor() const override { return ConnectionNumber(x11_); }
+
+protected:
+    std::unique_ptr<Surface> MakeSurface(SurfaceId id, const SurfaceOptions& options) override
+    {
+        const auto* owner = static_cast<DesktopSurface*>(FindSurface(options.owner));
+        return std::make_unique<DesktopSurface>(id, options, owner ? owner->Window() : nullptr);
+    }
+
+    void ReadDevices() override
+    {
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+            Translate(event);
+    }
+
+    void OnCursorChanged() override
+    {
+        const auto* cursor = CurrentCursor();
+        if (!cursor) {
+            SDL_ShowCursor(SDL_DISABLE);
+            return;
+        }
+        SDL_ShowCursor(SDL_ENABLE);
+        if (cursor->image) {
+            imageCursor_ = MakeImageCursor(*cursor);
+            if (imageCursor_) {
+                SDL_SetCursor(imageCursor_.get());
+                return;
+            }
+        }
+        auto& shape = cursors_[cursor->shape];
+        if (!shape)
+            shape.reset(SDL_CreateSystemCursor(SystemCursorOf(cursor->shape)));
+        if (shape)
+            SDL_SetCursor(shape.get());
+    }
+
+    void OnBeep() override
+    {
+        XBell(x11_, 0);
+        XFlush(x11_);
+    }
+
+    bool OnWarpMouse(Point position) override
+    {
+        SDL_WarpMouseGlobal(position.x, position.y);
+        return true;
+    }
+
+private:
+    static SDL_SystemCursor SystemCursorOf(CursorShape shape)
+    {
+        switch (shape) {
+        case CursorShape::Arrow:
+            return SDL_SYSTEM_CURSOR_ARROW;
+        case CursorShape::IBeam:
+            return SDL_SYSTEM_CURSOR_IBEAM;
+        case CursorShape::Wait:
+            return SDL_SYSTEM_CURSOR_WAIT;
+        case CursorShape::Busy:
+            return SDL_SYSTEM_CURSOR_WAITARROW;
+        case CursorShape::Cross:
+            return SDL_SYSTEM_CURSOR_CROSSHAIR;
+        case CursorShape::Hand:
+            return SDL_SYSTEM_CURSOR_HAND;
+        case CursorShape::No:
+            return SDL_SYSTEM_CURSOR_NO;
+        case CursorShape::SizeAll:
+            return SDL_SYSTEM_CURSOR_SIZEALL;
+        case CursorShape::SizeWE:
+            return SDL_SYSTEM_CURSOR_SIZEWE;
+        case CursorShape::SizeNS:
+            return SDL_SYSTEM_CURSOR_SIZENS;
+        case CursorShape::SizeNWSE:
+            return SDL_SYSTEM_CURSOR_SIZENWSE;
+        case CursorShape::SizeNESW:
+            return SDL_SYSTEM_CURSOR_SIZENESW;
+        }
+        return SDL_SYSTEM_CURSOR_ARROW;
+    }
+
+    static SdlCursor MakeImageCursor(const Cursor& cursor)
+    {
+        const auto& image = *cursor.image;
+        auto* pixels = image.Surface();
+        cairo_surface_flush(pixels);
+        // Cairo's ARGB32 is premultiplied, as SDL's colour cursors are not.
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, image.Width(), image.Height(), 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!surface)
+            return {};
+        for (int y = 0; y < image.Height(); ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels)
+                                                         + std::ptrdiff_t{y} * surface->pitch);
+            for (int x = 0; x < image.Width(); ++x) {
+                const auto pixel = image.PixelAt({x, y});
+                const auto alpha = pixel >> 24;
+                const auto unpremultiply = [alpha](std::uint32_t c) {
+                    return alpha ? std::min(255u, c * 255 / alpha) : 0;
+                };
+                row[x] = alpha << 24 | unpremultiply((pixel >> 16) & 0xFF) << 16
+                         | unpremultiply((pixel >> 8) & 0xFF) << 8 | unpremultiply(pixel & 0xFF);
+            }
+        }
+        SdlCursor made(SDL_CreateColorCursor(surface, cursor.hotSpot.x, cursor.hotSpot.y));
+        SDL_FreeSurface(surface);
+        return made;
+    }
+
+    DesktopSurface* SurfaceOfWindow(Uint32 windowId) const
+    {
+        auto* window = SDL_GetWindowFromID(windowId);
+        if (!window)
+            return nullptr;
+        for (const auto id : Stacking()) {
+            auto* surface = static_cast<DesktopSurface*>(FindSurface(id));
+            if (surface->Window() == window)
+                return surface;
+        }
+        return nullptr;
+    }
+
+    SurfaceId IdOf(Uint32 windowId) const
+    {
+        const auto* surface = SurfaceOfWindow(windowId);
+        return surface ? surface->Id() : kNoSurface;
+    }
+
+    /// SDL tells positions inside a window; the display's are on the screen.
+    Point OnScreen(Uint32 windowId, int x, int y) const
+    {
+        Point origin;
+        if (auto* window = SDL_GetWindowFromID(windowId))
+            SDL_GetWindowPosition(window, &origin.x, &origin.y);
+        return origin + Point{x, y};
+    }
+
+    static Point GlobalMouse()
+    {
+        Point position;
+        SDL_GetGlobalMouseState(&position.x, &position.y);
+        return position;
+    }
+
+    void Translate(const SDL_Event& event)
+    {
+        switch (event.type) {
+        case SDL_MOUSEMOTION:
+            Inject(MouseMoved{IdOf(event.motion.windowID),
+                              OnScreen(event.motion.windowID, event.motion.x, event.motion.y)});
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (const auto button = ButtonOf(event.button.button))
+                Inject(MouseButtonChanged{IdOf(event.button.windowID),
+                                          OnScreen(event.button.windowID, event.button.x, event.button.y), *button,
+                                          event.type == SDL_MOUSEBUTTONDOWN});
+            break;
+        case SDL_MOUSEWHEEL: {
+            const double flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+            Inject(WheelTurned{IdOf(event.wheel.windowID), GlobalMouse(), flip * event.wheel.preciseX,
+                               flip * event.wheel.preciseY});
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            TranslateKey(event.key);
+            break;
+        case SDL_TEXTINPUT:
+            // Text that no key event carried, as from an input method.
+            Inject(KeyChanged{Key::Text, true, ToUtf16(event.text.text)});
+            Inject(KeyChanged{Key::Text, false, {}});
+            break;
+        case SDL_WINDOWEVENT:
+            TranslateWindowEvent(event.window);
+            break;
+        case SDL_DROPBEGIN:
+            drop_ = FilesDropped{IdOf(event.drop.windowID), GlobalMouse(), {}};
+            break;
+        case SDL_DROPFILE: {
+            const std::unique_ptr<char, SdlFree> file(event.drop.file);
+            if (!drop_)
+                drop_ = FilesDropped{IdOf(event.drop.windowID), GlobalMouse(), {}};
+            if (file)
+                drop_->files.emplace_back(file.get());
+            break;
+        }
+        case SDL_DROPCOMPLETE:
+            if (drop_ && !drop_->files.empty())
+                Inject(std::move(*drop_));
+            drop_.reset();
+            break;
+        case SDL_CLIPBOARDUPDATE:
+            Inject(ClipboardChanged{});
+            break;
+        case SDL_DISPLAYEVENT:
+            Inject(MonitorsChanged{});
+            break;
+        default:
+            break;
+        }
+    }
+
+    void TranslateKey(const SDL_KeyboardEvent& key)
+    {
+        const auto mapped = KeyOf(key.keysym.sym);
+        if (!mapped)
+            return;
+        std::u16string text;
+        // SDL reports the text that a key types right behind the key.
+        SDL_Event typed;
+        if (key.type == SDL_KEYDOWN && SDL_PeepEvents(&typed, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1
+            && typed.type == SDL_TEXTINPUT) {
+            SDL_PeepEvents(&typed, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
+            text = ToUtf16(typed.text.text);
+        }
+        Inject(KeyChanged{*mapped, key.type == SDL_KEYDOWN, std::move(text)});
+    }
+
+    void TranslateWindowEvent(const SDL_WindowEvent& window)
+    {
+        auto* surface = SurfaceOfWindow(window.windowID);
+        if (!surface)
+            return;
+        switch (window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            Inject(FocusChanged{surface->Id()});
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            Inject(FocusChanged{kNoSurface});
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            Inject(CloseRequested{surface->Id()});
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            Inject(MouseLeft{});
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            surface->Repaint();
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+            ReportPlacement(*surface);
+            break;
+        default:
+            break;
+        }
+    }
+
+    /// Only what the user changed: the echo of the program's own placement is not news.
+    void ReportPlacement(DesktopSurface& surface)
+    {
+        const auto bounds = surface.DesktopBounds();
+        const auto state = surface.DesktopState();
+        const auto& properties = surface.Properties();
+        if (bounds == properties.bounds && state == properties.state)
+            return;
+        Inject(SurfacePlaced{surface.Id(), bounds, state});
+    }
+
+    SdlWindow helper_;
+    ::Display* x11_;
+    std::map<CursorShape, SdlCursor> cursors_;
+    SdlCursor imageCursor_;
+    std::optional<FilesDropped> drop_;
+};
+
+} // namespace
+
+std::unique_ptr<Display> OpenDesktopDisplay(std::optional<double> scale)
+{
+    auto helper = OpenDesktop();
+    const auto desktopScale = DesktopScale(X11DisplayOf(helper.get()));
+    return std::make_unique<DesktopDisplay>(std::move(helper), scale.value_or(desktopScale.value_or(1.0)));
+}
+
+} // namespace display
