@@ -2,6 +2,7 @@
 
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/windows/Cursors.h"
 #include "platform/windows/DroppedFiles.h"
 #include "platform/windows/IdleHook.h"
 #include "platform/windows/Input.h"
@@ -471,6 +472,97 @@ TEST_F(WindowsTest, DroppedFilesGoToTheWindowThatAcceptsThem)
     EXPECT_TRUE(DragQueryPoint(drop, &point));
     EXPECT_EQ(point, (POINT{110, 120}));
     DragFinish(drop);
+}
+
+} // namespace
+
+namespace {
+
+display::SurfaceId SurfaceOf(HWND window)
+{
+    return static_cast<display::SurfaceId>(reinterpret_cast<std::uintptr_t>(window));
+}
+
+TEST_F(WindowsTest, AModalDialogStandsInForItsDisabledOwner)
+{
+    const HWND frame = log.Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 600, 400);
+    const HWND dialog = log.Create(WS_POPUP | WS_CAPTION | WS_VISIBLE, 100, 100, 200, 100, frame);
+    EXPECT_EQ(GetWindow(dialog, GW_OWNER), frame);
+    EXPECT_EQ(GetTopWindow(nullptr), dialog);
+    EnableWindow(frame, FALSE);
+    BringWindowToTop(frame);
+    EXPECT_EQ(GetTopWindow(nullptr), dialog) << "an owned window stays in front of its owner";
+
+    display.Inject(display::FocusChanged{SurfaceOf(frame)});
+    Settle();
+    EXPECT_EQ(GetActiveWindow(), dialog);
+    hands.Click({500, 300});
+    Settle();
+    EXPECT_TRUE(log.Of(frame, {WM_LBUTTONDOWN}).empty());
+    EXPECT_EQ(GetActiveWindow(), dialog);
+
+    EnableWindow(frame, TRUE);
+    DestroyWindow(dialog);
+    EXPECT_EQ(GetActiveWindow(), frame) << "the owner takes over when the dialog goes";
+}
+
+TEST_F(WindowsTest, AWindowCanMoveIntoAnotherAndOutAgain)
+{
+    const HWND frame = log.Create(WS_POPUP | WS_VISIBLE, 0, 0, 600, 400);
+    const HWND palette = log.Create(WS_POPUP | WS_VISIBLE, 700, 0, 100, 100);
+    EXPECT_NE(display.FindSurface(SurfaceOf(palette)), nullptr);
+
+    SetParent(palette, frame);
+    MoveWindow(palette, 10, 10, 100, 100, TRUE);
+    EXPECT_EQ(display.FindSurface(SurfaceOf(palette)), nullptr) << "a child paints into its parent's pixels";
+    EXPECT_TRUE(IsChild(frame, palette));
+    EXPECT_EQ(WindowFromPoint({50, 50}), palette);
+
+    SetParent(palette, nullptr);
+    MoveWindow(palette, 700, 0, 100, 100, TRUE);
+    EXPECT_FALSE(IsChild(frame, palette));
+    ASSERT_NE(display.FindSurface(SurfaceOf(palette)), nullptr);
+    EXPECT_EQ(display.FindSurface(SurfaceOf(palette))->Properties().bounds, (display::Rect{700, 0, 100, 100}));
+    EXPECT_EQ(WindowFromPoint({50, 50}), frame);
+}
+
+TEST_F(WindowsTest, LayeredWindowsShowThroughByTheirAlpha)
+{
+    const HWND tip = log.Create(WS_POPUP | WS_VISIBLE, 0, 0, 100, 30, nullptr, WS_EX_LAYERED | WS_EX_NOACTIVATE);
+    EXPECT_TRUE(SetLayeredWindowAttributes(tip, 0, 128, LWA_ALPHA));
+    EXPECT_NEAR(display.FindSurface(SurfaceOf(tip))->Properties().opacity, 128 / 255.0, 1e-9);
+    EXPECT_EQ(GetActiveWindow(), nullptr) << "a tip takes no activation";
+    const HWND plain = log.Create(WS_POPUP, 0, 0, 10, 10);
+    EXPECT_FALSE(SetLayeredWindowAttributes(plain, 0, 128, LWA_ALPHA));
+}
+
+TEST_F(WindowsTest, TheClassCursorShowsOverTheClientArea)
+{
+    const HWND window = log.Create(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
+    const HCURSOR beam = LoadCursorW(nullptr, IDC_IBEAM);
+    SetClassLongPtrW(window, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(beam));
+    hands.MoveMouse({50, 50});
+    Settle();
+    EXPECT_EQ(GetCursor(), beam);
+    SetClassLongPtrW(window, GCLP_HCURSOR, 0);
+}
+
+TEST_F(WindowsTest, TextThatNoKeyTypesComesAsCharacters)
+{
+    const HWND window = log.Create(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
+    hands.Click({10, 10});
+    Settle();
+    hands.Type(u"h\u00E9\u20AC");
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    std::u16string typed;
+    for (const auto& character : log.Find(WM_CHAR))
+        if (character.window == window)
+            typed += static_cast<char16_t>(character.wParam);
+    EXPECT_EQ(typed, u"h\u00E9\u20AC");
 }
 
 } // namespace
