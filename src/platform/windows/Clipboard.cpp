@@ -7,11 +7,6 @@
 #include <algorithm>
 #include <vector>
 
-// Weak, so that the clipboard works in a program without the window tree.
-#pragma weak IsWindow
-#pragma weak PostMessageW
-#pragma weak SendMessageW
-
 namespace {
 
 /// Clipboard notices belong to the main thread, as the windows that take them do.
@@ -20,16 +15,11 @@ struct ClipboardState {
     HWND firstViewer = nullptr;
 } state;
 
-bool WindowExists(HWND window)
-{
-    return IsWindow != nullptr && IsWindow(window);
-}
-
 } // namespace
 
 BOOL AddClipboardFormatListener(HWND window)
 {
-    if (!WindowExists(window))
+    if (!IsWindow(window))
         return FALSE;
     if (std::ranges::find(state.listeners, window) == state.listeners.end())
         state.listeners.push_back(window);
@@ -43,7 +33,7 @@ BOOL RemoveClipboardFormatListener(HWND window)
 
 HWND SetClipboardViewer(HWND window)
 {
-    if (!WindowExists(window))
+    if (!IsWindow(window))
         return nullptr;
     const auto next = state.firstViewer;
     state.firstViewer = window;
@@ -54,7 +44,7 @@ HWND SetClipboardViewer(HWND window)
 
 HWND GetClipboardViewer()
 {
-    if (state.firstViewer && !WindowExists(state.firstViewer))
+    if (state.firstViewer && !IsWindow(state.firstViewer))
         state.firstViewer = nullptr;
     return state.firstViewer;
 }
@@ -89,7 +79,7 @@ void SetClipboardText(std::u16string_view text)
 
 void NotifyClipboardChanged()
 {
-    std::erase_if(state.listeners, [](HWND window) { return !WindowExists(window); });
+    std::erase_if(state.listeners, [](HWND window) { return !IsWindow(window); });
     for (const auto window : std::vector(state.listeners))
         PostMessageW(window, WM_CLIPBOARDUPDATE, 0, 0);
     if (const auto first = GetClipboardViewer())

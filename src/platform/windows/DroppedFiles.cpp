@@ -8,10 +8,6 @@
 #include <map>
 #include <string>
 
-// Weak, so that drops can be read in a program without the window tree.
-#pragma weak GetWindowLongPtrW
-#pragma weak SetWindowLongPtrW
-
 namespace {
 
 struct Drop {
@@ -35,8 +31,6 @@ const Drop* Find(HDROP drop)
 
 void DragAcceptFiles(HWND window, BOOL accept)
 {
-    if (GetWindowLongPtrW == nullptr || SetWindowLongPtrW == nullptr)
-        return;
     const auto style = GetWindowLongPtrW(window, GWL_EXSTYLE);
     const auto changed = accept ? style | WS_EX_ACCEPTFILES : style & ~LONG_PTR{WS_EX_ACCEPTFILES};
     if (changed != style)

@@ -7,10 +7,6 @@
 #include <climits>
 #include <cmath>
 
-// Weak, so that monitors can be asked about in a program without the window tree.
-#pragma weak GetWindowRect
-#pragma weak IsWindow
-
 namespace {
 
 // A monitor's handle is its place in the display's list, plus one; it goes stale when the monitors change.
@@ -142,7 +138,7 @@ HMONITOR MonitorFromRect(const RECT* rect, DWORD fallback)
 HMONITOR MonitorFromWindow(HWND window, DWORD fallback)
 {
     RECT bounds;
-    if (GetWindowRect == nullptr || !GetWindowRect(window, &bounds))
+    if (!GetWindowRect(window, &bounds))
         return fallback == MONITOR_DEFAULTTONULL ? nullptr : Fallback({}, MONITOR_DEFAULTTOPRIMARY);
     return MonitorFromRect(&bounds, fallback);
 }
@@ -186,7 +182,7 @@ UINT GetDpiForSystem()
 
 UINT GetDpiForWindow(HWND window)
 {
-    if (IsWindow != nullptr && !IsWindow(window))
+    if (!IsWindow(window))
         return 0;
     return GetDpiForSystem();
 }

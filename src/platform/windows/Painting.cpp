@@ -117,9 +117,14 @@ namespace windows::detail {
 
 std::optional<MSG> FindPaintMessage(HWND filter)
 {
+    // Only the main thread has windows that show.
+    if (!IsMainThread())
+        return std::nullopt;
     for (HWND handle : WindowsOfThread()) {
         auto* window = Find(handle);
-        if (window->damage.IsEmpty() || !IsShown(*window) || !PassesWindowFilter(filter, handle))
+        if (window->damage.IsEmpty() || !IsShown(*window))
+            continue;
+        if (const std::lock_guard lock(QueueLock()); !PassesWindowFilter(filter, handle))
             continue;
         return MSG{handle, WM_PAINT, 0, 0, NowMilliseconds(), {}};
     }

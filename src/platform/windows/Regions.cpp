@@ -1,16 +1,13 @@
 #include "platform/windows/Regions.h"
 
 #include "platform/display/Region.h"
+#include "platform/windows/System.h"
 #include "platform/windows/Windows.h"
 
 #include <cmath>
 #include <map>
 #include <mutex>
 #include <utility>
-
-// Weak, so that regions work in a program without the window tree.
-#pragma weak IsWindow
-#pragma weak SetWindowPos
 
 namespace {
 
@@ -62,11 +59,6 @@ int CornerInset(int y, int height, double radiusX, double radiusY)
     return static_cast<int>(std::lround(radiusX - radiusX * std::sqrt(1 - dy * dy)));
 }
 
-bool WindowExists(HWND window)
-{
-    return IsWindow != nullptr && IsWindow(window);
-}
-
 } // namespace
 
 HRGN CreateRectRgn(int left, int top, int right, int bottom)
@@ -97,7 +89,10 @@ HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int ellipseWid
 BOOL DeleteObject(HGDIOBJ object)
 {
     const std::lock_guard lock(table.mutex);
-    return table.regions.erase(static_cast<HRGN>(object)) ? TRUE : FALSE;
+    if (table.regions.erase(static_cast<HRGN>(object)))
+        return TRUE;
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
 }
 
 BOOL SetRectRgn(HRGN region, int left, int top, int right, int bottom)
@@ -185,7 +180,7 @@ BOOL EqualRgn(HRGN a, HRGN b)
 
 int SetWindowRgn(HWND window, HRGN region, BOOL redraw)
 {
-    if (!WindowExists(window))
+    if (!IsWindow(window))
         return 0;
     {
         const std::lock_guard lock(table.mutex);
@@ -201,8 +196,7 @@ int SetWindowRgn(HWND window, HRGN region, BOOL redraw)
         }
     }
     const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED;
-    if (SetWindowPos != nullptr)
-        SetWindowPos(window, nullptr, 0, 0, 0, 0, redraw ? flags : flags | SWP_NOREDRAW);
+    SetWindowPos(window, nullptr, 0, 0, 0, 0, redraw ? flags : flags | SWP_NOREDRAW);
     return 1;
 }
 
@@ -239,7 +233,7 @@ int SetRegion(HRGN region, const display::Region& pixels)
 
 const display::Region* WindowShapeOf(HWND window)
 {
-    const bool exists = WindowExists(window);
+    const bool exists = IsWindow(window);
     const std::lock_guard lock(table.mutex);
     const auto found = table.windowShapes.find(window);
     if (found == table.windowShapes.end())

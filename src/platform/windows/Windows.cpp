@@ -127,6 +127,7 @@ void SyncSurface(Window& window)
     properties.resizable = (window.style & WS_THICKFRAME) != 0;
     properties.takesMouse = !(window.exStyle & WS_EX_TRANSPARENT);
     properties.state = window.state;
+    properties.minimumSize = {window.minimumSize.x, std::max(0, window.minimumSize.y - caption)};
     properties.opacity = (window.exStyle & WS_EX_LAYERED) ? window.alpha / 255.0 : 1.0;
     properties.shape.reset();
     if (const auto* shape = windows::WindowShapeOf(window.handle))
@@ -513,6 +514,14 @@ display::Rect InitialRect(int x, int y, int width, int height, bool child)
 
 namespace {
 
+/// The window of a handle, for a caller that holds QueueLock(): other threads add and remove message windows.
+Window* FindLocked(HWND handle)
+{
+    auto& windows = TheDesktop().windows;
+    const auto found = windows.find(handle);
+    return found == windows.end() ? nullptr : found->second.get();
+}
+
 /// Whether a point of the screen falls on the window, its shape considered.
 bool Covers(const Window& window, display::Rect onScreen, display::Point point)
 {
@@ -530,15 +539,14 @@ Window* Find(HWND handle)
 {
     if (!handle)
         return nullptr;
-    auto& windows = TheDesktop().windows;
-    const auto found = windows.find(handle);
-    return found == windows.end() ? nullptr : found->second.get();
+    const std::lock_guard lock(QueueLock());
+    return FindLocked(handle);
 }
 
 DWORD ThreadOf(HWND handle)
 {
     const std::lock_guard lock(QueueLock());
-    const auto* window = Find(handle);
+    const auto* window = FindLocked(handle);
     return window ? window->thread : 0;
 }
 
@@ -556,7 +564,11 @@ bool PassesWindowFilter(HWND filter, HWND window)
         return true;
     if (filter == reinterpret_cast<HWND>(-1))
         return window == nullptr;
-    return window == filter || (window && IsChild(filter, window));
+    for (const auto* inside = FindLocked(window); inside;
+         inside = inside->IsChild() ? FindLocked(inside->parent) : nullptr)
+        if (inside->handle == filter)
+            return true;
+    return false;
 }
 
 Window* RootOf(Window& window)
@@ -666,6 +678,7 @@ std::vector<HWND> WindowsOfThread()
     };
     for (HWND handle : TopLevelWindows())
         visit(visit, handle);
+    const std::lock_guard lock(QueueLock());
     for (const auto& [handle, window] : TheDesktop().windows)
         if (window->messageOnly && window->thread == GetCurrentThreadId())
             found.push_back(handle);
@@ -715,6 +728,7 @@ ATOM RegisterClassW(const WNDCLASSW* windowClass)
     }
     auto& desktop = TheDesktop();
     const auto key = Folded(windowClass->lpszClassName);
+    const std::lock_guard lock(QueueLock()); // Threads with message windows register classes too.
     if (desktop.classes.contains(key)) {
         SetLastError(ERROR_CLASS_ALREADY_EXISTS);
         return 0;
@@ -731,6 +745,7 @@ ATOM RegisterClassW(const WNDCLASSW* windowClass)
 BOOL UnregisterClassW(LPCWSTR name, HINSTANCE /*module*/)
 {
     auto& desktop = TheDesktop();
+    const std::lock_guard lock(QueueLock());
     const auto found = name ? desktop.classes.find(Folded(name)) : desktop.classes.end();
     if (found == desktop.classes.end()) {
         SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
@@ -747,6 +762,7 @@ BOOL UnregisterClassW(LPCWSTR name, HINSTANCE /*module*/)
 BOOL GetClassInfoW(HINSTANCE /*module*/, LPCWSTR name, WNDCLASSW* windowClass)
 {
     auto& desktop = TheDesktop();
+    const std::lock_guard lock(QueueLock());
     const auto found = name ? desktop.classes.find(Folded(name)) : desktop.classes.end();
     if (found == desktop.classes.end()) {
         SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
@@ -787,8 +803,12 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD styl
                      HWND parent, HMENU menu, HINSTANCE /*module*/, void* parameter)
 {
     auto& desktop = TheDesktop();
-    const auto found = className ? desktop.classes.find(Folded(className)) : desktop.classes.end();
-    if (found == desktop.classes.end()) {
+    const auto windowClass = [&]() -> std::shared_ptr<WindowClass> {
+        const std::lock_guard lock(QueueLock());
+        const auto found = className ? desktop.classes.find(Folded(className)) : desktop.classes.end();
+        return found == desktop.classes.end() ? nullptr : found->second;
+    }();
+    if (!windowClass) {
         SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
         return nullptr;
     }
@@ -807,8 +827,8 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD styl
     windows::detail::CurrentQueue(); // What is posted to the window needs somewhere to wait.
     auto window = std::make_unique<Window>();
     window->thread = GetCurrentThreadId();
-    window->windowClass = found->second;
-    window->procedure = found->second->info.lpfnWndProc;
+    window->windowClass = windowClass;
+    window->procedure = windowClass->info.lpfnWndProc;
     window->style = style & ~WS_VISIBLE;
     window->exStyle = exStyle;
     window->messageOnly = messageOnly;
@@ -838,12 +858,14 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD styl
     else if (!messageOnly)
         desktop.topLevels.insert(desktop.topLevels.begin(), handle);
     KeepStackingRules();
+    made->minimumSize = MinimumTrackSize(*made);
+    if (!(made = Find(handle)))
+        return nullptr;
     SetupSurface(*made);
     SyncSurface(*made);
     RestackSurfaces();
 
     CREATESTRUCTW creation{parameter, parent};
-    MinimumTrackSize(*made);
     if (!windows::detail::CallProcedure(handle, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&creation))
         || windows::detail::CallProcedure(handle, WM_CREATE, 0, reinterpret_cast<LPARAM>(&creation)) == -1) {
         DestroyWindow(handle);
@@ -898,7 +920,7 @@ BOOL IsWindow(HWND handle)
 {
     {
         const std::lock_guard lock(QueueLock());
-        if (Find(handle))
+        if (FindLocked(handle))
             return TRUE;
     }
     return windows::detail::IsRemoteWindowAlive(handle).value_or(FALSE);
@@ -1195,20 +1217,30 @@ BOOL EnumWindows(WNDENUMPROC visit, LPARAM parameter)
     return TRUE;
 }
 
-BOOL EnumChildWindows(HWND parent, WNDENUMPROC visit, LPARAM parameter)
+namespace {
+
+/// False once the visitor has asked to stop. A window that goes during the visit takes its children with it.
+bool VisitDescendants(HWND parent, WNDENUMPROC visit, LPARAM parameter)
 {
-    auto* window = Find(parent);
+    const auto* window = Find(parent);
     if (!window)
-        return FALSE;
+        return true;
     for (HWND child : std::vector<HWND>(window->children)) {
         if (!Find(child))
             continue;
-        if (!visit(child, parameter))
-            return FALSE;
-        if (!EnumChildWindows(child, visit, parameter) && Find(child) && !Find(child)->children.empty())
-            return FALSE;
+        if (!visit(child, parameter) || !VisitDescendants(child, visit, parameter))
+            return false;
     }
-    return TRUE;
+    return true;
+}
+
+} // namespace
+
+BOOL EnumChildWindows(HWND parent, WNDENUMPROC visit, LPARAM parameter)
+{
+    if (!Checked(parent) || !visit)
+        return FALSE;
+    return VisitDescendants(parent, visit, parameter) ? TRUE : FALSE;
 }
 
 HWND WindowFromPoint(POINT point)
@@ -1252,6 +1284,11 @@ BOOL SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int width, int he
     if (!window)
         return FALSE;
     const auto oldRect = window->rect;
+    if (!(position.flags & SWP_NOSIZE) && !window->IsChild()) {
+        window->minimumSize = MinimumTrackSize(*window);
+        if (!(window = Find(handle)))
+            return FALSE;
+    }
     ApplyPosition(*window, position);
     if (!(position.flags & SWP_NOZORDER)) {
         PlaceInZOrder(*window, position.hwndInsertAfter);

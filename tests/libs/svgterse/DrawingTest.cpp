@@ -100,6 +100,13 @@ TEST(SVGDrawing, Shapes)
          {{25, 22, kBlack}, {25, 18, kClear}, {75, 77, kBlack}, {75, 82, kClear}}},
         {"<path d='M50 10A40 40 0 1 0 90 50L50 50z'/>",
          {{25, 25, kBlack}, {70, 70, kBlack}, {70, 30, kClear}, {15, 85, kClear}}},
+        // The relative forms, each from where the one before it ended.
+        {"<path d='M0 0m10 10l30 0 0 30-30 0zm50 0h30v30h-30z'/>",
+         {{25, 25, kBlack}, {75, 25, kBlack}, {50, 25, kClear}, {25, 45, kClear}}},
+        {"<path d='M50 50c0-20 40-20 40 0s-40 20-40 0z'/>",
+         {{70, 40, kBlack}, {70, 33, kClear}, {70, 60, kBlack}, {70, 67, kClear}}},
+        {"<path d='M10 90q15-30 30 0t30 0z'/>", {{25, 80, kBlack}, {25, 72, kClear}, {55, 95, kBlack}}},
+        {"<path d='M60 10a10 10 0 0 0 20 0z'/>", {{70, 17, kBlack}, {70, 5, kClear}, {62, 18, kClear}}},
     });
 }
 
@@ -155,6 +162,8 @@ TEST(SVGDrawing, Gradients)
              + Square("fill='url(#g)'"),
          {{10, 9, kLime}, {45, 9, kClear}}},
         {"<g fill='blue'>" + Square("fill='url(#g)'") + "</g>" + linear, {{0, 9, kBlue}}},
+        // A pen has one colour.
+        {linear + Square("fill='none' stroke='url(#g)' stroke-width='10'"), {{2, 50, kBlack}, {98, 50, kBlack}}},
     });
 }
 
@@ -182,6 +191,7 @@ TEST(SVGDrawing, StyleSheets)
     ExpectPixels({
         {Square("fill='red' style='fill:blue;stroke:red'"), {{0, 5, kBlue}}},
         {Square("fill='red' style=' '"), {{5, 5, kRed}}},
+        {Square("fill='red' style='\n \r\nfill:blue;'"), {{5, 5, kBlue}}},
         {sheet + Square("class='b a' style='fill:lime;'"), {{5, 5, kRed}}},
         {sheet + Square("class='a c'"), {{5, 5, kBlue}}},
         {sheet + Square(), {{5, 5, kBlack}}},
@@ -267,6 +277,10 @@ TEST(SVGBadInput, EndlessOrEnormousContentLeavesTheRestToBeDrawn)
         "<path d='M0 0l3e38 3e38 3e38 3e38A3e38 3e38 0 1 1 1e-38 0'/><circle r='1e30'/>",
         "<path d='M0 0H5e6V5e6H0V0H5e6V5e6H0z' stroke='red' stroke-dasharray='.01'/>",
         "<path d='M0 0Q9 9 50 0' stroke='red' stroke-width='1e30' stroke-linecap='round' stroke-linejoin='round'/>",
+        "<linearGradient id='l' x2='3e38' y2='-3e38' gradientTransform='scale(1e30)'><stop/><stop offset='1' "
+        "stop-color='red'/></linearGradient>"
+        "<radialGradient id='r' href='#l' r='3e38%' gradientTransform='scale(3e38) scale(3e38)'/>"
+            + Square("fill='url(#l)'") + Square("fill='url(#r)'"),
     };
     for (const std::string& content : cases)
         EXPECT_EQ(Draw(Document(content + Square("fill='lime'")))->GetPixel(5, 5), kLime) << content.substr(0, 80);

@@ -3,6 +3,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#undef CursorShape // Xlib's, which the display's enum would meet.
 #include <cairo.h>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -151,4 +152,58 @@ TEST(DesktopDisplay, AWindowUnderXvfbTakesAClickFromXdotool)
                               u"e");
     EXPECT_EQ(display->ClipboardText(), u"Gr\xFC\xDF"
                                         u"e");
+}
+
+TEST(DesktopDisplay, ShapesLetTheMouseThroughAndCursorsChange)
+{
+    if (!Xvfb::IsInstalled() || std::system("command -v xdotool > /dev/null") != 0)
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    const Xvfb server(800, 600);
+    const auto display = display::OpenDesktopDisplay(1.0);
+    auto& surface = display->AddSurface(kWindow, {});
+    SurfaceProperties properties;
+    properties.bounds = {100, 100, 200, 200};
+    properties.title = u"Shaped";
+    properties.visible = true;
+    properties.shape = display::Region(Rect{0, 0, 100, 200}); // Only the left half.
+    surface.SetProperties(properties);
+    Paint(surface, {0, 0, 200, 200}, 0, 1, 0, true);
+    display->Present();
+    EXPECT_EQ(ScreenPixel({150, 150}), 0x00FF00u);
+    EXPECT_NE(ScreenPixel({250, 150}), 0x00FF00u);
+
+    const auto isPress = [](const Event& event) {
+        const auto* button = std::get_if<MouseButtonChanged>(&event);
+        return button && button->down;
+    };
+    // The first press falls outside the shape; the second is the first that the window gets.
+    ASSERT_TRUE(RunCommand("xdotool mousemove --sync 250 150 click 1 mousemove --sync 150 150 click 1"));
+    const auto press = WaitFor(*display, isPress);
+    ASSERT_TRUE(press);
+    EXPECT_EQ(std::get<MouseButtonChanged>(*press).position, (Point{150, 150}));
+
+    properties.shape.reset();
+    properties.takesMouse = false;
+    surface.SetProperties(properties);
+    auto& below = display->AddSurface(display::SurfaceId{12}, {});
+    auto belowProperties = properties;
+    belowProperties.takesMouse = true;
+    belowProperties.title = u"Below";
+    below.SetProperties(belowProperties);
+    const std::vector order{display::SurfaceId{12}, kWindow};
+    display->Restack(order);
+    ASSERT_TRUE(RunCommand("xdotool mousemove --sync 120 120 click 1"));
+    const auto through = WaitFor(*display, isPress);
+    ASSERT_TRUE(through);
+    EXPECT_EQ(std::get<MouseButtonChanged>(*through).surface, display::SurfaceId{12});
+
+    using display::Cursor;
+    using display::CursorShape;
+    display->SetCursor(std::make_shared<Cursor>(Cursor{CursorShape::Hand}));
+    display::Bitmap image(8, 8);
+    display->SetCursor(std::make_shared<Cursor>(Cursor{CursorShape::Arrow, image, {2, 2}}));
+    display->SetCursor(nullptr);
+    EXPECT_EQ(display->CurrentCursor(), nullptr);
+    display->Beep();
+    EXPECT_EQ(display->BeepCount(), 1);
 }

@@ -1,5 +1,6 @@
 #include "platform/windows/Regions.h"
 #include "platform/display/Region.h"
+#include "platform/windows/System.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +113,9 @@ TEST(Regions, StaleHandlesAreRefused)
     HRGN region = CreateRectRgn(0, 0, 10, 10);
     const Rgn other(CreateRectRgn(0, 0, 10, 10));
     EXPECT_TRUE(DeleteObject(region));
+    SetLastError(ERROR_SUCCESS);
     EXPECT_FALSE(DeleteObject(region));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
     EXPECT_EQ(OffsetRgn(region, 1, 1), RGN_ERROR);
     EXPECT_EQ(CombineRgn(region, other, other, RGN_COPY), RGN_ERROR);
     EXPECT_EQ(CombineRgn(other, region, other, RGN_OR), RGN_ERROR);

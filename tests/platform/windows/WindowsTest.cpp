@@ -2,6 +2,8 @@
 
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/windows/Cursors.h"
+#include "platform/windows/DroppedFiles.h"
 #include "platform/windows/IdleHook.h"
 #include "platform/windows/Input.h"
 #include "platform/windows/Messages.h"
@@ -347,6 +349,220 @@ TEST(MessageWindows, NeedNoDisplayAndLiveOnAnyThread)
     EXPECT_NE(made, nullptr);
     EXPECT_FALSE(IsWindow(made));
     EXPECT_EQ(log.Create(WS_OVERLAPPED, 0, 0, 10, 10), nullptr) << "a top-level window needs a display";
+}
+
+} // namespace
+
+namespace {
+
+LRESULT AtLeast(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_GETMINMAXINFO)
+        reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {200, 150};
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+TEST(MinimumSize, AResizableWindowTellsTheDesktopHowSmallItMayGo)
+{
+    display::OffscreenDisplay display;
+    WNDCLASSW windowClass;
+    windowClass.lpfnWndProc = AtLeast;
+    windowClass.lpszClassName = u"AtLeast";
+    RegisterClassW(&windowClass);
+    const HWND window = CreateWindowExW(0, u"AtLeast", nullptr, WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, nullptr, nullptr,
+                                        nullptr, nullptr);
+    const auto* surface =
+        display.FindSurface(static_cast<display::SurfaceId>(reinterpret_cast<std::uintptr_t>(window)));
+    EXPECT_EQ(surface->Properties().minimumSize, (display::Point{200, 150 - display.CaptionHeight()}));
+    DestroyWindow(window);
+    UnregisterClassW(u"AtLeast", nullptr);
+}
+
+BOOL Collect(HWND window, LPARAM found)
+{
+    auto& windows = *reinterpret_cast<std::vector<HWND>*>(found);
+    windows.push_back(window);
+    return windows.size() < 3 ? TRUE : FALSE;
+}
+
+TEST_F(WindowsTest, EnumeratesDescendantsDepthFirstUntilToldToStop)
+{
+    const HWND frame = log.Create(WS_POPUP, 0, 0, 100, 100);
+    const HWND second = log.Create(WS_CHILD, 0, 0, 10, 10, frame);
+    const HWND first = log.Create(WS_CHILD, 0, 0, 10, 10, frame);
+    const HWND inner = log.Create(WS_CHILD, 0, 0, 5, 5, first);
+    log.Create(WS_CHILD, 0, 0, 5, 5, second);
+    std::vector<HWND> found;
+    EXPECT_FALSE(EnumChildWindows(frame, Collect, reinterpret_cast<LPARAM>(&found)));
+    EXPECT_EQ(found, (std::vector<HWND>{first, inner, second}));
+    EXPECT_TRUE(IsChild(frame, inner));
+    EXPECT_FALSE(IsChild(inner, frame));
+    EXPECT_EQ(GetAncestor(inner, GA_ROOT), frame);
+}
+
+TEST_F(WindowsTest, DoubleClicksReachOnlyTheClassesThatAskForThem)
+{
+    const HWND window = log.Create(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
+    hands.Click({10, 10});
+    hands.Click({10, 10});
+    Settle();
+    EXPECT_EQ(log.Of(window, {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}),
+              (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}));
+}
+
+TEST_F(WindowsTest, TheWheelTurnsTheFocusWindowAndTheMouseCanBeTrackedOut)
+{
+    const HWND window = log.Create(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
+    const HWND other = log.Create(WS_POPUP | WS_VISIBLE, 200, 0, 100, 100);
+    hands.Click({10, 10});
+    Settle();
+    ASSERT_EQ(GetFocus(), window);
+    hands.MoveMouse({20, 20});
+    Settle();
+    TRACKMOUSEEVENT track;
+    track.dwFlags = TME_LEAVE;
+    track.hwndTrack = window;
+    EXPECT_TRUE(TrackMouseEvent(&track));
+    hands.TurnWheel(-1);
+    hands.MoveMouse({250, 20});
+    hands.MoveMouse({260, 20});
+    Settle();
+    const auto wheel = log.Find(WM_MOUSEWHEEL);
+    ASSERT_EQ(wheel.size(), 1u);
+    EXPECT_EQ(wheel[0].window, window);
+    EXPECT_EQ(GET_WHEEL_DELTA_WPARAM(wheel[0].wParam), -WHEEL_DELTA);
+    EXPECT_EQ(log.Of(window, {WM_MOUSELEAVE}).size(), 1u) << "one leave for one request";
+    EXPECT_EQ(log.Of(other, {WM_MOUSEMOVE}).size(), 2u);
+}
+
+TEST_F(WindowsTest, KeyStateFollowsTheMessagesTakenAndAsyncStateTheInput)
+{
+    log.Create(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
+    hands.Click({10, 10});
+    Settle();
+    hands.PressKey(display::Key::Control);
+    EXPECT_LT(GetAsyncKeyState(VK_CONTROL), 0);
+    EXPECT_GE(GetKeyState(VK_CONTROL), 0) << "its message is still queued";
+    Settle();
+    EXPECT_LT(GetKeyState(VK_CONTROL), 0);
+    BYTE keys[256];
+    ASSERT_TRUE(GetKeyboardState(keys));
+    EXPECT_TRUE(keys[VK_CONTROL] & 0x80);
+    hands.PressKey(display::Key::CapsLock);
+    hands.ReleaseKey(display::Key::CapsLock);
+    hands.ReleaseKey(display::Key::Control);
+    Settle();
+    EXPECT_EQ(GetKeyState(VK_CAPITAL), 1) << "toggled on, and up";
+    EXPECT_GE(GetKeyState(VK_CONTROL), 0);
+}
+
+TEST_F(WindowsTest, DroppedFilesGoToTheWindowThatAcceptsThem)
+{
+    const HWND frame = log.Create(WS_POPUP | WS_VISIBLE, 0, 0, 300, 300, nullptr, WS_EX_ACCEPTFILES);
+    const HWND child = log.Create(WS_CHILD | WS_VISIBLE, 100, 100, 50, 50, frame);
+    hands.DropFiles({110, 120}, {"/tmp/a.tsy", "/tmp/b.tsy"});
+    Settle();
+    EXPECT_TRUE(log.Of(child, {WM_DROPFILES}).empty());
+    const auto dropped = log.Find(WM_DROPFILES);
+    ASSERT_EQ(dropped.size(), 1u);
+    EXPECT_EQ(dropped[0].window, frame);
+    const auto drop = reinterpret_cast<HDROP>(dropped[0].wParam);
+    EXPECT_EQ(DragQueryFileW(drop, kDroppedFileCount, nullptr, 0), 2u);
+    POINT point;
+    EXPECT_TRUE(DragQueryPoint(drop, &point));
+    EXPECT_EQ(point, (POINT{110, 120}));
+    DragFinish(drop);
+}
+
+} // namespace
+
+namespace {
+
+display::SurfaceId SurfaceOf(HWND window)
+{
+    return static_cast<display::SurfaceId>(reinterpret_cast<std::uintptr_t>(window));
+}
+
+TEST_F(WindowsTest, AModalDialogStandsInForItsDisabledOwner)
+{
+    const HWND frame = log.Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 600, 400);
+    const HWND dialog = log.Create(WS_POPUP | WS_CAPTION | WS_VISIBLE, 100, 100, 200, 100, frame);
+    EXPECT_EQ(GetWindow(dialog, GW_OWNER), frame);
+    EXPECT_EQ(GetTopWindow(nullptr), dialog);
+    EnableWindow(frame, FALSE);
+    BringWindowToTop(frame);
+    EXPECT_EQ(GetTopWindow(nullptr), dialog) << "an owned window stays in front of its owner";
+
+    display.Inject(display::FocusChanged{SurfaceOf(frame)});
+    Settle();
+    EXPECT_EQ(GetActiveWindow(), dialog);
+    hands.Click({500, 300});
+    Settle();
+    EXPECT_TRUE(log.Of(frame, {WM_LBUTTONDOWN}).empty());
+    EXPECT_EQ(GetActiveWindow(), dialog);
+
+    EnableWindow(frame, TRUE);
+    DestroyWindow(dialog);
+    EXPECT_EQ(GetActiveWindow(), frame) << "the owner takes over when the dialog goes";
+}
+
+TEST_F(WindowsTest, AWindowCanMoveIntoAnotherAndOutAgain)
+{
+    const HWND frame = log.Create(WS_POPUP | WS_VISIBLE, 0, 0, 600, 400);
+    const HWND palette = log.Create(WS_POPUP | WS_VISIBLE, 700, 0, 100, 100);
+    EXPECT_NE(display.FindSurface(SurfaceOf(palette)), nullptr);
+
+    SetParent(palette, frame);
+    MoveWindow(palette, 10, 10, 100, 100, TRUE);
+    EXPECT_EQ(display.FindSurface(SurfaceOf(palette)), nullptr) << "a child paints into its parent's pixels";
+    EXPECT_TRUE(IsChild(frame, palette));
+    EXPECT_EQ(WindowFromPoint({50, 50}), palette);
+
+    SetParent(palette, nullptr);
+    MoveWindow(palette, 700, 0, 100, 100, TRUE);
+    EXPECT_FALSE(IsChild(frame, palette));
+    ASSERT_NE(display.FindSurface(SurfaceOf(palette)), nullptr);
+    EXPECT_EQ(display.FindSurface(SurfaceOf(palette))->Properties().bounds, (display::Rect{700, 0, 100, 100}));
+    EXPECT_EQ(WindowFromPoint({50, 50}), frame);
+}
+
+TEST_F(WindowsTest, LayeredWindowsShowThroughByTheirAlpha)
+{
+    const HWND tip = log.Create(WS_POPUP | WS_VISIBLE, 0, 0, 100, 30, nullptr, WS_EX_LAYERED | WS_EX_NOACTIVATE);
+    EXPECT_TRUE(SetLayeredWindowAttributes(tip, 0, 128, LWA_ALPHA));
+    EXPECT_NEAR(display.FindSurface(SurfaceOf(tip))->Properties().opacity, 128 / 255.0, 1e-9);
+    EXPECT_EQ(GetActiveWindow(), nullptr) << "a tip takes no activation";
+    const HWND plain = log.Create(WS_POPUP, 0, 0, 10, 10);
+    EXPECT_FALSE(SetLayeredWindowAttributes(plain, 0, 128, LWA_ALPHA));
+}
+
+TEST_F(WindowsTest, TheClassCursorShowsOverTheClientArea)
+{
+    const HWND window = log.Create(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
+    const HCURSOR beam = LoadCursorW(nullptr, IDC_IBEAM);
+    SetClassLongPtrW(window, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(beam));
+    hands.MoveMouse({50, 50});
+    Settle();
+    EXPECT_EQ(GetCursor(), beam);
+    SetClassLongPtrW(window, GCLP_HCURSOR, 0);
+}
+
+TEST_F(WindowsTest, TextThatNoKeyTypesComesAsCharacters)
+{
+    const HWND window = log.Create(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
+    hands.Click({10, 10});
+    Settle();
+    hands.Type(u"h\u00E9\u20AC");
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    std::u16string typed;
+    for (const auto& character : log.Find(WM_CHAR))
+        if (character.window == window)
+            typed += static_cast<char16_t>(character.wParam);
+    EXPECT_EQ(typed, u"h\u00E9\u20AC");
 }
 
 } // namespace

@@ -7,7 +7,7 @@ namespace {
 
 void TraceSegment(const ScrivetSVGPath::PathSegment& segment)
 {
-    using enum ScrivetSVGPath::PathSegmentType;
+    using enum lumoui::scrivet::Path::Verb;
     const auto [a, b, c] = segment.points;
     switch (segment.verb) {
     case kMove:

@@ -52,9 +52,24 @@ scrivet::LineCap PenCap(LineCap cap)
 
 } // namespace
 
+ScrivetSVGRenderer::SurfaceStateSaver::SurfaceStateSaver(scrivet::SurfaceInterface* surface)
+    : surface_(surface)
+{
+    surface_->SaveState();
+}
+
+ScrivetSVGRenderer::SurfaceStateSaver::~SurfaceStateSaver()
+{
+    if (surface_)
+        surface_->RestoreState();
+}
+
+/// The context that the open states belong to may be gone by now, so they are not restored.
 ScrivetSVGRenderer::~ScrivetSVGRenderer()
 {
     ASSERT(mDrawStateStack.empty());
+    for (const auto& saver : mDrawStateStack)
+        saver->LetGo();
 }
 
 void ScrivetSVGRenderer::SetScrivet(lumoui::Scrivet* scrivet)
@@ -92,18 +107,18 @@ void ScrivetSVGRenderer::Save(const GraphicStyle& style)
 {
     if (!IsBound())
         return;
-    mDrawStateStack.push_back({style.opacity * GroupOpacity()});
-    mScrivet->GetSurface()->SaveState();
+    mDrawStateStack.push_back(std::make_unique<SurfaceStateSaver>(mScrivet->GetSurface()));
     if (style.transform)
         mScrivet->GetSurface()->Transform(MatrixOf(*style.transform));
+    OpacityStack.push_back(style.opacity * GroupOpacity());
 }
 
 void ScrivetSVGRenderer::Restore()
 {
     if (!IsBound() || mDrawStateStack.empty())
         return;
-    mScrivet->GetSurface()->RestoreState();
     mDrawStateStack.pop_back();
+    OpacityStack.pop_back();
 }
 
 void ScrivetSVGRenderer::DrawImage(const ImageData&, const GraphicStyle&, const RectF&, const RectF&)

@@ -2,6 +2,9 @@
 
 #include "libs/svgterse/model/SVGRenderer.h"
 #include "platform/lumo/scrivet/Path.h"
+#include "platform/lumo/scrivet/Surface.h"
+
+#include <deque>
 
 namespace SVGTerse {
 
@@ -26,19 +29,31 @@ public:
                    const RectF& fillArea) override;
 
 private:
+    /// Keeps one state that a surface has saved, and restores it at the end unless it was let go first.
+    class SurfaceStateSaver {
+    public:
+        explicit SurfaceStateSaver(lumoui::scrivet::SurfaceInterface* surface);
+        ~SurfaceStateSaver();
+
+        SurfaceStateSaver(const SurfaceStateSaver&) = delete;
+        SurfaceStateSaver& operator=(const SurfaceStateSaver&) = delete;
+
+        void LetGo() { surface_ = nullptr; }
+
+    private:
+        lumoui::scrivet::SurfaceInterface* surface_;
+    };
+
     [[nodiscard]] bool IsBound() const;
-    [[nodiscard]] float GroupOpacity() const { return mDrawStateStack.empty() ? 1 : mDrawStateStack.back().opacity; }
+    [[nodiscard]] float GroupOpacity() const { return OpacityStack.empty() ? 1 : OpacityStack.back(); }
     void FillPath(const lumoui::scrivet::Path& path, const FillStyle& style);
     void FillWithGradient(const lumoui::scrivet::Path& path, const Gradient& gradient, float opacity, bool nonZero);
     void StrokePath(const lumoui::scrivet::Path& path, const StrokeStyle& style);
 
-    /// Stands for one state that the surface has saved.
-    struct DrawState {
-        float opacity; ///< Of all the open groups together.
-    };
-
     lumoui::Scrivet* mScrivet = nullptr;
-    std::vector<DrawState> mDrawStateStack;
+    std::deque<std::unique_ptr<SurfaceStateSaver>> mDrawStateStack;
+    /// The opacities of the open groups, each multiplied by those around it.
+    std::deque<float> OpacityStack;
 };
 
 } // namespace SVGTerse

@@ -167,9 +167,14 @@ static_assert(std::size(kNamedColors) == 148 && std::ranges::is_sorted(kNamedCol
 std::optional<Color> ReadNamedColor(TextReader& reader)
 {
     // A name sorts after its own prefixes, so going backwards meets the longest match first.
-    const auto initial = [](const NamedColor& color) { return color.name.front(); };
-    const auto candidates = std::ranges::equal_range(kNamedColors, ToLower(reader.Peek()), {}, initial);
-    for (const NamedColor* color = candidates.end(); color != candidates.begin();) {
+    const char initial = ToLower(reader.Peek());
+    const NamedColor* const first =
+        std::lower_bound(std::begin(kNamedColors), std::end(kNamedColors), initial,
+                         [](const NamedColor& color, char letter) { return color.name.front() < letter; });
+    const NamedColor* const last =
+        std::upper_bound(first, std::end(kNamedColors), initial,
+                         [](char letter, const NamedColor& color) { return letter < color.name.front(); });
+    for (const NamedColor* color = last; color != first;) {
         if (reader.TakeIgnoringCase((--color)->name))
             return Color::FromHex(color->rgb);
     }

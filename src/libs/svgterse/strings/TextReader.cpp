@@ -11,55 +11,61 @@ bool TextReader::TakeIgnoringCase(std::string_view lowerCase)
            && !Advance(lowerCase.size()).empty();
 }
 
-float TextReader::ReadSign()
+namespace {
+
+/// Reads a run of digits as the number grammar does, digit by digit in a float. Says whether there was one.
+bool AccumulateDigits(const char*& at, const char* end, float& value)
 {
-    if (Take('-'))
-        return -1;
-    Take('+');
-    return 1;
+    const char* const first = at;
+    for (; at != end && IsDigit(*at); ++at)
+        value = value * 10 + static_cast<float>(*at - '0');
+    return at != first;
 }
 
-std::optional<float> TextReader::ReadDigits()
+float ReadSign(const char*& at, const char* end)
 {
-    const std::string_view digits = TakeWhile(IsDigit);
-    float value = 0;
-    for (const char digit : digits)
-        value = value * 10 + static_cast<float>(digit - '0');
-    return digits.empty() ? std::nullopt : std::optional(value);
+    if (at == end || (*at != '-' && *at != '+'))
+        return 1;
+    return *at++ == '-' ? -1 : 1;
 }
 
-std::optional<float> TextReader::ReadMantissa()
-{
-    const std::optional<float> whole = ReadDigits();
-    if (!Take('.'))
-        return whole;
+} // namespace
 
-    const std::string_view fraction = TakeWhile(IsDigit);
-    float value = whole.value_or(0);
-    float divisor = 10;
-    for (const char digit : fraction) {
-        value += static_cast<float>(digit - '0') / divisor;
-        divisor *= 10;
-    }
-    return fraction.empty() ? std::nullopt : std::optional(value);
-}
-
+// One pass over the characters: path data is mostly numbers, and long paths should cost no more than their length.
 std::optional<float> TextReader::ReadNumber()
 {
-    TextReader number = *this;
-    const float sign = number.ReadSign();
-    std::optional<float> value = number.ReadMantissa();
-    if (value && (number.Take('e') || number.Take('E'))) {
-        const float exponentSign = number.ReadSign();
-        const std::optional<float> exponent = number.ReadDigits();
-        if (!exponent)
+    const char* at = rest_.data();
+    const char* const end = at + rest_.size();
+
+    const float sign = ReadSign(at, end);
+    float value = 0;
+    bool hasDigits = AccumulateDigits(at, end, value);
+    if (at != end && *at == '.') {
+        ++at;
+        float divisor = 10;
+        const char* const fraction = at;
+        for (; at != end && IsDigit(*at); ++at, divisor *= 10)
+            value += static_cast<float>(*at - '0') / divisor;
+        if (at == fraction)
             return std::nullopt;
-        *value *= std::pow(10.0f, exponentSign * *exponent);
+        hasDigits = true;
     }
-    if (!value || !std::isfinite(*value))
+    if (!hasDigits)
         return std::nullopt;
-    *this = number;
-    return sign * *value;
+
+    if (at != end && (*at == 'e' || *at == 'E')) {
+        ++at;
+        const float exponentSign = ReadSign(at, end);
+        float exponent = 0;
+        if (!AccumulateDigits(at, end, exponent))
+            return std::nullopt;
+        if (exponent != 0)
+            value *= std::pow(10.0f, exponentSign * exponent);
+    }
+    if (!std::isfinite(value))
+        return std::nullopt;
+    rest_.remove_prefix(static_cast<std::size_t>(at - rest_.data()));
+    return sign * value;
 }
 
 std::optional<float> TextReader::ReadLength(float reference, bool allowUnitless)

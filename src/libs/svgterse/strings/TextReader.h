@@ -79,10 +79,6 @@ public:
     std::optional<float> ReadLength(float reference, bool allowUnitless);
 
 private:
-    float ReadSign();
-    std::optional<float> ReadDigits();
-    std::optional<float> ReadMantissa();
-
     std::string_view rest_;
 };
 

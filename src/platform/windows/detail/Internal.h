@@ -11,7 +11,7 @@ namespace windows::detail {
 LRESULT CallProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 /// Whether a message for `window` passes a filter of PeekMessageW: null passes every window of the thread and the
-/// thread's own messages, -1 only the latter.
+/// thread's own messages, -1 only the latter. The caller holds QueueLock().
 bool PassesWindowFilter(HWND filter, HWND window);
 
 /// Turns what the display reported into input messages and activation. Only the main thread reads the display.

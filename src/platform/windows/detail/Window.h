@@ -39,6 +39,7 @@ struct Window {
     display::SurfaceState state = display::SurfaceState::Normal;
     display::Rect normalRect; ///< Where a restored window goes.
     BYTE alpha = 255;
+    display::Point minimumSize; ///< What WM_GETMINMAXINFO answered, for the user's resizing.
     bool destroying = false;
     bool created = false; ///< WM_NCCREATE has been answered.
 

@@ -1,12 +1,21 @@
+#include "platform/display/DesktopDisplay.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/windows/IdleHook.h"
+#include "platform/windows/Messages.h"
 #include "platform/windows/Painting.h"
 #include "platform/windows/Windows.h"
+#include "tests/support/Xvfb.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#undef CursorShape
 
 #include <gtest/gtest.h>
 #include <pango/pangocairo.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -77,6 +86,63 @@ TEST_F(WindowText, DrawsTextAndTakesAClickOffscreen)
     hands.Click({origin.x + 42, origin.y + 17});
     windows::DispatchPendingMessages();
     ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0], (POINT{42, 17}));
+    DestroyWindow(window);
+}
+
+/// What the X server shows at a point of the screen, as 0xRRGGBB.
+unsigned long ScreenPixel(POINT point)
+{
+    ::Display* x11 = XOpenDisplay(nullptr);
+    if (!x11)
+        return 0;
+    XImage* image = XGetImage(x11, DefaultRootWindow(x11), point.x, point.y, 1, 1, AllPlanes, ZPixmap);
+    const auto pixel = image ? XGetPixel(image, 0, 0) & 0xFFFFFF : 0;
+    if (image)
+        XDestroyImage(image);
+    XCloseDisplay(x11);
+    return pixel;
+}
+
+/// Takes messages, waiting on the display in between, until the condition holds or time runs out.
+template <typename Condition>
+bool RunUntil(Condition condition)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > giveUp)
+            return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+        windows::DispatchPendingMessages();
+    }
+    return true;
+}
+
+TEST_F(WindowText, DrawsTextAndTakesAClickOnAnXServer)
+{
+    if (!Xvfb::IsInstalled() || std::system("command -v xdotool > /dev/null") != 0)
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    const Xvfb server;
+    const auto display = display::OpenDesktopDisplay(1.0);
+    const HWND window = CreateWindowExW(0, u"Label", u"Show", WS_POPUP | WS_VISIBLE, 200, 100, 300, 150, nullptr,
+                                        nullptr, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    ASSERT_TRUE(RunUntil([&] {
+        return ScreenPixel({origin.x + 250, origin.y + 100}) == 0xFFFFFF;
+    })) << "the window never showed";
+    int dark = 0;
+    for (int y = 10; y < 50; y += 2)
+        for (int x = 10; x < 150; x += 2)
+            if ((ScreenPixel({origin.x + x, origin.y + y}) & 0xFF) < 0x40)
+                ++dark;
+    EXPECT_GT(dark, 20) << "the word is on the screen";
+
+    const auto command =
+        "xdotool mousemove " + std::to_string(origin.x + 42) + " " + std::to_string(origin.y + 17) + " click 1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_TRUE(RunUntil([] { return !clicks.empty(); })) << "the click never came";
     EXPECT_EQ(clicks[0], (POINT{42, 17}));
     DestroyWindow(window);
 }
