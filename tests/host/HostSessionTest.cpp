@@ -8,6 +8,7 @@
 #include "hostlib/session/CErrorStringService.h"
 #include "hostlib/session/GRUser.h"
 #include "hostlib/session/IPlugIn.h"
+#include "platform/bus/Bus.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/TempFolder.h"
 
@@ -68,6 +69,23 @@ TEST_F(HostSessionTest, ThePlugInRefusesToLoadWithoutAResolver)
 
     const ExpectedAssertions expected{"getAddrProc != nil"};
     EXPECT_THROW(session.LoadPlugIn(*module_), StartupError);
+}
+
+TEST_F(HostSessionTest, APlugInThatRefusedToLoadKeepsNothingOfTheAttempt)
+{
+    static int resolved = 0;
+    {
+        HostSession session(profile_);
+        GRUser::Instance().SetAddrProc([](const char*, const char*, const char*) -> WOQProc { return nullptr; });
+        EXPECT_THROW(session.LoadPlugIn(*module_), StartupError);
+    }
+    HostSession session(profile_);
+    GRUser::Instance().SetAddrProc([](const char* interfaceName, const char* selector, const char* procName) {
+        ++resolved;
+        return bus::ResolveProcAddress(interfaceName, selector, procName);
+    });
+    session.LoadPlugIn(*module_);
+    EXPECT_GT(resolved, 0) << "the second load binds afresh";
 }
 
 TEST_F(HostSessionTest, APersistentObjectSurvivesARestart)
