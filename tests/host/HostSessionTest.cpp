@@ -6,6 +6,7 @@
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/session/CErrorStringService.h"
+#include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/GRUser.h"
 #include "hostlib/session/IPlugIn.h"
 #include "platform/bus/Bus.h"
@@ -19,6 +20,24 @@ namespace {
 constexpr ImplementationID kFrontisErrorStringServiceImpl{91262};
 constexpr auto kCounterBoss = IdFromName<ClassID>("LaunchCounterBoss");
 const BossClass kCounter{kCounterBoss, {kIntegerValueImpl}};
+constexpr auto kEarlyBoss = IdFromName<ClassID>("EarlyServiceBoss");
+constexpr auto kLazyBoss = IdFromName<ClassID>("LazyServiceBoss");
+
+std::vector<std::string> gServiceEvents;
+
+/// Notes its start and its end, by the service it was started for.
+class NotingService : public CZqUnknown<IStartupShutdownService> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void Startup() override { gServiceEvents.push_back("up " + Name()); }
+    void Shutdown() override { gServiceEvents.push_back("down " + Name()); }
+
+private:
+    [[nodiscard]] std::string Name() const { return GetClass(this) == kEarlyBoss ? "early" : "lazy"; }
+};
+
+const BossClass kEarly{kEarlyBoss, {Provides<kStartupShutdownService>(), Implementation<NotingService>()}};
+const BossClass kLazy{kLazyBoss, {Provides<kLazyStartupShutdownService>(), Implementation<NotingService>()}};
 
 class HostSessionTest : public testing::Test {
 protected:
@@ -86,6 +105,17 @@ TEST_F(HostSessionTest, APlugInThatRefusedToLoadKeepsNothingOfTheAttempt)
     });
     session.LoadPlugIn(*module_);
     EXPECT_GT(resolved, 0) << "the second load binds afresh";
+}
+
+TEST_F(HostSessionTest, StartsServicesAndShutsThemDownLastFirstAtTheEnd)
+{
+    gServiceEvents.clear();
+    HostSession session(profile_, gThisModule);
+    session.StartServices(kStartupShutdownService);
+    session.StartServices(kLazyStartupShutdownService);
+    EXPECT_THAT(gServiceEvents, testing::ElementsAre("up early", "up lazy"));
+    EXPECT_EQ(session.End(), kSuccess);
+    EXPECT_THAT(gServiceEvents, testing::ElementsAre("up early", "up lazy", "down lazy", "down early"));
 }
 
 TEST_F(HostSessionTest, APersistentObjectSurvivesARestart)

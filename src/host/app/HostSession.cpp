@@ -46,9 +46,16 @@ HostSession::~HostSession()
     GRUser::Instance().SetAddrProc(nullptr);
 }
 
+void HostSession::StartServices(ServiceID service)
+{
+    services_.push_back(std::make_unique<RunningServices>(service));
+}
+
 ErrorCode HostSession::End()
 {
     ended_ = true;
+    while (!services_.empty())
+        services_.pop_back();
     UnloadPlugIn();
     context_.ReleaseObjects();
     return Save();

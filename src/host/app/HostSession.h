@@ -3,6 +3,7 @@
 #include "host/app/Profile.h"
 #include "hostlib/database/SessionDataBase.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/RunningServices.h"
 
 class IPlugIn;
 class PlugInModule;
@@ -43,6 +44,10 @@ public:
     void LoadPlugIn(PlugInModule& module);
     void UnloadPlugIn();
 
+    /// Starts the providers of a start-up service, such as `kStartupShutdownService`; they are shut down at the end,
+    /// the last started first.
+    void StartServices(ServiceID service);
+
     /// Empty when nobody registered the number.
     [[nodiscard]] std::unique_ptr<LooseImplementation> CreateImplementation(ImplementationID id);
 
@@ -50,12 +55,14 @@ public:
     [[nodiscard]] const SessionDataBase& DataBase() const { return dataBase_; }
     /// Keeps the session's objects for the next run.
     [[nodiscard]] ErrorCode Save();
-    /// Unloads the plug-in, lets go of the session's objects and saves them; answers how the saving went.
+    /// Shuts the services down, unloads the plug-in, lets go of the session's objects and saves them; answers how the
+    /// saving went.
     ErrorCode End();
 
 private:
     ExecutionContext context_;
     SessionDataBase dataBase_;
+    std::vector<std::unique_ptr<RunningServices>> services_;
     IPlugIn* plugIn_ = nullptr;
     bool ended_ = false;
 };

@@ -55,10 +55,12 @@ int Run(const CommandLine& line)
     HostSession session(profile);
     ReportColdStart(session.DataBase());
     session.LoadPlugIn(module);
+    session.StartServices(kStartupShutdownService);
     ReportUnopenedDocuments(line);
 
     const auto display = OpenDisplay(line);
     const MainWindow window;
+    session.StartServices(kLazyStartupShutdownService);
     // Offscreen nobody else can quit, so an absent script is one that quits at once.
     if (!script && display::Clock::IsVirtual())
         script = DriverScript{"(no script)"};
