@@ -30,7 +30,12 @@ class NotingService : public CZqUnknown<IStartupShutdownService> {
 public:
     using CZqUnknown::CZqUnknown;
     void Startup() override { gServiceEvents.push_back("up " + Name()); }
-    void Shutdown() override { gServiceEvents.push_back("down " + Name()); }
+    void Shutdown() override
+    {
+        const bool shuttingDown =
+            GetExecutionContextSession()->QueryApplication()->GetState() == ApplicationState::kShuttingDown;
+        gServiceEvents.push_back("down " + Name() + (shuttingDown ? "" : " too early"));
+    }
 
 private:
     [[nodiscard]] std::string Name() const { return GetClass(this) == kEarlyBoss ? "early" : "lazy"; }
@@ -107,7 +112,7 @@ TEST_F(HostSessionTest, APlugInThatRefusedToLoadKeepsNothingOfTheAttempt)
     EXPECT_GT(resolved, 0) << "the second load binds afresh";
 }
 
-TEST_F(HostSessionTest, StartsServicesAndShutsThemDownLastFirstAtTheEnd)
+TEST_F(HostSessionTest, StartsServicesAndShutsThemDownLastFirstAsTheApplicationEnds)
 {
     gServiceEvents.clear();
     HostSession session(profile_, gThisModule);

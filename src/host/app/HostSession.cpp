@@ -51,9 +51,16 @@ void HostSession::StartServices(ServiceID service)
     services_.push_back(std::make_unique<RunningServices>(service));
 }
 
+void HostSession::SetApplicationState(ApplicationState state)
+{
+    if (const auto application = context_.Session().QueryApplication())
+        application->SetState(state);
+}
+
 ErrorCode HostSession::End()
 {
     ended_ = true;
+    SetApplicationState(ApplicationState::kShuttingDown);
     while (!services_.empty())
         services_.pop_back();
     UnloadPlugIn();

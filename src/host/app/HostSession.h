@@ -48,6 +48,9 @@ public:
     /// the last started first.
     void StartServices(ServiceID service);
 
+    /// What the application is doing, as the plug-in reads it: starting, running, quitting, and shutting down from End.
+    void SetApplicationState(ApplicationState state);
+
     /// Empty when nobody registered the number.
     [[nodiscard]] std::unique_ptr<LooseImplementation> CreateImplementation(ImplementationID id);
 

@@ -68,7 +68,9 @@ int Run(const CommandLine& line)
     if (script)
         driver.emplace(std::move(*script), *display, state, window.Handle());
 
+    session.SetApplicationState(ApplicationState::kRunning);
     const int exitCode = MainLoop::Run();
+    session.SetApplicationState(ApplicationState::kQuitting);
     if (session.End() != kSuccess) {
         std::cerr << "tessary: cannot save the session in " << profile.SessionFile().GetPath().string() << std::endl;
         return 1;
