@@ -1,0 +1,120 @@
+#include "host/app/Driver.h"
+
+#include "host/app/MainLoop.h"
+#include "host/app/ScreenTargets.h"
+#include "platform/lumo/core/Unicode.h"
+#include "platform/windows/Messages.h"
+#include "platform/windows/Windows.h"
+
+#include <iostream>
+
+namespace {
+
+using Verb = DriverStep::Verb;
+
+/// A step that cannot be done, with the reason.
+struct StepFailure {
+    std::string reason;
+};
+
+} // namespace
+
+Driver::Driver(DriverScript script, display::Display& display, const HostState& state, HWND mainWindow)
+    : script_(std::move(script))
+    , display_(display)
+    , injector_(display)
+    , state_(state)
+    , mainWindow_(mainWindow)
+    , hook_([this](auto) { return OnIdle(); })
+{
+}
+
+windows::IdleHook::Answer Driver::OnIdle()
+{
+    // A step that waits runs loops of its own; they settle without the next step.
+    if (inStep_ || quitting_)
+        return windows::IdleHook::Answer::Block;
+    if (next_ == script_.steps.size()) {
+        Quit();
+        return windows::IdleHook::Answer::LookAgain;
+    }
+
+    const DriverStep& step = script_.steps[next_++];
+    inStep_ = true;
+    try {
+        Perform(step);
+    } catch (const StepFailure& failure) {
+        std::cerr << script_.Where(step, failure.reason) << std::endl;
+        failed_ = true;
+        quitting_ = true;
+        PostQuitMessage(1);
+    }
+    inStep_ = false;
+    return windows::IdleHook::Answer::LookAgain;
+}
+
+void Driver::Quit()
+{
+    quitting_ = true;
+    if (IsWindow(mainWindow_))
+        PostMessageW(mainWindow_, WM_CLOSE, 0, 0);
+    else
+        PostQuitMessage(0);
+}
+
+void Driver::Perform(const DriverStep& step)
+{
+    switch (step.verb) {
+    case Verb::Menu:
+        throw StepFailure{"there is no menu item " + step.text};
+    case Verb::Action:
+        throw StepFailure{"there is no action " + std::to_string(step.number)};
+    case Verb::Key: {
+        const auto chord = display::ParseKeyChord(step.text);
+        if (!chord)
+            throw StepFailure{"'" + step.text + "' is not a key"};
+        return injector_.PressChord(*chord);
+    }
+    case Verb::Type:
+        return injector_.Type(lumocore::ToUTF16(step.text));
+    case Verb::Click:
+        return injector_.Click(Resolve(step.targets[0]));
+    case Verb::Move:
+        return injector_.MoveMouse(Resolve(step.targets[0]));
+    case Verb::Drag:
+        injector_.MoveMouse(Resolve(step.targets[0]));
+        injector_.PressButton();
+        injector_.MoveMouse(Resolve(step.targets[1]));
+        return injector_.ReleaseButton();
+    case Verb::Wait:
+        return MainLoop::RunFor(std::chrono::milliseconds(step.number));
+    case Verb::Dump:
+        std::cout << state_.Dump() << std::endl;
+        return;
+    case Verb::Expect:
+        if (const auto mismatch = state_.Check(step.text, step.value))
+            throw StepFailure{*mismatch};
+        return;
+    case Verb::Shot:
+        if (!display_.Screenshot().SavePng(step.text))
+            throw StepFailure{"cannot save the screen to " + step.text};
+        return;
+    case Verb::Quit:
+        return Quit();
+    }
+}
+
+display::Point Driver::Resolve(const DriverTarget& target) const
+{
+    if (const auto* point = std::get_if<display::Point>(&target.where))
+        return *point;
+    if (const auto* widget = std::get_if<DriverTarget::WidgetName>(&target.where)) {
+        if (const auto found = ScreenTargets::FindNode(widget->id))
+            return *found;
+        throw StepFailure{"there is no widget #" + widget->id + " on the screen"};
+    }
+    const std::string& text = std::get<DriverTarget::VisibleText>(target.where).text;
+    if (const auto found = ScreenTargets::FindText(text))
+        return *found;
+    throw StepFailure{"there is no \"" + text + "\" on the screen"};
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "host/app/DriverScript.h"
+#include "host/app/HostState.h"
+#include "platform/display/InputInjector.h"
+#include "platform/windows/IdleHook.h"
+#include "platform/windows/Types.h"
+
+/// Plays a script as a user would: each step is real input, given once the program has settled from the step before,
+/// whichever message loop it is in. The end of the script quits, as its `quit` step does.
+class Driver {
+public:
+    /// `mainWindow` is what `quit` closes.
+    Driver(DriverScript script, display::Display& display, const HostState& state, HWND mainWindow);
+
+    /// Whether a step could not be done, which ended the program.
+    [[nodiscard]] bool Failed() const { return failed_; }
+
+private:
+    windows::IdleHook::Answer OnIdle();
+    /// Throws a StepFailure.
+    void Perform(const DriverStep& step);
+    void Quit();
+
+    [[nodiscard]] display::Point Resolve(const DriverTarget& target) const;
+
+    DriverScript script_;
+    display::Display& display_;
+    display::InputInjector injector_;
+    const HostState& state_;
+    HWND mainWindow_;
+    std::size_t next_ = 0;
+    bool inStep_ = false;
+    bool quitting_ = false;
+    bool failed_ = false;
+    windows::IdleHook hook_;
+};

@@ -1,0 +1,190 @@
+#include "host/app/DriverScript.h"
+
+#include "host/app/StartupError.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+
+namespace {
+
+using Verb = DriverStep::Verb;
+
+const std::map<std::string, Verb, std::less<>> kVerbs{
+    {"menu", Verb::Menu},   {"action", Verb::Action}, {"key", Verb::Key},   {"type", Verb::Type},
+    {"click", Verb::Click}, {"move", Verb::Move},     {"drag", Verb::Drag}, {"wait", Verb::Wait},
+    {"dump", Verb::Dump},   {"expect", Verb::Expect}, {"shot", Verb::Shot}, {"quit", Verb::Quit},
+};
+
+/// Thrown by the readers of one line; the script adds where.
+struct BadStep {
+    std::string reason;
+};
+
+std::string_view Trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+std::optional<std::uint32_t> NumberFrom(std::string_view text)
+{
+    std::uint32_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return number;
+}
+
+std::optional<int> CoordinateFrom(std::string_view text)
+{
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return number;
+}
+
+/// Reads one target from the front of `text`, and leaves the rest there.
+DriverTarget TakeTarget(std::string_view& text)
+{
+    text = Trimmed(text);
+    if (text.starts_with('"')) {
+        const auto close = text.find('"', 1);
+        if (close == std::string_view::npos || close == 1)
+            throw BadStep{"a text target needs its closing quote and some text"};
+        DriverTarget target{DriverTarget::VisibleText{std::string(text.substr(1, close - 1))}};
+        text.remove_prefix(close + 1);
+        return target;
+    }
+
+    const auto end = std::min(text.find_first_of(" \t"), text.size());
+    const std::string_view word = text.substr(0, end);
+    text.remove_prefix(end);
+    if (word.starts_with('#') && word.size() > 1)
+        return {DriverTarget::WidgetName{std::string(word.substr(1))}};
+
+    const auto comma = word.find(',');
+    const auto x = CoordinateFrom(word.substr(0, comma));
+    const auto y = comma == std::string_view::npos ? std::nullopt : CoordinateFrom(word.substr(comma + 1));
+    if (!x || !y)
+        throw BadStep{"'" + std::string(word) + "' is not a target: give X,Y, #widget-id or \"visible text\""};
+    return {display::Point{*x, *y}};
+}
+
+void ReadTargets(DriverStep& step, std::string_view argument, std::size_t count)
+{
+    while (step.targets.size() < count) {
+        if (Trimmed(argument).empty())
+            throw BadStep{count == 1 ? "it needs a target" : "it needs two targets"};
+        step.targets.push_back(TakeTarget(argument));
+    }
+    if (!Trimmed(argument).empty())
+        throw BadStep{"'" + std::string(Trimmed(argument)) + "' is more than it takes"};
+}
+
+void ReadExpectation(DriverStep& step, std::string_view argument)
+{
+    const auto space = argument.find_first_of(" \t");
+    step.text = std::string(argument.substr(0, space));
+    step.value = space == std::string_view::npos ? "" : std::string(Trimmed(argument.substr(space)));
+    if (!step.text.starts_with('/'))
+        throw BadStep{"it needs a JSON pointer, such as /windows/0/title, and a value"};
+    if (step.value.empty() || !nlohmann::json::accept(step.value))
+        throw BadStep{"'" + step.value + "' is not a JSON value (text goes in double quotes)"};
+    try {
+        (void)nlohmann::json::json_pointer(step.text);
+    } catch (const nlohmann::json::exception&) {
+        throw BadStep{"'" + step.text + "' is not a JSON pointer"};
+    }
+}
+
+void ReadArgument(DriverStep& step, std::string_view argument)
+{
+    const bool takesNone = step.verb == Verb::Dump || step.verb == Verb::Quit;
+    if (takesNone != argument.empty())
+        throw BadStep{takesNone ? "it takes nothing after it" : "it needs something after it"};
+
+    switch (step.verb) {
+    case Verb::Action:
+    case Verb::Wait:
+        if (const auto number = NumberFrom(argument))
+            step.number = *number;
+        else
+            throw BadStep{"'" + std::string(argument) + "' is not a whole number"};
+        return;
+    case Verb::Click:
+    case Verb::Move:
+        return ReadTargets(step, argument, 1);
+    case Verb::Drag:
+        return ReadTargets(step, argument, 2);
+    case Verb::Expect:
+        return ReadExpectation(step, argument);
+    default:
+        step.text = std::string(argument);
+    }
+}
+
+DriverStep ReadStep(std::string_view line)
+{
+    const auto space = line.find_first_of(" \t");
+    const std::string_view word = line.substr(0, space);
+    const auto verb = kVerbs.find(word);
+    if (verb == kVerbs.end())
+        throw BadStep{"'" + std::string(word) + "' is not a step"};
+
+    DriverStep step;
+    step.verb = verb->second;
+    // `type` keeps its spaces; every other step trims them.
+    const std::string_view rest = space == std::string_view::npos ? "" : line.substr(space + 1);
+    ReadArgument(step, step.verb == Verb::Type ? rest : Trimmed(rest));
+    return step;
+}
+
+} // namespace
+
+DriverScript DriverScript::Read(std::istream& input, std::string name)
+{
+    DriverScript script{std::move(name)};
+    std::string line;
+    for (int number = 1; std::getline(input, line); ++number) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const std::string_view step = Trimmed(line);
+        if (step.empty() || step.starts_with('#'))
+            continue;
+        try {
+            script.steps.push_back(ReadStep(line.substr(line.find_first_not_of(" \t"))));
+            script.steps.back().line = number;
+        } catch (const BadStep& bad) {
+            throw ScriptError(script.name + ':' + std::to_string(number) + ": " + bad.reason);
+        }
+    }
+    return script;
+}
+
+DriverScript DriverScript::ReadFile(const std::string& file)
+{
+    if (file == "-")
+        return Read(std::cin, "stdin");
+    // A folder opens like a file, and reads as an empty script.
+    std::error_code error;
+    std::ifstream input(file);
+    if (!input || std::filesystem::is_directory(file, error))
+        throw StartupError("cannot read the script " + file);
+    DriverScript script = Read(input, file);
+    if (input.bad())
+        throw StartupError("cannot read the script " + file);
+    return script;
+}
+
+std::string DriverScript::Where(const DriverStep& step, const std::string& reason) const
+{
+    return name + ':' + std::to_string(step.line) + ": " + reason;
+}

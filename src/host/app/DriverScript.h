@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/display/Geometry.h"
+
+#include <iosfwd>
+#include <string>
+#include <variant>
+#include <vector>
+
+/// Where a mouse step goes: a point on the screen, `#widget-id` or `"visible text"`.
+struct DriverTarget {
+    struct WidgetName {
+        std::string id;
+    };
+    struct VisibleText {
+        std::string text;
+    };
+    std::variant<display::Point, WidgetName, VisibleText> where;
+};
+
+/// One line of a script. Which fields are filled depends on the verb.
+struct DriverStep {
+    enum class Verb { Menu, Action, Key, Type, Click, Move, Drag, Wait, Dump, Expect, Shot, Quit };
+
+    int line = 0;
+    Verb verb = Verb::Quit;
+    std::string text;         ///< The menu path, chord, text, JSON pointer or file.
+    std::string value;        ///< What `expect` compares with, as JSON.
+    std::uint32_t number = 0; ///< The action, or the milliseconds to wait.
+    std::vector<DriverTarget> targets;
+};
+
+/// A script for the driver: one step a line; blank lines and those that start with `#` are skipped.
+struct DriverScript {
+    std::string name; ///< As the messages name it.
+    std::vector<DriverStep> steps;
+
+    /// Throws a ScriptError "NAME:LINE: reason" at the first line that is not a step, before anything runs.
+    [[nodiscard]] static DriverScript Read(std::istream& input, std::string name);
+    /// "-" reads standard input.
+    [[nodiscard]] static DriverScript ReadFile(const std::string& file);
+
+    /// The message of a step that cannot be done.
+    [[nodiscard]] std::string Where(const DriverStep& step, const std::string& reason) const;
+};

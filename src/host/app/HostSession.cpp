@@ -1,0 +1,99 @@
+#include "host/app/HostSession.h"
+
+#include "host/app/PlugInModule.h"
+#include "host/app/StartupError.h"
+#include "hostlib/base/FileUtils.h"
+#include "hostlib/object_model/ObjectModel.h"
+#include "hostlib/session/GRUser.h"
+#include "hostlib/session/IPlugIn.h"
+#include "platform/bus/Bus.h"
+
+namespace {
+
+constexpr auto kLooseImplementationBoss = IdFromName<ClassID>("LooseImplementationBoss");
+const BossClass kLooseImplementation{kLooseImplementationBoss, {}};
+
+} // namespace
+
+LooseImplementation::LooseImplementation(InterfacePtr<IControllingUnknown> boss, const ImplementationFactory& factory)
+    : boss_(std::move(boss))
+    , factory_(factory)
+    , object_(factory.create(boss_.get()))
+{
+}
+
+LooseImplementation::~LooseImplementation()
+{
+    factory_.destroy(object_);
+}
+
+HostSession::HostSession(const Profile& profile, const ModuleRecords& caller)
+    : context_(caller)
+    , dataBase_(profile.SessionFile())
+{
+    FileUtils::SetProfileFolder(TyFile(profile.Folder()));
+    // The host's own classes, which a test's records would otherwise stand in for.
+    if (&caller != &gThisModule)
+        context_.Model().RegisterModule(kHostPluginID, gThisModule);
+    context_.SetSingletonSource([this](ClassID bossClass) { return dataBase_.QuerySingleton(bossClass); });
+    GRUser::Instance().SetAddrProc(bus::ResolveProcAddress);
+}
+
+HostSession::~HostSession()
+{
+    if (!ended_)
+        End();
+    GRUser::Instance().SetAddrProc(nullptr);
+}
+
+void HostSession::StartServices(ServiceID service)
+{
+    services_.push_back(std::make_unique<RunningServices>(service));
+}
+
+void HostSession::SetApplicationState(ApplicationState state)
+{
+    if (const auto application = context_.Session().QueryApplication())
+        application->SetState(state);
+}
+
+ErrorCode HostSession::End()
+{
+    ended_ = true;
+    SetApplicationState(ApplicationState::kShuttingDown);
+    while (!services_.empty())
+        services_.pop_back();
+    UnloadPlugIn();
+    context_.ReleaseObjects();
+    return Save();
+}
+
+void HostSession::LoadPlugIn(PlugInModule& module)
+{
+    IPlugIn& plugIn = module.PlugIn();
+    plugIn.SetPluginId(kFrontisPluginID);
+    if (!plugIn.Load(&context_.Session()))
+        throw StartupError("the plug-in module " + module.File().string() + " refused to load");
+    plugIn_ = &plugIn;
+    plugIn.LoadFactories(kFrontisPluginID, &context_.Session());
+    plugIn.OnAllFactoriesLoaded();
+}
+
+void HostSession::UnloadPlugIn()
+{
+    if (auto* plugIn = std::exchange(plugIn_, nullptr))
+        plugIn->Unload();
+}
+
+std::unique_ptr<LooseImplementation> HostSession::CreateImplementation(ImplementationID id)
+{
+    const ImplementationFactory* factory = context_.Model().FindFactory(id);
+    if (!factory)
+        return nullptr;
+    return std::make_unique<LooseImplementation>(context_.Model().CreateBoss(kLooseImplementationBoss), *factory);
+}
+
+ErrorCode HostSession::Save()
+{
+    return dataBase_.Save();
+}

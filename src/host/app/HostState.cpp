@@ -1,0 +1,95 @@
+#include "host/app/HostState.h"
+
+#include "platform/lumo/core/Unicode.h"
+#include "platform/windows/Windows.h"
+
+#include <nlohmann/json.hpp>
+
+#include <iostream>
+
+namespace {
+
+using nlohmann::json;
+
+std::string TitleOf(HWND window)
+{
+    std::u16string title(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, u'\0');
+    title.resize(static_cast<std::size_t>(GetWindowTextW(window, title.data(), static_cast<int>(title.size()))));
+    return lumocore::ToUTF8(title);
+}
+
+/// A window is modal while the window that owns it takes no input.
+bool IsModal(HWND window)
+{
+    const HWND owner = GetWindow(window, GW_OWNER);
+    return owner && !IsWindowEnabled(owner);
+}
+
+json WindowsOnScreen()
+{
+    json windows = json::array();
+    EnumWindows(
+        [](HWND window, LPARAM list) -> BOOL {
+            if (!IsWindowVisible(window))
+                return TRUE;
+            RECT rect{};
+            GetWindowRect(window, &rect);
+            reinterpret_cast<json*>(list)->push_back({
+                {"title", TitleOf(window)},
+                {"modal", IsModal(window)},
+                {"bounds", {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top}},
+            });
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+} // namespace
+
+HostState::HostState()
+    : listener_([this](const lumocore::debug::Assertion& assertion) {
+        // They stay where the user sees them, too.
+        std::cerr << assertion.file << ':' << assertion.line << ": " << assertion.text << std::endl;
+        const std::lock_guard lock(mutex_);
+        assertions_.push_back(assertion.text);
+    })
+{
+}
+
+std::vector<std::string> HostState::Assertions() const
+{
+    const std::lock_guard lock(mutex_);
+    return assertions_;
+}
+
+namespace {
+
+json Snapshot(const std::vector<std::string>& assertions)
+{
+    // The plug-in adds menus, panels, documents, the selection, the tool and the workspace as they come to exist.
+    return {
+        {"windows", WindowsOnScreen()}, {"menus", json::array()}, {"panels", json::array()},
+        {"documents", json::array()},   {"selection", 0},         {"tool", nullptr},
+        {"workspace", nullptr},         {"usage", json::array()}, {"assertions", assertions},
+    };
+}
+
+} // namespace
+
+std::string HostState::Dump() const
+{
+    return Snapshot(Assertions()).dump();
+}
+
+std::optional<std::string> HostState::Check(const std::string& pointer, const std::string& value) const
+{
+    const json state = Snapshot(Assertions());
+    const json::json_pointer at(pointer);
+    if (!state.contains(at))
+        return "the state has nothing at " + pointer;
+    const json expected = json::parse(value);
+    if (state[at] != expected)
+        return "the state has " + state[at].dump() + " at " + pointer + ", not " + expected.dump();
+    return std::nullopt;
+}

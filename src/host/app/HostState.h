@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/lumo/core/Assertions.h"
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// The state of the running program as the driver's `dump` prints it and `expect` reads it: its windows, menus,
+/// panels, documents, selection, tool, workspace, usage and the assertions reported while it lives. What does not
+/// exist yet is an empty list or null, never a made-up value.
+class HostState {
+public:
+    HostState();
+
+    /// One line of JSON.
+    [[nodiscard]] std::string Dump() const;
+    /// Why the state does not hold `value` (JSON) at `pointer`; none when it does.
+    [[nodiscard]] std::optional<std::string> Check(const std::string& pointer, const std::string& value) const;
+
+    [[nodiscard]] std::vector<std::string> Assertions() const;
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> assertions_;
+    lumocore::debug::AssertionListener listener_;
+};

@@ -1,0 +1,67 @@
+#include "host/app/MainLoop.h"
+
+#include "hostlib/idle/IIdleTaskManager.h"
+#include "hostlib/session/ISession.h"
+#include "platform/windows/Messages.h"
+
+#include <algorithm>
+
+namespace {
+
+/// False when WM_QUIT came; `keepQuit` leaves it for the loop that waits for it.
+bool DispatchAvailable(MSG& message, bool keepQuit)
+{
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            if (keepQuit)
+                PostQuitMessage(static_cast<int>(message.wParam));
+            return false;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return true;
+}
+
+bool IsMessageWaiting()
+{
+    MSG message;
+    return PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
+}
+
+/// Answers how long the loop may sleep before a task is due.
+DWORD RunIdleTasks()
+{
+    const auto tasks = FromSession<IIdleTaskManager>();
+    return tasks ? tasks->RunIdleTasks(IsMessageWaiting) : INFINITE;
+}
+
+void WaitForMessages(DWORD milliseconds)
+{
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, milliseconds, QS_ALLINPUT);
+}
+
+} // namespace
+
+int MainLoop::Run()
+{
+    MSG message{};
+    while (DispatchAvailable(message, false))
+        WaitForMessages(RunIdleTasks());
+    return static_cast<int>(message.wParam);
+}
+
+void MainLoop::RunFor(display::Clock::duration time)
+{
+    using display::Clock;
+    const auto end = Clock::now() + time;
+    MSG message{};
+    while (DispatchAvailable(message, true)) {
+        const DWORD due = RunIdleTasks();
+        const auto now = Clock::now();
+        if (now >= end)
+            return;
+        const auto left = static_cast<DWORD>(std::chrono::ceil<Clock::duration>(end - now).count());
+        WaitForMessages(std::min(left, due));
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/display/Clock.h"
+
+/// The main thread's loop: the messages first, and the session's idle tasks whenever none is waiting, so that
+/// periodic work runs in every wait of the program and of its driver.
+namespace MainLoop {
+
+/// Until WM_QUIT; answers its exit code.
+int Run();
+/// While `time` passes, virtual or real, or until WM_QUIT, which stays in the queue for Run.
+void RunFor(display::Clock::duration time);
+
+} // namespace MainLoop

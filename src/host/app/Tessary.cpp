@@ -1,0 +1,104 @@
+#include "host/app/Tessary.h"
+
+#include "host/app/CommandLine.h"
+#include "host/app/Driver.h"
+#include "host/app/HostSession.h"
+#include "host/app/MainLoop.h"
+#include "host/app/MainWindow.h"
+#include "host/app/PlugInModule.h"
+#include "host/app/StartupError.h"
+#include "host/app/Version.h"
+#include "platform/display/DesktopDisplay.h"
+#include "platform/display/OffscreenDisplay.h"
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+std::unique_ptr<display::Display> OpenDisplay(const CommandLine& line)
+{
+    const char* desktop = std::getenv("DISPLAY");
+    if (line.headless || !desktop || !*desktop)
+        return std::make_unique<display::OffscreenDisplay>(line.scale.value_or(1));
+    try {
+        return display::OpenDesktopDisplay(line.scale);
+    } catch (const std::runtime_error& error) {
+        throw StartupError(std::string(error.what()) + " (tessary --headless draws offscreen)");
+    }
+}
+
+void ReportColdStart(const SessionDataBase& dataBase)
+{
+    if (const auto& setAside = dataBase.GetSetAsideFile())
+        std::cerr << "tessary: the session file was damaged; it is kept as " << setAside->GetPath().string()
+                  << " and Tessary starts afresh" << std::endl;
+}
+
+// Until the host has documents, it says so rather than drop what the user asked for.
+void ReportUnopenedDocuments(const CommandLine& line)
+{
+    for (const auto& document : line.documents)
+        std::cerr << "tessary: " << document << ": this build opens no documents yet" << std::endl;
+}
+
+int Run(const CommandLine& line)
+{
+    // Read first, so that a broken script changes nothing.
+    std::optional<DriverScript> script;
+    if (line.drive)
+        script = DriverScript::ReadFile(*line.drive);
+
+    const Profile profile(line.profile.value_or(Profile::DefaultFolder()));
+    PlugInModule module(PlugInModule::DefaultFile());
+    HostState state;
+    HostSession session(profile);
+    ReportColdStart(session.DataBase());
+    session.LoadPlugIn(module);
+    session.StartServices(kStartupShutdownService);
+    ReportUnopenedDocuments(line);
+
+    const auto display = OpenDisplay(line);
+    const MainWindow window;
+    session.StartServices(kLazyStartupShutdownService);
+    // Offscreen nobody else can quit, so an absent script is one that quits at once.
+    if (!script && display::Clock::IsVirtual())
+        script = DriverScript{"(no script)"};
+    std::optional<Driver> driver;
+    if (script)
+        driver.emplace(std::move(*script), *display, state, window.Handle());
+
+    session.SetApplicationState(ApplicationState::kRunning);
+    const int exitCode = MainLoop::Run();
+    session.SetApplicationState(ApplicationState::kQuitting);
+    if (session.End() != kSuccess) {
+        std::cerr << "tessary: cannot save the session in " << profile.SessionFile().GetPath().string() << std::endl;
+        return 1;
+    }
+    return driver && driver->Failed() ? 1 : exitCode;
+}
+
+} // namespace
+
+int RunTessary(int argc, char** argv)
+{
+    try {
+        const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+        const CommandLine line = ParseCommandLine(arguments);
+        if (line.help) {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (line.version) {
+            std::cout << "tessary " << kTessaryVersion << std::endl;
+            return 0;
+        }
+        return Run(line);
+    } catch (const ScriptError& error) {
+        std::cerr << error.what() << std::endl;
+        return error.ExitCode();
+    } catch (const StartupError& error) {
+        std::cerr << "tessary: " << error.what() << std::endl;
+        return error.ExitCode();
+    }
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+// What happens when the system loads this module: the plug-in learns where it lives.
+
+#include "hostlib/session/WBaseResourceAccess.h"
+
+/// The plug-in's resource state, made on first use so that the order of the module's globals does not matter.
+[[nodiscard]] ResourceFileInfo& PlugInResourceInfo();
+
+/// The path of the module that holds this code; empty if the loader does not know it.
+[[nodiscard]] TyFile ThisModuleFile();
