@@ -1,7 +1,5 @@
 #include "hostlib/idle/CIdleTask.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "hostlib/session/IEventDispatcher.h"
-#include "hostlib/session/IUsageEventLogger.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/core/Configuration.h"
 #include "platform/windows/Input.h"
@@ -9,6 +7,7 @@
 #include "platform/windows/Synchronization.h"
 #include "plugin/shell/application/MessageWait.h"
 #include "plugin/shell/application/TyOstrelApp.h"
+#include "tests/plugin/shell/application/HostDoubles.h"
 
 #include <gmock/gmock.h>
 
@@ -17,26 +16,6 @@ using display::Clock;
 using testing::ElementsAre;
 
 namespace {
-
-class RecordingUsageLog final : public CZqUnknown<IUsageEventLogger> {
-public:
-    using CZqUnknown::CZqUnknown;
-
-    bool IsEnabled() const override { return true; }
-    void LogEvent(std::string_view, std::string_view, std::string_view value) override { values.emplace_back(value); }
-
-    static inline std::vector<std::string> values;
-};
-
-class RecordingDispatcher final : public CZqUnknown<IEventDispatcher> {
-public:
-    using CZqUnknown::CZqUnknown;
-
-    void Run() override { }
-    void DispatchEvent(const LmEvent& event) override { types.push_back(event.type); }
-
-    static inline std::vector<LmEvent::Type> types;
-};
 
 /// Does each step of a timeline when its time has come, as an idle task of the loop.
 class Timeline final : public CIdleTask {
@@ -70,8 +49,6 @@ private:
 
 constexpr auto kTimelineBoss = IdFromName<ClassID>("EventLoopTestTimelineBoss");
 const BossClass kTimelineClass{kTimelineBoss, {Implementation<Timeline>()}};
-const AddIn kUsageOnSession{kSessionBoss, {Implementation<RecordingUsageLog>()}};
-const AddIn kDispatcherOnApplication{kApplicationBoss, {Implementation<RecordingDispatcher>()}};
 
 /// Counts the references that anyone takes on it.
 class Untouchable final : public IZqUnknown {
@@ -85,11 +62,7 @@ public:
 
 class EventLoopTest : public testing::Test {
 protected:
-    EventLoopTest()
-    {
-        RecordingUsageLog::values.clear();
-        RecordingDispatcher::types.clear();
-    }
+    EventLoopTest() { ClearHostDoubles(); }
 
     void SetInBackground(bool inBackground) { idle_->SetFlag(IIdleTaskManager::kInBackground, inBackground); }
     [[nodiscard]] std::size_t NullEvents() const
