@@ -31,6 +31,9 @@ namespace FeatureFlagStatus {
 inline constexpr std::string_view kCreativeAssistant = "ENABLE_CREATIVE_ASSISTANT";
 inline constexpr std::string_view kEditImageBrio = "ENABLE_EDIT_IMAGE_BRIO";
 inline constexpr std::string_view kEditImageBrioFeedback = "ENABLE_EDIT_IMAGE_BRIO_FEEDBACK";
+inline constexpr std::string_view kHangMonitor = "ENABLE_HANG_MONITOR";
+inline constexpr std::string_view kWindowsErrorRecovery = "ENABLE_WINDOWS_ERROR_RECOVERY";
+inline constexpr std::string_view kImprovedPowerManagement = "ENABLE_IMPROVED_POWER_MANAGEMENT";
 
 inline bool IsCreativeAssistantEnabled()
 {

@@ -9,7 +9,7 @@ class IApplicationDelegate : public IZqUnknown {
 public:
     static constexpr auto kIID = IdFromName<ZqIID>("IApplicationDelegate");
 
-    /// Starts the interface framework and asks the host to run the application (IEventDispatcher::Run); returns when
+    /// Starts the interface framework and asks the host to run the application (IApplicationRun); returns when
     /// the application has quit.
     virtual void RunApplication() = 0;
     /// False when there is no frame.

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <deque>
+#include <utility>
 
 using windows::detail::Find;
 using windows::detail::QueueLock;

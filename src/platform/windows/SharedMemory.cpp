@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <sched.h>
 #include <string>
 #include <sys/mman.h>

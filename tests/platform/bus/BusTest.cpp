@@ -8,6 +8,8 @@
 #include "platform/bus/core/StringAtoms.h"
 #include "tests/support/ExpectedAssertions.h"
 
+#include <utility>
+
 namespace {
 
 using Object = bus::Ref<WOQContainer>;
@@ -40,6 +42,24 @@ TEST(Bus, EveryNameOfEverySuiteResolvesAndNoOtherDoes)
     EXPECT_EQ(bus::ResolveProcAddress("WOQMemoryInterface", "Alloc", "WOQMemAllocProcV2"), nullptr);
     EXPECT_EQ(bus::ResolveProcAddress("WOQMemoryInterface", "Free", "WOQMemAllocProc"), nullptr);
     EXPECT_EQ(bus::ResolveProcAddress(nullptr, "Alloc", "WOQMemAllocProc"), nullptr);
+}
+
+TEST(Bus, EveryMethodOfAnImagePortResolvesForItsSignature)
+{
+    const auto containers = Resolve<WOQContainerProcs>();
+    WOQContainer* raw = nullptr;
+    EXPECT_EQ(Resolve<TQRNewColorSpaceProcs>().NewBaseColorSpace(&raw, TQRColorFamily::kRGB, 0), nullptr);
+    const auto rgb = Object::Adopt(std::exchange(raw, nullptr));
+    EXPECT_EQ(Resolve<TQRNewImageProcs>().NewAlloc(&raw, rgb.Get(), {0, 0, 1, 1}), nullptr);
+    const auto image = Object::Adopt(raw);
+    WOQError* error = nullptr;
+    const auto port = Object::Adopt(Resolve<TQRNewRasterPortProcs>().NewImagePort(image.Get(), &error));
+    ASSERT_NE(port.Get(), nullptr);
+    EXPECT_EQ(error, nullptr);
+
+    const char* signature = containers.GetSignature(port.Get());
+    Resolve<TQRPortMethods>(signature);
+    Resolve<TQRGStatePortMethods>(signature);
 }
 
 TEST(Bus, AClassOverridesItsParentAndCannotBecomeItsOwnAncestor)

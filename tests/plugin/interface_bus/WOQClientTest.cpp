@@ -61,6 +61,13 @@ TEST_F(WOQClient, BindingNeedsEveryNameAndAFailureLeavesItUnbound)
     }
 }
 
+TEST(LazyTerminateList, HoldsEveryListAndHelperOfTheClient)
+{
+    // 16 method lists of single kinds, 9 lists with builders of their own, 5 XML engine helpers and the graphics
+    // manager's colour-conversion keys.
+    EXPECT_EQ(LazyTerminate::ElementCount(), 31u);
+}
+
 TEST_F(WOQClient, ElementsAreInitializedByLevelAndRolledBack)
 {
     UnbindWOQClient();

@@ -4,6 +4,7 @@
 #include "platform/lumo/core/Unicode.h"
 #include "plugin/interface_bus/api/CWOQError.h"
 #include "plugin/interface_bus/xml/HYLTBinInputStreamBase.h"
+#include "plugin/interface_bus/xml/ParseErrors.h"
 #include "tests/support/TempFolder.h"
 
 using namespace lumocore::xml;
@@ -93,6 +94,31 @@ TEST_F(XmlParser, AFaultyDocumentIsNamedAndMappedAndNeverEnds)
             EXPECT_THAT(message_, HasSubstr(name));
             EXPECT_THAT(heard_->text, testing::Not(testing::ContainsRegex("]|throw"))) << name;
         }
+    }
+}
+
+TEST(XmlErrors, EveryEngineNumberIsNamedAndMapped)
+{
+    // Some of these the engine never reports for a document of the framework's; their results hold all the same.
+    const std::tuple<std::uint32_t, int, const char*> cases[]{
+        {0, 13, "XML_ERROR_NONE"},
+        {1, 13, "XML_ERROR_NO_MEMORY"},
+        {2, 5, "XML_ERROR_SYNTAX"},
+        {7, 8, "XML_ERROR_TAG_MISMATCH"},
+        {8, 7, "XML_ERROR_DUPLICATE_ATTRIBUTE"},
+        {18, 13, "XML_ERROR_UNKNOWN_ENCODING"},
+        {20, 4, "XML_ERROR_UNCLOSED_CDATA_SECTION"},
+        {21, 13, "XML_ERROR_EXTERNAL_ENTITY_HANDLING"},
+        {23, 5, "XML_ERROR_UNEXPECTED_STATE"},
+        {26, 13, "XML_ERROR_CANT_CHANGE_FEATURE_ONCE_PARSING"},
+        {27, 3, "XML_ERROR_UNEXPECTED_DOCTYPE_NAME"},
+        {30, 13, "XML_ERROR_NUM_ERROR_MESSAGES"},
+        {31, 13, "XML_ERROR_UNKNOWN"},
+    };
+    for (const auto& [code, result, name] : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(static_cast<int>(ReportParseError(static_cast<YLTError>(code), 3, 9)), result) << code;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "\nERROR: " + std::string(name) + " (3/9)\n") << code;
     }
 }
 

@@ -8,6 +8,8 @@ namespace {
 constexpr std::string_view kHeadless = "AppIsHeadless";
 constexpr std::string_view kClientVersion = "ClientVersion";
 constexpr std::string_view kClientBuildNumber = "ClientBuildNumber";
+constexpr std::string_view kVRNCode = "VRNCode";
+constexpr std::u16string_view kDefaultVRNCode = u"TSRY";
 
 } // namespace
 
@@ -53,6 +55,16 @@ std::u16string GetClientVersion()
 void SetClientBuildNumber(std::u16string buildNumber)
 {
     GetConfiguration().SetEntry(kClientBuildNumber, std::move(buildNumber));
+}
+
+void SetVRNCode(std::u16string code)
+{
+    GetConfiguration().SetEntry(kVRNCode, std::move(code));
+}
+
+std::u16string GetVRNCodeMaybeBeta()
+{
+    return GetConfiguration().GetEntry<std::u16string>(kVRNCode, std::u16string(kDefaultVRNCode));
 }
 
 std::u16string GetClientBuildNumber()

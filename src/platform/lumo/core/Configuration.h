@@ -40,6 +40,9 @@ void SetClientVersion(std::u16string version);
 [[nodiscard]] std::u16string GetClientVersion();
 void SetClientBuildNumber(std::u16string buildNumber);
 [[nodiscard]] std::u16string GetClientBuildNumber();
+/// The product's code, with the beta mark when this is a beta.
+void SetVRNCode(std::u16string code);
+[[nodiscard]] std::u16string GetVRNCodeMaybeBeta();
 
 } // namespace lumocore::config
 

@@ -39,6 +39,10 @@ Theme::Theme(ThemeKind kind, std::string_view name, const Palette& colors)
     fonts_[static_cast<std::size_t>(FontRole::kSmall)] = {.size = 10};
     fonts_[static_cast<std::size_t>(FontRole::kBody)] = {.size = 12};
     fonts_[static_cast<std::size_t>(FontRole::kHeading)] = {.size = 15, .weight = scrivet::FontWeight::kSemiBold};
+    compactFonts_[static_cast<std::size_t>(FontRole::kSmall)] = {.size = 9};
+    compactFonts_[static_cast<std::size_t>(FontRole::kBody)] = {.size = 10};
+    compactFonts_[static_cast<std::size_t>(FontRole::kHeading)] = {.size = 12,
+                                                                   .weight = scrivet::FontWeight::kSemiBold};
 }
 
 const Theme& Theme::Dark()

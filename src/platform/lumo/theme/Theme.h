@@ -55,6 +55,11 @@ public:
     [[nodiscard]] std::string_view Name() const { return name_; }
     [[nodiscard]] ColorRGBA Color(ColorRole role) const { return colors_[static_cast<std::size_t>(role)]; }
     [[nodiscard]] const scrivet::Font& FontFor(FontRole role) const { return fonts_[static_cast<std::size_t>(role)]; }
+    /// The same face a step smaller, for secondary text where space is short.
+    [[nodiscard]] const scrivet::Font& CompactFontFor(FontRole role) const
+    {
+        return compactFonts_[static_cast<std::size_t>(role)];
+    }
     [[nodiscard]] const Metrics& GetMetrics() const { return metrics_; }
 
     /// Host widgets name their colours by interface-colour number; the numbers with a role here are answered.
@@ -67,6 +72,7 @@ private:
     std::string_view name_;
     std::array<ColorRGBA, kColorRoleCount> colors_;
     std::array<scrivet::Font, kFontRoleCount> fonts_;
+    std::array<scrivet::Font, kFontRoleCount> compactFonts_;
     Metrics metrics_;
 };
 

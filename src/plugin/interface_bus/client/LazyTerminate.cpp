@@ -36,4 +36,9 @@ void LazyTerminate::TerminateAll()
     TerminateUpTo(nullptr);
 }
 
+std::size_t LazyTerminate::ElementCount()
+{
+    return gElements.Count();
+}
+
 } // namespace WOQ_NT_MT

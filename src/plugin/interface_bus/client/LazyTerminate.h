@@ -26,6 +26,8 @@ public:
     /// are terminated.
     [[nodiscard]] static bool InitializeAll();
     static void TerminateAll();
+    /// How many elements there are.
+    [[nodiscard]] static std::size_t ElementCount();
 
 private:
     std::int32_t level_;

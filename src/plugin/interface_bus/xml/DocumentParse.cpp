@@ -40,6 +40,19 @@ DocumentParse::DocumentParse(const YLTExpatProcs& expat, AbstractParseHandler& h
     , document_(expat.ParserCreateNS(nullptr, kNamespaceSeparator), expat.ParserFree)
     , active_(document_.get())
 {
+    expat_.SetUserData(active_, this);
+    expat_.SetReturnNSTriplet(active_, XML_TRUE);
+    expat_.SetStartElementHandler(active_, OnStartElement);
+    expat_.SetEndElementHandler(active_, OnEndElement);
+    expat_.SetCharacterDataHandler(active_, OnCharacterData);
+}
+
+bool DocumentParse::ReadEntitiesFrom(const std::filesystem::path& folder)
+{
+    expat_.SetExternalEntityRefHandler(active_, OnExternalEntity);
+    expat_.SetExternalEntityRefHandlerArg(active_, this);
+    expat_.SetParamEntityParsing(active_, XML_PARAM_ENTITY_PARSING_UNLESS_STANDALONE);
+    return expat_.SetBase(active_, folder.c_str()) == XML_STATUS_OK;
 }
 
 ParseResult DocumentParse::Run(const Feed& feed)
@@ -60,12 +73,6 @@ bool DocumentParse::FeedBytes(std::string_view bytes, bool last)
 
 bool DocumentParse::FeedFile(FileBasedYLTInputStream& file)
 {
-    expat_.SetExternalEntityRefHandler(active_, OnExternalEntity);
-    expat_.SetExternalEntityRefHandlerArg(active_, this);
-    expat_.SetParamEntityParsing(active_, XML_PARAM_ENTITY_PARSING_UNLESS_STANDALONE);
-    if (expat_.SetBase(active_, file.Folder().c_str()) != XML_STATUS_OK)
-        return false;
-
     std::array<char, kBlockSize> block;
     while (const std::size_t count = file.ReadBytes(block)) {
         if (!FeedBytes({block.data(), count}, /*last=*/false))
@@ -76,12 +83,6 @@ bool DocumentParse::FeedFile(FileBasedYLTInputStream& file)
 
 bool DocumentParse::Deliver(const Feed& feed)
 try {
-    expat_.SetUserData(active_, this);
-    expat_.SetReturnNSTriplet(active_, XML_TRUE);
-    expat_.SetStartElementHandler(active_, OnStartElement);
-    expat_.SetEndElementHandler(active_, OnEndElement);
-    expat_.SetCharacterDataHandler(active_, OnCharacterData);
-
     handler_.StartDocument();
     if (!feed(*this))
         return false;
@@ -97,14 +98,16 @@ bool DocumentParse::ReadEntity(const char* context, const char* base, const char
     if (std::error_code ignored; !std::filesystem::is_regular_file(path, ignored))
         return true;
 
-    const auto file = FileBasedYLTInputStream::Open(path);
     const ParserPtr entity(expat_.ExternalEntityParserCreate(active_, context, nullptr), expat_.ParserFree);
-    if (!file || !entity)
+    const auto file = FileBasedYLTInputStream::Open(path);
+    if (!entity || !file)
         return false;
 
+    // The engine gives an entity's parser no base of its own, so the entities that it declares in turn would be
+    // looked for nowhere: they are looked for beside it.
     XML_Parser outer = std::exchange(active_, entity.get());
     bool read = false;
-    Guard(this, [&](DocumentParse&) { read = FeedFile(*file); });
+    Guard(this, [&](DocumentParse&) { read = ReadEntitiesFrom(file->Folder()) && FeedFile(*file); });
     active_ = outer;
     return read;
 }

@@ -3,6 +3,7 @@
 #include "platform/bus/YLTExpatSuite.h"
 #include "platform/lumo/core/DocParser.h"
 
+#include <filesystem>
 #include <functional>
 
 class FileBasedYLTInputStream;
@@ -20,10 +21,12 @@ public:
     DocumentParse(const DocumentParse&) = delete;
     DocumentParse& operator=(const DocumentParse&) = delete;
 
+    /// Lets the document refer to external entities, which are read from files beside `folder`. Call it before `Run`.
+    [[nodiscard]] bool ReadEntitiesFrom(const std::filesystem::path& folder);
+
     [[nodiscard]] ParseResult Run(const Feed& feed);
 
     [[nodiscard]] bool FeedBytes(std::string_view bytes, bool last);
-    /// Also lets the file refer to external entities.
     [[nodiscard]] bool FeedFile(FileBasedYLTInputStream& file);
 
 private:

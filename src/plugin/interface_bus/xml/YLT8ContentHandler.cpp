@@ -8,10 +8,17 @@
 namespace lumocore::xml {
 namespace {
 
-ParseResult ParseDocument(AbstractParseHandler& handler, const DocumentParse::Feed& feed)
+/// A document from a file may refer to external entities beside it; one from memory has nowhere to look for them.
+ParseResult ParseDocument(AbstractParseHandler& handler, const std::filesystem::path* entityFolder,
+                          const DocumentParse::Feed& feed)
 {
     const YLTExpatProcs* expat = GetExpatTable();
-    return expat ? DocumentParse(*expat, handler).Run(feed) : ReportParseError(YLTError::kNone, 0, 0);
+    if (!expat)
+        return ReportParseError(YLTError::kNone, 0, 0);
+
+    DocumentParse parse(*expat, handler);
+    const bool ready = !entityFolder || parse.ReadEntitiesFrom(*entityFolder);
+    return parse.Run([&](DocumentParse& self) { return ready && feed(self); });
 }
 
 } // namespace
@@ -21,12 +28,13 @@ ParseResult YLT8ContentHandler::ParseFile(const std::string& utf8Path)
     const auto file = FileBasedYLTInputStream::Open(utf8Path);
     if (!file)
         return ParseResult::kFailure;
-    return ParseDocument(Handler(), [&](DocumentParse& parse) { return parse.FeedFile(*file); });
+    return ParseDocument(Handler(), &file->Folder(), [&](DocumentParse& parse) { return parse.FeedFile(*file); });
 }
 
 ParseResult YLT8ContentHandler::ParseMemory(std::string_view document)
 {
-    return ParseDocument(Handler(), [&](DocumentParse& parse) { return parse.FeedBytes(document, /*last=*/true); });
+    return ParseDocument(Handler(), nullptr,
+                         [&](DocumentParse& parse) { return parse.FeedBytes(document, /*last=*/true); });
 }
 
 std::unique_ptr<AbstractDocParser> GetParser(std::shared_ptr<AbstractParseHandler> handler)

@@ -11,6 +11,7 @@
 #include "plugin/shell/application/TarnTestWorkspace.h"
 #include "plugin/shell/application/Ty_YLTDocParser.h"
 #include "plugin/shell/application/WorkspaceBorderPanelCreator.h"
+#include "plugin/shell/frame/api/FrameMessageHandler.h"
 
 #include <new>
 

@@ -3,6 +3,7 @@
 #include "platform/lumo/app/App.h"
 #include "platform/windows/Messages.h"
 
+class FrameMessageHandler;
 class IHostApplication;
 
 /// The application object: the framework's application, with the host behind it. It supplies the framework's
@@ -26,6 +27,8 @@ public:
     void BringFrameToFront();
     /// The application container; null until the frame is made.
     [[nodiscard]] HWND GetContainer() const { return container_; }
+    /// The application's handling of a message of the frame, which the frame's own procedure handles after it.
+    LRESULT HandleOSMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     // The event loop.
     int RunMainLoop() override;
@@ -68,6 +71,7 @@ private:
     lumocore::IntrusivePtr<lumocore::utility::RefCountedInterface> sharedState_;
     HWND container_ = nullptr;
     WNDPROC savedFrameProc_ = nullptr;
+    std::unique_ptr<FrameMessageHandler> frameMessages_;
     UINT openFilesMessage_ = 0;
     UINT uriInvocationMessage_ = 0;
 };

@@ -2,15 +2,20 @@
 
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/commands/IHostWorkQueue.h"
+#include "hostlib/diagnostics/MainThreadTimer.h"
+#include "hostlib/events/IEventDispatcher.h"
+#include "hostlib/events/LmEvent.h"
 #include "hostlib/idle/IIdleTaskManager.h"
 #include "hostlib/observers/ISubject.h"
-#include "hostlib/session/IEventDispatcher.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/widgets/IActiveStoryEditorWindow.h"
 #include "platform/display/Clock.h"
+#include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/core/Configuration.h"
 #include "platform/tarn/app/ApplicationContainer.h"
 #include "platform/windows/Hooks.h"
 #include "platform/windows/MessageIds.h"
+#include "platform/windows/Windows.h"
 #include "plugin/shell/application/GlobalErrorReport.h"
 #include "plugin/shell/application/MessageWait.h"
 #include "plugin/shell/application/TyOstrelApp.h"
@@ -27,10 +32,37 @@ constexpr auto kIdleAfter = 300s;
 constexpr ClassID kApplicationActivated{257};
 constexpr ClassID kApplicationDeactivated{258};
 
-void DispatchHostEvent(LmEvent::Type type)
+void DispatchHostEvent(EventType type)
 {
+    LmEvent event(type);
     if (const auto dispatcher = FromApplication<IEventDispatcher>())
-        dispatcher->DispatchEvent(LmEvent{type});
+        dispatcher->DispatchEvent(&event);
+}
+
+/// The story editor that has the user's attention, if any; its presence is expected.
+HWND ActiveStoryEditor()
+{
+    const auto storyEditor = FromSession<IActiveStoryEditorWindow>();
+    ASSERT_MSG(storyEditor, "activeStoryWindow");
+    if (!storyEditor || !storyEditor->HasActiveStoryEditor())
+        return nullptr;
+    return static_cast<HWND>(storyEditor->GetActiveStoryEditor().control);
+}
+
+bool HasActiveStoryEditor()
+{
+    const auto storyEditor = FromSession<IActiveStoryEditorWindow>();
+    ASSERT_MSG(storyEditor, "activeStoryWindow");
+    return storyEditor && storyEditor->HasActiveStoryEditor();
+}
+
+/// While a story editor is active, only paint messages and its own windows' messages go through.
+bool IsHeldBackByStoryEditor(const MSG& message)
+{
+    const HWND editor = ActiveStoryEditor();
+    if (!editor || message.message == WM_PAINT || !message.hwnd)
+        return false;
+    return message.hwnd != editor && !IsChild(editor, message.hwnd) && !IsChild(message.hwnd, editor);
 }
 
 /// Reports the usage events "IdleState" after five inactive minutes, and "ActiveState" at the first pass after them
@@ -103,6 +135,7 @@ int TyOstrelApp::RunMainLoop()
     ActivityTracker activity(display::Clock::now());
     MSG message{};
     for (;;) {
+        MainThreadTimer::UpdateMainThreadTimestamp();
         Drain(services, IsSecondaryQueueBlocked());
 
         message = MSG{};
@@ -115,7 +148,7 @@ int TyOstrelApp::RunMainLoop()
         activity.Note(inactive, display::Clock::now());
 
         if (!gotMessage)
-            DispatchHostEvent(LmEvent::kNullEvent);
+            DispatchHostEvent(EventType::kNull);
         if (!ProcessMessage(message))
             break;
 
@@ -149,6 +182,8 @@ bool TyOstrelApp::ProcessMessage(const MSG& message)
     nalu::app::OSEvent event{message.hwnd, message.message, message.wParam, message.lParam};
     if (!PreEventProcessing(event))
         return true;
+    if (IsHeldBackByStoryEditor(message))
+        return true;
     TranslateMessage(&message);
     DispatchMessageW(&message);
     event = {message.hwnd, message.message, message.wParam, message.lParam};
@@ -165,6 +200,8 @@ bool TyOstrelApp::PreEventProcessing(nalu::app::OSEvent& event)
 
 bool TyOstrelApp::DoQuitRequest()
 {
+    if (HasActiveStoryEditor())
+        return false;
     if (hostApp_) {
         const ApplicationState state = hostApp_->GetState();
         if (state == ApplicationState::kQuitting || state == ApplicationState::kShuttingDown)
@@ -181,7 +218,7 @@ void TyOstrelApp::DoAppActiveStateChanged(bool active)
         idle->SetFlag(IIdleTaskManager::kInBackground, !active);
     if (const InterfacePtr<ISubject> subject{hostApp_})
         subject->Change(active ? kApplicationActivated : kApplicationDeactivated, IHostApplication::kIID);
-    DispatchHostEvent(active ? LmEvent::kApplicationActivated : LmEvent::kApplicationDeactivated);
+    DispatchHostEvent(active ? EventType::kApplicationActivated : EventType::kApplicationDeactivated);
     LogUsageEvent("ActiveStatus", "ActiveStatusFocusGainLoss", active ? "FocusGained" : "FocusLost");
     App::DoAppActiveStateChanged(active);
 }

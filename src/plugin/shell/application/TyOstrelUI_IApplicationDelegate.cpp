@@ -1,8 +1,8 @@
 #include "plugin/shell/application/TyOstrelUI_IApplicationDelegate.h"
 
 #include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/session/IApplicationRun.h"
 #include "hostlib/session/IEnvironment.h"
-#include "hostlib/session/IEventDispatcher.h"
 #include "hostlib/session/ISession.h"
 #include "platform/lumo/app/DocParserFactory.h"
 #include "platform/lumo/app/Locale.h"
@@ -101,8 +101,8 @@ void TyOstrelUI_IApplicationDelegate::RunApplication()
     InitializeFrameworkLocale();
     app_->Initialize(args, u"", false);
 
-    if (const auto dispatcher = FromApplication<IEventDispatcher>())
-        dispatcher->Run();
+    if (const auto run = FromApplication<IApplicationRun>())
+        run->Run();
 
     notifications.NotifyProcessEnd({{nalu::app::kProcessExitStatus, 0}});
 }

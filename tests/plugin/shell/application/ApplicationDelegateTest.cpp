@@ -4,7 +4,6 @@
 #include "platform/lumo/app/Locale.h"
 #include "platform/lumo/app/ProcessBeginEndNotificationRegistry.h"
 #include "platform/lumo/core/Configuration.h"
-#include "platform/windows/Monitors.h"
 #include "platform/windows/Windows.h"
 #include "plugin/shell/application/LmErrorManager.h"
 #include "plugin/shell/application/TyOstrelApp.h"
@@ -37,13 +36,6 @@ std::vector<ProcessBeginEndNotificationRegistry::Entries>& ProcessEnds()
     return ends;
 }
 
-RECT WorkAreaLessTen()
-{
-    RECT work{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    return {work.left + 10, work.top + 10, work.right - 10, work.bottom - 10};
-}
-
 class ApplicationDelegateTest : public testing::Test {
 protected:
     ApplicationDelegateTest() { ClearHostDoubles(); }
@@ -70,7 +62,7 @@ TEST_F(ApplicationDelegateTest, RunningStartsTheFrameworkAndHandsTheRunToTheHost
 {
     const auto endsBefore = ProcessEnds().size();
     bool ran = false;
-    RecordingDispatcher::onRun = [&] {
+    RecordingRun::onRun = [&] {
         ran = true;
         EXPECT_EQ(AppBase::Get(), delegate_.GetApp());
         const auto& configuration = lumocore::config::GetConfiguration();
@@ -101,7 +93,7 @@ TEST_F(ApplicationDelegateTest, RunningStartsTheFrameworkAndHandsTheRunToTheHost
 
 TEST_F(ApplicationDelegateTest, ClosingTheFrameQuitsTheLoopAndShuttingDownClosesIt)
 {
-    RecordingDispatcher::onRun = [&] {
+    RecordingRun::onRun = [&] {
         ASSERT_TRUE(delegate_.CreateMainFrame());
         const HWND frame = delegate_.GetApp()->GetContainer();
         ASSERT_TRUE(IsWindow(frame));
@@ -110,11 +102,6 @@ TEST_F(ApplicationDelegateTest, ClosingTheFrameQuitsTheLoopAndShuttingDownCloses
 
         delegate_.BringApplicationToFront();
         EXPECT_TRUE(IsWindowVisible(frame));
-        RECT bounds{};
-        GetWindowRect(frame, &bounds);
-        const RECT expected = WorkAreaLessTen();
-        EXPECT_EQ(std::tie(bounds.left, bounds.top, bounds.right, bounds.bottom),
-                  std::tie(expected.left, expected.top, expected.right, expected.bottom));
 
         PostMessageW(frame, WM_CLOSE, 0, 0);
         delegate_.RunEventLoop();

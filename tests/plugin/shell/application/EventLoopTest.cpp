@@ -5,6 +5,7 @@
 #include "platform/windows/Input.h"
 #include "platform/windows/MessageIds.h"
 #include "platform/windows/Synchronization.h"
+#include "platform/windows/Windows.h"
 #include "plugin/shell/application/MessageWait.h"
 #include "plugin/shell/application/TyOstrelApp.h"
 #include "tests/plugin/shell/application/HostDoubles.h"
@@ -67,7 +68,7 @@ protected:
     void SetInBackground(bool inBackground) { idle_->SetFlag(IIdleTaskManager::kInBackground, inBackground); }
     [[nodiscard]] std::size_t NullEvents() const
     {
-        return static_cast<std::size_t>(std::ranges::count(RecordingDispatcher::types, LmEvent::kNullEvent));
+        return static_cast<std::size_t>(std::ranges::count(RecordingDispatcher::types, EventType::kNull));
     }
 
     ExecutionContext context_;
@@ -114,6 +115,40 @@ TEST_F(EventLoopTest, AHostObjectInAPrivateMessageIsDroppedUntouched)
     EXPECT_EQ(object.touches, 0);
 }
 
+TEST_F(EventLoopTest, AnActiveStoryEditorHoldsBackOtherWindowsMessagesAndTheQuit)
+{
+    static std::vector<HWND> reached;
+    reached.clear();
+    WNDCLASSW windowClass;
+    windowClass.lpfnWndProc = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message == WM_USER)
+            reached.push_back(window);
+        return DefWindowProcW(window, message, wParam, lParam);
+    };
+    windowClass.lpszClassName = u"EventLoopTestWindow";
+    RegisterClassW(&windowClass);
+    const auto make = [] {
+        return CreateWindowExW(0, u"EventLoopTestWindow", u"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    };
+    const HWND editor = make();
+    const HWND other = make();
+
+    SettableStoryEditor::active = {PaletteRefType::kTabGroup, editor};
+    EXPECT_FALSE(app_.DoQuitRequest());
+    for (const HWND window : {other, editor}) {
+        const MSG message{window, WM_USER, 0, 0};
+        EXPECT_TRUE(app_.ProcessMessage(message));
+    }
+    SettableStoryEditor::active = {};
+    EXPECT_TRUE(app_.ProcessMessage(MSG{other, WM_USER, 0, 0}));
+    EXPECT_TRUE(app_.DoQuitRequest());
+    EXPECT_THAT(reached, ElementsAre(editor, other));
+
+    DestroyWindow(editor);
+    DestroyWindow(other);
+    UnregisterClassW(u"EventLoopTestWindow", nullptr);
+}
+
 TEST_F(EventLoopTest, ActivationMovesTheApplicationToTheForegroundAndBack)
 {
     app_.DoAppActiveStateChanged(false);
@@ -125,7 +160,7 @@ TEST_F(EventLoopTest, ActivationMovesTheApplicationToTheForegroundAndBack)
 
     EXPECT_THAT(RecordingUsageLog::values, ElementsAre("FocusLost", "FocusGained"));
     EXPECT_THAT(RecordingDispatcher::types,
-                ElementsAre(LmEvent::kApplicationDeactivated, LmEvent::kApplicationActivated));
+                ElementsAre(EventType::kApplicationDeactivated, EventType::kApplicationActivated));
 }
 
 TEST_F(EventLoopTest, AQuitFoundAfterTheWaitEndsThePassAtOnce)

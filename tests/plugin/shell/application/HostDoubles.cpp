@@ -4,7 +4,9 @@
 
 namespace {
 
-const AddIn kOnSession{kSessionBoss, {Implementation<RecordingUsageLog>(), Implementation<RecordingEnvironment>()}};
-const AddIn kOnApplication{kApplicationBoss, {Implementation<RecordingDispatcher>()}};
+const AddIn kOnSession{kSessionBoss,
+                       {Implementation<RecordingUsageLog>(), Implementation<RecordingEnvironment>(),
+                        Implementation<SettableStoryEditor>()}};
+const AddIn kOnApplication{kApplicationBoss, {Implementation<RecordingDispatcher>(), Implementation<RecordingRun>()}};
 
 } // namespace

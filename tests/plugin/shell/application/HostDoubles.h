@@ -1,9 +1,11 @@
 #pragma once
 
+#include "hostlib/events/IEventDispatcher.h"
 #include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/session/IApplicationRun.h"
 #include "hostlib/session/IEnvironment.h"
-#include "hostlib/session/IEventDispatcher.h"
 #include "hostlib/session/IUsageEventLogger.h"
+#include "hostlib/widgets/IActiveStoryEditorWindow.h"
 
 #include <functional>
 #include <string>
@@ -22,7 +24,33 @@ public:
     static inline std::vector<std::string> values;
 };
 
+/// Notes the types of the events that it is given; it has no handlers.
 class RecordingDispatcher final : public CZqUnknown<IEventDispatcher> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void Push(IEventHandler*) override { }
+    void Remove(IEventHandler*) override { }
+    IEventHandler* Peek() const override { return nullptr; }
+    std::int32_t Depth() const override { return 0; }
+    void Initialize() override { }
+    void CleanUp() override { }
+    bool DispatchEvent(IEvent* event, EventDispatchState) override
+    {
+        types.push_back(event->GetType());
+        return false;
+    }
+    void AddEventWatcher(IEventWatcher*, EventType) override { }
+    void AddEventWatcher(IEventWatcher*, EventTypeList) override { }
+    void RemoveEventWatcher(IEventWatcher*, EventType) override { }
+    void RemoveEventWatcher(IEventWatcher*, EventTypeList) override { }
+    void StopAllEventWatchers() override { }
+    bool DispatchToEventHandlers(IEvent*) override { return false; }
+
+    static inline std::vector<EventType> types;
+};
+
+class RecordingRun final : public CZqUnknown<IApplicationRun> {
 public:
     using CZqUnknown::CZqUnknown;
 
@@ -31,10 +59,25 @@ public:
         if (onRun)
             onRun();
     }
-    void DispatchEvent(const LmEvent& event) override { types.push_back(event.type); }
 
-    static inline std::vector<LmEvent::Type> types;
     static inline std::function<void()> onRun;
+};
+
+/// A story editor that the test makes active or not.
+class SettableStoryEditor final : public CZqUnknown<IActiveStoryEditorWindow> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void SetActiveStoryEditor(const PaletteRef& window) override { active = window; }
+    const PaletteRef& GetActiveStoryEditor() const override { return active; }
+    void ClearActiveStoryEditor() override { active = {}; }
+    bool HasActiveStoryEditor() const override { return active.IsValid(); }
+    void BeginProgress(bool) override { }
+    void SetProgress(std::int32_t) override { }
+    void EndProgress() override { }
+    void EnableEditorControls() override { }
+
+    static inline PaletteRef active;
 };
 
 class RecordingEnvironment final : public CZqUnknown<IEnvironment> {
@@ -56,6 +99,7 @@ inline void ClearHostDoubles()
 {
     RecordingUsageLog::values.clear();
     RecordingDispatcher::types.clear();
-    RecordingDispatcher::onRun = nullptr;
+    RecordingRun::onRun = nullptr;
+    SettableStoryEditor::active = {};
     RecordingEnvironment::frames.clear();
 }

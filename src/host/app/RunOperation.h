@@ -2,7 +2,7 @@
 
 #include <functional>
 
-/// The host's run operation (IEventDispatcher::Run on the application), which the plug-in's delegate calls once it
+/// The host's run operation (IApplicationRun on the application), which the plug-in's delegate calls once it
 /// has started the interface framework. While a RunOperation lives, Run calls it.
 class RunOperation {
 public:

@@ -1,7 +1,7 @@
-#include "host/app/HostEventDispatcher.h"
+#include "host/app/RunOperation.h"
 
 #include "hostlib/object_model/CZqUnknown.h"
-#include "hostlib/session/IEventDispatcher.h"
+#include "hostlib/session/IApplicationRun.h"
 #include "hostlib/session/IHostApplication.h"
 
 #include <utility>
@@ -10,8 +10,8 @@ namespace {
 
 std::function<void()> gRun;
 
-/// Runs the application as the program has set it up; its events have no watchers yet.
-class HostEventDispatcher final : public CZqUnknown<IEventDispatcher> {
+/// Runs the application as the program has set it up.
+class HostApplicationRun final : public CZqUnknown<IApplicationRun> {
 public:
     using CZqUnknown::CZqUnknown;
 
@@ -20,11 +20,9 @@ public:
         if (const auto run = gRun)
             run();
     }
-
-    void DispatchEvent(const LmEvent& /*event*/) override { }
 };
 
-const AddIn kOnApplication{kApplicationBoss, {Implementation<HostEventDispatcher>()}};
+const AddIn kOnApplication{kApplicationBoss, {Implementation<HostApplicationRun>()}};
 
 } // namespace
 

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "hostlib/base/ZqPoint.h"
+
+#include <cstdint>
+#include <string>
+
+/// The kinds of input and application events that handlers and watchers are offered, by the host's numbers.
+enum class EventType : std::int32_t {
+    kMouseMove = 1,
+    kMouseWheel = 2,
+    kLButtonDn = 4,
+    kMButtonDn = 5,
+    kRButtonDn = 6,
+    kLButtonUp = 7,
+    kMButtonUp = 8,
+    kRButtonUp = 9,
+    kMouseEnter = 10,
+    kMouseExit = 11,
+    kKeyDown = 16,
+    kKeyChar = 17,
+    kKeyUp = 18,
+    kApplicationDeactivated = 22,
+    kApplicationActivated = 23,
+    kWindowActivated = 24,
+    kWindowDeactivated = 25,
+    /// The main loop found no message to process.
+    kNull = 26,
+    /// Kept by the application's own dispatcher: handlers are never offered it.
+    kNotForHandlers = 27,
+};
+
+/// A set of event types: bit n stands for type n.
+enum class EventTypeList : std::uint32_t {};
+
+[[nodiscard]] constexpr EventTypeList ListOf(EventType type)
+{
+    return EventTypeList{1u << static_cast<std::uint32_t>(type)};
+}
+
+[[nodiscard]] constexpr bool Contains(EventTypeList list, EventType type)
+{
+    return (static_cast<std::uint32_t>(list) & static_cast<std::uint32_t>(ListOf(type))) != 0;
+}
+
+/// Every type there is.
+inline constexpr EventTypeList kAllEventTypes{0x0FFFFFFE};
+
+/// One event as handlers and watchers see it. Positions are in the coordinates of the window it came to.
+class IEvent {
+public:
+    virtual ~IEvent() = default;
+
+    [[nodiscard]] virtual EventType GetType() const = 0;
+    [[nodiscard]] virtual ZqPoint GlobalWhere() const = 0;
+    /// The Windows virtual-key number of a key event; 0 for other events.
+    [[nodiscard]] virtual std::int32_t GetVirtualKey() const = 0;
+    [[nodiscard]] virtual bool ShiftKeyDown() const = 0;
+    [[nodiscard]] virtual bool CmdKeyDown() const = 0;
+    [[nodiscard]] virtual bool OptionKeyDown() const = 0;
+    /// What a key-character event types.
+    [[nodiscard]] virtual std::u16string GetChars() const = 0;
+};

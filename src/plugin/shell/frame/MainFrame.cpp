@@ -1,0 +1,32 @@
+#include "plugin/shell/frame/api/MainFrame.h"
+
+#include "hostlib/observers/ISubject.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/window/IWindow.h"
+#include "plugin/shell/frame/api/AppFrameWindowHook.h"
+#include "plugin/shell/frame/api/FrameClipboard.h"
+
+namespace main_frame {
+
+void Adopt(HWND container)
+{
+    if (const auto frame = FromApplication<IWindow>())
+        frame->SetSysWindow(container);
+    app_frame_hook::Install(container);
+    FrameClipboard::Instance().Join(container);
+}
+
+void Release(HWND container)
+{
+    const auto frame = FromApplication<IWindow>();
+    if (frame)
+        BroadcastChange(frame.get(), IWindow::kClosingChange, IWindow::kIID, frame.get());
+    FrameClipboard::Instance().Leave();
+    app_frame_hook::Uninstall(container);
+    if (!frame)
+        return;
+    frame->SetSysWindow(nullptr);
+    BroadcastChange(frame.get(), IWindow::kClosedChange, IWindow::kIID, frame.get());
+}
+
+} // namespace main_frame

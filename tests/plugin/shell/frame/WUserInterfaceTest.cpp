@@ -1,0 +1,127 @@
+#include "FrameFixture.h"
+
+#include "hostlib/streams/MemoryStreams.h"
+#include "hostlib/window/IFrameShowState.h"
+#include "hostlib/window/IMonitorInfo.h"
+#include "hostlib/window/IUserInterface.h"
+#include "hostlib/window/IWindow.h"
+#include "plugin/shell/frame/FrameShowState.h"
+#include "plugin/shell/frame/WUserInterface.h"
+#include "plugin/shell/frame/api/AppFrameWindowHook.h"
+
+namespace {
+
+class WUserInterfaceTest : public FrameFixture {
+protected:
+    WUserInterfaceTest()
+    {
+        window = CreateFrame({300, 300, 700, 600});
+        Application<IWindow>()->SetSysWindow(window);
+    }
+
+    RECT RestoredWith(int32_t showCommand, const RECT& saved)
+    {
+        state->SetShowCommand(showCommand);
+        state->SetFrameBounds(saved);
+        userInterface->OpenAppFrame();
+        userInterface->RestoreAppFrameState();
+        WINDOWPLACEMENT placement;
+        GetWindowPlacement(window, &placement);
+        return placement.rcNormalPosition;
+    }
+
+    InterfacePtr<IUserInterface> userInterface = Application<IUserInterface>();
+    InterfacePtr<IFrameShowState> state = Application<IFrameShowState>();
+    InterfacePtr<IMonitorInfo> monitors = Application<IMonitorInfo>();
+    HWND window = nullptr;
+};
+
+TEST_F(WUserInterfaceTest, OpensTheApplicationsFrame)
+{
+    ASSERT_TRUE(userInterface);
+    IWindow* frame = userInterface->OpenAppFrame();
+    ASSERT_EQ(frame, Application<IWindow>().get());
+    EXPECT_TRUE(frame->IsOpen());
+    EXPECT_EQ(frame->GetWindowType() & IWindow::kKindMask, IWindow::kApplicationFrame);
+}
+
+TEST_F(WUserInterfaceTest, AFirstStartFillsTheMainWorkAreaLessAMargin)
+{
+    EXPECT_EQ(RestoredWith(0, {}), (RECT{10, 10, 1590, 950}));
+    WINDOWPLACEMENT placement;
+    GetWindowPlacement(window, &placement);
+    EXPECT_EQ(placement.showCmd, static_cast<UINT>(SW_HIDE));
+}
+
+TEST_F(WUserInterfaceTest, SavedBoundsComeBackWhereTheyWere)
+{
+    struct Case {
+        const char* what;
+        RECT saved;
+        RECT restored;
+    };
+    const Case cases[] = {
+        {"within the main monitor", {120, 90, 1020, 790}, {120, 90, 1020, 790}},
+        {"within the second monitor", {1700, 50, 2500, 650}, {1700, 50, 2500, 650}},
+        {"over both monitors", {1200, 100, 2000, 700}, {1200, 100, 2000, 700}},
+        {"below the second monitor's work area", {1700, 600, 2500, 1100}, {1610, 10, 2870, 974}},
+        {"on a monitor since unplugged", {3500, 100, 4300, 700}, {10, 10, 1590, 950}},
+    };
+    for (const auto& [what, saved, restored] : cases) {
+        RestoredWith(SW_SHOWNORMAL, saved);
+        RECT bounds{};
+        GetWindowRect(window, &bounds);
+        EXPECT_EQ(bounds, restored) << what;
+    }
+}
+
+TEST_F(WUserInterfaceTest, AMovedFrameComesBackWhereItWasInTheNextRun)
+{
+    userInterface->OpenAppFrame();
+    userInterface->RestoreAppFrameState();
+    app_frame_hook::Install(window);
+    ShowWindow(window, SW_SHOWNORMAL);
+    MoveWindow(window, 1750, 40, 900, 600, TRUE);
+    app_frame_hook::Uninstall(window);
+    MemoryWriteStream saved;
+    static_cast<FrameShowState&>(*state).ReadWrite(saved);
+
+    // The next run: the frame's window is new, and the state comes from the saved session.
+    state->SetFrameBounds({});
+    SetWindowPos(window, nullptr, 0, 0, 300, 200, SWP_NOZORDER);
+    MemoryReadStream next(saved.GetBytes());
+    static_cast<FrameShowState&>(*state).ReadWrite(next);
+    userInterface->RestoreAppFrameState();
+    RECT bounds{};
+    GetWindowRect(window, &bounds);
+    EXPECT_EQ(bounds, (RECT{1750, 40, 2650, 640}));
+}
+
+TEST_F(WUserInterfaceTest, AMaximisedFrameComesBackOnTheMonitorOfItsBounds)
+{
+    SetWindowPos(window, nullptr, 1700, 100, 400, 300, SWP_NOZORDER);
+    EXPECT_EQ(RestoredWith(SW_MAXIMIZE, {1700, 50, 2500, 650}), kSecondWorkArea);
+}
+
+TEST_F(WUserInterfaceTest, MonitorsAnswerForTheirOwnWorkAreas)
+{
+    EXPECT_EQ(monitors->GetMainWorkArea(), kMainWorkArea);
+    EXPECT_EQ(monitors->GetWorkAreaAtPoint({2000, 500}), kSecondWorkArea);
+    // The task bar is no monitor's work area.
+    EXPECT_EQ(monitors->GetWorkAreaAtPoint({2000, 1000}), kMainWorkArea);
+    EXPECT_EQ(monitors->GetWorkAreaForRect({1650, 100, 1700, 200}), kSecondWorkArea);
+    EXPECT_EQ(monitors->GetWorkAreaForRect({5000, 100, 5100, 200}), (RECT{}));
+    EXPECT_EQ(monitors->GetMonitorCount(), 2);
+}
+
+TEST_F(WUserInterfaceTest, TheMinimumDocumentAreaHasAMinimumSize)
+{
+    const RECT area = monitors->GetMinimumDocumentArea();
+    EXPECT_GE(area.right - area.left, 150);
+    EXPECT_GE(area.bottom - area.top, 102);
+    const RECT palettes = monitors->GetPaletteAreaRect();
+    EXPECT_LT(palettes.top, kMainWorkArea.bottom);
+    EXPECT_GT(palettes.top, kMainWorkArea.top);
+}
+
+} // namespace
