@@ -12,6 +12,7 @@
 #include "plugin/shell/application/Ty_YLTDocParser.h"
 #include "plugin/shell/application/WorkspaceBorderPanelCreator.h"
 #include "plugin/shell/frame/api/FrameMessageHandler.h"
+#include "plugin/shell/localization/api/FrontisLocalizer.h"
 
 #include <new>
 
@@ -54,9 +55,7 @@ std::unique_ptr<lumocore::config::ErrorManager> TyOstrelApp::CreateErrorManager(
 
 std::unique_ptr<lumocore::config::Localizer> TyOstrelApp::CreateLocalizer()
 {
-    // The application's localizer, over its dictionary of localized strings, is made here once it exists; until
-    // then the framework shows its own texts.
-    return nullptr;
+    return CreateFrontisLocalizer();
 }
 
 void TyOstrelApp::CreateParserFactory(std::unique_ptr<lumocore::xml::DocParserFactory>& factory)

@@ -11,6 +11,7 @@
 #include "plugin/shell/application/DebugSwitches.h"
 #include "plugin/shell/application/ProductSettings.h"
 #include "plugin/shell/application/TyOstrelApp.h"
+#include "plugin/shell/hang_monitor/api/IHangMonitor.h"
 
 #include <new>
 #include <string>
@@ -132,6 +133,8 @@ void TyOstrelUI_IApplicationDelegate::ShutdownUserInterface()
 
 void TyOstrelUI_IApplicationDelegate::TerminateFramework()
 {
+    // Its thread must end before the module does.
+    tessary::GetHangMonitor().Stop();
     if (app_)
         app_->Terminate();
     lumocore::xml::ResetParserFactory();
@@ -139,8 +142,13 @@ void TyOstrelUI_IApplicationDelegate::TerminateFramework()
 
 void TyOstrelUI_IApplicationDelegate::RunEventLoop()
 {
-    if (app_)
-        app_->RunMainLoop();
+    if (!app_)
+        return;
+    // The application is up: from now on the main thread is watched, and its stack is sent if the system recovers
+    // the process.
+    tessary::GetHangMonitor().Start();
+    tessary::RegisterWindowsErrorRecovery(nullptr);
+    app_->RunMainLoop();
 }
 
 void TyOstrelUI_IApplicationDelegate::EndEventLoop()
