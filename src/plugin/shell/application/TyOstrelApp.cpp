@@ -3,6 +3,7 @@
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/session/IEnvironment.h"
 #include "hostlib/session/ISession.h"
+#include "libs/svgterse/SVGHandler.h"
 #include "platform/lumo/core/Configuration.h"
 #include "platform/lumo/ui/UI_NodeManager.h"
 #include "plugin/shell/application/DebugSwitches.h"
@@ -80,6 +81,7 @@ bool TyOstrelApp::InitApplication(nalu::app::AppInitArgs& args)
 
     auto* nodes = lumoui::ui::UI_NodeManager::Get(true);
     nodes->InstallApplicationActivationChangedFunction([this](bool active) { DoAppActiveStateChanged(active); });
+    nodes->SetSVGHandler(svgterse::SVGHandler::Create());
 
     auto& debug = lumocore::debug::DebugDatabase::Get();
     if (!debug.FindEntry(kAccessibilitySupportEntry))
@@ -92,6 +94,7 @@ void TyOstrelApp::TerminateApplication()
     // The node manager outlives this object.
     if (auto* nodes = lumoui::ui::UI_NodeManager::Get(false))
         nodes->InstallApplicationActivationChangedFunction(nullptr);
+    svgterse::SVGHandler::ClearDocuments();
     OS_AppBase::TerminateApplication();
 }
 
