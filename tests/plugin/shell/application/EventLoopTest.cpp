@@ -2,6 +2,8 @@
 #include "hostlib/session/ExecutionContext.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/core/Configuration.h"
+#include "platform/tarn/app/ApplicationContainer.h"
+#include "platform/windows/Hooks.h"
 #include "platform/windows/Input.h"
 #include "platform/windows/MessageIds.h"
 #include "platform/windows/Synchronization.h"
@@ -147,6 +149,40 @@ TEST_F(EventLoopTest, AnActiveStoryEditorHoldsBackOtherWindowsMessagesAndTheQuit
     DestroyWindow(editor);
     DestroyWindow(other);
     UnregisterClassW(u"EventLoopTestWindow", nullptr);
+}
+
+TEST_F(EventLoopTest, KeysGoToThePaletteLibrarysFilterAndToTheMenuBarWhileItHasTheKeyboard)
+{
+    nalu::app::AppInitArgs args;
+    ASSERT_TRUE(app_.Initialize(args, u"", false));
+    ASSERT_TRUE(app_.CreateMainFrame());
+    const HWND frame = app_.GetContainer();
+    const auto goesOn = [&](UINT message, WPARAM key) {
+        nalu::app::OSEvent event{frame, message, key, 0};
+        return app_.PreEventProcessing(event);
+    };
+
+    EXPECT_TRUE(goesOn(WM_KEYDOWN, 'A'));
+    SendMessageW(frame, WM_ENTERMENULOOP, FALSE, 0);
+    EXPECT_FALSE(goesOn(WM_KEYDOWN, 'A')) << "the menu bar takes it";
+    EXPECT_TRUE(goesOn(WM_KEYUP, 'A'));
+    SendMessageW(frame, WM_EXITMENULOOP, FALSE, 0);
+
+    // A filter of the library's code takes every key but a typed space.
+    static int filtered = 0;
+    filtered = 0;
+    const HHOOK hook = SetWindowsHookExW(
+        WH_MSGFILTER,
+        [](int code, WPARAM, LPARAM) -> LRESULT { return code == TARNGetMessageFilterCode() ? (++filtered, 1) : 0; },
+        nullptr, GetCurrentThreadId());
+    EXPECT_FALSE(goesOn(WM_KEYDOWN, 'A'));
+    EXPECT_TRUE(goesOn(WM_SYSKEYDOWN, 'A')) << "the system's keys still reach the framework";
+    EXPECT_TRUE(goesOn(WM_CHAR, ' '));
+    EXPECT_EQ(filtered, 2);
+    UnhookWindowsHookEx(hook);
+
+    app_.CloseMainFrame();
+    EXPECT_FALSE(IsWindow(frame));
 }
 
 TEST_F(EventLoopTest, ActivationMovesTheApplicationToTheForegroundAndBack)
