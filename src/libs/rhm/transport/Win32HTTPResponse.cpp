@@ -13,6 +13,7 @@
 #include "platform/windows/System.h"
 
 #include <cwctype>
+#include <stdexcept>
 
 namespace CorvaneRHM {
 namespace {
@@ -78,6 +79,18 @@ std::u16string trimWide(std::u16string_view text)
     return std::u16string(text.substr(start, end - start));
 }
 
+// std::stoull, with the texts that callers of getContentLength are told to expect whatever the C++ library says.
+std::uint64_t readLength(const std::string& text)
+{
+    try {
+        return std::stoull(text);
+    } catch (const std::invalid_argument&) {
+        throw std::invalid_argument("invalid stoull argument");
+    } catch (const std::out_of_range&) {
+        throw std::out_of_range("stoull argument out of range");
+    }
+}
+
 } // namespace
 
 Win32HTTPResponse::Win32HTTPResponse(std::shared_ptr<Win32HTTPRequest> request)
@@ -116,7 +129,7 @@ std::uint64_t Win32HTTPResponse::getContentLength() const
     std::lock_guard lock(m_mutex);
     const auto length = getHeader("Content-Length");
     if (length.isValid() && !length.value().empty())
-        return std::stoull(length.value());
+        return readLength(length.value());
     return m_bytesReceived;
 }
 

@@ -12,6 +12,9 @@ namespace winhttp {
 namespace {
 
 constexpr int kLongestWaitMs = 100;
+// After a command or a socket event the next one usually follows within microseconds, sooner than a thread asleep in
+// poll wakes: for this long the loop polls without waiting.
+constexpr auto kBusyPollTime = std::chrono::microseconds(100);
 
 void initialiseCurlOnce()
 {
@@ -26,11 +29,14 @@ struct CurlEngine::State {
     std::mutex mutex;
     std::vector<std::function<void()>> commands;
     bool stopping = false;
+    bool sleeping = false; // in a poll that only a wake-up ends early; a busy loop sees commands by itself
     std::thread thread;
     std::unordered_map<CURL*, EngineClient*> clients;
 
     void run();
-    bool runCommands();
+    bool runCommands(bool& ran);
+    bool startSleeping();
+    void stopSleeping();
     void finishTransfers();
     void tick();
 };
@@ -42,14 +48,25 @@ void CurlEngine::State::run()
     sigemptyset(&pipe);
     sigaddset(&pipe, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+    auto lastEvent = std::chrono::steady_clock::now();
     for (;;) {
-        if (!runCommands())
+        bool ranCommands = false;
+        if (!runCommands(ranCommands))
             break;
         int running = 0;
         curl_multi_perform(multi, &running);
         finishTransfers();
         tick();
-        curl_multi_poll(multi, nullptr, 0, kLongestWaitMs, nullptr);
+        const auto now = std::chrono::steady_clock::now();
+        if (ranCommands)
+            lastEvent = now;
+        const bool sleep = now - lastEvent >= kBusyPollTime && startSleeping();
+        int events = 0;
+        curl_multi_poll(multi, nullptr, 0, sleep ? kLongestWaitMs : 0, &events);
+        if (sleep)
+            stopSleeping();
+        if (events > 0)
+            lastEvent = std::chrono::steady_clock::now();
     }
     for (auto& [easy, client] : clients)
         curl_multi_remove_handle(multi, easy);
@@ -59,7 +76,7 @@ void CurlEngine::State::run()
 }
 
 // Answers false once the engine stops.
-bool CurlEngine::State::runCommands()
+bool CurlEngine::State::runCommands(bool& ran)
 {
     std::vector<std::function<void()>> batch;
     {
@@ -68,11 +85,26 @@ bool CurlEngine::State::runCommands()
         if (stopping && batch.empty())
             return false;
     }
+    ran = !batch.empty();
     for (auto& command : batch) {
         command();
         command = nullptr; // May drop the last reference to the engine's owner.
     }
     return true;
+}
+
+// Answers whether the loop may sleep: not while a command waits for it.
+bool CurlEngine::State::startSleeping()
+{
+    std::lock_guard lock(mutex);
+    sleeping = commands.empty() && !stopping;
+    return sleeping;
+}
+
+void CurlEngine::State::stopSleeping()
+{
+    std::lock_guard lock(mutex);
+    sleeping = false;
 }
 
 void CurlEngine::State::finishTransfers()
@@ -132,7 +164,9 @@ void CurlEngine::post(std::function<void()> command)
     {
         std::lock_guard lock(m_state->mutex);
         m_state->commands.push_back(std::move(command));
-        curl_multi_wakeup(m_state->multi);
+        // A loop that is not asleep runs the command on its next turn; waking it would only slow both threads.
+        if (m_state->sleeping)
+            curl_multi_wakeup(m_state->multi);
     }
 }
 

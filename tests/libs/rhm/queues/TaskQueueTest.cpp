@@ -172,6 +172,30 @@ TEST(ConcurrentQueue, RunsAtMostTenJobsAtOnce)
     EXPECT_EQ(most.load(), 10);
 }
 
+TEST(ConcurrentQueue, AJobDispatchedWhileTheOnlyIdleThreadIsClaimedGetsAThreadOfItsOwn)
+{
+    auto queue = defaultConcurrentQueue(TaskQueuePriority::Default);
+    Latch warmedUp(1);
+    queue->dispatch([&] { warmedUp.arrive(); });
+    ASSERT_TRUE(warmedUp.wait());
+    std::this_thread::sleep_for(20ms); // its thread goes back to waiting for work
+
+    // Both are dispatched before that one thread wakes; the first waits for the second.
+    Latch secondRan(1);
+    Latch done(2);
+    std::atomic<bool> firstSawSecond = false;
+    queue->dispatch([&] {
+        firstSawSecond = secondRan.wait(5s);
+        done.arrive();
+    });
+    queue->dispatch([&] {
+        secondRan.arrive();
+        done.arrive();
+    });
+    ASSERT_TRUE(done.wait(15s));
+    EXPECT_TRUE(firstSawSecond.load());
+}
+
 TEST(ConcurrentQueue, EndsOnItsOwnThreadWhenAJobLetsGoOfIt)
 {
     auto queue = defaultConcurrentQueue(TaskQueuePriority::Low);

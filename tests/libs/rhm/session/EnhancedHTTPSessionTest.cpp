@@ -2,6 +2,8 @@
 
 #include "tests/libs/rhm/support/RecordingLogger.h"
 
+#include <atomic>
+
 using namespace CorvaneRHM;
 
 namespace {
@@ -372,6 +374,44 @@ TEST_F(EnhancedSession, CancellingAnActiveRecordFreesItsSlotAtOnce)
     EXPECT_EQ(outcomes[0]->count(), 0);
     for (std::size_t i = 1; i < 6; ++i)
         EXPECT_EQ(outcomes[i]->count(), 1);
+}
+
+TEST_F(EnhancedSession, ARecordThatFailsOnTheSlotACancelFreedCompletesOutsideTheCancel)
+{
+    EnhancedHTTPSessionSettings settings;
+    settings.maxConcurrentRequests = 1;
+    start(settings);
+    const auto first = make();
+    const auto firstOutcome = invoke(first);
+    ASSERT_NE(attempt(0), nullptr);
+
+    platform->failResultFiles();
+    const auto second = make();
+    second->setResultFile("/nowhere/second");
+    const auto caller = std::this_thread::get_id();
+    std::atomic<bool> cancelling = false;
+    std::atomic<bool> completedInsideCancel = false;
+    Outcome secondOutcome;
+    second->invoke(
+        [&](const std::shared_ptr<HTTPResponse>&, const std::shared_ptr<Error>& error) {
+            completedInsideCancel = cancelling && std::this_thread::get_id() == caller;
+            const std::lock_guard lock(secondOutcome.mutex);
+            secondOutcome.error = error;
+            ++secondOutcome.completions;
+            secondOutcome.done.notify_all();
+        },
+        nullptr);
+    EXPECT_EQ(session->pendingRequestCount(), 1);
+
+    // A client may hold its own lock while it cancels: nothing may complete on that thread meanwhile.
+    cancelling = true;
+    std::dynamic_pointer_cast<HTTPTransferContext>(first)->cancel();
+    cancelling = false;
+    ASSERT_TRUE(secondOutcome.waitForCompletion()) << "the freed slot took the waiting record";
+    EXPECT_FALSE(completedInsideCancel.load());
+    EXPECT_TRUE(isRHMErrorWithCode(secondOutcome.error, 47));
+    EXPECT_EQ(firstOutcome->count(), 0);
+    EXPECT_EQ(session->activeRequestCount(), 0U);
 }
 
 TEST_F(EnhancedSession, ACancelledQueuedRecordIsNeverSent)

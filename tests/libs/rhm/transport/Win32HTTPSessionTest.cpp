@@ -365,6 +365,31 @@ TEST_F(Win32HTTPSessionTest, CountsProgressAndReadsHeadersAndLength)
     EXPECT_EQ(progress.back(), 120000u);
 }
 
+TEST_F(Win32HTTPSessionTest, ReportsAnUnreadableContentLengthWithItsOwnTexts)
+{
+    LoopbackServer server;
+    server.on("/len", [](const ServerRequest& r) {
+        return ServerResponse{200, "OK", {{"Content-Length", r.target.substr(r.target.find('?') + 1)}}, ""};
+    });
+    auto session = sessionFor(server);
+    const auto lengthOf = [&](const std::string& value) {
+        const auto outcome = run(session->request("HEAD", "/len?" + value));
+        if (!outcome.response)
+            throw std::runtime_error("no response: " + errorToString(outcome.error));
+        return outcome.response->getContentLength();
+    };
+    EXPECT_EQ(lengthOf("42"), 42u);
+    const auto failureOf = [&](const std::string& value) {
+        try {
+            lengthOf(value);
+        } catch (const std::logic_error& error) { // invalid_argument and out_of_range both
+            return std::string(error.what());
+        }
+        return std::string("no exception");
+    };
+    EXPECT_EQ(failureOf("99999999999999999999999"), "stoull argument out of range");
+}
+
 TEST_F(Win32HTTPSessionTest, ChecksItsCallersContracts)
 {
     LoopbackServer server;

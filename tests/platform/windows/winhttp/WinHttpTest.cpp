@@ -318,6 +318,8 @@ TEST_F(WinHttpTest, DecompressesGzipOnlyWhenAsked)
     ASSERT_TRUE(WinHttpSetOption(request, WINHTTP_OPTION_DECOMPRESSION, &flags, sizeof flags));
     run(request, decoded);
     EXPECT_EQ(decoded.received, text);
+    // It travelled compressed: asked for, and decoded on the way in.
+    EXPECT_NE(server.requests().back().header("accept-encoding").value_or("").find("gzip"), std::string::npos);
 }
 
 TEST_F(WinHttpTest, ReusesTheConnectionOfTheSession)
@@ -330,6 +332,24 @@ TEST_F(WinHttpTest, ReusesTheConnectionOfTheSession)
         EXPECT_EQ(exchange.received, "a");
     }
     EXPECT_EQ(server.connections(), 1);
+}
+
+// An idle transfer loop sleeps in poll; a request must wake it rather than wait out the poll's 100 ms.
+TEST_F(WinHttpTest, StartsARequestAtOnceWhenTheSessionHasBeenIdle)
+{
+    LoopbackServer server;
+    server.on("/a", [](const ServerRequest&) { return ServerResponse{200, "OK", {}, "a"}; });
+    std::vector<std::chrono::steady_clock::duration> times;
+    for (int i = 0; i < 5; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20)); // long enough for the loop to go to sleep
+        Exchange exchange;
+        const auto start = std::chrono::steady_clock::now();
+        run(open("GET", server.url("/a")), exchange);
+        times.push_back(std::chrono::steady_clock::now() - start);
+        EXPECT_EQ(exchange.received, "a");
+    }
+    std::ranges::sort(times);
+    EXPECT_LT(times[times.size() / 2], std::chrono::milliseconds(40));
 }
 
 TEST_F(WinHttpTest, TimesOutWhenTheServerDoesNotAnswer)
@@ -398,10 +418,20 @@ TEST_F(WinHttpTest, ChecksTheServersCertificate)
     setenv("SSL_CERT_FILE", stranger.pemFile().c_str(), 1);
     Exchange refused;
     run(open("GET", server.url("/secure")), refused);
-    unsetenv("SSL_CERT_FILE");
     EXPECT_EQ(refused.error, ERROR_WINHTTP_SECURE_FAILURE);
     EXPECT_TRUE(refused.saw(WINHTTP_CALLBACK_STATUS_SECURE_FAILURE));
     EXPECT_TRUE(refused.received.empty());
+
+    // A trusted certificate for another name is no better.
+    TestCertificate misnamed(folder.Path(), "misnamed", "DNS:elsewhere.test");
+    LoopbackServer impostor(&misnamed);
+    impostor.on("/secure", [](const ServerRequest&) { return ServerResponse{200, "OK", {}, "secret"}; });
+    setenv("SSL_CERT_FILE", misnamed.pemFile().c_str(), 1);
+    Exchange wrongName;
+    run(open("GET", impostor.url("/secure")), wrongName);
+    unsetenv("SSL_CERT_FILE");
+    EXPECT_EQ(wrongName.error, ERROR_WINHTTP_SECURE_FAILURE);
+    EXPECT_TRUE(wrongName.received.empty());
 }
 
 TEST_F(WinHttpTest, AsksForHttp2AndFallsBackToAServerThatSpeaksOnly1Point1)
@@ -418,6 +448,8 @@ TEST_F(WinHttpTest, AsksForHttp2AndFallsBackToAServerThatSpeaksOnly1Point1)
     run(request, exchange);
     unsetenv("SSL_CERT_FILE");
     EXPECT_EQ(exchange.received, "one point one");
+    const auto offered = server.offeredProtocols();
+    EXPECT_NE(std::ranges::find(offered, "h2"), offered.end());
 }
 
 TEST_F(WinHttpTest, AClosedRequestReportsOnlyItsClosing)

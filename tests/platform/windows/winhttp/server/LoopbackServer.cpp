@@ -93,6 +93,24 @@ struct LoopbackServer::Connection {
     }
 };
 
+// Keeps the protocols that a client offers in its TLS hello and chooses none of them: the server speaks HTTP/1.1.
+int LoopbackServer::noteOfferedProtocols(ssl_st*, const unsigned char**, unsigned char*, const unsigned char* offer,
+                                         unsigned int length, void* self)
+{
+    std::vector<std::string> protocols;
+    for (unsigned int at = 0; at < length;) {
+        const unsigned int size = offer[at++];
+        if (at + size > length)
+            break;
+        protocols.emplace_back(reinterpret_cast<const char*>(offer + at), size);
+        at += size;
+    }
+    auto& server = *static_cast<LoopbackServer*>(self);
+    std::lock_guard lock(server.m_mutex);
+    server.m_offeredProtocols = std::move(protocols);
+    return SSL_TLSEXT_ERR_NOACK;
+}
+
 LoopbackServer::LoopbackServer(const TestCertificate* certificate)
 {
     std::signal(SIGPIPE, SIG_IGN); // a client that hangs up is no reason to end the test
@@ -100,6 +118,7 @@ LoopbackServer::LoopbackServer(const TestCertificate* certificate)
         m_tls = SSL_CTX_new(TLS_server_method());
         SSL_CTX_use_certificate(m_tls, certificate->certificate());
         SSL_CTX_use_PrivateKey(m_tls, certificate->key());
+        SSL_CTX_set_alpn_select_cb(m_tls, &LoopbackServer::noteOfferedProtocols, this);
     }
     m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const int yes = 1;
@@ -147,6 +166,12 @@ std::vector<ServerRequest> LoopbackServer::requests() const
 {
     std::lock_guard lock(m_mutex);
     return m_requests;
+}
+
+std::vector<std::string> LoopbackServer::offeredProtocols() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_offeredProtocols;
 }
 
 void LoopbackServer::acceptLoop()

@@ -15,6 +15,7 @@
 
 class TestCertificate;
 struct ssl_ctx_st;
+struct ssl_st;
 
 /// What the server was sent.
 struct ServerRequest {
@@ -62,6 +63,8 @@ public:
     [[nodiscard]] std::string url(const std::string& path) const;
     [[nodiscard]] std::vector<ServerRequest> requests() const;
     [[nodiscard]] int connections() const { return m_connections; }
+    /// The application protocols ("h2", "http/1.1") that the latest TLS client offered.
+    [[nodiscard]] std::vector<std::string> offeredProtocols() const;
 
 private:
     struct Connection;
@@ -69,6 +72,8 @@ private:
     void serve(int fd, int number);
     bool answer(Connection& connection, const ServerRequest& request);
     bool waitOrStop(int ms);
+    static int noteOfferedProtocols(ssl_st* ssl, const unsigned char** chosen, unsigned char* chosenLength,
+                                    const unsigned char* offer, unsigned int length, void* self);
 
     ssl_ctx_st* m_tls = nullptr;
     int m_listener = -1;
@@ -79,6 +84,7 @@ private:
     std::condition_variable m_stopped;
     std::map<std::string, Handler> m_handlers;
     std::vector<ServerRequest> m_requests;
+    std::vector<std::string> m_offeredProtocols;
     std::vector<int> m_openSockets;
     std::vector<std::thread> m_threads;
     std::thread m_acceptor;

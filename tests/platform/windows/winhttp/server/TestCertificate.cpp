@@ -7,7 +7,8 @@
 #include <cstdio>
 #include <stdexcept>
 
-TestCertificate::TestCertificate(const std::filesystem::path& folder, const std::string& name)
+TestCertificate::TestCertificate(const std::filesystem::path& folder, const std::string& name,
+                                 const std::string& altNames)
     : m_key(EVP_EC_gen("P-256"))
     , m_certificate(X509_new())
     , m_pem(folder / (name + ".pem"))
@@ -28,8 +29,8 @@ TestCertificate::TestCertificate(const std::filesystem::path& folder, const std:
     X509V3_CTX context;
     X509V3_set_ctx_nodb(&context);
     X509V3_set_ctx(&context, m_certificate, m_certificate, nullptr, nullptr, 0);
-    for (const auto& [id, value] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost"},
-                                    std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+    for (const auto& [id, value] :
+         {std::pair{NID_subject_alt_name, altNames.c_str()}, std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
         X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, id, value);
         X509_add_ext(m_certificate, extension, -1);
         X509_EXTENSION_free(extension);

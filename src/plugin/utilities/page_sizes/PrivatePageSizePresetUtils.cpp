@@ -1,0 +1,138 @@
+#include "plugin/utilities/page_sizes/PrivatePageSizePresetUtils.h"
+
+#include "hostlib/base/FileUtils.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/session/IServiceRegistry.h"
+#include "hostlib/widgets/CAlert.h"
+#include "plugin/utilities/page_sizes/PageSizeIDs.h"
+#include "plugin/utilities/page_sizes/PageSizeListBuilder.h"
+#include "plugin/utilities/page_sizes/PageSizePresetFile.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr uint32_t kAllIntents = IPageSizeProviderList::kAllIntents;
+
+bool Suits(uint32_t intent, uint32_t intentMask)
+{
+    return intentMask == kAllIntents || intent == kAllIntents || (intent & intentMask) != 0;
+}
+
+ptrdiff_t PlaceIn(std::span<const ClassID> order, const IPageSizeProviderList* provider)
+{
+    return std::ranges::find(order, GetClass(provider)) - order.begin();
+}
+
+} // namespace
+
+void PrivatePageSizePresetUtils::ReadOnePageSizePresetFile(const TyFile& file, std::vector<ZqString>& names,
+                                                           std::vector<PageSizeListEntry>& entries)
+{
+    // A damaged file lists what could be read of it, and is set aside, not overwritten, when the presets are next
+    // saved.
+    const auto contents = PageSizePresetFile::Read(file);
+    const ClassID ownClass = GetClass(this);
+    const auto& [fileNames, sizes] = contents.presets;
+    for (size_t i = 0; i < fileNames.size(); ++i) {
+        if (fileNames[i].IsEmpty())
+            continue;
+        names.push_back(fileNames[i]);
+        names.back().SetTranslatable(false);
+        entries.push_back({sizes[i], ownClass});
+    }
+}
+
+void PrivatePageSizePresetUtils::FillPageSizeList(std::vector<ZqString>& rows, uint32_t intentMask,
+                                                  std::vector<PageSizeListEntry>& entries,
+                                                  std::span<const ClassID> order)
+{
+    rows.clear();
+    entries.clear();
+    Providers ordered;
+    Providers others;
+    GetPageSizeProviders(ordered, others, order);
+
+    // The user's own presets come from a provider that the order does not name, and so come first.
+    PageSizeListBuilder builder(rows, entries, intentMask);
+    builder.AppendProviderRows(others);
+    builder.AppendProviderRows(ordered);
+    builder.AppendCommandRows();
+}
+
+void PrivatePageSizePresetUtils::GetPageSizeProviders(Providers& ordered, Providers& others,
+                                                      std::span<const ClassID> order)
+{
+    Providers named;
+    for (auto& provider : QueryServices<IPageSizeProviderList>(kPageSizeService)) {
+        const bool inOrder = PlaceIn(order, provider.get()) < std::ssize(order);
+        (inOrder ? named : others).push_back(std::move(provider));
+    }
+    std::ranges::stable_sort(named, {}, [order](const auto& provider) { return PlaceIn(order, provider.get()); });
+    std::ranges::move(named, std::back_inserter(ordered));
+}
+
+void PrivatePageSizePresetUtils::EnsureCustomEntry(std::vector<ZqString>* rows)
+{
+    if (!rows)
+        return;
+    const ZqString custom(kCustomRowKey);
+    if (rows->empty() || rows->back().GetWideString() != custom.GetWideString())
+        rows->push_back(custom);
+}
+
+ErrorCode PrivatePageSizePresetUtils::WritePageSizePresetFile(const TyFile& file, const std::vector<ZqString>& names,
+                                                              const std::vector<ZqPageSize>& sizes)
+{
+    // The presets that a damaged file may still hold are the user's: keep them beside the new file.
+    if (PageSizePresetFile::Read(file).damaged && !FileUtils::SetAside(file))
+        return kFailure;
+    return PageSizePresetFile::Write(file, names, sizes);
+}
+
+IPrivatePageSizePresetUtils::DialogPresets
+PrivatePageSizePresetUtils::CollectDialogPresets(uint32_t intentMask, std::span<const ClassID> order)
+{
+    Providers ordered;
+    Providers others;
+    GetPageSizeProviders(ordered, others, order);
+
+    DialogPresets presets;
+    for (const auto& provider : others) {
+        for (int32_t i = 0, count = provider->GetNumItems(); i < count; ++i) {
+            if (intentMask != kAllIntents && !Suits(provider->GetNthItemIntent(i), intentMask))
+                continue;
+            presets.custom.names.push_back(provider->GetNthItemName(i));
+            presets.custom.sizes.push_back(provider->GetNthItemSize(i));
+        }
+    }
+    for (const auto& provider : ordered)
+        for (int32_t i = 0, count = provider->GetNumItems(); i < count; ++i)
+            presets.builtInNames.push_back(provider->GetNthItemName(i));
+    return presets;
+}
+
+int32_t PrivatePageSizePresetUtils::StoreEditedPresets(const PageSizePresets& presets, ZqReal width, ZqReal height,
+                                                       bool presetEdited, ZqPageSize& pageSize)
+{
+    const TyFile file = GetPresetFile();
+    const bool saved = FileUtils::CreateFolderIfNeeded(FileUtils::GetParentDirectory(file))
+                       && WritePageSizePresetFile(file, presets.names, presets.sizes) == kSuccess;
+    // The size chosen still holds for the document being set up; only the presets are not kept.
+    if (!saved)
+        CAlert::WarningAlert(kPresetsNotSavedKey);
+
+    pageSize = {width, height, {72, 72}};
+    return presetEdited ? 2 : 1;
+}
+
+TyFile PrivatePageSizePresetUtils::GetPresetFile() const
+{
+    TyFile file = FileUtils::GetAppRoamingDataFolder(ZqString(kPageSizesFolderNameKey).Translated());
+    FileUtils::AppendPath(&file, ZqString(kCustomPageSizesFilenameKey).Translated());
+    return file;
+}
+
+REGISTER_IMPLEMENTATION(PrivatePageSizePresetUtils, kPrivatePageSizePresetUtilsImpl);
+
+const AddIn kUtilsPageSizePresets{kUtilsBoss, {kPrivatePageSizePresetUtilsImpl}};
