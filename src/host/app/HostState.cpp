@@ -1,5 +1,6 @@
 #include "host/app/HostState.h"
 
+#include "host/app/UsageLog.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/windows/Windows.h"
 
@@ -65,13 +66,21 @@ std::vector<std::string> HostState::Assertions() const
 
 namespace {
 
+json UsageEvents()
+{
+    json events = json::array();
+    for (const auto& event : UsageLog::Events())
+        events.push_back({{"category", event.category}, {"name", event.name}, {"value", event.value}});
+    return events;
+}
+
 json Snapshot(const std::vector<std::string>& assertions)
 {
     // The plug-in adds menus, panels, documents, the selection, the tool and the workspace as they come to exist.
     return {
         {"windows", WindowsOnScreen()}, {"menus", json::array()}, {"panels", json::array()},
         {"documents", json::array()},   {"selection", 0},         {"tool", nullptr},
-        {"workspace", nullptr},         {"usage", json::array()}, {"assertions", assertions},
+        {"workspace", nullptr},         {"usage", UsageEvents()}, {"assertions", assertions},
     };
 }
 

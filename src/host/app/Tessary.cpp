@@ -2,12 +2,15 @@
 
 #include "host/app/CommandLine.h"
 #include "host/app/Driver.h"
+#include "host/app/HostEnvironment.h"
 #include "host/app/HostSession.h"
 #include "host/app/MainLoop.h"
 #include "host/app/MainWindow.h"
 #include "host/app/PlugInModule.h"
+#include "host/app/RunOperation.h"
 #include "host/app/StartupError.h"
 #include "host/app/Version.h"
+#include "hostlib/session/IApplicationDelegate.h"
 #include "platform/display/DesktopDisplay.h"
 #include "platform/display/OffscreenDisplay.h"
 
@@ -42,6 +45,59 @@ void ReportUnopenedDocuments(const CommandLine& line)
         std::cerr << "tessary: " << document << ": this build opens no documents yet" << std::endl;
 }
 
+struct RunResult {
+    int exitCode = 0;
+    bool driverFailed = false;
+};
+
+// The host's run operation: the delegate makes the frame, starts the interface, shows it and runs its own event loop;
+// the driver plays the script from inside that loop.
+RunResult RunDelegate(IApplicationDelegate& delegate, HostSession& session, display::Display& display,
+                      const HostState& state, std::optional<DriverScript> script)
+{
+    RunResult result;
+    const RunOperation run([&] {
+        if (!delegate.CreateMainFrame()) {
+            std::cerr << "tessary: the main frame cannot be opened" << std::endl;
+            result.exitCode = 1;
+            return;
+        }
+        delegate.StartupUserInterface();
+        session.StartServices(kLazyStartupShutdownService);
+        delegate.BringApplicationToFront();
+        std::optional<Driver> driver;
+        if (script)
+            driver.emplace(std::move(*script), display, state, OpenedFrame());
+
+        session.SetApplicationState(ApplicationState::kRunning);
+        delegate.RunEventLoop();
+        session.SetApplicationState(ApplicationState::kQuitting);
+        result.driverFailed = driver && driver->Failed();
+        driver.reset();
+
+        delegate.ShutdownUserInterface();
+        delegate.TerminateFramework();
+    });
+    delegate.RunApplication();
+    return result;
+}
+
+RunResult RunOwnWindow(HostSession& session, display::Display& display, const HostState& state,
+                       std::optional<DriverScript> script)
+{
+    const MainWindow window;
+    session.StartServices(kLazyStartupShutdownService);
+    std::optional<Driver> driver;
+    if (script)
+        driver.emplace(std::move(*script), display, state, window.Handle());
+
+    session.SetApplicationState(ApplicationState::kRunning);
+    RunResult result;
+    result.exitCode = MainLoop::Run();
+    result.driverFailed = driver && driver->Failed();
+    return result;
+}
+
 int Run(const CommandLine& line)
 {
     // Read first, so that a broken script changes nothing.
@@ -59,23 +115,24 @@ int Run(const CommandLine& line)
     ReportUnopenedDocuments(line);
 
     const auto display = OpenDisplay(line);
-    const MainWindow window;
-    session.StartServices(kLazyStartupShutdownService);
     // Offscreen nobody else can quit, so an absent script is one that quits at once.
     if (!script && display::Clock::IsVirtual())
         script = DriverScript{"(no script)"};
-    std::optional<Driver> driver;
-    if (script)
-        driver.emplace(std::move(*script), *display, state, window.Handle());
 
-    session.SetApplicationState(ApplicationState::kRunning);
-    const int exitCode = MainLoop::Run();
+    // The plug-in's delegate runs the user interface; without one the program shows a window of its own. It goes
+    // before the session ends.
+    RunResult result;
+    if (auto delegate = FromApplication<IApplicationDelegate>()) {
+        result = RunDelegate(*delegate, session, *display, state, std::move(script));
+    } else {
+        result = RunOwnWindow(session, *display, state, std::move(script));
+    }
     session.SetApplicationState(ApplicationState::kQuitting);
     if (session.End() != kSuccess) {
         std::cerr << "tessary: cannot save the session in " << profile.SessionFile().GetPath().string() << std::endl;
         return 1;
     }
-    return driver && driver->Failed() ? 1 : exitCode;
+    return result.driverFailed ? 1 : result.exitCode;
 }
 
 } // namespace

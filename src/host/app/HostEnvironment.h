@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/windows/Types.h"
+
+/// The main frame, as the plug-in last announced it through IEnvironment; null while there is none.
+[[nodiscard]] HWND OpenedFrame();

@@ -1,0 +1,21 @@
+#include "platform/lumo/app/WorkspaceBorderPanel.h"
+
+namespace lumoworkspace::sharedui {
+
+UI_TouchContainer::UI_TouchContainer(std::string name)
+    : name_(std::move(name))
+    , subView_(new lumoui::ui::UI_Node)
+{
+    AddChild(subView_);
+}
+
+WorkspaceBorderPanel::WorkspaceBorderPanel(std::string first, std::string second, std::string tabType,
+                                           std::u16string title)
+    : first_(std::move(first))
+    , second_(std::move(second))
+    , tabType_(std::move(tabType))
+    , title_(std::move(title))
+{
+}
+
+} // namespace lumoworkspace::sharedui

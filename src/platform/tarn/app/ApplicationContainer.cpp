@@ -1,0 +1,184 @@
+#include "platform/tarn/app/ApplicationContainer.h"
+
+#include "platform/lumo/theme/ThemeManager.h"
+#include "platform/windows/MessageIds.h"
+#include "platform/windows/Painting.h"
+#include "platform/windows/Windows.h"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <mutex>
+
+namespace {
+
+constexpr char16_t kClassName[] = u"TARNApplicationContainer";
+constexpr char16_t kDefaultTitle[] = u"Tessary";
+// Above the codes that the system itself passes to message filters.
+constexpr int kMessageFilterCode = 0x5441;
+
+// What the frame keeps; found through the window's user data.
+struct ContainerState {
+    HWND frameworkWindow = nullptr;
+    /// Kept for the desktop's task bar, which on this system shows none.
+    HICON icon = nullptr;
+    bool menuActive = false;
+};
+
+ContainerState* StateOf(HWND container)
+{
+    return reinterpret_cast<ContainerState*>(GetWindowLongPtrW(container, GWLP_USERDATA));
+}
+
+void FitFrameworkWindow(HWND container, const ContainerState& state)
+{
+    if (!state.frameworkWindow || !IsWindow(state.frameworkWindow))
+        return;
+    RECT client{};
+    GetClientRect(container, &client);
+    MoveWindow(state.frameworkWindow, 0, 0, client.right - client.left, client.bottom - client.top, TRUE);
+}
+
+/// What the frame shows where no dock, bar or document covers it: the ground of the current theme.
+void PaintGround(HWND window)
+{
+    PAINTSTRUCT paint;
+    const HDC context = BeginPaint(window, &paint);
+    if (cairo_t* cairo = windows::CairoOf(context)) {
+        const auto ground = lumoui::theme::CurrentTheme().Color(lumoui::theme::ColorRole::kBackground);
+        cairo_set_source_rgba(cairo, ground.red, ground.green, ground.blue, ground.alpha);
+        cairo_paint(cairo);
+    }
+    EndPaint(window, &paint);
+}
+
+LRESULT ContainerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    ContainerState* state = StateOf(window);
+    switch (message) {
+    case WM_PAINT:
+        PaintGround(window);
+        return 0;
+    case WM_SIZE:
+        if (state)
+            FitFrameworkWindow(window, *state);
+        return 0;
+    case WM_ENTERMENULOOP:
+    case WM_EXITMENULOOP:
+        if (state)
+            state->menuActive = message == WM_ENTERMENULOOP;
+        return 0;
+    case WM_NCDESTROY:
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        delete state;
+        return DefWindowProcW(window, message, wParam, lParam);
+    default:
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+bool IsContainer(HWND window)
+{
+    char16_t name[64]{};
+    return window && IsWindow(window) && GetClassNameW(window, name, 64) > 0 && std::u16string_view(name) == kClassName;
+}
+
+void RegisterContainerClass()
+{
+    WNDCLASSW windowClass;
+    if (GetClassInfoW(nullptr, kClassName, &windowClass))
+        return;
+    windowClass.style = CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = ContainerProcedure;
+    windowClass.lpszClassName = kClassName;
+    RegisterClassW(&windowClass);
+}
+
+} // namespace
+
+TARNResult TARNWin32ApplicationContainerCreate(HWND owner, HWND frameworkWindow, HICON icon, const RECT* bounds,
+                                               HWND* container)
+{
+    if (!container)
+        return kTARNBadParameter;
+    *container = nullptr;
+    RegisterContainerClass();
+
+    const int x = bounds ? bounds->left : CW_USEDEFAULT;
+    const int y = bounds ? bounds->top : CW_USEDEFAULT;
+    const int width = bounds ? bounds->right - bounds->left : CW_USEDEFAULT;
+    const int height = bounds ? bounds->bottom - bounds->top : CW_USEDEFAULT;
+    const HWND frame =
+        CreateWindowExW(WS_EX_ACCEPTFILES, kClassName, kDefaultTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, x, y,
+                        width, height, owner, nullptr, nullptr, nullptr);
+    if (!frame)
+        return kTARNCannotCreate;
+
+    auto* state = new ContainerState{frameworkWindow};
+    SetWindowLongPtrW(frame, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
+    if (frameworkWindow && IsWindow(frameworkWindow)) {
+        SetParent(frameworkWindow, frame);
+        FitFrameworkWindow(frame, *state);
+    }
+    if (icon)
+        TARNApplicationContainerChangeIcon(frame, icon);
+    *container = frame;
+    return kTARNNoError;
+}
+
+TARNResult TARNApplicationContainerChangeIcon(HWND container, HICON icon)
+{
+    ContainerState* state = IsContainer(container) ? StateOf(container) : nullptr;
+    if (!state)
+        return kTARNBadParameter;
+    state->icon = icon;
+    return kTARNNoError;
+}
+
+TARNResult TARNApplicationContainerCallDefaultProc(HWND window, WNDPROC defaultProcedure, UINT message, WPARAM wParam,
+                                                   LPARAM lParam, LRESULT* result)
+{
+    if (!IsContainer(window) || !defaultProcedure || !result)
+        return kTARNBadParameter;
+    // The library's own handling first; the rest goes to the caller's procedure.
+    switch (message) {
+    case WM_SIZE:
+    case WM_ENTERMENULOOP:
+    case WM_EXITMENULOOP:
+        *result = ContainerProcedure(window, message, wParam, lParam);
+        return kTARNNoError;
+    default:
+        return kTARNNotHandled;
+    }
+}
+
+TARNResult TARNApplicationContainerChangePreferredBounds(HWND container, float left, float top, float right,
+                                                         float bottom)
+{
+    if (!IsContainer(container) || !(right >= left) || !(bottom >= top))
+        return kTARNBadParameter;
+    const auto x = static_cast<int>(std::lround(left));
+    const auto y = static_cast<int>(std::lround(top));
+    MoveWindow(container, x, y, static_cast<int>(std::lround(right)) - x, static_cast<int>(std::lround(bottom)) - y,
+               TRUE);
+    return kTARNNoError;
+}
+
+int TARNApplicationContainerIsApplicationMenuActive(HWND container)
+{
+    const ContainerState* state = IsContainer(container) ? StateOf(container) : nullptr;
+    return state && state->menuActive ? 1 : 0;
+}
+
+TARNResult TARNWidgetDestroy(HWND container)
+{
+    if (!IsContainer(container))
+        return kTARNBadParameter;
+    DestroyWindow(container);
+    return kTARNNoError;
+}
+
+int TARNGetMessageFilterCode()
+{
+    return kMessageFilterCode;
+}

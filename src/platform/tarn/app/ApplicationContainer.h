@@ -1,0 +1,35 @@
+#pragma once
+
+// The palette library's application container: the main frame of the application, a real top-level window that
+// holds the framework's own window and, later, the library's docks and bars. Every call answers 0 on success.
+
+#include "platform/windows/Rects.h"
+#include "platform/windows/Types.h"
+
+#include <cstdint>
+
+using TARNResult = std::int32_t;
+
+inline constexpr TARNResult kTARNNoError = 0;
+inline constexpr TARNResult kTARNBadParameter = 1;
+inline constexpr TARNResult kTARNCannotCreate = 2;
+inline constexpr TARNResult kTARNNotHandled = 3;
+
+/// Makes the frame, owned by `owner` when that is given, around `frameworkWindow` when that is given. `bounds` are on
+/// the screen; null lets the system place it. The frame is made hidden: showing it is the application's.
+TARNResult TARNWin32ApplicationContainerCreate(HWND owner, HWND frameworkWindow, HICON icon, const RECT* bounds,
+                                               HWND* container);
+TARNResult TARNApplicationContainerChangeIcon(HWND container, HICON icon);
+/// What the library does with a message of the frame that its application did not take; `kTARNNotHandled` leaves it
+/// to `defaultProcedure`, which the caller then calls itself.
+TARNResult TARNApplicationContainerCallDefaultProc(HWND window, WNDPROC defaultProcedure, UINT message, WPARAM wParam,
+                                                   LPARAM lParam, LRESULT* result);
+/// The bounds on the screen that the frame takes when it is next laid out; the frame moves to them at once.
+TARNResult TARNApplicationContainerChangePreferredBounds(HWND container, float left, float top, float right,
+                                                         float bottom);
+/// Non-zero while the frame's menu bar has the keyboard.
+int TARNApplicationContainerIsApplicationMenuActive(HWND container);
+/// Destroys the frame and, with it, the framework window that it holds.
+TARNResult TARNWidgetDestroy(HWND container);
+/// The code that the library's message filter answers to in `CallMsgFilterW`.
+int TARNGetMessageFilterCode();

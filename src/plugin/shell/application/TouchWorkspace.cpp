@@ -1,0 +1,6 @@
+#include "plugin/shell/application/TouchWorkspace.h"
+
+bool IsTouchWorkspaceActive()
+{
+    return false;
+}

@@ -1,0 +1,143 @@
+#include "plugin/shell/application/TyOstrelApp.h"
+
+#include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/session/IEnvironment.h"
+#include "hostlib/session/ISession.h"
+#include "libs/svgterse/SVGHandler.h"
+#include "platform/lumo/core/Configuration.h"
+#include "platform/lumo/ui/UI_NodeManager.h"
+#include "plugin/shell/application/DebugSwitches.h"
+#include "plugin/shell/application/LmErrorManager.h"
+#include "plugin/shell/application/ProductSettings.h"
+#include "plugin/shell/application/TarnTestWorkspace.h"
+#include "plugin/shell/application/Ty_YLTDocParser.h"
+#include "plugin/shell/application/WorkspaceBorderPanelCreator.h"
+#include "plugin/shell/frame/api/FrameMessageHandler.h"
+#include "plugin/shell/localization/api/FrontisLocalizer.h"
+
+#include <new>
+
+namespace {
+
+constexpr char kAccessibilitySupportEntry[] = "lumoui.accessibility_support_enabled";
+
+std::u16string Number(std::int32_t number)
+{
+    const std::string text = std::to_string(number);
+    return {text.begin(), text.end()};
+}
+
+} // namespace
+
+TyOstrelApp::TyOstrelApp(IHostApplication* hostApp)
+    : hostApp_(hostApp)
+{
+    ReadHandOverMessages();
+}
+
+TyOstrelApp::~TyOstrelApp()
+{
+    Terminate();
+}
+
+void TyOstrelApp::ReadHandOverMessages()
+{
+    const auto environment = FromSession<IEnvironment>();
+    if (!environment)
+        return;
+    openFilesMessage_ = environment->GetOpenFilesMessage();
+    uriInvocationMessage_ = environment->GetURIInvocationMessage();
+}
+
+std::unique_ptr<lumocore::config::ErrorManager> TyOstrelApp::CreateErrorManager()
+{
+    return std::unique_ptr<lumocore::config::ErrorManager>(new (std::nothrow) lumocore::config::LmErrorManager);
+}
+
+std::unique_ptr<lumocore::config::Localizer> TyOstrelApp::CreateLocalizer()
+{
+    return CreateFrontisLocalizer();
+}
+
+void TyOstrelApp::CreateParserFactory(std::unique_ptr<lumocore::xml::DocParserFactory>& factory)
+{
+    factory.reset(new (std::nothrow) Ty_YLTDocParser);
+}
+
+lumocore::IntrusivePtr<nalu::workspace::Workspace> TyOstrelApp::CreateWorkspace()
+{
+    return new (std::nothrow) TarnTestWorkspace;
+}
+
+void TyOstrelApp::RegisterTabCreators(nalu::workspace::Workspace& workspace)
+{
+    workspace.RegisterTabCreator(lumocore::MakeRef<Ty::workspace::WorkspaceBorderPanelCreator>());
+}
+
+bool TyOstrelApp::InitApplication(nalu::app::AppInitArgs& args)
+{
+    args.showSplashScreen = false;
+    const bool initialized = OS_AppBase::InitApplication(args);
+
+    auto* nodes = lumoui::ui::UI_NodeManager::Get(true);
+    nodes->InstallApplicationActivationChangedFunction([this](bool active) { DoAppActiveStateChanged(active); });
+    nodes->SetSVGHandler(svgterse::SVGHandler::Create());
+
+    auto& debug = lumocore::debug::DebugDatabase::Get();
+    if (!debug.FindEntry(kAccessibilitySupportEntry))
+        debug.SetEntry(kAccessibilitySupportEntry, kDebugSwitchOn);
+    return initialized;
+}
+
+void TyOstrelApp::TerminateApplication()
+{
+    // The node manager outlives this object.
+    if (auto* nodes = lumoui::ui::UI_NodeManager::Get(false))
+        nodes->InstallApplicationActivationChangedFunction(nullptr);
+    svgterse::SVGHandler::ClearDocuments();
+    OS_AppBase::TerminateApplication();
+}
+
+bool TyOstrelApp::DoMyCommand(std::uint32_t /*command*/)
+{
+    // The framework's commands become the host's actions through its menu manager, which this build lacks.
+    return false;
+}
+
+bool TyOstrelApp::DoMyEnablement(std::uint32_t /*command*/, bool enabled)
+{
+    return enabled;
+}
+
+std::u16string TyOstrelApp::GetAppName() const
+{
+    switch (WLocaleSetting::GetLocale().GetProductFS()) {
+    case ProductFeatureSet::kTessary:
+    case ProductFeatureSet::kAllProducts:
+        return u"Tessary";
+    case ProductFeatureSet::kQuirel:
+        return u"Quirel";
+    default:
+        return u"TessaryServer";
+    }
+}
+
+std::u16string TyOstrelApp::GetAppVersionString() const
+{
+    return Number(ProductSettings::kMajorVersion) + u"." + Number(ProductSettings::kMinorVersion);
+}
+
+std::u16string TyOstrelApp::GetAppMajorVersionString() const
+{
+    return Number(ProductSettings::kMajorVersion) + u".0";
+}
+
+std::u16string TyOstrelApp::GetCompanyName() const
+{
+    return u"Corvane";
+}
+
+std::u16string TyOstrelApp::GetAppBuildString() const
+{
+    return Number(ProductSettings::kBuildNumber);
+}

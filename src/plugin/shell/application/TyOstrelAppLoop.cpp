@@ -1,0 +1,249 @@
+// The application object's event loop, its activation and its keyboard filter.
+
+#include "hostlib/commands/ErrorUtils.h"
+#include "hostlib/commands/IHostWorkQueue.h"
+#include "hostlib/diagnostics/MainThreadTimer.h"
+#include "hostlib/events/IEventDispatcher.h"
+#include "hostlib/events/LmEvent.h"
+#include "hostlib/idle/IIdleTaskManager.h"
+#include "hostlib/observers/ISubject.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/widgets/IActiveStoryEditorWindow.h"
+#include "platform/display/Clock.h"
+#include "platform/lumo/core/Assertions.h"
+#include "platform/lumo/core/Configuration.h"
+#include "platform/tarn/app/ApplicationContainer.h"
+#include "platform/windows/Hooks.h"
+#include "platform/windows/MessageIds.h"
+#include "platform/windows/Windows.h"
+#include "plugin/shell/application/GlobalErrorReport.h"
+#include "plugin/shell/application/MessageWait.h"
+#include "plugin/shell/application/TyOstrelApp.h"
+#include "plugin/shell/application/UsageEvents.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A private message whose lParam is a host object to be run, if the dialog manager knows it.
+constexpr UINT kRunHostObjectMessage = 2997;
+constexpr auto kIdleAfter = 300s;
+
+constexpr ClassID kApplicationActivated{257};
+constexpr ClassID kApplicationDeactivated{258};
+
+void DispatchHostEvent(EventType type)
+{
+    LmEvent event(type);
+    if (const auto dispatcher = FromApplication<IEventDispatcher>())
+        dispatcher->DispatchEvent(&event);
+}
+
+/// The story editor that has the user's attention, if any; its presence is expected.
+HWND ActiveStoryEditor()
+{
+    const auto storyEditor = FromSession<IActiveStoryEditorWindow>();
+    ASSERT_MSG(storyEditor, "activeStoryWindow");
+    if (!storyEditor || !storyEditor->HasActiveStoryEditor())
+        return nullptr;
+    return static_cast<HWND>(storyEditor->GetActiveStoryEditor().control);
+}
+
+bool HasActiveStoryEditor()
+{
+    const auto storyEditor = FromSession<IActiveStoryEditorWindow>();
+    ASSERT_MSG(storyEditor, "activeStoryWindow");
+    return storyEditor && storyEditor->HasActiveStoryEditor();
+}
+
+/// While a story editor is active, only paint messages and its own windows' messages go through.
+bool IsHeldBackByStoryEditor(const MSG& message)
+{
+    const HWND editor = ActiveStoryEditor();
+    if (!editor || message.message == WM_PAINT || !message.hwnd)
+        return false;
+    return message.hwnd != editor && !IsChild(editor, message.hwnd) && !IsChild(message.hwnd, editor);
+}
+
+/// Reports the usage events "IdleState" after five inactive minutes, and "ActiveState" at the first pass after them
+/// in which the user is active again.
+class ActivityTracker {
+public:
+    explicit ActivityTracker(display::Clock::time_point now)
+        : lastActive_(now)
+    {
+    }
+
+    void Note(bool inactive, display::Clock::time_point now)
+    {
+        if (!inactive) {
+            lastActive_ = now;
+            if (std::exchange(idle_, false))
+                LogUsageEvent("ActiveStatus", "ActiveStatusIdleTime", "ActiveState");
+            return;
+        }
+        if (!idle_ && now - lastActive_ >= kIdleAfter) {
+            idle_ = true;
+            LogUsageEvent("ActiveStatus", "ActiveStatusIdleTime", "IdleState");
+        }
+    }
+
+private:
+    display::Clock::time_point lastActive_;
+    bool idle_ = false;
+};
+
+/// The host's services that the loop uses on every pass.
+struct LoopServices {
+    InterfacePtr<IGlobalErrorState> errors = FromSession<IGlobalErrorState>();
+    InterfacePtr<IHostWorkQueue> work = FromSession<IHostWorkQueue>();
+    InterfacePtr<IIdleTaskManager> idle = FromSession<IIdleTaskManager>();
+    WarningAlert alert = ProgramWarningAlert();
+
+    void ReportError() const { ReportGlobalError(errors.get(), alert); }
+};
+
+void Drain(const LoopServices& services, bool secondaryBlocked)
+{
+    if (!services.work)
+        return;
+    do
+        services.ReportError();
+    while (!services.work->ProcessPrimary());
+    if (secondaryBlocked)
+        return;
+    do
+        services.ReportError();
+    while (!services.work->ProcessSecondary());
+}
+
+bool IsKeyboardMessage(UINT message)
+{
+    return message >= WM_KEYDOWN && message <= WM_SYSCHAR;
+}
+
+} // namespace
+
+int TyOstrelApp::RunMainLoop()
+{
+    using lumocore::appstatemanager::State;
+    const LoopServices services;
+    lumocore::appstatemanager::SetState(State::kRunning);
+    const lumocore::appstatemanager::ScSetStateWhenDestroyed finished(State::kEventLoopFinished);
+
+    DWORD timeout = 1;
+    ActivityTracker activity(display::Clock::now());
+    MSG message{};
+    for (;;) {
+        MainThreadTimer::UpdateMainThreadTimestamp();
+        Drain(services, IsSecondaryQueueBlocked());
+
+        message = MSG{};
+        bool gotMessage = false;
+        // A failed wait is tried again at the next pass; WM_QUIT is seen by ProcessMessage.
+        WaitForMessageOrHandles({}, message, nullptr, 0, 0, PM_REMOVE, timeout, gotMessage);
+        services.ReportError();
+
+        const bool inactive = services.idle && (services.idle->GetFlags() & IIdleTaskManager::kInBackground);
+        activity.Note(inactive, display::Clock::now());
+
+        if (!gotMessage)
+            DispatchHostEvent(EventType::kNull);
+        if (!ProcessMessage(message))
+            break;
+
+        services.ReportError();
+        timeout = services.idle ? services.idle->RunIdleTasks(IsUserInputPending) : IIdleTaskManager::kLongestWait;
+    }
+    SaveDefaultWorkSpace();
+    return static_cast<int>(message.wParam);
+}
+
+bool TyOstrelApp::IsSecondaryQueueBlocked() const
+{
+    // The host application has no such query yet: its secondary queue is never held back.
+    return false;
+}
+
+void TyOstrelApp::DrainHostQueues()
+{
+    const LoopServices services;
+    Drain(services, IsSecondaryQueueBlocked());
+}
+
+bool TyOstrelApp::ProcessMessage(const MSG& message)
+{
+    if (message.message == WM_QUIT)
+        return false;
+    // Until the host has a dialog manager to vouch for it, a host object in a message is not trusted, nor touched.
+    if (message.message == kRunHostObjectMessage)
+        return true;
+
+    nalu::app::OSEvent event{message.hwnd, message.message, message.wParam, message.lParam};
+    if (!PreEventProcessing(event))
+        return true;
+    if (IsHeldBackByStoryEditor(message))
+        return true;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+    event = {message.hwnd, message.message, message.wParam, message.lParam};
+    PostEventProcessing(event);
+    return true;
+}
+
+bool TyOstrelApp::PreEventProcessing(nalu::app::OSEvent& event)
+{
+    if (IsKeyboardMessage(event.message) && !PreTranslateKeyboard(event))
+        return false;
+    return App::PreEventProcessing(event);
+}
+
+bool TyOstrelApp::DoQuitRequest()
+{
+    if (HasActiveStoryEditor())
+        return false;
+    if (hostApp_) {
+        const ApplicationState state = hostApp_->GetState();
+        if (state == ApplicationState::kQuitting || state == ApplicationState::kShuttingDown)
+            return true;
+    }
+    DrainHostQueues();
+    return true;
+}
+
+void TyOstrelApp::DoAppActiveStateChanged(bool active)
+{
+    // The user counts as inactive while the application is in the background.
+    if (const auto idle = FromSession<IIdleTaskManager>())
+        idle->SetFlag(IIdleTaskManager::kInBackground, !active);
+    if (const InterfacePtr<ISubject> subject{hostApp_})
+        subject->Change(active ? kApplicationActivated : kApplicationDeactivated, IHostApplication::kIID);
+    DispatchHostEvent(active ? EventType::kApplicationActivated : EventType::kApplicationDeactivated);
+    LogUsageEvent("ActiveStatus", "ActiveStatusFocusGainLoss", active ? "FocusGained" : "FocusLost");
+    App::DoAppActiveStateChanged(active);
+}
+
+bool TyOstrelApp::PreTranslateKeyboard(const nalu::app::OSEvent& event)
+{
+    MSG message{event.window, event.message, event.wParam, event.lParam};
+    const bool isSpace = (event.message == WM_CHAR || event.message == WM_SYSCHAR) && event.wParam == ' ';
+    const bool notFiltered = isSpace || !CallMsgFilterW(&message, TARNGetMessageFilterCode());
+
+    switch (event.message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+    case WM_CHAR:
+        break;
+    default:
+        return notFiltered;
+    }
+    if (!notFiltered)
+        return event.message == WM_SYSKEYDOWN;
+    // While the frame's menu bar has the keyboard, keys move in the menus and go no further.
+    if (event.message == WM_KEYDOWN && TARNApplicationContainerIsApplicationMenuActive(container_)) {
+        TranslateMessage(&message);
+        return false;
+    }
+    return notFiltered;
+}

@@ -1,0 +1,158 @@
+#include "plugin/shell/application/TyOstrelUI_IApplicationDelegate.h"
+
+#include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/session/IApplicationRun.h"
+#include "hostlib/session/IEnvironment.h"
+#include "hostlib/session/ISession.h"
+#include "platform/lumo/app/DocParserFactory.h"
+#include "platform/lumo/app/Locale.h"
+#include "platform/lumo/app/ProcessBeginEndNotificationRegistry.h"
+#include "platform/lumo/core/Unicode.h"
+#include "plugin/shell/application/DebugSwitches.h"
+#include "plugin/shell/application/ProductSettings.h"
+#include "plugin/shell/application/TyOstrelApp.h"
+#include "plugin/shell/hang_monitor/api/IHangMonitor.h"
+
+#include <new>
+#include <string>
+
+namespace {
+
+using nalu::app::ProcessBeginEndNotificationRegistry;
+
+REGISTER_IMPLEMENTATION(TyOstrelUI_IApplicationDelegate, kApplicationDelegateImpl);
+const AddIn kOnApplication{kApplicationBoss, {kApplicationDelegateImpl}};
+
+/// The leading number of the branding text, a year with an optional suffix in parentheses.
+std::int32_t BrandingVersion()
+{
+    try {
+        return std::stoi(ProductSettings::kBrandingText);
+    } catch (const std::logic_error&) {
+        return 0;
+    }
+}
+
+ProcessBeginEndNotificationRegistry::Entries ProcessBeginEntries()
+{
+    using namespace nalu::app;
+    return {
+        {kAppShortName, std::u16string(ProductSettings::kShortName)},
+        {kAppMajorVersion, ProductSettings::kMajorVersion},
+        {kAppMinorVersion, ProductSettings::kMinorVersion},
+        {kAppPatchVersion, ProductSettings::kPatchVersion},
+        {kSuiteVersion, ProductSettings::kMajorVersion},
+        {kSuiteBrandingVersion, BrandingVersion()},
+        {kSuiteBrandingMinorVersion, 0},
+        {kAppBuildNumber, 1},
+        {kAppIsHeadless, false},
+    };
+}
+
+std::u16string FrameworkAppName()
+{
+    const ZqLocaleId locale = WLocaleSetting::GetLocale();
+    if (locale.IsProductFS(ProductFeatureSet::kQuirel))
+        return u"quirel";
+    if (locale.IsProductFS(ProductFeatureSet::kTessaryServer))
+        return u"tessaryserver";
+    return u"tessary";
+}
+
+void InitializeFrameworkLocale()
+{
+    const ZqLocaleId locale = WLocaleSetting::GetLocale();
+    if (locale == ZqLocaleId{})
+        lumocore::Locale::Initialize(u"en_US", u"");
+    else
+        lumocore::Locale::Initialize(lumocore::ToUTF16(locale.GetUserInterfaceLocaleName()), u"");
+}
+
+nalu::app::AppInitArgs MakeInitArgs()
+{
+    nalu::app::AppInitArgs args;
+    args.registerFrameworkCommands = true;
+    if (const auto environment = FromSession<IEnvironment>())
+        args.instance = args.classInstance = environment->GetModuleInstance();
+    args.appName = FrameworkAppName();
+    return args;
+}
+
+} // namespace
+
+TyOstrelUI_IApplicationDelegate::TyOstrelUI_IApplicationDelegate(IZqUnknown* boss)
+    : CZqUnknown(boss)
+    // The application is this object's own boss: held without a reference, it outlives the application object.
+    , app_(new (std::nothrow) TyOstrelApp(InterfacePtr<IHostApplication>(this).get()))
+{
+}
+
+TyOstrelUI_IApplicationDelegate::~TyOstrelUI_IApplicationDelegate() = default;
+
+void TyOstrelUI_IApplicationDelegate::RunApplication()
+{
+    if (!app_)
+        return;
+    auto& notifications = ProcessBeginEndNotificationRegistry::Instance();
+    notifications.NotifyProcessBegin(ProcessBeginEntries());
+    lumocore::config::SetAppIsHeadless(false);
+    lumocore::debug::DebugDatabase::Get().SetEntry("UseCorvaneInterfaceFont", kDebugSwitchOff);
+
+    nalu::app::AppInitArgs args = MakeInitArgs();
+    InitializeFrameworkLocale();
+    app_->Initialize(args, u"", false);
+
+    if (const auto run = FromApplication<IApplicationRun>())
+        run->Run();
+
+    notifications.NotifyProcessEnd({{nalu::app::kProcessExitStatus, 0}});
+}
+
+bool TyOstrelUI_IApplicationDelegate::CreateMainFrame()
+{
+    return app_ && app_->CreateMainFrame();
+}
+
+void TyOstrelUI_IApplicationDelegate::StartupUserInterface()
+{
+    if (app_)
+        app_->StartupUserInterface();
+}
+
+void TyOstrelUI_IApplicationDelegate::BringApplicationToFront()
+{
+    if (app_)
+        app_->BringFrameToFront();
+}
+
+void TyOstrelUI_IApplicationDelegate::ShutdownUserInterface()
+{
+    if (app_)
+        app_->CloseMainFrame();
+}
+
+void TyOstrelUI_IApplicationDelegate::TerminateFramework()
+{
+    // Its thread must end before the module does.
+    tessary::GetHangMonitor().Stop();
+    if (app_)
+        app_->Terminate();
+    lumocore::xml::ResetParserFactory();
+}
+
+void TyOstrelUI_IApplicationDelegate::RunEventLoop()
+{
+    if (!app_)
+        return;
+    // The application is up: from now on the main thread is watched, and its stack is sent if the system recovers
+    // the process.
+    tessary::GetHangMonitor().Start();
+    tessary::RegisterWindowsErrorRecovery(nullptr);
+    app_->RunMainLoop();
+}
+
+void TyOstrelUI_IApplicationDelegate::EndEventLoop()
+{
+    if (app_)
+        app_->EndEventLoop();
+}

@@ -1,0 +1,107 @@
+#include "platform/tarn/app/ApplicationContainer.h"
+#include "platform/display/OffscreenDisplay.h"
+#include "platform/windows/MessageIds.h"
+#include "platform/windows/Messages.h"
+#include "platform/windows/Windows.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr char16_t kFrameworkClass[] = u"ApplicationContainerTestFramework";
+
+std::tuple<int, int, int, int> Bounds(HWND window, bool client = false)
+{
+    RECT rect{};
+    if (client)
+        GetClientRect(window, &rect);
+    else
+        GetWindowRect(window, &rect);
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+class ApplicationContainerTest : public testing::Test {
+protected:
+    ApplicationContainerTest()
+    {
+        WNDCLASSW windowClass;
+        windowClass.lpfnWndProc = DefWindowProcW;
+        windowClass.lpszClassName = kFrameworkClass;
+        RegisterClassW(&windowClass);
+        framework_ = CreateWindowExW(0, kFrameworkClass, u"", WS_OVERLAPPEDWINDOW, 0, 0, 10, 10, nullptr, nullptr,
+                                     nullptr, nullptr);
+    }
+    ~ApplicationContainerTest() override
+    {
+        if (IsWindow(framework_))
+            DestroyWindow(framework_);
+        UnregisterClassW(kFrameworkClass, nullptr);
+    }
+
+    display::OffscreenDisplay display_;
+    HWND framework_ = nullptr;
+};
+
+TEST_F(ApplicationContainerTest, TheFrameIsARealHiddenWindowAroundTheFrameworksOwn)
+{
+    const RECT bounds{20, 30, 620, 430};
+    HWND frame = nullptr;
+    ASSERT_EQ(TARNWin32ApplicationContainerCreate(nullptr, framework_, nullptr, &bounds, &frame), kTARNNoError);
+    ASSERT_TRUE(IsWindow(frame));
+    EXPECT_EQ(GetParent(frame), nullptr);
+    EXPECT_FALSE(IsWindowVisible(frame));
+    EXPECT_EQ(Bounds(frame), std::make_tuple(20, 30, 600, 400));
+
+    EXPECT_EQ(GetParent(framework_), frame);
+    const auto [x, y, width, height] = Bounds(frame, true);
+    EXPECT_EQ(Bounds(framework_, true), std::make_tuple(0, 0, width, height));
+
+    ASSERT_EQ(TARNApplicationContainerChangePreferredBounds(frame, 100, 100, 900, 700), kTARNNoError);
+    EXPECT_EQ(Bounds(frame), std::make_tuple(100, 100, 800, 600));
+    const auto [x2, y2, width2, height2] = Bounds(frame, true);
+    EXPECT_EQ(Bounds(framework_, true), std::make_tuple(0, 0, width2, height2)) << "it follows the frame's size";
+
+    ASSERT_EQ(TARNWidgetDestroy(frame), kTARNNoError);
+    EXPECT_FALSE(IsWindow(frame));
+    EXPECT_FALSE(IsWindow(framework_)) << "the frame held it";
+}
+
+TEST_F(ApplicationContainerTest, TheMenuBarHasTheKeyboardBetweenEnteringAndLeavingItsLoop)
+{
+    HWND frame = nullptr;
+    ASSERT_EQ(TARNWin32ApplicationContainerCreate(nullptr, nullptr, nullptr, nullptr, &frame), kTARNNoError);
+    EXPECT_EQ(TARNApplicationContainerIsApplicationMenuActive(frame), 0);
+    SendMessageW(frame, WM_ENTERMENULOOP, FALSE, 0);
+    EXPECT_NE(TARNApplicationContainerIsApplicationMenuActive(frame), 0);
+    SendMessageW(frame, WM_EXITMENULOOP, FALSE, 0);
+    EXPECT_EQ(TARNApplicationContainerIsApplicationMenuActive(frame), 0);
+
+    LRESULT result = -1;
+    EXPECT_EQ(TARNApplicationContainerCallDefaultProc(frame, DefWindowProcW, WM_SIZE, 0, 0, &result), kTARNNoError);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(TARNApplicationContainerCallDefaultProc(frame, DefWindowProcW, WM_CLOSE, 0, 0, &result), kTARNNotHandled)
+        << "left to the application's own default";
+    TARNWidgetDestroy(frame);
+}
+
+TEST_F(ApplicationContainerTest, CallsOnWhatIsNoFrameAreRefused)
+{
+    HWND frame = nullptr;
+    EXPECT_EQ(TARNWin32ApplicationContainerCreate(nullptr, nullptr, nullptr, nullptr, nullptr), kTARNBadParameter);
+    ASSERT_EQ(TARNWin32ApplicationContainerCreate(nullptr, nullptr, nullptr, nullptr, &frame), kTARNNoError);
+    EXPECT_EQ(TARNApplicationContainerChangePreferredBounds(frame, 10, 10, 5, 5), kTARNBadParameter);
+
+    LRESULT result = 0;
+    for (const HWND notAFrame : {HWND{nullptr}, framework_}) {
+        EXPECT_EQ(TARNWidgetDestroy(notAFrame), kTARNBadParameter);
+        EXPECT_EQ(TARNApplicationContainerChangeIcon(notAFrame, nullptr), kTARNBadParameter);
+        EXPECT_EQ(TARNApplicationContainerChangePreferredBounds(notAFrame, 0, 0, 1, 1), kTARNBadParameter);
+        EXPECT_EQ(TARNApplicationContainerCallDefaultProc(notAFrame, DefWindowProcW, WM_SIZE, 0, 0, &result),
+                  kTARNBadParameter);
+        EXPECT_EQ(TARNApplicationContainerIsApplicationMenuActive(notAFrame), 0);
+    }
+    EXPECT_TRUE(IsWindow(framework_));
+    TARNWidgetDestroy(frame);
+}
+
+} // namespace

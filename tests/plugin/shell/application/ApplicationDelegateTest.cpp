@@ -1,0 +1,120 @@
+#include "hostlib/session/ExecutionContext.h"
+#include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/app/DocParserFactory.h"
+#include "platform/lumo/app/Locale.h"
+#include "platform/lumo/app/ProcessBeginEndNotificationRegistry.h"
+#include "platform/lumo/core/Configuration.h"
+#include "platform/windows/Windows.h"
+#include "plugin/shell/application/LmErrorManager.h"
+#include "plugin/shell/application/TyOstrelApp.h"
+#include "plugin/shell/application/TyOstrelUI_IApplicationDelegate.h"
+#include "tests/plugin/shell/application/HostDoubles.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using nalu::app::AppBase;
+using nalu::app::ProcessBeginEndNotificationRegistry;
+
+struct NoHandler : lumocore::xml::AbstractParseHandler {
+    void StartElement(const std::u16string&, const lumocore::xml::AttributeMap&) override { }
+    void EndElement(const std::u16string&) override { }
+    void CharacterData(const std::u16string&) override { }
+};
+
+/// The entries of each process end, since the registry keeps its listeners for the life of the process.
+std::vector<ProcessBeginEndNotificationRegistry::Entries>& ProcessEnds()
+{
+    static std::vector<ProcessBeginEndNotificationRegistry::Entries> ends;
+    static const bool listening = [] {
+        ProcessBeginEndNotificationRegistry::Instance().AddEndListener(
+            [](const auto& entries) { ends.push_back(entries); });
+        return true;
+    }();
+    (void)listening;
+    return ends;
+}
+
+class ApplicationDelegateTest : public testing::Test {
+protected:
+    ApplicationDelegateTest() { ClearHostDoubles(); }
+    ~ApplicationDelegateTest() override { ClearHostDoubles(); }
+
+    ExecutionContext context_;
+    display::OffscreenDisplay display_;
+    InterfacePtr<IHostApplication> application_ = FromApplication<IHostApplication>();
+    TyOstrelUI_IApplicationDelegate delegate_{application_.get()};
+};
+
+TEST_F(ApplicationDelegateTest, TheApplicationObjectKnowsTheHostAndItsHandOverMessages)
+{
+    const TyOstrelApp* app = delegate_.GetApp();
+    ASSERT_NE(app, nullptr);
+    EXPECT_EQ(app->GetHostApp(), application_.get());
+    EXPECT_EQ(app->GetOpenFilesMessage(), RecordingEnvironment::kOpenFiles);
+    EXPECT_EQ(app->GetURIInvocationMessage(), RecordingEnvironment::kUriInvocation);
+    EXPECT_EQ(app->GetAppName(), u"Tessary");
+    EXPECT_EQ(app->GetCompanyName(), u"Corvane");
+}
+
+TEST_F(ApplicationDelegateTest, RunningStartsTheFrameworkAndHandsTheRunToTheHost)
+{
+    const auto endsBefore = ProcessEnds().size();
+    bool ran = false;
+    RecordingRun::onRun = [&] {
+        ran = true;
+        EXPECT_EQ(AppBase::Get(), delegate_.GetApp());
+        const auto& configuration = lumocore::config::GetConfiguration();
+        EXPECT_EQ(configuration.GetEntry<std::u16string>(nalu::app::kAppShortName), u"Tessary");
+        EXPECT_EQ(configuration.GetEntry<std::int32_t>(nalu::app::kSuiteBrandingVersion), 2027);
+        EXPECT_EQ(lumocore::Locale::GetName(), u"en_US") << "the default locale";
+        EXPECT_NE(dynamic_cast<lumocore::config::LmErrorManager*>(&lumocore::config::GetErrorManager()), nullptr);
+        EXPECT_TRUE(lumocore::xml::CreateDocParser(std::make_shared<NoHandler>()));
+        EXPECT_NE(delegate_.GetApp()->GetLocalizer(), nullptr);
+
+        const auto* workspace = delegate_.GetApp()->GetWorkspace();
+        ASSERT_NE(workspace, nullptr);
+        const auto* mainWindow = workspace->GetMainWindow();
+        ASSERT_NE(mainWindow, nullptr);
+        EXPECT_EQ(mainWindow->GetNodeId(), "MainWindow");
+        EXPECT_TRUE(mainWindow->DelaysWindowVisibility());
+    };
+    delegate_.RunApplication();
+
+    EXPECT_TRUE(ran);
+    ASSERT_EQ(ProcessEnds().size(), endsBefore + 1);
+    EXPECT_THAT(ProcessEnds().back(), testing::ElementsAre(ProcessBeginEndNotificationRegistry::Entry{
+                                          nalu::app::kProcessExitStatus, std::int32_t{0}}));
+
+    delegate_.TerminateFramework();
+    EXPECT_EQ(AppBase::Get(), nullptr);
+    EXPECT_FALSE(lumocore::xml::CreateDocParser(std::make_shared<NoHandler>()));
+}
+
+TEST_F(ApplicationDelegateTest, ClosingTheFrameQuitsTheLoopAndShuttingDownClosesIt)
+{
+    RecordingRun::onRun = [&] {
+        ASSERT_TRUE(delegate_.CreateMainFrame());
+        const HWND frame = delegate_.GetApp()->GetContainer();
+        ASSERT_TRUE(IsWindow(frame));
+        EXPECT_FALSE(IsWindowVisible(frame)) << "shown only when the application comes to the front";
+        EXPECT_THAT(RecordingEnvironment::frames, testing::ElementsAre(frame));
+
+        delegate_.BringApplicationToFront();
+        EXPECT_TRUE(IsWindowVisible(frame));
+
+        PostMessageW(frame, WM_CLOSE, 0, 0);
+        delegate_.RunEventLoop();
+        EXPECT_TRUE(IsWindow(frame)) << "the loop ended; the frame stays until the interface shuts down";
+
+        delegate_.ShutdownUserInterface();
+        EXPECT_FALSE(IsWindow(frame));
+        EXPECT_THAT(RecordingEnvironment::frames, testing::ElementsAre(frame, nullptr));
+        EXPECT_EQ(delegate_.GetApp()->GetWorkspace()->GetMainWindow(), nullptr);
+        delegate_.TerminateFramework();
+    };
+    delegate_.RunApplication();
+}
+
+} // namespace

@@ -1,0 +1,239 @@
+#include "hostlib/idle/CIdleTask.h"
+#include "hostlib/session/ExecutionContext.h"
+#include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/core/Configuration.h"
+#include "platform/tarn/app/ApplicationContainer.h"
+#include "platform/windows/Hooks.h"
+#include "platform/windows/Input.h"
+#include "platform/windows/MessageIds.h"
+#include "platform/windows/Synchronization.h"
+#include "platform/windows/Windows.h"
+#include "plugin/shell/application/MessageWait.h"
+#include "plugin/shell/application/TyOstrelApp.h"
+#include "tests/plugin/shell/application/HostDoubles.h"
+
+#include <gmock/gmock.h>
+
+using namespace std::chrono_literals;
+using display::Clock;
+using testing::ElementsAre;
+
+namespace {
+
+/// Does each step of a timeline when its time has come, as an idle task of the loop.
+class Timeline final : public CIdleTask {
+public:
+    using CIdleTask::CIdleTask;
+    using Step = std::pair<Clock::duration, std::function<void()>>;
+
+    void Start(std::vector<Step> steps)
+    {
+        steps_ = std::move(steps);
+        start_ = Clock::now();
+        InstallTask(0);
+    }
+
+    uint32_t RunTask(uint32_t, const IdleInterruption&) override
+    {
+        while (next_ < steps_.size() && Clock::now() - start_ >= steps_[next_].first)
+            steps_[next_++].second();
+        if (next_ == steps_.size())
+            return kEndOfTime;
+        const auto due = steps_[next_].first - (Clock::now() - start_);
+        return static_cast<uint32_t>(std::chrono::ceil<std::chrono::milliseconds>(due).count());
+    }
+    const char* TaskName() const override { return "Timeline"; }
+
+private:
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    Clock::time_point start_;
+};
+
+constexpr auto kTimelineBoss = IdFromName<ClassID>("EventLoopTestTimelineBoss");
+const BossClass kTimelineClass{kTimelineBoss, {Implementation<Timeline>()}};
+
+/// Counts the references that anyone takes on it.
+class Untouchable final : public IZqUnknown {
+public:
+    IZqUnknown* QueryInterface(ZqIID) const override { return ++touches, nullptr; }
+    void AddRef() const override { ++touches; }
+    void Release() const override { ++touches; }
+
+    mutable int touches = 0;
+};
+
+class EventLoopTest : public testing::Test {
+protected:
+    EventLoopTest() { ClearHostDoubles(); }
+
+    void SetInBackground(bool inBackground) { idle_->SetFlag(IIdleTaskManager::kInBackground, inBackground); }
+    [[nodiscard]] std::size_t NullEvents() const
+    {
+        return static_cast<std::size_t>(std::ranges::count(RecordingDispatcher::types, EventType::kNull));
+    }
+
+    ExecutionContext context_;
+    display::OffscreenDisplay display_;
+    InterfacePtr<IIdleTaskManager> idle_ = FromSession<IIdleTaskManager>();
+    InterfacePtr<Timeline> timeline_ = CreateObject<Timeline>(kTimelineBoss);
+    TyOstrelApp app_{FromApplication<IHostApplication>().get()};
+};
+
+TEST_F(EventLoopTest, FiveInactiveMinutesLogTheIdleStateOnceAndTheNextActivePassTheActiveState)
+{
+    std::vector<std::string> before, after;
+    timeline_->Start({
+        {0s, [&] { SetInBackground(true); }},
+        {299s + 900ms, [&] { before = RecordingUsageLog::values; }},
+        {300s + 500ms, [&] { after = RecordingUsageLog::values; }},
+        {400s, [&] { SetInBackground(false); }},
+        {401s, [] { PostQuitMessage(0); }},
+    });
+    EXPECT_EQ(app_.RunMainLoop(), 0);
+
+    EXPECT_TRUE(before.empty()) << "299 seconds are not yet idle";
+    EXPECT_THAT(after, ElementsAre("IdleState"));
+    EXPECT_THAT(RecordingUsageLog::values, ElementsAre("IdleState", "ActiveState"));
+}
+
+TEST_F(EventLoopTest, AnIdleLoopBlocksInItsWait)
+{
+    timeline_->Start({{60s, [] { PostQuitMessage(3); }}});
+    EXPECT_EQ(app_.RunMainLoop(), 3) << "the loop answers the quit's code";
+    // With nothing to do, each pass waits for the longest time the idle tasks allow.
+    EXPECT_LE(NullEvents(), 62u);
+    EXPECT_EQ(lumocore::appstatemanager::GetState(), lumocore::appstatemanager::State::kEventLoopFinished);
+}
+
+TEST_F(EventLoopTest, AHostObjectInAPrivateMessageIsDroppedUntouched)
+{
+    Untouchable object;
+    timeline_->Start({
+        {0s, [&] { PostThreadMessageW(GetCurrentThreadId(), 2997, 0, reinterpret_cast<LPARAM>(&object)); }},
+        {1s, [] { PostQuitMessage(0); }},
+    });
+    app_.RunMainLoop();
+    EXPECT_EQ(object.touches, 0);
+}
+
+TEST_F(EventLoopTest, AnActiveStoryEditorHoldsBackOtherWindowsMessagesAndTheQuit)
+{
+    static std::vector<HWND> reached;
+    reached.clear();
+    WNDCLASSW windowClass;
+    windowClass.lpfnWndProc = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message == WM_USER)
+            reached.push_back(window);
+        return DefWindowProcW(window, message, wParam, lParam);
+    };
+    windowClass.lpszClassName = u"EventLoopTestWindow";
+    RegisterClassW(&windowClass);
+    const auto make = [] {
+        return CreateWindowExW(0, u"EventLoopTestWindow", u"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    };
+    const HWND editor = make();
+    const HWND other = make();
+
+    SettableStoryEditor::active = {PaletteRefType::kTabGroup, editor};
+    EXPECT_FALSE(app_.DoQuitRequest());
+    for (const HWND window : {other, editor}) {
+        const MSG message{window, WM_USER, 0, 0};
+        EXPECT_TRUE(app_.ProcessMessage(message));
+    }
+    SettableStoryEditor::active = {};
+    EXPECT_TRUE(app_.ProcessMessage(MSG{other, WM_USER, 0, 0}));
+    EXPECT_TRUE(app_.DoQuitRequest());
+    EXPECT_THAT(reached, ElementsAre(editor, other));
+
+    DestroyWindow(editor);
+    DestroyWindow(other);
+    UnregisterClassW(u"EventLoopTestWindow", nullptr);
+}
+
+TEST_F(EventLoopTest, KeysGoToThePaletteLibrarysFilterAndToTheMenuBarWhileItHasTheKeyboard)
+{
+    nalu::app::AppInitArgs args;
+    ASSERT_TRUE(app_.Initialize(args, u"", false));
+    ASSERT_TRUE(app_.CreateMainFrame());
+    const HWND frame = app_.GetContainer();
+    const auto goesOn = [&](UINT message, WPARAM key) {
+        nalu::app::OSEvent event{frame, message, key, 0};
+        return app_.PreEventProcessing(event);
+    };
+
+    EXPECT_TRUE(goesOn(WM_KEYDOWN, 'A'));
+    SendMessageW(frame, WM_ENTERMENULOOP, FALSE, 0);
+    EXPECT_FALSE(goesOn(WM_KEYDOWN, 'A')) << "the menu bar takes it";
+    EXPECT_TRUE(goesOn(WM_KEYUP, 'A'));
+    SendMessageW(frame, WM_EXITMENULOOP, FALSE, 0);
+
+    // A filter of the library's code takes every key but a typed space.
+    static int filtered = 0;
+    filtered = 0;
+    const HHOOK hook = SetWindowsHookExW(
+        WH_MSGFILTER,
+        [](int code, WPARAM, LPARAM) -> LRESULT { return code == TARNGetMessageFilterCode() ? (++filtered, 1) : 0; },
+        nullptr, GetCurrentThreadId());
+    EXPECT_FALSE(goesOn(WM_KEYDOWN, 'A'));
+    EXPECT_TRUE(goesOn(WM_SYSKEYDOWN, 'A')) << "the system's keys still reach the framework";
+    EXPECT_TRUE(goesOn(WM_CHAR, ' '));
+    EXPECT_EQ(filtered, 2);
+    UnhookWindowsHookEx(hook);
+
+    app_.CloseMainFrame();
+    EXPECT_FALSE(IsWindow(frame));
+}
+
+TEST_F(EventLoopTest, ActivationMovesTheApplicationToTheForegroundAndBack)
+{
+    app_.DoAppActiveStateChanged(false);
+    EXPECT_TRUE(idle_->GetFlags() & IIdleTaskManager::kInBackground);
+    EXPECT_FALSE(app_.IsActive());
+    app_.DoAppActiveStateChanged(true);
+    EXPECT_FALSE(idle_->GetFlags() & IIdleTaskManager::kInBackground);
+    EXPECT_TRUE(app_.IsActive());
+
+    EXPECT_THAT(RecordingUsageLog::values, ElementsAre("FocusLost", "FocusGained"));
+    EXPECT_THAT(RecordingDispatcher::types,
+                ElementsAre(EventType::kApplicationDeactivated, EventType::kApplicationActivated));
+}
+
+TEST_F(EventLoopTest, AQuitFoundAfterTheWaitEndsThePassAtOnce)
+{
+    MSG message{};
+    bool gotMessage = false;
+    PostQuitMessage(5);
+    EXPECT_EQ(WaitForMessageOrHandles({}, message, nullptr, 0, 0, PM_REMOVE, 1000, gotMessage), WaitOutcome::kQuit);
+    EXPECT_TRUE(gotMessage);
+    EXPECT_EQ(message.wParam, 5u);
+
+    const auto start = Clock::now();
+    EXPECT_EQ(WaitForMessageOrHandles({}, message, nullptr, 0, 0, PM_REMOVE, 0, gotMessage), WaitOutcome::kContinue);
+    EXPECT_FALSE(gotMessage);
+    EXPECT_EQ(Clock::now(), start) << "a timeout of 0 only looks";
+
+    EXPECT_EQ(WaitForMessageOrHandles({}, message, nullptr, 0, 0, PM_REMOVE, 250, gotMessage), WaitOutcome::kContinue);
+    EXPECT_FALSE(gotMessage);
+    EXPECT_EQ(Clock::now() - start, 250ms);
+}
+
+TEST_F(EventLoopTest, ModifierKeysAloneAreNoInputThatTheUserWaitsFor)
+{
+    struct Case {
+        UINT message;
+        WPARAM key;
+        bool pending;
+    };
+    for (const Case& c : {Case{WM_KEYDOWN, VK_SHIFT, false}, Case{WM_KEYDOWN, VK_MENU, false},
+                          Case{WM_KEYUP, 'A', false}, Case{WM_KEYDOWN, 'A', true}, Case{WM_RBUTTONDOWN, 0, true},
+                          Case{WM_NCLBUTTONDOWN, 0, true}, Case{WM_MOUSEMOVE, 0, false}}) {
+        PostThreadMessageW(GetCurrentThreadId(), c.message, c.key, 0);
+        EXPECT_EQ(IsUserInputPending(), c.pending) << std::hex << c.message << " " << c.key;
+        EXPECT_EQ(IsUserInputPending(), c.pending) << "nothing is taken from the queue";
+        MSG drained;
+        while (PeekMessageW(&drained, nullptr, 0, 0, PM_REMOVE)) { }
+    }
+}
+
+} // namespace
