@@ -242,9 +242,13 @@ TEST_F(MessagesTest, WaitWakesOnAPostFromAnotherThread)
 {
     const HANDLE never = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     const DWORD me = GetCurrentThreadId();
-    std::thread poster([me] { PostThreadMessageW(me, WM_APP, 0, 0); });
+    MSG message;
+    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE); // A thread takes posts once it has a queue.
+    BOOL posted = FALSE;
+    std::thread poster([me, &posted] { posted = PostThreadMessageW(me, WM_APP, 0, 0); });
     EXPECT_EQ(MsgWaitForMultipleObjects(1, &never, FALSE, INFINITE, QS_POSTMESSAGE), WAIT_OBJECT_0 + 1);
     poster.join();
+    EXPECT_TRUE(posted);
     CloseHandle(never);
 }
 
