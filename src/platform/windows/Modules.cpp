@@ -1,6 +1,6 @@
 #include "platform/windows/Modules.h"
 
-#include "platform/display/Utf.h"
+#include "platform/lumo/core/Unicode.h"
 #include "platform/windows/System.h"
 
 #include <dlfcn.h>
@@ -56,7 +56,7 @@ BOOL GetModuleHandleExW(DWORD flags, LPCWSTR name, HMODULE* module)
 
 DWORD GetModuleFileNameW(HMODULE module, LPWSTR fileName, DWORD size)
 {
-    const std::u16string path = display::ToUtf16(PathOf(module));
+    const std::u16string path = lumocore::ToUTF16(PathOf(module));
     if (path.empty()) {
         SetLastError(ERROR_INVALID_HANDLE);
         return 0;
