@@ -86,6 +86,23 @@ TEST_F(HostSessionTest, TheModuleIsGoneOnceItsSessionHasEnded)
     EXPECT_EQ(dlopen(file.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr);
 }
 
+TEST_F(HostSessionTest, AModuleDeepInTheFoldersKnowsItsWholePath)
+{
+    std::filesystem::path deep = folder_.Path();
+    while (deep.native().size() <= 260)
+        deep /= std::string(40, 'd');
+    const auto original = PlugInModule::DefaultFile();
+    const auto copy = deep / original.parent_path().filename() / original.filename();
+    std::filesystem::create_directories(copy.parent_path());
+    std::filesystem::copy_file(original, copy);
+    // Beside the libraries that it needs, as in the program's own layout.
+    std::filesystem::create_directory_symlink(std::filesystem::canonical(original.parent_path() / "../lib"),
+                                              deep / "lib");
+
+    module_.emplace(copy);
+    EXPECT_EQ(module_->PlugIn().GetPluginResourceFile(), TyFile(copy));
+}
+
 TEST_F(HostSessionTest, ThePlugInRefusesToLoadWithoutAResolver)
 {
     HostSession session(profile_);

@@ -145,6 +145,16 @@ TEST_F(ProgramTest, DumpsTheStateAndQuitsAtTheEndOfTheScript)
     EXPECT_EQ(outcome.err, "");
 }
 
+TEST_F(ProgramTest, AWaitOffscreenTakesNoTimeOnTheMachinesClock)
+{
+    // A day of waiting; a minute of the machine's time is far more than it needs.
+    const auto script = Script("wait 86400000\nexpect /windows/0/title \"Tessary\"\n");
+    std::vector<std::string> arguments{"60", BuiltProgram().string()};
+    std::ranges::copy(Headless({"--drive", script}), std::back_inserter(arguments));
+    const Outcome outcome = Run(arguments, "timeout");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+}
+
 TEST_F(ProgramTest, ADamagedSessionIsSetAsideAndTheProgramStartsCold)
 {
     folder_.Write("profile/Session.tydb", "rubbish");

@@ -25,15 +25,22 @@ Driver::Driver(DriverScript script, display::Display& display, const HostState& 
     , injector_(display)
     , state_(state)
     , mainWindow_(mainWindow)
-    , hook_([this](auto) { return OnIdle(); })
+    , hook_([this](auto timeout) { return OnIdle(timeout); })
 {
 }
 
-windows::IdleHook::Answer Driver::OnIdle()
+windows::IdleHook::Answer Driver::OnIdle(std::optional<display::Clock::duration> timeout)
 {
-    // A step that waits runs loops of its own; they settle without the next step.
-    if (inStep_ || quitting_)
+    if (quitting_)
         return windows::IdleHook::Answer::Block;
+    // A step that waits runs loops of its own; they settle without the next step. Offscreen, the time that they wait
+    // for passes at once rather than as long on the machine's clock.
+    if (inStep_) {
+        if (!timeout || !display::Clock::IsVirtual())
+            return windows::IdleHook::Answer::Block;
+        display::Clock::Advance(*timeout);
+        return windows::IdleHook::Answer::LookAgain;
+    }
     if (next_ == script_.steps.size()) {
         Quit();
         return windows::IdleHook::Answer::LookAgain;

@@ -17,7 +17,7 @@ public:
     [[nodiscard]] bool Failed() const { return failed_; }
 
 private:
-    windows::IdleHook::Answer OnIdle();
+    windows::IdleHook::Answer OnIdle(std::optional<display::Clock::duration> timeout);
     /// Throws a StepFailure.
     void Perform(const DriverStep& step);
     void Quit();

@@ -1,6 +1,6 @@
 #include "platform/display/DesktopDisplay.h"
 
-#include "platform/display/Utf.h"
+#include "platform/lumo/core/Unicode.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -120,7 +120,7 @@ protected:
         auto* window = window_.get();
         const auto& now = Properties();
         if (now.title != old.title)
-            SDL_SetWindowTitle(window, ToUtf8(now.title).c_str());
+            SDL_SetWindowTitle(window, lumocore::ToUTF8(now.title).c_str());
         if (now.captioned != old.captioned)
             SDL_SetWindowBordered(window, now.captioned ? SDL_TRUE : SDL_FALSE);
         if (now.resizable != old.resizable)
@@ -391,10 +391,10 @@ public:
     [[nodiscard]] std::u16string ClipboardText() const override
     {
         const std::unique_ptr<char, SdlFree> text(SDL_GetClipboardText());
-        return text ? ToUtf16(text.get()) : std::u16string();
+        return text ? lumocore::ToUTF16(text.get()) : std::u16string();
     }
 
-    void SetClipboardText(std::u16string_view text) override { SDL_SetClipboardText(ToUtf8(text).c_str()); }
+    void SetClipboardText(std::u16string_view text) override { SDL_SetClipboardText(lumocore::ToUTF8(text).c_str()); }
 
     [[nodiscard]] int EventDescriptor() const override { return ConnectionNumber(x11_); }
 
@@ -567,7 +567,7 @@ private:
             break;
         case SDL_TEXTINPUT:
             // Text that no key event carried, as from an input method.
-            Inject(KeyChanged{Key::Text, true, ToUtf16(event.text.text)});
+            Inject(KeyChanged{Key::Text, true, lumocore::ToUTF16(event.text.text)});
             Inject(KeyChanged{Key::Text, false, {}});
             break;
         case SDL_WINDOWEVENT:
@@ -611,7 +611,7 @@ private:
         if (key.type == SDL_KEYDOWN && SDL_PeepEvents(&typed, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1
             && typed.type == SDL_TEXTINPUT) {
             SDL_PeepEvents(&typed, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
-            text = ToUtf16(typed.text.text);
+            text = lumocore::ToUTF16(typed.text.text);
         }
         Inject(KeyChanged{*mapped, key.type == SDL_KEYDOWN, std::move(text)});
     }

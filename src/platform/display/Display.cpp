@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/display/Utf.h"
+#include "platform/lumo/core/Unicode.h"
 
 namespace display {
 namespace {
@@ -193,7 +193,7 @@ void Display::DrawTitleBar(cairo_t* context, const Surface& surface) const
     cairo_clip(context);
     cairo_set_font_size(context, bar.height * 0.45);
     cairo_move_to(context, bar.x + bar.height / 3.0, bar.y + bar.height * 0.65);
-    cairo_show_text(context, ToUtf8(surface.Properties().title).c_str());
+    cairo_show_text(context, lumocore::ToUTF8(surface.Properties().title).c_str());
     cairo_restore(context);
 }
 

@@ -39,6 +39,8 @@ public:
     [[nodiscard]] int CaptionHeight() const;
     /// The main monitor comes first.
     [[nodiscard]] virtual std::vector<Monitor> Monitors() const = 0;
+    /// The smallest rectangle around every monitor; empty without one.
+    [[nodiscard]] Rect ScreenBounds() const;
 
     Surface& AddSurface(SurfaceId id, const SurfaceOptions& options);
     void RemoveSurface(SurfaceId id);
@@ -109,7 +111,6 @@ private:
 
     void CountClicks(MouseButtonChanged& change);
     void Follow(const Event& event);
-    [[nodiscard]] Rect ScreenBounds() const;
     void DrawTitleBar(cairo_t* context, const Surface& surface) const;
 
     double scale_;

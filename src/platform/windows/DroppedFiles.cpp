@@ -1,6 +1,6 @@
 #include "platform/windows/DroppedFiles.h"
 
-#include "platform/display/Utf.h"
+#include "platform/lumo/core/Unicode.h"
 #include "platform/windows/Windows.h"
 
 #include <algorithm>
@@ -78,7 +78,7 @@ HDROP CreateDrop(std::vector<std::filesystem::path> files, POINT clientPoint)
 {
     Drop drop{{}, clientPoint};
     for (const auto& file : files)
-        drop.files.push_back(display::ToUtf16(file.native()));
+        drop.files.push_back(lumocore::ToUTF16(file.native()));
     const auto handle = reinterpret_cast<HDROP>(table.next += 0x10);
     table.drops.emplace(handle, std::move(drop));
     return handle;

@@ -4,7 +4,6 @@
 #include "platform/windows/Windows.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 namespace {
@@ -97,17 +96,8 @@ int Scaled(int length)
 
 display::Rect VirtualScreen()
 {
-    const auto monitors = CurrentMonitors();
-    if (monitors.empty())
-        return {};
-    auto left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
-    for (const auto& monitor : monitors) {
-        left = std::min(left, monitor.bounds.x);
-        top = std::min(top, monitor.bounds.y);
-        right = std::max(right, monitor.bounds.Right());
-        bottom = std::max(bottom, monitor.bounds.Bottom());
-    }
-    return {left, top, right - left, bottom - top};
+    const auto* display = display::Display::Current();
+    return display ? display->ScreenBounds() : display::Rect{};
 }
 
 int CaptionHeight()

@@ -1,6 +1,6 @@
 #include "platform/windows/SharedMemory.h"
 
-#include "platform/display/Utf.h"
+#include "platform/lumo/core/Unicode.h"
 #include "platform/windows/System.h"
 
 #include <atomic>
@@ -242,7 +242,7 @@ HANDLE CreateNamed(const std::string& name, std::uint64_t size)
 /// The name as the system knows it: within its scope.
 std::optional<std::string> NameOf(LPCWSTR name)
 {
-    const auto utf8 = display::ToUtf8(name);
+    const auto utf8 = lumocore::ToUTF8(name);
     if (utf8.empty())
         return {};
     std::string scoped;

@@ -1,5 +1,4 @@
 #include "platform/display/Keys.h"
-#include "platform/display/Utf.h"
 
 #include <gtest/gtest.h>
 
@@ -48,16 +47,4 @@ TEST(Keys, CharactersAndTheirChords)
         ASSERT_TRUE(chord) << int(c);
         EXPECT_EQ(CharacterOf(chord->back(), chord->size() == 2), c);
     }
-}
-
-TEST(Utf, RoundTripsAndReplacesWhatIsIllFormed)
-{
-    EXPECT_EQ(ToUtf8(u"Gr\xFC\xDF \U0001F600"), "Gr\xC3\xBC\xC3\x9F \xF0\x9F\x98\x80");
-    EXPECT_EQ(ToUtf16("Gr\xC3\xBC\xC3\x9F \xF0\x9F\x98\x80"), u"Gr\xFC\xDF \U0001F600");
-    EXPECT_EQ(ToUtf16("a\xFF"
-                      "b"),
-              u"a\xFFFD"
-              u"b");
-    EXPECT_EQ(ToUtf8(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");
-    EXPECT_EQ(ToUtf8(u""), "");
 }

@@ -3,7 +3,9 @@
 #include "hostlib/session/GRUser.h"
 #include "hostlib/session/IClassRegistry.h"
 #include "platform/bus/Bus.h"
+#include "platform/windows/Modules.h"
 #include "plugin/shell/FrontisPlugin.h"
+#include "plugin/shell/ModuleEntry.h"
 #include "tests/support/ExpectedAssertions.h"
 
 #include <gmock/gmock.h>
@@ -102,6 +104,23 @@ TEST_F(PlugInTest, TheResourceFileIsTheModuleItself)
     const TyFile file = GetPlugIn()->GetPluginResourceFile();
     EXPECT_EQ(file.GetPath().filename(), "Frontis.qmod");
     EXPECT_TRUE(file.Exists());
+}
+
+TEST_F(PlugInTest, OnlyAttachingTheModuleSetsItsResourceFile)
+{
+    const TyFile module = GetPlugIn()->GetPluginResourceFile();
+    ResourceFileInfo& resources = PlugInResourceInfo();
+    WBaseResourceAccess::SetResourceFile(resources, TyFile("elsewhere.qmod"));
+
+    for (const DWORD reason : {DLL_PROCESS_DETACH, DLL_THREAD_ATTACH, DLL_THREAD_DETACH})
+        EXPECT_TRUE(DllMain(nullptr, reason, nullptr));
+    EXPECT_EQ(GetPlugIn()->GetPluginResourceFile(), TyFile("elsewhere.qmod"));
+
+    HMODULE self = nullptr;
+    ASSERT_TRUE(
+        GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCWSTR>(&GetPlugIn), &self));
+    EXPECT_TRUE(DllMain(self, DLL_PROCESS_ATTACH, nullptr));
+    EXPECT_EQ(GetPlugIn()->GetPluginResourceFile(), module);
 }
 
 TEST_F(PlugInTest, TheModuleHandsOverItsErrorStrings)

@@ -22,3 +22,15 @@ TEST(Unicode, ReplacesIllFormedInput)
     }
     EXPECT_EQ(ToUTF8(std::u16string{0xD83D, u'x', 0xDE00}), "\uFFFDx\uFFFD");
 }
+
+TEST(Unicode, RoundTripsBetweenUTF8AndUTF16AndReplacesWhatIsIllFormed)
+{
+    EXPECT_EQ(ToUTF8(u"Gr\xFC\xDF \U0001F600"), "Gr\xC3\xBC\xC3\x9F \xF0\x9F\x98\x80");
+    EXPECT_EQ(ToUTF16("Gr\xC3\xBC\xC3\x9F \xF0\x9F\x98\x80"), u"Gr\xFC\xDF \U0001F600");
+    EXPECT_EQ(ToUTF16("a\xFF"
+                      "b"),
+              u"a\xFFFD"
+              u"b");
+    EXPECT_EQ(ToUTF8(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");
+    EXPECT_EQ(ToUTF8(u""), "");
+}
