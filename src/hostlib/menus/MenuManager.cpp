@@ -260,7 +260,7 @@ std::vector<std::string> SplitTitles(std::string_view titles)
 
 } // namespace
 
-ErrorCode MenuManager::ChooseByTitles(std::string_view titles)
+std::optional<ShownMenuItem> MenuManager::FindByTitles(std::string_view titles)
 {
     const auto wanted = SplitTitles(titles);
     std::string menu(kMenuBar);
@@ -271,17 +271,19 @@ ErrorCode MenuManager::ChooseByTitles(std::string_view titles)
                    && menutitle::VisibleTitle(lumocore::ToUTF8(item.title)) == wanted[level];
         });
         if (found == items.end())
-            return kFailure;
+            return std::nullopt;
         const bool last = level + 1 == wanted.size();
-        if (found->kind == ShownMenuItem::Kind::kSubmenu) {
-            if (last)
-                return kFailure;
-            menu = found->submenu;
-            continue;
-        }
-        return last ? Choose(*found) : kFailure;
+        if (found->kind == ShownMenuItem::Kind::kAction)
+            return last ? std::optional(*found) : std::nullopt;
+        menu = found->submenu;
     }
-    return kFailure;
+    return std::nullopt;
+}
+
+ErrorCode MenuManager::ChooseByTitles(std::string_view titles)
+{
+    const auto item = FindByTitles(titles);
+    return item ? Choose(*item) : kFailure;
 }
 
 ErrorCode MenuManager::Choose(const ShownMenuItem& item)

@@ -75,7 +75,10 @@ public:
 
     /// Every item that the menu bar shows, at any depth, in order.
     [[nodiscard]] std::vector<ListedMenuItem> ListMenuBar();
-    /// Performs the item of the menu bar at visible titles joined by ">", as in "Window > Arrange > Tile".
+    /// The shown item of the menu bar at visible titles joined by ">", as in "Window > Arrange > Tile"; only an item
+    /// that performs an action.
+    [[nodiscard]] std::optional<ShownMenuItem> FindByTitles(std::string_view titles);
+    /// Performs that item.
     ErrorCode ChooseByTitles(std::string_view titles);
     /// Performs a shown item's action.
     ErrorCode Choose(const ShownMenuItem& item);
