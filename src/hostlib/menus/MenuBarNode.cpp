@@ -241,9 +241,12 @@ bool MenuBarNode::UI_DoPreKeyboardEvent(UI_Node& target, const KeyboardEvent& ev
         altAlone_ = false;
         if (!enter)
             return false;
-        if (IsActive())
+        if (IsActive()) {
             Leave();
-        else if (!titles_.empty() || (Refresh(), !titles_.empty()))
+            return true;
+        }
+        Refresh();
+        if (!titles_.empty())
             SetHighlighted(0);
         return true;
     }

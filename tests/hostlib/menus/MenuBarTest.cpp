@@ -4,6 +4,7 @@
 #include "hostlib/menus/PopupMenuNode.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/theme/ThemeManager.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/windows/Messages.h"
@@ -145,6 +146,15 @@ protected:
         return open;
     }
 
+    /// The colour on the screen at a point of the layout, as 0xRRGGBB.
+    std::uint32_t ColorAt(PointF layout) const { return display_.Screenshot().PixelAt(OnScreen(layout)) & 0xFFFFFF; }
+    static std::uint32_t Hex(theme::ColorRole role)
+    {
+        const auto color = theme::CurrentTheme().Color(role);
+        const auto channel = [](float value) { return std::uint32_t(std::lround(value * 255)); };
+        return channel(color.red) << 16 | channel(color.green) << 8 | channel(color.blue);
+    }
+
     static constexpr char16_t kClass[] = u"MenuBarTest";
     display::OffscreenDisplay display_;
     display::InputInjector hands_{display_};
@@ -268,6 +278,21 @@ TEST_F(MenuBarTest, ADisabledItemIsNotPerformed)
     ClickAt(RowOf(*bar->GetOpenMenu(), 1));
     EXPECT_THAT(performed, ElementsAre());
     EXPECT_THAT(OpenMenus(), ElementsAre("Main:&File@1"));
+}
+
+TEST_F(MenuBarTest, TheOpenMenuIsDrawnOverTheWindowWithItsHighlightedRow)
+{
+    Press("Alt+W");
+    const PopupMenuNode& menu = *bar->GetOpenMenu();
+    const RectF row = menu.RowBounds(0);
+    const PointF inRow = menu.ConvertToRoot({row.x + 6, row.y + 2});
+    const PointF belowRows = menu.ConvertToRoot({6, menu.GetBounds().height - 2});
+    EXPECT_EQ(ColorAt(inRow), Hex(theme::ColorRole::kSelection));
+    EXPECT_EQ(ColorAt(belowRows), Hex(theme::ColorRole::kFill));
+
+    Press("Escape");
+    Press("Escape");
+    EXPECT_EQ(ColorAt(belowRows), Hex(theme::ColorRole::kBackground)) << "nothing is left behind";
 }
 
 TEST_F(MenuBarTest, APopUpMenuWorksByKeyboardAndMouse)
