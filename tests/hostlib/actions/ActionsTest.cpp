@@ -1,4 +1,6 @@
 #include "hostlib/actions/ActionManager.h"
+#include "hostlib/actions/ComponentAction.h"
+#include "hostlib/actions/IActionComponent.h"
 #include "hostlib/actions/ShortcutManager.h"
 #include "platform/lumo/ui/Events.h"
 #include "tests/support/ExpectedAssertions.h"
@@ -124,6 +126,41 @@ TEST_F(ActionsTest, TheShortcutTextIsTheSimplestChord)
     shortcuts.RemoveShortcutsOf(kSave);
     EXPECT_EQ(shortcuts.GetShortcutText(kSave), "");
     EXPECT_FALSE(shortcuts.FindAction({'S', kControl}));
+}
+
+} // namespace
+
+namespace {
+
+/// A component on a boss of its own, which counts its references and notes its actions.
+class CountingComponent : public IActionComponent {
+public:
+    mutable int references = 1;
+    std::vector<ActionID> done;
+
+    IZqUnknown* QueryInterface(ZqIID iid) const override
+    {
+        if (iid != kIID && iid != IZqUnknown::kIID)
+            return nullptr;
+        AddRef();
+        return const_cast<CountingComponent*>(this);
+    }
+    void AddRef() const override { ++references; }
+    void Release() const override { --references; }
+    void UpdateActionStates(IActiveContext*, IActionStateList*, POINT, IZqUnknown*) override { }
+    void DoAction(IActiveContext*, ActionID action, POINT, IZqUnknown*) override { done.push_back(action); }
+};
+
+TEST(ComponentActionTest, AComponentPerformsItsActionAndIsHeldWhileRegistered)
+{
+    CountingComponent component;
+    ActionManager actions;
+    actions.AddAction(ComponentAction(component, ActionID{442}, u"&Arrange"));
+    EXPECT_EQ(component.references, 2);
+    EXPECT_EQ(actions.PerformAction(ActionID{442}), kSuccess);
+    EXPECT_EQ(component.done, std::vector<ActionID>{ActionID{442}});
+    actions.RemoveAction(ActionID{442});
+    EXPECT_EQ(component.references, 1);
 }
 
 } // namespace
