@@ -92,6 +92,10 @@ int MenuBarNode::IndexAt(PointF local) const
 
 int MenuBarNode::IndexOfAccessKey(int key) const
 {
+    // Only letter and digit keys have the numbers of their characters: F4 is 0x73, an 's'.
+    const bool letterOrDigit = (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z');
+    if (!letterOrDigit)
+        return -1;
     for (int i = 0; i < int(titles_.size()); ++i)
         if (menutitle::AccessKeyOf(titles_[std::size_t(i)].item.title) == menutitle::UpperCase(char16_t(key)))
             return i;

@@ -296,7 +296,8 @@ bool PopupMenuNode::HandleKey(const KeyboardEvent& event)
         break;
     default:
         // Letters typed with Alt held come as keys alone.
-        if ((event.modifiers & kAlt) && event.key >= '0' && event.key <= 'Z')
+        if ((event.modifiers & kAlt)
+            && ((event.key >= '0' && event.key <= '9') || (event.key >= 'A' && event.key <= 'Z')))
             if (const int index = IndexOfAccessKey(char16_t(event.key)); index >= 0)
                 Activate(index);
         break;

@@ -264,6 +264,14 @@ TEST_F(MenuBarTest, ShortcutsPerformTheirActionsFromAnywhereInTheWindow)
     Type(u"s");
     EXPECT_THAT(log, ElementsAre("typed s")) << "a plain letter is typing";
 
+    // F4 has the number of an 's', which must not pass for the access key of "&Save".
+    menus.AddMenuItem(kSave, "Main:&Select", 3);
+    bar->Refresh();
+    shortcuts.AddShortcut(kTile, *KeyChord::Parse("Alt+F4"));
+    Press("Alt+F4");
+    EXPECT_THAT(OpenMenus(), ElementsAre());
+    EXPECT_THAT(performed, ElementsAre(int(kSave), int(kRulers), int(kTile)));
+
     const auto items = menus.ShowMenu("Main:&File");
     EXPECT_EQ(items[0].shortcut, "Ctrl+O");
     EXPECT_FALSE(items[0].enabled);
