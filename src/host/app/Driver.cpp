@@ -2,6 +2,7 @@
 
 #include "host/app/MainLoop.h"
 #include "host/app/ScreenTargets.h"
+#include "hostlib/menus/ApplicationMenus.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/Windows.h"
@@ -73,9 +74,9 @@ void Driver::Perform(const DriverStep& step)
 {
     switch (step.verb) {
     case Verb::Menu:
-        throw StepFailure{"there is no menu item " + step.text};
+        return ChooseMenuItem(step.text);
     case Verb::Action:
-        throw StepFailure{"there is no action " + std::to_string(step.number)};
+        return PerformAction(ActionID(step.number));
     case Verb::Key: {
         const auto chord = display::ParseKeyChord(step.text);
         if (!chord)
@@ -109,6 +110,29 @@ void Driver::Perform(const DriverStep& step)
     case Verb::Quit:
         return Quit();
     }
+}
+
+void Driver::ChooseMenuItem(const std::string& titles)
+{
+    auto* application = ApplicationMenus::Current();
+    const auto item = application ? application->menus.FindByTitles(titles) : std::nullopt;
+    if (!item)
+        throw StepFailure{"there is no menu item " + titles};
+    if (!item->enabled)
+        throw StepFailure{"the menu item " + titles + " is disabled"};
+    if (application->menus.Choose(*item) != kSuccess)
+        throw StepFailure{"the menu item " + titles + " cannot be chosen"};
+}
+
+void Driver::PerformAction(ActionID id)
+{
+    const std::string name = "action " + std::to_string(std::uint32_t(id));
+    auto* application = ApplicationMenus::Current();
+    const auto state = application ? application->actions.GetState(id) : std::nullopt;
+    if (!state)
+        throw StepFailure{"there is no " + name};
+    if (application->actions.PerformAction(id) != kSuccess)
+        throw StepFailure{name + " is disabled"};
 }
 
 display::Point Driver::Resolve(const DriverTarget& target) const

@@ -2,6 +2,7 @@
 
 #include "host/app/DriverScript.h"
 #include "host/app/HostState.h"
+#include "hostlib/object_model/Ids.h"
 #include "platform/display/InputInjector.h"
 #include "platform/windows/IdleHook.h"
 #include "platform/windows/Types.h"
@@ -21,6 +22,8 @@ private:
     /// Throws a StepFailure.
     void Perform(const DriverStep& step);
     void Quit();
+    void ChooseMenuItem(const std::string& titles);
+    void PerformAction(ActionID id);
 
     [[nodiscard]] display::Point Resolve(const DriverTarget& target) const;
 

@@ -1,6 +1,7 @@
 #include "host/app/HostState.h"
 
 #include "host/app/UsageLog.h"
+#include "hostlib/menus/ApplicationMenus.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/windows/Windows.h"
 
@@ -46,6 +47,21 @@ json WindowsOnScreen()
     return windows;
 }
 
+/// The menu bar's items, as the driver's `menu` step names them.
+json MenusShown()
+{
+    json menus = json::array();
+    auto* application = ApplicationMenus::Current();
+    if (!application)
+        return menus;
+    for (const auto& item : application->menus.ListMenuBar())
+        menus.push_back({{"path", item.path},
+                         {"action", std::uint32_t(item.action)},
+                         {"enabled", item.enabled},
+                         {"checked", item.checked}});
+    return menus;
+}
+
 } // namespace
 
 HostState::HostState()
@@ -78,7 +94,7 @@ json Snapshot(const std::vector<std::string>& assertions)
 {
     // The plug-in adds menus, panels, documents, the selection, the tool and the workspace as they come to exist.
     return {
-        {"windows", WindowsOnScreen()}, {"menus", json::array()}, {"panels", json::array()},
+        {"windows", WindowsOnScreen()}, {"menus", MenusShown()},  {"panels", json::array()},
         {"documents", json::array()},   {"selection", 0},         {"tool", nullptr},
         {"workspace", nullptr},         {"usage", UsageEvents()}, {"assertions", assertions},
     };

@@ -10,6 +10,7 @@
 #include "host/app/RunOperation.h"
 #include "host/app/StartupError.h"
 #include "host/app/Version.h"
+#include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/session/IApplicationDelegate.h"
 #include "platform/display/DesktopDisplay.h"
 #include "platform/display/OffscreenDisplay.h"
@@ -107,6 +108,8 @@ int Run(const CommandLine& line)
 
     const Profile profile(line.profile.value_or(Profile::DefaultFolder()));
     PlugInModule module(PlugInModule::DefaultFile());
+    // Gone after the plug-in is unloaded, before its module is: its actions hold the plug-in's code.
+    const ApplicationMenus menus;
     HostState state;
     HostSession session(profile);
     ReportColdStart(session.DataBase());

@@ -1,0 +1,109 @@
+#include "hostlib/actions/ActionManager.h"
+
+#include "platform/lumo/core/Assertions.h"
+
+ErrorCode ActionManager::AddAction(ActionDefinition action)
+{
+    if (action.id == kInvalidActionID) {
+        ASSERT_FAIL("An action needs an id");
+        return kFailure;
+    }
+    if (actions_.contains(action.id)) {
+        ASSERT_FAIL("The action is registered already");
+        return kFailure;
+    }
+    const ActionID id = action.id;
+    actions_.emplace(id, std::move(action));
+    return kSuccess;
+}
+
+void ActionManager::RemoveAction(ActionID id)
+{
+    actions_.erase(id);
+}
+
+ActionDefinition* ActionManager::Find(ActionID id)
+{
+    const auto found = actions_.find(id);
+    return found == actions_.end() ? nullptr : &found->second;
+}
+
+std::u16string ActionManager::GetName(ActionID id) const
+{
+    const auto found = actions_.find(id);
+    return found == actions_.end() ? std::u16string{} : found->second.name;
+}
+
+void ActionManager::SetName(ActionID id, std::u16string name)
+{
+    if (auto* action = Find(id))
+        action->name = std::move(name);
+}
+
+std::string ActionManager::GetArea(ActionID id) const
+{
+    const auto found = actions_.find(id);
+    return found == actions_.end() ? std::string{} : found->second.area;
+}
+
+std::optional<ActionState> ActionManager::GetState(ActionID id) const
+{
+    const auto found = actions_.find(id);
+    if (found == actions_.end())
+        return std::nullopt;
+    return found->second.state;
+}
+
+void ActionManager::SetState(ActionID id, const ActionState& state)
+{
+    if (auto* action = Find(id))
+        action->state = state;
+}
+
+void ActionManager::SetEnabled(ActionID id, bool enabled)
+{
+    if (auto* action = Find(id))
+        action->state.enabled = enabled;
+}
+
+void ActionManager::SetChecked(ActionID id, bool checked)
+{
+    if (auto* action = Find(id))
+        action->state.checked = checked;
+}
+
+void ActionManager::Update(ActionDefinition& action)
+{
+    if (action.update)
+        action.update(action.state);
+}
+
+void ActionManager::UpdateStates(std::span<const ActionID> ids)
+{
+    for (const ActionID id : ids)
+        if (auto* action = Find(id))
+            Update(*action);
+}
+
+ErrorCode ActionManager::PerformAction(ActionID id)
+{
+    auto* action = Find(id);
+    if (!action)
+        return kFailure;
+    Update(*action);
+    if (!action->state.enabled || !action->state.visible || !action->perform)
+        return kFailure;
+    // Copied, since performing may remove the action.
+    const auto perform = action->perform;
+    perform();
+    return kSuccess;
+}
+
+std::vector<ActionID> ActionManager::GetActions() const
+{
+    std::vector<ActionID> ids;
+    ids.reserve(actions_.size());
+    for (const auto& [id, action] : actions_)
+        ids.push_back(id);
+    return ids;
+}

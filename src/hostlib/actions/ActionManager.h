@@ -1,0 +1,60 @@
+#pragma once
+
+#include "hostlib/actions/ActionState.h"
+#include "hostlib/object_model/ErrorCode.h"
+#include "hostlib/object_model/Ids.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+
+/// One thing the user can do from a menu, a shortcut or a button.
+struct ActionDefinition {
+    ActionID id;
+    /// The menu title, with "&" before its access key.
+    std::u16string name;
+    /// Called to carry the action out; only while it is enabled.
+    std::function<void()> perform;
+    /// Called just before the action is shown or performed, to bring its state up to date. Without it the state is
+    /// whatever was last set.
+    std::function<void(ActionState&)> update;
+    /// The group its shortcut is listed under.
+    std::string area;
+    ActionState state;
+};
+
+/// Holds the application's actions by id: their names, states and the code that performs them.
+class ActionManager {
+public:
+    /// Fails, with an assertion, when the id is none or already taken.
+    ErrorCode AddAction(ActionDefinition action);
+    void RemoveAction(ActionID id);
+    [[nodiscard]] bool IsRegistered(ActionID id) const { return actions_.contains(id); }
+
+    /// Empty for an unknown action.
+    [[nodiscard]] std::u16string GetName(ActionID id) const;
+    void SetName(ActionID id, std::u16string name);
+    [[nodiscard]] std::string GetArea(ActionID id) const;
+
+    /// As last set or updated; nullopt for an unknown action.
+    [[nodiscard]] std::optional<ActionState> GetState(ActionID id) const;
+    void SetState(ActionID id, const ActionState& state);
+    void SetEnabled(ActionID id, bool enabled);
+    void SetChecked(ActionID id, bool checked);
+
+    /// Runs the update of each action, as a menu does before it opens.
+    void UpdateStates(std::span<const ActionID> ids);
+    /// Brings the action's state up to date and performs it when it is enabled. An unknown or disabled action fails.
+    ErrorCode PerformAction(ActionID id);
+
+    /// Every action, in the order of their ids.
+    [[nodiscard]] std::vector<ActionID> GetActions() const;
+
+private:
+    ActionDefinition* Find(ActionID id);
+    void Update(ActionDefinition& action);
+
+    std::map<ActionID, ActionDefinition> actions_;
+};

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "hostlib/object_model/ErrorCode.h"
+#include "hostlib/object_model/Ids.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+class ActionManager;
+class ShortcutManager;
+
+/// One line of a menu as it is about to be shown: its action's title and state brought up to date, filters applied.
+struct ShownMenuItem {
+    enum class Kind { kAction, kSeparator, kSubmenu };
+
+    Kind kind = Kind::kAction;
+    ActionID action{};
+    /// With "&" before the access key.
+    std::u16string title;
+    std::string shortcut;
+    bool enabled = true;
+    bool checked = false;
+    /// The path of the menu that a sub-menu opens.
+    std::string submenu;
+};
+
+/// An item of the menus as the driver's state lists it.
+struct ListedMenuItem {
+    /// Visible titles joined by " > ", below the menu bar.
+    std::string path;
+    ActionID action{};
+    bool enabled = true;
+    bool checked = false;
+};
+
+/// Puts actions into menus by path. Items of a menu are ordered by their positions, which are real numbers so that an
+/// item can always go between two others; the menu bar is the menu "Main", and other roots are pop-up menus.
+class MenuManager {
+public:
+    static constexpr std::string_view kMenuBar = "Main";
+
+    /// Answers whether the item should be hidden.
+    using Filter = std::function<bool(std::string_view menuPath, const ShownMenuItem& item)>;
+    /// Refills the menu at the path, just before it opens.
+    using DynamicMenu = std::function<void(const std::string& path)>;
+
+    MenuManager(ActionManager& actions, ShortcutManager& shortcuts)
+        : actions_(actions)
+        , shortcuts_(shortcuts)
+    {
+    }
+
+    /// Adds the action to the menu at the path, creating the sub-menus of the path that are missing. The same action
+    /// may stand in several menus, but only once in each.
+    ErrorCode AddMenuItem(ActionID action, const std::string& path, double position);
+    /// A path ending in ":" (or not) names the sub-menu itself: "Main:&Edit:&Undo:" is "&Undo" in "Main:&Edit".
+    ErrorCode AddSubmenu(const std::string& path, double position);
+    void AddSeparator(const std::string& path, double position);
+    /// Every item of the action, in every menu.
+    void RemoveMenuItems(ActionID action);
+    /// The action's item under the path; action none with a path ending in ":" removes that sub-menu and all in it.
+    void RemoveMenuItem(const std::string& path, ActionID action);
+    [[nodiscard]] bool HasMenu(const std::string& path) const;
+
+    void SetDynamicMenu(const std::string& path, DynamicMenu rebuild);
+    int AddFilter(Filter filter);
+    void RemoveFilter(int id);
+
+    /// Rebuilds a dynamic menu, updates the actions' states and applies the filters. Hidden items, empty sub-menus
+    /// and separators at either end or next to another are left out.
+    [[nodiscard]] std::vector<ShownMenuItem> ShowMenu(const std::string& path);
+
+    /// Every item that the menu bar shows, at any depth, in order.
+    [[nodiscard]] std::vector<ListedMenuItem> ListMenuBar();
+    /// The shown item of the menu bar at visible titles joined by ">", as in "Window > Arrange > Tile"; only an item
+    /// that performs an action.
+    [[nodiscard]] std::optional<ShownMenuItem> FindByTitles(std::string_view titles);
+    /// Performs that item.
+    ErrorCode ChooseByTitles(std::string_view titles);
+    /// Performs a shown item's action.
+    ErrorCode Choose(const ShownMenuItem& item);
+
+private:
+    struct Item {
+        ShownMenuItem::Kind kind;
+        ActionID action{};
+        double position = 0;
+        /// Sub-menus: the title, and the path of what they open.
+        std::string title;
+        std::string submenu;
+    };
+
+    static std::pair<std::string, std::string> SplitLast(std::string path);
+    std::vector<Item>& MenuAt(const std::string& path);
+    void EnsureMenu(const std::string& path);
+    void Insert(const std::string& path, Item item);
+    [[nodiscard]] bool IsFiltered(std::string_view path, const ShownMenuItem& item) const;
+    [[nodiscard]] std::optional<ShownMenuItem> Present(const std::string& path, const Item& item);
+    void ListInto(const std::string& path, const std::string& prefix, std::vector<ListedMenuItem>& list, int depth);
+
+    ActionManager& actions_;
+    ShortcutManager& shortcuts_;
+    /// Each menu's items by its path, sorted by position.
+    std::map<std::string, std::vector<Item>, std::less<>> menus_;
+    std::map<std::string, DynamicMenu, std::less<>> dynamic_;
+    std::map<int, Filter> filters_;
+    int nextFilter_ = 1;
+};

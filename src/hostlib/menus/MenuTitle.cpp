@@ -1,0 +1,54 @@
+#include "hostlib/menus/MenuTitle.h"
+
+#include "platform/lumo/core/Unicode.h"
+
+namespace menutitle {
+
+Shown Show(std::u16string_view title)
+{
+    Shown shown;
+    for (std::size_t i = 0; i < title.size(); ++i) {
+        if (title[i] == u'&' && i + 1 < title.size()) {
+            ++i;
+            if (title[i] != u'&' && shown.accessKey == std::u16string::npos)
+                shown.accessKey = shown.text.size();
+        }
+        shown.text.push_back(title[i]);
+    }
+    return shown;
+}
+
+char16_t UpperCase(char16_t character)
+{
+    return character >= u'a' && character <= u'z' ? char16_t(character - u'a' + u'A') : character;
+}
+
+char16_t AccessKeyOf(std::u16string_view title)
+{
+    const Shown shown = Show(title);
+    return shown.accessKey == std::u16string::npos ? char16_t{} : UpperCase(shown.text[shown.accessKey]);
+}
+
+std::string VisibleTitle(std::string_view title)
+{
+    std::string text = lumocore::ToUTF8(Show(lumocore::ToUTF16(title)).text);
+    for (const std::string_view ellipsis : {"...", "\u2026"})
+        if (text.ends_with(ellipsis))
+            text.resize(text.size() - ellipsis.size());
+    return text;
+}
+
+std::vector<std::string> SplitPath(std::string_view path)
+{
+    std::vector<std::string> parts;
+    while (!path.empty()) {
+        const auto colon = path.find(':');
+        parts.emplace_back(path.substr(0, colon));
+        if (colon == std::string_view::npos)
+            break;
+        path.remove_prefix(colon + 1);
+    }
+    return parts;
+}
+
+} // namespace menutitle

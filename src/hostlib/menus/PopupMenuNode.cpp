@@ -1,0 +1,388 @@
+#include "hostlib/menus/PopupMenuNode.h"
+
+#include "hostlib/menus/MenuTitle.h"
+#include "platform/lumo/core/Unicode.h"
+#include "platform/lumo/scrivet/Scrivet.h"
+#include "platform/lumo/scrivet/TextLayout.h"
+#include "platform/lumo/theme/ThemeManager.h"
+#include "platform/lumo/ui/UI_NodeManager.h"
+#include "platform/lumo/ui/UI_RootNode.h"
+
+#include <algorithm>
+
+using namespace lumoui;
+using namespace lumoui::ui;
+using lumoui::theme::ColorRole;
+using lumoui::theme::CurrentTheme;
+using lumoui::theme::FontRole;
+
+namespace {
+
+using Kind = ShownMenuItem::Kind;
+
+float Grid()
+{
+    return CurrentTheme().GetMetrics().grid;
+}
+
+const lumoui::scrivet::Font& MenuFont()
+{
+    return CurrentTheme().FontFor(FontRole::kBody);
+}
+
+float TextWidth(std::u16string_view text)
+{
+    return lumoui::scrivet::TextLayout::Cached(text, MenuFont())->GetSize().width;
+}
+
+/// Room for the check mark on the left and the arrow of a sub-menu on the right.
+float MarkWidth()
+{
+    return Grid() * 5;
+}
+
+} // namespace
+
+float PopupMenuNode::RowHeight()
+{
+    return CurrentTheme().GetMetrics().controlHeight;
+}
+
+PopupMenuNode::PopupMenuNode(MenuManager& menus, std::string path, std::vector<ShownMenuItem> items,
+                             PopupMenuNode* parentMenu)
+    : menus_(menus)
+    , path_(std::move(path))
+    , items_(std::move(items))
+    , parentMenu_(parentMenu)
+{
+    SetNodeId("menu:" + path_);
+}
+
+PopupMenuNode::~PopupMenuNode()
+{
+    if (filtering_) {
+        if (auto* manager = UI_NodeManager::Get(false)) {
+            manager->RemoveMouseEventFilterNode(this);
+            manager->RemoveKeyboardEventFilterNode(this, true);
+        }
+    }
+}
+
+IntrusivePtr<PopupMenuNode> PopupMenuNode::Open(UI_RootNode& root, MenuManager& menus, const std::string& path,
+                                                PointF at, ExitHandler onExit, UI_Node* owner)
+{
+    auto items = menus.ShowMenu(path);
+    if (items.empty())
+        return nullptr;
+    IntrusivePtr<PopupMenuNode> menu(new PopupMenuNode(menus, path, std::move(items), nullptr));
+    menu->onExit_ = std::move(onExit);
+    menu->owner_ = owner;
+    menu->LayOut(root, at);
+    root.AddChild(menu);
+    auto* manager = UI_NodeManager::Get(true);
+    manager->AddMouseEventFilterNode(menu.get(), true);
+    manager->AddKeyboardEventFilterNode(menu.get(), true);
+    menu->filtering_ = true;
+    return menu;
+}
+
+float PopupMenuNode::HeightOf(const ShownMenuItem& item) const
+{
+    return item.kind == Kind::kSeparator ? Grid() * 2 : RowHeight();
+}
+
+void PopupMenuNode::LayOut(UI_RootNode& root, PointF at)
+{
+    float titles = 0;
+    float shortcuts = 0;
+    float height = Grid();
+    for (const auto& item : items_) {
+        titles = std::max(titles, TextWidth(menutitle::Show(item.title).text));
+        if (!item.shortcut.empty())
+            shortcuts = std::max(shortcuts, TextWidth(lumocore::ToUTF16(item.shortcut)) + Grid() * 6);
+        height += HeightOf(item);
+    }
+    height += Grid();
+    const float width = std::ceil(MarkWidth() * 2 + titles + shortcuts);
+    const RectF room = root.GetLocalBounds();
+    // Kept inside the window: moved left and up, never off its top left.
+    const float x = std::max(0.0F, std::min(at.x, room.Right() - width));
+    const float y = std::max(0.0F, std::min(at.y, room.Bottom() - height));
+    SetBounds({x, y, width, height});
+}
+
+RectF PopupMenuNode::RowBounds(int index) const
+{
+    float y = Grid();
+    for (int i = 0; i < index; ++i)
+        y += HeightOf(items_[std::size_t(i)]);
+    return {0, y, GetBounds().width, HeightOf(items_[std::size_t(index)])};
+}
+
+int PopupMenuNode::IndexAt(PointF local) const
+{
+    for (int i = 0; i < int(items_.size()); ++i)
+        if (RowBounds(i).Contains(local))
+            return i;
+    return -1;
+}
+
+bool PopupMenuNode::CanHighlight(int index) const
+{
+    return index >= 0 && index < int(items_.size()) && items_[std::size_t(index)].kind != Kind::kSeparator;
+}
+
+void PopupMenuNode::Highlight(int index)
+{
+    if (!CanHighlight(index))
+        index = -1;
+    if (index == highlighted_)
+        return;
+    highlighted_ = index;
+    Invalidate();
+}
+
+void PopupMenuNode::HighlightNext(bool forward)
+{
+    const int count = int(items_.size());
+    int index = highlighted_;
+    for (int step = 0; step < count; ++step) {
+        index = forward ? (index + 1) % count : (index <= 0 ? count - 1 : index - 1);
+        if (CanHighlight(index))
+            return Highlight(index);
+    }
+}
+
+PopupMenuNode& PopupMenuNode::Deepest()
+{
+    return submenu_ ? submenu_->Deepest() : *this;
+}
+
+PopupMenuNode& PopupMenuNode::Top()
+{
+    return parentMenu_ ? parentMenu_->Top() : *this;
+}
+
+bool PopupMenuNode::IsInChain(const UI_Node& node) const
+{
+    for (const PopupMenuNode* menu = this; menu; menu = menu->submenu_.get())
+        if (menu->IsAncestorOf(node))
+            return true;
+    return false;
+}
+
+int PopupMenuNode::IndexOfAccessKey(char16_t key) const
+{
+    for (int i = 0; i < int(items_.size()); ++i)
+        if (CanHighlight(i) && menutitle::AccessKeyOf(items_[std::size_t(i)].title) == menutitle::UpperCase(key))
+            return i;
+    return -1;
+}
+
+bool PopupMenuNode::OpenSubmenu(bool highlightFirst)
+{
+    if (!CanHighlight(highlighted_) || items_[std::size_t(highlighted_)].kind != Kind::kSubmenu)
+        return false;
+    const std::string& path = items_[std::size_t(highlighted_)].submenu;
+    if (submenu_ && submenu_->path_ == path)
+        return true;
+    CloseSubmenu();
+    auto* root = GetRootNode();
+    auto items = menus_.ShowMenu(path);
+    if (!root || items.empty())
+        return false;
+    submenu_ = IntrusivePtr<PopupMenuNode>(new PopupMenuNode(menus_, path, std::move(items), this));
+    const RectF row = RowBounds(highlighted_);
+    const RectF bounds = GetBounds();
+    submenu_->LayOut(*root, {bounds.Right() - Grid(), bounds.y + row.y - Grid()});
+    root->AddChild(submenu_);
+    if (highlightFirst)
+        submenu_->HighlightNext(true);
+    return true;
+}
+
+void PopupMenuNode::CloseSubmenu()
+{
+    if (!submenu_)
+        return;
+    submenu_->Close();
+    submenu_ = nullptr;
+}
+
+void PopupMenuNode::Close()
+{
+    CloseSubmenu();
+    if (filtering_) {
+        auto* manager = UI_NodeManager::Get(true);
+        manager->RemoveMouseEventFilterNode(this);
+        manager->RemoveKeyboardEventFilterNode(this, true);
+        filtering_ = false;
+    }
+    if (GetParent())
+        RemoveFromParent();
+}
+
+void PopupMenuNode::End(Exit exit)
+{
+    PopupMenuNode& top = Top();
+    // Kept alive while it closes: the root may hold the last reference.
+    const IntrusivePtr<PopupMenuNode> keep(&top);
+    const ExitHandler onExit = top.onExit_;
+    top.Close();
+    if (onExit)
+        onExit(exit);
+}
+
+void PopupMenuNode::Activate(int index)
+{
+    if (!CanHighlight(index))
+        return;
+    Highlight(index);
+    const ShownMenuItem item = items_[std::size_t(index)];
+    if (item.kind == Kind::kSubmenu) {
+        OpenSubmenu(true);
+        return;
+    }
+    if (!item.enabled)
+        return;
+    // The menus close before the action runs, so that what it opens comes in front of nothing stale.
+    MenuManager& menus = menus_;
+    End(Exit::kChosen);
+    menus.Choose(item);
+}
+
+bool PopupMenuNode::HandleKey(const KeyboardEvent& event)
+{
+    PopupMenuNode& menu = Deepest();
+    if (&menu != this)
+        return menu.HandleKey(event);
+    if (event.type == KeyboardEvent::Type::kKeyUp)
+        return event.key != keys::kAlt;
+    if (event.type == KeyboardEvent::Type::kText) {
+        if (event.text.size() == 1)
+            if (const int index = IndexOfAccessKey(event.text[0]); index >= 0)
+                Activate(index);
+        return true;
+    }
+    switch (event.key) {
+    case keys::kUp:
+        HighlightNext(false);
+        break;
+    case keys::kDown:
+        HighlightNext(true);
+        break;
+    case keys::kReturn:
+    case keys::kSpace:
+        Activate(highlighted_);
+        break;
+    case keys::kRight:
+        if (!OpenSubmenu(true))
+            End(Exit::kRight);
+        break;
+    case keys::kLeft:
+        if (parentMenu_)
+            parentMenu_->CloseSubmenu();
+        else
+            End(Exit::kLeft);
+        break;
+    case keys::kEscape:
+        if (parentMenu_)
+            parentMenu_->CloseSubmenu();
+        else
+            End(Exit::kCancelled);
+        break;
+    case keys::kAlt:
+        End(Exit::kOutside);
+        break;
+    default:
+        // Letters typed with Alt held come as keys alone.
+        if ((event.modifiers & kAlt)
+            && ((event.key >= '0' && event.key <= '9') || (event.key >= 'A' && event.key <= 'Z')))
+            if (const int index = IndexOfAccessKey(char16_t(event.key)); index >= 0)
+                Activate(index);
+        break;
+    }
+    return true;
+}
+
+bool PopupMenuNode::UI_DoMouseMove(UI_Node&, const MouseEvent& event)
+{
+    const int index = IndexAt(event.position);
+    if (index < 0)
+        return true;
+    Highlight(index);
+    if (!OpenSubmenu(false))
+        CloseSubmenu();
+    return true;
+}
+
+bool PopupMenuNode::UI_DoMouseDown(UI_Node&, const MouseEvent&)
+{
+    return true;
+}
+
+bool PopupMenuNode::UI_DoMouseUp(UI_Node&, const MouseEvent& event)
+{
+    const int index = IndexAt(event.position);
+    if (index >= 0)
+        Activate(index);
+    return true;
+}
+
+bool PopupMenuNode::UI_DoPreMouseEvent(UI_Node& target, const MouseEvent& event)
+{
+    if (event.type != MouseEvent::Type::kPress || target.GetRootNode() != GetRootNode() || IsInChain(target))
+        return false;
+    if (auto owner = owner_.lock(); owner && owner->IsAncestorOf(target))
+        return false;
+    End(Exit::kOutside);
+    return true;
+}
+
+bool PopupMenuNode::UI_DoPreKeyboardEvent(UI_Node& target, const KeyboardEvent& event)
+{
+    if (target.GetRootNode() != GetRootNode())
+        return false;
+    const IntrusivePtr<PopupMenuNode> keep(this);
+    return HandleKey(event);
+}
+
+void PopupMenuNode::UI_DrawContent(Scrivet& context)
+{
+    const auto& theme = CurrentTheme();
+    const RectF bounds = GetLocalBounds();
+    const float radius = theme.GetMetrics().cornerRadius;
+    context.FillRect(bounds, theme.Color(ColorRole::kFill), radius);
+    context.FrameRect(bounds, theme.Color(ColorRole::kOutline), radius);
+
+    for (int i = 0; i < int(items_.size()); ++i) {
+        const ShownMenuItem& item = items_[std::size_t(i)];
+        const RectF row = RowBounds(i);
+        if (item.kind == Kind::kSeparator) {
+            context.DrawRule({row.x + Grid(), row.y + row.height / 2, row.width - Grid() * 2, 1},
+                             theme.Color(ColorRole::kOutline));
+            continue;
+        }
+        if (i == highlighted_)
+            context.FillRect({row.x + 2, row.y, row.width - 4, row.height},
+                             theme.Color(item.enabled ? ColorRole::kSelection : ColorRole::kHoverFill), radius);
+        const auto color = theme.Color(item.enabled ? ColorRole::kText : ColorRole::kDisabledText);
+        const auto shown = menutitle::Show(item.title);
+        lumoui::scrivet::TextFormat format;
+        if (shown.accessKey != std::u16string::npos) {
+            format.underlineStart = shown.accessKey;
+            format.underlineLength = 1;
+        }
+        const RectF text{MarkWidth(), row.y, row.width - MarkWidth() * 2, row.height};
+        context.DrawText(shown.text, text, MenuFont(), color, format);
+        if (item.checked)
+            context.DrawText(u"\u2713", {row.x, row.y, MarkWidth(), row.height}, MenuFont(), color,
+                             {.alignment = lumoui::scrivet::TextAlignment::kCenter});
+        if (!item.shortcut.empty())
+            context.DrawText(lumocore::ToUTF16(item.shortcut), text, MenuFont(), color,
+                             {.alignment = lumoui::scrivet::TextAlignment::kRight});
+        if (item.kind == Kind::kSubmenu)
+            context.DrawText(u"\u203A", {row.Right() - MarkWidth(), row.y, MarkWidth(), row.height}, MenuFont(), color,
+                             {.alignment = lumoui::scrivet::TextAlignment::kCenter});
+    }
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "hostlib/menus/MenuManager.h"
+#include "platform/lumo/ui/UI_Node.h"
+
+#include <functional>
+
+namespace lumoui::ui {
+class UI_RootNode;
+}
+
+/// A menu drawn over a window's other nodes: it lists a menu of the MenuManager and lets the user choose from it by
+/// mouse or keyboard, opening its sub-menus beside it. While it is open it has the window's keyboard, and a press
+/// outside it (and outside its owner) closes it.
+class PopupMenuNode : public lumoui::ui::UI_Node {
+public:
+    /// How a menu ended. kLeft and kRight are arrows pressed in a menu that has no sub-menu to enter or leave: a menu
+    /// bar moves to its neighbour.
+    enum class Exit { kChosen, kCancelled, kOutside, kLeft, kRight };
+    using ExitHandler = std::function<void(Exit)>;
+
+    /// Shows the menu at the path with its top left at `at`, in the root's coordinates, moved to fit in the root.
+    /// Null when the menu has nothing to show. `owner` is a node whose own input passes by, as a menu bar's.
+    static lumoui::IntrusivePtr<PopupMenuNode> Open(lumoui::ui::UI_RootNode& root, MenuManager& menus,
+                                                    const std::string& path, lumoui::PointF at, ExitHandler onExit,
+                                                    lumoui::ui::UI_Node* owner = nullptr);
+    ~PopupMenuNode() override;
+
+    /// Closes this menu and those it opened, without telling anyone.
+    void Close();
+    [[nodiscard]] bool IsOpen() const { return GetParent() != nullptr; }
+
+    [[nodiscard]] const std::string& GetPath() const { return path_; }
+    [[nodiscard]] const std::vector<ShownMenuItem>& GetItems() const { return items_; }
+    /// -1 for none.
+    [[nodiscard]] int GetHighlighted() const { return highlighted_; }
+    void Highlight(int index);
+    /// Moves to the next item that can be highlighted, wrapping round; separators are passed over.
+    void HighlightNext(bool forward);
+    /// An item's row, in the menu's coordinates.
+    [[nodiscard]] lumoui::RectF RowBounds(int index) const;
+    [[nodiscard]] PopupMenuNode* GetSubmenu() const { return submenu_.get(); }
+    /// The open menu deepest down the chain.
+    [[nodiscard]] PopupMenuNode& Deepest();
+
+    /// A key for the deepest menu of the chain; answers whether it was taken. Every key is, while a menu is open.
+    bool HandleKey(const lumoui::ui::KeyboardEvent& event);
+
+    bool UI_DoMouseMove(lumoui::ui::UI_Node& target, const lumoui::ui::MouseEvent& event) override;
+    bool UI_DoMouseDown(lumoui::ui::UI_Node& target, const lumoui::ui::MouseEvent& event) override;
+    bool UI_DoMouseUp(lumoui::ui::UI_Node& target, const lumoui::ui::MouseEvent& event) override;
+    bool UI_DoPreMouseEvent(lumoui::ui::UI_Node& target, const lumoui::ui::MouseEvent& event) override;
+    bool UI_DoPreKeyboardEvent(lumoui::ui::UI_Node& target, const lumoui::ui::KeyboardEvent& event) override;
+
+    [[nodiscard]] static float RowHeight();
+
+protected:
+    void UI_DrawContent(lumoui::scrivet::Scrivet& context) override;
+
+private:
+    PopupMenuNode(MenuManager& menus, std::string path, std::vector<ShownMenuItem> items, PopupMenuNode* parentMenu);
+
+    void LayOut(lumoui::ui::UI_RootNode& root, lumoui::PointF at);
+    [[nodiscard]] float HeightOf(const ShownMenuItem& item) const;
+    [[nodiscard]] int IndexAt(lumoui::PointF local) const;
+    [[nodiscard]] bool CanHighlight(int index) const;
+    [[nodiscard]] PopupMenuNode& Top();
+    [[nodiscard]] bool IsInChain(const lumoui::ui::UI_Node& node) const;
+    [[nodiscard]] int IndexOfAccessKey(char16_t key) const;
+
+    /// Opens the sub-menu of the highlighted item; answers whether there was one.
+    bool OpenSubmenu(bool highlightFirst);
+    void CloseSubmenu();
+    /// Performs the highlighted item, or enters its sub-menu.
+    void Activate(int index);
+    /// Closes the whole chain and tells the handler.
+    void End(Exit exit);
+
+    MenuManager& menus_;
+    std::string path_;
+    std::vector<ShownMenuItem> items_;
+    PopupMenuNode* parentMenu_;
+    lumoui::IntrusivePtr<PopupMenuNode> submenu_;
+    int highlighted_ = -1;
+    ExitHandler onExit_;
+    lumoui::WeakPtr<lumoui::ui::UI_Node> owner_;
+    bool filtering_ = false;
+};

@@ -1,0 +1,334 @@
+#include "hostlib/actions/ActionManager.h"
+#include "hostlib/actions/ShortcutManager.h"
+#include "hostlib/menus/MenuBarNode.h"
+#include "hostlib/menus/PopupMenuNode.h"
+#include "platform/display/InputInjector.h"
+#include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/theme/ThemeManager.h"
+#include "platform/lumo/ui/UI_RootNode.h"
+#include "platform/lumo/ui/window/UI_WindowHost.h"
+#include "platform/windows/Messages.h"
+#include "platform/windows/Windows.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace lumoui;
+using namespace lumoui::ui;
+using testing::ElementsAre;
+
+constexpr ActionID kOpen{1};
+constexpr ActionID kSave{2};
+constexpr ActionID kTile{3};
+constexpr ActionID kCascade{4};
+constexpr ActionID kRulers{5};
+
+/// A field that takes the focus and notes the keys that reach it.
+class Field : public UI_Node {
+public:
+    explicit Field(std::vector<std::string>& log)
+        : log_(log)
+    {
+        SetFocusable(true);
+    }
+    bool UI_DoKeyboardEvent(UI_Node&, const KeyboardEvent& event) override
+    {
+        if (event.type == KeyboardEvent::Type::kText)
+            log_.push_back("typed " + std::string(event.text.begin(), event.text.end()));
+        return true;
+    }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+/// A window of 400 by 300 on an offscreen screen: a menu bar along its top and a field with the focus below it.
+class MenuBarTest : public testing::Test {
+protected:
+    MenuBarTest()
+    {
+        AddAction(kOpen, u"&Open...", "Ctrl+O");
+        AddAction(kSave, u"&Save", "Ctrl+S");
+        AddAction(kTile, u"&Tile", "");
+        AddAction(kCascade, u"&Cascade", "");
+        AddAction(kRulers, u"Show &Rulers", "F7");
+        menus.AddMenuItem(kOpen, "Main:&File", 1);
+        menus.AddMenuItem(kSave, "Main:&File", 2);
+        menus.AddMenuItem(kRulers, "Main:&Window", 1);
+        menus.AddSeparator("Main:&Window", 1.5);
+        menus.AddMenuItem(kTile, "Main:&Window:&Arrange", 1);
+        menus.AddMenuItem(kCascade, "Main:&Window:&Arrange", 2);
+
+        WNDCLASSW windowClass{.lpfnWndProc = DefWindowProcW, .lpszClassName = kClass};
+        RegisterClassW(&windowClass);
+        window_ =
+            CreateWindowExW(0, kClass, u"Menus", WS_OVERLAPPED, 50, 50, 400, 300, nullptr, nullptr, nullptr, nullptr);
+        bar = MakeRef<MenuBarNode>(menus, shortcuts);
+        root->AddChild(bar);
+        root->AddChild(field);
+        host_ = std::make_unique<UI_WindowHost>(window_, root);
+        ShowWindow(window_, SW_SHOW);
+        Pump();
+        bar->SetBounds({0, 0, 400, bar->GetPreferredHeight()});
+        field->SetBounds({0, 100, 400, 100});
+        root->SetFocusedNode(field.get(), FocusReason::kProgram);
+        Pump();
+    }
+    ~MenuBarTest() override
+    {
+        host_.reset();
+        DestroyWindow(window_);
+        UnregisterClassW(kClass, nullptr);
+    }
+
+    void AddAction(ActionID id, const char16_t* name, const char* shortcut)
+    {
+        actions.AddAction({.id = id, .name = name, .perform = [this, id] { performed.push_back(int(id)); }});
+        if (*shortcut)
+            shortcuts.AddShortcut(id, *KeyChord::Parse(shortcut));
+    }
+
+    void Pump()
+    {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        display_.Present();
+    }
+
+    display::Point OnScreen(PointF layout) const
+    {
+        POINT point{LONG(layout.x), LONG(layout.y)};
+        ClientToScreen(window_, &point);
+        return {point.x, point.y};
+    }
+    static PointF Centre(const RectF& rect) { return {rect.x + rect.width / 2, rect.y + rect.height / 2}; }
+
+    void ClickAt(PointF layout)
+    {
+        hands_.Click(OnScreen(layout));
+        Pump();
+    }
+    void Press(const char* chord)
+    {
+        hands_.PressChord(*display::ParseKeyChord(chord));
+        Pump();
+    }
+    void TapAlt()
+    {
+        hands_.PressKey(display::Key::Alt);
+        hands_.ReleaseKey(display::Key::Alt);
+        Pump();
+    }
+    void Type(std::u16string_view text)
+    {
+        hands_.Type(text);
+        Pump();
+    }
+
+    /// The row of an open menu, in the root's coordinates.
+    static PointF RowOf(const PopupMenuNode& menu, int index)
+    {
+        const RectF row = menu.RowBounds(index);
+        return menu.ConvertToRoot(Centre(row));
+    }
+
+    /// The titles of the open menus, from the bar down, with the highlighted item of each.
+    std::vector<std::string> OpenMenus() const
+    {
+        std::vector<std::string> open;
+        for (PopupMenuNode* menu = bar->GetOpenMenu(); menu; menu = menu->GetSubmenu())
+            open.push_back(menu->GetPath() + "@" + std::to_string(menu->GetHighlighted()));
+        return open;
+    }
+
+    /// The colour on the screen at a point of the layout, as 0xRRGGBB.
+    std::uint32_t ColorAt(PointF layout) const { return display_.Screenshot().PixelAt(OnScreen(layout)) & 0xFFFFFF; }
+    static std::uint32_t Hex(theme::ColorRole role)
+    {
+        const auto color = theme::CurrentTheme().Color(role);
+        const auto channel = [](float value) { return std::uint32_t(std::lround(value * 255)); };
+        return channel(color.red) << 16 | channel(color.green) << 8 | channel(color.blue);
+    }
+
+    static constexpr char16_t kClass[] = u"MenuBarTest";
+    display::OffscreenDisplay display_;
+    display::InputInjector hands_{display_};
+    HWND window_ = nullptr;
+    ActionManager actions;
+    ShortcutManager shortcuts{actions};
+    MenuManager menus{actions, shortcuts};
+    std::vector<int> performed;
+    std::vector<std::string> log;
+    IntrusivePtr<UI_RootNode> root = MakeRef<UI_RootNode>();
+    IntrusivePtr<MenuBarNode> bar;
+    IntrusivePtr<Field> field = MakeRef<Field>(log);
+    std::unique_ptr<UI_WindowHost> host_;
+};
+
+TEST_F(MenuBarTest, AClickOpensAMenuAndAClickOnAnItemPerformsIt)
+{
+    ClickAt(Centre(bar->GetTitleBounds(0)));
+    ASSERT_THAT(OpenMenus(), ElementsAre("Main:&File@-1"));
+    ClickAt(RowOf(*bar->GetOpenMenu(), 1));
+    EXPECT_THAT(performed, ElementsAre(int(kSave)));
+    EXPECT_THAT(OpenMenus(), ElementsAre());
+    EXPECT_FALSE(bar->IsActive());
+}
+
+TEST_F(MenuBarTest, MovingAlongTheBarSwitchesMenusAndAClickOutsideClosesThem)
+{
+    ClickAt(Centre(bar->GetTitleBounds(0)));
+    hands_.MoveMouse(OnScreen(Centre(bar->GetTitleBounds(1))));
+    Pump();
+    ASSERT_THAT(OpenMenus(), ElementsAre("Main:&Window@-1"));
+
+    // Over the sub-menu's row, its menu opens beside it.
+    hands_.MoveMouse(OnScreen(RowOf(*bar->GetOpenMenu(), 2)));
+    Pump();
+    ASSERT_THAT(OpenMenus(), ElementsAre("Main:&Window@2", "Main:&Window:&Arrange@-1"));
+
+    ClickAt({390, 290});
+    EXPECT_THAT(OpenMenus(), ElementsAre());
+    EXPECT_THAT(performed, ElementsAre());
+    EXPECT_TRUE(log.empty()) << "the closing click is the menu's";
+}
+
+TEST_F(MenuBarTest, AltEntersTheBarAndArrowsWalkIntoSubmenus)
+{
+    TapAlt();
+    EXPECT_EQ(bar->GetHighlighted(), 0);
+    Press("Right");
+    EXPECT_EQ(bar->GetHighlighted(), 1);
+    Press("Down");
+    EXPECT_THAT(OpenMenus(), ElementsAre("Main:&Window@0"));
+    Press("Down"); // over the separator
+    EXPECT_THAT(OpenMenus(), ElementsAre("Main:&Window@2"));
+    Press("Right");
+    EXPECT_THAT(OpenMenus(), ElementsAre("Main:&Window@2", "Main:&Window:&Arrange@0"));
+    Press("Left");
+    EXPECT_THAT(OpenMenus(), ElementsAre("Main:&Window@2"));
+    Press("Left"); // from the first menu of a chain to the neighbouring title
+    EXPECT_THAT(OpenMenus(), ElementsAre("Main:&File@0"));
+    Press("Enter");
+    EXPECT_THAT(performed, ElementsAre(int(kOpen)));
+    EXPECT_FALSE(bar->IsActive());
+    EXPECT_TRUE(log.empty()) << "no key reached the field";
+}
+
+TEST_F(MenuBarTest, EscapeStepsOutOneLevelAtATime)
+{
+    Press("Alt+W");
+    Press("Up"); // wraps round to the sub-menu
+    Press("Enter");
+    ASSERT_EQ(OpenMenus().size(), 2U);
+    Press("Escape");
+    EXPECT_THAT(OpenMenus(), ElementsAre("Main:&Window@2"));
+    Press("Escape");
+    EXPECT_THAT(OpenMenus(), ElementsAre());
+    EXPECT_TRUE(bar->IsActive());
+    Press("Escape");
+    EXPECT_FALSE(bar->IsActive());
+    Type(u"x");
+    EXPECT_THAT(log, ElementsAre("typed x"));
+}
+
+TEST_F(MenuBarTest, AccessKeysOpenMenusAndChooseItems)
+{
+    Press("Alt+W");
+    EXPECT_THAT(OpenMenus(), ElementsAre("Main:&Window@0"));
+    Type(u"a");
+    EXPECT_THAT(OpenMenus(), ElementsAre("Main:&Window@2", "Main:&Window:&Arrange@0"));
+    Type(u"c");
+    EXPECT_THAT(performed, ElementsAre(int(kCascade)));
+
+    TapAlt();
+    Type(u"f"); // a letter in the bar is a title's access key too
+    EXPECT_THAT(OpenMenus(), ElementsAre("Main:&File@0"));
+    Type(u"s");
+    EXPECT_THAT(performed, ElementsAre(int(kCascade), int(kSave)));
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(MenuBarTest, ShortcutsPerformTheirActionsFromAnywhereInTheWindow)
+{
+    Press("Ctrl+S");
+    Press("F7");
+    actions.SetEnabled(kOpen, false);
+    Press("Ctrl+O");
+    EXPECT_THAT(performed, ElementsAre(int(kSave), int(kRulers)));
+    Type(u"s");
+    EXPECT_THAT(log, ElementsAre("typed s")) << "a plain letter is typing";
+
+    // F4 has the number of an 's', which must not pass for the access key of "&Save".
+    menus.AddMenuItem(kSave, "Main:&Select", 3);
+    bar->Refresh();
+    shortcuts.AddShortcut(kTile, *KeyChord::Parse("Alt+F4"));
+    Press("Alt+F4");
+    EXPECT_THAT(OpenMenus(), ElementsAre());
+    EXPECT_THAT(performed, ElementsAre(int(kSave), int(kRulers), int(kTile)));
+
+    const auto items = menus.ShowMenu("Main:&File");
+    EXPECT_EQ(items[0].shortcut, "Ctrl+O");
+    EXPECT_FALSE(items[0].enabled);
+}
+
+TEST_F(MenuBarTest, ADisabledItemIsNotPerformed)
+{
+    actions.SetEnabled(kSave, false);
+    Press("Alt+F");
+    Press("Down");
+    Press("Enter");
+    ClickAt(RowOf(*bar->GetOpenMenu(), 1));
+    EXPECT_THAT(performed, ElementsAre());
+    EXPECT_THAT(OpenMenus(), ElementsAre("Main:&File@1"));
+}
+
+TEST_F(MenuBarTest, TheOpenMenuIsDrawnOverTheWindowWithItsHighlightedRow)
+{
+    Press("Alt+W");
+    const PopupMenuNode& menu = *bar->GetOpenMenu();
+    const RectF row = menu.RowBounds(0);
+    const PointF inRow = menu.ConvertToRoot({row.x + 6, row.y + 2});
+    const PointF belowRows = menu.ConvertToRoot({6, menu.GetBounds().height - 2});
+    EXPECT_EQ(ColorAt(inRow), Hex(theme::ColorRole::kSelection));
+    EXPECT_EQ(ColorAt(belowRows), Hex(theme::ColorRole::kFill));
+
+    Press("Escape");
+    Press("Escape");
+    EXPECT_EQ(ColorAt(belowRows), Hex(theme::ColorRole::kBackground)) << "nothing is left behind";
+}
+
+TEST_F(MenuBarTest, APopUpMenuWorksByKeyboardAndMouse)
+{
+    menus.AddMenuItem(kTile, "Context", 1);
+    menus.AddMenuItem(kCascade, "Context:&More", 1);
+    std::vector<PopupMenuNode::Exit> exits;
+    auto popup = PopupMenuNode::Open(*root, menus, "Context", {380, 280}, [&](auto exit) { exits.push_back(exit); });
+    ASSERT_TRUE(popup);
+    Pump();
+    EXPECT_LE(popup->GetBounds().Right(), 400) << "kept inside the window";
+    EXPECT_LE(popup->GetBounds().Bottom(), 300);
+
+    Press("Down");
+    Press("Down");
+    Press("Right");
+    ASSERT_TRUE(popup->GetSubmenu());
+    Press("Enter");
+    EXPECT_THAT(performed, ElementsAre(int(kCascade)));
+    EXPECT_FALSE(popup->IsOpen());
+
+    popup = PopupMenuNode::Open(*root, menus, "Context", {10, 100}, [&](auto exit) { exits.push_back(exit); });
+    Pump();
+    ClickAt(RowOf(*popup, 0));
+    Press("Escape");
+    EXPECT_THAT(performed, ElementsAre(int(kCascade), int(kTile)));
+    EXPECT_THAT(exits, ElementsAre(PopupMenuNode::Exit::kChosen, PopupMenuNode::Exit::kChosen));
+    EXPECT_FALSE(PopupMenuNode::Open(*root, menus, "Nothing", {}, {})) << "an empty menu does not open";
+}
+
+} // namespace
