@@ -275,6 +275,9 @@ bool UI_RootNode::SetFocusedNode(UI_Node* node, FocusReason reason)
     focused_ = node;
     if (previous)
         previous->UI_DoFocusChanged(false);
+    // A node that refuses to let go, as a field holding a wrong value, has taken the focus back.
+    if (focused_.get() != node)
+        return false;
     if (node)
         node->UI_DoFocusChanged(true);
     return node && focused_.get() == node;

@@ -1,0 +1,74 @@
+#include "platform/lumo/controls/CheckBox.h"
+
+#include "platform/lumo/controls/ControlIcons.h"
+#include "platform/lumo/scrivet/Scrivet.h"
+
+#include <cmath>
+
+namespace lumoui::controls {
+
+using theme::ColorRole;
+
+MarkLayout LayOutMark(const RectF& bounds)
+{
+    const auto& metrics = theme::CurrentTheme().GetMetrics();
+    const float side = metrics.Spacing(4);
+    const RectF mark{bounds.x, bounds.y + std::round((bounds.height - side) / 2), side, side};
+    const float titleLeft = mark.Right() + metrics.Spacing(2);
+    return {mark, {titleLeft, bounds.y, std::max(0.f, bounds.Right() - titleLeft), bounds.height}};
+}
+
+float MarkedWidth(std::u16string_view title)
+{
+    const auto& theme = theme::CurrentTheme();
+    const float side = theme.GetMetrics().Spacing(4);
+    if (title.empty())
+        return side;
+    return side + theme.GetMetrics().Spacing(2)
+           + std::ceil(scrivet::MeasureText(title, theme.FontFor(theme::FontRole::kBody)).width);
+}
+
+CheckBox::CheckBox(std::u16string title)
+    : title_(std::move(title))
+{
+}
+
+void CheckBox::SetState(State state)
+{
+    if (state == state_)
+        return;
+    state_ = state;
+    Invalidate();
+}
+
+SizeF CheckBox::GetPreferredSize() const
+{
+    return {MarkedWidth(title_), Metrics().controlHeight};
+}
+
+void CheckBox::UI_Activated()
+{
+    state_ = state_ == State::kChecked ? State::kUnchecked : State::kChecked;
+}
+
+void CheckBox::UI_DrawContent(Scrivet& context)
+{
+    const auto look = GetLook();
+    const auto layout = LayOutMark(GetLocalBounds());
+    const float radius = Metrics().cornerRadius / 2;
+    if (state_ != State::kUnchecked && look.enabled) {
+        context.FillRect(layout.mark, Color(ColorRole::kAccent), radius);
+        DrawControlIcon(context, state_ == State::kChecked ? ControlIcon::kCheck : ControlIcon::kMixed, layout.mark,
+                        kWhite);
+    } else {
+        context.FillRect(layout.mark, FaceColor(), radius);
+        context.FrameRect(layout.mark, Color(look.hovered && look.enabled ? ColorRole::kText : ColorRole::kOutline),
+                          radius);
+        if (state_ != State::kUnchecked)
+            DrawControlIcon(context, state_ == State::kChecked ? ControlIcon::kCheck : ControlIcon::kMixed, layout.mark,
+                            InkColor());
+    }
+    context.DrawText(title_, layout.title, BodyFont(), InkColor());
+}
+
+} // namespace lumoui::controls

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/lumo/theme/ThemeManager.h"
+#include "platform/lumo/ui/UI_Node.h"
+
+#include <string>
+
+namespace lumoui::controls {
+
+using scrivet::kWhite;
+using ui::FocusReason;
+using ui::KeyboardEvent;
+using ui::MouseEvent;
+using ui::UI_Node;
+
+/// What a control shows of the user's hand on it. Drawing asks for it; the rules never do.
+struct ControlLook {
+    bool enabled = true;
+    bool hovered = false;
+    bool pressed = false;
+    bool focused = false;
+};
+
+/// A node that the user operates: it knows its preferred size, whether the mouse is over it or pressing it, and draws
+/// those states in the theme's colours.
+///
+/// A control repaints itself alone when the mouse enters or leaves it, so that moving the pointer over a dialog costs
+/// the controls it crosses and nothing else.
+class Control : public UI_Node {
+public:
+    /// The size that shows all of it, in layout units. Rows and columns lay controls out by it.
+    [[nodiscard]] virtual SizeF GetPreferredSize() const;
+    /// Whether a row or a column may make it wider or taller than its preferred size.
+    [[nodiscard]] virtual bool StretchesAcross() const { return false; }
+    [[nodiscard]] virtual bool StretchesAlong() const { return false; }
+
+    /// Shown when the mouse rests on the control.
+    void SetToolTip(std::u16string text) { toolTip_ = std::move(text); }
+    [[nodiscard]] const std::u16string& GetToolTip() const { return toolTip_; }
+
+    [[nodiscard]] bool IsPressed() const { return pressed_; }
+    [[nodiscard]] ControlLook GetLook() const;
+
+    void UI_DoMouseEnter(const MouseEvent& event) override;
+    void UI_DoMouseLeave() override;
+    void UI_DoMouseCaptureLost() override;
+    void UI_SetDisabled(bool disabled) override;
+
+protected:
+    /// Pressing is shown until the button comes up, and ends without effect if the mouse has left the control by then.
+    void SetPressed(bool pressed);
+
+    [[nodiscard]] static const theme::Theme& Theme() { return theme::CurrentTheme(); }
+    [[nodiscard]] static const theme::Metrics& Metrics() { return Theme().GetMetrics(); }
+    [[nodiscard]] static ColorRGBA Color(theme::ColorRole role) { return Theme().Color(role); }
+    /// The fill of a control's face in its present state.
+    [[nodiscard]] ColorRGBA FaceColor() const;
+    /// Text and icons: dimmed when disabled.
+    [[nodiscard]] ColorRGBA InkColor() const;
+    [[nodiscard]] const scrivet::Font& BodyFont() const { return Theme().FontFor(theme::FontRole::kBody); }
+
+private:
+    std::u16string toolTip_;
+    bool pressed_ = false;
+};
+
+} // namespace lumoui::controls

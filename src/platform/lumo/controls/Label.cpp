@@ -1,0 +1,60 @@
+#include "platform/lumo/controls/Label.h"
+
+#include "platform/lumo/scrivet/Scrivet.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lumoui::controls {
+
+using theme::ColorRole;
+
+Label::Label(std::u16string text, theme::FontRole role)
+    : text_(std::move(text))
+    , role_(role)
+{
+}
+
+void Label::SetText(std::u16string text)
+{
+    if (text == text_)
+        return;
+    text_ = std::move(text);
+    Invalidate();
+}
+
+void Label::SetSecondary(bool secondary)
+{
+    secondary_ = secondary;
+    Invalidate();
+}
+
+void Label::SetWrapWidth(std::optional<float> width)
+{
+    wrapWidth_ = width;
+    Invalidate();
+}
+
+SizeF Label::GetPreferredSize() const
+{
+    const SizeF text = scrivet::MeasureText(text_, LabelFont(), wrapWidth_);
+    const float width = std::ceil(wrapWidth_ ? std::min(*wrapWidth_, text.width) : text.width);
+    return {width, std::max(Metrics().controlHeight, std::ceil(text.height))};
+}
+
+ColorRGBA Label::TextColor() const
+{
+    if (!IsEnabledInTree() || secondary_)
+        return Color(ColorRole::kDisabledText);
+    return Color(ColorRole::kText);
+}
+
+void Label::UI_DrawContent(Scrivet& context)
+{
+    scrivet::TextFormat format;
+    if (wrapWidth_)
+        format.overflow = scrivet::TextOverflow::kWrap;
+    context.DrawText(text_, GetLocalBounds(), LabelFont(), TextColor(), format);
+}
+
+} // namespace lumoui::controls

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/lumo/controls/Control.h"
+
+namespace lumoui::controls {
+
+/// Text that tells what is near it. One line is as high as a control, so that its baseline meets theirs in a row.
+class Label : public Control {
+public:
+    explicit Label(std::u16string text = {}, theme::FontRole role = theme::FontRole::kBody);
+
+    void SetText(std::u16string text);
+    [[nodiscard]] const std::u16string& GetText() const { return text_; }
+    /// Quieter text, for hints and units.
+    void SetSecondary(bool secondary);
+    /// Wraps within the width it is given; a wrapping label is as tall as its lines.
+    void SetWrapWidth(std::optional<float> width);
+
+    SizeF GetPreferredSize() const override;
+
+protected:
+    void UI_DrawContent(Scrivet& context) override;
+    [[nodiscard]] const scrivet::Font& LabelFont() const { return Theme().FontFor(role_); }
+    [[nodiscard]] virtual ColorRGBA TextColor() const;
+
+private:
+    std::u16string text_;
+    theme::FontRole role_;
+    bool secondary_ = false;
+    std::optional<float> wrapWidth_;
+};
+
+} // namespace lumoui::controls
