@@ -16,12 +16,14 @@ ControlLook Control::GetLook() const
 
 void Control::UI_DoMouseEnter(const MouseEvent&)
 {
-    Invalidate();
+    if (ShowsHover())
+        Invalidate();
 }
 
 void Control::UI_DoMouseLeave()
 {
-    Invalidate();
+    if (ShowsHover())
+        Invalidate();
 }
 
 void Control::UI_DoMouseCaptureLost()

@@ -39,6 +39,8 @@ public:
     [[nodiscard]] const std::u16string& GetToolTip() const { return toolTip_; }
 
     [[nodiscard]] bool IsPressed() const { return pressed_; }
+    /// Whether the control looks different under the mouse; those that take input do.
+    [[nodiscard]] virtual bool ShowsHover() const { return IsFocusable(); }
     [[nodiscard]] ControlLook GetLook() const;
 
     void UI_DoMouseEnter(const MouseEvent& event) override;

@@ -1,0 +1,89 @@
+#include "platform/lumo/controls/ComboBox.h"
+
+#include "platform/lumo/controls/ControlIcons.h"
+#include "platform/lumo/controls/DropDown.h"
+#include "platform/lumo/controls/ListView.h"
+#include "platform/lumo/controls/Popup.h"
+#include "platform/lumo/scrivet/Scrivet.h"
+
+#include <algorithm>
+
+namespace lumoui::controls {
+
+namespace keys = ui::keys;
+
+ComboBox::ComboBox(std::vector<std::u16string> suggestions)
+    : suggestions_(std::move(suggestions))
+{
+}
+
+ComboBox::~ComboBox()
+{
+    if (popup_)
+        popup_->Close();
+}
+
+bool ComboBox::IsOpen() const
+{
+    return popup_ && popup_->IsOpen();
+}
+
+void ComboBox::Open()
+{
+    if (IsOpen() || suggestions_.empty())
+        return;
+    auto list = MakeChoiceList(suggestions_, GetBounds().width);
+    const auto match = std::ranges::find(suggestions_, GetText());
+    if (match != suggestions_.end())
+        list->SelectRow(std::size_t(match - suggestions_.begin()));
+    popup_ = MakeRef<Popup>(list);
+    const WeakPtr<ComboBox> self(this);
+    list->SetOnChoose([self](std::size_t row) {
+        auto* combo = self.get();
+        if (!combo)
+            return;
+        combo->popup_->Close();
+        combo->SetText(combo->suggestions_[row]);
+        combo->NotifyChanged();
+        combo->UI_Commit();
+    });
+    popup_->SetOnClose([self] {
+        if (auto* combo = self.get())
+            combo->UI_GainKeyboardFocus(FocusReason::kProgram);
+    });
+    if (popup_->Open(*this))
+        list->UI_GainKeyboardFocus(FocusReason::kProgram);
+}
+
+RectF ComboBox::ArrowRect() const
+{
+    const float side = Metrics().Spacing(4);
+    const RectF bounds = GetLocalBounds();
+    return {bounds.Right() - side - Metrics().Spacing(1), (bounds.height - side) / 2, side, side};
+}
+
+bool ComboBox::UI_DoMouseDown(UI_Node& target, const MouseEvent& event)
+{
+    if (event.button == ui::MouseButton::kLeft && ArrowRect().Inset(-2).Contains(event.position)) {
+        Open();
+        return true;
+    }
+    return TextField::UI_DoMouseDown(target, event);
+}
+
+bool ComboBox::UI_DoFieldKey(const KeyboardEvent& event)
+{
+    const bool down = event.key == keys::kDown && (event.modifiers == 0 || event.modifiers == ui::kAlt);
+    if (!down)
+        return false;
+    Open();
+    return true;
+}
+
+void ComboBox::UI_DrawContent(Scrivet& context)
+{
+    TextField::UI_DrawContent(context);
+    DrawControlIcon(context, ControlIcon::kChevronDown, ArrowRect(), InkColor());
+}
+
+} // namespace lumoui::controls

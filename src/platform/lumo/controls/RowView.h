@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/lumo/controls/Control.h"
+#include "platform/lumo/controls/ScrollBar.h"
+
+#include <functional>
+#include <optional>
+
+namespace lumoui::controls {
+
+/// A scrolling view of rows of one height, as a list or a tree, with one selected row. It draws only the rows that
+/// are in view, so that ten thousand rows cost no more than the few that show.
+class RowView : public Control {
+public:
+    RowView();
+
+    [[nodiscard]] virtual std::size_t GetRowCount() const = 0;
+    [[nodiscard]] float GetRowHeight() const { return Metrics().controlHeight; }
+
+    /// Null for none. The row is scrolled into view.
+    void SelectRow(std::optional<std::size_t> row);
+    [[nodiscard]] std::optional<std::size_t> GetSelectedRow() const { return selected_; }
+    /// Told when the user or a program selects another row.
+    void SetOnSelect(std::function<void()> onSelect) { onSelect_ = std::move(onSelect); }
+    /// Told on Enter or a double click on a row.
+    void SetOnChoose(std::function<void(std::size_t)> onChoose) { onChoose_ = std::move(onChoose); }
+
+    void ScrollTo(float offset);
+    [[nodiscard]] float GetScrollOffset() const { return offset_; }
+    void ScrollRowIntoView(std::size_t row);
+    /// The rows that are at least partly in view, as [first, end).
+    [[nodiscard]] std::pair<std::size_t, std::size_t> GetVisibleRows() const;
+    [[nodiscard]] std::optional<std::size_t> RowAt(PointF local) const;
+    [[nodiscard]] RectF RowRect(std::size_t row) const;
+
+    /// As many rows as it can show of this many.
+    void SetVisibleRowCount(int rows) { visibleRows_ = rows; }
+    SizeF GetPreferredSize() const override;
+    bool StretchesAlong() const override { return true; }
+    bool StretchesAcross() const override { return true; }
+
+    bool UI_DoMouseDown(UI_Node& target, const MouseEvent& event) override;
+    bool UI_DoMouseDoubleClick(UI_Node& target, const MouseEvent& event) override;
+    bool UI_DoMouseWheel(UI_Node& target, const MouseEvent& event) override;
+    bool UI_DoKeyboardEvent(UI_Node& target, const KeyboardEvent& event) override;
+
+protected:
+    void UI_DrawContent(Scrivet& context) override;
+    /// One row, in the view's coordinates; `rect` is its whole width.
+    virtual void UI_DrawRow(Scrivet& context, std::size_t row, const RectF& rect) = 0;
+    /// A press on a row, before it is selected; answering true keeps the selection as it is.
+    virtual bool UI_DoRowPress(std::size_t, PointF) { return false; }
+    /// Keys that a kind of view gives a meaning of its own, as Left and Right in a tree.
+    virtual bool UI_DoRowKey(const KeyboardEvent&) { return false; }
+    /// The rows changed in number: the selection and the scrolling are held within them.
+    void RowsChanged();
+    [[nodiscard]] float ScrollBarWidth() const { return Metrics().Spacing(1.5f); }
+
+private:
+    [[nodiscard]] ScrollBarGeometry Geometry() const;
+    [[nodiscard]] std::size_t PageRows() const;
+
+    std::optional<std::size_t> selected_;
+    float offset_ = 0;
+    int visibleRows_ = 6;
+    std::function<void()> onSelect_;
+    std::function<void(std::size_t)> onChoose_;
+};
+
+} // namespace lumoui::controls

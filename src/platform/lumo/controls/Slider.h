@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/lumo/controls/Control.h"
+
+#include <functional>
+
+namespace lumoui::controls {
+
+/// A value in a range, chosen by dragging a thumb along a track or by the arrow keys, a step at a time.
+class Slider : public Control {
+public:
+    Slider(double minimum, double maximum, double step = 1);
+
+    /// Held to the range and to whole steps from the minimum.
+    void SetValue(double value);
+    [[nodiscard]] double GetValue() const { return value_; }
+    /// Told of each change the user makes.
+    void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
+
+    SizeF GetPreferredSize() const override;
+    bool StretchesAlong() const override { return true; }
+
+    bool UI_DoMouseDown(UI_Node& target, const MouseEvent& event) override;
+    bool UI_DoMouseMove(UI_Node& target, const MouseEvent& event) override;
+    bool UI_DoMouseUp(UI_Node& target, const MouseEvent& event) override;
+    bool UI_DoKeyboardEvent(UI_Node& target, const KeyboardEvent& event) override;
+
+protected:
+    void UI_DrawContent(Scrivet& context) override;
+
+private:
+    void SetByUser(double value);
+    [[nodiscard]] double ValueAt(float x) const;
+    [[nodiscard]] float ThumbCentre() const;
+    [[nodiscard]] float TrackStart() const;
+    [[nodiscard]] float TrackLength() const;
+
+    double minimum_;
+    double maximum_;
+    double step_;
+    double value_;
+    bool dragging_ = false;
+    std::function<void()> onChange_;
+};
+
+} // namespace lumoui::controls

@@ -1,0 +1,55 @@
+#include "platform/lumo/controls/ToolTip.h"
+
+#include "platform/lumo/scrivet/Scrivet.h"
+#include "platform/lumo/ui/UI_RootNode.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lumoui::controls {
+
+using theme::ColorRole;
+
+ToolTip::ToolTip(std::u16string text)
+    : text_(std::move(text))
+{
+}
+
+IntrusivePtr<ToolTip> ToolTip::ShowFor(Control& control)
+{
+    ui::UI_RootNode* root = control.GetRootNode();
+    if (!root || control.GetToolTip().empty())
+        return nullptr;
+    auto tip = MakeRef<ToolTip>(control.GetToolTip());
+    const RectF at = control.GetBoundsInRoot();
+    const RectF window = root->GetLocalBounds();
+    const SizeF size = tip->GetPreferredSize();
+    const float gap = tip->Metrics().Spacing(1);
+    float y = at.Bottom() + gap;
+    if (y + size.height > window.Bottom())
+        y = std::max(0.f, at.y - gap - size.height);
+    const float x = std::clamp(at.x, 0.f, std::max(0.f, window.width - size.width));
+    root->AddChild(tip);
+    tip->SetBounds({x, y, size.width, size.height});
+    return tip;
+}
+
+SizeF ToolTip::GetPreferredSize() const
+{
+    const auto& font = Theme().FontFor(theme::FontRole::kSmall);
+    const SizeF text = scrivet::MeasureText(text_, font, WrapWidth());
+    const float pad = Metrics().Spacing(1.5f);
+    return {std::ceil(text.width) + 2 * pad, std::ceil(text.height) + 2 * pad};
+}
+
+void ToolTip::UI_DrawContent(Scrivet& context)
+{
+    const RectF bounds = GetLocalBounds();
+    context.FillRect(bounds, Color(ColorRole::kPressedFill), Metrics().cornerRadius);
+    context.FrameRect(bounds, Color(ColorRole::kOutline), Metrics().cornerRadius);
+    scrivet::TextFormat format{.overflow = scrivet::TextOverflow::kWrap};
+    context.DrawText(text_, bounds.Inset(Metrics().Spacing(1.5f)), Theme().FontFor(theme::FontRole::kSmall),
+                     Color(ColorRole::kText), format);
+}
+
+} // namespace lumoui::controls

@@ -1,0 +1,90 @@
+#include "platform/lumo/controls/TreeView.h"
+
+#include "platform/lumo/controls/ControlIcons.h"
+#include "platform/lumo/scrivet/Scrivet.h"
+
+namespace lumoui::controls {
+
+namespace keys = ui::keys;
+
+TreeView::TreeView(std::shared_ptr<TreeModel> model)
+    : model_(std::move(model))
+{
+}
+
+TreeModel::Item* TreeView::GetSelectedItem() const
+{
+    const auto row = GetSelectedRow();
+    return row ? model_->GetRows()[*row].item : nullptr;
+}
+
+void TreeView::SetExpanded(TreeModel::Item& item, bool expanded)
+{
+    TreeModel::Item* selected = GetSelectedItem();
+    model_->SetExpanded(item, expanded);
+    // The selection stays with its item; an item hidden by closing its parent gives the selection to the parent.
+    if (selected && !expanded) {
+        for (TreeModel::Item* walk = selected->parent; walk; walk = walk->parent) {
+            if (walk == &item)
+                selected = &item;
+        }
+    }
+    RowsChanged();
+    if (selected)
+        SelectRow(model_->RowOf(*selected));
+}
+
+float TreeView::Indent(int depth) const
+{
+    return Metrics().Spacing(1) + Metrics().Spacing(4) * float(depth);
+}
+
+RectF TreeView::DisclosureRect(std::size_t row) const
+{
+    const RectF rect = RowRect(row);
+    const float side = Metrics().Spacing(4);
+    return {Indent(model_->GetRows()[row].depth), rect.y + (rect.height - side) / 2, side, side};
+}
+
+void TreeView::UI_DrawRow(Scrivet& context, std::size_t row, const RectF& rect)
+{
+    const auto& [item, depth] = model_->GetRows()[row];
+    const RectF arrow = DisclosureRect(row);
+    if (!item->children.empty())
+        DrawControlIcon(context, item->expanded ? ControlIcon::kChevronDown : ControlIcon::kChevronRight, arrow,
+                        InkColor());
+    const float left = arrow.Right() + Metrics().Spacing(1);
+    context.DrawText(item->title, RectF::FromEdges(left, rect.y, rect.Right() - ScrollBarWidth() - 4, rect.Bottom()),
+                     BodyFont(), InkColor());
+}
+
+bool TreeView::UI_DoRowPress(std::size_t row, PointF local)
+{
+    TreeModel::Item* item = model_->GetRows()[row].item;
+    if (item->children.empty() || !DisclosureRect(row).Inset(-2).Contains(local))
+        return false;
+    SetExpanded(*item, !item->expanded);
+    return true;
+}
+
+bool TreeView::UI_DoRowKey(const KeyboardEvent& event)
+{
+    TreeModel::Item* item = GetSelectedItem();
+    if (!item || (event.key != keys::kLeft && event.key != keys::kRight))
+        return false;
+    const bool open = !item->children.empty() && item->expanded;
+    if (event.key == keys::kRight) {
+        if (!item->children.empty() && !item->expanded)
+            SetExpanded(*item, true);
+        else if (open)
+            SelectRow(*GetSelectedRow() + 1);
+        return true;
+    }
+    if (open)
+        SetExpanded(*item, false);
+    else if (item->parent && item->parent != &model_->GetRoot())
+        SelectRow(model_->RowOf(*item->parent));
+    return true;
+}
+
+} // namespace lumoui::controls

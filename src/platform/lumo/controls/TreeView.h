@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/lumo/controls/RowView.h"
+#include "platform/lumo/controls/TreeModel.h"
+
+namespace lumoui::controls {
+
+/// The rows of a tree model, indented by depth, with a disclosure arrow on each item that has children. Right opens
+/// an item or goes to its first child; Left closes it or goes to its parent.
+class TreeView : public RowView {
+public:
+    explicit TreeView(std::shared_ptr<TreeModel> model);
+
+    [[nodiscard]] TreeModel& GetModel() { return *model_; }
+    [[nodiscard]] TreeModel::Item* GetSelectedItem() const;
+    void SetExpanded(TreeModel::Item& item, bool expanded);
+    /// The model's items changed: the rows are counted again.
+    void ItemsChanged() { RowsChanged(); }
+
+    std::size_t GetRowCount() const override { return model_->GetRows().size(); }
+
+protected:
+    void UI_DrawRow(Scrivet& context, std::size_t row, const RectF& rect) override;
+    bool UI_DoRowPress(std::size_t row, PointF local) override;
+    bool UI_DoRowKey(const KeyboardEvent& event) override;
+
+private:
+    [[nodiscard]] float Indent(int depth) const;
+    [[nodiscard]] RectF DisclosureRect(std::size_t row) const;
+
+    std::shared_ptr<TreeModel> model_;
+};
+
+} // namespace lumoui::controls

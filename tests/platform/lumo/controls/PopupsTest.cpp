@@ -1,0 +1,155 @@
+#include "ControlHarness.h"
+
+#include "platform/lumo/controls/Button.h"
+#include "platform/lumo/controls/ComboBox.h"
+#include "platform/lumo/controls/DropDown.h"
+#include "platform/lumo/controls/ListView.h"
+#include "platform/lumo/controls/Popup.h"
+#include "platform/lumo/controls/Slider.h"
+#include "platform/lumo/controls/ToolTip.h"
+
+#include <gtest/gtest.h>
+
+namespace lumoui::controls {
+namespace {
+
+namespace keys = ui::keys;
+
+TEST(DropDown, ArrowsChooseWhileClosedAndTheOpenListChoosesOrCancels)
+{
+    ControlHarness ui;
+    auto units = ui.Add(MakeRef<DropDown>(std::vector<std::u16string>{u"Points", u"Picas", u"Millimetres"}));
+    int changes = 0;
+    units->SetOnChange([&] { ++changes; });
+    ui.Focus(*units);
+
+    ui.Key(keys::kDown);
+    ui.Key(keys::kDown);
+    ui.Key(keys::kDown);
+    EXPECT_EQ(units->GetChosen(), 2u) << "stops at the last";
+    ui.Key(keys::kUp);
+    EXPECT_EQ(units->GetChosen(), 1u);
+    EXPECT_FALSE(units->IsOpen());
+    EXPECT_EQ(changes, 3);
+
+    ui.Key(keys::kSpace);
+    ASSERT_TRUE(units->IsOpen());
+    auto* popup = units->GetPopup();
+    EXPECT_TRUE(popup->GetBounds().y >= units->GetBoundsInRoot().Bottom()) << "below";
+    EXPECT_TRUE(popup->GetContent().HasKeyboardFocus());
+    ui.Key(keys::kUp);
+    ui.Key(keys::kEscape);
+    EXPECT_FALSE(units->IsOpen());
+    EXPECT_EQ(units->GetChosen(), 1u) << "Escape changes nothing";
+    EXPECT_TRUE(units->HasKeyboardFocus());
+
+    ui.Key(keys::kDown, ui::kAlt);
+    ASSERT_TRUE(units->IsOpen());
+    ui.Key(keys::kUp);
+    ui.Key(keys::kReturn);
+    EXPECT_FALSE(units->IsOpen());
+    EXPECT_EQ(units->GetChosen(), 0u);
+    EXPECT_TRUE(units->HasKeyboardFocus());
+    EXPECT_EQ(changes, 4);
+}
+
+TEST(Popup, APressOutsideClosesItAndGoesNoFurther)
+{
+    ControlHarness ui;
+    auto anchor = ui.Add(MakeRef<Button>(u"Options"));
+    auto behind = ui.Add(MakeRef<Button>(u"Behind"));
+    behind->SetBounds({300, 250, 80, 24}); // clear of the popup
+    int pressed = 0;
+    behind->SetOnActivate([&] { ++pressed; });
+    auto list = MakeRef<ListView>(std::vector<std::u16string>{u"One"});
+    list->SetVisibleRowCount(1);
+    auto popup = MakeRef<Popup>(list);
+    int closed = 0;
+    popup->SetOnClose([&] { ++closed; });
+    ASSERT_TRUE(popup->Open(*anchor));
+    ui.Click(*behind);
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(pressed, 0);
+}
+
+TEST(Popup, OpensAboveWhenThereIsNoRoomBelow)
+{
+    ControlHarness ui;
+    ui.root->SetBounds({0, 0, 400, 120});
+    auto anchor = MakeRef<Button>(u"Low");
+    ui.root->AddChild(anchor);
+    anchor->SetBounds({300, 90, 80, 24});
+    auto list = MakeRef<ListView>(std::vector<std::u16string>{u"A", u"B", u"C"});
+    list->SetVisibleRowCount(3);
+    auto popup = MakeRef<Popup>(list);
+    ASSERT_TRUE(popup->Open(*anchor));
+    EXPECT_LE(popup->GetBounds().Bottom(), 90);
+    EXPECT_LE(popup->GetBounds().Right(), 400) << "inside the window";
+    popup->Close();
+}
+
+TEST(ComboBox, TakesTypedTextOrAPickedSuggestion)
+{
+    ControlHarness ui;
+    auto fonts = ui.Add(MakeRef<ComboBox>(std::vector<std::u16string>{u"Inter", u"Noto Serif"}));
+    std::vector<std::u16string> committed;
+    fonts->SetOnCommit([&] { committed.push_back(fonts->GetText()); });
+    ui.Focus(*fonts);
+    ui.Type(u"Custom");
+    ui.Key(keys::kReturn);
+    ui.Key(keys::kDown);
+    ASSERT_TRUE(fonts->IsOpen());
+    ui.Key(keys::kDown);
+    ui.Key(keys::kDown);
+    ui.Key(keys::kReturn);
+    EXPECT_FALSE(fonts->IsOpen());
+    EXPECT_EQ(fonts->GetText(), u"Noto Serif");
+    EXPECT_TRUE(fonts->HasKeyboardFocus());
+    EXPECT_EQ(committed, (std::vector<std::u16string>{u"Custom", u"Noto Serif"}));
+}
+
+TEST(Slider, KeysAndTheMouseStepWithinTheRange)
+{
+    ControlHarness ui;
+    auto slider = ui.Add(MakeRef<Slider>(0, 100, 5));
+    int changes = 0;
+    slider->SetOnChange([&] { ++changes; });
+    ui.Focus(*slider);
+    struct Step {
+        int key;
+        double value;
+    };
+    for (const auto& [key, value] : {Step{keys::kRight, 5}, Step{keys::kUp, 10}, Step{keys::kLeft, 5}, Step{0x21, 15},
+                                     Step{0x23, 100}, Step{keys::kRight, 100}, Step{0x24, 0}, Step{keys::kDown, 0}}) {
+        ui.Key(key);
+        EXPECT_EQ(slider->GetValue(), value) << "key " << key;
+    }
+    EXPECT_EQ(changes, 6) << "no change at the ends";
+    slider->SetValue(42);
+    EXPECT_EQ(slider->GetValue(), 40) << "whole steps";
+
+    const RectF box = slider->GetBoundsInRoot();
+    ui.Press({box.Right() - 1, box.Center().y});
+    EXPECT_EQ(slider->GetValue(), 100);
+    ui.Move({box.x - 50, box.Center().y});
+    EXPECT_EQ(slider->GetValue(), 0) << "the drag follows outside the slider";
+    ui.Release({box.x - 50, box.Center().y});
+}
+
+TEST(ToolTip, ShowsBesideItsControlInsideTheWindowAndTakesNoInput)
+{
+    ControlHarness ui;
+    auto button = ui.Add(MakeRef<Button>(u"Fit"));
+    EXPECT_EQ(ToolTip::ShowFor(*button), nullptr) << "none set";
+    button->SetToolTip(u"Fits the frame to its content");
+    auto tip = ToolTip::ShowFor(*button);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_GE(tip->GetBounds().y, button->GetBoundsInRoot().Bottom());
+    EXPECT_NE(ui.root->HitTest(tip->GetBounds().Center()), tip.get());
+    tip->Hide();
+    EXPECT_EQ(tip->GetParent(), nullptr);
+}
+
+} // namespace
+} // namespace lumoui::controls

@@ -1,0 +1,159 @@
+#include "ControlHarness.h"
+
+#include "platform/lumo/controls/ListView.h"
+#include "platform/lumo/controls/TreeView.h"
+#include "platform/lumo/scrivet/Image.h"
+#include "platform/lumo/scrivet/Scrivet.h"
+
+#include <gtest/gtest.h>
+
+namespace lumoui::controls {
+namespace {
+
+namespace keys = ui::keys;
+constexpr int kPageDown = 0x22;
+
+std::vector<std::u16string> Numbered(int count)
+{
+    std::vector<std::u16string> items;
+    for (int i = 0; i < count; ++i) {
+        const std::string text = "Item " + std::to_string(i);
+        items.emplace_back(text.begin(), text.end());
+    }
+    return items;
+}
+
+TEST(ListView, KeysMoveTheSelectionWithinTheRowsAndScrollItIntoView)
+{
+    ControlHarness ui;
+    auto list = ui.Add(MakeRef<ListView>(Numbered(50)));
+    list->SetBounds({0, 0, 200, 240}); // ten rows
+    ui.Focus(*list);
+    std::size_t chosen = 0;
+    list->SetOnChoose([&](std::size_t row) { chosen = row; });
+
+    struct Step {
+        int key;
+        std::size_t row;
+    };
+    const Step steps[] = {{keys::kDown, 0}, {keys::kDown, 1}, {keys::kUp, 0},    {keys::kUp, 0},
+                          {kPageDown, 9},   {0x23, 49},       {keys::kDown, 49}, {0x24, 0}};
+    for (const auto& [key, row] : steps) {
+        ui.Key(key);
+        EXPECT_EQ(list->GetSelectedRow(), row) << "key " << key;
+        const auto [first, end] = list->GetVisibleRows();
+        EXPECT_TRUE(row >= first && row < end) << "in view";
+    }
+    ui.Key(keys::kDown);
+    ui.Key(keys::kReturn);
+    EXPECT_EQ(chosen, 1u);
+
+    list->SetItems(Numbered(1));
+    EXPECT_EQ(list->GetSelectedRow(), 0u) << "held within the rows left";
+}
+
+/// A tree that counts the rows it draws.
+class CountingTree : public TreeView {
+public:
+    using TreeView::TreeView;
+    int rowsDrawn = 0;
+
+protected:
+    void UI_DrawRow(Scrivet& context, std::size_t row, const RectF& rect) override
+    {
+        ++rowsDrawn;
+        TreeView::UI_DrawRow(context, row, rect);
+    }
+};
+
+std::shared_ptr<TreeModel> BigTree()
+{
+    auto model = std::make_shared<TreeModel>();
+    for (int group = 0; group < 100; ++group) {
+        auto& parent = model->AddItem(model->GetRoot(), u"Group");
+        for (int leaf = 0; leaf < 99; ++leaf)
+            model->AddItem(parent, u"Leaf");
+    }
+    model->ExpandAll();
+    return model;
+}
+
+TEST(TreeView, TenThousandRowsScrollAtTheCostOfTheVisibleOnes)
+{
+    auto model = BigTree();
+    ASSERT_EQ(model->GetRows().size(), 10000u);
+    ControlHarness ui;
+    auto tree = MakeRef<CountingTree>(model);
+    ui.root->AddChild(tree);
+    tree->SetBounds({0, 0, 300, 240});
+    const auto visible = std::size_t(240 / tree->GetRowHeight());
+
+    auto image = scrivet::RasterImage::Create(300, 240);
+    for (const float offset : {0.f, 120000.f, 239000.f}) {
+        tree->ScrollTo(offset);
+        tree->rowsDrawn = 0;
+        Scrivet context(*image);
+        ui.root->Paint(context, ui.root->GetLocalBounds());
+        EXPECT_GE(tree->rowsDrawn, int(visible));
+        EXPECT_LE(tree->rowsDrawn, int(visible) + 1) << "at " << offset;
+    }
+}
+
+TEST(TreeView, LeftAndRightOpenCloseAndWalkTheHierarchy)
+{
+    auto model = std::make_shared<TreeModel>();
+    auto& styles = model->AddItem(model->GetRoot(), u"Styles");
+    auto& body = model->AddItem(styles, u"Body");
+    model->AddItem(body, u"Body Bold");
+    model->AddItem(model->GetRoot(), u"Swatches");
+    ControlHarness ui;
+    auto tree = ui.Add(MakeRef<TreeView>(model));
+    ui.Focus(*tree);
+    ui.Key(keys::kDown);
+    ASSERT_EQ(tree->GetSelectedItem(), &styles);
+
+    struct Step {
+        int key;
+        const char16_t* selected;
+        std::size_t rows;
+    };
+    const Step steps[] = {
+        {keys::kRight, u"Styles", 3},    {keys::kRight, u"Body", 3},  {keys::kRight, u"Body", 4},
+        {keys::kRight, u"Body Bold", 4}, {keys::kLeft, u"Body", 4},   {keys::kLeft, u"Body", 3},
+        {keys::kLeft, u"Styles", 3},     {keys::kLeft, u"Styles", 2}, {keys::kDown, u"Swatches", 2},
+    };
+    for (const auto& [key, selected, rows] : steps) {
+        ui.Key(key);
+        ASSERT_NE(tree->GetSelectedItem(), nullptr);
+        EXPECT_EQ(tree->GetSelectedItem()->title, selected);
+        EXPECT_EQ(tree->GetRowCount(), rows);
+    }
+
+    // Closing a parent moves the selection from its hidden child to it.
+    tree->SetExpanded(styles, true);
+    tree->SetExpanded(body, true);
+    tree->SelectRow(model->RowOf(*body.children.front()));
+    tree->SetExpanded(styles, false);
+    EXPECT_EQ(tree->GetSelectedItem(), &styles);
+}
+
+TEST(TreeView, AClickOnTheArrowOpensWithoutSelecting)
+{
+    auto model = std::make_shared<TreeModel>();
+    auto& styles = model->AddItem(model->GetRoot(), u"Styles");
+    model->AddItem(styles, u"Body");
+    ControlHarness ui;
+    auto tree = MakeRef<TreeView>(model);
+    ui.root->AddChild(tree);
+    tree->SetBounds({0, 0, 200, 100});
+    const float middle = tree->GetRowHeight() / 2;
+    ui.Press({4 + 8, middle});
+    EXPECT_TRUE(styles.expanded);
+    EXPECT_FALSE(tree->GetSelectedRow());
+    ui.Release({12, middle});
+    ui.Press({120, middle});
+    EXPECT_EQ(tree->GetSelectedItem(), &styles);
+}
+
+} // namespace
+} // namespace lumoui::controls
