@@ -27,7 +27,7 @@ void ProgressBar::UI_DrawContent(Scrivet& context)
 {
     const float thickness = Metrics().Spacing(1.5f);
     const RectF track = GetLocalBounds().Centered({GetBounds().width, thickness});
-    context.FillRect(track, Color(ColorRole::kHoverFill), thickness / 2);
+    context.FillRect(track, Color(ColorRole::kPressedFill), thickness / 2);
     if (value_ <= 0)
         return;
     RectF done = track;

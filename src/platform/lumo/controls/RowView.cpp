@@ -50,6 +50,9 @@ void RowView::ScrollTo(float offset)
 
 void RowView::ScrollRowIntoView(std::size_t row)
 {
+    // Before it is laid out there is no view to scroll; the row is shown once there is.
+    if (GetBounds().height <= 0)
+        return;
     const float top = GetRowHeight() * float(row);
     if (top < offset_)
         ScrollTo(top);
@@ -94,6 +97,13 @@ void RowView::SelectRow(std::optional<std::size_t> row)
     selected_ = row;
     if (onSelect_)
         onSelect_();
+}
+
+void RowView::UI_DoBoundsChanged()
+{
+    ScrollTo(offset_);
+    if (selected_)
+        ScrollRowIntoView(*selected_);
 }
 
 void RowView::RowsChanged()

@@ -46,6 +46,7 @@ public:
 
 protected:
     void UI_DrawContent(Scrivet& context) override;
+    void UI_DoBoundsChanged() override;
     /// One row, in the view's coordinates; `rect` is its whole width.
     virtual void UI_DrawRow(Scrivet& context, std::size_t row, const RectF& rect) = 0;
     /// A press on a row, before it is selected; answering true keeps the selection as it is.

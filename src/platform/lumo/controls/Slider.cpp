@@ -138,7 +138,7 @@ void Slider::UI_DrawContent(Scrivet& context)
     const float thickness = Metrics().Spacing(1);
     const float middle = GetBounds().height / 2;
     const RectF track{TrackStart(), middle - thickness / 2, TrackLength(), thickness};
-    context.FillRect(track, Color(ColorRole::kHoverFill), thickness / 2);
+    context.FillRect(track, Color(ColorRole::kPressedFill), thickness / 2);
     RectF done = track;
     done.width = ThumbCentre() - TrackStart();
     const ColorRGBA accent = look.enabled ? Color(ColorRole::kAccent) : Color(ColorRole::kDisabledText);
