@@ -237,7 +237,7 @@ void TextField::UI_DrawContent(Scrivet& context)
     const auto look = GetLook();
     const RectF face = GetLocalBounds();
     const float radius = Metrics().cornerRadius;
-    context.FillRect(face, look.enabled ? Color(ColorRole::kBackground) : Color(ColorRole::kFill), radius);
+    context.FillRect(face, look.enabled ? Color(ColorRole::kFill) : Color(ColorRole::kBackground), radius);
     const bool focused = look.focused && look.enabled;
     const auto outline = focused                        ? ColorRole::kAccent
                          : look.hovered && look.enabled ? ColorRole::kDisabledText
