@@ -30,6 +30,9 @@ void RadioButton::UI_Activated()
 {
     if (const auto index = group_->IndexOf(*this))
         group_->Choose(*index);
+    // Only the chosen button is a tab stop, so a click on another could not have given it the focus.
+    if (!HasKeyboardFocus())
+        UI_GainKeyboardFocus(FocusReason::kProgram);
 }
 
 bool RadioButton::UI_DoKeyboardEvent(UI_Node& target, const KeyboardEvent& event)
@@ -43,8 +46,8 @@ bool RadioButton::UI_DoKeyboardEvent(UI_Node& target, const KeyboardEvent& event
         return ButtonBase::UI_DoKeyboardEvent(target, event);
     const std::size_t next = group_->Neighbour(*index, forward);
     if (auto* button = group_->GetButton(next); button && next != *index) {
-        button->UI_GainKeyboardFocus(forward ? FocusReason::kTab : FocusReason::kBacktab);
         button->Activate();
+        button->UI_GainKeyboardFocus(forward ? FocusReason::kTab : FocusReason::kBacktab);
     }
     return true;
 }

@@ -7,6 +7,16 @@ namespace lumoui::controls {
 void RadioGroup::Add(RadioButton& button)
 {
     buttons_.emplace_back(&button);
+    UpdateTabStops();
+}
+
+void RadioGroup::UpdateTabStops()
+{
+    // Tab comes to the group once, at its choice; the arrows move within it.
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        if (auto* button = buttons_[i].get())
+            button->SetFocusable(!chosen_ || *chosen_ == i);
+    }
 }
 
 void RadioGroup::Choose(std::size_t index)
@@ -15,6 +25,7 @@ void RadioGroup::Choose(std::size_t index)
         return;
     const auto before = chosen_;
     chosen_ = index;
+    UpdateTabStops();
     for (auto chosen : {before, chosen_}) {
         if (auto* button = chosen ? GetButton(*chosen) : nullptr)
             button->Invalidate();

@@ -31,6 +31,7 @@ public:
 
 private:
     RadioGroup() = default;
+    void UpdateTabStops();
 
     std::vector<WeakPtr<RadioButton>> buttons_;
     std::optional<std::size_t> chosen_;

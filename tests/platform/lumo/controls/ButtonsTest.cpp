@@ -95,6 +95,14 @@ TEST(Buttons, ArrowsMoveTheChoiceAndTheFocusThroughARadioGroupSkippingDisabledOn
     EXPECT_TRUE(right->IsChosen());
     EXPECT_FALSE(centre->IsChosen());
     EXPECT_EQ(changes, (std::vector<std::size_t>{0, 2, 0, 2}));
+
+    // Tab comes to the group once, at its choice.
+    auto after = ui.Add(MakeRef<Button>(u"After"));
+    ui.Focus(*after);
+    ui.Key(keys::kTab, ui::kShift);
+    EXPECT_TRUE(right->HasKeyboardFocus());
+    ui.Key(keys::kTab, ui::kShift);
+    EXPECT_TRUE(after->HasKeyboardFocus()) << "wrapped round past the other buttons of the group";
 }
 
 TEST(Buttons, ALinkIsActivatedFromTheKeyboardToo)
