@@ -114,13 +114,57 @@ void RowView::RowsChanged()
     Invalidate();
 }
 
+RectF RowView::ScrollTrack() const
+{
+    const RectF bounds = GetLocalBounds();
+    const float bar = ScrollBarWidth();
+    return {bounds.Right() - bar - 2, bounds.y + 2, bar, bounds.height - 4};
+}
+
+float RowView::OffsetForThumbAt(float y) const
+{
+    const auto geometry = Geometry();
+    const RectF track = ScrollTrack();
+    const auto [start, length] = geometry.Thumb(track.height, 3 * track.width);
+    const float travel = track.height - length;
+    if (travel <= 0)
+        return 0;
+    return (y - track.y - thumbGrab_.value_or(length / 2)) / travel * geometry.MaximumOffset();
+}
+
 bool RowView::UI_DoMouseDown(UI_Node&, const MouseEvent& event)
 {
     if (event.button != ui::MouseButton::kLeft)
         return false;
+    const auto geometry = Geometry();
+    const RectF track = ScrollTrack();
+    if (geometry.IsNeeded() && track.Inset({-2, 0, -2, 0}).Contains(event.position)) {
+        // A press on the thumb holds it where it was taken; one beside it brings the thumb's middle there.
+        const auto [start, length] = geometry.Thumb(track.height, 3 * track.width);
+        const float within = event.position.y - track.y - start;
+        thumbGrab_ = within >= 0 && within < length ? within : length / 2;
+        ScrollTo(OffsetForThumbAt(event.position.y));
+        return true;
+    }
     const auto row = RowAt(event.position);
     if (row && !UI_DoRowPress(*row, event.position))
         SelectRow(row);
+    return true;
+}
+
+bool RowView::UI_DoMouseMove(UI_Node&, const MouseEvent& event)
+{
+    if (!thumbGrab_)
+        return false;
+    ScrollTo(OffsetForThumbAt(event.position.y));
+    return true;
+}
+
+bool RowView::UI_DoMouseUp(UI_Node&, const MouseEvent& event)
+{
+    if (!thumbGrab_ || event.button != ui::MouseButton::kLeft)
+        return false;
+    thumbGrab_.reset();
     return true;
 }
 
@@ -197,8 +241,7 @@ void RowView::UI_DrawContent(Scrivet& context)
             context.FillRect(rect, Color(HasKeyboardFocus() ? ColorRole::kSelection : ColorRole::kCheckedFill));
         UI_DrawRow(context, row, rect);
     }
-    const float bar = ScrollBarWidth();
-    DrawScrollBar(context, {bounds.Right() - bar - 2, bounds.y + 2, bar, bounds.height - 4}, Geometry());
+    DrawScrollBar(context, ScrollTrack(), Geometry());
     context.FrameRect(bounds, Color(ColorRole::kOutline), 0);
 }
 

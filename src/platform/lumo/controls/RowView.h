@@ -40,6 +40,8 @@ public:
     bool StretchesAcross() const override { return true; }
 
     bool UI_DoMouseDown(UI_Node& target, const MouseEvent& event) override;
+    bool UI_DoMouseMove(UI_Node& target, const MouseEvent& event) override;
+    bool UI_DoMouseUp(UI_Node& target, const MouseEvent& event) override;
     bool UI_DoMouseDoubleClick(UI_Node& target, const MouseEvent& event) override;
     bool UI_DoMouseWheel(UI_Node& target, const MouseEvent& event) override;
     bool UI_DoKeyboardEvent(UI_Node& target, const KeyboardEvent& event) override;
@@ -59,11 +61,16 @@ protected:
 
 private:
     [[nodiscard]] ScrollBarGeometry Geometry() const;
+    [[nodiscard]] RectF ScrollTrack() const;
+    /// The offset that puts the thumb's grabbed point under the mouse.
+    [[nodiscard]] float OffsetForThumbAt(float y) const;
     [[nodiscard]] std::size_t PageRows() const;
 
     std::optional<std::size_t> selected_;
     float offset_ = 0;
     int visibleRows_ = 6;
+    /// Where in the thumb the mouse holds it, while it drags it.
+    std::optional<float> thumbGrab_;
     std::function<void()> onSelect_;
     std::function<void(std::size_t)> onChoose_;
 };

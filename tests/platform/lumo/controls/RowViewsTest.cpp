@@ -52,6 +52,22 @@ TEST(ListView, KeysMoveTheSelectionWithinTheRowsAndScrollItIntoView)
     EXPECT_EQ(list->GetSelectedRow(), 0u) << "held within the rows left";
 }
 
+TEST(ListView, DraggingTheScrollBarsThumbScrollsInProportion)
+{
+    ControlHarness ui;
+    auto list = MakeRef<ListView>(Numbered(100));
+    ui.root->AddChild(list);
+    list->SetBounds({0, 0, 200, 240}); // a tenth of the rows in view
+    const float x = 200 - 2 - 3;
+    ui.Press({x, 4});      // on the thumb, at its top
+    ui.Move({x, 4 + 106}); // the thumb is a tenth of the 236-unit track: half its travel is 106
+    EXPECT_NEAR(list->GetScrollOffset(), 1080, 12) << "half way down the track is half way down the rows";
+    ui.Move({x, 400});
+    ui.Release({x, 400});
+    EXPECT_EQ(list->GetScrollOffset(), 100 * list->GetRowHeight() - 240) << "held to the end";
+    EXPECT_FALSE(list->GetSelectedRow()) << "the press on the bar selects nothing";
+}
+
 /// A tree that counts the rows it draws.
 class CountingTree : public TreeView {
 public:
