@@ -1,17 +1,22 @@
 // control_gallery [--shot DIR]
 // Lays out every control in one view and checks that none is cut short or overlaps another and that no text is a raw
-// string key. With --shot, draws the view offscreen in the dark and the light theme at scales 1, 1.5 and 2, as
-// DIR/gallery-THEME-SCALEx.png, and checks that each picture has the theme's ground and ink.
+// string key; then shows the view in a window of the desktop until it is closed. With --shot, instead, draws the view
+// offscreen in the dark and the light theme at scales 1, 1.5 and 2, as DIR/gallery-THEME-SCALEx.png, and checks that
+// each picture has the theme's ground and ink.
 
 #include "Gallery.h"
 
 #include "libs/svgterse/SVGHandler.h"
+#include "platform/display/DesktopDisplay.h"
 #include "platform/lumo/controls/Control.h"
 #include "platform/lumo/controls/ToolTip.h"
 #include "platform/lumo/scrivet/Image.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/lumo/ui/UI_NodeManager.h"
+#include "platform/lumo/ui/window/UI_WindowHost.h"
+#include "platform/windows/Messages.h"
+#include "platform/windows/Windows.h"
 
 #include <cmath>
 #include <filesystem>
@@ -104,6 +109,43 @@ bool Shoot(ui::UI_RootNode& root, const fs::path& folder, theme::ThemeKind kind,
     return true;
 }
 
+LRESULT GalleryProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_DESTROY)
+        PostQuitMessage(0);
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+int ShowInWindow(ui::UI_RootNode& root)
+{
+    std::unique_ptr<display::Display> desktop;
+    try {
+        desktop = display::OpenDesktopDisplay();
+    } catch (const std::runtime_error& error) {
+        std::cerr << error.what() << "\nWithout a desktop, --shot DIR draws the gallery to files.\n";
+        return 1;
+    }
+    static constexpr char16_t kClass[] = u"ControlGallery";
+    WNDCLASSW windowClass{.style = CS_DBLCLKS, .lpfnWndProc = GalleryProcedure, .lpszClassName = kClass};
+    RegisterClassW(&windowClass);
+    const double scale = desktop->Scale();
+    const RectF size = root.GetLocalBounds();
+    HWND window = CreateWindowExW(0, kClass, u"Control gallery", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                                  int(std::ceil(size.width * scale)), int(std::ceil(size.height * scale)), nullptr,
+                                  nullptr, nullptr, nullptr);
+    if (!window)
+        return 1;
+    IntrusivePtr<ui::UI_RootNode> held(&root);
+    ui::UI_WindowHost host(window, held);
+    ShowWindow(window, SW_SHOW);
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int count, char** arguments)
@@ -133,7 +175,7 @@ int main(int count, char** arguments)
         }
     }
     if (!shots)
-        return status;
+        return status ? status : ShowInWindow(*gallery.root);
 
     PutInUse(*gallery.root);
     std::error_code reportedOnWrite;
