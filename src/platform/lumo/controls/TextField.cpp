@@ -2,9 +2,11 @@
 
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/windows/Clipboard.h"
+#include "platform/windows/Messages.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace lumoui::controls {
 
@@ -20,12 +22,74 @@ constexpr int kKeyC = 0x43;
 constexpr int kKeyV = 0x56;
 constexpr int kKeyX = 0x58;
 constexpr int kKeyInsert = 0x2D;
+
+/// The fields whose caret blinks, by their timers: a timer's procedure has no other way to find its field.
+std::map<UINT_PTR, WeakPtr<TextField>>& BlinkingFields()
+{
+    static std::map<UINT_PTR, WeakPtr<TextField>> fields;
+    return fields;
+}
 } // namespace
 
 TextField::TextField(std::u16string text)
     : model_(std::move(text))
 {
     SetFocusable(true);
+}
+
+TextField::~TextField()
+{
+    RestartBlink(false);
+}
+
+void TextField::RestartBlink(bool blink)
+{
+    if (blinkTimer_) {
+        KillTimer(nullptr, blinkTimer_);
+        BlinkingFields().erase(blinkTimer_);
+        blinkTimer_ = 0;
+    }
+    const bool shown = blink;
+    if (shown != caretShown_ || shown) {
+        caretShown_ = shown;
+        InvalidateCaret();
+    }
+    if (!blink)
+        return;
+    blinkTimer_ = SetTimer(nullptr, 0, kCaretBlinkMilliseconds, &TextField::OnBlink);
+    if (blinkTimer_)
+        BlinkingFields()[blinkTimer_] = this;
+}
+
+void TextField::OnBlink(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    auto& fields = BlinkingFields();
+    const auto found = fields.find(timer);
+    TextField* field = found == fields.end() ? nullptr : found->second.get();
+    if (!field) {
+        KillTimer(nullptr, timer);
+        if (found != fields.end())
+            fields.erase(found);
+        return;
+    }
+    field->caretShown_ = !field->caretShown_;
+    field->InvalidateCaret();
+}
+
+void TextField::InvalidateCaret()
+{
+    // A pixel either side, for the caret snapped to pixels at any scale.
+    Invalidate(CaretRect().Inset({-1, 0, -1, 0}).Intersected(TextBox().Inset({-1, 0, -1, 0})));
+}
+
+RectF TextField::CaretRect() const
+{
+    const RectF box = TextBox();
+    const auto layout = scrivet::TextLayout::Cached(model_.GetText(), BodyFont());
+    const PointF origin{box.x - scroll_, box.Centered(layout->GetSize()).y};
+    RectF caret = layout->GetCaretRect(model_.GetCaret()).Translated(origin);
+    caret.width = 1;
+    return caret;
 }
 
 void TextField::SetText(std::u16string text)
@@ -111,6 +175,8 @@ bool TextField::UI_DoMouseDown(UI_Node&, const MouseEvent& event)
     model_.SetCaret(IndexAt(event.position), (event.modifiers & ui::kShift) != 0);
     selecting_ = true;
     Invalidate();
+    if (HasKeyboardFocus())
+        RestartBlink();
     return true;
 }
 
@@ -141,7 +207,17 @@ bool TextField::UI_DoMouseDoubleClick(UI_Node&, const MouseEvent& event)
     return true;
 }
 
-bool TextField::UI_DoKeyboardEvent(UI_Node&, const KeyboardEvent& event)
+bool TextField::UI_DoKeyboardEvent(UI_Node& target, const KeyboardEvent& event)
+{
+    if (event.type == KeyboardEvent::Type::kKeyUp)
+        return false;
+    // The caret shows while the user types or moves it, and blinks again from then on.
+    if (HasKeyboardFocus())
+        RestartBlink();
+    return HandleKey(target, event);
+}
+
+bool TextField::HandleKey(UI_Node&, const KeyboardEvent& event)
 {
     if (event.type == KeyboardEvent::Type::kText) {
         if (event.text.empty() || (event.modifiers & (ui::kControl | ui::kAlt)))
@@ -224,6 +300,7 @@ void TextField::UI_DoFocusChanged(bool focused)
     }
     if (focused)
         model_.SelectAll();
+    RestartBlink(focused);
     Control::UI_DoFocusChanged(focused);
 }
 
@@ -258,10 +335,8 @@ void TextField::UI_DrawContent(Scrivet& context)
         }
         context.DrawText(*layout, origin, InkColor());
     }
-    if (focused) {
-        const auto layout = scrivet::TextLayout::Cached(model_.GetText(), BodyFont());
-        const PointF origin{box.x - scroll_, box.Centered(layout->GetSize()).y};
-        RectF caret = layout->GetCaretRect(model_.GetCaret()).Translated(origin);
+    if (focused && caretShown_) {
+        RectF caret = CaretRect();
         caret.width = context.SnapLineWidth(1);
         context.FillRect(caret, Color(ColorRole::kText));
     }

@@ -3,6 +3,8 @@
 #include "platform/lumo/controls/Control.h"
 #include "platform/lumo/controls/TextEditModel.h"
 
+#include "platform/windows/Types.h"
+
 #include <functional>
 
 namespace lumoui::controls {
@@ -12,6 +14,7 @@ namespace lumoui::controls {
 class TextField : public Control {
 public:
     explicit TextField(std::u16string text = {});
+    ~TextField() override;
 
     void SetText(std::u16string text);
     [[nodiscard]] const std::u16string& GetText() const { return model_.GetText(); }
@@ -23,6 +26,10 @@ public:
     void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
     /// Told when the user confirms the text: Enter, Tab or the focus moving on.
     void SetOnCommit(std::function<void()> onCommit) { onCommit_ = std::move(onCommit); }
+
+    /// The caret blinks while the field has the focus, and shows steadily for a moment after each key or click.
+    [[nodiscard]] bool IsCaretShown() const { return caretShown_; }
+    static constexpr unsigned kCaretBlinkMilliseconds = 530;
 
     SizeF GetPreferredSize() const override;
     bool StretchesAlong() const override { return true; }
@@ -50,12 +57,18 @@ protected:
     bool CommitIfEdited();
 
 private:
+    bool HandleKey(UI_Node& target, const KeyboardEvent& event);
     bool EditKey(const KeyboardEvent& event);
     bool ClipboardKey(const KeyboardEvent& event);
     [[nodiscard]] RectF TextBox() const;
     [[nodiscard]] std::size_t IndexAt(PointF local) const;
     /// Keeps the caret in view.
     void ScrollToCaret();
+    [[nodiscard]] RectF CaretRect() const;
+    void InvalidateCaret();
+    /// Shows the caret and starts its blinking afresh; with `blink` false, stops it.
+    void RestartBlink(bool blink = true);
+    static void OnBlink(HWND, UINT, UINT_PTR timer, DWORD);
 
     TextEditModel model_;
     std::u16string placeholder_;
@@ -64,6 +77,8 @@ private:
     float scroll_ = 0;
     bool selecting_ = false;
     bool edited_ = false;
+    bool caretShown_ = false;
+    UINT_PTR blinkTimer_ = 0;
 };
 
 } // namespace lumoui::controls

@@ -5,6 +5,7 @@
 #include "platform/lumo/controls/NumberField.h"
 #include "platform/lumo/controls/TextField.h"
 #include "platform/windows/Clipboard.h"
+#include "platform/windows/IdleHook.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,41 @@ TEST_F(TextFieldTest, ConfirmsOnEnterAndWhenTheFocusLeaves)
     ui.Focus(*field);
     ui.Key(keys::kReturn);
     EXPECT_EQ(commits, 2);
+}
+
+TEST_F(TextFieldTest, TheCaretBlinksWhileFocusedRepaintingItselfAloneAndShowsWhileTyping)
+{
+    using namespace std::chrono_literals;
+    const auto blink = std::chrono::milliseconds(TextField::kCaretBlinkMilliseconds);
+    field->SetText(u"Heading");
+    EXPECT_FALSE(field->IsCaretShown());
+    ui.Focus(*field);
+    ui.Key(key::kEnd);
+    EXPECT_TRUE(field->IsCaretShown());
+    (void)ui.root->TakeDamage();
+
+    windows::DispatchMessagesFor(blink + 10ms);
+    EXPECT_FALSE(field->IsCaretShown());
+    const auto damage = ui.root->TakeDamage();
+    ASSERT_EQ(damage.size(), 1u);
+    EXPECT_LE(damage.front().width, 4) << "the caret, not the field";
+    EXPECT_TRUE(field->GetBoundsInRoot().Intersects(damage.front()));
+    windows::DispatchMessagesFor(blink);
+    EXPECT_TRUE(field->IsCaretShown());
+
+    // A key shows it at once and holds it for a whole period.
+    windows::DispatchMessagesFor(blink);
+    ASSERT_FALSE(field->IsCaretShown());
+    ui.Type(u"s");
+    EXPECT_TRUE(field->IsCaretShown());
+    windows::DispatchMessagesFor(blink - 50ms);
+    EXPECT_TRUE(field->IsCaretShown());
+
+    ui.Key(keys::kTab);
+    EXPECT_FALSE(field->IsCaretShown());
+    (void)ui.root->TakeDamage();
+    windows::DispatchMessagesFor(3 * blink);
+    EXPECT_TRUE(ui.root->TakeDamage().empty()) << "no blinking without the focus";
 }
 
 TEST(NumberField, ReadsNumbersTheSameInEveryLocale)
