@@ -1,5 +1,7 @@
 #include "platform/lumo/controls/Control.h"
 
+#include "platform/lumo/controls/ToolTip.h"
+
 namespace lumoui::controls {
 
 using theme::ColorRole;
@@ -18,12 +20,16 @@ void Control::UI_DoMouseEnter(const MouseEvent&)
 {
     if (ShowsHover())
         Invalidate();
+    if (!toolTip_.empty())
+        ToolTip::ShowSoon(*this);
 }
 
 void Control::UI_DoMouseLeave()
 {
     if (ShowsHover())
         Invalidate();
+    if (!toolTip_.empty())
+        ToolTip::HideAll();
 }
 
 void Control::UI_DoMouseCaptureLost()

@@ -34,7 +34,7 @@ public:
     [[nodiscard]] virtual bool StretchesAcross() const { return false; }
     [[nodiscard]] virtual bool StretchesAlong() const { return false; }
 
-    /// Shown when the mouse rests on the control.
+    /// Shown when the mouse rests on the control, after a moment.
     void SetToolTip(std::u16string text) { toolTip_ = std::move(text); }
     [[nodiscard]] const std::u16string& GetToolTip() const { return toolTip_; }
 

@@ -2,6 +2,7 @@
 
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/ui/UI_RootNode.h"
+#include "platform/windows/Messages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,53 @@
 namespace lumoui::controls {
 
 using theme::ColorRole;
+
+namespace {
+
+/// One tool tip at a time shows in the whole application, as the mouse is in one place.
+struct Pending {
+    WeakPtr<Control> control;
+    UINT_PTR timer = 0;
+    IntrusivePtr<ToolTip> shown;
+};
+
+Pending& State()
+{
+    static Pending state;
+    return state;
+}
+
+void StopTimer()
+{
+    if (State().timer)
+        KillTimer(nullptr, State().timer);
+    State().timer = 0;
+}
+
+void OnDelay(HWND, UINT, UINT_PTR, DWORD)
+{
+    StopTimer();
+    Control* control = State().control.get();
+    if (control && control->IsHovered() && control->IsVisibleInTree())
+        State().shown = ToolTip::ShowFor(*control);
+}
+
+} // namespace
+
+void ToolTip::ShowSoon(Control& control)
+{
+    HideAll();
+    State().control = &control;
+    State().timer = SetTimer(nullptr, 0, kDelayMilliseconds, &OnDelay);
+}
+
+void ToolTip::HideAll()
+{
+    StopTimer();
+    State().control.reset();
+    if (auto tip = std::move(State().shown))
+        tip->Hide();
+}
 
 ToolTip::ToolTip(std::u16string text)
     : text_(std::move(text))

@@ -14,6 +14,12 @@ public:
     static IntrusivePtr<ToolTip> ShowFor(Control& control);
     void Hide() { RemoveFromParent(); }
 
+    /// The mouse has come to rest on the control: its tool tip shows after a moment, while the mouse stays.
+    static void ShowSoon(Control& control);
+    /// The mouse has left: the tool tip that shows, or is about to, goes.
+    static void HideAll();
+    static constexpr unsigned kDelayMilliseconds = 600;
+
     [[nodiscard]] const std::u16string& GetText() const { return text_; }
     SizeF GetPreferredSize() const override;
 

@@ -1,5 +1,6 @@
 #include "ControlHarness.h"
 
+#include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/controls/Button.h"
 #include "platform/lumo/controls/ComboBox.h"
 #include "platform/lumo/controls/DropDown.h"
@@ -7,6 +8,7 @@
 #include "platform/lumo/controls/Popup.h"
 #include "platform/lumo/controls/Slider.h"
 #include "platform/lumo/controls/ToolTip.h"
+#include "platform/windows/IdleHook.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +151,36 @@ TEST(ToolTip, ShowsBesideItsControlInsideTheWindowAndTakesNoInput)
     EXPECT_NE(ui.root->HitTest(tip->GetBounds().Center()), tip.get());
     tip->Hide();
     EXPECT_EQ(tip->GetParent(), nullptr);
+}
+
+TEST(ToolTip, ShowsWhileTheMouseRestsOnItsControlAndGoesWhenTheMouseLeaves)
+{
+    using namespace std::chrono_literals;
+    const auto delay = std::chrono::milliseconds(ToolTip::kDelayMilliseconds);
+    display::OffscreenDisplay display; // virtual time
+    ControlHarness ui;
+    auto button = ui.Add(MakeRef<Button>(u"Fit"));
+    button->SetToolTip(u"Fits the frame to its content");
+    auto other = ui.Add(MakeRef<Button>(u"Other"));
+    const auto tips = [&] {
+        return std::ranges::count_if(ui.root->GetChildren(),
+                                     [](const auto& child) { return dynamic_cast<ToolTip*>(child.get()) != nullptr; });
+    };
+
+    ui.Move(button->GetBoundsInRoot().Center());
+    windows::DispatchMessagesFor(delay - 100ms);
+    EXPECT_EQ(tips(), 0) << "not at once";
+    windows::DispatchMessagesFor(200ms);
+    EXPECT_EQ(tips(), 1);
+    ui.Move(other->GetBoundsInRoot().Center());
+    EXPECT_EQ(tips(), 0);
+
+    // Passing over the control on the way elsewhere shows nothing.
+    ui.Move(button->GetBoundsInRoot().Center());
+    windows::DispatchMessagesFor(100ms);
+    ui.Move(other->GetBoundsInRoot().Center());
+    windows::DispatchMessagesFor(2 * delay);
+    EXPECT_EQ(tips(), 0);
 }
 
 } // namespace
