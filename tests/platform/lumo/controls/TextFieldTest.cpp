@@ -159,6 +159,7 @@ TEST(NumberField, RefusesAWrongValueKeepsTheFocusAndSaysWhy)
     ControlHarness ui;
     auto field = ui.Add(MakeRef<NumberField>(1, 100));
     auto other = ui.Add(MakeRef<Button>(u"OK"));
+    auto name = ui.Add(MakeRef<TextField>(u"Name"));
     std::vector<NumberField::Refusal> refusals;
     field->SetOnRefuse([&](NumberField::Refusal why) { refusals.push_back(why); });
     field->SetValue(10);
@@ -179,6 +180,9 @@ TEST(NumberField, RefusesAWrongValueKeepsTheFocusAndSaysWhy)
         ui.Click(*other);
         EXPECT_TRUE(field->HasKeyboardFocus()) << "a click elsewhere";
         EXPECT_FALSE(other->HasKeyboardFocus());
+        ui.Click(*name);
+        EXPECT_TRUE(field->HasKeyboardFocus());
+        EXPECT_FALSE(name->IsCaretShown()) << "the other field never heard that it had the focus";
         ui.Key(keys::kReturn);
         EXPECT_TRUE(field->HasKeyboardFocus()) << "Enter";
         EXPECT_EQ(field->GetValue(), 10);
