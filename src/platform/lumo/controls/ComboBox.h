@@ -25,6 +25,7 @@ public:
 
 protected:
     bool UI_DoFieldKey(const KeyboardEvent& event) override;
+    bool CommitsOnFocusLoss() const override { return !IsOpen(); }
     float TrailingRoom() const override { return Metrics().Spacing(5); }
     void UI_DrawContent(Scrivet& context) override;
 

@@ -293,7 +293,7 @@ bool TextField::ClipboardKey(const KeyboardEvent& event)
 void TextField::UI_DoFocusChanged(bool focused)
 {
     selecting_ = false;
-    if (!focused && !CommitIfEdited()) {
+    if (!focused && CommitsOnFocusLoss() && !CommitIfEdited()) {
         // The focus comes back to a field whose text is refused, so that the user can mend it.
         UI_GainKeyboardFocus(FocusReason::kProgram);
         return;

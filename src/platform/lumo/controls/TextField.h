@@ -47,6 +47,8 @@ protected:
 
     /// Answers whether the text may be confirmed; a field that refuses keeps the focus.
     virtual bool UI_Commit();
+    /// Whether losing the focus confirms the text; not while the field's own list has it.
+    [[nodiscard]] virtual bool CommitsOnFocusLoss() const { return true; }
     /// Keys that a kind of field gives a meaning of its own, before the editing keys.
     virtual bool UI_DoFieldKey(const KeyboardEvent&) { return false; }
     /// Room at the right end for a button or an arrow, in layout units.

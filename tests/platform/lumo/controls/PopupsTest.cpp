@@ -100,8 +100,10 @@ TEST(ComboBox, TakesTypedTextOrAPickedSuggestion)
     ui.Focus(*fonts);
     ui.Type(u"Custom");
     ui.Key(keys::kReturn);
+    ui.Type(u" typed");
     ui.Key(keys::kDown);
     ASSERT_TRUE(fonts->IsOpen());
+    EXPECT_EQ(committed.size(), 1u) << "opening the list confirms nothing";
     ui.Key(keys::kDown);
     ui.Key(keys::kDown);
     ui.Key(keys::kReturn);
