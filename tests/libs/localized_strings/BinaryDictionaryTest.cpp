@@ -191,6 +191,26 @@ TEST(BinaryDictionary, RefusesNumbersThatPointOutsideTheFile)
     }
 }
 
+TEST(BinaryDictionary, AReplacedValueLeavesTheEntriesThatShareItsBytes)
+{
+    // A file may store a text once for several keys: here /B points at the bytes of /A.
+    const std::string file = Version2({{"/A", u"Same"}, {"/B", u"Same"}}, {.headerText = ""});
+    const size_t secondValueOffset = 4 + 4 + 1 + 4 * 5 + 8 + 4 + 4;
+    const std::string shared = Patched({"", file, secondValueOffset, Bytes().U32(0).data}, Header(2, 1, 0).size() + 1);
+    Dictionary dictionary;
+    Load(dictionary, shared);
+    ASSERT_EQ(TextOf(dictionary, "/B"), u"Same");
+
+    Load(dictionary, Text(u"\"$$$/A=X\"", TextEncoding::kUTF8));
+    EXPECT_EQ(TextOf(dictionary, "/A"), u"X");
+    EXPECT_EQ(TextOf(dictionary, "/B"), u"Same");
+
+    Load(dictionary, Version2({{"/B", u"Sam"}}));
+    EXPECT_EQ(TextOf(dictionary, "/B"), u"Sam");
+    EXPECT_EQ(TextOf(dictionary, "/A"), u"X");
+    EXPECT_EQ(dictionary.EntryCount(), 2u);
+}
+
 TEST(BinaryDictionary, StopsVersion1FilesAtTheFirstFault)
 {
     const std::vector<Entry> entries{{"/A", u"a"}, {"/B", u"b"}};

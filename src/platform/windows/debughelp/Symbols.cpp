@@ -3,6 +3,7 @@
 #include "platform/windows/CodePages.h"
 #include "platform/windows/System.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
