@@ -1,8 +1,11 @@
 #include "platform/windows/winhttp/CurlEngine.h"
 
+#include "platform/windows/winhttp/ThreadReaper.h"
+
 #include <curl/curl.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -16,10 +19,16 @@ constexpr int kLongestWaitMs = 100;
 // poll wakes: for this long the loop polls without waiting.
 constexpr auto kBusyPollTime = std::chrono::microseconds(100);
 
+void stopEnginesAtExit();
+
 void initialiseCurlOnce()
 {
     static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    std::call_once(once, [] {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        // Registered after curl and OpenSSL set up their clean-up at exit, so that it runs before theirs.
+        std::atexit(&stopEnginesAtExit);
+    });
 }
 
 } // namespace
@@ -30,9 +39,11 @@ struct CurlEngine::State {
     std::vector<std::function<void()>> commands;
     bool stopping = false;
     bool sleeping = false; // in a poll that only a wake-up ends early; a busy loop sees commands by itself
+    std::mutex joining;    // held by whoever joins the thread, so that a second one waits until it has ended
     std::thread thread;
     std::unordered_map<CURL*, EngineClient*> clients;
 
+    void stopAndJoin();
     void run();
     bool runCommands(bool& ran);
     bool startSleeping();
@@ -40,6 +51,77 @@ struct CurlEngine::State {
     void finishTransfers();
     void tick();
 };
+
+namespace {
+
+// The engines whose threads may still run. A session is often released on a worker thread just as the process
+// exits; its transfer thread is then still cleaning up its connections while OpenSSL frees its locks at exit, so the
+// exit handler stops and joins every thread listed here first.
+class LiveEngines {
+public:
+    void add(const std::shared_ptr<CurlEngine::State>& state)
+    {
+        std::lock_guard lock(m_mutex);
+        std::erase_if(m_states, [](const auto& listed) { return listed.expired(); });
+        m_states.push_back(state);
+    }
+
+    void remove(const std::shared_ptr<CurlEngine::State>& state)
+    {
+        std::lock_guard lock(m_mutex);
+        std::erase_if(m_states, [&](const auto& listed) { return listed.expired() || listed.lock() == state; });
+    }
+
+    [[nodiscard]] std::vector<std::shared_ptr<CurlEngine::State>> current()
+    {
+        std::lock_guard lock(m_mutex);
+        std::vector<std::shared_ptr<CurlEngine::State>> states;
+        for (const auto& listed : m_states) {
+            if (auto state = listed.lock())
+                states.push_back(std::move(state));
+        }
+        return states;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::weak_ptr<CurlEngine::State>> m_states;
+};
+
+// Never destroyed: engines may end during static destruction, after the exit handlers.
+LiveEngines& liveEngines()
+{
+    static auto* engines = new LiveEngines;
+    return *engines;
+}
+
+void stopEnginesAtExit()
+{
+    for (const auto& state : liveEngines().current())
+        state->stopAndJoin();
+    // Then the threads that ended on their own after releasing their engine or pool.
+    ThreadReaper::shutdown();
+}
+
+} // namespace
+
+void CurlEngine::State::stopAndJoin()
+{
+    {
+        std::lock_guard lock(mutex);
+        // Under the lock: the thread cleans up the handle once it sees the stop.
+        if (!stopping)
+            curl_multi_wakeup(multi);
+        stopping = true;
+    }
+    std::lock_guard lock(joining);
+    if (!thread.joinable())
+        return;
+    if (thread.get_id() == std::this_thread::get_id())
+        ThreadReaper::adopt(std::move(thread)); // It leaves its loop once it sees the stop.
+    else
+        thread.join();
+}
 
 void CurlEngine::State::run()
 {
@@ -144,19 +226,14 @@ CurlEngine::CurlEngine()
     m_state->multi = curl_multi_init();
     curl_multi_setopt(m_state->multi, CURLMOPT_PIPELINING, CURLPIPE_MULTIPLEX);
     m_state->thread = std::thread([state = m_state] { state->run(); });
+    liveEngines().add(m_state);
 }
 
 CurlEngine::~CurlEngine()
 {
-    {
-        std::lock_guard lock(m_state->mutex);
-        m_state->stopping = true;
-        curl_multi_wakeup(m_state->multi); // Under the lock: the thread cleans up the handle once it sees the stop.
-    }
-    if (m_state->thread.get_id() == std::this_thread::get_id())
-        m_state->thread.detach();
-    else
-        m_state->thread.join();
+    m_state->stopAndJoin();
+    // Only now: until the thread has ended, a process that exits must wait for it.
+    liveEngines().remove(m_state);
 }
 
 void CurlEngine::post(std::function<void()> command)

@@ -23,7 +23,8 @@ protected:
 /// One thread that drives the transfers of a session through a curl multi handle, which keeps its connections for
 /// reuse. Everything that touches curl runs on this thread, as a posted command or from within a transfer.
 ///
-/// Like WorkerPool, it may be destroyed from its own thread.
+/// Like WorkerPool, it may be destroyed from its own thread. A process that exits stops the engines still running and
+/// joins their threads before curl and OpenSSL clean up.
 class CurlEngine {
 public:
     CurlEngine();
@@ -38,8 +39,9 @@ public:
     bool add(void* easy, EngineClient& client);
     void remove(void* easy);
 
+    struct State; // The thread and what callers share with it; defined with the engine.
+
 private:
-    struct State;
     std::shared_ptr<State> m_state;
 };
 

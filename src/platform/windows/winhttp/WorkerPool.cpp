@@ -1,5 +1,7 @@
 #include "platform/windows/winhttp/WorkerPool.h"
 
+#include "platform/windows/winhttp/ThreadReaper.h"
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -91,7 +93,7 @@ WorkerPool::~WorkerPool()
     m_state->wake.notify_all();
     for (auto& thread : threads) {
         if (thread.get_id() == std::this_thread::get_id())
-            thread.detach(); // It holds the state and ends when its task returns.
+            ThreadReaper::adopt(std::move(thread)); // It holds the state and ends when its task returns.
         else
             thread.join();
     }

@@ -452,6 +452,32 @@ TEST_F(WinHttpTest, AsksForHttp2AndFallsBackToAServerThatSpeaksOnly1Point1)
     EXPECT_NE(std::ranges::find(offered, "h2"), offered.end());
 }
 
+// A closed session is released on a worker thread, and its transfer thread then closes its TLS connections, often
+// while the process is already exiting: exit waits for that thread rather than let OpenSSL free its locks under it.
+// The fault shows under ThreadSanitizer, which then ends the process with a code of its own.
+TEST_F(WinHttpTest, AProcessThatExitsWhileASessionClosesWaitsForItsTransferThread)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto exitWhileTheSessionCloses = [&] {
+        {
+            TempFolder folder;
+            TestCertificate certificate(folder.Path());
+            LoopbackServer server(&certificate);
+            server.on("/s", [](const ServerRequest&) { return ServerResponse{200, "OK", {}, "s"}; });
+            setenv("SSL_CERT_FILE", certificate.pemFile().c_str(), 1);
+            Exchange exchange;
+            run(open("GET", server.url("/s")), exchange);
+            if (exchange.received != "s")
+                std::exit(2);
+        }
+        for (HINTERNET connection : connections)
+            WinHttpCloseHandle(connection);
+        WinHttpCloseHandle(session);
+        std::exit(0);
+    };
+    EXPECT_EXIT(exitWhileTheSessionCloses(), ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(WinHttpTest, AClosedRequestReportsOnlyItsClosing)
 {
     LoopbackServer server;
