@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace CorvaneRHM {
 namespace {
@@ -44,6 +45,44 @@ bool statFile(const std::string& path, struct stat& info, ErrorSlot slot)
         return false;
     }
     return true;
+}
+
+// Writes all of `count` bytes; answers 0 or the errno of the failure.
+int writeWhole(int descriptor, const char* bytes, size_t count, WriteCall write)
+{
+    while (count > 0) {
+        const ssize_t written = write(descriptor, bytes, count);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return written < 0 ? errno : EIO;
+        bytes += written;
+        count -= static_cast<size_t>(written);
+    }
+    return 0;
+}
+
+// Copies the bytes and permissions of `source` into `target` and flushes it; answers 0 or the errno of the failure.
+int copyAndFlush(int source, int target, WriteCall write)
+{
+    struct stat info { };
+    if (::fstat(source, &info) != 0)
+        return errno;
+    std::vector<char> buffer(1 << 16);
+    for (;;) {
+        const ssize_t read = ::read(source, buffer.data(), buffer.size());
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            return errno;
+        if (read == 0)
+            break;
+        if (const int error = writeWhole(target, buffer.data(), static_cast<size_t>(read), write))
+            return error;
+    }
+    if (::fchmod(target, info.st_mode & 07777) != 0 || ::fsync(target) != 0)
+        return errno;
+    return 0;
 }
 
 } // namespace
@@ -124,10 +163,34 @@ bool moveFileWide(const std::u16string& source, const std::u16string& destinatio
         return failFromErrno(slot);
 
     RHM_LOG(kCategory, RHM_LOG_LEVEL_INFO, "moveFileWide", "rename() failed across devices, falling back to a copy");
-    std::error_code error;
-    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
-    if (error)
-        return failWith(win32ErrorFromErrno(error.value()), slot);
+    return moveFileByCopy(from, to, slot);
+}
+
+bool moveFileByCopy(const std::string& from, const std::string& to, ErrorSlot slot, WriteCall write)
+{
+    const int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (source < 0)
+        return failFromErrno(slot);
+    if (!write)
+        write = &::write;
+    std::string partial = to + ".moving-XXXXXX";
+    const int target = ::mkostemp(partial.data(), O_CLOEXEC);
+    if (target < 0) {
+        const int error = errno;
+        ::close(source);
+        return failWith(win32ErrorFromErrno(error), slot);
+    }
+    int error = copyAndFlush(source, target, write);
+    ::close(source);
+    if (::close(target) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(partial.c_str(), to.c_str()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(partial.c_str());
+        RHM_LOG(kCategory, RHM_LOG_LEVEL_ERROR, "moveFileByCopy", "copying across devices failed with errno " << error);
+        return failWith(win32ErrorFromErrno(error), slot);
+    }
     ::unlink(from.c_str());
     return true;
 }

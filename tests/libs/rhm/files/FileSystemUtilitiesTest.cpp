@@ -3,6 +3,7 @@
 #include "libs/rhm/core/Errors.h"
 #include "libs/rhm/files/DefaultPlatformFunctions.h"
 #include "libs/rhm/files/PathUtilities.h"
+#include "libs/rhm/platform/Win32PlatformError.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
 
 namespace CorvaneRHM {
 namespace {
@@ -102,6 +105,79 @@ TEST(FileSystemUtilities, MovesAFileOverAnotherKeepingItsTime)
     folder.Write("third", "3");
     EXPECT_FALSE(moveItemAtPath(folder / "third", destination, 0, &error));
     EXPECT_EQ(folder.Read("old"), "fresh");
+}
+
+// The names in a folder, to see that nothing was left beside a file.
+std::vector<std::string> namesIn(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    return names;
+}
+
+// Writes the first thousand bytes of a file, then fails as a full disk does.
+ssize_t writeUntilTheDiskIsFull(int descriptor, const void* bytes, size_t count)
+{
+    constexpr off_t kRoom = 1000;
+    const off_t offset = ::lseek(descriptor, 0, SEEK_CUR);
+    if (offset >= kRoom) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return ::write(descriptor, bytes, std::min<size_t>(count, static_cast<size_t>(kRoom - offset)));
+}
+
+TEST(FileSystemUtilities, ACopyAcrossDevicesReplacesTheDestinationWhole)
+{
+    TempFolder folder;
+    const std::string fresh(200'000, 'f');
+    const auto source = folder.Write("new", fresh);
+    const auto destination = folder.Write("old", "stale");
+    fs::permissions(source, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    std::shared_ptr<Error> error;
+    ASSERT_TRUE(moveFileByCopy(source, destination, &error)) << errorToString(error);
+    EXPECT_EQ(folder.Read("old"), fresh);
+    EXPECT_EQ(fs::status(destination).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(namesIn(folder.Path()), std::vector<std::string>{"old"});
+}
+
+TEST(FileSystemUtilities, ACopyAcrossDevicesThatFailsLeavesBothFilesAsTheyWere)
+{
+    TempFolder folder;
+    const std::string fresh(200'000, 'f');
+    const auto source = folder.Write("new", fresh);
+    const auto destination = folder.Write("old", "stale");
+    std::shared_ptr<Error> error;
+    EXPECT_FALSE(moveFileByCopy(source, destination, &error, &writeUntilTheDiskIsFull));
+    const auto* failure = dynamic_cast<const Win32PlatformErrorImpl*>(error.get());
+    ASSERT_NE(failure, nullptr) << errorToString(error);
+    EXPECT_EQ(failure->windowsCode(), 112); // ERROR_DISK_FULL
+    EXPECT_EQ(folder.Read("old"), "stale");
+    EXPECT_EQ(folder.Read("new"), fresh);
+    EXPECT_EQ(namesIn(folder.Path()), (std::vector<std::string>{"new", "old"}));
+}
+
+// Shared memory is a file system of its own on most machines: there the move really goes through the copy.
+TEST(FileSystemUtilities, MovesAFileFromAnotherFileSystem)
+{
+    TempFolder folder;
+    const fs::path shared = "/dev/shm";
+    struct stat here { };
+    struct stat there { };
+    if (::stat(shared.c_str(), &there) != 0 || ::stat(folder.Path().c_str(), &here) != 0 || here.st_dev == there.st_dev)
+        GTEST_SKIP() << "no second file system to move from";
+    const fs::path source = shared / ("rhm-move-" + std::to_string(::getpid()));
+    std::ofstream(source) << "across";
+    const auto destination = folder.Write("old", "stale");
+    std::shared_ptr<Error> error;
+    const bool moved = moveItemAtPath(source, destination, kMoveReplaceExisting, &error);
+    fs::remove(source);
+    ASSERT_TRUE(moved) << errorToString(error);
+    EXPECT_EQ(folder.Read("old"), "across");
+    EXPECT_EQ(namesIn(folder.Path()), std::vector<std::string>{"old"});
 }
 
 TEST(FileSystemUtilities, RefusesToMoveADirectoryOrAMissingFile)
