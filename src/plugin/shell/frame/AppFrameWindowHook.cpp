@@ -9,6 +9,7 @@
 #include "platform/windows/Messages.h"
 #include "platform/windows/Windows.h"
 #include "plugin/shell/frame/api/FrameClipboard.h"
+#include "plugin/shell/hang_monitor/api/IHangMonitor.h"
 
 namespace app_frame_hook {
 namespace {
@@ -53,16 +54,21 @@ void SetAwake(bool awake)
         idle->SetAwake(awake);
 }
 
+/// A sleeping machine is no hung application: the hang monitor rests until the machine wakes.
 void OnPowerBroadcast(WPARAM event)
 {
     const bool improved = TyFeatureManager::IsFeatureEnabled(kImprovedPowerManagement);
-    if (event == PBT_APMSUSPEND)
+    if (event == PBT_APMSUSPEND) {
         SetAwake(false);
+        tessary::GetHangMonitor().SetPaused(true);
+    }
     // With the improved handling, the resume that the user caused is left to the system's own.
     if (improved && event == PBT_APMRESUMESUSPEND)
         return;
-    if (event == PBT_APMRESUMEAUTOMATIC)
+    if (event == PBT_APMRESUMEAUTOMATIC) {
         SetAwake(true);
+        tessary::GetHangMonitor().SetPaused(false);
+    }
 }
 
 /// A deactivated application that is activated again by its title bar hears of it first as an application.

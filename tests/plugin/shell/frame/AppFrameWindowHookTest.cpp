@@ -1,11 +1,15 @@
 #include "FrameFixture.h"
 
+#include "hostlib/base/TyFeatureManager.h"
+#include "hostlib/diagnostics/MainThreadTimer.h"
 #include "hostlib/window/IFrameShowState.h"
 #include "hostlib/window/IWindow.h"
+#include "platform/display/Clock.h"
 #include "platform/windows/Input.h"
 #include "plugin/shell/frame/api/AppFrameWindowHook.h"
 #include "plugin/shell/frame/api/FrameClipboard.h"
 #include "plugin/shell/frame/api/MainFrame.h"
+#include "plugin/shell/hang_monitor/api/IHangMonitor.h"
 
 namespace {
 
@@ -101,6 +105,37 @@ TEST_F(AppFrameWindowHookTest, TellsTheFrameOfItsActivationOnceBackFromTheBackgr
     gPassedOn.clear();
     SendMessageW(window, WM_NCACTIVATE, 1, 0); // No longer in the background.
     EXPECT_EQ(ActivationsPassedOn(), (std::vector<UINT>{WM_NCACTIVATE}));
+}
+
+TEST_F(AppFrameWindowHookTest, TheHangMonitorRenewsTheHeartbeatWhenTheMachineWakes)
+{
+    // Time asleep is no hang: waking renews the main thread's heartbeat before the monitor looks again.
+    struct Case {
+        const char* what;
+        bool improved;
+        WPARAM event;
+        bool renews;
+    };
+    const Case cases[] = {
+        {"automatic resume", false, PBT_APMRESUMEAUTOMATIC, true},
+        {"automatic resume, improved handling", true, PBT_APMRESUMEAUTOMATIC, true},
+        {"resume by the user, improved handling", true, PBT_APMRESUMESUSPEND, false},
+        {"suspend", false, PBT_APMSUSPEND, false},
+    };
+    for (const auto& [what, improved, event, renews] : cases) {
+        TyFeatureManager::ClearFeatures();
+        if (improved)
+            TyFeatureManager::SetFeature("ENABLE_IMPROVED_POWER_MANAGEMENT", {});
+        SendMessageW(window, WM_POWERBROADCAST, PBT_APMSUSPEND, 0);
+        MainThreadTimer::UpdateMainThreadTimestamp();
+        const auto asleep = MainThreadTimer::GetMainThreadLastTimestamp();
+        display::Clock::Advance(std::chrono::minutes(5));
+        SendMessageW(window, WM_POWERBROADCAST, event, 0);
+        EXPECT_EQ(MainThreadTimer::GetMainThreadLastTimestamp() != asleep, renews) << what;
+        EXPECT_TRUE(PassedOn(WM_POWERBROADCAST)) << what;
+    }
+    TyFeatureManager::ClearFeatures();
+    tessary::GetHangMonitor().SetPaused(false);
 }
 
 } // namespace
