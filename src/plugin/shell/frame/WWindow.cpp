@@ -1,6 +1,7 @@
 #include "plugin/shell/frame/WWindow.h"
 
 #include "hostlib/appearance/IInterfaceFonts.h"
+#include "hostlib/idle/IIdleTaskManager.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/streams/IZqStream.h"
@@ -12,6 +13,7 @@
 #include "platform/windows/System.h"
 #include "plugin/shell/frame/MultipleMonitorUtils.h"
 #include "plugin/shell/frame/WindowType.h"
+#include "plugin/shell/frame/api/FrameIds.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -51,6 +53,52 @@ std::u16string RetiredClassName(std::uint32_t type)
     return {text, text + std::strlen(text)};
 }
 
+/// The procedure of the retired frame class: the session keeps whether the frame is minimised.
+LRESULT RetiredFrameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_SIZE)
+        return DefWindowProcW(window, message, wParam, lParam);
+    if (const auto application = FromApplication<IHostApplication>())
+        BroadcastChange(application.get(), kFramePlacedChange, IHostApplication::kIID);
+    if (const auto idle = FromSession<IIdleTaskManager>())
+        idle->SetFlag(IIdleTaskManager::kMinimized, wParam == SIZE_MINIMIZED);
+    return 1;
+}
+
+bool IsKnownKind(std::uint32_t kind)
+{
+    switch (kind) {
+    case 1:
+    case 2:
+    case 4:
+    case 5:
+    case 7:
+    case 11:
+    case 13:
+    case 14:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsSupportedFrame(std::uint32_t frame)
+{
+    switch (frame) {
+    case 0x10:
+    case 0x20:
+    case 0x30:
+    case 0x40:
+    case 0x50:
+    case 0x80:
+    case 0x90:
+    case 0xF0:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 WWindow::WWindow(IZqUnknown* boss)
@@ -77,25 +125,32 @@ void WWindow::ChangeWindowType(std::uint32_t type)
     type_ = type;
 }
 
-void WWindow::RegisterRetiredClass() const
+bool WWindow::RegisterRetiredClass() const
 {
     const std::u16string name = RetiredClassName(type_);
     WNDCLASSW existing;
     if (GetClassInfoW(nullptr, name.c_str(), &existing))
-        return;
+        return true;
     WNDCLASSW windowClass;
     windowClass.style = CS_DBLCLKS;
-    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.lpfnWndProc = window_type::KindOf(type_) == kApplicationFrame ? RetiredFrameProcedure : DefWindowProcW;
     windowClass.lpszClassName = name.c_str();
-    if (!RegisterClassW(&windowClass))
-        ASSERT_FAIL("unable to register window class");
+    if (RegisterClassW(&windowClass))
+        return true;
+    ASSERT_FAIL("unable to register window class");
+    return false;
 }
 
 void WWindow::OpenWindow()
 {
     ASSERT_FAIL("WWindow::OpenWindow: Should never be called as of NB");
     ASSERT_MSG(!window_, "WWindow::OpenWindow - fWindowPtr is not NULL");
-    RegisterRetiredClass();
+    if (!RegisterRetiredClass())
+        return;
+    if (!IsKnownKind(window_type::KindOf(type_)))
+        ASSERT_FAIL("0");
+    if (!IsSupportedFrame(window_type::FrameOf(type_)))
+        ASSERT_FAIL("Unsupported window frame");
     if (window_type::KindOf(type_) == kDocumentWindow)
         ASSERT_FAIL("WWindow::OpenWindow called to create a document window - we don't use MDI any more.");
     if (!window_) {

@@ -77,7 +77,8 @@ private:
     /// The thickness of the frame on one side: `outer` to `inner`, or `whenEmpty` when the content has no extent.
     [[nodiscard]] static int32_t EdgeMetric(int32_t outer, int32_t inner, bool contentEmpty, int32_t whenEmpty,
                                             const char* tooBig);
-    void RegisterRetiredClass() const;
+    /// False when the class could not be registered, which ends the opening.
+    [[nodiscard]] bool RegisterRetiredClass() const;
 
     InterfaceFontInfo primaryFont_;
     InterfaceFontInfo secondaryFont_;

@@ -1,5 +1,6 @@
 #include "FrameFixture.h"
 
+#include "hostlib/idle/IIdleTaskManager.h"
 #include "hostlib/observers/CObserver.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/streams/MemoryStreams.h"
@@ -9,6 +10,7 @@
 #include "platform/windows/IdleHook.h"
 #include "plugin/shell/frame/FrameShowState.h"
 #include "plugin/shell/frame/WAppFrameWindow.h"
+#include "plugin/shell/frame/api/FrameIds.h"
 #include "tests/support/ExpectedAssertions.h"
 
 namespace {
@@ -209,6 +211,66 @@ TEST_F(WWindowTest, ADamagedFrameStateIsAFirstStart)
     MemoryReadStream in(out.GetBytes());
     state.ReadWrite(in);
     EXPECT_EQ(state.GetFrameBounds(), RECT{});
+}
+
+} // namespace
+
+namespace {
+
+/// Counts the changes of the frame's placement that the application announces.
+class PlacementChanges : public CObserver {
+public:
+    using CObserver::CObserver;
+    void Update(ClassID change, ISubject*, ZqIID protocol, void*) override
+    {
+        if (protocol == IHostApplication::kIID && change == kFramePlacedChange)
+            ++heard;
+    }
+    int heard = 0;
+};
+
+TEST_F(WWindowTest, TheRetiredFrameClassKeepsWhetherTheFrameIsMinimised)
+{
+    {
+        const ExpectedAssertions expected{"Should never be called as of NB", "_CreateWindow failed!"};
+        frame->OpenWindow();
+    }
+    WNDCLASSW frameClass;
+    ASSERT_TRUE(GetClassInfoW(nullptr, u"AppFrame", &frameClass));
+    const HWND window =
+        CreateWindowExW(0, u"AppFrame", u"", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(window);
+    const auto application = Application<IHostApplication>();
+    const InterfacePtr<ISubject> subject(application);
+    ASSERT_TRUE(subject);
+    PlacementChanges observer(application.get());
+    subject->AttachObserver(&observer, IHostApplication::kIID);
+    const auto idle = FromSession<IIdleTaskManager>();
+
+    EXPECT_EQ(SendMessageW(window, WM_SIZE, SIZE_MINIMIZED, 0), 1);
+    EXPECT_TRUE(idle->GetFlags() & IIdleTaskManager::kMinimized);
+    SendMessageW(window, WM_SIZE, SIZE_RESTORED, 0);
+    EXPECT_FALSE(idle->GetFlags() & IIdleTaskManager::kMinimized);
+    EXPECT_EQ(observer.heard, 2);
+
+    subject->DetachObserver(&observer, IHostApplication::kIID);
+    DestroyWindow(window);
+}
+
+TEST_F(WWindowTest, OpeningChecksTheKindAndFrameOfTheType)
+{
+    WAppFrameWindow unsupportedFrame(frame.get());
+    unsupportedFrame.SetWindowType(0x64);
+    {
+        const ExpectedAssertions expected{"Should never be called as of NB", "Unsupported window frame",
+                                          "_CreateWindow failed!"};
+        unsupportedFrame.WWindow::OpenWindow();
+    }
+    WAppFrameWindow unknownKind(frame.get());
+    const ExpectedAssertions expected{"Window layer has no standard window frame", "Should never be called as of NB",
+                                      "0", "_CreateWindow failed!"};
+    unknownKind.SetWindowType(0x03);
+    unknownKind.WWindow::OpenWindow();
 }
 
 } // namespace
