@@ -5,19 +5,24 @@
 #include "hostlib/window/IMonitorInfo.h"
 #include "hostlib/window/IUserInterface.h"
 #include "hostlib/window/IWindow.h"
+#include "platform/tarn/app/ApplicationContainer.h"
 #include "plugin/shell/frame/FrameShowState.h"
 #include "plugin/shell/frame/WUserInterface.h"
 #include "plugin/shell/frame/api/AppFrameWindowHook.h"
+#include "tests/support/ExpectedAssertions.h"
 
 namespace {
 
 class WUserInterfaceTest : public FrameFixture {
 protected:
+    // The frame is the palette library's, as in the running program.
     WUserInterfaceTest()
     {
-        window = CreateFrame({300, 300, 700, 600});
+        const RECT bounds{300, 300, 700, 600};
+        TARNWin32ApplicationContainerCreate(nullptr, nullptr, nullptr, &bounds, &window);
         Application<IWindow>()->SetSysWindow(window);
     }
+    ~WUserInterfaceTest() override { TARNWidgetDestroy(window); }
 
     RECT RestoredWith(int32_t showCommand, const RECT& saved)
     {
@@ -41,7 +46,11 @@ TEST_F(WUserInterfaceTest, OpensTheApplicationsFrame)
     ASSERT_TRUE(userInterface);
     IWindow* frame = userInterface->OpenAppFrame();
     ASSERT_EQ(frame, Application<IWindow>().get());
+    // The palette library makes its frame hidden; the application shows it when it comes to the front.
+    EXPECT_FALSE(frame->IsOpen());
+    frame->Show(SW_SHOWNORMAL, true);
     EXPECT_TRUE(frame->IsOpen());
+    EXPECT_TRUE(IsWindowVisible(window));
     EXPECT_EQ(frame->GetWindowType() & IWindow::kKindMask, IWindow::kApplicationFrame);
 }
 
@@ -73,6 +82,18 @@ TEST_F(WUserInterfaceTest, SavedBoundsComeBackWhereTheyWere)
         GetWindowRect(window, &bounds);
         EXPECT_EQ(bounds, restored) << what;
     }
+}
+
+TEST_F(WUserInterfaceTest, ReportsSavedBoundsThatThePaletteLibraryRefuses)
+{
+    // A window that the palette library did not make is none of its frames.
+    Application<IWindow>()->SetSysWindow(CreateFrame({300, 300, 700, 600}));
+    state->SetShowCommand(SW_SHOWNORMAL);
+    state->SetFrameBounds({120, 90, 1020, 790});
+    const ExpectedAssertions expected{
+        "TARN_CHECKRESULT: ::TARNApplicationContainerChangePreferredBounds("
+        "fAppFrameWin->GetSysWindow(), &inBounds) returned error: 0x1, called from file: "};
+    userInterface->RestoreAppFrameState();
 }
 
 TEST_F(WUserInterfaceTest, AMovedFrameComesBackWhereItWasInTheNextRun)
