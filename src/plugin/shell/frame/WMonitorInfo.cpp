@@ -1,7 +1,9 @@
 #include "plugin/shell/frame/WMonitorInfo.h"
 
+#include "hostlib/session/IEnvironment.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/window/IWindow.h"
+#include "platform/lumo/core/Assertions.h"
 #include "platform/windows/Monitors.h"
 #include "platform/windows/Painting.h"
 #include "platform/windows/Rects.h"
@@ -24,12 +26,19 @@ std::optional<RECT> WorkAreaOf(HMONITOR monitor)
 /// Where the window system would put a new overlapped window: a window of no size tells.
 std::optional<RECT> WorkAreaForNewWindow()
 {
+    const auto environment = FromSession<IEnvironment>();
+    if (!environment) {
+        ASSERT_FAIL("WMonitorInfo::GetPaletteAreaRect - missing IEnvironment at SessionBoss.");
+        return std::nullopt;
+    }
+    const HINSTANCE instance = environment->GetModuleInstance();
     WNDCLASSW probeClass;
     probeClass.lpfnWndProc = DefWindowProcW;
+    probeClass.hInstance = instance;
     probeClass.lpszClassName = kProbeClass;
     RegisterClassW(&probeClass); // Fails harmlessly once the class is there.
-    const HWND probe =
-        CreateWindowExW(0, kProbeClass, u"", 0, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    const HWND probe = CreateWindowExW(0, kProbeClass, u"", 0, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr,
+                                       instance, nullptr);
     if (!probe)
         return std::nullopt;
     const auto area = WorkAreaOf(MonitorFromWindow(probe, MONITOR_DEFAULTTONEAREST));

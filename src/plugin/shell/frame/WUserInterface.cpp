@@ -1,5 +1,7 @@
 #include "plugin/shell/frame/WUserInterface.h"
 
+#include "hostlib/session/IEnvironment.h"
+#include "hostlib/session/ISession.h"
 #include "hostlib/window/IFrameShowState.h"
 #include "hostlib/window/IMonitorInfo.h"
 #include "hostlib/window/IWindow.h"
@@ -45,8 +47,11 @@ IWindow* WUserInterface::OpenAppFrame()
 {
     const InterfacePtr<IWindow> frame(this);
     frame_ = frame.get();
-    if (frame_)
-        frame_->OpenWindow();
+    if (!frame_)
+        return nullptr;
+    frame_->OpenWindow();
+    if (const auto environment = FromSession<IEnvironment>())
+        environment->OnFrameOpened(frame_->GetSysWindow());
     return frame_;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/Registration.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/IEnvironment.h"
 #include "hostlib/session/IPlugIn.h"
 #include "hostlib/session/ISession.h"
 #include "platform/display/OffscreenDisplay.h"
@@ -10,6 +13,20 @@
 #include <gtest/gtest.h>
 
 extern "C" IPlugIn* GetPlugIn();
+
+/// What the program tells the plug-in of its process; it notes the frame that was last said to be open.
+class FrameFixtureEnvironment final : public CZqUnknown<IEnvironment> {
+public:
+    using CZqUnknown::CZqUnknown;
+    HINSTANCE GetModuleInstance() const override { return nullptr; }
+    UINT GetOpenFilesMessage() const override { return 0; }
+    UINT GetURIInvocationMessage() const override { return 0; }
+    void OnFrameOpened(HWND frame) override { openedFrame = frame; }
+
+    static inline HWND openedFrame = nullptr;
+};
+
+inline const AddIn kFrameFixtureEnvironment{kSessionBoss, {Implementation<FrameFixtureEnvironment>()}};
 
 /// A session with the plug-in's classes, its application, on a desktop of two monitors side by side, each with a task
 /// bar along its foot: the main one 1600 by 1000, and a second one to its right, 1280 by 1024.

@@ -52,6 +52,7 @@ TEST_F(WUserInterfaceTest, OpensTheApplicationsFrame)
     EXPECT_TRUE(frame->IsOpen());
     EXPECT_TRUE(IsWindowVisible(window));
     EXPECT_EQ(frame->GetWindowType() & IWindow::kKindMask, IWindow::kApplicationFrame);
+    EXPECT_EQ(FrameFixtureEnvironment::openedFrame, window);
 }
 
 TEST_F(WUserInterfaceTest, AFirstStartFillsTheMainWorkAreaLessAMargin)
