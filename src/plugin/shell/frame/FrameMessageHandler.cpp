@@ -7,6 +7,7 @@
 #include "hostlib/window/IFrameShowState.h"
 #include "hostlib/window/IWindow.h"
 #include "platform/display/Utf.h"
+#include "platform/tarn/app/ApplicationContainer.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/SharedMemory.h"
 #include "platform/windows/System.h"
@@ -119,6 +120,16 @@ LRESULT FrameMessageHandler::Handle(HWND window, UINT message, WPARAM wParam, LP
     default:
         break;
     }
+    return DefaultProcessing(window, message, wParam, lParam);
+}
+
+LRESULT FrameMessageHandler::DefaultProcessing(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // The palette library's frame has handling of its own, before the system's.
+    LRESULT result = 0;
+    if (TARNApplicationContainerCallDefaultProc(window, DefWindowProcW, message, wParam, lParam, &result)
+        == kTARNNoError)
+        return result;
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
@@ -162,5 +173,5 @@ LRESULT FrameMessageHandler::OnSysCommand(HWND window, WPARAM wParam, LPARAM lPa
     default:
         break;
     }
-    return DefWindowProcW(window, WM_SYSCOMMAND, wParam, lParam);
+    return DefaultProcessing(window, WM_SYSCOMMAND, wParam, lParam);
 }

@@ -2,6 +2,7 @@
 
 #include "hostlib/window/IFrameShowState.h"
 #include "hostlib/window/IWindow.h"
+#include "platform/tarn/app/ApplicationContainer.h"
 #include "platform/windows/Clipboard.h"
 #include "plugin/shell/frame/api/FrameClipboard.h"
 #include "plugin/shell/frame/api/FrameMessageHandler.h"
@@ -26,6 +27,18 @@ protected:
     InterfacePtr<IFrameShowState> state = Application<IFrameShowState>();
     HWND frame = nullptr;
 };
+
+TEST_F(FrameMessageHandlerTest, LeavesWhatItDoesNotTakeToThePaletteLibrarysFrame)
+{
+    HWND container = nullptr;
+    const RECT bounds{100, 100, 900, 700};
+    ASSERT_EQ(TARNWin32ApplicationContainerCreate(nullptr, nullptr, nullptr, &bounds, &container), kTARNNoError);
+    handler.Handle(container, WM_ENTERMENULOOP, 0, 0);
+    EXPECT_EQ(TARNApplicationContainerIsApplicationMenuActive(container), 1);
+    handler.Handle(container, WM_EXITMENULOOP, 0, 0);
+    EXPECT_EQ(TARNApplicationContainerIsApplicationMenuActive(container), 0);
+    TARNWidgetDestroy(container);
+}
 
 TEST_F(FrameMessageHandlerTest, KeepsTheShowCommandOfMaximisingAndRestoring)
 {

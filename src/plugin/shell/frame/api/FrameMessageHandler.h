@@ -37,6 +37,8 @@ private:
     /// Whether a hand-over may be taken in the application's present state; a blocking dialog also beeps.
     [[nodiscard]] static bool TakesHandOver(bool onlyWhileRunning);
     LRESULT OnSysCommand(HWND window, WPARAM wParam, LPARAM lParam);
+    /// What a message that is not taken here gets: the palette library's frame handling, else the system's.
+    static LRESULT DefaultProcessing(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void OnShowWindow(WPARAM shown);
     void OnDisplayChange();
 
