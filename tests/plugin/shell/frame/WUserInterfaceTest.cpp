@@ -144,6 +144,12 @@ TEST_F(WUserInterfaceTest, TheMinimumDocumentAreaHasAMinimumSize)
     const RECT palettes = monitors->GetPaletteAreaRect();
     EXPECT_LT(palettes.top, kMainWorkArea.bottom);
     EXPECT_GT(palettes.top, kMainWorkArea.top);
+
+    // Without a frame there is no document area: the minimum one starts where the palettes may go.
+    Application<IWindow>()->SetSysWindow(nullptr);
+    EXPECT_EQ(monitors->GetDocumentArea(), (RECT{palettes.left, palettes.top, palettes.left, palettes.top}));
+    EXPECT_EQ(monitors->GetMinimumDocumentArea(),
+              (RECT{palettes.left, palettes.top, palettes.left + 150, palettes.top + 102}));
 }
 
 } // namespace
