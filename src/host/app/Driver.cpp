@@ -1,8 +1,11 @@
 #include "host/app/Driver.h"
 
+#include "host/app/FrameMenuBar.h"
 #include "host/app/MainLoop.h"
 #include "host/app/ScreenTargets.h"
 #include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/menus/MenuBarNode.h"
+#include "hostlib/menus/MenuTitle.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/Windows.h"
@@ -112,8 +115,32 @@ void Driver::Perform(const DriverStep& step)
     }
 }
 
+namespace {
+
+/// The index of the item with that visible title, or -1.
+int IndexOfTitle(const std::vector<ShownMenuItem>& items, const std::string& title)
+{
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        if (items[index].kind != ShownMenuItem::Kind::kSeparator
+            && menutitle::VisibleTitle(lumocore::ToUTF8(items[index].title)) == title)
+            return static_cast<int>(index);
+    }
+    return -1;
+}
+
+/// Lets the program take the input given so far, as it would between two clicks of a user.
+void Settle()
+{
+    MainLoop::RunFor(display::Clock::duration::zero());
+}
+
+} // namespace
+
 void Driver::ChooseMenuItem(const std::string& titles)
 {
+    if (auto* frameBar = FrameMenuBar::Current())
+        return ClickMenuItem(*frameBar, titles);
+    // Without a frame there is no bar to click: the item is chosen as the bar would choose it.
     auto* application = ApplicationMenus::Current();
     const auto item = application ? application->menus.FindByTitles(titles) : std::nullopt;
     if (!item)
@@ -122,6 +149,38 @@ void Driver::ChooseMenuItem(const std::string& titles)
         throw StepFailure{"the menu item " + titles + " is disabled"};
     if (application->menus.Choose(*item) != kSuccess)
         throw StepFailure{"the menu item " + titles + " cannot be chosen"};
+}
+
+void Driver::ClickMenuItem(FrameMenuBar& frameBar, const std::string& titles)
+{
+    auto* application = ApplicationMenus::Current();
+    const auto item = application ? application->menus.FindByTitles(titles) : std::nullopt;
+    if (!item)
+        throw StepFailure{"there is no menu item " + titles};
+    if (!item->enabled)
+        throw StepFailure{"the menu item " + titles + " is disabled"};
+
+    const auto path = menutitle::SplitTitles(titles);
+    MenuBarNode& bar = frameBar.Bar();
+    bar.Refresh();
+    const int title = IndexOfTitle(application->menus.ShowMenu(std::string(MenuManager::kMenuBar)), path.front());
+    if (title < 0)
+        throw StepFailure{"the menu bar shows no " + path.front()};
+    if (!bar.GetOpenMenu() || bar.GetHighlighted() != title) {
+        injector_.Click(frameBar.OnScreen(bar, bar.GetTitleBounds(title)));
+        Settle();
+    }
+    PopupMenuNode* menu = bar.GetOpenMenu();
+    for (std::size_t level = 1; level < path.size(); ++level) {
+        const int index = menu ? IndexOfTitle(menu->GetItems(), path[level]) : -1;
+        if (index < 0)
+            throw StepFailure{"the open menu shows no " + path[level]};
+        injector_.Click(frameBar.OnScreen(*menu, menu->RowBounds(index)));
+        Settle();
+        // Choosing the last item closes the menus, and they may be gone.
+        if (level + 1 < path.size())
+            menu = menu->GetSubmenu();
+    }
 }
 
 void Driver::PerformAction(ActionID id)

@@ -7,6 +7,8 @@
 #include "platform/windows/IdleHook.h"
 #include "platform/windows/Types.h"
 
+class FrameMenuBar;
+
 /// Plays a script as a user would: each step is real input, given once the program has settled from the step before,
 /// whichever message loop it is in. The end of the script quits, as its `quit` step does.
 class Driver {
@@ -23,6 +25,8 @@ private:
     void Perform(const DriverStep& step);
     void Quit();
     void ChooseMenuItem(const std::string& titles);
+    /// Clicks the bar's title and each item down the path, as the user would.
+    void ClickMenuItem(FrameMenuBar& frameBar, const std::string& titles);
     void PerformAction(ActionID id);
 
     [[nodiscard]] display::Point Resolve(const DriverTarget& target) const;

@@ -2,7 +2,9 @@
 
 #include "host/app/CommandLine.h"
 #include "host/app/Driver.h"
+#include "host/app/FrameMenuBar.h"
 #include "host/app/HostEnvironment.h"
+#include "host/app/HostMenus.h"
 #include "host/app/HostSession.h"
 #include "host/app/MainLoop.h"
 #include "host/app/MainWindow.h"
@@ -66,6 +68,9 @@ RunResult RunDelegate(IApplicationDelegate& delegate, HostSession& session, disp
         delegate.StartupUserInterface();
         session.StartServices(kLazyStartupShutdownService);
         delegate.BringApplicationToFront();
+        std::optional<FrameMenuBar> menuBar;
+        if (OpenedFrame() && ApplicationMenus::Current())
+            menuBar.emplace(OpenedFrame(), *ApplicationMenus::Current());
         std::optional<Driver> driver;
         if (script)
             driver.emplace(std::move(*script), display, state, OpenedFrame());
@@ -75,6 +80,7 @@ RunResult RunDelegate(IApplicationDelegate& delegate, HostSession& session, disp
         session.SetApplicationState(ApplicationState::kQuitting);
         result.driverFailed = driver && driver->Failed();
         driver.reset();
+        menuBar.reset();
 
         delegate.ShutdownUserInterface();
         delegate.TerminateFramework();
@@ -109,9 +115,13 @@ int Run(const CommandLine& line)
     const Profile profile(line.profile.value_or(Profile::DefaultFolder()));
     PlugInModule module(PlugInModule::DefaultFile());
     // Gone after the plug-in is unloaded, before its module is: its actions hold the plug-in's code.
-    const ApplicationMenus menus;
+    ApplicationMenus menus;
     HostState state;
     HostSession session(profile);
+    // With nothing open the history in front is the session's own.
+    const HostMenus hostMenus(
+        menus, [] { return OpenedFrame(); },
+        [&session] { return UIDRef(&session.DataBase().GetDataBase(), kInvalidUID); });
     ReportColdStart(session.DataBase());
     session.LoadPlugIn(module);
     session.StartServices(kStartupShutdownService);

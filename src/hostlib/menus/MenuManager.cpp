@@ -235,34 +235,9 @@ std::vector<ListedMenuItem> MenuManager::ListMenuBar()
     return list;
 }
 
-namespace {
-
-std::string Trimmed(std::string_view text)
-{
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return std::string(text);
-}
-
-std::vector<std::string> SplitTitles(std::string_view titles)
-{
-    std::vector<std::string> parts;
-    while (true) {
-        const auto arrow = titles.find('>');
-        parts.push_back(Trimmed(titles.substr(0, arrow)));
-        if (arrow == std::string_view::npos)
-            return parts;
-        titles.remove_prefix(arrow + 1);
-    }
-}
-
-} // namespace
-
 std::optional<ShownMenuItem> MenuManager::FindByTitles(std::string_view titles)
 {
-    const auto wanted = SplitTitles(titles);
+    const auto wanted = menutitle::SplitTitles(titles);
     std::string menu(kMenuBar);
     for (std::size_t level = 0; level < wanted.size(); ++level) {
         const auto items = ShowMenu(menu);

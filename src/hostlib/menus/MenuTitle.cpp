@@ -38,6 +38,31 @@ std::string VisibleTitle(std::string_view title)
     return text;
 }
 
+namespace {
+
+std::string Trimmed(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return std::string(text);
+}
+
+} // namespace
+
+std::vector<std::string> SplitTitles(std::string_view titles)
+{
+    std::vector<std::string> parts;
+    while (true) {
+        const auto arrow = titles.find('>');
+        parts.push_back(Trimmed(titles.substr(0, arrow)));
+        if (arrow == std::string_view::npos)
+            return parts;
+        titles.remove_prefix(arrow + 1);
+    }
+}
+
 std::vector<std::string> SplitPath(std::string_view path)
 {
     std::vector<std::string> parts;

@@ -20,6 +20,8 @@ struct Shown {
 [[nodiscard]] char16_t AccessKeyOf(std::u16string_view title);
 /// The title as the driver and the state name it: without "&" and without a trailing ellipsis.
 [[nodiscard]] std::string VisibleTitle(std::string_view title);
+/// Visible titles joined by ">", as in "Window > Arrange > Tile", one a part.
+[[nodiscard]] std::vector<std::string> SplitTitles(std::string_view titles);
 [[nodiscard]] std::vector<std::string> SplitPath(std::string_view path);
 [[nodiscard]] char16_t UpperCase(char16_t character);
 

@@ -7,6 +7,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 
@@ -23,6 +24,8 @@ struct ContainerState {
     /// Kept for the desktop's task bar, which on this system shows none.
     HICON icon = nullptr;
     bool menuActive = false;
+    /// Pixels along the top of the client area that the application's menu bar takes.
+    int menuBarHeight = 0;
 };
 
 ContainerState* StateOf(HWND container)
@@ -36,7 +39,8 @@ void FitFrameworkWindow(HWND container, const ContainerState& state)
         return;
     RECT client{};
     GetClientRect(container, &client);
-    MoveWindow(state.frameworkWindow, 0, 0, client.right - client.left, client.bottom - client.top, TRUE);
+    const int top = std::min(state.menuBarHeight, static_cast<int>(client.bottom));
+    MoveWindow(state.frameworkWindow, 0, top, client.right - client.left, client.bottom - top, TRUE);
 }
 
 /// What the frame shows where no dock, bar or document covers it: the ground of the current theme.
@@ -161,6 +165,28 @@ TARNResult TARNApplicationContainerChangePreferredBounds(HWND container, float l
     const auto y = static_cast<int>(std::lround(top));
     MoveWindow(container, x, y, static_cast<int>(std::lround(right)) - x, static_cast<int>(std::lround(bottom)) - y,
                TRUE);
+    return kTARNNoError;
+}
+
+TARNResult TARNApplicationContainerSetMenuBarHeight(HWND container, int height)
+{
+    ContainerState* state = IsContainer(container) ? StateOf(container) : nullptr;
+    if (!state || height < 0)
+        return kTARNBadParameter;
+    if (state->menuBarHeight == height)
+        return kTARNNoError;
+    state->menuBarHeight = height;
+    FitFrameworkWindow(container, *state);
+    return kTARNNoError;
+}
+
+TARNResult TARNApplicationContainerGetContentRect(HWND container, RECT* content)
+{
+    const ContainerState* state = IsContainer(container) ? StateOf(container) : nullptr;
+    if (!state || !content)
+        return kTARNBadParameter;
+    GetClientRect(container, content);
+    content->top = std::min(state->menuBarHeight, static_cast<int>(content->bottom));
     return kTARNNoError;
 }
 

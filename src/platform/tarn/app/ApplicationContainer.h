@@ -27,6 +27,11 @@ TARNResult TARNApplicationContainerCallDefaultProc(HWND window, WNDPROC defaultP
 /// The bounds on the screen that the frame takes when it is next laid out; the frame moves to them at once.
 TARNResult TARNApplicationContainerChangePreferredBounds(HWND container, float left, float top, float right,
                                                          float bottom);
+/// The application's menu bar takes `height` pixels along the top of the frame's client area; the framework window
+/// and everything the frame lays out go below it.
+TARNResult TARNApplicationContainerSetMenuBarHeight(HWND container, int height);
+/// The part of the frame's client area below its menu bar, in client coordinates.
+TARNResult TARNApplicationContainerGetContentRect(HWND container, RECT* content);
 /// Non-zero while the frame's menu bar has the keyboard.
 int TARNApplicationContainerIsApplicationMenuActive(HWND container);
 /// Destroys the frame and, with it, the framework window that it holds.

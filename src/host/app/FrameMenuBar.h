@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/display/Geometry.h"
+#include "platform/lumo/ui/UI_Node.h"
+#include "platform/windows/Types.h"
+
+#include <memory>
+
+class ApplicationMenus;
+class MenuBarNode;
+
+namespace lumoui::ui {
+class UI_WindowHost;
+}
+
+/// The application's menu bar across the top of the frame: a tree of nodes bound to the frame window, whose menu bar
+/// node is laid out from the menu manager and takes the keyboard's Alt, access keys and shortcuts. The frame's content
+/// starts below it. One stands at a time.
+class FrameMenuBar {
+public:
+    FrameMenuBar(HWND frame, ApplicationMenus& application);
+    ~FrameMenuBar();
+
+    FrameMenuBar(const FrameMenuBar&) = delete;
+    FrameMenuBar& operator=(const FrameMenuBar&) = delete;
+
+    /// Null while none stands, or once its frame is gone.
+    [[nodiscard]] static FrameMenuBar* Current();
+
+    [[nodiscard]] MenuBarNode& Bar() const { return *bar_; }
+    /// The centre of a rectangle of a node of this tree, in the node's coordinates, as a point on the screen.
+    [[nodiscard]] display::Point OnScreen(const lumoui::ui::UI_Node& node, const lumoui::RectF& local) const;
+
+private:
+    class Root;
+
+    HWND frame_;
+    lumoui::IntrusivePtr<MenuBarNode> bar_;
+    lumoui::IntrusivePtr<Root> root_;
+    std::unique_ptr<lumoui::ui::UI_WindowHost> host_;
+};

@@ -1,0 +1,123 @@
+#include "host/app/HostMenus.h"
+
+#include "hostlib/actions/KeyChord.h"
+#include "hostlib/commands/IUndoHistory.h"
+#include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/session/ISession.h"
+#include "platform/lumo/core/Unicode.h"
+#include "platform/windows/Messages.h"
+#include "platform/windows/Windows.h"
+
+namespace {
+
+constexpr char kFileMenu[] = "Main:&File";
+constexpr char kEditMenu[] = "Main:&Edit";
+constexpr char kArea[] = "Application";
+
+// Room on either side for the menus and items that the plug-in puts among them.
+constexpr double kFilePosition = 100;
+constexpr double kEditPosition = 200;
+constexpr double kQuitPosition = 9900;
+constexpr double kUndoPosition = 100;
+constexpr double kRedoPosition = 200;
+
+KeyChord ChordOf(std::string_view text)
+{
+    return *KeyChord::Parse(text);
+}
+
+/// "&Undo Move" while "Move" is the step to undo, "&Undo" alone when there is none.
+std::u16string StepTitle(std::u16string_view verb, const ZqString& step)
+{
+    std::u16string title(verb);
+    if (const std::string name = step.GetUTF8String(); !name.empty())
+        title += u' ' + lumocore::ToUTF16(name);
+    return title;
+}
+
+} // namespace
+
+HostMenus::HostMenus(ApplicationMenus& application, std::function<HWND()> frame, std::function<UIDRef()> undoTarget)
+    : application_(application)
+    , frame_(std::move(frame))
+    , undoTarget_(std::move(undoTarget))
+{
+    application_.menus.AddSubmenu(kFileMenu, kFilePosition);
+    application_.menus.AddSubmenu(kEditMenu, kEditPosition);
+    AddQuit();
+    AddUndoAndRedo();
+}
+
+HostMenus::~HostMenus()
+{
+    for (const ActionID action : {kQuitAction, kUndoAction, kRedoAction}) {
+        application_.menus.RemoveMenuItems(action);
+        application_.shortcuts.RemoveShortcutsOf(action);
+        application_.actions.RemoveAction(action);
+    }
+}
+
+void HostMenus::AddQuit()
+{
+    application_.actions.AddAction({
+        .id = kQuitAction,
+        .name = u"&Quit",
+        // As the user closing the frame: whoever must be asked about unsaved work is asked there.
+        .perform =
+            [this] {
+                const HWND frame = frame_();
+                if (frame && IsWindow(frame))
+                    PostMessageW(frame, WM_CLOSE, 0, 0);
+                else
+                    PostQuitMessage(0);
+            },
+        .area = kArea,
+    });
+    application_.shortcuts.AddShortcut(kQuitAction, ChordOf("Ctrl+Q"));
+    application_.menus.AddMenuItem(kQuitAction, kFileMenu, kQuitPosition);
+}
+
+void HostMenus::AddUndoAndRedo()
+{
+    auto& actions = application_.actions;
+    actions.AddAction({
+        .id = kUndoAction,
+        .name = u"&Undo",
+        .perform =
+            [this] {
+                if (const auto history = FromSession<IUndoHistory>())
+                    history->Undo(1, undoTarget_());
+            },
+        .update =
+            [this, &actions](ActionState& state) {
+                const auto history = FromSession<IUndoHistory>();
+                const UIDRef target = undoTarget_();
+                state.enabled = history && history->CanUndo(target);
+                actions.SetName(kUndoAction,
+                                StepTitle(u"&Undo", state.enabled ? history->GetUndoStepName(0, target) : ZqString()));
+            },
+        .area = kArea,
+    });
+    actions.AddAction({
+        .id = kRedoAction,
+        .name = u"&Redo",
+        .perform =
+            [this] {
+                if (const auto history = FromSession<IUndoHistory>())
+                    history->Redo(1, undoTarget_());
+            },
+        .update =
+            [this, &actions](ActionState& state) {
+                const auto history = FromSession<IUndoHistory>();
+                const UIDRef target = undoTarget_();
+                state.enabled = history && history->CanRedo(target);
+                actions.SetName(kRedoAction,
+                                StepTitle(u"&Redo", state.enabled ? history->GetRedoStepName(0, target) : ZqString()));
+            },
+        .area = kArea,
+    });
+    application_.shortcuts.AddShortcut(kUndoAction, ChordOf("Ctrl+Z"));
+    application_.shortcuts.AddShortcut(kRedoAction, ChordOf("Ctrl+Shift+Z"));
+    application_.menus.AddMenuItem(kUndoAction, kEditMenu, kUndoPosition);
+    application_.menus.AddMenuItem(kRedoAction, kEditMenu, kRedoPosition);
+}

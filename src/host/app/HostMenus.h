@@ -1,0 +1,34 @@
+#pragma once
+
+#include "hostlib/database/UIDRef.h"
+#include "hostlib/object_model/Ids.h"
+#include "platform/windows/Types.h"
+
+#include <functional>
+
+class ApplicationMenus;
+
+/// The menus that the program itself owns, each a real action: File > Quit, which ends the program as closing its
+/// frame does, and Edit > Undo and Redo, which step through the history of the database in front and carry the name
+/// of the step they would take. The plug-in adds its own menus beside them.
+class HostMenus {
+public:
+    static constexpr ActionID kQuitAction{257};
+    static constexpr ActionID kUndoAction{258};
+    static constexpr ActionID kRedoAction{259};
+
+    /// `frame` answers the window that Quit closes, null when there is none; `undoTarget` what Undo and Redo work on.
+    HostMenus(ApplicationMenus& application, std::function<HWND()> frame, std::function<UIDRef()> undoTarget);
+    ~HostMenus();
+
+    HostMenus(const HostMenus&) = delete;
+    HostMenus& operator=(const HostMenus&) = delete;
+
+private:
+    void AddQuit();
+    void AddUndoAndRedo();
+
+    ApplicationMenus& application_;
+    std::function<HWND()> frame_;
+    std::function<UIDRef()> undoTarget_;
+};
