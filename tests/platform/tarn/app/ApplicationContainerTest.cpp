@@ -104,4 +104,36 @@ TEST_F(ApplicationContainerTest, CallsOnWhatIsNoFrameAreRefused)
     TARNWidgetDestroy(frame);
 }
 
+TEST_F(ApplicationContainerTest, TheMenuBarTakesTheTopOfTheClientAreaAndTheRestGoesBelowIt)
+{
+    const RECT bounds{0, 0, 600, 400};
+    HWND frame = nullptr;
+    ASSERT_EQ(TARNWin32ApplicationContainerCreate(nullptr, framework_, nullptr, &bounds, &frame), kTARNNoError);
+    const auto [x, y, width, height] = Bounds(frame, true);
+
+    ASSERT_EQ(TARNApplicationContainerSetMenuBarHeight(frame, 28), kTARNNoError);
+    EXPECT_EQ(Bounds(framework_, true), std::make_tuple(0, 0, width, height - 28));
+    RECT framework{};
+    GetWindowRect(framework_, &framework);
+    POINT belowBar{0, 28};
+    ClientToScreen(frame, &belowBar);
+    EXPECT_EQ(framework.top, belowBar.y);
+    RECT content{};
+    ASSERT_EQ(TARNApplicationContainerGetContentRect(frame, &content), kTARNNoError);
+    EXPECT_EQ(std::make_tuple(content.left, content.top, content.right, content.bottom),
+              std::make_tuple(0, 28, width, height));
+
+    // It stays below the bar as the frame is resized, and takes the whole area again once the bar is gone.
+    ASSERT_EQ(TARNApplicationContainerChangePreferredBounds(frame, 0, 0, 800, 600), kTARNNoError);
+    const auto [x2, y2, width2, height2] = Bounds(frame, true);
+    EXPECT_EQ(Bounds(framework_, true), std::make_tuple(0, 0, width2, height2 - 28));
+    ASSERT_EQ(TARNApplicationContainerSetMenuBarHeight(frame, 0), kTARNNoError);
+    EXPECT_EQ(Bounds(framework_, true), std::make_tuple(0, 0, width2, height2));
+
+    EXPECT_EQ(TARNApplicationContainerSetMenuBarHeight(frame, -1), kTARNBadParameter);
+    EXPECT_EQ(TARNApplicationContainerSetMenuBarHeight(framework_, 10), kTARNBadParameter);
+    EXPECT_EQ(TARNApplicationContainerGetContentRect(frame, nullptr), kTARNBadParameter);
+    TARNWidgetDestroy(frame);
+}
+
 } // namespace
