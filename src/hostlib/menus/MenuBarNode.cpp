@@ -291,7 +291,8 @@ void MenuBarNode::UI_DrawContent(Scrivet& context)
         if (i == highlighted_)
             context.FillRect(box, theme.Color(open_ ? ColorRole::kPressedFill : ColorRole::kHoverFill),
                              theme.GetMetrics().cornerRadius);
-        else if (i == hovered_)
+        // While the bar is in use only its current title is marked, wherever the mouse rests.
+        else if (i == hovered_ && highlighted_ < 0)
             context.FillRect(box, theme.Color(ColorRole::kHoverFill), theme.GetMetrics().cornerRadius);
         const auto shown = menutitle::Show(title.item.title);
         lumoui::scrivet::TextFormat format{.alignment = lumoui::scrivet::TextAlignment::kCenter};
