@@ -7,11 +7,9 @@
 #include "hostlib/window/IWindow.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/tarn/app/ApplicationContainer.h"
+#include "platform/tarn/app/TarnCheckResult.h"
 #include "platform/windows/Rects.h"
 #include "platform/windows/Windows.h"
-
-#include <cstdint>
-#include <cstdio>
 
 namespace {
 
@@ -27,18 +25,6 @@ RECT Shrunk(RECT area)
 bool IsEmpty(const RECT& rect)
 {
     return IsRectEmpty(&rect) != FALSE;
-}
-
-/// A palette-library call that fails is reported, and the start goes on.
-void CheckTarnResult(TARNResult result, const char* call, int line)
-{
-    if (result == kTARNNoError)
-        return;
-    char text[512];
-    std::snprintf(text, sizeof text, "%s: %s returned error: %p, called from file: %s at line %d \n",
-                  "TARN_CHECKRESULT", call, reinterpret_cast<void*>(static_cast<std::intptr_t>(result)), __FILE__,
-                  line);
-    ASSERT_FAIL(text);
 }
 
 } // namespace
@@ -90,11 +76,11 @@ void WUserInterface::RestoreNormal(HWND frame, const RECT& saved, const IMonitor
 {
     // The palette library lays its frame out itself, so the bounds are its to apply.
     const RECT inBounds = CheckedBounds(saved, monitors);
-    CheckTarnResult(TARNApplicationContainerChangePreferredBounds(
+    TarnCheckResult(TARNApplicationContainerChangePreferredBounds(
                         frame, static_cast<float>(inBounds.left), static_cast<float>(inBounds.top),
                         static_cast<float>(inBounds.right), static_cast<float>(inBounds.bottom)),
                     "::TARNApplicationContainerChangePreferredBounds(fAppFrameWin->GetSysWindow(), &inBounds)",
-                    __LINE__);
+                    __FILE__, __LINE__);
 }
 
 void WUserInterface::RestoreMaximisedOrFirst(HWND frame, const RECT& saved, const IMonitorInfo& monitors)
