@@ -10,6 +10,7 @@
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/ui/UI_NodeManager.h"
 #include "platform/tarn/app/ApplicationContainer.h"
+#include "platform/tarn/app/TarnCheckResult.h"
 #include "platform/windows/MessageIds.h"
 #include "platform/windows/Painting.h"
 #include "platform/windows/Windows.h"
@@ -21,13 +22,6 @@
 #include <string>
 
 namespace {
-
-void ReportTarnResult(TARNResult result, const char* call)
-{
-    if (result == kTARNNoError)
-        return;
-    ASSERT_FAIL(std::string("TARN_CHECKRESULT: ") + call + " returned error: " + std::to_string(result));
-}
 
 void TellEnvironment(HWND frame)
 {
@@ -99,7 +93,7 @@ void TyOstrelApp::CloseMainFrame()
         frame->CloseWindow();
     main_frame::Release(container_);
     SetWindowLongPtrW(container_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(savedFrameProc_));
-    ReportTarnResult(TARNWidgetDestroy(container_), "TARNWidgetDestroy(container)");
+    TarnCheckResult(TARNWidgetDestroy(container_), "TARNWidgetDestroy(container)", __FILE__, __LINE__);
     container_ = nullptr;
     savedFrameProc_ = nullptr;
     frameMessages_.reset();
@@ -141,6 +135,8 @@ LRESULT TyOstrelApp::HandleOSMessage(HWND window, UINT message, WPARAM wParam, L
     case WM_ACTIVATEAPP:
         lumoui::ui::UI_NodeManager::Get(true)->NotifyApplicationActivationChanged(wParam != FALSE);
         break;
+    case WM_SHOWWINDOW:
+    case WM_WINDOWPOSCHANGED:
     case WM_SYSCOMMAND:
     case WM_DISPLAYCHANGE:
     case WM_DRAWCLIPBOARD:

@@ -1,6 +1,5 @@
 #include "plugin/shell/frame/api/MainFrame.h"
 
-#include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/window/IWindow.h"
 #include "plugin/shell/frame/api/AppFrameWindowHook.h"
@@ -18,15 +17,10 @@ void Adopt(HWND container)
 
 void Release(HWND container)
 {
-    const auto frame = FromApplication<IWindow>();
-    if (frame)
-        BroadcastChange(frame.get(), IWindow::kClosingChange, IWindow::kIID, frame.get());
     FrameClipboard::Instance().Leave();
     app_frame_hook::Uninstall(container);
-    if (!frame)
-        return;
-    frame->SetSysWindow(nullptr);
-    BroadcastChange(frame.get(), IWindow::kClosedChange, IWindow::kIID, frame.get());
+    if (const auto frame = FromApplication<IWindow>())
+        frame->SetSysWindow(nullptr);
 }
 
 } // namespace main_frame

@@ -1,4 +1,8 @@
+#include "hostlib/observers/CObserver.h"
+#include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/IPlugIn.h"
+#include "hostlib/window/IWindow.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/app/DocParserFactory.h"
 #include "platform/lumo/app/Locale.h"
@@ -112,6 +116,63 @@ TEST_F(ApplicationDelegateTest, ClosingTheFrameQuitsTheLoopAndShuttingDownCloses
         EXPECT_FALSE(IsWindow(frame));
         EXPECT_THAT(RecordingEnvironment::frames, testing::ElementsAre(frame, nullptr));
         EXPECT_EQ(delegate_.GetApp()->GetWorkspace()->GetMainWindow(), nullptr);
+        delegate_.TerminateFramework();
+    };
+    delegate_.RunApplication();
+}
+
+// The application announces the frame's placement to its observers.
+const AddIn kSubjectOnApplication{kApplicationBoss, {kSubjectImpl}};
+
+/// Notes the changes announced with one protocol.
+class Changes : public CObserver {
+public:
+    Changes(IZqUnknown* boss, ZqIID protocol)
+        : CObserver(boss)
+        , protocol_(protocol)
+    {
+    }
+    void Update(ClassID change, ISubject*, ZqIID protocol, void*) override
+    {
+        if (protocol == protocol_)
+            heard.push_back(ToNumber(change));
+    }
+    std::vector<std::uint32_t> heard;
+
+private:
+    ZqIID protocol_;
+};
+
+TEST_F(ApplicationDelegateTest, TheRealFrameReportsItsPlacementAndShowStateAndAnnouncesItsCloseOnce)
+{
+    // The frame's own classes, which the other tests here go without.
+    GetPlugIn()->LoadFactories(PluginID{0x101}, &context_.Session());
+    RecordingRun::onRun = [&] {
+        ASSERT_TRUE(delegate_.CreateMainFrame());
+        const HWND frame = delegate_.GetApp()->GetContainer();
+        const auto window = FromApplication<IWindow>();
+        ASSERT_TRUE(window);
+        const InterfacePtr<ISubject> applicationSubject(application_);
+        const InterfacePtr<ISubject> windowSubject(window);
+        ASSERT_TRUE(applicationSubject);
+        ASSERT_TRUE(windowSubject);
+        Changes placed(application_.get(), IHostApplication::kIID);
+        Changes closed(window.get(), IWindow::kIID);
+        applicationSubject->AttachObserver(&placed, IHostApplication::kIID);
+        windowSubject->AttachObserver(&closed, IWindow::kIID);
+
+        ShowWindow(frame, SW_SHOW);
+        EXPECT_EQ(window->GetShowState(), SW_SHOW);
+        placed.heard.clear();
+        SetWindowPos(frame, nullptr, 40, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        EXPECT_THAT(placed.heard, testing::ElementsAre(91262u));
+        ShowWindow(frame, SW_HIDE);
+        EXPECT_EQ(window->GetShowState(), SW_HIDE);
+
+        delegate_.ShutdownUserInterface();
+        EXPECT_THAT(closed.heard, testing::ElementsAre(281u, 282u));
+        applicationSubject->DetachObserver(&placed, IHostApplication::kIID);
+        windowSubject->DetachObserver(&closed, IWindow::kIID);
         delegate_.TerminateFramework();
     };
     delegate_.RunApplication();

@@ -8,7 +8,8 @@
 namespace main_frame {
 
 void Adopt(HWND container);
-/// Announces that the frame closes, and gives the window its own procedure back.
+/// Gives the window its own procedure back and takes it from the frame's IWindow. Closing the frame's IWindow
+/// (`CloseWindow`) announces the close; this does not, so that each change goes out once.
 void Release(HWND container);
 
 } // namespace main_frame
