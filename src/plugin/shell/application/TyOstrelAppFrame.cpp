@@ -2,6 +2,7 @@
 // object adopts. It is made hidden where the frame was last, shown when the application comes to the front, and
 // closed when the interface shuts down.
 
+#include "hostlib/events/IEventDispatcher.h"
 #include "hostlib/session/IEnvironment.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/window/IFrameShowState.h"
@@ -107,6 +108,9 @@ void TyOstrelApp::CloseMainFrame()
 
 void TyOstrelApp::StartupUserInterface()
 {
+    // The framework exists by now, so the host's handler stack can go in front of its mouse and keyboard input.
+    if (const auto dispatcher = FromApplication<IEventDispatcher>())
+        dispatcher->Initialize();
     // The panel and tool managers start here once they exist.
 }
 

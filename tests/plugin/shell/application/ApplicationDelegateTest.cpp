@@ -178,4 +178,16 @@ TEST_F(ApplicationDelegateTest, TheRealFrameReportsItsPlacementAndShowStateAndAn
     delegate_.RunApplication();
 }
 
+TEST_F(ApplicationDelegateTest, StartingTheUserInterfacePutsTheHostsHandlersInFrontOfTheFrameworksInput)
+{
+    RecordingDispatcher::initialized = 0;
+    RecordingRun::onRun = [&] {
+        EXPECT_EQ(RecordingDispatcher::initialized, 0);
+        delegate_.StartupUserInterface();
+        EXPECT_EQ(RecordingDispatcher::initialized, 1);
+        delegate_.TerminateFramework();
+    };
+    delegate_.RunApplication();
+}
+
 } // namespace

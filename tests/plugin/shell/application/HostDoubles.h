@@ -33,7 +33,7 @@ public:
     void Remove(IEventHandler*) override { }
     IEventHandler* Peek() const override { return nullptr; }
     std::int32_t Depth() const override { return 0; }
-    void Initialize() override { }
+    void Initialize() override { ++initialized; }
     void CleanUp() override { }
     bool DispatchEvent(IEvent* event, EventDispatchState) override
     {
@@ -48,6 +48,7 @@ public:
     bool DispatchToEventHandlers(IEvent*) override { return false; }
 
     static inline std::vector<EventType> types;
+    static inline int initialized = 0;
 };
 
 class RecordingRun final : public CZqUnknown<IApplicationRun> {
