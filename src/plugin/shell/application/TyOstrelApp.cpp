@@ -1,5 +1,6 @@
 #include "plugin/shell/application/TyOstrelApp.h"
 
+#include "hostlib/base/Resources.h"
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/session/IEnvironment.h"
 #include "hostlib/session/ISession.h"
@@ -56,7 +57,11 @@ std::unique_ptr<lumocore::config::ErrorManager> TyOstrelApp::CreateErrorManager(
 
 std::unique_ptr<lumocore::config::Localizer> TyOstrelApp::CreateLocalizer()
 {
-    return CreateFrontisLocalizer();
+    auto localizer = CreateFrontisLocalizer();
+    // The framework's texts come from its dictionary, in the interface language when there is one for it.
+    if (const auto dictionary = Resources::Find("localization", "Framework.dict"); localizer && dictionary)
+        localizer->LoadDictionary(dictionary->GetPath().u16string());
+    return localizer;
 }
 
 void TyOstrelApp::CreateParserFactory(std::unique_ptr<lumocore::xml::DocParserFactory>& factory)

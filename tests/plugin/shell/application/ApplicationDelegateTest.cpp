@@ -75,7 +75,10 @@ TEST_F(ApplicationDelegateTest, RunningStartsTheFrameworkAndHandsTheRunToTheHost
         EXPECT_EQ(lumocore::Locale::GetName(), u"en_US") << "the default locale";
         EXPECT_NE(dynamic_cast<lumocore::config::LmErrorManager*>(&lumocore::config::GetErrorManager()), nullptr);
         EXPECT_TRUE(lumocore::xml::CreateDocParser(std::make_shared<NoHandler>()));
-        EXPECT_NE(delegate_.GetApp()->GetLocalizer(), nullptr);
+        const auto* localizer = delegate_.GetApp()->GetLocalizer();
+        ASSERT_NE(localizer, nullptr);
+        EXPECT_EQ(localizer->Localize("$$$/Frontis/Application/Title=Untitled"), u"Tessary")
+            << "the framework's dictionary is loaded";
 
         const auto* workspace = delegate_.GetApp()->GetWorkspace();
         ASSERT_NE(workspace, nullptr);
