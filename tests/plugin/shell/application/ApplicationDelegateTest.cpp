@@ -1,3 +1,5 @@
+#include "hostlib/events/IEvent.h"
+#include "hostlib/events/IEventHandler.h"
 #include "hostlib/observers/CObserver.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ExecutionContext.h"
@@ -8,6 +10,7 @@
 #include "platform/lumo/app/Locale.h"
 #include "platform/lumo/app/ProcessBeginEndNotificationRegistry.h"
 #include "platform/lumo/core/Configuration.h"
+#include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/windows/Windows.h"
 #include "plugin/shell/application/LmErrorManager.h"
 #include "plugin/shell/application/TyOstrelApp.h"
@@ -188,6 +191,76 @@ TEST_F(ApplicationDelegateTest, StartingTheUserInterfacePutsTheHostsHandlersInFr
         EXPECT_EQ(RecordingDispatcher::initialized, 0);
         delegate_.StartupUserInterface();
         EXPECT_EQ(RecordingDispatcher::initialized, 1);
+        delegate_.TerminateFramework();
+    };
+    delegate_.RunApplication();
+}
+
+/// Notes the events offered to it, and leaves them to the others.
+class NotingHandler final : public IEventHandler {
+public:
+    explicit NotingHandler(std::vector<std::string>& log)
+        : log_(log)
+    {
+    }
+    IZqUnknown* QueryInterface(ZqIID iid) const override
+    {
+        return iid == kIID ? const_cast<NotingHandler*>(this) : nullptr;
+    }
+    void AddRef() const override { }
+    void Release() const override { }
+    bool HandleEvent(IEvent*) override
+    {
+        log_.push_back("host handler");
+        return false;
+    }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+/// A framework view that notes the presses that reach it.
+class PressedView final : public lumoui::ui::UI_Node {
+public:
+    explicit PressedView(std::vector<std::string>& log)
+        : log_(log)
+    {
+        SetBounds({0, 0, 50, 50});
+    }
+    bool UI_DoMouseDown(UI_Node&, const lumoui::ui::MouseEvent&) override
+    {
+        log_.push_back("view");
+        return true;
+    }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+TEST_F(ApplicationDelegateTest, AClickInAFrameworkViewOfTheRunningApplicationReachesAPushedHostHandlerFirst)
+{
+    // The plug-in's own dispatcher, in place of the recording one.
+    GetPlugIn()->LoadFactories(PluginID{0x101}, &context_.Session());
+    std::vector<std::string> log;
+    NotingHandler handler(log);
+    RecordingRun::onRun = [&] {
+        const auto dispatcher = FromApplication<IEventDispatcher>();
+        ASSERT_TRUE(dispatcher);
+        dispatcher->Push(&handler);
+        delegate_.StartupUserInterface();
+
+        const auto root = lumocore::MakeRef<lumoui::ui::UI_RootNode>();
+        root->SetBounds({0, 0, 100, 100});
+        root->AddChild(lumocore::MakeRef<PressedView>(log));
+        lumoui::ui::MouseEvent press;
+        press.type = lumoui::ui::MouseEvent::Type::kPress;
+        press.button = lumoui::ui::MouseButton::kLeft;
+        press.position = {10, 10};
+        root->DispatchMouseEvent(press);
+        EXPECT_THAT(log, testing::ElementsAre("host handler", "view"));
+
+        dispatcher->Remove(&handler);
+        dispatcher->CleanUp();
         delegate_.TerminateFramework();
     };
     delegate_.RunApplication();
