@@ -156,3 +156,8 @@ void TyOstrelUI_IApplicationDelegate::EndEventLoop()
     if (app_)
         app_->EndEventLoop();
 }
+
+std::u16string TyOstrelUI_IApplicationDelegate::GetAppMajorVersionString() const
+{
+    return app_ ? app_->GetAppMajorVersionString() : std::u16string();
+}
