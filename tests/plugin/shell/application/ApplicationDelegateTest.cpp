@@ -4,6 +4,7 @@
 #include "platform/lumo/app/Locale.h"
 #include "platform/lumo/app/ProcessBeginEndNotificationRegistry.h"
 #include "platform/lumo/core/Configuration.h"
+#include "platform/lumo/core/MainThread.h"
 #include "platform/windows/Windows.h"
 #include "plugin/shell/application/LmErrorManager.h"
 #include "plugin/shell/application/TyOstrelApp.h"
@@ -11,6 +12,8 @@
 #include "tests/plugin/shell/application/HostDoubles.h"
 
 #include <gmock/gmock.h>
+
+#include <thread>
 
 namespace {
 
@@ -115,6 +118,26 @@ TEST_F(ApplicationDelegateTest, ClosingTheFrameQuitsTheLoopAndShuttingDownCloses
         delegate_.TerminateFramework();
     };
     delegate_.RunApplication();
+}
+
+TEST_F(ApplicationDelegateTest, CallsThatAnotherThreadHandsTheMainOneRunInItsLoop)
+{
+    std::vector<std::string> calls;
+    RecordingRun::onRun = [&] {
+        ASSERT_TRUE(delegate_.CreateMainFrame());
+        const HWND frame = delegate_.GetApp()->GetContainer();
+        std::thread([&] {
+            lumocore::threads::AsyncCallFromMainThread([&] { calls.emplace_back("first"); });
+            lumocore::threads::AsyncCallFromMainThread([&] { calls.emplace_back("second"); });
+            PostMessageW(frame, WM_CLOSE, 0, 0);
+        }).join();
+        EXPECT_THAT(calls, testing::IsEmpty()) << "they wait for the loop";
+        delegate_.RunEventLoop();
+        delegate_.ShutdownUserInterface();
+        delegate_.TerminateFramework();
+    };
+    delegate_.RunApplication();
+    EXPECT_THAT(calls, testing::ElementsAre("first", "second"));
 }
 
 } // namespace
