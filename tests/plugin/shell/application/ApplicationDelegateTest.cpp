@@ -5,6 +5,8 @@
 #include "platform/lumo/app/ProcessBeginEndNotificationRegistry.h"
 #include "platform/lumo/core/Configuration.h"
 #include "platform/lumo/core/MainThread.h"
+#include "platform/windows/IdleHook.h"
+#include "platform/windows/Painting.h"
 #include "platform/windows/Windows.h"
 #include "plugin/shell/application/LmErrorManager.h"
 #include "plugin/shell/application/TyOstrelApp.h"
@@ -138,6 +140,45 @@ TEST_F(ApplicationDelegateTest, CallsThatAnotherThreadHandsTheMainOneRunInItsLoo
     };
     delegate_.RunApplication();
     EXPECT_THAT(calls, testing::ElementsAre("first", "second"));
+}
+
+TEST_F(ApplicationDelegateTest, AnIdleFrameRepaintsNothingAndItsLoopPassesOnceASecondAtMost)
+{
+    using namespace std::chrono_literals;
+    int passes = 0;
+    bool repaintSeen = false;
+    display::Region presented;
+    RecordingRun::onRun = [&] {
+        ASSERT_TRUE(delegate_.CreateMainFrame());
+        const HWND frame = delegate_.GetApp()->GetContainer();
+        delegate_.BringApplicationToFront();
+        const auto start = display::Clock::now();
+        // Called each time the loop is about to sleep, just after what was painted has been shown. The first pass
+        // asks for a repaint, to show that one would be seen.
+        const windows::IdleHook hook([&](std::optional<display::Clock::duration> timeout) {
+            if (passes == 0)
+                InvalidateRect(frame, nullptr, TRUE);
+            else if (passes == 1)
+                repaintSeen = !display_.LastPresented().IsEmpty();
+            else
+                presented |= display_.LastPresented();
+            if (display::Clock::now() - start >= 60s) {
+                PostMessageW(frame, WM_CLOSE, 0, 0);
+                return windows::IdleHook::Answer::LookAgain;
+            }
+            ++passes;
+            display::Clock::Advance(timeout.value_or(60s));
+            return windows::IdleHook::Answer::LookAgain;
+        });
+        delegate_.RunEventLoop();
+        delegate_.ShutdownUserInterface();
+        delegate_.TerminateFramework();
+    };
+    delegate_.RunApplication();
+    EXPECT_TRUE(repaintSeen);
+    EXPECT_TRUE(presented.IsEmpty()) << "nothing changed after it, so nothing is painted";
+    // The idle task manager lets the loop sleep a second at most, for signs of life: a pass a second, no more.
+    EXPECT_LE(passes, 62);
 }
 
 } // namespace
