@@ -155,6 +155,30 @@ TEST_F(ProgramTest, AWaitOffscreenTakesNoTimeOnTheMachinesClock)
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
 }
 
+TEST_F(ProgramTest, AWatchedMainThreadStillWaitsOffscreenAndReportsNoHang)
+{
+    // The hang monitor hands the main thread a call every 20 ms; the wait must neither stall on them nor take them for
+    // a hang.
+    const auto script = Script("wait 600000\nexpect /assertions []\n");
+    std::vector<std::string> arguments{"ENABLE_HANG_MONITOR=1", "timeout", "60", BuiltProgram().string()};
+    std::ranges::copy(Headless({"--drive", script}), std::back_inserter(arguments));
+    const Outcome outcome = Run(arguments, "env");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_EQ(outcome.err, "");
+}
+
+TEST_F(ProgramTest, ClosingItEndsTheProcessWithCodeZeroNoAssertionAndNoLeak)
+{
+    // Under the sanitizers a leak, like an assertion on the way down, is a report on standard error; the monitor's
+    // thread and the main thread's calls are part of the run.
+    const auto script = Script("wait 2000\nexpect /assertions []\nquit\n");
+    std::vector<std::string> arguments{"ENABLE_HANG_MONITOR=1", BuiltProgram().string()};
+    std::ranges::copy(Headless({"--drive", script}), std::back_inserter(arguments));
+    const Outcome outcome = Run(arguments, "env");
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.err, "");
+}
+
 TEST_F(ProgramTest, ADamagedSessionIsSetAsideAndTheProgramStartsCold)
 {
     folder_.Write("profile/Session.tydb", "rubbish");

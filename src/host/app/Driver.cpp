@@ -3,9 +3,11 @@
 #include "host/app/FrameMenuBar.h"
 #include "host/app/MainLoop.h"
 #include "host/app/ScreenTargets.h"
+#include "hostlib/idle/IIdleTaskManager.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/menus/MenuBarNode.h"
 #include "hostlib/menus/MenuTitle.h"
+#include "hostlib/session/ISession.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/Windows.h"
@@ -29,13 +31,16 @@ Driver::Driver(DriverScript script, display::Display& display, const HostState& 
     , injector_(display)
     , state_(state)
     , mainWindow_(mainWindow)
+    , beeps_(display.BeepCount())
     , hook_([this](auto timeout) { return OnIdle(timeout); })
 {
 }
 
 windows::IdleHook::Answer Driver::OnIdle(std::optional<display::Clock::duration> timeout)
 {
-    if (quitting_)
+    ReportBeeps();
+    // Held, the program idles as it would for a user who does nothing, until it is closed from outside.
+    if (quitting_ || holding_)
         return windows::IdleHook::Answer::Block;
     // A step that waits runs loops of its own; they settle without the next step. Offscreen, the time that they wait
     // for passes at once rather than as long on the machine's clock.
@@ -71,6 +76,20 @@ void Driver::Quit()
         PostMessageW(mainWindow_, WM_CLOSE, 0, 0);
     else
         PostQuitMessage(0);
+}
+
+void Driver::SetModal(bool up)
+{
+    const auto idle = FromSession<IIdleTaskManager>();
+    if (!idle)
+        throw StepFailure{"there is no idle task manager to tell of a dialog"};
+    idle->SetFlag(IIdleTaskManager::kModalDialogUp, up);
+}
+
+void Driver::ReportBeeps()
+{
+    for (; beeps_ < display_.BeepCount(); ++beeps_)
+        std::cerr << "tessary: beep" << std::endl;
 }
 
 void Driver::Perform(const DriverStep& step)
@@ -112,6 +131,11 @@ void Driver::Perform(const DriverStep& step)
         return;
     case Verb::Quit:
         return Quit();
+    case Verb::Hold:
+        holding_ = true;
+        return;
+    case Verb::Modal:
+        return SetModal(step.text == "on");
     }
 }
 

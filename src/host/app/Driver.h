@@ -24,6 +24,9 @@ private:
     /// Throws a StepFailure.
     void Perform(const DriverStep& step);
     void Quit();
+    void SetModal(bool up);
+    /// Offscreen nobody hears a beep: it is said on standard error.
+    void ReportBeeps();
     void ChooseMenuItem(const std::string& titles);
     /// Clicks the bar's title and each item down the path, as the user would.
     void ClickMenuItem(FrameMenuBar& frameBar, const std::string& titles);
@@ -40,5 +43,7 @@ private:
     bool inStep_ = false;
     bool quitting_ = false;
     bool failed_ = false;
+    bool holding_ = false;
+    int beeps_ = 0;
     windows::IdleHook hook_;
 };

@@ -18,6 +18,7 @@ const std::map<std::string, Verb, std::less<>> kVerbs{
     {"menu", Verb::Menu},   {"action", Verb::Action}, {"key", Verb::Key},   {"type", Verb::Type},
     {"click", Verb::Click}, {"move", Verb::Move},     {"drag", Verb::Drag}, {"wait", Verb::Wait},
     {"dump", Verb::Dump},   {"expect", Verb::Expect}, {"shot", Verb::Shot}, {"quit", Verb::Quit},
+    {"hold", Verb::Hold},   {"modal", Verb::Modal},
 };
 
 /// Thrown by the readers of one line; the script adds where.
@@ -107,7 +108,7 @@ void ReadExpectation(DriverStep& step, std::string_view argument)
 
 void ReadArgument(DriverStep& step, std::string_view argument)
 {
-    const bool takesNone = step.verb == Verb::Dump || step.verb == Verb::Quit;
+    const bool takesNone = step.verb == Verb::Dump || step.verb == Verb::Quit || step.verb == Verb::Hold;
     if (takesNone != argument.empty())
         throw BadStep{takesNone ? "it takes nothing after it" : "it needs something after it"};
 
@@ -126,6 +127,11 @@ void ReadArgument(DriverStep& step, std::string_view argument)
         return ReadTargets(step, argument, 2);
     case Verb::Expect:
         return ReadExpectation(step, argument);
+    case Verb::Modal:
+        if (argument != "on" && argument != "off")
+            throw BadStep{"it takes on or off"};
+        step.text = std::string(argument);
+        return;
     default:
         step.text = std::string(argument);
     }

@@ -20,7 +20,7 @@ struct DriverTarget {
 
 /// One line of a script. Which fields are filled depends on the verb.
 struct DriverStep {
-    enum class Verb { Menu, Action, Key, Type, Click, Move, Drag, Wait, Dump, Expect, Shot, Quit };
+    enum class Verb { Menu, Action, Key, Type, Click, Move, Drag, Wait, Dump, Expect, Shot, Quit, Hold, Modal };
 
     int line = 0;
     Verb verb = Verb::Quit;

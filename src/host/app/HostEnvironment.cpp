@@ -1,9 +1,13 @@
 #include "host/app/HostEnvironment.h"
 
+#include "host/app/HandOverText.h"
+
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/session/IEnvironment.h"
 #include "hostlib/session/ISession.h"
 #include "platform/windows/Messages.h"
+
+#include <iostream>
 
 namespace {
 
@@ -16,14 +20,32 @@ public:
 
     // One module holds the program; its handle is the null one, as for the program's own window classes.
     HINSTANCE GetModuleInstance() const override { return nullptr; }
-    UINT GetOpenFilesMessage() const override { return RegisterWindowMessageW(u"TessaryOpenDocuments"); }
-    UINT GetURIInvocationMessage() const override { return RegisterWindowMessageW(u"TessaryUriInvocation"); }
+    UINT GetOpenFilesMessage() const override { return OpenFilesMessage(); }
+    UINT GetURIInvocationMessage() const override { return UriInvocationMessage(); }
     void OnFrameOpened(HWND frame) override { gFrame = frame; }
+
+    // This build has no documents yet: opening one is saying so.
+    void OpenCommandLine(std::u16string_view commandLine) override
+    {
+        for (const auto& path : hand_over_text::Split(commandLine))
+            std::cerr << "Opening " << path << std::endl;
+    }
+    void OpenCustomURL(std::string_view uri) override { std::cerr << "Opening " << uri << std::endl; }
 };
 
 const AddIn kOnSession{kSessionBoss, {Implementation<HostEnvironment>()}};
 
 } // namespace
+
+UINT OpenFilesMessage()
+{
+    return RegisterWindowMessageW(u"TessaryOpenDocuments");
+}
+
+UINT UriInvocationMessage()
+{
+    return RegisterWindowMessageW(u"TessaryUriInvocation");
+}
 
 HWND OpenedFrame()
 {

@@ -59,13 +59,23 @@ void HostSession::SetApplicationState(ApplicationState state)
 
 ErrorCode HostSession::End()
 {
+    ShutDown();
+    return Save();
+}
+
+void HostSession::EndWithoutSaving()
+{
+    ShutDown();
+}
+
+void HostSession::ShutDown()
+{
     ended_ = true;
     SetApplicationState(ApplicationState::kShuttingDown);
     while (!services_.empty())
         services_.pop_back();
     UnloadPlugIn();
     context_.ReleaseObjects();
-    return Save();
 }
 
 void HostSession::LoadPlugIn(PlugInModule& module)

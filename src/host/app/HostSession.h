@@ -61,8 +61,12 @@ public:
     /// Shuts the services down, unloads the plug-in, lets go of the session's objects and saves them; answers how the
     /// saving went.
     ErrorCode End();
+    /// Ends it as End does but keeps nothing: for a launch that only hands over to the program that owns the profile.
+    void EndWithoutSaving();
 
 private:
+    void ShutDown();
+
     ExecutionContext context_;
     SessionDataBase dataBase_;
     std::vector<std::unique_ptr<RunningServices>> services_;

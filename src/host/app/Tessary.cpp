@@ -10,12 +10,15 @@
 #include "host/app/MainWindow.h"
 #include "host/app/PlugInModule.h"
 #include "host/app/RunOperation.h"
+#include "host/app/SecondLaunch.h"
 #include "host/app/StartupError.h"
 #include "host/app/Version.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/session/IApplicationDelegate.h"
 #include "platform/display/DesktopDisplay.h"
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/windows/SharedDesktop.h"
+#include "platform/windows/SharedMemory.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -46,6 +49,17 @@ void ReportUnopenedDocuments(const CommandLine& line)
 {
     for (const auto& document : line.documents)
         std::cerr << "tessary: " << document << ": this build opens no documents yet" << std::endl;
+}
+
+// The running program keeps the session; this launch loads the plug-in only to learn the names that it reads.
+int HandOverToFirst(HostSession& session, PlugInModule& module, const CommandLine& line)
+{
+    session.LoadPlugIn(module);
+    const auto delegate = FromApplication<IApplicationDelegate>();
+    const std::u16string majorVersion = delegate ? delegate->GetAppMajorVersionString() : std::u16string();
+    const int exitCode = second_launch::HandOver(line.documents, majorVersion);
+    session.EndWithoutSaving();
+    return exitCode;
 }
 
 struct RunResult {
@@ -113,6 +127,9 @@ int Run(const CommandLine& line)
         script = DriverScript::ReadFile(*line.drive);
 
     const Profile profile(line.profile.value_or(Profile::DefaultFolder()));
+    // One program runs on a profile; a later launch meets it here and hands it what it was asked to open.
+    const windows::SharedDesktop desktop(profile.Folder());
+    windows::ScopeMappingNames(profile.Folder().string());
     PlugInModule module(PlugInModule::DefaultFile());
     // Gone after the plug-in is unloaded, before its module is: its actions hold the plug-in's code.
     ApplicationMenus menus;
@@ -122,6 +139,8 @@ int Run(const CommandLine& line)
     const HostMenus hostMenus(
         menus, [] { return OpenedFrame(); },
         [&session] { return UIDRef(&session.DataBase().GetDataBase(), kInvalidUID); });
+    if (!desktop.IsFirst())
+        return HandOverToFirst(session, module, line);
     ReportColdStart(session.DataBase());
     session.LoadPlugIn(module);
     session.StartServices(kStartupShutdownService);

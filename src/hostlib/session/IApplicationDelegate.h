@@ -3,6 +3,8 @@
 #include "hostlib/object_model/IZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 
+#include <string>
+
 /// On the application: the plug-in's side of the life of the user interface. The host hands it that life through
 /// RunApplication, and, while the application runs, asks it for the frame, the interface and the event loop.
 class IApplicationDelegate : public IZqUnknown {
@@ -22,6 +24,8 @@ public:
     virtual void RunEventLoop() = 0;
     /// Asks the running loop to end.
     virtual void EndEventLoop() = 0;
+    /// The application's major version as its hand-over names carry it, such as "1.0".
+    [[nodiscard]] virtual std::u16string GetAppMajorVersionString() const = 0;
 };
 
 /// The plug-in's delegate, which the host finds on its application.

@@ -19,7 +19,6 @@
 #include "plugin/shell/frame/api/FrameMessageHandler.h"
 #include "plugin/shell/frame/api/MainFrame.h"
 
-#include <iostream>
 #include <string>
 
 namespace {
@@ -41,22 +40,21 @@ void RestoreFrame()
     userInterface->RestoreAppFrameState();
 }
 
-// Until the host opens documents, a hand-over from a second launch says so rather than vanish.
-void ReportHandOver(std::string_view what)
-{
-    std::cerr << "tessary: " << what << ": this build opens no documents yet" << std::endl;
-}
-
 FrameMessageHandler::Settings HandOverSettings(const TyOstrelApp& app)
 {
     FrameMessageHandler::Settings settings;
     settings.openFilesMessage = app.GetOpenFilesMessage();
     settings.uriMessage = app.GetURIInvocationMessage();
     settings.majorVersion = app.GetAppMajorVersionString();
+    // What a later launch hands over, the host opens.
     settings.openFiles = [](std::u16string_view commandLine) {
-        ReportHandOver(std::string(commandLine.begin(), commandLine.end()));
+        if (const auto environment = FromSession<IEnvironment>())
+            environment->OpenCommandLine(commandLine);
     };
-    settings.openUri = [](std::string_view uri) { ReportHandOver(uri); };
+    settings.openUri = [](std::string_view uri) {
+        if (const auto environment = FromSession<IEnvironment>())
+            environment->OpenCustomURL(uri);
+    };
     return settings;
 }
 

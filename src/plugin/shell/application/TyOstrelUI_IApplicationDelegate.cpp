@@ -8,6 +8,7 @@
 #include "platform/lumo/app/Locale.h"
 #include "platform/lumo/app/ProcessBeginEndNotificationRegistry.h"
 #include "platform/lumo/core/Unicode.h"
+#include "platform/lumo/ui/window/UI_MainThreadLoop.h"
 #include "plugin/shell/application/DebugSwitches.h"
 #include "plugin/shell/application/ProductSettings.h"
 #include "plugin/shell/application/TyOstrelApp.h"
@@ -98,6 +99,9 @@ void TyOstrelUI_IApplicationDelegate::RunApplication()
     lumocore::config::SetAppIsHeadless(false);
     lumocore::debug::DebugDatabase::Get().SetEntry("UseCorvaneInterfaceFont", kDebugSwitchOff);
 
+    // What other threads hand the main one, the hang monitor's renewals among them, runs in the main loop; the loop
+    // lives until the framework has ended and the monitor's thread with it.
+    const lumoui::ui::UI_MainThreadLoop mainThreadLoop;
     nalu::app::AppInitArgs args = MakeInitArgs();
     InitializeFrameworkLocale();
     app_->Initialize(args, u"", false);
@@ -155,4 +159,9 @@ void TyOstrelUI_IApplicationDelegate::EndEventLoop()
 {
     if (app_)
         app_->EndEventLoop();
+}
+
+std::u16string TyOstrelUI_IApplicationDelegate::GetAppMajorVersionString() const
+{
+    return app_ ? app_->GetAppMajorVersionString() : std::u16string();
 }

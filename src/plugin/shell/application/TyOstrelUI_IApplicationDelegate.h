@@ -22,6 +22,7 @@ public:
     void TerminateFramework() override;
     void RunEventLoop() override;
     void EndEventLoop() override;
+    [[nodiscard]] std::u16string GetAppMajorVersionString() const override;
 
     /// Null only when there was no memory for it.
     [[nodiscard]] TyOstrelApp* GetApp() const { return app_.get(); }

@@ -10,7 +10,10 @@
 #include "platform/lumo/app/Locale.h"
 #include "platform/lumo/app/ProcessBeginEndNotificationRegistry.h"
 #include "platform/lumo/core/Configuration.h"
+#include "platform/lumo/core/MainThread.h"
 #include "platform/lumo/ui/UI_RootNode.h"
+#include "platform/windows/IdleHook.h"
+#include "platform/windows/Painting.h"
 #include "platform/windows/Windows.h"
 #include "plugin/shell/application/LmErrorManager.h"
 #include "plugin/shell/application/TyOstrelApp.h"
@@ -18,6 +21,8 @@
 #include "tests/plugin/shell/application/HostDoubles.h"
 
 #include <gmock/gmock.h>
+
+#include <thread>
 
 namespace {
 
@@ -264,6 +269,65 @@ TEST_F(ApplicationDelegateTest, AClickInAFrameworkViewOfTheRunningApplicationRea
         delegate_.TerminateFramework();
     };
     delegate_.RunApplication();
+}
+
+TEST_F(ApplicationDelegateTest, CallsThatAnotherThreadHandsTheMainOneRunInItsLoop)
+{
+    std::vector<std::string> calls;
+    RecordingRun::onRun = [&] {
+        ASSERT_TRUE(delegate_.CreateMainFrame());
+        const HWND frame = delegate_.GetApp()->GetContainer();
+        std::thread([&] {
+            lumocore::threads::AsyncCallFromMainThread([&] { calls.emplace_back("first"); });
+            lumocore::threads::AsyncCallFromMainThread([&] { calls.emplace_back("second"); });
+            PostMessageW(frame, WM_CLOSE, 0, 0);
+        }).join();
+        EXPECT_THAT(calls, testing::IsEmpty()) << "they wait for the loop";
+        delegate_.RunEventLoop();
+        delegate_.ShutdownUserInterface();
+        delegate_.TerminateFramework();
+    };
+    delegate_.RunApplication();
+    EXPECT_THAT(calls, testing::ElementsAre("first", "second"));
+}
+
+TEST_F(ApplicationDelegateTest, AnIdleFrameRepaintsNothingAndItsLoopPassesOnceASecondAtMost)
+{
+    using namespace std::chrono_literals;
+    int passes = 0;
+    bool repaintSeen = false;
+    display::Region presented;
+    RecordingRun::onRun = [&] {
+        ASSERT_TRUE(delegate_.CreateMainFrame());
+        const HWND frame = delegate_.GetApp()->GetContainer();
+        delegate_.BringApplicationToFront();
+        const auto start = display::Clock::now();
+        // Called each time the loop is about to sleep, just after what was painted has been shown. The first pass
+        // asks for a repaint, to show that one would be seen.
+        const windows::IdleHook hook([&](std::optional<display::Clock::duration> timeout) {
+            if (passes == 0)
+                InvalidateRect(frame, nullptr, TRUE);
+            else if (passes == 1)
+                repaintSeen = !display_.LastPresented().IsEmpty();
+            else
+                presented |= display_.LastPresented();
+            if (display::Clock::now() - start >= 60s) {
+                PostMessageW(frame, WM_CLOSE, 0, 0);
+                return windows::IdleHook::Answer::LookAgain;
+            }
+            ++passes;
+            display::Clock::Advance(timeout.value_or(60s));
+            return windows::IdleHook::Answer::LookAgain;
+        });
+        delegate_.RunEventLoop();
+        delegate_.ShutdownUserInterface();
+        delegate_.TerminateFramework();
+    };
+    delegate_.RunApplication();
+    EXPECT_TRUE(repaintSeen);
+    EXPECT_TRUE(presented.IsEmpty()) << "nothing changed after it, so nothing is painted";
+    // The idle task manager lets the loop sleep a second at most, for signs of life: a pass a second, no more.
+    EXPECT_LE(passes, 62);
 }
 
 } // namespace

@@ -92,6 +92,8 @@ public:
     UINT GetOpenFilesMessage() const override { return kOpenFiles; }
     UINT GetURIInvocationMessage() const override { return kUriInvocation; }
     void OnFrameOpened(HWND frame) override { frames.push_back(frame); }
+    void OpenCommandLine(std::u16string_view) override { }
+    void OpenCustomURL(std::string_view) override { }
 
     static inline std::vector<HWND> frames;
 };
