@@ -1,6 +1,7 @@
 #include "libs/rhm/files/PathUtilities.h"
 
 #include "libs/rhm/core/Uuid.h"
+#include "platform/lumo/core/Unicode.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -49,68 +50,21 @@ std::string toPosixPath(const std::u16string& windowsPath)
 
 std::u16string utf8ToWide(const std::string& text)
 {
-    std::u16string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int extra = lead < 0x80                   ? 0
-                          : lead >= 0xC2 && lead < 0xE0 ? 1
-                          : lead >= 0xE0 && lead < 0xF0 ? 2
-                          : lead >= 0xF0 && lead < 0xF5 ? 3
-                                                        : -1;
-        if (extra < 0 || i + extra >= text.size() + (extra == 0))
-            throw std::range_error("bad conversion");
-        char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
-        for (int k = 1; k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80)
-                throw std::range_error("bad conversion");
-            c = c << 6 | (next & 0x3F);
-        }
-        static constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
-        if (c < kLeast[extra] || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000))
-            throw std::range_error("bad conversion");
-        if (c < 0x10000) {
-            out += static_cast<char16_t>(c);
-        } else {
-            out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-            out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-        }
-        i += static_cast<size_t>(extra) + 1;
-    }
-    return out;
+    // A path that is not UTF-8 cannot name the file it was meant to, so it fails rather than being repaired.
+    if (!lumocore::IsValidUTF8(text))
+        throw std::range_error("bad conversion");
+    return lumocore::ToUTF16(text);
 }
 
 std::string wideToUtf8(const std::u16string& text)
 {
-    std::string out;
-    out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
-        char32_t c = text[i];
-        if (c >= 0xD800 && c < 0xDC00) {
-            if (i + 1 >= text.size() || text[i + 1] < 0xDC00 || text[i + 1] >= 0xE000)
-                throw std::range_error("bad conversion");
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        } else if (c >= 0xDC00 && c < 0xE000) {
+        if (lumocore::IsHighSurrogate(text[i]) && i + 1 < text.size() && lumocore::IsLowSurrogate(text[i + 1]))
+            ++i;
+        else if (lumocore::IsHighSurrogate(text[i]) || lumocore::IsLowSurrogate(text[i]))
             throw std::range_error("bad conversion");
-        }
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
     }
-    return out;
+    return lumocore::ToUTF8(text);
 }
 
 std::string lastPathComponent(const std::string& path)
