@@ -1,5 +1,8 @@
 #include "tests/support/Xvfb.h"
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -12,7 +15,7 @@ namespace {
 
 constexpr int kStartTimeoutMs = 20000;
 
-std::optional<std::string> ProgramPath()
+std::optional<std::string> ProgramPath(const std::string& program)
 {
     const char* path = std::getenv("PATH");
     std::string folders = path ? path : "/usr/bin:/bin";
@@ -20,7 +23,7 @@ std::optional<std::string> ProgramPath()
         auto end = folders.find(':', start);
         if (end == std::string::npos)
             end = folders.size();
-        const auto candidate = folders.substr(start, end - start) + "/Xvfb";
+        const auto candidate = folders.substr(start, end - start) + "/" + program;
         if (access(candidate.c_str(), X_OK) == 0)
             return candidate;
         start = end + 1;
@@ -50,12 +53,17 @@ std::string ReadDisplayNumber(int descriptor)
 
 bool Xvfb::IsInstalled()
 {
-    return ProgramPath().has_value();
+    return ProgramPath("Xvfb").has_value();
+}
+
+bool Xvfb::CanTakeInput()
+{
+    return IsInstalled() && ProgramPath("xdotool").has_value();
 }
 
 Xvfb::Xvfb(int width, int height)
 {
-    const auto program = ProgramPath();
+    const auto program = ProgramPath("Xvfb");
     if (!program)
         throw std::runtime_error("Xvfb is not installed");
     int pipe[2];
@@ -95,4 +103,17 @@ Xvfb::~Xvfb()
         unsetenv("DISPLAY");
     kill(server_, SIGTERM);
     while (waitpid(server_, nullptr, 0) < 0 && errno == EINTR) { }
+}
+
+unsigned long Xvfb::Pixel(int x, int y) const
+{
+    ::Display* x11 = XOpenDisplay(name_.c_str());
+    if (!x11)
+        return 0;
+    XImage* image = XGetImage(x11, DefaultRootWindow(x11), x, y, 1, 1, AllPlanes, ZPixmap);
+    const auto pixel = image ? XGetPixel(image, 0, 0) & 0xFFFFFF : 0;
+    if (image)
+        XDestroyImage(image);
+    XCloseDisplay(x11);
+    return pixel;
 }

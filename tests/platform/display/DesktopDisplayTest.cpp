@@ -49,20 +49,6 @@ void Paint(Surface& surface, Rect area, double red, double green, double blue, b
         surface.AddDamage(area);
 }
 
-/// What the X server shows at a point of the screen, as 0xRRGGBB.
-unsigned long ScreenPixel(Point point)
-{
-    ::Display* x11 = XOpenDisplay(nullptr);
-    if (!x11)
-        return 0;
-    XImage* image = XGetImage(x11, DefaultRootWindow(x11), point.x, point.y, 1, 1, AllPlanes, ZPixmap);
-    const auto pixel = image ? XGetPixel(image, 0, 0) & 0xFFFFFF : 0;
-    if (image)
-        XDestroyImage(image);
-    XCloseDisplay(x11);
-    return pixel;
-}
-
 bool RunCommand(const std::string& command)
 {
     return std::system(command.c_str()) == 0;
@@ -92,7 +78,7 @@ TEST(DesktopDisplay, WithoutADesktopSaysSoInOneLine)
 
 TEST(DesktopDisplay, AWindowUnderXvfbTakesAClickFromXdotool)
 {
-    if (!Xvfb::IsInstalled() || std::system("command -v xdotool > /dev/null") != 0)
+    if (!Xvfb::CanTakeInput())
         GTEST_SKIP() << "needs Xvfb and xdotool";
     const Xvfb server(1024, 768);
     const auto display = display::OpenDesktopDisplay(1.0);
@@ -111,14 +97,14 @@ TEST(DesktopDisplay, AWindowUnderXvfbTakesAClickFromXdotool)
     Paint(surface, {0, 0, 300, 200}, 0, 0, 1, true);
     display->Present();
     EXPECT_EQ(display->LastPresented(), display::Region(Rect{100, 120, 300, 200}));
-    EXPECT_EQ(ScreenPixel({110, 130}), 0x0000FFu);
+    EXPECT_EQ(server.Pixel(110, 130), 0x0000FFu);
 
     // Pixels drawn without damage stay unseen until damaged.
     Paint(surface, {0, 0, 300, 200}, 1, 0, 0, false);
     surface.AddDamage(Rect{0, 0, 20, 20});
     display->Present();
-    EXPECT_EQ(ScreenPixel({110, 130}), 0xFF0000u);
-    EXPECT_EQ(ScreenPixel({150, 170}), 0x0000FFu);
+    EXPECT_EQ(server.Pixel(110, 130), 0xFF0000u);
+    EXPECT_EQ(server.Pixel(150, 170), 0x0000FFu);
 
     ASSERT_TRUE(RunCommand("xdotool mousemove --sync 250 220 click 1"));
     const auto click = WaitFor(*display, [](const Event& event) {
@@ -157,7 +143,7 @@ TEST(DesktopDisplay, AWindowUnderXvfbTakesAClickFromXdotool)
 
 TEST(DesktopDisplay, ShapesLetTheMouseThroughAndCursorsChange)
 {
-    if (!Xvfb::IsInstalled() || std::system("command -v xdotool > /dev/null") != 0)
+    if (!Xvfb::CanTakeInput())
         GTEST_SKIP() << "needs Xvfb and xdotool";
     const Xvfb server(800, 600);
     const auto display = display::OpenDesktopDisplay(1.0);
@@ -170,8 +156,8 @@ TEST(DesktopDisplay, ShapesLetTheMouseThroughAndCursorsChange)
     surface.SetProperties(properties);
     Paint(surface, {0, 0, 200, 200}, 0, 1, 0, true);
     display->Present();
-    EXPECT_EQ(ScreenPixel({150, 150}), 0x00FF00u);
-    EXPECT_NE(ScreenPixel({250, 150}), 0x00FF00u);
+    EXPECT_EQ(server.Pixel(150, 150), 0x00FF00u);
+    EXPECT_NE(server.Pixel(250, 150), 0x00FF00u);
 
     const auto isPress = [](const Event& event) {
         const auto* button = std::get_if<MouseButtonChanged>(&event);
@@ -247,7 +233,7 @@ void AskToClose(::Display* x11, ::Window window)
 
 TEST(DesktopDisplay, KindsOwnersWheelAndClosingReachTheDesktop)
 {
-    if (!Xvfb::IsInstalled() || std::system("command -v xdotool > /dev/null") != 0)
+    if (!Xvfb::CanTakeInput())
         GTEST_SKIP() << "needs Xvfb and xdotool";
     const Xvfb server(800, 600);
     const auto display = display::OpenDesktopDisplay(1.0);

@@ -7,10 +7,6 @@
 #include "platform/windows/Windows.h"
 #include "tests/support/Xvfb.h"
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#undef CursorShape
-
 #include <gtest/gtest.h>
 #include <pango/pangocairo.h>
 
@@ -90,20 +86,6 @@ TEST_F(WindowText, DrawsTextAndTakesAClickOffscreen)
     DestroyWindow(window);
 }
 
-/// What the X server shows at a point of the screen, as 0xRRGGBB.
-unsigned long ScreenPixel(POINT point)
-{
-    ::Display* x11 = XOpenDisplay(nullptr);
-    if (!x11)
-        return 0;
-    XImage* image = XGetImage(x11, DefaultRootWindow(x11), point.x, point.y, 1, 1, AllPlanes, ZPixmap);
-    const auto pixel = image ? XGetPixel(image, 0, 0) & 0xFFFFFF : 0;
-    if (image)
-        XDestroyImage(image);
-    XCloseDisplay(x11);
-    return pixel;
-}
-
 /// Takes messages, waiting on the display in between, until the condition holds or time runs out.
 template <typename Condition>
 bool RunUntil(Condition condition)
@@ -120,7 +102,7 @@ bool RunUntil(Condition condition)
 
 TEST_F(WindowText, DrawsTextAndTakesAClickOnAnXServer)
 {
-    if (!Xvfb::IsInstalled() || std::system("command -v xdotool > /dev/null") != 0)
+    if (!Xvfb::CanTakeInput())
         GTEST_SKIP() << "needs Xvfb and xdotool";
     const Xvfb server;
     const auto display = display::OpenDesktopDisplay(1.0);
@@ -129,13 +111,12 @@ TEST_F(WindowText, DrawsTextAndTakesAClickOnAnXServer)
     ASSERT_NE(window, nullptr);
     POINT origin{0, 0};
     ClientToScreen(window, &origin);
-    ASSERT_TRUE(RunUntil([&] {
-        return ScreenPixel({origin.x + 250, origin.y + 100}) == 0xFFFFFF;
-    })) << "the window never showed";
+    ASSERT_TRUE(RunUntil([&] { return server.Pixel(origin.x + 250, origin.y + 100) == 0xFFFFFF; }))
+        << "the window never showed";
     int dark = 0;
     for (int y = 10; y < 50; y += 2)
         for (int x = 10; x < 150; x += 2)
-            if ((ScreenPixel({origin.x + x, origin.y + y}) & 0xFF) < 0x40)
+            if ((server.Pixel(origin.x + x, origin.y + y) & 0xFF) < 0x40)
                 ++dark;
     EXPECT_GT(dark, 20) << "the word is on the screen";
 

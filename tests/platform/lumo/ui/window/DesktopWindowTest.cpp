@@ -6,8 +6,6 @@
 #include "platform/windows/Windows.h"
 #include "tests/support/Xvfb.h"
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -35,20 +33,6 @@ protected:
     void UI_DrawContent(Scrivet& context) override { context.FillRect(GetLocalBounds(), {1, 0, 0}); }
 };
 
-/// What the X server shows at a point of the screen, as 0xRRGGBB.
-unsigned long ScreenPixel(POINT point)
-{
-    ::Display* x11 = XOpenDisplay(nullptr);
-    if (!x11)
-        return 0;
-    XImage* image = XGetImage(x11, DefaultRootWindow(x11), point.x, point.y, 1, 1, AllPlanes, ZPixmap);
-    const auto pixel = image ? XGetPixel(image, 0, 0) & 0xFFFFFF : 0;
-    if (image)
-        XDestroyImage(image);
-    XCloseDisplay(x11);
-    return pixel;
-}
-
 /// Waits for input and handles it until `done`, for twenty seconds at most.
 template <class Done>
 bool HandleMessagesUntil(Done done)
@@ -63,7 +47,7 @@ bool HandleMessagesUntil(Done done)
 
 TEST(DesktopWindowTest, ANodeInARealWindowPaintsAndTakesAClick)
 {
-    if (!Xvfb::IsInstalled() || std::system("command -v xdotool > /dev/null") != 0)
+    if (!Xvfb::CanTakeInput())
         GTEST_SKIP() << "needs Xvfb and xdotool";
     const Xvfb server;
     const auto desktop = display::OpenDesktopDisplay(1.0);
@@ -83,7 +67,7 @@ TEST(DesktopWindowTest, ANodeInARealWindowPaintsAndTakesAClick)
 
         POINT middle{100, 50};
         ClientToScreen(window, &middle);
-        EXPECT_TRUE(HandleMessagesUntil([&] { return ScreenPixel(middle) == 0xFF0000; }));
+        EXPECT_TRUE(HandleMessagesUntil([&] { return server.Pixel(middle.x, middle.y) == 0xFF0000; }));
 
         const std::string click =
             "xdotool mousemove --sync " + std::to_string(middle.x) + " " + std::to_string(middle.y) + " click 1";
