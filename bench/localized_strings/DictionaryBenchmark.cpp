@@ -1,7 +1,7 @@
 // What loading a dictionary and looking keys up cost at 1,000 and 100,000 keys, in each kind of file, and how many
 // allocations a load makes: a version-2 file should need none for each entry.
 
-#include "CountingAllocator.h"
+#include "tests/support/CountingAllocator.h"
 
 #include "libs/localized_strings/LocalizedStrings.h"
 #include "tests/libs/localized_strings/DictionaryFiles.h"

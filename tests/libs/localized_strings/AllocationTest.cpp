@@ -3,36 +3,9 @@
 #include "DictionaryFiles.h"
 
 #include "libs/localized_strings/Dictionary.h"
+#include "tests/support/CountingAllocator.h"
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-std::atomic<size_t> allocations{0};
-
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* block = std::malloc(size ? size : 1))
-        return block;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* block) noexcept
-{
-    std::free(block);
-}
-
-void operator delete(void* block, std::size_t) noexcept
-{
-    std::free(block);
-}
 
 namespace {
 
@@ -51,9 +24,9 @@ size_t AllocationsToLoad(const std::string& file)
 {
     hollin_private::Dictionary dictionary;
     auto stream = Stream(file);
-    const size_t before = allocations.load();
+    const size_t before = AllocationCount();
     dictionary.LoadDictionaryFromStream(&stream);
-    const size_t made = allocations.load() - before;
+    const size_t made = AllocationCount() - before;
     EXPECT_TRUE(dictionary.IsValid());
     return made;
 }
