@@ -10,18 +10,6 @@ namespace {
 using namespace dictionary_files;
 using hollin_private::Dictionary;
 
-std::u16string TextOf(const Dictionary& dictionary, std::string_view key)
-{
-    const auto value = dictionary.Find(key);
-    return value ? (*value)->units : u"<absent>";
-}
-
-void Load(Dictionary& dictionary, const std::string& bytes)
-{
-    auto stream = Stream(bytes);
-    dictionary.LoadDictionaryFromStream(&stream);
-}
-
 const std::vector<Entry> kEntries{
     {"/Dlg/OK", u"OK"},
     {"/Dlg/Cancel", u"Annuler"},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "libs/localized_strings/Dictionary.h"
 #include "libs/localized_strings/HashKeyBytes.h"
 
 #include <cstdint>
@@ -205,6 +206,19 @@ inline std::string Text(std::u16string_view lines, TextEncoding encoding)
 inline std::istringstream Stream(const std::string& bytes)
 {
     return std::istringstream(bytes, std::ios::binary);
+}
+
+inline void Load(hollin_private::Dictionary& dictionary, const std::string& bytes)
+{
+    auto stream = Stream(bytes);
+    dictionary.LoadDictionaryFromStream(&stream);
+}
+
+/// The text under a key, or "<absent>".
+inline std::u16string TextOf(const hollin_private::Dictionary& dictionary, std::string_view key)
+{
+    const auto value = dictionary.Find(key);
+    return value ? (*value)->units : u"<absent>";
 }
 
 } // namespace dictionary_files
