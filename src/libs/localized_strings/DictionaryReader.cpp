@@ -1,5 +1,7 @@
 #include "libs/localized_strings/DictionaryReader.h"
 
+#include "platform/lumo/core/Unicode.h"
+
 #include <istream>
 #include <optional>
 #include <string_view>
@@ -17,37 +19,9 @@ bool IsLineEnd(char16_t unit)
 
 std::optional<std::u16string> DecodeStrictUTF8(std::string_view bytes)
 {
-    std::u16string units;
-    units.reserve(bytes.size());
-    for (size_t i = 0; i < bytes.size();) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        const size_t length = lead < 0x80           ? 1
-                              : (lead >> 5) == 0x6  ? 2
-                              : (lead >> 4) == 0xE  ? 3
-                              : (lead >> 3) == 0x1E ? 4
-                                                    : 0;
-        if (length == 0 || i + length > bytes.size())
-            return std::nullopt;
-        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-        for (size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(bytes[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return std::nullopt;
-            point = (point << 6) | (next & 0x3F);
-        }
-        constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (point < kSmallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
-            return std::nullopt;
-        if (point >= 0x10000) {
-            point -= 0x10000;
-            units += static_cast<char16_t>(0xD800 + (point >> 10));
-            units += static_cast<char16_t>(0xDC00 + (point & 0x3FF));
-        } else {
-            units += static_cast<char16_t>(point);
-        }
-        i += length;
-    }
-    return units;
+    if (!lumocore::IsValidUTF8(bytes))
+        return std::nullopt;
+    return lumocore::ToUTF16(bytes);
 }
 
 DictionaryReader::DictionaryReader(std::istream& stream)

@@ -62,6 +62,9 @@ TEST_F(LocalizedStrings, AnswersTheEntryOrElseTheUnescapedFallback)
         {nullptr, nullptr, u""},
         {"$$$/Dlg/Caf\xC3\xA9=Caf\xC3\xA9", nullptr, u"Caf\u00E9"},
         {"$$$/Dlg/Latin=Caf\xE9", nullptr, u"Caf\u00E9"},
+        // An over-long form or an encoded surrogate is not UTF-8 either.
+        {"$$$/Dlg/Long=\xC0\xAF", nullptr, u"\u00C0\u00AF"},
+        {"$$$/Dlg/Half=\xED\xA0\x80", nullptr, u"\u00ED\u00A0\u0080"},
         {"$$$/Dlg/Caf\xC3\xA9=Caf\xC3\xA9", &utf8, u"Caf\u00E9"},
         {"$$$/Dlg/Caf\xC3\xA9=Caf\xC3\xA9", &ansi, u"Caf\u00E9"},
     };
