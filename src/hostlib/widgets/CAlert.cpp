@@ -10,17 +10,35 @@ CAlert::Presenter& CurrentPresenter()
     return presenter;
 }
 
+CAlert::DialogPresenter& CurrentDialogPresenter()
+{
+    static CAlert::DialogPresenter presenter;
+    return presenter;
+}
+
 } // namespace
 
 int32_t CAlert::WarningAlert(const ZqString& message)
 {
+    return ModalAlert({.message = message}).button;
+}
+
+CAlert::Answer CAlert::ModalAlert(const Request& request)
+{
+    if (const auto& presenter = CurrentDialogPresenter())
+        return presenter(request);
     if (const auto& presenter = CurrentPresenter())
-        return presenter(message);
-    std::cerr << "Warning: " << message.Translated().GetUTF8String() << '\n';
-    return 1;
+        return {.button = presenter(request.message)};
+    std::cerr << "Warning: " << request.message.Translated().GetUTF8String() << '\n';
+    return {.button = request.defaultButton};
 }
 
 CAlert::Presenter CAlert::SetPresenter(Presenter presenter)
 {
     return std::exchange(CurrentPresenter(), std::move(presenter));
+}
+
+CAlert::DialogPresenter CAlert::SetDialogPresenter(DialogPresenter presenter)
+{
+    return std::exchange(CurrentDialogPresenter(), std::move(presenter));
 }

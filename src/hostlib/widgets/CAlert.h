@@ -3,17 +3,44 @@
 #include "hostlib/base/ZqString.h"
 
 #include <functional>
+#include <vector>
 
 /// Tells the user something in an alert. Until the application installs its dialogs, the text goes to the error output,
 /// so that no message is lost.
 class CAlert {
 public:
+    /// What an alert shows: its message, up to three buttons, and whether it offers to stay away from now on.
+    struct Request {
+        ZqString message;
+        /// Titles, in order; the answer counts them from 1. None stands for one OK button.
+        std::vector<ZqString> buttons;
+        /// The button that Enter presses.
+        int32_t defaultButton = 1;
+        /// The button that Escape presses; with 0, the last one.
+        int32_t cancelButton = 0;
+        /// Offers a "Don't show again" box.
+        bool offerDontShowAgain = false;
+    };
+    struct Answer {
+        int32_t button = 1;
+        bool dontShowAgain = false;
+    };
+
     /// Shows the alert and answers the button that was pressed, counted from 1.
     using Presenter = std::function<int32_t(const ZqString& message)>;
+    /// Shows a whole request and answers what the user chose.
+    using DialogPresenter = std::function<Answer(const Request& request)>;
 
     /// A warning with an OK button. The message is translated if it is a key.
     static int32_t WarningAlert(const ZqString& message);
+    /// An alert with the buttons and the box of the request; texts that are keys are translated.
+    static Answer ModalAlert(const Request& request);
 
     /// Puts the application's alert dialogs in place, or with none takes them away again; answers the one before.
     static Presenter SetPresenter(Presenter presenter);
+    /// As SetPresenter, for alerts with buttons of their own; it comes before a presenter of messages alone.
+    static DialogPresenter SetDialogPresenter(DialogPresenter presenter);
+
+    /// The most buttons an alert has.
+    static constexpr std::size_t kMaxButtons = 3;
 };

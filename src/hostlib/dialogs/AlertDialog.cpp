@@ -1,0 +1,116 @@
+#include "hostlib/dialogs/AlertDialog.h"
+
+#include "hostlib/dialogs/ModalDialogWindow.h"
+#include "platform/lumo/controls/Box.h"
+#include "platform/lumo/controls/Button.h"
+#include "platform/lumo/controls/CheckBox.h"
+#include "platform/lumo/controls/Label.h"
+
+#include <algorithm>
+#include <iostream>
+
+using namespace lumoui;
+using namespace lumoui::controls;
+
+namespace {
+
+/// The widest a message runs before it wraps, in layout units.
+constexpr float kMessageWidth = 360;
+
+std::u16string TextOf(const ZqString& text)
+{
+    return text.Translated().GetWideString();
+}
+
+/// The request's titles, one to three of them: an alert always has a way out.
+std::vector<ZqString> ButtonTitles(const CAlert::Request& request)
+{
+    std::vector<ZqString> titles = request.buttons;
+    if (titles.empty())
+        titles.push_back(ZqString::Key(u"$$$/Dialog/OK"));
+    if (titles.size() > CAlert::kMaxButtons)
+        titles.resize(CAlert::kMaxButtons);
+    return titles;
+}
+
+/// A button number within 1 to count, or the fallback.
+int32_t Within(int32_t number, std::size_t count, int32_t fallback)
+{
+    return number >= 1 && std::size_t(number) <= count ? number : fallback;
+}
+
+class AlertLayout {
+public:
+    AlertLayout(const CAlert::Request& request, std::vector<ZqString> titles)
+        : titles_(std::move(titles))
+    {
+        content_->SetPadding(4);
+        content_->SetSpacing(3);
+        content_->SetStretch(true, true);
+        auto message = MakeRef<Label>(TextOf(request.message));
+        message->SetWrapWidth(kMessageWidth);
+        message->SetNodeId("message");
+        content_->AddChild(message);
+        if (request.offerDontShowAgain) {
+            dontShowAgain_ = MakeRef<CheckBox>(TextOf(ZqString::Key(u"$$$/Dialog/DontShowAgain")));
+            dontShowAgain_->SetNodeId("dont-show-again");
+            content_->AddChild(dontShowAgain_);
+        }
+        buttonRow_->SetSpacing(2);
+        content_->AddChild(buttonRow_);
+        for (std::size_t i = 0; i < titles_.size(); ++i) {
+            auto button = MakeRef<Button>(TextOf(titles_[i]));
+            button->SetNodeId("button-" + std::to_string(i + 1));
+            buttonRow_->AddChild(button);
+            buttons_.push_back(button);
+        }
+        content_->SetCrossAlignment(Box::CrossAlignment::kStart);
+        root_->AddChild(content_);
+    }
+
+    IntrusivePtr<ui::UI_RootNode> root_ = MakeRef<ui::UI_RootNode>();
+    IntrusivePtr<Column> content_ = MakeRef<Column>();
+    IntrusivePtr<Row> buttonRow_ = MakeRef<Row>();
+    IntrusivePtr<CheckBox> dontShowAgain_;
+    std::vector<IntrusivePtr<Button>> buttons_;
+
+private:
+    std::vector<ZqString> titles_;
+};
+
+} // namespace
+
+CAlert::Answer AlertDialog::Run(HWND owner, const CAlert::Request& request, const ShownListener& onShown)
+{
+    AlertLayout layout(request, ButtonTitles(request));
+    const std::size_t count = layout.buttons_.size();
+    const int32_t defaultButton = Within(request.defaultButton, count, 1);
+    const int32_t cancelButton = Within(request.cancelButton, count, int32_t(count));
+    layout.buttons_[std::size_t(defaultButton - 1)]->SetDefault(true);
+
+    ModalDialogWindow dialog(owner, TextOf(ZqString::Key(u"$$$/Dialog/AlertTitle")), layout.root_);
+    if (!dialog.GetWindow()) {
+        // With no display to show it on, the message still reaches someone, and the safe choice is taken.
+        std::cerr << "Alert: " << request.message.Translated().GetUTF8String() << '\n';
+        return {.button = cancelButton};
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        layout.buttons_[i]->SetOnActivate([&dialog, i] { dialog.EndModal(int32_t(i + 1)); });
+    dialog.SetDefaultButton(layout.buttons_[std::size_t(defaultButton - 1)].get());
+    dialog.SetCancelButton(layout.buttons_[std::size_t(cancelButton - 1)].get());
+    // The focus starts on the default button, so that Space presses it as well as Enter.
+    layout.root_->SetFocusedNode(layout.buttons_[std::size_t(defaultButton - 1)].get(), ui::FocusReason::kProgram);
+    if (onShown)
+        onShown(dialog);
+
+    CAlert::Answer answer;
+    answer.button = dialog.RunModal();
+    answer.dontShowAgain = layout.dontShowAgain_ && layout.dontShowAgain_->IsChecked();
+    return answer;
+}
+
+CAlert::DialogPresenter AlertDialog::Install(std::function<HWND()> owner)
+{
+    return CAlert::SetDialogPresenter(
+        [owner = std::move(owner)](const CAlert::Request& request) { return Run(owner ? owner() : nullptr, request); });
+}

@@ -1,0 +1,160 @@
+#include "hostlib/dialogs/ModalDialogWindow.h"
+
+#include "platform/lumo/controls/Box.h"
+#include "platform/lumo/controls/Button.h"
+#include "platform/lumo/ui/Events.h"
+#include "platform/lumo/ui/window/UI_WindowHost.h"
+#include "platform/windows/MessageIds.h"
+#include "platform/windows/Messages.h"
+#include "platform/windows/Windows.h"
+
+#include <cmath>
+
+using namespace lumoui;
+
+namespace {
+
+constexpr char16_t kClass[] = u"FrontisModalDialog";
+constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+
+void RegisterDialogClass()
+{
+    static const bool registered = [] {
+        WNDCLASSW windowClass{.lpfnWndProc = DefWindowProcW, .lpszClassName = kClass};
+        return RegisterClassW(&windowClass) != 0;
+    }();
+    (void)registered;
+}
+
+/// The outer rectangle of a window whose client area has this size, centred on the owner when there is one.
+RECT PlaceOver(HWND owner, int width, int height)
+{
+    RECT rect{0, 0, width, height};
+    AdjustWindowRectEx(&rect, kStyle, FALSE, 0);
+    RECT ownerRect{};
+    if (!owner || !GetWindowRect(owner, &ownerRect))
+        ownerRect = {0, 0, 0, 0};
+    const int outerWidth = rect.right - rect.left;
+    const int outerHeight = rect.bottom - rect.top;
+    const int x = std::max(0, (ownerRect.left + ownerRect.right - outerWidth) / 2);
+    const int y = std::max(0, (ownerRect.top + ownerRect.bottom - outerHeight) / 2);
+    return {x, y, x + outerWidth, y + outerHeight};
+}
+
+} // namespace
+
+ModalDialogWindow::ModalDialogWindow(HWND owner, std::u16string title, IntrusivePtr<ui::UI_RootNode> root)
+    : owner_(owner)
+    , root_(std::move(root))
+{
+    RegisterDialogClass();
+    window_ = CreateWindowExW(0, kClass, title.c_str(), kStyle, 0, 0, 100, 100, owner_, nullptr, nullptr, nullptr);
+    if (!window_)
+        return;
+    host_ = std::make_unique<ui::UI_WindowHost>(window_, root_);
+    // Ours sees the keys before the host gives them to the tree, so that Enter and Escape speak for the dialog.
+    hostProcedure_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ModalDialogWindow::Procedure)));
+    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SizeToContent();
+    if (owner_)
+        EnableWindow(owner_, FALSE);
+    ShowWindow(window_, SW_SHOW);
+    SetActiveWindow(window_);
+    root_->MoveFocus(true);
+}
+
+ModalDialogWindow::~ModalDialogWindow()
+{
+    // The owner comes back before the dialog goes, so that it, and not some other window, becomes active.
+    if (owner_)
+        EnableWindow(owner_, TRUE);
+    if (!window_)
+        return;
+    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    host_.reset();
+    DestroyWindow(window_);
+    if (owner_)
+        SetActiveWindow(owner_);
+}
+
+void ModalDialogWindow::SizeToContent()
+{
+    if (root_->GetChildren().empty())
+        return;
+    auto& content = *root_->GetChildren().front();
+    const SizeF size = controls::PreferredSizeOf(content);
+    const float scale = root_->GetScale();
+    const RECT rect = PlaceOver(owner_, int(std::ceil(size.width * scale)), int(std::ceil(size.height * scale)));
+    SetWindowPos(window_, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, SWP_NOZORDER);
+    content.SetBounds(root_->GetLocalBounds());
+}
+
+int32_t ModalDialogWindow::RunModal()
+{
+    if (!window_)
+        return 0;
+    running_ = true;
+    MSG message;
+    while (running_) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got <= 0) {
+            // The application is quitting: the dialog counts as cancelled, and the loop above hears of it too.
+            if (got == 0)
+                PostQuitMessage(int(message.wParam));
+            PressCancel();
+            running_ = false;
+            break;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return result_;
+}
+
+void ModalDialogWindow::EndModal(int32_t result)
+{
+    result_ = result;
+    running_ = false;
+}
+
+void ModalDialogWindow::PressDefault()
+{
+    if (defaultButton_ && defaultButton_->IsEnabledInTree())
+        defaultButton_->Activate();
+}
+
+void ModalDialogWindow::PressCancel()
+{
+    if (cancelButton_ && cancelButton_->IsEnabledInTree())
+        cancelButton_->Activate();
+}
+
+bool ModalDialogWindow::OnKeyDown(WPARAM key)
+{
+    if (key == WPARAM(ui::keys::kEscape)) {
+        PressCancel();
+        return true;
+    }
+    if (key != WPARAM(ui::keys::kReturn))
+        return false;
+    // A push button with the focus is the one Enter presses; anywhere else Enter confirms the dialog.
+    if (dynamic_cast<controls::Button*>(root_->GetFocusedNode()))
+        return false;
+    PressDefault();
+    return true;
+}
+
+LRESULT ModalDialogWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* dialog = reinterpret_cast<ModalDialogWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!dialog)
+        return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_KEYDOWN && dialog->OnKeyDown(wParam))
+        return 0;
+    if (message == WM_CLOSE) {
+        dialog->PressCancel();
+        return 0;
+    }
+    return CallWindowProcW(dialog->hostProcedure_, window, message, wParam, lParam);
+}

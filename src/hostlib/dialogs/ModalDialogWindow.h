@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/lumo/ui/UI_RootNode.h"
+#include "platform/windows/Types.h"
+
+#include <memory>
+
+namespace lumoui::controls {
+class Button;
+}
+
+namespace lumoui::ui {
+class UI_WindowHost;
+}
+
+/// A window that shows a tree of controls as a dialog and runs it modally: its owner is disabled, so that it takes no
+/// input, until the dialog ends. Tab and Shift+Tab move through the controls, Enter presses the default button unless
+/// a push button has the focus, and Escape or the window's close box presses the cancel button.
+class ModalDialogWindow {
+public:
+    ModalDialogWindow(HWND owner, std::u16string title, lumoui::IntrusivePtr<lumoui::ui::UI_RootNode> root);
+    ~ModalDialogWindow();
+
+    ModalDialogWindow(const ModalDialogWindow&) = delete;
+    ModalDialogWindow& operator=(const ModalDialogWindow&) = delete;
+
+    void SetDefaultButton(lumoui::controls::Button* button) { defaultButton_ = button; }
+    void SetCancelButton(lumoui::controls::Button* button) { cancelButton_ = button; }
+
+    /// Shows the dialog and handles messages until EndModal is called; answers its result.
+    int32_t RunModal();
+    /// Ends the run with this result; the window goes when the dialog is destroyed.
+    void EndModal(int32_t result);
+    [[nodiscard]] bool IsRunning() const { return running_; }
+
+    [[nodiscard]] HWND GetWindow() const { return window_; }
+    [[nodiscard]] lumoui::ui::UI_RootNode& GetRoot() const { return *root_; }
+
+private:
+    static LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    bool OnKeyDown(WPARAM key);
+    void PressDefault();
+    void PressCancel();
+    void SizeToContent();
+
+    HWND owner_;
+    HWND window_ = nullptr;
+    lumoui::IntrusivePtr<lumoui::ui::UI_RootNode> root_;
+    std::unique_ptr<lumoui::ui::UI_WindowHost> host_;
+    WNDPROC hostProcedure_ = nullptr;
+    lumoui::controls::Button* defaultButton_ = nullptr;
+    lumoui::controls::Button* cancelButton_ = nullptr;
+    bool running_ = false;
+    int32_t result_ = 0;
+};
