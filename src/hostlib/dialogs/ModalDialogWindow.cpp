@@ -2,6 +2,7 @@
 
 #include "platform/lumo/controls/Box.h"
 #include "platform/lumo/controls/Button.h"
+#include "platform/lumo/controls/ButtonBase.h"
 #include "platform/lumo/ui/Events.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/windows/MessageIds.h"
@@ -17,14 +18,18 @@ namespace {
 constexpr char16_t kClass[] = u"FrontisModalDialog";
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
-void RegisterDialogClass()
+} // namespace
+
+void ModalDialogWindow::RegisterDialogClass()
 {
     static const bool registered = [] {
-        WNDCLASSW windowClass{.lpfnWndProc = DefWindowProcW, .lpszClassName = kClass};
+        WNDCLASSW windowClass{.lpfnWndProc = &ModalDialogWindow::Procedure, .lpszClassName = kClass};
         return RegisterClassW(&windowClass) != 0;
     }();
     (void)registered;
 }
+
+namespace {
 
 /// The outer rectangle of a window whose client area has this size, centred on the owner when there is one.
 RECT PlaceOver(HWND owner, int width, int height)
@@ -51,11 +56,12 @@ ModalDialogWindow::ModalDialogWindow(HWND owner, std::u16string title, Intrusive
     window_ = CreateWindowExW(0, kClass, title.c_str(), kStyle, 0, 0, 100, 100, owner_, nullptr, nullptr, nullptr);
     if (!window_)
         return;
-    host_ = std::make_unique<ui::UI_WindowHost>(window_, root_);
-    // Ours sees the keys before the host gives them to the tree, so that Enter and Escape speak for the dialog.
-    hostProcedure_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ModalDialogWindow::Procedure)));
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    // The tree has the keys first, so that a field confirms or refuses its text; what it leaves comes to Procedure.
+    host_ = std::make_unique<ui::UI_WindowHost>(window_, root_);
+    // Only Enter on a check box or a radio button is taken before the tree, where it would change the mark.
+    hostProcedure_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ModalDialogWindow::MarkProcedure)));
     SizeToContent();
     if (owner_)
         EnableWindow(owner_, FALSE);
@@ -136,18 +142,39 @@ bool ModalDialogWindow::OnKeyDown(WPARAM key)
         PressCancel();
         return true;
     }
-    if (key != WPARAM(ui::keys::kReturn))
-        return false;
-    // A push button with the focus is the one Enter presses; anywhere else Enter confirms the dialog.
-    if (dynamic_cast<controls::Button*>(root_->GetFocusedNode()))
-        return false;
-    PressDefault();
-    return true;
+    if (key == WPARAM(ui::keys::kReturn)) {
+        PressDefault();
+        return true;
+    }
+    return false;
+}
+
+bool ModalDialogWindow::FocusIsOnAMark() const
+{
+    const auto* focused = root_->GetFocusedNode();
+    return dynamic_cast<const controls::ButtonBase*>(focused) && !dynamic_cast<const controls::Button*>(focused);
+}
+
+ModalDialogWindow* ModalDialogWindow::Of(HWND window)
+{
+    return reinterpret_cast<ModalDialogWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+LRESULT ModalDialogWindow::MarkProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* dialog = Of(window);
+    if (!dialog)
+        return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_KEYDOWN && wParam == WPARAM(ui::keys::kReturn) && dialog->FocusIsOnAMark()) {
+        dialog->PressDefault();
+        return 0;
+    }
+    return CallWindowProcW(dialog->hostProcedure_, window, message, wParam, lParam);
 }
 
 LRESULT ModalDialogWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto* dialog = reinterpret_cast<ModalDialogWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* dialog = Of(window);
     if (!dialog)
         return DefWindowProcW(window, message, wParam, lParam);
     if (message == WM_KEYDOWN && dialog->OnKeyDown(wParam))
@@ -156,5 +183,5 @@ LRESULT ModalDialogWindow::Procedure(HWND window, UINT message, WPARAM wParam, L
         dialog->PressCancel();
         return 0;
     }
-    return CallWindowProcW(dialog->hostProcedure_, window, message, wParam, lParam);
+    return DefWindowProcW(window, message, wParam, lParam);
 }

@@ -14,8 +14,8 @@ class UI_WindowHost;
 }
 
 /// A window that shows a tree of controls as a dialog and runs it modally: its owner is disabled, so that it takes no
-/// input, until the dialog ends. Tab and Shift+Tab move through the controls, Enter presses the default button unless
-/// a push button has the focus, and Escape or the window's close box presses the cancel button.
+/// input, until the dialog ends. Tab and Shift+Tab move through the controls. Enter presses the default button unless
+/// a push button has the focus or a field refuses its text; Escape or the close box presses the cancel button.
 class ModalDialogWindow {
 public:
     ModalDialogWindow(HWND owner, std::u16string title, lumoui::IntrusivePtr<lumoui::ui::UI_RootNode> root);
@@ -37,8 +37,14 @@ public:
     [[nodiscard]] lumoui::ui::UI_RootNode& GetRoot() const { return *root_; }
 
 private:
+    static void RegisterDialogClass();
+    [[nodiscard]] static ModalDialogWindow* Of(HWND window);
+    /// The class's procedure: what the tree leaves of the keys, and the close box.
     static LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    /// Before the tree.
+    static LRESULT MarkProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     bool OnKeyDown(WPARAM key);
+    [[nodiscard]] bool FocusIsOnAMark() const;
     void PressDefault();
     void PressCancel();
     void SizeToContent();
