@@ -46,6 +46,19 @@ RECT PlaceOver(HWND owner, int width, int height)
     return {x, y, x + outerWidth, y + outerHeight};
 }
 
+ModalDialogWindow::RunListener& CurrentRunListener()
+{
+    static ModalDialogWindow::RunListener listener;
+    return listener;
+}
+
+void TellRunListener(ModalDialogWindow& dialog, bool running)
+{
+    // A copy, so that the listener may put another in its place.
+    if (auto listener = CurrentRunListener())
+        listener(dialog, running);
+}
+
 } // namespace
 
 ModalDialogWindow::ModalDialogWindow(HWND owner, std::u16string title, IntrusivePtr<ui::UI_RootNode> root)
@@ -101,6 +114,7 @@ int32_t ModalDialogWindow::RunModal()
     if (!window_)
         return 0;
     running_ = true;
+    TellRunListener(*this, true);
     MSG message;
     while (running_) {
         const BOOL got = GetMessageW(&message, nullptr, 0, 0);
@@ -115,7 +129,13 @@ int32_t ModalDialogWindow::RunModal()
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
+    TellRunListener(*this, false);
     return result_;
+}
+
+ModalDialogWindow::RunListener ModalDialogWindow::SetRunListener(RunListener listener)
+{
+    return std::exchange(CurrentRunListener(), std::move(listener));
 }
 
 void ModalDialogWindow::EndModal(int32_t result)

@@ -3,6 +3,7 @@
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/windows/Types.h"
 
+#include <functional>
 #include <memory>
 
 namespace lumoui::controls {
@@ -23,6 +24,12 @@ public:
 
     ModalDialogWindow(const ModalDialogWindow&) = delete;
     ModalDialogWindow& operator=(const ModalDialogWindow&) = delete;
+
+    /// Told as each modal run starts and as it ends, before the window goes: a script or a test that drives the
+    /// dialogs by the keyboard waits for them so.
+    using RunListener = std::function<void(ModalDialogWindow& dialog, bool running)>;
+    /// Answers the one before.
+    static RunListener SetRunListener(RunListener listener);
 
     void SetDefaultButton(lumoui::controls::Button* button) { defaultButton_ = button; }
     void SetCancelButton(lumoui::controls::Button* button) { cancelButton_ = button; }

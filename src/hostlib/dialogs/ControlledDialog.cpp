@@ -1,0 +1,82 @@
+#include "hostlib/dialogs/ControlledDialog.h"
+
+#include "hostlib/dialogs/AlertDialog.h"
+#include "hostlib/dialogs/DialogController.h"
+#include "hostlib/dialogs/ModalDialogWindow.h"
+#include "platform/lumo/controls/Box.h"
+#include "platform/lumo/controls/Button.h"
+#include "platform/lumo/controls/TextField.h"
+
+using namespace lumoui;
+using namespace lumoui::controls;
+
+namespace {
+
+constexpr int32_t kApplied = 1;
+constexpr int32_t kCancelled = 2;
+
+std::u16string TextOf(const char16_t* key)
+{
+    return ZqString::Key(key).Translated().GetWideString();
+}
+
+/// Tells the user why the field was refused, over the dialog, and gives the field the focus with its text selected,
+/// so that typing replaces it.
+void Refuse(ModalDialogWindow& dialog, const DialogController::Refusal& refusal)
+{
+    (void)AlertDialog::Run(dialog.GetWindow(), {.message = refusal.message});
+    if (!refusal.field)
+        return;
+    dialog.GetRoot().SetFocusedNode(refusal.field, ui::FocusReason::kProgram);
+    if (auto* field = dynamic_cast<TextField*>(refusal.field)) {
+        field->GetModel().SelectAll();
+        field->Invalidate();
+    }
+}
+
+} // namespace
+
+bool ControlledDialog::Run(HWND owner, const ZqString& title, IntrusivePtr<ui::UI_Node> content,
+                           DialogController& controller, const ShownListener& onShown)
+{
+    auto root = MakeRef<ui::UI_RootNode>();
+    auto column = MakeRef<Column>();
+    column->SetPadding(4);
+    column->SetSpacing(4);
+    column->SetStretch(true, true);
+    column->AddChild(content);
+    auto buttons = MakeRef<Row>();
+    buttons->SetSpacing(2);
+    auto cancel = MakeRef<Button>(TextOf(u"$$$/Dialog/Cancel"));
+    cancel->SetNodeId("cancel");
+    auto ok = MakeRef<Button>(TextOf(u"$$$/Dialog/OK"));
+    ok->SetNodeId("ok");
+    ok->SetDefault(true);
+    buttons->AddChild(cancel);
+    buttons->AddChild(ok);
+    column->AddChild(buttons);
+    column->SetCrossAlignment(Box::CrossAlignment::kEnd);
+    root->AddChild(column);
+
+    controller.InitializeDialog(*content);
+    ModalDialogWindow dialog(owner, title.Translated().GetWideString(), root);
+    if (!dialog.GetWindow())
+        return false;
+    dialog.SetDefaultButton(ok.get());
+    dialog.SetCancelButton(cancel.get());
+    ok->SetOnActivate([&] {
+        if (const auto refusal = controller.ValidateDialog(*content)) {
+            Refuse(dialog, *refusal);
+            return;
+        }
+        controller.ApplyDialog(*content);
+        dialog.EndModal(kApplied);
+    });
+    cancel->SetOnActivate([&] {
+        controller.CancelDialog(*content);
+        dialog.EndModal(kCancelled);
+    });
+    if (onShown)
+        onShown(dialog);
+    return dialog.RunModal() == kApplied;
+}

@@ -1,0 +1,167 @@
+#include "hostlib/dialogs/ControlledDialog.h"
+#include "hostlib/dialogs/DialogController.h"
+#include "hostlib/dialogs/ModalDialogWindow.h"
+#include "platform/display/InputInjector.h"
+#include "platform/display/Keys.h"
+#include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/controls/Box.h"
+#include "platform/lumo/controls/Label.h"
+#include "platform/lumo/controls/TextField.h"
+#include "platform/windows/Windows.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using display::Key;
+using namespace lumoui;
+using namespace lumoui::controls;
+
+/// A name that must not be left empty, with a field for a note after it.
+class NameController final : public DialogController {
+public:
+    void InitializeDialog(ui::UI_Node& content) override
+    {
+        ++initialized;
+        Field(content, "name").SetText(stored);
+    }
+    std::optional<Refusal> ValidateDialog(ui::UI_Node& content) override
+    {
+        ++validated;
+        auto& name = Field(content, "name");
+        if (!name.GetText().empty())
+            return std::nullopt;
+        return Refusal{&name, ZqString::Literal(u"Enter a name.")};
+    }
+    void ApplyDialog(ui::UI_Node& content) override { stored = Field(content, "name").GetText(); }
+    void CancelDialog(ui::UI_Node&) override { ++cancelled; }
+
+    static TextField& Field(ui::UI_Node& content, std::string_view id)
+    {
+        return *dynamic_cast<TextField*>(content.FindNode(id));
+    }
+
+    std::u16string stored = u"Letter";
+    int initialized = 0;
+    int validated = 0;
+    int cancelled = 0;
+};
+
+class ControlledDialogTest : public testing::Test {
+protected:
+    ControlledDialogTest()
+    {
+        WNDCLASSW windowClass{.lpfnWndProc = DefWindowProcW, .lpszClassName = kClass};
+        RegisterClassW(&windowClass);
+        owner_ = CreateWindowExW(0, kClass, u"Document", WS_OVERLAPPEDWINDOW, 50, 50, 800, 600, nullptr, nullptr,
+                                 nullptr, nullptr);
+        ShowWindow(owner_, SW_SHOW);
+    }
+    ~ControlledDialogTest() override
+    {
+        DestroyWindow(owner_);
+        UnregisterClassW(kClass, nullptr);
+    }
+
+    static IntrusivePtr<ui::UI_Node> Content()
+    {
+        auto column = MakeRef<Column>();
+        column->AddChild(MakeRef<Label>(u"Name"));
+        auto name = MakeRef<TextField>();
+        name->SetNodeId("name");
+        column->AddChild(name);
+        auto note = MakeRef<TextField>();
+        note->SetNodeId("note");
+        column->AddChild(note);
+        return column;
+    }
+
+    /// Runs the dialog; once it is up, the hands do their part.
+    bool Run(const std::function<void()>& input)
+    {
+        return ControlledDialog::Run(owner_, ZqString::Literal(u"Rename"), Content(), controller,
+                                     [&](ModalDialogWindow& dialog) {
+                                         shown = &dialog;
+                                         input();
+                                     });
+    }
+
+    void Clear()
+    {
+        hands_.PressChord(*display::ParseKeyChord("Ctrl+A"));
+        hands_.PressChord({Key::Delete});
+    }
+
+    static constexpr char16_t kClass[] = u"ControlledDialogOwner";
+    display::OffscreenDisplay display_;
+    display::InputInjector hands_{display_};
+    HWND owner_ = nullptr;
+    NameController controller;
+    ModalDialogWindow* shown = nullptr;
+};
+
+TEST_F(ControlledDialogTest, EnterAppliesTheFieldsAndEscapeDropsThem)
+{
+    EXPECT_TRUE(Run([&] {
+        Clear();
+        hands_.Type(u"Cover");
+        hands_.PressChord({Key::Enter});
+    }));
+    EXPECT_EQ(controller.stored, u"Cover");
+    EXPECT_EQ(controller.initialized, 1);
+
+    EXPECT_FALSE(Run([&] {
+        hands_.Type(u" page");
+        hands_.PressChord({Key::Escape});
+    }));
+    EXPECT_EQ(controller.stored, u"Cover");
+    EXPECT_EQ(controller.cancelled, 1);
+}
+
+TEST_F(ControlledDialogTest, TabGoesOnToTheNextFieldAndTheButtons)
+{
+    EXPECT_TRUE(Run([&] {
+        // Name, note, Cancel, OK: the fourth stop is OK, which Space presses.
+        hands_.PressChord({Key::Tab});
+        hands_.Type(u"x");
+        hands_.PressChord({Key::Tab});
+        hands_.PressChord({Key::Tab});
+        hands_.PressChord({Key::Space});
+    }));
+    EXPECT_EQ(controller.stored, u"Letter");
+}
+
+TEST_F(ControlledDialogTest, AWrongValueGivesAMessageAndKeepsTheFocusInItsField)
+{
+    // Keys go to the window that is active when the program reads them, so each step waits for its window.
+    int alerts = 0;
+    const auto before = ModalDialogWindow::SetRunListener([&](ModalDialogWindow& dialog, bool running) {
+        if (&dialog == shown)
+            return;
+        if (running) {
+            ++alerts;
+            hands_.PressChord({Key::Enter});
+            return;
+        }
+        // Should the name be refused twice, the dialog is given up rather than waited for.
+        if (alerts > 1) {
+            hands_.PressChord({Key::Escape});
+            return;
+        }
+        // The focus is back in the name, so this is where the typing goes.
+        hands_.Type(u"Back");
+        hands_.PressChord({Key::Enter});
+    });
+    EXPECT_TRUE(Run([&] {
+        Clear();
+        // Enter in the note: the empty name is refused, and a message is shown, which Enter closes.
+        hands_.PressChord({Key::Tab});
+        hands_.PressChord({Key::Enter});
+    }));
+    ModalDialogWindow::SetRunListener(before);
+    EXPECT_EQ(alerts, 1);
+    EXPECT_EQ(controller.validated, 2);
+    EXPECT_EQ(controller.stored, u"Back");
+}
+
+} // namespace
