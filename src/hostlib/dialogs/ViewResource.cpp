@@ -1,0 +1,232 @@
+#include "hostlib/dialogs/ViewResource.h"
+
+#include "hostlib/base/ZqString.h"
+#include "platform/lumo/controls/Box.h"
+#include "platform/lumo/controls/Button.h"
+#include "platform/lumo/controls/CheckBox.h"
+#include "platform/lumo/controls/Label.h"
+#include "platform/lumo/controls/NumberField.h"
+#include "platform/lumo/controls/Separator.h"
+#include "platform/lumo/controls/TextField.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+using namespace lumoui;
+using namespace lumoui::controls;
+
+namespace {
+
+/// A broken line; the parser adds where it is.
+struct Broken : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+constexpr int kMostDecimals = 6;
+
+using Attributes = std::map<std::string, std::string, std::less<>>;
+
+struct Line {
+    int depth = 0;
+    std::string type;
+    Attributes attributes;
+};
+
+std::string ReadQuoted(std::string_view& rest)
+{
+    std::string value;
+    rest.remove_prefix(1);
+    while (!rest.empty() && rest.front() != '"') {
+        if (rest.front() == '\\' && rest.size() > 1)
+            rest.remove_prefix(1);
+        value += rest.front();
+        rest.remove_prefix(1);
+    }
+    if (rest.empty())
+        throw Broken("a quoted text has no end");
+    rest.remove_prefix(1);
+    return value;
+}
+
+std::string ReadWord(std::string_view& rest)
+{
+    const auto end = rest.find_first_of(" \t=");
+    std::string word(rest.substr(0, end));
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end);
+    return word;
+}
+
+void SkipBlanks(std::string_view& rest)
+{
+    while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t'))
+        rest.remove_prefix(1);
+}
+
+Line ReadLine(std::string_view text)
+{
+    const auto indent = text.find_first_not_of(' ');
+    if (indent % 2 != 0)
+        throw Broken("indent by two spaces for each level");
+    Line line{.depth = int(indent / 2)};
+    std::string_view rest = text.substr(indent);
+    line.type = ReadWord(rest);
+    for (SkipBlanks(rest); !rest.empty(); SkipBlanks(rest)) {
+        std::string key = ReadWord(rest);
+        if (key.empty())
+            throw Broken("an attribute has no name");
+        std::string value;
+        if (!rest.empty() && rest.front() == '=') {
+            rest.remove_prefix(1);
+            value = !rest.empty() && rest.front() == '"' ? ReadQuoted(rest) : ReadWord(rest);
+        }
+        if (!line.attributes.emplace(std::move(key), std::move(value)).second)
+            throw Broken("an attribute is given twice");
+    }
+    return line;
+}
+
+double Number(const Attributes& attributes, std::string_view key, double fallback)
+{
+    const auto found = attributes.find(key);
+    if (found == attributes.end())
+        return fallback;
+    double value = 0;
+    const auto& text = found->second;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        throw Broken("\"" + std::string(key) + "\" is no number: " + text);
+    return value;
+}
+
+/// The text of a key; texts in a view are always keys, so that each can be translated.
+std::u16string Text(const Attributes& attributes, std::string_view key)
+{
+    const auto found = attributes.find(key);
+    if (found == attributes.end())
+        return {};
+    ZqString text;
+    text.SetUTF8String(found->second);
+    return ZqString::Key(text.GetWideString()).Translated().GetWideString();
+}
+
+IntrusivePtr<Box> MakeBox(const Line& line)
+{
+    IntrusivePtr<Box> box = line.type == "row" ? IntrusivePtr<Box>(MakeRef<Row>()) : MakeRef<Column>();
+    if (line.attributes.contains("spacing"))
+        box->SetSpacing(float(Number(line.attributes, "spacing", 0)));
+    box->SetPadding(float(Number(line.attributes, "padding", 0)));
+    return box;
+}
+
+IntrusivePtr<ui::UI_Node> MakeControl(const Line& line)
+{
+    const auto& a = line.attributes;
+    if (line.type == "row" || line.type == "column")
+        return MakeBox(line);
+    if (line.type == "label")
+        return MakeRef<Label>(Text(a, "text"));
+    if (line.type == "textfield") {
+        auto field = MakeRef<TextField>();
+        field->SetPlaceholder(Text(a, "placeholder"));
+        return field;
+    }
+    if (line.type == "numberfield") {
+        const double minimum = Number(a, "min", 0);
+        const double maximum = Number(a, "max", 100);
+        if (minimum > maximum)
+            throw Broken("\"min\" is above \"max\"");
+        const double decimals = Number(a, "decimals", 0);
+        if (decimals < 0 || decimals > kMostDecimals)
+            throw Broken("\"decimals\" lies outside 0 to " + std::to_string(kMostDecimals));
+        auto field = MakeRef<NumberField>(minimum, maximum, int(decimals));
+        field->SetValue(Number(a, "value", minimum));
+        return field;
+    }
+    if (line.type == "checkbox") {
+        auto box = MakeRef<CheckBox>(Text(a, "text"));
+        box->SetChecked(a.contains("checked"));
+        return box;
+    }
+    if (line.type == "button") {
+        auto button = MakeRef<Button>(Text(a, "text"));
+        button->SetDefault(a.contains("default"));
+        return button;
+    }
+    if (line.type == "separator")
+        return MakeRef<Separator>();
+    throw Broken("no control is called \"" + line.type + "\"");
+}
+
+void CheckAttributes(const Line& line)
+{
+    static const std::vector<std::string_view> known{"id",  "text",     "placeholder", "spacing", "padding", "min",
+                                                     "max", "decimals", "value",       "checked", "default"};
+    for (const auto& [key, value] : line.attributes) {
+        if (std::find(known.begin(), known.end(), key) == known.end())
+            throw Broken("no attribute is called \"" + key + "\"");
+    }
+}
+
+} // namespace
+
+ViewResource::Result ViewResource::Parse(std::string_view text, const std::string& name)
+{
+    IntrusivePtr<ui::UI_Node> top;
+    // The row or column open at each depth.
+    std::vector<IntrusivePtr<ui::UI_Node>> open;
+    std::istringstream lines{std::string(text)};
+    std::string raw;
+    int number = 0;
+    try {
+        while (std::getline(lines, raw)) {
+            ++number;
+            if (!raw.empty() && raw.back() == '\r')
+                raw.pop_back();
+            const auto first = raw.find_first_not_of(' ');
+            if (first == std::string::npos || raw[first] == '#')
+                continue;
+            const Line line = ReadLine(raw);
+            CheckAttributes(line);
+            auto node = MakeControl(line);
+            if (const auto id = line.attributes.find("id"); id != line.attributes.end())
+                node->SetNodeId(id->second);
+            if (!top) {
+                if (line.depth != 0)
+                    throw Broken("the first control is indented");
+                top = node;
+            } else {
+                if (line.depth == 0)
+                    throw Broken("a view has one control at the top");
+                if (std::size_t(line.depth) > open.size())
+                    throw Broken("indented deeper than the row or column above");
+                open.resize(std::size_t(line.depth));
+                if (!open.back())
+                    throw Broken("only a row or a column holds controls");
+                open.back()->AddChild(node);
+            }
+            open.resize(std::size_t(line.depth));
+            open.push_back(dynamic_cast<Box*>(node.get()) ? node : nullptr);
+        }
+    } catch (const Broken& broken) {
+        return name + ":" + std::to_string(number) + ": " + broken.what();
+    }
+    if (!top)
+        return name + ": the view is empty";
+    return top;
+}
+
+ViewResource::Result ViewResource::Load(const TyFile& file)
+{
+    std::ifstream input(file.GetPath(), std::ios::binary);
+    if (!input)
+        return file.GetPath().string() + ": cannot be read";
+    std::ostringstream text;
+    text << input.rdbuf();
+    return Parse(text.str(), file.GetPath().string());
+}
