@@ -3,6 +3,8 @@
 #include "hostlib/dialogs/AlertDialog.h"
 #include "hostlib/dialogs/DialogController.h"
 #include "hostlib/dialogs/ModalDialogWindow.h"
+#include "hostlib/dialogs/ViewResource.h"
+#include "hostlib/widgets/CAlert.h"
 #include "platform/lumo/controls/Box.h"
 #include "platform/lumo/controls/Button.h"
 #include "platform/lumo/controls/TextField.h"
@@ -79,4 +81,17 @@ bool ControlledDialog::Run(HWND owner, const ZqString& title, IntrusivePtr<ui::U
     if (onShown)
         onShown(dialog);
     return dialog.RunModal() == kApplied;
+}
+
+bool ControlledDialog::RunFromResource(HWND owner, const ZqString& title, const TyFile& view,
+                                       DialogController& controller, const ShownListener& onShown)
+{
+    auto content = ViewResource::Load(view);
+    if (const auto* broken = std::get_if<std::string>(&content)) {
+        ZqString message;
+        message.SetUTF8String(*broken);
+        (void)CAlert::WarningAlert(message);
+        return false;
+    }
+    return Run(owner, title, std::get<IntrusivePtr<ui::UI_Node>>(std::move(content)), controller, onShown);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hostlib/base/TyFile.h"
 #include "hostlib/base/ZqString.h"
 #include "platform/lumo/ui/UI_Node.h"
 #include "platform/windows/Types.h"
@@ -19,4 +20,8 @@ public:
     /// Answers whether the dialog was applied.
     static bool Run(HWND owner, const ZqString& title, lumoui::IntrusivePtr<lumoui::ui::UI_Node> content,
                     DialogController& controller, const ShownListener& onShown = {});
+    /// As Run, with the content made from a view resource; a broken one is reported by its file and line, as an
+    /// alert, and the dialog does not open.
+    static bool RunFromResource(HWND owner, const ZqString& title, const TyFile& view, DialogController& controller,
+                                const ShownListener& onShown = {});
 };

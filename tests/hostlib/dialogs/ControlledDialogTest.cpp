@@ -1,6 +1,7 @@
 #include "hostlib/dialogs/ControlledDialog.h"
 #include "hostlib/dialogs/DialogController.h"
 #include "hostlib/dialogs/ModalDialogWindow.h"
+#include "hostlib/widgets/CAlert.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/Keys.h"
 #include "platform/display/OffscreenDisplay.h"
@@ -8,6 +9,7 @@
 #include "platform/lumo/controls/Label.h"
 #include "platform/lumo/controls/TextField.h"
 #include "platform/windows/Windows.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -162,6 +164,35 @@ TEST_F(ControlledDialogTest, AWrongValueGivesAMessageAndKeepsTheFocusInItsField)
     EXPECT_EQ(alerts, 1);
     EXPECT_EQ(controller.validated, 2);
     EXPECT_EQ(controller.stored, u"Back");
+}
+
+TEST_F(ControlledDialogTest, ADialogIsMadeFromItsViewResource)
+{
+    const TempFolder folder;
+    const auto view = folder.Write("Rename.view", "column\n  label text=\"$$$/Dialog/Cancel\"\n  textfield id=name\n");
+    EXPECT_TRUE(ControlledDialog::RunFromResource(owner_, ZqString::Literal(u"Rename"), TyFile(view), controller,
+                                                  [&](ModalDialogWindow& dialog) {
+                                                      EXPECT_NE(dialog.GetRoot().FindNode("name"), nullptr);
+                                                      hands_.Type(u"s");
+                                                      hands_.PressChord({Key::Enter});
+                                                  }));
+    // The first field has the focus with its text selected, so typing replaces it.
+    EXPECT_EQ(controller.stored, u"s");
+}
+
+TEST_F(ControlledDialogTest, ABrokenViewResourceIsReportedByItsFileAndLine)
+{
+    std::string reported;
+    const auto before = CAlert::SetPresenter([&](const ZqString& message) {
+        reported = message.GetUTF8String();
+        return 1;
+    });
+    const TempFolder folder;
+    const auto view = folder.Write("Broken.view", "column\n  textfield id=name\n  knob\n");
+    EXPECT_FALSE(ControlledDialog::RunFromResource(owner_, ZqString::Literal(u"Rename"), TyFile(view), controller));
+    CAlert::SetPresenter(before);
+    EXPECT_EQ(reported, view.string() + ":3: no control is called \"knob\"");
+    EXPECT_EQ(controller.initialized, 0);
 }
 
 } // namespace
