@@ -9,6 +9,7 @@
 #include "platform/windows/Messages.h"
 #include "platform/windows/Windows.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace lumoui;
@@ -17,6 +18,8 @@ namespace {
 
 constexpr char16_t kClass[] = u"FrontisModalDialog";
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+/// In layout units.
+constexpr float kMinimumWidth = 320;
 
 } // namespace
 
@@ -102,7 +105,9 @@ void ModalDialogWindow::SizeToContent()
     if (root_->GetChildren().empty())
         return;
     auto& content = *root_->GetChildren().front();
-    const SizeF size = controls::PreferredSizeOf(content);
+    SizeF size = controls::PreferredSizeOf(content);
+    // A short message or a small form still makes a dialog that reads as one, with room for its title.
+    size.width = std::max(size.width, kMinimumWidth);
     const float scale = root_->GetScale();
     const RECT rect = PlaceOver(owner_, int(std::ceil(size.width * scale)), int(std::ceil(size.height * scale)));
     SetWindowPos(window_, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, SWP_NOZORDER);
