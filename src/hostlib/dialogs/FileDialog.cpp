@@ -1,0 +1,268 @@
+#include "hostlib/dialogs/FileDialog.h"
+
+#include "hostlib/base/StringUtils.h"
+#include "hostlib/base/ZqString.h"
+#include "hostlib/dialogs/AlertDialog.h"
+#include "hostlib/dialogs/ModalDialogWindow.h"
+#include "platform/lumo/controls/Box.h"
+#include "platform/lumo/controls/Button.h"
+#include "platform/lumo/controls/Label.h"
+#include "platform/lumo/controls/ListView.h"
+#include "platform/lumo/controls/TextField.h"
+
+#include <algorithm>
+
+namespace fs = std::filesystem;
+using namespace lumoui;
+using namespace lumoui::controls;
+
+namespace {
+
+constexpr int32_t kChosen = 1;
+constexpr int kListRows = 10;
+
+std::u16string TextOf(const char16_t* key)
+{
+    return ZqString::Key(key).Translated().GetWideString();
+}
+
+std::u16string Wide(const fs::path& path)
+{
+    ZqString text;
+    text.SetUTF8String(path.string());
+    return text.GetWideString();
+}
+
+fs::path PathOf(const std::u16string& text)
+{
+    return fs::path(ZqString::Literal(text).GetUTF8String());
+}
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
+
+struct Entry {
+    std::string name;
+    bool folder = false;
+};
+
+/// The state of one run: the folder shown, its entries and the controls that show them.
+class FileBrowser {
+public:
+    explicit FileBrowser(const FileDialog::Request& request)
+        : request_(request)
+    {
+        content_->SetPadding(4);
+        content_->SetSpacing(2);
+        content_->SetStretch(true, true);
+        content_->SetCrossAlignment(Box::CrossAlignment::kStretch);
+        place_->SetNodeId("folder");
+        content_->AddChild(place_);
+        list_->SetNodeId("files");
+        list_->SetVisibleRowCount(kListRows);
+        list_->SetOnSelect([this] { OnSelect(); });
+        list_->SetOnChoose([this](std::size_t row) { OnChoose(row); });
+        content_->AddChild(list_);
+        auto nameRow = MakeRef<Row>();
+        nameRow->AddChild(MakeRef<Label>(TextOf(u"$$$/Dialog/FileName")));
+        name_->SetNodeId("name");
+        name_->SetText(request.name);
+        nameRow->AddChild(name_);
+        content_->AddChild(nameRow);
+        if (request.extra)
+            content_->AddChild(request.extra);
+        AddButtons();
+        root_->AddChild(content_);
+        Show(request.folder);
+    }
+
+    std::optional<fs::path> Run(HWND owner, const FileDialog::ShownListener& onShown)
+    {
+        ModalDialogWindow dialog(owner, Title(), root_);
+        if (!dialog.GetWindow())
+            return std::nullopt;
+        dialog_ = &dialog;
+        dialog.SetDefaultButton(confirm_.get());
+        dialog.SetCancelButton(cancel_.get());
+        if (onShown)
+            onShown(dialog);
+        const bool chosen = dialog.RunModal() == kChosen;
+        dialog_ = nullptr;
+        return chosen ? chosen_ : std::nullopt;
+    }
+
+private:
+    [[nodiscard]] bool Saving() const { return request_.kind == FileDialog::Kind::kSave; }
+    [[nodiscard]] std::u16string Title() const { return TextOf(Saving() ? u"$$$/Dialog/Save" : u"$$$/Dialog/Open"); }
+
+    void AddButtons()
+    {
+        auto buttons = MakeRef<Row>();
+        buttons->SetSpacing(2);
+        cancel_ = MakeRef<Button>(TextOf(u"$$$/Dialog/Cancel"));
+        cancel_->SetNodeId("cancel");
+        cancel_->SetOnActivate([this] { dialog_->EndModal(0); });
+        confirm_ = MakeRef<Button>(Title());
+        confirm_->SetNodeId("confirm");
+        confirm_->SetDefault(true);
+        confirm_->SetOnActivate([this] { Confirm(); });
+        buttons->AddChild(cancel_);
+        buttons->AddChild(confirm_);
+        auto end = MakeRef<Column>();
+        end->SetCrossAlignment(Box::CrossAlignment::kEnd);
+        end->AddChild(buttons);
+        content_->AddChild(end);
+    }
+
+    [[nodiscard]] bool Wanted(const fs::path& file) const
+    {
+        if (request_.extensions.empty())
+            return true;
+        const auto extension = Lower(file.extension().string());
+        return std::any_of(request_.extensions.begin(), request_.extensions.end(),
+                           [&](const std::string& wanted) { return Lower(wanted) == extension; });
+    }
+
+    /// The folder's folders and wanted files, each group by name; hidden ones stay hidden. A folder that cannot be
+    /// read shows empty, and the user can still go up from it.
+    void Show(fs::path folder)
+    {
+        std::error_code error;
+        folder_ = fs::absolute(folder, error).lexically_normal();
+        std::vector<Entry> folders;
+        std::vector<Entry> files;
+        for (fs::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error)) {
+            const auto name = it->path().filename().string();
+            if (name.starts_with('.'))
+                continue;
+            std::error_code typeError;
+            if (it->is_directory(typeError))
+                folders.push_back({name, true});
+            else if (Wanted(it->path()))
+                files.push_back({name, false});
+        }
+        const auto byName = [](const Entry& a, const Entry& b) { return a.name < b.name; };
+        std::sort(folders.begin(), folders.end(), byName);
+        std::sort(files.begin(), files.end(), byName);
+        entries_.clear();
+        if (folder_.has_relative_path())
+            entries_.push_back({"..", true});
+        entries_.insert(entries_.end(), folders.begin(), folders.end());
+        entries_.insert(entries_.end(), files.begin(), files.end());
+
+        std::vector<std::u16string> rows;
+        for (const auto& entry : entries_) {
+            if (entry.name == "..")
+                rows.push_back(TextOf(u"$$$/Dialog/ParentFolder"));
+            else
+                rows.push_back(Wide(entry.name) + (entry.folder ? u"/" : u""));
+        }
+        list_->SetItems(std::move(rows));
+        list_->SelectRow(std::nullopt);
+        place_->SetText(Wide(folder_));
+    }
+
+    void OnSelect()
+    {
+        const auto row = list_->GetSelectedRow();
+        if (row && !entries_[*row].folder)
+            name_->SetText(Wide(entries_[*row].name));
+    }
+
+    void OnChoose(std::size_t row)
+    {
+        if (!entries_[row].folder) {
+            Confirm();
+            return;
+        }
+        Show(entries_[row].name == ".." ? folder_.parent_path() : folder_ / entries_[row].name);
+    }
+
+    /// The name with the first wanted extension, unless it has one of them already.
+    [[nodiscard]] fs::path WithExtension(fs::path file) const
+    {
+        if (Saving() && !request_.extensions.empty() && !Wanted(file))
+            file += request_.extensions.front();
+        return file;
+    }
+
+    void Confirm()
+    {
+        if (name_->GetText().empty())
+            return;
+        const fs::path typed = folder_ / PathOf(name_->GetText());
+        std::error_code error;
+        if (fs::is_directory(typed, error)) {
+            Show(typed);
+            name_->SetText({});
+            return;
+        }
+        const fs::path file = WithExtension(typed);
+        const bool exists = fs::exists(file, error);
+        if (!Saving() && !exists) {
+            Tell(u"$$$/Dialog/NoSuchFile", file);
+            return;
+        }
+        if (Saving() && exists && !ReplaceAgreed(file))
+            return;
+        chosen_ = file.lexically_normal();
+        dialog_->EndModal(kChosen);
+    }
+
+    void Tell(const char16_t* key, const fs::path& file)
+    {
+        (void)AlertDialog::Run(dialog_->GetWindow(), {.message = Message(key, file)});
+        KeepNameFocused();
+    }
+
+    bool ReplaceAgreed(const fs::path& file)
+    {
+        // Cancel is the default: Enter alone never overwrites a file.
+        const auto answer =
+            AlertDialog::Run(dialog_->GetWindow(),
+                             {.message = Message(u"$$$/Dialog/ReplaceFile", file),
+                              .buttons = {ZqString::Key(u"$$$/Dialog/Replace"), ZqString::Key(u"$$$/Dialog/Cancel")},
+                              .defaultButton = 2,
+                              .cancelButton = 2});
+        if (answer.button == 1)
+            return true;
+        KeepNameFocused();
+        return false;
+    }
+
+    static ZqString Message(const char16_t* key, const fs::path& file)
+    {
+        return StringUtils::WithParameters(ZqString::Key(key), {ZqString::Literal(Wide(file.filename()))});
+    }
+
+    void KeepNameFocused()
+    {
+        root_->SetFocusedNode(name_.get(), ui::FocusReason::kProgram);
+        name_->GetModel().SelectAll();
+        name_->Invalidate();
+    }
+
+    const FileDialog::Request& request_;
+    IntrusivePtr<ui::UI_RootNode> root_ = MakeRef<ui::UI_RootNode>();
+    IntrusivePtr<Column> content_ = MakeRef<Column>();
+    IntrusivePtr<Label> place_ = MakeRef<Label>();
+    IntrusivePtr<ListView> list_ = MakeRef<ListView>();
+    IntrusivePtr<TextField> name_ = MakeRef<TextField>();
+    IntrusivePtr<Button> cancel_;
+    IntrusivePtr<Button> confirm_;
+    ModalDialogWindow* dialog_ = nullptr;
+    fs::path folder_;
+    std::vector<Entry> entries_;
+    std::optional<fs::path> chosen_;
+};
+
+} // namespace
+
+std::optional<fs::path> FileDialog::Run(HWND owner, const Request& request, const ShownListener& onShown)
+{
+    FileBrowser browser(request);
+    return browser.Run(owner, onShown);
+}

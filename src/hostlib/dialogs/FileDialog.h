@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/lumo/ui/UI_Node.h"
+#include "platform/windows/Types.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class ModalDialogWindow;
+
+/// The dialogs that choose a file to open or a name to save under: a list of the folder's folders and of its files of
+/// the wanted types, a name field, and any controls of the caller's below them. Up and Down move in the list, Enter on
+/// a folder goes into it (the first row is the parent folder), and Enter elsewhere confirms; a folder's name typed in
+/// the field goes into it too. Opening a file that is not there says so, and saving over one asks first.
+class FileDialog {
+public:
+    enum class Kind { kOpen, kSave };
+
+    struct Request {
+        Kind kind = Kind::kOpen;
+        std::filesystem::path folder;
+        /// With their dots (".tsy"), compared without regard to case; none shows every file. Save adds the first to a
+        /// name that has none of them.
+        std::vector<std::string> extensions;
+        /// The name a save dialog proposes.
+        std::u16string name;
+        /// Shown between the name and the buttons; the caller reads its values after the run.
+        lumoui::IntrusivePtr<lumoui::ui::UI_Node> extra;
+    };
+
+    using ShownListener = std::function<void(ModalDialogWindow& dialog)>;
+
+    /// The chosen file, or none when the user cancelled.
+    static std::optional<std::filesystem::path> Run(HWND owner, const Request& request,
+                                                    const ShownListener& onShown = {});
+};

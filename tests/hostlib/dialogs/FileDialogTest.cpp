@@ -1,0 +1,169 @@
+#include "hostlib/dialogs/FileDialog.h"
+#include "hostlib/dialogs/ModalDialogWindow.h"
+#include "platform/display/InputInjector.h"
+#include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/controls/CheckBox.h"
+#include "platform/lumo/controls/ListView.h"
+#include "platform/windows/Windows.h"
+#include "tests/support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using display::Key;
+using testing::ElementsAre;
+using namespace lumoui;
+using namespace lumoui::controls;
+
+/// A folder with a document, a text file, a hidden file and a folder with another document in it.
+class FileDialogTest : public testing::Test {
+protected:
+    FileDialogTest()
+    {
+        folder_.Write("cover.tsy", "x");
+        folder_.Write("notes.txt", "x");
+        folder_.Write(".hidden.tsy", "x");
+        folder_.Write("issues/spring.tsy", "x");
+        WNDCLASSW windowClass{.lpfnWndProc = DefWindowProcW, .lpszClassName = kClass};
+        RegisterClassW(&windowClass);
+        owner_ = CreateWindowExW(0, kClass, u"Document", WS_OVERLAPPEDWINDOW, 50, 50, 900, 700, nullptr, nullptr,
+                                 nullptr, nullptr);
+        ShowWindow(owner_, SW_SHOW);
+    }
+    ~FileDialogTest() override
+    {
+        ModalDialogWindow::SetRunListener(nullptr);
+        DestroyWindow(owner_);
+        UnregisterClassW(kClass, nullptr);
+    }
+
+    FileDialog::Request Request(FileDialog::Kind kind)
+    {
+        return {.kind = kind, .folder = folder_.Path(), .extensions = {".tsy"}};
+    }
+
+    /// Runs the dialog with the keys pressed once it is up; alerts over it are answered by `onAlert`.
+    std::optional<std::filesystem::path> Run(const FileDialog::Request& request, const std::function<void()>& input,
+                                             std::function<void(bool running)> onAlert = {})
+    {
+        ModalDialogWindow::SetRunListener([&](ModalDialogWindow& dialog, bool running) {
+            if (&dialog == shown_)
+                return;
+            ++alertRuns_;
+            if (onAlert)
+                onAlert(running);
+            else if (running)
+                hands_.PressChord({Key::Escape});
+        });
+        return FileDialog::Run(owner_, request, [&](ModalDialogWindow& dialog) {
+            shown_ = &dialog;
+            input();
+        });
+    }
+
+    static constexpr char16_t kClass[] = u"FileDialogOwner";
+    TempFolder folder_;
+    display::OffscreenDisplay display_;
+    display::InputInjector hands_{display_};
+    HWND owner_ = nullptr;
+    ModalDialogWindow* shown_ = nullptr;
+    int alertRuns_ = 0;
+};
+
+TEST_F(FileDialogTest, TheListHasTheParentTheFoldersAndTheWantedFiles)
+{
+    std::vector<std::u16string> rows;
+    (void)Run(Request(FileDialog::Kind::kOpen), [&] {
+        rows = dynamic_cast<ListView*>(shown_->GetRoot().FindNode("files"))->GetItems();
+        hands_.PressChord({Key::Escape});
+    });
+    EXPECT_THAT(rows, ElementsAre(u"Parent folder", u"issues/", u"cover.tsy"));
+}
+
+TEST_F(FileDialogTest, TheKeyboardGoesIntoAFolderAndOpensAFileThere)
+{
+    // The list has the focus: the second row is the folder, and its one file is the second row inside.
+    const auto chosen = Run(Request(FileDialog::Kind::kOpen), [&] {
+        hands_.PressChord({Key::Down});
+        hands_.PressChord({Key::Down});
+        hands_.PressChord({Key::Enter});
+        hands_.PressChord({Key::Down});
+        hands_.PressChord({Key::Down});
+        hands_.PressChord({Key::Enter});
+    });
+    EXPECT_EQ(chosen, folder_ / "issues" / "spring.tsy");
+}
+
+TEST_F(FileDialogTest, ANameTypedInTheFieldIsOpened)
+{
+    const auto chosen = Run(Request(FileDialog::Kind::kOpen), [&] {
+        hands_.PressChord({Key::Tab});
+        hands_.Type(u"issues");
+        hands_.PressChord({Key::Enter});
+        hands_.Type(u"spring.tsy");
+        hands_.PressChord({Key::Enter});
+    });
+    EXPECT_EQ(chosen, folder_ / "issues" / "spring.tsy");
+}
+
+TEST_F(FileDialogTest, AFileThatIsNotThereIsNotOpened)
+{
+    // The message is dismissed, and the dialog is then cancelled.
+    const auto chosen = Run(
+        Request(FileDialog::Kind::kOpen),
+        [&] {
+            hands_.PressChord({Key::Tab});
+            hands_.Type(u"missing.tsy");
+            hands_.PressChord({Key::Enter});
+        },
+        [&](bool running) {
+            hands_.PressChord({Key::Escape});
+            (void)running;
+        });
+    EXPECT_EQ(chosen, std::nullopt);
+    EXPECT_EQ(alertRuns_, 2);
+}
+
+TEST_F(FileDialogTest, SavingAddsTheExtensionAndCarriesTheCallersControls)
+{
+    auto request = Request(FileDialog::Kind::kSave);
+    request.name = u"spread";
+    auto embed = MakeRef<CheckBox>(u"Embed fonts");
+    request.extra = embed;
+    // List, name, then the caller's box; Enter there saves.
+    const auto chosen = Run(request, [&] {
+        hands_.PressChord({Key::Tab});
+        hands_.PressChord({Key::Tab});
+        hands_.PressChord({Key::Space});
+        hands_.PressChord({Key::Enter});
+    });
+    EXPECT_EQ(chosen, folder_ / "spread.tsy");
+    EXPECT_TRUE(embed->IsChecked());
+    EXPECT_EQ(alertRuns_, 0);
+}
+
+TEST_F(FileDialogTest, SavingOverAFileAsksAndEnterAloneDoesNotReplaceIt)
+{
+    auto request = Request(FileDialog::Kind::kSave);
+    request.name = u"cover";
+    int asked = 0;
+    const auto chosen = Run(
+        request, [&] { hands_.PressChord({Key::Enter}); },
+        [&](bool running) {
+            if (running) {
+                // First Enter, which keeps the file; then Shift+Tab to Replace and Enter.
+                if (++asked == 2)
+                    hands_.PressChord({Key::Shift, Key::Tab});
+                hands_.PressChord({Key::Enter});
+                return;
+            }
+            if (asked == 1)
+                hands_.PressChord({Key::Enter});
+        });
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(chosen, folder_ / "cover.tsy");
+}
+
+} // namespace
