@@ -1,5 +1,6 @@
 #include "hostlib/dialogs/ControlledDialog.h"
 
+#include "hostlib/base/StringUtils.h"
 #include "hostlib/dialogs/AlertDialog.h"
 #include "hostlib/dialogs/DialogController.h"
 #include "hostlib/dialogs/ModalDialogWindow.h"
@@ -7,6 +8,7 @@
 #include "hostlib/widgets/CAlert.h"
 #include "platform/lumo/controls/Box.h"
 #include "platform/lumo/controls/Button.h"
+#include "platform/lumo/controls/NumberField.h"
 #include "platform/lumo/controls/TextField.h"
 
 using namespace lumoui;
@@ -16,6 +18,8 @@ namespace {
 
 constexpr int32_t kApplied = 1;
 constexpr int32_t kCancelled = 2;
+/// Enough for any range that a field is given, and no trailing zeros.
+constexpr int kShownDecimals = 6;
 
 std::u16string TextOf(const char16_t* key)
 {
@@ -34,6 +38,33 @@ void Refuse(ModalDialogWindow& dialog, const DialogController::Refusal& refusal)
         field->GetModel().SelectAll();
         field->Invalidate();
     }
+}
+
+ZqString NumberText(double value)
+{
+    return ZqString::Literal(NumberField::Format(value, kShownDecimals));
+}
+
+/// A number field refuses a wrong value itself and keeps the focus; the dialog says why, over itself.
+void ExplainRefusals(ui::UI_Node& node, ModalDialogWindow& dialog, bool& explaining)
+{
+    if (auto* field = dynamic_cast<NumberField*>(&node)) {
+        field->SetOnRefuse([&dialog, &explaining, field](NumberField::Refusal) {
+            // The alert takes the window's activation; a field that commits on that must not ask twice.
+            if (explaining)
+                return;
+            explaining = true;
+            const auto message =
+                StringUtils::WithParameters(ZqString::Key(u"$$$/Dialog/NumberRange"),
+                                            {NumberText(field->GetMinimum()), NumberText(field->GetMaximum())});
+            (void)AlertDialog::Run(dialog.GetWindow(), {.message = message});
+            field->GetModel().SelectAll();
+            field->Invalidate();
+            explaining = false;
+        });
+    }
+    for (const auto& child : node.GetChildren())
+        ExplainRefusals(*child, dialog, explaining);
 }
 
 } // namespace
@@ -64,6 +95,8 @@ bool ControlledDialog::Run(HWND owner, const ZqString& title, IntrusivePtr<ui::U
     ModalDialogWindow dialog(owner, title.Translated().GetWideString(), root);
     if (!dialog.GetWindow())
         return false;
+    bool explaining = false;
+    ExplainRefusals(*content, dialog, explaining);
     dialog.SetDefaultButton(ok.get());
     dialog.SetCancelButton(cancel.get());
     ok->SetOnActivate([&] {

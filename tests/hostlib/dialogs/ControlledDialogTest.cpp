@@ -7,6 +7,7 @@
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/controls/Box.h"
 #include "platform/lumo/controls/Label.h"
+#include "platform/lumo/controls/NumberField.h"
 #include "platform/lumo/controls/TextField.h"
 #include "platform/windows/Windows.h"
 #include "tests/support/TempFolder.h"
@@ -164,6 +165,51 @@ TEST_F(ControlledDialogTest, AWrongValueGivesAMessageAndKeepsTheFocusInItsField)
     EXPECT_EQ(alerts, 1);
     EXPECT_EQ(controller.validated, 2);
     EXPECT_EQ(controller.stored, u"Back");
+}
+
+/// A width from 1 to 100, applied as a number.
+class WidthController final : public DialogController {
+public:
+    void InitializeDialog(ui::UI_Node&) override { }
+    void ApplyDialog(ui::UI_Node& content) override
+    {
+        applied = dynamic_cast<NumberField*>(content.FindNode("width"))->GetValue();
+    }
+    double applied = 0;
+};
+
+TEST_F(ControlledDialogTest, ANumberOutOfRangeIsExplainedAndKeepsTheFocus)
+{
+    const TempFolder folder;
+    const auto view =
+        folder.Write("Width.view", "column\n  numberfield id=width min=1 max=100 value=10\n  textfield\n");
+    WidthController width;
+    std::u16string message;
+    int alerts = 0;
+    const auto before = ModalDialogWindow::SetRunListener([&](ModalDialogWindow& dialog, bool running) {
+        if (&dialog == shown)
+            return;
+        if (running) {
+            ++alerts;
+            message = dynamic_cast<Label*>(dialog.GetRoot().FindNode("message"))->GetText();
+            hands_.PressChord({Key::Enter});
+            return;
+        }
+        // Typing replaces the refused text, which is selected in the field that kept the focus.
+        hands_.Type(alerts > 1 ? u"" : u"50");
+        hands_.PressChord({alerts > 1 ? Key::Escape : Key::Enter});
+    });
+    const bool applied = ControlledDialog::RunFromResource(owner_, ZqString::Literal(u"Width"), TyFile(view), width,
+                                                           [&](ModalDialogWindow& dialog) {
+                                                               shown = &dialog;
+                                                               hands_.Type(u"500");
+                                                               hands_.PressChord({Key::Tab});
+                                                           });
+    ModalDialogWindow::SetRunListener(before);
+    EXPECT_TRUE(applied);
+    EXPECT_EQ(alerts, 1);
+    EXPECT_EQ(message, u"Enter a number from 1 to 100.");
+    EXPECT_EQ(width.applied, 50);
 }
 
 TEST_F(ControlledDialogTest, ADialogIsMadeFromItsViewResource)
