@@ -1,6 +1,6 @@
 #include "hostlib/dialogs/AlertDialog.h"
 
-#include "hostlib/dialogs/ModalDialogWindow.h"
+#include "hostlib/dialogs/DialogWindow.h"
 #include "platform/lumo/controls/Box.h"
 #include "platform/lumo/controls/Button.h"
 #include "platform/lumo/controls/CheckBox.h"
@@ -88,7 +88,7 @@ CAlert::Answer AlertDialog::Run(HWND owner, const CAlert::Request& request, cons
     const int32_t cancelButton = Within(request.cancelButton, count, int32_t(count));
     layout.buttons_[std::size_t(defaultButton - 1)]->SetDefault(true);
 
-    ModalDialogWindow dialog(owner, TextOf(ZqString::Key(u"$$$/Dialog/AlertTitle")), layout.root_);
+    DialogWindow dialog(owner, TextOf(ZqString::Key(u"$$$/Dialog/AlertTitle")), layout.root_);
     if (!dialog.GetWindow()) {
         // With no display to show it on, the message still reaches someone, and the safe choice is taken.
         std::cerr << "Alert: " << request.message.Translated().GetUTF8String() << '\n';

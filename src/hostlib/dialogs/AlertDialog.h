@@ -5,14 +5,14 @@
 
 #include <functional>
 
-class ModalDialogWindow;
+class DialogWindow;
 
 /// The dialog that shows a CAlert: its message above, the "Don't show again" box if it is offered, and its buttons in
 /// a row at the end, the default one in the accent colour. It is modal over its owner.
 class AlertDialog {
 public:
     /// Told once the dialog is up and before it runs, as tests that drive it by the keyboard need.
-    using ShownListener = std::function<void(ModalDialogWindow& dialog)>;
+    using ShownListener = std::function<void(DialogWindow& dialog)>;
 
     /// Shows the alert over the owner and waits for the user's answer.
     static CAlert::Answer Run(HWND owner, const CAlert::Request& request, const ShownListener& onShown = {});

@@ -3,7 +3,7 @@
 #include "hostlib/base/StringUtils.h"
 #include "hostlib/dialogs/AlertDialog.h"
 #include "hostlib/dialogs/DialogController.h"
-#include "hostlib/dialogs/ModalDialogWindow.h"
+#include "hostlib/dialogs/DialogWindow.h"
 #include "hostlib/dialogs/ViewResource.h"
 #include "hostlib/widgets/CAlert.h"
 #include "platform/lumo/controls/Box.h"
@@ -28,7 +28,7 @@ std::u16string TextOf(const char16_t* key)
 
 /// Tells the user why the field was refused, over the dialog, and gives the field the focus with its text selected,
 /// so that typing replaces it.
-void Refuse(ModalDialogWindow& dialog, const DialogController::Refusal& refusal)
+void Refuse(DialogWindow& dialog, const DialogController::Refusal& refusal)
 {
     (void)AlertDialog::Run(dialog.GetWindow(), {.message = refusal.message});
     if (!refusal.field)
@@ -46,7 +46,7 @@ ZqString NumberText(double value)
 }
 
 /// A number field refuses a wrong value itself and keeps the focus; the dialog says why, over itself.
-void ExplainRefusals(ui::UI_Node& node, ModalDialogWindow& dialog, bool& explaining)
+void ExplainRefusals(ui::UI_Node& node, DialogWindow& dialog, bool& explaining)
 {
     if (auto* field = dynamic_cast<NumberField*>(&node)) {
         field->SetOnRefuse([&dialog, &explaining, field](NumberField::Refusal) {
@@ -92,7 +92,7 @@ bool ControlledDialog::Run(HWND owner, const ZqString& title, IntrusivePtr<ui::U
     root->AddChild(column);
 
     controller.InitializeDialog(*content);
-    ModalDialogWindow dialog(owner, title.Translated().GetWideString(), root);
+    DialogWindow dialog(owner, title.Translated().GetWideString(), root);
     if (!dialog.GetWindow())
         return false;
     bool explaining = false;

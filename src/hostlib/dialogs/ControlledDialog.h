@@ -8,14 +8,14 @@
 #include <functional>
 
 class DialogController;
-class ModalDialogWindow;
+class DialogWindow;
 
 /// A modal dialog of the caller's content above a row of Cancel and OK buttons, run by a controller: OK applies the
 /// fields once they are valid, and a field that is not gets a message and the focus back; Cancel, Escape and the close
 /// box drop them.
 class ControlledDialog {
 public:
-    using ShownListener = std::function<void(ModalDialogWindow& dialog)>;
+    using ShownListener = std::function<void(DialogWindow& dialog)>;
 
     /// Answers whether the dialog was applied.
     static bool Run(HWND owner, const ZqString& title, lumoui::IntrusivePtr<lumoui::ui::UI_Node> content,

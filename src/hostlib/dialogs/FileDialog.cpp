@@ -3,7 +3,7 @@
 #include "hostlib/base/StringUtils.h"
 #include "hostlib/base/ZqString.h"
 #include "hostlib/dialogs/AlertDialog.h"
-#include "hostlib/dialogs/ModalDialogWindow.h"
+#include "hostlib/dialogs/DialogWindow.h"
 #include "platform/lumo/controls/Box.h"
 #include "platform/lumo/controls/Button.h"
 #include "platform/lumo/controls/Label.h"
@@ -81,7 +81,7 @@ public:
 
     std::optional<fs::path> Run(HWND owner, const FileDialog::ShownListener& onShown)
     {
-        ModalDialogWindow dialog(owner, Title(), root_);
+        DialogWindow dialog(owner, Title(), root_);
         if (!dialog.GetWindow())
             return std::nullopt;
         dialog_ = &dialog;
@@ -253,7 +253,7 @@ private:
     IntrusivePtr<TextField> name_ = MakeRef<TextField>();
     IntrusivePtr<Button> cancel_;
     IntrusivePtr<Button> confirm_;
-    ModalDialogWindow* dialog_ = nullptr;
+    DialogWindow* dialog_ = nullptr;
     fs::path folder_;
     std::vector<Entry> entries_;
     std::optional<fs::path> chosen_;

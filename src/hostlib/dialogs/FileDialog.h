@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-class ModalDialogWindow;
+class DialogWindow;
 
 /// The dialogs that choose a file to open or a name to save under: a list of the folder's folders and of its files of
 /// the wanted types, a name field, and any controls of the caller's below them. Up and Down move in the list, Enter on
@@ -31,7 +31,7 @@ public:
         lumoui::IntrusivePtr<lumoui::ui::UI_Node> extra;
     };
 
-    using ShownListener = std::function<void(ModalDialogWindow& dialog)>;
+    using ShownListener = std::function<void(DialogWindow& dialog)>;
 
     /// The chosen file, or none when the user cancelled.
     static std::optional<std::filesystem::path> Run(HWND owner, const Request& request,

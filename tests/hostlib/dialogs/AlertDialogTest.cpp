@@ -1,5 +1,5 @@
 #include "hostlib/dialogs/AlertDialog.h"
-#include "hostlib/dialogs/ModalDialogWindow.h"
+#include "hostlib/dialogs/DialogWindow.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/controls/Button.h"
@@ -45,7 +45,7 @@ protected:
     /// Runs the alert, with the keys pressed once it is up.
     CAlert::Answer RunWithKeys(const CAlert::Request& request, std::vector<display::KeyChord> chords)
     {
-        return AlertDialog::Run(owner_, request, [&](ModalDialogWindow& dialog) {
+        return AlertDialog::Run(owner_, request, [&](DialogWindow& dialog) {
             shown_ = &dialog;
             for (const auto& chord : chords)
                 hands_.PressChord(chord);
@@ -65,7 +65,7 @@ protected:
     display::OffscreenDisplay display_;
     display::InputInjector hands_{display_};
     HWND owner_ = nullptr;
-    ModalDialogWindow* shown_ = nullptr;
+    DialogWindow* shown_ = nullptr;
 };
 
 TEST_F(AlertDialogTest, EnterPressesTheDefaultButtonAndEscapeTheCancelButton)
@@ -98,7 +98,7 @@ TEST_F(AlertDialogTest, TheTickedBoxComesBackWithTheAnswer)
 TEST_F(AlertDialogTest, TheOwnerTakesNoInputWhileTheAlertIsUp)
 {
     bool ownerWasEnabled = true;
-    const auto answer = AlertDialog::Run(owner_, ThreeButtons(), [&](ModalDialogWindow&) {
+    const auto answer = AlertDialog::Run(owner_, ThreeButtons(), [&](DialogWindow&) {
         ownerWasEnabled = IsWindowEnabled(owner_);
         hands_.Click({60, 300});
         hands_.PressChord({Key::Escape});
@@ -112,22 +112,21 @@ TEST_F(AlertDialogTest, TheOwnerTakesNoInputWhileTheAlertIsUp)
 TEST_F(AlertDialogTest, ClosingTheWindowCancels)
 {
     const auto answer = AlertDialog::Run(
-        owner_, ThreeButtons(), [&](ModalDialogWindow& dialog) { PostMessageW(dialog.GetWindow(), WM_CLOSE, 0, 0); });
+        owner_, ThreeButtons(), [&](DialogWindow& dialog) { PostMessageW(dialog.GetWindow(), WM_CLOSE, 0, 0); });
     EXPECT_EQ(answer.button, 2);
 }
 
 TEST_F(AlertDialogTest, AWarningHasOneTranslatedOKButton)
 {
     std::u16string title;
-    AlertDialog::Run(owner_, {.message = ZqString::Literal(u"The presets were not saved.")},
-                     [&](ModalDialogWindow& dialog) {
-                         auto* ok = dynamic_cast<lumoui::controls::Button*>(dialog.GetRoot().FindNode("button-1"));
-                         ASSERT_NE(ok, nullptr);
-                         title = ok->GetTitle();
-                         EXPECT_EQ(dialog.GetRoot().FindNode("button-2"), nullptr);
-                         EXPECT_EQ(dialog.GetRoot().FindNode("dont-show-again"), nullptr);
-                         hands_.PressChord({Key::Enter});
-                     });
+    AlertDialog::Run(owner_, {.message = ZqString::Literal(u"The presets were not saved.")}, [&](DialogWindow& dialog) {
+        auto* ok = dynamic_cast<lumoui::controls::Button*>(dialog.GetRoot().FindNode("button-1"));
+        ASSERT_NE(ok, nullptr);
+        title = ok->GetTitle();
+        EXPECT_EQ(dialog.GetRoot().FindNode("button-2"), nullptr);
+        EXPECT_EQ(dialog.GetRoot().FindNode("dont-show-again"), nullptr);
+        hands_.PressChord({Key::Enter});
+    });
     EXPECT_EQ(title, u"OK");
 }
 

@@ -1,6 +1,6 @@
 #include "hostlib/dialogs/ControlledDialog.h"
 #include "hostlib/dialogs/DialogController.h"
-#include "hostlib/dialogs/ModalDialogWindow.h"
+#include "hostlib/dialogs/DialogWindow.h"
 #include "hostlib/widgets/CAlert.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/Keys.h"
@@ -83,7 +83,7 @@ protected:
     bool Run(const std::function<void()>& input)
     {
         return ControlledDialog::Run(owner_, ZqString::Literal(u"Rename"), Content(), controller,
-                                     [&](ModalDialogWindow& dialog) {
+                                     [&](DialogWindow& dialog) {
                                          shown = &dialog;
                                          input();
                                      });
@@ -100,7 +100,7 @@ protected:
     display::InputInjector hands_{display_};
     HWND owner_ = nullptr;
     NameController controller;
-    ModalDialogWindow* shown = nullptr;
+    DialogWindow* shown = nullptr;
 };
 
 TEST_F(ControlledDialogTest, EnterAppliesTheFieldsAndEscapeDropsThem)
@@ -138,7 +138,7 @@ TEST_F(ControlledDialogTest, AWrongValueGivesAMessageAndKeepsTheFocusInItsField)
 {
     // Keys go to the window that is active when the program reads them, so each step waits for its window.
     int alerts = 0;
-    const auto before = ModalDialogWindow::SetRunListener([&](ModalDialogWindow& dialog, bool running) {
+    const auto before = DialogWindow::SetRunListener([&](DialogWindow& dialog, bool running) {
         if (&dialog == shown)
             return;
         if (running) {
@@ -161,7 +161,7 @@ TEST_F(ControlledDialogTest, AWrongValueGivesAMessageAndKeepsTheFocusInItsField)
         hands_.PressChord({Key::Tab});
         hands_.PressChord({Key::Enter});
     }));
-    ModalDialogWindow::SetRunListener(before);
+    DialogWindow::SetRunListener(before);
     EXPECT_EQ(alerts, 1);
     EXPECT_EQ(controller.validated, 2);
     EXPECT_EQ(controller.stored, u"Back");
@@ -186,7 +186,7 @@ TEST_F(ControlledDialogTest, ANumberOutOfRangeIsExplainedAndKeepsTheFocus)
     WidthController width;
     std::u16string message;
     int alerts = 0;
-    const auto before = ModalDialogWindow::SetRunListener([&](ModalDialogWindow& dialog, bool running) {
+    const auto before = DialogWindow::SetRunListener([&](DialogWindow& dialog, bool running) {
         if (&dialog == shown)
             return;
         if (running) {
@@ -200,12 +200,12 @@ TEST_F(ControlledDialogTest, ANumberOutOfRangeIsExplainedAndKeepsTheFocus)
         hands_.PressChord({alerts > 1 ? Key::Escape : Key::Enter});
     });
     const bool applied = ControlledDialog::RunFromResource(owner_, ZqString::Literal(u"Width"), TyFile(view), width,
-                                                           [&](ModalDialogWindow& dialog) {
+                                                           [&](DialogWindow& dialog) {
                                                                shown = &dialog;
                                                                hands_.Type(u"500");
                                                                hands_.PressChord({Key::Tab});
                                                            });
-    ModalDialogWindow::SetRunListener(before);
+    DialogWindow::SetRunListener(before);
     EXPECT_TRUE(applied);
     EXPECT_EQ(alerts, 1);
     EXPECT_EQ(message, u"Enter a number from 1 to 100.");
@@ -217,7 +217,7 @@ TEST_F(ControlledDialogTest, ADialogIsMadeFromItsViewResource)
     const TempFolder folder;
     const auto view = folder.Write("Rename.view", "column\n  label text=\"$$$/Dialog/Cancel\"\n  textfield id=name\n");
     EXPECT_TRUE(ControlledDialog::RunFromResource(owner_, ZqString::Literal(u"Rename"), TyFile(view), controller,
-                                                  [&](ModalDialogWindow& dialog) {
+                                                  [&](DialogWindow& dialog) {
                                                       EXPECT_NE(dialog.GetRoot().FindNode("name"), nullptr);
                                                       hands_.Type(u"s");
                                                       hands_.PressChord({Key::Enter});

@@ -1,5 +1,5 @@
 #include "hostlib/dialogs/FileDialog.h"
-#include "hostlib/dialogs/ModalDialogWindow.h"
+#include "hostlib/dialogs/DialogWindow.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/controls/CheckBox.h"
@@ -34,7 +34,7 @@ protected:
     }
     ~FileDialogTest() override
     {
-        ModalDialogWindow::SetRunListener(nullptr);
+        DialogWindow::SetRunListener(nullptr);
         DestroyWindow(owner_);
         UnregisterClassW(kClass, nullptr);
     }
@@ -48,7 +48,7 @@ protected:
     std::optional<std::filesystem::path> Run(const FileDialog::Request& request, const std::function<void()>& input,
                                              std::function<void(bool running)> onAlert = {})
     {
-        ModalDialogWindow::SetRunListener([&](ModalDialogWindow& dialog, bool running) {
+        DialogWindow::SetRunListener([&](DialogWindow& dialog, bool running) {
             if (&dialog == shown_)
                 return;
             ++alertRuns_;
@@ -57,7 +57,7 @@ protected:
             else if (running)
                 hands_.PressChord({Key::Escape});
         });
-        return FileDialog::Run(owner_, request, [&](ModalDialogWindow& dialog) {
+        return FileDialog::Run(owner_, request, [&](DialogWindow& dialog) {
             shown_ = &dialog;
             input();
         });
@@ -68,7 +68,7 @@ protected:
     display::OffscreenDisplay display_;
     display::InputInjector hands_{display_};
     HWND owner_ = nullptr;
-    ModalDialogWindow* shown_ = nullptr;
+    DialogWindow* shown_ = nullptr;
     int alertRuns_ = 0;
 };
 

@@ -14,20 +14,24 @@ namespace lumoui::ui {
 class UI_WindowHost;
 }
 
-/// A window that shows a tree of controls as a dialog and runs it modally: its owner is disabled, so that it takes no
-/// input, until the dialog ends. Tab and Shift+Tab move through the controls. Enter presses the default button unless
-/// a push button has the focus or a field refuses its text; Escape or the close box presses the cancel button.
-class ModalDialogWindow {
+/// A window that shows a tree of controls as a dialog. A modal one disables its owner, so that it takes no input, until
+/// the dialog ends; a modeless one leaves the owner alone and tells a listener when it ends. Tab and Shift+Tab move
+/// through the controls. Enter presses the default button unless a push button has the focus or a field refuses its
+/// text; Escape or the close box presses the cancel button.
+class DialogWindow {
 public:
-    ModalDialogWindow(HWND owner, std::u16string title, lumoui::IntrusivePtr<lumoui::ui::UI_RootNode> root);
-    ~ModalDialogWindow();
+    enum class Mode { kModal, kModeless };
 
-    ModalDialogWindow(const ModalDialogWindow&) = delete;
-    ModalDialogWindow& operator=(const ModalDialogWindow&) = delete;
+    DialogWindow(HWND owner, std::u16string title, lumoui::IntrusivePtr<lumoui::ui::UI_RootNode> root,
+                 Mode mode = Mode::kModal);
+    ~DialogWindow();
+
+    DialogWindow(const DialogWindow&) = delete;
+    DialogWindow& operator=(const DialogWindow&) = delete;
 
     /// Told as each modal run starts and as it ends, before the window goes: a script or a test that drives the
     /// dialogs by the keyboard waits for them so.
-    using RunListener = std::function<void(ModalDialogWindow& dialog, bool running)>;
+    using RunListener = std::function<void(DialogWindow& dialog, bool running)>;
     /// Answers the one before.
     static RunListener SetRunListener(RunListener listener);
 
@@ -38,6 +42,8 @@ public:
     int32_t RunModal();
     /// Ends the run with this result; the window goes when the dialog is destroyed.
     void EndModal(int32_t result);
+    /// A modeless dialog's end, with its result; the listener may destroy the dialog.
+    void SetOnEnd(std::function<void(int32_t result)> onEnd) { onEnd_ = std::move(onEnd); }
     [[nodiscard]] bool IsRunning() const { return running_; }
 
     [[nodiscard]] HWND GetWindow() const { return window_; }
@@ -45,7 +51,7 @@ public:
 
 private:
     static void RegisterDialogClass();
-    [[nodiscard]] static ModalDialogWindow* Of(HWND window);
+    [[nodiscard]] static DialogWindow* Of(HWND window);
     /// The class's procedure: what the tree leaves of the keys, and the close box.
     static LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     /// Before the tree.
@@ -63,6 +69,8 @@ private:
     WNDPROC hostProcedure_ = nullptr;
     lumoui::controls::Button* defaultButton_ = nullptr;
     lumoui::controls::Button* cancelButton_ = nullptr;
+    std::function<void(int32_t)> onEnd_;
+    Mode mode_;
     bool running_ = false;
     int32_t result_ = 0;
 };

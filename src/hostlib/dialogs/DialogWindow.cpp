@@ -1,4 +1,4 @@
-#include "hostlib/dialogs/ModalDialogWindow.h"
+#include "hostlib/dialogs/DialogWindow.h"
 
 #include "platform/lumo/controls/Box.h"
 #include "platform/lumo/controls/Button.h"
@@ -16,17 +16,17 @@ using namespace lumoui;
 
 namespace {
 
-constexpr char16_t kClass[] = u"FrontisModalDialog";
+constexpr char16_t kClass[] = u"FrontisDialog";
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 /// In layout units.
 constexpr float kMinimumWidth = 320;
 
 } // namespace
 
-void ModalDialogWindow::RegisterDialogClass()
+void DialogWindow::RegisterDialogClass()
 {
     static const bool registered = [] {
-        WNDCLASSW windowClass{.lpfnWndProc = &ModalDialogWindow::Procedure, .lpszClassName = kClass};
+        WNDCLASSW windowClass{.lpfnWndProc = &DialogWindow::Procedure, .lpszClassName = kClass};
         return RegisterClassW(&windowClass) != 0;
     }();
     (void)registered;
@@ -49,13 +49,13 @@ RECT PlaceOver(HWND owner, int width, int height)
     return {x, y, x + outerWidth, y + outerHeight};
 }
 
-ModalDialogWindow::RunListener& CurrentRunListener()
+DialogWindow::RunListener& CurrentRunListener()
 {
-    static ModalDialogWindow::RunListener listener;
+    static DialogWindow::RunListener listener;
     return listener;
 }
 
-void TellRunListener(ModalDialogWindow& dialog, bool running)
+void TellRunListener(DialogWindow& dialog, bool running)
 {
     // A copy, so that the listener may put another in its place.
     if (auto listener = CurrentRunListener())
@@ -64,9 +64,10 @@ void TellRunListener(ModalDialogWindow& dialog, bool running)
 
 } // namespace
 
-ModalDialogWindow::ModalDialogWindow(HWND owner, std::u16string title, IntrusivePtr<ui::UI_RootNode> root)
+DialogWindow::DialogWindow(HWND owner, std::u16string title, IntrusivePtr<ui::UI_RootNode> root, Mode mode)
     : owner_(owner)
     , root_(std::move(root))
+    , mode_(mode)
 {
     RegisterDialogClass();
     window_ = CreateWindowExW(0, kClass, title.c_str(), kStyle, 0, 0, 100, 100, owner_, nullptr, nullptr, nullptr);
@@ -77,19 +78,19 @@ ModalDialogWindow::ModalDialogWindow(HWND owner, std::u16string title, Intrusive
     host_ = std::make_unique<ui::UI_WindowHost>(window_, root_);
     // Only Enter on a check box or a radio button is taken before the tree, where it would change the mark.
     hostProcedure_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ModalDialogWindow::MarkProcedure)));
+        SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DialogWindow::MarkProcedure)));
     SizeToContent();
-    if (owner_)
+    if (owner_ && mode_ == Mode::kModal)
         EnableWindow(owner_, FALSE);
     ShowWindow(window_, SW_SHOW);
     SetActiveWindow(window_);
     root_->MoveFocus(true);
 }
 
-ModalDialogWindow::~ModalDialogWindow()
+DialogWindow::~DialogWindow()
 {
     // The owner comes back before the dialog goes, so that it, and not some other window, becomes active.
-    if (owner_)
+    if (owner_ && mode_ == Mode::kModal)
         EnableWindow(owner_, TRUE);
     if (!window_)
         return;
@@ -100,7 +101,7 @@ ModalDialogWindow::~ModalDialogWindow()
         SetActiveWindow(owner_);
 }
 
-void ModalDialogWindow::SizeToContent()
+void DialogWindow::SizeToContent()
 {
     if (root_->GetChildren().empty())
         return;
@@ -114,9 +115,9 @@ void ModalDialogWindow::SizeToContent()
     content.SetBounds(root_->GetLocalBounds());
 }
 
-int32_t ModalDialogWindow::RunModal()
+int32_t DialogWindow::RunModal()
 {
-    if (!window_)
+    if (!window_ || mode_ != Mode::kModal)
         return 0;
     running_ = true;
     TellRunListener(*this, true);
@@ -138,30 +139,33 @@ int32_t ModalDialogWindow::RunModal()
     return result_;
 }
 
-ModalDialogWindow::RunListener ModalDialogWindow::SetRunListener(RunListener listener)
+DialogWindow::RunListener DialogWindow::SetRunListener(RunListener listener)
 {
     return std::exchange(CurrentRunListener(), std::move(listener));
 }
 
-void ModalDialogWindow::EndModal(int32_t result)
+void DialogWindow::EndModal(int32_t result)
 {
     result_ = result;
     running_ = false;
+    // Last, as the listener may destroy the dialog.
+    if (mode_ == Mode::kModeless && onEnd_)
+        onEnd_(result);
 }
 
-void ModalDialogWindow::PressDefault()
+void DialogWindow::PressDefault()
 {
     if (defaultButton_ && defaultButton_->IsEnabledInTree())
         defaultButton_->Activate();
 }
 
-void ModalDialogWindow::PressCancel()
+void DialogWindow::PressCancel()
 {
     if (cancelButton_ && cancelButton_->IsEnabledInTree())
         cancelButton_->Activate();
 }
 
-bool ModalDialogWindow::OnKeyDown(WPARAM key)
+bool DialogWindow::OnKeyDown(WPARAM key)
 {
     if (key == WPARAM(ui::keys::kEscape)) {
         PressCancel();
@@ -174,18 +178,18 @@ bool ModalDialogWindow::OnKeyDown(WPARAM key)
     return false;
 }
 
-bool ModalDialogWindow::FocusIsOnAMark() const
+bool DialogWindow::FocusIsOnAMark() const
 {
     const auto* focused = root_->GetFocusedNode();
     return dynamic_cast<const controls::ButtonBase*>(focused) && !dynamic_cast<const controls::Button*>(focused);
 }
 
-ModalDialogWindow* ModalDialogWindow::Of(HWND window)
+DialogWindow* DialogWindow::Of(HWND window)
 {
-    return reinterpret_cast<ModalDialogWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return reinterpret_cast<DialogWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-LRESULT ModalDialogWindow::MarkProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT DialogWindow::MarkProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto* dialog = Of(window);
     if (!dialog)
@@ -197,7 +201,7 @@ LRESULT ModalDialogWindow::MarkProcedure(HWND window, UINT message, WPARAM wPara
     return CallWindowProcW(dialog->hostProcedure_, window, message, wParam, lParam);
 }
 
-LRESULT ModalDialogWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT DialogWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto* dialog = Of(window);
     if (!dialog)
