@@ -85,6 +85,12 @@ bool ControlledDialog::Run(HWND owner, const ZqString& title, IntrusivePtr<ui::U
     auto ok = MakeRef<Button>(TextOf(u"$$$/Dialog/OK"));
     ok->SetNodeId("ok");
     ok->SetDefault(true);
+    IntrusivePtr<Button> reset;
+    if (controller.OffersReset()) {
+        reset = MakeRef<Button>(TextOf(u"$$$/Dialog/Reset"));
+        reset->SetNodeId("reset");
+        buttons->AddChild(reset);
+    }
     buttons->AddChild(cancel);
     buttons->AddChild(ok);
     column->AddChild(buttons);
@@ -107,6 +113,8 @@ bool ControlledDialog::Run(HWND owner, const ZqString& title, IntrusivePtr<ui::U
         controller.ApplyDialog(*content);
         dialog.EndModal(kApplied);
     });
+    if (reset)
+        reset->SetOnActivate([&] { controller.ResetDialog(*content); });
     cancel->SetOnActivate([&] {
         controller.CancelDialog(*content);
         dialog.EndModal(kCancelled);

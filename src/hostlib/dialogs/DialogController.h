@@ -31,4 +31,6 @@ public:
     virtual void CancelDialog(lumoui::ui::UI_Node& content) { (void)content; }
     /// The values the dialog opened with come back.
     virtual void ResetDialog(lumoui::ui::UI_Node& content) { InitializeDialog(content); }
+    /// Whether the dialog has a Reset button, which calls ResetDialog.
+    [[nodiscard]] virtual bool OffersReset() const { return false; }
 };

@@ -38,6 +38,7 @@ public:
     }
     void ApplyDialog(ui::UI_Node& content) override { stored = Field(content, "name").GetText(); }
     void CancelDialog(ui::UI_Node&) override { ++cancelled; }
+    bool OffersReset() const override { return offersReset; }
 
     static TextField& Field(ui::UI_Node& content, std::string_view id)
     {
@@ -48,6 +49,7 @@ public:
     int initialized = 0;
     int validated = 0;
     int cancelled = 0;
+    bool offersReset = false;
 };
 
 class ControlledDialogTest : public testing::Test {
@@ -131,6 +133,23 @@ TEST_F(ControlledDialogTest, TabGoesOnToTheNextFieldAndTheButtons)
         hands_.PressChord({Key::Tab});
         hands_.PressChord({Key::Space});
     }));
+    EXPECT_EQ(controller.stored, u"Letter");
+}
+
+TEST_F(ControlledDialogTest, ResetBringsBackTheOpeningValues)
+{
+    controller.offersReset = true;
+    EXPECT_TRUE(Run([&] {
+        hands_.Type(u"Poster");
+        // Name, note, Reset: Space resets, and Enter there would press Reset again, so Shift+Tab back to the name.
+        hands_.PressChord({Key::Tab});
+        hands_.PressChord({Key::Tab});
+        hands_.PressChord({Key::Space});
+        hands_.PressChord({Key::Shift, Key::Tab});
+        hands_.PressChord({Key::Shift, Key::Tab});
+        hands_.PressChord({Key::Enter});
+    }));
+    EXPECT_EQ(controller.initialized, 2);
     EXPECT_EQ(controller.stored, u"Letter");
 }
 
