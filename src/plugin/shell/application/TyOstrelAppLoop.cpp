@@ -56,13 +56,14 @@ bool HasActiveStoryEditor()
     return storyEditor && storyEditor->HasActiveStoryEditor();
 }
 
-/// While a story editor is active, only paint messages and its own windows' messages go through.
+/// While a story editor is active, only paint messages and the messages of windows inside it or around it go through;
+/// the editor's own window is neither, so its messages wait too.
 bool IsHeldBackByStoryEditor(const MSG& message)
 {
     const HWND editor = ActiveStoryEditor();
     if (!editor || message.message == WM_PAINT || !message.hwnd)
         return false;
-    return message.hwnd != editor && !IsChild(editor, message.hwnd) && !IsChild(message.hwnd, editor);
+    return !IsChild(editor, message.hwnd) && !IsChild(message.hwnd, editor);
 }
 
 /// Reports the usage events "IdleState" after five inactive minutes, and "ActiveState" at the first pass after them

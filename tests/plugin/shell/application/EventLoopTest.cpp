@@ -129,24 +129,29 @@ TEST_F(EventLoopTest, AnActiveStoryEditorHoldsBackOtherWindowsMessagesAndTheQuit
     };
     windowClass.lpszClassName = u"EventLoopTestWindow";
     RegisterClassW(&windowClass);
-    const auto make = [] {
-        return CreateWindowExW(0, u"EventLoopTestWindow", u"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    const auto make = [](HWND parent, DWORD style) {
+        return CreateWindowExW(0, u"EventLoopTestWindow", u"", style, 0, 0, 0, 0, parent, nullptr, nullptr, nullptr);
     };
-    const HWND editor = make();
-    const HWND other = make();
+    const HWND around = make(HWND_MESSAGE, 0);
+    const HWND editor = make(around, WS_CHILD);
+    const HWND inside = make(editor, WS_CHILD);
+    const HWND other = make(HWND_MESSAGE, 0);
 
     SettableStoryEditor::active = {PaletteRefType::kTabGroup, editor};
     EXPECT_FALSE(app_.DoQuitRequest());
-    for (const HWND window : {other, editor}) {
+    // The editor's own window is neither inside nor around itself: its messages wait with the others'.
+    for (const HWND window : {other, editor, inside, around}) {
         const MSG message{window, WM_USER, 0, 0};
         EXPECT_TRUE(app_.ProcessMessage(message));
     }
     SettableStoryEditor::active = {};
     EXPECT_TRUE(app_.ProcessMessage(MSG{other, WM_USER, 0, 0}));
     EXPECT_TRUE(app_.DoQuitRequest());
-    EXPECT_THAT(reached, ElementsAre(editor, other));
+    EXPECT_THAT(reached, ElementsAre(inside, around, other));
 
+    DestroyWindow(inside);
     DestroyWindow(editor);
+    DestroyWindow(around);
     DestroyWindow(other);
     UnregisterClassW(u"EventLoopTestWindow", nullptr);
 }
