@@ -63,6 +63,7 @@ TEST(DriverScriptTest, NamesTheFileAndLineOfABadStepBeforeAnythingRuns)
         {"action undo", "'undo' is not a whole number"},
         {"wait -5", "'-5' is not a whole number"},
         {"wait", "it needs something after it"},
+        {"error file", "'file' is not a whole number"},
         {"quit now", "it takes nothing after it"},
         {"click 10", "'10' is not a target"},
         {"click 10,y", "'10,y' is not a target"},

@@ -3,6 +3,7 @@
 #include "host/app/FrameMenuBar.h"
 #include "host/app/MainLoop.h"
 #include "host/app/ScreenTargets.h"
+#include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/idle/IIdleTaskManager.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/menus/MenuBarNode.h"
@@ -86,6 +87,14 @@ void Driver::SetModal(bool up)
     idle->SetFlag(IIdleTaskManager::kModalDialogUp, up);
 }
 
+void Driver::LeaveError(ErrorCode code)
+{
+    // As a command that failed while handling a message leaves it: the loop looks at the error once that message is
+    // done, so one is sent to wake it.
+    ErrorUtils::ZqSetGlobalErrorCode(code);
+    PostMessageW(mainWindow_, WM_NULL, 0, 0);
+}
+
 void Driver::ReportBeeps()
 {
     for (; beeps_ < display_.BeepCount(); ++beeps_)
@@ -136,6 +145,8 @@ void Driver::Perform(const DriverStep& step)
         return;
     case Verb::Modal:
         return SetModal(step.text == "on");
+    case Verb::Error:
+        return LeaveError(ErrorCode(step.number));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "host/app/DriverScript.h"
 #include "host/app/HostState.h"
+#include "hostlib/object_model/ErrorCode.h"
 #include "hostlib/object_model/Ids.h"
 #include "platform/display/InputInjector.h"
 #include "platform/windows/IdleHook.h"
@@ -25,6 +26,7 @@ private:
     void Perform(const DriverStep& step);
     void Quit();
     void SetModal(bool up);
+    void LeaveError(ErrorCode code);
     /// Offscreen nobody hears a beep: it is said on standard error.
     void ReportBeeps();
     void ChooseMenuItem(const std::string& titles);

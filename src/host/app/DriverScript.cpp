@@ -15,10 +15,10 @@ namespace {
 using Verb = DriverStep::Verb;
 
 const std::map<std::string, Verb, std::less<>> kVerbs{
-    {"menu", Verb::Menu},   {"action", Verb::Action}, {"key", Verb::Key},   {"type", Verb::Type},
-    {"click", Verb::Click}, {"move", Verb::Move},     {"drag", Verb::Drag}, {"wait", Verb::Wait},
-    {"dump", Verb::Dump},   {"expect", Verb::Expect}, {"shot", Verb::Shot}, {"quit", Verb::Quit},
-    {"hold", Verb::Hold},   {"modal", Verb::Modal},
+    {"menu", Verb::Menu},   {"action", Verb::Action}, {"key", Verb::Key},     {"type", Verb::Type},
+    {"click", Verb::Click}, {"move", Verb::Move},     {"drag", Verb::Drag},   {"wait", Verb::Wait},
+    {"dump", Verb::Dump},   {"expect", Verb::Expect}, {"shot", Verb::Shot},   {"quit", Verb::Quit},
+    {"hold", Verb::Hold},   {"modal", Verb::Modal},   {"error", Verb::Error},
 };
 
 /// Thrown by the readers of one line; the script adds where.
@@ -115,6 +115,7 @@ void ReadArgument(DriverStep& step, std::string_view argument)
     switch (step.verb) {
     case Verb::Action:
     case Verb::Wait:
+    case Verb::Error:
         if (const auto number = NumberFrom(argument))
             step.number = *number;
         else

@@ -20,13 +20,13 @@ struct DriverTarget {
 
 /// One line of a script. Which fields are filled depends on the verb.
 struct DriverStep {
-    enum class Verb { Menu, Action, Key, Type, Click, Move, Drag, Wait, Dump, Expect, Shot, Quit, Hold, Modal };
+    enum class Verb { Menu, Action, Key, Type, Click, Move, Drag, Wait, Dump, Expect, Shot, Quit, Hold, Modal, Error };
 
     int line = 0;
     Verb verb = Verb::Quit;
     std::string text;         ///< The menu path, chord, text, JSON pointer or file.
     std::string value;        ///< What `expect` compares with, as JSON.
-    std::uint32_t number = 0; ///< The action, or the milliseconds to wait.
+    std::uint32_t number = 0; ///< The action, the milliseconds to wait or the error code.
     std::vector<DriverTarget> targets;
 };
 

@@ -2,6 +2,7 @@
 
 #include "host/app/CommandLine.h"
 #include "host/app/Driver.h"
+#include "host/app/FrameAlerts.h"
 #include "host/app/FrameMenuBar.h"
 #include "host/app/HostEnvironment.h"
 #include "host/app/HostMenus.h"
@@ -79,6 +80,9 @@ RunResult RunDelegate(IApplicationDelegate& delegate, HostSession& session, disp
             result.exitCode = 1;
             return;
         }
+        std::optional<FrameAlerts> alerts;
+        if (OpenedFrame())
+            alerts.emplace();
         delegate.StartupUserInterface();
         session.StartServices(kLazyStartupShutdownService);
         delegate.BringApplicationToFront();
@@ -95,6 +99,7 @@ RunResult RunDelegate(IApplicationDelegate& delegate, HostSession& session, disp
         result.driverFailed = driver && driver->Failed();
         driver.reset();
         menuBar.reset();
+        alerts.reset();
 
         delegate.ShutdownUserInterface();
         delegate.TerminateFramework();

@@ -1,15 +1,16 @@
 #include "plugin/shell/application/GlobalErrorReport.h"
 
 #include "hostlib/commands/ErrorUtils.h"
+#include "hostlib/widgets/CAlert.h"
 
-#include <iostream>
+#include <string>
 
 WarningAlert ProgramWarningAlert()
 {
-    // Until the application has its alert dialogs, the warning goes where the user of the program sees it.
+    // An alert dialog where the program has one in place, else the error output.
     return [](const ZqString& text, ErrorCode code) {
-        std::cerr << "tessary: " << text.GetUTF8String() << " (error " << static_cast<std::int32_t>(code) << ")"
-                  << std::endl;
+        CAlert::WarningAlert(ZqString::Literal(text.GetUTF8String() + " (error "
+                                               + std::to_string(static_cast<std::int32_t>(code)) + ")"));
     };
 }
 
