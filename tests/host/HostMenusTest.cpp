@@ -1,4 +1,5 @@
 #include "host/app/HostMenus.h"
+#include "host/app/Version.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/Command.h"
 #include "hostlib/commands/DataInterfaces.h"
@@ -6,6 +7,7 @@
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/widgets/CAlert.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/Windows.h"
@@ -90,10 +92,23 @@ TEST_F(HostMenusTest, QuitClosesTheFrameAsTheUserWould)
     DestroyWindow(frame_);
 }
 
+TEST_F(HostMenusTest, AboutTessaryShowsTheNameAndVersionAsVersionPrintsThem)
+{
+    std::vector<std::string> shown;
+    const auto earlier = CAlert::SetDialogPresenter([&shown](const CAlert::Request& request) {
+        shown.push_back(request.message.GetUTF8String());
+        return CAlert::Answer{};
+    });
+    EXPECT_EQ(application_.menus.Choose(Item("Help > About Tessary")), kSuccess);
+    CAlert::SetDialogPresenter(earlier);
+    EXPECT_EQ(shown, std::vector<std::string>{std::string("tessary ") + kTessaryVersion});
+}
+
 TEST_F(HostMenusTest, ItsActionsShortcutsAndItemsGoWithIt)
 {
     menus_.reset();
     EXPECT_FALSE(application_.actions.IsRegistered(HostMenus::kQuitAction));
+    EXPECT_FALSE(application_.actions.IsRegistered(HostMenus::kAboutAction));
     EXPECT_FALSE(application_.shortcuts.FindAction(*KeyChord::Parse("Ctrl+Z")));
     EXPECT_TRUE(application_.menus.ListMenuBar().empty());
 }

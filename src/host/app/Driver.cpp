@@ -14,6 +14,7 @@
 #include "platform/windows/Windows.h"
 
 #include <iostream>
+#include <utility>
 
 namespace {
 
@@ -44,8 +45,9 @@ windows::IdleHook::Answer Driver::OnIdle(std::optional<display::Clock::duration>
     if (quitting_ || holding_)
         return windows::IdleHook::Answer::Block;
     // A step that waits runs loops of its own; they settle without the next step. Offscreen, the time that they wait
-    // for passes at once rather than as long on the machine's clock.
-    if (inStep_) {
+    // for passes at once rather than as long on the machine's clock. A modal dialog that a step opened is another
+    // matter: the user answers it with the next steps.
+    if (inStep_ && !IsDialogOpenedByStep()) {
         if (!timeout || !display::Clock::IsVirtual())
             return windows::IdleHook::Answer::Block;
         display::Clock::Advance(*timeout);
@@ -57,7 +59,7 @@ windows::IdleHook::Answer Driver::OnIdle(std::optional<display::Clock::duration>
     }
 
     const DriverStep& step = script_.steps[next_++];
-    inStep_ = true;
+    const bool outerStep = std::exchange(inStep_, true);
     try {
         Perform(step);
     } catch (const StepFailure& failure) {
@@ -66,8 +68,14 @@ windows::IdleHook::Answer Driver::OnIdle(std::optional<display::Clock::duration>
         quitting_ = true;
         PostQuitMessage(1);
     }
-    inStep_ = false;
+    inStep_ = outerStep;
     return windows::IdleHook::Answer::LookAgain;
+}
+
+bool Driver::IsDialogOpenedByStep() const
+{
+    // The frame takes no input while a modal dialog is over it.
+    return !MainLoop::IsWaitingForTime() && IsWindow(mainWindow_) && !IsWindowEnabled(mainWindow_);
 }
 
 void Driver::Quit()

@@ -26,6 +26,7 @@ private:
     void Perform(const DriverStep& step);
     void Quit();
     void SetModal(bool up);
+    [[nodiscard]] bool IsDialogOpenedByStep() const;
     void LeaveError(ErrorCode code);
     /// Offscreen nobody hears a beep: it is said on standard error.
     void ReportBeeps();

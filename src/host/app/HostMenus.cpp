@@ -1,9 +1,11 @@
 #include "host/app/HostMenus.h"
 
+#include "host/app/Version.h"
 #include "hostlib/actions/KeyChord.h"
 #include "hostlib/commands/IUndoHistory.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/widgets/CAlert.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/Windows.h"
@@ -12,14 +14,17 @@ namespace {
 
 constexpr char kFileMenu[] = "Main:&File";
 constexpr char kEditMenu[] = "Main:&Edit";
+constexpr char kHelpMenu[] = "Main:&Help";
 constexpr char kArea[] = "Application";
 
 // Room on either side for the menus and items that the plug-in puts among them.
 constexpr double kFilePosition = 100;
 constexpr double kEditPosition = 200;
+constexpr double kHelpPosition = 9900;
 constexpr double kQuitPosition = 9900;
 constexpr double kUndoPosition = 100;
 constexpr double kRedoPosition = 200;
+constexpr double kAboutPosition = 9900;
 
 KeyChord ChordOf(std::string_view text)
 {
@@ -44,13 +49,15 @@ HostMenus::HostMenus(ApplicationMenus& application, std::function<HWND()> frame,
 {
     application_.menus.AddSubmenu(kFileMenu, kFilePosition);
     application_.menus.AddSubmenu(kEditMenu, kEditPosition);
+    application_.menus.AddSubmenu(kHelpMenu, kHelpPosition);
     AddQuit();
     AddUndoAndRedo();
+    AddAbout();
 }
 
 HostMenus::~HostMenus()
 {
-    for (const ActionID action : {kQuitAction, kUndoAction, kRedoAction}) {
+    for (const ActionID action : {kQuitAction, kUndoAction, kRedoAction, kAboutAction}) {
         application_.menus.RemoveMenuItems(action);
         application_.shortcuts.RemoveShortcutsOf(action);
         application_.actions.RemoveAction(action);
@@ -120,4 +127,16 @@ void HostMenus::AddUndoAndRedo()
     application_.shortcuts.AddShortcut(kRedoAction, ChordOf("Ctrl+Shift+Z"));
     application_.menus.AddMenuItem(kUndoAction, kEditMenu, kUndoPosition);
     application_.menus.AddMenuItem(kRedoAction, kEditMenu, kRedoPosition);
+}
+
+void HostMenus::AddAbout()
+{
+    application_.actions.AddAction({
+        .id = kAboutAction,
+        .name = u"&About Tessary",
+        // The same words as `tessary --version`.
+        .perform = [] { CAlert::WarningAlert(ZqString::Literal(std::string("tessary ") + kTessaryVersion)); },
+        .area = kArea,
+    });
+    application_.menus.AddMenuItem(kAboutAction, kHelpMenu, kAboutPosition);
 }

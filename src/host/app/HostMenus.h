@@ -10,12 +10,14 @@ class ApplicationMenus;
 
 /// The menus that the program itself owns, each a real action: File > Quit, which ends the program as closing its
 /// frame does, and Edit > Undo and Redo, which step through the history of the database in front and carry the name
-/// of the step they would take. The plug-in adds its own menus beside them.
+/// of the step they would take; Help > About Tessary, an alert with the program's name and version. The plug-in adds
+/// its own menus beside them.
 class HostMenus {
 public:
     static constexpr ActionID kQuitAction{257};
     static constexpr ActionID kUndoAction{258};
     static constexpr ActionID kRedoAction{259};
+    static constexpr ActionID kAboutAction{260};
 
     /// `frame` answers the window that Quit closes, null when there is none; `undoTarget` what Undo and Redo work on.
     HostMenus(ApplicationMenus& application, std::function<HWND()> frame, std::function<UIDRef()> undoTarget);
@@ -27,6 +29,7 @@ public:
 private:
     void AddQuit();
     void AddUndoAndRedo();
+    void AddAbout();
 
     ApplicationMenus& application_;
     std::function<HWND()> frame_;

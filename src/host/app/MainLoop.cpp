@@ -8,6 +8,8 @@
 
 namespace {
 
+thread_local bool waitingForTime = false;
+
 /// False when WM_QUIT came; `keepQuit` leaves it for the loop that waits for it.
 bool DispatchAvailable(MSG& message, bool keepQuit)
 {
@@ -55,13 +57,22 @@ void MainLoop::RunFor(display::Clock::duration time)
 {
     using display::Clock;
     const auto end = Clock::now() + time;
+    const bool outer = waitingForTime;
     MSG message{};
-    while (DispatchAvailable(message, true)) {
+    // What is dispatched here may start a loop of its own, which is not this wait.
+    while ((waitingForTime = false, DispatchAvailable(message, true))) {
         const DWORD due = RunIdleTasks();
         const auto now = Clock::now();
         if (now >= end)
-            return;
+            break;
         const auto left = static_cast<DWORD>(std::chrono::ceil<Clock::duration>(end - now).count());
+        waitingForTime = true;
         WaitForMessages(std::min(left, due));
     }
+    waitingForTime = outer;
+}
+
+bool MainLoop::IsWaitingForTime()
+{
+    return waitingForTime;
 }

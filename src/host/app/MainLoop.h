@@ -10,5 +10,7 @@ namespace MainLoop {
 int Run();
 /// While `time` passes, virtual or real, or until WM_QUIT, which stays in the queue for Run.
 void RunFor(display::Clock::duration time);
+/// True while RunFor itself waits, and not a loop that something it dispatched has started.
+[[nodiscard]] bool IsWaitingForTime();
 
 } // namespace MainLoop
