@@ -59,8 +59,11 @@ void MainLoop::RunFor(display::Clock::duration time)
     const auto end = Clock::now() + time;
     const bool outer = waitingForTime;
     MSG message{};
-    // What is dispatched here may start a loop of its own, which is not this wait.
-    while ((waitingForTime = false, DispatchAvailable(message, true))) {
+    for (;;) {
+        // What is dispatched here may start a loop of its own, which is not this wait.
+        waitingForTime = false;
+        if (!DispatchAvailable(message, true))
+            break;
         const DWORD due = RunIdleTasks();
         const auto now = Clock::now();
         if (now >= end)
