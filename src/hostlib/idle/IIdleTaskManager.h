@@ -15,8 +15,9 @@ public:
         kMinimized = 0x20,
     };
 
-    /// The longest wait that `RunIdleTasks` answers, so that the main loop keeps showing signs of life.
-    static constexpr uint32_t kLongestWait = 1000;
+    /// What `RunIdleTasks` answers when no task has a time: the loop may sleep until something happens. It is the
+    /// value of an endless message wait.
+    static constexpr uint32_t kNoTaskDue = 0xFFFFFFFF;
 
     /// `delay` is in milliseconds, or one of `IIdleTask`'s special values.
     virtual void AddTask(IIdleTask* task, uint32_t delay) = 0;
@@ -24,7 +25,7 @@ public:
     [[nodiscard]] virtual bool HasTask(const IIdleTask* task) const = 0;
 
     /// Runs each task that is due once, the longest waiting first, until interrupted. Answers the milliseconds until
-    /// the next one is due.
+    /// the next one is due, or `kNoTaskDue`.
     virtual uint32_t RunIdleTasks(const IdleInterruption& shouldStop = {}) = 0;
 
     [[nodiscard]] virtual uint32_t GetFlags() const = 0;

@@ -4,6 +4,8 @@
 #include "platform/display/Clock.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -122,12 +124,17 @@ void IdleTaskManager::Run(const std::weak_ptr<Entry>& entry, const IdleInterrupt
 
 uint32_t IdleTaskManager::TimeUntilNextTask() const
 {
-    Clock::duration wait(kLongestWait);
+    std::optional<Clock::duration> wait;
     for (const auto& entry : entries_) {
         if (IsRunnable(*entry) && !entry->rides)
-            wait = std::clamp(*entry->due - Clock::now(), Clock::duration::zero(), wait);
+            wait = std::max(std::min(*entry->due - Clock::now(), wait.value_or(Clock::duration::max())),
+                            Clock::duration::zero());
     }
-    return static_cast<uint32_t>(wait.count());
+    if (!wait)
+        return kNoTaskDue;
+    // A task due in some fifty days still has a time, which is not the endless wait.
+    const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(*wait).count();
+    return static_cast<uint32_t>(std::min<std::int64_t>(milliseconds, kNoTaskDue - 1));
 }
 
 } // namespace

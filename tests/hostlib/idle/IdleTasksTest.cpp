@@ -62,7 +62,7 @@ TEST_F(IdleTasksTest, RunWhenDueAndTellHowLongToWait)
 TEST_F(IdleTasksTest, WaitForAFlagChangeAndForTheMachineToWake)
 {
     const auto task = Install(0, IIdleTask::kOnFlagChange);
-    EXPECT_EQ(manager_->RunIdleTasks(), IIdleTaskManager::kLongestWait);
+    EXPECT_EQ(manager_->RunIdleTasks(), IIdleTaskManager::kNoTaskDue) << "nothing has a time, so the loop may sleep";
     manager_->SetFlag(IIdleTaskManager::kMenuUp, false);
     manager_->RunIdleTasks();
     manager_->SetAwake(false);
@@ -73,6 +73,20 @@ TEST_F(IdleTasksTest, WaitForAFlagChangeAndForTheMachineToWake)
     manager_->SetAwake(true);
     manager_->RunIdleTasks();
     EXPECT_EQ(task->runs, 2);
+}
+
+TEST_F(IdleTasksTest, AnswerTheTrueWaitHoweverLong)
+{
+    EXPECT_EQ(manager_->RunIdleTasks(), IIdleTaskManager::kNoTaskDue) << "no task";
+    const auto everyCycle = Install(0, IIdleTask::kNextEventCycle);
+    EXPECT_EQ(manager_->RunIdleTasks(), IIdleTaskManager::kNoTaskDue) << "it runs whenever the loop comes round";
+    const auto late = Install(600'000, IIdleTask::kEndOfTime);
+    EXPECT_EQ(manager_->RunIdleTasks(), 600'000u) << "ten minutes, not a second";
+    const auto far = Install(IIdleTask::kNextEventCycle - 1, IIdleTask::kEndOfTime);
+    late->UninstallTask();
+    EXPECT_EQ(manager_->RunIdleTasks(), IIdleTask::kNextEventCycle - 1) << "fifty days are still a time";
+    EXPECT_TRUE(manager_->HasTask(far));
+    EXPECT_EQ(everyCycle->runs, 3);
 }
 
 TEST_F(IdleTasksTest, InputInterruptsARound)

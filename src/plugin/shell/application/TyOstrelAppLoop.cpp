@@ -21,6 +21,9 @@
 #include "plugin/shell/application/TyOstrelApp.h"
 #include "plugin/shell/application/UsageEvents.h"
 
+#include <algorithm>
+#include <chrono>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -89,6 +92,15 @@ public:
         }
     }
 
+    /// How long the loop may sleep before "IdleState" falls due, should the user stay inactive meanwhile.
+    [[nodiscard]] DWORD MillisecondsUntilIdle(display::Clock::time_point now) const
+    {
+        if (idle_)
+            return INFINITE;
+        const auto left = std::max(lastActive_ + kIdleAfter - now, display::Clock::duration::zero());
+        return static_cast<DWORD>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
+    }
+
 private:
     display::Clock::time_point lastActive_;
     bool idle_ = false;
@@ -154,7 +166,9 @@ int TyOstrelApp::RunMainLoop()
             break;
 
         services.ReportError();
-        timeout = services.idle ? services.idle->RunIdleTasks(IsUserInputPending) : IIdleTaskManager::kLongestWait;
+        const DWORD idleTasks = services.idle ? services.idle->RunIdleTasks(IsUserInputPending) : INFINITE;
+        // Nothing else wakes an idle loop in time to log "IdleState".
+        timeout = std::min(idleTasks, activity.MillisecondsUntilIdle(display::Clock::now()));
     }
     SaveDefaultWorkSpace();
     return static_cast<int>(message.wParam);

@@ -291,7 +291,7 @@ TEST_F(ApplicationDelegateTest, CallsThatAnotherThreadHandsTheMainOneRunInItsLoo
     EXPECT_THAT(calls, testing::ElementsAre("first", "second"));
 }
 
-TEST_F(ApplicationDelegateTest, AnIdleFrameRepaintsNothingAndItsLoopPassesOnceASecondAtMost)
+TEST_F(ApplicationDelegateTest, AnIdleFrameRepaintsNothingAndItsLoopPassesAHandfulOfTimesIn60Seconds)
 {
     using namespace std::chrono_literals;
     int passes = 0;
@@ -326,8 +326,8 @@ TEST_F(ApplicationDelegateTest, AnIdleFrameRepaintsNothingAndItsLoopPassesOnceAS
     delegate_.RunApplication();
     EXPECT_TRUE(repaintSeen);
     EXPECT_TRUE(presented.IsEmpty()) << "nothing changed after it, so nothing is painted";
-    // The idle task manager lets the loop sleep a second at most, for signs of life: a pass a second, no more.
-    EXPECT_LE(passes, 62);
+    // Only the start-up and the repaint wake the loop; then it sleeps until something happens.
+    EXPECT_LE(passes, 5);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/lumo/core/Configuration.h"
 #include "platform/tarn/app/ApplicationContainer.h"
 #include "platform/windows/Hooks.h"
+#include "platform/windows/IdleHook.h"
 #include "platform/windows/Input.h"
 #include "platform/windows/MessageIds.h"
 #include "platform/windows/Synchronization.h"
@@ -13,6 +14,8 @@
 #include "tests/plugin/shell/application/HostDoubles.h"
 
 #include <gmock/gmock.h>
+
+#include <optional>
 
 using namespace std::chrono_literals;
 using display::Clock;
@@ -97,12 +100,39 @@ TEST_F(EventLoopTest, FiveInactiveMinutesLogTheIdleStateOnceAndTheNextActivePass
     EXPECT_THAT(RecordingUsageLog::values, ElementsAre("IdleState", "ActiveState"));
 }
 
+TEST_F(EventLoopTest, WithNothingDueAnInactiveLoopWakesToLogTheIdleStateOnTime)
+{
+    timeline_->Start({{0s, [&] { SetInBackground(true); }}});
+    const auto start = Clock::now();
+    std::optional<Clock::duration> endlessWaitAfter;
+    int waits = 0;
+    const windows::IdleHook hook([&](std::optional<Clock::duration> timeout) {
+        ++waits;
+        if (!timeout) {
+            endlessWaitAfter = Clock::now() - start;
+            PostQuitMessage(0);
+        } else if (Clock::now() - start > 600s) {
+            PostQuitMessage(0);
+        } else {
+            Clock::Advance(*timeout);
+        }
+        return windows::IdleHook::Answer::LookAgain;
+    });
+    EXPECT_EQ(app_.RunMainLoop(), 0);
+
+    EXPECT_THAT(RecordingUsageLog::values, ElementsAre("IdleState"));
+    ASSERT_TRUE(endlessWaitAfter);
+    EXPECT_GE(*endlessWaitAfter, 300s) << "the loop sleeps for good only once the idle state is logged";
+    EXPECT_LT(*endlessWaitAfter, 301s);
+    EXPECT_LE(waits, 4);
+}
+
 TEST_F(EventLoopTest, AnIdleLoopBlocksInItsWait)
 {
     timeline_->Start({{60s, [] { PostQuitMessage(3); }}});
     EXPECT_EQ(app_.RunMainLoop(), 3) << "the loop answers the quit's code";
-    // With nothing to do, each pass waits for the longest time the idle tasks allow.
-    EXPECT_LE(NullEvents(), 62u);
+    // With nothing to do, a pass waits until the next task is due, however far off.
+    EXPECT_LE(NullEvents(), 4u);
     EXPECT_EQ(lumocore::appstatemanager::GetState(), lumocore::appstatemanager::State::kEventLoopFinished);
 }
 
