@@ -16,6 +16,8 @@ constexpr std::uint32_t kDesktopColour = 0xFF1E1F22;
 constexpr std::uint32_t kActiveCaptionColour = 0xFF3A3D42;
 constexpr std::uint32_t kInactiveCaptionColour = 0xFF2B2D31;
 constexpr std::uint32_t kCaptionTextColour = 0xFFE6E6E6;
+// Between the title bar's and a light ground's, so a window stands out from one of the same ground under it.
+constexpr std::uint32_t kFrameColour = 0xFF6E7278;
 
 void SetColour(cairo_t* context, std::uint32_t argb)
 {
@@ -197,6 +199,20 @@ void Display::DrawTitleBar(cairo_t* context, const Surface& surface) const
     cairo_restore(context);
 }
 
+void Display::DrawFrame(cairo_t* context, const Surface& surface) const
+{
+    // A maximised window fills the work area, so a frame would only spill over the screen's edges.
+    if (surface.Properties().state == SurfaceState::Maximized)
+        return;
+    const auto bar = TitleBarOf(surface);
+    const auto& bounds = surface.Properties().bounds;
+    // One pixel just outside the title bar and the pixels, on the pixel grid whatever the scale.
+    SetColour(context, kFrameColour);
+    cairo_set_line_width(context, 1);
+    cairo_rectangle(context, bar.x - 0.5, bar.y - 0.5, bounds.width + 1, bar.height + bounds.height + 1);
+    cairo_stroke(context);
+}
+
 Bitmap Display::Screenshot() const
 {
     const auto screen = ScreenBounds();
@@ -213,8 +229,10 @@ Bitmap Display::Screenshot() const
         const auto& properties = surface->Properties();
         const auto opacity = std::clamp(properties.opacity, 0.0, 1.0);
         cairo_push_group(cr);
-        if (properties.captioned)
+        if (properties.captioned) {
+            DrawFrame(cr, *surface);
             DrawTitleBar(cr, *surface);
+        }
         cairo_save(cr);
         for (const auto& rect : surface->Outline().Rects())
             cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);

@@ -112,6 +112,7 @@ private:
     void CountClicks(MouseButtonChanged& change);
     void Follow(const Event& event);
     void DrawTitleBar(cairo_t* context, const Surface& surface) const;
+    void DrawFrame(cairo_t* context, const Surface& surface) const;
 
     double scale_;
     std::vector<std::unique_ptr<Surface>> surfaces_; // Back to front.

@@ -156,6 +156,41 @@ TEST(OffscreenDisplay, DrawsATitleBarThatCountsAsTheSurface)
     EXPECT_EQ(display.SurfaceAt({bar.x + 2, bar.y - 2}), nullptr);
 }
 
+TEST(OffscreenDisplay, FramesACaptionedSurfaceOnlyInTheComposition)
+{
+    OffscreenDisplay display;
+    Show(display, kBack, {0, 0, 800, 800}, 0xF0F0F0);
+    auto& dialog = Show(display, kFront, {200, 200, 300, 200}, 0xF0F0F0, true);
+    display.Present();
+    const auto bar = display.TitleBarOf(dialog);
+    const auto ground = 0xFFF0F0F0u;
+
+    auto shot = display.Screenshot();
+    const auto frame = shot.PixelAt({199, 300});
+    EXPECT_NE(frame, ground);
+    for (const Point edge :
+         {Point{500, 300}, Point{350, 400}, Point{350, bar.y - 1}, Point{199, bar.y - 1}, Point{500, 400}})
+        EXPECT_EQ(shot.PixelAt(edge), frame) << edge.x << "," << edge.y;
+    EXPECT_EQ(shot.PixelAt({198, 300}), ground); // Only one pixel wide.
+    EXPECT_EQ(shot.PixelAt({200, 300}), ground); // The pixels are left as they are,
+    EXPECT_EQ(shot.PixelAt({499, 399}), ground);
+    EXPECT_EQ(dialog.ShownPixels().PixelAt({0, 0}), ground); // and so is the surface's own copy.
+
+    auto properties = dialog.Properties();
+    properties.captioned = false;
+    dialog.SetProperties(properties);
+    shot = display.Screenshot();
+    for (const Point edge : {Point{199, 300}, Point{500, 300}, Point{350, 400}, Point{350, 199}})
+        EXPECT_EQ(shot.PixelAt(edge), ground) << edge.x << "," << edge.y;
+
+    properties.captioned = true;
+    properties.state = SurfaceState::Maximized;
+    dialog.SetProperties(properties);
+    shot = display.Screenshot();
+    EXPECT_EQ(shot.PixelAt({199, 300}), ground);
+    EXPECT_EQ(shot.PixelAt({500, 300}), ground);
+}
+
 TEST(OffscreenDisplay, PresentShowsOnlyWhatWasDamaged)
 {
     OffscreenDisplay display;
