@@ -40,7 +40,7 @@ TEST(HandOverText, ReadsBareWordsAndAnUnclosedQuote)
 
 TEST(SecondLaunch, NamesItsMappingsAsTheFrameReadsThem)
 {
-    EXPECT_EQ(second_launch::OpenFilesMappingName(u"1.0", 4711), u"Tessary1.0_ZqOPENFILES4711");
+    EXPECT_EQ(second_launch::OpenFilesMappingName(u"Quirel1.0_ZqOPENFILES", 4711), u"Quirel1.0_ZqOPENFILES4711");
     EXPECT_EQ(second_launch::UriMappingName(4711), u"UriInvocation4711");
 }
 

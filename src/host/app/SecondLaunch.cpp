@@ -61,9 +61,9 @@ bool Announce(HWND frame, UINT message, const std::u16string& name, std::u16stri
 
 } // namespace
 
-std::u16string OpenFilesMappingName(std::u16string_view majorVersion, long number)
+std::u16string OpenFilesMappingName(std::u16string_view openFilesBase, long number)
 {
-    return u"Tessary" + std::u16string(majorVersion) + u"_ZqOPENFILES" + Decimal(number);
+    return std::u16string(openFilesBase) + Decimal(number);
 }
 
 std::u16string UriMappingName(long number)
@@ -71,7 +71,7 @@ std::u16string UriMappingName(long number)
     return u"UriInvocation" + Decimal(number);
 }
 
-int HandOver(const std::vector<std::string>& documents, std::u16string_view majorVersion)
+int HandOver(const std::vector<std::string>& documents, std::u16string_view openFilesBase)
 {
     const HWND frame = FindWindowW(kFrameClass, nullptr);
     if (!frame) {
@@ -89,7 +89,7 @@ int HandOver(const std::vector<std::string>& documents, std::u16string_view majo
         handed &= Announce(frame, UriInvocationMessage(), UriMappingName(number), lumocore::ToUTF16(document), number);
     }
     if (!files.empty())
-        handed &= Announce(frame, OpenFilesMessage(), OpenFilesMappingName(majorVersion, number),
+        handed &= Announce(frame, OpenFilesMessage(), OpenFilesMappingName(openFilesBase, number),
                            hand_over_text::Join(files), number);
     if (!handed) {
         std::cerr << "tessary: the running Tessary did not take the documents" << std::endl;

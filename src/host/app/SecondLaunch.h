@@ -10,11 +10,12 @@
 namespace second_launch {
 
 /// Answers the exit code: 0 once the running program has had everything, 1 when it has no frame to hand it to.
-[[nodiscard]] int HandOver(const std::vector<std::string>& documents, std::u16string_view majorVersion);
+/// `openFilesBase` is the plug-in's name for its open-files mappings before the number.
+[[nodiscard]] int HandOver(const std::vector<std::string>& documents, std::u16string_view openFilesBase);
 
-/// What a mapping of this launch is called: the product, the major version, "_ZqOPENFILES" and the number; or
-/// "UriInvocation" and the number.
-[[nodiscard]] std::u16string OpenFilesMappingName(std::u16string_view majorVersion, long number);
+/// What a mapping of this launch is called: the plug-in's base name (the product, the major version and
+/// "_ZqOPENFILES") and the number; or "UriInvocation" and the number.
+[[nodiscard]] std::u16string OpenFilesMappingName(std::u16string_view openFilesBase, long number);
 [[nodiscard]] std::u16string UriMappingName(long number);
 
 } // namespace second_launch

@@ -57,8 +57,8 @@ int HandOverToFirst(HostSession& session, PlugInModule& module, const CommandLin
 {
     session.LoadPlugIn(module);
     const auto delegate = FromApplication<IApplicationDelegate>();
-    const std::u16string majorVersion = delegate ? delegate->GetAppMajorVersionString() : std::u16string();
-    const int exitCode = second_launch::HandOver(line.documents, majorVersion);
+    const std::u16string openFilesBase = delegate ? delegate->GetOpenFilesMappingBase() : std::u16string();
+    const int exitCode = second_launch::HandOver(line.documents, openFilesBase);
     session.EndWithoutSaving();
     return exitCode;
 }

@@ -26,6 +26,9 @@ public:
     virtual void EndEventLoop() = 0;
     /// The application's major version as its hand-over names carry it, such as "1.0".
     [[nodiscard]] virtual std::u16string GetAppMajorVersionString() const = 0;
+    /// What the frame's open-files mappings are called before the launch's number, such as
+    /// "Tessary21.0_ZqOPENFILES": a second launch writes under the very name that the frame reads.
+    [[nodiscard]] virtual std::u16string GetOpenFilesMappingBase() const = 0;
 };
 
 /// The plug-in's delegate, which the host finds on its application.

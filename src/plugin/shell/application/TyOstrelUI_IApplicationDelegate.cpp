@@ -12,6 +12,7 @@
 #include "plugin/shell/application/DebugSwitches.h"
 #include "plugin/shell/application/ProductSettings.h"
 #include "plugin/shell/application/TyOstrelApp.h"
+#include "plugin/shell/frame/api/FrameMessageHandler.h"
 #include "plugin/shell/hang_monitor/api/IHangMonitor.h"
 
 #include <new>
@@ -164,4 +165,9 @@ void TyOstrelUI_IApplicationDelegate::EndEventLoop()
 std::u16string TyOstrelUI_IApplicationDelegate::GetAppMajorVersionString() const
 {
     return app_ ? app_->GetAppMajorVersionString() : std::u16string();
+}
+
+std::u16string TyOstrelUI_IApplicationDelegate::GetOpenFilesMappingBase() const
+{
+    return FrameMessageHandler::OpenFilesMappingBase(GetAppMajorVersionString());
 }

@@ -23,6 +23,7 @@ public:
     void RunEventLoop() override;
     void EndEventLoop() override;
     [[nodiscard]] std::u16string GetAppMajorVersionString() const override;
+    [[nodiscard]] std::u16string GetOpenFilesMappingBase() const override;
 
     /// Null only when there was no memory for it.
     [[nodiscard]] TyOstrelApp* GetApp() const { return app_.get(); }

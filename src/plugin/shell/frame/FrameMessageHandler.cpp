@@ -58,7 +58,12 @@ FrameMessageHandler::FrameMessageHandler(Settings settings)
 
 std::u16string FrameMessageHandler::OpenFilesMappingName(std::u16string_view majorVersion, LPARAM number)
 {
-    return std::u16string(ProductShortName()) + std::u16string(majorVersion) + u"_ZqOPENFILES" + Decimal(number);
+    return OpenFilesMappingBase(majorVersion) + Decimal(number);
+}
+
+std::u16string FrameMessageHandler::OpenFilesMappingBase(std::u16string_view majorVersion)
+{
+    return std::u16string(ProductShortName()) + std::u16string(majorVersion) + u"_ZqOPENFILES";
 }
 
 std::u16string FrameMessageHandler::UriMappingName(LPARAM number)

@@ -1,3 +1,4 @@
+#include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/events/IEvent.h"
 #include "hostlib/events/IEventHandler.h"
 #include "hostlib/observers/CObserver.h"
@@ -18,6 +19,7 @@
 #include "plugin/shell/application/LmErrorManager.h"
 #include "plugin/shell/application/TyOstrelApp.h"
 #include "plugin/shell/application/TyOstrelUI_IApplicationDelegate.h"
+#include "plugin/shell/frame/api/FrameMessageHandler.h"
 #include "tests/plugin/shell/application/HostDoubles.h"
 
 #include <gmock/gmock.h>
@@ -331,3 +333,26 @@ TEST_F(ApplicationDelegateTest, AnIdleFrameRepaintsNothingAndItsLoopPassesAHandf
 }
 
 } // namespace
+
+TEST_F(ApplicationDelegateTest, TellsTheHostTheOpenFilesMappingNameThatTheFrameReads)
+{
+    const ZqLocaleId before = WLocaleSetting::GetLocale();
+    const std::u16string version = delegate_.GetAppMajorVersionString();
+    const struct {
+        ProductFeatureSet product;
+        std::u16string name;
+    } cases[] = {
+        {ProductFeatureSet::kTessary, u"Tessary"},
+        {ProductFeatureSet::kQuirel, u"Quirel"},
+        {ProductFeatureSet::kAllProducts, u"Quirel"},
+        {ProductFeatureSet::kTessaryServer, u"Tessary"},
+    };
+    for (const auto& [product, name] : cases) {
+        WLocaleSetting::SetLocale(ZqLocaleId::Of(product, UILanguage::kEnglishUS));
+        const std::u16string base = delegate_.GetOpenFilesMappingBase();
+        EXPECT_EQ(base, name + version + u"_ZqOPENFILES") << static_cast<int>(product);
+        EXPECT_EQ(base + u"4711", FrameMessageHandler::OpenFilesMappingName(version, 4711))
+            << static_cast<int>(product);
+    }
+    WLocaleSetting::SetLocale(before);
+}

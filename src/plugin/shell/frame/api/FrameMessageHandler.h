@@ -29,6 +29,8 @@ public:
 
     /// The product's short name and version, "_ZqOPENFILES" and the number.
     [[nodiscard]] static std::u16string OpenFilesMappingName(std::u16string_view majorVersion, LPARAM number);
+    /// The same name before the number, for the locale's product.
+    [[nodiscard]] static std::u16string OpenFilesMappingBase(std::u16string_view majorVersion);
     [[nodiscard]] static std::u16string UriMappingName(LPARAM number);
     /// From the first "vlmid://" to the end; empty when the text holds none.
     [[nodiscard]] static std::u16string_view UriOfText(std::u16string_view text);
