@@ -69,7 +69,7 @@ std::string XMLWriter::FormatNumber(double value)
     return error == std::errc{} ? std::string(digits.data(), end) : std::string("0");
 }
 
-void XMLWriter::Declaration(std::string_view version)
+void XMLWriter::Declaration(std::string_view version, bool standalone)
 {
     if (!out_.empty()) {
         ASSERT_FAIL("The XML declaration must come first");
@@ -77,7 +77,7 @@ void XMLWriter::Declaration(std::string_view version)
     }
     out_ += "<?xml version=\"";
     out_ += version;
-    out_ += "\" encoding=\"UTF-8\"?>";
+    out_ += standalone ? "\" encoding=\"UTF-8\" standalone=\"yes\"?>" : "\" encoding=\"UTF-8\"?>";
 }
 
 void XMLWriter::NewLine(std::size_t depth)

@@ -19,8 +19,8 @@ public:
     {
     }
 
-    /// `<?xml version="1.0" encoding="UTF-8"?>`, once, before the root.
-    void Declaration(std::string_view version = "1.0");
+    /// `<?xml version="1.0" encoding="UTF-8"?>`, once, before the root; a standalone document says so.
+    void Declaration(std::string_view version = "1.0", bool standalone = false);
 
     void BeginElement(std::string_view name);
     /// Only between BeginElement and the element's first content.

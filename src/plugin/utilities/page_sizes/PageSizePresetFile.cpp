@@ -1,6 +1,7 @@
 #include "plugin/utilities/page_sizes/PageSizePresetFile.h"
 
 #include "hostlib/streams/StreamUtil.h"
+#include "hostlib/xml/XMLWriter.h"
 #include "plugin/interface_bus/api/YLT8ContentHandler.h"
 
 #include <optional>
@@ -73,38 +74,6 @@ private:
     std::u16string* field_ = nullptr;
 };
 
-void AppendEscaped(std::string& out, std::string_view text)
-{
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        default:
-            // XML 1.0 has no way to write the other control characters; a file with one would not read back.
-            if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r')
-                out += c;
-        }
-    }
-}
-
-void AppendElement(std::string& out, std::string_view name, std::string_view text)
-{
-    out += "    <";
-    out += name;
-    out += '>';
-    AppendEscaped(out, text);
-    out += "</";
-    out += name;
-    out += ">\n";
-}
-
 std::string AsText(ZqReal number)
 {
     return ZqString::AsNumber(number, ZqString::kFullPrecision, false, false).GetUTF8String();
@@ -128,19 +97,20 @@ PageSizePresetFile::Contents PageSizePresetFile::Read(const TyFile& file)
 
 std::string PageSizePresetFile::Format(const std::vector<ZqString>& names, const std::vector<ZqPageSize>& sizes)
 {
-    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<PageSizes>\n";
+    XMLWriter writer;
+    writer.Declaration("1.0", true);
+    writer.BeginElement("PageSizes");
     // The names drive the loop; a name without a size has no preset to write.
     for (size_t i = 0; i < names.size() && i < sizes.size(); ++i) {
-        out += "  <PageSize>\n";
-        AppendElement(out, "Name", names[i].GetUTF8String());
-        AppendElement(out, "Width", AsText(sizes[i].width));
-        AppendElement(out, "Height", AsText(sizes[i].height));
-        AppendElement(out, "Ppi", AsText(sizes[i].WidthPPI()));
-        AppendElement(out, "Intent", "kAll");
-        out += "  </PageSize>\n";
+        writer.BeginElement("PageSize");
+        writer.TextElement("Name", names[i].GetUTF8String());
+        writer.TextElement("Width", AsText(sizes[i].width));
+        writer.TextElement("Height", AsText(sizes[i].height));
+        writer.TextElement("Ppi", AsText(sizes[i].WidthPPI()));
+        writer.TextElement("Intent", "kAll");
+        writer.EndElement();
     }
-    out += "</PageSizes>\n";
-    return out;
+    return writer.Finish() + "\n";
 }
 
 ErrorCode PageSizePresetFile::Write(const TyFile& file, const std::vector<ZqString>& names,
