@@ -109,6 +109,60 @@ TEST_F(ApplicationDelegateTest, RunningStartsTheFrameworkAndHandsTheRunToTheHost
     EXPECT_FALSE(lumocore::xml::CreateDocParser(std::make_shared<NoHandler>()));
 }
 
+TEST_F(ApplicationDelegateTest, StartingTheFrameworkSetsItsSwitchesAndTheLanguageOfTheInterface)
+{
+    const ZqLocaleId before = WLocaleSetting::GetLocale();
+    auto& debug = lumocore::debug::DebugDatabase::Get();
+    const struct {
+        ZqLocaleId locale;
+        std::u16string frameworkLocale;
+        std::optional<lumocore::config::Settings::Value> accessibilityBefore;
+        bool accessibilityAfter;
+    } cases[] = {
+        {ZqLocaleId{}, u"en_US", std::nullopt, true},
+        {ZqLocaleId::Of(ProductFeatureSet::kTessary, UILanguage::kGerman), u"de_DE", std::nullopt, true},
+        // A developer's own setting stays.
+        {ZqLocaleId::Of(ProductFeatureSet::kQuirel, UILanguage::kFrench), u"fr_FR", false, false},
+    };
+    for (const auto& [locale, frameworkLocale, accessibilityBefore, accessibilityAfter] : cases) {
+        WLocaleSetting::SetLocale(locale);
+        debug.SetEntry("UseCorvaneInterfaceFont", true);
+        if (accessibilityBefore)
+            debug.SetEntry("lumoui.accessibility_support_enabled", *accessibilityBefore);
+        RecordingRun::onRun = [&] {
+            EXPECT_EQ(lumocore::Locale::GetName(), frameworkLocale);
+            EXPECT_FALSE(debug.GetEntry<bool>("UseCorvaneInterfaceFont", true));
+            EXPECT_EQ(debug.GetEntry<bool>("lumoui.accessibility_support_enabled", !accessibilityAfter),
+                      accessibilityAfter);
+            EXPECT_FALSE(lumocore::config::AppIsHeadless());
+            delegate_.TerminateFramework();
+        };
+        delegate_.RunApplication();
+    }
+    WLocaleSetting::SetLocale(before);
+}
+
+TEST_F(ApplicationDelegateTest, TheApplicationNamesItselfByTheProductOfTheInterfaceLocale)
+{
+    const ZqLocaleId before = WLocaleSetting::GetLocale();
+    const struct {
+        ProductFeatureSet product;
+        std::u16string name;
+    } cases[] = {
+        {ProductFeatureSet::kTessary, u"Tessary"},
+        {ProductFeatureSet::kAllProducts, u"Tessary"},
+        {ProductFeatureSet::kQuirel, u"Quirel"},
+        {ProductFeatureSet::kTessaryServer, u"TessaryServer"},
+    };
+    for (const auto& [product, name] : cases) {
+        WLocaleSetting::SetLocale(ZqLocaleId::Of(product, UILanguage::kEnglishUS));
+        EXPECT_EQ(delegate_.GetApp()->GetAppName(), name) << static_cast<int>(product);
+    }
+    WLocaleSetting::SetLocale(before);
+    EXPECT_EQ(delegate_.GetApp()->GetAppVersionString(), u"1.0");
+    EXPECT_EQ(delegate_.GetApp()->GetAppMajorVersionString(), u"1.0");
+}
+
 TEST_F(ApplicationDelegateTest, ClosingTheFrameQuitsTheLoopAndShuttingDownClosesIt)
 {
     RecordingRun::onRun = [&] {
