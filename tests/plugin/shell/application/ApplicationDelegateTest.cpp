@@ -5,6 +5,7 @@
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/IPlugIn.h"
+#include "hostlib/window/IFrameShowState.h"
 #include "hostlib/window/IWindow.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/app/DocParserFactory.h"
@@ -243,6 +244,34 @@ TEST_F(ApplicationDelegateTest, TheRealFrameReportsItsPlacementAndShowStateAndAn
         delegate_.TerminateFramework();
     };
     delegate_.RunApplication();
+}
+
+TEST_F(ApplicationDelegateTest, TheFrameComesToTheFrontMaximisedOnlyWhenItWasLastMaximised)
+{
+    GetPlugIn()->LoadFactories(PluginID{0x101}, &context_.Session());
+    const struct {
+        int32_t savedShowCommand;
+        bool maximised;
+    } cases[] = {{SW_MAXIMIZE, true}, {SW_RESTORE, false}, {SW_SHOWNORMAL, false}, {SW_SHOWMINIMIZED, false}};
+    for (const auto& [savedShowCommand, maximised] : cases) {
+        RecordingRun::onRun = [&] {
+            const auto state = FromApplication<IFrameShowState>();
+            ASSERT_TRUE(state);
+            state->SetShowCommand(savedShowCommand);
+            ASSERT_TRUE(delegate_.CreateMainFrame());
+            const HWND frame = delegate_.GetApp()->GetContainer();
+
+            delegate_.BringApplicationToFront();
+            EXPECT_TRUE(IsWindowVisible(frame)) << savedShowCommand;
+            EXPECT_EQ(IsZoomed(frame) != FALSE, maximised) << savedShowCommand;
+            EXPECT_FALSE(IsIconic(frame)) << savedShowCommand;
+            EXPECT_EQ(GetForegroundWindow(), frame) << savedShowCommand;
+
+            delegate_.ShutdownUserInterface();
+            delegate_.TerminateFramework();
+        };
+        delegate_.RunApplication();
+    }
 }
 
 TEST_F(ApplicationDelegateTest, StartingTheUserInterfacePutsTheHostsHandlersInFrontOfTheFrameworksInput)
