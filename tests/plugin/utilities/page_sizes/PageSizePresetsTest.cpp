@@ -160,6 +160,17 @@ TEST_F(PageSizePresetsTest, TheFileSaysEveryPresetIsForAllIntentsInNumbersOfNoLo
     EXPECT_EQ(intents, 2u);
 }
 
+TEST_F(PageSizePresetsTest, ANameWithoutASizeIsNotWritten)
+{
+    SavePresets({{ZqString::Literal("A"), ZqString::Literal("B")}, {{10, 20}}});
+    std::vector<ZqString> names;
+    std::vector<PageSizeListEntry> entries;
+    utils_->ReadOnePageSizePresetFile(PresetFile(), names, entries);
+    EXPECT_THAT(Texts(names), ElementsAre("A"));
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].size, (ZqPageSize{10, 20}));
+}
+
 TEST_F(PageSizePresetsTest, APresetWithoutANameIsSkippedAndAMissingOrDamagedFileGivesNone)
 {
     const auto file =
