@@ -1,0 +1,167 @@
+#include "hostlib/session/ISession.h"
+#include "hostlib/session/IUsageEventLogger.h"
+#include "plugin/workspaces/preferences/BrightnessLevel.h"
+#include "plugin/workspaces/preferences/CSetUserInterfacePrefsCmd.h"
+#include "plugin/workspaces/preferences/PreferenceIDs.h"
+#include "plugin/workspaces/preferences/ThemeChangedEvent.h"
+
+#include <string_view>
+
+namespace {
+
+using Prefs = IUserInterfacePreferences;
+
+/// Copies the one preference that `Get` reads from the data to the workspace through `Set`.
+template <auto Get, auto Set>
+class SetPreferenceCmd : public CSetUserInterfacePrefsCmd {
+public:
+    using CSetUserInterfacePrefsCmd::CSetUserInterfacePrefsCmd;
+
+protected:
+    void Apply(const Prefs& data, Prefs* target) override
+    {
+        if (target)
+            (target->*Set)((data.*Get)());
+    }
+};
+
+/// Only the four levels are ever stored; the theme follows, and is told even when the level stays.
+class SetUserInterfacePrefsUIBrightnessCmd final : public CSetUserInterfacePrefsCmd {
+public:
+    using CSetUserInterfacePrefsCmd::CSetUserInterfacePrefsCmd;
+
+private:
+    void Apply(const Prefs& data, Prefs* target) override
+    {
+        if (!target)
+            return;
+        target->SetUIBrightness(SnapToBrightnessLevel(data.GetUIBrightness()));
+        RaiseThemeChangedEvent();
+    }
+};
+
+void LogUsage(std::string_view category, std::string_view name, std::string_view value)
+{
+    const auto logger = FromSession<IUsageEventLogger>();
+    if (logger && logger->IsEnabled())
+        logger->LogEvent(category, name, value);
+}
+
+class SetUserInterfacePrefsPanelTabHeightCmd final : public CSetUserInterfacePrefsCmd {
+public:
+    using CSetUserInterfacePrefsCmd::CSetUserInterfacePrefsCmd;
+
+private:
+    void Apply(const Prefs& data, Prefs* target) override
+    {
+        if (!target)
+            return;
+        target->SetPanelTabHeight(data.GetPanelTabHeight());
+        LogUsage("PanelTabHeight", "PanelTabHeight",
+                 data.GetPanelTabHeight() ? "Large Panel Tabs" : "Small Panel Tabs");
+    }
+};
+
+class SetUserInterfacePrefsShowVaultaPurchaseAdornmentCmd final : public CSetUserInterfacePrefsCmd {
+public:
+    using CSetUserInterfacePrefsCmd::CSetUserInterfacePrefsCmd;
+
+private:
+    void Apply(const Prefs& data, Prefs* target) override
+    {
+        if (!target)
+            return;
+        const bool show = data.GetShowVaultaPurchaseAdornment();
+        target->SetShowVaultaPurchaseAdornment(show);
+        LogUsage("CorvaneVaulta", "onObjectPreference", show ? "enabled" : "disabled");
+    }
+};
+
+// clang-format off
+using SetUserInterfacePrefsTipsCmd = SetPreferenceCmd<&Prefs::GetTips, &Prefs::SetTips>;
+using SetUserInterfacePrefsToolboxCmd = SetPreferenceCmd<&Prefs::GetToolbox, &Prefs::SetToolbox>;
+using SetUserInterfacePrefsDrawersCmd = SetPreferenceCmd<&Prefs::GetDrawers, &Prefs::SetDrawers>;
+using SetUserInterfacePrefsThumbnailsCmd = SetPreferenceCmd<&Prefs::GetThumbnails, &Prefs::SetThumbnails>;
+using SetUserInterfacePrefsOpenRecentCmd = SetPreferenceCmd<&Prefs::GetOpenRecent, &Prefs::SetOpenRecent>;
+using SetUserInterfaceShowDimensionsCursorCmd = SetPreferenceCmd<&Prefs::GetShowDimensionsCursor, &Prefs::SetShowDimensionsCursor>;
+using SetUserInterfacePrefsUseApplicationFrameCmd = SetPreferenceCmd<&Prefs::GetUseApplicationFrame, &Prefs::SetUseApplicationFrame>;
+using SetUserInterfacePrefsOpenNewDocumentsInTabsCmd = SetPreferenceCmd<&Prefs::GetOpenNewDocumentsInTabs, &Prefs::SetOpenNewDocumentsInTabs>;
+using SetUserInterfacePrefsAutoShowCmd = SetPreferenceCmd<&Prefs::GetAutoShow, &Prefs::SetAutoShow>;
+using SetUserInterfacePrefsShowAppBarCmd = SetPreferenceCmd<&Prefs::GetShowAppBar, &Prefs::SetShowAppBar>;
+using SetUserInterfacePrefsEnableFloatingPresentationDockingCmd = SetPreferenceCmd<&Prefs::GetEnableFloatingPresentationDocking, &Prefs::SetEnableFloatingPresentationDocking>;
+using SetUserInterfacePrefsShowContentGrabberCmd = SetPreferenceCmd<&Prefs::GetShowContentGrabber, &Prefs::SetShowContentGrabber>;
+using SetUserInterfacePrefsShowLiveCornersCmd = SetPreferenceCmd<&Prefs::GetShowLiveCorners, &Prefs::SetShowLiveCorners>;
+using SetUserInterfacePrefsShowMasterPageOverlayCmd = SetPreferenceCmd<&Prefs::GetShowMasterPageOverlay, &Prefs::SetShowMasterPageOverlay>;
+using SetUserInterfacePrefsEnableMultiTouchGesturesCmd = SetPreferenceCmd<&Prefs::GetEnableMultiTouchGestures, &Prefs::SetEnableMultiTouchGestures>;
+using SetUserInterfacePrefsPreventSelectingLockedItemsCmd = SetPreferenceCmd<&Prefs::GetPreventSelectingLockedItems, &Prefs::SetPreventSelectingLockedItems>;
+using SetUserInterfacePrefsObjectsMoveWithPageCmd = SetPreferenceCmd<&Prefs::GetObjectsMoveWithPage, &Prefs::SetObjectsMoveWithPage>;
+using SetUserInterfacePrefsShowAnchorAdornmentCmd = SetPreferenceCmd<&Prefs::GetShowAnchorAdornment, &Prefs::SetShowAnchorAdornment>;
+using SetUserInterfacePrefsObjectFrameHighlightingCmd = SetPreferenceCmd<&Prefs::GetObjectFrameHighlighting, &Prefs::SetObjectFrameHighlighting>;
+using SetUserInterfacePrefsScrollAllWindowsCmd = SetPreferenceCmd<&Prefs::GetScrollAllWindows, &Prefs::SetScrollAllWindows>;
+using SetUserInterfacePrefsZoomAllWindowsCmd = SetPreferenceCmd<&Prefs::GetZoomAllWindows, &Prefs::SetZoomAllWindows>;
+using SetEnableDrawProxyOnDragCmd = SetPreferenceCmd<&Prefs::GetEnableDrawProxyOnDrag, &Prefs::SetEnableDrawProxyOnDrag>;
+using SetUserInterfacePrefsShowRibbonCmd = SetPreferenceCmd<&Prefs::GetShowRibbon, &Prefs::SetShowRibbon>;
+using SetUserInterfacePrefsEnableCreateLinksCmd = SetPreferenceCmd<&Prefs::GetEnableCreateLinks, &Prefs::SetEnableCreateLinks>;
+using SetUserInterfacePrefsEnableMapStylesCmd = SetPreferenceCmd<&Prefs::GetEnableMapStyles, &Prefs::SetEnableMapStyles>;
+using SetUserInterfacePrefsUseCustomMonitorResolutionCmd = SetPreferenceCmd<&Prefs::GetUseCustomMonitorResolution, &Prefs::SetUseCustomMonitorResolution>;
+using SetUserInterfacePrefsSetCustomMonitorResolutionCmd = SetPreferenceCmd<&Prefs::GetCustomMonitorResolution, &Prefs::SetCustomMonitorResolution>;
+using SetUserInterfacePrefsPasteboardColorCmd = SetPreferenceCmd<&Prefs::GetPasteboardColor, &Prefs::SetPasteboardColor>;
+using SetWhatsNewDialogStartupPreferenceCmd = SetPreferenceCmd<&Prefs::GetWhatsNewDialogStartup, &Prefs::SetWhatsNewDialogStartup>;
+using SetAutoAddSwatchToNBLibrariesPreferenceCmd = SetPreferenceCmd<&Prefs::GetAutoAddSwatchToNBLibraries, &Prefs::SetAutoAddSwatchToNBLibraries>;
+using SetAutoAddCharStyleToNBLibrariesPreferenceCmd = SetPreferenceCmd<&Prefs::GetAutoAddCharStyleToNBLibraries, &Prefs::SetAutoAddCharStyleToNBLibraries>;
+using SetAutoAddParaStyleToNBLibrariesPreferenceCmd = SetPreferenceCmd<&Prefs::GetAutoAddParaStyleToNBLibraries, &Prefs::SetAutoAddParaStyleToNBLibraries>;
+using SetUserInterfacePrefsNBXStartCmd = SetPreferenceCmd<&Prefs::GetNBXStart, &Prefs::SetNBXStart>;
+using SetUserInterfacePrefsLegacyNewDocDlgCmd = SetPreferenceCmd<&Prefs::GetLegacyNewDocDlg, &Prefs::SetLegacyNewDocDlg>;
+// clang-format on
+
+} // namespace
+
+// Each command is a boss of its own class, carrying its data as a second instance of the preferences.
+#define PREFERENCE_COMMAND(Class, implementation, commandClass)                                                        \
+    constexpr ImplementationOf<ICommand> k##Class##Impl{implementation};                                               \
+    REGISTER_IMPLEMENTATION(Class, k##Class##Impl);                                                                    \
+    const BossClass k##Class                                                                                           \
+    {                                                                                                                  \
+        commandClass,                                                                                                  \
+        {                                                                                                              \
+            k##Class##Impl, kUserInterfacePreferencesImpl                                                              \
+        }                                                                                                              \
+    }
+
+PREFERENCE_COMMAND(SetUserInterfacePrefsTipsCmd, 91146, PrefsCmd::kTips);
+PREFERENCE_COMMAND(SetUserInterfacePrefsToolboxCmd, 91152, PrefsCmd::kToolbox);
+PREFERENCE_COMMAND(SetUserInterfacePrefsDrawersCmd, 91153, PrefsCmd::kDrawers);
+PREFERENCE_COMMAND(SetUserInterfacePrefsThumbnailsCmd, 91154, PrefsCmd::kThumbnails);
+PREFERENCE_COMMAND(SetUserInterfacePrefsOpenRecentCmd, 91155, PrefsCmd::kOpenRecent);
+PREFERENCE_COMMAND(SetUserInterfaceShowDimensionsCursorCmd, 91158, PrefsCmd::kShowDimensionsCursor);
+PREFERENCE_COMMAND(SetUserInterfacePrefsUseApplicationFrameCmd, 91316, PrefsCmd::kUseApplicationFrame);
+PREFERENCE_COMMAND(SetUserInterfacePrefsOpenNewDocumentsInTabsCmd, 91317, PrefsCmd::kOpenNewDocumentsInTabs);
+PREFERENCE_COMMAND(SetUserInterfacePrefsAutoShowCmd, 91159, PrefsCmd::kAutoShow);
+PREFERENCE_COMMAND(SetUserInterfacePrefsShowAppBarCmd, 91314, PrefsCmd::kShowAppBar);
+PREFERENCE_COMMAND(SetUserInterfacePrefsEnableFloatingPresentationDockingCmd, 91315, PrefsCmd::kFloatingDocking);
+PREFERENCE_COMMAND(SetUserInterfacePrefsShowContentGrabberCmd, 91318, PrefsCmd::kShowContentGrabber);
+PREFERENCE_COMMAND(SetUserInterfacePrefsShowLiveCornersCmd, 91319, PrefsCmd::kShowLiveCorners);
+PREFERENCE_COMMAND(SetUserInterfacePrefsShowMasterPageOverlayCmd, 137216, PrefsCmd::kShowMasterPageOverlay);
+PREFERENCE_COMMAND(SetUserInterfacePrefsEnableMultiTouchGesturesCmd, 137217, PrefsCmd::kMultiTouchGestures);
+PREFERENCE_COMMAND(SetUserInterfacePrefsPreventSelectingLockedItemsCmd, 137218, PrefsCmd::kPreventSelectingLocked);
+PREFERENCE_COMMAND(SetUserInterfacePrefsObjectsMoveWithPageCmd, 137223, PrefsCmd::kObjectsMoveWithPage);
+PREFERENCE_COMMAND(SetUserInterfacePrefsShowAnchorAdornmentCmd, 91320, PrefsCmd::kShowAnchorAdornment);
+PREFERENCE_COMMAND(SetUserInterfacePrefsObjectFrameHighlightingCmd, 137227, PrefsCmd::kFrameHighlighting);
+PREFERENCE_COMMAND(SetUserInterfacePrefsScrollAllWindowsCmd, 137228, PrefsCmd::kScrollAllWindows);
+PREFERENCE_COMMAND(SetUserInterfacePrefsZoomAllWindowsCmd, 137229, PrefsCmd::kZoomAllWindows);
+PREFERENCE_COMMAND(SetEnableDrawProxyOnDragCmd, 137230, PrefsCmd::kDrawProxyOnDrag);
+PREFERENCE_COMMAND(SetUserInterfacePrefsShowRibbonCmd, 137231, PrefsCmd::kShowRibbon);
+PREFERENCE_COMMAND(SetUserInterfacePrefsEnableCreateLinksCmd, 137232, PrefsCmd::kCreateLinks);
+PREFERENCE_COMMAND(SetUserInterfacePrefsEnableMapStylesCmd, 137233, PrefsCmd::kMapStyles);
+PREFERENCE_COMMAND(SetUserInterfacePrefsUseCustomMonitorResolutionCmd, 137234, PrefsCmd::kUseCustomResolution);
+PREFERENCE_COMMAND(SetUserInterfacePrefsSetCustomMonitorResolutionCmd, 137235, PrefsCmd::kCustomResolution);
+PREFERENCE_COMMAND(SetUserInterfacePrefsUIBrightnessCmd, 137236, PrefsCmd::kBrightness);
+PREFERENCE_COMMAND(SetUserInterfacePrefsPasteboardColorCmd, 137237, PrefsCmd::kPasteboardColor);
+PREFERENCE_COMMAND(SetWhatsNewDialogStartupPreferenceCmd, 137222, PrefsCmd::kWhatsNewAtStartup);
+PREFERENCE_COMMAND(SetAutoAddSwatchToNBLibrariesPreferenceCmd, 137286, PrefsCmd::kAutoAddSwatch);
+PREFERENCE_COMMAND(SetAutoAddCharStyleToNBLibrariesPreferenceCmd, 137287, PrefsCmd::kAutoAddCharStyle);
+PREFERENCE_COMMAND(SetAutoAddParaStyleToNBLibrariesPreferenceCmd, 137288, PrefsCmd::kAutoAddParaStyle);
+PREFERENCE_COMMAND(SetUserInterfacePrefsNBXStartCmd, 91213, PrefsCmd::kHomeScreen);
+PREFERENCE_COMMAND(SetUserInterfacePrefsShowVaultaPurchaseAdornmentCmd, 91323, PrefsCmd::kShowVaultaAdornment);
+PREFERENCE_COMMAND(SetUserInterfacePrefsPanelTabHeightCmd, 137320, PrefsCmd::kPanelTabHeight);
+PREFERENCE_COMMAND(SetUserInterfacePrefsLegacyNewDocDlgCmd, 91215, PrefsCmd::kLegacyNewDocDialog);

@@ -1,0 +1,118 @@
+#include "plugin/workspaces/preferences/UserInterfacePreferences.h"
+
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/observers/ISubject.h"
+#include "hostlib/session/IPreferenceWorkspace.h"
+#include "hostlib/streams/IZqStream.h"
+#include "plugin/workspaces/preferences/BrightnessLevel.h"
+#include "plugin/workspaces/preferences/PreferenceIDs.h"
+#include "plugin/workspaces/preferences/RunsAsProduct.h"
+#include "plugin/workspaces/preferences/api/IUserInterfacePreferencesFacade.h"
+
+#include <algorithm>
+
+void UserInterfacePreferences::Fields::ReadWrite(IZqStream& stream)
+{
+    stream.Xfer(tips, toolbox, drawers, thumbnails, openRecent, showDimensionsCursor, useApplicationFrame,
+                openNewDocumentsInTabs, autoShow, showAppBar, floatingDocking, showContentGrabber, showLiveCorners,
+                showMasterPageOverlay, multiTouchGestures, preventSelectingLocked, objectsMoveWithPage,
+                showAnchorAdornment, frameHighlighting, scrollAllWindows, zoomAllWindows, drawProxyOnDrag, showRibbon,
+                createLinks, mapStyles, useCustomResolution, customResolution, brightness, pasteboardColor,
+                whatsNewAtStartup, autoAddSwatch, autoAddCharStyle, autoAddParaStyle, homeScreen, showVaultaAdornment,
+                largePanelTabs, legacyNewDocDialog);
+}
+
+void UserInterfacePreferences::ReadWrite(IZqStream& stream)
+{
+    if (stream.IsWriting()) {
+        fields_.ReadWrite(stream);
+        return;
+    }
+
+    // Read aside first, so that a damaged workspace leaves the preferences whole and nothing is applied from it.
+    Fields read;
+    read.ReadWrite(stream);
+    if (!stream.IsGood())
+        return;
+    // These products always show the application bar, whatever an older workspace says.
+    if (RunsAsProduct({ProductFeatureSet::kTessary, ProductFeatureSet::kAllProducts}))
+        read.showAppBar = true;
+    fields_ = read;
+
+    // The stored brightness goes through its command, so that the theme follows and observers hear of it.
+    if (const Utils<Facade::IUserInterfacePreferencesFacade> facade; facade)
+        facade->SetUIBrightness(SnapToBrightnessLevel(read.brightness));
+}
+
+void UserInterfacePreferences::SetOpenRecent(int32_t count)
+{
+    const bool inRange = count >= 0 && count <= kMaxOpenRecent;
+    ASSERT_MSG(inRange, "numOfOpenRecentFilesToDisplay >= 0 && numOfOpenRecentFilesToDisplay <= maxNumOfOpenRecent");
+    Change(fields_.openRecent, std::clamp(count, 0, kMaxOpenRecent));
+}
+
+void UserInterfacePreferences::SetCustomMonitorResolution(const ZqReal& resolution)
+{
+    if (IsNearlyEqual(resolution, fields_.customResolution))
+        return;
+    PreDirty();
+    fields_.customResolution = resolution;
+}
+
+void UserInterfacePreferences::SetUIBrightness(ZqReal level)
+{
+    if (IsNearlyEqual(level, fields_.brightness)) {
+        if (brightnessBroadcastPending_)
+            BroadcastAppearanceChange();
+        return;
+    }
+    // Written so that NaN, which compares false with everything, is refused as well.
+    const bool inRange = level >= kDark - kRealTolerance && level <= kLight + kRealTolerance;
+    if (!inRange)
+        return;
+    PreDirty();
+    fields_.brightness = level;
+    BroadcastAppearanceChange();
+}
+
+void UserInterfacePreferences::SetPasteboardColor(int32_t color)
+{
+    if (color == fields_.pasteboardColor) {
+        BroadcastAppearanceChange();
+        return;
+    }
+    if (color != 0 && color != 1)
+        return;
+    PreDirty();
+    fields_.pasteboardColor = color;
+    BroadcastAppearanceChange();
+}
+
+void UserInterfacePreferences::SetPanelTabHeight(bool large)
+{
+    if (large == fields_.largePanelTabs)
+        return;
+    PreDirty();
+    fields_.largePanelTabs = large;
+    BroadcastPanelTabHeightChange();
+}
+
+bool UserInterfacePreferences::IsOnSessionWorkspace() const
+{
+    return GetClass(this) == kSessionWorkspaceBoss;
+}
+
+void UserInterfacePreferences::BroadcastAppearanceChange()
+{
+    if (!IsOnSessionWorkspace())
+        return;
+    BroadcastChange(this, kAppearanceChange, kIID, static_cast<IUserInterfacePreferences*>(this));
+    brightnessBroadcastPending_ = false;
+}
+
+void UserInterfacePreferences::BroadcastPanelTabHeightChange()
+{
+    BroadcastChange(this, kPanelTabHeightChange, kIID, static_cast<IUserInterfacePreferences*>(this));
+}
+
+REGISTER_IMPLEMENTATION(UserInterfacePreferences, kUserInterfacePreferencesImpl);
