@@ -1,3 +1,4 @@
+#include "hostlib/session/RunningServices.h"
 #include "hostlib/streams/MemoryStreams.h"
 #include "tests/plugin/workspaces/preferences/PreferencesFixture.h"
 #include "tests/support/ExpectedAssertions.h"
@@ -87,6 +88,15 @@ TEST_F(PreferencesTest, EveryPreferenceIsAsItWasLeftAfterARestart)
     EXPECT_DOUBLE_EQ(preferences->GetCustomMonitorResolution(), 144.0);
     EXPECT_DOUBLE_EQ(preferences->GetUIBrightness(), 1.0);
     EXPECT_EQ(preferences->GetPasteboardColor(), 0);
+    EXPECT_EQ(Theme(), lumoui::theme::ThemeKind::kLight);
+}
+
+TEST_F(PreferencesTest, TheStoredBrightnessChoosesTheThemeAtStartUp)
+{
+    EXPECT_EQ(TheFacade()->SetUIBrightness(0.51), kSuccess);
+    Restart();
+    ASSERT_EQ(Theme(), lumoui::theme::ThemeKind::kDark);
+    const RunningServices started(kStartupShutdownService);
     EXPECT_EQ(Theme(), lumoui::theme::ThemeKind::kLight);
 }
 
