@@ -148,6 +148,19 @@ TEST_F(SetUserInterfacePrefsCmdTest, BrightnessIsSnappedToALevelAndTheThemeOfEve
     EXPECT_EQ(Theme(), lumoui::theme::ThemeKind::kLight);
 }
 
+TEST_F(SetUserInterfacePrefsCmdTest, AbortingASequenceBringsBackTheBrightnessAndItsTheme)
+{
+    {
+        // As a dialog previews the brightness and is then cancelled.
+        CmdUtils::AbortableSequence preview;
+        EXPECT_EQ(Process(PrefsCmd::kBrightness, [](Prefs& data) { data.SetUIBrightness(1.0); }), kSuccess);
+        EXPECT_EQ(Theme(), lumoui::theme::ThemeKind::kLight);
+    }
+    EXPECT_DOUBLE_EQ(Workspace()->GetUIBrightness(), 0.5);
+    EXPECT_EQ(Theme(), lumoui::theme::ThemeKind::kDark);
+    EXPECT_FALSE(FromSession<IUndoHistory>()->CanUndo(WorkspaceRef()));
+}
+
 TEST_F(SetUserInterfacePrefsCmdTest, DataFollowsTheSettersOwnRules)
 {
     const auto command = CmdUtils::CreateCommand(PrefsCmd::kOpenRecent);

@@ -98,6 +98,8 @@ TEST_F(PreferencesTest, TheStoredBrightnessChoosesTheThemeAtStartUp)
     ASSERT_EQ(Theme(), lumoui::theme::ThemeKind::kDark);
     const RunningServices started(kStartupShutdownService);
     EXPECT_EQ(Theme(), lumoui::theme::ThemeKind::kLight);
+    // Restoring is not something the user did, so there is nothing to undo.
+    EXPECT_FALSE(FromSession<IUndoHistory>()->CanUndo(WorkspaceRef()));
 }
 
 TEST_F(PreferencesTest, ADamagedRecordChangesNothingAndAppliesNothing)
