@@ -3,9 +3,13 @@
 #include "tests/plugin/workspaces/preferences/PreferencesFixture.h"
 #include "tests/support/ExpectedAssertions.h"
 
+#include <boost/crc.hpp>
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <variant>
 
 namespace {
@@ -116,6 +120,44 @@ TEST_F(PreferencesTest, ADamagedRecordChangesNothingAndAppliesNothing)
     }
     EXPECT_EQ(Theme(), lumoui::theme::ThemeKind::kDark);
     EXPECT_THAT(changes_.heard, IsEmpty());
+}
+
+TEST_F(PreferencesTest, ASessionFileWhoseRecordIsCutShortStartsWithTheDefaults)
+{
+    Workspace()->SetOpenRecent(7);
+    const std::string record = Written(Workspace());
+    Stop();
+
+    // Shorten the stored record and its length together, so that the rest of the session file still reads.
+    const auto path = folder_ / "Session.tydb";
+    std::string file;
+    {
+        std::ifstream in(path, std::ios::binary);
+        file.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const size_t at = file.find(record);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_GE(at, sizeof(uint32_t));
+    uint32_t length = 0;
+    std::memcpy(&length, file.data() + at - sizeof length, sizeof length);
+    ASSERT_EQ(length, record.size());
+    const uint32_t shorter = 20;
+    std::memcpy(file.data() + at - sizeof shorter, &shorter, sizeof shorter);
+    file.erase(at + shorter, record.size() - shorter);
+    // The file ends with a checksum of all before it, which must still hold.
+    file.resize(file.size() - sizeof(uint32_t));
+    boost::crc_32_type crc;
+    crc.process_bytes(file.data(), file.size());
+    const uint32_t checksum = crc.checksum();
+    file.append(reinterpret_cast<const char*>(&checksum), sizeof checksum);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << file;
+
+    Start();
+    {
+        const ExpectedAssertions expected{"unreadable"};
+        EXPECT_EQ(Workspace()->GetOpenRecent(), 20);
+    }
+    EXPECT_EQ(Written(Workspace()), Record(true, 0.5));
 }
 
 TEST_F(PreferencesTest, ReadingFixesTheAppBarForTheProductsThatAlwaysShowIt)
