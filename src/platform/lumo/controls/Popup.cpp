@@ -6,6 +6,7 @@
 #include "platform/lumo/ui/UI_RootNode.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace lumoui::controls {
 
@@ -13,7 +14,22 @@ using theme::ColorRole;
 
 namespace {
 constexpr float kBorder = 1;
+
+/// The open pop-ups, most recently opened last; each leaves the list as it closes or goes.
+std::vector<Popup*>& OpenPopups()
+{
+    static std::vector<Popup*> open;
+    return open;
+}
 } // namespace
+
+void DismissPopupWindows()
+{
+    // Each is kept alive while it closes: its close handler may let go of it, or open or close others.
+    const std::vector<IntrusivePtr<Popup>> open(OpenPopups().rbegin(), OpenPopups().rend());
+    for (const auto& popup : open)
+        popup->Close();
+}
 
 Popup::Popup(IntrusivePtr<UI_Node> content)
     : content_(std::move(content))
@@ -24,6 +40,7 @@ Popup::Popup(IntrusivePtr<UI_Node> content)
 Popup::~Popup()
 {
     StopFiltering();
+    std::erase(OpenPopups(), this);
 }
 
 SizeF Popup::GetPreferredSize() const
@@ -53,6 +70,8 @@ bool Popup::Open(UI_Node& anchor)
     auto* manager = ui::UI_NodeManager::Get(true);
     manager->AddMouseEventFilterNode(this, true);
     manager->AddKeyboardEventFilterNode(this, true);
+    if (std::ranges::find(OpenPopups(), this) == OpenPopups().end())
+        OpenPopups().push_back(this);
     return true;
 }
 
@@ -62,6 +81,7 @@ void Popup::Close()
         return;
     const IntrusivePtr<Popup> keep(this);
     StopFiltering();
+    std::erase(OpenPopups(), this);
     RemoveFromParent();
     if (onClose_)
         onClose_();

@@ -37,4 +37,7 @@ private:
     std::function<void()> onClose_;
 };
 
+/// Closes every open pop-up of every window, as the application does before its windows go.
+void DismissPopupWindows();
+
 } // namespace lumoui::controls

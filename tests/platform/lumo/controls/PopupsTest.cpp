@@ -75,6 +75,45 @@ TEST(Popup, APressOutsideClosesItAndGoesNoFurther)
     EXPECT_EQ(pressed, 0);
 }
 
+TEST(Popup, DismissingThePopupWindowsClosesEveryOpenOneInEveryWindowOnce)
+{
+    ControlHarness first;
+    ControlHarness second;
+    auto units = first.Add(MakeRef<DropDown>(std::vector<std::u16string>{u"Points", u"Picas"}));
+    first.Focus(*units);
+    first.Key(keys::kSpace);
+    ASSERT_TRUE(units->IsOpen());
+
+    auto anchor = second.Add(MakeRef<Button>(u"Options"));
+    int closed = 0;
+    auto opened = MakeRef<Popup>(MakeRef<ListView>(std::vector<std::u16string>{u"One"}));
+    opened->SetOnClose([&] { ++closed; });
+    ASSERT_TRUE(opened->Open(*anchor));
+    auto reopened = MakeRef<Popup>(MakeRef<ListView>(std::vector<std::u16string>{u"Two"}));
+    reopened->SetOnClose([&] { ++closed; });
+    ASSERT_TRUE(reopened->Open(*anchor));
+    reopened->Close();
+    ASSERT_TRUE(reopened->Open(*anchor));
+    {
+        // One that goes while open leaves nothing behind to close.
+        auto gone = MakeRef<Popup>(MakeRef<ListView>(std::vector<std::u16string>{u"Three"}));
+        ASSERT_TRUE(gone->Open(*anchor));
+        gone->RemoveFromParent();
+    }
+    closed = 0;
+
+    DismissPopupWindows();
+    EXPECT_FALSE(units->IsOpen());
+    EXPECT_FALSE(opened->IsOpen());
+    EXPECT_FALSE(reopened->IsOpen());
+    EXPECT_EQ(closed, 2);
+
+    DismissPopupWindows();
+    EXPECT_EQ(closed, 2) << "closed ones stay closed";
+    second.Click(*anchor);
+    EXPECT_FALSE(opened->IsOpen()) << "no filter is left behind";
+}
+
 TEST(Popup, OpensAboveWhenThereIsNoRoomBelow)
 {
     ControlHarness ui;
