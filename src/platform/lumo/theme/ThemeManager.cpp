@@ -57,6 +57,14 @@ void ThemeManager::SetTheme(ThemeKind kind)
     }
 }
 
+void ThemeManager::UninitializeColorTheme()
+{
+    if (!initialized_)
+        return;
+    initialized_ = false;
+    SetTheme(ThemeKind::kDark);
+}
+
 ThemeManager::Subscription ThemeManager::Subscribe(Listener listener)
 {
     listeners_.emplace(++lastId_, std::move(listener));

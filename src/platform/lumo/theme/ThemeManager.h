@@ -40,10 +40,18 @@ public:
     void SetTheme(ThemeKind kind);
     Subscription Subscribe(Listener listener);
 
+    /// The application sets the colour theme up as it starts and tears it down as it ends; in between the theme is
+    /// the application's. Tearing down returns to the default, dark, theme, so that a later application starts
+    /// from what a first one did. Each is harmless when repeated.
+    void InitializeColorTheme() { initialized_ = true; }
+    void UninitializeColorTheme();
+    [[nodiscard]] bool IsColorThemeInitialized() const { return initialized_; }
+
 private:
     ThemeManager() = default;
 
     const Theme* current_ = &Theme::Dark();
+    bool initialized_ = false;
     std::uint64_t lastId_ = 0;
     std::map<std::uint64_t, Listener> listeners_;
 };
@@ -51,6 +59,16 @@ private:
 [[nodiscard]] inline const Theme& CurrentTheme()
 {
     return ThemeManager::Get().Current();
+}
+
+// The framework's names for the application's calls.
+inline void InitializeColorTheme()
+{
+    ThemeManager::Get().InitializeColorTheme();
+}
+inline void UninitializeColorTheme()
+{
+    ThemeManager::Get().UninitializeColorTheme();
 }
 
 } // namespace lumoui::theme

@@ -29,6 +29,24 @@ TEST_F(ThemeTest, SwitchingTellsEachListenerOnceWithTheNewTheme)
     EXPECT_EQ(second, expected);
 }
 
+TEST_F(ThemeTest, TheColourThemeLivesFromSetUpToTearDownAndThenIsTheDefaultAgain)
+{
+    auto& themes = ThemeManager::Get();
+    ASSERT_FALSE(themes.IsColorThemeInitialized());
+    InitializeColorTheme();
+    InitializeColorTheme();
+    EXPECT_TRUE(themes.IsColorThemeInitialized());
+    themes.SetTheme(ThemeKind::kLight);
+
+    std::vector<ThemeKind> told;
+    const auto listening = themes.Subscribe([&](const Theme& theme) { told.push_back(theme.Kind()); });
+    UninitializeColorTheme();
+    UninitializeColorTheme();
+    EXPECT_FALSE(themes.IsColorThemeInitialized());
+    EXPECT_EQ(CurrentTheme().Kind(), ThemeKind::kDark);
+    EXPECT_EQ(told, std::vector{ThemeKind::kDark}) << "told once";
+}
+
 TEST_F(ThemeTest, AnEndedSubscriptionIsNotCalled)
 {
     int calls = 0;
