@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -45,6 +46,32 @@ BOOL MessageBeep(UINT /*sound*/)
     if (!display)
         return FALSE;
     display->Beep();
+    return TRUE;
+}
+
+namespace {
+std::atomic<DWORD> autoRotationPreference = ORIENTATION_PREFERENCE_NONE;
+constexpr DWORD kAllOrientations = ORIENTATION_PREFERENCE_LANDSCAPE | ORIENTATION_PREFERENCE_PORTRAIT
+                                   | ORIENTATION_PREFERENCE_LANDSCAPE_FLIPPED | ORIENTATION_PREFERENCE_PORTRAIT_FLIPPED;
+} // namespace
+
+BOOL SetDisplayAutoRotationPreferences(ORIENTATION_PREFERENCE orientation)
+{
+    if ((orientation & ~kAllOrientations) != 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    autoRotationPreference = orientation;
+    return TRUE;
+}
+
+BOOL GetDisplayAutoRotationPreferences(ORIENTATION_PREFERENCE* orientation)
+{
+    if (!orientation) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    *orientation = ORIENTATION_PREFERENCE(autoRotationPreference.load());
     return TRUE;
 }
 

@@ -33,6 +33,20 @@ inline constexpr UINT MB_OK = 0x00;
 inline constexpr UINT MB_ICONEXCLAMATION = 0x30;
 BOOL MessageBeep(UINT sound);
 
+/// Which ways up the process lets the system turn the display when the device turns. Nothing turns a display under
+/// a program here, so the preference is only kept, for the process, to be read back; a turned display would reach
+/// the windows as WM_DISPLAYCHANGE, which tests send themselves.
+enum ORIENTATION_PREFERENCE : DWORD {
+    ORIENTATION_PREFERENCE_NONE = 0x0,
+    ORIENTATION_PREFERENCE_LANDSCAPE = 0x1,
+    ORIENTATION_PREFERENCE_PORTRAIT = 0x2,
+    ORIENTATION_PREFERENCE_LANDSCAPE_FLIPPED = 0x4,
+    ORIENTATION_PREFERENCE_PORTRAIT_FLIPPED = 0x8,
+};
+/// Other bits fail with ERROR_INVALID_PARAMETER.
+BOOL SetDisplayAutoRotationPreferences(ORIENTATION_PREFERENCE orientation);
+BOOL GetDisplayAutoRotationPreferences(ORIENTATION_PREFERENCE* orientation);
+
 inline constexpr DWORD ERROR_MOD_NOT_FOUND = 126;
 inline constexpr DWORD ERROR_PROC_NOT_FOUND = 127;
 

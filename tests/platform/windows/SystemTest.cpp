@@ -39,6 +39,21 @@ TEST(System, BeepsOnTheDisplay)
     EXPECT_EQ(display.BeepCount(), 1);
 }
 
+TEST(System, TheDisplayRotationPreferenceIsKeptAndOnlyKnownWaysUpAreTaken)
+{
+    const auto landscapes =
+        ORIENTATION_PREFERENCE(ORIENTATION_PREFERENCE_LANDSCAPE | ORIENTATION_PREFERENCE_LANDSCAPE_FLIPPED);
+    ASSERT_TRUE(SetDisplayAutoRotationPreferences(landscapes));
+    EXPECT_FALSE(SetDisplayAutoRotationPreferences(ORIENTATION_PREFERENCE(0x10)));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+    EXPECT_FALSE(GetDisplayAutoRotationPreferences(nullptr));
+
+    ORIENTATION_PREFERENCE kept = ORIENTATION_PREFERENCE_NONE;
+    ASSERT_TRUE(GetDisplayAutoRotationPreferences(&kept));
+    EXPECT_EQ(kept, 5u) << "a refused preference leaves the one before";
+    EXPECT_TRUE(SetDisplayAutoRotationPreferences(ORIENTATION_PREFERENCE_NONE));
+}
+
 TEST(System, NativeSystemInfoNamesTheKernelsProcessor)
 {
     SYSTEM_INFO info;
