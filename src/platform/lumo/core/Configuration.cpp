@@ -82,6 +82,20 @@ DebugDatabase& DebugDatabase::Get()
     return database;
 }
 
+namespace {
+std::atomic<bool> fileWritesDisabled = false;
+} // namespace
+
+void SetDisableFileWrites(bool disabled)
+{
+    fileWritesDisabled = disabled;
+}
+
+bool AreFileWritesDisabled()
+{
+    return fileWritesDisabled;
+}
+
 } // namespace lumocore::debug
 
 namespace lumocore::appstatemanager {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -52,7 +53,19 @@ namespace lumocore::debug {
 class DebugDatabase : public config::Settings {
 public:
     [[nodiscard]] static DebugDatabase& Get();
+
+    /// Whether the database may write files of its own; an application that ships turns that off.
+    void SetFileWritesDisabled(bool disabled) { fileWritesDisabled_ = disabled; }
+    [[nodiscard]] bool AreFileWritesDisabled() const { return fileWritesDisabled_; }
+
+private:
+    std::atomic<bool> fileWritesDisabled_ = false;
 };
+
+/// Whether the framework's debugging aids (traces, dumps) may write files. The framework writes none on this
+/// platform yet; whatever comes to write one asks here first.
+void SetDisableFileWrites(bool disabled);
+[[nodiscard]] bool AreFileWritesDisabled();
 
 } // namespace lumocore::debug
 

@@ -102,4 +102,18 @@ void UI_NodeManager::NotifyApplicationActivationChanged(bool active)
         activationChanged_(active);
 }
 
+bool UI_NodeManager::InitializeModule(const UI_Module& module)
+{
+    ASSERT_MSG(!module.name.empty(), "A module without a name");
+    if (module.name.empty() || IsModuleInitialized(module.name))
+        return false;
+    modules_.emplace_back(module.name);
+    return true;
+}
+
+bool UI_NodeManager::IsModuleInitialized(std::string_view name) const
+{
+    return std::ranges::find(modules_, name) != modules_.end();
+}
+
 } // namespace lumoui::ui

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/lumo/ui/UI_Module.h"
 #include "platform/lumo/ui/UI_Node.h"
 
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace lumoui::svg {
@@ -36,6 +39,12 @@ public:
     void InstallApplicationActivationChangedFunction(std::function<void(bool active)> function);
     void NotifyApplicationActivationChanged(bool active);
 
+    /// Brings a framework library up for the application, once: false when it already was.
+    bool InitializeModule(const UI_Module& module);
+    [[nodiscard]] bool IsModuleInitialized(std::string_view name) const;
+    /// In the order in which they were brought up.
+    [[nodiscard]] const std::vector<std::string>& GetInitializedModules() const { return modules_; }
+
 private:
     UI_NodeManager() = default;
 
@@ -48,6 +57,7 @@ private:
     Filters mouseFilters_;
     Filters keyboardFilters_;
     std::function<void(bool)> activationChanged_;
+    std::vector<std::string> modules_;
 };
 
 } // namespace lumoui::ui
