@@ -62,6 +62,8 @@ public:
     [[nodiscard]] virtual std::u16string GetAppMajorVersionString() const = 0;
     [[nodiscard]] virtual std::u16string GetCompanyName() const = 0;
     [[nodiscard]] virtual std::u16string GetAppBuildString() const = 0;
+    /// Where the application keeps the user's data; empty when it keeps none.
+    [[nodiscard]] virtual std::u16string GetAppDataFolder() const { return {}; }
 
 protected:
     // The services that the application supplies; none by default.

@@ -1,12 +1,16 @@
 #include "plugin/shell/application/TyOstrelApp.h"
 
+#include "hostlib/base/FileUtils.h"
 #include "hostlib/base/Resources.h"
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/session/IEnvironment.h"
 #include "hostlib/session/ISession.h"
 #include "libs/svgterse/SVGHandler.h"
+#include "platform/lumo/app/ModuleInfo.h"
 #include "platform/lumo/core/Configuration.h"
+#include "platform/lumo/theme/ThemeManager.h"
 #include "platform/lumo/ui/UI_NodeManager.h"
+#include "platform/windows/System.h"
 #include "plugin/shell/application/DebugSwitches.h"
 #include "plugin/shell/application/LmErrorManager.h"
 #include "plugin/shell/application/ProductSettings.h"
@@ -79,23 +83,38 @@ void TyOstrelApp::RegisterTabCreators(nalu::workspace::Workspace& workspace)
     workspace.RegisterTabCreator(lumocore::MakeRef<Ty::workspace::WorkspaceBorderPanelCreator>());
 }
 
+void TyOstrelApp::RegisterUIModules()
+{
+    // The property-model layout and metadata libraries come before and after these once the framework has them.
+    auto* nodes = lumoui::ui::UI_NodeManager::Get(true);
+    nodes->InitializeModule(nalu::workspace::ModuleInfo::Get());
+    nodes->InitializeModule(nalu::ModuleInfo::Get());
+}
+
 bool TyOstrelApp::InitApplication(nalu::app::AppInitArgs& args)
 {
     args.showSplashScreen = false;
     const bool initialized = OS_AppBase::InitApplication(args);
+    lumocore::debug::SetDisableFileWrites(true);
+    auto& debug = lumocore::debug::DebugDatabase::Get();
+    debug.SetFileWritesDisabled(true);
 
     auto* nodes = lumoui::ui::UI_NodeManager::Get(true);
     nodes->InstallApplicationActivationChangedFunction([this](bool active) { DoAppActiveStateChanged(active); });
     nodes->SetSVGHandler(svgterse::SVGHandler::Create());
 
-    auto& debug = lumocore::debug::DebugDatabase::Get();
     if (!debug.FindEntry(kAccessibilitySupportEntry))
         debug.SetEntry(kAccessibilitySupportEntry, kDebugSwitchOn);
+
+    SetDisplayAutoRotationPreferences(
+        ORIENTATION_PREFERENCE(ORIENTATION_PREFERENCE_LANDSCAPE | ORIENTATION_PREFERENCE_LANDSCAPE_FLIPPED));
+    lumoui::theme::InitializeColorTheme();
     return initialized;
 }
 
 void TyOstrelApp::TerminateApplication()
 {
+    lumoui::theme::UninitializeColorTheme();
     // The node manager outlives this object.
     if (auto* nodes = lumoui::ui::UI_NodeManager::Get(false))
         nodes->InstallApplicationActivationChangedFunction(nullptr);
@@ -145,4 +164,9 @@ std::u16string TyOstrelApp::GetCompanyName() const
 std::u16string TyOstrelApp::GetAppBuildString() const
 {
     return Number(ProductSettings::kBuildNumber);
+}
+
+std::u16string TyOstrelApp::GetAppDataFolder() const
+{
+    return FileUtils::GetAppRoamingDataFolder().GetPath().u16string();
 }

@@ -53,6 +53,8 @@ public:
     [[nodiscard]] std::u16string GetAppMajorVersionString() const override;
     [[nodiscard]] std::u16string GetCompanyName() const override;
     [[nodiscard]] std::u16string GetAppBuildString() const override;
+    /// The host's roaming data folder: the profile that the host was given.
+    [[nodiscard]] std::u16string GetAppDataFolder() const override;
 
 protected:
     [[nodiscard]] std::unique_ptr<lumocore::config::ErrorManager> CreateErrorManager() override;
@@ -60,6 +62,7 @@ protected:
     void CreateParserFactory(std::unique_ptr<lumocore::xml::DocParserFactory>& factory) override;
     [[nodiscard]] lumocore::IntrusivePtr<nalu::workspace::Workspace> CreateWorkspace() override;
     void RegisterTabCreators(nalu::workspace::Workspace& workspace) override;
+    void RegisterUIModules() override;
     bool InitApplication(nalu::app::AppInitArgs& args) override;
     void TerminateApplication() override;
 

@@ -7,7 +7,9 @@
 #include "platform/lumo/app/DocParserFactory.h"
 #include "platform/lumo/app/Locale.h"
 #include "platform/lumo/app/ProcessBeginEndNotificationRegistry.h"
+#include "platform/lumo/controls/Popup.h"
 #include "platform/lumo/core/Unicode.h"
+#include "platform/lumo/ui/UI_MessageBox.h"
 #include "platform/lumo/ui/window/UI_MainThreadLoop.h"
 #include "plugin/shell/application/DebugSwitches.h"
 #include "plugin/shell/application/ProductSettings.h"
@@ -24,6 +26,7 @@ using nalu::app::ProcessBeginEndNotificationRegistry;
 
 REGISTER_IMPLEMENTATION(TyOstrelUI_IApplicationDelegate, kApplicationDelegateImpl);
 const AddIn kOnApplication{kApplicationBoss, {kApplicationDelegateImpl}};
+constexpr float kMessageBoxTextButtonHeight = 26.0f;
 
 /// The leading number of the branding text, a year with an optional suffix in parentheses.
 std::int32_t BrandingVersion()
@@ -111,6 +114,7 @@ void TyOstrelUI_IApplicationDelegate::RunApplication()
         run->Run();
 
     notifications.NotifyProcessEnd({{nalu::app::kProcessExitStatus, 0}});
+    lumoui::ui::UI_MessageBox::SetTextButtonHeightV5(kMessageBoxTextButtonHeight);
 }
 
 bool TyOstrelUI_IApplicationDelegate::CreateMainFrame()
@@ -132,6 +136,8 @@ void TyOstrelUI_IApplicationDelegate::BringApplicationToFront()
 
 void TyOstrelUI_IApplicationDelegate::ShutdownUserInterface()
 {
+    // A pop-up left open would outlive the window it belongs to.
+    lumoui::controls::DismissPopupWindows();
     if (app_)
         app_->CloseMainFrame();
 }

@@ -1,3 +1,4 @@
+#include "hostlib/base/FileUtils.h"
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/events/IEvent.h"
 #include "hostlib/events/IEventHandler.h"
@@ -11,17 +12,23 @@
 #include "platform/lumo/app/DocParserFactory.h"
 #include "platform/lumo/app/Locale.h"
 #include "platform/lumo/app/ProcessBeginEndNotificationRegistry.h"
+#include "platform/lumo/controls/Popup.h"
 #include "platform/lumo/core/Configuration.h"
 #include "platform/lumo/core/MainThread.h"
+#include "platform/lumo/theme/ThemeManager.h"
+#include "platform/lumo/ui/UI_MessageBox.h"
+#include "platform/lumo/ui/UI_NodeManager.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/windows/IdleHook.h"
 #include "platform/windows/Painting.h"
+#include "platform/windows/System.h"
 #include "platform/windows/Windows.h"
 #include "plugin/shell/application/LmErrorManager.h"
 #include "plugin/shell/application/TyOstrelApp.h"
 #include "plugin/shell/application/TyOstrelUI_IApplicationDelegate.h"
 #include "plugin/shell/frame/api/FrameMessageHandler.h"
 #include "tests/plugin/shell/application/HostDoubles.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -284,6 +291,68 @@ TEST_F(ApplicationDelegateTest, StartingTheUserInterfacePutsTheHostsHandlersInFr
         delegate_.TerminateFramework();
     };
     delegate_.RunApplication();
+}
+
+TEST_F(ApplicationDelegateTest, StartingTheFrameworkSetsUpWhatItNeedsAndTearingItDownEndsTheColourTheme)
+{
+    using lumoui::theme::ThemeManager;
+    auto& themes = ThemeManager::Get();
+    auto& debug = lumocore::debug::DebugDatabase::Get();
+    lumocore::debug::SetDisableFileWrites(false);
+    debug.SetFileWritesDisabled(false);
+    SetDisplayAutoRotationPreferences(ORIENTATION_PREFERENCE_NONE);
+    lumoui::ui::UI_MessageBox::SetTextButtonHeightV5(20);
+    ASSERT_FALSE(themes.IsColorThemeInitialized());
+
+    RecordingRun::onRun = [&] {
+        EXPECT_TRUE(lumocore::debug::AreFileWritesDisabled());
+        EXPECT_TRUE(debug.AreFileWritesDisabled());
+        ORIENTATION_PREFERENCE rotation = ORIENTATION_PREFERENCE_NONE;
+        ASSERT_TRUE(GetDisplayAutoRotationPreferences(&rotation));
+        EXPECT_EQ(rotation, 5u) << "either landscape";
+        EXPECT_THAT(lumoui::ui::UI_NodeManager::Get(true)->GetInitializedModules(),
+                    testing::ElementsAre("lumoworkspace", "nalu"));
+        EXPECT_TRUE(themes.IsColorThemeInitialized());
+        themes.SetTheme(lumoui::theme::ThemeKind::kLight);
+        EXPECT_EQ(lumoui::ui::UI_MessageBox::GetTextButtonHeight(), 20.f) << "set as the run ends";
+
+        delegate_.TerminateFramework();
+        EXPECT_FALSE(themes.IsColorThemeInitialized());
+        EXPECT_EQ(lumoui::theme::CurrentTheme().Kind(), lumoui::theme::ThemeKind::kDark);
+    };
+    delegate_.RunApplication();
+    EXPECT_EQ(lumoui::ui::UI_MessageBox::GetTextButtonHeight(), 26.f);
+}
+
+TEST_F(ApplicationDelegateTest, ShuttingTheInterfaceDownClosesThePopUpsThatAreStillOpen)
+{
+    RecordingRun::onRun = [&] {
+        ASSERT_TRUE(delegate_.CreateMainFrame());
+        const auto root = lumocore::MakeRef<lumoui::ui::UI_RootNode>();
+        root->SetBounds({0, 0, 400, 300});
+        const auto anchor = lumocore::MakeRef<lumoui::ui::UI_Node>();
+        root->AddChild(anchor);
+        anchor->SetBounds({10, 10, 80, 20});
+        int closed = 0;
+        const auto popup = lumocore::MakeRef<lumoui::controls::Popup>(lumocore::MakeRef<lumoui::ui::UI_Node>());
+        popup->SetOnClose([&] { ++closed; });
+        ASSERT_TRUE(popup->Open(*anchor));
+
+        delegate_.ShutdownUserInterface();
+        EXPECT_FALSE(popup->IsOpen());
+        EXPECT_EQ(closed, 1);
+        delegate_.TerminateFramework();
+    };
+    delegate_.RunApplication();
+}
+
+TEST_F(ApplicationDelegateTest, TheApplicationsDataFolderIsTheProfileThatTheHostWasGiven)
+{
+    const TempFolder profile;
+    FileUtils::SetProfileFolder(TyFile(profile.Path()));
+    EXPECT_EQ(delegate_.GetApp()->GetAppDataFolder(), profile.Path().u16string());
+    const AppBase& framework = *delegate_.GetApp();
+    EXPECT_EQ(framework.GetAppDataFolder(), profile.Path().u16string()) << "as the framework asks for it";
 }
 
 /// Notes the events offered to it, and leaves them to the others.
