@@ -15,7 +15,8 @@ struct AppInitArgs {
     /// Lower case, as the framework names the application's folders.
     std::u16string appName;
     const void* reserved = nullptr;
-    /// Whether the framework shows its own splash screen while it starts.
+    /// Whether the framework shows its own splash screen while it starts. It has none on this platform, so it shows
+    /// none either way; the application turns it off all the same.
     bool showSplashScreen = true;
     /// Whether the framework registers the commands of its own menus.
     bool registerFrameworkCommands = false;
