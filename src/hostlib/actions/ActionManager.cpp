@@ -51,7 +51,14 @@ std::optional<ActionState> ActionManager::GetState(ActionID id) const
     const auto found = actions_.find(id);
     if (found == actions_.end())
         return std::nullopt;
-    return found->second.state;
+    return Restricted(id, found->second.state);
+}
+
+ActionState ActionManager::Restricted(ActionID id, ActionState state) const
+{
+    if (restriction_)
+        restriction_(id, state);
+    return state;
 }
 
 void ActionManager::SetState(ActionID id, const ActionState& state)
@@ -91,7 +98,8 @@ ErrorCode ActionManager::PerformAction(ActionID id)
     if (!action)
         return kFailure;
     Update(*action);
-    if (!action->state.enabled || !action->state.visible || !action->perform)
+    const ActionState state = Restricted(id, action->state);
+    if (!state.enabled || !state.visible || !action->perform)
         return kFailure;
     // Copied, since performing may remove the action.
     const auto perform = action->perform;

@@ -28,6 +28,10 @@ struct ActionDefinition {
 /// Holds the application's actions by id: their names, states and the code that performs them.
 class ActionManager {
 public:
+    /// Narrows what an action's own state allows, as a deployment's suppression of parts of the interface does. It
+    /// changes the state that is answered and obeyed, never the state that is stored.
+    using Restriction = std::function<void(ActionID id, ActionState& state)>;
+
     /// Fails, with an assertion, when the id is none or already taken.
     ErrorCode AddAction(ActionDefinition action);
     void RemoveAction(ActionID id);
@@ -49,6 +53,9 @@ public:
     /// Brings the action's state up to date and performs it when it is enabled. An unknown or disabled action fails.
     ErrorCode PerformAction(ActionID id);
 
+    /// One at a time; an empty one lifts it.
+    void SetRestriction(Restriction restriction) { restriction_ = std::move(restriction); }
+
     /// Every action, in the order of their ids.
     [[nodiscard]] std::vector<ActionID> GetActions() const;
 
@@ -56,5 +63,8 @@ private:
     ActionDefinition* Find(ActionID id);
     void Update(ActionDefinition& action);
 
+    [[nodiscard]] ActionState Restricted(ActionID id, ActionState state) const;
+
     std::map<ActionID, ActionDefinition> actions_;
+    Restriction restriction_;
 };

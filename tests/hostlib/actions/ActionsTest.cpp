@@ -72,6 +72,28 @@ TEST_F(ActionsTest, ATakenOrMissingIdIsRefused)
     EXPECT_EQ(actions.GetName(kSave), u"&Save");
 }
 
+TEST_F(ActionsTest, ARestrictionNarrowsTheAnsweredStateUntilItIsLifted)
+{
+    actions.SetRestriction([](ActionID id, ActionState& state) {
+        if (id == kSave)
+            state.enabled = false;
+        if (id == kFind)
+            state.visible = false;
+    });
+    EXPECT_FALSE(actions.GetState(kSave)->enabled);
+    EXPECT_FALSE(actions.GetState(kFind)->visible);
+    EXPECT_EQ(actions.PerformAction(kSave), kFailure);
+    EXPECT_EQ(actions.PerformAction(kFind), kFailure);
+
+    // The stored state was never changed, so lifting the restriction brings it back.
+    actions.SetRestriction({});
+    EXPECT_EQ(actions.GetState(kSave), ActionState{});
+    EXPECT_EQ(actions.PerformAction(kSave), kSuccess);
+    EXPECT_EQ(actions.PerformAction(kFind), kSuccess);
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(found, 1);
+}
+
 TEST(KeyChordTest, TextsReadAndWriteTheSameChord)
 {
     const struct {

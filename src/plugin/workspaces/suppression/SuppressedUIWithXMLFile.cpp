@@ -1,0 +1,117 @@
+#include "plugin/workspaces/suppression/SuppressedUIWithXMLFile.h"
+
+#include "hostlib/base/FileUtils.h"
+#include "hostlib/commands/ErrorUtils.h"
+#include "hostlib/observers/ISubject.h"
+#include "hostlib/session/CServiceProvider.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/streams/StreamUtil.h"
+#include "hostlib/xml/SAXServices.h"
+#include "plugin/workspaces/suppression/SuppressedUISAXHandler.h"
+#include "plugin/workspaces/suppression/api/SuppressedUIIds.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr ImplementationOf<ISuppressedUI> kSuppressedUIWithXMLFileImpl{91252};
+
+/// The message names the file without its ".xml".
+ZqString ParseFailureMessage(const TyFile& file)
+{
+    std::string name = file.GetFileName().GetUTF8String();
+    name.resize(name.size() > 4 ? name.size() - 4 : 0);
+    return ZqString::Literal("Error parsing '" + name + "'");
+}
+
+} // namespace
+
+REGISTER_IMPLEMENTATION(SuppressedUIWithXMLFile, kSuppressedUIWithXMLFileImpl);
+
+const BossClass kSuppressedUIFileService{kSuppressedUIFileServiceBoss,
+                                         {kSuppressedUIWithXMLFileImpl, Provides<kSuppressedUIService>()}};
+
+const TyFile& SuppressedUIWithXMLFile::GetSysFile()
+{
+    if (file_.IsEmpty())
+        file_ = FileUtils::GetAppRoamingDataFolder(ZqString::Literal("SuppressedUI.xml"));
+    return file_;
+}
+
+bool SuppressedUIWithXMLFile::IsWidgetDisabled(const WidgetPlace& widget)
+{
+    return IsWidgetSuppressedIn(disabledWidgets_, widget);
+}
+
+bool SuppressedUIWithXMLFile::IsWidgetHidden(const WidgetPlace& widget)
+{
+    return IsWidgetSuppressedIn(hiddenWidgets_, widget);
+}
+
+bool SuppressedUIWithXMLFile::IsDragDropDisabled(const WidgetPlace& widget)
+{
+    return IsWidgetSuppressedIn(dragDropWidgets_, widget);
+}
+
+bool SuppressedUIWithXMLFile::IsWidgetSuppressedIn(const WidgetEntries& entries, const WidgetPlace& widget)
+{
+    const auto [first, last] = entries.equal_range(widget.widget);
+    for (auto entry = first; entry != last; ++entry) {
+        if (entry->second == kInvalidWidgetID)
+            return true;
+    }
+    // Only the widgets that hold it count, never the widget itself.
+    return std::any_of(first, last, [&](const auto& entry) {
+        return std::ranges::find(widget.ancestors, entry.second) != widget.ancestors.end();
+    });
+}
+
+void SuppressedUIWithXMLFile::Reset()
+{
+    const TyFile& file = GetSysFile();
+    if (!file.Exists())
+        return;
+    std::string bytes;
+    if (StreamUtil::ReadFile(file, bytes) != kSuccess) {
+        ASSERT_FAIL("SuppressedUIWithXMLFileData::Reset failed to create FileStreamRead");
+        return;
+    }
+
+    SuppressedUISAXHandler handler;
+    SAXContentHandler* const handlers[] = {&handler};
+    const ErrorCode parsed = SAXServices::Parse(bytes, file.GetPath().string(), handlers);
+    if (parsed != kSuccess || ErrorUtils::ZqGetGlobalErrorCode() != kSuccess) {
+        // A file the parser gave up on is an error even when nothing else had set one.
+        const ErrorCode kept = ErrorUtils::ZqGetGlobalErrorCode();
+        ErrorUtils::ZqSetGlobalErrorCode(kept != kSuccess ? kept : parsed, ParseFailureMessage(file));
+    }
+
+    // What was read before a parse failed still counts.
+    Refill(handler.Entries());
+    BroadcastChange(GetExecutionContextSession(), kSuppressedUIDataChangedMessage, kSuppressedUIFileDataProtocol, this);
+}
+
+void SuppressedUIWithXMLFile::Refill(const SuppressedUIEntries& entries)
+{
+    for (auto* widgets : {&disabledWidgets_, &hiddenWidgets_, &dragDropWidgets_})
+        widgets->clear();
+    for (auto* actions : {&disabledActions_, &hiddenActions_})
+        actions->clear();
+    for (auto* texts : {&disabledMenus_, &hiddenMenus_, &dialogControls_})
+        texts->clear();
+
+    for (const auto& entry : entries.GetSuppressedWidgets()) {
+        if (entry.disable == 1)
+            disabledWidgets_.emplace(entry.widget, entry.ancestor);
+        else if (entry.disable == 0)
+            hiddenWidgets_.emplace(entry.widget, entry.ancestor);
+    }
+    for (const auto& entry : entries.GetSuppressedDragDrops())
+        dragDropWidgets_.emplace(entry.widget, entry.ancestor);
+    for (const auto& entry : entries.GetSuppressedActions())
+        (entry.disable != 0 ? disabledActions_ : hiddenActions_).insert(entry.action);
+    for (const auto& entry : entries.GetSuppressedMenus())
+        (entry.disable != 0 ? disabledMenus_ : hiddenMenus_).insert(entry.path);
+    for (const auto& identifier : entries.GetSuppressedPlatformDialogControls())
+        dialogControls_.insert(identifier);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "hostlib/base/ZqString.h"
+#include "hostlib/object_model/IZqUnknown.h"
+#include "hostlib/object_model/Ids.h"
+
+#include <vector>
+
+/// Where a widget stands: its own id and the ids of the widgets that hold it, nearest first. A view fills it from its
+/// chain of parents when it asks about itself.
+struct WidgetPlace {
+    WidgetID widget{};
+    std::vector<WidgetID> ancestors;
+};
+
+/// Whether a deployment has hidden or disabled a part of the interface: a widget, an action, a menu, a drag source or
+/// a custom control of a platform file dialog. The session's one answers yes as soon as one of the system's
+/// suppression services does.
+class ISuppressedUI : public IZqUnknown {
+public:
+    static constexpr ZqIID kIID{91167};
+
+    [[nodiscard]] virtual bool IsWidgetDisabled(const WidgetPlace& widget) = 0;
+    [[nodiscard]] virtual bool IsWidgetHidden(const WidgetPlace& widget) = 0;
+    [[nodiscard]] virtual bool IsDragDropDisabled(const WidgetPlace& widget) = 0;
+    [[nodiscard]] virtual bool IsActionDisabled(ActionID action) = 0;
+    /// The action's menu items are left out.
+    [[nodiscard]] virtual bool IsActionHidden(ActionID action) = 0;
+    /// A path in the menu manager's notation, as "Main:&File".
+    [[nodiscard]] virtual bool IsMenuDisabled(const ZqString& menuPath) = 0;
+    [[nodiscard]] virtual bool IsMenuHidden(const ZqString& menuPath) = 0;
+    [[nodiscard]] virtual bool IsPlatformDialogControlSuppressed(const ZqString& identifier) = 0;
+    /// Reloads or recomputes what the service answers from.
+    virtual void Reset() = 0;
+};
