@@ -1,0 +1,26 @@
+#pragma once
+
+#include "hostlib/base/TyFile.h"
+#include "hostlib/base/ZqString.h"
+
+class IMenuCustomizationData;
+
+/// Where menu sets are kept, and how two sets compare.
+namespace UICustomizationUtils {
+
+/// The extension of a menu-set file; a file of the folder is a set when its extension is this, in any case.
+inline constexpr std::string_view kMenuSetExtension = "tyms";
+
+/// The user's sets, in the profile; the presets come with the application, for the interface locale.
+[[nodiscard]] TyFile GetMenuSetFolder(bool preset);
+/// The file of the set with that name, which need not exist; empty for a name that is not a single file name, which
+/// would reach outside the folder.
+[[nodiscard]] TyFile GetMenuSetFile(const ZqString& setName, bool preset);
+/// The set's name for a file of a set folder, or empty when the file is no menu set.
+[[nodiscard]] ZqString GetMenuSetName(const TyFile& file);
+
+/// Whether the two differ in name, preset flag, or what they hide and colour; the order of the lists and the
+/// modified flags do not count.
+[[nodiscard]] bool IsMenuSetDifferent(const IMenuCustomizationData& a, const IMenuCustomizationData& b);
+
+} // namespace UICustomizationUtils
