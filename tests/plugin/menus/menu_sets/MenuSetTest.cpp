@@ -1,4 +1,5 @@
 #include "hostlib/base/FileUtils.h"
+#include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/observers/CObserver.h"
@@ -337,6 +338,22 @@ TEST_F(MenuSetTest, AFileIsASetByItsExtensionInAnyCase)
     EXPECT_EQ(UICustomizationUtils::GetMenuSetName(TyFile("/x/Mine.tyms")), ZqString::Literal("Mine"));
     EXPECT_TRUE(UICustomizationUtils::GetMenuSetName(TyFile("/x/Mine.xml")).IsEmpty());
     EXPECT_TRUE(UICustomizationUtils::GetMenuSetFile(ZqString::Literal("a/b"), false).IsEmpty());
+}
+
+TEST_F(MenuSetTest, TheCommandsPutASetIntoTheWorkspaceAndShowTheFullMenus)
+{
+    const auto command = CmdUtils::CreateCommand(kSetMenuCustomizationPrefsCmdBoss);
+    const InterfacePtr<IMenuCustomizationData> data(command);
+    ASSERT_TRUE(data);
+    Fill(*data);
+    ASSERT_EQ(CmdUtils::ProcessCommand(command), kSuccess);
+    const auto workspace = FromWorkspace<IMenuCustomizationData>();
+    ASSERT_TRUE(workspace);
+    ExpectFilled(*workspace);
+
+    ASSERT_EQ(CmdUtils::ProcessCommand(CmdUtils::CreateCommand(kShowFullMenusCmdBoss)), kSuccess);
+    EXPECT_FALSE(workspace->HasCustomizations());
+    EXPECT_EQ(workspace->GetCurrentMenuSetName(), ZqString::Literal("Mine"));
 }
 
 } // namespace

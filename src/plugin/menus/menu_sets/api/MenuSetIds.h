@@ -33,3 +33,8 @@ inline constexpr ErrorCode kMenuSetVersionError{91140};
 
 /// What `ReadMenuSetFromStream` answers when the XML cannot be parsed.
 inline constexpr ErrorCode kMenuSetParseError{3};
+
+/// Puts the menu set carried by the command's own `IMenuCustomizationData` into the session workspace.
+inline constexpr ClassID kSetMenuCustomizationPrefsCmdBoss{91197};
+/// Shows every menu in full: the workspace's set keeps its name but hides and colours nothing.
+inline constexpr ClassID kShowFullMenusCmdBoss{91147};
