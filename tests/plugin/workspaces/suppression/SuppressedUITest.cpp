@@ -5,6 +5,8 @@
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/IServiceRegistry.h"
 #include "hostlib/xml/SAXServices.h"
+#include "hostlib/session/TessarySessionDataManager.h"
+#include "plugin/workspaces/suppression/SuppressedUIForChinaRegion.h"
 #include "plugin/workspaces/suppression/SuppressedUISAXHandler.h"
 #include "plugin/workspaces/suppression/SuppressedUIWithXMLFile.h"
 #include "plugin/workspaces/suppression/api/SuppressedUIIds.h"
@@ -261,6 +263,35 @@ TEST_F(SuppressedUITest, TheManagerAnswersYesAtTheFirstServiceThatDoesAndResetsT
     EXPECT_TRUE(manager->IsActionHidden(ActionID{600}));
     EXPECT_FALSE(manager->IsActionHidden(ActionID{700}));
     EXPECT_EQ(gSecondAsked, 2);
+}
+
+TEST_F(SuppressedUITest, ACountryCodeIsTheRegionOnlyWhenItIsExactlyCN)
+{
+    using Region = SuppressedUIForChinaRegion;
+    EXPECT_EQ(Region::RegionOf("CN"), Region::kInRegion);
+    EXPECT_EQ(Region::RegionOf("cn"), Region::kOutsideRegion);
+    EXPECT_EQ(Region::RegionOf("DE"), Region::kOutsideRegion);
+    EXPECT_EQ(Region::RegionOf(""), Region::kUndetermined);
+}
+
+// The region is cached for the process once known, so the undetermined case goes first.
+TEST_F(SuppressedUITest, WhileTheRegionIsUnknownOnlyTheActionForOutsideItIsHidden)
+{
+    const auto manager = FromSession<ISuppressedUI>();
+    EXPECT_TRUE(manager->IsActionHidden(ActionID{38661}));
+    EXPECT_FALSE(manager->IsActionHidden(ActionID{298}));
+    EXPECT_FALSE(manager->IsActionDisabled(ActionID{38661}));
+}
+
+TEST_F(SuppressedUITest, InTheRegionItsListedActionsAreHiddenAndTheOtherIsShown)
+{
+    TessarySessionDataManager::GetInstance().Insert(TessarySessionDataStoreKeyType{48}, std::string("CN"));
+    const auto manager = FromSession<ISuppressedUI>();
+    for (const std::uint32_t action : {298u, 11400u, 91171u, 149097u})
+        EXPECT_TRUE(manager->IsActionHidden(ActionID{action})) << action;
+    EXPECT_FALSE(manager->IsActionHidden(ActionID{38661}));
+    EXPECT_FALSE(manager->IsActionHidden(ActionID{257}));
+    TessarySessionDataManager::GetInstance().Remove(TessarySessionDataStoreKeyType{48});
 }
 
 } // namespace
