@@ -28,6 +28,17 @@ ZqString GetMenuSetName(const TyFile& file)
     return FileUtils::GetBaseFileName(file);
 }
 
+MenuSetNameCheck CheckMenuSetName(ZqString& name, const ZqString& defaultName)
+{
+    name.Trim();
+    const TyFile file = GetMenuSetFile(name, false);
+    if (file.IsEmpty())
+        return MenuSetNameCheck::kInvalidFileName;
+    if (name.IsEqual(defaultName, false))
+        return MenuSetNameCheck::kDefaultName;
+    return file.Exists() ? MenuSetNameCheck::kFileExists : MenuSetNameCheck::kUsable;
+}
+
 bool IsMenuSetDifferent(const IMenuCustomizationData& a, const IMenuCustomizationData& b)
 {
     if (a.GetCurrentMenuSetName() != b.GetCurrentMenuSetName() || a.IsPreset() != b.IsPreset())

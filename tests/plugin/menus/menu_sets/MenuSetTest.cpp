@@ -340,6 +340,29 @@ TEST_F(MenuSetTest, AFileIsASetByItsExtensionInAnyCase)
     EXPECT_TRUE(UICustomizationUtils::GetMenuSetFile(ZqString::Literal("a/b"), false).IsEmpty());
 }
 
+TEST_F(MenuSetTest, ANameForSaveAsIsStrippedAndRefusedWhenItLeavesTheFolderOrIsTheDefault)
+{
+    using enum UICustomizationUtils::MenuSetNameCheck;
+    folder_.Write("Menu Sets/Taken.tyms", "<menu-set/>");
+    const struct {
+        const char* typed;
+        const char* name;
+        UICustomizationUtils::MenuSetNameCheck check;
+    } cases[] = {
+        {"  Mine ", "Mine", kUsable},
+        {"a/b", "a/b", kInvalidFileName},
+        {"..\\up", "..\\up", kInvalidFileName},
+        {"   ", "", kInvalidFileName},
+        {" tessary DEFAULT", "tessary DEFAULT", kDefaultName},
+        {"Taken ", "Taken", kFileExists},
+    };
+    for (const auto& [typed, name, check] : cases) {
+        ZqString text = ZqString::Literal(typed);
+        EXPECT_EQ(UICustomizationUtils::CheckMenuSetName(text, set_->GetDefaultMenuSetName()), check) << typed;
+        EXPECT_EQ(text, ZqString::Literal(name)) << typed;
+    }
+}
+
 TEST_F(MenuSetTest, TheCommandsPutASetIntoTheWorkspaceAndShowTheFullMenus)
 {
     const auto command = CmdUtils::CreateCommand(kSetMenuCustomizationPrefsCmdBoss);

@@ -19,6 +19,20 @@ inline constexpr std::string_view kMenuSetExtension = "tyms";
 /// The set's name for a file of a set folder, or empty when the file is no menu set.
 [[nodiscard]] ZqString GetMenuSetName(const TyFile& file);
 
+/// Why a name typed for Save As cannot be taken as it stands, by the key of the alert that says so.
+enum class MenuSetNameCheck {
+    kUsable,
+    /// "InvalidFilenameErrStr": empty, or not a single file name (a "/" or "\\" would leave the folder).
+    kInvalidFileName,
+    /// "WarnUsingDefaultMenuSetNameAlert": the default set's name, in any case.
+    kDefaultName,
+    /// "WarnFileExistsAlert": usable, but the user's set of that name is replaced when confirmed.
+    kFileExists,
+};
+
+/// Strips the blanks at both ends of the name, which is then the name to save under, and checks it.
+[[nodiscard]] MenuSetNameCheck CheckMenuSetName(ZqString& name, const ZqString& defaultName);
+
 /// Whether the two differ in name, preset flag, or what they hide and colour; the order of the lists and the
 /// modified flags do not count.
 [[nodiscard]] bool IsMenuSetDifferent(const IMenuCustomizationData& a, const IMenuCustomizationData& b);
