@@ -1,6 +1,7 @@
 #include "hostlib/widgets/CAlert.h"
 
 #include <iostream>
+#include <utility>
 
 namespace {
 
