@@ -1,5 +1,7 @@
 #include "plugin/menus/menu_sets/MenuCustomizationData.h"
 
+#include "plugin/menus/menu_sets/api/IMenuCustomizationDialogData.h"
+
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/menus/ApplicationMenus.h"
@@ -70,21 +72,25 @@ REGISTER_IMPLEMENTATION(MenuCustomizationData, kMenuCustomizationDataImpl);
 const AddIn kMenuSetOnWorkspace{kSessionWorkspaceBoss, {kMenuCustomizationDataImpl}};
 const BossClass kMenuSetReader{kMenuSetReaderBoss, {kMenuCustomizationDataImpl}};
 
-MenuCustomizationData::MenuCustomizationData(IZqUnknown* boss)
-    : CZqUnknown(boss)
+template <class Interface>
+BasicMenuCustomizationData<Interface>::BasicMenuCustomizationData(IZqUnknown* boss)
+    : CZqUnknown<Interface>(boss)
     , name_(DefaultMenuSetName())
     , defaultName_(name_)
 {
 }
 
-void MenuCustomizationData::Announce() const
+template <class Interface>
+void BasicMenuCustomizationData<Interface>::Announce() const
 {
     BroadcastChange(this, kMenuSetChangedMessage, kMenuSetProtocol);
 }
 
-bool MenuCustomizationData::SetCurrentMenuSetInfo(const ZqString& name, bool modified, bool preset, bool loadFromFile)
+template <class Interface>
+bool BasicMenuCustomizationData<Interface>::SetCurrentMenuSetInfo(const ZqString& name, bool modified, bool preset,
+                                                                  bool loadFromFile)
 {
-    PreDirty();
+    this->PreDirty();
     if (loadFromFile && !LoadFromFile(name, preset))
         return false;
     name_ = name;
@@ -94,90 +100,102 @@ bool MenuCustomizationData::SetCurrentMenuSetInfo(const ZqString& name, bool mod
     return true;
 }
 
-void MenuCustomizationData::SetModified(bool modified)
+template <class Interface>
+void BasicMenuCustomizationData<Interface>::SetModified(bool modified)
 {
     if (modified_ == modified)
         return;
-    PreDirty();
+    this->PreDirty();
     modified_ = modified;
     Announce();
 }
 
-void MenuCustomizationData::HideSubMenu(const ZqString& path)
+template <class Interface>
+void BasicMenuCustomizationData<Interface>::HideSubMenu(const ZqString& path)
 {
     if (IsSubMenuHidden(path))
         return;
-    PreDirty();
+    this->PreDirty();
     hiddenSubMenus_.push_back(path);
     SetModified(true);
 }
 
-void MenuCustomizationData::ShowSubMenu(const ZqString& path)
+template <class Interface>
+void BasicMenuCustomizationData<Interface>::ShowSubMenu(const ZqString& path)
 {
     if (!IsSubMenuHidden(path))
         return;
-    PreDirty();
+    this->PreDirty();
     EraseFirst(hiddenSubMenus_, [&](const ZqString& hidden) { return hidden == path; });
     SetModified(true);
 }
 
-bool MenuCustomizationData::IsSubMenuHidden(const ZqString& path) const
+template <class Interface>
+bool BasicMenuCustomizationData<Interface>::IsSubMenuHidden(const ZqString& path) const
 {
     return std::ranges::find(hiddenSubMenus_, path) != hiddenSubMenus_.end();
 }
 
-void MenuCustomizationData::SetHiddenSubMenus(const std::vector<ZqString>& paths)
+template <class Interface>
+void BasicMenuCustomizationData<Interface>::SetHiddenSubMenus(const std::vector<ZqString>& paths)
 {
-    PreDirty();
+    this->PreDirty();
     if (&paths != &hiddenSubMenus_)
         hiddenSubMenus_ = paths;
 }
 
-void MenuCustomizationData::ClearHiddenSubMenus()
+template <class Interface>
+void BasicMenuCustomizationData<Interface>::ClearHiddenSubMenus()
 {
-    PreDirty();
+    this->PreDirty();
     hiddenSubMenus_.clear();
 }
 
-void MenuCustomizationData::HideMenuItem(ActionID action)
+template <class Interface>
+void BasicMenuCustomizationData<Interface>::HideMenuItem(ActionID action)
 {
     if (IsMenuItemHidden(action))
         return;
-    PreDirty();
+    this->PreDirty();
     hiddenItems_.push_back(action);
     SetModified(true);
 }
 
-void MenuCustomizationData::ShowMenuItem(ActionID action)
+template <class Interface>
+void BasicMenuCustomizationData<Interface>::ShowMenuItem(ActionID action)
 {
     if (!IsMenuItemHidden(action))
         return;
-    PreDirty();
+    this->PreDirty();
     EraseFirst(hiddenItems_, [&](ActionID hidden) { return hidden == action; });
     SetModified(true);
 }
 
-bool MenuCustomizationData::IsMenuItemHidden(ActionID action) const
+template <class Interface>
+bool BasicMenuCustomizationData<Interface>::IsMenuItemHidden(ActionID action) const
 {
     return std::ranges::find(hiddenItems_, action) != hiddenItems_.end();
 }
 
-void MenuCustomizationData::SetHiddenMenuItems(const std::vector<ActionID>& actions)
+template <class Interface>
+void BasicMenuCustomizationData<Interface>::SetHiddenMenuItems(const std::vector<ActionID>& actions)
 {
-    PreDirty();
+    this->PreDirty();
     if (&actions != &hiddenItems_)
         hiddenItems_ = actions;
 }
 
-void MenuCustomizationData::ClearHiddenMenuItems()
+template <class Interface>
+void BasicMenuCustomizationData<Interface>::ClearHiddenMenuItems()
 {
-    PreDirty();
+    this->PreDirty();
     hiddenItems_.clear();
 }
 
-void MenuCustomizationData::SetSubMenuColor(const ZqString& path, std::uint32_t color)
+template <class Interface>
+void BasicMenuCustomizationData<Interface>::SetSubMenuColor(const ZqString& path, std::uint32_t color)
 {
-    PreDirty();
+    this->PreDirty();
     EraseFirst(colouredSubMenus_, [&](const ColouredSubMenu& entry) { return entry.path == path; });
     if (color != kNoMenuColor) {
         ASSERT_MSG(color <= kLastMenuColor, "MenuCustomizationData::SetSubMenuColor got bogus color index");
@@ -186,28 +204,32 @@ void MenuCustomizationData::SetSubMenuColor(const ZqString& path, std::uint32_t 
     SetModified(true);
 }
 
-std::uint32_t MenuCustomizationData::GetSubMenuColor(const ZqString& path) const
+template <class Interface>
+std::uint32_t BasicMenuCustomizationData<Interface>::GetSubMenuColor(const ZqString& path) const
 {
     const auto found = std::ranges::find(colouredSubMenus_, path, &ColouredSubMenu::path);
     return found == colouredSubMenus_.end() ? kNoMenuColor : found->color;
 }
 
-void MenuCustomizationData::SetSubMenuColors(const std::vector<ColouredSubMenu>& colors)
+template <class Interface>
+void BasicMenuCustomizationData<Interface>::SetSubMenuColors(const std::vector<ColouredSubMenu>& colors)
 {
-    PreDirty();
+    this->PreDirty();
     if (&colors != &colouredSubMenus_)
         colouredSubMenus_ = colors;
 }
 
-void MenuCustomizationData::ClearSubMenuColors()
+template <class Interface>
+void BasicMenuCustomizationData<Interface>::ClearSubMenuColors()
 {
-    PreDirty();
+    this->PreDirty();
     colouredSubMenus_.clear();
 }
 
-void MenuCustomizationData::SetMenuActionColor(ActionID action, std::uint32_t color)
+template <class Interface>
+void BasicMenuCustomizationData<Interface>::SetMenuActionColor(ActionID action, std::uint32_t color)
 {
-    PreDirty();
+    this->PreDirty();
     EraseFirst(colouredItems_, [&](const ColouredMenuItem& entry) { return entry.action == action; });
     if (color != kNoMenuColor) {
         ASSERT_MSG(color <= kLastMenuColor, "MenuCustomizationData::SetMenuActionColor got bogus color index");
@@ -216,31 +238,36 @@ void MenuCustomizationData::SetMenuActionColor(ActionID action, std::uint32_t co
     SetModified(true);
 }
 
-std::uint32_t MenuCustomizationData::GetMenuActionColor(ActionID action) const
+template <class Interface>
+std::uint32_t BasicMenuCustomizationData<Interface>::GetMenuActionColor(ActionID action) const
 {
     const auto found = std::ranges::find(colouredItems_, action, &ColouredMenuItem::action);
     return found == colouredItems_.end() ? kNoMenuColor : found->color;
 }
 
-void MenuCustomizationData::SetMenuActionColors(const std::vector<ColouredMenuItem>& colors)
+template <class Interface>
+void BasicMenuCustomizationData<Interface>::SetMenuActionColors(const std::vector<ColouredMenuItem>& colors)
 {
-    PreDirty();
+    this->PreDirty();
     if (&colors != &colouredItems_)
         colouredItems_ = colors;
 }
 
-void MenuCustomizationData::ClearMenuActionColors()
+template <class Interface>
+void BasicMenuCustomizationData<Interface>::ClearMenuActionColors()
 {
-    PreDirty();
+    this->PreDirty();
     colouredItems_.clear();
 }
 
-bool MenuCustomizationData::HasCustomizations() const
+template <class Interface>
+bool BasicMenuCustomizationData<Interface>::HasCustomizations() const
 {
     return !hiddenSubMenus_.empty() || !hiddenItems_.empty() || !colouredSubMenus_.empty() || !colouredItems_.empty();
 }
 
-void MenuCustomizationData::ClearAllCustomizations()
+template <class Interface>
+void BasicMenuCustomizationData<Interface>::ClearAllCustomizations()
 {
     ClearHiddenMenuItems();
     ClearHiddenSubMenus();
@@ -248,7 +275,8 @@ void MenuCustomizationData::ClearAllCustomizations()
     ClearMenuActionColors();
 }
 
-bool MenuCustomizationData::WriteXMLMenuFile(XMLWriter& writer) const
+template <class Interface>
+bool BasicMenuCustomizationData<Interface>::WriteXMLMenuFile(XMLWriter& writer) const
 {
     writer.BeginElement("menu-set");
     writer.Attribute("platform", "win");
@@ -300,7 +328,8 @@ bool MenuCustomizationData::WriteXMLMenuFile(XMLWriter& writer) const
     return true;
 }
 
-bool MenuCustomizationData::SaveCurrentMenuSetToFile(const ZqString& name) const
+template <class Interface>
+bool BasicMenuCustomizationData<Interface>::SaveCurrentMenuSetToFile(const ZqString& name) const
 {
     if (name.GetUTF8String().empty() || name.IsEqual(defaultName_, false))
         return false;
@@ -321,7 +350,8 @@ bool MenuCustomizationData::SaveCurrentMenuSetToFile(const ZqString& name) const
     return true;
 }
 
-ErrorCode MenuCustomizationData::ReadMenuSetFromStream(IZqStream& stream)
+template <class Interface>
+ErrorCode BasicMenuCustomizationData<Interface>::ReadMenuSetFromStream(IZqStream& stream)
 {
     if (!stream.IsReading()) {
         ASSERT_FAIL("s->IsReading()");
@@ -348,7 +378,19 @@ ErrorCode MenuCustomizationData::ReadMenuSetFromStream(IZqStream& stream)
     return kSuccess;
 }
 
-void MenuCustomizationData::TakeListsOf(const IMenuCustomizationData& other)
+template <class Interface>
+void BasicMenuCustomizationData<Interface>::CopyNameAndListsOf(const IMenuCustomizationData& other)
+{
+    name_ = other.GetCurrentMenuSetName();
+    preset_ = other.IsPreset();
+    hiddenSubMenus_ = other.GetHiddenSubMenus();
+    hiddenItems_ = other.GetHiddenMenuItems();
+    colouredSubMenus_ = other.GetSubMenuColors();
+    colouredItems_ = other.GetMenuActionColors();
+}
+
+template <class Interface>
+void BasicMenuCustomizationData<Interface>::TakeListsOf(const IMenuCustomizationData& other)
 {
     SetHiddenSubMenus(other.GetHiddenSubMenus());
     SetHiddenMenuItems(other.GetHiddenMenuItems());
@@ -356,7 +398,8 @@ void MenuCustomizationData::TakeListsOf(const IMenuCustomizationData& other)
     SetMenuActionColors(other.GetMenuActionColors());
 }
 
-bool MenuCustomizationData::LoadFromFile(const ZqString& name, bool preset)
+template <class Interface>
+bool BasicMenuCustomizationData<Interface>::LoadFromFile(const ZqString& name, bool preset)
 {
     const TyFile file = UICustomizationUtils::GetMenuSetFile(name, preset);
     auto stream = file.IsEmpty() ? nullptr : StreamUtil::CreateFileStreamRead(file);
@@ -367,7 +410,8 @@ bool MenuCustomizationData::LoadFromFile(const ZqString& name, bool preset)
     return loaded;
 }
 
-void MenuCustomizationData::ReadWrite(IZqStream& stream)
+template <class Interface>
+void BasicMenuCustomizationData<Interface>::ReadWrite(IZqStream& stream)
 {
     stream.Xfer(name_, preset_, modified_);
     const size_t hiddenSubMenus = stream.XferCount(hiddenSubMenus_.size());
@@ -389,3 +433,7 @@ void MenuCustomizationData::ReadWrite(IZqStream& stream)
     for (auto& [action, color] : colouredItems_)
         stream.Xfer(action, color);
 }
+
+// After every definition, so that each is instantiated.
+template class BasicMenuCustomizationData<IMenuCustomizationData>;
+template class BasicMenuCustomizationData<IMenuCustomizationDialogData>;

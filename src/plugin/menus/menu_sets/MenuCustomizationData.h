@@ -3,11 +3,13 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "plugin/menus/menu_sets/api/IMenuCustomizationData.h"
 
-/// The menu set of the session workspace, saved and restored with it, and the temporary sets that files are read
-/// into. Every change that counts marks the set modified; the modified flag's changes are announced on its subject.
-class MenuCustomizationData : public CZqUnknown<IMenuCustomizationData> {
+/// The menu set of the session workspace, saved and restored with it, the temporary sets that files are read into,
+/// and the menu dialog's copy, which extends the interface. Every change that counts marks the set modified; the
+/// modified flag's changes are announced on its subject.
+template <class Interface>
+class BasicMenuCustomizationData : public CZqUnknown<Interface> {
 public:
-    explicit MenuCustomizationData(IZqUnknown* boss);
+    explicit BasicMenuCustomizationData(IZqUnknown* boss);
 
     [[nodiscard]] ZqString GetDefaultMenuSetName() const override { return defaultName_; }
     bool SetCurrentMenuSetInfo(const ZqString& name, bool modified, bool preset, bool loadFromFile) override;
@@ -53,6 +55,10 @@ public:
     /// The workspace's form: name, preset, modified, the four counts, then the four lists.
     void ReadWrite(IZqStream& stream);
 
+protected:
+    /// Plain copies of another set's name, preset flag and lists, announcing nothing.
+    void CopyNameAndListsOf(const IMenuCustomizationData& other);
+
 private:
     /// Reads the set's file; on any failure the set is as it was.
     [[nodiscard]] bool LoadFromFile(const ZqString& name, bool preset);
@@ -68,3 +74,5 @@ private:
     bool preset_ = true;
     ZqString defaultName_;
 };
+
+using MenuCustomizationData = BasicMenuCustomizationData<IMenuCustomizationData>;

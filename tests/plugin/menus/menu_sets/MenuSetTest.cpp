@@ -7,6 +7,7 @@
 #include "hostlib/streams/MemoryStreams.h"
 #include "hostlib/xml/XMLWriter.h"
 #include "plugin/menus/menu_sets/api/IMenuCustomizationData.h"
+#include "plugin/menus/menu_sets/api/IMenuCustomizationDialogData.h"
 #include "plugin/menus/menu_sets/api/UICustomizationUtils.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/TempFolder.h"
@@ -377,6 +378,43 @@ TEST_F(MenuSetTest, TheCommandsPutASetIntoTheWorkspaceAndShowTheFullMenus)
     ASSERT_EQ(CmdUtils::ProcessCommand(CmdUtils::CreateCommand(kShowFullMenusCmdBoss)), kSuccess);
     EXPECT_FALSE(workspace->HasCustomizations());
     EXPECT_EQ(workspace->GetCurrentMenuSetName(), ZqString::Literal("Mine"));
+}
+
+const BossClass kTestDialogBoss{ClassID{0x7fff0102},
+                                {kMenuCustomizationDialogDataImpl,
+                                 kAnsweredBy<IMenuCustomizationData, IMenuCustomizationDialogData>, kSubjectImpl}};
+
+TEST_F(MenuSetTest, TheDialogsCopyComesFromTheWorkspaceAndGoesBackOnlyWhenItDiffers)
+{
+    const auto workspace = FromWorkspace<IMenuCustomizationData>();
+    Fill(*workspace);
+    const auto copy = CreateObject<IMenuCustomizationDialogData>(kTestDialogBoss.bossClass);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->GetCategory(), IMenuCustomizationDialogData::kApplicationMenus);
+    copy->CopyFromWorkspace();
+    ExpectFilled(*copy);
+
+    // Differing only in being modified, the copy is not applied.
+    copy->SetModified(true);
+    copy->ApplyToWorkspace();
+    EXPECT_FALSE(workspace->IsModified());
+
+    copy->HideMenuItem(kNew);
+    copy->ApplyToWorkspace();
+    EXPECT_THAT(workspace->GetHiddenMenuItems(), ElementsAre(kFind, kNew));
+    EXPECT_TRUE(workspace->IsModified());
+}
+
+TEST_F(MenuSetTest, TheDialogsCopyKeepsOnlyItsCategoryInItsStream)
+{
+    const auto copy = CreateObject<IMenuCustomizationDialogData>(kTestDialogBoss.bossClass);
+    Fill(*copy);
+    copy->SetCategory(IMenuCustomizationDialogData::kContextAndPanelMenus);
+    const auto* factory = context_.Model().FindFactory(kMenuCustomizationDialogDataImpl);
+    ASSERT_TRUE(factory && factory->readWrite);
+    MemoryWriteStream out;
+    factory->readWrite(copy.get(), out, kMenuCustomizationDialogDataImpl);
+    EXPECT_EQ(out.GetBytes(), std::string("\x02\0\0\0", 4));
 }
 
 } // namespace
