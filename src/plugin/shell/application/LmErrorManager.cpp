@@ -3,6 +3,8 @@
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/shell/application/TyUIException.h"
 
+#include <utility>
+
 namespace lumocore::config {
 
 int LmErrorManager::RunTaskCatchingExceptions(Task&& task)
