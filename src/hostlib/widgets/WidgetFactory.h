@@ -1,0 +1,20 @@
+#pragma once
+
+#include "hostlib/object_model/InterfacePtr.h"
+#include "hostlib/widgets/IControlView.h"
+#include "platform/lumo/ui/UI_Node.h"
+
+/// Makes widget bosses for nodes of the framework: each kind of control gets the boss with its data, and its input is
+/// announced on that boss's subject. Rows and columns become panels.
+namespace WidgetFactory {
+
+/// The boss for one node; `bossClass`, when given, is a class that descends from the one the node's kind would get.
+[[nodiscard]] InterfacePtr<IControlView> MakeWidget(lumoui::IntrusivePtr<lumoui::ui::UI_Node> node, WidgetID widget,
+                                                    ClassID bossClass = kInvalidClass);
+
+/// Bosses for a whole tree of nodes, whose node ids name their widget ids (see `WidgetIdFromName`); the top one is
+/// of `topClass` when given.
+[[nodiscard]] InterfacePtr<IControlView> MakeWidgetTree(lumoui::IntrusivePtr<lumoui::ui::UI_Node> top,
+                                                        ClassID topClass = kInvalidClass);
+
+} // namespace WidgetFactory
