@@ -5,7 +5,9 @@
 #include "platform/lumo/controls/Button.h"
 #include "platform/lumo/controls/CheckBox.h"
 #include "platform/lumo/controls/Label.h"
+#include "platform/lumo/controls/ListView.h"
 #include "platform/lumo/controls/NumberField.h"
+#include "platform/lumo/controls/ProgressBar.h"
 #include "platform/lumo/controls/Separator.h"
 #include "platform/lumo/controls/TextField.h"
 
@@ -29,6 +31,7 @@ struct Broken : std::runtime_error {
 };
 
 constexpr int kMostDecimals = 6;
+constexpr int kMostListRows = 50;
 
 using Attributes = std::map<std::string, std::string, std::less<>>;
 
@@ -118,6 +121,8 @@ std::u16string Text(const Attributes& attributes, std::string_view key)
 IntrusivePtr<Box> MakeBox(const Line& line)
 {
     IntrusivePtr<Box> box = line.type == "row" ? IntrusivePtr<Box>(MakeRef<Row>()) : MakeRef<Column>();
+    if (line.type == "dialog")
+        box->SetStretch(true, true);
     if (line.attributes.contains("spacing"))
         box->SetSpacing(float(Number(line.attributes, "spacing", 0)));
     box->SetPadding(float(Number(line.attributes, "padding", 0)));
@@ -127,7 +132,7 @@ IntrusivePtr<Box> MakeBox(const Line& line)
 IntrusivePtr<ui::UI_Node> MakeControl(const Line& line)
 {
     const auto& a = line.attributes;
-    if (line.type == "row" || line.type == "column")
+    if (line.type == "row" || line.type == "column" || line.type == "dialog")
         return MakeBox(line);
     if (line.type == "label")
         return MakeRef<Label>(Text(a, "text"));
@@ -160,13 +165,24 @@ IntrusivePtr<ui::UI_Node> MakeControl(const Line& line)
     }
     if (line.type == "separator")
         return MakeRef<Separator>();
+    if (line.type == "list") {
+        auto list = MakeRef<ListView>();
+        const double rows = Number(a, "rows", 6);
+        if (rows < 1 || rows > kMostListRows)
+            throw Broken("\"rows\" lies outside 1 to " + std::to_string(kMostListRows));
+        list->SetVisibleRowCount(int(rows));
+        return list;
+    }
+    if (line.type == "progressbar")
+        return MakeRef<ProgressBar>();
     throw Broken("no control is called \"" + line.type + "\"");
 }
 
 void CheckAttributes(const Line& line)
 {
-    static const std::vector<std::string_view> known{"id",  "text",     "placeholder", "spacing", "padding", "min",
-                                                     "max", "decimals", "value",       "checked", "default"};
+    static const std::vector<std::string_view> known{"id",      "text", "placeholder", "spacing", "padding",
+                                                     "min",     "max",  "decimals",    "value",   "checked",
+                                                     "default", "rows", "class",       "title"};
     for (const auto& [key, value] : line.attributes) {
         if (std::find(known.begin(), known.end(), key) == known.end())
             throw Broken("no attribute is called \"" + key + "\"");
@@ -175,8 +191,23 @@ void CheckAttributes(const Line& line)
 
 } // namespace
 
-ViewResource::Result ViewResource::Parse(std::string_view text, const std::string& name)
+namespace {
+
+/// A number stands for itself; a name for the stable id of that name.
+ClassID ClassFromName(const std::string& name)
 {
+    std::uint32_t number = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+    if (name.empty())
+        throw Broken("\"class\" names no class");
+    if (error == std::errc() && end == name.data() + name.size())
+        return ClassID{number};
+    return IdFromName<ClassID>(name);
+}
+
+std::variant<ViewResource::Widgets, std::string> ParseTree(std::string_view text, const std::string& name)
+{
+    ViewResource::Widgets widgets;
     IntrusivePtr<ui::UI_Node> top;
     // The row or column open at each depth.
     std::vector<IntrusivePtr<ui::UI_Node>> open;
@@ -196,10 +227,15 @@ ViewResource::Result ViewResource::Parse(std::string_view text, const std::strin
             auto node = MakeControl(line);
             if (const auto id = line.attributes.find("id"); id != line.attributes.end())
                 node->SetNodeId(id->second);
+            if (const auto bossClass = line.attributes.find("class"); bossClass != line.attributes.end())
+                widgets.classes[node.get()] = ClassFromName(bossClass->second);
+            if (line.type == "dialog" && top)
+                throw Broken("only the top control is a dialog");
             if (!top) {
                 if (line.depth != 0)
                     throw Broken("the first control is indented");
                 top = node;
+                widgets.title = Text(line.attributes, "title");
             } else {
                 if (line.depth == 0)
                     throw Broken("a view has one control at the top");
@@ -218,15 +254,49 @@ ViewResource::Result ViewResource::Parse(std::string_view text, const std::strin
     }
     if (!top)
         return name + ": the view is empty";
-    return top;
+    widgets.top = top;
+    return widgets;
+}
+
+std::string ReadAll(const TyFile& file, bool& read)
+{
+    std::ifstream input(file.GetPath(), std::ios::binary);
+    read = bool(input);
+    std::ostringstream text;
+    if (read)
+        text << input.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+ViewResource::Result ViewResource::Parse(std::string_view text, const std::string& name)
+{
+    auto parsed = ParseTree(text, name);
+    if (auto* broken = std::get_if<std::string>(&parsed))
+        return std::move(*broken);
+    return std::get<Widgets>(parsed).top;
+}
+
+ViewResource::WidgetsResult ViewResource::ParseWidgets(std::string_view text, const std::string& name)
+{
+    return ParseTree(text, name);
+}
+
+ViewResource::WidgetsResult ViewResource::LoadWidgets(const TyFile& file)
+{
+    bool read = false;
+    const std::string text = ReadAll(file, read);
+    if (!read)
+        return file.GetPath().string() + ": cannot be read";
+    return ParseWidgets(text, file.GetPath().string());
 }
 
 ViewResource::Result ViewResource::Load(const TyFile& file)
 {
-    std::ifstream input(file.GetPath(), std::ios::binary);
-    if (!input)
+    bool read = false;
+    const std::string text = ReadAll(file, read);
+    if (!read)
         return file.GetPath().string() + ": cannot be read";
-    std::ostringstream text;
-    text << input.rdbuf();
-    return Parse(text.str(), file.GetPath().string());
+    return Parse(text, file.GetPath().string());
 }

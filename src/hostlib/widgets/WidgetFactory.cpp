@@ -26,24 +26,6 @@ const BossClass kCheckBoxWidget{kCheckBoxWidgetBoss, kWidgetBoss, {kTriStateCont
 const BossClass kListWidget{kListWidgetBoss, kWidgetBoss, {kStringRowsDataImpl}};
 const BossClass kProgressWidget{kProgressWidgetBoss, kWidgetBoss, {kProgressBarControlDataImpl}};
 
-/// Check boxes come before buttons: both are clicked.
-ClassID ClassFor(ui::UI_Node& node)
-{
-    if (dynamic_cast<Box*>(&node))
-        return kPanelWidgetBoss;
-    if (dynamic_cast<CheckBox*>(&node))
-        return kCheckBoxWidgetBoss;
-    if (dynamic_cast<Button*>(&node))
-        return kButtonWidgetBoss;
-    if (dynamic_cast<TextField*>(&node) || dynamic_cast<Label*>(&node))
-        return kTextWidgetBoss;
-    if (dynamic_cast<ListView*>(&node))
-        return kListWidgetBoss;
-    if (dynamic_cast<ProgressBar*>(&node))
-        return kProgressWidgetBoss;
-    return kWidgetBoss;
-}
-
 /// What the user does to a control is told to the widget's observers. The node may outlive its boss, and an observer
 /// may close the window that holds both.
 std::function<void()> Announcer(IControlView& widget, ClassID change, ZqIID protocol)
@@ -77,11 +59,28 @@ void Connect(IControlView& widget, ui::UI_Node& node)
 
 namespace WidgetFactory {
 
+ClassID KindOf(const ui::UI_Node& node)
+{
+    if (dynamic_cast<const Box*>(&node))
+        return kPanelWidgetBoss;
+    if (dynamic_cast<const CheckBox*>(&node))
+        return kCheckBoxWidgetBoss;
+    if (dynamic_cast<const Button*>(&node))
+        return kButtonWidgetBoss;
+    if (dynamic_cast<const TextField*>(&node) || dynamic_cast<const Label*>(&node))
+        return kTextWidgetBoss;
+    if (dynamic_cast<const ListView*>(&node))
+        return kListWidgetBoss;
+    if (dynamic_cast<const ProgressBar*>(&node))
+        return kProgressWidgetBoss;
+    return kWidgetBoss;
+}
+
 InterfacePtr<IControlView> MakeWidget(IntrusivePtr<ui::UI_Node> node, WidgetID widget, ClassID bossClass)
 {
     if (!node)
         return {};
-    const ClassID kind = ClassFor(*node);
+    const ClassID kind = KindOf(*node);
     const auto* model = GetObjectModelInstance();
     if (bossClass == kInvalidClass || !model || !model->IsKindOf(bossClass, kind))
         bossClass = kind;
@@ -95,16 +94,17 @@ InterfacePtr<IControlView> MakeWidget(IntrusivePtr<ui::UI_Node> node, WidgetID w
     return view;
 }
 
-InterfacePtr<IControlView> MakeWidgetTree(IntrusivePtr<ui::UI_Node> top, ClassID topClass)
+InterfacePtr<IControlView> MakeWidgetTree(IntrusivePtr<ui::UI_Node> top, const ClassOf& classOf)
 {
     if (!top)
         return {};
-    auto view = MakeWidget(top, WidgetIdFromName(top->GetNodeId()), topClass);
+    const ClassID asked = classOf ? classOf(*top) : kInvalidClass;
+    auto view = MakeWidget(top, WidgetIdFromName(top->GetNodeId()), asked);
     const InterfacePtr<IPanelControlData> panel(view.get());
     if (!panel)
         return view;
     for (const auto& child : top->GetChildren())
-        panel->AddWidget(MakeWidgetTree(child));
+        panel->AddWidget(MakeWidgetTree(child, classOf));
     return view;
 }
 
