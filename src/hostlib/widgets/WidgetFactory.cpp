@@ -23,7 +23,7 @@ const BossClass kPanelWidget{kPanelWidgetBoss, kWidgetBoss, {kPanelControlDataIm
 const BossClass kTextWidget{kTextWidgetBoss, kWidgetBoss, {kTextControlDataImpl}};
 const BossClass kButtonWidget{kButtonWidgetBoss, kWidgetBoss, {kBooleanControlDataImpl, kTextControlDataImpl}};
 const BossClass kCheckBoxWidget{kCheckBoxWidgetBoss, kWidgetBoss, {kTriStateControlDataImpl}};
-const BossClass kListWidget{kListWidgetBoss, kWidgetBoss, {kStringRowsDataImpl}};
+const BossClass kListWidget{kListWidgetBoss, kWidgetBoss, {kStringRowsDataImpl, kListRowSelectorImpl}};
 const BossClass kProgressWidget{kProgressWidgetBoss, kWidgetBoss, {kProgressBarControlDataImpl}};
 
 /// What the user does to a control is told to the widget's observers. The node may outlive its boss, and an observer

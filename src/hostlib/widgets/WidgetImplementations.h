@@ -4,6 +4,7 @@
 #include "hostlib/widgets/IBooleanControlData.h"
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
+#include "hostlib/widgets/IListRowSelector.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/IProgressBarControlData.h"
 #include "hostlib/widgets/IStringRowsData.h"
@@ -21,3 +22,4 @@ inline constexpr ImplementationOf<IBooleanControlData> kBooleanControlDataImpl{"
 inline constexpr ImplementationOf<ITriStateControlData> kTriStateControlDataImpl{"TriStateControlData"};
 inline constexpr ImplementationOf<IStringRowsData> kStringRowsDataImpl{"StringRowsData"};
 inline constexpr ImplementationOf<IProgressBarControlData> kProgressBarControlDataImpl{"ProgressBarControlData"};
+inline constexpr ImplementationOf<IListRowSelector> kListRowSelectorImpl{"CTreeBasedListBoxController"};

@@ -1,5 +1,6 @@
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/observers/CObserver.h"
+#include "hostlib/widgets/CTreeBasedListBoxController.h"
 #include "hostlib/widgets/WidgetFactory.h"
 #include "hostlib/widgets/WidgetImplementations.h"
 #include "platform/lumo/controls/Box.h"
@@ -252,6 +253,45 @@ TEST_F(WidgetBossesTest, ANodeThatOutlivesItsWidgetTellsNobody)
     top_.reset();
     dynamic_cast<Button&>(*kept).Activate();
     EXPECT_TRUE(observer_->heard.empty());
+}
+
+/// Rows that stand for sizes, shown by their names.
+class SizeListController final : public CTreeBasedListBoxController {
+public:
+    using CTreeBasedListBoxController::CTreeBasedListBoxController;
+
+    ZqString GetRowText(int32_t row) const override
+    {
+        static const std::vector<std::u16string> names{u"Letter", u"A4"};
+        return row >= 0 && std::size_t(row) < names.size() ? ZqString::Literal(names[std::size_t(row)]) : ZqString{};
+    }
+};
+
+constexpr auto kSizeListBoss = IdFromName<ClassID>("SizeListBoss");
+const BossClass kSizeList{kSizeListBoss, kListWidgetBoss, {Implementation<SizeListController>()}};
+
+TEST_F(WidgetBossesTest, AListBoxControllerSelectsAndFindsRowsByTheTextItGives)
+{
+    auto list = MakeRef<ListView>(std::vector<std::u16string>{u"1", u"2"});
+    root_->GetChildren().front()->AddChild(list);
+    const auto widget = WidgetFactory::MakeWidget(list, kListWidget, kSizeListBoss);
+    const auto plain = WidgetFactory::MakeWidget(MakeRef<ListView>(std::vector<std::u16string>{u"x", u"y"}),
+                                                 WidgetID{12}, kTextWidgetBoss);
+    EXPECT_EQ(GetClass(plain), kListWidgetBoss) << "a class of another kind of control is not taken";
+    const InterfacePtr<ISubject> subject(widget.get());
+    subject->AttachObserver(observer_, IStringRowsData::kIID);
+    const InterfacePtr<IListRowSelector> selector(widget.get());
+
+    EXPECT_EQ(selector->FindRow(ZqString::Literal(u"A4")), 1);
+    EXPECT_EQ(selector->FindRow(ZqString::Literal(u"2")), -1);
+    EXPECT_EQ(InterfacePtr<IListRowSelector>(plain.get())->FindRow(ZqString::Literal(u"y")), 1);
+    selector->Select(1, true, false);
+    EXPECT_EQ(selector->GetSelected(), 1);
+    EXPECT_TRUE(selector->IsSelected(1));
+    EXPECT_TRUE(observer_->heard.empty());
+    selector->DeselectAll();
+    EXPECT_EQ(selector->GetSelected(), -1);
+    EXPECT_EQ(observer_->heard.size(), 1u);
 }
 
 } // namespace
