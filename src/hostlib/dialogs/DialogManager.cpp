@@ -46,19 +46,22 @@ class DialogManager final : public CZqUnknown<IDialogManager> {
 public:
     using CZqUnknown::CZqUnknown;
 
-    void SetResourceFolder(PluginID plugIn, std::string folder) override { folders_[plugIn] = std::move(folder); }
+    void AddResourceFolder(PluginID plugIn, std::string folder) override
+    {
+        folders_.emplace(plugIn, std::move(folder));
+    }
     void SetOwnerWindow(HWND owner) override { owner_ = owner; }
 
     [[nodiscard]] InterfacePtr<IDialog> CreateNewDialog(PluginID plugIn, ResourceID view, IDialog::Kind kind) override
     {
-        const auto folder = folders_.find(plugIn);
         const std::string name = std::to_string(ToNumber(view)) + ".view";
-        const auto file = folder == folders_.end() ? std::nullopt : Resources::Find(folder->second, name);
-        if (!file) {
-            TellBroken("no view " + name + " for plug-in " + std::to_string(ToNumber(plugIn)));
-            return {};
+        const auto [first, end] = folders_.equal_range(plugIn);
+        for (auto folder = first; folder != end; ++folder) {
+            if (const auto file = Resources::Find(folder->second, name))
+                return CreateNewDialogFromFile(*file, kind);
         }
-        return CreateNewDialogFromFile(*file, kind);
+        TellBroken("no view " + name + " for plug-in " + std::to_string(ToNumber(plugIn)));
+        return {};
     }
 
     [[nodiscard]] InterfacePtr<IDialog> CreateNewDialogFromFile(const TyFile& view, IDialog::Kind kind) override
@@ -102,7 +105,7 @@ public:
     }
 
 private:
-    std::map<PluginID, std::string> folders_{{kHostPluginID, "hostlib"}};
+    std::multimap<PluginID, std::string> folders_{{kHostPluginID, "hostlib"}};
     HWND owner_ = nullptr;
 };
 

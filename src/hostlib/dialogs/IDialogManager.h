@@ -10,8 +10,9 @@ class IDialogManager : public IZqUnknown {
 public:
     static constexpr ZqIID kIID{284};
 
-    /// The folder of `resources/` that holds a plug-in's views, each as "<id>.view"; the host's own is "hostlib".
-    virtual void SetResourceFolder(PluginID plugIn, std::string folder) = 0;
+    /// A folder of `resources/` that holds views of a plug-in, each as "<id>.view"; they are searched in the order
+    /// added. The host's own are in "hostlib".
+    virtual void AddResourceFolder(PluginID plugIn, std::string folder) = 0;
     /// The window that dialogs open over.
     virtual void SetOwnerWindow(HWND owner) = 0;
 
