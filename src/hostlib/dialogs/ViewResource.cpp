@@ -8,6 +8,8 @@
 #include "platform/lumo/controls/ListView.h"
 #include "platform/lumo/controls/NumberField.h"
 #include "platform/lumo/controls/ProgressBar.h"
+#include "platform/lumo/controls/RadioButton.h"
+#include "platform/lumo/controls/RadioGroup.h"
 #include "platform/lumo/controls/Separator.h"
 #include "platform/lumo/controls/TextField.h"
 
@@ -129,7 +131,10 @@ IntrusivePtr<Box> MakeBox(const Line& line)
     return box;
 }
 
-IntrusivePtr<ui::UI_Node> MakeControl(const Line& line)
+/// The radio buttons of one view that share a group name are one choice.
+using RadioGroups = std::map<std::string, std::shared_ptr<RadioGroup>, std::less<>>;
+
+IntrusivePtr<ui::UI_Node> MakeControl(const Line& line, RadioGroups& groups)
 {
     const auto& a = line.attributes;
     if (line.type == "row" || line.type == "column" || line.type == "dialog")
@@ -175,6 +180,18 @@ IntrusivePtr<ui::UI_Node> MakeControl(const Line& line)
     }
     if (line.type == "progressbar")
         return MakeRef<ProgressBar>();
+    if (line.type == "radio") {
+        const auto name = a.find("group");
+        if (name == a.end() || name->second.empty())
+            throw Broken("a radio button has no \"group\"");
+        auto& group = groups[name->second];
+        if (!group)
+            group = RadioGroup::Create();
+        auto button = MakeRef<RadioButton>(Text(a, "text"), group);
+        if (a.contains("checked"))
+            group->Choose(group->GetSize() - 1);
+        return button;
+    }
     throw Broken("no control is called \"" + line.type + "\"");
 }
 
@@ -208,6 +225,7 @@ ClassID ClassFromName(const std::string& name)
 std::variant<ViewResource::Widgets, std::string> ParseTree(std::string_view text, const std::string& name)
 {
     ViewResource::Widgets widgets;
+    RadioGroups groups;
     IntrusivePtr<ui::UI_Node> top;
     // The row or column open at each depth.
     std::vector<IntrusivePtr<ui::UI_Node>> open;
@@ -224,7 +242,7 @@ std::variant<ViewResource::Widgets, std::string> ParseTree(std::string_view text
                 continue;
             const Line line = ReadLine(raw);
             CheckAttributes(line);
-            auto node = MakeControl(line);
+            auto node = MakeControl(line, groups);
             if (const auto id = line.attributes.find("id"); id != line.attributes.end())
                 node->SetNodeId(id->second);
             if (const auto bossClass = line.attributes.find("class"); bossClass != line.attributes.end())

@@ -20,9 +20,9 @@
 ///         numberfield id=width min=1 max=5000 decimals=2
 ///         checkbox id=portrait text="$$$/Presets/Portrait"
 ///
-/// Controls: dialog (a column), row, column, label, textfield, numberfield, checkbox, button, list, progressbar,
-/// separator. Attributes: id, text, placeholder, spacing, padding, min, max, decimals, value, checked, default, rows
-/// (of a list), class and title.
+/// Controls: dialog (a column), row, column, label, textfield, numberfield, checkbox, radio, button, list,
+/// progressbar, separator. Attributes: id, text, placeholder, spacing, padding, min, max, decimals, value, checked,
+/// default, rows (of a list), group (the radio buttons of one choice share its name), class and title.
 ///
 /// As widgets, each id names a widget id (a number, "ok", "cancel", "reset", or any other name), and `class` names the
 /// boss of a control by its number or its name: a dialog's own boss, or a field's with its validation. A dialog's

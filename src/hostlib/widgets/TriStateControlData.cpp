@@ -3,18 +3,30 @@
 #include "hostlib/widgets/WidgetIds.h"
 #include "hostlib/widgets/WidgetImplementations.h"
 #include "platform/lumo/controls/CheckBox.h"
+#include "platform/lumo/controls/RadioButton.h"
+#include "platform/lumo/controls/RadioGroup.h"
 
 using namespace lumoui::controls;
 
 namespace {
 
-/// The state of a check box, kept in the box itself; unknown is its mixed state.
+/// The state of a check box, kept in the box itself, where unknown is its mixed state; or whether a radio button is
+/// the chosen one of its group.
 class TriStateControlData final : public CZqUnknown<ITriStateControlData> {
 public:
     using CZqUnknown::CZqUnknown;
 
     void SetState(TriState state, bool invalidate, bool notify) override
     {
+        if (auto* radio = Radio()) {
+            ChooseRadio(*radio, state == kSelected);
+            if (invalidate)
+                radio->Invalidate();
+            if (notify)
+                BroadcastChange(this, state == kSelected ? kTrueStateMessage : kFalseStateMessage,
+                                ITriStateControlData::kIID);
+            return;
+        }
         auto* box = Box();
         if (!box)
             return;
@@ -30,6 +42,8 @@ public:
 
     [[nodiscard]] TriState GetState() const override
     {
+        if (const auto* radio = Radio())
+            return radio->IsChosen() ? kSelected : kUnselected;
         const auto* box = Box();
         if (!box)
             return kUnselected;
@@ -45,6 +59,24 @@ public:
     }
 
 private:
+    /// A radio button is unselected only by choosing another; alone in its group, it stays.
+    static void ChooseRadio(RadioButton& radio, bool selected)
+    {
+        const auto& group = *radio.GetGroup();
+        for (std::size_t index = 0; index < group.GetSize(); ++index) {
+            if (selected ? group.GetButton(index) == &radio : group.GetButton(index) != &radio) {
+                radio.GetGroup()->Choose(index);
+                return;
+            }
+        }
+    }
+
+    [[nodiscard]] RadioButton* Radio() const
+    {
+        const InterfacePtr<IHostedWidgetNode> hosted(this);
+        return hosted ? hosted->GetControl<RadioButton>() : nullptr;
+    }
+
     [[nodiscard]] CheckBox* Box() const
     {
         const InterfacePtr<IHostedWidgetNode> hosted(this);

@@ -11,6 +11,7 @@
 #include "platform/lumo/controls/Label.h"
 #include "platform/lumo/controls/ListView.h"
 #include "platform/lumo/controls/ProgressBar.h"
+#include "platform/lumo/controls/RadioButton.h"
 #include "platform/lumo/controls/TextField.h"
 
 using namespace lumoui;
@@ -46,6 +47,9 @@ void Connect(IControlView& widget, ui::UI_Node& node)
         const auto selected = Announcer(widget, kTrueStateMessage, ITriStateControlData::kIID);
         const auto unselected = Announcer(widget, kFalseStateMessage, ITriStateControlData::kIID);
         box->SetOnActivate([box, selected, unselected] { box->IsChecked() ? selected() : unselected(); });
+    } else if (auto* radio = dynamic_cast<RadioButton*>(&node)) {
+        // A click chooses the button, whichever was chosen before.
+        radio->SetOnActivate(Announcer(widget, kTrueStateMessage, ITriStateControlData::kIID));
     } else if (auto* button = dynamic_cast<Button*>(&node)) {
         button->SetOnActivate(Announcer(widget, kTrueStateMessage, IBooleanControlData::kIID));
     } else if (auto* field = dynamic_cast<TextField*>(&node)) {
@@ -63,7 +67,7 @@ ClassID KindOf(const ui::UI_Node& node)
 {
     if (dynamic_cast<const Box*>(&node))
         return kPanelWidgetBoss;
-    if (dynamic_cast<const CheckBox*>(&node))
+    if (dynamic_cast<const CheckBox*>(&node) || dynamic_cast<const RadioButton*>(&node))
         return kCheckBoxWidgetBoss;
     if (dynamic_cast<const Button*>(&node))
         return kButtonWidgetBoss;

@@ -254,6 +254,7 @@ TEST_F(DialogBossTest, ABrokenResourceNamesItsFileAndLine)
              Case{"dialog\n  textfield id=name\n  list rows=0\n", u"Name.view:3: \"rows\" lies outside 1 to 50"},
              Case{"dialog\n  column\n    dialog\n", u"Name.view:3: only the top control is a dialog"},
              Case{"dialog\n  textfield class=NameDialogBoss\n", u"is not a boss of its control's kind"},
+             Case{"dialog\n  radio text=x\n", u"Name.view:2: a radio button has no \"group\""},
          }) {
         alerts_.clear();
         EXPECT_FALSE(Make(view));

@@ -8,6 +8,8 @@
 #include "platform/lumo/controls/CheckBox.h"
 #include "platform/lumo/controls/Label.h"
 #include "platform/lumo/controls/ListView.h"
+#include "platform/lumo/controls/RadioButton.h"
+#include "platform/lumo/controls/RadioGroup.h"
 #include "platform/lumo/controls/TextField.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 
@@ -291,6 +293,38 @@ TEST_F(WidgetBossesTest, AListBoxControllerSelectsAndFindsRowsByTheTextItGives)
     EXPECT_TRUE(observer_->heard.empty());
     selector->DeselectAll();
     EXPECT_EQ(selector->GetSelected(), -1);
+    EXPECT_EQ(observer_->heard.size(), 1u);
+}
+
+TEST_F(WidgetBossesTest, RadioButtonsOfAClusterAnswerAsTriStatesAndTellOfTheirClicks)
+{
+    auto group = RadioGroup::Create();
+    auto portrait = MakeRef<RadioButton>(u"Portrait", group);
+    auto landscape = MakeRef<RadioButton>(u"Landscape", group);
+    group->Choose(0);
+    // A window of their own.
+    root_->RemoveChild(*root_->GetChildren().front());
+    auto column = MakeRef<Column>();
+    root_->AddChild(column);
+    column->SetBounds(root_->GetLocalBounds());
+    column->AddChild(portrait);
+    column->AddChild(landscape);
+    column->Layout();
+    const auto portraitWidget = WidgetFactory::MakeWidget(portrait, WidgetID{91275});
+    const auto landscapeWidget = WidgetFactory::MakeWidget(landscape, WidgetID{91276});
+    InterfacePtr<ISubject>(landscapeWidget.get())->AttachObserver(observer_, ITriStateControlData::kIID);
+    const InterfacePtr<ITriStateControlData> first(portraitWidget.get());
+    const InterfacePtr<ITriStateControlData> second(landscapeWidget.get());
+
+    Click(*landscape);
+    EXPECT_EQ(first->GetState(), ITriStateControlData::kUnselected);
+    EXPECT_TRUE(second->IsSelected());
+    EXPECT_THAT(observer_->heard, ElementsAre(Heard{kTrueStateMessage, ITriStateControlData::kIID, WidgetID{91276}}));
+
+    second->Deselect(true, false);
+    EXPECT_TRUE(first->IsSelected()) << "unselecting one chooses another";
+    first->Select(true, false);
+    EXPECT_TRUE(first->IsSelected());
     EXPECT_EQ(observer_->heard.size(), 1u);
 }
 
