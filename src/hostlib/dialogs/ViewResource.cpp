@@ -4,6 +4,7 @@
 #include "platform/lumo/controls/Box.h"
 #include "platform/lumo/controls/Button.h"
 #include "platform/lumo/controls/CheckBox.h"
+#include "platform/lumo/controls/Control.h"
 #include "platform/lumo/controls/Label.h"
 #include "platform/lumo/controls/ListView.h"
 #include "platform/lumo/controls/NumberField.h"
@@ -197,9 +198,9 @@ IntrusivePtr<ui::UI_Node> MakeControl(const Line& line, RadioGroups& groups)
 
 void CheckAttributes(const Line& line)
 {
-    static const std::vector<std::string_view> known{"id",      "text", "placeholder", "spacing", "padding",
-                                                     "min",     "max",  "decimals",    "value",   "checked",
-                                                     "default", "rows", "class",       "title"};
+    static const std::vector<std::string_view> known{"id",    "text",     "placeholder", "spacing", "padding", "min",
+                                                     "max",   "decimals", "value",       "checked", "default", "rows",
+                                                     "class", "title",    "group",       "tip"};
     for (const auto& [key, value] : line.attributes) {
         if (std::find(known.begin(), known.end(), key) == known.end())
             throw Broken("no attribute is called \"" + key + "\"");
@@ -243,6 +244,8 @@ std::variant<ViewResource::Widgets, std::string> ParseTree(std::string_view text
             const Line line = ReadLine(raw);
             CheckAttributes(line);
             auto node = MakeControl(line, groups);
+            if (auto* control = dynamic_cast<Control*>(node.get()); control && line.attributes.contains("tip"))
+                control->SetToolTip(Text(line.attributes, "tip"));
             if (const auto id = line.attributes.find("id"); id != line.attributes.end())
                 node->SetNodeId(id->second);
             if (const auto bossClass = line.attributes.find("class"); bossClass != line.attributes.end())

@@ -19,9 +19,10 @@ using namespace lumoui::controls;
 
 namespace {
 
-const BossClass kWidget{kWidgetBoss, {kControlViewImpl, kHostedWidgetNodeImpl, kWidgetParentImpl, kSubjectImpl}};
+const BossClass kWidget{kWidgetBoss,
+                        {kControlViewImpl, kHostedWidgetNodeImpl, kWidgetParentImpl, kSubjectImpl, kTipImpl}};
 const BossClass kPanelWidget{kPanelWidgetBoss, kWidgetBoss, {kPanelControlDataImpl}};
-const BossClass kTextWidget{kTextWidgetBoss, kWidgetBoss, {kTextControlDataImpl}};
+const BossClass kTextWidget{kTextWidgetBoss, kWidgetBoss, {kTextControlDataImpl, kMeasureClassControlDataImpl}};
 const BossClass kButtonWidget{kButtonWidgetBoss, kWidgetBoss, {kBooleanControlDataImpl, kTextControlDataImpl}};
 const BossClass kCheckBoxWidget{kCheckBoxWidgetBoss, kWidgetBoss, {kTriStateControlDataImpl}};
 const BossClass kListWidget{kListWidgetBoss, kWidgetBoss, {kStringRowsDataImpl, kListRowSelectorImpl}};

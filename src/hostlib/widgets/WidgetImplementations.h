@@ -5,10 +5,12 @@
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IListRowSelector.h"
+#include "hostlib/widgets/IMeasureClassControlData.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/IProgressBarControlData.h"
 #include "hostlib/widgets/IStringRowsData.h"
 #include "hostlib/widgets/ITextControlData.h"
+#include "hostlib/widgets/ITip.h"
 #include "hostlib/widgets/ITriStateControlData.h"
 #include "hostlib/widgets/IWidgetParent.h"
 
@@ -23,3 +25,5 @@ inline constexpr ImplementationOf<ITriStateControlData> kTriStateControlDataImpl
 inline constexpr ImplementationOf<IStringRowsData> kStringRowsDataImpl{"StringRowsData"};
 inline constexpr ImplementationOf<IProgressBarControlData> kProgressBarControlDataImpl{"ProgressBarControlData"};
 inline constexpr ImplementationOf<IListRowSelector> kListRowSelectorImpl{"CTreeBasedListBoxController"};
+inline constexpr ImplementationOf<IMeasureClassControlData> kMeasureClassControlDataImpl{"MeasureClassControlData"};
+inline constexpr ImplementationOf<ITip> kTipImpl{"ControlTip"};

@@ -8,6 +8,7 @@
 #include "hostlib/widgets/CAlert.h"
 #include "hostlib/widgets/CTextDataValidation.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
+#include "hostlib/widgets/ITip.h"
 #include "hostlib/widgets/WidgetImplementations.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/Keys.h"
@@ -88,7 +89,7 @@ const BossClass kNameField{kNameFieldBoss, kTextWidgetBoss, {Implementation<Name
 constexpr std::string_view kView = R"(# Names a page size.
 dialog class=NameDialogBoss title="$$$/Dialog/FileName" padding=4 spacing=4
   label text="$$$/Dialog/FileName"
-  textfield id=name class=NameFieldBoss
+  textfield id=name class=NameFieldBoss tip="$$$/Dialog/FileName"
   checkbox id=portrait text="$$$/Dialog/DontShowAgain"
   row spacing=2
     button id=cancel text="$$$/Dialog/Cancel"
@@ -164,6 +165,9 @@ TEST_F(DialogBossTest, EnterValidatesAndAppliesAModalDialogMadeFromItsResource)
 {
     const auto dialog = Make();
     ASSERT_TRUE(dialog);
+    const InterfacePtr<ITip> tip(dialog->GetDialogPanel()->FindWidget(kNameWidget, kSearchAllLevels).get());
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->GetTipText({}).GetWideString(), u"Name");
     Run(*dialog, [&] {
         Clear();
         hands_.Type(u"Cover");
@@ -242,6 +246,26 @@ TEST_F(DialogBossTest, AModelessDialogLeavesItsOwnerWorkingUntilItCloses)
     ASSERT_EQ(OpenDialogs().size(), 1u);
     open->CloseDialog(true);
     EXPECT_TRUE(OpenDialogs().empty());
+}
+
+TEST_F(DialogBossTest, RadioButtonsOfOneGroupInAViewAreOneChoice)
+{
+    const auto dialog = Make(R"(dialog
+  row
+    radio id=91275 group=orientation text="$$$/Dialog/OK" checked
+    radio id=91276 group=orientation text="$$$/Dialog/Cancel"
+  radio id=other group=other text="$$$/Dialog/Reset"
+)");
+    ASSERT_TRUE(dialog);
+    const auto panel = dialog->GetDialogPanel();
+    const auto state = [&](WidgetID widget) {
+        return InterfacePtr<ITriStateControlData>(panel->FindWidget(widget, kSearchAllLevels).get());
+    };
+    EXPECT_TRUE(state(WidgetID{91275})->IsSelected());
+    state(WidgetID{91276})->Select();
+    EXPECT_FALSE(state(WidgetID{91275})->IsSelected());
+    state(IdFromName<WidgetID>("other"))->Select();
+    EXPECT_TRUE(state(WidgetID{91276})->IsSelected()) << "another group is another choice";
 }
 
 TEST_F(DialogBossTest, ABrokenResourceNamesItsFileAndLine)
