@@ -13,6 +13,7 @@
 #include "platform/display/InputInjector.h"
 #include "platform/display/Keys.h"
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/windows/Windows.h"
 #include "tests/support/TempFolder.h"
 
@@ -209,6 +210,23 @@ TEST_F(DialogBossTest, EscapeCancelsAndTheFieldsComeBackAsTheDialogOpensAgain)
     });
     EXPECT_EQ(portrait, ITriStateControlData::kSelected);
     EXPECT_FALSE(dialog->WasCancelled());
+    EXPECT_EQ(Result(*dialog), u"Letter");
+}
+
+TEST_F(DialogBossTest, ClickingOKOnTheScreenAppliesTheDialog)
+{
+    const auto dialog = Make();
+    Run(*dialog, [&] {
+        const auto ok = dialog->GetDialogPanel()->FindWidget(kOKButtonWidgetID, kSearchAllLevels);
+        const ZqPoint center = ok->GetFrame().GetCenter();
+        const float scale = InterfacePtr<IHostedWidgetNode>(ok.get())->GetNode()->GetRootNode()->GetScale();
+        POINT onScreen{int(center.x * scale), int(center.y * scale)};
+        ClientToScreen(dialog->GetWindow(), &onScreen);
+        hands_.Click({onScreen.x, onScreen.y});
+    });
+    EXPECT_FALSE(dialog->IsOpen());
+    EXPECT_FALSE(dialog->WasCancelled());
+    EXPECT_EQ(Answer(*dialog), 1);
     EXPECT_EQ(Result(*dialog), u"Letter");
 }
 
