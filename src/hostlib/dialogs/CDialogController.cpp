@@ -1,6 +1,7 @@
 #include "hostlib/dialogs/CDialogController.h"
 
 #include "hostlib/dialogs/IDialog.h"
+#include "hostlib/dialogs/RefusedField.h"
 #include "hostlib/widgets/CAlert.h"
 #include "hostlib/widgets/IFieldTextValidator.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
@@ -91,14 +92,9 @@ InterfacePtr<IControlView> CDialogController::FindField(WidgetID widget, IPanelC
 
 void CDialogController::FocusField(WidgetID widget) const
 {
-    const auto panel = GetPanel();
-    if (!panel || !panel->SetKeyboardFocus(widget))
-        return;
     const InterfacePtr<IHostedWidgetNode> hosted(FindField(widget, nullptr).get());
-    if (auto* field = hosted ? hosted->GetControl<TextField>() : nullptr) {
-        field->GetModel().SelectAll();
-        field->Invalidate();
-    }
+    if (auto* node = hosted ? hosted->GetNode() : nullptr)
+        FocusRefusedField(*node);
 }
 
 void CDialogController::SetTextControlData(WidgetID widget, const ZqString& text, IPanelControlData* panel,
