@@ -19,10 +19,11 @@ class Dialog final : public CZqUnknown<IDialog> {
 public:
     using CZqUnknown::CZqUnknown;
 
+    /// Only the end of the application ends an open dialog so; its boss can no longer be asked for its observer.
     ~Dialog() override
     {
-        if (window_)
-            Finish();
+        auto& open = OpenDialogs();
+        open.erase(std::remove(open.begin(), open.end(), this), open.end());
     }
 
     void Prepare(Kind kind, HWND owner, std::u16string title) override
