@@ -129,6 +129,22 @@ IntrusivePtr<Box> MakeBox(const Line& line)
     if (line.attributes.contains("spacing"))
         box->SetSpacing(float(Number(line.attributes, "spacing", 0)));
     box->SetPadding(float(Number(line.attributes, "padding", 0)));
+    if (const auto align = line.attributes.find("align"); align != line.attributes.end()) {
+        static const std::map<std::string, Box::CrossAlignment, std::less<>> alignments{
+            {"start", Box::CrossAlignment::kStart},
+            {"center", Box::CrossAlignment::kCenter},
+            {"end", Box::CrossAlignment::kEnd},
+            {"stretch", Box::CrossAlignment::kStretch}};
+        const auto found = alignments.find(align->second);
+        if (found == alignments.end())
+            throw Broken("\"align\" is start, center, end or stretch, not " + align->second);
+        box->SetCrossAlignment(found->second);
+    }
+    if (const auto fill = line.attributes.find("fill"); fill != line.attributes.end()) {
+        if (fill->second != "across" && fill->second != "along" && fill->second != "both")
+            throw Broken("\"fill\" is across, along or both, not " + fill->second);
+        box->SetStretch(fill->second != "across", fill->second != "along");
+    }
     return box;
 }
 
@@ -200,7 +216,7 @@ void CheckAttributes(const Line& line)
 {
     static const std::vector<std::string_view> known{"id",    "text",     "placeholder", "spacing", "padding", "min",
                                                      "max",   "decimals", "value",       "checked", "default", "rows",
-                                                     "class", "title",    "group",       "tip"};
+                                                     "class", "title",    "group",       "tip",     "align",   "fill"};
     for (const auto& [key, value] : line.attributes) {
         if (std::find(known.begin(), known.end(), key) == known.end())
             throw Broken("no attribute is called \"" + key + "\"");

@@ -23,7 +23,8 @@
 /// Controls: dialog (a column), row, column, label, textfield, numberfield, checkbox, radio, button, list,
 /// progressbar, separator. Attributes: id, text, placeholder, spacing, padding, min, max, decimals, value, checked,
 /// default, rows (of a list), group (the radio buttons of one choice share its name), tip (a tool tip's key), class
-/// and title.
+/// and title; a row or column also takes align (start, center, end or stretch: where its children sit across it) and
+/// fill (across, along or both: how it fills its own place).
 ///
 /// As widgets, each id names a widget id (a number, "ok", "cancel", "reset", or any other name), and `class` names the
 /// boss of a control by its number or its name: a dialog's own boss, or a field's with its validation. A dialog's

@@ -297,6 +297,7 @@ TEST_F(DialogBossTest, ABrokenResourceNamesItsFileAndLine)
              Case{"dialog\n  column\n    dialog\n", u"Name.view:3: only the top control is a dialog"},
              Case{"dialog\n  textfield class=NameDialogBoss\n", u"is not a boss of its control's kind"},
              Case{"dialog\n  radio text=x\n", u"Name.view:2: a radio button has no \"group\""},
+             Case{"dialog align=left\n", u"Name.view:1: \"align\" is start, center, end or stretch, not left"},
          }) {
         alerts_.clear();
         EXPECT_FALSE(Make(view));
