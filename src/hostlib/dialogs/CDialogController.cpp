@@ -19,16 +19,18 @@ namespace {
 /// Enough for any value a field is given, and no trailing zeros.
 constexpr int kShownDecimals = 6;
 
+/// Every widget below the panel, in the order they show, until `visit` answers false; answers whether it went on.
 template <class Visit>
-void ForEachWidget(const IPanelControlData& panel, const Visit& visit)
+bool ForEachWidget(const IPanelControlData& panel, const Visit& visit)
 {
     for (int32_t index = 0; index < panel.Length(); ++index) {
         const auto widget = panel.GetWidget(index);
         if (!visit(*widget))
-            return;
-        if (const InterfacePtr<IPanelControlData> inner{widget.get()})
-            ForEachWidget(*inner, visit);
+            return false;
+        if (const InterfacePtr<IPanelControlData> inner{widget.get()}; inner && !ForEachWidget(*inner, visit))
+            return false;
     }
+    return true;
 }
 
 ZqReal ParseNumber(const std::u16string& text)
@@ -69,7 +71,7 @@ WidgetID CDialogController::ValidateFieldTexts()
         return kInvalidWidgetID;
     WidgetID wrong = kInvalidWidgetID;
     ZqString message;
-    ForEachWidget(*panel, [&](IControlView& widget) {
+    (void)ForEachWidget(*panel, [&](IControlView& widget) {
         const InterfacePtr<IFieldTextValidator> validator(&widget);
         if (!validator || !widget.IsEnabled() || validator->Validate())
             return true;

@@ -249,6 +249,32 @@ TEST_F(DialogBossTest, AFieldThatFailsItsValidationIsExplainedAndKeepsTheFocus)
     EXPECT_EQ(Result(*dialog), u"A5");
 }
 
+TEST_F(DialogBossTest, OfSeveralWrongFieldsTheFirstIsExplainedFirst)
+{
+    const auto dialog = Make(R"(dialog class=NameDialogBoss
+  row
+    textfield id=name class=NameFieldBoss
+  textfield id=second class=NameFieldBoss
+  row
+    button id=cancel text="$$$/Dialog/Cancel"
+    button id=ok text="$$$/Dialog/OK" default
+)");
+    Run(*dialog, [&] {
+        Clear();
+        hands_.PressChord({Key::Enter});
+        // The first refusal has put the focus in the first field, the second in the other.
+        hands_.Type(u"A");
+        hands_.PressChord({Key::Enter});
+        hands_.Type(u"B");
+        hands_.PressChord({Key::Enter});
+    });
+    EXPECT_EQ(alerts_.size(), 2u);
+    const auto second = dialog->GetDialogPanel()->FindWidget(IdFromName<WidgetID>("second"), kSearchAllLevels);
+    EXPECT_EQ(InterfacePtr<ITextControlData>(second.get())->GetString().GetWideString(), u"B");
+    EXPECT_FALSE(dialog->WasCancelled());
+    EXPECT_EQ(Result(*dialog), u"A");
+}
+
 TEST_F(DialogBossTest, AModelessDialogLeavesItsOwnerWorkingUntilItCloses)
 {
     auto dialog = Make(kView, IDialog::Kind::kModeless);
