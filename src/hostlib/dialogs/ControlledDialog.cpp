@@ -4,6 +4,7 @@
 #include "hostlib/dialogs/AlertDialog.h"
 #include "hostlib/dialogs/DialogController.h"
 #include "hostlib/dialogs/DialogWindow.h"
+#include "hostlib/dialogs/RefusedField.h"
 #include "hostlib/dialogs/ViewResource.h"
 #include "hostlib/widgets/CAlert.h"
 #include "platform/lumo/controls/Box.h"
@@ -31,13 +32,8 @@ std::u16string TextOf(const char16_t* key)
 void Refuse(DialogWindow& dialog, const DialogController::Refusal& refusal)
 {
     (void)AlertDialog::Run(dialog.GetWindow(), {.message = refusal.message});
-    if (!refusal.field)
-        return;
-    dialog.GetRoot().SetFocusedNode(refusal.field, ui::FocusReason::kProgram);
-    if (auto* field = dynamic_cast<TextField*>(refusal.field)) {
-        field->GetModel().SelectAll();
-        field->Invalidate();
-    }
+    if (refusal.field)
+        FocusRefusedField(*refusal.field);
 }
 
 ZqString NumberText(double value)

@@ -6,6 +6,7 @@
 #include "hostlib/dialogs/DialogWindow.h"
 #include "platform/lumo/controls/Box.h"
 #include "platform/lumo/controls/Button.h"
+#include "platform/lumo/controls/DropDown.h"
 #include "platform/lumo/controls/Label.h"
 #include "platform/lumo/controls/ListView.h"
 #include "platform/lumo/controls/TextField.h"
@@ -72,6 +73,7 @@ public:
         name_->SetText(request.name);
         nameRow->AddChild(name_);
         content_->AddChild(nameRow);
+        AddFilters();
         if (request.extra)
             content_->AddChild(request.extra);
         AddButtons();
@@ -79,7 +81,7 @@ public:
         Show(request.folder);
     }
 
-    std::optional<fs::path> Run(HWND owner, const FileDialog::ShownListener& onShown)
+    std::optional<FileDialog::Choice> Run(HWND owner, const FileDialog::ShownListener& onShown)
     {
         DialogWindow dialog(owner, Title(), root_);
         if (!dialog.GetWindow())
@@ -91,7 +93,9 @@ public:
             onShown(dialog);
         const bool chosen = dialog.RunModal() == kChosen;
         dialog_ = nullptr;
-        return chosen ? chosen_ : std::nullopt;
+        if (!chosen || !chosen_)
+            return std::nullopt;
+        return FileDialog::Choice{*chosen_, filter_};
     }
 
 private:
@@ -117,13 +121,41 @@ private:
         content_->AddChild(end);
     }
 
+    void AddFilters()
+    {
+        if (request_.filters.empty())
+            return;
+        filter_ = std::min(request_.firstFilter, request_.filters.size() - 1);
+        std::vector<std::u16string> names;
+        for (const auto& filter : request_.filters)
+            names.push_back(filter.name);
+        filters_->SetNodeId("filter");
+        filters_->SetChoices(std::move(names));
+        filters_->Choose(filter_);
+        filters_->SetOnChange([this] {
+            filter_ = filters_->GetChosen().value_or(0);
+            Show(folder_);
+        });
+        auto row = MakeRef<Row>();
+        row->AddChild(MakeRef<Label>(TextOf(u"$$$/Dialog/FileType")));
+        row->AddChild(filters_);
+        content_->AddChild(row);
+    }
+
+    /// Those of the chosen filter, when there are filters.
+    [[nodiscard]] const std::vector<std::string>& Extensions() const
+    {
+        return request_.filters.empty() ? request_.extensions : request_.filters[filter_].extensions;
+    }
+
     [[nodiscard]] bool Wanted(const fs::path& file) const
     {
-        if (request_.extensions.empty())
+        const auto& wanted = Extensions();
+        if (wanted.empty())
             return true;
         const auto extension = Lower(file.extension().string());
-        return std::any_of(request_.extensions.begin(), request_.extensions.end(),
-                           [&](const std::string& wanted) { return Lower(wanted) == extension; });
+        return std::any_of(wanted.begin(), wanted.end(),
+                           [&](const std::string& one) { return Lower(one) == extension; });
     }
 
     /// The folder's folders and wanted files, each group by name; hidden ones stay hidden. A folder that cannot be
@@ -184,8 +216,8 @@ private:
     /// The name with the first wanted extension, unless it has one of them already.
     [[nodiscard]] fs::path WithExtension(fs::path file) const
     {
-        if (Saving() && !request_.extensions.empty() && !Wanted(file))
-            file += request_.extensions.front();
+        if (Saving() && !Extensions().empty() && !Wanted(file))
+            file += Extensions().front();
         return file;
     }
 
@@ -251,6 +283,8 @@ private:
     IntrusivePtr<Label> place_ = MakeRef<Label>();
     IntrusivePtr<ListView> list_ = MakeRef<ListView>();
     IntrusivePtr<TextField> name_ = MakeRef<TextField>();
+    IntrusivePtr<DropDown> filters_ = MakeRef<DropDown>();
+    std::size_t filter_ = 0;
     IntrusivePtr<Button> cancel_;
     IntrusivePtr<Button> confirm_;
     DialogWindow* dialog_ = nullptr;
@@ -262,6 +296,12 @@ private:
 } // namespace
 
 std::optional<fs::path> FileDialog::Run(HWND owner, const Request& request, const ShownListener& onShown)
+{
+    const auto choice = Choose(owner, request, onShown);
+    return choice ? std::optional(choice->file) : std::nullopt;
+}
+
+std::optional<FileDialog::Choice> FileDialog::Choose(HWND owner, const Request& request, const ShownListener& onShown)
 {
     FileBrowser browser(request);
     return browser.Run(owner, onShown);

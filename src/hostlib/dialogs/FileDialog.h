@@ -19,12 +19,22 @@ class FileDialog {
 public:
     enum class Kind { kOpen, kSave };
 
+    /// A named set of file types, as "Documents (*.tsy)" with ".tsy".
+    struct Filter {
+        std::u16string name;
+        /// With their dots; none stands for every file.
+        std::vector<std::string> extensions;
+    };
+
     struct Request {
         Kind kind = Kind::kOpen;
         std::filesystem::path folder;
         /// With their dots (".tsy"), compared without regard to case; none shows every file. Save adds the first to a
         /// name that has none of them.
         std::vector<std::string> extensions;
+        /// When there are any, a drop-down of them chooses which extensions are wanted in place of `extensions`.
+        std::vector<Filter> filters;
+        std::size_t firstFilter = 0;
         /// The name a save dialog proposes.
         std::u16string name;
         /// Shown between the name and the buttons; the caller reads its values after the run.
@@ -33,7 +43,15 @@ public:
 
     using ShownListener = std::function<void(DialogWindow& dialog)>;
 
+    struct Choice {
+        std::filesystem::path file;
+        /// The filter chosen last; 0 when there are none.
+        std::size_t filter = 0;
+    };
+
     /// The chosen file, or none when the user cancelled.
     static std::optional<std::filesystem::path> Run(HWND owner, const Request& request,
                                                     const ShownListener& onShown = {});
+    /// As Run, with the filter that was chosen.
+    static std::optional<Choice> Choose(HWND owner, const Request& request, const ShownListener& onShown = {});
 };

@@ -4,8 +4,13 @@
 #include "platform/lumo/controls/Box.h"
 #include "platform/lumo/controls/Button.h"
 #include "platform/lumo/controls/CheckBox.h"
+#include "platform/lumo/controls/Control.h"
 #include "platform/lumo/controls/Label.h"
+#include "platform/lumo/controls/ListView.h"
 #include "platform/lumo/controls/NumberField.h"
+#include "platform/lumo/controls/ProgressBar.h"
+#include "platform/lumo/controls/RadioButton.h"
+#include "platform/lumo/controls/RadioGroup.h"
 #include "platform/lumo/controls/Separator.h"
 #include "platform/lumo/controls/TextField.h"
 
@@ -29,6 +34,7 @@ struct Broken : std::runtime_error {
 };
 
 constexpr int kMostDecimals = 6;
+constexpr int kMostListRows = 50;
 
 using Attributes = std::map<std::string, std::string, std::less<>>;
 
@@ -118,16 +124,37 @@ std::u16string Text(const Attributes& attributes, std::string_view key)
 IntrusivePtr<Box> MakeBox(const Line& line)
 {
     IntrusivePtr<Box> box = line.type == "row" ? IntrusivePtr<Box>(MakeRef<Row>()) : MakeRef<Column>();
+    if (line.type == "dialog")
+        box->SetStretch(true, true);
     if (line.attributes.contains("spacing"))
         box->SetSpacing(float(Number(line.attributes, "spacing", 0)));
     box->SetPadding(float(Number(line.attributes, "padding", 0)));
+    if (const auto align = line.attributes.find("align"); align != line.attributes.end()) {
+        static const std::map<std::string, Box::CrossAlignment, std::less<>> alignments{
+            {"start", Box::CrossAlignment::kStart},
+            {"center", Box::CrossAlignment::kCenter},
+            {"end", Box::CrossAlignment::kEnd},
+            {"stretch", Box::CrossAlignment::kStretch}};
+        const auto found = alignments.find(align->second);
+        if (found == alignments.end())
+            throw Broken("\"align\" is start, center, end or stretch, not " + align->second);
+        box->SetCrossAlignment(found->second);
+    }
+    if (const auto fill = line.attributes.find("fill"); fill != line.attributes.end()) {
+        if (fill->second != "across" && fill->second != "along" && fill->second != "both")
+            throw Broken("\"fill\" is across, along or both, not " + fill->second);
+        box->SetStretch(fill->second != "across", fill->second != "along");
+    }
     return box;
 }
 
-IntrusivePtr<ui::UI_Node> MakeControl(const Line& line)
+/// The radio buttons of one view that share a group name are one choice.
+using RadioGroups = std::map<std::string, std::shared_ptr<RadioGroup>, std::less<>>;
+
+IntrusivePtr<ui::UI_Node> MakeControl(const Line& line, RadioGroups& groups)
 {
     const auto& a = line.attributes;
-    if (line.type == "row" || line.type == "column")
+    if (line.type == "row" || line.type == "column" || line.type == "dialog")
         return MakeBox(line);
     if (line.type == "label")
         return MakeRef<Label>(Text(a, "text"));
@@ -160,13 +187,36 @@ IntrusivePtr<ui::UI_Node> MakeControl(const Line& line)
     }
     if (line.type == "separator")
         return MakeRef<Separator>();
+    if (line.type == "list") {
+        auto list = MakeRef<ListView>();
+        const double rows = Number(a, "rows", 6);
+        if (rows < 1 || rows > kMostListRows)
+            throw Broken("\"rows\" lies outside 1 to " + std::to_string(kMostListRows));
+        list->SetVisibleRowCount(int(rows));
+        return list;
+    }
+    if (line.type == "progressbar")
+        return MakeRef<ProgressBar>();
+    if (line.type == "radio") {
+        const auto name = a.find("group");
+        if (name == a.end() || name->second.empty())
+            throw Broken("a radio button has no \"group\"");
+        auto& group = groups[name->second];
+        if (!group)
+            group = RadioGroup::Create();
+        auto button = MakeRef<RadioButton>(Text(a, "text"), group);
+        if (a.contains("checked"))
+            group->Choose(group->GetSize() - 1);
+        return button;
+    }
     throw Broken("no control is called \"" + line.type + "\"");
 }
 
 void CheckAttributes(const Line& line)
 {
-    static const std::vector<std::string_view> known{"id",  "text",     "placeholder", "spacing", "padding", "min",
-                                                     "max", "decimals", "value",       "checked", "default"};
+    static const std::vector<std::string_view> known{"id",    "text",     "placeholder", "spacing", "padding", "min",
+                                                     "max",   "decimals", "value",       "checked", "default", "rows",
+                                                     "class", "title",    "group",       "tip",     "align",   "fill"};
     for (const auto& [key, value] : line.attributes) {
         if (std::find(known.begin(), known.end(), key) == known.end())
             throw Broken("no attribute is called \"" + key + "\"");
@@ -175,8 +225,24 @@ void CheckAttributes(const Line& line)
 
 } // namespace
 
-ViewResource::Result ViewResource::Parse(std::string_view text, const std::string& name)
+namespace {
+
+/// A number stands for itself; a name for the stable id of that name.
+ClassID ClassFromName(const std::string& name)
 {
+    std::uint32_t number = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+    if (name.empty())
+        throw Broken("\"class\" names no class");
+    if (error == std::errc() && end == name.data() + name.size())
+        return ClassID{number};
+    return IdFromName<ClassID>(name);
+}
+
+std::variant<ViewResource::Widgets, std::string> ParseTree(std::string_view text, const std::string& name)
+{
+    ViewResource::Widgets widgets;
+    RadioGroups groups;
     IntrusivePtr<ui::UI_Node> top;
     // The row or column open at each depth.
     std::vector<IntrusivePtr<ui::UI_Node>> open;
@@ -193,13 +259,20 @@ ViewResource::Result ViewResource::Parse(std::string_view text, const std::strin
                 continue;
             const Line line = ReadLine(raw);
             CheckAttributes(line);
-            auto node = MakeControl(line);
+            auto node = MakeControl(line, groups);
+            if (auto* control = dynamic_cast<Control*>(node.get()); control && line.attributes.contains("tip"))
+                control->SetToolTip(Text(line.attributes, "tip"));
             if (const auto id = line.attributes.find("id"); id != line.attributes.end())
                 node->SetNodeId(id->second);
+            if (const auto bossClass = line.attributes.find("class"); bossClass != line.attributes.end())
+                widgets.classes[node.get()] = ClassFromName(bossClass->second);
+            if (line.type == "dialog" && top)
+                throw Broken("only the top control is a dialog");
             if (!top) {
                 if (line.depth != 0)
                     throw Broken("the first control is indented");
                 top = node;
+                widgets.title = Text(line.attributes, "title");
             } else {
                 if (line.depth == 0)
                     throw Broken("a view has one control at the top");
@@ -218,15 +291,49 @@ ViewResource::Result ViewResource::Parse(std::string_view text, const std::strin
     }
     if (!top)
         return name + ": the view is empty";
-    return top;
+    widgets.top = top;
+    return widgets;
+}
+
+std::string ReadAll(const TyFile& file, bool& read)
+{
+    std::ifstream input(file.GetPath(), std::ios::binary);
+    read = bool(input);
+    std::ostringstream text;
+    if (read)
+        text << input.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+ViewResource::Result ViewResource::Parse(std::string_view text, const std::string& name)
+{
+    auto parsed = ParseTree(text, name);
+    if (auto* broken = std::get_if<std::string>(&parsed))
+        return std::move(*broken);
+    return std::get<Widgets>(parsed).top;
+}
+
+ViewResource::WidgetsResult ViewResource::ParseWidgets(std::string_view text, const std::string& name)
+{
+    return ParseTree(text, name);
+}
+
+ViewResource::WidgetsResult ViewResource::LoadWidgets(const TyFile& file)
+{
+    bool read = false;
+    const std::string text = ReadAll(file, read);
+    if (!read)
+        return file.GetPath().string() + ": cannot be read";
+    return ParseWidgets(text, file.GetPath().string());
 }
 
 ViewResource::Result ViewResource::Load(const TyFile& file)
 {
-    std::ifstream input(file.GetPath(), std::ios::binary);
-    if (!input)
+    bool read = false;
+    const std::string text = ReadAll(file, read);
+    if (!read)
         return file.GetPath().string() + ": cannot be read";
-    std::ostringstream text;
-    text << input.rdbuf();
-    return Parse(text.str(), file.GetPath().string());
+    return Parse(text, file.GetPath().string());
 }

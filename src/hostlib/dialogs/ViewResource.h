@@ -1,8 +1,10 @@
 #pragma once
 
 #include "hostlib/base/TyFile.h"
+#include "hostlib/object_model/Ids.h"
 #include "platform/lumo/ui/UI_Node.h"
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -18,14 +20,34 @@
 ///         numberfield id=width min=1 max=5000 decimals=2
 ///         checkbox id=portrait text="$$$/Presets/Portrait"
 ///
-/// Controls: row, column, label, textfield, numberfield, checkbox, button, separator. Attributes: id, text,
-/// placeholder, spacing, padding, min, max, decimals, value, checked, default.
+/// Controls: dialog (a column), row, column, label, textfield, numberfield, checkbox, radio, button, list,
+/// progressbar, separator. Attributes: id, text, placeholder, spacing, padding, min, max, decimals, value, checked,
+/// default, rows (of a list), group (the radio buttons of one choice share its name), tip (a tool tip's key), class
+/// and title; a row or column also takes align (start, center, end or stretch: where its children sit across it) and
+/// fill (across, along or both: how it fills its own place).
+///
+/// As widgets, each id names a widget id (a number, "ok", "cancel", "reset", or any other name), and `class` names the
+/// boss of a control by its number or its name: a dialog's own boss, or a field's with its validation. A dialog's
+/// `title` is a string key.
 class ViewResource {
 public:
     /// "FILE:LINE: reason" when the resource is broken.
     using Result = std::variant<lumoui::IntrusivePtr<lumoui::ui::UI_Node>, std::string>;
 
+    /// A view with what it says of the bosses that stand for its controls.
+    struct Widgets {
+        lumoui::IntrusivePtr<lumoui::ui::UI_Node> top;
+        /// The controls that name a class.
+        std::map<const lumoui::ui::UI_Node*, ClassID> classes;
+        /// The top line's `title`, translated.
+        std::u16string title;
+    };
+    using WidgetsResult = std::variant<Widgets, std::string>;
+
     /// `name` stands for the file in messages.
     [[nodiscard]] static Result Parse(std::string_view text, const std::string& name);
     [[nodiscard]] static Result Load(const TyFile& file);
+
+    [[nodiscard]] static WidgetsResult ParseWidgets(std::string_view text, const std::string& name);
+    [[nodiscard]] static WidgetsResult LoadWidgets(const TyFile& file);
 };

@@ -1,5 +1,9 @@
 #include "hostlib/dialogs/FileDialog.h"
 #include "hostlib/dialogs/DialogWindow.h"
+#include "hostlib/dialogs/IFileChooser.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/ObjectModel.h"
+#include "hostlib/widgets/WidgetFactory.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/controls/CheckBox.h"
@@ -164,6 +168,48 @@ TEST_F(FileDialogTest, SavingOverAFileAsksAndEnterAloneDoesNotReplaceIt)
         });
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(chosen, folder_ / "cover.tsy");
+}
+
+TEST_F(FileDialogTest, AChoosersFilterChangesWhatIsListedAndTheExtensionASaveGets)
+{
+    ObjectModel model;
+    const auto chooser = CreateObject<ISaveFileChooser>(kSaveFileChooserBoss);
+    ASSERT_TRUE(chooser);
+    chooser->SetOwner(owner_);
+    chooser->SetFolder(folder_.Path());
+    chooser->AddFilter(ZqString::Literal(u"Documents"), {".tsy"});
+    chooser->AddFilter(ZqString::Literal(u"Text"), {".txt"});
+    auto box = MakeRef<CheckBox>(u"Compress");
+    box->SetNodeId("custom");
+    chooser->SetCustomControls(WidgetFactory::MakeWidget(box, WidgetID{1}));
+
+    std::vector<std::u16string> before;
+    std::vector<std::u16string> after;
+    DialogWindow::SetRunListener([&](DialogWindow& dialog, bool running) {
+        const auto& files = *dynamic_cast<ListView*>(dialog.GetRoot().FindNode("files"));
+        if (!running) {
+            after = files.GetItems();
+            return;
+        }
+        before = files.GetItems();
+        // From the list to the name, the filter and the caller's box.
+        hands_.PressChord({Key::Tab});
+        hands_.Type(u"minutes");
+        hands_.PressChord({Key::Tab});
+        hands_.PressChord({Key::Down});
+        hands_.PressChord({Key::Tab});
+        hands_.PressChord({Key::Space});
+        hands_.PressChord({Key::Enter});
+    });
+    ASSERT_TRUE(chooser->ShowDialog());
+    EXPECT_EQ(chooser->GetChosenFile().GetPath(), folder_.Path() / "minutes.txt");
+    EXPECT_EQ(chooser->GetChosenFilter(), 1);
+    EXPECT_TRUE(box->IsChecked()) << "the caller reads its controls after the dialog";
+    EXPECT_EQ(box->GetParent(), nullptr);
+    EXPECT_NE(std::find(before.begin(), before.end(), u"cover.tsy"), before.end());
+    EXPECT_EQ(std::find(before.begin(), before.end(), u"notes.txt"), before.end());
+    EXPECT_NE(std::find(after.begin(), after.end(), u"notes.txt"), after.end());
+    EXPECT_EQ(std::find(after.begin(), after.end(), u"cover.tsy"), after.end());
 }
 
 } // namespace

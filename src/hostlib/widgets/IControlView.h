@@ -1,0 +1,32 @@
+#pragma once
+
+#include "hostlib/base/ZqPoint.h"
+#include "hostlib/base/ZqRect.h"
+#include "hostlib/object_model/IZqUnknown.h"
+
+/// The view of a widget: its id, where it lies within its window, whether it shows and takes input, and its drawing.
+class IControlView : public IZqUnknown {
+public:
+    static constexpr ZqIID kIID{1537};
+
+    virtual void SetWidgetID(WidgetID widget) = 0;
+    [[nodiscard]] virtual WidgetID GetWidgetID() const = 0;
+
+    /// In the coordinates of the widget's window.
+    [[nodiscard]] virtual ZqRect GetFrame() const = 0;
+
+    virtual void Show(bool show = true) = 0;
+    void Hide() { Show(false); }
+    [[nodiscard]] virtual bool IsVisible() const = 0;
+
+    virtual void Enable(bool enable = true) = 0;
+    void Disable() { Enable(false); }
+    [[nodiscard]] virtual bool IsEnabled() const = 0;
+
+    /// Draws the widget again soon; `now` does not wait for the next frame.
+    virtual void Invalidate(bool now = false) = 0;
+
+    /// Between the widget's own coordinates and its window's.
+    [[nodiscard]] virtual ZqPoint ConvertToWindow(ZqPoint local) const = 0;
+    [[nodiscard]] virtual ZqPoint ConvertFromWindow(ZqPoint inWindow) const = 0;
+};

@@ -1,0 +1,101 @@
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/observers/ISubject.h"
+#include "hostlib/widgets/WidgetIds.h"
+#include "hostlib/widgets/WidgetImplementations.h"
+#include "platform/lumo/controls/ListView.h"
+
+using namespace lumoui::controls;
+
+namespace {
+
+/// The rows of a list view, kept in the view itself.
+class StringRowsData final : public CZqUnknown<IStringRowsData> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void AddString(const ZqString& text, int32_t index) override
+    {
+        Edit([&](std::vector<std::u16string>& rows) {
+            const auto at = index < 0 || std::size_t(index) > rows.size() ? rows.size() : std::size_t(index);
+            rows.insert(rows.begin() + std::ptrdiff_t(at), text.Translated().GetWideString());
+        });
+    }
+
+    void RemoveString(int32_t index) override
+    {
+        Edit([&](std::vector<std::u16string>& rows) {
+            if (index >= 0 && std::size_t(index) < rows.size())
+                rows.erase(rows.begin() + index);
+        });
+    }
+
+    void Clear() override
+    {
+        Edit([](std::vector<std::u16string>& rows) { rows.clear(); });
+    }
+
+    [[nodiscard]] int32_t Length() const override
+    {
+        const auto* list = List();
+        return list ? int32_t(list->GetRowCount()) : 0;
+    }
+
+    [[nodiscard]] ZqString GetString(int32_t index) const override
+    {
+        const auto* list = List();
+        if (!list || index < 0 || std::size_t(index) >= list->GetItems().size())
+            return {};
+        return ZqString::Literal(list->GetItems()[std::size_t(index)]);
+    }
+
+    void Select(int32_t index, bool notify) override
+    {
+        auto* list = List();
+        if (!list)
+            return;
+        const std::optional<std::size_t> row =
+            index < 0 || std::size_t(index) >= list->GetRowCount() ? std::nullopt : std::optional(std::size_t(index));
+        if (row == list->GetSelectedRow())
+            return;
+        {
+            const InterfacePtr<IHostedWidgetNode> hosted(this);
+            const MutedWidget quiet(*hosted);
+            list->SelectRow(row);
+        }
+        if (notify)
+            BroadcastChange(this, kListSelectionChangedMessage, IStringRowsData::kIID);
+    }
+
+    [[nodiscard]] std::vector<int32_t> GetSelected() const override
+    {
+        const auto* list = List();
+        if (!list || !list->GetSelectedRow())
+            return {};
+        return {int32_t(*list->GetSelectedRow())};
+    }
+
+private:
+    [[nodiscard]] ListView* List() const
+    {
+        const InterfacePtr<IHostedWidgetNode> hosted(this);
+        return hosted ? hosted->GetControl<ListView>() : nullptr;
+    }
+
+    /// Changing the rows may drop the selected row, which is a program's change and is not announced.
+    template <class Change>
+    void Edit(Change change)
+    {
+        auto* list = List();
+        if (!list)
+            return;
+        auto rows = list->GetItems();
+        change(rows);
+        const InterfacePtr<IHostedWidgetNode> hosted(this);
+        const MutedWidget quiet(*hosted);
+        list->SetItems(std::move(rows));
+    }
+};
+
+REGISTER_IMPLEMENTATION(StringRowsData, kStringRowsDataImpl);
+
+} // namespace

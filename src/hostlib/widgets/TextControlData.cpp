@@ -1,0 +1,53 @@
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/observers/ISubject.h"
+#include "hostlib/widgets/WidgetIds.h"
+#include "hostlib/widgets/WidgetImplementations.h"
+#include "platform/lumo/controls/Button.h"
+#include "platform/lumo/controls/Label.h"
+#include "platform/lumo/controls/TextField.h"
+
+using namespace lumoui::controls;
+
+namespace {
+
+/// The text of a field, a label or a button, kept in the control itself.
+class TextControlData final : public CZqUnknown<ITextControlData> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void SetString(const ZqString& text, bool invalidate, bool notify) override
+    {
+        const InterfacePtr<IHostedWidgetNode> hosted(this);
+        if (!hosted)
+            return;
+        const auto shown = text.Translated().GetWideString();
+        if (auto* field = hosted->GetControl<TextField>())
+            field->SetText(shown);
+        else if (auto* label = hosted->GetControl<Label>())
+            label->SetText(shown);
+        else if (auto* button = hosted->GetControl<Button>())
+            button->SetTitle(shown);
+        if (invalidate && hosted->GetNode())
+            hosted->GetNode()->Invalidate();
+        if (notify)
+            BroadcastChange(this, kTextChangedMessage, ITextControlData::kIID);
+    }
+
+    [[nodiscard]] ZqString GetString() const override
+    {
+        const InterfacePtr<IHostedWidgetNode> hosted(this);
+        if (!hosted)
+            return {};
+        if (const auto* field = hosted->GetControl<TextField>())
+            return ZqString::Literal(field->GetText());
+        if (const auto* label = hosted->GetControl<Label>())
+            return ZqString::Literal(label->GetText());
+        if (const auto* button = hosted->GetControl<Button>())
+            return ZqString::Literal(button->GetTitle());
+        return {};
+    }
+};
+
+REGISTER_IMPLEMENTATION(TextControlData, kTextControlDataImpl);
+
+} // namespace

@@ -1,0 +1,116 @@
+#include "hostlib/widgets/WidgetFactory.h"
+
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/ObjectModel.h"
+#include "hostlib/observers/ISubject.h"
+#include "hostlib/widgets/WidgetIds.h"
+#include "hostlib/widgets/WidgetImplementations.h"
+#include "platform/lumo/controls/Box.h"
+#include "platform/lumo/controls/Button.h"
+#include "platform/lumo/controls/CheckBox.h"
+#include "platform/lumo/controls/Label.h"
+#include "platform/lumo/controls/ListView.h"
+#include "platform/lumo/controls/ProgressBar.h"
+#include "platform/lumo/controls/RadioButton.h"
+#include "platform/lumo/controls/TextField.h"
+
+using namespace lumoui;
+using namespace lumoui::controls;
+
+namespace {
+
+const BossClass kWidget{kWidgetBoss,
+                        {kControlViewImpl, kHostedWidgetNodeImpl, kWidgetParentImpl, kSubjectImpl, kTipImpl}};
+const BossClass kPanelWidget{kPanelWidgetBoss, kWidgetBoss, {kPanelControlDataImpl}};
+const BossClass kTextWidget{kTextWidgetBoss, kWidgetBoss, {kTextControlDataImpl, kMeasureClassControlDataImpl}};
+const BossClass kButtonWidget{kButtonWidgetBoss, kWidgetBoss, {kBooleanControlDataImpl, kTextControlDataImpl}};
+const BossClass kCheckBoxWidget{kCheckBoxWidgetBoss, kWidgetBoss, {kTriStateControlDataImpl}};
+const BossClass kListWidget{kListWidgetBoss, kWidgetBoss, {kStringRowsDataImpl, kListRowSelectorImpl}};
+const BossClass kProgressWidget{kProgressWidgetBoss, kWidgetBoss, {kProgressBarControlDataImpl}};
+
+/// What the user does to a control is told to the widget's observers. The node may outlive its boss, and an observer
+/// may close the window that holds both.
+std::function<void()> Announcer(IControlView& widget, ClassID change, ZqIID protocol)
+{
+    const InterfacePtr<IHostedWidgetNode> hosted(&widget);
+    return [boss = static_cast<IZqUnknown*>(&widget), alive = hosted->WatchLifetime(), muted = hosted.get(), change,
+            protocol] {
+        if (alive.expired() || muted->IsMuted())
+            return;
+        const auto keep = InterfacePtr<IZqUnknown>::Retain(boss);
+        BroadcastChange(boss, change, protocol);
+    };
+}
+
+void Connect(IControlView& widget, ui::UI_Node& node)
+{
+    if (auto* box = dynamic_cast<CheckBox*>(&node)) {
+        const auto selected = Announcer(widget, kTrueStateMessage, ITriStateControlData::kIID);
+        const auto unselected = Announcer(widget, kFalseStateMessage, ITriStateControlData::kIID);
+        box->SetOnActivate([box, selected, unselected] { box->IsChecked() ? selected() : unselected(); });
+    } else if (auto* radio = dynamic_cast<RadioButton*>(&node)) {
+        // A click chooses the button, whichever was chosen before.
+        radio->SetOnActivate(Announcer(widget, kTrueStateMessage, ITriStateControlData::kIID));
+    } else if (auto* button = dynamic_cast<Button*>(&node)) {
+        button->SetOnActivate(Announcer(widget, kTrueStateMessage, IBooleanControlData::kIID));
+    } else if (auto* field = dynamic_cast<TextField*>(&node)) {
+        field->SetOnChange(Announcer(widget, kTextChangedMessage, ITextControlData::kIID));
+    } else if (auto* list = dynamic_cast<ListView*>(&node)) {
+        list->SetOnSelect(Announcer(widget, kListSelectionChangedMessage, IStringRowsData::kIID));
+    }
+}
+
+} // namespace
+
+namespace WidgetFactory {
+
+ClassID KindOf(const ui::UI_Node& node)
+{
+    if (dynamic_cast<const Box*>(&node))
+        return kPanelWidgetBoss;
+    if (dynamic_cast<const CheckBox*>(&node) || dynamic_cast<const RadioButton*>(&node))
+        return kCheckBoxWidgetBoss;
+    if (dynamic_cast<const Button*>(&node))
+        return kButtonWidgetBoss;
+    if (dynamic_cast<const TextField*>(&node) || dynamic_cast<const Label*>(&node))
+        return kTextWidgetBoss;
+    if (dynamic_cast<const ListView*>(&node))
+        return kListWidgetBoss;
+    if (dynamic_cast<const ProgressBar*>(&node))
+        return kProgressWidgetBoss;
+    return kWidgetBoss;
+}
+
+InterfacePtr<IControlView> MakeWidget(IntrusivePtr<ui::UI_Node> node, WidgetID widget, ClassID bossClass)
+{
+    if (!node)
+        return {};
+    const ClassID kind = KindOf(*node);
+    const auto* model = GetObjectModelInstance();
+    if (bossClass == kInvalidClass || !model || !model->IsKindOf(bossClass, kind))
+        bossClass = kind;
+    auto view = CreateObject<IControlView>(bossClass);
+    const InterfacePtr<IHostedWidgetNode> hosted(view.get());
+    if (!hosted)
+        return {};
+    hosted->SetNode(node);
+    view->SetWidgetID(widget);
+    Connect(*view, *node);
+    return view;
+}
+
+InterfacePtr<IControlView> MakeWidgetTree(IntrusivePtr<ui::UI_Node> top, const ClassOf& classOf)
+{
+    if (!top)
+        return {};
+    const ClassID asked = classOf ? classOf(*top) : kInvalidClass;
+    auto view = MakeWidget(top, WidgetIdFromName(top->GetNodeId()), asked);
+    const InterfacePtr<IPanelControlData> panel(view.get());
+    if (!panel)
+        return view;
+    for (const auto& child : top->GetChildren())
+        panel->AddWidget(MakeWidgetTree(child, classOf));
+    return view;
+}
+
+} // namespace WidgetFactory

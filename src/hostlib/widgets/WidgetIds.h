@@ -1,0 +1,37 @@
+#pragma once
+
+#include "hostlib/object_model/Ids.h"
+
+// The numbers that widgets and their observers share.
+
+/// A button was clicked, or a two- or three-state control became selected.
+inline constexpr ClassID kTrueStateMessage{1896};
+/// A two- or three-state control became unselected.
+inline constexpr ClassID kFalseStateMessage{1895};
+/// The rows selected in a list changed.
+inline constexpr ClassID kListSelectionChangedMessage{1899};
+/// The user changed the text of a field.
+inline constexpr auto kTextChangedMessage = IdFromName<ClassID>("TextChangedMessage");
+
+/// The buttons that every dialog's observer answers.
+inline constexpr WidgetID kOKButtonWidgetID{1538};
+inline constexpr WidgetID kCancelButtonWidgetID{1539};
+inline constexpr auto kResetButtonWidgetID = IdFromName<WidgetID>("reset");
+
+/// How far a search among a panel's children goes: one level, or every level.
+inline constexpr int kSearchChildrenOnly = 1;
+inline constexpr int kSearchAllLevels = 9999;
+
+// The widget bosses. Each has a control view, the node behind it, a parent and a subject; the others add the data
+// of their kind of control.
+inline constexpr auto kWidgetBoss = IdFromName<ClassID>("WidgetBoss");
+inline constexpr auto kPanelWidgetBoss = IdFromName<ClassID>("PanelWidgetBoss");
+inline constexpr auto kTextWidgetBoss = IdFromName<ClassID>("TextWidgetBoss");
+inline constexpr auto kButtonWidgetBoss = IdFromName<ClassID>("ButtonWidgetBoss");
+inline constexpr auto kCheckBoxWidgetBoss = IdFromName<ClassID>("CheckBoxWidgetBoss");
+inline constexpr auto kListWidgetBoss = IdFromName<ClassID>("ListWidgetBoss");
+inline constexpr auto kProgressWidgetBoss = IdFromName<ClassID>("ProgressWidgetBoss");
+
+/// The widget id that a view resource's symbolic id stands for: a number stands for itself, "ok", "cancel" and "reset"
+/// for the dialog buttons, and any other name for a stable id of its own.
+[[nodiscard]] WidgetID WidgetIdFromName(std::string_view name);

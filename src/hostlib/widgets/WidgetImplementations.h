@@ -1,0 +1,29 @@
+#pragma once
+
+#include "hostlib/object_model/Registration.h"
+#include "hostlib/widgets/IBooleanControlData.h"
+#include "hostlib/widgets/IControlView.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
+#include "hostlib/widgets/IListRowSelector.h"
+#include "hostlib/widgets/IMeasureClassControlData.h"
+#include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/widgets/IProgressBarControlData.h"
+#include "hostlib/widgets/IStringRowsData.h"
+#include "hostlib/widgets/ITextControlData.h"
+#include "hostlib/widgets/ITip.h"
+#include "hostlib/widgets/ITriStateControlData.h"
+#include "hostlib/widgets/IWidgetParent.h"
+
+// The implementations behind the widget bosses, for the tables of bosses that are widgets too, as dialogs are.
+inline constexpr ImplementationOf<IControlView> kControlViewImpl{"ControlView"};
+inline constexpr ImplementationOf<IHostedWidgetNode> kHostedWidgetNodeImpl{"HostedWidgetNode"};
+inline constexpr ImplementationOf<IWidgetParent> kWidgetParentImpl{"WidgetParent"};
+inline constexpr ImplementationOf<IPanelControlData> kPanelControlDataImpl{"PanelControlData"};
+inline constexpr ImplementationOf<ITextControlData> kTextControlDataImpl{"TextControlData"};
+inline constexpr ImplementationOf<IBooleanControlData> kBooleanControlDataImpl{"BooleanControlData"};
+inline constexpr ImplementationOf<ITriStateControlData> kTriStateControlDataImpl{"TriStateControlData"};
+inline constexpr ImplementationOf<IStringRowsData> kStringRowsDataImpl{"StringRowsData"};
+inline constexpr ImplementationOf<IProgressBarControlData> kProgressBarControlDataImpl{"ProgressBarControlData"};
+inline constexpr ImplementationOf<IListRowSelector> kListRowSelectorImpl{"CTreeBasedListBoxController"};
+inline constexpr ImplementationOf<IMeasureClassControlData> kMeasureClassControlDataImpl{"MeasureClassControlData"};
+inline constexpr ImplementationOf<ITip> kTipImpl{"ControlTip"};

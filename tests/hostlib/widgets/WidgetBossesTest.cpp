@@ -1,0 +1,331 @@
+#include "hostlib/object_model/ObjectModel.h"
+#include "hostlib/observers/CObserver.h"
+#include "hostlib/widgets/CTreeBasedListBoxController.h"
+#include "hostlib/widgets/WidgetFactory.h"
+#include "hostlib/widgets/WidgetImplementations.h"
+#include "platform/lumo/controls/Box.h"
+#include "platform/lumo/controls/Button.h"
+#include "platform/lumo/controls/CheckBox.h"
+#include "platform/lumo/controls/Label.h"
+#include "platform/lumo/controls/ListView.h"
+#include "platform/lumo/controls/RadioButton.h"
+#include "platform/lumo/controls/RadioGroup.h"
+#include "platform/lumo/controls/TextField.h"
+#include "platform/lumo/ui/UI_RootNode.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace lumoui;
+using namespace lumoui::controls;
+using testing::ElementsAre;
+
+/// What an observer heard: the change, the protocol and the widget that sent it.
+struct Heard {
+    ClassID change;
+    ZqIID protocol;
+    WidgetID widget;
+    friend bool operator==(const Heard&, const Heard&) = default;
+};
+
+class RecordingObserver final : public CObserver {
+public:
+    using CObserver::CObserver;
+    static constexpr auto kBoss = IdFromName<ClassID>("RecordingWidgetObserver");
+
+    void Update(ClassID change, ISubject* subject, ZqIID protocol, void*) override
+    {
+        const InterfacePtr<IControlView> view(subject);
+        heard.push_back({change, protocol, view ? view->GetWidgetID() : kInvalidWidgetID});
+    }
+
+    std::vector<Heard> heard;
+};
+
+const BossClass kRecordingObserver{RecordingObserver::kBoss, {Implementation<RecordingObserver>()}};
+
+constexpr WidgetID kNameWidget{91277};
+constexpr WidgetID kListWidget{91269};
+constexpr WidgetID kBoxWidget{348};
+
+/// A window's tree without a window, made of widgets: a name field, a list and a check box in a row, and OK.
+class WidgetBossesTest : public testing::Test {
+protected:
+    WidgetBossesTest()
+    {
+        auto column = MakeRef<Column>();
+        column->SetPadding(2);
+        column->AddChild(Named(MakeRef<Label>(u"Name"), ""));
+        column->AddChild(Named(MakeRef<TextField>(), "91277"));
+        auto row = MakeRef<Row>();
+        row->SetNodeId("choices");
+        row->AddChild(Named(MakeRef<ListView>(), "91269"));
+        row->AddChild(Named(MakeRef<CheckBox>(u"Portrait"), "348"));
+        column->AddChild(row);
+        column->AddChild(Named(MakeRef<Button>(u"OK"), "ok"));
+        root_->SetBounds({0, 0, 400, 300});
+        root_->AddChild(column);
+        column->SetBounds(root_->GetLocalBounds());
+        column->Layout();
+        top_ = WidgetFactory::MakeWidgetTree(column);
+        panel_ = InterfacePtr<IPanelControlData>(top_.get());
+    }
+
+    static IntrusivePtr<ui::UI_Node> Named(IntrusivePtr<ui::UI_Node> node, std::string id)
+    {
+        node->SetNodeId(std::move(id));
+        return node;
+    }
+
+    ui::UI_Node& NodeOf(WidgetID widget) const
+    {
+        return *InterfacePtr<IHostedWidgetNode>(panel_->FindWidget(widget, kSearchAllLevels).get())->GetNode();
+    }
+
+    void Watch(WidgetID widget, ZqIID protocol)
+    {
+        const InterfacePtr<ISubject> subject(panel_->FindWidget(widget, kSearchAllLevels).get());
+        ASSERT_TRUE(subject);
+        subject->AttachObserver(observer_, protocol);
+    }
+
+    void Click(const ui::UI_Node& node)
+    {
+        const PointF at = node.GetBoundsInRoot().Center();
+        root_->DispatchMouseEvent({.type = ui::MouseEvent::Type::kMove, .position = at});
+        root_->DispatchMouseEvent({.type = ui::MouseEvent::Type::kPress,
+                                   .position = at,
+                                   .button = ui::MouseButton::kLeft,
+                                   .clickCount = 1,
+                                   .buttons = unsigned(ui::MouseButton::kLeft)});
+        root_->DispatchMouseEvent(
+            {.type = ui::MouseEvent::Type::kRelease, .position = at, .button = ui::MouseButton::kLeft});
+    }
+
+    void Type(std::u16string text)
+    {
+        root_->DispatchKeyboardEvent({.type = ui::KeyboardEvent::Type::kText, .text = std::move(text)});
+    }
+
+    ObjectModel model_;
+    IntrusivePtr<ui::UI_RootNode> root_ = MakeRef<ui::UI_RootNode>();
+    InterfacePtr<IControlView> top_;
+    InterfacePtr<IPanelControlData> panel_;
+    InterfacePtr<RecordingObserver> observer_ = CreateObject<RecordingObserver>(RecordingObserver::kBoss);
+};
+
+TEST_F(WidgetBossesTest, PanelsFindTheirWidgetsByIdAndInterfaceWithinTheDepthAsked)
+{
+    EXPECT_EQ(panel_->Length(), 4);
+    EXPECT_TRUE(panel_->FindWidget(kNameWidget));
+    EXPECT_FALSE(panel_->FindWidget(kListWidget)) << "the list lies one level down";
+    const auto list = panel_->FindWidget(kListWidget, 2);
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(InterfacePtr<IStringRowsData>(list.get()));
+    EXPECT_FALSE(panel_->FindWidget(WidgetID{4242}, kSearchAllLevels));
+
+    const auto box = panel_->FindWidgetWith(ITriStateControlData::kIID, kSearchAllLevels);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->GetWidgetID(), kBoxWidget);
+    EXPECT_EQ(panel_->FindWidget(kOKButtonWidgetID)->GetWidgetID(), kOKButtonWidgetID);
+
+    // The list's parent chain leads to the row and then to the top panel.
+    const InterfacePtr<IWidgetParent> parent(list.get());
+    const auto row = parent->QueryParent<IPanelControlData>();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->Length(), 2);
+    EXPECT_TRUE(IsSameBoss(InterfacePtr<IWidgetParent>(row.get())->QueryParent<IPanelControlData>(), panel_));
+}
+
+TEST_F(WidgetBossesTest, AddingAndRemovingAWidgetMovesItsNode)
+{
+    auto& column = *InterfacePtr<IHostedWidgetNode>(top_.get())->GetNode();
+    auto extra = WidgetFactory::MakeWidget(MakeRef<Label>(u"Note"), WidgetID{77});
+    panel_->AddWidget(extra, 1);
+    EXPECT_EQ(panel_->GetIndex(extra), 1);
+    auto* node = InterfacePtr<IHostedWidgetNode>(extra.get())->GetNode();
+    EXPECT_EQ(column.GetChildren()[1].get(), node);
+    EXPECT_TRUE(InterfacePtr<IWidgetParent>(extra.get())->GetParent());
+
+    panel_->RemoveWidget(1);
+    EXPECT_EQ(panel_->GetIndex(extra), -1);
+    EXPECT_EQ(node->GetParent(), nullptr);
+    EXPECT_FALSE(InterfacePtr<IWidgetParent>(extra.get())->GetParent());
+    EXPECT_EQ(panel_->Length(), 4);
+}
+
+TEST_F(WidgetBossesTest, TheUsersClicksTypingAndChoicesAreAnnouncedInTheirProtocols)
+{
+    Watch(kOKButtonWidgetID, IBooleanControlData::kIID);
+    Watch(kNameWidget, ITextControlData::kIID);
+    Watch(kBoxWidget, ITriStateControlData::kIID);
+    Watch(kListWidget, IStringRowsData::kIID);
+    InterfacePtr<IStringRowsData> rows(panel_->FindWidget(kListWidget, kSearchAllLevels).get());
+    rows->AddString(ZqString::Literal(u"Letter"));
+    rows->AddString(ZqString::Literal(u"A4"));
+
+    Click(NodeOf(kOKButtonWidgetID));
+    Click(NodeOf(kNameWidget));
+    Type(u"Po");
+    Click(NodeOf(kBoxWidget));
+    Click(NodeOf(kBoxWidget));
+    auto& list = dynamic_cast<ListView&>(NodeOf(kListWidget));
+    const PointF secondRow = list.ConvertToRoot(list.RowRect(1).Center());
+    root_->DispatchMouseEvent({.type = ui::MouseEvent::Type::kPress,
+                               .position = secondRow,
+                               .button = ui::MouseButton::kLeft,
+                               .clickCount = 1,
+                               .buttons = unsigned(ui::MouseButton::kLeft)});
+    root_->DispatchMouseEvent(
+        {.type = ui::MouseEvent::Type::kRelease, .position = secondRow, .button = ui::MouseButton::kLeft});
+
+    const ZqIID text = ITextControlData::kIID;
+    const ZqIID tri = ITriStateControlData::kIID;
+    EXPECT_THAT(observer_->heard,
+                ElementsAre(Heard{kTrueStateMessage, IBooleanControlData::kIID, kOKButtonWidgetID},
+                            Heard{kTextChangedMessage, text, kNameWidget}, Heard{kTrueStateMessage, tri, kBoxWidget},
+                            Heard{kFalseStateMessage, tri, kBoxWidget},
+                            Heard{kListSelectionChangedMessage, IStringRowsData::kIID, kListWidget}));
+    EXPECT_THAT(rows->GetSelected(), ElementsAre(1));
+    EXPECT_EQ(InterfacePtr<ITextControlData>(panel_->FindWidget(kNameWidget).get())->GetString(),
+              ZqString::Literal(u"Po"));
+}
+
+TEST_F(WidgetBossesTest, AProgramsChangesAreAnnouncedOnlyWhenItAsks)
+{
+    Watch(kNameWidget, ITextControlData::kIID);
+    Watch(kListWidget, IStringRowsData::kIID);
+    Watch(kBoxWidget, ITriStateControlData::kIID);
+    InterfacePtr<ITextControlData> name(panel_->FindWidget(kNameWidget).get());
+    name->SetString(ZqString::Literal(u"Quiet"), true, false);
+    name->SetString(ZqString::Literal(u"Told"));
+    InterfacePtr<ITriStateControlData> box(panel_->FindWidget(kBoxWidget, kSearchAllLevels).get());
+    box->SetState(ITriStateControlData::kUnknown, true, false);
+    EXPECT_EQ(box->GetState(), ITriStateControlData::kUnknown);
+    box->Select();
+
+    InterfacePtr<IStringRowsData> rows(panel_->FindWidget(kListWidget, kSearchAllLevels).get());
+    rows->AddString(ZqString::Literal(u"Letter"));
+    rows->AddString(ZqString::Literal(u"Legal"), 0);
+    rows->Select(1, false);
+    rows->Select(1);
+    rows->RemoveString(1);
+    rows->Select(5, false);
+
+    EXPECT_THAT(observer_->heard, ElementsAre(Heard{kTextChangedMessage, ITextControlData::kIID, kNameWidget},
+                                              Heard{kTrueStateMessage, ITriStateControlData::kIID, kBoxWidget}));
+    EXPECT_EQ(rows->Length(), 1);
+    EXPECT_EQ(rows->GetString(0), ZqString::Literal(u"Legal"));
+    EXPECT_TRUE(rows->GetString(3).IsEmpty());
+    EXPECT_TRUE(rows->GetSelected().empty()) << "a row outside the list selects none";
+}
+
+TEST_F(WidgetBossesTest, TheViewShowsEnablesAndFocusesTheNodeBehindIt)
+{
+    const auto name = panel_->FindWidget(kNameWidget);
+    auto& node = NodeOf(kNameWidget);
+    name->Disable();
+    EXPECT_FALSE(node.IsEnabled());
+    EXPECT_FALSE(panel_->SetKeyboardFocus(kNameWidget)) << "a disabled field takes no focus";
+    name->Enable();
+    EXPECT_TRUE(panel_->SetKeyboardFocus(kNameWidget));
+    EXPECT_TRUE(node.HasKeyboardFocus());
+    EXPECT_TRUE(IsSameBoss(panel_->GetKeyboardFocus(), name));
+    EXPECT_FALSE(panel_->SetKeyboardFocus(WidgetID{4242}));
+
+    name->Hide();
+    EXPECT_FALSE(node.IsVisible());
+    name->Show();
+    const ZqRect frame = name->GetFrame();
+    const RectF bounds = node.GetBoundsInRoot();
+    EXPECT_EQ(frame.left, bounds.x);
+    EXPECT_EQ(frame.Width(), bounds.width);
+    const ZqPoint inWindow = name->ConvertToWindow({1, 2});
+    EXPECT_EQ(inWindow.x, bounds.x + 1);
+    EXPECT_EQ(name->ConvertFromWindow(inWindow).y, 2);
+}
+
+TEST_F(WidgetBossesTest, ANodeThatOutlivesItsWidgetTellsNobody)
+{
+    IntrusivePtr<ui::UI_Node> kept(&NodeOf(kOKButtonWidgetID));
+    Watch(kOKButtonWidgetID, IBooleanControlData::kIID);
+    panel_.reset();
+    top_.reset();
+    dynamic_cast<Button&>(*kept).Activate();
+    EXPECT_TRUE(observer_->heard.empty());
+}
+
+/// Rows that stand for sizes, shown by their names.
+class SizeListController final : public CTreeBasedListBoxController {
+public:
+    using CTreeBasedListBoxController::CTreeBasedListBoxController;
+
+    ZqString GetRowText(int32_t row) const override
+    {
+        static const std::vector<std::u16string> names{u"Letter", u"A4"};
+        return row >= 0 && std::size_t(row) < names.size() ? ZqString::Literal(names[std::size_t(row)]) : ZqString{};
+    }
+};
+
+constexpr auto kSizeListBoss = IdFromName<ClassID>("SizeListBoss");
+const BossClass kSizeList{kSizeListBoss, kListWidgetBoss, {Implementation<SizeListController>()}};
+
+TEST_F(WidgetBossesTest, AListBoxControllerSelectsAndFindsRowsByTheTextItGives)
+{
+    auto list = MakeRef<ListView>(std::vector<std::u16string>{u"1", u"2"});
+    root_->GetChildren().front()->AddChild(list);
+    const auto widget = WidgetFactory::MakeWidget(list, kListWidget, kSizeListBoss);
+    const auto plain = WidgetFactory::MakeWidget(MakeRef<ListView>(std::vector<std::u16string>{u"x", u"y"}),
+                                                 WidgetID{12}, kTextWidgetBoss);
+    EXPECT_EQ(GetClass(plain), kListWidgetBoss) << "a class of another kind of control is not taken";
+    const InterfacePtr<ISubject> subject(widget.get());
+    subject->AttachObserver(observer_, IStringRowsData::kIID);
+    const InterfacePtr<IListRowSelector> selector(widget.get());
+
+    EXPECT_EQ(selector->FindRow(ZqString::Literal(u"A4")), 1);
+    EXPECT_EQ(selector->FindRow(ZqString::Literal(u"2")), -1);
+    EXPECT_EQ(InterfacePtr<IListRowSelector>(plain.get())->FindRow(ZqString::Literal(u"y")), 1);
+    selector->Select(1, true, false);
+    EXPECT_EQ(selector->GetSelected(), 1);
+    EXPECT_TRUE(selector->IsSelected(1));
+    EXPECT_TRUE(observer_->heard.empty());
+    selector->DeselectAll();
+    EXPECT_EQ(selector->GetSelected(), -1);
+    EXPECT_EQ(observer_->heard.size(), 1u);
+}
+
+TEST_F(WidgetBossesTest, RadioButtonsOfAClusterAnswerAsTriStatesAndTellOfTheirClicks)
+{
+    auto group = RadioGroup::Create();
+    auto portrait = MakeRef<RadioButton>(u"Portrait", group);
+    auto landscape = MakeRef<RadioButton>(u"Landscape", group);
+    group->Choose(0);
+    // A window of their own.
+    root_->RemoveChild(*root_->GetChildren().front());
+    auto column = MakeRef<Column>();
+    root_->AddChild(column);
+    column->SetBounds(root_->GetLocalBounds());
+    column->AddChild(portrait);
+    column->AddChild(landscape);
+    column->Layout();
+    const auto portraitWidget = WidgetFactory::MakeWidget(portrait, WidgetID{91275});
+    const auto landscapeWidget = WidgetFactory::MakeWidget(landscape, WidgetID{91276});
+    InterfacePtr<ISubject>(landscapeWidget.get())->AttachObserver(observer_, ITriStateControlData::kIID);
+    const InterfacePtr<ITriStateControlData> first(portraitWidget.get());
+    const InterfacePtr<ITriStateControlData> second(landscapeWidget.get());
+
+    Click(*landscape);
+    EXPECT_EQ(first->GetState(), ITriStateControlData::kUnselected);
+    EXPECT_TRUE(second->IsSelected());
+    EXPECT_THAT(observer_->heard, ElementsAre(Heard{kTrueStateMessage, ITriStateControlData::kIID, WidgetID{91276}}));
+
+    second->Deselect(true, false);
+    EXPECT_TRUE(first->IsSelected()) << "unselecting one chooses another";
+    first->Select(true, false);
+    EXPECT_TRUE(first->IsSelected());
+    EXPECT_EQ(observer_->heard.size(), 1u);
+}
+
+} // namespace

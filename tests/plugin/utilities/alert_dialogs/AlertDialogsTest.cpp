@@ -1,0 +1,127 @@
+#include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/dialogs/DialogImplementations.h"
+#include "hostlib/dialogs/DialogWindow.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/ObjectModel.h"
+#include "hostlib/session/IPlugIn.h"
+#include "hostlib/widgets/ITextControlData.h"
+#include "platform/display/InputInjector.h"
+#include "platform/display/Keys.h"
+#include "platform/display/OffscreenDisplay.h"
+#include "platform/windows/Windows.h"
+#include "plugin/utilities/alert_dialogs/api/AlertDialogIDs.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using display::Key;
+
+/// The question dialogs, opened from their views as their openers do, and answered from the keyboard.
+class AlertDialogsTest : public testing::Test {
+protected:
+    AlertDialogsTest()
+    {
+        WNDCLASSW windowClass{.lpfnWndProc = DefWindowProcW, .lpszClassName = kClass};
+        RegisterClassW(&windowClass);
+        owner_ = CreateWindowExW(0, kClass, u"Document", WS_OVERLAPPEDWINDOW, 50, 50, 800, 600, nullptr, nullptr,
+                                 nullptr, nullptr);
+        ShowWindow(owner_, SW_SHOW);
+        manager_->SetOwnerWindow(owner_);
+        manager_->AddResourceFolder(kFrontisPluginID, "alert_dialogs");
+    }
+    ~AlertDialogsTest() override
+    {
+        DialogWindow::SetRunListener({});
+        DestroyWindow(owner_);
+        UnregisterClassW(kClass, nullptr);
+    }
+
+    /// Opens the dialog with a message and a first answer, runs the keys, and gives the answer.
+    int32_t Ask(ResourceID view, const std::vector<display::KeyChord>& keys,
+                const std::function<void(IDialog&)>& before = {})
+    {
+        const auto dialog = manager_->CreateNewDialog(kFrontisPluginID, view);
+        EXPECT_TRUE(dialog);
+        if (!dialog)
+            return -1;
+        InterfacePtr<IStringValue>(dialog.get())->Set(ZqString::Literal(u"Delete the variation?"));
+        InterfacePtr<IIntegerValue>(dialog.get())->Set(kUntouched);
+        if (before)
+            before(*dialog);
+        DialogWindow::SetRunListener([&](DialogWindow&, bool running) {
+            if (!running)
+                return;
+            message_ = dialog->GetDialogPanel()->FindWidget(MessageOf(view), kSearchAllLevels)
+                           ? InterfacePtr<ITextControlData>(
+                                 dialog->GetDialogPanel()->FindWidget(MessageOf(view), kSearchAllLevels).get())
+                                 ->GetString()
+                                 .GetWideString()
+                           : u"";
+            for (const auto& chord : keys)
+                hands_.PressChord(chord);
+        });
+        dialog->Open();
+        DialogWindow::SetRunListener({});
+        EXPECT_FALSE(dialog->IsOpen());
+        return InterfacePtr<IIntegerValue>(dialog.get())->Get();
+    }
+
+    static WidgetID MessageOf(ResourceID view)
+    {
+        if (view == kApplyAllAlertView)
+            return kApplyAllMessageWidget;
+        return view == kWarningWithCancelView ? kWarningWithCancelMessageWidget : kDontShowMessageWidget;
+    }
+
+    static constexpr int32_t kUntouched = 42;
+    static constexpr char16_t kClass[] = u"AlertDialogsOwner";
+    ObjectModel model_;
+    display::OffscreenDisplay display_;
+    display::InputInjector hands_{display_};
+    HWND owner_ = nullptr;
+    InterfacePtr<IDialogManager> manager_ = CreateObject<IDialogManager>(kDialogManagerBoss);
+    std::u16string message_;
+};
+
+const display::KeyChord kTab{Key::Tab};
+const display::KeyChord kSpace{Key::Space};
+const display::KeyChord kEnter{Key::Enter};
+const display::KeyChord kEscape{Key::Escape};
+
+TEST_F(AlertDialogsTest, TheApplyToAllAlertAnswersByTheButtonThatClosedIt)
+{
+    // The focus starts on OK; Tab goes round to the first further answer, and on.
+    EXPECT_EQ(Ask(kApplyAllAlertView, {kEnter}), 1);
+    EXPECT_EQ(message_, u"Delete the variation?");
+    EXPECT_EQ(Ask(kApplyAllAlertView, {kTab, kSpace}), 2);
+    EXPECT_EQ(Ask(kApplyAllAlertView, {kTab, kTab, kSpace}), 3);
+    EXPECT_EQ(Ask(kApplyAllAlertView, {kEscape}), 0);
+}
+
+TEST_F(AlertDialogsTest, TheWarningWithCancelLeavesTheOpenersValueOnCancel)
+{
+    // The focus starts on Cancel, and Enter on a button presses that one.
+    EXPECT_EQ(Ask(kWarningWithCancelView, {kEnter}), kUntouched);
+    EXPECT_EQ(Ask(kWarningWithCancelView, {kTab, kEnter}), 0);
+    EXPECT_EQ(message_, u"Delete the variation?");
+    EXPECT_EQ(Ask(kWarningWithCancelView, {kEscape}), kUntouched);
+}
+
+TEST_F(AlertDialogsTest, TheDontShowAgainBoxIsClearAtEachOpeningAndShapesTheAnswer)
+{
+    // The focus starts in the box.
+    EXPECT_EQ(Ask(kWarningWithDontShowView, {kEnter}), 1);
+    EXPECT_EQ(message_, u"Delete the variation?");
+    EXPECT_EQ(Ask(kWarningWithDontShowView, {kSpace, kEnter}), 2);
+    EXPECT_EQ(Ask(kWarningWithDontShowView, {kSpace, kEscape}), 0) << "a plain Cancel asks nothing to be kept";
+
+    const auto relabel = [](IDialog& dialog) {
+        InterfacePtr<ITextControlData>(dialog.GetDialogPanel()->FindWidget(kCancelButtonWidgetID, 9999).get())
+            ->SetString(ZqString::Literal(u"Keep Both"));
+    };
+    EXPECT_EQ(Ask(kWarningWithDontShowView, {kSpace, kEscape}, relabel), 3);
+    EXPECT_EQ(Ask(kWarningWithDontShowView, {kEscape}, relabel), 0);
+}
+
+} // namespace
