@@ -37,7 +37,15 @@ void UserInterfacePreferences::ReadWrite(IZqStream& stream)
     // These products always show the application bar, whatever an older workspace says.
     if (RunsAsProduct({ProductFeatureSet::kTessary, ProductFeatureSet::kAllProducts}))
         read.showAppBar = true;
+    const bool pasteboardChanged = read.pasteboardColor != fields_.pasteboardColor;
+    const bool panelTabsChanged = read.largePanelTabs != fields_.largePanelTabs;
     fields_ = read;
+
+    // Undo and redo bring the record back through here: what came back is announced as the setters announce it.
+    if (pasteboardChanged)
+        BroadcastAppearanceChange();
+    if (panelTabsChanged)
+        BroadcastPanelTabHeightChange();
 
     // The stored brightness goes through its command, so that the theme follows and observers hear of it.
     if (const Utils<Facade::IUserInterfacePreferencesFacade> facade; facade)

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -204,6 +205,28 @@ TEST_F(SetUserInterfacePrefsCmdTest, ObserversTellACommandFromThePreferencesByWh
     EXPECT_EQ(changes_.heard[1].change, Prefs::kAppearanceChange);
     EXPECT_EQ(changes_.heard[1].changedBy, static_cast<void*>(Workspace().get()));
     EXPECT_EQ(changes_.heard[2].change, PrefsCmd::kPasteboardColor);
+}
+
+TEST_F(SetUserInterfacePrefsCmdTest, UndoAndRedoAnnounceThePasteboardAndPanelTabsTheyBringBack)
+{
+    EXPECT_EQ(Process(PrefsCmd::kPasteboardColor, [](Prefs& d) { d.SetPasteboardColor(0); }), kSuccess);
+    EXPECT_EQ(Process(PrefsCmd::kPanelTabHeight, [](Prefs& d) { d.SetPanelTabHeight(false); }), kSuccess);
+    Listen();
+    const PreferenceChanges::Heard tabs{Prefs::kPanelTabHeightChange, static_cast<Prefs*>(Workspace().get())};
+    const PreferenceChanges::Heard appearance{Prefs::kAppearanceChange, static_cast<Prefs*>(Workspace().get())};
+    const auto heard = [this](const PreferenceChanges::Heard& one) { return std::ranges::count(changes_.heard, one); };
+
+    Undo();
+    EXPECT_TRUE(Workspace()->GetPanelTabHeight());
+    EXPECT_EQ(heard(tabs), 1);
+    EXPECT_EQ(heard(appearance), 0);
+    Undo();
+    EXPECT_EQ(Workspace()->GetPasteboardColor(), 1);
+    EXPECT_EQ(heard(appearance), 1);
+    Redo();
+    EXPECT_EQ(Workspace()->GetPasteboardColor(), 0);
+    EXPECT_EQ(heard(appearance), 2);
+    EXPECT_EQ(heard(tabs), 1);
 }
 
 } // namespace
