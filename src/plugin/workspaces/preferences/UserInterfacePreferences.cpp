@@ -1,5 +1,6 @@
 #include "plugin/workspaces/preferences/UserInterfacePreferences.h"
 
+#include "hostlib/commands/CmdUtils.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/IPreferenceWorkspace.h"
@@ -47,9 +48,12 @@ void UserInterfacePreferences::ReadWrite(IZqStream& stream)
     if (panelTabsChanged)
         BroadcastPanelTabHeightChange();
 
-    // The stored brightness goes through its command, so that the theme follows and observers hear of it.
-    if (const Utils<Facade::IUserInterfacePreferencesFacade> facade; facade)
+    // The stored brightness goes through its command, so that the theme follows and observers hear of it. Snapping
+    // a stored level is no step of the user's: it joins whatever brought the record back.
+    if (const Utils<Facade::IUserInterfacePreferencesFacade> facade; facade) {
+        const CmdUtils::AutoUndoSequencePtr noStepOfItsOwn;
         facade->SetUIBrightness(SnapToBrightnessLevel(read.brightness));
+    }
 }
 
 void UserInterfacePreferences::SetOpenRecent(int32_t count)
