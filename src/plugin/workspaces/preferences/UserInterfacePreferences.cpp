@@ -1,5 +1,6 @@
 #include "plugin/workspaces/preferences/UserInterfacePreferences.h"
 
+#include "hostlib/commands/CmdUtils.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/IPreferenceWorkspace.h"
@@ -37,11 +38,22 @@ void UserInterfacePreferences::ReadWrite(IZqStream& stream)
     // These products always show the application bar, whatever an older workspace says.
     if (RunsAsProduct({ProductFeatureSet::kTessary, ProductFeatureSet::kAllProducts}))
         read.showAppBar = true;
+    const bool pasteboardChanged = read.pasteboardColor != fields_.pasteboardColor;
+    const bool panelTabsChanged = read.largePanelTabs != fields_.largePanelTabs;
     fields_ = read;
 
-    // The stored brightness goes through its command, so that the theme follows and observers hear of it.
-    if (const Utils<Facade::IUserInterfacePreferencesFacade> facade; facade)
+    // Undo and redo bring the record back through here: what came back is announced as the setters announce it.
+    if (pasteboardChanged)
+        BroadcastAppearanceChange();
+    if (panelTabsChanged)
+        BroadcastPanelTabHeightChange();
+
+    // The stored brightness goes through its command, so that the theme follows and observers hear of it. Snapping
+    // a stored level is no step of the user's: it joins whatever brought the record back.
+    if (const Utils<Facade::IUserInterfacePreferencesFacade> facade; facade) {
+        const CmdUtils::AutoUndoSequencePtr noStepOfItsOwn;
         facade->SetUIBrightness(SnapToBrightnessLevel(read.brightness));
+    }
 }
 
 void UserInterfacePreferences::SetOpenRecent(int32_t count)

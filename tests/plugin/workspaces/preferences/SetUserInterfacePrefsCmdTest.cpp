@@ -1,15 +1,37 @@
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/session/IUsageEventLogger.h"
 #include "plugin/workspaces/preferences/PreferenceIDs.h"
 #include "tests/plugin/workspaces/preferences/PreferencesFixture.h"
 #include "tests/support/ExpectedAssertions.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 
 namespace {
 
 using testing::ElementsAre;
 using Prefs = IUserInterfacePreferences;
+
+/// The session's usage log, which notes every event while it is on.
+class RecordingUsageLog final : public CZqUnknown<IUsageEventLogger> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    bool IsEnabled() const override { return enabled; }
+    void LogEvent(std::string_view category, std::string_view name, std::string_view value) override
+    {
+        events.push_back(std::string(category) + "/" + std::string(name) + "/" + std::string(value));
+    }
+
+    static inline bool enabled = true;
+    static inline std::vector<std::string> events;
+};
+
+const AddIn kSessionUsageLog{kSessionBoss, {Implementation<RecordingUsageLog>()}};
 
 /// One command: how to fill its data with a value other than the default, and whether the workspace shows it.
 struct Member {
@@ -204,6 +226,47 @@ TEST_F(SetUserInterfacePrefsCmdTest, ObserversTellACommandFromThePreferencesByWh
     EXPECT_EQ(changes_.heard[1].change, Prefs::kAppearanceChange);
     EXPECT_EQ(changes_.heard[1].changedBy, static_cast<void*>(Workspace().get()));
     EXPECT_EQ(changes_.heard[2].change, PrefsCmd::kPasteboardColor);
+}
+
+TEST_F(SetUserInterfacePrefsCmdTest, UndoAndRedoAnnounceThePasteboardAndPanelTabsTheyBringBack)
+{
+    EXPECT_EQ(Process(PrefsCmd::kPasteboardColor, [](Prefs& d) { d.SetPasteboardColor(0); }), kSuccess);
+    EXPECT_EQ(Process(PrefsCmd::kPanelTabHeight, [](Prefs& d) { d.SetPanelTabHeight(false); }), kSuccess);
+    Listen();
+    const PreferenceChanges::Heard tabs{Prefs::kPanelTabHeightChange, static_cast<Prefs*>(Workspace().get())};
+    const PreferenceChanges::Heard appearance{Prefs::kAppearanceChange, static_cast<Prefs*>(Workspace().get())};
+    const auto heard = [this](const PreferenceChanges::Heard& one) { return std::ranges::count(changes_.heard, one); };
+
+    Undo();
+    EXPECT_TRUE(Workspace()->GetPanelTabHeight());
+    EXPECT_EQ(heard(tabs), 1);
+    EXPECT_EQ(heard(appearance), 0);
+    Undo();
+    EXPECT_EQ(Workspace()->GetPasteboardColor(), 1);
+    EXPECT_EQ(heard(appearance), 1);
+    Redo();
+    EXPECT_EQ(Workspace()->GetPasteboardColor(), 0);
+    EXPECT_EQ(heard(appearance), 2);
+    EXPECT_EQ(heard(tabs), 1);
+}
+
+TEST_F(SetUserInterfacePrefsCmdTest, PanelTabAndVaultaChoicesAreLoggedOnlyWhileTheLogIsOn)
+{
+    RecordingUsageLog::events.clear();
+    RecordingUsageLog::enabled = true;
+    EXPECT_EQ(Process(PrefsCmd::kPanelTabHeight, [](Prefs& d) { d.SetPanelTabHeight(false); }), kSuccess);
+    EXPECT_EQ(Process(PrefsCmd::kPanelTabHeight), kSuccess);
+    EXPECT_EQ(Process(PrefsCmd::kShowVaultaAdornment, [](Prefs& d) { d.SetShowVaultaPurchaseAdornment(false); }),
+              kSuccess);
+    EXPECT_EQ(Process(PrefsCmd::kShowVaultaAdornment), kSuccess);
+    RecordingUsageLog::enabled = false;
+    EXPECT_EQ(Process(PrefsCmd::kPanelTabHeight, [](Prefs& d) { d.SetPanelTabHeight(false); }), kSuccess);
+    RecordingUsageLog::enabled = true;
+    EXPECT_FALSE(Workspace()->GetPanelTabHeight());
+    EXPECT_THAT(RecordingUsageLog::events,
+                ElementsAre("PanelTabHeight/PanelTabHeight/Small Panel Tabs",
+                            "PanelTabHeight/PanelTabHeight/Large Panel Tabs",
+                            "CorvaneVaulta/onObjectPreference/disabled", "CorvaneVaulta/onObjectPreference/enabled"));
 }
 
 } // namespace

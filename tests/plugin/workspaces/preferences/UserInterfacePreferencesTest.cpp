@@ -190,6 +190,8 @@ TEST_F(PreferencesTest, AStoredBrightnessIsSnappedToALevelAndTheThemeFollows)
         EXPECT_DOUBLE_EQ(Workspace()->GetUIBrightness(), level) << stored;
         EXPECT_EQ(Theme(), level > 0.5 ? lumoui::theme::ThemeKind::kLight : lumoui::theme::ThemeKind::kDark) << stored;
     }
+    // Snapping what was stored is no step of the user's.
+    EXPECT_FALSE(FromSession<IUndoHistory>()->CanUndo(WorkspaceRef()));
 }
 
 TEST_F(PreferencesTest, OpenRecentCountsOutsideTheRangeAreReportedAndClamped)
