@@ -1,0 +1,23 @@
+#include "host/documents/DocumentBosses.h"
+
+#include "host/documents/Document.h"
+#include "host/documents/DocumentSpreads.h"
+#include "host/documents/FrameContent.h"
+#include "host/documents/PageItemGeometry.h"
+#include "host/documents/PageItemHierarchy.h"
+#include "host/documents/SpreadContents.h"
+#include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/observers/ISubject.h"
+
+namespace {
+
+const BossClass kDocument{kDocumentBoss, {Implementation<Document>(), Implementation<DocumentSpreads>(), kSubjectImpl}};
+const BossClass kSpread{kSpreadBoss,
+                        {Implementation<SpreadContents>(), Implementation<PageItemHierarchy>(), kSubjectImpl}};
+// A layer's name is its `IStringValue`.
+const BossClass kLayer{kLayerBoss, {Implementation<PageItemHierarchy>(), kStringValueImpl}};
+const BossClass kFrame{
+    kFrameBoss, {Implementation<PageItemHierarchy>(), Implementation<FrameGeometry>(), Implementation<FrameContent>()}};
+const BossClass kGroup{kGroupBoss, {Implementation<PageItemHierarchy>(), Implementation<GroupGeometry>()}};
+
+} // namespace

@@ -1,0 +1,134 @@
+#include "host/documents/DocumentList.h"
+
+#include "host/documents/DocumentBosses.h"
+#include "host/documents/DocumentModel.h"
+#include "hostlib/commands/IUndoHistory.h"
+#include "hostlib/database/IDataBase.h"
+#include "hostlib/document/IDocument.h"
+#include "hostlib/observers/ISubject.h"
+#include "hostlib/session/IHostApplication.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/streams/StreamErrors.h"
+
+#include <algorithm>
+
+namespace {
+
+const AddIn kOnApplication{kApplicationBoss, {Implementation<DocumentList>(), kSubjectImpl}};
+
+InterfacePtr<IDocument> RootOf(IDataBase& dataBase)
+{
+    return InterfacePtr<IDocument>(UIDRef(&dataBase, dataBase.GetRootUID()));
+}
+
+ZqString NameOf(const TyFile& file)
+{
+    return ZqString::Literal(file.GetPath().filename().string());
+}
+
+} // namespace
+
+DocumentList::~DocumentList() = default;
+
+DocumentList* DocumentList::Get()
+{
+    return dynamic_cast<DocumentList*>(FromApplication<IOpenDocumentList>().get());
+}
+
+IDocument* DocumentList::GetNthDoc(int32_t index) const
+{
+    if (index < 0 || index >= GetDocCount())
+        return nullptr;
+    return RootOf(*documents_[static_cast<size_t>(index)]).get();
+}
+
+IDataBase* DocumentList::DataBaseOf(const IDocument& document)
+{
+    return ::GetDataBase(&document);
+}
+
+IDocument* DocumentList::New()
+{
+    auto dataBase = DBUtils::CreateDataBase(kDocumentFileOptions);
+    DocumentModel::BuildNewDocument(*dataBase);
+    // Making the document is not a change that the user can undo or must save.
+    dataBase->SetModified(false);
+    if (const auto history = FromSession<IUndoHistory>())
+        history->ClearHistory(UIDRef(dataBase.get(), dataBase->GetRootUID()));
+    return Add(std::move(dataBase), ZqString::Literal("Untitled-" + std::to_string(++untitledCount_)),
+               kNewDocumentMessage);
+}
+
+DocumentList::OpenResult DocumentList::Open(const TyFile& file)
+{
+    for (const auto& open : documents_)
+        if (open->GetSysFile() == file)
+            return {RootOf(*open).get(), kSuccess};
+
+    auto opened = DBUtils::OpenDataBase(file, kDocumentFileOptions);
+    if (!opened.dataBase)
+        return {nullptr, opened.error};
+    // A database of ours whose root is no document is someone else's file under our name.
+    if (!RootOf(*opened.dataBase))
+        return {nullptr, kUnknownFormatError};
+    return {Add(std::move(opened.dataBase), NameOf(file), kOpenDocumentMessage), kSuccess};
+}
+
+ErrorCode DocumentList::Save(IDocument& document)
+{
+    IDataBase* dataBase = DataBaseOf(document);
+    if (!dataBase || dataBase->GetSysFile().IsEmpty())
+        return kFailure;
+    return SaveAs(document, dataBase->GetSysFile());
+}
+
+ErrorCode DocumentList::SaveAs(IDocument& document, const TyFile& file)
+{
+    IDataBase* dataBase = DataBaseOf(document);
+    if (!dataBase || IndexOf(document) < 0)
+        return kFailure;
+    if (const ErrorCode error = dataBase->SaveAs(file); error != kSuccess)
+        return error;
+    document.SetName(NameOf(file));
+    Announce(kSaveDocumentMessage, document);
+    return kSuccess;
+}
+
+void DocumentList::Close(IDocument& document)
+{
+    const int32_t index = IndexOf(document);
+    if (index < 0)
+        return;
+    Announce(kCloseDocumentMessage, document);
+    // The announcement may have closed it already.
+    if (const int32_t now = IndexOf(document); now >= 0)
+        documents_.erase(documents_.begin() + now);
+}
+
+void DocumentList::CloseAll()
+{
+    while (IDocument* document = GetNthDoc(GetDocCount() - 1))
+        Close(*document);
+}
+
+int32_t DocumentList::IndexOf(const IDocument& document) const
+{
+    const IDataBase* dataBase = DataBaseOf(document);
+    const auto found =
+        std::ranges::find_if(documents_, [dataBase](const auto& open) { return open.get() == dataBase; });
+    return found == documents_.end() ? -1 : static_cast<int32_t>(found - documents_.begin());
+}
+
+IDocument* DocumentList::Add(std::shared_ptr<IDataBase> dataBase, const ZqString& name, ClassID message)
+{
+    documents_.push_back(std::move(dataBase));
+    IDocument* document = GetNthDoc(GetDocCount() - 1);
+    document->SetName(name);
+    Announce(message, *document);
+    return document;
+}
+
+void DocumentList::Announce(ClassID message, IDocument& document)
+{
+    BroadcastChange(this, message, kIID, &document);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "hostlib/base/TyFile.h"
+#include "hostlib/document/IOpenDocumentList.h"
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/ErrorCode.h"
+
+#include <memory>
+#include <vector>
+
+class IDataBase;
+
+/// The open documents, which it owns, and the operations that make, open, save and close them. Each announces its
+/// change on the application's subject. Saving goes through the database's file: a failed save leaves the old file
+/// whole and the document modified.
+class DocumentList final : public CZqUnknown<IOpenDocumentList> {
+public:
+    struct OpenResult {
+        /// Null on failure.
+        IDocument* document = nullptr;
+        ErrorCode error = kSuccess;
+    };
+
+    using CZqUnknown::CZqUnknown;
+    ~DocumentList() override;
+
+    /// The session's; null without one.
+    [[nodiscard]] static DocumentList* Get();
+
+    [[nodiscard]] int32_t GetDocCount() const override { return static_cast<int32_t>(documents_.size()); }
+    [[nodiscard]] IDocument* GetNthDoc(int32_t index) const override;
+
+    IDocument* New();
+    /// A document that is open already is not opened twice: the open one is answered.
+    OpenResult Open(const TyFile& file);
+    /// Fails, saving nothing, for a document that has no file yet.
+    ErrorCode Save(IDocument& document);
+    ErrorCode SaveAs(IDocument& document, const TyFile& file);
+    /// Drops the document's changes: whoever must ask the user asks first.
+    void Close(IDocument& document);
+    void CloseAll();
+
+    /// Null for a document that is not in the list.
+    [[nodiscard]] static IDataBase* DataBaseOf(const IDocument& document);
+
+private:
+    [[nodiscard]] int32_t IndexOf(const IDocument& document) const;
+    IDocument* Add(std::shared_ptr<IDataBase> dataBase, const ZqString& name, ClassID message);
+    void Announce(ClassID message, IDocument& document);
+
+    std::vector<std::shared_ptr<IDataBase>> documents_;
+    int32_t untitledCount_ = 0;
+};

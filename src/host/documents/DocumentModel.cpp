@@ -1,0 +1,120 @@
+#include "host/documents/DocumentModel.h"
+
+#include "host/documents/DocumentBosses.h"
+#include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/database/IDataBase.h"
+#include "hostlib/document/IDocumentSpreads.h"
+#include "hostlib/document/IPageItemGeometry.h"
+#include "hostlib/document/IPageItemHierarchy.h"
+#include "hostlib/document/ISpreadContents.h"
+
+namespace DocumentModel {
+
+void BuildNewDocument(IDataBase& dataBase)
+{
+    const UID root = dataBase.NewUID(kDocumentBoss);
+    dataBase.SetRootUID(root);
+    const UID spread = dataBase.NewUID(kSpreadBoss);
+    InterfacePtr<IDocumentSpreads>(UIDRef(&dataBase, root))->AppendSpread(spread);
+    InterfacePtr<ISpreadContents>(UIDRef(&dataBase, spread))->SetPageBounds({kDefaultPage});
+    const auto layer = dataBase.NewObject<IStringValue>(kLayerBoss);
+    layer->Set(ZqString::Literal("Layer 1"));
+    InterfacePtr<IPageItemHierarchy>(UIDRef(&dataBase, spread))->AddChild(GetUID(layer));
+}
+
+UIDRef FirstSpread(IDataBase& dataBase)
+{
+    const InterfacePtr<IDocumentSpreads> spreads(UIDRef(&dataBase, dataBase.GetRootUID()));
+    return spreads ? UIDRef(&dataBase, spreads->GetNthSpreadUID(0)) : UIDRef();
+}
+
+UIDRef TargetLayer(IDataBase& dataBase)
+{
+    const InterfacePtr<IPageItemHierarchy> spread(FirstSpread(dataBase));
+    if (!spread || spread->GetChildCount() == 0)
+        return {};
+    return {&dataBase, spread->GetChildUID(spread->GetChildCount() - 1)};
+}
+
+namespace {
+
+void VisitChildren(const UIDRef& parent, const std::function<void(const UIDRef&)>& visit)
+{
+    const InterfacePtr<IPageItemHierarchy> hierarchy(parent);
+    if (!hierarchy)
+        return;
+    for (int32_t i = 0; i < hierarchy->GetChildCount(); ++i) {
+        const UIDRef child(parent.GetDataBase(), hierarchy->GetChildUID(i));
+        visit(child);
+        VisitChildren(child, visit);
+    }
+}
+
+} // namespace
+
+void ForEachPageItem(const UIDRef& spread, const std::function<void(const UIDRef& item)>& visit)
+{
+    const InterfacePtr<IPageItemHierarchy> layers(spread);
+    if (!layers)
+        return;
+    for (int32_t i = 0; i < layers->GetChildCount(); ++i)
+        VisitChildren(UIDRef(spread.GetDataBase(), layers->GetChildUID(i)), visit);
+}
+
+int32_t CountPageItems(IDataBase& dataBase)
+{
+    int32_t count = 0;
+    const InterfacePtr<IDocumentSpreads> spreads(UIDRef(&dataBase, dataBase.GetRootUID()));
+    for (int32_t i = 0; spreads && i < spreads->GetSpreadCount(); ++i)
+        ForEachPageItem(UIDRef(&dataBase, spreads->GetNthSpreadUID(i)), [&count](const UIDRef&) { ++count; });
+    return count;
+}
+
+UIDRef CreateFrame(const UIDRef& layer, const ZqRect& bounds, IFrameContent::Kind kind, const ZqString& content)
+{
+    const InterfacePtr<IPageItemHierarchy> parent(layer);
+    if (!parent)
+        return {};
+    IDataBase* dataBase = layer.GetDataBase();
+    const UIDRef frame(dataBase, dataBase->NewUID(kFrameBoss));
+    InterfacePtr<IPageItemGeometry>(frame)->SetBoundingBox(bounds);
+    InterfacePtr<IFrameContent>(frame)->SetContent(kind, content);
+    parent->AddChild(frame.GetUID());
+    return frame;
+}
+
+UIDRef GroupItems(const UIDList& items)
+{
+    IDataBase* dataBase = items.GetDataBase();
+    const InterfacePtr<IPageItemHierarchy> first(items.GetRef(0));
+    if (!first)
+        return {};
+    const InterfacePtr<IPageItemHierarchy> parent(UIDRef(dataBase, first->GetParentUID()));
+    if (!parent)
+        return {};
+    int32_t front = -1;
+    for (const UID item : items)
+        front = std::max(front, parent->GetChildIndex(item));
+
+    const UIDRef group(dataBase, dataBase->NewUID(kGroupBoss));
+    parent->AddChild(group.GetUID(), front + 1);
+    const InterfacePtr<IPageItemHierarchy> members(group);
+    for (const UID item : items)
+        if (parent->GetChildIndex(item) >= 0)
+            members->AddChild(item);
+    return group;
+}
+
+void DeletePageItem(const UIDRef& item)
+{
+    const InterfacePtr<IPageItemHierarchy> hierarchy(item);
+    if (!hierarchy)
+        return;
+    while (hierarchy->GetChildCount() > 0)
+        DeletePageItem(UIDRef(item.GetDataBase(), hierarchy->GetChildUID(hierarchy->GetChildCount() - 1)));
+    if (const InterfacePtr<IPageItemHierarchy> parent(UIDRef(item.GetDataBase(), hierarchy->GetParentUID())); parent)
+        parent->RemoveChild(item.GetUID());
+    item.GetDataBase()->DeleteUID(item.GetUID());
+}
+
+} // namespace DocumentModel

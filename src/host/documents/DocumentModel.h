@@ -1,0 +1,37 @@
+#pragma once
+
+#include "hostlib/base/ZqRect.h"
+#include "hostlib/database/UIDList.h"
+#include "hostlib/document/IFrameContent.h"
+
+#include <functional>
+
+class IDataBase;
+
+/// Building and walking a document's tree of spreads, layers and page items.
+namespace DocumentModel {
+
+/// A US Letter page, in points.
+inline constexpr ZqRect kDefaultPage{0, 0, 612, 792};
+
+/// Makes the document's root in an empty database: one spread of one page, with one layer.
+void BuildNewDocument(IDataBase& dataBase);
+
+[[nodiscard]] UIDRef FirstSpread(IDataBase& dataBase);
+/// The front layer of the first spread: where new frames go.
+[[nodiscard]] UIDRef TargetLayer(IDataBase& dataBase);
+
+/// Calls `visit` for each page item of the spread, back to front, groups before their children.
+void ForEachPageItem(const UIDRef& spread, const std::function<void(const UIDRef& item)>& visit);
+/// The page items of every spread, groups and their children alike.
+[[nodiscard]] int32_t CountPageItems(IDataBase& dataBase);
+
+/// A new frame, in front in `layer` (or in a group).
+UIDRef CreateFrame(const UIDRef& layer, const ZqRect& bounds, IFrameContent::Kind kind = IFrameContent::Kind::kEmpty,
+                   const ZqString& content = {});
+/// Gathers the items, which must share a parent, into a new group where the front-most of them stood.
+UIDRef GroupItems(const UIDList& items);
+/// Takes the item, and all that a group holds, out of the document.
+void DeletePageItem(const UIDRef& item);
+
+} // namespace DocumentModel

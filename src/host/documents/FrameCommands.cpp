@@ -1,0 +1,169 @@
+#include "host/documents/FrameCommands.h"
+
+#include "host/documents/DocumentModel.h"
+#include "hostlib/commands/CmdUtils.h"
+#include "hostlib/commands/Command.h"
+#include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/commands/ErrorUtils.h"
+#include "hostlib/database/DBUtils.h"
+#include "hostlib/database/IDataBase.h"
+#include "hostlib/document/IPageItemGeometry.h"
+#include "hostlib/observers/ISubject.h"
+
+namespace {
+
+using FrameCommands::kContentProtocol;
+
+constexpr auto kPageItemsChangedMessage = IdFromName<ClassID>("PageItemsChangedMessage");
+
+void AnnounceContentChange(const UIDRef& document, ZqIID protocol)
+{
+    const InterfacePtr<ISubject> subject(document);
+    if (subject)
+        subject->Change(kPageItemsChangedMessage, protocol);
+}
+
+/// The base of the commands here: it names its step and has the document announce the change after each of
+/// do, undo and redo.
+class PageItemCmd : public Command {
+public:
+    using Command::Command;
+
+protected:
+    [[nodiscard]] UIDRef DocumentRef() const
+    {
+        IDataBase* dataBase = GetItemList().GetDataBase();
+        return dataBase ? UIDRef(dataBase, dataBase->GetRootUID()) : UIDRef();
+    }
+    void ArrangeAnnouncements() const { DBUtils::AnnounceOnUndoAndRedo(DocumentRef(), kContentProtocol, Announce); }
+
+private:
+    void DoNotify() override { AnnounceContentChange(DocumentRef(), kContentProtocol); }
+    static void Announce(const UIDRef& document, ZqIID protocol) { AnnounceContentChange(document, protocol); }
+};
+
+class CreateFrameCmd final : public PageItemCmd {
+public:
+    using PageItemCmd::PageItemCmd;
+
+private:
+    void Do() override
+    {
+        ArrangeAnnouncements();
+        const auto kind = static_cast<IFrameContent::Kind>(GetData<IIntegerValue>(this));
+        const UIDRef frame = DocumentModel::CreateFrame(GetItemList().GetRef(0), GetData<IRectangleValue>(this), kind,
+                                                        GetData<IStringValue>(this));
+        if (!frame) {
+            ErrorUtils::ZqSetGlobalErrorCode(kFailure);
+            return;
+        }
+        SetItemList(UIDList(frame));
+    }
+    ZqString CreateName() override { return ZqString::Literal("Create Frame"); }
+};
+
+class MovePageItemsCmd final : public PageItemCmd {
+public:
+    using PageItemCmd::PageItemCmd;
+
+private:
+    void Do() override
+    {
+        ArrangeAnnouncements();
+        const ZqPoint delta = GetData<IPointValue>(this);
+        for (int32_t i = 0; i < GetItemList().Length(); ++i) {
+            const InterfacePtr<IPageItemGeometry> geometry(GetItemList().GetRef(i));
+            if (!geometry)
+                continue;
+            ZqRect bounds = geometry->GetBoundingBox();
+            bounds.MoveRel(delta);
+            geometry->SetBoundingBox(bounds);
+        }
+    }
+    ZqString CreateName() override { return ZqString::Literal("Move"); }
+};
+
+class ResizePageItemCmd final : public PageItemCmd {
+public:
+    using PageItemCmd::PageItemCmd;
+
+private:
+    void Do() override
+    {
+        ArrangeAnnouncements();
+        const InterfacePtr<IPageItemGeometry> geometry(GetItemList().GetRef(0));
+        ZqRect bounds = GetData<IRectangleValue>(this);
+        bounds.Normalize();
+        // A frame without area could no longer be seen or picked.
+        if (!geometry || bounds.IsEmpty()) {
+            ErrorUtils::ZqSetGlobalErrorCode(kFailure);
+            return;
+        }
+        geometry->SetBoundingBox(bounds);
+    }
+    ZqString CreateName() override { return ZqString::Literal("Resize"); }
+};
+
+class DeletePageItemsCmd final : public PageItemCmd {
+public:
+    using PageItemCmd::PageItemCmd;
+
+private:
+    void Do() override
+    {
+        ArrangeAnnouncements();
+        for (int32_t i = 0; i < GetItemList().Length(); ++i)
+            DocumentModel::DeletePageItem(GetItemList().GetRef(i));
+    }
+    ZqString CreateName() override { return ZqString::Literal("Delete"); }
+};
+
+const BossClass kCreateFrameCmd{
+    kCreateFrameCmdBoss, {Implementation<CreateFrameCmd>(), kRectangleValueImpl, kIntegerValueImpl, kStringValueImpl}};
+const BossClass kMovePageItemsCmd{kMovePageItemsCmdBoss, {Implementation<MovePageItemsCmd>(), kPointValueImpl}};
+const BossClass kResizePageItemCmd{kResizePageItemCmdBoss, {Implementation<ResizePageItemCmd>(), kRectangleValueImpl}};
+const BossClass kDeletePageItemsCmd{kDeletePageItemsCmdBoss, {Implementation<DeletePageItemsCmd>()}};
+
+InterfacePtr<ICommand> CommandOn(ClassID commandClass, UIDList items)
+{
+    auto command = CmdUtils::CreateCommand(commandClass);
+    if (command)
+        command->SetItemList(std::move(items));
+    return command;
+}
+
+} // namespace
+
+namespace FrameCommands {
+
+UIDRef CreateFrame(const UIDRef& layer, const ZqRect& bounds, IFrameContent::Kind kind, const ZqString& content)
+{
+    const auto command = CommandOn(kCreateFrameCmdBoss, UIDList(layer));
+    SetData<IRectangleValue>(command, bounds);
+    SetData<IIntegerValue>(command, static_cast<int32_t>(kind));
+    SetData<IStringValue>(command, content);
+    if (CmdUtils::ProcessCommand(command) != kSuccess)
+        return {};
+    return command->GetItemList().GetRef(0);
+}
+
+ErrorCode MoveItems(const UIDList& items, ZqPoint delta)
+{
+    const auto command = CommandOn(kMovePageItemsCmdBoss, items);
+    SetData<IPointValue>(command, delta);
+    return CmdUtils::ProcessCommand(command);
+}
+
+ErrorCode ResizeItem(const UIDRef& item, const ZqRect& bounds)
+{
+    const auto command = CommandOn(kResizePageItemCmdBoss, UIDList(item));
+    SetData<IRectangleValue>(command, bounds);
+    return CmdUtils::ProcessCommand(command);
+}
+
+ErrorCode DeleteItems(const UIDList& items)
+{
+    return CmdUtils::ProcessCommand(CommandOn(kDeletePageItemsCmdBoss, items));
+}
+
+} // namespace FrameCommands

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "hostlib/base/ZqRect.h"
+#include "hostlib/database/UIDList.h"
+#include "hostlib/document/IFrameContent.h"
+#include "hostlib/object_model/ErrorCode.h"
+#include "hostlib/object_model/Ids.h"
+
+class IDataBase;
+
+inline constexpr auto kCreateFrameCmdBoss = IdFromName<ClassID>("CreateFrameCmdBoss");
+inline constexpr auto kMovePageItemsCmdBoss = IdFromName<ClassID>("MovePageItemsCmdBoss");
+inline constexpr auto kResizePageItemCmdBoss = IdFromName<ClassID>("ResizePageItemCmdBoss");
+inline constexpr auto kDeletePageItemsCmdBoss = IdFromName<ClassID>("DeletePageItemsCmdBoss");
+
+/// The undoable edits of page items. Each is one step in its document's history, named as Edit > Undo shows it,
+/// and announces the change on the document under `kContentProtocol`, also when it is undone or redone.
+namespace FrameCommands {
+
+/// The protocol on a document's subject under which its page items change.
+inline constexpr auto kContentProtocol = IdFromName<ZqIID>("IPageItemContentProtocol");
+
+/// Answers the new frame, or an empty reference when the command failed.
+UIDRef CreateFrame(const UIDRef& layer, const ZqRect& bounds, IFrameContent::Kind kind = IFrameContent::Kind::kEmpty,
+                   const ZqString& content = {});
+ErrorCode MoveItems(const UIDList& items, ZqPoint delta);
+ErrorCode ResizeItem(const UIDRef& item, const ZqRect& bounds);
+ErrorCode DeleteItems(const UIDList& items);
+
+} // namespace FrameCommands

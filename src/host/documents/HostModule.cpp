@@ -1,0 +1,6 @@
+#include "host/documents/HostModule.h"
+
+const ModuleRecords& HostModuleRecords()
+{
+    return gThisModule;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "hostlib/document/ISpreadContents.h"
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/streams/IZqStream.h"
+
+class SpreadContents final : public CZqUnknown<ISpreadContents> {
+public:
+    /// Room left and right of the pages, and above and below them, in points.
+    static constexpr ZqReal kPasteboardMargin = 144;
+
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] const std::vector<ZqRect>& GetPageBounds() const override { return pages_; }
+    void SetPageBounds(std::vector<ZqRect> pages) override;
+    [[nodiscard]] ZqRect GetPasteboardBounds() const override;
+
+    void ReadWrite(IZqStream& stream) { stream.Xfer(pages_); }
+
+private:
+    std::vector<ZqRect> pages_;
+};

@@ -1,0 +1,301 @@
+#include "host/documents/DocumentList.h"
+#include "host/documents/DocumentModel.h"
+#include "host/documents/FrameCommands.h"
+#include "host/documents/HostModule.h"
+#include "hostlib/commands/IUndoHistory.h"
+#include "hostlib/database/DBUtils.h"
+#include "hostlib/database/IDataBase.h"
+#include "hostlib/document/IDocument.h"
+#include "hostlib/document/IDocumentSpreads.h"
+#include "hostlib/document/IPageItemGeometry.h"
+#include "hostlib/document/IPageItemHierarchy.h"
+#include "hostlib/document/ISpreadContents.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/ObjectModel.h"
+#include "hostlib/observers/CObserver.h"
+#include "hostlib/observers/ISubject.h"
+#include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/streams/StreamErrors.h"
+#include "tests/support/TempFolder.h"
+
+#include <csignal>
+#include <filesystem>
+#include <sstream>
+#include <sys/resource.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Kind = IFrameContent::Kind;
+
+/// Hears what the document list announces.
+class ListObserver final : public CObserver {
+public:
+    static constexpr auto kBoss = IdFromName<ClassID>("DocumentListObserverBoss");
+    using CObserver::CObserver;
+
+    void Update(ClassID change, ISubject*, ZqIID, void* changedBy) override
+    {
+        heard.emplace_back(change, static_cast<IDocument*>(changedBy)->GetName().GetUTF8String());
+    }
+
+    std::vector<std::pair<ClassID, std::string>> heard;
+};
+
+const BossClass kListObserver{ListObserver::kBoss, {Implementation<ListObserver>()}};
+
+/// Everything that is saved of a document, as text: spreads, pages, layers and items in stacking order.
+std::string Describe(IDataBase& dataBase)
+{
+    std::ostringstream text;
+    const InterfacePtr<IDocumentSpreads> spreads(UIDRef(&dataBase, dataBase.GetRootUID()));
+    for (int32_t s = 0; s < spreads->GetSpreadCount(); ++s) {
+        const UIDRef spread(&dataBase, spreads->GetNthSpreadUID(s));
+        for (const ZqRect& page : InterfacePtr<ISpreadContents>(spread)->GetPageBounds())
+            text << "page " << page.left << ',' << page.top << ',' << page.right << ',' << page.bottom << '\n';
+        DocumentModel::ForEachPageItem(spread, [&](const UIDRef& item) {
+            const ZqRect box = InterfacePtr<IPageItemGeometry>(item)->GetBoundingBox();
+            const InterfacePtr<IPageItemHierarchy> hierarchy(item);
+            text << uint32_t(item.GetUID()) << " in " << uint32_t(hierarchy->GetParentUID()) << " at " << box.left
+                 << ',' << box.top << ',' << box.right << ',' << box.bottom;
+            if (const InterfacePtr<IFrameContent> content(item); content)
+                text << " kind " << int(content->GetKind()) << ' ' << content->GetContent();
+            text << '\n';
+        });
+    }
+    return text.str();
+}
+
+class DocumentsTest : public testing::Test {
+protected:
+    ~DocumentsTest() override { list_->CloseAll(); }
+
+    IDataBase& DataBase(IDocument* document) { return *DocumentList::DataBaseOf(*document); }
+    UIDRef Layer(IDocument* document) { return DocumentModel::TargetLayer(DataBase(document)); }
+    UIDRef DocumentRef(IDocument* document) { return {&DataBase(document), GetUID(document)}; }
+
+    /// Three frames, one of each kind, the last two grouped.
+    void Fill(IDocument* document)
+    {
+        const UIDRef layer = Layer(document);
+        FrameCommands::CreateFrame(layer, {10, 10, 100, 60});
+        const UIDRef text =
+            FrameCommands::CreateFrame(layer, {20, 100, 300, 200}, Kind::kText, ZqString::Literal("Hello, pages"));
+        const UIDRef picture =
+            FrameCommands::CreateFrame(layer, {320, 100, 500, 300}, Kind::kPicture, ZqString::Literal("sea.png"));
+        DocumentModel::GroupItems(UIDList(layer.GetDataBase(), {text.GetUID(), picture.GetUID()}));
+    }
+
+    std::vector<std::string> UndoNames(IDocument* document)
+    {
+        std::vector<std::string> names;
+        for (int32_t i = 0; i < history_->GetUndoStepCount(DocumentRef(document)); ++i)
+            names.push_back(history_->GetUndoStepName(i, DocumentRef(document)).GetUTF8String());
+        return names;
+    }
+
+    ExecutionContext context_;
+    bool registered_ = (context_.Model().RegisterModule(kHostPluginID, HostModuleRecords()), true);
+    DocumentList* list_ = DocumentList::Get();
+    InterfacePtr<IUndoHistory> history_ = FromSession<IUndoHistory>();
+    TempFolder folder_;
+};
+
+TEST_F(DocumentsTest, ANewDocumentHasOnePageAndOneEmptyLayerAndNothingToSave)
+{
+    IDocument* first = list_->New();
+    IDocument* second = list_->New();
+
+    EXPECT_EQ(first->GetName().GetUTF8String(), "Untitled-1");
+    EXPECT_EQ(second->GetName().GetUTF8String(), "Untitled-2");
+    EXPECT_EQ(list_->GetDocCount(), 2);
+    EXPECT_EQ(Describe(DataBase(first)), "page 0,0,612,792\n");
+    EXPECT_TRUE(Layer(first));
+    EXPECT_FALSE(first->IsModified());
+    EXPECT_FALSE(history_->CanUndo(DocumentRef(first)));
+}
+
+TEST_F(DocumentsTest, FrameEditsAreNamedStepsThatUndoToTheUnmodifiedDocumentAndRedo)
+{
+    IDocument* document = list_->New();
+    const std::string empty = Describe(DataBase(document));
+    const UIDRef frame =
+        FrameCommands::CreateFrame(Layer(document), {10, 10, 110, 60}, Kind::kText, ZqString::Literal("words"));
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(FrameCommands::MoveItems(UIDList(frame), {5, -5}), kSuccess);
+    ASSERT_EQ(FrameCommands::ResizeItem(frame, {15, 5, 215, 105}), kSuccess);
+    const std::string edited = Describe(DataBase(document));
+    ASSERT_EQ(FrameCommands::DeleteItems(UIDList(frame)), kSuccess);
+
+    EXPECT_EQ(UndoNames(document), (std::vector<std::string>{"Delete", "Resize", "Move", "Create Frame"}));
+    EXPECT_EQ(DocumentModel::CountPageItems(DataBase(document)), 0);
+    EXPECT_TRUE(document->IsModified());
+
+    history_->Undo(1, DocumentRef(document));
+    EXPECT_EQ(Describe(DataBase(document)), edited);
+    history_->Undo(3, DocumentRef(document));
+    EXPECT_EQ(Describe(DataBase(document)), empty);
+    EXPECT_FALSE(document->IsModified());
+
+    history_->Redo(3, DocumentRef(document));
+    EXPECT_EQ(Describe(DataBase(document)), edited);
+    EXPECT_TRUE(document->IsModified());
+}
+
+TEST_F(DocumentsTest, EachDocumentHasAHistoryOfItsOwn)
+{
+    IDocument* first = list_->New();
+    IDocument* second = list_->New();
+    FrameCommands::CreateFrame(Layer(first), {0, 0, 10, 10});
+    FrameCommands::CreateFrame(Layer(second), {0, 0, 10, 10});
+    FrameCommands::CreateFrame(Layer(second), {20, 0, 30, 10});
+
+    history_->Undo(1, DocumentRef(first));
+    EXPECT_EQ(DocumentModel::CountPageItems(DataBase(first)), 0);
+    EXPECT_EQ(DocumentModel::CountPageItems(DataBase(second)), 2);
+    EXPECT_EQ(history_->GetUndoStepCount(DocumentRef(second)), 2);
+}
+
+TEST_F(DocumentsTest, RefusedEditsChangeNothing)
+{
+    IDocument* document = list_->New();
+    const UIDRef frame = FrameCommands::CreateFrame(Layer(document), {10, 10, 110, 60});
+    const std::string before = Describe(DataBase(document));
+
+    EXPECT_NE(FrameCommands::ResizeItem(frame, {50, 50, 50, 90}), kSuccess);
+    EXPECT_FALSE(FrameCommands::CreateFrame(UIDRef(&DataBase(document), kInvalidUID), {0, 0, 10, 10}));
+    EXPECT_EQ(Describe(DataBase(document)), before);
+    EXPECT_EQ(UndoNames(document), std::vector<std::string>{"Create Frame"});
+}
+
+TEST_F(DocumentsTest, AGroupSpansItsChildrenAndResizingItScalesThem)
+{
+    IDocument* document = list_->New();
+    const UIDRef layer = Layer(document);
+    const UIDRef a = FrameCommands::CreateFrame(layer, {0, 0, 10, 10});
+    const UIDRef back = FrameCommands::CreateFrame(layer, {500, 500, 510, 510});
+    const UIDRef b = FrameCommands::CreateFrame(layer, {30, 20, 40, 40});
+    const UIDRef group = DocumentModel::GroupItems(UIDList(layer.GetDataBase(), {a.GetUID(), b.GetUID()}));
+
+    const InterfacePtr<IPageItemHierarchy> layerItems(layer);
+    ASSERT_EQ(layerItems->GetChildCount(), 2);
+    EXPECT_EQ(layerItems->GetChildUID(0), back.GetUID()); // The group stands where its front-most member stood.
+    EXPECT_EQ(layerItems->GetChildUID(1), group.GetUID());
+    EXPECT_EQ(InterfacePtr<IPageItemGeometry>(group)->GetBoundingBox(), (ZqRect{0, 0, 40, 40}));
+
+    ASSERT_EQ(FrameCommands::ResizeItem(group, {100, 100, 180, 180}), kSuccess);
+    EXPECT_EQ(InterfacePtr<IPageItemGeometry>(b)->GetBoundingBox(), (ZqRect{160, 140, 180, 180}));
+
+    ASSERT_EQ(FrameCommands::DeleteItems(UIDList(group)), kSuccess);
+    EXPECT_FALSE(DataBase(document).IsValidUID(a.GetUID()));
+    EXPECT_EQ(DocumentModel::CountPageItems(DataBase(document)), 1);
+    history_->Undo(1, DocumentRef(document));
+    EXPECT_EQ(DocumentModel::CountPageItems(DataBase(document)), 4); // The group and its two.
+}
+
+TEST_F(DocumentsTest, ASavedDocumentReopensTheSameAndUnmodified)
+{
+    IDocument* document = list_->New();
+    Fill(document);
+    const std::string saved = Describe(DataBase(document));
+    const TyFile file(folder_ / "letters.tysd");
+    ASSERT_EQ(list_->SaveAs(*document, file), kSuccess);
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_EQ(document->GetName().GetUTF8String(), "letters.tysd");
+    list_->Close(*document);
+
+    const auto reopened = list_->Open(file);
+    ASSERT_TRUE(reopened.document);
+    EXPECT_EQ(Describe(DataBase(reopened.document)), saved);
+    EXPECT_EQ(DocumentModel::CountPageItems(DataBase(reopened.document)), 4);
+    EXPECT_FALSE(reopened.document->IsModified());
+    EXPECT_EQ(list_->Open(file).document, reopened.document);
+    EXPECT_EQ(list_->GetDocCount(), 1);
+}
+
+TEST_F(DocumentsTest, AMissingCutOffOrForeignFileOpensNothing)
+{
+    IDocument* document = list_->New();
+    Fill(document);
+    ASSERT_EQ(list_->SaveAs(*document, TyFile(folder_ / "good.tysd")), kSuccess);
+    const std::string good = folder_.Read("good.tysd");
+    auto other = DBUtils::CreateDataBase(DBUtils::Options{"TYSD"});
+    other->SetRootUID(other->NewUID(ListObserver::kBoss));
+    ASSERT_EQ(other->SaveAs(TyFile(folder_ / "rootless.tysd")), kSuccess);
+
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"cut.tysd", good.substr(0, good.size() / 2)},
+        {"empty.tysd", ""},
+        {"foreign.tysd", "%PDF-1.7 not ours at all"},
+        {"flipped.tysd", std::string(good).replace(good.size() / 2, 1, "\x7f")},
+    };
+    for (const auto& [name, bytes] : files)
+        folder_.Write(name, bytes);
+    for (const char* name :
+         {"missing.tysd", "cut.tysd", "empty.tysd", "foreign.tysd", "flipped.tysd", "rootless.tysd"}) {
+        const auto result = list_->Open(TyFile(folder_ / name));
+        EXPECT_FALSE(result.document) << name;
+        EXPECT_NE(result.error, kSuccess) << name;
+    }
+    EXPECT_EQ(list_->Open(TyFile(folder_ / "missing.tysd")).error, kFileNotFoundError);
+    EXPECT_EQ(list_->GetDocCount(), 1);
+}
+
+TEST_F(DocumentsTest, AFailedSaveKeepsTheOldFileWholeAndTheDocumentModified)
+{
+    IDocument* document = list_->New();
+    const TyFile file(folder_ / "kept.tysd");
+    ASSERT_EQ(list_->SaveAs(*document, file), kSuccess);
+    const std::string old = folder_.Read("kept.tysd");
+    Fill(document);
+
+    // Writing more than a few bytes fails, as on a full disk; this holds for every user, unlike permissions.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit small{16, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
+    const ErrorCode error = list_->Save(*document);
+    setrlimit(RLIMIT_FSIZE, &limit);
+
+    EXPECT_NE(error, kSuccess);
+    EXPECT_EQ(folder_.Read("kept.tysd"), old);
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_.Path()), fs::directory_iterator()), 1);
+
+    if (geteuid() != 0) { // Permissions do not bind the superuser.
+        fs::permissions(folder_.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_NE(list_->Save(*document), kSuccess);
+        fs::permissions(folder_.Path(), fs::perms::owner_all);
+        EXPECT_EQ(folder_.Read("kept.tysd"), old);
+        EXPECT_TRUE(document->IsModified());
+    }
+    EXPECT_NE(list_->Save(*list_->New()), kSuccess); // Never saved: it has no file to save to.
+}
+
+TEST_F(DocumentsTest, TheListAnnouncesNewOpenSaveAndClose)
+{
+    const auto observer = CreateObject<ListObserver>(ListObserver::kBoss);
+    const InterfacePtr<ISubject> subject(list_);
+    subject->AttachObserver(observer, IOpenDocumentList::kIID);
+
+    IDocument* document = list_->New();
+    const TyFile file(folder_ / "heard.tysd");
+    ASSERT_EQ(list_->SaveAs(*document, file), kSuccess);
+    list_->Close(*document);
+    list_->Open(file);
+    list_->CloseAll();
+    subject->DetachObserver(observer, IOpenDocumentList::kIID);
+
+    using List = IOpenDocumentList;
+    EXPECT_EQ(observer->heard, (std::vector<std::pair<ClassID, std::string>>{
+                                   {List::kNewDocumentMessage, "Untitled-1"},
+                                   {List::kSaveDocumentMessage, "heard.tysd"},
+                                   {List::kCloseDocumentMessage, "heard.tysd"},
+                                   {List::kOpenDocumentMessage, "heard.tysd"},
+                                   {List::kCloseDocumentMessage, "heard.tysd"},
+                               }));
+}
+
+} // namespace
