@@ -1,5 +1,7 @@
 #include "host/app/Driver.h"
 
+#include "host/documents/DocumentList.h"
+
 #include "host/app/FrameMenuBar.h"
 #include "host/app/MainLoop.h"
 #include "host/app/ScreenTargets.h"
@@ -54,6 +56,9 @@ windows::IdleHook::Answer Driver::OnIdle(std::optional<display::Clock::duration>
         return windows::IdleHook::Answer::LookAgain;
     }
     if (next_ == script_.steps.size()) {
+        // The end of the script drops what is unsaved, so that no question about it holds the program.
+        if (DocumentList* documents = DocumentList::Get())
+            documents->CloseAll();
         Quit();
         return windows::IdleHook::Answer::LookAgain;
     }
@@ -85,6 +90,15 @@ void Driver::Quit()
         PostMessageW(mainWindow_, WM_CLOSE, 0, 0);
     else
         PostQuitMessage(0);
+}
+
+void Driver::QuitAsTheUser()
+{
+    // Closing the frame may ask about unsaved documents; the next steps answer, and Cancel goes on with the script.
+    if (IsWindow(mainWindow_))
+        PostMessageW(mainWindow_, WM_CLOSE, 0, 0);
+    else
+        Quit();
 }
 
 void Driver::SetModal(bool up)
@@ -147,7 +161,7 @@ void Driver::Perform(const DriverStep& step)
             throw StepFailure{"cannot save the screen to " + step.text};
         return;
     case Verb::Quit:
-        return Quit();
+        return QuitAsTheUser();
     case Verb::Hold:
         holding_ = true;
         return;

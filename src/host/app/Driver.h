@@ -25,6 +25,7 @@ private:
     /// Throws a StepFailure.
     void Perform(const DriverStep& step);
     void Quit();
+    void QuitAsTheUser();
     void SetModal(bool up);
     [[nodiscard]] bool IsDialogOpenedByStep() const;
     void LeaveError(ErrorCode code);

@@ -8,6 +8,7 @@
 #include "platform/tarn/app/ApplicationContainer.h"
 #include "platform/windows/Windows.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -26,11 +27,25 @@ public:
         AddChild(bar_);
     }
 
+    void SetContent(lumoui::IntrusivePtr<lumoui::ui::UI_Node> content)
+    {
+        if (content_)
+            RemoveChild(*content_);
+        content_ = std::move(content);
+        // First among the children, so that the bar and its menus are drawn over it.
+        if (content_)
+            InsertChild(0, content_);
+        UI_DoBoundsChanged();
+        Invalidate();
+    }
+
 protected:
     void UI_DoBoundsChanged() override
     {
         const float height = bar_->GetPreferredHeight();
         bar_->SetBounds({0, 0, GetBounds().width, height});
+        if (content_)
+            content_->SetBounds({0, height, GetBounds().width, std::max(0.f, GetBounds().height - height)});
         const auto pixels = static_cast<int>(std::ceil(height * GetScale()));
         TARNApplicationContainerSetMenuBarHeight(frame_, pixels);
     }
@@ -38,6 +53,7 @@ protected:
 private:
     HWND frame_;
     lumoui::IntrusivePtr<MenuBarNode> bar_;
+    lumoui::IntrusivePtr<lumoui::ui::UI_Node> content_;
 };
 
 FrameMenuBar::FrameMenuBar(HWND frame, ApplicationMenus& application)
@@ -62,6 +78,11 @@ FrameMenuBar::~FrameMenuBar()
 FrameMenuBar* FrameMenuBar::Current()
 {
     return current && current->host_->GetWindow() ? current : nullptr;
+}
+
+void FrameMenuBar::SetContent(lumoui::IntrusivePtr<lumoui::ui::UI_Node> content)
+{
+    root_->SetContent(std::move(content));
 }
 
 display::Point FrameMenuBar::OnScreen(const lumoui::ui::UI_Node& node, const lumoui::RectF& local) const

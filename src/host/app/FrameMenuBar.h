@@ -15,7 +15,7 @@ class UI_WindowHost;
 
 /// The application's menu bar across the top of the frame: a tree of nodes bound to the frame window, whose menu bar
 /// node is laid out from the menu manager and takes the keyboard's Alt, access keys and shortcuts. The frame's content
-/// starts below it. One stands at a time.
+/// starts below it, where the frame's content node goes. One stands at a time.
 class FrameMenuBar {
 public:
     FrameMenuBar(HWND frame, ApplicationMenus& application);
@@ -28,6 +28,8 @@ public:
     [[nodiscard]] static FrameMenuBar* Current();
 
     [[nodiscard]] MenuBarNode& Bar() const { return *bar_; }
+    /// What fills the frame below the bar, under the bar's open menus; null for nothing.
+    void SetContent(lumoui::IntrusivePtr<lumoui::ui::UI_Node> content);
     /// The centre of a rectangle of a node of this tree, in the node's coordinates, as a point on the screen.
     [[nodiscard]] display::Point OnScreen(const lumoui::ui::UI_Node& node, const lumoui::RectF& local) const;
 

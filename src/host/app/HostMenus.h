@@ -9,15 +9,15 @@
 class ApplicationMenus;
 
 /// The menus that the program itself owns, each a real action: File > Quit, which ends the program as closing its
-/// frame does, and Edit > Undo and Redo, which step through the history of the database in front and carry the name
-/// of the step they would take; Help > About Tessary, an alert with the program's name and version. The plug-in adds
-/// its own menus beside them.
+/// frame does (asking about unsaved documents there), and Edit > Undo and Redo, which step through the history of the
+/// database in front and carry the name of the step they would take; Help > About Tessary, an alert with the program's
+/// name and version. The plug-in adds its own menus beside them.
 class HostMenus {
 public:
-    static constexpr ActionID kQuitAction{257};
-    static constexpr ActionID kUndoAction{258};
-    static constexpr ActionID kRedoAction{259};
     static constexpr ActionID kAboutAction{260};
+    static constexpr ActionID kQuitAction{264};
+    static constexpr ActionID kUndoAction{265};
+    static constexpr ActionID kRedoAction{266};
 
     /// `frame` answers the window that Quit closes, null when there is none; `undoTarget` what Undo and Redo work on.
     HostMenus(ApplicationMenus& application, std::function<HWND()> frame, std::function<UIDRef()> undoTarget);

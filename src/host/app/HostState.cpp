@@ -1,6 +1,9 @@
 #include "host/app/HostState.h"
 
 #include "host/app/UsageLog.h"
+#include "host/documents/DocumentList.h"
+#include "host/documents/DocumentModel.h"
+#include "hostlib/document/IDocument.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/windows/Windows.h"
@@ -90,12 +93,26 @@ json UsageEvents()
     return events;
 }
 
+/// The open documents, oldest first; the last is the one in front.
+json DocumentsOpen()
+{
+    json documents = json::array();
+    const DocumentList* list = DocumentList::Get();
+    for (int32_t i = 0; list && i < list->GetDocCount(); ++i) {
+        IDocument* document = list->GetNthDoc(i);
+        documents.push_back({{"title", document->GetName().GetUTF8String()},
+                             {"modified", document->IsModified()},
+                             {"items", DocumentModel::CountPageItems(*DocumentList::DataBaseOf(*document))}});
+    }
+    return documents;
+}
+
 json Snapshot(const std::vector<std::string>& assertions)
 {
-    // The plug-in adds menus, panels, documents, the selection, the tool and the workspace as they come to exist.
+    // The plug-in adds panels, the selection, the tool and the workspace as they come to exist.
     return {
         {"windows", WindowsOnScreen()}, {"menus", MenusShown()},  {"panels", json::array()},
-        {"documents", json::array()},   {"selection", 0},         {"tool", nullptr},
+        {"documents", DocumentsOpen()}, {"selection", 0},         {"tool", nullptr},
         {"workspace", nullptr},         {"usage", UsageEvents()}, {"assertions", assertions},
     };
 }

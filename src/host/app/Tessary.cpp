@@ -1,6 +1,7 @@
 #include "host/app/Tessary.h"
 
 #include "host/app/CommandLine.h"
+#include "host/app/DocumentMenus.h"
 #include "host/app/Driver.h"
 #include "host/app/FrameAlerts.h"
 #include "host/app/FrameMenuBar.h"
@@ -18,6 +19,7 @@
 #include "hostlib/session/IApplicationDelegate.h"
 #include "platform/display/DesktopDisplay.h"
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/core/MainThread.h"
 #include "platform/windows/SharedDesktop.h"
 #include "platform/windows/SharedMemory.h"
 
@@ -45,11 +47,11 @@ void ReportColdStart(const SessionDataBase& dataBase)
                   << " and Tessary starts afresh" << std::endl;
 }
 
-// Until the host has documents, it says so rather than drop what the user asked for.
-void ReportUnopenedDocuments(const CommandLine& line)
+// Once the loop runs, so that an alert about a file that cannot be opened is answered as any other.
+void OpenLater(DocumentMenus& documents, const CommandLine& line)
 {
     for (const auto& document : line.documents)
-        std::cerr << "tessary: " << document << ": this build opens no documents yet" << std::endl;
+        lumocore::threads::AsyncCallFromMainThread([&documents, file = TyFile(document)] { documents.Open(file); });
 }
 
 // The running program keeps the session; this launch loads the plug-in only to learn the names that it reads.
@@ -70,8 +72,8 @@ struct RunResult {
 
 // The host's run operation: the delegate makes the frame, starts the interface, shows it and runs its own event loop;
 // the driver plays the script from inside that loop.
-RunResult RunDelegate(IApplicationDelegate& delegate, HostSession& session, display::Display& display,
-                      const HostState& state, std::optional<DriverScript> script)
+RunResult RunDelegate(IApplicationDelegate& delegate, HostSession& session, DocumentMenus& documents,
+                      display::Display& display, const HostState& state, std::optional<DriverScript> script)
 {
     RunResult result;
     const RunOperation run([&] {
@@ -89,6 +91,8 @@ RunResult RunDelegate(IApplicationDelegate& delegate, HostSession& session, disp
         std::optional<FrameMenuBar> menuBar;
         if (OpenedFrame() && ApplicationMenus::Current())
             menuBar.emplace(OpenedFrame(), *ApplicationMenus::Current());
+        if (menuBar)
+            documents.ShowIn(OpenedFrame(), *menuBar);
         std::optional<Driver> driver;
         if (script)
             driver.emplace(std::move(*script), display, state, OpenedFrame());
@@ -98,6 +102,7 @@ RunResult RunDelegate(IApplicationDelegate& delegate, HostSession& session, disp
         session.SetApplicationState(ApplicationState::kQuitting);
         result.driverFailed = driver && driver->Failed();
         driver.reset();
+        documents.LeaveFrame();
         menuBar.reset();
         alerts.reset();
 
@@ -140,16 +145,21 @@ int Run(const CommandLine& line)
     ApplicationMenus menus;
     HostState state;
     HostSession session(profile);
-    // With nothing open the history in front is the session's own.
+    std::optional<DocumentMenus> documents;
+    // With no document open the history in front is the session's own.
     const HostMenus hostMenus(
         menus, [] { return OpenedFrame(); },
-        [&session] { return UIDRef(&session.DataBase().GetDataBase(), kInvalidUID); });
+        [&session, &documents] {
+            const UIDRef sessionTarget(&session.DataBase().GetDataBase(), kInvalidUID);
+            return documents ? documents->UndoTarget(sessionTarget) : sessionTarget;
+        });
     if (!desktop.IsFirst())
         return HandOverToFirst(session, module, line);
     ReportColdStart(session.DataBase());
     session.LoadPlugIn(module);
     session.StartServices(kStartupShutdownService);
-    ReportUnopenedDocuments(line);
+    documents.emplace(menus, [] { return OpenedFrame(); });
+    OpenLater(*documents, line);
 
     const auto display = OpenDisplay(line);
     // Offscreen nobody else can quit, so an absent script is one that quits at once.
@@ -160,11 +170,13 @@ int Run(const CommandLine& line)
     // before the session ends.
     RunResult result;
     if (auto delegate = FromApplication<IApplicationDelegate>()) {
-        result = RunDelegate(*delegate, session, *display, state, std::move(script));
+        result = RunDelegate(*delegate, session, *documents, *display, state, std::move(script));
     } else {
         result = RunOwnWindow(session, *display, state, std::move(script));
     }
     session.SetApplicationState(ApplicationState::kQuitting);
+    // Whatever is still open was let go of unsaved by the user or the script.
+    documents.reset();
     if (session.End() != kSuccess) {
         std::cerr << "tessary: cannot save the session in " << profile.SessionFile().GetPath().string() << std::endl;
         return 1;

@@ -1,0 +1,296 @@
+#include "host/app/DocumentMenus.h"
+
+#include "host/app/FrameMenuBar.h"
+#include "host/documents/DocumentList.h"
+#include "host/layout/LayoutView.h"
+#include "hostlib/actions/KeyChord.h"
+#include "hostlib/database/IDataBase.h"
+#include "hostlib/dialogs/FileDialog.h"
+#include "hostlib/document/IDocument.h"
+#include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/streams/StreamErrors.h"
+#include "hostlib/widgets/CAlert.h"
+#include "platform/lumo/core/Unicode.h"
+#include "platform/windows/Messages.h"
+#include "platform/windows/Windows.h"
+
+#include <filesystem>
+
+namespace {
+
+constexpr char kFileMenu[] = "Main:&File";
+constexpr char kArea[] = "Application";
+constexpr int32_t kSaveButton = 1;
+constexpr int32_t kDontSaveButton = 2;
+
+std::string Why(ErrorCode error)
+{
+    if (error == kFileNotFoundError)
+        return "it is not there";
+    if (error == kUnknownFormatError)
+        return "it is not a Tessary document";
+    if (error == kDamagedDataError)
+        return "it is damaged or incomplete";
+    if (error == kFileAccessError)
+        return "access is denied";
+    return "it cannot be read or written";
+}
+
+/// The folder a file dialog opens in: the document's own, else the one the program was started in.
+std::filesystem::path FolderFor(const IDocument* document)
+{
+    const IDataBase* dataBase = document ? DocumentList::DataBaseOf(*document) : nullptr;
+    if (dataBase && !dataBase->GetSysFile().IsEmpty())
+        return dataBase->GetSysFile().GetPath().parent_path();
+    std::error_code error;
+    return std::filesystem::current_path(error);
+}
+
+} // namespace
+
+/// Stands between the frame and its WM_CLOSE, so that closing the frame asks about unsaved documents first.
+class DocumentMenus::FrameCloseGuard {
+public:
+    FrameCloseGuard(HWND frame, DocumentMenus& menus)
+        : frame_(frame)
+        , menus_(menus)
+    {
+        current_ = this;
+        next_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(frame, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Hook)));
+    }
+    ~FrameCloseGuard()
+    {
+        if (IsWindow(frame_))
+            SetWindowLongPtrW(frame_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(next_));
+        current_ = nullptr;
+    }
+    FrameCloseGuard(const FrameCloseGuard&) = delete;
+    FrameCloseGuard& operator=(const FrameCloseGuard&) = delete;
+
+private:
+    static LRESULT Hook(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        FrameCloseGuard* guard = current_;
+        if (!guard || window != guard->frame_)
+            return DefWindowProcW(window, message, wParam, lParam);
+        if (message == WM_CLOSE && !guard->menus_.CloseAllAsking())
+            return 0;
+        return CallWindowProcW(guard->next_, window, message, wParam, lParam);
+    }
+
+    static inline FrameCloseGuard* current_ = nullptr;
+    HWND frame_;
+    DocumentMenus& menus_;
+    WNDPROC next_ = nullptr;
+};
+
+DocumentMenus::DocumentMenus(ApplicationMenus& application, std::function<HWND()> frame)
+    : application_(application)
+    , frame_(std::move(frame))
+{
+    AddActions();
+}
+
+DocumentMenus::~DocumentMenus()
+{
+    LeaveFrame();
+    for (const ActionID action : {kNewAction, kOpenAction, kCloseAction, kSaveAction, kSaveAsAction}) {
+        application_.menus.RemoveMenuItems(action);
+        application_.shortcuts.RemoveShortcutsOf(action);
+        application_.actions.RemoveAction(action);
+    }
+    if (DocumentList* list = DocumentList::Get())
+        list->CloseAll();
+}
+
+void DocumentMenus::LeaveFrame()
+{
+    guard_.reset();
+    if (bar_)
+        bar_->SetContent(nullptr);
+    bar_ = nullptr;
+    view_ = nullptr;
+}
+
+void DocumentMenus::ShowIn(HWND frame, FrameMenuBar& bar)
+{
+    LeaveFrame();
+    bar_ = &bar;
+    view_ = lumoui::MakeRef<LayoutView>();
+    bar.SetContent(view_);
+    guard_ = std::make_unique<FrameCloseGuard>(frame, *this);
+    ShowFront();
+}
+
+IDocument* DocumentMenus::Front() const
+{
+    const DocumentList* list = DocumentList::Get();
+    return list ? list->GetNthDoc(list->GetDocCount() - 1) : nullptr;
+}
+
+UIDRef DocumentMenus::UndoTarget(const UIDRef& fallback) const
+{
+    IDocument* front = Front();
+    return front ? UIDRef(DocumentList::DataBaseOf(*front), GetUID(front)) : fallback;
+}
+
+bool DocumentMenus::Open(const TyFile& file)
+{
+    DocumentList* list = DocumentList::Get();
+    if (!list)
+        return false;
+    const auto opened = list->Open(file);
+    if (!opened.document) {
+        Alert("The document \"" + file.GetPath().filename().string() + "\" cannot be opened: " + Why(opened.error)
+              + ".");
+        return false;
+    }
+    ShowFront();
+    return true;
+}
+
+bool DocumentMenus::CloseAllAsking()
+{
+    DocumentList* list = DocumentList::Get();
+    if (!list)
+        return true;
+    // Ask about all of them before closing any, so that Cancel leaves everything open.
+    for (int32_t i = list->GetDocCount() - 1; i >= 0; --i) {
+        IDocument* document = list->GetNthDoc(i);
+        if (!document->IsModified())
+            continue;
+        const CAlert::Answer answer = CAlert::ModalAlert({
+            .message = ZqString::Literal("Save the changes to \"" + document->GetName().GetUTF8String()
+                                         + "\" before quitting?"),
+            .buttons = {ZqString::Literal("Save"), ZqString::Literal("Don't Save"), ZqString::Literal("Cancel")},
+        });
+        if (answer.button == kSaveButton ? !Save(*document) : answer.button != kDontSaveButton)
+            return false;
+    }
+    list->CloseAll();
+    ShowFront();
+    return true;
+}
+
+bool DocumentMenus::CloseAsking(IDocument& document)
+{
+    if (document.IsModified()) {
+        const CAlert::Answer answer = CAlert::ModalAlert({
+            .message =
+                ZqString::Literal("Save the changes to \"" + document.GetName().GetUTF8String() + "\" before closing?"),
+            .buttons = {ZqString::Literal("Save"), ZqString::Literal("Don't Save"), ZqString::Literal("Cancel")},
+        });
+        if (answer.button == kSaveButton ? !Save(document) : answer.button != kDontSaveButton)
+            return false;
+    }
+    DocumentList::Get()->Close(document);
+    ShowFront();
+    return true;
+}
+
+bool DocumentMenus::Save(IDocument& document)
+{
+    const IDataBase* dataBase = DocumentList::DataBaseOf(document);
+    if (!dataBase || dataBase->GetSysFile().IsEmpty())
+        return SaveAs(document);
+    if (const ErrorCode error = DocumentList::Get()->Save(document); error != kSuccess) {
+        Alert("The document \"" + document.GetName().GetUTF8String() + "\" cannot be saved: " + Why(error)
+              + ". The file is as it was before.");
+        return false;
+    }
+    return true;
+}
+
+bool DocumentMenus::SaveAs(IDocument& document)
+{
+    const auto chosen = FileDialog::Run(frame_(), {
+                                                      .kind = FileDialog::Kind::kSave,
+                                                      .folder = FolderFor(&document),
+                                                      .extensions = {kExtension},
+                                                      .name = document.GetName().GetWideString(),
+                                                  });
+    if (!chosen)
+        return false;
+    if (const ErrorCode error = DocumentList::Get()->SaveAs(document, TyFile(*chosen)); error != kSuccess) {
+        Alert("The document cannot be saved as \"" + chosen->filename().string() + "\": " + Why(error) + ".");
+        return false;
+    }
+    return true;
+}
+
+void DocumentMenus::ShowFront()
+{
+    if (view_ && view_->GetDocument() != Front())
+        view_->ShowDocument(Front());
+}
+
+void DocumentMenus::Alert(const std::string& message) const
+{
+    CAlert::WarningAlert(ZqString::Literal(message));
+}
+
+void DocumentMenus::AddActions()
+{
+    auto& actions = application_.actions;
+    const auto withFront = [this](ActionState& state) { state.enabled = Front() != nullptr; };
+    actions.AddAction({.id = kNewAction,
+                       .name = u"&New",
+                       .perform =
+                           [this] {
+                               if (DocumentList* list = DocumentList::Get()) {
+                                   list->New();
+                                   ShowFront();
+                               }
+                           },
+                       .area = kArea});
+    actions.AddAction({.id = kOpenAction,
+                       .name = u"&Open...",
+                       .perform =
+                           [this] {
+                               const auto chosen = FileDialog::Run(frame_(), {.kind = FileDialog::Kind::kOpen,
+                                                                              .folder = FolderFor(Front()),
+                                                                              .extensions = {kExtension}});
+                               if (chosen)
+                                   Open(TyFile(*chosen));
+                           },
+                       .area = kArea});
+    actions.AddAction({.id = kCloseAction,
+                       .name = u"&Close",
+                       .perform =
+                           [this] {
+                               if (IDocument* front = Front())
+                                   CloseAsking(*front);
+                           },
+                       .update = withFront,
+                       .area = kArea});
+    actions.AddAction({.id = kSaveAction,
+                       .name = u"&Save",
+                       .perform =
+                           [this] {
+                               if (IDocument* front = Front())
+                                   Save(*front);
+                           },
+                       .update = withFront,
+                       .area = kArea});
+    actions.AddAction({.id = kSaveAsAction,
+                       .name = u"Save &As...",
+                       .perform =
+                           [this] {
+                               if (IDocument* front = Front())
+                                   SaveAs(*front);
+                           },
+                       .update = withFront,
+                       .area = kArea});
+
+    const std::pair<ActionID, const char*> shortcuts[] = {
+        {kNewAction, "Ctrl+N"},  {kOpenAction, "Ctrl+O"},         {kCloseAction, "Ctrl+W"},
+        {kSaveAction, "Ctrl+S"}, {kSaveAsAction, "Ctrl+Shift+S"},
+    };
+    application_.menus.AddSeparator(kFileMenu, 9800);
+    double position = 100;
+    for (const auto& [action, chord] : shortcuts) {
+        application_.shortcuts.AddShortcut(action, *KeyChord::Parse(chord));
+        application_.menus.AddMenuItem(action, kFileMenu, position);
+        position += 100;
+    }
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "hostlib/base/TyFile.h"
+#include "hostlib/database/UIDRef.h"
+#include "hostlib/object_model/Ids.h"
+#include "platform/windows/Types.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "host/layout/LayoutView.h"
+
+class ApplicationMenus;
+class FrameMenuBar;
+class IDocument;
+
+/// The File menu's document items, and the front document: the one opened or made last, which the layout view shows
+/// and Edit > Undo works on. Closing a document, or the frame, with changes asks first: Save, Don't Save or Cancel.
+/// A file that cannot be opened or saved is named in an alert, and the program goes on.
+class DocumentMenus {
+public:
+    static constexpr ActionID kNewAction{257};
+    static constexpr ActionID kOpenAction{259};
+    static constexpr ActionID kCloseAction{261};
+    static constexpr ActionID kSaveAction{262};
+    static constexpr ActionID kSaveAsAction{263};
+    static constexpr char kExtension[] = ".tysd";
+
+    /// `frame` answers the window over which dialogs open, null while there is none.
+    DocumentMenus(ApplicationMenus& application, std::function<HWND()> frame);
+    ~DocumentMenus();
+
+    DocumentMenus(const DocumentMenus&) = delete;
+    DocumentMenus& operator=(const DocumentMenus&) = delete;
+
+    /// Puts a layout view into the frame's content area below the bar, showing the front document from now on.
+    void ShowIn(HWND frame, FrameMenuBar& bar);
+    /// Takes the view out of the frame, before the frame and its bar go.
+    void LeaveFrame();
+    /// False, after an alert, when the file cannot be opened.
+    bool Open(const TyFile& file);
+    /// Null when no document is open.
+    [[nodiscard]] IDocument* Front() const;
+    /// What Edit > Undo works on: the front document, or `fallback` without one.
+    [[nodiscard]] UIDRef UndoTarget(const UIDRef& fallback) const;
+    /// Asks about each document with changes, last first; false when the user cancelled, and then nothing is closed.
+    bool CloseAllAsking();
+
+private:
+    class FrameCloseGuard;
+
+    void AddActions();
+    bool CloseAsking(IDocument& document);
+    bool Save(IDocument& document);
+    bool SaveAs(IDocument& document);
+    void ShowFront();
+    void Alert(const std::string& message) const;
+
+    ApplicationMenus& application_;
+    std::function<HWND()> frame_;
+    FrameMenuBar* bar_ = nullptr;
+    lumoui::IntrusivePtr<LayoutView> view_;
+    /// Hooked into the frame while the view is in it.
+    std::unique_ptr<FrameCloseGuard> guard_;
+};

@@ -1,0 +1,183 @@
+#include "host/layout/LayoutPainter.h"
+
+#include "host/documents/DocumentModel.h"
+#include "hostlib/document/IFrameContent.h"
+#include "hostlib/document/IPageItemGeometry.h"
+#include "hostlib/document/ISpreadContents.h"
+#include "platform/lumo/theme/Theme.h"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <cmath>
+
+namespace {
+
+using lumoui::theme::ColorRole;
+using lumoui::theme::ThemeKind;
+
+// Paper, ink and the frame edges are the same in both themes: the page is what will be printed.
+constexpr double kPaper[] = {1, 1, 1};
+constexpr double kInk[] = {0.1, 0.1, 0.12};
+constexpr double kFrameEdge[] = {0.42, 0.55, 0.85};
+constexpr double kPictureFill[] = {0.86, 0.89, 0.94};
+constexpr double kTextSize = 12; // Points.
+
+void SetColor(cairo_t* cairo, const double (&rgb)[3], double alpha = 1)
+{
+    cairo_set_source_rgba(cairo, rgb[0], rgb[1], rgb[2], alpha);
+}
+
+/// Whole device pixels, so that one-pixel lines fall on pixels and stay sharp.
+ZqRect Snapped(const ZqRect& rect)
+{
+    return {std::round(rect.left) + 0.5, std::round(rect.top) + 0.5, std::round(rect.right) - 0.5,
+            std::round(rect.bottom) - 0.5};
+}
+
+void RectanglePath(cairo_t* cairo, const ZqRect& rect)
+{
+    cairo_rectangle(cairo, rect.left, rect.top, rect.Width(), rect.Height());
+}
+
+} // namespace
+
+void LayoutPainter::PaintSpread(const UIDRef& spread, const ZqRect& visible) const
+{
+    PaintPasteboard();
+    const InterfacePtr<ISpreadContents> contents(spread);
+    if (!contents)
+        return;
+    for (const ZqRect& page : contents->GetPageBounds())
+        PaintPage(page);
+    DocumentModel::ForEachPageItem(spread, [&](const UIDRef& item) {
+        const InterfacePtr<IPageItemGeometry> geometry(item);
+        if (geometry && geometry->GetBoundingBox().Overlaps(visible))
+            PaintItem(item);
+    });
+}
+
+void LayoutPainter::PaintPasteboard() const
+{
+    const auto ground = theme_.Color(ColorRole::kBackground);
+    // The pasteboard sits a shade off the window's ground, so that the view reads as a surface of its own.
+    const double shade = theme_.Kind() == ThemeKind::kDark ? 0.03 : -0.06;
+    cairo_set_source_rgb(cairo_, ground.red + shade, ground.green + shade, ground.blue + shade);
+    cairo_paint(cairo_);
+}
+
+void LayoutPainter::PaintPage(const ZqRect& page) const
+{
+    const ZqRect box = Snapped(toView_.Transform(page));
+    cairo_set_source_rgba(cairo_, 0, 0, 0, theme_.Kind() == ThemeKind::kDark ? 0.5 : 0.18);
+    RectanglePath(cairo_, {box.left + 3, box.top + 3, box.right + 3, box.bottom + 3});
+    cairo_fill(cairo_);
+    SetColor(cairo_, kPaper);
+    RectanglePath(cairo_, box);
+    cairo_fill_preserve(cairo_);
+    cairo_set_source_rgba(cairo_, 0, 0, 0, 0.35);
+    cairo_set_line_width(cairo_, 1);
+    cairo_stroke(cairo_);
+}
+
+void LayoutPainter::PaintItem(const UIDRef& item) const
+{
+    const InterfacePtr<IFrameContent> content(item);
+    if (!content)
+        return; // A group shows only through its children.
+    const ZqRect box = Snapped(InterfacePtr<IPageItemGeometry>(item)->GetBoundingBox(toView_));
+    switch (content->GetKind()) {
+    case IFrameContent::Kind::kEmpty:
+        return PaintEmptyFrame(box);
+    case IFrameContent::Kind::kText:
+        return PaintText(box, content->GetContent().GetUTF8String());
+    case IFrameContent::Kind::kPicture:
+        return PaintPicture(box, content->GetContent().GetUTF8String());
+    }
+}
+
+void LayoutPainter::PaintEmptyFrame(const ZqRect& box) const
+{
+    cairo_set_line_width(cairo_, 1);
+    SetColor(cairo_, kFrameEdge, 0.6);
+    cairo_move_to(cairo_, box.left, box.top);
+    cairo_line_to(cairo_, box.right, box.bottom);
+    cairo_move_to(cairo_, box.right, box.top);
+    cairo_line_to(cairo_, box.left, box.bottom);
+    cairo_stroke(cairo_);
+    SetColor(cairo_, kFrameEdge);
+    RectanglePath(cairo_, box);
+    cairo_stroke(cairo_);
+}
+
+void LayoutPainter::PaintText(const ZqRect& box, const std::string& text) const
+{
+    SetColor(cairo_, kFrameEdge, 0.5);
+    cairo_set_line_width(cairo_, 1);
+    RectanglePath(cairo_, box);
+    cairo_stroke(cairo_);
+    Label(box, text, kTextSize * std::hypot(toView_.a, toView_.b), true);
+}
+
+void LayoutPainter::PaintPicture(const ZqRect& box, const std::string& file) const
+{
+    cairo_save(cairo_);
+    RectanglePath(cairo_, box);
+    cairo_clip(cairo_);
+    cairo_surface_t* picture = nullptr;
+    if (!pictureFolder_.empty() && file.ends_with(".png"))
+        picture = cairo_image_surface_create_from_png((pictureFolder_ / file).c_str());
+    if (picture && cairo_surface_status(picture) == CAIRO_STATUS_SUCCESS) {
+        // Filled proportionally, as a placed picture is.
+        const double scale = std::max(box.Width() / cairo_image_surface_get_width(picture),
+                                      box.Height() / cairo_image_surface_get_height(picture));
+        cairo_translate(cairo_, box.left, box.top);
+        cairo_scale(cairo_, scale, scale);
+        cairo_set_source_surface(cairo_, picture, 0, 0);
+        cairo_paint(cairo_);
+    } else {
+        SetColor(cairo_, kPictureFill);
+        cairo_paint(cairo_);
+        PaintEmptyFrame(box);
+        cairo_restore(cairo_);
+        cairo_save(cairo_);
+        Label(box, file, 9 * std::hypot(toView_.a, toView_.b), false);
+    }
+    if (picture)
+        cairo_surface_destroy(picture);
+    cairo_restore(cairo_);
+    SetColor(cairo_, kFrameEdge);
+    cairo_set_line_width(cairo_, 1);
+    RectanglePath(cairo_, box);
+    cairo_stroke(cairo_);
+}
+
+void LayoutPainter::Label(const ZqRect& box, const std::string& text, double size, bool wrap) const
+{
+    // Below a readable size text is left out: nobody could read it, and laying it out is the dearest part.
+    constexpr double kSmallestShown = 3;
+    constexpr double kInset = 4;
+    if (size < kSmallestShown || box.Width() <= 2 * kInset || text.empty())
+        return;
+    cairo_save(cairo_);
+    RectanglePath(cairo_, box);
+    cairo_clip(cairo_);
+    PangoLayout* layout = pango_cairo_create_layout(cairo_);
+    PangoFontDescription* font = pango_font_description_from_string("Serif");
+    pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
+    const int width = static_cast<int>((box.Width() - 2 * kInset) * PANGO_SCALE);
+    pango_layout_set_width(layout, width);
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    if (!wrap) {
+        pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+        pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
+    }
+    SetColor(cairo_, kInk);
+    cairo_move_to(cairo_, box.left + kInset, box.top + kInset);
+    pango_cairo_show_layout(cairo_, layout);
+    pango_font_description_free(font);
+    g_object_unref(layout);
+    cairo_restore(cairo_);
+}

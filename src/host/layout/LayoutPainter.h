@@ -1,0 +1,44 @@
+#pragma once
+
+#include "hostlib/base/ZqMatrix.h"
+#include "hostlib/base/ZqRect.h"
+#include "hostlib/database/UIDRef.h"
+
+#include <filesystem>
+
+typedef struct _cairo cairo_t;
+
+namespace lumoui::theme {
+class Theme;
+}
+
+/// Draws a spread as a layout view shows it: the pasteboard in the theme's ground, the pages as paper, and the page
+/// items back to front. An empty frame is crossed, a text frame shows its text, a picture frame its picture, or, when
+/// the file cannot be read, its name. Only what lies in `visible` (pasteboard points) is drawn.
+class LayoutPainter {
+public:
+    LayoutPainter(cairo_t* cairo, const lumoui::theme::Theme& theme, const ZqMatrix& toView)
+        : cairo_(cairo)
+        , theme_(theme)
+        , toView_(toView)
+    {
+    }
+
+    /// Pictures are found beside the document's file; an unsaved document shows only their names.
+    void SetPictureFolder(std::filesystem::path folder) { pictureFolder_ = std::move(folder); }
+    void PaintSpread(const UIDRef& spread, const ZqRect& visible) const;
+
+private:
+    void PaintPasteboard() const;
+    void PaintPage(const ZqRect& page) const;
+    void PaintItem(const UIDRef& item) const;
+    void PaintEmptyFrame(const ZqRect& box) const;
+    void PaintText(const ZqRect& box, const std::string& text) const;
+    void PaintPicture(const ZqRect& box, const std::string& file) const;
+    void Label(const ZqRect& box, const std::string& text, double size, bool wrap) const;
+
+    cairo_t* cairo_;
+    const lumoui::theme::Theme& theme_;
+    ZqMatrix toView_;
+    std::filesystem::path pictureFolder_;
+};

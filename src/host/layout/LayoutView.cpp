@@ -1,0 +1,148 @@
+#include "host/layout/LayoutView.h"
+
+#include "host/documents/DocumentList.h"
+#include "host/documents/DocumentModel.h"
+#include "host/layout/LayoutPainter.h"
+#include "host/layout/LayoutViewObserver.h"
+#include "hostlib/database/IDataBase.h"
+#include "hostlib/document/IDocument.h"
+#include "hostlib/document/ISpreadContents.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "platform/lumo/scrivet/Scrivet.h"
+#include "platform/lumo/scrivet/Surface.h"
+#include "platform/lumo/theme/ThemeManager.h"
+#include "platform/lumo/ui/Events.h"
+
+#include <cairo.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr ZqReal kWheelStep = 48; // Units a notch scrolls.
+constexpr ZqReal kWheelZoom = 1.25;
+
+/// Fits the first page, when there is one.
+void FitFirstPage(LayoutViewport& viewport, const UIDRef& spread)
+{
+    const InterfacePtr<ISpreadContents> contents(spread);
+    if (contents && !contents->GetPageBounds().empty())
+        viewport.FitArea(contents->GetPageBounds().front());
+}
+
+} // namespace
+
+LayoutView::LayoutView()
+    : observer_(CreateObject<LayoutViewObserver>(LayoutViewObserver::kBoss))
+{
+    if (observer_)
+        observer_->SetView(this);
+}
+
+LayoutView::~LayoutView()
+{
+    Detach();
+    if (observer_)
+        observer_->SetView(nullptr);
+}
+
+IDocument* LayoutView::GetDocument() const
+{
+    const auto dataBase = dataBase_.lock();
+    return dataBase ? InterfacePtr<IDocument>(UIDRef(dataBase.get(), dataBase->GetRootUID())).get() : nullptr;
+}
+
+void LayoutView::ShowDocument(IDocument* document)
+{
+    Detach();
+    IDataBase* dataBase = document ? DocumentList::DataBaseOf(*document) : nullptr;
+    dataBase_ = dataBase ? dataBase->weak_from_this() : std::weak_ptr<IDataBase>();
+    spread_ = dataBase ? DocumentModel::FirstSpread(*dataBase) : UIDRef();
+    Attach();
+    if (const InterfacePtr<ISpreadContents> contents(spread_); contents)
+        viewport_.SetPasteboard(contents->GetPasteboardBounds());
+    FitFirstPage(viewport_, spread_);
+    // Before the view has its size, fitting is only a guess.
+    fitOnNextSize_ = GetBounds().width <= 0 || GetBounds().height <= 0;
+    Invalidate();
+}
+
+void LayoutView::ZoomBy(ZqReal factor)
+{
+    viewport_.ZoomAbout(viewport_.GetViewSize() / 2, factor);
+    Invalidate();
+}
+
+void LayoutView::ScrollBy(ZqPoint units)
+{
+    viewport_.ScrollBy(units);
+    Invalidate();
+}
+
+void LayoutView::UI_DoBoundsChanged()
+{
+    viewport_.SetViewSize({GetBounds().width, GetBounds().height});
+    if (std::exchange(fitOnNextSize_, false))
+        FitFirstPage(viewport_, spread_);
+    Invalidate();
+}
+
+void LayoutView::OnDocumentChanged()
+{
+    ++changes_;
+    // The change may have been to the spread's pages.
+    if (const InterfacePtr<ISpreadContents> contents(spread_); contents)
+        viewport_.SetPasteboard(contents->GetPasteboardBounds());
+    Invalidate();
+}
+
+void LayoutView::Attach()
+{
+    if (IDocument* document = GetDocument(); document && observer_)
+        observer_->Watch(document);
+}
+
+void LayoutView::Detach()
+{
+    if (IDocument* document = GetDocument(); document && observer_)
+        observer_->StopWatching(document);
+}
+
+void LayoutView::UI_DrawContent(lumoui::Scrivet& context)
+{
+    // Drawn at the pixels' own size, so that lines and text are sharp at any scale.
+    const float scale = context.GetScale();
+    const int width = static_cast<int>(std::ceil(GetBounds().width * scale));
+    const int height = static_cast<int>(std::ceil(GetBounds().height * scale));
+    if (width <= 0 || height <= 0)
+        return;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cairo = cairo_create(surface);
+
+    const ZqMatrix toPixels = viewport_.PasteboardToView() * ZqMatrix::Scaling(scale, scale);
+    LayoutPainter painter(cairo, lumoui::theme::CurrentTheme(), toPixels);
+    const auto dataBase = dataBase_.lock();
+    if (dataBase && !dataBase->GetSysFile().IsEmpty())
+        painter.SetPictureFolder(dataBase->GetSysFile().GetPath().parent_path());
+    painter.PaintSpread(dataBase ? spread_ : UIDRef(), viewport_.VisibleArea());
+
+    cairo_surface_flush(surface);
+    const lumoui::scrivet::PixelView pixels{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)),
+                                            width, height, cairo_image_surface_get_stride(surface) / 4};
+    context.GetSurface()->DrawPixels(pixels, GetLocalBounds(), 1, std::nullopt);
+    cairo_destroy(cairo);
+    cairo_surface_destroy(surface);
+}
+
+bool LayoutView::UI_DoMouseWheel(lumoui::ui::UI_Node&, const lumoui::ui::MouseEvent& event)
+{
+    if (event.modifiers & lumoui::ui::kControl) {
+        viewport_.ZoomAbout({event.position.x, event.position.y}, std::pow(kWheelZoom, event.wheelY));
+        Invalidate();
+    } else if (event.modifiers & lumoui::ui::kShift) {
+        ScrollBy({-event.wheelY * kWheelStep, 0});
+    } else {
+        ScrollBy({-event.wheelX * kWheelStep, -event.wheelY * kWheelStep});
+    }
+    return true;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "host/layout/LayoutViewport.h"
+#include "hostlib/database/UIDRef.h"
+#include "hostlib/object_model/InterfacePtr.h"
+#include "platform/lumo/ui/UI_Node.h"
+
+#include <memory>
+
+class IDataBase;
+class IDocument;
+class LayoutViewObserver;
+
+/// A view of one spread of a document: a node that shows the spread's pasteboard, pages and page items. The wheel
+/// scrolls, with Shift sideways, and with Ctrl it zooms about the pointer. Every view of a document hears the
+/// document's changes and redraws, so that several views of it stay in step.
+class LayoutView final : public lumoui::ui::UI_Node {
+public:
+    LayoutView();
+    ~LayoutView() override;
+
+    /// Null shows the empty ground. A new document is shown with its first page fitted into the view.
+    void ShowDocument(IDocument* document);
+    /// Null also once the document has closed.
+    [[nodiscard]] IDocument* GetDocument() const;
+    [[nodiscard]] UIDRef GetSpread() const { return spread_; }
+
+    [[nodiscard]] const LayoutViewport& Viewport() const { return viewport_; }
+    /// About the view's centre.
+    void ZoomBy(ZqReal factor);
+    void ScrollBy(ZqPoint units);
+
+    /// How many times the view was told that what it shows has changed.
+    [[nodiscard]] int32_t GetChangeCount() const { return changes_; }
+
+protected:
+    void UI_DrawContent(lumoui::Scrivet& context) override;
+    bool UI_DoMouseWheel(lumoui::ui::UI_Node& target, const lumoui::ui::MouseEvent& event) override;
+    void UI_DoBoundsChanged() override;
+
+private:
+    friend class LayoutViewObserver;
+
+    void OnDocumentChanged();
+    void Attach();
+    void Detach();
+
+    /// The document may close under the view, which then shows the empty ground.
+    std::weak_ptr<IDataBase> dataBase_;
+    UIDRef spread_;
+    LayoutViewport viewport_;
+    InterfacePtr<LayoutViewObserver> observer_;
+    bool fitOnNextSize_ = false;
+    int32_t changes_ = 0;
+};
