@@ -9,6 +9,7 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -50,6 +51,7 @@ void LayoutPainter::PaintSpread(const UIDRef& spread, const ZqRect& visible) con
         return;
     for (const ZqRect& page : contents->GetPageBounds())
         PaintPage(page);
+    pages_ = contents->GetPageBounds();
     DocumentModel::ForEachPageItem(spread, [&](const UIDRef& item) {
         const InterfacePtr<IPageItemGeometry> geometry(item);
         if (geometry && geometry->GetBoundingBox().Overlaps(visible))
@@ -119,6 +121,11 @@ void LayoutPainter::PaintText(const ZqRect& box, const std::string& text) const
     Label(box, text, kTextSize * std::hypot(toView_.a, toView_.b), true);
 }
 
+bool LayoutPainter::IsOnPaper(const ZqRect& viewBox) const
+{
+    return std::ranges::any_of(pages_, [&](const ZqRect& page) { return toView_.Transform(page).Overlaps(viewBox); });
+}
+
 void LayoutPainter::PaintPicture(const ZqRect& box, const std::string& file) const
 {
     cairo_save(cairo_);
@@ -174,7 +181,13 @@ void LayoutPainter::Label(const ZqRect& box, const std::string& text, double siz
         pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
         pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
     }
-    SetColor(cairo_, kInk);
+    // Ink on the paper; off it, on the pasteboard, the theme's text colour keeps a note readable.
+    if (IsOnPaper(box)) {
+        SetColor(cairo_, kInk);
+    } else {
+        const auto text = theme_.Color(ColorRole::kText);
+        cairo_set_source_rgb(cairo_, text.red, text.green, text.blue);
+    }
     cairo_move_to(cairo_, box.left + kInset, box.top + kInset);
     pango_cairo_show_layout(cairo_, layout);
     pango_font_description_free(font);

@@ -5,6 +5,7 @@
 #include "hostlib/database/UIDRef.h"
 
 #include <filesystem>
+#include <vector>
 
 typedef struct _cairo cairo_t;
 
@@ -36,9 +37,12 @@ private:
     void PaintText(const ZqRect& box, const std::string& text) const;
     void PaintPicture(const ZqRect& box, const std::string& file) const;
     void Label(const ZqRect& box, const std::string& text, double size, bool wrap) const;
+    [[nodiscard]] bool IsOnPaper(const ZqRect& viewBox) const;
 
     cairo_t* cairo_;
     const lumoui::theme::Theme& theme_;
     ZqMatrix toView_;
     std::filesystem::path pictureFolder_;
+    /// The spread's pages while it is painted.
+    mutable std::vector<ZqRect> pages_;
 };

@@ -22,12 +22,16 @@ namespace {
 constexpr ZqReal kWheelStep = 48; // Units a notch scrolls.
 constexpr ZqReal kWheelZoom = 1.25;
 
-/// Fits the first page, when there is one.
-void FitFirstPage(LayoutViewport& viewport, const UIDRef& spread)
+/// Fits the spread's pages, when it has any.
+void FitPages(LayoutViewport& viewport, const UIDRef& spread)
 {
     const InterfacePtr<ISpreadContents> contents(spread);
-    if (contents && !contents->GetPageBounds().empty())
-        viewport.FitArea(contents->GetPageBounds().front());
+    if (!contents || contents->GetPageBounds().empty())
+        return;
+    ZqRect pages = contents->GetPageBounds().front();
+    for (const ZqRect& page : contents->GetPageBounds())
+        pages = Union(pages, page);
+    viewport.FitArea(pages);
 }
 
 } // namespace
@@ -61,7 +65,7 @@ void LayoutView::ShowDocument(IDocument* document)
     Attach();
     if (const InterfacePtr<ISpreadContents> contents(spread_); contents)
         viewport_.SetPasteboard(contents->GetPasteboardBounds());
-    FitFirstPage(viewport_, spread_);
+    FitPages(viewport_, spread_);
     // Before the view has its size, fitting is only a guess.
     fitOnNextSize_ = GetBounds().width <= 0 || GetBounds().height <= 0;
     Invalidate();
@@ -83,7 +87,7 @@ void LayoutView::UI_DoBoundsChanged()
 {
     viewport_.SetViewSize({GetBounds().width, GetBounds().height});
     if (std::exchange(fitOnNextSize_, false))
-        FitFirstPage(viewport_, spread_);
+        FitPages(viewport_, spread_);
     Invalidate();
 }
 

@@ -19,7 +19,7 @@ public:
     LayoutView();
     ~LayoutView() override;
 
-    /// Null shows the empty ground. A new document is shown with its first page fitted into the view.
+    /// Null shows the empty ground. A new document is shown with its pages fitted into the view.
     void ShowDocument(IDocument* document);
     /// Null also once the document has closed.
     [[nodiscard]] IDocument* GetDocument() const;

@@ -19,7 +19,11 @@
 #include "hostlib/streams/StreamErrors.h"
 #include "tests/support/TempFolder.h"
 
+#include <cairo.h>
+
+#include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <sys/resource.h>
@@ -65,6 +69,60 @@ std::string Describe(IDataBase& dataBase)
         });
     }
     return text.str();
+}
+
+/// The sample document: a spread of two facing pages with a heading, two columns of text, a captioned picture grouped
+/// with its caption, an empty frame waiting for content, and a note left on the pasteboard.
+void BuildSample(IDocument* document)
+{
+    IDataBase& dataBase = *DocumentList::DataBaseOf(*document);
+    const UIDRef spread = DocumentModel::FirstSpread(dataBase);
+    InterfacePtr<ISpreadContents>(spread)->SetPageBounds({{0, 0, 612, 792}, {612, 0, 1224, 792}});
+    const UIDRef layer = DocumentModel::TargetLayer(dataBase);
+    const auto text = [&](const ZqRect& box, const char* words) {
+        return DocumentModel::CreateFrame(layer, box, Kind::kText, ZqString::Literal(words));
+    };
+    text({54, 54, 558, 130}, "Harbour Days: a weekend by the water");
+    text({54, 150, 297, 738},
+         "The ferries start at seven. By the time the fish market opens, the quay is already loud with gulls, "
+         "hand carts and the first coffee of the day. Walk east along the sea wall to the lighthouse; the path is "
+         "flat and takes about forty minutes.");
+    text({315, 150, 558, 738},
+         "In the afternoon the light turns gold over the moorings. Boat tours leave from pier three every hour, and "
+         "the harbour museum stays open late on Saturdays, with free entry after six.");
+    const UIDRef picture =
+        DocumentModel::CreateFrame(layer, {666, 54, 1170, 390}, Kind::kPicture, ZqString::Literal("harbour.png"));
+    const UIDRef caption = text({666, 398, 1170, 430}, "The old harbour at dawn.");
+    DocumentModel::GroupItems(UIDList(&dataBase, {picture.GetUID(), caption.GetUID()}));
+    DocumentModel::CreateFrame(layer, {666, 460, 1170, 738});
+    text({1240, 54, 1350, 160}, "Note: check the ferry times before printing.");
+}
+
+/// A calm picture for the sample: sky, sea and a pier, drawn rather than photographed.
+void WriteSamplePicture(const std::filesystem::path& file)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 480, 320);
+    cairo_t* cairo = cairo_create(surface);
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, 200);
+    cairo_pattern_add_color_stop_rgb(sky, 0, 0.98, 0.80, 0.60);
+    cairo_pattern_add_color_stop_rgb(sky, 1, 0.99, 0.93, 0.82);
+    cairo_set_source(cairo, sky);
+    cairo_paint(cairo);
+    cairo_set_source_rgb(cairo, 0.20, 0.40, 0.55);
+    cairo_rectangle(cairo, 0, 200, 480, 120);
+    cairo_fill(cairo);
+    cairo_set_source_rgb(cairo, 1, 0.95, 0.80);
+    cairo_arc(cairo, 330, 170, 36, 0, 2 * M_PI);
+    cairo_fill(cairo);
+    cairo_set_source_rgb(cairo, 0.25, 0.20, 0.18);
+    cairo_rectangle(cairo, 40, 190, 220, 14);
+    for (int post = 0; post < 6; ++post)
+        cairo_rectangle(cairo, 50 + post * 40, 204, 8, 50);
+    cairo_fill(cairo);
+    cairo_surface_write_to_png(surface, file.c_str());
+    cairo_pattern_destroy(sky);
+    cairo_destroy(cairo);
+    cairo_surface_destroy(surface);
 }
 
 class DocumentsTest : public testing::Test {
@@ -296,6 +354,23 @@ TEST_F(DocumentsTest, TheListAnnouncesNewOpenSaveAndClose)
                                    {List::kOpenDocumentMessage, "heard.tysd"},
                                    {List::kCloseDocumentMessage, "heard.tysd"},
                                }));
+}
+
+TEST_F(DocumentsTest, TheSampleDocumentIsWhatItsRecipeMakes)
+{
+    const fs::path samples = fs::current_path() / "../../../resources/samples";
+    IDocument* made = list_->New();
+    BuildSample(made);
+    // FRONTIS_WRITE_SAMPLE=1 makes the sample afresh, after a change to the recipe or the format.
+    if (std::getenv("FRONTIS_WRITE_SAMPLE")) {
+        ASSERT_EQ(list_->SaveAs(*made, TyFile(samples / "brochure.tysd")), kSuccess);
+        WriteSamplePicture(samples / "harbour.png");
+    }
+    const auto sample = list_->Open(TyFile(samples / "brochure.tysd"));
+    ASSERT_TRUE(sample.document) << sample.error;
+    EXPECT_EQ(Describe(DataBase(sample.document)), Describe(DataBase(made)));
+    EXPECT_EQ(DocumentModel::CountPageItems(DataBase(sample.document)), 8);
+    EXPECT_TRUE(fs::exists(samples / "harbour.png"));
 }
 
 } // namespace

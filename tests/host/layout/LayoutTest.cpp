@@ -1,0 +1,149 @@
+#include "host/documents/DocumentList.h"
+#include "host/documents/DocumentModel.h"
+#include "host/documents/FrameCommands.h"
+#include "host/documents/HostModule.h"
+#include "host/layout/LayoutPainter.h"
+#include "host/layout/LayoutView.h"
+#include "host/layout/LayoutViewport.h"
+#include "hostlib/commands/IUndoHistory.h"
+#include "hostlib/database/IDataBase.h"
+#include "hostlib/document/IDocument.h"
+#include "hostlib/object_model/ObjectModel.h"
+#include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/ISession.h"
+#include "platform/lumo/theme/Theme.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+void ExpectNear(ZqPoint actual, ZqPoint expected)
+{
+    EXPECT_NEAR(actual.x, expected.x, 1e-9);
+    EXPECT_NEAR(actual.y, expected.y, 1e-9);
+}
+
+LayoutViewport Viewport(const ZqRect& pasteboard, ZqPoint viewSize)
+{
+    LayoutViewport viewport;
+    viewport.SetViewSize(viewSize);
+    viewport.SetPasteboard(pasteboard);
+    return viewport;
+}
+
+TEST(LayoutViewportTest, ItsMatricesAreEachOthersInverseAndZoomKeepsTheAnchorInPlace)
+{
+    LayoutViewport viewport = Viewport({-144, -144, 756, 936}, {400, 300});
+    viewport.FitArea({0, 0, 612, 792});
+    const ZqPoint page{100, 250};
+    ExpectNear(viewport.ViewToPasteboard().Transform(viewport.PasteboardToView().Transform(page)), page);
+
+    const ZqPoint anchor{120, 80};
+    const ZqPoint under = viewport.ViewToPasteboard().Transform(anchor);
+    viewport.ZoomAbout(anchor, 3);
+    ExpectNear(viewport.PasteboardToView().Transform(under), anchor);
+    ExpectNear(viewport.VisibleArea().LeftTop(), viewport.ViewToPasteboard().Transform(ZqPoint{0, 0}));
+}
+
+TEST(LayoutViewportTest, TheViewStaysOnThePasteboardAndCentresOneThatIsSmaller)
+{
+    LayoutViewport large = Viewport({0, 0, 1000, 1000}, {100, 100});
+    large.ScrollBy({-500, 5000});
+    EXPECT_EQ(large.GetScroll(), (ZqPoint{0, 900}));
+
+    LayoutViewport small = Viewport({0, 0, 100, 60}, {300, 200});
+    small.ScrollBy({40, 40});
+    EXPECT_EQ(small.VisibleArea().GetCenter(), (ZqPoint{50, 30}));
+
+    LayoutViewport fitted = Viewport({-144, -144, 756, 936}, {400, 300});
+    fitted.FitArea({0, 0, 612, 792});
+    // The whole page is in view, with room to spare round it.
+    EXPECT_TRUE(fitted.VisibleArea().RectIn({-1, -1, 613, 793}));
+    fitted.ZoomAbout({0, 0}, 1e6);
+    EXPECT_EQ(fitted.GetZoom(), LayoutViewport::kMaxZoom);
+}
+
+class LayoutViewTest : public testing::Test {
+protected:
+    ~LayoutViewTest() override { list_->CloseAll(); }
+
+    static lumoui::IntrusivePtr<LayoutView> ViewOf(IDocument* document)
+    {
+        auto view = lumoui::MakeRef<LayoutView>();
+        view->SetBounds({0, 0, 400, 300});
+        view->ShowDocument(document);
+        return view;
+    }
+    UIDRef Layer(IDocument* document) { return DocumentModel::TargetLayer(*DocumentList::DataBaseOf(*document)); }
+
+    ExecutionContext context_;
+    bool registered_ = (context_.Model().RegisterModule(kHostPluginID, HostModuleRecords()), true);
+    DocumentList* list_ = DocumentList::Get();
+};
+
+TEST_F(LayoutViewTest, EveryViewOfADocumentHearsItsEditsUndosAndRedosAndNoOther)
+{
+    IDocument* document = list_->New();
+    IDocument* other = list_->New();
+    const auto first = ViewOf(document);
+    const auto second = ViewOf(document);
+    const auto elsewhere = ViewOf(other);
+
+    const UIDRef frame = FrameCommands::CreateFrame(Layer(document), {10, 10, 50, 50});
+    FrameCommands::MoveItems(UIDList(frame), {5, 5});
+    const UIDRef target(DocumentList::DataBaseOf(*document), GetUID(document));
+    FromSession<IUndoHistory>()->Undo(1, target);
+    FromSession<IUndoHistory>()->Redo(1, target);
+
+    EXPECT_EQ(first->GetChangeCount(), 4);
+    EXPECT_EQ(second->GetChangeCount(), 4);
+    EXPECT_EQ(elsewhere->GetChangeCount(), 0);
+}
+
+TEST_F(LayoutViewTest, AViewWhoseDocumentClosedShowsNothingAndHearsNothing)
+{
+    IDocument* document = list_->New();
+    const auto view = ViewOf(document);
+    EXPECT_EQ(view->GetDocument(), document);
+    list_->Close(*document);
+
+    EXPECT_EQ(view->GetDocument(), nullptr);
+    EXPECT_FALSE(InterfacePtr<IZqUnknown>(view->GetSpread()));
+    view->ShowDocument(list_->New()); // Lets go of the closed one without touching it.
+    EXPECT_NE(view->GetDocument(), nullptr);
+}
+
+/// The colour of a pixel, as 0xRRGGBB.
+uint32_t PixelAt(cairo_surface_t* surface, int x, int y)
+{
+    cairo_surface_flush(surface);
+    const auto* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+    return reinterpret_cast<const uint32_t*>(row)[x] & 0xffffff;
+}
+
+TEST_F(LayoutViewTest, ThePainterPutsPagesAndFramesWhereTheViewMatrixSays)
+{
+    IDocument* document = list_->New();
+    FrameCommands::CreateFrame(Layer(document), {300, 400, 500, 600}, IFrameContent::Kind::kPicture);
+    const UIDRef spread = DocumentModel::FirstSpread(*DocumentList::DataBaseOf(*document));
+    LayoutViewport viewport = Viewport({-144, -144, 756, 936}, {200, 200});
+    viewport.FitArea({0, 0, 612, 792});
+
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 200, 200);
+    cairo_t* cairo = cairo_create(surface);
+    LayoutPainter(cairo, lumoui::theme::Theme::Dark(), viewport.PasteboardToView())
+        .PaintSpread(spread, viewport.VisibleArea());
+    const auto at = [&](ZqPoint point) {
+        const ZqPoint pixel = viewport.PasteboardToView().Transform(point);
+        return PixelAt(surface, int(pixel.x), int(pixel.y));
+    };
+    EXPECT_EQ(at({100, 100}), 0xffffffu);           // Paper.
+    EXPECT_NE(at({400, 450}), 0xffffffu);           // The picture's fill.
+    EXPECT_NE(PixelAt(surface, 1, 100), 0xffffffu); // Pasteboard beside the page.
+    EXPECT_EQ(at({400, 700}), 0xffffffu);           // Paper again below the frame.
+    cairo_destroy(cairo);
+    cairo_surface_destroy(surface);
+}
+
+} // namespace
