@@ -179,6 +179,40 @@ TEST_F(ProgramTest, ClosingItEndsTheProcessWithCodeZeroNoAssertionAndNoLeak)
     EXPECT_EQ(outcome.err, "");
 }
 
+TEST_F(ProgramTest, OpensTheDocumentsItIsGiven)
+{
+    const std::string sample = std::filesystem::absolute("../../resources/samples/brochure.tysd").string();
+    const auto script = Script("expect /documents [{\"title\":\"brochure.tysd\",\"modified\":false,\"items\":8}]\n"
+                               "expect /windows/0/modal false\n"
+                               "action 257\n"
+                               "expect /documents/1/title \"Untitled-1\"\n");
+    const Outcome outcome = Run(Headless({"--drive", script, sample}));
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+}
+
+TEST_F(ProgramTest, AFileThatCannotBeOpenedGivesAnAlertAndTheProgramGoesOn)
+{
+    const std::string good = folder_.Read(std::filesystem::absolute("../../resources/samples/brochure.tysd"));
+    ASSERT_FALSE(good.empty());
+    const std::vector<std::string> bad = {
+        (folder_ / "missing.tysd").string(),
+        folder_.Write("cut.tysd", good.substr(0, good.size() - 9)).string(),
+        folder_.Write("foreign.tysd", "<html>not a document</html>").string(),
+    };
+    const auto script = Script("expect /windows/0/modal true\n"
+                               "key Enter\n"
+                               "wait 100\n"
+                               "expect /documents []\n"
+                               "action 257\n"
+                               "expect /documents/0/title \"Untitled-1\"\n"
+                               "expect /assertions []\n");
+    for (const auto& file : bad) {
+        const Outcome outcome = Run(Headless({"--drive", script, file}));
+        EXPECT_EQ(outcome.exitCode, 0) << file << ": " << outcome.err;
+        EXPECT_EQ(folder_.Read("cut.tysd"), good.substr(0, good.size() - 9)) << "a bad file is left as it was";
+    }
+}
+
 TEST_F(ProgramTest, ADamagedSessionIsSetAsideAndTheProgramStartsCold)
 {
     folder_.Write("profile/Session.tydb", "rubbish");

@@ -59,6 +59,19 @@ void LayoutPainter::PaintSpread(const UIDRef& spread, const ZqRect& visible) con
     });
 }
 
+void LayoutPainter::PaintDragOutline(const ZqRect& box) const
+{
+    const auto accent = theme_.Color(ColorRole::kAccent);
+    const double dashes[] = {4, 3};
+    cairo_save(cairo_);
+    cairo_set_dash(cairo_, dashes, 2, 0);
+    cairo_set_line_width(cairo_, 1);
+    cairo_set_source_rgb(cairo_, accent.red, accent.green, accent.blue);
+    RectanglePath(cairo_, Snapped(toView_.Transform(box)));
+    cairo_stroke(cairo_);
+    cairo_restore(cairo_);
+}
+
 void LayoutPainter::PaintPasteboard() const
 {
     const auto ground = theme_.Color(ColorRole::kBackground);

@@ -2,10 +2,13 @@
 
 #include "host/documents/DocumentList.h"
 #include "host/documents/DocumentModel.h"
+#include "host/documents/FrameCommands.h"
 #include "host/layout/LayoutPainter.h"
 #include "host/layout/LayoutViewObserver.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/document/IPageItemGeometry.h"
+#include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/document/ISpreadContents.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "platform/lumo/scrivet/Scrivet.h"
@@ -21,6 +24,9 @@ namespace {
 
 constexpr ZqReal kWheelStep = 48; // Units a notch scrolls.
 constexpr ZqReal kWheelZoom = 1.25;
+/// How near the lower right corner a press must be to resize, and how far the mouse must go to make a drag, in units.
+constexpr ZqReal kHandleReach = 6;
+constexpr ZqReal kDragThreshold = 3;
 
 /// Fits the spread's pages, when it has any.
 void FitPages(LayoutViewport& viewport, const UIDRef& spread)
@@ -129,6 +135,8 @@ void LayoutView::UI_DrawContent(lumoui::Scrivet& context)
     if (dataBase && !dataBase->GetSysFile().IsEmpty())
         painter.SetPictureFolder(dataBase->GetSysFile().GetPath().parent_path());
     painter.PaintSpread(dataBase ? spread_ : UIDRef(), viewport_.VisibleArea());
+    if (drag_)
+        painter.PaintDragOutline(DragResult(*drag_));
 
     cairo_surface_flush(surface);
     const lumoui::scrivet::PixelView pixels{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)),
@@ -149,4 +157,97 @@ bool LayoutView::UI_DoMouseWheel(lumoui::ui::UI_Node&, const lumoui::ui::MouseEv
         ScrollBy({-event.wheelX * kWheelStep, -event.wheelY * kWheelStep});
     }
     return true;
+}
+
+ZqPoint LayoutView::ToPasteboard(lumoui::PointF local) const
+{
+    return viewport_.ViewToPasteboard().Transform(ZqPoint{local.x, local.y});
+}
+
+UIDRef LayoutView::ItemAt(ZqPoint point) const
+{
+    const InterfacePtr<IPageItemHierarchy> layers(spread_);
+    for (int32_t l = layers ? layers->GetChildCount() - 1 : -1; l >= 0; --l) {
+        const InterfacePtr<IPageItemHierarchy> layer(UIDRef(spread_.GetDataBase(), layers->GetChildUID(l)));
+        for (int32_t i = layer ? layer->GetChildCount() - 1 : -1; i >= 0; --i) {
+            const UIDRef item(spread_.GetDataBase(), layer->GetChildUID(i));
+            const InterfacePtr<IPageItemGeometry> geometry(item);
+            if (geometry && geometry->GetBoundingBox().PointIn(point))
+                return item;
+        }
+    }
+    return {};
+}
+
+ZqRect LayoutView::DragResult(const Drag& drag) const
+{
+    const ZqPoint delta = drag.to - drag.from;
+    const InterfacePtr<IPageItemGeometry> geometry(drag.item);
+    ZqRect box = geometry ? geometry->GetBoundingBox() : kEmptyRect;
+    switch (drag.kind) {
+    case Drag::Kind::kCreate:
+        return ZqRect::FromCorners(drag.from, drag.to);
+    case Drag::Kind::kMove:
+        box.MoveRel(delta);
+        return box;
+    case Drag::Kind::kResize:
+        return ZqRect::FromCorners(box.LeftTop(), box.RightBottom() + delta);
+    }
+    return box;
+}
+
+bool LayoutView::UI_DoMouseDown(lumoui::ui::UI_Node&, const lumoui::ui::MouseEvent& event)
+{
+    if (event.button != lumoui::ui::MouseButton::kLeft || !GetDocument())
+        return false;
+    const ZqPoint at = ToPasteboard(event.position);
+    Drag drag{.item = ItemAt(at), .from = at, .to = at};
+    if (const InterfacePtr<IPageItemGeometry> geometry(drag.item); geometry) {
+        const ZqPoint corner = viewport_.PasteboardToView().Transform(geometry->GetBoundingBox().RightBottom());
+        const bool onHandle = std::abs(corner.x - event.position.x) <= kHandleReach
+                              && std::abs(corner.y - event.position.y) <= kHandleReach;
+        drag.kind = onHandle ? Drag::Kind::kResize : Drag::Kind::kMove;
+    }
+    drag_ = drag;
+    return true;
+}
+
+bool LayoutView::UI_DoMouseMove(lumoui::ui::UI_Node&, const lumoui::ui::MouseEvent& event)
+{
+    if (!drag_)
+        return false;
+    drag_->to = ToPasteboard(event.position);
+    Invalidate();
+    return true;
+}
+
+bool LayoutView::UI_DoMouseUp(lumoui::ui::UI_Node&, const lumoui::ui::MouseEvent& event)
+{
+    if (!drag_)
+        return false;
+    Drag drag = *std::exchange(drag_, std::nullopt);
+    drag.to = ToPasteboard(event.position);
+    const ZqPoint moved =
+        viewport_.PasteboardToView().Transform(drag.to) - viewport_.PasteboardToView().Transform(drag.from);
+    // A click that barely moves is no edit.
+    if (std::abs(moved.x) >= kDragThreshold || std::abs(moved.y) >= kDragThreshold)
+        FinishDrag(drag);
+    Invalidate();
+    return true;
+}
+
+void LayoutView::FinishDrag(const Drag& drag)
+{
+    switch (drag.kind) {
+    case Drag::Kind::kCreate:
+        if (IDataBase* dataBase = spread_.GetDataBase())
+            FrameCommands::CreateFrame(DocumentModel::TargetLayer(*dataBase), DragResult(drag));
+        return;
+    case Drag::Kind::kMove:
+        FrameCommands::MoveItems(UIDList(drag.item), drag.to - drag.from);
+        return;
+    case Drag::Kind::kResize:
+        FrameCommands::ResizeItem(drag.item, DragResult(drag));
+        return;
+    }
 }

@@ -6,14 +6,17 @@
 #include "platform/lumo/ui/UI_Node.h"
 
 #include <memory>
+#include <optional>
 
 class IDataBase;
 class IDocument;
 class LayoutViewObserver;
 
 /// A view of one spread of a document: a node that shows the spread's pasteboard, pages and page items. The wheel
-/// scrolls, with Shift sideways, and with Ctrl it zooms about the pointer. Every view of a document hears the
-/// document's changes and redraws, so that several views of it stay in step.
+/// scrolls, with Shift sideways, and with Ctrl it zooms about the pointer. Until the application brings tools, the
+/// mouse edits directly: a drag from an item moves it, one from its lower right corner resizes it, and one from
+/// anywhere else draws a new empty frame; each is one undoable step. Every view of a document hears the document's
+/// changes and redraws, so that several views of it stay in step.
 class LayoutView final : public lumoui::ui::UI_Node {
 public:
     LayoutView();
@@ -36,10 +39,28 @@ public:
 protected:
     void UI_DrawContent(lumoui::Scrivet& context) override;
     bool UI_DoMouseWheel(lumoui::ui::UI_Node& target, const lumoui::ui::MouseEvent& event) override;
+    bool UI_DoMouseDown(lumoui::ui::UI_Node& target, const lumoui::ui::MouseEvent& event) override;
+    bool UI_DoMouseMove(lumoui::ui::UI_Node& target, const lumoui::ui::MouseEvent& event) override;
+    bool UI_DoMouseUp(lumoui::ui::UI_Node& target, const lumoui::ui::MouseEvent& event) override;
     void UI_DoBoundsChanged() override;
 
 private:
     friend class LayoutViewObserver;
+
+    /// A drag under way, in pasteboard points.
+    struct Drag {
+        enum class Kind { kCreate, kMove, kResize };
+        Kind kind = Kind::kCreate;
+        UIDRef item;
+        ZqPoint from;
+        ZqPoint to;
+    };
+    [[nodiscard]] ZqPoint ToPasteboard(lumoui::PointF local) const;
+    /// The front-most item of the spread's layers under the point; a group counts as one.
+    [[nodiscard]] UIDRef ItemAt(ZqPoint point) const;
+    /// Where the drag would put its item, or the frame that it would draw.
+    [[nodiscard]] ZqRect DragResult(const Drag& drag) const;
+    void FinishDrag(const Drag& drag);
 
     void OnDocumentChanged();
     void Attach();
@@ -50,6 +71,7 @@ private:
     UIDRef spread_;
     LayoutViewport viewport_;
     InterfacePtr<LayoutViewObserver> observer_;
+    std::optional<Drag> drag_;
     bool fitOnNextSize_ = false;
     int32_t changes_ = 0;
 };
