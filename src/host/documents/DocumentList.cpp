@@ -11,6 +11,7 @@
 #include "hostlib/streams/StreamErrors.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -19,6 +20,15 @@ const AddIn kOnApplication{kApplicationBoss, {Implementation<DocumentList>(), kS
 InterfacePtr<IDocument> RootOf(IDataBase& dataBase)
 {
     return InterfacePtr<IDocument>(UIDRef(&dataBase, dataBase.GetRootUID()));
+}
+
+bool IsSameFile(const TyFile& a, const TyFile& b)
+{
+    if (a.IsEmpty() || b.IsEmpty())
+        return false;
+    std::error_code error;
+    return std::filesystem::weakly_canonical(a.GetPath(), error)
+           == std::filesystem::weakly_canonical(b.GetPath(), error);
 }
 
 ZqString NameOf(const TyFile& file)
@@ -62,7 +72,7 @@ IDocument* DocumentList::New()
 DocumentList::OpenResult DocumentList::Open(const TyFile& file)
 {
     for (const auto& open : documents_)
-        if (open->GetSysFile() == file)
+        if (IsSameFile(open->GetSysFile(), file))
             return {RootOf(*open).get(), kSuccess};
 
     auto opened = DBUtils::OpenDataBase(file, kDocumentFileOptions);

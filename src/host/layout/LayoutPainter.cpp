@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -23,6 +24,17 @@ constexpr double kInk[] = {0.1, 0.1, 0.12};
 constexpr double kFrameEdge[] = {0.42, 0.55, 0.85};
 constexpr double kPictureFill[] = {0.86, 0.89, 0.94};
 constexpr double kTextSize = 12; // Points.
+
+/// A picture is named relative to its document's folder, and must stay inside it: a document from elsewhere may not
+/// have the program read whatever file it names.
+std::optional<std::filesystem::path> PictureFile(const std::filesystem::path& folder, const std::string& name)
+{
+    const std::filesystem::path relative = std::filesystem::path(name).lexically_normal();
+    if (folder.empty() || name.empty() || relative.is_absolute() || relative.has_root_name()
+        || *relative.begin() == "..")
+        return std::nullopt;
+    return folder / relative;
+}
 
 void SetColor(cairo_t* cairo, const double (&rgb)[3], double alpha = 1)
 {
@@ -145,8 +157,8 @@ void LayoutPainter::PaintPicture(const ZqRect& box, const std::string& file) con
     RectanglePath(cairo_, box);
     cairo_clip(cairo_);
     cairo_surface_t* picture = nullptr;
-    if (!pictureFolder_.empty() && file.ends_with(".png"))
-        picture = cairo_image_surface_create_from_png((pictureFolder_ / file).c_str());
+    if (const auto path = PictureFile(pictureFolder_, file); path && file.ends_with(".png"))
+        picture = cairo_image_surface_create_from_png(path->c_str());
     if (picture && cairo_surface_status(picture) == CAIRO_STATUS_SUCCESS) {
         // Filled proportionally, as a placed picture is.
         const double scale = std::max(box.Width() / cairo_image_surface_get_width(picture),

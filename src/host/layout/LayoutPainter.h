@@ -25,7 +25,7 @@ public:
     {
     }
 
-    /// Pictures are found beside the document's file; an unsaved document shows only their names.
+    /// Pictures are found in the document's folder, and only there; an unsaved document shows only their names.
     void SetPictureFolder(std::filesystem::path folder) { pictureFolder_ = std::move(folder); }
     void PaintSpread(const UIDRef& spread, const ZqRect& visible) const;
     /// Where a drag would put a frame, in pasteboard points.

@@ -269,6 +269,8 @@ TEST_F(DocumentsTest, ASavedDocumentReopensTheSameAndUnmodified)
     EXPECT_EQ(DocumentModel::CountPageItems(DataBase(reopened.document)), 4);
     EXPECT_FALSE(reopened.document->IsModified());
     EXPECT_EQ(list_->Open(file).document, reopened.document);
+    fs::create_directory(folder_ / "sub");
+    EXPECT_EQ(list_->Open(TyFile(folder_ / "sub/../letters.tysd")).document, reopened.document);
     EXPECT_EQ(list_->GetDocCount(), 1);
 }
 

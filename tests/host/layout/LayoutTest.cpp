@@ -12,11 +12,14 @@
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
 #include "platform/lumo/theme/Theme.h"
+#include "tests/support/TempFolder.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 void ExpectNear(ZqPoint actual, ZqPoint expected)
 {
@@ -122,6 +125,17 @@ uint32_t PixelAt(cairo_surface_t* surface, int x, int y)
     return reinterpret_cast<const uint32_t*>(row)[x] & 0xffffff;
 }
 
+void WriteRedPicture(const std::filesystem::path& file)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 8, 8);
+    cairo_t* cairo = cairo_create(surface);
+    cairo_set_source_rgb(cairo, 1, 0, 0);
+    cairo_paint(cairo);
+    cairo_surface_write_to_png(surface, file.c_str());
+    cairo_destroy(cairo);
+    cairo_surface_destroy(surface);
+}
+
 TEST_F(LayoutViewTest, ThePainterPutsPagesAndFramesWhereTheViewMatrixSays)
 {
     IDocument* document = list_->New();
@@ -142,6 +156,38 @@ TEST_F(LayoutViewTest, ThePainterPutsPagesAndFramesWhereTheViewMatrixSays)
     EXPECT_NE(at({400, 450}), 0xffffffu);           // The picture's fill.
     EXPECT_NE(PixelAt(surface, 1, 100), 0xffffffu); // Pasteboard beside the page.
     EXPECT_EQ(at({400, 700}), 0xffffffu);           // Paper again below the frame.
+    cairo_destroy(cairo);
+    cairo_surface_destroy(surface);
+}
+
+TEST_F(LayoutViewTest, APictureIsReadFromTheDocumentsFolderOnly)
+{
+    TempFolder folder;
+    fs::create_directory(folder / "document");
+    WriteRedPicture(folder / "outside.png");
+    WriteRedPicture(folder / "document/inside.png");
+    IDocument* document = list_->New();
+    const UIDRef layer = Layer(document);
+    FrameCommands::CreateFrame(layer, {0, 0, 100, 100}, IFrameContent::Kind::kPicture, ZqString::Literal("inside.png"));
+    for (const char* name : {"../outside.png", "document/../../outside.png"})
+        FrameCommands::CreateFrame(layer, {200, 0, 300, 100}, IFrameContent::Kind::kPicture, ZqString::Literal(name));
+    FrameCommands::CreateFrame(layer, {400, 0, 500, 100}, IFrameContent::Kind::kPicture,
+                               ZqString::Literal((folder / "outside.png").string()));
+
+    LayoutViewport viewport = Viewport({-144, -144, 756, 936}, {900, 1080});
+    viewport.FitArea({-144, -144, 756, 936});
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 900, 1080);
+    cairo_t* cairo = cairo_create(surface);
+    LayoutPainter painter(cairo, lumoui::theme::Theme::Dark(), viewport.PasteboardToView());
+    painter.SetPictureFolder(folder / "document");
+    painter.PaintSpread(DocumentModel::FirstSpread(*DocumentList::DataBaseOf(*document)), viewport.VisibleArea());
+    const auto at = [&](ZqPoint point) {
+        const ZqPoint pixel = viewport.PasteboardToView().Transform(point);
+        return PixelAt(surface, int(pixel.x), int(pixel.y));
+    };
+    EXPECT_EQ(at({20, 40}), 0xff0000u);
+    EXPECT_NE(at({220, 40}), 0xff0000u);
+    EXPECT_NE(at({420, 40}), 0xff0000u);
     cairo_destroy(cairo);
     cairo_surface_destroy(surface);
 }
