@@ -81,6 +81,8 @@ DocumentList::OpenResult DocumentList::Open(const TyFile& file)
     // A database of ours whose root is no document is someone else's file under our name.
     if (!RootOf(*opened.dataBase))
         return {nullptr, kUnknownFormatError};
+    if (!DocumentModel::IsWellFormed(*opened.dataBase))
+        return {nullptr, kDamagedDataError};
     return {Add(std::move(opened.dataBase), NameOf(file), kOpenDocumentMessage), kSuccess};
 }
 

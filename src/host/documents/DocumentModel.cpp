@@ -8,6 +8,8 @@
 #include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/document/ISpreadContents.h"
 
+#include <set>
+
 namespace DocumentModel {
 
 void BuildNewDocument(IDataBase& dataBase)
@@ -20,6 +22,51 @@ void BuildNewDocument(IDataBase& dataBase)
     const auto layer = dataBase.NewObject<IStringValue>(kLayerBoss);
     layer->Set(ZqString::Literal("Layer 1"));
     InterfacePtr<IPageItemHierarchy>(UIDRef(&dataBase, spread))->AddChild(GetUID(layer));
+}
+
+namespace {
+
+/// The classes that may stand under a boss of each class.
+bool MayHoldChild(ClassID parent, ClassID child)
+{
+    if (parent == kSpreadBoss)
+        return child == kLayerBoss;
+    if (parent == kLayerBoss || parent == kGroupBoss)
+        return child == kFrameBoss || child == kGroupBoss;
+    return false;
+}
+
+} // namespace
+
+bool IsWellFormed(IDataBase& dataBase)
+{
+    const InterfacePtr<IDocumentSpreads> spreads(UIDRef(&dataBase, dataBase.GetRootUID()));
+    if (!spreads)
+        return false;
+    std::set<UID> seen;
+    std::vector<UID> pending;
+    for (int32_t i = 0; i < spreads->GetSpreadCount(); ++i) {
+        const UID spread = spreads->GetNthSpreadUID(i);
+        if (dataBase.GetClass(spread) != kSpreadBoss || !InterfacePtr<ISpreadContents>(UIDRef(&dataBase, spread)))
+            return false;
+        pending.push_back(spread);
+    }
+    while (!pending.empty()) {
+        const UID parent = pending.back();
+        pending.pop_back();
+        const InterfacePtr<IPageItemHierarchy> hierarchy(UIDRef(&dataBase, parent));
+        if (!hierarchy || !seen.insert(parent).second)
+            return false;
+        for (int32_t i = 0; i < hierarchy->GetChildCount(); ++i) {
+            const UID child = hierarchy->GetChildUID(i);
+            const InterfacePtr<IPageItemHierarchy> childHierarchy(UIDRef(&dataBase, child));
+            if (!childHierarchy || childHierarchy->GetParentUID() != parent
+                || !MayHoldChild(dataBase.GetClass(parent), dataBase.GetClass(child)))
+                return false;
+            pending.push_back(child);
+        }
+    }
+    return true;
 }
 
 UIDRef FirstSpread(IDataBase& dataBase)

@@ -17,6 +17,11 @@ inline constexpr ZqRect kDefaultPage{0, 0, 612, 792};
 /// Makes the document's root in an empty database: one spread of one page, with one layer.
 void BuildNewDocument(IDataBase& dataBase);
 
+/// Whether the document is a tree: every spread's children are layers, every layer's and group's are frames or
+/// groups, a frame has none, and each item is where its parent says, once. Walking a document that is not would not
+/// end, so a file that fails this is refused.
+[[nodiscard]] bool IsWellFormed(IDataBase& dataBase);
+
 [[nodiscard]] UIDRef FirstSpread(IDataBase& dataBase);
 /// The front layer of the first spread: where new frames go.
 [[nodiscard]] UIDRef TargetLayer(IDataBase& dataBase);

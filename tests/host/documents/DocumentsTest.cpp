@@ -2,6 +2,7 @@
 #include "host/documents/DocumentModel.h"
 #include "host/documents/FrameCommands.h"
 #include "host/documents/HostModule.h"
+#include "host/documents/PageItemHierarchy.h"
 #include "hostlib/commands/IUndoHistory.h"
 #include "hostlib/database/DBUtils.h"
 #include "hostlib/database/IDataBase.h"
@@ -16,6 +17,7 @@
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/streams/MemoryStreams.h"
 #include "hostlib/streams/StreamErrors.h"
 #include "tests/support/TempFolder.h"
 
@@ -300,6 +302,51 @@ TEST_F(DocumentsTest, AMissingCutOffOrForeignFileOpensNothing)
     }
     EXPECT_EQ(list_->Open(TyFile(folder_ / "missing.tysd")).error, kFileNotFoundError);
     EXPECT_EQ(list_->GetDocCount(), 1);
+}
+
+/// Gives an item's hierarchy the state that a crafted file could hold.
+void ForceHierarchy(const UIDRef& item, UID parent, std::vector<UID> children)
+{
+    MemoryWriteStream bytes;
+    bytes.Xfer(parent, children);
+    MemoryReadStream state(bytes.GetBytes());
+    dynamic_cast<PageItemHierarchy*>(InterfacePtr<IPageItemHierarchy>(item).get())->ReadWrite(state);
+}
+
+TEST_F(DocumentsTest, ADocumentThatIsNoTreeIsRefused)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const UIDRef& layer, const UIDRef& group, const UIDRef& frame)> spoil;
+    };
+    const std::vector<Case> cases = {
+        {"a group within itself",
+         [](auto& layer, auto& group, auto& frame) {
+             ForceHierarchy(group, layer.GetUID(), {frame.GetUID(), group.GetUID()});
+         }},
+        {"a frame holding its group",
+         [](auto& layer, auto& group, auto& frame) {
+             ForceHierarchy(frame, group.GetUID(), {group.GetUID()});
+             ForceHierarchy(group, frame.GetUID(), {frame.GetUID()});
+             ForceHierarchy(layer, kInvalidUID, {group.GetUID()});
+         }},
+        {"an item listed twice",
+         [](auto& layer, auto& group, auto&) {
+             ForceHierarchy(layer, kInvalidUID, {group.GetUID(), group.GetUID()});
+         }},
+        {"a layer that names a missing item",
+         [](auto& layer, auto&, auto&) { ForceHierarchy(layer, kInvalidUID, {UID{999}}); }},
+    };
+    for (const Case& test : cases) {
+        IDocument* document = list_->New();
+        const UIDRef layer = Layer(document);
+        const UIDRef frame = DocumentModel::CreateFrame(layer, {0, 0, 10, 10});
+        const UIDRef group = DocumentModel::GroupItems(UIDList(frame));
+        ASSERT_TRUE(DocumentModel::IsWellFormed(DataBase(document)));
+        test.spoil(layer, group, frame);
+        EXPECT_FALSE(DocumentModel::IsWellFormed(DataBase(document))) << test.what;
+        list_->Close(*document);
+    }
 }
 
 TEST_F(DocumentsTest, AFailedSaveKeepsTheOldFileWholeAndTheDocumentModified)
