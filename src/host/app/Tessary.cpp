@@ -48,10 +48,14 @@ void ReportColdStart(const SessionDataBase& dataBase)
 }
 
 // Once the loop runs, so that an alert about a file that cannot be opened is answered as any other.
-void OpenLater(DocumentMenus& documents, const CommandLine& line)
+void OpenLater(std::optional<DocumentMenus>& documents, const CommandLine& line)
 {
     for (const auto& document : line.documents)
-        lumocore::threads::AsyncCallFromMainThread([&documents, file = TyFile(document)] { documents.Open(file); });
+        lumocore::threads::AsyncCallFromMainThread([&documents, file = TyFile(document)] {
+            // The program may be on its way out before the loop gets to it.
+            if (documents)
+                documents->Open(file);
+        });
 }
 
 // The running program keeps the session; this launch loads the plug-in only to learn the names that it reads.
@@ -159,7 +163,7 @@ int Run(const CommandLine& line)
     session.LoadPlugIn(module);
     session.StartServices(kStartupShutdownService);
     documents.emplace(menus, [] { return OpenedFrame(); });
-    OpenLater(*documents, line);
+    OpenLater(documents, line);
 
     const auto display = OpenDisplay(line);
     // Offscreen nobody else can quit, so an absent script is one that quits at once.
