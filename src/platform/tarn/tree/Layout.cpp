@@ -1,0 +1,327 @@
+#include "platform/tarn/tree/Layout.h"
+
+#include "platform/tarn/tree/Tree.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace tarn {
+
+namespace {
+
+constexpr float kWideToolbar = 53;
+constexpr float kNarrowToolbar = 30;
+constexpr float kHorizontalToolbar = 36;
+constexpr float kFloatingOffset = 40;
+
+bool IsSideDock(const Widget& dock)
+{
+    return dock.location == DockLocation::kLeft || dock.location == DockLocation::kRight
+           || dock.location == DockLocation::kFloating;
+}
+
+/// The palette a tab group shows, or null when it shows none.
+Widget* Shown(const Widget& group)
+{
+    if (group.closed || !group.selected || group.selected->closed)
+        return nullptr;
+    return group.selected;
+}
+
+std::vector<Widget*> ShownGroups(const Widget& pane)
+{
+    std::vector<Widget*> groups;
+    for (Widget* group : pane.children)
+        if (Shown(*group))
+            groups.push_back(group);
+    return groups;
+}
+
+float ToolbarThickness(const Widget& toolbar, bool vertical)
+{
+    if (!vertical)
+        return kHorizontalToolbar;
+    if (toolbar.limits.preferred.width > 0)
+        return toolbar.limits.Preferred().width;
+    return toolbar.variant == ToolbarVariant::kVerticalNarrow ? kNarrowToolbar : kWideToolbar;
+}
+
+struct Column {
+    std::vector<float> minimum, wanted, maximum;
+};
+
+Column GroupHeights(const std::vector<Widget*>& groups, float tabHeight)
+{
+    Column column;
+    for (const Widget* group : groups) {
+        const SizeLimits& limits = Shown(*group)->limits;
+        column.minimum.push_back(tabHeight + limits.minimum.height);
+        column.wanted.push_back(tabHeight + limits.Preferred().height);
+        column.maximum.push_back(limits.maximum.height > 0 ? tabHeight + limits.ClampHeight(limits.maximum.height) : 0);
+    }
+    return column;
+}
+
+void Hide(Widget& widget, float left, float top)
+{
+    widget.bounds = {left, top, 0, 0};
+    for (Widget* child : widget.children)
+        Hide(*child, left, top);
+}
+
+void LayExpandedPane(Widget& pane, float tabHeight)
+{
+    const std::vector<Widget*> groups = ShownGroups(pane);
+    const Column column = GroupHeights(groups, tabHeight);
+    const std::vector<float> heights = Layout::Share(pane.bounds.height, column.minimum, column.wanted, column.maximum);
+    float top = pane.bounds.top;
+    for (Widget* group : pane.children)
+        Hide(*group, pane.bounds.left, top);
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        Widget& group = *groups[i];
+        group.bounds = {pane.bounds.left, top, pane.bounds.width, heights[i]};
+        for (Widget* palette : group.children) {
+            if (palette->closed)
+                continue;
+            palette->bounds = {group.bounds.left, top + tabHeight, palette->limits.ClampWidth(group.bounds.width),
+                               palette->limits.ClampHeight(heights[i] - tabHeight)};
+        }
+        top += heights[i];
+    }
+}
+
+// An iconic pane shows one square button for each open palette; the palette asked for appears beside the pane,
+// on the side that faces the documents.
+void LayIconicPane(Widget& pane, const Widget& dock)
+{
+    float top = pane.bounds.top;
+    const float length = pane.iconicLength;
+    for (Widget* group : pane.children) {
+        Hide(*group, pane.bounds.left, top);
+        for (Widget* palette : group->children) {
+            if (palette->closed)
+                continue;
+            palette->bounds = {pane.bounds.left, top, length, length};
+            top += length;
+        }
+    }
+    if (!pane.flyout)
+        return;
+    const Size size = pane.flyout->limits.Preferred();
+    const float left = dock.location == DockLocation::kLeft ? pane.bounds.Right() : pane.bounds.left - size.width;
+    pane.flyout->bounds = {left, pane.bounds.top, size.width, size.height};
+}
+
+void LayRow(Widget& pane, bool vertical)
+{
+    std::vector<Widget*> bars;
+    Column row;
+    for (Widget* bar : pane.children) {
+        if (bar->closed) {
+            Hide(*bar, pane.bounds.left, pane.bounds.top);
+            continue;
+        }
+        bars.push_back(bar);
+        const Size preferred = bar->limits.Preferred();
+        row.minimum.push_back(vertical ? bar->limits.minimum.height : bar->limits.minimum.width);
+        row.wanted.push_back(vertical ? preferred.height : preferred.width);
+        // Bars keep their preferred length when there is room to spare; only a short row squeezes them.
+        row.maximum.push_back(row.wanted.back());
+    }
+    const float length = vertical ? pane.bounds.height : pane.bounds.width;
+    const std::vector<float> lengths = Layout::Share(length, row.minimum, row.wanted, row.maximum);
+    float at = vertical ? pane.bounds.top : pane.bounds.left;
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        Widget& bar = *bars[i];
+        if (vertical)
+            bar.bounds = {pane.bounds.left, at, bar.limits.ClampWidth(pane.bounds.width), lengths[i]};
+        else
+            bar.bounds = {at, pane.bounds.top, lengths[i], bar.limits.ClampHeight(pane.bounds.height)};
+        at += lengths[i];
+    }
+}
+
+void LayChild(Widget& child, const Widget& dock, bool vertical, float tabHeight)
+{
+    switch (child.kind) {
+    case WidgetKind::kTabPane:
+        if (child.mode == TabPaneMode::kIconic)
+            LayIconicPane(child, dock);
+        else
+            LayExpandedPane(child, tabHeight);
+        return;
+    case WidgetKind::kControlBarPane:
+        LayRow(child, vertical);
+        return;
+    case WidgetKind::kToolbar:
+    case WidgetKind::kControlBar: {
+        // A bar placed straight in a dock runs along it, as long as its limits let it.
+        const Size preferred = child.limits.Preferred();
+        if (vertical && preferred.height > 0)
+            child.bounds.height = std::min(child.bounds.height, preferred.height);
+        if (!vertical && preferred.width > 0)
+            child.bounds.width = std::min(child.bounds.width, preferred.width);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void LayDock(Widget& dock, Bounds bounds, float tabHeight)
+{
+    dock.bounds = bounds;
+    const bool vertical = IsSideDock(dock);
+    float at = vertical ? bounds.left : bounds.top;
+    const float end = vertical ? bounds.Right() : bounds.Bottom();
+    const bool floating = dock.location == DockLocation::kFloating;
+    for (Widget* child : dock.children) {
+        float thickness = Layout::Thickness(*child, vertical, tabHeight);
+        // A floating palette's content fills the size the user gave it.
+        if (floating && thickness > 0 && child == dock.children.back())
+            thickness = std::max(thickness, end - at);
+        if (thickness <= 0) {
+            Hide(*child, bounds.left, bounds.top);
+            continue;
+        }
+        child->bounds = vertical ? Bounds{at, bounds.top, thickness, bounds.height}
+                                 : Bounds{bounds.left, at, bounds.width, thickness};
+        LayChild(*child, dock, vertical, tabHeight);
+        at += thickness;
+    }
+}
+
+float DockThickness(const Widget& dock, bool vertical, float tabHeight)
+{
+    if (dock.closed)
+        return 0;
+    float sum = 0;
+    for (const Widget* child : dock.children)
+        sum += Layout::Thickness(*child, vertical, tabHeight);
+    return sum;
+}
+
+// A floating dock that was never given bounds opens at the size its content asks for.
+void LayFloatingDock(Widget& dock, Bounds frame, float tabHeight)
+{
+    if (dock.closed) {
+        Hide(dock, dock.bounds.left, dock.bounds.top);
+        return;
+    }
+    Bounds bounds = dock.bounds;
+    if (bounds.IsEmpty()) {
+        float height = 0;
+        for (const Widget* pane : dock.children)
+            if (pane->Is(WidgetKind::kTabPane)) {
+                const Column column = GroupHeights(ShownGroups(*pane), tabHeight);
+                height = std::max(height, std::accumulate(column.wanted.begin(), column.wanted.end(), 0.0f));
+            }
+        bounds = {frame.left + kFloatingOffset, frame.top + kFloatingOffset, DockThickness(dock, true, tabHeight),
+                  height};
+    }
+    LayDock(dock, bounds, tabHeight);
+}
+
+} // namespace
+
+float Layout::Thickness(const Widget& widget, bool vertical, float tabHeight)
+{
+    if (widget.closed)
+        return 0;
+    switch (widget.kind) {
+    case WidgetKind::kTabPane: {
+        const std::vector<Widget*> groups = ShownGroups(widget);
+        if (groups.empty())
+            return 0;
+        if (widget.mode == TabPaneMode::kIconic)
+            return widget.iconicLength;
+        float thickness = 0;
+        for (const Widget* group : groups) {
+            const Size preferred = Shown(*group)->limits.Preferred();
+            thickness = std::max(thickness, vertical ? preferred.width : preferred.height + tabHeight);
+        }
+        return thickness;
+    }
+    case WidgetKind::kControlBarPane: {
+        float thickness = 0;
+        for (const Widget* bar : widget.children)
+            thickness = std::max(thickness, Thickness(*bar, vertical, tabHeight));
+        return thickness;
+    }
+    case WidgetKind::kToolbar:
+        return ToolbarThickness(widget, vertical);
+    case WidgetKind::kControlBar: {
+        const Size preferred = widget.limits.Preferred();
+        return vertical ? preferred.width : preferred.height;
+    }
+    default:
+        return 0;
+    }
+}
+
+std::vector<float> Layout::Share(float available, const std::vector<float>& minimum, const std::vector<float>& wanted,
+                                 const std::vector<float>& maximum)
+{
+    std::vector<float> sizes(wanted.size());
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        sizes[i] = maximum[i] > 0 ? std::min(wanted[i], std::max(maximum[i], minimum[i])) : wanted[i];
+        sizes[i] = std::max(sizes[i], minimum[i]);
+    }
+    const float total = std::accumulate(sizes.begin(), sizes.end(), 0.0f);
+    if (total > available) {
+        // Every part gives up the same share of what it has above its minimum; below the minimums nothing shrinks.
+        float slack = 0;
+        for (std::size_t i = 0; i < sizes.size(); ++i)
+            slack += sizes[i] - minimum[i];
+        const float fraction = slack > 0 ? std::min(1.0f, (total - available) / slack) : 0;
+        for (std::size_t i = 0; i < sizes.size(); ++i)
+            sizes[i] -= (sizes[i] - minimum[i]) * fraction;
+        return sizes;
+    }
+    // Room left over goes to the last parts first, as far as their maximums let them grow.
+    float extra = available - total;
+    for (std::size_t i = sizes.size(); i-- > 0 && extra > 0;) {
+        const float room = maximum[i] > 0 ? std::max(0.0f, maximum[i] - sizes[i]) : extra;
+        const float grow = std::min(room, extra);
+        sizes[i] += grow;
+        extra -= grow;
+    }
+    return sizes;
+}
+
+Bounds Layout::Perform(Tree& tree, Bounds frame)
+{
+    Bounds rest = frame;
+    const float tab = tree.TabHeight();
+    if (Widget* top = tree.FindDock(DockLocation::kTop)) {
+        const float height = std::min(DockThickness(*top, false, tab), rest.height);
+        LayDock(*top, {rest.left, rest.top, rest.width, height}, tab);
+        rest.top += height;
+        rest.height -= height;
+    }
+    if (Widget* bottom = tree.FindDock(DockLocation::kBottom)) {
+        const float height = std::min(DockThickness(*bottom, false, tab), rest.height);
+        LayDock(*bottom, {rest.left, rest.Bottom() - height, rest.width, height}, tab);
+        rest.height -= height;
+    }
+    if (Widget* left = tree.FindDock(DockLocation::kLeft)) {
+        const float width = std::min(DockThickness(*left, true, tab), rest.width);
+        LayDock(*left, {rest.left, rest.top, width, rest.height}, tab);
+        rest.left += width;
+        rest.width -= width;
+    }
+    if (Widget* right = tree.FindDock(DockLocation::kRight)) {
+        const float width = std::min(DockThickness(*right, true, tab), rest.width);
+        LayDock(*right, {rest.Right() - width, rest.top, width, rest.height}, tab);
+        rest.width -= width;
+    }
+    for (Widget* child : tree.Root().children) {
+        if (child->Is(WidgetKind::kDock) && child->location == DockLocation::kFloating)
+            LayFloatingDock(*child, frame, tab);
+        else if (child->Is(WidgetKind::kDocument))
+            child->bounds = rest;
+    }
+    return rest;
+}
+
+} // namespace tarn

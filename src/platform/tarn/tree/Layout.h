@@ -1,0 +1,26 @@
+#pragma once
+
+// Where the tree's widgets go: edge docks take the frame's edges by the room their content asks for, within its size
+// limits; tab groups share a pane's height; control bars line up in rows; floating docks keep their own bounds.
+
+#include "platform/tarn/tree/Geometry.h"
+
+#include <vector>
+
+namespace tarn {
+
+class Tree;
+struct Widget;
+
+class Layout {
+public:
+    /// Lays out every dock of `tree` in `frame` and answers the area left for documents.
+    static Bounds Perform(Tree& tree, Bounds frame);
+    /// The extent a widget asks for across its dock: a width in side docks, a height in top and bottom docks.
+    static float Thickness(const Widget& widget, bool vertical, float tabHeight);
+    /// Shares `available` among parts that ask for `wanted` within [`minimum`, `maximum`] (maximum 0: unbounded).
+    static std::vector<float> Share(float available, const std::vector<float>& minimum,
+                                    const std::vector<float>& wanted, const std::vector<float>& maximum);
+};
+
+} // namespace tarn

@@ -1,0 +1,297 @@
+#include "platform/tarn/tree/Tree.h"
+
+#include "platform/tarn/tree/Layout.h"
+
+#include <algorithm>
+
+namespace tarn {
+
+namespace {
+
+bool IsInside(const Widget& widget, const Widget& ancestor)
+{
+    for (const Widget* at = &widget; at; at = at->parent)
+        if (at == &ancestor)
+            return true;
+    return false;
+}
+
+} // namespace
+
+Tree::Tree()
+{
+    owned_.push_back(std::make_unique<Widget>());
+    root_ = owned_.back().get();
+    live_.insert(root_);
+}
+
+Tree::~Tree() = default;
+
+bool Tree::Contains(const void* widget) const
+{
+    return widget && live_.contains(widget);
+}
+
+bool Tree::CanHold(WidgetKind parent, WidgetKind child)
+{
+    switch (parent) {
+    case WidgetKind::kWorkspace:
+        return child == WidgetKind::kDock || child == WidgetKind::kDocument;
+    case WidgetKind::kDock:
+        return child == WidgetKind::kTabPane || child == WidgetKind::kControlBarPane || child == WidgetKind::kToolbar
+               || child == WidgetKind::kControlBar;
+    case WidgetKind::kTabPane:
+        return child == WidgetKind::kTabGroup;
+    case WidgetKind::kControlBarPane:
+        return child == WidgetKind::kControlBar || child == WidgetKind::kToolbar;
+    case WidgetKind::kTabGroup:
+        return child == WidgetKind::kPalette || child == WidgetKind::kDocument;
+    default:
+        return false;
+    }
+}
+
+Widget* Tree::Create(WidgetKind kind, Widget& parent, Widget* sibling)
+{
+    if (!Contains(&parent) || !CanHold(parent.kind, kind))
+        return nullptr;
+    if (sibling && sibling->parent != &parent)
+        return nullptr;
+    owned_.push_back(std::make_unique<Widget>());
+    Widget& widget = *owned_.back();
+    widget.kind = kind;
+    live_.insert(&widget);
+    Attach(widget, parent, sibling);
+    Notify(TreeEventKind::kAdded, &widget);
+    PerformLayout();
+    return &widget;
+}
+
+Widget* Tree::CreateDock(DockLocation location, int content)
+{
+    if (location != DockLocation::kFloating)
+        if (Widget* existing = FindDock(location))
+            return existing;
+    owned_.push_back(std::make_unique<Widget>());
+    Widget& dock = *owned_.back();
+    dock.kind = WidgetKind::kDock;
+    dock.location = location;
+    dock.content = content;
+    live_.insert(&dock);
+    Attach(dock, *root_, nullptr);
+    Notify(TreeEventKind::kAdded, &dock);
+    PerformLayout();
+    return &dock;
+}
+
+Widget* Tree::FindDock(DockLocation location) const
+{
+    for (Widget* child : root_->children)
+        if (child->Is(WidgetKind::kDock) && child->location == location)
+            return child;
+    return nullptr;
+}
+
+bool Tree::Move(Widget& widget, Widget& parent, Widget* sibling)
+{
+    if (!Contains(&widget) || !Contains(&parent) || &widget == root_ || !CanHold(parent.kind, widget.kind))
+        return false;
+    if (IsInside(parent, widget) || (sibling && (sibling->parent != &parent || sibling == &widget)))
+        return false;
+    Widget* oldParent = widget.parent;
+    Detach(widget);
+    Attach(widget, parent, sibling);
+    RemoveEmptyContainers(oldParent);
+    PerformLayout();
+    return true;
+}
+
+void Tree::Destroy(Widget& widget)
+{
+    if (!Contains(&widget) || &widget == root_)
+        return;
+    std::vector<Widget*> doomed = Descendants(widget);
+    doomed.insert(doomed.begin(), &widget);
+    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it)
+        Notify(TreeEventKind::kDestroying, *it);
+    Widget* oldParent = widget.parent;
+    Detach(widget);
+    for (Widget* gone : doomed)
+        live_.erase(gone);
+    std::erase_if(owned_, [&](const auto& owned) { return !live_.contains(owned.get()); });
+    RemoveEmptyContainers(oldParent);
+    PerformLayout();
+}
+
+void Tree::ChangeIsClosed(Widget& widget, bool closed)
+{
+    if (!Contains(&widget) || widget.closed == closed)
+        return;
+    widget.closed = closed;
+    if (closed)
+        SelectOpenSibling(widget);
+    Notify(TreeEventKind::kClosedChanged, &widget);
+    PerformLayout();
+}
+
+void Tree::Select(Widget& palette)
+{
+    if (!Contains(&palette) || !palette.parent || !palette.parent->Is(WidgetKind::kTabGroup))
+        return;
+    palette.parent->selected = &palette;
+    PerformLayout();
+}
+
+void Tree::Show(Widget& widget)
+{
+    if (!Contains(&widget))
+        return;
+    SuspendLayout();
+    for (Widget* at = &widget; at && at != root_; at = at->parent) {
+        ChangeIsClosed(*at, false);
+        if (at->parent && at->parent->Is(WidgetKind::kTabGroup))
+            at->parent->selected = at;
+    }
+    if (Widget* pane = Enclosing(widget, WidgetKind::kTabPane); pane && pane->mode == TabPaneMode::kIconic)
+        pane->flyout = Enclosing(widget, WidgetKind::kPalette);
+    PerformLayout();
+    ResumeLayout();
+}
+
+bool Tree::IsLatentlyVisible(const Widget& widget)
+{
+    if (widget.closed)
+        return false;
+    const Widget* group = widget.parent;
+    return !group || !group->Is(WidgetKind::kTabGroup) || group->selected == &widget;
+}
+
+bool Tree::IsEffectivelyVisible(const Widget& widget) const
+{
+    if (!Contains(&widget))
+        return false;
+    for (const Widget* at = &widget; at; at = at->parent)
+        if (!IsLatentlyVisible(*at))
+            return false;
+    const Widget* pane = Enclosing(widget, WidgetKind::kTabPane);
+    if (!pane || pane->mode == TabPaneMode::kExpanded || &widget == pane)
+        return true;
+    const Widget* palette = Enclosing(widget, WidgetKind::kPalette);
+    return palette && pane->flyout == palette;
+}
+
+Widget* Tree::Enclosing(const Widget& widget, WidgetKind kind)
+{
+    for (Widget* at = const_cast<Widget*>(&widget); at; at = at->parent)
+        if (at->Is(kind))
+            return at;
+    return nullptr;
+}
+
+std::vector<Widget*> Tree::Descendants(const Widget& from) const
+{
+    std::vector<Widget*> found;
+    std::vector<Widget*> pending(from.children.rbegin(), from.children.rend());
+    while (!pending.empty()) {
+        Widget* next = pending.back();
+        pending.pop_back();
+        found.push_back(next);
+        pending.insert(pending.end(), next->children.rbegin(), next->children.rend());
+    }
+    return found;
+}
+
+void Tree::ResumeLayout()
+{
+    if (suspended_ == 0)
+        return;
+    if (--suspended_ == 0 && layoutPending_)
+        PerformLayout(frame_);
+}
+
+void Tree::PerformLayout(Bounds frame)
+{
+    frame_ = frame;
+    if (IsLayoutSuspended()) {
+        layoutPending_ = true;
+        return;
+    }
+    layoutPending_ = false;
+    std::vector<std::pair<Widget*, Bounds>> before;
+    for (Widget* widget : Descendants(*root_))
+        before.emplace_back(widget, widget->bounds);
+    documentArea_ = Layout::Perform(*this, frame);
+    for (const auto& [widget, bounds] : before)
+        if (widget->bounds != bounds)
+            Notify(TreeEventKind::kBoundsChanged, widget);
+    ReportVisibilityChanges();
+    Notify(TreeEventKind::kLayoutCompleted, nullptr);
+}
+
+void Tree::ReportVisibilityChanges()
+{
+    for (Widget* widget : Descendants(*root_)) {
+        const bool shown = IsEffectivelyVisible(*widget);
+        if (shown == widget->shownBefore)
+            continue;
+        widget->shownBefore = shown;
+        Notify(TreeEventKind::kVisibilityChanged, widget);
+    }
+}
+
+// A tab group shows an open tab when it has one, so closing the selected tab moves the selection on.
+void Tree::SelectOpenSibling(Widget& closed)
+{
+    Widget* group = closed.parent;
+    if (!group || !group->Is(WidgetKind::kTabGroup) || group->selected != &closed)
+        return;
+    for (Widget* sibling : group->children)
+        if (!sibling->closed) {
+            group->selected = sibling;
+            return;
+        }
+}
+
+void Tree::Notify(TreeEventKind kind, Widget* widget)
+{
+    if (listener_)
+        listener_({kind, widget});
+}
+
+void Tree::Detach(Widget& widget)
+{
+    Widget* parent = widget.parent;
+    if (!parent)
+        return;
+    std::erase(parent->children, &widget);
+    if (parent->selected == &widget)
+        parent->selected = parent->children.empty() ? nullptr : parent->children.front();
+    for (Widget* at = parent; at; at = at->parent)
+        if (at->flyout && IsInside(*at->flyout, widget))
+            at->flyout = nullptr;
+    widget.parent = nullptr;
+}
+
+void Tree::Attach(Widget& widget, Widget& parent, Widget* sibling)
+{
+    auto at = std::find(parent.children.begin(), parent.children.end(), sibling);
+    parent.children.insert(at, &widget);
+    widget.parent = &parent;
+    if (parent.Is(WidgetKind::kTabGroup) && !parent.selected)
+        parent.selected = &widget;
+}
+
+// What a drag or move leaves behind is tidied as the user expects: an empty tab group goes, and so does a floating
+// dock with nothing left to show. Edge docks stay, empty, where the application made them.
+void Tree::RemoveEmptyContainers(Widget* from)
+{
+    if (!from || !Contains(from) || !from->children.empty())
+        return;
+    const bool floatingPart = from->Is(WidgetKind::kTabPane) || from->Is(WidgetKind::kControlBarPane)
+                                  ? Enclosing(*from, WidgetKind::kDock)->location == DockLocation::kFloating
+                                  : from->Is(WidgetKind::kDock) && from->location == DockLocation::kFloating;
+    if (from->Is(WidgetKind::kTabGroup) || floatingPart)
+        Destroy(*from);
+}
+
+} // namespace tarn

@@ -1,0 +1,87 @@
+#pragma once
+
+// The palette library's widget tree and its structural rules: which widget may hold which, creating, moving, closing
+// and destroying widgets, selecting tabs and suspending layout. Placing widgets is `Layout`'s; drawing and dragging
+// live elsewhere and only read and change the tree through this class.
+
+#include "platform/tarn/tree/TreeEvent.h"
+#include "platform/tarn/tree/Widget.h"
+
+#include <functional>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+namespace tarn {
+
+class Tree {
+public:
+    using Listener = std::function<void(const TreeEvent&)>;
+
+    Tree();
+    ~Tree();
+    Tree(const Tree&) = delete;
+    Tree& operator=(const Tree&) = delete;
+
+    [[nodiscard]] Widget& Root() { return *root_; }
+    [[nodiscard]] const Widget& Root() const { return *root_; }
+    /// Whether `widget` is a live widget of this tree; any pointer may be asked about.
+    [[nodiscard]] bool Contains(const void* widget) const;
+    void SetListener(Listener listener) { listener_ = std::move(listener); }
+
+    [[nodiscard]] static bool CanHold(WidgetKind parent, WidgetKind child);
+    /// Makes a widget in `parent` before `sibling` (null: last); null when the parent cannot hold that kind.
+    Widget* Create(WidgetKind kind, Widget& parent, Widget* sibling = nullptr);
+    /// An edge dock for `location`, or a new floating one.
+    Widget* CreateDock(DockLocation location, int content);
+    [[nodiscard]] Widget* FindDock(DockLocation location) const;
+    /// Moves `widget` into `parent` before `sibling`; false when the parent cannot hold it or lies inside it.
+    bool Move(Widget& widget, Widget& parent, Widget* sibling = nullptr);
+    void Destroy(Widget& widget);
+    void ChangeIsClosed(Widget& widget, bool closed);
+    /// Selects a palette's tab in its group.
+    void Select(Widget& palette);
+    /// Opens `widget` and everything around it and selects it, so that it is seen.
+    void Show(Widget& widget);
+
+    /// Visible as the user sees it: nothing around it closed, its tab selected, its pane expanded or it the flyout.
+    [[nodiscard]] bool IsEffectivelyVisible(const Widget& widget) const;
+    /// Visible as soon as what holds it is: only its own closed flag and its tab matter.
+    [[nodiscard]] static bool IsLatentlyVisible(const Widget& widget);
+    [[nodiscard]] static Widget* Enclosing(const Widget& widget, WidgetKind kind);
+    /// Every widget below `from`, depth first, parents before children.
+    [[nodiscard]] std::vector<Widget*> Descendants(const Widget& from) const;
+
+    void SuspendLayout() { ++suspended_; }
+    /// Ends one suspension; the last one runs the layout that was asked for meanwhile.
+    void ResumeLayout();
+    [[nodiscard]] bool IsLayoutSuspended() const { return suspended_ > 0; }
+    /// Places everything in `frame`, or notes that it must be done once layout is resumed.
+    void PerformLayout(Bounds frame);
+    void PerformLayout() { PerformLayout(frame_); }
+    [[nodiscard]] Bounds Frame() const { return frame_; }
+    /// What the docks leave of the frame for documents, as of the last layout.
+    [[nodiscard]] Bounds DocumentArea() const { return documentArea_; }
+    void SetTabHeight(float height) { tabHeight_ = height; }
+    [[nodiscard]] float TabHeight() const { return tabHeight_; }
+
+private:
+    void Notify(TreeEventKind kind, Widget* widget);
+    void Detach(Widget& widget);
+    void SelectOpenSibling(Widget& closed);
+    void Attach(Widget& widget, Widget& parent, Widget* sibling);
+    void RemoveEmptyContainers(Widget* from);
+    void ReportVisibilityChanges();
+
+    std::vector<std::unique_ptr<Widget>> owned_;
+    std::unordered_set<const void*> live_;
+    Widget* root_ = nullptr;
+    Listener listener_;
+    int suspended_ = 0;
+    bool layoutPending_ = false;
+    Bounds frame_;
+    Bounds documentArea_;
+    float tabHeight_ = 20;
+};
+
+} // namespace tarn

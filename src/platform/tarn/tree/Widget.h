@@ -1,0 +1,69 @@
+#pragma once
+
+// One node of the palette library's tree: a dock, a pane, a tab group, a palette, a bar or a document, with what
+// layout needs to place it. Widgets are owned by their `Tree`; their address is the handle callers are given.
+
+#include "platform/tarn/tree/Geometry.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tarn {
+
+enum class WidgetKind : std::uint8_t {
+    kWorkspace,
+    kDock,
+    kTabPane,
+    kControlBarPane,
+    kTabGroup,
+    kPalette,
+    kControlBar,
+    kToolbar,
+    kDocument,
+};
+
+/// Where a dock sits; the numbers are those the library's callers pass.
+enum class DockLocation : std::uint8_t { kLeft = 0, kTop = 1, kRight = 2, kBottom = 3, kFloating = 4 };
+
+/// A tab pane shows its tab groups (expanded) or only a column of icons (iconic).
+enum class TabPaneMode : std::uint8_t { kExpanded = 1, kIconic = 2 };
+
+enum class ToolbarVariant : std::uint8_t { kVerticalWide = 1, kVerticalNarrow = 2, kHorizontal = 3 };
+
+struct Widget {
+    WidgetKind kind = WidgetKind::kWorkspace;
+    Widget* parent = nullptr;
+    std::vector<Widget*> children;
+
+    /// Closed by the user or the application: it and everything in it is hidden and takes no room.
+    bool closed = false;
+    SizeLimits limits;
+    /// Where layout put it, in screen coordinates. A floating dock keeps the bounds it is given.
+    Bounds bounds;
+    std::u16string title;
+
+    // Docks.
+    DockLocation location = DockLocation::kFloating;
+    int content = 0;
+    // Tab panes.
+    TabPaneMode mode = TabPaneMode::kExpanded;
+    float iconicLength = 36;
+    /// The palette of an iconic pane that is shown beside it, if any.
+    Widget* flyout = nullptr;
+    // Tab groups: the palette whose tab is selected.
+    Widget* selected = nullptr;
+    // Toolbars.
+    ToolbarVariant variant = ToolbarVariant::kVerticalWide;
+    // Palettes: the states a palette steps through when the user resizes it by its gripper.
+    int stateCount = 1;
+    int currentState = 0;
+    bool minimized = false;
+
+    /// Visible as layout last saw it; events report changes of it.
+    bool shownBefore = false;
+
+    [[nodiscard]] bool Is(WidgetKind other) const { return kind == other; }
+};
+
+} // namespace tarn

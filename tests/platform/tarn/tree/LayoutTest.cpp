@@ -1,0 +1,81 @@
+#include "platform/tarn/tree/Layout.h"
+#include "platform/tarn/tree/Tree.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tarn::Bounds;
+using tarn::DockLocation;
+using tarn::Layout;
+using tarn::Tree;
+using tarn::Widget;
+using tarn::WidgetKind;
+
+TEST(Layout, SharesRoomWithinLimits)
+{
+    struct Case {
+        float available;
+        std::vector<float> minimum, wanted, maximum, expected;
+    };
+    const Case cases[] = {
+        {300, {10, 10}, {100, 100}, {0, 0}, {100, 200}},     // the last part takes what is left
+        {300, {10, 10}, {100, 100}, {150, 120}, {150, 120}}, // ... as far as its maximum, then the one before
+        {110, {10, 10}, {100, 100}, {0, 0}, {55, 55}},       // too little: each gives up the same share of slack
+        {10, {10, 10}, {100, 100}, {0, 0}, {10, 10}},        // never below the minimums
+        {100, {60, 10}, {20, 500}, {0, 90}, {60, 40}},       // wanted below the minimum and above the maximum
+    };
+    for (const Case& c : cases) {
+        const auto shared = Layout::Share(c.available, c.minimum, c.wanted, c.maximum);
+        ASSERT_EQ(shared.size(), c.expected.size());
+        for (std::size_t i = 0; i < shared.size(); ++i)
+            EXPECT_FLOAT_EQ(shared[i], c.expected[i]) << "available " << c.available << ", part " << i;
+    }
+}
+
+TEST(Layout, EdgeDocksTakeTheFrameEdgesAndLeaveTheRestToDocuments)
+{
+    Tree tree;
+    Widget& top = *tree.CreateDock(DockLocation::kTop, 4);
+    Widget& bar = *tree.Create(WidgetKind::kControlBar, *tree.Create(WidgetKind::kControlBarPane, top));
+    bar.limits = {{100, 30}, {600, 34}, {0, 40}};
+    Widget& left = *tree.CreateDock(DockLocation::kLeft, 3);
+    Widget& toolbar = *tree.Create(WidgetKind::kToolbar, left);
+    toolbar.limits.preferred = {53, 199};
+    Widget& right = *tree.CreateDock(DockLocation::kRight, 3);
+    Widget& group = *tree.Create(WidgetKind::kTabGroup, *tree.Create(WidgetKind::kTabPane, right));
+    Widget& palette = *tree.Create(WidgetKind::kPalette, group);
+    palette.limits = {{100, 100}, {240, 300}, {0, 0}};
+    Widget& document = *tree.Create(WidgetKind::kDocument, tree.Root());
+
+    tree.PerformLayout({0, 20, 1200, 800});
+
+    EXPECT_EQ(top.bounds, (Bounds{0, 20, 1200, 34}));
+    EXPECT_EQ(bar.bounds, (Bounds{0, 20, 600, 34}));
+    EXPECT_EQ(left.bounds, (Bounds{0, 54, 53, 766}));
+    EXPECT_EQ(toolbar.bounds, (Bounds{0, 54, 53, 199}));
+    EXPECT_EQ(right.bounds, (Bounds{960, 54, 240, 766}));
+    EXPECT_EQ(palette.bounds, (Bounds{960, 54 + tree.TabHeight(), 240, 766 - tree.TabHeight()}));
+    EXPECT_EQ(tree.DocumentArea(), (Bounds{53, 54, 907, 766}));
+    EXPECT_EQ(document.bounds, tree.DocumentArea());
+}
+
+TEST(Layout, AFloatingDockOpensAtItsContentsSizeAndKeepsBoundsItIsGiven)
+{
+    Tree tree;
+    Widget& dock = *tree.CreateDock(DockLocation::kFloating, 3);
+    Widget& pane = *tree.Create(WidgetKind::kTabPane, dock);
+    Widget& group = *tree.Create(WidgetKind::kTabGroup, pane);
+    Widget& palette = *tree.Create(WidgetKind::kPalette, group);
+    palette.limits = {{100, 100}, {200, 300}, {0, 0}};
+    tree.PerformLayout({0, 0, 1200, 800});
+    EXPECT_EQ(dock.bounds.width, 200);
+    EXPECT_EQ(dock.bounds.height, 300 + tree.TabHeight());
+    EXPECT_EQ(tree.DocumentArea(), (Bounds{0, 0, 1200, 800})) << "floating docks take nothing from the frame";
+
+    dock.bounds = {500, 400, 260, 420};
+    tree.PerformLayout();
+    EXPECT_EQ(palette.bounds, (Bounds{500, 400 + tree.TabHeight(), 260, 420 - tree.TabHeight()}));
+}
+
+} // namespace
