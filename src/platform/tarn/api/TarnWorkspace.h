@@ -1,0 +1,71 @@
+#pragma once
+
+// The library as a whole: start-up on the application frame, the workspace and its layout, bookmarks of the
+// palette layout, screen modes and the switches that hide whole kinds of palettes.
+
+#include "platform/tarn/api/TarnTypes.h"
+
+TARNResult TarnInitialize(const TarnInitParameters* parameters);
+/// Forgets every widget, handler and setting; for a host that starts the library again in the same process.
+TARNResult TarnTerminate();
+
+/// The widget that stands for the whole workspace; workspace-level events go to its target.
+TARNResult TarnGetWorkspaceTarget(TarnControlRef* workspace);
+TARNResult TarnWorkspacePerformLayout();
+TARNResult TarnWorkspaceInvalidateUI();
+/// Suspending nests; resuming with `performLayout` lays out once the last suspension ends.
+TARNResult TarnWorkspaceSuspendResumeLayout(bool suspend, bool performLayout);
+TARNResult TarnWorkspaceIsLayoutSuspended(bool* suspended);
+/// The part of the frame that docks leave to documents, in screen coordinates.
+TARNResult TARNGetDocumentArea(float* left, float* top, float* right, float* bottom);
+/// Where the target document was last shown: left, top, width, height.
+TARNResult TarnGetLastTargetDisplay(float* left, float* top, float* width, float* height);
+TARNResult TARNResetDisplayCache();
+TARNResult TarnDocumentWindowArrange(std::int32_t arrangement);
+
+// Bookmarks: the palette layout as text of the library's own, with each palette's own data asked from the host by
+// the persistence events.
+TARNResult TarnWorkspaceBookmarkCreate(TarnBookmark* bookmark);
+TARNResult TarnWorkspaceBookmarkDestroy(TarnBookmark bookmark);
+/// Takes the current layout into the bookmark.
+TARNResult TarnWorkspaceBookmarkCapture(TarnBookmark bookmark);
+/// `length` bytes of UTF-8 text as `TarnWorkspaceBookmarkCopyText` gives it.
+TARNResult TarnWorkspaceBookmarkAssignFromBuffer(TarnBookmark bookmark, const char* text, std::uint32_t length);
+/// The bookmark's text, cut to `size` bytes; `length` gets its full length.
+TARNResult TarnWorkspaceBookmarkCopyText(TarnBookmark bookmark, char* buffer, std::uint32_t size,
+                                         std::uint32_t* length);
+/// Replaces the palette layout by the bookmark's: docks, panes and groups are made again and every palette, bar and
+/// toolbar is asked back from the host. A damaged text changes nothing.
+TARNResult TarnWorkspaceBookmarkRestore(TarnBookmark bookmark);
+
+// Screen modes.
+TARNResult TARNGetTargetActivationContext(TarnActivationContext* context);
+TARNResult TARNDocumentGetActivationContext(TarnLeafControlRef document, TarnActivationContext* context);
+TARNResult TarnActivationContextGetActiveDocument(TarnActivationContext context, TarnLeafControlRef* document);
+TARNResult TARNGetScreenMode(TarnActivationContext context, std::int32_t* mode);
+TARNResult TARNChangeScreenMode(TarnActivationContext context, std::int32_t mode);
+TARNResult TARNChangeLockDocumentFocus(std::uint8_t locked);
+
+// Whole kinds of palettes hidden at once, and the tab groups' suppression bits (bit 0 docked, bit 1 floating).
+TARNResult TARNApplicationBarKindChangeIsSuppressed(bool suppressed);
+TARNResult TARNApplicationBarKindGetIsSuppressed(bool* suppressed);
+TARNResult TARNControlBarKindChangeIsSuppressed(bool suppressed);
+TARNResult TARNControlBarKindGetIsSuppressed(bool* suppressed);
+TARNResult TARNToolbarKindChangeIsSuppressed(bool suppressed);
+TARNResult TARNToolbarKindGetIsSuppressed(bool* suppressed);
+TARNResult TARNTabGroupKindChangeSuppressionInfo(std::uint32_t info);
+TARNResult TARNTabGroupKindGetSuppressionInfo(std::uint32_t* info);
+
+// The names the frame's own code uses for the same calls.
+inline TARNResult TARNGetWorkspaceTarget(TarnControlRef* workspace)
+{
+    return TarnGetWorkspaceTarget(workspace);
+}
+inline TARNResult TARNWorkspacePerformLayout()
+{
+    return TarnWorkspacePerformLayout();
+}
+inline TARNResult TARNGetLastTargetDisplay(float* left, float* top, float* width, float* height)
+{
+    return TarnGetLastTargetDisplay(left, top, width, height);
+}
