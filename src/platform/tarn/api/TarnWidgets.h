@@ -91,3 +91,23 @@ TARNResult TarnToolbarChangeVariantSize(TarnLeafControlRef toolbar, std::int32_t
 
 // Documents.
 TARNResult TarnDocumentGetBounds(TarnLeafControlRef document, TarnIntRect* bounds);
+
+/// Destroys a widget and everything in it; the frame's own call under the name the panels use.
+inline TARNResult TarnWidgetDestroy(TarnControlRef widget)
+{
+    return TARNWidgetDestroy(widget);
+}
+
+// The names the frame's own code uses for the same calls.
+inline TARNResult TARNWidgetGetChildCount(TarnControlRef widget, std::uint32_t* count)
+{
+    return TarnWidgetGetChildCount(widget, count);
+}
+inline TARNResult TARNWidgetGetIsClosed(TarnControlRef widget, bool* closed)
+{
+    return TarnWidgetGetIsClosed(widget, closed);
+}
+inline TARNResult TARNWidgetChangeIsClosed(TarnControlRef widget, bool closed)
+{
+    return TarnWidgetChangeIsClosed(widget, closed);
+}

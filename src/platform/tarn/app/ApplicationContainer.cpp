@@ -196,12 +196,26 @@ int TARNApplicationContainerIsApplicationMenuActive(HWND container)
     return state && state->menuActive ? 1 : 0;
 }
 
-TARNResult TARNWidgetDestroy(HWND container)
+namespace {
+
+TARNResult (*widgetDestroyer)(void*) = nullptr;
+
+} // namespace
+
+void TARNSetWidgetDestroyer(TARNResult (*destroyer)(void* widget))
 {
-    if (!IsContainer(container))
-        return kTARNBadParameter;
-    DestroyWindow(container);
-    return kTARNNoError;
+    widgetDestroyer = destroyer;
+}
+
+TARNResult TARNWidgetDestroy(void* widget)
+{
+    // A frame is a window of the system; only live windows are asked whether they are one.
+    const auto container = static_cast<HWND>(widget);
+    if (widget && IsWindow(container) && IsContainer(container)) {
+        DestroyWindow(container);
+        return kTARNNoError;
+    }
+    return widgetDestroyer && widget ? widgetDestroyer(widget) : kTARNBadParameter;
 }
 
 int TARNGetMessageFilterCode()

@@ -34,7 +34,9 @@ TARNResult TARNApplicationContainerSetMenuBarHeight(HWND container, int height);
 TARNResult TARNApplicationContainerGetContentRect(HWND container, RECT* content);
 /// Non-zero while the frame's menu bar has the keyboard.
 int TARNApplicationContainerIsApplicationMenuActive(HWND container);
-/// Destroys the frame and, with it, the framework window that it holds.
-TARNResult TARNWidgetDestroy(HWND container);
+/// Destroys a widget of the library with everything in it; for the frame, the framework window that it holds too.
+TARNResult TARNWidgetDestroy(void* widget);
+/// Lets the library's widget tree take the widgets that are not frames; null for none.
+void TARNSetWidgetDestroyer(TARNResult (*destroyer)(void* widget));
 /// The code that the library's message filter answers to in `CallMsgFilterW`.
 int TARNGetMessageFilterCode();

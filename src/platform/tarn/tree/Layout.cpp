@@ -235,11 +235,15 @@ float Layout::Thickness(const Widget& widget, bool vertical, float tabHeight)
             return 0;
         if (widget.mode == TabPaneMode::kIconic)
             return widget.iconicLength;
+        // Every open tab counts, so that choosing another tab does not resize the dock.
         float thickness = 0;
-        for (const Widget* group : groups) {
-            const Size preferred = Shown(*group)->limits.Preferred();
-            thickness = std::max(thickness, vertical ? preferred.width : preferred.height + tabHeight);
-        }
+        for (const Widget* group : groups)
+            for (const Widget* palette : group->children) {
+                if (palette->closed)
+                    continue;
+                const Size preferred = palette->limits.Preferred();
+                thickness = std::max(thickness, vertical ? preferred.width : preferred.height + tabHeight);
+            }
         return thickness;
     }
     case WidgetKind::kControlBarPane: {

@@ -67,6 +67,23 @@ Widget* Tree::Create(WidgetKind kind, Widget& parent, Widget* sibling)
     return &widget;
 }
 
+Widget* Tree::CreateDetached(WidgetKind kind)
+{
+    if (kind == WidgetKind::kWorkspace)
+        return nullptr;
+    owned_.push_back(std::make_unique<Widget>());
+    Widget& widget = *owned_.back();
+    widget.kind = kind;
+    live_.insert(&widget);
+    Notify(TreeEventKind::kAdded, &widget);
+    return &widget;
+}
+
+bool Tree::IsPlaced(const Widget& widget) const
+{
+    return Contains(&widget) && IsInside(widget, *root_);
+}
+
 Widget* Tree::CreateDock(DockLocation location, int content)
 {
     if (location != DockLocation::kFloating)
@@ -168,7 +185,7 @@ bool Tree::IsLatentlyVisible(const Widget& widget)
 
 bool Tree::IsEffectivelyVisible(const Widget& widget) const
 {
-    if (!Contains(&widget))
+    if (!IsPlaced(widget))
         return false;
     for (const Widget* at = &widget; at; at = at->parent)
         if (!IsLatentlyVisible(*at))

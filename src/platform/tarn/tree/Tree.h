@@ -32,6 +32,10 @@ public:
     [[nodiscard]] static bool CanHold(WidgetKind parent, WidgetKind child);
     /// Makes a widget in `parent` before `sibling` (null: last); null when the parent cannot hold that kind.
     Widget* Create(WidgetKind kind, Widget& parent, Widget* sibling = nullptr);
+    /// Makes a widget that is not yet in the workspace, as bars are before they are placed.
+    Widget* CreateDetached(WidgetKind kind);
+    /// Whether `widget` lies in the workspace rather than waiting to be placed.
+    [[nodiscard]] bool IsPlaced(const Widget& widget) const;
     /// An edge dock for `location`, or a new floating one.
     Widget* CreateDock(DockLocation location, int content);
     [[nodiscard]] Widget* FindDock(DockLocation location) const;

@@ -59,6 +59,13 @@ struct Widget {
     int stateCount = 1;
     int currentState = 0;
     bool minimized = false;
+    bool hasFlyoutMenu = false;
+    /// The host's images for the palette's icon, at rest and under the mouse.
+    void* icons[2] = {};
+    // Tab panes: 0 lets the groups flow, 1 keeps them where the user put them.
+    std::int32_t layoutMode = 0;
+    // Toolbars: the size of each variant, by `ToolbarVariant`.
+    Size variantSizes[4] = {};
 
     /// Visible as layout last saw it; events report changes of it.
     bool shownBefore = false;

@@ -1,0 +1,213 @@
+#include "platform/tarn/api/Library.h"
+
+#include "platform/tarn/api/TarnEvents.h"
+#include "platform/windows/Windows.h"
+
+namespace tarn {
+
+namespace {
+
+TarnHostEventType AddedEventOf(WidgetKind kind)
+{
+    switch (kind) {
+    case WidgetKind::kDock:
+        return TarnHostEvent_DockAdded;
+    case WidgetKind::kTabPane:
+    case WidgetKind::kControlBarPane:
+        return TarnHostEvent_TabGroupContainerAdded;
+    case WidgetKind::kTabGroup:
+        return TarnHostEvent_TabGroupAdded;
+    case WidgetKind::kPalette:
+        return TarnHostEvent_PaletteAdded;
+    case WidgetKind::kControlBar:
+        return TarnHostEvent_ControlBarAdded;
+    case WidgetKind::kToolbar:
+        return TarnHostEvent_ToolbarAdded;
+    case WidgetKind::kDocument:
+        return TarnHostEvent_DocumentAdded;
+    default:
+        return 0;
+    }
+}
+
+bool IsLeafKind(WidgetKind kind)
+{
+    return kind == WidgetKind::kPalette || kind == WidgetKind::kControlBar || kind == WidgetKind::kToolbar
+           || kind == WidgetKind::kDocument;
+}
+
+void PutDirectObject(Dictionary& values, Widget& widget)
+{
+    void* handle = &widget;
+    values.PutValue(TarnEventParam_DirectObject,
+                    IsLeafKind(widget.kind) ? TarnDataTypeID_TarnLeafControlRef : TarnDataTypeID_TarnControlRef,
+                    handle);
+}
+
+} // namespace
+
+Library& Library::Get()
+{
+    static Library library;
+    return library;
+}
+
+Library::Library()
+{
+    Reset();
+}
+
+void Library::Reset()
+{
+    for (const EventTarget* target : targets_)
+        delete target;
+    targets_.clear();
+    widgetTargets_.clear();
+    screenModes_.clear();
+    targetDocument_ = nullptr;
+    tree_ = std::make_unique<Tree>();
+    tree_->SetListener([this](const TreeEvent& event) { OnTreeEvent(event); });
+    theme_ = ThemeStore();
+    applicationBarSuppressed = controlBarsSuppressed = toolbarsSuppressed = false;
+    tabGroupSuppression = 0;
+    documentFocusLocked = false;
+    lastTargetDisplay = {};
+}
+
+Widget* Library::WidgetOf(const void* handle) const
+{
+    return tree_->Contains(handle) ? static_cast<Widget*>(const_cast<void*>(handle)) : nullptr;
+}
+
+Widget* Library::WidgetOf(const void* handle, WidgetKind kind) const
+{
+    Widget* widget = WidgetOf(handle);
+    return widget && widget->Is(kind) ? widget : nullptr;
+}
+
+EventTarget* Library::TargetOf(Widget& widget)
+{
+    if (const auto found = widgetTargets_.find(&widget); found != widgetTargets_.end())
+        return found->second;
+    auto* target = new EventTarget(&widget);
+    targets_.insert(target);
+    widgetTargets_[&widget] = target;
+    return target;
+}
+
+EventTarget* Library::TargetFromHandle(const void* handle) const
+{
+    const auto* target = static_cast<const EventTarget*>(handle);
+    return targets_.contains(target) ? const_cast<EventTarget*>(target) : nullptr;
+}
+
+void Library::ReleaseTarget(EventTarget& target)
+{
+    if (!target.Release())
+        return;
+    targets_.erase(&target);
+    delete &target;
+}
+
+std::int32_t Library::Send(Widget& widget, TarnHostEventType kind, TarnDictionary arguments)
+{
+    const auto found = widgetTargets_.find(&widget);
+    if (found == widgetTargets_.end())
+        return kTarnEventNotHandled;
+    return Send(*found->second, kind, arguments);
+}
+
+std::int32_t Library::Send(EventTarget& target, TarnHostEventType kind, TarnDictionary arguments)
+{
+    // A handler may remove itself or others while it runs; each is called from a copy and retains the target.
+    target.Retain();
+    std::int32_t status = kTarnEventNotHandled;
+    for (const EventTarget::Handler& handler : target.HandlersFor(kind)) {
+        auto* procedure = reinterpret_cast<TarnHostEventHandlerProc>(handler.procedure);
+        status = procedure(kind, nullptr, handler.userData, arguments);
+        if (status != kTarnEventNotHandled)
+            break;
+    }
+    ReleaseTarget(target);
+    return status;
+}
+
+Bounds Library::FrameBounds() const
+{
+    RECT content{};
+    if (!frame_ || TARNApplicationContainerGetContentRect(frame_, &content) != kTARNNoError)
+        return tree_->Frame();
+    POINT origin{content.left, content.top};
+    ClientToScreen(frame_, &origin);
+    return {static_cast<float>(origin.x), static_cast<float>(origin.y),
+            static_cast<float>(content.right - content.left), static_cast<float>(content.bottom - content.top)};
+}
+
+Widget* Library::TargetDocument() const
+{
+    if (targetDocument_ && tree_->Contains(targetDocument_))
+        return targetDocument_;
+    return nullptr;
+}
+
+void Library::SendAdded(Widget& widget)
+{
+    const TarnHostEventType kind = AddedEventOf(widget.kind);
+    if (!kind)
+        return;
+    ScopedDictionary arguments;
+    PutDirectObject(arguments.Values(), widget);
+    Send(tree_->Root(), kind, arguments.Handle());
+}
+
+void Library::OnTreeEvent(const TreeEvent& event)
+{
+    switch (event.kind) {
+    case TreeEventKind::kAdded:
+        SendAdded(*event.widget);
+        return;
+    case TreeEventKind::kDestroying: {
+        ScopedDictionary arguments;
+        PutDirectObject(arguments.Values(), *event.widget);
+        Send(*event.widget, TarnHostEvent_ObjectDestruct, arguments.Handle());
+        if (const auto found = widgetTargets_.find(event.widget); found != widgetTargets_.end()) {
+            found->second->Orphan();
+            EventTarget* target = found->second;
+            widgetTargets_.erase(found);
+            ReleaseTarget(*target);
+        }
+        screenModes_.erase(event.widget);
+        return;
+    }
+    case TreeEventKind::kClosedChanged: {
+        if (!event.widget->closed)
+            return;
+        ScopedDictionary arguments;
+        PutDirectObject(arguments.Values(), *event.widget);
+        Send(*event.widget,
+             event.widget->Is(WidgetKind::kPalette) ? TarnHostEvent_PaletteClosed : TarnHostEvent_WidgetClosed,
+             arguments.Handle());
+        return;
+    }
+    case TreeEventKind::kVisibilityChanged: {
+        ScopedDictionary arguments;
+        PutDirectObject(arguments.Values(), *event.widget);
+        arguments.Values().PutValue(TarnEventParam_Visibility, TarnDataTypeID_Boolean, event.widget->shownBefore);
+        Send(*event.widget, TarnHostEvent_WidgetEffectiveVisibilityChanged, arguments.Handle());
+        return;
+    }
+    case TreeEventKind::kBoundsChanged: {
+        ScopedDictionary arguments;
+        PutDirectObject(arguments.Values(), *event.widget);
+        Send(*event.widget, TarnHostEvent_WidgetBoundsChanged, arguments.Handle());
+        return;
+    }
+    case TreeEventKind::kLayoutCompleted: {
+        ScopedDictionary arguments;
+        Send(tree_->Root(), TarnHostEvent_WorkspaceLayoutCompleted, arguments.Handle());
+        return;
+    }
+    }
+}
+
+} // namespace tarn

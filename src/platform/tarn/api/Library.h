@@ -1,0 +1,88 @@
+#pragma once
+
+// The state behind the library's functions: the widget tree, each widget's event target, the theme, the frame and
+// the switches. There is one for the process, as the functions have no context argument.
+
+#include "platform/tarn/api/TarnTypes.h"
+#include "platform/tarn/events/Dictionary.h"
+#include "platform/tarn/events/EventTarget.h"
+#include "platform/tarn/tree/Tree.h"
+#include "platform/tarn/view/ThemeStore.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace tarn {
+
+class Library {
+public:
+    static Library& Get();
+
+    void Reset();
+
+    [[nodiscard]] Tree& tree() { return *tree_; }
+    [[nodiscard]] ThemeStore& theme() { return theme_; }
+
+    /// The live widget behind a handle, or null for anything else.
+    [[nodiscard]] Widget* WidgetOf(const void* handle) const;
+    [[nodiscard]] Widget* WidgetOf(const void* handle, WidgetKind kind) const;
+    [[nodiscard]] EventTarget* TargetOf(Widget& widget);
+    [[nodiscard]] EventTarget* TargetFromHandle(const void* handle) const;
+    void ReleaseTarget(EventTarget& target);
+
+    /// Sends `kind` to the target of `widget`; answers the status of the handler that took it.
+    std::int32_t Send(Widget& widget, TarnHostEventType kind, TarnDictionary arguments);
+    std::int32_t Send(EventTarget& target, TarnHostEventType kind, TarnDictionary arguments);
+
+    void SetFrame(HWND frame) { frame_ = frame; }
+    [[nodiscard]] HWND Frame() const { return frame_; }
+    /// The frame's content on the screen, where docks are laid out.
+    [[nodiscard]] Bounds FrameBounds() const;
+    void Layout() { tree_->PerformLayout(FrameBounds()); }
+
+    [[nodiscard]] std::int32_t& ScreenModeOf(Widget& document) { return screenModes_[&document]; }
+    [[nodiscard]] Widget* TargetDocument() const;
+    void SetTargetDocument(Widget* document) { targetDocument_ = document; }
+
+    bool applicationBarSuppressed = false;
+    bool controlBarsSuppressed = false;
+    bool toolbarsSuppressed = false;
+    std::uint32_t tabGroupSuppression = 0;
+    bool documentFocusLocked = false;
+    Bounds lastTargetDisplay;
+
+private:
+    Library();
+    void OnTreeEvent(const TreeEvent& event);
+    void SendAdded(Widget& widget);
+
+    std::unique_ptr<Tree> tree_;
+    ThemeStore theme_;
+    std::map<const Widget*, EventTarget*> widgetTargets_;
+    std::set<const EventTarget*> targets_;
+    std::map<const Widget*, std::int32_t> screenModes_;
+    Widget* targetDocument_ = nullptr;
+    HWND frame_ = nullptr;
+};
+
+/// A dictionary the library makes for one event and frees after it.
+class ScopedDictionary {
+public:
+    ScopedDictionary();
+    ~ScopedDictionary();
+    ScopedDictionary(const ScopedDictionary&) = delete;
+    ScopedDictionary& operator=(const ScopedDictionary&) = delete;
+
+    [[nodiscard]] TarnDictionary Handle() const { return handle_; }
+    [[nodiscard]] Dictionary& Values() const;
+
+private:
+    TarnDictionary handle_ = nullptr;
+};
+
+/// The dictionary behind a handle that `TarnDictionaryCreate` gave, or null.
+Dictionary* DictionaryOf(TarnDictionary handle);
+
+} // namespace tarn

@@ -1,0 +1,576 @@
+#include "platform/tarn/api/Library.h"
+#include "platform/tarn/api/TarnWidgets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+using tarn::Library;
+using tarn::Widget;
+using tarn::WidgetKind;
+
+namespace {
+
+constexpr float kDefaultToolbarHeight = 199;
+
+Library& L()
+{
+    return Library::Get();
+}
+
+template <typename T>
+TARNResult Answer(T* out, T value)
+{
+    if (!out)
+        return kTarnBadParameter;
+    *out = value;
+    return kTarnNoError;
+}
+
+tarn::Size ToSize(const TarnSize* size)
+{
+    return size ? tarn::Size{size->width, size->height} : tarn::Size{};
+}
+
+TarnSize FromSize(tarn::Size size)
+{
+    return {size.width, size.height};
+}
+
+TarnIntRect ToIntRect(const tarn::Bounds& bounds)
+{
+    return {static_cast<std::int32_t>(std::lround(bounds.left)), static_cast<std::int32_t>(std::lround(bounds.top)),
+            static_cast<std::int32_t>(std::lround(bounds.width)),
+            static_cast<std::int32_t>(std::lround(bounds.height))};
+}
+
+/// Makes a widget in `parent`, or unplaced when `parent` is null; the out handle is cleared first.
+TARNResult Make(WidgetKind kind, Widget* parent, TarnControlRef sibling, void** out, Widget** made = nullptr)
+{
+    if (!out)
+        return kTarnBadParameter;
+    *out = nullptr;
+    Widget* before = sibling ? L().WidgetOf(sibling) : nullptr;
+    if (sibling && !before)
+        return kTarnBadParameter;
+    Widget* widget = parent ? L().tree().Create(kind, *parent, before) : L().tree().CreateDetached(kind);
+    if (!widget)
+        return kTarnCannotCreate;
+    *out = widget;
+    if (made)
+        *made = widget;
+    return kTarnNoError;
+}
+
+Widget* Leaf(TarnLeafControlRef handle, WidgetKind kind)
+{
+    return L().WidgetOf(handle, kind);
+}
+
+} // namespace
+
+TARNResult TarnDockCreate(std::int32_t location, std::int32_t content, TarnControlRef* dock)
+{
+    if (!dock)
+        return kTarnBadParameter;
+    *dock = nullptr;
+    if (location < TarnDockLocation_Left || location > TarnDockLocation_Floating)
+        return kTarnBadParameter;
+    *dock = L().tree().CreateDock(static_cast<tarn::DockLocation>(location), content);
+    return kTarnNoError;
+}
+
+TARNResult TarnTabPaneCreate(TarnControlRef dock, TarnControlRef sibling, std::int32_t mode, TarnControlRef* pane)
+{
+    Widget* parent = L().WidgetOf(dock, WidgetKind::kDock);
+    if (!parent || (mode != TarnTabPaneMode_Expanded && mode != TarnTabPaneMode_Iconic))
+        return pane ? (*pane = nullptr, kTarnBadParameter) : kTarnBadParameter;
+    Widget* made = nullptr;
+    const TARNResult result = Make(WidgetKind::kTabPane, parent, sibling, pane, &made);
+    if (made) {
+        made->mode = static_cast<tarn::TabPaneMode>(mode);
+        made->iconicLength = L().theme().FloatOr("float:tabpane.iconic.length", 36);
+        L().Layout();
+    }
+    return result;
+}
+
+TARNResult TarnControlBarPaneCreate(TarnControlRef dock, TarnControlRef sibling, TarnControlRef* pane)
+{
+    Widget* parent = L().WidgetOf(dock, WidgetKind::kDock);
+    if (!parent)
+        return pane ? (*pane = nullptr, kTarnBadParameter) : kTarnBadParameter;
+    return Make(WidgetKind::kControlBarPane, parent, sibling, pane);
+}
+
+TARNResult TarnTabGroupCreate(TarnControlRef container, TarnControlRef sibling, TarnControlRef* group)
+{
+    Widget* parent = L().WidgetOf(container, WidgetKind::kTabPane);
+    if (!parent)
+        return group ? (*group = nullptr, kTarnBadParameter) : kTarnBadParameter;
+    return Make(WidgetKind::kTabGroup, parent, sibling, group);
+}
+
+TARNResult TarnPaletteCreate(TarnControlRef tabGroup, std::uint32_t, const char16_t* title, const TarnSize* minimum,
+                             const TarnSize* preferred, const TarnSize* maximum, const TarnSize*, const TarnSize*,
+                             const void*, bool, TarnLeafControlRef* palette)
+{
+    Widget* group = L().WidgetOf(tabGroup, WidgetKind::kTabGroup);
+    if (!group)
+        return palette ? (*palette = nullptr, kTarnBadParameter) : kTarnBadParameter;
+    // The host learns of the palette by the added event; its size and title must be known by then.
+    L().tree().SuspendLayout();
+    Widget* made = nullptr;
+    const TARNResult result = Make(WidgetKind::kPalette, group, nullptr, palette, &made);
+    if (made) {
+        made->title = title ? title : u"";
+        made->limits = {ToSize(minimum), ToSize(preferred), ToSize(maximum)};
+    }
+    L().tree().ResumeLayout();
+    L().Layout();
+    return result;
+}
+
+TARNResult TarnControlBarCreate(TarnLeafControlRef* bar)
+{
+    return Make(WidgetKind::kControlBar, nullptr, nullptr, bar);
+}
+
+TARNResult TarnToolbarCreate(const TarnSize* verticalWideSize, TarnLeafControlRef* toolbar)
+{
+    Widget* made = nullptr;
+    const TARNResult result = Make(WidgetKind::kToolbar, nullptr, nullptr, toolbar, &made);
+    if (made) {
+        const tarn::Size size = verticalWideSize ? ToSize(verticalWideSize) : tarn::Size{53, kDefaultToolbarHeight};
+        made->variantSizes[static_cast<int>(tarn::ToolbarVariant::kVerticalWide)] = size;
+        made->limits.preferred = size;
+    }
+    return result;
+}
+
+TARNResult TarnDocumentCreate(TarnControlRef tabGroup, const char16_t* title, TarnLeafControlRef* document)
+{
+    Widget* parent = tabGroup ? L().WidgetOf(tabGroup, WidgetKind::kTabGroup) : &L().tree().Root();
+    if (!parent)
+        return document ? (*document = nullptr, kTarnBadParameter) : kTarnBadParameter;
+    Widget* made = nullptr;
+    const TARNResult result = Make(WidgetKind::kDocument, parent, nullptr, document, &made);
+    if (made) {
+        made->title = title ? title : u"";
+        L().SetTargetDocument(made);
+    }
+    return result;
+}
+
+TARNResult TarnWidgetMove(TarnControlRef widget, TarnControlRef parent, TarnControlRef sibling)
+{
+    Widget* moved = L().WidgetOf(widget);
+    Widget* into = L().WidgetOf(parent);
+    Widget* before = sibling ? L().WidgetOf(sibling) : nullptr;
+    if (!moved || !into || (sibling && !before))
+        return kTarnBadParameter;
+    return L().tree().Move(*moved, *into, before) ? kTarnNoError : kTarnBadParameter;
+}
+
+TARNResult TarnWidgetShow(TarnControlRef widget)
+{
+    Widget* shown = L().WidgetOf(widget);
+    if (!shown)
+        return kTarnBadParameter;
+    L().tree().Show(*shown);
+    return kTarnNoError;
+}
+
+TARNResult TarnWidgetGetParent(TarnControlRef widget, TarnControlRef* parent)
+{
+    Widget* child = L().WidgetOf(widget);
+    if (!child || !parent)
+        return kTarnBadParameter;
+    *parent = child->parent;
+    return kTarnNoError;
+}
+
+TARNResult TarnWidgetGetChildCount(TarnControlRef widget, std::uint32_t* count)
+{
+    Widget* parent = L().WidgetOf(widget);
+    if (!parent)
+        return kTarnBadParameter;
+    return Answer(count, static_cast<std::uint32_t>(parent->children.size()));
+}
+
+TARNResult TarnWidgetGetChild(TarnControlRef widget, std::uint32_t index, TarnControlRef* child)
+{
+    Widget* parent = L().WidgetOf(widget);
+    if (!parent || !child || index >= parent->children.size())
+        return kTarnBadParameter;
+    *child = parent->children[index];
+    return kTarnNoError;
+}
+
+TARNResult TarnWidgetGetIsClosed(TarnControlRef widget, bool* closed)
+{
+    Widget* found = L().WidgetOf(widget);
+    return found ? Answer(closed, found->closed) : kTarnBadParameter;
+}
+
+TARNResult TarnWidgetChangeIsClosed(TarnControlRef widget, bool closed)
+{
+    Widget* found = L().WidgetOf(widget);
+    if (!found)
+        return kTarnBadParameter;
+    L().tree().ChangeIsClosed(*found, closed);
+    return kTarnNoError;
+}
+
+TARNResult TarnWidgetCanClose(TarnControlRef widget, bool* canClose)
+{
+    Widget* found = L().WidgetOf(widget);
+    return found ? Answer(canClose, found != &L().tree().Root()) : kTarnBadParameter;
+}
+
+TARNResult TarnWidgetGetEffectiveVisibility(TarnControlRef widget, bool* visible)
+{
+    Widget* found = L().WidgetOf(widget);
+    return found ? Answer(visible, L().tree().IsEffectivelyVisible(*found)) : kTarnBadParameter;
+}
+
+TARNResult TarnWidgetGetLatentVisibility(TarnControlRef widget, bool* visible)
+{
+    Widget* found = L().WidgetOf(widget);
+    return found ? Answer(visible, tarn::Tree::IsLatentlyVisible(*found)) : kTarnBadParameter;
+}
+
+TARNResult TarnWidgetGetGlobalBounds(TarnControlRef widget, TarnIntRect* bounds)
+{
+    Widget* found = L().WidgetOf(widget);
+    return found ? Answer(bounds, ToIntRect(found->bounds)) : kTarnBadParameter;
+}
+
+TARNResult TarnWidgetGetOSWindowContainer(TarnControlRef widget, HWND* window)
+{
+    Widget* found = L().WidgetOf(widget);
+    if (!found || !window)
+        return kTarnBadParameter;
+    *window = L().tree().IsPlaced(*found) ? L().Frame() : nullptr;
+    return kTarnNoError;
+}
+
+bool TarnIsDock(TarnControlRef widget)
+{
+    return L().WidgetOf(widget, WidgetKind::kDock);
+}
+
+bool TarnIsTabGroup(TarnControlRef widget)
+{
+    return L().WidgetOf(widget, WidgetKind::kTabGroup);
+}
+
+bool TarnIsPalette(TarnControlRef widget)
+{
+    return L().WidgetOf(widget, WidgetKind::kPalette);
+}
+
+bool TarnIsControlBar(TarnControlRef widget)
+{
+    return L().WidgetOf(widget, WidgetKind::kControlBar);
+}
+
+bool TarnIsToolbar(TarnControlRef widget)
+{
+    return L().WidgetOf(widget, WidgetKind::kToolbar);
+}
+
+bool TarnIsDocument(TarnControlRef widget)
+{
+    return L().WidgetOf(widget, WidgetKind::kDocument);
+}
+
+bool TarnIsApplicationContainerControlBar(TarnControlRef widget)
+{
+    Widget* bar = L().WidgetOf(widget, WidgetKind::kControlBar);
+    const Widget* dock = bar ? tarn::Tree::Enclosing(*bar, WidgetKind::kDock) : nullptr;
+    return dock && dock->location != tarn::DockLocation::kFloating;
+}
+
+TarnControlRef TarnCastToControlRef(TarnLeafControlRef leaf)
+{
+    return leaf;
+}
+
+TARNResult TarnPaletteShow(TarnLeafControlRef palette, bool show)
+{
+    Widget* found = Leaf(palette, WidgetKind::kPalette);
+    if (!found)
+        return kTarnBadParameter;
+    if (show)
+        L().tree().Show(*found);
+    else
+        L().tree().ChangeIsClosed(*found, true);
+    return kTarnNoError;
+}
+
+TARNResult TarnPaletteGetSize(TarnLeafControlRef palette, TarnSize* size)
+{
+    Widget* found = Leaf(palette, WidgetKind::kPalette);
+    if (!found)
+        return kTarnBadParameter;
+    // A palette not on show, or collapsed to an icon, has the size it asks for.
+    const tarn::Size laid{found->bounds.width, found->bounds.height};
+    const bool shown = L().tree().IsEffectivelyVisible(*found) && laid.width > 0;
+    return Answer(size, FromSize(shown ? laid : found->limits.Preferred()));
+}
+
+TARNResult TarnPaletteChangeSizes(TarnLeafControlRef palette, const TarnSize* minimum, const TarnSize* preferred,
+                                  const TarnSize*, const TarnSize* maximum)
+{
+    Widget* found = Leaf(palette, WidgetKind::kPalette);
+    if (!found || !minimum || !preferred || !maximum)
+        return kTarnBadParameter;
+    found->limits = {ToSize(minimum), ToSize(preferred), ToSize(maximum)};
+    L().Layout();
+    return kTarnNoError;
+}
+
+TARNResult TarnPaletteChangePreferredSizes(TarnLeafControlRef palette, const TarnSize* preferred)
+{
+    Widget* found = Leaf(palette, WidgetKind::kPalette);
+    if (!found || !preferred)
+        return kTarnBadParameter;
+    found->limits.preferred = ToSize(preferred);
+    L().Layout();
+    return kTarnNoError;
+}
+
+TARNResult TarnPaletteChangeStateCount(TarnLeafControlRef palette, std::int32_t count)
+{
+    Widget* found = Leaf(palette, WidgetKind::kPalette);
+    if (!found || count < 1)
+        return kTarnBadParameter;
+    found->stateCount = count;
+    found->currentState = std::min(found->currentState, count - 1);
+    return kTarnNoError;
+}
+
+TARNResult TarnPaletteGetCurrentState(TarnLeafControlRef palette, std::int32_t* state)
+{
+    Widget* found = Leaf(palette, WidgetKind::kPalette);
+    return found ? Answer(state, static_cast<std::int32_t>(found->currentState)) : kTarnBadParameter;
+}
+
+TARNResult TarnPaletteGetIsMinimized(TarnLeafControlRef palette, bool* minimized)
+{
+    Widget* found = Leaf(palette, WidgetKind::kPalette);
+    return found ? Answer(minimized, found->minimized) : kTarnBadParameter;
+}
+
+TARNResult TarnPaletteChangeIcon(TarnLeafControlRef palette, std::int32_t iconType, void* image)
+{
+    Widget* found = Leaf(palette, WidgetKind::kPalette);
+    if (!found || (iconType != TarnPaletteIconType_Normal && iconType != TarnPaletteIconType_Rollover))
+        return kTarnBadParameter;
+    found->icons[iconType] = image;
+    return kTarnNoError;
+}
+
+TARNResult TarnPaletteChangeMenu(TarnLeafControlRef palette, const void*, bool hasFlyout)
+{
+    Widget* found = Leaf(palette, WidgetKind::kPalette);
+    if (!found)
+        return kTarnBadParameter;
+    found->hasFlyoutMenu = hasFlyout;
+    return kTarnNoError;
+}
+
+TARNResult TarnPaletteGetResizeGripper(TarnLeafControlRef palette, TarnControlRef* gripper)
+{
+    // Palettes are resized by their dock's splitters; none has a gripper of its own.
+    return Leaf(palette, WidgetKind::kPalette) ? Answer<TarnControlRef>(gripper, nullptr) : kTarnBadParameter;
+}
+
+TARNResult TarnTabPaneGetMode(TarnControlRef pane, std::int32_t* mode)
+{
+    Widget* found = L().WidgetOf(pane, WidgetKind::kTabPane);
+    return found ? Answer(mode, static_cast<std::int32_t>(found->mode)) : kTarnBadParameter;
+}
+
+TARNResult TarnTabPaneChangeMode(TarnControlRef pane, std::int32_t mode)
+{
+    Widget* found = L().WidgetOf(pane, WidgetKind::kTabPane);
+    if (!found || (mode != TarnTabPaneMode_Expanded && mode != TarnTabPaneMode_Iconic))
+        return kTarnBadParameter;
+    found->mode = static_cast<tarn::TabPaneMode>(mode);
+    found->flyout = nullptr;
+    L().Layout();
+    return kTarnNoError;
+}
+
+TARNResult TarnTabPaneGetLayoutMode(TarnControlRef pane, std::int32_t* mode)
+{
+    Widget* found = L().WidgetOf(pane, WidgetKind::kTabPane);
+    return found ? Answer(mode, found->layoutMode) : kTarnBadParameter;
+}
+
+TARNResult TarnTabPaneChangeLayoutMode(TarnControlRef pane, std::int32_t mode)
+{
+    Widget* found = L().WidgetOf(pane, WidgetKind::kTabPane);
+    if (!found || (mode != TarnTabPaneLayoutMode_AutoFlow && mode != TarnTabPaneLayoutMode_Manual))
+        return kTarnBadParameter;
+    found->layoutMode = mode;
+    return kTarnNoError;
+}
+
+TARNResult TarnTabPaneGetPreferredIconicLength(TarnControlRef pane, float* length)
+{
+    Widget* found = L().WidgetOf(pane, WidgetKind::kTabPane);
+    return found ? Answer(length, found->iconicLength) : kTarnBadParameter;
+}
+
+TARNResult TarnTabPaneChangePreferredIconicLength(TarnControlRef pane, float length)
+{
+    Widget* found = L().WidgetOf(pane, WidgetKind::kTabPane);
+    if (!found || !(length > 0))
+        return kTarnBadParameter;
+    found->iconicLength = length;
+    L().Layout();
+    return kTarnNoError;
+}
+
+TARNResult TarnTabGroupChangeSelectedTabItem(TarnControlRef group, TarnControlRef item)
+{
+    Widget* found = L().WidgetOf(group, WidgetKind::kTabGroup);
+    Widget* tab = L().WidgetOf(item);
+    if (!found || !tab || tab->parent != found)
+        return kTarnBadParameter;
+    L().tree().Select(*tab);
+    return kTarnNoError;
+}
+
+TARNResult TarnTabGroupGetSelectedTabItem(TarnControlRef group, TarnControlRef* item)
+{
+    Widget* found = L().WidgetOf(group, WidgetKind::kTabGroup);
+    return found ? Answer<TarnControlRef>(item, found->selected) : kTarnBadParameter;
+}
+
+TARNResult TarnTabGroupGetGlobalPartBounds(TarnControlRef group, TarnControlRef item, std::int32_t part,
+                                           TarnIntRect* bounds)
+{
+    Widget* found = L().WidgetOf(group, WidgetKind::kTabGroup);
+    Widget* tab = L().WidgetOf(item);
+    if (!found || !tab || tab->parent != found || part != 1 || !bounds)
+        return kTarnBadParameter;
+    // Tabs share the group's strip evenly, in their order.
+    const auto index =
+        static_cast<float>(std::find(found->children.begin(), found->children.end(), tab) - found->children.begin());
+    const float width = found->bounds.width / static_cast<float>(found->children.size());
+    *bounds = ToIntRect({found->bounds.left + index * width, found->bounds.top, width, L().tree().TabHeight()});
+    return kTarnNoError;
+}
+
+TARNResult TarnControlBarChangeSizes(TarnLeafControlRef bar, const TarnSize* minimum, const TarnSize* size,
+                                     const TarnSize* maximum)
+{
+    Widget* found = Leaf(bar, WidgetKind::kControlBar);
+    if (!found || !minimum || !size || !maximum)
+        return kTarnBadParameter;
+    found->limits = {ToSize(minimum), ToSize(size), ToSize(maximum)};
+    L().Layout();
+    return kTarnNoError;
+}
+
+TARNResult TarnControlBarGetSize(TarnLeafControlRef bar, TarnSize* size)
+{
+    Widget* found = Leaf(bar, WidgetKind::kControlBar);
+    if (!found)
+        return kTarnBadParameter;
+    const tarn::Size laid{found->bounds.width, found->bounds.height};
+    return Answer(size, FromSize(laid.width > 0 ? laid : found->limits.Preferred()));
+}
+
+TARNResult TarnControlBarGetMinimumSize(TarnLeafControlRef bar, TarnSize* size)
+{
+    Widget* found = Leaf(bar, WidgetKind::kControlBar);
+    return found ? Answer(size, FromSize(found->limits.minimum)) : kTarnBadParameter;
+}
+
+TARNResult TarnControlBarGetMaximumSize(TarnLeafControlRef bar, TarnSize* size)
+{
+    Widget* found = Leaf(bar, WidgetKind::kControlBar);
+    return found ? Answer(size, FromSize(found->limits.maximum)) : kTarnBadParameter;
+}
+
+TARNResult TarnControlBarGetPreferredSize(TarnLeafControlRef bar, TarnSize* size)
+{
+    Widget* found = Leaf(bar, WidgetKind::kControlBar);
+    return found ? Answer(size, FromSize(found->limits.preferred)) : kTarnBadParameter;
+}
+
+namespace {
+
+std::optional<tarn::ToolbarVariant> VariantOf(std::int32_t variant)
+{
+    switch (variant) {
+    case TarnToolbarSizeVariant_VerticalNarrow:
+        return tarn::ToolbarVariant::kVerticalNarrow;
+    case TarnToolbarSizeVariant_VerticalWide:
+        return tarn::ToolbarVariant::kVerticalWide;
+    case TarnToolbarSizeVariant_Horizontal:
+        return tarn::ToolbarVariant::kHorizontal;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+TARNResult TarnToolbarGetSizeVariant(TarnLeafControlRef toolbar, std::int32_t* variant)
+{
+    Widget* found = Leaf(toolbar, WidgetKind::kToolbar);
+    if (!found)
+        return kTarnBadParameter;
+    for (std::int32_t code : {TarnToolbarSizeVariant_VerticalNarrow, TarnToolbarSizeVariant_VerticalWide,
+                              TarnToolbarSizeVariant_Horizontal})
+        if (VariantOf(code) == found->variant)
+            return Answer(variant, code);
+    return kTarnBadParameter;
+}
+
+TARNResult TarnToolbarChangeSizeVariant(TarnLeafControlRef toolbar, std::int32_t variant)
+{
+    Widget* found = Leaf(toolbar, WidgetKind::kToolbar);
+    const auto chosen = VariantOf(variant);
+    if (!found || !chosen)
+        return kTarnBadParameter;
+    found->variant = *chosen;
+    found->limits.preferred = found->variantSizes[static_cast<int>(*chosen)];
+    L().Layout();
+    return kTarnNoError;
+}
+
+TARNResult TarnToolbarGetVariantSize(TarnLeafControlRef toolbar, std::int32_t variant, TarnSize* size)
+{
+    Widget* found = Leaf(toolbar, WidgetKind::kToolbar);
+    const auto chosen = VariantOf(variant);
+    if (!found || !chosen)
+        return kTarnBadParameter;
+    return Answer(size, FromSize(found->variantSizes[static_cast<int>(*chosen)]));
+}
+
+TARNResult TarnToolbarChangeVariantSize(TarnLeafControlRef toolbar, std::int32_t variant, const TarnSize* size)
+{
+    Widget* found = Leaf(toolbar, WidgetKind::kToolbar);
+    const auto chosen = VariantOf(variant);
+    if (!found || !chosen || !size)
+        return kTarnBadParameter;
+    found->variantSizes[static_cast<int>(*chosen)] = ToSize(size);
+    if (found->variant == *chosen) {
+        found->limits.preferred = ToSize(size);
+        L().Layout();
+    }
+    return kTarnNoError;
+}
+
+TARNResult TarnDocumentGetBounds(TarnLeafControlRef document, TarnIntRect* bounds)
+{
+    Widget* found = Leaf(document, WidgetKind::kDocument);
+    return found ? Answer(bounds, ToIntRect(found->bounds)) : kTarnBadParameter;
+}

@@ -1,0 +1,220 @@
+#include "platform/tarn/api/Library.h"
+#include "platform/tarn/api/TarnWorkspace.h"
+#include "platform/windows/Painting.h"
+
+using tarn::Library;
+using tarn::Widget;
+using tarn::WidgetKind;
+
+namespace {
+
+Library& L()
+{
+    return Library::Get();
+}
+
+template <typename T>
+TARNResult Answer(T* out, T value)
+{
+    if (!out)
+        return kTarnBadParameter;
+    *out = value;
+    return kTarnNoError;
+}
+
+/// Tree widgets go with the library; the frame itself is the application container's.
+TARNResult DestroyWidget(void* widget)
+{
+    Widget* found = L().WidgetOf(widget);
+    if (!found || found == &L().tree().Root())
+        return kTarnBadParameter;
+    L().tree().Destroy(*found);
+    return kTarnNoError;
+}
+
+} // namespace
+
+TARNResult TarnInitialize(const TarnInitParameters* parameters)
+{
+    if (!parameters || parameters->version < 1)
+        return kTarnBadParameter;
+    L().Reset();
+    L().SetFrame(parameters->applicationFrame);
+    TARNSetWidgetDestroyer(DestroyWidget);
+    L().Layout();
+    return kTarnNoError;
+}
+
+TARNResult TarnTerminate()
+{
+    TARNSetWidgetDestroyer(nullptr);
+    L().Reset();
+    L().SetFrame(nullptr);
+    return kTarnNoError;
+}
+
+TARNResult TarnGetWorkspaceTarget(TarnControlRef* workspace)
+{
+    return Answer<TarnControlRef>(workspace, &L().tree().Root());
+}
+
+TARNResult TarnWorkspacePerformLayout()
+{
+    L().tree().SetTabHeight(L().theme().FloatOr("float:ui.tabgroup.palettetab.height", 20));
+    L().Layout();
+    return kTarnNoError;
+}
+
+TARNResult TarnWorkspaceInvalidateUI()
+{
+    if (HWND frame = L().Frame())
+        InvalidateRect(frame, nullptr, FALSE);
+    return kTarnNoError;
+}
+
+TARNResult TarnWorkspaceSuspendResumeLayout(bool suspend, bool performLayout)
+{
+    if (suspend) {
+        L().tree().SuspendLayout();
+        return kTarnNoError;
+    }
+    if (!L().tree().IsLayoutSuspended())
+        return kTarnBadParameter;
+    L().tree().ResumeLayout();
+    if (performLayout && !L().tree().IsLayoutSuspended())
+        L().Layout();
+    return kTarnNoError;
+}
+
+TARNResult TarnWorkspaceIsLayoutSuspended(bool* suspended)
+{
+    return Answer(suspended, L().tree().IsLayoutSuspended());
+}
+
+TARNResult TARNGetDocumentArea(float* left, float* top, float* right, float* bottom)
+{
+    if (!left || !top || !right || !bottom)
+        return kTarnBadParameter;
+    const tarn::Bounds area = L().tree().DocumentArea();
+    *left = area.left;
+    *top = area.top;
+    *right = area.Right();
+    *bottom = area.Bottom();
+    return kTarnNoError;
+}
+
+TARNResult TarnGetLastTargetDisplay(float* left, float* top, float* width, float* height)
+{
+    if (!left || !top || !width || !height)
+        return kTarnBadParameter;
+    const Widget* target = L().TargetDocument();
+    const tarn::Bounds shown = target ? target->bounds : L().tree().DocumentArea();
+    *left = shown.left;
+    *top = shown.top;
+    *width = shown.width;
+    *height = shown.height;
+    return kTarnNoError;
+}
+
+TARNResult TARNResetDisplayCache()
+{
+    L().Layout();
+    return kTarnNoError;
+}
+
+TARNResult TarnDocumentWindowArrange(std::int32_t arrangement)
+{
+    if (arrangement < TarnDocumentWindowArrangement_Cascade
+        || arrangement > TarnDocumentWindowArrangement_ConsolidateAll)
+        return kTarnBadParameter;
+    // Documents fill the document area in every arrangement until document windows float.
+    L().Layout();
+    return kTarnNoError;
+}
+
+TARNResult TARNGetTargetActivationContext(TarnActivationContext* context)
+{
+    return Answer(context, reinterpret_cast<TarnActivationContext>(L().TargetDocument()));
+}
+
+TARNResult TARNDocumentGetActivationContext(TarnLeafControlRef document, TarnActivationContext* context)
+{
+    Widget* found = L().WidgetOf(document, WidgetKind::kDocument);
+    if (!found)
+        return context ? (*context = nullptr, kTarnBadParameter) : kTarnBadParameter;
+    return Answer(context, reinterpret_cast<TarnActivationContext>(found));
+}
+
+TARNResult TarnActivationContextGetActiveDocument(TarnActivationContext context, TarnLeafControlRef* document)
+{
+    Widget* found = L().WidgetOf(context, WidgetKind::kDocument);
+    return found ? Answer<TarnLeafControlRef>(document, found) : kTarnBadParameter;
+}
+
+TARNResult TARNGetScreenMode(TarnActivationContext context, std::int32_t* mode)
+{
+    Widget* found = L().WidgetOf(context, WidgetKind::kDocument);
+    return found ? Answer(mode, L().ScreenModeOf(*found)) : kTarnBadParameter;
+}
+
+TARNResult TARNChangeScreenMode(TarnActivationContext context, std::int32_t mode)
+{
+    Widget* found = L().WidgetOf(context, WidgetKind::kDocument);
+    if (!found || mode < TARNScreenMode_Normal || mode > TARNScreenMode_FullScreenWithoutUI)
+        return kTarnBadParameter;
+    L().ScreenModeOf(*found) = mode;
+    return kTarnNoError;
+}
+
+TARNResult TARNChangeLockDocumentFocus(std::uint8_t locked)
+{
+    L().documentFocusLocked = locked != 0;
+    return kTarnNoError;
+}
+
+TARNResult TARNApplicationBarKindChangeIsSuppressed(bool suppressed)
+{
+    L().applicationBarSuppressed = suppressed;
+    return kTarnNoError;
+}
+
+TARNResult TARNApplicationBarKindGetIsSuppressed(bool* suppressed)
+{
+    return Answer(suppressed, L().applicationBarSuppressed);
+}
+
+TARNResult TARNControlBarKindChangeIsSuppressed(bool suppressed)
+{
+    L().controlBarsSuppressed = suppressed;
+    L().Layout();
+    return kTarnNoError;
+}
+
+TARNResult TARNControlBarKindGetIsSuppressed(bool* suppressed)
+{
+    return Answer(suppressed, L().controlBarsSuppressed);
+}
+
+TARNResult TARNToolbarKindChangeIsSuppressed(bool suppressed)
+{
+    L().toolbarsSuppressed = suppressed;
+    L().Layout();
+    return kTarnNoError;
+}
+
+TARNResult TARNToolbarKindGetIsSuppressed(bool* suppressed)
+{
+    return Answer(suppressed, L().toolbarsSuppressed);
+}
+
+TARNResult TARNTabGroupKindChangeSuppressionInfo(std::uint32_t info)
+{
+    L().tabGroupSuppression = info;
+    L().Layout();
+    return kTarnNoError;
+}
+
+TARNResult TARNTabGroupKindGetSuppressionInfo(std::uint32_t* info)
+{
+    return Answer(info, L().tabGroupSuppression);
+}

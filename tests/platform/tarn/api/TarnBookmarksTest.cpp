@@ -1,0 +1,157 @@
+#include "TarnFixture.h"
+
+#include <map>
+#include <string>
+
+namespace {
+
+// A host that keeps each palette's name as its data and makes a palette again from it.
+std::map<std::u16string, TarnLeafControlRef>& Made()
+{
+    static std::map<std::u16string, TarnLeafControlRef> made;
+    return made;
+}
+std::map<void*, std::u16string>& Names()
+{
+    static std::map<void*, std::u16string> names;
+    return names;
+}
+
+std::int32_t Host(TarnHostEventType kind, void*, void*, TarnDictionary arguments)
+{
+    if (kind == TarnHostEvent_PaletteGetPersistData) {
+        void* palette = nullptr;
+        TarnDictionaryGetValue(arguments, TarnEventParam_DirectObject, TarnDataTypeID_TarnLeafControlRef,
+                               sizeof palette, nullptr, &palette);
+        const char16_t* text = Names()[palette].c_str();
+        const bool keep = Names()[palette] != u"Scratch";
+        TarnDictionaryPutValue(arguments, TarnEventParam_Result, TarnDataTypeID_String, sizeof text, &text);
+        TarnDictionaryPutValue(arguments, TarnEventParam_PersistFlag, TarnDataTypeID_Boolean, 1, &keep);
+        return kTarnEventHandled;
+    }
+    if (kind == TarnHostEvent_PaletteRestore) {
+        const char16_t* text = nullptr;
+        TarnControlRef parent = nullptr;
+        TarnSize size;
+        TarnDictionaryGetValue(arguments, TarnEventParam_DirectObject, TarnDataTypeID_String, sizeof text, nullptr,
+                               &text);
+        TarnDictionaryGetValue(arguments, TarnEventParam_ParentView, TarnDataTypeID_TarnControlRef, sizeof parent,
+                               nullptr, &parent);
+        TarnDictionaryGetValue(arguments, TarnEventParam_UnconstrainedSize, TarnDataTypeID_Size, sizeof size, nullptr,
+                               &size);
+        TarnLeafControlRef palette = nullptr;
+        TarnPaletteCreate(parent, 0, text, &size, &size, &size, &size, &size, nullptr, true, &palette);
+        Made()[text] = palette;
+        Names()[palette] = text;
+        TarnDictionaryPutValue(arguments, TarnEventParam_Result, TarnDataTypeID_TarnLeafControlRef, sizeof palette,
+                               &palette);
+        return kTarnEventHandled;
+    }
+    return kTarnEventNotHandled;
+}
+
+class TarnBookmarks : public TarnFixture {
+protected:
+    void SetUp() override
+    {
+        TarnFixture::SetUp();
+        Made().clear();
+        Names().clear();
+        TarnHostEventTarget target = nullptr;
+        TarnWidgetGetHostEventTarget(workspace, &target);
+        const TarnHostEventHandler handler{nullptr, Host};
+        const TarnHostEventType kinds[] = {TarnHostEvent_PaletteGetPersistData, TarnHostEvent_PaletteRestore};
+        TarnHostEventInstallHandler(target, &handler, 2, kinds);
+    }
+
+    TarnLeafControlRef Palette(TarnControlRef group, const char16_t* name, float width)
+    {
+        const TarnSize size{width, 200};
+        TarnLeafControlRef palette = nullptr;
+        TarnPaletteCreate(group, 0, name, &size, &size, &size, &size, &size, nullptr, true, &palette);
+        Names()[palette] = name;
+        return palette;
+    }
+
+    static std::string TextOf(TarnBookmark bookmark)
+    {
+        std::uint32_t length = 0;
+        TarnWorkspaceBookmarkCopyText(bookmark, nullptr, 0, &length);
+        std::string text(length, '\0');
+        EXPECT_EQ(TarnWorkspaceBookmarkCopyText(bookmark, text.data(), length, &length), kTarnNoError);
+        return text;
+    }
+};
+
+TEST_F(TarnBookmarks, RestoresDocksGroupsAndPalettesThroughTheHostAndLeavesOutWhatItDeclines)
+{
+    TarnControlRef right = nullptr, pane = nullptr, group = nullptr, floating = nullptr, floatingPane = nullptr,
+                   floatingGroup = nullptr;
+    TarnDockCreate(TarnDockLocation_Right, 3, &right);
+    TarnTabPaneCreate(right, nullptr, TarnTabPaneMode_Iconic, &pane);
+    TarnTabGroupCreate(pane, nullptr, &group);
+    Palette(group, u"Layers", 240);
+    const TarnLeafControlRef pages = Palette(group, u"Pages", 220);
+    Palette(group, u"Scratch", 220);
+    TarnDockCreate(TarnDockLocation_Floating, 3, &floating);
+    TarnTabPaneCreate(floating, nullptr, TarnTabPaneMode_Expanded, &floatingPane);
+    TarnTabGroupCreate(floatingPane, nullptr, &floatingGroup);
+    const TarnLeafControlRef info = Palette(floatingGroup, u"Info", 200);
+    TarnTabGroupChangeSelectedTabItem(group, pages);
+    TarnWidgetChangeIsClosed(info, true);
+
+    TarnBookmark bookmark = nullptr;
+    ASSERT_EQ(TarnWorkspaceBookmarkCreate(&bookmark), kTarnNoError);
+    ASSERT_EQ(TarnWorkspaceBookmarkCapture(bookmark), kTarnNoError);
+    const std::string text = TextOf(bookmark);
+    EXPECT_EQ(text.find("Scratch"), std::string::npos);
+
+    TarnBookmark copy = nullptr;
+    TarnWorkspaceBookmarkCreate(&copy);
+    ASSERT_EQ(TarnWorkspaceBookmarkAssignFromBuffer(copy, text.data(), static_cast<std::uint32_t>(text.size())),
+              kTarnNoError);
+    ASSERT_EQ(TarnWorkspaceBookmarkRestore(copy), kTarnNoError);
+
+    ASSERT_EQ(Made().size(), 3u);
+    TarnControlRef newGroup = nullptr, newPane = nullptr, newDock = nullptr;
+    TarnWidgetGetParent(Made()[u"Pages"], &newGroup);
+    TarnWidgetGetParent(newGroup, &newPane);
+    TarnWidgetGetParent(newPane, &newDock);
+    std::int32_t mode = 0;
+    TarnTabPaneGetMode(newPane, &mode);
+    EXPECT_EQ(mode, TarnTabPaneMode_Iconic);
+    TarnControlRef selected = nullptr;
+    TarnTabGroupGetSelectedTabItem(newGroup, &selected);
+    EXPECT_EQ(selected, Made()[u"Pages"]);
+    bool closed = false;
+    TarnWidgetGetIsClosed(Made()[u"Info"], &closed);
+    EXPECT_TRUE(closed);
+    TarnSize size;
+    TarnPaletteGetSize(Made()[u"Layers"], &size);
+    EXPECT_EQ(size.width, 240);
+
+    TarnWorkspaceBookmarkCapture(bookmark);
+    EXPECT_EQ(TextOf(bookmark), text) << "the restored layout is the one captured";
+    TarnWorkspaceBookmarkDestroy(bookmark);
+    TarnWorkspaceBookmarkDestroy(copy);
+}
+
+TEST_F(TarnBookmarks, ADamagedBookmarkChangesNothing)
+{
+    TarnControlRef left = nullptr, pane = nullptr, group = nullptr;
+    TarnDockCreate(TarnDockLocation_Left, 3, &left);
+    TarnTabPaneCreate(left, nullptr, TarnTabPaneMode_Expanded, &pane);
+    TarnTabGroupCreate(pane, nullptr, &group);
+    const TarnLeafControlRef layers = Palette(group, u"Layers", 240);
+
+    TarnBookmark bookmark = nullptr;
+    TarnWorkspaceBookmarkCreate(&bookmark);
+    const std::string damaged = "tarn-bookmark 1\ndock 2 3 0 0 0 0 0 \"\"\n   palette \"x\"\n";
+    TarnWorkspaceBookmarkAssignFromBuffer(bookmark, damaged.data(), static_cast<std::uint32_t>(damaged.size()));
+    EXPECT_EQ(TarnWorkspaceBookmarkRestore(bookmark), kTarnDamagedBookmark);
+    EXPECT_TRUE(TarnIsPalette(layers));
+    EXPECT_TRUE(Made().empty());
+    TarnWorkspaceBookmarkDestroy(bookmark);
+}
+
+} // namespace

@@ -1,0 +1,203 @@
+#include "TarnFixture.h"
+
+namespace {
+
+class TarnWidgets : public TarnFixture {
+protected:
+    TarnControlRef NewGroup(std::int32_t location, TarnControlRef* paneOut = nullptr)
+    {
+        TarnControlRef dock = nullptr, pane = nullptr, group = nullptr;
+        EXPECT_EQ(TarnDockCreate(location, 3, &dock), kTarnNoError);
+        EXPECT_EQ(TarnTabPaneCreate(dock, nullptr, TarnTabPaneMode_Expanded, &pane), kTarnNoError);
+        EXPECT_EQ(TarnTabGroupCreate(pane, nullptr, &group), kTarnNoError);
+        if (paneOut)
+            *paneOut = pane;
+        return group;
+    }
+
+    TarnLeafControlRef NewPalette(TarnControlRef group, TarnSize size)
+    {
+        TarnLeafControlRef palette = nullptr;
+        const TarnSize minimum{50, 50};
+        const TarnSize none{};
+        EXPECT_EQ(TarnPaletteCreate(group, 0, u"Panel", &minimum, &size, &none, &size, &size, nullptr, true, &palette),
+                  kTarnNoError);
+        return palette;
+    }
+
+    static TarnIntRect BoundsOf(TarnControlRef widget)
+    {
+        TarnIntRect bounds;
+        EXPECT_EQ(TarnWidgetGetGlobalBounds(widget, &bounds), kTarnNoError);
+        return bounds;
+    }
+};
+
+TEST_F(TarnWidgets, LaysOutARightDockOfTabsInTheFrameAndLeavesTheRestToDocuments)
+{
+    const TarnControlRef group = NewGroup(TarnDockLocation_Right);
+    const TarnLeafControlRef layers = NewPalette(group, {240, 300});
+    const TarnLeafControlRef pages = NewPalette(group, {200, 300});
+    const TarnIntRect content = Content();
+
+    const TarnIntRect shown = BoundsOf(layers);
+    float tab = 0;
+    ASSERT_EQ(TarnThemeGetFloat(TARN_FLOAT_PALETTETAB_HEIGHT, &tab), kTarnNoError);
+    EXPECT_EQ(shown.x, content.x + content.width - 240);
+    EXPECT_EQ(shown.y, content.y + static_cast<int>(tab));
+    EXPECT_EQ(shown.width, 240);
+    bool visible = true;
+    TarnWidgetGetEffectiveVisibility(pages, &visible);
+    EXPECT_FALSE(visible) << "a background tab is hidden";
+
+    ASSERT_EQ(TarnTabGroupChangeSelectedTabItem(group, pages), kTarnNoError);
+    TarnWidgetGetEffectiveVisibility(pages, &visible);
+    EXPECT_TRUE(visible);
+    TarnControlRef selected = nullptr;
+    TarnTabGroupGetSelectedTabItem(group, &selected);
+    EXPECT_EQ(selected, pages);
+
+    float left = 0, top = 0, right = 0, bottom = 0;
+    ASSERT_EQ(TARNGetDocumentArea(&left, &top, &right, &bottom), kTarnNoError);
+    EXPECT_EQ(right, static_cast<float>(content.x + content.width - 240));
+    EXPECT_EQ(left, static_cast<float>(content.x));
+}
+
+TEST_F(TarnWidgets, BarsAreMadeApartAndPlacedInARowOfTheTopDock)
+{
+    TarnControlRef top = nullptr, row = nullptr;
+    TarnLeafControlRef bar = nullptr;
+    ASSERT_EQ(TarnDockCreate(TarnDockLocation_Top, 4, &top), kTarnNoError);
+    ASSERT_EQ(TarnControlBarPaneCreate(top, nullptr, &row), kTarnNoError);
+    ASSERT_EQ(TarnControlBarCreate(&bar), kTarnNoError);
+    HWND window = frame;
+    ASSERT_EQ(TarnWidgetGetOSWindowContainer(bar, &window), kTarnNoError);
+    EXPECT_EQ(window, nullptr) << "not placed yet";
+
+    const TarnSize minimum{100, 30}, size{500, 34}, maximum{0, 40};
+    ASSERT_EQ(TarnControlBarChangeSizes(bar, &minimum, &size, &maximum), kTarnNoError);
+    ASSERT_EQ(TarnWidgetMove(bar, row, nullptr), kTarnNoError);
+    EXPECT_TRUE(TarnIsApplicationContainerControlBar(bar));
+    TarnWidgetGetOSWindowContainer(bar, &window);
+    EXPECT_EQ(window, frame);
+    const TarnIntRect content = Content();
+    const TarnIntRect shown = BoundsOf(bar);
+    EXPECT_EQ(shown.y, content.y);
+    EXPECT_EQ(shown.width, 500);
+    EXPECT_EQ(shown.height, 34);
+
+    TarnControlRef parent = nullptr;
+    TarnWidgetGetParent(bar, &parent);
+    EXPECT_EQ(parent, row);
+    std::uint32_t count = 0;
+    TARNWidgetGetChildCount(row, &count);
+    EXPECT_EQ(count, 1u);
+    EXPECT_EQ(TarnWidgetMove(bar, bar, nullptr), kTarnBadParameter);
+}
+
+TEST_F(TarnWidgets, ACollapsedPaneShowsIconsAndShowingAPaletteOpensItBeside)
+{
+    TarnControlRef pane = nullptr;
+    const TarnControlRef group = NewGroup(TarnDockLocation_Right, &pane);
+    const TarnLeafControlRef palette = NewPalette(group, {240, 300});
+    ASSERT_EQ(TarnTabPaneChangeMode(pane, TarnTabPaneMode_Iconic), kTarnNoError);
+    float length = 0;
+    TarnTabPaneGetPreferredIconicLength(pane, &length);
+    EXPECT_EQ(BoundsOf(pane).width, static_cast<int>(length));
+    bool visible = true;
+    TarnWidgetGetEffectiveVisibility(palette, &visible);
+    EXPECT_FALSE(visible);
+
+    ASSERT_EQ(TarnWidgetShow(palette), kTarnNoError);
+    TarnWidgetGetEffectiveVisibility(palette, &visible);
+    EXPECT_TRUE(visible);
+    EXPECT_EQ(BoundsOf(palette).x + 240, BoundsOf(pane).x);
+    EXPECT_EQ(TarnTabPaneChangeMode(pane, 7), kTarnBadParameter);
+}
+
+TEST_F(TarnWidgets, RefusesHandlesThatAreNotLiveWidgetsOfTheirKind)
+{
+    const TarnControlRef group = NewGroup(TarnDockLocation_Left);
+    const TarnLeafControlRef palette = NewPalette(group, {100, 100});
+    TarnControlRef out = group;
+    EXPECT_EQ(TarnTabGroupCreate(palette, nullptr, &out), kTarnBadParameter);
+    EXPECT_EQ(out, nullptr) << "out handles are cleared on failure";
+    TarnSize size;
+    EXPECT_EQ(TarnControlBarGetSize(palette, &size), kTarnBadParameter);
+    EXPECT_EQ(TarnDockCreate(9, 3, &out), kTarnBadParameter);
+    int local = 0;
+    EXPECT_EQ(TarnWidgetShow(&local), kTarnBadParameter);
+    ASSERT_EQ(TarnWidgetDestroy(palette), kTarnNoError);
+    EXPECT_EQ(TarnPaletteGetSize(palette, &size), kTarnBadParameter);
+    EXPECT_FALSE(TarnIsTabGroup(group)) << "the emptied tab group went with its last palette";
+}
+
+TEST_F(TarnWidgets, SuspendedLayoutWaitsForTheLastResume)
+{
+    const TarnControlRef group = NewGroup(TarnDockLocation_Left);
+    ASSERT_EQ(TarnWorkspaceSuspendResumeLayout(true, false), kTarnNoError);
+    const TarnLeafControlRef palette = NewPalette(group, {180, 100});
+    bool suspended = false;
+    TarnWorkspaceIsLayoutSuspended(&suspended);
+    EXPECT_TRUE(suspended);
+    EXPECT_EQ(BoundsOf(palette).width, 0);
+    ASSERT_EQ(TarnWorkspaceSuspendResumeLayout(false, true), kTarnNoError);
+    EXPECT_EQ(BoundsOf(palette).width, 180);
+    EXPECT_EQ(TarnWorkspaceSuspendResumeLayout(false, true), kTarnBadParameter) << "nothing left to resume";
+}
+
+TEST_F(TarnWidgets, ScreenModesAndSuppressionsReadBackWhatWasSet)
+{
+    TarnActivationContext context = nullptr;
+    ASSERT_EQ(TARNGetTargetActivationContext(&context), kTarnNoError);
+    EXPECT_EQ(context, nullptr) << "no document, no target";
+    TarnLeafControlRef document = nullptr;
+    ASSERT_EQ(TarnDocumentCreate(nullptr, u"Untitled-1", &document), kTarnNoError);
+    ASSERT_EQ(TARNGetTargetActivationContext(&context), kTarnNoError);
+    std::int32_t mode = -1;
+    ASSERT_EQ(TARNGetScreenMode(context, &mode), kTarnNoError);
+    EXPECT_EQ(mode, TARNScreenMode_Normal);
+    ASSERT_EQ(TARNChangeScreenMode(context, TARNScreenMode_FullScreenWithoutUI), kTarnNoError);
+    TarnActivationContext own = nullptr;
+    TARNDocumentGetActivationContext(document, &own);
+    TARNGetScreenMode(own, &mode);
+    EXPECT_EQ(mode, TARNScreenMode_FullScreenWithoutUI);
+    EXPECT_EQ(TARNChangeScreenMode(context, 5), kTarnBadParameter);
+
+    bool suppressed = false;
+    TARNToolbarKindChangeIsSuppressed(true);
+    TARNToolbarKindGetIsSuppressed(&suppressed);
+    EXPECT_TRUE(suppressed);
+    std::uint32_t info = 0;
+    TARNTabGroupKindChangeSuppressionInfo(3);
+    TARNTabGroupKindGetSuppressionInfo(&info);
+    EXPECT_EQ(info, 3u);
+}
+
+TEST_F(TarnWidgets, ThemeKeepsValuesByKindAndKnowsWhichBooleansItHas)
+{
+    EXPECT_FALSE(TarnThemeHasBoolean(TARN_BOOL_WIN_USE_LEGACY_TABPANE_INVALIDATION));
+    ASSERT_EQ(TarnThemeInstallVorelleTheme(), kTarnNoError);
+    EXPECT_TRUE(TarnThemeHasBoolean(TARN_BOOL_WIN_USE_LEGACY_TABPANE_INVALIDATION));
+    EXPECT_EQ(TarnThemeChangeFloat("bool:wrong.kind", 1), kTarnBadParameter);
+
+    TarnBrushDefinition brush;
+    ASSERT_EQ(TarnThemeGetBrushDefinition("brush:ui.text.label.fill-menu", &brush), kTarnNoError);
+    EXPECT_EQ(brush.kind, 1);
+    brush.flag = 0;
+    brush.value = "color:invisible";
+    ASSERT_EQ(TarnThemeChangeBrushDefinition("brush:ui.text.label.fill-menu", &brush), kTarnNoError);
+    TarnBrushDefinition read;
+    TarnThemeGetBrushDefinition("brush:ui.text.label.fill-menu", &read);
+    EXPECT_STREQ(read.value, "color:invisible");
+    EXPECT_EQ(read.flag, 0);
+
+    const TarnFontDefinition font{12, u"Meiryo", nullptr};
+    ASSERT_EQ(TarnThemeChangeFont("font:text.menubar", &font), kTarnNoError);
+    TarnFontDefinition readFont;
+    TarnThemeGetFont("font:text.menubar", &readFont);
+    EXPECT_EQ(std::u16string(readFont.faceName), u"Meiryo");
+    EXPECT_EQ(TarnThemeGetFont("font:no.such", &readFont), kTarnNoSuchValue);
+}
+
+} // namespace
