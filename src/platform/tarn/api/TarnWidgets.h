@@ -7,6 +7,9 @@
 
 // Containers. `sibling` is the widget to insert before; null puts the new one last.
 TARNResult TarnDockCreate(std::int32_t location, std::int32_t content, TarnControlRef* dock);
+/// The dock on an edge, or null when there is none; floating docks are many and not found this way.
+TARNResult TarnGetDockAtLocation(std::int32_t location, TarnControlRef* dock);
+TARNResult TarnDockGetLocation(TarnControlRef dock, std::int32_t* location);
 TARNResult TarnTabPaneCreate(TarnControlRef dock, TarnControlRef sibling, std::int32_t mode, TarnControlRef* pane);
 TARNResult TarnControlBarPaneCreate(TarnControlRef dock, TarnControlRef sibling, TarnControlRef* pane);
 TARNResult TarnTabGroupCreate(TarnControlRef container, TarnControlRef sibling, TarnControlRef* group);
@@ -40,6 +43,8 @@ TARNResult TarnWidgetGetGlobalBounds(TarnControlRef widget, TarnIntRect* bounds)
 TARNResult TarnWidgetGetOSWindowContainer(TarnControlRef widget, HWND* window);
 
 bool TarnIsDock(TarnControlRef widget);
+bool TarnIsTabPane(TarnControlRef widget);
+bool TarnIsControlBarPane(TarnControlRef widget);
 bool TarnIsTabGroup(TarnControlRef widget);
 bool TarnIsPalette(TarnControlRef widget);
 bool TarnIsControlBar(TarnControlRef widget);

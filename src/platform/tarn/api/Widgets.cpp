@@ -80,6 +80,20 @@ TARNResult TarnDockCreate(std::int32_t location, std::int32_t content, TarnContr
     return kTarnNoError;
 }
 
+TARNResult TarnGetDockAtLocation(std::int32_t location, TarnControlRef* dock)
+{
+    if (!dock || location < TarnDockLocation_Left || location >= TarnDockLocation_Floating)
+        return kTarnBadParameter;
+    *dock = L().tree().FindDock(static_cast<tarn::DockLocation>(location));
+    return kTarnNoError;
+}
+
+TARNResult TarnDockGetLocation(TarnControlRef dock, std::int32_t* location)
+{
+    Widget* found = L().WidgetOf(dock, WidgetKind::kDock);
+    return found ? Answer(location, static_cast<std::int32_t>(found->location)) : kTarnBadParameter;
+}
+
 TARNResult TarnTabPaneCreate(TarnControlRef dock, TarnControlRef sibling, std::int32_t mode, TarnControlRef* pane)
 {
     Widget* parent = L().WidgetOf(dock, WidgetKind::kDock);
@@ -258,6 +272,16 @@ TARNResult TarnWidgetGetOSWindowContainer(TarnControlRef widget, HWND* window)
 bool TarnIsDock(TarnControlRef widget)
 {
     return L().WidgetOf(widget, WidgetKind::kDock);
+}
+
+bool TarnIsTabPane(TarnControlRef widget)
+{
+    return L().WidgetOf(widget, WidgetKind::kTabPane);
+}
+
+bool TarnIsControlBarPane(TarnControlRef widget)
+{
+    return L().WidgetOf(widget, WidgetKind::kControlBarPane);
 }
 
 bool TarnIsTabGroup(TarnControlRef widget)

@@ -1,0 +1,210 @@
+#include "hostlib/widgets/PaletteRefUtils.h"
+
+#include "platform/tarn/api/Tarn.h"
+#include "platform/tarn/app/TarnCheckResult.h"
+
+namespace PaletteRefUtils {
+
+namespace {
+
+PaletteRef& ApplicationContainer()
+{
+    static PaletteRef container;
+    return container;
+}
+
+TarnControlRef ParentOf(TarnControlRef widget)
+{
+    TarnControlRef parent = nullptr;
+    return TarnWidgetGetParent(widget, &parent) == kTarnNoError ? parent : nullptr;
+}
+
+TarnControlRef EnclosingDock(TarnControlRef widget)
+{
+    for (TarnControlRef at = widget; at; at = ParentOf(at))
+        if (TarnIsDock(at))
+            return at;
+    return nullptr;
+}
+
+DockLocation LocationOfDock(TarnControlRef dock)
+{
+    std::int32_t location = TarnDockLocation_Floating;
+    TarnDockGetLocation(dock, &location);
+    // The library's edges are numbered from 0, the host's from 1.
+    return static_cast<DockLocation>(location + 1);
+}
+
+} // namespace
+
+void SetApplicationContainer(const PaletteRef& container)
+{
+    ApplicationContainer() = container;
+}
+
+PaletteRef GetApplicationContainer()
+{
+    return ApplicationContainer();
+}
+
+PaletteRef GetPaletteRefFromTarnPalette(void* widget)
+{
+    if (!widget)
+        return {};
+    if (TarnIsDock(widget))
+        return {PaletteRefType::kDock, widget};
+    if (TarnIsTabGroup(widget))
+        return {PaletteRefType::kTabGroup, widget};
+    if (TarnIsPalette(widget))
+        return {PaletteRefType::kTabPanelContainer, widget};
+    if (TarnIsControlBar(widget))
+        return {PaletteRefType::kControlBar, widget};
+    if (TarnIsToolbar(widget))
+        return {PaletteRefType::kToolbar, widget};
+    if (TarnIsTabPane(widget)) {
+        // The one pane of a floating dock stands for the floating palette as a whole.
+        const TarnControlRef dock = ParentOf(widget);
+        return {LocationOfDock(dock) == DockLocation::kFloating ? PaletteRefType::kTabGroupCluster
+                                                                : PaletteRefType::kTabPane,
+                widget};
+    }
+    if (TarnIsControlBarPane(widget))
+        return {PaletteRefType::kControlBarPane, widget};
+    return {};
+}
+
+bool IsControlBar(const PaletteRef& ref)
+{
+    return ref.IsValid() && ref.type == PaletteRefType::kControlBar;
+}
+
+bool IsToolbar(const PaletteRef& ref)
+{
+    return ref.IsValid() && ref.type == PaletteRefType::kToolbar;
+}
+
+bool IsTabGroup(const PaletteRef& ref)
+{
+    return ref.IsValid() && ref.type == PaletteRefType::kTabGroup;
+}
+
+bool IsTabPanelContainer(const PaletteRef& ref)
+{
+    return ref.IsValid() && ref.type == PaletteRefType::kTabPanelContainer;
+}
+
+PaletteRef FindDockByLocation(DockLocation location)
+{
+    if (location < DockLocation::kLeft || location > DockLocation::kBottom)
+        return {};
+    TarnControlRef dock = nullptr;
+    TarnGetDockAtLocation(static_cast<std::int32_t>(location) - 1, &dock);
+    return dock ? PaletteRef{PaletteRefType::kDock, dock} : PaletteRef{};
+}
+
+DockLocation GetDockLocation(const PaletteRef& ref)
+{
+    const TarnControlRef dock = ref.IsValid() ? EnclosingDock(ref.control) : nullptr;
+    return dock ? LocationOfDock(dock) : DockLocation::kNone;
+}
+
+bool IsPaletteFloating(const PaletteRef& ref)
+{
+    return GetDockLocation(ref) == DockLocation::kFloating;
+}
+
+PaletteRef GetParentOfPalette(const PaletteRef& ref)
+{
+    return ref.IsValid() ? GetPaletteRefFromTarnPalette(ParentOf(ref.control)) : PaletteRef{};
+}
+
+bool ReparentPalette(const PaletteRef& ref, const PaletteRef& parent)
+{
+    return ref.IsValid() && parent.IsValid() && TarnWidgetMove(ref.control, parent.control, nullptr) == kTarnNoError;
+}
+
+bool IsPaletteVisible(const PaletteRef& ref)
+{
+    bool visible = false;
+    return ref.IsValid() && TarnWidgetGetEffectiveVisibility(ref.control, &visible) == kTarnNoError && visible;
+}
+
+bool GetIsClosed(const PaletteRef& ref)
+{
+    bool closed = false;
+    return ref.IsValid() && TarnWidgetGetIsClosed(ref.control, &closed) == kTarnNoError && closed;
+}
+
+bool CanClose(const PaletteRef& ref)
+{
+    bool canClose = false;
+    return ref.IsValid() && TarnWidgetCanClose(ref.control, &canClose) == kTarnNoError && canClose;
+}
+
+void ChangeIsClosed(const PaletteRef& ref, bool closed)
+{
+    if (ref.IsValid())
+        TARN_CHECKRESULT(TarnWidgetChangeIsClosed(ref.control, closed));
+}
+
+void ShowHidePalette(const PaletteRef& ref, bool show)
+{
+    if (!ref.IsValid())
+        return;
+    if (show)
+        TARN_CHECKRESULT(TarnWidgetShow(ref.control));
+    else
+        TARN_CHECKRESULT(TarnWidgetChangeIsClosed(ref.control, true));
+}
+
+void BringPaletteToFront(const PaletteRef& ref)
+{
+    const TarnControlRef dock = ref.IsValid() ? EnclosingDock(ref.control) : nullptr;
+    if (!dock || LocationOfDock(dock) != DockLocation::kFloating)
+        return;
+    // Floating docks are stacked in the workspace's order, the last on top.
+    TarnControlRef workspace = nullptr;
+    TARN_CHECKRESULT(TarnGetWorkspaceTarget(&workspace));
+    TARN_CHECKRESULT(TarnWidgetMove(dock, workspace, nullptr));
+}
+
+void SetToolbarSizeVariant(const PaletteRef& toolbar, ToolbarSizeVariant variant)
+{
+    if (!IsToolbar(toolbar))
+        return;
+    const std::int32_t library = variant == ToolbarSizeVariant::kVerticalNarrow ? TarnToolbarSizeVariant_VerticalNarrow
+                                 : variant == ToolbarSizeVariant::kHorizontal   ? TarnToolbarSizeVariant_Horizontal
+                                                                                : TarnToolbarSizeVariant_VerticalWide;
+    TARN_CHECKRESULT(TarnToolbarChangeSizeVariant(toolbar.control, library));
+}
+
+void ShowHideEntirePaletteSystem(std::int32_t show)
+{
+    const bool hidden = show != 1;
+    TarnControlRef workspace = nullptr;
+    if (TarnGetWorkspaceTarget(&workspace) == kTarnNoError) {
+        TARN_CHECKRESULT(TARNResetDisplayCache());
+        TARN_CHECKRESULT(TarnWidgetChangeIsClosed(workspace, hidden));
+    }
+    TARN_CHECKRESULT(TARNApplicationBarKindChangeIsSuppressed(hidden));
+    TARN_CHECKRESULT(TARNControlBarKindChangeIsSuppressed(hidden));
+    TARN_CHECKRESULT(TARNToolbarKindChangeIsSuppressed(hidden));
+    TARN_CHECKRESULT(TARNTabGroupKindChangeSuppressionInfo(hidden ? 3 : 0));
+}
+
+bool IsEntirePaletteSystemHidden()
+{
+    TarnControlRef workspace = nullptr;
+    bool closed = false;
+    if (TarnGetWorkspaceTarget(&workspace) == kTarnNoError)
+        TarnWidgetGetIsClosed(workspace, &closed);
+    bool applicationBar = false, controlBars = false, toolbars = false;
+    std::uint32_t tabGroups = 0;
+    TARNApplicationBarKindGetIsSuppressed(&applicationBar);
+    TARNControlBarKindGetIsSuppressed(&controlBars);
+    TARNToolbarKindGetIsSuppressed(&toolbars);
+    TARNTabGroupKindGetSuppressionInfo(&tabGroups);
+    return closed && applicationBar && controlBars && toolbars && (tabGroups & 3) == 3;
+}
+
+} // namespace PaletteRefUtils

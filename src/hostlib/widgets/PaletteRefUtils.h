@@ -1,0 +1,50 @@
+#pragma once
+
+// Questions about palette references and changes to them, in the host's terms: a `PaletteRef` names a container of
+// the palette library by its type and handle, and these turn it into the library's calls and back.
+
+#include "hostlib/widgets/PaletteRef.h"
+
+#include <cstdint>
+
+namespace PaletteRefUtils {
+
+/// The edges a dock sits on, as the host numbers them.
+enum class DockLocation : std::int32_t { kNone = 0, kLeft = 1, kTop = 2, kRight = 3, kBottom = 4, kFloating = 5 };
+enum class TabPaneMode : std::int32_t { kExpanded = 1, kIcon = 2 };
+enum class ToolbarSizeVariant : std::int32_t { kVerticalWide = 1, kVerticalNarrow = 2, kHorizontal = 3 };
+
+/// The application frame's own reference, kept for whoever asks for it.
+void SetApplicationContainer(const PaletteRef& container);
+[[nodiscard]] PaletteRef GetApplicationContainer();
+
+/// The reference of a library widget, typed by what it is; empty for anything that is not a live container.
+[[nodiscard]] PaletteRef GetPaletteRefFromTarnPalette(void* widget);
+[[nodiscard]] bool IsControlBar(const PaletteRef& ref);
+[[nodiscard]] bool IsToolbar(const PaletteRef& ref);
+[[nodiscard]] bool IsTabGroup(const PaletteRef& ref);
+[[nodiscard]] bool IsTabPanelContainer(const PaletteRef& ref);
+
+[[nodiscard]] PaletteRef FindDockByLocation(DockLocation location);
+/// Where the dock holding `ref` sits; `kNone` for a container in no dock.
+[[nodiscard]] DockLocation GetDockLocation(const PaletteRef& ref);
+[[nodiscard]] bool IsPaletteFloating(const PaletteRef& ref);
+[[nodiscard]] PaletteRef GetParentOfPalette(const PaletteRef& ref);
+/// Moves the container into `parent`, as the last of its children.
+bool ReparentPalette(const PaletteRef& ref, const PaletteRef& parent);
+
+[[nodiscard]] bool IsPaletteVisible(const PaletteRef& ref);
+[[nodiscard]] bool GetIsClosed(const PaletteRef& ref);
+[[nodiscard]] bool CanClose(const PaletteRef& ref);
+void ChangeIsClosed(const PaletteRef& ref, bool closed);
+/// Opens a container and what holds it and selects its tab, or closes it.
+void ShowHidePalette(const PaletteRef& ref, bool show);
+/// Puts a floating palette above the others.
+void BringPaletteToFront(const PaletteRef& ref);
+void SetToolbarSizeVariant(const PaletteRef& toolbar, ToolbarSizeVariant variant);
+
+/// Hides or shows every palette, bar and toolbar at once; 1 shows them all.
+void ShowHideEntirePaletteSystem(std::int32_t show);
+[[nodiscard]] bool IsEntirePaletteSystemHidden();
+
+} // namespace PaletteRefUtils
