@@ -40,6 +40,8 @@ TARNResult TarnWidgetGetEffectiveVisibility(TarnControlRef widget, bool* visible
 TARNResult TarnWidgetGetLatentVisibility(TarnControlRef widget, bool* visible);
 TARNResult TarnWidgetGetGlobalBounds(TarnControlRef widget, TarnIntRect* bounds);
 /// The top-level window a widget lies in: the application frame, or nothing for a widget not in the workspace.
+/// Moves and sizes a floating dock, as the user does by dragging its frame; docked widgets are placed by layout.
+TARNResult TarnWidgetChangeGlobalBounds(TarnControlRef widget, const TarnRect* bounds);
 TARNResult TarnWidgetGetOSWindowContainer(TarnControlRef widget, HWND* window);
 
 bool TarnIsDock(TarnControlRef widget);

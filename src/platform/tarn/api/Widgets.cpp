@@ -260,6 +260,17 @@ TARNResult TarnWidgetGetGlobalBounds(TarnControlRef widget, TarnIntRect* bounds)
     return found ? Answer(bounds, ToIntRect(found->bounds)) : kTarnBadParameter;
 }
 
+TARNResult TarnWidgetChangeGlobalBounds(TarnControlRef widget, const TarnRect* bounds)
+{
+    Widget* dock = L().WidgetOf(widget, WidgetKind::kDock);
+    if (!dock || dock->location != tarn::DockLocation::kFloating || !bounds || !(bounds->width > 0)
+        || !(bounds->height > 0))
+        return kTarnBadParameter;
+    dock->bounds = {bounds->left, bounds->top, bounds->width, bounds->height};
+    L().Layout();
+    return kTarnNoError;
+}
+
 TARNResult TarnWidgetGetOSWindowContainer(TarnControlRef widget, HWND* window)
 {
     Widget* found = L().WidgetOf(widget);

@@ -1,0 +1,181 @@
+#include "platform/tarn/view/PaletteView.h"
+
+namespace tarn {
+
+using lumoui::RectF;
+using lumoui::scrivet::Scrivet;
+using lumoui::theme::ColorRole;
+
+namespace {
+
+constexpr float kTabPadding = 12;
+
+lumoui::scrivet::TextFormat Centred()
+{
+    lumoui::scrivet::TextFormat format;
+    format.alignment = lumoui::scrivet::TextAlignment::kCenter;
+    return format;
+}
+
+std::u16string Initial(const Widget& palette)
+{
+    return palette.title.empty() ? std::u16string(u"?") : palette.title.substr(0, 1);
+}
+
+} // namespace
+
+RectF PaletteView::Local(const Bounds& bounds) const
+{
+    return {bounds.left - origin_.x, bounds.top - origin_.y, bounds.width, bounds.height};
+}
+
+RectF PaletteView::ContentRect(const Widget& palette, lumoui::PointF origin) const
+{
+    return {palette.bounds.left - origin.x, palette.bounds.top - origin.y, palette.bounds.width, palette.bounds.height};
+}
+
+void PaletteView::Paint(Scrivet& target, lumoui::PointF origin) const
+{
+    origin_ = origin;
+    // Edge docks first; floating ones lie above them, the last on top.
+    for (const Widget* child : tree_.Root().children)
+        if (child->Is(WidgetKind::kDock) && child->location != DockLocation::kFloating && !child->closed)
+            PaintDock(target, *child);
+    for (const Widget* child : tree_.Root().children)
+        if (child->Is(WidgetKind::kDock) && child->location == DockLocation::kFloating
+            && tree_.IsEffectivelyVisible(*child))
+            PaintDock(target, *child);
+}
+
+void PaletteView::PaintDock(Scrivet& target, const Widget& dock) const
+{
+    if (dock.bounds.IsEmpty() || !tree_.IsEffectivelyVisible(dock))
+        return;
+    const RectF area = Local(dock.bounds);
+    target.FillRect(area, theme_.Color(ColorRole::kFill));
+    const Widget* lastShown = nullptr;
+    for (const Widget* child : dock.children) {
+        if (child->bounds.IsEmpty() || !tree_.IsEffectivelyVisible(*child))
+            continue;
+        // A splitter between neighbours in the dock.
+        if (lastShown) {
+            const RectF at = Local(child->bounds);
+            const bool side = dock.location != DockLocation::kTop && dock.location != DockLocation::kBottom;
+            target.DrawRule(side ? RectF{at.x, at.y, 1, at.height} : RectF{at.x, at.y, at.width, 1},
+                            theme_.Color(ColorRole::kOutline));
+        }
+        lastShown = child;
+        switch (child->kind) {
+        case WidgetKind::kTabPane:
+            if (child->mode == TabPaneMode::kIconic)
+                PaintIconicPane(target, *child);
+            else
+                PaintExpandedPane(target, *child);
+            break;
+        case WidgetKind::kControlBarPane:
+            for (const Widget* bar : child->children)
+                if (tree_.IsEffectivelyVisible(*bar))
+                    PaintBar(target, *bar);
+            break;
+        default:
+            PaintBar(target, *child);
+            break;
+        }
+    }
+    // The edge that faces the documents, or a frame around a floating palette.
+    if (dock.location == DockLocation::kFloating) {
+        target.FrameRect(area, theme_.Color(ColorRole::kOutline));
+        return;
+    }
+    const RectF edge = dock.location == DockLocation::kLeft    ? RectF{area.x + area.width - 1, area.y, 1, area.height}
+                       : dock.location == DockLocation::kRight ? RectF{area.x, area.y, 1, area.height}
+                       : dock.location == DockLocation::kTop   ? RectF{area.x, area.y + area.height - 1, area.width, 1}
+                                                               : RectF{area.x, area.y, area.width, 1};
+    target.DrawRule(edge, theme_.Color(ColorRole::kOutline));
+}
+
+void PaletteView::PaintExpandedPane(Scrivet& target, const Widget& pane) const
+{
+    bool first = true;
+    for (const Widget* group : pane.children) {
+        if (group->bounds.IsEmpty() || !tree_.IsEffectivelyVisible(*group))
+            continue;
+        if (!first)
+            target.DrawRule({group->bounds.left - origin_.x, group->bounds.top - origin_.y, group->bounds.width, 1},
+                            theme_.Color(ColorRole::kOutline));
+        first = false;
+        PaintTabStrip(target, *group);
+    }
+}
+
+void PaletteView::PaintTabStrip(Scrivet& target, const Widget& group) const
+{
+    const RectF strip{group.bounds.left - origin_.x, group.bounds.top - origin_.y, group.bounds.width,
+                      tree_.TabHeight()};
+    target.FillRect(strip, theme_.Color(ColorRole::kBackground));
+    const auto& font = theme_.CompactFontFor(lumoui::theme::FontRole::kSmall);
+    float left = strip.x;
+    for (const Widget* palette : group.children) {
+        if (palette->closed)
+            continue;
+        const bool selected = group.selected == palette;
+        // Tabs are as wide as their title and padding, and never wider than a share of the strip.
+        const float width = std::min(strip.width - (left - strip.x),
+                                     kTabPadding * 2 + static_cast<float>(palette->title.size()) * font.size * 0.6f);
+        if (width <= 0)
+            break;
+        const RectF tab{left, strip.y, width, strip.height};
+        if (selected)
+            target.FillRect(tab, theme_.Color(ColorRole::kFill));
+        target.DrawText(palette->title, {tab.x + kTabPadding, tab.y, tab.width - kTabPadding * 2, tab.height}, font,
+                        theme_.Color(selected ? ColorRole::kText : ColorRole::kDisabledText));
+        left += width;
+    }
+    target.DrawRule({strip.x, strip.y + strip.height - 1, strip.width, 1}, theme_.Color(ColorRole::kOutline));
+}
+
+void PaletteView::PaintIconicPane(Scrivet& target, const Widget& pane) const
+{
+    const auto& font = theme_.FontFor(lumoui::theme::FontRole::kBody);
+    float top = pane.bounds.top;
+    for (const Widget* group : pane.children)
+        for (const Widget* palette : group->children) {
+            if (palette->closed)
+                continue;
+            const RectF cell = Local({pane.bounds.left, top, pane.iconicLength, pane.iconicLength});
+            top += pane.iconicLength;
+            const RectF button{cell.x + 4, cell.y + 4, cell.width - 8, cell.height - 8};
+            // The button of the palette open beside the pane stays pressed.
+            const bool open = pane.flyout == palette;
+            target.FillRect(button, theme_.Color(open ? ColorRole::kCheckedFill : ColorRole::kHoverFill), 3);
+            target.DrawText(Initial(*palette), button, font, theme_.Color(ColorRole::kText), Centred());
+        }
+    if (pane.flyout && tree_.IsEffectivelyVisible(*pane.flyout))
+        PaintFlyout(target, *pane.flyout);
+}
+
+void PaletteView::PaintFlyout(Scrivet& target, const Widget& palette) const
+{
+    const RectF area = Local(palette.bounds);
+    target.FillRect(area, theme_.Color(ColorRole::kFill));
+    const RectF title{area.x, area.y, area.width, tree_.TabHeight()};
+    target.FillRect(title, theme_.Color(ColorRole::kBackground));
+    target.DrawText(palette.title, {title.x + kTabPadding, title.y, title.width - kTabPadding * 2, title.height},
+                    theme_.CompactFontFor(lumoui::theme::FontRole::kSmall), theme_.Color(ColorRole::kText));
+    target.FrameRect(area, theme_.Color(ColorRole::kOutline));
+}
+
+void PaletteView::PaintBar(Scrivet& target, const Widget& bar) const
+{
+    if (bar.bounds.IsEmpty())
+        return;
+    const RectF area = Local(bar.bounds);
+    target.FillRect(area, theme_.Color(ColorRole::kFill));
+    // A gripper at the bar's leading end.
+    const bool tall = area.height > area.width;
+    const RectF grip =
+        tall ? RectF{area.x + 6, area.y + 4, area.width - 12, 2} : RectF{area.x + 4, area.y + 6, 2, area.height - 12};
+    target.FillRect(grip, theme_.Color(ColorRole::kOutline));
+}
+
+} // namespace tarn

@@ -1,0 +1,40 @@
+#pragma once
+
+// Draws the palette library's tree as the user sees it: docks, tab strips with their titles, collapsed panes as
+// columns of icon buttons, control bars and toolbars, splitters between tab groups and floating palettes with a frame.
+// It only reads the tree; what a palette shows inside is its host's to draw over the content area.
+
+#include "platform/lumo/scrivet/Scrivet.h"
+#include "platform/lumo/theme/Theme.h"
+#include "platform/tarn/tree/Tree.h"
+
+namespace tarn {
+
+class PaletteView {
+public:
+    PaletteView(const Tree& tree, const lumoui::theme::Theme& theme)
+        : tree_(tree)
+        , theme_(theme)
+    {
+    }
+
+    /// Draws every visible widget, `origin` being the screen point at the surface's top left.
+    void Paint(lumoui::scrivet::Scrivet& target, lumoui::PointF origin) const;
+    /// Where a palette's host draws: its bounds less nothing, on the same surface.
+    [[nodiscard]] lumoui::RectF ContentRect(const Widget& palette, lumoui::PointF origin) const;
+
+private:
+    void PaintDock(lumoui::scrivet::Scrivet& target, const Widget& dock) const;
+    void PaintExpandedPane(lumoui::scrivet::Scrivet& target, const Widget& pane) const;
+    void PaintIconicPane(lumoui::scrivet::Scrivet& target, const Widget& pane) const;
+    void PaintTabStrip(lumoui::scrivet::Scrivet& target, const Widget& group) const;
+    void PaintBar(lumoui::scrivet::Scrivet& target, const Widget& bar) const;
+    void PaintFlyout(lumoui::scrivet::Scrivet& target, const Widget& palette) const;
+    [[nodiscard]] lumoui::RectF Local(const Bounds& bounds) const;
+
+    const Tree& tree_;
+    const lumoui::theme::Theme& theme_;
+    mutable lumoui::PointF origin_;
+};
+
+} // namespace tarn
