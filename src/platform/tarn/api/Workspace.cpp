@@ -32,6 +32,13 @@ TARNResult DestroyWidget(void* widget)
     return kTarnNoError;
 }
 
+/// The frame this library was started on changed size: the docks follow it.
+void FollowFrame(HWND container)
+{
+    if (container == L().Frame())
+        L().Layout();
+}
+
 } // namespace
 
 TARNResult TarnInitialize(const TarnInitParameters* parameters)
@@ -41,6 +48,7 @@ TARNResult TarnInitialize(const TarnInitParameters* parameters)
     L().Reset();
     L().SetFrame(parameters->applicationFrame);
     TARNSetWidgetDestroyer(DestroyWidget);
+    TARNSetFrameLayoutHook(FollowFrame);
     L().Layout();
     return kTarnNoError;
 }
@@ -48,6 +56,7 @@ TARNResult TarnInitialize(const TarnInitParameters* parameters)
 TARNResult TarnTerminate()
 {
     TARNSetWidgetDestroyer(nullptr);
+    TARNSetFrameLayoutHook(nullptr);
     L().Reset();
     L().SetFrame(nullptr);
     return kTarnNoError;

@@ -56,6 +56,8 @@ void PaintGround(HWND window)
     EndPaint(window, &paint);
 }
 
+void (*frameLayoutHook)(HWND) = nullptr;
+
 LRESULT ContainerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     ContainerState* state = StateOf(window);
@@ -66,6 +68,8 @@ LRESULT ContainerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     case WM_SIZE:
         if (state)
             FitFrameworkWindow(window, *state);
+        if (frameLayoutHook)
+            frameLayoutHook(window);
         return 0;
     case WM_ENTERMENULOOP:
     case WM_EXITMENULOOP:
@@ -201,6 +205,11 @@ namespace {
 TARNResult (*widgetDestroyer)(void*) = nullptr;
 
 } // namespace
+
+void TARNSetFrameLayoutHook(void (*layout)(HWND container))
+{
+    frameLayoutHook = layout;
+}
 
 void TARNSetWidgetDestroyer(TARNResult (*destroyer)(void* widget))
 {

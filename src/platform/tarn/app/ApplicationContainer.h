@@ -38,5 +38,7 @@ int TARNApplicationContainerIsApplicationMenuActive(HWND container);
 TARNResult TARNWidgetDestroy(void* widget);
 /// Lets the library's widget tree take the widgets that are not frames; null for none.
 void TARNSetWidgetDestroyer(TARNResult (*destroyer)(void* widget));
+/// Lets the library's workspace follow the frame: `layout` is called with the frame whenever its size changes.
+void TARNSetFrameLayoutHook(void (*layout)(HWND container));
 /// The code that the library's message filter answers to in `CallMsgFilterW`.
 int TARNGetMessageFilterCode();

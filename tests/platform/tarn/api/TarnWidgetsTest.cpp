@@ -146,6 +146,28 @@ TEST_F(TarnWidgets, SuspendedLayoutWaitsForTheLastResume)
     EXPECT_EQ(TarnWorkspaceSuspendResumeLayout(false, true), kTarnBadParameter) << "nothing left to resume";
 }
 
+TEST_F(TarnWidgets, DocksFollowTheFrameAndFloatingPalettesKeepTheBoundsTheyAreGiven)
+{
+    const TarnLeafControlRef docked = NewPalette(NewGroup(TarnDockLocation_Right), {240, 300});
+    TarnControlRef floatingPane = nullptr;
+    const TarnLeafControlRef floating = NewPalette(NewGroup(TarnDockLocation_Floating, &floatingPane), {200, 100});
+    TarnControlRef floatingDock = nullptr;
+    TarnWidgetGetParent(floatingPane, &floatingDock);
+
+    ASSERT_EQ(TARNApplicationContainerChangePreferredBounds(frame, 0, 0, 900, 600), kTARNNoError);
+    const TarnIntRect content = Content();
+    EXPECT_EQ(BoundsOf(docked).x, content.x + content.width - 240) << "the right dock moved with the frame's edge";
+
+    const TarnRect placed{300, 200, 260, 180};
+    ASSERT_EQ(TarnWidgetChangeGlobalBounds(floatingDock, &placed), kTarnNoError);
+    const TarnIntRect shown = BoundsOf(floating);
+    EXPECT_EQ(shown.x, 300);
+    EXPECT_EQ(shown.width, 260) << "the content fills the palette";
+    TarnControlRef rightDock = nullptr;
+    TarnGetDockAtLocation(TarnDockLocation_Right, &rightDock);
+    EXPECT_EQ(TarnWidgetChangeGlobalBounds(rightDock, &placed), kTarnBadParameter) << "docked ones are laid out";
+}
+
 TEST_F(TarnWidgets, ScreenModesAndSuppressionsReadBackWhatWasSet)
 {
     TarnActivationContext context = nullptr;
