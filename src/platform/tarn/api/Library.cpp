@@ -57,11 +57,21 @@ Library::Library()
     Reset();
 }
 
-void Library::Reset()
+Library::~Library()
+{
+    DeleteTargets();
+}
+
+void Library::DeleteTargets()
 {
     for (const EventTarget* target : targets_)
         delete target;
     targets_.clear();
+}
+
+void Library::Reset()
+{
+    DeleteTargets();
     widgetTargets_.clear();
     screenModes_.clear();
     targetDocument_ = nullptr;

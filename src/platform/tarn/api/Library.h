@@ -20,6 +20,10 @@ class Library {
 public:
     static Library& Get();
 
+    ~Library();
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+
     void Reset();
 
     [[nodiscard]] Tree& tree() { return *tree_; }
@@ -55,6 +59,7 @@ public:
 
 private:
     Library();
+    void DeleteTargets();
     void OnTreeEvent(const TreeEvent& event);
     void SendAdded(Widget& widget);
 
