@@ -71,6 +71,7 @@ void Library::DeleteTargets()
 
 void Library::Reset()
 {
+    floating_.Clear();
     DeleteTargets();
     widgetTargets_.clear();
     screenModes_.clear();
@@ -187,6 +188,7 @@ void Library::OnTreeEvent(const TreeEvent& event)
             ReleaseTarget(*target);
         }
         screenModes_.erase(event.widget);
+        floating_.Forget(*event.widget);
         return;
     }
     case TreeEventKind::kClosedChanged: {
@@ -213,6 +215,9 @@ void Library::OnTreeEvent(const TreeEvent& event)
         return;
     }
     case TreeEventKind::kLayoutCompleted: {
+        // Floating palettes are windows only where there is a frame to own them.
+        if (frame_)
+            floating_.Sync(*tree_, frame_);
         ScopedDictionary arguments;
         Send(tree_->Root(), TarnHostEvent_WorkspaceLayoutCompleted, arguments.Handle());
         return;

@@ -3,6 +3,7 @@
 // The state behind the library's functions: the widget tree, each widget's event target, the theme, the frame and
 // the switches. There is one for the process, as the functions have no context argument.
 
+#include "platform/tarn/api/FloatingWindows.h"
 #include "platform/tarn/api/TarnTypes.h"
 #include "platform/tarn/events/Dictionary.h"
 #include "platform/tarn/events/EventTarget.h"
@@ -46,6 +47,10 @@ public:
     [[nodiscard]] Bounds FrameBounds() const;
     void Layout() { tree_->PerformLayout(FrameBounds()); }
 
+    /// The top-level window of a floating dock, and the dock of such a window.
+    [[nodiscard]] HWND FloatingWindowOf(const Widget& dock) const { return floating_.WindowOf(dock); }
+    [[nodiscard]] const Widget* FloatingDockOf(HWND window) const { return floating_.DockOf(window); }
+
     [[nodiscard]] std::int32_t& ScreenModeOf(Widget& document) { return screenModes_[&document]; }
     [[nodiscard]] Widget* TargetDocument() const;
     void SetTargetDocument(Widget* document) { targetDocument_ = document; }
@@ -64,6 +69,7 @@ private:
     void SendAdded(Widget& widget);
 
     std::unique_ptr<Tree> tree_;
+    FloatingWindows floating_;
     ThemeStore theme_;
     std::map<const Widget*, EventTarget*> widgetTargets_;
     std::set<const EventTarget*> targets_;

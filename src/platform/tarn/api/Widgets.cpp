@@ -276,7 +276,11 @@ TARNResult TarnWidgetGetOSWindowContainer(TarnControlRef widget, HWND* window)
     Widget* found = L().WidgetOf(widget);
     if (!found || !window)
         return kTarnBadParameter;
-    *window = L().tree().IsPlaced(*found) ? L().Frame() : nullptr;
+    const Widget* dock = tarn::Tree::Enclosing(*found, WidgetKind::kDock);
+    if (dock && dock->location == tarn::DockLocation::kFloating)
+        *window = L().FloatingWindowOf(*dock);
+    else
+        *window = L().tree().IsPlaced(*found) ? L().Frame() : nullptr;
     return kTarnNoError;
 }
 

@@ -47,6 +47,12 @@ void PaletteView::Paint(Scrivet& target, lumoui::PointF origin) const
             PaintDock(target, *child);
 }
 
+void PaletteView::PaintFloatingDock(Scrivet& target, const Widget& dock, lumoui::PointF origin) const
+{
+    origin_ = origin;
+    PaintDock(target, dock);
+}
+
 void PaletteView::PaintDock(Scrivet& target, const Widget& dock) const
 {
     if (dock.bounds.IsEmpty() || !tree_.IsEffectivelyVisible(dock))

@@ -20,6 +20,8 @@ public:
 
     /// Draws every visible widget, `origin` being the screen point at the surface's top left.
     void Paint(lumoui::scrivet::Scrivet& target, lumoui::PointF origin) const;
+    /// Draws one floating dock alone, as its own window shows it.
+    void PaintFloatingDock(lumoui::scrivet::Scrivet& target, const Widget& dock, lumoui::PointF origin) const;
     /// Where a palette's host draws: its bounds less nothing, on the same surface.
     [[nodiscard]] lumoui::RectF ContentRect(const Widget& palette, lumoui::PointF origin) const;
 

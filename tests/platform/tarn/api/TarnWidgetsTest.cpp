@@ -168,6 +168,33 @@ TEST_F(TarnWidgets, DocksFollowTheFrameAndFloatingPalettesKeepTheBoundsTheyAreGi
     EXPECT_EQ(TarnWidgetChangeGlobalBounds(rightDock, &placed), kTarnBadParameter) << "docked ones are laid out";
 }
 
+TEST_F(TarnWidgets, AFloatingPaletteIsATopLevelWindowOfItsOwnThatFollowsItsDock)
+{
+    TarnControlRef pane = nullptr;
+    const TarnLeafControlRef palette = NewPalette(NewGroup(TarnDockLocation_Floating, &pane), {200, 100});
+    TarnControlRef dock = nullptr;
+    TarnWidgetGetParent(pane, &dock);
+    const TarnRect placed{300, 200, 260, 180};
+    TarnWidgetChangeGlobalBounds(dock, &placed);
+
+    HWND window = nullptr;
+    ASSERT_EQ(TarnWidgetGetOSWindowContainer(palette, &window), kTarnNoError);
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(window, frame);
+    EXPECT_TRUE(IsWindowVisible(window));
+    RECT bounds{};
+    GetWindowRect(window, &bounds);
+    EXPECT_EQ(bounds.left, 300);
+    EXPECT_EQ(bounds.bottom - bounds.top, 180);
+
+    TarnWidgetChangeIsClosed(dock, true);
+    EXPECT_FALSE(IsWindowVisible(window));
+    TarnWidgetChangeIsClosed(dock, false);
+    EXPECT_TRUE(IsWindowVisible(window));
+    TarnWidgetDestroy(dock);
+    EXPECT_FALSE(IsWindow(window));
+}
+
 TEST_F(TarnWidgets, ScreenModesAndSuppressionsReadBackWhatWasSet)
 {
     TarnActivationContext context = nullptr;

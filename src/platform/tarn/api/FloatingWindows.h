@@ -1,0 +1,33 @@
+#pragma once
+
+// The top-level windows of floating palettes: each floating dock of the tree has one, owned by the frame, placed at
+// the dock's bounds and shown while the dock is, which draws the dock as the palette view paints it.
+
+#include "platform/tarn/tree/Tree.h"
+#include "platform/windows/Types.h"
+
+#include <map>
+
+namespace tarn {
+
+class FloatingWindows {
+public:
+    FloatingWindows() = default;
+    ~FloatingWindows() { Clear(); }
+    FloatingWindows(const FloatingWindows&) = delete;
+    FloatingWindows& operator=(const FloatingWindows&) = delete;
+
+    /// Makes, moves, shows and hides the windows to match every floating dock of `tree`.
+    void Sync(const Tree& tree, HWND owner);
+    /// The window of a floating dock, or null.
+    [[nodiscard]] HWND WindowOf(const Widget& dock) const;
+    /// The floating dock that a window shows, or null.
+    [[nodiscard]] const Widget* DockOf(HWND window) const;
+    void Forget(const Widget& dock);
+    void Clear();
+
+private:
+    std::map<const Widget*, HWND> windows_;
+};
+
+} // namespace tarn
