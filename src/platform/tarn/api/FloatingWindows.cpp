@@ -55,8 +55,9 @@ int Whole(float value)
 
 } // namespace
 
-void FloatingWindows::Sync(const Tree& tree, HWND owner)
+std::vector<const Widget*> FloatingWindows::Sync(const Tree& tree, HWND owner)
 {
+    std::vector<const Widget*> made;
     for (const Widget* child : tree.Root().children) {
         if (!child->Is(WidgetKind::kDock) || child->location != DockLocation::kFloating)
             continue;
@@ -65,6 +66,8 @@ void FloatingWindows::Sync(const Tree& tree, HWND owner)
             RegisterFloatingClass();
             window = CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, u"", WS_POPUP, 0, 0, 1, 1, owner, nullptr, nullptr,
                                      nullptr);
+            if (window)
+                made.push_back(child);
         }
         if (!window)
             continue;
@@ -78,6 +81,7 @@ void FloatingWindows::Sync(const Tree& tree, HWND owner)
         ShowWindow(window, SW_SHOWNOACTIVATE);
         InvalidateRect(window, nullptr, FALSE);
     }
+    return made;
 }
 
 HWND FloatingWindows::WindowOf(const Widget& dock) const

@@ -7,6 +7,7 @@
 #include "platform/windows/Types.h"
 
 #include <map>
+#include <vector>
 
 namespace tarn {
 
@@ -17,8 +18,9 @@ public:
     FloatingWindows(const FloatingWindows&) = delete;
     FloatingWindows& operator=(const FloatingWindows&) = delete;
 
-    /// Makes, moves, shows and hides the windows to match every floating dock of `tree`.
-    void Sync(const Tree& tree, HWND owner);
+    /// Makes, moves, shows and hides the windows to match every floating dock of `tree`; answers the docks whose
+    /// window was made just now.
+    std::vector<const Widget*> Sync(const Tree& tree, HWND owner);
     /// The window of a floating dock, or null.
     [[nodiscard]] HWND WindowOf(const Widget& dock) const;
     /// The floating dock that a window shows, or null.

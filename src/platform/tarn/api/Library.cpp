@@ -171,6 +171,17 @@ void Library::SendAdded(Widget& widget)
     Send(tree_->Root(), kind, arguments.Handle());
 }
 
+// A floating dock has a window of its own now: the host may want to treat it as one of the application's windows.
+void Library::SendWindowAdded(const Widget& dock)
+{
+    ScopedDictionary arguments;
+    void* control = const_cast<Widget*>(&dock);
+    HWND window = floating_.WindowOf(dock);
+    arguments.Values().PutValue(TarnEventParam_ControlRef, TarnDataTypeID_TarnControlRef, control);
+    arguments.Values().PutValue(TarnEventParam_DirectObject, TarnDataTypeID_WindowRef, window);
+    Send(tree_->Root(), TarnHostEvent_WindowAdded, arguments.Handle());
+}
+
 void Library::OnTreeEvent(const TreeEvent& event)
 {
     switch (event.kind) {
@@ -217,7 +228,8 @@ void Library::OnTreeEvent(const TreeEvent& event)
     case TreeEventKind::kLayoutCompleted: {
         // Floating palettes are windows only where there is a frame to own them.
         if (frame_)
-            floating_.Sync(*tree_, frame_);
+            for (const Widget* dock : floating_.Sync(*tree_, frame_))
+                SendWindowAdded(*dock);
         ScopedDictionary arguments;
         Send(tree_->Root(), TarnHostEvent_WorkspaceLayoutCompleted, arguments.Handle());
         return;

@@ -67,6 +67,7 @@ private:
     void DeleteTargets();
     void OnTreeEvent(const TreeEvent& event);
     void SendAdded(Widget& widget);
+    void SendWindowAdded(const Widget& dock);
 
     std::unique_ptr<Tree> tree_;
     FloatingWindows floating_;

@@ -53,6 +53,8 @@ inline constexpr TarnHostEventType TarnHostEvent_TabGroupContainerAdded = TarnMa
 inline constexpr TarnHostEventType TarnHostEvent_TabGroupAdded = TarnMakeCode("tbg+");
 inline constexpr TarnHostEventType TarnHostEvent_PaletteAdded = TarnMakeCode("plt+");
 inline constexpr TarnHostEventType TarnHostEvent_DocumentAdded = TarnMakeCode("doc+");
+/// A widget got a window of its own: "cref" names it, the direct object is the window.
+inline constexpr TarnHostEventType TarnHostEvent_WindowAdded = TarnMakeCode("fld+");
 inline constexpr TarnHostEventType TarnHostEvent_GetDisplayScale = TarnMakeCode("gdsf");
 inline constexpr TarnHostEventType TarnHostEvent_WorkspaceLayoutCompleted = TarnMakeCode("wlcp");
 inline constexpr TarnHostEventType TarnHostEvent_WorkspaceSaveFocus = TarnMakeCode("wsvf");

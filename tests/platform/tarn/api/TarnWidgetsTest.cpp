@@ -168,8 +168,26 @@ TEST_F(TarnWidgets, DocksFollowTheFrameAndFloatingPalettesKeepTheBoundsTheyAreGi
     EXPECT_EQ(TarnWidgetChangeGlobalBounds(rightDock, &placed), kTarnBadParameter) << "docked ones are laid out";
 }
 
+HWND gAddedWindow = nullptr;
+TarnControlRef gAddedWidget = nullptr;
+
+std::int32_t NoteWindow(TarnHostEventType, void*, void*, TarnDictionary arguments)
+{
+    TarnDictionaryGetValue(arguments, TarnEventParam_DirectObject, TarnDataTypeID_WindowRef, sizeof gAddedWindow,
+                           nullptr, &gAddedWindow);
+    TarnDictionaryGetValue(arguments, TarnEventParam_ControlRef, TarnDataTypeID_TarnControlRef, sizeof gAddedWidget,
+                           nullptr, &gAddedWidget);
+    return kTarnEventNotHandled;
+}
+
 TEST_F(TarnWidgets, AFloatingPaletteIsATopLevelWindowOfItsOwnThatFollowsItsDock)
 {
+    TarnHostEventTarget target = nullptr;
+    TarnWidgetGetHostEventTarget(workspace, &target);
+    const TarnHostEventHandler handler{nullptr, NoteWindow};
+    const TarnHostEventType kinds[] = {TarnHostEvent_WindowAdded};
+    TarnHostEventInstallHandler(target, &handler, 1, kinds);
+
     TarnControlRef pane = nullptr;
     const TarnLeafControlRef palette = NewPalette(NewGroup(TarnDockLocation_Floating, &pane), {200, 100});
     TarnControlRef dock = nullptr;
@@ -182,6 +200,8 @@ TEST_F(TarnWidgets, AFloatingPaletteIsATopLevelWindowOfItsOwnThatFollowsItsDock)
     ASSERT_NE(window, nullptr);
     EXPECT_NE(window, frame);
     EXPECT_TRUE(IsWindowVisible(window));
+    EXPECT_EQ(gAddedWindow, window) << "the workspace heard of the new window";
+    EXPECT_EQ(gAddedWidget, dock);
     RECT bounds{};
     GetWindowRect(window, &bounds);
     EXPECT_EQ(bounds.left, 300);
