@@ -46,7 +46,8 @@ TARNResult TARNGetScreenMode(TarnActivationContext context, std::int32_t* mode);
 TARNResult TARNChangeScreenMode(TarnActivationContext context, std::int32_t mode);
 TARNResult TARNChangeLockDocumentFocus(std::uint8_t locked);
 
-// Whole kinds of palettes hidden at once, and the tab groups' suppression bits (bit 0 docked, bit 1 floating).
+// Whole kinds of palettes hidden at once, and the tab groups' suppression bits: bit 0 hides those in edge docks,
+// bit 1 those in floating ones.
 TARNResult TARNApplicationBarKindChangeIsSuppressed(bool suppressed);
 TARNResult TARNApplicationBarKindGetIsSuppressed(bool* suppressed);
 TARNResult TARNControlBarKindChangeIsSuppressed(bool suppressed);

@@ -195,7 +195,7 @@ TARNResult TARNApplicationBarKindGetIsSuppressed(bool* suppressed)
 TARNResult TARNControlBarKindChangeIsSuppressed(bool suppressed)
 {
     L().controlBarsSuppressed = suppressed;
-    L().Layout();
+    L().tree().SuppressKind(WidgetKind::kControlBar, suppressed, suppressed);
     return kTarnNoError;
 }
 
@@ -207,7 +207,7 @@ TARNResult TARNControlBarKindGetIsSuppressed(bool* suppressed)
 TARNResult TARNToolbarKindChangeIsSuppressed(bool suppressed)
 {
     L().toolbarsSuppressed = suppressed;
-    L().Layout();
+    L().tree().SuppressKind(WidgetKind::kToolbar, suppressed, suppressed);
     return kTarnNoError;
 }
 
@@ -219,7 +219,7 @@ TARNResult TARNToolbarKindGetIsSuppressed(bool* suppressed)
 TARNResult TARNTabGroupKindChangeSuppressionInfo(std::uint32_t info)
 {
     L().tabGroupSuppression = info;
-    L().Layout();
+    L().tree().SuppressKind(WidgetKind::kTabGroup, (info & 1) != 0, (info & 2) != 0);
     return kTarnNoError;
 }
 

@@ -23,7 +23,7 @@ bool IsSideDock(const Widget& dock)
 /// The palette a tab group shows, or null when it shows none.
 Widget* Shown(const Widget& group)
 {
-    if (group.closed || !group.selected || group.selected->closed)
+    if (group.IsHidden() || !group.selected || group.selected->IsHidden())
         return nullptr;
     return group.selected;
 }
@@ -81,7 +81,7 @@ void LayExpandedPane(Widget& pane, float tabHeight)
         Widget& group = *groups[i];
         group.bounds = {pane.bounds.left, top, pane.bounds.width, heights[i]};
         for (Widget* palette : group.children) {
-            if (palette->closed)
+            if (palette->IsHidden())
                 continue;
             palette->bounds = {group.bounds.left, top + tabHeight, palette->limits.ClampWidth(group.bounds.width),
                                palette->limits.ClampHeight(heights[i] - tabHeight)};
@@ -99,7 +99,7 @@ void LayIconicPane(Widget& pane, const Widget& dock)
     for (Widget* group : pane.children) {
         Hide(*group, pane.bounds.left, top);
         for (Widget* palette : group->children) {
-            if (palette->closed)
+            if (palette->IsHidden())
                 continue;
             palette->bounds = {pane.bounds.left, top, length, length};
             top += length;
@@ -117,7 +117,7 @@ void LayRow(Widget& pane, bool vertical)
     std::vector<Widget*> bars;
     Column row;
     for (Widget* bar : pane.children) {
-        if (bar->closed) {
+        if (bar->IsHidden()) {
             Hide(*bar, pane.bounds.left, pane.bounds.top);
             continue;
         }
@@ -193,7 +193,7 @@ void LayDock(Widget& dock, Bounds bounds, float tabHeight)
 
 float DockThickness(const Widget& dock, bool vertical, float tabHeight)
 {
-    if (dock.closed)
+    if (dock.IsHidden())
         return 0;
     float sum = 0;
     for (const Widget* child : dock.children)
@@ -204,7 +204,7 @@ float DockThickness(const Widget& dock, bool vertical, float tabHeight)
 // A floating dock that was never given bounds opens at the size its content asks for.
 void LayFloatingDock(Widget& dock, Bounds frame, float tabHeight)
 {
-    if (dock.closed) {
+    if (dock.IsHidden()) {
         Hide(dock, dock.bounds.left, dock.bounds.top);
         return;
     }
@@ -226,7 +226,7 @@ void LayFloatingDock(Widget& dock, Bounds frame, float tabHeight)
 
 float Layout::Thickness(const Widget& widget, bool vertical, float tabHeight)
 {
-    if (widget.closed)
+    if (widget.IsHidden())
         return 0;
     switch (widget.kind) {
     case WidgetKind::kTabPane: {
@@ -239,7 +239,7 @@ float Layout::Thickness(const Widget& widget, bool vertical, float tabHeight)
         float thickness = 0;
         for (const Widget* group : groups)
             for (const Widget* palette : group->children) {
-                if (palette->closed)
+                if (palette->IsHidden())
                     continue;
                 const Size preferred = palette->limits.Preferred();
                 thickness = std::max(thickness, vertical ? preferred.width : preferred.height + tabHeight);

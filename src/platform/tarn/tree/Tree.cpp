@@ -177,7 +177,7 @@ void Tree::Show(Widget& widget)
 
 bool Tree::IsLatentlyVisible(const Widget& widget)
 {
-    if (widget.closed)
+    if (widget.IsHidden())
         return false;
     const Widget* group = widget.parent;
     return !group || !group->Is(WidgetKind::kTabGroup) || group->selected == &widget;
@@ -234,6 +234,7 @@ void Tree::PerformLayout(Bounds frame)
         return;
     }
     layoutPending_ = false;
+    ApplySuppression();
     std::vector<std::pair<Widget*, Bounds>> before;
     for (Widget* widget : Descendants(*root_))
         before.emplace_back(widget, widget->bounds);
@@ -243,6 +244,26 @@ void Tree::PerformLayout(Bounds frame)
             Notify(TreeEventKind::kBoundsChanged, widget);
     ReportVisibilityChanges();
     Notify(TreeEventKind::kLayoutCompleted, nullptr);
+}
+
+void Tree::SuppressKind(WidgetKind kind, bool inDocks, bool floating)
+{
+    suppressedKinds_[kind] = {inDocks, floating};
+    PerformLayout();
+}
+
+void Tree::ApplySuppression()
+{
+    for (Widget* widget : Descendants(*root_)) {
+        const auto found = suppressedKinds_.find(widget->kind);
+        if (found == suppressedKinds_.end()) {
+            widget->suppressed = false;
+            continue;
+        }
+        const Widget* dock = Enclosing(*widget, WidgetKind::kDock);
+        const bool floating = dock && dock->location == DockLocation::kFloating;
+        widget->suppressed = floating ? found->second.second : found->second.first;
+    }
 }
 
 void Tree::ReportVisibilityChanges()

@@ -8,6 +8,7 @@
 #include "platform/tarn/tree/Widget.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -56,6 +57,9 @@ public:
     /// Every widget below `from`, depth first, parents before children.
     [[nodiscard]] std::vector<Widget*> Descendants(const Widget& from) const;
 
+    /// Hides every widget of `kind` that lies in an edge dock when `inDocks`, and in a floating dock when `floating`.
+    void SuppressKind(WidgetKind kind, bool inDocks, bool floating);
+
     void SuspendLayout() { ++suspended_; }
     /// Ends one suspension; the last one runs the layout that was asked for meanwhile.
     void ResumeLayout();
@@ -76,6 +80,7 @@ private:
     void Attach(Widget& widget, Widget& parent, Widget* sibling);
     void RemoveEmptyContainers(Widget* from);
     void ReportVisibilityChanges();
+    void ApplySuppression();
 
     std::vector<std::unique_ptr<Widget>> owned_;
     std::unordered_set<const void*> live_;
@@ -86,6 +91,8 @@ private:
     Bounds frame_;
     Bounds documentArea_;
     float tabHeight_ = 20;
+    /// By kind: suppressed in edge docks, and in floating ones.
+    std::map<WidgetKind, std::pair<bool, bool>> suppressedKinds_;
 };
 
 } // namespace tarn

@@ -38,6 +38,8 @@ struct Widget {
 
     /// Closed by the user or the application: it and everything in it is hidden and takes no room.
     bool closed = false;
+    /// Hidden with every widget of its kind, as when the application hides all its palettes at once.
+    bool suppressed = false;
     SizeLimits limits;
     /// Where layout put it, in screen coordinates. A floating dock keeps the bounds it is given.
     Bounds bounds;
@@ -71,6 +73,7 @@ struct Widget {
     bool shownBefore = false;
 
     [[nodiscard]] bool Is(WidgetKind other) const { return kind == other; }
+    [[nodiscard]] bool IsHidden() const { return closed || suppressed; }
 };
 
 } // namespace tarn

@@ -243,6 +243,41 @@ TEST_F(TarnWidgets, ScreenModesAndSuppressionsReadBackWhatWasSet)
     EXPECT_EQ(info, 3u);
 }
 
+TEST_F(TarnWidgets, SuppressingAKindHidesItsWidgetsWhereTheBitsSay)
+{
+    const TarnLeafControlRef docked = NewPalette(NewGroup(TarnDockLocation_Right), {240, 300});
+    const TarnLeafControlRef floating = NewPalette(NewGroup(TarnDockLocation_Floating), {200, 100});
+    TarnControlRef left = nullptr;
+    TarnLeafControlRef toolbar = nullptr;
+    TarnDockCreate(TarnDockLocation_Left, 3, &left);
+    TarnToolbarCreate(nullptr, &toolbar);
+    TarnWidgetMove(toolbar, left, nullptr);
+    auto visible = [](TarnControlRef widget) {
+        bool shown = false;
+        TarnWidgetGetEffectiveVisibility(widget, &shown);
+        return shown;
+    };
+
+    TARNTabGroupKindChangeSuppressionInfo(1);
+    EXPECT_FALSE(visible(docked));
+    EXPECT_TRUE(visible(floating));
+    EXPECT_EQ(BoundsOf(left).width, 53) << "the left dock still holds the toolbar";
+    float l = 0, t = 0, r = 0, b = 0;
+    TARNGetDocumentArea(&l, &t, &r, &b);
+    EXPECT_EQ(r, static_cast<float>(Content().x + Content().width)) << "the emptied right dock takes no room";
+
+    TARNTabGroupKindChangeSuppressionInfo(2);
+    EXPECT_TRUE(visible(docked));
+    EXPECT_FALSE(visible(floating));
+    TARNToolbarKindChangeIsSuppressed(true);
+    EXPECT_FALSE(visible(toolbar));
+    EXPECT_EQ(BoundsOf(left).width, 0);
+    TARNToolbarKindChangeIsSuppressed(false);
+    TARNTabGroupKindChangeSuppressionInfo(0);
+    EXPECT_TRUE(visible(toolbar));
+    EXPECT_TRUE(visible(floating));
+}
+
 TEST_F(TarnWidgets, ThemeKeepsValuesByKindAndKnowsWhichBooleansItHas)
 {
     EXPECT_FALSE(TarnThemeHasBoolean(TARN_BOOL_WIN_USE_LEGACY_TABPANE_INVALIDATION));
