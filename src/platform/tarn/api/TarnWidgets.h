@@ -80,7 +80,7 @@ TARNResult TarnTabPaneGetPreferredIconicLength(TarnControlRef pane, float* lengt
 TARNResult TarnTabPaneChangePreferredIconicLength(TarnControlRef pane, float length);
 TARNResult TarnTabGroupChangeSelectedTabItem(TarnControlRef group, TarnControlRef item);
 TARNResult TarnTabGroupGetSelectedTabItem(TarnControlRef group, TarnControlRef* item);
-/// Part 1 of an item is its tab.
+/// The bounds of one piece of an item in the group; piece 1 is its tab.
 TARNResult TarnTabGroupGetGlobalPartBounds(TarnControlRef group, TarnControlRef item, std::int32_t part,
                                            TarnIntRect* bounds);
 
