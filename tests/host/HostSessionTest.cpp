@@ -1,5 +1,8 @@
 #include "host/app/HostSession.h"
 
+#include "host/app/HandOverText.h"
+#include "host/app/HostEnvironment.h"
+
 #include "host/app/PlugInModule.h"
 #include "host/app/StartupError.h"
 #include "hostlib/base/FileUtils.h"
@@ -8,6 +11,7 @@
 #include "hostlib/session/CErrorStringService.h"
 #include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/GRUser.h"
+#include "hostlib/session/IEnvironment.h"
 #include "hostlib/session/IPlugIn.h"
 #include "platform/bus/Bus.h"
 #include "tests/support/ExpectedAssertions.h"
@@ -63,6 +67,19 @@ TEST_F(HostSessionTest, LoadsThePlugInAndMakesItsImplementationsByNumber)
     ASSERT_TRUE(made->Get());
     EXPECT_TRUE(dynamic_cast<IErrorStringService*>(made->Get()));
     EXPECT_GE(made->Factory().size(), sizeof(CErrorStringService));
+}
+
+TEST_F(HostSessionTest, WhatThePlugInIsAskedToOpenReachesTheDocumentOpener)
+{
+    HostSession session(profile_);
+    const auto environment = FromSession<IEnvironment>();
+    ASSERT_TRUE(environment);
+    std::vector<std::filesystem::path> opened;
+    SetDocumentOpener([&opened](const std::filesystem::path& path) { opened.push_back(path); });
+    environment->OpenCommandLine(hand_over_text::Join({"letters/a b.tysd", "letters/c.tysd"}));
+    SetDocumentOpener(nullptr);
+    environment->OpenCommandLine(hand_over_text::Join({"letters/after.tysd"}));
+    EXPECT_EQ(opened, (std::vector<std::filesystem::path>{"letters/a b.tysd", "letters/c.tysd"}));
 }
 
 TEST_F(HostSessionTest, KeepsWhatTheProgramKeepsInTheProfile)

@@ -156,10 +156,13 @@ protected:
 
 TEST_F(SecondLaunchProgram, HandsItsFileToTheRunningOneAndExits)
 {
-    const auto outcome = HandOver("hold\n", "letter.ty");
+    const std::string sample = folder_.Read(std::filesystem::absolute("../../resources/samples/brochure.tysd"));
+    ASSERT_FALSE(sample.empty());
+    folder_.Write("letter.tysd", sample);
+    const auto outcome = HandOver("hold\n", "letter.tysd");
     EXPECT_EQ(outcome.second, 0) << folder_.Read("second.err");
     EXPECT_EQ(folder_.Read("second.err"), "");
-    EXPECT_THAT(outcome.firstErrors, HasSubstr("Opening " + (folder_ / "letter.ty").string() + "\n"));
+    EXPECT_THAT(outcome.firstErrors, HasSubstr("Opening " + (folder_ / "letter.tysd").string() + "\n"));
     EXPECT_EQ(outcome.first, 0) << outcome.firstErrors;
 }
 

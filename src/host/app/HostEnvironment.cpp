@@ -8,10 +8,12 @@
 #include "platform/windows/Messages.h"
 
 #include <iostream>
+#include <utility>
 
 namespace {
 
 HWND gFrame = nullptr;
+DocumentOpener gOpener;
 
 /// What the program gives the plug-in of its process.
 class HostEnvironment final : public CZqUnknown<IEnvironment> {
@@ -24,11 +26,13 @@ public:
     UINT GetURIInvocationMessage() const override { return UriInvocationMessage(); }
     void OnFrameOpened(HWND frame) override { gFrame = frame; }
 
-    // This build has no documents yet: opening one is saying so.
     void OpenCommandLine(std::u16string_view commandLine) override
     {
-        for (const auto& path : hand_over_text::Split(commandLine))
+        for (const auto& path : hand_over_text::Split(commandLine)) {
             std::cerr << "Opening " << path << std::endl;
+            if (gOpener)
+                gOpener(path);
+        }
     }
     void OpenCustomURL(std::string_view uri) override { std::cerr << "Opening " << uri << std::endl; }
 };
@@ -45,6 +49,11 @@ UINT OpenFilesMessage()
 UINT UriInvocationMessage()
 {
     return RegisterWindowMessageW(u"TessaryUriInvocation");
+}
+
+void SetDocumentOpener(DocumentOpener opener)
+{
+    gOpener = std::move(opener);
 }
 
 HWND OpenedFrame()

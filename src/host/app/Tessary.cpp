@@ -48,15 +48,29 @@ void ReportColdStart(const SessionDataBase& dataBase)
 }
 
 // Once the loop runs, so that an alert about a file that cannot be opened is answered as any other.
-void OpenLater(std::optional<DocumentMenus>& documents, const CommandLine& line)
+void OpenLater(std::optional<DocumentMenus>& documents, const std::filesystem::path& document)
 {
-    for (const auto& document : line.documents)
-        lumocore::threads::AsyncCallFromMainThread([&documents, file = TyFile(document)] {
-            // The program may be on its way out before the loop gets to it.
-            if (documents)
-                documents->Open(file);
-        });
+    lumocore::threads::AsyncCallFromMainThread([&documents, file = TyFile(document)] {
+        // The program may be on its way out before the loop gets to it.
+        if (documents)
+            documents->Open(file);
+    });
 }
+
+/// While it lives, what the plug-in is asked to open, a later launch's files among them, opens as documents.
+class DocumentOpening {
+public:
+    DocumentOpening(std::optional<DocumentMenus>& documents, const CommandLine& line)
+    {
+        for (const auto& document : line.documents)
+            OpenLater(documents, document);
+        SetDocumentOpener([&documents](const std::filesystem::path& document) { OpenLater(documents, document); });
+    }
+    ~DocumentOpening() { SetDocumentOpener(nullptr); }
+
+    DocumentOpening(const DocumentOpening&) = delete;
+    DocumentOpening& operator=(const DocumentOpening&) = delete;
+};
 
 // The running program keeps the session; this launch loads the plug-in only to learn the names that it reads.
 int HandOverToFirst(HostSession& session, PlugInModule& module, const CommandLine& line)
@@ -163,7 +177,7 @@ int Run(const CommandLine& line)
     session.LoadPlugIn(module);
     session.StartServices(kStartupShutdownService);
     documents.emplace(menus, [] { return OpenedFrame(); });
-    OpenLater(documents, line);
+    std::optional<DocumentOpening> opening(std::in_place, documents, line);
 
     const auto display = OpenDisplay(line);
     // Offscreen nobody else can quit, so an absent script is one that quits at once.
@@ -180,6 +194,7 @@ int Run(const CommandLine& line)
     }
     session.SetApplicationState(ApplicationState::kQuitting);
     // Whatever is still open was let go of unsaved by the user or the script.
+    opening.reset();
     documents.reset();
     if (session.End() != kSuccess) {
         std::cerr << "tessary: cannot save the session in " << profile.SessionFile().GetPath().string() << std::endl;
