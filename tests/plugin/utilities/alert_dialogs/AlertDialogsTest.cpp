@@ -124,4 +124,49 @@ TEST_F(AlertDialogsTest, TheDontShowAgainBoxIsClearAtEachOpeningAndShapesTheAnsw
     EXPECT_EQ(Ask(kWarningWithDontShowView, {kEscape}, relabel), 0);
 }
 
+TEST_F(AlertDialogsTest, TheDontShowAgainBoxIsClearWhenTheSameDialogOpensAgain)
+{
+    const auto dialog = manager_->CreateNewDialog(kFrontisPluginID, kWarningWithDontShowView);
+    ASSERT_TRUE(dialog);
+    const auto answer = [&](const std::vector<display::KeyChord>& keys) {
+        DialogWindow::SetRunListener([&](DialogWindow&, bool running) {
+            for (const auto& chord : running ? keys : std::vector<display::KeyChord>{})
+                hands_.PressChord(chord);
+        });
+        dialog->Open();
+        DialogWindow::SetRunListener({});
+        return InterfacePtr<IIntegerValue>(dialog.get())->Get();
+    };
+    EXPECT_EQ(answer({kSpace, kEnter}), 2);
+    EXPECT_EQ(answer({kEnter}), 1) << "the box ticked last time is clear again";
+}
+
+TEST_F(AlertDialogsTest, ALongMessageWrapsWithinTheScreen)
+{
+    std::u16string message;
+    for (int sentence = 0; sentence < 8; ++sentence)
+        message += u"The background task could not finish because the linked file was moved. ";
+    for (const ResourceID view : {kApplyAllAlertView, kWarningWithCancelView, kWarningWithDontShowView}) {
+        SCOPED_TRACE(ToNumber(view));
+        const auto dialog = manager_->CreateNewDialog(kFrontisPluginID, view);
+        ASSERT_TRUE(dialog);
+        InterfacePtr<IStringValue>(dialog.get())->Set(ZqString::Literal(message));
+        DialogWindow::SetRunListener([&](DialogWindow& window, bool running) {
+            if (!running)
+                return;
+            RECT bounds{};
+            GetWindowRect(window.GetWindow(), &bounds);
+            EXPECT_GE(bounds.left, 0);
+            EXPECT_LE(bounds.right, 1600);
+            const auto panel = dialog->GetDialogPanel();
+            const auto shown = panel->FindWidget(MessageOf(view), kSearchAllLevels)->GetFrame();
+            EXPECT_GT(shown.Height(), 2 * panel->FindWidget(kOKButtonWidgetID, kSearchAllLevels)->GetFrame().Height())
+                << "the message runs over several lines";
+            hands_.PressChord(kEscape);
+        });
+        dialog->Open();
+        DialogWindow::SetRunListener({});
+    }
+}
+
 } // namespace
