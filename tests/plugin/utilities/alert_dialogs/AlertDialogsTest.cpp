@@ -124,6 +124,30 @@ TEST_F(AlertDialogsTest, TheDontShowAgainBoxIsClearAtEachOpeningAndShapesTheAnsw
     EXPECT_EQ(Ask(kWarningWithDontShowView, {kEscape}, relabel), 0);
 }
 
+TEST_F(AlertDialogsTest, ApplyingWithAnotherWidgetAnswersOnlyWhereTheDialogSaysSo)
+{
+    // The warning's observer applies it with its message widget when it closes it by itself; the apply-to-all alert
+    // answers for its three answer buttons only.
+    const struct {
+        ResourceID view;
+        WidgetID widget;
+        int32_t answer;
+    } cases[] = {
+        {kApplyAllAlertView, kApplyAllMessageWidget, kUntouched},
+        {kApplyAllAlertView, kCancelButtonWidgetID, kUntouched},
+        {kWarningWithCancelView, kWarningWithCancelMessageWidget, 1},
+        {kWarningWithCancelView, kOKButtonWidgetID, 0},
+    };
+    for (const auto& [view, widget, answer] : cases) {
+        SCOPED_TRACE(ToNumber(widget));
+        const auto dialog = manager_->CreateNewDialog(kFrontisPluginID, view);
+        ASSERT_TRUE(dialog);
+        InterfacePtr<IIntegerValue>(dialog.get())->Set(kUntouched);
+        EXPECT_TRUE(InterfacePtr<IDialogController>(dialog.get())->ApplyDialog(widget));
+        EXPECT_EQ(InterfacePtr<IIntegerValue>(dialog.get())->Get(), answer);
+    }
+}
+
 TEST_F(AlertDialogsTest, TheDontShowAgainBoxIsClearWhenTheSameDialogOpensAgain)
 {
     const auto dialog = manager_->CreateNewDialog(kFrontisPluginID, kWarningWithDontShowView);
