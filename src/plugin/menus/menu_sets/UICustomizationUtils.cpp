@@ -10,7 +10,8 @@ namespace UICustomizationUtils {
 TyFile GetMenuSetFolder(bool preset)
 {
     const ZqString folder = ZqString::Key("kMenuSetFolderName").Translated();
-    return preset ? FileUtils::GetPresetsFolder(folder) : FileUtils::GetAppRoamingDataFolder(folder);
+    return preset ? FileUtils::GetPresetsFolder(folder, WLocaleSetting::GetLocale())
+                  : FileUtils::GetAppRoamingDataFolder(folder);
 }
 
 TyFile GetMenuSetFile(const ZqString& setName, bool preset)

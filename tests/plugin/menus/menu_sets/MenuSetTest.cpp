@@ -112,6 +112,34 @@ TEST_F(MenuSetTest, AFreshSetIsTheUnmodifiedDefaultPreset)
     EXPECT_FALSE(set_->HasCustomizations());
 }
 
+TEST_F(MenuSetTest, TheDefaultSetIsNamedAfterTheProductOfTheInterfaceLocale)
+{
+    const ZqLocaleId running = WLocaleSetting::GetLocale();
+    const struct {
+        ProductFeatureSet product;
+        const char* name;
+    } cases[] = {
+        {ProductFeatureSet::kTessary, "Tessary Default"},
+        {ProductFeatureSet::kQuirel, "Quirel Default"},
+        {ProductFeatureSet::kAllProducts, "Quirel Default"},
+        {ProductFeatureSet::kTessaryServer, "Tessary Default"},
+    };
+    for (const auto& [product, name] : cases) {
+        WLocaleSetting::SetLocale(ZqLocaleId::Of(product, UILanguage::kEnglishUS));
+        const auto set = NewSet();
+        EXPECT_EQ(set->GetDefaultMenuSetName(), ZqString::Literal(name)) << name;
+        EXPECT_EQ(set->GetCurrentMenuSetName(), ZqString::Literal(name)) << name;
+    }
+    WLocaleSetting::SetLocale(running);
+}
+
+TEST_F(MenuSetTest, ANameGivenAsAKeyIsReportedAndTakenAllTheSame)
+{
+    const ExpectedAssertions expected{"should be translated"};
+    EXPECT_TRUE(set_->SetCurrentMenuSetInfo(ZqString::Key("AppnameDefaultMenuSet"), false, false, false));
+    EXPECT_EQ(set_->GetCurrentMenuSetName(), ZqString::Key("AppnameDefaultMenuSet"));
+}
+
 TEST_F(MenuSetTest, HidingIsStoredOnceAndOnlyAnEffectiveChangeMarksTheSetModified)
 {
     set_->ShowSubMenu(kEdit);
