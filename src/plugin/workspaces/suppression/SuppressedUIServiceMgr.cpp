@@ -13,7 +13,8 @@ constexpr ImplementationOf<ISuppressedUI> kSuppressedUIServiceMgrImpl{91249};
 } // namespace
 
 REGISTER_IMPLEMENTATION(SuppressedUIServiceMgr, kSuppressedUIServiceMgrImpl);
-const AddIn kSuppressedUIOnSession{kSessionBoss, {kSuppressedUIServiceMgrImpl}};
+// The session had no subject of its own, and suppression is told to the interface through it.
+const AddIn kSuppressedUIOnSession{kSessionBoss, {kSuppressedUIServiceMgrImpl, kSubjectImpl}};
 
 SuppressedUIServiceMgr::SuppressedUIServiceMgr(IZqUnknown* boss)
     : CZqUnknown(boss)
@@ -26,17 +27,17 @@ bool SuppressedUIServiceMgr::AnyService(const std::function<bool(ISuppressedUI&)
     return std::ranges::any_of(services_, [&](const auto& service) { return says(*service); });
 }
 
-bool SuppressedUIServiceMgr::IsWidgetDisabled(const WidgetPlace& widget)
+bool SuppressedUIServiceMgr::IsWidgetDisabled(const IControlView& widget)
 {
     return AnyService([&](ISuppressedUI& service) { return service.IsWidgetDisabled(widget); });
 }
 
-bool SuppressedUIServiceMgr::IsWidgetHidden(const WidgetPlace& widget)
+bool SuppressedUIServiceMgr::IsWidgetHidden(const IControlView& widget)
 {
     return AnyService([&](ISuppressedUI& service) { return service.IsWidgetHidden(widget); });
 }
 
-bool SuppressedUIServiceMgr::IsDragDropDisabled(const WidgetPlace& widget)
+bool SuppressedUIServiceMgr::IsDragDropDisabled(const IZqUnknown* widget)
 {
     return AnyService([&](ISuppressedUI& service) { return service.IsDragDropDisabled(widget); });
 }
