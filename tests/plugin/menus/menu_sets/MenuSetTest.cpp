@@ -408,6 +408,44 @@ TEST_F(MenuSetTest, TheCommandsPutASetIntoTheWorkspaceAndShowTheFullMenus)
     EXPECT_EQ(workspace->GetCurrentMenuSetName(), ZqString::Literal("Mine"));
 }
 
+// The workspace tells its observers of the commands' changes; the host gives it its subject.
+const AddIn kWorkspaceSubject{kSessionWorkspaceBoss, {kSubjectImpl}};
+
+/// What the workspace said on the menu set's protocol: the change and who caused it.
+std::vector<std::pair<ClassID, void*>> gWorkspaceHeard;
+
+class WorkspaceObserver final : public CObserver {
+public:
+    using CObserver::CObserver;
+    void Update(ClassID change, ISubject*, ZqIID protocol, void* changedBy) override
+    {
+        if (protocol == IMenuCustomizationData::kIID)
+            gWorkspaceHeard.emplace_back(change, changedBy);
+    }
+};
+
+const BossClass kWorkspaceObserverBoss{ClassID{0x7fff0103}, {Implementation<WorkspaceObserver>(IObserver::kIID)}};
+
+TEST_F(MenuSetTest, EachCommandTellsTheWorkspacesObserversThatItChangedTheSet)
+{
+    const auto observer = CreateObject<IObserver>(kWorkspaceObserverBoss.bossClass);
+    const auto subject = FromWorkspace<ISubject>();
+    ASSERT_TRUE(observer && subject);
+    subject->AttachObserver(observer.get(), IMenuCustomizationData::kIID);
+    gWorkspaceHeard.clear();
+
+    const auto apply = CmdUtils::CreateCommand(kSetMenuCustomizationPrefsCmdBoss);
+    Fill(*InterfacePtr<IMenuCustomizationData>(apply));
+    ASSERT_EQ(CmdUtils::ProcessCommand(apply), kSuccess);
+    const auto showAll = CmdUtils::CreateCommand(kShowFullMenusCmdBoss);
+    ASSERT_EQ(CmdUtils::ProcessCommand(showAll), kSuccess);
+
+    EXPECT_EQ(gWorkspaceHeard, (std::vector<std::pair<ClassID, void*>>{
+                                   {kSetMenuCustomizationPrefsCmdBoss, static_cast<void*>(apply.get())},
+                                   {kShowFullMenusCmdBoss, static_cast<void*>(showAll.get())}}));
+    subject->DetachObserver(observer.get(), IMenuCustomizationData::kIID);
+}
+
 const BossClass kTestDialogBoss{ClassID{0x7fff0102},
                                 {kMenuCustomizationDialogDataImpl,
                                  kAnsweredBy<IMenuCustomizationData, IMenuCustomizationDialogData>, kSubjectImpl}};
