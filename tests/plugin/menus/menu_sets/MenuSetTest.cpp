@@ -369,6 +369,28 @@ TEST_F(MenuSetTest, AFileIsASetByItsExtensionInAnyCase)
     EXPECT_TRUE(UICustomizationUtils::GetMenuSetFile(ZqString::Literal("a/b"), false).IsEmpty());
 }
 
+TEST_F(MenuSetTest, ASetListedByAnExtensionInCapitalsLoadsAndIsReplacedByItsName)
+{
+    Fill(*set_);
+    XMLWriter writer;
+    set_->WriteXMLMenuFile(writer);
+    folder_.Write("Menu Sets/Mine.TYMS", writer.Finish());
+    folder_.Write("Menu Sets/mine.tyms.bak", "<menu-set/>");
+
+    const auto loaded = NewSet();
+    ASSERT_TRUE(loaded->SetCurrentMenuSetInfo(ZqString::Literal("Mine"), false, false, true));
+    ExpectFilled(*loaded);
+    EXPECT_FALSE(NewSet()->SetCurrentMenuSetInfo(ZqString::Literal("mine"), false, false, true)) << "the name is exact";
+
+    ZqString name = ZqString::Literal("Mine");
+    EXPECT_EQ(UICustomizationUtils::CheckMenuSetName(name, set_->GetDefaultMenuSetName()),
+              UICustomizationUtils::MenuSetNameCheck::kFileExists);
+    set_->ClearAllCustomizations();
+    ASSERT_TRUE(set_->SaveCurrentMenuSetToFile(name));
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "Menu Sets" / "Mine.tyms")) << "no second set of that name";
+    EXPECT_THAT(folder_.Read("Menu Sets/Mine.TYMS"), testing::Not(HasSubstr("hidden")));
+}
+
 TEST_F(MenuSetTest, ANameForSaveAsIsStrippedAndRefusedWhenItLeavesTheFolderOrIsTheDefault)
 {
     using enum UICustomizationUtils::MenuSetNameCheck;
