@@ -379,13 +379,12 @@ ErrorCode BasicMenuCustomizationData<Interface>::ReadMenuSetFromStream(IZqStream
     if (!stream.IsGood() || SAXServices::Parse(bytes, "menu set", handlers) != kSuccess)
         return handler.IsWrongVersion() ? kSuccess : kMenuSetParseError;
 
-    // Only a whole set replaces this one; the name stays unless the file gave one.
+    // Only a whole set replaces this one; the name stays unless the file gave one, and its observers hear of a new one.
     TakeListsOf(*read);
-    if (handler.TookName()) {
-        name_ = read->GetCurrentMenuSetName();
-        preset_ = read->IsPreset();
-    }
-    SetModified(false);
+    if (handler.TookName())
+        (void)SetCurrentMenuSetInfo(read->GetCurrentMenuSetName(), false, read->IsPreset(), false);
+    else
+        SetModified(false);
     return kSuccess;
 }
 

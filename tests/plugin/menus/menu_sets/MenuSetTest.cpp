@@ -216,6 +216,15 @@ TEST_F(MenuSetTest, WhatIsWrittenReadsBackTheSame)
     ExpectFilled(*read);
 }
 
+TEST_F(MenuSetTest, ASetReadUnderANewNameTellsItsObservers)
+{
+    ASSERT_EQ(Read(*set_, R"(<menu-set file-version="1" name="Other" is-preset="false"/>)"), kSuccess);
+    EXPECT_EQ(set_->GetCurrentMenuSetName(), ZqString::Literal("Other"));
+    EXPECT_FALSE(set_->IsPreset());
+    EXPECT_FALSE(set_->IsModified());
+    EXPECT_EQ(gAnnounced, 1);
+}
+
 TEST_F(MenuSetTest, ActionIdsReadInEitherCaseWithOrWithoutThePrefix)
 {
     for (const char* value : {"0x1A2B", "1a2b", "0X1a2b"}) {
