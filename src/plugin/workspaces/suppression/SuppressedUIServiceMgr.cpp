@@ -13,8 +13,7 @@ constexpr ImplementationOf<ISuppressedUI> kSuppressedUIServiceMgrImpl{91249};
 } // namespace
 
 REGISTER_IMPLEMENTATION(SuppressedUIServiceMgr, kSuppressedUIServiceMgrImpl);
-// The session had no subject of its own, and suppression is told to the interface through it.
-const AddIn kSuppressedUIOnSession{kSessionBoss, {kSuppressedUIServiceMgrImpl, kSubjectImpl}};
+const AddIn kSuppressedUIOnSession{kSessionBoss, {kSuppressedUIServiceMgrImpl}};
 
 SuppressedUIServiceMgr::SuppressedUIServiceMgr(IZqUnknown* boss)
     : CZqUnknown(boss)

@@ -439,9 +439,6 @@ TEST_F(MenuSetTest, TheCommandsPutASetIntoTheWorkspaceAndShowTheFullMenus)
     EXPECT_EQ(workspace->GetCurrentMenuSetName(), ZqString::Literal("Mine"));
 }
 
-// The workspace tells its observers of the commands' changes; the host gives it its subject.
-const AddIn kWorkspaceSubject{kSessionWorkspaceBoss, {kSubjectImpl}};
-
 /// What the workspace said on the menu set's protocol: the change and who caused it.
 std::vector<std::pair<ClassID, void*>> gWorkspaceHeard;
 
