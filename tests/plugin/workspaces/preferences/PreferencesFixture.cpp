@@ -1,2 +1,0 @@
-#include "tests/plugin/workspaces/preferences/PreferencesFixture.h"
-
