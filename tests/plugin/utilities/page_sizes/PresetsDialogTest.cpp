@@ -249,6 +249,13 @@ TEST_F(PresetsDialogTest, APresetIsAddedChangedAndDeletedByTheUsersHandsAndSaved
     EXPECT_THAT(saved.sizes, ElementsAre(ZqPageSize{350, 400, {72, 72}}, ZqPageSize{600, 400, {72, 72}}));
     EXPECT_EQ(size, (ZqPageSize{350, 400, {72, 72}}));
     EXPECT_TRUE(told_.empty());
+
+    // A page-size list now starts with them, before the built-in sizes.
+    std::vector<ZqString> rows;
+    std::vector<PageSizeListEntry> entries;
+    utils_->FillPageSizeList(rows, kAll, entries, BuiltInOrder());
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_THAT(Texts({rows[0], rows[1], rows[2]}), ElementsAre("Flyer", "Banner", "-"));
 }
 
 TEST_F(PresetsDialogTest, DeletingTheLastRowsSelectsTheNewLastAndThenNothing)
