@@ -165,9 +165,9 @@ void PageSizePresetInfoDialogController::RefreshPresetList(int32_t index)
         return;
     const int32_t remembered = index < 0 ? selector->GetSelected() : -1;
 
-    rows->Clear();
     if (listData)
         listData->SuspendUpdates(true);
+    rows->Clear();
     for (ZqString name : GetData<IStringVectorData>(this)) {
         name.SetTranslatable(false);
         rows->AddString(name);
