@@ -337,6 +337,20 @@ TEST_F(PresetsDialogTest, TheOrientationButtonsTurnTheSize)
             EXPECT_EQ(Text(kWidth), shownWidth) << testing::PrintToString(width);
             EXPECT_EQ(Text(kHeight), shownHeight);
         }
+
+        // The arrow keys change the choice as a click does.
+        TypeInto(kWidth, u"600");
+        TypeInto(kHeight, u"400");
+        Click(kLandscape);
+        hands_.PressChord({Key::Up});
+        Settle();
+        EXPECT_TRUE(InterfacePtr<ITriStateControlData>(Widget(kPortrait).get())->IsSelected());
+        EXPECT_EQ(Text(kWidth), u"400");
+        EXPECT_EQ(Text(kHeight), u"600");
+        hands_.PressChord({Key::Down});
+        Settle();
+        EXPECT_EQ(Text(kWidth), u"600");
+        EXPECT_EQ(Text(kHeight), u"400");
         hands_.PressChord({Key::Escape});
     });
 }
