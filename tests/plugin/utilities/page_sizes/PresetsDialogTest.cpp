@@ -410,3 +410,27 @@ TEST_F(PresetsDialogTest, OKAddsAPresetTypedInButAMerelySelectedOneStaysAsItWas)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PresetsDialogTest, TheRowSelectedAfterDeleteIsNoEditOnOKHoweverFineItsSize)
+{
+    // A size from a file may have more decimals than the fields show.
+    const ZqPageSize cases[] = {{300, 500, {300, 300}}, {595.2755905511811, 841.8897637795276, {300, 300}}};
+    for (const ZqPageSize& kept : cases) {
+        SavePresets({{ZqString::Literal("A"), ZqString::Literal("B")}, {{100, 200}, kept}});
+        ZqPageSize size{612, 792};
+        const int32_t result = Edit(size, [&] {
+            TypeInto(kName, u"A");
+            Click(kDelete);
+            EXPECT_EQ(Text(kName), u"B");
+            Click(kOKButtonWidgetID);
+        });
+        EXPECT_EQ(result, IPrivatePageSizePresetUtils::kEditConfirmed) << kept.width;
+        const auto saved = SavedPresets();
+        EXPECT_THAT(Texts(saved.names), ElementsAre("B"));
+        EXPECT_THAT(saved.sizes, ElementsAre(kept));
+    }
+}
+
+} // namespace
