@@ -39,6 +39,7 @@ inline constexpr WidgetID kDeleteButtonWidget{91270};
 inline constexpr const char* kAddButtonKey = "$$PageSizePresetAddButton";
 inline constexpr const char* kChangeButtonKey = "$$PageSizePresetChangeButton";
 inline constexpr const char* kBadNameKey = "BadPageSizeNameErrorMsg";
+inline constexpr const char* kSizeRequiredKey = "$$$/PageSizes/SizeRequired";
 
 inline constexpr ImplementationOf<IDialogController> kPageSizePresetInfoDialogControllerImpl{91374};
 inline constexpr ImplementationOf<IObserver> kPageSizePresetInfoDialogObserverImpl{91390};

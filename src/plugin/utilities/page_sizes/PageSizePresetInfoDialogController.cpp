@@ -33,9 +33,21 @@ void PageSizePresetInfoDialogController::InitializeDialogFields()
 WidgetID PageSizePresetInfoDialogController::ValidateDialogFields()
 {
     if (!HasForbiddenNameCharacter(GetTextControlData(kPresetNameWidget)))
-        return kInvalidWidgetID;
+        return ValidatePageSize();
     (void)CAlert::WarningAlert(ZqString(kBadNameKey));
     return kPresetNameWidget;
+}
+
+WidgetID PageSizePresetInfoDialogController::ValidatePageSize()
+{
+    // The size in the fields becomes the size of the document being set up.
+    for (const WidgetID field : {kPresetWidthWidget, kPresetHeightWidget}) {
+        if (GetTextValue(field) > kPageSizeTolerance)
+            continue;
+        (void)CAlert::WarningAlert(ZqString(kSizeRequiredKey));
+        return field;
+    }
+    return kInvalidWidgetID;
 }
 
 bool PageSizePresetInfoDialogController::ApplyDialog(WidgetID widget)
@@ -44,6 +56,10 @@ bool PageSizePresetInfoDialogController::ApplyDialog(WidgetID widget)
     // to keep the dialog open.
     if (!GetTextControlData(kPresetNameWidget).IsEmpty())
         return CDialogController::ApplyDialog(widget);
+    if (const WidgetID wrong = ValidatePageSize(); wrong != kInvalidWidgetID) {
+        FocusField(wrong);
+        return false;
+    }
     ApplyDialogFields(widget);
     return true;
 }

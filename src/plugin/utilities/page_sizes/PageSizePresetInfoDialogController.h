@@ -27,6 +27,8 @@ public:
     void UpdatePresetButtons(ISubject* changed);
 
 private:
+    /// The width or the height field when it holds no size greater than 0, having told the user; else none.
+    [[nodiscard]] WidgetID ValidatePageSize();
     void RefreshPresetList(int32_t index);
     /// Adds the preset that the fields show, or changes the preset of that name; answers whether it did either.
     bool ApplyPresetEdit();

@@ -434,3 +434,37 @@ TEST_F(PresetsDialogTest, TheRowSelectedAfterDeleteIsNoEditOnOKHoweverFineItsSiz
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PresetsDialogTest, OKWithoutAWidthOrHeightSaysSoAndKeepsTheFocusInThatField)
+{
+    const struct {
+        std::u16string name;
+        WidgetID cleared;
+        ZqPageSize chosen;
+    } cases[] = {
+        {u"", kWidth, {300, 792, {72, 72}}},
+        {u"Typed", kHeight, {612, 300, {72, 72}}},
+    };
+    for (const auto& [name, cleared, chosen] : cases) {
+        told_.clear();
+        ZqPageSize size{612, 792};
+        bool focused = false;
+        const int32_t result = Edit(size, [&] {
+            TypeInto(kName, name);
+            TypeInto(cleared, u"");
+            Click(kOKButtonWidgetID);
+            const auto panel = dialog_->GetDialogPanel();
+            focused = IsSameBoss(panel->GetKeyboardFocus(), Widget(cleared));
+            hands_.Type(u"300");
+            hands_.PressChord({Key::Enter});
+        });
+        EXPECT_THAT(told_, ElementsAre("Enter a width and a height greater than 0."));
+        EXPECT_TRUE(focused);
+        EXPECT_NE(result, IPrivatePageSizePresetUtils::kEditCancelled);
+        EXPECT_EQ(size, chosen);
+    }
+}
+
+} // namespace
