@@ -35,6 +35,8 @@ inline constexpr WidgetID kPortraitWidget{91275};
 inline constexpr WidgetID kLandscapeWidget{91276};
 inline constexpr WidgetID kAddChangeButtonWidget{91271};
 inline constexpr WidgetID kDeleteButtonWidget{91270};
+/// Beneath the name field: why the name typed there cannot be used.
+inline constexpr auto kPresetNameMessageWidget = IdFromName<WidgetID>("PageSizeNameMessage");
 
 inline constexpr const char* kAddButtonKey = "$$PageSizePresetAddButton";
 inline constexpr const char* kChangeButtonKey = "$$PageSizePresetChangeButton";

@@ -85,10 +85,12 @@ void PageSizePresetInfoDialogController::PresetSelectionChanged()
     EnableWidget(kOKButtonWidgetID, true);
     if (row < 0 || size_t(row) >= names.size() || size_t(row) >= sizes.size()) {
         EnableWidget(kDeleteButtonWidget, false);
+        ShowNameMessage({});
         SetTextControlData(kPresetNameWidget, ZqString::Literal(u""), nullptr, true, false);
         return;
     }
     const ZqPageSize& size = sizes[size_t(row)];
+    ShowNameMessage({});
     SetTextControlData(kPresetNameWidget, names[size_t(row)], nullptr, true, false);
     SetTextValue(kPresetWidthWidget, size.width, nullptr, true, false);
     SetTextValue(kPresetHeightWidget, size.height, nullptr, true, false);
@@ -137,12 +139,15 @@ void PageSizePresetInfoDialogController::UpdatePresetButtons(ISubject* changed)
     const ZqString name = GetTextControlData(kPresetNameWidget);
     const InterfacePtr<IControlView> nameField(FindField(kPresetNameWidget, nullptr));
     const InterfacePtr<IFieldTextValidator> validation(nameField.get());
-    const bool usable = !name.IsEmpty() && (!validation || validation->Validate());
+    const bool valid = !validation || validation->Validate();
+    const bool usable = !name.IsEmpty() && valid;
     const int32_t row = FindPresetRowByName(name);
     const InterfacePtr<IControlView> changedView(changed);
     const bool nameChanged = changedView && changedView->GetWidgetID() == kPresetNameWidget;
 
     if (nameChanged) {
+        // With OK disabled, the field's check is never told on OK: the dialog says it beneath the field.
+        ShowNameMessage(usable || !validation ? ZqString{} : validation->GetErrorText());
         if (!usable) {
             EnableWidget(kAddChangeButtonWidget, false);
             EnableWidget(kDeleteButtonWidget, false);
@@ -237,6 +242,12 @@ bool PageSizePresetInfoDialogController::ApplyPresetEdit()
     EnableWidget(kAddChangeButtonWidget, false);
     ++editCount_;
     return true;
+}
+
+void PageSizePresetInfoDialogController::ShowNameMessage(ZqString message)
+{
+    message.SetTranslatable(false);
+    SetTextControlData(kPresetNameMessageWidget, message, nullptr, true, false);
 }
 
 void PageSizePresetInfoDialogController::ShowOrientation(ZqReal width, ZqReal height)

@@ -32,6 +32,8 @@ private:
     void RefreshPresetList(int32_t index);
     /// Adds the preset that the fields show, or changes the preset of that name; answers whether it did either.
     bool ApplyPresetEdit();
+    /// Why the name in the field cannot be used, or nothing.
+    void ShowNameMessage(ZqString message);
     void ShowOrientation(ZqReal width, ZqReal height);
     [[nodiscard]] int32_t FindPresetRowByName(const ZqString& name) const;
     [[nodiscard]] int32_t SelectedRow() const;

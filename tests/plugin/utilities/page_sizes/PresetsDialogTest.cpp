@@ -43,6 +43,7 @@ constexpr WidgetID kPortrait{91275};
 constexpr WidgetID kLandscape{91276};
 constexpr WidgetID kAddChange{91271};
 constexpr WidgetID kDelete{91270};
+constexpr auto kNameMessage = IdFromName<WidgetID>("PageSizeNameMessage");
 
 std::vector<std::string> Texts(const std::vector<ZqString>& strings)
 {
@@ -288,10 +289,10 @@ TEST_F(PresetsDialogTest, TheNameIsCheckedAsItIsTyped)
         std::string error;
     } cases[] = {
         {u"", false, "Enter a name for the page size."},
-        {u"Tom, Jerry", false, "A page size's name cannot contain \\, commas, colons or &."},
-        {u"a\\b", false, "A page size's name cannot contain \\, commas, colons or &."},
-        {u"-", false, "A page size's name cannot be a hyphen alone."},
-        {u"letter", false, "A built-in page size already has this name."},
+        {u"Tom, Jerry", false, "A name cannot contain \\ , : or &."},
+        {u"a\\b", false, "A name cannot contain \\ , : or &."},
+        {u"-", false, "A name cannot be a hyphen alone."},
+        {u"letter", false, "A built-in size already has this name."},
         {u"Half-letter", true, ""},
     };
     ZqPageSize size{612, 792};
@@ -304,6 +305,8 @@ TEST_F(PresetsDialogTest, TheNameIsCheckedAsItIsTyped)
             const InterfacePtr<IFieldTextValidator> validation(Widget(kName).get());
             EXPECT_EQ(validation->Validate(), valid) << testing::PrintToString(name);
             EXPECT_EQ(validation->GetErrorText().GetUTF8String(), error);
+            // With OK disabled, the dialog itself says why beneath the field.
+            EXPECT_EQ(InterfacePtr<ITextControlData>(Widget(kNameMessage).get())->GetString().GetUTF8String(), error);
             EXPECT_EQ(Enabled(kOKButtonWidgetID), valid) << testing::PrintToString(name);
             EXPECT_EQ(Enabled(kAddChange), valid);
         }
