@@ -447,4 +447,21 @@ TEST_F(DocumentsTest, GroupsNestNoDeeperThanTheWalksOfADocumentCanGo)
     EXPECT_EQ(list_->Open(TyFile(folder_ / "deep.tysd")).error, kDamagedDataError);
 }
 
+TEST_F(DocumentsTest, SavingOverTheFileOfAnotherOpenDocumentIsRefused)
+{
+    IDocument* first = list_->New();
+    const TyFile file(folder_ / "shared.tysd");
+    ASSERT_EQ(list_->SaveAs(*first, file), kSuccess);
+    const std::string kept = folder_.Read("shared.tysd");
+    IDocument* second = list_->New();
+    Fill(second);
+
+    EXPECT_EQ(list_->SaveAs(*second, TyFile(folder_ / "sub/../shared.tysd")),
+              DocumentList::kOpenAsAnotherDocumentError);
+    EXPECT_EQ(folder_.Read("shared.tysd"), kept);
+    EXPECT_TRUE(second->IsModified());
+    EXPECT_EQ(list_->Open(file).document, first);
+    EXPECT_EQ(list_->SaveAs(*first, file), kSuccess); // Its own file, saved again.
+}
+
 } // namespace
