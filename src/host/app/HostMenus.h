@@ -15,7 +15,7 @@ class ApplicationMenus;
 class HostMenus {
 public:
     static constexpr ActionID kAboutAction{268};
-    static constexpr ActionID kQuitAction{264};
+    static constexpr ActionID kQuitAction{267};
     static constexpr ActionID kUndoAction{265};
     static constexpr ActionID kRedoAction{266};
 
