@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr std::uint32_t kViewResourceType = 0x56494557; // 'VIEW'
-
 RECT BoundsOf(const IControlView& view)
 {
     const ZqRect frame = view.GetFrame();
@@ -50,12 +48,10 @@ PaletteRef MakeFloatingTabGroup()
     return MakePalette(PaletteRefType::kTabGroup, floating, nullptr);
 }
 
-InterfacePtr<IControlView> PanelMgr::CreateControlView(std::uint32_t locale, ResourceID resource, PluginID plugin)
+InterfacePtr<IControlView> PanelMgr::CreateControlView(std::uint32_t, ResourceID resource, PluginID)
 {
-    // The resource is named by its number, in the folder of the plug-in that owns it; the locale picks a translated
-    // variant when there is one.
-    (void)locale;
-    (void)kViewResourceType;
+    // A view resource is a file named by its number in a resource folder; the interface language picks its translated
+    // variant there.
     const auto files = Resources::FindAll("/" + std::to_string(ToNumber(resource)) + ".view");
     InterfacePtr<IControlView> view;
     if (!files.empty()) {
@@ -67,7 +63,6 @@ InterfacePtr<IControlView> PanelMgr::CreateControlView(std::uint32_t locale, Res
         ASSERT_FAIL("Cannot create the appropriate control view.");
         return {};
     }
-    (void)plugin;
     return view;
 }
 

@@ -107,8 +107,6 @@ void PanelMgr::Startup()
                 Internal_RestorePanelEntry(GetDataBase(this), entries_[index]);
         }
         SetAdoptingPanels(false);
-        const ZqRect& display = lastTargetDisplay_;
-        (void)display;
     }
 
     Attach(this, kApplicationProtocols, true);
