@@ -1,6 +1,9 @@
+#include "hostlib/database/SessionDataBase.h"
 #include "hostlib/streams/MemoryStreams.h"
+#include "plugin/panels/api/TarnSetup.h"
 #include "tests/plugin/panels/PanelMgrFixture.h"
 #include "tests/support/ExpectedAssertions.h"
+#include "tests/support/TempFolder.h"
 
 #include <cstring>
 
@@ -133,6 +136,49 @@ TEST_F(PanelMgrTest, StartsColdFromADamagedRegistry)
         EXPECT_TRUE(next.GetEntries().empty()) << damage;
         EXPECT_FALSE(next.IsRestoredFromSaved()) << damage;
     }
+}
+
+TEST(PanelRegistryInTheSession, ComesBackWithTheSessionDatabase)
+{
+    const display::OffscreenDisplay display;
+    const TempFolder folder;
+    const TyFile file(folder / "session.tysn");
+    ExecutionContext context;
+    const TarnInitParameters parameters;
+    TarnInitialize(&parameters);
+    TarnThemeInstallVorelleTheme();
+    {
+        SessionDataBase session(file);
+        context.SetSingletonSource([&session](ClassID bossClass) { return session.QuerySingleton(bossClass); });
+        const auto panels = FromSingleton<IPrivatePanelMgr>(kPanelMgrBoss);
+        IDataBase& dataBase = session.GetDataBase();
+        const InterfacePtr<IControlView> panel(dataBase.Instantiate(dataBase.NewUID(kTestPanelBoss)).get());
+        panel->SetWidgetID(WidgetID{10});
+        {
+            const ExpectedAssertions expected{"new panel bounds are 0,0"};
+            panels->AdoptPanel(PaletteRefType::kTabPanelContainer, panel, true, ZqString::Literal("Pages"),
+                               ActionID{1010}, {}, 0, 0, {}, {});
+        }
+        panels->Shutdown();
+        ASSERT_EQ(session.Save(), kSuccess);
+        context.ReleaseObjects();
+    }
+    DefaultTabGroup() = {};
+
+    SessionDataBase session(file);
+    ASSERT_FALSE(session.IsColdStart());
+    context.SetSingletonSource([&session](ClassID bossClass) { return session.QuerySingleton(bossClass); });
+    const auto panels = FromSingleton<IPrivatePanelMgr>(kPanelMgrBoss);
+    const auto* manager = dynamic_cast<const PanelMgr*>(panels.get());
+    ASSERT_TRUE(manager);
+    EXPECT_TRUE(manager->IsRestoredFromSaved());
+    ASSERT_EQ(manager->GetEntries().size(), 1u);
+    EXPECT_EQ(manager->GetEntries()[0].name, ZqString::Literal("Pages"));
+    EXPECT_TRUE(manager->GetEntries()[0].resizable);
+    EXPECT_TRUE(session.GetDataBase().IsValidUID(manager->GetEntries()[0].panelUID));
+    context.ReleaseObjects();
+    RemoveAllTarnEventHandlers();
+    TarnTerminate();
 }
 
 } // namespace
