@@ -1,0 +1,15 @@
+#pragma once
+
+#include "hostlib/object_model/InterfacePtr.h"
+
+class IDataBase;
+
+/// On the utilities boss: the defaults that belong to a database.
+class IGraphicDefaultsUtils : public IZqUnknown {
+public:
+    static constexpr ZqIID kIID{5850};
+
+    /// The boss of the default concrete selection of a database (null: the session's), the same each time while the
+    /// database is open.
+    [[nodiscard]] virtual InterfacePtr<IZqUnknown> QueryDefaultCSBBoss(IDataBase* dataBase) = 0;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "hostlib/base/ZqRect.h"
+#include "hostlib/database/UIDList.h"
+#include "hostlib/object_model/IZqUnknown.h"
+
+/// A selection suite: where the selection lies and what it holds.
+class ISelectionDataSuitePrivate : public IZqUnknown {
+public:
+    static constexpr ZqIID kIID{459};
+
+    /// The bounds of what is selected, in pasteboard points; `kEmptyRect` when nothing is. `view` may be null.
+    virtual ZqRect GetBounds(ZqRect& bounds, const IZqUnknown* view) const = 0;
+    /// Fills the list with the selected items.
+    virtual void GetItems(UIDList& items) const = 0;
+};
