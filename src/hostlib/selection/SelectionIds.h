@@ -33,3 +33,6 @@ inline constexpr ZqIID kSelectionMessageProtocol{388};
 inline constexpr ZqIID kInternalSelectionProtocol{397};
 /// From the selection manager to the selection extensions.
 inline constexpr ZqIID kSelectionExtensionProtocol{360};
+
+/// The boss of a layout view, which carries the view's `IViewSelection`.
+inline constexpr auto kLayoutViewBoss = IdFromName<ClassID>("LayoutViewBoss");

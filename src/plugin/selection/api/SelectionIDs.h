@@ -11,3 +11,6 @@ inline constexpr ZqIID kSelectionIdleTaskIID{482};
 inline constexpr ZqIID kCSBObserverIID{282};
 /// The observer on the default concrete selection that follows the default attributes.
 inline constexpr ZqIID kDefaultAttributeObserverIID{478};
+
+/// The parent of every abstract selection's class: each abstract-selection suite adds itself here.
+inline constexpr auto kAbstractSelectionBoss = IdFromName<ClassID>("AbstractSelectionBoss");
