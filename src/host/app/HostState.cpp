@@ -3,6 +3,7 @@
 #include "host/app/UsageLog.h"
 #include "host/documents/DocumentList.h"
 #include "host/documents/DocumentModel.h"
+#include "host/layout/LayoutView.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "platform/lumo/core/Unicode.h"
@@ -107,13 +108,20 @@ json DocumentsOpen()
     return documents;
 }
 
+/// How many page items the front layout view has selected.
+int32_t SelectionCount()
+{
+    const LayoutView* view = LayoutView::Front();
+    return view ? view->GetSelectedItems().Length() : 0;
+}
+
 json Snapshot(const std::vector<std::string>& assertions)
 {
     // The plug-in adds panels, the selection, the tool and the workspace as they come to exist.
     return {
-        {"windows", WindowsOnScreen()}, {"menus", MenusShown()},  {"panels", json::array()},
-        {"documents", DocumentsOpen()}, {"selection", 0},         {"tool", nullptr},
-        {"workspace", nullptr},         {"usage", UsageEvents()}, {"assertions", assertions},
+        {"windows", WindowsOnScreen()}, {"menus", MenusShown()},         {"panels", json::array()},
+        {"documents", DocumentsOpen()}, {"selection", SelectionCount()}, {"tool", nullptr},
+        {"workspace", nullptr},         {"usage", UsageEvents()},        {"assertions", assertions},
     };
 }
 

@@ -84,6 +84,34 @@ void LayoutPainter::PaintDragOutline(const ZqRect& box) const
     cairo_restore(cairo_);
 }
 
+void LayoutPainter::PaintSelection(const ZqRect& box, double handleSize) const
+{
+    const auto accent = theme_.Color(ColorRole::kAccent);
+    const ZqRect view = Snapped(toView_.Transform(box));
+    cairo_save(cairo_);
+    cairo_set_line_width(cairo_, 1);
+    cairo_set_source_rgb(cairo_, accent.red, accent.green, accent.blue);
+    RectanglePath(cairo_, view);
+    cairo_stroke(cairo_);
+    const double xs[] = {view.left, (view.left + view.right) / 2, view.right};
+    const double ys[] = {view.top, (view.top + view.bottom) / 2, view.bottom};
+    const double half = std::round(handleSize / 2);
+    for (const double x : xs) {
+        for (const double y : ys) {
+            if (x == xs[1] && y == ys[1])
+                continue;
+            const ZqRect handle{std::round(x) - half + 0.5, std::round(y) - half + 0.5, std::round(x) + half - 0.5,
+                                std::round(y) + half - 0.5};
+            RectanglePath(cairo_, handle);
+            cairo_set_source_rgb(cairo_, 1, 1, 1);
+            cairo_fill_preserve(cairo_);
+            cairo_set_source_rgb(cairo_, accent.red, accent.green, accent.blue);
+            cairo_stroke(cairo_);
+        }
+    }
+    cairo_restore(cairo_);
+}
+
 void LayoutPainter::PaintPasteboard() const
 {
     const auto ground = theme_.Color(ColorRole::kBackground);

@@ -30,6 +30,9 @@ public:
     void PaintSpread(const UIDRef& spread, const ZqRect& visible) const;
     /// Where a drag would put a frame, in pasteboard points.
     void PaintDragOutline(const ZqRect& box) const;
+    /// A selected item's frame and its eight handles, `handleSize` pixels across. Each is drawn at the same size at any
+    /// zoom.
+    void PaintSelection(const ZqRect& box, double handleSize) const;
 
 private:
     void PaintPasteboard() const;

@@ -5,12 +5,18 @@
 #include "host/documents/FrameCommands.h"
 #include "host/layout/LayoutPainter.h"
 #include "host/layout/LayoutViewObserver.h"
+#include "hostlib/actions/KeyChord.h"
+#include "hostlib/commands/CmdUtils.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/document/ISpreadContents.h"
+#include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CreateObject.h"
+#include "hostlib/selection/ISelectionManager.h"
+#include "hostlib/selection/IViewSelection.h"
+#include "hostlib/selection/SelectionIds.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/scrivet/Surface.h"
 #include "platform/lumo/theme/ThemeManager.h"
@@ -27,6 +33,15 @@ constexpr ZqReal kWheelZoom = 1.25;
 /// How near the lower right corner a press must be to resize, and how far the mouse must go to make a drag, in units.
 constexpr ZqReal kHandleReach = 6;
 constexpr ZqReal kDragThreshold = 3;
+constexpr double kHandleSize = 7; // Pixels across a selection handle.
+constexpr double kSelectAllPosition = 400;
+constexpr double kDeselectAllPosition = 410;
+
+std::vector<LayoutView*>& LiveViews()
+{
+    static std::vector<LayoutView*> views;
+    return views;
+}
 
 /// Fits the spread's pages, when it has any.
 void FitPages(LayoutViewport& viewport, const UIDRef& spread)
@@ -47,13 +62,134 @@ LayoutView::LayoutView()
 {
     if (observer_)
         observer_->SetView(this);
+    LiveViews().push_back(this);
+    AddSelectionActions();
 }
 
 LayoutView::~LayoutView()
 {
+    RemoveSelectionActions();
+    std::erase(LiveViews(), this);
     Detach();
     if (observer_)
         observer_->SetView(nullptr);
+}
+
+LayoutView* LayoutView::Front()
+{
+    return LiveViews().empty() ? nullptr : LiveViews().back();
+}
+
+IZqUnknown* LayoutView::GetBoss() const
+{
+    return observer_.get();
+}
+
+void LayoutView::AddSelectionActions()
+{
+    ApplicationMenus* application = ApplicationMenus::Current();
+    if (!application || application->actions.IsRegistered(kSelectAllAction))
+        return;
+    const auto front = [](void (LayoutView::*operation)()) {
+        return [operation] {
+            if (LayoutView* view = Front())
+                (view->*operation)();
+        };
+    };
+    const auto hasDocument = [](ActionState& state) { state.enabled = Front() && Front()->GetDocument(); };
+    application->actions.AddAction({.id = kSelectAllAction,
+                                    .name = u"Select &All",
+                                    .perform = front(&LayoutView::SelectAll),
+                                    .update = hasDocument,
+                                    .area = "Edit"});
+    application->actions.AddAction(
+        {.id = kDeselectAllAction,
+         .name = u"&Deselect All",
+         .perform = front(&LayoutView::DeselectAll),
+         .update = [](ActionState& state) { state.enabled = Front() && Front()->GetSelectedItems().Length() > 0; },
+         .area = "Edit"});
+    application->shortcuts.AddShortcut(kSelectAllAction, *KeyChord::Parse("Ctrl+A"));
+    application->shortcuts.AddShortcut(kDeselectAllAction, *KeyChord::Parse("Ctrl+Shift+A"));
+    application->menus.AddMenuItem(kSelectAllAction, "Main:&Edit", kSelectAllPosition);
+    application->menus.AddMenuItem(kDeselectAllAction, "Main:&Edit", kDeselectAllPosition);
+    ownsSelectionActions_ = true;
+}
+
+void LayoutView::RemoveSelectionActions()
+{
+    ApplicationMenus* application = ApplicationMenus::Current();
+    if (!std::exchange(ownsSelectionActions_, false) || !application)
+        return;
+    for (const ActionID action : {kSelectAllAction, kDeselectAllAction}) {
+        application->menus.RemoveMenuItems(action);
+        application->shortcuts.RemoveShortcutsOf(action);
+        application->actions.RemoveAction(action);
+    }
+}
+
+InterfacePtr<ILayoutSelection> LayoutView::Selection() const
+{
+    const InterfacePtr<IViewSelection> holder(observer_.get());
+    if (!holder || !holder->IsInitialized())
+        return nullptr;
+    const auto manager = holder->QuerySelectionManager();
+    return manager ? InterfacePtr<ILayoutSelection>(manager->QueryCSB(kLayoutCSBBoss).get()) : nullptr;
+}
+
+UIDList LayoutView::GetSelectedItems() const
+{
+    const auto selection = GetDocument() ? Selection() : nullptr;
+    return selection ? selection->GetItems() : UIDList();
+}
+
+void LayoutView::SelectAll()
+{
+    const InterfacePtr<IViewSelection> holder(observer_.get());
+    if (!GetDocument() || !holder || !holder->IsInitialized())
+        return;
+    holder->QuerySelectionManager()->SelectAll(nullptr);
+}
+
+void LayoutView::DeselectAll()
+{
+    const InterfacePtr<IViewSelection> holder(observer_.get());
+    if (!GetDocument() || !holder || !holder->IsInitialized())
+        return;
+    holder->QuerySelectionManager()->DeselectAll();
+}
+
+void LayoutView::StartSelection(IDataBase* dataBase)
+{
+    const InterfacePtr<IViewSelection> holder(observer_.get());
+    if (!holder || !dataBase)
+        return;
+    holder->Initialize(dataBase);
+    if (const auto selection = Selection(); selection && observer_)
+        observer_->WatchSelection(selection);
+}
+
+void LayoutView::StopSelection()
+{
+    const InterfacePtr<IViewSelection> holder(observer_.get());
+    if (!holder || !holder->IsInitialized())
+        return;
+    if (const auto selection = Selection(); selection && observer_)
+        observer_->StopWatchingSelection(selection);
+    holder->Shutdown();
+}
+
+void LayoutView::Click(const UIDRef& item, bool add)
+{
+    const auto selection = Selection();
+    if (!selection)
+        return;
+    if (!item) {
+        // Shift keeps what is selected.
+        if (!add)
+            DeselectAll();
+        return;
+    }
+    selection->Select(UIDList(item), add ? ILayoutSelection::Mode::kAdd : ILayoutSelection::Mode::kReplace);
 }
 
 IDocument* LayoutView::GetDocument() const
@@ -69,6 +205,7 @@ void LayoutView::ShowDocument(IDocument* document)
     dataBase_ = dataBase ? dataBase->weak_from_this() : std::weak_ptr<IDataBase>();
     spread_ = dataBase ? DocumentModel::FirstSpread(*dataBase) : UIDRef();
     Attach();
+    StartSelection(dataBase);
     if (const InterfacePtr<ISpreadContents> contents(spread_); contents)
         viewport_.SetPasteboard(contents->GetPasteboardBounds());
     FitPages(viewport_, spread_);
@@ -114,6 +251,7 @@ void LayoutView::Attach()
 
 void LayoutView::Detach()
 {
+    StopSelection();
     if (IDocument* document = GetDocument(); document && observer_)
         observer_->StopWatching(document);
 }
@@ -135,6 +273,11 @@ void LayoutView::UI_DrawContent(lumoui::Scrivet& context)
     if (dataBase && !dataBase->GetSysFile().IsEmpty())
         painter.SetPictureFolder(dataBase->GetSysFile().GetPath().parent_path());
     painter.PaintSpread(dataBase ? spread_ : UIDRef(), viewport_.VisibleArea());
+    const UIDList selected = dataBase ? GetSelectedItems() : UIDList();
+    for (int32_t i = 0; i < selected.Length(); ++i) {
+        if (const InterfacePtr<IPageItemGeometry> geometry(selected.GetRef(i)); geometry)
+            painter.PaintSelection(geometry->GetBoundingBox(), kHandleSize * scale);
+    }
     if (drag_)
         painter.PaintDragOutline(DragResult(*drag_));
 
@@ -208,6 +351,7 @@ bool LayoutView::UI_DoMouseDown(lumoui::ui::UI_Node&, const lumoui::ui::MouseEve
                               && std::abs(corner.y - event.position.y) <= kHandleReach;
         drag.kind = onHandle ? Drag::Kind::kResize : Drag::Kind::kMove;
     }
+    drag.add = (event.modifiers & lumoui::ui::kShift) != 0;
     drag_ = drag;
     return true;
 }
@@ -232,6 +376,8 @@ bool LayoutView::UI_DoMouseUp(lumoui::ui::UI_Node&, const lumoui::ui::MouseEvent
     // A click that barely moves is no edit.
     if (std::abs(moved.x) >= kDragThreshold || std::abs(moved.y) >= kDragThreshold)
         FinishDrag(drag);
+    else
+        Click(drag.item, drag.add);
     Invalidate();
     return true;
 }
@@ -240,12 +386,21 @@ void LayoutView::FinishDrag(const Drag& drag)
 {
     switch (drag.kind) {
     case Drag::Kind::kCreate:
-        if (IDataBase* dataBase = spread_.GetDataBase())
-            FrameCommands::CreateFrame(DocumentModel::TargetLayer(*dataBase), DragResult(drag));
+        if (IDataBase* dataBase = spread_.GetDataBase()) {
+            // Made and selected in one step, so that its undo gives back the selection from before.
+            const CmdUtils::SequenceContext sequence;
+            const UIDRef frame = FrameCommands::CreateFrame(DocumentModel::TargetLayer(*dataBase), DragResult(drag));
+            if (const auto selection = Selection(); selection && frame)
+                selection->Select(UIDList(frame), ILayoutSelection::Mode::kReplace);
+        }
         return;
-    case Drag::Kind::kMove:
-        FrameCommands::MoveItems(UIDList(drag.item), drag.to - drag.from);
+    case Drag::Kind::kMove: {
+        // A selected item takes the rest of the selection with it.
+        const auto selection = Selection();
+        const bool withSelection = selection && selection->IsSelected(drag.item.GetUID());
+        FrameCommands::MoveItems(withSelection ? selection->GetItems() : UIDList(drag.item), drag.to - drag.from);
         return;
+    }
     case Drag::Kind::kResize:
         FrameCommands::ResizeItem(drag.item, DragResult(drag));
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/layout/LayoutViewport.h"
+#include "host/selection/ILayoutSelection.h"
 #include "hostlib/database/UIDRef.h"
 #include "hostlib/object_model/InterfacePtr.h"
 #include "platform/lumo/ui/UI_Node.h"
@@ -15,8 +16,10 @@ class LayoutViewObserver;
 /// A view of one spread of a document: a node that shows the spread's pasteboard, pages and page items. The wheel
 /// scrolls, with Shift sideways, and with Ctrl it zooms about the pointer. Until the application brings tools, the
 /// mouse edits directly: a drag from an item moves it, one from its lower right corner resizes it, and one from
-/// anywhere else draws a new empty frame; each is one undoable step. Every view of a document hears the document's
-/// changes and redraws, so that several views of it stay in step.
+/// anywhere else draws a new empty frame; each is one undoable step. A click selects the item under it, with Shift
+/// adds it, and on nothing deselects; the selection's handles are drawn over the items. A drag from a selected item
+/// moves every selected item, and a new frame is selected. Edit > Select All and Deselect All work on the front view.
+/// Every view of a document hears the document's changes and redraws, so that several views of it stay in step.
 class LayoutView final : public lumoui::ui::UI_Node {
 public:
     LayoutView();
@@ -36,6 +39,17 @@ public:
     /// How many times the view was told that what it shows has changed.
     [[nodiscard]] int32_t GetChangeCount() const { return changes_; }
 
+    static constexpr ActionID kSelectAllAction{277};
+    static constexpr ActionID kDeselectAllAction{278};
+    /// The view made last of those that still live; null when there is none.
+    [[nodiscard]] static LayoutView* Front();
+    /// The page items selected in this view; empty while the application's selection is not there.
+    [[nodiscard]] UIDList GetSelectedItems() const;
+    void SelectAll();
+    void DeselectAll();
+    /// The boss that carries the view's selection.
+    [[nodiscard]] IZqUnknown* GetBoss() const;
+
 protected:
     void UI_DrawContent(lumoui::Scrivet& context) override;
     bool UI_DoMouseWheel(lumoui::ui::UI_Node& target, const lumoui::ui::MouseEvent& event) override;
@@ -54,6 +68,8 @@ private:
         UIDRef item;
         ZqPoint from;
         ZqPoint to;
+        /// With Shift: a click adds to the selection.
+        bool add = false;
     };
     [[nodiscard]] ZqPoint ToPasteboard(lumoui::PointF local) const;
     /// The front-most item of the spread's layers under the point; a group counts as one.
@@ -65,6 +81,13 @@ private:
     void OnDocumentChanged();
     void Attach();
     void Detach();
+    [[nodiscard]] InterfacePtr<ILayoutSelection> Selection() const;
+    void StartSelection(IDataBase* dataBase);
+    void StopSelection();
+    /// A click without a drag: selects what is under it.
+    void Click(const UIDRef& item, bool add);
+    void AddSelectionActions();
+    void RemoveSelectionActions();
 
     /// The document may close under the view, which then shows the empty ground.
     std::weak_ptr<IDataBase> dataBase_;
@@ -73,5 +96,6 @@ private:
     InterfacePtr<LayoutViewObserver> observer_;
     std::optional<Drag> drag_;
     bool fitOnNextSize_ = false;
+    bool ownsSelectionActions_ = false;
     int32_t changes_ = 0;
 };

@@ -19,8 +19,22 @@ void LayoutViewObserver::StopWatching(const IZqUnknown* document)
     DetachFrom(document, FrameCommands::kContentProtocol);
 }
 
-void LayoutViewObserver::Update(ClassID, ISubject*, ZqIID, void*)
+void LayoutViewObserver::WatchSelection(const IZqUnknown* selection)
 {
-    if (view_)
+    AttachTo(selection, kInternalSelectionProtocol);
+}
+
+void LayoutViewObserver::StopWatchingSelection(const IZqUnknown* selection)
+{
+    DetachFrom(selection, kInternalSelectionProtocol);
+}
+
+void LayoutViewObserver::Update(ClassID, ISubject*, ZqIID protocol, void*)
+{
+    if (!view_)
+        return;
+    if (protocol == kInternalSelectionProtocol)
+        view_->Invalidate();
+    else
         view_->OnDocumentChanged();
 }

@@ -1,0 +1,84 @@
+#include "host/selection/LayoutSelectionIds.h"
+#include "hostlib/database/IDataBase.h"
+#include "hostlib/document/IPageItemGeometry.h"
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/observers/ISubject.h"
+#include "hostlib/selection/ICSBProvider.h"
+#include "hostlib/selection/IDocumentLayoutSuite.h"
+#include "hostlib/selection/ISelectionDataSuite.h"
+#include "hostlib/selection/SelectionIds.h"
+#include "hostlib/session/CServiceProvider.h"
+
+namespace {
+
+/// The layout selection as one concrete selection of a layout view's abstract selection.
+class LayoutCSB final : public CZqUnknown<ICSBSelection> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void Shutdown() override { Selection()->SetDataBase(nullptr); }
+    bool NotifyPending(const IdleInterruption*) override { return true; }
+    void DeselectAll() override { Selection()->Clear(); }
+    void SelectAll(const IZqUnknown*) override { Selection()->SelectAllItems(); }
+    [[nodiscard]] bool IsEnabled() const override { return Selection()->GetItems().Length() > 0; }
+    // The selection's own undo record has put it back already.
+    void AfterUndoRedo() override { }
+
+private:
+    [[nodiscard]] InterfacePtr<ILayoutSelection> Selection() const { return InterfacePtr<ILayoutSelection>(this); }
+};
+
+/// Where the selected frames lie and which they are.
+class LayoutSelectionDataSuite final : public CZqUnknown<ISelectionDataSuitePrivate> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    ZqRect GetBounds(ZqRect& bounds, const IZqUnknown*) const override
+    {
+        bounds = kEmptyRect;
+        const UIDList items = InterfacePtr<ILayoutSelection>(this)->GetItems();
+        for (int32_t i = 0; i < items.Length(); ++i) {
+            const InterfacePtr<IPageItemGeometry> geometry(items.GetRef(i));
+            if (!geometry)
+                continue;
+            bounds = bounds == kEmptyRect ? geometry->GetBoundingBox() : Union(bounds, geometry->GetBoundingBox());
+        }
+        return bounds;
+    }
+
+    void GetItems(UIDList& items) const override { items = InterfacePtr<ILayoutSelection>(this)->GetItems(); }
+};
+
+/// The layout selection takes no part in the layout controls' data of this program.
+class LayoutDocumentLayoutSuite final : public CZqUnknown<IDocumentLayoutSuite> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    ErrorCode ProcessLayoutControlData(ILayoutControlData*) override { return kSuccess; }
+};
+
+/// Gives every layout view's abstract selection a layout selection of the view's document.
+class LayoutCSBProvider final : public CZqUnknown<ICSBProvider> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    InterfacePtr<ICSBSelection> CreateCSB(IDataBase* store, const UIDRef&, ClassID asbClass) override
+    {
+        if (asbClass != kLayoutSelectionBoss || !store)
+            return nullptr;
+        auto csb = CreateObject<ICSBSelection>(kLayoutCSBBoss);
+        if (const InterfacePtr<ILayoutSelection> selection{csb.get()})
+            selection->SetDataBase(store);
+        return csb;
+    }
+};
+
+const BossClass kLayoutCSB{kLayoutCSBBoss,
+                           {Implementation<LayoutCSB>(), kLayoutSelectionImpl, kSubjectImpl,
+                            Implementation<LayoutSelectionDataSuite>(), Implementation<LayoutDocumentLayoutSuite>()}};
+
+const BossClass kLayoutCSBProvider{IdFromName<ClassID>("LayoutCSBProviderBoss"),
+                                   {Provides<kCSBProviderService>(), Implementation<LayoutCSBProvider>()}};
+
+} // namespace
