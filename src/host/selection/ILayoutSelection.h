@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hostlib/base/ZqRect.h"
 #include "hostlib/database/UIDList.h"
 #include "hostlib/object_model/IZqUnknown.h"
 
@@ -26,4 +27,6 @@ public:
     /// In the order in which they were selected, without those that have left the document since.
     [[nodiscard]] virtual UIDList GetItems() const = 0;
     [[nodiscard]] virtual bool IsSelected(UID item) const = 0;
+    /// The union of the selected items' bounding boxes, in pasteboard points; `kEmptyRect` when none is selected.
+    [[nodiscard]] virtual ZqRect GetBounds() const = 0;
 };

@@ -1,6 +1,5 @@
 #include "host/selection/LayoutSelectionIds.h"
 #include "hostlib/database/IDataBase.h"
-#include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/observers/ISubject.h"
@@ -36,15 +35,7 @@ public:
 
     ZqRect GetBounds(ZqRect& bounds, const IZqUnknown*) const override
     {
-        bounds = kEmptyRect;
-        const UIDList items = InterfacePtr<ILayoutSelection>(this)->GetItems();
-        for (int32_t i = 0; i < items.Length(); ++i) {
-            const InterfacePtr<IPageItemGeometry> geometry(items.GetRef(i));
-            if (!geometry)
-                continue;
-            bounds = bounds == kEmptyRect ? geometry->GetBoundingBox() : Union(bounds, geometry->GetBoundingBox());
-        }
-        return bounds;
+        return bounds = InterfacePtr<ILayoutSelection>(this)->GetBounds();
     }
 
     void GetItems(UIDList& items) const override { items = InterfacePtr<ILayoutSelection>(this)->GetItems(); }

@@ -1,19 +1,42 @@
 #include "host/selection/LayoutSelection.h"
 
 #include "host/documents/DocumentModel.h"
+#include "host/documents/FrameCommands.h"
 #include "host/selection/LayoutSelectionIds.h"
 #include "hostlib/database/DBUtils.h"
 #include "hostlib/database/IDataBase.h"
+#include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/IPageItemHierarchy.h"
+#include "hostlib/observers/CObserver.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/selection/SelectionMessage.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 REGISTER_IMPLEMENTATION(LayoutSelection, kLayoutSelectionImpl);
 
 namespace {
+
+/// On the layout selection's boss: hears when the document's page items change.
+class LayoutSelectionObserver final : public CObserver {
+public:
+    using CObserver::CObserver;
+
+    void Update(ClassID, ISubject*, ZqIID, void*) override
+    {
+        if (const InterfacePtr<ILayoutSelection> selection{this})
+            static_cast<const LayoutSelection*>(selection.get())->ForgetGeometry();
+    }
+};
+
+const AddIn kObserverOnLayoutCSB{kLayoutCSBBoss, {Implementation<LayoutSelectionObserver>()}};
+
+UIDRef DocumentOf(IDataBase* dataBase)
+{
+    return {dataBase, dataBase->GetRootUID()};
+}
 
 /// The selection before and after one command.
 class LayoutSelectionCookie final : public IInvalCookie {
@@ -44,10 +67,14 @@ LayoutSelection::~LayoutSelection()
 void LayoutSelection::DetachFromDataBase()
 {
     // The database may have closed first, and taken the recorded steps with it.
-    if (DBUtils::IsOpen(dataBase_))
+    if (DBUtils::IsOpen(dataBase_)) {
         DBUtils::DetachInvalHandler(dataBase_, this);
+        if (const InterfacePtr<ISubject> subject{DocumentOf(dataBase_)})
+            subject->DetachObserver(InterfacePtr<IObserver>(this), FrameCommands::kContentProtocol);
+    }
     dataBase_ = nullptr;
     before_.reset();
+    geometry_.clear();
 }
 
 void LayoutSelection::SetDataBase(IDataBase* dataBase)
@@ -55,15 +82,20 @@ void LayoutSelection::SetDataBase(IDataBase* dataBase)
     DetachFromDataBase();
     items_.clear();
     dataBase_ = dataBase;
-    if (dataBase_ && dataBase_->GetUndoSupport() != IDataBase::kNoUndoSupport)
+    if (!dataBase_)
+        return;
+    if (dataBase_->GetUndoSupport() != IDataBase::kNoUndoSupport)
         DBUtils::AttachInvalHandler(dataBase_, this);
+    if (const InterfacePtr<ISubject> subject{DocumentOf(dataBase_)})
+        subject->AttachObserver(InterfacePtr<IObserver>(this), FrameCommands::kContentProtocol);
 }
 
 void LayoutSelection::Select(const UIDList& items, Mode mode)
 {
     std::vector<UID> selected = mode == Mode::kAdd ? items_ : std::vector<UID>();
+    std::unordered_set<UID> present(selected.begin(), selected.end());
     for (int32_t i = 0; i < items.Length(); ++i) {
-        if (std::ranges::find(selected, items.At(i)) == selected.end())
+        if (present.insert(items.At(i)).second)
             selected.push_back(items.At(i));
     }
     Change(std::move(selected));
@@ -71,7 +103,10 @@ void LayoutSelection::Select(const UIDList& items, Mode mode)
 
 IDataBase* LayoutSelection::OpenDataBase() const
 {
-    return DBUtils::IsOpen(dataBase_) ? dataBase_ : nullptr;
+    if (DBUtils::IsOpen(dataBase_))
+        return dataBase_;
+    geometry_.clear();
+    return nullptr;
 }
 
 void LayoutSelection::SelectAllItems()
@@ -109,6 +144,29 @@ bool LayoutSelection::IsSelected(UID item) const
 {
     IDataBase* dataBase = OpenDataBase();
     return std::ranges::find(items_, item) != items_.end() && dataBase && dataBase->IsValidUID(item);
+}
+
+ZqRect LayoutSelection::GetBounds() const
+{
+    IDataBase* dataBase = OpenDataBase();
+    ZqRect bounds = kEmptyRect;
+    bool first = true;
+    if (!dataBase)
+        return bounds;
+    for (const UID item : items_) {
+        auto known = geometry_.find(item);
+        if (known == geometry_.end()) {
+            // A deleted item has no boss to give.
+            const auto boss = dataBase->Instantiate(item);
+            known = geometry_.emplace(item, InterfacePtr<IPageItemGeometry>(boss.get())).first;
+        }
+        const IPageItemGeometry* geometry = known->second.get();
+        if (!geometry)
+            continue;
+        bounds = first ? geometry->GetBoundingBox() : Union(bounds, geometry->GetBoundingBox());
+        first = false;
+    }
+    return bounds;
 }
 
 void LayoutSelection::Change(std::vector<UID> items)

@@ -4,7 +4,10 @@
 #include "hostlib/database/Invalidation.h"
 #include "hostlib/object_model/CZqUnknown.h"
 
+#include "hostlib/document/IPageItemGeometry.h"
+
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 /// The state of a layout selection. A change made while a command runs is recorded, so that the command's undo
@@ -20,9 +23,12 @@ public:
     void Clear() override;
     [[nodiscard]] UIDList GetItems() const override;
     [[nodiscard]] bool IsSelected(UID item) const override;
+    [[nodiscard]] ZqRect GetBounds() const override;
 
     /// Puts back what an undo or redo restores.
     void Restore(const std::vector<UID>& items);
+    /// The document's page items changed: what it knows of their geometry may be out of date.
+    void ForgetGeometry() const { geometry_.clear(); }
 
 private:
     [[nodiscard]] std::unique_ptr<IInvalCookie> EndCollectingInvals() override;
@@ -37,4 +43,7 @@ private:
     std::vector<UID> items_;
     /// What was selected when the running command first changed the selection.
     std::optional<std::vector<UID>> before_;
+    /// The geometry of items looked up since the document's page items last changed, so that the selection's bounds,
+    /// asked for at every redraw, cost no search of the document.
+    mutable std::unordered_map<UID, InterfacePtr<IPageItemGeometry>> geometry_;
 };

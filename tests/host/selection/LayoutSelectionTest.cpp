@@ -137,9 +137,15 @@ TEST_F(LayoutSelectionTest, ADeletedItemLeavesTheSelection)
     const UIDRef a = Frame({0, 0, 10, 10});
     const UIDRef b = Frame({20, 0, 30, 10});
     selection_->Select(UIDList(dataBase_, {a.GetUID(), b.GetUID()}), ILayoutSelection::Mode::kReplace);
+    EXPECT_EQ(selection_->GetBounds(), (ZqRect{0, 0, 30, 10}));
     FrameCommands::DeleteItems(UIDList(a));
     EXPECT_THAT(Selected(), ElementsAre(b.GetUID()));
     EXPECT_FALSE(selection_->IsSelected(a.GetUID()));
+    EXPECT_EQ(selection_->GetBounds(), (ZqRect{20, 0, 30, 10}));
+    // Undoing the deletion brings the item back into the selection's bounds, and moving it moves them.
+    FromSession<IUndoHistory>()->Undo(1, Target());
+    FrameCommands::MoveItems(UIDList(a), {0, 100});
+    EXPECT_EQ(selection_->GetBounds(), (ZqRect{0, 0, 30, 110}));
 }
 
 TEST_F(LayoutSelectionTest, UndoAndRedoOfACommandGiveBackTheSelectionFromBeforeAndAfterIt)
