@@ -151,6 +151,10 @@ void Driver::Perform(const DriverStep& step)
         return injector_.Type(lumocore::ToUTF16(step.text));
     case Verb::Click:
         return injector_.Click(Resolve(step.targets[0]));
+    case Verb::ShiftClick:
+        injector_.PressKey(display::Key::Shift);
+        injector_.Click(Resolve(step.targets[0]));
+        return injector_.ReleaseKey(display::Key::Shift);
     case Verb::Move:
         return injector_.MoveMouse(Resolve(step.targets[0]));
     case Verb::Drag:

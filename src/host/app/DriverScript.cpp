@@ -15,10 +15,22 @@ namespace {
 using Verb = DriverStep::Verb;
 
 const std::map<std::string, Verb, std::less<>> kVerbs{
-    {"menu", Verb::Menu},   {"action", Verb::Action}, {"key", Verb::Key},     {"type", Verb::Type},
-    {"click", Verb::Click}, {"move", Verb::Move},     {"drag", Verb::Drag},   {"wait", Verb::Wait},
-    {"dump", Verb::Dump},   {"expect", Verb::Expect}, {"shot", Verb::Shot},   {"quit", Verb::Quit},
-    {"hold", Verb::Hold},   {"modal", Verb::Modal},   {"error", Verb::Error},
+    {"menu", Verb::Menu},
+    {"action", Verb::Action},
+    {"key", Verb::Key},
+    {"type", Verb::Type},
+    {"click", Verb::Click},
+    {"move", Verb::Move},
+    {"drag", Verb::Drag},
+    {"wait", Verb::Wait},
+    {"dump", Verb::Dump},
+    {"expect", Verb::Expect},
+    {"shot", Verb::Shot},
+    {"quit", Verb::Quit},
+    {"shift-click", Verb::ShiftClick},
+    {"hold", Verb::Hold},
+    {"modal", Verb::Modal},
+    {"error", Verb::Error},
 };
 
 /// Thrown by the readers of one line; the script adds where.
@@ -122,6 +134,7 @@ void ReadArgument(DriverStep& step, std::string_view argument)
             throw BadStep{"'" + std::string(argument) + "' is not a whole number"};
         return;
     case Verb::Click:
+    case Verb::ShiftClick:
     case Verb::Move:
         return ReadTargets(step, argument, 1);
     case Verb::Drag:

@@ -20,7 +20,24 @@ struct DriverTarget {
 
 /// One line of a script. Which fields are filled depends on the verb.
 struct DriverStep {
-    enum class Verb { Menu, Action, Key, Type, Click, Move, Drag, Wait, Dump, Expect, Shot, Quit, Hold, Modal, Error };
+    enum class Verb {
+        Menu,
+        Action,
+        Key,
+        Type,
+        Click,
+        ShiftClick,
+        Move,
+        Drag,
+        Wait,
+        Dump,
+        Expect,
+        Shot,
+        Quit,
+        Hold,
+        Modal,
+        Error
+    };
 
     int line = 0;
     Verb verb = Verb::Quit;
