@@ -23,6 +23,15 @@ public:
         return boss;
     }
 
+    IDataBase* GetDataBaseOf(const IZqUnknown* defaultCSB) const override
+    {
+        for (const auto& [dataBase, boss] : bosses_) {
+            if (IsSameBoss(boss, defaultCSB) && DBUtils::IsOpen(dataBase))
+                return const_cast<IDataBase*>(dataBase);
+        }
+        return nullptr;
+    }
+
 private:
     /// A closed database's default selection goes with it, so that a new database at the same address gets its own.
     void ForgetClosed()

@@ -12,4 +12,7 @@ public:
     /// The boss of the default concrete selection of a database (null: the session's), the same each time while the
     /// database is open.
     [[nodiscard]] virtual InterfacePtr<IZqUnknown> QueryDefaultCSBBoss(IDataBase* dataBase) = 0;
+    /// The database that a default selection's boss was made for: it is kept beside the database, not in it. Null for
+    /// the session's, and for a boss that is none of these.
+    [[nodiscard]] virtual IDataBase* GetDataBaseOf(const IZqUnknown* defaultCSB) const = 0;
 };

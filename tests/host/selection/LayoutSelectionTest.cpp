@@ -192,6 +192,9 @@ TEST_F(LayoutSelectionTest, EachOpenDatabaseHasOneDefaultSelection)
     ASSERT_TRUE(first);
     EXPECT_TRUE(IsSameBoss(first, defaults->QueryDefaultCSBBoss(dataBase_)));
     EXPECT_FALSE(IsSameBoss(first, defaults->QueryDefaultCSBBoss(nullptr)));
+    EXPECT_EQ(defaults->GetDataBaseOf(first), dataBase_);
+    list_->CloseAll();
+    EXPECT_EQ(defaults->GetDataBaseOf(first), nullptr);
 }
 
 } // namespace

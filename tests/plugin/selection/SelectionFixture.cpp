@@ -61,6 +61,8 @@ public:
         return boss_;
     }
 
+    IDataBase* GetDataBaseOf(const IZqUnknown*) const override { return nullptr; }
+
 private:
     InterfacePtr<IZqUnknown> boss_;
 };
