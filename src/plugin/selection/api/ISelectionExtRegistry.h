@@ -22,4 +22,15 @@ public:
     [[nodiscard]] virtual std::vector<InterfacePtr<ISelectionExtension>> QueryExtensions() const = 0;
     /// The extension that serves the suite implementation; empty when there is none.
     [[nodiscard]] virtual InterfacePtr<ISelectionExtension> QueryExtension(ImplementationID suite) const = 0;
+    /// The same, for the implementation that the registry's boss class has for the interface `suite`.
+    [[nodiscard]] virtual InterfacePtr<ISelectionExtension> QueryExtensionForSuite(ZqIID suite) const = 0;
+
+    /// The suite that a registered extension serves: its interface and implementation; both invalid when the
+    /// extension is not one of this registry's.
+    struct ServedSuite {
+        ZqIID iid{};
+        ImplementationID implementation{};
+    };
+    [[nodiscard]] virtual ServedSuite GetExtensionSuite(const ISelectionExtension* extension) const = 0;
+    [[nodiscard]] virtual ServedSuite GetExtensionImplSuite(ImplementationID extension) const = 0;
 };
