@@ -5,7 +5,7 @@
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/ISession.h"
 #include "plugin/selection/api/SelectionIDs.h"
-#include "plugin/selection/broadcast/BroadcastIDs.h"
+#include "plugin/selection/broadcast/api/BroadcastIDs.h"
 
 REGISTER_IMPLEMENTATION(SelectionIdleTask, kSelectionIdleTaskImpl);
 

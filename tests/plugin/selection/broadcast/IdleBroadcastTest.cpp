@@ -12,7 +12,7 @@
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "platform/display/Clock.h"
 #include "plugin/selection/api/SelectionIDs.h"
-#include "plugin/selection/broadcast/BroadcastIDs.h"
+#include "plugin/selection/broadcast/api/BroadcastIDs.h"
 #include "tests/support/ExpectedAssertions.h"
 
 #include <gtest/gtest.h>

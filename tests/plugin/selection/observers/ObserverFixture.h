@@ -1,0 +1,56 @@
+#pragma once
+
+#include "hostlib/database/DBUtils.h"
+#include "hostlib/idle/IIdleTaskManager.h"
+#include "hostlib/observers/CObserver.h"
+#include "hostlib/selection/ISelectionManager.h"
+#include "hostlib/session/ExecutionContext.h"
+#include "platform/display/Clock.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// A layout view's abstract selection with one concrete selection of frames, and the default selection of a
+// document, as the host gives them. Two suites of the default selection have extensions that turn changes on their
+// protocols into attribute changes.
+
+inline constexpr ZqIID kLowSuite{0x7010};
+inline constexpr ZqIID kHighSuite{0x7020};
+/// The protocols on which the default selection's changes concern the two suites: the low one hears the first two,
+/// the high one the last two.
+inline constexpr ZqIID kFillProtocol{0x7101};
+inline constexpr ZqIID kStrokeProtocol{0x7102};
+inline constexpr ZqIID kTextProtocol{0x7103};
+
+/// What the abstract selection's own observers heard on the selection protocol.
+struct HeardMessage {
+    ClassID change;
+    const void* message;
+    int type;
+    std::vector<ZqIID> suites;
+};
+
+class ObserverTest : public testing::Test {
+protected:
+    ObserverTest();
+    ~ObserverTest() override;
+
+    /// The frames' selection changes, and they tell it as a concrete selection does.
+    void SelectFrames(bool selected);
+    /// A change on the default selection's subject, as a command that changes the defaults makes.
+    void ChangeDefaults(ZqIID protocol);
+    void RunIdle(std::chrono::milliseconds after);
+    [[nodiscard]] IZqUnknown* FramesCSB() const;
+    [[nodiscard]] IZqUnknown* DefaultCSB() const;
+    /// The calls that the extensions' suites had.
+    [[nodiscard]] static std::vector<std::string>& Calls();
+
+    display::VirtualTime time_;
+    ExecutionContext context_;
+    std::shared_ptr<IDataBase> document_ = DBUtils::CreateDataBase({"TEST"});
+    InterfacePtr<ISelectionManager> manager_;
+    std::vector<HeardMessage> heard_;
+    InterfacePtr<IObserver> listener_;
+};
