@@ -4,6 +4,7 @@
 #include "hostlib/selection/ICSBProvider.h"
 #include "hostlib/selection/IDefaultCSB.h"
 #include "hostlib/selection/IGraphicDefaultsUtils.h"
+#include "hostlib/selection/ISelectionDataSuite.h"
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/CServiceProvider.h"
 #include "plugin/selection/api/ISuiteDataBase.h"
@@ -81,7 +82,13 @@ public:
     using CZqUnknown::CZqUnknown;
 
     void Shutdown() override { }
-    bool NotifyPending(const IdleInterruption*) override { return true; }
+    /// Tells the abstract selection's observers, as a concrete selection does when the user pauses.
+    bool NotifyPending(const IdleInterruption*) override
+    {
+        SelectionMessage carried(SelectionMessage::Type::kSelectionChanged);
+        Send(InternalSelectionMessage::Type::kForward, &carried);
+        return true;
+    }
     void DeselectAll() override { Set(false); }
     void SelectAll(const IZqUnknown*) override { Set(true); }
     [[nodiscard]] bool IsEnabled() const override { return enabled_; }
@@ -91,13 +98,33 @@ public:
     {
         enabled_ = selected;
         SelectionMessage carried(SelectionMessage::Type::kSelectionChanged);
-        InternalSelectionMessage message(InternalSelectionMessage::Type::kSelectionChanged, kInvalidIID, &carried,
-                                         GetClass(this));
+        Send(InternalSelectionMessage::Type::kSelectionChanged, &carried);
+        if (selected)
+            Send(InternalSelectionMessage::Type::kNeedsNotify, &carried);
+    }
+
+    UIDList items;
+
+private:
+    void Send(InternalSelectionMessage::Type type, SelectionMessage* carried)
+    {
+        InternalSelectionMessage message(type, kInvalidIID, carried, GetClass(this));
         BroadcastChange(this, GetClass(this), kInternalSelectionProtocol, &message);
     }
 
-private:
     bool enabled_ = false;
+};
+
+/// The frames that the layout selection holds.
+class FramesData final : public CZqUnknown<ISelectionDataSuitePrivate> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    ZqRect GetBounds(ZqRect& bounds, const IZqUnknown*) const override { return bounds; }
+    void GetItems(UIDList& items) const override
+    {
+        items = static_cast<const TestFramesCSB*>(InterfacePtr<ICSBSelection>(this).get())->items;
+    }
 };
 
 class FramesProvider final : public CZqUnknown<ICSBProvider> {
@@ -138,7 +165,7 @@ public:
     }
 };
 
-const BossClass kFrames{kLayoutCSBBoss, {Implementation<TestFramesCSB>(), kSubjectImpl}};
+const BossClass kFrames{kLayoutCSBBoss, {Implementation<TestFramesCSB>(), kSubjectImpl, Implementation<FramesData>()}};
 const BossClass kFramesProvider{IdFromName<ClassID>("TestObserverFramesProvider"),
                                 {Provides<kCSBProviderService>(), Implementation<FramesProvider>()}};
 const AddIn kDefaults{kUtilsBoss, {Implementation<DocumentDefaults>()}};
@@ -212,9 +239,11 @@ IZqUnknown* ObserverTest::DefaultCSB() const
     return manager_->QueryDefaultCSB().get();
 }
 
-void ObserverTest::SelectFrames(bool selected)
+void ObserverTest::SelectFrames(bool selected, UIDList items)
 {
-    static_cast<TestFramesCSB*>(static_cast<ICSBSelection*>(FramesCSB()))->Set(selected);
+    auto* frames = static_cast<TestFramesCSB*>(static_cast<ICSBSelection*>(FramesCSB()));
+    frames->items = std::move(items);
+    frames->Set(selected);
 }
 
 void ObserverTest::ChangeDefaults(ZqIID protocol)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostlib/database/DBUtils.h"
+#include "hostlib/database/UIDList.h"
 #include "hostlib/idle/IIdleTaskManager.h"
 #include "hostlib/observers/CObserver.h"
 #include "hostlib/selection/ISelectionManager.h"
@@ -38,7 +39,7 @@ protected:
     ~ObserverTest() override;
 
     /// The frames' selection changes, and they tell it as a concrete selection does.
-    void SelectFrames(bool selected);
+    void SelectFrames(bool selected, UIDList items = {});
     /// A change on the default selection's subject, as a command that changes the defaults makes.
     void ChangeDefaults(ZqIID protocol);
     void RunIdle(std::chrono::milliseconds after);
