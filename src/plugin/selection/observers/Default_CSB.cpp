@@ -1,6 +1,8 @@
 #include "plugin/selection/observers/Default_CSB.h"
 
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/ISubject.h"
+#include "hostlib/selection/IGraphicDefaultsUtils.h"
 #include "hostlib/selection/SelectionIds.h"
 #include "plugin/selection/api/ISelectionExtRegistry.h"
 #include "plugin/selection/api/SelectionIDs.h"
@@ -28,7 +30,11 @@ Default_CSB::~Default_CSB()
 
 IDataBase* Default_CSB::GetDataBase() const
 {
-    return ::GetDataBase(this);
+    // The host keeps a default selection beside its database rather than in it.
+    if (IDataBase* own = ::GetDataBase(this))
+        return own;
+    const Utils<IGraphicDefaultsUtils> defaults;
+    return defaults ? defaults->GetDataBaseOf(this) : nullptr;
 }
 
 IZqUnknown* Default_CSB::QueryDefaultSuiteObject() const

@@ -149,6 +149,8 @@ public:
         return InterfacePtr<IZqUnknown>(defaults_);
     }
 
+    IDataBase* GetDataBaseOf(const IZqUnknown*) const override { return nullptr; }
+
 private:
     UIDRef defaults_;
 };
