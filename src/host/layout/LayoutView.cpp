@@ -189,6 +189,11 @@ void LayoutView::Click(const UIDRef& item, bool add)
             DeselectAll();
         return;
     }
+    // Selecting frames ends a text selection.
+    if (const InterfacePtr<IViewSelection> holder{observer_.get()}) {
+        const std::vector<ClassID> frames{kLayoutCSBBoss};
+        holder->QuerySelectionManager()->DeselectAllExcept(&frames);
+    }
     selection->Select(UIDList(item), add ? ILayoutSelection::Mode::kAdd : ILayoutSelection::Mode::kReplace);
 }
 

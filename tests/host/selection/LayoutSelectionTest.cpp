@@ -14,6 +14,7 @@
 #include "hostlib/selection/ICSBProvider.h"
 #include "hostlib/selection/IGraphicDefaultsUtils.h"
 #include "hostlib/selection/ISelectionDataSuite.h"
+#include "hostlib/selection/ITextSelectionSuite.h"
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/selection/SelectionMessage.h"
 #include "hostlib/session/ExecutionContext.h"
@@ -57,7 +58,7 @@ protected:
     {
         document_ = list_->New();
         dataBase_ = DocumentList::DataBaseOf(*document_);
-        csb_ = CreateCSB(kLayoutSelectionBoss);
+        csb_ = CreateCSB(kLayoutSelectionBoss, kLayoutCSBBoss);
         selection_ = InterfacePtr<ILayoutSelection>(csb_.get());
         InterfacePtr<ISubject>(csb_.get())->AttachObserver(messages_, kInternalSelectionProtocol);
     }
@@ -70,10 +71,20 @@ protected:
         list_->CloseAll();
     }
 
-    InterfacePtr<ICSBSelection> CreateCSB(ClassID asbClass)
+    /// The concrete selections that the providers make for an abstract selection of the class.
+    std::vector<InterfacePtr<ICSBSelection>> CreateCSBs(ClassID asbClass)
     {
+        std::vector<InterfacePtr<ICSBSelection>> made;
         for (const auto& provider : QueryServices<ICSBProvider>(kCSBProviderService)) {
             if (auto csb = provider->CreateCSB(dataBase_, UIDRef::gNull, asbClass))
+                made.push_back(std::move(csb));
+        }
+        return made;
+    }
+    InterfacePtr<ICSBSelection> CreateCSB(ClassID asbClass, ClassID csbClass)
+    {
+        for (auto& csb : CreateCSBs(asbClass)) {
+            if (GetClass(csb) == csbClass)
                 return csb;
         }
         return nullptr;
@@ -99,8 +110,8 @@ protected:
 TEST_F(LayoutSelectionTest, OnlyLayoutViewsGetALayoutSelection)
 {
     ASSERT_TRUE(csb_);
-    EXPECT_EQ(GetClass(csb_), kLayoutCSBBoss);
-    EXPECT_FALSE(CreateCSB(kNoteViewSelectionBoss));
+    EXPECT_TRUE(CreateCSB(kLayoutSelectionBoss, kTextCSBBoss));
+    EXPECT_TRUE(CreateCSBs(kNoteViewSelectionBoss).empty());
 }
 
 TEST_F(LayoutSelectionTest, ClicksReplaceOrAddAndEachChangeIsToldOnce)
@@ -182,6 +193,38 @@ TEST_F(LayoutSelectionTest, ASelectionWhoseDocumentClosedHoldsNothingAndLetsGoSa
     EXPECT_FALSE(csb_->IsEnabled());
     csb_->Shutdown();
     csb_ = nullptr;
+}
+
+TEST_F(LayoutSelectionTest, TheTextSelectionHoldsARangeOfATextFramesText)
+{
+    const auto text = CreateCSB(kLayoutSelectionBoss, kTextCSBBoss);
+    const InterfacePtr<ITextSelectionSuite> suite(text.get(), ITextSelectionSuite::kAlternateIID);
+    ASSERT_TRUE(suite);
+    EXPECT_EQ(suite->GetCSBClass(), kTextCSBBoss);
+    const UIDRef story = FrameCommands::CreateFrame(DocumentModel::TargetLayer(*dataBase_), {0, 0, 50, 20},
+                                                    IFrameContent::Kind::kText, ZqString::Literal("Hello"));
+    const UIDRef empty = Frame({60, 0, 80, 20});
+
+    struct Case {
+        UIDRef story;
+        TextRange range;
+        ErrorCode expected;
+    };
+    const Case cases[] = {
+        {story, {1, 4}, kSuccess}, {story, {0, 5}, kSuccess},  {story, {0, 6}, kFailure},
+        {story, {3, 2}, kFailure}, {story, {-1, 2}, kFailure}, {empty, {0, 0}, kFailure},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(suite->SelectTextRange(c.story, c.range, 0, {c.range.start, c.range.start}), c.expected)
+            << c.range.start << ' ' << c.range.end;
+    EXPECT_TRUE(text->IsEnabled());
+    text->DeselectAll();
+    EXPECT_FALSE(text->IsEnabled());
+
+    EXPECT_EQ(suite->SelectTextRange(story, {2, 2}, 0, {2, 2}), kSuccess);
+    list_->Close(*document_);
+    EXPECT_FALSE(text->IsEnabled());
+    text->Shutdown();
 }
 
 TEST_F(LayoutSelectionTest, EachOpenDatabaseHasOneDefaultSelection)

@@ -1,0 +1,107 @@
+#include "hostlib/database/DBUtils.h"
+#include "hostlib/document/IFrameContent.h"
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/observers/ISubject.h"
+#include "hostlib/selection/ICSBProvider.h"
+#include "hostlib/selection/ITextSelectionSuite.h"
+#include "hostlib/selection/SelectionIds.h"
+#include "hostlib/selection/SelectionMessage.h"
+#include "hostlib/session/CServiceProvider.h"
+
+namespace {
+
+/// The text selection of a layout view: a range of the text of one text frame. The program's frames hold plain text,
+/// so a range is counted in its UTF-16 units.
+class TextSelectionSuite final : public CZqUnknown<ITextSelectionSuite> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] ClassID GetCSBClass() const override { return kTextCSBBoss; }
+
+    ErrorCode SelectTextRange(const UIDRef& story, const TextRange& range, int32_t, const TextRange& anchor) override
+    {
+        const InterfacePtr<IFrameContent> content(story);
+        if (!content || content->GetKind() != IFrameContent::Kind::kText)
+            return kFailure;
+        const int32_t length = content->GetContent().WCharLength();
+        const auto within = [length](const TextRange& part) {
+            return 0 <= part.start && part.start <= part.end && part.end <= length;
+        };
+        if (!within(range) || !within(anchor))
+            return kFailure;
+        Change(story, range);
+        return kSuccess;
+    }
+
+    /// The frame's text, while that frame is still in an open document.
+    [[nodiscard]] bool HoldsText() const
+    {
+        return story_ && DBUtils::IsOpen(story_.GetDataBase()) && InterfacePtr<IFrameContent>(story_);
+    }
+    [[nodiscard]] const UIDRef& GetStory() const { return story_; }
+
+    void Change(const UIDRef& story, const TextRange& range)
+    {
+        if (story == story_ && range == range_)
+            return;
+        story_ = story;
+        range_ = range;
+        SelectionMessage changed(SelectionMessage::Type::kSelectionChanged);
+        InternalSelectionMessage message(InternalSelectionMessage::Type::kSelectionChanged, kInvalidIID, &changed,
+                                         kTextCSBBoss);
+        BroadcastChange(this, kTextCSBBoss, kInternalSelectionProtocol, &message);
+    }
+
+private:
+    UIDRef story_;
+    TextRange range_;
+};
+
+class TextCSB final : public CZqUnknown<ICSBSelection> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void Shutdown() override { Suite()->Change({}, {}); }
+    bool NotifyPending(const IdleInterruption*) override { return true; }
+    void DeselectAll() override { Suite()->Change({}, {}); }
+    /// All of the text of the frame whose text is selected.
+    void SelectAll(const IZqUnknown*) override
+    {
+        TextSelectionSuite* suite = Suite();
+        if (!suite->HoldsText())
+            return;
+        const int32_t length = InterfacePtr<IFrameContent>(suite->GetStory())->GetContent().WCharLength();
+        suite->Change(suite->GetStory(), {0, length});
+    }
+    [[nodiscard]] bool IsEnabled() const override { return Suite()->HoldsText(); }
+    void AfterUndoRedo() override { }
+
+private:
+    [[nodiscard]] TextSelectionSuite* Suite() const
+    {
+        const InterfacePtr<ITextSelectionSuite> suite(this, ITextSelectionSuite::kAlternateIID);
+        return static_cast<TextSelectionSuite*>(suite.get());
+    }
+};
+
+class TextCSBProvider final : public CZqUnknown<ICSBProvider> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    InterfacePtr<ICSBSelection> CreateCSB(IDataBase* store, const UIDRef&, ClassID asbClass) override
+    {
+        if (asbClass != kLayoutSelectionBoss || !store)
+            return nullptr;
+        return CreateObject<ICSBSelection>(kTextCSBBoss);
+    }
+};
+
+const BossClass kTextCSB{
+    kTextCSBBoss,
+    {Implementation<TextCSB>(), kSubjectImpl, Implementation<TextSelectionSuite>(ITextSelectionSuite::kAlternateIID)}};
+
+const BossClass kTextCSBProvider{IdFromName<ClassID>("TextCSBProviderBoss"),
+                                 {Provides<kCSBProviderService>(), Implementation<TextCSBProvider>()}};
+
+} // namespace
