@@ -3,6 +3,7 @@
 
 #include "host/documents/DocumentList.h"
 #include "host/documents/DocumentModel.h"
+#include "host/documents/FrameCommands.h"
 #include "host/documents/HostModule.h"
 #include "host/selection/ILayoutSelection.h"
 #include "hostlib/database/IDataBase.h"
@@ -20,7 +21,8 @@ namespace {
 
 const BossClass kDefaultCSB{kDefaultCSBBoss, {}};
 
-void SelectAllAndAskForBounds(benchmark::State& state)
+/// With `afterAnEdit`, every round follows an edit of the document, so that nothing is known of the items' geometry.
+void SelectAllAndAskForBounds(benchmark::State& state, bool afterAnEdit)
 {
     ExecutionContext context;
     context.Model().RegisterModule(kHostPluginID, HostModuleRecords());
@@ -28,8 +30,12 @@ void SelectAllAndAskForBounds(benchmark::State& state)
     IDataBase& dataBase = *DocumentList::DataBaseOf(*list->New());
     const UIDRef layer = DocumentModel::TargetLayer(dataBase);
     const auto count = static_cast<int>(state.range(0));
-    for (int i = 0; i < count; ++i)
-        DocumentModel::CreateFrame(layer, ZqRect::FromSize({(i % 100) * 12.0, (i / 100) * 8.0}, 10, 6));
+    UIDRef first;
+    for (int i = 0; i < count; ++i) {
+        const UIDRef frame =
+            DocumentModel::CreateFrame(layer, ZqRect::FromSize({(i % 100) * 12.0, (i / 100) * 8.0}, 10, 6));
+        first = first ? first : frame;
+    }
 
     InterfacePtr<ICSBSelection> csb;
     for (const auto& provider : QueryServices<ICSBProvider>(kCSBProviderService))
@@ -42,6 +48,8 @@ void SelectAllAndAskForBounds(benchmark::State& state)
         benchmark::DoNotOptimize(data->GetBounds(bounds, nullptr));
         state.PauseTiming();
         selection->Clear();
+        if (afterAnEdit)
+            FrameCommands::MoveItems(UIDList(first), {0, 0});
         state.ResumeTiming();
     }
     state.SetComplexityN(count);
@@ -49,7 +57,8 @@ void SelectAllAndAskForBounds(benchmark::State& state)
     list->CloseAll();
 }
 
-BENCHMARK(SelectAllAndAskForBounds)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK_CAPTURE(SelectAllAndAskForBounds, Again, false)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SelectAllAndAskForBounds, AfterAnEdit, true)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

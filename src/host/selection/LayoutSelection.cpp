@@ -153,6 +153,7 @@ ZqRect LayoutSelection::GetBounds() const
     bool first = true;
     if (!dataBase)
         return bounds;
+    geometry_.reserve(items_.size());
     for (const UID item : items_) {
         auto known = geometry_.find(item);
         if (known == geometry_.end()) {
