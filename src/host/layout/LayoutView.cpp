@@ -357,6 +357,10 @@ bool LayoutView::UI_DoMouseDown(lumoui::ui::UI_Node&, const lumoui::ui::MouseEve
         drag.kind = onHandle ? Drag::Kind::kResize : Drag::Kind::kMove;
     }
     drag.add = (event.modifiers & lumoui::ui::kShift) != 0;
+    // Pressing on a frame that is not selected selects it, so that a drag from it moves what is selected.
+    if (const auto selection = Selection();
+        drag.kind == Drag::Kind::kMove && !drag.add && selection && !selection->IsSelected(drag.item.GetUID()))
+        Click(drag.item, false);
     drag_ = drag;
     return true;
 }

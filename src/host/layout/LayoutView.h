@@ -17,9 +17,10 @@ class LayoutViewObserver;
 /// scrolls, with Shift sideways, and with Ctrl it zooms about the pointer. Until the application brings tools, the
 /// mouse edits directly: a drag from an item moves it, one from its lower right corner resizes it, and one from
 /// anywhere else draws a new empty frame; each is one undoable step. A click selects the item under it, with Shift
-/// adds it, and on nothing deselects; the selection's handles are drawn over the items. A drag from a selected item
-/// moves every selected item, and a new frame is selected. Edit > Select All and Deselect All work on the front view.
-/// Every view of a document hears the document's changes and redraws, so that several views of it stay in step.
+/// adds it, and on nothing deselects; the selection's handles are drawn over the items. A press on a frame selects
+/// it, a drag from a selected item moves every selected item, and a new frame is selected. Edit > Select All and
+/// Deselect All work on the front view. Every view of a document hears the document's changes and redraws, so that
+/// several views of it stay in step.
 class LayoutView final : public lumoui::ui::UI_Node {
 public:
     LayoutView();
