@@ -8,6 +8,7 @@
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/CServiceProvider.h"
 #include "plugin/selection/api/ISuiteDataBase.h"
+#include "plugin/selection/api/SelectionIDs.h"
 #include "plugin/selection/extensions/api/SelectionExt.h"
 
 namespace {
@@ -75,6 +76,15 @@ REGISTER_IMPLEMENTATION(SelectionExt<ILowSuite>, kLowExtensionImpl);
 REGISTER_IMPLEMENTATION(SelectionExt<IHighSuite>, kHighExtensionImpl);
 
 const AddIn kSuitesOnDefault{kDefaultCSBBoss, {kLowSuiteImpl, kHighSuiteImpl}};
+
+/// A suite of every abstract selection, which hears what the concrete selections send it.
+using AbstractSuite = AttributeSuite<ToNumber(kAbstractSuite), 0x7201>;
+using IAbstractSuite = IAttributeSuite<ToNumber(kAbstractSuite), 0x7201>;
+constexpr ImplementationOf<IAbstractSuite> kAbstractSuiteImpl{"TestAbstractSelectionSuite"};
+constexpr ImplementationOf<ISelectionExtension> kAbstractExtensionImpl{"TestAbstractSelectionExtension"};
+REGISTER_IMPLEMENTATION(AbstractSuite, kAbstractSuiteImpl);
+REGISTER_IMPLEMENTATION(SelectionExt<IAbstractSuite>, kAbstractExtensionImpl);
+const AddIn kSuiteOnAbstractSelections{kAbstractSelectionBoss, {kAbstractSuiteImpl}};
 
 /// The frames of a layout view; it tells its abstract selection through its subject.
 class TestFramesCSB final : public CZqUnknown<ICSBSelection> {
@@ -209,6 +219,7 @@ ObserverTest::ObserverTest()
     const auto suites = FromSession<ISuiteDataBase>();
     suites->AddImplementationPair(kDefaultCSBBoss, kHighSuiteImpl, kHighExtensionImpl);
     suites->AddImplementationPair(kDefaultCSBBoss, kLowSuiteImpl, kLowExtensionImpl);
+    suites->AddImplementationPair(kAbstractSelectionExtensionClass, kAbstractSuiteImpl, kAbstractExtensionImpl);
 
     manager_ = CreateObject<ISelectionManager>(kLayoutSelectionBoss);
     manager_->Initialize(document_.get(), UIDRef::gNull);
