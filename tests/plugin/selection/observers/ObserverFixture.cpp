@@ -147,22 +147,28 @@ public:
     }
 };
 
-/// The document's one default selection, which lives in its database.
+/// The document's one default selection, kept beside its database as the host keeps it.
 class DocumentDefaults final : public CZqUnknown<IGraphicDefaultsUtils> {
 public:
     using CZqUnknown::CZqUnknown;
 
     InterfacePtr<IZqUnknown> QueryDefaultCSBBoss(IDataBase* dataBase) override
     {
-        if (!defaults_ && dataBase)
-            defaults_ = UIDRef(dataBase, dataBase->NewUID(kDefaultCSBBoss));
-        return InterfacePtr<IZqUnknown>(defaults_);
+        if (!defaults_ || dataBase_ != dataBase) {
+            defaults_ = CreateObject<IZqUnknown>(kDefaultCSBBoss);
+            dataBase_ = dataBase;
+        }
+        return defaults_;
     }
 
-    IDataBase* GetDataBaseOf(const IZqUnknown*) const override { return nullptr; }
+    IDataBase* GetDataBaseOf(const IZqUnknown* defaults) const override
+    {
+        return IsSameBoss(defaults, defaults_) && DBUtils::IsOpen(dataBase_) ? dataBase_ : nullptr;
+    }
 
 private:
-    UIDRef defaults_;
+    InterfacePtr<IZqUnknown> defaults_;
+    IDataBase* dataBase_ = nullptr;
 };
 
 /// The integrator lists what the manager gives for the enabled concrete selections.

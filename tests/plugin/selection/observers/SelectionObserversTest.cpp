@@ -163,6 +163,17 @@ TEST_F(ObserverTest, MessagesThatCannotBeHandledAreReportedAndDropped)
     EXPECT_THAT(heard_, IsEmpty());
 }
 
+TEST_F(ObserverTest, ClosingTheDocumentUnderAPendingBroadcastLeavesNothingDangling)
+{
+    ChangeDefaults(kFillProtocol);
+    document_.reset();
+    RunIdle(250ms);
+    EXPECT_EQ(heard_.size(), 1u);
+    ChangeDefaults(kStrokeProtocol); // Its undo has nowhere to go now.
+    RunIdle(250ms);
+    EXPECT_EQ(heard_.size(), 2u);
+}
+
 TEST_F(ObserverTest, ClosingTheDocumentWithABroadcastPendingLeavesNothingBehind)
 {
     ChangeDefaults(kFillProtocol);
