@@ -3,12 +3,15 @@
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/widgets/IBooleanControlData.h"
 #include "hostlib/widgets/IControlView.h"
+#include "hostlib/widgets/IDropDownSelection.h"
+#include "hostlib/widgets/IDropDownStrings.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IListRowSelector.h"
 #include "hostlib/widgets/IListWidgetData.h"
 #include "hostlib/widgets/IMeasureClassControlData.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/IProgressBarControlData.h"
+#include "hostlib/widgets/IRealValueData.h"
 #include "hostlib/widgets/IStringRowsData.h"
 #include "hostlib/widgets/ITextControlData.h"
 #include "hostlib/widgets/ITip.h"
@@ -29,3 +32,6 @@ inline constexpr ImplementationOf<IListWidgetData> kListWidgetDataImpl{"ListWidg
 inline constexpr ImplementationOf<IListRowSelector> kListRowSelectorImpl{"CTreeBasedListBoxController"};
 inline constexpr ImplementationOf<IMeasureClassControlData> kMeasureClassControlDataImpl{"MeasureClassControlData"};
 inline constexpr ImplementationOf<ITip> kTipImpl{"ControlTip"};
+inline constexpr ImplementationOf<IDropDownStrings> kDropDownStringsImpl{"DropDownStrings"};
+inline constexpr ImplementationOf<IDropDownSelection> kDropDownSelectionImpl{"DropDownSelection"};
+inline constexpr ImplementationOf<IRealValueData> kRealValueDataImpl{"RealValueData"};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace lumoui::controls {
 
@@ -147,8 +148,11 @@ bool RowView::UI_DoMouseDown(UI_Node&, const MouseEvent& event)
         return true;
     }
     const auto row = RowAt(event.position);
-    if (row && !UI_DoRowPress(*row, event.position))
+    if (row && !UI_DoRowPress(*row, event.position)) {
         SelectRow(row);
+        if (choosesOnClick_)
+            pressedRow_ = row;
+    }
     return true;
 }
 
@@ -162,7 +166,14 @@ bool RowView::UI_DoMouseMove(UI_Node&, const MouseEvent& event)
 
 bool RowView::UI_DoMouseUp(UI_Node&, const MouseEvent& event)
 {
-    if (!thumbGrab_ || event.button != ui::MouseButton::kLeft)
+    if (event.button != ui::MouseButton::kLeft)
+        return false;
+    if (const auto pressed = std::exchange(pressedRow_, std::nullopt)) {
+        if (RowAt(event.position) == pressed && onChoose_)
+            onChoose_(*pressed);
+        return true;
+    }
+    if (!thumbGrab_)
         return false;
     thumbGrab_.reset();
     return true;

@@ -22,8 +22,10 @@ public:
     [[nodiscard]] std::optional<std::size_t> GetSelectedRow() const { return selected_; }
     /// Told when the user or a program selects another row.
     void SetOnSelect(std::function<void()> onSelect) { onSelect_ = std::move(onSelect); }
-    /// Told on Enter or a double click on a row.
+    /// Told on Enter or a double click on a row, and on a single click where clicks choose.
     void SetOnChoose(std::function<void(std::size_t)> onChoose) { onChoose_ = std::move(onChoose); }
+    /// A list of choices, as a drop-down opens, chooses a row with one click: pressed and released on it.
+    void SetChoosesOnClick(bool choosesOnClick) { choosesOnClick_ = choosesOnClick; }
 
     void ScrollTo(float offset);
     [[nodiscard]] float GetScrollOffset() const { return offset_; }
@@ -71,6 +73,9 @@ private:
     int visibleRows_ = 6;
     /// Where in the thumb the mouse holds it, while it drags it.
     std::optional<float> thumbGrab_;
+    /// The row pressed in a list whose clicks choose, until the release.
+    std::optional<std::size_t> pressedRow_;
+    bool choosesOnClick_ = false;
     std::function<void()> onSelect_;
     std::function<void(std::size_t)> onChoose_;
 };
