@@ -35,7 +35,9 @@ struct MarkLayout {
     RectF title;
 };
 [[nodiscard]] MarkLayout LayOutMark(const RectF& bounds);
-/// The width of a mark and its title.
+/// The width of a mark and its title, with room for the focus ring around them.
 [[nodiscard]] float MarkedWidth(std::u16string_view title);
+/// The edge of a mark that is not filled in.
+[[nodiscard]] ColorRGBA MarkEdgeColor(bool enabled, bool hovered);
 
 } // namespace lumoui::controls

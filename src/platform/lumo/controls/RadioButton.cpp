@@ -69,8 +69,7 @@ void RadioButton::UI_DrawContent(Scrivet& context)
         DrawControlIcon(context, ControlIcon::kRadioDot, layout.mark, kWhite);
     } else {
         context.FillRect(layout.mark, FaceColor(), round);
-        context.FrameRect(layout.mark, Color(look.hovered && look.enabled ? ColorRole::kText : ColorRole::kOutline),
-                          round);
+        context.FrameRect(layout.mark, MarkEdgeColor(look.enabled, look.hovered), round);
         if (chosen)
             DrawControlIcon(context, ControlIcon::kRadioDot, layout.mark, InkColor());
     }
