@@ -3,8 +3,10 @@
 #include "hostlib/widgets/WidgetIds.h"
 #include "hostlib/widgets/WidgetImplementations.h"
 #include "platform/lumo/controls/Button.h"
+#include "platform/lumo/controls/CheckBox.h"
 #include "platform/lumo/controls/Label.h"
 #include "platform/lumo/controls/Link.h"
+#include "platform/lumo/controls/RadioButton.h"
 #include "platform/lumo/controls/TextField.h"
 
 using namespace lumoui::controls;
@@ -30,6 +32,10 @@ public:
             button->SetTitle(shown);
         else if (auto* link = hosted->GetControl<Link>())
             link->SetText(shown);
+        else if (auto* box = hosted->GetControl<CheckBox>())
+            box->SetTitle(shown);
+        else if (auto* radio = hosted->GetControl<RadioButton>())
+            radio->SetTitle(shown);
         if (invalidate && hosted->GetNode())
             hosted->GetNode()->Invalidate();
         if (notify)
@@ -49,6 +55,10 @@ public:
             return ZqString::Literal(button->GetTitle());
         if (const auto* link = hosted->GetControl<Link>())
             return ZqString::Literal(link->GetText());
+        if (const auto* box = hosted->GetControl<CheckBox>())
+            return ZqString::Literal(box->GetTitle());
+        if (const auto* radio = hosted->GetControl<RadioButton>())
+            return ZqString::Literal(radio->GetTitle());
         return {};
     }
 };

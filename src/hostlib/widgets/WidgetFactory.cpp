@@ -17,6 +17,7 @@
 #include "platform/lumo/controls/RadioButton.h"
 #include "platform/lumo/controls/Slider.h"
 #include "platform/lumo/controls/TextField.h"
+#include "platform/lumo/controls/TreeView.h"
 
 using namespace lumoui;
 using namespace lumoui::controls;
@@ -28,13 +29,15 @@ const BossClass kWidget{kWidgetBoss,
 const BossClass kPanelWidget{kPanelWidgetBoss, kWidgetBoss, {kPanelControlDataImpl}};
 const BossClass kTextWidget{kTextWidgetBoss, kWidgetBoss, {kTextControlDataImpl, kMeasureClassControlDataImpl}};
 const BossClass kButtonWidget{kButtonWidgetBoss, kWidgetBoss, {kBooleanControlDataImpl, kTextControlDataImpl}};
-const BossClass kCheckBoxWidget{kCheckBoxWidgetBoss, kWidgetBoss, {kTriStateControlDataImpl}};
+const BossClass kCheckBoxWidget{kCheckBoxWidgetBoss, kWidgetBoss, {kTriStateControlDataImpl, kTextControlDataImpl}};
 const BossClass kListWidget{
     kListWidgetBoss, kWidgetBoss, {kStringRowsDataImpl, kListWidgetDataImpl, kListRowSelectorImpl}};
 const BossClass kProgressWidget{kProgressWidgetBoss, kWidgetBoss, {kProgressBarControlDataImpl}};
 const BossClass kDropDownWidget{kDropDownWidgetBoss, kWidgetBoss, {kDropDownStringsImpl, kDropDownSelectionImpl}};
 const BossClass kSliderWidget{kSliderWidgetBoss, kWidgetBoss, {kRealValueDataImpl}};
 const BossClass kIconButtonWidget{kIconButtonWidgetBoss, kWidgetBoss, {kBooleanControlDataImpl}};
+const BossClass kTreeWidget{kTreeWidgetBoss, kWidgetBoss, {kTreeSelectionControllerImpl, kTreeViewWidgetMgrImpl}};
+const BossClass kTreeRowWidget{kTreeRowWidgetBoss, kPanelWidgetBoss, {kTreeRowNodeImpl}};
 const BossClass kLinkWidget{kLinkWidgetBoss, kWidgetBoss, {kBooleanControlDataImpl, kTextControlDataImpl}};
 
 /// What the user does to a control is told to the widget's observers. The node may outlive its boss, and an observer
@@ -73,6 +76,8 @@ void Connect(IControlView& widget, ui::UI_Node& node)
         icon->SetOnActivate([icon, on, off] { icon->IsOn() || !icon->IsToggle() ? on() : off(); });
     } else if (auto* dropDown = dynamic_cast<DropDown*>(&node)) {
         dropDown->SetOnChange(Announcer(widget, kDropDownSelectionChangedMessage, IDropDownStrings::kIID));
+    } else if (auto* tree = dynamic_cast<TreeView*>(&node)) {
+        tree->SetOnSelect(Announcer(widget, kListSelectionChangedMessage, ITreeSelectionController::kIID));
     } else if (auto* slider = dynamic_cast<Slider*>(&node)) {
         slider->SetOnChange(Announcer(widget, kRealValueChangedMessage, IRealValueData::kIID));
     } else if (auto* field = dynamic_cast<TextField*>(&node)) {
@@ -104,6 +109,8 @@ ClassID KindOf(const ui::UI_Node& node)
         return kDropDownWidgetBoss;
     if (dynamic_cast<const Slider*>(&node))
         return kSliderWidgetBoss;
+    if (dynamic_cast<const TreeView*>(&node))
+        return kTreeWidgetBoss;
     if (dynamic_cast<const IconButton*>(&node))
         return kIconButtonWidgetBoss;
     if (dynamic_cast<const Link*>(&node))

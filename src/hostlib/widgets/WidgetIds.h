@@ -8,7 +8,7 @@
 inline constexpr ClassID kTrueStateMessage{1896};
 /// A two- or three-state control became unselected.
 inline constexpr ClassID kFalseStateMessage{1895};
-/// The rows selected in a list changed.
+/// The rows selected in a list or a tree changed.
 inline constexpr ClassID kListSelectionChangedMessage{1899};
 /// The chosen entry of a drop-down list changed.
 inline constexpr ClassID kDropDownSelectionChangedMessage{1909};
@@ -41,6 +41,10 @@ inline constexpr auto kDropDownWidgetBoss = IdFromName<ClassID>("DropDownWidgetB
 inline constexpr auto kSliderWidgetBoss = IdFromName<ClassID>("SliderWidgetBoss");
 inline constexpr auto kIconButtonWidgetBoss = IdFromName<ClassID>("IconButtonWidgetBoss");
 inline constexpr auto kLinkWidgetBoss = IdFromName<ClassID>("LinkWidgetBoss");
+/// A tree's own boss descends from this one, adding its hierarchy adapter and its widget manager.
+inline constexpr auto kTreeWidgetBoss = IdFromName<ClassID>("TreeWidgetBoss");
+/// What holds the widgets of a tree's row, with the row's node.
+inline constexpr auto kTreeRowWidgetBoss = IdFromName<ClassID>("TreeRowWidgetBoss");
 
 /// The widget id that a view resource's symbolic id stands for: a number stands for itself, "ok", "cancel" and "reset"
 /// for the dialog buttons, and any other name for a stable id of its own.

@@ -15,6 +15,9 @@
 #include "hostlib/widgets/IStringRowsData.h"
 #include "hostlib/widgets/ITextControlData.h"
 #include "hostlib/widgets/ITip.h"
+#include "hostlib/widgets/ITreeRowNode.h"
+#include "hostlib/widgets/ITreeSelectionController.h"
+#include "hostlib/widgets/ITreeViewWidgetMgr.h"
 #include "hostlib/widgets/ITriStateControlData.h"
 #include "hostlib/widgets/IWidgetParent.h"
 
@@ -35,3 +38,6 @@ inline constexpr ImplementationOf<ITip> kTipImpl{"ControlTip"};
 inline constexpr ImplementationOf<IDropDownStrings> kDropDownStringsImpl{"DropDownStrings"};
 inline constexpr ImplementationOf<IDropDownSelection> kDropDownSelectionImpl{"DropDownSelection"};
 inline constexpr ImplementationOf<IRealValueData> kRealValueDataImpl{"RealValueData"};
+inline constexpr ImplementationOf<ITreeRowNode> kTreeRowNodeImpl{"TreeRowNode"};
+inline constexpr ImplementationOf<ITreeSelectionController> kTreeSelectionControllerImpl{"TreeSelectionController"};
+inline constexpr ImplementationOf<ITreeViewWidgetMgr> kTreeViewWidgetMgrImpl{"CTreeViewWidgetMgr"};

@@ -49,6 +49,14 @@ ColorRGBA MarkEdgeColor(bool enabled, bool hovered)
     return hovered ? theme.Color(ColorRole::kText) : theme.Color(ColorRole::kText).Faded(0.45f);
 }
 
+void CheckBox::SetTitle(std::u16string title)
+{
+    if (title == title_)
+        return;
+    title_ = std::move(title);
+    Invalidate();
+}
+
 CheckBox::CheckBox(std::u16string title)
     : title_(std::move(title))
 {

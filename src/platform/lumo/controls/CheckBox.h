@@ -17,6 +17,7 @@ public:
     void SetChecked(bool checked) { SetState(checked ? State::kChecked : State::kUnchecked); }
     [[nodiscard]] bool IsChecked() const { return state_ == State::kChecked; }
     [[nodiscard]] const std::u16string& GetTitle() const { return title_; }
+    void SetTitle(std::u16string title);
 
     SizeF GetPreferredSize() const override;
 

@@ -9,6 +9,14 @@ namespace lumoui::controls {
 using theme::ColorRole;
 namespace keys = ui::keys;
 
+void RadioButton::SetTitle(std::u16string title)
+{
+    if (title == title_)
+        return;
+    title_ = std::move(title);
+    Invalidate();
+}
+
 RadioButton::RadioButton(std::u16string title, std::shared_ptr<RadioGroup> group)
     : title_(std::move(title))
     , group_(std::move(group))

@@ -47,6 +47,13 @@ void RowView::ScrollTo(float offset)
         return;
     offset_ = held;
     Invalidate();
+    UI_DoRowsMoved();
+}
+
+void RowView::SetRowHeight(float height)
+{
+    rowHeight_ = std::max(height, 0.f);
+    RowsChanged();
 }
 
 void RowView::ScrollRowIntoView(std::size_t row)
@@ -105,6 +112,7 @@ void RowView::UI_DoBoundsChanged()
     ScrollTo(offset_);
     if (selected_)
         ScrollRowIntoView(*selected_);
+    UI_DoRowsMoved();
 }
 
 void RowView::RowsChanged()
@@ -113,6 +121,7 @@ void RowView::RowsChanged()
         selected_ = GetRowCount() ? std::optional(GetRowCount() - 1) : std::nullopt;
     ScrollTo(offset_);
     Invalidate();
+    UI_DoRowsMoved();
 }
 
 RectF RowView::ScrollTrack() const
