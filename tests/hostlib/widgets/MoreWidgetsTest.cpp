@@ -301,3 +301,24 @@ TEST_F(MoreWidgetsTest, AKeyIsShownAsItStandsWhenItIsNotToBeTranslated)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ListRows, ReplacingARowsTextKeepsTheSelectionAndTellsNobody)
+{
+    ObjectModel model;
+    const auto list =
+        WidgetFactory::MakeWidget(MakeRef<ListView>(std::vector<std::u16string>{u"Default", u"Mine"}), WidgetID{91172});
+    const InterfacePtr<IStringRowsData> rows(list.get());
+    auto observer = CreateObject<ListeningObserver>(ListeningObserver::kBoss);
+    InterfacePtr<ISubject>(list.get())->AttachObserver(observer, IStringRowsData::kIID);
+    rows->Select(1, false);
+    rows->ReplaceString(1, ZqString::Literal(u"Mine*"));
+    rows->ReplaceString(5, ZqString::Literal(u"Nowhere"));
+    EXPECT_EQ(rows->GetString(1), ZqString::Literal(u"Mine*"));
+    EXPECT_EQ(rows->Length(), 2);
+    EXPECT_THAT(rows->GetSelected(), ElementsAre(1));
+    EXPECT_TRUE(observer->heard.empty());
+}
+
+} // namespace
