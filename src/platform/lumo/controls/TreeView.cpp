@@ -70,6 +70,7 @@ float TreeView::ContentLeft(std::size_t row) const
 void TreeView::SetRowContent(const TreeModel::Item& item, IntrusivePtr<UI_Node> content)
 {
     if (const auto old = contents_.find(&item); old != contents_.end()) {
+        std::erase(shown_, old->second);
         old->second->RemoveFromParent();
         contents_.erase(old);
     }
@@ -91,15 +92,17 @@ void TreeView::ClearRowContents()
     for (auto& [item, content] : contents_)
         content->RemoveFromParent();
     contents_.clear();
+    shown_.clear();
 }
 
 // Only the rows in view show their controls, so that a long tree costs what it shows.
 void TreeView::UI_DoRowsMoved()
 {
+    for (const auto& content : shown_)
+        content->SetVisible(false);
+    shown_.clear();
     if (contents_.empty())
         return;
-    for (auto& [item, content] : contents_)
-        content->SetVisible(false);
     const auto [first, end] = GetVisibleRows();
     const auto& rows = model_->GetRows();
     for (std::size_t row = first; row < end && row < rows.size(); ++row) {
@@ -110,6 +113,7 @@ void TreeView::UI_DoRowsMoved()
         const float left = ContentLeft(row);
         found->second->SetBounds({left, rect.y, std::max(0.f, rect.Right() - ScrollBarWidth() - left), rect.height});
         found->second->SetVisible(true);
+        shown_.push_back(found->second);
     }
 }
 

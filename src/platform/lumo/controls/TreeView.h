@@ -42,6 +42,8 @@ private:
 
     std::shared_ptr<TreeModel> model_;
     std::unordered_map<const TreeModel::Item*, IntrusivePtr<UI_Node>> contents_;
+    /// The contents of the rows in view, which are the only ones shown.
+    std::vector<IntrusivePtr<UI_Node>> shown_;
 };
 
 } // namespace lumoui::controls
