@@ -16,9 +16,10 @@ using namespace lumoui::controls;
 
 REGISTER_IMPLEMENTATION(CTreeViewWidgetMgr, kTreeViewWidgetMgrImpl);
 
+// The boss is going: its other interfaces may be gone already, so the tree's node is left as it is.
 CTreeViewWidgetMgr::~CTreeViewWidgetMgr()
 {
-    RemoveRows();
+    DetachRows();
 }
 
 TreeView* CTreeViewWidgetMgr::Tree() const
@@ -86,15 +87,20 @@ void CTreeViewWidgetMgr::Fill(const RowEntry& row)
         (void)ApplyNodeIDToWidget(row.node, *row.widget);
 }
 
-void CTreeViewWidgetMgr::RemoveRows()
+void CTreeViewWidgetMgr::DetachRows()
 {
     for (const auto& row : rows_) {
         if (const InterfacePtr<IObserver> observer{row->widget.get()})
             observer->AutoDetach();
     }
+    rows_.clear();
+}
+
+void CTreeViewWidgetMgr::RemoveRows()
+{
+    DetachRows();
     if (auto* tree = Tree())
         tree->ClearRowContents();
-    rows_.clear();
 }
 
 void CTreeViewWidgetMgr::NodeChanged(const NodeID& node, bool andBelow)

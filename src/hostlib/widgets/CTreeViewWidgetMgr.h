@@ -47,6 +47,7 @@ private:
     RowEntry& AddRow(lumoui::controls::TreeView& tree, const NodeID& node, Item& parentItem);
     void Fill(const RowEntry& row);
     void RemoveRows();
+    void DetachRows();
     [[nodiscard]] const RowEntry* Find(const NodeID& node) const;
     [[nodiscard]] const RowEntry* Find(const Item* item) const;
 
