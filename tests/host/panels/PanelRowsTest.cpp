@@ -2,11 +2,19 @@
 #include "host/documents/DocumentList.h"
 #include "host/documents/DocumentModel.h"
 #include "host/documents/HostModule.h"
+#include "host/panels/SamplePanels.h"
+#include "hostlib/base/Resources.h"
 #include "hostlib/database/IDataBase.h"
+#include "hostlib/dialogs/ViewResource.h"
 #include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/document/ISpreadContents.h"
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/widgets/IStringRowsData.h"
+#include "hostlib/widgets/ITextControlData.h"
+#include "hostlib/widgets/WidgetFactory.h"
+#include "hostlib/widgets/WidgetIds.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +66,60 @@ TEST_F(PanelRowsTest, ListsTheLayersFrontFirstWithTheirFrames)
 
     EXPECT_EQ(Texts(PanelRows::Layers(document)),
               (std::vector<std::string>{"Layer 2 — 1 frame", "Layer 1 — 2 frames"}));
+}
+
+} // namespace
+
+namespace {
+
+/// The widget tree of a panel's view resource, as the panel manager makes it.
+InterfacePtr<IControlView> ViewOf(const SamplePanels::Panel& panel)
+{
+    const auto file = Resources::Find("host_panels", std::to_string(ToNumber(panel.view)) + ".view");
+    if (!file)
+        return {};
+    auto parsed = ViewResource::LoadWidgets(*file);
+    auto* widgets = std::get_if<ViewResource::Widgets>(&parsed);
+    return widgets ? WidgetFactory::MakeWidgetTree(widgets->top) : InterfacePtr<IControlView>{};
+}
+
+std::vector<std::string> RowsOf(IControlView& view, std::string_view list)
+{
+    const InterfacePtr<IStringRowsData> rows(
+        InterfacePtr<IPanelControlData>(&view)->FindWidget(WidgetIdFromName(list), 16).get());
+    std::vector<std::string> texts;
+    for (std::int32_t i = 0; rows && i < rows->Length(); ++i)
+        texts.push_back(rows->GetString(i).Translated().GetUTF8String());
+    return texts;
+}
+
+TEST_F(PanelRowsTest, EachSamplePanelIsMadeFromItsViewAndShowsTheFrontDocument)
+{
+    const auto all = SamplePanels::All();
+    ASSERT_EQ(all.size(), 5u);
+    std::vector<InterfacePtr<IControlView>> views;
+    for (const auto& panel : all) {
+        views.push_back(ViewOf(panel));
+        ASSERT_TRUE(views.back()) << panel.name;
+    }
+    EXPECT_EQ(views[0]->GetWidgetID(), WidgetIdFromName("HostPagesPanel"));
+
+    IDataBase* document = NewDocument();
+    DocumentModel::CreateFrame(DocumentModel::TargetLayer(*document), {10, 10, 100, 100});
+    for (std::size_t i = 0; i < all.size(); ++i)
+        SamplePanels::Fill(all[i], *views[i], document);
+    EXPECT_EQ(RowsOf(*views[0], "HostPagesRows"), std::vector<std::string>{"Page 1 — 612 × 792 pt"});
+    EXPECT_EQ(RowsOf(*views[1], "HostLayersRows"), std::vector<std::string>{"Layer 1 — 1 frame"});
+    const InterfacePtr<ITextControlData> summary(
+        InterfacePtr<IPanelControlData>(views[4].get())->FindWidget(WidgetIdFromName("HostControlBarText"), 16).get());
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary->GetString().Translated().GetUTF8String(), "1 page · 1 layer");
+
+    // Without a document the lists empty and the bar says so.
+    for (std::size_t i = 0; i < all.size(); ++i)
+        SamplePanels::Fill(all[i], *views[i], nullptr);
+    EXPECT_TRUE(RowsOf(*views[0], "HostPagesRows").empty());
+    EXPECT_EQ(summary->GetString().Translated().GetUTF8String(), "No document is open.");
 }
 
 } // namespace

@@ -1,0 +1,91 @@
+#include "host/panels/HostPanelProvider.h"
+
+#include "host/documents/DocumentList.h"
+#include "host/documents/FrameCommands.h"
+#include "host/panels/SamplePanels.h"
+#include "hostlib/document/IDocument.h"
+#include "hostlib/session/CServiceProvider.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/widgets/IPanelMgr.h"
+
+namespace {
+
+const BossClass kHostPanelProviderClass{
+    HostPanelProvider::kBoss,
+    {Implementation<HostPanelProvider>(), Implementation<HostPanelsObserver>(), Provides<kPanelProviderService>()}};
+
+IDocument* FrontDocument()
+{
+    const DocumentList* list = DocumentList::Get();
+    return list && list->GetDocCount() > 0 ? list->GetNthDoc(list->GetDocCount() - 1) : nullptr;
+}
+
+} // namespace
+
+void HostPanelProvider::RegisterPanels()
+{
+    const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss);
+    if (!panels)
+        return;
+    SamplePanels::Register(*panels);
+    if (const InterfacePtr<IObserver> observer{this})
+        observer->AutoAttach();
+}
+
+void HostPanelProvider::UnregisterPanels()
+{
+    // The panels stay registered with the manager, which saves them; only the refreshing stops.
+    if (const InterfacePtr<IObserver> observer{this})
+        observer->AutoDetach();
+}
+
+void HostPanelsObserver::AutoAttach()
+{
+    if (const auto list = FromApplication<IOpenDocumentList>())
+        AttachTo(list.get(), IOpenDocumentList::kIID);
+    WatchFront();
+    Refresh();
+}
+
+void HostPanelsObserver::AutoDetach()
+{
+    if (const auto list = FromApplication<IOpenDocumentList>())
+        DetachFrom(list.get(), IOpenDocumentList::kIID);
+    if (watched_)
+        DetachFrom(watched_, FrameCommands::kContentProtocol);
+    watched_ = nullptr;
+}
+
+void HostPanelsObserver::Update(ClassID change, ISubject*, ZqIID protocol, void* changedBy)
+{
+    if (protocol == IOpenDocumentList::kIID) {
+        // A closing document is still in the list; the one behind it comes to the front.
+        if (change == IOpenDocumentList::kCloseDocumentMessage && changedBy == watched_) {
+            DetachFrom(watched_, FrameCommands::kContentProtocol);
+            watched_ = nullptr;
+        }
+        WatchFront();
+    }
+    Refresh();
+}
+
+void HostPanelsObserver::WatchFront()
+{
+    IDocument* front = FrontDocument();
+    if (front == watched_)
+        return;
+    if (watched_)
+        DetachFrom(watched_, FrameCommands::kContentProtocol);
+    watched_ = front;
+    if (watched_)
+        AttachTo(watched_, FrameCommands::kContentProtocol);
+}
+
+void HostPanelsObserver::Refresh()
+{
+    const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss);
+    if (!panels)
+        return;
+    IDocument* front = FrontDocument();
+    SamplePanels::Refresh(*panels, front ? DocumentList::DataBaseOf(*front) : nullptr);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/observers/CObserver.h"
+#include "hostlib/widgets/IPanelProvider.h"
+
+/// Brings the host's sample panels to the panel manager as it starts, and keeps them showing the document in front.
+class HostPanelProvider final : public CZqUnknown<IPanelProvider> {
+public:
+    static constexpr auto kBoss = IdFromName<ClassID>("HostPanelProviderBoss");
+
+    using CZqUnknown::CZqUnknown;
+
+    void RegisterPanels() override;
+    void UnregisterPanels() override;
+};
+
+/// On the provider's boss: refreshes the panels when a document opens, closes or changes.
+class HostPanelsObserver final : public CObserver {
+public:
+    using CObserver::CObserver;
+
+    void AutoAttach() override;
+    void AutoDetach() override;
+    void Update(ClassID change, ISubject* subject, ZqIID protocol, void* changedBy) override;
+
+private:
+    void WatchFront();
+    void Refresh();
+
+    const IZqUnknown* watched_ = nullptr;
+};
