@@ -5,6 +5,8 @@
 #include "host/documents/DocumentModel.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/widgets/IPanelMgr.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/windows/Windows.h"
 
@@ -93,6 +95,29 @@ json UsageEvents()
     return events;
 }
 
+/// The registered panels in the order of the registry. Asking makes no panel: a hidden one that was never shown has
+/// no bounds. Bounds are the panel's frame within the window that shows it.
+json PanelsRegistered()
+{
+    json panels = json::array();
+    const auto manager = FromSingleton<IPanelMgr>(kPanelMgrBoss);
+    for (int32_t i = 0; manager && i < manager->GetPanelCount(); ++i) {
+        UID uid{};
+        ActionID action{};
+        ZqString name;
+        if (!manager->GetNthPanelInfo(i, uid, {.action = &action, .name = &name}))
+            continue;
+        const bool visible = manager->IsPanelShown(action);
+        json bounds = nullptr;
+        if (const IControlView* view = visible ? manager->GetVisiblePanelFromActionID(action) : nullptr) {
+            const ZqRect frame = view->GetFrame();
+            bounds = {frame.left, frame.top, frame.Width(), frame.Height()};
+        }
+        panels.push_back({{"name", name.Translated().GetUTF8String()}, {"visible", visible}, {"bounds", bounds}});
+    }
+    return panels;
+}
+
 /// The open documents, oldest first; the last is the one in front.
 json DocumentsOpen()
 {
@@ -109,9 +134,9 @@ json DocumentsOpen()
 
 json Snapshot(const std::vector<std::string>& assertions)
 {
-    // The plug-in adds panels, the selection, the tool and the workspace as they come to exist.
+    // The plug-in adds the selection, the tool and the workspace as they come to exist.
     return {
-        {"windows", WindowsOnScreen()}, {"menus", MenusShown()},  {"panels", json::array()},
+        {"windows", WindowsOnScreen()}, {"menus", MenusShown()},  {"panels", PanelsRegistered()},
         {"documents", DocumentsOpen()}, {"selection", 0},         {"tool", nullptr},
         {"workspace", nullptr},         {"usage", UsageEvents()}, {"assertions", assertions},
     };

@@ -4,15 +4,27 @@
 #include "host/documents/FrameCommands.h"
 #include "host/panels/SamplePanels.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/widgets/IBooleanControlData.h"
+#include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/IPanelMgr.h"
+#include "hostlib/widgets/WidgetIds.h"
 
 namespace {
 
 const BossClass kHostPanelProviderClass{
     HostPanelProvider::kBoss,
     {Implementation<HostPanelProvider>(), Implementation<HostPanelsObserver>(), Provides<kPanelProviderService>()}};
+
+InterfacePtr<IControlView> ButtonOf(const SamplePanels::ToolButton& button)
+{
+    const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss);
+    IControlView* toolbar = panels ? panels->GetPanelFromActionID(SamplePanels::ToolbarAction()) : nullptr;
+    const InterfacePtr<IPanelControlData> children(toolbar);
+    return children ? children->FindWidget(WidgetIdFromName(button.widget), 16) : InterfacePtr<IControlView>{};
+}
 
 IDocument* FrontDocument()
 {
@@ -44,11 +56,13 @@ void HostPanelsObserver::AutoAttach()
     if (const auto list = FromApplication<IOpenDocumentList>())
         AttachTo(list.get(), IOpenDocumentList::kIID);
     WatchFront();
+    WatchButtons(true);
     Refresh();
 }
 
 void HostPanelsObserver::AutoDetach()
 {
+    WatchButtons(false);
     if (const auto list = FromApplication<IOpenDocumentList>())
         DetachFrom(list.get(), IOpenDocumentList::kIID);
     if (watched_)
@@ -56,8 +70,18 @@ void HostPanelsObserver::AutoDetach()
     watched_ = nullptr;
 }
 
-void HostPanelsObserver::Update(ClassID change, ISubject*, ZqIID protocol, void* changedBy)
+void HostPanelsObserver::Update(ClassID change, ISubject* subject, ZqIID protocol, void* changedBy)
 {
+    if (protocol == IBooleanControlData::kIID) {
+        const InterfacePtr<IControlView> clicked(subject);
+        auto* application = ApplicationMenus::Current();
+        for (const auto& button : SamplePanels::ToolButtons()) {
+            if (change == kTrueStateMessage && application && clicked
+                && clicked->GetWidgetID() == WidgetIdFromName(button.widget))
+                application->actions.PerformAction(button.action);
+        }
+        return;
+    }
     if (protocol == IOpenDocumentList::kIID) {
         // A closing document is still in the list; the one behind it comes to the front.
         if (change == IOpenDocumentList::kCloseDocumentMessage && changedBy == watched_) {
@@ -79,6 +103,19 @@ void HostPanelsObserver::WatchFront()
     watched_ = front;
     if (watched_)
         AttachTo(watched_, FrameCommands::kContentProtocol);
+}
+
+void HostPanelsObserver::WatchButtons(bool watch)
+{
+    for (const auto& button : SamplePanels::ToolButtons()) {
+        const InterfacePtr<IControlView> view = ButtonOf(button);
+        if (!view)
+            continue;
+        if (watch)
+            AttachTo(view.get(), IBooleanControlData::kIID);
+        else
+            DetachFrom(view.get(), IBooleanControlData::kIID);
+    }
 }
 
 void HostPanelsObserver::Refresh()

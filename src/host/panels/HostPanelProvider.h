@@ -15,7 +15,8 @@ public:
     void UnregisterPanels() override;
 };
 
-/// On the provider's boss: refreshes the panels when a document opens, closes or changes.
+/// On the provider's boss: refreshes the panels when a document opens, closes or changes, and performs the action of
+/// a toolbar button that is clicked.
 class HostPanelsObserver final : public CObserver {
 public:
     using CObserver::CObserver;
@@ -26,6 +27,7 @@ public:
 
 private:
     void WatchFront();
+    void WatchButtons(bool watch);
     void Refresh();
 
     const IZqUnknown* watched_ = nullptr;

@@ -30,6 +30,13 @@ constexpr std::array<Panel, 5> kPanels{{
     {"$$$/HostPanels/ControlBar", ResourceID{30104}, kControlBarAction, PaletteRefType::kControlBar, false},
 }};
 
+// The File menu's New, Open and Save.
+constexpr std::array<ToolButton, 3> kToolButtons{{
+    {"HostToolNew", ActionID{257}},
+    {"HostToolOpen", ActionID{259}},
+    {"HostToolSave", ActionID{262}},
+}};
+
 constexpr int kWholeTree = 16;
 
 std::uint32_t LocaleNumber()
@@ -84,6 +91,16 @@ ZqString Summary(IDataBase* front)
 std::span<const Panel> All()
 {
     return kPanels;
+}
+
+std::span<const ToolButton> ToolButtons()
+{
+    return kToolButtons;
+}
+
+ActionID ToolbarAction()
+{
+    return kToolbarAction;
 }
 
 void Register(IPanelMgr& panels)

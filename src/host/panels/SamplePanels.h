@@ -33,4 +33,12 @@ void Refresh(IPanelMgr& panels, IDataBase* front);
 /// The same for one panel's view.
 void Fill(const Panel& panel, IControlView& view, IDataBase* front);
 
+/// The toolbar's buttons, each with the File-menu action that it performs.
+struct ToolButton {
+    const char* widget;
+    ActionID action;
+};
+[[nodiscard]] std::span<const ToolButton> ToolButtons();
+[[nodiscard]] ActionID ToolbarAction();
+
 } // namespace SamplePanels
