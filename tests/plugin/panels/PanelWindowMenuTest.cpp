@@ -1,0 +1,132 @@
+#include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/session/IUsageEventLogger.h"
+#include "platform/lumo/core/Unicode.h"
+#include "plugin/panels/menus/PaletteMgrMenuComponent.h"
+#include "tests/plugin/panels/PanelMgrFixture.h"
+#include "tests/support/ExpectedAssertions.h"
+
+namespace {
+
+/// The panel manager with the application's menus, as the running program has them.
+class PanelWindowMenuTest : public PanelMgrTest {
+protected:
+    ~PanelWindowMenuTest() override
+    {
+        for (const ActionID action : menus_.actions.GetActions()) {
+            menus_.menus.RemoveMenuItems(action);
+            menus_.actions.RemoveAction(action);
+        }
+    }
+
+    /// Each line of the Window menu: "-" for a separator, a check mark before a checked title.
+    std::vector<std::string> WindowMenu()
+    {
+        std::vector<std::string> lines;
+        for (const auto& item : menus_.menus.ShowMenu("Main:&Window")) {
+            if (item.kind == ShownMenuItem::Kind::kSeparator)
+                lines.emplace_back("-");
+            else
+                lines.push_back((item.checked ? "✓" : "") + lumocore::ToUTF8(item.title));
+        }
+        return lines;
+    }
+
+    ErrorCode Choose(std::string_view titles) { return menus_.menus.ChooseByTitles(titles); }
+
+    /// Adopted panels start shown in their tab group; the tests start with them all hidden.
+    void HideAll(std::initializer_list<std::uint32_t> widgets)
+    {
+        for (const std::uint32_t widget : widgets)
+            Manager().HidePanelByActionID(ActionOf(widget));
+    }
+
+    ApplicationMenus menus_;
+};
+
+TEST_F(PanelWindowMenuTest, EachPanelHasAnItemThatShowsAndHidesItWithItsCheckMark)
+{
+    Adopt(10, PaletteRefType::kTabPanelContainer, "Pages");
+    Adopt(20, PaletteRefType::kTabPanelContainer, "Layers");
+    HideAll({10, 20});
+    EXPECT_EQ(WindowMenu(), (std::vector<std::string>{"Pages", "Layers"}));
+
+    ASSERT_EQ(Choose("Window > Pages"), kSuccess);
+    EXPECT_TRUE(Manager().IsPanelShown(ActionOf(10)));
+    EXPECT_EQ(WindowMenu(), (std::vector<std::string>{"✓Pages", "Layers"}));
+
+    ASSERT_EQ(Choose("Window > Pages"), kSuccess);
+    EXPECT_FALSE(Manager().IsPanelShown(ActionOf(10)));
+    EXPECT_EQ(WindowMenu(), (std::vector<std::string>{"Pages", "Layers"}));
+}
+
+TEST_F(PanelWindowMenuTest, ShowingABackgroundTabSelectsIt)
+{
+    Adopt(10, PaletteRefType::kTabPanelContainer, "Pages");
+    Adopt(20, PaletteRefType::kTabPanelContainer, "Layers");
+    HideAll({10, 20});
+    const PaletteRef group = DefaultTabGroup();
+    Choose("Window > Pages");
+    EXPECT_EQ(WindowMenu(), (std::vector<std::string>{"✓Pages", "Layers"}));
+
+    // Layers is a tab behind Pages: not visible, so choosing it shows it rather than hiding it.
+    ASSERT_EQ(Choose("Window > Layers"), kSuccess);
+    TarnControlRef selected = nullptr;
+    TarnTabGroupGetSelectedTabItem(group.control, &selected);
+    EXPECT_EQ(selected, EntryOf(20)->container.control);
+    EXPECT_EQ(WindowMenu(), (std::vector<std::string>{"Pages", "✓Layers"}));
+}
+
+TEST_F(PanelWindowMenuTest, TheFirstPanelAddsTheSeparatorAndTheComponentIsMadeOnce)
+{
+    menus_.actions.AddAction({.id = ActionID{90}, .name = u"&Arrange", .perform = [] {}});
+    menus_.menus.AddMenuItem(ActionID{90}, "Main:&Window", 100);
+    Adopt(10, PaletteRefType::kTabPanelContainer, "Pages");
+    Adopt(20, PaletteRefType::kTabPanelContainer, "ColorSubmenu:Swatches");
+    Adopt(30, PaletteRefType::kTabPanelContainer, "ColorSubmenu:Gradients");
+    HideAll({10, 20, 30});
+
+    EXPECT_EQ(WindowMenu(), (std::vector<std::string>{"&Arrange", "-", "Pages", "ColorSubmenu"}));
+    EXPECT_EQ(Manager().GetCreatedSubmenus(), std::vector<ZqString>{ZqString::Literal("Main:&Window:ColorSubmenu")});
+    EXPECT_EQ(menus_.actions.GetArea(ActionOf(20)), "VIVEZ Window menu: Color: ");
+    ASSERT_EQ(Choose("Window > ColorSubmenu > Gradients"), kSuccess);
+    EXPECT_TRUE(Manager().IsPanelShown(ActionOf(30)));
+}
+
+TEST_F(PanelWindowMenuTest, APanelWithNeitherNameNorMenuGetsNoAction)
+{
+    Adopt(10, PaletteRefType::kTabPanelContainer, "");
+    EXPECT_FALSE(menus_.actions.IsRegistered(ActionOf(10)));
+    EXPECT_TRUE(Manager().HasPanelWithActionID(ActionOf(10)));
+}
+
+/// A usage log that is on, as a session whose user agreed to statistics has.
+class UsageLog final : public CZqUnknown<IUsageEventLogger> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] bool IsEnabled() const override { return true; }
+    void LogEvent(std::string_view category, std::string_view name, std::string_view value) override
+    {
+        events.push_back(std::string(category) + "/" + std::string(name) + "/" + std::string(value));
+    }
+
+    static inline std::vector<std::string> events;
+};
+
+const AddIn kUsageLogOnSession{kSessionBoss, {Implementation<UsageLog>()}};
+
+TEST_F(PanelWindowMenuTest, OpeningTheObjectStylesPanelIsLoggedButHidingItIsNot)
+{
+    UsageLog::events.clear();
+    const std::uint32_t widget = ToNumber(PaletteMgrMenuComponent::kObjectStylesPanelAction) - 1000;
+    Adopt(widget, PaletteRefType::kTabPanelContainer, "Object Styles");
+    Adopt(10, PaletteRefType::kTabPanelContainer, "Pages");
+    HideAll({widget, 10});
+
+    Choose("Window > Object Styles");
+    Choose("Window > Object Styles");
+    Choose("Window > Pages");
+    EXPECT_EQ(UsageLog::events, std::vector<std::string>{"ObjectStyle/panelOpened/Other"});
+}
+
+} // namespace
