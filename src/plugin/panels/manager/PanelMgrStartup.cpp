@@ -10,6 +10,7 @@
 #include "plugin/panels/api/TarnSetup.h"
 #include "plugin/panels/locale/LocaleSettings.h"
 #include "plugin/panels/manager/PanelMgr.h"
+#include "plugin/panels/manager/PanelProviders.h"
 #include "plugin/panels/manager/PanelWindows.h"
 #include "hostlib/window/IWindow.h"
 
@@ -112,6 +113,7 @@ void PanelMgr::Startup()
         (void)display;
     }
 
+    RegisterProvidedPanels();
     Attach(this, kApplicationProtocols, true);
     Attach(this, kWorkspaceProtocols, true);
     startingUp_ = false;
@@ -131,6 +133,7 @@ void PanelMgr::Shutdown()
     shuttingDown_ = true;
     Attach(this, kApplicationProtocols, false);
     Attach(this, kWorkspaceProtocols, false);
+    UnregisterProvidedPanels();
     BroadcastChange(this, kShuttingDownChange, kIID);
     RemoveAllTarnEventHandlers();
     PaletteRefUtils::ShowHideEntirePaletteSystem(0);
