@@ -78,6 +78,15 @@ TEST_F(WarmStart, RestoresBarsAtOnceAndTabPanelsOnFirstUse)
     EXPECT_FALSE(EntryOf(40)->instance);
 }
 
+TEST_F(WarmStart, RefusesToCallAPanelRestoredThatCouldNotBe)
+{
+    dataBase_->DeleteUID(EntryOf(40)->panelUID);
+    EXPECT_FALSE(Manager().RestorePanelByWidgetID(WidgetID{40}));
+    EXPECT_FALSE(Manager().RestorePanelByWidgetID(WidgetID{99})) << "not registered";
+    EXPECT_TRUE(Manager().RestorePanelByWidgetID(WidgetID{10}));
+    EXPECT_TRUE(Manager().IsPanelInstantiated(WidgetID{10}));
+}
+
 TEST_F(WarmStart, MakesWaitingTabPanelsInTheirSavedPalettesFromTheIdleTask)
 {
     const auto records = FromSingleton<IDelayedPanelCreationData>(kPanelMgrBoss);
