@@ -24,8 +24,8 @@ public:
             return RegisterClassW(&windowClass);
         }();
         (void)registered;
-        window_ = CreateWindowExW(0, kWrapperClass, nullptr, WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
-                                  nullptr);
+        window_ =
+            CreateWindowExW(0, kWrapperClass, nullptr, WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     }
     ~WindowNode() override { DestroyWindow(window_); }
 
@@ -54,9 +54,8 @@ private:
     bool muted_ = false;
 };
 
-const BossClass kTestWrapper{kPanelWrapperBoss,
-                             {kControlViewImpl, Implementation<WrapperNode>(), kWidgetParentImpl,
-                              kPanelControlDataImpl}};
+const BossClass kTestWrapper{
+    kPanelWrapperBoss, {kControlViewImpl, Implementation<WrapperNode>(), kWidgetParentImpl, kPanelControlDataImpl}};
 const BossClass kTestPanel{kTestPanelBoss,
                            {kControlViewImpl, kHostedWidgetNodeImpl, kWidgetParentImpl, kPanelControlDataImpl}};
 
@@ -67,7 +66,8 @@ PanelMgrTest::PanelMgrTest()
     const TarnInitParameters parameters;
     TarnInitialize(&parameters);
     TarnThemeInstallVorelleTheme();
-    context_.SetSingletonSource([this](ClassID bossClass) { return dataBase_->Instantiate(dataBase_->NewUID(bossClass)); });
+    context_.SetSingletonSource(
+        [this](ClassID bossClass) { return dataBase_->Instantiate(dataBase_->NewUID(bossClass)); });
     const auto manager = FromSingleton<IPrivatePanelMgr>(kPanelMgrBoss);
     manager_ = dynamic_cast<PanelMgr*>(manager.get());
 }

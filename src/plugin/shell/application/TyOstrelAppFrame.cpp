@@ -5,6 +5,7 @@
 #include "hostlib/events/IEventDispatcher.h"
 #include "hostlib/session/IEnvironment.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/widgets/IPanelMgr.h"
 #include "hostlib/window/IFrameShowState.h"
 #include "hostlib/window/IUserInterface.h"
 #include "hostlib/window/IWindow.h"
@@ -15,6 +16,7 @@
 #include "platform/windows/MessageIds.h"
 #include "platform/windows/Painting.h"
 #include "platform/windows/Windows.h"
+#include "plugin/panels/api/TarnSetup.h"
 #include "plugin/shell/application/TyOstrelApp.h"
 #include "plugin/shell/frame/api/FrameMessageHandler.h"
 #include "plugin/shell/frame/api/MainFrame.h"
@@ -71,6 +73,7 @@ bool TyOstrelApp::CreateMainFrame()
         return false;
 
     container_ = container;
+    InitializeTarn(container_);
     frameMessages_ = std::make_unique<FrameMessageHandler>(HandOverSettings(*this));
     // The application sees the frame's messages before the palette library; the frame's hook sees them first.
     savedFrameProc_ = reinterpret_cast<WNDPROC>(
@@ -81,6 +84,8 @@ bool TyOstrelApp::CreateMainFrame()
         if (auto* window = workspace->GetMainWindow())
             window->SetNativeWindow(container_);
     TellEnvironment(container_);
+    if (const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss))
+        panels->Startup();
     return true;
 }
 
@@ -88,6 +93,8 @@ void TyOstrelApp::CloseMainFrame()
 {
     if (!container_)
         return;
+    if (const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss))
+        panels->Shutdown();
     if (const auto frame = FromApplication<IWindow>())
         frame->CloseWindow();
     main_frame::Release(container_);
