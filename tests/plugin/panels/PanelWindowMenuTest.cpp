@@ -1,5 +1,7 @@
 #include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/IUsageEventLogger.h"
+#include "hostlib/widgets/IPanelProvider.h"
 #include "platform/lumo/core/Unicode.h"
 #include "plugin/panels/menus/PaletteMgrMenuComponent.h"
 #include "tests/plugin/panels/PanelMgrFixture.h"
@@ -127,6 +129,45 @@ TEST_F(PanelWindowMenuTest, OpeningTheObjectStylesPanelIsLoggedButHidingItIsNot)
     Choose("Window > Object Styles");
     Choose("Window > Pages");
     EXPECT_EQ(UsageLog::events, std::vector<std::string>{"ObjectStyle/panelOpened/Other"});
+}
+
+} // namespace
+
+namespace {
+
+/// A provider of the panel service that registers one panel, as the host's own does.
+class OnePanelProvider final : public CZqUnknown<IPanelProvider> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void RegisterPanels() override
+    {
+        if (register_)
+            register_();
+        ++registered;
+    }
+    void UnregisterPanels() override { ++unregistered; }
+
+    static inline std::function<void()> register_;
+    static inline int registered = 0;
+    static inline int unregistered = 0;
+};
+
+const BossClass kOnePanelProvider{IdFromName<ClassID>("OnePanelProviderBoss"),
+                                  {Implementation<OnePanelProvider>(), Provides<kPanelProviderService>()}};
+
+TEST_F(PanelWindowMenuTest, TheProvidersRegisterTheirPanelsAsTheManagerStarts)
+{
+    OnePanelProvider::register_ = [this] { Adopt(10, PaletteRefType::kTabPanelContainer, "Pages"); };
+    OnePanelProvider::registered = OnePanelProvider::unregistered = 0;
+    Manager().Startup();
+    EXPECT_EQ(OnePanelProvider::registered, 1);
+    EXPECT_TRUE(Manager().HasPanelWithActionID(ActionOf(10)));
+    EXPECT_EQ(WindowMenu(), std::vector<std::string>{"Pages"});
+
+    Manager().Shutdown();
+    EXPECT_EQ(OnePanelProvider::unregistered, 1);
+    OnePanelProvider::register_ = nullptr;
 }
 
 } // namespace
