@@ -28,8 +28,6 @@ void PanelMgr::Internal_AddPanelMenuItem(const ZqString& name, ActionID action, 
         if (menuComponentUID_ == kInvalidUID)
             ASSERT_FAIL("Failed to create panelmgr menu component");
     }
-    const InterfacePtr<IActionComponent> component(UIDRef(dataBase, menuComponentUID_));
-    if (!component)
-        return;
-    items.Add(*component, name, action, menuPath, position);
+    const UIDRef component(dataBase, menuComponentUID_);
+    items.Add([component] { return InterfacePtr<IActionComponent>(component); }, name, action, menuPath, position);
 }

@@ -51,7 +51,7 @@ void PanelMenuItems::AddSeparator()
     application_.menus.AddSeparator(WindowMenu().GetUTF8String(), kSeparatorPosition);
 }
 
-void PanelMenuItems::Add(IActionComponent& component, const ZqString& name, ActionID action, ZqString menuPath,
+void PanelMenuItems::Add(const PanelMenuComponent& component, const ZqString& name, ActionID action, ZqString menuPath,
                          double position)
 {
     if (name.IsEmpty() && menuPath.IsEmpty())
@@ -86,7 +86,7 @@ ZqString PanelMenuItems::WindowPathFor(const ZqString& name, ZqString& itemName)
     return windowPath;
 }
 
-void PanelMenuItems::AddAction(IActionComponent& component, ActionID action, const ZqString& itemName,
+void PanelMenuItems::AddAction(const PanelMenuComponent& component, ActionID action, const ZqString& itemName,
                                const std::string& area)
 {
     application_.actions.AddAction(PanelMenuAction(component, action, itemName.Translated().GetWideString(), area));

@@ -2,12 +2,12 @@
 
 #include "hostlib/base/ZqString.h"
 #include "hostlib/object_model/Ids.h"
+#include "plugin/panels/menus/PanelMenuAction.h"
 
 #include <string>
 #include <vector>
 
 class ApplicationMenus;
-class IActionComponent;
 
 /// The menu entries of the panels: the action that shows or hides a panel, its item in the Window menu or in a
 /// submenu of it, and optionally an item in another menu. The panel manager adds them as it adopts each panel; the
@@ -31,7 +31,8 @@ public:
 
     /// A name of several components puts the item in a Window submenu ("TypeSubmenu:Character"). Without a name the
     /// last component of the menu path names the action and only that menu gets an item. Nothing without either.
-    void Add(IActionComponent& component, const ZqString& name, ActionID action, ZqString menuPath, double position);
+    void Add(const PanelMenuComponent& component, const ZqString& name, ActionID action, ZqString menuPath,
+             double position);
 
     /// The group that the keyboard-shortcut editor lists a panel's action under, by the Window menu it stands in.
     [[nodiscard]] static std::string WindowArea(const ZqString& windowPath);
@@ -39,7 +40,8 @@ public:
     [[nodiscard]] static std::string OtherMenuArea(const ZqString& menuPath);
 
 private:
-    void AddAction(IActionComponent& component, ActionID action, const ZqString& itemName, const std::string& area);
+    void AddAction(const PanelMenuComponent& component, ActionID action, const ZqString& itemName,
+                   const std::string& area);
     void AddItem(ActionID action, const ZqString& menuPath, double position);
     /// The Window submenu for a name of several components, made once; the item's name is cut to its last part.
     ZqString WindowPathFor(const ZqString& name, ZqString& itemName);

@@ -49,7 +49,8 @@ protected:
 
     void Add(std::string_view name, ActionID action, std::string_view menuPath = {}, double position = 10.0)
     {
-        items_.Add(component_, ZqString::Literal(name), action, ZqString::Literal(menuPath), position);
+        items_.Add([this] { return InterfacePtr<IActionComponent>::Retain(&component_); }, ZqString::Literal(name),
+                   action, ZqString::Literal(menuPath), position);
     }
 
     /// "title@position" for each line of the menu, with "-" for a separator and "title>" for a submenu.
@@ -160,8 +161,8 @@ TEST_F(PanelMenuItemsTest, TheItemPerformsThroughTheComponentAndShowsItsCheckMar
     EXPECT_EQ(application_.menus.ChooseByTitles("Window > Pages"), kSuccess);
     EXPECT_EQ(component_.done, std::vector<ActionID>{ActionID{7060}});
 
-    // The actions hold the component while they exist.
-    EXPECT_EQ(component_.references, 3);
+    // The actions do not keep the component: it lives in a database that the menus outlast.
+    EXPECT_EQ(component_.references, 1);
 }
 
 TEST(PanelMenuPathTest, TakesPathsApart)
