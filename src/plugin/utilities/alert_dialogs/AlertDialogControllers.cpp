@@ -1,6 +1,8 @@
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/dialogs/CDialogController.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/ITextControlData.h"
+#include "platform/lumo/controls/Label.h"
 #include "plugin/utilities/alert_dialogs/AlertDialogImplementations.h"
 #include "plugin/utilities/alert_dialogs/api/AlertDialogIDs.h"
 
@@ -8,16 +10,23 @@
 
 namespace {
 
+/// The widest a message runs before it wraps, in layout units: as wide as the application's other alerts let theirs.
+constexpr float kMessageWidth = 360;
+
 /// Shows the message of the dialog's string value in its message widget.
 class MessageDialogController : public CDialogController {
 public:
     using CDialogController::CDialogController;
 
 protected:
+    /// An opener's message can be any length; wrapped, it keeps the dialog on the screen.
     void ShowMessage(WidgetID widget)
     {
         const InterfacePtr<IStringValue> message(this);
         SetTextControlData(widget, message ? message->Get() : ZqString{}, nullptr, true, true);
+        const InterfacePtr<IHostedWidgetNode> hosted(FindField(widget, nullptr).get());
+        if (auto* label = hosted ? hosted->GetControl<lumoui::controls::Label>() : nullptr)
+            label->SetWrapWidth(kMessageWidth);
     }
 
     void Answer(int32_t answer)

@@ -124,4 +124,73 @@ TEST_F(AlertDialogsTest, TheDontShowAgainBoxIsClearAtEachOpeningAndShapesTheAnsw
     EXPECT_EQ(Ask(kWarningWithDontShowView, {kEscape}, relabel), 0);
 }
 
+TEST_F(AlertDialogsTest, ApplyingWithAnotherWidgetAnswersOnlyWhereTheDialogSaysSo)
+{
+    // The warning's observer applies it with its message widget when it closes it by itself; the apply-to-all alert
+    // answers for its three answer buttons only.
+    const struct {
+        ResourceID view;
+        WidgetID widget;
+        int32_t answer;
+    } cases[] = {
+        {kApplyAllAlertView, kApplyAllMessageWidget, kUntouched},
+        {kApplyAllAlertView, kCancelButtonWidgetID, kUntouched},
+        {kWarningWithCancelView, kWarningWithCancelMessageWidget, 1},
+        {kWarningWithCancelView, kOKButtonWidgetID, 0},
+    };
+    for (const auto& [view, widget, answer] : cases) {
+        SCOPED_TRACE(ToNumber(widget));
+        const auto dialog = manager_->CreateNewDialog(kFrontisPluginID, view);
+        ASSERT_TRUE(dialog);
+        InterfacePtr<IIntegerValue>(dialog.get())->Set(kUntouched);
+        EXPECT_TRUE(InterfacePtr<IDialogController>(dialog.get())->ApplyDialog(widget));
+        EXPECT_EQ(InterfacePtr<IIntegerValue>(dialog.get())->Get(), answer);
+    }
+}
+
+TEST_F(AlertDialogsTest, TheDontShowAgainBoxIsClearWhenTheSameDialogOpensAgain)
+{
+    const auto dialog = manager_->CreateNewDialog(kFrontisPluginID, kWarningWithDontShowView);
+    ASSERT_TRUE(dialog);
+    const auto answer = [&](const std::vector<display::KeyChord>& keys) {
+        DialogWindow::SetRunListener([&](DialogWindow&, bool running) {
+            for (const auto& chord : running ? keys : std::vector<display::KeyChord>{})
+                hands_.PressChord(chord);
+        });
+        dialog->Open();
+        DialogWindow::SetRunListener({});
+        return InterfacePtr<IIntegerValue>(dialog.get())->Get();
+    };
+    EXPECT_EQ(answer({kSpace, kEnter}), 2);
+    EXPECT_EQ(answer({kEnter}), 1) << "the box ticked last time is clear again";
+}
+
+TEST_F(AlertDialogsTest, ALongMessageWrapsWithinTheScreen)
+{
+    std::u16string message;
+    for (int sentence = 0; sentence < 8; ++sentence)
+        message += u"The background task could not finish because the linked file was moved. ";
+    for (const ResourceID view : {kApplyAllAlertView, kWarningWithCancelView, kWarningWithDontShowView}) {
+        SCOPED_TRACE(ToNumber(view));
+        const auto dialog = manager_->CreateNewDialog(kFrontisPluginID, view);
+        ASSERT_TRUE(dialog);
+        InterfacePtr<IStringValue>(dialog.get())->Set(ZqString::Literal(message));
+        DialogWindow::SetRunListener([&](DialogWindow& window, bool running) {
+            if (!running)
+                return;
+            RECT bounds{};
+            GetWindowRect(window.GetWindow(), &bounds);
+            EXPECT_GE(bounds.left, 0);
+            EXPECT_LE(bounds.right, 1600);
+            const auto panel = dialog->GetDialogPanel();
+            const auto shown = panel->FindWidget(MessageOf(view), kSearchAllLevels)->GetFrame();
+            EXPECT_GT(shown.Height(), 2 * panel->FindWidget(kOKButtonWidgetID, kSearchAllLevels)->GetFrame().Height())
+                << "the message runs over several lines";
+            hands_.PressChord(kEscape);
+        });
+        dialog->Open();
+        DialogWindow::SetRunListener({});
+    }
+}
+
 } // namespace
