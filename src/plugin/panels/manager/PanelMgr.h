@@ -9,6 +9,7 @@
 #include "plugin/panels/api/IPrivatePanelMgr.h"
 #include "plugin/panels/manager/PanelEntry.h"
 
+#include <map>
 #include <set>
 #include <vector>
 
@@ -16,6 +17,11 @@ class IDataBase;
 class IZqStream;
 
 inline constexpr ImplementationOf<IPrivatePanelMgr> kPanelMgrImpl{420};
+/// The boss of the view that wraps a panel in its palette, and the interface that marks it.
+inline constexpr ClassID kPanelWrapperBoss{91226};
+inline constexpr ZqIID kPanelWrapperIID{91193};
+
+struct CreationParameters;
 
 /// The message posted to a wrapper window when a palette fit waits for the library's layout; lParam is the widget id.
 [[nodiscard]] UINT GetDeferFitPaletteToPanelMessage();
@@ -127,6 +133,7 @@ private:
     bool Internal_RestorePanelEntry(IDataBase* dataBase, PanelEntry& entry);
     InterfacePtr<IControlView> Internal_QueryPanelViewFromPanelEntry(PanelEntry& entry);
     IControlView* PanelOfEntry(std::int32_t index);
+    [[nodiscard]] InterfacePtr<IControlView> WrapperOf(const PanelEntry& entry) const;
 
     // Showing and hiding.
     void Internal_ShowPanelByIndex(std::int32_t index, bool activate);
@@ -155,11 +162,16 @@ private:
     std::set<WidgetID> closedPanels_;
     InterfacePtr<IDelayedPanelCreationData> delayedCreationData_;
     WidgetID restoringWidgetID_{};
+    /// Keeps wrappers that live in no database, by their panel's widget id.
+    std::map<WidgetID, InterfacePtr<IControlView>> wrappers_;
 };
 
 /// True while panels are adopted or restored at start-up, as against shown by the user.
 [[nodiscard]] bool IsAdoptingPanels();
+void SetAdoptingPanels(bool adopting);
 /// Where new tab panels go while the manager starts up; empty at other times.
 [[nodiscard]] PaletteRef& DefaultTabGroup();
 /// Hands the palette library the application's theme strings, once per process.
 void InitTarnThemeStrings();
+/// A new container of `type` in `parent`, from the palette factory that makes that kind.
+PaletteRef MakePalette(PaletteRefType type, const PaletteRef& parent, const CreationParameters* parameters);

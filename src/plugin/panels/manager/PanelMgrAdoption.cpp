@@ -1,0 +1,322 @@
+#include "hostlib/base/Resources.h"
+#include "hostlib/database/IDataBase.h"
+#include "hostlib/dialogs/ViewResource.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/session/IServiceRegistry.h"
+#include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/widgets/ITextControlData.h"
+#include "hostlib/widgets/PaletteRefUtils.h"
+#include "hostlib/widgets/WidgetFactory.h"
+#include "hostlib/window/IWindow.h"
+#include "platform/tarn/api/Tarn.h"
+#include "platform/tarn/app/TarnCheckResult.h"
+#include "platform/windows/Windows.h"
+#include "plugin/panels/api/IPaletteFactory.h"
+#include "plugin/panels/api/IPrivatePanelMgrUtils.h"
+#include "plugin/panels/manager/PanelMgr.h"
+#include "plugin/panels/manager/PanelWindows.h"
+
+
+namespace {
+
+constexpr std::uint32_t kViewResourceType = 0x56494557; // 'VIEW'
+
+RECT BoundsOf(const IControlView& view)
+{
+    const ZqRect frame = view.GetFrame();
+    return {LONG(frame.left), LONG(frame.top), LONG(frame.right), LONG(frame.bottom)};
+}
+
+ZqString TitleOf(const IControlView& panel)
+{
+    const InterfacePtr<ITextControlData> title(&panel);
+    return title ? title->GetString().Translated() : ZqString{};
+}
+
+} // namespace
+
+PaletteRef MakePalette(PaletteRefType type, const PaletteRef& parent, const CreationParameters* parameters)
+{
+    for (const auto& factory : QueryServices<IPaletteFactory>(kPaletteFactoryService)) {
+        if (factory->CanCreate(type))
+            return factory->Create(type, parent, parameters);
+    }
+    return {};
+}
+
+InterfacePtr<IControlView> PanelMgr::CreateControlView(std::uint32_t locale, ResourceID resource, PluginID plugin)
+{
+    // The resource is named by its number, in the folder of the plug-in that owns it; the locale picks a translated
+    // variant when there is one.
+    (void)locale;
+    (void)kViewResourceType;
+    const auto files = Resources::FindAll("/" + std::to_string(ToNumber(resource)) + ".view");
+    InterfacePtr<IControlView> view;
+    if (!files.empty()) {
+        auto parsed = ViewResource::LoadWidgets(files.front());
+        if (auto* widgets = std::get_if<ViewResource::Widgets>(&parsed))
+            view = WidgetFactory::MakeWidgetTree(widgets->top);
+    }
+    if (!view) {
+        ASSERT_FAIL("Cannot create the appropriate control view.");
+        return {};
+    }
+    (void)plugin;
+    return view;
+}
+
+void PanelMgr::AdoptPanel(PaletteRefType paletteType, IControlView* panel, bool resizable, const ZqString& name,
+                          ActionID action, const ZqString& menuPath, double menuPosition, std::uint32_t panelKind,
+                          PluginID iconPlugin, ResourceID iconResource)
+{
+    InitTarnThemeStrings();
+    if (disabled_ || !panel)
+        return;
+    SetAdoptingPanels(true);
+
+    const InterfacePtr<IControlView> wrapper = Internal_CreatePanelWrapperForPanel(panel, paletteType);
+    const HWND window = wrapper ? GetPlatformWindowOfView(wrapper.get()) : nullptr;
+    if (!window)
+        ASSERT_FAIL("PanelMgr::AdoptPanel: Shim Panel has empty panelWrapperPlatformView!");
+
+    PreDirty();
+    if (panel->GetWidgetID() == kInvalidWidgetID)
+        ASSERT_FAIL("Panel has bogus widget ID");
+    if (action == kInvalidActionID)
+        ASSERT_FAIL("Panel has bogus action ID");
+
+    PanelEntry& entry = entries_.emplace_back();
+    entry.actionID = action;
+    entry.panelUID = GetUID(panel);
+    entry.wrapperUID = wrapper ? GetUID(wrapper.get()) : kInvalidUID;
+    entry.widgetID = panel->GetWidgetID();
+    entry.name = name;
+    entry.panelKind = panelKind;
+    entry.paletteType = paletteType;
+    entry.resizable = resizable;
+    entry.iconPluginID = iconPlugin;
+    entry.iconRsrcID = iconResource;
+    entry.wrapperWindow = window;
+    entry.instance = InterfacePtr<IControlView>::Retain(panel);
+    entriesSorted_ = false;
+    wrappers_[entry.widgetID] = wrapper;
+
+    Internal_AddPanelMenuItem(name, action, menuPath, menuPosition);
+    // The menu may have looked panels up and so reordered the registry.
+    Internal_EmbedPanelInTarnParent(EntryAt(FindEntryByWidgetID(panel->GetWidgetID())));
+    SetAdoptingPanels(false);
+}
+
+InterfacePtr<IControlView> PanelMgr::Internal_CreatePanelWrapperForPanel(IControlView* panel, PaletteRefType)
+{
+    InterfacePtr<IControlView> wrapper;
+    if (IDataBase* dataBase = GetDataBase(this))
+        wrapper = InterfacePtr<IControlView>(dataBase->Instantiate(dataBase->NewUID(kPanelWrapperBoss)).get());
+    else
+        wrapper = CreateObject<IControlView>(kPanelWrapperBoss);
+    if (!wrapper) {
+        ASSERT_FAIL("PanelMgr::Internal_CreatePanelWrapperForPanel: Failed to create shim panel view!");
+        return {};
+    }
+    if (const InterfacePtr<IPanelControlData> children(wrapper); children && panel)
+        children->AddWidget(InterfacePtr<IControlView>::Retain(panel));
+    return wrapper;
+}
+
+void PanelMgr::Internal_EmbedPanelInTarnParent(PanelEntry* entry)
+{
+    if (disabled_ || !entry)
+        return;
+    const InterfacePtr<IControlView> wrapper = WrapperOf(*entry);
+    if (!entry->instance)
+        ASSERT_FAIL("PanelMgr::Internal_EmbedPanelInTarnParent: containedPanel is missing!");
+    if (!wrapper)
+        ASSERT_FAIL("PanelMgr::Internal_EmbedPanelInTarnParent: panelWrapperView is missing!");
+
+    PaletteRef& defaultGroup = DefaultTabGroup();
+    if (startingUp_ && !restoredFromSaved_ && !defaultGroup.IsValid()) {
+        const PaletteRef floating = MakePalette(PaletteRefType::kTabGroupCluster, {}, nullptr);
+        defaultGroup = MakePalette(PaletteRefType::kTabGroup, floating, nullptr);
+    }
+
+    IControlView* panel = entry->instance.get();
+    const RECT bounds = panel ? BoundsOf(*panel) : RECT{};
+    const WidgetID widget = entry->widgetID;
+    void* palette = nullptr;
+    switch (entry->paletteType) {
+    case PaletteRefType::kTabPanelContainer:
+        if (void* saved = delayedCreationData_ ? delayedCreationData_->GetDelayedPanelLeafControl(widget) : nullptr) {
+            palette = saved;
+            Internal_ApplyPanelToSavedPalette(palette, panel);
+        } else {
+            palette = Internal_CreateTarnPaletteForPanel(defaultGroup.control, 0, widget,
+                                                         panel ? TitleOf(*panel) : ZqString{}, bounds);
+        }
+        break;
+    case PaletteRefType::kToolbar:
+        palette = Internal_CreateToolbarForPanel(*entry);
+        break;
+    case PaletteRefType::kControlBar: {
+        TARN_CHECKRESULT(::TarnControlBarCreate(&palette));
+        TARN_CHECKRESULT(::TarnWidgetChangeIsClosed(palette, true));
+        const TarnSize size{float(bounds.right - bounds.left), float(bounds.bottom - bounds.top)};
+        TARN_CHECKRESULT(::TarnControlBarChangeSizes(palette, &size, &size, &size));
+        break;
+    }
+    default:
+        ASSERT_FAIL("PanelMgr::Internal_EmbedPanelInTarnParent: PaletteType for panel must be either Toolbar, "
+                    "ControlBar or TabPanelContainer!");
+        return;
+    }
+
+    if (wrapper && entry->wrapperWindow && palette)
+        PlaceWrapperWindowInPalette(entry->wrapperWindow, palette);
+
+    // Making palettes may have run handlers that looked panels up.
+    entry = EntryAt(FindEntryByWidgetID(widget));
+    if (entry) {
+        PreDirty();
+        entry->container = PaletteRefUtils::GetPaletteRefFromTarnPalette(palette);
+    }
+    if (!entry || !entry->instance)
+        return;
+    if (entry->paletteType == PaletteRefType::kTabPanelContainer && palette) {
+        TARN_CHECKRESULT(::TarnPaletteChangeStateCount(palette, 1));
+        TARN_CHECKRESULT(::TarnPaletteChangeMenu(palette, nullptr, !GetPanelPopupMenuName(entry->instance).IsEmpty()));
+    }
+    if (entry->paletteType != PaletteRefType::kTabPanelContainer)
+        FixupPanelOrigin(entry->instance, entry->container);
+    if (const InterfacePtr<IWindow> window(wrapper); window && palette)
+        window->OpenWindow();
+    if (entry->wrapperWindow)
+        ShowWindow(entry->wrapperWindow, SW_SHOW);
+}
+
+void* PanelMgr::Internal_CreateTarnPaletteForPanel(void* tabGroup, std::uint32_t flags, WidgetID widget,
+                                                   const ZqString& title, const RECT& bounds)
+{
+    const PanelEntry* entry = EntryAt(FindEntryByWidgetID(widget));
+    if (!entry) {
+        ASSERT_FAIL("CreateTarnPalette panelEntry not present for this widgetID");
+        return nullptr;
+    }
+    if (bounds.right <= bounds.left || bounds.bottom <= bounds.top)
+        ASSERT_FAIL("CreateTarnPalette will fail: new panel bounds are 0,0");
+
+    const TarnSize size{float(bounds.right - bounds.left), float(bounds.bottom - bounds.top)};
+    void* palette = nullptr;
+    const TARNResult result = ::TarnPaletteCreate(tabGroup, flags, title.GetWideString().c_str(), &size, &size,
+                                                  &size, &size, &size, nullptr, true, &palette);
+    if (palette) {
+        Internal_SetTarnPaletteIcon(palette, *entry);
+        return palette;
+    }
+    ASSERT_FAIL(result != kTarnNoError ? "PanelMgr::Internal_CreateTarnPaletteForPanel: TarnCreatePalette failed with "
+                                         "error code!"
+                                       : "PanelMgr::Internal_CreateTarnPaletteForPanel: TarnCreatePalette failed!");
+    return nullptr;
+}
+
+void* PanelMgr::Internal_CreateToolbarForPanel(PanelEntry& entry)
+{
+    const RECT bounds = entry.instance ? BoundsOf(*entry.instance) : RECT{};
+    const TarnSize size{float(bounds.right - bounds.left), float(bounds.bottom - bounds.top)};
+    void* toolbar = nullptr;
+    TARN_CHECKRESULT(::TarnToolbarCreate(&size, &toolbar));
+    TARN_CHECKRESULT(::TarnWidgetChangeIsClosed(toolbar, true));
+    for (const auto variant : {TarnToolbarSizeVariant_VerticalWide, TarnToolbarSizeVariant_VerticalNarrow})
+        TARN_CHECKRESULT(::TarnToolbarChangeVariantSize(toolbar, variant, &size));
+    const TarnSize horizontal{size.height, size.width};
+    TARN_CHECKRESULT(::TarnToolbarChangeVariantSize(toolbar, TarnToolbarSizeVariant_Horizontal, &horizontal));
+    return toolbar;
+}
+
+void PanelMgr::Internal_ApplyPanelToSavedPalette(void* palette, IControlView* panel)
+{
+    if (!panel)
+        return;
+    // The placeholder keeps the size it was saved with; the panel's own size bounds it.
+    const RECT bounds = BoundsOf(*panel);
+    const TarnSize size{float(bounds.right - bounds.left), float(bounds.bottom - bounds.top)};
+    TarnSize current;
+    TARN_CHECKRESULT(::TarnPaletteGetSize(palette, &current));
+    TARN_CHECKRESULT(::TarnPaletteChangeSizes(palette, &size, &current, &current, &size));
+}
+
+bool PanelMgr::Internal_RestorePanelEntry(IDataBase* dataBase, PanelEntry& entry)
+{
+    const WidgetID widget = entry.widgetID;
+    if (restoringWidgetID_ == widget)
+        return true;
+    restoringWidgetID_ = widget;
+    const auto restored = [this, dataBase, &entry] {
+        if (!dataBase)
+            return false;
+        const InterfacePtr<IControlView> wrapper(dataBase->Instantiate(entry.wrapperUID).get());
+        const InterfacePtr<IControlView> panel(dataBase->Instantiate(entry.panelUID).get());
+        if (entry.instance)
+            ASSERT_FAIL("panelEntry->GetInstance() == nil");
+        if (!panel)
+            return false;
+        entry.instance = panel;
+        if (!wrapper) {
+            ASSERT_FAIL("PanelMgr::Startup - failed to restore the panelWrapperView.");
+            return false;
+        }
+        wrappers_[entry.widgetID] = wrapper;
+        const HWND window = GetPlatformWindowOfView(wrapper.get());
+        if (!window) {
+            ASSERT_FAIL("PanelMgr::ReadWrite - failed to restore the panelWrapperPlatformView.");
+            return false;
+        }
+        if (entry.wrapperWindow)
+            ASSERT_FAIL("Already have a panel wrapper for this panel");
+        entry.wrapperWindow = window;
+        Internal_EmbedPanelInTarnParent(&entry);
+        return true;
+    }();
+    restoringWidgetID_ = kInvalidWidgetID;
+    // Embedding may have reordered the registry; the panel counts as restored once it has its view.
+    const PanelEntry* after = EntryAt(FindEntryByWidgetID(widget));
+    return restored && after && after->instance;
+}
+
+bool PanelMgr::RestorePanelByWidgetID(WidgetID widget)
+{
+    if (disabled_)
+        return false;
+    PanelEntry* entry = EntryAt(FindEntryByWidgetID(widget));
+    if (!entry)
+        return false;
+    return Internal_RestorePanelEntry(GetDataBase(this), *entry);
+}
+
+InterfacePtr<IControlView> PanelMgr::Internal_QueryPanelViewFromPanelEntry(PanelEntry& entry)
+{
+    if (!entry.instance && entry.panelUID != kInvalidUID) {
+        if (!restoredFromSaved_)
+            ASSERT_FAIL("PanelMgr::Internal_QueryPanelViewFromPanelEntry panel should not be instantiated this way for "
+                        "cold launch");
+        const WidgetID widget = entry.widgetID;
+        const Utils<IPrivatePanelMgrUtils> utils;
+        const bool created = utils ? utils->CreateDelayedPanel(widget) : RestorePanelByWidgetID(widget);
+        if (!created)
+            ASSERT_FAIL("PanelMgr::Internal_QueryPanelViewFromPanelEntry - failed to restore the panel");
+        // Creating it may have reordered the registry.
+        PanelEntry* found = EntryAt(FindEntryByWidgetID(widget));
+        return found ? found->instance : nullptr;
+    }
+    return entry.instance;
+}
+
+InterfacePtr<IControlView> PanelMgr::WrapperOf(const PanelEntry& entry) const
+{
+    const auto found = wrappers_.find(entry.widgetID);
+    if (found != wrappers_.end() && found->second)
+        return found->second;
+    IDataBase* dataBase = GetDataBase(this);
+    if (!dataBase || entry.wrapperUID == kInvalidUID)
+        return {};
+    return InterfacePtr<IControlView>(dataBase->Instantiate(entry.wrapperUID).get());
+}

@@ -1,0 +1,383 @@
+#include "hostlib/database/IDataBase.h"
+#include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/session/IUsageEventLogger.h"
+#include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/widgets/IWidgetParent.h"
+#include "hostlib/widgets/PaletteRefUtils.h"
+#include "hostlib/window/IWindow.h"
+#include "platform/tarn/api/Tarn.h"
+#include "platform/tarn/app/TarnCheckResult.h"
+#include "platform/windows/Windows.h"
+#include "plugin/panels/api/TarnSetup.h"
+#include "plugin/panels/manager/PanelMgr.h"
+#include "plugin/panels/manager/PanelWindows.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+/// The panel may be shown unless its own show-permission answers no.
+class IPanelShowPermission : public IZqUnknown {
+public:
+    static constexpr ZqIID kIID{134409};
+
+    [[nodiscard]] virtual bool MayShow() const = 0;
+};
+
+bool RunsWithKindChanges()
+{
+    const std::uint8_t featureSet = WLocaleSetting::GetLocale().featureSet >> 8;
+    return featureSet == 0xFF || featureSet == 0x02;
+}
+
+void CloseWrapperWindow(const InterfacePtr<IControlView>& wrapper)
+{
+    if (const InterfacePtr<IWindow> window{wrapper})
+        window->CloseWindow();
+}
+
+} // namespace
+
+void PanelMgr::ShowPanel(ActionID action, bool activate)
+{
+    if (disabled_)
+        return;
+    const std::int32_t index = FindEntryByActionID(action);
+    IControlView* panel = PanelOfEntry(index);
+    if (!panel)
+        return;
+    if (const InterfacePtr<IPanelShowPermission> permission(panel); permission && !permission->MayShow())
+        return;
+    // Making the panel may have reordered the registry.
+    Internal_ShowPanelByIndex(FindEntryByActionID(action), activate);
+}
+
+void PanelMgr::ShowPanelByWidgetID(WidgetID widget, bool activate)
+{
+    if (disabled_)
+        return;
+    if (const std::int32_t index = FindEntryByWidgetID(widget); index >= 0)
+        Internal_ShowPanelByIndex(index, activate);
+}
+
+void PanelMgr::Internal_ShowPanelByExtensionId(const ZqString& extension, const ZqString&, bool)
+{
+    // Extension panels are registered under their own actions; without an extension-panel registry in the session
+    // there is no action to show.
+    if (extension.IsEmpty())
+        ASSERT_FAIL("PanelMgr::Internal_ShowPanelByExtensionId - empty Id!");
+}
+
+void PanelMgr::Internal_ShowPanelByIndex(std::int32_t index, bool activate)
+{
+    if (index < 0)
+        return ASSERT_FAIL("PanelMgr::Internal_ShowPanelByIndex - invalid index");
+    IControlView* panel = PanelOfEntry(index);
+    const PanelEntry* entry = EntryAt(FindEntryByWidgetID(entries_[std::size_t(index)].widgetID));
+    if (!panel || !entry || !entry->container.IsValid())
+        return ASSERT_FAIL("PanelMgr::Internal_ShowPanelByIndex - failed to get TARN parent.");
+
+    PaletteRef container = entry->container;
+    openedPanels_.insert(entry->widgetID);
+    if (!PaletteRefUtils::IsPaletteVisible(container)) {
+        PaletteRefUtils::ShowHidePalette(container, true);
+        if (PaletteRefUtils::GetIsClosed(container))
+            ASSERT_FAIL("Showing palette didn't unclose it?");
+    }
+    if (PaletteRefUtils::IsTabPanelContainer(container)) {
+        const PaletteRef group = PaletteRefUtils::GetParentOfPalette(container);
+        if (!PaletteRefUtils::IsTabGroup(group)) {
+            ASSERT_FAIL("Couldn't get tab group from tarn palette?");
+        } else {
+            void* active = nullptr;
+            TARN_CHECKRESULT(::TarnTabGroupGetSelectedTabItem(group.control, &active));
+            if (active != container.control)
+                TARN_CHECKRESULT(::TarnTabGroupChangeSelectedTabItem(group.control, container.control));
+            container = group;
+        }
+    }
+    if (activate) {
+        const InterfacePtr<IWidgetParent> parent(panel);
+        if (!parent || !parent->GetParent())
+            ASSERT_FAIL("PanelMgr::Internal_ShowPanelByIndex: Can't get the panels parent boss.");
+    }
+    if (PaletteRefUtils::IsPaletteFloating(container))
+        PaletteRefUtils::BringPaletteToFront(container);
+}
+
+void PanelMgr::HidePanelByActionID(ActionID action)
+{
+    if (!disabled_)
+        HidePanel(FindEntryByActionID(action));
+}
+
+void PanelMgr::HidePanelByWidgetID(WidgetID widget)
+{
+    if (!disabled_)
+        HidePanel(FindEntryByWidgetID(widget));
+}
+
+void PanelMgr::HidePanel(std::int32_t index)
+{
+    if (index < 0)
+        return ASSERT_FAIL("PanelMgr::HidePanel - invalid index");
+    if (entries_[std::size_t(index)].panelUID == kInvalidUID)
+        ASSERT_FAIL("PanelMgr::HidePanel - panel UID is not valid");
+    IControlView* panel = PanelOfEntry(index);
+    if (!panel)
+        return ASSERT_FAIL("PanelMgr::HidePanel - can't instantiate panel");
+    PaletteRefUtils::ShowHidePalette(GetPaletteRefContainingPanel(panel), false);
+}
+
+bool PanelMgr::IsPanelShown(ActionID action)
+{
+    if (disabled_)
+        return false;
+    const PanelEntry* entry = EntryAt(FindEntryByActionID(action));
+    if (!entry) {
+        ASSERT_FAIL("PanelMgr::IsPanelShown - invalid id");
+        return false;
+    }
+    if (!entry->wrapperWindow)
+        return false;
+    if (!entry->container.IsValid()) {
+        ASSERT_FAIL("PanelMgr::IsPanelWithMenuIDShown unable to get TarnPalette");
+        return false;
+    }
+    return PaletteRefUtils::IsPaletteVisible(entry->container) && entry->instance && entry->instance->IsVisible();
+}
+
+bool PanelMgr::IsPanelWithWidgetIDShown(WidgetID widget)
+{
+    if (disabled_)
+        return false;
+    const PanelEntry* entry = EntryAt(FindEntryByWidgetID(widget));
+    if (!entry || !entry->wrapperWindow || !entry->container.IsValid()
+        || !PaletteRefUtils::IsPaletteVisible(entry->container))
+        return false;
+    return entry->instance && entry->instance->IsVisible();
+}
+
+void PanelMgr::ArePanelsWithMenuIDMostlyVisible(std::span<const ActionID> actions, std::vector<bool>& results)
+{
+    if (disabled_)
+        return;
+    if (actions.size() != results.size())
+        ASSERT_FAIL("ArePanelsWithMenuIDMostlyVisible needs 2 vectors of same size.");
+
+    const std::size_t answered = std::min(actions.size(), results.size());
+    for (std::size_t i = 0; i < answered; ++i) {
+        const PanelEntry* entry = EntryAt(FindEntryByActionID(actions[i]));
+        bool visible = false;
+        if (entry && entry->wrapperWindow && entry->container.IsValid()) {
+            TARN_CHECKRESULT(::TarnWidgetGetEffectiveVisibility(entry->container.control, &visible));
+        }
+        results[i] = visible;
+    }
+}
+
+bool PanelMgr::IsPanelWithMenuIDMostlyVisible(ActionID action)
+{
+    if (disabled_)
+        return false;
+    std::vector<bool> results(1);
+    ArePanelsWithMenuIDMostlyVisible(std::span(&action, 1), results);
+    return results.front();
+}
+
+void PanelMgr::MovePanel(const PaletteRef& destination, IControlView* panel)
+{
+    if (!destination.IsValid())
+        ASSERT_FAIL("PanelMgr::MovePanel destination palette parameter is invalid");
+    if (!panel)
+        ASSERT_FAIL("PanelMgr::MovePanel panel parameter is invalid");
+    if (disabled_ || !destination.IsValid() || !panel)
+        return;
+    PreDirty();
+
+    if (RunsWithKindChanges()) {
+        const PaletteRefType target = PaletteRefUtils::IsToolbar(destination)      ? PaletteRefType::kToolbar
+                                      : PaletteRefUtils::IsControlBar(destination) ? PaletteRefType::kControlBar
+                                                                                   : PaletteRefType::kTabPanelContainer;
+        const PaletteRef current = GetPaletteRefContainingPanel(panel);
+        if (current.IsValid() && current.type != target && CanPanelLiveInContainerType(panel, target)) {
+            PaletteRef transformed;
+            Internal_TransformPanelIntoNewContainer(transformed, panel, target);
+            // The old container goes only once the panel has a new one; otherwise the panel stays where it was.
+            if (!transformed.IsValid()) {
+                ASSERT_FAIL("PanelMgr::MovePanel: call to Internal_TransformPanelIntoNewContainer failed!");
+            } else {
+                RemoveTarnEventHandlers(current.control);
+                TARN_CHECKRESULT(::TarnWidgetDestroy(current.control));
+            }
+        }
+    }
+
+    const std::int32_t index = FindEntryByWidgetID(panel->GetWidgetID());
+    PanelEntry* entry = EntryAt(index);
+    const PaletteRef current = entry ? entry->container : PaletteRef{};
+    if (!current.IsValid())
+        return ASSERT_FAIL("PanelMgr::MovePanel: panel has no valid container");
+
+    if (!PaletteRefUtils::IsTabPanelContainer(current)) {
+        if (!PaletteRefUtils::IsToolbar(destination) && !PaletteRefUtils::IsControlBar(destination))
+            return;
+        if (current.control == destination.control)
+            return FixupPanelOrigin(panel, destination);
+        // The bar's panel goes into the other bar, and the bar it leaves, now empty, goes.
+        if (entry->wrapperWindow)
+            PlaceWrapperWindowInPalette(entry->wrapperWindow, destination.control);
+        PreDirty();
+        entry->container = destination;
+        if (TarnIsToolbar(current.control) || TarnIsControlBar(current.control)) {
+            RemoveTarnEventHandlers(current.control);
+            TARN_CHECKRESULT(::TarnWidgetDestroy(current.control));
+        }
+        return FixupPanelOrigin(panel, destination);
+    }
+
+    if (!PaletteRefUtils::IsTabGroup(destination))
+        return ASSERT_FAIL("MovePanel was expecting a tab group to put this palette into");
+    TARN_CHECKRESULT(::TarnWidgetMove(current.control, destination.control, nullptr));
+}
+
+void PanelMgr::Internal_TransformPanelIntoNewContainer(PaletteRef& result, IControlView* panel, PaletteRefType type)
+{
+    result = {};
+    if (!panel)
+        return ASSERT_FAIL("PanelMgr::Internal_TransformPanelIntoNewContainer: invalid argument: panelView");
+    if (type != PaletteRefType::kTabPanelContainer && type != PaletteRefType::kControlBar)
+        return ASSERT_FAIL("PanelMgr::Internal_TransformPanelIntoNewContainer: invalid argument: newContainerType");
+    const WidgetID widget = panel->GetWidgetID();
+    PanelEntry* entry = EntryAt(FindEntryByWidgetID(widget));
+    if (!entry)
+        return;
+    PreDirty();
+
+    // The panel leaves its old wrapper, which goes with its window.
+    if (const InterfacePtr<IControlView> old = WrapperOf(*entry)) {
+        if (const InterfacePtr<IPanelControlData> children{old}) {
+            if (const std::int32_t at = children->GetIndex(panel); at >= 0)
+                children->RemoveWidget(at);
+        }
+        CloseWrapperWindow(old);
+    }
+    if (entry->wrapperWindow)
+        DetachWrapperWindow(entry->wrapperWindow);
+    wrappers_.erase(widget);
+    entry->wrapperUID = kInvalidUID;
+    entry->wrapperWindow = nullptr;
+    entry->container = {};
+    entry->resizable = false;
+
+    const InterfacePtr<IControlView> wrapper = Internal_CreatePanelWrapperForPanel(panel, type);
+    entry->paletteType = type;
+    entry->wrapperUID = wrapper ? GetUID(wrapper.get()) : kInvalidUID;
+    entry->wrapperWindow = wrapper ? GetPlatformWindowOfView(wrapper.get()) : nullptr;
+    wrappers_[widget] = wrapper;
+    Internal_EmbedPanelInTarnParent(entry);
+
+    const PanelEntry* embedded = EntryAt(FindEntryByWidgetID(widget));
+    result = embedded ? embedded->container : PaletteRef{};
+    if (!result.IsValid())
+        ASSERT_FAIL("PanelMgr::Internal_TransformPanelIntoNewContainer: invalid resultingPalette value");
+}
+
+bool PanelMgr::CanPanelLiveInContainerType(IControlView*, PaletteRefType)
+{
+    // Which containers a panel fits is told by its kits; a panel without a kit list lives only where it was adopted.
+    return false;
+}
+
+namespace {
+
+void CollectUIDsBelow(const IControlView& widget, std::vector<UID>& uids)
+{
+    const InterfacePtr<IPanelControlData> children(&widget);
+    if (!children)
+        return;
+    for (std::int32_t i = 0; i < children->Length(); ++i) {
+        const InterfacePtr<IControlView> child = children->GetWidget(i);
+        if (!child)
+            continue;
+        CollectUIDsBelow(*child, uids);
+        if (const UID uid = GetUID(child.get()); uid != kInvalidUID)
+            uids.push_back(uid);
+    }
+}
+
+} // namespace
+
+void PanelMgr::DestroyPanel(UID panelUID)
+{
+    if (disabled_)
+        return;
+    PreDirty();
+    const std::int32_t index = FindEntryByPanelUID(panelUID);
+    PanelEntry* entry = EntryAt(index);
+    if (!entry)
+        return ASSERT_FAIL("PanelMgr::DestroyPanel - attempting to destroy invalid panel");
+    if (!entry->wrapperWindow || !entry->instance)
+        return ASSERT_FAIL("PanelMgr::DestroyPanel - attempting to destroy panel, thats not instantiated");
+
+    const InterfacePtr<IControlView> wrapper = WrapperOf(*entry);
+    const PaletteRef container = entry->container;
+    if (ApplicationMenus* menus = ApplicationMenus::Current(); menus && menus->actions.IsRegistered(entry->actionID))
+        menus->actions.RemoveAction(entry->actionID);
+    CloseWrapperWindow(wrapper);
+    if (container.IsValid())
+        RemoveTarnEventHandlers(container.control);
+    DetachWrapperWindow(entry->wrapperWindow);
+    if (container.IsValid())
+        TARN_CHECKRESULT(::TarnWidgetDestroy(container.control));
+
+    const WidgetID widget = entry->widgetID;
+    openedPanels_.erase(widget);
+    closedPanels_.erase(widget);
+    entries_.erase(entries_.begin() + index);
+    wrappers_.erase(widget);
+
+    // The wrapper and every widget below it leave the database.
+    if (!wrapper)
+        return;
+    IDataBase* dataBase = GetDataBase(wrapper.get());
+    std::vector<UID> uids{GetUID(wrapper.get())};
+    CollectUIDsBelow(*wrapper, uids);
+    if (!dataBase)
+        return;
+    for (const UID uid : uids) {
+        if (uid != kInvalidUID && dataBase->IsValidUID(uid))
+            dataBase->DeleteUID(uid);
+    }
+}
+
+void PanelMgr::RecordPanelClosed(const PaletteRef& container)
+{
+    const std::int32_t index = FindEntryByContainer(container);
+    if (index >= 0 && index < GetPanelCount())
+        closedPanels_.insert(entries_[std::size_t(index)].widgetID);
+}
+
+void PanelMgr::ReportPanelUsage()
+{
+    const auto logger = FromSession<IUsageEventLogger>();
+    if (!logger || !logger->IsEnabled())
+        return;
+    const auto report = [this, &logger](const std::set<WidgetID>& panels, std::string_view nameEvent,
+                                        std::string_view countEvent) {
+        int count = 0;
+        for (const WidgetID widget : panels) {
+            const PanelEntry* entry = EntryAt(FindEntryByWidgetID(widget));
+            if (!entry || entry->name.IsEmpty())
+                continue;
+            ++count;
+            logger->LogEvent("PropertiesPanel", nameEvent, entry->name.GetUTF8String());
+        }
+        logger->LogEvent("PropertiesPanel", countEvent, std::to_string(count));
+    };
+    report(openedPanels_, "OpenedPanelName", "OpenedPanel");
+    report(closedPanels_, "ClosedPanelName", "ClosedPanel");
+}

@@ -1,0 +1,157 @@
+#include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/idle/IIdleTask.h"
+#include "hostlib/observers/IObserver.h"
+#include "hostlib/observers/ISubject.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/widgets/PaletteRefUtils.h"
+#include "platform/tarn/api/Tarn.h"
+#include "platform/tarn/app/TarnCheckResult.h"
+#include "plugin/panels/api/IPaletteFactory.h"
+#include "plugin/panels/api/TarnSetup.h"
+#include "plugin/panels/locale/LocaleSettings.h"
+#include "plugin/panels/manager/PanelMgr.h"
+#include "plugin/panels/manager/PanelWindows.h"
+#include "hostlib/window/IWindow.h"
+
+namespace {
+
+using DockLocation = PaletteRefUtils::DockLocation;
+
+// Docks are made top, bottom, left, right: the order in which they take the frame's edges.
+constexpr DockLocation kDockOrder[] = {DockLocation::kTop, DockLocation::kBottom, DockLocation::kLeft,
+                                       DockLocation::kRight};
+
+/// The observer on the manager's boss, for the protocols it follows while the manager runs.
+struct ObservedSubject {
+    InterfacePtr<ISubject> (*subject)();
+    ZqIID protocol;
+};
+
+InterfacePtr<ISubject> ApplicationSubject()
+{
+    return FromApplication<ISubject>();
+}
+
+InterfacePtr<ISubject> WorkspaceSubject()
+{
+    return FromWorkspace<ISubject>();
+}
+
+const ObservedSubject kApplicationProtocols[] = {{ApplicationSubject, ZqIID{259}}, {ApplicationSubject, ZqIID{91146}}};
+const ObservedSubject kWorkspaceProtocols[] = {{WorkspaceSubject, ZqIID{91154}}};
+
+void Attach(const IZqUnknown* boss, std::span<const ObservedSubject> subjects, bool attach)
+{
+    const InterfacePtr<IObserver> observer(boss);
+    if (!observer)
+        return;
+    for (const ObservedSubject& observed : subjects) {
+        const InterfacePtr<ISubject> subject = observed.subject();
+        if (!subject)
+            continue;
+        if (attach && !subject->IsAttached(observer, observed.protocol))
+            subject->AttachObserver(observer, observed.protocol);
+        else if (!attach && subject->IsAttached(observer, observed.protocol))
+            subject->DetachObserver(observer, observed.protocol);
+    }
+}
+
+void MakeMissingDocks()
+{
+    for (const DockLocation location : kDockOrder) {
+        if (PaletteRefUtils::FindDockByLocation(location).IsValid())
+            continue;
+        const CreationParameters parameters{PaletteRefType::kDock, std::int32_t(location)};
+        MakePalette(PaletteRefType::kDock, {}, &parameters);
+    }
+}
+
+bool IsRestoredAtStartup(PaletteRefType type)
+{
+    return type == PaletteRefType::kToolbar || type == PaletteRefType::kControlBar
+           || type == PaletteRefType::kControlBarPane;
+}
+
+} // namespace
+
+void InitTarnThemeStrings()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    const auto language = static_cast<std::int32_t>(WLocaleSetting::GetLocale().language);
+    LocaleSettings::Get().SetLocaleSettings(LocaleFontSetForLanguage(language));
+}
+
+void PanelMgr::Startup()
+{
+    startingUp_ = true;
+    InitTarnThemeStrings();
+    PaletteRefUtils::ShowHideEntirePaletteSystem(0);
+    BroadcastChange(this, kStartingUpChange, kIID);
+
+    MakeMissingDocks();
+    PaletteRef& defaultGroup = DefaultTabGroup();
+    if (!defaultGroup.IsValid()) {
+        const PaletteRef floating = MakePalette(PaletteRefType::kTabGroupCluster, {}, nullptr);
+        defaultGroup = MakePalette(PaletteRefType::kTabGroup, floating, nullptr);
+        PaletteRefUtils::ShowHidePalette(defaultGroup, false);
+    }
+
+    if (restoredFromSaved_) {
+        delayedCreationData_ = InterfacePtr<IDelayedPanelCreationData>(this);
+        SetAdoptingPanels(true);
+        // Bars are shown at once; tab panels wait for their first use or the idle task.
+        for (std::size_t index = 0; index < entries_.size(); ++index) {
+            if (IsRestoredAtStartup(entries_[index].paletteType))
+                Internal_RestorePanelEntry(GetDataBase(this), entries_[index]);
+        }
+        SetAdoptingPanels(false);
+        const ZqRect& display = lastTargetDisplay_;
+        (void)display;
+    }
+
+    Attach(this, kApplicationProtocols, true);
+    Attach(this, kWorkspaceProtocols, true);
+    startingUp_ = false;
+
+    if (defaultGroup.IsValid()) {
+        PaletteRefUtils::ShowHidePalette(defaultGroup, false);
+        defaultGroup = {};
+    }
+    BroadcastChange(this, kStartedUpChange, kIID);
+
+    if (const InterfacePtr<IIdleTask> idle{this, kDelayedPanelIdleTaskIID})
+        idle->InstallTask(0);
+}
+
+void PanelMgr::Shutdown()
+{
+    shuttingDown_ = true;
+    Attach(this, kApplicationProtocols, false);
+    Attach(this, kWorkspaceProtocols, false);
+    BroadcastChange(this, kShuttingDownChange, kIID);
+    RemoveAllTarnEventHandlers();
+    PaletteRefUtils::ShowHideEntirePaletteSystem(0);
+
+    // A registry of more than three panels is saved in action order. An empty one has no first action to look up.
+    if (!entries_.empty())
+        FindEntryByActionID(entries_.front().actionID);
+
+    for (PanelEntry& entry : entries_) {
+        if (!entry.instance || !entry.wrapperWindow)
+            continue;
+        if (const InterfacePtr<IWindow> window{WrapperOf(entry)})
+            window->CloseWindow();
+        DetachWrapperWindow(entry.wrapperWindow);
+        entry.wrapperWindow = nullptr;
+        entry.container = {};
+        entry.instance.reset();
+    }
+    wrappers_.clear();
+    delayedCreationData_.reset();
+    disabled_ = true;
+    PreDirty();
+    BroadcastChange(this, kShutDownChange, kIID);
+}

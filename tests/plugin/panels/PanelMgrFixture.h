@@ -1,0 +1,43 @@
+#pragma once
+
+// A session with a database, the palette library on an offscreen display, and panels whose wrappers have windows of
+// their own, for the panel manager's tests.
+
+#include "hostlib/database/DBUtils.h"
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/session/ExecutionContext.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
+#include "hostlib/widgets/PaletteRefUtils.h"
+#include "platform/display/OffscreenDisplay.h"
+#include "platform/tarn/api/Tarn.h"
+#include "plugin/panels/manager/PanelMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+inline constexpr auto kTestPanelBoss = IdFromName<ClassID>("TestPanelBoss");
+
+class PanelMgrTest : public testing::Test {
+protected:
+    PanelMgrTest();
+    ~PanelMgrTest() override;
+
+    /// A panel of that size in the database, not yet adopted.
+    InterfacePtr<IControlView> MakePanel(std::uint32_t widget, float width = 200, float height = 300);
+    /// Makes and adopts a panel; its action is its widget id plus 1000.
+    InterfacePtr<IControlView> Adopt(std::uint32_t widget, PaletteRefType type = PaletteRefType::kTabPanelContainer,
+                                     const char* name = "Panel");
+    /// A second manager on the same database, as the next run of the program has.
+    PanelMgr& NextRun();
+
+    [[nodiscard]] PanelMgr& Manager() { return *manager_; }
+    [[nodiscard]] const PanelEntry* EntryOf(std::uint32_t widget) const;
+    [[nodiscard]] static ActionID ActionOf(std::uint32_t widget) { return ActionID{widget + 1000}; }
+
+    display::OffscreenDisplay display_;
+    ExecutionContext context_;
+    std::shared_ptr<IDataBase> dataBase_ = DBUtils::CreateDataBase({"TESTPANL"});
+    PanelMgr* manager_ = nullptr;
+    InterfacePtr<IPrivatePanelMgr> next_;
+};

@@ -1,0 +1,142 @@
+#include "hostlib/streams/MemoryStreams.h"
+#include "tests/plugin/panels/PanelMgrFixture.h"
+#include "tests/support/ExpectedAssertions.h"
+
+#include <cstring>
+
+namespace {
+
+std::vector<ActionID> ActionsInOrder(const PanelMgr& manager)
+{
+    std::vector<ActionID> actions;
+    for (const PanelEntry& entry : manager.GetEntries())
+        actions.push_back(entry.actionID);
+    return actions;
+}
+
+std::string Saved(PanelMgr& manager)
+{
+    MemoryWriteStream stream;
+    manager.ReadWrite(stream, kPanelMgrImpl);
+    return stream.GetBytes();
+}
+
+TEST_F(PanelMgrTest, SortsTheRegistryByActionOnlyOnceItHoldsMoreThanThreePanels)
+{
+    for (const std::uint32_t widget : {30u, 20u, 10u})
+        Adopt(widget);
+    EXPECT_TRUE(Manager().HasPanelWithActionID(ActionOf(20)));
+    EXPECT_FALSE(Manager().AreEntriesSorted());
+    EXPECT_EQ(ActionsInOrder(Manager()), (std::vector{ActionOf(30), ActionOf(20), ActionOf(10)}));
+
+    Adopt(5);
+    EXPECT_TRUE(Manager().HasPanelWithActionID(ActionOf(30)));
+    EXPECT_TRUE(Manager().AreEntriesSorted());
+    EXPECT_EQ(ActionsInOrder(Manager()), (std::vector{ActionOf(5), ActionOf(10), ActionOf(20), ActionOf(30)}));
+    EXPECT_FALSE(Manager().HasPanelWithActionID(ActionID{7}));
+}
+
+TEST_F(PanelMgrTest, FindsPanelsByEachOfTheirKeys)
+{
+    const auto pages = Adopt(10, PaletteRefType::kTabPanelContainer, "Pages");
+    const auto layers = Adopt(20, PaletteRefType::kTabPanelContainer, "Layers");
+    Manager().SetPanelFile(layers, TyFile("layers.panel"));
+
+    EXPECT_EQ(Manager().GetPanelFromWidgetID(WidgetID{10}), pages.get());
+    EXPECT_EQ(Manager().GetPanelFromActionID(ActionOf(20)), layers.get());
+    EXPECT_EQ(Manager().GetPanelFromName(ZqString::Literal("Layers")), layers.get());
+    EXPECT_EQ(Manager().GetPanelFromPanelUID(GetUID(pages.get())), pages.get());
+    EXPECT_EQ(Manager().GetPanelFromFile(TyFile("layers.panel")), layers.get());
+    EXPECT_EQ(Manager().GetPanelFromPaletteContainer(EntryOf(20)->container), layers.get());
+    EXPECT_EQ(Manager().GetPaletteRefContainingPanel(pages), EntryOf(10)->container);
+    EXPECT_EQ(Manager().GetOtherPanelWithInterface(pages, IControlView::kIID), layers.get());
+    EXPECT_EQ(Manager().GetPanelName(ActionOf(10)), ZqString::Literal("Pages"));
+    EXPECT_EQ(Manager().GetPanelCount(), 2);
+}
+
+TEST_F(PanelMgrTest, AnswersEmptyForUnknownPanelsAndBadArguments)
+{
+    Adopt(10);
+    const auto stranger = MakePanel(99);
+    Manager().SetPanelFile(stranger, TyFile("stranger.panel"));
+    EXPECT_EQ(Manager().GetPanelFromFile(TyFile("stranger.panel")), nullptr) << "no entry holds that panel";
+
+    UID panel{};
+    WidgetID widget{77};
+    {
+        const ExpectedAssertions expected{"GetPanelName - invalid id", "SetPanelName - invalid id",
+                                          "index >= count", "index >= count", "palette is not a toolbar"};
+        EXPECT_TRUE(Manager().GetPanelName(ActionID{5}).IsEmpty());
+        Manager().SetPanelName(ActionID{5}, ZqString::Literal("Other"));
+        EXPECT_FALSE(Manager().GetNthPanelInfo(1, panel, {.widget = &widget}));
+        EXPECT_FALSE(Manager().GetNthPanelInfo(-1, panel, {.widget = &widget}));
+        EXPECT_EQ(Manager().GetPanelFromPaletteContainer(PaletteRefUtils::FindDockByLocation(
+                      PaletteRefUtils::DockLocation::kLeft).IsValid()
+                                                             ? PaletteRefUtils::FindDockByLocation(
+                                                                   PaletteRefUtils::DockLocation::kLeft)
+                                                             : PaletteRefUtils::GetParentOfPalette(EntryOf(10)->container)),
+                  nullptr);
+    }
+    EXPECT_EQ(widget, WidgetID{77}) << "a failed look-up writes nothing";
+    EXPECT_EQ(Manager().GetPanelName(ActionOf(10)), ZqString::Literal("Panel"));
+    EXPECT_TRUE(Manager().GetNthPanelInfo(0, panel, {.widget = &widget}));
+    EXPECT_EQ(widget, WidgetID{10});
+}
+
+TEST_F(PanelMgrTest, ReadsBackTheSavedRegistryInItsOrder)
+{
+    for (const std::uint32_t widget : {30u, 20u, 10u})
+        Adopt(widget, PaletteRefType::kTabPanelContainer, "Saved");
+    Manager().SetPanelFile(Manager().GetPanelFromWidgetID(WidgetID{20}), TyFile("twenty.panel"));
+
+    PanelMgr& next = NextRun();
+    MemoryReadStream stream(Saved(Manager()));
+    next.ReadWrite(stream, kPanelMgrImpl);
+    ASSERT_TRUE(stream.IsGood());
+    EXPECT_TRUE(next.IsRestoredFromSaved());
+    EXPECT_FALSE(next.AreEntriesSorted());
+    EXPECT_EQ(ActionsInOrder(next), (std::vector{ActionOf(30), ActionOf(20), ActionOf(10)}));
+    const PanelEntry& twenty = next.GetEntries()[1];
+    EXPECT_EQ(twenty.panelUID, EntryOf(20)->panelUID);
+    EXPECT_EQ(twenty.wrapperUID, EntryOf(20)->wrapperUID);
+    EXPECT_EQ(twenty.name, ZqString::Literal("Saved"));
+    ASSERT_TRUE(twenty.sourceFile);
+    EXPECT_EQ(*twenty.sourceFile, TyFile("twenty.panel"));
+    EXPECT_FALSE(twenty.instance) << "views, windows and containers are not saved";
+    EXPECT_EQ(twenty.wrapperWindow, nullptr);
+    EXPECT_FALSE(twenty.container.IsValid());
+}
+
+TEST_F(PanelMgrTest, StartsColdFromADamagedRegistry)
+{
+    Adopt(10);
+    Adopt(20);
+    const std::string saved = Saved(Manager());
+    constexpr std::size_t kCountAt = 4 + 2;
+
+    const auto withCount = [&saved](std::int32_t count) {
+        std::string bytes = saved;
+        std::memcpy(bytes.data() + kCountAt, &count, sizeof count);
+        return bytes;
+    };
+    const struct {
+        const char* damage;
+        std::string bytes;
+    } cases[] = {
+        {"a negative count", withCount(-1)},
+        {"a count beyond the stream", withCount(0x7FFFFFFF)},
+        {"a count one too many", withCount(3)},
+        {"a cut stream", saved.substr(0, saved.size() - 5)},
+        {"no stream at all", ""},
+    };
+    for (const auto& [damage, bytes] : cases) {
+        PanelMgr& next = NextRun();
+        MemoryReadStream stream(bytes);
+        next.ReadWrite(stream, kPanelMgrImpl);
+        EXPECT_FALSE(stream.IsGood()) << damage;
+        EXPECT_TRUE(next.GetEntries().empty()) << damage;
+        EXPECT_FALSE(next.IsRestoredFromSaved()) << damage;
+    }
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+#include "hostlib/base/ZqLocaleId.h"
+#include "tests/plugin/panels/PanelMgrFixture.h"
+#include "tests/support/ExpectedAssertions.h"
+
+namespace {
+
+using Type = PaletteRefType;
+
+TEST_F(PanelMgrTest, EmbedsEachKindOfPanelInAContainerOfItsOwn)
+{
+    Adopt(10, Type::kTabPanelContainer);
+    Adopt(20, Type::kToolbar);
+    Adopt(30, Type::kControlBar);
+
+    const PanelEntry* tab = EntryOf(10);
+    EXPECT_TRUE(PaletteRefUtils::IsTabPanelContainer(tab->container));
+    EXPECT_EQ(PaletteRefUtils::GetParentOfPalette(tab->container), DefaultTabGroup())
+        << "a cold start collects new tab panels in one tab group";
+    EXPECT_TRUE(PaletteRefUtils::IsToolbar(EntryOf(20)->container));
+    EXPECT_TRUE(PaletteRefUtils::IsControlBar(EntryOf(30)->container));
+    for (const std::uint32_t widget : {10u, 20u, 30u}) {
+        EXPECT_NE(EntryOf(widget)->wrapperWindow, nullptr) << widget;
+        EXPECT_NE(EntryOf(widget)->wrapperUID, kInvalidUID) << widget;
+        EXPECT_TRUE(Manager().IsPanelInstantiated(WidgetID{widget})) << widget;
+    }
+}
+
+TEST_F(PanelMgrTest, ShowsAPanelBySelectingItsTabAndHidesItAgain)
+{
+    Adopt(10);
+    Adopt(20);
+    const PaletteRef group = DefaultTabGroup();
+    TarnControlRef selected = nullptr;
+    TarnTabGroupChangeSelectedTabItem(group.control, EntryOf(20)->container.control);
+
+    Manager().ShowPanel(ActionOf(10), true);
+    TarnTabGroupGetSelectedTabItem(group.control, &selected);
+    EXPECT_EQ(selected, EntryOf(10)->container.control);
+    EXPECT_TRUE(Manager().IsPanelShown(ActionOf(10)));
+    EXPECT_TRUE(Manager().IsPanelWithWidgetIDShown(WidgetID{10}));
+    EXPECT_EQ(Manager().GetOpenedPanels(), (std::set{WidgetID{10}}));
+
+    Manager().HidePanelByActionID(ActionOf(10));
+    EXPECT_FALSE(Manager().IsPanelShown(ActionOf(10)));
+    EXPECT_EQ(Manager().GetVisiblePanelFromWidgetID(WidgetID{10}), nullptr);
+}
+
+TEST_F(PanelMgrTest, AnswersNoMoreVisibilitiesThanItIsGivenRoomFor)
+{
+    Adopt(10);
+    Manager().ShowPanel(ActionOf(10), false);
+    const ActionID actions[] = {ActionOf(10), ActionOf(10), ActionID{5}};
+    std::vector<bool> results(1);
+    {
+        const ExpectedAssertions expected{"needs 2 vectors of same size"};
+        Manager().ArePanelsWithMenuIDMostlyVisible(actions, results);
+    }
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_TRUE(Manager().IsPanelWithMenuIDMostlyVisible(ActionOf(10)));
+    EXPECT_FALSE(Manager().IsPanelWithMenuIDMostlyVisible(ActionID{5}));
+}
+
+TEST_F(PanelMgrTest, MovesATabPanelIntoAnotherTabGroupOnly)
+{
+    const auto panel = Adopt(10);
+    const PaletteRef container = EntryOf(10)->container;
+    const PaletteRef floating = PaletteRefUtils::GetParentOfPalette(DefaultTabGroup());
+    TarnControlRef group = nullptr;
+    ASSERT_EQ(TarnTabGroupCreate(PaletteRefUtils::GetParentOfPalette(DefaultTabGroup()).control, nullptr, &group),
+              kTarnNoError)
+        << floating.IsValid();
+    const PaletteRef destination{Type::kTabGroup, group};
+
+    Manager().MovePanel(destination, panel);
+    EXPECT_EQ(PaletteRefUtils::GetParentOfPalette(container), destination);
+    EXPECT_EQ(EntryOf(10)->container, container) << "the palette itself moves";
+
+    const ExpectedAssertions expected{"expecting a tab group"};
+    Manager().MovePanel(floating, panel);
+    EXPECT_EQ(PaletteRefUtils::GetParentOfPalette(container), destination);
+}
+
+TEST_F(PanelMgrTest, MovesABarsPanelIntoAnotherBarAndRemembersIt)
+{
+    const auto panel = Adopt(10, Type::kControlBar);
+    const PaletteRef old = EntryOf(10)->container;
+    TarnLeafControlRef bar = nullptr;
+    ASSERT_EQ(TarnControlBarCreate(&bar), kTarnNoError);
+    const PaletteRef destination{Type::kControlBar, bar};
+
+    Manager().MovePanel(destination, panel);
+    EXPECT_EQ(EntryOf(10)->container, destination);
+    EXPECT_FALSE(TarnIsControlBar(old.control)) << "the emptied bar goes";
+    EXPECT_EQ(Manager().GetPanelFromPaletteContainer(destination), panel.get());
+}
+
+TEST_F(PanelMgrTest, DestroysAPanelWithItsPaletteAndItsWidgets)
+{
+    const auto keep = Adopt(10);
+    const auto gone = Adopt(20);
+    const auto last = Adopt(30);
+    const PaletteRef container = EntryOf(20)->container;
+    const UID wrapper = EntryOf(20)->wrapperUID;
+    const UID panelUID = GetUID(gone.get());
+    Manager().ShowPanel(ActionOf(20), false);
+
+    Manager().DestroyPanel(panelUID);
+    EXPECT_EQ(EntryOf(20), nullptr);
+    EXPECT_EQ(Manager().GetPanelCount(), 2);
+    EXPECT_EQ(Manager().GetEntries()[0].widgetID, WidgetID{10});
+    EXPECT_EQ(Manager().GetEntries()[1].widgetID, WidgetID{30}) << "the others keep their order";
+    EXPECT_FALSE(TarnIsPalette(container.control));
+    EXPECT_FALSE(dataBase_->IsValidUID(wrapper));
+    EXPECT_FALSE(dataBase_->IsValidUID(panelUID));
+    EXPECT_TRUE(Manager().GetOpenedPanels().empty());
+
+    const ExpectedAssertions expected{"attempting to destroy invalid panel"};
+    Manager().DestroyPanel(panelUID);
+}
+
+TEST_F(PanelMgrTest, KeepsTheUsersClosingsForTheUsageReport)
+{
+    Adopt(10);
+    Manager().RecordPanelClosed(EntryOf(10)->container);
+    Manager().RecordPanelClosed({Type::kTabPanelContainer, &display_});
+    EXPECT_EQ(Manager().GetClosedPanels(), (std::set{WidgetID{10}}));
+}
+
+} // namespace
