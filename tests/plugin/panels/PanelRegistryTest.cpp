@@ -64,18 +64,14 @@ TEST_F(PanelMgrTest, AnswersEmptyForUnknownPanelsAndBadArguments)
     UID panel{};
     WidgetID widget{77};
     {
-        const ExpectedAssertions expected{"GetPanelName - invalid id", "SetPanelName - invalid id",
-                                          "index >= count", "index >= count", "palette is not a toolbar"};
+        const ExpectedAssertions expected{"GetPanelName - invalid id", "SetPanelName - invalid id", "index >= count",
+                                          "index >= count", "palette is not a toolbar"};
         EXPECT_TRUE(Manager().GetPanelName(ActionID{5}).IsEmpty());
         Manager().SetPanelName(ActionID{5}, ZqString::Literal("Other"));
         EXPECT_FALSE(Manager().GetNthPanelInfo(1, panel, {.widget = &widget}));
         EXPECT_FALSE(Manager().GetNthPanelInfo(-1, panel, {.widget = &widget}));
-        EXPECT_EQ(Manager().GetPanelFromPaletteContainer(PaletteRefUtils::FindDockByLocation(
-                      PaletteRefUtils::DockLocation::kLeft).IsValid()
-                                                             ? PaletteRefUtils::FindDockByLocation(
-                                                                   PaletteRefUtils::DockLocation::kLeft)
-                                                             : PaletteRefUtils::GetParentOfPalette(EntryOf(10)->container)),
-                  nullptr);
+        const PaletteRef group = PaletteRefUtils::GetParentOfPalette(EntryOf(10)->container);
+        EXPECT_EQ(Manager().GetPanelFromPaletteContainer(group), nullptr) << "a tab group holds no panel itself";
     }
     EXPECT_EQ(widget, WidgetID{77}) << "a failed look-up writes nothing";
     EXPECT_EQ(Manager().GetPanelName(ActionOf(10)), ZqString::Literal("Panel"));

@@ -1,8 +1,8 @@
+#include "plugin/panels/manager/DelayedPanelCreationIdleTask.h"
 #include "hostlib/idle/CIdleTask.h"
 #include "hostlib/idle/IIdleTaskManager.h"
 #include "hostlib/object_model/Utils.h"
 #include "plugin/panels/api/IPrivatePanelMgrUtils.h"
-#include "plugin/panels/manager/DelayedPanelCreationIdleTask.h"
 
 REGISTER_IMPLEMENTATION(DelayedPanelCreationIdleTask, kDelayedPanelCreationIdleTaskImpl);
 

@@ -294,9 +294,8 @@ void PanelMgr::SetPanelFile(IControlView* panel, const TyFile& file)
 {
     if (disabled_ || !panel)
         return;
-    const auto found = std::ranges::find_if(entries_, [panel](const PanelEntry& entry) {
-        return entry.instance.get() == panel;
-    });
+    const auto found =
+        std::ranges::find_if(entries_, [panel](const PanelEntry& entry) { return entry.instance.get() == panel; });
     if (found != entries_.end())
         found->sourceFile = std::make_shared<const TyFile>(file);
 }

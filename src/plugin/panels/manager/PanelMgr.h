@@ -160,7 +160,8 @@ private:
     float brightness_ = 0;
     std::set<WidgetID> openedPanels_;
     std::set<WidgetID> closedPanels_;
-    InterfacePtr<IDelayedPanelCreationData> delayedCreationData_;
+    /// On this manager's own boss, so not counted: it lives as long as the manager does.
+    IDelayedPanelCreationData* delayedCreationData_ = nullptr;
     WidgetID restoringWidgetID_{};
     /// Keeps wrappers that live in no database, by their panel's widget id.
     std::map<WidgetID, InterfacePtr<IControlView>> wrappers_;
@@ -175,3 +176,5 @@ void SetAdoptingPanels(bool adopting);
 void InitTarnThemeStrings();
 /// A new container of `type` in `parent`, from the palette factory that makes that kind.
 PaletteRef MakePalette(PaletteRefType type, const PaletteRef& parent, const CreationParameters* parameters);
+/// A tab group in a new floating palette.
+PaletteRef MakeFloatingTabGroup();

@@ -17,7 +17,6 @@
 #include "plugin/panels/manager/PanelMgr.h"
 #include "plugin/panels/manager/PanelWindows.h"
 
-
 namespace {
 
 constexpr std::uint32_t kViewResourceType = 0x56494557; // 'VIEW'
@@ -43,6 +42,12 @@ PaletteRef MakePalette(PaletteRefType type, const PaletteRef& parent, const Crea
             return factory->Create(type, parent, parameters);
     }
     return {};
+}
+
+PaletteRef MakeFloatingTabGroup()
+{
+    const PaletteRef floating = MakePalette(PaletteRefType::kTabGroupCluster, {}, nullptr);
+    return MakePalette(PaletteRefType::kTabGroup, floating, nullptr);
 }
 
 InterfacePtr<IControlView> PanelMgr::CreateControlView(std::uint32_t locale, ResourceID resource, PluginID plugin)
@@ -135,10 +140,8 @@ void PanelMgr::Internal_EmbedPanelInTarnParent(PanelEntry* entry)
         ASSERT_FAIL("PanelMgr::Internal_EmbedPanelInTarnParent: panelWrapperView is missing!");
 
     PaletteRef& defaultGroup = DefaultTabGroup();
-    if (startingUp_ && !restoredFromSaved_ && !defaultGroup.IsValid()) {
-        const PaletteRef floating = MakePalette(PaletteRefType::kTabGroupCluster, {}, nullptr);
-        defaultGroup = MakePalette(PaletteRefType::kTabGroup, floating, nullptr);
-    }
+    if (startingUp_ && !restoredFromSaved_ && !defaultGroup.IsValid())
+        defaultGroup = MakeFloatingTabGroup();
 
     IControlView* panel = entry->instance.get();
     const RECT bounds = panel ? BoundsOf(*panel) : RECT{};
@@ -150,8 +153,10 @@ void PanelMgr::Internal_EmbedPanelInTarnParent(PanelEntry* entry)
             palette = saved;
             Internal_ApplyPanelToSavedPalette(palette, panel);
         } else {
-            palette = Internal_CreateTarnPaletteForPanel(defaultGroup.control, 0, widget,
-                                                         panel ? TitleOf(*panel) : ZqString{}, bounds);
+            // Outside start-up a new tab panel floats in a palette of its own.
+            const PaletteRef group = defaultGroup.IsValid() ? defaultGroup : MakeFloatingTabGroup();
+            palette = Internal_CreateTarnPaletteForPanel(group.control, 0, widget, panel ? TitleOf(*panel) : ZqString{},
+                                                         bounds);
         }
         break;
     case PaletteRefType::kToolbar:
@@ -206,8 +211,8 @@ void* PanelMgr::Internal_CreateTarnPaletteForPanel(void* tabGroup, std::uint32_t
 
     const TarnSize size{float(bounds.right - bounds.left), float(bounds.bottom - bounds.top)};
     void* palette = nullptr;
-    const TARNResult result = ::TarnPaletteCreate(tabGroup, flags, title.GetWideString().c_str(), &size, &size,
-                                                  &size, &size, &size, nullptr, true, &palette);
+    const TARNResult result = ::TarnPaletteCreate(tabGroup, flags, title.GetWideString().c_str(), &size, &size, &size,
+                                                  &size, &size, nullptr, true, &palette);
     if (palette) {
         Internal_SetTarnPaletteIcon(palette, *entry);
         return palette;

@@ -11,8 +11,7 @@ REGISTER_IMPLEMENTATION(PanelMgr, kPanelMgrImpl);
 namespace {
 
 const BossClass kPanelMgrClass{kPanelMgrBoss,
-                               {kPanelMgrImpl, kAnsweredBy<IPanelMgr, IPrivatePanelMgr>,
-                                kDelayedPanelCreationDataImpl,
+                               {kPanelMgrImpl, kAnsweredBy<IPanelMgr, IPrivatePanelMgr>, kDelayedPanelCreationDataImpl,
                                 kDelayedPanelCreationIdleTaskImpl.As(kDelayedPanelIdleTaskIID), kSubjectImpl}};
 
 } // namespace

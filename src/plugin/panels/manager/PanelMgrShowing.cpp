@@ -1,6 +1,6 @@
+#include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/menus/ApplicationMenus.h"
-#include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/widgets/IPanelControlData.h"

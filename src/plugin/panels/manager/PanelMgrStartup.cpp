@@ -4,6 +4,7 @@
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/PaletteRefUtils.h"
+#include "hostlib/window/IWindow.h"
 #include "platform/tarn/api/Tarn.h"
 #include "platform/tarn/app/TarnCheckResult.h"
 #include "plugin/panels/api/IPaletteFactory.h"
@@ -11,7 +12,6 @@
 #include "plugin/panels/locale/LocaleSettings.h"
 #include "plugin/panels/manager/PanelMgr.h"
 #include "plugin/panels/manager/PanelWindows.h"
-#include "hostlib/window/IWindow.h"
 
 namespace {
 
@@ -94,13 +94,12 @@ void PanelMgr::Startup()
     MakeMissingDocks();
     PaletteRef& defaultGroup = DefaultTabGroup();
     if (!defaultGroup.IsValid()) {
-        const PaletteRef floating = MakePalette(PaletteRefType::kTabGroupCluster, {}, nullptr);
-        defaultGroup = MakePalette(PaletteRefType::kTabGroup, floating, nullptr);
+        defaultGroup = MakeFloatingTabGroup();
         PaletteRefUtils::ShowHidePalette(defaultGroup, false);
     }
 
     if (restoredFromSaved_) {
-        delayedCreationData_ = InterfacePtr<IDelayedPanelCreationData>(this);
+        delayedCreationData_ = InterfacePtr<IDelayedPanelCreationData>(this).get();
         SetAdoptingPanels(true);
         // Bars are shown at once; tab panels wait for their first use or the idle task.
         for (std::size_t index = 0; index < entries_.size(); ++index) {
@@ -150,7 +149,7 @@ void PanelMgr::Shutdown()
         entry.instance.reset();
     }
     wrappers_.clear();
-    delayedCreationData_.reset();
+    delayedCreationData_ = nullptr;
     disabled_ = true;
     PreDirty();
     BroadcastChange(this, kShutDownChange, kIID);

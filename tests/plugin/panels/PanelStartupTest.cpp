@@ -1,0 +1,208 @@
+#include "hostlib/idle/IIdleTask.h"
+#include "hostlib/streams/MemoryStreams.h"
+#include "plugin/panels/api/IPaletteFactory.h"
+#include "plugin/panels/manager/DelayedPanelCreator.h"
+#include "tests/plugin/panels/PanelMgrFixture.h"
+#include "tests/support/ExpectedAssertions.h"
+
+#include <functional>
+
+namespace {
+
+using Type = PaletteRefType;
+
+/// Saves what `cold` registered and reads it into the session's manager, as the next start does.
+void StartWarm(PanelMgr& cold, PanelMgr& warm)
+{
+    MemoryWriteStream saved;
+    cold.ReadWrite(saved, kPanelMgrImpl);
+    MemoryReadStream stream(saved.GetBytes());
+    warm.ReadWrite(stream, kPanelMgrImpl);
+    ASSERT_TRUE(warm.IsRestoredFromSaved());
+    warm.Startup();
+}
+
+/// A palette that the workspace restore finishes; it can ask for panels itself meanwhile.
+class Restoration final : public PaletteRestorationData {
+public:
+    explicit Restoration(std::function<void()> during = {})
+        : during_(std::move(during))
+    {
+    }
+    void HandlePaletteRestore(PaletteRefType) override
+    {
+        ++restored;
+        if (during_)
+            during_();
+    }
+    int restored = 0;
+
+private:
+    std::function<void()> during_;
+};
+
+class WarmStart : public PanelMgrTest {
+protected:
+    WarmStart()
+    {
+        PanelMgr& cold = NextRun();
+        const struct {
+            std::uint32_t widget;
+            Type type;
+        } panels[] = {{10, Type::kTabPanelContainer},
+                      {20, Type::kToolbar},
+                      {30, Type::kControlBar},
+                      {40, Type::kTabPanelContainer}};
+        for (const auto& [widget, type] : panels) {
+            made_.push_back(MakePanel(widget));
+            cold.AdoptPanel(type, made_.back(), false, ZqString::Literal("Saved"), ActionOf(widget), {}, 0, 0, {}, {});
+        }
+        DefaultTabGroup() = {};
+        StartWarm(cold, Manager());
+    }
+
+    std::vector<InterfacePtr<IControlView>> made_;
+};
+
+TEST_F(WarmStart, RestoresBarsAtOnceAndTabPanelsOnFirstUse)
+{
+    EXPECT_TRUE(EntryOf(20)->instance);
+    EXPECT_TRUE(PaletteRefUtils::IsToolbar(EntryOf(20)->container));
+    EXPECT_TRUE(EntryOf(30)->instance);
+    EXPECT_TRUE(PaletteRefUtils::IsControlBar(EntryOf(30)->container));
+    EXPECT_FALSE(EntryOf(10)->instance);
+    EXPECT_FALSE(EntryOf(40)->instance);
+
+    EXPECT_EQ(Manager().GetPanelFromWidgetID(WidgetID{10}), made_[0].get());
+    EXPECT_TRUE(PaletteRefUtils::IsTabPanelContainer(EntryOf(10)->container));
+    EXPECT_FALSE(EntryOf(40)->instance);
+}
+
+TEST_F(WarmStart, RefusesToCallAPanelRestoredThatCouldNotBe)
+{
+    dataBase_->DeleteUID(EntryOf(40)->panelUID);
+    EXPECT_FALSE(Manager().RestorePanelByWidgetID(WidgetID{40}));
+    EXPECT_FALSE(Manager().RestorePanelByWidgetID(WidgetID{99})) << "not registered";
+    EXPECT_TRUE(Manager().RestorePanelByWidgetID(WidgetID{10}));
+    EXPECT_TRUE(Manager().IsPanelInstantiated(WidgetID{10}));
+}
+
+TEST_F(WarmStart, MakesWaitingTabPanelsInTheirSavedPalettesFromTheIdleTask)
+{
+    const auto records = FromSingleton<IDelayedPanelCreationData>(kPanelMgrBoss);
+    const TarnControlRef group = MakeFloatingTabGroup().control;
+    const TarnSize size{200, 300};
+    TarnLeafControlRef placeholders[2] = {};
+    for (TarnLeafControlRef& placeholder : placeholders)
+        TarnPaletteCreate(group, 0, u"", &size, &size, &size, &size, &size, nullptr, true, &placeholder);
+    const auto restoration = std::make_shared<Restoration>();
+    records->AddDelayedPanel(WidgetID{10}, {placeholders[0], restoration});
+    records->AddDelayedPanel(WidgetID{40}, {placeholders[1], restoration});
+
+    DelayedPanelCreator creator;
+    int asked = 0;
+    EXPECT_EQ(creator.CreateDelayedPanels([&asked] { return ++asked >= 1; }), 1) << "one panel per idle slice here";
+    EXPECT_EQ(EntryOf(10)->container.control, placeholders[0]) << "the saved palette is used";
+    EXPECT_FALSE(EntryOf(40)->instance);
+    EXPECT_EQ(creator.CreateDelayedPanels({}), 0);
+    EXPECT_EQ(EntryOf(40)->container.control, placeholders[1]);
+    EXPECT_EQ(restoration->restored, 2);
+    bool suspended = true;
+    TarnWorkspaceIsLayoutSuspended(&suspended);
+    EXPECT_FALSE(suspended);
+}
+
+TEST_F(PanelMgrTest, ReportsADelayedPanelThatCouldNotBeMadeAsNotMade)
+{
+    const auto records = FromSingleton<IDelayedPanelCreationData>(kPanelMgrBoss);
+    DelayedPanelCreator creator;
+    int leaf = 0;
+
+    bool nested = false;
+    const auto restoration = std::make_shared<Restoration>([&] {
+        nested = creator.CreateDelayedPanelInternal(WidgetID{99}, {&leaf, nullptr});
+    });
+    records->AddDelayedPanel(WidgetID{99}, {&leaf, restoration});
+    {
+        const ExpectedAssertions expected{"can't create the panel in the delayed mode"};
+        EXPECT_FALSE(creator.CreateDelayedPanel(WidgetID{99})) << "no panel is registered under 99";
+    }
+    EXPECT_TRUE(nested) << "a request for the panel being made is not refused";
+    EXPECT_EQ(records->GetDelayedPanelCount(), 0);
+    EXPECT_FALSE(creator.CreateDelayedPanelForLeafControl(&leaf));
+    bool suspended = true;
+    TarnWorkspaceIsLayoutSuspended(&suspended);
+    EXPECT_FALSE(suspended) << "layout is resumed all the same";
+}
+
+TEST_F(PanelMgrTest, KeepsOneDelayedRecordPerPanelAndEveryLeafItNamed)
+{
+    const auto records = FromSingleton<IDelayedPanelCreationData>(kPanelMgrBoss);
+    int first = 0;
+    int second = 0;
+    records->AddDelayedPanel(WidgetID{7}, {&first});
+    records->AddDelayedPanel(WidgetID{7}, {&second});
+    EXPECT_EQ(records->GetDelayedPanelCount(), 1);
+    EXPECT_EQ(records->GetDelayedPanelLeafControl(WidgetID{7}), &second);
+    WidgetID widget{};
+    EXPECT_TRUE(records->GetDelayedPanelForLeafControl(&first, widget));
+    EXPECT_EQ(widget, WidgetID{7});
+
+    records->RemoveDelayedPanel(WidgetID{7});
+    EXPECT_FALSE(records->IsDelayedLeafControl(&second));
+    const ExpectedAssertions expected{"couldnt find entry for panel"};
+    records->RemoveDelayedPanel(WidgetID{7});
+}
+
+TEST_F(PanelMgrTest, IdleTaskWaitsForModalStatesAndGoesWhenNothingWaits)
+{
+    const InterfacePtr<IIdleTask> task(&Manager(), kDelayedPanelIdleTaskIID);
+    ASSERT_TRUE(task);
+    EXPECT_STREQ(task->TaskName(), "DelayedPanelCreationIdleTask");
+    EXPECT_EQ(task->RunTask(0x04, {}), IIdleTask::kOnFlagChange);
+    EXPECT_EQ(task->RunTask(0x10, {}), 5000u);
+    EXPECT_EQ(task->RunTask(0, [] { return true; }), 5000u);
+    EXPECT_EQ(task->RunTask(0, {}), IIdleTask::kEndOfTime);
+}
+
+TEST_F(PanelMgrTest, StartsUpWithTheFourDocksAndAnEmptyDefaultGroup)
+{
+    const CreationParameters left{Type::kDock, std::int32_t(PaletteRefUtils::DockLocation::kLeft)};
+    const PaletteRef existing = MakePalette(Type::kDock, {}, &left);
+    Manager().Startup();
+    for (const auto location : {PaletteRefUtils::DockLocation::kTop, PaletteRefUtils::DockLocation::kBottom,
+                                PaletteRefUtils::DockLocation::kLeft, PaletteRefUtils::DockLocation::kRight})
+        EXPECT_TRUE(PaletteRefUtils::FindDockByLocation(location).IsValid()) << int(location);
+    EXPECT_EQ(PaletteRefUtils::FindDockByLocation(PaletteRefUtils::DockLocation::kLeft), existing);
+    EXPECT_FALSE(Manager().IsStartingUp());
+    EXPECT_FALSE(DefaultTabGroup().IsValid());
+}
+
+TEST_F(PanelMgrTest, ShutsDownAnEmptyRegistry)
+{
+    Manager().Startup();
+    Manager().Shutdown();
+    EXPECT_TRUE(Manager().IsDisabled());
+    EXPECT_EQ(Manager().GetPanelCount(), 0);
+}
+
+TEST_F(PanelMgrTest, AnswersNothingAfterShutdownAndSavesInActionOrder)
+{
+    Manager().Startup();
+    for (const std::uint32_t widget : {50u, 40u, 30u, 20u, 10u})
+        Adopt(widget);
+    Manager().Shutdown();
+
+    EXPECT_EQ(Manager().GetPanelFromWidgetID(WidgetID{10}), nullptr);
+    EXPECT_TRUE(Manager().HasPanelEntryForWidgetID(WidgetID{10}));
+    Manager().ShowPanel(ActionOf(10), true);
+    EXPECT_TRUE(Manager().GetOpenedPanels().empty());
+    EXPECT_TRUE(Manager().AreEntriesSorted());
+    EXPECT_EQ(Manager().GetEntries().front().widgetID, WidgetID{10});
+    for (const PanelEntry& entry : Manager().GetEntries()) {
+        EXPECT_FALSE(entry.instance);
+        EXPECT_EQ(entry.wrapperWindow, nullptr);
+    }
+}
+
+} // namespace
