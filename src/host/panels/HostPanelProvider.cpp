@@ -3,8 +3,10 @@
 #include "host/documents/DocumentList.h"
 #include "host/documents/FrameCommands.h"
 #include "host/panels/SamplePanels.h"
+#include "host/panels/StartLayout.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/observers/ISubject.h"
 #include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IBooleanControlData.h"
@@ -13,6 +15,10 @@
 #include "hostlib/widgets/WidgetIds.h"
 
 namespace {
+
+// The panel manager's boss announces, on its own protocol, that it has started.
+constexpr ZqIID kPanelMgrProtocol{344};
+constexpr ClassID kPanelMgrStartedUp{91264};
 
 const BossClass kHostPanelProviderClass{
     HostPanelProvider::kBoss,
@@ -53,6 +59,8 @@ void HostPanelProvider::UnregisterPanels()
 
 void HostPanelsObserver::AutoAttach()
 {
+    if (const auto manager = FromSingleton<IPanelMgr>(kPanelMgrBoss))
+        AttachTo(manager.get(), kPanelMgrProtocol);
     if (const auto list = FromApplication<IOpenDocumentList>())
         AttachTo(list.get(), IOpenDocumentList::kIID);
     WatchFront();
@@ -62,6 +70,8 @@ void HostPanelsObserver::AutoAttach()
 
 void HostPanelsObserver::AutoDetach()
 {
+    if (const auto manager = FromSingleton<IPanelMgr>(kPanelMgrBoss))
+        DetachFrom(manager.get(), kPanelMgrProtocol);
     WatchButtons(false);
     if (const auto list = FromApplication<IOpenDocumentList>())
         DetachFrom(list.get(), IOpenDocumentList::kIID);
@@ -72,6 +82,12 @@ void HostPanelsObserver::AutoDetach()
 
 void HostPanelsObserver::Update(ClassID change, ISubject* subject, ZqIID protocol, void* changedBy)
 {
+    if (protocol == kPanelMgrProtocol) {
+        const auto manager = FromSingleton<IPanelMgr>(kPanelMgrBoss);
+        if (change == kPanelMgrStartedUp && manager)
+            StartLayout::Arrange(*manager);
+        return;
+    }
     if (protocol == IBooleanControlData::kIID) {
         const InterfacePtr<IControlView> clicked(subject);
         auto* application = ApplicationMenus::Current();

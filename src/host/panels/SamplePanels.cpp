@@ -3,12 +3,16 @@
 #include "host/panels/PanelRows.h"
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/object_model/ObjectModel.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/IPanelMgr.h"
 #include "hostlib/widgets/IStringRowsData.h"
 #include "hostlib/widgets/ITextControlData.h"
 #include "hostlib/widgets/WidgetIds.h"
 
+#include "platform/lumo/controls/Box.h"
+
+#include <algorithm>
 #include <array>
 
 namespace SamplePanels {
@@ -38,6 +42,22 @@ constexpr std::array<ToolButton, 3> kToolButtons{{
 }};
 
 constexpr int kWholeTree = 16;
+
+/// Tab panels are at least this wide, so that their rows read; bars take what their controls need.
+constexpr float kTabPanelWidth = 240;
+
+/// A view from a resource has no size until it is laid out; a panel is adopted at its preferred size.
+void SizeToContent(IControlView& view, const Panel& panel)
+{
+    const InterfacePtr<IHostedWidgetNode> hosted(&view);
+    lumoui::ui::UI_Node* node = hosted ? hosted->GetNode() : nullptr;
+    if (!node)
+        return;
+    auto size = lumoui::controls::PreferredSizeOf(*node);
+    if (panel.kind == PaletteRefType::kTabPanelContainer)
+        size.width = std::max(size.width, kTabPanelWidth);
+    node->SetBounds({0, 0, size.width, size.height});
+}
 
 std::uint32_t LocaleNumber()
 {
@@ -111,6 +131,7 @@ void Register(IPanelMgr& panels)
         const InterfacePtr<IControlView> view = panels.CreateControlView(LocaleNumber(), panel.view, kHostPluginID);
         if (!view)
             continue;
+        SizeToContent(*view, panel);
         panels.AdoptPanel(panel.kind, view.get(), panel.resizable, ZqString(panel.name).Translated(), panel.action, {},
                           0, 0, {}, {});
     }
