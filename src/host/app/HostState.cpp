@@ -8,6 +8,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IPanelMgr.h"
 #include "platform/lumo/core/Unicode.h"
+#include "platform/tarn/api/TarnWidgets.h"
 #include "platform/windows/Windows.h"
 
 #include <nlohmann/json.hpp>
@@ -95,8 +96,8 @@ json UsageEvents()
     return events;
 }
 
-/// The registered panels in the order of the registry. Asking makes no panel: a hidden one that was never shown has
-/// no bounds. Bounds are the panel's frame within the window that shows it.
+/// The registered panels in the order of the registry. Asking makes no panel, and a hidden one has no bounds. Bounds
+/// are those of the palette container that holds the panel, on the screen.
 json PanelsRegistered()
 {
     json panels = json::array();
@@ -109,10 +110,11 @@ json PanelsRegistered()
             continue;
         const bool visible = manager->IsPanelShown(action);
         json bounds = nullptr;
-        if (const IControlView* view = visible ? manager->GetVisiblePanelFromActionID(action) : nullptr) {
-            const ZqRect frame = view->GetFrame();
-            bounds = {frame.left, frame.top, frame.Width(), frame.Height()};
-        }
+        const IControlView* view = visible ? manager->GetVisiblePanelFromActionID(action) : nullptr;
+        TarnIntRect rect{};
+        if (view
+            && TarnWidgetGetGlobalBounds(manager->GetPaletteRefContainingPanel(view).control, &rect) == kTarnNoError)
+            bounds = {rect.x, rect.y, rect.width, rect.height};
         panels.push_back({{"name", name.Translated().GetUTF8String()}, {"visible", visible}, {"bounds", bounds}});
     }
     return panels;
