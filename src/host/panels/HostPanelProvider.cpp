@@ -32,10 +32,15 @@ InterfacePtr<IControlView> ButtonOf(const SamplePanels::ToolButton& button)
     return children ? children->FindWidget(WidgetIdFromName(button.widget), 16) : InterfacePtr<IControlView>{};
 }
 
-IDocument* FrontDocument()
+/// The last open document other than one that is closing, which the list still holds while it says so.
+IDocument* FrontDocument(const void* closing = nullptr)
 {
     const DocumentList* list = DocumentList::Get();
-    return list && list->GetDocCount() > 0 ? list->GetNthDoc(list->GetDocCount() - 1) : nullptr;
+    for (int32_t i = list ? list->GetDocCount() - 1 : -1; i >= 0; --i) {
+        if (IDocument* document = list->GetNthDoc(i); document != closing)
+            return document;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -98,20 +103,15 @@ void HostPanelsObserver::Update(ClassID change, ISubject* subject, ZqIID protoco
         }
         return;
     }
-    if (protocol == IOpenDocumentList::kIID) {
-        // A closing document is still in the list; the one behind it comes to the front.
-        if (change == IOpenDocumentList::kCloseDocumentMessage && changedBy == watched_) {
-            DetachFrom(watched_, FrameCommands::kContentProtocol);
-            watched_ = nullptr;
-        }
-        WatchFront();
-    }
-    Refresh();
+    const void* closing = change == IOpenDocumentList::kCloseDocumentMessage ? changedBy : nullptr;
+    if (protocol == IOpenDocumentList::kIID)
+        WatchFront(closing);
+    Refresh(closing);
 }
 
-void HostPanelsObserver::WatchFront()
+void HostPanelsObserver::WatchFront(const void* closing)
 {
-    IDocument* front = FrontDocument();
+    IDocument* front = FrontDocument(closing);
     if (front == watched_)
         return;
     if (watched_)
@@ -134,11 +134,11 @@ void HostPanelsObserver::WatchButtons(bool watch)
     }
 }
 
-void HostPanelsObserver::Refresh()
+void HostPanelsObserver::Refresh(const void* closing)
 {
     const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss);
     if (!panels)
         return;
-    IDocument* front = FrontDocument();
+    IDocument* front = FrontDocument(closing);
     SamplePanels::Refresh(*panels, front ? DocumentList::DataBaseOf(*front) : nullptr);
 }

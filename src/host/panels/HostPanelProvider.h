@@ -26,9 +26,10 @@ public:
     void Update(ClassID change, ISubject* subject, ZqIID protocol, void* changedBy) override;
 
 private:
-    void WatchFront();
+    /// `closing` is a document that is on its way out.
+    void WatchFront(const void* closing = nullptr);
     void WatchButtons(bool watch);
-    void Refresh();
+    void Refresh(const void* closing = nullptr);
 
     const IZqUnknown* watched_ = nullptr;
 };
