@@ -1,6 +1,7 @@
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/IUsageEventLogger.h"
+#include "hostlib/streams/MemoryStreams.h"
 #include "hostlib/widgets/IPanelProvider.h"
 #include "platform/lumo/core/Unicode.h"
 #include "plugin/panels/menus/PaletteMgrMenuComponent.h"
@@ -168,6 +169,30 @@ TEST_F(PanelWindowMenuTest, TheProvidersRegisterTheirPanelsAsTheManagerStarts)
     Manager().Shutdown();
     EXPECT_EQ(OnePanelProvider::unregistered, 1);
     OnePanelProvider::register_ = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PanelWindowMenuTest, AWarmStartGivesTheSavedPanelsTheirItemsAgain)
+{
+    Adopt(10, PaletteRefType::kTabPanelContainer, "Pages");
+    Adopt(20, PaletteRefType::kTabPanelContainer, "ColorSubmenu:Swatches");
+    MemoryWriteStream written;
+    Manager().ReadWrite(written, kPanelMgrImpl);
+
+    // The next run starts with empty menus; its manager reads the saved registry.
+    for (const ActionID action : menus_.actions.GetActions())
+        menus_.actions.RemoveAction(action);
+    menus_.menus.RemoveMenuItem("Main:&Window:", kInvalidActionID);
+    PanelMgr& next = NextRun();
+    MemoryReadStream read(written.GetBytes());
+    next.ReadWrite(read, kPanelMgrImpl);
+    next.Startup();
+
+    EXPECT_EQ(WindowMenu(), (std::vector<std::string>{"Pages", "ColorSubmenu"}));
+    EXPECT_EQ(menus_.actions.GetArea(ActionOf(20)), "VIVEZ Window menu: Color: ");
 }
 
 } // namespace

@@ -9,6 +9,15 @@
 
 // The Window-menu items and actions of adopted panels.
 
+namespace {
+
+PanelMenuComponent ComponentAt(const UIDRef& component)
+{
+    return [component] { return InterfacePtr<IActionComponent>(component); };
+}
+
+} // namespace
+
 void PanelMgr::Internal_AddPanelMenuItem(const ZqString& name, ActionID action, const ZqString& menuPath,
                                          double position)
 {
@@ -28,6 +37,20 @@ void PanelMgr::Internal_AddPanelMenuItem(const ZqString& name, ActionID action, 
         if (menuComponentUID_ == kInvalidUID)
             ASSERT_FAIL("Failed to create panelmgr menu component");
     }
-    const UIDRef component(dataBase, menuComponentUID_);
-    items.Add([component] { return InterfacePtr<IActionComponent>(component); }, name, action, menuPath, position);
+    items.Add(ComponentAt(UIDRef(dataBase, menuComponentUID_)), name, action, menuPath, position);
+}
+
+void PanelMgr::Internal_RestorePanelMenuItems()
+{
+    auto* application = ApplicationMenus::Current();
+    if (!application || entries_.empty() || menuComponentUID_ == kInvalidUID)
+        return;
+    PanelMenuItems items(*application, createdSubmenus_);
+    items.AddSeparator();
+    const auto component = ComponentAt(UIDRef(GetUIDRef(this).GetDataBase(), menuComponentUID_));
+    // Only the Window-menu item comes back: a panel's other menu is not saved with it.
+    for (const PanelEntry& entry : entries_) {
+        if (!entry.name.IsEmpty() && !application->actions.IsRegistered(entry.actionID))
+            items.Add(component, entry.name, entry.actionID, {}, 0);
+    }
 }

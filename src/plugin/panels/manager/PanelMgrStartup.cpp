@@ -108,6 +108,7 @@ void PanelMgr::Startup()
                 Internal_RestorePanelEntry(GetDataBase(this), entries_[index]);
         }
         SetAdoptingPanels(false);
+        Internal_RestorePanelMenuItems();
         const ZqRect& display = lastTargetDisplay_;
         (void)display;
     }

@@ -79,9 +79,13 @@ ZqString PanelMenuItems::WindowPathFor(const ZqString& name, ZqString& itemName)
     const ZqString full = WindowMenu() + ZqString::Literal(":") + name;
     const ZqString windowPath = PanelMenuPath::Parent(full);
     itemName = PanelMenuPath::LastComponent(full);
+    const std::string submenu = (windowPath + ZqString::Literal(":")).GetUTF8String();
     if (std::ranges::find(createdSubmenus_, windowPath) == createdSubmenus_.end()) {
-        application_.menus.AddSubmenu((windowPath + ZqString::Literal(":")).GetUTF8String(), kWindowItemPosition);
+        application_.menus.AddSubmenu(submenu, kWindowItemPosition);
         createdSubmenus_.push_back(windowPath);
+    } else if (!application_.menus.HasMenu(submenu)) {
+        // Made in an earlier run, whose menus are gone.
+        application_.menus.AddSubmenu(submenu, kWindowItemPosition);
     }
     return windowPath;
 }

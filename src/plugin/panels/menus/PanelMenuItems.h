@@ -43,7 +43,8 @@ private:
     void AddAction(const PanelMenuComponent& component, ActionID action, const ZqString& itemName,
                    const std::string& area);
     void AddItem(ActionID action, const ZqString& menuPath, double position);
-    /// The Window submenu for a name of several components, made once; the item's name is cut to its last part.
+    /// The Window submenu for a name of several components, made once, and put in its place again in a later run;
+    /// the item's name is cut to its last part.
     ZqString WindowPathFor(const ZqString& name, ZqString& itemName);
 
     ApplicationMenus& application_;
