@@ -3,8 +3,11 @@
 
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/commands/ErrorUtils.h"
+#include "hostlib/object_model/CreateObject.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/IServiceRegistry.h"
+#include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/widgets/WidgetIds.h"
 #include "hostlib/xml/SAXServices.h"
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/workspaces/suppression/SuppressedUISAXHandler.h"
@@ -29,6 +32,7 @@ struct Scratch {
     {
         std::filesystem::create_directory(folder);
         FileUtils::SetProfileFolder(TyFile(folder));
+        InterfacePtr<IPanelControlData>(panel.get())->AddWidget(widget);
     }
     ~Scratch() { std::filesystem::remove_all(folder); }
 
@@ -38,6 +42,16 @@ struct Scratch {
     // Reports of elements without their attributes are expected here.
     lumocore::debug::AssertionListener quiet{[](const lumocore::debug::Assertion&) {}};
     ExecutionContext context;
+    // Widget 5 inside panel 9.
+    InterfacePtr<IControlView> panel = MakeWidget(WidgetID{9});
+    InterfacePtr<IControlView> widget = MakeWidget(WidgetID{5});
+
+    static InterfacePtr<IControlView> MakeWidget(WidgetID id)
+    {
+        auto made = CreateObject<IControlView>(kPanelWidgetBoss);
+        made->SetWidgetID(id);
+        return made;
+    }
 };
 
 void CheckEntries(std::string_view document)
@@ -67,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto service = QueryService<ISuppressedUI>(kSuppressedUIService);
     Require(service != nullptr);
     service->Reset();
-    const WidgetPlace place{WidgetID{5}, {WidgetID{9}}};
+    const IControlView& place = *scratch.widget;
     const bool hidden = service->IsActionHidden(ActionID{257});
     const bool widgetHidden = service->IsWidgetHidden(place);
     Require(!service->IsActionHidden(kInvalidActionID) && !service->IsActionDisabled(kInvalidActionID));

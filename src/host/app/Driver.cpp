@@ -6,11 +6,12 @@
 #include "host/app/MainLoop.h"
 #include "host/app/ScreenTargets.h"
 #include "hostlib/commands/ErrorUtils.h"
-#include "hostlib/idle/IIdleTaskManager.h"
+#include "hostlib/dialogs/DialogWindow.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/menus/MenuBarNode.h"
 #include "hostlib/menus/MenuTitle.h"
 #include "hostlib/session/ISession.h"
+#include "platform/lumo/controls/Label.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/Windows.h"
@@ -103,10 +104,20 @@ void Driver::QuitAsTheUser()
 
 void Driver::SetModal(bool up)
 {
-    const auto idle = FromSession<IIdleTaskManager>();
-    if (!idle)
-        throw StepFailure{"there is no idle task manager to tell of a dialog"};
-    idle->SetFlag(IIdleTaskManager::kModalDialogUp, up);
+    if (!up) {
+        if (!blockingDialog_)
+            throw StepFailure{"no dialog of 'modal on' is open"};
+        blockingDialog_->EndModal(0);
+        return;
+    }
+    if (blockingDialog_)
+        throw StepFailure{"a dialog of 'modal on' is open already"};
+    auto root = lumoui::MakeRef<lumoui::ui::UI_RootNode>();
+    root->AddChild(lumoui::MakeRef<lumoui::controls::Label>(u"A dialog that the script holds open"));
+    DialogWindow dialog(mainWindow_, u"Tessary", root);
+    blockingDialog_ = &dialog;
+    (void)dialog.RunModal();
+    blockingDialog_ = nullptr;
 }
 
 void Driver::LeaveError(ErrorCode code)

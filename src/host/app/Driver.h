@@ -8,6 +8,7 @@
 #include "platform/windows/IdleHook.h"
 #include "platform/windows/Types.h"
 
+class DialogWindow;
 class FrameMenuBar;
 
 /// Plays a script as a user would: each step is real input, given once the program has settled from the step before,
@@ -26,6 +27,7 @@ private:
     void Perform(const DriverStep& step);
     void Quit();
     void QuitAsTheUser();
+    /// `modal on` runs a modal dialog over the frame, during which the next steps run; `modal off` ends it.
     void SetModal(bool up);
     [[nodiscard]] bool IsDialogOpenedByStep() const;
     void LeaveError(ErrorCode code);
@@ -49,5 +51,6 @@ private:
     bool failed_ = false;
     bool holding_ = false;
     int beeps_ = 0;
+    DialogWindow* blockingDialog_ = nullptr;
     windows::IdleHook hook_;
 };

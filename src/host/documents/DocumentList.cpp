@@ -15,7 +15,7 @@
 
 namespace {
 
-const AddIn kOnApplication{kApplicationBoss, {Implementation<DocumentList>(), kSubjectImpl}};
+const AddIn kOnApplication{kApplicationBoss, {Implementation<DocumentList>()}};
 
 InterfacePtr<IDocument> RootOf(IDataBase& dataBase)
 {

@@ -3,12 +3,16 @@
 #include "hostlib/dialogs/CDialogController.h"
 #include "hostlib/dialogs/CDialogObserver.h"
 #include "hostlib/dialogs/DialogImplementations.h"
+#include "hostlib/dialogs/DialogWindow.h"
 #include "hostlib/dialogs/ViewResource.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/ObjectModel.h"
+#include "hostlib/session/IHostApplication.h"
 #include "hostlib/widgets/CAlert.h"
 #include "hostlib/widgets/WidgetFactory.h"
 #include "hostlib/widgets/WidgetImplementations.h"
+
+#include "platform/windows/Windows.h"
 
 #include <map>
 
@@ -85,7 +89,7 @@ public:
         });
         InterfacePtr<IDialog> dialog(made.get());
         if (dialog)
-            dialog->Prepare(kind, owner_, widgets.title);
+            dialog->Prepare(kind, owner_ ? owner_ : GetActiveWindow(), widgets.title);
         return dialog;
     }
 
@@ -97,6 +101,9 @@ public:
 
     [[nodiscard]] bool IsModalDialogUp() const override
     {
+        // Alerts and the other dialogs that run a window of their own block the application as well.
+        if (DialogWindow::IsModalRunning())
+            return true;
         for (const IDialog* dialog : OpenDialogs()) {
             if (dialog->GetKind() == IDialog::Kind::kModal)
                 return true;
@@ -112,5 +119,7 @@ private:
 REGISTER_IMPLEMENTATION(DialogManager, kDialogManagerImpl);
 
 const BossClass kDialogManagerClass{kDialogManagerBoss, {kDialogManagerImpl}};
+// The running application's dialogs.
+const AddIn kOnApplication{kApplicationBoss, {kDialogManagerImpl}};
 
 } // namespace

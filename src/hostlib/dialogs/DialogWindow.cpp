@@ -55,6 +55,9 @@ DialogWindow::RunListener& CurrentRunListener()
     return listener;
 }
 
+/// The modal runs in progress, nested in one another.
+int gModalRuns = 0;
+
 void TellRunListener(DialogWindow& dialog, bool running)
 {
     // A copy, so that the listener may put another in its place.
@@ -120,6 +123,7 @@ int32_t DialogWindow::RunModal()
     if (!window_ || mode_ != Mode::kModal)
         return 0;
     running_ = true;
+    ++gModalRuns;
     TellRunListener(*this, true);
     MSG message;
     while (running_) {
@@ -135,8 +139,14 @@ int32_t DialogWindow::RunModal()
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
+    --gModalRuns;
     TellRunListener(*this, false);
     return result_;
+}
+
+bool DialogWindow::IsModalRunning()
+{
+    return gModalRuns > 0;
 }
 
 DialogWindow::RunListener DialogWindow::SetRunListener(RunListener listener)

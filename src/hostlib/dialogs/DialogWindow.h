@@ -45,6 +45,8 @@ public:
     /// A modeless dialog's end, with its result; the listener may destroy the dialog.
     void SetOnEnd(std::function<void(int32_t result)> onEnd) { onEnd_ = std::move(onEnd); }
     [[nodiscard]] bool IsRunning() const { return running_; }
+    /// Whether any modal dialog is running, during which the application takes no other input.
+    [[nodiscard]] static bool IsModalRunning();
 
     [[nodiscard]] HWND GetWindow() const { return window_; }
     [[nodiscard]] lumoui::ui::UI_RootNode& GetRoot() const { return *root_; }

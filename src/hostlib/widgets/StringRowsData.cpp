@@ -36,16 +36,16 @@ public:
 
     [[nodiscard]] int32_t Length() const override
     {
-        const auto* list = List();
-        return list ? int32_t(list->GetRowCount()) : 0;
+        const auto* rows = Rows();
+        return rows ? int32_t(rows->size()) : 0;
     }
 
     [[nodiscard]] ZqString GetString(int32_t index) const override
     {
-        const auto* list = List();
-        if (!list || index < 0 || std::size_t(index) >= list->GetItems().size())
+        const auto* rows = Rows();
+        if (!rows || index < 0 || std::size_t(index) >= rows->size())
             return {};
-        return ZqString::Literal(list->GetItems()[std::size_t(index)]);
+        return ZqString::Literal((*rows)[std::size_t(index)]);
     }
 
     void Select(int32_t index, bool notify) override
@@ -81,6 +81,22 @@ private:
         return hosted ? hosted->GetControl<ListView>() : nullptr;
     }
 
+    /// The rows gathered while the list's updates are suspended; null when they are not.
+    [[nodiscard]] std::vector<std::u16string>* PendingRows() const
+    {
+        const InterfacePtr<IListWidgetData> data(this);
+        return data ? data->GetPendingRows() : nullptr;
+    }
+
+    /// The rows as they are, or will be once the list's updates resume.
+    [[nodiscard]] const std::vector<std::u16string>* Rows() const
+    {
+        if (const auto* pending = PendingRows())
+            return pending;
+        const auto* list = List();
+        return list ? &list->GetItems() : nullptr;
+    }
+
     /// Changing the rows may drop the selected row, which is a program's change and is not announced.
     template <class Change>
     void Edit(Change change)
@@ -88,6 +104,10 @@ private:
         auto* list = List();
         if (!list)
             return;
+        if (auto* pending = PendingRows()) {
+            change(*pending);
+            return;
+        }
         auto rows = list->GetItems();
         change(rows);
         const InterfacePtr<IHostedWidgetNode> hosted(this);

@@ -25,7 +25,8 @@ const BossClass kPanelWidget{kPanelWidgetBoss, kWidgetBoss, {kPanelControlDataIm
 const BossClass kTextWidget{kTextWidgetBoss, kWidgetBoss, {kTextControlDataImpl, kMeasureClassControlDataImpl}};
 const BossClass kButtonWidget{kButtonWidgetBoss, kWidgetBoss, {kBooleanControlDataImpl, kTextControlDataImpl}};
 const BossClass kCheckBoxWidget{kCheckBoxWidgetBoss, kWidgetBoss, {kTriStateControlDataImpl}};
-const BossClass kListWidget{kListWidgetBoss, kWidgetBoss, {kStringRowsDataImpl, kListRowSelectorImpl}};
+const BossClass kListWidget{
+    kListWidgetBoss, kWidgetBoss, {kStringRowsDataImpl, kListWidgetDataImpl, kListRowSelectorImpl}};
 const BossClass kProgressWidget{kProgressWidgetBoss, kWidgetBoss, {kProgressBarControlDataImpl}};
 
 /// What the user does to a control is told to the widget's observers. The node may outlive its boss, and an observer
@@ -49,8 +50,10 @@ void Connect(IControlView& widget, ui::UI_Node& node)
         const auto unselected = Announcer(widget, kFalseStateMessage, ITriStateControlData::kIID);
         box->SetOnActivate([box, selected, unselected] { box->IsChecked() ? selected() : unselected(); });
     } else if (auto* radio = dynamic_cast<RadioButton*>(&node)) {
-        // A click chooses the button, whichever was chosen before.
+        // A click or an arrow key chooses the button, whichever was chosen before; the one that was chosen tells of
+        // losing the choice, so that an observer of one button of a cluster hears of every change.
         radio->SetOnActivate(Announcer(widget, kTrueStateMessage, ITriStateControlData::kIID));
+        radio->SetOnUnchosen(Announcer(widget, kFalseStateMessage, ITriStateControlData::kIID));
     } else if (auto* button = dynamic_cast<Button*>(&node)) {
         button->SetOnActivate(Announcer(widget, kTrueStateMessage, IBooleanControlData::kIID));
     } else if (auto* field = dynamic_cast<TextField*>(&node)) {

@@ -5,6 +5,7 @@
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IListRowSelector.h"
+#include "hostlib/widgets/IListWidgetData.h"
 #include "hostlib/widgets/IMeasureClassControlData.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/IProgressBarControlData.h"
@@ -24,6 +25,7 @@ inline constexpr ImplementationOf<IBooleanControlData> kBooleanControlDataImpl{"
 inline constexpr ImplementationOf<ITriStateControlData> kTriStateControlDataImpl{"TriStateControlData"};
 inline constexpr ImplementationOf<IStringRowsData> kStringRowsDataImpl{"StringRowsData"};
 inline constexpr ImplementationOf<IProgressBarControlData> kProgressBarControlDataImpl{"ProgressBarControlData"};
+inline constexpr ImplementationOf<IListWidgetData> kListWidgetDataImpl{"ListWidgetData"};
 inline constexpr ImplementationOf<IListRowSelector> kListRowSelectorImpl{"CTreeBasedListBoxController"};
 inline constexpr ImplementationOf<IMeasureClassControlData> kMeasureClassControlDataImpl{"MeasureClassControlData"};
 inline constexpr ImplementationOf<ITip> kTipImpl{"ControlTip"};

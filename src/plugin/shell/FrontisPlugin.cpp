@@ -1,10 +1,24 @@
 #include "plugin/shell/FrontisPlugin.h"
 
+#include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/session/GRUser.h"
+#include "hostlib/session/ISession.h"
 #include "plugin/interface_bus/api/WOQClient.h"
 #include "plugin/shell/ModuleEntry.h"
 
 namespace {
+
+/// The folders of resources/ that hold the views of the plug-in's dialogs.
+constexpr const char* kDialogFolders[] = {"alert_dialogs", "page_sizes"};
+
+void AddDialogResources()
+{
+    const auto dialogs = FromApplication<IDialogManager>();
+    if (!dialogs)
+        return;
+    for (const char* folder : kDialogFolders)
+        dialogs->AddResourceFolder(kFrontisPluginID, folder);
+}
 
 // Made while the module's globals are built, before the host can call anything of the module.
 FrontisPlugin gFrontisPlugin(PlugInResourceInfo());
@@ -18,7 +32,10 @@ bool FrontisPlugin::Load(ISession* session)
 
     const WOQGetAddrProc getAddrProc = GRUser::Instance().GetAddrProc();
     ASSERT_MSG(getAddrProc != nullptr, "getAddrProc != nil");
-    return BindWOQClient(getAddrProc);
+    if (!BindWOQClient(getAddrProc))
+        return false;
+    AddDialogResources();
+    return true;
 }
 
 bool FrontisPlugin::Unload()

@@ -1,4 +1,5 @@
 #include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/dialogs/AlertDialog.h"
 #include "hostlib/dialogs/CDialogController.h"
 #include "hostlib/dialogs/CDialogObserver.h"
 #include "hostlib/dialogs/DialogImplementations.h"
@@ -331,6 +332,22 @@ TEST_F(DialogBossTest, ABrokenResourceNamesItsFileAndLine)
         EXPECT_NE(alerts_[0].find(says), std::u16string::npos) << view;
     }
     EXPECT_FALSE(manager_->CreateNewDialog(PluginID{4242}, ResourceID{1900}));
+}
+
+TEST_F(DialogBossTest, AnAlertOfItsOwnWindowBlocksTheApplicationAsAModalDialogDoes)
+{
+    EXPECT_FALSE(manager_->IsModalDialogUp());
+    bool upWhileRunning = false;
+    DialogWindow::SetRunListener([&](DialogWindow&, bool running) {
+        if (!running)
+            return;
+        upWhileRunning = manager_->IsModalDialogUp();
+        hands_.PressChord({Key::Enter});
+    });
+    (void)AlertDialog::Run(owner_, {.message = ZqString::Literal(u"Saved.")});
+    DialogWindow::SetRunListener({});
+    EXPECT_TRUE(upWhileRunning);
+    EXPECT_FALSE(manager_->IsModalDialogUp());
 }
 
 } // namespace

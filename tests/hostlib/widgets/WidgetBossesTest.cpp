@@ -328,4 +328,68 @@ TEST_F(WidgetBossesTest, RadioButtonsOfAClusterAnswerAsTriStatesAndTellOfTheirCl
     EXPECT_EQ(observer_->heard.size(), 1u);
 }
 
+TEST_F(WidgetBossesTest, EachButtonOfAClusterTellsOfTheUsersChoicesByClickAndByArrowKeys)
+{
+    auto group = RadioGroup::Create();
+    auto portrait = MakeRef<RadioButton>(u"Portrait", group);
+    auto landscape = MakeRef<RadioButton>(u"Landscape", group);
+    group->Choose(0);
+    root_->RemoveChild(*root_->GetChildren().front());
+    auto column = MakeRef<Column>();
+    root_->AddChild(column);
+    column->SetBounds(root_->GetLocalBounds());
+    column->AddChild(portrait);
+    column->AddChild(landscape);
+    column->Layout();
+    const auto portraitWidget = WidgetFactory::MakeWidget(portrait, WidgetID{91275});
+    const auto landscapeWidget = WidgetFactory::MakeWidget(landscape, WidgetID{91276});
+    // As a dialog does, watching one button of the two.
+    InterfacePtr<ISubject>(portraitWidget.get())->AttachObserver(observer_, ITriStateControlData::kIID);
+    const Heard unchosen{kFalseStateMessage, ITriStateControlData::kIID, WidgetID{91275}};
+    const Heard chosen{kTrueStateMessage, ITriStateControlData::kIID, WidgetID{91275}};
+
+    Click(*landscape);
+    EXPECT_THAT(observer_->heard, ElementsAre(unchosen));
+
+    // The focus is on the chosen button; an arrow moves the choice back.
+    ASSERT_TRUE(landscape->HasKeyboardFocus());
+    root_->DispatchKeyboardEvent({.type = ui::KeyboardEvent::Type::kKeyDown, .key = ui::keys::kUp});
+    EXPECT_TRUE(InterfacePtr<ITriStateControlData>(portraitWidget.get())->IsSelected());
+    EXPECT_THAT(observer_->heard, ElementsAre(unchosen, chosen));
+    root_->DispatchKeyboardEvent({.type = ui::KeyboardEvent::Type::kKeyDown, .key = ui::keys::kDown});
+    EXPECT_THAT(observer_->heard, ElementsAre(unchosen, chosen, unchosen));
+
+    // A program's choice is the program's to announce.
+    InterfacePtr<ITriStateControlData>(portraitWidget.get())->Select(true, false);
+    EXPECT_EQ(observer_->heard.size(), 3u);
+}
+
+TEST_F(WidgetBossesTest, RowsAddedWhileAListsUpdatesAreSuspendedReachItAsTheLastSuspensionEnds)
+{
+    const auto widget = panel_->FindWidget(kListWidget, kSearchAllLevels);
+    const InterfacePtr<IStringRowsData> rows(widget.get());
+    const InterfacePtr<IListWidgetData> data(widget.get());
+    ASSERT_TRUE(data);
+    auto& list = dynamic_cast<ListView&>(NodeOf(kListWidget));
+    rows->AddString(ZqString::Literal(u"Old"));
+
+    data->SuspendUpdates(true);
+    data->SuspendUpdates(true);
+    rows->Clear();
+    rows->AddString(ZqString::Literal(u"A"));
+    rows->AddString(ZqString::Literal(u"B"));
+    EXPECT_EQ(rows->Length(), 2);
+    EXPECT_EQ(rows->GetString(1), ZqString::Literal(u"B"));
+    EXPECT_THAT(list.GetItems(), ElementsAre(u"Old"));
+    data->SuspendUpdates(false);
+    EXPECT_THAT(list.GetItems(), ElementsAre(u"Old"));
+    data->SuspendUpdates(false);
+    EXPECT_FALSE(data->AreUpdatesSuspended());
+    EXPECT_THAT(list.GetItems(), ElementsAre(u"A", u"B"));
+    // One resume too many changes nothing.
+    data->SuspendUpdates(false);
+    rows->AddString(ZqString::Literal(u"C"));
+    EXPECT_THAT(list.GetItems(), ElementsAre(u"A", u"B", u"C"));
+}
+
 } // namespace

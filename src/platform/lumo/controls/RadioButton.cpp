@@ -28,8 +28,14 @@ SizeF RadioButton::GetPreferredSize() const
 
 void RadioButton::UI_Activated()
 {
+    const auto before = group_->GetChosen();
+    auto* unchosen = before ? group_->GetButton(*before) : nullptr;
     if (const auto index = group_->IndexOf(*this))
         group_->Choose(*index);
+    if (unchosen && unchosen != this && !unchosen->IsChosen() && unchosen->onUnchosen_) {
+        const IntrusivePtr<RadioButton> keep(unchosen);
+        unchosen->onUnchosen_();
+    }
     // Only the chosen button is a tab stop, so a click on another could not have given it the focus.
     if (!HasKeyboardFocus())
         UI_GainKeyboardFocus(FocusReason::kProgram);

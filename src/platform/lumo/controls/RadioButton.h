@@ -13,6 +13,8 @@ public:
     [[nodiscard]] bool IsChosen() const;
     [[nodiscard]] const std::shared_ptr<RadioGroup>& GetGroup() const { return group_; }
     [[nodiscard]] const std::u16string& GetTitle() const { return title_; }
+    /// Told when the user chose another button of the group while this one was chosen, by a click or by the keys.
+    void SetOnUnchosen(std::function<void()> onUnchosen) { onUnchosen_ = std::move(onUnchosen); }
 
     SizeF GetPreferredSize() const override;
     bool UI_DoKeyboardEvent(UI_Node& target, const KeyboardEvent& event) override;
@@ -24,6 +26,7 @@ protected:
 private:
     std::u16string title_;
     std::shared_ptr<RadioGroup> group_;
+    std::function<void()> onUnchosen_;
 };
 
 } // namespace lumoui::controls

@@ -24,10 +24,18 @@ constexpr ImplementationOf<IMenuCustomizationData> kMenuCustomizationDataImpl{53
 /// A set that a file is read into before it replaces the one asked to load it.
 constexpr auto kMenuSetReaderBoss = IdFromName<ClassID>("MenuSetReaderBoss");
 
+/// The product's name is no key: it reads the same in every language.
+ZqString ProductName()
+{
+    const auto product = static_cast<ProductFeatureSet>(WLocaleSetting::GetLocale().featureSet & 0xFF00);
+    const bool quirel = product == ProductFeatureSet::kQuirel || product == ProductFeatureSet::kAllProducts;
+    return ZqString::Literal(quirel ? "Quirel" : "Tessary");
+}
+
 ZqString DefaultMenuSetName()
 {
     ZqString name = ZqString::Key("AppnameDefaultMenuSet").Translated();
-    name.ReplaceAll(ZqString::Literal("^1"), ZqString::Literal("Tessary"));
+    name.ReplaceAll(ZqString::Literal("^1"), ProductName());
     return name;
 }
 
@@ -91,6 +99,9 @@ bool BasicMenuCustomizationData<Interface>::SetCurrentMenuSetInfo(const ZqString
                                                                   bool loadFromFile)
 {
     this->PreDirty();
+    // A key would show as itself once the language changes; the caller has to give the text.
+    ASSERT_MSG(!name.IsTranslatable() || name.IsEmpty(),
+               "Menu set name passed to MenuCustomizationData::SetCurrentMenuSetInfo should be translated");
     if (loadFromFile && !LoadFromFile(name, preset))
         return false;
     name_ = name;
@@ -368,13 +379,12 @@ ErrorCode BasicMenuCustomizationData<Interface>::ReadMenuSetFromStream(IZqStream
     if (!stream.IsGood() || SAXServices::Parse(bytes, "menu set", handlers) != kSuccess)
         return handler.IsWrongVersion() ? kSuccess : kMenuSetParseError;
 
-    // Only a whole set replaces this one; the name stays unless the file gave one.
+    // Only a whole set replaces this one; the name stays unless the file gave one, and its observers hear of a new one.
     TakeListsOf(*read);
-    if (handler.TookName()) {
-        name_ = read->GetCurrentMenuSetName();
-        preset_ = read->IsPreset();
-    }
-    SetModified(false);
+    if (handler.TookName())
+        (void)SetCurrentMenuSetInfo(read->GetCurrentMenuSetName(), false, read->IsPreset(), false);
+    else
+        SetModified(false);
     return kSuccess;
 }
 

@@ -10,7 +10,8 @@ namespace UICustomizationUtils {
 TyFile GetMenuSetFolder(bool preset)
 {
     const ZqString folder = ZqString::Key("kMenuSetFolderName").Translated();
-    return preset ? FileUtils::GetPresetsFolder(folder) : FileUtils::GetAppRoamingDataFolder(folder);
+    return preset ? FileUtils::GetPresetsFolder(folder, WLocaleSetting::GetLocale())
+                  : FileUtils::GetAppRoamingDataFolder(folder);
 }
 
 TyFile GetMenuSetFile(const ZqString& setName, bool preset)
@@ -18,7 +19,17 @@ TyFile GetMenuSetFile(const ZqString& setName, bool preset)
     const ZqString fileName = setName + ZqString::Literal(".") + ZqString::Literal(kMenuSetExtension);
     if (!FileUtils::IsValidFileName(setName) || !FileUtils::IsValidFileName(fileName))
         return {};
-    return FileUtils::Join(GetMenuSetFolder(preset), fileName);
+    const TyFile folder = GetMenuSetFolder(preset);
+    const TyFile file = FileUtils::Join(folder, fileName);
+    if (file.Exists())
+        return file;
+    // A set is listed whatever the case of its extension, and files here tell cases apart: the listed one is the one
+    // to read and replace.
+    for (const TyFile& listed : FileUtils::ListFolder(folder)) {
+        if (GetMenuSetName(listed) == setName)
+            return listed;
+    }
+    return file;
 }
 
 ZqString GetMenuSetName(const TyFile& file)

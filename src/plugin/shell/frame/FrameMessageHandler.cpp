@@ -1,7 +1,7 @@
 #include "plugin/shell/frame/api/FrameMessageHandler.h"
 
 #include "hostlib/base/ZqLocaleId.h"
-#include "hostlib/idle/IIdleTaskManager.h"
+#include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/window/IFrameShowState.h"
@@ -83,8 +83,7 @@ bool FrameMessageHandler::TakesHandOver(bool onlyWhileRunning)
     const auto state = application ? application->GetState() : ApplicationState::kStarting;
     if (state == ApplicationState::kQuitting || state == ApplicationState::kShuttingDown)
         return false;
-    if (const auto idle = FromSession<IIdleTaskManager>();
-        idle && (idle->GetFlags() & IIdleTaskManager::kModalDialogUp)) {
+    if (const auto dialogs = FromApplication<IDialogManager>(); dialogs && dialogs->IsModalDialogUp()) {
         MessageBeep(MB_ICONEXCLAMATION);
         return false;
     }

@@ -58,5 +58,3 @@ private:
 REGISTER_IMPLEMENTATION(ChangeLocaleCmd, kChangeLocaleCmdImpl);
 
 const BossClass kChangeLocaleCmd{kChangeLocaleCmdBoss, {kChangeLocaleCmdImpl, kChangeLocaleCmdDataImpl}};
-// Listeners of a change of language attach to the session workspace.
-const AddIn kSessionWorkspaceSubject{kSessionWorkspaceBoss, {kSubjectImpl}};

@@ -1,11 +1,17 @@
 #include "plugin/utilities/page_sizes/PrivatePageSizePresetUtils.h"
 
 #include "hostlib/base/FileUtils.h"
+#include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/session/IPlugIn.h"
 #include "hostlib/session/IServiceRegistry.h"
+#include "hostlib/session/ISession.h"
 #include "hostlib/widgets/CAlert.h"
+#include "hostlib/widgets/IMeasureClassControlData.h"
+#include "platform/lumo/core/Assertions.h"
 #include "plugin/utilities/page_sizes/PageSizeIDs.h"
 #include "plugin/utilities/page_sizes/PageSizeListBuilder.h"
+#include "plugin/utilities/page_sizes/PageSizePresetDialogIDs.h"
 #include "plugin/utilities/page_sizes/PageSizePresetFile.h"
 
 #include <algorithm>
@@ -124,6 +130,69 @@ int32_t PrivatePageSizePresetUtils::StoreEditedPresets(const PageSizePresets& pr
 
     pageSize = {width, height, {72, 72}};
     return presetEdited ? 2 : 1;
+}
+
+namespace {
+
+/// Fills the dialog's data lists and fields, before it opens.
+void PrepareDialog(IDialog& dialog, const IPrivatePageSizePresetUtils::DialogPresets& presets, uint32_t intentMask,
+                   const ZqPageSize& pageSize, ClassID unit)
+{
+    SetData<IStringVectorData>(&dialog, presets.custom.names);
+    SetData<IPageSizeVectorData>(&dialog, presets.custom.sizes);
+    SetData<IStringVectorData>(&dialog, presets.builtInNames, kBuiltInPresetNamesIID);
+    SetData<IIntegerValue>(&dialog, int32_t(intentMask), kIntentMaskIID);
+    // Until it is confirmed, the dialog counts as cancelled.
+    SetData<IBooleanValue>(&dialog, false);
+
+    const auto panel = dialog.GetDialogPanel();
+    for (const WidgetID field : {kPresetWidthWidget, kPresetHeightWidget}) {
+        const InterfacePtr<IMeasureClassControlData> measure(panel->FindWidget(field, kSearchAllLevels).get());
+        ASSERT_MSG(measure, "Couldn't get IID_IMEASURECLASSCONTROLDATA from widget!");
+        if (measure && unit != ClassID{})
+            measure->SetMeasureClass(unit);
+    }
+    const InterfacePtr<IDialogController> controller(&dialog);
+    if (!controller)
+        return;
+    controller->SetTextValue(kPresetWidthWidget, pageSize.width, nullptr, true, false);
+    controller->SetTextValue(kPresetHeightWidget, pageSize.height, nullptr, true, false);
+}
+
+} // namespace
+
+int32_t PrivatePageSizePresetUtils::EditCustomPageSizes(ZqPageSize& pageSize, uint32_t intentMask,
+                                                        IPageSizeListOwner* listOwner, WidgetID listWidget,
+                                                        std::span<const ClassID> order, ClassID unit, bool)
+{
+    const auto presets = CollectDialogPresets(intentMask, order);
+    const auto manager = FromApplication<IDialogManager>();
+    const auto dialog = manager ? manager->CreateNewDialog(kFrontisPluginID, kPageSizePresetView, IDialog::Kind::kModal)
+                                : InterfacePtr<IDialog>{};
+    ASSERT_MSG(dialog, "dialog");
+    if (!dialog)
+        return kEditCancelled;
+    ASSERT_MSG(dialog->GetDialogPanel(), "dlgData");
+    // No measurement preferences are kept here: without a unit, the fields show points.
+    PrepareDialog(*dialog, presets, intentMask, pageSize, unit);
+    dialog->Open();
+
+    const InterfacePtr<IBooleanValue> confirmed(dialog.get());
+    ASSERT_MSG(confirmed, "boolData");
+    if (!confirmed || !confirmed->Get())
+        return kEditCancelled;
+    const PageSizePresets edited{GetData<IStringVectorData>(dialog.get()), GetData<IPageSizeVectorData>(dialog.get())};
+    const bool presetEdited = GetData<IBooleanValue>(dialog.get(), kPresetEditFlagIID);
+    const InterfacePtr<IDialogController> controller(dialog.get());
+    const ZqReal width = controller ? controller->GetTextValue(kPresetWidthWidget) : pageSize.width;
+    const ZqReal height = controller ? controller->GetTextValue(kPresetHeightWidget) : pageSize.height;
+
+    const int32_t result = StoreEditedPresets(edited, width, height, presetEdited, pageSize);
+    if (listOwner) {
+        listOwner->RebuildPageSizeList(listWidget, intentMask);
+        listOwner->SelectPageSize(listWidget, pageSize, intentMask);
+    }
+    return result;
 }
 
 TyFile PrivatePageSizePresetUtils::GetPresetFile() const

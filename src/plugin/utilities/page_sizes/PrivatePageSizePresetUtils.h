@@ -19,5 +19,8 @@ public:
     [[nodiscard]] DialogPresets CollectDialogPresets(uint32_t intentMask, std::span<const ClassID> order) override;
     int32_t StoreEditedPresets(const PageSizePresets& presets, ZqReal width, ZqReal height, bool presetEdited,
                                ZqPageSize& pageSize) override;
+    int32_t EditCustomPageSizes(ZqPageSize& pageSize, uint32_t intentMask, IPageSizeListOwner* listOwner,
+                                WidgetID listWidget, std::span<const ClassID> order, ClassID unit,
+                                bool forceUnit) override;
     [[nodiscard]] TyFile GetPresetFile() const override;
 };

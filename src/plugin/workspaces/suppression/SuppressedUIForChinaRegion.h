@@ -13,9 +13,9 @@ public:
 
     explicit SuppressedUIForChinaRegion(IZqUnknown* boss);
 
-    [[nodiscard]] bool IsWidgetDisabled(const WidgetPlace&) override { return false; }
-    [[nodiscard]] bool IsWidgetHidden(const WidgetPlace&) override { return false; }
-    [[nodiscard]] bool IsDragDropDisabled(const WidgetPlace&) override { return false; }
+    [[nodiscard]] bool IsWidgetDisabled(const IControlView&) override { return false; }
+    [[nodiscard]] bool IsWidgetHidden(const IControlView&) override { return false; }
+    [[nodiscard]] bool IsDragDropDisabled(const IZqUnknown*) override { return false; }
     [[nodiscard]] bool IsActionDisabled(ActionID) override { return false; }
     [[nodiscard]] bool IsActionHidden(ActionID action) override;
     [[nodiscard]] bool IsMenuDisabled(const ZqString&) override { return false; }

@@ -26,17 +26,17 @@ bool SuppressedUIServiceMgr::AnyService(const std::function<bool(ISuppressedUI&)
     return std::ranges::any_of(services_, [&](const auto& service) { return says(*service); });
 }
 
-bool SuppressedUIServiceMgr::IsWidgetDisabled(const WidgetPlace& widget)
+bool SuppressedUIServiceMgr::IsWidgetDisabled(const IControlView& widget)
 {
     return AnyService([&](ISuppressedUI& service) { return service.IsWidgetDisabled(widget); });
 }
 
-bool SuppressedUIServiceMgr::IsWidgetHidden(const WidgetPlace& widget)
+bool SuppressedUIServiceMgr::IsWidgetHidden(const IControlView& widget)
 {
     return AnyService([&](ISuppressedUI& service) { return service.IsWidgetHidden(widget); });
 }
 
-bool SuppressedUIServiceMgr::IsDragDropDisabled(const WidgetPlace& widget)
+bool SuppressedUIServiceMgr::IsDragDropDisabled(const IZqUnknown* widget)
 {
     return AnyService([&](ISuppressedUI& service) { return service.IsDragDropDisabled(widget); });
 }

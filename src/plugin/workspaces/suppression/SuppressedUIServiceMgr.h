@@ -12,9 +12,9 @@ class SuppressedUIServiceMgr : public CZqUnknown<ISuppressedUI> {
 public:
     explicit SuppressedUIServiceMgr(IZqUnknown* boss);
 
-    [[nodiscard]] bool IsWidgetDisabled(const WidgetPlace& widget) override;
-    [[nodiscard]] bool IsWidgetHidden(const WidgetPlace& widget) override;
-    [[nodiscard]] bool IsDragDropDisabled(const WidgetPlace& widget) override;
+    [[nodiscard]] bool IsWidgetDisabled(const IControlView& widget) override;
+    [[nodiscard]] bool IsWidgetHidden(const IControlView& widget) override;
+    [[nodiscard]] bool IsDragDropDisabled(const IZqUnknown* widget) override;
     [[nodiscard]] bool IsActionDisabled(ActionID action) override;
     [[nodiscard]] bool IsActionHidden(ActionID action) override;
     [[nodiscard]] bool IsMenuDisabled(const ZqString& path) override;

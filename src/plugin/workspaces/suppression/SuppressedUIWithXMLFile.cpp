@@ -6,11 +6,14 @@
 #include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/streams/StreamUtil.h"
+#include "hostlib/widgets/IControlView.h"
+#include "hostlib/widgets/IWidgetParent.h"
 #include "hostlib/xml/SAXServices.h"
 #include "plugin/workspaces/suppression/SuppressedUISAXHandler.h"
 #include "plugin/workspaces/suppression/api/SuppressedUIIds.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -22,6 +25,20 @@ ZqString ParseFailureMessage(const TyFile& file)
     std::string name = file.GetFileName().GetUTF8String();
     name.resize(name.size() > 4 ? name.size() - 4 : 0);
     return ZqString::Literal("Error parsing '" + name + "'");
+}
+
+/// The ids of the widgets that hold this one, at any depth; its own is not among them.
+std::set<WidgetID> AncestorsOf(const IControlView& widget)
+{
+    std::set<WidgetID> ancestors;
+    for (InterfacePtr<IWidgetParent> link(&widget); link;) {
+        const InterfacePtr<IControlView> parent(link->GetParent());
+        if (!parent)
+            break;
+        ancestors.insert(parent->GetWidgetID());
+        link = InterfacePtr<IWidgetParent>(parent.get());
+    }
+    return ancestors;
 }
 
 } // namespace
@@ -38,32 +55,32 @@ const TyFile& SuppressedUIWithXMLFile::GetSysFile()
     return file_;
 }
 
-bool SuppressedUIWithXMLFile::IsWidgetDisabled(const WidgetPlace& widget)
+bool SuppressedUIWithXMLFile::IsWidgetDisabled(const IControlView& widget)
 {
     return IsWidgetSuppressedIn(disabledWidgets_, widget);
 }
 
-bool SuppressedUIWithXMLFile::IsWidgetHidden(const WidgetPlace& widget)
+bool SuppressedUIWithXMLFile::IsWidgetHidden(const IControlView& widget)
 {
     return IsWidgetSuppressedIn(hiddenWidgets_, widget);
 }
 
-bool SuppressedUIWithXMLFile::IsDragDropDisabled(const WidgetPlace& widget)
+bool SuppressedUIWithXMLFile::IsDragDropDisabled(const IZqUnknown* widget)
 {
-    return IsWidgetSuppressedIn(dragDropWidgets_, widget);
+    const InterfacePtr<IControlView> view(widget);
+    return view && IsWidgetSuppressedIn(dragDropWidgets_, *view);
 }
 
-bool SuppressedUIWithXMLFile::IsWidgetSuppressedIn(const WidgetEntries& entries, const WidgetPlace& widget)
+bool SuppressedUIWithXMLFile::IsWidgetSuppressedIn(const WidgetEntries& entries, const IControlView& widget)
 {
-    const auto [first, last] = entries.equal_range(widget.widget);
-    for (auto entry = first; entry != last; ++entry) {
-        if (entry->second == kInvalidWidgetID)
-            return true;
-    }
-    // Only the widgets that hold it count, never the widget itself.
-    return std::any_of(first, last, [&](const auto& entry) {
-        return std::ranges::find(widget.ancestors, entry.second) != widget.ancestors.end();
-    });
+    const auto [first, last] = entries.equal_range(widget.GetWidgetID());
+    if (first == last)
+        return false;
+    if (std::any_of(first, last, [](const auto& entry) { return entry.second == kInvalidWidgetID; }))
+        return true;
+    // The chain of parents is walked only for a widget that the file limits to some of its places.
+    const std::set<WidgetID> ancestors = AncestorsOf(widget);
+    return std::any_of(first, last, [&](const auto& entry) { return ancestors.contains(entry.second); });
 }
 
 void SuppressedUIWithXMLFile::Reset()

@@ -15,9 +15,9 @@ class SuppressedUIWithXMLFile : public CZqUnknown<ISuppressedUI> {
 public:
     using CZqUnknown::CZqUnknown;
 
-    [[nodiscard]] bool IsWidgetDisabled(const WidgetPlace& widget) override;
-    [[nodiscard]] bool IsWidgetHidden(const WidgetPlace& widget) override;
-    [[nodiscard]] bool IsDragDropDisabled(const WidgetPlace& widget) override;
+    [[nodiscard]] bool IsWidgetDisabled(const IControlView& widget) override;
+    [[nodiscard]] bool IsWidgetHidden(const IControlView& widget) override;
+    [[nodiscard]] bool IsDragDropDisabled(const IZqUnknown* widget) override;
     [[nodiscard]] bool IsActionDisabled(ActionID action) override { return disabledActions_.contains(action); }
     [[nodiscard]] bool IsActionHidden(ActionID action) override { return hiddenActions_.contains(action); }
     [[nodiscard]] bool IsMenuDisabled(const ZqString& path) override { return disabledMenus_.contains(path); }
@@ -35,7 +35,7 @@ public:
 private:
     using WidgetEntries = std::multimap<WidgetID, WidgetID>;
 
-    [[nodiscard]] static bool IsWidgetSuppressedIn(const WidgetEntries& entries, const WidgetPlace& widget);
+    [[nodiscard]] static bool IsWidgetSuppressedIn(const WidgetEntries& entries, const IControlView& widget);
     void Refill(const SuppressedUIEntries& entries);
 
     TyFile file_;

@@ -112,6 +112,34 @@ TEST_F(MenuSetTest, AFreshSetIsTheUnmodifiedDefaultPreset)
     EXPECT_FALSE(set_->HasCustomizations());
 }
 
+TEST_F(MenuSetTest, TheDefaultSetIsNamedAfterTheProductOfTheInterfaceLocale)
+{
+    const ZqLocaleId running = WLocaleSetting::GetLocale();
+    const struct {
+        ProductFeatureSet product;
+        const char* name;
+    } cases[] = {
+        {ProductFeatureSet::kTessary, "Tessary Default"},
+        {ProductFeatureSet::kQuirel, "Quirel Default"},
+        {ProductFeatureSet::kAllProducts, "Quirel Default"},
+        {ProductFeatureSet::kTessaryServer, "Tessary Default"},
+    };
+    for (const auto& [product, name] : cases) {
+        WLocaleSetting::SetLocale(ZqLocaleId::Of(product, UILanguage::kEnglishUS));
+        const auto set = NewSet();
+        EXPECT_EQ(set->GetDefaultMenuSetName(), ZqString::Literal(name)) << name;
+        EXPECT_EQ(set->GetCurrentMenuSetName(), ZqString::Literal(name)) << name;
+    }
+    WLocaleSetting::SetLocale(running);
+}
+
+TEST_F(MenuSetTest, ANameGivenAsAKeyIsReportedAndTakenAllTheSame)
+{
+    const ExpectedAssertions expected{"should be translated"};
+    EXPECT_TRUE(set_->SetCurrentMenuSetInfo(ZqString::Key("AppnameDefaultMenuSet"), false, false, false));
+    EXPECT_EQ(set_->GetCurrentMenuSetName(), ZqString::Key("AppnameDefaultMenuSet"));
+}
+
 TEST_F(MenuSetTest, HidingIsStoredOnceAndOnlyAnEffectiveChangeMarksTheSetModified)
 {
     set_->ShowSubMenu(kEdit);
@@ -186,6 +214,15 @@ TEST_F(MenuSetTest, WhatIsWrittenReadsBackTheSame)
     read->SetModified(true);
     ASSERT_EQ(Read(*read, xml), kSuccess);
     ExpectFilled(*read);
+}
+
+TEST_F(MenuSetTest, ASetReadUnderANewNameTellsItsObservers)
+{
+    ASSERT_EQ(Read(*set_, R"(<menu-set file-version="1" name="Other" is-preset="false"/>)"), kSuccess);
+    EXPECT_EQ(set_->GetCurrentMenuSetName(), ZqString::Literal("Other"));
+    EXPECT_FALSE(set_->IsPreset());
+    EXPECT_FALSE(set_->IsModified());
+    EXPECT_EQ(gAnnounced, 1);
 }
 
 TEST_F(MenuSetTest, ActionIdsReadInEitherCaseWithOrWithoutThePrefix)
@@ -341,6 +378,28 @@ TEST_F(MenuSetTest, AFileIsASetByItsExtensionInAnyCase)
     EXPECT_TRUE(UICustomizationUtils::GetMenuSetFile(ZqString::Literal("a/b"), false).IsEmpty());
 }
 
+TEST_F(MenuSetTest, ASetListedByAnExtensionInCapitalsLoadsAndIsReplacedByItsName)
+{
+    Fill(*set_);
+    XMLWriter writer;
+    set_->WriteXMLMenuFile(writer);
+    folder_.Write("Menu Sets/Mine.TYMS", writer.Finish());
+    folder_.Write("Menu Sets/mine.tyms.bak", "<menu-set/>");
+
+    const auto loaded = NewSet();
+    ASSERT_TRUE(loaded->SetCurrentMenuSetInfo(ZqString::Literal("Mine"), false, false, true));
+    ExpectFilled(*loaded);
+    EXPECT_FALSE(NewSet()->SetCurrentMenuSetInfo(ZqString::Literal("mine"), false, false, true)) << "the name is exact";
+
+    ZqString name = ZqString::Literal("Mine");
+    EXPECT_EQ(UICustomizationUtils::CheckMenuSetName(name, set_->GetDefaultMenuSetName()),
+              UICustomizationUtils::MenuSetNameCheck::kFileExists);
+    set_->ClearAllCustomizations();
+    ASSERT_TRUE(set_->SaveCurrentMenuSetToFile(name));
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "Menu Sets" / "Mine.tyms")) << "no second set of that name";
+    EXPECT_THAT(folder_.Read("Menu Sets/Mine.TYMS"), testing::Not(HasSubstr("hidden")));
+}
+
 TEST_F(MenuSetTest, ANameForSaveAsIsStrippedAndRefusedWhenItLeavesTheFolderOrIsTheDefault)
 {
     using enum UICustomizationUtils::MenuSetNameCheck;
@@ -378,6 +437,41 @@ TEST_F(MenuSetTest, TheCommandsPutASetIntoTheWorkspaceAndShowTheFullMenus)
     ASSERT_EQ(CmdUtils::ProcessCommand(CmdUtils::CreateCommand(kShowFullMenusCmdBoss)), kSuccess);
     EXPECT_FALSE(workspace->HasCustomizations());
     EXPECT_EQ(workspace->GetCurrentMenuSetName(), ZqString::Literal("Mine"));
+}
+
+/// What the workspace said on the menu set's protocol: the change and who caused it.
+std::vector<std::pair<ClassID, void*>> gWorkspaceHeard;
+
+class WorkspaceObserver final : public CObserver {
+public:
+    using CObserver::CObserver;
+    void Update(ClassID change, ISubject*, ZqIID protocol, void* changedBy) override
+    {
+        if (protocol == IMenuCustomizationData::kIID)
+            gWorkspaceHeard.emplace_back(change, changedBy);
+    }
+};
+
+const BossClass kWorkspaceObserverBoss{ClassID{0x7fff0103}, {Implementation<WorkspaceObserver>(IObserver::kIID)}};
+
+TEST_F(MenuSetTest, EachCommandTellsTheWorkspacesObserversThatItChangedTheSet)
+{
+    const auto observer = CreateObject<IObserver>(kWorkspaceObserverBoss.bossClass);
+    const auto subject = FromWorkspace<ISubject>();
+    ASSERT_TRUE(observer && subject);
+    subject->AttachObserver(observer.get(), IMenuCustomizationData::kIID);
+    gWorkspaceHeard.clear();
+
+    const auto apply = CmdUtils::CreateCommand(kSetMenuCustomizationPrefsCmdBoss);
+    Fill(*InterfacePtr<IMenuCustomizationData>(apply));
+    ASSERT_EQ(CmdUtils::ProcessCommand(apply), kSuccess);
+    const auto showAll = CmdUtils::CreateCommand(kShowFullMenusCmdBoss);
+    ASSERT_EQ(CmdUtils::ProcessCommand(showAll), kSuccess);
+
+    EXPECT_EQ(gWorkspaceHeard, (std::vector<std::pair<ClassID, void*>>{
+                                   {kSetMenuCustomizationPrefsCmdBoss, static_cast<void*>(apply.get())},
+                                   {kShowFullMenusCmdBoss, static_cast<void*>(showAll.get())}}));
+    subject->DetachObserver(observer.get(), IMenuCustomizationData::kIID);
 }
 
 const BossClass kTestDialogBoss{ClassID{0x7fff0102},

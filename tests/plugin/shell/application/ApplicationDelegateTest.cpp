@@ -196,8 +196,6 @@ TEST_F(ApplicationDelegateTest, ClosingTheFrameQuitsTheLoopAndShuttingDownCloses
     delegate_.RunApplication();
 }
 
-// The application announces the frame's placement to its observers.
-const AddIn kSubjectOnApplication{kApplicationBoss, {kSubjectImpl}};
 
 /// Notes the changes announced with one protocol.
 class Changes : public CObserver {

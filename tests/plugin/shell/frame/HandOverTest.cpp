@@ -1,7 +1,9 @@
 #include "FrameFixture.h"
 
 #include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/dialogs/DialogWindow.h"
 #include "hostlib/idle/IIdleTaskManager.h"
+#include "platform/lumo/controls/Button.h"
 #include "platform/windows/SharedMemory.h"
 #include "plugin/shell/frame/api/FrameMessageHandler.h"
 
@@ -142,15 +144,28 @@ TEST_F(HandOverTest, TakesAHandOverThatArrivesWhileFilesOpenAfterThem)
 TEST_F(HandOverTest, DropsHandOversWithABeepWhileADialogBlocks)
 {
     const PeerMapping peer(u"Tessary21.0_ZqOPENFILES3", u"blocked.tsy");
-    const auto idle = FromSession<IIdleTaskManager>();
-    idle->SetFlag(IIdleTaskManager::kModalDialogUp, true);
-    EXPECT_EQ(HandOver(kOpenFilesMessage, 3), 1);
+    // A modal dialog over the frame, during which the hand-over arrives.
+    auto root = lumoui::MakeRef<lumoui::ui::UI_RootNode>();
+    root->AddChild(lumoui::MakeRef<lumoui::controls::Button>(u"OK"));
+    DialogWindow dialog(frame, u"Busy", root);
+    DialogWindow::SetRunListener([&](DialogWindow& running, bool up) {
+        if (!up)
+            return;
+        EXPECT_EQ(HandOver(kOpenFilesMessage, 3), 1);
+        running.EndModal(0);
+    });
+    (void)dialog.RunModal();
+    DialogWindow::SetRunListener({});
     EXPECT_EQ(display.BeepCount(), 1);
     EXPECT_TRUE(files.empty());
 
-    idle->SetFlag(IIdleTaskManager::kModalDialogUp, false);
+    // The idle tasks' modal flag is theirs: it does not block.
+    const auto idle = FromSession<IIdleTaskManager>();
+    idle->SetFlag(IIdleTaskManager::kModalDialogUp, true);
     HandOver(kOpenFilesMessage, 3);
+    idle->SetFlag(IIdleTaskManager::kModalDialogUp, false);
     EXPECT_EQ(files, (std::vector<std::u16string>{u"blocked.tsy"}));
+    EXPECT_EQ(display.BeepCount(), 1);
 }
 
 TEST_F(HandOverTest, TakesNoHandOverWhileQuitting)

@@ -15,8 +15,6 @@
 
 namespace {
 
-// The application announces what happens to its windows.
-const AddIn kSubjectOnApplication{kApplicationBoss, {kSubjectImpl}};
 
 class WWindowTest : public FrameFixture {
 protected:

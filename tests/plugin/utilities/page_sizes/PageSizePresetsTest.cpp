@@ -365,6 +365,15 @@ TEST(IsUnchangedPreset, OnlyTheNameAndTheSizeCount)
     EXPECT_FALSE(IsUnchangedPreset(name, size, name, 10, 21));
 }
 
+TEST(IsUnchangedPreset, WhatTheFieldsRoundAwayIsNoChangeButTheirLastDecimalIs)
+{
+    const ZqString name = ZqString::Literal("A4");
+    const ZqPageSize size{595.2755905511811, 841.8897637795276};
+    EXPECT_TRUE(IsUnchangedPreset(name, size, name, 595.275591, 841.889764));
+    EXPECT_FALSE(IsUnchangedPreset(name, size, name, 595.275592, 841.889764));
+    EXPECT_FALSE(IsUnchangedPreset(name, {10, 20}, name, 10, 20.000001));
+}
+
 } // namespace
 
 namespace {

@@ -1,11 +1,15 @@
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/observers/CObserver.h"
 #include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/IServiceRegistry.h"
-#include "hostlib/xml/SAXServices.h"
 #include "hostlib/session/TessarySessionDataManager.h"
+#include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/widgets/WidgetIds.h"
+#include "hostlib/xml/SAXServices.h"
 #include "plugin/workspaces/suppression/SuppressedUIForChinaRegion.h"
 #include "plugin/workspaces/suppression/SuppressedUISAXHandler.h"
 #include "plugin/workspaces/suppression/SuppressedUIWithXMLFile.h"
@@ -30,9 +34,9 @@ int gSecondResets = 0;
 class SecondService final : public CZqUnknown<ISuppressedUI> {
 public:
     using CZqUnknown::CZqUnknown;
-    bool IsWidgetDisabled(const WidgetPlace&) override { return false; }
-    bool IsWidgetHidden(const WidgetPlace&) override { return false; }
-    bool IsDragDropDisabled(const WidgetPlace&) override { return false; }
+    bool IsWidgetDisabled(const IControlView&) override { return false; }
+    bool IsWidgetHidden(const IControlView&) override { return false; }
+    bool IsDragDropDisabled(const IZqUnknown*) override { return false; }
     bool IsActionDisabled(ActionID) override { return false; }
     bool IsActionHidden(ActionID action) override
     {
@@ -48,6 +52,32 @@ public:
 // Providers come in the order of their class ids: this one after the file service.
 const BossClass kSecondServiceBoss{
     ClassID{0x7fff0001}, {Implementation<SecondService>(ISuppressedUI::kIID), Provides<kSuppressedUIService>()}};
+
+/// What the session's subject told about suppression, in order, each change with what the second service had reset
+/// by then.
+std::vector<std::pair<ClassID, int>> gHeard;
+
+class SuppressionListener final : public CObserver {
+public:
+    using CObserver::CObserver;
+    void Update(ClassID change, ISubject*, ZqIID protocol, void*) override
+    {
+        if (protocol == ISuppressedUI::kIID || protocol == kSuppressedUIFileDataProtocol)
+            gHeard.emplace_back(change, gSecondResets);
+    }
+};
+
+const BossClass kListenerBoss{ClassID{0x7fff0002}, {Implementation<SuppressionListener>(IObserver::kIID)}};
+
+/// A widget with that id, inside `parent` when one is given; a panel, so that it can hold others in turn.
+InterfacePtr<IControlView> MakeWidget(WidgetID id, const InterfacePtr<IControlView>& parent = {})
+{
+    auto widget = CreateObject<IControlView>(kPanelWidgetBoss);
+    widget->SetWidgetID(id);
+    if (parent)
+        InterfacePtr<IPanelControlData>(parent.get())->AddWidget(widget);
+    return widget;
+}
 
 SuppressedUIEntries Parse(std::string_view xml, ErrorCode* result = nullptr)
 {
@@ -162,7 +192,7 @@ TEST_F(SuppressedUITest, WithoutAFileNothingIsSuppressed)
     const auto manager = FromSession<ISuppressedUI>();
     ASSERT_TRUE(manager);
     manager->Reset();
-    EXPECT_FALSE(manager->IsWidgetDisabled({kWidget, {}}));
+    EXPECT_FALSE(manager->IsWidgetDisabled(*MakeWidget(kWidget)));
     EXPECT_FALSE(manager->IsActionHidden(ActionID{257}));
     EXPECT_FALSE(manager->IsActionDisabled(ActionID{257}));
     EXPECT_FALSE(manager->IsMenuHidden(ZqString::Literal("Main:&File")));
@@ -179,22 +209,39 @@ TEST_F(SuppressedUITest, AWidgetIsSuppressedEverywhereOrOnlyInsideItsAncestor)
         <SuppressedDragDrop widgetID="5" ancestorWidgetID="9"/>
     </SuppressedUI>)");
 
+    // A panel 9 holds a group 7 that holds widget 5; widget 5 also stands alone and in a group 7 by itself.
+    const auto panel = MakeWidget(kPanel);
+    const auto group = MakeWidget(kOther, panel);
+    const auto deep = MakeWidget(kWidget, group);
+    const auto direct = MakeWidget(kWidget, panel);
+    const auto outside = MakeWidget(kWidget, MakeWidget(kOther));
+    const auto alone = MakeWidget(kWidget);
+    const auto innerPanel = MakeWidget(kPanel, group);
     const struct {
-        WidgetPlace place;
+        const char* where;
+        InterfacePtr<IControlView> widget;
         bool hidden;
     } cases[] = {
-        {{kWidget, {kOther, kPanel}}, true}, // at any depth
-        {{kWidget, {kPanel}}, true},         {{kWidget, {kOther}}, false}, {{kWidget, {}}, false},
-        {{kPanel, {kOther}}, false}, // its own id is not one of its ancestors
+        {"two levels inside 9", deep, true}, {"right inside 9", direct, true}, {"inside 7 only", outside, false},
+        {"without a parent", alone, false},  {"9 in itself", panel, false},    {"9 inside 9", innerPanel, true},
     };
-    for (const auto& [place, hidden] : cases) {
-        EXPECT_EQ(service->IsWidgetHidden(place), hidden) << std::uint32_t(place.widget);
-        EXPECT_FALSE(service->IsWidgetDisabled(place));
+    for (const auto& [where, widget, hidden] : cases) {
+        EXPECT_EQ(service->IsWidgetHidden(*widget), hidden) << where;
+        EXPECT_FALSE(service->IsWidgetDisabled(*widget)) << where;
     }
     // The entry without an ancestor makes it disabled everywhere.
-    EXPECT_TRUE(service->IsWidgetDisabled({WidgetID{6}, {}}));
-    EXPECT_TRUE(service->IsDragDropDisabled({kWidget, {kPanel}}));
-    EXPECT_FALSE(service->IsDragDropDisabled({kWidget, {}}));
+    EXPECT_TRUE(service->IsWidgetDisabled(*MakeWidget(WidgetID{6})));
+    EXPECT_TRUE(service->IsDragDropDisabled(direct.get()));
+    EXPECT_FALSE(service->IsDragDropDisabled(alone.get()));
+    // Only a widget has a drag to disable.
+    EXPECT_FALSE(service->IsDragDropDisabled(service.get()));
+    EXPECT_FALSE(service->IsDragDropDisabled(nullptr));
+
+    // The session's manager hands the widget on as it is.
+    const auto manager = FromSession<ISuppressedUI>();
+    EXPECT_TRUE(manager->IsWidgetHidden(*deep));
+    EXPECT_FALSE(manager->IsWidgetHidden(*outside));
+    EXPECT_TRUE(manager->IsDragDropDisabled(direct.get()));
 }
 
 TEST_F(SuppressedUITest, ActionsMenusAndDialogControlsAreAnsweredByExactValue)
@@ -263,6 +310,29 @@ TEST_F(SuppressedUITest, TheManagerAnswersYesAtTheFirstServiceThatDoesAndResetsT
     EXPECT_TRUE(manager->IsActionHidden(ActionID{600}));
     EXPECT_FALSE(manager->IsActionHidden(ActionID{700}));
     EXPECT_EQ(gSecondAsked, 2);
+}
+
+TEST_F(SuppressedUITest, AResetOfTheManagerIsAnnouncedOnceAfterEveryServiceHasReset)
+{
+    const auto listener = CreateObject<IObserver>(kListenerBoss.bossClass);
+    const auto session = FromSession<ISubject>();
+    ASSERT_TRUE(listener && session);
+    session->AttachObserver(listener.get(), ISuppressedUI::kIID);
+    session->AttachObserver(listener.get(), kSuppressedUIFileDataProtocol);
+    gHeard.clear();
+    gSecondResets = 0;
+
+    // Without a file the file service has nothing new to tell.
+    FromSession<ISuppressedUI>()->Reset();
+    EXPECT_EQ(gHeard, (std::vector<std::pair<ClassID, int>>{{kSuppressedUIChangedMessage, 1}}));
+
+    gHeard.clear();
+    WriteFile(R"(<SuppressedUI><SuppressedAction actionID="257"/></SuppressedUI>)");
+    FromSession<ISuppressedUI>()->Reset();
+    EXPECT_EQ(gHeard, (std::vector<std::pair<ClassID, int>>{{kSuppressedUIDataChangedMessage, 1},
+                                                            {kSuppressedUIChangedMessage, 2}}));
+    session->DetachObserver(listener.get(), ISuppressedUI::kIID);
+    session->DetachObserver(listener.get(), kSuppressedUIFileDataProtocol);
 }
 
 TEST_F(SuppressedUITest, ACountryCodeIsTheRegionOnlyWhenItIsExactlyCN)

@@ -33,6 +33,12 @@ enum class MenuSetNameCheck {
 /// Strips the blanks at both ends of the name, which is then the name to save under, and checks it.
 [[nodiscard]] MenuSetNameCheck CheckMenuSetName(ZqString& name, const ZqString& defaultName);
 
+/// Asks for the name to save the set under, proposing `name`, and saves it under the name chosen, which `name` then
+/// holds. False when the user cancels, and when the file cannot be written, which the user is told.
+bool SaveMenuSetAs(ZqString& name, IMenuCustomizationData& set);
+/// The same for the session workspace's set.
+bool SaveWorkspaceMenuSetAs(ZqString& name);
+
 /// Whether the two differ in name, preset flag, or what they hide and colour; the order of the lists and the
 /// modified flags do not count.
 [[nodiscard]] bool IsMenuSetDifferent(const IMenuCustomizationData& a, const IMenuCustomizationData& b);

@@ -3,6 +3,7 @@
 #include "hostlib/base/TyFile.h"
 #include "hostlib/object_model/InterfacePtr.h"
 #include "hostlib/widgets/IPageSizeProviderList.h"
+#include "plugin/utilities/page_sizes/api/IPageSizeListOwner.h"
 #include "plugin/utilities/page_sizes/api/PageSizeListEntry.h"
 #include "plugin/utilities/page_sizes/api/PageSizePresets.h"
 
@@ -50,6 +51,16 @@ public:
     /// not be saved, and makes the size typed in the chosen one. Answers 2 when a preset was added or changed, else 1.
     virtual int32_t StoreEditedPresets(const PageSizePresets& presets, ZqReal width, ZqReal height, bool presetEdited,
                                        ZqPageSize& pageSize) = 0;
+
+    /// The answers of EditCustomPageSizes.
+    enum EditResult : int32_t { kEditCancelled = 0, kEditConfirmed = 1, kEditConfirmedWithPresetEdits = 2 };
+
+    /// Runs the custom presets dialog over the presets that suit the intent, with `pageSize` in its fields, in `unit`
+    /// (or the measurement preferences' when it is 0 and not forced). Once it is confirmed, saves the presets, makes
+    /// the size typed in the chosen one, and has the owner's list show the presets again with that size chosen.
+    virtual int32_t EditCustomPageSizes(ZqPageSize& pageSize, uint32_t intentMask, IPageSizeListOwner* listOwner,
+                                        WidgetID listWidget, std::span<const ClassID> order, ClassID unit = {},
+                                        bool forceUnit = false) = 0;
 
     /// The presets file of the user's profile.
     [[nodiscard]] virtual TyFile GetPresetFile() const = 0;

@@ -4,14 +4,7 @@
 #include "hostlib/object_model/IZqUnknown.h"
 #include "hostlib/object_model/Ids.h"
 
-#include <vector>
-
-/// Where a widget stands: its own id and the ids of the widgets that hold it, nearest first. A view fills it from its
-/// chain of parents when it asks about itself.
-struct WidgetPlace {
-    WidgetID widget{};
-    std::vector<WidgetID> ancestors;
-};
+class IControlView;
 
 /// Whether a deployment has hidden or disabled a part of the interface: a widget, an action, a menu, a drag source or
 /// a custom control of a platform file dialog. The session's one answers yes as soon as one of the system's
@@ -20,9 +13,11 @@ class ISuppressedUI : public IZqUnknown {
 public:
     static constexpr ZqIID kIID{91167};
 
-    [[nodiscard]] virtual bool IsWidgetDisabled(const WidgetPlace& widget) = 0;
-    [[nodiscard]] virtual bool IsWidgetHidden(const WidgetPlace& widget) = 0;
-    [[nodiscard]] virtual bool IsDragDropDisabled(const WidgetPlace& widget) = 0;
+    // A widget is known by its id and by the ids of the widgets that hold it, found through its parents.
+    [[nodiscard]] virtual bool IsWidgetDisabled(const IControlView& widget) = 0;
+    [[nodiscard]] virtual bool IsWidgetHidden(const IControlView& widget) = 0;
+    /// The object is asked for its view; one without a view is no widget, and nothing of it is disabled.
+    [[nodiscard]] virtual bool IsDragDropDisabled(const IZqUnknown* widget) = 0;
     [[nodiscard]] virtual bool IsActionDisabled(ActionID action) = 0;
     /// The action's menu items are left out.
     [[nodiscard]] virtual bool IsActionHidden(ActionID action) = 0;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "hostlib/base/ZqPageSize.h"
+#include "hostlib/object_model/Ids.h"
+
+/// A dialog that shows a page-size drop-down and hands it to the presets dialog, which has it list the presets again
+/// and choose the size that the user typed in.
+class IPageSizeListOwner {
+public:
+    virtual ~IPageSizeListOwner() = default;
+
+    virtual void RebuildPageSizeList(WidgetID list, uint32_t intentMask) = 0;
+    virtual void SelectPageSize(WidgetID list, const ZqPageSize& size, uint32_t intentMask) = 0;
+};
