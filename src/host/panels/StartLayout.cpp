@@ -35,13 +35,6 @@ PaletteRef NewControlBarPane(const PaletteRef& dock)
     return {PaletteRefType::kControlBarPane, pane};
 }
 
-PaletteRef NewTabPane(const PaletteRef& dock)
-{
-    TarnControlRef pane = nullptr;
-    TARN_CHECKRESULT(TarnTabPaneCreate(dock.control, nullptr, TarnTabPaneMode_Expanded, &pane));
-    return {PaletteRefType::kTabPane, pane};
-}
-
 void ArrangeBars(IPanelMgr& panels)
 {
     for (const auto& panel : SamplePanels::All()) {
@@ -56,27 +49,54 @@ void ArrangeBars(IPanelMgr& panels)
     }
 }
 
-/// The tab panels share the tab group that they were adopted into; it moves into the right dock.
-void ArrangeTabs(IPanelMgr& panels)
+const SamplePanels::Panel* FirstTab()
 {
-    const SamplePanels::Panel* first = nullptr;
     for (const auto& panel : SamplePanels::All()) {
-        if (panel.kind == PaletteRefType::kTabPanelContainer && !first)
-            first = &panel;
+        if (panel.kind == PaletteRefType::kTabPanelContainer)
+            return &panel;
     }
+    return nullptr;
+}
+
+/// The floating dock that holds a container.
+TarnControlRef FloatingDockOf(const PaletteRef& container)
+{
+    TarnControlRef widget = container.control;
+    while (widget && !TarnIsDock(widget)) {
+        TarnControlRef parent = nullptr;
+        if (TarnWidgetGetParent(widget, &parent) != kTarnNoError)
+            return nullptr;
+        widget = parent;
+    }
+    return widget;
+}
+
+PaletteRef NewTabPane(const PaletteRef& dock)
+{
+    TarnControlRef pane = nullptr;
+    TARN_CHECKRESULT(TarnTabPaneCreate(dock.control, nullptr, TarnTabPaneMode_Expanded, &pane));
+    return {PaletteRefType::kTabPane, pane};
+}
+
+/// The tab panels share the floating tab group that they were adopted into; it moves into the right dock. The
+/// floating palette that held it stays, closed, with an empty group: its window still holds the panels' windows.
+void DockTabs(IPanelMgr& panels)
+{
+    const SamplePanels::Panel* first = FirstTab();
     const PaletteRef tab = first ? ContainerOf(panels, first->action) : PaletteRef{};
     const PaletteRef group = PaletteRefUtils::GetParentOfPalette(tab);
     if (!group.IsValid() || !PaletteRefUtils::IsPaletteFloating(group))
         return;
     const PaletteRef cluster = PaletteRefUtils::GetParentOfPalette(group);
     const PaletteRef right = PaletteRefUtils::FindDockByLocation(DockLocation::kRight);
-    if (!right.IsValid() || !PaletteRefUtils::ReparentPalette(group, NewTabPane(right)))
+    if (!cluster.IsValid() || !right.IsValid())
         return;
-    // The floating palette that held the group while the manager started is left empty.
-    std::uint32_t left = 0;
-    if (cluster.IsValid() && TARNWidgetGetChildCount(cluster.control, &left) == kTarnNoError && left == 0)
-        TARN_CHECKRESULT(TarnWidgetDestroy(cluster.control));
-    panels.ShowPanel(first->action, false);
+    TarnControlRef placeholder = nullptr;
+    TARN_CHECKRESULT(TarnTabGroupCreate(cluster.control, nullptr, &placeholder));
+    if (!PaletteRefUtils::ReparentPalette(group, NewTabPane(right)))
+        return;
+    if (TarnControlRef floating = FloatingDockOf(cluster))
+        TARN_CHECKRESULT(TarnWidgetChangeIsClosed(floating, true));
 }
 
 } // namespace
@@ -84,8 +104,10 @@ void ArrangeTabs(IPanelMgr& panels)
 void Arrange(IPanelMgr& panels)
 {
     ArrangeBars(panels);
-    ArrangeTabs(panels);
+    DockTabs(panels);
     PaletteRefUtils::ShowHideEntirePaletteSystem(1);
+    if (const SamplePanels::Panel* first = FirstTab())
+        panels.ShowPanel(first->action, false);
 }
 
 } // namespace StartLayout
