@@ -33,6 +33,8 @@ std::string Why(ErrorCode error)
         return "it is damaged or incomplete";
     if (error == kFileAccessError)
         return "access is denied";
+    if (error == DocumentList::kOpenAsAnotherDocumentError)
+        return "another open document is that file; close it first";
     return "it cannot be read or written";
 }
 

@@ -20,11 +20,12 @@ class IDocument;
 /// A file that cannot be opened or saved is named in an alert, and the program goes on.
 class DocumentMenus {
 public:
+    // Plug-ins perform these by number: 257 makes a document, 259 opens one, 260 saves and 261 saves as.
     static constexpr ActionID kNewAction{257};
     static constexpr ActionID kOpenAction{259};
-    static constexpr ActionID kCloseAction{261};
-    static constexpr ActionID kSaveAction{262};
-    static constexpr ActionID kSaveAsAction{263};
+    static constexpr ActionID kCloseAction{262};
+    static constexpr ActionID kSaveAction{260};
+    static constexpr ActionID kSaveAsAction{261};
     static constexpr char kExtension[] = ".tysd";
 
     /// `frame` answers the window over which dialogs open, null while there is none.

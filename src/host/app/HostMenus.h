@@ -14,8 +14,8 @@ class ApplicationMenus;
 /// name and version. The plug-in adds its own menus beside them.
 class HostMenus {
 public:
-    static constexpr ActionID kAboutAction{260};
-    static constexpr ActionID kQuitAction{264};
+    static constexpr ActionID kAboutAction{268};
+    static constexpr ActionID kQuitAction{267};
     static constexpr ActionID kUndoAction{265};
     static constexpr ActionID kRedoAction{266};
 

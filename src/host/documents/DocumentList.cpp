@@ -71,9 +71,8 @@ IDocument* DocumentList::New()
 
 DocumentList::OpenResult DocumentList::Open(const TyFile& file)
 {
-    for (const auto& open : documents_)
-        if (IsSameFile(open->GetSysFile(), file))
-            return {RootOf(*open).get(), kSuccess};
+    if (IDataBase* open = OpenedFrom(file))
+        return {RootOf(*open).get(), kSuccess};
 
     auto opened = DBUtils::OpenDataBase(file, kDocumentFileOptions);
     if (!opened.dataBase)
@@ -99,6 +98,8 @@ ErrorCode DocumentList::SaveAs(IDocument& document, const TyFile& file)
     IDataBase* dataBase = DataBaseOf(document);
     if (!dataBase || IndexOf(document) < 0)
         return kFailure;
+    if (const IDataBase* open = OpenedFrom(file); open && open != dataBase)
+        return kOpenAsAnotherDocumentError;
     if (const ErrorCode error = dataBase->SaveAs(file); error != kSuccess)
         return error;
     document.SetName(NameOf(file));
@@ -129,6 +130,13 @@ int32_t DocumentList::IndexOf(const IDocument& document) const
     const auto found =
         std::ranges::find_if(documents_, [dataBase](const auto& open) { return open.get() == dataBase; });
     return found == documents_.end() ? -1 : static_cast<int32_t>(found - documents_.begin());
+}
+
+IDataBase* DocumentList::OpenedFrom(const TyFile& file) const
+{
+    const auto found =
+        std::ranges::find_if(documents_, [&file](const auto& open) { return IsSameFile(open->GetSysFile(), file); });
+    return found == documents_.end() ? nullptr : found->get();
 }
 
 IDocument* DocumentList::Add(std::shared_ptr<IDataBase> dataBase, const ZqString& name, ClassID message)

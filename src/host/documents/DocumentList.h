@@ -21,6 +21,9 @@ public:
         ErrorCode error = kSuccess;
     };
 
+    /// Saving over the file of another open document, which would then show what the file no longer holds.
+    static constexpr ErrorCode kOpenAsAnotherDocumentError{720};
+
     using CZqUnknown::CZqUnknown;
     ~DocumentList() override;
 
@@ -35,6 +38,7 @@ public:
     OpenResult Open(const TyFile& file);
     /// Fails, saving nothing, for a document that has no file yet.
     ErrorCode Save(IDocument& document);
+    /// Refuses the file of another open document with `kOpenAsAnotherDocumentError`.
     ErrorCode SaveAs(IDocument& document, const TyFile& file);
     /// Drops the document's changes: whoever must ask the user asks first.
     void Close(IDocument& document);
@@ -45,6 +49,8 @@ public:
 
 private:
     [[nodiscard]] int32_t IndexOf(const IDocument& document) const;
+    /// The open document whose file this is, else null.
+    [[nodiscard]] IDataBase* OpenedFrom(const TyFile& file) const;
     IDocument* Add(std::shared_ptr<IDataBase> dataBase, const ZqString& name, ClassID message);
     void Announce(ClassID message, IDocument& document);
 

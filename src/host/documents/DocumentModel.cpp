@@ -8,6 +8,7 @@
 #include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/document/ISpreadContents.h"
 
+#include <algorithm>
 #include <set>
 
 namespace DocumentModel {
@@ -43,27 +44,36 @@ bool IsWellFormed(IDataBase& dataBase)
     const InterfacePtr<IDocumentSpreads> spreads(UIDRef(&dataBase, dataBase.GetRootUID()));
     if (!spreads)
         return false;
+    struct Pending {
+        UID item;
+        /// The groups that it stands in, and itself if it is one.
+        int32_t nesting;
+    };
     std::set<UID> seen;
-    std::vector<UID> pending;
+    std::vector<Pending> pending;
     for (int32_t i = 0; i < spreads->GetSpreadCount(); ++i) {
         const UID spread = spreads->GetNthSpreadUID(i);
         if (dataBase.GetClass(spread) != kSpreadBoss || !InterfacePtr<ISpreadContents>(UIDRef(&dataBase, spread)))
             return false;
-        pending.push_back(spread);
+        pending.push_back({spread, 0});
     }
     while (!pending.empty()) {
-        const UID parent = pending.back();
+        const auto [parent, nesting] = pending.back();
         pending.pop_back();
         const InterfacePtr<IPageItemHierarchy> hierarchy(UIDRef(&dataBase, parent));
         if (!hierarchy || !seen.insert(parent).second)
             return false;
         for (int32_t i = 0; i < hierarchy->GetChildCount(); ++i) {
             const UID child = hierarchy->GetChildUID(i);
+            const ClassID childClass = dataBase.GetClass(child);
             const InterfacePtr<IPageItemHierarchy> childHierarchy(UIDRef(&dataBase, child));
             if (!childHierarchy || childHierarchy->GetParentUID() != parent
-                || !MayHoldChild(dataBase.GetClass(parent), dataBase.GetClass(child)))
+                || !MayHoldChild(dataBase.GetClass(parent), childClass))
                 return false;
-            pending.push_back(child);
+            const int32_t childNesting = nesting + (childClass == kGroupBoss ? 1 : 0);
+            if (childNesting > kMaxGroupNesting)
+                return false;
+            pending.push_back({child, childNesting});
         }
     }
     return true;
@@ -130,18 +140,52 @@ UIDRef CreateFrame(const UIDRef& layer, const ZqRect& bounds, IFrameContent::Kin
     return frame;
 }
 
+namespace {
+
+/// How many groups stand above the item, counting the item if it is one.
+int32_t GroupsAround(const UIDRef& item)
+{
+    int32_t groups = 0;
+    for (UIDRef at = item; at.GetDataBase()->GetClass(at.GetUID()) == kGroupBoss;) {
+        ++groups;
+        const InterfacePtr<IPageItemHierarchy> hierarchy(at);
+        at = UIDRef(at.GetDataBase(), hierarchy ? hierarchy->GetParentUID() : kInvalidUID);
+    }
+    return groups;
+}
+
+/// How deep groups nest within the item, counting the item if it is one.
+int32_t GroupsWithin(const UIDRef& item)
+{
+    const InterfacePtr<IPageItemHierarchy> hierarchy(item);
+    if (!hierarchy || item.GetDataBase()->GetClass(item.GetUID()) != kGroupBoss)
+        return 0;
+    int32_t deepest = 0;
+    for (int32_t i = 0; i < hierarchy->GetChildCount(); ++i)
+        deepest = std::max(deepest, GroupsWithin(UIDRef(item.GetDataBase(), hierarchy->GetChildUID(i))));
+    return deepest + 1;
+}
+
+} // namespace
+
 UIDRef GroupItems(const UIDList& items)
 {
     IDataBase* dataBase = items.GetDataBase();
     const InterfacePtr<IPageItemHierarchy> first(items.GetRef(0));
     if (!first)
         return {};
-    const InterfacePtr<IPageItemHierarchy> parent(UIDRef(dataBase, first->GetParentUID()));
+    const UIDRef parentRef(dataBase, first->GetParentUID());
+    const InterfacePtr<IPageItemHierarchy> parent(parentRef);
     if (!parent)
         return {};
     int32_t front = -1;
-    for (const UID item : items)
+    int32_t within = 0;
+    for (const UID item : items) {
         front = std::max(front, parent->GetChildIndex(item));
+        within = std::max(within, GroupsWithin(UIDRef(dataBase, item)));
+    }
+    if (GroupsAround(parentRef) + 1 + within > kMaxGroupNesting)
+        return {};
 
     const UIDRef group(dataBase, dataBase->NewUID(kGroupBoss));
     parent->AddChild(group.GetUID(), front + 1);

@@ -14,12 +14,16 @@ namespace DocumentModel {
 /// A US Letter page, in points.
 inline constexpr ZqRect kDefaultPage{0, 0, 612, 792};
 
+/// How deep groups may stand within groups. The walks of a document recurse into groups, so a deeper one, which
+/// only a crafted file could hold, would run them out of stack.
+inline constexpr int32_t kMaxGroupNesting = 64;
+
 /// Makes the document's root in an empty database: one spread of one page, with one layer.
 void BuildNewDocument(IDataBase& dataBase);
 
 /// Whether the document is a tree: every spread's children are layers, every layer's and group's are frames or
 /// groups, a frame has none, and each item is where its parent says, once. Walking a document that is not would not
-/// end, so a file that fails this is refused.
+/// end, so a file that fails this is refused, as is one whose groups nest deeper than `kMaxGroupNesting`.
 [[nodiscard]] bool IsWellFormed(IDataBase& dataBase);
 
 [[nodiscard]] UIDRef FirstSpread(IDataBase& dataBase);
@@ -34,7 +38,8 @@ void ForEachPageItem(const UIDRef& spread, const std::function<void(const UIDRef
 /// A new frame, in front in `layer` (or in a group).
 UIDRef CreateFrame(const UIDRef& layer, const ZqRect& bounds, IFrameContent::Kind kind = IFrameContent::Kind::kEmpty,
                    const ZqString& content = {});
-/// Gathers the items, which must share a parent, into a new group where the front-most of them stood.
+/// Gathers the items, which must share a parent, into a new group where the front-most of them stood. Answers an empty
+/// reference, changing nothing, when the groups would nest deeper than `kMaxGroupNesting`.
 UIDRef GroupItems(const UIDList& items);
 /// Takes the item, and all that a group holds, out of the document.
 void DeletePageItem(const UIDRef& item);

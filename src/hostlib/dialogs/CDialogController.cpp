@@ -44,9 +44,13 @@ ZqReal ParseNumber(const std::u16string& text)
     const auto first = narrow.find_first_not_of(' ');
     if (first == std::string::npos)
         return 0;
+    const auto last = narrow.find_last_not_of(' ');
     double value = 0;
-    const auto [end, error] = std::from_chars(narrow.data() + first, narrow.data() + narrow.size(), value);
-    return error == std::errc() && std::isfinite(value) ? value : 0;
+    const char* stop = narrow.data() + last + 1;
+    const auto [end, error] = std::from_chars(narrow.data() + first, stop, value);
+    // A number followed by anything else ("600abc", "1,5") is no number: the field's owner refuses it, rather than
+    // taking the leading digits as if they were all that was typed.
+    return error == std::errc() && end == stop && std::isfinite(value) ? value : 0;
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "host/documents/DocumentBosses.h"
 #include "host/documents/DocumentList.h"
 #include "host/documents/DocumentModel.h"
 #include "host/documents/FrameCommands.h"
@@ -420,6 +421,47 @@ TEST_F(DocumentsTest, TheSampleDocumentIsWhatItsRecipeMakes)
     EXPECT_EQ(Describe(DataBase(sample.document)), Describe(DataBase(made)));
     EXPECT_EQ(DocumentModel::CountPageItems(DataBase(sample.document)), 8);
     EXPECT_TRUE(fs::exists(samples / "harbour.png"));
+}
+
+TEST_F(DocumentsTest, GroupsNestNoDeeperThanTheWalksOfADocumentCanGo)
+{
+    IDocument* document = list_->New();
+    const UIDRef layer = Layer(document);
+    UIDRef item = DocumentModel::CreateFrame(layer, {0, 0, 10, 10});
+    for (int32_t depth = 0; depth < DocumentModel::kMaxGroupNesting; ++depth)
+        item = DocumentModel::GroupItems(UIDList(item));
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(DocumentModel::IsWellFormed(DataBase(document)));
+    const std::string deepest = Describe(DataBase(document));
+    EXPECT_FALSE(DocumentModel::GroupItems(UIDList(item)));
+    EXPECT_EQ(Describe(DataBase(document)), deepest);
+
+    // One more level, as a crafted file could hold it, is refused on opening.
+    const UIDRef outer(&DataBase(document), DataBase(document).NewUID(kGroupBoss));
+    ForceHierarchy(layer, kInvalidUID, {outer.GetUID()});
+    ForceHierarchy(outer, layer.GetUID(), {item.GetUID()});
+    ForceHierarchy(item, outer.GetUID(), {InterfacePtr<IPageItemHierarchy>(item)->GetChildUID(0)});
+    EXPECT_FALSE(DocumentModel::IsWellFormed(DataBase(document)));
+    ASSERT_EQ(list_->SaveAs(*document, TyFile(folder_ / "deep.tysd")), kSuccess);
+    list_->Close(*document);
+    EXPECT_EQ(list_->Open(TyFile(folder_ / "deep.tysd")).error, kDamagedDataError);
+}
+
+TEST_F(DocumentsTest, SavingOverTheFileOfAnotherOpenDocumentIsRefused)
+{
+    IDocument* first = list_->New();
+    const TyFile file(folder_ / "shared.tysd");
+    ASSERT_EQ(list_->SaveAs(*first, file), kSuccess);
+    const std::string kept = folder_.Read("shared.tysd");
+    IDocument* second = list_->New();
+    Fill(second);
+
+    EXPECT_EQ(list_->SaveAs(*second, TyFile(folder_ / "sub/../shared.tysd")),
+              DocumentList::kOpenAsAnotherDocumentError);
+    EXPECT_EQ(folder_.Read("shared.tysd"), kept);
+    EXPECT_TRUE(second->IsModified());
+    EXPECT_EQ(list_->Open(file).document, first);
+    EXPECT_EQ(list_->SaveAs(*first, file), kSuccess); // Its own file, saved again.
 }
 
 } // namespace

@@ -188,6 +188,21 @@ TEST_F(DialogBossTest, EnterValidatesAndAppliesAModalDialogMadeFromItsResource)
     EXPECT_TRUE(alerts_.empty());
 }
 
+TEST_F(DialogBossTest, AFieldReadsAsANumberOnlyWhenAllOfItIsOne)
+{
+    const auto dialog = Make();
+    ASSERT_TRUE(dialog);
+    const InterfacePtr<IDialogController> controller(dialog.get());
+    ASSERT_TRUE(controller);
+    const std::pair<std::u16string_view, ZqReal> cases[] = {
+        {u"600", 600}, {u" 12.5 ", 12.5}, {u"-3", -3}, {u"600abc", 0}, {u"1,5", 0}, {u"12 5", 0}, {u"", 0}, {u"abc", 0},
+    };
+    for (const auto& [text, value] : cases) {
+        controller->SetTextControlData(kNameWidget, ZqString::Literal(std::u16string(text)), nullptr, false, false);
+        EXPECT_EQ(controller->GetTextValue(kNameWidget), value) << std::string(text.begin(), text.end());
+    }
+}
+
 TEST_F(DialogBossTest, EscapeCancelsAndTheFieldsComeBackAsTheDialogOpensAgain)
 {
     const auto dialog = Make();

@@ -1,8 +1,13 @@
+#include "hostlib/database/SessionDataBase.h"
 #include "hostlib/streams/MemoryStreams.h"
+#include "plugin/panels/api/TarnSetup.h"
 #include "tests/plugin/panels/PanelMgrFixture.h"
 #include "tests/support/ExpectedAssertions.h"
+#include "tests/support/TempFolder.h"
 
 #include <cstring>
+#include <fstream>
+#include <optional>
 
 namespace {
 
@@ -133,6 +138,96 @@ TEST_F(PanelMgrTest, StartsColdFromADamagedRegistry)
         EXPECT_TRUE(next.GetEntries().empty()) << damage;
         EXPECT_FALSE(next.IsRestoredFromSaved()) << damage;
     }
+}
+
+/// The first run: one panel adopted and saved with the session in `file`.
+void SaveOnePanel(ExecutionContext& context, const TyFile& file)
+{
+    SessionDataBase session(file);
+    context.SetSingletonSource([&session](ClassID bossClass) { return session.QuerySingleton(bossClass); });
+    const auto panels = FromSingleton<IPrivatePanelMgr>(kPanelMgrBoss);
+    IDataBase& dataBase = session.GetDataBase();
+    const InterfacePtr<IControlView> panel(dataBase.Instantiate(dataBase.NewUID(kTestPanelBoss)).get());
+    panel->SetWidgetID(WidgetID{10});
+    {
+        const ExpectedAssertions expected{"new panel bounds are 0,0"};
+        panels->AdoptPanel(PaletteRefType::kTabPanelContainer, panel, true, ZqString::Literal("Pages"), ActionID{1010},
+                           {}, 0, 0, {}, {});
+    }
+    panels->Shutdown();
+    ASSERT_EQ(session.Save(), kSuccess);
+    context.ReleaseObjects();
+    DefaultTabGroup() = {};
+}
+
+class PanelRegistryInTheSession : public testing::Test {
+protected:
+    PanelRegistryInTheSession()
+    {
+        const TarnInitParameters parameters;
+        TarnInitialize(&parameters);
+        TarnThemeInstallVorelleTheme();
+    }
+    ~PanelRegistryInTheSession() override
+    {
+        context_.ReleaseObjects();
+        RemoveAllTarnEventHandlers();
+        TarnTerminate();
+    }
+
+    /// The next run's manager, read from the session in `file`.
+    const PanelMgr* NextRun(std::optional<SessionDataBase>& session)
+    {
+        session.emplace(file_);
+        context_.SetSingletonSource([&session](ClassID bossClass) { return session->QuerySingleton(bossClass); });
+        manager_ = FromSingleton<IPrivatePanelMgr>(kPanelMgrBoss);
+        return dynamic_cast<const PanelMgr*>(manager_.get());
+    }
+
+    const display::OffscreenDisplay display_;
+    const TempFolder folder_;
+    const TyFile file_{folder_ / "session.tysn"};
+    ExecutionContext context_;
+    InterfacePtr<IPrivatePanelMgr> manager_;
+};
+
+TEST_F(PanelRegistryInTheSession, ComesBackWithTheSessionDatabase)
+{
+    SaveOnePanel(context_, file_);
+    std::optional<SessionDataBase> session;
+    const PanelMgr* manager = NextRun(session);
+    ASSERT_TRUE(manager);
+    EXPECT_FALSE(session->IsColdStart());
+    EXPECT_TRUE(manager->IsRestoredFromSaved());
+    ASSERT_EQ(manager->GetEntries().size(), 1u);
+    EXPECT_EQ(manager->GetEntries()[0].name, ZqString::Literal("Pages"));
+    EXPECT_TRUE(manager->GetEntries()[0].resizable);
+    EXPECT_TRUE(session->GetDataBase().IsValidUID(manager->GetEntries()[0].panelUID));
+    manager_.reset();
+}
+
+TEST_F(PanelRegistryInTheSession, StartsColdWhenTheSavedRegistryInTheSessionIsDamaged)
+{
+    SaveOnePanel(context_, file_);
+    // The saved registry: no menu component, unsorted, one entry, action 1010. Its count becomes negative.
+    std::ifstream in(file_.GetPath(), std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    in.close();
+    const std::string registry("\0\0\0\0\0\0\1\0\0\0\xF2\x03\0\0", 14);
+    const auto at = bytes.find(registry);
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at + 6, 4, "\xFF\xFF\xFF\xFF");
+    std::ofstream(file_.GetPath(), std::ios::binary | std::ios::trunc) << bytes;
+
+    std::optional<SessionDataBase> session;
+    const PanelMgr* manager = NextRun(session);
+    ASSERT_TRUE(manager);
+    EXPECT_TRUE(manager->GetEntries().empty());
+    EXPECT_FALSE(manager->IsRestoredFromSaved());
+    // The damage is caught with the file's own check, and the file is kept aside rather than written over.
+    EXPECT_TRUE(session->IsColdStart());
+    EXPECT_TRUE(session->GetSetAsideFile());
+    manager_.reset();
 }
 
 } // namespace

@@ -1,10 +1,29 @@
 #include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/session/IUsageEventLogger.h"
 #include "tests/plugin/panels/PanelMgrFixture.h"
 #include "tests/support/ExpectedAssertions.h"
 
 namespace {
 
 using Type = PaletteRefType;
+
+/// The session's usage log, as the test reads it.
+class TestUsageLog final : public CZqUnknown<IUsageEventLogger> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    bool IsEnabled() const override { return true; }
+    void LogEvent(std::string_view category, std::string_view name, std::string_view value) override
+    {
+        events.push_back(std::string(category) + "/" + std::string(name) + "=" + std::string(value));
+    }
+
+    static inline std::vector<std::string> events;
+};
+
+const AddIn kUsageLogOnSession{kSessionBoss, {Implementation<TestUsageLog>()}};
 
 TEST_F(PanelMgrTest, EmbedsEachKindOfPanelInAContainerOfItsOwn)
 {
@@ -118,12 +137,23 @@ TEST_F(PanelMgrTest, DestroysAPanelWithItsPaletteAndItsWidgets)
     Manager().DestroyPanel(panelUID);
 }
 
-TEST_F(PanelMgrTest, KeepsTheUsersClosingsForTheUsageReport)
+TEST_F(PanelMgrTest, ReportsTheNamedPanelsOpenedAndClosedThisSession)
 {
-    Adopt(10);
-    Manager().RecordPanelClosed(EntryOf(10)->container);
+    Adopt(10, Type::kTabPanelContainer, "Pages");
+    Adopt(20, Type::kTabPanelContainer, "");
+    Adopt(30, Type::kTabPanelContainer, "Layers");
+    for (const std::uint32_t widget : {30u, 20u, 10u})
+        Manager().ShowPanel(ActionOf(widget), false);
+    Manager().RecordPanelClosed(EntryOf(30)->container);
     Manager().RecordPanelClosed({Type::kTabPanelContainer, &display_});
-    EXPECT_EQ(Manager().GetClosedPanels(), (std::set{WidgetID{10}}));
+    EXPECT_EQ(Manager().GetClosedPanels(), (std::set{WidgetID{30}}));
+
+    TestUsageLog::events.clear();
+    Manager().ReportPanelUsage();
+    EXPECT_EQ(TestUsageLog::events,
+              (std::vector<std::string>{"PropertiesPanel/OpenedPanelName=Pages",
+                                        "PropertiesPanel/OpenedPanelName=Layers", "PropertiesPanel/OpenedPanel=2",
+                                        "PropertiesPanel/ClosedPanelName=Layers", "PropertiesPanel/ClosedPanel=1"}));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "hostlib/idle/IIdleTask.h"
+#include "hostlib/object_model/CreateObject.h"
 #include "hostlib/streams/MemoryStreams.h"
 #include "plugin/panels/api/IPaletteFactory.h"
 #include "plugin/panels/manager/DelayedPanelCreator.h"
@@ -76,6 +77,26 @@ TEST_F(WarmStart, RestoresBarsAtOnceAndTabPanelsOnFirstUse)
     EXPECT_EQ(Manager().GetPanelFromWidgetID(WidgetID{10}), made_[0].get());
     EXPECT_TRUE(PaletteRefUtils::IsTabPanelContainer(EntryOf(10)->container));
     EXPECT_FALSE(EntryOf(40)->instance);
+}
+
+TEST_F(PanelMgrTest, ForgetsSavedPanelsThatLiveInNoDatabaseSoThatTheyAreRegisteredAnew)
+{
+    PanelMgr& cold = NextRun();
+    const auto kept = MakePanel(10);
+    const auto loose = CreateObject<IControlView>(kTestPanelBoss);
+    loose->SetWidgetID(WidgetID{20});
+    cold.AdoptPanel(Type::kToolbar, kept, false, ZqString::Literal("Kept"), ActionOf(10), {}, 0, 0, {}, {});
+    {
+        const ExpectedAssertions expected{"new panel bounds are 0,0"};
+        cold.AdoptPanel(Type::kTabPanelContainer, loose, false, ZqString::Literal("Loose"), ActionOf(20), {}, 0, 0, {},
+                        {});
+    }
+    DefaultTabGroup() = {};
+    StartWarm(cold, Manager());
+
+    EXPECT_TRUE(EntryOf(10)->instance);
+    EXPECT_EQ(EntryOf(20), nullptr);
+    EXPECT_FALSE(Manager().HasPanelWithActionID(ActionOf(20)));
 }
 
 TEST_F(WarmStart, RefusesToCallAPanelRestoredThatCouldNotBe)

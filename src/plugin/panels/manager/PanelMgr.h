@@ -149,7 +149,7 @@ private:
     void Internal_SetTarnPaletteIcon(void* palette, const PanelEntry& entry);
 
     // Start-up and shutdown.
-    void SaveApplicationFrameBounds();
+    void DropUnrestorableEntries();
 
     std::vector<PanelEntry> entries_;
     bool entriesSorted_ = true;

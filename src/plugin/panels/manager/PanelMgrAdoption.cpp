@@ -12,14 +12,13 @@
 #include "platform/tarn/api/Tarn.h"
 #include "platform/tarn/app/TarnCheckResult.h"
 #include "platform/windows/Windows.h"
+#include "plugin/panels/api/IKit.h"
 #include "plugin/panels/api/IPaletteFactory.h"
 #include "plugin/panels/api/IPrivatePanelMgrUtils.h"
 #include "plugin/panels/manager/PanelMgr.h"
 #include "plugin/panels/manager/PanelWindows.h"
 
 namespace {
-
-constexpr std::uint32_t kViewResourceType = 0x56494557; // 'VIEW'
 
 RECT BoundsOf(const IControlView& view)
 {
@@ -31,6 +30,36 @@ ZqString TitleOf(const IControlView& panel)
 {
     const InterfacePtr<ITextControlData> title(&panel);
     return title ? title->GetString().Translated() : ZqString{};
+}
+
+TarnSize SizeOf(const ZqRect& frame)
+{
+    return {float(frame.right - frame.left), float(frame.bottom - frame.top)};
+}
+
+/// The toolbar variant that shows a kit: by its id, or else by its shape.
+std::int32_t VariantOfKit(std::int32_t kit, const TarnSize& size, const char* unknown)
+{
+    switch (kit) {
+    case IKit::kVerticalWideKit:
+        return TarnToolbarSizeVariant_VerticalWide;
+    case IKit::kVerticalNarrowKit:
+        return TarnToolbarSizeVariant_VerticalNarrow;
+    case IKit::kHorizontalKit:
+        return TarnToolbarSizeVariant_Horizontal;
+    default:
+        ASSERT_FAIL(unknown);
+        if (size.height <= size.width)
+            return TarnToolbarSizeVariant_Horizontal;
+        return size.width < 41 ? TarnToolbarSizeVariant_VerticalNarrow : TarnToolbarSizeVariant_VerticalWide;
+    }
+}
+
+/// Makes the first kit active when none is.
+void EnsureActiveKit(IKit& kits)
+{
+    if (kits.GetActiveKit() == 0 && kits.GetKitCount() > 0)
+        kits.SetActiveKit(kits.GetNthKit(0));
 }
 
 } // namespace
@@ -50,12 +79,10 @@ PaletteRef MakeFloatingTabGroup()
     return MakePalette(PaletteRefType::kTabGroup, floating, nullptr);
 }
 
-InterfacePtr<IControlView> PanelMgr::CreateControlView(std::uint32_t locale, ResourceID resource, PluginID plugin)
+InterfacePtr<IControlView> PanelMgr::CreateControlView(std::uint32_t, ResourceID resource, PluginID)
 {
-    // The resource is named by its number, in the folder of the plug-in that owns it; the locale picks a translated
-    // variant when there is one.
-    (void)locale;
-    (void)kViewResourceType;
+    // A view resource is a file named by its number in a resource folder; the interface language picks its translated
+    // variant there.
     const auto files = Resources::FindAll("/" + std::to_string(ToNumber(resource)) + ".view");
     InterfacePtr<IControlView> view;
     if (!files.empty()) {
@@ -67,7 +94,6 @@ InterfacePtr<IControlView> PanelMgr::CreateControlView(std::uint32_t locale, Res
         ASSERT_FAIL("Cannot create the appropriate control view.");
         return {};
     }
-    (void)plugin;
     return view;
 }
 
@@ -165,7 +191,12 @@ void PanelMgr::Internal_EmbedPanelInTarnParent(PanelEntry* entry)
     case PaletteRefType::kControlBar: {
         TARN_CHECKRESULT(::TarnControlBarCreate(&palette));
         TARN_CHECKRESULT(::TarnWidgetChangeIsClosed(palette, true));
-        const TarnSize size{float(bounds.right - bounds.left), float(bounds.bottom - bounds.top)};
+        // A bar is as large as the layout it shows the panel in, or as the panel without layouts.
+        TarnSize size{float(bounds.right - bounds.left), float(bounds.bottom - bounds.top)};
+        if (const InterfacePtr<IKit> kits(panel); kits && kits->GetKitCount() > 0) {
+            EnsureActiveKit(*kits);
+            size = SizeOf(kits->GetKitFrame(kits->GetActiveKit()));
+        }
         TARN_CHECKRESULT(::TarnControlBarChangeSizes(palette, &size, &size, &size));
         break;
     }
@@ -230,10 +261,30 @@ void* PanelMgr::Internal_CreateToolbarForPanel(PanelEntry& entry)
     void* toolbar = nullptr;
     TARN_CHECKRESULT(::TarnToolbarCreate(&size, &toolbar));
     TARN_CHECKRESULT(::TarnWidgetChangeIsClosed(toolbar, true));
-    for (const auto variant : {TarnToolbarSizeVariant_VerticalWide, TarnToolbarSizeVariant_VerticalNarrow})
-        TARN_CHECKRESULT(::TarnToolbarChangeVariantSize(toolbar, variant, &size));
-    const TarnSize horizontal{size.height, size.width};
-    TARN_CHECKRESULT(::TarnToolbarChangeVariantSize(toolbar, TarnToolbarSizeVariant_Horizontal, &horizontal));
+
+    const InterfacePtr<IKit> kits(entry.instance);
+    if (kits)
+        EnsureActiveKit(*kits);
+    if (!kits || kits->GetKitCount() < 2) {
+        // One layout: the panel's own size serves every variant.
+        for (const auto variant : {TarnToolbarSizeVariant_VerticalWide, TarnToolbarSizeVariant_VerticalNarrow,
+                                   TarnToolbarSizeVariant_Horizontal})
+            TARN_CHECKRESULT(::TarnToolbarChangeVariantSize(toolbar, variant, &size));
+        return toolbar;
+    }
+    for (std::int32_t i = 0; i < kits->GetKitCount(); ++i) {
+        const std::int32_t kit = kits->GetNthKit(i);
+        const TarnSize kitSize = SizeOf(kits->GetKitFrame(kit));
+        const std::int32_t variant =
+            VariantOfKit(kit, kitSize, "PanelMgr::AdoptPanel: Unknown kitID found in a Toolbar panel.");
+        TARN_CHECKRESULT(::TarnToolbarChangeVariantSize(toolbar, variant, &kitSize));
+    }
+    const std::int32_t active = kits->GetActiveKit();
+    const TarnSize activeSize = SizeOf(kits->GetKitFrame(active));
+    const std::int32_t variant =
+        VariantOfKit(active, activeSize, "PanelMgr::AdoptPanel: Unknown active kitID found in a Toolbar panel.");
+    TARN_CHECKRESULT(::TarnToolbarChangeVariantSize(toolbar, variant, &activeSize));
+    TARN_CHECKRESULT(::TarnToolbarChangeSizeVariant(toolbar, variant));
     return toolbar;
 }
 

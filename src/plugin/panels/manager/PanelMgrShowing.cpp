@@ -10,6 +10,7 @@
 #include "platform/tarn/api/Tarn.h"
 #include "platform/tarn/app/TarnCheckResult.h"
 #include "platform/windows/Windows.h"
+#include "plugin/panels/api/IKit.h"
 #include "plugin/panels/api/TarnSetup.h"
 #include "plugin/panels/manager/PanelMgr.h"
 #include "plugin/panels/manager/PanelWindows.h"
@@ -271,7 +272,23 @@ void PanelMgr::Internal_TransformPanelIntoNewContainer(PaletteRef& result, ICont
     entry->wrapperUID = kInvalidUID;
     entry->wrapperWindow = nullptr;
     entry->container = {};
-    entry->resizable = false;
+
+    // The panel shows itself in the layout of its new kind of container; that layout decides its resizability.
+    bool resizable = false;
+    if (const InterfacePtr<IKit> kits{panel}) {
+        std::int32_t kit = 0;
+        if (type == PaletteRefType::kTabPanelContainer)
+            kit = IKit::kTabPanelKit;
+        else if (kits->HasKit(IKit::kHorizontalKit))
+            kit = IKit::kHorizontalKit;
+        else if (kits->HasKit(IKit::kVerticalWideKit))
+            kit = IKit::kVerticalWideKit;
+        if (kit != 0) {
+            kits->SetActiveKit(kit);
+            resizable = kits->IsKitResizable(kit);
+        }
+    }
+    entry->resizable = resizable;
 
     const InterfacePtr<IControlView> wrapper = Internal_CreatePanelWrapperForPanel(panel, type);
     entry->paletteType = type;
@@ -286,10 +303,19 @@ void PanelMgr::Internal_TransformPanelIntoNewContainer(PaletteRef& result, ICont
         ASSERT_FAIL("PanelMgr::Internal_TransformPanelIntoNewContainer: invalid resultingPalette value");
 }
 
-bool PanelMgr::CanPanelLiveInContainerType(IControlView*, PaletteRefType)
+bool PanelMgr::CanPanelLiveInContainerType(IControlView* panel, PaletteRefType type)
 {
-    // Which containers a panel fits is told by its kits; a panel without a kit list lives only where it was adopted.
-    return false;
+    const InterfacePtr<IKit> kits(panel);
+    if (!kits)
+        return false;
+    switch (type) {
+    case PaletteRefType::kControlBar:
+        return kits->HasKit(IKit::kHorizontalKit) || kits->HasKit(IKit::kVerticalWideKit);
+    case PaletteRefType::kTabPanelContainer:
+        return kits->HasKit(IKit::kTabPanelKit);
+    default:
+        return false;
+    }
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/database/IDataBase.h"
 #include "hostlib/idle/IIdleTask.h"
 #include "hostlib/observers/IObserver.h"
 #include "hostlib/observers/ISubject.h"
@@ -99,6 +100,7 @@ void PanelMgr::Startup()
         PaletteRefUtils::ShowHidePalette(defaultGroup, false);
     }
 
+    DropUnrestorableEntries();
     if (restoredFromSaved_) {
         delayedCreationData_ = InterfacePtr<IDelayedPanelCreationData>(this).get();
         SetAdoptingPanels(true);
@@ -109,8 +111,6 @@ void PanelMgr::Startup()
         }
         SetAdoptingPanels(false);
         Internal_RestorePanelMenuItems();
-        const ZqRect& display = lastTargetDisplay_;
-        (void)display;
     }
 
     RegisterProvidedPanels();
@@ -126,6 +126,19 @@ void PanelMgr::Startup()
 
     if (const InterfacePtr<IIdleTask> idle{this, kDelayedPanelIdleTaskIID})
         idle->InstallTask(0);
+}
+
+void PanelMgr::DropUnrestorableEntries()
+{
+    if (!restoredFromSaved_)
+        return;
+    // A panel that lives in no database, as views made from resources do, cannot be made again from its UID; its
+    // provider registers it anew instead.
+    IDataBase* dataBase = GetDataBase(this);
+    std::erase_if(entries_, [dataBase](const PanelEntry& entry) {
+        return !dataBase || entry.panelUID == kInvalidUID || !dataBase->IsValidUID(entry.panelUID);
+    });
+    restoredFromSaved_ = !entries_.empty();
 }
 
 void PanelMgr::Shutdown()
