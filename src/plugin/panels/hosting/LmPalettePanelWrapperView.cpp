@@ -58,6 +58,8 @@ public:
         : CZqUnknown(boss)
         , container_(new Tarn_OS_ViewContainer(this))
     {
+        // The panel's node joins this one as soon as the panel is added, which may come before any other call.
+        AttachNode();
     }
 
     ~LmPalettePanelWrapperView() override { container_->DestroyPlatformWindow(); }

@@ -12,9 +12,8 @@ inline constexpr ImplementationOf<IDeferredFitCounter> kDeferredFitCounterImpl{"
 inline constexpr ImplementationOf<ITarnPaletteSizer> kTarnPaletteSizerImpl{91331};
 inline constexpr ImplementationOf<IPalettePresentation> kTarnHostedPalettePresentationImpl{91365};
 
-/// A wrapper: its view (which is its control view too), the panel as its only child, the palette sizes and the
-/// palette's presentation.
-inline constexpr ClassID kPalettePanelWrapperBoss{91226};
+// The wrapper's boss is the panel manager's `kPanelWrapperBoss`: its view (which is its control view too), the panel
+// as its only child, the palette sizes and the palette's presentation.
 
 /// Pixels to the layout unit of the display that the palettes are on.
 [[nodiscard]] double GetViewScaleFactorReal();

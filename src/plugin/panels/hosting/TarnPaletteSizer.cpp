@@ -9,6 +9,7 @@
 #include "platform/tarn/app/TarnCheckResult.h"
 #include "platform/windows/Windows.h"
 #include "plugin/panels/hosting/PanelWrapperIDs.h"
+#include "plugin/panels/manager/PanelMgr.h"
 
 #include <cmath>
 
@@ -130,7 +131,7 @@ REGISTER_IMPLEMENTATION(TarnHostedPalettePresentation, kTarnHostedPalettePresent
 
 } // namespace
 
-const BossClass kPalettePanelWrapper{kPalettePanelWrapperBoss,
+const BossClass kPalettePanelWrapper{kPanelWrapperBoss,
                                      {kPalettePanelWrapperViewImpl, kAnsweredBy<IControlView, IPanelWrapperView>,
                                       kHostedWidgetNodeImpl, kWidgetParentImpl, kPanelControlDataImpl,
                                       kDeferredFitCounterImpl, kTarnPaletteSizerImpl,

@@ -9,6 +9,7 @@
 #include "platform/windows/Messages.h"
 #include "platform/windows/Windows.h"
 #include "plugin/panels/hosting/ViewContainerOwner.h"
+#include "plugin/panels/manager/PanelMgr.h"
 
 #include <charconv>
 #include <string_view>
@@ -50,12 +51,6 @@ bool IsKeyboardMessage(UINT message)
 }
 
 } // namespace
-
-UINT Tarn_OS_ViewContainer::DeferFitMessage()
-{
-    static const UINT message = RegisterWindowMessageW(kDeferFitMessageName);
-    return message;
-}
 
 Tarn_OS_ViewContainer::Tarn_OS_ViewContainer(ViewContainerOwner* owner)
     : owner_(owner)
@@ -151,7 +146,7 @@ void Tarn_OS_ViewContainer::UI_DrawContent(lumoui::scrivet::Scrivet& context)
 
 LRESULT Tarn_OS_ViewContainer::HandleOSEvent(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == DeferFitMessage()) {
+    if (message == GetDeferFitPaletteToPanelMessage()) {
         if (owner_)
             owner_->HandleDeferredFit(WidgetID{static_cast<std::uint32_t>(lParam)});
         return 1;

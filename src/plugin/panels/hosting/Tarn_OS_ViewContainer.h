@@ -2,6 +2,7 @@
 
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/windows/Types.h"
+#include "plugin/panels/api/IPlatformWindowNode.h"
 
 #include <memory>
 
@@ -16,18 +17,14 @@ class ViewContainerOwner;
 /// palette fits that were put off while the library was laying out.
 ///
 /// The window starts as a message-only window; whoever embeds it gives it a parent with `SetParent`.
-class Tarn_OS_ViewContainer : public lumoui::ui::UI_RootNode {
+class Tarn_OS_ViewContainer : public lumoui::ui::UI_RootNode, public IPlatformWindowNode {
 public:
-    /// Registered by name, so that every module that posts a fit agrees on its number. lParam is the widget id.
-    static constexpr char16_t kDeferFitMessageName[] = u"Ty_DeferFitPaletteToPanel";
-    [[nodiscard]] static UINT DeferFitMessage();
-
     /// An owner, when given, must outlive the container.
     explicit Tarn_OS_ViewContainer(ViewContainerOwner* owner = nullptr);
     ~Tarn_OS_ViewContainer() override;
 
     /// Makes the window first when `create` is set and there is none yet.
-    [[nodiscard]] HWND GetPlatformWindow(bool create);
+    [[nodiscard]] HWND GetPlatformWindow(bool create) override;
     /// The window holds the container alive while it is bound to it; its user ends that here, as the wrapper views do
     /// when they go.
     void DestroyPlatformWindow();

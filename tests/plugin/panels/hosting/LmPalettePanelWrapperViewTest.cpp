@@ -8,6 +8,7 @@
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/windows/Windows.h"
 #include "plugin/panels/hosting/PanelWrapperIDs.h"
+#include "plugin/panels/manager/PanelMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ struct Fixture {
     /// A wrapper of `frame` (in layout units) holding a panel of the same size.
     InterfacePtr<IPanelWrapperView> MakeWrapper(const ZqRect& frame)
     {
-        auto wrapper = CreateObject<IPanelWrapperView>(kPalettePanelWrapperBoss);
+        auto wrapper = CreateObject<IPanelWrapperView>(kPanelWrapperBoss);
         wrapper->Init(WidgetID{7}, frame);
         auto node = lumoui::MakeRef<lumoui::ui::UI_Node>();
         node->SetBounds({0, 0, float(frame.Width()), float(frame.Height())});
@@ -102,7 +103,7 @@ TEST(PalettePanelWrapper, PersistsItsFrameInLayoutUnits)
         EXPECT_EQ(wrapper->GetFrame(), (ZqRect{0, 0, 240, 160})); // Writing leaves the frame as it was.
     }
     Fixture fixture(1.0);
-    const auto restored = CreateBoss(kPalettePanelWrapperBoss);
+    const auto restored = CreateBoss(kPanelWrapperBoss);
     MemoryReadStream in(saved.GetBytes());
     ASSERT_TRUE(restored->ReadWrite(IPanelWrapperView::kIID, in));
     EXPECT_EQ(InterfacePtr<IPanelWrapperView>(restored)->GetFrame(), (ZqRect{0, 0, 120, 80}));

@@ -5,6 +5,7 @@
 #include "platform/windows/Windows.h"
 #include "plugin/panels/hosting/FloatGeometry.h"
 #include "plugin/panels/hosting/ViewContainerOwner.h"
+#include "plugin/panels/manager/PanelMgr.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -72,7 +73,7 @@ TEST_F(ViewContainer, HandsADeferredFitToItsOwnerAndAnswersOne)
     RecordingOwner owner;
     auto& owned = Make(&owner);
     auto& unowned = Make(nullptr);
-    const UINT message = Tarn_OS_ViewContainer::DeferFitMessage();
+    const UINT message = GetDeferFitPaletteToPanelMessage();
     EXPECT_EQ(message, RegisterWindowMessageW(u"Ty_DeferFitPaletteToPanel"));
 
     EXPECT_EQ(SendMessageW(owned.GetPlatformWindow(false), message, 0, 4711), 1);
