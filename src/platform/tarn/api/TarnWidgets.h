@@ -66,6 +66,7 @@ TARNResult TarnPaletteChangeStateCount(TarnLeafControlRef palette, std::int32_t 
 TARNResult TarnPaletteGetCurrentState(TarnLeafControlRef palette, std::int32_t* state);
 TARNResult TarnPaletteGetIsMinimized(TarnLeafControlRef palette, bool* minimized);
 TARNResult TarnPaletteChangeIcon(TarnLeafControlRef palette, std::int32_t iconType, void* image);
+TARNResult TarnPaletteGetIcon(TarnLeafControlRef palette, std::int32_t iconType, void** image);
 TARNResult TarnPaletteChangeMenu(TarnLeafControlRef palette, const void* reserved, bool hasFlyout);
 /// The gripper by which the user resizes the palette, or null when it has none.
 TARNResult TarnPaletteGetResizeGripper(TarnLeafControlRef palette, TarnControlRef* gripper);

@@ -411,6 +411,14 @@ TARNResult TarnPaletteChangeIcon(TarnLeafControlRef palette, std::int32_t iconTy
     return kTarnNoError;
 }
 
+TARNResult TarnPaletteGetIcon(TarnLeafControlRef palette, std::int32_t iconType, void** image)
+{
+    const Widget* found = Leaf(palette, WidgetKind::kPalette);
+    if (!found || (iconType != TarnPaletteIconType_Normal && iconType != TarnPaletteIconType_Rollover))
+        return kTarnBadParameter;
+    return Answer(image, found->icons[iconType]);
+}
+
 TARNResult TarnPaletteChangeMenu(TarnLeafControlRef palette, const void*, bool hasFlyout)
 {
     Widget* found = Leaf(palette, WidgetKind::kPalette);

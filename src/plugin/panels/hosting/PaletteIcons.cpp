@@ -37,10 +37,23 @@ IntrusivePtr<RasterImage> MakeImage(const std::string& bytes, IconKind kind, dou
     return svg->GetRaster(lumoui::scrivet::GetOSSupplier(), float(scale));
 }
 
+std::function<double()>& BrightnessSource()
+{
+    static std::function<double()> source;
+    return source;
+}
+
 } // namespace
+
+void SetInterfaceBrightnessSource(std::function<double()> source)
+{
+    BrightnessSource() = std::move(source);
+}
 
 double CurrentInterfaceBrightness()
 {
+    if (BrightnessSource())
+        return BrightnessSource()();
     const Utils<Facade::IUserInterfacePreferencesFacade> preferences;
     return preferences ? double(preferences->GetUIBrightness()) : kBrightnessThreshold;
 }

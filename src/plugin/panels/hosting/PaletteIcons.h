@@ -6,13 +6,18 @@
 #include "platform/lumo/scrivet/Image.h"
 #include "plugin/panels/api/IPanelIconProvider.h"
 
+#include <functional>
 #include <vector>
 
 /// Above it the interface counts as light.
 inline constexpr double kBrightnessThreshold = 0.5;
 
-/// The session's interface brightness, from 0 (darkest) to 1; the threshold when no session tells.
+/// The session's interface brightness, from 0 (darkest) to 1, as the interface preferences hold it; the threshold
+/// when there are none.
 [[nodiscard]] double CurrentInterfaceBrightness();
+/// Reads the brightness from `source` in place of the interface preferences, as a host without them does; an empty
+/// one goes back to the preferences.
+void SetInterfaceBrightnessSource(std::function<double()> source);
 
 /// The files to try, in order, for a dark or light interface at `scale`: the wanted resolution of the wanted set first,
 /// then its other resolutions, then, for a dark interface, the light set the same way.
