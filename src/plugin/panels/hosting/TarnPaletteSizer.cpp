@@ -133,6 +133,6 @@ REGISTER_IMPLEMENTATION(TarnHostedPalettePresentation, kTarnHostedPalettePresent
 
 const BossClass kPalettePanelWrapper{kPanelWrapperBoss,
                                      {kPalettePanelWrapperViewImpl, kAnsweredBy<IControlView, IPanelWrapperView>,
-                                      kHostedWidgetNodeImpl, kWidgetParentImpl, kPanelControlDataImpl,
+                                      kHostedWidgetNodeImpl, kWidgetParentImpl, kTarnHostedPanelControlDataImpl,
                                       kDeferredFitCounterImpl, kTarnPaletteSizerImpl,
                                       kTarnHostedPalettePresentationImpl}};
