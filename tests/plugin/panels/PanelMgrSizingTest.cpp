@@ -50,6 +50,17 @@ TEST_F(PanelMgrTest, FitsATabPanelsPaletteToThePanelAtOnce)
     EXPECT_EQ(size.height, 180);
 }
 
+TEST_F(PanelMgrTest, APalettesSizeIsInPixelsAtTheDisplaysScale)
+{
+    const display::OffscreenDisplay scaled(1.5);
+    const auto panel = Adopt(10);
+    SetPanelSize(*panel, 200, 300);
+    Manager().FitPaletteToPanel(panel);
+    const TarnSize size = PaletteSize(EntryOf(10)->container);
+    EXPECT_EQ(size.width, 300);
+    EXPECT_EQ(size.height, 450);
+}
+
 TEST_F(PanelMgrTest, APaletteFitsItsPanelLaterIfALayoutIsUnderWay)
 {
     const auto panel = Adopt(10);
