@@ -1,6 +1,8 @@
+#include "hostlib/object_model/CreateObject.h"
 #include "hostlib/widgets/IWidgetParent.h"
 #include "platform/windows/Messages.h"
 #include "plugin/panels/api/IPanelIconProvider.h"
+#include "plugin/panels/api/ITarnPaletteSizer.h"
 #include "plugin/panels/api/TarnSetup.h"
 #include "plugin/panels/hosting/DeferredFit.h"
 #include "plugin/panels/hosting/PaletteIcons.h"
@@ -46,6 +48,17 @@ TEST_F(PanelMgrTest, FitsATabPanelsPaletteToThePanelAtOnce)
     const TarnSize size = PaletteSize(EntryOf(10)->container);
     EXPECT_EQ(size.width, 240); // Whole pixels, cut toward zero.
     EXPECT_EQ(size.height, 180);
+}
+
+TEST_F(PanelMgrTest, APalettesSizeIsInPixelsAtTheDisplaysScale)
+{
+    const display::OffscreenDisplay scaled(1.5);
+    const auto panel = Adopt(10);
+    SetPanelSize(*panel, 200, 300);
+    Manager().FitPaletteToPanel(panel);
+    const TarnSize size = PaletteSize(EntryOf(10)->container);
+    EXPECT_EQ(size.width, 300);
+    EXPECT_EQ(size.height, 450);
 }
 
 TEST_F(PanelMgrTest, APaletteFitsItsPanelLaterIfALayoutIsUnderWay)
@@ -118,6 +131,24 @@ TEST_F(PanelMgrTest, AFixedPanelPinsItsPaletteToItsPresentSize)
     EXPECT_FALSE(Manager().IsPanelResizable(WidgetID{10}));
     const ExpectedAssertions expected{"asked to change resizablity of unknown panel"};
     Manager().SetPanelResizabilityByWidgetID(WidgetID{99}, true);
+}
+
+TEST_F(PanelMgrTest, TheSizerPinsAFixedPanelsPaletteToThePanel)
+{
+    const auto panel = Adopt(10);
+    SetPanelSize(*panel, 260, 190);
+    const auto sizer = InterfacePtr<IWidgetParent>(panel)->QueryParent<ITarnPaletteSizer>();
+    ASSERT_TRUE(sizer);
+    sizer->UpdateTarnPaletteSizes();
+    sizer->UpdateTarnStateCounts();
+    EXPECT_EQ(PaletteSize(EntryOf(10)->container).width, 260);
+    EXPECT_EQ(PaletteSize(EntryOf(10)->container).height, 190);
+
+    const auto empty = CreateObject<ITarnPaletteSizer>(kPanelWrapperBoss);
+    const ExpectedAssertions expected{"UpdateTarnPaletteSizes couldn't get the panel!",
+                                      "UpdateTarnStateCounts couldn't get the panel!"};
+    empty->UpdateTarnPaletteSizes();
+    empty->UpdateTarnStateCounts();
 }
 
 class PanelIcons : public PanelMgrTest {

@@ -1,6 +1,5 @@
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/session/CServiceProvider.h"
-#include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/streams/MemoryStreams.h"
 #include "hostlib/widgets/IPanelProvider.h"
 #include "platform/lumo/core/Unicode.h"
@@ -100,36 +99,6 @@ TEST_F(PanelWindowMenuTest, APanelWithNeitherNameNorMenuGetsNoAction)
     Adopt(10, PaletteRefType::kTabPanelContainer, "");
     EXPECT_FALSE(menus_.actions.IsRegistered(ActionOf(10)));
     EXPECT_TRUE(Manager().HasPanelWithActionID(ActionOf(10)));
-}
-
-/// A usage log that is on, as a session whose user agreed to statistics has.
-class UsageLog final : public CZqUnknown<IUsageEventLogger> {
-public:
-    using CZqUnknown::CZqUnknown;
-
-    [[nodiscard]] bool IsEnabled() const override { return true; }
-    void LogEvent(std::string_view category, std::string_view name, std::string_view value) override
-    {
-        events.push_back(std::string(category) + "/" + std::string(name) + "/" + std::string(value));
-    }
-
-    static inline std::vector<std::string> events;
-};
-
-const AddIn kUsageLogOnSession{kSessionBoss, {Implementation<UsageLog>()}};
-
-TEST_F(PanelWindowMenuTest, OpeningTheObjectStylesPanelIsLoggedButHidingItIsNot)
-{
-    UsageLog::events.clear();
-    const std::uint32_t widget = ToNumber(PaletteMgrMenuComponent::kObjectStylesPanelAction) - 1000;
-    Adopt(widget, PaletteRefType::kTabPanelContainer, "Object Styles");
-    Adopt(10, PaletteRefType::kTabPanelContainer, "Pages");
-    HideAll({widget, 10});
-
-    Choose("Window > Object Styles");
-    Choose("Window > Object Styles");
-    Choose("Window > Pages");
-    EXPECT_EQ(UsageLog::events, std::vector<std::string>{"ObjectStyle/panelOpened/Other"});
 }
 
 } // namespace

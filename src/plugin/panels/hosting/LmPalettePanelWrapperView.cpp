@@ -161,17 +161,17 @@ private:
         return children ? children->GetWidget(0) : InterfacePtr<IControlView>{};
     }
 
-    void ResizeChildren(ZqPoint delta)
+    /// The children fill the wrapper. Adding the change to each child's own size instead would grow a panel twice
+    /// when its own change of size is what resized the wrapper.
+    void ResizeChildren(ZqPoint dimensions)
     {
         const InterfacePtr<IPanelControlData> children(this);
         if (!children)
             return;
         for (int32_t index = 0; index < children->Length(); ++index) {
             const auto child = children->GetWidget(index);
-            const auto* node = child ? NodeOf(child) : nullptr;
-            if (!node)
-                continue;
-            ResizeWidget(*child, {node->GetBounds().width + delta.x, node->GetBounds().height + delta.y});
+            if (child && NodeOf(child))
+                ResizeWidget(*child, dimensions);
         }
     }
 
@@ -199,7 +199,7 @@ void LmPalettePanelWrapperView::Resize(ZqPoint requested, bool invalidate)
         return;
     }
     geometryBusy_ = true;
-    ZqPoint delta{working.x - frame.Width(), working.y - frame.Height()};
+    const ZqPoint delta{working.x - frame.Width(), working.y - frame.Height()};
     if (frame.Width() + delta.x < -kTolerance || frame.Height() + delta.y < -kTolerance) {
         geometryBusy_ = false;
         return;
@@ -207,9 +207,7 @@ void LmPalettePanelWrapperView::Resize(ZqPoint requested, bool invalidate)
     SetFrame({frame.left, frame.top, frame.left + working.x, frame.top + working.y});
     if (invalidate)
         container_->Invalidate();
-    if (scale != 1.0)
-        delta = {std::ceil(float(delta.x / scale)), std::ceil(float(delta.y / scale))};
-    ResizeChildren(delta);
+    ResizeChildren(requested);
     geometryBusy_ = false;
     FollowWithPanel(requested, invalidate);
 }

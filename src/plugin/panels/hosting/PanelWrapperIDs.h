@@ -3,6 +3,7 @@
 // The boss that carries a panel inside a palette, and its implementations.
 
 #include "hostlib/object_model/Registration.h"
+#include "hostlib/widgets/IPanelControlData.h"
 #include "plugin/panels/api/IPalettePresentation.h"
 #include "plugin/panels/api/IPanelWrapperView.h"
 #include "plugin/panels/api/ITarnPaletteSizer.h"
@@ -11,6 +12,7 @@ inline constexpr ImplementationOf<IPanelWrapperView> kPalettePanelWrapperViewImp
 inline constexpr ImplementationOf<IDeferredFitCounter> kDeferredFitCounterImpl{"DeferredFitCounter"};
 inline constexpr ImplementationOf<ITarnPaletteSizer> kTarnPaletteSizerImpl{91331};
 inline constexpr ImplementationOf<IPalettePresentation> kTarnHostedPalettePresentationImpl{91365};
+inline constexpr ImplementationOf<IPanelControlData> kTarnHostedPanelControlDataImpl{91339};
 
 // The wrapper's boss is the panel manager's `kPanelWrapperBoss`: its view (which is its control view too), the panel
 // as its only child, the palette sizes and the palette's presentation.

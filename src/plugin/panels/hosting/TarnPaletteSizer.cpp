@@ -40,16 +40,19 @@ ZqPoint ConstrainDimensions(const IControlView& panel, ZqPoint wanted)
     return panel.GetFrame().Dimensions();
 }
 
+/// The palette library counts in the display's pixels; panels count in layout units.
 TarnSize ToTarnSize(ZqPoint dimensions)
 {
-    return {float(dimensions.x), float(dimensions.y)};
+    const double scale = GetViewScaleFactorReal();
+    return {float(dimensions.x * scale), float(dimensions.y * scale)};
 }
 
 /// The size of the frame as a platform rectangle has it, in whole pixels.
 TarnSize PreferredSize(const ZqRect& frame)
 {
-    return {float(std::lround(frame.right) - std::lround(frame.left)),
-            float(std::lround(frame.bottom) - std::lround(frame.top))};
+    const double scale = GetViewScaleFactorReal();
+    return {float(std::lround(frame.right * scale) - std::lround(frame.left * scale)),
+            float(std::lround(frame.bottom * scale) - std::lround(frame.top * scale))};
 }
 
 void RaiseGripper(HWND gripper)
@@ -133,6 +136,6 @@ REGISTER_IMPLEMENTATION(TarnHostedPalettePresentation, kTarnHostedPalettePresent
 
 const BossClass kPalettePanelWrapper{kPanelWrapperBoss,
                                      {kPalettePanelWrapperViewImpl, kAnsweredBy<IControlView, IPanelWrapperView>,
-                                      kHostedWidgetNodeImpl, kWidgetParentImpl, kPanelControlDataImpl,
+                                      kHostedWidgetNodeImpl, kWidgetParentImpl, kTarnHostedPanelControlDataImpl,
                                       kDeferredFitCounterImpl, kTarnPaletteSizerImpl,
                                       kTarnHostedPalettePresentationImpl}};

@@ -171,11 +171,15 @@ void PanelMgr::FitPaletteToPanel(IControlView* panel)
     const std::int32_t width = TruncateZqRealToInt32(frame.Width());
     const std::int32_t height = TruncateZqRealToInt32(frame.Height());
     ASSERT_MSG(width >= 2 && height >= 2, "FitPaletteToPanel: This panel has a size which is too small.");
+    // The panel counts in layout units, the palette library in the display's pixels, as the wrapper's frame does.
+    const double scale = GetViewScaleFactorReal();
+    const std::int32_t pixelWidth = TruncateZqRealToInt32(width * scale);
+    const std::int32_t pixelHeight = TruncateZqRealToInt32(height * scale);
 
     const PaletteRef container = GetPaletteRefContainingPanel(panel);
     if (!container.IsValid())
         return;
-    TarnSize size{float(width), float(height)};
+    TarnSize size{float(pixelWidth), float(pixelHeight)};
     const bool resizable = IsPanelResizable(panel->GetWidgetID());
     switch (container.type) {
     case PaletteRefType::kTabPanelContainer:
@@ -190,7 +194,7 @@ void PanelMgr::FitPaletteToPanel(IControlView* panel)
         FitControlBar(container.control, *panel, resizable, size);
         break;
     case PaletteRefType::kToolbar:
-        FitToolbar(container.control, width, height);
+        FitToolbar(container.control, pixelWidth, pixelHeight);
         break;
     default:
         break;

@@ -4,14 +4,17 @@
 #include "hostlib/streams/MemoryStreams.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/widgets/IWidgetParent.h"
 #include "hostlib/widgets/WidgetFactory.h"
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/controls/Box.h"
 #include "platform/windows/Windows.h"
 #include "plugin/panels/hosting/PanelWrapperIDs.h"
 #include "plugin/panels/manager/PanelMgr.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -65,15 +68,15 @@ TEST(PalettePanelWrapper, KeepsItsFrameInPixelsAndItsChildrenInLayoutUnits)
     const SIZE pixels = WindowSize(wrapper->GetPlatformWindow());
     EXPECT_EQ(pixels.cx, 300);
     EXPECT_EQ(pixels.cy, 450);
-    // The children grow by the change in layout units, rounded up.
+    // The panel fills the wrapper, in layout units.
     EXPECT_FLOAT_EQ(fixture.PanelSize().width, 200);
     EXPECT_FLOAT_EQ(fixture.PanelSize().height, 300);
     EXPECT_EQ(InterfacePtr<IControlView>(wrapper)->GetFrame(), wrapper->GetFrame());
 
     wrapper->Resize({100.4, 50.2}, false);
     EXPECT_NEAR(wrapper->GetFrame().Width(), 150.6, 1e-9);
-    EXPECT_FLOAT_EQ(fixture.PanelSize().width, 101); // 200 + ceil(-99.6)
-    EXPECT_FLOAT_EQ(fixture.PanelSize().height, 51); // 300 + ceil(-249.8)
+    EXPECT_FLOAT_EQ(fixture.PanelSize().width, 100.4F);
+    EXPECT_FLOAT_EQ(fixture.PanelSize().height, 50.2F);
 }
 
 TEST(PalettePanelWrapper, ARequestForThePresentSizeChangesNothing)
@@ -107,6 +110,28 @@ TEST(PalettePanelWrapper, PersistsItsFrameInLayoutUnits)
     MemoryReadStream in(saved.GetBytes());
     ASSERT_TRUE(restored->ReadWrite(IPanelWrapperView::kIID, in));
     EXPECT_EQ(InterfacePtr<IPanelWrapperView>(restored)->GetFrame(), (ZqRect{0, 0, 120, 80}));
+}
+
+TEST(PalettePanelWrapper, APanelWithoutASizeGetsItsPreferredOneAndTheWrapperFollows)
+{
+    Fixture fixture(1.5);
+    const auto wrapper = CreateObject<IPanelWrapperView>(kPanelWrapperBoss);
+    auto column = lumoui::MakeRef<lumoui::controls::Column>();
+    auto fixed = lumoui::MakeRef<lumoui::ui::UI_Node>();
+    fixed->SetBounds({0, 0, 120, 80});
+    column->AddChild(fixed);
+    const auto panel = WidgetFactory::MakeWidget(column, kPanelWidget);
+    InterfacePtr<IPanelControlData>(wrapper)->AddWidget(panel);
+
+    const auto preferred = lumoui::controls::PreferredSizeOf(*column);
+    ASSERT_GT(preferred.width, 0);
+    EXPECT_FLOAT_EQ(column->GetBounds().width, std::ceil(preferred.width));
+    EXPECT_NEAR(wrapper->GetFrame().Width(), std::ceil(preferred.width) * 1.5, 1e-6);
+    EXPECT_NEAR(wrapper->GetFrame().Height(), std::ceil(preferred.height) * 1.5, 1e-6);
+    // The panel sits in the wrapper's list, and still finds the wrapper above it.
+    EXPECT_EQ(InterfacePtr<IPanelControlData>(wrapper)->GetWidget(0), panel);
+    EXPECT_TRUE(InterfacePtr<IWidgetParent>(panel)->QueryParent<IPalettePresentation>());
+    EXPECT_EQ(column->GetParent(), InterfacePtr<IHostedWidgetNode>(wrapper)->GetNode());
 }
 
 TEST(PalettePanelWrapper, IsSeenOnlyOnceAPaletteHasAdoptedIt)
