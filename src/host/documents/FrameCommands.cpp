@@ -8,7 +8,10 @@
 #include "hostlib/database/DBUtils.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IPageItemGeometry.h"
+#include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/observers/ISubject.h"
+
+#include <set>
 
 namespace {
 
@@ -62,6 +65,33 @@ private:
     ZqString CreateName() override { return ZqString::Literal("Create Frame"); }
 };
 
+/// The items of `items` that no other of them holds: a group moves its members with it, so a member listed beside
+/// its group, or an item listed twice, would otherwise move twice.
+std::vector<UIDRef> OutermostItems(const UIDList& items)
+{
+    std::set<UID> listed;
+    for (int32_t i = 0; i < items.Length(); ++i)
+        listed.insert(items.At(i));
+    std::vector<UIDRef> outermost;
+    std::set<UID> taken;
+    for (int32_t i = 0; i < items.Length(); ++i) {
+        const UIDRef item = items.GetRef(i);
+        bool held = false;
+        // Groups nest no deeper than the model allows, so the walk up ends there even in a damaged document.
+        UID parent = item.GetUID();
+        for (int32_t depth = 0; depth <= DocumentModel::kMaxGroupNesting + 2 && !held; ++depth) {
+            const InterfacePtr<IPageItemHierarchy> hierarchy(UIDRef(item.GetDataBase(), parent));
+            parent = hierarchy ? hierarchy->GetParentUID() : kInvalidUID;
+            if (parent == kInvalidUID)
+                break;
+            held = listed.contains(parent);
+        }
+        if (!held && taken.insert(item.GetUID()).second)
+            outermost.push_back(item);
+    }
+    return outermost;
+}
+
 class MovePageItemsCmd final : public PageItemCmd {
 public:
     using PageItemCmd::PageItemCmd;
@@ -71,8 +101,8 @@ private:
     {
         ArrangeAnnouncements();
         const ZqPoint delta = GetData<IPointValue>(this);
-        for (int32_t i = 0; i < GetItemList().Length(); ++i) {
-            const InterfacePtr<IPageItemGeometry> geometry(GetItemList().GetRef(i));
+        for (const UIDRef& item : OutermostItems(GetItemList())) {
+            const InterfacePtr<IPageItemGeometry> geometry(item);
             if (!geometry)
                 continue;
             ZqRect bounds = geometry->GetBoundingBox();

@@ -255,6 +255,22 @@ TEST_F(DocumentsTest, AGroupSpansItsChildrenAndResizingItScalesThem)
     EXPECT_EQ(DocumentModel::CountPageItems(DataBase(document)), 4); // The group and its two.
 }
 
+TEST_F(DocumentsTest, AnItemMovesOnceHoweverOftenItOrItsGroupIsListed)
+{
+    IDocument* document = list_->New();
+    const UIDRef layer = Layer(document);
+    const UIDRef a = FrameCommands::CreateFrame(layer, {0, 0, 10, 10});
+    const UIDRef b = FrameCommands::CreateFrame(layer, {30, 20, 40, 40});
+    const UIDRef alone = FrameCommands::CreateFrame(layer, {100, 100, 110, 110});
+    const UIDRef group = DocumentModel::GroupItems(UIDList(layer.GetDataBase(), {a.GetUID(), b.GetUID()}));
+
+    const UIDList items(layer.GetDataBase(), {a.GetUID(), group.GetUID(), alone.GetUID(), alone.GetUID()});
+    ASSERT_EQ(FrameCommands::MoveItems(items, {5, 5}), kSuccess);
+    EXPECT_EQ(InterfacePtr<IPageItemGeometry>(a)->GetBoundingBox(), (ZqRect{5, 5, 15, 15}));
+    EXPECT_EQ(InterfacePtr<IPageItemGeometry>(b)->GetBoundingBox(), (ZqRect{35, 25, 45, 45}));
+    EXPECT_EQ(InterfacePtr<IPageItemGeometry>(alone)->GetBoundingBox(), (ZqRect{105, 105, 115, 115}));
+}
+
 TEST_F(DocumentsTest, ASavedDocumentReopensTheSameAndUnmodified)
 {
     IDocument* document = list_->New();

@@ -1,7 +1,12 @@
 #include "plugin/panels/api/TarnSetup.h"
+#include "hostlib/database/SessionDataBase.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/session/ExecutionContext.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/tarn/api/Tarn.h"
+#include "plugin/workspaces/preferences/api/IUserInterfacePreferencesFacade.h"
 #include "tests/support/ExpectedAssertions.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +74,30 @@ TEST(TarnSetup, StartsOnceOnTheFrameWithTheApplicationsThemeAndWorkspaceHandlers
     EXPECT_EQ(gCalls, 1) << "removed handlers hear nothing";
     SetTarnWorkspaceHandlerProcs(nullptr, nullptr);
     TARNWidgetDestroy(frame);
+}
+
+// Starts the library body itself: InitializeTarn starts it only once in a process, and another test follows that.
+TEST(TarnSetup, GivesTabsTheHeightsThatTheInterfacePreferencesAsk)
+{
+    const TempFolder folder;
+    ExecutionContext context;
+    SessionDataBase dataBase(TyFile(folder / "Session.tydb"));
+    context.SetSingletonSource([&dataBase](ClassID bossClass) { return dataBase.QuerySingleton(bossClass); });
+    const Utils<Facade::IUserInterfacePreferencesFacade> preferences;
+    ASSERT_TRUE(preferences);
+
+    ASSERT_EQ(preferences->SetPanelTabHeight(true), kSuccess);
+    const TarnInitParameters parameters;
+    InitializeTarnLibrary(parameters);
+    EXPECT_EQ(Float(TARN_FLOAT_PALETTETAB_HEIGHT), kTarnPanelTabHeightLarge) << "the start follows the preference";
+    EXPECT_EQ(Float(TARN_FLOAT_DOCUMENTTAB_HEIGHT), kTarnDocumentTabHeightLarge);
+
+    ASSERT_EQ(preferences->SetPanelTabHeight(false), kSuccess);
+    UpdateTarnTabHeights();
+    EXPECT_EQ(Float(TARN_FLOAT_PALETTETAB_HEIGHT), kTarnPanelTabHeightSmall);
+    EXPECT_EQ(Float(TARN_FLOAT_DOCUMENTTAB_HEIGHT), kTarnDocumentTabHeightSmall);
+    context.ReleaseObjects();
+    TarnTerminate();
 }
 
 TEST(TarnSetup, RemovesEveryHandlerOfAWidgetAndReleasesItsTargets)

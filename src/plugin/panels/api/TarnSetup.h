@@ -13,6 +13,8 @@ void InitializeTarnLibrary(const TarnInitParameters& parameters);
 [[nodiscard]] bool IsTarnInitialized();
 /// Applies the tab heights of large or small panel tabs.
 void UpdateTarnTabHeights(bool largeTabs);
+/// Applies the tab heights that the interface preferences ask for; small tabs while no preferences can be read.
+void UpdateTarnTabHeights();
 
 /// Installs `procedure` for `count` event kinds on `widget` and records it.
 void TarnWorkspace_InstallEventHandler(TarnControlRef widget, TarnHostEventHandlerProc procedure, std::int32_t count,

@@ -1,8 +1,10 @@
 #include "plugin/panels/api/TarnSetup.h"
 
+#include "hostlib/object_model/Utils.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/tarn/api/Tarn.h"
 #include "platform/tarn/app/TarnCheckResult.h"
+#include "plugin/workspaces/preferences/api/IUserInterfacePreferencesFacade.h"
 
 #include <map>
 
@@ -78,7 +80,7 @@ void InitializeTarnLibrary(const TarnInitParameters& parameters)
     CHECK(::TarnThemeChangeFloat(TARN_FLOAT_FLOATINGDOCUMENT_STATUSBAR_HEIGHT, 0.0f));
     CHECK(::TarnThemeChangeFloat(TARN_FLOAT_APPLICATIONCONTAINER_STATUSBAR_HEIGHT, 0.0f));
     CHECK(::TarnThemeInstallVorelleTheme());
-    UpdateTarnTabHeights(false);
+    UpdateTarnTabHeights();
     CHECK(::TarnThemeChangeFloat("float:ui.tabgroup.palettetab.frame.left", 12));
     CHECK(::TarnThemeChangeFloat("float:ui.tabgroup.palettetab.frame.right", 12));
     CHECK(::TarnThemeChangeFloat("float:ui.tabgroup.documenttab.frame.left", 14));
@@ -98,6 +100,12 @@ void UpdateTarnTabHeights(bool largeTabs)
     CHECK(::TarnThemeChangeFloat(TARN_FLOAT_DOCUMENTTAB_HEIGHT,
                                  largeTabs ? kTarnDocumentTabHeightLarge : kTarnDocumentTabHeightSmall));
     CHECK(::TarnWorkspacePerformLayout());
+}
+
+void UpdateTarnTabHeights()
+{
+    const Utils<Facade::IUserInterfacePreferencesFacade> preferences;
+    UpdateTarnTabHeights(preferences && preferences->GetPanelTabHeight());
 }
 
 void TarnWorkspace_InstallEventHandler(TarnControlRef widget, TarnHostEventHandlerProc procedure, std::int32_t count,
