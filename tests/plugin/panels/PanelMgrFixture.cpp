@@ -5,59 +5,16 @@
 #include "platform/windows/Windows.h"
 #include "plugin/panels/api/IPlatformWindowNode.h"
 #include "plugin/panels/api/TarnSetup.h"
+#include "plugin/panels/hosting/PanelIconProvider.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr char16_t kWrapperClass[] = u"TestPanelWrapper";
-
-/// Stands for the container that a palette adopts: a node with a window of its own.
-class WindowNode final : public lumoui::ui::UI_Node, public IPlatformWindowNode {
-public:
-    WindowNode()
-    {
-        static const ATOM registered = [] {
-            WNDCLASSW windowClass{};
-            windowClass.lpfnWndProc = DefWindowProcW;
-            windowClass.lpszClassName = kWrapperClass;
-            return RegisterClassW(&windowClass);
-        }();
-        (void)registered;
-        window_ =
-            CreateWindowExW(0, kWrapperClass, nullptr, WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-    }
-    ~WindowNode() override { DestroyWindow(window_); }
-
-    HWND GetPlatformWindow(bool) override { return window_; }
-
-private:
-    HWND window_ = nullptr;
-};
-
-/// The wrapper's node, made with the wrapper.
-class WrapperNode final : public CZqUnknown<IHostedWidgetNode> {
-public:
-    explicit WrapperNode(IZqUnknown* boss)
-        : CZqUnknown(boss)
-        , node_(lumoui::IntrusivePtr<lumoui::ui::UI_Node>(new WindowNode))
-    {
-    }
-
-    void SetNode(lumoui::IntrusivePtr<lumoui::ui::UI_Node> node) override { node_ = std::move(node); }
-    [[nodiscard]] lumoui::ui::UI_Node* GetNode() const override { return node_.get(); }
-    void SetMuted(bool muted) override { muted_ = muted; }
-    [[nodiscard]] bool IsMuted() const override { return muted_; }
-
-private:
-    lumoui::IntrusivePtr<lumoui::ui::UI_Node> node_;
-    bool muted_ = false;
-};
-
-const BossClass kTestWrapper{
-    kPanelWrapperBoss, {kControlViewImpl, Implementation<WrapperNode>(), kWidgetParentImpl, kPanelControlDataImpl}};
-const BossClass kTestPanel{kTestPanelBoss,
-                           {kControlViewImpl, kHostedWidgetNodeImpl, kWidgetParentImpl, kPanelControlDataImpl}};
+// Wrappers are the real ones, with a window of their own that the palettes adopt.
+const BossClass kTestPanel{
+    kTestPanelBoss,
+    {kControlViewImpl, kHostedWidgetNodeImpl, kWidgetParentImpl, kPanelControlDataImpl, kPanelIconProviderImpl}};
 
 } // namespace
 

@@ -284,6 +284,17 @@ TARNResult TarnWidgetGetOSWindowContainer(TarnControlRef widget, HWND* window)
     return kTarnNoError;
 }
 
+TARNResult TarnWindowGetGroup(HWND window, TarnControlRef* group)
+{
+    if (!window || !group)
+        return kTarnBadParameter;
+    if (const Widget* dock = L().FloatingDockOf(window))
+        return Answer<TarnControlRef>(group, const_cast<Widget*>(dock));
+    if (window == L().Frame())
+        return Answer<TarnControlRef>(group, &L().tree().Root());
+    return kTarnBadParameter;
+}
+
 bool TarnIsDock(TarnControlRef widget)
 {
     return L().WidgetOf(widget, WidgetKind::kDock);
@@ -409,6 +420,14 @@ TARNResult TarnPaletteChangeIcon(TarnLeafControlRef palette, std::int32_t iconTy
         return kTarnBadParameter;
     found->icons[iconType] = image;
     return kTarnNoError;
+}
+
+TARNResult TarnPaletteGetIcon(TarnLeafControlRef palette, std::int32_t iconType, void** image)
+{
+    const Widget* found = Leaf(palette, WidgetKind::kPalette);
+    if (!found || (iconType != TarnPaletteIconType_Normal && iconType != TarnPaletteIconType_Rollover))
+        return kTarnBadParameter;
+    return Answer(image, found->icons[iconType]);
 }
 
 TARNResult TarnPaletteChangeMenu(TarnLeafControlRef palette, const void*, bool hasFlyout)

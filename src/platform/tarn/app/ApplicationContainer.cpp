@@ -181,6 +181,9 @@ TARNResult TARNApplicationContainerSetMenuBarHeight(HWND container, int height)
         return kTARNNoError;
     state->menuBarHeight = height;
     FitFrameworkWindow(container, *state);
+    // The docks lie below the menu bar: a bar that grows or shrinks moves them as a change of the frame's size does.
+    if (frameLayoutHook)
+        frameLayoutHook(container);
     return kTARNNoError;
 }
 

@@ -15,6 +15,7 @@
 #include "plugin/panels/api/IKit.h"
 #include "plugin/panels/api/IPaletteFactory.h"
 #include "plugin/panels/api/IPrivatePanelMgrUtils.h"
+#include "plugin/panels/hosting/PaletteFollower.h"
 #include "plugin/panels/manager/PanelMgr.h"
 #include "plugin/panels/manager/PanelWindows.h"
 
@@ -214,6 +215,8 @@ void PanelMgr::Internal_EmbedPanelInTarnParent(PanelEntry* entry)
     if (entry) {
         PreDirty();
         entry->container = PaletteRefUtils::GetPaletteRefFromTarnPalette(palette);
+        if (wrapper && entry->wrapperWindow && palette)
+            FollowPaletteWithWrapper(palette);
     }
     if (!entry || !entry->instance)
         return;

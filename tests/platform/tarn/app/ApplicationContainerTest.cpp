@@ -136,4 +136,20 @@ TEST_F(ApplicationContainerTest, TheMenuBarTakesTheTopOfTheClientAreaAndTheRestG
     TARNWidgetDestroy(frame);
 }
 
+TEST_F(ApplicationContainerTest, AChangeOfTheMenuBarsHeightLaysTheDocksOutAgain)
+{
+    const RECT bounds{0, 0, 600, 400};
+    HWND frame = nullptr;
+    ASSERT_EQ(TARNWin32ApplicationContainerCreate(nullptr, framework_, nullptr, &bounds, &frame), kTARNNoError);
+    static std::vector<HWND> laidOut;
+    laidOut.clear();
+    TARNSetFrameLayoutHook([](HWND container) { laidOut.push_back(container); });
+
+    ASSERT_EQ(TARNApplicationContainerSetMenuBarHeight(frame, 28), kTARNNoError);
+    ASSERT_EQ(TARNApplicationContainerSetMenuBarHeight(frame, 28), kTARNNoError); // No change, no layout.
+    EXPECT_EQ(laidOut, std::vector<HWND>{frame});
+    TARNSetFrameLayoutHook(nullptr);
+    TARNWidgetDestroy(frame);
+}
+
 } // namespace

@@ -1,0 +1,67 @@
+#include "plugin/panels/hosting/PaletteFollower.h"
+
+#include "hostlib/session/ISession.h"
+#include "hostlib/widgets/IPanelMgr.h"
+#include "hostlib/widgets/IWidgetParent.h"
+#include "hostlib/widgets/PaletteRefUtils.h"
+#include "platform/tarn/api/TarnEvents.h"
+#include "platform/tarn/api/TarnWidgets.h"
+#include "platform/tarn/app/TarnCheckResult.h"
+#include "platform/windows/Windows.h"
+#include "plugin/panels/api/IPanelWrapperView.h"
+#include "plugin/panels/api/TarnSetup.h"
+
+namespace {
+
+InterfacePtr<IPanelWrapperView> WrapperInPalette(void* palette)
+{
+    const auto manager = FromSingleton<IPanelMgr>(kPanelMgrBoss);
+    const PaletteRef container = PaletteRefUtils::GetPaletteRefFromTarnPalette(palette);
+    IControlView* panel = manager && container.IsValid() ? manager->GetPanelFromPaletteContainer(container) : nullptr;
+    const InterfacePtr<IWidgetParent> parent(panel);
+    return parent ? parent->QueryParent<IPanelWrapperView>() : InterfacePtr<IPanelWrapperView>{};
+}
+
+std::int32_t FollowPalette(TarnHostEventType, void*, void* palette, TarnDictionary)
+{
+    PlaceWrapperOverPalette(palette);
+    return kTarnEventNotHandled; // The library goes on with its own handling.
+}
+
+} // namespace
+
+void PlaceWrapperOverPalette(void* palette)
+{
+    const auto wrapper = palette ? WrapperInPalette(palette) : InterfacePtr<IPanelWrapperView>{};
+    const HWND window = wrapper ? wrapper->GetPlatformWindow() : nullptr;
+    if (!window)
+        return;
+    HWND shownIn = nullptr;
+    TARN_CHECKRESULT(TarnWidgetGetOSWindowContainer(palette, &shownIn));
+    bool visible = false;
+    TARN_CHECKRESULT(TarnWidgetGetEffectiveVisibility(palette, &visible));
+    if (!shownIn || !visible) {
+        ShowWindow(window, SW_HIDE);
+        return;
+    }
+    // A palette that floats off or docks again is shown in another window.
+    if (GetAncestor(window, GA_PARENT) != shownIn)
+        SetParent(window, shownIn);
+    TarnIntRect bounds;
+    TARN_CHECKRESULT(TarnWidgetGetGlobalBounds(palette, &bounds));
+    POINT origin{bounds.x, bounds.y};
+    ScreenToClient(shownIn, &origin);
+    SetWindowPos(window, HWND_TOP, origin.x, origin.y, bounds.width, bounds.height, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    const double scale = wrapper->GetScaleFactor();
+    wrapper->Resize({bounds.width / scale, bounds.height / scale}, true);
+}
+
+void FollowPaletteWithWrapper(void* palette)
+{
+    if (!palette)
+        return;
+    static constexpr TarnHostEventType kKinds[] = {TarnHostEvent_WidgetBoundsChanged,
+                                                   TarnHostEvent_WidgetEffectiveVisibilityChanged};
+    TarnWorkspace_InstallEventHandler(palette, &FollowPalette, 2, kKinds);
+    PlaceWrapperOverPalette(palette);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+// The boss that carries a panel inside a palette, and its implementations.
+
+#include "hostlib/object_model/Registration.h"
+#include "hostlib/widgets/IPanelControlData.h"
+#include "plugin/panels/api/IPalettePresentation.h"
+#include "plugin/panels/api/IPanelWrapperView.h"
+#include "plugin/panels/api/ITarnPaletteSizer.h"
+
+inline constexpr ImplementationOf<IPanelWrapperView> kPalettePanelWrapperViewImpl{91341};
+inline constexpr ImplementationOf<IDeferredFitCounter> kDeferredFitCounterImpl{"DeferredFitCounter"};
+inline constexpr ImplementationOf<ITarnPaletteSizer> kTarnPaletteSizerImpl{91331};
+inline constexpr ImplementationOf<IPalettePresentation> kTarnHostedPalettePresentationImpl{91365};
+inline constexpr ImplementationOf<IPanelControlData> kTarnHostedPanelControlDataImpl{91339};
+
+// The wrapper's boss is the panel manager's `kPanelWrapperBoss`: its view (which is its control view too), the panel
+// as its only child, the palette sizes and the palette's presentation.
+
+/// Pixels to the layout unit of the display that the palettes are on.
+[[nodiscard]] double GetViewScaleFactorReal();

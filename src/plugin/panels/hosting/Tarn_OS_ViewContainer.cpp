@@ -1,0 +1,167 @@
+#include "plugin/panels/hosting/Tarn_OS_ViewContainer.h"
+
+#include "platform/lumo/core/Assertions.h"
+#include "platform/lumo/scrivet/Scrivet.h"
+#include "platform/lumo/theme/Theme.h"
+#include "platform/lumo/ui/window/UI_WindowHost.h"
+#include "platform/tarn/api/TarnTheme.h"
+#include "platform/windows/MessageIds.h"
+#include "platform/windows/Messages.h"
+#include "platform/windows/Windows.h"
+#include "plugin/panels/hosting/ViewContainerOwner.h"
+#include "plugin/panels/manager/PanelMgr.h"
+
+#include <charconv>
+#include <string_view>
+#include <utility>
+
+using lumoui::scrivet::ColorRGBA;
+
+namespace {
+
+constexpr char16_t kClass[] = u"FrontisPaletteView";
+constexpr char16_t kContainerProperty[] = u"FrontisPaletteViewContainer";
+
+bool RegisterContainerClass(WNDPROC procedure)
+{
+    static const bool registered = [procedure] {
+        WNDCLASSW windowClass{.lpfnWndProc = procedure, .lpszClassName = kClass};
+        return RegisterClassW(&windowClass) != 0;
+    }();
+    return registered;
+}
+
+/// "color:#rrggbb", as the library's brushes write a colour.
+std::optional<ColorRGBA> ParseBrushColor(std::string_view value)
+{
+    constexpr std::string_view kPrefix = "color:#";
+    if (!value.starts_with(kPrefix) || value.size() != kPrefix.size() + 6)
+        return {};
+    std::uint32_t rgb = 0;
+    const auto digits = value.substr(kPrefix.size());
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), rgb, 16);
+    if (error != std::errc{} || end != digits.data() + digits.size())
+        return {};
+    return ColorRGBA::FromHex(rgb);
+}
+
+bool IsKeyboardMessage(UINT message)
+{
+    return message >= WM_KEYFIRST && message <= WM_KEYLAST;
+}
+
+} // namespace
+
+Tarn_OS_ViewContainer::Tarn_OS_ViewContainer(ViewContainerOwner* owner)
+    : owner_(owner)
+{
+    CreatePlatformWindow();
+    ASSERT_MSG(window_, "Tarn_OS_ViewContainer: constructor has failed to create the platformView!");
+}
+
+Tarn_OS_ViewContainer::~Tarn_OS_ViewContainer()
+{
+    Unbind();
+}
+
+void Tarn_OS_ViewContainer::DestroyPlatformWindow()
+{
+    const lumoui::IntrusivePtr<UI_RootNode> keep(this); // The window's host may hold the last reference.
+    Unbind();
+}
+
+void Tarn_OS_ViewContainer::Unbind()
+{
+    if (!window_)
+        return;
+    const HWND window = std::exchange(window_, nullptr);
+    RemovePropW(window, kContainerProperty);
+    host_.reset();
+    DestroyWindow(window);
+}
+
+HWND Tarn_OS_ViewContainer::GetPlatformWindow(bool create)
+{
+    if (!window_ && create)
+        CreatePlatformWindow();
+    return window_;
+}
+
+Tarn_OS_ViewContainer* Tarn_OS_ViewContainer::FromWindow(HWND window)
+{
+    return window ? static_cast<Tarn_OS_ViewContainer*>(GetPropW(window, kContainerProperty)) : nullptr;
+}
+
+void Tarn_OS_ViewContainer::CreatePlatformWindow()
+{
+    if (!RegisterContainerClass(&Tarn_OS_ViewContainer::Procedure))
+        return;
+    // A message-only child until it is embedded: it needs no display, and its parent's move carries it along later.
+    window_ = CreateWindowExW(0, kClass, u"", WS_CHILD, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    if (!window_)
+        return;
+    SetPropW(window_, kContainerProperty, this);
+    host_ = std::make_unique<lumoui::ui::UI_WindowHost>(window_, lumoui::IntrusivePtr<UI_RootNode>(this));
+}
+
+void Tarn_OS_ViewContainer::UI_Show(bool show)
+{
+    SetVisible(show);
+    if (window_)
+        ShowWindow(window_, show ? SW_SHOWNA : SW_HIDE);
+    if (owner_)
+        owner_->ParentsVisibleStateChanged(show);
+}
+
+void Tarn_OS_ViewContainer::UI_SetDisabled(bool disabled)
+{
+    UI_RootNode::UI_SetDisabled(disabled);
+    if (owner_)
+        owner_->ParentsEnableStateChanged(!disabled, true);
+}
+
+void Tarn_OS_ViewContainer::UI_ActivationChanged(int state)
+{
+    if (!owner_)
+        return;
+    if (state == 2)
+        owner_->WindowDeactivated();
+    else
+        owner_->WindowActivated();
+}
+
+ColorRGBA Tarn_OS_ViewContainer::GetPaletteBackgroundColor() const
+{
+    TarnBrushDefinition brush;
+    if (TarnThemeGetBrushDefinition("brush:palette.background", &brush) == kTARNNoError && brush.value)
+        if (const auto color = ParseBrushColor(brush.value))
+            return *color;
+    return lumoui::theme::CurrentTheme().Color(lumoui::theme::ColorRole::kFill);
+}
+
+void Tarn_OS_ViewContainer::UI_DrawContent(lumoui::scrivet::Scrivet& context)
+{
+    context.FillRect(GetLocalBounds(), GetPaletteBackgroundColor());
+}
+
+LRESULT Tarn_OS_ViewContainer::HandleOSEvent(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == GetDeferFitPaletteToPanelMessage()) {
+        if (owner_)
+            owner_->HandleDeferredFit(WidgetID{static_cast<std::uint32_t>(lParam)});
+        return 1;
+    }
+    if (IsKeyboardMessage(message)) {
+        const HWND application = GetAncestor(window, GA_ROOT);
+        if (application && application != window)
+            return SendMessageW(application, message, wParam, lParam);
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT Tarn_OS_ViewContainer::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (auto* container = FromWindow(window))
+        return container->HandleOSEvent(window, message, wParam, lParam);
+    return DefWindowProcW(window, message, wParam, lParam);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/lumo/ui/UI_RootNode.h"
+#include "platform/windows/Types.h"
+#include "plugin/panels/api/IPlatformWindowNode.h"
+
+#include <memory>
+
+namespace lumoui::ui {
+class UI_WindowHost;
+}
+class ViewContainerOwner;
+
+/// A tree of interface nodes with a platform window of its own, which the palette library adopts as the content of a
+/// palette or document window. It paints the palette background behind the host's widgets, tells its owner when it
+/// is shown, disabled or activated, passes keys that no node takes to the application window, and receives the
+/// palette fits that were put off while the library was laying out.
+///
+/// The window starts as a message-only window; whoever embeds it gives it a parent with `SetParent`.
+class Tarn_OS_ViewContainer : public lumoui::ui::UI_RootNode, public IPlatformWindowNode {
+public:
+    /// An owner, when given, must outlive the container.
+    explicit Tarn_OS_ViewContainer(ViewContainerOwner* owner = nullptr);
+    ~Tarn_OS_ViewContainer() override;
+
+    /// Makes the window first when `create` is set and there is none yet.
+    [[nodiscard]] HWND GetPlatformWindow(bool create) override;
+    /// The window holds the container alive while it is bound to it; its user ends that here, as the wrapper views do
+    /// when they go.
+    void DestroyPlatformWindow();
+    [[nodiscard]] ViewContainerOwner* GetOwner() const { return owner_; }
+    [[nodiscard]] static Tarn_OS_ViewContainer* FromWindow(HWND window);
+
+    void UI_Show(bool show);
+    void UI_SetDisabled(bool disabled) override;
+    /// State 2 is a deactivation; every other state activates.
+    void UI_ActivationChanged(int state);
+
+    /// The theme's "brush:palette.background" when it names a colour; otherwise the fill that the library paints its
+    /// palettes with in the current theme.
+    [[nodiscard]] virtual lumoui::scrivet::ColorRGBA GetPaletteBackgroundColor() const;
+
+protected:
+    void UI_DrawContent(lumoui::scrivet::Scrivet& context) override;
+    /// The messages that the window's node tree does not take. Keys that no node took go on to the application window,
+    /// where its shortcuts are.
+    virtual LRESULT HandleOSEvent(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    static LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void CreatePlatformWindow();
+    void Unbind();
+
+    ViewContainerOwner* owner_;
+    HWND window_ = nullptr;
+    std::unique_ptr<lumoui::ui::UI_WindowHost> host_;
+};
