@@ -14,12 +14,15 @@ namespace {
 
 constexpr char kFileMenu[] = "Main:&File";
 constexpr char kEditMenu[] = "Main:&Edit";
+constexpr char kWindowMenu[] = "Main:&Window";
 constexpr char kHelpMenu[] = "Main:&Help";
 constexpr char kArea[] = "Application";
 
 // Room on either side for the menus and items that the plug-in puts among them.
 constexpr double kFilePosition = 100;
 constexpr double kEditPosition = 200;
+// The plug-in fills the Window menu with its panels; it is shown once it has an item.
+constexpr double kWindowPosition = 9000;
 constexpr double kHelpPosition = 9900;
 constexpr double kQuitPosition = 9900;
 constexpr double kUndoPosition = 100;
@@ -49,6 +52,7 @@ HostMenus::HostMenus(ApplicationMenus& application, std::function<HWND()> frame,
 {
     application_.menus.AddSubmenu(kFileMenu, kFilePosition);
     application_.menus.AddSubmenu(kEditMenu, kEditPosition);
+    application_.menus.AddSubmenu(kWindowMenu, kWindowPosition);
     application_.menus.AddSubmenu(kHelpMenu, kHelpPosition);
     AddQuit();
     AddUndoAndRedo();

@@ -6,7 +6,10 @@
 #include "host/layout/LayoutView.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/widgets/IPanelMgr.h"
 #include "platform/lumo/core/Unicode.h"
+#include "platform/tarn/api/TarnWidgets.h"
 #include "platform/windows/Windows.h"
 
 #include <nlohmann/json.hpp>
@@ -94,6 +97,30 @@ json UsageEvents()
     return events;
 }
 
+/// The registered panels in the order of the registry. Asking makes no panel, and a hidden one has no bounds. Bounds
+/// are those of the palette container that holds the panel, on the screen.
+json PanelsRegistered()
+{
+    json panels = json::array();
+    const auto manager = FromSingleton<IPanelMgr>(kPanelMgrBoss);
+    for (int32_t i = 0; manager && i < manager->GetPanelCount(); ++i) {
+        UID uid{};
+        ActionID action{};
+        ZqString name;
+        if (!manager->GetNthPanelInfo(i, uid, {.action = &action, .name = &name}))
+            continue;
+        const bool visible = manager->IsPanelShown(action);
+        json bounds = nullptr;
+        const IControlView* view = visible ? manager->GetVisiblePanelFromActionID(action) : nullptr;
+        TarnIntRect rect{};
+        if (view
+            && TarnWidgetGetGlobalBounds(manager->GetPaletteRefContainingPanel(view).control, &rect) == kTarnNoError)
+            bounds = {rect.x, rect.y, rect.width, rect.height};
+        panels.push_back({{"name", name.Translated().GetUTF8String()}, {"visible", visible}, {"bounds", bounds}});
+    }
+    return panels;
+}
+
 /// The open documents, oldest first; the last is the one in front.
 json DocumentsOpen()
 {
@@ -117,9 +144,9 @@ int32_t SelectionCount()
 
 json Snapshot(const std::vector<std::string>& assertions)
 {
-    // The plug-in adds panels, the selection, the tool and the workspace as they come to exist.
+    // The plug-in adds the tool and the workspace as they come to exist.
     return {
-        {"windows", WindowsOnScreen()}, {"menus", MenusShown()},         {"panels", json::array()},
+        {"windows", WindowsOnScreen()}, {"menus", MenusShown()},         {"panels", PanelsRegistered()},
         {"documents", DocumentsOpen()}, {"selection", SelectionCount()}, {"tool", nullptr},
         {"workspace", nullptr},         {"usage", UsageEvents()},        {"assertions", assertions},
     };

@@ -2,6 +2,7 @@
 
 #include "hostlib/dialogs/IDialogController.h"
 #include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/widgets/IDropDownStrings.h"
 
 /// The base of a dialog's controller. A dialog's own overrides InitializeDialogFields, ValidateDialogFields,
 /// ApplyDialogFields and UserCancelled as it needs, and reads and sets its fields with the operations here.
@@ -28,6 +29,13 @@ public:
                                 bool invalidate = true, bool notify = true) override;
     [[nodiscard]] ITriStateControlData::TriState GetTriStateControlData(WidgetID widget,
                                                                         IPanelControlData* panel = nullptr) override;
+
+    /// The entries of a drop-down of `panel`, or of the dialog, at any depth; empty when there is no such drop-down.
+    [[nodiscard]] InterfacePtr<IDropDownStrings> QueryListControlDataInterface(WidgetID widget,
+                                                                               IPanelControlData* panel = nullptr) const
+    {
+        return InterfacePtr<IDropDownStrings>(FindField(widget, panel).get());
+    }
 
 protected:
     /// The dialog's own panel.

@@ -3,6 +3,7 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "platform/lumo/controls/Button.h"
+#include "platform/windows/Windows.h"
 
 #include <algorithm>
 #include <memory>
@@ -73,6 +74,14 @@ public:
         cancelled_ = cancelled;
         window_->EndModal(cancelled ? kCancelled : kClosed);
     }
+
+    void SetTitle(const ZqString& title) override
+    {
+        title_ = title.Translated().GetWideString();
+        if (window_ && window_->GetWindow())
+            SetWindowTextW(window_->GetWindow(), title_.c_str());
+    }
+    [[nodiscard]] ZqString GetTitle() const override { return ZqString::Literal(title_); }
 
     [[nodiscard]] bool IsOpen() const override { return window_ != nullptr; }
     [[nodiscard]] bool WasCancelled() const override { return cancelled_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hostlib/base/ZqString.h"
 #include "hostlib/object_model/InterfacePtr.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "platform/windows/Types.h"
@@ -28,4 +29,9 @@ public:
 
     /// Set by the dialog manager as it makes the dialog.
     virtual void Prepare(Kind kind, HWND owner, std::u16string title) = 0;
+
+    /// The title of the dialog's window: set before it opens, as while its fields are initialised, or while it is
+    /// open. A key is translated.
+    virtual void SetTitle(const ZqString& title) = 0;
+    [[nodiscard]] virtual ZqString GetTitle() const = 0;
 };

@@ -5,14 +5,20 @@
 #include "platform/lumo/controls/Button.h"
 #include "platform/lumo/controls/CheckBox.h"
 #include "platform/lumo/controls/Control.h"
+#include "platform/lumo/controls/DropDown.h"
+#include "platform/lumo/controls/IconButton.h"
+#include "platform/lumo/controls/ImageView.h"
 #include "platform/lumo/controls/Label.h"
+#include "platform/lumo/controls/Link.h"
 #include "platform/lumo/controls/ListView.h"
 #include "platform/lumo/controls/NumberField.h"
 #include "platform/lumo/controls/ProgressBar.h"
 #include "platform/lumo/controls/RadioButton.h"
 #include "platform/lumo/controls/RadioGroup.h"
 #include "platform/lumo/controls/Separator.h"
+#include "platform/lumo/controls/Slider.h"
 #include "platform/lumo/controls/TextField.h"
+#include "platform/lumo/controls/TreeView.h"
 
 #include <algorithm>
 #include <charconv>
@@ -121,6 +127,39 @@ std::u16string Text(const Attributes& attributes, std::string_view key)
     return ZqString::Key(text.GetWideString()).Translated().GetWideString();
 }
 
+/// The keys of a list of choices, separated by "|", each translated.
+std::vector<std::u16string> Texts(const Attributes& attributes, std::string_view key)
+{
+    std::vector<std::u16string> texts;
+    const auto found = attributes.find(key);
+    if (found == attributes.end())
+        return texts;
+    std::string_view rest = found->second;
+    while (!rest.empty()) {
+        const auto bar = rest.find('|');
+        ZqString text;
+        text.SetUTF8String(rest.substr(0, bar));
+        texts.push_back(ZqString::Key(text.GetWideString()).Translated().GetWideString());
+        rest = bar == std::string_view::npos ? std::string_view{} : rest.substr(bar + 1);
+    }
+    return texts;
+}
+
+ControlIcon Icon(const Attributes& attributes)
+{
+    static constexpr ControlIcon kIcons[] = {
+        ControlIcon::kCheck,        ControlIcon::kMixed,     ControlIcon::kRadioDot, ControlIcon::kChevronDown,
+        ControlIcon::kChevronRight, ControlIcon::kChevronUp, ControlIcon::kGear};
+    const auto found = attributes.find("icon");
+    if (found == attributes.end())
+        throw Broken("an icon button has no \"icon\"");
+    for (const auto icon : kIcons) {
+        if (ControlIconName(icon) == found->second)
+            return icon;
+    }
+    throw Broken("no icon is called \"" + found->second + "\"");
+}
+
 IntrusivePtr<Box> MakeBox(const Line& line)
 {
     IntrusivePtr<Box> box = line.type == "row" ? IntrusivePtr<Box>(MakeRef<Row>()) : MakeRef<Column>();
@@ -156,8 +195,49 @@ IntrusivePtr<ui::UI_Node> MakeControl(const Line& line, RadioGroups& groups)
     const auto& a = line.attributes;
     if (line.type == "row" || line.type == "column" || line.type == "dialog")
         return MakeBox(line);
-    if (line.type == "label")
-        return MakeRef<Label>(Text(a, "text"));
+    if (line.type == "label") {
+        auto label = MakeRef<Label>(Text(a, "text"));
+        if (a.contains("wrap")) {
+            const double width = Number(a, "wrap", 0);
+            if (width <= 0)
+                throw Broken("\"wrap\" is a width above 0");
+            label->SetWrapWidth(float(width));
+        }
+        return label;
+    }
+    if (line.type == "link")
+        return MakeRef<Link>(Text(a, "text"));
+    if (line.type == "dropdown") {
+        auto dropDown = MakeRef<DropDown>(Texts(a, "items"));
+        if (!dropDown->GetChoices().empty())
+            dropDown->Choose(0);
+        return dropDown;
+    }
+    if (line.type == "slider") {
+        const double minimum = Number(a, "min", 0);
+        const double maximum = Number(a, "max", 100);
+        if (minimum > maximum)
+            throw Broken("\"min\" is above \"max\"");
+        auto slider = MakeRef<Slider>(minimum, maximum);
+        slider->SetValue(Number(a, "value", minimum));
+        return slider;
+    }
+    if (line.type == "iconbutton") {
+        auto button = MakeRef<IconButton>(Icon(a));
+        button->SetToggle(a.contains("toggle"));
+        button->SetOn(a.contains("checked"));
+        return button;
+    }
+    if (line.type == "image")
+        return MakeRef<ImageView>();
+    if (line.type == "tree") {
+        auto tree = MakeRef<TreeView>(std::make_shared<TreeModel>());
+        const double rows = Number(a, "rows", 6);
+        if (rows < 1 || rows > kMostListRows)
+            throw Broken("\"rows\" lies outside 1 to " + std::to_string(kMostListRows));
+        tree->SetVisibleRowCount(int(rows));
+        return tree;
+    }
     if (line.type == "textfield") {
         auto field = MakeRef<TextField>();
         field->SetPlaceholder(Text(a, "placeholder"));
@@ -216,7 +296,8 @@ void CheckAttributes(const Line& line)
 {
     static const std::vector<std::string_view> known{"id",    "text",     "placeholder", "spacing", "padding", "min",
                                                      "max",   "decimals", "value",       "checked", "default", "rows",
-                                                     "class", "title",    "group",       "tip",     "align",   "fill"};
+                                                     "class", "title",    "group",       "tip",     "align",   "fill",
+                                                     "items", "icon",     "toggle",      "wrap"};
     for (const auto& [key, value] : line.attributes) {
         if (std::find(known.begin(), known.end(), key) == known.end())
             throw Broken("no attribute is called \"" + key + "\"");

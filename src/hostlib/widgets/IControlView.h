@@ -19,9 +19,18 @@ public:
     void Hide() { Show(false); }
     [[nodiscard]] virtual bool IsVisible() const = 0;
 
-    virtual void Enable(bool enable = true) = 0;
-    void Disable() { Enable(false); }
+    /// `invalidate` draws the widget again in its new state.
+    virtual void Enable(bool enable = true, bool invalidate = true) = 0;
+    void Disable(bool invalidate = true) { Enable(false, invalidate); }
     [[nodiscard]] virtual bool IsEnabled() const = 0;
+
+    /// Moves and sizes the widget; the frame is in its window's coordinates, as GetFrame's.
+    virtual void SetFrame(const ZqRect& frame, bool invalidate = true) = 0;
+    /// Keeps the widget's top left where it is.
+    virtual void Resize(ZqPoint dimensions, bool invalidate = true) = 0;
+    /// The nearest size to `dimensions` that the widget can take: never negative, and for a control of a fixed size
+    /// never below what its content needs to show unclipped.
+    [[nodiscard]] virtual ZqPoint ConstrainDimensions(ZqPoint dimensions) const = 0;
 
     /// Draws the widget again soon; `now` does not wait for the next frame.
     virtual void Invalidate(bool now = false) = 0;

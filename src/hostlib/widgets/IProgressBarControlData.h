@@ -12,4 +12,8 @@ public:
     /// Held within the range.
     virtual void SetValue(int32_t value) = 0;
     [[nodiscard]] virtual int32_t GetValue() const = 0;
+
+    /// The mode flag: on, the bar shows that work goes on without telling how far; its value is kept meanwhile.
+    virtual void SetModeFlag(bool busy) = 0;
+    [[nodiscard]] virtual bool GetModeFlag() const = 0;
 };

@@ -14,6 +14,8 @@ public:
     /// At `index`, or at the end for -1. Keys are translated.
     virtual void AddString(const ZqString& text, int32_t index = -1) = 0;
     virtual void RemoveString(int32_t index) = 0;
+    /// Nothing for an index outside the rows; the selection stays as it is.
+    virtual void ReplaceString(int32_t index, const ZqString& text) = 0;
     virtual void Clear() = 0;
     [[nodiscard]] virtual int32_t Length() const = 0;
     /// Empty for an index outside the rows.

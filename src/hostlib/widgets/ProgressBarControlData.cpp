@@ -23,8 +23,7 @@ public:
     void SetValue(int32_t value) override
     {
         value_ = maximum_ > minimum_ ? std::clamp(value, minimum_, maximum_) : minimum_;
-        const InterfacePtr<IHostedWidgetNode> hosted(this);
-        auto* bar = hosted ? hosted->GetControl<ProgressBar>() : nullptr;
+        auto* bar = Bar();
         if (!bar)
             return;
         bar->SetValue(maximum_ > minimum_ ? float(value_ - minimum_) / float(maximum_ - minimum_) : 0.f);
@@ -32,7 +31,25 @@ public:
 
     [[nodiscard]] int32_t GetValue() const override { return value_; }
 
+    void SetModeFlag(bool busy) override
+    {
+        if (auto* bar = Bar())
+            bar->SetBusy(busy);
+    }
+
+    [[nodiscard]] bool GetModeFlag() const override
+    {
+        const auto* bar = Bar();
+        return bar && bar->IsBusy();
+    }
+
 private:
+    [[nodiscard]] ProgressBar* Bar() const
+    {
+        const InterfacePtr<IHostedWidgetNode> hosted(this);
+        return hosted ? hosted->GetControl<ProgressBar>() : nullptr;
+    }
+
     int32_t minimum_ = 0;
     int32_t maximum_ = 100;
     int32_t value_ = 0;

@@ -29,6 +29,14 @@ public:
         });
     }
 
+    void ReplaceString(int32_t index, const ZqString& text) override
+    {
+        Edit([&](std::vector<std::u16string>& rows) {
+            if (index >= 0 && std::size_t(index) < rows.size())
+                rows[std::size_t(index)] = text.Translated().GetWideString();
+        });
+    }
+
     void Clear() override
     {
         Edit([](std::vector<std::u16string>& rows) { rows.clear(); });

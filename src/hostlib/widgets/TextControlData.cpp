@@ -3,7 +3,10 @@
 #include "hostlib/widgets/WidgetIds.h"
 #include "hostlib/widgets/WidgetImplementations.h"
 #include "platform/lumo/controls/Button.h"
+#include "platform/lumo/controls/CheckBox.h"
 #include "platform/lumo/controls/Label.h"
+#include "platform/lumo/controls/Link.h"
+#include "platform/lumo/controls/RadioButton.h"
 #include "platform/lumo/controls/TextField.h"
 
 using namespace lumoui::controls;
@@ -15,18 +18,24 @@ class TextControlData final : public CZqUnknown<ITextControlData> {
 public:
     using CZqUnknown::CZqUnknown;
 
-    void SetString(const ZqString& text, bool invalidate, bool notify) override
+    void SetString(const ZqString& text, bool invalidate, bool notify, bool translate) override
     {
         const InterfacePtr<IHostedWidgetNode> hosted(this);
         if (!hosted)
             return;
-        const auto shown = text.Translated().GetWideString();
+        const auto shown = translate ? text.Translated().GetWideString() : text.GetWideString();
         if (auto* field = hosted->GetControl<TextField>())
             field->SetText(shown);
         else if (auto* label = hosted->GetControl<Label>())
             label->SetText(shown);
         else if (auto* button = hosted->GetControl<Button>())
             button->SetTitle(shown);
+        else if (auto* link = hosted->GetControl<Link>())
+            link->SetText(shown);
+        else if (auto* box = hosted->GetControl<CheckBox>())
+            box->SetTitle(shown);
+        else if (auto* radio = hosted->GetControl<RadioButton>())
+            radio->SetTitle(shown);
         if (invalidate && hosted->GetNode())
             hosted->GetNode()->Invalidate();
         if (notify)
@@ -44,6 +53,12 @@ public:
             return ZqString::Literal(label->GetText());
         if (const auto* button = hosted->GetControl<Button>())
             return ZqString::Literal(button->GetTitle());
+        if (const auto* link = hosted->GetControl<Link>())
+            return ZqString::Literal(link->GetText());
+        if (const auto* box = hosted->GetControl<CheckBox>())
+            return ZqString::Literal(box->GetTitle());
+        if (const auto* radio = hosted->GetControl<RadioButton>())
+            return ZqString::Literal(radio->GetTitle());
         return {};
     }
 };

@@ -8,11 +8,16 @@
 #include "platform/lumo/controls/Box.h"
 #include "platform/lumo/controls/Button.h"
 #include "platform/lumo/controls/CheckBox.h"
+#include "platform/lumo/controls/DropDown.h"
+#include "platform/lumo/controls/IconButton.h"
 #include "platform/lumo/controls/Label.h"
+#include "platform/lumo/controls/Link.h"
 #include "platform/lumo/controls/ListView.h"
 #include "platform/lumo/controls/ProgressBar.h"
 #include "platform/lumo/controls/RadioButton.h"
+#include "platform/lumo/controls/Slider.h"
 #include "platform/lumo/controls/TextField.h"
+#include "platform/lumo/controls/TreeView.h"
 
 using namespace lumoui;
 using namespace lumoui::controls;
@@ -24,10 +29,16 @@ const BossClass kWidget{kWidgetBoss,
 const BossClass kPanelWidget{kPanelWidgetBoss, kWidgetBoss, {kPanelControlDataImpl}};
 const BossClass kTextWidget{kTextWidgetBoss, kWidgetBoss, {kTextControlDataImpl, kMeasureClassControlDataImpl}};
 const BossClass kButtonWidget{kButtonWidgetBoss, kWidgetBoss, {kBooleanControlDataImpl, kTextControlDataImpl}};
-const BossClass kCheckBoxWidget{kCheckBoxWidgetBoss, kWidgetBoss, {kTriStateControlDataImpl}};
+const BossClass kCheckBoxWidget{kCheckBoxWidgetBoss, kWidgetBoss, {kTriStateControlDataImpl, kTextControlDataImpl}};
 const BossClass kListWidget{
     kListWidgetBoss, kWidgetBoss, {kStringRowsDataImpl, kListWidgetDataImpl, kListRowSelectorImpl}};
 const BossClass kProgressWidget{kProgressWidgetBoss, kWidgetBoss, {kProgressBarControlDataImpl}};
+const BossClass kDropDownWidget{kDropDownWidgetBoss, kWidgetBoss, {kDropDownStringsImpl, kDropDownSelectionImpl}};
+const BossClass kSliderWidget{kSliderWidgetBoss, kWidgetBoss, {kRealValueDataImpl}};
+const BossClass kIconButtonWidget{kIconButtonWidgetBoss, kWidgetBoss, {kBooleanControlDataImpl}};
+const BossClass kTreeWidget{kTreeWidgetBoss, kWidgetBoss, {kTreeSelectionControllerImpl, kTreeViewWidgetMgrImpl}};
+const BossClass kTreeRowWidget{kTreeRowWidgetBoss, kPanelWidgetBoss, {kTreeRowNodeImpl}};
+const BossClass kLinkWidget{kLinkWidgetBoss, kWidgetBoss, {kBooleanControlDataImpl, kTextControlDataImpl}};
 
 /// What the user does to a control is told to the widget's observers. The node may outlive its boss, and an observer
 /// may close the window that holds both.
@@ -56,6 +67,19 @@ void Connect(IControlView& widget, ui::UI_Node& node)
         radio->SetOnUnchosen(Announcer(widget, kFalseStateMessage, ITriStateControlData::kIID));
     } else if (auto* button = dynamic_cast<Button*>(&node)) {
         button->SetOnActivate(Announcer(widget, kTrueStateMessage, IBooleanControlData::kIID));
+    } else if (auto* link = dynamic_cast<Link*>(&node)) {
+        link->SetOnActivate(Announcer(widget, kTrueStateMessage, IBooleanControlData::kIID));
+    } else if (auto* icon = dynamic_cast<IconButton*>(&node)) {
+        // A toggle tells whether it turned on or off; a plain icon button is only ever clicked.
+        const auto on = Announcer(widget, kTrueStateMessage, IBooleanControlData::kIID);
+        const auto off = Announcer(widget, kFalseStateMessage, IBooleanControlData::kIID);
+        icon->SetOnActivate([icon, on, off] { icon->IsOn() || !icon->IsToggle() ? on() : off(); });
+    } else if (auto* dropDown = dynamic_cast<DropDown*>(&node)) {
+        dropDown->SetOnChange(Announcer(widget, kDropDownSelectionChangedMessage, IDropDownStrings::kIID));
+    } else if (auto* tree = dynamic_cast<TreeView*>(&node)) {
+        tree->SetOnSelect(Announcer(widget, kListSelectionChangedMessage, ITreeSelectionController::kIID));
+    } else if (auto* slider = dynamic_cast<Slider*>(&node)) {
+        slider->SetOnChange(Announcer(widget, kRealValueChangedMessage, IRealValueData::kIID));
     } else if (auto* field = dynamic_cast<TextField*>(&node)) {
         field->SetOnChange(Announcer(widget, kTextChangedMessage, ITextControlData::kIID));
     } else if (auto* list = dynamic_cast<ListView*>(&node)) {
@@ -81,6 +105,16 @@ ClassID KindOf(const ui::UI_Node& node)
         return kListWidgetBoss;
     if (dynamic_cast<const ProgressBar*>(&node))
         return kProgressWidgetBoss;
+    if (dynamic_cast<const DropDown*>(&node))
+        return kDropDownWidgetBoss;
+    if (dynamic_cast<const Slider*>(&node))
+        return kSliderWidgetBoss;
+    if (dynamic_cast<const TreeView*>(&node))
+        return kTreeWidgetBoss;
+    if (dynamic_cast<const IconButton*>(&node))
+        return kIconButtonWidgetBoss;
+    if (dynamic_cast<const Link*>(&node))
+        return kLinkWidgetBoss;
     return kWidgetBoss;
 }
 

@@ -8,10 +8,16 @@
 inline constexpr ClassID kTrueStateMessage{1896};
 /// A two- or three-state control became unselected.
 inline constexpr ClassID kFalseStateMessage{1895};
-/// The rows selected in a list changed.
+/// The rows selected in a list or a tree changed.
 inline constexpr ClassID kListSelectionChangedMessage{1899};
-/// The user changed the text of a field.
-inline constexpr auto kTextChangedMessage = IdFromName<ClassID>("TextChangedMessage");
+/// The chosen entry of a drop-down list changed.
+inline constexpr ClassID kDropDownSelectionChangedMessage{1909};
+/// The value of a slider changed.
+inline constexpr ClassID kRealValueChangedMessage{1907};
+/// The text of a widget changed, typed by the user or set by a program that asked to notify. This is the one text
+/// change: the per-keystroke change (1931) that some callers watch for is this same notification here, sent at each
+/// edit of the user's.
+inline constexpr ClassID kTextChangedMessage{1908};
 
 /// The buttons that every dialog's observer answers.
 inline constexpr WidgetID kOKButtonWidgetID{1538};
@@ -31,6 +37,14 @@ inline constexpr auto kButtonWidgetBoss = IdFromName<ClassID>("ButtonWidgetBoss"
 inline constexpr auto kCheckBoxWidgetBoss = IdFromName<ClassID>("CheckBoxWidgetBoss");
 inline constexpr auto kListWidgetBoss = IdFromName<ClassID>("ListWidgetBoss");
 inline constexpr auto kProgressWidgetBoss = IdFromName<ClassID>("ProgressWidgetBoss");
+inline constexpr auto kDropDownWidgetBoss = IdFromName<ClassID>("DropDownWidgetBoss");
+inline constexpr auto kSliderWidgetBoss = IdFromName<ClassID>("SliderWidgetBoss");
+inline constexpr auto kIconButtonWidgetBoss = IdFromName<ClassID>("IconButtonWidgetBoss");
+inline constexpr auto kLinkWidgetBoss = IdFromName<ClassID>("LinkWidgetBoss");
+/// A tree's own boss descends from this one, adding its hierarchy adapter and its widget manager.
+inline constexpr auto kTreeWidgetBoss = IdFromName<ClassID>("TreeWidgetBoss");
+/// What holds the widgets of a tree's row, with the row's node.
+inline constexpr auto kTreeRowWidgetBoss = IdFromName<ClassID>("TreeRowWidgetBoss");
 
 /// The widget id that a view resource's symbolic id stands for: a number stands for itself, "ok", "cancel" and "reset"
 /// for the dialog buttons, and any other name for a stable id of its own.

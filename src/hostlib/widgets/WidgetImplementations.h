@@ -3,15 +3,21 @@
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/widgets/IBooleanControlData.h"
 #include "hostlib/widgets/IControlView.h"
+#include "hostlib/widgets/IDropDownSelection.h"
+#include "hostlib/widgets/IDropDownStrings.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IListRowSelector.h"
 #include "hostlib/widgets/IListWidgetData.h"
 #include "hostlib/widgets/IMeasureClassControlData.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/IProgressBarControlData.h"
+#include "hostlib/widgets/IRealValueData.h"
 #include "hostlib/widgets/IStringRowsData.h"
 #include "hostlib/widgets/ITextControlData.h"
 #include "hostlib/widgets/ITip.h"
+#include "hostlib/widgets/ITreeRowNode.h"
+#include "hostlib/widgets/ITreeSelectionController.h"
+#include "hostlib/widgets/ITreeViewWidgetMgr.h"
 #include "hostlib/widgets/ITriStateControlData.h"
 #include "hostlib/widgets/IWidgetParent.h"
 
@@ -29,3 +35,9 @@ inline constexpr ImplementationOf<IListWidgetData> kListWidgetDataImpl{"ListWidg
 inline constexpr ImplementationOf<IListRowSelector> kListRowSelectorImpl{"CTreeBasedListBoxController"};
 inline constexpr ImplementationOf<IMeasureClassControlData> kMeasureClassControlDataImpl{"MeasureClassControlData"};
 inline constexpr ImplementationOf<ITip> kTipImpl{"ControlTip"};
+inline constexpr ImplementationOf<IDropDownStrings> kDropDownStringsImpl{"DropDownStrings"};
+inline constexpr ImplementationOf<IDropDownSelection> kDropDownSelectionImpl{"DropDownSelection"};
+inline constexpr ImplementationOf<IRealValueData> kRealValueDataImpl{"RealValueData"};
+inline constexpr ImplementationOf<ITreeRowNode> kTreeRowNodeImpl{"TreeRowNode"};
+inline constexpr ImplementationOf<ITreeSelectionController> kTreeSelectionControllerImpl{"TreeSelectionController"};
+inline constexpr ImplementationOf<ITreeViewWidgetMgr> kTreeViewWidgetMgrImpl{"CTreeViewWidgetMgr"};

@@ -13,11 +13,31 @@ namespace {
 Display* current = nullptr;
 
 constexpr std::uint32_t kDesktopColour = 0xFF1E1F22;
-constexpr std::uint32_t kActiveCaptionColour = 0xFF3A3D42;
-constexpr std::uint32_t kInactiveCaptionColour = 0xFF2B2D31;
-constexpr std::uint32_t kCaptionTextColour = 0xFFE6E6E6;
+/// A title bar in the colours of the window under it: dark above dark pixels, light above light ones.
+struct CaptionColours {
+    std::uint32_t active;
+    std::uint32_t inactive;
+    std::uint32_t text;
+};
+constexpr CaptionColours kDarkCaption{0xFF3A3D42, 0xFF2B2D31, 0xFFE6E6E6};
+constexpr CaptionColours kLightCaption{0xFFDDE0E5, 0xFFEAECEF, 0xFF1F2328};
+constexpr int kCaptionSamples = 8;
 // Between the title bar's and a light ground's, so a window stands out from one of the same ground under it.
 constexpr std::uint32_t kFrameColour = 0xFF6E7278;
+
+/// Whether the top row of a window's pixels is light on the whole, as a light theme's are.
+bool HasLightTop(const Bitmap& pixels)
+{
+    if (pixels.Width() <= 0 || pixels.Height() <= 0)
+        return false;
+    double luminance = 0;
+    for (int sample = 0; sample < kCaptionSamples; ++sample) {
+        const auto argb = pixels.PixelAt({(2 * sample + 1) * pixels.Width() / (2 * kCaptionSamples), 0});
+        const auto channel = [argb](int shift) { return ((argb >> shift) & 0xFF) / 255.0; };
+        luminance += 0.2126 * channel(16) + 0.7152 * channel(8) + 0.0722 * channel(0);
+    }
+    return luminance / kCaptionSamples > 0.5;
+}
 
 void SetColour(cairo_t* context, std::uint32_t argb)
 {
@@ -175,11 +195,12 @@ Rect Display::ScreenBounds() const
 void Display::DrawTitleBar(cairo_t* context, const Surface& surface) const
 {
     const auto bar = TitleBarOf(surface);
-    SetColour(context, surface.Id() == focused_ ? kActiveCaptionColour : kInactiveCaptionColour);
+    const auto& colours = HasLightTop(surface.ShownPixels()) ? kLightCaption : kDarkCaption;
+    SetColour(context, surface.Id() == focused_ ? colours.active : colours.inactive);
     cairo_rectangle(context, bar.x, bar.y, bar.width, bar.height);
     cairo_fill(context);
 
-    SetColour(context, kCaptionTextColour);
+    SetColour(context, colours.text);
     cairo_set_line_width(context, std::max(1.0, scale_));
     const auto close = CloseButtonOf(surface);
     const auto arm = bar.height / 5.0;

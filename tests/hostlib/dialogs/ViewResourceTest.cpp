@@ -1,9 +1,15 @@
 #include "hostlib/dialogs/ViewResource.h"
 #include "platform/lumo/controls/Box.h"
 #include "platform/lumo/controls/CheckBox.h"
+#include "platform/lumo/controls/DropDown.h"
+#include "platform/lumo/controls/IconButton.h"
+#include "platform/lumo/controls/ImageView.h"
 #include "platform/lumo/controls/Label.h"
+#include "platform/lumo/controls/Link.h"
 #include "platform/lumo/controls/NumberField.h"
+#include "platform/lumo/controls/Slider.h"
 #include "platform/lumo/controls/TextField.h"
+#include "platform/lumo/controls/TreeView.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -44,13 +50,52 @@ TEST(ViewResourceTest, ControlsNestByIndentAndTakeTheirAttributes)
     EXPECT_NE(dynamic_cast<TextField*>(view.FindNode("name")), nullptr);
 }
 
+TEST(ViewResourceTest, DropDownsSlidersTreesIconsImagesLinksAndWrappingLabelsAreDeclaredAsTheOthers)
+{
+    constexpr std::string_view kPrefs = R"(column
+  dropdown id=units items="$$$/Dialog/Cancel|Picas"
+  slider id=greeking min=0 max=2 value=1
+  tree id=tasks rows=4
+  iconbutton id=eye icon=check toggle checked
+  image id=picture
+  link id=help text="$$$/Dialog/Cancel"
+  label id=note text="Long" wrap=120
+)";
+    auto result = ViewResource::Parse(kPrefs, "prefs.view");
+    ASSERT_TRUE(std::holds_alternative<IntrusivePtr<ui::UI_Node>>(result)) << std::get<std::string>(result);
+    auto& view = *std::get<IntrusivePtr<ui::UI_Node>>(result);
+    const auto* units = dynamic_cast<DropDown*>(view.FindNode("units"));
+    ASSERT_TRUE(units);
+    EXPECT_EQ(units->GetChoices(), (std::vector<std::u16string>{u"Cancel", u"Picas"}));
+    EXPECT_EQ(units->GetChosen(), 0u);
+    const auto* greeking = dynamic_cast<Slider*>(view.FindNode("greeking"));
+    ASSERT_TRUE(greeking);
+    EXPECT_EQ(greeking->GetValue(), 1);
+    EXPECT_EQ(greeking->GetMaximum(), 2);
+    EXPECT_TRUE(dynamic_cast<TreeView*>(view.FindNode("tasks")));
+    const auto* eye = dynamic_cast<IconButton*>(view.FindNode("eye"));
+    ASSERT_TRUE(eye);
+    EXPECT_TRUE(eye->IsToggle());
+    EXPECT_TRUE(eye->IsOn());
+    EXPECT_TRUE(dynamic_cast<ImageView*>(view.FindNode("picture")));
+    EXPECT_EQ(dynamic_cast<Link*>(view.FindNode("help"))->GetText(), u"Cancel");
+    const auto* note = dynamic_cast<Label*>(view.FindNode("note"));
+    ASSERT_TRUE(note);
+    EXPECT_LE(note->GetPreferredSize().width, 120);
+}
+
 TEST(ViewResourceTest, ABrokenResourceNamesItsFileAndLine)
 {
     const struct {
         std::string_view text;
         std::string message;
     } cases[] = {
-        {"column\n  slider id=x\n", "v.view:2: no control is called \"slider\""},
+        {"column\n  dial id=x\n", "v.view:2: no control is called \"dial\""},
+        {"column\n  slider min=3 max=2\n", "v.view:2: \"min\" is above \"max\""},
+        {"column\n  iconbutton\n", "v.view:2: an icon button has no \"icon\""},
+        {"column\n  iconbutton icon=eye\n", "v.view:2: no icon is called \"eye\""},
+        {"column\n  label wrap=0\n", "v.view:2: \"wrap\" is a width above 0"},
+        {"column\n  tree rows=0\n", "v.view:2: \"rows\" lies outside 1 to 50"},
         {"column\n  label colour=red\n", "v.view:2: no attribute is called \"colour\""},
         {"column\n\n   label\n", "v.view:3: indent by two spaces for each level"},
         {"column\n  label\n      label\n", "v.view:3: indented deeper than the row or column above"},

@@ -156,6 +156,22 @@ TEST(OffscreenDisplay, DrawsATitleBarThatCountsAsTheSurface)
     EXPECT_EQ(display.SurfaceAt({bar.x + 2, bar.y - 2}), nullptr);
 }
 
+TEST(OffscreenDisplay, ATitleBarIsLightAboveALightWindowAndDarkAboveADarkOne)
+{
+    const auto luminance = [](std::uint32_t argb) {
+        return 0.2126 * ((argb >> 16) & 0xFF) + 0.7152 * ((argb >> 8) & 0xFF) + 0.0722 * (argb & 0xFF);
+    };
+    OffscreenDisplay display;
+    auto& light = Show(display, kBack, {0, 100, 300, 200}, 0xF3F4F6, true);
+    auto& dark = Show(display, kFront, {400, 100, 300, 200}, 0x1E1F22, true);
+    display.Present();
+    const auto shot = display.Screenshot();
+    const auto lightBar = display.TitleBarOf(light);
+    const auto darkBar = display.TitleBarOf(dark);
+    EXPECT_GT(luminance(shot.PixelAt({lightBar.x + 2, lightBar.y + 2})), 200);
+    EXPECT_LT(luminance(shot.PixelAt({darkBar.x + 2, darkBar.y + 2})), 80);
+}
+
 TEST(OffscreenDisplay, FramesACaptionedSurfaceOnlyInTheComposition)
 {
     OffscreenDisplay display;

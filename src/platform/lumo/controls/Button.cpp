@@ -1,6 +1,7 @@
 #include "platform/lumo/controls/Button.h"
 
 #include "platform/lumo/scrivet/Scrivet.h"
+#include "platform/lumo/ui/UI_RootNode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +33,36 @@ void Button::SetDefault(bool isDefault)
     Invalidate();
 }
 
+bool Button::LooksDefault() const
+{
+    if (HasKeyboardFocus())
+        return true;
+    if (!default_)
+        return false;
+    const auto* root = GetRootNode();
+    return !root || !dynamic_cast<const Button*>(root->GetFocusedNode());
+}
+
+namespace {
+
+/// The default buttons' look follows the focus as it moves between push buttons.
+void InvalidateDefaultButtons(ui::UI_Node& node)
+{
+    if (auto* button = dynamic_cast<Button*>(&node); button && button->IsDefault())
+        button->Invalidate();
+    for (const auto& child : node.GetChildren())
+        InvalidateDefaultButtons(*child);
+}
+
+} // namespace
+
+void Button::UI_DoFocusChanged(bool focused)
+{
+    if (auto* root = GetRootNode())
+        InvalidateDefaultButtons(*root);
+    ButtonBase::UI_DoFocusChanged(focused);
+}
+
 SizeF Button::GetPreferredSize() const
 {
     const float text = std::ceil(scrivet::MeasureText(title_, BodyFont()).width);
@@ -45,7 +76,7 @@ void Button::UI_DrawContent(Scrivet& context)
     const RectF face = GetLocalBounds();
     const float radius = Metrics().cornerRadius;
     ColorRGBA ink = InkColor();
-    if (default_ && look.enabled) {
+    if (LooksDefault() && look.enabled) {
         const ColorRGBA accent = Color(ColorRole::kAccent);
         context.FillRect(face, look.pressed && look.hovered ? accent.Faded(0.8f) : accent, radius);
         if (look.hovered && !look.pressed)

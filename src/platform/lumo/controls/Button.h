@@ -4,7 +4,8 @@
 
 namespace lumoui::controls {
 
-/// A push button with a title. The default button of a dialog is drawn in the accent colour.
+/// A push button with a title. The button that Enter presses is drawn in the accent colour: the focused push button,
+/// or the dialog's default button while no push button has the focus.
 class Button : public ButtonBase {
 public:
     explicit Button(std::u16string title = {});
@@ -13,11 +14,14 @@ public:
     [[nodiscard]] const std::u16string& GetTitle() const { return title_; }
     void SetDefault(bool isDefault);
     [[nodiscard]] bool IsDefault() const { return default_; }
+    /// Whether it is drawn as the button that Enter presses.
+    [[nodiscard]] bool LooksDefault() const;
 
     SizeF GetPreferredSize() const override;
 
 protected:
     void UI_DrawContent(Scrivet& context) override;
+    void UI_DoFocusChanged(bool focused) override;
 
 private:
     std::u16string title_;

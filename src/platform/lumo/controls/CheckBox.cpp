@@ -9,23 +9,52 @@ namespace lumoui::controls {
 
 using theme::ColorRole;
 
+namespace {
+
+/// Room on either side for the focus ring, which is drawn along the bounds, clear of the mark and the title.
+float RingRoom(const theme::Metrics& metrics)
+{
+    return metrics.Spacing(1);
+}
+
+} // namespace
+
 MarkLayout LayOutMark(const RectF& bounds)
 {
     const auto& metrics = theme::CurrentTheme().GetMetrics();
     const float side = metrics.Spacing(4);
-    const RectF mark{bounds.x, bounds.y + std::round((bounds.height - side) / 2), side, side};
+    const RectF mark{bounds.x + RingRoom(metrics), bounds.y + std::round((bounds.height - side) / 2), side, side};
     const float titleLeft = mark.Right() + metrics.Spacing(2);
-    return {mark, {titleLeft, bounds.y, std::max(0.f, bounds.Right() - titleLeft), bounds.height}};
+    const float titleRight = bounds.Right() - RingRoom(metrics);
+    return {mark, {titleLeft, bounds.y, std::max(0.f, titleRight - titleLeft), bounds.height}};
 }
 
 float MarkedWidth(std::u16string_view title)
 {
     const auto& theme = theme::CurrentTheme();
-    const float side = theme.GetMetrics().Spacing(4);
+    const auto& metrics = theme.GetMetrics();
+    const float side = metrics.Spacing(4) + 2 * RingRoom(metrics);
     if (title.empty())
         return side;
-    return side + theme.GetMetrics().Spacing(2)
+    return side + metrics.Spacing(2)
            + std::ceil(scrivet::MeasureText(title, theme.FontFor(theme::FontRole::kBody)).width);
+}
+
+ColorRGBA MarkEdgeColor(bool enabled, bool hovered)
+{
+    const auto& theme = theme::CurrentTheme();
+    if (!enabled)
+        return theme.Color(ColorRole::kOutline);
+    // A control's usual outline is too faint around a mark this small on the dark ground.
+    return hovered ? theme.Color(ColorRole::kText) : theme.Color(ColorRole::kText).Faded(0.45f);
+}
+
+void CheckBox::SetTitle(std::u16string title)
+{
+    if (title == title_)
+        return;
+    title_ = std::move(title);
+    Invalidate();
 }
 
 CheckBox::CheckBox(std::u16string title)
@@ -62,8 +91,7 @@ void CheckBox::UI_DrawContent(Scrivet& context)
                         kWhite);
     } else {
         context.FillRect(layout.mark, FaceColor(), radius);
-        context.FrameRect(layout.mark, Color(look.hovered && look.enabled ? ColorRole::kText : ColorRole::kOutline),
-                          radius);
+        context.FrameRect(layout.mark, MarkEdgeColor(look.enabled, look.hovered), radius);
         if (state_ != State::kUnchecked)
             DrawControlIcon(context, state_ == State::kChecked ? ControlIcon::kCheck : ControlIcon::kMixed, layout.mark,
                             InkColor());

@@ -17,6 +17,7 @@ public:
     void SetChecked(bool checked) { SetState(checked ? State::kChecked : State::kUnchecked); }
     [[nodiscard]] bool IsChecked() const { return state_ == State::kChecked; }
     [[nodiscard]] const std::u16string& GetTitle() const { return title_; }
+    void SetTitle(std::u16string title);
 
     SizeF GetPreferredSize() const override;
 
@@ -35,7 +36,9 @@ struct MarkLayout {
     RectF title;
 };
 [[nodiscard]] MarkLayout LayOutMark(const RectF& bounds);
-/// The width of a mark and its title.
+/// The width of a mark and its title, with room for the focus ring around them.
 [[nodiscard]] float MarkedWidth(std::u16string_view title);
+/// The edge of a mark that is not filled in.
+[[nodiscard]] ColorRGBA MarkEdgeColor(bool enabled, bool hovered);
 
 } // namespace lumoui::controls

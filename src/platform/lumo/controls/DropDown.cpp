@@ -22,6 +22,7 @@ IntrusivePtr<ListView> MakeChoiceList(const std::vector<std::u16string>& choices
 {
     auto list = MakeRef<ListView>(choices);
     list->SetVisibleRowCount(std::clamp(int(choices.size()), 1, kLongestList));
+    list->SetChoosesOnClick(true);
     list->SetBounds({0, 0, width, list->GetPreferredSize().height});
     return list;
 }

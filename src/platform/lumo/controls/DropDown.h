@@ -45,7 +45,8 @@ private:
     IntrusivePtr<Popup> popup_;
 };
 
-/// The list that a drop-down or a combo box opens, as many rows high as there are choices, up to a screenful.
+/// The list that a drop-down or a combo box opens, as many rows high as there are choices, up to a screenful. A click
+/// on a row chooses it.
 [[nodiscard]] IntrusivePtr<ListView> MakeChoiceList(const std::vector<std::u16string>& choices, float width);
 
 } // namespace lumoui::controls

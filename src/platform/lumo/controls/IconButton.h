@@ -12,6 +12,7 @@ public:
 
     /// A toggle turns on and off with each activation.
     void SetToggle(bool toggle) { toggle_ = toggle; }
+    [[nodiscard]] bool IsToggle() const { return toggle_; }
     void SetOn(bool on);
     [[nodiscard]] bool IsOn() const { return on_; }
 

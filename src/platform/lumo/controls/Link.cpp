@@ -13,6 +13,14 @@ Link::Link(std::u16string text)
 {
 }
 
+void Link::SetText(std::u16string text)
+{
+    if (text == text_)
+        return;
+    text_ = std::move(text);
+    Invalidate();
+}
+
 SizeF Link::GetPreferredSize() const
 {
     return {std::ceil(scrivet::MeasureText(text_, BodyFont()).width), Metrics().controlHeight};

@@ -10,6 +10,7 @@ public:
     explicit Link(std::u16string text);
 
     [[nodiscard]] const std::u16string& GetText() const { return text_; }
+    void SetText(std::u16string text);
     SizeF GetPreferredSize() const override;
 
 protected:

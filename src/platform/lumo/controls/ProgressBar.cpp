@@ -18,6 +18,14 @@ void ProgressBar::SetValue(float value)
     Invalidate();
 }
 
+void ProgressBar::SetBusy(bool busy)
+{
+    if (busy == busy_)
+        return;
+    busy_ = busy;
+    Invalidate();
+}
+
 SizeF ProgressBar::GetPreferredSize() const
 {
     return {Metrics().Spacing(40), Metrics().controlHeight};
@@ -28,11 +36,23 @@ void ProgressBar::UI_DrawContent(Scrivet& context)
     const float thickness = Metrics().Spacing(1.5f);
     const RectF track = GetLocalBounds().Centered({GetBounds().width, thickness});
     context.FillRect(track, Color(ColorRole::kPressedFill), thickness / 2);
+    if (busy_) {
+        DrawDashes(context, track, thickness);
+        return;
+    }
     if (value_ <= 0)
         return;
     RectF done = track;
     done.width = std::max(thickness, track.width * value_);
     context.FillRect(done, Color(IsEnabledInTree() ? ColorRole::kAccent : ColorRole::kDisabledText), thickness / 2);
+}
+
+void ProgressBar::DrawDashes(Scrivet& context, const RectF& track, float thickness)
+{
+    const float dash = Metrics().Spacing(2);
+    const ColorRGBA color = Color(IsEnabledInTree() ? ColorRole::kAccent : ColorRole::kDisabledText);
+    for (float x = track.x; x < track.x + track.width; x += 2 * dash)
+        context.FillRect({x, track.y, std::min(dash, track.x + track.width - x), thickness}, color, thickness / 2);
 }
 
 } // namespace lumoui::controls

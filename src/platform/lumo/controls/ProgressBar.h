@@ -11,6 +11,11 @@ public:
     void SetValue(float value);
     [[nodiscard]] float GetValue() const { return value_; }
 
+    /// A busy bar tells only that work goes on, not how far it has come: it shows its track in dashes whatever its
+    /// value.
+    void SetBusy(bool busy);
+    [[nodiscard]] bool IsBusy() const { return busy_; }
+
     SizeF GetPreferredSize() const override;
     bool StretchesAlong() const override { return true; }
 
@@ -18,7 +23,10 @@ protected:
     void UI_DrawContent(Scrivet& context) override;
 
 private:
+    void DrawDashes(Scrivet& context, const RectF& track, float thickness);
+
     float value_ = 0;
+    bool busy_ = false;
 };
 
 } // namespace lumoui::controls

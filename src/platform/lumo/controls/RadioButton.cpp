@@ -9,6 +9,14 @@ namespace lumoui::controls {
 using theme::ColorRole;
 namespace keys = ui::keys;
 
+void RadioButton::SetTitle(std::u16string title)
+{
+    if (title == title_)
+        return;
+    title_ = std::move(title);
+    Invalidate();
+}
+
 RadioButton::RadioButton(std::u16string title, std::shared_ptr<RadioGroup> group)
     : title_(std::move(title))
     , group_(std::move(group))
@@ -69,8 +77,7 @@ void RadioButton::UI_DrawContent(Scrivet& context)
         DrawControlIcon(context, ControlIcon::kRadioDot, layout.mark, kWhite);
     } else {
         context.FillRect(layout.mark, FaceColor(), round);
-        context.FrameRect(layout.mark, Color(look.hovered && look.enabled ? ColorRole::kText : ColorRole::kOutline),
-                          round);
+        context.FrameRect(layout.mark, MarkEdgeColor(look.enabled, look.hovered), round);
         if (chosen)
             DrawControlIcon(context, ControlIcon::kRadioDot, layout.mark, InkColor());
     }

@@ -13,6 +13,7 @@ public:
     [[nodiscard]] bool IsChosen() const;
     [[nodiscard]] const std::shared_ptr<RadioGroup>& GetGroup() const { return group_; }
     [[nodiscard]] const std::u16string& GetTitle() const { return title_; }
+    void SetTitle(std::u16string title);
     /// Told when the user chose another button of the group while this one was chosen, by a click or by the keys.
     void SetOnUnchosen(std::function<void()> onUnchosen) { onUnchosen_ = std::move(onUnchosen); }
 

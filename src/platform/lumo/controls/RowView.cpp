@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace lumoui::controls {
 
@@ -46,6 +47,13 @@ void RowView::ScrollTo(float offset)
         return;
     offset_ = held;
     Invalidate();
+    UI_DoRowsMoved();
+}
+
+void RowView::SetRowHeight(float height)
+{
+    rowHeight_ = std::max(height, 0.f);
+    RowsChanged();
 }
 
 void RowView::ScrollRowIntoView(std::size_t row)
@@ -104,6 +112,7 @@ void RowView::UI_DoBoundsChanged()
     ScrollTo(offset_);
     if (selected_)
         ScrollRowIntoView(*selected_);
+    UI_DoRowsMoved();
 }
 
 void RowView::RowsChanged()
@@ -112,6 +121,7 @@ void RowView::RowsChanged()
         selected_ = GetRowCount() ? std::optional(GetRowCount() - 1) : std::nullopt;
     ScrollTo(offset_);
     Invalidate();
+    UI_DoRowsMoved();
 }
 
 RectF RowView::ScrollTrack() const
@@ -147,8 +157,11 @@ bool RowView::UI_DoMouseDown(UI_Node&, const MouseEvent& event)
         return true;
     }
     const auto row = RowAt(event.position);
-    if (row && !UI_DoRowPress(*row, event.position))
+    if (row && !UI_DoRowPress(*row, event.position)) {
         SelectRow(row);
+        if (choosesOnClick_)
+            pressedRow_ = row;
+    }
     return true;
 }
 
@@ -162,7 +175,14 @@ bool RowView::UI_DoMouseMove(UI_Node&, const MouseEvent& event)
 
 bool RowView::UI_DoMouseUp(UI_Node&, const MouseEvent& event)
 {
-    if (!thumbGrab_ || event.button != ui::MouseButton::kLeft)
+    if (event.button != ui::MouseButton::kLeft)
+        return false;
+    if (const auto pressed = std::exchange(pressedRow_, std::nullopt)) {
+        if (RowAt(event.position) == pressed && onChoose_)
+            onChoose_(*pressed);
+        return true;
+    }
+    if (!thumbGrab_)
         return false;
     thumbGrab_.reset();
     return true;

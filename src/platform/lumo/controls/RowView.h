@@ -15,15 +15,19 @@ public:
     RowView();
 
     [[nodiscard]] virtual std::size_t GetRowCount() const = 0;
-    [[nodiscard]] float GetRowHeight() const { return Metrics().controlHeight; }
+    [[nodiscard]] float GetRowHeight() const { return rowHeight_ > 0 ? rowHeight_ : Metrics().controlHeight; }
+    /// Rows that hold controls of their own may be taller than a line of text; 0 is a line's height.
+    void SetRowHeight(float height);
 
     /// Null for none. The row is scrolled into view.
     void SelectRow(std::optional<std::size_t> row);
     [[nodiscard]] std::optional<std::size_t> GetSelectedRow() const { return selected_; }
     /// Told when the user or a program selects another row.
     void SetOnSelect(std::function<void()> onSelect) { onSelect_ = std::move(onSelect); }
-    /// Told on Enter or a double click on a row.
+    /// Told on Enter or a double click on a row, and on a single click where clicks choose.
     void SetOnChoose(std::function<void(std::size_t)> onChoose) { onChoose_ = std::move(onChoose); }
+    /// A list of choices, as a drop-down opens, chooses a row with one click: pressed and released on it.
+    void SetChoosesOnClick(bool choosesOnClick) { choosesOnClick_ = choosesOnClick; }
 
     void ScrollTo(float offset);
     [[nodiscard]] float GetScrollOffset() const { return offset_; }
@@ -55,6 +59,8 @@ protected:
     virtual bool UI_DoRowPress(std::size_t, PointF) { return false; }
     /// Keys that a kind of view gives a meaning of its own, as Left and Right in a tree.
     virtual bool UI_DoRowKey(const KeyboardEvent&) { return false; }
+    /// The rows moved within the view: it scrolled, changed size or the rows changed.
+    virtual void UI_DoRowsMoved() { }
     /// The rows changed in number: the selection and the scrolling are held within them.
     void RowsChanged();
     [[nodiscard]] float ScrollBarWidth() const { return Metrics().Spacing(1.5f); }
@@ -71,6 +77,10 @@ private:
     int visibleRows_ = 6;
     /// Where in the thumb the mouse holds it, while it drags it.
     std::optional<float> thumbGrab_;
+    /// The row pressed in a list whose clicks choose, until the release.
+    std::optional<std::size_t> pressedRow_;
+    bool choosesOnClick_ = false;
+    float rowHeight_ = 0;
     std::function<void()> onSelect_;
     std::function<void(std::size_t)> onChoose_;
 };

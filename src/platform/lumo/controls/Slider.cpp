@@ -26,12 +26,27 @@ Slider::Slider(double minimum, double maximum, double step)
     SetFocusable(true);
 }
 
+void Slider::SetRange(double minimum, double maximum)
+{
+    if (std::isnan(minimum) || std::isnan(maximum))
+        return;
+    minimum_ = minimum;
+    maximum_ = std::max(minimum, maximum);
+    value_ = Held(value_);
+    Invalidate();
+}
+
+double Slider::Held(double value) const
+{
+    const double steps = std::round((std::clamp(value, minimum_, maximum_) - minimum_) / step_);
+    return std::min(maximum_, minimum_ + steps * step_);
+}
+
 void Slider::SetValue(double value)
 {
     if (std::isnan(value))
         return;
-    const double steps = std::round((std::clamp(value, minimum_, maximum_) - minimum_) / step_);
-    const double held = std::min(maximum_, minimum_ + steps * step_);
+    const double held = Held(value);
     if (held == value_)
         return;
     value_ = held;

@@ -14,6 +14,11 @@ public:
     /// Held to the range and to whole steps from the minimum.
     void SetValue(double value);
     [[nodiscard]] double GetValue() const { return value_; }
+
+    /// A maximum below the minimum is the minimum; the value is held to the new range.
+    void SetRange(double minimum, double maximum);
+    [[nodiscard]] double GetMinimum() const { return minimum_; }
+    [[nodiscard]] double GetMaximum() const { return maximum_; }
     /// Told of each change the user makes.
     void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
 
@@ -30,6 +35,8 @@ protected:
 
 private:
     void SetByUser(double value);
+    /// On the range and on a whole step from the minimum.
+    [[nodiscard]] double Held(double value) const;
     [[nodiscard]] double ValueAt(float x) const;
     [[nodiscard]] float ThumbCentre() const;
     [[nodiscard]] float TrackStart() const;

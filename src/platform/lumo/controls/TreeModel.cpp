@@ -10,6 +10,12 @@ TreeModel::TreeModel()
     root_->expanded = true;
 }
 
+void TreeModel::Clear()
+{
+    root_->children.clear();
+    rowsValid_ = false;
+}
+
 TreeModel::Item& TreeModel::AddItem(Item& parent, std::u16string title)
 {
     auto item = std::make_unique<Item>();

@@ -26,6 +26,8 @@ public:
     /// The invisible item above the top level.
     [[nodiscard]] Item& GetRoot() { return *root_; }
     Item& AddItem(Item& parent, std::u16string title);
+    /// Takes every item away.
+    void Clear();
 
     /// The shown rows: each top-level item and, below an open item, its children.
     [[nodiscard]] const std::vector<Row>& GetRows() const;

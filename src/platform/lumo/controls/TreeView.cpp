@@ -3,6 +3,8 @@
 #include "platform/lumo/controls/ControlIcons.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 
+#include <algorithm>
+
 namespace lumoui::controls {
 
 namespace keys = ui::keys;
@@ -53,9 +55,66 @@ void TreeView::UI_DrawRow(Scrivet& context, std::size_t row, const RectF& rect)
     if (!item->children.empty())
         DrawControlIcon(context, item->expanded ? ControlIcon::kChevronDown : ControlIcon::kChevronRight, arrow,
                         InkColor());
-    const float left = arrow.Right() + Metrics().Spacing(1);
+    if (contents_.contains(item))
+        return;
+    const float left = ContentLeft(row);
     context.DrawText(item->title, RectF::FromEdges(left, rect.y, rect.Right() - ScrollBarWidth() - 4, rect.Bottom()),
                      BodyFont(), InkColor());
+}
+
+float TreeView::ContentLeft(std::size_t row) const
+{
+    return DisclosureRect(row).Right() + Metrics().Spacing(1);
+}
+
+void TreeView::SetRowContent(const TreeModel::Item& item, IntrusivePtr<UI_Node> content)
+{
+    if (const auto old = contents_.find(&item); old != contents_.end()) {
+        std::erase(shown_, old->second);
+        old->second->RemoveFromParent();
+        contents_.erase(old);
+    }
+    if (content) {
+        content->SetVisible(false);
+        AddChild(content);
+        contents_.emplace(&item, std::move(content));
+    }
+}
+
+UI_Node* TreeView::GetRowContent(const TreeModel::Item& item) const
+{
+    const auto found = contents_.find(&item);
+    return found == contents_.end() ? nullptr : found->second.get();
+}
+
+void TreeView::ClearRowContents()
+{
+    for (auto& [item, content] : contents_)
+        content->RemoveFromParent();
+    contents_.clear();
+    shown_.clear();
+}
+
+// Only the rows in view show their controls, so that a long tree costs what it shows.
+void TreeView::UI_DoRowsMoved()
+{
+    for (const auto& content : shown_)
+        content->SetVisible(false);
+    shown_.clear();
+    if (contents_.empty())
+        return;
+    const auto [first, end] = GetVisibleRows();
+    const auto& rows = model_->GetRows();
+    for (std::size_t row = first; row < end && row < rows.size(); ++row) {
+        const auto found = contents_.find(rows[row].item);
+        if (found == contents_.end())
+            continue;
+        const RectF rect = RowRect(row);
+        const float left = ContentLeft(row);
+        found->second->SetBounds({left, rect.y, std::max(0.f, rect.Right() - ScrollBarWidth() - left), rect.height});
+        found->second->SetVisible(true);
+        shown_.push_back(found->second);
+    }
 }
 
 bool TreeView::UI_DoRowPress(std::size_t row, PointF local)

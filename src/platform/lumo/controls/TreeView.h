@@ -3,10 +3,13 @@
 #include "platform/lumo/controls/RowView.h"
 #include "platform/lumo/controls/TreeModel.h"
 
+#include <unordered_map>
+
 namespace lumoui::controls {
 
 /// The rows of a tree model, indented by depth, with a disclosure arrow on each item that has children. Right opens
-/// an item or goes to its first child; Left closes it or goes to its parent.
+/// an item or goes to its first child; Left closes it or goes to its parent. A row may hold controls of its own in
+/// place of its title: they are shown while the row is in view.
 class TreeView : public RowView {
 public:
     explicit TreeView(std::shared_ptr<TreeModel> model);
@@ -19,16 +22,28 @@ public:
 
     std::size_t GetRowCount() const override { return model_->GetRows().size(); }
 
+    /// In place of the item's title, laid out across its row once the rows change (`ItemsChanged`); null takes it
+    /// away.
+    void SetRowContent(const TreeModel::Item& item, IntrusivePtr<UI_Node> content);
+    [[nodiscard]] UI_Node* GetRowContent(const TreeModel::Item& item) const;
+    void ClearRowContents();
+
 protected:
     void UI_DrawRow(Scrivet& context, std::size_t row, const RectF& rect) override;
     bool UI_DoRowPress(std::size_t row, PointF local) override;
     bool UI_DoRowKey(const KeyboardEvent& event) override;
+    void UI_DoRowsMoved() override;
 
 private:
     [[nodiscard]] float Indent(int depth) const;
     [[nodiscard]] RectF DisclosureRect(std::size_t row) const;
 
+    [[nodiscard]] float ContentLeft(std::size_t row) const;
+
     std::shared_ptr<TreeModel> model_;
+    std::unordered_map<const TreeModel::Item*, IntrusivePtr<UI_Node>> contents_;
+    /// The contents of the rows in view, which are the only ones shown.
+    std::vector<IntrusivePtr<UI_Node>> shown_;
 };
 
 } // namespace lumoui::controls

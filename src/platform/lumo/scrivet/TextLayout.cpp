@@ -61,10 +61,16 @@ void SetFont(PangoLayout* layout, const Font& font)
     pango_layout_set_font_description(layout, description.get());
 }
 
+/// Of the font's line height, from one baseline to the next.
+constexpr float kWrappedLineSpacing = 1.25f;
+
 void SetWidth(PangoLayout* layout, float width, TextOverflow overflow)
 {
     pango_layout_set_width(layout, ToPango(std::max(width, 0.0f)));
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    // Lines set at the font's own height read as a block; a little more leading keeps a wrapped paragraph legible.
+    if (overflow == TextOverflow::kWrap)
+        pango_layout_set_line_spacing(layout, kWrappedLineSpacing);
     if (overflow != TextOverflow::kWrap)
         pango_layout_set_ellipsize(layout, overflow == TextOverflow::kEllipsisEnd ? PANGO_ELLIPSIZE_END
                                                                                   : PANGO_ELLIPSIZE_MIDDLE);

@@ -43,6 +43,9 @@ TARNResult TarnWidgetGetGlobalBounds(TarnControlRef widget, TarnIntRect* bounds)
 /// Moves and sizes a floating dock, as the user does by dragging its frame; docked widgets are placed by layout.
 TARNResult TarnWidgetChangeGlobalBounds(TarnControlRef widget, const TarnRect* bounds);
 TARNResult TarnWidgetGetOSWindowContainer(TarnControlRef widget, HWND* window);
+/// The widget that a top-level window shows: a floating dock for its window, the workspace for the frame. Fails for
+/// a window the library does not own.
+TARNResult TarnWindowGetGroup(HWND window, TarnControlRef* group);
 
 bool TarnIsDock(TarnControlRef widget);
 bool TarnIsTabPane(TarnControlRef widget);

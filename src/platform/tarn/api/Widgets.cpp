@@ -284,6 +284,17 @@ TARNResult TarnWidgetGetOSWindowContainer(TarnControlRef widget, HWND* window)
     return kTarnNoError;
 }
 
+TARNResult TarnWindowGetGroup(HWND window, TarnControlRef* group)
+{
+    if (!window || !group)
+        return kTarnBadParameter;
+    if (const Widget* dock = L().FloatingDockOf(window))
+        return Answer<TarnControlRef>(group, const_cast<Widget*>(dock));
+    if (window == L().Frame())
+        return Answer<TarnControlRef>(group, &L().tree().Root());
+    return kTarnBadParameter;
+}
+
 bool TarnIsDock(TarnControlRef widget)
 {
     return L().WidgetOf(widget, WidgetKind::kDock);

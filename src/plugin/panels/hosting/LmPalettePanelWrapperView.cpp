@@ -71,8 +71,23 @@ public:
     [[nodiscard]] ZqRect GetFrame() const override { return frame_; }
     void Show(bool show) override { container_->UI_Show(show); }
     [[nodiscard]] bool IsVisible() const override { return container_->IsVisible(); }
-    void Enable(bool enable) override { container_->UI_SetDisabled(!enable); }
+    void Enable(bool enable, bool invalidate) override
+    {
+        container_->UI_SetDisabled(!enable);
+        if (invalidate)
+            container_->Invalidate();
+    }
     [[nodiscard]] bool IsEnabled() const override { return container_->IsEnabled(); }
+    void SetFrame(const ZqRect& frame, bool invalidate) override
+    {
+        SetFrame(frame);
+        if (invalidate)
+            container_->Invalidate();
+    }
+    [[nodiscard]] ZqPoint ConstrainDimensions(ZqPoint dimensions) const override
+    {
+        return {std::max<ZqReal>(dimensions.x, 0), std::max<ZqReal>(dimensions.y, 0)};
+    }
     void Invalidate(bool) override { container_->Invalidate(); }
     [[nodiscard]] ZqPoint ConvertToWindow(ZqPoint local) const override { return local; }
     [[nodiscard]] ZqPoint ConvertFromWindow(ZqPoint inWindow) const override { return inWindow; }

@@ -141,6 +141,9 @@ private:
 
     // Window-menu entries (PanelMgrMenus.cpp).
     void Internal_AddPanelMenuItem(const ZqString& name, ActionID action, const ZqString& menuPath, double position);
+    /// The application's menus are made afresh each run: a warm start gives the saved panels their actions and
+    /// Window-menu items again.
+    void Internal_RestorePanelMenuItems();
 
     // Icons (PanelMgrSizing.cpp).
     void Internal_SetTarnPaletteIcon(void* palette, const PanelEntry& entry);

@@ -125,7 +125,8 @@ void PanelMgr::HidePanel(std::int32_t index)
 {
     if (index < 0)
         return ASSERT_FAIL("PanelMgr::HidePanel - invalid index");
-    if (entries_[std::size_t(index)].panelUID == kInvalidUID)
+    // A panel made from its view resource for this run only (the host's own) has no UID, but it has its instance.
+    if (const PanelEntry& entry = entries_[std::size_t(index)]; entry.panelUID == kInvalidUID && !entry.instance)
         ASSERT_FAIL("PanelMgr::HidePanel - panel UID is not valid");
     IControlView* panel = PanelOfEntry(index);
     if (!panel)

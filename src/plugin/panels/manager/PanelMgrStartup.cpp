@@ -12,6 +12,7 @@
 #include "plugin/panels/api/TarnSetup.h"
 #include "plugin/panels/locale/LocaleSettings.h"
 #include "plugin/panels/manager/PanelMgr.h"
+#include "plugin/panels/manager/PanelProviders.h"
 #include "plugin/panels/manager/PanelWindows.h"
 
 namespace {
@@ -109,8 +110,10 @@ void PanelMgr::Startup()
                 Internal_RestorePanelEntry(GetDataBase(this), entries_[index]);
         }
         SetAdoptingPanels(false);
+        Internal_RestorePanelMenuItems();
     }
 
+    RegisterProvidedPanels();
     Attach(this, kApplicationProtocols, true);
     Attach(this, kWorkspaceProtocols, true);
     startingUp_ = false;
@@ -143,6 +146,7 @@ void PanelMgr::Shutdown()
     shuttingDown_ = true;
     Attach(this, kApplicationProtocols, false);
     Attach(this, kWorkspaceProtocols, false);
+    UnregisterProvidedPanels();
     BroadcastChange(this, kShuttingDownChange, kIID);
     RemoveAllTarnEventHandlers();
     PaletteRefUtils::ShowHideEntirePaletteSystem(0);

@@ -6,7 +6,7 @@
 #include "plugin/selection/broadcast/SelectionIdleTaskData.h"
 #include "plugin/selection/broadcast/api/BroadcastData.h"
 
-SelectionAttrChangedInvalHandler::SelectionAttrChangedInvalHandler(ISelectionIdleTaskData& data, IDataBase* dataBase)
+SelectionAttrChangedInvalHandler::SelectionAttrChangedInvalHandler(SelectionIdleTaskData& data, IDataBase* dataBase)
     : data_(data)
     , dataBase_(dataBase)
 {
@@ -19,7 +19,7 @@ void SelectionAttrChangedInvalHandler::StartCollecting()
     if (!DBUtils::StartCollectingInvals(dataBase_, this))
         return;
     collection_ = std::make_unique<SuiteBroadcastDataList>();
-    static_cast<SelectionIdleTaskData&>(data_).MergePendingIntoCumulative();
+    data_.MergePendingIntoCumulative();
 }
 
 void SelectionAttrChangedInvalHandler::RecordPending()

@@ -7,11 +7,12 @@
 
 class IDataBase;
 class ISelectionIdleTaskData;
+class SelectionIdleTaskData;
 
 /// Records the attribute changes posted while a command runs, so that its undo and redo can post them again.
 class SelectionAttrChangedInvalHandler final : public IInvalHandler {
 public:
-    SelectionAttrChangedInvalHandler(ISelectionIdleTaskData& data, IDataBase* dataBase);
+    SelectionAttrChangedInvalHandler(SelectionIdleTaskData& data, IDataBase* dataBase);
 
     [[nodiscard]] std::unique_ptr<IInvalCookie> EndCollectingInvals() override;
 
@@ -23,7 +24,7 @@ public:
     [[nodiscard]] bool IsCollecting() const { return collection_ != nullptr; }
 
 private:
-    ISelectionIdleTaskData& data_;
+    SelectionIdleTaskData& data_;
     IDataBase* dataBase_;
     std::unique_ptr<SuiteBroadcastDataList> collection_;
 };

@@ -5,9 +5,9 @@
 #include "hostlib/selection/ICSBSelection.h"
 #include "hostlib/selection/IDefaultCSB.h"
 #include "hostlib/selection/SelectionIds.h"
-#include "plugin/selection/broadcast/api/BroadcastIDs.h"
 #include "plugin/selection/broadcast/SelectionAttrChangedInvalHandler.h"
 #include "plugin/selection/broadcast/api/BroadcastData.h"
+#include "plugin/selection/broadcast/api/BroadcastIDs.h"
 
 REGISTER_IMPLEMENTATION(SelectionIdleTaskData, kSelectionIdleTaskDataImpl);
 

@@ -6,8 +6,11 @@
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "plugin/selection/broadcast/api/BroadcastIDs.h"
 #include "plugin/selection/observers/ContextCodes.h"
+#include "plugin/selection/observers/ObserverIDs.h"
 
 #include <utility>
+
+REGISTER_IMPLEMENTATION(ContextBarLayoutSelectionObserver, kContextBarLayoutSelectionObserverImpl);
 
 namespace {
 

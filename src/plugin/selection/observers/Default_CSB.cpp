@@ -85,8 +85,11 @@ void Default_CSB::Startup()
         return;
     }
     registry_ = InterfacePtr<ISelectionExtRegistry>(this);
-    if (registry_)
+    // A registry is initialized once: a document that shows a new view starts its default selection again.
+    if (registry_ && !registryInitialized_) {
         registry_->Initialize(::GetClass(this));
+        registryInitialized_ = true;
+    }
     if (const InterfacePtr<ISelectionIdleTaskData> data{this})
         data->Startup();
     if (registry_)

@@ -29,6 +29,7 @@ private:
     void Broadcast(InternalSelectionMessage::Type type, ZqIID suite, void* message);
 
     int16_t starts_ = 0;
+    bool registryInitialized_ = false;
     InterfacePtr<ISelectionExtRegistry> registry_;
     InterfacePtr<IObserver> attributeObserver_;
 };

@@ -7,3 +7,5 @@
 inline constexpr ImplementationOf<IDefaultCSB> kDefaultCSBImpl{504};
 inline constexpr ImplementationOf<IObserver> kCSBObserverImpl{67352};
 inline constexpr ImplementationOf<IObserver> kDefaultAttributeObserverImpl{67357};
+inline constexpr ImplementationOf<IObserver> kContextBarLayoutSelectionObserverImpl{137403};
+inline constexpr ImplementationOf<IObserver> kPresenceSelectionObserverImpl{137437};

@@ -5,6 +5,9 @@
 #include "hostlib/presence/IPresenceRoster.h"
 #include "hostlib/presence/IPresenceSelectionSink.h"
 #include "hostlib/session/ISession.h"
+#include "plugin/selection/observers/ObserverIDs.h"
+
+REGISTER_IMPLEMENTATION(PresenceSelectionObserver, kPresenceSelectionObserverImpl);
 
 namespace {
 

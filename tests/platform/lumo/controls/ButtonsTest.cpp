@@ -5,6 +5,8 @@
 #include "platform/lumo/controls/IconButton.h"
 #include "platform/lumo/controls/Link.h"
 #include "platform/lumo/controls/RadioButton.h"
+#include "platform/lumo/controls/TextField.h"
+#include "platform/lumo/scrivet/TextLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +117,41 @@ TEST(Buttons, ALinkIsActivatedFromTheKeyboardToo)
     ui.Key(keys::kReturn);
     ui.Click(*link);
     EXPECT_EQ(opened, 2);
+}
+
+TEST(Buttons, TheButtonThatEnterPressesIsTheOneThatLooksDefault)
+{
+    ControlHarness ui;
+    auto ok = ui.Add(MakeRef<Button>(u"OK"));
+    ok->SetDefault(true);
+    auto cancel = ui.Add(MakeRef<Button>(u"Cancel"));
+    auto field = ui.Add(MakeRef<TextField>());
+    int cancelled = 0;
+    cancel->SetOnActivate([&] { ++cancelled; });
+
+    EXPECT_TRUE(ok->LooksDefault());
+    ui.Focus(*cancel);
+    EXPECT_TRUE(cancel->LooksDefault());
+    EXPECT_FALSE(ok->LooksDefault()) << "only one button looks default";
+    ui.Key(keys::kReturn);
+    EXPECT_EQ(cancelled, 1);
+
+    ui.Focus(*field);
+    EXPECT_TRUE(ok->LooksDefault()) << "Enter in a field goes to the dialog's default";
+    EXPECT_FALSE(cancel->LooksDefault());
+}
+
+TEST(Buttons, AMarksFocusRingClearsTheBoxAndTheWholeTitle)
+{
+    const auto& theme = theme::CurrentTheme();
+    const float ring = theme.GetMetrics().focusRingWidth;
+    const std::u16string title = u"Don't show again";
+    const float width = MarkedWidth(title);
+    const auto layout = LayOutMark({0, 0, width, theme.GetMetrics().controlHeight});
+    EXPECT_GT(layout.mark.x, ring) << "the ring does not touch the box";
+    EXPECT_LT(layout.title.Right(), width - ring);
+    EXPECT_GE(layout.title.width, scrivet::MeasureText(title, theme.FontFor(theme::FontRole::kBody)).width)
+        << "the last letter is not clipped";
 }
 
 } // namespace

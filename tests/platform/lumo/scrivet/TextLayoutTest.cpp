@@ -53,3 +53,14 @@ TEST(TextLayout, InkLiesWhereItWasMeasuredAtEveryScale)
         EXPECT_NEAR(ink.Center().y / scale, 10, 2);
     }
 }
+
+TEST(TextLayout, WrappedLinesHaveLeadingBetweenThem)
+{
+    constexpr std::u16string_view kText = u"Paragraph styles and more";
+    const float line = MeasureText(u"Paragraph", {}).height;
+    const TextLayout wrapped(kText, {}, 100, {.overflow = TextOverflow::kWrap});
+    ASSERT_EQ(wrapped.GetLineCount(), 2);
+    EXPECT_GE(wrapped.GetSize().height, 2.2f * line) << "not set solid";
+    EXPECT_EQ(TextLayout(u"Paragraph", {}, 100, {.overflow = TextOverflow::kWrap}).GetSize().height, line)
+        << "a single line is as tall as ever";
+}

@@ -150,11 +150,19 @@ TEST(ContextCodesTest, TheSelectionOfTheViewGoesByItsKind)
 constexpr auto kTestFrameBoss = IdFromName<ClassID>("TestContextFrameBoss");
 constexpr auto kTestGroupBoss = IdFromName<ClassID>("TestContextGroupBoss");
 
+/// Asked while a classification runs; it can start another, as the bar's own refresh may.
+std::function<void()> gWhileClassifying;
+
 class TestContent final : public CZqUnknown<IFrameContent> {
 public:
     using CZqUnknown::CZqUnknown;
 
-    [[nodiscard]] Kind GetKind() const override { return kind_; }
+    [[nodiscard]] Kind GetKind() const override
+    {
+        if (gWhileClassifying)
+            gWhileClassifying();
+        return kind_;
+    }
     [[nodiscard]] const ZqString& GetContent() const override { return content_; }
     void SetContent(Kind kind, const ZqString& content) override
     {
@@ -262,6 +270,15 @@ TEST_F(ContextBarObserverTest, AttributeChangesCountOnlyInTheIdleBroadcast)
     ChangeDefaults(kFillProtocol);
     RunIdle(250ms);
     EXPECT_EQ(observer_->GetUpdateCount(), updates + 2);
+}
+
+TEST_F(ContextBarObserverTest, AChangeThatArrivesWhileAClassificationRunsIsDropped)
+{
+    gWhileClassifying = [this] { observer_->HandleSelectionChanged(nullptr, true); };
+    Select({Frame(IFrameContent::Kind::kText)});
+    gWhileClassifying = nullptr;
+    EXPECT_EQ(observer_->GetContextCode(), 8);
+    EXPECT_EQ(observer_->GetUpdateCount(), 1);
 }
 
 TEST_F(ContextBarObserverTest, SelectionMessagesOfOtherSelectionsAreIgnored)

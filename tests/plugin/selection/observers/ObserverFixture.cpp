@@ -8,6 +8,7 @@
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/CServiceProvider.h"
 #include "plugin/selection/api/ISuiteDataBase.h"
+#include "plugin/selection/api/SelectionIDs.h"
 #include "plugin/selection/extensions/api/SelectionExt.h"
 
 namespace {
@@ -76,6 +77,15 @@ REGISTER_IMPLEMENTATION(SelectionExt<IHighSuite>, kHighExtensionImpl);
 
 const AddIn kSuitesOnDefault{kDefaultCSBBoss, {kLowSuiteImpl, kHighSuiteImpl}};
 
+/// A suite of every abstract selection, which hears what the concrete selections send it.
+using AbstractSuite = AttributeSuite<ToNumber(kAbstractSuite), 0x7201>;
+using IAbstractSuite = IAttributeSuite<ToNumber(kAbstractSuite), 0x7201>;
+constexpr ImplementationOf<IAbstractSuite> kAbstractSuiteImpl{"TestAbstractSelectionSuite"};
+constexpr ImplementationOf<ISelectionExtension> kAbstractExtensionImpl{"TestAbstractSelectionExtension"};
+REGISTER_IMPLEMENTATION(AbstractSuite, kAbstractSuiteImpl);
+REGISTER_IMPLEMENTATION(SelectionExt<IAbstractSuite>, kAbstractExtensionImpl);
+const AddIn kSuiteOnAbstractSelections{kAbstractSelectionBoss, {kAbstractSuiteImpl}};
+
 /// The frames of a layout view; it tells its abstract selection through its subject.
 class TestFramesCSB final : public CZqUnknown<ICSBSelection> {
 public:
@@ -137,22 +147,28 @@ public:
     }
 };
 
-/// The document's one default selection, which lives in its database.
+/// The document's one default selection, kept beside its database as the host keeps it.
 class DocumentDefaults final : public CZqUnknown<IGraphicDefaultsUtils> {
 public:
     using CZqUnknown::CZqUnknown;
 
     InterfacePtr<IZqUnknown> QueryDefaultCSBBoss(IDataBase* dataBase) override
     {
-        if (!defaults_ && dataBase)
-            defaults_ = UIDRef(dataBase, dataBase->NewUID(kDefaultCSBBoss));
-        return InterfacePtr<IZqUnknown>(defaults_);
+        if (!defaults_ || dataBase_ != dataBase) {
+            defaults_ = CreateObject<IZqUnknown>(kDefaultCSBBoss);
+            dataBase_ = dataBase;
+        }
+        return defaults_;
     }
 
-    IDataBase* GetDataBaseOf(const IZqUnknown*) const override { return nullptr; }
+    IDataBase* GetDataBaseOf(const IZqUnknown* defaults) const override
+    {
+        return IsSameBoss(defaults, defaults_) && DBUtils::IsOpen(dataBase_) ? dataBase_ : nullptr;
+    }
 
 private:
-    UIDRef defaults_;
+    InterfacePtr<IZqUnknown> defaults_;
+    IDataBase* dataBase_ = nullptr;
 };
 
 /// The integrator lists what the manager gives for the enabled concrete selections.
@@ -209,6 +225,7 @@ ObserverTest::ObserverTest()
     const auto suites = FromSession<ISuiteDataBase>();
     suites->AddImplementationPair(kDefaultCSBBoss, kHighSuiteImpl, kHighExtensionImpl);
     suites->AddImplementationPair(kDefaultCSBBoss, kLowSuiteImpl, kLowExtensionImpl);
+    suites->AddImplementationPair(kAbstractSelectionExtensionClass, kAbstractSuiteImpl, kAbstractExtensionImpl);
 
     manager_ = CreateObject<ISelectionManager>(kLayoutSelectionBoss);
     manager_->Initialize(document_.get(), UIDRef::gNull);

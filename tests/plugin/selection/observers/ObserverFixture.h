@@ -19,6 +19,9 @@
 
 inline constexpr ZqIID kLowSuite{0x7010};
 inline constexpr ZqIID kHighSuite{0x7020};
+/// A suite of the abstract selection, enabled by nothing that is selected, whose extension hears the concrete
+/// selections' messages for it.
+inline constexpr ZqIID kAbstractSuite{0x7030};
 /// The protocols on which the default selection's changes concern the two suites: the low one hears the first two,
 /// the high one the last two.
 inline constexpr ZqIID kFillProtocol{0x7101};

@@ -64,7 +64,8 @@ TEST_F(ObserverTest, TheDefaultSelectionStartsOnceAndStopsWithTheLastShutdown)
 {
     auto* defaults = static_cast<Default_CSB*>(static_cast<IDefaultCSB*>(DefaultCSB()));
     EXPECT_EQ(defaults->GetStartCount(), 1);
-    EXPECT_THAT(Calls(), ElementsAre("28704 start", "28688 start"));
+    EXPECT_THAT(Calls(), ElementsAre("28704 start", "28688 start", "28720 start"));
+    Calls().clear();
     defaults->Startup();
     defaults->Shutdown();
     EXPECT_EQ(defaults->GetStartCount(), 1);
@@ -76,7 +77,36 @@ TEST_F(ObserverTest, TheDefaultSelectionStartsOnceAndStopsWithTheLastShutdown)
     EXPECT_EQ(defaults->GetStartCount(), 2);
     second->Shutdown();
     EXPECT_EQ(defaults->GetStartCount(), 1);
+    // Only the second abstract selection's own extension started and stopped.
+    EXPECT_THAT(Calls(), ElementsAre("28720 start", "28720 stop"));
+}
+
+TEST_F(ObserverTest, AShutdownWithoutAStartIsReportedAndLeavesTheCountAlone)
+{
+    auto* defaults = static_cast<Default_CSB*>(static_cast<IDefaultCSB*>(DefaultCSB()));
+    manager_->Shutdown();
+    EXPECT_EQ(defaults->GetStartCount(), 0);
+    {
+        const ExpectedAssertions expected{"shut down more often than it was started"};
+        defaults->Shutdown();
+    }
+    // Still able to start again as the first start, as when a closed view's document shows a new one.
+    Calls().clear();
+    defaults->Startup();
     EXPECT_THAT(Calls(), ElementsAre("28704 start", "28688 start"));
+    EXPECT_EQ(defaults->GetStartCount(), 1);
+    EXPECT_TRUE(InterfacePtr<ISelectionIdleTaskData>(DefaultCSB())->GetSelAttrBroadcastData());
+    defaults->Shutdown();
+    manager_.reset();
+}
+
+TEST_F(ObserverTest, ASuiteMessageReachesTheExtensionOfThatSuiteThoughNothingEnablesIt)
+{
+    EXPECT_FALSE(manager_->IsSuiteEnabled(kAbstractSuite));
+    Calls().clear();
+    int payload = 0;
+    InterfacePtr<IDefaultCSB>(DefaultCSB())->BroadcastASBSuiteMessage(kAbstractSuite, &payload);
+    EXPECT_THAT(Calls(), ElementsAre("28720 suite message"));
 }
 
 TEST_F(ObserverTest, ASelectionChangeFromAConcreteSelectionReachesTheManager)
@@ -131,6 +161,17 @@ TEST_F(ObserverTest, MessagesThatCannotBeHandledAreReportedAndDropped)
     const ExpectedAssertions expected{"Unable to find iSelectionExt (iid = 1092, impl = 0)."};
     BroadcastChange(FramesCSB(), kLayoutCSBBoss, kInternalSelectionProtocol, &suiteMessage);
     EXPECT_THAT(heard_, IsEmpty());
+}
+
+TEST_F(ObserverTest, ClosingTheDocumentUnderAPendingBroadcastLeavesNothingDangling)
+{
+    ChangeDefaults(kFillProtocol);
+    document_.reset();
+    RunIdle(250ms);
+    EXPECT_EQ(heard_.size(), 1u);
+    ChangeDefaults(kStrokeProtocol); // Its undo has nowhere to go now.
+    RunIdle(250ms);
+    EXPECT_EQ(heard_.size(), 2u);
 }
 
 TEST_F(ObserverTest, ClosingTheDocumentWithABroadcastPendingLeavesNothingBehind)

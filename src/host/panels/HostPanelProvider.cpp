@@ -1,0 +1,144 @@
+#include "host/panels/HostPanelProvider.h"
+
+#include "host/documents/DocumentList.h"
+#include "host/documents/FrameCommands.h"
+#include "host/panels/SamplePanels.h"
+#include "host/panels/StartLayout.h"
+#include "hostlib/document/IDocument.h"
+#include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/observers/ISubject.h"
+#include "hostlib/session/CServiceProvider.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/widgets/IBooleanControlData.h"
+#include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/widgets/IPanelMgr.h"
+#include "hostlib/widgets/WidgetIds.h"
+
+namespace {
+
+// The panel manager's boss announces, on its own protocol, that it has started.
+constexpr ZqIID kPanelMgrProtocol{344};
+constexpr ClassID kPanelMgrStartedUp{91264};
+
+const BossClass kHostPanelProviderClass{
+    HostPanelProvider::kBoss,
+    {Implementation<HostPanelProvider>(), Implementation<HostPanelsObserver>(), Provides<kPanelProviderService>()}};
+
+InterfacePtr<IControlView> ButtonOf(const SamplePanels::ToolButton& button)
+{
+    const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss);
+    IControlView* toolbar = panels ? panels->GetPanelFromActionID(SamplePanels::ToolbarAction()) : nullptr;
+    const InterfacePtr<IPanelControlData> children(toolbar);
+    return children ? children->FindWidget(WidgetIdFromName(button.widget), 16) : InterfacePtr<IControlView>{};
+}
+
+/// The last open document other than one that is closing, which the list still holds while it says so.
+IDocument* FrontDocument(const void* closing = nullptr)
+{
+    const DocumentList* list = DocumentList::Get();
+    for (int32_t i = list ? list->GetDocCount() - 1 : -1; i >= 0; --i) {
+        if (IDocument* document = list->GetNthDoc(i); document != closing)
+            return document;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void HostPanelProvider::RegisterPanels()
+{
+    const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss);
+    if (!panels)
+        return;
+    SamplePanels::Register(*panels);
+    if (const InterfacePtr<IObserver> observer{this})
+        observer->AutoAttach();
+}
+
+void HostPanelProvider::UnregisterPanels()
+{
+    // The panels stay registered with the manager, which saves them; only the refreshing stops.
+    if (const InterfacePtr<IObserver> observer{this})
+        observer->AutoDetach();
+}
+
+void HostPanelsObserver::AutoAttach()
+{
+    if (const auto manager = FromSingleton<IPanelMgr>(kPanelMgrBoss))
+        AttachTo(manager.get(), kPanelMgrProtocol);
+    if (const auto list = FromApplication<IOpenDocumentList>())
+        AttachTo(list.get(), IOpenDocumentList::kIID);
+    WatchFront();
+    WatchButtons(true);
+    Refresh();
+}
+
+void HostPanelsObserver::AutoDetach()
+{
+    if (const auto manager = FromSingleton<IPanelMgr>(kPanelMgrBoss))
+        DetachFrom(manager.get(), kPanelMgrProtocol);
+    WatchButtons(false);
+    if (const auto list = FromApplication<IOpenDocumentList>())
+        DetachFrom(list.get(), IOpenDocumentList::kIID);
+    if (watched_)
+        DetachFrom(watched_, FrameCommands::kContentProtocol);
+    watched_ = nullptr;
+}
+
+void HostPanelsObserver::Update(ClassID change, ISubject* subject, ZqIID protocol, void* changedBy)
+{
+    if (protocol == kPanelMgrProtocol) {
+        const auto manager = FromSingleton<IPanelMgr>(kPanelMgrBoss);
+        if (change == kPanelMgrStartedUp && manager)
+            StartLayout::Arrange(*manager);
+        return;
+    }
+    if (protocol == IBooleanControlData::kIID) {
+        const InterfacePtr<IControlView> clicked(subject);
+        auto* application = ApplicationMenus::Current();
+        for (const auto& button : SamplePanels::ToolButtons()) {
+            if (change == kTrueStateMessage && application && clicked
+                && clicked->GetWidgetID() == WidgetIdFromName(button.widget))
+                application->actions.PerformAction(button.action);
+        }
+        return;
+    }
+    const void* closing = change == IOpenDocumentList::kCloseDocumentMessage ? changedBy : nullptr;
+    if (protocol == IOpenDocumentList::kIID)
+        WatchFront(closing);
+    Refresh(closing);
+}
+
+void HostPanelsObserver::WatchFront(const void* closing)
+{
+    IDocument* front = FrontDocument(closing);
+    if (front == watched_)
+        return;
+    if (watched_)
+        DetachFrom(watched_, FrameCommands::kContentProtocol);
+    watched_ = front;
+    if (watched_)
+        AttachTo(watched_, FrameCommands::kContentProtocol);
+}
+
+void HostPanelsObserver::WatchButtons(bool watch)
+{
+    for (const auto& button : SamplePanels::ToolButtons()) {
+        const InterfacePtr<IControlView> view = ButtonOf(button);
+        if (!view)
+            continue;
+        if (watch)
+            AttachTo(view.get(), IBooleanControlData::kIID);
+        else
+            DetachFrom(view.get(), IBooleanControlData::kIID);
+    }
+}
+
+void HostPanelsObserver::Refresh(const void* closing)
+{
+    const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss);
+    if (!panels)
+        return;
+    IDocument* front = FrontDocument(closing);
+    SamplePanels::Refresh(*panels, front ? DocumentList::DataBaseOf(*front) : nullptr);
+}

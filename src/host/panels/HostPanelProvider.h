@@ -1,0 +1,35 @@
+#pragma once
+
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/observers/CObserver.h"
+#include "hostlib/widgets/IPanelProvider.h"
+
+/// Brings the host's sample panels to the panel manager as it starts, and keeps them showing the document in front.
+class HostPanelProvider final : public CZqUnknown<IPanelProvider> {
+public:
+    static constexpr auto kBoss = IdFromName<ClassID>("HostPanelProviderBoss");
+
+    using CZqUnknown::CZqUnknown;
+
+    void RegisterPanels() override;
+    void UnregisterPanels() override;
+};
+
+/// On the provider's boss: refreshes the panels when a document opens, closes or changes, and performs the action of
+/// a toolbar button that is clicked.
+class HostPanelsObserver final : public CObserver {
+public:
+    using CObserver::CObserver;
+
+    void AutoAttach() override;
+    void AutoDetach() override;
+    void Update(ClassID change, ISubject* subject, ZqIID protocol, void* changedBy) override;
+
+private:
+    /// `closing` is a document that is on its way out.
+    void WatchFront(const void* closing = nullptr);
+    void WatchButtons(bool watch);
+    void Refresh(const void* closing = nullptr);
+
+    const IZqUnknown* watched_ = nullptr;
+};

@@ -1,0 +1,108 @@
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/widgets/WidgetImplementations.h"
+#include "platform/lumo/controls/DropDown.h"
+
+#include <algorithm>
+
+using namespace lumoui::controls;
+
+namespace {
+
+/// The entries of a drop-down, kept in the control itself.
+class DropDownStrings final : public CZqUnknown<IDropDownStrings> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void AddString(const ZqString& text, int32_t index, bool translate) override
+    {
+        Edit([&](std::vector<std::u16string>& entries, std::optional<std::size_t>& chosen) {
+            const auto at = index < 0 || std::size_t(index) > entries.size() ? entries.size() : std::size_t(index);
+            entries.insert(entries.begin() + std::ptrdiff_t(at), Shown(text, translate));
+            if (chosen && *chosen >= at)
+                ++*chosen;
+        });
+    }
+
+    void RemoveString(int32_t index) override
+    {
+        Edit([&](std::vector<std::u16string>& entries, std::optional<std::size_t>& chosen) {
+            if (index < 0 || std::size_t(index) >= entries.size())
+                return;
+            entries.erase(entries.begin() + index);
+            if (chosen == std::size_t(index))
+                chosen.reset();
+            else if (chosen && *chosen > std::size_t(index))
+                --*chosen;
+        });
+    }
+
+    void ReplaceString(int32_t index, const ZqString& text, bool translate) override
+    {
+        Edit([&](std::vector<std::u16string>& entries, std::optional<std::size_t>&) {
+            if (index >= 0 && std::size_t(index) < entries.size())
+                entries[std::size_t(index)] = Shown(text, translate);
+        });
+    }
+
+    void Clear() override
+    {
+        Edit([](std::vector<std::u16string>& entries, std::optional<std::size_t>& chosen) {
+            entries.clear();
+            chosen.reset();
+        });
+    }
+
+    [[nodiscard]] int32_t Length() const override
+    {
+        const auto* dropDown = Control();
+        return dropDown ? int32_t(dropDown->GetChoices().size()) : 0;
+    }
+
+    [[nodiscard]] ZqString GetString(int32_t index) const override
+    {
+        const auto* dropDown = Control();
+        if (!dropDown || index < 0 || std::size_t(index) >= dropDown->GetChoices().size())
+            return {};
+        return ZqString::Literal(dropDown->GetChoices()[std::size_t(index)]);
+    }
+
+    [[nodiscard]] int32_t FindString(const ZqString& text) const override
+    {
+        const auto* dropDown = Control();
+        if (!dropDown)
+            return -1;
+        const auto& entries = dropDown->GetChoices();
+        const auto found = std::find(entries.begin(), entries.end(), text.GetWideString());
+        return found == entries.end() ? -1 : int32_t(found - entries.begin());
+    }
+
+private:
+    [[nodiscard]] static std::u16string Shown(const ZqString& text, bool translate)
+    {
+        return translate ? text.Translated().GetWideString() : text.GetWideString();
+    }
+
+    [[nodiscard]] DropDown* Control() const
+    {
+        const InterfacePtr<IHostedWidgetNode> hosted(this);
+        return hosted ? hosted->GetControl<DropDown>() : nullptr;
+    }
+
+    /// Editing the entries is a program's change: the chosen entry follows its text and nobody is told.
+    template <class Change>
+    void Edit(Change change)
+    {
+        auto* dropDown = Control();
+        if (!dropDown)
+            return;
+        auto entries = dropDown->GetChoices();
+        auto chosen = dropDown->GetChosen();
+        change(entries, chosen);
+        dropDown->SetChoices(std::move(entries));
+        dropDown->Choose(chosen);
+    }
+};
+
+REGISTER_IMPLEMENTATION(DropDownStrings, kDropDownStringsImpl);
+
+} // namespace

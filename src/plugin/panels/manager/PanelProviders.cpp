@@ -1,0 +1,16 @@
+#include "plugin/panels/manager/PanelProviders.h"
+
+#include "hostlib/session/IServiceRegistry.h"
+#include "hostlib/widgets/IPanelProvider.h"
+
+void RegisterProvidedPanels()
+{
+    for (const auto& provider : QueryServices<IPanelProvider>(kPanelProviderService))
+        provider->RegisterPanels();
+}
+
+void UnregisterProvidedPanels()
+{
+    for (const auto& provider : QueryServices<IPanelProvider>(kPanelProviderService))
+        provider->UnregisterPanels();
+}

@@ -1,0 +1,103 @@
+#include "hostlib/dialogs/CDialogController.h"
+#include "hostlib/dialogs/DialogImplementations.h"
+#include "hostlib/dialogs/DialogWindow.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/ObjectModel.h"
+#include "hostlib/widgets/IDropDownSelection.h"
+#include "platform/display/InputInjector.h"
+#include "platform/display/OffscreenDisplay.h"
+#include "platform/windows/Windows.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Names the dialog after what it is about, as a dialog that customises one panel does.
+class TitledController final : public CDialogController {
+public:
+    using CDialogController::CDialogController;
+
+    void InitializeDialogFields() override
+    {
+        InterfacePtr<IDialog>(this)->SetTitle(ZqString::Literal(u"Customize Tools"));
+    }
+};
+
+/// Lists the units in the dialog's drop-down and chooses the second.
+class UnitsController final : public CDialogController {
+public:
+    using CDialogController::CDialogController;
+
+    void InitializeDialogFields() override
+    {
+        const auto units = QueryListControlDataInterface(IdFromName<WidgetID>("units"));
+        if (!units)
+            return;
+        units->Clear();
+        units->AddString(ZqString::Literal(u"Points"));
+        units->AddString(ZqString::Literal(u"Picas"));
+        InterfacePtr<IDropDownSelection>(units.get())->Select(1, true, false);
+        missing = !QueryListControlDataInterface(IdFromName<WidgetID>("nothing"));
+    }
+    bool missing = false;
+};
+
+constexpr auto kUnitsDialogBoss = IdFromName<ClassID>("UnitsDialogBoss");
+const BossClass kUnitsDialog{kUnitsDialogBoss, kDialogBoss, {Implementation<UnitsController>()}};
+
+constexpr auto kTitledDialogBoss = IdFromName<ClassID>("TitledDialogBoss");
+const BossClass kTitledDialog{kTitledDialogBoss, kDialogBoss, {Implementation<TitledController>()}};
+
+std::u16string TitleOf(HWND window)
+{
+    char16_t text[64]{};
+    GetWindowTextW(window, text, 64);
+    return text;
+}
+
+TEST(DialogTitle, TheControllerNamesTheWindowAsItInitialisesTheFields)
+{
+    ObjectModel model;
+    display::OffscreenDisplay display;
+    TempFolder folder;
+    const auto manager = CreateObject<IDialogManager>(kDialogManagerBoss);
+    const auto dialog = manager->CreateNewDialogFromFile(
+        TyFile(folder.Write("Titled.view", "dialog class=TitledDialogBoss title=\"$$$/Dialog/FileName\"\n"
+                                           "  button id=ok text=\"$$$/Dialog/OK\" default\n")),
+        IDialog::Kind::kModeless);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->GetTitle().GetWideString(), u"Name") << "the resource's, until it opens";
+
+    dialog->Open();
+    ASSERT_TRUE(dialog->GetWindow());
+    EXPECT_EQ(TitleOf(dialog->GetWindow()), u"Customize Tools");
+    dialog->SetTitle(ZqString::Literal(u"Customize Panels"));
+    EXPECT_EQ(TitleOf(dialog->GetWindow()), u"Customize Panels") << "and while it is open";
+    dialog->CloseDialog();
+}
+
+TEST(DialogTitle, AControllerFillsTheDropDownsOfItsDialogAtAnyDepth)
+{
+    ObjectModel model;
+    display::OffscreenDisplay display;
+    TempFolder folder;
+    const auto manager = CreateObject<IDialogManager>(kDialogManagerBoss);
+    const auto dialog = manager->CreateNewDialogFromFile(
+        TyFile(folder.Write("Units.view", "dialog class=UnitsDialogBoss\n"
+                                          "  row\n"
+                                          "    dropdown id=units items=\"Inches\"\n"
+                                          "  button id=ok text=\"$$$/Dialog/OK\" default\n")),
+        IDialog::Kind::kModeless);
+    ASSERT_TRUE(dialog);
+    dialog->Open();
+    const auto units =
+        InterfacePtr<IDropDownStrings>(dialog->GetDialogPanel()->FindWidget(IdFromName<WidgetID>("units"), 2).get());
+    ASSERT_TRUE(units);
+    EXPECT_EQ(units->Length(), 2);
+    EXPECT_EQ(InterfacePtr<IDropDownSelection>(units.get())->GetSelected(), 1);
+    EXPECT_TRUE(static_cast<UnitsController&>(*InterfacePtr<IDialogController>(dialog.get())).missing);
+    dialog->CloseDialog();
+}
+
+} // namespace
