@@ -155,4 +155,32 @@ TEST_F(PanelKits, TurnsATabPanelIntoAControlBarWhenMovedIntoOne)
     EXPECT_TRUE(entry->resizable);
 }
 
+TEST_F(PanelKits, KeepsTheOldBarWhenThePanelCannotBeTurnedIntoATabPanel)
+{
+    ZqLocaleId locale = WLocaleSetting::GetLocale();
+    const ZqLocaleId saved = locale;
+    locale.featureSet = 0x0200;
+    WLocaleSetting::SetLocale(locale);
+
+    const auto panel = AdoptWithKits(10, Type::kControlBar,
+                                     {{IKit::kTabPanelKit, {0, 0, 200, 300}}, {IKit::kHorizontalKit, {0, 0, 500, 40}}},
+                                     IKit::kHorizontalKit);
+    const PaletteRef bar = EntryOf(10)->container;
+    ASSERT_TRUE(PaletteRefUtils::IsControlBar(bar));
+    const PaletteRef destination = MakeFloatingTabGroup();
+    // The group that new tab panels go into has gone, so no palette can be made for the panel.
+    const PaletteRef gone = MakeFloatingTabGroup();
+    TarnWidgetDestroy(gone.control);
+    DefaultTabGroup() = gone;
+    {
+        const ExpectedAssertions expected{"TarnCreatePalette failed with error code", "invalid resultingPalette value",
+                                          "call to Internal_TransformPanelIntoNewContainer failed",
+                                          "panel has no valid container"};
+        Manager().MovePanel(destination, panel);
+    }
+    WLocaleSetting::SetLocale(saved);
+
+    EXPECT_TRUE(TarnIsControlBar(bar.control)) << "the old bar stays while the panel has no other home";
+}
+
 } // namespace

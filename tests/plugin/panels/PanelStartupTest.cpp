@@ -2,6 +2,7 @@
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/streams/MemoryStreams.h"
 #include "plugin/panels/api/IPaletteFactory.h"
+#include "plugin/panels/api/TarnSetup.h"
 #include "plugin/panels/manager/DelayedPanelCreator.h"
 #include "tests/plugin/panels/PanelMgrFixture.h"
 #include "tests/support/ExpectedAssertions.h"
@@ -106,6 +107,41 @@ TEST_F(WarmStart, RefusesToCallAPanelRestoredThatCouldNotBe)
     EXPECT_FALSE(Manager().RestorePanelByWidgetID(WidgetID{99})) << "not registered";
     EXPECT_TRUE(Manager().RestorePanelByWidgetID(WidgetID{10}));
     EXPECT_TRUE(Manager().IsPanelInstantiated(WidgetID{10}));
+}
+
+/// What a handler of the palette library learns when it asks for the panel being restored, meanwhile.
+struct NestedRestore {
+    PanelMgr* manager = nullptr;
+    WidgetID widget{};
+    std::vector<bool> answers;
+
+    static inline NestedRestore* current = nullptr;
+
+    static std::int32_t OnPaletteAdded(TarnHostEventType, void*, void*, TarnDictionary)
+    {
+        current->answers.push_back(current->manager->RestorePanelByWidgetID(current->widget));
+        return kTarnEventNotHandled;
+    }
+};
+
+TEST_F(WarmStart, AnswersANestedRestoreOfThePanelBeingRestoredAsRestored)
+{
+    NestedRestore nested{&Manager(), WidgetID{10}, {}};
+    NestedRestore::current = &nested;
+    TarnControlRef workspace = nullptr;
+    ASSERT_EQ(TarnGetWorkspaceTarget(&workspace), kTarnNoError);
+    const TarnHostEventType added = TarnHostEvent_PaletteAdded;
+    TarnWorkspace_InstallEventHandler(workspace, NestedRestore::OnPaletteAdded, 1, &added);
+
+    EXPECT_TRUE(Manager().RestorePanelByWidgetID(WidgetID{10}));
+    RemoveTarnEventHandlers(workspace);
+    NestedRestore::current = nullptr;
+
+    ASSERT_FALSE(nested.answers.empty()) << "the palette for the panel is added while it is restored";
+    for (const bool answer : nested.answers)
+        EXPECT_TRUE(answer);
+    EXPECT_TRUE(Manager().IsPanelInstantiated(WidgetID{10}));
+    EXPECT_TRUE(PaletteRefUtils::IsTabPanelContainer(EntryOf(10)->container));
 }
 
 TEST_F(WarmStart, MakesWaitingTabPanelsInTheirSavedPalettesFromTheIdleTask)
