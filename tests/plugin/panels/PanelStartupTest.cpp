@@ -4,6 +4,7 @@
 #include "plugin/panels/api/IPaletteFactory.h"
 #include "plugin/panels/api/TarnSetup.h"
 #include "plugin/panels/manager/DelayedPanelCreator.h"
+#include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
 #include "tests/plugin/panels/PanelMgrFixture.h"
 #include "tests/support/ExpectedAssertions.h"
 
@@ -233,6 +234,23 @@ TEST_F(PanelMgrTest, StartsUpWithTheFourDocksAndAnEmptyDefaultGroup)
     EXPECT_EQ(PaletteRefUtils::FindDockByLocation(PaletteRefUtils::DockLocation::kLeft), existing);
     EXPECT_FALSE(Manager().IsStartingUp());
     EXPECT_FALSE(DefaultTabGroup().IsValid());
+}
+
+TEST_F(PanelMgrTest, StartsUpWithTheDrawerAndDockingPreferencesInTheThemeWhereItHasThem)
+{
+    const auto preferences = FromWorkspace<IUserInterfacePreferences>();
+    ASSERT_TRUE(preferences);
+    preferences->SetDrawers(true);
+    preferences->SetEnableFloatingPresentationDocking(true);
+    TarnThemeChangeBoolean("bool:use.persistent.drawer", false);
+    ASSERT_FALSE(TarnThemeHasBoolean("bool:documents.floating.group-default"));
+
+    Manager().Startup();
+    bool drawers = false;
+    TarnThemeGetBoolean("bool:use.persistent.drawer", &drawers);
+    EXPECT_TRUE(drawers);
+    EXPECT_FALSE(TarnThemeHasBoolean("bool:documents.floating.group-default"))
+        << "a switch the theme lacks is not added";
 }
 
 TEST_F(PanelMgrTest, ShutsDownAnEmptyRegistry)

@@ -14,6 +14,7 @@
 #include "plugin/panels/manager/PanelMgr.h"
 #include "plugin/panels/manager/PanelProviders.h"
 #include "plugin/panels/manager/PanelWindows.h"
+#include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
 
 namespace {
 
@@ -68,10 +69,26 @@ void MakeMissingDocks()
     }
 }
 
+constexpr char kThemePersistentDrawers[] = "bool:use.persistent.drawer";
+constexpr char kThemeFloatingDocumentsGroup[] = "bool:documents.floating.group-default";
+
 bool IsRestoredAtStartup(PaletteRefType type)
 {
     return type == PaletteRefType::kToolbar || type == PaletteRefType::kControlBar
            || type == PaletteRefType::kControlBarPane;
+}
+
+/// Hands the palette library the interface preferences that its theme has a switch for.
+void ApplyPreferencesToTheme()
+{
+    const auto preferences = FromWorkspace<IUserInterfacePreferences>();
+    if (!preferences)
+        return;
+    if (TarnThemeHasBoolean(kThemePersistentDrawers))
+        TARN_CHECKRESULT(::TarnThemeChangeBoolean(kThemePersistentDrawers, preferences->GetDrawers()));
+    if (TarnThemeHasBoolean(kThemeFloatingDocumentsGroup))
+        TARN_CHECKRESULT(::TarnThemeChangeBoolean(kThemeFloatingDocumentsGroup,
+                                                  preferences->GetEnableFloatingPresentationDocking()));
 }
 
 } // namespace
@@ -112,6 +129,7 @@ void PanelMgr::Startup()
         SetAdoptingPanels(false);
         Internal_RestorePanelMenuItems();
     }
+    ApplyPreferencesToTheme();
 
     RegisterProvidedPanels();
     Attach(this, kApplicationProtocols, true);
