@@ -75,6 +75,13 @@ TEST_F(PanelMgrTest, AnswersNoMoreVisibilitiesThanItIsGivenRoomFor)
         Manager().ArePanelsWithMenuIDMostlyVisible(actions, results);
     }
     EXPECT_EQ(results, std::vector<bool>{true});
+    // A list of bits hides a write just past its end; one with no room at all does not.
+    std::vector<bool> none;
+    {
+        const ExpectedAssertions expected{"needs 2 vectors of same size"};
+        Manager().ArePanelsWithMenuIDMostlyVisible(actions, none);
+    }
+    EXPECT_TRUE(none.empty());
     EXPECT_TRUE(Manager().IsPanelWithMenuIDMostlyVisible(ActionOf(10)));
     EXPECT_FALSE(Manager().IsPanelWithMenuIDMostlyVisible(ActionID{5}));
 }
