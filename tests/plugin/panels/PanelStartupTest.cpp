@@ -110,39 +110,65 @@ TEST_F(WarmStart, RefusesToCallAPanelRestoredThatCouldNotBe)
     EXPECT_TRUE(Manager().IsPanelInstantiated(WidgetID{10}));
 }
 
-/// What a handler of the palette library learns when it asks for the panel being restored, meanwhile.
-struct NestedRestore {
-    PanelMgr* manager = nullptr;
-    WidgetID widget{};
-    std::vector<bool> answers;
+/// Runs a callback whenever the palette library adds a palette, as a handler of the workspace's events does.
+class WhilePalettesAreAdded {
+public:
+    explicit WhilePalettesAreAdded(std::function<void()> during)
+        : during_(std::move(during))
+    {
+        current_ = this;
+        TarnGetWorkspaceTarget(&workspace_);
+        const TarnHostEventType added = TarnHostEvent_PaletteAdded;
+        TarnWorkspace_InstallEventHandler(workspace_, OnPaletteAdded, 1, &added);
+    }
+    ~WhilePalettesAreAdded()
+    {
+        RemoveTarnEventHandlers(workspace_);
+        current_ = nullptr;
+    }
+    WhilePalettesAreAdded(const WhilePalettesAreAdded&) = delete;
+    WhilePalettesAreAdded& operator=(const WhilePalettesAreAdded&) = delete;
 
-    static inline NestedRestore* current = nullptr;
-
+private:
     static std::int32_t OnPaletteAdded(TarnHostEventType, void*, void*, TarnDictionary)
     {
-        current->answers.push_back(current->manager->RestorePanelByWidgetID(current->widget));
+        current_->during_();
         return kTarnEventNotHandled;
     }
+
+    static inline WhilePalettesAreAdded* current_ = nullptr;
+    std::function<void()> during_;
+    TarnControlRef workspace_ = nullptr;
 };
 
 TEST_F(WarmStart, AnswersANestedRestoreOfThePanelBeingRestoredAsRestored)
 {
-    NestedRestore nested{&Manager(), WidgetID{10}, {}};
-    NestedRestore::current = &nested;
-    TarnControlRef workspace = nullptr;
-    ASSERT_EQ(TarnGetWorkspaceTarget(&workspace), kTarnNoError);
-    const TarnHostEventType added = TarnHostEvent_PaletteAdded;
-    TarnWorkspace_InstallEventHandler(workspace, NestedRestore::OnPaletteAdded, 1, &added);
-
-    EXPECT_TRUE(Manager().RestorePanelByWidgetID(WidgetID{10}));
-    RemoveTarnEventHandlers(workspace);
-    NestedRestore::current = nullptr;
-
-    ASSERT_FALSE(nested.answers.empty()) << "the palette for the panel is added while it is restored";
-    for (const bool answer : nested.answers)
+    std::vector<bool> nested;
+    {
+        const WhilePalettesAreAdded meanwhile(
+            [&] { nested.push_back(Manager().RestorePanelByWidgetID(WidgetID{10})); });
+        EXPECT_TRUE(Manager().RestorePanelByWidgetID(WidgetID{10}));
+    }
+    ASSERT_FALSE(nested.empty()) << "the palette for the panel is added while it is restored";
+    for (const bool answer : nested)
         EXPECT_TRUE(answer);
     EXPECT_TRUE(Manager().IsPanelInstantiated(WidgetID{10}));
     EXPECT_TRUE(PaletteRefUtils::IsTabPanelContainer(EntryOf(10)->container));
+}
+
+TEST_F(WarmStart, ShowsTheWaitingPanelAskedForWhenMakingItReordersTheRegistry)
+{
+    Adopt(5);
+    ASSERT_FALSE(Manager().AreEntriesSorted());
+    {
+        // An action lookup sorts a registry that is out of order.
+        const WhilePalettesAreAdded meanwhile([&] { (void)Manager().HasPanelWithActionID(ActionID{1}); });
+        Manager().ShowPanelByWidgetID(WidgetID{40}, false);
+    }
+    EXPECT_TRUE(Manager().AreEntriesSorted()) << "the registry was reordered meanwhile";
+    EXPECT_EQ(Manager().GetOpenedPanels(), (std::set{WidgetID{40}}));
+    EXPECT_TRUE(Manager().IsPanelInstantiated(WidgetID{40}));
+    EXPECT_FALSE(Manager().IsPanelInstantiated(WidgetID{10}));
 }
 
 TEST_F(WarmStart, MakesWaitingTabPanelsInTheirSavedPalettesFromTheIdleTask)

@@ -74,10 +74,13 @@ void PanelMgr::Internal_ShowPanelByExtensionId(const ZqString& extension, const 
 
 void PanelMgr::Internal_ShowPanelByIndex(std::int32_t index, bool activate)
 {
-    if (index < 0)
+    const PanelEntry* indexed = EntryAt(index);
+    if (!indexed)
         return ASSERT_FAIL("PanelMgr::Internal_ShowPanelByIndex - invalid index");
+    // Making a waiting panel may reorder the registry, so the panel is known by its widget id from here on.
+    const WidgetID widget = indexed->widgetID;
     IControlView* panel = PanelOfEntry(index);
-    const PanelEntry* entry = EntryAt(FindEntryByWidgetID(entries_[std::size_t(index)].widgetID));
+    const PanelEntry* entry = EntryAt(FindEntryByWidgetID(widget));
     if (!panel || !entry || !entry->container.IsValid())
         return ASSERT_FAIL("PanelMgr::Internal_ShowPanelByIndex - failed to get TARN parent.");
 
