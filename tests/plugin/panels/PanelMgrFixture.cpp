@@ -67,3 +67,31 @@ const PanelEntry* PanelMgrTest::EntryOf(std::uint32_t widget) const
     const auto found = std::ranges::find(entries, WidgetID{widget}, &PanelEntry::widgetID);
     return found != entries.end() ? &*found : nullptr;
 }
+
+WhileTarnSends::WhileTarnSends(TarnControlRef widget, TarnHostEventType kind, std::function<void()> during)
+    : during_(std::move(during))
+{
+    TarnWidgetGetHostEventTarget(widget, &target_);
+    const TarnHostEventHandler handler{this, OnEvent};
+    TarnHostEventInstallHandler(target_, &handler, 1, &kind);
+}
+
+WhileTarnSends::~WhileTarnSends()
+{
+    // The target of a widget that has gone is gone with it, and the library then refuses the removal.
+    const TarnHostEventHandler handler{this, OnEvent};
+    TarnHostEventRemoveHandler(target_, &handler);
+}
+
+TarnControlRef WhileTarnSends::Workspace()
+{
+    TarnControlRef workspace = nullptr;
+    TarnGetWorkspaceTarget(&workspace);
+    return workspace;
+}
+
+std::int32_t WhileTarnSends::OnEvent(TarnHostEventType, void*, void* self, TarnDictionary)
+{
+    static_cast<WhileTarnSends*>(self)->during_();
+    return kTarnEventNotHandled;
+}

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 inline constexpr auto kTestPanelBoss = IdFromName<ClassID>("TestPanelBoss");
@@ -40,4 +41,23 @@ protected:
     std::shared_ptr<IDataBase> dataBase_ = DBUtils::CreateDataBase({"TESTPANL"});
     PanelMgr* manager_ = nullptr;
     InterfacePtr<IPrivatePanelMgr> next_;
+};
+
+/// Runs a callback whenever the palette library sends `kind` to `widget`'s handlers, while it lives, as the plug-in's
+/// own handlers of the library's events may call back into the panel manager.
+class WhileTarnSends {
+public:
+    WhileTarnSends(TarnControlRef widget, TarnHostEventType kind, std::function<void()> during);
+    ~WhileTarnSends();
+    WhileTarnSends(const WhileTarnSends&) = delete;
+    WhileTarnSends& operator=(const WhileTarnSends&) = delete;
+
+    /// The widget that stands for the whole workspace, to which the library sends the events of widgets added.
+    [[nodiscard]] static TarnControlRef Workspace();
+
+private:
+    static std::int32_t OnEvent(TarnHostEventType kind, void* callRef, void* self, TarnDictionary arguments);
+
+    std::function<void()> during_;
+    TarnHostEventTarget target_ = nullptr;
 };

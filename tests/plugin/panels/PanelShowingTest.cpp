@@ -144,6 +144,24 @@ TEST_F(PanelMgrTest, DestroysAPanelWithItsPaletteAndItsWidgets)
     Manager().DestroyPanel(panelUID);
 }
 
+TEST_F(PanelMgrTest, DestroysThePanelAskedForWhenItsPalettesEndReordersTheRegistry)
+{
+    for (const std::uint32_t widget : {40u, 30u, 20u, 10u})
+        Adopt(widget);
+    ASSERT_FALSE(Manager().AreEntriesSorted());
+    const UID thirty = EntryOf(30)->panelUID;
+    {
+        // An action lookup sorts a registry that is out of order.
+        const WhileTarnSends meanwhile(EntryOf(30)->container.control, TarnHostEvent_ObjectDestruct,
+                                       [&] { (void)Manager().HasPanelWithActionID(ActionID{1}); });
+        Manager().DestroyPanel(thirty);
+    }
+    EXPECT_TRUE(Manager().AreEntriesSorted()) << "the registry was reordered meanwhile";
+    EXPECT_EQ(EntryOf(30), nullptr);
+    for (const std::uint32_t widget : {10u, 20u, 40u})
+        EXPECT_NE(EntryOf(widget), nullptr) << widget;
+}
+
 TEST_F(PanelMgrTest, ReportsTheNamedPanelsOpenedAndClosedThisSession)
 {
     Adopt(10, Type::kTabPanelContainer, "Pages");

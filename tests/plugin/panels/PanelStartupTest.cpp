@@ -2,7 +2,6 @@
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/streams/MemoryStreams.h"
 #include "plugin/panels/api/IPaletteFactory.h"
-#include "plugin/panels/api/TarnSetup.h"
 #include "plugin/panels/manager/DelayedPanelCreator.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
 #include "tests/plugin/panels/PanelMgrFixture.h"
@@ -110,43 +109,12 @@ TEST_F(WarmStart, RefusesToCallAPanelRestoredThatCouldNotBe)
     EXPECT_TRUE(Manager().IsPanelInstantiated(WidgetID{10}));
 }
 
-/// Runs a callback whenever the palette library adds a palette, as a handler of the workspace's events does.
-class WhilePalettesAreAdded {
-public:
-    explicit WhilePalettesAreAdded(std::function<void()> during)
-        : during_(std::move(during))
-    {
-        current_ = this;
-        TarnGetWorkspaceTarget(&workspace_);
-        const TarnHostEventType added = TarnHostEvent_PaletteAdded;
-        TarnWorkspace_InstallEventHandler(workspace_, OnPaletteAdded, 1, &added);
-    }
-    ~WhilePalettesAreAdded()
-    {
-        RemoveTarnEventHandlers(workspace_);
-        current_ = nullptr;
-    }
-    WhilePalettesAreAdded(const WhilePalettesAreAdded&) = delete;
-    WhilePalettesAreAdded& operator=(const WhilePalettesAreAdded&) = delete;
-
-private:
-    static std::int32_t OnPaletteAdded(TarnHostEventType, void*, void*, TarnDictionary)
-    {
-        current_->during_();
-        return kTarnEventNotHandled;
-    }
-
-    static inline WhilePalettesAreAdded* current_ = nullptr;
-    std::function<void()> during_;
-    TarnControlRef workspace_ = nullptr;
-};
-
 TEST_F(WarmStart, AnswersANestedRestoreOfThePanelBeingRestoredAsRestored)
 {
     std::vector<bool> nested;
     {
-        const WhilePalettesAreAdded meanwhile(
-            [&] { nested.push_back(Manager().RestorePanelByWidgetID(WidgetID{10})); });
+        const WhileTarnSends meanwhile(WhileTarnSends::Workspace(), TarnHostEvent_PaletteAdded,
+                                       [&] { nested.push_back(Manager().RestorePanelByWidgetID(WidgetID{10})); });
         EXPECT_TRUE(Manager().RestorePanelByWidgetID(WidgetID{10}));
     }
     ASSERT_FALSE(nested.empty()) << "the palette for the panel is added while it is restored";
@@ -162,7 +130,8 @@ TEST_F(WarmStart, ShowsTheWaitingPanelAskedForWhenMakingItReordersTheRegistry)
     ASSERT_FALSE(Manager().AreEntriesSorted());
     {
         // An action lookup sorts a registry that is out of order.
-        const WhilePalettesAreAdded meanwhile([&] { (void)Manager().HasPanelWithActionID(ActionID{1}); });
+        const WhileTarnSends meanwhile(WhileTarnSends::Workspace(), TarnHostEvent_PaletteAdded,
+                                       [&] { (void)Manager().HasPanelWithActionID(ActionID{1}); });
         Manager().ShowPanelByWidgetID(WidgetID{40}, false);
     }
     EXPECT_TRUE(Manager().AreEntriesSorted()) << "the registry was reordered meanwhile";

@@ -346,28 +346,32 @@ void PanelMgr::DestroyPanel(UID panelUID)
     if (disabled_)
         return;
     PreDirty();
-    const std::int32_t index = FindEntryByPanelUID(panelUID);
-    PanelEntry* entry = EntryAt(index);
+    const PanelEntry* entry = EntryAt(FindEntryByPanelUID(panelUID));
     if (!entry)
         return ASSERT_FAIL("PanelMgr::DestroyPanel - attempting to destroy invalid panel");
     if (!entry->wrapperWindow || !entry->instance)
         return ASSERT_FAIL("PanelMgr::DestroyPanel - attempting to destroy panel, thats not instantiated");
 
-    const InterfacePtr<IControlView> wrapper = WrapperOf(*entry);
+    // What follows runs menus and the palette's handlers, which may look panels up and so reorder the registry: the
+    // entry is known by its panel from here on.
+    const WidgetID widget = entry->widgetID;
+    const ActionID action = entry->actionID;
+    const HWND window = entry->wrapperWindow;
     const PaletteRef container = entry->container;
-    if (ApplicationMenus* menus = ApplicationMenus::Current(); menus && menus->actions.IsRegistered(entry->actionID))
-        menus->actions.RemoveAction(entry->actionID);
+    const InterfacePtr<IControlView> wrapper = WrapperOf(*entry);
+    if (ApplicationMenus* menus = ApplicationMenus::Current(); menus && menus->actions.IsRegistered(action))
+        menus->actions.RemoveAction(action);
     CloseWrapperWindow(wrapper);
     if (container.IsValid())
         RemoveTarnEventHandlers(container.control);
-    DetachWrapperWindow(entry->wrapperWindow);
+    DetachWrapperWindow(window);
     if (container.IsValid())
         TARN_CHECKRESULT(::TarnWidgetDestroy(container.control));
 
-    const WidgetID widget = entry->widgetID;
     openedPanels_.erase(widget);
     closedPanels_.erase(widget);
-    entries_.erase(entries_.begin() + index);
+    if (const std::int32_t at = FindEntryByPanelUID(panelUID); at >= 0)
+        entries_.erase(entries_.begin() + at);
     wrappers_.erase(widget);
 
     // The wrapper and every widget below it leave the database.
