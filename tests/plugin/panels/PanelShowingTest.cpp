@@ -2,6 +2,7 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
+#include "platform/windows/Windows.h"
 #include "tests/plugin/panels/PanelMgrFixture.h"
 #include "tests/support/ExpectedAssertions.h"
 
@@ -41,6 +42,30 @@ TEST_F(PanelMgrTest, EmbedsEachKindOfPanelInAContainerOfItsOwn)
         EXPECT_NE(EntryOf(widget)->wrapperWindow, nullptr) << widget;
         EXPECT_NE(EntryOf(widget)->wrapperUID, kInvalidUID) << widget;
         EXPECT_TRUE(Manager().IsPanelInstantiated(WidgetID{widget})) << widget;
+    }
+}
+
+TEST_F(PanelMgrTest, EmbedsEachAdoptedPanelInItsOwnContainerWhenMakingItReordersTheRegistry)
+{
+    for (const std::uint32_t widget : {40u, 30u, 20u})
+        Adopt(widget);
+    const auto isChild = [](HWND window) { return (GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) != 0; };
+    const struct {
+        Type type;
+        TarnHostEventType added;
+    } kinds[] = {{Type::kTabPanelContainer, TarnHostEvent_PaletteAdded},
+                 {Type::kToolbar, TarnHostEvent_ToolbarAdded},
+                 {Type::kControlBar, TarnHostEvent_ControlBarAdded}};
+    for (const auto& [type, added] : kinds) {
+        const std::uint32_t widget = 10 + std::uint32_t(type);
+        {
+            // An action lookup sorts a registry that is out of order.
+            const WhileTarnSends meanwhile(WhileTarnSends::Workspace(), added,
+                                           [&] { (void)Manager().HasPanelWithActionID(ActionID{1}); });
+            Adopt(widget, type);
+        }
+        ASSERT_TRUE(Manager().AreEntriesSorted()) << "the registry was reordered meanwhile";
+        EXPECT_TRUE(isChild(EntryOf(widget)->wrapperWindow)) << "its own wrapper went into its container: " << widget;
     }
 }
 

@@ -170,9 +170,13 @@ void PanelMgr::Internal_EmbedPanelInTarnParent(PanelEntry* entry)
     if (startingUp_ && !restoredFromSaved_ && !defaultGroup.IsValid())
         defaultGroup = MakeFloatingTabGroup();
 
-    IControlView* panel = entry->instance.get();
+    // Making containers runs the library's handlers, which may look panels up and so reorder the registry: the entry
+    // is known by its widget id from here until it is looked up again.
+    const InterfacePtr<IControlView> instance = entry->instance;
+    IControlView* panel = instance.get();
     const RECT bounds = panel ? BoundsOf(*panel) : RECT{};
     const WidgetID widget = entry->widgetID;
+    const HWND window = entry->wrapperWindow;
     void* palette = nullptr;
     switch (entry->paletteType) {
     case PaletteRefType::kTabPanelContainer:
@@ -207,10 +211,9 @@ void PanelMgr::Internal_EmbedPanelInTarnParent(PanelEntry* entry)
         return;
     }
 
-    if (wrapper && entry->wrapperWindow && palette)
-        PlaceWrapperWindowInPalette(entry->wrapperWindow, palette);
+    if (wrapper && window && palette)
+        PlaceWrapperWindowInPalette(window, palette);
 
-    // Making palettes may have run handlers that looked panels up.
     entry = EntryAt(FindEntryByWidgetID(widget));
     if (entry) {
         PreDirty();
@@ -235,8 +238,7 @@ void PanelMgr::Internal_EmbedPanelInTarnParent(PanelEntry* entry)
 void* PanelMgr::Internal_CreateTarnPaletteForPanel(void* tabGroup, std::uint32_t flags, WidgetID widget,
                                                    const ZqString& title, const RECT& bounds)
 {
-    const PanelEntry* entry = EntryAt(FindEntryByWidgetID(widget));
-    if (!entry) {
+    if (FindEntryByWidgetID(widget) < 0) {
         ASSERT_FAIL("CreateTarnPalette panelEntry not present for this widgetID");
         return nullptr;
     }
@@ -248,7 +250,9 @@ void* PanelMgr::Internal_CreateTarnPaletteForPanel(void* tabGroup, std::uint32_t
     const TARNResult result = ::TarnPaletteCreate(tabGroup, flags, title.GetWideString().c_str(), &size, &size, &size,
                                                   &size, &size, nullptr, true, &palette);
     if (palette) {
-        Internal_SetTarnPaletteIcon(palette, *entry);
+        // Looked up again: the library's handlers of the new palette may have reordered the registry.
+        if (const PanelEntry* entry = EntryAt(FindEntryByWidgetID(widget)))
+            Internal_SetTarnPaletteIcon(palette, *entry);
         return palette;
     }
     ASSERT_FAIL(result != kTarnNoError ? "PanelMgr::Internal_CreateTarnPaletteForPanel: TarnCreatePalette failed with "
@@ -259,13 +263,14 @@ void* PanelMgr::Internal_CreateTarnPaletteForPanel(void* tabGroup, std::uint32_t
 
 void* PanelMgr::Internal_CreateToolbarForPanel(PanelEntry& entry)
 {
+    // Taken first: the library's handlers of the new toolbar may reorder the registry under the entry.
+    const InterfacePtr<IKit> kits(entry.instance);
     const RECT bounds = entry.instance ? BoundsOf(*entry.instance) : RECT{};
     const TarnSize size{float(bounds.right - bounds.left), float(bounds.bottom - bounds.top)};
     void* toolbar = nullptr;
     TARN_CHECKRESULT(::TarnToolbarCreate(&size, &toolbar));
     TARN_CHECKRESULT(::TarnWidgetChangeIsClosed(toolbar, true));
 
-    const InterfacePtr<IKit> kits(entry.instance);
     if (kits)
         EnsureActiveKit(*kits);
     if (!kits || kits->GetKitCount() < 2) {
