@@ -229,10 +229,10 @@ void PanelMgr::Internal_EmbedPanelInTarnParent(PanelEntry* entry)
     }
     if (entry->paletteType != PaletteRefType::kTabPanelContainer)
         FixupPanelOrigin(entry->instance, entry->container);
-    if (const InterfacePtr<IWindow> window(wrapper); window && palette)
-        window->OpenWindow();
-    if (entry->wrapperWindow)
-        ShowWindow(entry->wrapperWindow, SW_SHOW);
+    if (const InterfacePtr<IWindow> hostWindow(wrapper); hostWindow && palette)
+        hostWindow->OpenWindow();
+    if (window)
+        ShowWindow(window, SW_SHOW);
 }
 
 void* PanelMgr::Internal_CreateTarnPaletteForPanel(void* tabGroup, std::uint32_t flags, WidgetID widget,
