@@ -80,6 +80,20 @@ TEST_F(WarmStart, RestoresBarsAtOnceAndTabPanelsOnFirstUse)
     EXPECT_FALSE(EntryOf(40)->instance);
 }
 
+TEST_F(PanelMgrTest, GivesARestoredPanelSavedBelowItsMinimumSizeThatSize)
+{
+    PanelMgr& cold = NextRun();
+    const auto small = MakePanel(10, 5, 5);
+    const auto large = MakePanel(20, 200, 300);
+    cold.AdoptPanel(Type::kToolbar, small, false, ZqString::Literal("Small"), ActionOf(10), {}, 0, 0, {}, {});
+    cold.AdoptPanel(Type::kToolbar, large, false, ZqString::Literal("Large"), ActionOf(20), {}, 0, 0, {}, {});
+    DefaultTabGroup() = {};
+    StartWarm(cold, Manager());
+
+    EXPECT_EQ(EntryOf(10)->instance->GetFrame().Dimensions(), (ZqPoint{10, 10}));
+    EXPECT_EQ(EntryOf(20)->instance->GetFrame().Dimensions(), (ZqPoint{200, 300}));
+}
+
 TEST_F(PanelMgrTest, ForgetsSavedPanelsThatLiveInNoDatabaseSoThatTheyAreRegisteredAnew)
 {
     PanelMgr& cold = NextRun();

@@ -63,6 +63,15 @@ void EnsureActiveKit(IKit& kits)
         kits.SetActiveKit(kits.GetNthKit(0));
 }
 
+/// A panel saved smaller than it may now be, as after a change of its content's fonts, takes its minimum size.
+void GiveRestoredPanelItsMinimumSize(IControlView& panel)
+{
+    const ZqPoint minimum = panel.ConstrainDimensions({10, 10});
+    const ZqRect frame = panel.GetFrame();
+    if (minimum.x - frame.Width() > kRealTolerance || minimum.y - frame.Height() > kRealTolerance)
+        panel.Resize(minimum, false);
+}
+
 } // namespace
 
 PaletteRef MakePalette(PaletteRefType type, const PaletteRef& parent, const CreationParameters* parameters)
@@ -324,6 +333,7 @@ bool PanelMgr::Internal_RestorePanelEntry(IDataBase* dataBase, PanelEntry& entry
         if (!panel)
             return false;
         entry.instance = panel;
+        GiveRestoredPanelItsMinimumSize(*panel);
         if (!wrapper) {
             ASSERT_FAIL("PanelMgr::Startup - failed to restore the panelWrapperView.");
             return false;
