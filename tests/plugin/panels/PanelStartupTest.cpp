@@ -94,6 +94,35 @@ TEST_F(PanelMgrTest, GivesARestoredPanelSavedBelowItsMinimumSizeThatSize)
     EXPECT_EQ(EntryOf(20)->instance->GetFrame().Dimensions(), (ZqPoint{200, 300}));
 }
 
+TEST_F(PanelMgrTest, RestoresEachSavedBarOnceWhenRestoringOneReordersTheRegistry)
+{
+    // Saved while out of action order, as a registry is between an adoption and its next action lookup.
+    PanelMgr& cold = NextRun();
+    std::vector<InterfacePtr<IControlView>> panels;
+    for (const auto& [widget, type] :
+         {std::pair{40u, Type::kToolbar}, std::pair{30u, Type::kToolbar}, std::pair{20u, Type::kTabPanelContainer},
+          std::pair{10u, Type::kTabPanelContainer}}) {
+        panels.push_back(MakePanel(widget));
+        cold.AdoptPanel(type, panels.back(), false, ZqString::Literal("Saved"), ActionOf(widget), {}, 0, 0, {}, {});
+    }
+    ASSERT_FALSE(cold.AreEntriesSorted());
+    DefaultTabGroup() = {};
+    std::int32_t toolbars = 0;
+    {
+        // An action lookup sorts a registry that is out of order.
+        const WhileTarnSends meanwhile(WhileTarnSends::Workspace(), TarnHostEvent_ToolbarAdded, [&] {
+            ++toolbars;
+            (void)Manager().HasPanelWithActionID(ActionID{1});
+        });
+        StartWarm(cold, Manager());
+    }
+    EXPECT_TRUE(Manager().AreEntriesSorted()) << "the registry was reordered meanwhile";
+    EXPECT_EQ(toolbars, 2);
+    EXPECT_TRUE(EntryOf(30)->instance);
+    EXPECT_TRUE(EntryOf(40)->instance);
+    EXPECT_FALSE(EntryOf(10)->instance);
+}
+
 TEST_F(PanelMgrTest, ForgetsSavedPanelsThatLiveInNoDatabaseSoThatTheyAreRegisteredAnew)
 {
     PanelMgr& cold = NextRun();

@@ -121,10 +121,16 @@ void PanelMgr::Startup()
     if (restoredFromSaved_) {
         delayedCreationData_ = InterfacePtr<IDelayedPanelCreationData>(this).get();
         SetAdoptingPanels(true);
-        // Bars are shown at once; tab panels wait for their first use or the idle task.
-        for (std::size_t index = 0; index < entries_.size(); ++index) {
-            if (IsRestoredAtStartup(entries_[index].paletteType))
-                Internal_RestorePanelEntry(GetDataBase(this), entries_[index]);
+        // Bars are shown at once; tab panels wait for their first use or the idle task. Restoring one runs the
+        // library's handlers, which may reorder the registry, so the bars are known by their widget ids.
+        std::vector<WidgetID> bars;
+        for (const PanelEntry& entry : entries_) {
+            if (IsRestoredAtStartup(entry.paletteType))
+                bars.push_back(entry.widgetID);
+        }
+        for (const WidgetID widget : bars) {
+            if (PanelEntry* entry = EntryAt(FindEntryByWidgetID(widget)); entry && !entry->instance)
+                Internal_RestorePanelEntry(GetDataBase(this), *entry);
         }
         SetAdoptingPanels(false);
         Internal_RestorePanelMenuItems();
