@@ -63,7 +63,7 @@ void EnsureActiveKit(IKit& kits)
         kits.SetActiveKit(kits.GetNthKit(0));
 }
 
-/// A panel saved smaller than it may now be, as after a change of its content's fonts, takes its minimum size.
+/// A panel restored smaller than its content allows takes the smallest size it may have.
 void GiveRestoredPanelItsMinimumSize(IControlView& panel)
 {
     const ZqPoint minimum = panel.ConstrainDimensions({10, 10});
