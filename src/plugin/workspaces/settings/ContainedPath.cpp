@@ -1,0 +1,61 @@
+#include "plugin/workspaces/settings/ContainedPath.h"
+
+#include <ranges>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsPlainComponent(std::string_view component)
+{
+    return !component.empty() && component != "." && component != ".."
+           && component.find_first_of(std::string_view("\\\0", 2)) == std::string_view::npos;
+}
+
+fs::path Followed(const fs::path& path)
+{
+    std::error_code error;
+    const fs::path resolved = fs::weakly_canonical(fs::absolute(path, error), error);
+    return error ? fs::path() : resolved;
+}
+
+} // namespace
+
+namespace ContainedPath {
+
+std::optional<TyFile> Resolve(const TyFile& folder, std::string_view relative)
+{
+    if (relative.empty() || relative.front() == '/')
+        return std::nullopt;
+    fs::path path = folder.GetPath();
+    for (const auto component : relative | std::views::split('/')) {
+        const std::string_view name(component.begin(), component.end());
+        if (!IsPlainComponent(name))
+            return std::nullopt;
+        path /= name;
+    }
+    const TyFile file(path);
+    if (!IsInside(folder, file))
+        return std::nullopt;
+    return file;
+}
+
+bool IsInside(const TyFile& folder, const TyFile& file)
+{
+    const fs::path base = Followed(folder.GetPath());
+    const fs::path target = Followed(file.GetPath());
+    if (base.empty() || target.empty())
+        return false;
+    const auto [end, unused] = std::mismatch(base.begin(), base.end(), target.begin(), target.end());
+    return end == base.end() && target != base;
+}
+
+std::optional<std::string> RelativeName(const TyFile& folder, const TyFile& file)
+{
+    const fs::path relative = file.GetPath().lexically_relative(folder.GetPath());
+    if (relative.empty() || *relative.begin() == "..")
+        return std::nullopt;
+    return relative.generic_string();
+}
+
+} // namespace ContainedPath

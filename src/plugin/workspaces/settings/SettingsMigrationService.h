@@ -1,0 +1,36 @@
+#pragma once
+
+#include "hostlib/object_model/CZqUnknown.h"
+#include "plugin/workspaces/settings/api/ISettingsMigrationService.h"
+
+/// Runs the migration participants from an older profile into the current one and keeps the first failure that
+/// they report. The previous version's numbers are read from its name, "MAJOR.MINOR".
+class SettingsMigrationService final : public CZqUnknown<ISettingsMigrationService> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    SettingsMigrationStatus MigrateFrom(const TyFile& oldProfile, const ZqString& oldVersionName) override;
+    SettingsMigrationStatus Retry() override { return MigrateFrom(oldProfile_, versionName_); }
+
+    [[nodiscard]] bool HasPreviousSettings() const override;
+    [[nodiscard]] SettingsPathCheck CheckPath(const TyFile& file) const override;
+    [[nodiscard]] ZqString GetPreviousVersionName() const override { return versionName_; }
+    [[nodiscard]] bool MigrationRan() const override { return ran_; }
+    [[nodiscard]] SettingsMigrationStatus GetStatus() const override { return status_; }
+    void SetStatus(SettingsMigrationStatus status, bool replace) override;
+    void SetRetry(bool retry) override { retry_ = retry; }
+    [[nodiscard]] bool GetRetry() const override { return retry_; }
+    [[nodiscard]] int32_t GetPreviousMajorVersion() const override { return major_; }
+    [[nodiscard]] int32_t GetPreviousMinorVersion() const override { return minor_; }
+
+private:
+    void ReadVersionNumbers();
+
+    TyFile oldProfile_;
+    ZqString versionName_;
+    SettingsMigrationStatus status_ = SettingsMigrationStatus::kNothingToMigrate;
+    bool ran_ = false;
+    bool retry_ = false;
+    int32_t major_ = 0;
+    int32_t minor_ = 0;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "hostlib/object_model/CZqUnknown.h"
+#include "plugin/workspaces/settings/api/ISettingsMigration.h"
+
+#include <vector>
+
+/// The base of a migration participant: copies every valid file of the selected old folder into the new one, under
+/// the same name, and hands each copy to `ProcessCopiedFile`. A file that cannot be copied sets status 1; an old
+/// folder that cannot be read, or a new one that cannot be made, sets status 2.
+class CSettingsMigration : public CZqUnknown<ISettingsMigration> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    int32_t Copy(const TyFile& oldFolder, const TyFile& newFolder) override;
+    void SelectFolders(TyFile&, TyFile&) override { }
+    bool ProcessCopiedFile(TyFile&) override { return true; }
+    [[nodiscard]] bool ShouldCopyRecursively() const override { return true; }
+    void MarkFileForUploadToCloud(const TyFile& file) override;
+    /// A regular file, not hidden, that lies inside the folder being copied (a link may not lead out of it).
+    [[nodiscard]] bool IsFileValid(const TyFile& file) override;
+
+    /// The files marked for upload so far, in order.
+    [[nodiscard]] const std::vector<TyFile>& GetFilesMarkedForUpload() const { return marked_; }
+
+private:
+    TyFile currentOldFolder_;
+    std::vector<TyFile> marked_;
+};

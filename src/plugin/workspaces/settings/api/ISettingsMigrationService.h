@@ -1,0 +1,55 @@
+#pragma once
+
+#include "hostlib/base/TyFile.h"
+#include "hostlib/base/ZqString.h"
+#include "hostlib/object_model/IZqUnknown.h"
+
+/// How a settings migration ended. The numbers are stored and reported; keep them.
+enum class SettingsMigrationStatus : int32_t {
+    kSuccess = 0,
+    kCopyErrorPresets = 1,
+    kNoPermissionsPresets = 2,
+    kCorruptDefaultsFile = 3,
+    kCopyErrorDefaultsFile = 4,
+    kNoPermissionsDefaultsFile = 5,
+    kOldApplicationOpen = 6,
+    kMissingDefaultsFile = 7,
+    kNoPermissions = 8,
+    kIncompatible = 9,
+    kNothingToMigrate = 10,
+};
+
+/// Whether trying again may help.
+[[nodiscard]] constexpr bool IsRetryable(SettingsMigrationStatus status)
+{
+    using enum SettingsMigrationStatus;
+    return status == kCopyErrorPresets || status == kNoPermissionsPresets || status == kCopyErrorDefaultsFile
+           || status == kNoPermissionsDefaultsFile || status == kOldApplicationOpen || status == kNoPermissions;
+}
+
+/// What `CheckPath` says of a file or folder.
+enum class SettingsPathCheck : int32_t { kUsable = 0, kSkip = 1, kNoAccess = 2, kNoAccessToFolder = 3 };
+
+/// On the session: copies the settings of an older version's profile into the current one through the migration
+/// participants, and keeps the outcome for the interface that reports it.
+class ISettingsMigrationService : public IZqUnknown {
+public:
+    static constexpr ZqIID kIID{90447};
+
+    /// Runs every participant from `oldProfile` into the current profile; the status says how it went.
+    virtual SettingsMigrationStatus MigrateFrom(const TyFile& oldProfile, const ZqString& oldVersionName) = 0;
+    /// Runs the migration again from the profile of the last one.
+    virtual SettingsMigrationStatus Retry() = 0;
+
+    [[nodiscard]] virtual bool HasPreviousSettings() const = 0;
+    [[nodiscard]] virtual SettingsPathCheck CheckPath(const TyFile& file) const = 0;
+    [[nodiscard]] virtual ZqString GetPreviousVersionName() const = 0;
+    [[nodiscard]] virtual bool MigrationRan() const = 0;
+    [[nodiscard]] virtual SettingsMigrationStatus GetStatus() const = 0;
+    /// A participant's failure; `replace` puts it in place of an earlier one, otherwise the first failure stays.
+    virtual void SetStatus(SettingsMigrationStatus status, bool replace) = 0;
+    virtual void SetRetry(bool retry) = 0;
+    [[nodiscard]] virtual bool GetRetry() const = 0;
+    [[nodiscard]] virtual int32_t GetPreviousMajorVersion() const = 0;
+    [[nodiscard]] virtual int32_t GetPreviousMinorVersion() const = 0;
+};

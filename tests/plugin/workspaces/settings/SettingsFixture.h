@@ -1,0 +1,90 @@
+#pragma once
+
+#include "hostlib/base/FileUtils.h"
+#include "hostlib/database/SessionDataBase.h"
+#include "hostlib/session/ExecutionContext.h"
+#include "hostlib/widgets/CAlert.h"
+#include "platform/lumo/theme/ThemeManager.h"
+#include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+/// Sessions on profiles below one temporary folder, as the host runs them: the session file in the profile, which
+/// is the application's data folder. Alerts are answered by `answers`, first to last, and their texts kept.
+class SettingsTest : public testing::Test {
+protected:
+    SettingsTest()
+    {
+        lumoui::theme::ThemeManager::Get().SetTheme(lumoui::theme::ThemeKind::kDark);
+        previousPresenter_ = CAlert::SetPresenter([this](const ZqString& message) {
+            alerts.push_back(message.GetUTF8String());
+            return 1;
+        });
+        previousDialogPresenter_ = CAlert::SetDialogPresenter([this](const CAlert::Request& request) {
+            alerts.push_back(request.message.GetUTF8String());
+            if (onAlert)
+                onAlert();
+            const int32_t button = answers.empty() ? request.cancelButton : answers.front();
+            if (!answers.empty())
+                answers.erase(answers.begin());
+            return CAlert::Answer{.button = button};
+        });
+    }
+
+    ~SettingsTest() override
+    {
+        if (context_)
+            Stop();
+        CAlert::SetPresenter(previousPresenter_);
+        CAlert::SetDialogPresenter(previousDialogPresenter_);
+    }
+
+    [[nodiscard]] fs::path ProfileNamed(const std::string& name) const { return root_ / name; }
+
+    void Start(const fs::path& profile)
+    {
+        fs::create_directories(profile);
+        FileUtils::SetProfileFolder(TyFile(profile));
+        context_.emplace();
+        dataBase_.emplace(TyFile(profile / "Session.tydb"));
+        context_->SetSingletonSource([this](ClassID bossClass) { return dataBase_->QuerySingleton(bossClass); });
+    }
+
+    void Stop()
+    {
+        context_->ReleaseObjects();
+        EXPECT_EQ(dataBase_->Save(), kSuccess);
+        dataBase_.reset();
+        context_.reset();
+    }
+
+    static InterfacePtr<IUserInterfacePreferences> Preferences() { return FromWorkspace<IUserInterfacePreferences>(); }
+
+    /// Writes a file below the temporary folder, making its folders.
+    void Write(const fs::path& file, std::string_view bytes) const
+    {
+        root_.Write(file.lexically_relative(root_.Path()), bytes);
+    }
+    [[nodiscard]] std::string Read(const fs::path& file) const
+    {
+        return root_.Read(file.lexically_relative(root_.Path()));
+    }
+
+    std::vector<std::string> alerts;
+    std::vector<int32_t> answers;
+    std::function<void()> onAlert;
+
+private:
+    TempFolder root_;
+    std::optional<ExecutionContext> context_;
+    std::optional<SessionDataBase> dataBase_;
+    CAlert::Presenter previousPresenter_;
+    CAlert::DialogPresenter previousDialogPresenter_;
+};
