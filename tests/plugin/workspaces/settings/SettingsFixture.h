@@ -29,8 +29,8 @@ protected:
         });
         previousDialogPresenter_ = CAlert::SetDialogPresenter([this](const CAlert::Request& request) {
             alerts.push_back(request.message.GetUTF8String());
-            if (onAlert)
-                onAlert();
+            if (const auto react = onAlert)
+                react();
             const int32_t button = answers.empty() ? request.cancelButton : answers.front();
             if (!answers.empty())
                 answers.erase(answers.begin());
