@@ -11,7 +11,11 @@
 
 namespace {
 
-constexpr char kUserSettingsMenu[] = "Main:&File:User_Settings";
+/// The sub-menu's title is shown as the menu path names it, so the path carries the translation of its key.
+std::string UserSettingsMenu()
+{
+    return "Main:&File:" + ZqString("User_Settings").Translated().GetUTF8String();
+}
 
 struct SettingsAction {
     ActionID action;
@@ -60,7 +64,7 @@ private:
         const std::u16string name = ZqString(each.name).Translated().GetWideString();
         if (application.actions.AddAction(ComponentAction(*component, each.action, name, "File")) != kSuccess)
             return;
-        application.menus.AddMenuItem(each.action, kUserSettingsMenu, each.position);
+        application.menus.AddMenuItem(each.action, UserSettingsMenu(), each.position);
         added_.push_back(each.action);
         components_.push_back(std::move(component));
     }

@@ -4,6 +4,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IStartupShutdownService.h"
 #include "hostlib/streams/StreamUtil.h"
+#include "platform/lumo/core/MainThread.h"
 #include "plugin/workspaces/settings/SettingsMigrationRun.h"
 #include "plugin/workspaces/settings/api/ISettingsMigrationService.h"
 
@@ -23,11 +24,18 @@ public:
         const auto service = FromSession<ISettingsMigrationService>();
         if (profile.IsEmpty() || mark.Exists() || !service)
             return;
-        const auto previous = PreviousProfile::Find(profile);
+        auto previous = PreviousProfile::Find(profile);
         if (!previous)
             return;
-        SettingsMigrationRun(*service).Run(*previous);
-        [[maybe_unused]] const ErrorCode marked = StreamUtil::WriteFile(mark, previous->versionName.GetUTF8String());
+        // Its alerts wait for the loop, which can take the user's answer; without a loop it runs at once.
+        auto run = [service, previous = std::move(*previous), mark] {
+            SettingsMigrationRun(*service).Run(previous);
+            [[maybe_unused]] const ErrorCode marked = StreamUtil::WriteFile(mark, previous.versionName.GetUTF8String());
+        };
+        if (lumocore::threads::GetRegisteredMainThread())
+            lumocore::threads::AsyncCallFromMainThread(std::move(run));
+        else
+            run();
     }
 
     void Shutdown() override { }
