@@ -25,7 +25,7 @@ public:
             CAlert::WarningAlert(ZqString("kSettingsMigrationNoOldSettingsToMigrateMsg"));
             return;
         }
-        SettingsMigrationRun(*service).Run(*previous);
+        SettingsMigrationRun(*service, true).Run(*previous);
     }
 };
 

@@ -5,11 +5,14 @@
 class ISettingsMigrationService;
 
 /// A migration as the user sees it: it runs, and a failure that trying again may mend is told in an alert with
-/// Retry and Cancel until it succeeds or the user gives up; any other failure is told once.
+/// Retry and Cancel until it succeeds or the user gives up; any other failure is told once. Analytics hears the
+/// outcome of the first attempt and what the user answered.
 class SettingsMigrationRun {
 public:
-    explicit SettingsMigrationRun(ISettingsMigrationService& service)
+    /// `byHand` when the user asked for it from the menu, rather than the first start of a profile.
+    SettingsMigrationRun(ISettingsMigrationService& service, bool byHand)
         : service_(service)
+        , byHand_(byHand)
     {
     }
 
@@ -19,6 +22,8 @@ private:
     /// True when the user chose Retry.
     [[nodiscard]] bool OfferRetry() const;
     void TellOutcome() const;
+    void ReportOutcome() const;
 
     ISettingsMigrationService& service_;
+    bool byHand_;
 };

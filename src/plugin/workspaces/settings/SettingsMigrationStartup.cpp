@@ -29,7 +29,7 @@ public:
             return;
         // Its alerts wait for the loop, which can take the user's answer; without a loop it runs at once.
         auto run = [service, previous = std::move(*previous), mark] {
-            SettingsMigrationRun(*service).Run(previous);
+            SettingsMigrationRun(*service, false).Run(previous);
             [[maybe_unused]] const ErrorCode marked = StreamUtil::WriteFile(mark, previous.versionName.GetUTF8String());
         };
         if (lumocore::threads::GetRegisteredMainThread())

@@ -15,8 +15,6 @@ namespace {
 struct Recorded {
     std::optional<fs::path> choice;
     std::u16string proposedName;
-    bool analyticsEnabled = true;
-    std::vector<std::string> events;
 };
 Recorded gRecorded;
 
@@ -47,10 +45,10 @@ public:
 class Analytics final : public CZqUnknown<IUsageEventLogger> {
 public:
     using CZqUnknown::CZqUnknown;
-    [[nodiscard]] bool IsEnabled() const override { return gRecorded.analyticsEnabled; }
+    [[nodiscard]] bool IsEnabled() const override { return gAnalytics.enabled; }
     void LogEvent(std::string_view category, std::string_view name, std::string_view value) override
     {
-        gRecorded.events.push_back(std::string(category) + "/" + std::string(name) + "/" + std::string(value));
+        gAnalytics.events.push_back(std::string(category) + "/" + std::string(name) + "/" + std::string(value));
     }
 };
 
@@ -102,7 +100,7 @@ TEST_F(ImportExportActions, ExportThenImportThroughTheMenuWithItsEvents)
     Do(kImportUserSettingsAction);
     EXPECT_EQ(Read(ProfileNamed("to/Workspaces/Layout.xml")), "<user-workspace/>");
     EXPECT_EQ(Preferences()->GetOpenRecent(), 9);
-    EXPECT_EQ(gRecorded.events,
+    EXPECT_EQ(gAnalytics.events,
               (std::vector<std::string>{"ImportExportUserSettings/ExportUserSettings/ExportStarted",
                                         "ImportExportUserSettings/ImportUserSettings/ImportStarted"}));
 }
@@ -113,7 +111,7 @@ TEST_F(ImportExportActions, CancellingADialogDoesNothingButSaySo)
     Do(kImportUserSettingsAction);
     Do(kExportUserSettingsAction);
     Do(ActionID{1});
-    EXPECT_EQ(gRecorded.events,
+    EXPECT_EQ(gAnalytics.events,
               (std::vector<std::string>{"ImportExportUserSettings/ImportUserSettings/ImportStarted",
                                         "ImportExportUserSettings/ImportUserSettings/OSDialogCancel",
                                         "ImportExportUserSettings/ExportUserSettings/ExportStarted",
@@ -123,12 +121,12 @@ TEST_F(ImportExportActions, CancellingADialogDoesNothingButSaySo)
 
 TEST_F(ImportExportActions, WithAnalyticsOffNothingIsLoggedAndExportStillWorks)
 {
-    gRecorded.analyticsEnabled = false;
+    gAnalytics.enabled = false;
     gRecorded.choice = ProfileNamed("Chosen.tyset");
     Start(ProfileNamed("tessary"));
     Do(kExportUserSettingsAction);
     EXPECT_TRUE(fs::exists(ProfileNamed("Chosen.tyset")));
-    EXPECT_TRUE(gRecorded.events.empty());
+    EXPECT_TRUE(gAnalytics.events.empty());
 }
 
 TEST(DefaultExportFileNameTest, NamesTheVersionLanguageAndDayWithoutLeadingZeros)

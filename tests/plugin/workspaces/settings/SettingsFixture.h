@@ -16,19 +16,27 @@
 
 namespace fs = std::filesystem;
 
+/// What the session's analytics heard, as "category/name/value"; the analytics of these tests is on the session.
+struct HeardAnalytics {
+    bool enabled = true;
+    std::vector<std::string> events;
+};
+inline HeardAnalytics gAnalytics;
+
 /// Sessions on profiles below one temporary folder, as the host runs them: the session file in the profile, which
 /// is the application's data folder. Alerts are answered by `answers`, first to last, and their texts kept.
 class SettingsTest : public testing::Test {
 protected:
     SettingsTest()
     {
+        gAnalytics = {};
         lumoui::theme::ThemeManager::Get().SetTheme(lumoui::theme::ThemeKind::kDark);
         previousPresenter_ = CAlert::SetPresenter([this](const ZqString& message) {
             alerts.push_back(message.GetUTF8String());
             return 1;
         });
         previousDialogPresenter_ = CAlert::SetDialogPresenter([this](const CAlert::Request& request) {
-            alerts.push_back(request.message.GetUTF8String());
+            alerts.push_back(request.message.Translated().GetUTF8String());
             if (const auto react = onAlert)
                 react();
             const int32_t button = answers.empty() ? request.cancelButton : answers.front();

@@ -1,5 +1,7 @@
 #include "SettingsFixture.h"
 
+#include "hostlib/actions/IActionComponent.h"
+#include "hostlib/object_model/CreateObject.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/RunningServices.h"
 #include "plugin/workspaces/settings/PreviousProfile.h"
@@ -55,6 +57,7 @@ TEST_F(SettingsMigration, BringsTheNewestOlderProfileAlongOnce)
     EXPECT_EQ(Service()->GetPreviousMinorVersion(), 3);
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_NE(alerts[0].find("21.3"), std::string::npos);
+    EXPECT_EQ(gAnalytics.events, std::vector<std::string>{"SeamlessUpdate/Success_Auto/21.3"});
 
     // The next start leaves the profile to the user.
     Stop();
@@ -84,6 +87,9 @@ TEST_F(SettingsMigration, AFailedCopyIsReportedAndRetrySucceeds)
     EXPECT_EQ(Read(Profile() / "Menu Sets/Old.tyms"), "<menu-set name=\"Old\"/>");
     EXPECT_EQ(Service()->GetStatus(), SettingsMigrationStatus::kSuccess);
     EXPECT_TRUE(Service()->GetRetry());
+    EXPECT_EQ(gAnalytics.events, (std::vector<std::string>{"SeamlessUpdate/Failure_Auto/Copy_Error_Presets",
+                                                           "SeamlessUpdate/Failure_Auto/21.3",
+                                                           "SeamlessUpdate/Action_On_Error_Dialog/Retry_Clicked"}));
 }
 
 TEST_F(SettingsMigration, CancelAfterAFailureEndsIt)
@@ -98,6 +104,7 @@ TEST_F(SettingsMigration, CancelAfterAFailureEndsIt)
     EXPECT_EQ(Service()->GetStatus(), SettingsMigrationStatus::kCopyErrorPresets);
     EXPECT_FALSE(Service()->GetRetry());
     EXPECT_TRUE(fs::is_directory(Profile() / "Menu Sets/Old.tyms"));
+    EXPECT_EQ(gAnalytics.events.back(), "SeamlessUpdate/Action_On_Error_Dialog/Retry_Cancelled");
 }
 
 TEST_F(SettingsMigration, TheOlderPreferencesGiveTheirOwnOutcome)
@@ -136,6 +143,30 @@ TEST_F(SettingsMigration, WithoutAnOlderProfileNothingHappens)
     EXPECT_TRUE(alerts.empty());
     EXPECT_FALSE(Service()->MigrationRan());
     EXPECT_FALSE(fs::exists(Profile() / ".settings-migrated"));
+}
+
+TEST_F(SettingsMigration, TheMenuMigratesByHandWheneverAsked)
+{
+    const auto migrate = [] {
+        const auto component =
+            CreateObject<IActionComponent>(IdFromName<ClassID>("SettingsMigrationManualActionComponentBoss"));
+        ASSERT_TRUE(component);
+        component->DoAction(nullptr, ActionID{137253}, {}, nullptr);
+    };
+    Start(Profile());
+    migrate();
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_NE(alerts[0].find("no settings of an earlier version"), std::string::npos) << alerts[0];
+    EXPECT_TRUE(gAnalytics.events.empty());
+    Stop();
+
+    MakeOldProfile();
+    Start(Profile());
+    migrate();
+    migrate();
+    EXPECT_EQ(Read(Profile() / "Menu Sets/Old.tyms"), "<menu-set name=\"Old\"/>");
+    EXPECT_EQ(gAnalytics.events,
+              (std::vector<std::string>{"SeamlessUpdate/Success_Manual/21.3", "SeamlessUpdate/Success_Manual/21.3"}));
 }
 
 TEST(PreviousProfileTest, FindsTheNewestVersionBesideTheProfile)
