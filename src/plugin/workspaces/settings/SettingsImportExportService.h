@@ -6,7 +6,8 @@
 class SettingsArchive;
 
 /// Exports the profile's settings into one settings file and imports them back. A failure is told to the user and
-/// answered; an import that fails writes nothing.
+/// answered. An import whose file is damaged, or names anything but settings inside the profile, writes nothing;
+/// every file that an import writes is whole.
 class SettingsImportExportService final : public CZqUnknown<ISettingsImportExportService> {
 public:
     using CZqUnknown::CZqUnknown;

@@ -125,7 +125,9 @@ TEST_F(SettingsImportExport, ADamagedFileIsReportedAndChangesNothing)
     ExportAndStartAfresh(file);
     const std::string whole = Read(file);
 
-    for (const std::string& damaged : {whole.substr(0, whole.size() - 3), std::string("TYSETTS\n\x01"),
+    // Cut short, a count far beyond the file, another kind of file, and something after the end.
+    const std::string hugeCount("TYSETTS\n\x01\0\0\0\xff\xff\xff\xff", 16);
+    for (const std::string& damaged : {whole.substr(0, whole.size() - 3), std::string("TYSETTS\n\x01"), hugeCount,
                                        std::string("something else entirely"), whole + "x"}) {
         alerts.clear();
         std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged;
