@@ -219,18 +219,29 @@ TEST_F(InterfacePanelTest, OkKeepsEverySettingAfterARestart)
 
 TEST_F(InterfacePanelTest, ConfirmingUntouchedFieldsChangesNothing)
 {
+    Listen();
+    OpenPanel([&] { Click(WidgetID{kOKButtonWidgetID}); });
+    EXPECT_TRUE(changes_.heard.empty());
+    EXPECT_FALSE(FromSession<IUndoHistory>()->CanUndo(WorkspaceRef()));
+}
+
+TEST_F(InterfacePanelTest, ConfirmingStoresWhatTheListsShowForValuesTheyDoNotOffer)
+{
     // A brightness between the levels selects no other button, and stays.
     Workspace()->SetUIBrightness(0.3);
+    // The tip list stays at its first entry; the toolbox list shows none, which is no toolbox it knows.
     Workspace()->SetTips(2);
-    Listen();
+    Workspace()->SetToolbox(7);
     OpenPanel([&] {
         for (const WidgetID button : {kMediumDark, kMediumLight, kLight})
             EXPECT_FALSE(Selected(button));
+        EXPECT_EQ(InterfacePtr<IDropDownSelection>(Widget(kToolbox).get())->GetSelected(), -1);
+        const ExpectedAssertions expected{"Unknown choice for toolbox"};
         Click(WidgetID{kOKButtonWidgetID});
     });
     EXPECT_DOUBLE_EQ(Workspace()->GetUIBrightness(), 0.3);
-    // A tip mode that the list does not offer is stored as the mode of what the list shows.
-    EXPECT_EQ(changes_.Changes().size(), 1u);
+    EXPECT_EQ(Workspace()->GetTips(), 1);
+    EXPECT_EQ(Workspace()->GetToolbox(), 0);
 }
 
 TEST_F(InterfacePanelTest, AdornmentItemsToggleTheirPreferenceAndSayWhatTheyWouldDo)
