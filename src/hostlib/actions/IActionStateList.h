@@ -4,6 +4,9 @@
 #include "hostlib/object_model/Ids.h"
 
 #include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,6 +22,9 @@ public:
     [[nodiscard]] virtual ActionID GetNthAction(std::int32_t index) const = 0;
     [[nodiscard]] virtual std::int16_t GetNthActionState(std::int32_t index) const = 0;
     virtual void SetNthActionState(std::int32_t index, std::int16_t state) = 0;
+    /// Gives the action a new title, as a string key, for an item that reads differently by state ("Show ..." or
+    /// "Hide ..."). An action given none keeps its title.
+    virtual void SetNthActionName(std::int32_t index, std::string key) = 0;
 };
 
 /// A list kept in memory, as the host hands one to a component.
@@ -33,6 +39,17 @@ public:
     {
         if (index >= 0 && index < Length())
             actions_[static_cast<std::size_t>(index)].second = state;
+    }
+    void SetNthActionName(std::int32_t index, std::string key) override
+    {
+        if (index >= 0 && index < Length())
+            names_[index] = std::move(key);
+    }
+    /// Empty when the component gave none.
+    [[nodiscard]] std::optional<std::string> GetNthActionName(std::int32_t index) const
+    {
+        const auto found = names_.find(index);
+        return found != names_.end() ? std::optional(found->second) : std::nullopt;
     }
 
     [[nodiscard]] static std::int16_t FromState(const ActionState& state)
@@ -56,4 +73,5 @@ private:
     }
 
     std::vector<std::pair<ActionID, std::int16_t>> actions_;
+    std::map<std::int32_t, std::string> names_;
 };

@@ -1,0 +1,279 @@
+#include "hostlib/actions/IActionComponent.h"
+#include "hostlib/actions/IActionStateList.h"
+#include "hostlib/dialogs/DialogWindow.h"
+#include "hostlib/dialogs/IDialogManager.h"
+#include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/session/IStartupShutdownService.h"
+#include "hostlib/widgets/IDropDownSelection.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
+#include "hostlib/widgets/ITriStateControlData.h"
+#include "platform/display/InputInjector.h"
+#include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/ui/UI_RootNode.h"
+#include "platform/windows/Messages.h"
+#include "platform/windows/Windows.h"
+#include "tests/plugin/workspaces/preferences/PreferencesFixture.h"
+#include "tests/support/ExpectedAssertions.h"
+
+#include <array>
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+using lumoui::theme::ThemeKind;
+
+constexpr ActionID kInterfacePreferences{91232};
+constexpr ActionID kRibbon{137236};
+constexpr ActionID kLiveCorners{91379};
+constexpr WidgetID kDark{137219};
+constexpr WidgetID kMediumDark{137220};
+constexpr WidgetID kMediumLight{137221};
+constexpr WidgetID kLight{137222};
+constexpr WidgetID kPasteboard{91294};
+constexpr WidgetID kLargeTabs{91387};
+constexpr WidgetID kKeepPanelsExpanded{91216};
+constexpr WidgetID kToolTips{91212};
+constexpr WidgetID kToolbox{91214};
+
+/// The Interface panel as the user meets it: chosen from the menus of a running session, over a document window on
+/// the offscreen display, and answered by clicks.
+class InterfacePanelTest : public PreferencesTest {
+protected:
+    InterfacePanelTest() { StartMenus(); }
+    ~InterfacePanelTest() override
+    {
+        DialogWindow::SetRunListener({});
+        menus_.reset();
+        DestroyWindow(owner_);
+        UnregisterClassW(kClass, nullptr);
+    }
+
+    void StartMenus()
+    {
+        WNDCLASSW windowClass{.lpfnWndProc = DefWindowProcW, .lpszClassName = kClass};
+        RegisterClassW(&windowClass);
+        owner_ = CreateWindowExW(0, kClass, u"Layout", WS_OVERLAPPEDWINDOW, 40, 40, 900, 700, nullptr, nullptr, nullptr,
+                                 nullptr);
+        ShowWindow(owner_, SW_SHOW);
+        FromApplication<IDialogManager>()->SetOwnerWindow(owner_);
+        menus_.emplace();
+        const auto startup = CreateObject<IStartupShutdownService>(IdFromName<ClassID>("PreferencesPanelStartupBoss"));
+        ASSERT_TRUE(startup);
+        startup->Startup();
+    }
+
+    void RestartSession()
+    {
+        menus_.reset();
+        Restart();
+        FromApplication<IDialogManager>()->SetOwnerWindow(owner_);
+        menus_.emplace();
+        CreateObject<IStartupShutdownService>(IdFromName<ClassID>("PreferencesPanelStartupBoss"))->Startup();
+    }
+
+    /// Chooses Edit > Preferences > Interface; once the panel is up, the hands do their part.
+    void OpenPanel(const std::function<void()>& input)
+    {
+        bool opened = false;
+        DialogWindow::SetRunListener([&](DialogWindow&, bool running) {
+            if (!running)
+                return;
+            opened = true;
+            dialog_ = FromApplication<IDialogManager>()->GetFrontDialog();
+            Settle();
+            input();
+            dialog_.reset();
+        });
+        EXPECT_EQ(menus_->menus.ChooseByTitles("Edit > Preferences > Interface"), kSuccess);
+        DialogWindow::SetRunListener({});
+        EXPECT_TRUE(opened);
+    }
+
+    void Settle()
+    {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        display_.Present();
+    }
+
+    [[nodiscard]] InterfacePtr<IControlView> Widget(WidgetID widget) const
+    {
+        return dialog_->GetDialogPanel()->FindWidget(widget, kSearchAllLevels);
+    }
+
+    void Click(WidgetID widget)
+    {
+        const auto view = Widget(widget);
+        ASSERT_TRUE(view);
+        const ZqPoint center = view->GetFrame().GetCenter();
+        const float scale = InterfacePtr<IHostedWidgetNode>(view.get())->GetNode()->GetRootNode()->GetScale();
+        POINT onScreen{int(center.x * scale), int(center.y * scale)};
+        ClientToScreen(dialog_->GetWindow(), &onScreen);
+        hands_.Click({onScreen.x, onScreen.y});
+        Settle();
+    }
+
+    [[nodiscard]] bool Selected(WidgetID widget) const
+    {
+        return InterfacePtr<ITriStateControlData>(Widget(widget).get())->IsSelected();
+    }
+
+    /// The colour of the panel's own background, by its lower left corner, which follows the theme.
+    [[nodiscard]] uint32_t PanelPixel()
+    {
+        Settle();
+        RECT bounds{};
+        GetWindowRect(dialog_->GetWindow(), &bounds);
+        return display_.Screenshot().PixelAt({bounds.left + 3, bounds.bottom - 3});
+    }
+
+    /// Keeps the screen for a look, when a folder for pictures is given.
+    void Shot(const std::string& name)
+    {
+        const char* folder = std::getenv("INTERFACE_PANEL_SHOTS");
+        if (!folder)
+            return;
+        Settle();
+        EXPECT_TRUE(display_.Screenshot().SavePng(std::string(folder) + "/" + name + ".png"));
+    }
+
+    static constexpr char16_t kClass[] = u"InterfacePanelOwner";
+    display::OffscreenDisplay display_;
+    display::InputInjector hands_{display_};
+    HWND owner_ = nullptr;
+    std::optional<ApplicationMenus> menus_;
+    InterfacePtr<IDialog> dialog_;
+};
+
+TEST_F(InterfacePanelTest, ShowsTheStoredSettings)
+{
+    Workspace()->SetUIBrightness(0.51);
+    Workspace()->SetPasteboardColor(1);
+    Workspace()->SetDrawers(false);
+    Workspace()->SetTips(3);
+    Workspace()->SetToolbox(2);
+    OpenPanel([&] {
+        EXPECT_FALSE(Selected(kDark));
+        EXPECT_FALSE(Selected(kMediumDark));
+        EXPECT_TRUE(Selected(kMediumLight));
+        EXPECT_FALSE(Selected(kLight));
+        EXPECT_TRUE(Selected(kPasteboard));
+        // The drawers box says the opposite of its preference.
+        EXPECT_TRUE(Selected(kKeepPanelsExpanded));
+        EXPECT_EQ(InterfacePtr<IDropDownSelection>(Widget(kToolTips).get())->GetSelected(), 2);
+        EXPECT_EQ(InterfacePtr<IDropDownSelection>(Widget(kToolbox).get())->GetSelected(), 2);
+        Click(WidgetID{kCancelButtonWidgetID});
+    });
+}
+
+TEST_F(InterfacePanelTest, TheBrightnessAppliesAtOnceAndCancelPutsItBack)
+{
+    Workspace()->SetUIBrightness(0.0);
+    OpenPanel([&] {
+        const uint32_t dark = PanelPixel();
+        Shot("dark");
+        Click(kMediumLight);
+        Shot("light");
+        EXPECT_DOUBLE_EQ(Workspace()->GetUIBrightness(), 0.51);
+        EXPECT_EQ(Theme(), ThemeKind::kLight);
+        EXPECT_NE(PanelPixel(), dark) << "the panel keeps its dark background";
+        Click(kLargeTabs);
+        Click(kPasteboard);
+        Click(kPasteboard);
+        EXPECT_EQ(Workspace()->GetPasteboardColor(), 1);
+        Click(WidgetID{kCancelButtonWidgetID});
+    });
+    EXPECT_DOUBLE_EQ(Workspace()->GetUIBrightness(), 0.0);
+    EXPECT_TRUE(Workspace()->GetPanelTabHeight());
+    EXPECT_EQ(Workspace()->GetPasteboardColor(), 1);
+    EXPECT_EQ(Theme(), ThemeKind::kDark);
+    // A cancelled panel leaves nothing to undo.
+    EXPECT_FALSE(FromSession<IUndoHistory>()->CanUndo(WorkspaceRef()));
+}
+
+TEST_F(InterfacePanelTest, OkKeepsEverySettingAfterARestart)
+{
+    Workspace()->SetUIBrightness(0.5);
+    Workspace()->SetDrawers(true);
+    OpenPanel([&] {
+        Click(kLight);
+        Click(kKeepPanelsExpanded);
+        Click(WidgetID{kOKButtonWidgetID});
+    });
+    EXPECT_DOUBLE_EQ(Workspace()->GetUIBrightness(), 1.0);
+    EXPECT_FALSE(Workspace()->GetDrawers());
+
+    RestartSession();
+    EXPECT_DOUBLE_EQ(Workspace()->GetUIBrightness(), 1.0);
+    EXPECT_FALSE(Workspace()->GetDrawers());
+    OpenPanel([&] {
+        EXPECT_TRUE(Selected(kLight));
+        Click(WidgetID{kCancelButtonWidgetID});
+    });
+}
+
+TEST_F(InterfacePanelTest, ConfirmingUntouchedFieldsChangesNothing)
+{
+    Listen();
+    OpenPanel([&] { Click(WidgetID{kOKButtonWidgetID}); });
+    EXPECT_TRUE(changes_.heard.empty());
+    EXPECT_FALSE(FromSession<IUndoHistory>()->CanUndo(WorkspaceRef()));
+}
+
+TEST_F(InterfacePanelTest, ConfirmingStoresWhatTheListsShowForValuesTheyDoNotOffer)
+{
+    // A brightness between the levels selects no other button, and stays.
+    Workspace()->SetUIBrightness(0.3);
+    // The tip list stays at its first entry; the toolbox list shows none, which is no toolbox it knows.
+    Workspace()->SetTips(2);
+    Workspace()->SetToolbox(7);
+    OpenPanel([&] {
+        for (const WidgetID button : {kMediumDark, kMediumLight, kLight})
+            EXPECT_FALSE(Selected(button));
+        EXPECT_EQ(InterfacePtr<IDropDownSelection>(Widget(kToolbox).get())->GetSelected(), -1);
+        const ExpectedAssertions expected{"Unknown choice for toolbox"};
+        Click(WidgetID{kOKButtonWidgetID});
+    });
+    EXPECT_DOUBLE_EQ(Workspace()->GetUIBrightness(), 0.3);
+    EXPECT_EQ(Workspace()->GetTips(), 1);
+    EXPECT_EQ(Workspace()->GetToolbox(), 0);
+}
+
+TEST_F(InterfacePanelTest, AdornmentItemsToggleTheirPreferenceAndSayWhatTheyWouldDo)
+{
+    Workspace()->SetShowLiveCorners(true);
+    menus_->actions.UpdateStates(std::array{kLiveCorners});
+    EXPECT_EQ(menus_->actions.GetName(kLiveCorners), u"Hide Live Corners");
+    EXPECT_EQ(menus_->actions.PerformAction(kLiveCorners), kSuccess);
+    EXPECT_FALSE(Workspace()->GetShowLiveCorners());
+    menus_->actions.UpdateStates(std::array{kLiveCorners});
+    EXPECT_EQ(menus_->actions.GetName(kLiveCorners), u"Show Live Corners");
+
+    const bool ribbon = Workspace()->GetShowRibbon();
+    EXPECT_EQ(menus_->actions.PerformAction(kRibbon), kSuccess);
+    EXPECT_EQ(menus_->actions.PerformAction(kRibbon), kSuccess);
+    EXPECT_EQ(Workspace()->GetShowRibbon(), ribbon);
+}
+
+TEST_F(InterfacePanelTest, TheComponentReportsActionsItCannotUpdate)
+{
+    const auto component = CreateObject<IActionComponent>(IdFromName<ClassID>("UserInterfacePrefsMenuActionBoss"));
+    ASSERT_TRUE(component);
+    ActionStateList list;
+    list.Add(kInterfacePreferences, IActionStateList::kDisabled);
+    {
+        const ExpectedAssertions expected{"UserInterfacePrefsMenuAction::DoAction - asked to update unknown action!"};
+        component->UpdateActionStates(nullptr, &list, POINT{}, nullptr);
+    }
+    EXPECT_EQ(list.GetNthActionState(0), IActionStateList::kDisabled);
+    EXPECT_FALSE(list.GetNthActionName(0));
+    const ExpectedAssertions expected{"UserInterfacePrefsMenuAction::DoAction - asked to do unknown action!"};
+    component->DoAction(nullptr, ActionID{1}, POINT{}, nullptr);
+}
+
+} // namespace
