@@ -17,6 +17,8 @@ std::string UserSettingsMenu()
     return "Main:&File:" + ZqString("User_Settings").Translated().GetUTF8String();
 }
 
+constexpr double kUserSettingsPosition = 9800;
+
 struct SettingsAction {
     ActionID action;
     const char* name;
@@ -40,6 +42,8 @@ public:
         auto* application = ApplicationMenus::Current();
         if (!application)
             return;
+        // Above Quit, which closes the File menu.
+        application->menus.AddSubmenu(UserSettingsMenu(), kUserSettingsPosition);
         for (const SettingsAction& each : kActions)
             Add(*application, each);
     }
