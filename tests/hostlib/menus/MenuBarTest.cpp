@@ -130,12 +130,18 @@ protected:
         Pump();
     }
 
-    /// The row of an open menu, in the root's coordinates.
-    static PointF RowOf(const PopupMenuNode& menu, int index)
+    /// A point of a node, in the window's client coordinates, wherever the node's own window lies.
+    PointF InWindow(const UI_Node& node, PointF local) const
     {
-        const RectF row = menu.RowBounds(index);
-        return menu.ConvertToRoot(Centre(row));
+        const PointF inRoot = node.ConvertToRoot(local);
+        const auto* host = UI_WindowHost::FromRoot(*node.GetRootNode());
+        POINT point{LONG(std::lround(inRoot.x)), LONG(std::lround(inRoot.y))};
+        ClientToScreen(host ? host->GetWindow() : window_, &point);
+        ScreenToClient(window_, &point);
+        return {float(point.x), float(point.y)};
     }
+    /// The row of an open menu, in the window's client coordinates.
+    PointF RowOf(const PopupMenuNode& menu, int index) const { return InWindow(menu, Centre(menu.RowBounds(index))); }
 
     /// The titles of the open menus, from the bar down, with the highlighted item of each.
     std::vector<std::string> OpenMenus() const
@@ -293,8 +299,8 @@ TEST_F(MenuBarTest, TheOpenMenuIsDrawnOverTheWindowWithItsHighlightedRow)
     Press("Alt+W");
     const PopupMenuNode& menu = *bar->GetOpenMenu();
     const RectF row = menu.RowBounds(0);
-    const PointF inRow = menu.ConvertToRoot({row.x + 6, row.y + 2});
-    const PointF belowRows = menu.ConvertToRoot({6, menu.GetBounds().height - 2});
+    const PointF inRow = InWindow(menu, {row.x + 6, row.y + 2});
+    const PointF belowRows = InWindow(menu, {6, menu.GetBounds().height - 2});
     EXPECT_EQ(ColorAt(inRow), Hex(theme::ColorRole::kSelection));
     EXPECT_EQ(ColorAt(belowRows), Hex(theme::ColorRole::kFill));
 
