@@ -130,11 +130,20 @@ bool Popup::UI_DoPreMouseEvent(UI_Node& target, const MouseEvent& event)
     return true;
 }
 
-bool Popup::UI_DoPreKeyboardEvent(UI_Node&, const KeyboardEvent& event)
+bool Popup::UI_DoPreKeyboardEvent(UI_Node& target, const KeyboardEvent& event)
 {
-    if (!event.IsKeyDown(ui::keys::kEscape))
+    if (event.IsKeyDown(ui::keys::kEscape)) {
+        Close();
+        return true;
+    }
+    // Its own window never has the keyboard: the keys that come to the window that opened it drive it, and go to it
+    // alone, so that no filter or shortcut sees them twice.
+    ui::UI_RootNode* own = GetRootNode();
+    if (!window_ || !own || target.GetRootNode() == own)
         return false;
-    Close();
+    const IntrusivePtr<Popup> keep(this);
+    const IntrusivePtr<ui::UI_RootNode> keepRoot(own);
+    own->DispatchKeyboardEvent(event);
     return true;
 }
 
