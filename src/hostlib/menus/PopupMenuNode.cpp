@@ -118,8 +118,9 @@ void PopupMenuNode::Show(UI_RootNode& root, PointF at)
     };
     if (const auto screen = UI_PopupWindow::ScreenOf(root); screen && !screen->room.IsEmpty()) {
         const PointF onScreen{screen->origin.x + at.x, screen->origin.y + at.y};
-        window_ = std::make_unique<UI_PopupWindow>(screen->window, IntrusivePtr<UI_Node>(this),
-                                                   fit(onScreen, screen->room), screen->scale);
+        window_ =
+            std::make_unique<UI_PopupWindow>(screen->window, IntrusivePtr<UI_Node>(this), fit(onScreen, screen->room),
+                                             screen->scale, [this] { End(Exit::kOutside); });
         if (window_->GetWindow())
             return;
         window_.reset();

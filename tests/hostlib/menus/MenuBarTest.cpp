@@ -448,4 +448,18 @@ TEST_F(MenuOverChildWindowTest, AMenuReachesPastTheFramesEdgeButStaysOnTheScreen
     EXPECT_THAT(performed, ElementsAre(int(kCascade))) << "the sub-menu, moved onto the screen, takes its click";
 }
 
+TEST_F(MenuOverChildWindowTest, MovingTheFrameClosesItsMenus)
+{
+    ClickAt(Centre(bar->GetTitleBounds(1)));
+    Press("Down");
+    Press("Down");
+    Press("Right");
+    ASSERT_THAT(OpenMenus(), ElementsAre("Main:&Window@2", "Main:&Window:&Arrange@0"));
+    SetWindowPos(window_, nullptr, 80, 80, 400, 300, SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump();
+    EXPECT_THAT(OpenMenus(), ElementsAre());
+    EXPECT_FALSE(bar->IsActive());
+    EXPECT_EQ(ColorAt({300, 250}), 0xFF0000U) << "nothing is left behind";
+}
+
 } // namespace

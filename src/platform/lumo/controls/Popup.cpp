@@ -62,8 +62,8 @@ bool Popup::Open(UI_Node& anchor)
     const auto screen = ui::UI_PopupWindow::ScreenOf(*root);
     if (screen && !screen->room.IsEmpty()) {
         const RectF bounds = Place(at.Translated(screen->origin), screen->room);
-        window_ =
-            std::make_unique<ui::UI_PopupWindow>(screen->window, IntrusivePtr<UI_Node>(this), bounds, screen->scale);
+        window_ = std::make_unique<ui::UI_PopupWindow>(screen->window, IntrusivePtr<UI_Node>(this), bounds,
+                                                       screen->scale, [this] { Close(); });
         if (!window_->GetWindow())
             window_.reset();
     }

@@ -212,5 +212,23 @@ TEST_F(PopupWindowTest, KeysStayWithTheOwnerAndDriveTheOpenList)
     EXPECT_EQ(units->GetChosen(), 2U) << "Escape chooses nothing";
 }
 
+TEST_F(PopupWindowTest, ItClosesWhenItsOwnerMovesOrIsDeactivated)
+{
+    ASSERT_TRUE(popup->Open(*anchor));
+    SetWindowPos(frame_, nullptr, 150, 120, 400, 300, SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump();
+    EXPECT_FALSE(popup->IsOpen());
+
+    ASSERT_TRUE(popup->Open(*anchor));
+    Pump();
+    const HWND other =
+        CreateWindowExW(0, kClass, u"Other", WS_OVERLAPPED, 700, 500, 100, 100, nullptr, nullptr, nullptr, nullptr);
+    ShowWindow(other, SW_SHOW);
+    Pump();
+    ASSERT_EQ(GetActiveWindow(), other);
+    EXPECT_FALSE(popup->IsOpen());
+    DestroyWindow(other);
+}
+
 } // namespace
 } // namespace lumoui::controls

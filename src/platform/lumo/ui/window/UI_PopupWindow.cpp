@@ -5,7 +5,9 @@
 #include "platform/windows/Monitors.h"
 #include "platform/windows/Windows.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace lumoui::ui {
 
@@ -16,6 +18,13 @@ constexpr char16_t kClassName[] = u"UI_PopupWindow";
 RectF ToRectF(const RECT& rect)
 {
     return RectF::FromEdges(float(rect.left), float(rect.top), float(rect.right), float(rect.bottom));
+}
+
+/// The pop-up windows that are open, oldest first.
+std::vector<UI_PopupWindow*>& OpenWindows()
+{
+    static std::vector<UI_PopupWindow*> open;
+    return open;
 }
 
 } // namespace
@@ -36,8 +45,11 @@ std::optional<UI_PopupWindow::Screen> UI_PopupWindow::ScreenOf(const UI_RootNode
     return Screen{window, PointF{float(origin.x), float(origin.y)} / scale, room, scale};
 }
 
-UI_PopupWindow::UI_PopupWindow(HWND owner, IntrusivePtr<UI_Node> content, const RectF& bounds, float scale)
-    : content_(std::move(content))
+UI_PopupWindow::UI_PopupWindow(HWND owner, IntrusivePtr<UI_Node> content, const RectF& bounds, float scale,
+                               std::function<void()> onDismiss)
+    : owner_(owner)
+    , content_(std::move(content))
+    , onDismiss_(std::move(onDismiss))
 {
     WNDCLASSW windowClass{.lpfnWndProc = &UI_PopupWindow::Procedure, .lpszClassName = kClassName};
     RegisterClassW(&windowClass); // fails harmlessly once registered
@@ -56,10 +68,26 @@ UI_PopupWindow::UI_PopupWindow(HWND owner, IntrusivePtr<UI_Node> content, const 
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(host));
     content_->SetBounds(root->GetLocalBounds());
     ShowWindow(window_, SW_SHOWNOACTIVATE);
+    OpenWindows().push_back(this);
+}
+
+void UI_PopupWindow::DismissOwnedBy(HWND owner)
+{
+    std::vector<UI_PopupWindow*> owned;
+    std::ranges::copy_if(OpenWindows(), std::back_inserter(owned),
+                         [owner](const UI_PopupWindow* popup) { return popup->owner_ == owner; });
+    // Each may close others as it closes, or go.
+    for (UI_PopupWindow* popup : owned) {
+        if (std::ranges::find(OpenWindows(), popup) == OpenWindows().end() || !popup->onDismiss_)
+            continue;
+        const auto onDismiss = popup->onDismiss_;
+        onDismiss();
+    }
 }
 
 UI_PopupWindow::~UI_PopupWindow()
 {
+    std::erase(OpenWindows(), this);
     if (content_ && content_->GetParent())
         content_->RemoveFromParent();
     if (!window_ || !IsWindow(window_))

@@ -3,6 +3,7 @@
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/windows/Types.h"
 
+#include <functional>
 #include <optional>
 
 namespace lumoui::ui {
@@ -26,13 +27,18 @@ public:
     /// Nullopt when the tree is in no window.
     [[nodiscard]] static std::optional<Screen> ScreenOf(const UI_RootNode& root);
 
-    /// Shows `content`, filling the window, at `bounds` on the screen in layout units of `scale`.
-    UI_PopupWindow(HWND owner, IntrusivePtr<UI_Node> content, const RectF& bounds, float scale);
+    /// Shows `content`, filling the window, at `bounds` on the screen in layout units of `scale`. `onDismiss` is told
+    /// when the owner moves or is deactivated, as the pop-up should then close.
+    UI_PopupWindow(HWND owner, IntrusivePtr<UI_Node> content, const RectF& bounds, float scale,
+                   std::function<void()> onDismiss);
     /// Destroys the window; its host goes once done with the messages it is handling, as the click that closed it.
     ~UI_PopupWindow();
 
     UI_PopupWindow(const UI_PopupWindow&) = delete;
     UI_PopupWindow& operator=(const UI_PopupWindow&) = delete;
+
+    /// Tells the pop-ups that the window owns to close, as its host does when it moves or is deactivated.
+    static void DismissOwnedBy(HWND owner);
 
     /// Null when it could not be made.
     [[nodiscard]] HWND GetWindow() const { return window_; }
@@ -40,8 +46,10 @@ public:
 private:
     static LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+    HWND owner_;
     HWND window_ = nullptr;
     IntrusivePtr<UI_Node> content_;
+    std::function<void()> onDismiss_;
 };
 
 } // namespace lumoui::ui

@@ -3,6 +3,7 @@
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/ui/UI_NodeManager.h"
+#include "platform/lumo/ui/window/UI_PopupWindow.h"
 #include "platform/windows/Input.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/Monitors.h"
@@ -157,6 +158,14 @@ LRESULT UI_WindowHost::HandleNow(UINT message, WPARAM wParam, LPARAM lParam)
         // Taken by another window, the buttons come up there.
         if (!releasingCapture_ && reinterpret_cast<HWND>(lParam) != window_)
             root_->CancelMouse();
+        break;
+    case WM_MOVE:
+        // A pop-up stays beside what opened it, or goes.
+        UI_PopupWindow::DismissOwnedBy(window_);
+        break;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE)
+            UI_PopupWindow::DismissOwnedBy(window_);
         break;
     case WM_DISPLAYCHANGE:
         FollowScale();
