@@ -89,9 +89,13 @@ display::Point FrameMenuBar::OnScreen(const lumoui::ui::UI_Node& node, const lum
 {
     const auto inRoot = node.GetBoundsInRoot();
     const auto centre = local.Center();
-    const float scale = root_->GetScale();
+    // An open menu lies in a pop-up window of its own.
+    const auto* root = node.GetRootNode();
+    const auto* host = root ? lumoui::ui::UI_WindowHost::FromRoot(*root) : nullptr;
+    const HWND window = host && host->GetWindow() ? host->GetWindow() : frame_;
+    const float scale = host ? root->GetScale() : root_->GetScale();
     POINT origin{};
-    ClientToScreen(frame_, &origin);
+    ClientToScreen(window, &origin);
     return display::Point{origin.x + static_cast<int>(std::lround((inRoot.x + centre.x) * scale)),
                           origin.y + static_cast<int>(std::lround((inRoot.y + centre.y) * scale))};
 }

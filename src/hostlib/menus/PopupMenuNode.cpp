@@ -7,6 +7,7 @@
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/lumo/ui/UI_NodeManager.h"
 #include "platform/lumo/ui/UI_RootNode.h"
+#include "platform/lumo/ui/window/UI_PopupWindow.h"
 
 #include <algorithm>
 
@@ -60,6 +61,7 @@ PopupMenuNode::PopupMenuNode(MenuManager& menus, std::string path, std::vector<S
 
 PopupMenuNode::~PopupMenuNode()
 {
+    window_.reset();
     if (filtering_) {
         if (auto* manager = UI_NodeManager::Get(false)) {
             manager->RemoveMouseEventFilterNode(this);
@@ -77,8 +79,7 @@ IntrusivePtr<PopupMenuNode> PopupMenuNode::Open(UI_RootNode& root, MenuManager& 
     IntrusivePtr<PopupMenuNode> menu(new PopupMenuNode(menus, path, std::move(items), nullptr));
     menu->onExit_ = std::move(onExit);
     menu->owner_ = owner;
-    menu->LayOut(root, at);
-    root.AddChild(menu);
+    menu->Show(root, at);
     auto* manager = UI_NodeManager::Get(true);
     manager->AddMouseEventFilterNode(menu.get(), true);
     manager->AddKeyboardEventFilterNode(menu.get(), true);
@@ -91,7 +92,7 @@ float PopupMenuNode::HeightOf(const ShownMenuItem& item) const
     return item.kind == Kind::kSeparator ? Grid() * 2 : RowHeight();
 }
 
-void PopupMenuNode::LayOut(UI_RootNode& root, PointF at)
+SizeF PopupMenuNode::MeasureSize() const
 {
     float titles = 0;
     float shortcuts = 0;
@@ -103,12 +104,29 @@ void PopupMenuNode::LayOut(UI_RootNode& root, PointF at)
         height += HeightOf(item);
     }
     height += Grid();
-    const float width = std::ceil(MarkWidth() * 2 + titles + shortcuts);
-    const RectF room = root.GetLocalBounds();
-    // Kept inside the window: moved left and up, never off its top left.
-    const float x = std::max(0.0F, std::min(at.x, room.Right() - width));
-    const float y = std::max(0.0F, std::min(at.y, room.Bottom() - height));
-    SetBounds({x, y, width, height});
+    return {std::ceil(MarkWidth() * 2 + titles + shortcuts), height};
+}
+
+void PopupMenuNode::Show(UI_RootNode& root, PointF at)
+{
+    const SizeF size = MeasureSize();
+    // Kept inside the room: moved left and up, never off its top left.
+    const auto fit = [&size](PointF corner, const RectF& room) {
+        const float x = std::max(room.x, std::min(corner.x, room.Right() - size.width));
+        const float y = std::max(room.y, std::min(corner.y, room.Bottom() - size.height));
+        return RectF{x, y, size.width, size.height};
+    };
+    if (const auto screen = UI_PopupWindow::ScreenOf(root); screen && !screen->room.IsEmpty()) {
+        const PointF onScreen{screen->origin.x + at.x, screen->origin.y + at.y};
+        window_ =
+            std::make_unique<UI_PopupWindow>(screen->window, IntrusivePtr<UI_Node>(this), fit(onScreen, screen->room),
+                                             screen->scale, [this] { End(Exit::kOutside); });
+        if (window_->GetWindow())
+            return;
+        window_.reset();
+    }
+    SetBounds(fit(at, root.GetLocalBounds()));
+    root.AddChild(this);
 }
 
 RectF PopupMenuNode::RowBounds(int index) const
@@ -194,8 +212,7 @@ bool PopupMenuNode::OpenSubmenu(bool highlightFirst)
     submenu_ = IntrusivePtr<PopupMenuNode>(new PopupMenuNode(menus_, path, std::move(items), this));
     const RectF row = RowBounds(highlighted_);
     const RectF bounds = GetBounds();
-    submenu_->LayOut(*root, {bounds.Right() - Grid(), bounds.y + row.y - Grid()});
-    root->AddChild(submenu_);
+    submenu_->Show(*root, {bounds.Right() - Grid(), bounds.y + row.y - Grid()});
     if (highlightFirst)
         submenu_->HighlightNext(true);
     return true;
@@ -218,6 +235,7 @@ void PopupMenuNode::Close()
         manager->RemoveKeyboardEventFilterNode(this, true);
         filtering_ = false;
     }
+    window_.reset();
     if (GetParent())
         RemoveFromParent();
 }
@@ -331,7 +349,8 @@ bool PopupMenuNode::UI_DoMouseUp(UI_Node&, const MouseEvent& event)
 
 bool PopupMenuNode::UI_DoPreMouseEvent(UI_Node& target, const MouseEvent& event)
 {
-    if (event.type != MouseEvent::Type::kPress || target.GetRootNode() != GetRootNode() || IsInChain(target))
+    // A press in any window counts, a child window's under the menu among them: the menu is above them all.
+    if (event.type != MouseEvent::Type::kPress || IsInChain(target))
         return false;
     if (auto owner = owner_.lock(); owner && owner->IsAncestorOf(target))
         return false;
@@ -341,7 +360,8 @@ bool PopupMenuNode::UI_DoPreMouseEvent(UI_Node& target, const MouseEvent& event)
 
 bool PopupMenuNode::UI_DoPreKeyboardEvent(UI_Node& target, const KeyboardEvent& event)
 {
-    if (target.GetRootNode() != GetRootNode())
+    // In a window of its own the menu never has the keyboard: the keys come to the window that opened it.
+    if (!window_ && target.GetRootNode() != GetRootNode())
         return false;
     const IntrusivePtr<PopupMenuNode> keep(this);
     return HandleKey(event);

@@ -4,14 +4,17 @@
 #include "platform/lumo/ui/UI_Node.h"
 
 #include <functional>
+#include <memory>
 
 namespace lumoui::ui {
+class UI_PopupWindow;
 class UI_RootNode;
-}
+} // namespace lumoui::ui
 
-/// A menu drawn over a window's other nodes: it lists a menu of the MenuManager and lets the user choose from it by
-/// mouse or keyboard, opening its sub-menus beside it. While it is open it has the window's keyboard, and a press
-/// outside it (and outside its owner) closes it.
+/// A menu drawn over everything in a window: in a pop-up window of its own when the tree is in a window, so that no
+/// child window covers it and it may reach past the window's edge, and among the tree's nodes otherwise. It lists a
+/// menu of the MenuManager and lets the user choose from it by mouse or keyboard, opening its sub-menus beside it.
+/// While it is open it has the window's keyboard, and a press outside it (and outside its owner) closes it.
 class PopupMenuNode : public lumoui::ui::UI_Node {
 public:
     /// How a menu ended. kLeft and kRight are arrows pressed in a menu that has no sub-menu to enter or leave: a menu
@@ -19,7 +22,8 @@ public:
     enum class Exit { kChosen, kCancelled, kOutside, kLeft, kRight };
     using ExitHandler = std::function<void(Exit)>;
 
-    /// Shows the menu at the path with its top left at `at`, in the root's coordinates, moved to fit in the root.
+    /// Shows the menu at the path with its top left at `at`, in the root's coordinates, moved to fit on the screen's
+    /// work area (or in the root, when that is in no window).
     /// Null when the menu has nothing to show. `owner` is a node whose own input passes by, as a menu bar's.
     static lumoui::IntrusivePtr<PopupMenuNode> Open(lumoui::ui::UI_RootNode& root, MenuManager& menus,
                                                     const std::string& path, lumoui::PointF at, ExitHandler onExit,
@@ -60,7 +64,9 @@ protected:
 private:
     PopupMenuNode(MenuManager& menus, std::string path, std::vector<ShownMenuItem> items, PopupMenuNode* parentMenu);
 
-    void LayOut(lumoui::ui::UI_RootNode& root, lumoui::PointF at);
+    /// Shows it with its top left at `at` in the root's coordinates, moved to fit.
+    void Show(lumoui::ui::UI_RootNode& root, lumoui::PointF at);
+    [[nodiscard]] lumoui::SizeF MeasureSize() const;
     [[nodiscard]] float HeightOf(const ShownMenuItem& item) const;
     [[nodiscard]] int IndexAt(lumoui::PointF local) const;
     [[nodiscard]] bool CanHighlight(int index) const;
@@ -85,4 +91,5 @@ private:
     ExitHandler onExit_;
     lumoui::WeakPtr<lumoui::ui::UI_Node> owner_;
     bool filtering_ = false;
+    std::unique_ptr<lumoui::ui::UI_PopupWindow> window_;
 };

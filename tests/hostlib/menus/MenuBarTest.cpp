@@ -4,10 +4,12 @@
 #include "hostlib/menus/PopupMenuNode.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/windows/Messages.h"
+#include "platform/windows/Monitors.h"
 #include "platform/windows/Windows.h"
 
 #include <gmock/gmock.h>
@@ -39,6 +41,26 @@ public:
             log_.push_back("typed " + std::string(event.text.begin(), event.text.end()));
         return true;
     }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+/// Red, as a docked panel's child window; notes the presses that reach it.
+class Panel : public UI_Node {
+public:
+    explicit Panel(std::vector<std::string>& log)
+        : log_(log)
+    {
+    }
+    bool UI_DoMouseDown(UI_Node&, const MouseEvent&) override
+    {
+        log_.push_back("press panel");
+        return true;
+    }
+
+protected:
+    void UI_DrawContent(scrivet::Scrivet& context) override { context.FillRect(GetLocalBounds(), ColorRGBA{1, 0, 0}); }
 
 private:
     std::vector<std::string>& log_;
@@ -130,12 +152,18 @@ protected:
         Pump();
     }
 
-    /// The row of an open menu, in the root's coordinates.
-    static PointF RowOf(const PopupMenuNode& menu, int index)
+    /// A point of a node, in the window's client coordinates, wherever the node's own window lies.
+    PointF InWindow(const UI_Node& node, PointF local) const
     {
-        const RectF row = menu.RowBounds(index);
-        return menu.ConvertToRoot(Centre(row));
+        const PointF inRoot = node.ConvertToRoot(local);
+        const auto* host = UI_WindowHost::FromRoot(*node.GetRootNode());
+        POINT point{LONG(std::lround(inRoot.x)), LONG(std::lround(inRoot.y))};
+        ClientToScreen(host ? host->GetWindow() : window_, &point);
+        ScreenToClient(window_, &point);
+        return {float(point.x), float(point.y)};
     }
+    /// The row of an open menu, in the window's client coordinates.
+    PointF RowOf(const PopupMenuNode& menu, int index) const { return InWindow(menu, Centre(menu.RowBounds(index))); }
 
     /// The titles of the open menus, from the bar down, with the highlighted item of each.
     std::vector<std::string> OpenMenus() const
@@ -293,8 +321,8 @@ TEST_F(MenuBarTest, TheOpenMenuIsDrawnOverTheWindowWithItsHighlightedRow)
     Press("Alt+W");
     const PopupMenuNode& menu = *bar->GetOpenMenu();
     const RectF row = menu.RowBounds(0);
-    const PointF inRow = menu.ConvertToRoot({row.x + 6, row.y + 2});
-    const PointF belowRows = menu.ConvertToRoot({6, menu.GetBounds().height - 2});
+    const PointF inRow = InWindow(menu, {row.x + 6, row.y + 2});
+    const PointF belowRows = InWindow(menu, {6, menu.GetBounds().height - 2});
     EXPECT_EQ(ColorAt(inRow), Hex(theme::ColorRole::kSelection));
     EXPECT_EQ(ColorAt(belowRows), Hex(theme::ColorRole::kFill));
 
@@ -329,6 +357,109 @@ TEST_F(MenuBarTest, APopUpMenuWorksByKeyboardAndMouse)
     EXPECT_THAT(performed, ElementsAre(int(kCascade), int(kTile)));
     EXPECT_THAT(exits, ElementsAre(PopupMenuNode::Exit::kChosen, PopupMenuNode::Exit::kChosen));
     EXPECT_FALSE(PopupMenuNode::Open(*root, menus, "Nothing", {}, {})) << "an empty menu does not open";
+}
+
+class MenuOverChildWindowTest : public MenuBarTest {
+protected:
+    MenuOverChildWindowTest()
+    {
+        child_ =
+            CreateWindowExW(0, kClass, u"", WS_CHILD | WS_VISIBLE, 0, 30, 400, 270, window_, nullptr, nullptr, nullptr);
+        panelRoot->AddChild(panel);
+        childHost_ = std::make_unique<UI_WindowHost>(child_, panelRoot);
+        Pump();
+        panel->SetBounds(panelRoot->GetLocalBounds());
+        Pump();
+    }
+    ~MenuOverChildWindowTest() override { childHost_.reset(); }
+
+    RECT MenuRect() const
+    {
+        RECT rect{};
+        GetWindowRect(UI_WindowHost::FromRoot(*bar->GetOpenMenu()->GetRootNode())->GetWindow(), &rect);
+        return rect;
+    }
+
+    HWND child_ = nullptr;
+    IntrusivePtr<UI_RootNode> panelRoot = MakeRef<UI_RootNode>();
+    IntrusivePtr<Panel> panel = MakeRef<Panel>(log);
+    std::unique_ptr<UI_WindowHost> childHost_;
+};
+
+TEST_F(MenuOverChildWindowTest, AChildWindowUnderTheMenuNeitherCoversItNorTakesItsClicks)
+{
+    ClickAt(Centre(bar->GetTitleBounds(1)));
+    ASSERT_THAT(OpenMenus(), ElementsAre("Main:&Window@-1"));
+    const PopupMenuNode& menu = *bar->GetOpenMenu();
+    const PointF belowRows = InWindow(menu, {6, menu.GetBounds().height - 2});
+    ASSERT_GT(belowRows.y, 30) << "over the child window";
+    EXPECT_EQ(ColorAt(belowRows), Hex(theme::ColorRole::kFill));
+
+    ClickAt(RowOf(menu, 0));
+    EXPECT_THAT(performed, ElementsAre(int(kRulers)));
+    EXPECT_THAT(log, ElementsAre());
+    EXPECT_EQ(ColorAt(belowRows), 0xFF0000U) << "nothing is left behind";
+}
+
+TEST_F(MenuOverChildWindowTest, APressOnTheChildWindowClosesTheMenuAndGoesNoFurther)
+{
+    ClickAt(Centre(bar->GetTitleBounds(0)));
+    ASSERT_THAT(OpenMenus(), ElementsAre("Main:&File@-1"));
+    ClickAt({300, 250});
+    EXPECT_THAT(OpenMenus(), ElementsAre());
+    EXPECT_FALSE(bar->IsActive());
+    EXPECT_THAT(log, ElementsAre());
+    ClickAt({300, 250});
+    EXPECT_THAT(log, ElementsAre("press panel"));
+}
+
+TEST_F(MenuOverChildWindowTest, AMenuReachesPastTheFramesEdgeButStaysOnTheScreen)
+{
+    SetWindowPos(window_, nullptr, 50, 50, 400, 40, SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump();
+    ClickAt(Centre(bar->GetTitleBounds(1)));
+    RECT frame{};
+    GetWindowRect(window_, &frame);
+    EXPECT_GT(MenuRect().bottom, frame.bottom);
+    Press("Escape");
+    Press("Escape");
+
+    MONITORINFO monitor{};
+    ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor));
+    const RECT& work = monitor.rcWork;
+    SetWindowPos(window_, nullptr, work.right - 120, work.bottom - 60, 400, 300, SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump();
+    ClickAt(Centre(bar->GetTitleBounds(1)));
+    ASSERT_THAT(OpenMenus(), ElementsAre("Main:&Window@-1"));
+    const RECT rect = MenuRect();
+    EXPECT_GE(rect.left, work.left);
+    EXPECT_GE(rect.top, work.top);
+    EXPECT_LE(rect.right, work.right);
+    EXPECT_LE(rect.bottom, work.bottom);
+    Press("Down");
+    Press("Down");
+    Press("Right");
+    ASSERT_THAT(OpenMenus(), ElementsAre("Main:&Window@2", "Main:&Window:&Arrange@0"));
+    RECT submenu{};
+    GetWindowRect(UI_WindowHost::FromRoot(*bar->GetOpenMenu()->GetSubmenu()->GetRootNode())->GetWindow(), &submenu);
+    EXPECT_LE(submenu.right, work.right);
+    EXPECT_LE(submenu.bottom, work.bottom);
+    ClickAt(RowOf(*bar->GetOpenMenu()->GetSubmenu(), 1));
+    EXPECT_THAT(performed, ElementsAre(int(kCascade))) << "the sub-menu, moved onto the screen, takes its click";
+}
+
+TEST_F(MenuOverChildWindowTest, MovingTheFrameClosesItsMenus)
+{
+    ClickAt(Centre(bar->GetTitleBounds(1)));
+    Press("Down");
+    Press("Down");
+    Press("Right");
+    ASSERT_THAT(OpenMenus(), ElementsAre("Main:&Window@2", "Main:&Window:&Arrange@0"));
+    SetWindowPos(window_, nullptr, 80, 80, 400, 300, SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump();
+    EXPECT_THAT(OpenMenus(), ElementsAre());
+    EXPECT_FALSE(bar->IsActive());
+    EXPECT_EQ(ColorAt({300, 250}), 0xFF0000U) << "nothing is left behind";
 }
 
 } // namespace

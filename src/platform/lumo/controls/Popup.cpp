@@ -4,6 +4,7 @@
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/ui/UI_NodeManager.h"
 #include "platform/lumo/ui/UI_RootNode.h"
+#include "platform/lumo/ui/window/UI_PopupWindow.h"
 
 #include <algorithm>
 #include <vector>
@@ -40,6 +41,7 @@ Popup::Popup(IntrusivePtr<UI_Node> content)
 Popup::~Popup()
 {
     StopFiltering();
+    window_.reset();
     std::erase(OpenPopups(), this);
 }
 
@@ -54,25 +56,46 @@ bool Popup::Open(UI_Node& anchor)
     ui::UI_RootNode* root = anchor.GetRootNode();
     if (!root)
         return false;
+    if (IsOpen())
+        Close();
     const RectF at = anchor.GetBoundsInRoot();
-    const RectF window = root->GetLocalBounds();
-    const float gap = Metrics().Spacing(1);
-    SizeF size = GetPreferredSize();
-    size.width = std::min(std::max(size.width, at.width), window.width);
-    const float below = window.Bottom() - at.Bottom() - gap;
-    const float above = at.y - gap;
-    const bool down = below >= size.height || below >= above;
-    size.height = std::min(size.height, down ? below : above);
-    const float y = down ? at.Bottom() + gap : at.y - gap - size.height;
-    const float x = std::clamp(at.x, 0.f, std::max(0.f, window.width - size.width));
-    root->AddChild(this);
-    SetBounds({x, y, size.width, size.height});
+    const auto screen = ui::UI_PopupWindow::ScreenOf(*root);
+    if (screen && !screen->room.IsEmpty()) {
+        const RectF bounds = Place(at.Translated(screen->origin), screen->room);
+        window_ = std::make_unique<ui::UI_PopupWindow>(screen->window, IntrusivePtr<UI_Node>(this), bounds,
+                                                       screen->scale, [this] { Close(); });
+        if (!window_->GetWindow())
+            window_.reset();
+    }
+    if (!window_) {
+        root->AddChild(this);
+        SetBounds(Place(at, root->GetLocalBounds()));
+    }
     auto* manager = ui::UI_NodeManager::Get(true);
     manager->AddMouseEventFilterNode(this, true);
     manager->AddKeyboardEventFilterNode(this, true);
     if (std::ranges::find(OpenPopups(), this) == OpenPopups().end())
         OpenPopups().push_back(this);
     return true;
+}
+
+RectF Popup::Place(const RectF& at, const RectF& room) const
+{
+    const float gap = Metrics().Spacing(1);
+    SizeF size = GetPreferredSize();
+    size.width = std::min(std::max(size.width, at.width), room.width);
+    const float below = room.Bottom() - at.Bottom() - gap;
+    const float above = at.y - room.y - gap;
+    const bool down = below >= size.height || below >= above;
+    size.height = std::min(size.height, down ? below : above);
+    const float y = down ? at.Bottom() + gap : at.y - gap - size.height;
+    const float x = std::clamp(at.x, room.x, std::max(room.x, room.Right() - size.width));
+    return {x, y, size.width, size.height};
+}
+
+HWND Popup::GetWindow() const
+{
+    return window_ ? window_->GetWindow() : nullptr;
 }
 
 void Popup::Close()
@@ -82,7 +105,9 @@ void Popup::Close()
     const IntrusivePtr<Popup> keep(this);
     StopFiltering();
     std::erase(OpenPopups(), this);
-    RemoveFromParent();
+    window_.reset();
+    if (GetParent())
+        RemoveFromParent();
     if (onClose_)
         onClose_();
 }
@@ -95,19 +120,30 @@ void Popup::StopFiltering()
     }
 }
 
-bool Popup::UI_DoPreMouseEvent(UI_Node&, const MouseEvent& event)
+bool Popup::UI_DoPreMouseEvent(UI_Node& target, const MouseEvent& event)
 {
-    if (event.type != MouseEvent::Type::kPress || GetBoundsInRoot().Contains(event.position))
+    // The position is in the target's tree, which may be another window's, a child window under this one among them.
+    if (event.type != MouseEvent::Type::kPress
+        || (target.GetRootNode() == GetRootNode() && GetBoundsInRoot().Contains(event.position)))
         return false;
     Close();
     return true;
 }
 
-bool Popup::UI_DoPreKeyboardEvent(UI_Node&, const KeyboardEvent& event)
+bool Popup::UI_DoPreKeyboardEvent(UI_Node& target, const KeyboardEvent& event)
 {
-    if (!event.IsKeyDown(ui::keys::kEscape))
+    if (event.IsKeyDown(ui::keys::kEscape)) {
+        Close();
+        return true;
+    }
+    // Its own window never has the keyboard: the keys that come to the window that opened it drive it, and go to it
+    // alone, so that no filter or shortcut sees them twice.
+    ui::UI_RootNode* own = GetRootNode();
+    if (!window_ || !own || target.GetRootNode() == own)
         return false;
-    Close();
+    const IntrusivePtr<Popup> keep(this);
+    const IntrusivePtr<ui::UI_RootNode> keepRoot(own);
+    own->DispatchKeyboardEvent(event);
     return true;
 }
 

@@ -3,13 +3,16 @@
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/ui/UI_NodeManager.h"
+#include "platform/lumo/ui/window/UI_PopupWindow.h"
 #include "platform/windows/Input.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/Monitors.h"
 #include "platform/windows/Painting.h"
 #include "platform/windows/Windows.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace lumoui::ui {
 
@@ -48,6 +51,13 @@ constexpr ButtonMessage kButtonMessages[] = {
     {WM_MBUTTONUP, MouseEvent::Type::kRelease, MouseButton::kMiddle, 1},
 };
 
+/// The hosts bound to a window, so that a tree can find its window.
+std::vector<UI_WindowHost*>& BoundHosts()
+{
+    static std::vector<UI_WindowHost*> hosts;
+    return hosts;
+}
+
 } // namespace
 
 UI_WindowHost::UI_WindowHost(HWND window, IntrusivePtr<UI_RootNode> root)
@@ -62,6 +72,7 @@ UI_WindowHost::UI_WindowHost(HWND window, IntrusivePtr<UI_RootNode> root)
     // A window of the framework makes the framework's shared services exist, event filters among them.
     (void)UI_NodeManager::Get(true);
     SetPropW(window_, kHostProperty, this);
+    BoundHosts().push_back(this);
     previous_ = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&UI_WindowHost::Procedure)));
     root_->SetDamageListener([this](const RectF& damage) { InvalidateInPixels(damage); });
@@ -83,12 +94,21 @@ void UI_WindowHost::Unbind()
         return;
     SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_));
     RemovePropW(window_, kHostProperty);
+    std::erase(BoundHosts(), this);
     window_ = nullptr;
 }
 
 UI_WindowHost* UI_WindowHost::FromWindow(HWND window)
 {
     return static_cast<UI_WindowHost*>(GetPropW(window, kHostProperty));
+}
+
+UI_WindowHost* UI_WindowHost::FromRoot(const UI_RootNode& root)
+{
+    const auto& hosts = BoundHosts();
+    const auto found =
+        std::ranges::find_if(hosts, [&root](const UI_WindowHost* host) { return host->root_.get() == &root; });
+    return found == hosts.end() ? nullptr : *found;
 }
 
 LRESULT UI_WindowHost::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -105,7 +125,25 @@ LRESULT UI_WindowHost::PassOn(UINT message, WPARAM wParam, LPARAM lParam)
                      : DefWindowProcW(window_, message, wParam, lParam);
 }
 
+void UI_WindowHost::Release()
+{
+    if (handling_ == 0) {
+        delete this;
+        return;
+    }
+    released_ = true;
+}
+
 LRESULT UI_WindowHost::Handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    ++handling_;
+    const LRESULT result = HandleNow(message, wParam, lParam);
+    if (--handling_ == 0 && released_)
+        delete this;
+    return result;
+}
+
+LRESULT UI_WindowHost::HandleNow(UINT message, WPARAM wParam, LPARAM lParam)
 {
     // The tree may drop its last other holder while it handles the message.
     const IntrusivePtr<UI_RootNode> keep = root_;
@@ -120,6 +158,14 @@ LRESULT UI_WindowHost::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         // Taken by another window, the buttons come up there.
         if (!releasingCapture_ && reinterpret_cast<HWND>(lParam) != window_)
             root_->CancelMouse();
+        break;
+    case WM_MOVE:
+        // A pop-up stays beside what opened it, or goes.
+        UI_PopupWindow::DismissOwnedBy(window_);
+        break;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE)
+            UI_PopupWindow::DismissOwnedBy(window_);
         break;
     case WM_DISPLAYCHANGE:
         FollowScale();

@@ -18,14 +18,21 @@ public:
     UI_WindowHost(const UI_WindowHost&) = delete;
     UI_WindowHost& operator=(const UI_WindowHost&) = delete;
 
+    /// For a host that its window owns, made with new: deletes it now, or when it is done with the messages that it
+    /// is handling, as a window destroyed in its own click is.
+    void Release();
+
     /// Null once the window is destroyed.
     [[nodiscard]] HWND GetWindow() const { return window_; }
     [[nodiscard]] UI_RootNode& GetRoot() const { return *root_; }
     [[nodiscard]] static UI_WindowHost* FromWindow(HWND window);
+    /// The host whose window shows the tree, or null.
+    [[nodiscard]] static UI_WindowHost* FromRoot(const UI_RootNode& root);
 
 private:
     static LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleNow(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT PassOn(UINT message, WPARAM wParam, LPARAM lParam);
 
     void Paint();
@@ -42,6 +49,9 @@ private:
     WNDPROC previous_ = nullptr;
     bool trackingLeave_ = false;
     bool releasingCapture_ = false;
+    /// How many of its messages are being handled, one inside another.
+    int handling_ = 0;
+    bool released_ = false;
 };
 
 } // namespace lumoui::ui
