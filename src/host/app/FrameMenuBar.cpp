@@ -5,6 +5,8 @@
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
+#include "platform/tarn/api/TarnDocks.h"
+#include "platform/tarn/api/TarnWorkspace.h"
 #include "platform/tarn/app/ApplicationContainer.h"
 #include "platform/windows/Windows.h"
 
@@ -15,6 +17,53 @@ namespace {
 
 FrameMenuBar* current = nullptr;
 
+/// The frame's point on the screen at a node's local point, and back; the docks are laid out on the screen.
+lumoui::PointF ScreenPoint(HWND frame, const lumoui::ui::UI_Node& node, lumoui::PointF local)
+{
+    const auto inRoot = node.GetBoundsInRoot();
+    const auto* root = node.GetRootNode();
+    const float scale = root ? root->GetScale() : 1.f;
+    POINT origin{};
+    ClientToScreen(frame, &origin);
+    return {static_cast<float>(origin.x) + (inRoot.x + local.x) * scale,
+            static_cast<float>(origin.y) + (inRoot.y + local.y) * scale};
+}
+
+/// Draws the docks that the palette library lays out in the frame, over the content and under the menus, and takes
+/// the mouse only on their tab strips: what a palette shows is its own window's.
+class DocksNode final : public lumoui::ui::UI_Node {
+public:
+    explicit DocksNode(HWND frame)
+        : frame_(frame)
+    {
+    }
+
+protected:
+    void UI_DrawContent(lumoui::scrivet::Scrivet& context) override
+    {
+        const auto origin = ScreenPoint(frame_, *this, {0, 0});
+        TarnWorkspacePaintDocks(context, origin.x, origin.y);
+    }
+
+    bool UI_HitTestSelf(lumoui::PointF local) const override
+    {
+        const auto at = ScreenPoint(frame_, *this, local);
+        return TarnWorkspaceIsOnDockChrome(at.x, at.y);
+    }
+
+    bool UI_DoMouseDown(lumoui::ui::UI_Node&, const lumoui::ui::MouseEvent& event) override
+    {
+        const auto at = ScreenPoint(frame_, *this, event.position);
+        if (!TarnWorkspaceClickDocks(at.x, at.y))
+            return false;
+        Invalidate();
+        return true;
+    }
+
+private:
+    HWND frame_;
+};
+
 } // namespace
 
 /// Keeps the bar across the top at its own height, and tells the frame how many pixels it takes.
@@ -23,16 +72,21 @@ public:
     Root(HWND frame, lumoui::IntrusivePtr<MenuBarNode> bar)
         : frame_(frame)
         , bar_(std::move(bar))
+        , docks_(lumoui::MakeRef<DocksNode>(frame))
     {
+        AddChild(docks_);
         AddChild(bar_);
+        TarnWorkspaceSetLayoutListener(&Root::OnDocksLaidOut, this);
     }
+
+    ~Root() override { TarnWorkspaceSetLayoutListener(nullptr, nullptr); }
 
     void SetContent(lumoui::IntrusivePtr<lumoui::ui::UI_Node> content)
     {
         if (content_)
             RemoveChild(*content_);
         content_ = std::move(content);
-        // First among the children, so that the bar and its menus are drawn over it.
+        // First among the children, so that the docks, the bar and its menus are drawn over it.
         if (content_)
             InsertChild(0, content_);
         UI_DoBoundsChanged();
@@ -44,15 +98,45 @@ protected:
     {
         const float height = bar_->GetPreferredHeight();
         bar_->SetBounds({0, 0, GetBounds().width, height});
+        const lumoui::RectF below{0, height, GetBounds().width, std::max(0.f, GetBounds().height - height)};
+        docks_->SetBounds(below);
         if (content_)
-            content_->SetBounds({0, height, GetBounds().width, std::max(0.f, GetBounds().height - height)});
+            content_->SetBounds(DocumentArea(below));
         const auto pixels = static_cast<int>(std::ceil(height * GetScale()));
         TARNApplicationContainerSetMenuBarHeight(frame_, pixels);
     }
 
 private:
+    static void OnDocksLaidOut(void* context)
+    {
+        auto* root = static_cast<Root*>(context);
+        if (root->content_)
+            root->content_->SetBounds(root->DocumentArea(root->docks_->GetBounds()));
+        root->Invalidate();
+    }
+
+    /// What the docks leave of `below`, in this tree's coordinates; all of it while the library lays out nothing.
+    [[nodiscard]] lumoui::RectF DocumentArea(const lumoui::RectF& below) const
+    {
+        float left = 0, top = 0, right = 0, bottom = 0;
+        if (TARNGetDocumentArea(&left, &top, &right, &bottom) != kTarnNoError || !(right > left) || !(bottom > top))
+            return below;
+        POINT origin{};
+        ClientToScreen(frame_, &origin);
+        const float scale = GetScale();
+        const lumoui::RectF area{(left - static_cast<float>(origin.x)) / scale,
+                                 (top - static_cast<float>(origin.y)) / scale, (right - left) / scale,
+                                 (bottom - top) / scale};
+        // Kept inside what lies below the bar, should the library not have followed the frame yet.
+        const float x = std::clamp(area.x, below.x, below.Right());
+        const float y = std::clamp(area.y, below.y, below.Bottom());
+        return {x, y, std::max(0.f, std::min(area.Right(), below.Right()) - x),
+                std::max(0.f, std::min(area.Bottom(), below.Bottom()) - y)};
+    }
+
     HWND frame_;
     lumoui::IntrusivePtr<MenuBarNode> bar_;
+    lumoui::IntrusivePtr<DocksNode> docks_;
     lumoui::IntrusivePtr<lumoui::ui::UI_Node> content_;
 };
 

@@ -45,7 +45,17 @@ public:
     [[nodiscard]] HWND Frame() const { return frame_; }
     /// The frame's content on the screen, where docks are laid out.
     [[nodiscard]] Bounds FrameBounds() const;
-    void Layout() { tree_->PerformLayout(FrameBounds()); }
+    void Layout()
+    {
+        tree_->PerformLayout(FrameBounds());
+        if (layoutListener_)
+            layoutListener_(layoutContext_);
+    }
+    void SetLayoutListener(void (*listener)(void*), void* context)
+    {
+        layoutListener_ = listener;
+        layoutContext_ = context;
+    }
 
     /// The top-level window of a floating dock, and the dock of such a window.
     [[nodiscard]] HWND FloatingWindowOf(const Widget& dock) const { return floating_.WindowOf(dock); }
@@ -77,6 +87,8 @@ private:
     std::map<const Widget*, std::int32_t> screenModes_;
     Widget* targetDocument_ = nullptr;
     HWND frame_ = nullptr;
+    void (*layoutListener_)(void*) = nullptr;
+    void* layoutContext_ = nullptr;
 };
 
 /// A dictionary the library makes for one event and frees after it.

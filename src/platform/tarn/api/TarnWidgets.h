@@ -66,6 +66,9 @@ TARNResult TarnPaletteChangeSizes(TarnLeafControlRef palette, const TarnSize* mi
                                   const TarnSize* unconstrained, const TarnSize* maximum);
 TARNResult TarnPaletteChangePreferredSizes(TarnLeafControlRef palette, const TarnSize* preferred);
 TARNResult TarnPaletteChangeStateCount(TarnLeafControlRef palette, std::int32_t count);
+/// The title on the palette's tab; the text is the palette's while it lives, and changes when it is given another.
+TARNResult TarnPaletteChangeTitle(TarnLeafControlRef palette, const char16_t* title);
+TARNResult TarnPaletteGetTitle(TarnLeafControlRef palette, const char16_t** title);
 TARNResult TarnPaletteGetCurrentState(TarnLeafControlRef palette, std::int32_t* state);
 TARNResult TarnPaletteGetIsMinimized(TarnLeafControlRef palette, bool* minimized);
 TARNResult TarnPaletteChangeIcon(TarnLeafControlRef palette, std::int32_t iconType, void* image);

@@ -1,5 +1,6 @@
 #include "platform/tarn/api/Library.h"
 #include "platform/tarn/api/TarnWidgets.h"
+#include "platform/tarn/api/TarnWorkspace.h"
 
 #include <algorithm>
 #include <cmath>
@@ -399,6 +400,22 @@ TARNResult TarnPaletteChangeStateCount(TarnLeafControlRef palette, std::int32_t 
     found->stateCount = count;
     found->currentState = std::min(found->currentState, count - 1);
     return kTarnNoError;
+}
+
+TARNResult TarnPaletteChangeTitle(TarnLeafControlRef palette, const char16_t* title)
+{
+    Widget* found = Leaf(palette, WidgetKind::kPalette);
+    if (!found || !title)
+        return kTarnBadParameter;
+    found->title = title;
+    TarnWorkspaceInvalidateUI();
+    return kTarnNoError;
+}
+
+TARNResult TarnPaletteGetTitle(TarnLeafControlRef palette, const char16_t** title)
+{
+    const Widget* found = Leaf(palette, WidgetKind::kPalette);
+    return found ? Answer(title, found->title.c_str()) : kTarnBadParameter;
 }
 
 TARNResult TarnPaletteGetCurrentState(TarnLeafControlRef palette, std::int32_t* state)

@@ -47,6 +47,14 @@ void PaletteView::Paint(Scrivet& target, lumoui::PointF origin) const
             PaintDock(target, *child);
 }
 
+void PaletteView::PaintDocked(Scrivet& target, lumoui::PointF origin) const
+{
+    origin_ = origin;
+    for (const Widget* child : tree_.Root().children)
+        if (child->Is(WidgetKind::kDock) && child->location != DockLocation::kFloating && !child->closed)
+            PaintDock(target, *child);
+}
+
 void PaletteView::PaintFloatingDock(Scrivet& target, const Widget& dock, lumoui::PointF origin) const
 {
     origin_ = origin;
@@ -114,30 +122,80 @@ void PaletteView::PaintExpandedPane(Scrivet& target, const Widget& pane) const
     }
 }
 
+std::vector<std::pair<Widget*, RectF>> PaletteView::Tabs(const Widget& group) const
+{
+    std::vector<std::pair<Widget*, RectF>> tabs;
+    const RectF strip{group.bounds.left, group.bounds.top, group.bounds.width, tree_.TabHeight()};
+    const auto& font = theme_.CompactFontFor(lumoui::theme::FontRole::kSmall);
+    float left = strip.x;
+    for (Widget* palette : group.children) {
+        if (palette->closed)
+            continue;
+        // Tabs are as wide as their title and padding, and never wider than what is left of the strip.
+        const float width = std::min(strip.width - (left - strip.x),
+                                     kTabPadding * 2 + static_cast<float>(palette->title.size()) * font.size * 0.6f);
+        if (width <= 0)
+            break;
+        tabs.emplace_back(palette, RectF{left, strip.y, width, strip.height});
+        left += width;
+    }
+    return tabs;
+}
+
 void PaletteView::PaintTabStrip(Scrivet& target, const Widget& group) const
 {
     const RectF strip{group.bounds.left - origin_.x, group.bounds.top - origin_.y, group.bounds.width,
                       tree_.TabHeight()};
     target.FillRect(strip, theme_.Color(ColorRole::kBackground));
     const auto& font = theme_.CompactFontFor(lumoui::theme::FontRole::kSmall);
-    float left = strip.x;
-    for (const Widget* palette : group.children) {
-        if (palette->closed)
-            continue;
+    for (const auto& [palette, onScreen] : Tabs(group)) {
         const bool selected = group.selected == palette;
-        // Tabs are as wide as their title and padding, and never wider than a share of the strip.
-        const float width = std::min(strip.width - (left - strip.x),
-                                     kTabPadding * 2 + static_cast<float>(palette->title.size()) * font.size * 0.6f);
-        if (width <= 0)
-            break;
-        const RectF tab{left, strip.y, width, strip.height};
-        if (selected)
+        const RectF tab{onScreen.x - origin_.x, onScreen.y - origin_.y, onScreen.width, onScreen.height};
+        if (selected) {
             target.FillRect(tab, theme_.Color(ColorRole::kFill));
+            // The selected tab is open into its palette and marked along its top.
+            target.FillRect({tab.x, tab.y, tab.width, 2}, theme_.Color(ColorRole::kAccent));
+            target.DrawRule({tab.x + tab.width - 1, tab.y, 1, tab.height}, theme_.Color(ColorRole::kOutline));
+        }
         target.DrawText(palette->title, {tab.x + kTabPadding, tab.y, tab.width - kTabPadding * 2, tab.height}, font,
                         theme_.Color(selected ? ColorRole::kText : ColorRole::kDisabledText));
-        left += width;
     }
     target.DrawRule({strip.x, strip.y + strip.height - 1, strip.width, 1}, theme_.Color(ColorRole::kOutline));
+}
+
+std::vector<const Widget*> PaletteView::DockedGroups() const
+{
+    std::vector<const Widget*> groups;
+    for (const Widget* dock : tree_.Root().children) {
+        if (!dock->Is(WidgetKind::kDock) || dock->location == DockLocation::kFloating
+            || !tree_.IsEffectivelyVisible(*dock))
+            continue;
+        for (const Widget* pane : dock->children) {
+            if (!pane->Is(WidgetKind::kTabPane) || pane->mode == TabPaneMode::kIconic)
+                continue;
+            for (const Widget* group : pane->children)
+                if (!group->bounds.IsEmpty() && tree_.IsEffectivelyVisible(*group))
+                    groups.push_back(group);
+        }
+    }
+    return groups;
+}
+
+Widget* PaletteView::TabAt(lumoui::PointF point) const
+{
+    for (const Widget* group : DockedGroups())
+        for (const auto& [palette, tab] : Tabs(*group))
+            if (tab.Contains(point))
+                return palette;
+    return nullptr;
+}
+
+bool PaletteView::IsOnDockChrome(lumoui::PointF point) const
+{
+    for (const Widget* group : DockedGroups())
+        if (RectF{group->bounds.left, group->bounds.top, group->bounds.width, tree_.TabHeight()}.Contains(point))
+            return true;
+    return false;
 }
 
 void PaletteView::PaintIconicPane(Scrivet& target, const Widget& pane) const

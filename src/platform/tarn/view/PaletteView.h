@@ -8,6 +8,9 @@
 #include "platform/lumo/theme/Theme.h"
 #include "platform/tarn/tree/Tree.h"
 
+#include <utility>
+#include <vector>
+
 namespace tarn {
 
 class PaletteView {
@@ -20,10 +23,16 @@ public:
 
     /// Draws every visible widget, `origin` being the screen point at the surface's top left.
     void Paint(lumoui::scrivet::Scrivet& target, lumoui::PointF origin) const;
+    /// Draws the edge docks only, which the frame itself shows; floating ones have windows of their own.
+    void PaintDocked(lumoui::scrivet::Scrivet& target, lumoui::PointF origin) const;
     /// Draws one floating dock alone, as its own window shows it.
     void PaintFloatingDock(lumoui::scrivet::Scrivet& target, const Widget& dock, lumoui::PointF origin) const;
     /// Where a palette's host draws: its bounds less nothing, on the same surface.
     [[nodiscard]] lumoui::RectF ContentRect(const Widget& palette, lumoui::PointF origin) const;
+    /// The palette whose tab lies under `point` on the screen, in a docked tab strip; null for none.
+    [[nodiscard]] Widget* TabAt(lumoui::PointF point) const;
+    /// Whether `point` on the screen lies on a dock's own drawing rather than in a palette's content or outside.
+    [[nodiscard]] bool IsOnDockChrome(lumoui::PointF point) const;
 
 private:
     void PaintDock(lumoui::scrivet::Scrivet& target, const Widget& dock) const;
@@ -33,6 +42,9 @@ private:
     void PaintBar(lumoui::scrivet::Scrivet& target, const Widget& bar) const;
     void PaintFlyout(lumoui::scrivet::Scrivet& target, const Widget& palette) const;
     [[nodiscard]] lumoui::RectF Local(const Bounds& bounds) const;
+    /// Each open palette's tab in a group's strip, on the screen, as the strip draws them.
+    [[nodiscard]] std::vector<std::pair<Widget*, lumoui::RectF>> Tabs(const Widget& group) const;
+    [[nodiscard]] std::vector<const Widget*> DockedGroups() const;
 
     const Tree& tree_;
     const lumoui::theme::Theme& theme_;

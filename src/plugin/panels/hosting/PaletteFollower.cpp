@@ -22,6 +22,35 @@ InterfacePtr<IPanelWrapperView> WrapperInPalette(void* palette)
     return parent ? parent->QueryParent<IPanelWrapperView>() : InterfacePtr<IPanelWrapperView>{};
 }
 
+/// The name that the registry keeps for a panel, which its Window-menu item shows too.
+ZqString RegisteredName(IPanelMgr& manager, WidgetID widget)
+{
+    for (std::int32_t i = 0, count = manager.GetPanelCount(); i < count; ++i) {
+        UID panel;
+        WidgetID found{};
+        ZqString name;
+        if (manager.GetNthPanelInfo(i, panel, {.widget = &found, .name = &name}) && found == widget)
+            return name;
+    }
+    return {};
+}
+
+/// A panel that does not title itself is shown under its registered name, so that each tab says what it holds.
+void TitlePalette(void* palette)
+{
+    const char16_t* title = nullptr;
+    if (TarnPaletteGetTitle(palette, &title) != kTarnNoError || (title && *title))
+        return;
+    const auto manager = FromSingleton<IPanelMgr>(kPanelMgrBoss);
+    const PaletteRef container = PaletteRefUtils::GetPaletteRefFromTarnPalette(palette);
+    IControlView* panel = manager && container.IsValid() ? manager->GetPanelFromPaletteContainer(container) : nullptr;
+    if (!panel)
+        return;
+    const ZqString name = RegisteredName(*manager, panel->GetWidgetID());
+    if (!name.IsEmpty())
+        TARN_CHECKRESULT(TarnPaletteChangeTitle(palette, name.GetWideString().c_str()));
+}
+
 std::int32_t FollowPalette(TarnHostEventType, void*, void* palette, TarnDictionary)
 {
     PlaceWrapperOverPalette(palette);
@@ -63,5 +92,6 @@ void FollowPaletteWithWrapper(void* palette)
     static constexpr TarnHostEventType kKinds[] = {TarnHostEvent_WidgetBoundsChanged,
                                                    TarnHostEvent_WidgetEffectiveVisibilityChanged};
     TarnWorkspace_InstallEventHandler(palette, &FollowPalette, 2, kKinds);
+    TitlePalette(palette);
     PlaceWrapperOverPalette(palette);
 }

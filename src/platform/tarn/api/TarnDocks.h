@@ -1,0 +1,19 @@
+#pragma once
+
+// The docks as the frame shows them: an application that draws the frame's client area itself asks the library to
+// draw its edge docks there, to take a click on a tab strip, and to tell it when a layout has moved the docks.
+
+#include "platform/tarn/api/TarnTypes.h"
+
+namespace lumoui::scrivet {
+class Scrivet;
+}
+
+/// Draws the edge docks, `originX` and `originY` being the screen point at the surface's top left.
+TARNResult TarnWorkspacePaintDocks(lumoui::scrivet::Scrivet& target, float originX, float originY);
+/// Whether the screen point lies on the docks' own drawing (a tab strip), which takes the mouse there.
+bool TarnWorkspaceIsOnDockChrome(float screenX, float screenY);
+/// A click at the screen point: on a tab, that palette is selected in its group. Answers whether a tab was hit.
+bool TarnWorkspaceClickDocks(float screenX, float screenY);
+/// `listener` is called with `context` after each layout of the docks; null for none. One listener at a time.
+void TarnWorkspaceSetLayoutListener(void (*listener)(void* context), void* context);
