@@ -1,0 +1,147 @@
+#include "platform/tarn/view/PaletteView.h"
+#include "platform/tarn/tree/Tree.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using lumoui::RectF;
+using lumoui::theme::ColorRole;
+using lumoui::theme::Theme;
+using tarn::DockLocation;
+using tarn::PaletteView;
+using tarn::Tree;
+using tarn::Widget;
+using tarn::WidgetKind;
+
+constexpr int kWidth = 400;
+constexpr int kHeight = 300;
+
+/// A frame with one dock on the right holding a group of three palettes, Pages in front.
+class PaletteViewTest : public ::testing::Test {
+protected:
+    PaletteViewTest()
+    {
+        Widget& right = *tree.CreateDock(DockLocation::kRight, 0);
+        group = tree.Create(WidgetKind::kTabGroup, *tree.Create(WidgetKind::kTabPane, right));
+        for (const char16_t* title : {u"Pages", u"Layers", u"Geometry"}) {
+            Widget& palette = *tree.Create(WidgetKind::kPalette, *group);
+            palette.title = title;
+            palette.limits = {{200, 100}, {200, 200}, {0, 0}};
+            palettes.push_back(&palette);
+        }
+        tree.Select(*palettes[0]);
+        tree.PerformLayout({0, 0, kWidth, kHeight});
+    }
+
+    /// The strip drawn on a surface whose top left is the frame's.
+    [[nodiscard]] std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> Draw(const Theme& theme) const
+    {
+        std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight), &cairo_surface_destroy);
+        cairo_t* cairo = cairo_create(surface.get());
+        {
+            lumoui::scrivet::Scrivet target(cairo, 1);
+            PaletteView(tree, theme).PaintDocked(target, {0, 0});
+        }
+        cairo_destroy(cairo);
+        cairo_surface_flush(surface.get());
+        return surface;
+    }
+
+    /// The centre of a palette's tab, found by asking the view for the tab under each point of the strip.
+    [[nodiscard]] RectF TabOf(const Widget& palette) const
+    {
+        const PaletteView view(tree, Theme::Dark());
+        float left = -1, right = -1;
+        const float y = group->bounds.top + tree.TabHeight() / 2;
+        for (float x = group->bounds.left; x < group->bounds.Right(); ++x)
+            if (view.TabAt({x, y}) == &palette) {
+                left = left < 0 ? x : left;
+                right = x + 1;
+            }
+        return {left, group->bounds.top, right - left, tree.TabHeight()};
+    }
+
+    Tree tree;
+    Widget* group = nullptr;
+    std::vector<Widget*> palettes;
+};
+
+/// How many pixels of a rectangle differ clearly from a colour.
+int PixelsUnlike(cairo_surface_t* surface, const RectF& area, lumoui::scrivet::ColorRGBA colour)
+{
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    int unlike = 0;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.Bottom()); ++y)
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.Right()); ++x) {
+            const auto* pixel = data + y * stride + x * 4; // premultiplied BGRA, opaque here
+            const int distance = std::abs(pixel[2] - static_cast<int>(colour.red * 255))
+                                 + std::abs(pixel[1] - static_cast<int>(colour.green * 255))
+                                 + std::abs(pixel[0] - static_cast<int>(colour.blue * 255));
+            unlike += distance > 60 ? 1 : 0;
+        }
+    return unlike;
+}
+
+TEST_F(PaletteViewTest, TabsLieSideBySideInTheStripAndOnlyThereTakeTheMouse)
+{
+    const RectF pages = TabOf(*palettes[0]), layers = TabOf(*palettes[1]), geometry = TabOf(*palettes[2]);
+    ASSERT_GT(pages.width, 0);
+    EXPECT_FLOAT_EQ(pages.x, group->bounds.left);
+    EXPECT_FLOAT_EQ(layers.x, pages.Right());
+    EXPECT_FLOAT_EQ(geometry.x, layers.Right());
+    EXPECT_GT(geometry.width, pages.width); // each is as wide as its title
+
+    const PaletteView view(tree, Theme::Dark());
+    const float y = group->bounds.top + tree.TabHeight() / 2;
+    EXPECT_EQ(view.TabAt({geometry.Right() + 5, y}), nullptr);
+    EXPECT_TRUE(view.IsOnDockChrome({geometry.Right() + 5, y}));
+    // The palette's content below the strip is its host's, not the dock's.
+    const lumoui::PointF content{pages.Center().x, palettes[0]->bounds.top + 20};
+    EXPECT_EQ(view.TabAt(content), nullptr);
+    EXPECT_FALSE(view.IsOnDockChrome(content));
+    EXPECT_FALSE(view.IsOnDockChrome({10, 10}));
+
+    // A closed palette has no tab, and the next takes its place.
+    palettes[1]->closed = true;
+    EXPECT_EQ(view.TabAt(layers.Center()), palettes[2]);
+}
+
+TEST_F(PaletteViewTest, StripShowsEveryTitleAndMarksTheSelectedTabInBothThemes)
+{
+    for (const Theme* theme : {&Theme::Dark(), &Theme::Light()}) {
+        const auto surface = Draw(*theme);
+        const auto ground = theme->Color(ColorRole::kBackground);
+        const auto fill = theme->Color(ColorRole::kFill);
+        const RectF pages = TabOf(*palettes[0]);
+        // Text inside each tab, on the selected tab's fill or the strip's ground.
+        EXPECT_GT(PixelsUnlike(surface.get(), {pages.x + 2, pages.y + 3, pages.width - 4, pages.height - 6}, fill), 10);
+        for (const Widget* behind : {palettes[1], palettes[2]}) {
+            const RectF tab = TabOf(*behind);
+            EXPECT_GT(PixelsUnlike(surface.get(), {tab.x + 2, tab.y + 3, tab.width - 4, tab.height - 6}, ground), 10);
+        }
+        // The selected tab carries the accent along its top, between the rules at its sides; the others do not.
+        const auto accent = theme->Color(ColorRole::kAccent);
+        EXPECT_EQ(PixelsUnlike(surface.get(), {pages.x + 1, pages.y, pages.width - 2, 1}, accent), 0);
+        const RectF layers = TabOf(*palettes[1]);
+        EXPECT_EQ(PixelsUnlike(surface.get(), {layers.x, layers.y, layers.width, 1}, accent),
+                  static_cast<int>(layers.width));
+    }
+}
+
+TEST_F(PaletteViewTest, UntitledTabsDrawNoText)
+{
+    for (Widget* palette : palettes)
+        palette->title.clear();
+    const auto surface = Draw(Theme::Dark());
+    const RectF strip{group->bounds.left + 30, group->bounds.top + 3, group->bounds.width - 30, tree.TabHeight() - 6};
+    EXPECT_EQ(PixelsUnlike(surface.get(), strip, Theme::Dark().Color(ColorRole::kBackground)), 0);
+}
+
+} // namespace
