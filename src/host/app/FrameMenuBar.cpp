@@ -41,8 +41,11 @@ public:
 protected:
     void UI_DrawContent(lumoui::scrivet::Scrivet& context) override
     {
+        // The library lays the docks out in the screen's pixels; this tree draws in points.
+        const auto* root = GetRootNode();
+        const float scale = root ? root->GetScale() : 1.f;
         const auto origin = ScreenPoint(frame_, *this, {0, 0});
-        TarnWorkspacePaintDocks(context, origin.x, origin.y);
+        TarnWorkspacePaintDocks(context, origin.x, origin.y, scale);
     }
 
     bool UI_HitTestSelf(lumoui::PointF local) const override

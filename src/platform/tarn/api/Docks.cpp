@@ -1,3 +1,4 @@
+#include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/tarn/api/Library.h"
 #include "platform/tarn/api/TarnDocks.h"
@@ -15,8 +16,13 @@ PaletteView View()
 
 } // namespace
 
-TARNResult TarnWorkspacePaintDocks(lumoui::scrivet::Scrivet& target, float originX, float originY)
+TARNResult TarnWorkspacePaintDocks(lumoui::scrivet::Scrivet& target, float originX, float originY, float scale)
 {
+    if (!(scale > 0))
+        return kTarnBadParameter;
+    // The docks are laid out in the screen's pixels.
+    const auto saved = target.Save();
+    target.Scale(1 / scale);
     View().PaintDocked(target, {originX, originY});
     return kTarnNoError;
 }

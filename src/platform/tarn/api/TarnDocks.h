@@ -9,8 +9,9 @@ namespace lumoui::scrivet {
 class Scrivet;
 }
 
-/// Draws the edge docks, `originX` and `originY` being the screen point at the surface's top left.
-TARNResult TarnWorkspacePaintDocks(lumoui::scrivet::Scrivet& target, float originX, float originY);
+/// Draws the edge docks, `originX` and `originY` being the screen point at the surface's top left, on a surface that
+/// draws `scale` pixels to its unit.
+TARNResult TarnWorkspacePaintDocks(lumoui::scrivet::Scrivet& target, float originX, float originY, float scale);
 /// Whether the screen point lies on the docks' own drawing (a tab strip), which takes the mouse there.
 bool TarnWorkspaceIsOnDockChrome(float screenX, float screenY);
 /// A click at the screen point: on a tab, that palette is selected in its group. Answers whether a tab was hit.
