@@ -98,6 +98,10 @@ TEST_F(FrameMenuBarTest, TheContentTakesWhatTheDocksLeaveAsTheFrameAndTheDocksCh
     ASSERT_EQ(TarnWorkspacePerformLayout(), kTarnNoError);
     EXPECT_LT(EdgesOf(right).first, before);
     ExpectContentBetweenDocks();
+
+    // A dock whose last palette closes gives its room back, though the tree laid itself out.
+    ASSERT_EQ(TarnWidgetChangeIsClosed(rightPalette, true), kTarnNoError);
+    EXPECT_EQ(content->GetBoundsInRoot().Right(), 900.f);
 }
 
 } // namespace

@@ -232,6 +232,8 @@ void Library::OnTreeEvent(const TreeEvent& event)
                 SendWindowAdded(*dock);
         ScopedDictionary arguments;
         Send(tree_->Root(), TarnHostEvent_WorkspaceLayoutCompleted, arguments.Handle());
+        if (layoutListener_)
+            layoutListener_(layoutContext_);
         return;
     }
     }

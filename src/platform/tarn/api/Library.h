@@ -45,12 +45,8 @@ public:
     [[nodiscard]] HWND Frame() const { return frame_; }
     /// The frame's content on the screen, where docks are laid out.
     [[nodiscard]] Bounds FrameBounds() const;
-    void Layout()
-    {
-        tree_->PerformLayout(FrameBounds());
-        if (layoutListener_)
-            layoutListener_(layoutContext_);
-    }
+    void Layout() { tree_->PerformLayout(FrameBounds()); }
+    /// Called after every layout of the tree, whatever started it.
     void SetLayoutListener(void (*listener)(void*), void* context)
     {
         layoutListener_ = listener;
