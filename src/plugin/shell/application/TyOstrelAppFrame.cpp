@@ -3,6 +3,7 @@
 // closed when the interface shuts down.
 
 #include "hostlib/events/IEventDispatcher.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/session/IEnvironment.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IPanelMgr.h"
@@ -16,6 +17,7 @@
 #include "platform/windows/MessageIds.h"
 #include "platform/windows/Painting.h"
 #include "platform/windows/Windows.h"
+#include "plugin/panels/api/IPrivatePanelMgrUtils.h"
 #include "plugin/panels/api/TarnSetup.h"
 #include "plugin/shell/application/TyOstrelApp.h"
 #include "plugin/shell/frame/api/FrameMessageHandler.h"
@@ -130,6 +132,11 @@ void TyOstrelApp::BringFrameToFront()
     else
         ShowWindow(container_, command);
     SetForegroundWindow(container_);
+    // A maximised frame has its final size only now: the docks are laid out again to fill it.
+    if (command == SW_SHOWMAXIMIZED) {
+        if (const Utils<IPrivatePanelMgrUtils> panels; panels)
+            panels->PerformLayout();
+    }
     UpdateWindow(container_);
 }
 
