@@ -1,4 +1,5 @@
 #include "hostlib/base/FileUtils.h"
+#include "hostlib/base/StringUtils.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/CAlert.h"
@@ -8,7 +9,22 @@
 
 namespace {
 
-/// Brings the newest older version's settings along when the user asks, however often.
+constexpr int32_t kYesButton = 1;
+constexpr int32_t kNoButton = 2;
+
+/// The older settings replace the current ones of the same name, so the user confirms first; No is the default.
+bool ConfirmMigration(const PreviousProfile& previous)
+{
+    CAlert::Request request;
+    request.message =
+        StringUtils::WithParameters(ZqString("kSettingsMigrationManualTrgWarningMsg"), {previous.versionName});
+    request.buttons = {ZqString("kSettingsMigrationYesStr"), ZqString("kSettingsMigrationNoStr")};
+    request.defaultButton = kNoButton;
+    request.cancelButton = kNoButton;
+    return CAlert::ModalAlert(request).button == kYesButton;
+}
+
+/// Brings the newest older version's settings along when the user asks and confirms, however often.
 class SettingsMigrationManualActionComponent final : public ImportExportPrefsActionComponent {
 public:
     using ImportExportPrefsActionComponent::ImportExportPrefsActionComponent;
@@ -25,6 +41,8 @@ public:
             CAlert::WarningAlert(ZqString("kSettingsMigrationNoOldSettingsToMigrateMsg"));
             return;
         }
+        if (!ConfirmMigration(*previous))
+            return;
         SettingsMigrationRun(*service, true).Run(*previous);
     }
 };

@@ -162,11 +162,35 @@ TEST_F(SettingsMigration, TheMenuMigratesByHandWheneverAsked)
 
     MakeOldProfile();
     Start(Profile());
+    // Yes, then OK to the outcome, twice.
+    answers = {1, 1, 1, 1};
     migrate();
     migrate();
     EXPECT_EQ(Read(Profile() / "Menu Sets/Old.tyms"), "<menu-set name=\"Old\"/>");
     EXPECT_EQ(gAnalytics.events,
               (std::vector<std::string>{"SeamlessUpdate/Success_Manual/21.3", "SeamlessUpdate/Success_Manual/21.3"}));
+}
+
+TEST_F(SettingsMigration, AMigrationByHandKeepsTheCurrentSettingsUnlessConfirmed)
+{
+    MakeOldProfile();
+    Write(Profile() / "Menu Sets/Old.tyms", "<menu-set name=\"Mine\"/>");
+    Start(Profile());
+    const auto component =
+        CreateObject<IActionComponent>(IdFromName<ClassID>("SettingsMigrationManualActionComponentBoss"));
+    ASSERT_TRUE(component);
+
+    // Enter and Escape both answer No.
+    component->DoAction(nullptr, ActionID{137253}, {}, nullptr);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_NE(alerts[0].find("will replace the current ones"), std::string::npos) << alerts[0];
+    EXPECT_NE(alerts[0].find("21.3"), std::string::npos) << alerts[0];
+    EXPECT_EQ(Read(Profile() / "Menu Sets/Old.tyms"), "<menu-set name=\"Mine\"/>");
+    EXPECT_TRUE(gAnalytics.events.empty());
+
+    answers = {1};
+    component->DoAction(nullptr, ActionID{137253}, {}, nullptr);
+    EXPECT_EQ(Read(Profile() / "Menu Sets/Old.tyms"), "<menu-set name=\"Old\"/>");
 }
 
 TEST(PreviousProfileTest, FindsTheNewestVersionBesideTheProfile)
