@@ -14,6 +14,7 @@
 #include "plugin/workspaces/suppression/api/ISuppressedUI.h"
 
 #include <optional>
+#include <ranges>
 #include <vector>
 
 namespace {
@@ -37,6 +38,51 @@ std::optional<std::vector<Planned>> Plan(const TyFile& profile, const SettingsAr
         plan.push_back({*target, &bytes});
     }
     return plan;
+}
+
+/// A file as it stood before the import wrote over it; none when the import created it.
+struct Replaced {
+    TyFile target;
+    std::optional<std::string> bytes;
+};
+
+/// Puts back what an import wrote before it failed, newest first, so that the profile is as it was.
+void Undo(const std::vector<Replaced>& written)
+{
+    for (const Replaced& each : written | std::views::reverse) {
+        if (each.bytes) [[maybe_unused]]
+            const ErrorCode restored = StreamUtil::WriteFile(each.target, *each.bytes);
+        else
+            FileUtils::DeleteFile(each.target);
+    }
+}
+
+/// Writes every planned file or, when one fails, none of them.
+ErrorCode WriteAll(const std::vector<Planned>& plan)
+{
+    std::vector<Replaced> written;
+    for (const Planned& each : plan) {
+        Replaced replaced{each.target, std::nullopt};
+        if (each.target.Exists()) {
+            std::string bytes;
+            if (const ErrorCode error = StreamUtil::ReadFile(each.target, bytes); error != kSuccess) {
+                Undo(written);
+                return error;
+            }
+            replaced.bytes = std::move(bytes);
+        }
+        ErrorCode error = kSuccess;
+        if (!FileUtils::CreateFolderIfNeeded(FileUtils::GetParentDirectory(each.target)))
+            error = kFileWriteError;
+        else
+            error = StreamUtil::WriteFile(each.target, *each.bytes);
+        if (error != kSuccess) {
+            Undo(written);
+            return error;
+        }
+        written.push_back(std::move(replaced));
+    }
+    return kSuccess;
 }
 
 void Tell(const char* key, const TyFile& file)
@@ -107,12 +153,8 @@ ErrorCode SettingsImportExportService::Apply(const TyFile& profile, const Settin
     if (preferences != entries.end() && !SessionPreferencesState::IsValid(preferences->second))
         return kDamagedDataError;
 
-    for (const Planned& each : *plan) {
-        if (!FileUtils::CreateFolderIfNeeded(FileUtils::GetParentDirectory(each.target)))
-            return kFileWriteError;
-        if (const ErrorCode error = StreamUtil::WriteFile(each.target, *each.bytes); error != kSuccess)
-            return error;
-    }
+    if (const ErrorCode error = WriteAll(*plan); error != kSuccess)
+        return error;
     if (preferences != entries.end() && !SessionPreferencesState::Restore(preferences->second))
         return kDamagedDataError;
     if (const auto suppressed = FromSession<ISuppressedUI>())

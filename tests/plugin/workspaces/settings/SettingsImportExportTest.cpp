@@ -155,4 +155,22 @@ TEST_F(SettingsImportExport, AFailedExportIsReported)
     EXPECT_TRUE(fs::is_directory(folder));
 }
 
+TEST_F(SettingsImportExport, AnImportThatFailsPartWayLeavesTheProfileAsItWas)
+{
+    Start(ProfileNamed("to"));
+    Write(ProfileNamed("to/Menu Sets/Mine.tyms"), "mine");
+    // Written last, after both menu sets: a folder stands in its way.
+    fs::create_directories(ProfileNamed("to/Workspaces/Blocked.xml"));
+    const fs::path file = ProfileNamed("Partial.tyset");
+    WriteSettingsFile(file, {{"Menu Sets/Mine.tyms", "theirs"},
+                             {"Menu Sets/New.tyms", "<menu-set/>"},
+                             {"Workspaces/Blocked.xml", "<user-workspace/>"}});
+
+    EXPECT_NE(Service()->ImportSettings(TyFile(file)), kSuccess);
+    EXPECT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(Read(ProfileNamed("to/Menu Sets/Mine.tyms")), "mine");
+    EXPECT_FALSE(fs::exists(ProfileNamed("to/Menu Sets/New.tyms")));
+    EXPECT_TRUE(fs::is_directory(ProfileNamed("to/Workspaces/Blocked.xml")));
+}
+
 } // namespace
