@@ -227,13 +227,13 @@ TEST_F(InterfacePanelTest, ConfirmingUntouchedFieldsChangesNothing)
 
 TEST_F(InterfacePanelTest, ConfirmingStoresWhatTheListsShowForValuesTheyDoNotOffer)
 {
-    // A brightness between the levels selects no other button, and stays.
+    // A brightness between the levels selects none of the buttons, and stays.
     Workspace()->SetUIBrightness(0.3);
     // The tip list stays at its first entry; the toolbox list shows none, which is no toolbox it knows.
     Workspace()->SetTips(2);
     Workspace()->SetToolbox(7);
     OpenPanel([&] {
-        for (const WidgetID button : {kMediumDark, kMediumLight, kLight})
+        for (const WidgetID button : {kDark, kMediumDark, kMediumLight, kLight})
             EXPECT_FALSE(Selected(button));
         EXPECT_EQ(InterfacePtr<IDropDownSelection>(Widget(kToolbox).get())->GetSelected(), -1);
         const ExpectedAssertions expected{"Unknown choice for toolbox"};
