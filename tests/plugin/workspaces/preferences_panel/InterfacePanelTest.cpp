@@ -196,6 +196,28 @@ TEST_F(InterfacePanelTest, TheBrightnessAppliesAtOnceAndCancelPutsItBack)
     EXPECT_FALSE(FromSession<IUndoHistory>()->CanUndo(WorkspaceRef()));
 }
 
+TEST_F(InterfacePanelTest, ArrowKeysChooseTheBrightnessLiveAndEscapePutsItBack)
+{
+    Workspace()->SetUIBrightness(0.5);
+    OpenPanel([&] {
+        Click(kMediumDark);
+        for (const display::Key key : {display::Key::Right, display::Key::Right}) {
+            hands_.PressKey(key);
+            hands_.ReleaseKey(key);
+            Settle();
+        }
+        EXPECT_TRUE(Selected(kLight));
+        EXPECT_DOUBLE_EQ(Workspace()->GetUIBrightness(), 1.0);
+        EXPECT_EQ(Theme(), ThemeKind::kLight);
+        hands_.PressKey(display::Key::Escape);
+        hands_.ReleaseKey(display::Key::Escape);
+        Settle();
+    });
+    EXPECT_DOUBLE_EQ(Workspace()->GetUIBrightness(), 0.5);
+    EXPECT_EQ(Theme(), ThemeKind::kDark);
+    EXPECT_FALSE(FromSession<IUndoHistory>()->CanUndo(WorkspaceRef()));
+}
+
 TEST_F(InterfacePanelTest, OkKeepsEverySettingAfterARestart)
 {
     Workspace()->SetUIBrightness(0.5);
