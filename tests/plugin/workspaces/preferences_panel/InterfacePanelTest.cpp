@@ -218,6 +218,22 @@ TEST_F(InterfacePanelTest, ArrowKeysChooseTheBrightnessLiveAndEscapePutsItBack)
     EXPECT_FALSE(FromSession<IUndoHistory>()->CanUndo(WorkspaceRef()));
 }
 
+TEST_F(InterfacePanelTest, ThePasteboardAndTabSizeApplyAtOnceAndCancelPutsThemBack)
+{
+    Workspace()->SetPasteboardColor(0);
+    Workspace()->SetPanelTabHeight(false);
+    OpenPanel([&] {
+        EXPECT_FALSE(Selected(kPasteboard));
+        Click(kPasteboard);
+        Click(kLargeTabs);
+        EXPECT_EQ(Workspace()->GetPasteboardColor(), 1);
+        EXPECT_TRUE(Workspace()->GetPanelTabHeight());
+        Click(WidgetID{kCancelButtonWidgetID});
+    });
+    EXPECT_EQ(Workspace()->GetPasteboardColor(), 0);
+    EXPECT_FALSE(Workspace()->GetPanelTabHeight());
+}
+
 TEST_F(InterfacePanelTest, OkKeepsEverySettingAfterARestart)
 {
     Workspace()->SetUIBrightness(0.5);
