@@ -20,7 +20,7 @@ void Control::UI_DoMouseEnter(const MouseEvent&)
 {
     if (ShowsHover())
         Invalidate();
-    if (!toolTip_.empty())
+    if (!ToolTip::TextFor(*this).empty())
         ToolTip::ShowSoon(*this);
 }
 

@@ -18,6 +18,8 @@ struct Pending {
     WeakPtr<Control> control;
     UINT_PTR timer = 0;
     IntrusivePtr<ToolTip> shown;
+    bool enabled = true;
+    ToolTip::TextSource source;
 };
 
 Pending& State()
@@ -46,6 +48,8 @@ void OnDelay(HWND, UINT, UINT_PTR, DWORD)
 void ToolTip::ShowSoon(Control& control)
 {
     HideAll();
+    if (!State().enabled)
+        return;
     State().control = &control;
     State().timer = SetTimer(nullptr, 0, kDelayMilliseconds, &OnDelay);
 }
@@ -58,6 +62,32 @@ void ToolTip::HideAll()
         tip->Hide();
 }
 
+void ToolTip::SetEnabled(bool enabled)
+{
+    State().enabled = enabled;
+    if (!enabled)
+        HideAll();
+}
+
+bool ToolTip::IsEnabled()
+{
+    return State().enabled;
+}
+
+void ToolTip::SetTextSource(TextSource source)
+{
+    State().source = std::move(source);
+}
+
+std::u16string ToolTip::TextFor(const Control& control)
+{
+    if (State().source) {
+        if (auto text = State().source(control); !text.empty())
+            return text;
+    }
+    return control.GetToolTip();
+}
+
 ToolTip::ToolTip(std::u16string text)
     : text_(std::move(text))
 {
@@ -66,9 +96,10 @@ ToolTip::ToolTip(std::u16string text)
 IntrusivePtr<ToolTip> ToolTip::ShowFor(Control& control)
 {
     ui::UI_RootNode* root = control.GetRootNode();
-    if (!root || control.GetToolTip().empty())
+    std::u16string text = TextFor(control);
+    if (!root || text.empty())
         return nullptr;
-    auto tip = MakeRef<ToolTip>(control.GetToolTip());
+    auto tip = MakeRef<ToolTip>(std::move(text));
     const RectF at = control.GetBoundsInRoot();
     const RectF window = root->GetLocalBounds();
     const SizeF size = tip->GetPreferredSize();

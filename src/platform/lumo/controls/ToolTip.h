@@ -2,6 +2,8 @@
 
 #include "platform/lumo/controls/Control.h"
 
+#include <functional>
+
 namespace lumoui::controls {
 
 /// A small note above the window's other nodes that says what the control under the mouse does. It takes no input.
@@ -18,6 +20,16 @@ public:
     static void ShowSoon(Control& control);
     /// The mouse has left: the tool tip that shows, or is about to, goes.
     static void HideAll();
+    /// All tool tips of the application on or off, as the user prefers; turning them off hides the one that shows.
+    static void SetEnabled(bool enabled);
+    [[nodiscard]] static bool IsEnabled();
+
+    /// Where tip texts come from besides the controls themselves, such as a registry of the application's; an empty
+    /// answer leaves the control's own tip. An empty source takes it away.
+    using TextSource = std::function<std::u16string(const Control&)>;
+    static void SetTextSource(TextSource source);
+    /// What the control's tool tip says; empty for none.
+    [[nodiscard]] static std::u16string TextFor(const Control& control);
     static constexpr unsigned kDelayMilliseconds = 600;
 
     [[nodiscard]] const std::u16string& GetText() const { return text_; }
