@@ -4,7 +4,9 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/IPreferenceWorkspace.h"
+#include "hostlib/session/ISession.h"
 #include "hostlib/streams/IZqStream.h"
+#include "hostlib/widgets/IToolTipService.h"
 #include "plugin/workspaces/preferences/BrightnessLevel.h"
 #include "plugin/workspaces/preferences/PreferenceIDs.h"
 #include "plugin/workspaces/preferences/RunsAsProduct.h"
@@ -54,6 +56,24 @@ void UserInterfacePreferences::ReadWrite(IZqStream& stream)
         const CmdUtils::AutoUndoSequencePtr noStepOfItsOwn;
         facade->SetUIBrightness(SnapToBrightnessLevel(read.brightness));
     }
+}
+
+void UserInterfacePreferences::SetTips(int32_t mode)
+{
+    if (mode == fields_.tips)
+        return;
+    PreDirty();
+    // Only the user's own preferences turn the session's tool tips on and off; the modes other than none differ in
+    // how soon a tip shows, which is not switched here.
+    if (IsOnSessionWorkspace()) {
+        if (const auto service = FromSession<IToolTipService>(); service) {
+            if (fields_.tips == 0)
+                service->EnableToolTips();
+            else if (mode == 0)
+                service->DisableToolTips();
+        }
+    }
+    fields_.tips = mode;
 }
 
 void UserInterfacePreferences::SetOpenRecent(int32_t count)

@@ -14,7 +14,7 @@ public:
     int32_t GetToolbox() const override { return fields_.toolbox; }
     void SetToolbox(int32_t toolbox) override { Change(fields_.toolbox, toolbox); }
     int32_t GetTips() const override { return fields_.tips; }
-    void SetTips(int32_t mode) override { Change(fields_.tips, mode); }
+    void SetTips(int32_t mode) override;
     bool GetDrawers() const override { return fields_.drawers; }
     void SetDrawers(bool drawers) override { Change(fields_.drawers, drawers); }
     bool GetAutoShow() const override { return fields_.autoShow; }

@@ -1,5 +1,6 @@
 #include "hostlib/session/RunningServices.h"
 #include "hostlib/streams/MemoryStreams.h"
+#include "hostlib/widgets/IToolTipService.h"
 #include "tests/plugin/workspaces/preferences/PreferencesFixture.h"
 #include "tests/support/ExpectedAssertions.h"
 
@@ -267,6 +268,30 @@ TEST_F(PreferencesTest, APanelTabHeightChangeIsAnnouncedByTheInstancesOwnBoss)
     EXPECT_THAT(changes_.heard, IsEmpty());
     preferences->SetPanelTabHeight(false);
     EXPECT_THAT(changes_.Changes(), ElementsAre(Prefs::kPanelTabHeightChange));
+}
+
+TEST_F(PreferencesTest, TheTipsModeSwitchesTheSessionsToolTipsOffAndOn)
+{
+    const auto preferences = Workspace();
+    const auto service = FromSession<IToolTipService>();
+    ASSERT_TRUE(service);
+    struct Step {
+        int32_t mode;
+        bool enabled;
+    };
+    // From the default mode 3; between two modes other than none nothing is switched.
+    for (const Step step : {Step{1, true}, Step{0, false}, Step{0, false}, Step{3, true}, Step{0, false}}) {
+        preferences->SetTips(step.mode);
+        EXPECT_EQ(preferences->GetTips(), step.mode);
+        EXPECT_EQ(service->AreToolTipsEnabled(), step.enabled) << "mode " << step.mode;
+    }
+
+    // Switched off by another means, a change between two modes with tips leaves them as they are.
+    preferences->SetTips(1);
+    service->DisableToolTips();
+    preferences->SetTips(3);
+    EXPECT_FALSE(service->AreToolTipsEnabled());
+    service->EnableToolTips();
 }
 
 } // namespace
