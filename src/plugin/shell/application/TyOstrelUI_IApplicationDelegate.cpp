@@ -4,6 +4,7 @@
 #include "hostlib/session/IApplicationRun.h"
 #include "hostlib/session/IEnvironment.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/widgets/IToolTipService.h"
 #include "platform/lumo/app/DocParserFactory.h"
 #include "platform/lumo/app/Locale.h"
 #include "platform/lumo/app/ProcessBeginEndNotificationRegistry.h"
@@ -138,6 +139,9 @@ void TyOstrelUI_IApplicationDelegate::ShutdownUserInterface()
 {
     // A pop-up left open would outlive the window it belongs to.
     lumoui::controls::DismissPopupWindows();
+    // Neither a tip nor a registered text may outlive the widgets it was for.
+    if (const auto tips = FromSession<IToolTipService>(); tips)
+        tips->Shutdown();
     if (app_)
         app_->CloseMainFrame();
 }

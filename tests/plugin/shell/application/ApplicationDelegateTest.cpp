@@ -6,6 +6,7 @@
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/IPlugIn.h"
+#include "hostlib/widgets/IToolTipService.h"
 #include "hostlib/window/IFrameShowState.h"
 #include "hostlib/window/IWindow.h"
 #include "platform/display/OffscreenDisplay.h"
@@ -186,16 +187,19 @@ TEST_F(ApplicationDelegateTest, ClosingTheFrameQuitsTheLoopAndShuttingDownCloses
         PostMessageW(frame, WM_CLOSE, 0, 0);
         delegate_.RunEventLoop();
         EXPECT_TRUE(IsWindow(frame)) << "the loop ended; the frame stays until the interface shuts down";
+        const auto tips = FromSession<IToolTipService>();
+        ASSERT_TRUE(tips);
+        tips->RegisterTip(WidgetID{91301}, ZqString::Literal(u"Fits the frame to its content"));
 
         delegate_.ShutdownUserInterface();
         EXPECT_FALSE(IsWindow(frame));
+        EXPECT_TRUE(tips->GetRegisteredTip(WidgetID{91301}).IsEmpty()) << "the tool tips are shut down with it";
         EXPECT_THAT(RecordingEnvironment::frames, testing::ElementsAre(frame, nullptr));
         EXPECT_EQ(delegate_.GetApp()->GetWorkspace()->GetMainWindow(), nullptr);
         delegate_.TerminateFramework();
     };
     delegate_.RunApplication();
 }
-
 
 /// Notes the changes announced with one protocol.
 class Changes : public CObserver {
