@@ -11,6 +11,7 @@
 #include "platform/windows/Messages.h"
 #include "platform/windows/Monitors.h"
 #include "platform/windows/Windows.h"
+#include "tests/support/PumpMessages.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -112,15 +113,7 @@ protected:
             shortcuts.AddShortcut(id, *KeyChord::Parse(shortcut));
     }
 
-    void Pump()
-    {
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-        display_.Present();
-    }
+    void Pump() { PumpMessages(display_); }
 
     display::Point OnScreen(PointF layout) const
     {

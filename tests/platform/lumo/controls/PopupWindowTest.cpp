@@ -8,6 +8,7 @@
 #include "platform/windows/Messages.h"
 #include "platform/windows/Monitors.h"
 #include "platform/windows/Windows.h"
+#include "tests/support/PumpMessages.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -79,15 +80,7 @@ protected:
         UnregisterClassW(kClass, nullptr);
     }
 
-    void Pump()
-    {
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-        display_.Present();
-    }
+    void Pump() { PumpMessages(display_); }
 
     /// A point of the frame's client area on the screen.
     display::Point OnScreen(PointF client) const
