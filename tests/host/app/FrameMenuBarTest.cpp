@@ -1,9 +1,8 @@
 #include "host/app/FrameMenuBar.h"
 #include "hostlib/menus/ApplicationMenus.h"
-#include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/ui/UI_Node.h"
-#include "platform/tarn/api/Tarn.h"
 #include "platform/windows/Windows.h"
+#include "tests/platform/tarn/api/TarnFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +12,13 @@ namespace {
 
 /// A frame with the palette library started on it, a dock on its left and one on its right, and the menu bar with a
 /// content node below it.
-class FrameMenuBarTest : public testing::Test {
+class FrameMenuBarTest : public TarnFixture {
 protected:
     void SetUp() override
     {
-        const RECT bounds{0, 0, 1200, 800};
-        ASSERT_EQ(TARNWin32ApplicationContainerCreate(nullptr, nullptr, nullptr, &bounds, &frame), kTARNNoError);
-        TarnInitParameters parameters;
-        parameters.applicationFrame = frame;
-        ASSERT_EQ(TarnInitialize(&parameters), kTarnNoError);
+        TarnFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         left = NewDock(TarnDockLocation_Left, 100, nullptr);
         right = NewDock(TarnDockLocation_Right, 240, &rightPalette);
         bar.emplace(frame, menus);
@@ -32,8 +29,7 @@ protected:
     void TearDown() override
     {
         bar.reset();
-        TarnTerminate();
-        TARNWidgetDestroy(frame);
+        TarnFixture::TearDown();
     }
 
     static TarnControlRef NewDock(std::int32_t location, float width, TarnLeafControlRef* palette)
@@ -73,8 +69,6 @@ protected:
         EXPECT_EQ(shown.Bottom(), static_cast<float>(below.bottom));
     }
 
-    display::OffscreenDisplay display;
-    HWND frame = nullptr;
     TarnControlRef left = nullptr, right = nullptr;
     TarnLeafControlRef rightPalette = nullptr;
     ApplicationMenus menus;

@@ -1,6 +1,5 @@
 #include "hostlib/widgets/PaletteRefUtils.h"
-#include "platform/display/OffscreenDisplay.h"
-#include "platform/tarn/api/Tarn.h"
+#include "tests/platform/tarn/api/TarnFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -8,22 +7,8 @@ namespace {
 
 using PaletteRefUtils::DockLocation;
 
-class PaletteRefUtilsTest : public testing::Test {
+class PaletteRefUtilsTest : public TarnFixture {
 protected:
-    void SetUp() override
-    {
-        const RECT bounds{0, 0, 1000, 700};
-        ASSERT_EQ(TARNWin32ApplicationContainerCreate(nullptr, nullptr, nullptr, &bounds, &frame_), kTARNNoError);
-        TarnInitParameters parameters;
-        parameters.applicationFrame = frame_;
-        ASSERT_EQ(TarnInitialize(&parameters), kTarnNoError);
-    }
-    void TearDown() override
-    {
-        TarnTerminate();
-        TARNWidgetDestroy(frame_);
-    }
-
     /// A palette in a new tab group of a new pane in the dock at `location` (library numbering).
     static TarnLeafControlRef PaletteIn(std::int32_t location, TarnControlRef* pane = nullptr)
     {
@@ -38,9 +23,6 @@ protected:
             *pane = ownPane;
         return palette;
     }
-
-    display::OffscreenDisplay display_;
-    HWND frame_ = nullptr;
 };
 
 TEST_F(PaletteRefUtilsTest, TypesWidgetsAsTheHostNamesThem)
@@ -95,8 +77,8 @@ TEST_F(PaletteRefUtilsTest, ShowsAndHidesPalettesAndTheWholeSystem)
 TEST_F(PaletteRefUtilsTest, KeepsTheApplicationContainer)
 {
     EXPECT_TRUE(PaletteRefUtils::GetApplicationContainer().IsEmpty());
-    PaletteRefUtils::SetApplicationContainer({PaletteRefType::kDock, frame_});
-    EXPECT_EQ(PaletteRefUtils::GetApplicationContainer().control, frame_);
+    PaletteRefUtils::SetApplicationContainer({PaletteRefType::kDock, frame});
+    EXPECT_EQ(PaletteRefUtils::GetApplicationContainer().control, frame);
     PaletteRefUtils::SetApplicationContainer({});
 }
 
