@@ -6,6 +6,7 @@
 #include "hostlib/streams/MemoryStreams.h"
 #include "plugin/utilities/alerts/api/ISetShowAlertRegistryCmdData.h"
 #include "plugin/utilities/alerts/api/IShowAlertRegistry.h"
+#include "tests/hostlib/session/SessionOnFile.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -40,20 +41,8 @@ protected:
     ShowAlertRegistryTest() { Start(); }
     ~ShowAlertRegistryTest() override { Stop(); }
 
-    void Start()
-    {
-        context_.emplace();
-        dataBase_.emplace(TyFile(folder_ / "Session.tydb"));
-        context_->SetSingletonSource([this](ClassID bossClass) { return dataBase_->QuerySingleton(bossClass); });
-    }
-
-    void Stop()
-    {
-        context_->ReleaseObjects();
-        EXPECT_EQ(dataBase_->Save(), kSuccess);
-        dataBase_.reset();
-        context_.reset();
-    }
+    void Start() { session_.Open(folder_ / "Session.tydb"); }
+    void Stop() { session_.Close(); }
 
     static ErrorCode Set(uint32_t alertId, uint32_t show)
     {
@@ -70,8 +59,7 @@ protected:
     static std::vector<uint32_t> Hidden() { return FromWorkspace<IShowAlertRegistry>()->GetHiddenAlerts(); }
 
     TempFolder folder_;
-    std::optional<ExecutionContext> context_;
-    std::optional<SessionDataBase> dataBase_;
+    SessionOnFile session_;
 };
 
 TEST_F(ShowAlertRegistryTest, HidesEachAlertOnceAndShowsAgainKeepingTheOrder)
@@ -94,15 +82,15 @@ TEST_F(ShowAlertRegistryTest, HidesEachAlertOnceAndShowsAgainKeepingTheOrder)
 TEST_F(ShowAlertRegistryTest, ShowingAnAlertThatIsNotHiddenLeavesTheWorkspaceClean)
 {
     EXPECT_EQ(Set(5, 0), kSuccess);
-    dataBase_->GetDataBase().SetModified(false);
+    session_.DataBase().GetDataBase().SetModified(false);
 
     EXPECT_EQ(Set(6, 1), kSuccess);
     EXPECT_EQ(Set(5, 0), kSuccess);
     EXPECT_THAT(Hidden(), ElementsAre(5));
-    EXPECT_FALSE(dataBase_->GetDataBase().IsModified());
+    EXPECT_FALSE(session_.DataBase().GetDataBase().IsModified());
 
     EXPECT_EQ(Set(5, 1), kSuccess);
-    EXPECT_TRUE(dataBase_->GetDataBase().IsModified());
+    EXPECT_TRUE(session_.DataBase().GetDataBase().IsModified());
 }
 
 TEST_F(ShowAlertRegistryTest, AHiddenAlertStaysHiddenAfterARestartUntilAllAreReset)

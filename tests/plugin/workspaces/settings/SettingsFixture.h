@@ -1,11 +1,10 @@
 #pragma once
 
 #include "hostlib/base/FileUtils.h"
-#include "hostlib/database/SessionDataBase.h"
-#include "hostlib/session/ExecutionContext.h"
 #include "hostlib/widgets/CAlert.h"
 #include "platform/lumo/theme/ThemeManager.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
+#include "tests/hostlib/session/SessionOnFile.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +47,7 @@ protected:
 
     ~SettingsTest() override
     {
-        if (context_)
+        if (session_.IsOpen())
             Stop();
         CAlert::SetPresenter(previousPresenter_);
         CAlert::SetDialogPresenter(previousDialogPresenter_);
@@ -60,18 +59,10 @@ protected:
     {
         fs::create_directories(profile);
         FileUtils::SetProfileFolder(TyFile(profile));
-        context_.emplace();
-        dataBase_.emplace(TyFile(profile / "Session.tydb"));
-        context_->SetSingletonSource([this](ClassID bossClass) { return dataBase_->QuerySingleton(bossClass); });
+        session_.Open(profile / "Session.tydb");
     }
 
-    void Stop()
-    {
-        context_->ReleaseObjects();
-        EXPECT_EQ(dataBase_->Save(), kSuccess);
-        dataBase_.reset();
-        context_.reset();
-    }
+    void Stop() { session_.Close(); }
 
     static InterfacePtr<IUserInterfacePreferences> Preferences() { return FromWorkspace<IUserInterfacePreferences>(); }
 
@@ -91,8 +82,7 @@ protected:
 
 private:
     TempFolder root_;
-    std::optional<ExecutionContext> context_;
-    std::optional<SessionDataBase> dataBase_;
+    SessionOnFile session_;
     CAlert::Presenter previousPresenter_;
     CAlert::DialogPresenter previousDialogPresenter_;
 };
