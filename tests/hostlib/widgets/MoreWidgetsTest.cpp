@@ -1,5 +1,4 @@
 #include "hostlib/object_model/ObjectModel.h"
-#include "hostlib/observers/CObserver.h"
 #include "hostlib/widgets/WidgetFactory.h"
 #include "hostlib/widgets/WidgetImplementations.h"
 #include "platform/lumo/controls/Box.h"
@@ -13,6 +12,7 @@
 #include "platform/lumo/controls/Slider.h"
 #include "platform/lumo/controls/TextField.h"
 #include "platform/lumo/ui/UI_RootNode.h"
+#include "tests/hostlib/widgets/WidgetTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -22,29 +22,7 @@ namespace {
 using namespace lumoui;
 using namespace lumoui::controls;
 using testing::ElementsAre;
-
-struct Heard {
-    ClassID change;
-    ZqIID protocol;
-    WidgetID widget;
-    friend bool operator==(const Heard&, const Heard&) = default;
-};
-
-class ListeningObserver final : public CObserver {
-public:
-    using CObserver::CObserver;
-    static constexpr auto kBoss = IdFromName<ClassID>("ListeningWidgetObserver");
-
-    void Update(ClassID change, ISubject* subject, ZqIID protocol, void*) override
-    {
-        const InterfacePtr<IControlView> view(subject);
-        heard.push_back({change, protocol, view ? view->GetWidgetID() : kInvalidWidgetID});
-    }
-
-    std::vector<Heard> heard;
-};
-
-const BossClass kListeningObserver{ListeningObserver::kBoss, {Implementation<ListeningObserver>()}};
+using namespace widget_tests;
 
 constexpr WidgetID kUnitsWidget{91214};
 constexpr WidgetID kGreekingWidget{91233};
@@ -79,12 +57,6 @@ protected:
         panel_ = InterfacePtr<IPanelControlData>(top_.get());
     }
 
-    static IntrusivePtr<ui::UI_Node> Named(IntrusivePtr<ui::UI_Node> node, std::string id)
-    {
-        node->SetNodeId(std::move(id));
-        return node;
-    }
-
     [[nodiscard]] InterfacePtr<IControlView> Widget(WidgetID widget) const { return panel_->FindWidget(widget); }
 
     template <class Control>
@@ -102,23 +74,15 @@ protected:
 
     void Press(PointF at)
     {
-        root_->DispatchMouseEvent({.type = ui::MouseEvent::Type::kMove, .position = at});
-        root_->DispatchMouseEvent({.type = ui::MouseEvent::Type::kPress,
-                                   .position = at,
-                                   .button = ui::MouseButton::kLeft,
-                                   .clickCount = 1,
-                                   .buttons = unsigned(ui::MouseButton::kLeft)});
+        MoveTo(*root_, at);
+        PressLeft(*root_, at);
     }
     void Drag(PointF to)
     {
         root_->DispatchMouseEvent(
             {.type = ui::MouseEvent::Type::kMove, .position = to, .buttons = unsigned(ui::MouseButton::kLeft)});
     }
-    void Release(PointF at)
-    {
-        root_->DispatchMouseEvent(
-            {.type = ui::MouseEvent::Type::kRelease, .position = at, .button = ui::MouseButton::kLeft});
-    }
+    void Release(PointF at) { ReleaseLeft(*root_, at); }
     void Click(PointF at)
     {
         Press(at);
@@ -139,7 +103,7 @@ protected:
     IntrusivePtr<ui::UI_RootNode> root_ = MakeRef<ui::UI_RootNode>();
     InterfacePtr<IControlView> top_;
     InterfacePtr<IPanelControlData> panel_;
-    InterfacePtr<ListeningObserver> observer_ = CreateObject<ListeningObserver>(ListeningObserver::kBoss);
+    InterfacePtr<RecordingObserver> observer_ = CreateObject<RecordingObserver>(RecordingObserver::kBoss);
 };
 
 TEST_F(MoreWidgetsTest, ChoosingInADropDownChangesItsSelectionAndTellsItsObservers)
@@ -310,7 +274,7 @@ TEST(ListRows, ReplacingARowsTextKeepsTheSelectionAndTellsNobody)
     const auto list =
         WidgetFactory::MakeWidget(MakeRef<ListView>(std::vector<std::u16string>{u"Default", u"Mine"}), WidgetID{91172});
     const InterfacePtr<IStringRowsData> rows(list.get());
-    auto observer = CreateObject<ListeningObserver>(ListeningObserver::kBoss);
+    auto observer = CreateObject<RecordingObserver>(RecordingObserver::kBoss);
     InterfacePtr<ISubject>(list.get())->AttachObserver(observer, IStringRowsData::kIID);
     rows->Select(1, false);
     rows->ReplaceString(1, ZqString::Literal(u"Mine*"));

@@ -8,6 +8,7 @@
 #include "platform/lumo/controls/CheckBox.h"
 #include "platform/lumo/controls/TreeView.h"
 #include "platform/lumo/ui/UI_RootNode.h"
+#include "tests/hostlib/widgets/WidgetTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@ namespace {
 
 using namespace lumoui;
 using namespace lumoui::controls;
+using widget_tests::ClickLeft;
 
 constexpr WidgetID kRowBoxWidget{344};
 
@@ -104,16 +106,7 @@ protected:
         rows_->ChangeRoot(false);
     }
 
-    void Click(PointF at)
-    {
-        root_->DispatchMouseEvent({.type = ui::MouseEvent::Type::kPress,
-                                   .position = at,
-                                   .button = ui::MouseButton::kLeft,
-                                   .clickCount = 1,
-                                   .buttons = unsigned(ui::MouseButton::kLeft)});
-        root_->DispatchMouseEvent(
-            {.type = ui::MouseEvent::Type::kRelease, .position = at, .button = ui::MouseButton::kLeft});
-    }
+    void Click(PointF at) { ClickLeft(*root_, at); }
 
     /// Beside the row's check box, on the row itself.
     [[nodiscard]] PointF RowPoint(std::size_t row) const

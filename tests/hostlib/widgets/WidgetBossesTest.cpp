@@ -1,5 +1,4 @@
 #include "hostlib/object_model/ObjectModel.h"
-#include "hostlib/observers/CObserver.h"
 #include "hostlib/widgets/CTreeBasedListBoxController.h"
 #include "hostlib/widgets/WidgetFactory.h"
 #include "hostlib/widgets/WidgetImplementations.h"
@@ -12,6 +11,7 @@
 #include "platform/lumo/controls/RadioGroup.h"
 #include "platform/lumo/controls/TextField.h"
 #include "platform/lumo/ui/UI_RootNode.h"
+#include "tests/hostlib/widgets/WidgetTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,30 +21,7 @@ namespace {
 using namespace lumoui;
 using namespace lumoui::controls;
 using testing::ElementsAre;
-
-/// What an observer heard: the change, the protocol and the widget that sent it.
-struct Heard {
-    ClassID change;
-    ZqIID protocol;
-    WidgetID widget;
-    friend bool operator==(const Heard&, const Heard&) = default;
-};
-
-class RecordingObserver final : public CObserver {
-public:
-    using CObserver::CObserver;
-    static constexpr auto kBoss = IdFromName<ClassID>("RecordingWidgetObserver");
-
-    void Update(ClassID change, ISubject* subject, ZqIID protocol, void*) override
-    {
-        const InterfacePtr<IControlView> view(subject);
-        heard.push_back({change, protocol, view ? view->GetWidgetID() : kInvalidWidgetID});
-    }
-
-    std::vector<Heard> heard;
-};
-
-const BossClass kRecordingObserver{RecordingObserver::kBoss, {Implementation<RecordingObserver>()}};
+using namespace widget_tests;
 
 constexpr WidgetID kNameWidget{91277};
 constexpr WidgetID kListWidget{91269};
@@ -73,12 +50,6 @@ protected:
         panel_ = InterfacePtr<IPanelControlData>(top_.get());
     }
 
-    static IntrusivePtr<ui::UI_Node> Named(IntrusivePtr<ui::UI_Node> node, std::string id)
-    {
-        node->SetNodeId(std::move(id));
-        return node;
-    }
-
     ui::UI_Node& NodeOf(WidgetID widget) const
     {
         return *InterfacePtr<IHostedWidgetNode>(panel_->FindWidget(widget, kSearchAllLevels).get())->GetNode();
@@ -94,19 +65,39 @@ protected:
     void Click(const ui::UI_Node& node)
     {
         const PointF at = node.GetBoundsInRoot().Center();
-        root_->DispatchMouseEvent({.type = ui::MouseEvent::Type::kMove, .position = at});
-        root_->DispatchMouseEvent({.type = ui::MouseEvent::Type::kPress,
-                                   .position = at,
-                                   .button = ui::MouseButton::kLeft,
-                                   .clickCount = 1,
-                                   .buttons = unsigned(ui::MouseButton::kLeft)});
-        root_->DispatchMouseEvent(
-            {.type = ui::MouseEvent::Type::kRelease, .position = at, .button = ui::MouseButton::kLeft});
+        MoveTo(*root_, at);
+        ClickLeft(*root_, at);
     }
 
     void Type(std::u16string text)
     {
         root_->DispatchKeyboardEvent({.type = ui::KeyboardEvent::Type::kText, .text = std::move(text)});
+    }
+
+    /// Two radio buttons of one cluster, Portrait chosen, in a window of their own in place of the panel.
+    struct Cluster {
+        IntrusivePtr<RadioButton> portrait;
+        IntrusivePtr<RadioButton> landscape;
+        InterfacePtr<IControlView> portraitWidget;
+        InterfacePtr<IControlView> landscapeWidget;
+    };
+
+    Cluster MakeCluster()
+    {
+        auto group = RadioGroup::Create();
+        auto portrait = MakeRef<RadioButton>(u"Portrait", group);
+        auto landscape = MakeRef<RadioButton>(u"Landscape", group);
+        group->Choose(0);
+        root_->RemoveChild(*root_->GetChildren().front());
+        auto column = MakeRef<Column>();
+        root_->AddChild(column);
+        column->SetBounds(root_->GetLocalBounds());
+        column->AddChild(portrait);
+        column->AddChild(landscape);
+        column->Layout();
+        auto portraitWidget = WidgetFactory::MakeWidget(portrait, WidgetID{91275});
+        auto landscapeWidget = WidgetFactory::MakeWidget(landscape, WidgetID{91276});
+        return {std::move(portrait), std::move(landscape), std::move(portraitWidget), std::move(landscapeWidget)};
     }
 
     ObjectModel model_;
@@ -173,13 +164,7 @@ TEST_F(WidgetBossesTest, TheUsersClicksTypingAndChoicesAreAnnouncedInTheirProtoc
     Click(NodeOf(kBoxWidget));
     auto& list = dynamic_cast<ListView&>(NodeOf(kListWidget));
     const PointF secondRow = list.ConvertToRoot(list.RowRect(1).Center());
-    root_->DispatchMouseEvent({.type = ui::MouseEvent::Type::kPress,
-                               .position = secondRow,
-                               .button = ui::MouseButton::kLeft,
-                               .clickCount = 1,
-                               .buttons = unsigned(ui::MouseButton::kLeft)});
-    root_->DispatchMouseEvent(
-        {.type = ui::MouseEvent::Type::kRelease, .position = secondRow, .button = ui::MouseButton::kLeft});
+    ClickLeft(*root_, secondRow);
 
     const ZqIID text = ITextControlData::kIID;
     const ZqIID tri = ITriStateControlData::kIID;
@@ -298,20 +283,7 @@ TEST_F(WidgetBossesTest, AListBoxControllerSelectsAndFindsRowsByTheTextItGives)
 
 TEST_F(WidgetBossesTest, RadioButtonsOfAClusterAnswerAsTriStatesAndTellOfTheirClicks)
 {
-    auto group = RadioGroup::Create();
-    auto portrait = MakeRef<RadioButton>(u"Portrait", group);
-    auto landscape = MakeRef<RadioButton>(u"Landscape", group);
-    group->Choose(0);
-    // A window of their own.
-    root_->RemoveChild(*root_->GetChildren().front());
-    auto column = MakeRef<Column>();
-    root_->AddChild(column);
-    column->SetBounds(root_->GetLocalBounds());
-    column->AddChild(portrait);
-    column->AddChild(landscape);
-    column->Layout();
-    const auto portraitWidget = WidgetFactory::MakeWidget(portrait, WidgetID{91275});
-    const auto landscapeWidget = WidgetFactory::MakeWidget(landscape, WidgetID{91276});
+    const auto [portrait, landscape, portraitWidget, landscapeWidget] = MakeCluster();
     InterfacePtr<ISubject>(landscapeWidget.get())->AttachObserver(observer_, ITriStateControlData::kIID);
     const InterfacePtr<ITriStateControlData> first(portraitWidget.get());
     const InterfacePtr<ITriStateControlData> second(landscapeWidget.get());
@@ -330,19 +302,7 @@ TEST_F(WidgetBossesTest, RadioButtonsOfAClusterAnswerAsTriStatesAndTellOfTheirCl
 
 TEST_F(WidgetBossesTest, EachButtonOfAClusterTellsOfTheUsersChoicesByClickAndByArrowKeys)
 {
-    auto group = RadioGroup::Create();
-    auto portrait = MakeRef<RadioButton>(u"Portrait", group);
-    auto landscape = MakeRef<RadioButton>(u"Landscape", group);
-    group->Choose(0);
-    root_->RemoveChild(*root_->GetChildren().front());
-    auto column = MakeRef<Column>();
-    root_->AddChild(column);
-    column->SetBounds(root_->GetLocalBounds());
-    column->AddChild(portrait);
-    column->AddChild(landscape);
-    column->Layout();
-    const auto portraitWidget = WidgetFactory::MakeWidget(portrait, WidgetID{91275});
-    const auto landscapeWidget = WidgetFactory::MakeWidget(landscape, WidgetID{91276});
+    const auto [portrait, landscape, portraitWidget, landscapeWidget] = MakeCluster();
     // As a dialog does, watching one button of the two.
     InterfacePtr<ISubject>(portraitWidget.get())->AttachObserver(observer_, ITriStateControlData::kIID);
     const Heard unchosen{kFalseStateMessage, ITriStateControlData::kIID, WidgetID{91275}};

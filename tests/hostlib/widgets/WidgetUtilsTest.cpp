@@ -9,6 +9,7 @@
 #include "platform/lumo/controls/CheckBox.h"
 #include "platform/lumo/controls/Label.h"
 #include "platform/lumo/ui/UI_RootNode.h"
+#include "tests/hostlib/widgets/WidgetTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@ namespace {
 
 using namespace lumoui;
 using namespace lumoui::controls;
+using widget_tests::ClickLeft;
 
 constexpr WidgetID kShownWidget{344};
 constexpr WidgetID kNameWidget{1580};
@@ -98,15 +100,7 @@ TEST_F(WidgetUtilsTest, ATriStateObserverHearsItsBoxChangeUntilItDetaches)
 
     auto& node = *InterfacePtr<IHostedWidgetNode>(box.get())->GetNode();
     const PointF at = node.GetBoundsInRoot().Center();
-    const auto click = [&] {
-        root_->DispatchMouseEvent({.type = ui::MouseEvent::Type::kPress,
-                                   .position = at,
-                                   .button = ui::MouseButton::kLeft,
-                                   .clickCount = 1,
-                                   .buttons = unsigned(ui::MouseButton::kLeft)});
-        root_->DispatchMouseEvent(
-            {.type = ui::MouseEvent::Type::kRelease, .position = at, .button = ui::MouseButton::kLeft});
-    };
+    const auto click = [&] { ClickLeft(*root_, at); };
     click();
     InterfacePtr<ITriStateControlData>(box.get())->Select();
     click();
