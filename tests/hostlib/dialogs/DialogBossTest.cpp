@@ -16,6 +16,7 @@
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/windows/Windows.h"
+#include "tests/support/OwnerWindow.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -102,11 +103,7 @@ class DialogBossTest : public testing::Test {
 protected:
     DialogBossTest()
     {
-        WNDCLASSW windowClass{.lpfnWndProc = DefWindowProcW, .lpszClassName = kClass};
-        RegisterClassW(&windowClass);
-        owner_ = CreateWindowExW(0, kClass, u"Document", WS_OVERLAPPEDWINDOW, 50, 50, 800, 600, nullptr, nullptr,
-                                 nullptr, nullptr);
-        ShowWindow(owner_, SW_SHOW);
+        owner_ = OpenOwnerWindow(kClass, u"Document");
         manager_->SetOwnerWindow(owner_);
         previous_ = CAlert::SetPresenter([this](const ZqString& message) {
             alerts_.push_back(message.GetWideString());
@@ -118,8 +115,7 @@ protected:
     {
         CAlert::SetPresenter(previous_);
         DialogWindow::SetRunListener({});
-        DestroyWindow(owner_);
-        UnregisterClassW(kClass, nullptr);
+        CloseOwnerWindow(owner_, kClass);
     }
 
     InterfacePtr<IDialog> Make(std::string_view view = kView, IDialog::Kind kind = IDialog::Kind::kModal)

@@ -13,6 +13,7 @@
 #include "plugin/menus/menu_sets/api/IMenuCustomizationData.h"
 #include "plugin/menus/menu_sets/api/UICustomizationUtils.h"
 #include "tests/support/ExpectedAssertions.h"
+#include "tests/support/OwnerWindow.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -37,11 +38,7 @@ protected:
     MenuSetSaveAsTest()
     {
         FileUtils::SetProfileFolder(TyFile(folder_.Path()));
-        WNDCLASSW windowClass{.lpfnWndProc = DefWindowProcW, .lpszClassName = kClass};
-        RegisterClassW(&windowClass);
-        owner_ = CreateWindowExW(0, kClass, u"Document", WS_OVERLAPPEDWINDOW, 50, 50, 800, 600, nullptr, nullptr,
-                                 nullptr, nullptr);
-        ShowWindow(owner_, SW_SHOW);
+        owner_ = OpenOwnerWindow(kClass, u"Document");
         const auto dialogs = FromApplication<IDialogManager>();
         dialogs->SetOwnerWindow(owner_);
         dialogs->AddResourceFolder(kFrontisPluginID, "menus");
@@ -59,8 +56,7 @@ protected:
     {
         CAlert::SetDialogPresenter(previous_);
         DialogWindow::SetRunListener({});
-        DestroyWindow(owner_);
-        UnregisterClassW(kClass, nullptr);
+        CloseOwnerWindow(owner_, kClass);
     }
 
     /// Saves the workspace's set as `proposed`; each string is typed over the name, which it replaces, then Enter.

@@ -10,6 +10,7 @@
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/windows/Windows.h"
 #include "plugin/utilities/alert_dialogs/api/AlertDialogIDs.h"
+#include "tests/support/OwnerWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -22,19 +23,14 @@ class AlertDialogsTest : public testing::Test {
 protected:
     AlertDialogsTest()
     {
-        WNDCLASSW windowClass{.lpfnWndProc = DefWindowProcW, .lpszClassName = kClass};
-        RegisterClassW(&windowClass);
-        owner_ = CreateWindowExW(0, kClass, u"Document", WS_OVERLAPPEDWINDOW, 50, 50, 800, 600, nullptr, nullptr,
-                                 nullptr, nullptr);
-        ShowWindow(owner_, SW_SHOW);
+        owner_ = OpenOwnerWindow(kClass, u"Document");
         manager_->SetOwnerWindow(owner_);
         manager_->AddResourceFolder(kFrontisPluginID, "alert_dialogs");
     }
     ~AlertDialogsTest() override
     {
         DialogWindow::SetRunListener({});
-        DestroyWindow(owner_);
-        UnregisterClassW(kClass, nullptr);
+        CloseOwnerWindow(owner_, kClass);
     }
 
     /// Opens the dialog with a message and a first answer, runs the keys, and gives the answer.

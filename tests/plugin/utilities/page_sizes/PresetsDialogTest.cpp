@@ -24,6 +24,7 @@
 #include "plugin/interface_bus/api/WOQClient.h"
 #include "plugin/utilities/page_sizes/api/CustomPageSizes.h"
 #include "plugin/utilities/page_sizes/api/IPrivatePageSizePresetUtils.h"
+#include "tests/support/OwnerWindow.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -61,11 +62,7 @@ protected:
     {
         FileUtils::SetProfileFolder(TyFile(folder_.Path()));
         ASSERT_TRUE(BindWOQClient(bus::ResolveProcAddress));
-        WNDCLASSW windowClass{.lpfnWndProc = DefWindowProcW, .lpszClassName = kClass};
-        RegisterClassW(&windowClass);
-        owner_ = CreateWindowExW(0, kClass, u"Document setup", WS_OVERLAPPEDWINDOW, 50, 50, 800, 600, nullptr, nullptr,
-                                 nullptr, nullptr);
-        ShowWindow(owner_, SW_SHOW);
+        owner_ = OpenOwnerWindow(kClass, u"Document setup");
         const auto manager = FromApplication<IDialogManager>();
         ASSERT_TRUE(manager);
         manager->SetOwnerWindow(owner_);
@@ -80,8 +77,7 @@ protected:
     {
         CAlert::SetPresenter(alerts_);
         DialogWindow::SetRunListener({});
-        DestroyWindow(owner_);
-        UnregisterClassW(kClass, nullptr);
+        CloseOwnerWindow(owner_, kClass);
         utils_.reset();
         context_.ReleaseObjects();
         UnbindWOQClient();
