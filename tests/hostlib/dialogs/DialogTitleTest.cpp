@@ -56,16 +56,24 @@ std::u16string TitleOf(HWND window)
     return text;
 }
 
-TEST(DialogTitle, TheControllerNamesTheWindowAsItInitialisesTheFields)
+/// A dialog manager over the offscreen display, opening modeless dialogs from views written for the test.
+class DialogTitle : public testing::Test {
+protected:
+    InterfacePtr<IDialog> FromView(const char* name, std::string_view view)
+    {
+        return manager_->CreateNewDialogFromFile(TyFile(folder_.Write(name, view)), IDialog::Kind::kModeless);
+    }
+
+    ObjectModel model_;
+    display::OffscreenDisplay display_;
+    TempFolder folder_;
+    InterfacePtr<IDialogManager> manager_ = CreateObject<IDialogManager>(kDialogManagerBoss);
+};
+
+TEST_F(DialogTitle, TheControllerNamesTheWindowAsItInitialisesTheFields)
 {
-    ObjectModel model;
-    display::OffscreenDisplay display;
-    TempFolder folder;
-    const auto manager = CreateObject<IDialogManager>(kDialogManagerBoss);
-    const auto dialog = manager->CreateNewDialogFromFile(
-        TyFile(folder.Write("Titled.view", "dialog class=TitledDialogBoss title=\"$$$/Dialog/FileName\"\n"
-                                           "  button id=ok text=\"$$$/Dialog/OK\" default\n")),
-        IDialog::Kind::kModeless);
+    const auto dialog = FromView("Titled.view", "dialog class=TitledDialogBoss title=\"$$$/Dialog/FileName\"\n"
+                                                "  button id=ok text=\"$$$/Dialog/OK\" default\n");
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->GetTitle().GetWideString(), u"Name") << "the resource's, until it opens";
 
@@ -77,18 +85,12 @@ TEST(DialogTitle, TheControllerNamesTheWindowAsItInitialisesTheFields)
     dialog->CloseDialog();
 }
 
-TEST(DialogTitle, AControllerFillsTheDropDownsOfItsDialogAtAnyDepth)
+TEST_F(DialogTitle, AControllerFillsTheDropDownsOfItsDialogAtAnyDepth)
 {
-    ObjectModel model;
-    display::OffscreenDisplay display;
-    TempFolder folder;
-    const auto manager = CreateObject<IDialogManager>(kDialogManagerBoss);
-    const auto dialog = manager->CreateNewDialogFromFile(
-        TyFile(folder.Write("Units.view", "dialog class=UnitsDialogBoss\n"
-                                          "  row\n"
-                                          "    dropdown id=units items=\"Inches\"\n"
-                                          "  button id=ok text=\"$$$/Dialog/OK\" default\n")),
-        IDialog::Kind::kModeless);
+    const auto dialog = FromView("Units.view", "dialog class=UnitsDialogBoss\n"
+                                               "  row\n"
+                                               "    dropdown id=units items=\"Inches\"\n"
+                                               "  button id=ok text=\"$$$/Dialog/OK\" default\n");
     ASSERT_TRUE(dialog);
     dialog->Open();
     const auto units =
