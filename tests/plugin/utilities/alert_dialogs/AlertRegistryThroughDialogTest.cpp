@@ -1,9 +1,7 @@
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/DataInterfaces.h"
-#include "hostlib/database/SessionDataBase.h"
 #include "hostlib/dialogs/DialogWindow.h"
 #include "hostlib/dialogs/IDialogManager.h"
-#include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/IPlugIn.h"
 #include "hostlib/session/ISession.h"
 #include "platform/display/InputInjector.h"
@@ -13,11 +11,11 @@
 #include "plugin/utilities/alert_dialogs/api/AlertDialogIDs.h"
 #include "plugin/utilities/alerts/api/ISetShowAlertRegistryCmdData.h"
 #include "plugin/utilities/alerts/api/IShowAlertRegistry.h"
+#include "tests/hostlib/session/SessionOnFile.h"
+#include "tests/support/OwnerWindow.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <optional>
 
 namespace {
 
@@ -31,26 +29,19 @@ class AlertRegistryThroughDialogTest : public testing::Test {
 protected:
     AlertRegistryThroughDialogTest()
     {
-        WNDCLASSW windowClass{.lpfnWndProc = DefWindowProcW, .lpszClassName = kClass};
-        RegisterClassW(&windowClass);
-        owner_ = CreateWindowExW(0, kClass, u"Document", WS_OVERLAPPEDWINDOW, 50, 50, 800, 600, nullptr, nullptr,
-                                 nullptr, nullptr);
-        ShowWindow(owner_, SW_SHOW);
+        owner_ = OpenOwnerWindow(kClass, u"Document");
         Start();
     }
     ~AlertRegistryThroughDialogTest() override
     {
         Stop();
         DialogWindow::SetRunListener({});
-        DestroyWindow(owner_);
-        UnregisterClassW(kClass, nullptr);
+        CloseOwnerWindow(owner_, kClass);
     }
 
     void Start()
     {
-        context_.emplace();
-        dataBase_.emplace(TyFile(folder_ / "Session.tydb"));
-        context_->SetSingletonSource([this](ClassID bossClass) { return dataBase_->QuerySingleton(bossClass); });
+        session_.Open(folder_ / "Session.tydb");
         const auto dialogs = FromApplication<IDialogManager>();
         ASSERT_TRUE(dialogs);
         dialogs->SetOwnerWindow(owner_);
@@ -64,13 +55,7 @@ protected:
         Start();
     }
 
-    void Stop()
-    {
-        context_->ReleaseObjects();
-        EXPECT_EQ(dataBase_->Save(), kSuccess);
-        dataBase_.reset();
-        context_.reset();
-    }
+    void Stop() { session_.Close(); }
 
     static ErrorCode SetShowAlert(uint32_t alertId, uint32_t show)
     {
@@ -114,8 +99,7 @@ protected:
     display::OffscreenDisplay display_;
     display::InputInjector hands_{display_};
     HWND owner_ = nullptr;
-    std::optional<ExecutionContext> context_;
-    std::optional<SessionDataBase> dataBase_;
+    SessionOnFile session_;
 };
 
 TEST_F(AlertRegistryThroughDialogTest, AnAlertWhoseBoxWasTickedStaysAwayAfterARestartUntilAllAreReset)
