@@ -6,6 +6,8 @@
 #include "platform/lumo/controls/TextField.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/Windows.h"
+#include "tests/support/OwnerWindow.h"
+#include "tests/support/PumpMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +22,7 @@ TEST(DialogWindowTest, AModelessDialogLeavesItsOwnerWorkingAndEndsByItsKeys)
     display::OffscreenDisplay display;
     display::InputInjector hands(display);
     constexpr char16_t kClass[] = u"ModelessOwner";
-    WNDCLASSW windowClass{.lpfnWndProc = DefWindowProcW, .lpszClassName = kClass};
-    RegisterClassW(&windowClass);
-    HWND owner = CreateWindowExW(0, kClass, u"Document", WS_OVERLAPPEDWINDOW, 50, 50, 800, 600, nullptr, nullptr,
-                                 nullptr, nullptr);
-    ShowWindow(owner, SW_SHOW);
+    HWND owner = OpenOwnerWindow(kClass, u"Document");
 
     auto root = MakeRef<ui::UI_RootNode>();
     auto column = MakeRef<Column>();
@@ -48,16 +46,11 @@ TEST(DialogWindowTest, AModelessDialogLeavesItsOwnerWorkingAndEndsByItsKeys)
 
         hands.PressChord({Key::Enter});
         hands.PressChord({Key::Escape});
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
+        PumpMessages(display);
     }
     EXPECT_EQ(ends, (std::vector<int32_t>{1, 2}));
     EXPECT_TRUE(IsWindowEnabled(owner));
-    DestroyWindow(owner);
-    UnregisterClassW(kClass, nullptr);
+    CloseOwnerWindow(owner, kClass);
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "plugin/utilities/page_sizes/api/CustomPageSizes.h"
 #include "plugin/utilities/page_sizes/api/IPrivatePageSizePresetUtils.h"
 #include "tests/support/OwnerWindow.h"
+#include "tests/support/PumpMessages.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -135,14 +136,7 @@ protected:
     }
 
     /// Lets the dialog handle what the hands did.
-    static void Settle()
-    {
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-    }
+    void Settle() { PumpMessages(display_); }
 
     void Click(WidgetID widget)
     {
