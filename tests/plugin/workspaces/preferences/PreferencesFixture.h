@@ -3,20 +3,18 @@
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/IUndoHistory.h"
-#include "hostlib/database/SessionDataBase.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/IObserver.h"
 #include "hostlib/observers/ISubject.h"
-#include "hostlib/session/ExecutionContext.h"
 #include "hostlib/streams/MemoryStreams.h"
 #include "platform/lumo/theme/ThemeManager.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferencesFacade.h"
+#include "tests/hostlib/session/SessionOnFile.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <vector>
 
 /// Hears what the session workspace announces about the interface preferences.
@@ -62,18 +60,13 @@ protected:
     void Start()
     {
         lumoui::theme::ThemeManager::Get().SetTheme(lumoui::theme::ThemeKind::kDark);
-        context_.emplace();
-        dataBase_.emplace(TyFile(folder_ / "Session.tydb"));
-        context_->SetSingletonSource([this](ClassID bossClass) { return dataBase_->QuerySingleton(bossClass); });
+        session_.Open(folder_ / "Session.tydb");
     }
 
     void Stop()
     {
         Listen(false);
-        context_->ReleaseObjects();
-        EXPECT_EQ(dataBase_->Save(), kSuccess);
-        dataBase_.reset();
-        context_.reset();
+        session_.Close();
     }
 
     void Restart()
@@ -106,7 +99,6 @@ protected:
     static lumoui::theme::ThemeKind Theme() { return lumoui::theme::CurrentTheme().Kind(); }
 
     TempFolder folder_;
-    std::optional<ExecutionContext> context_;
-    std::optional<SessionDataBase> dataBase_;
+    SessionOnFile session_;
     PreferenceChanges changes_;
 };

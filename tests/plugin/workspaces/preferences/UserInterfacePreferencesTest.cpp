@@ -252,12 +252,12 @@ TEST_F(PreferencesTest, FrameAndAppBarKeepTheirStoredValueAndOnlyRealChangesDirt
     EXPECT_TRUE(preferences->GetUseApplicationFrame());
     EXPECT_TRUE(preferences->GetShowAppBar());
 
-    dataBase_->GetDataBase().SetModified(false);
+    session_.DataBase().GetDataBase().SetModified(false);
     preferences->SetThumbnails(true);
     preferences->SetCustomMonitorResolution(96.0 + 1e-9);
-    EXPECT_FALSE(dataBase_->GetDataBase().IsModified());
+    EXPECT_FALSE(session_.DataBase().GetDataBase().IsModified());
     preferences->SetThumbnails(false);
-    EXPECT_TRUE(dataBase_->GetDataBase().IsModified());
+    EXPECT_TRUE(session_.DataBase().GetDataBase().IsModified());
 }
 
 TEST_F(PreferencesTest, APanelTabHeightChangeIsAnnouncedByTheInstancesOwnBoss)

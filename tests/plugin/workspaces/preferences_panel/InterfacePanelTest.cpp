@@ -15,6 +15,7 @@
 #include "platform/windows/Windows.h"
 #include "tests/plugin/workspaces/preferences/PreferencesFixture.h"
 #include "tests/support/ExpectedAssertions.h"
+#include "tests/support/PumpMessages.h"
 
 #include <array>
 #include <cstdlib>
@@ -91,15 +92,7 @@ protected:
         EXPECT_TRUE(opened);
     }
 
-    void Settle()
-    {
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-        display_.Present();
-    }
+    void Settle() { PumpMessages(display_); }
 
     [[nodiscard]] InterfacePtr<IControlView> Widget(WidgetID widget) const
     {
