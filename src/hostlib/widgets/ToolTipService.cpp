@@ -14,7 +14,12 @@ using lumoui::controls::ToolTip;
 class ToolTipService final : public CZqUnknown<IToolTipService> {
 public:
     using CZqUnknown::CZqUnknown;
-    ~ToolTipService() override { ToolTip::SetTextSource({}); }
+    // The next session starts as the framework does, with tool tips on, whatever this one left.
+    ~ToolTipService() override
+    {
+        ToolTip::SetTextSource({});
+        ToolTip::SetEnabled(true);
+    }
     ToolTipService(const ToolTipService&) = delete;
     ToolTipService& operator=(const ToolTipService&) = delete;
 

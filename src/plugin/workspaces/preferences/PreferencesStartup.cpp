@@ -1,17 +1,28 @@
 #include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IStartupShutdownService.h"
+#include "hostlib/widgets/IToolTipService.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
 
 namespace {
 
 /// Restores the interface preferences from the session workspace before the interface is built, so that the first
-/// window is already drawn in the theme of the stored brightness.
+/// window is already drawn in the theme of the stored brightness, and tool tips show only if the user left them on.
 class PreferencesStartup final : public CZqUnknown<IStartupShutdownService> {
 public:
     using CZqUnknown::CZqUnknown;
 
-    void Startup() override { [[maybe_unused]] const auto restored = FromWorkspace<IUserInterfacePreferences>(); }
+    void Startup() override
+    {
+        const auto restored = FromWorkspace<IUserInterfacePreferences>();
+        const auto tips = FromSession<IToolTipService>();
+        if (!restored || !tips)
+            return;
+        if (restored->GetTips() == 0)
+            tips->DisableToolTips();
+        else
+            tips->EnableToolTips();
+    }
     void Shutdown() override { }
 };
 

@@ -107,6 +107,20 @@ TEST_F(PreferencesTest, TheStoredBrightnessChoosesTheThemeAtStartUp)
     EXPECT_FALSE(FromSession<IUndoHistory>()->CanUndo(WorkspaceRef()));
 }
 
+TEST_F(PreferencesTest, ToolTipsLeftOffStayOffAfterARestart)
+{
+    Workspace()->SetTips(0);
+    Restart();
+    const auto service = FromSession<IToolTipService>();
+    ASSERT_TRUE(service);
+    EXPECT_TRUE(service->AreToolTipsEnabled()) << "a new session starts with tool tips on";
+    {
+        const RunningServices started(kStartupShutdownService);
+        EXPECT_FALSE(service->AreToolTipsEnabled());
+    }
+    service->EnableToolTips();
+}
+
 TEST_F(PreferencesTest, ADamagedRecordChangesNothingAndAppliesNothing)
 {
     const auto preferences = Workspace();
