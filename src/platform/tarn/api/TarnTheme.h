@@ -5,11 +5,47 @@
 
 #include "platform/tarn/api/TarnTypes.h"
 
+#include <cstddef>
+
 #define TARN_FLOAT_FLOATINGDOCUMENT_STATUSBAR_HEIGHT "float:statusbar.height"
 #define TARN_FLOAT_APPLICATIONCONTAINER_STATUSBAR_HEIGHT "float:application.statusbar.height"
 #define TARN_FLOAT_PALETTETAB_HEIGHT "float:ui.tabgroup.palettetab.height"
 #define TARN_FLOAT_DOCUMENTTAB_HEIGHT "float:ui.tabgroup.documenttab.height"
 #define TARN_BOOL_WIN_USE_LEGACY_TABPANE_INVALIDATION "bool:win.tabpane.use.legacy.invalidation"
+
+/// The brushes that draw text: first those of its shadows, then those of its labels. The application's theme gives
+/// every one of them a value.
+inline constexpr const char* kTarnThemeTextBrushes[] = {
+    "brush:ui.text.shadow.lower.fill-active",
+    "brush:ui.text.shadow.upper.fill-active",
+    "brush:ui.text.shadow.lower.fill-inactive",
+    "brush:ui.text.shadow.upper.fill-inactive",
+    "brush:ui.text.shadow.lower.fill-selected",
+    "brush:ui.text.shadow.upper.fill-selected",
+    "brush:ui.text.shadow.lower.fill-active.alt",
+    "brush:ui.text.shadow.upper.fill-active.alt",
+    "brush:ui.text.shadow.lower.fill-inactive.alt",
+    "brush:ui.text.shadow.upper.fill-inactive.alt",
+    "brush:ui.text.label.fill-menu.alt.lower",
+    "brush:ui.text.label.fill-menu.alt.upper",
+    "brush:tabpane.iconic.palette.text.shadow.upper",
+    "brush:tabpane.iconic.palette.text.shadow.lower",
+    "brush:ui.text.label.fill-active",
+    "brush:ui.text.label.fill-active.alt",
+    "brush:ui.text.label.fill-inactive",
+    "brush:ui.text.label.fill-inactive.alt",
+    "brush:ui.text.label.fill-menu",
+    "brush:ui.text.label.fill-menu.alt",
+    "brush:tabpane.iconic.palette.text.label",
+};
+
+/// The fonts that text is drawn in; the application's theme gives every one of them a value.
+inline constexpr const char* kTarnThemeTextFonts[] = {
+    "font:text.control.title",
+    "font:text.document.title",
+    "font:text.workspaceselector.value.antialias",
+    "font:text.menubar",
+};
 
 /// A theme font. The texts belong to the theme and stay valid until the font is next changed.
 struct TarnFontDefinition {

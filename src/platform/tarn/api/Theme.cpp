@@ -64,7 +64,7 @@ TARNResult TarnThemeGetBoolean(const char* key, bool* value)
 
 TARNResult TarnThemeInstallVorelleTheme()
 {
-    Theme().InstallApplicationTheme();
+    Theme().InstallApplicationTheme(kTarnThemeTextBrushes, kTarnThemeTextFonts);
     return kTarnNoError;
 }
 

@@ -2,42 +2,6 @@
 
 namespace tarn {
 
-namespace {
-
-// The brushes that draw text and its shadow; the application gives every one of them a value.
-constexpr const char* kTextBrushes[] = {
-    "brush:ui.text.shadow.lower.fill-active",
-    "brush:ui.text.shadow.upper.fill-active",
-    "brush:ui.text.shadow.lower.fill-inactive",
-    "brush:ui.text.shadow.upper.fill-inactive",
-    "brush:ui.text.shadow.lower.fill-selected",
-    "brush:ui.text.shadow.upper.fill-selected",
-    "brush:ui.text.shadow.lower.fill-active.alt",
-    "brush:ui.text.shadow.upper.fill-active.alt",
-    "brush:ui.text.shadow.lower.fill-inactive.alt",
-    "brush:ui.text.shadow.upper.fill-inactive.alt",
-    "brush:ui.text.label.fill-menu.alt.lower",
-    "brush:ui.text.label.fill-menu.alt.upper",
-    "brush:tabpane.iconic.palette.text.shadow.upper",
-    "brush:tabpane.iconic.palette.text.shadow.lower",
-    "brush:ui.text.label.fill-active",
-    "brush:ui.text.label.fill-active.alt",
-    "brush:ui.text.label.fill-inactive",
-    "brush:ui.text.label.fill-inactive.alt",
-    "brush:ui.text.label.fill-menu",
-    "brush:ui.text.label.fill-menu.alt",
-    "brush:tabpane.iconic.palette.text.label",
-};
-
-constexpr const char* kTextFonts[] = {
-    "font:text.control.title",
-    "font:text.document.title",
-    "font:text.workspaceselector.value.antialias",
-    "font:text.menubar",
-};
-
-} // namespace
-
 ThemeStore::ThemeStore()
 {
     floats_["float:ui.tabgroup.palettetab.height"] = 20;
@@ -71,11 +35,12 @@ const ThemeBrush* ThemeStore::Brush(const std::string& key) const
     return found == brushes_.end() ? nullptr : &found->second;
 }
 
-void ThemeStore::InstallApplicationTheme()
+void ThemeStore::InstallApplicationTheme(std::span<const char* const> textBrushes,
+                                         std::span<const char* const> textFonts)
 {
-    for (const char* key : kTextBrushes)
+    for (const char* key : textBrushes)
         brushes_[key] = {1, 1, std::string(key).find("shadow") != std::string::npos ? "color:#00000040" : "color:text"};
-    for (const char* key : kTextFonts)
+    for (const char* key : textFonts)
         fonts_[key] = {11, u"Sans", u""};
     booleans_["bool:win.tabpane.use.legacy.invalidation"] = false;
 }

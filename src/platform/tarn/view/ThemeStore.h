@@ -5,6 +5,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace tarn {
@@ -37,8 +38,9 @@ public:
     void SetBrush(const std::string& key, ThemeBrush brush) { brushes_[key] = std::move(brush); }
     [[nodiscard]] const ThemeBrush* Brush(const std::string& key) const;
 
-    /// The application's own look: its tab heights, text faces and label and shadow brushes.
-    void InstallApplicationTheme();
+    /// The application's own look: a face for each of its text fonts and a colour for each of its text brushes, those
+    /// named for shadows translucent.
+    void InstallApplicationTheme(std::span<const char* const> textBrushes, std::span<const char* const> textFonts);
 
 private:
     std::map<std::string, float> floats_;

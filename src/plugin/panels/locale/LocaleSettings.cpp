@@ -8,38 +8,12 @@
 
 namespace {
 
-constexpr const char* kFontKeys[] = {
-    "font:text.control.title",
-    "font:text.document.title",
-    "font:text.workspaceselector.value.antialias",
-    "font:text.menubar",
-};
-
+constexpr const auto& kFontKeys = kTarnThemeTextFonts;
+constexpr const auto& kBrushKeys = kTarnThemeTextBrushes;
+// The first brushes of the list draw shadows and are hidden for the fixed sets; the rest draw labels, and only their
+// flags follow the fonts.
 constexpr std::size_t kShadowBrushCount = 14;
-constexpr const char* kBrushKeys[] = {
-    "brush:ui.text.shadow.lower.fill-active",
-    "brush:ui.text.shadow.upper.fill-active",
-    "brush:ui.text.shadow.lower.fill-inactive",
-    "brush:ui.text.shadow.upper.fill-inactive",
-    "brush:ui.text.shadow.lower.fill-selected",
-    "brush:ui.text.shadow.upper.fill-selected",
-    "brush:ui.text.shadow.lower.fill-active.alt",
-    "brush:ui.text.shadow.upper.fill-active.alt",
-    "brush:ui.text.shadow.lower.fill-inactive.alt",
-    "brush:ui.text.shadow.upper.fill-inactive.alt",
-    "brush:ui.text.label.fill-menu.alt.lower",
-    "brush:ui.text.label.fill-menu.alt.upper",
-    "brush:tabpane.iconic.palette.text.shadow.upper",
-    "brush:tabpane.iconic.palette.text.shadow.lower",
-    // The label brushes.
-    "brush:ui.text.label.fill-active",
-    "brush:ui.text.label.fill-active.alt",
-    "brush:ui.text.label.fill-inactive",
-    "brush:ui.text.label.fill-inactive.alt",
-    "brush:ui.text.label.fill-menu",
-    "brush:ui.text.label.fill-menu.alt",
-    "brush:tabpane.iconic.palette.text.label",
-};
+static_assert(kShadowBrushCount < std::size(kBrushKeys));
 
 struct LabelBrushes {
     const char* fontKey;
@@ -134,6 +108,7 @@ void LocaleSettings::InitLocaleSettings()
 
 void LocaleSettings::SaveDefaultBrushDefinitions()
 {
+    static_assert(std::tuple_size_v<decltype(savedBrushes_)> == std::size(kBrushKeys));
     for (std::size_t i = 0; i < std::size(kBrushKeys); ++i) {
         TarnBrushDefinition brush;
         if (TarnThemeGetBrushDefinition(kBrushKeys[i], &brush) != kTarnNoError || brush.kind != 1) {
