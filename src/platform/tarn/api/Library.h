@@ -105,4 +105,14 @@ private:
 /// The dictionary behind a handle that `TarnDictionaryCreate` gave, or null.
 Dictionary* DictionaryOf(TarnDictionary handle);
 
+/// Writes an entry point's answer through its out-parameter, which callers may leave null.
+template <typename T>
+TARNResult Answer(T* out, T value)
+{
+    if (!out)
+        return kTarnBadParameter;
+    *out = value;
+    return kTarnNoError;
+}
+
 } // namespace tarn

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+using tarn::Answer;
 using tarn::Library;
 using tarn::Widget;
 using tarn::WidgetKind;
@@ -17,15 +18,6 @@ constexpr float kDefaultToolbarHeight = 199;
 Library& L()
 {
     return Library::Get();
-}
-
-template <typename T>
-TARNResult Answer(T* out, T value)
-{
-    if (!out)
-        return kTarnBadParameter;
-    *out = value;
-    return kTarnNoError;
 }
 
 tarn::Size ToSize(const TarnSize* size)

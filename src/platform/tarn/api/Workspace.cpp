@@ -2,6 +2,7 @@
 #include "platform/tarn/api/TarnWorkspace.h"
 #include "platform/windows/Painting.h"
 
+using tarn::Answer;
 using tarn::Library;
 using tarn::Widget;
 using tarn::WidgetKind;
@@ -11,15 +12,6 @@ namespace {
 Library& L()
 {
     return Library::Get();
-}
-
-template <typename T>
-TARNResult Answer(T* out, T value)
-{
-    if (!out)
-        return kTarnBadParameter;
-    *out = value;
-    return kTarnNoError;
 }
 
 /// Tree widgets go with the library; the frame itself is the application container's.
