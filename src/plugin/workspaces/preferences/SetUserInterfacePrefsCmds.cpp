@@ -5,40 +5,12 @@
 #include "plugin/workspaces/preferences/PreferenceIDs.h"
 #include "plugin/workspaces/preferences/ThemeChangedEvent.h"
 
+#include <functional>
 #include <string_view>
 
 namespace {
 
 using Prefs = IUserInterfacePreferences;
-
-/// Copies the one preference that `Get` reads from the data to the workspace through `Set`.
-template <auto Get, auto Set>
-class SetPreferenceCmd : public CSetUserInterfacePrefsCmd {
-public:
-    using CSetUserInterfacePrefsCmd::CSetUserInterfacePrefsCmd;
-
-protected:
-    void Apply(const Prefs& data, Prefs* target) override
-    {
-        if (target)
-            (target->*Set)((data.*Get)());
-    }
-};
-
-/// Only the four levels are ever stored; the theme follows, and is told even when the level stays.
-class SetUserInterfacePrefsUIBrightnessCmd final : public CSetUserInterfacePrefsCmd {
-public:
-    using CSetUserInterfacePrefsCmd::CSetUserInterfacePrefsCmd;
-
-private:
-    void Apply(const Prefs& data, Prefs* target) override
-    {
-        if (!target)
-            return;
-        target->SetUIBrightness(SnapToBrightnessLevel(data.GetUIBrightness()));
-        RaiseThemeChangedEvent();
-    }
-};
 
 void LogUsage(std::string_view category, std::string_view name, std::string_view value)
 {
@@ -47,35 +19,46 @@ void LogUsage(std::string_view category, std::string_view name, std::string_view
         logger->LogEvent(category, name, value);
 }
 
-class SetUserInterfacePrefsPanelTabHeightCmd final : public CSetUserInterfacePrefsCmd {
+/// Copies the one preference that `Get` reads from the data to the workspace through `Set`, then hands the value
+/// to `Then` for whatever must follow the change. `Get` is a member of the preferences or a function of them.
+template <auto Get, auto Set, auto Then = nullptr>
+class SetPreferenceCmd : public CSetUserInterfacePrefsCmd {
 public:
     using CSetUserInterfacePrefsCmd::CSetUserInterfacePrefsCmd;
 
-private:
+protected:
     void Apply(const Prefs& data, Prefs* target) override
     {
         if (!target)
             return;
-        target->SetPanelTabHeight(data.GetPanelTabHeight());
-        LogUsage("PanelTabHeight", "PanelTabHeight",
-                 data.GetPanelTabHeight() ? "Large Panel Tabs" : "Small Panel Tabs");
+        const auto value = std::invoke(Get, data);
+        (target->*Set)(value);
+        if constexpr (Then != nullptr)
+            Then(value);
     }
 };
 
-class SetUserInterfacePrefsShowVaultaPurchaseAdornmentCmd final : public CSetUserInterfacePrefsCmd {
-public:
-    using CSetUserInterfacePrefsCmd::CSetUserInterfacePrefsCmd;
+/// Only the four levels are ever stored.
+ZqReal SnappedBrightness(const Prefs& data)
+{
+    return SnapToBrightnessLevel(data.GetUIBrightness());
+}
 
-private:
-    void Apply(const Prefs& data, Prefs* target) override
-    {
-        if (!target)
-            return;
-        const bool show = data.GetShowVaultaPurchaseAdornment();
-        target->SetShowVaultaPurchaseAdornment(show);
-        LogUsage("CorvaneVaulta", "onObjectPreference", show ? "enabled" : "disabled");
-    }
-};
+/// The theme follows the brightness, and is told even when the level stays.
+void TellTheme(ZqReal)
+{
+    RaiseThemeChangedEvent();
+}
+
+void LogPanelTabHeight(bool large)
+{
+    LogUsage("PanelTabHeight", "PanelTabHeight", large ? "Large Panel Tabs" : "Small Panel Tabs");
+}
+
+void LogVaultaAdornment(bool show)
+{
+    LogUsage("CorvaneVaulta", "onObjectPreference", show ? "enabled" : "disabled");
+}
 
 // clang-format off
 using SetUserInterfacePrefsTipsCmd = SetPreferenceCmd<&Prefs::GetTips, &Prefs::SetTips>;
@@ -112,6 +95,9 @@ using SetAutoAddCharStyleToNBLibrariesPreferenceCmd = SetPreferenceCmd<&Prefs::G
 using SetAutoAddParaStyleToNBLibrariesPreferenceCmd = SetPreferenceCmd<&Prefs::GetAutoAddParaStyleToNBLibraries, &Prefs::SetAutoAddParaStyleToNBLibraries>;
 using SetUserInterfacePrefsNBXStartCmd = SetPreferenceCmd<&Prefs::GetNBXStart, &Prefs::SetNBXStart>;
 using SetUserInterfacePrefsLegacyNewDocDlgCmd = SetPreferenceCmd<&Prefs::GetLegacyNewDocDlg, &Prefs::SetLegacyNewDocDlg>;
+using SetUserInterfacePrefsUIBrightnessCmd = SetPreferenceCmd<&SnappedBrightness, &Prefs::SetUIBrightness, &TellTheme>;
+using SetUserInterfacePrefsPanelTabHeightCmd = SetPreferenceCmd<&Prefs::GetPanelTabHeight, &Prefs::SetPanelTabHeight, &LogPanelTabHeight>;
+using SetUserInterfacePrefsShowVaultaPurchaseAdornmentCmd = SetPreferenceCmd<&Prefs::GetShowVaultaPurchaseAdornment, &Prefs::SetShowVaultaPurchaseAdornment, &LogVaultaAdornment>;
 // clang-format on
 
 } // namespace
