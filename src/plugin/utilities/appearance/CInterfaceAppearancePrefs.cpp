@@ -16,33 +16,41 @@ public:
 
     bool GetUIBrightness(ZqReal& level) override
     {
-        if (const PreferencesFacade facade; facade)
-            level = facade->GetUIBrightness();
-        return true;
+        return Read<&Facade::IUserInterfacePreferencesFacade::GetUIBrightness>(level);
     }
 
     int16_t SetUIBrightness(ZqReal level) override
     {
-        const PreferencesFacade facade;
-        return Narrowed(facade ? facade->SetUIBrightness(level) : kFailure);
+        return Write<&Facade::IUserInterfacePreferencesFacade::SetUIBrightness>(level);
     }
 
     bool GetPasteboardColor(int32_t& color) override
     {
-        if (const PreferencesFacade facade; facade)
-            color = facade->GetPasteboardColor();
-        return true;
+        return Read<&Facade::IUserInterfacePreferencesFacade::GetPasteboardColor>(color);
     }
 
     int16_t SetPasteboardColor(int32_t color) override
     {
-        const PreferencesFacade facade;
-        return Narrowed(facade ? facade->SetPasteboardColor(color) : kFailure);
+        return Write<&Facade::IUserInterfacePreferencesFacade::SetPasteboardColor>(color);
     }
 
 private:
+    /// Without the preferences the value is left as it was; the host is still told it has one.
+    template <auto Get, typename T>
+    static bool Read(T& value)
+    {
+        if (const PreferencesFacade facade; facade)
+            value = ((*facade).*Get)();
+        return true;
+    }
+
     /// The host's interface answers a 16-bit result.
-    static int16_t Narrowed(ErrorCode code) { return static_cast<int16_t>(code); }
+    template <auto Set, typename T>
+    static int16_t Write(T value)
+    {
+        const PreferencesFacade facade;
+        return static_cast<int16_t>(facade ? ((*facade).*Set)(value) : kFailure);
+    }
 };
 
 constexpr ImplementationOf<IInterfaceAppearancePrefs> kCInterfaceAppearancePrefsImpl{91246};
