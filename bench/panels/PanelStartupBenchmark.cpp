@@ -10,7 +10,6 @@
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/tarn/api/Tarn.h"
 #include "platform/windows/Windows.h"
-#include "plugin/panels/api/IPlatformWindowNode.h"
 #include "plugin/panels/api/TarnSetup.h"
 #include "plugin/panels/manager/PanelMgr.h"
 
@@ -22,51 +21,6 @@
 namespace {
 
 constexpr auto kBenchPanelBoss = IdFromName<ClassID>("BenchPanelBoss");
-constexpr char16_t kWrapperClass[] = u"BenchPanelWrapper";
-
-/// The container a palette adopts: a node with a window of its own.
-class WindowNode final : public lumoui::ui::UI_Node, public IPlatformWindowNode {
-public:
-    WindowNode()
-    {
-        static const ATOM registered = [] {
-            WNDCLASSW windowClass{};
-            windowClass.lpfnWndProc = DefWindowProcW;
-            windowClass.lpszClassName = kWrapperClass;
-            return RegisterClassW(&windowClass);
-        }();
-        (void)registered;
-        window_ =
-            CreateWindowExW(0, kWrapperClass, nullptr, WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-    }
-    ~WindowNode() override { DestroyWindow(window_); }
-
-    HWND GetPlatformWindow(bool) override { return window_; }
-
-private:
-    HWND window_ = nullptr;
-};
-
-class WrapperNode final : public CZqUnknown<IHostedWidgetNode> {
-public:
-    explicit WrapperNode(IZqUnknown* boss)
-        : CZqUnknown(boss)
-        , node_(lumoui::IntrusivePtr<lumoui::ui::UI_Node>(new WindowNode))
-    {
-    }
-
-    void SetNode(lumoui::IntrusivePtr<lumoui::ui::UI_Node> node) override { node_ = std::move(node); }
-    [[nodiscard]] lumoui::ui::UI_Node* GetNode() const override { return node_.get(); }
-    void SetMuted(bool muted) override { muted_ = muted; }
-    [[nodiscard]] bool IsMuted() const override { return muted_; }
-
-private:
-    lumoui::IntrusivePtr<lumoui::ui::UI_Node> node_;
-    bool muted_ = false;
-};
-
-const BossClass kBenchWrapper{
-    kPanelWrapperBoss, {kControlViewImpl, Implementation<WrapperNode>(), kWidgetParentImpl, kPanelControlDataImpl}};
 const BossClass kBenchPanel{kBenchPanelBoss,
                             {kControlViewImpl, kHostedWidgetNodeImpl, kWidgetParentImpl, kPanelControlDataImpl}};
 
