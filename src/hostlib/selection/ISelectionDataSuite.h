@@ -11,6 +11,12 @@ public:
 
     /// The bounds of what is selected, in pasteboard points; `kEmptyRect` when nothing is. `view` may be null.
     virtual ZqRect GetBounds(ZqRect& bounds, const IZqUnknown* view) const = 0;
+    /// The point about which the selection turns: unless a kind of item knows better, the centre of its bounds.
+    virtual ZqPoint GetCenter(ZqPoint& center, const IZqUnknown* view) const
+    {
+        ZqRect bounds;
+        return center = GetBounds(bounds, view).GetCenter();
+    }
     /// Fills the list with the selected items.
     virtual void GetItems(UIDList& items) const = 0;
 };

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "hostlib/database/UIDList.h"
+#include "hostlib/object_model/IZqUnknown.h"
+
+#include <string>
+
+class IDataBase;
+
+/// On the session: the application's own clipboard. It holds the page items last copied as a scrap of its own
+/// format, and puts their text on the desktop's clipboard beside it. A scrap that it cannot read is refused.
+class IClipboardController : public IZqUnknown {
+public:
+    static constexpr ZqIID kIID{29972};
+
+    /// Whether it can be used at all: false once the application has let the clipboard go.
+    [[nodiscard]] virtual bool IsValid() const = 0;
+    /// Set while a cut runs, so that what is cut is taken as copied rather than as cleared.
+    virtual void SetCutting(bool cutting) = 0;
+    [[nodiscard]] virtual bool IsCutting() const = 0;
+
+    /// Whether it holds a scrap that it can paste.
+    [[nodiscard]] virtual bool HasScrap() const = 0;
+    /// Takes the items of one document as the new scrap.
+    virtual ErrorCode CopyItems(const UIDList& items) = 0;
+    /// Adds a copy of the scrap's items to the document, in front, and answers them in `pasted`. A scrap that is not
+    /// whole changes nothing and fails.
+    virtual ErrorCode PasteInto(IDataBase* dataBase, UIDList& pasted) = 0;
+
+    /// The scrap as it is kept, for those that move it elsewhere.
+    [[nodiscard]] virtual std::string GetScrap() const = 0;
+    virtual void SetScrap(std::string scrap) = 0;
+};
