@@ -1,3 +1,4 @@
+#include "host/selection/LayoutSelection.h"
 #include "host/selection/LayoutSelectionIds.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/object_model/CZqUnknown.h"
@@ -17,7 +18,11 @@ public:
     using CZqUnknown::CZqUnknown;
 
     void Shutdown() override { Selection()->SetDataBase(nullptr); }
-    bool NotifyPending(const IdleInterruption*) override { return true; }
+    bool NotifyPending(const IdleInterruption*) override
+    {
+        static_cast<LayoutSelection*>(Selection().get())->AnnounceAttributes();
+        return true;
+    }
     void DeselectAll() override { Selection()->Clear(); }
     void SelectAll(const IZqUnknown*) override { Selection()->SelectAllItems(); }
     [[nodiscard]] bool IsEnabled() const override { return Selection()->GetItems().Length() > 0; }

@@ -27,7 +27,7 @@ public:
     void Update(ClassID, ISubject*, ZqIID, void*) override
     {
         if (const InterfacePtr<ILayoutSelection> selection{this})
-            static_cast<const LayoutSelection*>(selection.get())->ForgetGeometry();
+            static_cast<LayoutSelection*>(selection.get())->ItemsChanged();
     }
 };
 
@@ -195,6 +195,25 @@ std::unique_ptr<IInvalCookie> LayoutSelection::EndCollectingInvals()
     auto cookie = std::make_unique<LayoutSelectionCookie>(*this, std::move(*before_), items_);
     before_.reset();
     return cookie;
+}
+
+void LayoutSelection::ItemsChanged()
+{
+    ForgetGeometry();
+    // What is selected may have moved or changed; its observers hear of it once, at idle time, however many edits
+    // come first.
+    if (items_.empty())
+        return;
+    InternalSelectionMessage message(InternalSelectionMessage::Type::kNeedsNotify, kInvalidIID, nullptr,
+                                     kLayoutCSBBoss);
+    BroadcastChange(this, kLayoutCSBBoss, kInternalSelectionProtocol, &message);
+}
+
+void LayoutSelection::AnnounceAttributes()
+{
+    SelectionMessage changed(SelectionMessage::Type::kSelectionAttributesChanged);
+    InternalSelectionMessage message(InternalSelectionMessage::Type::kForward, kInvalidIID, &changed, kLayoutCSBBoss);
+    BroadcastChange(this, kLayoutCSBBoss, kInternalSelectionProtocol, &message);
 }
 
 void LayoutSelection::Announce()

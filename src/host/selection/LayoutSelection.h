@@ -29,6 +29,10 @@ public:
     void Restore(const std::vector<UID>& items);
     /// The document's page items changed: what it knows of their geometry may be out of date.
     void ForgetGeometry() const { geometry_.clear(); }
+    /// The document's page items changed: asks to tell the attributes' change at idle time.
+    void ItemsChanged();
+    /// Tells that the attributes of what is selected changed.
+    void AnnounceAttributes();
 
 private:
     [[nodiscard]] std::unique_ptr<IInvalCookie> EndCollectingInvals() override;

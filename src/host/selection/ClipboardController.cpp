@@ -1,0 +1,53 @@
+#include "host/selection/FrameScrap.h"
+#include "host/selection/SelectionCommands.h"
+#include "hostlib/database/IDataBase.h"
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/selection/IClipboardController.h"
+#include "hostlib/session/ISession.h"
+#include "platform/windows/Clipboard.h"
+
+namespace {
+
+/// The application's clipboard of page items. The scrap stays in the program, so that frames keep all that they
+/// are between documents; the desktop's clipboard gets their text, for other programs.
+class ClipboardController final : public CZqUnknown<IClipboardController> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] bool IsValid() const override { return true; }
+    void SetCutting(bool cutting) override { cutting_ = cutting; }
+    [[nodiscard]] bool IsCutting() const override { return cutting_; }
+
+    [[nodiscard]] bool HasScrap() const override { return FrameScrap::Read(scrap_).has_value(); }
+
+    ErrorCode CopyItems(const UIDList& items) override
+    {
+        const std::vector<ScrapItem> taken = FrameScrap::Take(items);
+        if (taken.empty())
+            return kFailure;
+        scrap_ = FrameScrap::Write(taken);
+        if (const std::u16string text = FrameScrap::TextOf(taken); !text.empty())
+            windows::SetClipboardText(text);
+        return kSuccess;
+    }
+
+    ErrorCode PasteInto(IDataBase* dataBase, UIDList& pasted) override
+    {
+        // Read whole before anything is made, so that a damaged scrap leaves the document as it was.
+        const auto items = FrameScrap::Read(scrap_);
+        if (!dataBase || !items)
+            return kFailure;
+        return SelectionCommands::PasteItems(*dataBase, *items, pasted);
+    }
+
+    [[nodiscard]] std::string GetScrap() const override { return scrap_; }
+    void SetScrap(std::string scrap) override { scrap_ = std::move(scrap); }
+
+private:
+    std::string scrap_;
+    bool cutting_ = false;
+};
+
+const AddIn kOnSession{kSessionBoss, {Implementation<ClipboardController>()}};
+
+} // namespace

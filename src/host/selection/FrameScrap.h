@@ -1,0 +1,43 @@
+#pragma once
+
+#include "hostlib/base/ZqRect.h"
+#include "hostlib/database/UIDList.h"
+#include "hostlib/document/IFrameContent.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class IDataBase;
+
+/// One page item as the clipboard keeps it: a frame with its bounds and content, or a group of such items.
+struct ScrapItem {
+    bool group = false;
+    ZqRect bounds;
+    IFrameContent::Kind kind = IFrameContent::Kind::kEmpty;
+    ZqString content;
+    std::vector<ScrapItem> children;
+};
+
+/// The clipboard's scrap of page items: a short text with a header and a version, one line to an item, that a
+/// reader takes whole or not at all. Contents are written in hexadecimal so that no text can break a line.
+namespace FrameScrap {
+
+/// What the first line holds.
+inline constexpr std::string_view kHeader = "tessary-scrap 1";
+/// A scrap holds no more items than this, so that a pasted one cannot fill memory.
+inline constexpr int32_t kMaxItems = 100000;
+
+/// The items, each once: a member listed beside its group goes with the group.
+[[nodiscard]] std::vector<ScrapItem> Take(const UIDList& items);
+[[nodiscard]] std::string Write(const std::vector<ScrapItem>& items);
+/// Empty when the text is not a whole scrap of this version.
+[[nodiscard]] std::optional<std::vector<ScrapItem>> Read(std::string_view scrap);
+/// Adds the items in front of the document's target layer, offset by `offset`, and answers them. Call inside a
+/// command.
+UIDList Place(IDataBase& dataBase, const std::vector<ScrapItem>& items, ZqPoint offset = {});
+/// The text of the text frames among them, one line to a frame, for the desktop's clipboard.
+[[nodiscard]] std::u16string TextOf(const std::vector<ScrapItem>& items);
+
+} // namespace FrameScrap

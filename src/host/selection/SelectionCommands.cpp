@@ -1,0 +1,177 @@
+#include "host/selection/SelectionCommands.h"
+
+#include "host/documents/DocumentModel.h"
+#include "host/documents/FrameCommands.h"
+#include "hostlib/commands/CmdUtils.h"
+#include "hostlib/commands/Command.h"
+#include "hostlib/database/DBUtils.h"
+#include "hostlib/database/IDataBase.h"
+#include "hostlib/document/IPageItemHierarchy.h"
+#include "hostlib/observers/ISubject.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+
+namespace {
+
+constexpr auto kSelectionEditCmdBoss = IdFromName<ClassID>("SelectionEditCmdBoss");
+constexpr auto kSelectionEditedMessage = IdFromName<ClassID>("SelectionEditedMessage");
+
+void Announce(const UIDRef& document, ZqIID protocol)
+{
+    if (const InterfacePtr<ISubject> subject{document})
+        subject->Change(kSelectionEditedMessage, protocol);
+}
+
+/// One edit of a document's page items, done by the function it is given. The database records what it changes,
+/// so undo and redo need no code of their own.
+class SelectionEditCmd final : public Command {
+public:
+    using Command::Command;
+
+    std::function<void()> edit;
+
+private:
+    [[nodiscard]] UIDRef DocumentRef() const
+    {
+        IDataBase* dataBase = GetItemList().GetDataBase();
+        return dataBase ? UIDRef(dataBase, dataBase->GetRootUID()) : UIDRef();
+    }
+    void Do() override
+    {
+        DBUtils::AnnounceOnUndoAndRedo(DocumentRef(), FrameCommands::kContentProtocol, Announce);
+        if (edit)
+            edit();
+    }
+    void DoNotify() override { Announce(DocumentRef(), FrameCommands::kContentProtocol); }
+};
+
+const BossClass kSelectionEditCmd{kSelectionEditCmdBoss, {Implementation<SelectionEditCmd>()}};
+
+/// Runs the edit as one step of the database's history.
+ErrorCode RunEdit(IDataBase& dataBase, const ZqString& name, std::function<void()> edit)
+{
+    const auto command = CmdUtils::CreateCommand(kSelectionEditCmdBoss);
+    if (!command)
+        return kFailure;
+    command->SetItemList(UIDList(UIDRef(&dataBase, dataBase.GetRootUID())));
+    command->SetName(name);
+    static_cast<SelectionEditCmd*>(command.get())->edit = std::move(edit);
+    return CmdUtils::ProcessCommand(command);
+}
+
+/// The items grouped by their parent, each group in the parent's order.
+std::map<UID, std::vector<UID>> ByParent(const UIDList& items)
+{
+    std::map<UID, std::vector<UID>> parents;
+    for (int32_t i = 0; i < items.Length(); ++i) {
+        const InterfacePtr<IPageItemHierarchy> hierarchy(items.GetRef(i));
+        if (hierarchy && hierarchy->GetParentUID() != kInvalidUID)
+            parents[hierarchy->GetParentUID()].push_back(items.At(i));
+    }
+    return parents;
+}
+
+/// The parent's children after the move: the moved ones keep their order among themselves.
+std::vector<UID> Restacked(const std::vector<UID>& children, const std::set<UID>& moved,
+                           SelectionCommands::Stacking move)
+{
+    using SelectionCommands::Stacking;
+    std::vector<UID> order = children;
+    switch (move) {
+    case Stacking::kToFront:
+        std::ranges::stable_partition(order, [&moved](UID child) { return !moved.contains(child); });
+        break;
+    case Stacking::kToBack:
+        std::ranges::stable_partition(order, [&moved](UID child) { return moved.contains(child); });
+        break;
+    case Stacking::kForward:
+        // From the front, so that a run of moved items moves up together.
+        for (size_t i = order.size(); i-- > 1;) {
+            if (moved.contains(order[i - 1]) && !moved.contains(order[i]))
+                std::swap(order[i - 1], order[i]);
+        }
+        break;
+    case Stacking::kBackward:
+        for (size_t i = 1; i < order.size(); ++i) {
+            if (moved.contains(order[i]) && !moved.contains(order[i - 1]))
+                std::swap(order[i - 1], order[i]);
+        }
+        break;
+    }
+    return order;
+}
+
+std::vector<UID> ChildrenOf(const IPageItemHierarchy& parent)
+{
+    std::vector<UID> children;
+    for (int32_t i = 0; i < parent.GetChildCount(); ++i)
+        children.push_back(parent.GetChildUID(i));
+    return children;
+}
+
+} // namespace
+
+namespace SelectionCommands {
+
+ErrorCode PasteItems(IDataBase& dataBase, const std::vector<ScrapItem>& items, UIDList& placed)
+{
+    return RunEdit(dataBase, ZqString::Literal("Paste"), [&] { placed = FrameScrap::Place(dataBase, items); });
+}
+
+ErrorCode RemoveItems(const UIDList& items, const ZqString& name)
+{
+    IDataBase* dataBase = items.GetDataBase();
+    if (!dataBase || items.Length() == 0)
+        return kFailure;
+    return RunEdit(*dataBase, name, [&items] {
+        for (int32_t i = 0; i < items.Length(); ++i) {
+            // A member of a group that went first has gone with it.
+            if (items.GetDataBase()->IsValidUID(items.At(i)))
+                DocumentModel::DeletePageItem(items.GetRef(i));
+        }
+    });
+}
+
+bool CanRestack(const UIDList& items, Stacking move)
+{
+    for (const auto& [parent, listed] : ByParent(items)) {
+        const InterfacePtr<IPageItemHierarchy> hierarchy(UIDRef(items.GetDataBase(), parent));
+        const std::vector<UID> children = ChildrenOf(*hierarchy);
+        if (Restacked(children, {listed.begin(), listed.end()}, move) != children)
+            return true;
+    }
+    return false;
+}
+
+ErrorCode Restack(const UIDList& items, Stacking move)
+{
+    static constexpr const char* kNames[] = {"Bring to Front", "Bring Forward", "Send Backward", "Send to Back"};
+    IDataBase* dataBase = items.GetDataBase();
+    if (!dataBase || !CanRestack(items, move))
+        return kFailure;
+    return RunEdit(*dataBase, ZqString::Literal(kNames[static_cast<int>(move)]), [&] {
+        for (const auto& [parent, listed] : ByParent(items)) {
+            const InterfacePtr<IPageItemHierarchy> hierarchy(UIDRef(dataBase, parent));
+            const std::vector<UID> order = Restacked(ChildrenOf(*hierarchy), {listed.begin(), listed.end()}, move);
+            for (const UID child : order)
+                hierarchy->AddChild(child);
+        }
+    });
+}
+
+ErrorCode Repeat(IDataBase& dataBase, const std::vector<std::pair<ZqPoint, std::vector<ScrapItem>>>& copies,
+                 UIDList& placed)
+{
+    return RunEdit(dataBase, ZqString::Literal("Step and Repeat"), [&] {
+        for (const auto& [offset, items] : copies) {
+            const UIDList made = FrameScrap::Place(dataBase, items, offset);
+            for (const UID item : made)
+                placed.Append(item);
+        }
+    });
+}
+
+} // namespace SelectionCommands
