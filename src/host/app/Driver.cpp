@@ -155,6 +155,8 @@ void Driver::Perform(const DriverStep& step)
         injector_.PressKey(display::Key::Shift);
         injector_.Click(Resolve(step.targets[0]));
         return injector_.ReleaseKey(display::Key::Shift);
+    case Verb::RightClick:
+        return injector_.Click(Resolve(step.targets[0]), display::MouseButton::Right);
     case Verb::Move:
         return injector_.MoveMouse(Resolve(step.targets[0]));
     case Verb::Drag:

@@ -28,6 +28,7 @@ const std::map<std::string, Verb, std::less<>> kVerbs{
     {"shot", Verb::Shot},
     {"quit", Verb::Quit},
     {"shift-click", Verb::ShiftClick},
+    {"right-click", Verb::RightClick},
     {"hold", Verb::Hold},
     {"modal", Verb::Modal},
     {"error", Verb::Error},
@@ -135,6 +136,7 @@ void ReadArgument(DriverStep& step, std::string_view argument)
         return;
     case Verb::Click:
     case Verb::ShiftClick:
+    case Verb::RightClick:
     case Verb::Move:
         return ReadTargets(step, argument, 1);
     case Verb::Drag:

@@ -27,6 +27,7 @@ struct DriverStep {
         Type,
         Click,
         ShiftClick,
+        RightClick,
         Move,
         Drag,
         Wait,
