@@ -1,12 +1,27 @@
 #include "host/selection/FrameScrap.h"
+#include "host/selection/ILayoutSelection.h"
 #include "host/selection/SelectionCommands.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/selection/IClipboardController.h"
+#include "hostlib/selection/IViewSelection.h"
+#include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/ISession.h"
 #include "platform/windows/Clipboard.h"
 
 namespace {
+
+/// The layout selection of the view, when the view shows that document.
+InterfacePtr<ILayoutSelection> LayoutSelectionOf(const IZqUnknown* view, const IDataBase* dataBase)
+{
+    const InterfacePtr<IViewSelection> holder(view);
+    if (!holder || !holder->IsInitialized())
+        return {};
+    const auto manager = holder->QuerySelectionManager();
+    if (!manager || manager->GetPersistentStore() != dataBase)
+        return {};
+    return InterfacePtr<ILayoutSelection>(manager->QueryCSB(kLayoutCSBBoss).get());
+}
 
 /// The application's clipboard of page items. The scrap stays in the program, so that frames keep all that they
 /// are between documents; the desktop's clipboard gets their text, for other programs.
@@ -31,13 +46,17 @@ public:
         return kSuccess;
     }
 
-    ErrorCode PasteInto(IDataBase* dataBase, UIDList& pasted) override
+    ErrorCode PasteInto(IDataBase* dataBase, const IZqUnknown* view, UIDList& pasted) override
     {
         // Read whole before anything is made, so that a damaged scrap leaves the document as it was.
         const auto items = FrameScrap::Read(scrap_);
         if (!dataBase || !items)
             return kFailure;
-        return SelectionCommands::PasteItems(*dataBase, *items, pasted);
+        if (const ErrorCode result = SelectionCommands::PasteItems(*dataBase, *items, pasted); result != kSuccess)
+            return result;
+        if (const auto selection = LayoutSelectionOf(view, dataBase))
+            selection->Select(pasted, ILayoutSelection::Mode::kReplace);
+        return kSuccess;
     }
 
     [[nodiscard]] std::string GetScrap() const override { return scrap_; }

@@ -20,7 +20,7 @@ public:
     void Shutdown() override { Selection()->SetDataBase(nullptr); }
     bool NotifyPending(const IdleInterruption*) override
     {
-        static_cast<LayoutSelection*>(Selection().get())->AnnounceAttributes();
+        static_cast<LayoutSelection*>(Selection().get())->NotifyPending();
         return true;
     }
     void DeselectAll() override { Selection()->Clear(); }

@@ -202,16 +202,26 @@ void LayoutSelection::ItemsChanged()
     ForgetGeometry();
     // What is selected may have moved or changed; its observers hear of it once, at idle time, however many edits
     // come first.
-    if (items_.empty())
-        return;
+    if (!items_.empty())
+        RequestNotification(Pending::kAttributes);
+}
+
+void LayoutSelection::RequestNotification(Pending what)
+{
+    pending_ = std::max(pending_, what);
+    // Asked each time: the abstract selection lists a selection once, and forgets it when it empties.
     InternalSelectionMessage message(InternalSelectionMessage::Type::kNeedsNotify, kInvalidIID, nullptr,
                                      kLayoutCSBBoss);
     BroadcastChange(this, kLayoutCSBBoss, kInternalSelectionProtocol, &message);
 }
 
-void LayoutSelection::AnnounceAttributes()
+void LayoutSelection::NotifyPending()
 {
-    SelectionMessage changed(SelectionMessage::Type::kSelectionAttributesChanged);
+    const Pending what = std::exchange(pending_, Pending::kNothing);
+    if (what == Pending::kNothing)
+        return;
+    SelectionMessage changed(what == Pending::kSelection ? SelectionMessage::Type::kSelectionChanged
+                                                         : SelectionMessage::Type::kSelectionAttributesChanged);
     InternalSelectionMessage message(InternalSelectionMessage::Type::kForward, kInvalidIID, &changed, kLayoutCSBBoss);
     BroadcastChange(this, kLayoutCSBBoss, kInternalSelectionProtocol, &message);
 }
@@ -222,4 +232,6 @@ void LayoutSelection::Announce()
     InternalSelectionMessage message(InternalSelectionMessage::Type::kSelectionChanged, kInvalidIID, &changed,
                                      kLayoutCSBBoss);
     BroadcastChange(this, kLayoutCSBBoss, kInternalSelectionProtocol, &message);
+    // The abstract selection tells only a change of which kinds are selected; which frames are is told here.
+    RequestNotification(Pending::kSelection);
 }

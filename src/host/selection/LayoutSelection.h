@@ -31,11 +31,16 @@ public:
     void ForgetGeometry() const { geometry_.clear(); }
     /// The document's page items changed: asks to tell the attributes' change at idle time.
     void ItemsChanged();
-    /// Tells that the attributes of what is selected changed.
-    void AnnounceAttributes();
+    /// Tells the abstract selection's observers, once, what changed since the last time: the selection, or else the
+    /// attributes of what is selected.
+    void NotifyPending();
 
 private:
     [[nodiscard]] std::unique_ptr<IInvalCookie> EndCollectingInvals() override;
+
+    /// What waits to be told at idle time; a change of the selection covers one of its attributes.
+    enum class Pending { kNothing, kAttributes, kSelection };
+    void RequestNotification(Pending what);
 
     void Change(std::vector<UID> items);
     void Announce();
@@ -45,6 +50,7 @@ private:
 
     IDataBase* dataBase_ = nullptr;
     std::vector<UID> items_;
+    Pending pending_ = Pending::kNothing;
     /// What was selected when the running command first changed the selection.
     std::optional<std::vector<UID>> before_;
     /// The geometry of items looked up since the document's page items last changed, so that the selection's bounds,

@@ -69,7 +69,7 @@ public:
         if (!clipboard || !dataBase)
             return kFailure;
         UIDList pasted(dataBase);
-        if (const ErrorCode result = clipboard->PasteInto(dataBase, pasted); result != kSuccess)
+        if (const ErrorCode result = clipboard->PasteInto(dataBase, nullptr, pasted); result != kSuccess)
             return result;
         Selection()->Select(pasted, ILayoutSelection::Mode::kReplace);
         return kSuccess;

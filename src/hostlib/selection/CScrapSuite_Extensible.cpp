@@ -19,13 +19,13 @@ ErrorCode CScrapSuite_Extensible::Cut(IClipboardController*)
     return kFailure;
 }
 
-ErrorCode CScrapSuite_Extensible::Paste(IClipboardController* clipboard, const IZqUnknown*)
+ErrorCode CScrapSuite_Extensible::Paste(IClipboardController* clipboard, const IZqUnknown* view)
 {
     IDataBase* dataBase = DataBaseOf();
     if (!clipboard || !dataBase)
         return kFailure;
     UIDList pasted(dataBase);
-    return clipboard->PasteInto(dataBase, pasted);
+    return clipboard->PasteInto(dataBase, view, pasted);
 }
 
 IDataBase* CScrapSuite_Extensible::DataBaseOf() const

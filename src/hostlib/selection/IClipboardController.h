@@ -23,9 +23,9 @@ public:
     [[nodiscard]] virtual bool HasScrap() const = 0;
     /// Takes the items of one document as the new scrap.
     virtual ErrorCode CopyItems(const UIDList& items) = 0;
-    /// Adds a copy of the scrap's items to the document, in front, and answers them in `pasted`. A scrap that is not
-    /// whole changes nothing and fails.
-    virtual ErrorCode PasteInto(IDataBase* dataBase, UIDList& pasted) = 0;
+    /// Adds a copy of the scrap's items to the document, in front, and answers them in `pasted`; with a view (the boss
+    /// of one), they become its selection. A scrap that is not whole changes nothing and fails.
+    virtual ErrorCode PasteInto(IDataBase* dataBase, const IZqUnknown* view, UIDList& pasted) = 0;
 
     /// The scrap as it is kept, for those that move it elsewhere.
     [[nodiscard]] virtual std::string GetScrap() const = 0;

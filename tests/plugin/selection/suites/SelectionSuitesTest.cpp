@@ -173,7 +173,7 @@ public:
     bool IsCutting() const override { return cutting_; }
     bool HasScrap() const override { return false; }
     ErrorCode CopyItems(const UIDList&) override { return kFailure; }
-    ErrorCode PasteInto(IDataBase*, UIDList&) override { return kFailure; }
+    ErrorCode PasteInto(IDataBase*, const IZqUnknown*, UIDList&) override { return kFailure; }
     std::string GetScrap() const override { return {}; }
     void SetScrap(std::string) override { }
 
