@@ -7,6 +7,7 @@
 #include "host/app/FrameMenuBar.h"
 #include "host/app/HostEnvironment.h"
 #include "host/app/HostMenus.h"
+#include "host/app/SelectionMenus.h"
 #include "host/app/HostSession.h"
 #include "host/app/MainLoop.h"
 #include "host/app/MainWindow.h"
@@ -171,6 +172,7 @@ int Run(const CommandLine& line)
             const UIDRef sessionTarget(&session.DataBase().GetDataBase(), kInvalidUID);
             return documents ? documents->UndoTarget(sessionTarget) : sessionTarget;
         });
+    const SelectionMenus selectionMenus(menus);
     if (!desktop.IsFirst())
         return HandOverToFirst(session, module, line);
     ReportColdStart(session.DataBase());

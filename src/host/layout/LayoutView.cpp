@@ -13,7 +13,9 @@
 #include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/document/ISpreadContents.h"
 #include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/menus/PopupMenuNode.h"
 #include "hostlib/object_model/CreateObject.h"
+#include "hostlib/selection/IContextMenuSuite.h"
 #include "hostlib/selection/ISelectionManager.h"
 #include "hostlib/selection/IViewSelection.h"
 #include "hostlib/selection/SelectionIds.h"
@@ -68,6 +70,8 @@ LayoutView::LayoutView()
 
 LayoutView::~LayoutView()
 {
+    if (contextMenu_)
+        contextMenu_->Close();
     RemoveSelectionActions();
     std::erase(LiveViews(), this);
     Detach();
@@ -344,8 +348,34 @@ ZqRect LayoutView::DragResult(const Drag& drag) const
     return box;
 }
 
+void LayoutView::OpenContextMenu(const UIDRef& item, lumoui::PointF local)
+{
+    // A right click on a selected frame keeps the selection, so that the menu acts on all of it.
+    if (const auto selection = Selection(); selection && !(item && selection->IsSelected(item.GetUID())))
+        Click(item, false);
+    const InterfacePtr<IViewSelection> holder(observer_.get());
+    ApplicationMenus* application = ApplicationMenus::Current();
+    lumoui::ui::UI_RootNode* root = GetRootNode();
+    if (!holder || !holder->IsInitialized() || !application || !root)
+        return;
+    const InterfacePtr<IContextMenuSuite> menu(holder->QuerySelectionManager().get());
+    if (!menu || menu->HasContextMenu() != 1)
+        return;
+    const std::string name = menu->GetContextMenuName().GetUTF8String();
+    if (name.empty() || !application->menus.HasMenu(name))
+        return;
+    if (contextMenu_)
+        contextMenu_->Close();
+    contextMenu_ = PopupMenuNode::Open(*root, application->menus, name, ConvertToRoot(local),
+                                       [this](PopupMenuNode::Exit) { contextMenu_.reset(); });
+}
+
 bool LayoutView::UI_DoMouseDown(lumoui::ui::UI_Node&, const lumoui::ui::MouseEvent& event)
 {
+    if (event.button == lumoui::ui::MouseButton::kRight && GetDocument()) {
+        OpenContextMenu(ItemAt(ToPasteboard(event.position)), event.position);
+        return true;
+    }
     if (event.button != lumoui::ui::MouseButton::kLeft || !GetDocument())
         return false;
     const ZqPoint at = ToPasteboard(event.position);

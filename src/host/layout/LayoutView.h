@@ -12,15 +12,16 @@
 class IDataBase;
 class IDocument;
 class LayoutViewObserver;
+class PopupMenuNode;
 
 /// A view of one spread of a document: a node that shows the spread's pasteboard, pages and page items. The wheel
 /// scrolls, with Shift sideways, and with Ctrl it zooms about the pointer. Until the application brings tools, the
 /// mouse edits directly: a drag from an item moves it, one from its lower right corner resizes it, and one from
-/// anywhere else draws a new empty frame; each is one undoable step. A click selects the item under it, with Shift
-/// adds it, and on nothing deselects; the selection's handles are drawn over the items. A press on a frame selects
-/// it, a drag from a selected item moves every selected item, and a new frame is selected. Edit > Select All and
-/// Deselect All work on the front view. Every view of a document hears the document's changes and redraws, so that
-/// several views of it stay in step.
+/// anywhere else draws a new empty frame; each is one undoable step. A right click opens the context menu of what is
+/// selected. A click selects the item under it, with Shift adds it, and on nothing deselects; the selection's handles
+/// are drawn over the items. A press on a frame selects it, a drag from a selected item moves every selected item, and
+/// a new frame is selected. Edit > Select All and Deselect All work on the front view. Every view of a document hears
+/// the document's changes and redraws, so that several views of it stay in step.
 class LayoutView final : public lumoui::ui::UI_Node {
 public:
     LayoutView();
@@ -89,12 +90,16 @@ private:
     void Click(const UIDRef& item, bool add);
     void AddSelectionActions();
     void RemoveSelectionActions();
+    /// A right click: selects the frame under it, unless it is selected already, or deselects on nothing, and opens
+    /// the menu that the selection's context-menu suite names.
+    void OpenContextMenu(const UIDRef& item, lumoui::PointF local);
 
     /// The document may close under the view, which then shows the empty ground.
     std::weak_ptr<IDataBase> dataBase_;
     UIDRef spread_;
     LayoutViewport viewport_;
     InterfacePtr<LayoutViewObserver> observer_;
+    lumoui::IntrusivePtr<PopupMenuNode> contextMenu_;
     std::optional<Drag> drag_;
     bool fitOnNextSize_ = false;
     bool ownsSelectionActions_ = false;

@@ -1,0 +1,236 @@
+#include "host/app/SelectionMenus.h"
+
+#include "host/layout/LayoutView.h"
+#include "hostlib/actions/KeyChord.h"
+#include "hostlib/commands/CmdUtils.h"
+#include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/selection/IClipboardController.h"
+#include "hostlib/selection/IScrapSuite.h"
+#include "hostlib/selection/ISelectionDataSuite.h"
+#include "hostlib/selection/IStepAndRepeatSuite.h"
+#include "hostlib/selection/IViewSelection.h"
+#include "hostlib/selection/IZOrderSelectionSuite.h"
+#include "hostlib/session/ISession.h"
+
+#include <array>
+
+namespace {
+
+constexpr char kEditMenu[] = "Main:&Edit";
+constexpr char kObjectMenu[] = "Main:&Object";
+constexpr char kArrangeMenu[] = "Main:&Object:&Arrange";
+constexpr char kLayoutContextMenu[] = "RtMouseLayout";
+constexpr char kDefaultContextMenu[] = "RtMouseDefault";
+constexpr char kArea[] = "Edit";
+
+// Between Undo and Redo (100, 200) and Select All (400).
+constexpr double kCutPosition = 300;
+constexpr double kCopyPosition = 310;
+constexpr double kPastePosition = 320;
+constexpr double kClearPosition = 330;
+constexpr double kStepAndRepeatPosition = 500;
+constexpr double kObjectPosition = 250;
+
+/// How far apart step and repeat sets its copies beyond the selection's own size, in points.
+constexpr ZqReal kRepeatGap = 12;
+constexpr int32_t kRepeatColumns = 3;
+
+/// The suite of the selection in the front view, while something there carries it.
+template <class Suite>
+InterfacePtr<Suite> FrontSuite()
+{
+    LayoutView* view = LayoutView::Front();
+    if (!view || !view->GetDocument())
+        return {};
+    const InterfacePtr<IViewSelection> holder(view->GetBoss());
+    if (!holder || !holder->IsInitialized())
+        return {};
+    const auto manager = holder->QuerySelectionManager();
+    return manager ? InterfacePtr<Suite>(manager.get()) : InterfacePtr<Suite>();
+}
+
+const IZqUnknown* FrontViewBoss()
+{
+    return LayoutView::Front() ? LayoutView::Front()->GetBoss() : nullptr;
+}
+
+InterfacePtr<IClipboardController> Clipboard()
+{
+    return FromSession<IClipboardController>();
+}
+
+/// Runs the suite's action as one step named `name`.
+template <class Suite, class Act>
+void Perform(const char* name, const Act& act)
+{
+    const auto suite = FrontSuite<Suite>();
+    if (!suite)
+        return;
+    const CmdUtils::SequenceContext sequence(ZqString::Literal(name));
+    (void)act(*suite);
+}
+
+template <class Suite, class Ask>
+std::function<void(ActionState&)> EnabledWhen(const Ask& ask)
+{
+    return [ask](ActionState& state) {
+        const auto suite = FrontSuite<Suite>();
+        state.enabled = suite && ask(*suite);
+    };
+}
+
+struct StackingMove {
+    ActionID action;
+    const char16_t* title;
+    const char* step;
+    bool (IZOrderSelectionSuite::*can)(const IZqUnknown*);
+    ErrorCode (IZOrderSelectionSuite::*move)(const IZqUnknown*);
+};
+
+constexpr std::array<StackingMove, 4> kStackingMoves{{
+    {SelectionMenus::kBringToFrontAction, u"Bring to &Front", "Bring to Front", &IZOrderSelectionSuite::CanBringToFront,
+     &IZOrderSelectionSuite::BringToFront},
+    {SelectionMenus::kBringForwardAction, u"Bring F&orward", "Bring Forward", &IZOrderSelectionSuite::CanBringForward,
+     &IZOrderSelectionSuite::BringForward},
+    {SelectionMenus::kSendBackwardAction, u"Send Back&ward", "Send Backward", &IZOrderSelectionSuite::CanSendBackward,
+     &IZOrderSelectionSuite::SendBackward},
+    {SelectionMenus::kSendToBackAction, u"Send to &Back", "Send to Back", &IZOrderSelectionSuite::CanSendToBack,
+     &IZOrderSelectionSuite::SendToBack},
+}};
+
+} // namespace
+
+SelectionMenus::SelectionMenus(ApplicationMenus& application)
+    : application_(application)
+{
+    AddClipboardItems();
+    AddStepAndRepeat();
+    AddArrangeItems();
+    AddContextMenus();
+}
+
+SelectionMenus::~SelectionMenus()
+{
+    std::vector<ActionID> owned{kCutAction, kCopyAction, kPasteAction, kClearAction, kStepAndRepeatAction};
+    for (const StackingMove& move : kStackingMoves)
+        owned.push_back(move.action);
+    for (const ActionID action : owned) {
+        application_.menus.RemoveMenuItems(action);
+        application_.shortcuts.RemoveShortcutsOf(action);
+        application_.actions.RemoveAction(action);
+    }
+}
+
+void SelectionMenus::AddClipboardItems()
+{
+    auto& actions = application_.actions;
+    actions.AddAction({
+        .id = kCutAction,
+        .name = u"Cu&t",
+        .perform = [] { Perform<IScrapSuite>("Cut", [](IScrapSuite& s) { return s.Cut(Clipboard().get()); }); },
+        .update = EnabledWhen<IScrapSuite>([](IScrapSuite& s) { return s.CanCut(Clipboard().get()); }),
+        .area = kArea,
+    });
+    // A copy changes no document, so it makes no step of the history.
+    actions.AddAction({
+        .id = kCopyAction,
+        .name = u"&Copy",
+        .perform =
+            [] {
+                if (const auto suite = FrontSuite<IScrapSuite>())
+                    (void)suite->Copy(Clipboard().get());
+            },
+        .update = EnabledWhen<IScrapSuite>([](IScrapSuite& s) { return s.CanCopy(Clipboard().get()); }),
+        .area = kArea,
+    });
+    actions.AddAction({
+        .id = kPasteAction,
+        .name = u"&Paste",
+        .perform =
+            [] {
+                Perform<IScrapSuite>("Paste",
+                                     [](IScrapSuite& s) { return s.Paste(Clipboard().get(), FrontViewBoss()); });
+            },
+        .update = EnabledWhen<IScrapSuite>([](IScrapSuite& s) { return s.CanPaste(Clipboard().get()); }),
+        .area = kArea,
+    });
+    actions.AddAction({
+        .id = kClearAction,
+        .name = u"C&lear",
+        .perform = [] { Perform<IScrapSuite>("Clear", [](IScrapSuite& s) { return s.Clear(); }); },
+        .update = EnabledWhen<IScrapSuite>([](IScrapSuite& s) { return s.CanClear(); }),
+        .area = kArea,
+    });
+    application_.shortcuts.AddShortcut(kCutAction, *KeyChord::Parse("Ctrl+X"));
+    application_.shortcuts.AddShortcut(kCopyAction, *KeyChord::Parse("Ctrl+C"));
+    application_.shortcuts.AddShortcut(kPasteAction, *KeyChord::Parse("Ctrl+V"));
+    application_.menus.AddMenuItem(kCutAction, kEditMenu, kCutPosition);
+    application_.menus.AddMenuItem(kCopyAction, kEditMenu, kCopyPosition);
+    application_.menus.AddMenuItem(kPasteAction, kEditMenu, kPastePosition);
+    application_.menus.AddMenuItem(kClearAction, kEditMenu, kClearPosition);
+}
+
+/// Two copies in a row to the right of the selection, a gap apart.
+void SelectionMenus::AddStepAndRepeat()
+{
+    application_.actions.AddAction({
+        .id = kStepAndRepeatAction,
+        .name = u"Step and &Repeat",
+        .perform =
+            [] {
+                ZqRect bounds;
+                if (const auto data = FrontSuite<ISelectionDataSuitePrivate>())
+                    data->GetBounds(bounds, FrontViewBoss());
+                const ZqPoint offset{bounds.Width() + kRepeatGap, bounds.Height() + kRepeatGap};
+                Perform<IStepAndRepeatSuite>("Step and Repeat", [&offset](IStepAndRepeatSuite& s) {
+                    return s.StepAndRepeat(FrontViewBoss(), 1, kRepeatColumns, &offset);
+                });
+            },
+        .update = EnabledWhen<IStepAndRepeatSuite>(
+            [](IStepAndRepeatSuite& s) { return s.CanStepAndRepeatGrid(FrontViewBoss(), 1, kRepeatColumns); }),
+        .area = kArea,
+    });
+    application_.menus.AddMenuItem(kStepAndRepeatAction, kEditMenu, kStepAndRepeatPosition);
+}
+
+void SelectionMenus::AddArrangeItems()
+{
+    application_.menus.AddSubmenu(kObjectMenu, kObjectPosition);
+    application_.menus.AddSubmenu(kArrangeMenu, 100);
+    double position = 100;
+    for (const StackingMove& move : kStackingMoves) {
+        application_.actions.AddAction({
+            .id = move.action,
+            .name = move.title,
+            .perform =
+                [&move] {
+                    Perform<IZOrderSelectionSuite>(
+                        move.step, [&move](IZOrderSelectionSuite& s) { return (s.*move.move)(FrontViewBoss()); });
+                },
+            .update = EnabledWhen<IZOrderSelectionSuite>(
+                [&move](IZOrderSelectionSuite& s) { return (s.*move.can)(FrontViewBoss()); }),
+            .area = "Object",
+        });
+        application_.menus.AddMenuItem(move.action, kArrangeMenu, position);
+        position += 10;
+    }
+}
+
+void SelectionMenus::AddContextMenus()
+{
+    auto& menus = application_.menus;
+    menus.AddMenuItem(kCutAction, kLayoutContextMenu, kCutPosition);
+    menus.AddMenuItem(kCopyAction, kLayoutContextMenu, kCopyPosition);
+    menus.AddMenuItem(kPasteAction, kLayoutContextMenu, kPastePosition);
+    menus.AddMenuItem(kClearAction, kLayoutContextMenu, kClearPosition);
+    menus.AddSeparator(kLayoutContextMenu, 400);
+    menus.AddMenuItem(kStepAndRepeatAction, kLayoutContextMenu, kStepAndRepeatPosition);
+    menus.AddSeparator(kLayoutContextMenu, 600);
+    double position = 700;
+    for (const StackingMove& move : kStackingMoves) {
+        menus.AddMenuItem(move.action, kLayoutContextMenu, position);
+        position += 10;
+    }
+    menus.AddMenuItem(kPasteAction, kDefaultContextMenu, kPastePosition);
+    menus.AddMenuItem(LayoutView::kSelectAllAction, kDefaultContextMenu, 400);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "hostlib/object_model/Ids.h"
+
+class ApplicationMenus;
+
+/// The Edit and Object menu items that act on what is selected in the view in front: Cut, Copy, Paste and Clear,
+/// Step and Repeat, and the four stacking moves of Object > Arrange. Each asks the selection's suite whether it can,
+/// which enables it, and has the suite do it as one undoable step under its own name. The same items make the context
+/// menus of the layout view: "RtMouseLayout" over selected frames and "RtMouseDefault" over nothing.
+class SelectionMenus {
+public:
+    static constexpr ActionID kCutAction{269};
+    static constexpr ActionID kCopyAction{270};
+    static constexpr ActionID kPasteAction{271};
+    static constexpr ActionID kClearAction{272};
+    static constexpr ActionID kBringToFrontAction{30200};
+    static constexpr ActionID kBringForwardAction{30201};
+    static constexpr ActionID kSendBackwardAction{30202};
+    static constexpr ActionID kSendToBackAction{30203};
+    static constexpr ActionID kStepAndRepeatAction{30204};
+
+    explicit SelectionMenus(ApplicationMenus& application);
+    ~SelectionMenus();
+
+    SelectionMenus(const SelectionMenus&) = delete;
+    SelectionMenus& operator=(const SelectionMenus&) = delete;
+
+private:
+    void AddClipboardItems();
+    void AddArrangeItems();
+    void AddStepAndRepeat();
+    void AddContextMenus();
+
+    ApplicationMenus& application_;
+};
