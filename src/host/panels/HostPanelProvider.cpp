@@ -2,6 +2,7 @@
 
 #include "host/documents/DocumentList.h"
 #include "host/documents/FrameCommands.h"
+#include "host/panels/GeometryPanel.h"
 #include "host/panels/SamplePanels.h"
 #include "host/panels/StartLayout.h"
 #include "hostlib/document/IDocument.h"
@@ -53,6 +54,8 @@ void HostPanelProvider::RegisterPanels()
     SamplePanels::Register(*panels);
     if (const InterfacePtr<IObserver> observer{this})
         observer->AutoAttach();
+    if (const InterfacePtr<IObserver> geometry{this, GeometryPanelObserver::kIID})
+        geometry->AutoAttach();
 }
 
 void HostPanelProvider::UnregisterPanels()
@@ -60,6 +63,8 @@ void HostPanelProvider::UnregisterPanels()
     // The panels stay registered with the manager, which saves them; only the refreshing stops.
     if (const InterfacePtr<IObserver> observer{this})
         observer->AutoDetach();
+    if (const InterfacePtr<IObserver> geometry{this, GeometryPanelObserver::kIID})
+        geometry->AutoDetach();
 }
 
 void HostPanelsObserver::AutoAttach()

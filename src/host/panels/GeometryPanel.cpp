@@ -1,0 +1,153 @@
+#include "host/panels/GeometryPanel.h"
+
+#include "host/layout/LayoutView.h"
+#include "host/panels/HostPanelProvider.h"
+#include "hostlib/document/IOpenDocumentList.h"
+#include "hostlib/idle/CIdleTask.h"
+#include "hostlib/observers/ISubject.h"
+#include "hostlib/selection/IReferencePointSuite.h"
+#include "hostlib/selection/ISelectionDataSuite.h"
+#include "hostlib/selection/IViewSelection.h"
+#include "hostlib/selection/SelectionIds.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/widgets/IPanelMgr.h"
+#include "hostlib/widgets/ITextControlData.h"
+#include "hostlib/widgets/WidgetIds.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr ActionID kGeometryAction{30102};
+constexpr int kWholeTree = 16;
+
+constexpr auto kFollowTaskIID = IdFromName<ZqIID>("IGeometryPanelFollowTask");
+
+/// Follows the front view once the main loop is idle: a document's view is made after the list tells that it opened.
+class GeometryPanelFollowTask final : public CIdleTask {
+public:
+    using CIdleTask::CIdleTask;
+
+    uint32_t RunTask(uint32_t, const IdleInterruption&) override
+    {
+        if (const InterfacePtr<IObserver> observer{this, GeometryPanelObserver::kIID})
+            static_cast<GeometryPanelObserver*>(observer.get())->FollowFront();
+        return kEndOfTime;
+    }
+    [[nodiscard]] const char* TaskName() const override { return "Geometry panel"; }
+};
+
+const AddIn kOnProvider{HostPanelProvider::kBoss,
+                        {Implementation<GeometryPanelObserver>(GeometryPanelObserver::kIID),
+                         Implementation<GeometryPanelFollowTask>(kFollowTaskIID)}};
+
+void FollowAtIdle(const IZqUnknown* observer)
+{
+    if (const InterfacePtr<IIdleTask> task{observer, kFollowTaskIID})
+        task->InstallTask(0);
+}
+
+/// The selection of the view in front, while that view shows a document.
+InterfacePtr<IZqUnknown> FrontSelection()
+{
+    LayoutView* view = LayoutView::Front();
+    if (!view || !view->GetDocument())
+        return {};
+    const InterfacePtr<IViewSelection> holder(view->GetBoss());
+    if (!holder || !holder->IsInitialized())
+        return {};
+    return InterfacePtr<IZqUnknown>(holder->QuerySelectionManager().get());
+}
+
+/// Points to two places, without trailing zeros.
+std::string Number(ZqReal value)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.2f", std::round(value * 100) / 100 + 0.0);
+    std::string text = buffer;
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.ends_with('.'))
+        text.pop_back();
+    return text == "-0" ? "0" : text;
+}
+
+} // namespace
+
+ZqString GeometryPanelObserver::Describe(const ZqRect& bounds, ZqPoint reference)
+{
+    if (bounds == kEmptyRect)
+        return ZqString("$$$/HostPanels/NoSelection").Translated();
+    return ZqString::Literal("X " + Number(reference.x) + "  Y " + Number(reference.y) + "  ·  "
+                             + Number(bounds.Width()) + " × " + Number(bounds.Height()) + " pt");
+}
+
+ZqString GeometryPanelObserver::DescribeFront()
+{
+    const auto selection = FrontSelection();
+    const InterfacePtr<ISelectionDataSuitePrivate> data(selection.get());
+    if (!data)
+        return Describe(kEmptyRect, {});
+    ZqRect bounds;
+    data->GetBounds(bounds, nullptr);
+    const InterfacePtr<IReferencePointSuite> point(selection.get());
+    const ZqPoint reference =
+        point ? point->GetReferencePosition(nullptr, point->GetReferencePoint(nullptr)) : bounds.LeftTop();
+    return Describe(bounds, reference);
+}
+
+void GeometryPanelObserver::AutoAttach()
+{
+    if (const auto list = FromApplication<IOpenDocumentList>())
+        AttachTo(list.get(), IOpenDocumentList::kIID);
+    FollowFront();
+    FollowAtIdle(this);
+}
+
+void GeometryPanelObserver::FollowFront()
+{
+    Follow();
+    Show();
+}
+
+void GeometryPanelObserver::AutoDetach()
+{
+    if (const InterfacePtr<IIdleTask> task{this, kFollowTaskIID})
+        task->UninstallTask();
+    if (const auto list = FromApplication<IOpenDocumentList>())
+        DetachFrom(list.get(), IOpenDocumentList::kIID);
+    if (followed_)
+        DetachFrom(followed_.get(), kSelectionMessageProtocol);
+    followed_.reset();
+}
+
+void GeometryPanelObserver::Update(ClassID, ISubject*, ZqIID protocol, void*)
+{
+    if (protocol == IOpenDocumentList::kIID)
+        FollowAtIdle(this);
+    FollowFront();
+}
+
+void GeometryPanelObserver::Follow()
+{
+    auto front = FrontSelection();
+    if (front.get() == followed_.get())
+        return;
+    // The reference held keeps the old selection's subject alive until it is let go here.
+    if (followed_)
+        DetachFrom(followed_.get(), kSelectionMessageProtocol);
+    followed_ = std::move(front);
+    if (followed_)
+        AttachTo(followed_.get(), kSelectionMessageProtocol);
+}
+
+void GeometryPanelObserver::Show() const
+{
+    const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss);
+    const InterfacePtr<IPanelControlData> children(panels ? panels->GetPanelFromActionID(kGeometryAction) : nullptr);
+    const auto label = children ? children->FindWidget(WidgetIdFromName("HostGeometryText"), kWholeTree) : nullptr;
+    if (const InterfacePtr<ITextControlData> text{label.get()})
+        text->SetString(DescribeFront());
+}
