@@ -1,6 +1,7 @@
 #include "host/selection/FrameScrap.h"
 #include "host/selection/ILayoutSelection.h"
 #include "host/selection/SelectionCommands.h"
+#include "hostlib/commands/CmdUtils.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/selection/IClipboardController.h"
@@ -52,6 +53,7 @@ public:
         const auto items = FrameScrap::Read(scrap_);
         if (!dataBase || !items)
             return kFailure;
+        const CmdUtils::SequenceContext sequence(ZqString::Literal("Paste"));
         if (const ErrorCode result = SelectionCommands::PasteItems(*dataBase, *items, pasted); result != kSuccess)
             return result;
         if (const auto selection = LayoutSelectionOf(view, dataBase))

@@ -2,6 +2,7 @@
 #include "host/selection/FrameScrap.h"
 #include "host/selection/ILayoutSelection.h"
 #include "host/selection/SelectionCommands.h"
+#include "hostlib/commands/CmdUtils.h"
 #include "hostlib/database/DBUtils.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/selection/CScrapSuite_Extensible.h"
@@ -69,6 +70,8 @@ public:
         if (!clipboard || !dataBase)
             return kFailure;
         UIDList pasted(dataBase);
+        // The selection of the copies is part of the step, so that its undo gives back the selection from before.
+        const CmdUtils::SequenceContext sequence(ZqString::Literal("Paste"));
         if (const ErrorCode result = clipboard->PasteInto(dataBase, nullptr, pasted); result != kSuccess)
             return result;
         Selection()->Select(pasted, ILayoutSelection::Mode::kReplace);
@@ -92,6 +95,7 @@ private:
         const UIDList items = Items();
         if (items.Length() == 0)
             return kFailure;
+        const CmdUtils::SequenceContext sequence(name);
         Selection()->Clear();
         return SelectionCommands::RemoveItems(items, name);
     }
@@ -206,6 +210,7 @@ public:
             }
         }
         UIDList placed(items.GetDataBase());
+        const CmdUtils::SequenceContext sequence(ZqString::Literal("Step and Repeat"));
         if (const ErrorCode result = SelectionCommands::Repeat(*items.GetDataBase(), copies, placed);
             result != kSuccess)
             return result;

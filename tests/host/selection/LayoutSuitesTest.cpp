@@ -1,0 +1,347 @@
+#include "host/documents/DocumentList.h"
+#include "host/documents/DocumentModel.h"
+#include "host/documents/FrameCommands.h"
+#include "host/documents/HostModule.h"
+#include "host/selection/FrameScrap.h"
+#include "host/selection/ILayoutSelection.h"
+#include "hostlib/commands/IUndoHistory.h"
+#include "hostlib/database/IDataBase.h"
+#include "hostlib/document/IDocument.h"
+#include "hostlib/document/IPageItemGeometry.h"
+#include "hostlib/document/IPageItemHierarchy.h"
+#include "hostlib/object_model/ObjectModel.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/observers/CObserver.h"
+#include "hostlib/observers/ISubject.h"
+#include "hostlib/selection/ICSBProvider.h"
+#include "hostlib/selection/IClipboardController.h"
+#include "hostlib/selection/IReferencePointSuite.h"
+#include "hostlib/selection/IScrapSuite.h"
+#include "hostlib/selection/IStepAndRepeatSuite.h"
+#include "hostlib/selection/IZOrderSelectionSuite.h"
+#include "hostlib/selection/SelectionIds.h"
+#include "hostlib/selection/SelectionMessage.h"
+#include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/IServiceRegistry.h"
+#include "hostlib/session/ISession.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+
+// The default selection's boss is declared beside the layout selection's own tests.
+
+/// Notes the messages that the layout selection forwards to its abstract selection's observers, and how often it
+/// asks to be notified at idle time.
+class ForwardedMessages final : public CObserver {
+public:
+    using CObserver::CObserver;
+
+    void Update(ClassID, ISubject*, ZqIID, void* changedBy) override
+    {
+        const auto* message = static_cast<const InternalSelectionMessage*>(changedBy);
+        if (message->GetMessageType() == InternalSelectionMessage::Type::kNeedsNotify)
+            ++requests;
+        if (message->GetMessageType() == InternalSelectionMessage::Type::kForward)
+            forwarded.push_back(static_cast<const SelectionMessage*>(message->GetMessage())->GetMessageType());
+    }
+
+    int requests = 0;
+    std::vector<SelectionMessage::Type> forwarded;
+};
+
+const BossClass kForwarded{IdFromName<ClassID>("TestForwardedMessages"), {Implementation<ForwardedMessages>()}};
+
+/// A document with a layout selection of it, whose suites are asked directly as the abstract selection would.
+class LayoutSuitesTest : public testing::Test {
+protected:
+    LayoutSuitesTest()
+    {
+        document_ = list_->New();
+        dataBase_ = DocumentList::DataBaseOf(*document_);
+        for (const auto& provider : QueryServices<ICSBProvider>(kCSBProviderService)) {
+            if (auto csb = provider->CreateCSB(dataBase_, UIDRef::gNull, kLayoutSelectionBoss);
+                csb && GetClass(csb) == kLayoutCSBBoss)
+                csb_ = std::move(csb);
+        }
+        selection_ = InterfacePtr<ILayoutSelection>(csb_.get());
+        InterfacePtr<ISubject>(csb_.get())->AttachObserver(messages_, kInternalSelectionProtocol);
+    }
+    ~LayoutSuitesTest() override
+    {
+        InterfacePtr<ISubject>(csb_.get())->DetachObserver(messages_, kInternalSelectionProtocol);
+        csb_->Shutdown();
+        list_->CloseAll();
+    }
+
+    template <class Suite>
+    InterfacePtr<Suite> SuiteOf() const
+    {
+        return InterfacePtr<Suite>(csb_.get());
+    }
+    UIDRef Frame(const ZqRect& bounds, const ZqString& text = {})
+    {
+        return FrameCommands::CreateFrame(DocumentModel::TargetLayer(*dataBase_), bounds,
+                                          text.IsEmpty() ? IFrameContent::Kind::kEmpty : IFrameContent::Kind::kText,
+                                          text);
+    }
+    void Select(std::initializer_list<UIDRef> items)
+    {
+        UIDList list(dataBase_);
+        for (const UIDRef& item : items)
+            list.Append(item.GetUID());
+        selection_->Select(list, ILayoutSelection::Mode::kReplace);
+    }
+    static ZqRect BoundsOf(UID item, IDataBase* dataBase)
+    {
+        return InterfacePtr<IPageItemGeometry>(UIDRef(dataBase, item))->GetBoundingBox();
+    }
+    ZqRect BoundsOf(const UIDRef& item) const { return BoundsOf(item.GetUID(), dataBase_); }
+    /// The front layer's items, back to front.
+    std::vector<UID> Stacking() const
+    {
+        const InterfacePtr<IPageItemHierarchy> layer(DocumentModel::TargetLayer(*dataBase_));
+        std::vector<UID> order;
+        for (int32_t i = 0; i < layer->GetChildCount(); ++i)
+            order.push_back(layer->GetChildUID(i));
+        return order;
+    }
+    [[nodiscard]] std::string LastStep() const
+    {
+        return FromSession<IUndoHistory>()->GetUndoStepName(0, Target()).GetUTF8String();
+    }
+    void Undo() const { FromSession<IUndoHistory>()->Undo(1, Target()); }
+    [[nodiscard]] UIDRef Target() const { return {dataBase_, GetUID(document_)}; }
+
+    ExecutionContext context_;
+    bool registered_ = (context_.Model().RegisterModule(kHostPluginID, HostModuleRecords()), true);
+    DocumentList* list_ = DocumentList::Get();
+    IDocument* document_ = nullptr;
+    IDataBase* dataBase_ = nullptr;
+    InterfacePtr<ICSBSelection> csb_;
+    InterfacePtr<ILayoutSelection> selection_;
+    InterfacePtr<ForwardedMessages> messages_ =
+        CreateObject<ForwardedMessages>(IdFromName<ClassID>("TestForwardedMessages"));
+    InterfacePtr<IClipboardController> clipboard_ = FromSession<IClipboardController>();
+};
+
+TEST_F(LayoutSuitesTest, CopiedFramesPasteIntoAnotherDocumentWithAllTheyHoldAndTheirUndoTakesThemAway)
+{
+    const UIDRef a = Frame({10, 20, 110, 70}, ZqString::Literal(u"Caf\u00e9\nmenu"));
+    const UIDRef b = Frame({200, 20, 260, 90});
+    const auto scrap = SuiteOf<IScrapSuite>();
+    EXPECT_FALSE(scrap->CanCopy(clipboard_.get()));
+    Select({a, b});
+    ASSERT_TRUE(scrap->CanCopy(clipboard_.get()));
+    ASSERT_EQ(scrap->Copy(clipboard_.get()), kSuccess);
+
+    IDocument* other = list_->New();
+    IDataBase* otherBase = DocumentList::DataBaseOf(*other);
+    UIDList pasted(otherBase);
+    ASSERT_EQ(clipboard_->PasteInto(otherBase, nullptr, pasted), kSuccess);
+    ASSERT_EQ(pasted.Length(), 2);
+    EXPECT_EQ(BoundsOf(pasted.At(0), otherBase), (ZqRect{10, 20, 110, 70}));
+    const InterfacePtr<IFrameContent> content(pasted.GetRef(0));
+    EXPECT_EQ(content->GetKind(), IFrameContent::Kind::kText);
+    EXPECT_EQ(content->GetContent(), ZqString::Literal(u"Caf\u00e9\nmenu"));
+    EXPECT_EQ(DocumentModel::CountPageItems(*otherBase), 2);
+    FromSession<IUndoHistory>()->Undo(1, UIDRef(otherBase, GetUID(other)));
+    EXPECT_EQ(DocumentModel::CountPageItems(*otherBase), 0);
+}
+
+TEST_F(LayoutSuitesTest, APasteIntoTheSameDocumentSelectsTheCopies)
+{
+    const UIDRef a = Frame({10, 20, 110, 70});
+    Select({a});
+    ASSERT_EQ(SuiteOf<IScrapSuite>()->Copy(clipboard_.get()), kSuccess);
+    ASSERT_EQ(SuiteOf<IScrapSuite>()->Paste(clipboard_.get(), nullptr), kSuccess);
+    EXPECT_EQ(DocumentModel::CountPageItems(*dataBase_), 2);
+    EXPECT_EQ(selection_->GetItems().Length(), 1);
+    EXPECT_FALSE(selection_->IsSelected(a.GetUID()));
+    EXPECT_EQ(LastStep(), "Paste");
+    Undo();
+    EXPECT_TRUE(selection_->IsSelected(a.GetUID()));
+}
+
+TEST_F(LayoutSuitesTest, UnknownOrDamagedClipboardDataIsRefusedAndTheDocumentStaysAsItWas)
+{
+    const UIDRef a = Frame({10, 20, 110, 70});
+    Select({a});
+    ASSERT_EQ(SuiteOf<IScrapSuite>()->Copy(clipboard_.get()), kSuccess);
+    const std::string good = clipboard_->GetScrap();
+    const std::string frame = "frame 1 2 30 40 1 6869\n";
+    const std::string header = std::string(FrameScrap::kHeader) + "\n";
+    const std::string damaged[] = {
+        "",
+        "plain text from elsewhere",
+        "tessary-scrap 2\n" + frame + "end\n",
+        good.substr(0, good.size() - 4), // cut short: no end line
+        header + "end\n",
+        header + frame + "end\ntrailing",
+        header + "frame 1 2 30\nend\n",
+        header + "frame nan 2 30 40 0 -\nend\n",
+        header + "frame 1 2 1e300 40 0 -\nend\n",
+        header + "frame 1 2 30 40 7 -\nend\n",
+        header + "frame 1 2 30 40 1 abc\nend\n",
+        header + "frame 1 2 30 40 1 zz\nend\n",
+        header + "frame 5 5 5 40 0 -\nend\n", // no area
+        header + "group 3\n" + frame + frame + "end\n",
+        header + "group -1\n" + frame + "end\n",
+        header + "group 99999999999\n" + frame + "end\n",
+        header + "circle 1 2 3\nend\n",
+    };
+    const auto scrap = SuiteOf<IScrapSuite>();
+    const int32_t steps = FromSession<IUndoHistory>()->GetUndoStepCount(Target());
+    for (const std::string& text : damaged) {
+        clipboard_->SetScrap(text);
+        EXPECT_FALSE(clipboard_->HasScrap()) << text;
+        EXPECT_FALSE(scrap->CanPaste(clipboard_.get())) << text;
+        EXPECT_NE(scrap->Paste(clipboard_.get(), nullptr), kSuccess) << text;
+        EXPECT_EQ(DocumentModel::CountPageItems(*dataBase_), 1) << text;
+    }
+    EXPECT_EQ(FromSession<IUndoHistory>()->GetUndoStepCount(Target()), steps);
+    EXPECT_TRUE(selection_->IsSelected(a.GetUID()));
+
+    // Groups nest no deeper than a document allows.
+    std::string deep = header;
+    for (int32_t i = 0; i <= DocumentModel::kMaxGroupNesting + 1; ++i)
+        deep += "group 1\n";
+    clipboard_->SetScrap(deep + frame + "end\n");
+    EXPECT_FALSE(clipboard_->HasScrap());
+
+    clipboard_->SetScrap(header + "group 2\n" + frame + frame + "end\n");
+    EXPECT_TRUE(clipboard_->HasScrap());
+}
+
+TEST_F(LayoutSuitesTest, CutAndClearTakeTheFramesOutUnderTheirNamesAndUndoGivesThemBack)
+{
+    const UIDRef a = Frame({10, 20, 110, 70});
+    const UIDRef b = Frame({200, 20, 260, 90});
+    const auto scrap = SuiteOf<IScrapSuite>();
+    Select({a});
+    ASSERT_EQ(scrap->Cut(clipboard_.get()), kSuccess);
+    EXPECT_EQ(DocumentModel::CountPageItems(*dataBase_), 1);
+    EXPECT_EQ(LastStep(), "Cut");
+    EXPECT_TRUE(clipboard_->HasScrap());
+    Select({b});
+    ASSERT_EQ(scrap->Clear(), kSuccess);
+    EXPECT_EQ(DocumentModel::CountPageItems(*dataBase_), 0);
+    EXPECT_EQ(LastStep(), "Clear");
+    EXPECT_FALSE(scrap->CanClear());
+    EXPECT_NE(scrap->Clear(), kSuccess);
+    Undo();
+    EXPECT_TRUE(selection_->IsSelected(b.GetUID()));
+    Undo();
+    EXPECT_EQ(DocumentModel::CountPageItems(*dataBase_), 2);
+    EXPECT_TRUE(selection_->IsSelected(a.GetUID()));
+}
+
+TEST_F(LayoutSuitesTest, TheReferencePointIsOneOfTheNinePointsOfTheBoundsAndMovesTheFrames)
+{
+    const UIDRef a = Frame({100, 100, 200, 150});
+    const UIDRef b = Frame({300, 200, 400, 300});
+    const auto point = SuiteOf<IReferencePointSuite>();
+    EXPECT_FALSE(point->CanShowReferencePoint(nullptr));
+    Select({a, b});
+    EXPECT_TRUE(point->CanShowReferencePoint(nullptr));
+    const std::pair<int32_t, ZqPoint> positions[] = {
+        {0, {100, 100}}, {2, {400, 100}}, {4, {250, 200}}, {8, {400, 300}}};
+    for (const auto& [position, at] : positions)
+        EXPECT_EQ(point->GetReferencePosition(nullptr, position), at) << position;
+
+    EXPECT_EQ(point->GetReferencePoint(nullptr), 0);
+    EXPECT_NE(point->SetReferencePoint(nullptr, 9), kSuccess);
+    EXPECT_NE(point->SetReferencePoint(nullptr, -1), kSuccess);
+    ASSERT_EQ(point->SetReferencePoint(nullptr, 4), kSuccess);
+    EXPECT_EQ(point->GetReferencePoint(nullptr), 4);
+
+    const ZqPoint to{500, 500};
+    ASSERT_EQ(point->MoveReferencePointTo(nullptr, 4, &to), kSuccess);
+    EXPECT_EQ(BoundsOf(a), (ZqRect{350, 400, 450, 450}));
+    EXPECT_EQ(BoundsOf(b), (ZqRect{550, 500, 650, 600}));
+    EXPECT_NE(point->MoveReferencePointTo(nullptr, 4, nullptr), kSuccess);
+    Undo();
+    EXPECT_EQ(BoundsOf(a), (ZqRect{100, 100, 200, 150}));
+}
+
+TEST_F(LayoutSuitesTest, StackingMovesKeepTheSelectedFramesInTheirOrderAndUndo)
+{
+    const UIDRef a = Frame({0, 0, 10, 10});
+    const UIDRef b = Frame({0, 0, 10, 10});
+    const UIDRef c = Frame({0, 0, 10, 10});
+    const UIDRef d = Frame({0, 0, 10, 10});
+    const auto order = SuiteOf<IZOrderSelectionSuite>();
+    const UID A = a.GetUID(), B = b.GetUID(), C = c.GetUID(), D = d.GetUID();
+    Select({a, b});
+    EXPECT_TRUE(order->CanBringToFront(nullptr));
+    EXPECT_FALSE(order->CanSendToBack(nullptr));
+    EXPECT_FALSE(order->CanSendBackward(nullptr));
+    ASSERT_EQ(order->BringForward(nullptr), kSuccess);
+    EXPECT_THAT(Stacking(), ElementsAre(C, A, B, D));
+    EXPECT_EQ(LastStep(), "Bring Forward");
+    ASSERT_EQ(order->BringToFront(nullptr), kSuccess);
+    EXPECT_THAT(Stacking(), ElementsAre(C, D, A, B));
+    EXPECT_FALSE(order->CanBringForward(nullptr));
+    EXPECT_NE(order->BringToFront(nullptr), kSuccess);
+    Select({d});
+    ASSERT_EQ(order->SendToBack(nullptr), kSuccess);
+    EXPECT_THAT(Stacking(), ElementsAre(D, C, A, B));
+    Undo();
+    Undo();
+    Undo();
+    EXPECT_THAT(Stacking(), ElementsAre(A, B, C, D));
+}
+
+TEST_F(LayoutSuitesTest, StepAndRepeatFillsTheGridWithCopiesAndSelectsThem)
+{
+    const UIDRef a = Frame({0, 0, 10, 20});
+    const auto repeat = SuiteOf<IStepAndRepeatSuite>();
+    EXPECT_FALSE(repeat->CanStepAndRepeat());
+    Select({a});
+    EXPECT_FALSE(repeat->CanStepAndRepeatGrid(nullptr, 1, 1));
+    EXPECT_FALSE(repeat->CanStepAndRepeatGrid(nullptr, 0, 5));
+    EXPECT_FALSE(repeat->CanStepAndRepeatGrid(nullptr, 1000, 1000));
+    const ZqPoint offset{15, 30};
+    EXPECT_NE(repeat->StepAndRepeat(nullptr, 40000, 40000, &offset), kSuccess);
+    EXPECT_NE(repeat->StepAndRepeat(nullptr, 2, 2, nullptr), kSuccess);
+    EXPECT_EQ(DocumentModel::CountPageItems(*dataBase_), 1);
+
+    ASSERT_EQ(repeat->StepAndRepeat(nullptr, 2, 2, &offset), kSuccess);
+    const UIDList copies = selection_->GetItems();
+    ASSERT_EQ(copies.Length(), 3);
+    EXPECT_EQ(BoundsOf(copies.At(0), dataBase_), (ZqRect{15, 0, 25, 20}));
+    EXPECT_EQ(BoundsOf(copies.At(1), dataBase_), (ZqRect{0, 30, 10, 50}));
+    EXPECT_EQ(BoundsOf(copies.At(2), dataBase_), (ZqRect{15, 30, 25, 50}));
+    EXPECT_EQ(LastStep(), "Step and Repeat");
+    Undo();
+    EXPECT_EQ(DocumentModel::CountPageItems(*dataBase_), 1);
+    EXPECT_TRUE(selection_->IsSelected(a.GetUID()));
+}
+
+TEST_F(LayoutSuitesTest, EditsOfWhatIsSelectedAreToldOnceWhenTheSelectionNotifies)
+{
+    const UIDRef a = Frame({0, 0, 10, 10});
+    Select({a});
+    csb_->NotifyPending(nullptr);
+    EXPECT_THAT(messages_->forwarded, ElementsAre(SelectionMessage::Type::kSelectionChanged));
+    messages_->forwarded.clear();
+
+    for (int i = 0; i < 3; ++i)
+        FrameCommands::MoveItems(UIDList(a), {5, 5});
+    EXPECT_GE(messages_->requests, 3);
+    csb_->NotifyPending(nullptr);
+    csb_->NotifyPending(nullptr);
+    EXPECT_THAT(messages_->forwarded, ElementsAre(SelectionMessage::Type::kSelectionAttributesChanged));
+
+    // Edits of a document with nothing selected in it are nobody's business here.
+    selection_->Clear();
+    csb_->NotifyPending(nullptr);
+    messages_->forwarded.clear();
+    messages_->requests = 0;
+    FrameCommands::MoveItems(UIDList(a), {5, 5});
+    EXPECT_EQ(messages_->requests, 0);
+}
+
+} // namespace
