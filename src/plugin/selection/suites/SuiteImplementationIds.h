@@ -5,6 +5,7 @@
 #include "hostlib/selection/IDragDropSourceSuite.h"
 #include "hostlib/selection/IReferencePointSuite.h"
 #include "hostlib/selection/IScrapSuite.h"
+#include "hostlib/selection/ISelectionBoxHandleShapeSuite.h"
 #include "hostlib/selection/ISelectionDataSuite.h"
 #include "hostlib/selection/IStepAndRepeatSuite.h"
 #include "hostlib/selection/IZOrderSelectionSuite.h"
@@ -18,6 +19,7 @@ inline constexpr ImplementationOf<IContextMenuSuite> kContextMenuSuiteASBImpl{67
 inline constexpr ImplementationOf<IContextMenuSuite> kContextMenuSuiteDefaultCSBImpl{67434};
 inline constexpr ImplementationOf<IDragDropSourceSuite> kDragDropSourceSuiteASBImpl{67465};
 inline constexpr ImplementationOf<ISelectionDataSuitePrivate> kSelectionDataSuiteASBImpl{67433};
+inline constexpr ImplementationOf<ISelectionBoxHandleShapeSuite> kSelectionBoxHandleShapeSuiteASBImpl{67377};
 inline constexpr ImplementationOf<IStepAndRepeatSuite> kStepAndRepeatSuiteASBImpl{67462};
 inline constexpr ImplementationOf<IZOrderSelectionSuite> kZOrderSelectionSuiteASBImpl{67444};
 

@@ -150,6 +150,36 @@ public:
     ErrorCode SendToBack(const IZqUnknown*) override { return Note(this).result; }
 };
 
+class PartHandles final : public CZqUnknown<ISelectionBoxHandleShapeSuite> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    ErrorCode DrawHandles(const IZqUnknown*, int32_t) override { return Note(this).result; }
+    ErrorCode EraseHandles(const IZqUnknown*, int32_t) override { return Note(this).result; }
+    bool HasHandles(const IZqUnknown*) override { return Note(this).integer; }
+    ErrorCode ShowHandles(const IZqUnknown*, int16_t) override { return Note(this).result; }
+    bool CanResize() override { return Note(this).integer; }
+    int32_t GetHandleSize(const IZqUnknown*, int32_t) override { return Note(this).integer; }
+    int32_t GetHandleCount(const IZqUnknown*) override { return Note(this).integer; }
+    int32_t HitTestHandle(const IZqUnknown*, ZqPoint, int32_t, int32_t*, ZqPoint*) override
+    {
+        return Note(this).integer;
+    }
+    bool IsOverHandle(const IZqUnknown*, ZqPoint, int32_t*, int32_t*, int32_t, int32_t, int32_t) override
+    {
+        return Note(this).integer;
+    }
+    bool IsOverSelection(const IZqUnknown*, ZqPoint, int32_t, int32_t) override { return Note(this).integer; }
+    CursorSpec GetHandleCursor(const IZqUnknown*, ZqPoint, int32_t, int32_t) override
+    {
+        return {.cursorID = static_cast<uint32_t>(Note(this).integer)};
+    }
+    ZqPolygon4 GetBoxPolygon(ZqPolygon4& polygon, const IZqUnknown*) override
+    {
+        return polygon = CornersOf(Note(this).bounds);
+    }
+};
+
 class PartStepAndRepeat final : public CZqUnknown<IStepAndRepeatSuite> {
 public:
     using CZqUnknown::CZqUnknown;
@@ -198,7 +228,7 @@ public:
     {                                                                                                                  \
         Implementation<PartScrap>(), Implementation<PartContextMenu>(), Implementation<PartDragSource>(),              \
             Implementation<PartReferencePoint>(), Implementation<PartSelectionData>(), Implementation<PartZOrder>(),   \
-            Implementation<PartStepAndRepeat>()                                                                        \
+            Implementation<PartStepAndRepeat>(), Implementation<PartHandles>()                                         \
     }
 const BossClass kA{kParts[0], PART_SUITES};
 const BossClass kB{kParts[1], PART_SUITES};
@@ -208,7 +238,8 @@ const BossClass kC{kParts[2], PART_SUITES};
 const BossClass kAbstract{kASB,
                           {Implementation<PartLister>(), kScrapSuiteASBImpl, kContextMenuSuiteASBImpl,
                            kDragDropSourceSuiteASBImpl, kReferencePointSuiteASBImpl, kSelectionDataSuiteASBImpl,
-                           kZOrderSelectionSuiteASBImpl, kStepAndRepeatSuiteASBImpl}};
+                           kZOrderSelectionSuiteASBImpl, kStepAndRepeatSuiteASBImpl,
+                           kSelectionBoxHandleShapeSuiteASBImpl}};
 const BossClass kDefault{IdFromName<ClassID>("SuitesDefaultCSB"),
                          {kScrapSuiteDefaultCSBImpl, kContextMenuSuiteDefaultCSBImpl}};
 const BossClass kClipboard{IdFromName<ClassID>("SuitesClipboard"), {Implementation<TestClipboard>()}};
@@ -438,6 +469,38 @@ TEST_F(SelectionSuitesTest, StackingAndRepeatingAskUntilYesAndActUntilAFailure)
     EXPECT_FALSE(repeat->CanStepAndRepeat());
     EXPECT_EQ(order->SendBackward(nullptr), kSuccess);
     EXPECT_EQ(repeat->StepAndRepeat(nullptr, 1, 2, &offset), kSuccess);
+}
+
+TEST_F(SelectionSuitesTest, AHandleShapeIsKnownOnlyWhenOneSelectionMakesUpTheBox)
+{
+    const auto handles = ASB<ISelectionBoxHandleShapeSuite>();
+    Of(0) = {.integer = 8, .bounds = {0, 0, 10, 20}};
+    Of(1) = {.integer = 4, .bounds = {5, 5, 6, 6}};
+    State().listed = {0};
+    EXPECT_EQ(handles->GetHandleCount(nullptr), 8);
+    EXPECT_EQ(handles->GetHandleCursor(nullptr, {}, 0, 0).cursorID, 8u);
+    ZqPolygon4 polygon;
+    EXPECT_EQ(handles->GetBoxPolygon(polygon, nullptr), CornersOf({0, 0, 10, 20}));
+    EXPECT_EQ(polygon, CornersOf({0, 0, 10, 20}));
+    Calls();
+
+    State().listed = {0, 1};
+    EXPECT_EQ(handles->GetHandleCount(nullptr), 0);
+    const CursorSpec cursor = handles->GetHandleCursor(nullptr, {}, 0, 0);
+    EXPECT_EQ(cursor.cursorID, 276u);
+    EXPECT_TRUE(cursor.file.IsEmpty());
+    EXPECT_EQ(handles->HitTestHandle(nullptr, {}, 3, nullptr, nullptr), 0);
+    EXPECT_TRUE(Calls().empty());
+    State().listed = {};
+    EXPECT_EQ(handles->GetBoxPolygon(polygon, nullptr), ZqPolygon4{});
+
+    // Drawing goes to each, a question to each until one says yes.
+    State().listed = {0, 1, 2};
+    Of(1).result = kFailure;
+    EXPECT_EQ(handles->DrawHandles(nullptr, 0), kFailure);
+    EXPECT_THAT(Calls(), ElementsAre("C", "B"));
+    EXPECT_TRUE(handles->IsOverSelection(nullptr, {}, 3, 0));
+    EXPECT_THAT(Calls(), ElementsAre("C", "B"));
 }
 
 } // namespace
