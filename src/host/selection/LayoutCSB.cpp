@@ -1,6 +1,7 @@
 #include "host/selection/LayoutSelection.h"
 #include "host/selection/LayoutSelectionIds.h"
 #include "hostlib/database/IDataBase.h"
+#include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/observers/ISubject.h"
@@ -9,6 +10,9 @@
 #include "hostlib/selection/ISelectionDataSuite.h"
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/CServiceProvider.h"
+#include "platform/windows/Regions.h"
+
+#include <cmath>
 
 namespace {
 
@@ -41,6 +45,28 @@ public:
     ZqRect GetBounds(ZqRect& bounds, const IZqUnknown*) const override
     {
         return bounds = InterfacePtr<ILayoutSelection>(this)->GetBounds();
+    }
+
+    /// The selected frames' boxes in pasteboard points, rounded outwards.
+    HRGN GetRegion(const IZqUnknown*) const override
+    {
+        const UIDList items = InterfacePtr<ILayoutSelection>(this)->GetItems();
+        HRGN region = nullptr;
+        for (int32_t i = 0; i < items.Length(); ++i) {
+            const InterfacePtr<IPageItemGeometry> geometry(items.GetRef(i));
+            if (!geometry)
+                continue;
+            const ZqRect box = geometry->GetBoundingBox();
+            HRGN part = CreateRectRgn(static_cast<int>(std::floor(box.left)), static_cast<int>(std::floor(box.top)),
+                                      static_cast<int>(std::ceil(box.right)), static_cast<int>(std::ceil(box.bottom)));
+            if (!region) {
+                region = part;
+                continue;
+            }
+            CombineRgn(region, region, part, RGN_OR);
+            DeleteObject(part);
+        }
+        return region;
     }
 
     void GetItems(UIDList& items) const override { items = InterfacePtr<ILayoutSelection>(this)->GetItems(); }

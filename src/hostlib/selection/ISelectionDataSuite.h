@@ -3,6 +3,7 @@
 #include "hostlib/base/ZqRect.h"
 #include "hostlib/database/UIDList.h"
 #include "hostlib/object_model/IZqUnknown.h"
+#include "platform/windows/Types.h"
 
 /// A selection suite: where the selection lies and what it holds.
 class ISelectionDataSuitePrivate : public IZqUnknown {
@@ -17,6 +18,8 @@ public:
         ZqRect bounds;
         return center = GetBounds(bounds, view).GetCenter();
     }
+    /// Where the selection lies, as a region that the caller owns and deletes; null when it covers nothing there.
+    [[nodiscard]] virtual HRGN GetRegion(const IZqUnknown*) const { return nullptr; }
     /// Fills the list with the selected items.
     virtual void GetItems(UIDList& items) const = 0;
 };

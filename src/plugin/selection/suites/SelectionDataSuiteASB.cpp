@@ -1,10 +1,14 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/selection/ISuiteImplementationLister.h"
+#include "platform/lumo/core/Assertions.h"
+#include "platform/windows/Regions.h"
+#include "platform/windows/System.h"
 #include "plugin/selection/api/SelectionIDs.h"
 #include "plugin/selection/api/SuiteDispatch.h"
 #include "plugin/selection/suites/SuiteImplementationIds.h"
 
 #include <ranges>
+#include <string>
 
 namespace {
 
@@ -37,6 +41,25 @@ public:
             return Data(list.front())->GetCenter(center, view);
         ZqRect bounds;
         return center = GetBounds(bounds, view).GetCenter();
+    }
+
+    /// The union of the concrete selections' regions; the caller owns it.
+    HRGN GetRegion(const IZqUnknown* view) const override
+    {
+        HRGN result = nullptr;
+        for (const auto& entry : List() | std::views::reverse) {
+            HRGN part = Data(entry)->GetRegion(view);
+            if (!part)
+                continue;
+            if (!result) {
+                result = part;
+                continue;
+            }
+            CombineRgn(result, result, part, RGN_OR);
+            if (!DeleteObject(part))
+                ASSERT_FAIL("The GDI object was not deleted. Error code: " + std::to_string(GetLastError()));
+        }
+        return result;
     }
 
     /// Those of the first concrete selection, from the last, that holds any.

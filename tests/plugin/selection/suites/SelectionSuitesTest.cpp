@@ -5,6 +5,7 @@
 #include "hostlib/selection/ISuiteImplementationLister.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/streams/StreamErrors.h"
+#include "platform/windows/Regions.h"
 #include "plugin/selection/suites/SuiteImplementationIds.h"
 #include "tests/support/ExpectedAssertions.h"
 
@@ -41,6 +42,7 @@ struct Recorded {
     std::vector<int> listed{0, 1, 2};
     std::vector<const void*> arguments;
     std::vector<bool> cuttingSeen;
+    std::vector<HRGN> regions;
 };
 
 Recorded& State()
@@ -129,6 +131,15 @@ public:
 
     ZqRect GetBounds(ZqRect& bounds, const IZqUnknown*) const override { return bounds = Note(this).bounds; }
     ZqPoint GetCenter(ZqPoint& center, const IZqUnknown*) const override { return center = Note(this).center; }
+    HRGN GetRegion(const IZqUnknown*) const override
+    {
+        const ZqRect& box = Note(this).bounds;
+        if (box == kEmptyRect)
+            return nullptr;
+        HRGN region = CreateRectRgn(int(box.left), int(box.top), int(box.right), int(box.bottom));
+        State().regions.push_back(region);
+        return region;
+    }
     void GetItems(UIDList& items) const override
     {
         for (const UID item : Note(this).items)
@@ -434,6 +445,26 @@ TEST_F(SelectionSuitesTest, OneSelectionGivesItsOwnCentreAndSeveralTheCentreOfTh
     EXPECT_EQ(data->GetCenter(center, nullptr), (ZqPoint{15, 15}));
     State().listed = {};
     EXPECT_EQ(data->GetCenter(center, nullptr), kEmptyRect.GetCenter());
+}
+
+TEST_F(SelectionSuitesTest, TheSelectionsRegionIsTheFirstRegionGrownByTheOthersWhichAreLetGo)
+{
+    const auto data = ASB<ISelectionDataSuitePrivate>();
+    Of(1).bounds = {0, 0, 10, 10};
+    Of(0).bounds = {20, 0, 30, 10};
+    HRGN region = data->GetRegion(nullptr);
+    ASSERT_THAT(State().regions, testing::SizeIs(2));
+    EXPECT_EQ(region, State().regions[0]);
+    RECT box{};
+    EXPECT_EQ(GetRgnBox(region, &box), COMPLEXREGION);
+    EXPECT_EQ(box.right, 30);
+    EXPECT_FALSE(PtInRegion(region, 15, 5));
+    // The second one was deleted, so a second delete fails.
+    EXPECT_FALSE(DeleteObject(State().regions[1]));
+    EXPECT_TRUE(DeleteObject(region));
+
+    State().listed = {2};
+    EXPECT_EQ(data->GetRegion(nullptr), nullptr);
 }
 
 TEST_F(SelectionSuitesTest, TheSelectionsItemsAreThoseOfTheFirstFromTheLastThatHoldsAny)
