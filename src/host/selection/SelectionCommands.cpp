@@ -162,6 +162,20 @@ ErrorCode Restack(const UIDList& items, Stacking move)
     });
 }
 
+ErrorCode ReplaceText(const UIDRef& story, int32_t from, int32_t to, const ZqString& text, const ZqString& name)
+{
+    const InterfacePtr<IFrameContent> content(story);
+    if (!content || content->GetKind() != IFrameContent::Kind::kText || from < 0 || from > to
+        || to > content->GetContent().WCharLength())
+        return kFailure;
+    return RunEdit(*story.GetDataBase(), name, [&] {
+        ZqString changed = content->GetContent();
+        changed.Remove(from, to - from);
+        changed.Insert(text, from);
+        content->SetContent(IFrameContent::Kind::kText, changed);
+    });
+}
+
 ErrorCode Repeat(IDataBase& dataBase, const std::vector<std::pair<ZqPoint, std::vector<ScrapItem>>>& copies,
                  UIDList& placed)
 {

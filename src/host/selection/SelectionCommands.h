@@ -19,6 +19,9 @@ enum class Stacking { kToFront, kForward, kBackward, kToBack };
 [[nodiscard]] bool CanRestack(const UIDList& items, Stacking move);
 ErrorCode Restack(const UIDList& items, Stacking move);
 
+/// Puts `text` in place of the story's characters `from` to `to` under the step's name.
+ErrorCode ReplaceText(const UIDRef& story, int32_t from, int32_t to, const ZqString& text, const ZqString& name);
+
 /// The copies of a step and repeat, offset from the originals; `placed` is what was made. "Step and Repeat".
 ErrorCode Repeat(IDataBase& dataBase, const std::vector<std::pair<ZqPoint, std::vector<ScrapItem>>>& copies,
                  UIDList& placed);

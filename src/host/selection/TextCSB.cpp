@@ -1,13 +1,16 @@
+#include "host/selection/SelectionCommands.h"
 #include "hostlib/database/DBUtils.h"
 #include "hostlib/document/IFrameContent.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/selection/ICSBProvider.h"
+#include "hostlib/selection/IScrapSuite.h"
 #include "hostlib/selection/ITextSelectionSuite.h"
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/selection/SelectionMessage.h"
 #include "hostlib/session/CServiceProvider.h"
+#include "platform/windows/Clipboard.h"
 
 namespace {
 
@@ -40,6 +43,7 @@ public:
         return story_ && DBUtils::IsOpen(story_.GetDataBase()) && InterfacePtr<IFrameContent>(story_);
     }
     [[nodiscard]] const UIDRef& GetStory() const { return story_; }
+    [[nodiscard]] const TextRange& GetRange() const { return range_; }
 
     void Change(const UIDRef& story, const TextRange& range)
     {
@@ -85,6 +89,70 @@ private:
     }
 };
 
+/// The clipboard of the text selection: its characters go to the desktop's clipboard as plain text, and plain text
+/// from there takes their place.
+class TextScrapSuite final : public CZqUnknown<IScrapSuite> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    bool CanClear() override { return HasCharacters(); }
+    bool CanCopy(IClipboardController*) override { return HasCharacters(); }
+    bool CanCut(IClipboardController*) override { return HasCharacters(); }
+    bool CanPaste(IClipboardController*) override { return Text()->HoldsText() && !windows::ClipboardText().empty(); }
+    bool CanDeselectAll() override { return Text()->HoldsText(); }
+
+    ErrorCode Clear() override { return HasCharacters() ? Replace({}, "Clear") : kFailure; }
+    ErrorCode Copy(IClipboardController*) override
+    {
+        if (!HasCharacters())
+            return kFailure;
+        const TextRange& range = Text()->GetRange();
+        const ZqString& all = InterfacePtr<IFrameContent>(Text()->GetStory())->GetContent();
+        windows::SetClipboardText(all.Substring(range.start, range.end - range.start).GetWideString());
+        return kSuccess;
+    }
+    ErrorCode Cut(IClipboardController* clipboard) override
+    {
+        if (const ErrorCode copied = Copy(clipboard); copied != kSuccess)
+            return copied;
+        return Replace({}, "Cut");
+    }
+    ErrorCode Paste(IClipboardController* clipboard, const IZqUnknown*) override
+    {
+        if (!CanPaste(clipboard))
+            return kFailure;
+        return Replace(ZqString::Literal(windows::ClipboardText()), "Paste");
+    }
+    ErrorCode DeselectAll() override
+    {
+        Text()->Change({}, {});
+        return kSuccess;
+    }
+
+private:
+    [[nodiscard]] TextSelectionSuite* Text() const
+    {
+        const InterfacePtr<ITextSelectionSuite> suite(this, ITextSelectionSuite::kAlternateIID);
+        return static_cast<TextSelectionSuite*>(suite.get());
+    }
+    [[nodiscard]] bool HasCharacters() const { return Text()->HoldsText() && !Text()->GetRange().IsEmpty(); }
+
+    /// The caret follows what took the selection's place.
+    ErrorCode Replace(const ZqString& text, const char* name)
+    {
+        TextSelectionSuite* selection = Text();
+        const UIDRef story = selection->GetStory();
+        const TextRange range = selection->GetRange();
+        const ErrorCode result =
+            SelectionCommands::ReplaceText(story, range.start, range.end, text, ZqString::Literal(name));
+        if (result != kSuccess)
+            return result;
+        const int32_t caret = range.start + text.WCharLength();
+        selection->Change(story, {caret, caret});
+        return kSuccess;
+    }
+};
+
 class TextCSBProvider final : public CZqUnknown<ICSBProvider> {
 public:
     using CZqUnknown::CZqUnknown;
@@ -97,9 +165,10 @@ public:
     }
 };
 
-const BossClass kTextCSB{
-    kTextCSBBoss,
-    {Implementation<TextCSB>(), kSubjectImpl, Implementation<TextSelectionSuite>(ITextSelectionSuite::kAlternateIID)}};
+const BossClass kTextCSB{kTextCSBBoss,
+                         {Implementation<TextCSB>(), kSubjectImpl,
+                          Implementation<TextSelectionSuite>(ITextSelectionSuite::kAlternateIID),
+                          Implementation<TextScrapSuite>()}};
 
 const BossClass kTextCSBProvider{IdFromName<ClassID>("TextCSBProviderBoss"),
                                  {Provides<kCSBProviderService>(), Implementation<TextCSBProvider>()}};

@@ -18,12 +18,15 @@
 #include "hostlib/selection/IReferencePointSuite.h"
 #include "hostlib/selection/IScrapSuite.h"
 #include "hostlib/selection/IStepAndRepeatSuite.h"
+#include "hostlib/selection/ITextSelectionSuite.h"
 #include "hostlib/selection/IZOrderSelectionSuite.h"
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/selection/SelectionMessage.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/IServiceRegistry.h"
 #include "hostlib/session/ISession.h"
+#include "platform/display/OffscreenDisplay.h"
+#include "platform/windows/Clipboard.h"
 
 #include <gmock/gmock.h>
 
@@ -135,7 +138,10 @@ TEST_F(LayoutSuitesTest, CopiedFramesPasteIntoAnotherDocumentWithAllTheyHoldAndT
     EXPECT_FALSE(scrap->CanCopy(clipboard_.get()));
     Select({a, b});
     ASSERT_TRUE(scrap->CanCopy(clipboard_.get()));
+    const display::OffscreenDisplay display;
     ASSERT_EQ(scrap->Copy(clipboard_.get()), kSuccess);
+    // Other programs get the text of the frames.
+    EXPECT_EQ(windows::ClipboardText(), u"Caf\u00e9\nmenu");
 
     IDocument* other = list_->New();
     IDataBase* otherBase = DocumentList::DataBaseOf(*other);
@@ -342,6 +348,41 @@ TEST_F(LayoutSuitesTest, EditsOfWhatIsSelectedAreToldOnceWhenTheSelectionNotifie
     messages_->requests = 0;
     FrameCommands::MoveItems(UIDList(a), {5, 5});
     EXPECT_EQ(messages_->requests, 0);
+}
+
+TEST_F(LayoutSuitesTest, SelectedTextGoesToTheDesktopsClipboardAsPlainTextAndComesBackInItsPlace)
+{
+    const display::OffscreenDisplay display;
+    InterfacePtr<ICSBSelection> text;
+    for (const auto& provider : QueryServices<ICSBProvider>(kCSBProviderService)) {
+        if (auto csb = provider->CreateCSB(dataBase_, UIDRef::gNull, kLayoutSelectionBoss);
+            csb && GetClass(csb) == kTextCSBBoss)
+            text = std::move(csb);
+    }
+    const UIDRef story = Frame({0, 0, 50, 20}, ZqString::Literal("Hello world"));
+    const InterfacePtr<ITextSelectionSuite> range(text.get(), ITextSelectionSuite::kAlternateIID);
+    const InterfacePtr<IScrapSuite> scrap(text.get());
+    ASSERT_EQ(range->SelectTextRange(story, {6, 6}, 0, {6, 6}), kSuccess);
+    EXPECT_FALSE(scrap->CanCopy(clipboard_.get()));
+    ASSERT_EQ(range->SelectTextRange(story, {6, 11}, 0, {6, 6}), kSuccess);
+    ASSERT_EQ(scrap->Cut(clipboard_.get()), kSuccess);
+    EXPECT_EQ(windows::ClipboardText(), u"world");
+    const InterfacePtr<IFrameContent> content(story);
+    EXPECT_EQ(content->GetContent(), ZqString::Literal("Hello "));
+    EXPECT_EQ(LastStep(), "Cut");
+
+    ASSERT_EQ(range->SelectTextRange(story, {0, 0}, 0, {0, 0}), kSuccess);
+    ASSERT_TRUE(scrap->CanPaste(clipboard_.get()));
+    ASSERT_EQ(scrap->Paste(clipboard_.get(), nullptr), kSuccess);
+    EXPECT_EQ(content->GetContent(), ZqString::Literal("worldHello "));
+    // The caret stands after what was pasted, so a second paste follows the first.
+    ASSERT_EQ(scrap->Paste(clipboard_.get(), nullptr), kSuccess);
+    EXPECT_EQ(content->GetContent(), ZqString::Literal("worldworldHello "));
+    Undo();
+    Undo();
+    Undo();
+    EXPECT_EQ(content->GetContent(), ZqString::Literal("Hello world"));
+    text->Shutdown();
 }
 
 } // namespace
