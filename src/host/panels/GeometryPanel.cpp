@@ -80,8 +80,10 @@ ZqString GeometryPanelObserver::Describe(const ZqRect& bounds, ZqPoint reference
 {
     if (bounds == kEmptyRect)
         return ZqString("$$$/HostPanels/NoSelection").Translated();
-    return ZqString::Literal("X " + Number(reference.x) + "  Y " + Number(reference.y) + "  ·  "
-                             + Number(bounds.Width()) + " × " + Number(bounds.Height()) + " pt");
+    // No-break spaces keep each measure whole should the line wrap.
+    constexpr const char* kGlue = "\u00a0";
+    return ZqString::Literal("X" + (kGlue + Number(reference.x)) + "  Y" + kGlue + Number(reference.y) + "  ·  "
+                             + Number(bounds.Width()) + kGlue + "×" + kGlue + Number(bounds.Height()) + kGlue + "pt");
 }
 
 ZqString GeometryPanelObserver::DescribeFront()

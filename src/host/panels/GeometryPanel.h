@@ -18,7 +18,8 @@ public:
     void AutoDetach() override;
     void Update(ClassID change, ISubject* subject, ZqIID protocol, void* changedBy) override;
 
-    /// "X 100 Y 120 · 200 × 150 pt"; the hint to select a frame when nothing is.
+    /// "X 100  Y 120  ·  200 × 150 pt", with no-break spaces in each measure; the hint to select a frame when nothing
+    /// is.
     [[nodiscard]] static ZqString Describe(const ZqRect& bounds, ZqPoint reference);
     /// What the panel shows for the front view's selection now.
     [[nodiscard]] static ZqString DescribeFront();
