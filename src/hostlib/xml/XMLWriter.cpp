@@ -146,6 +146,25 @@ void XMLWriter::Text(std::string_view text)
     AppendEscaped(out_, text, false);
 }
 
+void XMLWriter::CData(std::string_view text)
+{
+    if (open_.empty()) {
+        ASSERT_FAIL("Text goes inside an element");
+        return;
+    }
+    CloseStartTag();
+    open_.back().hasText = true;
+    // A "]]>" inside would end the section; it is split over two sections instead.
+    out_ += "<![CDATA[";
+    for (std::size_t end = text.find("]]>"); end != std::string_view::npos; end = text.find("]]>")) {
+        out_.append(text.substr(0, end + 2));
+        out_ += "]]><![CDATA[";
+        text.remove_prefix(end + 2);
+    }
+    out_.append(text);
+    out_ += "]]>";
+}
+
 void XMLWriter::Text(double value)
 {
     Text(std::string_view(FormatNumber(value)));

@@ -30,6 +30,8 @@ public:
     void Attribute(std::string_view name, std::int64_t value);
     void Attribute(std::string_view name, int value) { Attribute(name, std::int64_t{value}); }
     void Text(std::string_view text);
+    /// The text as it stands, in a CDATA section.
+    void CData(std::string_view text);
     void Text(double value);
     void Text(std::int64_t value);
     void EndElement();

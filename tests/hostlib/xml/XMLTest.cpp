@@ -164,6 +164,23 @@ TEST(XMLWriterTest, EscapesIndentsAndReadsBack)
     EXPECT_EQ(recorder.log[3], "'Tom & Jerry <3'");
 }
 
+TEST(XMLWriterTest, ACDataSectionReadsBackAsItStoodEvenWithItsOwnEnd)
+{
+    const std::string text = "a <b> & \"c\"\n]]> d ]]";
+    XMLWriter writer;
+    writer.BeginElement("Data");
+    writer.CData(text);
+    struct Collector : SAXContentHandler {
+        std::string text;
+        void StartElement(std::string_view, const SAXAttributes&) override { }
+        void EndElement(std::string_view) override { }
+        void Characters(std::string_view piece) override { text += piece; }
+    } collector;
+    SAXContentHandler* const handlers[] = {&collector};
+    ASSERT_EQ(SAXServices::Parse(writer.Finish(), "out.xml", handlers), kSuccess);
+    EXPECT_EQ(collector.text, text);
+}
+
 TEST(XMLWriterTest, ControlCharactersDoNotMakeTheFileUnreadable)
 {
     XMLWriter writer;
