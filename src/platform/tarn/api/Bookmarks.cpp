@@ -151,7 +151,7 @@ void RestoreLeaf(const BookmarkNode& node, Widget& parent)
     TarnDictionaryGetValue(arguments.Handle(), TarnEventParam_Result, TarnDataTypeID_TarnLeafControlRef, sizeof made,
                            nullptr, &made);
     Widget* leaf = L().WidgetOf(made);
-    if (!leaf)
+    if (!leaf || !L().tree().Contains(&parent))
         return;
     if (leaf->parent != &parent)
         L().tree().Move(*leaf, parent);
@@ -171,8 +171,12 @@ void Restore(const BookmarkNode& node, Widget& parent);
 
 void RestoreChildren(const BookmarkNode& node, Widget& widget)
 {
-    for (const BookmarkNode& child : node.children)
+    // The host's handlers run for each palette and may take the widget away; what is left of it is then not made.
+    for (const BookmarkNode& child : node.children) {
+        if (!L().tree().Contains(&widget))
+            return;
         Restore(child, widget);
+    }
 }
 
 void Restore(const BookmarkNode& node, Widget& parent)
@@ -203,6 +207,8 @@ void Restore(const BookmarkNode& node, Widget& parent)
     if (!made)
         return;
     RestoreChildren(node, *made);
+    if (!tree.Contains(made))
+        return;
     if (made->Is(WidgetKind::kTabGroup)) {
         const auto index = static_cast<std::size_t>(std::max(0.0, NumberAt(node, 1)));
         if (index < made->children.size())

@@ -39,6 +39,11 @@ std::int32_t Host(TarnHostEventType kind, void*, void*, TarnDictionary arguments
                                nullptr, &parent);
         TarnDictionaryGetValue(arguments, TarnEventParam_UnconstrainedSize, TarnDataTypeID_Size, sizeof size, nullptr,
                                &size);
+        // A host may do anything in its handler, even take away the group it is given.
+        if (std::u16string_view(text) == u"Takes its group") {
+            TarnWidgetDestroy(parent);
+            return kTarnEventHandled;
+        }
         TarnLeafControlRef palette = nullptr;
         TarnPaletteCreate(parent, 0, text, &size, &size, &size, &size, &size, nullptr, true, &palette);
         Made()[text] = palette;
@@ -152,6 +157,27 @@ TEST_F(TarnBookmarks, ADamagedBookmarkChangesNothing)
     EXPECT_TRUE(TarnIsPalette(layers));
     EXPECT_TRUE(Made().empty());
     TarnWorkspaceBookmarkDestroy(bookmark);
+}
+
+TEST_F(TarnBookmarks, AHostThatTakesAWayTheGroupBeingRestoredEndsOnlyThatGroup)
+{
+    TarnControlRef right = nullptr, pane = nullptr, group = nullptr, other = nullptr;
+    TarnDockCreate(TarnDockLocation_Right, 3, &right);
+    TarnTabPaneCreate(right, nullptr, TarnTabPaneMode_Expanded, &pane);
+    TarnTabGroupCreate(pane, nullptr, &group);
+    Palette(group, u"Takes its group", 200);
+    Palette(group, u"Lost with it", 200);
+    TarnTabGroupCreate(pane, nullptr, &other);
+    Palette(other, u"Layers", 200);
+
+    TarnBookmark bookmark = nullptr;
+    TarnWorkspaceBookmarkCreate(&bookmark);
+    TarnWorkspaceBookmarkCapture(bookmark);
+    EXPECT_EQ(TarnWorkspaceBookmarkRestore(bookmark), kTarnNoError);
+    TarnWorkspaceBookmarkDestroy(bookmark);
+    EXPECT_FALSE(Made().contains(u"Lost with it"));
+    ASSERT_TRUE(Made().contains(u"Layers"));
+    EXPECT_TRUE(TarnIsPalette(Made()[u"Layers"]));
 }
 
 } // namespace
