@@ -1,0 +1,68 @@
+#include "plugin/panels/xml/FloatingPaletteSAXHandler.h"
+
+#include "platform/lumo/core/Assertions.h"
+#include "platform/tarn/api/Tarn.h"
+#include "platform/tarn/app/TarnCheckResult.h"
+#include "plugin/panels/api/PaletteWorkspaceDefs.h"
+#include "plugin/panels/xml/PaletteXMLSupport.h"
+
+using namespace PaletteWorkspaceDefs;
+using namespace PaletteXML;
+
+void FloatingPaletteSAXHandler::StartElement(std::string_view name, const SAXAttributes& attributes)
+{
+    BasePaletteSAXHandler::StartElement(name, attributes);
+    if (name == kTabGroupClusterXMLTag)
+        BeginTabCluster(attributes);
+}
+
+void FloatingPaletteSAXHandler::EndElement(std::string_view name)
+{
+    BasePaletteSAXHandler::EndElement(name);
+    if (name == kTabGroupClusterXMLTag)
+        EndTabCluster();
+}
+
+void FloatingPaletteSAXHandler::BeginTabCluster(const SAXAttributes& attributes)
+{
+    isClosed_ = GetAttributeBool(attributes, kIsClosedXMLAttributeName, true);
+    const bool neverShown = GetAttributeBool(attributes, kNeverShownXMLAttributeName, false);
+    const bool hasX = HasAttribute(attributes, kXCoordXMLAttributeName);
+    const bool hasY = HasAttribute(attributes, kYCoordXMLAttributeName);
+    centre_ = !hasX || neverShown || !hasY;
+    x_ = GetAttributeInt(attributes, kXCoordXMLAttributeName, 0);
+    y_ = GetAttributeInt(attributes, kYCoordXMLAttributeName, 0);
+    const PaletteRef cluster = CreatePalette(PaletteRefType::kTabGroupCluster, {}, nullptr);
+    if (!cluster.IsValid())
+        ASSERT_FAIL("FloatingPaletteSAXHandler::BeginTabCluster: failed to create the tab group cluster");
+    SetActiveTopLevelPalette(cluster);
+}
+
+void FloatingPaletteSAXHandler::EndTabCluster()
+{
+    const PaletteRef cluster = LivePalette(GetActiveTopLevelPalette());
+    SetActiveTopLevelPalette({});
+    if (!cluster.IsValid())
+        return ASSERT_FAIL("FloatingPaletteSAXHandler::EndTabCluster: no tab group cluster");
+    std::uint32_t count = 0;
+    TARN_CHECKRESULT(::TarnWidgetGetChildCount(cluster.control, &count));
+    if (count == 0) {
+        const PaletteRef dock = FloatingDockOf(cluster);
+        TARN_CHECKRESULT(::TarnWidgetDestroy(dock.IsValid() ? dock.control : cluster.control));
+        return;
+    }
+    if (PaletteRefUtils::GetDockLocation(cluster) != PaletteRefUtils::DockLocation::kFloating)
+        ASSERT_FAIL("FloatingPaletteSAXHandler::EndTabCluster: parent dock is not floating!");
+    if (centre_)
+        CenterPaletteOnScreen(cluster);
+    else
+        SetPalettePosition(cluster, x_, y_);
+    for (std::uint32_t index = 0; index < count; ++index) {
+        TarnControlRef child = nullptr;
+        if (TarnWidgetGetChild(cluster.control, index, &child) != kTarnNoError || !TarnIsTabGroup(child))
+            continue;
+        const PaletteRef group{PaletteRefType::kTabGroup, child};
+        if (PaletteRefUtils::GetIsClosed(group) != isClosed_)
+            PaletteRefUtils::ChangeIsClosed(group, isClosed_);
+    }
+}

@@ -1,0 +1,137 @@
+#include "plugin/panels/xml/PaletteLeafSAXHandler.h"
+
+#include "platform/lumo/core/Assertions.h"
+#include "platform/tarn/api/Tarn.h"
+#include "platform/tarn/app/TarnCheckResult.h"
+#include "plugin/panels/api/PaletteWorkspaceDefs.h"
+#include "plugin/panels/api/TarnSetup.h"
+#include "plugin/panels/manager/PanelMgr.h"
+#include "plugin/panels/xml/PaletteXMLSupport.h"
+
+using namespace PaletteWorkspaceDefs;
+using namespace PaletteXML;
+
+void PaletteLeafSAXHandler::StartElement(std::string_view name, const SAXAttributes& attributes)
+{
+    BasePaletteSAXHandler::StartElement(name, attributes);
+    if (name == kTarnWorkspaceBookmarkXMLTag) {
+        if (restoring_)
+            ASSERT_FAIL("called in panel restoration mode");
+        BeginBookmark();
+    } else if (name == kTarnPaletteLeafXMLTag) {
+        BeginTarnPaletteLeaf(attributes);
+    }
+}
+
+void PaletteLeafSAXHandler::EndElement(std::string_view name)
+{
+    BasePaletteSAXHandler::EndElement(name);
+    if (name == kTarnWorkspaceBookmarkXMLTag)
+        EndBookmark();
+    else if (name == kTarnPaletteLeafXMLTag)
+        EndTarnPaletteLeaf();
+}
+
+void PaletteLeafSAXHandler::Characters(std::string_view text)
+{
+    if (inBookmark_)
+        bookmark_ += text;
+}
+
+void PaletteLeafSAXHandler::BeginBookmark()
+{
+    inBookmark_ = true;
+    bookmark_.clear();
+}
+
+void PaletteLeafSAXHandler::EndBookmark()
+{
+    inBookmark_ = false;
+    if (bookmark_.empty())
+        return;
+    TarnBookmark bookmark = nullptr;
+    TARN_CHECKRESULT(::TarnWorkspaceBookmarkCreate(&bookmark));
+    TARN_CHECKRESULT(::TarnWorkspaceBookmarkAssignFromBuffer(bookmark, bookmark_.data(),
+                                                             static_cast<std::uint32_t>(bookmark_.size())));
+    const TARNResult restored = ::TarnWorkspaceBookmarkRestore(bookmark);
+    TarnCheckResult(restored, "TarnWorkspaceBookmarkRestore(bookmark)", __FILE__, __LINE__);
+    restoredBookmark_ = restored == kTarnNoError;
+    TARN_CHECKRESULT(::TarnWorkspaceBookmarkDestroy(bookmark));
+    bookmark_.clear();
+    // A layout saved on another screen may put palettes where no monitor is now.
+    if (restoredBookmark_)
+        KeepFloatingPalettesReachable();
+}
+
+PaletteRef PaletteLeafSAXHandler::ContainerOfExpectedType(IControlView* panel, PaletteRef current)
+{
+    PanelMgr* manager = ThePanelMgr();
+    const PaletteRefType expected = paletteRef_.type;
+    if (current.IsValid() && current.type == expected)
+        return current;
+    // Restoring a layout lets go of every old container; a panel then takes a new one of its own kind.
+    const bool sameKind = !current.IsValid() && manager->GetPaletteRefContainingPanel(panel).type == expected;
+    if (!sameKind && !manager->CanPanelLiveInContainerType(panel, expected)) {
+        ASSERT_FAIL("PaletteLeafSAXHandler::BeginTarnPaletteLeaf: Panel is not compatible with palette type found in "
+                    "workspace bookmark.");
+        return current;
+    }
+    if (!current.IsValid() && (expected == PaletteRefType::kToolbar || expected == PaletteRefType::kControlBar)) {
+        const CreationParameters parameters{expected, 1};
+        if (const PaletteRef bar = CreatePalette(expected, {}, &parameters); bar.IsValid()) {
+            manager->MovePanel(bar, panel);
+            return LivePalette(manager->GetPaletteRefContainingPanel(panel));
+        }
+    }
+    // The manager's home for new tab panels may have gone with the old layout too.
+    if (!LivePalette(DefaultTabGroup()).IsValid())
+        DefaultTabGroup() = {};
+    PaletteRef made;
+    manager->Internal_TransformPanelIntoNewContainer(made, panel, expected);
+    // The old container goes only once the panel has its new one; otherwise the panel stays where it is.
+    if (!made.IsValid()) {
+        ASSERT_FAIL("PaletteLeafSAXHandler::BeginTarnPaletteLeaf: PanelMgr::Private_TransformPanelIntoNewContainer "
+                    "failed.");
+        return current;
+    }
+    if (current.IsValid()) {
+        RemoveTarnEventHandlers(current.control);
+        TARN_CHECKRESULT(::TarnWidgetDestroy(current.control));
+    }
+    return made;
+}
+
+void PaletteLeafSAXHandler::BeginTarnPaletteLeaf(const SAXAttributes& attributes)
+{
+    if (restoring_ && !closed_)
+        closed_ = GetAttributeBool(attributes, kIsClosedXMLAttributeName, false);
+    widget_ = WidgetID{};
+    SetActivePanel(nullptr);
+    SetActiveControlSet(-1);
+    const std::int32_t widget = GetAttributeInt(attributes, kIDXMLAttributeName, 0);
+    widget_ = WidgetID{static_cast<std::uint32_t>(widget)};
+    name_ = GetAttributeString(attributes, kNameXMLAttributeName);
+    PanelMgr* manager = ThePanelMgr();
+    if (!manager)
+        return;
+    panelInstantiated_ = manager->IsPanelInstantiated(widget_);
+    // A closed palette does not create its panel while it is restored.
+    if (!panelInstantiated_ && restoring_ && closed_)
+        return;
+    if (widget <= 0)
+        return;
+    IControlView* panel = manager->GetPanelFromWidgetID(widget_);
+    SetActivePanel(panel);
+    if (!panel)
+        return;
+    const PaletteRef current = LivePalette(manager->GetPaletteRefContainingPanel(panel));
+    paletteRef_ = ContainerOfExpectedType(panel, current);
+    detailLevel_ = GetAttributeInt(attributes, kDetailLevelXMLAttributeName, -1);
+}
+
+void PaletteLeafSAXHandler::EndTarnPaletteLeaf()
+{
+    SetActiveControlSet(-1);
+    controlSetStates_.clear();
+    SetActivePanel(nullptr);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+// Each palette's own data inside the library's bookmark: a palette-leaf element naming its panel, written when the
+// library takes a bookmark and read back, inside a document of its own, when the library restores the palette.
+
+#include "hostlib/widgets/PaletteRef.h"
+
+#include <string>
+
+class IControlView;
+
+/// The data of `palette`, which holds `panel`; empty when there is nothing to keep.
+[[nodiscard]] std::u16string GeneratePalettePersistData(const PaletteRef& palette);
+
+struct PaletteRestoreResult {
+    /// The container that now holds the panel; empty when the data named no panel this installation has.
+    PaletteRef palette;
+    bool sized = false;
+};
+
+/// Puts the panel that `text` names into a container of `type`, as the library restores a palette of that kind.
+[[nodiscard]] PaletteRestoreResult RestorePalettePersistData(std::u16string_view text, PaletteRefType type,
+                                                             bool closed);

@@ -1,0 +1,200 @@
+#include "plugin/panels/xml/PaletteXMLSupport.h"
+
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/session/ISession.h"
+#include "platform/tarn/api/Tarn.h"
+#include "platform/tarn/app/TarnCheckResult.h"
+#include "platform/windows/Monitors.h"
+#include "plugin/panels/factories/PaletteFactoryIDs.h"
+#include "plugin/panels/manager/PanelMgr.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace PaletteXML {
+
+namespace {
+
+/// How much of a floating palette must lie on a monitor for the user to reach its title and drag it back.
+constexpr LONG kReachableMargin = 40;
+
+TarnControlRef ParentOf(TarnControlRef widget)
+{
+    TarnControlRef parent = nullptr;
+    TarnWidgetGetParent(widget, &parent);
+    return parent;
+}
+
+bool IsFloatingDock(TarnControlRef widget)
+{
+    std::int32_t location = -1;
+    return TarnIsDock(widget) && TarnDockGetLocation(widget, &location) == kTarnNoError
+           && location == TarnDockLocation_Floating;
+}
+
+TarnIntRect BoundsOf(TarnControlRef widget)
+{
+    TarnIntRect bounds;
+    TarnWidgetGetGlobalBounds(widget, &bounds);
+    return bounds;
+}
+
+void MoveTo(TarnControlRef dock, float x, float y)
+{
+    const TarnIntRect bounds = BoundsOf(dock);
+    const TarnRect moved{x, y, static_cast<float>(bounds.width), static_cast<float>(bounds.height)};
+    TARN_CHECKRESULT(::TarnWidgetChangeGlobalBounds(dock, &moved));
+}
+
+/// Where a palette of that size at (x, y) ends up: where it is when its title lies on a monitor, else as near as it
+/// can be on the nearest monitor's work area.
+POINT Reachable(LONG x, LONG y, LONG width, LONG height)
+{
+    const RECT wanted{x, y, x + std::max<LONG>(width, 1), y + std::max<LONG>(height, 1)};
+    MONITORINFO info;
+    if (!GetMonitorInfoW(MonitorFromRect(&wanted, MONITOR_DEFAULTTONEAREST), &info))
+        return {x, y};
+    const RECT& work = info.rcWork;
+    const LONG title = std::min<LONG>(kReachableMargin, std::max<LONG>(height, 1));
+    const LONG minX = work.left - std::max<LONG>(width - kReachableMargin, 0);
+    const LONG maxX = std::max(work.left, work.right - kReachableMargin);
+    const LONG maxY = std::max(work.top, work.bottom - title);
+    return {std::clamp(x, std::min(minX, maxX), maxX), std::clamp(y, work.top, maxY)};
+}
+
+} // namespace
+
+PanelMgr* ThePanelMgr()
+{
+    const auto manager = FromSingleton<IPrivatePanelMgr>(kPanelMgrBoss);
+    return dynamic_cast<PanelMgr*>(manager.get());
+}
+
+PaletteRef CreatePalette(PaletteRefType type, const PaletteRef& container, const CreationParameters* parameters)
+{
+    for (const ClassID boss : {kDockPaletteBoss, kTablessPaletteBoss, kFloatingTabPaletteBoss})
+        if (const auto factory = CreateObject<IPaletteFactory>(boss); factory && factory->CanCreate(type))
+            return factory->Create(type, container, parameters);
+    return {};
+}
+
+PaletteRef LivePalette(const PaletteRef& ref)
+{
+    if (!ref.IsValid())
+        return {};
+    const PaletteRef live = PaletteRefUtils::GetPaletteRefFromTarnPalette(ref.control);
+    return live.IsValid() ? ref : PaletteRef{};
+}
+
+std::string GetAttributeString(const SAXAttributes& attributes, std::string_view name, std::string_view fallback)
+{
+    const auto value = attributes.Get(name);
+    return value ? *value : std::string(fallback);
+}
+
+std::int32_t GetAttributeInt(const SAXAttributes& attributes, std::string_view name, std::int32_t fallback)
+{
+    const auto value = attributes.Get(name);
+    if (!value)
+        return fallback;
+    std::int32_t number = 0;
+    const char* first = value->data();
+    const char* last = first + value->size();
+    const auto [end, error] = std::from_chars(first, last, number);
+    return error == std::errc() && end == last ? number : fallback;
+}
+
+bool GetAttributeBool(const SAXAttributes& attributes, std::string_view name, bool fallback)
+{
+    const auto value = attributes.Get(name);
+    if (!value)
+        return fallback;
+    if (*value == "true" || *value == "1")
+        return true;
+    if (*value == "false" || *value == "0")
+        return false;
+    return fallback;
+}
+
+bool HasAttribute(const SAXAttributes& attributes, std::string_view name)
+{
+    return attributes.Get(name).has_value();
+}
+
+PaletteRef FloatingDockOf(const PaletteRef& ref)
+{
+    for (TarnControlRef widget = ref.IsValid() ? ref.control : nullptr; widget; widget = ParentOf(widget)) {
+        if (IsFloatingDock(widget))
+            return {PaletteRefType::kDock, widget};
+        if (TarnIsDock(widget))
+            return {};
+    }
+    return {};
+}
+
+std::optional<std::pair<std::int32_t, std::int32_t>> GetPalettePosition(const PaletteRef& ref)
+{
+    const PaletteRef dock = FloatingDockOf(ref);
+    if (!dock.IsValid())
+        return std::nullopt;
+    const TarnIntRect bounds = BoundsOf(dock.control);
+    return std::pair{bounds.x, bounds.y};
+}
+
+void SetPalettePosition(const PaletteRef& ref, std::int32_t x, std::int32_t y)
+{
+    const PaletteRef dock = FloatingDockOf(ref);
+    if (!dock.IsValid())
+        return;
+    const TarnIntRect bounds = BoundsOf(dock.control);
+    const POINT at = Reachable(x, y, bounds.width, bounds.height);
+    MoveTo(dock.control, static_cast<float>(at.x), static_cast<float>(at.y));
+}
+
+void CenterPaletteOnScreen(const PaletteRef& ref)
+{
+    const PaletteRef dock = FloatingDockOf(ref);
+    if (!dock.IsValid())
+        return;
+    MONITORINFO info;
+    if (!GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &info))
+        return;
+    const TarnIntRect bounds = BoundsOf(dock.control);
+    const RECT& work = info.rcWork;
+    MoveTo(dock.control, static_cast<float>(work.left + (work.right - work.left - bounds.width) / 2),
+           static_cast<float>(work.top + (work.bottom - work.top - bounds.height) / 2));
+}
+
+void FloatPalette(const PaletteRef& ref)
+{
+    if (!ref.IsValid() || FloatingDockOf(ref).IsValid())
+        return;
+    const TarnIntRect bounds = BoundsOf(ref.control);
+    TarnControlRef dock = nullptr;
+    TARN_CHECKRESULT(::TarnDockCreate(TarnDockLocation_Floating, 0, &dock));
+    if (!dock)
+        return;
+    TARN_CHECKRESULT(::TarnWidgetMove(ref.control, dock, nullptr));
+    MoveTo(dock, static_cast<float>(bounds.x), static_cast<float>(bounds.y));
+}
+
+void KeepFloatingPalettesReachable()
+{
+    TarnControlRef workspace = nullptr;
+    if (TarnGetWorkspaceTarget(&workspace) != kTarnNoError || !workspace)
+        return;
+    std::uint32_t count = 0;
+    TarnWidgetGetChildCount(workspace, &count);
+    for (std::uint32_t index = 0; index < count; ++index) {
+        TarnControlRef child = nullptr;
+        if (TarnWidgetGetChild(workspace, index, &child) != kTarnNoError || !IsFloatingDock(child))
+            continue;
+        const TarnIntRect bounds = BoundsOf(child);
+        const POINT at = Reachable(bounds.x, bounds.y, bounds.width, bounds.height);
+        if (at.x != bounds.x || at.y != bounds.y)
+            MoveTo(child, static_cast<float>(at.x), static_cast<float>(at.y));
+    }
+}
+
+} // namespace PaletteXML
