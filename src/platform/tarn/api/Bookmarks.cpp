@@ -44,9 +44,17 @@ void AppendLimits(std::vector<double>& numbers, const tarn::SizeLimits& limits)
     }
 }
 
+/// The largest side a bookmark may give a widget; a text may hold any number, and a larger one is no size at all.
+constexpr double kLargestSide = 16384;
+
+float SideFrom(double number)
+{
+    return static_cast<float>(std::clamp(number, 0.0, kLargestSide));
+}
+
 tarn::SizeLimits LimitsFrom(const std::vector<double>& numbers, std::size_t at)
 {
-    auto number = [&](std::size_t i) { return i < numbers.size() ? static_cast<float>(numbers[i]) : 0.0f; };
+    auto number = [&](std::size_t i) { return i < numbers.size() ? SideFrom(numbers[i]) : 0.0f; };
     return {{number(at), number(at + 1)}, {number(at + 2), number(at + 3)}, {number(at + 4), number(at + 5)}};
 }
 
@@ -188,13 +196,14 @@ void Restore(const BookmarkNode& node, Widget& parent)
         const int location = std::clamp(static_cast<int>(NumberAt(node, 0, 4)), 0, 4);
         made = tree.CreateDock(static_cast<tarn::DockLocation>(location), static_cast<int>(NumberAt(node, 1)));
         if (made->location == tarn::DockLocation::kFloating)
-            made->bounds = {static_cast<float>(NumberAt(node, 3)), static_cast<float>(NumberAt(node, 4)),
-                            static_cast<float>(NumberAt(node, 5)), static_cast<float>(NumberAt(node, 6))};
+            made->bounds = {static_cast<float>(std::clamp(NumberAt(node, 3), -kLargestSide, kLargestSide)),
+                            static_cast<float>(std::clamp(NumberAt(node, 4), -kLargestSide, kLargestSide)),
+                            SideFrom(NumberAt(node, 5)), SideFrom(NumberAt(node, 6))};
     } else if (node.kind == "tabpane") {
         made = tree.Create(WidgetKind::kTabPane, parent);
         if (made) {
             made->mode = NumberAt(node, 1, 1) == 2 ? tarn::TabPaneMode::kIconic : tarn::TabPaneMode::kExpanded;
-            made->iconicLength = std::max(8.0f, static_cast<float>(NumberAt(node, 2, 36)));
+            made->iconicLength = static_cast<float>(std::clamp(NumberAt(node, 2, 36), 8.0, kLargestSide));
         }
     } else if (node.kind == "barpane") {
         made = tree.Create(WidgetKind::kControlBarPane, parent);

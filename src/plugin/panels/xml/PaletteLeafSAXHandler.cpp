@@ -58,9 +58,36 @@ void PaletteLeafSAXHandler::EndBookmark()
     restoredBookmark_ = restored == kTarnNoError;
     TARN_CHECKRESULT(::TarnWorkspaceBookmarkDestroy(bookmark));
     bookmark_.clear();
+    if (!restoredBookmark_)
+        return;
+    RehomePanelsLeftOut();
     // A layout saved on another screen may put palettes where no monitor is now.
-    if (restoredBookmark_)
-        KeepFloatingPalettesReachable();
+    KeepFloatingPalettesReachable();
+}
+
+void PaletteLeafSAXHandler::RehomePanelsLeftOut()
+{
+    PanelMgr* manager = ThePanelMgr();
+    if (!manager)
+        return;
+    // Restoring let go of every old container; a panel that the layout did not name, or named under a widget ID this
+    // installation does not know, would otherwise be in none. It gets a closed one of its own kind, from which the
+    // Window menu shows it.
+    std::vector<WidgetID> leftOut;
+    for (const PanelEntry& entry : manager->GetEntries())
+        if (entry.instance && entry.container.IsValid() && !LivePalette(entry.container).IsValid())
+            leftOut.push_back(entry.widgetID);
+    for (const WidgetID widget : leftOut) {
+        IControlView* panel = manager->GetPanelFromWidgetID(widget);
+        const PaletteRef recorded = manager->GetPaletteRefContainingPanel(panel);
+        if (!panel || LivePalette(recorded).IsValid())
+            continue;
+        paletteRef_ = {recorded.type, nullptr};
+        const PaletteRef home = ContainerOfExpectedType(panel, {});
+        if (home.IsValid())
+            PaletteRefUtils::ShowHidePalette(home, false);
+    }
+    paletteRef_ = {};
 }
 
 PaletteRef PaletteLeafSAXHandler::ContainerOfExpectedType(IControlView* panel, PaletteRef current)

@@ -37,6 +37,7 @@ private:
     void EndBookmark();
     void BeginTarnPaletteLeaf(const SAXAttributes& attributes);
     void EndTarnPaletteLeaf();
+    void RehomePanelsLeftOut();
     [[nodiscard]] PaletteRef ContainerOfExpectedType(IControlView* panel, PaletteRef current);
 
     bool inBookmark_ = false;

@@ -1,6 +1,7 @@
 #include "plugin/workspaces/workspace_files/api/WorkspaceFile.h"
 #include "hostlib/base/TyFile.h"
 #include "platform/tarn/api/Tarn.h"
+#include "platform/windows/Monitors.h"
 #include "plugin/panels/api/PaletteWorkspaceXML.h"
 #include "plugin/panels/xml/PaletteXMLSupport.h"
 #include "tests/plugin/panels/PanelMgrFixture.h"
@@ -65,6 +66,97 @@ TEST_F(WorkspaceFileTest, ALayoutWrittenRestoredAndWrittenAgainGivesTheSameText)
     for (std::uint32_t widget : {101u, 102u, 103u})
         EXPECT_TRUE(IsReachable(widget)) << widget;
     EXPECT_EQ(WorkspaceFile::Write(true, nullptr), first);
+}
+
+} // namespace
+
+namespace {
+
+/// The text with every `from` replaced by `to`.
+std::string Replaced(std::string text, std::string_view from, std::string_view to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+/// The bookmark line of the palette whose leaf names `widget`, with its numbers replaced by `numbers`.
+std::string WithPaletteNumbers(const std::string& document, std::string_view widget, std::string_view numbers)
+{
+    const std::size_t leaf = document.find("palette-leaf id=\\\"" + std::string(widget));
+    const std::size_t start = document.rfind("palette ", leaf);
+    const std::size_t quote = document.find('"', start);
+    std::string changed = document;
+    changed.replace(start, quote - start, "palette " + std::string(numbers) + " ");
+    return changed;
+}
+
+TEST_F(WorkspaceFileTest, ALayoutNamingAnUnknownPanelLosesNoOtherAndLeavesNoneOutOfReach)
+{
+    const std::string document = Replaced(WorkspaceFile::Write(true, nullptr), "id=\\\"102\\\"", "id=\\\"999\\\"");
+    ASSERT_EQ(WorkspaceFile::Load(document, "Unknown.xml", nullptr).result, kSuccess);
+    for (std::uint32_t widget : {101u, 102u, 103u})
+        EXPECT_TRUE(IsReachable(widget)) << widget;
+    EXPECT_EQ(PositionOf(103), (std::pair{300, 200}));
+    Manager().ShowPanel(ActionOf(102), false);
+    EXPECT_TRUE(Manager().IsPanelWithWidgetIDShown(WidgetID{102}));
+}
+
+TEST_F(WorkspaceFileTest, AbsurdSizesAndPositionsOffEveryMonitorLeaveEveryPanelWithinReach)
+{
+    std::string document = WorkspaceFile::Write(true, nullptr);
+    // The floating dock far off the screen and as wide as nothing is; the docked palette of a size beyond reason.
+    document = Replaced(document, " 300 200 ", " -90000000 123456789 ");
+    document = WithPaletteNumbers(document, "101", "0 -5 1e30 1e300 -1e300 7e37 2e38 1");
+    ASSERT_EQ(WorkspaceFile::Load(document, "Absurd.xml", nullptr).result, kSuccess);
+
+    MONITORINFO monitor;
+    ASSERT_TRUE(GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor));
+    for (std::uint32_t widget : {101u, 102u, 103u}) {
+        ASSERT_TRUE(IsReachable(widget)) << widget;
+        TarnIntRect bounds;
+        TarnWidgetGetGlobalBounds(Container(widget).control, &bounds);
+        const RECT& work = monitor.rcWork;
+        EXPECT_LT(bounds.x, work.right) << widget;
+        EXPECT_GT(bounds.x + bounds.width, work.left) << widget;
+        EXPECT_GE(bounds.y, work.top) << widget;
+        EXPECT_LT(bounds.y, work.bottom) << widget;
+    }
+}
+
+TEST_F(WorkspaceFileTest, ADamagedFileChangesNothing)
+{
+    PaletteXML::SetPalettePosition(Container(103), 420, 240);
+    const std::string before = WorkspaceFile::Write(true, nullptr);
+    const std::string good = before;
+    const std::string damaged[] = {
+        good.substr(0, good.size() / 2),
+        Replaced(good, "tarn-bookmark 1", "tarn-bookmark 9"),
+        Replaced(good, "  group", "    group"),
+        Replaced(good, "<palette-workspace", "<palette-workspace feature-set=\"1\" feature-set=\"2\""),
+    };
+    for (const std::string& document : damaged) {
+        PaletteXML::SetPalettePosition(Container(103), 420, 240);
+        const auto loaded = WorkspaceFile::Load(document, "Damaged.xml", nullptr);
+        EXPECT_NE(loaded.result, kSuccess) << document;
+        EXPECT_FALSE(loaded.error.reason.empty());
+        EXPECT_EQ(WorkspaceFile::Write(true, nullptr), before) << document;
+    }
+}
+
+TEST_F(WorkspaceFileTest, AFileIsWrittenWholeAndReadBack)
+{
+    const TempFolder folder;
+    const TyFile file(folder.Path() / "Layout.xml");
+    ASSERT_EQ(WorkspaceFile::Save(file, true, nullptr), kSuccess);
+    PaletteXML::SetPalettePosition(Container(103), 640, 480);
+    const auto loaded = WorkspaceFile::Load(file, nullptr);
+    ASSERT_EQ(loaded.result, kSuccess) << loaded.error.ToText();
+    EXPECT_EQ(PositionOf(103), (std::pair{300, 200}));
+
+    const auto missing = WorkspaceFile::Load(TyFile(folder.Path() / "None.xml"), nullptr);
+    EXPECT_NE(missing.result, kSuccess);
+    EXPECT_NE(missing.error.file.find("None.xml"), std::string::npos);
 }
 
 } // namespace
