@@ -54,7 +54,9 @@ void FloatTabGroups(TarnControlRef pane)
             PaletteRefUtils::ReparentPalette({PaletteRefType::kTabGroup, group}, cluster);
     }
     if (!ChildrenOf(pane).empty())
-        ASSERT_FAIL("Tab pane should be empty!");
+        return ASSERT_FAIL("Tab pane should be empty!");
+    // The file makes the panes it wants; an empty one would only take room.
+    TARN_CHECKRESULT(::TarnWidgetDestroy(pane));
 }
 
 /// What an earlier layout left in the dock floats, so that no panel is lost while the file fills the dock again.
@@ -69,6 +71,8 @@ void EmptyDock(const PaletteRef& dock)
                 FloatPalette(PaletteRefUtils::GetPaletteRefFromTarnPalette(bar));
             if (!ChildrenOf(*it).empty())
                 ASSERT_FAIL("ControlBarPane pane should be empty!");
+            else
+                TARN_CHECKRESULT(::TarnWidgetDestroy(*it));
         } else {
             FloatPalette(PaletteRefUtils::GetPaletteRefFromTarnPalette(*it));
         }

@@ -40,10 +40,14 @@ void FloatingPaletteSAXHandler::BeginTabCluster(const SAXAttributes& attributes)
 
 void FloatingPaletteSAXHandler::EndTabCluster()
 {
-    const PaletteRef cluster = LivePalette(GetActiveTopLevelPalette());
+    const PaletteRef made = GetActiveTopLevelPalette();
     SetActiveTopLevelPalette({});
-    if (!cluster.IsValid())
+    if (!made.IsValid())
         return ASSERT_FAIL("FloatingPaletteSAXHandler::EndTabCluster: no tab group cluster");
+    // A cluster whose last group went, its panels being unknown, has gone with it.
+    const PaletteRef cluster = LivePalette(made);
+    if (!cluster.IsValid())
+        return;
     std::uint32_t count = 0;
     TARN_CHECKRESULT(::TarnWidgetGetChildCount(cluster.control, &count));
     if (count == 0) {

@@ -82,9 +82,7 @@ void TablessPaletteXMLGenerator::GenerateBeginTag(XMLWriter& stream)
         }
     }
     if (toolbar) {
-        std::int32_t variant = 1;
-        TARN_CHECKRESULT(::TarnToolbarGetSizeVariant(palette.control, &variant));
-        stream.Attribute(kToolbarShapeXMLAttributeName, ToolbarShapeValue(variant));
+        stream.Attribute(kToolbarShapeXMLAttributeName, ToolbarShapeValue(GetToolbarSizeVariant(palette)));
     }
     stream.Attribute(kIsClosedXMLAttributeName, BoolText(PaletteRefUtils::GetIsClosed(palette)));
 }

@@ -40,10 +40,33 @@ TarnIntRect BoundsOf(TarnControlRef widget)
     return bounds;
 }
 
+/// The size a floating dock that is not laid out, being closed, opens at: that of the bar it holds.
+TarnSize ContentSize(TarnControlRef dock)
+{
+    TarnSize size;
+    TarnControlRef child = nullptr;
+    if (TarnWidgetGetChild(dock, 0, &child) != kTarnNoError || !child)
+        return size;
+    if (TarnIsControlBar(child)) {
+        TarnControlBarGetSize(child, &size);
+    } else if (TarnIsToolbar(child)) {
+        std::int32_t variant = 1;
+        TarnToolbarGetSizeVariant(child, &variant);
+        TarnToolbarGetVariantSize(child, variant, &size);
+    }
+    return size;
+}
+
 void MoveTo(TarnControlRef dock, float x, float y)
 {
     const TarnIntRect bounds = BoundsOf(dock);
-    const TarnRect moved{x, y, static_cast<float>(bounds.width), static_cast<float>(bounds.height)};
+    TarnSize size{static_cast<float>(bounds.width), static_cast<float>(bounds.height)};
+    if (!(size.width > 0) || !(size.height > 0))
+        size = ContentSize(dock);
+    // A palette of no known size is left where the library puts it.
+    if (!(size.width > 0) || !(size.height > 0))
+        return;
+    const TarnRect moved{x, y, size.width, size.height};
     TARN_CHECKRESULT(::TarnWidgetChangeGlobalBounds(dock, &moved));
 }
 
@@ -120,6 +143,16 @@ bool GetAttributeBool(const SAXAttributes& attributes, std::string_view name, bo
 bool HasAttribute(const SAXAttributes& attributes, std::string_view name)
 {
     return attributes.Get(name).has_value();
+}
+
+std::int32_t GetToolbarSizeVariant(const PaletteRef& toolbar)
+{
+    std::int32_t variant = TarnToolbarSizeVariant_VerticalWide;
+    if (PaletteRefUtils::IsToolbar(toolbar))
+        TARN_CHECKRESULT(::TarnToolbarGetSizeVariant(toolbar.control, &variant));
+    if (variant == TarnToolbarSizeVariant_VerticalNarrow)
+        return 2;
+    return variant == TarnToolbarSizeVariant_Horizontal ? 3 : 1;
 }
 
 PaletteRef FloatingDockOf(const PaletteRef& ref)

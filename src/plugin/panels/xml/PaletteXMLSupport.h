@@ -39,6 +39,9 @@ namespace PaletteXML {
     return value ? "true" : "false";
 }
 
+/// The size variant of a toolbar in the host's numbers: 1 vertical wide, 2 vertical narrow, 3 horizontal.
+[[nodiscard]] std::int32_t GetToolbarSizeVariant(const PaletteRef& toolbar);
+
 /// The floating dock that holds `ref`, or `ref` itself when it is one; empty when it is docked at an edge.
 [[nodiscard]] PaletteRef FloatingDockOf(const PaletteRef& ref);
 /// The screen position of the floating palette that holds `ref`.

@@ -100,6 +100,8 @@ PaletteRef TablessPaletteSAXHandler::TakeToolbar(const PaletteRef& current)
         toolbar = CreatePalette(PaletteRefType::kToolbar, {}, &creation_);
         if (!toolbar.IsValid())
             ASSERT_FAIL("TablessPaletteSAXHandler::GetParentForPanel: failed to create a toolbar");
+        else if (!activeDock_.IsValid())
+            FloatPalette(toolbar);
     } else if (!activeDock_.IsValid() && !PaletteRefUtils::IsPaletteFloating(toolbar)) {
         FloatPalette(toolbar);
     }
@@ -120,6 +122,8 @@ PaletteRef TablessPaletteSAXHandler::TakeControlBar(const PaletteRef& current)
     const PaletteRef bar = CreatePalette(PaletteRefType::kControlBar, {}, nullptr);
     if (!bar.IsValid())
         ASSERT_FAIL("TablessPaletteSAXHandler::GetParentForPanel: failed to create a controlbar");
+    else if (!activeDock_.IsValid())
+        FloatPalette(bar);
     return bar;
 }
 
