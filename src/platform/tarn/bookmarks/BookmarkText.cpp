@@ -79,11 +79,12 @@ std::string Quote(std::u16string_view data)
     return out + '"';
 }
 
+/// The shortest text that reads back as the same number, so that a bookmark read and written again is the same.
 std::string Number(double value)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%.9g", value);
-    return text;
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    return error == std::errc() ? std::string(text, end) : std::string("0");
 }
 
 void WriteNode(const BookmarkNode& node, std::size_t level, std::string& out)

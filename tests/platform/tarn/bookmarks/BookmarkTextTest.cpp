@@ -19,6 +19,16 @@ TEST(BookmarkText, ReadsBackWhatItWroteWithAwkwardHostData)
     EXPECT_EQ(BookmarkText::Read(text), docks);
 }
 
+TEST(BookmarkText, ANumberOfAnyPrecisionReadsBackTheSameOnceWrittenAgain)
+{
+    // Found by fuzzing: a text may hold more digits than a palette's own numbers ever have.
+    const std::string text = "tarn-bookmark 1\ndock 2 3 0 0.1 1111111111111111111300 123456.7890123 1e-7 \"\"\n";
+    const auto read = BookmarkText::Read(text);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(BookmarkText::Read(BookmarkText::Write(*read)), read);
+    EXPECT_EQ(BookmarkText::Write(*BookmarkText::Read(BookmarkText::Write(*read))), BookmarkText::Write(*read));
+}
+
 TEST(BookmarkText, RefusesDamagedText)
 {
     const char* damaged[] = {
