@@ -17,5 +17,10 @@ class SAXContentHandler;
 /// Answers the library's requests for a palette's data and its restore requests.
 std::int32_t TarnWorkspacePersistence_HandlerProc(TarnHostEventType kind, void* callRef, void* self,
                                                   TarnDictionary arguments);
+/// Answers the library's workspace-level questions and requests, and gives each palette, bar and toolbar that is
+/// added the handlers its kind needs.
+std::int32_t TarnWorkspaceHostEvents_HandlerProc(TarnHostEventType kind, void* callRef, void* self,
+                                                 TarnDictionary arguments);
+
 /// Installs it on the workspace, for the restore requests and the data requests of every palette, bar and toolbar.
 void InstallTarnWorkspacePersistence();

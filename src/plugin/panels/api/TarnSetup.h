@@ -21,7 +21,8 @@ void TarnWorkspace_InstallEventHandler(TarnControlRef widget, TarnHostEventHandl
                                        const TarnHostEventType* kinds);
 /// The two workspace-level handlers, as far as they are registered with `SetTarnWorkspaceHandlerProcs`.
 void InstallTarnWorkspaceEventHandlers();
-/// Names the workspace handlers that `InstallTarnWorkspaceEventHandlers` installs; null leaves one out.
+/// Names the workspace handlers that `InstallTarnWorkspaceEventHandlers` installs, the plug-in's own unless named;
+/// null leaves one out.
 void SetTarnWorkspaceHandlerProcs(TarnHostEventHandlerProc hostEvents, TarnHostEventHandlerProc persistence);
 void InstallTarnApplicationContainerEventHandler(TarnControlRef container, TarnHostEventHandlerProc procedure);
 void RemoveTarnEventHandlers(TarnControlRef widget);

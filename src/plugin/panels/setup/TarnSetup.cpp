@@ -4,6 +4,7 @@
 #include "platform/lumo/core/Assertions.h"
 #include "platform/tarn/api/Tarn.h"
 #include "platform/tarn/app/TarnCheckResult.h"
+#include "plugin/panels/api/PaletteWorkspaceXML.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferencesFacade.h"
 
 #include <map>
@@ -12,8 +13,8 @@ namespace {
 
 std::int16_t gInitialized = 0;
 std::int32_t gLayoutDepth = 0;
-TarnHostEventHandlerProc gHostEventsProc = nullptr;
-TarnHostEventHandlerProc gPersistenceProc = nullptr;
+TarnHostEventHandlerProc gHostEventsProc = &TarnWorkspaceHostEvents_HandlerProc;
+TarnHostEventHandlerProc gPersistenceProc = &TarnWorkspacePersistence_HandlerProc;
 
 struct Installed {
     TarnHostEventTarget target = nullptr;

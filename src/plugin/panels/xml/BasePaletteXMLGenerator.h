@@ -7,6 +7,7 @@
 #include "hostlib/widgets/PaletteRef.h"
 
 #include <cstdint>
+#include <string_view>
 
 class IControlView;
 class XMLWriter;

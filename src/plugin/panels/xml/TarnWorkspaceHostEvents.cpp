@@ -1,0 +1,115 @@
+#include "hostlib/base/FileUtils.h"
+#include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/session/ISession.h"
+#include "platform/tarn/api/Tarn.h"
+#include "plugin/panels/api/PaletteWorkspaceXML.h"
+#include "plugin/panels/api/TarnSetup.h"
+#include "plugin/panels/hosting/PanelWrapperIDs.h"
+#include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
+
+#include <optional>
+
+namespace {
+
+constexpr ActionID kNewAction{257};
+constexpr ActionID kOpenAction{259};
+constexpr ActionID kShowInterfaceAction{91232};
+
+void InstallPersistence(TarnDictionary arguments, TarnHostEventType dataKind)
+{
+    void* leaf = nullptr;
+    TarnDictionaryGetValue(arguments, TarnEventParam_DirectObject, TarnDataTypeID_TarnLeafControlRef, sizeof leaf,
+                           nullptr, &leaf);
+    if (!leaf)
+        return;
+    const TarnHostEventType kinds[] = {dataKind, TarnMakeCode("woph")};
+    TarnWorkspace_InstallEventHandler(leaf, &TarnWorkspacePersistence_HandlerProc, 2, kinds);
+}
+
+/// Performs the action when it is enabled, as the library's own new and open requests ask.
+void PerformIfEnabled(ActionID action)
+{
+    ApplicationMenus* menus = ApplicationMenus::Current();
+    if (!menus)
+        return;
+    const ActionID ids[] = {action};
+    menus->actions.UpdateStates(ids);
+    if (const auto state = menus->actions.GetState(action); state && state->enabled)
+        menus->actions.PerformAction(action);
+}
+
+std::int32_t AnswerScale(TarnDictionary arguments)
+{
+    const auto scale = static_cast<float>(GetViewScaleFactorReal());
+    TarnDictionaryPutValue(arguments, TarnEventParam_ScaleFactor, TarnDataTypeID_Float, sizeof scale, &scale);
+    return kTarnEventHandled;
+}
+
+std::int32_t AnswerTooltip()
+{
+    const auto preferences = FromWorkspace<IUserInterfacePreferences>();
+    return preferences && preferences->GetTips() == 0 ? kTarnEventHandled : kTarnEventNotHandled;
+}
+
+/// Whether the library gives strings its own display form: in English interfaces, unless the installation says
+/// otherwise with a file named "noallcaps". Decided once.
+bool UsesLibraryStringForm()
+{
+    static const bool libraryForm = [] {
+        const UILanguage language = WLocaleSetting::GetLocale().language;
+        const auto code = static_cast<std::uint16_t>(language);
+        const bool english = code == 1 || code == 2 || code == 39 || code == 40;
+        return english && !FileUtils::GetAppInstallationFolder(ZqString::Literal("noallcaps")).Exists();
+    }();
+    return libraryForm;
+}
+
+std::int32_t AnswerStringForm(TarnDictionary arguments)
+{
+    if (UsesLibraryStringForm())
+        return kTarnEventNotHandled;
+    // The string goes back as it came: the whole handle, all of its eight bytes.
+    const char16_t* text = nullptr;
+    TarnDictionaryGetValue(arguments, TarnEventParam_DirectObject, TarnDataTypeID_String, sizeof text, nullptr, &text);
+    TarnDictionaryPutValue(arguments, TarnEventParam_Result, TarnDataTypeID_String, sizeof text, &text);
+    return kTarnEventHandled;
+}
+
+/// No drop controller is installed yet, so the workspace takes no drop.
+std::int32_t AnswerNoDrop(TarnDictionary arguments)
+{
+    const bool accepted = false;
+    TarnDictionaryPutValue(arguments, TarnEventParam_Result, TarnDataTypeID_Boolean, sizeof accepted, &accepted);
+    return kTarnEventHandled;
+}
+
+} // namespace
+
+std::int32_t TarnWorkspaceHostEvents_HandlerProc(TarnHostEventType kind, void* callRef, void* self,
+                                                 TarnDictionary arguments)
+{
+    (void)callRef;
+    (void)self;
+    if (kind == TarnMakeCode("plt+"))
+        InstallPersistence(arguments, TarnHostEvent_PaletteGetPersistData);
+    else if (kind == TarnMakeCode("ctb+"))
+        InstallPersistence(arguments, TarnHostEvent_ControlBarGetPersistData);
+    else if (kind == TarnMakeCode("tlb+"))
+        InstallPersistence(arguments, TarnHostEvent_ToolbarGetPersistData);
+    else if (kind == TarnMakeCode("gdsf"))
+        return AnswerScale(arguments);
+    else if (kind == TarnMakeCode("new "))
+        PerformIfEnabled(kNewAction);
+    else if (kind == TarnMakeCode("open"))
+        PerformIfEnabled(kOpenAction);
+    else if (kind == TarnMakeCode("shui"))
+        PerformIfEnabled(kShowInterfaceAction);
+    else if (kind == TarnMakeCode("shtt"))
+        return AnswerTooltip();
+    else if (kind == TarnMakeCode("wkus"))
+        return AnswerStringForm(arguments);
+    else if (kind == TarnMakeCode("wwad") || kind == TarnMakeCode("wdrd"))
+        return AnswerNoDrop(arguments);
+    return kTarnEventNotHandled;
+}
