@@ -1,14 +1,21 @@
 #include "plugin/workspaces/workspace_files/api/WorkspaceFile.h"
 #include "hostlib/base/TyFile.h"
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/session/CServiceProvider.h"
 #include "platform/tarn/api/Tarn.h"
 #include "platform/windows/Monitors.h"
+#include "plugin/menus/menu_sets/api/IMenuCustomizationData.h"
 #include "plugin/panels/api/PaletteWorkspaceXML.h"
 #include "plugin/panels/xml/PaletteXMLSupport.h"
+#include "plugin/workspaces/workspace_files/api/IPaletteWorkspaceConversion.h"
 #include "tests/plugin/panels/PanelMgrFixture.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace {
 
@@ -157,6 +164,73 @@ TEST_F(WorkspaceFileTest, AFileIsWrittenWholeAndReadBack)
     const auto missing = WorkspaceFile::Load(TyFile(folder.Path() / "None.xml"), nullptr);
     EXPECT_NE(missing.result, kSuccess);
     EXPECT_NE(missing.error.file.find("None.xml"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+/// What each conversion provider was asked: major, minor, build and the current three.
+std::vector<std::array<std::int32_t, 6>>& Conversions()
+{
+    static std::vector<std::array<std::int32_t, 6>> asked;
+    return asked;
+}
+
+class RecordingConversion final : public CZqUnknown<IPaletteWorkspaceConversion> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void Convert(std::int32_t major, std::int32_t minor, std::int32_t build, std::int32_t currentMajor,
+                 std::int32_t currentMinor, std::int32_t currentBuild) override
+    {
+        Conversions().push_back({major, minor, build, currentMajor, currentMinor, currentBuild});
+    }
+};
+
+constexpr auto kRecordingConversionBoss = IdFromName<ClassID>("RecordingConversionBoss");
+const BossClass kRecordingConversion{
+    kRecordingConversionBoss, {Provides<kPaletteWorkspaceConversionService>(), Implementation<RecordingConversion>()}};
+
+TEST_F(WorkspaceFileTest, OnlyAFileOfAnotherVersionOrFormatAsksTheConversionProviders)
+{
+    struct Row {
+        std::string root;
+        std::string arrangement;
+        std::vector<std::array<std::int32_t, 6>> asked;
+    } const rows[] = {
+        {R"(<user-workspace>)", "", {}},
+        {R"(<user-workspace application-version="21.4" build-number="44">)", R"(version="1")", {}},
+        {R"(<user-workspace application-version="21.3" build-number="12">)", "", {{21, 3, 12, 21, 4, 44}}},
+        {R"(<user-workspace>)", R"(version="0")", {{21, 4, 44, 21, 4, 44}}},
+        {R"(<user-workspace>)", R"(feature-set="512" version="1")", {{21, 4, 44, 21, 4, 44}}},
+    };
+    for (const Row& row : rows) {
+        Conversions().clear();
+        const std::string arrangement = row.arrangement.empty() ? "" : "<palette-workspace " + row.arrangement + "/>";
+        const auto loaded = WorkspaceFile::Load(row.root + arrangement + "</user-workspace>", "Versions.xml", nullptr);
+        ASSERT_EQ(loaded.result, kSuccess) << row.root;
+        EXPECT_EQ(loaded.hasLayout, !row.arrangement.empty()) << row.root;
+        EXPECT_EQ(Conversions(), row.asked) << row.root << arrangement;
+    }
+}
+
+TEST_F(WorkspaceFileTest, AFileWithOnlyAMenuSetLeavesThePalettesAsTheyAre)
+{
+    const std::string before = WorkspaceFile::Write(true, nullptr);
+    const auto set = CreateObject<IMenuCustomizationData>(IdFromName<ClassID>("MenuSetReaderBoss"));
+    ASSERT_TRUE(set);
+    set->HideMenuItem(ActionID{257});
+    set->SetCurrentMenuSetInfo(ZqString::Literal("Mine"), false, false, false);
+    const std::string document = WorkspaceFile::Write(false, set.get());
+    EXPECT_EQ(document.find("palette-workspace"), std::string::npos);
+
+    const auto read = CreateObject<IMenuCustomizationData>(IdFromName<ClassID>("MenuSetReaderBoss"));
+    const auto loaded = WorkspaceFile::Load(document, "Menus.xml", read.get());
+    ASSERT_EQ(loaded.result, kSuccess) << loaded.error.ToText();
+    EXPECT_FALSE(loaded.hasLayout);
+    EXPECT_TRUE(loaded.hasMenuSet);
+    EXPECT_TRUE(read->IsMenuItemHidden(ActionID{257}));
+    EXPECT_EQ(WorkspaceFile::Write(true, nullptr), before);
 }
 
 } // namespace
