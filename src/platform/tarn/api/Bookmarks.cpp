@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -61,6 +62,12 @@ tarn::SizeLimits LimitsFrom(const std::vector<double>& numbers, std::size_t at)
 double NumberAt(const BookmarkNode& node, std::size_t index, double fallback = 0)
 {
     return index < node.numbers.size() ? node.numbers[index] : fallback;
+}
+
+/// A whole number of the node within [lowest, highest]; the text may hold any number, which no cast may overflow.
+int IntAt(const BookmarkNode& node, std::size_t index, int fallback, int lowest, int highest)
+{
+    return static_cast<int>(std::clamp(NumberAt(node, index, fallback), double(lowest), double(highest)));
 }
 
 /// Asks the host for what it keeps of a palette, bar or toolbar; nothing when it declines to be kept.
@@ -170,8 +177,7 @@ void RestoreLeaf(const BookmarkNode& node, Widget& parent)
     if (!sized)
         leaf->limits = limits;
     if (leaf->Is(WidgetKind::kToolbar))
-        leaf->variant =
-            static_cast<tarn::ToolbarVariant>(std::clamp<int>(static_cast<int>(NumberAt(node, 7, 1)), 1, 3));
+        leaf->variant = static_cast<tarn::ToolbarVariant>(IntAt(node, 7, 1, 1, 3));
     L().tree().ChangeIsClosed(*leaf, closed);
 }
 
@@ -193,8 +199,9 @@ void Restore(const BookmarkNode& node, Widget& parent)
     const bool closed = NumberAt(node, node.kind == "dock" ? 2 : 0) != 0;
     Widget* made = nullptr;
     if (node.kind == "dock" && parent.Is(WidgetKind::kWorkspace)) {
-        const int location = std::clamp(static_cast<int>(NumberAt(node, 0, 4)), 0, 4);
-        made = tree.CreateDock(static_cast<tarn::DockLocation>(location), static_cast<int>(NumberAt(node, 1)));
+        const int location = IntAt(node, 0, 4, 0, 4);
+        made = tree.CreateDock(static_cast<tarn::DockLocation>(location),
+                               IntAt(node, 1, 0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
         if (made->location == tarn::DockLocation::kFloating)
             made->bounds = {static_cast<float>(std::clamp(NumberAt(node, 3), -kLargestSide, kLargestSide)),
                             static_cast<float>(std::clamp(NumberAt(node, 4), -kLargestSide, kLargestSide)),
@@ -219,7 +226,7 @@ void Restore(const BookmarkNode& node, Widget& parent)
     if (!tree.Contains(made))
         return;
     if (made->Is(WidgetKind::kTabGroup)) {
-        const auto index = static_cast<std::size_t>(std::max(0.0, NumberAt(node, 1)));
+        const auto index = static_cast<std::size_t>(IntAt(node, 1, 0, 0, std::numeric_limits<int>::max()));
         if (index < made->children.size())
             made->selected = made->children[index];
         if (made->children.empty()) {

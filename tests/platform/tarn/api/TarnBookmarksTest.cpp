@@ -180,4 +180,27 @@ TEST_F(TarnBookmarks, AHostThatTakesAWayTheGroupBeingRestoredEndsOnlyThatGroup)
     EXPECT_TRUE(TarnIsPalette(Made()[u"Layers"]));
 }
 
+TEST_F(TarnBookmarks, NumbersTooLargeForWhatTheyCountRestoreWithinTheirRange)
+{
+    // Found by fuzzing: a selected tab, a location or a content of 1e37 overflowed its conversion.
+    const std::string text = "tarn-bookmark 1\n"
+                             "dock 1e37 -1e37 0 0 0 0 0 \"\"\n"
+                             " tabpane 0 1 1e30 \"\"\n"
+                             "  group 0 1.1e37 \"\"\n"
+                             "   palette 0 200 300 200 300 200 300 1e37 \"Layers\"\n";
+    TarnBookmark bookmark = nullptr;
+    TarnWorkspaceBookmarkCreate(&bookmark);
+    TarnWorkspaceBookmarkAssignFromBuffer(bookmark, text.data(), static_cast<std::uint32_t>(text.size()));
+    EXPECT_EQ(TarnWorkspaceBookmarkRestore(bookmark), kTarnNoError);
+    TarnWorkspaceBookmarkDestroy(bookmark);
+    ASSERT_TRUE(Made().contains(u"Layers"));
+    TarnControlRef group = nullptr, pane = nullptr, dock = nullptr;
+    TarnWidgetGetParent(Made()[u"Layers"], &group);
+    TarnWidgetGetParent(group, &pane);
+    TarnWidgetGetParent(pane, &dock);
+    std::int32_t location = -1;
+    TarnDockGetLocation(dock, &location);
+    EXPECT_EQ(location, TarnDockLocation_Floating);
+}
+
 } // namespace
