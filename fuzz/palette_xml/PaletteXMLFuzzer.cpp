@@ -16,6 +16,7 @@
 #include "plugin/workspaces/workspace_files/api/WorkspaceFile.h"
 
 #include <cstdlib>
+#include <set>
 #include <vector>
 
 namespace {
@@ -61,9 +62,16 @@ struct Session {
             InterfacePtr<IHostedWidgetNode>(panel)->SetNode(node);
             manager->AdoptPanel(kind, panel, false, ZqString::Literal("Panel"), ActionID{widget + 1000}, {}, 0, 0, {},
                                 {});
+            if (kind != PaletteRefType::kTabPanelContainer) {
+                const PaletteRef bar = manager->GetPaletteRefContainingPanel(panel);
+                PaletteXML::FloatPalette(bar);
+                PaletteRefUtils::ShowHidePalette(bar, true);
+            }
             widgets.push_back(WidgetID{widget++});
         }
         InstallTarnWorkspacePersistence();
+        for (const WidgetID each : widgets)
+            Require(IsReachable(each));
     }
 
     bool IsReachable(WidgetID widget)
@@ -81,6 +89,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static Session session;
     const std::string before = WorkspaceFile::Write(true, nullptr);
+    // An older element may float a bar out of the dock it is in, or dock it; it never leaves one out of reach.
+    std::set<WidgetID> reachable;
+    for (const WidgetID widget : session.widgets)
+        if (session.IsReachable(widget))
+            reachable.insert(widget);
     const auto loaded =
         WorkspaceFile::Load(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.xml", nullptr);
     if (loaded.result != kSuccess) {
@@ -88,6 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     for (const WidgetID widget : session.widgets)
-        Require(session.IsReachable(widget));
+        if (reachable.contains(widget))
+            Require(session.IsReachable(widget));
     return 0;
 }

@@ -84,8 +84,11 @@ void PaletteLeafSAXHandler::RehomePanelsLeftOut()
             continue;
         paletteRef_ = {recorded.type, nullptr};
         const PaletteRef home = ContainerOfExpectedType(panel, {});
-        if (home.IsValid())
-            PaletteRefUtils::ShowHidePalette(home, false);
+        if (!home.IsValid())
+            continue;
+        if (PaletteRefUtils::GetDockLocation(home) == PaletteRefUtils::DockLocation::kNone)
+            FloatPalette(home);
+        PaletteRefUtils::ShowHidePalette(home, false);
     }
     paletteRef_ = {};
 }
@@ -105,7 +108,8 @@ PaletteRef PaletteLeafSAXHandler::ContainerOfExpectedType(IControlView* panel, P
     }
     if (!current.IsValid() && (expected == PaletteRefType::kToolbar || expected == PaletteRefType::kControlBar)) {
         const CreationParameters parameters{expected, 1};
-        if (const PaletteRef bar = CreatePalette(expected, {}, &parameters); bar.IsValid()) {
+        const bool toolbar = expected == PaletteRefType::kToolbar;
+        if (const PaletteRef bar = CreatePalette(expected, {}, toolbar ? &parameters : nullptr); bar.IsValid()) {
             manager->MovePanel(bar, panel);
             return LivePalette(manager->GetPaletteRefContainingPanel(panel));
         }

@@ -234,3 +234,26 @@ TEST_F(WorkspaceFileTest, AFileWithOnlyAMenuSetLeavesThePalettesAsTheyAre)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WorkspaceFileTest, APaletteWhoseOwnDataIsDamagedStillLeavesItsPanelWithinReach)
+{
+    panels_.push_back(Adopt(104, PaletteRefType::kControlBar, "Bar"));
+    PaletteXML::FloatPalette(Container(104));
+    PaletteRefUtils::ShowHidePalette(Container(104), true);
+    std::string document = WorkspaceFile::Write(true, nullptr);
+    ASSERT_NE(document.find("controlbar"), std::string::npos) << document;
+    for (const char* widget : {"102", "104"})
+        document = Replaced(document, std::string("id=\\\"") + widget + "\\\" name",
+                            std::string("id=\\\"") + widget + "\\\" /ame");
+    {
+        const ExpectedAssertions expected{"HandlePaletteRestore: validation parse failed!",
+                                          "HandlePaletteRestore: validation parse failed!"};
+        ASSERT_EQ(WorkspaceFile::Load(document, "Damaged leaves.xml", nullptr).result, kSuccess);
+    }
+    for (std::uint32_t widget : {101u, 102u, 103u, 104u})
+        EXPECT_TRUE(IsReachable(widget)) << widget;
+}
+
+} // namespace
