@@ -93,6 +93,9 @@ void BasePaletteSAXHandler::BeginPanel(const SAXAttributes& attributes)
         return;
     const PaletteRef current = LivePalette(manager->GetPaletteRefContainingPanel(panel));
     if (PaletteRefUtils::IsTabGroup(parent) && !PaletteRefUtils::IsTabPanelContainer(current)) {
+        // A bar's panel goes into a tab group only when it has a layout for one.
+        if (current.IsValid() && !manager->CanPanelLiveInContainerType(panel, PaletteRefType::kTabPanelContainer))
+            return;
         PaletteRef transformed;
         manager->Internal_TransformPanelIntoNewContainer(transformed, panel, PaletteRefType::kTabPanelContainer);
         if (!transformed.IsValid())

@@ -131,6 +131,16 @@ PaletteRef TablessPaletteSAXHandler::GetParentForPanel(IControlView* panel)
 {
     PanelMgr* manager = ThePanelMgr();
     const PaletteRef current = manager ? LivePalette(manager->GetPaletteRefContainingPanel(panel)) : PaletteRef{};
+    // A tab panel goes into a bar only when it has a layout for one; otherwise it stays where it is.
+    const PaletteRefType wanted = toolbarPending_      ? PaletteRefType::kToolbar
+                                  : controlBarPending_ ? PaletteRefType::kControlBar
+                                                       : PaletteRefType::kNone;
+    if (manager && wanted != PaletteRefType::kNone
+        && manager->GetPaletteRefContainingPanel(panel).type == PaletteRefType::kTabPanelContainer
+        && !manager->CanPanelLiveInContainerType(panel, wanted)) {
+        toolbarPending_ = controlBarPending_ = false;
+        return {};
+    }
     if (toolbarPending_) {
         activeToolbar_ = TakeToolbar(current);
         toolbarPending_ = false;

@@ -224,3 +224,27 @@ TEST_F(PaletteXMLTest, AWriterClosesOnlyWhatItOpened)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PaletteXMLTest, APanelNamedInAKindOfPaletteItHasNoLayoutForStaysWhereItIs)
+{
+    Adopt(251);
+    Adopt(252, Type::kControlBar, "Bar");
+    const PaletteRef tabPanel = Container(251);
+    const PaletteRef bar = Container(252);
+    ASSERT_EQ(Read(R"(<palettes>
+                        <control-bar x="10" y="10"><panel id="251"/></control-bar>
+                        <tab-group-cluster x="20" y="20" closed="false"><tab-group><panel id="252"/></tab-group>
+                        </tab-group-cluster>
+                      </palettes>)"),
+              kSuccess);
+    EXPECT_EQ(Container(251), tabPanel);
+    EXPECT_EQ(Container(252), bar);
+    std::size_t bars = 0;
+    for (const PanelEntry& entry : Manager().GetEntries())
+        bars += PaletteRefUtils::IsControlBar(PaletteXML::LivePalette(entry.container)) ? 1 : 0;
+    EXPECT_EQ(bars, 1u);
+}
+
+} // namespace
