@@ -257,3 +257,20 @@ TEST_F(WorkspaceFileTest, APaletteWhoseOwnDataIsDamagedStillLeavesItsPanelWithin
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WorkspaceFileTest, AFailedSaveIsReportedAsAFailure)
+{
+    const TempFolder folder;
+    // A folder where the file should be cannot be replaced by a file.
+    const TyFile blocked(folder.Path() / "Blocked.xml");
+    std::filesystem::create_directories(blocked.GetPath() / "inside");
+    {
+        const ExpectedAssertions expected{"PaletteWorkspace::SaveWorkspace failed"};
+        EXPECT_NE(WorkspaceFile::Save(blocked, true, nullptr), kSuccess);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(blocked.GetPath() / "inside"));
+}
+
+} // namespace
