@@ -1,6 +1,7 @@
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ISession.h"
 #include "platform/tarn/api/Tarn.h"
 #include "plugin/panels/api/PaletteWorkspaceXML.h"
@@ -15,6 +16,10 @@ namespace {
 constexpr ActionID kNewAction{257};
 constexpr ActionID kOpenAction{259};
 constexpr ActionID kShowInterfaceAction{91232};
+/// Announced on the application's subject when the document-area operation that the library began with "dabg" ends
+/// with "daed".
+constexpr ClassID kDocumentAreaEndedMessage{91257};
+constexpr ZqIID kDocumentAreaProtocol{259};
 
 void InstallPersistence(TarnDictionary arguments, TarnHostEventType dataKind)
 {
@@ -111,5 +116,7 @@ std::int32_t TarnWorkspaceHostEvents_HandlerProc(TarnHostEventType kind, void* c
         return AnswerStringForm(arguments);
     else if (kind == TarnMakeCode("wwad") || kind == TarnMakeCode("wdrd"))
         return AnswerNoDrop(arguments);
+    else if (kind == TarnMakeCode("daed"))
+        BroadcastChange(FromApplication<IZqUnknown>().get(), kDocumentAreaEndedMessage, kDocumentAreaProtocol);
     return kTarnEventNotHandled;
 }
