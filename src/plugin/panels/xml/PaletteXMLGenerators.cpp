@@ -220,11 +220,34 @@ void DockXMLGenerator::GenerateControlBarPaneContent(XMLWriter& stream, const Pa
 
 // --- Floating tab palettes ---
 
+namespace {
+
+/// Whether the cluster's tab groups are all closed, as the cluster element says of them all.
+bool AreAllGroupsClosed(const PaletteRef& cluster)
+{
+    const std::vector<TarnControlRef> groups = ChildrenOf(cluster.control);
+    return !groups.empty() && std::ranges::all_of(groups, [](TarnControlRef group) {
+        return PaletteRefUtils::GetIsClosed({PaletteRefType::kTabGroup, group});
+    });
+}
+
+} // namespace
+
 void FloatingPaletteXMLGenerator::GenerateBeginTag(XMLWriter& stream)
 {
     const PaletteRef palette = PaletteOrReport("FloatingPaletteXMLGenerator::GenerateContent - no palette!");
     PanelMgr* manager = ThePanelMgr();
-    if (!palette.IsValid() || !manager || !PaletteRefUtils::IsTabPanelContainer(palette))
+    if (!palette.IsValid() || !manager)
+        return;
+    if (palette.type == PaletteRefType::kTabGroupCluster) {
+        Push(stream, kTabGroupClusterXMLTag);
+        const auto position = GetPalettePosition(palette);
+        stream.Attribute(kXCoordXMLAttributeName, position ? position->first : 0);
+        stream.Attribute(kYCoordXMLAttributeName, position ? position->second : 0);
+        stream.Attribute(kIsClosedXMLAttributeName, BoolText(AreAllGroupsClosed(palette)));
+        return;
+    }
+    if (!PaletteRefUtils::IsTabPanelContainer(palette))
         return;
     IControlView* panel = manager->GetPanelFromPaletteContainer(palette);
     if (!panel)
@@ -235,15 +258,19 @@ void FloatingPaletteXMLGenerator::GenerateBeginTag(XMLWriter& stream)
 
 void FloatingPaletteXMLGenerator::GenerateContent(XMLWriter& stream, std::int32_t value)
 {
-    (void)stream;
     (void)value;
-    (void)PaletteOrReport("FloatingPaletteXMLGenerator::GenerateContent - no palette!");
+    const PaletteRef palette = PaletteOrReport("FloatingPaletteXMLGenerator::GenerateContent - no palette!");
+    if (palette.type != PaletteRefType::kTabGroupCluster)
+        return;
+    for (TarnControlRef group : ChildrenOf(palette.control))
+        if (TarnIsTabGroup(group))
+            GenerateTabGroup(stream, {PaletteRefType::kTabGroup, group});
 }
 
 void FloatingPaletteXMLGenerator::GenerateEndTag(XMLWriter& stream)
 {
     (void)PaletteOrReport("FloatingPaletteXMLGenerator::GenerateContent - no palette!");
-    // The begin tag opened nothing of its own, so there is nothing here to close.
+    // Only the cluster element was opened here; a tab panel container's panel element is already closed.
     Pop(stream);
 }
 

@@ -28,7 +28,7 @@ private:
     static void GenerateChild(XMLWriter& stream, const PaletteRef& child);
 };
 
-/// Writes the panel of a tab panel container; the cluster element around it is its caller's.
+/// Writes a floating tab palette as its cluster element with its tab groups, or the panel of one tab panel container.
 class FloatingPaletteXMLGenerator final : public BasePaletteXMLGenerator {
 public:
     void GenerateBeginTag(XMLWriter& stream) override;

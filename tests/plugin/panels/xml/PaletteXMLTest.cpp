@@ -48,6 +48,21 @@ protected:
             generator.SetPaletteRef(dock);
             generator.Generate(stream);
         }
+        TarnControlRef workspace = WhileTarnSends::Workspace();
+        std::uint32_t count = 0;
+        TarnWidgetGetChildCount(workspace, &count);
+        for (std::uint32_t index = 0; index < count; ++index) {
+            TarnControlRef dock = nullptr, pane = nullptr;
+            TarnWidgetGetChild(workspace, index, &dock);
+            std::int32_t location = -1;
+            TarnDockGetLocation(dock, &location);
+            if (location != TarnDockLocation_Floating || TarnWidgetGetChild(dock, 0, &pane) != kTarnNoError
+                || !TarnIsTabPane(pane))
+                continue;
+            FloatingPaletteXMLGenerator generator;
+            generator.SetPaletteRef(PaletteRefUtils::GetPaletteRefFromTarnPalette(pane));
+            generator.Generate(stream);
+        }
         for (const PanelEntry& entry : Manager().GetEntries()) {
             const PaletteRef bar = PaletteXML::LivePalette(entry.container);
             if ((PaletteRefUtils::IsControlBar(bar) || PaletteRefUtils::IsToolbar(bar))
@@ -75,11 +90,13 @@ TEST_F(PaletteXMLTest, DocksAndFloatingBarsWrittenAndReadBackGiveTheSameText)
     Adopt(203, Type::kControlBar, "Bar");
     Adopt(204, Type::kToolbar, "Tools");
     Adopt(205, Type::kControlBar, "Docked");
+    Adopt(206, Type::kTabPanelContainer, "Floating");
     const PaletteRef right = MakeDock(3);
     const PaletteRef group = MakeGroupIn(right);
     Manager().MovePanel(group, Manager().GetPanelFromWidgetID(WidgetID{201}));
     Manager().MovePanel(group, Manager().GetPanelFromWidgetID(WidgetID{202}));
     PaletteRefUtils::ReparentPalette(Container(205), MakeDock(4));
+    PaletteXML::SetPalettePosition(Container(206), 260, 140);
     PaletteXML::FloatPalette(Container(203));
     PaletteXML::SetPalettePosition(Container(203), 120, 80);
     PaletteXML::FloatPalette(Container(204));
@@ -92,6 +109,7 @@ TEST_F(PaletteXMLTest, DocksAndFloatingBarsWrittenAndReadBackGiveTheSameText)
     EXPECT_NE(first.find("<dock location=\"right\">"), std::string::npos) << first;
     EXPECT_NE(first.find("<docked-control-bar closed=\"false\">\n      <panel id=\"205\""), std::string::npos) << first;
     EXPECT_NE(first.find("<control-bar x=\"120\" y=\"80\" width="), std::string::npos) << first;
+    EXPECT_NE(first.find("<tab-group-cluster x=\"260\" y=\"140\" closed=\"false\">"), std::string::npos) << first;
     EXPECT_NE(first.find("<toolbar x=\"500\" y=\"90\" shape=\"horizontal\" closed=\"false\">"), std::string::npos)
         << first;
 
@@ -99,6 +117,7 @@ TEST_F(PaletteXMLTest, DocksAndFloatingBarsWrittenAndReadBackGiveTheSameText)
     PaletteXML::SetPalettePosition(Container(203), 700, 600);
     PaletteRefUtils::SetToolbarSizeVariant(Container(204), PaletteRefUtils::ToolbarSizeVariant::kVerticalWide);
     PaletteXML::FloatPalette(Container(205));
+    PaletteXML::SetPalettePosition(Container(206), 30, 30);
     ASSERT_EQ(Read(first), kSuccess);
     EXPECT_EQ(WriteLayout(), first);
 }
