@@ -1,6 +1,10 @@
 #include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/database/IDataBase.h"
 #include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
+#include "hostlib/widgets/WidgetImplementations.h"
 #include "platform/tarn/api/Tarn.h"
+#include "plugin/panels/api/IKit.h"
 #include "plugin/panels/api/PaletteWorkspaceXML.h"
 #include "plugin/panels/api/TarnSetup.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
@@ -135,6 +139,54 @@ TEST_F(TarnWorkspaceEventsTest, AnswersPersistenceRequestsAndRefusesMismatchedOn
     added.Put(TarnEventParam_DirectObject, TarnDataTypeID_TarnLeafControlRef, bar);
     EXPECT_EQ(Workspace("ctb+", added), kTarnEventNotHandled);
     EXPECT_EQ(CountTarnEventHandlers(bar), before + 1);
+}
+
+} // namespace
+
+namespace {
+
+/// A panel that has both a bar layout and a tab-panel layout.
+class BarAndTabKits final : public CZqUnknown<IKit> {
+public:
+    using CZqUnknown::CZqUnknown;
+    std::int32_t GetActiveKit() const override { return active_; }
+    void SetActiveKit(std::int32_t kit) override { active_ = kit; }
+    bool HasKit(std::int32_t kit) const override { return kit == kTabPanelKit || kit == kHorizontalKit; }
+    ZqRect GetKitFrame(std::int32_t) const override { return {0, 0, 200, 100}; }
+    bool IsKitResizable(std::int32_t) const override { return false; }
+    std::int32_t GetKitCount() const override { return 2; }
+    std::int32_t GetNthKit(std::int32_t index) const override { return index == 0 ? kTabPanelKit : kHorizontalKit; }
+
+private:
+    std::int32_t active_ = 0;
+};
+
+constexpr auto kBarAndTabPanelBoss = IdFromName<ClassID>("BarAndTabPanelBoss");
+const BossClass kBarAndTabPanel{kBarAndTabPanelBoss,
+                                {kControlViewImpl, kHostedWidgetNodeImpl, kWidgetParentImpl, kPanelControlDataImpl,
+                                 Implementation<BarAndTabKits>()}};
+
+TEST_F(TarnWorkspaceEventsTest, APanelInABarRestoredAsATabPanelMovesIntoANewContainerAndTheBarGoes)
+{
+    const InterfacePtr<IControlView> panel(dataBase_->Instantiate(dataBase_->NewUID(kBarAndTabPanelBoss)).get());
+    panel->SetWidgetID(WidgetID{311});
+    lumoui::IntrusivePtr<lumoui::ui::UI_Node> node(new lumoui::ui::UI_Node);
+    node->SetBounds({0, 0, 200, 100});
+    InterfacePtr<IHostedWidgetNode>(panel)->SetNode(node);
+    Manager().AdoptPanel(PaletteRefType::kControlBar, panel, false, ZqString::Literal("Both"), ActionOf(311), {}, 0, 0,
+                         {}, {});
+    const PaletteRef bar = Manager().GetPaletteRefContainingPanel(panel);
+    ASSERT_TRUE(PaletteRefUtils::IsControlBar(bar));
+
+    static const char16_t text[] = u"<palette-leaf id=\"311\" name=\"Both\"/>";
+    Arguments restore;
+    restore.Put(TarnEventParam_DirectObject, TarnDataTypeID_String, &text[0]);
+    EXPECT_EQ(Persistence("pres", restore), kTarnEventHandled);
+    void* leaf = restore.Get<void*>(TarnEventParam_Result, TarnDataTypeID_TarnLeafControlRef).value_or(nullptr);
+    ASSERT_NE(leaf, nullptr);
+    EXPECT_TRUE(TarnIsPalette(leaf));
+    EXPECT_EQ(Manager().GetPaletteRefContainingPanel(panel).control, leaf);
+    EXPECT_FALSE(TarnIsControlBar(bar.control)) << "the bar it left is gone";
 }
 
 } // namespace
