@@ -2,7 +2,9 @@
 
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/tarn/api/Library.h"
+#include "platform/tarn/api/TarnDocks.h"
 #include "platform/tarn/view/PaletteView.h"
+#include "platform/windows/Input.h"
 #include "platform/windows/Painting.h"
 #include "platform/windows/Windows.h"
 
@@ -22,17 +24,83 @@ void PaintFloating(HWND window)
     cairo_t* cairo = windows::CairoOf(context);
     if (const Widget* dock = library.FloatingDockOf(window); dock && cairo) {
         lumoui::scrivet::Scrivet target(cairo, 1);
-        PaletteView(library.tree(), lumoui::theme::CurrentTheme())
-            .PaintFloatingDock(target, *dock, {dock->bounds.left, dock->bounds.top});
+        PaletteView view(library.tree(), lumoui::theme::CurrentTheme());
+        if (library.pointer)
+            view.SetPointer(lumoui::PointF{library.pointer->x, library.pointer->y});
+        view.PaintFloatingDock(target, *dock, {dock->bounds.left, dock->bounds.top});
+        TarnRect zone;
+        TarnWorkspaceGetDropZone(&zone);
+        view.PaintDropZone(target, {zone.left, zone.top, zone.width, zone.height},
+                           {dock->bounds.left, dock->bounds.top});
     }
     EndPaint(window, &paint);
 }
 
+/// Set while the window gives up the mouse itself, which cancels nothing.
+bool releasingCapture = false;
+
+void ReleaseOwnCapture(HWND window)
+{
+    if (GetCapture() != window)
+        return;
+    releasingCapture = true;
+    ReleaseCapture();
+    releasingCapture = false;
+}
+
+POINT ScreenPointOf(HWND window, LPARAM lParam)
+{
+    POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    ClientToScreen(window, &point);
+    return point;
+}
+
+// A floating palette takes the mouse on its strip and edges as the frame's docks do; the window keeps the mouse
+// while a press is followed, wherever it goes.
+LRESULT FloatingMouse(HWND window, UINT message, LPARAM lParam)
+{
+    const POINT at = ScreenPointOf(window, lParam);
+    const auto x = static_cast<float>(at.x), y = static_cast<float>(at.y);
+    switch (message) {
+    case WM_LBUTTONDOWN:
+        if (TarnWorkspaceMouseDown(x, y) && TarnWorkspaceIsTrackingMouse()) {
+            SetFocus(window);
+            SetCapture(window);
+        }
+        return 0;
+    case WM_MOUSEMOVE:
+        TarnWorkspaceMouseMove(x, y);
+        return 0;
+    default:
+        // The release may destroy this window, when its palette docks: the capture goes first.
+        ReleaseOwnCapture(window);
+        TarnWorkspaceMouseUp(x, y);
+        return 0;
+    }
+}
+
 LRESULT FloatingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_PAINT) {
+    switch (message) {
+    case WM_PAINT:
         PaintFloating(window);
         return 0;
+    case WM_LBUTTONDOWN:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+        return FloatingMouse(window, message, lParam);
+    case WM_KEYDOWN:
+        if (wParam == VK_ESCAPE && TarnWorkspaceCancelMouse()) {
+            ReleaseOwnCapture(window);
+            return 0;
+        }
+        break;
+    case WM_CAPTURECHANGED:
+        if (!releasingCapture && reinterpret_cast<HWND>(lParam) != window)
+            TarnWorkspaceCancelMouse();
+        return 0;
+    default:
+        break;
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }
