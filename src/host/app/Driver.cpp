@@ -84,6 +84,10 @@ bool Driver::IsDialogOpenedByStep() const
     return !MainLoop::IsWaitingForTime() && IsWindow(mainWindow_) && !IsWindowEnabled(mainWindow_);
 }
 
+namespace {
+void Settle();
+} // namespace
+
 void Driver::Quit()
 {
     quitting_ = true;
@@ -160,9 +164,21 @@ void Driver::Perform(const DriverStep& step)
     case Verb::Move:
         return injector_.MoveMouse(Resolve(step.targets[0]));
     case Verb::Drag:
+        // The program takes the press before the mouse moves on, as it would from a hand: what it does with the
+        // press (taking the mouse) decides where the moves go.
         injector_.MoveMouse(Resolve(step.targets[0]));
         injector_.PressButton();
+        Settle();
         injector_.MoveMouse(Resolve(step.targets[1]));
+        Settle();
+        return injector_.ReleaseButton();
+    // A drag in parts, so that other steps (a key, a look) can come between the press and the release.
+    case Verb::Press:
+        injector_.MoveMouse(Resolve(step.targets[0]));
+        injector_.PressButton();
+        return Settle();
+    case Verb::Release:
+        injector_.MoveMouse(Resolve(step.targets[0]));
         return injector_.ReleaseButton();
     case Verb::Wait:
         return MainLoop::RunFor(std::chrono::milliseconds(step.number));

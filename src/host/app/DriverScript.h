@@ -37,7 +37,9 @@ struct DriverStep {
         Quit,
         Hold,
         Modal,
-        Error
+        Error,
+        Press,
+        Release
     };
 
     int line = 0;

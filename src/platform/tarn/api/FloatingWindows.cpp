@@ -39,8 +39,14 @@ void PaintFloating(HWND window)
 /// Set while the window gives up the mouse itself, which cancels nothing.
 bool releasingCapture = false;
 
+/// Where the keyboard was before a press on a floating palette took it.
+HWND focusBefore = nullptr;
+
 void ReleaseOwnCapture(HWND window)
 {
+    if (focusBefore && GetFocus() == window && IsWindow(focusBefore))
+        SetFocus(focusBefore);
+    focusBefore = nullptr;
     if (GetCapture() != window)
         return;
     releasingCapture = true;
@@ -64,7 +70,8 @@ LRESULT FloatingMouse(HWND window, UINT message, LPARAM lParam)
     switch (message) {
     case WM_LBUTTONDOWN:
         if (TarnWorkspaceMouseDown(x, y) && TarnWorkspaceIsTrackingMouse()) {
-            SetFocus(window);
+            // The keyboard comes here while the mouse is followed, for Escape, and goes back afterwards.
+            focusBefore = SetFocus(window);
             SetCapture(window);
         }
         return 0;
@@ -171,9 +178,23 @@ void FloatingWindows::Forget(const Widget& dock)
     const auto found = windows_.find(&dock);
     if (found == windows_.end())
         return;
-    if (IsWindow(found->second))
+    if (IsWindow(found->second)) {
+        RescueChildren(found->second);
         DestroyWindow(found->second);
+    }
     windows_.erase(found);
+}
+
+// What the host placed in a floating palette's window is its own: when the palette docks and its window goes, those
+// windows wait, hidden, in the window's owner until the host places them again.
+void FloatingWindows::RescueChildren(HWND window)
+{
+    const HWND owner = GetWindow(window, GW_OWNER);
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(window, GW_CHILD)) {
+        ShowWindow(child, SW_HIDE);
+        if (!owner || !SetParent(child, owner))
+            break;
+    }
 }
 
 void FloatingWindows::Clear()

@@ -323,8 +323,15 @@ void Tree::Detach(Widget& widget)
     if (!parent)
         return;
     std::erase(parent->children, &widget);
-    if (parent->selected == &widget)
+    if (parent->selected == &widget) {
+        // The group shows another tab, an open one where it has one, as when the selected tab is closed.
         parent->selected = parent->children.empty() ? nullptr : parent->children.front();
+        for (Widget* sibling : parent->children)
+            if (!sibling->closed) {
+                parent->selected = sibling;
+                break;
+            }
+    }
     for (Widget* at = parent; at; at = at->parent)
         if (at->flyout && IsInside(*at->flyout, widget))
             at->flyout = nullptr;
