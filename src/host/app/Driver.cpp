@@ -189,6 +189,8 @@ void Driver::Perform(const DriverStep& step)
         if (const auto mismatch = state_.Check(step.text, step.value))
             throw StepFailure{*mismatch};
         return;
+    case Verb::Await:
+        return AwaitState(step);
     case Verb::Shot:
         if (!display_.Screenshot().SavePng(step.text))
             throw StepFailure{"cannot save the screen to " + step.text};
@@ -225,6 +227,21 @@ void Settle()
 }
 
 } // namespace
+
+// On a desktop, input may come from outside the script, as a test's own tools give it: the program runs on until
+// the state holds the value, for at most half a minute of its clock.
+void Driver::AwaitState(const DriverStep& step)
+{
+    constexpr auto kLimit = std::chrono::seconds(30);
+    constexpr auto kPoll = std::chrono::milliseconds(50);
+    auto waited = display::Clock::duration::zero();
+    while (const auto mismatch = state_.Check(step.text, step.value)) {
+        if (waited >= kLimit)
+            throw StepFailure{"still " + *mismatch + " after 30 seconds"};
+        MainLoop::RunFor(kPoll);
+        waited += kPoll;
+    }
+}
 
 void Driver::ChooseMenuItem(const std::string& titles)
 {

@@ -34,6 +34,7 @@ const std::map<std::string, Verb, std::less<>> kVerbs{
     {"error", Verb::Error},
     {"press", Verb::Press},
     {"release", Verb::Release},
+    {"await", Verb::Await},
 };
 
 /// Thrown by the readers of one line; the script adds where.
@@ -146,6 +147,7 @@ void ReadArgument(DriverStep& step, std::string_view argument)
     case Verb::Drag:
         return ReadTargets(step, argument, 2);
     case Verb::Expect:
+    case Verb::Await:
         return ReadExpectation(step, argument);
     case Verb::Modal:
         if (argument != "on" && argument != "off")

@@ -39,7 +39,8 @@ struct DriverStep {
         Modal,
         Error,
         Press,
-        Release
+        Release,
+        Await
     };
 
     int line = 0;
