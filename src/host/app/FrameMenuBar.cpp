@@ -57,9 +57,11 @@ protected:
 
     bool UI_DoMouseDown(lumoui::ui::UI_Node&, const lumoui::ui::MouseEvent& event) override
     {
+        const auto at = ScreenPoint(frame_, *this, event.position);
+        if (event.button == lumoui::ui::MouseButton::kRight)
+            return TarnWorkspaceContextClick(at.x, at.y);
         if (event.button != lumoui::ui::MouseButton::kLeft)
             return false;
-        const auto at = ScreenPoint(frame_, *this, event.position);
         if (!TarnWorkspaceMouseDown(at.x, at.y))
             return false;
         // Escape cancels a drag wherever the keyboard focus is.

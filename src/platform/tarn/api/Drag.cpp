@@ -76,6 +76,27 @@ void WillShow(Widget& palette)
     Library::Get().Send(palette, TarnHostEvent_PaletteDelayedShowIfNeeded, arguments.Handle());
 }
 
+// The host is asked first whether the palette can become a control bar, then to make it one; where it does not
+// answer, the palette docks as it is.
+Widget* IntoControlBar(Widget& palette)
+{
+    constexpr std::uint16_t kControlBarKind = 1;
+    Library& library = Library::Get();
+    tarn::ScopedDictionary question;
+    tarn::PutDirectObject(question.Values(), palette);
+    question.Values().PutValue(TarnEventParam_WidgetKind, TarnDataTypeID_UInt16, kControlBarKind);
+    if (library.Send(palette, TarnHostEvent_WidgetCanTransformInto, question.Handle()) == kTarnEventNotHandled
+        || !Read<bool>(question.Handle(), TarnEventParam_Result, TarnDataTypeID_Boolean).value_or(false))
+        return nullptr;
+    tarn::ScopedDictionary request;
+    tarn::PutDirectObject(request.Values(), palette);
+    request.Values().PutValue(TarnEventParam_WidgetKind, TarnDataTypeID_UInt16, kControlBarKind);
+    if (library.Send(palette, TarnHostEvent_WidgetTransformInto, request.Handle()) == kTarnEventNotHandled)
+        return nullptr;
+    const auto host = Read<void*>(request.Handle(), TarnEventParam_Result, TarnDataTypeID_TarnLeafControlRef);
+    return host ? library.WidgetOf(*host, tarn::WidgetKind::kControlBar) : nullptr;
+}
+
 /// The gesture under way, with the view it hit-tests against; made afresh on each press, for the tree and theme of
 /// the moment.
 struct Tracking {
@@ -168,7 +189,8 @@ bool TarnWorkspaceMouseDown(float screenX, float screenY)
     tracking.tree = &library.tree();
     tracking.view = std::make_unique<tarn::PaletteView>(library.tree(), lumoui::theme::CurrentTheme());
     tracking.drag = std::make_unique<DockDrag>(
-        library.tree(), *tracking.view, DockDrag::Host{&WouldAcceptDrop, &NormalizedSize, &ShowFlyoutMenu, &WillShow});
+        library.tree(), *tracking.view,
+        DockDrag::Host{&WouldAcceptDrop, &NormalizedSize, &ShowFlyoutMenu, &WillShow, &IntoControlBar});
     return Settle(*tracking.drag, tracking.drag->Press({screenX, screenY}));
 }
 
@@ -219,4 +241,21 @@ TARNResult TarnWorkspaceGetDropZone(TarnRect* zone)
     const bool dragging = drag && drag->CurrentGesture() == DockDrag::Gesture::kDraggingPalette;
     *zone = dragging ? RectOf(drag->Zone().highlight) : TarnRect{};
     return kTarnNoError;
+}
+
+bool TarnWorkspaceContextClick(float screenX, float screenY)
+{
+    Library& library = Library::Get();
+    const tarn::PaletteView view(library.tree(), lumoui::theme::CurrentTheme());
+    Widget* palette = view.AnyTabAt({screenX, screenY});
+    Widget* group = palette ? palette->parent : nullptr;
+    if (!group)
+        return false;
+    tarn::ScopedDictionary arguments;
+    tarn::PutDirectObject(arguments.Values(), *palette);
+    arguments.Values().PutValue(TarnEventParam_MouseLocation, TarnDataTypeID_Point, TarnPoint{screenX, screenY});
+    arguments.Values().PutValue(
+        TarnEventParam_Bounds, TarnDataTypeID_Rect,
+        TarnRect{group->bounds.left, group->bounds.top, group->bounds.width, library.tree().TabHeight()});
+    return library.Send(*palette, TarnHostEvent_WidgetShowMenu, arguments.Handle()) != kTarnEventNotHandled;
 }

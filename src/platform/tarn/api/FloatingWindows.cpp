@@ -96,6 +96,11 @@ LRESULT FloatingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     case WM_MOUSEMOVE:
     case WM_LBUTTONUP:
         return FloatingMouse(window, message, lParam);
+    case WM_RBUTTONDOWN: {
+        const POINT at = ScreenPointOf(window, lParam);
+        TarnWorkspaceContextClick(static_cast<float>(at.x), static_cast<float>(at.y));
+        return 0;
+    }
     case WM_KEYDOWN:
         if (wParam == VK_ESCAPE && TarnWorkspaceCancelMouse()) {
             ReleaseOwnCapture(window);

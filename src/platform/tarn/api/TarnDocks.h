@@ -28,6 +28,9 @@ bool TarnWorkspaceMouseUp(float screenX, float screenY);
 bool TarnWorkspaceCancelMouse();
 /// The mouse left the docks: what shows only under it goes.
 void TarnWorkspaceMouseLeave();
+/// A right click: on a tab, the palette's host may show its own menu there. Answers whether it did; the library has
+/// no menu of its own for a palette.
+bool TarnWorkspaceContextClick(float screenX, float screenY);
 /// Whether a press on the docks is being followed, so that its moves and release belong to the library.
 bool TarnWorkspaceIsTrackingMouse();
 /// The screen area that the mouse changed since the last call, in `damage`; empty when nothing did.

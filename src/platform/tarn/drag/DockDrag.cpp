@@ -297,8 +297,29 @@ void DockDrag::DropInto(Widget& group)
     tree_.ResumeLayout();
 }
 
+bool DockDrag::DropAsControlBar()
+{
+    Widget* bar = host_.intoControlBar ? host_.intoControlBar(*palette_) : nullptr;
+    if (!bar || !tree_.Contains(bar) || !bar->Is(WidgetKind::kControlBar))
+        return false;
+    tree_.SuspendLayout();
+    Widget* dock = tree_.CreateDock(DockLocation::kTop, 3);
+    Widget* row = nullptr;
+    for (Widget* child : dock->children)
+        if (child->Is(WidgetKind::kControlBarPane))
+            row = child;
+    if (!row)
+        row = tree_.Create(WidgetKind::kControlBarPane, *dock);
+    if (row && bar->parent != row)
+        tree_.Move(*bar, *row);
+    tree_.ResumeLayout();
+    return true;
+}
+
 void DockDrag::DropAtEdge(DockLocation edge)
 {
+    if (edge == DockLocation::kTop && DropAsControlBar())
+        return;
     tree_.SuspendLayout();
     Widget* dock = tree_.FindDock(edge);
     if (!dock)

@@ -25,6 +25,9 @@ public:
         std::function<void(Widget& palette, Bounds button)> showMenu;
         /// A palette is about to be seen, and its content must exist.
         std::function<void(Widget& palette)> willShow;
+        /// Turns a palette dropped on the top edge into a control bar, where the host can: the bar that now holds
+        /// its content, or null to dock the palette as it is.
+        std::function<Widget*(Widget& palette)> intoControlBar;
     };
 
     enum class Gesture : std::uint8_t { kNone, kPressedTab, kDraggingPalette, kSplitter, kResizing };
@@ -61,6 +64,8 @@ private:
     void Drop();
     void DropInto(Widget& group);
     void DropAtEdge(DockLocation edge);
+    /// Answers whether the host turned the palette into a bar, which then goes into the top dock's row.
+    bool DropAsControlBar();
     void DropFloating();
     void SplitTo(Point point);
     void ResizeTo(Point point);

@@ -172,3 +172,38 @@ TEST_F(TarnMouse, TheHostIsAskedWhetherAGroupTakesTheDropAndARefusalFloatsThePal
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TarnMouse, ARightClickOnATabOffersThePalettesHostItsMenuAndOtherwiseShowsNone)
+{
+    struct Asked {
+        std::vector<TarnPoint> at;
+        std::int32_t answer = kTarnEventNotHandled;
+    } asked;
+    const auto record = [](TarnHostEventType, void*, void* userData, TarnDictionary arguments) -> std::int32_t {
+        auto& state = *static_cast<Asked*>(userData);
+        TarnPoint at;
+        TarnDictionaryGetValue(arguments, TarnEventParam_MouseLocation, TarnDataTypeID_Point, sizeof at, nullptr, &at);
+        state.at.push_back(at);
+        return state.answer;
+    };
+    TarnHostEventTarget target = nullptr;
+    ASSERT_EQ(TarnWidgetGetHostEventTarget(pages, &target), kTarnNoError);
+    const TarnHostEventHandler handler{&asked, record};
+    const TarnHostEventType kind = TarnHostEvent_WidgetShowMenu;
+    ASSERT_EQ(TarnHostEventInstallHandler(target, &handler, 1, &kind), kTarnNoError);
+
+    const display::Point tab = TabOf(pages);
+    hands.Click(tab, display::MouseButton::Right);
+    Pump();
+    ASSERT_EQ(asked.at.size(), 1u);
+    EXPECT_EQ(asked.at[0].x, static_cast<float>(tab.x));
+    EXPECT_EQ(asked.at[0].y, static_cast<float>(tab.y));
+    EXPECT_FALSE(TarnWorkspaceContextClick(static_cast<float>(tab.x), static_cast<float>(tab.y)));
+    asked.answer = kTarnEventHandled;
+    EXPECT_TRUE(TarnWorkspaceContextClick(static_cast<float>(tab.x), static_cast<float>(tab.y)));
+    EXPECT_FALSE(TarnWorkspaceContextClick(5, 5)) << "no tab there";
+}
+
+} // namespace

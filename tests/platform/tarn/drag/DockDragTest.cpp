@@ -239,3 +239,30 @@ TEST_F(DockDragTest, TheMenuButtonOpensTheShownPalettesMenuUnderIt)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DockDragTest, APaletteDroppedOnTheTopEdgeBecomesAControlBarWhereTheHostMakesOne)
+{
+    // A host that cannot: the palette docks along the top as it is.
+    host.intoControlBar = [](Widget&) { return nullptr; };
+    DragPalette(TabOf(*pages), {500, tree.Frame().top + 2});
+    EXPECT_EQ(Tree::Enclosing(*pages, WidgetKind::kDock), tree.FindDock(DockLocation::kTop));
+
+    // A host that can gives a bar of its own, which takes the top dock's row.
+    Widget* bar = tree.CreateDetached(WidgetKind::kControlBar);
+    bar->limits = {{100, 30}, {400, 34}, {0, 40}};
+    std::vector<Widget*> asked;
+    host.intoControlBar = [&](Widget& palette) {
+        asked.push_back(&palette);
+        return bar;
+    };
+    drag.reset();
+    DragPalette(TabOf(*links), {500, tree.Frame().top + 2});
+    EXPECT_EQ(asked, std::vector<Widget*>{links});
+    ASSERT_TRUE(tree.IsPlaced(*bar));
+    EXPECT_TRUE(bar->parent->Is(WidgetKind::kControlBarPane));
+    EXPECT_EQ(Tree::Enclosing(*bar, WidgetKind::kDock), tree.FindDock(DockLocation::kTop));
+}
+
+} // namespace
