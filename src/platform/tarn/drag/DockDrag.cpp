@@ -193,8 +193,22 @@ bool DockDrag::PressTab(Point point)
     return true;
 }
 
+// The host may destroy widgets while the mouse works (a panel closed by a shortcut): a gesture whose widgets are
+// gone ends, and touches nothing.
+bool DockDrag::WidgetsLive() const
+{
+    for (const Widget* widget : {palette_, ownDock_, upper_, lower_, resized_})
+        if (widget && !tree_.Contains(widget))
+            return false;
+    return true;
+}
+
 bool DockDrag::Move(Point point)
 {
+    if (!WidgetsLive()) {
+        Reset();
+        return true;
+    }
     switch (gesture_) {
     case Gesture::kPressedTab:
         if (std::hypot(point.x - pressed_.x, point.y - pressed_.y) < kDragThreshold)
@@ -253,6 +267,10 @@ bool DockDrag::Release(Point point)
 {
     if (gesture_ == Gesture::kNone)
         return false;
+    if (!WidgetsLive()) {
+        Reset();
+        return true;
+    }
     if (gesture_ == Gesture::kDraggingPalette) {
         DragTo(point);
         Drop();
@@ -401,6 +419,10 @@ bool DockDrag::Cancel()
 {
     if (gesture_ == Gesture::kNone)
         return false;
+    if (!WidgetsLive()) {
+        Reset();
+        return true;
+    }
     Damage(zone_.highlight);
     if (gesture_ == Gesture::kDraggingPalette && ownDock_) {
         Damage(ownDock_->bounds);

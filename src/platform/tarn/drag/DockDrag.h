@@ -70,6 +70,7 @@ private:
     void SplitTo(Point point);
     void ResizeTo(Point point);
     void ToggleIcon(Widget& palette);
+    [[nodiscard]] bool WidgetsLive() const;
     void Damage(const Bounds& bounds) { damage_ = damage_.United(bounds); }
     void Reset();
 

@@ -266,3 +266,24 @@ TEST_F(DockDragTest, APaletteDroppedOnTheTopEdgeBecomesAControlBarWhereTheHostMa
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DockDragTest, AGestureWhosePaletteIsDestroyedMeanwhileEndsAndTouchesNothing)
+{
+    DragPalette(TabOf(*pages), {400, 300}, false);
+    ASSERT_TRUE(Drag().IsActive());
+    tree.Destroy(*pages);
+    EXPECT_TRUE(Drag().Move({420, 320}));
+    EXPECT_FALSE(Drag().IsActive());
+    EXPECT_FALSE(Drag().Release({420, 320}));
+    EXPECT_TRUE(FloatingDocks().empty());
+
+    const Point splitter{lower->bounds.left + 60, lower->bounds.top};
+    ASSERT_TRUE(Drag().Press(splitter));
+    tree.Destroy(*lower);
+    EXPECT_TRUE(Drag().Cancel());
+    EXPECT_FALSE(Drag().IsActive());
+}
+
+} // namespace
