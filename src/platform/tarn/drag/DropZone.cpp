@@ -109,7 +109,11 @@ DropZone ChooseDropZone(const Tree& tree, Point point, Point grab, const Widget&
             return zone;
         }
     }
-    const Size size = DraggedSize(tree, dragged);
+    // A palette that asks for more than the frame's height floats no taller than the frame, as far as its limits let.
+    Size size = DraggedSize(tree, dragged);
+    const Bounds frame = tree.Frame();
+    if (frame.height > 0 && size.height > frame.height)
+        size.height = std::max(frame.height, dragged.limits.minimum.height + tree.TabHeight());
     DropZone zone;
     zone.kind = DropZone::Kind::kFloat;
     zone.highlight = {point.x - grab.x, point.y - grab.y, size.width, size.height};

@@ -91,3 +91,16 @@ TEST_F(DropZoneTest, AGroupWhosePaletteRefusesTheDropIsNoZoneAndThePaletteFloats
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DropZoneTest, APaletteTallerThanTheFrameFloatsNoTallerThanItUnlessItsMinimumIs)
+{
+    pages->limits.preferred.height = 2000;
+    const tarn::DropZone zone = tarn::ChooseDropZone(tree, {400, 300}, {}, *pages, {});
+    EXPECT_EQ(zone.highlight.height, tree.Frame().height);
+    pages->limits.minimum.height = 900;
+    EXPECT_EQ(tarn::ChooseDropZone(tree, {400, 300}, {}, *pages, {}).highlight.height, 900 + tree.TabHeight());
+}
+
+} // namespace
