@@ -84,6 +84,10 @@ bool Driver::IsDialogOpenedByStep() const
     return !MainLoop::IsWaitingForTime() && IsWindow(mainWindow_) && !IsWindowEnabled(mainWindow_);
 }
 
+namespace {
+void Settle();
+} // namespace
+
 void Driver::Quit()
 {
     quitting_ = true;
@@ -160,9 +164,21 @@ void Driver::Perform(const DriverStep& step)
     case Verb::Move:
         return injector_.MoveMouse(Resolve(step.targets[0]));
     case Verb::Drag:
+        // The program takes the press before the mouse moves on, as it would from a hand: what it does with the
+        // press (taking the mouse) decides where the moves go.
         injector_.MoveMouse(Resolve(step.targets[0]));
         injector_.PressButton();
+        Settle();
         injector_.MoveMouse(Resolve(step.targets[1]));
+        Settle();
+        return injector_.ReleaseButton();
+    // A drag in parts, so that other steps (a key, a look) can come between the press and the release.
+    case Verb::Press:
+        injector_.MoveMouse(Resolve(step.targets[0]));
+        injector_.PressButton();
+        return Settle();
+    case Verb::Release:
+        injector_.MoveMouse(Resolve(step.targets[0]));
         return injector_.ReleaseButton();
     case Verb::Wait:
         return MainLoop::RunFor(std::chrono::milliseconds(step.number));
@@ -173,6 +189,8 @@ void Driver::Perform(const DriverStep& step)
         if (const auto mismatch = state_.Check(step.text, step.value))
             throw StepFailure{*mismatch};
         return;
+    case Verb::Await:
+        return AwaitState(step);
     case Verb::Shot:
         if (!display_.Screenshot().SavePng(step.text))
             throw StepFailure{"cannot save the screen to " + step.text};
@@ -209,6 +227,21 @@ void Settle()
 }
 
 } // namespace
+
+// On a desktop, input may come from outside the script, as a test's own tools give it: the program runs on until
+// the state holds the value, for at most half a minute of its clock.
+void Driver::AwaitState(const DriverStep& step)
+{
+    constexpr auto kLimit = std::chrono::seconds(30);
+    constexpr auto kPoll = std::chrono::milliseconds(50);
+    auto waited = display::Clock::duration::zero();
+    while (const auto mismatch = state_.Check(step.text, step.value)) {
+        if (waited >= kLimit)
+            throw StepFailure{"still " + *mismatch + " after 30 seconds"};
+        MainLoop::RunFor(kPoll);
+        waited += kPoll;
+    }
+}
 
 void Driver::ChooseMenuItem(const std::string& titles)
 {

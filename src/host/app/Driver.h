@@ -34,6 +34,7 @@ private:
     /// Offscreen nobody hears a beep: it is said on standard error.
     void ReportBeeps();
     void ChooseMenuItem(const std::string& titles);
+    void AwaitState(const DriverStep& step);
     /// Clicks the bar's title and each item down the path, as the user would.
     void ClickMenuItem(FrameMenuBar& frameBar, const std::string& titles);
     void PerformAction(ActionID id);

@@ -32,6 +32,9 @@ const std::map<std::string, Verb, std::less<>> kVerbs{
     {"hold", Verb::Hold},
     {"modal", Verb::Modal},
     {"error", Verb::Error},
+    {"press", Verb::Press},
+    {"release", Verb::Release},
+    {"await", Verb::Await},
 };
 
 /// Thrown by the readers of one line; the script adds where.
@@ -138,10 +141,13 @@ void ReadArgument(DriverStep& step, std::string_view argument)
     case Verb::ShiftClick:
     case Verb::RightClick:
     case Verb::Move:
+    case Verb::Press:
+    case Verb::Release:
         return ReadTargets(step, argument, 1);
     case Verb::Drag:
         return ReadTargets(step, argument, 2);
     case Verb::Expect:
+    case Verb::Await:
         return ReadExpectation(step, argument);
     case Verb::Modal:
         if (argument != "on" && argument != "off")

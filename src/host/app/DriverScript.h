@@ -37,7 +37,10 @@ struct DriverStep {
         Quit,
         Hold,
         Modal,
-        Error
+        Error,
+        Press,
+        Release,
+        Await
     };
 
     int line = 0;

@@ -3,6 +3,7 @@
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/menus/MenuBarNode.h"
 #include "platform/lumo/core/Assertions.h"
+#include "platform/lumo/ui/UI_NodeManager.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/tarn/api/TarnDocks.h"
@@ -57,10 +58,79 @@ protected:
     bool UI_DoMouseDown(lumoui::ui::UI_Node&, const lumoui::ui::MouseEvent& event) override
     {
         const auto at = ScreenPoint(frame_, *this, event.position);
-        if (!TarnWorkspaceClickDocks(at.x, at.y))
+        if (event.button == lumoui::ui::MouseButton::kRight)
+            return TarnWorkspaceContextClick(at.x, at.y);
+        if (event.button != lumoui::ui::MouseButton::kLeft)
             return false;
-        Invalidate();
+        if (!TarnWorkspaceMouseDown(at.x, at.y))
+            return false;
+        // Escape cancels a drag wherever the keyboard focus is.
+        if (TarnWorkspaceIsTrackingMouse())
+            if (auto* manager = lumoui::ui::UI_NodeManager::Get(false))
+                manager->AddKeyboardEventFilterNode(this, true);
+        InvalidateDamage();
         return true;
+    }
+
+    bool UI_DoMouseMove(lumoui::ui::UI_Node&, const lumoui::ui::MouseEvent& event) override
+    {
+        const auto at = ScreenPoint(frame_, *this, event.position);
+        const bool tracking = TarnWorkspaceIsTrackingMouse();
+        if (TarnWorkspaceMouseMove(at.x, at.y))
+            InvalidateDamage();
+        return tracking;
+    }
+
+    bool UI_DoMouseUp(lumoui::ui::UI_Node&, const lumoui::ui::MouseEvent& event) override
+    {
+        const auto at = ScreenPoint(frame_, *this, event.position);
+        StopFiltering();
+        if (!TarnWorkspaceMouseUp(at.x, at.y))
+            return false;
+        InvalidateDamage();
+        return true;
+    }
+
+    void UI_DoMouseLeave() override
+    {
+        TarnWorkspaceMouseLeave();
+        InvalidateDamage();
+    }
+
+    void UI_DoMouseCaptureLost() override
+    {
+        StopFiltering();
+        if (TarnWorkspaceCancelMouse())
+            InvalidateDamage();
+    }
+
+    bool UI_DoPreKeyboardEvent(lumoui::ui::UI_Node&, const lumoui::ui::KeyboardEvent& event) override
+    {
+        if (!event.IsKeyDown(lumoui::ui::keys::kEscape) || !TarnWorkspaceCancelMouse())
+            return false;
+        StopFiltering();
+        InvalidateDamage();
+        return true;
+    }
+
+private:
+    void StopFiltering()
+    {
+        if (auto* manager = lumoui::ui::UI_NodeManager::Get(false))
+            manager->RemoveKeyboardEventFilterNode(this, true);
+    }
+
+    /// Draws again only what the mouse changed on the docks, in this node's points.
+    void InvalidateDamage()
+    {
+        TarnRect damage;
+        if (TarnWorkspaceTakeDamage(&damage) != kTarnNoError || !(damage.width > 0) || !(damage.height > 0))
+            return;
+        const auto* root = GetRootNode();
+        const float scale = root ? root->GetScale() : 1.f;
+        const auto origin = ScreenPoint(frame_, *this, {0, 0});
+        Invalidate(lumoui::RectF{(damage.left - origin.x) / scale - 1, (damage.top - origin.y) / scale - 1,
+                                 damage.width / scale + 2, damage.height / scale + 2});
     }
 
 private:

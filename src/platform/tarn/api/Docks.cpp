@@ -11,7 +11,10 @@ namespace {
 
 PaletteView View()
 {
-    return PaletteView(Library::Get().tree(), lumoui::theme::CurrentTheme());
+    PaletteView view(Library::Get().tree(), lumoui::theme::CurrentTheme());
+    if (const auto pointer = Library::Get().pointer)
+        view.SetPointer(lumoui::PointF{pointer->x, pointer->y});
+    return view;
 }
 
 } // namespace
@@ -24,6 +27,9 @@ TARNResult TarnWorkspacePaintDocks(lumoui::scrivet::Scrivet& target, float origi
     const auto saved = target.Save();
     target.Scale(1 / scale);
     View().PaintDocked(target, {originX, originY});
+    TarnRect zone;
+    TarnWorkspaceGetDropZone(&zone);
+    View().PaintDropZone(target, {zone.left, zone.top, zone.width, zone.height}, {originX, originY});
     return kTarnNoError;
 }
 

@@ -2,7 +2,9 @@
 
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/tarn/api/Library.h"
+#include "platform/tarn/api/TarnDocks.h"
 #include "platform/tarn/view/PaletteView.h"
+#include "platform/windows/Input.h"
 #include "platform/windows/Painting.h"
 #include "platform/windows/Windows.h"
 
@@ -22,17 +24,95 @@ void PaintFloating(HWND window)
     cairo_t* cairo = windows::CairoOf(context);
     if (const Widget* dock = library.FloatingDockOf(window); dock && cairo) {
         lumoui::scrivet::Scrivet target(cairo, 1);
-        PaletteView(library.tree(), lumoui::theme::CurrentTheme())
-            .PaintFloatingDock(target, *dock, {dock->bounds.left, dock->bounds.top});
+        PaletteView view(library.tree(), lumoui::theme::CurrentTheme());
+        if (library.pointer)
+            view.SetPointer(lumoui::PointF{library.pointer->x, library.pointer->y});
+        view.PaintFloatingDock(target, *dock, {dock->bounds.left, dock->bounds.top});
+        TarnRect zone;
+        TarnWorkspaceGetDropZone(&zone);
+        view.PaintDropZone(target, {zone.left, zone.top, zone.width, zone.height},
+                           {dock->bounds.left, dock->bounds.top});
     }
     EndPaint(window, &paint);
 }
 
+/// Set while the window gives up the mouse itself, which cancels nothing.
+bool releasingCapture = false;
+
+/// Where the keyboard was before a press on a floating palette took it.
+HWND focusBefore = nullptr;
+
+void ReleaseOwnCapture(HWND window)
+{
+    if (focusBefore && GetFocus() == window && IsWindow(focusBefore))
+        SetFocus(focusBefore);
+    focusBefore = nullptr;
+    if (GetCapture() != window)
+        return;
+    releasingCapture = true;
+    ReleaseCapture();
+    releasingCapture = false;
+}
+
+POINT ScreenPointOf(HWND window, LPARAM lParam)
+{
+    POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    ClientToScreen(window, &point);
+    return point;
+}
+
+// A floating palette takes the mouse on its strip and edges as the frame's docks do; the window keeps the mouse
+// while a press is followed, wherever it goes.
+LRESULT FloatingMouse(HWND window, UINT message, LPARAM lParam)
+{
+    const POINT at = ScreenPointOf(window, lParam);
+    const auto x = static_cast<float>(at.x), y = static_cast<float>(at.y);
+    switch (message) {
+    case WM_LBUTTONDOWN:
+        if (TarnWorkspaceMouseDown(x, y) && TarnWorkspaceIsTrackingMouse()) {
+            // The keyboard comes here while the mouse is followed, for Escape, and goes back afterwards.
+            focusBefore = SetFocus(window);
+            SetCapture(window);
+        }
+        return 0;
+    case WM_MOUSEMOVE:
+        TarnWorkspaceMouseMove(x, y);
+        return 0;
+    default:
+        // The release may destroy this window, when its palette docks: the capture goes first.
+        ReleaseOwnCapture(window);
+        TarnWorkspaceMouseUp(x, y);
+        return 0;
+    }
+}
+
 LRESULT FloatingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_PAINT) {
+    switch (message) {
+    case WM_PAINT:
         PaintFloating(window);
         return 0;
+    case WM_LBUTTONDOWN:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+        return FloatingMouse(window, message, lParam);
+    case WM_RBUTTONDOWN: {
+        const POINT at = ScreenPointOf(window, lParam);
+        TarnWorkspaceContextClick(static_cast<float>(at.x), static_cast<float>(at.y));
+        return 0;
+    }
+    case WM_KEYDOWN:
+        if (wParam == VK_ESCAPE && TarnWorkspaceCancelMouse()) {
+            ReleaseOwnCapture(window);
+            return 0;
+        }
+        break;
+    case WM_CAPTURECHANGED:
+        if (!releasingCapture && reinterpret_cast<HWND>(lParam) != window)
+            TarnWorkspaceCancelMouse();
+        return 0;
+    default:
+        break;
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -103,9 +183,23 @@ void FloatingWindows::Forget(const Widget& dock)
     const auto found = windows_.find(&dock);
     if (found == windows_.end())
         return;
-    if (IsWindow(found->second))
+    if (IsWindow(found->second)) {
+        RescueChildren(found->second);
         DestroyWindow(found->second);
+    }
     windows_.erase(found);
+}
+
+// What the host placed in a floating palette's window is its own: when the palette docks and its window goes, those
+// windows wait, hidden, in the window's owner until the host places them again.
+void FloatingWindows::RescueChildren(HWND window)
+{
+    const HWND owner = GetWindow(window, GW_OWNER);
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(window, GW_CHILD)) {
+        ShowWindow(child, SW_HIDE);
+        if (!owner || !SetParent(child, owner))
+            break;
+    }
 }
 
 void FloatingWindows::Clear()

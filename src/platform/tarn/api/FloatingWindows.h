@@ -29,6 +29,8 @@ public:
     void Clear();
 
 private:
+    static void RescueChildren(HWND window);
+
     std::map<const Widget*, HWND> windows_;
 };
 

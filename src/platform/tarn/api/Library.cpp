@@ -36,6 +36,8 @@ bool IsLeafKind(WidgetKind kind)
            || kind == WidgetKind::kDocument;
 }
 
+} // namespace
+
 void PutDirectObject(Dictionary& values, Widget& widget)
 {
     void* handle = &widget;
@@ -43,8 +45,6 @@ void PutDirectObject(Dictionary& values, Widget& widget)
                     IsLeafKind(widget.kind) ? TarnDataTypeID_TarnLeafControlRef : TarnDataTypeID_TarnControlRef,
                     handle);
 }
-
-} // namespace
 
 Library& Library::Get()
 {

@@ -12,6 +12,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -67,6 +68,8 @@ public:
     std::uint32_t tabGroupSuppression = 0;
     bool documentFocusLocked = false;
     Bounds lastTargetDisplay;
+    /// Where the mouse was last seen over the docks, for what shows only under it.
+    std::optional<Point> pointer;
 
 private:
     Library();
@@ -101,6 +104,9 @@ public:
 private:
     TarnDictionary handle_ = nullptr;
 };
+
+/// Puts `widget` as the event's direct object, typed as a leaf control or a control as its kind is.
+void PutDirectObject(Dictionary& values, Widget& widget);
 
 /// The dictionary behind a handle that `TarnDictionaryCreate` gave, or null.
 Dictionary* DictionaryOf(TarnDictionary handle);

@@ -18,3 +18,22 @@ bool TarnWorkspaceIsOnDockChrome(float screenX, float screenY);
 bool TarnWorkspaceClickDocks(float screenX, float screenY);
 /// `listener` is called with `context` after each layout of the docks; null for none. One listener at a time.
 void TarnWorkspaceSetLayoutListener(void (*listener)(void* context), void* context);
+
+// The mouse on the docks and floating palettes, at points on the screen: a press on a tab, a splitter, a floating
+// palette's edge or one of the docks' buttons begins what the mouse does there, moves carry it on, the release ends it
+// and a cancel (Escape) puts back what it changed. Each answers whether the library took the input.
+bool TarnWorkspaceMouseDown(float screenX, float screenY);
+bool TarnWorkspaceMouseMove(float screenX, float screenY);
+bool TarnWorkspaceMouseUp(float screenX, float screenY);
+bool TarnWorkspaceCancelMouse();
+/// The mouse left the docks: what shows only under it goes.
+void TarnWorkspaceMouseLeave();
+/// A right click: on a tab, the palette's host may show its own menu there. Answers whether it did; the library has
+/// no menu of its own for a palette.
+bool TarnWorkspaceContextClick(float screenX, float screenY);
+/// Whether a press on the docks is being followed, so that its moves and release belong to the library.
+bool TarnWorkspaceIsTrackingMouse();
+/// The screen area that the mouse changed since the last call, in `damage`; empty when nothing did.
+TARNResult TarnWorkspaceTakeDamage(TarnRect* damage);
+/// Where a dragged palette would land now, on the screen; empty when no palette is dragged.
+TARNResult TarnWorkspaceGetDropZone(TarnRect* zone);

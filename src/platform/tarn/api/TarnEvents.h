@@ -79,6 +79,14 @@ inline constexpr TarnHostEventType TarnHostEvent_PaletteGetNextNormalizedSize = 
 inline constexpr TarnHostEventType TarnHostEvent_PaletteShowFlyoutMenu = TarnMakeCode("psfm");
 inline constexpr TarnHostEventType TarnHostEvent_WidgetShowMenu = TarnMakeCode("wshm");
 inline constexpr TarnHostEventType TarnHostEvent_PaletteWouldAcceptDrop = TarnMakeCode("pwad");
+/// A palette is about to be seen: its content must exist now if its making was put off.
+inline constexpr TarnHostEventType TarnHostEvent_PaletteDelayedShowIfNeeded = TarnMakeCode("pdsi");
+inline constexpr TarnHostEventType TarnHostEvent_PaletteWillBeShown = TarnMakeCode("pwbs");
+inline constexpr TarnHostEventType TarnHostEvent_PaletteOpened = TarnMakeCode("pl-o");
+/// Whether a palette or bar may become a container of another kind ("kind": 0 palette, 1 control bar, 2 toolbar).
+inline constexpr TarnHostEventType TarnHostEvent_WidgetCanTransformInto = TarnMakeCode("Wcti");
+/// Turns a palette or bar into a container of another kind; "rslt" is the leaf control that now hosts it.
+inline constexpr TarnHostEventType TarnHostEvent_WidgetTransformInto = TarnMakeCode("Wtto");
 inline constexpr TarnHostEventType TarnHostEvent_ToolbarSizeVariantChanged = TarnMakeCode("tbsv");
 inline constexpr TarnHostEventType TarnHostEvent_DocumentTargetChanged = TarnMakeCode("dctg");
 inline constexpr TarnHostEventType TarnHostEvent_DocumentClose = TarnMakeCode("ddcl");

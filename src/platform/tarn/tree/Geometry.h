@@ -13,6 +13,14 @@ struct Size {
     friend bool operator==(const Size&, const Size&) = default;
 };
 
+/// A point on the screen.
+struct Point {
+    float x = 0;
+    float y = 0;
+
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
 /// A rectangle as the library stores it: its left and top corner and its extent.
 struct Bounds {
     float left = 0;
@@ -23,6 +31,20 @@ struct Bounds {
     [[nodiscard]] float Right() const { return left + width; }
     [[nodiscard]] float Bottom() const { return top + height; }
     [[nodiscard]] bool IsEmpty() const { return width <= 0 || height <= 0; }
+    [[nodiscard]] bool Contains(Point point) const
+    {
+        return point.x >= left && point.x < Right() && point.y >= top && point.y < Bottom();
+    }
+    /// The smallest rectangle that holds both; an empty one adds nothing.
+    [[nodiscard]] Bounds United(const Bounds& other) const
+    {
+        if (other.IsEmpty())
+            return *this;
+        if (IsEmpty())
+            return other;
+        const float l = std::min(left, other.left), t = std::min(top, other.top);
+        return {l, t, std::max(Right(), other.Right()) - l, std::max(Bottom(), other.Bottom()) - t};
+    }
     /// True when the two share area; touching edges do not overlap.
     [[nodiscard]] bool Overlaps(const Bounds& other) const
     {

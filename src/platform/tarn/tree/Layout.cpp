@@ -94,7 +94,8 @@ void LayExpandedPane(Widget& pane, float tabHeight)
 // on the side that faces the documents.
 void LayIconicPane(Widget& pane, const Widget& dock)
 {
-    float top = pane.bounds.top;
+    // The first cell holds the button that expands the pane again.
+    float top = pane.bounds.top + pane.iconicLength;
     const float length = pane.iconicLength;
     for (Widget* group : pane.children) {
         Hide(*group, pane.bounds.left, top);
@@ -223,6 +224,11 @@ void LayFloatingDock(Widget& dock, Bounds frame, float tabHeight)
 }
 
 } // namespace
+
+void Layout::PerformPane(Widget& pane, float tabHeight)
+{
+    LayExpandedPane(pane, tabHeight);
+}
 
 float Layout::Thickness(const Widget& widget, bool vertical, float tabHeight)
 {

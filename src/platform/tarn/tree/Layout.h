@@ -16,6 +16,8 @@ class Layout {
 public:
     /// Lays out every dock of `tree` in `frame` and answers the area left for documents.
     static Bounds Perform(Tree& tree, Bounds frame);
+    /// Lays out the tab groups of one expanded pane again within the pane's bounds, as they stand.
+    static void PerformPane(Widget& pane, float tabHeight);
     /// The extent a widget asks for across its dock: a width in side docks, a height in top and bottom docks.
     static float Thickness(const Widget& widget, bool vertical, float tabHeight);
     /// Shares `available` among parts that ask for `wanted` within [`minimum`, `maximum`] (maximum 0: unbounded).

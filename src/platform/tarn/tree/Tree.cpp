@@ -246,6 +246,27 @@ void Tree::PerformLayout(Bounds frame)
     Notify(TreeEventKind::kLayoutCompleted, nullptr);
 }
 
+Bounds Tree::PerformPaneLayout(Widget& pane)
+{
+    if (!Contains(&pane) || !pane.Is(WidgetKind::kTabPane) || pane.mode != TabPaneMode::kExpanded
+        || IsLayoutSuspended()) {
+        PerformLayout();
+        return frame_;
+    }
+    std::vector<std::pair<Widget*, Bounds>> before;
+    for (Widget* widget : Descendants(pane))
+        before.emplace_back(widget, widget->bounds);
+    Layout::PerformPane(pane, tabHeight_);
+    Bounds damage;
+    for (const auto& [widget, bounds] : before) {
+        if (widget->bounds == bounds)
+            continue;
+        damage = damage.United(bounds).United(widget->bounds);
+        Notify(TreeEventKind::kBoundsChanged, widget);
+    }
+    return damage;
+}
+
 void Tree::SuppressKind(WidgetKind kind, bool inDocks, bool floating)
 {
     suppressedKinds_[kind] = {inDocks, floating};
@@ -302,8 +323,15 @@ void Tree::Detach(Widget& widget)
     if (!parent)
         return;
     std::erase(parent->children, &widget);
-    if (parent->selected == &widget)
+    if (parent->selected == &widget) {
+        // The group shows another tab, an open one where it has one, as when the selected tab is closed.
         parent->selected = parent->children.empty() ? nullptr : parent->children.front();
+        for (Widget* sibling : parent->children)
+            if (!sibling->closed) {
+                parent->selected = sibling;
+                break;
+            }
+    }
     for (Widget* at = parent; at; at = at->parent)
         if (at->flyout && IsInside(*at->flyout, widget))
             at->flyout = nullptr;

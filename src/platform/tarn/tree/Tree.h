@@ -67,6 +67,9 @@ public:
     /// Places everything in `frame`, or notes that it must be done once layout is resumed.
     void PerformLayout(Bounds frame);
     void PerformLayout() { PerformLayout(frame_); }
+    /// Lays out only the tab groups of one expanded pane, after sizes inside it changed and nothing else did, as a
+    /// splitter drag does; answers the area whose widgets moved. Anything else gets a whole layout.
+    Bounds PerformPaneLayout(Widget& pane);
     [[nodiscard]] Bounds Frame() const { return frame_; }
     /// What the docks leave of the frame for documents, as of the last layout.
     [[nodiscard]] Bounds DocumentArea() const { return documentArea_; }

@@ -9,12 +9,18 @@ using lumoui::theme::ColorRole;
 namespace {
 
 constexpr float kTabPadding = 12;
+constexpr float kButtonInset = 24;
 
 lumoui::scrivet::TextFormat Centred()
 {
     lumoui::scrivet::TextFormat format;
     format.alignment = lumoui::scrivet::TextAlignment::kCenter;
     return format;
+}
+
+bool Hits(const RectF& rect, lumoui::PointF point)
+{
+    return rect.width > 0 && rect.Contains(point);
 }
 
 std::u16string Initial(const Widget& palette)
@@ -110,6 +116,7 @@ void PaletteView::PaintDock(Scrivet& target, const Widget& dock) const
 
 void PaletteView::PaintExpandedPane(Scrivet& target, const Widget& pane) const
 {
+
     bool first = true;
     for (const Widget* group : pane.children) {
         if (group->bounds.IsEmpty() || !tree_.IsEffectivelyVisible(*group))
@@ -161,6 +168,25 @@ void PaletteView::PaintTabStrip(Scrivet& target, const Widget& group) const
                         theme_.Color(selected ? ColorRole::kText : ColorRole::kDisabledText));
     }
     target.DrawRule({strip.x, strip.y + strip.height - 1, strip.width, 1}, theme_.Color(ColorRole::kOutline));
+    PaintButtons(target, group);
+}
+
+void PaletteView::PaintButtons(Scrivet& target, const Widget& group) const
+{
+    const auto& font = theme_.CompactFontFor(lumoui::theme::FontRole::kSmall);
+    const auto glyph = [&](const RectF& onScreen, std::u16string_view text) {
+        if (onScreen.width <= 0)
+            return;
+        const RectF local{onScreen.x - origin_.x, onScreen.y - origin_.y, onScreen.width, onScreen.height};
+        target.DrawText(text, local, font, theme_.Color(ColorRole::kText), Centred());
+    };
+    glyph(FlyoutButton(group), u"\u2261");
+    // The pane's collapse button shows while the mouse is over the strip that holds it.
+    const Widget* pane = group.parent;
+    const RectF strip{group.bounds.left, group.bounds.top, group.bounds.width, tree_.TabHeight()};
+    if (pane && pane->Is(WidgetKind::kTabPane) && pointer_ && strip.Contains(*pointer_))
+        if (const RectF button = CollapseButton(*pane); button.width > 0 && button.y == group.bounds.top)
+            glyph(button, u"\u00BB");
 }
 
 std::vector<const Widget*> PaletteView::DockedGroups() const
@@ -195,25 +221,157 @@ bool PaletteView::IsOnDockChrome(lumoui::PointF point) const
     for (const Widget* group : DockedGroups())
         if (RectF{group->bounds.left, group->bounds.top, group->bounds.width, tree_.TabHeight()}.Contains(point))
             return true;
+    for (const Widget* pane : EdgePanes()) {
+        if (pane->mode == TabPaneMode::kIconic
+            && RectF{pane->bounds.left, pane->bounds.top, pane->bounds.width, pane->bounds.height}.Contains(point))
+            return true;
+    }
     return false;
+}
+
+std::vector<const Widget*> PaletteView::AllGroups() const
+{
+    std::vector<const Widget*> groups = DockedGroups();
+    for (const Widget* dock : tree_.Root().children) {
+        if (!dock->Is(WidgetKind::kDock) || dock->location != DockLocation::kFloating
+            || !tree_.IsEffectivelyVisible(*dock))
+            continue;
+        for (const Widget* group : tree_.Descendants(*dock))
+            if (group->Is(WidgetKind::kTabGroup) && !group->bounds.IsEmpty() && tree_.IsEffectivelyVisible(*group))
+                groups.push_back(group);
+    }
+    return groups;
+}
+
+std::vector<const Widget*> PaletteView::EdgePanes() const
+{
+    std::vector<const Widget*> panes;
+    for (const Widget* dock : tree_.Root().children) {
+        if (!dock->Is(WidgetKind::kDock) || dock->location == DockLocation::kFloating
+            || !tree_.IsEffectivelyVisible(*dock))
+            continue;
+        for (const Widget* pane : dock->children)
+            if (pane->Is(WidgetKind::kTabPane) && !pane->bounds.IsEmpty())
+                panes.push_back(pane);
+    }
+    return panes;
+}
+
+Widget* PaletteView::AnyTabAt(lumoui::PointF point) const
+{
+    for (const Widget* group : AllGroups())
+        for (const auto& [palette, tab] : Tabs(*group))
+            if (tab.Contains(point))
+                return palette;
+    return nullptr;
+}
+
+Widget* PaletteView::StripAt(lumoui::PointF point) const
+{
+    for (const Widget* group : AllGroups())
+        if (RectF{group->bounds.left, group->bounds.top, group->bounds.width, tree_.TabHeight()}.Contains(point))
+            return const_cast<Widget*>(group);
+    return nullptr;
+}
+
+std::vector<std::pair<Widget*, RectF>> PaletteView::IconCells(const Widget& pane) const
+{
+    // Below the cell of the expand button, one cell for each open palette, as layout places them.
+    std::vector<std::pair<Widget*, RectF>> cells;
+    const float length = pane.iconicLength;
+    float top = pane.bounds.top + length;
+    for (const Widget* group : pane.children)
+        for (Widget* palette : group->children) {
+            if (palette->IsHidden())
+                continue;
+            cells.emplace_back(palette, RectF{pane.bounds.left, top, length, length});
+            top += length;
+        }
+    return cells;
+}
+
+RectF PaletteView::CollapseButton(const Widget& pane) const
+{
+    const Widget* dock = pane.parent;
+    if (!dock || !dock->Is(WidgetKind::kDock) || dock->location == DockLocation::kFloating || pane.bounds.IsEmpty())
+        return {};
+    if (pane.mode == TabPaneMode::kIconic)
+        return {pane.bounds.left, pane.bounds.top, pane.iconicLength, pane.iconicLength};
+    // At the end of the first strip the pane shows.
+    for (const Widget* group : pane.children)
+        if (!group->bounds.IsEmpty() && tree_.IsEffectivelyVisible(*group)) {
+            // Kept off the strip's very end, where a click selects nothing.
+            const float side = tree_.TabHeight();
+            return {group->bounds.Right() - side - kButtonInset, group->bounds.top, side, side};
+        }
+    return {};
+}
+
+RectF PaletteView::FlyoutButton(const Widget& group) const
+{
+    if (!group.selected || !group.selected->hasFlyoutMenu || group.bounds.IsEmpty())
+        return {};
+    const float side = tree_.TabHeight();
+    float right = group.bounds.Right();
+    if (const Widget* pane = group.parent; pane && pane->Is(WidgetKind::kTabPane))
+        if (const RectF collapse = CollapseButton(*pane); collapse.width > 0 && collapse.y == group.bounds.top)
+            right = collapse.x;
+    return {right - side, group.bounds.top, side, side};
+}
+
+Widget* PaletteView::FlyoutButtonAt(lumoui::PointF point) const
+{
+    for (const Widget* group : AllGroups())
+        if (Hits(FlyoutButton(*group), point))
+            return const_cast<Widget*>(group);
+    return nullptr;
+}
+
+Widget* PaletteView::CollapseButtonAt(lumoui::PointF point) const
+{
+    for (const Widget* pane : EdgePanes())
+        if (Hits(CollapseButton(*pane), point))
+            return const_cast<Widget*>(pane);
+    return nullptr;
+}
+
+Widget* PaletteView::IconAt(lumoui::PointF point) const
+{
+    for (const Widget* pane : EdgePanes()) {
+        if (pane->mode != TabPaneMode::kIconic)
+            continue;
+        for (const auto& [palette, cell] : IconCells(*pane))
+            if (cell.Contains(point))
+                return palette;
+    }
+    return nullptr;
+}
+
+void PaletteView::PaintDropZone(Scrivet& target, const Bounds& zone, lumoui::PointF origin) const
+{
+    if (zone.IsEmpty())
+        return;
+    const RectF area{zone.left - origin.x, zone.top - origin.y, zone.width, zone.height};
+    auto fill = theme_.Color(ColorRole::kAccent);
+    fill.alpha = 0.25f;
+    target.FillRect(area, fill);
+    target.FrameRect(area, theme_.Color(ColorRole::kAccent), 0, 2);
 }
 
 void PaletteView::PaintIconicPane(Scrivet& target, const Widget& pane) const
 {
     const auto& font = theme_.FontFor(lumoui::theme::FontRole::kBody);
-    float top = pane.bounds.top;
-    for (const Widget* group : pane.children)
-        for (const Widget* palette : group->children) {
-            if (palette->closed)
-                continue;
-            const RectF cell = Local({pane.bounds.left, top, pane.iconicLength, pane.iconicLength});
-            top += pane.iconicLength;
-            const RectF button{cell.x + 4, cell.y + 4, cell.width - 8, cell.height - 8};
-            // The button of the palette open beside the pane stays pressed.
-            const bool open = pane.flyout == palette;
-            target.FillRect(button, theme_.Color(open ? ColorRole::kCheckedFill : ColorRole::kHoverFill), 3);
-            target.DrawText(Initial(*palette), button, font, theme_.Color(ColorRole::kText), Centred());
-        }
+    if (const RectF expand = CollapseButton(pane); expand.width > 0)
+        target.DrawText(u"\u00AB", {expand.x - origin_.x, expand.y - origin_.y, expand.width, expand.height}, font,
+                        theme_.Color(ColorRole::kText), Centred());
+    for (const auto& [palette, onScreen] : IconCells(pane)) {
+        const RectF cell{onScreen.x - origin_.x, onScreen.y - origin_.y, onScreen.width, onScreen.height};
+        const RectF button{cell.x + 4, cell.y + 4, cell.width - 8, cell.height - 8};
+        // The button of the palette open beside the pane stays pressed.
+        const bool open = pane.flyout == palette;
+        target.FillRect(button, theme_.Color(open ? ColorRole::kCheckedFill : ColorRole::kHoverFill), 3);
+        target.DrawText(Initial(*palette), button, font, theme_.Color(ColorRole::kText), Centred());
+    }
     if (pane.flyout && tree_.IsEffectivelyVisible(*pane.flyout))
         PaintFlyout(target, *pane.flyout);
 }

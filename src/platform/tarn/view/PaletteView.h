@@ -8,6 +8,7 @@
 #include "platform/lumo/theme/Theme.h"
 #include "platform/tarn/tree/Tree.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     {
     }
 
+    /// Where the mouse is on the screen, for what shows only under it.
+    void SetPointer(std::optional<lumoui::PointF> pointer) { pointer_ = pointer; }
     /// Draws every visible widget, `origin` being the screen point at the surface's top left.
     void Paint(lumoui::scrivet::Scrivet& target, lumoui::PointF origin) const;
     /// Draws the edge docks only, which the frame itself shows; floating ones have windows of their own.
@@ -31,6 +34,21 @@ public:
     [[nodiscard]] lumoui::RectF ContentRect(const Widget& palette, lumoui::PointF origin) const;
     /// The palette whose tab lies under `point` on the screen, in a docked tab strip; null for none.
     [[nodiscard]] Widget* TabAt(lumoui::PointF point) const;
+    /// The palette whose tab lies under `point`, in any tab strip, docked or floating; null for none.
+    [[nodiscard]] Widget* AnyTabAt(lumoui::PointF point) const;
+    /// The tab group, docked or floating, whose tab strip lies under `point`; null for none.
+    [[nodiscard]] Widget* StripAt(lumoui::PointF point) const;
+    /// The button at the end of a group's strip that opens its palette's menu, on the screen; empty when the selected
+    /// palette has no menu.
+    [[nodiscard]] lumoui::RectF FlyoutButton(const Widget& group) const;
+    /// The button that collapses an edge dock's pane to icons, or expands it again; empty for a pane without one.
+    [[nodiscard]] lumoui::RectF CollapseButton(const Widget& pane) const;
+    /// The tab group whose menu button, the pane whose collapse button, or the palette whose icon lies at `point`.
+    [[nodiscard]] Widget* FlyoutButtonAt(lumoui::PointF point) const;
+    [[nodiscard]] Widget* CollapseButtonAt(lumoui::PointF point) const;
+    [[nodiscard]] Widget* IconAt(lumoui::PointF point) const;
+    /// Marks where a dragged palette would land.
+    void PaintDropZone(lumoui::scrivet::Scrivet& target, const Bounds& zone, lumoui::PointF origin) const;
     /// Whether `point` on the screen lies on a dock's own drawing rather than in a palette's content or outside.
     [[nodiscard]] bool IsOnDockChrome(lumoui::PointF point) const;
 
@@ -45,10 +63,17 @@ private:
     /// Each open palette's tab in a group's strip, on the screen, as the strip draws them.
     [[nodiscard]] std::vector<std::pair<Widget*, lumoui::RectF>> Tabs(const Widget& group) const;
     [[nodiscard]] std::vector<const Widget*> DockedGroups() const;
+    /// Every shown tab group: docked ones, then floating ones.
+    [[nodiscard]] std::vector<const Widget*> AllGroups() const;
+    [[nodiscard]] std::vector<const Widget*> EdgePanes() const;
+    /// Each open palette's icon in an iconic pane, on the screen.
+    [[nodiscard]] std::vector<std::pair<Widget*, lumoui::RectF>> IconCells(const Widget& pane) const;
+    void PaintButtons(lumoui::scrivet::Scrivet& target, const Widget& group) const;
 
     const Tree& tree_;
     const lumoui::theme::Theme& theme_;
     mutable lumoui::PointF origin_;
+    std::optional<lumoui::PointF> pointer_;
 };
 
 } // namespace tarn

@@ -15,6 +15,7 @@
 #include "plugin/panels/api/IKit.h"
 #include "plugin/panels/api/IPaletteFactory.h"
 #include "plugin/panels/api/IPrivatePanelMgrUtils.h"
+#include "plugin/panels/api/TarnPaletteHandlers.h"
 #include "plugin/panels/hosting/PaletteFollower.h"
 #include "plugin/panels/manager/PanelMgr.h"
 #include "plugin/panels/manager/PanelWindows.h"
@@ -229,6 +230,7 @@ void PanelMgr::Internal_EmbedPanelInTarnParent(PanelEntry* entry)
         entry->container = PaletteRefUtils::GetPaletteRefFromTarnPalette(palette);
         if (wrapper && entry->wrapperWindow && palette)
             FollowPaletteWithWrapper(palette);
+        InstallTarnPaletteHandlers(palette);
     }
     if (!entry || !entry->instance)
         return;

@@ -1,7 +1,11 @@
+#include "platform/lumo/theme/Theme.h"
+#include "platform/tarn/drag/DockDrag.h"
 #include "platform/tarn/tree/Tree.h"
+#include "platform/tarn/view/PaletteView.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 #include <vector>
 
@@ -66,6 +70,26 @@ public:
         }
     }
 
+    /// Drags a random palette's tab to a random place, or a random splitter up or down, with a few moves between, and
+    /// drops it or cancels. Answers whether a cancelled drag left every widget where it was.
+    bool DragStep()
+    {
+        tarn::DockDrag drag(tree_, view_, {});
+        if (!(Pick(3) == 0 ? PressSplitter(drag) : PressTab(drag)))
+            return true;
+        // What the press did (a tab selected) stays; what the moves do goes with a cancel.
+        const auto before = Places();
+        const tarn::Point to{static_cast<float>(Pick(1600) - 100), static_cast<float>(Pick(1100) - 100)};
+        for (int step = 1; step <= 3; ++step)
+            drag.Move({to.x * static_cast<float>(step) / 3, to.y * static_cast<float>(step) / 3});
+        if (Pick(4) == 0) {
+            drag.Cancel();
+            return Places() == before;
+        }
+        drag.Release(to);
+        return true;
+    }
+
     /// The palettes that layout placed in a dock and the user sees; a flyout floats over its dock by design.
     std::vector<Widget*> DockedAndShown()
     {
@@ -82,6 +106,41 @@ public:
     const std::vector<Widget*>& palettes() const { return palettes_; }
 
 private:
+    bool PressTab(tarn::DockDrag& drag)
+    {
+        Widget& palette = RandomPalette();
+        tree_.Show(palette);
+        const Widget* group = palette.parent;
+        if (group->bounds.IsEmpty())
+            return false;
+        const float y = group->bounds.top + tree_.TabHeight() / 2;
+        for (float x = group->bounds.left; x < group->bounds.Right(); x += 2)
+            if (view_.AnyTabAt({x, y}) == &palette)
+                return drag.Press({x, y});
+        return false;
+    }
+
+    bool PressSplitter(tarn::DockDrag& drag)
+    {
+        std::vector<const Widget*> below;
+        for (const Widget* widget : tree_.Descendants(tree_.Root()))
+            if (widget->Is(WidgetKind::kTabGroup) && widget->parent->children.front() != widget
+                && !widget->bounds.IsEmpty() && tree_.IsEffectivelyVisible(*widget))
+                below.push_back(widget);
+        if (below.empty())
+            return false;
+        const Widget& group = *below[Pick(static_cast<int>(below.size()))];
+        return drag.Press({group.bounds.left + group.bounds.width / 2, group.bounds.top});
+    }
+
+    std::map<const Widget*, std::pair<const Widget*, tarn::Bounds>> Places() const
+    {
+        std::map<const Widget*, std::pair<const Widget*, tarn::Bounds>> places;
+        for (const Widget* widget : tree_.Descendants(tree_.Root()))
+            places[widget] = {widget->parent, widget->bounds};
+        return places;
+    }
+
     int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
 
     tarn::SizeLimits RandomLimits()
@@ -119,6 +178,7 @@ private:
 
     std::mt19937 random_;
     Tree tree_;
+    tarn::PaletteView view_{tree_, lumoui::theme::Theme::Dark()};
     std::vector<Widget*> palettes_;
 };
 
@@ -129,6 +189,36 @@ TEST(TreeProperty, AfterRandomDockFloatCloseAndResizeNoDockedPalettesOverlapLimi
         for (int step = 0; step < 60; ++step) {
             session.Step();
             SCOPED_TRACE(testing::Message() << "seed " << seed << ", step " << step);
+            const std::vector<Widget*> shown = session.DockedAndShown();
+            for (const Widget* palette : shown) {
+                const tarn::Size size{palette->bounds.width, palette->bounds.height};
+                ASSERT_TRUE(palette->limits.Holds(size))
+                    << size.width << " x " << size.height << " breaks the limits of palette " << palette;
+                for (const Widget* other : shown)
+                    ASSERT_TRUE(palette == other || !SameDock(*palette, *other)
+                                || !palette->bounds.Overlaps(other->bounds))
+                        << "palettes " << palette << " and " << other << " overlap";
+            }
+        }
+        for (Widget* palette : session.palettes()) {
+            ASSERT_TRUE(session.tree().Contains(palette));
+            session.tree().Show(*palette);
+            ASSERT_TRUE(session.tree().IsEffectivelyVisible(*palette)) << "seed " << seed;
+            ASSERT_FALSE(palette->bounds.IsEmpty()) << "seed " << seed;
+        }
+    }
+}
+
+// The same, with the mouse dragging tabs and splitters between the steps, as a user rearranging the docks would.
+TEST(TreeProperty, AfterRandomDragsAsWellNoDockedPalettesOverlapLimitsHoldCancelsRestoreAndAllCanBeShown)
+{
+    for (unsigned seed = 1; seed <= 100; ++seed) {
+        RandomSession session(seed);
+        for (int step = 0; step < 60; ++step) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", step " << step);
+            if (step % 2)
+                session.Step();
+            ASSERT_TRUE(session.DragStep()) << "a cancelled drag moved something";
             const std::vector<Widget*> shown = session.DockedAndShown();
             for (const Widget* palette : shown) {
                 const tarn::Size size{palette->bounds.width, palette->bounds.height};

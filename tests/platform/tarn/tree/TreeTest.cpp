@@ -162,4 +162,22 @@ TEST(Tree, ReportsVisibilityChangesOnlyWhenTheyHappen)
     EXPECT_EQ(seen, (std::vector<std::pair<Widget*, bool>>{{&palette, false}, {&palette, true}}));
 }
 
+// Moving the selected tab out of its group brings an open tab to the front, never a closed one.
+TEST(Tree, MovingTheSelectedTabAwaySelectsAnOpenTabRatherThanAClosedOne)
+{
+    Tree tree;
+    tree.PerformLayout({0, 0, 1000, 800});
+    Widget& pane = *tree.Create(WidgetKind::kTabPane, *tree.CreateDock(DockLocation::kRight, 3));
+    Widget& group = *tree.Create(WidgetKind::kTabGroup, pane);
+    Widget& closed = *tree.Create(WidgetKind::kPalette, group);
+    Widget& moved = *tree.Create(WidgetKind::kPalette, group);
+    Widget& open = *tree.Create(WidgetKind::kPalette, group);
+    tree.ChangeIsClosed(closed, true);
+    tree.Select(moved);
+
+    ASSERT_TRUE(tree.Move(moved, *tree.Create(WidgetKind::kTabGroup, pane)));
+    EXPECT_EQ(group.selected, &open);
+    EXPECT_TRUE(tree.IsEffectivelyVisible(open));
+}
+
 } // namespace

@@ -1,0 +1,261 @@
+#include "platform/lumo/theme/ThemeManager.h"
+#include "platform/tarn/api/Library.h"
+#include "platform/tarn/api/TarnDocks.h"
+#include "platform/tarn/api/TarnEvents.h"
+#include "platform/tarn/drag/DockDrag.h"
+#include "platform/windows/Painting.h"
+#include "platform/windows/Windows.h"
+
+#include <cmath>
+#include <memory>
+#include <optional>
+
+using tarn::Bounds;
+using tarn::DockDrag;
+using tarn::Library;
+using tarn::Widget;
+
+namespace {
+
+template <typename T>
+std::optional<T> Read(TarnDictionary handle, TarnFourCharCode name, TarnFourCharCode type)
+{
+    const tarn::Dictionary* values = tarn::DictionaryOf(handle);
+    T value{};
+    std::uint32_t size = 0;
+    if (!values
+        || values->Get(name, type, std::as_writable_bytes(std::span(&value, 1)), size) != tarn::DictionaryStatus::kOk
+        || size != sizeof(T))
+        return std::nullopt;
+    return value;
+}
+
+// The events that ask the host while the mouse works. Where no handler takes one, the library's default stands.
+
+bool WouldAcceptDrop(Widget& target, Widget& dragged)
+{
+    tarn::ScopedDictionary arguments;
+    tarn::PutDirectObject(arguments.Values(), target);
+    TarnDragDataRef drag = &dragged;
+    arguments.Values().PutValue(TarnEventParam_DragDataRef, TarnDataTypeID_DragData, drag);
+    if (Library::Get().Send(target, TarnHostEvent_PaletteWouldAcceptDrop, arguments.Handle()) == kTarnEventNotHandled)
+        return true;
+    return Read<bool>(arguments.Handle(), TarnEventParam_Result, TarnDataTypeID_Boolean).value_or(true);
+}
+
+tarn::Size NormalizedSize(Widget& palette, tarn::Size requested, bool verticalDominates)
+{
+    tarn::ScopedDictionary arguments;
+    tarn::PutDirectObject(arguments.Values(), palette);
+    arguments.Values().PutValue(TarnEventParam_Size, TarnDataTypeID_Size, TarnSize{requested.width, requested.height});
+    arguments.Values().PutValue(TarnEventParam_VerticalDimension, TarnDataTypeID_Boolean, verticalDominates);
+    Library::Get().Send(palette, TarnHostEvent_PaletteGetNormalizedSize, arguments.Handle());
+    const auto answer = Read<TarnSize>(arguments.Handle(), TarnEventParam_Size, TarnDataTypeID_Size);
+    if (!answer || !std::isfinite(answer->width) || !std::isfinite(answer->height) || answer->width <= 0
+        || answer->height <= 0)
+        return requested;
+    return {answer->width, answer->height};
+}
+
+void ShowFlyoutMenu(Widget& palette, Bounds button)
+{
+    tarn::ScopedDictionary arguments;
+    tarn::PutDirectObject(arguments.Values(), palette);
+    // The menu opens below the button, which it must not cover.
+    arguments.Values().PutValue(TarnEventParam_MouseLocation, TarnDataTypeID_Point,
+                                TarnPoint{button.left, button.Bottom()});
+    arguments.Values().PutValue(TarnEventParam_Bounds, TarnDataTypeID_Rect,
+                                TarnRect{button.left, button.top, button.width, button.height});
+    Library::Get().Send(palette, TarnHostEvent_PaletteShowFlyoutMenu, arguments.Handle());
+}
+
+void WillShow(Widget& palette)
+{
+    tarn::ScopedDictionary arguments;
+    tarn::PutDirectObject(arguments.Values(), palette);
+    Library::Get().Send(palette, TarnHostEvent_PaletteDelayedShowIfNeeded, arguments.Handle());
+}
+
+// The host is asked first whether the palette can become a control bar, then to make it one; where it does not
+// answer, the palette docks as it is.
+Widget* IntoControlBar(Widget& palette)
+{
+    constexpr std::uint16_t kControlBarKind = 1;
+    Library& library = Library::Get();
+    tarn::ScopedDictionary question;
+    tarn::PutDirectObject(question.Values(), palette);
+    question.Values().PutValue(TarnEventParam_WidgetKind, TarnDataTypeID_UInt16, kControlBarKind);
+    if (library.Send(palette, TarnHostEvent_WidgetCanTransformInto, question.Handle()) == kTarnEventNotHandled
+        || !Read<bool>(question.Handle(), TarnEventParam_Result, TarnDataTypeID_Boolean).value_or(false))
+        return nullptr;
+    tarn::ScopedDictionary request;
+    tarn::PutDirectObject(request.Values(), palette);
+    request.Values().PutValue(TarnEventParam_WidgetKind, TarnDataTypeID_UInt16, kControlBarKind);
+    if (library.Send(palette, TarnHostEvent_WidgetTransformInto, request.Handle()) == kTarnEventNotHandled)
+        return nullptr;
+    const auto host = Read<void*>(request.Handle(), TarnEventParam_Result, TarnDataTypeID_TarnLeafControlRef);
+    return host ? library.WidgetOf(*host, tarn::WidgetKind::kControlBar) : nullptr;
+}
+
+/// The gesture under way, with the view it hit-tests against; made afresh on each press, for the tree and theme of
+/// the moment.
+struct Tracking {
+    const tarn::Tree* tree = nullptr;
+    std::unique_ptr<tarn::PaletteView> view;
+    std::unique_ptr<DockDrag> drag;
+    Bounds damage;
+};
+
+Tracking& Current()
+{
+    static Tracking tracking;
+    return tracking;
+}
+
+/// The gesture, while the library it began in still stands.
+DockDrag* Drag()
+{
+    Tracking& tracking = Current();
+    if (!tracking.drag || tracking.tree != &Library::Get().tree())
+        return nullptr;
+    return tracking.drag.get();
+}
+
+int Whole(float value)
+{
+    return static_cast<int>(std::lround(value));
+}
+
+/// Floating palettes are windows of their own: the part of the damage over each is drawn again there.
+void InvalidateFloating(const Bounds& damage)
+{
+    if (damage.IsEmpty())
+        return;
+    Library& library = Library::Get();
+    for (const Widget* dock : library.tree().Root().children) {
+        const HWND window = library.FloatingWindowOf(*dock);
+        if (!window || !dock->bounds.Overlaps(damage))
+            continue;
+        RECT local{Whole(damage.left - dock->bounds.left), Whole(damage.top - dock->bounds.top),
+                   Whole(damage.Right() - dock->bounds.left) + 1, Whole(damage.Bottom() - dock->bounds.top) + 1};
+        InvalidateRect(window, &local, FALSE);
+    }
+}
+
+bool Settle(DockDrag& drag, bool taken)
+{
+    const Bounds damage = drag.TakeDamage();
+    Current().damage = Current().damage.United(damage);
+    InvalidateFloating(damage);
+    return taken;
+}
+
+TarnRect RectOf(const Bounds& bounds)
+{
+    return {bounds.left, bounds.top, bounds.width, bounds.height};
+}
+
+/// The strip under the mouse shows the buttons that only show there: moving to another strip draws both again.
+bool Hover(std::optional<tarn::Point> point)
+{
+    Library& library = Library::Get();
+    const tarn::PaletteView view(library.tree(), lumoui::theme::CurrentTheme());
+    const auto stripAt = [&](std::optional<tarn::Point> at) -> Widget* {
+        return at ? view.StripAt({at->x, at->y}) : nullptr;
+    };
+    Widget* before = stripAt(library.pointer);
+    library.pointer = point;
+    Widget* now = stripAt(point);
+    if (before == now)
+        return false;
+    Bounds damage;
+    for (const Widget* group : {before, now})
+        if (group)
+            damage =
+                damage.United({group->bounds.left, group->bounds.top, group->bounds.width, library.tree().TabHeight()});
+    Current().damage = Current().damage.United(damage);
+    InvalidateFloating(damage);
+    return true;
+}
+
+} // namespace
+
+bool TarnWorkspaceMouseDown(float screenX, float screenY)
+{
+    Library& library = Library::Get();
+    Tracking& tracking = Current();
+    if (DockDrag* drag = Drag())
+        Settle(*drag, drag->Cancel());
+    tracking.tree = &library.tree();
+    tracking.view = std::make_unique<tarn::PaletteView>(library.tree(), lumoui::theme::CurrentTheme());
+    tracking.drag = std::make_unique<DockDrag>(
+        library.tree(), *tracking.view,
+        DockDrag::Host{&WouldAcceptDrop, &NormalizedSize, &ShowFlyoutMenu, &WillShow, &IntoControlBar});
+    return Settle(*tracking.drag, tracking.drag->Press({screenX, screenY}));
+}
+
+bool TarnWorkspaceMouseMove(float screenX, float screenY)
+{
+    if (DockDrag* drag = Drag(); drag && drag->IsActive())
+        return Settle(*drag, drag->Move({screenX, screenY}));
+    return Hover(tarn::Point{screenX, screenY});
+}
+
+void TarnWorkspaceMouseLeave()
+{
+    Hover(std::nullopt);
+}
+
+bool TarnWorkspaceMouseUp(float screenX, float screenY)
+{
+    DockDrag* drag = Drag();
+    return drag && Settle(*drag, drag->Release({screenX, screenY}));
+}
+
+bool TarnWorkspaceCancelMouse()
+{
+    DockDrag* drag = Drag();
+    return drag && Settle(*drag, drag->Cancel());
+}
+
+bool TarnWorkspaceIsTrackingMouse()
+{
+    const DockDrag* drag = Drag();
+    return drag && drag->IsActive();
+}
+
+TARNResult TarnWorkspaceTakeDamage(TarnRect* damage)
+{
+    if (!damage)
+        return kTarnBadParameter;
+    *damage = RectOf(Current().damage);
+    Current().damage = {};
+    return kTarnNoError;
+}
+
+TARNResult TarnWorkspaceGetDropZone(TarnRect* zone)
+{
+    if (!zone)
+        return kTarnBadParameter;
+    const DockDrag* drag = Drag();
+    const bool dragging = drag && drag->CurrentGesture() == DockDrag::Gesture::kDraggingPalette;
+    *zone = dragging ? RectOf(drag->Zone().highlight) : TarnRect{};
+    return kTarnNoError;
+}
+
+bool TarnWorkspaceContextClick(float screenX, float screenY)
+{
+    Library& library = Library::Get();
+    const tarn::PaletteView view(library.tree(), lumoui::theme::CurrentTheme());
+    Widget* palette = view.AnyTabAt({screenX, screenY});
+    Widget* group = palette ? palette->parent : nullptr;
+    if (!group)
+        return false;
+    tarn::ScopedDictionary arguments;
+    tarn::PutDirectObject(arguments.Values(), *palette);
+    arguments.Values().PutValue(TarnEventParam_MouseLocation, TarnDataTypeID_Point, TarnPoint{screenX, screenY});
+    arguments.Values().PutValue(
+        TarnEventParam_Bounds, TarnDataTypeID_Rect,
+        TarnRect{group->bounds.left, group->bounds.top, group->bounds.width, library.tree().TabHeight()});
+    return library.Send(*palette, TarnHostEvent_WidgetShowMenu, arguments.Handle()) != kTarnEventNotHandled;
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+// What the mouse does to the docks: a press on a tab selects it and, once the mouse moves on, drags its palette to a
+// drop zone; a press on a splitter between tab groups resizes them; one on a floating palette's edge resizes it; the
+// buttons collapse a pane to icons and back, show a collapsed palette and open a palette's menu. Nothing changes in
+// the tree until the drop, except what the user sees move (a floating palette, a splitter), so that a cancel puts
+// everything back as it was.
+
+#include "platform/tarn/drag/DropZone.h"
+#include "platform/tarn/view/PaletteView.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace tarn {
+
+class DockDrag {
+public:
+    /// What the library asks its host while the mouse works.
+    struct Host {
+        AcceptsDrop acceptsDrop;
+        /// The size the palette's content may take when the user asks for `requested`; null keeps the request.
+        std::function<Size(Widget& palette, Size requested, bool verticalDominates)> normalizeSize;
+        /// Opens the palette's menu under its button, whose bounds on the screen are given.
+        std::function<void(Widget& palette, Bounds button)> showMenu;
+        /// A palette is about to be seen, and its content must exist.
+        std::function<void(Widget& palette)> willShow;
+        /// Turns a palette dropped on the top edge into a control bar, where the host can: the bar that now holds
+        /// its content, or null to dock the palette as it is.
+        std::function<Widget*(Widget& palette)> intoControlBar;
+    };
+
+    enum class Gesture : std::uint8_t { kNone, kPressedTab, kDraggingPalette, kSplitter, kResizing };
+
+    DockDrag(Tree& tree, const PaletteView& view, Host host);
+
+    /// A press of the left button; answers whether it fell on the docks' own parts.
+    bool Press(Point point);
+    /// Answers whether anything the user sees changed.
+    bool Move(Point point);
+    bool Release(Point point);
+    /// Ends what the mouse was doing and puts back what it had changed; answers whether anything was under way.
+    bool Cancel();
+
+    [[nodiscard]] Gesture CurrentGesture() const { return gesture_; }
+    [[nodiscard]] bool IsActive() const { return gesture_ != Gesture::kNone; }
+    [[nodiscard]] const DropZone& Zone() const { return zone_; }
+    [[nodiscard]] Widget* Dragged() const { return palette_; }
+    /// The screen area to draw again since the last call, and forgets it.
+    Bounds TakeDamage();
+
+    /// How far the mouse must move before a pressed tab is dragged, in pixels.
+    static constexpr float kDragThreshold = 4;
+    /// How thick a splitter or a floating palette's resizing edge is for the mouse, in pixels.
+    static constexpr float kGripBand = 5;
+
+private:
+    bool PressButtons(Point point);
+    bool PressSplitter(Point point);
+    bool PressEdge(Point point);
+    bool PressTab(Point point);
+    void BeginDragging(Point point);
+    void DragTo(Point point);
+    void Drop();
+    void DropInto(Widget& group);
+    void DropAtEdge(DockLocation edge);
+    /// Answers whether the host turned the palette into a bar, which then goes into the top dock's row.
+    bool DropAsControlBar();
+    void DropFloating();
+    void SplitTo(Point point);
+    void ResizeTo(Point point);
+    void ToggleIcon(Widget& palette);
+    [[nodiscard]] bool WidgetsLive() const;
+    void Damage(const Bounds& bounds) { damage_ = damage_.United(bounds); }
+    void Reset();
+
+    Tree& tree_;
+    const PaletteView& view_;
+    Host host_;
+    Gesture gesture_ = Gesture::kNone;
+    Point pressed_;
+    Point grab_;
+    Widget* palette_ = nullptr;
+    /// The floating dock that holds only the dragged palette, which moves with the mouse; and where it was.
+    Widget* ownDock_ = nullptr;
+    Bounds ownDockWas_;
+    DropZone zone_;
+    // Splitters: the groups above and below, and their palettes' preferred heights before.
+    Widget* upper_ = nullptr;
+    Widget* lower_ = nullptr;
+    float upperStart_ = 0;
+    float lowerStart_ = 0;
+    std::vector<std::pair<Widget*, float>> heightsWas_;
+    // Resizing a floating palette: from its right, its bottom or both.
+    Widget* resized_ = nullptr;
+    bool resizeWidth_ = false;
+    bool resizeHeight_ = false;
+    Bounds damage_;
+};
+
+} // namespace tarn

@@ -1,0 +1,123 @@
+#include "platform/tarn/drag/DropZone.h"
+
+#include <algorithm>
+
+namespace tarn {
+
+namespace {
+
+constexpr float kDefaultThickness = 240;
+
+/// The size the dragged palette takes with its tab strip: as wide as it is, as high as it asks to be.
+Size DraggedSize(const Tree& tree, const Widget& palette)
+{
+    // A docked palette may fill its dock's height; floating, it takes the height it asks for.
+    const Size preferred = palette.limits.Preferred();
+    Size size{palette.bounds.width > 0 ? palette.bounds.width : preferred.width,
+              preferred.height > 0 ? preferred.height : palette.bounds.height};
+    return {std::max(size.width, 120.0f), std::max(size.height, 80.0f) + tree.TabHeight()};
+}
+
+/// The floating dock that holds nothing but `palette`, which moves with it rather than being a place to drop.
+const Widget* OwnFloatingDock(const Widget& palette)
+{
+    const Widget* dock = Tree::Enclosing(palette, WidgetKind::kDock);
+    if (!dock || dock->location != DockLocation::kFloating)
+        return nullptr;
+    const Widget* group = palette.parent;
+    return group && group->children.size() == 1 && group->parent && group->parent->children.size() == 1
+                   && dock->children.size() == 1
+               ? dock
+               : nullptr;
+}
+
+DropZone EdgeZone(const Tree& tree, Point point, const Widget& dragged)
+{
+    const Bounds frame = tree.Frame();
+    if (!frame.Contains(point))
+        return {};
+    const Size size = DraggedSize(tree, dragged);
+    const float across = std::min(size.width > 0 ? size.width : kDefaultThickness, frame.width / 2);
+    const float down = std::min(size.height, frame.height / 2);
+    DropZone zone;
+    zone.kind = DropZone::Kind::kEdge;
+    if (point.x < frame.left + kDockEdgeBand) {
+        zone.edge = DockLocation::kLeft;
+        zone.highlight = {frame.left, frame.top, across, frame.height};
+    } else if (point.x >= frame.Right() - kDockEdgeBand) {
+        zone.edge = DockLocation::kRight;
+        zone.highlight = {frame.Right() - across, frame.top, across, frame.height};
+    } else if (point.y < frame.top + kDockEdgeBand) {
+        zone.edge = DockLocation::kTop;
+        zone.highlight = {frame.left, frame.top, frame.width, down};
+    } else if (point.y >= frame.Bottom() - kDockEdgeBand) {
+        zone.edge = DockLocation::kBottom;
+        zone.highlight = {frame.left, frame.Bottom() - down, frame.width, down};
+    } else {
+        return {};
+    }
+    return zone;
+}
+
+bool IsDropGroup(const Tree& tree, const Widget& group, const Widget* ownDock)
+{
+    if (!group.Is(WidgetKind::kTabGroup) || group.bounds.IsEmpty() || !tree.IsEffectivelyVisible(group))
+        return false;
+    const Widget* pane = group.parent;
+    if (!pane || !pane->Is(WidgetKind::kTabPane) || pane->mode != TabPaneMode::kExpanded)
+        return false;
+    return !ownDock || Tree::Enclosing(group, WidgetKind::kDock) != ownDock;
+}
+
+/// The group under the point; floating palettes lie above the docks, the last made on top.
+Widget* GroupAt(const Tree& tree, Point point, const Widget* ownDock)
+{
+    const auto& docks = tree.Root().children;
+    for (auto it = docks.rbegin(); it != docks.rend(); ++it) {
+        if (!(*it)->Is(WidgetKind::kDock) || (*it)->location != DockLocation::kFloating)
+            continue;
+        for (Widget* widget : tree.Descendants(**it))
+            if (IsDropGroup(tree, *widget, ownDock) && widget->bounds.Contains(point))
+                return widget;
+    }
+    for (Widget* dock : docks) {
+        if (!dock->Is(WidgetKind::kDock) || dock->location == DockLocation::kFloating)
+            continue;
+        for (Widget* widget : tree.Descendants(*dock))
+            if (IsDropGroup(tree, *widget, ownDock) && widget->bounds.Contains(point))
+                return widget;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+DropZone ChooseDropZone(const Tree& tree, Point point, Point grab, const Widget& dragged, const AcceptsDrop& accepts)
+{
+    if (DropZone edge = EdgeZone(tree, point, dragged); edge.kind != DropZone::Kind::kNone)
+        return edge;
+    if (Widget* group = GroupAt(tree, point, OwnFloatingDock(dragged))) {
+        // Over its own group the palette stays where it is.
+        if (group == dragged.parent)
+            return {};
+        Widget* shown = group->selected;
+        if (shown && (!accepts || accepts(*shown, const_cast<Widget&>(dragged)))) {
+            DropZone zone;
+            zone.kind = DropZone::Kind::kGroup;
+            zone.group = group;
+            zone.highlight = group->bounds;
+            return zone;
+        }
+    }
+    // A palette that asks for more than the frame's height floats no taller than the frame, as far as its limits let.
+    Size size = DraggedSize(tree, dragged);
+    const Bounds frame = tree.Frame();
+    if (frame.height > 0 && size.height > frame.height)
+        size.height = std::max(frame.height, dragged.limits.minimum.height + tree.TabHeight());
+    DropZone zone;
+    zone.kind = DropZone::Kind::kFloat;
+    zone.highlight = {point.x - grab.x, point.y - grab.y, size.width, size.height};
+    return zone;
+}
+
+} // namespace tarn

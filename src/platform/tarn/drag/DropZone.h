@@ -1,0 +1,38 @@
+#pragma once
+
+// Where a palette dragged with the mouse would land: along an edge of the frame, in a tab group it is over, or in a
+// floating palette of its own. The choice reads the tree and changes nothing.
+
+#include "platform/tarn/tree/Tree.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace tarn {
+
+struct DropZone {
+    enum class Kind : std::uint8_t { kNone, kFloat, kEdge, kGroup };
+
+    Kind kind = Kind::kNone;
+    /// For `kEdge`: which edge of the frame.
+    DockLocation edge = DockLocation::kFloating;
+    /// For `kGroup`: the group that takes the palette.
+    Widget* group = nullptr;
+    /// What is highlighted while the palette is over the zone, on the screen.
+    Bounds highlight;
+
+    friend bool operator==(const DropZone&, const DropZone&) = default;
+};
+
+/// Whether the palette shown in `target`'s group takes `dragged` into its group; the library's default is yes.
+using AcceptsDrop = std::function<bool(Widget& target, Widget& dragged)>;
+
+/// How near the frame's edge the pointer must be to dock there, in pixels.
+inline constexpr float kDockEdgeBand = 16;
+
+/// The zone for `dragged` with the pointer at `point`, the palette's top left corner lying `grab` above and left of
+/// it should it float.
+[[nodiscard]] DropZone ChooseDropZone(const Tree& tree, Point point, Point grab, const Widget& dragged,
+                                      const AcceptsDrop& accepts);
+
+} // namespace tarn

@@ -1,0 +1,29 @@
+#pragma once
+
+// The handlers that keep a panel in step with the palette-library container that holds it: visibility and size,
+// minimizing, size negotiation from the panel's constraints, its menus, drops, delayed creation, toolbar shapes,
+// closing, and turning palettes into bars. Each answers as the library's handlers do; `kTarnEventNotHandled` leaves
+// the library's default.
+
+#include "platform/tarn/api/TarnTypes.h"
+
+class IControlView;
+
+std::int32_t TarnPalette_Common_HandlerProc(TarnHostEventType kind, void* callRef, void* userData,
+                                            TarnDictionary arguments);
+std::int32_t TarnTabPalette_HandlerProc(TarnHostEventType kind, void* callRef, void* userData,
+                                        TarnDictionary arguments);
+std::int32_t TarnToolbar_HandlerProc(TarnHostEventType kind, void* callRef, void* userData, TarnDictionary arguments);
+std::int32_t TarnWidgetClosed_HandlerProc(TarnHostEventType kind, void* callRef, void* userData,
+                                          TarnDictionary arguments);
+std::int32_t TarnWidget_TransformInto_HandlerProc(TarnHostEventType kind, void* callRef, void* userData,
+                                                  TarnDictionary arguments);
+
+/// Opens the panel's menu for a menu event's "mous" origin and "rect" exclusion rectangle, on the screen.
+void ShowPanelFlyoutMenu(IControlView* panelView, TarnDictionary arguments);
+
+/// Installs on a palette, control bar or toolbar the handlers of its kind, as the workspace does for one it is told
+/// of; the transformation handler only where the product offers it.
+void InstallTarnPaletteHandlers(TarnControlRef widget);
+/// Whether the product's feature set lets palettes turn into bars.
+[[nodiscard]] bool CanTransformPalettes();

@@ -1,0 +1,40 @@
+#pragma once
+
+// Reading and answering the arguments of the palette library's events, and finding the panel that a container holds.
+
+#include "hostlib/widgets/IPanelMgr.h"
+#include "hostlib/widgets/PaletteRef.h"
+#include "platform/tarn/api/TarnEvents.h"
+
+#include <optional>
+
+namespace tarn_events {
+
+/// A value of the event, or nothing when it is missing or of another type.
+template <typename T>
+std::optional<T> Get(TarnDictionary arguments, TarnFourCharCode name, TarnFourCharCode type)
+{
+    T value{};
+    std::uint32_t size = 0;
+    if (TarnDictionaryGetValue(arguments, name, type, sizeof value, &size, &value) != kTarnNoError
+        || size != sizeof value)
+        return std::nullopt;
+    return value;
+}
+
+template <typename T>
+void Put(TarnDictionary arguments, TarnFourCharCode name, TarnFourCharCode type, const T& value)
+{
+    TarnDictionaryPutValue(arguments, name, type, sizeof value, &value);
+}
+
+/// The widget the event is about, whether the library typed it as a leaf control or as a control.
+[[nodiscard]] void* DirectObject(TarnDictionary arguments);
+
+[[nodiscard]] InterfacePtr<IPanelMgr> Manager();
+/// The panel that `container` holds directly, or null; never asks the manager about a reference it would refuse.
+[[nodiscard]] IControlView* PanelIn(IPanelMgr& manager, const PaletteRef& container);
+/// Pixels to the layout unit of the palettes.
+[[nodiscard]] double ViewScale();
+
+} // namespace tarn_events

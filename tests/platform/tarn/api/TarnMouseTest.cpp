@@ -1,0 +1,209 @@
+// The mouse on the library's own windows: real input on the offscreen display, pressed on a floating palette's tab,
+// moved and released, with the events the host is asked meanwhile.
+
+#include "TarnFixture.h"
+
+#include "platform/tarn/api/TarnDocks.h"
+
+#include "platform/display/InputInjector.h"
+#include "tests/support/PumpMessages.h"
+
+#include <vector>
+
+namespace {
+
+class TarnMouse : public TarnFixture {
+protected:
+    void SetUp() override
+    {
+        TarnFixture::SetUp();
+        ShowWindow(frame, SW_SHOW);
+        const TarnIntRect content = Content();
+        TarnControlRef right = nullptr, pane = nullptr;
+        ASSERT_EQ(TarnDockCreate(TarnDockLocation_Right, 3, &right), kTarnNoError);
+        ASSERT_EQ(TarnTabPaneCreate(right, nullptr, TarnTabPaneMode_Expanded, &pane), kTarnNoError);
+        ASSERT_EQ(TarnTabGroupCreate(pane, nullptr, &docked), kTarnNoError);
+        layers = NewPalette(docked, u"Layers");
+
+        TarnControlRef floating = nullptr, floatingPane = nullptr, floatingGroup = nullptr;
+        ASSERT_EQ(TarnDockCreate(TarnDockLocation_Floating, 3, &floating), kTarnNoError);
+        ASSERT_EQ(TarnTabPaneCreate(floating, nullptr, TarnTabPaneMode_Expanded, &floatingPane), kTarnNoError);
+        ASSERT_EQ(TarnTabGroupCreate(floatingPane, nullptr, &floatingGroup), kTarnNoError);
+        pages = NewPalette(floatingGroup, u"Pages");
+        const TarnRect bounds{static_cast<float>(content.x + 200), static_cast<float>(content.y + 150), 240, 300};
+        ASSERT_EQ(TarnWidgetChangeGlobalBounds(floating, &bounds), kTarnNoError);
+        ASSERT_EQ(TarnWorkspacePerformLayout(), kTarnNoError);
+        Pump();
+    }
+
+    TarnLeafControlRef NewPalette(TarnControlRef group, const char16_t* title)
+    {
+        TarnLeafControlRef palette = nullptr;
+        const TarnSize minimum{150, 100}, preferred{240, 280}, none{};
+        EXPECT_EQ(TarnPaletteCreate(group, 0, title, &minimum, &preferred, &none, &preferred, &preferred, nullptr, true,
+                                    &palette),
+                  kTarnNoError);
+        return palette;
+    }
+
+    void Pump() { PumpMessages(display); }
+
+    /// A point on the strip of the group that holds `palette`, over its tab.
+    display::Point TabOf(TarnLeafControlRef palette)
+    {
+        TarnControlRef group = nullptr;
+        TarnWidgetGetParent(palette, &group);
+        const TarnIntRect strip = Bounds(group);
+        return {strip.x + 20, strip.y + 8};
+    }
+
+    TarnIntRect Bounds(TarnControlRef widget)
+    {
+        TarnIntRect bounds;
+        TarnWidgetGetGlobalBounds(widget, &bounds);
+        return bounds;
+    }
+
+    void DragTo(display::Point from, display::Point to, bool release = true)
+    {
+        hands.MoveMouse(from);
+        hands.PressButton();
+        Pump();
+        for (int step = 1; step <= 4; ++step) {
+            hands.MoveMouse({from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4});
+            Pump();
+        }
+        if (!release)
+            return;
+        hands.ReleaseButton();
+        Pump();
+    }
+
+    TarnControlRef Parent(TarnControlRef widget)
+    {
+        TarnControlRef parent = nullptr;
+        TarnWidgetGetParent(widget, &parent);
+        return parent;
+    }
+
+    display::InputInjector hands{display};
+    TarnControlRef docked = nullptr;
+    TarnLeafControlRef layers = nullptr;
+    TarnLeafControlRef pages = nullptr;
+};
+
+TEST_F(TarnMouse, AFloatingPaletteDraggedByItsTabMovesWithTheMouseAndDocksIntoAGroup)
+{
+    const TarnIntRect was = Bounds(pages);
+    const display::Point from = TabOf(pages);
+    DragTo(from, {from.x + 60, from.y + 40}, false);
+    EXPECT_EQ(Bounds(pages).x, was.x + 60) << "the palette's window follows the mouse";
+    EXPECT_EQ(Bounds(pages).y, was.y + 40);
+
+    const TarnIntRect group = Bounds(docked);
+    hands.MoveMouse({group.x + 40, group.y + 100});
+    Pump();
+    TarnRect zone;
+    TarnWorkspaceGetDropZone(&zone);
+    EXPECT_EQ(static_cast<int>(zone.left), group.x) << "the group is marked";
+    hands.ReleaseButton();
+    Pump();
+
+    EXPECT_EQ(Parent(pages), docked);
+    TarnControlRef shown = nullptr;
+    TarnTabGroupGetSelectedTabItem(docked, &shown);
+    EXPECT_EQ(shown, pages);
+    EXPECT_FALSE(TarnWorkspaceIsTrackingMouse());
+}
+
+TEST_F(TarnMouse, EscapeWhileDraggingPutsTheFloatingPaletteBack)
+{
+    const TarnIntRect was = Bounds(pages);
+    const TarnControlRef group = Parent(pages);
+    const TarnIntRect target = Bounds(docked);
+    DragTo(TabOf(pages), {target.x + 40, target.y + 100}, false);
+    ASSERT_TRUE(TarnWorkspaceIsTrackingMouse());
+    hands.PressKey(display::Key::Escape);
+    hands.ReleaseKey(display::Key::Escape);
+    Pump();
+    EXPECT_FALSE(TarnWorkspaceIsTrackingMouse());
+    hands.ReleaseButton();
+    Pump();
+
+    EXPECT_EQ(Parent(pages), group);
+    const TarnIntRect now = Bounds(pages);
+    EXPECT_EQ(now.x, was.x);
+    EXPECT_EQ(now.y, was.y);
+}
+
+TEST_F(TarnMouse, TheHostIsAskedWhetherAGroupTakesTheDropAndARefusalFloatsThePaletteThere)
+{
+    struct Asked {
+        std::vector<void*> targets;
+        std::vector<void*> dragged;
+    } asked;
+    const auto refuse = [](TarnHostEventType, void*, void* userData, TarnDictionary arguments) -> std::int32_t {
+        auto& record = *static_cast<Asked*>(userData);
+        void* target = nullptr;
+        void* drag = nullptr;
+        TarnDictionaryGetValue(arguments, TarnEventParam_DirectObject, TarnDataTypeID_TarnLeafControlRef, sizeof target,
+                               nullptr, &target);
+        TarnDictionaryGetValue(arguments, TarnEventParam_DragDataRef, TarnDataTypeID_DragData, sizeof drag, nullptr,
+                               &drag);
+        record.targets.push_back(target);
+        record.dragged.push_back(drag);
+        const bool accept = false;
+        TarnDictionaryPutValue(arguments, TarnEventParam_Result, TarnDataTypeID_Boolean, sizeof accept, &accept);
+        return kTarnEventHandled;
+    };
+    TarnHostEventTarget target = nullptr;
+    ASSERT_EQ(TarnWidgetGetHostEventTarget(layers, &target), kTarnNoError);
+    const TarnHostEventHandler handler{&asked, refuse};
+    const TarnHostEventType kind = TarnHostEvent_PaletteWouldAcceptDrop;
+    ASSERT_EQ(TarnHostEventInstallHandler(target, &handler, 1, &kind), kTarnNoError);
+
+    const TarnIntRect group = Bounds(docked);
+    DragTo(TabOf(pages), {group.x + 40, group.y + 100});
+    ASSERT_FALSE(asked.targets.empty());
+    EXPECT_EQ(asked.targets.back(), layers);
+    EXPECT_EQ(asked.dragged.back(), pages);
+    EXPECT_NE(Parent(pages), docked) << "refused";
+    EXPECT_EQ(Bounds(pages).x, TabOf(pages).x - 20) << "it floats where it was dropped";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TarnMouse, ARightClickOnATabOffersThePalettesHostItsMenuAndOtherwiseShowsNone)
+{
+    struct Asked {
+        std::vector<TarnPoint> at;
+        std::int32_t answer = kTarnEventNotHandled;
+    } asked;
+    const auto record = [](TarnHostEventType, void*, void* userData, TarnDictionary arguments) -> std::int32_t {
+        auto& state = *static_cast<Asked*>(userData);
+        TarnPoint at;
+        TarnDictionaryGetValue(arguments, TarnEventParam_MouseLocation, TarnDataTypeID_Point, sizeof at, nullptr, &at);
+        state.at.push_back(at);
+        return state.answer;
+    };
+    TarnHostEventTarget target = nullptr;
+    ASSERT_EQ(TarnWidgetGetHostEventTarget(pages, &target), kTarnNoError);
+    const TarnHostEventHandler handler{&asked, record};
+    const TarnHostEventType kind = TarnHostEvent_WidgetShowMenu;
+    ASSERT_EQ(TarnHostEventInstallHandler(target, &handler, 1, &kind), kTarnNoError);
+
+    const display::Point tab = TabOf(pages);
+    hands.Click(tab, display::MouseButton::Right);
+    Pump();
+    ASSERT_EQ(asked.at.size(), 1u);
+    EXPECT_EQ(asked.at[0].x, static_cast<float>(tab.x));
+    EXPECT_EQ(asked.at[0].y, static_cast<float>(tab.y));
+    EXPECT_FALSE(TarnWorkspaceContextClick(static_cast<float>(tab.x), static_cast<float>(tab.y)));
+    asked.answer = kTarnEventHandled;
+    EXPECT_TRUE(TarnWorkspaceContextClick(static_cast<float>(tab.x), static_cast<float>(tab.y)));
+    EXPECT_FALSE(TarnWorkspaceContextClick(5, 5)) << "no tab there";
+}
+
+} // namespace

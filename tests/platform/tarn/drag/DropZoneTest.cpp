@@ -1,0 +1,106 @@
+#include "DockFixture.h"
+
+#include "platform/tarn/drag/DropZone.h"
+
+namespace {
+
+using tarn::DockLocation;
+using tarn::DropZone;
+using tarn::Point;
+
+using DropZoneTest = DockFixture;
+
+TEST_F(DropZoneTest, TheFrameEdgesDockTheGroupsTakeTabsAndElsewhereThePaletteFloats)
+{
+    const tarn::Bounds frame = tree.Frame();
+    struct Case {
+        const char* where;
+        Point point;
+        DropZone::Kind kind;
+        DockLocation edge;
+        tarn::Widget* group;
+    };
+    const Case cases[] = {
+        {"left edge", {frame.left + 3, 300}, DropZone::Kind::kEdge, DockLocation::kLeft, nullptr},
+        {"top edge", {400, frame.top + 2}, DropZone::Kind::kEdge, DockLocation::kTop, nullptr},
+        {"bottom edge", {400, frame.Bottom() - 1}, DropZone::Kind::kEdge, DockLocation::kBottom, nullptr},
+        {"right edge, over the dock",
+         {frame.Right() - 2, lower->bounds.top + 40},
+         DropZone::Kind::kEdge,
+         DockLocation::kRight,
+         nullptr},
+        {"another group",
+         {lower->bounds.left + 40, lower->bounds.top + 40},
+         DropZone::Kind::kGroup,
+         DockLocation::kFloating,
+         lower},
+        {"the documents", {400, 300}, DropZone::Kind::kFloat, DockLocation::kFloating, nullptr},
+        {"outside the frame", {1500, 300}, DropZone::Kind::kFloat, DockLocation::kFloating, nullptr},
+        {"its own group",
+         {upper->bounds.left + 40, upper->bounds.top + 40},
+         DropZone::Kind::kNone,
+         DockLocation::kFloating,
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        const DropZone zone = tarn::ChooseDropZone(tree, c.point, {10, 5}, *pages, {});
+        EXPECT_EQ(zone.kind, c.kind) << c.where;
+        if (zone.kind == DropZone::Kind::kEdge) {
+            EXPECT_EQ(zone.edge, c.edge) << c.where;
+        }
+        EXPECT_EQ(zone.group, c.group) << c.where;
+        if (zone.kind != DropZone::Kind::kNone) {
+            EXPECT_FALSE(zone.highlight.IsEmpty()) << c.where;
+        }
+    }
+}
+
+TEST_F(DropZoneTest, EachZoneHighlightsWhereThePaletteWouldGo)
+{
+    const tarn::Bounds frame = tree.Frame();
+    const DropZone left = tarn::ChooseDropZone(tree, {frame.left + 3, 300}, {}, *pages, {});
+    EXPECT_EQ(left.highlight.left, frame.left);
+    EXPECT_EQ(left.highlight.height, frame.height);
+    EXPECT_EQ(left.highlight.width, pages->bounds.width);
+
+    const DropZone group =
+        tarn::ChooseDropZone(tree, {lower->bounds.left + 40, lower->bounds.top + 40}, {}, *pages, {});
+    EXPECT_EQ(group.highlight, lower->bounds);
+
+    // A floating palette opens with the grabbed point under the mouse, as large as it is now with its strip.
+    const DropZone floating = tarn::ChooseDropZone(tree, {400, 300}, {10, 5}, *pages, {});
+    EXPECT_EQ(floating.highlight.left, 390);
+    EXPECT_EQ(floating.highlight.top, 295);
+    EXPECT_EQ(floating.highlight.width, pages->bounds.width);
+    EXPECT_EQ(floating.highlight.height, pages->limits.preferred.height + tree.TabHeight());
+}
+
+TEST_F(DropZoneTest, AGroupWhosePaletteRefusesTheDropIsNoZoneAndThePaletteFloatsThere)
+{
+    std::vector<std::pair<tarn::Widget*, tarn::Widget*>> asked;
+    const tarn::AcceptsDrop refuse = [&](tarn::Widget& target, tarn::Widget& dragged) {
+        asked.emplace_back(&target, &dragged);
+        return false;
+    };
+    const DropZone zone =
+        tarn::ChooseDropZone(tree, {lower->bounds.left + 40, lower->bounds.top + 40}, {}, *pages, refuse);
+    EXPECT_EQ(zone.kind, DropZone::Kind::kFloat);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].first, swatches) << "the palette the group shows is asked";
+    EXPECT_EQ(asked[0].second, pages);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DropZoneTest, APaletteTallerThanTheFrameFloatsNoTallerThanItUnlessItsMinimumIs)
+{
+    pages->limits.preferred.height = 2000;
+    const tarn::DropZone zone = tarn::ChooseDropZone(tree, {400, 300}, {}, *pages, {});
+    EXPECT_EQ(zone.highlight.height, tree.Frame().height);
+    pages->limits.minimum.height = 900;
+    EXPECT_EQ(tarn::ChooseDropZone(tree, {400, 300}, {}, *pages, {}).highlight.height, 900 + tree.TabHeight());
+}
+
+} // namespace
