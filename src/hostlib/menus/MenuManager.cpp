@@ -76,6 +76,7 @@ ErrorCode MenuManager::AddMenuItem(ActionID action, const std::string& path, dou
         return kFailure;
     EnsureMenu(menu);
     Insert(menu, {ShownMenuItem::Kind::kAction, action, position, {}, {}});
+    Tell(action, menu, position);
     return kSuccess;
 }
 
@@ -97,11 +98,13 @@ ErrorCode MenuManager::AddSubmenu(const std::string& path, double position)
         siblings.erase(found);
         moved.position = position;
         Insert(parent, std::move(moved));
+        Tell(kInvalidActionID, menu + ":", position);
         return kSuccess;
     }
     EnsureMenu(parent);
     MenuAt(menu);
     Insert(parent, {ShownMenuItem::Kind::kSubmenu, {}, position, title, menu});
+    Tell(kInvalidActionID, menu + ":", position);
     return kSuccess;
 }
 
@@ -154,6 +157,55 @@ void MenuManager::RemoveFilter(int id)
     filters_.erase(id);
 }
 
+int MenuManager::AddColoring(Coloring coloring)
+{
+    colorings_.emplace(nextFilter_, std::move(coloring));
+    return nextFilter_++;
+}
+
+void MenuManager::RemoveColoring(int id)
+{
+    colorings_.erase(id);
+}
+
+int MenuManager::AddWatcher(Watcher watcher)
+{
+    for (const auto& [path, items] : menus_) {
+        if (path.find(':') == std::string::npos)
+            TellAll(watcher, path, 0);
+    }
+    watchers_.emplace(nextFilter_, std::move(watcher));
+    return nextFilter_++;
+}
+
+void MenuManager::RemoveWatcher(int id)
+{
+    watchers_.erase(id);
+}
+
+void MenuManager::Tell(ActionID action, const std::string& path, double position) const
+{
+    // Copied: a watcher may add or remove watchers.
+    const auto watchers = watchers_;
+    for (const auto& [id, watcher] : watchers)
+        watcher(action, path, position, rebuilding_ > 0);
+}
+
+void MenuManager::TellAll(const Watcher& watcher, const std::string& path, int depth) const
+{
+    const auto found = menus_.find(path);
+    if (found == menus_.end() || depth > kDeepestMenu)
+        return;
+    for (const Item& item : found->second) {
+        if (item.kind == ShownMenuItem::Kind::kAction)
+            watcher(item.action, path, item.position, false);
+        if (item.kind != ShownMenuItem::Kind::kSubmenu)
+            continue;
+        watcher(kInvalidActionID, item.submenu + ":", item.position, false);
+        TellAll(watcher, item.submenu, depth + 1);
+    }
+}
+
 bool MenuManager::IsFiltered(std::string_view path, const ShownMenuItem& item) const
 {
     return std::ranges::any_of(filters_, [&](const auto& entry) { return entry.second(path, item); });
@@ -178,6 +230,11 @@ std::optional<ShownMenuItem> MenuManager::Present(const std::string& path, const
     }
     if (IsFiltered(path, shown))
         return std::nullopt;
+    for (const auto& [id, coloring] : colorings_) {
+        shown.color = coloring(path, shown);
+        if (shown.color)
+            break;
+    }
     return shown;
 }
 
@@ -186,7 +243,9 @@ std::vector<ShownMenuItem> MenuManager::ShowMenu(const std::string& path)
     const std::string menu = WithoutTrailingColon(path);
     if (const auto dynamic = dynamic_.find(menu); dynamic != dynamic_.end()) {
         const auto rebuild = dynamic->second;
+        ++rebuilding_;
         rebuild(menu);
+        --rebuilding_;
     }
     const auto found = menus_.find(menu);
     if (found == menus_.end())
@@ -208,6 +267,8 @@ std::vector<ShownMenuItem> MenuManager::ShowMenu(const std::string& path)
     }
     if (!shown.empty() && shown.back().kind == ShownMenuItem::Kind::kSeparator)
         shown.pop_back();
+    if (accessKeys_)
+        accessKeys_(shown);
     return shown;
 }
 

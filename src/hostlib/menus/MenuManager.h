@@ -25,6 +25,8 @@ struct ShownMenuItem {
     bool checked = false;
     /// The path of the menu that a sub-menu opens.
     std::string submenu;
+    /// One of the menu colours, by index (`MenuColors.h`), that the row is drawn in; none for the plain look.
+    std::optional<std::uint32_t> color;
 };
 
 /// An item of the menus as the driver's state lists it.
@@ -46,6 +48,13 @@ public:
     using Filter = std::function<bool(std::string_view menuPath, const ShownMenuItem& item)>;
     /// Refills the menu at the path, just before it opens.
     using DynamicMenu = std::function<void(const std::string& path)>;
+    /// The colour to draw an item in, or none; the first coloring that answers one wins.
+    using Coloring = std::function<std::optional<std::uint32_t>(std::string_view menuPath, const ShownMenuItem& item)>;
+    /// Told of every item that is added: an action under the path of its menu, or a sub-menu (action none) by its
+    /// own path ending in ":". `dynamic` is true for what a dynamic menu adds while it is rebuilt.
+    using Watcher = std::function<void(ActionID action, const std::string& path, double position, bool dynamic)>;
+    /// Gives the items of a menu about to be shown their access keys: it may change each title's "&".
+    using AccessKeys = std::function<void(std::vector<ShownMenuItem>& items)>;
 
     MenuManager(ActionManager& actions, ShortcutManager& shortcuts)
         : actions_(actions)
@@ -68,6 +77,13 @@ public:
     void SetDynamicMenu(const std::string& path, DynamicMenu rebuild);
     int AddFilter(Filter filter);
     void RemoveFilter(int id);
+    int AddColoring(Coloring coloring);
+    void RemoveColoring(int id);
+    /// Tells the watcher at once of every item there is, in menu order, and then of each one added.
+    int AddWatcher(Watcher watcher);
+    void RemoveWatcher(int id);
+    /// One at a time; an empty one leaves the titles as their actions give them.
+    void SetAccessKeys(AccessKeys assign) { accessKeys_ = std::move(assign); }
 
     /// Rebuilds a dynamic menu, updates the actions' states and applies the filters. Hidden items, empty sub-menus
     /// and separators at either end or next to another are left out.
@@ -100,6 +116,8 @@ private:
     [[nodiscard]] bool IsFiltered(std::string_view path, const ShownMenuItem& item) const;
     [[nodiscard]] std::optional<ShownMenuItem> Present(const std::string& path, const Item& item);
     void ListInto(const std::string& path, const std::string& prefix, std::vector<ListedMenuItem>& list, int depth);
+    void Tell(ActionID action, const std::string& path, double position) const;
+    void TellAll(const Watcher& watcher, const std::string& path, int depth) const;
 
     ActionManager& actions_;
     ShortcutManager& shortcuts_;
@@ -107,5 +125,10 @@ private:
     std::map<std::string, std::vector<Item>, std::less<>> menus_;
     std::map<std::string, DynamicMenu, std::less<>> dynamic_;
     std::map<int, Filter> filters_;
+    std::map<int, Coloring> colorings_;
+    std::map<int, Watcher> watchers_;
+    AccessKeys accessKeys_;
     int nextFilter_ = 1;
+    /// While a dynamic menu is rebuilt.
+    int rebuilding_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "hostlib/menus/PopupMenuNode.h"
 
+#include "hostlib/menus/MenuColors.h"
 #include "hostlib/menus/MenuTitle.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/lumo/scrivet/Scrivet.h"
@@ -383,6 +384,8 @@ void PopupMenuNode::UI_DrawContent(Scrivet& context)
                              theme.Color(ColorRole::kOutline));
             continue;
         }
+        if (const auto tint = item.color ? menucolors::Tint(*item.color) : std::nullopt)
+            context.FillRect({row.x + 2, row.y, row.width - 4, row.height}, *tint, radius);
         if (i == highlighted_)
             context.FillRect({row.x + 2, row.y, row.width - 4, row.height},
                              theme.Color(item.enabled ? ColorRole::kSelection : ColorRole::kHoverFill), radius);

@@ -145,3 +145,47 @@ TEST(MenuTitleTest, AccessKeysAndVisibleTitles)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MenuManagerTest, WatchersLearnWhatThereIsAndWhatIsAddedAndWhatADynamicMenuAdds)
+{
+    menus.AddMenuItem(ActionID(4), "Main:&Window:&Arrange", 1);
+    menus.AddSubmenu("Main:&Window:", 3);
+    std::vector<std::string> told;
+    const int watcher = menus.AddWatcher([&](ActionID action, const std::string& path, double position, bool dynamic) {
+        told.push_back(std::to_string(static_cast<std::uint32_t>(action)) + " " + path + " "
+                       + std::to_string(int(position)) + (dynamic ? " dynamic" : ""));
+    });
+    EXPECT_THAT(told, ElementsAre("0 Main:&Window: 3", "0 Main:&Window:&Arrange: 1", "4 Main:&Window:&Arrange 1"));
+
+    told.clear();
+    menus.SetDynamicMenu("Main:&View", [this](const std::string&) {
+        menus.RemoveMenuItems(ActionID(5));
+        menus.AddMenuItem(ActionID(5), "Main:&View", 2);
+    });
+    menus.AddMenuItem(ActionID(6), "Main:&View", 1);
+    (void)menus.ShowMenu("Main:&View");
+    EXPECT_THAT(told, ElementsAre("6 Main:&View 1", "5 Main:&View 2 dynamic"));
+
+    menus.RemoveWatcher(watcher);
+    menus.AddMenuItem(ActionID(1), "Main:&File", 1);
+    EXPECT_EQ(told.size(), 2U);
+}
+
+TEST_F(MenuManagerTest, ColoringsTintItemsAndAccessKeysRetitleThem)
+{
+    menus.AddMenuItem(ActionID(4), "Main:&Window", 1);
+    menus.AddMenuItem(ActionID(5), "Main:&Window", 2);
+    menus.AddColoring([](std::string_view, const ShownMenuItem& item) -> std::optional<std::uint32_t> {
+        return item.action == ActionID(5) ? std::optional(4U) : std::nullopt;
+    });
+    menus.SetAccessKeys([](std::vector<ShownMenuItem>& items) { items.front().title = u"T&ile"; });
+    const auto shown = menus.ShowMenu("Main:&Window");
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_EQ(shown[0].color, std::nullopt);
+    EXPECT_EQ(shown[1].color, 4U);
+    EXPECT_EQ(shown[0].title, u"T&ile");
+}
+
+} // namespace
