@@ -142,6 +142,10 @@ void MenuManager::RemoveMenuItem(const std::string& path, ActionID action)
 void MenuManager::SetDynamicMenu(const std::string& path, DynamicMenu rebuild)
 {
     const std::string menu = WithoutTrailingColon(path);
+    if (!rebuild) {
+        dynamic_.erase(menu);
+        return;
+    }
     EnsureMenu(menu);
     dynamic_[menu] = std::move(rebuild);
 }

@@ -74,6 +74,7 @@ public:
     void RemoveMenuItem(const std::string& path, ActionID action);
     [[nodiscard]] bool HasMenu(const std::string& path) const;
 
+    /// An empty one makes the menu plain again.
     void SetDynamicMenu(const std::string& path, DynamicMenu rebuild);
     int AddFilter(Filter filter);
     void RemoveFilter(int id);
