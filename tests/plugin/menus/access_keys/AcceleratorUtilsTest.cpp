@@ -1,0 +1,104 @@
+#include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/session/ExecutionContext.h"
+#include "plugin/menus/access_keys/AcceleratorUtilsImpl.h"
+#include "tests/support/ExpectedAssertions.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+
+class AcceleratorUtilsTest : public testing::Test {
+protected:
+    /// The keys of the names, as one string; "0" for none.
+    std::string Assign(std::initializer_list<std::pair<const char*, char32_t>> names)
+    {
+        utils->ResetAccessKeys(static_cast<uint32_t>(names.size()));
+        for (const auto& [name, fixed] : names)
+            utils->AddAccessKeyName(ZqString::Literal(name), fixed, fixed != 0);
+        utils->AssignAccessKeys();
+        std::string keys;
+        for (const auto& [name, fixed] : names) {
+            const char32_t key = utils->GetAccessKey(ZqString::Literal(name));
+            keys += key == 0 ? '0' : static_cast<char>(key);
+        }
+        return keys;
+    }
+
+    [[nodiscard]] const AcceleratorUtilsImpl& Impl() const { return *static_cast<AcceleratorUtilsImpl*>(utils.get()); }
+
+    ExecutionContext context;
+    Utils<IAcceleratorUtils> utils;
+};
+
+TEST_F(AcceleratorUtilsTest, CandidatesComeInitialsFirstThenPartStartsThenConsonantsVowelsAndDescenders)
+{
+    const struct {
+        const char* name;
+        std::u16string candidates;
+    } cases[] = {
+        {"Save As", u"SAVE"},
+        {"Display Performance", u"DPSLRFMNCIAEOY"},
+        // The word-break rules start a new part after the slash.
+        {"Save/As", u"SAVE/"},
+        {"élan", u"ÉLNA"},
+    };
+    for (const auto& each : cases) {
+        utils->ResetAccessKeys(1);
+        utils->AddAccessKeyName(ZqString::Literal(each.name), 0, false);
+        utils->AssignAccessKeys();
+        EXPECT_EQ(Impl().GetEntries().front().candidates, each.candidates) << each.name;
+    }
+}
+
+TEST_F(AcceleratorUtilsTest, NamesWithTheSameInitialGetDifferentKeys)
+{
+    EXPECT_EQ(Assign({{"Copy", 0}, {"Cut", 0}}), "CT");
+    const auto& entries = Impl().GetEntries();
+    EXPECT_EQ(entries[0].best, 0);
+    EXPECT_EQ(entries[1].best, 1) << "the later name moves on";
+
+    EXPECT_EQ(Assign({{"Hide Content Grabber", 0}, {"Hide Live Corners", 0}, {"Hide Ribbon", 0}}), "HLR");
+}
+
+TEST_F(AcceleratorUtilsTest, AFixedKeyStaysAndTheOthersMakeWayForIt)
+{
+    EXPECT_EQ(Assign({{"About", 0}, {"Paste", U'A'}}), "BA");
+    EXPECT_EQ(Assign({{"Paste", U'A'}, {"About", 0}}), "AB");
+}
+
+TEST_F(AcceleratorUtilsTest, ANameWithNothingToOfferGetsNoKeyAndDisturbsNoOther)
+{
+    EXPECT_EQ(Assign({{"", 0}, {"   ", 0}, {"Copy", 0}, {"Cut", 0}}), "00CT");
+    EXPECT_EQ(utils->GetAccessKey(ZqString::Literal("Never added")), 0U);
+}
+
+TEST_F(AcceleratorUtilsTest, ANameThatRunsOutOfCandidatesStartsOverAndTheEarlierOneMovesOn)
+{
+    // "AB" and "BA" and "AB": the third has only what the first two took.
+    const std::string keys = Assign({{"Ab", 0}, {"Ba", 0}, {"Ab", 0}});
+    EXPECT_EQ(keys.size(), 3U);
+    EXPECT_EQ(keys[0], keys[2]) << "a name added twice answers for its first entry";
+    EXPECT_NE(keys[0], keys[1]);
+}
+
+TEST_F(AcceleratorUtilsTest, TheInterfaceLanguageChoosesTheRulesAndAnUnknownOneFallsBackToEnglish)
+{
+    EXPECT_STREQ(AcceleratorUtilsImpl::LanguageNameOf(1), "English: USA");
+    EXPECT_STREQ(AcceleratorUtilsImpl::LanguageNameOf(39), "English: USA");
+    EXPECT_STREQ(AcceleratorUtilsImpl::LanguageNameOf(40), "English: USA");
+    EXPECT_STREQ(AcceleratorUtilsImpl::LanguageNameOf(35), "Korean");
+    EXPECT_EQ(AcceleratorUtilsImpl::LanguageNameOf(17), nullptr);
+
+    const ZqLocaleId before = WLocaleSetting::GetLocale();
+    WLocaleSetting::SetLocale({before.featureSet, static_cast<UILanguage>(17)});
+    {
+        const ExpectedAssertions expected{"Unsupported language id."};
+        EXPECT_EQ(Assign({{"Copy", 0}, {"Cut", 0}}), "CT");
+    }
+    WLocaleSetting::SetLocale(before);
+}
+
+} // namespace
