@@ -72,6 +72,9 @@ public:
 
     void Startup() override
     {
+        // The menu dialog's view and that of Save As.
+        if (const auto dialogs = FromApplication<IDialogManager>())
+            dialogs->AddResourceFolder(kFrontisPluginID, "menus");
         auto* application = ApplicationMenus::Current();
         component_ = CreateObject<IActionComponent>(kUICustomizationActionCompBoss);
         if (!application || !component_)
