@@ -141,7 +141,7 @@ private:
     [[nodiscard]] InterfacePtr<IControlView> Field(WidgetID widget) const
     {
         const auto panel = GetPanel();
-        return panel ? panel->FindWidget(widget, true) : InterfacePtr<IControlView>{};
+        return panel ? panel->FindWidget(widget, kSearchAllLevels) : InterfacePtr<IControlView>{};
     }
     [[nodiscard]] InterfacePtr<IDropDownStrings> SetList() const
     {
