@@ -34,11 +34,12 @@ KeyChord ChordOf(std::string_view text)
     return *KeyChord::Parse(text);
 }
 
-/// "&Undo Move" while "Move" is the step to undo, "&Undo" alone when there is none.
+/// "&Undo Move" while "Move" is the step to undo, "&Undo" alone when there is none. A step named by a key shows its
+/// translation.
 std::u16string StepTitle(std::u16string_view verb, const ZqString& step)
 {
     std::u16string title(verb);
-    if (const std::string name = step.GetUTF8String(); !name.empty())
+    if (const std::string name = step.Translated().GetUTF8String(); !name.empty())
         title += u' ' + lumocore::ToUTF16(name);
     return title;
 }

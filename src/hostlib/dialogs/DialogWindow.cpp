@@ -65,10 +65,20 @@ void TellRunListener(DialogWindow& dialog, bool running)
         listener(dialog, running);
 }
 
+/// A modal dialog asked for over a window that another modal dialog already holds belongs to that dialog: it is the
+/// one that must stay disabled meanwhile and take the keyboard back afterwards.
+HWND OwnerInFront(HWND owner, DialogWindow::Mode mode)
+{
+    if (!owner || mode != DialogWindow::Mode::kModal || IsWindowEnabled(owner))
+        return owner;
+    const HWND active = GetActiveWindow();
+    return active && active != owner && IsWindowEnabled(active) ? active : owner;
+}
+
 } // namespace
 
 DialogWindow::DialogWindow(HWND owner, std::u16string title, IntrusivePtr<ui::UI_RootNode> root, Mode mode)
-    : owner_(owner)
+    : owner_(OwnerInFront(owner, mode))
     , root_(std::move(root))
     , mode_(mode)
 {
