@@ -5,6 +5,7 @@
 #include "hostlib/document/IOpenDocumentList.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/IControllingUnknown.h"
+#include "hostlib/session/IPreferenceWorkspace.h"
 #include "hostlib/session/ISession.h"
 #include "platform/lumo/core/Assertions.h"
 
@@ -35,8 +36,9 @@ UIDRef UndoRedoDynamicMenu::Target()
         if (front)
             return UIDRef(::GetDataBase(front), ::GetUID(front));
     }
-    const auto history = FromSession<IUndoHistory>();
-    return UIDRef(history ? ::GetDataBase(history.get()) : nullptr, kInvalidUID);
+    // The history of what belongs to no document: the session workspace's database.
+    const auto workspace = FromWorkspace<IPreferenceWorkspace>();
+    return UIDRef(workspace ? ::GetDataBase(workspace.get()) : nullptr, kInvalidUID);
 }
 
 void UndoRedoDynamicMenu::RemovePrevious(const Half& half)
