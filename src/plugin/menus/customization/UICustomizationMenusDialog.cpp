@@ -321,8 +321,12 @@ private:
                 ASSERT_MSG(reset, "We should only be reloading a menu set that is modified if we have chosen reset");
                 text = WithoutSuffix(text);
             }
-            if (!set->SetCurrentMenuSetInfo(text, false, index <= lastPreset_, true))
+            if (!set->SetCurrentMenuSetInfo(text, false, index <= lastPreset_, true)) {
                 (void)CAlert::WarningAlert(ZqString::Key("CantReadMenuSetFile"));
+                // The set stays as it was, and the list shows it again.
+                Synchronise();
+                return;
+            }
         } else {
             set->ClearAllCustomizations();
             (void)set->SetCurrentMenuSetInfo(set->GetDefaultMenuSetName(), false, true, false);

@@ -15,8 +15,9 @@ ZqString MenuNodeID::GetMenuName() const
         const auto* application = ApplicationMenus::Current();
         return application ? ZqString::Literal(application->actions.GetName(action_)) : ZqString{};
     }
+    // A menu's part of the path is its key: a context menu's name reads as its translation.
     const int32_t colon = path_.LastIndexOfWChar(u':');
-    return colon == ZqString::kNotFound ? path_ : path_.Substring(colon + 1);
+    return ZqString::Key((colon == ZqString::kNotFound ? path_ : path_.Substring(colon + 1)).GetWideString());
 }
 
 bool MenuNodeID::CanCustomize() const

@@ -20,7 +20,7 @@ public:
     [[nodiscard]] const ZqString& GetRealMenuPath() const { return path_; }
     [[nodiscard]] ActionID GetActionID() const { return action_; }
     [[nodiscard]] bool IsSubMenu() const { return action_ == kInvalidActionID; }
-    /// The title to show: the action's name, or the last part of a sub-menu's path; "&" left in.
+    /// The title to show: the action's name, or the last part of a sub-menu's path as a key; "&" left in.
     [[nodiscard]] ZqString GetMenuName() const;
     /// Whether the dialog may hide or colour it at all: the roots of the tree stay as they are.
     [[nodiscard]] bool CanCustomize() const;
