@@ -210,7 +210,7 @@ bool RowView::UI_DoKeyboardEvent(UI_Node&, const KeyboardEvent& event)
 {
     if (event.type != KeyboardEvent::Type::kKeyDown || (event.modifiers & (ui::kControl | ui::kAlt)))
         return false;
-    if (UI_DoRowKey(event))
+    if ((onKey_ && onKey_(event)) || UI_DoRowKey(event))
         return true;
     const std::size_t count = GetRowCount();
     if (count == 0)

@@ -26,6 +26,8 @@ public:
     void SetOnSelect(std::function<void()> onSelect) { onSelect_ = std::move(onSelect); }
     /// Told on Enter or a double click on a row, and on a single click where clicks choose.
     void SetOnChoose(std::function<void(std::size_t)> onChoose) { onChoose_ = std::move(onChoose); }
+    /// Offered each key first, as a tree whose rows a key changes needs; answers whether it took the key.
+    void SetOnKey(std::function<bool(const KeyboardEvent&)> onKey) { onKey_ = std::move(onKey); }
     /// A list of choices, as a drop-down opens, chooses a row with one click: pressed and released on it.
     void SetChoosesOnClick(bool choosesOnClick) { choosesOnClick_ = choosesOnClick; }
 
@@ -83,6 +85,7 @@ private:
     float rowHeight_ = 0;
     std::function<void()> onSelect_;
     std::function<void(std::size_t)> onChoose_;
+    std::function<bool(const KeyboardEvent&)> onKey_;
 };
 
 } // namespace lumoui::controls
