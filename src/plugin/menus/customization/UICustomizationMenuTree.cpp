@@ -6,9 +6,11 @@
 #include "hostlib/widgets/CTreeViewWidgetMgr.h"
 #include "hostlib/widgets/IDropDownSelection.h"
 #include "hostlib/widgets/IDropDownStrings.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/ITextControlData.h"
 #include "hostlib/widgets/ITreeRowNode.h"
+#include "hostlib/widgets/ITreeSelectionController.h"
 #include "hostlib/widgets/ITreeViewHierarchyAdapter.h"
 #include "hostlib/widgets/ITriStateControlData.h"
 #include "hostlib/widgets/IWidgetParent.h"
@@ -19,6 +21,7 @@
 #include "platform/lumo/controls/CheckBox.h"
 #include "platform/lumo/controls/DropDown.h"
 #include "platform/lumo/controls/Label.h"
+#include "platform/lumo/controls/RowView.h"
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/menus/customization/MenuColorList.h"
 #include "plugin/menus/menu_sets/api/IMenuCustomizationDialogData.h"
@@ -164,6 +167,17 @@ public:
 
     [[nodiscard]] WidgetID GetWidgetTypeForNode(const NodeID&) const override { return WidgetID{600}; }
 
+    void ChangeRoot(bool expandAll) override
+    {
+        CTreeViewWidgetMgr::ChangeRoot(expandAll);
+        const InterfacePtr<IHostedWidgetNode> hosted(this);
+        auto* tree = hosted ? dynamic_cast<RowView*>(hosted->GetNode()) : nullptr;
+        if (!tree)
+            return;
+        tree->SetOnKey(
+            [this](const ui::KeyboardEvent& event) { return event.key == ui::keys::kSpace && ToggleSelected(); });
+    }
+
     bool ApplyNodeIDToWidget(const NodeID& node, IControlView& widget) override
     {
         const auto* menu = node.As<MenuNodeID>();
@@ -198,6 +212,20 @@ public:
     }
 
 private:
+    /// Space shows or hides the selected rows that may be hidden, as their eyes would.
+    bool ToggleSelected()
+    {
+        const InterfacePtr<ITreeSelectionController> selection(this);
+        const auto set = InterfacePtr<IWidgetParent>(this)->QueryParent<IMenuCustomizationDialogData>();
+        if (!selection || !set)
+            return false;
+        for (const NodeID& node : selection->GetSelectedItems()) {
+            ToggleVisibility(*set, node);
+            NodeChanged(node, true);
+        }
+        return true;
+    }
+
     [[nodiscard]] NodeID GetParentOf(const NodeID& node) const
     {
         const InterfacePtr<ITreeViewHierarchyAdapter> adapter(this);
