@@ -119,7 +119,12 @@ void AcceleratorUtilsImpl::ResetAccessKeys(uint32_t expectedNames)
     if (code == 39 || code == 40)
         code = 1;
     locale.language = static_cast<UILanguage>(code);
-    breaks_ = std::make_unique<WordBreaks>(locale.GetUserInterfaceLocaleName());
+    // Menus reset this each time they are shown: the rules are made again only when the language changed.
+    const std::string name = locale.GetUserInterfaceLocaleName();
+    if (!breaks_ || name != breaksLocale_) {
+        breaks_ = std::make_unique<WordBreaks>(name);
+        breaksLocale_ = name;
+    }
 }
 
 void AcceleratorUtilsImpl::AddAccessKeyName(const ZqString& name, const char32_t& character, bool fixed)

@@ -5,6 +5,7 @@
 #include "plugin/menus/access_keys/api/IAcceleratorUtils.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 /// Assigns the keys by trying, for each name, its candidates in order of preference: a clash moves the later name
@@ -46,4 +47,5 @@ private:
 
     std::vector<Entry> entries_;
     std::unique_ptr<WordBreaks> breaks_;
+    std::string breaksLocale_;
 };
