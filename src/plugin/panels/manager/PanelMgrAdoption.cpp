@@ -315,6 +315,9 @@ void PanelMgr::Internal_ApplyPanelToSavedPalette(void* palette, IControlView* pa
     TarnSize current;
     TARN_CHECKRESULT(::TarnPaletteGetSize(palette, &current));
     TARN_CHECKRESULT(::TarnPaletteChangeSizes(palette, &size, &current, &current, &size));
+    // The placeholder was saved without the panel's title; one that has none is named when the wrapper follows it.
+    if (const ZqString title = TitleOf(*panel); !title.IsEmpty())
+        TARN_CHECKRESULT(::TarnPaletteChangeTitle(palette, title.GetWideString().c_str()));
 }
 
 bool PanelMgr::Internal_RestorePanelEntry(IDataBase* dataBase, PanelEntry& entry)
@@ -339,6 +342,9 @@ bool PanelMgr::Internal_RestorePanelEntry(IDataBase* dataBase, PanelEntry& entry
             return false;
         }
         wrappers_[entry.widgetID] = wrapper;
+        // A database opened afresh has the two objects but not the link between them, which lives only in memory.
+        if (const InterfacePtr<IPanelControlData> children(wrapper); children && children->GetIndex(panel.get()) < 0)
+            children->AddWidget(panel);
         const HWND window = GetPlatformWindowOfView(wrapper.get());
         if (!window) {
             ASSERT_FAIL("PanelMgr::ReadWrite - failed to restore the panelWrapperPlatformView.");
