@@ -16,6 +16,7 @@
 #include "plugin/panels/api/IPaletteFactory.h"
 #include "plugin/panels/api/IPrivatePanelMgrUtils.h"
 #include "plugin/panels/hosting/PaletteFollower.h"
+#include "plugin/panels/hosting/PanelWrapperIDs.h"
 #include "plugin/panels/manager/PanelMgr.h"
 #include "plugin/panels/manager/PanelWindows.h"
 
@@ -36,6 +37,19 @@ ZqString TitleOf(const IControlView& panel)
 TarnSize SizeOf(const ZqRect& frame)
 {
     return {float(frame.right - frame.left), float(frame.bottom - frame.top)};
+}
+
+/// A panel counts in layout units, the palette library in the display's pixels, as the panel's fit does.
+TarnSize PixelSizeOf(const TarnSize& units)
+{
+    const double scale = GetViewScaleFactorReal();
+    return {float(TruncateZqRealToInt32(TruncateZqRealToInt32(units.width) * scale)),
+            float(TruncateZqRealToInt32(TruncateZqRealToInt32(units.height) * scale))};
+}
+
+TarnSize PixelSizeOf(const RECT& bounds)
+{
+    return PixelSizeOf(TarnSize{float(bounds.right - bounds.left), float(bounds.bottom - bounds.top)});
 }
 
 /// The toolbar variant that shows a kit: by its id, or else by its shape.
@@ -206,10 +220,10 @@ void PanelMgr::Internal_EmbedPanelInTarnParent(PanelEntry* entry)
         TARN_CHECKRESULT(::TarnControlBarCreate(&palette));
         TARN_CHECKRESULT(::TarnWidgetChangeIsClosed(palette, true));
         // A bar is as large as the layout it shows the panel in, or as the panel without layouts.
-        TarnSize size{float(bounds.right - bounds.left), float(bounds.bottom - bounds.top)};
+        TarnSize size = PixelSizeOf(bounds);
         if (const InterfacePtr<IKit> kits(panel); kits && kits->GetKitCount() > 0) {
             EnsureActiveKit(*kits);
-            size = SizeOf(kits->GetKitFrame(kits->GetActiveKit()));
+            size = PixelSizeOf(SizeOf(kits->GetKitFrame(kits->GetActiveKit())));
         }
         TARN_CHECKRESULT(::TarnControlBarChangeSizes(palette, &size, &size, &size));
         break;
@@ -254,7 +268,7 @@ void* PanelMgr::Internal_CreateTarnPaletteForPanel(void* tabGroup, std::uint32_t
     if (bounds.right <= bounds.left || bounds.bottom <= bounds.top)
         ASSERT_FAIL("CreateTarnPalette will fail: new panel bounds are 0,0");
 
-    const TarnSize size{float(bounds.right - bounds.left), float(bounds.bottom - bounds.top)};
+    const TarnSize size = PixelSizeOf(bounds);
     void* palette = nullptr;
     const TARNResult result = ::TarnPaletteCreate(tabGroup, flags, title.GetWideString().c_str(), &size, &size, &size,
                                                   &size, &size, nullptr, true, &palette);
@@ -275,7 +289,7 @@ void* PanelMgr::Internal_CreateToolbarForPanel(PanelEntry& entry)
     // Taken first: the library's handlers of the new toolbar may reorder the registry under the entry.
     const InterfacePtr<IKit> kits(entry.instance);
     const RECT bounds = entry.instance ? BoundsOf(*entry.instance) : RECT{};
-    const TarnSize size{float(bounds.right - bounds.left), float(bounds.bottom - bounds.top)};
+    const TarnSize size = PixelSizeOf(bounds);
     void* toolbar = nullptr;
     TARN_CHECKRESULT(::TarnToolbarCreate(&size, &toolbar));
     TARN_CHECKRESULT(::TarnWidgetChangeIsClosed(toolbar, true));
@@ -294,13 +308,15 @@ void* PanelMgr::Internal_CreateToolbarForPanel(PanelEntry& entry)
         const TarnSize kitSize = SizeOf(kits->GetKitFrame(kit));
         const std::int32_t variant =
             VariantOfKit(kit, kitSize, "PanelMgr::AdoptPanel: Unknown kitID found in a Toolbar panel.");
-        TARN_CHECKRESULT(::TarnToolbarChangeVariantSize(toolbar, variant, &kitSize));
+        const TarnSize pixels = PixelSizeOf(kitSize);
+        TARN_CHECKRESULT(::TarnToolbarChangeVariantSize(toolbar, variant, &pixels));
     }
     const std::int32_t active = kits->GetActiveKit();
     const TarnSize activeSize = SizeOf(kits->GetKitFrame(active));
     const std::int32_t variant =
         VariantOfKit(active, activeSize, "PanelMgr::AdoptPanel: Unknown active kitID found in a Toolbar panel.");
-    TARN_CHECKRESULT(::TarnToolbarChangeVariantSize(toolbar, variant, &activeSize));
+    const TarnSize activePixels = PixelSizeOf(activeSize);
+    TARN_CHECKRESULT(::TarnToolbarChangeVariantSize(toolbar, variant, &activePixels));
     TARN_CHECKRESULT(::TarnToolbarChangeSizeVariant(toolbar, variant));
     return toolbar;
 }
@@ -310,8 +326,7 @@ void PanelMgr::Internal_ApplyPanelToSavedPalette(void* palette, IControlView* pa
     if (!panel)
         return;
     // The placeholder keeps the size it was saved with; the panel's own size bounds it.
-    const RECT bounds = BoundsOf(*panel);
-    const TarnSize size{float(bounds.right - bounds.left), float(bounds.bottom - bounds.top)};
+    const TarnSize size = PixelSizeOf(BoundsOf(*panel));
     TarnSize current;
     TARN_CHECKRESULT(::TarnPaletteGetSize(palette, &current));
     TARN_CHECKRESULT(::TarnPaletteChangeSizes(palette, &size, &current, &current, &size));
