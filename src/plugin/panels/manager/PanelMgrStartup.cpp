@@ -138,6 +138,7 @@ void PanelMgr::Startup()
     ApplyPreferencesToTheme();
 
     RegisterProvidedPanels();
+    Internal_RegisterPaletteCommands();
     Attach(this, kApplicationProtocols, true);
     Attach(this, kWorkspaceProtocols, true);
     startingUp_ = false;
@@ -171,6 +172,7 @@ void PanelMgr::Shutdown()
     Attach(this, kApplicationProtocols, false);
     Attach(this, kWorkspaceProtocols, false);
     UnregisterProvidedPanels();
+    Internal_UnregisterPaletteCommands();
     BroadcastChange(this, kShuttingDownChange, kIID);
     RemoveAllTarnEventHandlers();
     PaletteRefUtils::ShowHideEntirePaletteSystem(0);
