@@ -4,11 +4,13 @@
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/IServiceRegistry.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/ITextControlData.h"
 #include "hostlib/widgets/PaletteRefUtils.h"
 #include "hostlib/widgets/WidgetFactory.h"
 #include "hostlib/window/IWindow.h"
+#include "platform/lumo/controls/Box.h"
 #include "platform/tarn/api/Tarn.h"
 #include "platform/tarn/app/TarnCheckResult.h"
 #include "platform/windows/Windows.h"
@@ -19,6 +21,8 @@
 #include "plugin/panels/hosting/PanelWrapperIDs.h"
 #include "plugin/panels/manager/PanelMgr.h"
 #include "plugin/panels/manager/PanelWindows.h"
+
+#include <cmath>
 
 namespace {
 
@@ -117,6 +121,14 @@ InterfacePtr<IControlView> PanelMgr::CreateControlView(std::uint32_t, ResourceID
     if (!view) {
         ASSERT_FAIL("Cannot create the appropriate control view.");
         return {};
+    }
+    // A view from a resource has no size until it is laid out; it starts at the size its content asks for.
+    if (const InterfacePtr<IHostedWidgetNode> hosted(view); hosted && hosted->GetNode()) {
+        auto* node = hosted->GetNode();
+        if (node->GetBounds().width <= 0 || node->GetBounds().height <= 0) {
+            const auto size = lumoui::controls::PreferredSizeOf(*node);
+            node->SetBounds({0, 0, std::ceil(size.width), std::ceil(size.height)});
+        }
     }
     return view;
 }
