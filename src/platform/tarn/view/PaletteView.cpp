@@ -225,8 +225,9 @@ void PaletteView::PaintIconicPane(Scrivet& target, const Widget& pane) const
         for (const Widget* palette : group->children) {
             if (palette->closed)
                 continue;
-            const RectF cell = Local({pane.bounds.left, top, pane.iconicLength, pane.iconicLength});
-            top += pane.iconicLength;
+            const float length = Px(pane.iconicLength);
+            const RectF cell = Local({pane.bounds.left, top, length, length});
+            top += length;
             const RectF button{cell.x + inset, cell.y + inset, cell.width - inset * 2, cell.height - inset * 2};
             // The button of the palette open beside the pane stays pressed.
             const bool open = pane.flyout == palette;
