@@ -21,9 +21,9 @@ namespace {
 constexpr ZqIID kPanelMgrProtocol{344};
 constexpr ClassID kPanelMgrStartedUp{91264};
 
-const BossClass kHostPanelProviderClass{
-    HostPanelProvider::kBoss,
-    {Implementation<HostPanelProvider>(), Implementation<HostPanelsObserver>(), Provides<kPanelProviderService>()}};
+const BossClass kHostPanelProviderClass{HostPanelProvider::kBoss,
+                                        {Implementation<HostPanelProvider>(), Implementation<HostPanelsObserver>(),
+                                         Provides<kPanelProviderService, kKitRegisterService>()}};
 
 InterfacePtr<IControlView> ButtonOf(const SamplePanels::ToolButton& button)
 {

@@ -30,6 +30,7 @@ constexpr std::array<Panel, 5> kPanels{{
     {"$$$/HostPanels/Pages", ResourceID{30100}, kPagesAction, PaletteRefType::kTabPanelContainer, true},
     {"$$$/HostPanels/Layers", ResourceID{30101}, kLayersAction, PaletteRefType::kTabPanelContainer, true},
     {"$$$/HostPanels/Geometry", ResourceID{30102}, kGeometryAction, PaletteRefType::kTabPanelContainer, false},
+    // The toolbar comes from the host's kit resource; it is made here only when that was not read.
     {"$$$/HostPanels/Tools", ResourceID{30103}, kToolbarAction, PaletteRefType::kToolbar, false},
     {"$$$/HostPanels/ControlBar", ResourceID{30104}, kControlBarAction, PaletteRefType::kControlBar, false},
 }};

@@ -191,12 +191,12 @@ void MenuBarNode::UI_DoMouseLeave()
     Invalidate();
 }
 
-bool MenuBarNode::PerformShortcut(const KeyboardEvent& event)
+bool MenuBarNode::PerformShortcut(const KeyboardEvent& event, bool focused)
 {
     // Plain keys stay with the node that has the focus, so that typing is never taken for a command; function keys
-    // have no other use.
+    // have no other use, and with nothing focused there is no typing to take.
     const bool functionKey = event.key >= 0x70 && event.key <= 0x87;
-    if (!functionKey && !(event.modifiers & (kControl | kAlt)))
+    if (focused && !functionKey && !(event.modifiers & (kControl | kAlt)))
         return false;
     return shortcuts_.PerformShortcut({event.key, event.modifiers});
 }
@@ -275,7 +275,7 @@ bool MenuBarNode::UI_DoPreKeyboardEvent(UI_Node& target, const KeyboardEvent& ev
             return true;
         }
     }
-    return PerformShortcut(event);
+    return PerformShortcut(event, &target != GetRootNode());
 }
 
 void MenuBarNode::UI_DrawContent(Scrivet& context)

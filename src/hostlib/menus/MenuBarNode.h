@@ -42,7 +42,8 @@ private:
     [[nodiscard]] int IndexAt(lumoui::PointF local) const;
     [[nodiscard]] int IndexOfAccessKey(int key) const;
     bool HandleActiveKey(const lumoui::ui::KeyboardEvent& event);
-    bool PerformShortcut(const lumoui::ui::KeyboardEvent& event);
+    /// `focused`: some node has the keyboard focus, and plain keys are its own.
+    bool PerformShortcut(const lumoui::ui::KeyboardEvent& event, bool focused);
     void OpenMenu(int index, bool fromKeyboard);
     void CloseMenu();
     void OnMenuExit(PopupMenuNode::Exit exit);

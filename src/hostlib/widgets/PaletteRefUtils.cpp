@@ -3,6 +3,8 @@
 #include "platform/tarn/api/Tarn.h"
 #include "platform/tarn/app/TarnCheckResult.h"
 
+#include <vector>
+
 namespace PaletteRefUtils {
 
 namespace {
@@ -205,6 +207,65 @@ bool IsEntirePaletteSystemHidden()
     TARNToolbarKindGetIsSuppressed(&toolbars);
     TARNTabGroupKindGetSuppressionInfo(&tabGroups);
     return closed && applicationBar && controlBars && toolbars && (tabGroups & 3) == 3;
+}
+
+bool ArePalettesHidden(ShowHideLevel level)
+{
+    bool controlBars = false, toolbars = false;
+    std::uint32_t tabGroups = 0;
+    TARNControlBarKindGetIsSuppressed(&controlBars);
+    TARNToolbarKindGetIsSuppressed(&toolbars);
+    TARNTabGroupKindGetSuppressionInfo(&tabGroups);
+    return controlBars && tabGroups == 3 && (toolbars || level == ShowHideLevel::kAllButToolbars);
+}
+
+void ShowHidePalettes(ShowHideLevel level)
+{
+    const bool hide = !ArePalettesHidden(level);
+    TARN_CHECKRESULT(TARNResetDisplayCache());
+    TARN_CHECKRESULT(TARNControlBarKindChangeIsSuppressed(hide));
+    TARN_CHECKRESULT(TARNTabGroupKindChangeSuppressionInfo(hide ? 3 : 0));
+    // Hiding all but the toolbars shows toolbars that an earlier command of all hid.
+    TARN_CHECKRESULT(TARNToolbarKindChangeIsSuppressed(hide && level == ShowHideLevel::kAll));
+}
+
+namespace {
+
+std::vector<TarnControlRef> TabPanesOf(WhichTabPanes which)
+{
+    std::vector<TarnControlRef> panes;
+    for (const DockLocation location : {DockLocation::kLeft, DockLocation::kRight}) {
+        const bool wanted =
+            which == WhichTabPanes::kBoth || (which == WhichTabPanes::kLeft) == (location == DockLocation::kLeft);
+        const PaletteRef dock = wanted ? FindDockByLocation(location) : PaletteRef{};
+        std::uint32_t count = 0;
+        if (!dock.IsValid() || TarnWidgetGetChildCount(dock.control, &count) != kTarnNoError)
+            continue;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            TarnControlRef child = nullptr;
+            if (TarnWidgetGetChild(dock.control, i, &child) == kTarnNoError && TarnIsTabPane(child))
+                panes.push_back(child);
+        }
+    }
+    return panes;
+}
+
+} // namespace
+
+bool AreTabPanesOpen(WhichTabPanes which)
+{
+    for (TarnControlRef pane : TabPanesOf(which)) {
+        std::int32_t mode = 0;
+        if (TarnTabPaneGetMode(pane, &mode) == kTarnNoError && mode == TarnTabPaneMode_Expanded)
+            return true;
+    }
+    return false;
+}
+
+void OpenCloseTabPanes(WhichTabPanes which, bool open)
+{
+    for (TarnControlRef pane : TabPanesOf(which))
+        TARN_CHECKRESULT(TarnTabPaneChangeMode(pane, open ? TarnTabPaneMode_Expanded : TarnTabPaneMode_Iconic));
 }
 
 } // namespace PaletteRefUtils

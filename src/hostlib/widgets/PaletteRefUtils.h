@@ -47,4 +47,17 @@ void SetToolbarSizeVariant(const PaletteRef& toolbar, ToolbarSizeVariant variant
 void ShowHideEntirePaletteSystem(std::int32_t show);
 [[nodiscard]] bool IsEntirePaletteSystemHidden();
 
+/// Which palettes the user's show-or-hide command takes: every one, or every one but the toolbars, which stay to
+/// work with.
+enum class ShowHideLevel : std::int32_t { kAllButToolbars = 0, kAll = 1 };
+/// Hides the palettes of the level while any of them shows, and shows them again once they are all hidden.
+void ShowHidePalettes(ShowHideLevel level);
+[[nodiscard]] bool ArePalettesHidden(ShowHideLevel level);
+
+/// The tab panes of the left dock, of the right one, or of both.
+enum class WhichTabPanes : std::int32_t { kLeft = 1, kRight = 2, kBoth = 3 };
+/// Whether any of those panes is open, showing its palettes rather than a column of their icons.
+[[nodiscard]] bool AreTabPanesOpen(WhichTabPanes which);
+void OpenCloseTabPanes(WhichTabPanes which, bool open);
+
 } // namespace PaletteRefUtils

@@ -12,9 +12,9 @@
 namespace {
 
 // Wrappers are the real ones, with a window of their own that the palettes adopt.
-const BossClass kTestPanel{
-    kTestPanelBoss,
-    {kControlViewImpl, kHostedWidgetNodeImpl, kWidgetParentImpl, kPanelControlDataImpl, kPanelIconProviderImpl}};
+const BossClass kTestPanel{kTestPanelBoss,
+                           {kControlViewImpl, kHostedWidgetNodeImpl, kWidgetParentImpl, kPanelControlDataImpl,
+                            kPanelIconProviderImpl, kTextControlDataImpl}};
 
 } // namespace
 

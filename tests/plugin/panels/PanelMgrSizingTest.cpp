@@ -61,6 +61,39 @@ TEST_F(PanelMgrTest, APalettesSizeIsInPixelsAtTheDisplaysScale)
     EXPECT_EQ(size.height, 450);
 }
 
+TEST_F(PanelMgrTest, EveryKindOfContainerIsMadeInPixelsAtTheDisplaysScale)
+{
+    const display::OffscreenDisplay scaled(1.5);
+    const struct {
+        std::uint32_t widget;
+        Type type;
+        TarnSize (*size)(TarnControlRef);
+    } kinds[] = {
+        {10, Type::kTabPanelContainer,
+         [](TarnControlRef palette) {
+             return PaletteSize({Type::kTabPanelContainer, palette});
+         }},
+        {20, Type::kToolbar,
+         [](TarnControlRef bar) {
+             TarnSize size;
+             TarnToolbarGetVariantSize(bar, TarnToolbarSizeVariant_VerticalWide, &size);
+             return size;
+         }},
+        {30, Type::kControlBar,
+         [](TarnControlRef bar) {
+             TarnSize size;
+             TarnControlBarGetSize(bar, &size);
+             return size;
+         }},
+    };
+    for (const auto& kind : kinds) {
+        Adopt(kind.widget, kind.type);
+        const TarnSize size = kind.size(EntryOf(kind.widget)->container.control);
+        EXPECT_EQ(size.width, 300) << int(kind.type);
+        EXPECT_EQ(size.height, 450) << int(kind.type);
+    }
+}
+
 TEST_F(PanelMgrTest, APaletteFitsItsPanelLaterIfALayoutIsUnderWay)
 {
     const auto panel = Adopt(10);

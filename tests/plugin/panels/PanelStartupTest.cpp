@@ -1,7 +1,11 @@
 #include "hostlib/idle/IIdleTask.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/streams/MemoryStreams.h"
+#include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/widgets/IWidgetParent.h"
+#include "platform/lumo/controls/Label.h"
 #include "plugin/panels/api/IPaletteFactory.h"
+#include "plugin/panels/api/IPanelWrapperView.h"
 #include "plugin/panels/manager/DelayedPanelCreator.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
 #include "tests/plugin/panels/PanelMgrFixture.h"
@@ -92,6 +96,23 @@ TEST_F(PanelMgrTest, GivesARestoredPanelSavedBelowItsMinimumSizeThatSize)
 
     EXPECT_EQ(EntryOf(10)->instance->GetFrame().Dimensions(), (ZqPoint{10, 10}));
     EXPECT_EQ(EntryOf(20)->instance->GetFrame().Dimensions(), (ZqPoint{200, 300}));
+}
+
+TEST_F(PanelMgrTest, PutsARestoredBarsPanelBackIntoItsWrapper)
+{
+    // A database opened afresh holds the panel and its wrapper, but the wrapper no longer holds the panel.
+    PanelMgr& cold = NextRun();
+    const auto panel = MakePanel(20);
+    cold.AdoptPanel(Type::kToolbar, panel, false, ZqString::Literal("Tools"), ActionOf(20), {}, 0, 0, {}, {});
+    const InterfacePtr<IWidgetParent> link(panel);
+    const InterfacePtr<IPanelControlData> wrapper(link->GetParent());
+    ASSERT_TRUE(wrapper);
+    wrapper->RemoveWidget(wrapper->GetIndex(panel.get()));
+    DefaultTabGroup() = {};
+    StartWarm(cold, Manager());
+
+    EXPECT_EQ(wrapper->GetIndex(panel.get()), 0);
+    EXPECT_TRUE(link->QueryParent<IPanelWrapperView>()) << "the bar's panel is fitted through its wrapper";
 }
 
 TEST_F(PanelMgrTest, RestoresEachSavedBarOnceWhenRestoringOneReordersTheRegistry)
@@ -194,6 +215,10 @@ TEST_F(WarmStart, MakesWaitingTabPanelsInTheirSavedPalettesFromTheIdleTask)
     const auto restoration = std::make_shared<Restoration>();
     records->AddDelayedPanel(WidgetID{10}, {placeholders[0], restoration});
     records->AddDelayedPanel(WidgetID{40}, {placeholders[1], restoration});
+    // One panel titles itself; the other is shown under its registered name.
+    lumoui::IntrusivePtr<lumoui::controls::Label> label(new lumoui::controls::Label(u"Own title"));
+    label->SetBounds({0, 0, 200, 300});
+    InterfacePtr<IHostedWidgetNode>(made_[0])->SetNode(label);
 
     DelayedPanelCreator creator;
     int asked = 0;
@@ -203,6 +228,12 @@ TEST_F(WarmStart, MakesWaitingTabPanelsInTheirSavedPalettesFromTheIdleTask)
     EXPECT_EQ(creator.CreateDelayedPanels({}), 0);
     EXPECT_EQ(EntryOf(40)->container.control, placeholders[1]);
     EXPECT_EQ(restoration->restored, 2);
+    const std::u16string expected[] = {u"Own title", u"Saved"};
+    for (int i = 0; i < 2; ++i) {
+        const char16_t* title = nullptr;
+        TarnPaletteGetTitle(placeholders[i], &title);
+        EXPECT_EQ(std::u16string(title ? title : u""), expected[i]) << "a restored palette is named after its panel";
+    }
     bool suspended = true;
     TarnWorkspaceIsLayoutSuspended(&suspended);
     EXPECT_FALSE(suspended);

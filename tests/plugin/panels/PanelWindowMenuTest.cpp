@@ -3,6 +3,7 @@
 #include "hostlib/streams/MemoryStreams.h"
 #include "hostlib/widgets/IPanelProvider.h"
 #include "platform/lumo/core/Unicode.h"
+#include "plugin/panels/menus/PaletteActionComponent.h"
 #include "plugin/panels/menus/PaletteMgrMenuComponent.h"
 #include "tests/plugin/panels/PanelMgrFixture.h"
 #include "tests/support/ExpectedAssertions.h"
@@ -133,10 +134,14 @@ TEST_F(PanelWindowMenuTest, TheProvidersRegisterTheirPanelsAsTheManagerStarts)
     Manager().Startup();
     EXPECT_EQ(OnePanelProvider::registered, 1);
     EXPECT_TRUE(Manager().HasPanelWithActionID(ActionOf(10)));
-    EXPECT_EQ(WindowMenu(), std::vector<std::string>{"Pages"});
+    // The palette commands follow the panels.
+    EXPECT_EQ(WindowMenu(), (std::vector<std::string>{"Pages", "Palettes"}));
+    EXPECT_TRUE(menus_.actions.IsRegistered(PaletteActionComponent::kShowHideAllAction));
 
     Manager().Shutdown();
     EXPECT_EQ(OnePanelProvider::unregistered, 1);
+    EXPECT_FALSE(menus_.actions.IsRegistered(PaletteActionComponent::kShowHideAllAction));
+    EXPECT_FALSE(menus_.shortcuts.FindAction(*KeyChord::Parse("Tab")));
     OnePanelProvider::register_ = nullptr;
 }
 
@@ -160,7 +165,7 @@ TEST_F(PanelWindowMenuTest, AWarmStartGivesTheSavedPanelsTheirItemsAgain)
     next.ReadWrite(read, kPanelMgrImpl);
     next.Startup();
 
-    EXPECT_EQ(WindowMenu(), (std::vector<std::string>{"Pages", "ColorSubmenu"}));
+    EXPECT_EQ(WindowMenu(), (std::vector<std::string>{"Pages", "ColorSubmenu", "Palettes"}));
     EXPECT_EQ(menus_.actions.GetArea(ActionOf(20)), "VIVEZ Window menu: Color: ");
 }
 

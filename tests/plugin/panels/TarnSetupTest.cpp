@@ -14,10 +14,11 @@ namespace {
 
 int gCalls = 0;
 
-// Counts every event but the end of a layout, which comes after each change.
+// Counts every event but the end of a layout, which comes after each change, and the display-scale request that
+// comes before each asked-for layout.
 std::int32_t Count(TarnHostEventType kind, void*, void*, TarnDictionary)
 {
-    gCalls += kind != TarnHostEvent_WorkspaceLayoutCompleted;
+    gCalls += kind != TarnHostEvent_WorkspaceLayoutCompleted && kind != TarnHostEvent_GetDisplayScale;
     return kTarnEventNotHandled;
 }
 

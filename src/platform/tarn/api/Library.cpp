@@ -1,6 +1,7 @@
 #include "platform/tarn/api/Library.h"
 
 #include "platform/tarn/api/TarnEvents.h"
+#include "platform/windows/Monitors.h"
 #include "platform/windows/Windows.h"
 
 namespace tarn {
@@ -152,6 +153,20 @@ Bounds Library::FrameBounds() const
     ClientToScreen(frame_, &origin);
     return {static_cast<float>(origin.x), static_cast<float>(origin.y),
             static_cast<float>(content.right - content.left), static_cast<float>(content.bottom - content.top)};
+}
+
+float Library::DisplayScale()
+{
+    ScopedDictionary arguments;
+    float scale = 0;
+    if (Send(tree_->Root(), TarnHostEvent_GetDisplayScale, arguments.Handle()) == kTarnEventHandled
+        && TarnDictionaryGetValue(arguments.Handle(), TarnEventParam_ScaleFactor, TarnDataTypeID_Float, sizeof scale,
+                                  nullptr, &scale)
+               == kTarnNoError
+        && scale > 0)
+        return scale;
+    const UINT dpi = GetDpiForSystem();
+    return dpi > 0 ? static_cast<float>(dpi) / USER_DEFAULT_SCREEN_DPI : 1.0f;
 }
 
 Widget* Library::TargetDocument() const

@@ -47,6 +47,8 @@ public:
     /// The frame's content on the screen, where docks are laid out.
     [[nodiscard]] Bounds FrameBounds() const;
     void Layout() { tree_->PerformLayout(FrameBounds()); }
+    /// The display's pixels to one unit of the library's own metrics: the host's answer, or else the system's.
+    [[nodiscard]] float DisplayScale();
     /// Called after every layout of the tree, whatever started it.
     void SetLayoutListener(void (*listener)(void*), void* context)
     {

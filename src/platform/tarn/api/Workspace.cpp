@@ -41,6 +41,7 @@ TARNResult TarnInitialize(const TarnInitParameters* parameters)
     L().SetFrame(parameters->applicationFrame);
     TARNSetWidgetDestroyer(DestroyWidget);
     TARNSetFrameLayoutHook(FollowFrame);
+    L().tree().SetScale(L().DisplayScale());
     L().Layout();
     return kTarnNoError;
 }
@@ -62,6 +63,7 @@ TARNResult TarnGetWorkspaceTarget(TarnControlRef* workspace)
 TARNResult TarnWorkspacePerformLayout()
 {
     L().tree().SetTabHeight(L().theme().FloatOr("float:ui.tabgroup.palettetab.height", 20));
+    L().tree().SetScale(L().DisplayScale());
     L().Layout();
     return kTarnNoError;
 }

@@ -50,14 +50,15 @@ struct Column {
     std::vector<float> minimum, wanted, maximum;
 };
 
-Column GroupHeights(const std::vector<Widget*>& groups, float tabHeight)
+Column GroupHeights(const std::vector<Widget*>& groups, const LayoutMetrics& metrics)
 {
     Column column;
     for (const Widget* group : groups) {
         const SizeLimits& limits = Shown(*group)->limits;
-        column.minimum.push_back(tabHeight + limits.minimum.height);
-        column.wanted.push_back(tabHeight + limits.Preferred().height);
-        column.maximum.push_back(limits.maximum.height > 0 ? tabHeight + limits.ClampHeight(limits.maximum.height) : 0);
+        column.minimum.push_back(metrics.tabHeight + limits.minimum.height);
+        column.wanted.push_back(metrics.tabHeight + limits.Preferred().height);
+        column.maximum.push_back(
+            limits.maximum.height > 0 ? metrics.tabHeight + limits.ClampHeight(limits.maximum.height) : 0);
     }
     return column;
 }
@@ -69,10 +70,10 @@ void Hide(Widget& widget, float left, float top)
         Hide(*child, left, top);
 }
 
-void LayExpandedPane(Widget& pane, float tabHeight)
+void LayExpandedPane(Widget& pane, const LayoutMetrics& metrics)
 {
     const std::vector<Widget*> groups = ShownGroups(pane);
-    const Column column = GroupHeights(groups, tabHeight);
+    const Column column = GroupHeights(groups, metrics);
     const std::vector<float> heights = Layout::Share(pane.bounds.height, column.minimum, column.wanted, column.maximum);
     float top = pane.bounds.top;
     for (Widget* group : pane.children)
@@ -83,8 +84,9 @@ void LayExpandedPane(Widget& pane, float tabHeight)
         for (Widget* palette : group.children) {
             if (palette->IsHidden())
                 continue;
-            palette->bounds = {group.bounds.left, top + tabHeight, palette->limits.ClampWidth(group.bounds.width),
-                               palette->limits.ClampHeight(heights[i] - tabHeight)};
+            palette->bounds = {group.bounds.left, top + metrics.tabHeight,
+                               palette->limits.ClampWidth(group.bounds.width),
+                               palette->limits.ClampHeight(heights[i] - metrics.tabHeight)};
         }
         top += heights[i];
     }
@@ -92,11 +94,11 @@ void LayExpandedPane(Widget& pane, float tabHeight)
 
 // An iconic pane shows one square button for each open palette; the palette asked for appears beside the pane,
 // on the side that faces the documents.
-void LayIconicPane(Widget& pane, const Widget& dock)
+void LayIconicPane(Widget& pane, const Widget& dock, const LayoutMetrics& metrics)
 {
     // The first cell holds the button that expands the pane again.
-    float top = pane.bounds.top + pane.iconicLength;
-    const float length = pane.iconicLength;
+    const float length = pane.iconicLength * metrics.scale;
+    float top = pane.bounds.top + length;
     for (Widget* group : pane.children) {
         Hide(*group, pane.bounds.left, top);
         for (Widget* palette : group->children) {
@@ -142,14 +144,14 @@ void LayRow(Widget& pane, bool vertical)
     }
 }
 
-void LayChild(Widget& child, const Widget& dock, bool vertical, float tabHeight)
+void LayChild(Widget& child, const Widget& dock, bool vertical, const LayoutMetrics& metrics)
 {
     switch (child.kind) {
     case WidgetKind::kTabPane:
         if (child.mode == TabPaneMode::kIconic)
-            LayIconicPane(child, dock);
+            LayIconicPane(child, dock, metrics);
         else
-            LayExpandedPane(child, tabHeight);
+            LayExpandedPane(child, metrics);
         return;
     case WidgetKind::kControlBarPane:
         LayRow(child, vertical);
@@ -169,7 +171,7 @@ void LayChild(Widget& child, const Widget& dock, bool vertical, float tabHeight)
     }
 }
 
-void LayDock(Widget& dock, Bounds bounds, float tabHeight)
+void LayDock(Widget& dock, Bounds bounds, const LayoutMetrics& metrics)
 {
     dock.bounds = bounds;
     const bool vertical = IsSideDock(dock);
@@ -177,7 +179,7 @@ void LayDock(Widget& dock, Bounds bounds, float tabHeight)
     const float end = vertical ? bounds.Right() : bounds.Bottom();
     const bool floating = dock.location == DockLocation::kFloating;
     for (Widget* child : dock.children) {
-        float thickness = Layout::Thickness(*child, vertical, tabHeight);
+        float thickness = Layout::Thickness(*child, vertical, metrics);
         // A floating palette's content fills the size the user gave it.
         if (floating && thickness > 0 && child == dock.children.back())
             thickness = std::max(thickness, end - at);
@@ -187,23 +189,23 @@ void LayDock(Widget& dock, Bounds bounds, float tabHeight)
         }
         child->bounds = vertical ? Bounds{at, bounds.top, thickness, bounds.height}
                                  : Bounds{bounds.left, at, bounds.width, thickness};
-        LayChild(*child, dock, vertical, tabHeight);
+        LayChild(*child, dock, vertical, metrics);
         at += thickness;
     }
 }
 
-float DockThickness(const Widget& dock, bool vertical, float tabHeight)
+float DockThickness(const Widget& dock, bool vertical, const LayoutMetrics& metrics)
 {
     if (dock.IsHidden())
         return 0;
     float sum = 0;
     for (const Widget* child : dock.children)
-        sum += Layout::Thickness(*child, vertical, tabHeight);
+        sum += Layout::Thickness(*child, vertical, metrics);
     return sum;
 }
 
 // A floating dock that was never given bounds opens at the size its content asks for.
-void LayFloatingDock(Widget& dock, Bounds frame, float tabHeight)
+void LayFloatingDock(Widget& dock, Bounds frame, const LayoutMetrics& metrics)
 {
     if (dock.IsHidden()) {
         Hide(dock, dock.bounds.left, dock.bounds.top);
@@ -214,23 +216,23 @@ void LayFloatingDock(Widget& dock, Bounds frame, float tabHeight)
         float height = 0;
         for (const Widget* pane : dock.children)
             if (pane->Is(WidgetKind::kTabPane)) {
-                const Column column = GroupHeights(ShownGroups(*pane), tabHeight);
+                const Column column = GroupHeights(ShownGroups(*pane), metrics);
                 height = std::max(height, std::accumulate(column.wanted.begin(), column.wanted.end(), 0.0f));
             }
-        bounds = {frame.left + kFloatingOffset, frame.top + kFloatingOffset, DockThickness(dock, true, tabHeight),
-                  height};
+        bounds = {frame.left + kFloatingOffset * metrics.scale, frame.top + kFloatingOffset * metrics.scale,
+                  DockThickness(dock, true, metrics), height};
     }
-    LayDock(dock, bounds, tabHeight);
+    LayDock(dock, bounds, metrics);
 }
 
 } // namespace
 
-void Layout::PerformPane(Widget& pane, float tabHeight)
+void Layout::PerformPane(Widget& pane, const LayoutMetrics& metrics)
 {
-    LayExpandedPane(pane, tabHeight);
+    LayExpandedPane(pane, metrics);
 }
 
-float Layout::Thickness(const Widget& widget, bool vertical, float tabHeight)
+float Layout::Thickness(const Widget& widget, bool vertical, const LayoutMetrics& metrics)
 {
     if (widget.IsHidden())
         return 0;
@@ -240,7 +242,7 @@ float Layout::Thickness(const Widget& widget, bool vertical, float tabHeight)
         if (groups.empty())
             return 0;
         if (widget.mode == TabPaneMode::kIconic)
-            return widget.iconicLength;
+            return widget.iconicLength * metrics.scale;
         // Every open tab counts, so that choosing another tab does not resize the dock.
         float thickness = 0;
         for (const Widget* group : groups)
@@ -248,14 +250,14 @@ float Layout::Thickness(const Widget& widget, bool vertical, float tabHeight)
                 if (palette->IsHidden())
                     continue;
                 const Size preferred = palette->limits.Preferred();
-                thickness = std::max(thickness, vertical ? preferred.width : preferred.height + tabHeight);
+                thickness = std::max(thickness, vertical ? preferred.width : preferred.height + metrics.tabHeight);
             }
         return thickness;
     }
     case WidgetKind::kControlBarPane: {
         float thickness = 0;
         for (const Widget* bar : widget.children)
-            thickness = std::max(thickness, Thickness(*bar, vertical, tabHeight));
+            thickness = std::max(thickness, Thickness(*bar, vertical, metrics));
         return thickness;
     }
     case WidgetKind::kToolbar:
@@ -302,7 +304,7 @@ std::vector<float> Layout::Share(float available, const std::vector<float>& mini
 Bounds Layout::Perform(Tree& tree, Bounds frame)
 {
     Bounds rest = frame;
-    const float tab = tree.TabHeight();
+    const LayoutMetrics tab{tree.TabHeight(), tree.Scale()};
     if (Widget* top = tree.FindDock(DockLocation::kTop)) {
         const float height = std::min(DockThickness(*top, false, tab), rest.height);
         LayDock(*top, {rest.left, rest.top, rest.width, height}, tab);

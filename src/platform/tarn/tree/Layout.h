@@ -12,14 +12,20 @@ namespace tarn {
 class Tree;
 struct Widget;
 
+/// The library's own sizes in the screen's pixels: the tab strips' height, and the scale of the rest.
+struct LayoutMetrics {
+    float tabHeight = 0;
+    float scale = 1;
+};
+
 class Layout {
 public:
     /// Lays out every dock of `tree` in `frame` and answers the area left for documents.
     static Bounds Perform(Tree& tree, Bounds frame);
     /// Lays out the tab groups of one expanded pane again within the pane's bounds, as they stand.
-    static void PerformPane(Widget& pane, float tabHeight);
+    static void PerformPane(Widget& pane, const LayoutMetrics& metrics);
     /// The extent a widget asks for across its dock: a width in side docks, a height in top and bottom docks.
-    static float Thickness(const Widget& widget, bool vertical, float tabHeight);
+    static float Thickness(const Widget& widget, bool vertical, const LayoutMetrics& metrics);
     /// Shares `available` among parts that ask for `wanted` within [`minimum`, `maximum`] (maximum 0: unbounded).
     static std::vector<float> Share(float available, const std::vector<float>& minimum,
                                     const std::vector<float>& wanted, const std::vector<float>& maximum);

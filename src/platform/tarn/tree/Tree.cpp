@@ -256,7 +256,7 @@ Bounds Tree::PerformPaneLayout(Widget& pane)
     std::vector<std::pair<Widget*, Bounds>> before;
     for (Widget* widget : Descendants(pane))
         before.emplace_back(widget, widget->bounds);
-    Layout::PerformPane(pane, tabHeight_);
+    Layout::PerformPane(pane, LayoutMetrics{TabHeight(), Scale()});
     Bounds damage;
     for (const auto& [widget, bounds] : before) {
         if (widget->bounds == bounds)

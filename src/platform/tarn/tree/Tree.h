@@ -73,8 +73,13 @@ public:
     [[nodiscard]] Bounds Frame() const { return frame_; }
     /// What the docks leave of the frame for documents, as of the last layout.
     [[nodiscard]] Bounds DocumentArea() const { return documentArea_; }
+    /// The tab strips' height in units of the theme, which the scale turns into the screen's pixels.
     void SetTabHeight(float height) { tabHeight_ = height; }
-    [[nodiscard]] float TabHeight() const { return tabHeight_; }
+    [[nodiscard]] float TabHeight() const { return tabHeight_ * scale_; }
+    /// The screen's pixels to one unit of the library's own metrics (tab strips, text, paddings); what palettes ask
+    /// for is in pixels already.
+    void SetScale(float scale) { scale_ = scale > 0 ? scale : 1; }
+    [[nodiscard]] float Scale() const { return scale_; }
 
 private:
     void Notify(TreeEventKind kind, Widget* widget);
@@ -94,6 +99,7 @@ private:
     Bounds frame_;
     Bounds documentArea_;
     float tabHeight_ = 20;
+    float scale_ = 1;
     /// By kind: suppressed in edge docks, and in floating ones.
     std::map<WidgetKind, std::pair<bool, bool>> suppressedKinds_;
 };

@@ -28,7 +28,23 @@ std::u16string Initial(const Widget& palette)
     return palette.title.empty() ? std::u16string(u"?") : palette.title.substr(0, 1);
 }
 
+lumoui::scrivet::Font Scaled(lumoui::scrivet::Font font, float scale)
+{
+    font.size *= scale;
+    return font;
+}
+
 } // namespace
+
+float PaletteView::Px(float units) const
+{
+    return units * tree_.Scale();
+}
+
+lumoui::scrivet::Font PaletteView::TabFont() const
+{
+    return Scaled(theme_.CompactFontFor(lumoui::theme::FontRole::kSmall), tree_.Scale());
+}
 
 RectF PaletteView::Local(const Bounds& bounds) const
 {
@@ -133,14 +149,15 @@ std::vector<std::pair<Widget*, RectF>> PaletteView::Tabs(const Widget& group) co
 {
     std::vector<std::pair<Widget*, RectF>> tabs;
     const RectF strip{group.bounds.left, group.bounds.top, group.bounds.width, tree_.TabHeight()};
-    const auto& font = theme_.CompactFontFor(lumoui::theme::FontRole::kSmall);
+    const auto font = TabFont();
+    const float padding = Px(kTabPadding);
     float left = strip.x;
     for (Widget* palette : group.children) {
         if (palette->closed)
             continue;
         // Tabs are as wide as their title and padding, and never wider than what is left of the strip.
         const float width = std::min(strip.width - (left - strip.x),
-                                     kTabPadding * 2 + static_cast<float>(palette->title.size()) * font.size * 0.6f);
+                                     padding * 2 + static_cast<float>(palette->title.size()) * font.size * 0.6f);
         if (width <= 0)
             break;
         tabs.emplace_back(palette, RectF{left, strip.y, width, strip.height});
@@ -154,17 +171,18 @@ void PaletteView::PaintTabStrip(Scrivet& target, const Widget& group) const
     const RectF strip{group.bounds.left - origin_.x, group.bounds.top - origin_.y, group.bounds.width,
                       tree_.TabHeight()};
     target.FillRect(strip, theme_.Color(ColorRole::kBackground));
-    const auto& font = theme_.CompactFontFor(lumoui::theme::FontRole::kSmall);
+    const auto font = TabFont();
+    const float padding = Px(kTabPadding);
     for (const auto& [palette, onScreen] : Tabs(group)) {
         const bool selected = group.selected == palette;
         const RectF tab{onScreen.x - origin_.x, onScreen.y - origin_.y, onScreen.width, onScreen.height};
         if (selected) {
             target.FillRect(tab, theme_.Color(ColorRole::kFill));
             // The selected tab is open into its palette and marked along its top.
-            target.FillRect({tab.x, tab.y, tab.width, 2}, theme_.Color(ColorRole::kAccent));
+            target.FillRect({tab.x, tab.y, tab.width, Px(2)}, theme_.Color(ColorRole::kAccent));
             target.DrawRule({tab.x + tab.width - 1, tab.y, 1, tab.height}, theme_.Color(ColorRole::kOutline));
         }
-        target.DrawText(palette->title, {tab.x + kTabPadding, tab.y, tab.width - kTabPadding * 2, tab.height}, font,
+        target.DrawText(palette->title, {tab.x + padding, tab.y, tab.width - padding * 2, tab.height}, font,
                         theme_.Color(selected ? ColorRole::kText : ColorRole::kDisabledText));
     }
     target.DrawRule({strip.x, strip.y + strip.height - 1, strip.width, 1}, theme_.Color(ColorRole::kOutline));
@@ -278,7 +296,7 @@ std::vector<std::pair<Widget*, RectF>> PaletteView::IconCells(const Widget& pane
 {
     // Below the cell of the expand button, one cell for each open palette, as layout places them.
     std::vector<std::pair<Widget*, RectF>> cells;
-    const float length = pane.iconicLength;
+    const float length = Px(pane.iconicLength);
     float top = pane.bounds.top + length;
     for (const Widget* group : pane.children)
         for (Widget* palette : group->children) {
@@ -296,7 +314,7 @@ RectF PaletteView::CollapseButton(const Widget& pane) const
     if (!dock || !dock->Is(WidgetKind::kDock) || dock->location == DockLocation::kFloating || pane.bounds.IsEmpty())
         return {};
     if (pane.mode == TabPaneMode::kIconic)
-        return {pane.bounds.left, pane.bounds.top, pane.iconicLength, pane.iconicLength};
+        return {pane.bounds.left, pane.bounds.top, Px(pane.iconicLength), Px(pane.iconicLength)};
     // At the end of the first strip the pane shows.
     for (const Widget* group : pane.children)
         if (!group->bounds.IsEmpty() && tree_.IsEffectivelyVisible(*group)) {
@@ -360,16 +378,17 @@ void PaletteView::PaintDropZone(Scrivet& target, const Bounds& zone, lumoui::Poi
 
 void PaletteView::PaintIconicPane(Scrivet& target, const Widget& pane) const
 {
-    const auto& font = theme_.FontFor(lumoui::theme::FontRole::kBody);
+    const auto font = Scaled(theme_.FontFor(lumoui::theme::FontRole::kBody), tree_.Scale());
     if (const RectF expand = CollapseButton(pane); expand.width > 0)
-        target.DrawText(u"\u00AB", {expand.x - origin_.x, expand.y - origin_.y, expand.width, expand.height}, font,
+        target.DrawText(u"\u00AB", Local({expand.x, expand.y, expand.width, expand.height}), font,
                         theme_.Color(ColorRole::kText), Centred());
+    const float inset = Px(4);
     for (const auto& [palette, onScreen] : IconCells(pane)) {
-        const RectF cell{onScreen.x - origin_.x, onScreen.y - origin_.y, onScreen.width, onScreen.height};
-        const RectF button{cell.x + 4, cell.y + 4, cell.width - 8, cell.height - 8};
+        const RectF cell = Local({onScreen.x, onScreen.y, onScreen.width, onScreen.height});
+        const RectF button{cell.x + inset, cell.y + inset, cell.width - inset * 2, cell.height - inset * 2};
         // The button of the palette open beside the pane stays pressed.
         const bool open = pane.flyout == palette;
-        target.FillRect(button, theme_.Color(open ? ColorRole::kCheckedFill : ColorRole::kHoverFill), 3);
+        target.FillRect(button, theme_.Color(open ? ColorRole::kCheckedFill : ColorRole::kHoverFill), Px(3));
         target.DrawText(Initial(*palette), button, font, theme_.Color(ColorRole::kText), Centred());
     }
     if (pane.flyout && tree_.IsEffectivelyVisible(*pane.flyout))
@@ -382,8 +401,9 @@ void PaletteView::PaintFlyout(Scrivet& target, const Widget& palette) const
     target.FillRect(area, theme_.Color(ColorRole::kFill));
     const RectF title{area.x, area.y, area.width, tree_.TabHeight()};
     target.FillRect(title, theme_.Color(ColorRole::kBackground));
-    target.DrawText(palette.title, {title.x + kTabPadding, title.y, title.width - kTabPadding * 2, title.height},
-                    theme_.CompactFontFor(lumoui::theme::FontRole::kSmall), theme_.Color(ColorRole::kText));
+    const float padding = Px(kTabPadding);
+    target.DrawText(palette.title, {title.x + padding, title.y, title.width - padding * 2, title.height}, TabFont(),
+                    theme_.Color(ColorRole::kText));
     target.FrameRect(area, theme_.Color(ColorRole::kOutline));
 }
 
@@ -395,8 +415,8 @@ void PaletteView::PaintBar(Scrivet& target, const Widget& bar) const
     target.FillRect(area, theme_.Color(ColorRole::kFill));
     // A gripper at the bar's leading end.
     const bool tall = area.height > area.width;
-    const RectF grip =
-        tall ? RectF{area.x + 6, area.y + 4, area.width - 12, 2} : RectF{area.x + 4, area.y + 6, 2, area.height - 12};
+    const RectF grip = tall ? RectF{area.x + Px(6), area.y + Px(4), area.width - Px(12), Px(2)}
+                            : RectF{area.x + Px(4), area.y + Px(6), Px(2), area.height - Px(12)};
     target.FillRect(grip, theme_.Color(ColorRole::kOutline));
 }
 

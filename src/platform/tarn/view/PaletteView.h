@@ -60,6 +60,9 @@ private:
     void PaintBar(lumoui::scrivet::Scrivet& target, const Widget& bar) const;
     void PaintFlyout(lumoui::scrivet::Scrivet& target, const Widget& palette) const;
     [[nodiscard]] lumoui::RectF Local(const Bounds& bounds) const;
+    /// The view's own metrics, given in units, in the screen's pixels.
+    [[nodiscard]] float Px(float units) const;
+    [[nodiscard]] lumoui::scrivet::Font TabFont() const;
     /// Each open palette's tab in a group's strip, on the screen, as the strip draws them.
     [[nodiscard]] std::vector<std::pair<Widget*, lumoui::RectF>> Tabs(const Widget& group) const;
     [[nodiscard]] std::vector<const Widget*> DockedGroups() const;

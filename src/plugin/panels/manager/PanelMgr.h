@@ -3,6 +3,7 @@
 // The session's panel manager: the registry of every panel, keyed by action, widget id, UID, wrapper, name and file,
 // and what adopts, embeds, shows, moves, sizes, restores and destroys them.
 
+#include "hostlib/actions/IActionComponent.h"
 #include "hostlib/base/ZqRect.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "plugin/panels/api/IDelayedPanelCreationData.h"
@@ -144,6 +145,9 @@ private:
     /// The application's menus are made afresh each run: a warm start gives the saved panels their actions and
     /// Window-menu items again.
     void Internal_RestorePanelMenuItems();
+    /// The commands that show or hide all palettes and open or close the side docks' panes, while the manager runs.
+    void Internal_RegisterPaletteCommands();
+    void Internal_UnregisterPaletteCommands();
 
     // Icons (PanelMgrSizing.cpp).
     void Internal_SetTarnPaletteIcon(void* palette, const PanelEntry& entry);
@@ -155,6 +159,7 @@ private:
     bool entriesSorted_ = true;
     std::vector<ZqString> createdSubmenus_;
     UID menuComponentUID_{};
+    InterfacePtr<IActionComponent> paletteCommands_;
     bool restoredFromSaved_ = false;
     bool startingUp_ = true;
     bool shuttingDown_ = false;

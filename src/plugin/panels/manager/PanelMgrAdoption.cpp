@@ -4,11 +4,13 @@
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/IServiceRegistry.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/ITextControlData.h"
 #include "hostlib/widgets/PaletteRefUtils.h"
 #include "hostlib/widgets/WidgetFactory.h"
 #include "hostlib/window/IWindow.h"
+#include "platform/lumo/controls/Box.h"
 #include "platform/tarn/api/Tarn.h"
 #include "platform/tarn/app/TarnCheckResult.h"
 #include "platform/windows/Windows.h"
@@ -17,8 +19,11 @@
 #include "plugin/panels/api/IPrivatePanelMgrUtils.h"
 #include "plugin/panels/api/TarnPaletteHandlers.h"
 #include "plugin/panels/hosting/PaletteFollower.h"
+#include "plugin/panels/hosting/PanelWrapperIDs.h"
 #include "plugin/panels/manager/PanelMgr.h"
 #include "plugin/panels/manager/PanelWindows.h"
+
+#include <cmath>
 
 namespace {
 
@@ -37,6 +42,19 @@ ZqString TitleOf(const IControlView& panel)
 TarnSize SizeOf(const ZqRect& frame)
 {
     return {float(frame.right - frame.left), float(frame.bottom - frame.top)};
+}
+
+/// A panel counts in layout units, the palette library in the display's pixels, as the panel's fit does.
+TarnSize PixelSizeOf(const TarnSize& units)
+{
+    const double scale = GetViewScaleFactorReal();
+    return {float(TruncateZqRealToInt32(TruncateZqRealToInt32(units.width) * scale)),
+            float(TruncateZqRealToInt32(TruncateZqRealToInt32(units.height) * scale))};
+}
+
+TarnSize PixelSizeOf(const RECT& bounds)
+{
+    return PixelSizeOf(TarnSize{float(bounds.right - bounds.left), float(bounds.bottom - bounds.top)});
 }
 
 /// The toolbar variant that shows a kit: by its id, or else by its shape.
@@ -104,6 +122,14 @@ InterfacePtr<IControlView> PanelMgr::CreateControlView(std::uint32_t, ResourceID
     if (!view) {
         ASSERT_FAIL("Cannot create the appropriate control view.");
         return {};
+    }
+    // A view from a resource has no size until it is laid out; it starts at the size its content asks for.
+    if (const InterfacePtr<IHostedWidgetNode> hosted(view); hosted && hosted->GetNode()) {
+        auto* node = hosted->GetNode();
+        if (node->GetBounds().width <= 0 || node->GetBounds().height <= 0) {
+            const auto size = lumoui::controls::PreferredSizeOf(*node);
+            node->SetBounds({0, 0, std::ceil(size.width), std::ceil(size.height)});
+        }
     }
     return view;
 }
@@ -207,10 +233,10 @@ void PanelMgr::Internal_EmbedPanelInTarnParent(PanelEntry* entry)
         TARN_CHECKRESULT(::TarnControlBarCreate(&palette));
         TARN_CHECKRESULT(::TarnWidgetChangeIsClosed(palette, true));
         // A bar is as large as the layout it shows the panel in, or as the panel without layouts.
-        TarnSize size{float(bounds.right - bounds.left), float(bounds.bottom - bounds.top)};
+        TarnSize size = PixelSizeOf(bounds);
         if (const InterfacePtr<IKit> kits(panel); kits && kits->GetKitCount() > 0) {
             EnsureActiveKit(*kits);
-            size = SizeOf(kits->GetKitFrame(kits->GetActiveKit()));
+            size = PixelSizeOf(SizeOf(kits->GetKitFrame(kits->GetActiveKit())));
         }
         TARN_CHECKRESULT(::TarnControlBarChangeSizes(palette, &size, &size, &size));
         break;
@@ -256,7 +282,7 @@ void* PanelMgr::Internal_CreateTarnPaletteForPanel(void* tabGroup, std::uint32_t
     if (bounds.right <= bounds.left || bounds.bottom <= bounds.top)
         ASSERT_FAIL("CreateTarnPalette will fail: new panel bounds are 0,0");
 
-    const TarnSize size{float(bounds.right - bounds.left), float(bounds.bottom - bounds.top)};
+    const TarnSize size = PixelSizeOf(bounds);
     void* palette = nullptr;
     const TARNResult result = ::TarnPaletteCreate(tabGroup, flags, title.GetWideString().c_str(), &size, &size, &size,
                                                   &size, &size, nullptr, true, &palette);
@@ -277,7 +303,7 @@ void* PanelMgr::Internal_CreateToolbarForPanel(PanelEntry& entry)
     // Taken first: the library's handlers of the new toolbar may reorder the registry under the entry.
     const InterfacePtr<IKit> kits(entry.instance);
     const RECT bounds = entry.instance ? BoundsOf(*entry.instance) : RECT{};
-    const TarnSize size{float(bounds.right - bounds.left), float(bounds.bottom - bounds.top)};
+    const TarnSize size = PixelSizeOf(bounds);
     void* toolbar = nullptr;
     TARN_CHECKRESULT(::TarnToolbarCreate(&size, &toolbar));
     TARN_CHECKRESULT(::TarnWidgetChangeIsClosed(toolbar, true));
@@ -296,13 +322,15 @@ void* PanelMgr::Internal_CreateToolbarForPanel(PanelEntry& entry)
         const TarnSize kitSize = SizeOf(kits->GetKitFrame(kit));
         const std::int32_t variant =
             VariantOfKit(kit, kitSize, "PanelMgr::AdoptPanel: Unknown kitID found in a Toolbar panel.");
-        TARN_CHECKRESULT(::TarnToolbarChangeVariantSize(toolbar, variant, &kitSize));
+        const TarnSize pixels = PixelSizeOf(kitSize);
+        TARN_CHECKRESULT(::TarnToolbarChangeVariantSize(toolbar, variant, &pixels));
     }
     const std::int32_t active = kits->GetActiveKit();
     const TarnSize activeSize = SizeOf(kits->GetKitFrame(active));
     const std::int32_t variant =
         VariantOfKit(active, activeSize, "PanelMgr::AdoptPanel: Unknown active kitID found in a Toolbar panel.");
-    TARN_CHECKRESULT(::TarnToolbarChangeVariantSize(toolbar, variant, &activeSize));
+    const TarnSize activePixels = PixelSizeOf(activeSize);
+    TARN_CHECKRESULT(::TarnToolbarChangeVariantSize(toolbar, variant, &activePixels));
     TARN_CHECKRESULT(::TarnToolbarChangeSizeVariant(toolbar, variant));
     return toolbar;
 }
@@ -312,11 +340,13 @@ void PanelMgr::Internal_ApplyPanelToSavedPalette(void* palette, IControlView* pa
     if (!panel)
         return;
     // The placeholder keeps the size it was saved with; the panel's own size bounds it.
-    const RECT bounds = BoundsOf(*panel);
-    const TarnSize size{float(bounds.right - bounds.left), float(bounds.bottom - bounds.top)};
+    const TarnSize size = PixelSizeOf(BoundsOf(*panel));
     TarnSize current;
     TARN_CHECKRESULT(::TarnPaletteGetSize(palette, &current));
     TARN_CHECKRESULT(::TarnPaletteChangeSizes(palette, &size, &current, &current, &size));
+    // The placeholder was saved without the panel's title; one that has none is named when the wrapper follows it.
+    if (const ZqString title = TitleOf(*panel); !title.IsEmpty())
+        TARN_CHECKRESULT(::TarnPaletteChangeTitle(palette, title.GetWideString().c_str()));
 }
 
 bool PanelMgr::Internal_RestorePanelEntry(IDataBase* dataBase, PanelEntry& entry)
@@ -341,6 +371,9 @@ bool PanelMgr::Internal_RestorePanelEntry(IDataBase* dataBase, PanelEntry& entry
             return false;
         }
         wrappers_[entry.widgetID] = wrapper;
+        // A database opened afresh has the two objects but not the link between them, which lives only in memory.
+        if (const InterfacePtr<IPanelControlData> children(wrapper); children && children->GetIndex(panel.get()) < 0)
+            children->AddWidget(panel);
         const HWND window = GetPlatformWindowOfView(wrapper.get());
         if (!window) {
             ASSERT_FAIL("PanelMgr::ReadWrite - failed to restore the panelWrapperPlatformView.");

@@ -2,8 +2,10 @@
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/database/UIDRef.h"
 #include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/object_model/CreateObject.h"
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/panels/manager/PanelMgr.h"
+#include "plugin/panels/menus/PaletteActionComponent.h"
 #include "plugin/panels/menus/PaletteMgrMenuComponent.h"
 #include "plugin/panels/menus/PanelMenuItems.h"
 
@@ -53,4 +55,22 @@ void PanelMgr::Internal_RestorePanelMenuItems()
         if (!entry.name.IsEmpty() && !application->actions.IsRegistered(entry.actionID))
             items.Add(component, entry.name, entry.actionID, {}, 0);
     }
+}
+
+void PanelMgr::Internal_RegisterPaletteCommands()
+{
+    auto* application = ApplicationMenus::Current();
+    if (!application)
+        return;
+    if (!paletteCommands_)
+        paletteCommands_ = CreateObject<IActionComponent>(kPaletteActionComponentBoss);
+    if (paletteCommands_)
+        PaletteActionComponent::Register(*application, *paletteCommands_);
+}
+
+void PanelMgr::Internal_UnregisterPaletteCommands()
+{
+    if (auto* application = ApplicationMenus::Current())
+        PaletteActionComponent::Unregister(*application);
+    paletteCommands_.reset();
 }

@@ -14,6 +14,7 @@
 #include "plugin/panels/manager/PanelMgr.h"
 #include "plugin/panels/manager/PanelProviders.h"
 #include "plugin/panels/manager/PanelWindows.h"
+#include "plugin/panels/setup/PanelResources.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
 
 namespace {
@@ -137,7 +138,10 @@ void PanelMgr::Startup()
     }
     ApplyPreferencesToTheme();
 
+    const ZqLocaleId locale = WLocaleSetting::GetLocale();
+    RegisterResourcePanels(std::uint32_t(locale.featureSet) << 16 | std::uint16_t(locale.language));
     RegisterProvidedPanels();
+    Internal_RegisterPaletteCommands();
     Attach(this, kApplicationProtocols, true);
     Attach(this, kWorkspaceProtocols, true);
     startingUp_ = false;
@@ -171,6 +175,7 @@ void PanelMgr::Shutdown()
     Attach(this, kApplicationProtocols, false);
     Attach(this, kWorkspaceProtocols, false);
     UnregisterProvidedPanels();
+    Internal_UnregisterPaletteCommands();
     BroadcastChange(this, kShuttingDownChange, kIID);
     RemoveAllTarnEventHandlers();
     PaletteRefUtils::ShowHideEntirePaletteSystem(0);

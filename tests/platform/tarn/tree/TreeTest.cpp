@@ -81,6 +81,12 @@ TEST(Tree, AnIconicPaneShowsOnlyTheFlyoutPaletteBesideIt)
     EXPECT_FALSE(tree.IsEffectivelyVisible(first));
     EXPECT_EQ(second.bounds.Right(), pane.bounds.left) << "a right dock's flyout opens to its left";
     EXPECT_EQ(second.bounds.width, 200);
+
+    // The icons grow with the display's scale; the palette keeps the pixels it asks for.
+    tree.SetScale(2);
+    tree.PerformLayout();
+    EXPECT_EQ(dock.bounds.width, pane.iconicLength * 2);
+    EXPECT_EQ(second.bounds.width, 200);
 }
 
 TEST(Tree, MovingTheLastPaletteAwayRemovesItsGroupAndItsFloatingDock)

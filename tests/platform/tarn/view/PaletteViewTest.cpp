@@ -144,4 +144,18 @@ TEST_F(PaletteViewTest, UntitledTabsDrawNoText)
     EXPECT_EQ(PixelsUnlike(surface.get(), strip, Theme::Dark().Color(ColorRole::kBackground)), 0);
 }
 
+TEST_F(PaletteViewTest, TabStripsAndTheirTabsGrowWithTheScaleWhilePalettesKeepTheirPixels)
+{
+    const float strip = tree.TabHeight();
+    const float tab = TabOf(*palettes[0]).width;
+    const float width = palettes[0]->bounds.width;
+    tree.SetScale(1.5f);
+    tree.PerformLayout({0, 0, kWidth, kHeight});
+
+    EXPECT_FLOAT_EQ(tree.TabHeight(), strip * 1.5f);
+    EXPECT_FLOAT_EQ(palettes[0]->bounds.top, group->bounds.top + strip * 1.5f);
+    EXPECT_NEAR(TabOf(*palettes[0]).width, tab * 1.5f, 1.f) << "the title's font and padding grow too";
+    EXPECT_FLOAT_EQ(palettes[0]->bounds.width, width);
+}
+
 } // namespace
