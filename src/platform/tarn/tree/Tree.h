@@ -74,6 +74,14 @@ public:
     /// What the docks leave of the frame for documents, as of the last layout.
     [[nodiscard]] Bounds DocumentArea() const { return documentArea_; }
     void SetTabHeight(float height) { tabHeight_ = height; }
+    /// How the document area is shared among its tab groups: 0 and the tile layouts' values (`DocumentCells`).
+    void SetDocumentLayout(std::int32_t layout)
+    {
+        documentLayout_ = layout;
+        PerformLayout();
+    }
+    [[nodiscard]] std::int32_t DocumentLayout() const { return documentLayout_; }
+    [[nodiscard]] float DocumentTabHeight() const { return tabHeight_ + 6; }
     [[nodiscard]] float TabHeight() const { return tabHeight_; }
 
 private:
@@ -94,6 +102,8 @@ private:
     Bounds frame_;
     Bounds documentArea_;
     float tabHeight_ = 20;
+    std::int32_t documentLayout_ = 0;
+    std::uint64_t made_ = 0;
     /// By kind: suppressed in edge docks, and in floating ones.
     std::map<WidgetKind, std::pair<bool, bool>> suppressedKinds_;
 };

@@ -1,0 +1,120 @@
+#include "platform/tarn/api/Library.h"
+#include "platform/tarn/api/TarnDocuments.h"
+#include "platform/tarn/api/TarnWidgets.h"
+#include "platform/tarn/api/TarnWorkspace.h"
+#include "platform/tarn/tree/DocumentArrangement.h"
+#include "platform/windows/Windows.h"
+
+using tarn::DocumentArrangement;
+using tarn::Library;
+using tarn::Widget;
+using tarn::WidgetKind;
+
+namespace {
+
+Library& L()
+{
+    return Library::Get();
+}
+
+std::u16string* LabelOf(Widget& document, std::int32_t label)
+{
+    if (label == 0)
+        return &document.title;
+    if (label == 1)
+        return &document.tip;
+    return nullptr;
+}
+
+} // namespace
+
+TARNResult TarnDocumentChangeLabel(TarnLeafControlRef document, std::int32_t label, const char16_t* text)
+{
+    Widget* found = L().WidgetOf(document, WidgetKind::kDocument);
+    std::u16string* stored = found ? LabelOf(*found, label) : nullptr;
+    if (!stored)
+        return kTarnBadParameter;
+    *stored = text ? text : u"";
+    return kTarnNoError;
+}
+
+TARNResult TarnDocumentGetLabel(TarnLeafControlRef document, std::int32_t label, const char16_t** text)
+{
+    Widget* found = L().WidgetOf(document, WidgetKind::kDocument);
+    const std::u16string* stored = found ? LabelOf(*found, label) : nullptr;
+    if (!stored)
+        return text ? (*text = nullptr, kTarnBadParameter) : kTarnBadParameter;
+    return tarn::Answer(text, stored->c_str());
+}
+
+TARNResult TarnGetTargetDocument(TarnLeafControlRef* document)
+{
+    return tarn::Answer<TarnLeafControlRef>(document, L().TargetDocument());
+}
+
+TARNResult TarnDocumentActivate(TarnLeafControlRef document)
+{
+    Widget* found = L().WidgetOf(document, WidgetKind::kDocument);
+    if (!found)
+        return kTarnBadParameter;
+    L().tree().Show(*found);
+    L().ChangeTargetDocument(found);
+    if (const Widget* dock = tarn::Tree::Enclosing(*found, WidgetKind::kDock))
+        if (HWND window = L().FloatingWindowOf(*dock))
+            SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return kTarnNoError;
+}
+
+TARNResult TarnWorkspaceChangeDocumentLayout(std::int32_t layout)
+{
+    return DocumentArrangement(L().tree()).ApplyLayout(layout) ? kTarnNoError : kTarnBadParameter;
+}
+
+TARNResult TarnWorkspaceGetDocumentLayout(std::int32_t* layout)
+{
+    return tarn::Answer(layout, L().tree().DocumentLayout());
+}
+
+TARNResult TarnDocumentFloatInOwnDock(TarnLeafControlRef document)
+{
+    Widget* found = L().WidgetOf(document, WidgetKind::kDocument);
+    if (!found)
+        return kTarnBadParameter;
+    DocumentArrangement(L().tree()).FloatInOwnDock(*found);
+    return kTarnNoError;
+}
+
+TARNResult TarnDocumentWindowArrange(std::int32_t arrangement)
+{
+    DocumentArrangement arrange(L().tree());
+    switch (arrangement) {
+    case TarnDocumentWindowArrangement_Cascade:
+        arrange.Cascade();
+        return kTarnNoError;
+    case TarnDocumentWindowArrangement_Tile:
+        arrange.Tile();
+        return kTarnNoError;
+    case TarnDocumentWindowArrangement_FloatAll:
+        arrange.FloatAll();
+        return kTarnNoError;
+    case TarnDocumentWindowArrangement_ConsolidateAll:
+        arrange.ConsolidateAll();
+        return kTarnNoError;
+    default:
+        return kTarnBadParameter;
+    }
+}
+
+TARNResult TarnDocumentCreateTabbed(const char16_t* title, TarnLeafControlRef* document)
+{
+    if (!document)
+        return kTarnBadParameter;
+    Widget* group = nullptr;
+    if (const Widget* target = L().TargetDocument(); target && target->parent
+                                                     && target->parent->Is(WidgetKind::kTabGroup)
+                                                     && target->parent->parent == &L().tree().Root())
+        group = target->parent;
+    if (!group)
+        group = &DocumentArrangement(L().tree()).DocumentGroup();
+    return TarnDocumentCreate(group, title, document);
+}
