@@ -133,7 +133,7 @@ TEST_F(PanelWindowMenuTest, TheProvidersRegisterTheirPanelsAsTheManagerStarts)
     Manager().Startup();
     EXPECT_EQ(OnePanelProvider::registered, 1);
     EXPECT_TRUE(Manager().HasPanelWithActionID(ActionOf(10)));
-    EXPECT_EQ(WindowMenu(), std::vector<std::string>{"Pages"});
+    EXPECT_EQ(WindowMenu(), (std::vector<std::string>{"&Arrange", "-", "Pages"}));
 
     Manager().Shutdown();
     EXPECT_EQ(OnePanelProvider::unregistered, 1);
@@ -160,7 +160,7 @@ TEST_F(PanelWindowMenuTest, AWarmStartGivesTheSavedPanelsTheirItemsAgain)
     next.ReadWrite(read, kPanelMgrImpl);
     next.Startup();
 
-    EXPECT_EQ(WindowMenu(), (std::vector<std::string>{"Pages", "ColorSubmenu"}));
+    EXPECT_EQ(WindowMenu(), (std::vector<std::string>{"&Arrange", "-", "Pages", "ColorSubmenu"}));
     EXPECT_EQ(menus_.actions.GetArea(ActionOf(20)), "VIVEZ Window menu: Color: ");
 }
 

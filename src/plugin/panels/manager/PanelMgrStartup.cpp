@@ -10,6 +10,7 @@
 #include "platform/tarn/app/TarnCheckResult.h"
 #include "plugin/panels/api/IPaletteFactory.h"
 #include "plugin/panels/api/TarnSetup.h"
+#include "plugin/panels/documents/DocumentWindowMenu.h"
 #include "plugin/panels/locale/LocaleSettings.h"
 #include "plugin/panels/manager/PanelMgr.h"
 #include "plugin/panels/manager/PanelProviders.h"
@@ -138,6 +139,7 @@ void PanelMgr::Startup()
     ApplyPreferencesToTheme();
 
     RegisterProvidedPanels();
+    InstallDocumentWindowMenu();
     Attach(this, kApplicationProtocols, true);
     Attach(this, kWorkspaceProtocols, true);
     startingUp_ = false;
@@ -171,6 +173,7 @@ void PanelMgr::Shutdown()
     Attach(this, kApplicationProtocols, false);
     Attach(this, kWorkspaceProtocols, false);
     UnregisterProvidedPanels();
+    RemoveDocumentWindowMenu();
     BroadcastChange(this, kShuttingDownChange, kIID);
     RemoveAllTarnEventHandlers();
     PaletteRefUtils::ShowHideEntirePaletteSystem(0);
