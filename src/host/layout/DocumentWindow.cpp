@@ -87,7 +87,9 @@ DocumentWindow::DocumentWindow(IDocument& document, HWND frame, Events events)
 
 DocumentWindow::~DocumentWindow()
 {
-    host_.reset();
+    // A window closed from its own tab's close box goes while its host is still handling the message that asked.
+    if (host_)
+        host_.release()->Release();
     if (window_ && IsWindow(window_)) {
         RemovePropW(window_, kOwnerProperty);
         DestroyWindow(window_);

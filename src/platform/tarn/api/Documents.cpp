@@ -26,6 +26,13 @@ std::u16string* LabelOf(Widget& document, std::int32_t label)
     return nullptr;
 }
 
+/// The document the user works in stays in view whichever tab group it lands in.
+void KeepTargetShown()
+{
+    if (Widget* target = L().TargetDocument())
+        L().tree().Show(*target);
+}
+
 } // namespace
 
 TARNResult TarnDocumentChangeLabel(TarnLeafControlRef document, std::int32_t label, const char16_t* text)
@@ -67,7 +74,10 @@ TARNResult TarnDocumentActivate(TarnLeafControlRef document)
 
 TARNResult TarnWorkspaceChangeDocumentLayout(std::int32_t layout)
 {
-    return DocumentArrangement(L().tree()).ApplyLayout(layout) ? kTarnNoError : kTarnBadParameter;
+    if (!DocumentArrangement(L().tree()).ApplyLayout(layout))
+        return kTarnBadParameter;
+    KeepTargetShown();
+    return kTarnNoError;
 }
 
 TARNResult TarnWorkspaceGetDocumentLayout(std::int32_t* layout)
@@ -90,19 +100,21 @@ TARNResult TarnDocumentWindowArrange(std::int32_t arrangement)
     switch (arrangement) {
     case TarnDocumentWindowArrangement_Cascade:
         arrange.Cascade();
-        return kTarnNoError;
+        break;
     case TarnDocumentWindowArrangement_Tile:
         arrange.Tile();
-        return kTarnNoError;
+        break;
     case TarnDocumentWindowArrangement_FloatAll:
         arrange.FloatAll();
-        return kTarnNoError;
+        break;
     case TarnDocumentWindowArrangement_ConsolidateAll:
         arrange.ConsolidateAll();
-        return kTarnNoError;
+        break;
     default:
         return kTarnBadParameter;
     }
+    KeepTargetShown();
+    return kTarnNoError;
 }
 
 TARNResult TarnDocumentCreateTabbed(const char16_t* title, TarnLeafControlRef* document)
