@@ -14,10 +14,23 @@ constexpr float kPadding = 12;
 constexpr float kCloseBox = 14;
 constexpr float kMinimumTab = 60;
 constexpr float kMaximumTab = 240;
+constexpr float kIcon = 10;
 
 RectF Shifted(const RectF& rect, lumoui::PointF origin)
 {
     return {rect.x - origin.x, rect.y - origin.y, rect.width, rect.height};
+}
+
+/// A page with its corner folded, the mark of a layout document.
+void PaintIcon(Scrivet& target, const RectF& page, lumoui::scrivet::ColorRGBA color)
+{
+    const float fold = page.width * 0.35f;
+    target.DrawRule({page.x, page.y, page.width - fold, 1}, color);
+    target.DrawRule({page.x, page.y, 1, page.height}, color);
+    target.DrawRule({page.x, page.Bottom() - 1, page.width, 1}, color);
+    target.DrawRule({page.Right() - 1, page.y + fold, 1, page.height - fold}, color);
+    for (float step = 0; step < fold; step += 1)
+        target.FillRect({page.Right() - fold + step, page.y + step, 1, 1}, color);
 }
 
 } // namespace
@@ -85,7 +98,10 @@ void DocumentTabsView::Paint(Scrivet& target, lumoui::PointF origin) const
         // The document the user works in is marked along the top of its tab.
         if (isTarget)
             target.FillRect({tab.x, tab.y, tab.width, 2}, theme_.Color(ColorRole::kAccent));
-        const RectF text{tab.x + kPadding, tab.y, tab.width - kPadding * 2 - kCloseBox, tab.height};
+        PaintIcon(target, {tab.x + kPadding, tab.y + (tab.height - kIcon * 1.2f) / 2, kIcon, kIcon * 1.2f},
+                  theme_.Color(shown ? ColorRole::kText : ColorRole::kDisabledText));
+        const float textLeft = tab.x + kPadding * 1.5f + kIcon;
+        const RectF text{textLeft, tab.y, tab.Right() - kPadding * 1.5f - kCloseBox - textLeft, tab.height};
         target.DrawText(each.document->title, text, font,
                         theme_.Color(shown ? ColorRole::kText : ColorRole::kDisabledText));
         const RectF close = Shifted(each.closeBox, origin);
