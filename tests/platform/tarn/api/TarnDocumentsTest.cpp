@@ -130,4 +130,25 @@ TEST_F(TarnDocuments, ArrangementsFloatAndConsolidateTheDocumentWindows)
     EXPECT_EQ(TarnWorkspaceChangeDocumentLayout(4), kTarnBadParameter);
 }
 
+TEST_F(TarnDocuments, AHostWindowInAFloatingDocumentOutlivesItsWindowWhenTheDocumentDocksAgain)
+{
+    ASSERT_EQ(TarnDocumentFloatInOwnDock(documents[0]), kTarnNoError);
+    HWND floating = nullptr;
+    ASSERT_EQ(TarnWidgetGetOSWindowContainer(documents[0], &floating), kTarnNoError);
+    ASSERT_NE(floating, frame);
+    WNDCLASSW registration{.lpfnWndProc = DefWindowProcW, .lpszClassName = u"TarnHostedView"};
+    RegisterClassW(&registration);
+    const HWND view = CreateWindowExW(0, u"TarnHostedView", u"", WS_CHILD | WS_VISIBLE, 0, 0, 100, 100, floating,
+                                      nullptr, nullptr, nullptr);
+    ASSERT_TRUE(IsWindow(view));
+
+    ASSERT_EQ(TarnDocumentWindowArrange(TarnDocumentWindowArrangement_ConsolidateAll), kTarnNoError);
+    EXPECT_FALSE(IsWindow(floating));
+    ASSERT_TRUE(IsWindow(view)) << "the host's window goes back to the frame, not down with the palette's";
+    EXPECT_EQ(GetAncestor(view, GA_PARENT), frame);
+    EXPECT_FALSE(IsWindowVisible(view));
+    DestroyWindow(view);
+    UnregisterClassW(u"TarnHostedView", nullptr);
+}
+
 } // namespace
