@@ -26,11 +26,22 @@ std::u16string* LabelOf(Widget& document, std::int32_t label)
     return nullptr;
 }
 
-/// The document the user works in stays in view whichever tab group it lands in.
+/// A floating document's window comes in front of the other floating windows.
+void RaiseWindowOf(const Widget& document)
+{
+    if (const Widget* dock = tarn::Tree::Enclosing(document, WidgetKind::kDock))
+        if (HWND window = L().FloatingWindowOf(*dock))
+            SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+/// The document the user works in stays in view and in front whichever tab group or window it lands in.
 void KeepTargetShown()
 {
-    if (Widget* target = L().TargetDocument())
-        L().tree().Show(*target);
+    Widget* target = L().TargetDocument();
+    if (!target)
+        return;
+    L().tree().Show(*target);
+    RaiseWindowOf(*target);
 }
 
 } // namespace
@@ -66,9 +77,7 @@ TARNResult TarnDocumentActivate(TarnLeafControlRef document)
         return kTarnBadParameter;
     L().tree().Show(*found);
     L().ChangeTargetDocument(found);
-    if (const Widget* dock = tarn::Tree::Enclosing(*found, WidgetKind::kDock))
-        if (HWND window = L().FloatingWindowOf(*dock))
-            SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    RaiseWindowOf(*found);
     return kTarnNoError;
 }
 
