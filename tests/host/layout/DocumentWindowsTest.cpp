@@ -3,6 +3,7 @@
 #include "host/documents/HostModule.h"
 #include "host/layout/LayoutView.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/tarn/api/Tarn.h"
@@ -132,6 +133,30 @@ TEST_F(DocumentWindowsTest, AWindowFollowsItsDocumentIntoAFloatingWindowAndBack)
     EXPECT_EQ(GetAncestor(window->GetSysWindow(), GA_PARENT), frame_);
     ExpectOverItsDocument(*window, true);
     EXPECT_EQ(window->View().GetDocument(), second);
+}
+
+} // namespace
+
+namespace {
+
+// Edit > Select All belonged to the first view made; closing that document's window took it from every other view.
+TEST(LayoutViewEditActions, StayWhileAnyViewLivesWhicheverGoesFirst)
+{
+    ApplicationMenus menus;
+    ExecutionContext context;
+    auto first = lumoui::MakeRef<LayoutView>();
+    auto second = lumoui::MakeRef<LayoutView>();
+    first = nullptr;
+    EXPECT_TRUE(menus.actions.IsRegistered(LayoutView::kSelectAllAction));
+    EXPECT_TRUE(menus.actions.IsRegistered(LayoutView::kDeselectAllAction));
+    second = nullptr;
+    EXPECT_FALSE(menus.actions.IsRegistered(LayoutView::kSelectAllAction));
+
+    // Whoever makes views may keep them with no view at all, as the frame does with no document open.
+    LayoutView::AddSelectionActions();
+    EXPECT_TRUE(menus.actions.IsRegistered(LayoutView::kSelectAllAction));
+    LayoutView::RemoveSelectionActions();
+    EXPECT_FALSE(menus.actions.IsRegistered(LayoutView::kSelectAllAction));
 }
 
 } // namespace
