@@ -108,24 +108,23 @@ DocumentMenus::~DocumentMenus()
 void DocumentMenus::LeaveFrame()
 {
     guard_.reset();
-    if (bar_)
-        bar_->SetContent(nullptr);
+    windows_.reset();
     bar_ = nullptr;
-    view_ = nullptr;
 }
 
 void DocumentMenus::ShowIn(HWND frame, FrameMenuBar& bar)
 {
     LeaveFrame();
     bar_ = &bar;
-    view_ = lumoui::MakeRef<LayoutView>();
-    bar.SetContent(view_);
+    windows_ = std::make_unique<DocumentWindows>(frame, [this](IDocument& document) { CloseAsking(document); });
     guard_ = std::make_unique<FrameCloseGuard>(frame, *this);
     ShowFront();
 }
 
 IDocument* DocumentMenus::Front() const
 {
+    if (const DocumentWindow* front = windows_ ? windows_->Front() : nullptr)
+        return front->GetDocument();
     const DocumentList* list = DocumentList::Get();
     return list ? list->GetNthDoc(list->GetDocCount() - 1) : nullptr;
 }
@@ -147,7 +146,8 @@ bool DocumentMenus::Open(const TyFile& file)
               + ".");
         return false;
     }
-    ShowFront();
+    // A document that was open already comes to the front.
+    ShowFront(opened.document);
     return true;
 }
 
@@ -222,8 +222,15 @@ bool DocumentMenus::SaveAs(IDocument& document)
 
 void DocumentMenus::ShowFront()
 {
-    if (view_ && view_->GetDocument() != Front())
-        view_->ShowDocument(Front());
+    if (windows_)
+        windows_->Sync();
+}
+
+void DocumentMenus::ShowFront(IDocument* document)
+{
+    ShowFront();
+    if (DocumentWindow* window = windows_ && document ? windows_->WindowOf(*document) : nullptr)
+        window->Activate();
 }
 
 void DocumentMenus::Alert(const std::string& message) const
@@ -239,10 +246,8 @@ void DocumentMenus::AddActions()
                        .name = u"&New",
                        .perform =
                            [this] {
-                               if (DocumentList* list = DocumentList::Get()) {
-                                   list->New();
-                                   ShowFront();
-                               }
+                               if (DocumentList* list = DocumentList::Get())
+                                   ShowFront(list->New());
                            },
                        .area = kArea});
     actions.AddAction({.id = kOpenAction,

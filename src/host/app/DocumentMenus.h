@@ -9,14 +9,15 @@
 #include <memory>
 #include <optional>
 
-#include "host/layout/LayoutView.h"
+#include "host/layout/DocumentWindows.h"
 
 class ApplicationMenus;
 class FrameMenuBar;
 class IDocument;
 
-/// The File menu's document items, and the front document: the one opened or made last, which the layout view shows
-/// and Edit > Undo works on. Closing a document, or the frame, with changes asks first: Save, Don't Save or Cancel.
+/// The File menu's document items, and the document windows: one for each open document, as a tab in the document
+/// area or floating. The front document is the front window's, which Edit > Undo works on; closing a window's tab
+/// closes its document. Closing a document, or the frame, with changes asks first: Save, Don't Save or Cancel.
 /// A file that cannot be opened or saved is named in an alert, and the program goes on.
 class DocumentMenus {
 public:
@@ -35,14 +36,16 @@ public:
     DocumentMenus(const DocumentMenus&) = delete;
     DocumentMenus& operator=(const DocumentMenus&) = delete;
 
-    /// Puts a layout view into the frame's content area below the bar, showing the front document from now on.
+    /// Shows each open document in a window of its own in the frame from now on.
     void ShowIn(HWND frame, FrameMenuBar& bar);
-    /// Takes the view out of the frame, before the frame and its bar go.
+    /// Takes the windows out of the frame, before the frame and its bar go.
     void LeaveFrame();
     /// False, after an alert, when the file cannot be opened.
     bool Open(const TyFile& file);
     /// Null when no document is open.
     [[nodiscard]] IDocument* Front() const;
+    /// Null while the frame shows no windows.
+    [[nodiscard]] DocumentWindows* Windows() const { return windows_.get(); }
     /// What Edit > Undo works on: the front document, or `fallback` without one.
     [[nodiscard]] UIDRef UndoTarget(const UIDRef& fallback) const;
     /// Asks about each document with changes, last first; false when the user cancelled, and then nothing is closed.
@@ -53,6 +56,8 @@ private:
 
     void AddActions();
     bool CloseAsking(IDocument& document);
+    /// Brings the document's window to the front, once the windows follow the list.
+    void ShowFront(IDocument* document);
     bool Save(IDocument& document);
     bool SaveAs(IDocument& document);
     void ShowFront();
@@ -61,7 +66,7 @@ private:
     ApplicationMenus& application_;
     std::function<HWND()> frame_;
     FrameMenuBar* bar_ = nullptr;
-    lumoui::IntrusivePtr<LayoutView> view_;
+    std::unique_ptr<DocumentWindows> windows_;
     /// Hooked into the frame while the view is in it.
     std::unique_ptr<FrameCloseGuard> guard_;
 };

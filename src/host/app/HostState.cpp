@@ -152,6 +152,22 @@ json Snapshot(const std::vector<std::string>& assertions)
     };
 }
 
+/// `/menus/@ACTION...` names the menu item of that action, wherever it stands in the list; answers the pointer with
+/// its index, or nothing when no item has that action.
+std::optional<std::string> ByAction(const json& state, const std::string& pointer)
+{
+    static constexpr std::string_view kPrefix = "/menus/@";
+    if (!pointer.starts_with(kPrefix))
+        return pointer;
+    const std::size_t end = std::min(pointer.find('/', kPrefix.size()), pointer.size());
+    const std::string action = pointer.substr(kPrefix.size(), end - kPrefix.size());
+    const json& menus = state["menus"];
+    for (std::size_t index = 0; index < menus.size(); ++index)
+        if (std::to_string(menus[index]["action"].get<std::uint32_t>()) == action)
+            return "/menus/" + std::to_string(index) + pointer.substr(end);
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string HostState::Dump() const
@@ -162,7 +178,10 @@ std::string HostState::Dump() const
 std::optional<std::string> HostState::Check(const std::string& pointer, const std::string& value) const
 {
     const json state = Snapshot(Assertions());
-    const json::json_pointer at(pointer);
+    const std::optional<std::string> resolved = ByAction(state, pointer);
+    if (!resolved)
+        return "no menu item has the action that " + pointer + " names";
+    const json::json_pointer at(*resolved);
     if (!state.contains(at))
         return "the state has nothing at " + pointer;
     const json expected = json::parse(value);

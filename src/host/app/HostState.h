@@ -16,7 +16,8 @@ public:
 
     /// One line of JSON.
     [[nodiscard]] std::string Dump() const;
-    /// Why the state does not hold `value` (JSON) at `pointer`; none when it does.
+    /// Why the state does not hold `value` (JSON) at `pointer`; none when it does. `/menus/@ACTION` in `pointer`
+    /// names the menu item of that action, so that a check does not depend on how many items come before it.
     [[nodiscard]] std::optional<std::string> Check(const std::string& pointer, const std::string& value) const;
 
     [[nodiscard]] std::vector<std::string> Assertions() const;

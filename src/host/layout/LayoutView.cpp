@@ -84,15 +84,31 @@ LayoutView* LayoutView::Front()
     return LiveViews().empty() ? nullptr : LiveViews().back();
 }
 
+void LayoutView::BringToFront()
+{
+    std::erase(LiveViews(), this);
+    LiveViews().push_back(this);
+}
+
 IZqUnknown* LayoutView::GetBoss() const
 {
     return observer_.get();
 }
 
+int& LayoutView::SelectionActionUsers()
+{
+    static int users = 0;
+    return users;
+}
+
+// Select All stays in the menu while any view, or whoever makes views, needs it, whichever of them goes first.
 void LayoutView::AddSelectionActions()
 {
     ApplicationMenus* application = ApplicationMenus::Current();
-    if (!application || application->actions.IsRegistered(kSelectAllAction))
+    if (!application)
+        return;
+    ++SelectionActionUsers();
+    if (application->actions.IsRegistered(kSelectAllAction))
         return;
     const auto front = [](void (LayoutView::*operation)()) {
         return [operation] {
@@ -116,13 +132,12 @@ void LayoutView::AddSelectionActions()
     application->shortcuts.AddShortcut(kDeselectAllAction, *KeyChord::Parse("Ctrl+Shift+A"));
     application->menus.AddMenuItem(kSelectAllAction, "Main:&Edit", kSelectAllPosition);
     application->menus.AddMenuItem(kDeselectAllAction, "Main:&Edit", kDeselectAllPosition);
-    ownsSelectionActions_ = true;
 }
 
 void LayoutView::RemoveSelectionActions()
 {
     ApplicationMenus* application = ApplicationMenus::Current();
-    if (!std::exchange(ownsSelectionActions_, false) || !application)
+    if (!application || SelectionActionUsers() == 0 || --SelectionActionUsers() > 0)
         return;
     for (const ActionID action : {kSelectAllAction, kDeselectAllAction}) {
         application->menus.RemoveMenuItems(action);

@@ -43,12 +43,18 @@ public:
 
     static constexpr ActionID kSelectAllAction{277};
     static constexpr ActionID kDeselectAllAction{278};
-    /// The view made last of those that still live; null when there is none.
+    /// The view brought to the front last, else the one made last, of those that still live; null for none.
     [[nodiscard]] static LayoutView* Front();
+    /// Makes this the view that Edit's commands work on, as when its window becomes the front one.
+    void BringToFront();
     /// The page items selected in this view; empty while the application's selection is not there.
     [[nodiscard]] UIDList GetSelectedItems() const;
     void SelectAll();
     void DeselectAll();
+    /// Edit > Select All and Deselect All, in the menus while a view or another user needs them; one remove for each
+    /// add. Each view is one such user.
+    static void AddSelectionActions();
+    static void RemoveSelectionActions();
     /// The boss that carries the view's selection.
     [[nodiscard]] IZqUnknown* GetBoss() const;
 
@@ -80,6 +86,7 @@ private:
     [[nodiscard]] ZqRect DragResult(const Drag& drag) const;
     void FinishDrag(const Drag& drag);
 
+    static int& SelectionActionUsers();
     void OnDocumentChanged();
     void Attach();
     void Detach();
@@ -88,8 +95,6 @@ private:
     void StopSelection();
     /// A click without a drag: selects what is under it.
     void Click(const UIDRef& item, bool add);
-    void AddSelectionActions();
-    void RemoveSelectionActions();
     /// A right click: selects the frame under it, unless it is selected already, or deselects on nothing, and opens
     /// the menu that the selection's context-menu suite names.
     void OpenContextMenu(const UIDRef& item, lumoui::PointF local);
@@ -102,6 +107,5 @@ private:
     lumoui::IntrusivePtr<PopupMenuNode> contextMenu_;
     std::optional<Drag> drag_;
     bool fitOnNextSize_ = false;
-    bool ownsSelectionActions_ = false;
     int32_t changes_ = 0;
 };

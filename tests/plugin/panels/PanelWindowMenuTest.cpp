@@ -135,7 +135,7 @@ TEST_F(PanelWindowMenuTest, TheProvidersRegisterTheirPanelsAsTheManagerStarts)
     EXPECT_EQ(OnePanelProvider::registered, 1);
     EXPECT_TRUE(Manager().HasPanelWithActionID(ActionOf(10)));
     // The palette commands follow the panels.
-    EXPECT_EQ(WindowMenu(), (std::vector<std::string>{"Pages", "Palettes"}));
+    EXPECT_EQ(WindowMenu(), (std::vector<std::string>{"&Arrange", "-", "Pages", "Palettes"}));
     EXPECT_TRUE(menus_.actions.IsRegistered(PaletteActionComponent::kShowHideAllAction));
 
     Manager().Shutdown();
@@ -165,7 +165,7 @@ TEST_F(PanelWindowMenuTest, AWarmStartGivesTheSavedPanelsTheirItemsAgain)
     next.ReadWrite(read, kPanelMgrImpl);
     next.Startup();
 
-    EXPECT_EQ(WindowMenu(), (std::vector<std::string>{"Pages", "ColorSubmenu", "Palettes"}));
+    EXPECT_EQ(WindowMenu(), (std::vector<std::string>{"&Arrange", "-", "Pages", "ColorSubmenu", "Palettes"}));
     EXPECT_EQ(menus_.actions.GetArea(ActionOf(20)), "VIVEZ Window menu: Color: ");
 }
 

@@ -2,6 +2,9 @@
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/tarn/api/Library.h"
 #include "platform/tarn/api/TarnDocks.h"
+#include "platform/tarn/api/TarnDocuments.h"
+#include "platform/tarn/api/TarnEvents.h"
+#include "platform/tarn/view/DocumentTabsView.h"
 #include "platform/tarn/view/PaletteView.h"
 
 using tarn::Library;
@@ -17,6 +20,35 @@ PaletteView View()
     return view;
 }
 
+tarn::DocumentTabsView DocumentTabs()
+{
+    return tarn::DocumentTabsView(Library::Get().tree(), lumoui::theme::CurrentTheme(),
+                                  Library::Get().TargetDocument());
+}
+
+/// The library closes no document itself: it asks the document's handlers, which may ask the user first.
+void RequestClose(tarn::Widget& document)
+{
+    tarn::ScopedDictionary arguments;
+    void* handle = &document;
+    arguments.Values().PutValue(TarnEventParam_DirectObject, TarnDataTypeID_TarnLeafControlRef, handle);
+    Library::Get().Send(document, TarnHostEvent_DocumentClose, arguments.Handle());
+}
+
+bool ClickDocumentTabs(lumoui::PointF at)
+{
+    const tarn::DocumentTabsView::Tab tab = DocumentTabs().TabAt(at);
+    if (!tab.document)
+        return DocumentTabs().IsOnStrip(at);
+    if (tab.closeBox.Contains(at)) {
+        RequestClose(*tab.document);
+        return true;
+    }
+    Library::Get().tree().Show(*tab.document);
+    Library::Get().ChangeTargetDocument(tab.document);
+    return true;
+}
+
 } // namespace
 
 TARNResult TarnWorkspacePaintDocks(lumoui::scrivet::Scrivet& target, float originX, float originY, float scale)
@@ -27,6 +59,7 @@ TARNResult TarnWorkspacePaintDocks(lumoui::scrivet::Scrivet& target, float origi
     const auto saved = target.Save();
     target.Scale(1 / scale);
     View().PaintDocked(target, {originX, originY});
+    DocumentTabs().Paint(target, {originX, originY});
     TarnRect zone;
     TarnWorkspaceGetDropZone(&zone);
     View().PaintDropZone(target, {zone.left, zone.top, zone.width, zone.height}, {originX, originY});
@@ -35,16 +68,21 @@ TARNResult TarnWorkspacePaintDocks(lumoui::scrivet::Scrivet& target, float origi
 
 bool TarnWorkspaceIsOnDockChrome(float screenX, float screenY)
 {
-    return View().IsOnDockChrome({screenX, screenY});
+    return View().IsOnDockChrome({screenX, screenY}) || DocumentTabs().IsOnStrip({screenX, screenY});
 }
 
 bool TarnWorkspaceClickDocks(float screenX, float screenY)
 {
     tarn::Widget* tab = View().TabAt({screenX, screenY});
     if (!tab)
-        return false;
+        return ClickDocumentTabs({screenX, screenY});
     Library::Get().tree().Select(*tab);
     return true;
+}
+
+bool TarnWorkspaceClickDocumentTabs(float screenX, float screenY)
+{
+    return ClickDocumentTabs({screenX, screenY});
 }
 
 void TarnWorkspaceSetLayoutListener(void (*listener)(void* context), void* context)

@@ -1,6 +1,7 @@
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/tarn/api/Library.h"
 #include "platform/tarn/api/TarnDocks.h"
+#include "platform/tarn/api/TarnDocuments.h"
 #include "platform/tarn/api/TarnEvents.h"
 #include "platform/tarn/drag/DockDrag.h"
 #include "platform/windows/Painting.h"
@@ -186,6 +187,11 @@ bool TarnWorkspaceMouseDown(float screenX, float screenY)
     Tracking& tracking = Current();
     if (DockDrag* drag = Drag())
         Settle(*drag, drag->Cancel());
+    // Document tabs are chosen and closed by a press; they are not dragged.
+    if (TarnWorkspaceClickDocumentTabs(screenX, screenY)) {
+        tracking.drag.reset();
+        return true;
+    }
     tracking.tree = &library.tree();
     tracking.view = std::make_unique<tarn::PaletteView>(library.tree(), lumoui::theme::CurrentTheme());
     tracking.drag = std::make_unique<DockDrag>(

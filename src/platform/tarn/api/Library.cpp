@@ -197,6 +197,22 @@ void Library::SendWindowAdded(const Widget& dock)
     Send(tree_->Root(), TarnHostEvent_WindowAdded, arguments.Handle());
 }
 
+void Library::ChangeTargetDocument(Widget* document)
+{
+    Widget* old = TargetDocument();
+    if (old == document)
+        return;
+    targetDocument_ = document;
+    for (Widget* told : {old, document}) {
+        if (!told)
+            continue;
+        ScopedDictionary arguments;
+        PutDirectObject(arguments.Values(), *told);
+        arguments.Values().PutValue(TarnEventParam_IsTarget, TarnDataTypeID_Boolean, told == document);
+        Send(*told, TarnHostEvent_DocumentTargetChanged, arguments.Handle());
+    }
+}
+
 void Library::OnTreeEvent(const TreeEvent& event)
 {
     switch (event.kind) {

@@ -63,6 +63,8 @@ public:
     [[nodiscard]] std::int32_t& ScreenModeOf(Widget& document) { return screenModes_[&document]; }
     [[nodiscard]] Widget* TargetDocument() const;
     void SetTargetDocument(Widget* document) { targetDocument_ = document; }
+    /// Makes `document` the target and tells the old and the new target.
+    void ChangeTargetDocument(Widget* document);
 
     bool applicationBarSuppressed = false;
     bool controlBarsSuppressed = false;

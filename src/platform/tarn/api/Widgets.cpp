@@ -1,6 +1,8 @@
+#include "platform/lumo/theme/ThemeManager.h"
 #include "platform/tarn/api/Library.h"
 #include "platform/tarn/api/TarnWidgets.h"
 #include "platform/tarn/api/TarnWorkspace.h"
+#include "platform/tarn/view/DocumentTabsView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -525,6 +527,14 @@ TARNResult TarnTabGroupGetGlobalPartBounds(TarnControlRef group, TarnControlRef 
     Widget* tab = L().WidgetOf(item);
     if (!found || !tab || tab->parent != found || part != 1 || !bounds)
         return kTarnBadParameter;
+    // Document tabs are as the document area draws them.
+    if (found->parent == &L().tree().Root())
+        for (const auto& drawn :
+             tarn::DocumentTabsView(L().tree(), lumoui::theme::CurrentTheme(), L().TargetDocument()).Tabs())
+            if (drawn.document == tab) {
+                *bounds = ToIntRect({drawn.tab.x, drawn.tab.y, drawn.tab.width, drawn.tab.height});
+                return kTarnNoError;
+            }
     // Tabs share the group's strip evenly, in their order.
     const auto index =
         static_cast<float>(std::find(found->children.begin(), found->children.end(), tab) - found->children.begin());

@@ -125,16 +125,6 @@ TARNResult TARNResetDisplayCache()
     return kTarnNoError;
 }
 
-TARNResult TarnDocumentWindowArrange(std::int32_t arrangement)
-{
-    if (arrangement < TarnDocumentWindowArrangement_Cascade
-        || arrangement > TarnDocumentWindowArrangement_ConsolidateAll)
-        return kTarnBadParameter;
-    // Documents fill the document area in every arrangement until document windows float.
-    L().Layout();
-    return kTarnNoError;
-}
-
 TARNResult TARNGetTargetActivationContext(TarnActivationContext* context)
 {
     return Answer(context, reinterpret_cast<TarnActivationContext>(L().TargetDocument()));

@@ -1,5 +1,6 @@
 #include "platform/tarn/tree/Layout.h"
 
+#include "platform/tarn/tree/DocumentCells.h"
 #include "platform/tarn/tree/Tree.h"
 
 #include <algorithm>
@@ -225,6 +226,35 @@ void LayFloatingDock(Widget& dock, Bounds frame, const LayoutMetrics& metrics)
     LayDock(dock, bounds, metrics);
 }
 
+/// A tab group of documents in the document area: its strip of tabs along the top, the document shown below it.
+void LayDocumentGroup(Widget& group, Bounds cell, float tabHeight)
+{
+    group.bounds = cell;
+    const float strip = std::min(tabHeight, cell.height);
+    for (Widget* document : group.children) {
+        if (document == Shown(group))
+            document->bounds = {cell.left, cell.top + strip, cell.width, cell.height - strip};
+        else
+            Hide(*document, cell.left, cell.top);
+    }
+}
+
+void LayDocumentArea(Tree& tree, Bounds area)
+{
+    std::vector<Widget*> groups;
+    for (Widget* child : tree.Root().children) {
+        if (child->Is(WidgetKind::kDocument))
+            child->bounds = area;
+        else if (child->Is(WidgetKind::kTabGroup) && Shown(*child))
+            groups.push_back(child);
+        else if (child->Is(WidgetKind::kTabGroup))
+            Hide(*child, area.left, area.top);
+    }
+    const std::vector<Bounds> cells = DocumentCells::Cut(tree.DocumentLayout(), static_cast<int>(groups.size()), area);
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        LayDocumentGroup(*groups[i], cells[i], tree.DocumentTabHeight());
+}
+
 } // namespace
 
 void Layout::PerformPane(Widget& pane, const LayoutMetrics& metrics)
@@ -327,12 +357,10 @@ Bounds Layout::Perform(Tree& tree, Bounds frame)
         LayDock(*right, {rest.Right() - width, rest.top, width, rest.height}, tab);
         rest.width -= width;
     }
-    for (Widget* child : tree.Root().children) {
+    for (Widget* child : tree.Root().children)
         if (child->Is(WidgetKind::kDock) && child->location == DockLocation::kFloating)
             LayFloatingDock(*child, frame, tab);
-        else if (child->Is(WidgetKind::kDocument))
-            child->bounds = rest;
-    }
+    LayDocumentArea(tree, rest);
     return rest;
 }
 

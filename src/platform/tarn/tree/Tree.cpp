@@ -36,7 +36,8 @@ bool Tree::CanHold(WidgetKind parent, WidgetKind child)
 {
     switch (parent) {
     case WidgetKind::kWorkspace:
-        return child == WidgetKind::kDock || child == WidgetKind::kDocument;
+        // Tab groups straight in the workspace hold the documents that share the document area.
+        return child == WidgetKind::kDock || child == WidgetKind::kDocument || child == WidgetKind::kTabGroup;
     case WidgetKind::kDock:
         return child == WidgetKind::kTabPane || child == WidgetKind::kControlBarPane || child == WidgetKind::kToolbar
                || child == WidgetKind::kControlBar;
@@ -60,6 +61,7 @@ Widget* Tree::Create(WidgetKind kind, Widget& parent, Widget* sibling)
     owned_.push_back(std::make_unique<Widget>());
     Widget& widget = *owned_.back();
     widget.kind = kind;
+    widget.serial = ++made_;
     live_.insert(&widget);
     Attach(widget, parent, sibling);
     Notify(TreeEventKind::kAdded, &widget);
@@ -74,6 +76,7 @@ Widget* Tree::CreateDetached(WidgetKind kind)
     owned_.push_back(std::make_unique<Widget>());
     Widget& widget = *owned_.back();
     widget.kind = kind;
+    widget.serial = ++made_;
     live_.insert(&widget);
     Notify(TreeEventKind::kAdded, &widget);
     return &widget;
@@ -92,6 +95,7 @@ Widget* Tree::CreateDock(DockLocation location, int content)
     owned_.push_back(std::make_unique<Widget>());
     Widget& dock = *owned_.back();
     dock.kind = WidgetKind::kDock;
+    dock.serial = ++made_;
     dock.location = location;
     dock.content = content;
     live_.insert(&dock);

@@ -80,6 +80,14 @@ public:
     /// for is in pixels already.
     void SetScale(float scale) { scale_ = scale > 0 ? scale : 1; }
     [[nodiscard]] float Scale() const { return scale_; }
+    /// How the document area is shared among its tab groups: 0 and the tile layouts' values (`DocumentCells`).
+    void SetDocumentLayout(std::int32_t layout)
+    {
+        documentLayout_ = layout;
+        PerformLayout();
+    }
+    [[nodiscard]] std::int32_t DocumentLayout() const { return documentLayout_; }
+    [[nodiscard]] float DocumentTabHeight() const { return (tabHeight_ + 6) * scale_; }
 
 private:
     void Notify(TreeEventKind kind, Widget* widget);
@@ -100,6 +108,8 @@ private:
     Bounds documentArea_;
     float tabHeight_ = 20;
     float scale_ = 1;
+    std::int32_t documentLayout_ = 0;
+    std::uint64_t made_ = 0;
     /// By kind: suppressed in edge docks, and in floating ones.
     std::map<WidgetKind, std::pair<bool, bool>> suppressedKinds_;
 };

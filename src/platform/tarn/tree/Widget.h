@@ -44,6 +44,8 @@ struct Widget {
     /// Where layout put it, in screen coordinates. A floating dock keeps the bounds it is given.
     Bounds bounds;
     std::u16string title;
+    /// Documents: what the tab's tip says.
+    std::u16string tip;
 
     // Docks.
     DockLocation location = DockLocation::kFloating;
@@ -69,6 +71,8 @@ struct Widget {
     // Toolbars: the size of each variant, by `ToolbarVariant`.
     Size variantSizes[4] = {};
 
+    /// Counts up as widgets are made, so that widgets can be put in the order they were made.
+    std::uint64_t serial = 0;
     /// Visible as layout last saw it; events report changes of it.
     bool shownBefore = false;
 

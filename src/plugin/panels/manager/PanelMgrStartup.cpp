@@ -10,6 +10,7 @@
 #include "platform/tarn/app/TarnCheckResult.h"
 #include "plugin/panels/api/IPaletteFactory.h"
 #include "plugin/panels/api/TarnSetup.h"
+#include "plugin/panels/documents/DocumentWindowMenu.h"
 #include "plugin/panels/locale/LocaleSettings.h"
 #include "plugin/panels/manager/PanelMgr.h"
 #include "plugin/panels/manager/PanelProviders.h"
@@ -142,6 +143,7 @@ void PanelMgr::Startup()
     RegisterResourcePanels(std::uint32_t(locale.featureSet) << 16 | std::uint16_t(locale.language));
     RegisterProvidedPanels();
     Internal_RegisterPaletteCommands();
+    InstallDocumentWindowMenu();
     Attach(this, kApplicationProtocols, true);
     Attach(this, kWorkspaceProtocols, true);
     startingUp_ = false;
@@ -175,6 +177,7 @@ void PanelMgr::Shutdown()
     Attach(this, kApplicationProtocols, false);
     Attach(this, kWorkspaceProtocols, false);
     UnregisterProvidedPanels();
+    RemoveDocumentWindowMenu();
     Internal_UnregisterPaletteCommands();
     BroadcastChange(this, kShuttingDownChange, kIID);
     RemoveAllTarnEventHandlers();

@@ -1,0 +1,184 @@
+#include "host/layout/DocumentWindow.h"
+
+#include "host/documents/DocumentList.h"
+#include "host/layout/LayoutView.h"
+#include "hostlib/database/IDataBase.h"
+#include "hostlib/document/IDocument.h"
+#include "platform/lumo/core/Assertions.h"
+#include "platform/lumo/ui/window/UI_WindowHost.h"
+#include "platform/tarn/api/TarnDocuments.h"
+#include "platform/tarn/api/TarnEvents.h"
+#include "platform/tarn/api/TarnWidgets.h"
+#include "platform/windows/Messages.h"
+#include "platform/windows/Windows.h"
+
+namespace {
+
+constexpr char16_t kClass[] = u"TessaryDocumentWindow";
+/// Posted to the window itself, so that a close asked for inside the library's event runs once the event is over.
+constexpr UINT kCloseRequested = WM_APP + 71;
+constexpr char16_t kOwnerProperty[] = u"TessaryDocumentWindowOwner";
+
+bool RegisterWindowClass(WNDPROC procedure)
+{
+    static const bool registered = [procedure] {
+        WNDCLASSW windowClass{.lpfnWndProc = procedure, .lpszClassName = kClass};
+        return RegisterClassW(&windowClass) != 0;
+    }();
+    return registered;
+}
+
+std::u16string TitleOf(const IDocument& document)
+{
+    return document.GetName().GetWideString();
+}
+
+/// The tip names the file, or only the document while it has none.
+std::u16string TipOf(const IDocument& document)
+{
+    const IDataBase* dataBase = DocumentList::DataBaseOf(document);
+    if (!dataBase || dataBase->GetSysFile().IsEmpty())
+        return TitleOf(document);
+    return dataBase->GetSysFile().GetPath().u16string();
+}
+
+} // namespace
+
+/// The window's tree: the layout view and nothing else, filling it.
+class DocumentWindow::Root final : public lumoui::ui::UI_RootNode {
+public:
+    explicit Root(lumoui::IntrusivePtr<LayoutView> view)
+        : view_(std::move(view))
+    {
+        AddChild(view_);
+    }
+
+protected:
+    void UI_DoBoundsChanged() override { view_->SetBounds({0, 0, GetBounds().width, GetBounds().height}); }
+
+private:
+    lumoui::IntrusivePtr<LayoutView> view_;
+};
+
+DocumentWindow::DocumentWindow(IDocument& document, HWND frame, Events events)
+    : frame_(frame)
+    , events_(std::move(events))
+    , view_(lumoui::MakeRef<LayoutView>())
+    , root_(lumoui::MakeRef<Root>(view_))
+{
+    view_->ShowDocument(&document);
+    if (TarnDocumentCreateTabbed(TitleOf(document).c_str(), &document_) != kTarnNoError)
+        ASSERT_FAIL("The palette library made no document for a document window");
+    if (document_) {
+        TarnHostEventTarget target = nullptr;
+        TarnWidgetGetHostEventTarget(document_, &target);
+        const TarnHostEventHandler handler{this, &DocumentWindow::OnTarnEvent};
+        const TarnHostEventType kinds[] = {TarnHostEvent_DocumentTargetChanged, TarnHostEvent_DocumentClose};
+        TarnHostEventInstallHandler(target, &handler, 2, kinds);
+    }
+    UpdateLabels();
+    if (RegisterWindowClass(&DocumentWindow::Procedure))
+        window_ = CreateWindowExW(0, kClass, u"", WS_CHILD, 0, 0, 0, 0, frame_, nullptr, nullptr, nullptr);
+    if (!window_)
+        return;
+    SetPropW(window_, kOwnerProperty, this);
+    host_ = std::make_unique<lumoui::ui::UI_WindowHost>(window_, root_);
+}
+
+DocumentWindow::~DocumentWindow()
+{
+    // A window closed from its own tab's close box goes while its host is still handling the message that asked.
+    if (host_)
+        host_.release()->Release();
+    if (window_ && IsWindow(window_)) {
+        RemovePropW(window_, kOwnerProperty);
+        DestroyWindow(window_);
+    }
+    if (document_ && TarnIsDocument(document_)) {
+        TarnHostEventTarget target = nullptr;
+        TarnWidgetGetHostEventTarget(document_, &target);
+        const TarnHostEventHandler handler{this, &DocumentWindow::OnTarnEvent};
+        TarnHostEventRemoveHandler(target, &handler);
+        TarnWidgetDestroy(document_);
+    }
+}
+
+IDocument* DocumentWindow::GetDocument() const
+{
+    return view_->GetDocument();
+}
+
+void DocumentWindow::UpdateLabels()
+{
+    const IDocument* document = GetDocument();
+    if (!document || !document_)
+        return;
+    TarnDocumentChangeLabel(document_, 0, TitleOf(*document).c_str());
+    TarnDocumentChangeLabel(document_, 1, TipOf(*document).c_str());
+}
+
+ZqString DocumentWindow::GetTitle() const
+{
+    const char16_t* title = nullptr;
+    if (!document_ || TarnDocumentGetLabel(document_, 0, &title) != kTarnNoError || !title)
+        return {};
+    return ZqString::Literal(std::u16string_view(title));
+}
+
+void DocumentWindow::Activate()
+{
+    if (document_)
+        TarnDocumentActivate(document_);
+    view_->BringToFront();
+}
+
+void DocumentWindow::Place()
+{
+    if (!window_ || !document_)
+        return;
+    HWND shownIn = nullptr;
+    bool visible = false;
+    TarnWidgetGetOSWindowContainer(document_, &shownIn);
+    TarnWidgetGetEffectiveVisibility(document_, &visible);
+    TarnIntRect bounds{};
+    TarnWidgetGetGlobalBounds(document_, &bounds);
+    if (!shownIn || !visible || bounds.width <= 0 || bounds.height <= 0) {
+        ShowWindow(window_, SW_HIDE);
+        return;
+    }
+    // A document that floats off or docks again is shown in another window.
+    if (GetAncestor(window_, GA_PARENT) != shownIn)
+        SetParent(window_, shownIn);
+    POINT origin{bounds.x, bounds.y};
+    ScreenToClient(shownIn, &origin);
+    SetWindowPos(window_, HWND_TOP, origin.x, origin.y, bounds.width, bounds.height, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
+std::int32_t DocumentWindow::OnTarnEvent(TarnHostEventType kind, void*, void* userData, TarnDictionary arguments)
+{
+    auto* self = static_cast<DocumentWindow*>(userData);
+    if (kind == TarnHostEvent_DocumentClose) {
+        PostMessageW(self->window_, kCloseRequested, 0, 0);
+        return 0;
+    }
+    bool isTarget = false;
+    TarnDictionaryGetValue(arguments, TarnEventParam_IsTarget, TarnDataTypeID_Boolean, sizeof isTarget, nullptr,
+                           &isTarget);
+    if (isTarget) {
+        self->view_->BringToFront();
+        if (self->events_.activated)
+            self->events_.activated(*self);
+    }
+    return kTarnEventNotHandled;
+}
+
+LRESULT DocumentWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == kCloseRequested) {
+        auto* self = static_cast<DocumentWindow*>(GetPropW(window, kOwnerProperty));
+        if (self && self->events_.closeRequested)
+            self->events_.closeRequested(*self);
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}

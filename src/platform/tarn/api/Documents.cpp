@@ -1,0 +1,141 @@
+#include "platform/tarn/api/Library.h"
+#include "platform/tarn/api/TarnDocuments.h"
+#include "platform/tarn/api/TarnWidgets.h"
+#include "platform/tarn/api/TarnWorkspace.h"
+#include "platform/tarn/tree/DocumentArrangement.h"
+#include "platform/windows/Windows.h"
+
+using tarn::DocumentArrangement;
+using tarn::Library;
+using tarn::Widget;
+using tarn::WidgetKind;
+
+namespace {
+
+Library& L()
+{
+    return Library::Get();
+}
+
+std::u16string* LabelOf(Widget& document, std::int32_t label)
+{
+    if (label == 0)
+        return &document.title;
+    if (label == 1)
+        return &document.tip;
+    return nullptr;
+}
+
+/// A floating document's window comes in front of the other floating windows.
+void RaiseWindowOf(const Widget& document)
+{
+    if (const Widget* dock = tarn::Tree::Enclosing(document, WidgetKind::kDock))
+        if (HWND window = L().FloatingWindowOf(*dock))
+            SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+/// The document the user works in stays in view and in front whichever tab group or window it lands in.
+void KeepTargetShown()
+{
+    Widget* target = L().TargetDocument();
+    if (!target)
+        return;
+    L().tree().Show(*target);
+    RaiseWindowOf(*target);
+}
+
+} // namespace
+
+TARNResult TarnDocumentChangeLabel(TarnLeafControlRef document, std::int32_t label, const char16_t* text)
+{
+    Widget* found = L().WidgetOf(document, WidgetKind::kDocument);
+    std::u16string* stored = found ? LabelOf(*found, label) : nullptr;
+    if (!stored)
+        return kTarnBadParameter;
+    *stored = text ? text : u"";
+    return kTarnNoError;
+}
+
+TARNResult TarnDocumentGetLabel(TarnLeafControlRef document, std::int32_t label, const char16_t** text)
+{
+    Widget* found = L().WidgetOf(document, WidgetKind::kDocument);
+    const std::u16string* stored = found ? LabelOf(*found, label) : nullptr;
+    if (!stored)
+        return text ? (*text = nullptr, kTarnBadParameter) : kTarnBadParameter;
+    return tarn::Answer(text, stored->c_str());
+}
+
+TARNResult TarnGetTargetDocument(TarnLeafControlRef* document)
+{
+    return tarn::Answer<TarnLeafControlRef>(document, L().TargetDocument());
+}
+
+TARNResult TarnDocumentActivate(TarnLeafControlRef document)
+{
+    Widget* found = L().WidgetOf(document, WidgetKind::kDocument);
+    if (!found)
+        return kTarnBadParameter;
+    L().tree().Show(*found);
+    L().ChangeTargetDocument(found);
+    RaiseWindowOf(*found);
+    return kTarnNoError;
+}
+
+TARNResult TarnWorkspaceChangeDocumentLayout(std::int32_t layout)
+{
+    if (!DocumentArrangement(L().tree()).ApplyLayout(layout))
+        return kTarnBadParameter;
+    KeepTargetShown();
+    return kTarnNoError;
+}
+
+TARNResult TarnWorkspaceGetDocumentLayout(std::int32_t* layout)
+{
+    return tarn::Answer(layout, L().tree().DocumentLayout());
+}
+
+TARNResult TarnDocumentFloatInOwnDock(TarnLeafControlRef document)
+{
+    Widget* found = L().WidgetOf(document, WidgetKind::kDocument);
+    if (!found)
+        return kTarnBadParameter;
+    DocumentArrangement(L().tree()).FloatInOwnDock(*found);
+    return kTarnNoError;
+}
+
+TARNResult TarnDocumentWindowArrange(std::int32_t arrangement)
+{
+    DocumentArrangement arrange(L().tree());
+    switch (arrangement) {
+    case TarnDocumentWindowArrangement_Cascade:
+        arrange.Cascade();
+        break;
+    case TarnDocumentWindowArrangement_Tile:
+        arrange.Tile();
+        break;
+    case TarnDocumentWindowArrangement_FloatAll:
+        arrange.FloatAll();
+        break;
+    case TarnDocumentWindowArrangement_ConsolidateAll:
+        arrange.ConsolidateAll();
+        break;
+    default:
+        return kTarnBadParameter;
+    }
+    KeepTargetShown();
+    return kTarnNoError;
+}
+
+TARNResult TarnDocumentCreateTabbed(const char16_t* title, TarnLeafControlRef* document)
+{
+    if (!document)
+        return kTarnBadParameter;
+    Widget* group = nullptr;
+    if (const Widget* target = L().TargetDocument(); target && target->parent
+                                                     && target->parent->Is(WidgetKind::kTabGroup)
+                                                     && target->parent->parent == &L().tree().Root())
+        group = target->parent;
+    if (!group)
+        group = &DocumentArrangement(L().tree()).DocumentGroup();
+    return TarnDocumentCreate(group, title, document);
+}

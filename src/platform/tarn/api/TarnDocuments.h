@@ -1,0 +1,26 @@
+#pragma once
+
+// Document windows: their labels, the target document, and how they share the document area or float. A document's
+// tab shows label 0 (its title); label 1 is the tip shown over the tab. Clicking a tab makes its document the
+// target ("dctg" to the old and the new one, with "iztg"); clicking its close box asks the document's handlers to
+// close it ("ddcl"), and the library closes nothing itself.
+
+#include "platform/tarn/api/TarnTypes.h"
+
+TARNResult TarnDocumentChangeLabel(TarnLeafControlRef document, std::int32_t label, const char16_t* text);
+/// The text is the document's while it lives and its label is not changed.
+TARNResult TarnDocumentGetLabel(TarnLeafControlRef document, std::int32_t label, const char16_t** text);
+/// The document the user works in; null when there is none.
+TARNResult TarnGetTargetDocument(TarnLeafControlRef* document);
+/// Makes the document the target and brings it into view: its tab selected, its floating window in front.
+TARNResult TarnDocumentActivate(TarnLeafControlRef document);
+/// Docks the documents in the cells of a tile layout (the values of the Window menu's fixed layouts).
+TARNResult TarnWorkspaceChangeDocumentLayout(std::int32_t layout);
+TARNResult TarnWorkspaceGetDocumentLayout(std::int32_t* layout);
+/// Moves a document into a floating window of its own, unless it already floats alone.
+TARNResult TarnDocumentFloatInOwnDock(TarnLeafControlRef document);
+/// A document as a new tab beside the target document when that one is docked, else in the document area's group.
+TARNResult TarnDocumentCreateTabbed(const char16_t* title, TarnLeafControlRef* document);
+/// A press on the document area's tabs: a tab makes its document the target, a close box asks to close it. False
+/// when the point is on no document tab strip.
+bool TarnWorkspaceClickDocumentTabs(float screenX, float screenY);

@@ -1,0 +1,48 @@
+#pragma once
+
+// Draws the tab strips of the document area: one strip for each tab group of documents, with a tab for each
+// document that shows its title and a close box, the target document's tab marked. Finds the tab and the close box
+// under a point. It only reads the tree; what a document shows below its tab is its host's to draw.
+
+#include "platform/lumo/scrivet/Scrivet.h"
+#include "platform/lumo/theme/Theme.h"
+#include "platform/tarn/tree/Tree.h"
+
+#include <vector>
+
+namespace tarn {
+
+class DocumentTabsView {
+public:
+    DocumentTabsView(const Tree& tree, const lumoui::theme::Theme& theme, const Widget* target)
+        : tree_(tree)
+        , theme_(theme)
+        , target_(target)
+    {
+    }
+
+    struct Tab {
+        Widget* document = nullptr;
+        /// On the screen.
+        lumoui::RectF tab;
+        lumoui::RectF closeBox;
+    };
+
+    /// Draws every strip, `origin` being the screen point at the surface's top left.
+    void Paint(lumoui::scrivet::Scrivet& target, lumoui::PointF origin) const;
+    /// Every document's tab in the document area, strip by strip.
+    [[nodiscard]] std::vector<Tab> Tabs() const;
+    /// The tab under `point` on the screen; null document for none.
+    [[nodiscard]] Tab TabAt(lumoui::PointF point) const;
+    [[nodiscard]] bool IsOnStrip(lumoui::PointF point) const;
+
+private:
+    [[nodiscard]] std::vector<const Widget*> Groups() const;
+    [[nodiscard]] lumoui::RectF Strip(const Widget& group) const;
+
+    const Tree& tree_;
+    const lumoui::theme::Theme& theme_;
+    const Widget* target_;
+};
+
+} // namespace tarn

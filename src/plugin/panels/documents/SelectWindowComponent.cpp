@@ -1,0 +1,118 @@
+#include "plugin/panels/documents/SelectWindowComponent.h"
+
+#include "platform/lumo/core/Assertions.h"
+#include "platform/tarn/api/TarnDocuments.h"
+#include "platform/tarn/api/TarnTypes.h"
+#include "platform/tarn/api/TarnWorkspace.h"
+#include "platform/tarn/app/TarnCheckResult.h"
+#include "plugin/panels/documents/DocumentUtilities.h"
+#include "plugin/panels/documents/WindowMenuEntries.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+using DocumentLayout = SelectWindowComponent::DocumentLayout;
+
+// The layout values are the palette library's; they are not in the order of the actions and skip some numbers.
+constexpr std::array<DocumentLayout, 14> kLayouts{{
+    {ActionID{137307}, 2, "TileAllVertical", 0},
+    {ActionID{137308}, 3, "TileAllHorizontal", 0},
+    {ActionID{137309}, 5, "Tile2UpVertical", 2},
+    {ActionID{137310}, 6, "Tile2UpHorizontal", 2},
+    {ActionID{137311}, 7, "Tile3UpStacked", 3},
+    {ActionID{137312}, 10, "Tile3UpVertical", 3},
+    {ActionID{137313}, 9, "Tile3UpHorizontal", 3},
+    {ActionID{137314}, 11, "Tile4Up", 4},
+    {ActionID{137315}, 12, "Tile4UpStacked", 4},
+    {ActionID{137316}, 14, "Tile4UpVertical", 4},
+    {ActionID{137317}, 15, "Tile4UpHorizontal", 4},
+    {ActionID{137318}, 16, "Tile5UpStacked", 5},
+    {ActionID{137319}, 19, "Tile6Up", 6},
+    {ActionID{137320}, 20, "Tile6UpStacked", 6},
+}};
+
+/// Document windows are never minimised here, so every open one counts.
+int OpenWindowCount()
+{
+    return static_cast<int>(GetAllTarnDocuments().size());
+}
+
+int FloatingWindowCount()
+{
+    const auto documents = GetAllTarnDocuments();
+    return static_cast<int>(std::ranges::count_if(documents, &IsFloatingDocument));
+}
+
+} // namespace
+
+std::optional<DocumentLayout> SelectWindowComponent::LayoutOf(ActionID action)
+{
+    for (const DocumentLayout& layout : kLayouts)
+        if (layout.action == action)
+            return layout;
+    return std::nullopt;
+}
+
+void SelectWindowComponent::DoAction(ActionID action)
+{
+    if (const auto layout = LayoutOf(action)) {
+        TARN_CHECKRESULT(::TarnWorkspaceChangeDocumentLayout(layout->value));
+        return;
+    }
+    if (action == kCascadeAction)
+        TARN_CHECKRESULT(::TarnDocumentWindowArrange(::TarnDocumentWindowArrangement_Cascade));
+    else if (action == kTileAction)
+        TARN_CHECKRESULT(::TarnDocumentWindowArrange(::TarnDocumentWindowArrangement_Tile));
+    else if (action == kConsolidateAllAction)
+        ConsolidateAllDocumentWindows();
+    else if (action == kFloatAllAction)
+        FloatAllDocumentWindows();
+    else if (action == kFloatInWindowAction)
+        FloatActiveDocumentInWindow();
+    else
+        BringToFront(action);
+}
+
+void SelectWindowComponent::BringToFront(ActionID entry)
+{
+    void* window = entries_.WindowOf(entry);
+    if (!window) {
+        ASSERT_FAIL("trying to do unknown window menu item");
+        return;
+    }
+    bool suspended = false;
+    TARN_CHECKRESULT(::TarnWorkspaceIsLayoutSuspended(&suspended));
+    if (suspended)
+        ASSERT_FAIL("SelectWindowComponent::DoAction - TarnWorkspace layout is suspended!");
+    TARN_CHECKRESULT(::TarnDocumentActivate(window));
+}
+
+void SelectWindowComponent::UpdateActionStates(IActionStateList& actions)
+{
+    TarnLeafControlRef front = nullptr;
+    TarnGetTargetDocument(&front);
+    for (std::int32_t i = 0; i < actions.Length(); ++i) {
+        const ActionID action = actions.GetNthAction(i);
+        const auto layout = LayoutOf(action);
+        // A state whose condition fails is left as it was.
+        if (action == kCascadeAction) {
+            if (FloatingWindowCount() >= 1)
+                actions.SetNthActionState(i, IActionStateList::kEnabled);
+        } else if (layout && layout->windowsNeeded > 0) {
+            if (OpenWindowCount() >= layout->windowsNeeded)
+                actions.SetNthActionState(i, IActionStateList::kEnabled);
+        } else if (layout || action == kTileAction || action == kConsolidateAllAction || action == kFloatAllAction
+                   || action == kFloatInWindowAction) {
+            // The arrangements that any number of windows can take.
+            if (OpenWindowCount() >= 1)
+                actions.SetNthActionState(i, IActionStateList::kEnabled);
+        } else if (!entries_.Holds(action)) {
+            ASSERT_FAIL("asked to update unknown presentation menu item");
+        } else {
+            actions.SetNthActionState(i, entries_.WindowOf(action) == front ? IActionStateList::kEnabledChecked
+                                                                            : IActionStateList::kEnabled);
+        }
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "hostlib/actions/IActionStateList.h"
+#include "hostlib/object_model/Ids.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+class WindowMenuEntries;
+
+/// Performs the Window menu's arrangement items (cascade, tile, the fixed document layouts, consolidate and float)
+/// and its open-window entries, and says when each is enabled: a layout once enough windows are open, an entry
+/// always, checked while its window is the front one.
+class SelectWindowComponent {
+public:
+    static constexpr ActionID kCascadeAction{284};
+    static constexpr ActionID kTileAction{285};
+    static constexpr ActionID kConsolidateAllAction{137321};
+    static constexpr ActionID kFloatAllAction{137322};
+    static constexpr ActionID kFloatInWindowAction{137323};
+    static constexpr ActionID kFirstLayoutAction{137307};
+    static constexpr ActionID kLastLayoutAction{137320};
+
+    /// One fixed document layout: its action, the value the palette library takes, its name and the windows it needs.
+    struct DocumentLayout {
+        ActionID action;
+        std::int32_t value;
+        std::string_view name;
+        int windowsNeeded;
+    };
+    [[nodiscard]] static std::optional<DocumentLayout> LayoutOf(ActionID action);
+
+    explicit SelectWindowComponent(const WindowMenuEntries& entries)
+        : entries_(entries)
+    {
+    }
+
+    void DoAction(ActionID action);
+    void UpdateActionStates(IActionStateList& actions);
+
+private:
+    void BringToFront(ActionID entry);
+
+    const WindowMenuEntries& entries_;
+};

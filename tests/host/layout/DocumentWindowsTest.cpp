@@ -1,0 +1,162 @@
+#include "host/layout/DocumentWindows.h"
+#include "host/documents/DocumentList.h"
+#include "host/documents/HostModule.h"
+#include "host/layout/LayoutView.h"
+#include "hostlib/document/IDocument.h"
+#include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/session/ExecutionContext.h"
+#include "platform/display/OffscreenDisplay.h"
+#include "platform/tarn/api/Tarn.h"
+#include "platform/tarn/api/TarnDocks.h"
+#include "platform/windows/Windows.h"
+#include "tests/support/PumpMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+/// A frame with the palette library in it, the host's documents, and their windows.
+class DocumentWindowsTest : public testing::Test {
+protected:
+    DocumentWindowsTest()
+    {
+        const RECT bounds{0, 0, 1200, 800};
+        TARNWin32ApplicationContainerCreate(nullptr, nullptr, nullptr, &bounds, &frame_);
+        TarnInitParameters parameters;
+        parameters.applicationFrame = frame_;
+        TarnInitialize(&parameters);
+        ShowWindow(frame_, SW_SHOW);
+        windows_ = std::make_unique<DocumentWindows>(frame_,
+                                                     [this](IDocument& document) { closeAsked_.push_back(&document); });
+    }
+    ~DocumentWindowsTest() override
+    {
+        list_->CloseAll();
+        windows_.reset();
+        TarnTerminate();
+        TARNWidgetDestroy(frame_);
+    }
+
+    IDocument* New()
+    {
+        IDocument* document = list_->New();
+        windows_->Sync();
+        return document;
+    }
+    /// The window's own system window is where the library shows its document, and shown only while that is seen.
+    void ExpectOverItsDocument(const DocumentWindow& window, bool shown)
+    {
+        const HWND sysWindow = window.GetSysWindow();
+        ASSERT_TRUE(IsWindow(sysWindow));
+        EXPECT_EQ(IsWindowVisible(sysWindow) != 0, shown);
+        if (!shown)
+            return;
+        TarnIntRect bounds{};
+        TarnWidgetGetGlobalBounds(window.TarnDocument(), &bounds);
+        RECT placed{};
+        GetWindowRect(sysWindow, &placed);
+        EXPECT_EQ(placed.left, bounds.x);
+        EXPECT_EQ(placed.top, bounds.y);
+        EXPECT_EQ(placed.right - placed.left, bounds.width);
+        EXPECT_EQ(placed.bottom - placed.top, bounds.height);
+    }
+
+    display::OffscreenDisplay display_;
+    ExecutionContext context_;
+    bool registered_ = (context_.Model().RegisterModule(kHostPluginID, HostModuleRecords()), true);
+    DocumentList* list_ = DocumentList::Get();
+    HWND frame_ = nullptr;
+    std::unique_ptr<DocumentWindows> windows_;
+    std::vector<IDocument*> closeAsked_;
+};
+
+TEST_F(DocumentWindowsTest, EachDocumentHasAWindowWithItsOwnViewAndTheNewestIsInFront)
+{
+    IDocument* first = New();
+    IDocument* second = New();
+    ASSERT_EQ(windows_->Windows().size(), 2u);
+    DocumentWindow* firstWindow = windows_->WindowOf(*first);
+    DocumentWindow* secondWindow = windows_->WindowOf(*second);
+    ASSERT_TRUE(firstWindow && secondWindow);
+    EXPECT_EQ(firstWindow->View().GetDocument(), first);
+    EXPECT_EQ(secondWindow->View().GetDocument(), second);
+    EXPECT_EQ(firstWindow->GetTitle().GetUTF8String(), first->GetName().GetUTF8String()) << "the tab's title";
+    EXPECT_EQ(windows_->Front(), secondWindow);
+    EXPECT_EQ(LayoutView::Front(), &secondWindow->View());
+    ExpectOverItsDocument(*secondWindow, true);
+    ExpectOverItsDocument(*firstWindow, false);
+
+    firstWindow->Activate();
+    EXPECT_EQ(windows_->Front(), firstWindow);
+    EXPECT_EQ(LayoutView::Front(), &firstWindow->View());
+    ExpectOverItsDocument(*firstWindow, true);
+    ExpectOverItsDocument(*secondWindow, false);
+
+    list_->Close(*first);
+    windows_->Sync();
+    ASSERT_EQ(windows_->Windows().size(), 1u);
+    EXPECT_EQ(windows_->Front(), secondWindow) << "the window left comes to the front";
+    ExpectOverItsDocument(*secondWindow, true);
+}
+
+TEST_F(DocumentWindowsTest, ATabsCloseBoxAsksOnceTheLibrarysEventIsOver)
+{
+    New();
+    IDocument* second = New();
+    const DocumentWindow* window = windows_->WindowOf(*second);
+    TarnControlRef group = nullptr;
+    TarnWidgetGetParent(window->TarnDocument(), &group);
+    TarnIntRect tab{};
+    ASSERT_EQ(TarnTabGroupGetGlobalPartBounds(group, window->TarnDocument(), 1, &tab), kTarnNoError);
+    ASSERT_TRUE(TarnWorkspaceClickDocks(tab.x + tab.width - 12.f, tab.y + tab.height / 2.f));
+    EXPECT_TRUE(closeAsked_.empty());
+    PumpMessages(display_);
+    EXPECT_EQ(closeAsked_, std::vector<IDocument*>{second});
+    EXPECT_EQ(list_->GetDocCount(), 2) << "whoever is asked closes the document, or does not";
+}
+
+TEST_F(DocumentWindowsTest, AWindowFollowsItsDocumentIntoAFloatingWindowAndBack)
+{
+    New();
+    IDocument* second = New();
+    const DocumentWindow* window = windows_->WindowOf(*second);
+    ASSERT_EQ(TarnDocumentWindowArrange(TarnDocumentWindowArrangement_FloatAll), kTarnNoError);
+    HWND floating = nullptr;
+    TarnWidgetGetOSWindowContainer(window->TarnDocument(), &floating);
+    ASSERT_NE(floating, frame_);
+    EXPECT_EQ(GetAncestor(window->GetSysWindow(), GA_PARENT), floating);
+    ExpectOverItsDocument(*window, true);
+
+    ASSERT_EQ(TarnDocumentWindowArrange(TarnDocumentWindowArrangement_ConsolidateAll), kTarnNoError);
+    EXPECT_EQ(GetAncestor(window->GetSysWindow(), GA_PARENT), frame_);
+    ExpectOverItsDocument(*window, true);
+    EXPECT_EQ(window->View().GetDocument(), second);
+}
+
+} // namespace
+
+namespace {
+
+// Edit > Select All belonged to the first view made; closing that document's window took it from every other view.
+TEST(LayoutViewEditActions, StayWhileAnyViewLivesWhicheverGoesFirst)
+{
+    ApplicationMenus menus;
+    ExecutionContext context;
+    auto first = lumoui::MakeRef<LayoutView>();
+    auto second = lumoui::MakeRef<LayoutView>();
+    first = nullptr;
+    EXPECT_TRUE(menus.actions.IsRegistered(LayoutView::kSelectAllAction));
+    EXPECT_TRUE(menus.actions.IsRegistered(LayoutView::kDeselectAllAction));
+    second = nullptr;
+    EXPECT_FALSE(menus.actions.IsRegistered(LayoutView::kSelectAllAction));
+
+    // Whoever makes views may keep them with no view at all, as the frame does with no document open.
+    LayoutView::AddSelectionActions();
+    EXPECT_TRUE(menus.actions.IsRegistered(LayoutView::kSelectAllAction));
+    LayoutView::RemoveSelectionActions();
+    EXPECT_FALSE(menus.actions.IsRegistered(LayoutView::kSelectAllAction));
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+#include "platform/tarn/api/TarnDocks.h"
+#include "tests/platform/tarn/api/TarnFixture.h"
+
+#include <vector>
+
+namespace {
+
+struct Heard {
+    TarnHostEventType kind;
+    void* document;
+    bool isTarget;
+};
+std::vector<Heard> heard;
+
+std::int32_t Record(TarnHostEventType kind, void*, void*, TarnDictionary arguments)
+{
+    void* document = nullptr;
+    TarnDictionaryGetValue(arguments, TarnEventParam_DirectObject, TarnDataTypeID_TarnLeafControlRef, sizeof document,
+                           nullptr, &document);
+    bool isTarget = false;
+    TarnDictionaryGetValue(arguments, TarnEventParam_IsTarget, TarnDataTypeID_Boolean, sizeof isTarget, nullptr,
+                           &isTarget);
+    heard.push_back({kind, document, isTarget});
+    return 0;
+}
+
+class TarnDocuments : public TarnFixture {
+protected:
+    void SetUp() override
+    {
+        TarnFixture::SetUp();
+        heard.clear();
+        for (const char16_t* title : {u"First", u"Second"}) {
+            TarnLeafControlRef document = nullptr;
+            ASSERT_EQ(TarnDocumentCreateTabbed(title, &document), kTarnNoError);
+            documents.push_back(document);
+            TarnHostEventTarget target = nullptr;
+            ASSERT_EQ(TarnWidgetGetHostEventTarget(document, &target), kTarnNoError);
+            const TarnHostEventHandler handler{nullptr, &Record};
+            const TarnHostEventType kinds[] = {TarnHostEvent_DocumentTargetChanged, TarnHostEvent_DocumentClose};
+            ASSERT_EQ(TarnHostEventInstallHandler(target, &handler, 2, kinds), kTarnNoError);
+        }
+    }
+
+    /// A document's tab in the document area, on the screen.
+    static TarnIntRect Tab(TarnLeafControlRef document)
+    {
+        TarnControlRef group = nullptr;
+        TarnWidgetGetParent(document, &group);
+        TarnIntRect bounds{};
+        TarnTabGroupGetGlobalPartBounds(group, document, 1, &bounds);
+        return bounds;
+    }
+
+    std::vector<TarnLeafControlRef> documents;
+};
+
+TEST_F(TarnDocuments, NewDocumentsBecomeTabsOfOneGroupWithTheirLabels)
+{
+    TarnControlRef first = nullptr, second = nullptr;
+    ASSERT_EQ(TarnWidgetGetParent(documents[0], &first), kTarnNoError);
+    ASSERT_EQ(TarnWidgetGetParent(documents[1], &second), kTarnNoError);
+    EXPECT_TRUE(TarnIsTabGroup(first));
+    EXPECT_EQ(first, second);
+    ASSERT_EQ(TarnDocumentChangeLabel(documents[1], 1, u"/home/someone/Second.tysd"), kTarnNoError);
+    const char16_t* text = nullptr;
+    ASSERT_EQ(TarnDocumentGetLabel(documents[1], 0, &text), kTarnNoError);
+    EXPECT_EQ(std::u16string(text), u"Second");
+    ASSERT_EQ(TarnDocumentGetLabel(documents[1], 1, &text), kTarnNoError);
+    EXPECT_EQ(std::u16string(text), u"/home/someone/Second.tysd");
+    EXPECT_EQ(TarnDocumentGetLabel(documents[1], 2, &text), kTarnBadParameter);
+    EXPECT_EQ(text, nullptr);
+}
+
+TEST_F(TarnDocuments, ClickingATabMakesItsDocumentTheTargetAndItsCloseBoxAsksTheHandlers)
+{
+    ASSERT_EQ(TarnDocumentActivate(documents[1]), kTarnNoError);
+    heard.clear();
+    const TarnIntRect first = Tab(documents[0]);
+    ASSERT_GT(first.width, 0);
+    EXPECT_TRUE(TarnWorkspaceIsOnDockChrome(first.x + 10.f, first.y + first.height / 2.f));
+    ASSERT_TRUE(TarnWorkspaceClickDocks(first.x + 10.f, first.y + first.height / 2.f));
+    TarnLeafControlRef target = nullptr;
+    ASSERT_EQ(TarnGetTargetDocument(&target), kTarnNoError);
+    EXPECT_EQ(target, documents[0]);
+    bool visible = false;
+    TarnWidgetGetEffectiveVisibility(documents[0], &visible);
+    EXPECT_TRUE(visible);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].document, documents[1]);
+    EXPECT_FALSE(heard[0].isTarget);
+    EXPECT_EQ(heard[1].document, documents[0]);
+    EXPECT_TRUE(heard[1].isTarget);
+
+    // The close box sits at the right end of the tab; the library only asks, and the document stays.
+    heard.clear();
+    const TarnIntRect second = Tab(documents[1]);
+    ASSERT_TRUE(TarnWorkspaceClickDocks(second.x + second.width - 12.f, second.y + second.height / 2.f));
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].kind, TarnHostEvent_DocumentClose);
+    EXPECT_EQ(heard[0].document, documents[1]);
+    EXPECT_TRUE(TarnIsDocument(documents[1]));
+
+    // The frame's press, which starts the docks' drags, chooses document tabs and starts no drag.
+    ASSERT_TRUE(TarnWorkspaceMouseDown(second.x + 10.f, second.y + second.height / 2.f));
+    EXPECT_FALSE(TarnWorkspaceIsTrackingMouse());
+    EXPECT_FALSE(TarnWorkspaceMouseUp(second.x + 10.f, second.y + second.height / 2.f));
+    ASSERT_EQ(TarnGetTargetDocument(&target), kTarnNoError);
+    EXPECT_EQ(target, documents[1]);
+}
+
+TEST_F(TarnDocuments, ArrangementsFloatAndConsolidateTheDocumentWindows)
+{
+    ASSERT_EQ(TarnDocumentWindowArrange(TarnDocumentWindowArrangement_FloatAll), kTarnNoError);
+    for (TarnLeafControlRef document : documents) {
+        HWND window = nullptr;
+        ASSERT_EQ(TarnWidgetGetOSWindowContainer(document, &window), kTarnNoError);
+        EXPECT_NE(window, nullptr);
+        EXPECT_NE(window, frame);
+    }
+    ASSERT_EQ(TarnDocumentWindowArrange(TarnDocumentWindowArrangement_ConsolidateAll), kTarnNoError);
+    HWND window = nullptr;
+    ASSERT_EQ(TarnWidgetGetOSWindowContainer(documents[1], &window), kTarnNoError);
+    EXPECT_EQ(window, frame);
+    EXPECT_EQ(TarnDocumentWindowArrange(7), kTarnBadParameter);
+    EXPECT_EQ(TarnWorkspaceChangeDocumentLayout(5), kTarnNoError);
+    std::int32_t layout = 0;
+    ASSERT_EQ(TarnWorkspaceGetDocumentLayout(&layout), kTarnNoError);
+    EXPECT_EQ(layout, 5);
+    EXPECT_EQ(TarnWorkspaceChangeDocumentLayout(4), kTarnBadParameter);
+}
+
+TEST_F(TarnDocuments, AHostWindowInAFloatingDocumentOutlivesItsWindowWhenTheDocumentDocksAgain)
+{
+    ASSERT_EQ(TarnDocumentFloatInOwnDock(documents[0]), kTarnNoError);
+    HWND floating = nullptr;
+    ASSERT_EQ(TarnWidgetGetOSWindowContainer(documents[0], &floating), kTarnNoError);
+    ASSERT_NE(floating, frame);
+    WNDCLASSW registration{.lpfnWndProc = DefWindowProcW, .lpszClassName = u"TarnHostedView"};
+    RegisterClassW(&registration);
+    const HWND view = CreateWindowExW(0, u"TarnHostedView", u"", WS_CHILD | WS_VISIBLE, 0, 0, 100, 100, floating,
+                                      nullptr, nullptr, nullptr);
+    ASSERT_TRUE(IsWindow(view));
+
+    ASSERT_EQ(TarnDocumentWindowArrange(TarnDocumentWindowArrangement_ConsolidateAll), kTarnNoError);
+    EXPECT_FALSE(IsWindow(floating));
+    ASSERT_TRUE(IsWindow(view)) << "the host's window goes back to the frame, not down with the palette's";
+    EXPECT_EQ(GetAncestor(view, GA_PARENT), frame);
+    EXPECT_FALSE(IsWindowVisible(view));
+    DestroyWindow(view);
+    UnregisterClassW(u"TarnHostedView", nullptr);
+}
+
+} // namespace
