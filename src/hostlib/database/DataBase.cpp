@@ -25,6 +25,7 @@ DataBase::~DataBase()
             object.boss->SetStore(nullptr, kInvalidUID);
     }
     history_.Clear();
+    index_.clear();
     contents_.objects.clear();
 }
 
@@ -37,7 +38,9 @@ DataBase* DataBase::Find(const IDataBase* dataBase)
 ErrorCode DataBase::Open(const TyFile& file)
 {
     file_ = file;
-    return ReadDataBaseFile(file, options_.magic, contents_);
+    const ErrorCode result = ReadDataBaseFile(file, options_.magic, contents_);
+    IndexObjects();
+    return result;
 }
 
 UID DataBase::NewUID(ClassID bossClass)
@@ -48,7 +51,7 @@ UID DataBase::NewUID(ClassID bossClass)
     const UID uid = contents_.lastUID = NthId(contents_.lastUID, 1);
     if (ChangeSet* changes = BeginChange(true))
         changes->changes.emplace_back(ExistenceChange{uid});
-    contents_.objects[uid].bossClass = bossClass;
+    AddObject(uid, StoredObject{.bossClass = bossClass});
     return uid;
 }
 
@@ -66,7 +69,8 @@ void DataBase::DeleteUID(UID uid)
 
 ClassID DataBase::GetClass(UID uid) const
 {
-    return IsValidUID(uid) ? contents_.objects.at(uid).bossClass : kInvalidClass;
+    const StoredObject* object = FindObject(uid);
+    return object ? object->bossClass : kInvalidClass;
 }
 
 InterfacePtr<IControllingUnknown> DataBase::Instantiate(UID uid)
@@ -124,10 +128,31 @@ void DataBase::OnPreDirty(IControllingUnknown& boss, ZqIID iid, bool allowModifi
         changes->changes.emplace_back(StateChange{uid, iid, CaptureState(boss, iid)});
 }
 
-StoredObject* DataBase::FindObject(UID uid)
+StoredObject* DataBase::FindObject(UID uid) const
 {
-    const auto found = contents_.objects.find(uid);
-    return found != contents_.objects.end() ? &found->second : nullptr;
+    const auto found = index_.find(uid);
+    return found != index_.end() ? found->second : nullptr;
+}
+
+StoredObject& DataBase::AddObject(UID uid, StoredObject object)
+{
+    StoredObject& added = contents_.objects[uid] = std::move(object);
+    index_[uid] = &added;
+    return added;
+}
+
+StoredObject DataBase::RemoveObject(UID uid)
+{
+    index_.erase(uid);
+    return std::move(contents_.objects.extract(uid).mapped());
+}
+
+void DataBase::IndexObjects()
+{
+    index_.clear();
+    index_.reserve(contents_.objects.size());
+    for (auto& [uid, object] : contents_.objects)
+        index_.emplace(uid, &object);
 }
 
 ChangeSet* DataBase::BeginChange(bool modifies)
@@ -185,14 +210,14 @@ void DataBase::Exchange(ExistenceChange& change)
         present->Flush();
         if (present->boss)
             present->boss->SetStore(nullptr, kInvalidUID);
-        change.absent = std::move(contents_.objects.extract(change.uid).mapped());
+        change.absent = RemoveObject(change.uid);
         return;
     }
     if (!change.absent)
         return;
 
     // The same boss comes back, so that those who hold or observe it still do.
-    const StoredObject& object = contents_.objects[change.uid] = *std::exchange(change.absent, std::nullopt);
+    const StoredObject& object = AddObject(change.uid, *std::exchange(change.absent, std::nullopt));
     if (!object.boss)
         return;
     object.boss->SetStore(this, change.uid);

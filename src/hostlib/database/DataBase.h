@@ -3,6 +3,8 @@
 #include "hostlib/database/DataBaseFile.h"
 #include "hostlib/database/History.h"
 
+#include <unordered_map>
+
 /// The one kind of database: wholly in memory, and written whole.
 class DataBase final : public IDataBase, private BossStore {
 public:
@@ -20,7 +22,7 @@ public:
 
     UID NewUID(ClassID bossClass) override;
     void DeleteUID(UID uid) override;
-    [[nodiscard]] bool IsValidUID(UID uid) const override { return contents_.objects.contains(uid); }
+    [[nodiscard]] bool IsValidUID(UID uid) const override { return index_.contains(uid); }
     [[nodiscard]] ClassID GetClass(UID uid) const override;
     [[nodiscard]] InterfacePtr<IControllingUnknown> Instantiate(UID uid) override;
     [[nodiscard]] UID GetRootUID() const override { return contents_.root; }
@@ -41,7 +43,10 @@ private:
     void OnInstantiated(IControllingUnknown& boss, ZqIID iid) override;
     void OnPreDirty(IControllingUnknown& boss, ZqIID iid, bool allowModification) override;
 
-    [[nodiscard]] StoredObject* FindObject(UID uid);
+    [[nodiscard]] StoredObject* FindObject(UID uid) const;
+    StoredObject& AddObject(UID uid, StoredObject object);
+    [[nodiscard]] StoredObject RemoveObject(UID uid);
+    void IndexObjects();
     /// Notes that something is about to change, and answers where to record it, if anywhere.
     ChangeSet* BeginChange(bool modifies);
     bool Restore(IControllingUnknown& boss, ZqIID iid, std::string state);
@@ -51,6 +56,9 @@ private:
     DBUtils::Options options_;
     TyFile file_;
     DataBaseContents contents_;
+    /// Every object of `contents_` by its UID: the file keeps them in order, but a look-up, made for every boss that
+    /// anyone asks for, should not cost more as the document grows.
+    std::unordered_map<UID, StoredObject*> index_;
     History history_{*this};
     Revision revision_ = 0;
     Revision lastRevision_ = 0;
