@@ -49,6 +49,10 @@ public:
     virtual void Shutdown() = 0;
     [[nodiscard]] virtual IDataBase* GetPersistentStore() const = 0;
     [[nodiscard]] virtual UIDRef GetSelectionBossRef() const = 0;
+    /// The boss of the view whose selection this is, told by the view; null for the workspace's. It is not
+    /// referenced: the selection only compares it with the front view and hands it on.
+    [[nodiscard]] virtual const IZqUnknown* GetOwnerView() const { return nullptr; }
+    virtual void SetOwnerView(const IZqUnknown* /*view*/) { }
 
     [[nodiscard]] virtual bool SelectionExists(ClassID csb, ExistsKind kind) const = 0;
     /// Tells the abstract selection's observers that the attributes of what is selected changed.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostlib/object_model/IZqUnknown.h"
+#include "hostlib/selection/ISuiteImplementationLister.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,6 +29,10 @@ bool ForEachCSBUntilTrue(SuiteQuestion&& call, const IZqUnknown* asb, ZqIID suit
 /// The first answer that is not 0, unchanged; 0 when there is none.
 int16_t ForEachCSBUntilTrueAlt(SuiteIntegerQuestion& call, const IZqUnknown* asb, ZqIID suite);
 int16_t ForEachCSBUntilTrueAlt(SuiteIntegerQuestion&& call, const IZqUnknown* asb, ZqIID suite);
+
+/// What the abstract selection's integrator lists for the suite, for a suite that walks the list itself; empty
+/// without an integrator.
+[[nodiscard]] SuiteImplementationList SuiteImplementationsOf(const IZqUnknown* asb, ZqIID suite);
 
 /// The suite's interface on one listed implementation.
 template <class Suite>

@@ -3,6 +3,10 @@
 #include "hostlib/database/Invalidation.h"
 
 class ISelectionManager;
+class IZqUnknown;
+
+/// The view in which a selection changed, as its boss: kept only to compare and to hand on, never referenced.
+using ViewToken = const IZqUnknown*;
 
 /// Records that a command changed an abstract selection, so that its undo and redo put the selection in order
 /// again. One collection spans every selection change of one command; the database keeps what it yields, a
@@ -25,12 +29,13 @@ private:
     bool collecting_ = false;
 };
 
-/// The undo information of one command's selection changes: after its undo or redo, once the whole undo or redo has
-/// ended, every concrete selection tidies up.
+/// The undo information of one command's selection changes: after its undo or redo the view in which the selection
+/// changed draws it again, and once the whole undo or redo has ended every concrete selection tidies up.
 class SelectionChangedInvalCookie final : public IInvalCookie {
 public:
-    explicit SelectionChangedInvalCookie(ISelectionManager& manager)
+    SelectionChangedInvalCookie(ISelectionManager& manager, ViewToken view)
         : manager_(manager)
+        , view_(view)
     {
     }
 
@@ -41,18 +46,26 @@ private:
     void Restore();
 
     ISelectionManager& manager_;
+    ViewToken view_;
 };
 
-/// Runs after an undo or redo has finished, when the document and every concrete selection are back in step.
+/// Runs after an undo or redo has finished, when the document and every concrete selection are back in step: the
+/// selection is drawn again, is cleared when its view has another selection by now, and suits the current tool
+/// when its view is the front one.
 class SelectionChanged_SecondPhaseUndoRedo final : public ISecondPhaseUndoRedo {
 public:
-    explicit SelectionChanged_SecondPhaseUndoRedo(ISelectionManager& manager)
+    SelectionChanged_SecondPhaseUndoRedo(ISelectionManager& manager, ViewToken view)
         : manager_(manager)
+        , view_(view)
     {
     }
 
     void Do() override;
 
 private:
+    void ClearIfViewMovedOn();
+    void SuitCurrentTool();
+
     ISelectionManager& manager_;
+    ViewToken view_;
 };

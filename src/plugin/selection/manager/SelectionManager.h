@@ -26,6 +26,8 @@ public:
     void Shutdown() override;
     [[nodiscard]] IDataBase* GetPersistentStore() const override { return store_; }
     [[nodiscard]] UIDRef GetSelectionBossRef() const override { return owner_; }
+    [[nodiscard]] const IZqUnknown* GetOwnerView() const override { return ownerView_; }
+    void SetOwnerView(const IZqUnknown* view) override { ownerView_ = view; }
 
     [[nodiscard]] bool SelectionExists(ClassID csb, ExistsKind kind) const override;
     void BroadcastSelectionMessage(const SuiteBroadcastDataList* suiteData) override;
@@ -80,6 +82,7 @@ private:
     InterfacePtr<IDefaultCSB> defaultCSB_;
     IDataBase* store_ = nullptr;
     UIDRef owner_;
+    const IZqUnknown* ownerView_ = nullptr;
     std::vector<InterfacePtr<ICSBSelection>> csbs_;
     std::vector<ZqIID> enabledSuites_;
     std::vector<ZqIID> alwaysEnabledSuites_;

@@ -55,6 +55,7 @@ void ViewSelection::Initialize(IDataBase* store)
     manager_ = CreateObject<ISelectionManager>(GetSelectionBossClass());
     if (!manager_)
         return;
+    manager_->SetOwnerView(InterfacePtr<IZqUnknown>(this).get());
     manager_->Initialize(store, GetUIDRef(this));
     initialized_ = true;
 }

@@ -15,10 +15,7 @@ namespace {
 /// implementation does to the selection while it is called cannot take the list from under the walk.
 std::shared_ptr<const SuiteImplementationList> ListOf(const IZqUnknown* asb, ZqIID suite)
 {
-    const InterfacePtr<ISuiteImplementationLister> integrator(asb);
-    if (!integrator)
-        return std::make_shared<const SuiteImplementationList>();
-    return std::make_shared<const SuiteImplementationList>(integrator->QuerySuiteImplementations(suite));
+    return std::make_shared<const SuiteImplementationList>(SuiteImplementationsOf(asb, suite));
 }
 
 /// Empties the call however the walk ends.
@@ -50,6 +47,12 @@ Result UntilNonZero(Call& call, const IZqUnknown* asb, ZqIID suite)
 }
 
 } // namespace
+
+SuiteImplementationList SuiteImplementationsOf(const IZqUnknown* asb, ZqIID suite)
+{
+    const InterfacePtr<ISuiteImplementationLister> integrator(asb);
+    return integrator ? integrator->QuerySuiteImplementations(suite) : SuiteImplementationList();
+}
 
 ErrorCode ProcessOnEachCSB(SuiteAction& call, const IZqUnknown* asb, ZqIID suite)
 {

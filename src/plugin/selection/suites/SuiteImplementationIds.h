@@ -7,8 +7,13 @@
 #include "hostlib/selection/IScrapSuite.h"
 #include "hostlib/selection/ISelectionBoxHandleShapeSuite.h"
 #include "hostlib/selection/ISelectionDataSuite.h"
+#include "hostlib/selection/ISelectionHighlighter.h"
+#include "hostlib/selection/ISelectionSnapshotSuite.h"
 #include "hostlib/selection/IStepAndRepeatSuite.h"
+#include "hostlib/selection/ITabPanelSuite.h"
+#include "hostlib/selection/IToolChangeSuite.h"
 #include "hostlib/selection/IZOrderSelectionSuite.h"
+#include "plugin/selection/extensions/api/ISelectionExtension.h"
 
 // The abstract selection's suites, and those of the default concrete selection, by their implementation ids.
 
@@ -22,6 +27,12 @@ inline constexpr ImplementationOf<ISelectionDataSuitePrivate> kSelectionDataSuit
 inline constexpr ImplementationOf<ISelectionBoxHandleShapeSuite> kSelectionBoxHandleShapeSuiteASBImpl{67377};
 inline constexpr ImplementationOf<IStepAndRepeatSuite> kStepAndRepeatSuiteASBImpl{67462};
 inline constexpr ImplementationOf<IZOrderSelectionSuite> kZOrderSelectionSuiteASBImpl{67444};
+inline constexpr ImplementationOf<ISelectionSnapshotSuite> kSelectionSnapshotSuiteASBImpl{67369};
+inline constexpr ImplementationOf<ISelectionHighlighter> kSelectionHighlighterASBImpl{67362};
+inline constexpr ImplementationOf<ISelectionExtension> kSelectionHighlighterExtensionImpl{67453};
+inline constexpr ImplementationOf<IToolChangeSuite> kToolChangeSuiteASBImpl{67443};
+inline constexpr ImplementationOf<IToolChangeSuite> kToolChangeSuiteDefaultCSBImpl{67448};
+inline constexpr ImplementationOf<ITabPanelSuite> kTabPanelSuiteIntegratorImpl{51753};
 
 /// What a right click over an empty selection opens.
 inline constexpr char kDefaultContextMenu[] = "RtMouseDefault";

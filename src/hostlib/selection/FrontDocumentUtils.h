@@ -1,0 +1,22 @@
+#pragma once
+
+#include "hostlib/object_model/IZqUnknown.h"
+#include "platform/windows/Types.h"
+
+/// A utility: the view at the front, the one that the user works in.
+class FrontDocumentUtils : public IZqUnknown {
+public:
+    static constexpr ZqIID kIID{118846};
+
+    /// The front view's boss, not referenced; null when no document is open.
+    [[nodiscard]] virtual const IZqUnknown* GetFrontView() const = 0;
+};
+
+/// On a view: what it keeps of its drawing, which must be drawn again where the selection was.
+class IViewRedrawCache : public IZqUnknown {
+public:
+    static constexpr ZqIID kIID{118810};
+
+    /// `region` stays the caller's. With `now`, before the view is next shown.
+    virtual void InvalidateRegion(HRGN region, bool now) = 0;
+};
