@@ -17,17 +17,17 @@ public:
 
     ZqString GetPanelName() override
     {
-        ITabPanelSuite* suite = Claiming(&ITabPanelSuite::ShowsPanel);
+        const auto suite = Claiming(&ITabPanelSuite::ShowsPanel);
         return suite ? suite->GetPanelName() : ZqString();
     }
     ZqString GetPanelState() override
     {
-        ITabPanelSuite* suite = Claiming(&ITabPanelSuite::ShowsPanel);
+        const auto suite = Claiming(&ITabPanelSuite::ShowsPanel);
         return suite ? suite->GetPanelState() : ZqString();
     }
     bool CanApplyAttributes() override
     {
-        ITabPanelSuite* suite = Claiming(&ITabPanelSuite::HasAttributes);
+        const auto suite = Claiming(&ITabPanelSuite::HasAttributes);
         return suite && suite->CanApplyAttributes();
     }
     int16_t ShowsPanel() override { return FirstClaim(&ITabPanelSuite::ShowsPanel); }
@@ -66,13 +66,13 @@ private:
     }
 
     /// The first that claims the request. When none does, the last one asked answers all the same; with none at all
-    /// the request has no answer. The list's entries outlive the call: each is held by its concrete selection.
-    ITabPanelSuite* Claiming(TabPanelClaim claim) const
+    /// the request has no answer.
+    InterfacePtr<ITabPanelSuite> Claiming(TabPanelClaim claim) const
     {
-        ITabPanelSuite* examined = nullptr;
+        InterfacePtr<ITabPanelSuite> examined;
         for (const auto& entry : List()) {
-            examined = Suite(entry);
-            if ((examined->*claim)())
+            examined = InterfacePtr<ITabPanelSuite>(entry.get());
+            if (((*examined).*claim)())
                 return examined;
         }
         ASSERT_FAIL("found && suiteToUse");
