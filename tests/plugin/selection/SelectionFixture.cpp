@@ -5,6 +5,7 @@
 #include "hostlib/selection/IGraphicDefaultsUtils.h"
 #include "hostlib/selection/ISelectionDataSuite.h"
 #include "hostlib/session/CServiceProvider.h"
+#include "platform/windows/Regions.h"
 
 #include <map>
 
@@ -26,6 +27,7 @@ public:
     using CZqUnknown::CZqUnknown;
 
     ZqRect GetBounds(ZqRect& bounds, const IZqUnknown*) const override { return bounds = {1, 2, 3, 4}; }
+    HRGN GetRegion(const IZqUnknown*) const override { return CreateRectRgn(1, 2, 3, 4); }
     void GetItems(UIDList&) const override { }
 };
 
