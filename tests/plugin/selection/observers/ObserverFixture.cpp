@@ -10,6 +10,7 @@
 #include "plugin/selection/api/ISuiteDataBase.h"
 #include "plugin/selection/api/SelectionIDs.h"
 #include "plugin/selection/extensions/api/SelectionExt.h"
+#include "plugin/selection/suites/SuiteImplementationIds.h"
 
 namespace {
 
@@ -226,6 +227,8 @@ ObserverTest::ObserverTest()
     suites->AddImplementationPair(kDefaultCSBBoss, kHighSuiteImpl, kHighExtensionImpl);
     suites->AddImplementationPair(kDefaultCSBBoss, kLowSuiteImpl, kLowExtensionImpl);
     suites->AddImplementationPair(kAbstractSelectionExtensionClass, kAbstractSuiteImpl, kAbstractExtensionImpl);
+    suites->AddImplementationPair(kAbstractSelectionExtensionClass, kSelectionHighlighterASBImpl,
+                                  kSelectionHighlighterExtensionImpl);
 
     manager_ = CreateObject<ISelectionManager>(kLayoutSelectionBoss);
     manager_->Initialize(document_.get(), UIDRef::gNull);

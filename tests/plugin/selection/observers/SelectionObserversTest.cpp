@@ -1,4 +1,5 @@
 #include "hostlib/observers/ISubject.h"
+#include "hostlib/selection/ISelectionHighlighter.h"
 #include "hostlib/selection/SelectionIds.h"
 #include "plugin/selection/api/ISelectionExtRegistry.h"
 #include "plugin/selection/api/SelectionIDs.h"
@@ -107,6 +108,33 @@ TEST_F(ObserverTest, ASuiteMessageReachesTheExtensionOfThatSuiteThoughNothingEna
     int payload = 0;
     InterfacePtr<IDefaultCSB>(DefaultCSB())->BroadcastASBSuiteMessage(kAbstractSuite, &payload);
     EXPECT_THAT(Calls(), ElementsAre("28720 suite message"));
+}
+
+/// Hears the highlights that the abstract selection passes on.
+class HighlightListener final : public CObserver {
+public:
+    using CObserver::CObserver;
+
+    void Update(ClassID change, ISubject*, ZqIID protocol, void* changedBy) override
+    {
+        heard.emplace_back(change, protocol, changedBy);
+    }
+    std::vector<std::tuple<ClassID, ZqIID, void*>> heard;
+};
+const BossClass kHighlightListener{IdFromName<ClassID>("TestHighlightListener"), {Implementation<HighlightListener>()}};
+
+TEST_F(ObserverTest, AHighlightMessageOfAConcreteSelectionReachesTheAbstractSelectionsObservers)
+{
+    const auto listener = CreateObject<IObserver>(IdFromName<ClassID>("TestHighlightListener"));
+    const InterfacePtr<ISubject> subject(manager_);
+    subject->AttachObserver(listener.get(), ISelectionHighlighter::kProtocol);
+    int payload = 0;
+    InterfacePtr<IDefaultCSB>(DefaultCSB())->BroadcastASBSuiteMessage(ISelectionHighlighter::kIID, &payload);
+    subject->DetachObserver(listener.get(), ISelectionHighlighter::kProtocol);
+
+    EXPECT_THAT(static_cast<HighlightListener*>(listener.get())->heard,
+                ElementsAre(std::make_tuple(kLayoutSelectionBoss, ISelectionHighlighter::kProtocol,
+                                            static_cast<void*>(&payload))));
 }
 
 TEST_F(ObserverTest, ASelectionChangeFromAConcreteSelectionReachesTheManager)
