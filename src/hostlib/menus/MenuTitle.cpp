@@ -18,6 +18,18 @@ Shown Show(std::u16string_view title)
     return shown;
 }
 
+std::u16string Escaped(std::u16string_view name)
+{
+    std::u16string escaped;
+    escaped.reserve(name.size());
+    for (const char16_t character : name) {
+        if (character == u'&')
+            escaped.push_back(u'&');
+        escaped.push_back(character);
+    }
+    return escaped;
+}
+
 char16_t UpperCase(char16_t character)
 {
     return character >= u'a' && character <= u'z' ? char16_t(character - u'a' + u'A') : character;

@@ -16,6 +16,9 @@ struct Shown {
 
 /// The title as drawn, with its access key found.
 [[nodiscard]] Shown Show(std::u16string_view title);
+/// A name shown as it stands inside a title, such as a command's in "&Undo ^1": each "&" doubled, so that it marks no
+/// access key.
+[[nodiscard]] std::u16string Escaped(std::u16string_view name);
 /// The access key, upper case, or 0.
 [[nodiscard]] char16_t AccessKeyOf(std::u16string_view title);
 /// The title as the driver and the state name it: without "&" and without a trailing ellipsis.

@@ -144,6 +144,14 @@ TEST(MenuTitleTest, AccessKeysAndVisibleTitles)
     EXPECT_EQ(menutitle::VisibleTitle("Sa&ve As\u2026"), "Save As");
 }
 
+TEST(MenuTitleTest, AnEscapedNameKeepsItsAmpersandsAndTakesNoAccessKey)
+{
+    const std::u16string title = u"&Undo " + menutitle::Escaped(u"Find & Replace");
+    EXPECT_EQ(menutitle::Show(title).text, u"Undo Find & Replace");
+    EXPECT_EQ(menutitle::AccessKeyOf(title), u'U');
+    EXPECT_EQ(menutitle::AccessKeyOf(menutitle::Escaped(u"&Trailing&")), 0);
+}
+
 } // namespace
 
 namespace {

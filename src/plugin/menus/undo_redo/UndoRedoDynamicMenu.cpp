@@ -4,6 +4,7 @@
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IOpenDocumentList.h"
 #include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/menus/MenuTitle.h"
 #include "hostlib/object_model/IControllingUnknown.h"
 #include "hostlib/session/IPreferenceWorkspace.h"
 #include "hostlib/session/ISession.h"
@@ -17,16 +18,16 @@ constexpr char kEditMenu[] = "Main:&Edit";
 constexpr char kArea[] = "VIVEZ Edit menu";
 constexpr double kStep = 100.0;
 
-/// "&Undo Move".
-std::u16string StepTitle(std::u16string_view verb, const ZqString& step)
+} // namespace
+
+std::u16string UndoRedoDynamicMenu::StepTitle(std::u16string_view verb, const ZqString& step)
 {
     std::u16string title(verb);
+    // The command's name stands as it is: an "&" in it marks no access key.
     if (const ZqString name = step.Translated(); !name.IsEmpty())
-        title += u' ' + name.GetWideString();
+        title += u' ' + menutitle::Escaped(name.GetWideString());
     return title;
 }
-
-} // namespace
 
 UIDRef UndoRedoDynamicMenu::Target()
 {

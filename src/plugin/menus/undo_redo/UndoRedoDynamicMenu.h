@@ -5,6 +5,8 @@
 #include "hostlib/object_model/Ids.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 class ApplicationMenus;
 class IUndoHistory;
@@ -35,6 +37,8 @@ public:
 
     /// Performs a dynamic entry: undo step i undoes i + 1 commands.
     static void DoAction(ActionID action);
+    /// "&Undo Move" for the step named "Move"; the verb alone for a step without a name.
+    [[nodiscard]] static std::u16string StepTitle(std::u16string_view verb, const ZqString& step);
     /// What Edit > Undo works on: the document in front, or the session when none is open.
     [[nodiscard]] static UIDRef Target();
 
