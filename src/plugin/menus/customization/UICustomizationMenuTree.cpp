@@ -33,6 +33,26 @@ using namespace UICustomizationMenuTree;
 
 namespace UICustomizationMenuTree {
 
+namespace {
+
+const ZqString kMenuBar = ZqString::Literal("Main");
+
+} // namespace
+
+MenuNodeID RootOf(ICachedMenuTreeStructure* tree, bool applicationMenus)
+{
+    const MenuNodeID top;
+    // Only the top-level nodes there are: none of either kind until the menus were first built.
+    const int32_t count = tree ? tree->GetChildCount(top) : 0;
+    for (int32_t n = 0; n < count && n < 2; ++n) {
+        MenuNodeID child = tree->GetNthChild(top, n);
+        if (child.GetRealMenuPath().StartsWith(kMenuBar) == applicationMenus)
+            return child;
+    }
+    const ZqString& popups = kUICustomizationPopupPrefixString;
+    return MenuNodeID(applicationMenus ? kMenuBar : popups.Substring(0, popups.WCharLength() - 1));
+}
+
 bool IsHidden(const IMenuCustomizationData& set, const NodeID& node)
 {
     const auto* menu = node.As<MenuNodeID>();
@@ -58,8 +78,6 @@ void ToggleVisibility(IMenuCustomizationData& set, const NodeID& node)
 
 namespace {
 
-const ZqString kMenuBar = ZqString::Literal("Main");
-
 InterfacePtr<ICachedMenuTreeStructure> CachedTree()
 {
     return FromWorkspace<ICachedMenuTreeStructure>();
@@ -81,17 +99,7 @@ public:
     {
         const auto set = InterfacePtr<IWidgetParent>(this)->QueryParent<IMenuCustomizationDialogData>();
         const bool applicationMenus = !set || set->GetCategory() == IMenuCustomizationDialogData::kApplicationMenus;
-        const auto tree = CachedTree();
-        const MenuNodeID top;
-        // The menu bar and the root of the other menus, in whichever order they sort; a category whose root has not
-        // been learned yet shows an empty tree.
-        const int32_t count = tree ? tree->GetChildCount(top) : 0;
-        for (int32_t n = 0; n < count && n < 2; ++n) {
-            MenuNodeID child = tree->GetNthChild(top, n);
-            if (child.GetRealMenuPath().StartsWith(kMenuBar) == applicationMenus)
-                return child;
-        }
-        return MenuNodeID(applicationMenus ? kMenuBar : ZqString::Literal("Popups"));
+        return RootOf(CachedTree().get(), applicationMenus);
     }
 
     [[nodiscard]] NodeID GetParentNode(const NodeID& node) const override

@@ -4,6 +4,7 @@
 #include "plugin/menus/customization/MenuColorList.h"
 #include "plugin/menus/customization/UICustomizationMenuTree.h"
 #include "plugin/menus/menu_sets/api/IMenuCustomizationDialogData.h"
+#include "plugin/menus/menu_tree/api/ICachedMenuTreeStructure.h"
 #include "plugin/menus/menu_tree/api/MenuNodeID.h"
 #include "tests/support/ExpectedAssertions.h"
 
@@ -14,6 +15,9 @@ namespace {
 const BossClass kSetBoss{
     IdFromName<ClassID>("MenuCustomizationTreeTestSet"),
     {kMenuCustomizationDialogDataImpl, kAnsweredBy<IMenuCustomizationData, IMenuCustomizationDialogData>}};
+
+const BossClass kCachedTreeBoss{IdFromName<ClassID>("MenuCustomizationTreeTestCachedTree"),
+                                {ImplementationOf<ICachedMenuTreeStructure>{91265}}};
 
 TEST(MenuColorListTest, PositionsAndColourIndicesMapBothWays)
 {
@@ -34,6 +38,27 @@ TEST(MenuColorListTest, AColourOutsideTheListIsShownAsNoneAndTheRuleRemovesTheCo
     const ExpectedAssertions expected{"unknown menu color", "unknown color index selected"};
     EXPECT_EQ(menucolorlist::PositionOf(9), 0);
     EXPECT_EQ(menucolorlist::ColorAt(1), std::nullopt);
+}
+
+TEST(MenuTreeRootTest, EachCategoryShowsItsOwnRootAndAnEmptyTreeUntilThatRootIsLearned)
+{
+    const ExecutionContext context;
+    const auto tree = CreateObject<ICachedMenuTreeStructure>(kCachedTreeBoss.bossClass);
+    ASSERT_TRUE(tree);
+
+    const MenuNodeID none = UICustomizationMenuTree::RootOf(tree.get(), true);
+    EXPECT_EQ(tree->GetChildCount(none), 0) << "nothing learned yet";
+
+    tree->AddMenuItem(ActionID(257), ZqString::Literal("Main:&File"), 1.0);
+    const MenuNodeID noPopups = UICustomizationMenuTree::RootOf(tree.get(), false);
+    EXPECT_EQ(tree->GetChildCount(noPopups), 0) << "no context menu learned yet";
+    EXPECT_EQ(UICustomizationMenuTree::RootOf(tree.get(), true).GetRealMenuPath(), ZqString::Literal("Main"));
+
+    tree->AddMenuItem(ActionID(258), ZqString::Literal("RtMouseDefault"), 1.0);
+    const MenuNodeID popups = UICustomizationMenuTree::RootOf(tree.get(), false);
+    EXPECT_TRUE(popups.GetRealMenuPath().StartsWith(ZqString::Literal("Popups")));
+    EXPECT_EQ(tree->GetChildCount(popups), 1);
+    EXPECT_EQ(UICustomizationMenuTree::RootOf(tree.get(), true).GetRealMenuPath(), ZqString::Literal("Main"));
 }
 
 class MenuTreeVisibilityTest : public testing::Test {
