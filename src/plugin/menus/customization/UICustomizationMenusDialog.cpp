@@ -243,7 +243,7 @@ private:
             list->ReplaceString(modifiedEntry_, WithoutSuffix(list->GetString(modifiedEntry_)), false);
             modifiedEntry_ = -1;
         }
-        int32_t index = list->FindString(name);
+        int32_t index = FindSet(*list, name, set->IsPreset());
         if (index < 0 && modifiedEntry_ >= 0 && WithoutSuffix(list->GetString(modifiedEntry_)) == name)
             index = modifiedEntry_;
         index = std::max(index, 0);
@@ -254,6 +254,19 @@ private:
             choice->Select(index, true, false);
             modifiedEntry_ = index;
         }
+    }
+
+    /// The entry of the named set among the default and preset sets, or among the user's: a user's set may bear a
+    /// preset's name, and the entry marked must be the one loaded.
+    [[nodiscard]] int32_t FindSet(const IDropDownStrings& list, const ZqString& name, bool preset) const
+    {
+        const int32_t first = preset ? 0 : lastPreset_ + 1;
+        const int32_t end = preset ? std::min(lastPreset_ + 1, list.Length()) : list.Length();
+        for (int32_t index = std::max(first, 0); index < end; ++index) {
+            if (list.GetString(index) == name)
+                return index;
+        }
+        return list.FindString(name);
     }
 
     /// Keeps the set as it was after the user declined to leave it.
@@ -286,10 +299,12 @@ private:
         // The user's choice is kept over the new list.
         const auto list = SetList();
         const auto choice = SetChoice();
-        const ZqString chosen = list && choice ? WithoutSuffix(list->GetString(choice->GetSelected())) : ZqString{};
+        const int32_t chosenIndex = choice ? choice->GetSelected() : 0;
+        const ZqString chosen = list && choice ? WithoutSuffix(list->GetString(chosenIndex)) : ZqString{};
+        const bool chosenPreset = chosenIndex <= lastPreset_;
         FillSetList();
         if (list && choice && !chosen.IsEmpty())
-            choice->Select(std::max(list->FindString(chosen), 0), true, false);
+            choice->Select(std::max(FindSet(*list, chosen, chosenPreset), 0), true, false);
         return true;
     }
 
