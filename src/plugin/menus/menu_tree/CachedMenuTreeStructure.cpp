@@ -72,13 +72,24 @@ void CachedMenuTreeStructure::AddMenuItem(ActionID action, const ZqString& given
         AddSubMenu(path.Substring(0, path.WCharLength() - 1), position);
         return;
     }
-    if (FindChildByActionID(path, action))
+    auto& items = ItemsOf(path)->second;
+    if (std::ranges::find(items, action, &Entry::action) != items.end())
         return;
     PreDirty();
-    children_[path].push_back({ZqString{}, action, position});
+    items.push_back({ZqString{}, action, position});
     // Every append unsorts the list, also when the holding sub-menu is known already.
     sorted_ = false;
+    if (path == knownMenu_)
+        return;
     AddSubMenu(path, kUnknownPosition);
+    knownMenu_ = path;
+}
+
+CachedMenuTreeStructure::Children::iterator CachedMenuTreeStructure::ItemsOf(const ZqString& path)
+{
+    if (lastItems_ == children_.end() || lastItems_->first != path)
+        lastItems_ = children_.try_emplace(path).first;
+    return lastItems_;
 }
 
 void CachedMenuTreeStructure::AddSubMenu(const ZqString& path, double position)
@@ -221,6 +232,7 @@ void CachedMenuTreeStructure::ReadWrite(IZqStream& stream)
         }
         return;
     }
+    knownMenu_ = ZqString{};
     for (size_t i = 0; i < parents && stream.IsGood(); ++i) {
         ZqString path;
         stream.Xfer(path);

@@ -34,6 +34,16 @@ private:
     [[nodiscard]] ZqString ChildPath(const ZqString& parent, Entry& entry);
     void Sort();
 
-    std::map<ZqString, std::vector<Entry>> children_;
+    using Children = std::map<ZqString, std::vector<Entry>>;
+    /// The list that holds the items of `path`, created when needed.
+    Children::iterator ItemsOf(const ZqString& path);
+
+    Children children_;
     bool sorted_ = false;
+    /// The list the last item went into: the menu manager reports a menu's items one after the other, and lists are
+    /// never taken out of the map, so that its iterator stays good.
+    Children::iterator lastItems_ = children_.end();
+    /// The menu of the last item, known in its parent's list since: its items need not make it known again. A read
+    /// forgets it, as it may replace that list.
+    ZqString knownMenu_;
 };

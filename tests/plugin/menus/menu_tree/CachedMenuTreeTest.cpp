@@ -140,4 +140,21 @@ TEST_F(CachedMenuTreeTest, WhatItLearnedSurvivesTheStreamAndADamagedCountFailsTh
     }
 }
 
+TEST_F(CachedMenuTreeTest, AMenuWhoseEntryARestoreTookAwayIsLearnedAgainFromItsNextItem)
+{
+    tree->AddMenuItem(ActionID(257), L("Main:&Edit"), 3.0);
+    // A tree that knows only the View menu: reading it replaces the list of "Main".
+    auto other = CreateObject<ICachedMenuTreeStructure>(kTreeBoss.bossClass);
+    other->AddMenuItem(ActionID(300), L("Main:&View"), 1.0);
+    MemoryWriteStream written;
+    ASSERT_TRUE(InterfacePtr<IControllingUnknown>(other)->ReadWrite(ICachedMenuTreeStructure::kIID, written));
+    MemoryReadStream reading(written.GetBytes());
+    ASSERT_TRUE(InterfacePtr<IControllingUnknown>(tree)->ReadWrite(ICachedMenuTreeStructure::kIID, reading));
+    ASSERT_EQ(tree->FindChildByName(L("Main"), L("&Edit")), nullptr);
+
+    tree->AddMenuItem(ActionID(258), L("Main:&Edit"), 4.0);
+    EXPECT_NE(tree->FindChildByName(L("Main"), L("&Edit")), nullptr);
+    EXPECT_THAT(Children(*tree, "Main:&Edit"), ElementsAre("Main:&Edit:#257", "Main:&Edit:#258"));
+}
+
 } // namespace
