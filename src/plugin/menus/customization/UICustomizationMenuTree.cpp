@@ -1,5 +1,6 @@
 #include "plugin/menus/customization/UICustomizationMenuTree.h"
 
+#include "hostlib/menus/MenuTitle.h"
 #include "hostlib/observers/CObserver.h"
 #include "hostlib/session/IPreferenceWorkspace.h"
 #include "hostlib/session/ISession.h"
@@ -135,11 +136,10 @@ public:
 
 constexpr auto kMenuTreeRowBoss = IdFromName<ClassID>("UICustomizationMenuTreeRowBoss");
 
+/// As the menu shows it: translated, without the access-key mark, "&&" an ampersand.
 ZqString DisplayName(const MenuNodeID& node)
 {
-    ZqString name = node.GetMenuName().Translated();
-    name.ReplaceAll(ZqString::Literal("&"), ZqString{});
-    return name;
+    return ZqString::Literal(menutitle::Show(node.GetMenuName().Translated().GetWideString()).text);
 }
 
 /// Makes each row: the name, the eye and the colour list; and fills it from the dialog's copy of the set.

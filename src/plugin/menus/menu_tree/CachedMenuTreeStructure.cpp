@@ -1,6 +1,7 @@
 #include "plugin/menus/menu_tree/CachedMenuTreeStructure.h"
 
 #include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/menus/MenuTitle.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/streams/IZqStream.h"
 #include "platform/lumo/core/Assertions.h"
@@ -34,12 +35,10 @@ std::pair<ZqString, ZqString> SplitLast(const ZqString& path)
     return {path.Substring(0, colon), path.Substring(colon + 1)};
 }
 
-/// As the menu shows it: translated, without the access-key mark.
+/// As the menu shows it: translated, without the access-key mark, "&&" an ampersand.
 ZqString DisplayName(const ZqString& name)
 {
-    ZqString shown = name.Translated();
-    shown.ReplaceAll(ZqString::Literal("&"), ZqString{});
-    return shown;
+    return ZqString::Literal(menutitle::Show(name.Translated().GetWideString()).text);
 }
 
 } // namespace

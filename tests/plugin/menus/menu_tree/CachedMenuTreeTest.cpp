@@ -87,6 +87,15 @@ TEST_F(CachedMenuTreeTest, SortsByPositionThenByNameWithUnreportedPositionsLast)
                                                              "Main:&Window:Zoom#0", "Main:&Window:Later#0"));
 }
 
+TEST_F(CachedMenuTreeTest, NamesSortAsTheMenuShowsThemWithADoubledAmpersandForOne)
+{
+    // "A&Z" before "AB", as "&" comes before "B"; without its ampersands "AZ" would come after.
+    tree->AddMenuItem(kInvalidActionID, L("Main:&Type:AB:"), 1.0);
+    tree->AddMenuItem(kInvalidActionID, L("Main:&Type:A&&Z:"), 1.0);
+    tree->AddMenuItem(kInvalidActionID, L("Main:&Type:&AC:"), 1.0);
+    EXPECT_THAT(Children(*tree, "Main:&Type"), ElementsAre("Main:&Type:A&&Z#0", "Main:&Type:AB#0", "Main:&Type:&AC#0"));
+}
+
 TEST_F(CachedMenuTreeTest, AnItemAppendedAfterItsMenuIsKnownIsSortedIn)
 {
     tree->AddMenuItem(kInvalidActionID, L("Main:&Edit:"), 2.0);
