@@ -10,11 +10,12 @@
 
 namespace {
 
-/// The title with its "&" before the first occurrence of the key, any other ampersand doubled.
+/// The title with its "&" before the first occurrence of the key, any other ampersand doubled. An ampersand cannot
+/// be marked ("&&" stands for one), so that a name left only its ampersand gets no key.
 std::u16string WithAccessKey(const std::u16string& text, char32_t key)
 {
     std::u16string title;
-    bool marked = false;
+    bool marked = key == U'&';
     for (const char16_t c : text) {
         if (!marked && key != 0 && static_cast<char32_t>(u_toupper(c)) == key) {
             title += u'&';

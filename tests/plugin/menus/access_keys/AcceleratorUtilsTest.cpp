@@ -1,6 +1,10 @@
 #include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/menus/MenuTitle.h"
+#include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/IStartupShutdownService.h"
 #include "plugin/menus/access_keys/AcceleratorUtilsImpl.h"
 #include "tests/support/ExpectedAssertions.h"
 
@@ -99,6 +103,31 @@ TEST_F(AcceleratorUtilsTest, TheInterfaceLanguageChoosesTheRulesAndAnUnknownOneF
         EXPECT_EQ(Assign({{"Copy", 0}, {"Cut", 0}}), "CT");
     }
     WLocaleSetting::SetLocale(before);
+}
+
+} // namespace
+
+namespace {
+
+TEST(AccessKeysOnMenusTest, AnAmpersandLeftAsTheOnlyKeyMarksNothingAndIsShownAsItStands)
+{
+    const ExecutionContext context;
+    ApplicationMenus application;
+    const auto service = CreateObject<IStartupShutdownService>(IdFromName<ClassID>("AccessKeysOnMenusBoss"));
+    ASSERT_TRUE(service);
+    service->Startup();
+    // "A" takes the A, which leaves "A&" only its ampersand.
+    application.actions.AddAction({.id = ActionID(1), .name = u"A", .perform = [] {}});
+    application.actions.AddAction({.id = ActionID(2), .name = u"A&&", .perform = [] {}});
+    application.menus.AddMenuItem(ActionID(1), "Main:&Test", 1);
+    application.menus.AddMenuItem(ActionID(2), "Main:&Test", 2);
+
+    const auto shown = application.menus.ShowMenu("Main:&Test");
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_EQ(menutitle::AccessKeyOf(shown[0].title), u'A');
+    EXPECT_EQ(menutitle::Show(shown[1].title).text, u"A&");
+    EXPECT_EQ(menutitle::AccessKeyOf(shown[1].title), 0);
+    service->Shutdown();
 }
 
 } // namespace
