@@ -31,14 +31,27 @@ private:
     ZqString CreateName() override { return "Move"; }
 };
 
+constexpr auto kReplaceCmdBoss = IdFromName<ClassID>("HostMenusTestReplaceCmdBoss");
+
+/// The same under a name with an ampersand in it.
+class ReplaceCmd final : public Command {
+public:
+    using Command::Command;
+
+private:
+    void Do() override { InterfacePtr<IIntegerValue>(GetItemList().GetRef(0))->Set(GetData<IIntegerValue>(this)); }
+    ZqString CreateName() override { return "Find & Replace"; }
+};
+
 const BossClass kPlace{kPlaceBoss, {kIntegerValueImpl, kSubjectImpl}};
 const BossClass kMoveCmd{kMoveCmdBoss, {Implementation<MoveCmd>(), kIntegerValueImpl}};
+const BossClass kReplaceCmd{kReplaceCmdBoss, {Implementation<ReplaceCmd>(), kIntegerValueImpl}};
 
 class HostMenusTest : public testing::Test {
 protected:
-    void Move(int32_t to)
+    void Move(int32_t to, ClassID commandClass = kMoveCmdBoss)
     {
-        auto command = CmdUtils::CreateCommand(kMoveCmdBoss);
+        auto command = CmdUtils::CreateCommand(commandClass);
         command->SetItemList(UIDList(place_));
         SetData<IIntegerValue>(command, to);
         ASSERT_EQ(CmdUtils::ProcessCommand(command), kSuccess);
@@ -74,6 +87,12 @@ TEST_F(HostMenusTest, UndoAndRedoAreNamedAfterTheStepTheyTakeAndDisabledWithoutO
     ASSERT_EQ(application_.menus.ChooseByTitles("Edit > Redo Move"), kSuccess);
     EXPECT_EQ(Place(), 5);
     EXPECT_FALSE(Item("Edit > Redo").enabled);
+}
+
+TEST_F(HostMenusTest, AStepsAmpersandIsShownAsItStandsAndMarksNoAccessKey)
+{
+    Move(5, kReplaceCmdBoss);
+    EXPECT_EQ(Item("Edit > Undo Find & Replace").title, u"&Undo Find && Replace");
 }
 
 TEST_F(HostMenusTest, QuitClosesTheFrameAsTheUserWould)

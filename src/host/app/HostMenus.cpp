@@ -4,6 +4,7 @@
 #include "hostlib/actions/KeyChord.h"
 #include "hostlib/commands/IUndoHistory.h"
 #include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/menus/MenuTitle.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/CAlert.h"
 #include "platform/lumo/core/Unicode.h"
@@ -35,12 +36,12 @@ KeyChord ChordOf(std::string_view text)
 }
 
 /// "&Undo Move" while "Move" is the step to undo, "&Undo" alone when there is none. A step named by a key shows its
-/// translation.
+/// translation; an ampersand in the name marks no access key.
 std::u16string StepTitle(std::u16string_view verb, const ZqString& step)
 {
     std::u16string title(verb);
     if (const std::string name = step.Translated().GetUTF8String(); !name.empty())
-        title += u' ' + lumocore::ToUTF16(name);
+        title += u' ' + menutitle::Escaped(lumocore::ToUTF16(name));
     return title;
 }
 
