@@ -215,6 +215,8 @@ TEST(ConcurrentQueue, EndsOnItsOwnThreadWhenAJobLetsGoOfIt)
 
 TEST(ConcurrentQueue, AnUnknownPriorityLeavesThePoolThreadAlone)
 {
+    // Pool threads start at the process's own priority, which is below normal when the tests run under nice.
+    const int inherited = currentThreadPriority();
     auto queue = std::make_shared<Win32ConcurrentQueue>(1, 7);
     Latch done(2);
     int during = -99;
@@ -228,8 +230,8 @@ TEST(ConcurrentQueue, AnUnknownPriorityLeavesThePoolThreadAlone)
         done.arrive();
     });
     ASSERT_TRUE(done.wait());
-    EXPECT_EQ(during, kThreadPriorityNormal);
-    EXPECT_EQ(after, kThreadPriorityNormal);
+    EXPECT_EQ(during, inherited);
+    EXPECT_EQ(after, inherited);
 }
 
 TEST(TaskQueueProvider, IsOneForTheProcess)
