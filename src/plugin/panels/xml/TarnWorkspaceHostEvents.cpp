@@ -5,6 +5,7 @@
 #include "hostlib/session/ISession.h"
 #include "platform/tarn/api/Tarn.h"
 #include "plugin/panels/api/PaletteWorkspaceXML.h"
+#include "plugin/panels/api/TarnPaletteHandlers.h"
 #include "plugin/panels/api/TarnSetup.h"
 #include "plugin/panels/hosting/PanelWrapperIDs.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
@@ -30,6 +31,18 @@ void InstallPersistence(TarnDictionary arguments, TarnHostEventType dataKind)
         return;
     const TarnHostEventType kinds[] = {dataKind, TarnMakeCode("woph")};
     TarnWorkspace_InstallEventHandler(leaf, &TarnWorkspacePersistence_HandlerProc, 2, kinds);
+}
+
+/// Docks, tab groups and their containers announce when they close, so that the panels closed with them are noted.
+void InstallClosing(TarnDictionary arguments)
+{
+    void* widget = nullptr;
+    TarnDictionaryGetValue(arguments, TarnEventParam_DirectObject, TarnDataTypeID_TarnControlRef, sizeof widget,
+                           nullptr, &widget);
+    if (!widget)
+        return;
+    const TarnHostEventType kinds[] = {TarnHostEvent_PaletteClosed, TarnHostEvent_WidgetClosed};
+    TarnWorkspace_InstallEventHandler(widget, &TarnWidgetClosed_HandlerProc, 2, kinds);
 }
 
 /// Performs the action when it is enabled, as the library's own new and open requests ask.
@@ -96,7 +109,9 @@ std::int32_t TarnWorkspaceHostEvents_HandlerProc(TarnHostEventType kind, void* c
 {
     (void)callRef;
     (void)self;
-    if (kind == TarnMakeCode("plt+"))
+    if (kind == TarnMakeCode("dck+") || kind == TarnMakeCode("tgc+") || kind == TarnMakeCode("tbg+"))
+        InstallClosing(arguments);
+    else if (kind == TarnMakeCode("plt+"))
         InstallPersistence(arguments, TarnHostEvent_PaletteGetPersistData);
     else if (kind == TarnMakeCode("ctb+"))
         InstallPersistence(arguments, TarnHostEvent_ControlBarGetPersistData);

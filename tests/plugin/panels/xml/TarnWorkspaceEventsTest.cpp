@@ -189,4 +189,20 @@ TEST_F(TarnWorkspaceEventsTest, APanelInABarRestoredAsATabPanelMovesIntoANewCont
     EXPECT_FALSE(TarnIsControlBar(bar.control)) << "the bar it left is gone";
 }
 
+// A tab group announced by the library tells when it closes, and the panels closed with it are noted as closed.
+TEST_F(TarnWorkspaceEventsTest, APanelClosedWithItsTabGroupIsNotedAsClosed)
+{
+    Adopt(10, PaletteRefType::kTabPanelContainer, "Pages");
+    Manager().ShowPanel(ActionOf(10), false);
+    TarnControlRef group = nullptr;
+    ASSERT_EQ(TarnWidgetGetParent(EntryOf(10)->container.control, &group), kTarnNoError);
+    ASSERT_TRUE(PaletteRefUtils::IsTabGroup(PaletteRefUtils::GetPaletteRefFromTarnPalette(group)));
+
+    Arguments added;
+    added.Put(TarnEventParam_DirectObject, TarnDataTypeID_TarnControlRef, group);
+    EXPECT_EQ(Workspace("tbg+", added), kTarnEventNotHandled);
+    ASSERT_EQ(TarnWidgetChangeIsClosed(group, true), kTarnNoError);
+    EXPECT_EQ(Manager().GetClosedPanels(), (std::set{WidgetID{10}}));
+}
+
 } // namespace
