@@ -117,6 +117,10 @@ DropZone ChooseDropZone(const Tree& tree, Point point, Point grab, const Widget&
     DropZone zone;
     zone.kind = DropZone::Kind::kFloat;
     zone.highlight = {point.x - grab.x, point.y - grab.y, size.width, size.height};
+    // Torn off within the frame, it rises as far as needed to end at the frame's bottom rather than run off it.
+    const float overflow = zone.highlight.top + zone.highlight.height - (frame.top + frame.height);
+    if (frame.Contains(point) && overflow > 0)
+        zone.highlight.top = std::max(frame.top, zone.highlight.top - overflow);
     return zone;
 }
 

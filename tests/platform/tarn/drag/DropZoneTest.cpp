@@ -103,4 +103,19 @@ TEST_F(DropZoneTest, APaletteTallerThanTheFrameFloatsNoTallerThanItUnlessItsMini
     EXPECT_EQ(tarn::ChooseDropZone(tree, {400, 300}, {}, *pages, {}).highlight.height, 900 + tree.TabHeight());
 }
 
+// Dropped low in the frame, a palette floats as tall as it is, lifted so that it ends at the frame's bottom; dropped
+// outside the frame it stays where it was dropped.
+TEST_F(DropZoneTest, APaletteFloatedLowInTheFrameIsLiftedToEndAtItsBottom)
+{
+    const tarn::Bounds frame = tree.Frame();
+    const float height = pages->limits.preferred.height + tree.TabHeight();
+    const tarn::DropZone low = tarn::ChooseDropZone(tree, {400, 650}, {10, 5}, *pages, {});
+    EXPECT_EQ(low.kind, tarn::DropZone::Kind::kFloat);
+    EXPECT_EQ(low.highlight.height, height);
+    EXPECT_EQ(low.highlight.top + low.highlight.height, frame.top + frame.height);
+    EXPECT_EQ(low.highlight.left, 390);
+
+    EXPECT_EQ(tarn::ChooseDropZone(tree, {400, 900}, {10, 5}, *pages, {}).highlight.top, 895);
+}
+
 } // namespace
