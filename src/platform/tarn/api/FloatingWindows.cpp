@@ -133,6 +133,19 @@ int Whole(float value)
     return static_cast<int>(std::lround(value));
 }
 
+/// Whether anything in a floating dock shows: once all its palettes are hidden, as when every palette is put away, its
+/// window would be an empty frame.
+bool ShowsAnyPalette(const Tree& tree, const Widget& dock)
+{
+    for (const Widget* widget : tree.Descendants(dock)) {
+        const bool leaf = widget->Is(WidgetKind::kPalette) || widget->Is(WidgetKind::kControlBar)
+                          || widget->Is(WidgetKind::kToolbar) || widget->Is(WidgetKind::kDocument);
+        if (leaf && tree.IsEffectivelyVisible(*widget))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::vector<const Widget*> FloatingWindows::Sync(const Tree& tree, HWND owner)
@@ -152,7 +165,7 @@ std::vector<const Widget*> FloatingWindows::Sync(const Tree& tree, HWND owner)
         if (!window)
             continue;
         const Bounds& bounds = child->bounds;
-        if (!tree.IsEffectivelyVisible(*child) || bounds.IsEmpty()) {
+        if (!tree.IsEffectivelyVisible(*child) || bounds.IsEmpty() || !ShowsAnyPalette(tree, *child)) {
             ShowWindow(window, SW_HIDE);
             continue;
         }

@@ -215,6 +215,25 @@ TEST_F(TarnWidgets, AFloatingPaletteIsATopLevelWindowOfItsOwnThatFollowsItsDock)
     EXPECT_FALSE(IsWindow(window));
 }
 
+// Putting every palette away hides a floating palette's window with it, rather than leaving its empty frame.
+TEST_F(TarnWidgets, AFloatingPalettesWindowHidesWhileThePalettesAreSuppressed)
+{
+    TarnControlRef pane = nullptr;
+    const TarnLeafControlRef palette = NewPalette(NewGroup(TarnDockLocation_Floating, &pane), {200, 100});
+    TarnControlRef dock = nullptr;
+    TarnWidgetGetParent(pane, &dock);
+    const TarnRect placed{300, 200, 260, 180};
+    TarnWidgetChangeGlobalBounds(dock, &placed);
+    HWND window = nullptr;
+    ASSERT_EQ(TarnWidgetGetOSWindowContainer(palette, &window), kTarnNoError);
+    ASSERT_TRUE(IsWindowVisible(window));
+
+    ASSERT_EQ(TARNTabGroupKindChangeSuppressionInfo(3), kTarnNoError);
+    EXPECT_FALSE(IsWindowVisible(window));
+    ASSERT_EQ(TARNTabGroupKindChangeSuppressionInfo(0), kTarnNoError);
+    EXPECT_TRUE(IsWindowVisible(window));
+}
+
 TEST_F(TarnWidgets, ScreenModesAndSuppressionsReadBackWhatWasSet)
 {
     TarnActivationContext context = nullptr;
