@@ -107,9 +107,13 @@ void OnSwitchLayout(const PaletteEvent& event)
         levels->StepDetailLevel();
 }
 
+/// The library asks in the display's pixels and the panel answers in layout units: the size goes to the panel and
+/// back through the scale.
 ZqPoint Constrained(const IControlView& panel, ZqPoint size)
 {
-    return panel.ConstrainDimensions(size);
+    const double scale = ViewScale();
+    const ZqPoint constrained = panel.ConstrainDimensions({size.x / scale, size.y / scale});
+    return {constrained.x * scale, constrained.y * scale};
 }
 
 void OnGetNormalizedSize(const PaletteEvent& event)

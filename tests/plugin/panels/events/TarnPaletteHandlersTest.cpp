@@ -1,4 +1,7 @@
 #include "plugin/panels/api/TarnPaletteHandlers.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
+#include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/controls/Control.h"
 #include "plugin/panels/api/TarnSetup.h"
 
 #include "tests/plugin/panels/PanelMgrFixture.h"
@@ -117,6 +120,32 @@ TEST_F(TarnPaletteHandlers, TheLibrarysSizeRequestsAreAnsweredFromThePanelsConst
         ASSERT_TRUE(next);
         EXPECT_EQ(next->width, step.next.width) << step.request.width;
         EXPECT_EQ(next->height, step.next.height) << step.request.width;
+    }
+}
+
+/// A control that needs a fixed size, whatever the font.
+class FixedControl final : public lumoui::controls::Control {
+public:
+    [[nodiscard]] lumoui::SizeF GetPreferredSize() const override { return {200, 100}; }
+};
+
+// The library sizes palettes in the display's pixels, the panel its content in layout units: at scale 1.5 a panel
+// that needs 200 x 100 holds its palette to 300 x 150 pixels.
+TEST_F(TarnPaletteHandlers, AtAScaleThePanelsConstraintsHoldInTheDisplaysPixels)
+{
+    const display::OffscreenDisplay scaled(1.5);
+    const auto panel = Adopt(10);
+    InterfacePtr<IHostedWidgetNode>(panel)->SetNode(lumoui::IntrusivePtr<lumoui::ui::UI_Node>(new FixedControl));
+    void* palette = PaletteOf(10);
+    const struct {
+        TarnSize request, answer;
+    } sizes[] = {{{240, 120}, {300, 150}}, {{450, 600}, {450, 600}}};
+    for (const auto& size : sizes) {
+        Send(palette, TarnHostEvent_PaletteGetNormalizedSize, SizeRequest(size.request, false));
+        const auto answer = Answer<TarnSize>(TarnEventParam_Size, TarnDataTypeID_Size);
+        ASSERT_TRUE(answer);
+        EXPECT_FLOAT_EQ(answer->width, size.answer.width) << size.request.width;
+        EXPECT_FLOAT_EQ(answer->height, size.answer.height) << size.request.width;
     }
 }
 
