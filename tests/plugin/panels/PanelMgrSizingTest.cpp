@@ -1,5 +1,8 @@
 #include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Registration.h"
+#include "hostlib/widgets/IPanelMenuData.h"
 #include "hostlib/widgets/IWidgetParent.h"
+#include "hostlib/widgets/WidgetImplementations.h"
 #include "platform/windows/Messages.h"
 #include "plugin/panels/api/IPanelIconProvider.h"
 #include "plugin/panels/api/ITarnPaletteSizer.h"
@@ -38,6 +41,43 @@ int DeliverPostedFits()
         DispatchMessageW(&message);
     }
     return delivered;
+}
+
+/// A panel's menu data, which names the menu its palette's menu button opens.
+class TestMenuData final : public CZqUnknown<IPanelMenuData> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] const ZqString& GetMenuName() const override { return name_; }
+    void SetMenuName(const ZqString& name) override { name_ = name; }
+
+private:
+    ZqString name_;
+};
+
+const auto kMenuPanelBoss = IdFromName<ClassID>("MenuPanelBoss");
+const BossClass kMenuPanel{kMenuPanelBoss,
+                           {kControlViewImpl, kHostedWidgetNodeImpl, kWidgetParentImpl, kPanelControlDataImpl,
+                            Implementation<TestMenuData>()}};
+
+TEST_F(PanelMgrTest, APanelsMenuNameIsKeptInItsMenuDataAndAPanelWithoutItHasNone)
+{
+    const InterfacePtr<IControlView> panel(dataBase_->Instantiate(dataBase_->NewUID(kMenuPanelBoss)).get());
+    panel->SetWidgetID(WidgetID{70});
+    lumoui::IntrusivePtr<lumoui::ui::UI_Node> node(new lumoui::ui::UI_Node);
+    node->SetBounds({0, 0, 200, 300});
+    InterfacePtr<IHostedWidgetNode>(panel)->SetNode(node);
+    Manager().AdoptPanel(PaletteRefType::kTabPanelContainer, panel, true, ZqString::Literal("Menus"), ActionOf(70), {},
+                         0, 0, {}, {});
+    EXPECT_TRUE(Manager().GetPanelPopupMenuName(panel).IsEmpty());
+    Manager().SetPanelPopupMenuName(panel, ZqString::Literal("Layers Panel"));
+    EXPECT_EQ(Manager().GetPanelPopupMenuName(panel), ZqString::Literal("Layers Panel"));
+    Manager().SetPanelPopupMenuName(panel, {});
+    EXPECT_TRUE(Manager().GetPanelPopupMenuName(panel).IsEmpty());
+
+    const auto plain = Adopt(10);
+    const ExpectedAssertions expected{"the panel has no menu data"};
+    Manager().SetPanelPopupMenuName(plain, ZqString::Literal("Layers Panel"));
+    EXPECT_TRUE(Manager().GetPanelPopupMenuName(plain).IsEmpty());
 }
 
 TEST_F(PanelMgrTest, FitsATabPanelsPaletteToThePanelAtOnce)

@@ -3,6 +3,7 @@
 // Palette sizing, resizability and icons.
 
 #include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/widgets/IPanelMenuData.h"
 #include "hostlib/widgets/IWidgetParent.h"
 #include "hostlib/widgets/PaletteRefUtils.h"
 #include "platform/lumo/core/Assertions.h"
@@ -225,15 +226,25 @@ void PanelMgr::FixupPanelOrigin(IControlView* panel, const PaletteRef& destinati
     ASSERT_MSG(wrapper->GetPlatformWindow(), "PanelMgr::FixupPanelOrigin panelWrapperPlatformView is invalid");
 }
 
-// No panel here carries pop-up menu data, so there is no name to change.
-void PanelMgr::SetPanelPopupMenuName(IControlView* panel, const ZqString&)
+// The palette shows its menu button only while the panel names a menu.
+void PanelMgr::SetPanelPopupMenuName(IControlView* panel, const ZqString& menuName)
 {
-    ASSERT_MSG(!panel, "PanelMgr::SetPanelPopupMenuName: the panel has no menu data");
+    const InterfacePtr<IPanelMenuData> menu(panel);
+    if (!menu) {
+        ASSERT_FAIL("PanelMgr::SetPanelPopupMenuName: the panel has no menu data");
+        return;
+    }
+    if (menu->GetMenuName() == menuName)
+        return;
+    menu->SetMenuName(menuName);
+    if (const PaletteRef container = GetPaletteRefContainingPanel(panel); container.IsValid())
+        TARN_CHECKRESULT(::TarnPaletteChangeMenu(container.control, nullptr, !menuName.IsEmpty()));
 }
 
-ZqString PanelMgr::GetPanelPopupMenuName(IControlView*)
+ZqString PanelMgr::GetPanelPopupMenuName(IControlView* panel)
 {
-    return {};
+    const InterfacePtr<IPanelMenuData> menu(panel);
+    return menu ? menu->GetMenuName() : ZqString{};
 }
 
 void PanelMgr::Internal_SetTarnPaletteIcon(void* palette, const PanelEntry& entry)
