@@ -9,6 +9,8 @@ using lumoui::theme::ColorRole;
 namespace {
 
 constexpr float kTabPadding = 12;
+/// A longer title is cut short with an ellipsis, so that one long title leaves room for the other tabs.
+constexpr float kTabTitleWidthCap = 126;
 constexpr float kButtonInset = 24;
 
 lumoui::scrivet::TextFormat Centred()
@@ -155,9 +157,10 @@ std::vector<std::pair<Widget*, RectF>> PaletteView::Tabs(const Widget& group) co
     for (Widget* palette : group.children) {
         if (palette->closed)
             continue;
-        // Tabs are as wide as their title and padding, and never wider than what is left of the strip.
-        const float width = std::min(strip.width - (left - strip.x),
-                                     padding * 2 + static_cast<float>(palette->title.size()) * font.size * 0.6f);
+        // Tabs are as wide as their title, up to a cap, and padding, and never wider than what is left of the strip.
+        const float title =
+            std::min(Px(kTabTitleWidthCap), static_cast<float>(palette->title.size()) * font.size * 0.6f);
+        const float width = std::min(strip.width - (left - strip.x), padding * 2 + title);
         if (width <= 0)
             break;
         tabs.emplace_back(palette, RectF{left, strip.y, width, strip.height});

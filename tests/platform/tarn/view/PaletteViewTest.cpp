@@ -113,6 +113,16 @@ TEST_F(PaletteViewTest, TabsLieSideBySideInTheStripAndOnlyThereTakeTheMouse)
     EXPECT_EQ(view.TabAt(layers.Center()), palettes[2]);
 }
 
+// However long its title, a tab takes no more than its capped title and padding, and the next tab still has its place.
+TEST_F(PaletteViewTest, ALongTitleLeavesRoomForTheOtherTabs)
+{
+    palettes[0]->title = u"Pages, Spreads, Masters and Every Other Kind of Page There Is";
+    const RectF pages = TabOf(*palettes[0]), layers = TabOf(*palettes[1]);
+    EXPECT_FLOAT_EQ(pages.width, 126 + 2 * 12);
+    EXPECT_FLOAT_EQ(layers.x, pages.Right());
+    EXPECT_GT(layers.width, 0);
+}
+
 TEST_F(PaletteViewTest, StripShowsEveryTitleAndMarksTheSelectedTabInBothThemes)
 {
     for (const Theme* theme : {&Theme::Dark(), &Theme::Light()}) {
