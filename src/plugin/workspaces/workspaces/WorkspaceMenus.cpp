@@ -20,6 +20,8 @@ using namespace WorkspaceAction;
 
 constexpr char kArea[] = "Window";
 constexpr char kWorkspaceMenu[] = "Main:&Window:&Workspace";
+/// The sub-menu itself, with all in it.
+constexpr char kWorkspaceSubmenu[] = "Main:&Window:&Workspace:";
 constexpr double kWorkspaceMenuPosition = 50;
 constexpr double kResetPosition = 500;
 constexpr double kNewPosition = 600;
@@ -199,7 +201,7 @@ public:
         for (const ActionID id : {kResetWorkspace, kNewWorkspace, kDeleteWorkspace})
             application->actions.RemoveAction(id);
         // With the sub-menu goes its rebuild, which is this plug-in's code.
-        application->menus.RemoveMenuItem(std::string(kWorkspaceMenu) + ":", ActionID{});
+        application->menus.RemoveMenuItem(kWorkspaceSubmenu, ActionID{});
     }
 };
 
