@@ -153,8 +153,10 @@ IPaletteWorkspace::NameCheck PaletteWorkspace::CheckWorkspaceName(const ZqString
     // A name ending in the suffix would be taken for a running state, and one with a separator leads elsewhere.
     if (!IsSafeName(name) || name.EndsWith(RunningStateSuffix()))
         return refuse("PW_NameInvalidAlert");
+    // A supplied workspace's name in another case would share its running state.
     GetWorkspaceCount(kSupplied);
-    if (std::ranges::find(suppliedNames_, name) != suppliedNames_.end())
+    if (std::ranges::any_of(suppliedNames_,
+                            [&name](const ZqString& supplied) { return supplied.IsEqual(name, false); }))
         return refuse("PW_NameInvalidAlert");
     const auto folder = GetWorkspaceDirectory(kUser);
     if (!folder)

@@ -142,6 +142,7 @@ TEST_F(WorkspacesTest, NamesThatCannotBeWorkspacesAreRefused)
         {"", IPaletteWorkspace::kNameUnusable, "PW_NameRequired"},
         {"   ", IPaletteWorkspace::kNameUnusable, "PW_NameRequired"},
         {"Essentials", IPaletteWorkspace::kNameUnusable, "PW_NameInvalidAlert"},
+        {"ESSENTIALS", IPaletteWorkspace::kNameUnusable, "PW_NameInvalidAlert"},
         {"../Escape", IPaletteWorkspace::kNameUnusable, "PW_NameInvalidAlert"},
         {"a\\b", IPaletteWorkspace::kNameUnusable, "PW_NameInvalidAlert"},
         {"Mine_CurrentWorkspace", IPaletteWorkspace::kNameUnusable, "PW_NameInvalidAlert"},
