@@ -7,6 +7,8 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <cctype>
 #include <csignal>
 
 namespace {
@@ -246,6 +248,42 @@ TEST_F(WorkspacesTest, AFullDiskDuringASaveIsReportedAndTheOldFileIsWhole)
     EXPECT_EQ(ReadFile("Layout.xml"), before);
     // What could not be saved does not become the active workspace.
     EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), ZqString::Literal("Other"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WorkspacesTest, TheListsHoldEachWorkspaceOnceSortedAndNoMoreThanTheMenuHasRoomFor)
+{
+    for (int i = 0; i < 60; ++i)
+        WriteFile("w" + std::to_string(100 + i) + ".xml", "");
+    WriteFile("Layout.xml", "");
+    WriteFile("Layout_CurrentWorkspace.xml", "");
+    WriteFile("notes.txt", "");
+    WriteFile("Upper.XML", "");
+    const std::int32_t count = Workspaces().GetWorkspaceCount(IPaletteWorkspace::kUser);
+    ASSERT_EQ(count, IPaletteWorkspace::kMostUserWorkspaces);
+    std::vector<std::string> names;
+    for (std::int32_t index = 0; index < count; ++index)
+        names.push_back(Workspaces().GetNthWorkspaceName(index, IPaletteWorkspace::kUser).GetUTF8String());
+    // Sorted without regard to case: "Layout" and "Upper" among the "w" names, not before them.
+    std::vector<std::string> lowered = names;
+    for (std::string& name : lowered)
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    EXPECT_TRUE(std::ranges::is_sorted(lowered));
+    EXPECT_EQ(names.front(), "Layout");
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Layout"), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Layout_CurrentWorkspace"), 0);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "notes"), 0);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Upper"), 1);
+    {
+        const ExpectedAssertions expected{
+            "PaletteWorkspace::GetNthWorkspaceName() - Asking for a workspace name out or range"};
+        EXPECT_TRUE(Workspaces().GetNthWorkspaceName(count, IPaletteWorkspace::kUser).IsEmpty());
+    }
+    // The 51st has its item, enabled.
+    EXPECT_THAT(MenuTitles(), Contains(names.back()));
 }
 
 } // namespace
