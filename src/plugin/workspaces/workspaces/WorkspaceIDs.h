@@ -17,6 +17,10 @@ inline constexpr std::uint32_t kLastUser = 91190;
 inline constexpr std::uint32_t kFirstSupplied = 91192;
 inline constexpr std::uint32_t kLastSupplied = 91212;
 inline constexpr ActionID kResetWorkspace{91219};
+/// Load supplied workspace 1 to 9, and user workspace 1 to 9, for shortcuts; they have no menu items.
+inline constexpr std::uint32_t kFirstSuppliedShortcut = 137217;
+inline constexpr std::uint32_t kFirstUserShortcut = 137226;
+inline constexpr std::uint32_t kShortcutsOfEachKind = 9;
 
 } // namespace WorkspaceAction
 

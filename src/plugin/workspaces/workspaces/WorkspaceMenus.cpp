@@ -64,6 +64,14 @@ void LoadListed(std::int32_t index, std::int32_t kind)
     (void)CmdUtils::ProcessCommand(command.get());
 }
 
+/// Loads the kind's workspace at `index` at once, also when it is the active one.
+void LoadDirectly(std::int32_t index, std::int32_t kind)
+{
+    const auto workspaces = Workspaces();
+    if (workspaces && index < workspaces->GetWorkspaceCount(kind))
+        (void)workspaces->LoadWorkspace(workspaces->GetNthWorkspaceName(index, kind), kind, false);
+}
+
 /// Deletes the running state of the active workspace and shows it as it was saved, or the start-up one.
 void ResetActive()
 {
@@ -166,6 +174,23 @@ void AddFixedItems(ApplicationMenus& application)
             },
         .area = kArea,
     });
+    for (std::uint32_t n = 0; n < kShortcutsOfEachKind; ++n) {
+        for (const auto& [first, kind] : {std::pair{kFirstSuppliedShortcut, IPaletteWorkspace::kSupplied},
+                                          std::pair{kFirstUserShortcut, IPaletteWorkspace::kUser}}) {
+            const std::int32_t index = std::int32_t(n);
+            application.actions.AddAction({
+                .id = ActionID{first + n},
+                .name = StringUtils::WithParameters(ZqString::Key(kind == IPaletteWorkspace::kUser
+                                                                      ? "PW_LoadUserWorkspaceN"
+                                                                      : "PW_LoadSuppliedWorkspaceN"),
+                                                    {ZqString::AsNumber(index + 1)})
+                            .Translated()
+                            .GetWideString(),
+                .perform = [index, kind] { LoadDirectly(index, kind); },
+                .area = kArea,
+            });
+        }
+    }
     application.menus.AddSubmenu(kWorkspaceMenu, kWorkspaceMenuPosition);
     application.menus.AddSeparator(kWorkspaceMenu, 200);
     application.menus.AddSeparator(kWorkspaceMenu, 400);
@@ -200,6 +225,10 @@ public:
         RemoveRange(*application, kFirstSupplied, kLastSupplied);
         for (const ActionID id : {kResetWorkspace, kNewWorkspace, kDeleteWorkspace})
             application->actions.RemoveAction(id);
+        for (std::uint32_t n = 0; n < kShortcutsOfEachKind; ++n) {
+            application->actions.RemoveAction(ActionID{kFirstSuppliedShortcut + n});
+            application->actions.RemoveAction(ActionID{kFirstUserShortcut + n});
+        }
         // With the sub-menu goes its rebuild, which is this plug-in's code.
         application->menus.RemoveMenuItem(kWorkspaceSubmenu, ActionID{});
     }

@@ -287,3 +287,24 @@ TEST_F(WorkspacesTest, TheListsHoldEachWorkspaceOnceSortedAndNoMoreThanTheMenuHa
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WorkspacesTest, TheShortcutActionsLoadTheNthWorkspaceEvenWhenItIsActive)
+{
+    NewWorkspace(u"Layout");
+    MoveFloating(520, 340);
+    ASSERT_EQ(ApplicationMenus::Current()->actions.PerformAction(ActionID{137218}), kSuccess);
+    EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), ZqString::Literal("Typography"));
+    ASSERT_EQ(ApplicationMenus::Current()->actions.PerformAction(ActionID{137226}), kSuccess);
+    EXPECT_EQ(FloatingPosition(), (std::pair{520, 340}));
+    // Again, on the active one: it goes back to the running state it was last left in.
+    MoveFloating(60, 50);
+    ASSERT_EQ(ApplicationMenus::Current()->actions.PerformAction(ActionID{137226}), kSuccess);
+    EXPECT_EQ(FloatingPosition(), (std::pair{520, 340}));
+    // A number past the list loads nothing.
+    ASSERT_EQ(ApplicationMenus::Current()->actions.PerformAction(ActionID{137234}), kSuccess);
+    EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), ZqString::Literal("Layout"));
+}
+
+} // namespace
