@@ -4,6 +4,7 @@
 #include "host/documents/DocumentList.h"
 #include "host/documents/DocumentModel.h"
 #include "host/layout/LayoutView.h"
+#include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/session/ISession.h"
@@ -142,13 +143,23 @@ int32_t SelectionCount()
     return view ? view->GetSelectedItems().Length() : 0;
 }
 
+/// The name of the active workspace, which the plug-in keeps on the session workspace; null while it has none.
+json ActiveWorkspace()
+{
+    constexpr ZqIID kActiveWorkspaceNameIID{91159};
+    const auto name = FromWorkspace<IStringValue>(kActiveWorkspaceNameIID);
+    if (!name || name->Get().IsEmpty())
+        return nullptr;
+    return name->Get().GetUTF8String();
+}
+
 json Snapshot(const std::vector<std::string>& assertions)
 {
-    // The plug-in adds the tool and the workspace as they come to exist.
+    // The plug-in adds the tool as it comes to exist.
     return {
-        {"windows", WindowsOnScreen()}, {"menus", MenusShown()},         {"panels", PanelsRegistered()},
-        {"documents", DocumentsOpen()}, {"selection", SelectionCount()}, {"tool", nullptr},
-        {"workspace", nullptr},         {"usage", UsageEvents()},        {"assertions", assertions},
+        {"windows", WindowsOnScreen()},   {"menus", MenusShown()},         {"panels", PanelsRegistered()},
+        {"documents", DocumentsOpen()},   {"selection", SelectionCount()}, {"tool", nullptr},
+        {"workspace", ActiveWorkspace()}, {"usage", UsageEvents()},        {"assertions", assertions},
     };
 }
 

@@ -173,13 +173,14 @@ void PanelMgr::DropUnrestorableEntries()
 
 void PanelMgr::Shutdown()
 {
+    // Announced while every panel is still where the user left it, so that what is kept of the arrangement is that.
+    BroadcastChange(this, kShuttingDownChange, kIID);
     shuttingDown_ = true;
     Attach(this, kApplicationProtocols, false);
     Attach(this, kWorkspaceProtocols, false);
     UnregisterProvidedPanels();
     RemoveDocumentWindowMenu();
     Internal_UnregisterPaletteCommands();
-    BroadcastChange(this, kShuttingDownChange, kIID);
     RemoveAllTarnEventHandlers();
     PaletteRefUtils::ShowHideEntirePaletteSystem(0);
 

@@ -1,0 +1,106 @@
+// What switching between the two supplied workspaces costs, with the panels they name: each switch keeps the running
+// state of the workspace left and applies the other with the layout suspended, so that the frame is laid out, and so
+// repainted whole, at most three times a switch. The counter gives the frame's layouts per switch.
+
+#include "hostlib/base/FileUtils.h"
+#include "hostlib/database/DBUtils.h"
+#include "hostlib/session/ExecutionContext.h"
+#include "hostlib/widgets/CAlert.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
+#include "hostlib/widgets/WidgetImplementations.h"
+#include "platform/display/OffscreenDisplay.h"
+#include "platform/tarn/api/Tarn.h"
+#include "platform/tarn/api/TarnDocks.h"
+#include "plugin/panels/api/PaletteWorkspaceXML.h"
+#include "plugin/panels/api/TarnSetup.h"
+#include "plugin/panels/hosting/PanelIconProvider.h"
+#include "plugin/panels/manager/PanelMgr.h"
+#include "plugin/workspaces/workspaces/api/IPaletteWorkspace.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+namespace {
+
+constexpr auto kBenchPanelBoss = IdFromName<ClassID>("WorkspaceBenchPanelBoss");
+const BossClass kBenchPanel{
+    kBenchPanelBoss,
+    {kControlViewImpl, kHostedWidgetNodeImpl, kWidgetParentImpl, kPanelControlDataImpl, kPanelIconProviderImpl}};
+
+/// The panels that the supplied workspaces arrange, under their widget ids.
+struct Panel {
+    std::uint32_t widget;
+    PaletteRefType kind;
+};
+constexpr Panel kPanels[] = {
+    {1447324837, PaletteRefType::kTabPanelContainer}, {2023060041, PaletteRefType::kTabPanelContainer},
+    {1147586495, PaletteRefType::kTabPanelContainer}, {1378941397, PaletteRefType::kControlBar},
+    {1577347622, PaletteRefType::kToolbar},
+};
+
+int layouts = 0;
+
+void CountLayout(void*)
+{
+    ++layouts;
+}
+
+void SwitchSuppliedWorkspaces(benchmark::State& state)
+{
+    const auto profile = std::filesystem::temp_directory_path() / ("workspace-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(profile);
+    FileUtils::SetProfileFolder(TyFile(profile));
+    const CAlert::Presenter alerts = CAlert::SetPresenter([](const ZqString&) { return 1; });
+    display::OffscreenDisplay display;
+    ExecutionContext context;
+    const auto dataBase = DBUtils::CreateDataBase({"BENCHWKS"});
+    const TarnInitParameters parameters;
+    TarnInitialize(&parameters);
+    TarnThemeInstallVorelleTheme();
+    context.SetSingletonSource([&](ClassID bossClass) { return dataBase->Instantiate(dataBase->NewUID(bossClass)); });
+    {
+        const auto manager = FromSingleton<IPrivatePanelMgr>(kPanelMgrBoss);
+        std::vector<InterfacePtr<IControlView>> panels;
+        for (const Panel& each : kPanels) {
+            InterfacePtr<IControlView> panel(dataBase->Instantiate(dataBase->NewUID(kBenchPanelBoss)).get());
+            panel->SetWidgetID(WidgetID{each.widget});
+            lumoui::IntrusivePtr<lumoui::ui::UI_Node> node(new lumoui::ui::UI_Node);
+            node->SetBounds({0, 0, 256, 300});
+            InterfacePtr<IHostedWidgetNode>(panel)->SetNode(node);
+            manager->AdoptPanel(each.kind, panel, each.kind == PaletteRefType::kTabPanelContainer,
+                                ZqString::Literal("Panel"), ActionID{each.widget + 1}, {}, 0, 0, {}, {});
+            panels.push_back(std::move(panel));
+        }
+        InstallTarnWorkspacePersistence();
+        const auto workspaces = FromSingleton<IPaletteWorkspace>(kPanelMgrBoss);
+        const ZqString names[] = {ZqString::Literal("Essentials"), ZqString::Literal("Typography")};
+        if (!workspaces->LoadWorkspace(names[0], IPaletteWorkspace::kSupplied, true)) {
+            state.SkipWithError("the supplied workspaces are missing");
+        } else {
+            TarnWorkspaceSetLayoutListener(&CountLayout, nullptr);
+            layouts = 0;
+            std::int64_t switches = 0;
+            for (auto _ : state) {
+                const bool loaded =
+                    workspaces->LoadWorkspace(names[(switches + 1) % 2], IPaletteWorkspace::kSupplied, false);
+                benchmark::DoNotOptimize(loaded);
+                ++switches;
+            }
+            TarnWorkspaceSetLayoutListener(nullptr, nullptr);
+            state.counters["frame_layouts_per_switch"] =
+                switches > 0 ? static_cast<double>(layouts) / static_cast<double>(switches) : 0;
+        }
+    }
+    context.ReleaseObjects();
+    RemoveAllTarnEventHandlers();
+    TarnTerminate();
+    CAlert::SetPresenter(alerts);
+    std::filesystem::remove_all(profile);
+}
+
+BENCHMARK(SwitchSuppliedWorkspaces)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,360 @@
+#include "plugin/workspaces/workspaces/PaletteWorkspace.h"
+
+#include "hostlib/base/FileUtils.h"
+#include "hostlib/base/StringUtils.h"
+#include "hostlib/commands/CmdUtils.h"
+#include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/commands/ErrorUtils.h"
+#include "hostlib/observers/ISubject.h"
+#include "hostlib/session/IPreferenceWorkspace.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/widgets/CAlert.h"
+#include "platform/lumo/core/Assertions.h"
+#include "platform/tarn/api/TarnWorkspace.h"
+#include "plugin/menus/menu_sets/api/IMenuCustomizationData.h"
+#include "plugin/menus/menu_sets/api/MenuSetIds.h"
+#include "plugin/menus/menu_sets/api/UICustomizationUtils.h"
+#include "plugin/panels/api/PaletteWorkspaceDefs.h"
+#include "plugin/workspaces/workspace_files/api/WorkspaceFile.h"
+
+#include <algorithm>
+
+namespace {
+
+const ZqString kExtension = ZqString::Literal(PaletteWorkspaceDefs::kWorkspaceFileFilenameExtension);
+
+ZqString Translated(const char* key)
+{
+    return ZqString::Key(key).Translated();
+}
+
+ZqString RunningStateSuffix()
+{
+    return Translated("PW_CurrentWorkspaceSuffix");
+}
+
+ZqString Lowered(ZqString text)
+{
+    text.ToLower();
+    return text;
+}
+
+bool IsBlank(const ZqString& name)
+{
+    ZqString trimmed = name;
+    trimmed.Trim();
+    return trimmed.IsEmpty();
+}
+
+/// A name that stays inside its folder as one file name.
+bool IsSafeName(const ZqString& name)
+{
+    return !name.Contains(ZqString::Literal("/")) && !name.Contains(ZqString::Literal("\\"))
+           && FileUtils::IsValidFileName(name + kExtension);
+}
+
+/// The workspace names of the files in a folder: the files ending in ".xml" in any case, but no running states.
+std::vector<ZqString> NamesIn(const TyFile& folder, const ZqString& suffix, std::size_t most)
+{
+    std::vector<ZqString> names;
+    for (const TyFile& file : FileUtils::ListFolder(folder)) {
+        if (names.size() >= most)
+            break;
+        if (FileUtils::IsDirectory(file) || Lowered(FileUtils::GetExtension(file)) != ZqString::Literal("xml"))
+            continue;
+        ZqString name = FileUtils::GetBaseFileName(file);
+        name.SetTranslatable(false);
+        if (name.EndsWith(suffix))
+            continue;
+        names.push_back(name);
+    }
+    std::ranges::stable_sort(names, [](const ZqString& a, const ZqString& b) { return Lowered(a) < Lowered(b); });
+    return names;
+}
+
+/// The invalid-workspace alert, with what was wrong when the reader could say.
+void ShowInvalidWorkspaceAlert(const TyFile& file, const SAXError& error)
+{
+    ZqString base = FileUtils::GetBaseFileName(file);
+    base.SetTranslatable(false);
+    ZqString message = StringUtils::WithParameters(ZqString::Key("PW_InvalidPaletteWorkspaceFile"), {base});
+    ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
+    if (!error.reason.empty())
+        message.Append(ZqString::Literal(" ")).Append(ZqString::Literal(error.reason));
+    (void)CAlert::WarningAlert(message);
+}
+
+/// Puts the menu set read from a workspace file into the session workspace, when it differs from the one there.
+void ApplyMenuSet(ICommand& command)
+{
+    const InterfacePtr<IMenuCustomizationData> read(&command);
+    const auto current = FromWorkspace<IMenuCustomizationData>();
+    if (!read || !current || !UICustomizationUtils::IsMenuSetDifferent(*read, *current))
+        return;
+    (void)CmdUtils::ProcessCommand(&command);
+}
+
+} // namespace
+
+std::optional<TyFile> PaletteWorkspace::GetWorkspaceDirectory(std::int32_t kind)
+{
+    TyFile folder = kind == kUser ? FileUtils::GetAppRoamingDataFolder(Translated("PW_WorkspaceDirectoryName"))
+                                  : FileUtils::GetPresetsFolder(Translated("PW_DefaultWorkspaceDirectoryName"));
+    if (kind == kUser && !folder.IsEmpty())
+        (void)FileUtils::CreateFolderIfNeeded(folder);
+    if (folder.IsEmpty() || !FileUtils::IsDirectory(folder)) {
+        ASSERT_FAIL("GetWorkspaceDirectory failed to get/create directory");
+        return std::nullopt;
+    }
+    return folder;
+}
+
+std::optional<TyFile> PaletteWorkspace::FindFile(const TyFile& folder, const ZqString& fileName)
+{
+    for (const TyFile& file : FileUtils::ListFolder(folder))
+        if (FileUtils::GetFileName(file) == fileName && !FileUtils::IsDirectory(file))
+            return file;
+    for (const TyFile& file : FileUtils::ListFolder(folder))
+        if (FileUtils::GetFileName(file).IsEqual(fileName, false) && !FileUtils::IsDirectory(file))
+            return file;
+    return std::nullopt;
+}
+
+std::int32_t PaletteWorkspace::GetWorkspaceCount(std::int32_t kind)
+{
+    std::vector<ZqString>& names = ListOf(kind);
+    names.clear();
+    if (const auto folder = GetWorkspaceDirectory(kind)) {
+        const auto most = kind == kUser ? kMostUserWorkspaces : kMostSuppliedWorkspaces;
+        names = NamesIn(*folder, RunningStateSuffix(), std::size_t(most));
+    }
+    return std::int32_t(names.size());
+}
+
+ZqString PaletteWorkspace::GetNthWorkspaceName(std::int32_t index, std::int32_t kind)
+{
+    const std::vector<ZqString>& names = ListOf(kind);
+    if (index < 0 || std::size_t(index) >= names.size()) {
+        ASSERT_FAIL("PaletteWorkspace::GetNthWorkspaceName() - Asking for a workspace name out or range");
+        return {};
+    }
+    return names[std::size_t(index)];
+}
+
+IPaletteWorkspace::NameCheck PaletteWorkspace::CheckWorkspaceName(const ZqString& name, ZqString* errorKey)
+{
+    const auto refuse = [errorKey](const char* key) {
+        if (errorKey)
+            *errorKey = ZqString::Key(key);
+        return kNameUnusable;
+    };
+    if (IsBlank(name))
+        return refuse("PW_NameRequired");
+    // A name ending in the suffix would be taken for a running state, and one with a separator leads elsewhere.
+    if (!IsSafeName(name) || name.EndsWith(RunningStateSuffix()))
+        return refuse("PW_NameInvalidAlert");
+    // A supplied workspace's name in another case would share its running state.
+    GetWorkspaceCount(kSupplied);
+    if (std::ranges::any_of(suppliedNames_,
+                            [&name](const ZqString& supplied) { return supplied.IsEqual(name, false); }))
+        return refuse("PW_NameInvalidAlert");
+    const auto folder = GetWorkspaceDirectory(kUser);
+    if (!folder)
+        return kNameUsable;
+    return FindFile(*folder, name + kExtension) ? kNameExists : kNameUsable;
+}
+
+bool PaletteWorkspace::SaveWorkspace(const TyFile& file, bool layout, bool menuSet)
+{
+    const auto set = menuSet ? FromWorkspace<IMenuCustomizationData>() : InterfacePtr<IMenuCustomizationData>{};
+    if (WorkspaceFile::Save(file, layout, set.get()) != kSuccess)
+        return false;
+    layoutPart_ = layout;
+    menuPart_ = set != nullptr;
+    return true;
+}
+
+bool PaletteWorkspace::SaveWorkspace(const ZqString& name, bool layout, bool menuSet, std::int32_t form)
+{
+    const auto folder = GetWorkspaceDirectory(kUser);
+    if (!folder) {
+        ASSERT_FAIL("PaletteWorkspace::SaveWorkspace failed to get workspace directory");
+        return false;
+    }
+    if (!IsSafeName(name))
+        return false;
+    const ZqString fileName = (form == kRunningState ? AddRunningStateSuffix(name) : name) + kExtension;
+    // A name that differs only in case is the same workspace: its file is replaced, not joined by another.
+    const TyFile file = FindFile(*folder, fileName).value_or(FileUtils::Join(*folder, fileName));
+    if (!SaveWorkspace(file, layout, menuSet))
+        return false;
+    if (form == kSaved) {
+        Announce(kSavedChange, name);
+        DeleteWorkspace(name, kRunningState);
+    }
+    return true;
+}
+
+bool PaletteWorkspace::DeleteOneFile(const ZqString& fileName)
+{
+    const auto folder = GetWorkspaceDirectory(kUser);
+    if (!folder || !FileUtils::IsValidFileName(fileName))
+        return false;
+    const auto file = FindFile(*folder, fileName);
+    return file && FileUtils::DeleteFile(*file) && !file->Exists();
+}
+
+bool PaletteWorkspace::DeleteWorkspace(const ZqString& name, std::int32_t form)
+{
+    const ZqString runningState = AddRunningStateSuffix(name) + kExtension;
+    if (form == kRunningState)
+        return DeleteOneFile(runningState);
+    const bool deleted = DeleteOneFile(name + kExtension);
+    if (runningState != name + kExtension)
+        DeleteOneFile(runningState);
+    if (deleted)
+        Announce(kDeletedChange, name);
+    return deleted;
+}
+
+bool PaletteWorkspace::Exists(const ZqString& name)
+{
+    // A workspace deleted while active leaves no running state behind when the next one is loaded.
+    for (const std::int32_t kind : {kUser, kSupplied}) {
+        const auto folder = GetWorkspaceDirectory(kind);
+        if (folder && FindFile(*folder, name + kExtension))
+            return true;
+    }
+    return false;
+}
+
+void PaletteWorkspace::SaveActiveWorkspaceState()
+{
+    const ZqString active = GetActiveWorkspaceName();
+    if (active.IsEmpty() || !Exists(active))
+        return;
+    (void)SaveWorkspace(active, layoutPart_, menuPart_, kRunningState);
+}
+
+ZqString PaletteWorkspace::GetActiveWorkspaceName()
+{
+    ZqString name =
+        GetData<IStringValue>(FromWorkspace<IStringValue>(kActiveWorkspaceNameIID).get(), kActiveWorkspaceNameIID);
+    name.SetTranslatable(false);
+    return name;
+}
+
+void PaletteWorkspace::SetActiveWorkspaceName(const ZqString& name)
+{
+    if (name == GetActiveWorkspaceName())
+        return;
+    const auto command = CmdUtils::CreateCommand(kSetActiveWorkspaceCmdBoss);
+    if (!command || !SetData<IStringValue>(command.get(), name))
+        return;
+    (void)CmdUtils::ProcessCommand(command.get());
+}
+
+ZqString PaletteWorkspace::AddRunningStateSuffix(const ZqString& name)
+{
+    const ZqString suffix = RunningStateSuffix();
+    return name.EndsWith(suffix) ? name : name + suffix;
+}
+
+ZqString PaletteWorkspace::RemoveRunningStateSuffix(const ZqString& name)
+{
+    const ZqString suffix = RunningStateSuffix();
+    if (name.WCharLength() <= suffix.WCharLength() || !name.EndsWith(suffix))
+        return name;
+    return name.Substring(0, name.WCharLength() - suffix.WCharLength());
+}
+
+bool PaletteWorkspace::LoadWorkspace(const TyFile& file)
+{
+    ZqString base = RemoveRunningStateSuffix(FileUtils::GetBaseFileName(file));
+    base.SetTranslatable(false);
+    if (base != GetActiveWorkspaceName() && startupDone_)
+        SaveActiveWorkspaceState();
+    if (!file.Exists()) {
+        ASSERT_FAIL("PaletteWorkspace::LoadWorkspace failed to create FileStreamRead");
+        return false;
+    }
+
+    loading_ = true;
+    (void)TarnWorkspaceSuspendResumeLayout(true, false);
+    // The file's menu set is read into the command that would put it in place.
+    const auto menuCommand = CmdUtils::CreateCommand(kSetMenuCustomizationPrefsCmdBoss);
+    const InterfacePtr<IMenuCustomizationData> menuSet(menuCommand.get());
+    const WorkspaceFile::LoadResult loaded = WorkspaceFile::Load(file, menuSet.get());
+    const bool success = loaded.result == kSuccess;
+    if (success) {
+        layoutPart_ = loaded.hasLayout;
+        menuPart_ = loaded.hasMenuSet;
+        if (loaded.hasMenuSet && applyMenuSet_ && menuCommand)
+            ApplyMenuSet(*menuCommand);
+    } else {
+        // The workspace that stays active keeps the parts it was loaded with.
+        ShowInvalidWorkspaceAlert(file, loaded.error);
+    }
+    (void)TarnWorkspaceSuspendResumeLayout(false, true);
+    loading_ = false;
+
+    if (success)
+        SetActiveWorkspaceName(base);
+    Announce(kLoadedChange, base);
+    return success;
+}
+
+bool PaletteWorkspace::LoadWorkspaceFileByName(const ZqString& name, std::int32_t kind)
+{
+    if (!IsSafeName(RemoveRunningStateSuffix(name)))
+        return false;
+    const auto folder = GetWorkspaceDirectory(kind);
+    if (!folder)
+        return false;
+    const auto file = FindFile(*folder, name + kExtension);
+    return file && LoadWorkspace(*file);
+}
+
+bool PaletteWorkspace::LoadWorkspace(const ZqString& name, std::int32_t kind, bool savedOnly)
+{
+    if (name.IsEmpty())
+        return false;
+    if (!savedOnly && LoadWorkspaceFileByName(AddRunningStateSuffix(name), kUser))
+        return true;
+    if (LoadWorkspaceFileByName(name, kind))
+        return true;
+    return kind == kSupplied && LoadWorkspaceFileByName(name, kUser);
+}
+
+bool PaletteWorkspace::LoadActiveWorkspace()
+{
+    const ZqString active = GetActiveWorkspaceName();
+    return LoadWorkspace(active, kUser, false) || LoadWorkspace(active, kSupplied, true);
+}
+
+bool PaletteWorkspace::LoadStartupWorkspace(bool applyMenuSet)
+{
+    applyMenuSet_ = applyMenuSet;
+    ZqString name = Translated("PW_StartupWorkspaceFileName");
+    name.SetTranslatable(false);
+    const bool success = LoadWorkspace(name, kSupplied, false) || LoadWorkspace(name, kSupplied, true);
+    if (!success)
+        ASSERT_FAIL("PaletteWorkspace::LoadStartupWorkspace() - Could not find startup workspace file.  Translation "
+                    "problem?");
+    applyMenuSet_ = true;
+    return success;
+}
+
+void PaletteWorkspace::LoadInitialWorkspace()
+{
+    startupDone_ = false;
+    if (!LoadActiveWorkspace())
+        (void)LoadStartupWorkspace(true);
+    startupDone_ = true;
+}
+
+void PaletteWorkspace::Announce(ClassID change, const ZqString& name) const
+{
+    if (const auto workspace = FromWorkspace<IPreferenceWorkspace>())
+        BroadcastChange(workspace.get(), change, kIID, const_cast<ZqString*>(&name));
+}

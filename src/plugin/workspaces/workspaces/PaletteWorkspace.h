@@ -1,0 +1,61 @@
+#pragma once
+
+// The workspace manager: lists, checks, saves, deletes and loads the named workspaces, and keeps which one is
+// active. Each name has two files, the saved workspace `NAME.xml` and its running state `NAME_CurrentWorkspace.xml`;
+// loading prefers the running state, and resetting deletes it. Names that differ only in case are one workspace.
+
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/Registration.h"
+#include "plugin/workspaces/workspaces/api/IPaletteWorkspace.h"
+
+#include <optional>
+#include <vector>
+
+inline constexpr ImplementationOf<IPaletteWorkspace> kPaletteWorkspaceImpl{91195};
+
+class PaletteWorkspace final : public CZqUnknown<IPaletteWorkspace> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    std::int32_t GetWorkspaceCount(std::int32_t kind) override;
+    [[nodiscard]] ZqString GetNthWorkspaceName(std::int32_t index, std::int32_t kind) override;
+    NameCheck CheckWorkspaceName(const ZqString& name, ZqString* errorKey) override;
+    bool SaveWorkspace(const TyFile& file, bool layout, bool menuSet) override;
+    bool SaveWorkspace(const ZqString& name, bool layout, bool menuSet, std::int32_t form) override;
+    bool LoadWorkspace(const TyFile& file) override;
+    bool LoadWorkspace(const ZqString& name, std::int32_t kind, bool savedOnly) override;
+    bool DeleteWorkspace(const ZqString& name, std::int32_t form) override;
+    void SaveActiveWorkspaceState() override;
+    bool LoadActiveWorkspace() override;
+    [[nodiscard]] ZqString GetActiveWorkspaceName() override;
+    void SetActiveWorkspaceName(const ZqString& name) override;
+    bool LoadStartupWorkspace(bool applyMenuSet) override;
+    [[nodiscard]] bool IsLoadingWorkspace() const override { return loading_; }
+    [[nodiscard]] ZqString AddRunningStateSuffix(const ZqString& name) override;
+    [[nodiscard]] ZqString RemoveRunningStateSuffix(const ZqString& name) override;
+    void LoadInitialWorkspace() override;
+
+    /// The folder of the kind's files, the user's created when missing.
+    [[nodiscard]] static std::optional<TyFile> GetWorkspaceDirectory(std::int32_t kind);
+
+private:
+    std::vector<ZqString>& ListOf(std::int32_t kind) { return kind == kUser ? userNames_ : suppliedNames_; }
+    /// The file in the folder that has this name, compared without regard to case; none when there is none.
+    [[nodiscard]] static std::optional<TyFile> FindFile(const TyFile& folder, const ZqString& fileName);
+    /// Whether the workspace has a saved file of either kind.
+    [[nodiscard]] bool Exists(const ZqString& name);
+    bool LoadWorkspaceFileByName(const ZqString& name, std::int32_t kind);
+    bool DeleteOneFile(const ZqString& fileName);
+    void Announce(ClassID change, const ZqString& name) const;
+
+    std::vector<ZqString> userNames_;
+    std::vector<ZqString> suppliedNames_;
+    bool loading_ = false;
+    bool applyMenuSet_ = true;
+    /// Whether the last workspace written or read had the arrangement, and whether it had a menu set; the running
+    /// state keeps the parts its workspace was loaded with.
+    bool layoutPart_ = true;
+    bool menuPart_ = false;
+    /// False while the first workspace of the session is chosen, when there is no running state to keep.
+    bool startupDone_ = true;
+};

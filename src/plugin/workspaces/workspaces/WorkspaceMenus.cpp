@@ -1,0 +1,243 @@
+#include "hostlib/base/StringUtils.h"
+#include "hostlib/commands/CmdUtils.h"
+#include "hostlib/dialogs/IDialogManager.h"
+#include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/object_model/Registration.h"
+#include "hostlib/session/CServiceProvider.h"
+#include "hostlib/session/IPlugIn.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/session/IStartupShutdownService.h"
+#include "hostlib/widgets/IPanelMgr.h"
+#include "plugin/workspaces/workspaces/WorkspaceIDs.h"
+#include "plugin/workspaces/workspaces/api/IPaletteWorkspace.h"
+
+// Window > Workspace: the user's workspaces, the supplied ones in brackets, the reset of the active one, and New and
+// Delete Workspace. The list is made again each time the menu opens, so that it follows the files.
+
+namespace {
+
+using namespace WorkspaceAction;
+
+constexpr char kArea[] = "Window";
+constexpr char kWorkspaceMenu[] = "Main:&Window:&Workspace";
+/// The sub-menu itself, with all in it.
+constexpr char kWorkspaceSubmenu[] = "Main:&Window:&Workspace:";
+constexpr double kWorkspaceMenuPosition = 50;
+constexpr double kResetPosition = 500;
+constexpr double kNewPosition = 600;
+constexpr double kDeletePosition = 700;
+
+InterfacePtr<IPaletteWorkspace> Workspaces()
+{
+    return FromSingleton<IPaletteWorkspace>(kPanelMgrBoss);
+}
+
+std::u16string Translated(const char* key)
+{
+    return ZqString::Key(key).Translated().GetWideString();
+}
+
+/// The active name, and the title of the reset item that names it.
+std::u16string ResetTitle(IPaletteWorkspace& workspaces)
+{
+    ZqString name = workspaces.GetActiveWorkspaceName();
+    if (name.IsEmpty())
+        name = ZqString::Key("PW_StartupWorkspaceFileName").Translated();
+    name.SetTranslatable(false);
+    return StringUtils::WithParameters(ZqString::Key("PW_ResetActiveWorkspace"), {name}).Translated().GetWideString();
+}
+
+/// Loads a listed workspace through its command, unless it is the active one already.
+void LoadListed(std::int32_t index, std::int32_t kind)
+{
+    const auto workspaces = Workspaces();
+    if (!workspaces || index >= workspaces->GetWorkspaceCount(kind))
+        return;
+    const ZqString name = workspaces->GetNthWorkspaceName(index, kind);
+    if (name == workspaces->GetActiveWorkspaceName())
+        return;
+    const auto command = CmdUtils::CreateCommand(kLoadUserWorkspaceCmdBoss);
+    const InterfacePtr<ILoadUserWorkspaceCmdData> data(command.get());
+    if (!data)
+        return;
+    data->Set(name, kind, false);
+    (void)CmdUtils::ProcessCommand(command.get());
+}
+
+/// Loads the kind's workspace at `index` at once, also when it is the active one.
+void LoadDirectly(std::int32_t index, std::int32_t kind)
+{
+    const auto workspaces = Workspaces();
+    if (workspaces && index < workspaces->GetWorkspaceCount(kind))
+        (void)workspaces->LoadWorkspace(workspaces->GetNthWorkspaceName(index, kind), kind, false);
+}
+
+/// Deletes the running state of the active workspace and shows it as it was saved, or the start-up one.
+void ResetActive()
+{
+    const auto workspaces = Workspaces();
+    if (!workspaces)
+        return;
+    workspaces->DeleteWorkspace(workspaces->GetActiveWorkspaceName(), IPaletteWorkspace::kRunningState);
+    if (!workspaces->LoadActiveWorkspace())
+        (void)workspaces->LoadStartupWorkspace(true);
+}
+
+/// The action of the kind's workspace at `index`, titled by its name and checked while it is active.
+ActionDefinition WorkspaceItem(std::uint32_t first, std::int32_t index, std::int32_t kind, const ZqString& name)
+{
+    const std::u16string title =
+        kind == IPaletteWorkspace::kUser ? name.GetWideString() : u"[" + name.GetWideString() + u"]";
+    return ActionDefinition{
+        .id = ActionID{first + std::uint32_t(index)},
+        .name = title,
+        .perform = [index, kind] { LoadListed(index, kind); },
+        .update =
+            [name](ActionState& state) {
+                const auto workspaces = Workspaces();
+                state.enabled = true;
+                state.checked = workspaces && workspaces->GetActiveWorkspaceName() == name;
+            },
+        .area = kArea,
+    };
+}
+
+/// Takes away the actions and items of one kind's range, from its first id on while they are registered.
+void RemoveRange(ApplicationMenus& application, std::uint32_t first, std::uint32_t last)
+{
+    for (std::uint32_t id = first; id <= last && application.actions.IsRegistered(ActionID{id}); ++id) {
+        application.menus.RemoveMenuItems(ActionID{id});
+        application.actions.RemoveAction(ActionID{id});
+    }
+}
+
+/// Registers one action for each workspace of the kind and places it in the menu.
+void AddRange(ApplicationMenus& application, IPaletteWorkspace& workspaces, std::int32_t kind)
+{
+    const bool user = kind == IPaletteWorkspace::kUser;
+    const std::uint32_t first = user ? kFirstUser : kFirstSupplied;
+    const std::uint32_t last = user ? kLastUser : kLastSupplied;
+    // Positions as the menu has always had them: user workspaces from 100, supplied ones from 300.
+    const double base = user ? 100 : 300;
+    const std::int32_t count = workspaces.GetWorkspaceCount(kind);
+    for (std::int32_t index = 0; index < count && first + std::uint32_t(index) <= last; ++index) {
+        const ZqString name = workspaces.GetNthWorkspaceName(index, kind);
+        ActionDefinition action = WorkspaceItem(first, index, kind, name);
+        const ActionID id = action.id;
+        if (application.actions.AddAction(std::move(action)) == kSuccess)
+            application.menus.AddMenuItem(id, kWorkspaceMenu, base + index);
+    }
+}
+
+void RebuildWorkspaceMenu()
+{
+    ApplicationMenus* application = ApplicationMenus::Current();
+    const auto workspaces = Workspaces();
+    if (!application || !workspaces)
+        return;
+    RemoveRange(*application, kFirstUser, kLastUser);
+    RemoveRange(*application, kFirstSupplied, kLastSupplied);
+    AddRange(*application, *workspaces, IPaletteWorkspace::kUser);
+    AddRange(*application, *workspaces, IPaletteWorkspace::kSupplied);
+    application->actions.SetName(kResetWorkspace, ResetTitle(*workspaces));
+}
+
+void AddFixedItems(ApplicationMenus& application)
+{
+    application.actions.AddAction({
+        .id = kResetWorkspace,
+        .name = Translated("PW_ResetActiveWorkspace"),
+        .perform = ResetActive,
+        .update =
+            [&application](ActionState& state) {
+                state.enabled = true;
+                if (const auto workspaces = Workspaces())
+                    application.actions.SetName(kResetWorkspace, ResetTitle(*workspaces));
+            },
+        .area = kArea,
+    });
+    application.actions.AddAction({
+        .id = kNewWorkspace,
+        .name = Translated("PW_NewWorkspaceMenuItem"),
+        .perform = WorkspaceDialogs::OpenNewWorkspace,
+        .update = [](ActionState& state) { state.enabled = true; },
+        .area = kArea,
+    });
+    application.actions.AddAction({
+        .id = kDeleteWorkspace,
+        .name = Translated("PW_DeleteWorkspaceMenuItem"),
+        .perform = WorkspaceDialogs::OpenDeleteWorkspace,
+        .update =
+            [](ActionState& state) {
+                const auto workspaces = Workspaces();
+                state.enabled = workspaces && workspaces->GetWorkspaceCount(IPaletteWorkspace::kUser) > 0;
+            },
+        .area = kArea,
+    });
+    for (std::uint32_t n = 0; n < kShortcutsOfEachKind; ++n) {
+        for (const auto& [first, kind] : {std::pair{kFirstSuppliedShortcut, IPaletteWorkspace::kSupplied},
+                                          std::pair{kFirstUserShortcut, IPaletteWorkspace::kUser}}) {
+            const std::int32_t index = std::int32_t(n);
+            application.actions.AddAction({
+                .id = ActionID{first + n},
+                .name = StringUtils::WithParameters(ZqString::Key(kind == IPaletteWorkspace::kUser
+                                                                      ? "PW_LoadUserWorkspaceN"
+                                                                      : "PW_LoadSuppliedWorkspaceN"),
+                                                    {ZqString::AsNumber(index + 1)})
+                            .Translated()
+                            .GetWideString(),
+                .perform = [index, kind] { LoadDirectly(index, kind); },
+                .area = kArea,
+            });
+        }
+    }
+    application.menus.AddSubmenu(kWorkspaceMenu, kWorkspaceMenuPosition);
+    application.menus.AddSeparator(kWorkspaceMenu, 200);
+    application.menus.AddSeparator(kWorkspaceMenu, 400);
+    application.menus.AddMenuItem(kResetWorkspace, kWorkspaceMenu, kResetPosition);
+    application.menus.AddSeparator(kWorkspaceMenu, 550);
+    application.menus.AddMenuItem(kNewWorkspace, kWorkspaceMenu, kNewPosition);
+    application.menus.AddMenuItem(kDeleteWorkspace, kWorkspaceMenu, kDeletePosition);
+}
+
+/// Puts the workspace menu into the Window menu, and the dialogs' views where dialogs are found.
+class WorkspaceMenusStartup final : public CZqUnknown<IStartupShutdownService> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void Startup() override
+    {
+        if (const auto dialogs = FromApplication<IDialogManager>())
+            dialogs->AddResourceFolder(kFrontisPluginID, kWorkspaceResources);
+        ApplicationMenus* application = ApplicationMenus::Current();
+        if (!application)
+            return;
+        AddFixedItems(*application);
+        application->menus.SetDynamicMenu(kWorkspaceMenu, [](const std::string&) { RebuildWorkspaceMenu(); });
+    }
+
+    void Shutdown() override
+    {
+        ApplicationMenus* application = ApplicationMenus::Current();
+        if (!application)
+            return;
+        RemoveRange(*application, kFirstUser, kLastUser);
+        RemoveRange(*application, kFirstSupplied, kLastSupplied);
+        for (const ActionID id : {kResetWorkspace, kNewWorkspace, kDeleteWorkspace})
+            application->actions.RemoveAction(id);
+        for (std::uint32_t n = 0; n < kShortcutsOfEachKind; ++n) {
+            application->actions.RemoveAction(ActionID{kFirstSuppliedShortcut + n});
+            application->actions.RemoveAction(ActionID{kFirstUserShortcut + n});
+        }
+        // With the sub-menu goes its rebuild, which is this plug-in's code.
+        application->menus.RemoveMenuItem(kWorkspaceSubmenu, ActionID{});
+    }
+};
+
+constexpr ImplementationOf<IStartupShutdownService> kWorkspaceMenusStartupImpl{"WorkspaceMenusStartup"};
+
+} // namespace
+
+REGISTER_IMPLEMENTATION(WorkspaceMenusStartup, kWorkspaceMenusStartupImpl);
+const BossClass kWorkspaceMenusStartupBoss{IdFromName<ClassID>("WorkspaceMenusStartupBoss"),
+                                           {kWorkspaceMenusStartupImpl, Provides<kStartupShutdownService>()}};

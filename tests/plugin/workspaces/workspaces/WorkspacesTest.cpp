@@ -1,0 +1,310 @@
+#include "hostlib/widgets/IDropDownSelection.h"
+#include "hostlib/widgets/WidgetIds.h"
+#include "tests/plugin/workspaces/workspaces/WorkspaceFixture.h"
+#include "tests/support/ExpectedAssertions.h"
+
+#include <gmock/gmock.h>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cctype>
+#include <csignal>
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr WidgetID kDeleteList{91139};
+
+class WorkspacesTest : public WorkspaceTest {
+protected:
+    WorkspacesTest()
+    {
+        Workspaces().LoadInitialWorkspace();
+        Arrange();
+    }
+
+    void NewWorkspace(const std::u16string& name)
+    {
+        ChooseWithDialog("New Workspace", [&] { TypeNameAndConfirm(name); });
+    }
+
+    /// Chooses the entry of the Delete Workspace list at `index` and confirms.
+    void DeleteWorkspace(std::int32_t index)
+    {
+        ChooseWithDialog("Delete Workspace", [&] {
+            InterfacePtr<IDropDownSelection>(Widget(kDeleteList).get())->Select(index);
+            Click(kOKButtonWidgetID);
+        });
+    }
+};
+
+TEST_F(WorkspacesTest, StartsInTheSuppliedStartupWorkspace)
+{
+    EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), ZqString::Literal("Essentials"));
+    EXPECT_THAT(MenuTitles(), Contains("* [Essentials]"));
+    EXPECT_THAT(MenuTitles(), Contains("Delete Workspace... (disabled)"));
+}
+
+TEST_F(WorkspacesTest, NewWorkspaceWritesItsFileAndTheMenuListsIt)
+{
+    NewWorkspace(u"Layout");
+    ASSERT_TRUE(HasFile("Layout.xml"));
+    EXPECT_THAT(ReadFile("Layout.xml"), HasSubstr("<user-workspace"));
+    EXPECT_THAT(ReadFile("Layout.xml"), HasSubstr("<palette-workspace"));
+    EXPECT_FALSE(HasFile("Layout_CurrentWorkspace.xml"));
+    EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), ZqString::Literal("Layout"));
+    const auto titles = MenuTitles();
+    ASSERT_GE(titles.size(), 3u);
+    EXPECT_EQ(titles[0], "* Layout");
+    EXPECT_EQ(titles[1], "-");
+    EXPECT_THAT(titles, Contains("[Essentials]"));
+    EXPECT_THAT(titles, Contains("Reset Layout"));
+    EXPECT_THAT(titles, Contains("Delete Workspace..."));
+}
+
+TEST_F(WorkspacesTest, LeavingAWorkspaceAndComingBackRestoresMovedPanelsAndResetRestoresTheSavedOnes)
+{
+    NewWorkspace(u"Layout");
+    MoveFloating(520, 340);
+    ASSERT_EQ(Choose("[Essentials]"), kSuccess);
+    EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), ZqString::Literal("Essentials"));
+    EXPECT_TRUE(HasFile("Layout_CurrentWorkspace.xml"));
+    MoveFloating(10, 10);
+
+    ASSERT_EQ(Choose("Layout"), kSuccess);
+    EXPECT_EQ(FloatingPosition(), (std::pair{520, 340}));
+    EXPECT_TRUE(HasFile("Essentials_CurrentWorkspace.xml"));
+
+    ASSERT_EQ(Choose("Reset Layout"), kSuccess);
+    EXPECT_EQ(FloatingPosition(), (std::pair{300, 200}));
+    EXPECT_FALSE(HasFile("Layout_CurrentWorkspace.xml"));
+    EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), ZqString::Literal("Layout"));
+}
+
+TEST_F(WorkspacesTest, ChoosingTheActiveWorkspaceAgainDoesNothing)
+{
+    NewWorkspace(u"Layout");
+    MoveFloating(520, 340);
+    ASSERT_EQ(Choose("Layout"), kSuccess);
+    EXPECT_EQ(FloatingPosition(), (std::pair{520, 340}));
+    EXPECT_FALSE(HasFile("Layout_CurrentWorkspace.xml"));
+}
+
+TEST_F(WorkspacesTest, DeletingTheActiveWorkspaceLoadsTheStartupOneAndAnotherLeavesTheLayoutAlone)
+{
+    NewWorkspace(u"Layout");
+    NewWorkspace(u"Other");
+    MoveFloating(520, 340);
+    DeleteWorkspace(0);
+    EXPECT_FALSE(HasFile("Layout.xml"));
+    EXPECT_EQ(FloatingPosition(), (std::pair{520, 340}));
+    EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), ZqString::Literal("Other"));
+
+    DeleteWorkspace(0);
+    EXPECT_FALSE(HasFile("Other.xml"));
+    EXPECT_FALSE(HasFile("Other_CurrentWorkspace.xml"));
+    EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), ZqString::Literal("Essentials"));
+    EXPECT_THAT(MenuTitles(), Contains("Delete Workspace... (disabled)"));
+}
+
+TEST_F(WorkspacesTest, DeleteAllAsksFirstAndNoKeepsEverything)
+{
+    NewWorkspace(u"Layout");
+    NewWorkspace(u"Other");
+    answers_ = {2};
+    ChooseWithDialog("Delete Workspace", [&] {
+        InterfacePtr<IDropDownSelection>(Widget(kDeleteList).get())->Select(3);
+        Click(kOKButtonWidgetID);
+        // "No" keeps the dialog open.
+        EXPECT_TRUE(HasFile("Layout.xml"));
+        EXPECT_TRUE(HasFile("Other.xml"));
+        answers_ = {1};
+        Click(kOKButtonWidgetID);
+    });
+    EXPECT_THAT(alerts_, ElementsAre("Do you want to delete all of your workspaces?",
+                                     "Do you want to delete all of your workspaces?"));
+    EXPECT_FALSE(HasFile("Layout.xml"));
+    EXPECT_FALSE(HasFile("Other.xml"));
+    EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), ZqString::Literal("Essentials"));
+}
+
+TEST_F(WorkspacesTest, NamesThatCannotBeWorkspacesAreRefused)
+{
+    NewWorkspace(u"Layout");
+    struct Row {
+        const char* name;
+        IPaletteWorkspace::NameCheck result;
+        const char* key;
+    } const rows[] = {
+        {"", IPaletteWorkspace::kNameUnusable, "PW_NameRequired"},
+        {"   ", IPaletteWorkspace::kNameUnusable, "PW_NameRequired"},
+        {"Essentials", IPaletteWorkspace::kNameUnusable, "PW_NameInvalidAlert"},
+        {"ESSENTIALS", IPaletteWorkspace::kNameUnusable, "PW_NameInvalidAlert"},
+        {"../Escape", IPaletteWorkspace::kNameUnusable, "PW_NameInvalidAlert"},
+        {"a\\b", IPaletteWorkspace::kNameUnusable, "PW_NameInvalidAlert"},
+        {"Mine_CurrentWorkspace", IPaletteWorkspace::kNameUnusable, "PW_NameInvalidAlert"},
+        {"layout", IPaletteWorkspace::kNameExists, ""},
+        {"Layout", IPaletteWorkspace::kNameExists, ""},
+        {"Typesetting", IPaletteWorkspace::kNameUsable, ""},
+    };
+    for (const Row& row : rows) {
+        ZqString key;
+        EXPECT_EQ(Workspaces().CheckWorkspaceName(ZqString::Literal(row.name), &key), row.result) << row.name;
+        EXPECT_EQ(key.GetUTF8String(), row.key) << row.name;
+    }
+    // Nothing is written outside the folder, even when asked by program.
+    EXPECT_FALSE(Workspaces().SaveWorkspace(ZqString::Literal("../Escape"), true, false, IPaletteWorkspace::kSaved));
+    EXPECT_FALSE(std::filesystem::exists(UserFolder().parent_path() / "Escape.xml"));
+}
+
+TEST_F(WorkspacesTest, TheDialogSavesUnderTheNameItChecked)
+{
+    NewWorkspace(u"Layout");
+    // "layout " is the workspace Layout: replaced once the user agrees, never joined by a second file.
+    answers_ = {1};
+    MoveFloating(520, 340);
+    NewWorkspace(u"layout ");
+    EXPECT_THAT(alerts_, ElementsAre("A workspace with this name already exists. Do you want to replace it?"));
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(UserFolder()))
+        if (!entry.path().filename().string().ends_with("_CurrentWorkspace.xml"))
+            files.push_back(entry.path().filename().string());
+    EXPECT_THAT(files, ElementsAre("Layout.xml"));
+    EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), ZqString::Literal("Layout"));
+
+    MoveFloating(10, 10);
+    ASSERT_EQ(Choose("Reset Layout"), kSuccess);
+    EXPECT_EQ(FloatingPosition(), (std::pair{520, 340}));
+}
+
+TEST_F(WorkspacesTest, ABrokenWorkspaceIsReportedAndTheActiveOneStays)
+{
+    NewWorkspace(u"Layout");
+    WriteFile("Broken.xml", "<user-workspace><palette-workspace version=\"1\"><tarn-workspace-bookmark");
+    MoveFloating(520, 340);
+    ASSERT_EQ(Choose("Broken"), kSuccess);
+    ASSERT_EQ(alerts_.size(), 1u);
+    EXPECT_THAT(alerts_[0], HasSubstr("The workspace “Broken” could not be loaded"));
+    EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), ZqString::Literal("Layout"));
+    EXPECT_EQ(FloatingPosition(), (std::pair{520, 340}));
+
+    // The workspace that stayed keeps its arrangement in its running state.
+    ASSERT_EQ(Choose("[Essentials]"), kSuccess);
+    EXPECT_THAT(ReadFile("Layout_CurrentWorkspace.xml"), HasSubstr("<palette-workspace"));
+}
+
+TEST_F(WorkspacesTest, ABrokenRunningStateFallsBackToTheSavedWorkspace)
+{
+    NewWorkspace(u"Layout");
+    WriteFile("Layout_CurrentWorkspace.xml", "not a workspace");
+    MoveFloating(520, 340);
+    Workspaces().LoadInitialWorkspace();
+    EXPECT_EQ(alerts_.size(), 1u);
+    EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), ZqString::Literal("Layout"));
+    EXPECT_EQ(FloatingPosition(), (std::pair{300, 200}));
+}
+
+/// Lets files grow no larger than `bytes`, as a full disk would, while it lives.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = before_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, signal_);
+    }
+
+private:
+    rlimit before_{};
+    void (*signal_)(int) = nullptr;
+};
+
+TEST_F(WorkspacesTest, AFullDiskDuringASaveIsReportedAndTheOldFileIsWhole)
+{
+    NewWorkspace(u"Layout");
+    NewWorkspace(u"Other");
+    const std::string before = ReadFile("Layout.xml");
+    MoveFloating(520, 340);
+    answers_ = {1};
+    {
+        const FullDisk full(64);
+        const ExpectedAssertions expected{"PaletteWorkspace::SaveWorkspace failed",
+                                          "PaletteWorkspace::SaveWorkspace failed"};
+        NewWorkspace(u"Layout");
+    }
+    EXPECT_THAT(alerts_, Contains("The workspace “Layout” could not be saved."));
+    EXPECT_EQ(ReadFile("Layout.xml"), before);
+    // What could not be saved does not become the active workspace.
+    EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), ZqString::Literal("Other"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WorkspacesTest, TheListsHoldEachWorkspaceOnceSortedAndNoMoreThanTheMenuHasRoomFor)
+{
+    for (int i = 0; i < 60; ++i)
+        WriteFile("w" + std::to_string(100 + i) + ".xml", "");
+    WriteFile("Layout.xml", "");
+    WriteFile("Layout_CurrentWorkspace.xml", "");
+    WriteFile("notes.txt", "");
+    WriteFile("Upper.XML", "");
+    const std::int32_t count = Workspaces().GetWorkspaceCount(IPaletteWorkspace::kUser);
+    ASSERT_EQ(count, IPaletteWorkspace::kMostUserWorkspaces);
+    std::vector<std::string> names;
+    for (std::int32_t index = 0; index < count; ++index)
+        names.push_back(Workspaces().GetNthWorkspaceName(index, IPaletteWorkspace::kUser).GetUTF8String());
+    // Sorted without regard to case: "Layout" and "Upper" among the "w" names, not before them.
+    std::vector<std::string> lowered = names;
+    for (std::string& name : lowered)
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    EXPECT_TRUE(std::ranges::is_sorted(lowered));
+    EXPECT_EQ(names.front(), "Layout");
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Layout"), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Layout_CurrentWorkspace"), 0);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "notes"), 0);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Upper"), 1);
+    {
+        const ExpectedAssertions expected{
+            "PaletteWorkspace::GetNthWorkspaceName() - Asking for a workspace name out or range"};
+        EXPECT_TRUE(Workspaces().GetNthWorkspaceName(count, IPaletteWorkspace::kUser).IsEmpty());
+    }
+    // The 51st has its item, enabled.
+    EXPECT_THAT(MenuTitles(), Contains(names.back()));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WorkspacesTest, TheShortcutActionsLoadTheNthWorkspaceEvenWhenItIsActive)
+{
+    NewWorkspace(u"Layout");
+    MoveFloating(520, 340);
+    ASSERT_EQ(ApplicationMenus::Current()->actions.PerformAction(ActionID{137218}), kSuccess);
+    EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), ZqString::Literal("Typography"));
+    ASSERT_EQ(ApplicationMenus::Current()->actions.PerformAction(ActionID{137226}), kSuccess);
+    EXPECT_EQ(FloatingPosition(), (std::pair{520, 340}));
+    // Again, on the active one: it goes back to the running state it was last left in.
+    MoveFloating(60, 50);
+    ASSERT_EQ(ApplicationMenus::Current()->actions.PerformAction(ActionID{137226}), kSuccess);
+    EXPECT_EQ(FloatingPosition(), (std::pair{520, 340}));
+    // A number past the list loads nothing.
+    ASSERT_EQ(ApplicationMenus::Current()->actions.PerformAction(ActionID{137234}), kSuccess);
+    EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), ZqString::Literal("Layout"));
+}
+
+} // namespace
