@@ -278,7 +278,7 @@ TEST_F(PresetsDialogTest, TheNameIsCheckedAsItIsTyped)
         bool valid;
         std::string error;
     } cases[] = {
-        {u"", false, "Enter a name for the page size."},
+        {u"", false, "Enter a name."},
         {u"Tom, Jerry", false, "A name cannot contain \\ , : or &."},
         {u"a\\b", false, "A name cannot contain \\ , : or &."},
         {u"-", false, "A name cannot be a hyphen alone."},
