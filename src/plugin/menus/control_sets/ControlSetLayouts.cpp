@@ -1,0 +1,280 @@
+#include "hostlib/object_model/Registration.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
+#include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/widgets/IPanelMgr.h"
+#include "hostlib/widgets/ITextControlData.h"
+#include "hostlib/widgets/PaletteRefUtils.h"
+#include "platform/lumo/ui/UI_RootNode.h"
+#include "platform/tarn/api/TarnWidgets.h"
+#include "plugin/menus/control_sets/CControlSet.h"
+#include "plugin/menus/control_sets/RowPlan.h"
+
+#include <algorithm>
+#include <cmath>
+
+// The three forms of kit: a row that hides what the palette has no room for, a centred column, and the flush-left
+// column of a tab panel. Each places the listed control sets in the list's order and sizes the kit view to them.
+
+namespace {
+
+constexpr double kTolerance = 1e-8;
+/// The gap between two placed control sets, and the margin at either end of a kit that asks for margins.
+constexpr ZqReal kGap = 11;
+constexpr ZqReal kMargin = 5;
+/// Without a palette to fit, a row has room for everything.
+constexpr ZqReal kUnlimited = 9999.0;
+/// The space between the last control set of a row and its customize button, and after the button.
+constexpr ZqReal kMenuWidgetLead = 14;
+constexpr ZqReal kMenuWidgetTrail = 3;
+/// A column's customize button sits below the last set, and the kit ends a little below it.
+constexpr ZqReal kColumnMenuWidgetLead = 15;
+constexpr ZqReal kColumnMenuWidgetTrail = 4;
+
+bool Contains(const std::vector<std::int32_t>& list, std::int32_t index)
+{
+    return std::find(list.begin(), list.end(), index) != list.end();
+}
+
+bool HasMargins(const IZqUnknown& kit)
+{
+    const InterfacePtr<IKitMarginFlag> flag(&kit);
+    return flag && flag->HasMargins();
+}
+
+ZqRect MovedTo(ZqRect rect, ZqReal left, ZqReal top)
+{
+    rect.MoveTo({left, top});
+    return rect;
+}
+
+/// The width of the palette that shows the kit, or none when it is in no palette.
+std::optional<ZqReal> PaletteWidthOf(IControlView& kit)
+{
+    const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss);
+    const PaletteRef palette = panels ? panels->GetPaletteRefContainingPanel(&kit) : PaletteRef{};
+    if (!palette.IsValid() || PaletteRefUtils::IsControlBar(palette))
+        return std::nullopt;
+    TarnSize size{};
+    if (TarnPaletteGetSize(palette.control, &size) == kTarnNoError)
+        return size.width;
+    TarnIntRect bounds{};
+    if (TarnWidgetGetGlobalBounds(palette.control, &bounds) == kTarnNoError)
+        return bounds.width;
+    return std::nullopt;
+}
+
+/// Lets go of the keyboard focus when it lies in a control set that is about to hide.
+void ReleaseFocusWithin(IControlView& controlSet)
+{
+    const InterfacePtr<IHostedWidgetNode> hosted(&controlSet);
+    auto* node = hosted ? hosted->GetNode() : nullptr;
+    auto* root = node ? node->GetRootNode() : nullptr;
+    auto* focused = root ? root->GetFocusedNode() : nullptr;
+    if (focused && (focused == node || node->IsAncestorOf(*focused)))
+        root->SetFocusedNode(nullptr, lumoui::ui::FocusReason::kProgram);
+}
+
+bool IsUnnamed(IControlView& controlSet)
+{
+    const InterfacePtr<ITextControlData> text(&controlSet);
+    return text && text->GetString().IsEmpty();
+}
+
+/// One row: the listed sets from the left, as many as fit the palette, then the customize button.
+class ControlSetHorz final : public CControlSet {
+public:
+    using CControlSet::CControlSet;
+
+    [[nodiscard]] bool GetIsHorizontal() const override { return true; }
+
+    void LayoutControlSets(std::vector<std::int32_t> list) override
+    {
+        const InterfacePtr<IControlView> kit(this);
+        if (!Children() || !kit)
+            return;
+        if (!IsInitialized())
+            InitControlSet(true);
+        list = WithoutUnknown(std::move(list));
+        const ZqRect kitFrame = kit->GetFrame();
+        IControlView* menuWidget = GetMenuWidget();
+
+        RowPlan::Input input{.controlSetCount = GetNumControlSets(),
+                             .menuWidth = menuWidget ? menuWidget->GetFrame().Width() : 0,
+                             .available = kUnlimited,
+                             .margins = HasMargins(*this)};
+        if (const auto width = PaletteWidthOf(*kit); width && *width > kTolerance)
+            input.available = *width;
+        for (const std::int32_t index : list) {
+            IControlView* cs = GetNthControlSet(index);
+            input.listed.push_back({cs->GetFrame().Width(), cs == menuWidget});
+        }
+        const RowPlan plan = RowPlan::Make(input);
+
+        bool changed = false;
+        std::vector<IControlView*> shown;
+        std::vector<IControlView*> hidden;
+        for (std::int32_t i = 0; i < input.controlSetCount; ++i) {
+            if (!Contains(list, i))
+                hidden.push_back(GetNthControlSet(i));
+        }
+        for (std::size_t k = 0; k < list.size(); ++k) {
+            IControlView* cs = GetNthControlSet(list[k]);
+            if (!plan.left[k]) {
+                hidden.push_back(cs);
+                continue;
+            }
+            const ZqRect rect =
+                MovedTo(cs->GetFrame(), *plan.left[k], (kitFrame.Height() - cs->GetFrame().Height()) * 0.5);
+            changed = changed || !cs->IsVisible() || cs->GetFrame() != rect;
+            cs->SetFrame(rect, true);
+            shown.push_back(cs);
+        }
+        const ZqReal x = PlaceMenuWidget(menuWidget, plan.placedAny ? plan.end : kitFrame.right, kitFrame.Height(),
+                                         input.available, shown);
+        kit->SetFrame({0, 0, x, kitFrame.bottom}, true);
+        for (IControlView* cs : hidden) {
+            changed = changed || cs->IsVisible();
+            ReleaseFocusWithin(*cs);
+            cs->Hide();
+        }
+        // What lies right of the first set that moved is drawn again.
+        if (!list.empty() && changed)
+            kit->Invalidate();
+        for (IControlView* view : shown)
+            view->Show(true);
+        UpdateSeparators();
+        RecordVisibleControlSets();
+    }
+
+private:
+    /// Puts the button behind the placed sets, or flush right when it is a control set itself, and answers where the
+    /// kit ends.
+    static ZqReal PlaceMenuWidget(IControlView* menuWidget, ZqReal x, ZqReal kitHeight, ZqReal available,
+                                  std::vector<IControlView*>& shown)
+    {
+        if (!menuWidget)
+            return x;
+        ZqRect rect = menuWidget->GetFrame();
+        if (!IsControlSetWidget(menuWidget)) {
+            x += kMenuWidgetLead;
+            rect = MovedTo(rect, x, std::ceil((kitHeight - rect.Height()) * 0.5));
+            x = rect.right + kMenuWidgetTrail;
+        } else {
+            if (std::abs(available - kUnlimited) >= kTolerance)
+                rect = MovedTo(rect, available - rect.Width(), rect.top);
+            x = rect.right;
+        }
+        menuWidget->SetFrame(rect, true);
+        if (std::find(shown.begin(), shown.end(), menuWidget) == shown.end())
+            shown.push_back(menuWidget);
+        return x;
+    }
+};
+
+/// The column layouts: the listed sets top down, and every unnamed one, which always shows.
+class ColumnLayout : public CControlSet {
+public:
+    using CControlSet::CControlSet;
+
+    [[nodiscard]] bool GetIsHorizontal() const override { return false; }
+
+protected:
+    /// Places the sets and answers how far down the last one ends; `centred` centres them across the kit.
+    ZqReal PlaceColumn(std::vector<std::int32_t> list, bool centred, bool& placedAny)
+    {
+        const InterfacePtr<IControlView> kit(this);
+        list = WithoutUnknown(std::move(list));
+        const ZqReal kitWidth = kit->GetFrame().Width();
+        const bool margins = HasMargins(*this);
+        const std::int32_t count = GetNumControlSets();
+        ZqReal y = 0;
+        placedAny = false;
+        std::size_t k = 0;
+        for (std::int32_t i = 0; i < count; ++i) {
+            IControlView* cs = GetNthControlSet(i);
+            if (!cs)
+                continue;
+            const bool listed = k < list.size() && Contains(list, i);
+            if (!listed && !IsUnnamed(*cs)) {
+                ReleaseFocusWithin(*cs);
+                cs->Hide();
+                continue;
+            }
+            if (listed) {
+                if (IControlView* next = GetNthControlSet(list[k]))
+                    cs = next;
+                ++k;
+            }
+            y += placedAny ? kGap : (margins ? kMargin : 0);
+            placedAny = true;
+            ZqRect rect = cs->GetFrame();
+            rect = MovedTo(rect, centred ? (kitWidth - rect.Width()) * 0.5 - 1 : 0, y);
+            cs->SetFrame(rect, true);
+            cs->Show(true);
+            y = rect.bottom;
+        }
+        if (placedAny && margins)
+            y += kMargin;
+        return y;
+    }
+};
+
+class ControlSetVert final : public ColumnLayout {
+public:
+    using ColumnLayout::ColumnLayout;
+
+    void LayoutControlSets(std::vector<std::int32_t> list) override
+    {
+        const InterfacePtr<IControlView> kit(this);
+        if (!Children() || !kit)
+            return;
+        if (!IsInitialized())
+            InitControlSet(true);
+        const ZqRect kitFrame = kit->GetFrame();
+        bool placedAny = false;
+        ZqReal y = PlaceColumn(std::move(list), true, placedAny);
+        if (const auto button = Children()->FindWidget(kKitMenuWidgetID, kSearchAllLevels)) {
+            ZqRect rect = button->GetFrame();
+            y += kColumnMenuWidgetLead;
+            rect = MovedTo(rect, (kitFrame.Width() - rect.Width()) * 0.5 + 1, y);
+            button->SetFrame(rect, true);
+            y = rect.bottom + kColumnMenuWidgetTrail;
+        }
+        if (!placedAny)
+            y = kitFrame.bottom;
+        kit->SetFrame({0, 0, kitFrame.right, y}, true);
+        UpdateSeparators();
+        RecordVisibleControlSets();
+    }
+};
+
+class ControlSetTabPanel final : public ColumnLayout {
+public:
+    using ColumnLayout::ColumnLayout;
+
+    void LayoutControlSets(std::vector<std::int32_t> list) override
+    {
+        const InterfacePtr<IControlView> kit(this);
+        if (!Children() || !kit)
+            return;
+        if (!IsInitialized())
+            InitControlSet(false);
+        const ZqRect kitFrame = kit->GetFrame();
+        bool placedAny = false;
+        const ZqReal y = PlaceColumn(std::move(list), false, placedAny);
+        kit->SetFrame({0, 0, kitFrame.right, placedAny ? y : 0}, true);
+        UpdateSeparators();
+        RecordVisibleControlSets();
+    }
+};
+
+constexpr ImplementationOf<IControlSet> kControlSetHorzImpl{67342};
+constexpr ImplementationOf<IControlSet> kControlSetVertImpl{67343};
+constexpr ImplementationOf<IControlSet> kControlSetTabPanelImpl{91183};
+
+} // namespace
+
+REGISTER_IMPLEMENTATION(ControlSetHorz, kControlSetHorzImpl);
+REGISTER_IMPLEMENTATION(ControlSetVert, kControlSetVertImpl);
+REGISTER_IMPLEMENTATION(ControlSetTabPanel, kControlSetTabPanelImpl);

@@ -1,0 +1,32 @@
+#include "plugin/menus/control_sets/KitPanelMenu.h"
+
+#include "hostlib/menus/MenuManager.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/widgets/IControlSet.h"
+#include "hostlib/widgets/IPanelMenuData.h"
+#include "hostlib/widgets/IPanelMgr.h"
+#include "hostlib/widgets/IWidgetParent.h"
+
+#include <set>
+
+namespace KitPanelMenu {
+
+ZqString NameFor(const IControlSet& kit)
+{
+    const InterfacePtr<IWidgetParent> parent(&kit);
+    if (const auto data = parent ? parent->QueryParent<IPanelMenuData>() : InterfacePtr<IPanelMenuData>{})
+        return data->GetMenuName();
+    const InterfacePtr<IControlView> view(&kit);
+    const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss);
+    return panels && view ? panels->GetPanelPopupMenuName(view.get()) : ZqString{};
+}
+
+void AddSeparator(MenuManager& menus, const std::string& path, double position)
+{
+    // Keyed by the manager too: a test's menus, or another run's, start without one.
+    static std::set<std::pair<const MenuManager*, std::string>> given;
+    if (given.emplace(&menus, path).second)
+        menus.AddSeparator(path, position);
+}
+
+} // namespace KitPanelMenu
