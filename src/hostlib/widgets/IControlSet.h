@@ -63,3 +63,9 @@ inline constexpr WidgetID kKitMenuWidgetAltID{70923};
 /// Opens the customize dialog of a kit, and the separator in front of it in the kit's panel menu.
 inline constexpr ActionID kCustomizeKitAction{470};
 inline constexpr ActionID kCustomizeKitSeparatorAction{471};
+
+/// The kit views of the three forms: a panel whose control sets lie in one row, in a centred column or in the
+/// flush-left column of a tab panel. A kit view's text, when it has one, is the kit's name.
+inline constexpr auto kControlSetRowKitBoss = IdFromName<ClassID>("ControlSetRowKitBoss");
+inline constexpr auto kControlSetColumnKitBoss = IdFromName<ClassID>("ControlSetColumnKitBoss");
+inline constexpr auto kControlSetTabPanelKitBoss = IdFromName<ClassID>("ControlSetTabPanelKitBoss");

@@ -34,10 +34,31 @@ bool IsControlSetWidget(const IZqUnknown* widget)
     return widget && model && model->IsKindOf(GetClass(widget), kControlSetWidgetBoss);
 }
 
+namespace {
+
+std::vector<IControlSet*>& LiveKits()
+{
+    static std::vector<IControlSet*> kits;
+    return kits;
+}
+
+} // namespace
+
 CControlSet::CControlSet(IZqUnknown* boss)
     : CZqUnknown(boss)
 {
+    LiveKits().push_back(this);
     RecordVisibleControlSets();
+}
+
+CControlSet::~CControlSet()
+{
+    std::erase(LiveKits(), static_cast<IControlSet*>(this));
+}
+
+std::vector<IControlSet*> CControlSet::AllKits()
+{
+    return LiveKits();
 }
 
 bool CControlSet::IsCustomizableFeatureSet()

@@ -14,6 +14,12 @@ class IPanelControlData;
 class CControlSet : public CZqUnknown<IControlSet> {
 public:
     explicit CControlSet(IZqUnknown* boss);
+    ~CControlSet() override;
+    CControlSet(const CControlSet&) = delete;
+    CControlSet& operator=(const CControlSet&) = delete;
+
+    /// The kits that exist, oldest first.
+    [[nodiscard]] static std::vector<IControlSet*> AllKits();
 
     [[nodiscard]] std::int32_t GetNumVisibleControlSets() const override;
     [[nodiscard]] std::int32_t GetNumControlSets() const override;

@@ -5,9 +5,11 @@
 #include "hostlib/widgets/IPanelMgr.h"
 #include "hostlib/widgets/ITextControlData.h"
 #include "hostlib/widgets/PaletteRefUtils.h"
+#include "hostlib/widgets/WidgetImplementations.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/tarn/api/TarnWidgets.h"
 #include "plugin/menus/control_sets/CControlSet.h"
+#include "plugin/menus/control_sets/ControlSetWidgets.h"
 #include "plugin/menus/control_sets/RowPlan.h"
 
 #include <algorithm>
@@ -278,3 +280,9 @@ constexpr ImplementationOf<IControlSet> kControlSetTabPanelImpl{91183};
 REGISTER_IMPLEMENTATION(ControlSetHorz, kControlSetHorzImpl);
 REGISTER_IMPLEMENTATION(ControlSetVert, kControlSetVertImpl);
 REGISTER_IMPLEMENTATION(ControlSetTabPanel, kControlSetTabPanelImpl);
+const BossClass kControlSetRowKit{
+    kControlSetRowKitBoss, kPanelWidgetBoss, {kControlSetHorzImpl, kKeptTextControlDataImpl}};
+const BossClass kControlSetColumnKit{
+    kControlSetColumnKitBoss, kPanelWidgetBoss, {kControlSetVertImpl, kKeptTextControlDataImpl}};
+const BossClass kControlSetTabPanelKit{
+    kControlSetTabPanelKitBoss, kPanelWidgetBoss, {kControlSetTabPanelImpl, kKeptTextControlDataImpl}};

@@ -15,7 +15,6 @@ namespace {
 
 using namespace lumoui;
 
-/// A text that is kept, not shown: the name of a control set, or the menu that a customize button opens.
 class KeptTextControlData final : public CZqUnknown<ITextControlData> {
 public:
     using CZqUnknown::CZqUnknown;
@@ -32,7 +31,6 @@ private:
     ZqString text_;
 };
 
-constexpr ImplementationOf<ITextControlData> kKeptTextControlDataImpl{"KeptTextControlData"};
 constexpr ZqReal kButtonSize = 24;
 
 /// Opens the button's menu below it; one such menu is open at a time.

@@ -2,10 +2,15 @@
 
 #include "hostlib/base/ZqString.h"
 #include "hostlib/object_model/InterfacePtr.h"
+#include "hostlib/object_model/Registration.h"
 #include "hostlib/widgets/IControlView.h"
+#include "hostlib/widgets/ITextControlData.h"
 
 /// The widgets that kits are made of: control sets, which carry a name; the separators between the visible
 /// children; and the customize button, which opens the menu that its text names.
+/// A text that is kept, not shown: the name of a control set or a kit, or the menu that a customize button opens.
+inline constexpr ImplementationOf<ITextControlData> kKeptTextControlDataImpl{"KeptTextControlData"};
+
 namespace ControlSetWidgets {
 
 /// How thick a separator is across the kit.
