@@ -36,6 +36,9 @@ public:
     [[nodiscard]] bool GetIsHorizontal() const override;
     void ReadWrite(IZqStream& stream) override;
 
+    /// What the user or a workspace chose last, of which the visible list holds what there was room for.
+    [[nodiscard]] std::vector<std::int32_t> GetChosenControlSets() const { return chosen_.value_or(visible_); }
+
     /// Whether the product is one whose kits may be customized.
     [[nodiscard]] static bool IsCustomizableFeatureSet();
 

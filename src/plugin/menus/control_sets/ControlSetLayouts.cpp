@@ -10,6 +10,7 @@
 #include "platform/tarn/api/TarnWidgets.h"
 #include "plugin/menus/control_sets/CControlSet.h"
 #include "plugin/menus/control_sets/ControlSetWidgets.h"
+#include "plugin/menus/control_sets/KitPanelMenu.h"
 #include "plugin/menus/control_sets/RowPlan.h"
 
 #include <algorithm>
@@ -281,8 +282,9 @@ REGISTER_IMPLEMENTATION(ControlSetHorz, kControlSetHorzImpl);
 REGISTER_IMPLEMENTATION(ControlSetVert, kControlSetVertImpl);
 REGISTER_IMPLEMENTATION(ControlSetTabPanel, kControlSetTabPanelImpl);
 const BossClass kControlSetRowKit{
-    kControlSetRowKitBoss, kPanelWidgetBoss, {kControlSetHorzImpl, kKeptTextControlDataImpl}};
+    kControlSetRowKitBoss, kPanelWidgetBoss, {kControlSetHorzImpl, kKeptTextControlDataImpl, kKitPanelMenuDataImpl}};
 const BossClass kControlSetColumnKit{
-    kControlSetColumnKitBoss, kPanelWidgetBoss, {kControlSetVertImpl, kKeptTextControlDataImpl}};
-const BossClass kControlSetTabPanelKit{
-    kControlSetTabPanelKitBoss, kPanelWidgetBoss, {kControlSetTabPanelImpl, kKeptTextControlDataImpl}};
+    kControlSetColumnKitBoss, kPanelWidgetBoss, {kControlSetVertImpl, kKeptTextControlDataImpl, kKitPanelMenuDataImpl}};
+const BossClass kControlSetTabPanelKit{kControlSetTabPanelKitBoss,
+                                       kPanelWidgetBoss,
+                                       {kControlSetTabPanelImpl, kKeptTextControlDataImpl, kKitPanelMenuDataImpl}};

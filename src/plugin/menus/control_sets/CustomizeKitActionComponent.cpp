@@ -32,18 +32,22 @@ bool IsShowing(const IControlSet& kit)
 }
 
 /// The kit of the widget that invoked the action, or that widget's nearest kit above it. A menu item names no
-/// widget: its action then customizes the kit on screen that may be customized.
+/// widget: its action then customizes the kit on screen that may be customized, or else the first kit on screen.
 InterfacePtr<IControlSet> FindKit(IZqUnknown* widget)
 {
     if (const InterfacePtr<IControlSet> own{widget})
         return own;
     if (const InterfacePtr<IWidgetParent> parent{widget})
         return parent->QueryParent<IControlSet>();
+    IControlSet* showing = nullptr;
     for (IControlSet* kit : CControlSet::AllKits()) {
-        if (kit->IsCustomizable() && IsShowing(*kit))
+        if (!IsShowing(*kit))
+            continue;
+        if (kit->IsCustomizable())
             return InterfacePtr<IControlSet>(kit);
+        showing = showing ? showing : kit;
     }
-    return {};
+    return InterfacePtr<IControlSet>(showing);
 }
 
 /// The customize item of a kit's panel menu.

@@ -21,6 +21,7 @@
 #include "platform/lumo/controls/Box.h"
 #include "platform/lumo/controls/CheckBox.h"
 #include "platform/lumo/core/Assertions.h"
+#include "plugin/menus/control_sets/CControlSet.h"
 #include "plugin/menus/control_sets/ControlSetStatesData.h"
 
 using namespace lumoui;
@@ -241,8 +242,12 @@ public:
         const auto states = States();
         if (!kit || !states)
             return;
+        // A set that the palette has no room for is still chosen, and checked.
         std::vector<std::int32_t> visible;
-        kit->GetVisibleControlSets(visible);
+        if (const auto* base = dynamic_cast<const CControlSet*>(kit.get()))
+            visible = base->GetChosenControlSets();
+        else
+            kit->GetVisibleControlSets(visible);
         states->ClearControlSets();
         // Disabled sets are counted but not listed: the user cannot choose them.
         for (std::int32_t i = 0; i < kit->GetNumControlSets(); ++i) {

@@ -1,6 +1,7 @@
 #include "plugin/menus/control_sets/KitPanelMenu.h"
 
 #include "hostlib/menus/MenuManager.h"
+#include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IControlSet.h"
 #include "hostlib/widgets/IPanelMenuData.h"
@@ -9,6 +10,22 @@
 
 #include <set>
 
+namespace {
+
+class KitPanelMenuData final : public CZqUnknown<IPanelMenuData> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] const ZqString& GetMenuName() const override { return name_; }
+    void SetMenuName(const ZqString& name) override { name_ = name; }
+
+private:
+    ZqString name_;
+};
+
+} // namespace
+
+REGISTER_IMPLEMENTATION(KitPanelMenuData, kKitPanelMenuDataImpl);
+
 namespace KitPanelMenu {
 
 ZqString NameFor(const IControlSet& kit)
@@ -16,6 +33,9 @@ ZqString NameFor(const IControlSet& kit)
     const InterfacePtr<IWidgetParent> parent(&kit);
     if (const auto data = parent ? parent->QueryParent<IPanelMenuData>() : InterfacePtr<IPanelMenuData>{})
         return data->GetMenuName();
+    // A kit view that is itself the panel carries its panel's menu.
+    if (const InterfacePtr<IPanelMenuData> own{&kit})
+        return own->GetMenuName();
     const InterfacePtr<IControlView> view(&kit);
     const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss);
     return panels && view ? panels->GetPanelPopupMenuName(view.get()) : ZqString{};
