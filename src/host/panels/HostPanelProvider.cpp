@@ -3,6 +3,7 @@
 #include "host/documents/DocumentList.h"
 #include "host/documents/FrameCommands.h"
 #include "host/panels/GeometryPanel.h"
+#include "host/panels/SampleKit.h"
 #include "host/panels/SamplePanels.h"
 #include "host/panels/StartLayout.h"
 #include "hostlib/document/IDocument.h"
@@ -94,8 +95,11 @@ void HostPanelsObserver::Update(ClassID change, ISubject* subject, ZqIID protoco
 {
     if (protocol == kPanelMgrProtocol) {
         const auto manager = FromSingleton<IPanelMgr>(kPanelMgrBoss);
-        if (change == kPanelMgrStartedUp && manager)
+        if (change == kPanelMgrStartedUp && manager) {
             StartLayout::Arrange(*manager);
+            // After the start-up arrangement, so that the kit floats in a palette of its own.
+            SampleKit::Register(*manager);
+        }
         return;
     }
     if (protocol == IBooleanControlData::kIID) {

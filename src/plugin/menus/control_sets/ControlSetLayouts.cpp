@@ -56,7 +56,8 @@ std::optional<ZqReal> PaletteWidthOf(IControlView& kit)
 {
     const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss);
     const PaletteRef palette = panels ? panels->GetPaletteRefContainingPanel(&kit) : PaletteRef{};
-    if (!palette.IsValid() || PaletteRefUtils::IsControlBar(palette))
+    // A palette that is closed has no width yet: the kit is laid out again as it opens and its panel is sized.
+    if (!palette.IsValid() || PaletteRefUtils::IsControlBar(palette) || !PaletteRefUtils::IsPaletteVisible(palette))
         return std::nullopt;
     TarnSize size{};
     if (TarnPaletteGetSize(palette.control, &size) == kTarnNoError)

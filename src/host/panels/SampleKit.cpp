@@ -1,0 +1,149 @@
+#include "host/panels/SampleKit.h"
+
+#include "hostlib/base/Resources.h"
+#include "hostlib/dialogs/ViewResource.h"
+#include "hostlib/widgets/IControlSet.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
+#include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/widgets/IPanelMenuData.h"
+#include "hostlib/widgets/IPanelMgr.h"
+#include "hostlib/widgets/ITextControlData.h"
+#include "hostlib/widgets/WidgetFactory.h"
+#include "hostlib/widgets/WidgetIds.h"
+#include "platform/lumo/controls/Box.h"
+
+#include <array>
+#include <functional>
+
+namespace SampleKit {
+
+namespace {
+
+using namespace lumoui;
+
+constexpr char kKitName[] = "$$$/HostPanels/Kit";
+constexpr char kKitMenu[] = "HostKitMenu";
+constexpr float kSetWidth = 100;
+constexpr float kKitHeight = 34;
+constexpr float kStartWidth = 300;
+
+/// The name of each control set, by its node id in the view.
+constexpr std::array<std::pair<const char*, const char*>, 3> kSetNames{{
+    {"HostKitPosition", "$$$/HostKit/Position"},
+    {"HostKitSize", "$$$/HostKit/Size"},
+    {"HostKitLock", "$$$/HostKit/Locking"},
+}};
+
+/// The kit view: it places nothing itself, leaving its children where the kit's layout puts them, and lays the kit
+/// out again whenever its palette gives it another size.
+class KitNode final : public ui::UI_Node {
+public:
+    std::function<void()> onResized;
+
+protected:
+    void UI_DoBoundsChanged() override { LayOut(); }
+
+    /// Its palette has its width only once it is open: the kit is laid out again before it is first drawn there.
+    void UI_Draw(Scrivet& context) override
+    {
+        if (!drawn_) {
+            drawn_ = true;
+            LayOut();
+        }
+        ui::UI_Node::UI_Draw(context);
+    }
+
+private:
+    void LayOut()
+    {
+        // The layout sizes the kit view itself, which must not start it again.
+        if (laying_ || !onResized)
+            return;
+        laying_ = true;
+        // A palette stretches its panel to its own height; a row kit keeps the height of its sets.
+        auto bounds = GetBounds();
+        bounds.height = kKitHeight;
+        SetBounds(bounds);
+        onResized();
+        laying_ = false;
+    }
+
+    bool laying_ = false;
+    bool drawn_ = false;
+};
+
+std::optional<ViewResource::Widgets> LoadSets()
+{
+    const auto file = Resources::Find("host_panels", "30105.view");
+    if (!file)
+        return std::nullopt;
+    auto loaded = ViewResource::LoadWidgets(*file);
+    auto* widgets = std::get_if<ViewResource::Widgets>(&loaded);
+    return widgets ? std::optional(std::move(*widgets)) : std::nullopt;
+}
+
+/// Moves the view's control sets into the kit node, each 100 wide and as high as it needs.
+void Adopt(const ViewResource::Widgets& sets, KitNode& kit)
+{
+    const auto children = sets.top->GetChildren();
+    for (const auto& child : children) {
+        child->RemoveFromParent();
+        const float height = controls::PreferredSizeOf(*child).height;
+        child->SetBounds({0, (kKitHeight - height) / 2, kSetWidth, height});
+        kit.AddChild(child);
+    }
+}
+
+void NameSets(IControlView& view)
+{
+    const InterfacePtr<IPanelControlData> children(&view);
+    for (const auto& [widget, name] : kSetNames) {
+        const InterfacePtr<ITextControlData> text{children ? children->FindWidget(WidgetIdFromName(widget)).get()
+                                                           : nullptr};
+        if (text)
+            text->SetString(ZqString(name), true, false, false);
+    }
+    if (const InterfacePtr<ITextControlData> text{&view})
+        text->SetString(ZqString(kKitName), true, false, false);
+}
+
+} // namespace
+
+void Register(IPanelMgr& panels)
+{
+    if (panels.HasPanelWithActionID(kKitAction))
+        return;
+    const auto sets = LoadSets();
+    if (!sets)
+        return;
+    auto kit = MakeRef<KitNode>();
+    kit->SetNodeId("HostKit");
+    // Its palette starts as wide as the kit: too narrow for the third set.
+    kit->SetBounds({0, 0, kStartWidth, kKitHeight});
+    Adopt(*sets, *kit);
+    const auto view = WidgetFactory::MakeWidgetTree(kit, [&sets, top = kit.get()](const ui::UI_Node& node) {
+        if (&node == top)
+            return kControlSetRowKitBoss;
+        const auto found = sets->classes.find(&node);
+        return found == sets->classes.end() ? kInvalidClass : found->second;
+    });
+    const InterfacePtr<IControlSet> controlSets(view.get());
+    if (!controlSets)
+        return;
+    NameSets(*view);
+    if (const InterfacePtr<IPanelMenuData> menu{view.get()})
+        menu->SetMenuName(ZqString::Literal(kKitMenu));
+    controlSets->RecordVisibleControlSets();
+    panels.AdoptPanel(PaletteRefType::kTabPanelContainer, view.get(), true, ZqString(kKitName).Translated(), kKitAction,
+                      {}, 0, 0, {}, {});
+    controlSets->UpdateControlSets();
+    panels.HidePanelByActionID(kKitAction);
+    // The node may outlive its widget; the widget's lifetime tells.
+    const InterfacePtr<IHostedWidgetNode> hosted(view.get());
+    kit->onResized = [alive = hosted->WatchLifetime(), kit = controlSets.get()] {
+        if (!alive.expired())
+            kit->UpdateControlSets();
+    };
+}
+
+} // namespace SampleKit
