@@ -1,0 +1,24 @@
+#pragma once
+
+#include "hostlib/base/ZqRect.h"
+#include "hostlib/base/ZqString.h"
+#include "hostlib/object_model/InterfacePtr.h"
+
+class ISelectionManager;
+
+/// On the session: where the user works now, the view in front, whose selection the menus and the keyboard act on.
+/// Places are in the coordinates of the window that shows the view.
+class IActiveContext : public IZqUnknown {
+public:
+    static constexpr ZqIID kIID{290};
+
+    /// The boss of the view in front, which carries its selection; null when no view is in front.
+    [[nodiscard]] virtual IZqUnknown* GetContextView() const = 0;
+    /// Empty when no view is in front.
+    [[nodiscard]] virtual InterfacePtr<ISelectionManager> GetContextSelection() const = 0;
+    [[nodiscard]] virtual ZqRect GetContextViewBounds() const = 0;
+    /// Where a rectangle of the view's document, in pasteboard points, lies in the window.
+    [[nodiscard]] virtual ZqRect PasteboardToWindow(const ZqRect& rect) const = 0;
+    /// Opens a menu of the menu manager at a point of the window, over the view in front.
+    virtual void PopUpContextMenu(const ZqString& name, ZqPoint at) = 0;
+};
