@@ -4,18 +4,32 @@
 
 namespace {
 
-/// The clipboard suite of an empty selection: nothing to copy, clear or deselect, but the clipboard can be pasted
-/// into the document.
+/// The clipboard suite of an empty selection: nothing to copy, clear, duplicate or deselect, but the clipboard can be
+/// pasted into the document.
 class ScrapSuiteDefaultCSB final : public CScrapSuite_Extensible {
 public:
     using CScrapSuite_Extensible::CScrapSuite_Extensible;
 
     bool CanClear() override { return false; }
     bool CanCopy(IClipboardController*) override { return false; }
+    bool CanDuplicate() override { return false; }
     bool CanDeselectAll() override { return false; }
+    bool CanPasteWithoutFormatting() const override { return false; }
+    bool CanPasteIntoDocument() const override { return true; }
+    bool CanPasteInPlace() const override { return false; }
+    // Nothing in a view of this program tells what lies under a point apart from the selection's own handles, so
+    // with nothing selected no place takes a paste of its own.
+    bool IsPasteTargetAt(const IZqUnknown*, const ZqPoint&) const override { return false; }
+    void PrepareDrop(const IZqUnknown*, const IZqUnknown*) override { }
     ErrorCode Clear() override { return kFailure; }
     ErrorCode Copy(IClipboardController*) override { return kFailure; }
+    ErrorCode Duplicate(const ZqPoint&, const IZqUnknown*, uint8_t) override { return kFailure; }
     ErrorCode DeselectAll() override { return kFailure; }
+    ErrorCode CopyToScrap(IDataExchangeController*) override { return kFailure; }
+    ErrorCode PasteFromScrapAt(IDataExchangeController*, const IZqUnknown*, const ZqPoint&) override
+    {
+        return kFailure;
+    }
     [[nodiscard]] uint32_t GetScrapSuiteKind() const override { return 3842; }
 };
 
