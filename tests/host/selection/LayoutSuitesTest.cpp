@@ -17,6 +17,7 @@
 #include "hostlib/selection/IClipboardController.h"
 #include "hostlib/selection/IReferencePointSuite.h"
 #include "hostlib/selection/IScrapSuite.h"
+#include "hostlib/selection/ISelectionDataSuite.h"
 #include "hostlib/selection/IStepAndRepeatSuite.h"
 #include "hostlib/selection/ITextSelectionSuite.h"
 #include "hostlib/selection/IZOrderSelectionSuite.h"
@@ -432,6 +433,30 @@ TEST_F(LayoutSuitesTest, DuplicatingCopiesTheFramesAtTheOffsetAndSelectsTheCopie
     Undo();
     EXPECT_EQ(DocumentModel::CountPageItems(*dataBase_), 2);
     EXPECT_TRUE(selection_->IsSelected(a.GetUID()));
+}
+
+TEST_F(LayoutSuitesTest, FramesAreShownHeldAndStackedWhateverTheFurtherArgumentsButStayOnTheirLayer)
+{
+    const UIDRef a = Frame({0, 0, 10, 10});
+    const UIDRef b = Frame({0, 0, 10, 10});
+    const auto data = SuiteOf<ISelectionDataSuitePrivate>();
+    EXPECT_FALSE(data->HoldsItems());
+    EXPECT_FALSE(data->IsShownIn(nullptr));
+    Select({a});
+    EXPECT_TRUE(data->HoldsItems());
+    EXPECT_TRUE(data->IsShownIn(nullptr));
+    ZqRect visible;
+    ZqRect bounds;
+    EXPECT_EQ(data->GetVisibleBounds(visible, nullptr), data->GetBounds(bounds, nullptr));
+
+    const auto order = SuiteOf<IZOrderSelectionSuite>();
+    EXPECT_TRUE(order->CanBringToFront(nullptr, 3, csb_.get(), nullptr));
+    ASSERT_EQ(order->BringToFront(nullptr, 3, csb_.get(), nullptr), kSuccess);
+    EXPECT_THAT(Stacking(), ElementsAre(b.GetUID(), a.GetUID()));
+    EXPECT_FALSE(order->CanMoveToLayerAbove(nullptr));
+    EXPECT_FALSE(order->CanMoveToLayer(nullptr, 0));
+    EXPECT_NE(order->MoveToLayerBelow(nullptr), kSuccess);
+    EXPECT_NE(order->MoveToLayer(nullptr, 0), kSuccess);
 }
 
 } // namespace
