@@ -17,8 +17,7 @@ public:
     bool CanPasteWithoutFormatting() const override { return false; }
     bool CanPasteIntoDocument() const override { return true; }
     bool CanPasteInPlace() const override { return false; }
-    // Nothing in a view of this program tells what lies under a point apart from the selection's own handles, so
-    // with nothing selected no place takes a paste of its own.
+    // No view of this program tells which item under a point takes a paste, so with nothing selected no place does.
     bool IsPasteTargetAt(const IZqUnknown*, const ZqPoint&) const override { return false; }
     void PrepareDrop(const IZqUnknown*, const IZqUnknown*) override { }
     ErrorCode Clear() override { return kFailure; }
