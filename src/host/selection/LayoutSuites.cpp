@@ -14,6 +14,7 @@
 #include "hostlib/selection/SelectionIds.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -50,7 +51,14 @@ public:
     bool CanClear() override { return HasItems(); }
     bool CanCopy(IClipboardController* clipboard) override { return clipboard && clipboard->IsValid() && HasItems(); }
     bool CanCut(IClipboardController* clipboard) override { return CanCopy(clipboard); }
+    bool CanDuplicate() override { return HasItems(); }
     bool CanDeselectAll() override { return HasItems(); }
+    // Frames hold no formatting of their own to drop, and a paste adds its copies to the document in front.
+    bool CanPasteWithoutFormatting() const override { return false; }
+    bool CanPasteIntoDocument() const override { return DataBaseOf() != nullptr; }
+    bool CanPasteInPlace() const override { return false; }
+    bool IsPasteTargetAt(const IZqUnknown*, const ZqPoint&) const override { return false; }
+    void PrepareDrop(const IZqUnknown*, const IZqUnknown*) override { }
 
     ErrorCode Clear() override { return Remove(ZqString::Literal("Clear")); }
     ErrorCode Copy(IClipboardController* clipboard) override
@@ -64,7 +72,7 @@ public:
         return Remove(ZqString::Literal("Cut"));
     }
     /// The pasted frames become the selection.
-    ErrorCode Paste(IClipboardController* clipboard, const IZqUnknown*) override
+    ErrorCode Paste(IClipboardController* clipboard, const IZqUnknown*, int16_t) override
     {
         IDataBase* dataBase = DataBaseOf();
         if (!clipboard || !dataBase)
@@ -77,10 +85,32 @@ public:
         Selection()->Select(pasted, ILayoutSelection::Mode::kReplace);
         return kSuccess;
     }
+    /// Copies of the frames, `offset` from them, as one step that leaves the clipboard as it was.
+    ErrorCode Duplicate(const ZqPoint& offset, const IZqUnknown*, uint8_t selectCopies) override
+    {
+        const UIDList items = Items();
+        if (items.Length() == 0 || !std::isfinite(offset.x) || !std::isfinite(offset.y))
+            return kFailure;
+        UIDList placed(items.GetDataBase());
+        const CmdUtils::SequenceContext sequence(ZqString::Literal("Duplicate"));
+        if (const ErrorCode result =
+                SelectionCommands::Repeat(*items.GetDataBase(), {{offset, FrameScrap::Take(items)}}, placed);
+            result != kSuccess)
+            return result;
+        if (selectCopies)
+            Selection()->Select(placed, ILayoutSelection::Mode::kReplace);
+        return kSuccess;
+    }
     ErrorCode DeselectAll() override
     {
         Selection()->Clear();
         return kSuccess;
+    }
+    // Without a data exchange, a drag neither takes frames out nor brings any in at a point.
+    ErrorCode CopyToScrap(IDataExchangeController*) override { return kFailure; }
+    ErrorCode PasteFromScrapAt(IDataExchangeController*, const IZqUnknown*, const ZqPoint&) override
+    {
+        return kFailure;
     }
 
 private:
@@ -111,6 +141,8 @@ public:
 
     bool CanShowReferencePoint(const IZqUnknown*) const override { return HasItems(); }
     int32_t GetReferencePoint(const IZqUnknown*) override { return position_; }
+    int32_t GetPositionCount(const IZqUnknown*) override { return kPositionCount; }
+    bool CanMoveReferencePoint(const IZqUnknown*) const override { return HasItems(); }
     // Frames are boxes, never lines.
     int32_t IsLine(const IZqUnknown*) override { return 0; }
     ZqLine GetReferenceLine(const IZqUnknown* view) override { return {0, GetReferencePosition(view, position_).y}; }
@@ -126,14 +158,19 @@ public:
         return {bounds.left + bounds.Width() * column / 2, bounds.top + bounds.Height() * row / 2};
     }
 
-    int32_t MoveReferencePointTo(const IZqUnknown* view, int32_t position, const ZqPoint* to) override
+    int32_t MoveReferencePointTo(const IZqUnknown* view, int32_t position, const ZqPoint* to, ZqPoint* moved) override
     {
+        if (moved)
+            *moved = {};
         if (!to || !std::isfinite(to->x) || !std::isfinite(to->y) || !HasItems())
             return kFailure;
         const ZqPoint delta = *to - GetReferencePosition(view, position);
         if (delta == ZqPoint{})
             return kSuccess;
-        return FrameCommands::MoveItems(Items(), delta);
+        const ErrorCode result = FrameCommands::MoveItems(Items(), delta);
+        if (moved && result == kSuccess)
+            *moved = delta;
+        return result;
     }
 
     int32_t SetReferencePoint(const IZqUnknown*, int32_t position) override
@@ -160,14 +197,46 @@ public:
     {
     }
 
-    bool CanBringToFront(const IZqUnknown*) override { return Can(Stacking::kToFront); }
-    bool CanBringForward(const IZqUnknown*) override { return Can(Stacking::kForward); }
-    bool CanSendBackward(const IZqUnknown*) override { return Can(Stacking::kBackward); }
-    bool CanSendToBack(const IZqUnknown*) override { return Can(Stacking::kToBack); }
-    ErrorCode BringToFront(const IZqUnknown*) override { return Move(Stacking::kToFront); }
-    ErrorCode BringForward(const IZqUnknown*) override { return Move(Stacking::kForward); }
-    ErrorCode SendBackward(const IZqUnknown*) override { return Move(Stacking::kBackward); }
-    ErrorCode SendToBack(const IZqUnknown*) override { return Move(Stacking::kToBack); }
+    bool CanBringToFront(const IZqUnknown*, int32_t, const IZqUnknown*, const IZqUnknown*) override
+    {
+        return Can(Stacking::kToFront);
+    }
+    bool CanBringForward(const IZqUnknown*, int32_t, const IZqUnknown*, const IZqUnknown*) override
+    {
+        return Can(Stacking::kForward);
+    }
+    bool CanSendBackward(const IZqUnknown*, int32_t, const IZqUnknown*, const IZqUnknown*) override
+    {
+        return Can(Stacking::kBackward);
+    }
+    bool CanSendToBack(const IZqUnknown*, int32_t, const IZqUnknown*, const IZqUnknown*) override
+    {
+        return Can(Stacking::kToBack);
+    }
+    // Frames here stay on the layer they were made on: no command moves them to another.
+    bool CanMoveToLayerAbove(const IZqUnknown*) override { return false; }
+    bool CanMoveToLayerBelow(const IZqUnknown*) override { return false; }
+    bool CanMoveToLayer(const IZqUnknown*, int32_t) override { return false; }
+
+    ErrorCode BringToFront(const IZqUnknown*, int32_t, const IZqUnknown*, const IZqUnknown*) override
+    {
+        return Move(Stacking::kToFront);
+    }
+    ErrorCode BringForward(const IZqUnknown*, int32_t, const IZqUnknown*, const IZqUnknown*) override
+    {
+        return Move(Stacking::kForward);
+    }
+    ErrorCode SendBackward(const IZqUnknown*, int32_t, const IZqUnknown*, const IZqUnknown*) override
+    {
+        return Move(Stacking::kBackward);
+    }
+    ErrorCode SendToBack(const IZqUnknown*, int32_t, const IZqUnknown*, const IZqUnknown*) override
+    {
+        return Move(Stacking::kToBack);
+    }
+    ErrorCode MoveToLayerAbove(const IZqUnknown*) override { return kFailure; }
+    ErrorCode MoveToLayerBelow(const IZqUnknown*) override { return kFailure; }
+    ErrorCode MoveToLayer(const IZqUnknown*, int32_t) override { return kFailure; }
 
 private:
     [[nodiscard]] bool Can(Stacking move) const { return HasItems() && SelectionCommands::CanRestack(Items(), move); }
@@ -186,6 +255,9 @@ public:
     }
 
     bool CanStepAndRepeat() override { return HasItems(); }
+    bool CanRepeatLastStep() override { return HasItems() && lastOffset_.has_value(); }
+    // Frames here are never grouped.
+    bool CanKeepGroups() override { return false; }
 
     bool CanStepAndRepeatGrid(const IZqUnknown*, int32_t rows, int32_t columns) override
     {
@@ -200,15 +272,35 @@ public:
         if (!offset || !std::isfinite(offset->x) || !std::isfinite(offset->y)
             || !CanStepAndRepeatGrid(view, rows, columns))
             return kFailure;
-        const UIDList items = Items();
-        const std::vector<ScrapItem> taken = FrameScrap::Take(items);
-        std::vector<std::pair<ZqPoint, std::vector<ScrapItem>>> copies;
+        const std::vector<ScrapItem> taken = FrameScrap::Take(Items());
+        Copies copies;
         for (int32_t row = 0; row < rows; ++row) {
             for (int32_t column = 0; column < columns; ++column) {
                 if (row != 0 || column != 0)
                     copies.emplace_back(ZqPoint{column * offset->x, row * offset->y}, taken);
             }
         }
+        if (const ErrorCode result = Place(copies); result != kSuccess)
+            return result;
+        lastOffset_ = *offset;
+        return kSuccess;
+    }
+
+    /// One copy, the last offset on from the selection.
+    ErrorCode RepeatLastStep(const IZqUnknown*) override
+    {
+        if (!CanRepeatLastStep())
+            return kFailure;
+        return Place({{*lastOffset_, FrameScrap::Take(Items())}});
+    }
+
+private:
+    using Copies = std::vector<std::pair<ZqPoint, std::vector<ScrapItem>>>;
+
+    /// Makes the copies, and selects them, as one step.
+    ErrorCode Place(const Copies& copies)
+    {
+        const UIDList items = Items();
         UIDList placed(items.GetDataBase());
         const CmdUtils::SequenceContext sequence(ZqString::Literal("Step and Repeat"));
         if (const ErrorCode result = SelectionCommands::Repeat(*items.GetDataBase(), copies, placed);
@@ -217,6 +309,8 @@ public:
         Selection()->Select(placed, ILayoutSelection::Mode::kReplace);
         return kSuccess;
     }
+
+    std::optional<ZqPoint> lastOffset_;
 };
 
 /// A right click on selected frames opens the layout menu.

@@ -99,7 +99,16 @@ public:
     bool CanCopy(IClipboardController*) override { return HasCharacters(); }
     bool CanCut(IClipboardController*) override { return HasCharacters(); }
     bool CanPaste(IClipboardController*) override { return Text()->HoldsText() && !windows::ClipboardText().empty(); }
+    // Text holds no other items, cannot be copied beside itself, and takes only the clipboard's plain text.
+    bool CanPasteInside(IClipboardController*, const IZqUnknown*, const ZqPoint&) override { return false; }
+    bool CanDuplicate() override { return false; }
     bool CanDeselectAll() override { return Text()->HoldsText(); }
+    bool CanPasteWithoutFormatting() const override { return Text()->HoldsText(); }
+    bool CanPasteIntoDocument() const override { return false; }
+    bool CanPasteInPlace() const override { return false; }
+    bool IsPasteTargetAt(const IZqUnknown*, const ZqPoint&) const override { return false; }
+    void PrepareDrop(const IZqUnknown*, const IZqUnknown*) override { }
+    void BuildFlavorListForInternalize(IDataExchangeController*, std::vector<int16_t>&) const override { }
 
     ErrorCode Clear() override { return HasCharacters() ? Replace({}, "Clear") : kFailure; }
     ErrorCode Copy(IClipboardController*) override
@@ -117,16 +126,26 @@ public:
             return copied;
         return Replace({}, "Cut");
     }
-    ErrorCode Paste(IClipboardController* clipboard, const IZqUnknown*) override
+    using IScrapSuite::Paste;
+    ErrorCode Paste(IClipboardController* clipboard, const IZqUnknown*, int16_t) override
     {
         if (!CanPaste(clipboard))
             return kFailure;
         return Replace(ZqString::Literal(windows::ClipboardText()), "Paste");
     }
+    ErrorCode Duplicate(const ZqPoint&, const IZqUnknown*, uint8_t) override { return kFailure; }
     ErrorCode DeselectAll() override
     {
         Text()->Change({}, {});
         return kSuccess;
+    }
+    ErrorCode PasteInside(IClipboardController*, const IZqUnknown*, const ZqPoint&) override { return kFailure; }
+    // Without a data exchange, no text is dragged out or dropped in.
+    ErrorCode CopyToScrap(IDataExchangeController*) override { return kFailure; }
+    ErrorCode PasteFromScrap(IDataExchangeController*, const IZqUnknown*, int16_t) override { return kFailure; }
+    ErrorCode PasteFromScrapAt(IDataExchangeController*, const IZqUnknown*, const ZqPoint&) override
+    {
+        return kFailure;
     }
 
 private:

@@ -19,7 +19,7 @@ ErrorCode CScrapSuite_Extensible::Cut(IClipboardController*)
     return kFailure;
 }
 
-ErrorCode CScrapSuite_Extensible::Paste(IClipboardController* clipboard, const IZqUnknown* view)
+ErrorCode CScrapSuite_Extensible::Paste(IClipboardController* clipboard, const IZqUnknown* view, int16_t)
 {
     IDataBase* dataBase = DataBaseOf();
     if (!clipboard || !dataBase)

@@ -17,6 +17,7 @@
 #include "hostlib/selection/IClipboardController.h"
 #include "hostlib/selection/IReferencePointSuite.h"
 #include "hostlib/selection/IScrapSuite.h"
+#include "hostlib/selection/ISelectionDataSuite.h"
 #include "hostlib/selection/IStepAndRepeatSuite.h"
 #include "hostlib/selection/ITextSelectionSuite.h"
 #include "hostlib/selection/IZOrderSelectionSuite.h"
@@ -29,6 +30,8 @@
 #include "platform/windows/Clipboard.h"
 
 #include <gmock/gmock.h>
+
+#include <limits>
 
 namespace {
 
@@ -264,10 +267,14 @@ TEST_F(LayoutSuitesTest, TheReferencePointIsOneOfTheNinePointsOfTheBoundsAndMove
     EXPECT_EQ(point->GetReferencePoint(nullptr), 4);
 
     const ZqPoint to{500, 500};
-    ASSERT_EQ(point->MoveReferencePointTo(nullptr, 4, &to), kSuccess);
+    ZqPoint moved{-1, -1};
+    ASSERT_EQ(point->MoveReferencePointTo(nullptr, 4, &to, &moved), kSuccess);
+    EXPECT_EQ(moved, (ZqPoint{250, 300}));
     EXPECT_EQ(BoundsOf(a), (ZqRect{350, 400, 450, 450}));
     EXPECT_EQ(BoundsOf(b), (ZqRect{550, 500, 650, 600}));
-    EXPECT_NE(point->MoveReferencePointTo(nullptr, 4, nullptr), kSuccess);
+    EXPECT_NE(point->MoveReferencePointTo(nullptr, 4, nullptr, &moved), kSuccess);
+    EXPECT_EQ(moved, ZqPoint{});
+    EXPECT_EQ(point->GetPositionCount(nullptr), IReferencePointSuite::kPositionCount);
     Undo();
     EXPECT_EQ(BoundsOf(a), (ZqRect{100, 100, 200, 150}));
 }
@@ -383,6 +390,73 @@ TEST_F(LayoutSuitesTest, SelectedTextGoesToTheDesktopsClipboardAsPlainTextAndCom
     Undo();
     EXPECT_EQ(content->GetContent(), ZqString::Literal("Hello world"));
     text->Shutdown();
+}
+
+TEST_F(LayoutSuitesTest, RepeatingTheLastStepMakesOneCopyAtItsOffsetFromTheSelection)
+{
+    const UIDRef a = Frame({0, 0, 10, 20});
+    const auto repeat = SuiteOf<IStepAndRepeatSuite>();
+    Select({a});
+    EXPECT_FALSE(repeat->CanRepeatLastStep());
+    EXPECT_NE(repeat->RepeatLastStep(nullptr), kSuccess);
+    const ZqPoint offset{15, 30};
+    ASSERT_EQ(repeat->StepAndRepeat(nullptr, 1, 2, &offset), kSuccess);
+    ASSERT_TRUE(repeat->CanRepeatLastStep());
+    ASSERT_EQ(repeat->RepeatLastStep(nullptr), kSuccess);
+    const UIDList copy = selection_->GetItems();
+    ASSERT_EQ(copy.Length(), 1);
+    EXPECT_EQ(BoundsOf(copy.At(0), dataBase_), (ZqRect{30, 30, 40, 50}));
+    EXPECT_EQ(DocumentModel::CountPageItems(*dataBase_), 3);
+    Undo();
+    EXPECT_EQ(DocumentModel::CountPageItems(*dataBase_), 2);
+}
+
+TEST_F(LayoutSuitesTest, DuplicatingCopiesTheFramesAtTheOffsetAndSelectsTheCopiesOnlyWhenAsked)
+{
+    const UIDRef a = Frame({0, 0, 10, 20});
+    const auto scrap = SuiteOf<IScrapSuite>();
+    EXPECT_FALSE(scrap->CanDuplicate());
+    EXPECT_NE(scrap->Duplicate({5, 5}, nullptr, 1), kSuccess);
+    Select({a});
+    ASSERT_TRUE(scrap->CanDuplicate());
+    EXPECT_NE(scrap->Duplicate({std::numeric_limits<ZqReal>::infinity(), 0}, nullptr, 1), kSuccess);
+    EXPECT_EQ(DocumentModel::CountPageItems(*dataBase_), 1);
+
+    ASSERT_EQ(scrap->Duplicate({5, 6}, nullptr, 0), kSuccess);
+    EXPECT_EQ(DocumentModel::CountPageItems(*dataBase_), 2);
+    EXPECT_EQ(LastStep(), "Duplicate");
+    EXPECT_TRUE(selection_->IsSelected(a.GetUID()));
+    ASSERT_EQ(scrap->Duplicate({5, 6}, nullptr, 1), kSuccess);
+    const UIDList copy = selection_->GetItems();
+    ASSERT_EQ(copy.Length(), 1);
+    EXPECT_EQ(BoundsOf(copy.At(0), dataBase_), (ZqRect{5, 6, 15, 26}));
+    Undo();
+    EXPECT_EQ(DocumentModel::CountPageItems(*dataBase_), 2);
+    EXPECT_TRUE(selection_->IsSelected(a.GetUID()));
+}
+
+TEST_F(LayoutSuitesTest, FramesAreShownHeldAndStackedWhateverTheFurtherArgumentsButStayOnTheirLayer)
+{
+    const UIDRef a = Frame({0, 0, 10, 10});
+    const UIDRef b = Frame({0, 0, 10, 10});
+    const auto data = SuiteOf<ISelectionDataSuitePrivate>();
+    EXPECT_FALSE(data->HoldsItems());
+    EXPECT_FALSE(data->IsShownIn(nullptr));
+    Select({a});
+    EXPECT_TRUE(data->HoldsItems());
+    EXPECT_TRUE(data->IsShownIn(nullptr));
+    ZqRect visible;
+    ZqRect bounds;
+    EXPECT_EQ(data->GetVisibleBounds(visible, nullptr), data->GetBounds(bounds, nullptr));
+
+    const auto order = SuiteOf<IZOrderSelectionSuite>();
+    EXPECT_TRUE(order->CanBringToFront(nullptr, 3, csb_.get(), nullptr));
+    ASSERT_EQ(order->BringToFront(nullptr, 3, csb_.get(), nullptr), kSuccess);
+    EXPECT_THAT(Stacking(), ElementsAre(b.GetUID(), a.GetUID()));
+    EXPECT_FALSE(order->CanMoveToLayerAbove(nullptr));
+    EXPECT_FALSE(order->CanMoveToLayer(nullptr, 0));
+    EXPECT_NE(order->MoveToLayerBelow(nullptr), kSuccess);
+    EXPECT_NE(order->MoveToLayer(nullptr, 0), kSuccess);
 }
 
 } // namespace

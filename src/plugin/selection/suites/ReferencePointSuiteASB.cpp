@@ -25,6 +25,10 @@ public:
     {
         return Single(0, [&](IReferencePointSuite& s) { return s.GetReferencePoint(view); });
     }
+    int32_t GetPositionCount(const IZqUnknown* view) override
+    {
+        return Single(10, [&](IReferencePointSuite& s) { return s.GetPositionCount(view); });
+    }
     int32_t IsLine(const IZqUnknown* view) override
     {
         return Single(5, [&](IReferencePointSuite& s) { return s.IsLine(view); });
@@ -35,13 +39,19 @@ public:
                    "Meaningless return value from ReferencePointSuiteASB::GetReferenceLine (selection not a line)");
         return Single(ZqLine(1.0, 0.0), [&](IReferencePointSuite& s) { return s.GetReferenceLine(view); });
     }
+    bool CanMoveReferencePoint(const IZqUnknown* view) const override
+    {
+        return ForEachCSBUntilTrue(
+            [&view](IZqUnknown* csb) { return SuiteOf<IReferencePointSuite>(csb)->CanMoveReferencePoint(view); }, this,
+            IReferencePointSuite::kIID);
+    }
     ZqPoint GetReferencePosition(const IZqUnknown* view, int32_t position) override
     {
         return Single(ZqPoint{0, 0}, [&](IReferencePointSuite& s) { return s.GetReferencePosition(view, position); });
     }
-    int32_t MoveReferencePointTo(const IZqUnknown* view, int32_t position, const ZqPoint* to) override
+    int32_t MoveReferencePointTo(const IZqUnknown* view, int32_t position, const ZqPoint* to, ZqPoint* moved) override
     {
-        return Single(0, [&](IReferencePointSuite& s) { return s.MoveReferencePointTo(view, position, to); });
+        return Single(0, [&](IReferencePointSuite& s) { return s.MoveReferencePointTo(view, position, to, moved); });
     }
     int32_t SetReferencePoint(const IZqUnknown* view, int32_t position) override
     {

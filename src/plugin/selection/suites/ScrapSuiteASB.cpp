@@ -39,6 +39,8 @@ class ScrapSuiteASB final : public CZqUnknown<IScrapSuite> {
 public:
     using CZqUnknown::CZqUnknown;
 
+    using IScrapSuite::Paste;
+
     bool CanClear() override
     {
         return Any([](IScrapSuite* s) { return s->CanClear(); });
@@ -55,9 +57,42 @@ public:
     {
         return Any([&clipboard](IScrapSuite* s) { return s->CanPaste(clipboard); });
     }
+    bool CanPasteInside(IClipboardController* clipboard, const IZqUnknown* view, const ZqPoint& where) override
+    {
+        return Any([&](IScrapSuite* s) { return s->CanPasteInside(clipboard, view, where); });
+    }
+    bool CanDuplicate() override
+    {
+        return Any([](IScrapSuite* s) { return s->CanDuplicate(); });
+    }
     bool CanDeselectAll() override
     {
         return Any([](IScrapSuite* s) { return s->CanDeselectAll(); });
+    }
+    bool CanPasteWithoutFormatting() const override
+    {
+        return Any([](IScrapSuite* s) { return s->CanPasteWithoutFormatting(); });
+    }
+    bool CanPasteIntoDocument() const override
+    {
+        return Any([](IScrapSuite* s) { return s->CanPasteIntoDocument(); });
+    }
+    bool CanPasteInPlace() const override
+    {
+        return Any([](IScrapSuite* s) { return s->CanPasteInPlace(); });
+    }
+    bool IsPasteTargetAt(const IZqUnknown* view, const ZqPoint& where) const override
+    {
+        return Any([&](IScrapSuite* s) { return s->IsPasteTargetAt(view, where); });
+    }
+
+    void PrepareDrop(const IZqUnknown* source, const IZqUnknown* target) override
+    {
+        OnFirst([&](IScrapSuite* s) { s->PrepareDrop(source, target); });
+    }
+    void BuildFlavorListForInternalize(IDataExchangeController* exchange, std::vector<int16_t>& flavors) const override
+    {
+        OnFirst([&](IScrapSuite* s) { s->BuildFlavorListForInternalize(exchange, flavors); });
     }
 
     ErrorCode Clear() override
@@ -74,13 +109,33 @@ public:
         const CuttingGuard cutting(clipboard);
         return Each([&clipboard](IScrapSuite* s) { return s->Cut(clipboard); });
     }
-    ErrorCode Paste(IClipboardController* clipboard, const IZqUnknown* view) override
+    ErrorCode Paste(IClipboardController* clipboard, const IZqUnknown* view, int16_t flags) override
     {
-        return Each([&clipboard, &view](IScrapSuite* s) { return s->Paste(clipboard, view); });
+        return Each([&](IScrapSuite* s) { return s->Paste(clipboard, view, flags); });
+    }
+    ErrorCode Duplicate(const ZqPoint& offset, const IZqUnknown* view, uint8_t selectCopies) override
+    {
+        return Each([&](IScrapSuite* s) { return s->Duplicate(offset, view, selectCopies); });
     }
     ErrorCode DeselectAll() override
     {
         return Each([](IScrapSuite* s) { return s->DeselectAll(); });
+    }
+    ErrorCode PasteInside(IClipboardController* clipboard, const IZqUnknown* view, const ZqPoint& where) override
+    {
+        return Each([&](IScrapSuite* s) { return s->PasteInside(clipboard, view, where); });
+    }
+    ErrorCode CopyToScrap(IDataExchangeController* exchange) override
+    {
+        return Each([&exchange](IScrapSuite* s) { return s->CopyToScrap(exchange); });
+    }
+    ErrorCode PasteFromScrap(IDataExchangeController* exchange, const IZqUnknown* view, int16_t flags) override
+    {
+        return Each([&](IScrapSuite* s) { return s->PasteFromScrap(exchange, view, flags); });
+    }
+    ErrorCode PasteFromScrapAt(IDataExchangeController* exchange, const IZqUnknown* view, const ZqPoint& where) override
+    {
+        return Each([&](IScrapSuite* s) { return s->PasteFromScrapAt(exchange, view, where); });
     }
 
 private:
@@ -89,6 +144,15 @@ private:
     {
         return ForEachCSBUntilTrue([&question](IZqUnknown* csb) { return question(Scrap(csb)); }, this,
                                    IScrapSuite::kIID);
+    }
+    /// Calls the first listed implementation, the one that the walks reach last, and no other: a drop goes to one
+    /// selection only.
+    template <class Call>
+    void OnFirst(const Call& call) const
+    {
+        const SuiteImplementationList list = SuiteImplementationsOf(this, IScrapSuite::kIID);
+        if (!list.empty() && list.front())
+            call(Scrap(list.front().get()));
     }
     template <class Action>
     ErrorCode Each(const Action& action) const

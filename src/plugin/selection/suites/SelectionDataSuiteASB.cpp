@@ -20,16 +20,17 @@ public:
     ZqRect GetBounds(ZqRect& bounds, const IZqUnknown* view) const override
     {
         const SuiteImplementationList list = List();
-        bounds = kEmptyRect;
-        for (const auto& entry : list | std::views::reverse) {
-            ZqRect part = kEmptyRect;
-            Data(entry)->GetBounds(part, view);
-            if (part == kEmptyRect)
-                continue;
-            bounds = bounds == kEmptyRect ? part : Union(bounds, part);
-        }
+        bounds = UnionOf(list, &ISelectionDataSuitePrivate::GetBounds, view);
         if (!list.empty())
             bounds.Normalize();
+        return bounds;
+    }
+
+    // Unlike the bounds, normalized even when no concrete selection answers.
+    ZqRect GetVisibleBounds(ZqRect& bounds, const IZqUnknown* view) const override
+    {
+        bounds = UnionOf(List(), &ISelectionDataSuitePrivate::GetVisibleBounds, view);
+        bounds.Normalize();
         return bounds;
     }
 
@@ -41,6 +42,33 @@ public:
             return Data(list.front())->GetCenter(center, view);
         ZqRect bounds;
         return center = GetBounds(bounds, view).GetCenter();
+    }
+
+    ZqPoint GetVisibleCenter(ZqPoint& center, const IZqUnknown* view) const override
+    {
+        const SuiteImplementationList list = List();
+        if (list.size() == 1)
+            return Data(list.front())->GetVisibleCenter(center, view);
+        ZqRect bounds;
+        return center = GetVisibleBounds(bounds, view).GetCenter();
+    }
+
+    bool IsShownIn(const IZqUnknown* view) const override
+    {
+        return ForEachCSBUntilTrue([&view](IZqUnknown* csb) { return Data(csb)->IsShownIn(view); }, this,
+                                   ISelectionDataSuitePrivate::kIID);
+    }
+
+    bool HoldsItems() const override
+    {
+        return ForEachCSBUntilTrue([](IZqUnknown* csb) { return Data(csb)->HoldsItems(); }, this,
+                                   ISelectionDataSuitePrivate::kIID);
+    }
+
+    int16_t GetItemKind() const override
+    {
+        return ForEachCSBUntilTrueAlt([](IZqUnknown* csb) { return Data(csb)->GetItemKind(); }, this,
+                                      ISelectionDataSuitePrivate::kIID);
     }
 
     /// The union of the concrete selections' regions; the caller owns it.
@@ -81,9 +109,26 @@ private:
         return integrator ? integrator->QuerySuiteImplementations(ISelectionDataSuitePrivate::kIID)
                           : SuiteImplementationList();
     }
-    static const ISelectionDataSuitePrivate* Data(const InterfacePtr<IZqUnknown>& entry)
+    static const ISelectionDataSuitePrivate* Data(const InterfacePtr<IZqUnknown>& entry) { return Data(entry.get()); }
+    static const ISelectionDataSuitePrivate* Data(IZqUnknown* entry)
     {
-        return SuiteOf<ISelectionDataSuitePrivate>(entry.get());
+        return SuiteOf<ISelectionDataSuitePrivate>(entry);
+    }
+
+    using BoundsQuery = ZqRect (ISelectionDataSuitePrivate::*)(ZqRect&, const IZqUnknown*) const;
+
+    /// The union of the rectangles that the entries give, from the last, passing over those that cover nothing.
+    static ZqRect UnionOf(const SuiteImplementationList& list, BoundsQuery query, const IZqUnknown* view)
+    {
+        ZqRect result = kEmptyRect;
+        for (const auto& entry : list | std::views::reverse) {
+            ZqRect part = kEmptyRect;
+            (Data(entry)->*query)(part, view);
+            if (part == kEmptyRect)
+                continue;
+            result = result == kEmptyRect ? part : Union(result, part);
+        }
+        return result;
     }
 };
 

@@ -21,6 +21,18 @@ public:
                                    IStepAndRepeatSuite::kIID);
     }
 
+    bool CanRepeatLastStep() override
+    {
+        return ForEachCSBUntilTrue([](IZqUnknown* csb) { return Repeat(csb)->CanRepeatLastStep(); }, this,
+                                   IStepAndRepeatSuite::kIID);
+    }
+
+    bool CanKeepGroups() override
+    {
+        return ForEachCSBUntilTrue([](IZqUnknown* csb) { return Repeat(csb)->CanKeepGroups(); }, this,
+                                   IStepAndRepeatSuite::kIID);
+    }
+
     bool CanStepAndRepeatGrid(const IZqUnknown* view, int32_t rows, int32_t columns) override
     {
         return ForEachCSBUntilTrue(
@@ -33,6 +45,12 @@ public:
         return ProcessOnEachCSB(
             [&](IZqUnknown* csb) { return Repeat(csb)->StepAndRepeat(view, rows, columns, offset); }, this,
             IStepAndRepeatSuite::kIID);
+    }
+
+    ErrorCode RepeatLastStep(const IZqUnknown* view) override
+    {
+        return ProcessOnEachCSB([&view](IZqUnknown* csb) { return Repeat(csb)->RepeatLastStep(view); }, this,
+                                IStepAndRepeatSuite::kIID);
     }
 };
 

@@ -1,6 +1,8 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/ObjectModel.h"
+#include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/IStartupShutdownService.h"
 #include "hostlib/streams/MemoryStreams.h"
 #include "plugin/selection/api/ISuiteDataBase.h"
 #include "plugin/selection/extensions/ExtensionIDs.h"
@@ -118,6 +120,24 @@ TEST_F(SelectionExtensionsTest, AResourceRegistersItsPairsAndARegistryMakesTheCo
     EXPECT_EQ(served.iid, ITestSuite::kIID);
     EXPECT_EQ(served.implementation, ImplementationID{kTestSuiteImpl});
     EXPECT_EQ(registry->GetExtensionImplSuite(kTestExtensionImpl).iid, ITestSuite::kIID);
+}
+
+// Without its registration no abstract selection would have the highlighter's extension, and a concrete selection's
+// highlight messages would never reach the abstract selection's observers.
+TEST_F(SelectionExtensionsTest, AtStartupEveryAbstractSelectionIsGivenTheHighlightersExtension)
+{
+    EXPECT_FALSE(suites_->GetImplementationPairs(kAbstractSelectionExtensionClass));
+    const auto startup = CreateObject<IStartupShutdownService>(IdFromName<ClassID>("SelectionExtentionStartupBoss"));
+    ASSERT_TRUE(startup);
+    startup->Startup();
+    const auto* pairs = suites_->GetImplementationPairs(kAbstractSelectionExtensionClass);
+    ASSERT_TRUE(pairs);
+    EXPECT_THAT(*pairs,
+                ElementsAre(ISuiteDataBase::ImplementationPair{ImplementationID{67362}, ImplementationID{67453}}));
+
+    // Here the test's suite stands in for the highlighter under its implementation.
+    const auto registry = MakeRegistry(kExtendedBoss, kAbstractSelectionExtensionClass);
+    EXPECT_TRUE(registry->QueryExtensionForSuite(ITestSuite::kIID));
 }
 
 TEST_F(SelectionExtensionsTest, TheRegistryRelaysTheSelectionsLifeToTheSuite)

@@ -11,11 +11,14 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 
 // Three concrete selections, A, B and C, listed in that order, and the test's abstract selection over them. Each
@@ -41,6 +44,9 @@ struct Recorded {
     /// Which parts the integrator lists, by index into `kParts`.
     std::vector<int> listed{0, 1, 2};
     std::vector<const void*> arguments;
+    std::vector<int32_t> integers;
+    /// What the stacking suite saw beside the view: flags, target and context.
+    std::vector<std::tuple<int32_t, const IZqUnknown*, const IZqUnknown*>> passed;
     std::vector<bool> cuttingSeen;
     std::vector<HRGN> regions;
 };
@@ -70,7 +76,30 @@ public:
     bool CanCopy(IClipboardController* c) override { return Seen(c).integer; }
     bool CanCut(IClipboardController* c) override { return Seen(c).integer; }
     bool CanPaste(IClipboardController* c) override { return Seen(c).integer; }
+    bool CanPasteInside(IClipboardController* c, const IZqUnknown*, const ZqPoint& where) override
+    {
+        State().arguments.push_back(&where);
+        return Seen(c).integer;
+    }
+    bool CanDuplicate() override { return Note(this).integer; }
     bool CanDeselectAll() override { return Note(this).integer; }
+    bool CanPasteWithoutFormatting() const override { return Note(this).integer; }
+    bool CanPasteIntoDocument() const override { return Note(this).integer; }
+    bool CanPasteInPlace() const override { return Note(this).integer; }
+    bool IsPasteTargetAt(const IZqUnknown* view, const ZqPoint&) const override
+    {
+        State().arguments.push_back(view);
+        return Note(this).integer;
+    }
+    void PrepareDrop(const IZqUnknown* source, const IZqUnknown*) override
+    {
+        State().arguments.push_back(source);
+        Note(this);
+    }
+    void BuildFlavorListForInternalize(IDataExchangeController*, std::vector<int16_t>& flavors) const override
+    {
+        flavors.push_back(static_cast<int16_t>(Note(this).integer));
+    }
     ErrorCode Clear() override { return Note(this).result; }
     ErrorCode Copy(IClipboardController* c) override { return Seen(c).result; }
     ErrorCode Cut(IClipboardController* c) override
@@ -78,8 +107,31 @@ public:
         State().cuttingSeen.push_back(c->IsCutting());
         return Seen(c).result;
     }
-    ErrorCode Paste(IClipboardController* c, const IZqUnknown*) override { return Seen(c).result; }
+    ErrorCode Paste(IClipboardController* c, const IZqUnknown*, int16_t flags) override
+    {
+        State().integers.push_back(flags);
+        return Seen(c).result;
+    }
+    ErrorCode Duplicate(const ZqPoint& offset, const IZqUnknown*, uint8_t selectCopies) override
+    {
+        State().integers.push_back(selectCopies);
+        return Seen(&offset).result;
+    }
     ErrorCode DeselectAll() override { return Note(this).result; }
+    ErrorCode PasteInside(IClipboardController*, const IZqUnknown*, const ZqPoint& where) override
+    {
+        return Seen(&where).result;
+    }
+    ErrorCode CopyToScrap(IDataExchangeController* exchange) override { return Seen(exchange).result; }
+    ErrorCode PasteFromScrap(IDataExchangeController* exchange, const IZqUnknown*, int16_t flags) override
+    {
+        State().integers.push_back(flags);
+        return Seen(exchange).result;
+    }
+    ErrorCode PasteFromScrapAt(IDataExchangeController*, const IZqUnknown*, const ZqPoint& where) override
+    {
+        return Seen(&where).result;
+    }
 
 private:
     const Answers& Seen(const void* argument)
@@ -115,13 +167,19 @@ public:
 
     bool CanShowReferencePoint(const IZqUnknown*) const override { return Note(this).integer; }
     int32_t GetReferencePoint(const IZqUnknown*) override { return Note(this).integer; }
+    int32_t GetPositionCount(const IZqUnknown*) override { return Note(this).integer; }
     int32_t IsLine(const IZqUnknown*) override { return Note(this).integer; }
+    bool CanMoveReferencePoint(const IZqUnknown*) const override { return Note(this).integer; }
     ZqLine GetReferenceLine(const IZqUnknown*) override { return {2, static_cast<ZqReal>(Note(this).integer)}; }
     ZqPoint GetReferencePosition(const IZqUnknown*, int32_t position) override
     {
         return {static_cast<ZqReal>(position), static_cast<ZqReal>(Note(this).integer)};
     }
-    int32_t MoveReferencePointTo(const IZqUnknown*, int32_t, const ZqPoint*) override { return Note(this).integer; }
+    int32_t MoveReferencePointTo(const IZqUnknown*, int32_t, const ZqPoint*, ZqPoint* moved) override
+    {
+        State().arguments.push_back(moved);
+        return Note(this).integer;
+    }
     int32_t SetReferencePoint(const IZqUnknown*, int32_t) override { return Note(this).integer; }
 };
 
@@ -131,6 +189,25 @@ public:
 
     ZqRect GetBounds(ZqRect& bounds, const IZqUnknown*) const override { return bounds = Note(this).bounds; }
     ZqPoint GetCenter(ZqPoint& center, const IZqUnknown*) const override { return center = Note(this).center; }
+    // What is drawn reaches one point beyond the bounds, so that a test tells the two kinds apart.
+    ZqRect GetVisibleBounds(ZqRect& bounds, const IZqUnknown*) const override
+    {
+        bounds = Note(this).bounds;
+        if (bounds != kEmptyRect)
+            bounds.Inset(-1, -1);
+        return bounds;
+    }
+    ZqPoint GetVisibleCenter(ZqPoint& center, const IZqUnknown*) const override
+    {
+        return center = Note(this).center + ZqPoint{1, 1};
+    }
+    bool IsShownIn(const IZqUnknown* view) const override
+    {
+        State().arguments.push_back(view);
+        return Note(this).integer;
+    }
+    bool HoldsItems() const override { return Note(this).integer; }
+    int16_t GetItemKind() const override { return static_cast<int16_t>(Note(this).integer); }
     HRGN GetRegion(const IZqUnknown*) const override
     {
         const ZqRect& box = Note(this).bounds;
@@ -147,18 +224,56 @@ public:
     }
 };
 
+/// Notes the arguments beside the view, so that a test sees them passed on.
 class PartZOrder final : public CZqUnknown<IZOrderSelectionSuite> {
 public:
     using CZqUnknown::CZqUnknown;
 
-    bool CanBringToFront(const IZqUnknown*) override { return Note(this).integer; }
-    bool CanBringForward(const IZqUnknown*) override { return Note(this).integer; }
-    bool CanSendBackward(const IZqUnknown*) override { return Note(this).integer; }
-    bool CanSendToBack(const IZqUnknown*) override { return Note(this).integer; }
-    ErrorCode BringToFront(const IZqUnknown*) override { return Note(this).result; }
-    ErrorCode BringForward(const IZqUnknown*) override { return Note(this).result; }
-    ErrorCode SendBackward(const IZqUnknown*) override { return Note(this).result; }
-    ErrorCode SendToBack(const IZqUnknown*) override { return Note(this).result; }
+    bool CanBringToFront(const IZqUnknown*, int32_t f, const IZqUnknown* t, const IZqUnknown* c) override
+    {
+        return Seen(f, t, c).integer;
+    }
+    bool CanBringForward(const IZqUnknown*, int32_t f, const IZqUnknown* t, const IZqUnknown* c) override
+    {
+        return Seen(f, t, c).integer;
+    }
+    bool CanSendBackward(const IZqUnknown*, int32_t f, const IZqUnknown* t, const IZqUnknown* c) override
+    {
+        return Seen(f, t, c).integer;
+    }
+    bool CanSendToBack(const IZqUnknown*, int32_t f, const IZqUnknown* t, const IZqUnknown* c) override
+    {
+        return Seen(f, t, c).integer;
+    }
+    bool CanMoveToLayerAbove(const IZqUnknown*) override { return Note(this).integer; }
+    bool CanMoveToLayerBelow(const IZqUnknown*) override { return Note(this).integer; }
+    bool CanMoveToLayer(const IZqUnknown*, int32_t layer) override { return Seen(layer, nullptr, nullptr).integer; }
+    ErrorCode BringToFront(const IZqUnknown*, int32_t f, const IZqUnknown* t, const IZqUnknown* c) override
+    {
+        return Seen(f, t, c).result;
+    }
+    ErrorCode BringForward(const IZqUnknown*, int32_t f, const IZqUnknown* t, const IZqUnknown* c) override
+    {
+        return Seen(f, t, c).result;
+    }
+    ErrorCode SendBackward(const IZqUnknown*, int32_t f, const IZqUnknown* t, const IZqUnknown* c) override
+    {
+        return Seen(f, t, c).result;
+    }
+    ErrorCode SendToBack(const IZqUnknown*, int32_t f, const IZqUnknown* t, const IZqUnknown* c) override
+    {
+        return Seen(f, t, c).result;
+    }
+    ErrorCode MoveToLayerAbove(const IZqUnknown*) override { return Note(this).result; }
+    ErrorCode MoveToLayerBelow(const IZqUnknown*) override { return Note(this).result; }
+    ErrorCode MoveToLayer(const IZqUnknown*, int32_t layer) override { return Seen(layer, nullptr, nullptr).result; }
+
+private:
+    const Answers& Seen(int32_t flags, const IZqUnknown* target, const IZqUnknown* context)
+    {
+        State().passed.push_back({flags, target, context});
+        return Note(this);
+    }
 };
 
 class PartHandles final : public CZqUnknown<ISelectionBoxHandleShapeSuite> {
@@ -196,10 +311,17 @@ public:
     using CZqUnknown::CZqUnknown;
 
     bool CanStepAndRepeat() override { return Note(this).integer; }
+    bool CanRepeatLastStep() override { return Note(this).integer; }
+    bool CanKeepGroups() override { return Note(this).integer; }
     bool CanStepAndRepeatGrid(const IZqUnknown*, int32_t, int32_t) override { return Note(this).integer; }
     ErrorCode StepAndRepeat(const IZqUnknown*, int32_t, int32_t, const ZqPoint* offset) override
     {
         State().arguments.push_back(offset);
+        return Note(this).result;
+    }
+    ErrorCode RepeatLastStep(const IZqUnknown* view) override
+    {
+        State().arguments.push_back(view);
         return Note(this).result;
     }
 };
@@ -388,7 +510,7 @@ TEST_F(SelectionSuitesTest, TheReferencePointBelongsToTheOneSelectionThatCarries
     Of(1).integer = 7;
     EXPECT_EQ(point->GetReferencePoint(nullptr), 7);
     EXPECT_EQ(point->GetReferencePosition(nullptr, 3), (ZqPoint{3, 7}));
-    EXPECT_EQ(point->MoveReferencePointTo(nullptr, 0, nullptr), 7);
+    EXPECT_EQ(point->MoveReferencePointTo(nullptr, 0, nullptr, nullptr), 7);
     EXPECT_EQ(point->SetReferencePoint(nullptr, 0), 7);
     Of(1).integer = IReferencePointSuite::kLine;
     EXPECT_EQ(point->GetReferenceLine(nullptr), ZqLine(2, 1));
@@ -532,6 +654,257 @@ TEST_F(SelectionSuitesTest, AHandleShapeIsKnownOnlyWhenOneSelectionMakesUpTheBox
     EXPECT_THAT(Calls(), ElementsAre("C", "B"));
     EXPECT_TRUE(handles->IsOverSelection(nullptr, {}, 3, 0));
     EXPECT_THAT(Calls(), ElementsAre("C", "B"));
+}
+
+// Each suite's operations in a table: what the three selections are asked, from the last, and what comes back. In
+// every row A says yes (1) and B fails, so a question that any may answer reaches A, an action stops at B, and an
+// operation for the first implementation only goes to A alone; with no selection listed, each gives its fallback.
+
+template <class Suite>
+struct DispatchRow {
+    const char* operation;
+    std::function<int64_t(Suite&)> call;
+    std::vector<std::string> calls;
+    int64_t result;
+    int64_t fallback;
+};
+
+const std::vector<std::string> kAsked{"C", "B", "A"};
+const std::vector<std::string> kActed{"C", "B"};
+const std::vector<std::string> kFirst{"A"};
+
+class SuiteTableTest : public SelectionSuitesTest {
+protected:
+    SuiteTableTest()
+    {
+        Of(0).integer = 1;
+        Of(1).result = kFailure;
+    }
+
+    template <class Suite>
+    void Check(const std::vector<DispatchRow<Suite>>& rows)
+    {
+        const auto suite = ASB<Suite>();
+        for (const DispatchRow<Suite>& row : rows) {
+            State().listed = {0, 1, 2};
+            EXPECT_EQ(row.call(*suite), row.result) << row.operation;
+            EXPECT_EQ(Calls(), row.calls) << row.operation;
+            State().listed = {};
+            EXPECT_EQ(row.call(*suite), row.fallback) << row.operation << " with no selection";
+            EXPECT_TRUE(Calls().empty()) << row.operation;
+        }
+    }
+};
+
+IDataExchangeController* const kExchange = reinterpret_cast<IDataExchangeController*>(0x10);
+const IZqUnknown* const kView = reinterpret_cast<const IZqUnknown*>(0x20);
+
+TEST_F(SuiteTableTest, TheClipboardSuiteAsksEachUntilYesActsUntilAFailureAndGivesADropToTheFirst)
+{
+    const ZqPoint where{3, 4};
+    std::vector<int16_t> flavors;
+    IClipboardController* clipboard = clipboard_.get();
+    using Row = DispatchRow<IScrapSuite>;
+    Check<IScrapSuite>({
+        {"CanClear", [](IScrapSuite& s) { return s.CanClear(); }, kAsked, 1, 0},
+        {"CanCopy", [&](IScrapSuite& s) { return s.CanCopy(clipboard); }, kAsked, 1, 0},
+        {"CanCut", [&](IScrapSuite& s) { return s.CanCut(clipboard); }, kAsked, 1, 0},
+        {"CanPaste", [&](IScrapSuite& s) { return s.CanPaste(clipboard); }, kAsked, 1, 0},
+        {"CanPasteInside", [&](IScrapSuite& s) { return s.CanPasteInside(clipboard, kView, where); }, kAsked, 1, 0},
+        {"CanDuplicate", [](IScrapSuite& s) { return s.CanDuplicate(); }, kAsked, 1, 0},
+        {"CanDeselectAll", [](IScrapSuite& s) { return s.CanDeselectAll(); }, kAsked, 1, 0},
+        {"CanPasteWithoutFormatting", [](IScrapSuite& s) { return s.CanPasteWithoutFormatting(); }, kAsked, 1, 0},
+        {"CanPasteIntoDocument", [](IScrapSuite& s) { return s.CanPasteIntoDocument(); }, kAsked, 1, 0},
+        {"CanPasteInPlace", [](IScrapSuite& s) { return s.CanPasteInPlace(); }, kAsked, 1, 0},
+        {"IsPasteTargetAt", [&](IScrapSuite& s) { return s.IsPasteTargetAt(kView, where); }, kAsked, 1, 0},
+        Row{"PrepareDrop", [](IScrapSuite& s) { return s.PrepareDrop(kView, nullptr), 0; }, kFirst, 0, 0},
+        Row{"BuildFlavorListForInternalize",
+            [&](IScrapSuite& s) {
+                return s.BuildFlavorListForInternalize(kExchange, flavors), int64_t(flavors.size());
+            },
+            kFirst, 1, 1},
+        {"Clear", [](IScrapSuite& s) { return s.Clear(); }, kActed, kFailure, kSuccess},
+        {"Copy", [&](IScrapSuite& s) { return s.Copy(clipboard); }, kActed, kFailure, kSuccess},
+        {"Cut", [&](IScrapSuite& s) { return s.Cut(clipboard); }, kActed, kFailure, kSuccess},
+        {"Paste", [&](IScrapSuite& s) { return s.Paste(clipboard, kView, 7); }, kActed, kFailure, kSuccess},
+        {"Duplicate", [&](IScrapSuite& s) { return s.Duplicate(where, kView, 1); }, kActed, kFailure, kSuccess},
+        {"DeselectAll", [](IScrapSuite& s) { return s.DeselectAll(); }, kActed, kFailure, kSuccess},
+        {"PasteInside", [&](IScrapSuite& s) { return s.PasteInside(clipboard, kView, where); }, kActed, kFailure,
+         kSuccess},
+        {"CopyToScrap", [](IScrapSuite& s) { return s.CopyToScrap(kExchange); }, kActed, kFailure, kSuccess},
+        {"PasteFromScrap", [](IScrapSuite& s) { return s.PasteFromScrap(kExchange, kView, 9); }, kActed, kFailure,
+         kSuccess},
+        {"PasteFromScrapAt", [&](IScrapSuite& s) { return s.PasteFromScrapAt(kExchange, kView, where); }, kActed,
+         kFailure, kSuccess},
+    });
+    // The flavour list is filled once, by the first selection, and left alone when none is listed.
+    EXPECT_EQ(flavors, std::vector<int16_t>{1});
+}
+
+TEST_F(SuiteTableTest, TheClipboardSuitePassesTheCallersOwnArgumentsOn)
+{
+    const auto scrap = ASB<IScrapSuite>();
+    const ZqPoint where{3, 4};
+    State().listed = {2};
+    EXPECT_FALSE(scrap->CanPasteInside(clipboard_.get(), kView, where));
+    EXPECT_EQ(scrap->PasteInside(clipboard_.get(), kView, where), kSuccess);
+    EXPECT_EQ(scrap->Duplicate(where, kView, 1), kSuccess);
+    EXPECT_EQ(scrap->Paste(clipboard_.get(), kView, 7), kSuccess);
+    EXPECT_EQ(scrap->PasteFromScrap(kExchange, kView, -2), kSuccess);
+    EXPECT_EQ(scrap->CopyToScrap(kExchange), kSuccess);
+    EXPECT_THAT(State().arguments,
+                ElementsAre(&where, clipboard_.get(), &where, &where, clipboard_.get(), kExchange, kExchange));
+    EXPECT_THAT(State().integers, ElementsAre(1, 7, -2));
+    // A paste with no flags of its own passes 0.
+    EXPECT_EQ(scrap->Paste(clipboard_.get(), kView), kSuccess);
+    EXPECT_EQ(State().integers.back(), 0);
+}
+
+TEST_F(SuiteTableTest, WithNothingSelectedTheClipboardAnswersForTheDocumentAlone)
+{
+    const auto empty = CreateObject<IScrapSuite>(IdFromName<ClassID>("SuitesDefaultCSB"));
+    const ZqPoint where{1, 1};
+    EXPECT_FALSE(empty->CanDuplicate());
+    EXPECT_FALSE(empty->CanPasteWithoutFormatting());
+    EXPECT_TRUE(empty->CanPasteIntoDocument());
+    EXPECT_FALSE(empty->CanPasteInPlace());
+    EXPECT_FALSE(empty->IsPasteTargetAt(nullptr, where));
+    EXPECT_FALSE(empty->CanPasteInside(clipboard_.get(), kView, where));
+    EXPECT_EQ(empty->Duplicate(where, kView, 1), kFailure);
+    EXPECT_EQ(empty->CopyToScrap(kExchange), kFailure);
+    EXPECT_EQ(empty->PasteFromScrapAt(kExchange, kView, where), kFailure);
+    EXPECT_EQ(empty->PasteInside(clipboard_.get(), kView, where), kFailure);
+    EXPECT_EQ(empty->PasteFromScrap(kExchange, kView, 0), kFailure);
+    std::vector<int16_t> flavors{5};
+    empty->BuildFlavorListForInternalize(kExchange, flavors);
+    EXPECT_EQ(flavors, std::vector<int16_t>{5});
+}
+
+TEST_F(SuiteTableTest, TheReferencePointIsTheOneSelectionsOrElseTheFallbacks)
+{
+    const auto point = ASB<IReferencePointSuite>();
+    ZqPoint moved;
+    using Row = std::tuple<const char*, std::function<int64_t(IReferencePointSuite&)>, int64_t>;
+    const std::vector<Row> single{
+        {"GetReferencePoint", [](IReferencePointSuite& s) { return s.GetReferencePoint(kView); }, 0},
+        {"GetPositionCount", [](IReferencePointSuite& s) { return s.GetPositionCount(kView); }, 10},
+        {"IsLine", [](IReferencePointSuite& s) { return s.IsLine(kView); }, 5},
+        {"MoveReferencePointTo",
+         [&](IReferencePointSuite& s) { return s.MoveReferencePointTo(kView, 2, nullptr, &moved); }, 0},
+        {"SetReferencePoint", [](IReferencePointSuite& s) { return s.SetReferencePoint(kView, 2); }, 0},
+    };
+    for (const auto& [operation, call, fallback] : single) {
+        State().listed = {1};
+        Of(1).integer = 42;
+        EXPECT_EQ(call(*point), 42) << operation;
+        EXPECT_THAT(Calls(), ElementsAre("B")) << operation;
+        Of(1).integer = static_cast<int32_t>(fallback);
+        EXPECT_EQ(call(*point), fallback) << operation << ": its own answer, though the same as the fallback";
+        EXPECT_THAT(Calls(), ElementsAre("B")) << operation;
+        State().listed = {};
+        EXPECT_EQ(call(*point), fallback) << operation;
+        {
+            const ExpectedAssertions mixed{"several kinds"};
+            State().listed = {0, 1};
+            EXPECT_EQ(call(*point), fallback) << operation;
+        }
+        EXPECT_TRUE(Calls().empty()) << operation;
+    }
+    EXPECT_THAT(State().arguments, Each(&moved));
+
+    // Whether it shows, and whether it moves, any may answer.
+    State().listed = {0, 1};
+    Of(0).integer = 1;
+    Of(1).integer = 0;
+    EXPECT_TRUE(point->CanMoveReferencePoint(kView));
+    EXPECT_THAT(Calls(), ElementsAre("B", "A"));
+    Of(0).integer = 0;
+    EXPECT_FALSE(point->CanMoveReferencePoint(kView));
+    EXPECT_THAT(Calls(), ElementsAre("B", "A"));
+    State().listed = {};
+    EXPECT_FALSE(point->CanMoveReferencePoint(kView));
+}
+
+TEST_F(SuiteTableTest, WhatIsDrawnOfTheSelectionIsTheUnionOfTheVisibleBoundsAndItsCentre)
+{
+    const auto data = ASB<ISelectionDataSuitePrivate>();
+    Of(0) = {.integer = 1, .bounds = {30, 5, 40, 15}, .center = {7, 7}};
+    Of(1).bounds = {10, 10, 20, 20};
+    ZqRect bounds;
+    EXPECT_EQ(data->GetVisibleBounds(bounds, nullptr), (ZqRect{9, 4, 41, 21}));
+    EXPECT_EQ(bounds, (ZqRect{9, 4, 41, 21}));
+    EXPECT_THAT(Calls(), ElementsAre("C", "B", "A"));
+    ZqPoint center;
+    EXPECT_EQ(data->GetVisibleCenter(center, nullptr), (ZqPoint{25, 12.5}));
+    State().listed = {0};
+    EXPECT_EQ(data->GetVisibleCenter(center, nullptr), (ZqPoint{8, 8}));
+    EXPECT_EQ(center, (ZqPoint{8, 8}));
+    State().listed = {};
+    EXPECT_EQ(data->GetVisibleBounds(bounds, nullptr), kEmptyRect);
+    EXPECT_EQ(data->GetVisibleCenter(center, nullptr), kEmptyRect.GetCenter());
+}
+
+TEST_F(SuiteTableTest, TheSelectionDataQuestionsAreAnsweredByTheFirstThatSaysSoFromTheLast)
+{
+    using Row = DispatchRow<ISelectionDataSuitePrivate>;
+    Of(0).integer = 3; // A kind of item: the first answer that is not 0 comes back whole.
+    Check<ISelectionDataSuitePrivate>({
+        Row{"IsShownIn", [](ISelectionDataSuitePrivate& s) { return s.IsShownIn(kView); }, kAsked, 1, 0},
+        Row{"HoldsItems", [](ISelectionDataSuitePrivate& s) { return s.HoldsItems(); }, kAsked, 1, 0},
+        Row{"GetItemKind", [](ISelectionDataSuitePrivate& s) { return s.GetItemKind(); }, kAsked, 3, 0},
+    });
+    EXPECT_THAT(State().arguments, ElementsAre(kView, kView, kView));
+}
+
+TEST_F(SuiteTableTest, StepAndRepeatAsksEachUntilYesAndActsUntilAFailure)
+{
+    const ZqPoint offset{5, 5};
+    using Row = DispatchRow<IStepAndRepeatSuite>;
+    Check<IStepAndRepeatSuite>({
+        Row{"CanStepAndRepeat", [](IStepAndRepeatSuite& s) { return s.CanStepAndRepeat(); }, kAsked, 1, 0},
+        Row{"CanRepeatLastStep", [](IStepAndRepeatSuite& s) { return s.CanRepeatLastStep(); }, kAsked, 1, 0},
+        Row{"CanKeepGroups", [](IStepAndRepeatSuite& s) { return s.CanKeepGroups(); }, kAsked, 1, 0},
+        Row{"CanStepAndRepeatGrid", [](IStepAndRepeatSuite& s) { return s.CanStepAndRepeatGrid(kView, 2, 3); }, kAsked,
+            1, 0},
+        Row{"StepAndRepeat", [&](IStepAndRepeatSuite& s) { return s.StepAndRepeat(kView, 2, 3, &offset); }, kActed,
+            kFailure, kSuccess},
+        Row{"RepeatLastStep", [](IStepAndRepeatSuite& s) { return s.RepeatLastStep(kView); }, kActed, kFailure,
+            kSuccess},
+    });
+    EXPECT_THAT(State().arguments, ElementsAre(&offset, &offset, kView, kView));
+}
+
+TEST_F(SuiteTableTest, TheStackingOrderAsksEachUntilYesAndActsUntilAFailureWithEveryArgument)
+{
+    const IZqUnknown* target = kView + 1;
+    const IZqUnknown* context = kView + 2;
+    using Z = IZOrderSelectionSuite;
+    using Row = DispatchRow<Z>;
+    Check<Z>({
+        Row{"CanBringToFront", [&](Z& s) { return s.CanBringToFront(kView, 6, target, context); }, kAsked, 1, 0},
+        Row{"CanBringForward", [&](Z& s) { return s.CanBringForward(kView, 6, target, context); }, kAsked, 1, 0},
+        Row{"CanSendBackward", [&](Z& s) { return s.CanSendBackward(kView, 6, target, context); }, kAsked, 1, 0},
+        Row{"CanSendToBack", [&](Z& s) { return s.CanSendToBack(kView, 6, target, context); }, kAsked, 1, 0},
+        Row{"CanMoveToLayerAbove", [](Z& s) { return s.CanMoveToLayerAbove(kView); }, kAsked, 1, 0},
+        Row{"CanMoveToLayerBelow", [](Z& s) { return s.CanMoveToLayerBelow(kView); }, kAsked, 1, 0},
+        Row{"CanMoveToLayer", [](Z& s) { return s.CanMoveToLayer(kView, 6); }, kAsked, 1, 0},
+        Row{"BringToFront", [&](Z& s) { return s.BringToFront(kView, 6, target, context); }, kActed, kFailure,
+            kSuccess},
+        Row{"BringForward", [&](Z& s) { return s.BringForward(kView, 6, target, context); }, kActed, kFailure,
+            kSuccess},
+        Row{"SendBackward", [&](Z& s) { return s.SendBackward(kView, 6, target, context); }, kActed, kFailure,
+            kSuccess},
+        Row{"SendToBack", [&](Z& s) { return s.SendToBack(kView, 6, target, context); }, kActed, kFailure, kSuccess},
+        Row{"MoveToLayerAbove", [](Z& s) { return s.MoveToLayerAbove(kView); }, kActed, kFailure, kSuccess},
+        Row{"MoveToLayerBelow", [](Z& s) { return s.MoveToLayerBelow(kView); }, kActed, kFailure, kSuccess},
+        Row{"MoveToLayer", [](Z& s) { return s.MoveToLayer(kView, 6); }, kActed, kFailure, kSuccess},
+    });
+    // Each call saw the caller's flags, target and context; the layer moves saw their layer.
+    for (const auto& [flags, seenTarget, seenContext] : State().passed) {
+        EXPECT_EQ(flags, 6);
+        EXPECT_TRUE((seenTarget == target && seenContext == context) || (!seenTarget && !seenContext));
+    }
+    EXPECT_EQ(State().passed.size(), 3u * 4 + 2 * 4 + 3 + 2);
 }
 
 } // namespace
