@@ -16,9 +16,10 @@ class SelectWindowComponent {
 public:
     static constexpr ActionID kCascadeAction{284};
     static constexpr ActionID kTileAction{285};
-    static constexpr ActionID kConsolidateAllAction{137321};
-    static constexpr ActionID kFloatAllAction{137322};
-    static constexpr ActionID kFloatInWindowAction{137323};
+    /// The palette library's own arrangement items, by the numbers its menu component answers to.
+    static constexpr ActionID kFloatInWindowAction{91220};
+    static constexpr ActionID kFloatAllAction{91221};
+    static constexpr ActionID kConsolidateAllAction{91222};
     static constexpr ActionID kFirstLayoutAction{137307};
     static constexpr ActionID kLastLayoutAction{137320};
 
