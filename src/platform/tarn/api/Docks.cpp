@@ -26,22 +26,13 @@ tarn::DocumentTabsView DocumentTabs()
                                   Library::Get().TargetDocument());
 }
 
-/// The library closes no document itself: it asks the document's handlers, which may ask the user first.
-void RequestClose(tarn::Widget& document)
-{
-    tarn::ScopedDictionary arguments;
-    void* handle = &document;
-    arguments.Values().PutValue(TarnEventParam_DirectObject, TarnDataTypeID_TarnLeafControlRef, handle);
-    Library::Get().Send(document, TarnHostEvent_DocumentClose, arguments.Handle());
-}
-
 bool ClickDocumentTabs(lumoui::PointF at)
 {
     const tarn::DocumentTabsView::Tab tab = DocumentTabs().TabAt(at);
     if (!tab.document)
         return DocumentTabs().IsOnStrip(at);
     if (tab.closeBox.Contains(at)) {
-        RequestClose(*tab.document);
+        Library::Get().RequestDocumentClose(*tab.document);
         return true;
     }
     Library::Get().tree().Show(*tab.document);

@@ -34,6 +34,13 @@ void RaiseWindowOf(const Widget& document)
             SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+/// Cascaded windows stack in the order they were placed, each over the one before it.
+void StackCascaded(const std::vector<Widget*>& documents)
+{
+    for (const Widget* document : documents)
+        RaiseWindowOf(*document);
+}
+
 /// The document the user works in stays in view and in front whichever tab group or window it lands in.
 void KeepTargetShown()
 {
@@ -108,7 +115,7 @@ TARNResult TarnDocumentWindowArrange(std::int32_t arrangement)
     DocumentArrangement arrange(L().tree());
     switch (arrangement) {
     case TarnDocumentWindowArrangement_Cascade:
-        arrange.Cascade();
+        StackCascaded(arrange.Cascade(L().TargetDocument()));
         break;
     case TarnDocumentWindowArrangement_Tile:
         arrange.Tile();

@@ -213,6 +213,14 @@ void Library::ChangeTargetDocument(Widget* document)
     }
 }
 
+void Library::RequestDocumentClose(Widget& document)
+{
+    ScopedDictionary arguments;
+    void* handle = &document;
+    arguments.Values().PutValue(TarnEventParam_DirectObject, TarnDataTypeID_TarnLeafControlRef, handle);
+    Send(document, TarnHostEvent_DocumentClose, arguments.Handle());
+}
+
 void Library::OnTreeEvent(const TreeEvent& event)
 {
     switch (event.kind) {

@@ -78,11 +78,13 @@ void DocumentArrangement::FloatAll()
             Float(*document, CascadeBounds(placed++));
 }
 
-void DocumentArrangement::Cascade()
+std::vector<Widget*> DocumentArrangement::Cascade(const Widget* front)
 {
+    std::vector<Widget*> documents = Documents();
+    std::ranges::stable_partition(documents, [front](const Widget* document) { return document != front; });
     SuspendedLayout suspended(tree_);
     int index = 0;
-    for (Widget* document : Documents()) {
+    for (Widget* document : documents) {
         if (!FloatsAlone(*document)) {
             Float(*document, CascadeBounds(index++));
             continue;
@@ -90,6 +92,7 @@ void DocumentArrangement::Cascade()
         Widget* dock = Tree::Enclosing(*document, WidgetKind::kDock);
         dock->bounds = CascadeBounds(index++);
     }
+    return documents;
 }
 
 bool DocumentArrangement::ApplyLayout(std::int32_t layout)

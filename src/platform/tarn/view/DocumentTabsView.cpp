@@ -38,16 +38,18 @@ void PaintIcon(Scrivet& target, const RectF& page, lumoui::scrivet::ColorRGBA co
 std::vector<const Widget*> DocumentTabsView::Groups() const
 {
     std::vector<const Widget*> groups;
-    for (const Widget* child : tree_.Root().children)
+    const auto candidates = floatingDock_ ? tree_.Descendants(*floatingDock_) : tree_.Root().children;
+    for (const Widget* child : candidates)
         if (child->Is(WidgetKind::kTabGroup) && !child->bounds.IsEmpty() && !child->IsHidden())
             groups.push_back(child);
     return groups;
 }
 
+// A floating window's group is laid out as a palette's, its documents below a palette's strip.
 RectF DocumentTabsView::Strip(const Widget& group) const
 {
-    return {group.bounds.left, group.bounds.top, group.bounds.width,
-            std::min(tree_.DocumentTabHeight(), group.bounds.height)};
+    const float height = floatingDock_ ? tree_.TabHeight() : tree_.DocumentTabHeight();
+    return {group.bounds.left, group.bounds.top, group.bounds.width, std::min(height, group.bounds.height)};
 }
 
 std::vector<DocumentTabsView::Tab> DocumentTabsView::Tabs() const

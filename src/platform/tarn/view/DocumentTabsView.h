@@ -1,8 +1,9 @@
 #pragma once
 
-// Draws the tab strips of the document area: one strip for each tab group of documents, with a tab for each
-// document that shows its title and a close box, the target document's tab marked. Finds the tab and the close box
-// under a point. It only reads the tree; what a document shows below its tab is its host's to draw.
+// Draws the tab strips of the document area, or of one floating document window: one strip for each tab group of
+// documents, with a tab for each document that shows its title and a close box, the target document's tab marked.
+// Finds the tab and the close box under a point. It only reads the tree; what a document shows below its tab is its
+// host's to draw.
 
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/theme/Theme.h"
@@ -14,10 +15,13 @@ namespace tarn {
 
 class DocumentTabsView {
 public:
-    DocumentTabsView(const Tree& tree, const lumoui::theme::Theme& theme, const Widget* target)
+    /// The strips of the document area, or with `floatingDock` those of that floating document window only.
+    DocumentTabsView(const Tree& tree, const lumoui::theme::Theme& theme, const Widget* target,
+                     const Widget* floatingDock = nullptr)
         : tree_(tree)
         , theme_(theme)
         , target_(target)
+        , floatingDock_(floatingDock)
     {
     }
 
@@ -43,6 +47,7 @@ private:
     const Tree& tree_;
     const lumoui::theme::Theme& theme_;
     const Widget* target_;
+    const Widget* floatingDock_;
 };
 
 } // namespace tarn

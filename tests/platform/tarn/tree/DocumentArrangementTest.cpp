@@ -156,6 +156,14 @@ TEST_F(DocumentArrangementTest, CascadePlacesFloatingWindowsAgainFromTheCorner)
     EXPECT_FLOAT_EQ(dock->bounds.top, 60);
 }
 
+TEST_F(DocumentArrangementTest, CascadePlacesTheFrontDocumentLastSoThatNoneHidesItsTitle)
+{
+    const std::vector<Widget*> order = arrange.Cascade(documents[1]);
+    EXPECT_EQ(order, (std::vector<Widget*>{documents[0], documents[2], documents[1]}));
+    for (std::size_t i = 0; i < order.size(); ++i)
+        EXPECT_FLOAT_EQ(Tree::Enclosing(*order[i], WidgetKind::kDock)->bounds.top, 30.f * static_cast<float>(i));
+}
+
 TEST_F(DocumentArrangementTest, AFixedLayoutGivesEachCellADocumentAndTheLastCellTheRest)
 {
     arrange.FloatInOwnDock(*documents[0]);
