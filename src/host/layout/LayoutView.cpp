@@ -45,6 +45,12 @@ std::vector<LayoutView*>& LiveViews()
     return views;
 }
 
+std::vector<std::pair<const void*, std::function<void()>>>& FrontListeners()
+{
+    static std::vector<std::pair<const void*, std::function<void()>>> listeners;
+    return listeners;
+}
+
 /// Fits the spread's pages, when it has any.
 void FitPages(LayoutViewport& viewport, const UIDRef& spread)
 {
@@ -84,10 +90,35 @@ LayoutView* LayoutView::Front()
     return LiveViews().empty() ? nullptr : LiveViews().back();
 }
 
+LayoutView* LayoutView::FrontShowingOther(const void* closing)
+{
+    for (auto view = LiveViews().rbegin(); view != LiveViews().rend(); ++view)
+        if (const IDocument* shown = (*view)->GetDocument(); shown && shown != closing)
+            return *view;
+    return nullptr;
+}
+
 void LayoutView::BringToFront()
 {
+    if (Front() == this)
+        return;
     std::erase(LiveViews(), this);
     LiveViews().push_back(this);
+    // A listener may add or remove listeners: each is told only while it is still there.
+    const auto listeners = FrontListeners();
+    for (const auto& [owner, listener] : listeners)
+        if (std::ranges::any_of(FrontListeners(), [owner](const auto& each) { return each.first == owner; }))
+            listener();
+}
+
+void LayoutView::AddFrontListener(const void* owner, std::function<void()> listener)
+{
+    FrontListeners().emplace_back(owner, std::move(listener));
+}
+
+void LayoutView::RemoveFrontListener(const void* owner)
+{
+    std::erase_if(FrontListeners(), [owner](const auto& each) { return each.first == owner; });
 }
 
 IZqUnknown* LayoutView::GetBoss() const
