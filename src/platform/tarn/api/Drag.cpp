@@ -1,4 +1,5 @@
 #include "platform/lumo/theme/ThemeManager.h"
+#include "platform/tarn/api/DocumentTabTip.h"
 #include "platform/tarn/api/Library.h"
 #include "platform/tarn/api/TarnDocks.h"
 #include "platform/tarn/api/TarnDocuments.h"
@@ -185,6 +186,7 @@ bool TarnWorkspaceMouseDown(float screenX, float screenY)
 {
     Library& library = Library::Get();
     Tracking& tracking = Current();
+    tarn::DocumentTabTip::Hide();
     if (DockDrag* drag = Drag())
         Settle(*drag, drag->Cancel());
     // Document tabs are chosen and closed by a press; they are not dragged.
@@ -204,11 +206,13 @@ bool TarnWorkspaceMouseMove(float screenX, float screenY)
 {
     if (DockDrag* drag = Drag(); drag && drag->IsActive())
         return Settle(*drag, drag->Move({screenX, screenY}));
+    tarn::DocumentTabTip::Hover({screenX, screenY});
     return Hover(tarn::Point{screenX, screenY});
 }
 
 void TarnWorkspaceMouseLeave()
 {
+    tarn::DocumentTabTip::Hide();
     Hover(std::nullopt);
 }
 

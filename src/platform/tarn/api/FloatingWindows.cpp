@@ -1,6 +1,7 @@
 #include "platform/tarn/api/FloatingWindows.h"
 
 #include "platform/lumo/theme/ThemeManager.h"
+#include "platform/tarn/api/DocumentTabTip.h"
 #include "platform/tarn/api/Library.h"
 #include "platform/tarn/api/TarnDocks.h"
 #include "platform/tarn/api/TarnDocuments.h"
@@ -148,11 +149,17 @@ LRESULT DocumentWindowMouse(HWND window, const Widget& dock, UINT message, POINT
 {
     switch (message) {
     case WM_LBUTTONDOWN:
+        DocumentTabTip::Hide();
         PressDocumentStrip(window, dock, at);
         return 0;
     case WM_MOUSEMOVE:
-        if (titleMove && titleMove->window == window)
+        if (titleMove && titleMove->window == window) {
             MoveByTitle(window, at);
+            return 0;
+        }
+        // The tip goes as the mouse leaves the window.
+        if (TRACKMOUSEEVENT leave{.dwFlags = TME_LEAVE, .hwndTrack = window}; TrackMouseEvent(&leave))
+            DocumentTabTip::Hover({static_cast<float>(at.x), static_cast<float>(at.y)}, &dock);
         return 0;
     default:
         if (titleMove && titleMove->window == window)
@@ -198,6 +205,9 @@ LRESULT FloatingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     case WM_MOUSEMOVE:
     case WM_LBUTTONUP:
         return FloatingMouse(window, message, lParam);
+    case WM_MOUSELEAVE:
+        DocumentTabTip::Hide();
+        return 0;
     case WM_RBUTTONDOWN: {
         const POINT at = ScreenPointOf(window, lParam);
         TarnWorkspaceContextClick(static_cast<float>(at.x), static_cast<float>(at.y));

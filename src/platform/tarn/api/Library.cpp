@@ -1,5 +1,6 @@
 #include "platform/tarn/api/Library.h"
 
+#include "platform/tarn/api/DocumentTabTip.h"
 #include "platform/tarn/api/TarnEvents.h"
 #include "platform/windows/Monitors.h"
 #include "platform/windows/Windows.h"
@@ -72,6 +73,7 @@ void Library::DeleteTargets()
 
 void Library::Reset()
 {
+    DocumentTabTip::Destroy();
     floating_.Clear();
     DeleteTargets();
     widgetTargets_.clear();
