@@ -43,6 +43,8 @@ public:
 private:
     [[nodiscard]] std::vector<const Widget*> Groups() const;
     [[nodiscard]] lumoui::RectF Strip(const Widget& group) const;
+    /// The tabs' font, in the screen's pixels.
+    [[nodiscard]] lumoui::scrivet::Font Font() const;
 
     const Tree& tree_;
     const lumoui::theme::Theme& theme_;
