@@ -31,6 +31,15 @@ bool IsDocumentWindow(const Widget& dock)
     return dock.content == DocumentArrangement::kDocumentContent;
 }
 
+/// A floating document window is named after the document it shows, as the system lists its windows.
+std::u16string DocumentTitleOf(const Widget& dock)
+{
+    for (const Widget* widget : Library::Get().tree().Descendants(dock))
+        if (widget->Is(WidgetKind::kTabGroup) && widget->selected)
+            return widget->selected->title;
+    return {};
+}
+
 DocumentTabsView DocumentTabsOf(const Widget& dock)
 {
     Library& library = Library::Get();
@@ -281,6 +290,8 @@ std::vector<const Widget*> FloatingWindows::Sync(const Tree& tree, HWND owner)
         // A layout moves and sizes the windows but keeps their order: the one the user brought forward stays there.
         SetWindowPos(window, nullptr, Whole(bounds.left), Whole(bounds.top), Whole(bounds.width), Whole(bounds.height),
                      SWP_NOACTIVATE | SWP_NOZORDER);
+        if (IsDocumentWindow(*child))
+            SetWindowTextW(window, DocumentTitleOf(*child).c_str());
         ShowWindow(window, SW_SHOWNOACTIVATE);
         InvalidateRect(window, nullptr, FALSE);
     }
