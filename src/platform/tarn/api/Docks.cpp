@@ -22,8 +22,10 @@ PaletteView View()
 
 tarn::DocumentTabsView DocumentTabs()
 {
-    return tarn::DocumentTabsView(Library::Get().tree(), lumoui::theme::CurrentTheme(),
-                                  Library::Get().TargetDocument());
+    tarn::DocumentTabsView view(Library::Get().tree(), lumoui::theme::CurrentTheme(), Library::Get().TargetDocument());
+    if (const auto pointer = Library::Get().pointer)
+        view.SetPointer(lumoui::PointF{pointer->x, pointer->y});
+    return view;
 }
 
 bool ClickDocumentTabs(lumoui::PointF at)

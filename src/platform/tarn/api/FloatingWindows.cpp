@@ -43,7 +43,23 @@ std::u16string DocumentTitleOf(const Widget& dock)
 DocumentTabsView DocumentTabsOf(const Widget& dock)
 {
     Library& library = Library::Get();
-    return DocumentTabsView(library.tree(), lumoui::theme::CurrentTheme(), library.TargetDocument(), &dock);
+    DocumentTabsView view(library.tree(), lumoui::theme::CurrentTheme(), library.TargetDocument(), &dock);
+    if (library.pointer)
+        view.SetPointer(lumoui::PointF{library.pointer->x, library.pointer->y});
+    return view;
+}
+
+/// The mouse is over a floating document window, or has left it: its tab under the mouse is lit.
+void HoverDocumentWindow(HWND window, const Widget& dock, std::optional<Point> point)
+{
+    Library& library = Library::Get();
+    const auto tabAt = [&dock](std::optional<Point> at) {
+        return at ? DocumentTabsOf(dock).TabAt({at->x, at->y}).document : nullptr;
+    };
+    const Widget* before = tabAt(library.pointer);
+    library.pointer = point;
+    if (tabAt(point) != before)
+        InvalidateRect(window, nullptr, FALSE);
 }
 
 // A floating document window is a window like the frame's other document windows: its strip has the document's
@@ -166,9 +182,12 @@ LRESULT DocumentWindowMouse(HWND window, const Widget& dock, UINT message, POINT
             MoveByTitle(window, at);
             return 0;
         }
-        // The tip goes as the mouse leaves the window.
-        if (TRACKMOUSEEVENT leave{.dwFlags = TME_LEAVE, .hwndTrack = window}; TrackMouseEvent(&leave))
-            DocumentTabTip::Hover({static_cast<float>(at.x), static_cast<float>(at.y)}, &dock);
+        // The tip and the lit tab go as the mouse leaves the window.
+        if (TRACKMOUSEEVENT leave{.dwFlags = TME_LEAVE, .hwndTrack = window}; TrackMouseEvent(&leave)) {
+            const Point point{static_cast<float>(at.x), static_cast<float>(at.y)};
+            HoverDocumentWindow(window, dock, point);
+            DocumentTabTip::Hover(point, &dock);
+        }
         return 0;
     default:
         if (titleMove && titleMove->window == window)
@@ -216,6 +235,8 @@ LRESULT FloatingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         return FloatingMouse(window, message, lParam);
     case WM_MOUSELEAVE:
         DocumentTabTip::Hide();
+        if (const Widget* dock = Library::Get().FloatingDockOf(window); dock && IsDocumentWindow(*dock))
+            HoverDocumentWindow(window, *dock, std::nullopt);
         return 0;
     case WM_RBUTTONDOWN: {
         const POINT at = ScreenPointOf(window, lParam);

@@ -106,8 +106,9 @@ void DocumentTabsView::Paint(Scrivet& target, lumoui::PointF origin) const
         const RectF tab = Shifted(each.tab, origin);
         const bool shown = each.document->parent && each.document->parent->selected == each.document;
         const bool isTarget = each.document == target_;
-        if (shown) {
-            target.FillRect(tab, theme_.Color(ColorRole::kFill));
+        const bool hovered = pointer_ && each.tab.Contains(*pointer_);
+        if (shown || hovered) {
+            target.FillRect(tab, theme_.Color(shown ? ColorRole::kFill : ColorRole::kHoverFill));
             target.DrawRule({tab.Right() - 1, tab.y, 1, tab.height}, theme_.Color(ColorRole::kOutline));
         }
         // The document the user works in is marked along the top of its tab.

@@ -9,6 +9,7 @@
 #include "platform/lumo/theme/Theme.h"
 #include "platform/tarn/tree/Tree.h"
 
+#include <optional>
 #include <vector>
 
 namespace tarn {
@@ -32,6 +33,8 @@ public:
         lumoui::RectF closeBox;
     };
 
+    /// Where the mouse is on the screen: the tab under it is drawn lit.
+    void SetPointer(std::optional<lumoui::PointF> pointer) { pointer_ = pointer; }
     /// Draws every strip, `origin` being the screen point at the surface's top left.
     void Paint(lumoui::scrivet::Scrivet& target, lumoui::PointF origin) const;
     /// Every document's tab in the document area, strip by strip.
@@ -50,6 +53,7 @@ private:
     const lumoui::theme::Theme& theme_;
     const Widget* target_;
     const Widget* floatingDock_;
+    std::optional<lumoui::PointF> pointer_;
 };
 
 } // namespace tarn
