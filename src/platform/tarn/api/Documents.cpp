@@ -3,6 +3,7 @@
 #include "platform/tarn/api/TarnWidgets.h"
 #include "platform/tarn/api/TarnWorkspace.h"
 #include "platform/tarn/tree/DocumentArrangement.h"
+#include "platform/windows/Painting.h"
 #include "platform/windows/Windows.h"
 
 using tarn::DocumentArrangement;
@@ -60,6 +61,13 @@ TARNResult TarnDocumentChangeLabel(TarnLeafControlRef document, std::int32_t lab
     if (!stored)
         return kTarnBadParameter;
     *stored = text ? text : u"";
+    // A floating document window shows the title on its strip and as its own name.
+    if (const Widget* dock = tarn::Tree::Enclosing(*found, WidgetKind::kDock))
+        if (HWND window = L().FloatingWindowOf(*dock)) {
+            if (label == 0 && found->parent && found->parent->selected == found)
+                SetWindowTextW(window, stored->c_str());
+            InvalidateRect(window, nullptr, FALSE);
+        }
     return kTarnNoError;
 }
 

@@ -172,6 +172,14 @@ TEST_F(TarnDocuments, AFloatingDocumentWindowIsChosenMovedAndClosedByItsTitle)
     TarnWidgetGetGlobalBounds(documents[1], &bounds);
     EXPECT_GE(bounds.y, moved.top) << "the document went with its window";
 
+    // The window is named after its document, and follows a new title.
+    char16_t name[32] = {};
+    GetWindowTextW(back, name, 32);
+    EXPECT_EQ(std::u16string(name), u"Second");
+    ASSERT_EQ(TarnDocumentChangeLabel(documents[1], 0, u"Second.tysd"), kTarnNoError);
+    GetWindowTextW(back, name, 32);
+    EXPECT_EQ(std::u16string(name), u"Second.tysd");
+
     const TarnIntRect tab = Tab(documents[1]);
     heard.clear();
     mouse(back, WM_LBUTTONDOWN, tab.x + tab.width - 12 - moved.left, tab.y + tab.height / 2 - moved.top);
