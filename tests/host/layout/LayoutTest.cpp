@@ -67,6 +67,18 @@ TEST(LayoutViewportTest, TheViewStaysOnThePasteboardAndCentresOneThatIsSmaller)
     EXPECT_EQ(fitted.GetZoom(), LayoutViewport::kMaxZoom);
 }
 
+// A window made narrower, as when documents share the area, keeps the page it showed centred in the middle.
+TEST(LayoutViewportTest, AResizedViewKeepsWhatWasInItsMiddle)
+{
+    LayoutViewport viewport = Viewport({-144, -144, 756, 936}, {1000, 800});
+    viewport.FitArea({0, 0, 612, 792});
+    const ZqPoint centre = viewport.VisibleArea().GetCenter();
+    viewport.SetViewSize({500, 800});
+    ExpectNear(viewport.VisibleArea().GetCenter(), centre);
+    viewport.SetViewSize({1000, 800});
+    ExpectNear(viewport.VisibleArea().GetCenter(), centre);
+}
+
 class LayoutViewTest : public testing::Test {
 protected:
     ~LayoutViewTest() override { list_->CloseAll(); }
