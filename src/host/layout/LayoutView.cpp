@@ -264,19 +264,20 @@ void LayoutView::ShowDocument(IDocument* document)
     if (const InterfacePtr<ISpreadContents> contents(spread_); contents)
         viewport_.SetPasteboard(contents->GetPasteboardBounds());
     FitPages(viewport_, spread_);
-    // Before the view has its size, fitting is only a guess.
-    fitOnNextSize_ = GetBounds().width <= 0 || GetBounds().height <= 0;
+    keepFitted_ = true;
     Invalidate();
 }
 
 void LayoutView::ZoomBy(ZqReal factor)
 {
+    keepFitted_ = false;
     viewport_.ZoomAbout(viewport_.GetViewSize() / 2, factor);
     Invalidate();
 }
 
 void LayoutView::ScrollBy(ZqPoint units)
 {
+    keepFitted_ = false;
     viewport_.ScrollBy(units);
     Invalidate();
 }
@@ -284,7 +285,7 @@ void LayoutView::ScrollBy(ZqPoint units)
 void LayoutView::UI_DoBoundsChanged()
 {
     viewport_.SetViewSize({GetBounds().width, GetBounds().height});
-    if (std::exchange(fitOnNextSize_, false))
+    if (keepFitted_)
         FitPages(viewport_, spread_);
     Invalidate();
 }
@@ -347,6 +348,7 @@ void LayoutView::UI_DrawContent(lumoui::Scrivet& context)
 bool LayoutView::UI_DoMouseWheel(lumoui::ui::UI_Node&, const lumoui::ui::MouseEvent& event)
 {
     if (event.modifiers & lumoui::ui::kControl) {
+        keepFitted_ = false;
         viewport_.ZoomAbout({event.position.x, event.position.y}, std::pow(kWheelZoom, event.wheelY));
         Invalidate();
     } else if (event.modifiers & lumoui::ui::kShift) {

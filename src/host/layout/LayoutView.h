@@ -112,6 +112,8 @@ private:
     InterfacePtr<LayoutViewObserver> observer_;
     lumoui::IntrusivePtr<PopupMenuNode> contextMenu_;
     std::optional<Drag> drag_;
-    bool fitOnNextSize_ = false;
+    /// Until the user zooms or scrolls, the pages are fitted again whenever the view's size changes, as when the
+    /// documents are tiled or floated.
+    bool keepFitted_ = false;
     int32_t changes_ = 0;
 };

@@ -116,6 +116,19 @@ TEST_F(LayoutViewTest, EveryViewOfADocumentHearsItsEditsUndosAndRedosAndNoOther)
     EXPECT_EQ(elsewhere->GetChangeCount(), 0);
 }
 
+// Tiling a fitted view fits its pages again; once the user has zoomed, a resize keeps the zoom.
+TEST_F(LayoutViewTest, AFittedViewStaysFittedAsItsWindowIsResizedUntilTheUserZooms)
+{
+    const auto view = ViewOf(list_->New());
+    const ZqRect page{0, 0, 612, 792};
+    view->SetBounds({0, 0, 200, 300});
+    EXPECT_TRUE(view->Viewport().VisibleArea().RectIn(page)) << "the whole page in a narrower window";
+    view->ZoomBy(2);
+    const ZqReal zoomed = view->Viewport().GetZoom();
+    view->SetBounds({0, 0, 400, 300});
+    EXPECT_EQ(view->Viewport().GetZoom(), zoomed);
+}
+
 TEST_F(LayoutViewTest, AViewWhoseDocumentClosedShowsNothingAndHearsNothing)
 {
     IDocument* document = list_->New();
