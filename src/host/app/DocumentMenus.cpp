@@ -217,6 +217,9 @@ bool DocumentMenus::SaveAs(IDocument& document)
         Alert("The document cannot be saved as \"" + chosen->filename().string() + "\": " + Why(error) + ".");
         return false;
     }
+    // The document has a new name and a file: its tab, its tip and the Window menu say so.
+    if (windows_)
+        windows_->Sync();
     return true;
 }
 

@@ -45,6 +45,12 @@ std::vector<LayoutView*>& LiveViews()
     return views;
 }
 
+std::vector<std::pair<const void*, std::function<void()>>>& FrontListeners()
+{
+    static std::vector<std::pair<const void*, std::function<void()>>> listeners;
+    return listeners;
+}
+
 /// Fits the spread's pages, when it has any.
 void FitPages(LayoutViewport& viewport, const UIDRef& spread)
 {
@@ -84,10 +90,35 @@ LayoutView* LayoutView::Front()
     return LiveViews().empty() ? nullptr : LiveViews().back();
 }
 
+LayoutView* LayoutView::FrontShowingOther(const void* closing)
+{
+    for (auto view = LiveViews().rbegin(); view != LiveViews().rend(); ++view)
+        if (const IDocument* shown = (*view)->GetDocument(); shown && shown != closing)
+            return *view;
+    return nullptr;
+}
+
 void LayoutView::BringToFront()
 {
+    if (Front() == this)
+        return;
     std::erase(LiveViews(), this);
     LiveViews().push_back(this);
+    // A listener may add or remove listeners: each is told only while it is still there.
+    const auto listeners = FrontListeners();
+    for (const auto& [owner, listener] : listeners)
+        if (std::ranges::any_of(FrontListeners(), [owner](const auto& each) { return each.first == owner; }))
+            listener();
+}
+
+void LayoutView::AddFrontListener(const void* owner, std::function<void()> listener)
+{
+    FrontListeners().emplace_back(owner, std::move(listener));
+}
+
+void LayoutView::RemoveFrontListener(const void* owner)
+{
+    std::erase_if(FrontListeners(), [owner](const auto& each) { return each.first == owner; });
 }
 
 IZqUnknown* LayoutView::GetBoss() const
@@ -233,19 +264,20 @@ void LayoutView::ShowDocument(IDocument* document)
     if (const InterfacePtr<ISpreadContents> contents(spread_); contents)
         viewport_.SetPasteboard(contents->GetPasteboardBounds());
     FitPages(viewport_, spread_);
-    // Before the view has its size, fitting is only a guess.
-    fitOnNextSize_ = GetBounds().width <= 0 || GetBounds().height <= 0;
+    keepFitted_ = true;
     Invalidate();
 }
 
 void LayoutView::ZoomBy(ZqReal factor)
 {
+    keepFitted_ = false;
     viewport_.ZoomAbout(viewport_.GetViewSize() / 2, factor);
     Invalidate();
 }
 
 void LayoutView::ScrollBy(ZqPoint units)
 {
+    keepFitted_ = false;
     viewport_.ScrollBy(units);
     Invalidate();
 }
@@ -253,7 +285,7 @@ void LayoutView::ScrollBy(ZqPoint units)
 void LayoutView::UI_DoBoundsChanged()
 {
     viewport_.SetViewSize({GetBounds().width, GetBounds().height});
-    if (std::exchange(fitOnNextSize_, false))
+    if (keepFitted_)
         FitPages(viewport_, spread_);
     Invalidate();
 }
@@ -316,6 +348,7 @@ void LayoutView::UI_DrawContent(lumoui::Scrivet& context)
 bool LayoutView::UI_DoMouseWheel(lumoui::ui::UI_Node&, const lumoui::ui::MouseEvent& event)
 {
     if (event.modifiers & lumoui::ui::kControl) {
+        keepFitted_ = false;
         viewport_.ZoomAbout({event.position.x, event.position.y}, std::pow(kWheelZoom, event.wheelY));
         Invalidate();
     } else if (event.modifiers & lumoui::ui::kShift) {

@@ -6,6 +6,7 @@
 #include "hostlib/object_model/InterfacePtr.h"
 #include "platform/lumo/ui/UI_Node.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -45,8 +46,13 @@ public:
     static constexpr ActionID kDeselectAllAction{278};
     /// The view brought to the front last, else the one made last, of those that still live; null for none.
     [[nodiscard]] static LayoutView* Front();
+    /// The same of the views that show a document other than `closing`, which is on its way out.
+    [[nodiscard]] static LayoutView* FrontShowingOther(const void* closing);
     /// Makes this the view that Edit's commands work on, as when its window becomes the front one.
     void BringToFront();
+    /// `listener` is told each time another view comes to the front, until its owner removes it.
+    static void AddFrontListener(const void* owner, std::function<void()> listener);
+    static void RemoveFrontListener(const void* owner);
     /// The page items selected in this view; empty while the application's selection is not there.
     [[nodiscard]] UIDList GetSelectedItems() const;
     void SelectAll();
@@ -106,6 +112,8 @@ private:
     InterfacePtr<LayoutViewObserver> observer_;
     lumoui::IntrusivePtr<PopupMenuNode> contextMenu_;
     std::optional<Drag> drag_;
-    bool fitOnNextSize_ = false;
+    /// Until the user zooms or scrolls, the pages are fitted again whenever the view's size changes, as when the
+    /// documents are tiled or floated.
+    bool keepFitted_ = false;
     int32_t changes_ = 0;
 };

@@ -8,9 +8,13 @@ void LayoutViewport::SetPasteboard(const ZqRect& pasteboard)
     Clamp();
 }
 
+// A window made narrower, as when the documents share the area, keeps what was in its middle there, so that a page
+// that was centred does not run off one side.
 void LayoutViewport::SetViewSize(ZqPoint size)
 {
+    const ZqPoint centre = scroll_ + viewSize_ / (2 * zoom_);
     viewSize_ = {std::max<ZqReal>(size.x, 1), std::max<ZqReal>(size.y, 1)};
+    scroll_ = centre - viewSize_ / (2 * zoom_);
     Clamp();
 }
 

@@ -12,7 +12,7 @@ public:
     static constexpr ZqReal kMaxZoom = 40;
 
     void SetPasteboard(const ZqRect& pasteboard);
-    /// In pixels.
+    /// In pixels; the pasteboard point at the view's centre stays there.
     void SetViewSize(ZqPoint size);
 
     [[nodiscard]] ZqReal GetZoom() const { return zoom_; }

@@ -100,10 +100,17 @@ ZqString GeometryPanelObserver::DescribeFront()
     return Describe(bounds, reference);
 }
 
+GeometryPanelObserver::~GeometryPanelObserver()
+{
+    LayoutView::RemoveFrontListener(this);
+}
+
 void GeometryPanelObserver::AutoAttach()
 {
     if (const auto list = FromApplication<IOpenDocumentList>())
         AttachTo(list.get(), IOpenDocumentList::kIID);
+    // Another window brought forward has a selection of its own.
+    LayoutView::AddFrontListener(this, [this] { FollowFront(); });
     FollowFront();
     FollowAtIdle(this);
 }
@@ -118,6 +125,7 @@ void GeometryPanelObserver::AutoDetach()
 {
     if (const InterfacePtr<IIdleTask> task{this, kFollowTaskIID})
         task->UninstallTask();
+    LayoutView::RemoveFrontListener(this);
     if (const auto list = FromApplication<IOpenDocumentList>())
         DetachFrom(list.get(), IOpenDocumentList::kIID);
     if (followed_)

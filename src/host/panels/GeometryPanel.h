@@ -13,6 +13,9 @@ public:
     static constexpr auto kIID = IdFromName<ZqIID>("IGeometryPanelObserver");
 
     using CObserver::CObserver;
+    ~GeometryPanelObserver() override;
+    GeometryPanelObserver(const GeometryPanelObserver&) = delete;
+    GeometryPanelObserver& operator=(const GeometryPanelObserver&) = delete;
 
     void AutoAttach() override;
     void AutoDetach() override;

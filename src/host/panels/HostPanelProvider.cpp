@@ -2,6 +2,7 @@
 
 #include "host/documents/DocumentList.h"
 #include "host/documents/FrameCommands.h"
+#include "host/layout/LayoutView.h"
 #include "host/panels/GeometryPanel.h"
 #include "host/panels/SampleKit.h"
 #include "host/panels/SamplePanels.h"
@@ -34,9 +35,12 @@ InterfacePtr<IControlView> ButtonOf(const SamplePanels::ToolButton& button)
     return children ? children->FindWidget(WidgetIdFromName(button.widget), 16) : InterfacePtr<IControlView>{};
 }
 
-/// The last open document other than one that is closing, which the list still holds while it says so.
+/// The document of the front layout view, else the last open document; never one that is closing, which the list
+/// still holds while it says so.
 IDocument* FrontDocument(const void* closing = nullptr)
 {
+    if (const LayoutView* view = LayoutView::FrontShowingOther(closing))
+        return view->GetDocument();
     const DocumentList* list = DocumentList::Get();
     for (int32_t i = list ? list->GetDocCount() - 1 : -1; i >= 0; --i) {
         if (IDocument* document = list->GetNthDoc(i); document != closing)
@@ -68,12 +72,22 @@ void HostPanelProvider::UnregisterPanels()
         geometry->AutoDetach();
 }
 
+HostPanelsObserver::~HostPanelsObserver()
+{
+    LayoutView::RemoveFrontListener(this);
+}
+
 void HostPanelsObserver::AutoAttach()
 {
     if (const auto manager = FromSingleton<IPanelMgr>(kPanelMgrBoss))
         AttachTo(manager.get(), kPanelMgrProtocol);
     if (const auto list = FromApplication<IOpenDocumentList>())
         AttachTo(list.get(), IOpenDocumentList::kIID);
+    // The panels describe the document of the front window, whichever window the user brings forward.
+    LayoutView::AddFrontListener(this, [this] {
+        WatchFront();
+        Refresh();
+    });
     WatchFront();
     WatchButtons(true);
     Refresh();
@@ -83,6 +97,7 @@ void HostPanelsObserver::AutoDetach()
 {
     if (const auto manager = FromSingleton<IPanelMgr>(kPanelMgrBoss))
         DetachFrom(manager.get(), kPanelMgrProtocol);
+    LayoutView::RemoveFrontListener(this);
     WatchButtons(false);
     if (const auto list = FromApplication<IOpenDocumentList>())
         DetachFrom(list.get(), IOpenDocumentList::kIID);

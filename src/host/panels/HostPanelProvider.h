@@ -20,6 +20,9 @@ public:
 class HostPanelsObserver final : public CObserver {
 public:
     using CObserver::CObserver;
+    ~HostPanelsObserver() override;
+    HostPanelsObserver(const HostPanelsObserver&) = delete;
+    HostPanelsObserver& operator=(const HostPanelsObserver&) = delete;
 
     void AutoAttach() override;
     void AutoDetach() override;

@@ -101,6 +101,31 @@ TEST_F(DocumentWindowsTest, EachDocumentHasAWindowWithItsOwnViewAndTheNewestIsIn
     ExpectOverItsDocument(*secondWindow, true);
 }
 
+// What describes the front document (the panels) hears of each change of front window, by a tab or otherwise, and
+// while the front document closes it is told the window that the user worked in before.
+TEST_F(DocumentWindowsTest, WhoFollowsTheFrontWindowIsToldWhenAnotherComesForward)
+{
+    IDocument* first = New();
+    IDocument* second = New();
+    std::vector<IDocument*> told;
+    LayoutView::AddFrontListener(this, [&told] { told.push_back(LayoutView::Front()->GetDocument()); });
+    DocumentWindow* firstWindow = windows_->WindowOf(*first);
+    TarnControlRef group = nullptr;
+    TarnWidgetGetParent(firstWindow->TarnDocument(), &group);
+    TarnIntRect tab{};
+    ASSERT_EQ(TarnTabGroupGetGlobalPartBounds(group, firstWindow->TarnDocument(), 1, &tab), kTarnNoError);
+    ASSERT_TRUE(TarnWorkspaceClickDocks(tab.x + 20.f, tab.y + tab.height / 2.f));
+    firstWindow->Activate(); // already in front: nobody is told again
+    windows_->WindowOf(*second)->Activate();
+    LayoutView::RemoveFrontListener(this);
+    firstWindow->Activate();
+    EXPECT_EQ(told, (std::vector<IDocument*>{first, second}));
+
+    EXPECT_EQ(LayoutView::FrontShowingOther(nullptr)->GetDocument(), first);
+    EXPECT_EQ(LayoutView::FrontShowingOther(first)->GetDocument(), second);
+    EXPECT_EQ(LayoutView::FrontShowingOther(second)->GetDocument(), first);
+}
+
 TEST_F(DocumentWindowsTest, ATabsCloseBoxAsksOnceTheLibrarysEventIsOver)
 {
     New();

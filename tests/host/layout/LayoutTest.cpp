@@ -67,6 +67,18 @@ TEST(LayoutViewportTest, TheViewStaysOnThePasteboardAndCentresOneThatIsSmaller)
     EXPECT_EQ(fitted.GetZoom(), LayoutViewport::kMaxZoom);
 }
 
+// A window made narrower, as when documents share the area, keeps the page it showed centred in the middle.
+TEST(LayoutViewportTest, AResizedViewKeepsWhatWasInItsMiddle)
+{
+    LayoutViewport viewport = Viewport({-144, -144, 756, 936}, {1000, 800});
+    viewport.FitArea({0, 0, 612, 792});
+    const ZqPoint centre = viewport.VisibleArea().GetCenter();
+    viewport.SetViewSize({500, 800});
+    ExpectNear(viewport.VisibleArea().GetCenter(), centre);
+    viewport.SetViewSize({1000, 800});
+    ExpectNear(viewport.VisibleArea().GetCenter(), centre);
+}
+
 class LayoutViewTest : public testing::Test {
 protected:
     ~LayoutViewTest() override { list_->CloseAll(); }
@@ -102,6 +114,19 @@ TEST_F(LayoutViewTest, EveryViewOfADocumentHearsItsEditsUndosAndRedosAndNoOther)
     EXPECT_EQ(first->GetChangeCount(), 4);
     EXPECT_EQ(second->GetChangeCount(), 4);
     EXPECT_EQ(elsewhere->GetChangeCount(), 0);
+}
+
+// Tiling a fitted view fits its pages again; once the user has zoomed, a resize keeps the zoom.
+TEST_F(LayoutViewTest, AFittedViewStaysFittedAsItsWindowIsResizedUntilTheUserZooms)
+{
+    const auto view = ViewOf(list_->New());
+    const ZqRect page{0, 0, 612, 792};
+    view->SetBounds({0, 0, 200, 300});
+    EXPECT_TRUE(view->Viewport().VisibleArea().RectIn(page)) << "the whole page in a narrower window";
+    view->ZoomBy(2);
+    const ZqReal zoomed = view->Viewport().GetZoom();
+    view->SetBounds({0, 0, 400, 300});
+    EXPECT_EQ(view->Viewport().GetZoom(), zoomed);
 }
 
 TEST_F(LayoutViewTest, AViewWhoseDocumentClosedShowsNothingAndHearsNothing)

@@ -22,17 +22,10 @@ PaletteView View()
 
 tarn::DocumentTabsView DocumentTabs()
 {
-    return tarn::DocumentTabsView(Library::Get().tree(), lumoui::theme::CurrentTheme(),
-                                  Library::Get().TargetDocument());
-}
-
-/// The library closes no document itself: it asks the document's handlers, which may ask the user first.
-void RequestClose(tarn::Widget& document)
-{
-    tarn::ScopedDictionary arguments;
-    void* handle = &document;
-    arguments.Values().PutValue(TarnEventParam_DirectObject, TarnDataTypeID_TarnLeafControlRef, handle);
-    Library::Get().Send(document, TarnHostEvent_DocumentClose, arguments.Handle());
+    tarn::DocumentTabsView view(Library::Get().tree(), lumoui::theme::CurrentTheme(), Library::Get().TargetDocument());
+    if (const auto pointer = Library::Get().pointer)
+        view.SetPointer(lumoui::PointF{pointer->x, pointer->y});
+    return view;
 }
 
 bool ClickDocumentTabs(lumoui::PointF at)
@@ -41,7 +34,7 @@ bool ClickDocumentTabs(lumoui::PointF at)
     if (!tab.document)
         return DocumentTabs().IsOnStrip(at);
     if (tab.closeBox.Contains(at)) {
-        RequestClose(*tab.document);
+        Library::Get().RequestDocumentClose(*tab.document);
         return true;
     }
     Library::Get().tree().Show(*tab.document);

@@ -3,6 +3,7 @@
 #include "platform/tarn/api/TarnWidgets.h"
 #include "platform/tarn/api/TarnWorkspace.h"
 #include "platform/tarn/tree/DocumentArrangement.h"
+#include "platform/windows/Painting.h"
 #include "platform/windows/Windows.h"
 
 using tarn::DocumentArrangement;
@@ -34,6 +35,13 @@ void RaiseWindowOf(const Widget& document)
             SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+/// Cascaded windows stack in the order they were placed, each over the one before it.
+void StackCascaded(const std::vector<Widget*>& documents)
+{
+    for (const Widget* document : documents)
+        RaiseWindowOf(*document);
+}
+
 /// The document the user works in stays in view and in front whichever tab group or window it lands in.
 void KeepTargetShown()
 {
@@ -53,6 +61,13 @@ TARNResult TarnDocumentChangeLabel(TarnLeafControlRef document, std::int32_t lab
     if (!stored)
         return kTarnBadParameter;
     *stored = text ? text : u"";
+    // A floating document window shows the title on its strip and as its own name.
+    if (const Widget* dock = tarn::Tree::Enclosing(*found, WidgetKind::kDock))
+        if (HWND window = L().FloatingWindowOf(*dock)) {
+            if (label == 0 && found->parent && found->parent->selected == found)
+                SetWindowTextW(window, stored->c_str());
+            InvalidateRect(window, nullptr, FALSE);
+        }
     return kTarnNoError;
 }
 
@@ -108,7 +123,7 @@ TARNResult TarnDocumentWindowArrange(std::int32_t arrangement)
     DocumentArrangement arrange(L().tree());
     switch (arrangement) {
     case TarnDocumentWindowArrangement_Cascade:
-        arrange.Cascade();
+        StackCascaded(arrange.Cascade(L().TargetDocument()));
         break;
     case TarnDocumentWindowArrangement_Tile:
         arrange.Tile();

@@ -1,9 +1,11 @@
 #include "platform/lumo/theme/ThemeManager.h"
+#include "platform/tarn/api/DocumentTabTip.h"
 #include "platform/tarn/api/Library.h"
 #include "platform/tarn/api/TarnDocks.h"
 #include "platform/tarn/api/TarnDocuments.h"
 #include "platform/tarn/api/TarnEvents.h"
 #include "platform/tarn/drag/DockDrag.h"
+#include "platform/tarn/view/DocumentTabsView.h"
 #include "platform/windows/Painting.h"
 #include "platform/windows/Windows.h"
 
@@ -164,16 +166,26 @@ bool Hover(std::optional<tarn::Point> point)
     const auto stripAt = [&](std::optional<tarn::Point> at) -> Widget* {
         return at ? view.StripAt({at->x, at->y}) : nullptr;
     };
+    const tarn::DocumentTabsView documents(library.tree(), lumoui::theme::CurrentTheme(), library.TargetDocument());
+    const auto documentTabAt = [&](std::optional<tarn::Point> at) {
+        return at ? documents.TabAt({at->x, at->y}) : tarn::DocumentTabsView::Tab{};
+    };
     Widget* before = stripAt(library.pointer);
+    const auto tabBefore = documentTabAt(library.pointer);
     library.pointer = point;
     Widget* now = stripAt(point);
-    if (before == now)
+    const auto tabNow = documentTabAt(point);
+    if (before == now && tabBefore.document == tabNow.document)
         return false;
     Bounds damage;
     for (const Widget* group : {before, now})
         if (group)
             damage =
                 damage.United({group->bounds.left, group->bounds.top, group->bounds.width, library.tree().TabHeight()});
+    // A document tab is lit while the mouse is over it.
+    for (const auto& tab : {tabBefore, tabNow})
+        if (tab.document)
+            damage = damage.United({tab.tab.x, tab.tab.y, tab.tab.width, tab.tab.height});
     Current().damage = Current().damage.United(damage);
     InvalidateFloating(damage);
     return true;
@@ -185,6 +197,7 @@ bool TarnWorkspaceMouseDown(float screenX, float screenY)
 {
     Library& library = Library::Get();
     Tracking& tracking = Current();
+    tarn::DocumentTabTip::Hide();
     if (DockDrag* drag = Drag())
         Settle(*drag, drag->Cancel());
     // Document tabs are chosen and closed by a press; they are not dragged.
@@ -204,11 +217,13 @@ bool TarnWorkspaceMouseMove(float screenX, float screenY)
 {
     if (DockDrag* drag = Drag(); drag && drag->IsActive())
         return Settle(*drag, drag->Move({screenX, screenY}));
+    tarn::DocumentTabTip::Hover({screenX, screenY});
     return Hover(tarn::Point{screenX, screenY});
 }
 
 void TarnWorkspaceMouseLeave()
 {
+    tarn::DocumentTabTip::Hide();
     Hover(std::nullopt);
 }
 

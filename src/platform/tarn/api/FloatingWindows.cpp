@@ -1,20 +1,78 @@
 #include "platform/tarn/api/FloatingWindows.h"
 
 #include "platform/lumo/theme/ThemeManager.h"
+#include "platform/tarn/api/DocumentTabTip.h"
 #include "platform/tarn/api/Library.h"
 #include "platform/tarn/api/TarnDocks.h"
+#include "platform/tarn/api/TarnDocuments.h"
+#include "platform/tarn/tree/DocumentArrangement.h"
+#include "platform/tarn/view/DocumentTabsView.h"
 #include "platform/tarn/view/PaletteView.h"
 #include "platform/windows/Input.h"
 #include "platform/windows/Painting.h"
 #include "platform/windows/Windows.h"
 
 #include <cmath>
+#include <optional>
 
 namespace tarn {
 
 namespace {
 
 constexpr char16_t kClassName[] = u"TARNFloatingPalette";
+
+int Whole(float value)
+{
+    return static_cast<int>(std::lround(value));
+}
+
+bool IsDocumentWindow(const Widget& dock)
+{
+    return dock.content == DocumentArrangement::kDocumentContent;
+}
+
+/// A floating document window is named after the document it shows, as the system lists its windows.
+std::u16string DocumentTitleOf(const Widget& dock)
+{
+    for (const Widget* widget : Library::Get().tree().Descendants(dock))
+        if (widget->Is(WidgetKind::kTabGroup) && widget->selected)
+            return widget->selected->title;
+    return {};
+}
+
+DocumentTabsView DocumentTabsOf(const Widget& dock)
+{
+    Library& library = Library::Get();
+    DocumentTabsView view(library.tree(), lumoui::theme::CurrentTheme(), library.TargetDocument(), &dock);
+    if (library.pointer)
+        view.SetPointer(lumoui::PointF{library.pointer->x, library.pointer->y});
+    return view;
+}
+
+/// The mouse is over a floating document window, or has left it: its tab under the mouse is lit.
+void HoverDocumentWindow(HWND window, const Widget& dock, std::optional<Point> point)
+{
+    Library& library = Library::Get();
+    const auto tabAt = [&dock](std::optional<Point> at) {
+        return at ? DocumentTabsOf(dock).TabAt({at->x, at->y}).document : nullptr;
+    };
+    const Widget* before = tabAt(library.pointer);
+    library.pointer = point;
+    if (tabAt(point) != before)
+        InvalidateRect(window, nullptr, FALSE);
+}
+
+// A floating document window is a window like the frame's other document windows: its strip has the document's
+// tab with a close box, and the layout view below is the host's.
+void PaintDocumentWindow(lumoui::scrivet::Scrivet& target, const Widget& dock)
+{
+    const auto& theme = lumoui::theme::CurrentTheme();
+    const lumoui::PointF origin{dock.bounds.left, dock.bounds.top};
+    const lumoui::RectF area{0, 0, dock.bounds.width, dock.bounds.height};
+    target.FillRect(area, theme.Color(lumoui::theme::ColorRole::kFill));
+    DocumentTabsOf(dock).Paint(target, origin);
+    target.FrameRect(area, theme.Color(lumoui::theme::ColorRole::kOutline));
+}
 
 void PaintFloating(HWND window)
 {
@@ -27,7 +85,10 @@ void PaintFloating(HWND window)
         PaletteView view(library.tree(), lumoui::theme::CurrentTheme());
         if (library.pointer)
             view.SetPointer(lumoui::PointF{library.pointer->x, library.pointer->y});
-        view.PaintFloatingDock(target, *dock, {dock->bounds.left, dock->bounds.top});
+        if (IsDocumentWindow(*dock))
+            PaintDocumentWindow(target, *dock);
+        else
+            view.PaintFloatingDock(target, *dock, {dock->bounds.left, dock->bounds.top});
         TarnRect zone;
         TarnWorkspaceGetDropZone(&zone);
         view.PaintDropZone(target, {zone.left, zone.top, zone.width, zone.height},
@@ -61,11 +122,87 @@ POINT ScreenPointOf(HWND window, LPARAM lParam)
     return point;
 }
 
+/// A floating document window that follows the mouse by its title strip: where in the window it was taken.
+struct TitleMove {
+    HWND window = nullptr;
+    POINT grab{};
+};
+std::optional<TitleMove> titleMove;
+
+/// A press on a floating document window's strip: its close box asks to close the document, anywhere else brings the
+/// window to the front and takes it by its title. Answers whether the press was on the strip.
+bool PressDocumentStrip(HWND window, const Widget& dock, POINT at)
+{
+    const DocumentTabsView tabs = DocumentTabsOf(dock);
+    const lumoui::PointF point{static_cast<float>(at.x), static_cast<float>(at.y)};
+    if (!tabs.IsOnStrip(point))
+        return false;
+    const DocumentTabsView::Tab tab = tabs.TabAt(point);
+    if (tab.document && tab.closeBox.Contains(point)) {
+        Library::Get().RequestDocumentClose(*tab.document);
+        return true;
+    }
+    Widget* shown = tab.document;
+    for (const DocumentTabsView::Tab& each : tabs.Tabs())
+        if (!shown && each.document->parent && each.document->parent->selected == each.document)
+            shown = each.document;
+    if (shown)
+        TarnDocumentActivate(shown);
+    titleMove = TitleMove{window, {at.x - Whole(dock.bounds.left), at.y - Whole(dock.bounds.top)}};
+    SetCapture(window);
+    return true;
+}
+
+void MoveByTitle(HWND window, POINT at)
+{
+    Library& library = Library::Get();
+    auto* dock = const_cast<Widget*>(library.FloatingDockOf(window));
+    if (!dock)
+        return;
+    dock->bounds.left = static_cast<float>(at.x - titleMove->grab.x);
+    dock->bounds.top = static_cast<float>(at.y - titleMove->grab.y);
+    library.Layout();
+}
+
+void EndTitleMove(HWND window)
+{
+    titleMove.reset();
+    ReleaseOwnCapture(window);
+}
+
+LRESULT DocumentWindowMouse(HWND window, const Widget& dock, UINT message, POINT at)
+{
+    switch (message) {
+    case WM_LBUTTONDOWN:
+        DocumentTabTip::Hide();
+        PressDocumentStrip(window, dock, at);
+        return 0;
+    case WM_MOUSEMOVE:
+        if (titleMove && titleMove->window == window) {
+            MoveByTitle(window, at);
+            return 0;
+        }
+        // The tip and the lit tab go as the mouse leaves the window.
+        if (TRACKMOUSEEVENT leave{.dwFlags = TME_LEAVE, .hwndTrack = window}; TrackMouseEvent(&leave)) {
+            const Point point{static_cast<float>(at.x), static_cast<float>(at.y)};
+            HoverDocumentWindow(window, dock, point);
+            DocumentTabTip::Hover(point, &dock);
+        }
+        return 0;
+    default:
+        if (titleMove && titleMove->window == window)
+            EndTitleMove(window);
+        return 0;
+    }
+}
+
 // A floating palette takes the mouse on its strip and edges as the frame's docks do; the window keeps the mouse
 // while a press is followed, wherever it goes.
 LRESULT FloatingMouse(HWND window, UINT message, LPARAM lParam)
 {
     const POINT at = ScreenPointOf(window, lParam);
+    if (const Widget* dock = Library::Get().FloatingDockOf(window); dock && IsDocumentWindow(*dock))
+        return DocumentWindowMouse(window, *dock, message, at);
     const auto x = static_cast<float>(at.x), y = static_cast<float>(at.y);
     switch (message) {
     case WM_LBUTTONDOWN:
@@ -96,6 +233,11 @@ LRESULT FloatingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     case WM_MOUSEMOVE:
     case WM_LBUTTONUP:
         return FloatingMouse(window, message, lParam);
+    case WM_MOUSELEAVE:
+        DocumentTabTip::Hide();
+        if (const Widget* dock = Library::Get().FloatingDockOf(window); dock && IsDocumentWindow(*dock))
+            HoverDocumentWindow(window, *dock, std::nullopt);
+        return 0;
     case WM_RBUTTONDOWN: {
         const POINT at = ScreenPointOf(window, lParam);
         TarnWorkspaceContextClick(static_cast<float>(at.x), static_cast<float>(at.y));
@@ -108,6 +250,8 @@ LRESULT FloatingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         }
         break;
     case WM_CAPTURECHANGED:
+        if (titleMove && titleMove->window == window && reinterpret_cast<HWND>(lParam) != window)
+            titleMove.reset();
         if (!releasingCapture && reinterpret_cast<HWND>(lParam) != window)
             TarnWorkspaceCancelMouse();
         return 0;
@@ -126,11 +270,6 @@ void RegisterFloatingClass()
         return RegisterClassW(&windowClass) != 0;
     }();
     (void)registered;
-}
-
-int Whole(float value)
-{
-    return static_cast<int>(std::lround(value));
 }
 
 /// Whether anything in a floating dock shows: once all its palettes are hidden, as when every palette is put away, its
@@ -169,8 +308,11 @@ std::vector<const Widget*> FloatingWindows::Sync(const Tree& tree, HWND owner)
             ShowWindow(window, SW_HIDE);
             continue;
         }
+        // A layout moves and sizes the windows but keeps their order: the one the user brought forward stays there.
         SetWindowPos(window, nullptr, Whole(bounds.left), Whole(bounds.top), Whole(bounds.width), Whole(bounds.height),
-                     SWP_NOACTIVATE);
+                     SWP_NOACTIVATE | SWP_NOZORDER);
+        if (IsDocumentWindow(*child))
+            SetWindowTextW(window, DocumentTitleOf(*child).c_str());
         ShowWindow(window, SW_SHOWNOACTIVATE);
         InvalidateRect(window, nullptr, FALSE);
     }

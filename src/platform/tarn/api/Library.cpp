@@ -1,5 +1,6 @@
 #include "platform/tarn/api/Library.h"
 
+#include "platform/tarn/api/DocumentTabTip.h"
 #include "platform/tarn/api/TarnEvents.h"
 #include "platform/windows/Monitors.h"
 #include "platform/windows/Windows.h"
@@ -72,6 +73,7 @@ void Library::DeleteTargets()
 
 void Library::Reset()
 {
+    DocumentTabTip::Destroy();
     floating_.Clear();
     DeleteTargets();
     widgetTargets_.clear();
@@ -211,6 +213,14 @@ void Library::ChangeTargetDocument(Widget* document)
         arguments.Values().PutValue(TarnEventParam_IsTarget, TarnDataTypeID_Boolean, told == document);
         Send(*told, TarnHostEvent_DocumentTargetChanged, arguments.Handle());
     }
+}
+
+void Library::RequestDocumentClose(Widget& document)
+{
+    ScopedDictionary arguments;
+    void* handle = &document;
+    arguments.Values().PutValue(TarnEventParam_DirectObject, TarnDataTypeID_TarnLeafControlRef, handle);
+    Send(document, TarnHostEvent_DocumentClose, arguments.Handle());
 }
 
 void Library::OnTreeEvent(const TreeEvent& event)

@@ -65,6 +65,8 @@ public:
     void SetTargetDocument(Widget* document) { targetDocument_ = document; }
     /// Makes `document` the target and tells the old and the new target.
     void ChangeTargetDocument(Widget* document);
+    /// The library closes no document itself: it asks the document's handlers, which may ask the user first.
+    void RequestDocumentClose(Widget& document);
 
     bool applicationBarSuppressed = false;
     bool controlBarsSuppressed = false;

@@ -2,6 +2,7 @@
 #include "platform/tarn/api/Library.h"
 #include "platform/tarn/api/TarnWidgets.h"
 #include "platform/tarn/api/TarnWorkspace.h"
+#include "platform/tarn/tree/DocumentArrangement.h"
 #include "platform/tarn/view/DocumentTabsView.h"
 
 #include <algorithm>
@@ -527,10 +528,14 @@ TARNResult TarnTabGroupGetGlobalPartBounds(TarnControlRef group, TarnControlRef 
     Widget* tab = L().WidgetOf(item);
     if (!found || !tab || tab->parent != found || part != 1 || !bounds)
         return kTarnBadParameter;
-    // Document tabs are as the document area draws them.
-    if (found->parent == &L().tree().Root())
-        for (const auto& drawn :
-             tarn::DocumentTabsView(L().tree(), lumoui::theme::CurrentTheme(), L().TargetDocument()).Tabs())
+    // Document tabs are as the document area, or their floating window, draws them.
+    const Widget* dock = tarn::Tree::Enclosing(*found, WidgetKind::kDock);
+    const bool floatingDocument = dock && dock->location == tarn::DockLocation::kFloating
+                                  && dock->content == tarn::DocumentArrangement::kDocumentContent;
+    if (found->parent == &L().tree().Root() || floatingDocument)
+        for (const auto& drawn : tarn::DocumentTabsView(L().tree(), lumoui::theme::CurrentTheme(), L().TargetDocument(),
+                                                        floatingDocument ? dock : nullptr)
+                                     .Tabs())
             if (drawn.document == tab) {
                 *bounds = ToIntRect({drawn.tab.x, drawn.tab.y, drawn.tab.width, drawn.tab.height});
                 return kTarnNoError;

@@ -78,11 +78,13 @@ void DocumentArrangement::FloatAll()
             Float(*document, CascadeBounds(placed++));
 }
 
-void DocumentArrangement::Cascade()
+std::vector<Widget*> DocumentArrangement::Cascade(const Widget* front)
 {
+    std::vector<Widget*> documents = Documents();
+    std::ranges::stable_partition(documents, [front](const Widget* document) { return document != front; });
     SuspendedLayout suspended(tree_);
     int index = 0;
-    for (Widget* document : Documents()) {
+    for (Widget* document : documents) {
         if (!FloatsAlone(*document)) {
             Float(*document, CascadeBounds(index++));
             continue;
@@ -90,6 +92,7 @@ void DocumentArrangement::Cascade()
         Widget* dock = Tree::Enclosing(*document, WidgetKind::kDock);
         dock->bounds = CascadeBounds(index++);
     }
+    return documents;
 }
 
 bool DocumentArrangement::ApplyLayout(std::int32_t layout)
@@ -144,9 +147,11 @@ void DocumentArrangement::Float(Widget& document, Bounds bounds)
 Bounds DocumentArrangement::CascadeBounds(int index) const
 {
     const Bounds area = tree_.DocumentArea().IsEmpty() ? tree_.Frame() : tree_.DocumentArea();
-    const float step = kCascadeStep * static_cast<float>(index % 10);
-    return {area.left + step, area.top + step, std::max(200.f, area.width * kCascadeShare),
-            std::max(150.f, area.height * kCascadeShare)};
+    // Steps in points, so that each title strip stays in view at any scale.
+    const float scale = tree_.Scale();
+    const float step = kCascadeStep * scale * static_cast<float>(index % 10);
+    return {area.left + step, area.top + step, std::max(200.f * scale, area.width * kCascadeShare),
+            std::max(150.f * scale, area.height * kCascadeShare)};
 }
 
 int DocumentArrangement::FloatingCount() const

@@ -26,8 +26,10 @@ public:
     void ConsolidateAll();
     /// Floats the documents that do not float yet, each beside the last.
     void FloatAll();
-    /// Floats every document and places them all one after the other from the document area's corner.
-    void Cascade();
+    /// Floats every document and places them all one after the other from the document area's corner, `front` last
+    /// so that it can lie over the others and leave each one's title in view. Answers the documents in the order
+    /// placed, which is the order their windows stack from the back.
+    std::vector<Widget*> Cascade(const Widget* front = nullptr);
     /// One cell of the document area for each document.
     void Tile() { ApplyLayout(1); }
     /// Docks the documents in the cells of `layout`: each its own cell, and the last cell the rest as tabs.

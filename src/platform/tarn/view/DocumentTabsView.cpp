@@ -1,6 +1,7 @@
 #include "platform/tarn/view/DocumentTabsView.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarn {
 
@@ -10,6 +11,7 @@ using lumoui::theme::ColorRole;
 
 namespace {
 
+// In points; the strips are laid out in the screen's pixels, so each is multiplied by the tree's scale.
 constexpr float kPadding = 12;
 constexpr float kCloseBox = 14;
 constexpr float kMinimumTab = 60;
@@ -22,15 +24,16 @@ RectF Shifted(const RectF& rect, lumoui::PointF origin)
 }
 
 /// A page with its corner folded, the mark of a layout document.
-void PaintIcon(Scrivet& target, const RectF& page, lumoui::scrivet::ColorRGBA color)
+void PaintIcon(Scrivet& target, const RectF& page, float scale, lumoui::scrivet::ColorRGBA color)
 {
     const float fold = page.width * 0.35f;
-    target.DrawRule({page.x, page.y, page.width - fold, 1}, color);
-    target.DrawRule({page.x, page.y, 1, page.height}, color);
-    target.DrawRule({page.x, page.Bottom() - 1, page.width, 1}, color);
-    target.DrawRule({page.Right() - 1, page.y + fold, 1, page.height - fold}, color);
+    const float line = std::max(1.f, std::round(scale));
+    target.DrawRule({page.x, page.y, page.width - fold, line}, color);
+    target.DrawRule({page.x, page.y, line, page.height}, color);
+    target.DrawRule({page.x, page.Bottom() - line, page.width, line}, color);
+    target.DrawRule({page.Right() - line, page.y + fold, line, page.height - fold}, color);
     for (float step = 0; step < fold; step += 1)
-        target.FillRect({page.Right() - fold + step, page.y + step, 1, 1}, color);
+        target.FillRect({page.Right() - fold + step, page.y + step, line, line}, color);
 }
 
 } // namespace
@@ -38,36 +41,39 @@ void PaintIcon(Scrivet& target, const RectF& page, lumoui::scrivet::ColorRGBA co
 std::vector<const Widget*> DocumentTabsView::Groups() const
 {
     std::vector<const Widget*> groups;
-    for (const Widget* child : tree_.Root().children)
+    const auto candidates = floatingDock_ ? tree_.Descendants(*floatingDock_) : tree_.Root().children;
+    for (const Widget* child : candidates)
         if (child->Is(WidgetKind::kTabGroup) && !child->bounds.IsEmpty() && !child->IsHidden())
             groups.push_back(child);
     return groups;
 }
 
+// A floating window's group is laid out as a palette's, its documents below a palette's strip.
 RectF DocumentTabsView::Strip(const Widget& group) const
 {
-    return {group.bounds.left, group.bounds.top, group.bounds.width,
-            std::min(tree_.DocumentTabHeight(), group.bounds.height)};
+    const float height = floatingDock_ ? tree_.TabHeight() : tree_.DocumentTabHeight();
+    return {group.bounds.left, group.bounds.top, group.bounds.width, std::min(height, group.bounds.height)};
 }
 
 std::vector<DocumentTabsView::Tab> DocumentTabsView::Tabs() const
 {
     std::vector<Tab> tabs;
-    const auto& font = theme_.CompactFontFor(lumoui::theme::FontRole::kSmall);
+    const float s = tree_.Scale();
+    const float padding = kPadding * s, closeBox = kCloseBox * s;
+    const lumoui::scrivet::Font font = Font();
     for (const Widget* group : Groups()) {
         const RectF strip = Strip(*group);
         float left = strip.x;
         for (Widget* document : group->children) {
             if (document->closed)
                 continue;
-            const float wanted =
-                kPadding * 3 + kCloseBox + static_cast<float>(document->title.size()) * font.size * 0.6f;
-            const float width = std::min(strip.Right() - left, std::clamp(wanted, kMinimumTab, kMaximumTab));
-            if (width < kCloseBox + kPadding)
+            const float wanted = padding * 3 + closeBox + static_cast<float>(document->title.size()) * font.size * 0.6f;
+            const float width = std::min(strip.Right() - left, std::clamp(wanted, kMinimumTab * s, kMaximumTab * s));
+            if (width < closeBox + padding)
                 break;
             const RectF tab{left, strip.y, width, strip.height};
-            const RectF close{tab.Right() - kPadding / 2 - kCloseBox, tab.y + (tab.height - kCloseBox) / 2, kCloseBox,
-                              kCloseBox};
+            const RectF close{tab.Right() - padding / 2 - closeBox, tab.y + (tab.height - closeBox) / 2, closeBox,
+                              closeBox};
             tabs.push_back({document, tab, close});
             left += width;
         }
@@ -75,9 +81,18 @@ std::vector<DocumentTabsView::Tab> DocumentTabsView::Tabs() const
     return tabs;
 }
 
+lumoui::scrivet::Font DocumentTabsView::Font() const
+{
+    lumoui::scrivet::Font font = theme_.CompactFontFor(lumoui::theme::FontRole::kSmall);
+    font.size *= tree_.Scale();
+    return font;
+}
+
 void DocumentTabsView::Paint(Scrivet& target, lumoui::PointF origin) const
 {
-    const auto& font = theme_.CompactFontFor(lumoui::theme::FontRole::kSmall);
+    const lumoui::scrivet::Font font = Font();
+    const float s = tree_.Scale();
+    const float padding = kPadding * s, icon = kIcon * s;
     for (const Widget* group : Groups()) {
         const RectF strip = Shifted(Strip(*group), origin);
         target.FillRect(strip, theme_.Color(ColorRole::kBackground));
@@ -91,25 +106,27 @@ void DocumentTabsView::Paint(Scrivet& target, lumoui::PointF origin) const
         const RectF tab = Shifted(each.tab, origin);
         const bool shown = each.document->parent && each.document->parent->selected == each.document;
         const bool isTarget = each.document == target_;
-        if (shown) {
-            target.FillRect(tab, theme_.Color(ColorRole::kFill));
+        const bool hovered = pointer_ && each.tab.Contains(*pointer_);
+        if (shown || hovered) {
+            target.FillRect(tab, theme_.Color(shown ? ColorRole::kFill : ColorRole::kHoverFill));
             target.DrawRule({tab.Right() - 1, tab.y, 1, tab.height}, theme_.Color(ColorRole::kOutline));
         }
         // The document the user works in is marked along the top of its tab.
         if (isTarget)
-            target.FillRect({tab.x, tab.y, tab.width, 2}, theme_.Color(ColorRole::kAccent));
-        PaintIcon(target, {tab.x + kPadding, tab.y + (tab.height - kIcon * 1.2f) / 2, kIcon, kIcon * 1.2f},
+            target.FillRect({tab.x, tab.y, tab.width, 2 * s}, theme_.Color(ColorRole::kAccent));
+        PaintIcon(target, {tab.x + padding, tab.y + (tab.height - icon * 1.2f) / 2, icon, icon * 1.2f}, s,
                   theme_.Color(shown ? ColorRole::kText : ColorRole::kDisabledText));
-        const float textLeft = tab.x + kPadding * 1.5f + kIcon;
-        const RectF text{textLeft, tab.y, tab.Right() - kPadding * 1.5f - kCloseBox - textLeft, tab.height};
+        const float textLeft = tab.x + padding * 1.5f + icon;
+        const RectF text{textLeft, tab.y, Shifted(each.closeBox, origin).x - padding - textLeft, tab.height};
         target.DrawText(each.document->title, text, font,
                         theme_.Color(shown ? ColorRole::kText : ColorRole::kDisabledText));
         const RectF close = Shifted(each.closeBox, origin);
         const auto mark = theme_.Color(shown ? ColorRole::kText : ColorRole::kDisabledText);
         // A cross of two short rules, drawn as small squares along the diagonals.
-        for (float step = 4; step <= close.width - 4; step += 1) {
-            target.FillRect({close.x + step - 0.5f, close.y + step - 0.5f, 1.2f, 1.2f}, mark);
-            target.FillRect({close.Right() - step - 0.7f, close.y + step - 0.5f, 1.2f, 1.2f}, mark);
+        const float dot = 1.2f * s;
+        for (float step = 4 * s; step <= close.width - 4 * s; step += 1) {
+            target.FillRect({close.x + step - dot / 2, close.y + step - dot / 2, dot, dot}, mark);
+            target.FillRect({close.Right() - step - dot / 2, close.y + step - dot / 2, dot, dot}, mark);
         }
     }
 }

@@ -1,23 +1,28 @@
 #pragma once
 
-// Draws the tab strips of the document area: one strip for each tab group of documents, with a tab for each
-// document that shows its title and a close box, the target document's tab marked. Finds the tab and the close box
-// under a point. It only reads the tree; what a document shows below its tab is its host's to draw.
+// Draws the tab strips of the document area, or of one floating document window: one strip for each tab group of
+// documents, with a tab for each document that shows its title and a close box, the target document's tab marked.
+// Finds the tab and the close box under a point. It only reads the tree; what a document shows below its tab is its
+// host's to draw.
 
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/theme/Theme.h"
 #include "platform/tarn/tree/Tree.h"
 
+#include <optional>
 #include <vector>
 
 namespace tarn {
 
 class DocumentTabsView {
 public:
-    DocumentTabsView(const Tree& tree, const lumoui::theme::Theme& theme, const Widget* target)
+    /// The strips of the document area, or with `floatingDock` those of that floating document window only.
+    DocumentTabsView(const Tree& tree, const lumoui::theme::Theme& theme, const Widget* target,
+                     const Widget* floatingDock = nullptr)
         : tree_(tree)
         , theme_(theme)
         , target_(target)
+        , floatingDock_(floatingDock)
     {
     }
 
@@ -28,6 +33,8 @@ public:
         lumoui::RectF closeBox;
     };
 
+    /// Where the mouse is on the screen: the tab under it is drawn lit.
+    void SetPointer(std::optional<lumoui::PointF> pointer) { pointer_ = pointer; }
     /// Draws every strip, `origin` being the screen point at the surface's top left.
     void Paint(lumoui::scrivet::Scrivet& target, lumoui::PointF origin) const;
     /// Every document's tab in the document area, strip by strip.
@@ -39,10 +46,14 @@ public:
 private:
     [[nodiscard]] std::vector<const Widget*> Groups() const;
     [[nodiscard]] lumoui::RectF Strip(const Widget& group) const;
+    /// The tabs' font, in the screen's pixels.
+    [[nodiscard]] lumoui::scrivet::Font Font() const;
 
     const Tree& tree_;
     const lumoui::theme::Theme& theme_;
     const Widget* target_;
+    const Widget* floatingDock_;
+    std::optional<lumoui::PointF> pointer_;
 };
 
 } // namespace tarn

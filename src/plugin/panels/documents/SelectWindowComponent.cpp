@@ -1,5 +1,7 @@
 #include "plugin/panels/documents/SelectWindowComponent.h"
 
+#include "hostlib/session/ISession.h"
+#include "hostlib/session/IUsageEventLogger.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/tarn/api/TarnDocuments.h"
 #include "platform/tarn/api/TarnTypes.h"
@@ -45,6 +47,14 @@ int FloatingWindowCount()
     return static_cast<int>(std::ranges::count_if(documents, &IsFloatingDocument));
 }
 
+/// The usage statistics count which fixed layouts people choose.
+void LogLayoutChosen(const DocumentLayout& layout)
+{
+    const auto logger = FromSession<IUsageEventLogger>();
+    if (logger && logger->IsEnabled())
+        logger->LogEvent("WindowArrange", "DocumentLayout", layout.name);
+}
+
 } // namespace
 
 std::optional<DocumentLayout> SelectWindowComponent::LayoutOf(ActionID action)
@@ -59,6 +69,7 @@ void SelectWindowComponent::DoAction(ActionID action)
 {
     if (const auto layout = LayoutOf(action)) {
         TARN_CHECKRESULT(::TarnWorkspaceChangeDocumentLayout(layout->value));
+        LogLayoutChosen(*layout);
         return;
     }
     if (action == kCascadeAction)

@@ -1,5 +1,9 @@
+#include "platform/display/Clock.h"
+#include "platform/tarn/api/DocumentTabTip.h"
 #include "platform/tarn/api/TarnDocks.h"
+#include "platform/windows/Messages.h"
 #include "tests/platform/tarn/api/TarnFixture.h"
+#include "tests/support/PumpMessages.h"
 
 #include <vector>
 
@@ -107,6 +111,82 @@ TEST_F(TarnDocuments, ClickingATabMakesItsDocumentTheTargetAndItsCloseBoxAsksThe
     EXPECT_FALSE(TarnWorkspaceMouseUp(second.x + 10.f, second.y + second.height / 2.f));
     ASSERT_EQ(TarnGetTargetDocument(&target), kTarnNoError);
     EXPECT_EQ(target, documents[1]);
+}
+
+TEST_F(TarnDocuments, ATabShowsItsDocumentsTipOnceTheMouseRestsOnIt)
+{
+    ASSERT_EQ(TarnDocumentChangeLabel(documents[0], 1, u"/home/someone/First.tysd"), kTarnNoError);
+    const TarnIntRect first = Tab(documents[0]), second = Tab(documents[1]);
+    const auto restOn = [this](const TarnIntRect& tab, int milliseconds) {
+        TarnWorkspaceMouseMove(tab.x + 20.f, tab.y + tab.height / 2.f);
+        display::Clock::Advance(std::chrono::milliseconds(milliseconds));
+        PumpMessages(display);
+    };
+    restOn(first, 300);
+    EXPECT_EQ(tarn::DocumentTabTip::Shown(), u"") << "not at once";
+    restOn(first, 400); // the mouse moved within the same tab: the wait goes on
+    EXPECT_EQ(tarn::DocumentTabTip::Shown(), u"/home/someone/First.tysd");
+
+    ASSERT_EQ(TarnDocumentChangeLabel(documents[1], 1, u""), kTarnNoError);
+    restOn(second, 700);
+    EXPECT_EQ(tarn::DocumentTabTip::Shown(), u"") << "another tab, with no tip";
+    restOn(first, 700);
+    TarnWorkspaceMouseLeave();
+    EXPECT_EQ(tarn::DocumentTabTip::Shown(), u"");
+    restOn(first, 700);
+    TarnWorkspaceMouseDown(first.x + 20.f, first.y + first.height / 2.f);
+    EXPECT_EQ(tarn::DocumentTabTip::Shown(), u"") << "a press takes it away";
+}
+
+// Cascaded floating windows behave as windows: each has its title strip with the tab and a close box, a press on
+// the title brings that window to the front and dragging it moves the window.
+TEST_F(TarnDocuments, AFloatingDocumentWindowIsChosenMovedAndClosedByItsTitle)
+{
+    ASSERT_EQ(TarnDocumentActivate(documents[0]), kTarnNoError);
+    ASSERT_EQ(TarnDocumentWindowArrange(TarnDocumentWindowArrangement_FloatAll), kTarnNoError);
+    ASSERT_EQ(TarnDocumentWindowArrange(TarnDocumentWindowArrangement_Cascade), kTarnNoError);
+    HWND back = nullptr, front = nullptr;
+    TarnWidgetGetOSWindowContainer(documents[1], &back);
+    TarnWidgetGetOSWindowContainer(documents[0], &front);
+    RECT backBounds{}, frontBounds{};
+    GetWindowRect(back, &backBounds);
+    GetWindowRect(front, &frontBounds);
+    EXPECT_LT(backBounds.top, frontBounds.top) << "the front document is placed last, over the others";
+    const auto mouse = [](HWND window, UINT message, int x, int y) {
+        SendMessageW(window, message, message == WM_MOUSEMOVE ? 0 : MK_LBUTTON, MAKELPARAM(x, y));
+    };
+
+    heard.clear();
+    mouse(back, WM_LBUTTONDOWN, 200, 8);
+    TarnLeafControlRef target = nullptr;
+    TarnGetTargetDocument(&target);
+    EXPECT_EQ(target, documents[1]);
+    mouse(back, WM_MOUSEMOVE, 250, 48);
+    mouse(back, WM_LBUTTONUP, 250, 48);
+    mouse(back, WM_MOUSEMOVE, 300, 100); // released: no longer follows
+    RECT moved{};
+    GetWindowRect(back, &moved);
+    EXPECT_EQ(moved.left - backBounds.left, 50);
+    EXPECT_EQ(moved.top - backBounds.top, 40);
+    TarnIntRect bounds{};
+    TarnWidgetGetGlobalBounds(documents[1], &bounds);
+    EXPECT_GE(bounds.y, moved.top) << "the document went with its window";
+
+    // The window is named after its document, and follows a new title.
+    char16_t name[32] = {};
+    GetWindowTextW(back, name, 32);
+    EXPECT_EQ(std::u16string(name), u"Second");
+    ASSERT_EQ(TarnDocumentChangeLabel(documents[1], 0, u"Second.tysd"), kTarnNoError);
+    GetWindowTextW(back, name, 32);
+    EXPECT_EQ(std::u16string(name), u"Second.tysd");
+
+    const TarnIntRect tab = Tab(documents[1]);
+    heard.clear();
+    mouse(back, WM_LBUTTONDOWN, tab.x + tab.width - 12 - moved.left, tab.y + tab.height / 2 - moved.top);
+    mouse(back, WM_LBUTTONUP, tab.x + tab.width - 12 - moved.left, tab.y + tab.height / 2 - moved.top);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].kind, TarnHostEvent_DocumentClose);
+    EXPECT_EQ(heard[0].document, documents[1]);
 }
 
 TEST_F(TarnDocuments, ArrangementsFloatAndConsolidateTheDocumentWindows)

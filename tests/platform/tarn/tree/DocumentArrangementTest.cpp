@@ -1,5 +1,6 @@
 #include "platform/tarn/tree/DocumentArrangement.h"
 #include "platform/tarn/tree/DocumentCells.h"
+#include "platform/tarn/view/DocumentTabsView.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,40 @@ TEST_F(DocumentArrangementTest, CascadePlacesFloatingWindowsAgainFromTheCorner)
     EXPECT_EQ(Tree::Enclosing(*documents[2], WidgetKind::kDock), dock);
     EXPECT_FLOAT_EQ(dock->bounds.left, 200 + 60);
     EXPECT_FLOAT_EQ(dock->bounds.top, 60);
+}
+
+TEST_F(DocumentArrangementTest, CascadePlacesTheFrontDocumentLastSoThatNoneHidesItsTitle)
+{
+    const std::vector<Widget*> order = arrange.Cascade(documents[1]);
+    EXPECT_EQ(order, (std::vector<Widget*>{documents[0], documents[2], documents[1]}));
+    for (std::size_t i = 0; i < order.size(); ++i)
+        EXPECT_FLOAT_EQ(Tree::Enclosing(*order[i], WidgetKind::kDock)->bounds.top, 30.f * static_cast<float>(i));
+}
+
+// At twice the scale the tabs, their close boxes and the steps between cascaded windows are twice as large, so that
+// titles stay readable and in view.
+TEST_F(DocumentArrangementTest, TabsAndCascadeStepsGrowWithTheScale)
+{
+    struct Measured {
+        float tab, closeBox, step;
+    };
+    const auto measure = [this](float scale) {
+        tree.SetScale(scale);
+        tree.PerformLayout({0, 0, 1400, 900});
+        const auto tabs = tarn::DocumentTabsView(tree, lumoui::theme::Theme::Dark(), nullptr).Tabs();
+        const Measured docked{tabs.at(0).tab.width, tabs.at(0).closeBox.width, 0};
+        arrange.Cascade();
+        tree.PerformLayout({0, 0, 1400, 900});
+        const float step = Tree::Enclosing(*documents[1], WidgetKind::kDock)->bounds.top
+                           - Tree::Enclosing(*documents[0], WidgetKind::kDock)->bounds.top;
+        arrange.ConsolidateAll();
+        return Measured{docked.tab, docked.closeBox, step};
+    };
+    const Measured single = measure(1), twice = measure(2);
+    EXPECT_FLOAT_EQ(twice.tab, 2 * single.tab);
+    EXPECT_FLOAT_EQ(twice.closeBox, 2 * single.closeBox);
+    EXPECT_FLOAT_EQ(twice.step, 2 * single.step);
+    EXPECT_GE(twice.step, tree.TabHeight()) << "each title strip shows below the one before";
 }
 
 TEST_F(DocumentArrangementTest, AFixedLayoutGivesEachCellADocumentAndTheLastCellTheRest)

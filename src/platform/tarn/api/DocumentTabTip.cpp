@@ -1,0 +1,175 @@
+#include "platform/tarn/api/DocumentTabTip.h"
+
+#include "platform/lumo/scrivet/Scrivet.h"
+#include "platform/lumo/scrivet/TextLayout.h"
+#include "platform/lumo/theme/ThemeManager.h"
+#include "platform/tarn/api/Library.h"
+#include "platform/tarn/view/DocumentTabsView.h"
+#include "platform/windows/Messages.h"
+#include "platform/windows/Painting.h"
+#include "platform/windows/Windows.h"
+
+#include <cmath>
+
+namespace tarn::DocumentTabTip {
+
+namespace {
+
+constexpr char16_t kClassName[] = u"TARNDocumentTabTip";
+
+struct State {
+    /// The document whose tab the mouse rests on; a handle, checked again before it is used.
+    const void* document = nullptr;
+    lumoui::RectF tab;
+    UINT_PTR timer = 0;
+    HWND window = nullptr;
+    std::u16string shown;
+};
+
+State& Current()
+{
+    static State state;
+    return state;
+}
+
+float Scale()
+{
+    return Library::Get().tree().Scale();
+}
+
+const lumoui::scrivet::Font& TipFont()
+{
+    return lumoui::theme::CurrentTheme().FontFor(lumoui::theme::FontRole::kSmall);
+}
+
+float Padding()
+{
+    return lumoui::theme::CurrentTheme().GetMetrics().Spacing(1.5f);
+}
+
+void Paint(HWND window)
+{
+    PAINTSTRUCT paint;
+    const HDC context = BeginPaint(window, &paint);
+    if (cairo_t* cairo = windows::CairoOf(context)) {
+        const auto& theme = lumoui::theme::CurrentTheme();
+        lumoui::scrivet::Scrivet target(cairo, 1);
+        // The window is in the screen's pixels; the tip is drawn in points.
+        target.Scale(Scale());
+        RECT client{};
+        GetClientRect(window, &client);
+        const lumoui::RectF bounds{0, 0, static_cast<float>(client.right) / Scale(),
+                                   static_cast<float>(client.bottom) / Scale()};
+        target.FillRect(bounds, theme.Color(lumoui::theme::ColorRole::kPressedFill));
+        target.FrameRect(bounds, theme.Color(lumoui::theme::ColorRole::kOutline));
+        target.DrawText(Current().shown, bounds.Inset(Padding()), TipFont(),
+                        theme.Color(lumoui::theme::ColorRole::kText));
+    }
+    EndPaint(window, &paint);
+}
+
+LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_PAINT) {
+        Paint(window);
+        return 0;
+    }
+    // The tip takes no input: a press on it is not meant for it.
+    if (message == WM_LBUTTONDOWN || message == WM_MOUSEMOVE) {
+        Hide();
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+HWND TipWindow()
+{
+    State& state = Current();
+    if (state.window && IsWindow(state.window))
+        return state.window;
+    static const bool registered = [] {
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = Procedure;
+        windowClass.lpszClassName = kClassName;
+        return RegisterClassW(&windowClass) != 0;
+    }();
+    if (!registered)
+        return nullptr;
+    state.window = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kClassName, u"", WS_POPUP, 0, 0, 1, 1,
+                                   Library::Get().Frame(), nullptr, nullptr, nullptr);
+    return state.window;
+}
+
+void StopTimer()
+{
+    State& state = Current();
+    if (state.timer)
+        KillTimer(nullptr, state.timer);
+    state.timer = 0;
+}
+
+void ShowNow(HWND, UINT, UINT_PTR, DWORD)
+{
+    StopTimer();
+    State& state = Current();
+    const Widget* document = Library::Get().WidgetOf(state.document, WidgetKind::kDocument);
+    if (!document || document->tip.empty())
+        return;
+    const HWND window = TipWindow();
+    if (!window)
+        return;
+    state.shown = document->tip;
+    const float pad = Padding();
+    const lumoui::SizeF text = lumoui::scrivet::MeasureText(state.shown, TipFont());
+    const int width = static_cast<int>(std::ceil((text.width + 2 * pad) * Scale()));
+    const int height = static_cast<int>(std::ceil((text.height + 2 * pad) * Scale()));
+    const int gap = static_cast<int>(std::lround(4 * Scale()));
+    SetWindowPos(window, HWND_TOP, static_cast<int>(std::lround(state.tab.x)),
+                 static_cast<int>(std::lround(state.tab.Bottom())) + gap, width, height, SWP_NOACTIVATE);
+    ShowWindow(window, SW_SHOWNOACTIVATE);
+    InvalidateRect(window, nullptr, FALSE);
+}
+
+} // namespace
+
+void Hover(Point point, const Widget* floatingDock)
+{
+    Library& library = Library::Get();
+    const DocumentTabsView tabs(library.tree(), lumoui::theme::CurrentTheme(), library.TargetDocument(), floatingDock);
+    const DocumentTabsView::Tab tab = tabs.TabAt({point.x, point.y});
+    State& state = Current();
+    if (tab.document && tab.document == state.document)
+        return;
+    Hide();
+    if (!tab.document || tab.document->tip.empty())
+        return;
+    state.document = tab.document;
+    state.tab = tab.tab;
+    state.timer = SetTimer(nullptr, 0, kDelayMilliseconds, &ShowNow);
+}
+
+void Hide()
+{
+    StopTimer();
+    State& state = Current();
+    state.document = nullptr;
+    state.shown.clear();
+    if (state.window && IsWindow(state.window))
+        ShowWindow(state.window, SW_HIDE);
+}
+
+void Destroy()
+{
+    Hide();
+    State& state = Current();
+    if (state.window && IsWindow(state.window))
+        DestroyWindow(state.window);
+    state.window = nullptr;
+}
+
+const std::u16string& Shown()
+{
+    return Current().shown;
+}
+
+} // namespace tarn::DocumentTabTip

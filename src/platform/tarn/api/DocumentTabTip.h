@@ -1,0 +1,30 @@
+#pragma once
+
+// The tip of a document tab: once the mouse has rested a moment on a document's tab, in the document area or in a
+// floating document window, a small window below the tab shows the document's tip (label 1), until the mouse moves
+// to another tab or away. One tip shows at a time.
+
+#include "platform/tarn/tree/Geometry.h"
+
+#include <string>
+
+namespace tarn {
+
+struct Widget;
+
+namespace DocumentTabTip {
+
+/// The mouse is at `point` on the screen over the document area's strips, or over `floatingDock`'s.
+void Hover(Point point, const Widget* floatingDock = nullptr);
+/// The mouse left, was pressed or the tabs changed: no tip shows or is about to.
+void Hide();
+/// As `Hide`, and its window goes too, as the library ends.
+void Destroy();
+/// The text of the tip that shows; empty for none.
+[[nodiscard]] const std::u16string& Shown();
+
+constexpr unsigned kDelayMilliseconds = 600;
+
+} // namespace DocumentTabTip
+
+} // namespace tarn
