@@ -1,0 +1,111 @@
+#include "plugin/tools/cursors/CursorResources.h"
+
+#include "hostlib/base/Resources.h"
+#include "platform/display/Bitmap.h"
+#include "platform/lumo/core/Assertions.h"
+#include "platform/windows/Cursors.h"
+
+#include <cairo.h>
+#include <fstream>
+#include <limits>
+#include <memory>
+
+namespace {
+
+constexpr std::uint32_t kOwnPluginID = 91137;
+constexpr std::string_view kFolder = "cursors";
+
+/// The platform's cursor for a reserved id; none for resource cursors.
+std::optional<StockCursor> StockCursorOf(std::int32_t cursorID)
+{
+    switch (cursorID) {
+    case CursorSpec::kStandardPointer:
+        return IDC_ARROW;
+    case CursorSpec::kBusyCursor:
+        return IDC_WAIT;
+    case CursorSpec::kSizeNWSE:
+        return IDC_SIZENWSE;
+    default:
+        return std::nullopt;
+    }
+}
+
+/// The folder's file for the cursor, when the spec names one of this plug-in's cursors.
+std::optional<TyFile> FindFile(const CursorSpec& spec, std::string_view extension, const char* refusal)
+{
+    if (spec.pluginID == 0 && !spec.file.IsEmpty()) {
+        ASSERT_MSG(false, refusal);
+        return std::nullopt;
+    }
+    // Other plug-ins bring no cursors of their own.
+    if (spec.pluginID != 0 && spec.pluginID != kOwnPluginID)
+        return std::nullopt;
+    if (spec.cursorID < 0)
+        return std::nullopt;
+    return Resources::Find(kFolder, std::to_string(spec.cursorID) + std::string(extension));
+}
+
+std::optional<display::Bitmap> LoadPng(const TyFile& file)
+{
+    const std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> png(
+        cairo_image_surface_create_from_png(file.GetPath().c_str()), cairo_surface_destroy);
+    if (cairo_surface_status(png.get()) != CAIRO_STATUS_SUCCESS)
+        return std::nullopt;
+    const int width = cairo_image_surface_get_width(png.get());
+    const int height = cairo_image_surface_get_height(png.get());
+    if (width <= 0 || height <= 0)
+        return std::nullopt;
+    display::Bitmap image(width, height);
+    const auto context = image.Draw(display::Rect{0, 0, width, height});
+    cairo_set_source_surface(context.get(), png.get(), 0, 0);
+    cairo_set_operator(context.get(), CAIRO_OPERATOR_SOURCE);
+    cairo_paint(context.get());
+    return image;
+}
+
+} // namespace
+
+namespace CursorResources {
+
+HCURSOR Load(const CursorSpec& spec)
+{
+    if (const auto stock = StockCursorOf(spec.cursorID))
+        return LoadCursorW(nullptr, *stock);
+    const auto file = FindFile(spec, ".png", "CCursorMgr::Platform_LoadCursor: CursorSpec with a resource file found");
+    if (!file)
+        return nullptr;
+    const auto image = LoadPng(*file);
+    if (!image)
+        return nullptr;
+    const auto hotSpot = LoadHotSpot(spec.pluginID, spec.cursorID);
+    if (!hotSpot)
+        return nullptr;
+    return windows::CreateCursorFromBitmap(*image, *hotSpot);
+}
+
+bool Exists(const CursorSpec& spec)
+{
+    if (StockCursorOf(spec.cursorID))
+        return true;
+    return FindFile(spec, ".png", "CCursorMgr::Platform_TestCursor: CursorSpec with a resource file found").has_value();
+}
+
+std::optional<POINT> LoadHotSpot(std::uint32_t pluginID, std::int32_t cursorID)
+{
+    const auto file = FindFile(CursorSpec{.cursorID = cursorID, .pluginID = pluginID}, ".hot", "");
+    if (!file) {
+        ASSERT_MSG(false, "Failed to find hotspot info.");
+        return std::nullopt;
+    }
+    std::ifstream in(file->GetPath());
+    long x = 0;
+    long y = 0;
+    constexpr long kMax = std::numeric_limits<std::int16_t>::max();
+    if (!(in >> x >> y) || x < 0 || y < 0 || x > kMax || y > kMax) {
+        ASSERT_MSG(false, "CCursorMgr couldn't get resource for this resource id");
+        return std::nullopt;
+    }
+    return POINT{static_cast<LONG>(x), static_cast<LONG>(y)};
+}
+
+} // namespace CursorResources

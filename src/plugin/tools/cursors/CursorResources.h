@@ -1,0 +1,20 @@
+#pragma once
+
+#include "hostlib/cursors/CursorSpec.h"
+#include "platform/windows/Types.h"
+
+#include <optional>
+
+/// The cursors of the plug-in's resources: `resources/cursors/ID.png`, with its hot spot in `ID.hot` as two whole
+/// numbers, x then y, in the image's pixels. The standard pointer, the busy cursor and the resize cursor are the
+/// platform's own.
+namespace CursorResources {
+
+/// A new cursor, to be freed with DestroyCursor; null when it is nowhere to be found or its files are damaged.
+[[nodiscard]] HCURSOR Load(const CursorSpec& spec);
+/// Whether the spec's cursor can be loaded, without loading it.
+[[nodiscard]] bool Exists(const CursorSpec& spec);
+/// The hot spot of a resource cursor; none when its file is missing or damaged.
+[[nodiscard]] std::optional<POINT> LoadHotSpot(std::uint32_t pluginID, std::int32_t cursorID);
+
+} // namespace CursorResources
