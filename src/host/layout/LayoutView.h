@@ -2,6 +2,7 @@
 
 #include "host/layout/LayoutViewport.h"
 #include "host/selection/ILayoutSelection.h"
+#include "hostlib/cursors/ICursorProvider.h"
 #include "hostlib/database/UIDRef.h"
 #include "hostlib/object_model/InterfacePtr.h"
 #include "platform/lumo/ui/UI_Node.h"
@@ -57,6 +58,9 @@ public:
     static void RemoveSelectionActions();
     /// The boss that carries the view's selection.
     [[nodiscard]] IZqUnknown* GetBoss() const;
+    /// The cursor for the mouse at a point of the view: that of the drag under way, else the resize cursor over a
+    /// selected frame's handle, the move cursor over a selected frame, and the arrow elsewhere.
+    [[nodiscard]] std::int32_t CursorIdAt(lumoui::PointF local) const;
 
 protected:
     void UI_DrawContent(lumoui::Scrivet& context) override;
@@ -85,6 +89,10 @@ private:
     /// Where the drag would put its item, or the frame that it would draw.
     [[nodiscard]] ZqRect DragResult(const Drag& drag) const;
     void FinishDrag(const Drag& drag);
+    /// Whether the point lies on the handle of the item's lower right corner.
+    [[nodiscard]] bool OnHandle(const UIDRef& item, lumoui::PointF local) const;
+    /// Tells the application's cursor manager where the mouse is over the view.
+    void UpdateCursor(lumoui::PointF local) const;
 
     static int& SelectionActionUsers();
     void OnDocumentChanged();
@@ -106,6 +114,7 @@ private:
     InterfacePtr<LayoutViewObserver> observer_;
     lumoui::IntrusivePtr<PopupMenuNode> contextMenu_;
     std::optional<Drag> drag_;
+    InterfacePtr<ICursorProvider> cursorProvider_;
     bool fitOnNextSize_ = false;
     int32_t changes_ = 0;
 };
