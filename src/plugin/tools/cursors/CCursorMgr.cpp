@@ -319,6 +319,7 @@ void CCursorMgr::PurgeCursorCaches()
         Platform_DisposeCursor(cursor);
     }
     cursorCache_.clear();
+    customCursors_.Purge();
 }
 
 HCURSOR CCursorMgr::GetCachedCursor(const CursorSpec& spec)
@@ -345,11 +346,18 @@ bool CCursorMgr::DisplayCursorSpec(const CursorSpec& spec)
         cursor = displayedCursor_;
     } else if (spec.cursorID == CursorSpec::kNoCursor) {
         cursor = GetCachedCursor(kStandardPointer);
-    } else {
-        // Custom painted cursors are not built here: they show as the resource cursor that they start from.
-        if (spec.bitmapCreationProc)
+    } else if (!spec.bitmapCreationProc) {
+        cursor = GetCachedCursor(spec);
+    } else if (!(cursor = customCursors_.Build(spec))) {
+        // Nothing painted: keep a custom cursor of the same kind that is up, else show the plain cursor.
+        const bool sameKind = displayedSpec_.customData != 0 && displayedSpec_.cursorID == spec.cursorID
+                              && displayedSpec_.pluginID == spec.pluginID && displayedSpec_.file == spec.file;
+        if (sameKind) {
+            cursor = displayedCursor_;
+        } else {
             shown = CursorSpec{.cursorID = spec.cursorID, .pluginID = spec.pluginID, .file = spec.file};
-        cursor = GetCachedCursor(shown);
+            cursor = GetCachedCursor(shown);
+        }
     }
     if (cursor)
         ::SetCursor(cursor);

@@ -2,6 +2,7 @@
 
 #include "hostlib/cursors/ICursorMgr.h"
 #include "hostlib/object_model/CZqUnknown.h"
+#include "plugin/tools/cursors/CustomCursorBuilder.h"
 
 #include <map>
 #include <utility>
@@ -118,5 +119,6 @@ private:
     /// Where the mouse was at the last `SetCursor`, for asking the provider again.
     POINT lastWhere_{};
     std::vector<ModalCursorEntry> modalStack_; // The top first.
+    CustomCursorBuilder customCursors_;
     bool started_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "hostlib/base/Resources.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Display.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/windows/Cursors.h"
 
@@ -71,16 +72,27 @@ HCURSOR Load(const CursorSpec& spec)
 {
     if (const auto stock = StockCursorOf(spec.cursorID))
         return LoadCursorW(nullptr, *stock);
-    const auto file = FindFile(spec, ".png", "CCursorMgr::Platform_LoadCursor: CursorSpec with a resource file found");
-    if (!file)
-        return nullptr;
-    const auto image = LoadPng(*file);
+    const auto image = LoadImage(spec);
     if (!image)
         return nullptr;
     const auto hotSpot = LoadHotSpot(spec.pluginID, spec.cursorID);
     if (!hotSpot)
         return nullptr;
     return windows::CreateCursorFromBitmap(*image, *hotSpot);
+}
+
+std::optional<display::Bitmap> LoadImage(const CursorSpec& spec)
+{
+    if (StockCursorOf(spec.cursorID))
+        return std::nullopt;
+    const auto file = FindFile(spec, ".png", "CCursorMgr::Platform_LoadCursor: CursorSpec with a resource file found");
+    return file ? LoadPng(*file) : std::nullopt;
+}
+
+double CursorScaleFactor()
+{
+    const auto* display = display::Display::Current();
+    return display ? display->Scale() : 1.0;
 }
 
 bool Exists(const CursorSpec& spec)

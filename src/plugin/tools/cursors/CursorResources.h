@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostlib/cursors/CursorSpec.h"
+#include "platform/display/Bitmap.h"
 #include "platform/windows/Types.h"
 
 #include <optional>
@@ -14,6 +15,10 @@ namespace CursorResources {
 [[nodiscard]] HCURSOR Load(const CursorSpec& spec);
 /// Whether the spec's cursor can be loaded, without loading it.
 [[nodiscard]] bool Exists(const CursorSpec& spec);
+/// The image of a resource cursor; none for the platform's cursors and those that are nowhere to be found.
+[[nodiscard]] std::optional<display::Bitmap> LoadImage(const CursorSpec& spec);
+/// Device pixels to one pixel of a cursor image: the display's scale.
+[[nodiscard]] double CursorScaleFactor();
 /// The hot spot of a resource cursor; none when its file is missing or damaged.
 [[nodiscard]] std::optional<POINT> LoadHotSpot(std::uint32_t pluginID, std::int32_t cursorID);
 

@@ -301,4 +301,53 @@ TEST_F(CursorMgrTest, HiddenCursorsNestAndAnObscuredOneReturnsWhenTheMouseMoves)
     EXPECT_FALSE(cursors->IsCursorHidden()) << "the watcher shows the cursor once";
 }
 
+/// Paints a 40 by 30 readout in packed 24-bit pixels, with one coloured pixel at (30, 25); or nothing at all.
+int painted = 0;
+bool paintNothing = false;
+void PaintReadout(void* pixels, std::uint32_t* width, std::uint32_t* height, bool* is32, bool)
+{
+    ++painted;
+    if (paintNothing) {
+        *width = 0;
+        return;
+    }
+    *width = 40;
+    *height = 30;
+    *is32 = false;
+    auto* rgb = static_cast<std::uint8_t*>(pixels) + (25 * 40 + 30) * 3;
+    rgb[0] = 0x11;
+    rgb[1] = 0x22;
+    rgb[2] = 0x33;
+}
+
+TEST_F(CursorMgrTest, CustomCursorsArePaintedAndCarryTheArrowIcon)
+{
+    painted = 0;
+    paintNothing = false;
+    view.locationMatters = true;
+    view.spec = CursorSpec{.bitmapCreationProc = PaintReadout, .customData = 1};
+    MoveOver(view);
+    ASSERT_EQ(Shown(), "image 40 at 0,0");
+    const auto& image = *display.CurrentCursor()->image;
+    EXPECT_EQ(image.PixelAt({30, 25}), 0xFF112233u) << "24-bit pixels become opaque 32-bit ones";
+    EXPECT_EQ(image.Height(), 30);
+    EXPECT_NE(image.PixelAt({1, 3}), 0u) << "the arrow is drawn over the readout";
+
+    // A spec with custom data is never the one on screen: it is painted again, and the old cursor goes.
+    const HCURSOR first = GetCursor();
+    MoveOver(view);
+    EXPECT_EQ(painted, 2);
+    EXPECT_NE(GetCursor(), first);
+    EXPECT_FALSE(DestroyCursor(first)) << "the replaced custom cursor was freed";
+
+    // Painting nothing keeps the readout that is up; another cursor then falls back to its plain resource cursor.
+    paintNothing = true;
+    MoveOver(view);
+    EXPECT_EQ(Shown(), "image 40 at 0,0");
+    view.spec = CursorSpec{.cursorID = kMove, .bitmapCreationProc = PaintReadout};
+    MoveOver(view);
+    EXPECT_EQ(Shown(), "image 24 at 0,0");
+    EXPECT_EQ(manager.GetDisplayedSpec(), kMoveSpec);
+}
+
 } // namespace
