@@ -91,8 +91,14 @@ void CCursorMgr::SetLockedState(bool locked)
 {
     if (locked == lockedState_)
         return;
+    PreDirty();
     lockedState_ = locked;
     RefreshCursor();
+}
+
+void CCursorMgr::ReadWrite(IZqStream& stream)
+{
+    stream.Xfer(lockedState_);
 }
 
 std::int32_t CCursorMgr::ResetLockedState()

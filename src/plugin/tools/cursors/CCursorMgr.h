@@ -2,6 +2,7 @@
 
 #include "hostlib/cursors/ICursorMgr.h"
 #include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/streams/IZqStream.h"
 #include "plugin/tools/cursors/CustomCursorBuilder.h"
 
 #include <map>
@@ -48,6 +49,8 @@ public:
     std::int32_t ResetLockedState() override;
 
     [[nodiscard]] bool IsLocked() const { return lockedState_; }
+    /// The locked state is all that the manager keeps.
+    void ReadWrite(IZqStream& stream);
     /// The spec on screen; {-2} before anything was shown.
     [[nodiscard]] const CursorSpec& GetDisplayedSpec() const { return displayedSpec_; }
     [[nodiscard]] std::size_t GetModalDepth() const { return modalStack_.size(); }

@@ -13,6 +13,18 @@ REGISTER_IMPLEMENTATION(CrossHairCursorProvider, kCrossHairCursorProviderImpl);
 constexpr ImplementationOf<IIBeamCursorProvider> kIBeamCursorProviderImpl{32779};
 REGISTER_IMPLEMENTATION(IBeamCursorProvider, kIBeamCursorProviderImpl);
 
+// For the bosses of views and tools that want one of these.
+constexpr ImplementationOf<ICursorProvider> kSimpleCursorProviderImpl{32770};
+REGISTER_IMPLEMENTATION(SimpleCursorProvider, kSimpleCursorProviderImpl);
+constexpr ImplementationOf<ICursorProvider> kPointerCursorProviderImpl{32780};
+REGISTER_IMPLEMENTATION(PointerCursorProvider, kPointerCursorProviderImpl);
+constexpr ImplementationOf<ICursorProvider> kWindowFrameCursorProviderImpl{32785};
+REGISTER_IMPLEMENTATION(WindowFrameCursorProvider, kWindowFrameCursorProviderImpl);
+constexpr ImplementationOf<ICursorProvider> kWFrameCursorProviderImpl{32781};
+REGISTER_IMPLEMENTATION(WindowFrameCursorProvider, kWFrameCursorProviderImpl);
+constexpr ImplementationOf<ICursorProvider> kWPlatformCursorProviderImpl{32782};
+REGISTER_IMPLEMENTATION(WindowFrameCursorProvider, kWPlatformCursorProviderImpl);
+
 const AddIn kCursorsOnApplication{kApplicationBoss,
                                   {kWCursorMgrImpl, kCrossHairCursorProviderImpl, kIBeamCursorProviderImpl}};
 

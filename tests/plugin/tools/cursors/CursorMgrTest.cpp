@@ -2,6 +2,7 @@
 #include "hostlib/events/LmEvent.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/streams/MemoryStreams.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/windows/Cursors.h"
@@ -348,6 +349,50 @@ TEST_F(CursorMgrTest, CustomCursorsArePaintedAndCarryTheArrowIcon)
     MoveOver(view);
     EXPECT_EQ(Shown(), "image 24 at 0,0");
     EXPECT_EQ(manager.GetDisplayedSpec(), kMoveSpec);
+}
+
+TEST_F(CursorMgrTest, TheLockedStateIsKeptAndResetQuietly)
+{
+    view.spec = kMoveSpec;
+    MoveOver(view);
+    cursors->SetLockedState(true);
+    MemoryWriteStream out;
+    manager.ReadWrite(out);
+
+    const InterfacePtr<ICursorMgr> other = CreateObject<ICursorMgr>(kCursorBoss.bossClass);
+    MemoryReadStream in(out.GetBytes());
+    static_cast<CountingCursorMgr&>(*other).ReadWrite(in);
+    EXPECT_TRUE(static_cast<CountingCursorMgr&>(*other).IsLocked());
+
+    const int asked = view.asked;
+    cursors->ResetLockedState();
+    EXPECT_FALSE(manager.IsLocked());
+    EXPECT_EQ(view.asked, asked) << "a reset asks for no cursor";
+}
+
+const BossClass kProvidersBoss{IdFromName<ClassID>("TestCursorProvidersBoss"),
+                               {Implementation<SimpleCursorProvider>(), Implementation<IBeamCursorProvider>()}};
+const BossClass kFrameBoss{IdFromName<ClassID>("TestFrameCursorBoss"), {Implementation<WindowFrameCursorProvider>()}};
+
+TEST_F(CursorMgrTest, FixedProvidersAnswerTheirCursorAndTheFrameLeavesThePlatformsAlone)
+{
+    const InterfacePtr<ICursorProvider> simple = CreateObject<ICursorProvider>(kProvidersBoss.bossClass);
+    ASSERT_TRUE(simple);
+    EXPECT_EQ(simple->GetCursor(nullptr, {}, 0), CursorSpec{}) << "the standard pointer until it is set";
+    simple->SetSingleCursor(kCrossHairSpec);
+    EXPECT_EQ(simple->GetCursor(nullptr, {}, 0x20), kCrossHairSpec);
+    EXPECT_FALSE(simple->LocationAffectsCursor(nullptr));
+    const InterfacePtr<IIBeamCursorProvider> iBeam(simple);
+    ASSERT_TRUE(iBeam);
+    EXPECT_EQ(iBeam->GetCursor(nullptr, {}, 0x02).cursorID, IBeamCursorProvider::kIBeam);
+
+    view.spec = kCrossHairSpec;
+    MoveOver(view);
+    const InterfacePtr<ICursorProvider> frame = CreateObject<ICursorProvider>(kFrameBoss.bossClass);
+    cursors->SetCursor(frame.get(), nullptr, {}, 0);
+    EXPECT_EQ(cursors->GetCurrentCursorId(), CursorSpec::kPlatformCursor);
+    EXPECT_EQ(Shown(), "image 21 at 10,10") << "over a window frame the cursor is left as it is";
+    EXPECT_EQ(manager.loads, 1);
 }
 
 } // namespace
