@@ -1,3 +1,4 @@
+#include "hostlib/cursors/AcquireModalCursor.h"
 #include "hostlib/events/IEventDispatcher.h"
 #include "hostlib/events/LmEvent.h"
 #include "hostlib/session/ExecutionContext.h"
@@ -393,6 +394,34 @@ TEST_F(CursorMgrTest, FixedProvidersAnswerTheirCursorAndTheFrameLeavesThePlatfor
     EXPECT_EQ(cursors->GetCurrentCursorId(), CursorSpec::kPlatformCursor);
     EXPECT_EQ(Shown(), "image 21 at 10,10") << "over a window frame the cursor is left as it is";
     EXPECT_EQ(manager.loads, 1);
+}
+
+TEST_F(CursorMgrTest, ScopedRequestsReachTheApplicationsManagerAndRestoreInOrder)
+{
+    cursors->Shutdown();
+    const auto application = FromApplication<ICursorMgr>();
+    ASSERT_TRUE(application);
+    application->Startup();
+    view.spec = kCrossHairSpec;
+    application->SetCursor(&view, nullptr, {}, 0);
+    {
+        const AcquireWaitCursor busy;
+        display::Clock::Advance(100ms);
+        busy.Animate();
+        EXPECT_EQ(Shown(), "image 21 at 10,10");
+        {
+            AcquireModalCursor drag(kMoveSpec, 1);
+            EXPECT_EQ(Shown(), "image 24 at 0,0");
+            drag.Change(kResizeSpec);
+            EXPECT_EQ(Shown(), Shape(CursorShape::SizeNWSE));
+        }
+        display::Clock::Advance(300ms);
+        busy.Animate();
+        EXPECT_EQ(Shown(), Shape(CursorShape::Wait)) << "the busy cursor waits again once the modal cursor has ended";
+    }
+    EXPECT_EQ(Shown(), "image 21 at 10,10");
+    application->Shutdown();
+    cursors->Startup();
 }
 
 } // namespace
