@@ -440,6 +440,14 @@ bool LayoutView::UI_DoMouseUp(lumoui::ui::UI_Node&, const lumoui::ui::MouseEvent
     return true;
 }
 
+void LayoutView::UI_DoMouseLeave()
+{
+    UI_Node::UI_DoMouseLeave();
+    // Nothing else sets the cursor yet: the arrow goes back up as the mouse leaves for the panels.
+    if (const auto cursors = FromApplication<ICursorMgr>(); cursors && !drag_)
+        cursors->SetCursor(nullptr, nullptr, {}, 0);
+}
+
 bool LayoutView::OnHandle(const UIDRef& item, lumoui::PointF local) const
 {
     const InterfacePtr<IPageItemGeometry> geometry(item);
