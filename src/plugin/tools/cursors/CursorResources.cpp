@@ -7,6 +7,7 @@
 #include "platform/windows/Cursors.h"
 
 #include <cairo.h>
+#include <cmath>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -64,21 +65,61 @@ std::optional<display::Bitmap> LoadPng(const TyFile& file)
     return image;
 }
 
+/// The variant of a cursor drawn for a scale of 2 or 1.5, which lies this far above it.
+std::optional<std::int32_t> VariantOffset(double scale)
+{
+    if (scale == 2.0)
+        return 3000;
+    if (scale == 1.5)
+        return 4000;
+    return std::nullopt;
+}
+
 } // namespace
 
 namespace CursorResources {
+
+/// The cursor's image in device pixels: its variant drawn for the scale where there is one, else the plain image
+/// scaled.
+std::optional<display::Bitmap> LoadImageFor(const CursorSpec& spec, double scale)
+{
+    auto plain = LoadImage(spec);
+    if (!plain || scale == 1.0)
+        return plain;
+    const int width = static_cast<int>(std::lround(plain->Width() * scale));
+    const int height = static_cast<int>(std::lround(plain->Height() * scale));
+    if (const auto offset = VariantOffset(scale)) {
+        CursorSpec variant = spec;
+        variant.cursorID += *offset;
+        // A variant of another size would put the hot spot in the wrong place.
+        if (auto drawn = LoadImage(variant); drawn && drawn->Width() == width && drawn->Height() == height)
+            return drawn;
+    }
+    display::Bitmap scaled(width, height);
+    const auto context = scaled.Draw(display::Rect{0, 0, width, height});
+    cairo_scale(context.get(), scale, scale);
+    cairo_set_source_surface(context.get(), plain->Surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(context.get()), CAIRO_FILTER_GOOD);
+    cairo_set_operator(context.get(), CAIRO_OPERATOR_SOURCE);
+    cairo_paint(context.get());
+    return scaled;
+}
 
 HCURSOR Load(const CursorSpec& spec)
 {
     if (const auto stock = StockCursorOf(spec.cursorID))
         return LoadCursorW(nullptr, *stock);
-    const auto image = LoadImage(spec);
+    const double scale = CursorScaleFactor();
+    const auto image = LoadImageFor(spec, scale);
     if (!image)
         return nullptr;
     const auto hotSpot = LoadHotSpot(spec.pluginID, spec.cursorID);
     if (!hotSpot)
         return nullptr;
-    return windows::CreateCursorFromBitmap(*image, *hotSpot);
+    // The display's cursors are in device pixels, as is the hot spot.
+    const POINT scaledHotSpot{static_cast<LONG>(std::ceil(scale * hotSpot->x)),
+                              static_cast<LONG>(std::ceil(scale * hotSpot->y))};
+    return windows::CreateCursorFromBitmap(*image, scaledHotSpot);
 }
 
 std::optional<display::Bitmap> LoadImage(const CursorSpec& spec)

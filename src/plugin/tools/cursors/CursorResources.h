@@ -17,6 +17,9 @@ namespace CursorResources {
 [[nodiscard]] bool Exists(const CursorSpec& spec);
 /// The image of a resource cursor; none for the platform's cursors and those that are nowhere to be found.
 [[nodiscard]] std::optional<display::Bitmap> LoadImage(const CursorSpec& spec);
+/// The image at a scale, in device pixels: the variant drawn for a scale of 2 (id + 3000) or 1.5 (id + 4000) where
+/// there is one of the right size, else the image scaled.
+[[nodiscard]] std::optional<display::Bitmap> LoadImageFor(const CursorSpec& spec, double scale);
 /// Device pixels to one pixel of a cursor image: the display's scale.
 [[nodiscard]] double CursorScaleFactor();
 /// The hot spot of a resource cursor; none when its file is missing or damaged.

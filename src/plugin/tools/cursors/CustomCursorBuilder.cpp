@@ -45,8 +45,11 @@ CustomCursorBuilder::Icon* CustomCursorBuilder::GetCursorIcon(std::uint32_t plug
         return found->second ? &*found->second : nullptr;
     auto& slot = icons_[key];
     const CursorSpec spec{.cursorID = cursorID, .pluginID = pluginID};
-    if (auto image = CursorResources::LoadImage(spec)) {
-        const POINT hotSpot = CursorResources::LoadHotSpot(pluginID, cursorID).value_or(POINT{});
+    const double scale = CursorResources::CursorScaleFactor();
+    if (auto image = CursorResources::LoadImageFor(spec, scale)) {
+        const POINT loaded = CursorResources::LoadHotSpot(pluginID, cursorID).value_or(POINT{});
+        const POINT hotSpot{static_cast<LONG>(std::ceil(scale * loaded.x)),
+                            static_cast<LONG>(std::ceil(scale * loaded.y))};
         slot = Icon{*image, hotSpot, hotSpot};
     }
     return slot ? &*slot : nullptr;
@@ -89,7 +92,7 @@ bool CustomCursorBuilder::CreateBitmap(const CursorSpec& spec, std::uint32_t& wi
         const auto iconHeight = static_cast<std::uint32_t>(icon->image.Height());
         if (iconHeight > h && iconHeight <= h0)
             h = iconHeight;
-        DrawIcon(*icon, w, h, shift ? w / scale - 32.0 : 0.0);
+        DrawIcon(*icon, w, h, shift ? (w / scale - 32.0) * scale : 0.0);
     }
     width = w;
     height = h;

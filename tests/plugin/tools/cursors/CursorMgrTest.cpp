@@ -424,4 +424,21 @@ TEST_F(CursorMgrTest, ScopedRequestsReachTheApplicationsManagerAndRestoreInOrder
     cursors->Startup();
 }
 
+TEST(CursorScaleTest, OnADisplayOfScaleTwoCursorsAndTheirHotSpotsAreTwiceAsLarge)
+{
+    display::OffscreenDisplay display(2.0);
+    ExecutionContext context;
+    const InterfacePtr<ICursorMgr> cursors = CreateObject<ICursorMgr>(kCursorBoss.bossClass);
+    cursors->Startup();
+    TestProvider view;
+    view.spec = kCrossHairSpec;
+    cursors->SetCursor(&view, nullptr, {}, 0);
+    const auto* shown = display.CurrentCursor();
+    ASSERT_TRUE(shown && shown->image);
+    EXPECT_EQ(shown->image->Width(), 42);
+    EXPECT_EQ(shown->hotSpot, (display::Point{20, 20}));
+    EXPECT_NE(shown->image->PixelAt({20, 2}), 0u) << "the cross-hair's upright, drawn at twice the size";
+    cursors->Shutdown();
+}
+
 } // namespace
