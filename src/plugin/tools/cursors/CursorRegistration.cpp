@@ -25,6 +25,9 @@ REGISTER_IMPLEMENTATION(WindowFrameCursorProvider, kWFrameCursorProviderImpl);
 constexpr ImplementationOf<ICursorProvider> kWPlatformCursorProviderImpl{32782};
 REGISTER_IMPLEMENTATION(WindowFrameCursorProvider, kWPlatformCursorProviderImpl);
 
+constexpr ImplementationOf<ICursorProvider> kSelectionArrowCursorProviderImpl{32783};
+REGISTER_IMPLEMENTATION(SelectionArrowCursorProvider, kSelectionArrowCursorProviderImpl);
+
 const AddIn kCursorsOnApplication{kApplicationBoss,
                                   {kWCursorMgrImpl, kCrossHairCursorProviderImpl, kIBeamCursorProviderImpl}};
 

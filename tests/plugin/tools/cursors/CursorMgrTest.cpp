@@ -424,6 +424,23 @@ TEST_F(CursorMgrTest, ScopedRequestsReachTheApplicationsManagerAndRestoreInOrder
     cursors->Startup();
 }
 
+TEST(SelectionArrowCursorProvider, ModifierKeysAndTheZoomChooseTheCursor)
+{
+    struct Case {
+        std::uint32_t modifiers;
+        std::optional<double> zoom;
+        std::int32_t cursor;
+    };
+    const Case cases[] = {
+        {0x00, std::nullopt, 271}, {0x20, std::nullopt, 370}, {0x01, std::nullopt, 271},
+        {0x21, std::nullopt, 291}, {0x29, std::nullopt, 292}, {0x29, 0.05, 300},
+        {0x29, 0.06, 292},         {0x21, 40.0, 300},         {0x21, 39.9, 291},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(SelectionArrowCursorProvider::CursorFor(each.modifiers, each.zoom), each.cursor)
+            << "modifiers " << each.modifiers << " zoom " << each.zoom.value_or(-1);
+}
+
 TEST(CursorScaleTest, OnADisplayOfScaleTwoCursorsAndTheirHotSpotsAreTwiceAsLarge)
 {
     display::OffscreenDisplay display(2.0);
