@@ -2,15 +2,6 @@
 
 #include "hostlib/session/ISession.h"
 
-namespace {
-
-std::uint32_t OwnerOf(const void* request)
-{
-    return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(request));
-}
-
-} // namespace
-
 AcquireModalCursor::AcquireModalCursor(const CursorSpec& spec, std::uint32_t owner, std::uint16_t kind)
     : cursors_(FromApplication<ICursorMgr>())
     , key_{kind, ModalCursorKey::kRestoreSaved, owner}
@@ -33,7 +24,7 @@ void AcquireModalCursor::Change(const CursorSpec& spec)
 
 AcquireWaitCursor::AcquireWaitCursor(std::uint16_t kind)
     : cursors_(FromApplication<ICursorMgr>())
-    , key_{kind, ModalCursorKey::kRestoreSaved, OwnerOf(this)}
+    , key_{kind, ModalCursorKey::kRestoreSaved, ModalCursorKey::OwnerOf(this)}
 {
     if (cursors_)
         cursors_->BeginWaitCursor(key_);

@@ -13,6 +13,11 @@ struct ModalCursorKey {
 
     [[nodiscard]] bool Matches(const ModalCursorKey& other) const { return kind == other.kind && owner == other.owner; }
     [[nodiscard]] bool IsBusy() const { return kind == kBusy || kind == kDelayedBusy; }
+    /// The owner for the requests of an object: the low half of its address.
+    [[nodiscard]] static std::uint32_t OwnerOf(const void* requester)
+    {
+        return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(requester));
+    }
 };
 
 /// The application's cursor manager, the one place that sets the platform cursor. Views hand it their provider with

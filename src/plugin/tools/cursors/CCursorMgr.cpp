@@ -17,12 +17,6 @@ constexpr std::int32_t kLockedCursor = 301;
 constexpr ZqIID kCrossHairProviderIID{32778};
 constexpr ZqIID kIBeamProviderIID{32779};
 
-/// The owner of the manager's own requests: the low half of its address.
-std::uint32_t OwnKey(const void* manager)
-{
-    return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(manager));
-}
-
 bool IsPlatformPlaceholder(const CursorSpec& spec)
 {
     return spec.cursorID == CursorSpec::kPlatformCursor && spec.pluginID == 0 && !spec.bitmapCreationProc
@@ -272,7 +266,7 @@ bool CCursorMgr::ModifierStateChanged(std::uint32_t a, std::uint32_t b) const
 void CCursorMgr::BeginPointerCursor()
 {
     if (!pointerCursorUp_)
-        BeginModalCursor({ModalCursorKey::kPlain, ModalCursorKey::kRestoreSaved, OwnKey(this)}, kStandardPointer);
+        BeginModalCursor(PointerCursorKey(), kStandardPointer);
     pointerCursorUp_ = true;
 }
 
@@ -280,7 +274,7 @@ void CCursorMgr::EndPointerCursor()
 {
     const bool wasUp = std::exchange(pointerCursorUp_, false);
     if (wasUp)
-        EndModalCursor({ModalCursorKey::kPlain, ModalCursorKey::kRestoreSaved, OwnKey(this)});
+        EndModalCursor(PointerCursorKey());
 }
 
 void CCursorMgr::SuspendCursorChanges()

@@ -78,6 +78,11 @@ protected:
     /// The key of the request on top, if any.
     [[nodiscard]] const ModalCursorKey* TopModalKey() const;
     [[nodiscard]] bool IsSuspended() const { return suspended_; }
+    /// The key of the standard pointer that the manager itself puts up.
+    [[nodiscard]] ModalCursorKey PointerCursorKey() const
+    {
+        return {ModalCursorKey::kPlain, ModalCursorKey::kRestoreSaved, ModalCursorKey::OwnerOf(this)};
+    }
 
 private:
     struct ModalCursorEntry {

@@ -12,11 +12,6 @@ DWORD waitCursorDeadline = 0;
 
 constexpr ModalCursorKey kAnimateKey{ModalCursorKey::kDelayedBusy, ModalCursorKey::kLeave, 0xFFFFFFFFu};
 
-std::uint32_t OwnKey(const void* manager)
-{
-    return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(manager));
-}
-
 } // namespace
 
 WCursorMgr::~WCursorMgr() = default;
@@ -73,12 +68,12 @@ void WCursorMgr::UnhideCursor()
 
 void WCursorMgr::BeginPointerCursor()
 {
-    BeginModalCursor({ModalCursorKey::kPlain, ModalCursorKey::kRestoreSaved, OwnKey(this)}, CursorSpec{});
+    BeginModalCursor(PointerCursorKey(), CursorSpec{});
 }
 
 void WCursorMgr::EndPointerCursor()
 {
-    EndModalCursor({ModalCursorKey::kPlain, ModalCursorKey::kRestoreSaved, OwnKey(this)});
+    EndModalCursor(PointerCursorKey());
 }
 
 void WCursorMgr::ObscureCursor()

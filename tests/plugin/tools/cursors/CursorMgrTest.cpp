@@ -202,6 +202,19 @@ TEST_F(CursorMgrTest, ModalCursorsRestoreInOrderWhicheverEndsFirst)
     EXPECT_EQ(manager.GetModalDepth(), 0u);
 }
 
+TEST_F(CursorMgrTest, ThePointerCursorIsAModalArrowOverWhatTheViewsAskFor)
+{
+    view.spec = kMoveSpec;
+    MoveOver(view);
+    cursors->BeginPointerCursor();
+    EXPECT_EQ(Shown(), Shape(CursorShape::Arrow));
+    MoveOver(view);
+    EXPECT_EQ(Shown(), Shape(CursorShape::Arrow));
+    EXPECT_FALSE(cursors->IsPointerCursorUp()) << "the platform's manager keeps no count of it";
+    cursors->EndPointerCursor();
+    EXPECT_EQ(Shown(), "image 24 at 0,0");
+}
+
 TEST_F(CursorMgrTest, ANewToolDuringAModalCursorShowsWhenTheModalCursorEnds)
 {
     tool.spec = kMoveSpec;
