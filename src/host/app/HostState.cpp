@@ -5,6 +5,7 @@
 #include "host/documents/DocumentModel.h"
 #include "host/layout/LayoutView.h"
 #include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/cursors/ICursorMgr.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/session/ISession.h"
@@ -153,6 +154,13 @@ json ActiveWorkspace()
     return name->Get().GetUTF8String();
 }
 
+/// The id of the cursor that the cursor manager puts up, or null while there is no manager.
+json CursorShown()
+{
+    const auto cursors = FromApplication<ICursorMgr>();
+    return cursors ? json(cursors->GetCurrentCursorId()) : json(nullptr);
+}
+
 json Snapshot(const std::vector<std::string>& assertions)
 {
     // The plug-in adds the tool as it comes to exist.
@@ -160,6 +168,7 @@ json Snapshot(const std::vector<std::string>& assertions)
         {"windows", WindowsOnScreen()},   {"menus", MenusShown()},         {"panels", PanelsRegistered()},
         {"documents", DocumentsOpen()},   {"selection", SelectionCount()}, {"tool", nullptr},
         {"workspace", ActiveWorkspace()}, {"usage", UsageEvents()},        {"assertions", assertions},
+        {"cursor", CursorShown()},
     };
 }
 

@@ -3,10 +3,12 @@
 #include "host/documents/DocumentList.h"
 #include "host/documents/DocumentModel.h"
 #include "host/documents/FrameCommands.h"
+#include "host/layout/LayoutCursorProvider.h"
 #include "host/layout/LayoutPainter.h"
 #include "host/layout/LayoutViewObserver.h"
 #include "hostlib/actions/KeyChord.h"
 #include "hostlib/commands/CmdUtils.h"
+#include "hostlib/cursors/ICursorMgr.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IPageItemGeometry.h"
@@ -19,6 +21,7 @@
 #include "hostlib/selection/ISelectionManager.h"
 #include "hostlib/selection/IViewSelection.h"
 #include "hostlib/selection/SelectionIds.h"
+#include "hostlib/session/ISession.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/scrivet/Surface.h"
 #include "platform/lumo/theme/ThemeManager.h"
@@ -67,6 +70,7 @@ void FitPages(LayoutViewport& viewport, const UIDRef& spread)
 
 LayoutView::LayoutView()
     : observer_(CreateObject<LayoutViewObserver>(LayoutViewObserver::kBoss))
+    , cursorProvider_(InterfacePtr<ICursorProvider>::Retain(new LayoutCursorProvider(*this)))
 {
     if (observer_)
         observer_->SetView(this);
@@ -76,6 +80,7 @@ LayoutView::LayoutView()
 
 LayoutView::~LayoutView()
 {
+    static_cast<LayoutCursorProvider*>(cursorProvider_.get())->ForgetView();
     if (contextMenu_)
         contextMenu_->Close();
     RemoveSelectionActions();
@@ -428,23 +433,21 @@ bool LayoutView::UI_DoMouseDown(lumoui::ui::UI_Node&, const lumoui::ui::MouseEve
         return false;
     const ZqPoint at = ToPasteboard(event.position);
     Drag drag{.item = ItemAt(at), .from = at, .to = at};
-    if (const InterfacePtr<IPageItemGeometry> geometry(drag.item); geometry) {
-        const ZqPoint corner = viewport_.PasteboardToView().Transform(geometry->GetBoundingBox().RightBottom());
-        const bool onHandle = std::abs(corner.x - event.position.x) <= kHandleReach
-                              && std::abs(corner.y - event.position.y) <= kHandleReach;
-        drag.kind = onHandle ? Drag::Kind::kResize : Drag::Kind::kMove;
-    }
+    if (const InterfacePtr<IPageItemGeometry> geometry(drag.item); geometry)
+        drag.kind = OnHandle(drag.item, event.position) ? Drag::Kind::kResize : Drag::Kind::kMove;
     drag.add = (event.modifiers & lumoui::ui::kShift) != 0;
     // Pressing on a frame that is not selected selects it, so that a drag from it moves what is selected.
     if (const auto selection = Selection();
         drag.kind == Drag::Kind::kMove && !drag.add && selection && !selection->IsSelected(drag.item.GetUID()))
         Click(drag.item, false);
     drag_ = drag;
+    UpdateCursor(event.position);
     return true;
 }
 
 bool LayoutView::UI_DoMouseMove(lumoui::ui::UI_Node&, const lumoui::ui::MouseEvent& event)
 {
+    UpdateCursor(event.position);
     if (!drag_)
         return false;
     drag_->to = ToPasteboard(event.position);
@@ -465,8 +468,60 @@ bool LayoutView::UI_DoMouseUp(lumoui::ui::UI_Node&, const lumoui::ui::MouseEvent
         FinishDrag(drag);
     else
         Click(drag.item, drag.add);
+    UpdateCursor(event.position);
     Invalidate();
     return true;
+}
+
+void LayoutView::UI_DoMouseLeave()
+{
+    UI_Node::UI_DoMouseLeave();
+    // Nothing else sets the cursor yet: the arrow goes back up as the mouse leaves for the panels.
+    if (const auto cursors = FromApplication<ICursorMgr>(); cursors && !drag_)
+        cursors->SetCursor(nullptr, nullptr, {}, 0);
+}
+
+bool LayoutView::OnHandle(const UIDRef& item, lumoui::PointF local) const
+{
+    const InterfacePtr<IPageItemGeometry> geometry(item);
+    if (!geometry)
+        return false;
+    const ZqPoint corner = viewport_.PasteboardToView().Transform(geometry->GetBoundingBox().RightBottom());
+    return std::abs(corner.x - local.x) <= kHandleReach && std::abs(corner.y - local.y) <= kHandleReach;
+}
+
+std::int32_t LayoutView::CursorIdAt(lumoui::PointF local) const
+{
+    if (drag_) {
+        switch (drag_->kind) {
+        case Drag::Kind::kCreate:
+            return LayoutCursorProvider::kCrossHairCursor;
+        case Drag::Kind::kMove:
+            return LayoutCursorProvider::kMoveCursor;
+        case Drag::Kind::kResize:
+            return CursorSpec::kSizeNWSE;
+        }
+    }
+    if (!GetDocument())
+        return CursorSpec::kStandardPointer;
+    const UIDList selected = GetSelectedItems();
+    for (const UID uid : selected) {
+        if (OnHandle(UIDRef(spread_.GetDataBase(), uid), local))
+            return CursorSpec::kSizeNWSE;
+    }
+    const UIDRef item = ItemAt(ToPasteboard(local));
+    if (item && selected.Contains(item.GetUID()))
+        return LayoutCursorProvider::kMoveCursor;
+    return CursorSpec::kStandardPointer;
+}
+
+void LayoutView::UpdateCursor(lumoui::PointF local) const
+{
+    const auto cursors = FromApplication<ICursorMgr>();
+    if (!cursors)
+        return;
+    const POINT where{static_cast<LONG>(std::lround(local.x)), static_cast<LONG>(std::lround(local.y))};
+    cursors->SetCursor(cursorProvider_.get(), nullptr, where, 0);
 }
 
 void LayoutView::FinishDrag(const Drag& drag)

@@ -2,6 +2,7 @@
 
 #include "host/layout/LayoutViewport.h"
 #include "host/selection/ILayoutSelection.h"
+#include "hostlib/cursors/ICursorProvider.h"
 #include "hostlib/database/UIDRef.h"
 #include "hostlib/object_model/InterfacePtr.h"
 #include "platform/lumo/ui/UI_Node.h"
@@ -63,6 +64,9 @@ public:
     static void RemoveSelectionActions();
     /// The boss that carries the view's selection.
     [[nodiscard]] IZqUnknown* GetBoss() const;
+    /// The cursor for the mouse at a point of the view: that of the drag under way, else the resize cursor over a
+    /// selected frame's handle, the move cursor over a selected frame, and the arrow elsewhere.
+    [[nodiscard]] std::int32_t CursorIdAt(lumoui::PointF local) const;
 
 protected:
     void UI_DrawContent(lumoui::Scrivet& context) override;
@@ -70,6 +74,7 @@ protected:
     bool UI_DoMouseDown(lumoui::ui::UI_Node& target, const lumoui::ui::MouseEvent& event) override;
     bool UI_DoMouseMove(lumoui::ui::UI_Node& target, const lumoui::ui::MouseEvent& event) override;
     bool UI_DoMouseUp(lumoui::ui::UI_Node& target, const lumoui::ui::MouseEvent& event) override;
+    void UI_DoMouseLeave() override;
     void UI_DoBoundsChanged() override;
 
 private:
@@ -91,6 +96,10 @@ private:
     /// Where the drag would put its item, or the frame that it would draw.
     [[nodiscard]] ZqRect DragResult(const Drag& drag) const;
     void FinishDrag(const Drag& drag);
+    /// Whether the point lies on the handle of the item's lower right corner.
+    [[nodiscard]] bool OnHandle(const UIDRef& item, lumoui::PointF local) const;
+    /// Tells the application's cursor manager where the mouse is over the view.
+    void UpdateCursor(lumoui::PointF local) const;
 
     static int& SelectionActionUsers();
     void OnDocumentChanged();
@@ -112,6 +121,7 @@ private:
     InterfacePtr<LayoutViewObserver> observer_;
     lumoui::IntrusivePtr<PopupMenuNode> contextMenu_;
     std::optional<Drag> drag_;
+    InterfacePtr<ICursorProvider> cursorProvider_;
     /// Until the user zooms or scrolls, the pages are fitted again whenever the view's size changes, as when the
     /// documents are tiled or floated.
     bool keepFitted_ = false;

@@ -1,19 +1,10 @@
 #pragma once
 
-#include "hostlib/base/TyFile.h"
 #include "hostlib/base/ZqMatrix.h"
+#include "hostlib/cursors/CursorSpec.h"
 #include "hostlib/object_model/IZqUnknown.h"
 
 #include <cstdint>
-
-/// A cursor as a suite asks for it: a cursor id, and the resource file it comes from (empty for the application's
-/// own).
-struct CursorSpec {
-    uint32_t cursorID = 0;
-    TyFile file;
-    uint32_t hotSpot = 0;
-    uint32_t flags = 0;
-};
 
 /// A selection suite: the handles of the selection's box, drawn over the view and picked by the mouse. `view` is
 /// the boss of the view; `handle` one of the box's handles, 0 its top left and on clockwise; `point` in the view's

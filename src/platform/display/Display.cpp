@@ -272,6 +272,9 @@ Bitmap Display::Screenshot() const
 
 void Display::SetCursor(std::shared_ptr<const Cursor> cursor)
 {
+    // The cursor is set again on every mouse move; a desktop would build its image cursor anew each time.
+    if (cursor == cursor_)
+        return;
     cursor_ = std::move(cursor);
     OnCursorChanged();
 }

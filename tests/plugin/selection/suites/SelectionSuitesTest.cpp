@@ -298,7 +298,7 @@ public:
     bool IsOverSelection(const IZqUnknown*, ZqPoint, int32_t, int32_t) override { return Note(this).integer; }
     CursorSpec GetHandleCursor(const IZqUnknown*, ZqPoint, int32_t, int32_t) override
     {
-        return {.cursorID = static_cast<uint32_t>(Note(this).integer)};
+        return {.cursorID = static_cast<int32_t>(Note(this).integer)};
     }
     ZqPolygon4 GetBoxPolygon(ZqPolygon4& polygon, const IZqUnknown*) override
     {
@@ -631,7 +631,7 @@ TEST_F(SelectionSuitesTest, AHandleShapeIsKnownOnlyWhenOneSelectionMakesUpTheBox
     Of(1) = {.integer = 4, .bounds = {5, 5, 6, 6}};
     State().listed = {0};
     EXPECT_EQ(handles->GetHandleCount(nullptr), 8);
-    EXPECT_EQ(handles->GetHandleCursor(nullptr, {}, 0, 0).cursorID, 8u);
+    EXPECT_EQ(handles->GetHandleCursor(nullptr, {}, 0, 0).cursorID, 8);
     ZqPolygon4 polygon;
     EXPECT_EQ(handles->GetBoxPolygon(polygon, nullptr), CornersOf({0, 0, 10, 20}));
     EXPECT_EQ(polygon, CornersOf({0, 0, 10, 20}));
@@ -640,7 +640,7 @@ TEST_F(SelectionSuitesTest, AHandleShapeIsKnownOnlyWhenOneSelectionMakesUpTheBox
     State().listed = {0, 1};
     EXPECT_EQ(handles->GetHandleCount(nullptr), 0);
     const CursorSpec cursor = handles->GetHandleCursor(nullptr, {}, 0, 0);
-    EXPECT_EQ(cursor.cursorID, 276u);
+    EXPECT_EQ(cursor.cursorID, 276);
     EXPECT_TRUE(cursor.file.IsEmpty());
     EXPECT_EQ(handles->HitTestHandle(nullptr, {}, 3, nullptr, nullptr), 0);
     EXPECT_TRUE(Calls().empty());

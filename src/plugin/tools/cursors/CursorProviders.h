@@ -1,0 +1,124 @@
+#pragma once
+
+#include "hostlib/cursors/ICursorProvider.h"
+#include "hostlib/object_model/CZqUnknown.h"
+
+#include <optional>
+
+/// The application's cross-hair provider, which the cursor manager falls back on when no tool has a provider.
+class ICrossHairCursorProvider : public ICursorProvider {
+public:
+    static constexpr ZqIID kIID{32778};
+};
+
+/// The application's I-beam provider.
+class IIBeamCursorProvider : public ICursorProvider {
+public:
+    static constexpr ZqIID kIID{32779};
+};
+
+/// A provider of one cursor wherever the mouse is: the location and the modifier keys never change it.
+template <class Interface>
+class FixedCursorProvider : public CZqUnknown<Interface> {
+public:
+    FixedCursorProvider(IZqUnknown* boss, CursorSpec spec)
+        : CZqUnknown<Interface>(boss)
+        , spec_(spec)
+    {
+    }
+
+    CursorSpec GetCursor(IControlView*, POINT, std::uint32_t) override { return spec_; }
+    bool LocationAffectsCursor(HRGN) override { return false; }
+    bool ModifiersAffectCursor(HRGN) override { return false; }
+    bool HasLockedState() override { return false; }
+    void SetSingleCursor(const CursorSpec&) override { }
+
+protected:
+    CursorSpec spec_;
+};
+
+/// The cross-hair, cursor 287 of the plug-in.
+class CrossHairCursorProvider final : public FixedCursorProvider<ICrossHairCursorProvider> {
+public:
+    static constexpr std::int32_t kCrossHair = 287;
+    explicit CrossHairCursorProvider(IZqUnknown* boss)
+        : FixedCursorProvider(boss, {.cursorID = kCrossHair})
+    {
+    }
+};
+
+/// The text cursor, 288, where no text view says otherwise.
+class IBeamCursorProvider final : public FixedCursorProvider<IIBeamCursorProvider> {
+public:
+    static constexpr std::int32_t kIBeam = 288;
+    explicit IBeamCursorProvider(IZqUnknown* boss)
+        : FixedCursorProvider(boss, {.cursorID = kIBeam})
+    {
+    }
+};
+
+/// The standard pointer.
+class PointerCursorProvider final : public FixedCursorProvider<ICursorProvider> {
+public:
+    explicit PointerCursorProvider(IZqUnknown* boss)
+        : FixedCursorProvider(boss, {})
+    {
+    }
+};
+
+/// Over window frames and other areas that the platform draws: its cursor stays.
+class WindowFrameCursorProvider final : public FixedCursorProvider<ICursorProvider> {
+public:
+    explicit WindowFrameCursorProvider(IZqUnknown* boss)
+        : FixedCursorProvider(boss, {.cursorID = CursorSpec::kPlatformCursor})
+    {
+    }
+};
+
+/// One cursor that its owner sets; the standard pointer until then.
+class SimpleCursorProvider final : public FixedCursorProvider<ICursorProvider> {
+public:
+    explicit SimpleCursorProvider(IZqUnknown* boss)
+        : FixedCursorProvider(boss, {})
+    {
+    }
+    void SetSingleCursor(const CursorSpec& spec) override { spec_ = spec; }
+};
+
+/// The selection tool's cursor: the arrow, with Alt (0x20) its variant, and with Ctrl and Alt (0x01, 0x20) the zoom
+/// cursors, out with Shift (0x08). The zoom cursors say when the view can zoom no further, which only a view knows:
+/// without one, zooming is taken to be possible.
+class SelectionArrowCursorProvider final : public FixedCursorProvider<ICursorProvider> {
+public:
+    static constexpr std::int32_t kArrow = 271;
+    static constexpr std::int32_t kArrowVariant = 370;
+    static constexpr std::int32_t kZoomIn = 291;
+    static constexpr std::int32_t kZoomOut = 292;
+    static constexpr std::int32_t kCannotZoom = 300;
+    /// The view's zoom, as a factor, beyond which it zooms no further.
+    static constexpr double kSmallestZoom = 0.05000001;
+    static constexpr double kLargestZoom = 39.99999999;
+
+    explicit SelectionArrowCursorProvider(IZqUnknown* boss)
+        : FixedCursorProvider(boss, {.cursorID = kArrow})
+    {
+    }
+
+    CursorSpec GetCursor(IControlView*, POINT, std::uint32_t modifiers) override
+    {
+        return {.cursorID = CursorFor(modifiers, std::nullopt)};
+    }
+    bool ModifiersAffectCursor(HRGN) override { return true; }
+
+    /// The cursor for the modifier keys, given the zoom of the view when one is known.
+    [[nodiscard]] static std::int32_t CursorFor(std::uint32_t modifiers, std::optional<double> zoom)
+    {
+        constexpr std::uint32_t kCtrl = 0x01, kShift = 0x08, kAlt = 0x20;
+        if ((modifiers & (kCtrl | kAlt)) == (kCtrl | kAlt)) {
+            if (modifiers & kShift)
+                return zoom && *zoom <= kSmallestZoom ? kCannotZoom : kZoomOut;
+            return zoom && *zoom >= kLargestZoom ? kCannotZoom : kZoomIn;
+        }
+        return (modifiers & kAlt) ? kArrowVariant : kArrow;
+    }
+};
