@@ -333,6 +333,9 @@ void CControlSet::ReadVisibleList(IZqStream& stream)
     std::vector<std::int32_t> read(static_cast<std::size_t>(count));
     for (std::int32_t& index : read)
         stream.Xfer(index);
-    if (stream.IsGood())
-        visible_ = std::move(read);
+    if (!stream.IsGood())
+        return;
+    visible_ = std::move(read);
+    // The list read is what the kit shows next, not what was chosen before it was read.
+    chosen_ = visible_;
 }

@@ -184,6 +184,32 @@ TEST(ControlSetColumnTest, ColumnsStackTheListAndAlwaysShowAnUnnamedSet)
     EXPECT_EQ(flush.Kit().GetNthControlSet(2)->GetFrame().left, 0);
 }
 
+TEST(ControlSetBaseTest, AListReadFromAStreamIsWhatTheNextLayoutShows)
+{
+    KitFixture saved(Form::kRow, kThreeSets);
+    saved.Kit().SetVisibleControlSets({2, 0});
+    MemoryWriteStream written;
+    saved.Kit().ReadWrite(written);
+
+    // A kit that was laid out and chosen for before it is read.
+    KitFixture fixture(Form::kRow, kThreeSets);
+    fixture.Kit().SetVisibleControlSets({1});
+    fixture.Kit().UpdateControlSets();
+    MemoryReadStream read(written.GetBytes());
+    fixture.Kit().ReadWrite(read);
+    fixture.Kit().UpdateControlSets();
+    EXPECT_THAT(fixture.Places(), ElementsAre(111, -1, 0));
+}
+
+TEST(ControlSetColumnTest, ColumnsLeaveOutEntriesThatNameNoControlSet)
+{
+    for (const Form form : {Form::kColumn, Form::kTabPanel}) {
+        KitFixture fixture(form, kThreeSets);
+        fixture.Kit().LayoutControlSets({7, 2, -1, 0});
+        EXPECT_THAT(fixture.Places(), ElementsAre(35, -1, 0));
+    }
+}
+
 TEST(ControlSetColumnTest, ATabPanelWithNothingToShowIsNoHigh)
 {
     KitFixture fixture(Form::kTabPanel, {{100, 24, "A"}, {100, 24, "B"}});
