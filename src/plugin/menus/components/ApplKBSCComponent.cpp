@@ -10,8 +10,9 @@
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IStartupShutdownService.h"
+#include "plugin/menus/components/ContextMenuPoint.h"
 
-#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -27,26 +28,16 @@ InterfacePtr<Suite> EnabledSuite(const ISelectionManager& manager)
     return InterfacePtr<Suite>::Adopt(static_cast<Suite*>(manager.QuerySuite(Suite::kIID, false)));
 }
 
-/// Where the menu opens: below the selection, at its left corner or else its right one when that is the one inside
-/// the view, or at the view's top left when neither is.
-ZqPoint MenuPoint(IActiveContext& context, const ISelectionManager& manager)
+/// The selection's rectangle in the window, when it has one.
+std::optional<ZqRect> SelectionInWindow(IActiveContext& context, const ISelectionManager& manager)
 {
-    const ZqRect view = context.GetContextViewBounds();
-    ZqPoint at = view.LeftTop();
     const auto data = EnabledSuite<ISelectionDataSuitePrivate>(manager);
     ZqRect bounds = kEmptyRect;
     if (data && context.GetContextView())
         data->GetBounds(bounds, context.GetContextView());
-    if (bounds != kEmptyRect) {
-        const ZqRect inWindow = context.PasteboardToWindow(bounds);
-        for (const auto corner : {ZqRect::kLeftBottom, ZqRect::kRightBottom}) {
-            if (const ZqPoint point = inWindow.GetPoint(corner); view.PointIn(point)) {
-                at = point;
-                break;
-            }
-        }
-    }
-    return {std::trunc(at.x), std::trunc(at.y)};
+    if (bounds == kEmptyRect)
+        return std::nullopt;
+    return context.PasteboardToWindow(bounds);
 }
 
 /// The application's keyboard actions. Of them the host has only the context menu of the view in front; the others
@@ -74,7 +65,8 @@ private:
         const ZqString name = suite ? suite->GetContextMenuName() : ZqString{};
         if (name.IsEmpty())
             return;
-        context->PopUpContextMenu(name, MenuPoint(*context, *manager));
+        context->PopUpContextMenu(
+            name, ContextMenuPoint(context->GetContextViewBounds(), SelectionInWindow(*context, *manager)));
     }
 };
 
