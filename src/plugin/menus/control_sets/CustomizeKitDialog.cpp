@@ -10,6 +10,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/CTreeViewWidgetMgr.h"
 #include "hostlib/widgets/IControlSet.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/ITextControlData.h"
 #include "hostlib/widgets/ITreeRowNode.h"
@@ -177,8 +178,13 @@ public:
             state->SetState(states->GetIsVisible(controlSet->GetIndex()) ? ITriStateControlData::kSelected
                                                                          : ITriStateControlData::kUnselected,
                             true, false);
+        const ZqString name = NameOf(kit->GetNthControlSet(controlSet->GetIndex()));
         if (const InterfacePtr<ITextControlData> text{box.get()})
-            text->SetString(NameOf(kit->GetNthControlSet(controlSet->GetIndex())), true, false, true);
+            text->SetString(name, true, false, true);
+        // A name too long for the list shows whole in the row's tip.
+        const InterfacePtr<IHostedWidgetNode> hosted(box.get());
+        if (auto* control = hosted ? dynamic_cast<Control*>(hosted->GetNode()) : nullptr)
+            control->SetToolTip(name.Translated().GetWideString());
         return true;
     }
 };
