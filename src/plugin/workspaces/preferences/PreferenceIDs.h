@@ -2,6 +2,8 @@
 
 #include "hostlib/commands/ICommand.h"
 #include "hostlib/object_model/Registration.h"
+#include "hostlib/session/IUIScalingPrefs.h"
+#include "plugin/workspaces/preferences/api/ITouchWorkspacePrefs.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferencesFacade.h"
 
@@ -50,3 +52,11 @@ inline constexpr ClassID kPanelTabHeight{91364};
 inline constexpr ClassID kLegacyNewDocDialog{91365};
 
 } // namespace PrefsCmd
+
+inline constexpr ImplementationOf<IUIScalingPrefs> kUIScalingPrefsImpl{137368};
+inline constexpr ImplementationOf<ITouchWorkspacePrefs> kTouchWorkspacePrefsImpl{137301};
+
+/// Copies all five scaling preferences from its data to the session workspace's.
+inline constexpr ClassID kSetUIScalingPrefsCmd{91342};
+/// Copies both touch-workspace preferences from its data to the session workspace's.
+inline constexpr ClassID kSetTouchWorkspacePrefsCmd{91316};
