@@ -10,6 +10,7 @@
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IPanelMgr.h"
+#include "platform/display/Display.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/tarn/api/TarnWidgets.h"
 #include "platform/windows/Windows.h"
@@ -161,6 +162,13 @@ json CursorShown()
     return cursors ? json(cursors->GetCurrentCursorId()) : json(nullptr);
 }
 
+/// Device pixels to one unit of layout, as the display was opened.
+json DisplayScale()
+{
+    const display::Display* display = display::Display::Current();
+    return display ? json(display->Scale()) : json(nullptr);
+}
+
 json Snapshot(const std::vector<std::string>& assertions)
 {
     // The plug-in adds the tool as it comes to exist.
@@ -168,7 +176,7 @@ json Snapshot(const std::vector<std::string>& assertions)
         {"windows", WindowsOnScreen()},   {"menus", MenusShown()},         {"panels", PanelsRegistered()},
         {"documents", DocumentsOpen()},   {"selection", SelectionCount()}, {"tool", nullptr},
         {"workspace", ActiveWorkspace()}, {"usage", UsageEvents()},        {"assertions", assertions},
-        {"cursor", CursorShown()},
+        {"cursor", CursorShown()},        {"scale", DisplayScale()},
     };
 }
 

@@ -15,6 +15,7 @@
 #include "host/app/SecondLaunch.h"
 #include "host/app/SelectionMenus.h"
 #include "host/app/StartupError.h"
+#include "host/app/StartupScale.h"
 #include "host/app/Version.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/session/IApplicationDelegate.h"
@@ -29,13 +30,13 @@
 
 namespace {
 
-std::unique_ptr<display::Display> OpenDisplay(const CommandLine& line)
+std::unique_ptr<display::Display> OpenDisplay(const CommandLine& line, std::optional<double> scale)
 {
     const char* desktop = std::getenv("DISPLAY");
     if (line.headless || !desktop || !*desktop)
-        return std::make_unique<display::OffscreenDisplay>(line.scale.value_or(1));
+        return std::make_unique<display::OffscreenDisplay>(scale.value_or(1));
     try {
-        return display::OpenDesktopDisplay(line.scale);
+        return display::OpenDesktopDisplay(scale);
     } catch (const std::runtime_error& error) {
         throw StartupError(std::string(error.what()) + " (tessary --headless draws offscreen)");
     }
@@ -181,7 +182,7 @@ int Run(const CommandLine& line)
     documents.emplace(menus, [] { return OpenedFrame(); });
     std::optional<DocumentOpening> opening(std::in_place, documents, line);
 
-    const auto display = OpenDisplay(line);
+    const auto display = OpenDisplay(line, ChooseStartupScale(line.scale));
     // Offscreen nobody else can quit, so an absent script is one that quits at once.
     if (!script && display::Clock::IsVirtual())
         script = DriverScript{"(no script)"};
