@@ -6,6 +6,7 @@
 #include "plugin/workspaces/preferences/api/ITouchWorkspacePrefs.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferencesFacade.h"
+#include "plugin/workspaces/preferences/api/ScalingAndTouchPrefsCmds.h"
 
 inline constexpr ImplementationOf<IUserInterfacePreferences> kUserInterfacePreferencesImpl{91147};
 inline constexpr ImplementationOf<Facade::IUserInterfacePreferencesFacade> kUserInterfacePreferencesFacadeImpl{91151};
@@ -55,8 +56,3 @@ inline constexpr ClassID kLegacyNewDocDialog{91365};
 
 inline constexpr ImplementationOf<IUIScalingPrefs> kUIScalingPrefsImpl{137368};
 inline constexpr ImplementationOf<ITouchWorkspacePrefs> kTouchWorkspacePrefsImpl{137301};
-
-/// Copies all five scaling preferences from its data to the session workspace's.
-inline constexpr ClassID kSetUIScalingPrefsCmd{91342};
-/// Copies both touch-workspace preferences from its data to the session workspace's.
-inline constexpr ClassID kSetTouchWorkspacePrefsCmd{91316};

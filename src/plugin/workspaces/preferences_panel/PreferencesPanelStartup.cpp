@@ -9,6 +9,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IStartupShutdownService.h"
 #include "plugin/workspaces/preferences_panel/PreferencesPanelIDs.h"
+#include "plugin/workspaces/preferences_panel/ScalingPrefsPanelIDs.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ struct Item {
 
 constexpr Item kItems[] = {
     {PrefsAction::kInterfacePreferences, kPreferencesMenu, 100, "$$$/Prefs/Interface/MenuItem"},
+    {PrefsAction::kUIScalingPreferences, kPreferencesMenu, 200, "$$$/Prefs/UIScaling/MenuItem"},
+    {PrefsAction::kTouchWorkspacePreferences, kPreferencesMenu, 300, "$$$/Prefs/Touch/MenuItem"},
     {PrefsAction::kContentGrabber, kViewMenu, 100, "kHideContentGrabberMenuItem"},
     {PrefsAction::kLiveCorners, kViewMenu, 200, "kHideLiveCornersMenuItem"},
     {PrefsAction::kAnchorAdornment, kViewMenu, 300, "kHideAnchorAdornmentMenuItem"},
@@ -44,10 +47,20 @@ std::u16string Translated(const std::string& key)
     return ZqString(key.c_str()).Translated().GetWideString();
 }
 
-/// The component is stateless; each call has one of its own, so that no menu outlives the objects it holds.
-InterfacePtr<IActionComponent> Component()
+/// The items that only open a panel, each one's title being fixed.
+bool OpensPanel(ActionID action)
 {
-    return CreateObject<IActionComponent>(kUserInterfacePrefsMenuActionBoss);
+    return action == PrefsAction::kInterfacePreferences || action == PrefsAction::kUIScalingPreferences
+           || action == PrefsAction::kTouchWorkspacePreferences;
+}
+
+/// The components are stateless; each call has one of its own, so that no menu outlives the objects it holds.
+InterfacePtr<IActionComponent> Component(ActionID action)
+{
+    const bool scalingOrTouch =
+        action == PrefsAction::kUIScalingPreferences || action == PrefsAction::kTouchWorkspacePreferences;
+    return CreateObject<IActionComponent>(scalingOrTouch ? kScalingAndTouchPrefsComponentBoss
+                                                         : kUserInterfacePrefsMenuActionBoss);
 }
 
 /// An action of the component, whose update also takes the title that the component gives it.
@@ -59,15 +72,15 @@ ActionDefinition Define(const Item& item, ActionManager& actions)
         .name = Translated(item.key),
         .perform =
             [id] {
-                if (const auto component = Component())
+                if (const auto component = Component(id))
                     component->DoAction(nullptr, id, POINT{}, nullptr);
             },
         .area = kArea,
     };
-    if (id == PrefsAction::kInterfacePreferences)
+    if (OpensPanel(id))
         return action;
     action.update = [id, &actions](ActionState& state) {
-        const auto component = Component();
+        const auto component = Component(id);
         if (!component)
             return;
         ActionStateList list;
@@ -106,11 +119,16 @@ public:
 };
 
 const BossClass kMenuActionBoss{kUserInterfacePrefsMenuActionBoss, {kUserInterfacePrefsMenuActionImpl}};
+const BossClass kScalingAndTouchComponentBoss{kScalingAndTouchPrefsComponentBoss, {kScalingAndTouchPrefsComponentImpl}};
 const BossClass kStartupBoss{kPreferencesPanelStartupBoss,
                              {Provides<kStartupShutdownService>(), Implementation<PreferencesPanelStartup>()}};
 
 const BossClass kDialog{kUserInterfacePrefsDialogBoss,
                         kDialogBoss,
                         {kUserInterfacePrefsDialogControllerImpl, kUserInterfacePrefsDialogObserverImpl}};
+const BossClass kUIScalingDialog{
+    kUIScalingPrefsDialogBoss, kDialogBoss, {kUIScalingPrefsDialogControllerImpl, kUIScalingPrefsDialogObserverImpl}};
+const BossClass kTouchWorkspaceDialog{
+    kTouchWorkspacePrefsDialogBoss, kDialogBoss, {kTouchWorkspacePrefsDialogControllerImpl}};
 
 } // namespace
