@@ -1,0 +1,242 @@
+#include "hostlib/commands/IUndoHistory.h"
+#include "hostlib/dialogs/DialogWindow.h"
+#include "hostlib/dialogs/IDialogManager.h"
+#include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/session/IStartupShutdownService.h"
+#include "hostlib/session/IUIScalingPrefs.h"
+#include "hostlib/session/IUsageEventLogger.h"
+#include "hostlib/widgets/IControlView.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
+#include "hostlib/widgets/IRealValueData.h"
+#include "hostlib/widgets/ITriStateControlData.h"
+#include "platform/display/InputInjector.h"
+#include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/ui/UI_RootNode.h"
+#include "platform/windows/Windows.h"
+#include "plugin/workspaces/preferences/api/ITouchWorkspacePrefs.h"
+#include "tests/plugin/workspaces/preferences/PreferencesFixture.h"
+#include "tests/support/PumpMessages.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr WidgetID kScaleSlider{137234};
+constexpr WidgetID kCursorOption{137235};
+constexpr WidgetID kBoundingBoxSlider{137236};
+constexpr WidgetID kRestartNote{137237};
+constexpr WidgetID kScaleRow{137233};
+constexpr WidgetID kAutoSwitch{91354};
+
+/// The session's usage log, which notes every event.
+class NotedUsage final : public CZqUnknown<IUsageEventLogger> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    bool IsEnabled() const override { return true; }
+    void LogEvent(std::string_view category, std::string_view name, std::string_view value) override
+    {
+        events.push_back(std::string(category) + "/" + std::string(name) + "/" + std::string(value));
+    }
+
+    static inline std::vector<std::string> events;
+};
+
+const AddIn kSessionUsage{kSessionBoss, {Implementation<NotedUsage>()}};
+
+/// The UI Scaling and Touch Workspace panels as the user meets them: chosen from the menus over a window on the
+/// offscreen display, at its scale of 1, and answered by clicks and keys.
+class ScalingAndTouchPanelsTest : public PreferencesTest {
+protected:
+    ScalingAndTouchPanelsTest()
+    {
+        NotedUsage::events.clear();
+        WNDCLASSW windowClass{.lpfnWndProc = DefWindowProcW, .lpszClassName = kClass};
+        RegisterClassW(&windowClass);
+        owner_ = CreateWindowExW(0, kClass, u"Layout", WS_OVERLAPPEDWINDOW, 40, 40, 900, 700, nullptr, nullptr, nullptr,
+                                 nullptr);
+        ShowWindow(owner_, SW_SHOW);
+        StartMenus();
+        // As the host tells it at start-up.
+        Scaling()->SetStepCount(5);
+    }
+    ~ScalingAndTouchPanelsTest() override
+    {
+        DialogWindow::SetRunListener({});
+        menus_.reset();
+        DestroyWindow(owner_);
+        UnregisterClassW(kClass, nullptr);
+    }
+
+    void StartMenus()
+    {
+        FromApplication<IDialogManager>()->SetOwnerWindow(owner_);
+        menus_.emplace();
+        CreateObject<IStartupShutdownService>(IdFromName<ClassID>("PreferencesPanelStartupBoss"))->Startup();
+    }
+
+    void RestartSession()
+    {
+        menus_.reset();
+        Restart();
+        StartMenus();
+    }
+
+    static InterfacePtr<IUIScalingPrefs> Scaling() { return FromWorkspace<IUIScalingPrefs>(); }
+    static InterfacePtr<ITouchWorkspacePrefs> Touch() { return FromWorkspace<ITouchWorkspacePrefs>(); }
+
+    /// Chooses the menu item; once its panel is up, the hands do their part.
+    void OpenPanel(const char* titles, const std::function<void()>& input)
+    {
+        bool opened = false;
+        DialogWindow::SetRunListener([&](DialogWindow&, bool running) {
+            if (!running)
+                return;
+            opened = true;
+            dialog_ = FromApplication<IDialogManager>()->GetFrontDialog();
+            Settle();
+            input();
+            dialog_.reset();
+        });
+        EXPECT_EQ(menus_->menus.ChooseByTitles(titles), kSuccess);
+        DialogWindow::SetRunListener({});
+        EXPECT_TRUE(opened);
+    }
+
+    void Settle() { PumpMessages(display_); }
+
+    [[nodiscard]] InterfacePtr<IControlView> Widget(WidgetID widget) const
+    {
+        return dialog_->GetDialogPanel()->FindWidget(widget, kSearchAllLevels);
+    }
+
+    void Click(WidgetID widget)
+    {
+        const auto view = Widget(widget);
+        ASSERT_TRUE(view);
+        const ZqPoint center = view->GetFrame().GetCenter();
+        const float scale = InterfacePtr<IHostedWidgetNode>(view.get())->GetNode()->GetRootNode()->GetScale();
+        POINT onScreen{int(center.x * scale), int(center.y * scale)};
+        ClientToScreen(dialog_->GetWindow(), &onScreen);
+        hands_.Click({onScreen.x, onScreen.y});
+        Settle();
+    }
+
+    /// Presses the key on whatever has the focus.
+    void Press(display::Key key, int times = 1)
+    {
+        for (int time = 0; time < times; ++time) {
+            hands_.PressKey(key);
+            hands_.ReleaseKey(key);
+            Settle();
+        }
+    }
+
+    [[nodiscard]] ZqReal SliderValue(WidgetID widget) const
+    {
+        return InterfacePtr<IRealValueData>(Widget(widget).get())->GetValue();
+    }
+
+    static constexpr char16_t kClass[] = u"ScalingPanelOwner";
+    display::OffscreenDisplay display_;
+    display::InputInjector hands_{display_};
+    HWND owner_ = nullptr;
+    std::optional<ApplicationMenus> menus_;
+    InterfacePtr<IDialog> dialog_;
+};
+
+constexpr char kUIScaling[] = "Edit > Preferences > UI Scaling";
+constexpr char kTouchWorkspace[] = "Edit > Preferences > Touch Workspace";
+
+TEST_F(ScalingAndTouchPanelsTest, ALargerScaleIsKeptAwaitingARestartAndOutlivesIt)
+{
+    OpenPanel(kUIScaling, [&] {
+        EXPECT_FALSE(Widget(kRestartNote)->IsVisible()) << "the panel shows the running scale";
+        EXPECT_DOUBLE_EQ(InterfacePtr<IRealValueData>(Widget(kScaleSlider).get())->GetMaximum(), 4.0);
+        // The scale slider has the focus as the panel opens.
+        Press(display::Key::Right, 2);
+        EXPECT_DOUBLE_EQ(SliderValue(kScaleSlider), 2.0);
+        EXPECT_TRUE(Widget(kRestartNote)->IsVisible());
+        Click(WidgetID{kOKButtonWidgetID});
+    });
+    EXPECT_DOUBLE_EQ(Scaling()->GetScaleSlider(), 2.0);
+    EXPECT_TRUE(Scaling()->GetRestartPending());
+    EXPECT_EQ(Scaling()->GetStepCount(), 5);
+
+    RestartSession();
+    EXPECT_DOUBLE_EQ(Scaling()->GetScaleSlider(), 2.0);
+    OpenPanel(kUIScaling, [&] {
+        EXPECT_DOUBLE_EQ(SliderValue(kScaleSlider), 2.0);
+        Click(WidgetID{kCancelButtonWidgetID});
+    });
+}
+
+TEST_F(ScalingAndTouchPanelsTest, CancelChangesNothingAndLeavesNothingToUndo)
+{
+    OpenPanel(kUIScaling, [&] {
+        Press(display::Key::Right, 3);
+        Click(kCursorOption);
+        Click(WidgetID{kCancelButtonWidgetID});
+    });
+    EXPECT_DOUBLE_EQ(Scaling()->GetScaleSlider(), 0.0);
+    EXPECT_TRUE(Scaling()->GetCursorOption());
+    EXPECT_FALSE(Scaling()->GetRestartPending());
+    EXPECT_FALSE(FromSession<IUndoHistory>()->CanUndo(WorkspaceRef()));
+    EXPECT_TRUE(NotedUsage::events.empty());
+}
+
+TEST_F(ScalingAndTouchPanelsTest, BackAtTheRunningScaleNeedsNoRestartAndTheOtherOptionsAreLogged)
+{
+    OpenPanel(kUIScaling, [&] {
+        Press(display::Key::Right);
+        Press(display::Key::Left);
+        // Once moved, the note stays.
+        EXPECT_TRUE(Widget(kRestartNote)->IsVisible());
+        Click(kCursorOption);
+        Click(kBoundingBoxSlider);
+        Press(display::Key::Home);
+        Press(display::Key::Right, 2);
+        Click(WidgetID{kOKButtonWidgetID});
+    });
+    EXPECT_FALSE(Scaling()->GetRestartPending());
+    EXPECT_FALSE(Scaling()->GetCursorOption());
+    EXPECT_DOUBLE_EQ(Scaling()->GetBoundingBoxSlider(), 2.0);
+    EXPECT_EQ(NotedUsage::events, (std::vector<std::string>{"UIScaling/CursorCheckboxChangeEvent/UnChecked",
+                                                            "UIScaling/BoundingBoxSliderChangeEvent/3.000000"}));
+}
+
+TEST_F(ScalingAndTouchPanelsTest, OneScaleStepDisablesTheScaleControls)
+{
+    Scaling()->SetStepCount(1);
+    OpenPanel(kUIScaling, [&] {
+        EXPECT_FALSE(Widget(kScaleRow)->IsEnabled());
+        EXPECT_TRUE(Widget(kBoundingBoxSlider)->IsEnabled());
+        EXPECT_DOUBLE_EQ(InterfacePtr<IRealValueData>(Widget(kScaleSlider).get())->GetMaximum(), 0.0);
+        Click(WidgetID{kOKButtonWidgetID});
+    });
+    EXPECT_EQ(Scaling()->GetStepCount(), 1);
+}
+
+TEST_F(ScalingAndTouchPanelsTest, TheTouchPanelSetsAutoSwitchAndNeverTouchUsed)
+{
+    Touch()->SetTouchUsed(true);
+    OpenPanel(kTouchWorkspace, [&] {
+        EXPECT_TRUE(InterfacePtr<ITriStateControlData>(Widget(kAutoSwitch).get())->IsSelected());
+        Click(kAutoSwitch);
+        Click(WidgetID{kOKButtonWidgetID});
+    });
+    EXPECT_FALSE(Touch()->GetAutoSwitch());
+    EXPECT_TRUE(Touch()->GetTouchUsed());
+    RestartSession();
+    EXPECT_FALSE(Touch()->GetAutoSwitch());
+    OpenPanel(kTouchWorkspace, [&] {
+        EXPECT_FALSE(InterfacePtr<ITriStateControlData>(Widget(kAutoSwitch).get())->IsSelected());
+        Click(WidgetID{kCancelButtonWidgetID});
+    });
+}
+
+} // namespace
