@@ -10,7 +10,7 @@ Opens the files and URIs in Tessary.
 
   --profile DIR      keep the user's data in DIR (default: $XDG_CONFIG_HOME/tessary)
   --headless         draw offscreen, with virtual time, even on a desktop
-  --scale FACTOR     device pixels to one unit of layout, 0.5 to 4
+  --scale FACTOR     device pixels to one unit of layout, 0.5 to 4; without it, the size chosen in the preferences
   --drive FILE|-     play a script of steps, from a file or from standard input
   --help             print this and stop
   --version          print the version and stop
