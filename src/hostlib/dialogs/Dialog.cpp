@@ -67,6 +67,12 @@ public:
         Finish();
     }
 
+    void FitToContent() override
+    {
+        if (window_ && window_->GetWindow())
+            window_->SizeToContent();
+    }
+
     void CloseDialog(bool cancelled) override
     {
         if (!window_ || !window_->GetWindow())

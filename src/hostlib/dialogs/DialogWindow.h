@@ -51,6 +51,9 @@ public:
     [[nodiscard]] HWND GetWindow() const { return window_; }
     [[nodiscard]] lumoui::ui::UI_RootNode& GetRoot() const { return *root_; }
 
+    /// Sizes the window to what its content prefers, over its owner, as when it was made.
+    void SizeToContent();
+
 private:
     static void RegisterDialogClass();
     [[nodiscard]] static DialogWindow* Of(HWND window);
@@ -62,7 +65,6 @@ private:
     [[nodiscard]] bool FocusIsOnAMark() const;
     void PressDefault();
     void PressCancel();
-    void SizeToContent();
 
     HWND owner_;
     HWND window_ = nullptr;

@@ -26,6 +26,8 @@ public:
     [[nodiscard]] virtual Kind GetKind() const = 0;
     /// Null while it is closed.
     [[nodiscard]] virtual HWND GetWindow() const = 0;
+    /// Sizes the open dialog's window to its widgets again, after they have been shown, hidden or replaced.
+    virtual void FitToContent() = 0;
 
     /// Set by the dialog manager as it makes the dialog.
     virtual void Prepare(Kind kind, HWND owner, std::u16string title) = 0;
