@@ -8,6 +8,7 @@
 #include "hostlib/session/IPlugIn.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IStartupShutdownService.h"
+#include "plugin/workspaces/preferences_panel/PreferencesDialog.h"
 #include "plugin/workspaces/preferences_panel/PreferencesPanelIDs.h"
 #include "plugin/workspaces/preferences_panel/ScalingPrefsPanelIDs.h"
 
@@ -126,6 +127,10 @@ const BossClass kStartupBoss{kPreferencesPanelStartupBoss,
 const BossClass kDialog{kUserInterfacePrefsDialogBoss,
                         kDialogBoss,
                         {kUserInterfacePrefsDialogControllerImpl, kUserInterfacePrefsDialogObserverImpl}};
+const BossClass kPreferencesDialog{
+    kPreferencesDialogBoss,
+    kDialogBoss,
+    {kPreferencesDialogControllerImpl, kPreferencesDialogObserverImpl, kPrefsPanelSelectorImpl}};
 const BossClass kUIScalingDialog{
     kUIScalingPrefsDialogBoss, kDialogBoss, {kUIScalingPrefsDialogControllerImpl, kUIScalingPrefsDialogObserverImpl}};
 const BossClass kTouchWorkspaceDialog{

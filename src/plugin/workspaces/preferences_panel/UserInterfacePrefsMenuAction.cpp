@@ -6,6 +6,7 @@
 #include "hostlib/session/ISession.h"
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferencesFacade.h"
+#include "plugin/workspaces/preferences_panel/PreferencesDialog.h"
 #include "plugin/workspaces/preferences_panel/PreferencesPanelIDs.h"
 
 #include <algorithm>
@@ -41,17 +42,6 @@ const Toggle* FindToggle(ActionID action)
     return found != std::end(kToggles) ? &*found : nullptr;
 }
 
-/// Opens the Interface preferences; they run while the dialog is up.
-void OpenInterfacePreferences()
-{
-    const auto manager = FromApplication<IDialogManager>();
-    const auto dialog =
-        manager ? manager->CreateNewDialog(kFrontisPluginID, kUserInterfacePrefsView) : InterfacePtr<IDialog>{};
-    ASSERT_MSG(dialog, "UserInterfacePrefsMenuAction::DoAction - no preferences dialog");
-    if (dialog)
-        dialog->Open();
-}
-
 /// The menu items of the interface preferences: the Interface panel, and the items that show or hide the
 /// on-canvas adornments and the ribbon, titled by what choosing them would do.
 class UserInterfacePrefsMenuAction final : public CActionComponent {
@@ -77,7 +67,7 @@ public:
     void DoAction(IActiveContext*, ActionID action, POINT, IZqUnknown*) override
     {
         if (action == PrefsAction::kInterfacePreferences) {
-            OpenInterfacePreferences();
+            OpenPreferences(PreferencesDialog::kInterfacePanel);
             return;
         }
         const Toggle* toggle = FindToggle(action);

@@ -12,6 +12,7 @@
 #include "hostlib/widgets/IRealValueData.h"
 #include "hostlib/widgets/ITriStateControlData.h"
 #include "platform/display/InputInjector.h"
+#include "platform/display/Keys.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/windows/Windows.h"
@@ -31,6 +32,7 @@ constexpr WidgetID kBoundingBoxSlider{137236};
 constexpr WidgetID kRestartNote{137237};
 constexpr WidgetID kScaleRow{137233};
 constexpr WidgetID kAutoSwitch{91354};
+constexpr WidgetID kLightTheme{137222};
 
 /// The session's usage log, which notes every event.
 class NotedUsage final : public CZqUnknown<IUsageEventLogger> {
@@ -136,6 +138,31 @@ protected:
         }
     }
 
+    /// From the UI Scaling panel, by the keys, up the list to the Interface panel and down to the Touch Workspace
+    /// panel, changing something in each.
+    void ChangeEveryPanel()
+    {
+        EXPECT_TRUE(Widget(kScaleSlider));
+        EXPECT_FALSE(Widget(kLightTheme)) << "only the chosen panel is shown";
+        Press(display::Key::Right, 2);
+        BackToTheList();
+        Press(display::Key::Up);
+        ASSERT_TRUE(Widget(kLightTheme));
+        EXPECT_FALSE(Widget(kScaleSlider));
+        Click(kLightTheme);
+        EXPECT_DOUBLE_EQ(Workspace()->GetUIBrightness(), 1.0) << "the theme applies at once";
+        BackToTheList();
+        Press(display::Key::Down, 2);
+        Click(kAutoSwitch);
+    }
+
+    /// The list of panels comes before the panel shown.
+    void BackToTheList()
+    {
+        hands_.PressChord(*display::ParseKeyChord("Shift+Tab"));
+        Settle();
+    }
+
     [[nodiscard]] ZqReal SliderValue(WidgetID widget) const
     {
         return InterfacePtr<IRealValueData>(Widget(widget).get())->GetValue();
@@ -237,6 +264,31 @@ TEST_F(ScalingAndTouchPanelsTest, TheTouchPanelSetsAutoSwitchAndNeverTouchUsed)
         EXPECT_FALSE(InterfacePtr<ITriStateControlData>(Widget(kAutoSwitch).get())->IsSelected());
         Click(WidgetID{kCancelButtonWidgetID});
     });
+}
+
+TEST_F(ScalingAndTouchPanelsTest, OneDialogHoldsEveryPanelAndOkAppliesThemAll)
+{
+    OpenPanel(kUIScaling, [&] {
+        EXPECT_TRUE(Widget(kScaleSlider));
+        EXPECT_FALSE(Widget(kLightTheme)) << "only the chosen panel is shown";
+        ChangeEveryPanel();
+        Click(WidgetID{kOKButtonWidgetID});
+    });
+    EXPECT_DOUBLE_EQ(Scaling()->GetScaleSlider(), 2.0);
+    EXPECT_DOUBLE_EQ(Workspace()->GetUIBrightness(), 1.0);
+    EXPECT_FALSE(Touch()->GetAutoSwitch());
+}
+
+TEST_F(ScalingAndTouchPanelsTest, CancelPutsEveryPanelBack)
+{
+    OpenPanel(kUIScaling, [&] {
+        ChangeEveryPanel();
+        Click(WidgetID{kCancelButtonWidgetID});
+    });
+    EXPECT_DOUBLE_EQ(Scaling()->GetScaleSlider(), 0.0);
+    EXPECT_DOUBLE_EQ(Workspace()->GetUIBrightness(), 0.5);
+    EXPECT_TRUE(Touch()->GetAutoSwitch());
+    EXPECT_FALSE(FromSession<IUndoHistory>()->CanUndo(WorkspaceRef()));
 }
 
 } // namespace
