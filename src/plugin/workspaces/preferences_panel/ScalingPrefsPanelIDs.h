@@ -45,7 +45,7 @@ inline constexpr WidgetID kAutoSwitch{91354};
 namespace PrefsAction {
 
 /// Opens the preferences at the UI Scaling panel.
-inline constexpr ActionID kUIScalingPreferences{137324};
+inline constexpr ActionID kUIScalingPreferences{137322};
 /// Opens the preferences at the Touch Workspace panel.
 inline constexpr ActionID kTouchWorkspacePreferences{137256};
 
