@@ -162,6 +162,22 @@ TEST_F(WorkspacesTest, NamesThatCannotBeWorkspacesAreRefused)
     EXPECT_FALSE(std::filesystem::exists(UserFolder().parent_path() / "Escape.xml"));
 }
 
+TEST_F(WorkspacesTest, TheNameFieldRefusesCharactersThatNoFileNameMayHold)
+{
+    for (const std::u16string name : {u"a:b", u"Left/Right", u"Why?"}) {
+        alerts_.clear();
+        // The dialog stays open on the refused name, and is then cancelled.
+        ChooseWithDialog("New Workspace", [&] {
+            TypeNameAndConfirm(name);
+            Click(kCancelButtonWidgetID);
+        });
+        EXPECT_THAT(alerts_, ElementsAre(HasSubstr("A workspace name cannot contain any of these characters: "
+                                                   "\\/:*?\"<>|")));
+    }
+    EXPECT_EQ(Workspaces().GetWorkspaceCount(IPaletteWorkspace::kUser), 0);
+    EXPECT_TRUE(std::filesystem::is_empty(UserFolder()));
+}
+
 TEST_F(WorkspacesTest, TheDialogSavesUnderTheNameItChecked)
 {
     NewWorkspace(u"Layout");
