@@ -43,6 +43,7 @@ std::uint32_t PalettePanelUtils::GetTabGroupPanelCount(IControlView* panel)
 
 InterfacePtr<ICommand> PalettePanelUtils::CreateDestroyPanelCmd(UID panel)
 {
+    ASSERT_MSG(panel != kInvalidUID, "PalettePanelUtils::CreateDestroyPanelCmd - panelUID is invalid");
     return PanelCommand(kDestroyPanelCmdBoss, panel);
 }
 
@@ -54,6 +55,7 @@ ErrorCode PalettePanelUtils::DestroyPanel(UID panel)
 
 InterfacePtr<ICommand> PalettePanelUtils::CreateHidePanelCmd(UID panel)
 {
+    ASSERT_MSG(panel != kInvalidUID, "PalettePanelUtils::CreateHidePanelCmd - panelUID is invalid");
     return PanelCommand(kHidePanelCmdBoss, panel);
 }
 

@@ -67,6 +67,14 @@ TEST_F(PalettePanelUtilsTest, HidesAndDestroysPanelsByScheduledCommands)
     EXPECT_FALSE(Manager().HasPanelWithActionID(ActionOf(10)));
 }
 
+TEST_F(PalettePanelUtilsTest, ACommandForNoPanelIsReportedAndStillMade)
+{
+    const ExpectedAssertions expected{"CreateDestroyPanelCmd - panelUID is invalid",
+                                      "CreateHidePanelCmd - panelUID is invalid"};
+    EXPECT_TRUE(utils_->CreateDestroyPanelCmd(kInvalidUID));
+    EXPECT_TRUE(utils_->CreateHidePanelCmd(kInvalidUID));
+}
+
 TEST_F(PalettePanelUtilsTest, CountsThePanelsOfATabGroup)
 {
     const auto panel = Adopt(10);
