@@ -4,6 +4,7 @@
 #include "host/documents/FrameCommands.h"
 #include "host/layout/LayoutView.h"
 #include "host/panels/GeometryPanel.h"
+#include "host/panels/LayersMenu.h"
 #include "host/panels/SampleKit.h"
 #include "host/panels/SamplePanels.h"
 #include "host/panels/StartLayout.h"
@@ -49,6 +50,12 @@ IDocument* FrontDocument(const void* closing = nullptr)
     return nullptr;
 }
 
+IDataBase* FrontDataBase()
+{
+    IDocument* front = FrontDocument();
+    return front ? DocumentList::DataBaseOf(*front) : nullptr;
+}
+
 } // namespace
 
 void HostPanelProvider::RegisterPanels()
@@ -57,6 +64,11 @@ void HostPanelProvider::RegisterPanels()
     if (!panels)
         return;
     SamplePanels::Register(*panels);
+    if (auto* application = ApplicationMenus::Current())
+        LayersMenu::Install(*application, SamplePanels::LayersAction(), [] {
+            if (const auto manager = FromSingleton<IPanelMgr>(kPanelMgrBoss))
+                SamplePanels::Refresh(*manager, FrontDataBase());
+        });
     if (const InterfacePtr<IObserver> observer{this})
         observer->AutoAttach();
     if (const InterfacePtr<IObserver> geometry{this, GeometryPanelObserver::kIID})
@@ -65,7 +77,9 @@ void HostPanelProvider::RegisterPanels()
 
 void HostPanelProvider::UnregisterPanels()
 {
-    // The panels stay registered with the manager, which saves them; only the refreshing stops.
+    // The panels stay registered with the manager, which saves them; only the refreshing and their menus stop.
+    if (auto* application = ApplicationMenus::Current())
+        LayersMenu::Remove(*application);
     if (const InterfacePtr<IObserver> observer{this})
         observer->AutoDetach();
     if (const InterfacePtr<IObserver> geometry{this, GeometryPanelObserver::kIID})

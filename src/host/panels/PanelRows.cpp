@@ -6,6 +6,8 @@
 #include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/document/ISpreadContents.h"
 
+#include <algorithm>
+
 namespace {
 
 /// "612 × 792 pt".
@@ -58,7 +60,7 @@ std::vector<ZqString> Pages(IDataBase* document)
     return rows;
 }
 
-std::vector<ZqString> Layers(IDataBase* document)
+std::vector<ZqString> Layers(IDataBase* document, LayerOptions options)
 {
     std::vector<ZqString> rows;
     if (!document)
@@ -68,11 +70,16 @@ std::vector<ZqString> Layers(IDataBase* document)
     const InterfacePtr<IPageItemHierarchy> layers(spread);
     const std::int32_t count = layers ? layers->GetChildCount() : 0;
     for (std::int32_t i = count - 1; i >= 0; --i) {
-        const std::int32_t frames = CountItems(UIDRef(document, layers->GetChildUID(i)));
-        rows.push_back(Numbered("$$$/HostPanels/Layer", i + 1) + ZqString::Literal(u" — ") + ZqString::AsNumber(frames)
-                       + ZqString::Literal(" ")
-                       + ZqString(frames == 1 ? "$$$/HostPanels/Frame" : "$$$/HostPanels/Frames").Translated());
+        ZqString row = Numbered("$$$/HostPanels/Layer", i + 1);
+        if (options.frameCounts) {
+            const std::int32_t frames = CountItems(UIDRef(document, layers->GetChildUID(i)));
+            row = row + ZqString::Literal(u" — ") + ZqString::AsNumber(frames) + ZqString::Literal(" ")
+                  + ZqString(frames == 1 ? "$$$/HostPanels/Frame" : "$$$/HostPanels/Frames").Translated();
+        }
+        rows.push_back(row);
     }
+    if (options.backFirst)
+        std::ranges::reverse(rows);
     return rows;
 }
 

@@ -1,5 +1,6 @@
 #include "host/panels/SamplePanels.h"
 
+#include "host/panels/LayersMenu.h"
 #include "host/panels/PanelRows.h"
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/object_model/ObjectModel.h"
@@ -124,6 +125,11 @@ ActionID ToolbarAction()
     return kToolbarAction;
 }
 
+ActionID LayersAction()
+{
+    return kLayersAction;
+}
+
 void Register(IPanelMgr& panels)
 {
     for (const Panel& panel : kPanels) {
@@ -136,6 +142,9 @@ void Register(IPanelMgr& panels)
         panels.AdoptPanel(panel.kind, view.get(), panel.resizable, ZqString(panel.name).Translated(), panel.action, {},
                           0, 0, {}, {});
     }
+    // A panel kept from an earlier session names its menu again, so that its palette shows the menu button.
+    if (IControlView* layers = panels.GetPanelFromActionID(kLayersAction))
+        panels.SetPanelPopupMenuName(layers, ZqString::Literal(LayersMenu::kMenuName));
 }
 
 void Fill(const Panel& panel, IControlView& view, IDataBase* front)
@@ -143,7 +152,7 @@ void Fill(const Panel& panel, IControlView& view, IDataBase* front)
     if (panel.action == kPagesAction)
         FillRows(&view, "HostPagesRows", PanelRows::Pages(front));
     else if (panel.action == kLayersAction)
-        FillRows(&view, "HostLayersRows", PanelRows::Layers(front));
+        FillRows(&view, "HostLayersRows", PanelRows::Layers(front, LayersMenu::Options()));
     else if (panel.action == kControlBarAction)
         SetText(&view, "HostControlBarText", Summary(front));
 }

@@ -40,5 +40,6 @@ struct ToolButton {
 };
 [[nodiscard]] std::span<const ToolButton> ToolButtons();
 [[nodiscard]] ActionID ToolbarAction();
+[[nodiscard]] ActionID LayersAction();
 
 } // namespace SamplePanels

@@ -26,7 +26,8 @@ namespace {
 
 const BossClass kWidget{kWidgetBoss,
                         {kControlViewImpl, kHostedWidgetNodeImpl, kWidgetParentImpl, kSubjectImpl, kTipImpl}};
-const BossClass kPanelWidget{kPanelWidgetBoss, kWidgetBoss, {kPanelControlDataImpl}};
+// Any panel may name the menu that its palette opens, should it become one.
+const BossClass kPanelWidget{kPanelWidgetBoss, kWidgetBoss, {kPanelControlDataImpl, kPanelMenuDataImpl}};
 const BossClass kTextWidget{kTextWidgetBoss, kWidgetBoss, {kTextControlDataImpl, kMeasureClassControlDataImpl}};
 const BossClass kButtonWidget{kButtonWidgetBoss, kWidgetBoss, {kBooleanControlDataImpl, kTextControlDataImpl}};
 const BossClass kCheckBoxWidget{kCheckBoxWidgetBoss, kWidgetBoss, {kTriStateControlDataImpl, kTextControlDataImpl}};

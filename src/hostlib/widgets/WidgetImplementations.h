@@ -10,6 +10,7 @@
 #include "hostlib/widgets/IListWidgetData.h"
 #include "hostlib/widgets/IMeasureClassControlData.h"
 #include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/widgets/IPanelMenuData.h"
 #include "hostlib/widgets/IProgressBarControlData.h"
 #include "hostlib/widgets/IRealValueData.h"
 #include "hostlib/widgets/IStringRowsData.h"
@@ -26,6 +27,7 @@ inline constexpr ImplementationOf<IControlView> kControlViewImpl{"ControlView"};
 inline constexpr ImplementationOf<IHostedWidgetNode> kHostedWidgetNodeImpl{"HostedWidgetNode"};
 inline constexpr ImplementationOf<IWidgetParent> kWidgetParentImpl{"WidgetParent"};
 inline constexpr ImplementationOf<IPanelControlData> kPanelControlDataImpl{"PanelControlData"};
+inline constexpr ImplementationOf<IPanelMenuData> kPanelMenuDataImpl{"PanelMenuData"};
 inline constexpr ImplementationOf<ITextControlData> kTextControlDataImpl{"TextControlData"};
 inline constexpr ImplementationOf<IBooleanControlData> kBooleanControlDataImpl{"BooleanControlData"};
 inline constexpr ImplementationOf<ITriStateControlData> kTriStateControlDataImpl{"TriStateControlData"};

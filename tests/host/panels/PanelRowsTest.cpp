@@ -66,6 +66,9 @@ TEST_F(PanelRowsTest, ListsTheLayersFrontFirstWithTheirFrames)
 
     EXPECT_EQ(Texts(PanelRows::Layers(document)),
               (std::vector<std::string>{"Layer 2 — 1 frame", "Layer 1 — 2 frames"}));
+    // As the panel's menu sets them: without the counts, and the back layer first.
+    EXPECT_EQ(Texts(PanelRows::Layers(document, {.frameCounts = false, .backFirst = true})),
+              (std::vector<std::string>{"Layer 1", "Layer 2"}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // its own, or only the active one floated. And the list of every document window of the workspace.
 
 #include "platform/tarn/api/TarnTypes.h"
+#include "plugin/panels/api/TarnDocuments.h"
 
 #include <vector>
 
@@ -13,7 +14,5 @@ void FloatAllDocumentWindows();
 void FloatActiveDocumentInWindow();
 /// Moves one document into a floating window of its own, unless it floats alone already.
 void FloatDocumentInOwnDock(TarnLeafControlRef document);
-/// Every document under the workspace, depth first, the later children of each widget before the earlier ones.
-[[nodiscard]] std::vector<TarnLeafControlRef> GetAllTarnDocuments();
 /// Whether the document lies in a floating dock rather than in the application's document area.
 [[nodiscard]] bool IsFloatingDocument(TarnLeafControlRef document);

@@ -5,6 +5,7 @@
 
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/menus/PopupMenuNode.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelDetailLevel.h"
 #include "hostlib/widgets/IPanelMenuData.h"
 #include "hostlib/widgets/PaletteRefUtils.h"
@@ -175,15 +176,18 @@ void OnDelayedShow(const PaletteEvent& event)
         utilities->CreateDelayedPanelForLeafControl(event.palette);
 }
 
-/// The frame's window host, in which menus open, for a palette docked in it or floating from it.
+/// The host of the top-level window that shows the panel, in which its menu opens: the frame for a docked palette,
+/// its own window for a floating one. A menu owned by the palette's inner window would go as the palette is laid out.
 lumoui::ui::UI_WindowHost* MenuHostFor(IControlView& panel)
 {
-    (void)panel;
-    const PaletteRef application = PaletteRefUtils::GetApplicationContainer();
-    HWND frame = static_cast<HWND>(application.control);
-    if (!frame || !IsWindow(frame))
+    const InterfacePtr<IHostedWidgetNode> hosted(&panel);
+    const auto* node = hosted ? hosted->GetNode() : nullptr;
+    const auto* root = node ? node->GetRootNode() : nullptr;
+    const auto* shown = root ? lumoui::ui::UI_WindowHost::FromRoot(*root) : nullptr;
+    HWND window = shown ? GetAncestor(shown->GetWindow(), GA_ROOT) : nullptr;
+    if (!window || !IsWindow(window))
         return nullptr;
-    return lumoui::ui::UI_WindowHost::FromWindow(frame);
+    return lumoui::ui::UI_WindowHost::FromWindow(window);
 }
 
 } // namespace
@@ -204,9 +208,8 @@ void ShowPanelFlyoutMenu(IControlView* panelView, TarnDictionary arguments)
             name = manager->GetPanelPopupMenuName(panelView);
     if (name.IsEmpty())
         return;
-    // Whole numbers, in the screen's pixels when the panels are scaled.
-    const double scale = ViewScale();
-    const auto whole = [scale](float value) { return static_cast<int>(std::trunc(std::trunc(value) * scale)); };
+    // The library gives the button in the screen's pixels already, scaled or not; only whole numbers are taken.
+    const auto whole = [](float value) { return static_cast<int>(std::trunc(value)); };
     const POINT at{whole(origin.x), whole(origin.y)};
     const RECT avoid{whole(exclusion.left), whole(exclusion.top), whole(exclusion.left) + whole(exclusion.width),
                      whole(exclusion.top) + whole(exclusion.height)};

@@ -1,0 +1,40 @@
+#include "hostlib/dialogs/IDialogManager.h"
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/Registration.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/session/IPlugIn.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/widgets/ITextControlData.h"
+#include "hostlib/widgets/WidgetIds.h"
+#include "plugin/utilities/panel_utilities/api/IMissingConversionUtils.h"
+
+namespace {
+
+/// Shows the message in the plug-in's dialog and waits for the user to close it; nothing shows without a dialog
+/// manager or the dialog's view.
+class MissingConversionUtils final : public CZqUnknown<IMissingConversionUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void ShowMissingConversionMessage(const ZqString& message) override
+    {
+        const auto manager = FromApplication<IDialogManager>();
+        const auto dialog =
+            manager ? manager->CreateNewDialog(kFrontisPluginID, kMissingConversionView) : InterfacePtr<IDialog>{};
+        if (!dialog)
+            return;
+        if (const auto panel = dialog->GetDialogPanel())
+            if (const InterfacePtr<ITextControlData> text{
+                    panel->FindWidget(kMissingConversionMessageWidget, kSearchAllLevels).get()})
+                text->SetString(message);
+        dialog->Open();
+    }
+};
+
+constexpr ImplementationOf<IMissingConversionUtils> kMissingConversionUtilsImpl{91261};
+
+REGISTER_IMPLEMENTATION(MissingConversionUtils, kMissingConversionUtilsImpl);
+
+const AddIn kUtilsMissingConversion{kUtilsBoss, {kMissingConversionUtilsImpl}};
+
+} // namespace

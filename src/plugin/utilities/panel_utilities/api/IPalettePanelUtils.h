@@ -1,0 +1,32 @@
+#pragma once
+
+// Small services around single panels, reached through the utilities boss: the commands that destroy or hide one, a
+// shown panel's widgets, the Show Options / Hide Options toggle of panels with two detail levels, and growing a panel.
+
+#include "hostlib/base/ZqPoint.h"
+#include "hostlib/base/ZqString.h"
+#include "hostlib/commands/ICommand.h"
+#include "hostlib/object_model/InterfacePtr.h"
+#include "hostlib/widgets/IControlView.h"
+#include "hostlib/widgets/IPanelControlData.h"
+
+class IPalettePanelUtils : public IZqUnknown {
+public:
+    static constexpr ZqIID kIID = IdFromName<ZqIID>("IPalettePanelUtils");
+
+    /// The panels in the tab group that holds this one; 0 when it is in none.
+    [[nodiscard]] virtual std::uint32_t GetTabGroupPanelCount(IControlView* panel) = 0;
+    /// A command whose item list names the panel in the panel manager's database.
+    [[nodiscard]] virtual InterfacePtr<ICommand> CreateDestroyPanelCmd(UID panel) = 0;
+    virtual ErrorCode DestroyPanel(UID panel) = 0;
+    [[nodiscard]] virtual InterfacePtr<ICommand> CreateHidePanelCmd(UID panel) = 0;
+    virtual ErrorCode HidePanel(UID panel) = 0;
+    /// The children of the panel with that widget id while it is shown, else empty.
+    [[nodiscard]] virtual InterfacePtr<IPanelControlData> QueryPanelControlData(WidgetID widget) = 0;
+    virtual void StepPanelDetail(WidgetID widget) = 0;
+    /// "Show Options" at the first of two detail levels, "Hide Options" at the second; empty for a panel without.
+    [[nodiscard]] virtual ZqString GetCurrentOptionString(WidgetID widget) = 0;
+    virtual void ShowHideOptions(WidgetID widget) = 0;
+    /// Grows the view by the delta and, in a palette, the palette with it.
+    virtual void ResizePanelBy(IControlView* view, ZqPoint delta) = 0;
+};
