@@ -285,6 +285,17 @@ bool ShowsAnyPalette(const Tree& tree, const Widget& dock)
     return false;
 }
 
+/// The window stands where its dock is even while hidden: the host places what it shows in the window by the
+/// window's position, and may do so before the window is first shown or moved at the end of a layout. A layout moves
+/// and sizes the windows but keeps their order: the one the user brought forward stays there.
+void MoveToDock(HWND window, const Bounds& bounds)
+{
+    if (bounds.IsEmpty())
+        return;
+    SetWindowPos(window, nullptr, Whole(bounds.left), Whole(bounds.top), Whole(bounds.width), Whole(bounds.height),
+                 SWP_NOACTIVATE | SWP_NOZORDER);
+}
+
 } // namespace
 
 std::vector<const Widget*> FloatingWindows::Sync(const Tree& tree, HWND owner)
@@ -304,19 +315,23 @@ std::vector<const Widget*> FloatingWindows::Sync(const Tree& tree, HWND owner)
         if (!window)
             continue;
         const Bounds& bounds = child->bounds;
+        MoveToDock(window, bounds);
         if (!tree.IsEffectivelyVisible(*child) || bounds.IsEmpty() || !ShowsAnyPalette(tree, *child)) {
             ShowWindow(window, SW_HIDE);
             continue;
         }
-        // A layout moves and sizes the windows but keeps their order: the one the user brought forward stays there.
-        SetWindowPos(window, nullptr, Whole(bounds.left), Whole(bounds.top), Whole(bounds.width), Whole(bounds.height),
-                     SWP_NOACTIVATE | SWP_NOZORDER);
         if (IsDocumentWindow(*child))
             SetWindowTextW(window, DocumentTitleOf(*child).c_str());
         ShowWindow(window, SW_SHOWNOACTIVATE);
         InvalidateRect(window, nullptr, FALSE);
     }
     return made;
+}
+
+void FloatingWindows::Follow(const Widget& dock) const
+{
+    if (const HWND window = WindowOf(dock))
+        MoveToDock(window, dock.bounds);
 }
 
 HWND FloatingWindows::WindowOf(const Widget& dock) const

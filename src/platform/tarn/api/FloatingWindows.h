@@ -21,6 +21,8 @@ public:
     /// Makes, moves, shows and hides the windows to match every floating dock of `tree`; answers the docks whose
     /// window was made just now.
     std::vector<const Widget*> Sync(const Tree& tree, HWND owner);
+    /// Moves a floating dock's window to the dock's bounds at once, before the palettes in it hear of theirs.
+    void Follow(const Widget& dock) const;
     /// The window of a floating dock, or null.
     [[nodiscard]] HWND WindowOf(const Widget& dock) const;
     /// The floating dock that a window shows, or null.

@@ -261,6 +261,10 @@ void Library::OnTreeEvent(const TreeEvent& event)
         return;
     }
     case TreeEventKind::kBoundsChanged: {
+        // What the host shows in a floating palette is placed by its window, which must stand at the dock by now.
+        if (const Widget* dock = Tree::Enclosing(*event.widget, WidgetKind::kDock);
+            dock && dock->location == DockLocation::kFloating)
+            floating_.Follow(*dock);
         ScopedDictionary arguments;
         PutDirectObject(arguments.Values(), *event.widget);
         Send(*event.widget, TarnHostEvent_WidgetBoundsChanged, arguments.Handle());

@@ -215,6 +215,43 @@ TEST_F(TarnWidgets, AFloatingPaletteIsATopLevelWindowOfItsOwnThatFollowsItsDock)
     EXPECT_FALSE(IsWindow(window));
 }
 
+/// Where the palette's window stands, as a palette's host sees it when told that the palette moved.
+RECT gWindowWhenMoved{};
+
+std::int32_t NoteWindowRect(TarnHostEventType, void*, void*, TarnDictionary arguments)
+{
+    TarnLeafControlRef palette = nullptr;
+    TarnDictionaryGetValue(arguments, TarnEventParam_DirectObject, TarnDataTypeID_TarnLeafControlRef, sizeof palette,
+                           nullptr, &palette);
+    HWND window = nullptr;
+    if (palette && TarnWidgetGetOSWindowContainer(palette, &window) == kTarnNoError && window)
+        GetWindowRect(window, &gWindowWhenMoved);
+    return kTarnEventNotHandled;
+}
+
+// The host places a palette's content in the palette's window by the window's position, when the palette moves: by
+// then the window must stand at its dock, or the content lands beside it, out of sight.
+TEST_F(TarnWidgets, AFloatingPalettesWindowStandsAtItsDockWhenThePaletteHearsItMoved)
+{
+    TarnControlRef pane = nullptr;
+    const TarnLeafControlRef palette = NewPalette(NewGroup(TarnDockLocation_Floating, &pane), {200, 100});
+    TarnControlRef dock = nullptr;
+    TarnWidgetGetParent(pane, &dock);
+    TarnHostEventTarget target = nullptr;
+    TarnWidgetGetHostEventTarget(palette, &target);
+    const TarnHostEventHandler handler{nullptr, NoteWindowRect};
+    const TarnHostEventType kinds[] = {TarnHostEvent_WidgetBoundsChanged};
+    TarnHostEventInstallHandler(target, &handler, 1, kinds);
+
+    for (const TarnRect placed : {TarnRect{300, 200, 260, 180}, TarnRect{500, 240, 300, 200}}) {
+        gWindowWhenMoved = {};
+        ASSERT_EQ(TarnWidgetChangeGlobalBounds(dock, &placed), kTarnNoError);
+        EXPECT_EQ(gWindowWhenMoved.left, placed.left);
+        EXPECT_EQ(gWindowWhenMoved.top, placed.top);
+        EXPECT_EQ(gWindowWhenMoved.right - gWindowWhenMoved.left, placed.width);
+    }
+}
+
 // Putting every palette away hides a floating palette's window with it, rather than leaving its empty frame.
 TEST_F(TarnWidgets, AFloatingPalettesWindowHidesWhileThePalettesAreSuppressed)
 {
