@@ -245,6 +245,11 @@ bool TarnWorkspaceIsTrackingMouse()
     return drag && drag->IsActive();
 }
 
+bool TarnWorkspaceIsOnResizeEdge(float screenX, float screenY)
+{
+    return DockDrag::IsOnFloatingEdge(Library::Get().tree(), {screenX, screenY});
+}
+
 TARNResult TarnWorkspaceTakeDamage(TarnRect* damage)
 {
     if (!damage)

@@ -151,25 +151,38 @@ bool DockDrag::PressSplitter(Point point)
     return false;
 }
 
-bool DockDrag::PressEdge(Point point)
+DockDrag::Edge DockDrag::FloatingEdgeAt(const Tree& tree, Point point)
 {
-    const auto& docks = tree_.Root().children;
+    const auto& docks = tree.Root().children;
     for (auto it = docks.rbegin(); it != docks.rend(); ++it) {
         Widget& dock = **it;
         if (!dock.Is(WidgetKind::kDock) || dock.location != DockLocation::kFloating || !dock.bounds.Contains(point)
-            || !tree_.IsEffectivelyVisible(dock))
+            || !tree.IsEffectivelyVisible(dock))
             continue;
-        resizeWidth_ = point.x >= dock.bounds.Right() - kGripBand;
-        resizeHeight_ = point.y >= dock.bounds.Bottom() - kGripBand;
-        if (!resizeWidth_ && !resizeHeight_)
-            return false;
-        resized_ = &dock;
-        ownDockWas_ = dock.bounds;
-        pressed_ = point;
-        gesture_ = Gesture::kResizing;
-        return true;
+        const bool width = point.x >= dock.bounds.Right() - kGripBand;
+        const bool height = point.y >= dock.bounds.Bottom() - kGripBand;
+        return width || height ? Edge{&dock, width, height} : Edge{};
     }
-    return false;
+    return {};
+}
+
+bool DockDrag::IsOnFloatingEdge(const Tree& tree, Point point)
+{
+    return FloatingEdgeAt(tree, point).dock != nullptr;
+}
+
+bool DockDrag::PressEdge(Point point)
+{
+    const Edge edge = FloatingEdgeAt(tree_, point);
+    if (!edge.dock)
+        return false;
+    resizeWidth_ = edge.width;
+    resizeHeight_ = edge.height;
+    resized_ = edge.dock;
+    ownDockWas_ = edge.dock->bounds;
+    pressed_ = point;
+    gesture_ = Gesture::kResizing;
+    return true;
 }
 
 bool DockDrag::PressTab(Point point)

@@ -49,12 +49,23 @@ public:
     /// The screen area to draw again since the last call, and forgets it.
     Bounds TakeDamage();
 
+    /// Whether a press at `point` would resize a floating palette by its edge. The host's content fills the palette
+    /// to that edge, and lets such presses through to the palette's window.
+    [[nodiscard]] static bool IsOnFloatingEdge(const Tree& tree, Point point);
+
     /// How far the mouse must move before a pressed tab is dragged, in pixels.
     static constexpr float kDragThreshold = 4;
     /// How thick a splitter or a floating palette's resizing edge is for the mouse, in pixels.
     static constexpr float kGripBand = 5;
 
 private:
+    struct Edge {
+        Widget* dock = nullptr;
+        bool width = false, height = false;
+    };
+    /// The floating dock in front under `point` with the edges of it that the point is on, if any.
+    static Edge FloatingEdgeAt(const Tree& tree, Point point);
+
     bool PressButtons(Point point);
     bool PressSplitter(Point point);
     bool PressEdge(Point point);

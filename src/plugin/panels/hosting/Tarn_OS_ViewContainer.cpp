@@ -4,6 +4,7 @@
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/theme/Theme.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
+#include "platform/tarn/api/TarnDocks.h"
 #include "platform/tarn/api/TarnTheme.h"
 #include "platform/windows/MessageIds.h"
 #include "platform/windows/Messages.h"
@@ -151,6 +152,10 @@ LRESULT Tarn_OS_ViewContainer::HandleOSEvent(HWND window, UINT message, WPARAM w
             owner_->HandleDeferredFit(WidgetID{static_cast<std::uint32_t>(lParam)});
         return 1;
     }
+    // A floating palette is resized by its edge, which this content covers: the press goes through to the palette.
+    if (message == WM_NCHITTEST
+        && TarnWorkspaceIsOnResizeEdge(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))))
+        return HTTRANSPARENT;
     if (IsKeyboardMessage(message)) {
         const HWND application = GetAncestor(window, GA_ROOT);
         if (application && application != window)

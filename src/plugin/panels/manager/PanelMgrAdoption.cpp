@@ -268,6 +268,9 @@ void PanelMgr::Internal_EmbedPanelInTarnParent(PanelEntry* entry)
         FixupPanelOrigin(entry->instance, entry->container);
     if (const InterfacePtr<IWindow> hostWindow(wrapper); hostWindow && palette)
         hostWindow->OpenWindow();
+    // A container is made at the panel's size; a resizable panel that has one then gives it the limits of its own.
+    if (palette && IsPanelResizable(widget) && bounds.right > bounds.left && bounds.bottom > bounds.top)
+        SetPanelResizabilityByWidgetID(widget, true);
     if (window)
         ShowWindow(window, SW_SHOW);
 }

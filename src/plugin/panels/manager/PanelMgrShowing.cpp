@@ -277,8 +277,9 @@ void PanelMgr::Internal_TransformPanelIntoNewContainer(PaletteRef& result, ICont
     entry->wrapperWindow = nullptr;
     entry->container = {};
 
-    // The panel shows itself in the layout of its new kind of container; that layout decides its resizability.
-    bool resizable = false;
+    // The panel shows itself in the layout of its new kind of container; that layout decides its resizability. A
+    // panel without a layout for that kind keeps the resizability it was registered with.
+    bool resizable = entry->resizable;
     if (const InterfacePtr<IKit> kits{panel}) {
         std::int32_t kit = 0;
         if (type == PaletteRefType::kTabPanelContainer)
