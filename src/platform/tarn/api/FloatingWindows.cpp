@@ -108,6 +108,10 @@ void ReleaseOwnCapture(HWND window)
     if (focusBefore && GetFocus() == window && IsWindow(focusBefore))
         SetFocus(focusBefore);
     focusBefore = nullptr;
+    // The press made the palette's window active, as a click does; once the mouse is done the frame that owns it is
+    // active again, so that what opens next, a modal dialog above all, belongs to the frame.
+    if (const HWND owner = GetWindow(window, GW_OWNER); GetActiveWindow() == window && owner && IsWindowEnabled(owner))
+        SetActiveWindow(owner);
     if (GetCapture() != window)
         return;
     releasingCapture = true;
