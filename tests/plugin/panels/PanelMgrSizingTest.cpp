@@ -224,6 +224,27 @@ TEST_F(PanelMgrTest, TheSizerPinsAFixedPanelsPaletteToThePanel)
     empty->UpdateTarnStateCounts();
 }
 
+// A tab panel's new palette is made at the panel's size; a resizable panel then gives it its own limits, so that a
+// wider floating palette widens the panel's palette with it, while a fixed panel's stays at the panel's size.
+TEST_F(PanelMgrTest, AResizablePanelsNewPaletteTakesThePanelsLimits)
+{
+    for (const bool resizable : {true, false}) {
+        const std::uint32_t widget = resizable ? 10 : 11;
+        const auto panel = MakePanel(widget, 200, 100);
+        Manager().AdoptPanel(Type::kTabPanelContainer, panel, resizable, ZqString::Literal("Panel"), ActionOf(widget),
+                             {}, 0, 0, {}, {});
+        void* palette = EntryOf(widget)->container.control;
+        ASSERT_TRUE(palette);
+        TarnControlRef dock = palette;
+        while (dock && !TarnIsDock(dock))
+            TarnWidgetGetParent(dock, &dock);
+        ASSERT_TRUE(dock);
+        const TarnRect wider{100, 100, 400, 200};
+        ASSERT_EQ(TarnWidgetChangeGlobalBounds(dock, &wider), kTarnNoError);
+        EXPECT_EQ(PaletteSize(EntryOf(widget)->container).width, resizable ? 400 : 200) << resizable;
+    }
+}
+
 class PanelIcons : public PanelMgrTest {
 protected:
     PanelIcons()
