@@ -471,4 +471,28 @@ TEST(CursorScaleTest, OnADisplayOfScaleTwoCursorsAndTheirHotSpotsAreTwiceAsLarge
     cursors->Shutdown();
 }
 
+TEST(CursorScaleTest, AtScaleTwoEveryCursorIsDrawnForItAndStaysSharp)
+{
+    display::OffscreenDisplay display(2.0);
+    ExecutionContext context;
+    const InterfacePtr<ICursorMgr> cursors = CreateObject<ICursorMgr>(kCursorBoss.bossClass);
+    cursors->Startup();
+    TestProvider view;
+    view.locationMatters = true;
+    for (const std::int32_t id : {271, 287, 288, 290}) {
+        view.spec = CursorSpec{.cursorID = id};
+        cursors->SetCursor(&view, nullptr, {}, 0);
+        const auto* shown = display.CurrentCursor();
+        ASSERT_TRUE(shown && shown->image) << id;
+        // A smoothed enlargement leaves half-covered pixels along every edge.
+        int blurred = 0;
+        for (int y = 0; y < shown->image->Height(); ++y)
+            for (int x = 0; x < shown->image->Width(); ++x)
+                if (const auto alpha = shown->image->PixelAt({x, y}) >> 24; alpha != 0 && alpha != 0xFF)
+                    ++blurred;
+        EXPECT_EQ(blurred, 0) << "cursor " << id;
+    }
+    cursors->Shutdown();
+}
+
 } // namespace
