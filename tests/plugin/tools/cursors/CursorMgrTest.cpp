@@ -479,9 +479,12 @@ TEST(CursorScaleTest, AtScaleTwoEveryCursorIsDrawnForItAndStaysSharp)
     cursors->Startup();
     TestProvider view;
     view.locationMatters = true;
-    for (const std::int32_t id : {271, 287, 288, 290}) {
+    // The zoom cursors are the selection tool's with Ctrl and Alt held.
+    for (const std::int32_t id : {271, 287, 288, 290, 291, 292, 300}) {
         view.spec = CursorSpec{.cursorID = id};
+        const HCURSOR before = GetCursor();
         cursors->SetCursor(&view, nullptr, {}, 0);
+        ASSERT_NE(GetCursor(), before) << "cursor " << id << " is nowhere to be found";
         const auto* shown = display.CurrentCursor();
         ASSERT_TRUE(shown && shown->image) << id;
         // A smoothed enlargement leaves half-covered pixels along every edge.
