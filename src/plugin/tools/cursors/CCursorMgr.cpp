@@ -193,6 +193,9 @@ void CCursorMgr::SetCursor(ICursorProvider* provider, IControlView* view, POINT 
     if (suspended_)
         return;
     if (modalCount_ != 0) {
+        // A mouse move must not bring a delayed busy cursor up before its time.
+        if (IsWaitCursorPending())
+            return;
         currentSpec_ = modalSpec_;
         DisplayCursorSpec(currentSpec_);
         return;

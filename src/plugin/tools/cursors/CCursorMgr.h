@@ -71,6 +71,8 @@ protected:
     virtual void PopModalCursor(const ModalCursorKey& key);
     virtual void CancelPendingWaitCursor() { }
     virtual void RearmPendingWaitCursor() { }
+    /// Whether a busy cursor of the delayed kind is on top and its time has not yet come.
+    [[nodiscard]] virtual bool IsWaitCursorPending() const { return false; }
     virtual std::int32_t RestorePlatformCursor(HCURSOR /*cursor*/) { return 0; }
 
     [[nodiscard]] std::int16_t GetBusyCount() const { return busyCount_; }

@@ -104,3 +104,9 @@ void WCursorMgr::RearmPendingWaitCursor()
 {
     waitCursorDeadline = GetTickCount() + kWaitCursorDelay;
 }
+
+bool WCursorMgr::IsWaitCursorPending() const
+{
+    const ModalCursorKey* top = TopModalKey();
+    return waitCursorDeadline != 0 && top && top->kind == ModalCursorKey::kDelayedBusy;
+}

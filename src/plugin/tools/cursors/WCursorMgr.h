@@ -32,6 +32,7 @@ public:
 protected:
     void CancelPendingWaitCursor() override;
     void RearmPendingWaitCursor() override;
+    [[nodiscard]] bool IsWaitCursorPending() const override;
 
 private:
     std::int16_t hideCount_ = 0;

@@ -141,10 +141,13 @@ TEST_F(CursorMgrTest, NullProviderShowsTheStandardPointerAndNothingShowsBeforeSt
 TEST_F(CursorMgrTest, TheDelayedBusyCursorShowsOnlyAfter250Milliseconds)
 {
     const ModalCursorKey delayed{ModalCursorKey::kDelayedBusy, ModalCursorKey::kRestoreSaved, 7};
+    view.spec = kCrossHairSpec;
+    MoveOver(view);
     cursors->BeginWaitCursor(delayed);
+    MoveOver(view, {20, 20});
     display::Clock::Advance(250ms);
     cursors->AnimateWaitCursor();
-    EXPECT_EQ(Shown(), Shape(CursorShape::Arrow)) << "not before the time has passed";
+    EXPECT_EQ(Shown(), "image 21 at 10,10") << "not before the time has passed, even when the mouse moves";
 
     // A nested request while one is pending does not push the time out.
     cursors->BeginWaitCursor(delayed);
