@@ -97,6 +97,9 @@ enum TarnToolbarSizeVariant : std::int32_t {
     TarnToolbarSizeVariant_Horizontal = 2,
 };
 
+/// The labels a palette has.
+enum : std::int32_t { TarnPaletteLabel_Title = 0 };
+
 enum TarnPaletteIconType : std::int32_t {
     TarnPaletteIconType_Normal = 0,
     TarnPaletteIconType_Rollover = 1,

@@ -65,12 +65,18 @@ TARNResult TarnPaletteGetSize(TarnLeafControlRef palette, TarnSize* size);
 TARNResult TarnPaletteChangeSizes(TarnLeafControlRef palette, const TarnSize* minimum, const TarnSize* preferred,
                                   const TarnSize* unconstrained, const TarnSize* maximum);
 TARNResult TarnPaletteChangePreferredSizes(TarnLeafControlRef palette, const TarnSize* preferred);
+/// The smallest and the largest size the palette may take; the other limits stay as they are.
+TARNResult TarnPaletteChangeMinimumSize(TarnLeafControlRef palette, const TarnSize* minimum);
+TARNResult TarnPaletteChangeMaximumSize(TarnLeafControlRef palette, const TarnSize* maximum);
 TARNResult TarnPaletteChangeStateCount(TarnLeafControlRef palette, std::int32_t count);
 /// The title on the palette's tab; the text is the palette's while it lives, and changes when it is given another.
 TARNResult TarnPaletteChangeTitle(TarnLeafControlRef palette, const char16_t* title);
 TARNResult TarnPaletteGetTitle(TarnLeafControlRef palette, const char16_t** title);
+/// A label of the palette by its kind; the title (`TarnPaletteLabel_Title`) is the one a palette has.
+TARNResult TarnPaletteChangeLabel(TarnLeafControlRef palette, std::int32_t label, const char16_t* text);
 TARNResult TarnPaletteGetCurrentState(TarnLeafControlRef palette, std::int32_t* state);
 TARNResult TarnPaletteGetIsMinimized(TarnLeafControlRef palette, bool* minimized);
+TARNResult TarnPaletteChangeIsMinimized(TarnLeafControlRef palette, bool minimized);
 TARNResult TarnPaletteChangeIcon(TarnLeafControlRef palette, std::int32_t iconType, void* image);
 TARNResult TarnPaletteGetIcon(TarnLeafControlRef palette, std::int32_t iconType, void** image);
 TARNResult TarnPaletteChangeMenu(TarnLeafControlRef palette, const void* reserved, bool hasFlyout);

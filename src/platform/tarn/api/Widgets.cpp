@@ -377,6 +377,26 @@ TARNResult TarnPaletteChangeSizes(TarnLeafControlRef palette, const TarnSize* mi
     return kTarnNoError;
 }
 
+TARNResult TarnPaletteChangeMinimumSize(TarnLeafControlRef palette, const TarnSize* minimum)
+{
+    Widget* found = Leaf(palette, WidgetKind::kPalette);
+    if (!found || !minimum)
+        return kTarnBadParameter;
+    found->limits.minimum = ToSize(minimum);
+    L().Layout();
+    return kTarnNoError;
+}
+
+TARNResult TarnPaletteChangeMaximumSize(TarnLeafControlRef palette, const TarnSize* maximum)
+{
+    Widget* found = Leaf(palette, WidgetKind::kPalette);
+    if (!found || !maximum)
+        return kTarnBadParameter;
+    found->limits.maximum = ToSize(maximum);
+    L().Layout();
+    return kTarnNoError;
+}
+
 TARNResult TarnPaletteChangePreferredSizes(TarnLeafControlRef palette, const TarnSize* preferred)
 {
     Widget* found = Leaf(palette, WidgetKind::kPalette);
@@ -407,6 +427,13 @@ TARNResult TarnPaletteChangeTitle(TarnLeafControlRef palette, const char16_t* ti
     return kTarnNoError;
 }
 
+TARNResult TarnPaletteChangeLabel(TarnLeafControlRef palette, std::int32_t label, const char16_t* text)
+{
+    if (label != TarnPaletteLabel_Title)
+        return kTarnBadParameter;
+    return TarnPaletteChangeTitle(palette, text);
+}
+
 TARNResult TarnPaletteGetTitle(TarnLeafControlRef palette, const char16_t** title)
 {
     const Widget* found = Leaf(palette, WidgetKind::kPalette);
@@ -423,6 +450,16 @@ TARNResult TarnPaletteGetIsMinimized(TarnLeafControlRef palette, bool* minimized
 {
     Widget* found = Leaf(palette, WidgetKind::kPalette);
     return found ? Answer(minimized, found->minimized) : kTarnBadParameter;
+}
+
+TARNResult TarnPaletteChangeIsMinimized(TarnLeafControlRef palette, bool minimized)
+{
+    Widget* found = Leaf(palette, WidgetKind::kPalette);
+    if (!found)
+        return kTarnBadParameter;
+    found->minimized = minimized;
+    TarnWorkspaceInvalidateUI();
+    return kTarnNoError;
 }
 
 TARNResult TarnPaletteChangeIcon(TarnLeafControlRef palette, std::int32_t iconType, void* image)

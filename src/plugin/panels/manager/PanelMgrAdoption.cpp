@@ -344,12 +344,11 @@ void PanelMgr::Internal_ApplyPanelToSavedPalette(void* palette, IControlView* pa
         return;
     // The placeholder keeps the size it was saved with; the panel's own size bounds it.
     const TarnSize size = PixelSizeOf(BoundsOf(*panel));
-    TarnSize current;
-    TARN_CHECKRESULT(::TarnPaletteGetSize(palette, &current));
-    TARN_CHECKRESULT(::TarnPaletteChangeSizes(palette, &size, &current, &current, &size));
     // The placeholder was saved without the panel's title; one that has none is named when the wrapper follows it.
     if (const ZqString title = TitleOf(*panel); !title.IsEmpty())
-        TARN_CHECKRESULT(::TarnPaletteChangeTitle(palette, title.GetWideString().c_str()));
+        TARN_CHECKRESULT(::TarnPaletteChangeLabel(palette, TarnPaletteLabel_Title, title.GetWideString().c_str()));
+    TARN_CHECKRESULT(::TarnPaletteChangeMaximumSize(palette, &size));
+    TARN_CHECKRESULT(::TarnPaletteChangeMinimumSize(palette, &size));
 }
 
 bool PanelMgr::Internal_RestorePanelEntry(IDataBase* dataBase, PanelEntry& entry)

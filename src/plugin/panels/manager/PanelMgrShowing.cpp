@@ -226,6 +226,12 @@ void PanelMgr::MovePanel(const PaletteRef& destination, IControlView* panel)
     const PaletteRef current = entry ? entry->container : PaletteRef{};
     if (!current.IsValid())
         return ASSERT_FAIL("PanelMgr::MovePanel: panel has no valid container");
+    if (PaletteRefUtils::IsTabPanelContainer(current)) {
+        bool minimized = false;
+        TARN_CHECKRESULT(::TarnPaletteGetIsMinimized(current.control, &minimized));
+        if (minimized)
+            TARN_CHECKRESULT(::TarnPaletteChangeIsMinimized(current.control, false));
+    }
 
     if (!PaletteRefUtils::IsTabPanelContainer(current)) {
         if (!PaletteRefUtils::IsToolbar(destination) && !PaletteRefUtils::IsControlBar(destination))

@@ -132,6 +132,32 @@ TEST_F(TarnWidgets, RefusesHandlesThatAreNotLiveWidgetsOfTheirKind)
     EXPECT_FALSE(TarnIsTabGroup(group)) << "the emptied tab group went with its last palette";
 }
 
+TEST_F(TarnWidgets, APalettesTitleLimitsAndMinimizedStateChangeOneByOne)
+{
+    const TarnLeafControlRef palette = NewPalette(NewGroup(TarnDockLocation_Right), {200, 300});
+    EXPECT_EQ(TarnPaletteChangeLabel(palette, TarnPaletteLabel_Title, u"Layers"), kTarnNoError);
+    EXPECT_EQ(TarnPaletteChangeLabel(palette, 7, u"Other"), kTarnBadParameter) << "a palette has only its title";
+    const char16_t* title = nullptr;
+    ASSERT_EQ(TarnPaletteGetTitle(palette, &title), kTarnNoError);
+    EXPECT_EQ(std::u16string(title), u"Layers");
+
+    // Narrowing the limits to one size pins the palette to it, whatever it was laid out at.
+    const TarnSize pinned{240, 320};
+    EXPECT_EQ(TarnPaletteChangeMaximumSize(palette, &pinned), kTarnNoError);
+    EXPECT_EQ(TarnPaletteChangeMinimumSize(palette, &pinned), kTarnNoError);
+    EXPECT_EQ(TarnPaletteChangeMinimumSize(palette, nullptr), kTarnBadParameter);
+    TarnSize size;
+    ASSERT_EQ(TarnPaletteGetSize(palette, &size), kTarnNoError);
+    EXPECT_EQ(size.width, 240);
+
+    bool minimized = true;
+    ASSERT_EQ(TarnPaletteGetIsMinimized(palette, &minimized), kTarnNoError);
+    EXPECT_FALSE(minimized);
+    EXPECT_EQ(TarnPaletteChangeIsMinimized(palette, true), kTarnNoError);
+    ASSERT_EQ(TarnPaletteGetIsMinimized(palette, &minimized), kTarnNoError);
+    EXPECT_TRUE(minimized);
+}
+
 TEST_F(TarnWidgets, SuspendedLayoutWaitsForTheLastResume)
 {
     const TarnControlRef group = NewGroup(TarnDockLocation_Left);
