@@ -1,5 +1,6 @@
 #include "host/app/ScreenTargets.h"
 
+#include "platform/lumo/controls/Label.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/windows/Windows.h"
@@ -46,6 +47,30 @@ POINT ClientOrigin(HWND window)
     return origin;
 }
 
+/// The first visible label in the tree that reads `text` exactly.
+const lumoui::ui::UI_Node* LabelReading(const lumoui::ui::UI_Node& node, const std::u16string& text)
+{
+    if (!node.IsVisibleInTree())
+        return nullptr;
+    if (const auto* label = dynamic_cast<const lumoui::controls::Label*>(&node); label && label->GetText() == text)
+        return &node;
+    for (const auto& child : node.GetChildren()) {
+        if (const auto* found = LabelReading(*child, text))
+            return found;
+    }
+    return nullptr;
+}
+
+std::optional<display::Point> CentreOf(HWND window, const lumoui::ui::UI_WindowHost& host,
+                                       const lumoui::ui::UI_Node& node)
+{
+    // The tree is laid out in units of the root's scale; the screen is in pixels.
+    const auto centre = node.GetBoundsInRoot().Scaled(host.GetRoot().GetScale()).Center();
+    const POINT origin = ClientOrigin(window);
+    return display::Point{origin.x + static_cast<int>(std::lround(centre.x)),
+                          origin.y + static_cast<int>(std::lround(centre.y))};
+}
+
 } // namespace
 
 std::optional<display::Point> ScreenTargets::FindNode(std::string_view id)
@@ -66,12 +91,37 @@ std::optional<display::Point> ScreenTargets::FindNode(std::string_view id)
 std::optional<display::Point> ScreenTargets::FindText(std::string_view text)
 {
     const std::u16string wanted = lumocore::ToUTF16(text);
-    return FirstFound([&wanted](HWND window) -> std::optional<display::Point> {
+    const auto title = FirstFound([&wanted](HWND window) -> std::optional<display::Point> {
         RECT bounds{};
         GetWindowRect(window, &bounds);
         const POINT client = ClientOrigin(window);
-        if (TitleOf(window) != wanted || client.y <= bounds.top)
-            return std::nullopt;
-        return display::Point{(bounds.left + bounds.right) / 2, (bounds.top + client.y) / 2};
+        if (TitleOf(window) == wanted && client.y > bounds.top)
+            return display::Point{(bounds.left + bounds.right) / 2, (bounds.top + client.y) / 2};
+        return std::nullopt;
+    });
+    if (title)
+        return title;
+    // Panels are hosted in windows of their own within the frame.
+    const auto labelIn = [&wanted](HWND window) -> std::optional<display::Point> {
+        const auto* host = lumoui::ui::UI_WindowHost::FromWindow(window);
+        const auto* label = host && IsWindowVisible(window) ? LabelReading(host->GetRoot(), wanted) : nullptr;
+        return label ? CentreOf(window, *host, *label) : std::nullopt;
+    };
+    return FirstFound([&labelIn](HWND window) -> std::optional<display::Point> {
+        if (const auto point = labelIn(window))
+            return point;
+        std::vector<HWND> children;
+        EnumChildWindows(
+            window,
+            [](HWND child, LPARAM list) -> BOOL {
+                reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&children));
+        for (const HWND child : children) {
+            if (const auto point = labelIn(child))
+                return point;
+        }
+        return std::nullopt;
     });
 }

@@ -10,7 +10,7 @@ namespace ScreenTargets {
 
 /// The centre of the visible node with that id, in a window whose nodes are hosted.
 [[nodiscard]] std::optional<display::Point> FindNode(std::string_view id);
-/// The centre of the title bar of a window with that title.
+/// The centre of the title bar of a window with that title, else of a visible label that reads so.
 [[nodiscard]] std::optional<display::Point> FindText(std::string_view text);
 
 } // namespace ScreenTargets

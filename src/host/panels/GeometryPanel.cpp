@@ -26,6 +26,10 @@ constexpr int kWholeTree = 16;
 
 constexpr auto kFollowTaskIID = IdFromName<ZqIID>("IGeometryPanelFollowTask");
 
+// The panel manager tells on its own protocol when a panel was shown or hidden with its palette.
+constexpr ZqIID kPanelMgrProtocol{344};
+constexpr ClassID kPanelVisibilityChanged{91274};
+
 /// Follows the front view once the main loop is idle: a document's view is made after the list tells that it opened.
 class GeometryPanelFollowTask final : public CIdleTask {
 public:
@@ -109,6 +113,9 @@ void GeometryPanelObserver::AutoAttach()
 {
     if (const auto list = FromApplication<IOpenDocumentList>())
         AttachTo(list.get(), IOpenDocumentList::kIID);
+    // A panel kept hidden is made only when it is first shown, from its resource, which knows no selection.
+    if (const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss))
+        AttachTo(panels.get(), kPanelMgrProtocol);
     // Another window brought forward has a selection of its own.
     LayoutView::AddFrontListener(this, [this] { FollowFront(); });
     FollowFront();
@@ -128,13 +135,20 @@ void GeometryPanelObserver::AutoDetach()
     LayoutView::RemoveFrontListener(this);
     if (const auto list = FromApplication<IOpenDocumentList>())
         DetachFrom(list.get(), IOpenDocumentList::kIID);
+    if (const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss))
+        DetachFrom(panels.get(), kPanelMgrProtocol);
     if (followed_)
         DetachFrom(followed_.get(), kSelectionMessageProtocol);
     followed_.reset();
 }
 
-void GeometryPanelObserver::Update(ClassID, ISubject*, ZqIID protocol, void*)
+void GeometryPanelObserver::Update(ClassID change, ISubject*, ZqIID protocol, void*)
 {
+    if (protocol == kPanelMgrProtocol) {
+        if (change == kPanelVisibilityChanged)
+            Show();
+        return;
+    }
     if (protocol == IOpenDocumentList::kIID)
         FollowAtIdle(this);
     FollowFront();

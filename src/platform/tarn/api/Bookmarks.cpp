@@ -37,11 +37,18 @@ Library& L()
     return Library::Get();
 }
 
+/// A bookmark keeps sizes and places in units of the theme, which the scale turns into the screen's pixels, so that
+/// a layout kept at one scale comes back the same at another. At scale 1 a unit is a pixel.
+float Scale()
+{
+    return L().tree().Scale();
+}
+
 void AppendLimits(std::vector<double>& numbers, const tarn::SizeLimits& limits)
 {
     for (const tarn::Size& size : {limits.minimum, limits.preferred, limits.maximum}) {
-        numbers.push_back(size.width);
-        numbers.push_back(size.height);
+        numbers.push_back(size.width / Scale());
+        numbers.push_back(size.height / Scale());
     }
 }
 
@@ -55,7 +62,7 @@ float SideFrom(double number)
 
 tarn::SizeLimits LimitsFrom(const std::vector<double>& numbers, std::size_t at)
 {
-    auto number = [&](std::size_t i) { return i < numbers.size() ? SideFrom(numbers[i]) : 0.0f; };
+    auto number = [&](std::size_t i) { return i < numbers.size() ? SideFrom(numbers[i]) * Scale() : 0.0f; };
     return {{number(at), number(at + 1)}, {number(at + 2), number(at + 3)}, {number(at + 4), number(at + 5)}};
 }
 
@@ -105,7 +112,7 @@ std::optional<BookmarkNode> Capture(Widget& widget)
         node.numbers.insert(node.numbers.begin(),
                             {static_cast<double>(widget.location), static_cast<double>(widget.content)});
         for (float value : {widget.bounds.left, widget.bounds.top, widget.bounds.width, widget.bounds.height})
-            node.numbers.push_back(widget.location == tarn::DockLocation::kFloating ? value : 0);
+            node.numbers.push_back(widget.location == tarn::DockLocation::kFloating ? value / Scale() : 0);
         break;
     case WidgetKind::kTabPane:
         node.kind = "tabpane";
@@ -203,9 +210,9 @@ void Restore(const BookmarkNode& node, Widget& parent)
         made = tree.CreateDock(static_cast<tarn::DockLocation>(location),
                                IntAt(node, 1, 0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
         if (made->location == tarn::DockLocation::kFloating)
-            made->bounds = {static_cast<float>(std::clamp(NumberAt(node, 3), -kLargestSide, kLargestSide)),
-                            static_cast<float>(std::clamp(NumberAt(node, 4), -kLargestSide, kLargestSide)),
-                            SideFrom(NumberAt(node, 5)), SideFrom(NumberAt(node, 6))};
+            made->bounds = {static_cast<float>(std::clamp(NumberAt(node, 3), -kLargestSide, kLargestSide)) * Scale(),
+                            static_cast<float>(std::clamp(NumberAt(node, 4), -kLargestSide, kLargestSide)) * Scale(),
+                            SideFrom(NumberAt(node, 5)) * Scale(), SideFrom(NumberAt(node, 6)) * Scale()};
     } else if (node.kind == "tabpane") {
         made = tree.Create(WidgetKind::kTabPane, parent);
         if (made) {

@@ -204,3 +204,51 @@ TEST_F(TarnBookmarks, NumbersTooLargeForWhatTheyCountRestoreWithinTheirRange)
 }
 
 } // namespace
+
+std::int32_t AtScaleTwo(TarnHostEventType, void*, void*, TarnDictionary arguments)
+{
+    const float scale = 2;
+    TarnDictionaryPutValue(arguments, TarnEventParam_ScaleFactor, TarnDataTypeID_Float, sizeof scale, &scale);
+    return kTarnEventHandled;
+}
+
+TEST_F(TarnBookmarks, SizesAndFloatingPlacesAreKeptInUnitsSoThatALayoutKeptAtOneScaleFitsAnother)
+{
+    // A supplied workspace, written at scale 1, restored on a display of twice the density.
+    TarnHostEventTarget target = nullptr;
+    TarnWidgetGetHostEventTarget(workspace, &target);
+    const TarnHostEventHandler handler{nullptr, AtScaleTwo};
+    const TarnHostEventType kinds[] = {TarnHostEvent_GetDisplayScale};
+    TarnHostEventInstallHandler(target, &handler, 1, kinds);
+    TarnWorkspacePerformLayout();
+    const std::string text = "tarn-bookmark 1\n"
+                             "dock 2 3 0 0 0 0 0 \"\"\n"
+                             " tabpane 0 1 36 \"\"\n"
+                             "  group 0 0 \"\"\n"
+                             "   palette 0 15 15 256 821 4000 4000 1 \"Pages\"\n"
+                             "dock 4 3 0 50 78 300 400 \"\"\n"
+                             " tabpane 0 1 36 \"\"\n"
+                             "  group 0 0 \"\"\n"
+                             "   palette 0 15 15 200 300 4000 4000 1 \"Info\"\n";
+    TarnBookmark bookmark = nullptr;
+    TarnWorkspaceBookmarkCreate(&bookmark);
+    TarnWorkspaceBookmarkAssignFromBuffer(bookmark, text.data(), static_cast<std::uint32_t>(text.size()));
+    ASSERT_EQ(TarnWorkspaceBookmarkRestore(bookmark), kTarnNoError);
+
+    ASSERT_TRUE(Made().contains(u"Pages"));
+    TarnIntRect pages{};
+    TarnWidgetGetGlobalBounds(Made()[u"Pages"], &pages);
+    EXPECT_EQ(pages.width, 512) << "the palette is as wide, in units, as it was kept";
+    TarnControlRef group = nullptr, pane = nullptr, floating = nullptr;
+    TarnWidgetGetParent(Made()[u"Info"], &group);
+    TarnWidgetGetParent(group, &pane);
+    TarnWidgetGetParent(pane, &floating);
+    TarnIntRect dock{};
+    TarnWidgetGetGlobalBounds(floating, &dock);
+    EXPECT_EQ(dock.x, 100);
+    EXPECT_EQ(dock.y, 156);
+
+    TarnWorkspaceBookmarkCapture(bookmark);
+    EXPECT_EQ(TextOf(bookmark), text) << "captured again at scale 2, it reads as it was written at scale 1";
+    TarnWorkspaceBookmarkDestroy(bookmark);
+}
