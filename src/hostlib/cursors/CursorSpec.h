@@ -27,7 +27,7 @@ struct CursorSpec {
     std::uint32_t pluginID = 0;
     TyFile file;
     CursorBitmapProc bitmapCreationProc = nullptr;
-    /// A spec that carries custom data is never equal to another: it is looked up again each time.
+    /// A cursor spec that carries custom data is never equal to another: it is looked up again each time.
     std::uint32_t customData = 0;
 
     friend bool operator==(const CursorSpec& a, const CursorSpec& b)

@@ -30,7 +30,7 @@ public:
     [[nodiscard]] virtual CursorSpec GetCurrentCursor() const = 0;
     virtual void SetToolCursorProvider(ICursorProvider* provider) = 0;
     virtual void SetLockedState(bool locked) = 0;
-    /// The snap variant of the spec when snapped, the plain one when not, each only where that cursor exists.
+    /// The snap variant of the cursor spec when snapped, the plain one when not, each only where that cursor exists.
     [[nodiscard]] virtual CursorSpec GetSnapCursor(const CursorSpec& spec, std::int32_t snapped) = 0;
 
     virtual void BeginModalCursor(const ModalCursorKey& key, const CursorSpec& spec) = 0;

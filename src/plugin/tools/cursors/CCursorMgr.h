@@ -51,7 +51,7 @@ public:
     [[nodiscard]] bool IsLocked() const { return lockedState_; }
     /// The locked state is all that the manager keeps.
     void ReadWrite(IZqStream& stream);
-    /// The spec on screen; {-2} before anything was shown.
+    /// The cursor spec on screen; {-2} before anything was shown.
     [[nodiscard]] const CursorSpec& GetDisplayedSpec() const { return displayedSpec_; }
     [[nodiscard]] std::size_t GetModalDepth() const { return modalStack_.size(); }
 

@@ -32,7 +32,7 @@ std::optional<StockCursor> StockCursorOf(std::int32_t cursorID)
     }
 }
 
-/// The folder's file for the cursor, when the spec names one of this plug-in's cursors.
+/// The folder's file for the cursor, when the cursor spec names one of this plug-in's cursors.
 std::optional<TyFile> FindFile(const CursorSpec& spec, std::string_view extension, const char* refusal)
 {
     if (spec.pluginID == 0 && !spec.file.IsEmpty()) {

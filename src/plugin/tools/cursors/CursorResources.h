@@ -13,7 +13,7 @@ namespace CursorResources {
 
 /// A new cursor, to be freed with DestroyCursor; null when it is nowhere to be found or its files are damaged.
 [[nodiscard]] HCURSOR Load(const CursorSpec& spec);
-/// Whether the spec's cursor can be loaded, without loading it.
+/// Whether the cursor spec's cursor can be loaded, without loading it.
 [[nodiscard]] bool Exists(const CursorSpec& spec);
 /// The image of a resource cursor; none for the platform's cursors and those that are nowhere to be found.
 [[nodiscard]] std::optional<display::Bitmap> LoadImage(const CursorSpec& spec);

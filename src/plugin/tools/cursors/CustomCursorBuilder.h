@@ -9,9 +9,9 @@
 #include <tuple>
 #include <vector>
 
-/// Builds cursors whose pixels a spec's callback paints, with the icon of the spec's resource cursor drawn over them:
-/// the readouts that follow the pointer while something is dragged. Keeps one pixel buffer, reused for every cursor,
-/// and each icon once it has been loaded, until `Purge`.
+/// Builds cursors whose pixels a cursor spec's callback paints, with the icon of the cursor spec's resource cursor
+/// drawn over them: the readouts that follow the pointer while something is dragged. Keeps one pixel buffer, reused for
+/// every cursor, and each icon once it has been loaded, until `Purge`.
 class CustomCursorBuilder {
 public:
     /// Custom cursors without a cursor of their own carry this one's icon.

@@ -351,7 +351,7 @@ TEST_F(CursorMgrTest, CustomCursorsArePaintedAndCarryTheArrowIcon)
     EXPECT_EQ(image.Height(), 30);
     EXPECT_NE(image.PixelAt({1, 3}), 0u) << "the arrow is drawn over the readout";
 
-    // A spec with custom data is never the one on screen: it is painted again, and the old cursor goes.
+    // A cursor spec with custom data is never the one on screen: it is painted again, and the old cursor goes.
     const HCURSOR first = GetCursor();
     MoveOver(view);
     EXPECT_EQ(painted, 2);
