@@ -35,7 +35,8 @@ struct Palette {
     uint32_t ink;
 };
 
-/// The four brightness levels, darkest first, as the themes colour the window.
+/// The four brightness levels, darkest first, as the themes colour the window. A brightness between the levels is
+/// drawn in the darkest colours.
 Palette PaletteFor(ZqReal brightness)
 {
     static constexpr Palette kPalettes[] = {
@@ -49,7 +50,7 @@ Palette PaletteFor(ZqReal brightness)
         if (std::abs(brightness - kLevels[level]) < 1e-8)
             return kPalettes[level];
     }
-    return kPalettes[1];
+    return kPalettes[0];
 }
 
 uint32_t Faded(uint32_t color, bool dimmed)

@@ -48,4 +48,11 @@ TEST(ScalingPreviewTest, EachBrightnessHasItsOwnColours)
     }
 }
 
+TEST(ScalingPreviewTest, ABrightnessBetweenTheLevelsIsDrawnInTheDarkestColours)
+{
+    const uint32_t darkest = ScalingPreview{.brightness = 0.0}.Draw(1.f)->GetPixel(1, 1);
+    for (const ZqReal between : {0.25, 0.505, 0.75})
+        EXPECT_EQ(ScalingPreview{.brightness = between}.Draw(1.f)->GetPixel(1, 1), darkest) << between;
+}
+
 } // namespace
