@@ -6,6 +6,7 @@
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/widgets/IListWidgetData.h"
 #include "hostlib/widgets/IPanelDetailLevel.h"
 #include "hostlib/widgets/IPanelMgr.h"
 #include "hostlib/widgets/IWidgetParent.h"
@@ -86,6 +87,47 @@ ZqString PalettePanelUtils::GetCurrentOptionString(WidgetID widget)
     const std::int32_t level = levels->GetDetailLevel();
     ASSERT_MSG(level <= 1, "Can't use standard GetCurrentOptionString call if panel has more than 2 detail levels.");
     return ZqString(level == 0 ? "Show Options" : "Hide Options");
+}
+
+WidgetID PalettePanelUtils::FindVisibleListWidget(IPanelControlData* panel, std::int32_t* value)
+{
+    if (value)
+        *value = 0;
+    if (!panel)
+        return WidgetID{};
+    const auto listIn = [value](IControlView& widget) -> WidgetID {
+        const InterfacePtr<IListWidgetData> list(&widget);
+        if (!list)
+            return WidgetID{};
+        if (value)
+            *value = list->AreUpdatesSuspended() ? 1 : 0;
+        return widget.GetWidgetID();
+    };
+    if (const InterfacePtr<IControlView> self{panel}; self && self->IsVisible())
+        if (const WidgetID found = listIn(*self); found != WidgetID{})
+            return found;
+    for (std::int32_t i = 0; i < panel->Length(); ++i) {
+        const auto child = panel->GetWidget(i);
+        if (!child || !child->IsVisible())
+            continue;
+        if (const WidgetID found = listIn(*child); found != WidgetID{})
+            return found;
+        if (const InterfacePtr<IPanelControlData> inner{child.get()})
+            if (const WidgetID found = FindVisibleListWidget(inner.get(), value); found != WidgetID{})
+                return found;
+    }
+    return WidgetID{};
+}
+
+WidgetID PalettePanelUtils::FindVisibleListWidgetInPanel(WidgetID panel, std::int32_t* value)
+{
+    if (value)
+        *value = 0;
+    const auto panels = Panels();
+    if (!panels || !panels->IsPanelWithWidgetIDShown(panel))
+        return WidgetID{};
+    const InterfacePtr<IPanelControlData> children(panels->GetPanelFromWidgetID(panel));
+    return FindVisibleListWidget(children.get(), value);
 }
 
 void PalettePanelUtils::ShowHideOptions(WidgetID widget)

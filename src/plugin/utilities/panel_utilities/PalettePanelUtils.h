@@ -19,6 +19,8 @@ public:
     [[nodiscard]] InterfacePtr<IPanelControlData> QueryPanelControlData(WidgetID widget) override;
     void StepPanelDetail(WidgetID widget) override;
     [[nodiscard]] ZqString GetCurrentOptionString(WidgetID widget) override;
+    [[nodiscard]] WidgetID FindVisibleListWidget(IPanelControlData* panel, std::int32_t* value) override;
+    [[nodiscard]] WidgetID FindVisibleListWidgetInPanel(WidgetID panel, std::int32_t* value) override;
     void ShowHideOptions(WidgetID widget) override;
     void ResizePanelBy(IControlView* view, ZqPoint delta) override;
 

@@ -4,6 +4,7 @@
 #include "hostlib/database/UIDRef.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/widgets/IListWidgetData.h"
 #include "hostlib/widgets/IPanelDetailLevel.h"
 #include "hostlib/widgets/WidgetImplementations.h"
 #include "tests/plugin/panels/PanelMgrFixture.h"
@@ -31,8 +32,36 @@ const BossClass kLevelsPanel{kLevelsPanelBoss,
                              {kControlViewImpl, kHostedWidgetNodeImpl, kWidgetParentImpl, kPanelControlDataImpl,
                               Implementation<TestDetailLevels>()}};
 
+/// List data that only counts its suspensions, so that a list needs no rows.
+class TestListData final : public CZqUnknown<IListWidgetData> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void SuspendUpdates(bool suspend) override { depth_ += suspend ? 1 : -1; }
+    [[nodiscard]] bool AreUpdatesSuspended() const override { return depth_ > 0; }
+    [[nodiscard]] std::vector<std::u16string>* GetPendingRows() override { return nullptr; }
+
+private:
+    std::int32_t depth_ = 0;
+};
+
+const auto kListBoss = IdFromName<ClassID>("PanelUtilsListBoss");
+const BossClass kList{kListBoss,
+                      {kControlViewImpl, kHostedWidgetNodeImpl, kWidgetParentImpl, Implementation<TestListData>()}};
+
 class PalettePanelUtilsTest : public PanelMgrTest {
 protected:
+    /// A list with that widget id, added to the end of the parent.
+    InterfacePtr<IControlView> AddList(IControlView& parent, std::uint32_t widget)
+    {
+        const InterfacePtr<IControlView> list(dataBase_->Instantiate(dataBase_->NewUID(kListBoss)).get());
+        list->SetWidgetID(WidgetID{widget});
+        lumoui::IntrusivePtr<lumoui::ui::UI_Node> node(new lumoui::ui::UI_Node);
+        node->SetBounds({0, 0, 80, 40});
+        InterfacePtr<IHostedWidgetNode>(list)->SetNode(node);
+        InterfacePtr<IPanelControlData>(&parent)->AddWidget(list);
+        return list;
+    }
+
     /// A shown panel with detail levels, under widget id 30.
     InterfacePtr<IControlView> AdoptWithLevels()
     {
@@ -129,6 +158,33 @@ TEST_F(PalettePanelUtilsTest, AViewOutsideAPaletteGrowsByTheDelta)
     utils_->ResizePanelBy(view, {20, 10});
     EXPECT_EQ(view->GetFrame().Width(), 120);
     EXPECT_EQ(view->GetFrame().Height(), 60);
+}
+
+TEST_F(PalettePanelUtilsTest, FindsTheFirstVisibleListDepthFirst)
+{
+    // Panel 50: a hidden list 51, a sub-panel 52 holding the suspended list 53, then the list 54.
+    const auto panel = Adopt(50);
+    Manager().ShowPanel(ActionOf(50), false);
+    AddList(*panel, 51)->Hide();
+    const auto inner = MakePanel(52);
+    InterfacePtr<IPanelControlData>(panel)->AddWidget(inner);
+    InterfacePtr<IListWidgetData>(AddList(*inner, 53))->SuspendUpdates(true);
+    AddList(*panel, 54);
+
+    std::int32_t value = -1;
+    EXPECT_EQ(utils_->FindVisibleListWidgetInPanel(WidgetID{50}, &value), WidgetID{53});
+    EXPECT_EQ(value, 1);
+    inner->Hide();
+    EXPECT_EQ(utils_->FindVisibleListWidgetInPanel(WidgetID{50}, &value), WidgetID{54});
+    EXPECT_EQ(value, 0);
+    EXPECT_EQ(utils_->FindVisibleListWidget(InterfacePtr<IPanelControlData>(panel).get(), nullptr), WidgetID{54});
+
+    // No panel, or one that is not shown, gives none.
+    EXPECT_EQ(utils_->FindVisibleListWidget(nullptr, &value), WidgetID{0});
+    value = -1;
+    Manager().HidePanelByActionID(ActionOf(50));
+    EXPECT_EQ(utils_->FindVisibleListWidgetInPanel(WidgetID{50}, &value), WidgetID{0});
+    EXPECT_EQ(value, 0);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #pragma once
 
 // Small services around single panels, reached through the utilities boss: the commands that destroy or hide one, a
-// shown panel's widgets, the Show Options / Hide Options toggle of panels with two detail levels, and growing a panel.
+// shown panel's widgets and lists, the Show Options / Hide Options toggle of panels with two detail levels, and growing
+// a panel.
 
 #include "hostlib/base/ZqPoint.h"
 #include "hostlib/base/ZqString.h"
@@ -26,6 +27,11 @@ public:
     virtual void StepPanelDetail(WidgetID widget) = 0;
     /// "Show Options" at the first of two detail levels, "Hide Options" at the second; empty for a panel without.
     [[nodiscard]] virtual ZqString GetCurrentOptionString(WidgetID widget) = 0;
+    /// The first visible list in the panel or its visible sub-panels, depth first in child order; 0 when none. The
+    /// out value, when given, receives the found list's suspension state and 0 otherwise.
+    [[nodiscard]] virtual WidgetID FindVisibleListWidget(IPanelControlData* panel, std::int32_t* value = nullptr) = 0;
+    /// The same search in the shown panel with that widget id; 0 when it is not shown.
+    [[nodiscard]] virtual WidgetID FindVisibleListWidgetInPanel(WidgetID panel, std::int32_t* value = nullptr) = 0;
     virtual void ShowHideOptions(WidgetID widget) = 0;
     /// Grows the view by the delta and, in a palette, the palette with it.
     virtual void ResizePanelBy(IControlView* view, ZqPoint delta) = 0;
