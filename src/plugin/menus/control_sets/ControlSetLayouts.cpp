@@ -183,7 +183,29 @@ public:
 
     [[nodiscard]] bool GetIsHorizontal() const override { return false; }
 
+    void LayoutControlSets(std::vector<std::int32_t> list) final
+    {
+        const InterfacePtr<IControlView> kit(this);
+        if (!Children() || !kit)
+            return;
+        const bool centred = IsCentred();
+        if (!IsInitialized())
+            InitControlSet(centred);
+        const ZqRect kitFrame = kit->GetFrame();
+        bool placedAny = false;
+        const ZqReal y = PlaceColumn(std::move(list), centred, placedAny);
+        kit->SetFrame({0, 0, kitFrame.right, KitBottom(kitFrame, y, placedAny)}, true);
+        UpdateSeparators();
+        RecordVisibleControlSets();
+    }
+
 protected:
+    /// A centred column also carries the customize button.
+    [[nodiscard]] virtual bool IsCentred() const = 0;
+    /// Where the kit ends, given where the last placed set ends and whether any was placed.
+    virtual ZqReal KitBottom(const ZqRect& kitFrame, ZqReal y, bool placedAny) = 0;
+
+private:
     /// Places the sets and answers how far down the last one ends; `centred` centres them across the kit.
     ZqReal PlaceColumn(std::vector<std::int32_t> list, bool centred, bool& placedAny)
     {
@@ -228,16 +250,12 @@ class ControlSetVert final : public ColumnLayout {
 public:
     using ColumnLayout::ColumnLayout;
 
-    void LayoutControlSets(std::vector<std::int32_t> list) override
+protected:
+    [[nodiscard]] bool IsCentred() const override { return true; }
+
+    /// Below the last set comes the customize button, centred; a kit with nothing placed keeps its height.
+    ZqReal KitBottom(const ZqRect& kitFrame, ZqReal y, bool placedAny) override
     {
-        const InterfacePtr<IControlView> kit(this);
-        if (!Children() || !kit)
-            return;
-        if (!IsInitialized())
-            InitControlSet(true);
-        const ZqRect kitFrame = kit->GetFrame();
-        bool placedAny = false;
-        ZqReal y = PlaceColumn(std::move(list), true, placedAny);
         if (const auto button = Children()->FindWidget(kKitMenuWidgetID, kSearchAllLevels)) {
             ZqRect rect = button->GetFrame();
             y += kColumnMenuWidgetLead;
@@ -245,11 +263,7 @@ public:
             button->SetFrame(rect, true);
             y = rect.bottom + kColumnMenuWidgetTrail;
         }
-        if (!placedAny)
-            y = kitFrame.bottom;
-        kit->SetFrame({0, 0, kitFrame.right, y}, true);
-        UpdateSeparators();
-        RecordVisibleControlSets();
+        return placedAny ? y : kitFrame.bottom;
     }
 };
 
@@ -257,20 +271,11 @@ class ControlSetTabPanel final : public ColumnLayout {
 public:
     using ColumnLayout::ColumnLayout;
 
-    void LayoutControlSets(std::vector<std::int32_t> list) override
-    {
-        const InterfacePtr<IControlView> kit(this);
-        if (!Children() || !kit)
-            return;
-        if (!IsInitialized())
-            InitControlSet(false);
-        const ZqRect kitFrame = kit->GetFrame();
-        bool placedAny = false;
-        const ZqReal y = PlaceColumn(std::move(list), false, placedAny);
-        kit->SetFrame({0, 0, kitFrame.right, placedAny ? y : 0}, true);
-        UpdateSeparators();
-        RecordVisibleControlSets();
-    }
+protected:
+    [[nodiscard]] bool IsCentred() const override { return false; }
+
+    /// A tab panel has no customize button of its own and folds away when nothing is placed.
+    ZqReal KitBottom(const ZqRect&, ZqReal y, bool placedAny) override { return placedAny ? y : 0; }
 };
 
 constexpr ImplementationOf<IControlSet> kControlSetHorzImpl{67342};
