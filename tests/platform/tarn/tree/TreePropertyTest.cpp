@@ -182,6 +182,31 @@ private:
     std::vector<Widget*> palettes_;
 };
 
+/// Every docked palette on show keeps within its limits, and none overlaps another in the same dock.
+void ExpectDocksHold(RandomSession& session)
+{
+    const std::vector<Widget*> shown = session.DockedAndShown();
+    for (const Widget* palette : shown) {
+        const tarn::Size size{palette->bounds.width, palette->bounds.height};
+        ASSERT_TRUE(palette->limits.Holds(size))
+            << size.width << " x " << size.height << " breaks the limits of palette " << palette;
+        for (const Widget* other : shown)
+            ASSERT_TRUE(palette == other || !SameDock(*palette, *other) || !palette->bounds.Overlaps(other->bounds))
+                << "palettes " << palette << " and " << other << " overlap";
+    }
+}
+
+/// Every palette is still in the tree and, once shown, is visible with room of its own.
+void ExpectAllCanBeShown(RandomSession& session, unsigned seed)
+{
+    for (Widget* palette : session.palettes()) {
+        ASSERT_TRUE(session.tree().Contains(palette));
+        session.tree().Show(*palette);
+        ASSERT_TRUE(session.tree().IsEffectivelyVisible(*palette)) << "seed " << seed;
+        ASSERT_FALSE(palette->bounds.IsEmpty()) << "seed " << seed;
+    }
+}
+
 TEST(TreeProperty, AfterRandomDockFloatCloseAndResizeNoDockedPalettesOverlapLimitsHoldAndAllCanBeShown)
 {
     for (unsigned seed = 1; seed <= 150; ++seed) {
@@ -189,23 +214,9 @@ TEST(TreeProperty, AfterRandomDockFloatCloseAndResizeNoDockedPalettesOverlapLimi
         for (int step = 0; step < 60; ++step) {
             session.Step();
             SCOPED_TRACE(testing::Message() << "seed " << seed << ", step " << step);
-            const std::vector<Widget*> shown = session.DockedAndShown();
-            for (const Widget* palette : shown) {
-                const tarn::Size size{palette->bounds.width, palette->bounds.height};
-                ASSERT_TRUE(palette->limits.Holds(size))
-                    << size.width << " x " << size.height << " breaks the limits of palette " << palette;
-                for (const Widget* other : shown)
-                    ASSERT_TRUE(palette == other || !SameDock(*palette, *other)
-                                || !palette->bounds.Overlaps(other->bounds))
-                        << "palettes " << palette << " and " << other << " overlap";
-            }
+            ASSERT_NO_FATAL_FAILURE(ExpectDocksHold(session));
         }
-        for (Widget* palette : session.palettes()) {
-            ASSERT_TRUE(session.tree().Contains(palette));
-            session.tree().Show(*palette);
-            ASSERT_TRUE(session.tree().IsEffectivelyVisible(*palette)) << "seed " << seed;
-            ASSERT_FALSE(palette->bounds.IsEmpty()) << "seed " << seed;
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectAllCanBeShown(session, seed));
     }
 }
 
@@ -219,23 +230,9 @@ TEST(TreeProperty, AfterRandomDragsAsWellNoDockedPalettesOverlapLimitsHoldCancel
             if (step % 2)
                 session.Step();
             ASSERT_TRUE(session.DragStep()) << "a cancelled drag moved something";
-            const std::vector<Widget*> shown = session.DockedAndShown();
-            for (const Widget* palette : shown) {
-                const tarn::Size size{palette->bounds.width, palette->bounds.height};
-                ASSERT_TRUE(palette->limits.Holds(size))
-                    << size.width << " x " << size.height << " breaks the limits of palette " << palette;
-                for (const Widget* other : shown)
-                    ASSERT_TRUE(palette == other || !SameDock(*palette, *other)
-                                || !palette->bounds.Overlaps(other->bounds))
-                        << "palettes " << palette << " and " << other << " overlap";
-            }
+            ASSERT_NO_FATAL_FAILURE(ExpectDocksHold(session));
         }
-        for (Widget* palette : session.palettes()) {
-            ASSERT_TRUE(session.tree().Contains(palette));
-            session.tree().Show(*palette);
-            ASSERT_TRUE(session.tree().IsEffectivelyVisible(*palette)) << "seed " << seed;
-            ASSERT_FALSE(palette->bounds.IsEmpty()) << "seed " << seed;
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectAllCanBeShown(session, seed));
     }
 }
 
