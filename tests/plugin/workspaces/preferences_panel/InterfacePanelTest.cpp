@@ -13,7 +13,7 @@
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/Windows.h"
-#include "tests/plugin/workspaces/preferences/PreferencesFixture.h"
+#include "tests/plugin/workspaces/preferences_panel/PreferencesPanelFixture.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/PumpMessages.h"
 
@@ -40,75 +40,12 @@ constexpr WidgetID kToolbox{91214};
 
 /// The Interface panel as the user meets it: chosen from the menus of a running session, over a document window on
 /// the offscreen display, and answered by clicks.
-class InterfacePanelTest : public PreferencesTest {
+class InterfacePanelTest : public PreferencesPanelTest {
 protected:
-    InterfacePanelTest() { StartMenus(); }
-    ~InterfacePanelTest() override
-    {
-        DialogWindow::SetRunListener({});
-        menus_.reset();
-        DestroyWindow(owner_);
-        UnregisterClassW(kClass, nullptr);
-    }
-
-    void StartMenus()
-    {
-        WNDCLASSW windowClass{.lpfnWndProc = DefWindowProcW, .lpszClassName = kClass};
-        RegisterClassW(&windowClass);
-        owner_ = CreateWindowExW(0, kClass, u"Layout", WS_OVERLAPPEDWINDOW, 40, 40, 900, 700, nullptr, nullptr, nullptr,
-                                 nullptr);
-        ShowWindow(owner_, SW_SHOW);
-        FromApplication<IDialogManager>()->SetOwnerWindow(owner_);
-        menus_.emplace();
-        const auto startup = CreateObject<IStartupShutdownService>(IdFromName<ClassID>("PreferencesPanelStartupBoss"));
-        ASSERT_TRUE(startup);
-        startup->Startup();
-    }
-
-    void RestartSession()
-    {
-        menus_.reset();
-        Restart();
-        FromApplication<IDialogManager>()->SetOwnerWindow(owner_);
-        menus_.emplace();
-        CreateObject<IStartupShutdownService>(IdFromName<ClassID>("PreferencesPanelStartupBoss"))->Startup();
-    }
-
     /// Chooses Edit > Preferences > Interface; once the panel is up, the hands do their part.
     void OpenPanel(const std::function<void()>& input)
     {
-        bool opened = false;
-        DialogWindow::SetRunListener([&](DialogWindow&, bool running) {
-            if (!running)
-                return;
-            opened = true;
-            dialog_ = FromApplication<IDialogManager>()->GetFrontDialog();
-            Settle();
-            input();
-            dialog_.reset();
-        });
-        EXPECT_EQ(menus_->menus.ChooseByTitles("Edit > Preferences > Interface"), kSuccess);
-        DialogWindow::SetRunListener({});
-        EXPECT_TRUE(opened);
-    }
-
-    void Settle() { PumpMessages(display_); }
-
-    [[nodiscard]] InterfacePtr<IControlView> Widget(WidgetID widget) const
-    {
-        return dialog_->GetDialogPanel()->FindWidget(widget, kSearchAllLevels);
-    }
-
-    void Click(WidgetID widget)
-    {
-        const auto view = Widget(widget);
-        ASSERT_TRUE(view);
-        const ZqPoint center = view->GetFrame().GetCenter();
-        const float scale = InterfacePtr<IHostedWidgetNode>(view.get())->GetNode()->GetRootNode()->GetScale();
-        POINT onScreen{int(center.x * scale), int(center.y * scale)};
-        ClientToScreen(dialog_->GetWindow(), &onScreen);
-        hands_.Click({onScreen.x, onScreen.y});
-        Settle();
+        PreferencesPanelTest::OpenPanel("Edit > Preferences > Interface", input);
     }
 
     [[nodiscard]] bool Selected(WidgetID widget) const
@@ -134,13 +71,6 @@ protected:
         Settle();
         EXPECT_TRUE(display_.Screenshot().SavePng(std::string(folder) + "/" + name + ".png"));
     }
-
-    static constexpr char16_t kClass[] = u"InterfacePanelOwner";
-    display::OffscreenDisplay display_;
-    display::InputInjector hands_{display_};
-    HWND owner_ = nullptr;
-    std::optional<ApplicationMenus> menus_;
-    InterfacePtr<IDialog> dialog_;
 };
 
 TEST_F(InterfacePanelTest, ShowsTheStoredSettings)

@@ -17,7 +17,7 @@
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/windows/Windows.h"
 #include "plugin/workspaces/preferences/api/ITouchWorkspacePrefs.h"
-#include "tests/plugin/workspaces/preferences/PreferencesFixture.h"
+#include "tests/plugin/workspaces/preferences_panel/PreferencesPanelFixture.h"
 #include "tests/support/PumpMessages.h"
 
 #include <functional>
@@ -52,81 +52,17 @@ const AddIn kSessionUsage{kSessionBoss, {Implementation<NotedUsage>()}};
 
 /// The UI Scaling and Touch Workspace panels as the user meets them: chosen from the menus over a window on the
 /// offscreen display, at its scale of 1, and answered by clicks and keys.
-class ScalingAndTouchPanelsTest : public PreferencesTest {
+class ScalingAndTouchPanelsTest : public PreferencesPanelTest {
 protected:
     ScalingAndTouchPanelsTest()
     {
         NotedUsage::events.clear();
-        WNDCLASSW windowClass{.lpfnWndProc = DefWindowProcW, .lpszClassName = kClass};
-        RegisterClassW(&windowClass);
-        owner_ = CreateWindowExW(0, kClass, u"Layout", WS_OVERLAPPEDWINDOW, 40, 40, 900, 700, nullptr, nullptr, nullptr,
-                                 nullptr);
-        ShowWindow(owner_, SW_SHOW);
-        StartMenus();
         // As the host tells it at start-up.
         Scaling()->SetStepCount(5);
-    }
-    ~ScalingAndTouchPanelsTest() override
-    {
-        DialogWindow::SetRunListener({});
-        menus_.reset();
-        DestroyWindow(owner_);
-        UnregisterClassW(kClass, nullptr);
-    }
-
-    void StartMenus()
-    {
-        FromApplication<IDialogManager>()->SetOwnerWindow(owner_);
-        menus_.emplace();
-        CreateObject<IStartupShutdownService>(IdFromName<ClassID>("PreferencesPanelStartupBoss"))->Startup();
-    }
-
-    void RestartSession()
-    {
-        menus_.reset();
-        Restart();
-        StartMenus();
     }
 
     static InterfacePtr<IUIScalingPrefs> Scaling() { return FromWorkspace<IUIScalingPrefs>(); }
     static InterfacePtr<ITouchWorkspacePrefs> Touch() { return FromWorkspace<ITouchWorkspacePrefs>(); }
-
-    /// Chooses the menu item; once its panel is up, the hands do their part.
-    void OpenPanel(const char* titles, const std::function<void()>& input)
-    {
-        bool opened = false;
-        DialogWindow::SetRunListener([&](DialogWindow&, bool running) {
-            if (!running)
-                return;
-            opened = true;
-            dialog_ = FromApplication<IDialogManager>()->GetFrontDialog();
-            Settle();
-            input();
-            dialog_.reset();
-        });
-        EXPECT_EQ(menus_->menus.ChooseByTitles(titles), kSuccess);
-        DialogWindow::SetRunListener({});
-        EXPECT_TRUE(opened);
-    }
-
-    void Settle() { PumpMessages(display_); }
-
-    [[nodiscard]] InterfacePtr<IControlView> Widget(WidgetID widget) const
-    {
-        return dialog_->GetDialogPanel()->FindWidget(widget, kSearchAllLevels);
-    }
-
-    void Click(WidgetID widget)
-    {
-        const auto view = Widget(widget);
-        ASSERT_TRUE(view);
-        const ZqPoint center = view->GetFrame().GetCenter();
-        const float scale = InterfacePtr<IHostedWidgetNode>(view.get())->GetNode()->GetRootNode()->GetScale();
-        POINT onScreen{int(center.x * scale), int(center.y * scale)};
-        ClientToScreen(dialog_->GetWindow(), &onScreen);
-        hands_.Click({onScreen.x, onScreen.y});
-        Settle();
-    }
 
     /// Presses the key on whatever has the focus.
     void Press(display::Key key, int times = 1)
@@ -167,13 +103,6 @@ protected:
     {
         return InterfacePtr<IRealValueData>(Widget(widget).get())->GetValue();
     }
-
-    static constexpr char16_t kClass[] = u"ScalingPanelOwner";
-    display::OffscreenDisplay display_;
-    display::InputInjector hands_{display_};
-    HWND owner_ = nullptr;
-    std::optional<ApplicationMenus> menus_;
-    InterfacePtr<IDialog> dialog_;
 };
 
 constexpr char kUIScaling[] = "Edit > Preferences > UI Scaling";
