@@ -13,6 +13,7 @@
 #include "platform/windows/Regions.h"
 #include "plugin/selection/api/IPrivateSelectionAccess.h"
 #include "plugin/selection/suites/SuiteImplementationIds.h"
+#include "tests/plugin/selection/suites/ListedParts.h"
 #include "tests/support/ExpectedAssertions.h"
 
 #include <gmock/gmock.h>
@@ -175,18 +176,7 @@ public:
     void PanelHidden() override { Note(this, "hidden"); }
 };
 
-class PartLister final : public CZqUnknown<ISuiteImplementationLister> {
-public:
-    using CZqUnknown::CZqUnknown;
-
-    SuiteImplementationList QuerySuiteImplementations(ZqIID suite) override
-    {
-        SuiteImplementationList list;
-        for (const int index : State().listed)
-            list.emplace_back(CreateBoss(kParts[index]).get(), suite);
-        return list;
-    }
-};
+using PartLister = ListedParts<State, kParts>;
 
 class PartAccess final : public CZqUnknown<IPrivateSelectionAccess> {
 public:

@@ -7,6 +7,7 @@
 #include "hostlib/streams/StreamErrors.h"
 #include "platform/windows/Regions.h"
 #include "plugin/selection/suites/SuiteImplementationIds.h"
+#include "tests/plugin/selection/suites/ListedParts.h"
 #include "tests/support/ExpectedAssertions.h"
 
 #include <gmock/gmock.h>
@@ -344,18 +345,7 @@ private:
     bool cutting_ = false;
 };
 
-class PartLister final : public CZqUnknown<ISuiteImplementationLister> {
-public:
-    using CZqUnknown::CZqUnknown;
-
-    SuiteImplementationList QuerySuiteImplementations(ZqIID suite) override
-    {
-        SuiteImplementationList list;
-        for (const int index : State().listed)
-            list.emplace_back(CreateBoss(kParts[index]).get(), suite);
-        return list;
-    }
-};
+using PartLister = ListedParts<State, kParts>;
 
 #define PART_SUITES                                                                                                    \
     {                                                                                                                  \
