@@ -1,0 +1,16 @@
+#pragma once
+
+#include "hostlib/object_model/Ids.h"
+
+/// The classes of the tools that the reference host brings. Each is also what the tool registry and the tracker
+/// registry key their records by; the selection tool is the default tool of the layout tool type, so its class is
+/// that type's number.
+namespace host_tools {
+
+inline constexpr ClassID kSelectionTool{118800};
+inline constexpr ClassID kFrameTool{30300};
+inline constexpr ClassID kTypeTool{30301};
+inline constexpr ClassID kHandTool{30302};
+inline constexpr ClassID kZoomTool{30303};
+
+} // namespace host_tools
