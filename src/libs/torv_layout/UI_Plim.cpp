@@ -1,0 +1,627 @@
+#include "libs/torv_layout/UI_Plim.h"
+
+#include "libs/torv_layout/PlimControls.h"
+#include "libs/torv_layout/TorvLib.h"
+#include "platform/lumo/controls/Box.h"
+#include "platform/lumo/controls/Button.h"
+#include "platform/lumo/controls/CheckBox.h"
+#include "platform/lumo/controls/DropDown.h"
+#include "platform/lumo/controls/Label.h"
+#include "platform/lumo/controls/Separator.h"
+#include "platform/lumo/controls/TextField.h"
+#include "platform/lumo/core/Assertions.h"
+#include "platform/lumo/core/Unicode.h"
+#include "platform/lumo/scrivet/SVGImage.h"
+
+#include <charconv>
+#include <cmath>
+#include <deque>
+#include <sstream>
+
+namespace lumotorvplim {
+
+using corvane::any_regular_t;
+using corvane::array_t;
+using corvane::name_t;
+using lumoui::RectF;
+using lumoui::SizeF;
+using lumoui::ui::UI_Node;
+namespace controls = lumoui::controls;
+
+/// What an engine shares with the layouts it made, which may outlive it.
+struct PlimContext {
+    corvane::virtual_machine_t machine;
+    std::shared_ptr<corvane::sheet_t> sheet;
+    PlimActionDispatcher actionHandler;
+    PlimResourceProvider resourceProvider;
+
+    void Raise(name_t action, const any_regular_t& value) const
+    {
+        if (actionHandler)
+            actionHandler(action, value);
+        else
+            DispatchPlimAction(action, value);
+    }
+};
+
+/// A node of the description with the node made for it.
+struct PlimItem {
+    const PlimNodeSpec* spec = nullptr;
+    IntrusivePtr<UI_Node> node;
+    /// The container's kind decides which way a separator runs and what a node's alignment means.
+    PlimNodeKind parentKind = PlimNodeKind::kPanel;
+    std::vector<PlimItem> children;
+};
+
+namespace {
+
+constexpr std::size_t kMaxNodes = 10000;
+
+bool RunsAlongRow(PlimNodeKind kind)
+{
+    return kind == PlimNodeKind::kRow || kind == PlimNodeKind::kPanel;
+}
+
+std::u16string Wide(const std::string& text)
+{
+    return lumocore::ToUTF16(text);
+}
+
+/// How a value reads in a field or a text.
+std::string Display(const any_regular_t& value)
+{
+    if (value.holds<corvane::string_t>())
+        return value.cast<corvane::string_t>().str();
+    if (value.holds<double>()) {
+        std::ostringstream text;
+        text << value.cast<double>();
+        return text.str();
+    }
+    if (value.holds<bool>())
+        return value.cast<bool>() ? "true" : "false";
+    if (value.holds<name_t>())
+        return value.cast<name_t>().c_str();
+    return {};
+}
+
+/// A toggle with a value is on while its cell holds that value; one without is on while the cell holds true.
+bool IsOn(const any_regular_t& cell, const std::optional<any_regular_t>& wanted)
+{
+    if (wanted)
+        return cell == *wanted;
+    return cell.holds<bool>() && cell.cast<bool>();
+}
+
+/// What choosing an item writes: its value, or its text.
+any_regular_t ChoiceValue(const PlimNodeSpec& spec, std::size_t index)
+{
+    if (index < spec.values.size())
+        return spec.values[index];
+    return index < spec.items.size() ? any_regular_t(corvane::string_t(spec.items[index])) : any_regular_t();
+}
+
+float SpacingOf(const PlimNodeSpec& spec)
+{
+    return spec.spacing >= 0 ? spec.spacing : lumoui::theme::CurrentTheme().GetMetrics().Spacing(1);
+}
+
+float MarginOf(const PlimNodeSpec& spec)
+{
+    if (spec.margin >= 0)
+        return spec.margin;
+    return spec.kind == PlimNodeKind::kGroup ? lumoui::theme::CurrentTheme().GetMetrics().padding : 0;
+}
+
+float TitleHeightOf(const PlimItem& item)
+{
+    const auto* box = dynamic_cast<const PlimBox*>(item.node.get());
+    return box ? box->TitleHeight() : 0;
+}
+
+bool Stretches(const PlimItem& item)
+{
+    return item.spec->stretch || item.spec->kind == PlimNodeKind::kSpacer;
+}
+
+PlimAlign CrossAlignment(const PlimItem& item)
+{
+    const bool inRow = RunsAlongRow(item.parentKind);
+    const PlimAlign asked = inRow ? item.spec->vertical : item.spec->horizontal;
+    if (asked != PlimAlign::kDefault)
+        return asked;
+    if (item.spec->kind == PlimNodeKind::kSeparator)
+        return PlimAlign::kFill;
+    return inRow ? PlimAlign::kCenter : PlimAlign::kStart;
+}
+
+SizeF Measure(const PlimItem& item);
+
+SizeF MeasureBox(const PlimItem& item)
+{
+    const bool row = RunsAlongRow(item.spec->kind);
+    float along = 0;
+    float across = 0;
+    int shown = 0;
+    for (const PlimItem& child : item.children) {
+        if (!child.node->IsVisible())
+            continue;
+        const SizeF size = Measure(child);
+        along += row ? size.width : size.height;
+        across = std::max(across, row ? size.height : size.width);
+        ++shown;
+    }
+    if (shown > 1)
+        along += SpacingOf(*item.spec) * static_cast<float>(shown - 1);
+    const float margin = 2 * MarginOf(*item.spec);
+    const SizeF inner = row ? SizeF{along, across} : SizeF{across, along};
+    return {inner.width + margin, inner.height + margin + TitleHeightOf(item)};
+}
+
+SizeF Measure(const PlimItem& item)
+{
+    const PlimNodeSpec& spec = *item.spec;
+    SizeF size;
+    if (spec.IsContainer())
+        size = MeasureBox(item);
+    else if (spec.kind != PlimNodeKind::kSpacer && spec.kind != PlimNodeKind::kPlaceholder)
+        size = controls::PreferredSizeOf(*item.node);
+    if (spec.width > 0)
+        size.width = spec.width;
+    if (spec.height > 0)
+        size.height = spec.height;
+    return size;
+}
+
+void Place(const PlimItem& item, const RectF& bounds);
+
+/// Children side by side along the box: leftover room goes to those that stretch, and a shortfall comes out of them.
+void PlaceChildren(const PlimItem& item, const RectF& inner)
+{
+    const bool row = RunsAlongRow(item.spec->kind);
+    const float spacing = SpacingOf(*item.spec);
+    std::vector<SizeF> sizes;
+    float wanted = 0;
+    float stretchable = 0;
+    int stretchers = 0;
+    for (const PlimItem& child : item.children) {
+        sizes.push_back(child.node->IsVisible() ? Measure(child) : SizeF{});
+        if (!child.node->IsVisible())
+            continue;
+        const float along = row ? sizes.back().width : sizes.back().height;
+        wanted += along + (wanted > 0 || stretchers > 0 ? spacing : 0);
+        if (Stretches(child)) {
+            ++stretchers;
+            stretchable += along;
+        }
+    }
+    const float room = row ? inner.width : inner.height;
+    const float extra = room - wanted;
+
+    float at = row ? inner.x : inner.y;
+    bool first = true;
+    for (std::size_t k = 0; k < item.children.size(); ++k) {
+        const PlimItem& child = item.children[k];
+        if (!child.node->IsVisible())
+            continue;
+        if (!first)
+            at += spacing;
+        first = false;
+
+        float along = row ? sizes[k].width : sizes[k].height;
+        if (Stretches(child) && stretchers > 0) {
+            if (extra >= 0)
+                along += extra / static_cast<float>(stretchers);
+            else if (stretchable > 0)
+                along = std::max(0.0f, along + extra * along / stretchable);
+        }
+        const float thickness = row ? sizes[k].height : sizes[k].width;
+        const float space = row ? inner.height : inner.width;
+        const float start = row ? inner.y : inner.x;
+        float offset = 0;
+        float across = std::min(thickness, space);
+        switch (CrossAlignment(child)) {
+        case PlimAlign::kFill:
+            across = space;
+            break;
+        case PlimAlign::kCenter:
+            offset = std::floor((space - across) / 2);
+            break;
+        case PlimAlign::kEnd:
+            offset = space - across;
+            break;
+        case PlimAlign::kStart:
+        case PlimAlign::kDefault:
+            break;
+        }
+        Place(child, row ? RectF{at, start + offset, along, across} : RectF{start + offset, at, across, along});
+        at += along;
+    }
+}
+
+void Place(const PlimItem& item, const RectF& bounds)
+{
+    item.node->SetBounds(bounds);
+    if (!item.spec->IsContainer())
+        return;
+    const float margin = MarginOf(*item.spec);
+    const float title = TitleHeightOf(item);
+    const RectF local{0, 0, bounds.width, bounds.height};
+    PlaceChildren(item, RectF{local.x + margin, local.y + margin + title, std::max(0.0f, local.width - 2 * margin),
+                              std::max(0.0f, local.height - 2 * margin - title)});
+}
+
+template <typename Visit>
+void ForEachItem(const PlimItem& item, const Visit& visit)
+{
+    visit(item);
+    for (const PlimItem& child : item.children)
+        ForEachItem(child, visit);
+}
+
+[[noreturn]] void FailAt(const PlimNodeSpec& spec, const std::string& sourceName, const std::string& message)
+{
+    corvane::line_position_t position{
+        .line = spec.line, .column = spec.column, .source_name = std::make_shared<const std::string>(sourceName)};
+    throw corvane::stream_error_t(
+        sourceName + ":" + std::to_string(spec.line) + ":" + std::to_string(spec.column) + ": " + message, position);
+}
+
+} // namespace
+
+/// Makes the nodes of a description and connects their controls to the root.
+struct PlimBinder {
+    UI_LUMOPlimRoot& root;
+    const std::string& sourceName;
+    std::size_t count = 0;
+
+    PlimItem Build(const PlimNodeSpec& spec, PlimNodeKind parentKind)
+    {
+        if (++count > kMaxNodes)
+            FailAt(spec, sourceName, "the layout has more than 10000 nodes");
+        PlimItem item{.spec = &spec, .node = MakeNode(spec, parentKind), .parentKind = parentKind};
+        item.node->SetNodeId(spec.id);
+        for (const PlimNodeSpec& child : spec.children) {
+            item.children.push_back(Build(child, spec.kind));
+            item.node->AddChild(item.children.back().node);
+        }
+        return item;
+    }
+
+    IntrusivePtr<UI_Node> MakeNode(const PlimNodeSpec& spec, PlimNodeKind parentKind)
+    {
+        const std::u16string title = Wide(spec.title);
+        switch (spec.kind) {
+        case PlimNodeKind::kRow:
+        case PlimNodeKind::kColumn:
+        case PlimNodeKind::kGroup:
+        case PlimNodeKind::kPanel:
+            return MakeRef<PlimBox>(spec.kind, title);
+        case PlimNodeKind::kButton:
+            return WithToolTip(spec, MakeRef<controls::Button>(title));
+        case PlimNodeKind::kIconButton:
+        case PlimNodeKind::kToggle:
+            return MakeIconButton(spec, title);
+        case PlimNodeKind::kCheckBox:
+            return WithToolTip(spec, MakeRef<controls::CheckBox>(title));
+        case PlimNodeKind::kPopup: {
+            std::vector<std::u16string> choices;
+            for (const std::string& text : spec.items)
+                choices.push_back(Wide(text));
+            return WithToolTip(spec, MakeRef<controls::DropDown>(std::move(choices)));
+        }
+        case PlimNodeKind::kEdit: {
+            auto field = MakeRef<controls::TextField>();
+            field->SetPlaceholder(title);
+            return WithToolTip(spec, field);
+        }
+        case PlimNodeKind::kText:
+            return MakeRef<controls::Label>(title);
+        case PlimNodeKind::kSeparator:
+            return MakeRef<controls::Separator>(RunsAlongRow(parentKind));
+        case PlimNodeKind::kSpacer:
+        case PlimNodeKind::kPlaceholder:
+            break;
+        }
+        return MakeRef<UI_Node>();
+    }
+
+    template <typename Control>
+    IntrusivePtr<UI_Node> WithToolTip(const PlimNodeSpec& spec, IntrusivePtr<Control> control)
+    {
+        if (!spec.tooltip.empty())
+            control->SetToolTip(Wide(spec.tooltip));
+        return control;
+    }
+
+    IntrusivePtr<UI_Node> MakeIconButton(const PlimNodeSpec& spec, const std::u16string& title)
+    {
+        const auto builtIn = FindControlIcon(spec.icon);
+        IntrusivePtr<lumoui::scrivet::ImageInterface> image;
+        if (!builtIn && !spec.icon.empty() && root.context_->resourceProvider) {
+            const std::vector<std::uint8_t> bytes = root.context_->resourceProvider(spec.icon);
+            const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+            if (text.starts_with('<'))
+                image = MakeRef<lumoui::scrivet::SVGImage>(std::string(text));
+            else if (!text.empty())
+                image = lumoui::scrivet::DecodeImage(text);
+        }
+        auto button = MakeRef<PlimIconButton>(builtIn, image, title);
+        button->SetToggle(spec.kind == PlimNodeKind::kToggle);
+        // The picture alone does not say what the button does.
+        button->SetToolTip(Wide(spec.tooltip.empty() ? spec.title : spec.tooltip));
+        return button;
+    }
+
+    /// The controls tell the root when the user operates them.
+    void Connect(const PlimItem& item)
+    {
+        UI_LUMOPlimRoot* const owner = &root;
+        const PlimItem* const target = &item;
+        const PlimNodeSpec& spec = *item.spec;
+        UI_Node* node = item.node.get();
+        const bool writes = spec.bind.c_str()[0] != '\0' && spec.action.c_str()[0] == '\0';
+
+        if (auto* box = dynamic_cast<controls::CheckBox*>(node)) {
+            box->SetOnActivate([owner, target, box, writes] {
+                owner->Operate(*target, writes ? std::optional(any_regular_t(box->IsChecked())) : std::nullopt);
+            });
+        } else if (auto* toggle = dynamic_cast<PlimIconButton*>(node)) {
+            toggle->SetOnActivate([owner, target, toggle, writes] {
+                std::optional<any_regular_t> written;
+                if (writes && toggle->IsToggle())
+                    written = target->spec->value ? *target->spec->value : any_regular_t(!toggle->IsOn());
+                owner->Operate(*target, written);
+            });
+        } else if (auto* button = dynamic_cast<controls::ButtonBase*>(node);
+                   button && spec.kind == PlimNodeKind::kButton) {
+            button->SetOnActivate([owner, target] {
+                const auto& s = *target->spec;
+                owner->Operate(*target, s.bind.c_str()[0] && s.value ? s.value : std::nullopt);
+            });
+        } else if (auto* dropDown = dynamic_cast<controls::DropDown*>(node)) {
+            dropDown->SetOnChange([owner, target, dropDown] {
+                if (const auto chosen = dropDown->GetChosen())
+                    owner->Operate(*target, ChoiceValue(*target->spec, *chosen));
+            });
+        } else if (auto* field = dynamic_cast<controls::TextField*>(node)) {
+            field->SetOnCommit([owner, target, field] {
+                const std::string text = lumocore::ToUTF8(field->GetText());
+                any_regular_t value = corvane::string_t(text);
+                // A cell that holds a number keeps holding one when the text is a number.
+                if (const auto& sheet = owner->GetSheet(); sheet && target->spec->bind.c_str()[0]) {
+                    double number = 0;
+                    const auto [last, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+                    if ((*sheet)[target->spec->bind].holds<double>() && error == std::errc()
+                        && last == text.data() + text.size())
+                        value = number;
+                }
+                owner->Operate(*target, value);
+            });
+        }
+    }
+};
+
+namespace {
+
+/// Brings one node in line with the sheet; answers whether its visibility changed.
+bool Refresh(PlimContext& context, const PlimItem& item)
+{
+    const PlimNodeSpec& spec = *item.spec;
+    const auto evaluate = [&](const array_t& expression) {
+        const std::size_t before = context.machine.size();
+        context.machine.evaluate(expression);
+        if (context.machine.size() <= before)
+            throw std::logic_error("the expression gives no value");
+        any_regular_t result = std::move(context.machine.back());
+        while (context.machine.size() > before)
+            context.machine.pop_back();
+        return result;
+    };
+
+    UI_Node& node = *item.node;
+    if (!spec.enabled.empty())
+        node.UI_SetDisabled(!evaluate(spec.enabled).cast<bool>());
+    bool visibilityChanged = false;
+    if (!spec.visible.empty()) {
+        const bool visible = evaluate(spec.visible).cast<bool>();
+        visibilityChanged = visible != node.IsVisible();
+        node.SetVisible(visible);
+    }
+    if (!spec.bind.c_str()[0] || !context.sheet)
+        return visibilityChanged;
+
+    const any_regular_t value = context.sheet->get(spec.bind);
+    if (auto* box = dynamic_cast<controls::CheckBox*>(&node)) {
+        box->SetChecked(IsOn(value, spec.value));
+    } else if (auto* toggle = dynamic_cast<PlimIconButton*>(&node)) {
+        toggle->SetOn(IsOn(value, spec.value));
+    } else if (auto* dropDown = dynamic_cast<controls::DropDown*>(&node)) {
+        std::optional<std::size_t> chosen;
+        for (std::size_t k = 0; k < spec.items.size() && !chosen; ++k) {
+            if (ChoiceValue(spec, k) == value)
+                chosen = k;
+        }
+        dropDown->Choose(chosen);
+    } else if (auto* field = dynamic_cast<controls::TextField*>(&node)) {
+        // What the user is typing stays until they confirm it.
+        if (!field->HasKeyboardFocus())
+            field->SetText(Wide(Display(value)));
+    } else if (auto* label = dynamic_cast<controls::Label*>(&node)) {
+        label->SetText(Wide(Display(value)));
+    }
+    return visibilityChanged;
+}
+
+} // namespace
+
+UI_LUMOPlimRoot::UI_LUMOPlimRoot(std::shared_ptr<PlimContext> context, PlimNodeSpec spec)
+    : context_(std::move(context))
+    , spec_(std::move(spec))
+{
+}
+
+UI_LUMOPlimRoot::~UI_LUMOPlimRoot()
+{
+    Release();
+}
+
+const std::shared_ptr<corvane::sheet_t>& UI_LUMOPlimRoot::GetSheet() const
+{
+    return context_->sheet;
+}
+
+SizeF UI_LUMOPlimRoot::GetPreferredSize() const
+{
+    return items_ ? Measure(*items_) : SizeF{};
+}
+
+void UI_LUMOPlimRoot::Place(const RectF& bounds)
+{
+    if (items_)
+        lumotorvplim::Place(*items_, bounds);
+}
+
+void UI_LUMOPlimRoot::PLIMAdjust(int evaluateOption, int width, int height, bool redraw)
+{
+    if (!items_)
+        return;
+    if (evaluateOption != 0)
+        RunRootBehavior();
+    const SizeF natural = GetPreferredSize();
+    const RectF at = top_->GetBounds();
+    Place({at.x, at.y, width > 0 ? static_cast<float>(width) : natural.width,
+           height > 0 ? static_cast<float>(height) : natural.height});
+    if (redraw)
+        top_->Invalidate();
+}
+
+void UI_LUMOPlimRoot::RunRootBehavior()
+{
+    if (!items_ || running_)
+        return;
+    running_ = true;
+    bool relayout = false;
+    ForEachItem(*items_, [&](const PlimItem& item) {
+        try {
+            relayout |= Refresh(*context_, item);
+        } catch (const std::exception& error) {
+            ASSERT_FAIL(std::string("The layout could not show its cells: ") + error.what());
+        }
+    });
+    running_ = false;
+    if (relayout)
+        Place(top_->GetBounds());
+    top_->Invalidate();
+}
+
+void UI_LUMOPlimRoot::Operate(const PlimItem& item, std::optional<any_regular_t> written)
+{
+    const IntrusivePtr<UI_LUMOPlimRoot> keepAlive(this);
+    const PlimNodeSpec& spec = *item.spec;
+    try {
+        if (written && spec.bind.c_str()[0] && context_->sheet) {
+            SetSheetCellValue(*context_->sheet, spec.bind, *written);
+            UpdateSheet(*context_->sheet);
+        }
+        RunRootBehavior();
+        if (spec.action.c_str()[0]) {
+            context_->Raise(spec.action, written ? *written : spec.value.value_or(any_regular_t()));
+            // A handler that did not write the cell leaves the control as the cell says.
+            RunRootBehavior();
+        }
+    } catch (const std::exception& error) {
+        ASSERT_FAIL(std::string("A control of the layout failed: ") + error.what());
+    }
+}
+
+void UI_LUMOPlimRoot::Release()
+{
+    if (!items_)
+        return;
+    ForEachItem(*items_, [](const PlimItem& item) {
+        UI_Node* node = item.node.get();
+        if (auto* button = dynamic_cast<controls::ButtonBase*>(node))
+            button->SetOnActivate({});
+        if (auto* dropDown = dynamic_cast<controls::DropDown*>(node))
+            dropDown->SetOnChange({});
+        if (auto* field = dynamic_cast<controls::TextField*>(node))
+            field->SetOnCommit({});
+    });
+    items_.reset();
+    if (top_)
+        top_->RemoveFromParent();
+    top_ = nullptr;
+}
+
+UI_Plim::UI_Plim()
+    : context_(std::make_shared<PlimContext>())
+{
+}
+
+UI_Plim::~UI_Plim() = default;
+
+void UI_Plim::SetResourceProvider(PlimResourceProvider provider)
+{
+    context_->resourceProvider = std::move(provider);
+}
+
+void UI_Plim::SetActionHandler(PlimActionDispatcher handler)
+{
+    context_->actionHandler = std::move(handler);
+}
+
+corvane::virtual_machine_t& UI_Plim::GetLayoutEngineVM()
+{
+    return context_->machine;
+}
+
+IntrusivePtr<UI_LUMOPlimRoot> UI_Plim::ParsePlimScript(std::istream& stream, std::shared_ptr<corvane::sheet_t> sheet,
+                                                       const std::string& sourceName)
+{
+    PlimNodeSpec spec = ParsePlimDescription(stream, sourceName);
+    context_->sheet = sheet;
+    std::weak_ptr<corvane::sheet_t> weakSheet = sheet;
+    context_->machine.set_variable_lookup([weakSheet](name_t name) {
+        const auto held = weakSheet.lock();
+        if (!held)
+            throw std::logic_error(std::string("the layout has no sheet for ") + name.c_str());
+        return held->get(name);
+    });
+
+    IntrusivePtr<UI_LUMOPlimRoot> root(new UI_LUMOPlimRoot(context_, std::move(spec)));
+    PlimBinder binder{.root = *root, .sourceName = sourceName};
+    root->items_ = std::make_unique<PlimItem>(binder.Build(root->spec_, root->spec_.kind));
+    root->top_ = root->items_->node;
+
+    ForEachItem(*root->items_, [&](const PlimItem& item) {
+        const PlimNodeSpec& node = *item.spec;
+        if (node.bind.c_str()[0] && !sheet)
+            FailAt(node, sourceName, std::string("the layout binds '") + node.bind.c_str() + "' but has no sheet");
+        try {
+            Refresh(*context_, item);
+        } catch (const std::exception& error) {
+            FailAt(node, sourceName, error.what());
+        }
+        binder.Connect(item);
+    });
+    root->PLIMAdjust(0, 0, 0, false);
+    return root;
+}
+
+IntrusivePtr<UI_Node> FindPlimNodeByID(IntrusivePtr<UI_Node> root, std::string_view id)
+{
+    std::deque<UI_Node*> queue;
+    if (root)
+        queue.push_back(root.get());
+    while (!queue.empty()) {
+        UI_Node* node = queue.front();
+        queue.pop_front();
+        if (node->GetNodeId() == id)
+            return IntrusivePtr<UI_Node>(node);
+        for (const IntrusivePtr<UI_Node>& child : node->GetChildren())
+            queue.push_back(child.get());
+    }
+    return nullptr;
+}
+
+} // namespace lumotorvplim
