@@ -52,12 +52,13 @@ public:
         if (lexer_.Peek().kind == TorvToken::Kind::kIdentifier && lexer_.IsMark("{", 1))
             lexer_.Next();
         lexer_.Expect("{");
+        const TorvToken top = lexer_.Peek();
         PlimNodeSpec root = Node(1);
+        if (!root.IsContainer())
+            lexer_.Fail(top, "the layout's top node must be a row, column, group or panel");
         lexer_.Expect("}");
         if (lexer_.Peek().kind != TorvToken::Kind::kEnd)
             lexer_.Fail(lexer_.Peek(), "expected the end of the description but found " + DescribeToken(lexer_.Peek()));
-        if (!root.IsContainer())
-            lexer_.Fail(lexer_.Peek(), "the layout's top node must be a row, column, group or panel");
         return root;
     }
 
