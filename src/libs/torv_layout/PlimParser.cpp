@@ -1,6 +1,7 @@
 #include "libs/torv_layout/PlimSpec.h"
 #include "libs/torv_layout/TorvExpression.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 

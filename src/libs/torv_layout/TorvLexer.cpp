@@ -1,5 +1,6 @@
 #include "libs/torv_layout/TorvLexer.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <iterator>

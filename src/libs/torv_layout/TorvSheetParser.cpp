@@ -1,7 +1,9 @@
 #include "libs/torv_layout/TorvExpression.h"
 #include "libs/torv_layout/TorvLib.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <set>
 #include <vector>
 

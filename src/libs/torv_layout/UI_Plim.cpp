@@ -13,6 +13,7 @@
 #include "platform/lumo/core/Unicode.h"
 #include "platform/lumo/scrivet/SVGImage.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <deque>
