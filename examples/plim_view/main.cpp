@@ -1,7 +1,8 @@
-// plim_view [--shot DIR]
+// plim_view [--shot DIR] [SHEET LAYOUT]
 // A bar described by a sheet and a layout: its controls follow and write the sheet's cells, and the actions they raise
 // are printed. Shows it in a window of the desktop until it is closed; with --shot, draws it offscreen in the dark and
 // the light theme, hovered and with one cell changed, as DIR/plim-view-THEME.png.
+// Given the files of a sheet and a layout, shows those instead.
 
 #include "libs/svgterse/SVGHandler.h"
 #include "libs/torv_layout/TorvLib.h"
@@ -132,40 +133,63 @@ bool Shoot(ui::UI_RootNode& root, const fs::path& folder, theme::ThemeKind kind)
 int main(int count, char** arguments)
 {
     std::optional<fs::path> shots;
-    if (count == 3 && std::string_view(arguments[1]) == "--shot") {
-        shots = arguments[2];
-    } else if (count != 1) {
-        std::cerr << "usage: plim_view [--shot DIR]\n";
+    std::vector<std::string> files;
+    for (int i = 1; i < count; ++i) {
+        if (std::string_view(arguments[i]) == "--shot" && i + 1 < count)
+            shots = arguments[++i];
+        else
+            files.emplace_back(arguments[i]);
+    }
+    if (!files.empty() && files.size() != 2) {
+        std::cerr << "usage: plim_view [--shot DIR] [SHEET LAYOUT]\n";
         return 2;
     }
 
     ui::UI_NodeManager::Get(true)->SetSVGHandler(svgterse::SVGHandler::Create());
-    std::istringstream sheetText(kSheet);
-    std::istringstream layoutText(kLayout);
-    const auto sheet = lumotorvplim::ParseTorvSheetScript(sheetText);
-    lumotorvplim::UpdateSheet(*sheet);
+    std::stringstream sheetText(kSheet);
+    std::stringstream layoutText(kLayout);
+    if (!files.empty()) {
+        sheetText.str(std::string(std::istreambuf_iterator<char>(std::ifstream(files[0]).rdbuf()), {}));
+        layoutText.str(std::string(std::istreambuf_iterator<char>(std::ifstream(files[1]).rdbuf()), {}));
+    }
+    std::shared_ptr<corvane::sheet_t> sheet;
+    IntrusivePtr<lumotorvplim::UI_LUMOPlimRoot> layout;
     lumotorvplim::UI_Plim engine;
     engine.SetActionHandler([](corvane::name_t action, const corvane::any_regular_t&) {
         std::cout << "action " << action.c_str() << '\n';
     });
-    const auto layout = engine.ParsePlimScript(layoutText, sheet, "bar.plm");
-    const auto watched = lumotorvplim::MonitorSheetValue(
-        *sheet, "show_rulers"_name, [](corvane::name_t cell, const corvane::any_regular_t& value) {
-            std::cout << cell.c_str() << " is " << (value == corvane::any_regular_t(true) ? "on" : "off") << '\n';
-        });
+    try {
+        sheet = lumotorvplim::ParseTorvSheetScript(sheetText, files.empty() ? "view.trv" : files[0]);
+        lumotorvplim::UpdateSheet(*sheet);
+        layout = engine.ParsePlimScript(layoutText, sheet, files.empty() ? "bar.plm" : files[1]);
+    } catch (const corvane::stream_error_t& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+    std::vector<boost::signals2::scoped_connection> watched;
+    for (const corvane::name_t cell : {"show_rulers"_name, "busy"_name}) {
+        if (sheet->has_output(cell))
+            watched.emplace_back(lumotorvplim::MonitorSheetValue(
+                *sheet, cell, [](corvane::name_t name, const corvane::any_regular_t& value) {
+                    std::cout << name.c_str() << " is " << (value == corvane::any_regular_t(true) ? "on" : "off")
+                              << '\n';
+                }));
+    }
 
     auto root = MakeRef<ui::UI_RootNode>();
     const SizeF size = layout->GetPreferredSize();
-    root->SetBounds({0, 0, std::max(size.width, 720.f), size.height});
+    root->SetBounds({0, 0, std::max(size.width, 720.f), std::max(size.height, 32.f)});
     root->AddChild(layout->GetTopNode());
     layout->PLIMAdjust(0, int(root->GetBounds().width), int(size.height), true);
     if (!shots)
         return ShowInWindow(*root);
 
     // Busy disables the zoom pop-up through its expression; the pointer rests on the gear toggle.
-    lumotorvplim::SetSheetCellValue(*sheet, "busy"_name, true);
-    lumotorvplim::UpdateSheet(*sheet);
-    layout->RunRootBehavior();
+    if (sheet->has_input("busy"_name)) {
+        lumotorvplim::SetSheetCellValue(*sheet, "busy"_name, true);
+        lumotorvplim::UpdateSheet(*sheet);
+        layout->RunRootBehavior();
+    }
     if (auto guides = lumotorvplim::FindPlimNodeByID(layout->GetTopNode(), "guides"))
         root->DispatchMouseEvent({.type = ui::MouseEvent::Type::kMove, .position = guides->GetBoundsInRoot().Center()});
 
