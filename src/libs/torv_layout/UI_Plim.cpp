@@ -35,6 +35,27 @@ struct PlimContext {
     std::shared_ptr<corvane::sheet_t> sheet;
     PlimActionDispatcher actionHandler;
     PlimResourceProvider resourceProvider;
+    PlimResourceManager* resourceManager = nullptr;
+
+    /// The bytes of an icon that the layout names, or none.
+    [[nodiscard]] std::vector<std::uint8_t> IconBytes(const std::string& name) const
+    {
+        std::vector<std::uint8_t> bytes;
+        for (const std::string_view type : {"png", "svg"}) {
+            const std::string extension = "." + std::string(type);
+            if (!resourceManager || !name.ends_with(extension))
+                continue;
+            const std::u16string wideType = lumocore::ToUTF16(type);
+            if (resourceManager->HandlesResourceType(wideType)) {
+                resourceManager->GetBinary(lumocore::ToUTF16(name.substr(0, name.size() - extension.size())), wideType,
+                                           bytes);
+                return bytes;
+            }
+        }
+        if (resourceProvider)
+            bytes = resourceProvider(name);
+        return bytes;
+    }
 
     void Raise(name_t action, const any_regular_t& value) const
     {
@@ -338,8 +359,8 @@ struct PlimBinder {
     {
         const auto builtIn = FindControlIcon(spec.icon);
         IntrusivePtr<lumoui::scrivet::ImageInterface> image;
-        if (!builtIn && !spec.icon.empty() && root.context_->resourceProvider) {
-            const std::vector<std::uint8_t> bytes = root.context_->resourceProvider(spec.icon);
+        if (!builtIn && !spec.icon.empty()) {
+            const std::vector<std::uint8_t> bytes = root.context_->IconBytes(spec.icon);
             const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
             if (text.starts_with('<'))
                 image = MakeRef<lumoui::scrivet::SVGImage>(std::string(text));
@@ -564,6 +585,11 @@ UI_Plim::~UI_Plim() = default;
 void UI_Plim::SetResourceProvider(PlimResourceProvider provider)
 {
     context_->resourceProvider = std::move(provider);
+}
+
+void UI_Plim::SetResourceManager(PlimResourceManager* manager)
+{
+    context_->resourceManager = manager;
 }
 
 void UI_Plim::SetActionHandler(PlimActionDispatcher handler)

@@ -31,6 +31,18 @@ inline constexpr const char* kLayoutSourceName = "layout description";
 /// Gives the bytes of a resource that a layout names, such as an icon; empty when there is none.
 using PlimResourceProvider = std::function<std::vector<std::uint8_t>(const std::string& name)>;
 
+/// Gives the bytes of the images that layouts name by file name, by their stem and type ("png" or "svg"). The engine
+/// does not own it.
+class PlimResourceManager {
+public:
+    virtual ~PlimResourceManager() = default;
+
+    /// Appends the image's bytes; appends nothing when there is no such image.
+    virtual void GetBinary(const std::u16string& name, const std::u16string& type,
+                           std::vector<std::uint8_t>& bytes) = 0;
+    [[nodiscard]] virtual bool HandlesResourceType(const std::u16string& type) const = 0;
+};
+
 struct PlimContext;
 struct PlimItem;
 
@@ -82,7 +94,10 @@ public:
     UI_Plim(const UI_Plim&) = delete;
     UI_Plim& operator=(const UI_Plim&) = delete;
 
+    /// Icons that are none of the controls' own come from the resource manager when their name ends in ".png" or
+    /// ".svg" and it handles that type, and otherwise from the resource provider.
     void SetResourceProvider(PlimResourceProvider provider);
+    void SetResourceManager(PlimResourceManager* manager);
     /// Receives the actions of this engine's layouts. Without one they go to the registered action dispatcher.
     void SetActionHandler(PlimActionDispatcher handler);
     [[nodiscard]] corvane::virtual_machine_t& GetLayoutEngineVM();

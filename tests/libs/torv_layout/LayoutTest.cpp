@@ -6,6 +6,7 @@
 #include "platform/lumo/controls/DropDown.h"
 #include "platform/lumo/controls/Label.h"
 #include "platform/lumo/controls/TextField.h"
+#include "platform/lumo/core/Unicode.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "tests/support/ExpectedAssertions.h"
 
@@ -265,6 +266,54 @@ layout {
     window->DispatchKeyboardEvent(
         {.type = lumoui::ui::KeyboardEvent::Type::kKeyDown, .key = lumoui::ui::keys::kReturn});
     EXPECT_EQ((*sheet)["nup_layout"_name], any_regular_t(4.0));
+}
+
+TEST(LayoutEngine, IconsComeFromTheControlsTheResourceManagerOrTheResourceProvider)
+{
+    constexpr std::string_view kSquare = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16">)"
+                                         R"(<rect width="16" height="16"/></svg>)";
+    const auto bytesOf = [&] { return std::vector<std::uint8_t>(kSquare.begin(), kSquare.end()); };
+
+    struct SvgOnly final : PlimResourceManager {
+        void GetBinary(const std::u16string& name, const std::u16string& type,
+                       std::vector<std::uint8_t>& bytes) override
+        {
+            asked.push_back(lumocore::ToUTF8(name + u"." + type));
+            if (name == u"Home_N")
+                bytes = square;
+        }
+        bool HandlesResourceType(const std::u16string& type) const override { return type == u"svg"; }
+        std::vector<std::string> asked;
+        std::vector<std::uint8_t> square;
+    } manager;
+    manager.square = bytesOf();
+    std::vector<std::string> provided;
+
+    UI_Plim engine;
+    engine.SetResourceManager(&manager);
+    engine.SetResourceProvider([&](const std::string& name) {
+        provided.push_back(name);
+        return name == "Badge" ? bytesOf() : std::vector<std::uint8_t>();
+    });
+    std::istringstream layout(R"(
+layout {
+    row {
+        iconbutton id: "gear" icon: "gear";
+        iconbutton id: "home" icon: "Home_N.svg";
+        iconbutton id: "badge" icon: "Badge";
+        iconbutton id: "photo" icon: "Photo.png" title: "Photo";
+    }
+})");
+    const auto root = engine.ParsePlimScript(layout, nullptr);
+    const auto picture = [&](std::string_view id) {
+        return dynamic_cast<PlimIconButton&>(*FindPlimNodeByID(root->GetTopNode(), id)).HasPicture();
+    };
+    EXPECT_TRUE(picture("gear"));
+    EXPECT_TRUE(picture("home"));
+    EXPECT_TRUE(picture("badge"));
+    EXPECT_FALSE(picture("photo")) << "no bytes: the title stands in";
+    EXPECT_EQ(manager.asked, std::vector<std::string>{"Home_N.svg"});
+    EXPECT_EQ(provided, (std::vector<std::string>{"Badge", "Photo.png"}));
 }
 
 TEST(LayoutSearch, FindsTheShallowestFirstMatchAndOnlyExactIds)
