@@ -205,12 +205,13 @@ void PlaceChildren(const PlimItem& item, const RectF& inner)
     float wanted = 0;
     float stretchable = 0;
     int stretchers = 0;
+    int shown = 0;
     for (const PlimItem& child : item.children) {
         sizes.push_back(child.node->IsVisible() ? Measure(child) : SizeF{});
         if (!child.node->IsVisible())
             continue;
         const float along = row ? sizes.back().width : sizes.back().height;
-        wanted += along + (wanted > 0 || stretchers > 0 ? spacing : 0);
+        wanted += along + (shown++ > 0 ? spacing : 0);
         if (Stretches(child)) {
             ++stretchers;
             stretchable += along;
@@ -379,27 +380,20 @@ struct PlimBinder {
     {
         UI_LUMOPlimRoot* const owner = &root;
         const PlimItem* const target = &item;
-        const PlimNodeSpec& spec = *item.spec;
         UI_Node* node = item.node.get();
-        const bool writes = spec.bind.c_str()[0] != '\0' && spec.action.c_str()[0] == '\0';
 
         if (auto* box = dynamic_cast<controls::CheckBox*>(node)) {
-            box->SetOnActivate([owner, target, box, writes] {
-                owner->Operate(*target, writes ? std::optional(any_regular_t(box->IsChecked())) : std::nullopt);
-            });
+            box->SetOnActivate([owner, target, box] { owner->Operate(*target, any_regular_t(box->IsChecked())); });
         } else if (auto* toggle = dynamic_cast<PlimIconButton*>(node)) {
-            toggle->SetOnActivate([owner, target, toggle, writes] {
-                std::optional<any_regular_t> written;
-                if (writes && toggle->IsToggle())
-                    written = target->spec->value ? *target->spec->value : any_regular_t(!toggle->IsOn());
-                owner->Operate(*target, written);
+            toggle->SetOnActivate([owner, target, toggle] {
+                std::optional<any_regular_t> value = target->spec->value;
+                if (!value && toggle->IsToggle())
+                    value = !toggle->IsOn();
+                owner->Operate(*target, value);
             });
         } else if (auto* button = dynamic_cast<controls::ButtonBase*>(node);
-                   button && spec.kind == PlimNodeKind::kButton) {
-            button->SetOnActivate([owner, target] {
-                const auto& s = *target->spec;
-                owner->Operate(*target, s.bind.c_str()[0] && s.value ? s.value : std::nullopt);
-            });
+                   button && item.spec->kind == PlimNodeKind::kButton) {
+            button->SetOnActivate([owner, target] { owner->Operate(*target, target->spec->value); });
         } else if (auto* dropDown = dynamic_cast<controls::DropDown*>(node)) {
             dropDown->SetOnChange([owner, target, dropDown] {
                 if (const auto chosen = dropDown->GetChosen())
@@ -536,21 +530,23 @@ void UI_LUMOPlimRoot::RunRootBehavior()
     top_->Invalidate();
 }
 
-void UI_LUMOPlimRoot::Operate(const PlimItem& item, std::optional<any_regular_t> written)
+void UI_LUMOPlimRoot::Operate(const PlimItem& item, std::optional<any_regular_t> value)
 {
     const IntrusivePtr<UI_LUMOPlimRoot> keepAlive(this);
     const PlimNodeSpec& spec = *item.spec;
     try {
-        if (written && spec.bind.c_str()[0] && context_->sheet) {
-            SetSheetCellValue(*context_->sheet, spec.bind, *written);
-            UpdateSheet(*context_->sheet);
-        }
-        RunRootBehavior();
-        if (spec.action.c_str()[0]) {
-            context_->Raise(spec.action, written ? *written : spec.value.value_or(any_regular_t()));
-            // A handler that did not write the cell leaves the control as the cell says.
+        // A control with an action leaves its cell to the action's handler.
+        if (!spec.action.c_str()[0]) {
+            if (value && spec.bind.c_str()[0] && context_->sheet) {
+                SetSheetCellValue(*context_->sheet, spec.bind, *value);
+                UpdateSheet(*context_->sheet);
+            }
             RunRootBehavior();
+            return;
         }
+        context_->Raise(spec.action, value.value_or(any_regular_t()));
+        // Whatever the handler did, the control shows what its cell holds.
+        RunRootBehavior();
     } catch (const std::exception& error) {
         ASSERT_FAIL(std::string("A control of the layout failed: ") + error.what());
     }

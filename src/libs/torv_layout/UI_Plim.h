@@ -75,8 +75,9 @@ private:
     UI_LUMOPlimRoot(std::shared_ptr<PlimContext> context, PlimNodeSpec spec);
 
     void Place(const lumoui::RectF& bounds);
-    /// A control's part in a solve: write its cell, solve, bring the layout in line, then raise its action.
-    void Operate(const PlimItem& item, std::optional<corvane::any_regular_t> written);
+    /// The user operated a control, which would make its cell `value`: without an action it writes the cell and
+    /// solves the sheet, with one it raises the action with that value; then the layout is brought in line.
+    void Operate(const PlimItem& item, std::optional<corvane::any_regular_t> value);
 
     std::shared_ptr<PlimContext> context_;
     PlimNodeSpec spec_;

@@ -125,6 +125,22 @@ layout bar {
     EXPECT_EQ(Bounds("right").x, 90);
 }
 
+TEST_F(LayoutFixture, NodesWithoutSizeStillHaveSpacingAroundThem)
+{
+    Load("", R"(
+layout {
+    row id: "bar" spacing: 10 {
+        placeholder id: "empty";
+        spacer id: "gap";
+        placeholder id: "end" width: 20 height: 20;
+    }
+})");
+    EXPECT_EQ(root->GetPreferredSize().width, 40);
+    root->PLIMAdjust(0, 100, 20, false);
+    EXPECT_EQ(Bounds("gap"), (RectF{10, 10, 60, 0}));
+    EXPECT_EQ(Bounds("end"), (RectF{80, 0, 20, 20})) << "flush with the end, not past it";
+}
+
 TEST_F(LayoutFixture, CellsShowAndHideNodesAndWhatIsHiddenTakesNoRoom)
 {
     Load("sheet { interface: presence : false; busy : false; zoom : 100; }", R"(
@@ -193,11 +209,19 @@ layout {
     Click("preview");
     EXPECT_EQ((*sheet)["screen_mode"_name], any_regular_t(1.0)) << "a toggle with a value sets it and stays on";
     EXPECT_TRUE(Node<PlimIconButton>("preview").IsOn());
-    Node<lumoui::controls::DropDown>("zoom").Choose(2);
+    auto& zoom = Node<lumoui::controls::DropDown>("zoom");
+    zoom.Choose(2);
+    EXPECT_EQ((*sheet)["zoom_level"_name], any_regular_t("100%")) << "a program's choice is no user's";
+    window->SetFocusedNode(&zoom, lumoui::ui::FocusReason::kTab);
+    for (int step = 0; step < 2; ++step)
+        window->DispatchKeyboardEvent(
+            {.type = lumoui::ui::KeyboardEvent::Type::kKeyDown, .key = lumoui::ui::keys::kUp});
+    EXPECT_EQ(zoom.GetChosen(), 0u);
 
     using Heard = std::vector<std::pair<std::string, any_regular_t>>;
-    EXPECT_EQ(heard, (Heard{{"show_rulers", false}, {"show_guides", true}, {"screen_mode", 1.0}}))
-        << "a program's choice is no user's: nothing is written";
+    EXPECT_EQ(heard,
+              (Heard{{"show_rulers", false}, {"show_guides", true}, {"screen_mode", 1.0}, {"zoom_level", "50%"}}))
+        << "choosing 100% again changed nothing";
     EXPECT_TRUE(actions.empty());
 
     Set("show_rulers"_name, true);
@@ -218,8 +242,7 @@ layout {
     Click("two");
     Click("rulers");
     using Heard = std::vector<std::pair<std::string, any_regular_t>>;
-    EXPECT_EQ(actions,
-              (Heard{{"launch_home", any_regular_t()}, {"do_layout_2", 2.0}, {"toggle_show_rulers", any_regular_t()}}));
+    EXPECT_EQ(actions, (Heard{{"launch_home", any_regular_t()}, {"do_layout_2", 2.0}, {"toggle_show_rulers", false}}));
     EXPECT_EQ((*sheet)["show_rulers"_name], any_regular_t(true));
     EXPECT_TRUE(Node<lumoui::controls::CheckBox>("rulers").IsChecked()) << "the box shows the cell, not the click";
 }
