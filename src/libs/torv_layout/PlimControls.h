@@ -1,6 +1,6 @@
 #pragma once
 
-#include "libs/torv_layout/PlimSpec.h"
+#include "libs/torv_layout/PlimDeclaration.h"
 #include "platform/lumo/controls/ButtonBase.h"
 #include "platform/lumo/controls/ControlIcons.h"
 #include "platform/lumo/scrivet/Image.h"

@@ -1,4 +1,4 @@
-#include "libs/torv_layout/PlimSpec.h"
+#include "libs/torv_layout/PlimDeclaration.h"
 #include "libs/torv_layout/TorvExpression.h"
 
 #include <algorithm>
@@ -45,7 +45,7 @@ public:
     {
     }
 
-    PlimNodeSpec Parse()
+    PlimDeclaration Parse()
     {
         if (!lexer_.IsWord("layout"))
             lexer_.Fail(lexer_.Peek(), "expected 'layout' but found " + DescribeToken(lexer_.Peek()));
@@ -54,7 +54,7 @@ public:
             lexer_.Next();
         lexer_.Expect("{");
         const TorvToken top = lexer_.Peek();
-        PlimNodeSpec root = Node(1);
+        PlimDeclaration root = Node(1);
         if (!root.IsContainer())
             lexer_.Fail(top, "the layout's top node must be a row, column, group or panel");
         lexer_.Expect("}");
@@ -64,7 +64,7 @@ public:
     }
 
 private:
-    PlimNodeSpec Node(int depth)
+    PlimDeclaration Node(int depth)
     {
         const TorvToken start = lexer_.Peek();
         if (depth > kMaxDepth)
@@ -74,7 +74,7 @@ private:
         if (kind == kKinds.end())
             lexer_.Fail(start, "unknown node '" + word + "'");
 
-        PlimNodeSpec node{.kind = kind->kind, .line = start.line, .column = start.column};
+        PlimDeclaration node{.kind = kind->kind, .line = start.line, .column = start.column};
         while (lexer_.Peek().kind == TorvToken::Kind::kIdentifier)
             Attribute(node);
         if (lexer_.Accept(";"))
@@ -90,7 +90,7 @@ private:
         return node;
     }
 
-    void Attribute(PlimNodeSpec& node)
+    void Attribute(PlimDeclaration& node)
     {
         const TorvToken name = lexer_.Next();
         if (!lexer_.IsMark(":")) {
@@ -100,27 +100,27 @@ private:
                         "expected ':' after '" + name.text + "' but found " + DescribeToken(lexer_.Peek()));
         }
         lexer_.Next();
-        using Reader = std::function<void(PlimNodeSpec&)>;
+        using Reader = std::function<void(PlimDeclaration&)>;
         const std::pair<std::string_view, Reader> kAttributes[] = {
-            {"id", [&](PlimNodeSpec& n) { n.id = Text(); }},
-            {"title", [&](PlimNodeSpec& n) { n.title = Text(); }},
-            {"tooltip", [&](PlimNodeSpec& n) { n.tooltip = Text(); }},
-            {"icon", [&](PlimNodeSpec& n) { n.icon = Text(); }},
-            {"action", [&](PlimNodeSpec& n) { n.action = corvane::name_t(Word().c_str()); }},
+            {"id", [&](PlimDeclaration& n) { n.id = Text(); }},
+            {"title", [&](PlimDeclaration& n) { n.title = Text(); }},
+            {"tooltip", [&](PlimDeclaration& n) { n.tooltip = Text(); }},
+            {"icon", [&](PlimDeclaration& n) { n.icon = Text(); }},
+            {"action", [&](PlimDeclaration& n) { n.action = corvane::name_t(Word().c_str()); }},
             {"bind",
-             [&](PlimNodeSpec& n) { n.bind = corvane::name_t(lexer_.ExpectIdentifier("a cell name").c_str()); }},
-            {"enabled", [&](PlimNodeSpec& n) { n.enabled = ParseTorvPrimary(lexer_); }},
-            {"visible", [&](PlimNodeSpec& n) { n.visible = ParseTorvPrimary(lexer_); }},
-            {"value", [&](PlimNodeSpec& n) { n.value = Literal(); }},
-            {"items", [&](PlimNodeSpec& n) { n.items = Texts(); }},
-            {"values", [&](PlimNodeSpec& n) { n.values = Literals(); }},
-            {"spacing", [&](PlimNodeSpec& n) { n.spacing = Length(); }},
-            {"margin", [&](PlimNodeSpec& n) { n.margin = Length(); }},
-            {"width", [&](PlimNodeSpec& n) { n.width = Length(); }},
-            {"height", [&](PlimNodeSpec& n) { n.height = Length(); }},
-            {"stretch", [&](PlimNodeSpec& n) { n.stretch = Boolean(); }},
-            {"align", [&](PlimNodeSpec& n) { n.horizontal = Alignment("left", "right"); }},
-            {"valign", [&](PlimNodeSpec& n) { n.vertical = Alignment("top", "bottom"); }},
+             [&](PlimDeclaration& n) { n.bind = corvane::name_t(lexer_.ExpectIdentifier("a cell name").c_str()); }},
+            {"enabled", [&](PlimDeclaration& n) { n.enabled = ParseTorvPrimary(lexer_); }},
+            {"visible", [&](PlimDeclaration& n) { n.visible = ParseTorvPrimary(lexer_); }},
+            {"value", [&](PlimDeclaration& n) { n.value = Literal(); }},
+            {"items", [&](PlimDeclaration& n) { n.items = Texts(); }},
+            {"values", [&](PlimDeclaration& n) { n.values = Literals(); }},
+            {"spacing", [&](PlimDeclaration& n) { n.spacing = Length(); }},
+            {"margin", [&](PlimDeclaration& n) { n.margin = Length(); }},
+            {"width", [&](PlimDeclaration& n) { n.width = Length(); }},
+            {"height", [&](PlimDeclaration& n) { n.height = Length(); }},
+            {"stretch", [&](PlimDeclaration& n) { n.stretch = Boolean(); }},
+            {"align", [&](PlimDeclaration& n) { n.horizontal = Alignment("left", "right"); }},
+            {"valign", [&](PlimDeclaration& n) { n.vertical = Alignment("top", "bottom"); }},
         };
         for (const auto& [word, read] : kAttributes) {
             if (word == name.text) {
@@ -220,7 +220,7 @@ private:
 
 } // namespace
 
-PlimNodeSpec ParsePlimDescription(std::istream& stream, const std::string& sourceName)
+PlimDeclaration ParsePlimDescription(std::istream& stream, const std::string& sourceName)
 {
     TorvLexer lexer(stream, std::make_shared<const std::string>(sourceName));
     return PlimParser(lexer).Parse();

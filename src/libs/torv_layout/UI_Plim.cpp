@@ -68,7 +68,7 @@ struct PlimContext {
 
 /// A node of the description with the node made for it.
 struct PlimItem {
-    const PlimNodeSpec* spec = nullptr;
+    const PlimDeclaration* declared = nullptr;
     IntrusivePtr<UI_Node> node;
     /// The container's kind decides which way a separator runs and what a node's alignment means.
     PlimNodeKind parentKind = PlimNodeKind::kPanel;
@@ -115,23 +115,23 @@ bool IsOn(const any_regular_t& cell, const std::optional<any_regular_t>& wanted)
 }
 
 /// What choosing an item writes: its value, or its text.
-any_regular_t ChoiceValue(const PlimNodeSpec& spec, std::size_t index)
+any_regular_t ChoiceValue(const PlimDeclaration& declared, std::size_t index)
 {
-    if (index < spec.values.size())
-        return spec.values[index];
-    return index < spec.items.size() ? any_regular_t(corvane::string_t(spec.items[index])) : any_regular_t();
+    if (index < declared.values.size())
+        return declared.values[index];
+    return index < declared.items.size() ? any_regular_t(corvane::string_t(declared.items[index])) : any_regular_t();
 }
 
-float SpacingOf(const PlimNodeSpec& spec)
+float SpacingOf(const PlimDeclaration& declared)
 {
-    return spec.spacing >= 0 ? spec.spacing : lumoui::theme::CurrentTheme().GetMetrics().Spacing(1);
+    return declared.spacing >= 0 ? declared.spacing : lumoui::theme::CurrentTheme().GetMetrics().Spacing(1);
 }
 
-float MarginOf(const PlimNodeSpec& spec)
+float MarginOf(const PlimDeclaration& declared)
 {
-    if (spec.margin >= 0)
-        return spec.margin;
-    return spec.kind == PlimNodeKind::kGroup ? lumoui::theme::CurrentTheme().GetMetrics().padding : 0;
+    if (declared.margin >= 0)
+        return declared.margin;
+    return declared.kind == PlimNodeKind::kGroup ? lumoui::theme::CurrentTheme().GetMetrics().padding : 0;
 }
 
 float TitleHeightOf(const PlimItem& item)
@@ -142,16 +142,16 @@ float TitleHeightOf(const PlimItem& item)
 
 bool Stretches(const PlimItem& item)
 {
-    return item.spec->stretch || item.spec->kind == PlimNodeKind::kSpacer;
+    return item.declared->stretch || item.declared->kind == PlimNodeKind::kSpacer;
 }
 
 PlimAlign CrossAlignment(const PlimItem& item)
 {
     const bool inRow = RunsAlongRow(item.parentKind);
-    const PlimAlign asked = inRow ? item.spec->vertical : item.spec->horizontal;
+    const PlimAlign asked = inRow ? item.declared->vertical : item.declared->horizontal;
     if (asked != PlimAlign::kDefault)
         return asked;
-    if (item.spec->kind == PlimNodeKind::kSeparator)
+    if (item.declared->kind == PlimNodeKind::kSeparator)
         return PlimAlign::kFill;
     return inRow ? PlimAlign::kCenter : PlimAlign::kStart;
 }
@@ -160,7 +160,7 @@ SizeF Measure(const PlimItem& item);
 
 SizeF MeasureBox(const PlimItem& item)
 {
-    const bool row = RunsAlongRow(item.spec->kind);
+    const bool row = RunsAlongRow(item.declared->kind);
     float along = 0;
     float across = 0;
     int shown = 0;
@@ -173,24 +173,24 @@ SizeF MeasureBox(const PlimItem& item)
         ++shown;
     }
     if (shown > 1)
-        along += SpacingOf(*item.spec) * static_cast<float>(shown - 1);
-    const float margin = 2 * MarginOf(*item.spec);
+        along += SpacingOf(*item.declared) * static_cast<float>(shown - 1);
+    const float margin = 2 * MarginOf(*item.declared);
     const SizeF inner = row ? SizeF{along, across} : SizeF{across, along};
     return {inner.width + margin, inner.height + margin + TitleHeightOf(item)};
 }
 
 SizeF Measure(const PlimItem& item)
 {
-    const PlimNodeSpec& spec = *item.spec;
+    const PlimDeclaration& declared = *item.declared;
     SizeF size;
-    if (spec.IsContainer())
+    if (declared.IsContainer())
         size = MeasureBox(item);
-    else if (spec.kind != PlimNodeKind::kSpacer && spec.kind != PlimNodeKind::kPlaceholder)
+    else if (declared.kind != PlimNodeKind::kSpacer && declared.kind != PlimNodeKind::kPlaceholder)
         size = controls::PreferredSizeOf(*item.node);
-    if (spec.width > 0)
-        size.width = spec.width;
-    if (spec.height > 0)
-        size.height = spec.height;
+    if (declared.width > 0)
+        size.width = declared.width;
+    if (declared.height > 0)
+        size.height = declared.height;
     return size;
 }
 
@@ -199,8 +199,8 @@ void Place(const PlimItem& item, const RectF& bounds);
 /// Children side by side along the box: leftover room goes to those that stretch, and a shortfall comes out of them.
 void PlaceChildren(const PlimItem& item, const RectF& inner)
 {
-    const bool row = RunsAlongRow(item.spec->kind);
-    const float spacing = SpacingOf(*item.spec);
+    const bool row = RunsAlongRow(item.declared->kind);
+    const float spacing = SpacingOf(*item.declared);
     std::vector<SizeF> sizes;
     float wanted = 0;
     float stretchable = 0;
@@ -264,9 +264,9 @@ void PlaceChildren(const PlimItem& item, const RectF& inner)
 void Place(const PlimItem& item, const RectF& bounds)
 {
     item.node->SetBounds(bounds);
-    if (!item.spec->IsContainer())
+    if (!item.declared->IsContainer())
         return;
-    const float margin = MarginOf(*item.spec);
+    const float margin = MarginOf(*item.declared);
     const float title = TitleHeightOf(item);
     const RectF local{0, 0, bounds.width, bounds.height};
     PlaceChildren(item, RectF{local.x + margin, local.y + margin + title, std::max(0.0f, local.width - 2 * margin),
@@ -281,12 +281,14 @@ void ForEachItem(const PlimItem& item, const Visit& visit)
         ForEachItem(child, visit);
 }
 
-[[noreturn]] void FailAt(const PlimNodeSpec& spec, const std::string& sourceName, const std::string& message)
+[[noreturn]] void FailAt(const PlimDeclaration& declared, const std::string& sourceName, const std::string& message)
 {
-    corvane::line_position_t position{
-        .line = spec.line, .column = spec.column, .source_name = std::make_shared<const std::string>(sourceName)};
-    throw corvane::stream_error_t(
-        sourceName + ":" + std::to_string(spec.line) + ":" + std::to_string(spec.column) + ": " + message, position);
+    corvane::line_position_t position{.line = declared.line,
+                                      .column = declared.column,
+                                      .source_name = std::make_shared<const std::string>(sourceName)};
+    throw corvane::stream_error_t(sourceName + ":" + std::to_string(declared.line) + ":"
+                                      + std::to_string(declared.column) + ": " + message,
+                                  position);
 }
 
 } // namespace
@@ -297,45 +299,45 @@ struct PlimBinder {
     const std::string& sourceName;
     std::size_t count = 0;
 
-    PlimItem Build(const PlimNodeSpec& spec, PlimNodeKind parentKind)
+    PlimItem Build(const PlimDeclaration& declared, PlimNodeKind parentKind)
     {
         if (++count > kMaxNodes)
-            FailAt(spec, sourceName, "the layout has more than 10000 nodes");
-        PlimItem item{.spec = &spec, .node = MakeNode(spec, parentKind), .parentKind = parentKind};
-        item.node->SetNodeId(spec.id);
-        for (const PlimNodeSpec& child : spec.children) {
-            item.children.push_back(Build(child, spec.kind));
+            FailAt(declared, sourceName, "the layout has more than 10000 nodes");
+        PlimItem item{.declared = &declared, .node = MakeNode(declared, parentKind), .parentKind = parentKind};
+        item.node->SetNodeId(declared.id);
+        for (const PlimDeclaration& child : declared.children) {
+            item.children.push_back(Build(child, declared.kind));
             item.node->AddChild(item.children.back().node);
         }
         return item;
     }
 
-    IntrusivePtr<UI_Node> MakeNode(const PlimNodeSpec& spec, PlimNodeKind parentKind)
+    IntrusivePtr<UI_Node> MakeNode(const PlimDeclaration& declared, PlimNodeKind parentKind)
     {
-        const std::u16string title = Wide(spec.title);
-        switch (spec.kind) {
+        const std::u16string title = Wide(declared.title);
+        switch (declared.kind) {
         case PlimNodeKind::kRow:
         case PlimNodeKind::kColumn:
         case PlimNodeKind::kGroup:
         case PlimNodeKind::kPanel:
-            return MakeRef<PlimBox>(spec.kind, title);
+            return MakeRef<PlimBox>(declared.kind, title);
         case PlimNodeKind::kButton:
-            return WithToolTip(spec, MakeRef<controls::Button>(title));
+            return WithToolTip(declared, MakeRef<controls::Button>(title));
         case PlimNodeKind::kIconButton:
         case PlimNodeKind::kToggle:
-            return MakeIconButton(spec, title);
+            return MakeIconButton(declared, title);
         case PlimNodeKind::kCheckBox:
-            return WithToolTip(spec, MakeRef<controls::CheckBox>(title));
+            return WithToolTip(declared, MakeRef<controls::CheckBox>(title));
         case PlimNodeKind::kPopup: {
             std::vector<std::u16string> choices;
-            for (const std::string& text : spec.items)
+            for (const std::string& text : declared.items)
                 choices.push_back(Wide(text));
-            return WithToolTip(spec, MakeRef<controls::DropDown>(std::move(choices)));
+            return WithToolTip(declared, MakeRef<controls::DropDown>(std::move(choices)));
         }
         case PlimNodeKind::kEdit: {
             auto field = MakeRef<controls::TextField>();
             field->SetPlaceholder(title);
-            return WithToolTip(spec, field);
+            return WithToolTip(declared, field);
         }
         case PlimNodeKind::kText:
             return MakeRef<controls::Label>(title);
@@ -349,19 +351,19 @@ struct PlimBinder {
     }
 
     template <typename Control>
-    IntrusivePtr<UI_Node> WithToolTip(const PlimNodeSpec& spec, IntrusivePtr<Control> control)
+    IntrusivePtr<UI_Node> WithToolTip(const PlimDeclaration& declared, IntrusivePtr<Control> control)
     {
-        if (!spec.tooltip.empty())
-            control->SetToolTip(Wide(spec.tooltip));
+        if (!declared.tooltip.empty())
+            control->SetToolTip(Wide(declared.tooltip));
         return control;
     }
 
-    IntrusivePtr<UI_Node> MakeIconButton(const PlimNodeSpec& spec, const std::u16string& title)
+    IntrusivePtr<UI_Node> MakeIconButton(const PlimDeclaration& declared, const std::u16string& title)
     {
-        const auto builtIn = FindControlIcon(spec.icon);
+        const auto builtIn = FindControlIcon(declared.icon);
         IntrusivePtr<lumoui::scrivet::ImageInterface> image;
-        if (!builtIn && !spec.icon.empty()) {
-            const std::vector<std::uint8_t> bytes = root.context_->IconBytes(spec.icon);
+        if (!builtIn && !declared.icon.empty()) {
+            const std::vector<std::uint8_t> bytes = root.context_->IconBytes(declared.icon);
             const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
             if (text.starts_with('<'))
                 image = MakeRef<lumoui::scrivet::SVGImage>(std::string(text));
@@ -369,9 +371,9 @@ struct PlimBinder {
                 image = lumoui::scrivet::DecodeImage(text);
         }
         auto button = MakeRef<PlimIconButton>(builtIn, image, title);
-        button->SetToggle(spec.kind == PlimNodeKind::kToggle);
+        button->SetToggle(declared.kind == PlimNodeKind::kToggle);
         // The picture alone does not say what the button does.
-        button->SetToolTip(Wide(spec.tooltip.empty() ? spec.title : spec.tooltip));
+        button->SetToolTip(Wide(declared.tooltip.empty() ? declared.title : declared.tooltip));
         return button;
     }
 
@@ -386,28 +388,28 @@ struct PlimBinder {
             box->SetOnActivate([owner, target, box] { owner->Operate(*target, any_regular_t(box->IsChecked())); });
         } else if (auto* toggle = dynamic_cast<PlimIconButton*>(node)) {
             toggle->SetOnActivate([owner, target, toggle] {
-                std::optional<any_regular_t> value = target->spec->value;
+                std::optional<any_regular_t> value = target->declared->value;
                 if (!value && toggle->IsToggle())
                     value = !toggle->IsOn();
                 owner->Operate(*target, value);
             });
         } else if (auto* button = dynamic_cast<controls::ButtonBase*>(node);
-                   button && item.spec->kind == PlimNodeKind::kButton) {
-            button->SetOnActivate([owner, target] { owner->Operate(*target, target->spec->value); });
+                   button && item.declared->kind == PlimNodeKind::kButton) {
+            button->SetOnActivate([owner, target] { owner->Operate(*target, target->declared->value); });
         } else if (auto* dropDown = dynamic_cast<controls::DropDown*>(node)) {
             dropDown->SetOnChange([owner, target, dropDown] {
                 if (const auto chosen = dropDown->GetChosen())
-                    owner->Operate(*target, ChoiceValue(*target->spec, *chosen));
+                    owner->Operate(*target, ChoiceValue(*target->declared, *chosen));
             });
         } else if (auto* field = dynamic_cast<controls::TextField*>(node)) {
             field->SetOnCommit([owner, target, field] {
                 const std::string text = lumocore::ToUTF8(field->GetText());
                 any_regular_t value = corvane::string_t(text);
                 // A cell that holds a number keeps holding one when the text is a number.
-                if (const auto& sheet = owner->GetSheet(); sheet && target->spec->bind.c_str()[0]) {
+                if (const auto& sheet = owner->GetSheet(); sheet && target->declared->bind.c_str()[0]) {
                     double number = 0;
                     const auto [last, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-                    if ((*sheet)[target->spec->bind].holds<double>() && error == std::errc()
+                    if ((*sheet)[target->declared->bind].holds<double>() && error == std::errc()
                         && last == text.data() + text.size())
                         value = number;
                 }
@@ -422,7 +424,7 @@ namespace {
 /// Brings one node in line with the sheet; answers whether its visibility changed.
 bool Refresh(PlimContext& context, const PlimItem& item)
 {
-    const PlimNodeSpec& spec = *item.spec;
+    const PlimDeclaration& declared = *item.declared;
     const auto evaluate = [&](const array_t& expression) {
         const std::size_t before = context.machine.size();
         context.machine.evaluate(expression);
@@ -435,26 +437,26 @@ bool Refresh(PlimContext& context, const PlimItem& item)
     };
 
     UI_Node& node = *item.node;
-    if (!spec.enabled.empty())
-        node.UI_SetDisabled(!evaluate(spec.enabled).cast<bool>());
+    if (!declared.enabled.empty())
+        node.UI_SetDisabled(!evaluate(declared.enabled).cast<bool>());
     bool visibilityChanged = false;
-    if (!spec.visible.empty()) {
-        const bool visible = evaluate(spec.visible).cast<bool>();
+    if (!declared.visible.empty()) {
+        const bool visible = evaluate(declared.visible).cast<bool>();
         visibilityChanged = visible != node.IsVisible();
         node.SetVisible(visible);
     }
-    if (!spec.bind.c_str()[0] || !context.sheet)
+    if (!declared.bind.c_str()[0] || !context.sheet)
         return visibilityChanged;
 
-    const any_regular_t value = context.sheet->get(spec.bind);
+    const any_regular_t value = context.sheet->get(declared.bind);
     if (auto* box = dynamic_cast<controls::CheckBox*>(&node)) {
-        box->SetChecked(IsOn(value, spec.value));
+        box->SetChecked(IsOn(value, declared.value));
     } else if (auto* toggle = dynamic_cast<PlimIconButton*>(&node)) {
-        toggle->SetOn(IsOn(value, spec.value));
+        toggle->SetOn(IsOn(value, declared.value));
     } else if (auto* dropDown = dynamic_cast<controls::DropDown*>(&node)) {
         std::optional<std::size_t> chosen;
-        for (std::size_t k = 0; k < spec.items.size() && !chosen; ++k) {
-            if (ChoiceValue(spec, k) == value)
+        for (std::size_t k = 0; k < declared.items.size() && !chosen; ++k) {
+            if (ChoiceValue(declared, k) == value)
                 chosen = k;
         }
         dropDown->Choose(chosen);
@@ -470,9 +472,9 @@ bool Refresh(PlimContext& context, const PlimItem& item)
 
 } // namespace
 
-UI_LUMOPlimRoot::UI_LUMOPlimRoot(std::shared_ptr<PlimContext> context, PlimNodeSpec spec)
+UI_LUMOPlimRoot::UI_LUMOPlimRoot(std::shared_ptr<PlimContext> context, PlimDeclaration declared)
     : context_(std::move(context))
-    , spec_(std::move(spec))
+    , declaration_(std::move(declared))
 {
 }
 
@@ -533,18 +535,18 @@ void UI_LUMOPlimRoot::RunRootBehavior()
 void UI_LUMOPlimRoot::Operate(const PlimItem& item, std::optional<any_regular_t> value)
 {
     const IntrusivePtr<UI_LUMOPlimRoot> keepAlive(this);
-    const PlimNodeSpec& spec = *item.spec;
+    const PlimDeclaration& declared = *item.declared;
     try {
         // A control with an action leaves its cell to the action's handler.
-        if (!spec.action.c_str()[0]) {
-            if (value && spec.bind.c_str()[0] && context_->sheet) {
-                SetSheetCellValue(*context_->sheet, spec.bind, *value);
+        if (!declared.action.c_str()[0]) {
+            if (value && declared.bind.c_str()[0] && context_->sheet) {
+                SetSheetCellValue(*context_->sheet, declared.bind, *value);
                 UpdateSheet(*context_->sheet);
             }
             RunRootBehavior();
             return;
         }
-        context_->Raise(spec.action, value.value_or(any_regular_t()));
+        context_->Raise(declared.action, value.value_or(any_regular_t()));
         // Whatever the handler did, the control shows what its cell holds.
         RunRootBehavior();
     } catch (const std::exception& error) {
@@ -601,7 +603,7 @@ corvane::virtual_machine_t& UI_Plim::GetLayoutEngineVM()
 IntrusivePtr<UI_LUMOPlimRoot> UI_Plim::ParsePlimScript(std::istream& stream, std::shared_ptr<corvane::sheet_t> sheet,
                                                        const std::string& sourceName)
 {
-    PlimNodeSpec spec = ParsePlimDescription(stream, sourceName);
+    PlimDeclaration declared = ParsePlimDescription(stream, sourceName);
     context_->sheet = sheet;
     std::weak_ptr<corvane::sheet_t> weakSheet = sheet;
     context_->machine.set_variable_lookup([weakSheet](name_t name) {
@@ -611,13 +613,13 @@ IntrusivePtr<UI_LUMOPlimRoot> UI_Plim::ParsePlimScript(std::istream& stream, std
         return held->get(name);
     });
 
-    IntrusivePtr<UI_LUMOPlimRoot> root(new UI_LUMOPlimRoot(context_, std::move(spec)));
+    IntrusivePtr<UI_LUMOPlimRoot> root(new UI_LUMOPlimRoot(context_, std::move(declared)));
     PlimBinder binder{.root = *root, .sourceName = sourceName};
-    root->items_ = std::make_unique<PlimItem>(binder.Build(root->spec_, root->spec_.kind));
+    root->items_ = std::make_unique<PlimItem>(binder.Build(root->declaration_, root->declaration_.kind));
     root->top_ = root->items_->node;
 
     ForEachItem(*root->items_, [&](const PlimItem& item) {
-        const PlimNodeSpec& node = *item.spec;
+        const PlimDeclaration& node = *item.declared;
         if (node.bind.c_str()[0] && !sheet)
             FailAt(node, sourceName, std::string("the layout binds '") + node.bind.c_str() + "' but has no sheet");
         try {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "libs/torv_layout/PlimDeclaration.h"
 #include "libs/torv_layout/PlimDispatchers.h"
-#include "libs/torv_layout/PlimSpec.h"
 #include "platform/lumo/ui/UI_Node.h"
 
 #include <cstdint>
@@ -72,7 +72,7 @@ private:
     friend class UI_Plim;
     friend struct PlimBinder;
 
-    UI_LUMOPlimRoot(std::shared_ptr<PlimContext> context, PlimNodeSpec spec);
+    UI_LUMOPlimRoot(std::shared_ptr<PlimContext> context, PlimDeclaration declared);
 
     void Place(const lumoui::RectF& bounds);
     /// The user operated a control, which would make its cell `value`: without an action it writes the cell and
@@ -80,7 +80,7 @@ private:
     void Operate(const PlimItem& item, std::optional<corvane::any_regular_t> value);
 
     std::shared_ptr<PlimContext> context_;
-    PlimNodeSpec spec_;
+    PlimDeclaration declaration_;
     std::unique_ptr<PlimItem> items_;
     IntrusivePtr<lumoui::ui::UI_Node> top_;
     bool running_ = false;

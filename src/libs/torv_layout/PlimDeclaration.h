@@ -31,7 +31,7 @@ enum class PlimNodeKind {
 enum class PlimAlign { kDefault, kStart, kCenter, kEnd, kFill };
 
 /// One node of a layout description, as written.
-struct PlimNodeSpec {
+struct PlimDeclaration {
     PlimNodeKind kind = PlimNodeKind::kPanel;
     int line = 0;
     int column = 0;
@@ -57,7 +57,7 @@ struct PlimNodeSpec {
     bool stretch = false;
     PlimAlign horizontal = PlimAlign::kDefault;
     PlimAlign vertical = PlimAlign::kDefault;
-    std::vector<PlimNodeSpec> children;
+    std::vector<PlimDeclaration> children;
 
     [[nodiscard]] bool IsContainer() const
     {
@@ -68,6 +68,6 @@ struct PlimNodeSpec {
 
 /// Reads a layout description: `layout [name] { node }`, each node `kind attribute: value ... ( ; | { nodes } )`.
 /// Faults throw a `corvane::stream_error_t` with "source:line:column: " before the message.
-[[nodiscard]] PlimNodeSpec ParsePlimDescription(std::istream& stream, const std::string& sourceName);
+[[nodiscard]] PlimDeclaration ParsePlimDescription(std::istream& stream, const std::string& sourceName);
 
 } // namespace lumotorvplim
