@@ -4,8 +4,10 @@
 #include "host/documents/DocumentList.h"
 #include "host/layout/LayoutView.h"
 #include "hostlib/actions/KeyChord.h"
+#include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/database/IDataBase.h"
-#include "hostlib/dialogs/FileDialog.h"
+#include "hostlib/dialogs/ClientFileDialog.h"
+#include "hostlib/dialogs/IFileDialogClient.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/streams/StreamErrors.h"
@@ -205,14 +207,22 @@ bool DocumentMenus::Save(IDocument& document)
 
 bool DocumentMenus::SaveAs(IDocument& document)
 {
-    const auto chosen = FileDialog::Run(frame_(), {
-                                                      .kind = FileDialog::Kind::kSave,
-                                                      .folder = FolderFor(&document),
-                                                      .extensions = {kExtension},
-                                                      .name = document.GetName().GetWideString(),
-                                                  });
-    if (!chosen)
+    const auto dialog = ClientFileDialog::Run(frame_(), kSaveDocDialogBoss,
+                                              {
+                                                  .kind = FileDialog::Kind::kSave,
+                                                  .folder = FolderFor(&document),
+                                                  .extensions = {kExtension},
+                                                  .name = document.GetName().GetWideString(),
+                                              },
+                                              [this](IZqUnknown& object) {
+                                                  if (const InterfacePtr<IBooleanValue> preview{&object})
+                                                      preview->Set(savePreviews_);
+                                              });
+    if (!dialog.choice)
         return false;
+    if (const InterfacePtr<IBooleanValue> preview{dialog.object.get()})
+        savePreviews_ = preview->Get();
+    const auto chosen = std::optional(dialog.choice->file);
     if (const ErrorCode error = DocumentList::Get()->SaveAs(document, TyFile(*chosen)); error != kSuccess) {
         Alert("The document cannot be saved as \"" + chosen->filename().string() + "\": " + Why(error) + ".");
         return false;
@@ -253,17 +263,22 @@ void DocumentMenus::AddActions()
                                    ShowFront(list->New());
                            },
                        .area = kArea});
-    actions.AddAction({.id = kOpenAction,
-                       .name = u"&Open...",
-                       .perform =
-                           [this] {
-                               const auto chosen = FileDialog::Run(frame_(), {.kind = FileDialog::Kind::kOpen,
-                                                                              .folder = FolderFor(Front()),
-                                                                              .extensions = {kExtension}});
-                               if (chosen)
-                                   Open(TyFile(*chosen));
-                           },
-                       .area = kArea});
+    actions.AddAction(
+        {.id = kOpenAction,
+         .name = u"&Open...",
+         .perform =
+             [this] {
+                 const auto dialog = ClientFileDialog::Run(
+                     frame_(), kOpenDocDialogBoss,
+                     {.kind = FileDialog::Kind::kOpen, .folder = FolderFor(Front()), .extensions = {kExtension}},
+                     [](IZqUnknown& object) {
+                         if (const InterfacePtr<IOpenDialogData> mode{&object})
+                             mode->Set(kOpenNormal);
+                     });
+                 if (dialog.choice)
+                     Open(TyFile(dialog.choice->file));
+             },
+         .area = kArea});
     actions.AddAction({.id = kCloseAction,
                        .name = u"&Close",
                        .perform =

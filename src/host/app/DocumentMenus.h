@@ -66,6 +66,8 @@ private:
     ApplicationMenus& application_;
     std::function<HWND()> frame_;
     FrameMenuBar* bar_ = nullptr;
+    /// The save dialog's "Always Save Preview Images" choice, proposed again by the next one.
+    bool savePreviews_ = false;
     std::unique_ptr<DocumentWindows> windows_;
     /// Hooked into the frame while the view is in it.
     std::unique_ptr<FrameCloseGuard> guard_;

@@ -92,6 +92,7 @@ inline constexpr DWORD INFINITE = 0xFFFFFFFF;
 /// A result: negative is a failure.
 using HRESULT = LONG;
 inline constexpr HRESULT S_OK = 0;
+inline constexpr HRESULT S_FALSE = 1;
 inline constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005);
 inline constexpr HRESULT E_INVALIDARG = static_cast<HRESULT>(0x80070057);
 constexpr bool SUCCEEDED(HRESULT result)

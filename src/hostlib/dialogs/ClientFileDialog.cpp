@@ -1,0 +1,45 @@
+#include "hostlib/dialogs/ClientFileDialog.h"
+
+#include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/dialogs/DialogWindow.h"
+#include "hostlib/dialogs/FileDialogCustomize.h"
+#include "hostlib/dialogs/IFileDialogClient.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Registration.h"
+
+namespace {
+
+constexpr ImplementationOf<IOpenDialogData> kOpenDialogDataImpl{"OpenDialogData"};
+
+const BossClass kOpenDocDialog{kOpenDocDialogBoss, {kOpenDialogDataImpl}};
+const BossClass kSaveDocDialog{kSaveDocDialogBoss, {kBooleanValueImpl}};
+
+} // namespace
+
+REGISTER_IMPLEMENTATION(DataHolder<IOpenDialogData>, kOpenDialogDataImpl);
+
+ClientFileDialog::Result ClientFileDialog::Run(HWND owner, ClassID dialogClass, FileDialog::Request request,
+                                               const std::function<void(IZqUnknown& object)>& prepare)
+{
+    Result result{.object = CreateObject<IZqUnknown>(dialogClass)};
+    if (result.object && prepare)
+        prepare(*result.object);
+    const InterfacePtr<IFileDialogClient> client(result.object.get());
+    FileDialogCustomize customize;
+    if (client && client->WantsCustomControls()) {
+        // A client that fails part way keeps what it added; the dialog itself still works.
+        (void)client->AddAndInitializeCustomControls(customize);
+        request.extra = customize.GetControls();
+    }
+    DialogWindow* shown = nullptr;
+    customize.SetOnButtonClicked([&](DWORD id) {
+        if (client && client->HandleCustomButtonClicked(customize, id) == S_FALSE && shown)
+            shown->EndModal(0);
+    });
+    result.choice = FileDialog::Choose(owner, request, [&](DialogWindow& dialog) { shown = &dialog; });
+    if (result.choice && client && request.extra)
+        (void)client->ReadCustomControls(customize);
+    if (request.extra)
+        request.extra->RemoveFromParent();
+    return result;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "hostlib/commands/IData.h"
+#include "hostlib/dialogs/IFileDialogCustomize.h"
+#include "hostlib/object_model/IZqUnknown.h"
+#include "hostlib/object_model/Ids.h"
+
+/// What a plug-in adds to the application's open and save dialogs: its own controls, kept in step with the dialog
+/// and read when the user confirms. It sits on the dialog's object, beside the data interfaces through which the
+/// application's commands hand in the current choices and take back the user's.
+class IFileDialogClient : public IZqUnknown {
+public:
+    static constexpr auto kIID = IdFromName<ZqIID>("IFileDialogClient");
+
+    [[nodiscard]] virtual bool WantsCustomControls() = 0;
+    virtual HRESULT AddAndInitializeCustomControls(IFileDialogCustomize& customize) = 0;
+    /// S_OK when the dialog goes on; a push button that hands the work elsewhere answers S_FALSE and the dialog ends.
+    virtual HRESULT HandleCustomButtonClicked(IFileDialogCustomize& customize, DWORD id) = 0;
+    /// After the user confirmed, before the dialog is gone.
+    virtual HRESULT ReadCustomControls(IFileDialogCustomize& customize) = 0;
+};
+
+/// How the open dialog opens a document: 0 a copy of it, 1 the document itself, 2 an original of a template.
+class IOpenDialogData : public IData<int16_t> {
+public:
+    static constexpr ZqIID kIID{350};
+};
+
+inline constexpr int16_t kOpenCopy = 0;
+inline constexpr int16_t kOpenNormal = 1;
+inline constexpr int16_t kOpenOriginal = 2;
+
+/// The object of the document open dialog: IOpenDialogData, and the plug-in's client when there is one.
+inline constexpr auto kOpenDocDialogBoss = IdFromName<ClassID>("OpenDocDialogBoss");
+/// The object of the document save dialog: IBooleanValue (always save preview images), and the plug-in's client.
+inline constexpr auto kSaveDocDialogBoss = IdFromName<ClassID>("SaveDocDialogBoss");

@@ -1,0 +1,42 @@
+#include "plugin/feedback/document/DocDialogControls.h"
+
+#include "hostlib/base/ZqString.h"
+#include "hostlib/session/ISession.h"
+#include "plugin/workspaces/suppression/api/ISuppressedUI.h"
+
+namespace DocDialogControls {
+
+namespace {
+
+std::u16string Translated(std::u16string_view label)
+{
+    return ZqString::Key(label).Translated().GetWideString();
+}
+
+} // namespace
+
+bool IsSuppressed(std::string_view key)
+{
+    const auto suppressed = FromSession<ISuppressedUI>();
+    return suppressed && suppressed->IsPlatformDialogControlSuppressed(ZqString::Literal(std::string(key)));
+}
+
+HRESULT AddCheckBoxButton(IFileDialogCustomize& customize, DWORD id, std::u16string_view label, bool checked,
+                          bool suppressed)
+{
+    if (const HRESULT result = customize.AddCheckButton(id, Translated(label).c_str(), checked ? TRUE : FALSE);
+        FAILED(result))
+        return result;
+    return suppressed ? customize.SetControlState(id, CDCS_INACTIVE) : S_OK;
+}
+
+HRESULT AddRadioButtonToRadioList(IFileDialogCustomize& customize, DWORD list, DWORD item, std::u16string_view label,
+                                  bool suppressed)
+{
+    // A list's items have no state of their own: a suppressed item is left out of the list.
+    if (suppressed)
+        return S_OK;
+    return customize.AddControlItem(list, item, Translated(label).c_str());
+}
+
+} // namespace DocDialogControls

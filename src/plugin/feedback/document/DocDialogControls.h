@@ -1,0 +1,19 @@
+#pragma once
+
+#include "hostlib/dialogs/IFileDialogCustomize.h"
+
+#include <string_view>
+
+/// The helpers through which the document dialogs add their controls: each label is translated, and a control that
+/// the deployment suppresses is added hidden, so that reading it still answers its initial state.
+namespace DocDialogControls {
+
+/// Whether the session's suppressed-UI service hides the dialog control of that name; none hides nothing.
+[[nodiscard]] bool IsSuppressed(std::string_view key);
+
+HRESULT AddCheckBoxButton(IFileDialogCustomize& customize, DWORD id, std::u16string_view label, bool checked,
+                          bool suppressed);
+HRESULT AddRadioButtonToRadioList(IFileDialogCustomize& customize, DWORD list, DWORD item, std::u16string_view label,
+                                  bool suppressed);
+
+} // namespace DocDialogControls

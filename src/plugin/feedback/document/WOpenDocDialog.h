@@ -1,0 +1,25 @@
+#pragma once
+
+#include "hostlib/dialogs/IFileDialogClient.h"
+#include "hostlib/object_model/CZqUnknown.h"
+
+/// The open dialog's "Open As" group: whether a document opens as itself, as the original of a template or as an
+/// untitled copy. The choice goes to the dialog object's IOpenDialogData.
+class WOpenDocDialog final : public CZqUnknown<IFileDialogClient> {
+public:
+    static constexpr DWORD kOpenAsGroup = 10057;
+    static constexpr DWORD kOpenAsList = 170;
+    static constexpr DWORD kNormalItem = 173;
+    static constexpr DWORD kOriginalItem = 171;
+    static constexpr DWORD kCopyItem = 172;
+
+    explicit WOpenDocDialog(IZqUnknown* boss);
+
+    [[nodiscard]] bool WantsCustomControls() override { return wantsCustomControls_; }
+    HRESULT AddAndInitializeCustomControls(IFileDialogCustomize& customize) override;
+    HRESULT HandleCustomButtonClicked(IFileDialogCustomize&, DWORD) override { return S_OK; }
+    HRESULT ReadCustomControls(IFileDialogCustomize& customize) override;
+
+private:
+    bool wantsCustomControls_ = true;
+};

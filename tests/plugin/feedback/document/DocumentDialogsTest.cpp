@@ -1,0 +1,150 @@
+#include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/dialogs/FileDialogCustomize.h"
+#include "hostlib/dialogs/IFileDialogClient.h"
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/ISession.h"
+#include "plugin/feedback/document/WOpenDocDialog.h"
+#include "plugin/feedback/document/WSaveDocDialog.h"
+#include "plugin/workspaces/suppression/api/ISuppressedUI.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+
+namespace {
+
+/// The dialog controls that the deployment suppresses in this test.
+std::set<std::string> gSuppressed;
+
+class DialogControlSuppression final : public CZqUnknown<ISuppressedUI> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool IsWidgetDisabled(const IControlView&) override { return false; }
+    bool IsWidgetHidden(const IControlView&) override { return false; }
+    bool IsDragDropDisabled(const IZqUnknown*) override { return false; }
+    bool IsActionDisabled(ActionID) override { return false; }
+    bool IsActionHidden(ActionID) override { return false; }
+    bool IsMenuDisabled(const ZqString&) override { return false; }
+    bool IsMenuHidden(const ZqString&) override { return false; }
+    bool IsPlatformDialogControlSuppressed(const ZqString& identifier) override
+    {
+        return gSuppressed.contains(identifier.GetUTF8String());
+    }
+    void Reset() override { }
+};
+
+const AddIn kSessionSuppression{kSessionBoss, {Implementation<DialogControlSuppression>(ISuppressedUI::kIID)}};
+
+class DocumentDialogsTest : public testing::Test {
+protected:
+    ~DocumentDialogsTest() override { gSuppressed.clear(); }
+
+    /// The dialog's object with its client, the data set to `value`, and its controls added.
+    template <class Data>
+    InterfacePtr<IFileDialogClient> Added(ClassID dialogClass, typename Data::Value value)
+    {
+        auto client = CreateObject<IFileDialogClient>(dialogClass);
+        if (!client)
+            return client;
+        InterfacePtr<Data>(client.get())->Set(value);
+        if (client->WantsCustomControls())
+            added_ = client->AddAndInitializeCustomControls(*customize_);
+        return client;
+    }
+
+    [[nodiscard]] std::optional<DWORD> Selected()
+    {
+        DWORD item = 0;
+        return SUCCEEDED(customize_->GetSelectedControlItem(WOpenDocDialog::kOpenAsList, &item)) ? std::optional(item)
+                                                                                                 : std::nullopt;
+    }
+
+    [[nodiscard]] CDCONTROLSTATEF State(DWORD id)
+    {
+        CDCONTROLSTATEF state = 0xff;
+        EXPECT_EQ(customize_->GetControlState(id, &state), S_OK);
+        return state;
+    }
+
+    ExecutionContext context_;
+    std::optional<FileDialogCustomize> customize_{std::in_place};
+    HRESULT added_ = E_FAIL;
+};
+
+TEST_F(DocumentDialogsTest, TheOpenModeChoosesItsItemAndTheChosenItemGivesTheMode)
+{
+    struct Case {
+        int16_t mode;
+        std::optional<DWORD> preselected;
+    };
+    for (const Case& c : {Case{kOpenCopy, WOpenDocDialog::kCopyItem}, Case{kOpenNormal, WOpenDocDialog::kNormalItem},
+                          Case{kOpenOriginal, WOpenDocDialog::kOriginalItem}, Case{3, std::nullopt}}) {
+        SCOPED_TRACE(c.mode);
+        customize_.emplace();
+        const auto client = Added<IOpenDialogData>(kOpenDocDialogBoss, c.mode);
+        ASSERT_TRUE(client);
+        EXPECT_EQ(added_, S_OK);
+        EXPECT_EQ(Selected(), c.preselected);
+    }
+
+    ASSERT_EQ(customize_->SetSelectedControlItem(WOpenDocDialog::kOpenAsList, WOpenDocDialog::kOriginalItem), S_OK);
+    const auto client = CreateObject<IFileDialogClient>(kOpenDocDialogBoss);
+    InterfacePtr<IOpenDialogData>(client.get())->Set(3);
+    EXPECT_EQ(client->ReadCustomControls(*customize_), S_OK);
+    EXPECT_EQ(InterfacePtr<IOpenDialogData>(client.get())->Get(), kOpenOriginal);
+}
+
+TEST_F(DocumentDialogsTest, NothingChosenLeavesTheOpenModeAsItWas)
+{
+    const auto client = Added<IOpenDialogData>(kOpenDocDialogBoss, 3);
+    EXPECT_EQ(client->ReadCustomControls(*customize_), E_FAIL);
+    EXPECT_EQ(InterfacePtr<IOpenDialogData>(client.get())->Get(), 3);
+}
+
+TEST_F(DocumentDialogsTest, SuppressingAllOpenControlsAddsNone)
+{
+    gSuppressed = {"AllOpenDocDialogCustomControls"};
+    const auto client = Added<IOpenDialogData>(kOpenDocDialogBoss, kOpenNormal);
+    EXPECT_FALSE(client->WantsCustomControls());
+    EXPECT_EQ(customize_->GetControls(), nullptr);
+}
+
+TEST_F(DocumentDialogsTest, ASuppressedOpenAsItemIsLeftOutAndItsModeChoosesNothing)
+{
+    gSuppressed = {"OpenDocCopyRadioButton"};
+    const auto client = Added<IOpenDialogData>(kOpenDocDialogBoss, kOpenCopy);
+    EXPECT_EQ(added_, S_OK);
+    EXPECT_EQ(Selected(), std::nullopt);
+    EXPECT_EQ(customize_->SetSelectedControlItem(WOpenDocDialog::kOpenAsList, WOpenDocDialog::kCopyItem), E_INVALIDARG);
+    EXPECT_EQ(customize_->SetSelectedControlItem(WOpenDocDialog::kOpenAsList, WOpenDocDialog::kNormalItem), S_OK);
+}
+
+TEST_F(DocumentDialogsTest, ThePreviewBoxShowsAndKeepsTheSavedChoice)
+{
+    const auto client = Added<IBooleanValue>(kSaveDocDialogBoss, true);
+    ASSERT_TRUE(client);
+    EXPECT_EQ(added_, S_OK);
+    EXPECT_EQ(State(WSaveDocDialog::kPreviewCheckBox), CDCS_ENABLEDVISIBLE);
+    BOOL checked = FALSE;
+    EXPECT_EQ(customize_->GetCheckButtonState(WSaveDocDialog::kPreviewCheckBox, &checked), S_OK);
+    EXPECT_TRUE(checked);
+
+    ASSERT_EQ(customize_->SetCheckButtonState(WSaveDocDialog::kPreviewCheckBox, FALSE), S_OK);
+    EXPECT_EQ(client->ReadCustomControls(*customize_), S_OK);
+    EXPECT_FALSE(InterfacePtr<IBooleanValue>(client.get())->Get());
+}
+
+TEST_F(DocumentDialogsTest, ASuppressedPreviewBoxIsHiddenAndKeepsTheValue)
+{
+    gSuppressed = {"SaveDocPreviewImages"};
+    const auto client = Added<IBooleanValue>(kSaveDocDialogBoss, true);
+    EXPECT_EQ(added_, S_OK);
+    EXPECT_EQ(State(WSaveDocDialog::kPreviewCheckBox), CDCS_INACTIVE);
+    EXPECT_EQ(client->ReadCustomControls(*customize_), S_OK);
+    EXPECT_TRUE(InterfacePtr<IBooleanValue>(client.get())->Get());
+}
+
+} // namespace
