@@ -1,5 +1,6 @@
 #include "plugin/panels/documents/SelectWindowComponent.h"
 
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
 #include "platform/lumo/core/Assertions.h"
@@ -7,6 +8,7 @@
 #include "platform/tarn/api/TarnTypes.h"
 #include "platform/tarn/api/TarnWorkspace.h"
 #include "platform/tarn/app/TarnCheckResult.h"
+#include "plugin/feedback/document/api/IDocumentUIUtils.h"
 #include "plugin/panels/documents/DocumentUtilities.h"
 #include "plugin/panels/documents/WindowMenuEntries.h"
 
@@ -72,11 +74,15 @@ void SelectWindowComponent::DoAction(ActionID action)
         LogLayoutChosen(*layout);
         return;
     }
-    if (action == kCascadeAction)
-        TARN_CHECKRESULT(::TarnDocumentWindowArrange(::TarnDocumentWindowArrangement_Cascade));
-    else if (action == kTileAction)
-        TARN_CHECKRESULT(::TarnDocumentWindowArrange(::TarnDocumentWindowArrangement_Tile));
-    else if (action == kConsolidateAllAction)
+    if (action == kCascadeAction || action == kTileAction) {
+        const Utils<IDocumentUIUtils> documents;
+        if (!documents)
+            return;
+        if (action == kCascadeAction)
+            documents->CascadeDocumentWindows();
+        else
+            documents->TileDocumentWindows();
+    } else if (action == kConsolidateAllAction)
         ConsolidateAllDocumentWindows();
     else if (action == kFloatAllAction)
         FloatAllDocumentWindows();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "hostlib/object_model/CZqUnknown.h"
+#include "plugin/feedback/document/api/IDocumentUIUtils.h"
+
+#include <cstdint>
+
+/// Arranges the document windows through the palette library and walks their tab groups.
+class DocumentUIUtils final : public CZqUnknown<IDocumentUIUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void CascadeDocumentWindows() override;
+    void TileDocumentWindows() override;
+    void SuspendActivePresentationConsistencyCheck(bool suspend) override;
+    [[nodiscard]] TarnControlRef GetNextDocumentPresentationSibling(TarnControlRef document, bool wrap,
+                                                                    bool includeHidden) override;
+
+private:
+    std::uint16_t suspensions_ = 0;
+};
