@@ -2,6 +2,7 @@
 
 #include "host/app/FrameMenuBar.h"
 #include "host/documents/DocumentList.h"
+#include "host/documents/RecoveryCopies.h"
 #include "host/layout/LayoutView.h"
 #include "hostlib/actions/KeyChord.h"
 #include "hostlib/commands/DataInterfaces.h"
@@ -9,7 +10,9 @@
 #include "hostlib/dialogs/ClientFileDialog.h"
 #include "hostlib/dialogs/IFileDialogClient.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/document/IPrivateDocumentUIUtils.h"
 #include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/streams/StreamErrors.h"
 #include "hostlib/widgets/CAlert.h"
 #include "platform/lumo/core/Unicode.h"
@@ -143,6 +146,8 @@ bool DocumentMenus::Open(const TyFile& file)
     if (!list)
         return false;
     const auto opened = list->Open(file);
+    if (!opened.document && opened.error == kDamagedDataError && RecoveryCopies::Exists(file))
+        return OfferRepair(file);
     if (!opened.document) {
         Alert("The document \"" + file.GetPath().filename().string() + "\" cannot be opened: " + Why(opened.error)
               + ".");
@@ -150,6 +155,41 @@ bool DocumentMenus::Open(const TyFile& file)
     }
     // A document that was open already comes to the front.
     ShowFront(opened.document);
+    return true;
+}
+
+bool DocumentMenus::OfferRepair(const TyFile& damaged)
+{
+    const Utils<IPrivateDocumentUIUtils> utils;
+    const std::string name = damaged.GetPath().filename().string();
+    if (!utils) {
+        Alert("The document \"" + name + "\" cannot be opened: " + Why(kDamagedDataError) + ".");
+        return false;
+    }
+    const std::string repairedName = utils->MakeRecoveredDocumentName(ZqString::Literal(name)).GetUTF8String();
+    const CAlert::Answer answer = CAlert::ModalAlert({
+        .message = ZqString::Literal("The document \"" + name
+                                     + "\" is damaged. It can be repaired from the copy kept of its last changes, as \""
+                                     + repairedName + "\"; the damaged file stays as it is."),
+        .buttons = {ZqString::Literal("Repair"), ZqString::Literal("Cancel")},
+    });
+    if (answer.button != 1)
+        return false;
+    const TyFile repaired(damaged.GetPath().parent_path() / repairedName);
+    if (const ErrorCode error = RecoveryCopies::Restore(damaged, repaired); error != kSuccess) {
+        Alert("The document \"" + name + "\" cannot be repaired as \"" + repairedName
+              + "\": a file of that name exists already, or the folder cannot be written.");
+        return false;
+    }
+    if (!Open(repaired))
+        return false;
+    const CAlert::Answer save = CAlert::ModalAlert({
+        .message = ZqString::Literal("\"" + name + "\" was repaired and opened as \"" + repairedName
+                                     + "\". Save it under another name?"),
+        .buttons = {ZqString::Literal("Save As"), ZqString::Literal("Cancel")},
+    });
+    if (IDocument* document = save.button == 1 ? Front() : nullptr)
+        SaveAs(*document);
     return true;
 }
 

@@ -58,6 +58,8 @@ private:
     bool CloseAsking(IDocument& document);
     /// Brings the document's window to the front, once the windows follow the list.
     void ShowFront(IDocument* document);
+    /// Offers to repair a damaged document from its recovery copy, under a name of its own.
+    bool OfferRepair(const TyFile& damaged);
     bool Save(IDocument& document);
     bool SaveAs(IDocument& document);
     void ShowFront();

@@ -2,6 +2,7 @@
 
 #include "host/documents/DocumentBosses.h"
 #include "host/documents/DocumentModel.h"
+#include "host/documents/RecoveryCopies.h"
 #include "hostlib/commands/IUndoHistory.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocument.h"
@@ -100,8 +101,12 @@ ErrorCode DocumentList::SaveAs(IDocument& document, const TyFile& file)
         return kFailure;
     if (const IDataBase* open = OpenedFrom(file); open && open != dataBase)
         return kOpenAsAnotherDocumentError;
+    const TyFile before = dataBase->GetSysFile();
     if (const ErrorCode error = dataBase->SaveAs(file); error != kSuccess)
         return error;
+    // What the file holds now needs no copy, nor does the file it was saved from.
+    RecoveryCopies::Discard(before);
+    RecoveryCopies::Discard(file);
     document.SetName(NameOf(file));
     Announce(kSaveDocumentMessage, document);
     return kSuccess;
@@ -112,6 +117,9 @@ void DocumentList::Close(IDocument& document)
     const int32_t index = IndexOf(document);
     if (index < 0)
         return;
+    // Whoever closes asked the user to save first: what is not saved now was given up.
+    if (const IDataBase* dataBase = DataBaseOf(document))
+        RecoveryCopies::Discard(dataBase->GetSysFile());
     Announce(kCloseDocumentMessage, document);
     // The announcement may have closed it already.
     if (const int32_t now = IndexOf(document); now >= 0)
@@ -142,6 +150,7 @@ IDataBase* DocumentList::OpenedFrom(const TyFile& file) const
 IDocument* DocumentList::Add(std::shared_ptr<IDataBase> dataBase, const ZqString& name, ClassID message)
 {
     documents_.push_back(std::move(dataBase));
+    RecoveryCopies::StartKeeping();
     IDocument* document = GetNthDoc(GetDocCount() - 1);
     document->SetName(name);
     Announce(message, *document);

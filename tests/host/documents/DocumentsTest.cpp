@@ -4,6 +4,7 @@
 #include "host/documents/FrameCommands.h"
 #include "host/documents/HostModule.h"
 #include "host/documents/PageItemHierarchy.h"
+#include "host/documents/RecoveryCopies.h"
 #include "hostlib/commands/IUndoHistory.h"
 #include "hostlib/database/DBUtils.h"
 #include "hostlib/database/IDataBase.h"
@@ -291,6 +292,39 @@ TEST_F(DocumentsTest, ASavedDocumentReopensTheSameAndUnmodified)
     fs::create_directory(folder_ / "sub");
     EXPECT_EQ(list_->Open(TyFile(folder_ / "sub/../letters.tysd")).document, reopened.document);
     EXPECT_EQ(list_->GetDocCount(), 1);
+}
+
+TEST_F(DocumentsTest, AModifiedDocumentKeepsARecoveryCopyUntilItIsSavedOrClosed)
+{
+    IDocument* document = list_->New();
+    const TyFile file(folder_ / "plan.tysd");
+    ASSERT_EQ(list_->SaveAs(*document, file), kSuccess);
+    RecoveryCopies::Keep(DataBase(document));
+    EXPECT_FALSE(RecoveryCopies::Exists(file)) << "nothing to recover";
+
+    Fill(document);
+    const std::string changed = Describe(DataBase(document));
+    RecoveryCopies::Keep(DataBase(document));
+    ASSERT_TRUE(RecoveryCopies::Exists(file));
+    EXPECT_EQ(RecoveryCopies::PathOf(file), folder_ / ".plan.tysd.recovery");
+    EXPECT_TRUE(document->IsModified()) << "the copy is no save";
+
+    // The damaged file is repaired under another name from the copy, which holds the unsaved changes.
+    const TyFile repaired(folder_ / "plan_recovered.tysd");
+    ASSERT_EQ(RecoveryCopies::Restore(file, repaired), kSuccess);
+    EXPECT_EQ(RecoveryCopies::Restore(file, repaired), kFileAccessError) << "an existing file stays";
+    const auto opened = list_->Open(repaired);
+    ASSERT_TRUE(opened.document);
+    EXPECT_EQ(Describe(DataBase(opened.document)), changed);
+
+    ASSERT_EQ(list_->Save(*document), kSuccess);
+    EXPECT_FALSE(RecoveryCopies::Exists(file));
+    Fill(document);
+    RecoveryCopies::Keep(DataBase(document));
+    ASSERT_TRUE(RecoveryCopies::Exists(file));
+    list_->Close(*document);
+    EXPECT_FALSE(RecoveryCopies::Exists(file));
+    EXPECT_EQ(RecoveryCopies::Restore(file, TyFile(folder_ / "again.tysd")), kFileNotFoundError);
 }
 
 TEST_F(DocumentsTest, AMissingCutOffOrForeignFileOpensNothing)

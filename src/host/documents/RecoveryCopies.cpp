@@ -1,0 +1,92 @@
+#include "host/documents/RecoveryCopies.h"
+
+#include "host/documents/DocumentList.h"
+#include "hostlib/database/IDataBase.h"
+#include "hostlib/document/IDocument.h"
+#include "hostlib/idle/CIdleTask.h"
+#include "hostlib/object_model/Registration.h"
+#include "hostlib/session/ISession.h"
+
+namespace fs = std::filesystem;
+
+namespace RecoveryCopies {
+
+fs::path PathOf(const TyFile& file)
+{
+    if (file.IsEmpty())
+        return {};
+    return file.GetPath().parent_path() / ("." + file.GetPath().filename().string() + ".recovery");
+}
+
+bool Exists(const TyFile& file)
+{
+    std::error_code error;
+    const fs::path copy = PathOf(file);
+    return !copy.empty() && fs::is_regular_file(copy, error);
+}
+
+void Keep(IDataBase& dataBase)
+{
+    const TyFile& file = dataBase.GetSysFile();
+    if (file.IsEmpty())
+        return;
+    if (!dataBase.IsModified()) {
+        Discard(file);
+        return;
+    }
+    // A copy that cannot be written leaves the last one; the document itself is untouched either way.
+    (void)dataBase.SaveACopy(TyFile(PathOf(file)));
+}
+
+void Discard(const TyFile& file)
+{
+    std::error_code error;
+    if (const fs::path copy = PathOf(file); !copy.empty())
+        fs::remove(copy, error);
+}
+
+ErrorCode Restore(const TyFile& damaged, const TyFile& repaired)
+{
+    std::error_code error;
+    if (!Exists(damaged))
+        return kFileNotFoundError;
+    if (fs::exists(repaired.GetPath(), error))
+        return kFileAccessError;
+    fs::copy_file(PathOf(damaged), repaired.GetPath(), fs::copy_options::none, error);
+    return error ? kFileAccessError : kSuccess;
+}
+
+} // namespace RecoveryCopies
+
+namespace {
+
+/// Brings the copies of the open documents up to date while any document is open.
+class RecoveryCopyIdleTask final : public CIdleTask {
+public:
+    using CIdleTask::CIdleTask;
+
+    std::uint32_t RunTask(std::uint32_t, const IdleInterruption&) override
+    {
+        const DocumentList* list = DocumentList::Get();
+        if (!list || list->GetDocCount() == 0)
+            return kEndOfTime;
+        for (int32_t i = 0; i < list->GetDocCount(); ++i)
+            if (IDataBase* dataBase = DocumentList::DataBaseOf(*list->GetNthDoc(i)))
+                RecoveryCopies::Keep(*dataBase);
+        return RecoveryCopies::kInterval;
+    }
+    [[nodiscard]] const char* TaskName() const override { return "RecoveryCopyIdleTask"; }
+};
+
+constexpr ImplementationOf<IIdleTask> kRecoveryCopyIdleTaskImpl{"RecoveryCopyIdleTask"};
+REGISTER_IMPLEMENTATION(RecoveryCopyIdleTask, kRecoveryCopyIdleTaskImpl);
+const AddIn kRecoveryCopiesOnApplication{kApplicationBoss,
+                                         {kRecoveryCopyIdleTaskImpl.As(RecoveryCopies::kIdleTaskIID)}};
+
+} // namespace
+
+void RecoveryCopies::StartKeeping()
+{
+    if (const InterfacePtr<IIdleTask> task{FromApplication<IIdleTask>(kIdleTaskIID)})
+        task->InstallTask(kInterval);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "hostlib/base/TyFile.h"
+#include "hostlib/object_model/Ids.h"
+#include "hostlib/streams/StreamErrors.h"
+
+#include <filesystem>
+
+class IDataBase;
+
+/// While a document with a file has changes that are not saved, a copy of it is kept beside the file, hidden, and
+/// brought up to date every few seconds; saving or closing the document removes it. A document whose file turns out
+/// damaged can be repaired from that copy, under a name of its own, so that the damaged file stays as it is.
+namespace RecoveryCopies {
+
+inline constexpr auto kIdleTaskIID = IdFromName<ZqIID>("IRecoveryCopyIdleTask");
+/// Keeps the copies up to date from now on, while documents are open.
+void StartKeeping();
+
+/// How often the copies are brought up to date, in milliseconds.
+inline constexpr std::uint32_t kInterval = 5000;
+
+/// "Plan.tysd" keeps its copy in ".Plan.tysd.recovery" in the same folder.
+[[nodiscard]] std::filesystem::path PathOf(const TyFile& file);
+[[nodiscard]] bool Exists(const TyFile& file);
+
+/// Writes the copy of a modified document that has a file; removes the copy of one that has no changes.
+void Keep(IDataBase& dataBase);
+void Discard(const TyFile& file);
+
+/// Puts the copy of `damaged` at `repaired`, which must not exist yet, and leaves the copy as it was.
+[[nodiscard]] ErrorCode Restore(const TyFile& damaged, const TyFile& repaired);
+
+} // namespace RecoveryCopies
