@@ -101,7 +101,7 @@ DocumentMenus::DocumentMenus(ApplicationMenus& application, std::function<HWND()
 DocumentMenus::~DocumentMenus()
 {
     LeaveFrame();
-    for (const ActionID action : {kNewAction, kOpenAction, kCloseAction, kSaveAction, kSaveAsAction}) {
+    for (const ActionID action : {kNewAction, kOpenAction, kPlaceAction, kCloseAction, kSaveAction, kSaveAsAction}) {
         application_.menus.RemoveMenuItems(action);
         application_.shortcuts.RemoveShortcutsOf(action);
         application_.actions.RemoveAction(action);
@@ -273,6 +273,29 @@ bool DocumentMenus::SaveAs(IDocument& document)
     return true;
 }
 
+void DocumentMenus::Place()
+{
+    IDocument* front = Front();
+    if (!front)
+        return;
+    const auto dialog =
+        ClientFileDialog::Run(frame_(), kPlaceFileDialogBoss,
+                              {.kind = FileDialog::Kind::kOpen,
+                               .folder = FolderFor(front),
+                               .filters = {{u"Images (*.png, *.jpg)", {".png", ".jpg", ".jpeg"}}, {u"All Files", {}}},
+                               .title = u"Place"},
+                              [this](IZqUnknown& object) {
+                                  if (const InterfacePtr<IPlaceDialogData> options{&object})
+                                      options->Set(placeOptions_);
+                              });
+    if (!dialog.choice)
+        return;
+    if (const InterfacePtr<IPlaceDialogData> options{dialog.object.get()})
+        placeOptions_ = options->Get();
+    Alert("Nothing was placed from \"" + dialog.choice->file.filename().string()
+          + "\": this program does not place files into documents.");
+}
+
 void DocumentMenus::ShowFront()
 {
     if (windows_)
@@ -319,6 +342,8 @@ void DocumentMenus::AddActions()
                      Open(TyFile(dialog.choice->file));
              },
          .area = kArea});
+    actions.AddAction(
+        {.id = kPlaceAction, .name = u"&Place...", .perform = [this] { Place(); }, .update = withFront, .area = kArea});
     actions.AddAction({.id = kCloseAction,
                        .name = u"&Close",
                        .perform =
@@ -348,8 +373,8 @@ void DocumentMenus::AddActions()
                        .area = kArea});
 
     const std::pair<ActionID, const char*> shortcuts[] = {
-        {kNewAction, "Ctrl+N"},  {kOpenAction, "Ctrl+O"},         {kCloseAction, "Ctrl+W"},
-        {kSaveAction, "Ctrl+S"}, {kSaveAsAction, "Ctrl+Shift+S"},
+        {kNewAction, "Ctrl+N"},   {kOpenAction, "Ctrl+O"}, {kPlaceAction, "Ctrl+D"},
+        {kCloseAction, "Ctrl+W"}, {kSaveAction, "Ctrl+S"}, {kSaveAsAction, "Ctrl+Shift+S"},
     };
     application_.menus.AddSeparator(kFileMenu, 9800);
     double position = 100;

@@ -2,6 +2,7 @@
 
 #include "hostlib/base/TyFile.h"
 #include "hostlib/database/UIDRef.h"
+#include "hostlib/dialogs/IFileDialogClient.h"
 #include "hostlib/object_model/Ids.h"
 #include "platform/windows/Types.h"
 
@@ -27,6 +28,7 @@ public:
     static constexpr ActionID kCloseAction{262};
     static constexpr ActionID kSaveAction{260};
     static constexpr ActionID kSaveAsAction{261};
+    static constexpr ActionID kPlaceAction{263};
     static constexpr char kExtension[] = ".tysd";
 
     /// `frame` answers the window over which dialogs open, null while there is none.
@@ -60,6 +62,8 @@ private:
     void ShowFront(IDocument* document);
     /// Offers to repair a damaged document from its recovery copy, under a name of its own.
     bool OfferRepair(const TyFile& damaged);
+    /// Shows the place dialog; the reference host places nothing and says so.
+    void Place();
     bool Save(IDocument& document);
     bool SaveAs(IDocument& document);
     void ShowFront();
@@ -70,6 +74,8 @@ private:
     FrameMenuBar* bar_ = nullptr;
     /// The save dialog's "Always Save Preview Images" choice, proposed again by the next one.
     bool savePreviews_ = false;
+    /// The place dialog's choices, proposed again by the next one.
+    PlaceDialogOptions placeOptions_;
     std::unique_ptr<DocumentWindows> windows_;
     /// Hooked into the frame while the view is in it.
     std::unique_ptr<FrameCloseGuard> guard_;

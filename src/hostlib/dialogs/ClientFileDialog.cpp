@@ -10,13 +10,16 @@
 namespace {
 
 constexpr ImplementationOf<IOpenDialogData> kOpenDialogDataImpl{"OpenDialogData"};
+constexpr ImplementationOf<IPlaceDialogData> kPlaceDialogDataImpl{"PlaceDialogData"};
 
 const BossClass kOpenDocDialog{kOpenDocDialogBoss, {kOpenDialogDataImpl}};
+const BossClass kPlaceFileDialog{kPlaceFileDialogBoss, {kPlaceDialogDataImpl}};
 const BossClass kSaveDocDialog{kSaveDocDialogBoss, {kBooleanValueImpl}};
 
 } // namespace
 
 REGISTER_IMPLEMENTATION(DataHolder<IOpenDialogData>, kOpenDialogDataImpl);
+REGISTER_IMPLEMENTATION(DataHolder<IPlaceDialogData>, kPlaceDialogDataImpl);
 
 ClientFileDialog::Result ClientFileDialog::Run(HWND owner, ClassID dialogClass, FileDialog::Request request,
                                                const std::function<void(IZqUnknown& object)>& prepare)

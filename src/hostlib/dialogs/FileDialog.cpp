@@ -100,7 +100,12 @@ public:
 
 private:
     [[nodiscard]] bool Saving() const { return request_.kind == FileDialog::Kind::kSave; }
-    [[nodiscard]] std::u16string Title() const { return TextOf(Saving() ? u"$$$/Dialog/Save" : u"$$$/Dialog/Open"); }
+    [[nodiscard]] std::u16string Title() const
+    {
+        if (!request_.title.empty())
+            return request_.title;
+        return TextOf(Saving() ? u"$$$/Dialog/Save" : u"$$$/Dialog/Open");
+    }
 
     void AddButtons()
     {

@@ -37,6 +37,8 @@ public:
         std::size_t firstFilter = 0;
         /// The name a save dialog proposes.
         std::u16string name;
+        /// In place of Open or Save, on the title bar and on the button that confirms.
+        std::u16string title;
         /// Shown between the name and the buttons; the caller reads its values after the run.
         lumoui::IntrusivePtr<lumoui::ui::UI_Node> extra;
     };

@@ -30,7 +30,28 @@ inline constexpr int16_t kOpenCopy = 0;
 inline constexpr int16_t kOpenNormal = 1;
 inline constexpr int16_t kOpenOriginal = 2;
 
+/// What the place dialog offers and what the user chose in it.
+struct PlaceDialogOptions {
+    /// The caller may want the dialog plain.
+    bool customControlsWanted = true;
+    bool showImportOptions = false;
+    /// Whether a placed file may take the place of the selected item; only with one item selected.
+    bool replaceAllowed = false;
+    bool replaceSelected = false;
+    bool generateCaptions = false;
+    bool applyGridFormat = false;
+
+    friend bool operator==(const PlaceDialogOptions&, const PlaceDialogOptions&) = default;
+};
+
+class IPlaceDialogData : public IData<PlaceDialogOptions> {
+public:
+    static constexpr ZqIID kIID{3605};
+};
+
 /// The object of the document open dialog: IOpenDialogData, and the plug-in's client when there is one.
 inline constexpr auto kOpenDocDialogBoss = IdFromName<ClassID>("OpenDocDialogBoss");
+/// The object of the place dialog: IPlaceDialogData, and the plug-in's client.
+inline constexpr auto kPlaceFileDialogBoss = IdFromName<ClassID>("PlaceFileDialogBoss");
 /// The object of the document save dialog: IBooleanValue (always save preview images), and the plug-in's client.
 inline constexpr auto kSaveDocDialogBoss = IdFromName<ClassID>("SaveDocDialogBoss");

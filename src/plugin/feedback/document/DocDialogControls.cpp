@@ -1,5 +1,6 @@
 #include "plugin/feedback/document/DocDialogControls.h"
 
+#include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/base/ZqString.h"
 #include "hostlib/session/ISession.h"
 #include "plugin/workspaces/suppression/api/ISuppressedUI.h"
@@ -40,3 +41,26 @@ HRESULT AddRadioButtonToRadioList(IFileDialogCustomize& customize, DWORD list, D
 }
 
 } // namespace DocDialogControls
+
+namespace DocDialogLocale {
+
+namespace {
+
+std::uint8_t ProductByte()
+{
+    return std::uint8_t(WLocaleSetting::GetLocale().featureSet >> 8);
+}
+
+} // namespace
+
+bool IsGroupA()
+{
+    return ProductByte() == 0x01 || ProductByte() == 0xFF;
+}
+
+bool IsGroupB()
+{
+    return ProductByte() == 0xFF || ProductByte() == 0x02;
+}
+
+} // namespace DocDialogLocale

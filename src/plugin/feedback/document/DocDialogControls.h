@@ -17,3 +17,12 @@ HRESULT AddRadioButtonToRadioList(IFileDialogCustomize& customize, DWORD list, D
                                   bool suppressed);
 
 } // namespace DocDialogControls
+
+/// The feature sets of the interface locale that some controls are offered in: A holds the layout product, B the
+/// editorial one; both hold the build for all products.
+namespace DocDialogLocale {
+
+[[nodiscard]] bool IsGroupA();
+[[nodiscard]] bool IsGroupB();
+
+} // namespace DocDialogLocale

@@ -57,7 +57,8 @@ HRESULT AddOpenAsList(IFileDialogCustomize& customize, int16_t mode)
 
 WOpenDocDialog::WOpenDocDialog(IZqUnknown* boss)
     : CZqUnknown(boss)
-    , wantsCustomControls_(!DocDialogControls::IsSuppressed("AllOpenDocDialogCustomControls"))
+    , wantsCustomControls_(DocDialogLocale::IsGroupB()
+                           || !DocDialogControls::IsSuppressed("AllOpenDocDialogCustomControls"))
 {
 }
 

@@ -6,6 +6,7 @@
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
 #include "plugin/feedback/document/WOpenDocDialog.h"
+#include "plugin/feedback/document/WPlaceFileDialog.h"
 #include "plugin/feedback/document/WSaveDocDialog.h"
 #include "plugin/workspaces/suppression/api/ISuppressedUI.h"
 
@@ -145,6 +146,54 @@ TEST_F(DocumentDialogsTest, ASuppressedPreviewBoxIsHiddenAndKeepsTheValue)
     EXPECT_EQ(State(WSaveDocDialog::kPreviewCheckBox), CDCS_INACTIVE);
     EXPECT_EQ(client->ReadCustomControls(*customize_), S_OK);
     EXPECT_TRUE(InterfacePtr<IBooleanValue>(client.get())->Get());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DocumentDialogsTest, ThePlaceOptionsShowAndKeepTheChoicesAndAReplaceNotAllowedIsHidden)
+{
+    const auto client = Added<IPlaceDialogData>(
+        kPlaceFileDialogBoss, {.showImportOptions = true, .replaceAllowed = false, .generateCaptions = false});
+    ASSERT_TRUE(client);
+    EXPECT_EQ(added_, S_OK);
+    EXPECT_EQ(State(WPlaceFileDialog::kShowImportOptions), CDCS_ENABLEDVISIBLE);
+    EXPECT_EQ(State(WPlaceFileDialog::kReplaceSelected), CDCS_INACTIVE);
+    EXPECT_EQ(State(WPlaceFileDialog::kGenerateCaptions), CDCS_ENABLEDVISIBLE);
+
+    ASSERT_EQ(customize_->SetCheckButtonState(WPlaceFileDialog::kShowImportOptions, FALSE), S_OK);
+    ASSERT_EQ(customize_->SetCheckButtonState(WPlaceFileDialog::kGenerateCaptions, TRUE), S_OK);
+    EXPECT_EQ(client->ReadCustomControls(*customize_), S_OK);
+    const PlaceDialogOptions read = InterfacePtr<IPlaceDialogData>(client.get())->Get();
+    EXPECT_FALSE(read.showImportOptions);
+    EXPECT_TRUE(read.generateCaptions);
+    EXPECT_FALSE(read.replaceSelected);
+}
+
+TEST_F(DocumentDialogsTest, APlaceDialogWithoutControlsAddsAndReadsNothing)
+{
+    for (const bool byCaller : {true, false}) {
+        SCOPED_TRACE(byCaller);
+        customize_.emplace();
+        gSuppressed.clear();
+        if (!byCaller)
+            gSuppressed = {"AllPlaceFileDialogCustomControls"};
+        const auto client = Added<IPlaceDialogData>(kPlaceFileDialogBoss,
+                                                    {.customControlsWanted = !byCaller, .showImportOptions = true});
+        EXPECT_FALSE(client->WantsCustomControls());
+        EXPECT_EQ(customize_->GetControls(), nullptr);
+        EXPECT_EQ(client->ReadCustomControls(*customize_), S_FALSE);
+        EXPECT_TRUE(InterfacePtr<IPlaceDialogData>(client.get())->Get().showImportOptions);
+    }
+}
+
+TEST_F(DocumentDialogsTest, ASuppressedPlaceOptionIsHidden)
+{
+    gSuppressed = {"PlaceFileImportOptionsCheckbox"};
+    const auto client = Added<IPlaceDialogData>(kPlaceFileDialogBoss, {.replaceAllowed = true});
+    EXPECT_EQ(State(WPlaceFileDialog::kShowImportOptions), CDCS_INACTIVE);
+    EXPECT_EQ(State(WPlaceFileDialog::kReplaceSelected), CDCS_ENABLEDVISIBLE);
 }
 
 } // namespace

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "hostlib/dialogs/IFileDialogClient.h"
+#include "hostlib/object_model/CZqUnknown.h"
+
+/// The place dialog's options: show the import options, replace the selected item, generate captions and apply the
+/// grid format, each as the dialog object's IPlaceDialogData says and written back to it.
+class WPlaceFileDialog final : public CZqUnknown<IFileDialogClient> {
+public:
+    static constexpr DWORD kShowImportOptions = 158;
+    static constexpr DWORD kReplaceSelected = 161;
+    static constexpr DWORD kGenerateCaptions = 166;
+    static constexpr DWORD kApplyGridFormat = 162;
+
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] bool WantsCustomControls() override;
+    HRESULT AddAndInitializeCustomControls(IFileDialogCustomize& customize) override;
+    HRESULT HandleCustomButtonClicked(IFileDialogCustomize&, DWORD) override { return S_OK; }
+    HRESULT ReadCustomControls(IFileDialogCustomize& customize) override;
+
+private:
+    bool replaceAllowed_ = true;
+};
