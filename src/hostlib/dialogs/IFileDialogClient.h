@@ -16,7 +16,7 @@ public:
     virtual HRESULT AddAndInitializeCustomControls(IFileDialogCustomize& customize) = 0;
     /// S_OK when the dialog goes on; a push button that hands the work elsewhere answers S_FALSE and the dialog ends.
     virtual HRESULT HandleCustomButtonClicked(IFileDialogCustomize& customize, DWORD id) = 0;
-    /// After the user confirmed, before the dialog is gone.
+    /// After the user confirmed; the controls still hold what the user set in them.
     virtual HRESULT ReadCustomControls(IFileDialogCustomize& customize) = 0;
 };
 
