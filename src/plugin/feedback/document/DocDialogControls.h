@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-/// The helpers through which the document dialogs add their controls: each label is translated, and a control that
+/// The functions through which the document dialogs add their controls: each label is translated, and a control that
 /// the deployment suppresses is added hidden, so that reading it still answers its initial state.
 namespace DocDialogControls {
 
