@@ -84,4 +84,13 @@ HDROP CreateDrop(std::vector<std::filesystem::path> files, POINT clientPoint)
     return handle;
 }
 
+std::vector<std::filesystem::path> DroppedPaths(HDROP drop)
+{
+    std::vector<std::filesystem::path> paths;
+    if (const auto* found = Find(drop))
+        for (const auto& file : found->files)
+            paths.emplace_back(lumocore::ToUTF8(file));
+    return paths;
+}
+
 } // namespace windows

@@ -2,6 +2,7 @@
 
 #include "platform/display/Display.h"
 #include "platform/windows/Clipboard.h"
+#include "platform/windows/DragDrop.h"
 #include "platform/windows/DroppedFiles.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/Monitors.h"
@@ -288,8 +289,12 @@ void OnCloseRequested(const display::CloseRequested& event)
 void OnFilesDropped(const display::FilesDropped& event)
 {
     HWND target = WindowFromPoint({event.position.x, event.position.y});
-    while (target && !(Find(target)->exStyle & WS_EX_ACCEPTFILES))
-        target = Find(target)->IsChild() ? Find(target)->parent : nullptr;
+    // A window that takes drag and drop takes the files that way (on dispatch); the others only if they accept files.
+    if (const HWND registered = windows::DropTargetWindow(target))
+        target = registered;
+    else
+        while (target && !(Find(target)->exStyle & WS_EX_ACCEPTFILES))
+            target = Find(target)->IsChild() ? Find(target)->parent : nullptr;
     if (!target || !windows::detail::TakesInput(*Find(target)))
         return;
     const auto where = ClientPoint(target, event.position);

@@ -1,5 +1,7 @@
 #include "platform/windows/Messages.h"
 
+#include "platform/windows/DragDrop.h"
+
 #include "platform/windows/IdleHook.h"
 #include "platform/windows/Input.h"
 #include "platform/windows/Synchronization.h"
@@ -326,6 +328,8 @@ LRESULT DispatchMessageW(const MSG* message)
         return 0;
     }
     if (!message->hwnd)
+        return 0;
+    if (message->message == WM_DROPFILES && windows::DeliverDropToTarget(*message))
         return 0;
     return windows::detail::CallProcedure(message->hwnd, message->message, message->wParam, message->lParam);
 }
