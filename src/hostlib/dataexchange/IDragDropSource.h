@@ -1,0 +1,23 @@
+#pragma once
+
+#include "hostlib/cursors/CursorSpec.h"
+#include "hostlib/events/IEvent.h"
+#include "hostlib/object_model/IZqUnknown.h"
+
+class IDragDropController;
+
+/// Where a drag that starts in this application comes from.
+class IDragDropSource : public IZqUnknown {
+public:
+    static constexpr ZqIID kIID{29954};
+
+    /// Whether a drag may start; `event` may be null.
+    [[nodiscard]] virtual bool CanStartDrag(IEvent* event) = 0;
+    /// The cursor for a drop effect (DragDrop::DropAction bits, 0 for none); the spec's id stays
+    /// kNoDragCursorGiven for the controller's own.
+    virtual void GetDragCursor(CursorSpec& spec, int32_t dropEffect, bool targetIsSource) = 0;
+    /// Puts the dragged data into the drag, through IDragDropController::AddDragItem.
+    virtual bool AddDragContent(IDragDropController* controller) = 0;
+    /// After a move to another target took the data: removes it here.
+    virtual ErrorCode CompleteMoveAtSource(IDragDropController* controller) = 0;
+};

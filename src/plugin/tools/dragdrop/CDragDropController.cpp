@@ -1,0 +1,415 @@
+#include "plugin/tools/dragdrop/CDragDropController.h"
+
+#include "hostlib/dataexchange/IDragDropSource.h"
+#include "hostlib/observers/ISubject.h"
+#include "hostlib/window/IWindow.h"
+#include "platform/lumo/core/Assertions.h"
+#include "platform/windows/Input.h"
+
+namespace {
+
+/// Target changes must not leave an error behind for whoever moved the mouse.
+class GlobalErrorStatePreserver {
+public:
+    GlobalErrorStatePreserver()
+        : saved_(ErrorUtils::TakeGlobalError())
+    {
+    }
+    ~GlobalErrorStatePreserver() { ErrorUtils::ZqSetGlobalErrorCode(saved_.code, saved_.message); }
+    GlobalErrorStatePreserver(const GlobalErrorStatePreserver&) = delete;
+    GlobalErrorStatePreserver& operator=(const GlobalErrorStatePreserver&) = delete;
+
+private:
+    ErrorUtils::GlobalError saved_;
+};
+
+bool Succeeded(ErrorCode result)
+{
+    return result == kSuccess && ErrorUtils::ZqGetGlobalErrorCode() == kSuccess;
+}
+
+} // namespace
+
+CDragDropController::~CDragDropController()
+{
+    fDragSourceItemList.clear();
+    fDropTargetItemList.clear();
+}
+
+bool CDragDropController::NeedsInternalize() const
+{
+    if (!dragInProgress_)
+        return false;
+    return !(source_ && target_ && dragHandler_ && dragHandler_ == const_cast<CDragDropController*>(this)->QueryActiveHandler());
+}
+
+void CDragDropController::Cleanup()
+{
+    if (!IsValid())
+        return;
+    ResetDrag();
+    CDataExchangeController::Cleanup();
+}
+
+void CDragDropController::Broadcast(ClassID change)
+{
+    if (const InterfacePtr<ISubject> subject{this})
+        subject->Change(change, kIID, static_cast<IDragDropController*>(this));
+}
+
+void CDragDropController::RefreshMouseLocation()
+{
+    GetCursorPos(&mouse_);
+}
+
+void CDragDropController::PutUpModalCursor(const char* unreleased)
+{
+    if (fModalCursor)
+        ASSERT_FAIL(unreleased);
+    fModalCursor.reset();
+    fModalCursor = std::make_unique<AcquireModalCursor>(CursorSpec{}, ModalCursorKey::OwnerOf(this));
+    Broadcast(kModalCursorUpChange);
+}
+
+void CDragDropController::TakeDownModalCursor(const char* missing)
+{
+    if (!fModalCursor)
+        ASSERT_FAIL(missing);
+    fModalCursor.reset();
+    Broadcast(kModalCursorDownChange);
+}
+
+bool CDragDropController::StartDrag(IDragDropSource* source, IEvent* event, uint16_t dragKind)
+{
+    if (!IsValid() || ResetDrag() != kSuccess || !source || !Platform_BeginDrag())
+        return false;
+    const InterfacePtr<IDragDropSource> dragSource(source);
+    if (!dragSource || !dragSource->CanStartDrag(event))
+        return false;
+
+    Broadcast(kDragBeginsChange);
+    dragInProgress_ = true;
+    sequence_ = CmdUtils::BeginAbortableCmdSeq(ZqString::Literal("Drag and Drop"));
+    source_ = dragSource;
+    RefreshMouseLocation();
+
+    bool dropped = false;
+    if (dragSource->AddDragContent(this)) {
+        PutUpModalCursor("CDragDropController::StartDrag: unreleased fModalCursor\n");
+        CursorSpec spec;
+        spec.cursorID = kNoDragCursorGiven;
+        dragSource->GetDragCursor(spec, DragDrop::kMoveAction, true);
+        Platform_SetCursor(spec, false);
+        // Ctrl copies, as it does everywhere on this platform; Alt is only reported.
+        copyModifier_ = event ? event->CmdKeyDown() : GetKeyState(VK_CONTROL) < 0;
+        secondModifier_ = event ? event->OptionKeyDown() : GetKeyState(VK_MENU) < 0;
+        dragKind_ = dragKind;
+        dropped = Platform_DoDrag(dragSource.get(), event);
+        TakeDownModalCursor("CDragDropController::StartDrag: can't release fModalCursor\n");
+    }
+
+    ResetDrag();
+    Platform_EndDrag();
+    if (IAbortableCmdSeq* sequence = std::exchange(sequence_, nullptr))
+        CmdUtils::EndCommandSequence(sequence);
+    Broadcast(kDragEndedChange);
+    return dropped;
+}
+
+ErrorCode CDragDropController::ResetDrag()
+{
+    if (!IsValid())
+        return kFailure;
+    if (const auto active = QueryActiveHandler())
+        active->Reset();
+    source_ = nullptr;
+    target_ = nullptr;
+    response_ = {};
+    SetDragHandler(nullptr);
+    SetActiveHandler(nullptr);
+    dragInProgress_ = false;
+    mouse_ = {};
+    leftSource_ = false;
+    copyModifier_ = false;
+    dragKind_ = 0;
+    fDragSourceItemList.clear();
+    fDropTargetItemList.clear();
+    RevertScrap();
+    return ErrorUtils::ZqGetGlobalErrorCode();
+}
+
+bool CDragDropController::IsSourcesOwnObject(const IDragDropTarget* target) const
+{
+    if (!source_ || !target)
+        return false;
+    const InterfacePtr<IDragDropSource> targetsSource(target);
+    return targetsSource.get() == source_.get();
+}
+
+bool CDragDropController::IsTargetSameAsSource() const
+{
+    return IsSourcesOwnObject(target_.get());
+}
+
+void CDragDropController::SetDragHandler(IDataExchangeHandler* handler)
+{
+    if (handler != dragHandler_.get())
+        dragHandler_ = InterfacePtr<IDataExchangeHandler>::Retain(handler);
+}
+
+bool CDragDropController::IsDragSourceActive() const
+{
+    return source_ || Platform_IsExternalDragActive();
+}
+
+bool CDragDropController::DoesTargetGiveFeedback() const
+{
+    return target_ && response_.ownFeedback == 1;
+}
+
+CursorSpec& CDragDropController::GetCursorForDropEffect(CursorSpec& spec, int32_t dropEffect)
+{
+    Platform_GetCursorForDropEffect(spec, dropEffect);
+    return spec;
+}
+
+void CDragDropController::SetDropTarget(IDragDropTarget* target, const DragDrop::TargetResponse& response)
+{
+    if (!IsValid())
+        return;
+    if (!leftSource_)
+        leftSource_ = !target || !source_ || !IsSourcesOwnObject(target);
+    response_ = response;
+    if (target == target_.get())
+        return;
+    const GlobalErrorStatePreserver preserver;
+    if (const auto old = std::exchange(target_, nullptr))
+        old->HandleDoDragLeave();
+    target_ = InterfacePtr<IDragDropTarget>::Retain(target);
+    if (target_)
+        target_->HandleDoDragEnter();
+}
+
+InterfacePtr<IDragDropTarget> CDragDropController::QueryDropTargetFromMouse(POINT screen, ZqPoint& local,
+                                                                            DragDrop::TargetResponse& response)
+{
+    if (!IsValid() || !trackingWindow_)
+        return nullptr;
+    const RECT content = trackingWindow_->GetContentBounds();
+    const ZqPoint windowPoint{static_cast<ZqReal>(screen.x - content.left), static_cast<ZqReal>(screen.y - content.top)};
+    CDataObjectIterator items(fDropTargetItemList);
+    const auto takes = [&](IDragDropTarget& candidate) {
+        if (&candidate == target_.get())
+            return true;
+        const auto answer = candidate.HandleCouldAcceptTypes(items, source_.get(), this);
+        if (answer.response.accept == 0)
+            return false;
+        response = answer;
+        return true;
+    };
+
+    const InterfacePtr<IDragDropTarget> windowTarget(trackingWindow_);
+    if (!windowTarget)
+        return nullptr;
+    // A target inside the window's, such as a view, comes first.
+    if (auto inner = windowTarget->QueryInternalDropTarget(windowPoint, local, items, source_.get(), this);
+        inner && takes(*inner)) {
+        if (target_.get() == inner.get())
+            response = response_;
+        return inner;
+    }
+    if (takes(*windowTarget)) {
+        if (target_.get() == windowTarget.get())
+            response = response_;
+        local = windowPoint;
+        return windowTarget;
+    }
+    if (target_ && response_.keepTarget == 1) {
+        response = response_;
+        return target_;
+    }
+    return nullptr;
+}
+
+void CDragDropController::HandleEnterHandler()
+{
+    if (!IsValid())
+        return;
+    if (!source_) {
+        if (ResetDrag() != kSuccess)
+            return;
+        Broadcast(kDragBeginsChange);
+        dragInProgress_ = true;
+        sequence_ = CmdUtils::BeginAbortableCmdSeq(ZqString::Literal("Drag and Drop"));
+        PutUpModalCursor("CDragDropController::HandleEnterHandler: unreleased fModalCursor\n");
+    }
+    RefreshMouseLocation();
+    BuildItemListFromDrag();
+    target_ = nullptr;
+    trackingWindow_ = nullptr;
+}
+
+void CDragDropController::HandleLeaveHandler()
+{
+    if (!IsValid())
+        return;
+    if (!source_) {
+        if (IAbortableCmdSeq* sequence = std::exchange(sequence_, nullptr))
+            CmdUtils::EndCommandSequence(sequence);
+        TakeDownModalCursor("CDragDropController::HandleLeaveHandler: can't release fModalCursor\n");
+        Broadcast(kDragEndedChange);
+        dragInProgress_ = false;
+    }
+    fDropTargetItemList.clear();
+}
+
+void CDragDropController::HandleEnterWindow(IWindow* window)
+{
+    if (!IsValid())
+        return;
+    RefreshMouseLocation();
+    trackingWindow_ = InterfacePtr<IWindow>::Retain(window);
+}
+
+void CDragDropController::HandleLeaveWindow()
+{
+    if (!IsValid())
+        return;
+    RefreshMouseLocation();
+    SetDropTarget(nullptr, {});
+    trackingWindow_ = nullptr;
+    Platform_SetDropFeedback(1);
+}
+
+void CDragDropController::HandleTrackInWindow(POINT screen)
+{
+    if (!IsValid())
+        return;
+    RefreshMouseLocation();
+    if (!trackingWindow_)
+        return;
+    ZqPoint local{0, 0};
+    DragDrop::TargetResponse response;
+    const auto found = QueryDropTargetFromMouse(screen, local, response);
+    if (found.get() != target_.get())
+        SetDropTarget(found.get(), response);
+    if (!target_) {
+        Platform_SetDropFeedback(0);
+        return;
+    }
+    if (!DoesTargetGiveFeedback())
+        Platform_SetDropFeedback(static_cast<int32_t>(response_.dropActions));
+    target_->HandleDoDragWithin(local);
+}
+
+int32_t CDragDropController::HandleDrop()
+{
+    RefreshMouseLocation();
+    if (!IsValid() || !target_)
+        return kNothingDropped;
+    int32_t result = kNothingDropped;
+    const InterfacePtr<IDragDropTarget> target = target_;
+    const bool copy = !source_ || copyModifier_ || !(response_.dropActions & DragDrop::kMoveAction);
+    if (copy) {
+        if (response_.dropActions != 0
+            && Succeeded(target->HandleProcessDragDropCommand(this, IDragDropTarget::kInsertDraggedData)))
+            result = kCopied;
+    } else if (IsSourcesOwnObject(target.get()) || target->AffectsSameDataAsDragSource(source_.get())) {
+        if (Succeeded(target->HandleProcessDragDropCommand(this, IDragDropTarget::kMoveWithinSameData)))
+            result = kMoved;
+    } else if (Succeeded(source_->CompleteMoveAtSource(this))
+               && Succeeded(target->HandleProcessDragDropCommand(this, IDragDropTarget::kInsertDraggedData))) {
+        result = kMoved;
+    }
+    SetDropTarget(nullptr, DragDrop::kInvalidTargetResponse);
+    copyModifier_ = false;
+    return result;
+}
+
+InterfacePtr<IDataExchangeHandler> CDragDropController::QueryHandlerForDropItems(DataExchangeResponse& response,
+                                                                                 PMFlavor flavor)
+{
+    response = DataExchangeResponse::kInvalidDataExchangeResponse;
+    if (!IsValid() || fDropTargetItemList.empty())
+        return nullptr;
+    if (source_ && target_ && dragHandler_ && (flavor == kNoFlavor || flavor == dragHandler_->GetFlavor())) {
+        bool all = true;
+        DataExchangeResponse last;
+        for (const auto& item : fDropTargetItemList) {
+            last = dragHandler_->CouldAcceptItem(*item);
+            all = all && last.accept != 0;
+        }
+        if (all) {
+            response = last;
+            SetCachedHandler(dragHandler_.get());
+            return dragHandler_;
+        }
+    }
+    CDataObjectIterator items(fDropTargetItemList);
+    auto found = QueryHandlerToInternalizeData(items, response, flavor);
+    if (found)
+        SetCachedHandler(found.get());
+    return found;
+}
+
+ErrorCode CDragDropController::InternalizeDrag(PMFlavor from, PMFlavor to)
+{
+    if (!IsValid() || fDropTargetItemList.empty())
+        return kFailure;
+    CDataObjectIterator items(fDropTargetItemList);
+    const auto forget = [this] {
+        SetCachedHandler(nullptr);
+        SetActiveHandler(nullptr);
+    };
+    if (from != kNoFlavor && !items.AllItemsHaveFlavor(from)) {
+        forget();
+        return kFailure;
+    }
+
+    InterfacePtr<IDataExchangeHandler> handler;
+    if (source_ && target_ && (to == from || from == kNoFlavor) && dragHandler_ && dragHandler_->GetFlavor() == to)
+        handler = dragHandler_;
+    if (!handler) {
+        handler = QueryCachedHandler();
+        if (to != kNoFlavor && (!handler || handler->GetFlavor() != to)) {
+            SetCachedHandler(QueryHandler(to).get());
+            handler = QueryCachedHandler();
+        }
+        const bool usable = handler
+                            && (from != kNoFlavor ? handler->GetFlavor() == to && handler->CanConvertExternalFlavor(from)
+                                                  : std::ranges::any_of(fDropTargetItemList, [&](const auto& item) {
+                                                        return handler->CouldAcceptItem(*item).accept != 0;
+                                                    }));
+        if (!usable) {
+            SetCachedHandler(nullptr);
+            handler = nullptr;
+        }
+    }
+    if (!handler) {
+        DataExchangeResponse response;
+        handler = from != kNoFlavor ? QueryHandler(from, to) : QueryHandlerForDropItems(response, to);
+    }
+    if (!handler) {
+        ASSERT_FAIL("CDragDropController::InternalizeDrag: failed to find handler for specified flavors!");
+        forget();
+        return kFailure;
+    }
+    SetActiveHandler(handler.get());
+    if (!NeedsInternalize())
+        return ErrorUtils::ZqGetGlobalErrorCode() == kSuccess ? kSuccess : kFailure;
+
+    ErrorCode result = kFailure;
+    for (const auto& item : fDropTargetItemList) {
+        if (from == kNoFlavor) {
+            result = handler->Internalize(*item);
+        } else {
+            const auto data = item->GetExternalData(from);
+            if (!data)
+                break;
+            result = handler->ConvertExternal(*item, from, *data);
+        }
+        if (result != kSuccess)
+            break;
+    }
+    return Succeeded(result) ? kSuccess : kFailure;
+}

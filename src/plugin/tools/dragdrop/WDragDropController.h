@@ -1,0 +1,55 @@
+#pragma once
+
+#include "plugin/tools/dragdrop/CDragDropController.h"
+#include "plugin/tools/dragdrop/WCOMDropSource.h"
+
+/// The controller on this platform: OLE runs the drag loop, an OLE data object carries each item, and the drop
+/// targets of the windows hand their calls to the glue below. There is one, reached through `Get`.
+class WDragDropController final : public CDragDropController {
+public:
+    explicit WDragDropController(IZqUnknown* boss);
+    ~WDragDropController() override;
+
+    /// Null while there is none.
+    [[nodiscard]] static WDragDropController* Get();
+
+    InterfacePtr<IZqDataObject> AddDragItem(int32_t itemID) override;
+    [[nodiscard]] IZqDataObject* GetDropItem(int32_t itemID) const override;
+
+    void OLEDragEnterGlue(IWindow* window, IDataObject* data, DWORD keyState, POINTL point, DWORD* effect);
+    void OLEDragOverGlue(IWindow* window, DWORD keyState, POINTL point, DWORD* effect);
+    void OLEDragLeaveGlue(IWindow* window);
+    void OLEDropGlue(IWindow* window, IDataObject* data, DWORD keyState, POINTL point, DWORD* effect);
+
+    /// Whether the application frame's target takes data dropped on the application container.
+    void TARNAppContainerWouldAcceptGlue(IDragDropTarget* frameTarget, IDataObject* data, int32_t* accept);
+    /// Drops it there; `palette` and `document` are the palette-library widgets under the drop, or 0.
+    void TARNAppContainerDropGlue(IDragDropTarget* frameTarget, IDataObject* data, int32_t* done, uint64_t palette,
+                                  uint64_t document);
+
+protected:
+    void BuildItemListFromDrag() override;
+    bool Platform_BeginDrag() override;
+    void Platform_EndDrag() override;
+    bool Platform_DoDrag(IDragDropSource* source, IEvent* event) override;
+    void Platform_GetCursorForDropEffect(CursorSpec& spec, int32_t dropEffect) override;
+    void Platform_SetDropFeedback(int32_t) override {}
+    void Platform_SetCursor(const CursorSpec& spec, bool force) override;
+    [[nodiscard]] bool Platform_IsExternalDragActive() const override { return false; }
+
+private:
+    /// A drag that is refused outright: drag and drop is disabled and it comes from elsewhere, or it is the palette
+    /// library's own.
+    [[nodiscard]] bool IsRefused() const;
+    [[nodiscard]] InterfacePtr<IZqDataObject> NewItem(int32_t id, IDataObject* data, bool fromHere);
+
+    WCOMDropSource dropSource_;
+    IDataObject* current_ = nullptr;
+    bool held_ = false;
+    bool ignore_ = false;
+};
+
+/// The built-in drag cursors: over a target that moves or links, where nothing can be dropped, and for a copy.
+inline constexpr int32_t kDragMoveCursor = 371;
+inline constexpr int32_t kDragNoDropCursor = 372;
+inline constexpr int32_t kDragCopyCursor = 373;
