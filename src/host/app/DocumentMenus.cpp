@@ -28,6 +28,8 @@ constexpr char kArea[] = "Application";
 constexpr int32_t kSaveButton = 1;
 constexpr int32_t kDontSaveButton = 2;
 
+DocumentMenus* current = nullptr;
+
 std::string Why(ErrorCode error)
 {
     if (error == kFileNotFoundError)
@@ -96,10 +98,13 @@ DocumentMenus::DocumentMenus(ApplicationMenus& application, std::function<HWND()
     , frame_(std::move(frame))
 {
     AddActions();
+    current = this;
 }
 
 DocumentMenus::~DocumentMenus()
 {
+    if (current == this)
+        current = nullptr;
     LeaveFrame();
     for (const ActionID action : {kNewAction, kOpenAction, kPlaceAction, kCloseAction, kSaveAction, kSaveAsAction}) {
         application_.menus.RemoveMenuItems(action);
@@ -142,20 +147,30 @@ UIDRef DocumentMenus::UndoTarget(const UIDRef& fallback) const
 
 bool DocumentMenus::Open(const TyFile& file)
 {
+    const ErrorCode error = OpenQuietly(file);
+    if (error == kDamagedDataError && RecoveryCopies::Exists(file))
+        return OfferRepair(file);
+    if (error != kSuccess && DocumentList::Get())
+        Alert("The document \"" + file.GetPath().filename().string() + "\" cannot be opened: " + Why(error) + ".");
+    return error == kSuccess;
+}
+
+ErrorCode DocumentMenus::OpenQuietly(const TyFile& file)
+{
     DocumentList* list = DocumentList::Get();
     if (!list)
-        return false;
+        return kFailure;
     const auto opened = list->Open(file);
-    if (!opened.document && opened.error == kDamagedDataError && RecoveryCopies::Exists(file))
-        return OfferRepair(file);
-    if (!opened.document) {
-        Alert("The document \"" + file.GetPath().filename().string() + "\" cannot be opened: " + Why(opened.error)
-              + ".");
-        return false;
-    }
+    if (!opened.document)
+        return opened.error == kSuccess ? kFailure : opened.error;
     // A document that was open already comes to the front.
     ShowFront(opened.document);
-    return true;
+    return kSuccess;
+}
+
+DocumentMenus* DocumentMenus::Current()
+{
+    return current;
 }
 
 bool DocumentMenus::OfferRepair(const TyFile& damaged)

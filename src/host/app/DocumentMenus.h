@@ -44,6 +44,10 @@ public:
     void LeaveFrame();
     /// False, after an alert, when the file cannot be opened.
     bool Open(const TyFile& file);
+    /// The same without the alert: why the file cannot be opened, or kSuccess once it is in front.
+    ErrorCode OpenQuietly(const TyFile& file);
+    /// The menus of the running program; null while there are none.
+    [[nodiscard]] static DocumentMenus* Current();
     /// Null when no document is open.
     [[nodiscard]] IDocument* Front() const;
     /// Null while the frame shows no windows.

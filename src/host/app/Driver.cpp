@@ -17,6 +17,7 @@
 #include "platform/windows/Windows.h"
 
 #include <iostream>
+#include <filesystem>
 #include <utility>
 
 namespace {
@@ -180,6 +181,10 @@ void Driver::Perform(const DriverStep& step)
     case Verb::Release:
         injector_.MoveMouse(Resolve(step.targets[0]));
         return injector_.ReleaseButton();
+    case Verb::Drop:
+        // As the desktop drops a file from another program: the file is found beside the script.
+        return injector_.DropFiles(Resolve(step.targets[0]),
+                                   {std::filesystem::absolute(std::filesystem::path(script_.name).parent_path() / step.text)});
     case Verb::Wait:
         return MainLoop::RunFor(std::chrono::milliseconds(step.number));
     case Verb::Dump:

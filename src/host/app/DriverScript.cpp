@@ -33,6 +33,7 @@ const std::map<std::string, Verb, std::less<>> kVerbs{
     {"modal", Verb::Modal},
     {"error", Verb::Error},
     {"press", Verb::Press},
+    {"drop", Verb::Drop},
     {"release", Verb::Release},
     {"await", Verb::Await},
 };
@@ -146,6 +147,14 @@ void ReadArgument(DriverStep& step, std::string_view argument)
         return ReadTargets(step, argument, 1);
     case Verb::Drag:
         return ReadTargets(step, argument, 2);
+    case Verb::Drop: {
+        // The file comes first and may hold spaces; the point is the last word.
+        const auto space = argument.find_last_of(" \t");
+        if (space == std::string_view::npos)
+            throw BadStep{"it needs a file and a point X,Y"};
+        step.text = std::string(Trimmed(argument.substr(0, space)));
+        return ReadTargets(step, argument.substr(space + 1), 1);
+    }
     case Verb::Expect:
     case Verb::Await:
         return ReadExpectation(step, argument);

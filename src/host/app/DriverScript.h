@@ -40,7 +40,8 @@ struct DriverStep {
         Error,
         Press,
         Release,
-        Await
+        Await,
+        Drop
     };
 
     int line = 0;

@@ -2,6 +2,7 @@
 
 #include "hostlib/dataexchange/IDragDropSource.h"
 #include "hostlib/object_model/CreateObject.h"
+#include "hostlib/session/ISession.h"
 #include "platform/lumo/core/Assertions.h"
 
 namespace {
@@ -26,6 +27,9 @@ WDragDropController::~WDragDropController()
 
 WDragDropController* WDragDropController::Get()
 {
+    // The session makes its controller when first asked for it; the session keeps it.
+    if (!gController)
+        (void)FromSession<IDragDropController>();
     return gController;
 }
 

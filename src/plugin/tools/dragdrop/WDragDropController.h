@@ -4,13 +4,13 @@
 #include "plugin/tools/dragdrop/WCOMDropSource.h"
 
 /// The controller on this platform: OLE runs the drag loop, an OLE data object carries each item, and the drop
-/// targets of the windows hand their calls to the glue below. There is one, reached through `Get`.
+/// targets of the windows hand their calls to the glue below. There is one, the session's, reached through `Get`.
 class WDragDropController final : public CDragDropController {
 public:
     explicit WDragDropController(IZqUnknown* boss);
     ~WDragDropController() override;
 
-    /// Null while there is none.
+    /// The session's; null without a session.
     [[nodiscard]] static WDragDropController* Get();
 
     InterfacePtr<IZqDataObject> AddDragItem(int32_t itemID) override;

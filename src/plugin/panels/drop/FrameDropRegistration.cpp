@@ -1,0 +1,36 @@
+// The application frame's drop target, and the service that registers the frame's window for drops while the
+// interface is up.
+#include "hostlib/dataexchange/IDDTargetRegistrar.h"
+#include "hostlib/session/CServiceProvider.h"
+#include "hostlib/session/IStartupShutdownService.h"
+#include "hostlib/session/ISession.h"
+#include "plugin/panels/drop/TarnHostedAppFrameDDTarget.h"
+
+namespace {
+
+constexpr ImplementationOf<IDragDropTarget> kAppFrameDDTargetImpl{29967};
+REGISTER_IMPLEMENTATION(TarnHostedAppFrameDDTarget, kAppFrameDDTargetImpl);
+const AddIn kTargetOnApplication{kApplicationBoss, {kAppFrameDDTargetImpl}};
+
+class FrameDropStartupShutdown final : public CZqUnknown<IStartupShutdownService> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void Startup() override
+    {
+        if (const auto registrar = FromApplication<IDDTargetRegistrar>(); registrar && !registrar->IsRegistered())
+            registrar->RegisterAsTarget();
+    }
+    void Shutdown() override
+    {
+        if (const auto registrar = FromApplication<IDDTargetRegistrar>())
+            registrar->UnregisterAsTarget();
+    }
+};
+
+constexpr ImplementationOf<IStartupShutdownService> kFrameDropStartupImpl{"FrameDropStartupShutdown"};
+REGISTER_IMPLEMENTATION(FrameDropStartupShutdown, kFrameDropStartupImpl);
+const BossClass kFrameDropStartup{IdFromName<ClassID>("FrameDropStartupShutdownBoss"),
+                                  {Provides<kLazyStartupShutdownService>(), kFrameDropStartupImpl}};
+
+} // namespace

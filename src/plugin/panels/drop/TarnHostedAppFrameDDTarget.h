@@ -1,0 +1,22 @@
+#pragma once
+
+#include "hostlib/base/TyFile.h"
+#include "hostlib/dataexchange/CDragDropTarget.h"
+
+/// The drop target of the application frame: files dragged in from the desktop are opened, one by one, with the
+/// host's open-file command; "pdf" and "vq" files are gathered and handed together to the PDF-import command. A
+/// file that cannot be opened is named in an alert, and the files after it are not opened.
+class TarnHostedAppFrameDDTarget final : public CDragDropTarget {
+public:
+    using CDragDropTarget::CDragDropTarget;
+
+protected:
+    [[nodiscard]] DragDrop::TargetResponse CouldAcceptTypes(DataObjectIterator& items, IDragDropSource* source,
+                                                            IDragDropController* controller) override;
+    ErrorCode ProcessDragDropCommand(IDragDropController* controller, DropCommand command) override;
+
+private:
+    /// Opens the files in order; answers false once one could not be opened.
+    bool OpenFiles(const std::vector<TyFile>& files, std::vector<TyFile>& imports);
+    void ImportFiles(const std::vector<TyFile>& imports);
+};
