@@ -285,6 +285,10 @@ void WDragDropController::TARNAppContainerDropGlue(IDragDropTarget* frameTarget,
     CmdUtils::EndCommandSequence(sequence);
     SetDropTarget(nullptr, DragDrop::kInvalidTargetResponse);
     SetDragInProgress(false);
+    // Without this, the files that the handler took in would be dropped again with the next drop.
+    if (const auto active = QueryActiveHandler())
+        active->Reset();
+    SetActiveHandler(nullptr);
     fDropTargetItemList.clear();
     current_ = nullptr;
 }

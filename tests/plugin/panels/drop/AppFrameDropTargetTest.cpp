@@ -1,0 +1,142 @@
+#include "hostlib/commands/Command.h"
+#include "hostlib/dataexchange/IDragDropTarget.h"
+#include "hostlib/document/IOpenDocumentCmdData.h"
+#include "hostlib/session/ExecutionContext.h"
+#include "hostlib/widgets/CAlert.h"
+#include "plugin/tools/dragdrop/WDragDropController.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+std::vector<std::string> opened;
+/// The result of opening a file, by its name; success for the others.
+std::map<std::string, ErrorCode> failures;
+
+class OpenData final : public CZqUnknown<IOpenDocumentCmdData> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void Set(const TyFile& file) override { file_ = file; }
+    [[nodiscard]] const TyFile& GetFile() const override { return file_; }
+
+private:
+    TyFile file_;
+};
+
+class OpenCmd final : public Command {
+public:
+    explicit OpenCmd(IZqUnknown* boss)
+        : Command(boss)
+    {
+        SetUndoability(kAutoUndo);
+    }
+
+protected:
+    void SetUpTarget() override { SetTarget(kApplicationTarget); }
+    void Do() override
+    {
+        const std::string name = InterfacePtr<IOpenDocumentCmdData>(this)->GetFile().GetPath().filename().string();
+        if (const auto failure = failures.find(name); failure != failures.end()) {
+            ErrorUtils::ZqSetGlobalErrorCode(failure->second);
+            return;
+        }
+        opened.push_back(name);
+    }
+};
+
+const BossClass kOpenCmd{kOpenDocumentCmdBoss, {Implementation<OpenCmd>(), Implementation<OpenData>()}};
+
+class AppFrameDropTargetTest : public testing::Test {
+protected:
+    AppFrameDropTargetTest()
+    {
+        opened.clear();
+        failures.clear();
+        previous = CAlert::SetPresenter([this](const ZqString& message) {
+            alerts.push_back(message.GetUTF8String());
+            return 1;
+        });
+    }
+    ~AppFrameDropTargetTest() override { CAlert::SetPresenter(previous); }
+
+    /// Drops the files on the frame as the desktop would; answers whether the drop was done.
+    bool DropFiles(std::vector<std::filesystem::path> files)
+    {
+        auto* data = new windows::MemoryDataObject;
+        data->SetFiles(std::move(files));
+        int32_t done = 0;
+        WDragDropController::Get()->TARNAppContainerDropGlue(target.get(), data, &done, 0, 0);
+        data->Release();
+        return done != 0;
+    }
+
+    ExecutionContext context;
+    InterfacePtr<IDragDropTarget> target = FromApplication<IDragDropTarget>();
+    CAlert::Presenter previous;
+    std::vector<std::string> alerts;
+};
+
+TEST_F(AppFrameDropTargetTest, OpensTheDroppedDocumentsInOrderUntilOneCannotBeOpened)
+{
+    ASSERT_TRUE(target);
+    const struct {
+        std::vector<std::filesystem::path> files;
+        std::map<std::string, ErrorCode> failures;
+        std::vector<std::string> opened;
+        std::vector<std::string> alerts;
+    } cases[] = {
+        {{"/d/a.tysd", "/d/b.tysd"}, {}, {"a.tysd", "b.tysd"}, {}},
+        // A file of a kind that nothing opens ends the drop after one alert.
+        {{"/d/a.tysd", "/d/x.csv", "/d/c.tysd"},
+         {{"x.csv", kNoOpenFilterError}},
+         {"a.tysd"},
+         {"\"x.csv\" cannot be opened: Tessary has no filter for files of this kind."}},
+        {{"/d/bad.tysd", "/d/c.tysd"}, {{"bad.tysd", ErrorCode{720}}}, {}, {"\"bad.tysd\" cannot be opened."}},
+        // Quiet refusals go on with the next file.
+        {{"/d/q.tysd", "/d/c.tysd"}, {{"q.tysd", ErrorCode{29449}}}, {"c.tysd"}, {}},
+        // PDF files wait for an import that is not there; the first is named.
+        {{"/d/r.PDF", "/d/a.tysd", "/d/s.vq"}, {}, {"a.tysd"}, {"\"r.PDF\" cannot be opened."}},
+    };
+    for (const auto& c : cases) {
+        opened.clear();
+        alerts.clear();
+        failures = c.failures;
+        EXPECT_TRUE(DropFiles(c.files)) << c.files.size() << " files";
+        EXPECT_EQ(opened, c.opened);
+        EXPECT_EQ(alerts, c.alerts);
+        EXPECT_EQ(ErrorUtils::ZqGetGlobalErrorCode(), kSuccess) << "the drop leaves no error behind";
+    }
+}
+
+TEST_F(AppFrameDropTargetTest, RefusesDragsFromInsideAndDataWithoutFiles)
+{
+    int32_t accept = -1;
+    auto* files = new windows::MemoryDataObject;
+    files->SetFiles({"/d/a.tysd"});
+    WDragDropController::Get()->TARNAppContainerWouldAcceptGlue(target.get(), files, &accept);
+    EXPECT_EQ(accept, 1);
+
+    auto* text = new windows::MemoryDataObject;
+    text->SetBytes(CF_UNICODETEXT, "a");
+    WDragDropController::Get()->TARNAppContainerWouldAcceptGlue(target.get(), text, &accept);
+    EXPECT_EQ(accept, 0);
+    EXPECT_FALSE(DropFiles({}));
+    EXPECT_EQ(opened, std::vector<std::string>{});
+
+    // Whatever the data, a drag that starts in the application is for its views.
+    const auto item = CreateObject<IZqDataObject>(kDataObjectBoss);
+    item->SetPlatformDataObject(files);
+    const std::vector items{item};
+    CDataObjectIterator iterator(items);
+    const auto* anySource = reinterpret_cast<IDragDropSource*>(target.get());
+    EXPECT_EQ(target->HandleCouldAcceptTypes(iterator, const_cast<IDragDropSource*>(anySource),
+                                             WDragDropController::Get())
+                  .dropActions,
+              0u);
+    files->Release();
+    text->Release();
+}
+
+} // namespace
