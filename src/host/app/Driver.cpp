@@ -16,8 +16,8 @@
 #include "platform/windows/Messages.h"
 #include "platform/windows/Windows.h"
 
-#include <iostream>
 #include <filesystem>
+#include <iostream>
 #include <utility>
 
 namespace {
@@ -183,8 +183,9 @@ void Driver::Perform(const DriverStep& step)
         return injector_.ReleaseButton();
     case Verb::Drop:
         // As the desktop drops a file from another program: the file is found beside the script.
-        return injector_.DropFiles(Resolve(step.targets[0]),
-                                   {std::filesystem::absolute(std::filesystem::path(script_.name).parent_path() / step.text)});
+        return injector_.DropFiles(
+            Resolve(step.targets[0]),
+            {std::filesystem::absolute(std::filesystem::path(script_.name).parent_path() / step.text)});
     case Verb::Wait:
         return MainLoop::RunFor(std::chrono::milliseconds(step.number));
     case Verb::Dump:

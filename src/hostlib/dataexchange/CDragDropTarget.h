@@ -23,8 +23,7 @@ public:
     }
     [[nodiscard]] bool AffectsSameDataAsDragSource(IDragDropSource*) override { return false; }
     [[nodiscard]] InterfacePtr<IDragDropTarget> QueryInternalDropTarget(const ZqPoint&, ZqPoint&, DataObjectIterator&,
-                                                                        IDragDropSource*,
-                                                                        IDragDropController*) override
+                                                                        IDragDropSource*, IDragDropController*) override
     {
         return nullptr;
     }
@@ -33,7 +32,7 @@ protected:
     [[nodiscard]] virtual DragDrop::TargetResponse CouldAcceptTypes(DataObjectIterator& items, IDragDropSource* source,
                                                                     IDragDropController* controller) = 0;
     virtual ErrorCode ProcessDragDropCommand(IDragDropController* controller, DropCommand command) = 0;
-    virtual void DoDragEnter() {}
-    virtual void DoDragWithin(const ZqPoint&) {}
-    virtual void DoDragLeave() {}
+    virtual void DoDragEnter() { }
+    virtual void DoDragWithin(const ZqPoint&) { }
+    virtual void DoDragLeave() { }
 };

@@ -20,9 +20,8 @@ public:
     };
 
     /// `source` is null for a drag from another program.
-    [[nodiscard]] virtual DragDrop::TargetResponse HandleCouldAcceptTypes(DataObjectIterator& items,
-                                                                          IDragDropSource* source,
-                                                                          IDragDropController* controller) = 0;
+    [[nodiscard]] virtual DragDrop::TargetResponse
+    HandleCouldAcceptTypes(DataObjectIterator& items, IDragDropSource* source, IDragDropController* controller) = 0;
     virtual void HandleDoDragEnter() = 0;
     /// `where` is in the target's own coordinates.
     virtual void HandleDoDragWithin(const ZqPoint& where) = 0;
@@ -32,9 +31,7 @@ public:
     /// Whether a drop here changes the very data that the source shows.
     [[nodiscard]] virtual bool AffectsSameDataAsDragSource(IDragDropSource* source) = 0;
     /// A target inside this one under a window point, with `local` set to the point in its coordinates; null for none.
-    [[nodiscard]] virtual InterfacePtr<IDragDropTarget> QueryInternalDropTarget(const ZqPoint& windowPoint,
-                                                                                ZqPoint& local,
-                                                                                DataObjectIterator& items,
-                                                                                IDragDropSource* source,
-                                                                                IDragDropController* controller) = 0;
+    [[nodiscard]] virtual InterfacePtr<IDragDropTarget>
+    QueryInternalDropTarget(const ZqPoint& windowPoint, ZqPoint& local, DataObjectIterator& items,
+                            IDragDropSource* source, IDragDropController* controller) = 0;
 };

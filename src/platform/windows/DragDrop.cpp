@@ -43,7 +43,10 @@ bool IsDragInput(UINT message)
 /// The target under the mouse, what it last answered, and the window that it was registered for.
 class DragSession {
 public:
-    DragSession(IDataObject* data, IDropSource* source, DWORD allowed) : data_(data), source_(source), allowed_(allowed)
+    DragSession(IDataObject* data, IDropSource* source, DWORD allowed)
+        : data_(data)
+        , source_(source)
+        , allowed_(allowed)
     {
     }
 

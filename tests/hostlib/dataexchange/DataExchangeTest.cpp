@@ -22,21 +22,21 @@ public:
     {
         return iid == kIID ? const_cast<AnsweringItem*>(this) : nullptr;
     }
-    void AddRef() const override {}
-    void Release() const override {}
+    void AddRef() const override { }
+    void Release() const override { }
     [[nodiscard]] int32_t GetItemID() const override { return 1; }
-    void SetItemID(int32_t) override {}
-    void SetController(IDragDropController*) override {}
-    void SetIsDragSource(bool) override {}
+    void SetItemID(int32_t) override { }
+    void SetController(IDragDropController*) override { }
+    void SetIsDragSource(bool) override { }
     [[nodiscard]] bool IsDragSource() const override { return false; }
     [[nodiscard]] bool HasFlavor(PMFlavor flavor) const override { return std::ranges::count(flavors_, flavor) > 0; }
     [[nodiscard]] std::vector<PMFlavor> GetFlavors() const override { return flavors_; }
     [[nodiscard]] DataExchangeResponse GetResponse(PMFlavor) const override { return answer_; }
     [[nodiscard]] std::optional<std::string> GetExternalData(PMFlavor) const override { return std::nullopt; }
     [[nodiscard]] std::vector<std::filesystem::path> GetFiles() const override { return {}; }
-    void SetExternalData(PMFlavor, std::string) override {}
+    void SetExternalData(PMFlavor, std::string) override { }
     [[nodiscard]] IDataObject* GetPlatformDataObject() const override { return nullptr; }
-    void SetPlatformDataObject(IDataObject*) override {}
+    void SetPlatformDataObject(IDataObject*) override { }
 
 private:
     DataExchangeResponse answer_;

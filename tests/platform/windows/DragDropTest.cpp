@@ -30,7 +30,11 @@ public:
 /// Notes each call as a word, with the window it was registered for; answers `effect` to enter and over.
 class RecordingTarget final : public Uncounted<IDropTarget> {
 public:
-    RecordingTarget(std::vector<std::string>& calls, std::string name) : calls_(calls), name_(std::move(name)) {}
+    RecordingTarget(std::vector<std::string>& calls, std::string name)
+        : calls_(calls)
+        , name_(std::move(name))
+    {
+    }
 
     HRESULT DragEnter(IDataObject* data, DWORD, POINTL point, DWORD* effect) override
     {
@@ -145,8 +149,12 @@ TEST_F(DragDropTest, FollowsTheMouseBetweenWindowsAndDropsOnTheTargetUnderIt)
     ASSERT_EQ(RegisterDragDrop(left, &leftTarget), S_OK);
     ASSERT_EQ(RegisterDragDrop(right, &rightTarget), S_OK);
     const HRESULT result = Drag({
-        [&] { hands.MoveMouse({30, 30}); },
-        [&] { hands.MoveMouse({370, 70}); }, // over the child: its parent's target takes it
+        [&] {
+            hands.MoveMouse({30, 30});
+        },
+        [&] {
+            hands.MoveMouse({370, 70});
+        }, // over the child: its parent's target takes it
         [&] { hands.ReleaseButton(); },
     });
     EXPECT_EQ(result, DRAGDROP_S_DROP);
@@ -165,7 +173,9 @@ TEST_F(DragDropTest, EscapeCancelsAndTheTargetHearsItLeave)
 {
     ASSERT_EQ(RegisterDragDrop(right, &rightTarget), S_OK);
     const HRESULT result = Drag({
-        [&] { hands.MoveMouse({350, 20}); },
+        [&] {
+            hands.MoveMouse({350, 20});
+        },
         [&] { hands.PressKey(display::Key::Escape); },
     });
     EXPECT_EQ(result, DRAGDROP_S_CANCEL);
@@ -178,7 +188,9 @@ TEST_F(DragDropTest, ADropWhereNoTargetTakesItDoesNothing)
     rightTarget.answer = DROPEFFECT_NONE;
     ASSERT_EQ(RegisterDragDrop(right, &rightTarget), S_OK);
     const HRESULT result = Drag({
-        [&] { hands.MoveMouse({350, 20}); },
+        [&] {
+            hands.MoveMouse({350, 20});
+        },
         [&] { hands.ReleaseButton(); },
     });
     EXPECT_EQ(result, DRAGDROP_S_DROP);
@@ -191,7 +203,9 @@ TEST_F(DragDropTest, AModifierKeyAsksTheTargetAgain)
 {
     ASSERT_EQ(RegisterDragDrop(right, &rightTarget), S_OK);
     const HRESULT result = Drag({
-        [&] { hands.MoveMouse({350, 20}); },
+        [&] {
+            hands.MoveMouse({350, 20});
+        },
         [&] { hands.PressKey(display::Key::Control); },
         [&] { hands.ReleaseButton(); },
     });
@@ -215,8 +229,12 @@ TEST_F(DragDropTest, ATargetMayPumpMessagesButNotStartASecondDrag)
         nested = DoDragDrop(data, &source, DROPEFFECT_COPY, &inner);
     };
     const HRESULT result = Drag({
-        [&] { hands.MoveMouse({350, 20}); },
-        [&] { hands.MoveMouse({360, 20}); },
+        [&] {
+            hands.MoveMouse({350, 20});
+        },
+        [&] {
+            hands.MoveMouse({360, 20});
+        },
         [&] { hands.ReleaseButton(); },
     });
     EXPECT_EQ(nested, E_UNEXPECTED);

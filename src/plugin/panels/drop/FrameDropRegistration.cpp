@@ -2,8 +2,8 @@
 // interface is up.
 #include "hostlib/dataexchange/IDDTargetRegistrar.h"
 #include "hostlib/session/CServiceProvider.h"
-#include "hostlib/session/IStartupShutdownService.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/IStartupShutdownService.h"
 #include "plugin/panels/drop/TarnHostedAppFrameDDTarget.h"
 
 namespace {

@@ -40,7 +40,8 @@ bool CDragDropController::NeedsInternalize() const
 {
     if (!dragInProgress_)
         return false;
-    return !(source_ && target_ && dragHandler_ && dragHandler_ == const_cast<CDragDropController*>(this)->QueryActiveHandler());
+    return !(source_ && target_ && dragHandler_
+             && dragHandler_ == const_cast<CDragDropController*>(this)->QueryActiveHandler());
 }
 
 void CDragDropController::Cleanup()
@@ -196,7 +197,8 @@ InterfacePtr<IDragDropTarget> CDragDropController::QueryDropTargetFromMouse(POIN
     if (!IsValid() || !trackingWindow_)
         return nullptr;
     const RECT content = trackingWindow_->GetContentBounds();
-    const ZqPoint windowPoint{static_cast<ZqReal>(screen.x - content.left), static_cast<ZqReal>(screen.y - content.top)};
+    const ZqPoint windowPoint{static_cast<ZqReal>(screen.x - content.left),
+                              static_cast<ZqReal>(screen.y - content.top)};
     CDataObjectIterator items(fDropTargetItemList);
     const auto takes = [&](IDragDropTarget& candidate) {
         if (&candidate == target_.get())
@@ -375,11 +377,12 @@ ErrorCode CDragDropController::InternalizeDrag(PMFlavor from, PMFlavor to)
             SetCachedHandler(QueryHandler(to).get());
             handler = QueryCachedHandler();
         }
-        const bool usable = handler
-                            && (from != kNoFlavor ? handler->GetFlavor() == to && handler->CanConvertExternalFlavor(from)
-                                                  : std::ranges::any_of(fDropTargetItemList, [&](const auto& item) {
-                                                        return handler->CouldAcceptItem(*item).accept != 0;
-                                                    }));
+        const bool usable =
+            handler
+            && (from != kNoFlavor ? handler->GetFlavor() == to && handler->CanConvertExternalFlavor(from)
+                                  : std::ranges::any_of(fDropTargetItemList, [&](const auto& item) {
+                                        return handler->CouldAcceptItem(*item).accept != 0;
+                                    }));
         if (!usable) {
             SetCachedHandler(nullptr);
             handler = nullptr;

@@ -111,7 +111,8 @@ bool WDragDropController::Platform_DoDrag(IDragDropSource* source, IEvent*)
     }
     IDataObject* data = fDragSourceItemList.front()->GetPlatformDataObject();
     if (!data) {
-        ASSERT_FAIL("WDragDropController::Platform_DoDrag:  Unable to get OLE IDataObject interface from IZqDataObject.");
+        ASSERT_FAIL(
+            "WDragDropController::Platform_DoDrag:  Unable to get OLE IDataObject interface from IZqDataObject.");
         return false;
     }
     DWORD effect = DROPEFFECT_NONE;

@@ -33,7 +33,7 @@ protected:
     void Platform_EndDrag() override;
     bool Platform_DoDrag(IDragDropSource* source, IEvent* event) override;
     void Platform_GetCursorForDropEffect(CursorSpec& spec, int32_t dropEffect) override;
-    void Platform_SetDropFeedback(int32_t) override {}
+    void Platform_SetDropFeedback(int32_t) override { }
     void Platform_SetCursor(const CursorSpec& spec, bool force) override;
     [[nodiscard]] bool Platform_IsExternalDragActive() const override { return false; }
 

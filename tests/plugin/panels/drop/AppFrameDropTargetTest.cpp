@@ -131,10 +131,10 @@ TEST_F(AppFrameDropTargetTest, RefusesDragsFromInsideAndDataWithoutFiles)
     const std::vector items{item};
     CDataObjectIterator iterator(items);
     const auto* anySource = reinterpret_cast<IDragDropSource*>(target.get());
-    EXPECT_EQ(target->HandleCouldAcceptTypes(iterator, const_cast<IDragDropSource*>(anySource),
-                                             WDragDropController::Get())
-                  .dropActions,
-              0u);
+    EXPECT_EQ(
+        target->HandleCouldAcceptTypes(iterator, const_cast<IDragDropSource*>(anySource), WDragDropController::Get())
+            .dropActions,
+        0u);
     files->Release();
     text->Release();
 }

@@ -73,7 +73,7 @@ public:
     static inline ErrorCode completion = kSuccess;
 
     bool CanStartDrag(IEvent*) override { return canStart; }
-    void GetDragCursor(CursorSpec&, int32_t, bool) override {}
+    void GetDragCursor(CursorSpec&, int32_t, bool) override { }
     bool AddDragContent(IDragDropController* controller) override
     {
         if (!addsContent)
@@ -91,7 +91,10 @@ public:
 class DragMessages final : public CObserver {
 public:
     using CObserver::CObserver;
-    void Update(ClassID change, ISubject*, ZqIID, void*) override { events.push_back(std::to_string(static_cast<std::uint32_t>(change))); }
+    void Update(ClassID change, ISubject*, ZqIID, void*) override
+    {
+        events.push_back(std::to_string(static_cast<std::uint32_t>(change)));
+    }
 };
 
 constexpr auto kWindowBoss = IdFromName<ClassID>("TestDropWindowBoss");
@@ -167,8 +170,12 @@ TEST_F(DragDropControllerTest, AMoveToAnotherWindowTakesTheItemsFromTheSourceAnd
 {
     ASSERT_TRUE(controller);
     const bool dropped = Drag({
-        [&] { hands.MoveMouse({150, 120}); },
-        [&] { hands.MoveMouse({700, 150}); },
+        [&] {
+            hands.MoveMouse({150, 120});
+        },
+        [&] {
+            hands.MoveMouse({700, 150});
+        },
         [&] { hands.ReleaseButton(); },
     });
     EXPECT_TRUE(dropped);
@@ -204,8 +211,13 @@ TEST_F(DragDropControllerTest, EscapeAndFailuresDropNothing)
         std::function<void()> end;
         Strings absent;
     } cases[] = {
-        {"Escape", [] {}, [&] { hands.PressKey(display::Key::Escape); }, {"source gives up the items", "right inserts"}},
-        {"a source that cannot let go", [] { PageSource::completion = kFailure; }, [&] { hands.ReleaseButton(); },
+        {"Escape",
+         [] {},
+         [&] { hands.PressKey(display::Key::Escape); },
+         {"source gives up the items", "right inserts"}},
+        {"a source that cannot let go",
+         [] { PageSource::completion = kFailure; },
+         [&] { hands.ReleaseButton(); },
          {"right inserts"}},
         {"a target that fails", [] { PageTarget::fail = true; }, [&] { hands.ReleaseButton(); }, {}},
     };
