@@ -52,8 +52,6 @@ HRESULT WCOMDropSource::GiveFeedback(DROPEFFECT effect)
     spec.cursorID = kNoDragCursorGiven;
     source_->GetDragCursor(spec, static_cast<int32_t>(effect), controller->IsTargetSameAsSource());
     if (spec.cursorID == kNoDragCursorGiven)
-        controller->GetCursorForDropEffect(spec, static_cast<int32_t>(effect));
-    if (spec.cursorID == kNoDragCursorGiven)
         return DRAGDROP_S_USEDEFAULTCURSORS;
     controller->SetDragCursor(spec);
     return S_OK;
