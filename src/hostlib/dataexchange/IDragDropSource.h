@@ -13,7 +13,7 @@ public:
 
     /// Whether a drag may start; `event` may be null.
     [[nodiscard]] virtual bool CanStartDrag(IEvent* event) = 0;
-    /// The cursor for a drop effect (DragDrop::DropAction bits, 0 for none); the spec's id stays
+    /// The cursor for a drop effect (DragDrop::DropAction bits, 0 for none); its id stays
     /// kNoDragCursorGiven for the controller's own.
     virtual void GetDragCursor(CursorSpec& spec, int32_t dropEffect, bool targetIsSource) = 0;
     /// Puts the dragged data into the drag, through IDragDropController::AddDragItem.
