@@ -5,6 +5,8 @@
 #include "hostlib/dataexchange/IDragDropController.h"
 #include "hostlib/dataexchange/IDroppedFileList.h"
 #include "hostlib/document/IOpenDocumentCmdData.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/widgets/CAlert.h"
 
 #include <algorithm>
@@ -33,6 +35,12 @@ void AlertForFile(const char* key, const TyFile& file)
     StringUtils::ReplaceStringParameters(&message, ZqString::Literal(file.GetPath().filename().string()));
     ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
     CAlert::WarningAlert(message);
+}
+
+void LogUsage(std::string_view category, std::string_view name, std::string_view value)
+{
+    if (const auto usage = FromSession<IUsageEventLogger>(); usage && usage->IsEnabled())
+        usage->LogEvent(category, name, value);
 }
 
 std::vector<TyFile> DroppedFiles(IDragDropController& controller)
@@ -72,6 +80,8 @@ ErrorCode TarnHostedAppFrameDDTarget::ProcessDragDropCommand(IDragDropController
     }
     const std::vector<TyFile> files = DroppedFiles(*controller);
     std::vector<TyFile> imports;
+    if (!files.empty())
+        LogUsage("BasicActions", "Open", "DragToTessary");
     OpenFiles(files, imports);
     if (!imports.empty())
         ImportFiles(imports);
@@ -108,8 +118,22 @@ bool TarnHostedAppFrameDDTarget::OpenFiles(const std::vector<TyFile>& files, std
     return true;
 }
 
+std::string_view TarnHostedAppFrameDDTarget::CountBucket(std::size_t count)
+{
+    static constexpr std::pair<std::size_t, std::string_view> kBuckets[] = {
+        {1, "1"}, {3, "2-3"}, {5, "3-5"}, {10, "5-10"}, {20, "10-20"}, {50, "20-50"}, {100, "50-100"}, {200, "100-200"},
+    };
+    for (const auto& [most, bucket] : kBuckets)
+        if (count <= most)
+            return bucket;
+    return "200+";
+}
+
 void TarnHostedAppFrameDDTarget::ImportFiles(const std::vector<TyFile>& imports)
 {
+    LogUsage("ConvertPDF", "pdf-import", CountBucket(imports.size()));
+    for (const TyFile& file : imports)
+        LogUsage("ConvertPDF", "pdf-open", LowerExtension(file));
     const auto command = CmdUtils::CreateCommand(kPDFImportCmdBoss);
     const InterfacePtr<IPDFImportFileList> list(command.get());
     // This application has no PDF import: the first file is named as one that cannot be opened.

@@ -3,12 +3,17 @@
 #include "hostlib/base/TyFile.h"
 #include "hostlib/dataexchange/CDragDropTarget.h"
 
+#include <string_view>
+
 /// The drop target of the application frame: files dragged in from the desktop are opened, one by one, with the
 /// host's open-file command; "pdf" and "vq" files are gathered and handed together to the PDF-import command. A
 /// file that cannot be opened is named in an alert, and the files after it are not opened.
 class TarnHostedAppFrameDDTarget final : public CDragDropTarget {
 public:
     using CDragDropTarget::CDragDropTarget;
+
+    /// How the number of files converted together is reported: "1", "2-3", "3-5", ... "200+".
+    [[nodiscard]] static std::string_view CountBucket(std::size_t count);
 
 protected:
     [[nodiscard]] DragDrop::TargetResponse CouldAcceptTypes(DataObjectIterator& items, IDragDropSource* source,

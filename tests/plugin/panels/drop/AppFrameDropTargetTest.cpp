@@ -3,6 +3,7 @@
 #include "hostlib/document/IOpenDocumentCmdData.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/widgets/CAlert.h"
+#include "plugin/panels/drop/TarnHostedAppFrameDDTarget.h"
 #include "plugin/tools/dragdrop/WDragDropController.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +138,16 @@ TEST_F(AppFrameDropTargetTest, RefusesDragsFromInsideAndDataWithoutFiles)
         0u);
     files->Release();
     text->Release();
+}
+
+TEST(AppFrameDropTarget, ReportsHowManyFilesAreConvertedTogetherInBuckets)
+{
+    const std::pair<std::size_t, std::string_view> cases[] = {
+        {1, "1"},      {2, "2-3"},    {3, "2-3"},    {4, "3-5"},     {5, "3-5"},       {6, "5-10"},
+        {11, "10-20"}, {21, "20-50"}, {50, "20-50"}, {51, "50-100"}, {200, "100-200"}, {201, "200+"},
+    };
+    for (const auto& [count, bucket] : cases)
+        EXPECT_EQ(TarnHostedAppFrameDDTarget::CountBucket(count), bucket) << count;
 }
 
 } // namespace
