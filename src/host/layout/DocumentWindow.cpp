@@ -117,6 +117,17 @@ void DocumentWindow::UpdateLabels()
     TarnDocumentChangeLabel(document_, 1, TipOf(*document).c_str());
 }
 
+DocumentWindow* DocumentWindow::FromSysWindow(HWND window)
+{
+    for (HWND at = window; at && IsWindow(at); at = GetAncestor(at, GA_PARENT)) {
+        if (auto* self = static_cast<DocumentWindow*>(GetPropW(at, kOwnerProperty)))
+            return self;
+        if (at == GetAncestor(at, GA_ROOT))
+            break;
+    }
+    return nullptr;
+}
+
 ZqString DocumentWindow::GetTitle() const
 {
     const char16_t* title = nullptr;

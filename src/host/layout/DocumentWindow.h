@@ -38,6 +38,8 @@ public:
     /// The library's document, whose tab this is.
     [[nodiscard]] void* TarnDocument() const { return document_; }
     [[nodiscard]] HWND GetSysWindow() const { return window_; }
+    /// The document window of a system window, or of the nearest of its parents; null for none.
+    [[nodiscard]] static DocumentWindow* FromSysWindow(HWND window);
 
     /// The tab's title and tip follow the document's name and file.
     void UpdateLabels();

@@ -3,11 +3,13 @@
 #include "hostlib/base/StringUtils.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/dataexchange/IDragDropController.h"
+#include "hostlib/dataexchange/IDropTargetFinder.h"
 #include "hostlib/dataexchange/IDroppedFileList.h"
 #include "hostlib/document/IOpenDocumentCmdData.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/widgets/CAlert.h"
+#include "platform/windows/Input.h"
 
 #include <algorithm>
 #include <cctype>
@@ -69,6 +71,17 @@ DragDrop::TargetResponse TarnHostedAppFrameDDTarget::CouldAcceptTypes(DataObject
     if (found.accept == 0)
         return DragDrop::kWontAcceptTargetResponse;
     return {found, DragDrop::kCopyAction, 0, 0, 0};
+}
+
+InterfacePtr<IDragDropTarget> TarnHostedAppFrameDDTarget::QueryInternalDropTarget(const ZqPoint&, ZqPoint& local,
+                                                                                  DataObjectIterator&, IDragDropSource*,
+                                                                                  IDragDropController*)
+{
+    const auto finder = FromSession<IDropTargetFinder>();
+    POINT screen;
+    if (!finder || !GetCursorPos(&screen))
+        return nullptr;
+    return finder->QueryTargetAt(screen, local);
 }
 
 ErrorCode TarnHostedAppFrameDDTarget::ProcessDragDropCommand(IDragDropController* controller, DropCommand)

@@ -15,6 +15,12 @@ public:
     /// How the number of files converted together is reported: "1", "2-3", "3-5", ... "200+".
     [[nodiscard]] static std::string_view CountBucket(std::size_t count);
 
+    /// The target of the view under the mouse, which a drag reaches before the frame.
+    [[nodiscard]] InterfacePtr<IDragDropTarget> QueryInternalDropTarget(const ZqPoint& windowPoint, ZqPoint& local,
+                                                                        DataObjectIterator& items,
+                                                                        IDragDropSource* source,
+                                                                        IDragDropController* controller) override;
+
 protected:
     [[nodiscard]] DragDrop::TargetResponse CouldAcceptTypes(DataObjectIterator& items, IDragDropSource* source,
                                                             IDragDropController* controller) override;

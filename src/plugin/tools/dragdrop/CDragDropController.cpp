@@ -91,6 +91,7 @@ bool CDragDropController::StartDrag(IDragDropSource* source, IEvent* event, uint
     Broadcast(kDragBeginsChange);
     dragInProgress_ = true;
     sequence_ = CmdUtils::BeginAbortableCmdSeq(ZqString::Literal("Drag and Drop"));
+    dropFailed_ = false;
     source_ = dragSource;
     RefreshMouseLocation();
 
@@ -111,10 +112,20 @@ bool CDragDropController::StartDrag(IDragDropSource* source, IEvent* event, uint
 
     ResetDrag();
     Platform_EndDrag();
-    if (IAbortableCmdSeq* sequence = std::exchange(sequence_, nullptr))
-        CmdUtils::EndCommandSequence(sequence);
+    EndSequence();
     Broadcast(kDragEndedChange);
     return dropped;
+}
+
+void CDragDropController::EndSequence()
+{
+    IAbortableCmdSeq* sequence = std::exchange(sequence_, nullptr);
+    if (!sequence)
+        return;
+    if (std::exchange(dropFailed_, false))
+        CmdUtils::AbortCommandSequence(sequence);
+    else
+        CmdUtils::EndCommandSequence(sequence);
 }
 
 ErrorCode CDragDropController::ResetDrag()
@@ -243,6 +254,7 @@ void CDragDropController::HandleEnterHandler()
         Broadcast(kDragBeginsChange);
         dragInProgress_ = true;
         sequence_ = CmdUtils::BeginAbortableCmdSeq(ZqString::Literal("Drag and Drop"));
+        dropFailed_ = false;
         PutUpModalCursor("CDragDropController::HandleEnterHandler: unreleased fModalCursor\n");
     }
     RefreshMouseLocation();
@@ -256,8 +268,7 @@ void CDragDropController::HandleLeaveHandler()
     if (!IsValid())
         return;
     if (!source_) {
-        if (IAbortableCmdSeq* sequence = std::exchange(sequence_, nullptr))
-            CmdUtils::EndCommandSequence(sequence);
+        EndSequence();
         TakeDownModalCursor("CDragDropController::HandleLeaveHandler: can't release fModalCursor\n");
         Broadcast(kDragEndedChange);
         dragInProgress_ = false;
@@ -313,15 +324,24 @@ int32_t CDragDropController::HandleDrop()
     const InterfacePtr<IDragDropTarget> target = target_;
     const bool copy = !source_ || copyModifier_ || !(response_.dropActions & DragDrop::kMoveAction);
     if (copy) {
-        if (response_.dropActions != 0
-            && Succeeded(target->HandleProcessDragDropCommand(this, IDragDropTarget::kInsertDraggedData)))
-            result = kCopied;
+        if (response_.dropActions != 0)
+            result = Succeeded(target->HandleProcessDragDropCommand(this, IDragDropTarget::kInsertDraggedData))
+                         ? kCopied
+                         : kNothingDropped;
+        dropFailed_ = response_.dropActions != 0 && result == kNothingDropped;
     } else if (IsSourcesOwnObject(target.get()) || target->AffectsSameDataAsDragSource(source_.get())) {
-        if (Succeeded(target->HandleProcessDragDropCommand(this, IDragDropTarget::kMoveWithinSameData)))
-            result = kMoved;
-    } else if (Succeeded(source_->CompleteMoveAtSource(this))
-               && Succeeded(target->HandleProcessDragDropCommand(this, IDragDropTarget::kInsertDraggedData))) {
-        result = kMoved;
+        result = Succeeded(target->HandleProcessDragDropCommand(this, IDragDropTarget::kMoveWithinSameData))
+                     ? kMoved
+                     : kNothingDropped;
+        dropFailed_ = result == kNothingDropped;
+    } else {
+        // The source gives the items up first; when the target then cannot take them, the drag's undo step is
+        // taken back, so that they are not lost.
+        result = Succeeded(source_->CompleteMoveAtSource(this))
+                         && Succeeded(target->HandleProcessDragDropCommand(this, IDragDropTarget::kInsertDraggedData))
+                     ? kMoved
+                     : kNothingDropped;
+        dropFailed_ = result == kNothingDropped;
     }
     SetDropTarget(nullptr, DragDrop::kInvalidTargetResponse);
     copyModifier_ = false;

@@ -97,6 +97,10 @@ private:
     bool copyModifier_ = false;
     bool secondModifier_ = false;
     int16_t disableCount_ = 0;
+    void EndSequence();
+
     /// The undo step of the running drag: the commands of its drop undo as one, and a drop that fails is taken back.
     IAbortableCmdSeq* sequence_ = nullptr;
+    /// A step of the drop failed: what the steps before it changed (the source giving up the items) is taken back.
+    bool dropFailed_ = false;
 };

@@ -1,0 +1,281 @@
+#include "host/dragdrop/FrameDrag.h"
+#include "host/documents/DocumentList.h"
+#include "host/documents/DocumentModel.h"
+#include "host/documents/FrameCommands.h"
+#include "host/documents/HostModule.h"
+#include "host/layout/DocumentWindows.h"
+#include "host/layout/LayoutView.h"
+#include "host/selection/FrameScrap.h"
+#include "host/selection/ILayoutSelection.h"
+#include "hostlib/database/IDataBase.h"
+#include "hostlib/dataexchange/CDragDropTarget.h"
+#include "hostlib/dataexchange/IDDTargetRegistrar.h"
+#include "hostlib/dataexchange/IDropTargetFinder.h"
+#include "hostlib/document/IDocument.h"
+#include "hostlib/document/IPageItemGeometry.h"
+#include "hostlib/document/IPageItemHierarchy.h"
+#include "hostlib/session/ExecutionContext.h"
+#include "platform/display/InputInjector.h"
+#include "platform/display/OffscreenDisplay.h"
+#include "platform/tarn/api/Tarn.h"
+#include "platform/tarn/api/TarnDocks.h"
+#include "platform/windows/IdleHook.h"
+#include "platform/windows/Input.h"
+#include "plugin/shell/frame/WWindow.h"
+#include "plugin/tools/dragdrop/Lm_DDTargetRegistrar.h"
+#include "tests/support/PumpMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+
+namespace {
+
+/// The application frame as the plug-in makes it: a window whose drop target reaches the views inside it first.
+class FrameWindow final : public WWindow {
+public:
+    using WWindow::WWindow;
+};
+
+/// Takes any frames and then fails to insert them, as a target whose document cannot change would.
+class FailingTarget final : public CDragDropTarget {
+public:
+    using CDragDropTarget::CDragDropTarget;
+
+protected:
+    DragDrop::TargetResponse CouldAcceptTypes(DataObjectIterator&, IDragDropSource*, IDragDropController*) override
+    {
+        return {{1, kPageItemFlavor, 0, 1}, DragDrop::kCopyAction | DragDrop::kMoveAction};
+    }
+    ErrorCode ProcessDragDropCommand(IDragDropController*, DropCommand) override { return kFailure; }
+};
+
+constexpr auto kFailingTargetBoss = IdFromName<ClassID>("TestFailingDropTargetBoss");
+const BossClass kFailingTargetClass{kFailingTargetBoss, {Implementation<FailingTarget>(IDragDropTarget::kIID)}};
+
+class FrameTarget final : public CDragDropTarget {
+public:
+    using CDragDropTarget::CDragDropTarget;
+    /// In place of the views' own targets.
+    static inline bool failing = false;
+
+    InterfacePtr<IDragDropTarget> QueryInternalDropTarget(const ZqPoint&, ZqPoint& local, DataObjectIterator&,
+                                                          IDragDropSource*, IDragDropController*) override
+    {
+        POINT screen;
+        GetCursorPos(&screen);
+        local = {static_cast<ZqReal>(screen.x), static_cast<ZqReal>(screen.y)};
+        if (failing)
+            return CreateObject<IDragDropTarget>(kFailingTargetBoss);
+        return FromSession<IDropTargetFinder>()->QueryTargetAt(screen, local);
+    }
+
+protected:
+    DragDrop::TargetResponse CouldAcceptTypes(DataObjectIterator&, IDragDropSource*, IDragDropController*) override
+    {
+        return DragDrop::kWontAcceptTargetResponse;
+    }
+    ErrorCode ProcessDragDropCommand(IDragDropController*, DropCommand) override { return kFailure; }
+};
+
+constexpr auto kFrameBoss = IdFromName<ClassID>("TestDropFrameBoss");
+const BossClass kFrameClass{kFrameBoss,
+                            {Implementation<FrameWindow>(), Implementation<FrameTarget>(IDragDropTarget::kIID),
+                             Implementation<Lm_DDTargetRegistrar>()}};
+
+/// Goes on while the left button is down, so that a drag from outside can be played.
+class OutsideSource final : public IDropSource {
+public:
+    HRESULT QueryInterface(REFIID, void** object) override
+    {
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG AddRef() override { return 2; }
+    ULONG Release() override { return 1; }
+    HRESULT QueryContinueDrag(BOOL escape, DWORD keys) override
+    {
+        return escape ? DRAGDROP_S_CANCEL : (keys & MK_LBUTTON) ? S_OK : DRAGDROP_S_DROP;
+    }
+    HRESULT GiveFeedback(DROPEFFECT) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
+};
+
+/// Two documents side by side in the frame, the left one with a frame.
+class FrameDragTest : public testing::Test {
+protected:
+    FrameDragTest()
+    {
+        FrameTarget::failing = false;
+        const RECT bounds{0, 0, 1200, 800};
+        TARNWin32ApplicationContainerCreate(nullptr, nullptr, nullptr, &bounds, &frame_);
+        TarnInitParameters parameters;
+        parameters.applicationFrame = frame_;
+        TarnInitialize(&parameters);
+        ShowWindow(frame_, SW_SHOW);
+        windows_ = std::make_unique<DocumentWindows>(frame_, [](IDocument&) {});
+        left_ = list_->New();
+        right_ = list_->New();
+        windows_->Sync();
+        TarnDocumentWindowArrange(TarnDocumentWindowArrangement_Tile);
+        PumpMessages(display_);
+        static_cast<FrameWindow*>(frameWindow_.get())->SetSysWindow(frame_);
+        InterfacePtr<IDDTargetRegistrar>(frameWindow_)->RegisterAsTarget();
+
+        item_ = FrameCommands::CreateFrame(DocumentModel::TargetLayer(*DocumentList::DataBaseOf(*left_)),
+                                           {100, 100, 200, 160}, IFrameContent::Kind::kEmpty, {});
+    }
+    ~FrameDragTest() override
+    {
+        InterfacePtr<IDDTargetRegistrar>(frameWindow_)->UnregisterAsTarget();
+        list_->CloseAll();
+        windows_.reset();
+        TarnTerminate();
+        TARNWidgetDestroy(frame_);
+    }
+
+    LayoutView& View(IDocument* document) const { return windows_->WindowOf(*document)->View(); }
+
+    /// Where a pasteboard point of a document's view is on the screen.
+    display::Point OnScreen(IDocument* document, ZqPoint pasteboard) const
+    {
+        const ZqPoint inView = View(document).Viewport().PasteboardToView().Transform(pasteboard);
+        POINT point{static_cast<LONG>(inView.x), static_cast<LONG>(inView.y)};
+        ClientToScreen(windows_->WindowOf(*document)->GetSysWindow(), &point);
+        return {point.x, point.y};
+    }
+
+    std::vector<ZqRect> Items(IDocument* document) const
+    {
+        IDataBase* dataBase = DocumentList::DataBaseOf(*document);
+        const InterfacePtr<IPageItemHierarchy> layer(DocumentModel::TargetLayer(*dataBase));
+        std::vector<ZqRect> bounds;
+        for (int32_t i = 0; i < layer->GetChildCount(); ++i)
+            bounds.push_back(
+                InterfacePtr<IPageItemGeometry>(UIDRef(dataBase, layer->GetChildUID(i)))->GetBoundingBox());
+        return bounds;
+    }
+
+    /// Plays the steps, one each time the drag waits for input.
+    template <class Run>
+    auto Playing(std::deque<std::function<void()>> steps, Run run)
+    {
+        const windows::IdleHook hook([&](auto) {
+            if (steps.empty())
+                return windows::IdleHook::Answer::Block;
+            auto step = std::move(steps.front());
+            steps.pop_front();
+            step();
+            return windows::IdleHook::Answer::LookAgain;
+        });
+        return run();
+    }
+
+    /// Presses on the frame's centre and drags it to `to`, a point of `document`'s pasteboard.
+    ErrorCode DragFrameTo(IDocument* document, ZqPoint to, std::function<void()> end = {})
+    {
+        hands_.MoveMouse(OnScreen(left_, {150, 130}));
+        hands_.PressButton();
+        windows::DispatchPendingMessages();
+        const display::Point target = OnScreen(document, to);
+        return Playing({[&] {
+                            hands_.MoveMouse({target.x + 3, target.y});
+                        },
+                        [&] { hands_.MoveMouse(target); }, end ? end : [&] { hands_.ReleaseButton(); }},
+                       [&] {
+                           return StartFrameDrag(View(left_), UIDList(item_), {150, 130});
+                       });
+    }
+
+    display::OffscreenDisplay display_;
+    display::InputInjector hands_{display_};
+    ExecutionContext context_;
+    bool registered_ = (context_.Model().RegisterModule(kHostPluginID, HostModuleRecords()), true);
+    DocumentList* list_ = DocumentList::Get();
+    HWND frame_ = nullptr;
+    std::unique_ptr<DocumentWindows> windows_;
+    InterfacePtr<IWindow> frameWindow_ = CreateObject<IWindow>(kFrameBoss);
+    IDocument* left_ = nullptr;
+    IDocument* right_ = nullptr;
+    UIDRef item_;
+};
+
+TEST_F(FrameDragTest, TheTwoDocumentsAreSideBySide)
+{
+    const HWND a = windows_->WindowOf(*left_)->GetSysWindow();
+    const HWND b = windows_->WindowOf(*right_)->GetSysWindow();
+    ASSERT_TRUE(IsWindowVisible(a) && IsWindowVisible(b));
+    RECT ra{}, rb{};
+    GetWindowRect(a, &ra);
+    GetWindowRect(b, &rb);
+    EXPECT_TRUE(ra.right <= rb.left || rb.right <= ra.left || ra.bottom <= rb.top || rb.bottom <= ra.top);
+}
+
+TEST_F(FrameDragTest, AFrameDraggedIntoAnotherDocumentMovesThereUnderThePointer)
+{
+    EXPECT_EQ(DragFrameTo(right_, {300, 300}), kSuccess);
+    EXPECT_EQ(Items(left_), std::vector<ZqRect>{}) << "a move takes the frame out of its document";
+    ASSERT_EQ(Items(right_).size(), 1u);
+    EXPECT_NEAR(Items(right_)[0].left, 250, 1.5) << "the point that was grabbed stays under the pointer";
+    EXPECT_NEAR(Items(right_)[0].top, 270, 1.5);
+}
+
+TEST_F(FrameDragTest, CtrlCopiesAndEscapeOrADropOnNothingChangesNothing)
+{
+    hands_.PressKey(display::Key::Control);
+    EXPECT_EQ(DragFrameTo(right_, {300, 300}), kSuccess);
+    hands_.ReleaseKey(display::Key::Control);
+    EXPECT_EQ(Items(left_).size(), 1u);
+    EXPECT_EQ(Items(right_).size(), 1u);
+
+    EXPECT_EQ(DragFrameTo(right_, {400, 400}, [&] { hands_.PressKey(display::Key::Escape); }), kCancel);
+    hands_.ReleaseButton();
+    EXPECT_EQ(Items(left_).size(), 1u);
+    EXPECT_EQ(Items(right_).size(), 1u);
+}
+
+TEST_F(FrameDragTest, AMoveThatTheTargetCannotTakeLeavesTheFrameWhereItWas)
+{
+    FrameTarget::failing = true;
+    EXPECT_EQ(DragFrameTo(right_, {300, 300}), kCancel);
+    EXPECT_EQ(Items(left_), (std::vector<ZqRect>{{100, 100, 200, 160}})) << "the source gives the frame back";
+    EXPECT_EQ(Items(right_), std::vector<ZqRect>{});
+}
+
+TEST_F(FrameDragTest, ADropOnItsOwnDocumentMovesTheFrame)
+{
+    EXPECT_EQ(DragFrameTo(left_, {180, 150}), kSuccess);
+    ASSERT_EQ(Items(left_).size(), 1u);
+    EXPECT_NEAR(Items(left_)[0].left, 130, 1.5);
+    EXPECT_NEAR(Items(left_)[0].top, 120, 1.5);
+}
+
+TEST_F(FrameDragTest, DamagedFrameDataFromOutsideIsRefusedAndTheDocumentStaysAsItWas)
+{
+    const std::string whole = FrameScrap::Write(FrameScrap::Take(UIDList(item_)));
+    const std::vector<std::string> damaged = {"", "not a scrap", std::string(FrameScrap::kHeader) + "\nframe 1 2 x",
+                                              whole.substr(0, whole.size() - 3), whole};
+    for (const auto& bytes : damaged) {
+        const bool isWhole = &bytes == &damaged.back();
+        auto* data = new windows::MemoryDataObject;
+        data->SetBytes(ClipboardFormatOf(kPageItemFlavor), bytes);
+        const display::Point target = OnScreen(right_, {300, 300});
+        hands_.MoveMouse({target.x - 5, target.y});
+        hands_.PressButton();
+        windows::DispatchPendingMessages();
+        OutsideSource source;
+        DWORD effect = 99;
+        const HRESULT result = Playing({[&] { hands_.MoveMouse(target); }, [&] { hands_.ReleaseButton(); }},
+                                       [&] { return DoDragDrop(data, &source, DROPEFFECT_COPY, &effect); });
+        data->Release();
+        EXPECT_EQ(result, DRAGDROP_S_DROP);
+        EXPECT_EQ(effect, isWhole ? DROPEFFECT_COPY : DROPEFFECT_NONE) << bytes;
+        // The same frame data whole is taken, as a copy, with its top left corner at the drop.
+        EXPECT_EQ(Items(right_).size(), isWhole ? 1u : 0u) << bytes;
+    }
+    ASSERT_EQ(Items(right_).size(), 1u);
+    EXPECT_NEAR(Items(right_)[0].left, 300, 1.5);
+    EXPECT_NEAR(Items(right_)[0].top, 300, 1.5);
+}
+
+} // namespace
