@@ -125,6 +125,12 @@ PluginID ObjectModel::GetPlugInOf(ClassID bossClass) const
     return info ? info->plugIn : PluginID{};
 }
 
+std::optional<ClassID> ObjectModel::GetParentClass(ClassID bossClass) const
+{
+    const ClassInfo* info = FindClass(bossClass);
+    return info ? std::optional(info->table->parent) : std::nullopt;
+}
+
 std::vector<ClassID> ObjectModel::GetClassesWith(ZqIID iid) const
 {
     std::vector<ClassID> found;

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -33,6 +34,8 @@ public:
     /// Whether `bossClass` is `ancestor` or descends from it.
     [[nodiscard]] bool IsKindOf(ClassID bossClass, ClassID ancestor) const;
     [[nodiscard]] PluginID GetPlugInOf(ClassID bossClass) const;
+    /// The class that `bossClass` derives from, `kInvalidClass` for a root; empty for a class nobody has declared.
+    [[nodiscard]] std::optional<ClassID> GetParentClass(ClassID bossClass) const;
     /// The classes that have an interface, in the order of their ids.
     [[nodiscard]] std::vector<ClassID> GetClassesWith(ZqIID iid) const;
 

@@ -10,6 +10,8 @@ public:
 
     /// The front view's boss, not referenced; null when no document is open.
     [[nodiscard]] virtual const IZqUnknown* GetFrontView() const = 0;
+    /// The document that the front view shows, not referenced; null when no document is open.
+    [[nodiscard]] virtual const IZqUnknown* GetFrontDocument() const { return nullptr; }
 };
 
 /// On a view: what it keeps of its drawing, which must be drawn again where the selection was.
