@@ -6,6 +6,7 @@
 #include "host/layout/LayoutCursorProvider.h"
 #include "host/layout/LayoutPainter.h"
 #include "host/layout/LayoutViewObserver.h"
+#include "host/tools/ToolClassIds.h"
 #include "hostlib/actions/KeyChord.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/cursors/ICursorMgr.h"
@@ -14,18 +15,23 @@
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/document/ISpreadContents.h"
+#include "hostlib/idle/IIdleTaskManager.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/menus/PopupMenuNode.h"
 #include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/IContextMenuSuite.h"
 #include "hostlib/selection/ISelectionManager.h"
+#include "hostlib/selection/ITool.h"
 #include "hostlib/selection/IViewSelection.h"
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/trackers/TrackerIds.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/scrivet/Surface.h"
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/lumo/ui/Events.h"
+#include "platform/windows/Input.h"
 
 #include <cairo.h>
 
@@ -33,11 +39,12 @@
 
 namespace {
 
+/// The tool whose trackers serve while no layout tool is current.
+constexpr ClassID kDefaultLayoutTool = host_tools::kSelectionTool;
 constexpr ZqReal kWheelStep = 48; // Units a notch scrolls.
 constexpr ZqReal kWheelZoom = 1.25;
-/// How near the lower right corner a press must be to resize, and how far the mouse must go to make a drag, in units.
+/// How near the lower right corner a press must be to resize, in units.
 constexpr ZqReal kHandleReach = 6;
-constexpr ZqReal kDragThreshold = 3;
 constexpr double kHandleSize = 7; // Pixels across a selection handle.
 constexpr double kSelectAllPosition = 400;
 constexpr double kDeselectAllPosition = 410;
@@ -81,6 +88,8 @@ LayoutView::LayoutView()
 LayoutView::~LayoutView()
 {
     static_cast<LayoutCursorProvider*>(cursorProvider_.get())->ForgetView();
+    if (tracker_)
+        EndTracking();
     if (contextMenu_)
         contextMenu_->Close();
     RemoveSelectionActions();
@@ -339,8 +348,13 @@ void LayoutView::UI_DrawContent(lumoui::Scrivet& context)
         if (const InterfacePtr<IPageItemGeometry> geometry(selected.GetRef(i)); geometry)
             painter.PaintSelection(geometry->GetBoundingBox(), kHandleSize * scale);
     }
-    if (drag_)
-        painter.PaintDragOutline(DragResult(*drag_));
+    if (outline_)
+        painter.PaintDragOutline(*outline_);
+    if (feedback_) {
+        if (feedback_->referencePoint)
+            painter.PaintReferencePoint(*feedback_->referencePoint);
+        painter.PaintReadout(feedback_->pointer * scale, feedback_->lines, scale);
+    }
 
     cairo_surface_flush(surface);
     const lumoui::scrivet::PixelView pixels{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)),
@@ -384,23 +398,6 @@ UIDRef LayoutView::ItemAt(ZqPoint point) const
     return {};
 }
 
-ZqRect LayoutView::DragResult(const Drag& drag) const
-{
-    const ZqPoint delta = drag.to - drag.from;
-    const InterfacePtr<IPageItemGeometry> geometry(drag.item);
-    ZqRect box = geometry ? geometry->GetBoundingBox() : kEmptyRect;
-    switch (drag.kind) {
-    case Drag::Kind::kCreate:
-        return ZqRect::FromCorners(drag.from, drag.to);
-    case Drag::Kind::kMove:
-        box.MoveRel(delta);
-        return box;
-    case Drag::Kind::kResize:
-        return ZqRect::FromCorners(box.LeftTop(), box.RightBottom() + delta);
-    }
-    return box;
-}
-
 void LayoutView::OpenContextMenu(const UIDRef& item, lumoui::PointF local)
 {
     // A right click on a selected frame keeps the selection, so that the menu acts on all of it.
@@ -423,6 +420,27 @@ void LayoutView::OpenContextMenu(const UIDRef& item, lumoui::PointF local)
                                        [this](PopupMenuNode::Exit) { contextMenu_.reset(); });
 }
 
+InterfacePtr<ITracker> LayoutView::QueryTracker() const
+{
+    const auto registry = FromSingleton<ITrackerFactory>(kTrackerRegistryBoss);
+    if (!registry)
+        return nullptr;
+    // Until the tool box has a current tool, the selection tool's trackers serve.
+    ClassID tool = kDefaultLayoutTool;
+    if (const Utils<IToolBoxUtils> tools; tools) {
+        if (const auto current = tools->QueryCurrentTool(IToolBoxUtils::kLayoutToolType))
+            tool = GetClass(current.get());
+    }
+    return registry->QueryTracker(kLayoutViewBoss, tool);
+}
+
+TrackingPoint LayoutView::TrackingPointOf(const lumoui::ui::MouseEvent& event) const
+{
+    TrackingPoint at{.where = {event.position.x, event.position.y}, .modifiers = event.modifiers};
+    GetCursorPos(&at.global);
+    return at;
+}
+
 bool LayoutView::UI_DoMouseDown(lumoui::ui::UI_Node&, const lumoui::ui::MouseEvent& event)
 {
     if (event.button == lumoui::ui::MouseButton::kRight && GetDocument()) {
@@ -431,16 +449,14 @@ bool LayoutView::UI_DoMouseDown(lumoui::ui::UI_Node&, const lumoui::ui::MouseEve
     }
     if (event.button != lumoui::ui::MouseButton::kLeft || !GetDocument())
         return false;
-    const ZqPoint at = ToPasteboard(event.position);
-    Drag drag{.item = ItemAt(at), .from = at, .to = at};
-    if (const InterfacePtr<IPageItemGeometry> geometry(drag.item); geometry)
-        drag.kind = OnHandle(drag.item, event.position) ? Drag::Kind::kResize : Drag::Kind::kMove;
-    drag.add = (event.modifiers & lumoui::ui::kShift) != 0;
-    // Pressing on a frame that is not selected selects it, so that a drag from it moves what is selected.
-    if (const auto selection = Selection();
-        drag.kind == Drag::Kind::kMove && !drag.add && selection && !selection->IsSelected(drag.item.GetUID()))
-        Click(drag.item, false);
-    drag_ = drag;
+    if (tracker_)
+        EndTracking();
+    auto tracker = QueryTracker();
+    if (!tracker || !tracker->BeginTracking(GetBoss(), TrackingPointOf(event)))
+        return false;
+    tracker_ = std::move(tracker);
+    if (const auto idle = FromSession<IIdleTaskManager>())
+        idle->SetFlag(IIdleTaskManager::kMouseTracking, true);
     UpdateCursor(event.position);
     return true;
 }
@@ -448,36 +464,79 @@ bool LayoutView::UI_DoMouseDown(lumoui::ui::UI_Node&, const lumoui::ui::MouseEve
 bool LayoutView::UI_DoMouseMove(lumoui::ui::UI_Node&, const lumoui::ui::MouseEvent& event)
 {
     UpdateCursor(event.position);
-    if (!drag_)
+    if (!tracker_)
         return false;
-    drag_->to = ToPasteboard(event.position);
-    Invalidate();
+    tracker_->ContinueTracking(TrackingPointOf(event));
     return true;
 }
 
 bool LayoutView::UI_DoMouseUp(lumoui::ui::UI_Node&, const lumoui::ui::MouseEvent& event)
 {
-    if (!drag_)
+    if (!tracker_)
         return false;
-    Drag drag = *std::exchange(drag_, std::nullopt);
-    drag.to = ToPasteboard(event.position);
-    const ZqPoint moved =
-        viewport_.PasteboardToView().Transform(drag.to) - viewport_.PasteboardToView().Transform(drag.from);
-    // A click that barely moves is no edit.
-    if (std::abs(moved.x) >= kDragThreshold || std::abs(moved.y) >= kDragThreshold)
-        FinishDrag(drag);
-    else
-        Click(drag.item, drag.add);
+    // The tracker may be asked for again while it finishes, as when its command redraws the view.
+    const auto tracker = std::exchange(tracker_, nullptr);
+    tracker->EndTracking(TrackingPointOf(event));
+    EndTracking();
     UpdateCursor(event.position);
-    Invalidate();
     return true;
+}
+
+void LayoutView::EndTracking()
+{
+    if (tracker_)
+        std::exchange(tracker_, nullptr)->AbortTracking();
+    if (const auto idle = FromSession<IIdleTaskManager>())
+        idle->SetFlag(IIdleTaskManager::kMouseTracking, false);
+    outline_.reset();
+    feedback_.reset();
+    Invalidate();
+}
+
+LayoutView* LayoutView::FromBoss(const IZqUnknown* boss)
+{
+    for (LayoutView* view : LiveViews())
+        if (view->GetBoss() == boss)
+            return view;
+    return nullptr;
+}
+
+ZqPoint LayoutView::ToView(ZqPoint pasteboard) const
+{
+    return viewport_.PasteboardToView().Transform(pasteboard);
+}
+
+void LayoutView::SetTrackingOutline(std::optional<ZqRect> outline)
+{
+    outline_ = outline;
+    Invalidate();
+}
+
+void LayoutView::SetTrackingFeedback(ZqPoint pointer, std::vector<std::string> lines,
+                                     std::optional<ZqPoint> referencePoint)
+{
+    feedback_ = Feedback{pointer, std::move(lines), referencePoint};
+    Invalidate();
+}
+
+void LayoutView::ClearTrackingFeedback()
+{
+    feedback_.reset();
+    Invalidate();
+}
+
+void LayoutView::ZoomAt(lumoui::PointF local, ZqReal factor)
+{
+    keepFitted_ = false;
+    viewport_.ZoomAbout({local.x, local.y}, factor);
+    Invalidate();
 }
 
 void LayoutView::UI_DoMouseLeave()
 {
     UI_Node::UI_DoMouseLeave();
     // Nothing else sets the cursor yet: the arrow goes back up as the mouse leaves for the panels.
-    if (const auto cursors = FromApplication<ICursorMgr>(); cursors && !drag_)
+    if (const auto cursors = FromApplication<ICursorMgr>(); cursors && !tracker_)
         cursors->SetCursor(nullptr, nullptr, {}, 0);
 }
 
@@ -492,16 +551,8 @@ bool LayoutView::OnHandle(const UIDRef& item, lumoui::PointF local) const
 
 std::int32_t LayoutView::CursorIdAt(lumoui::PointF local) const
 {
-    if (drag_) {
-        switch (drag_->kind) {
-        case Drag::Kind::kCreate:
-            return LayoutCursorProvider::kCrossHairCursor;
-        case Drag::Kind::kMove:
-            return LayoutCursorProvider::kMoveCursor;
-        case Drag::Kind::kResize:
-            return CursorSpec::kSizeNWSE;
-        }
-    }
+    if (tracker_)
+        return tracker_->GetTrackingCursor();
     if (!GetDocument())
         return CursorSpec::kStandardPointer;
     const UIDList selected = GetSelectedItems();
@@ -522,29 +573,4 @@ void LayoutView::UpdateCursor(lumoui::PointF local) const
         return;
     const POINT where{static_cast<LONG>(std::lround(local.x)), static_cast<LONG>(std::lround(local.y))};
     cursors->SetCursor(cursorProvider_.get(), nullptr, where, 0);
-}
-
-void LayoutView::FinishDrag(const Drag& drag)
-{
-    switch (drag.kind) {
-    case Drag::Kind::kCreate:
-        if (IDataBase* dataBase = spread_.GetDataBase()) {
-            // Made and selected in one step, so that its undo gives back the selection from before.
-            const CmdUtils::SequenceContext sequence;
-            const UIDRef frame = FrameCommands::CreateFrame(DocumentModel::TargetLayer(*dataBase), DragResult(drag));
-            if (const auto selection = Selection(); selection && frame)
-                selection->Select(UIDList(frame), ILayoutSelection::Mode::kReplace);
-        }
-        return;
-    case Drag::Kind::kMove: {
-        // A selected item takes the rest of the selection with it.
-        const auto selection = Selection();
-        const bool withSelection = selection && selection->IsSelected(drag.item.GetUID());
-        FrameCommands::MoveItems(withSelection ? selection->GetItems() : UIDList(drag.item), drag.to - drag.from);
-        return;
-    }
-    case Drag::Kind::kResize:
-        FrameCommands::ResizeItem(drag.item, DragResult(drag));
-        return;
-    }
 }

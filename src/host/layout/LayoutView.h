@@ -5,11 +5,14 @@
 #include "hostlib/cursors/ICursorProvider.h"
 #include "hostlib/database/UIDRef.h"
 #include "hostlib/object_model/InterfacePtr.h"
+#include "hostlib/trackers/ITracker.h"
 #include "platform/lumo/ui/UI_Node.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 class IDataBase;
 class IDocument;
@@ -17,12 +20,10 @@ class LayoutViewObserver;
 class PopupMenuNode;
 
 /// A view of one spread of a document: a node that shows the spread's pasteboard, pages and page items. The wheel
-/// scrolls, with Shift sideways, and with Ctrl it zooms about the pointer. Until the application brings tools, the
-/// mouse edits directly: a drag from an item moves it, one from its lower right corner resizes it, and one from
-/// anywhere else draws a new empty frame; each is one undoable step. A right click opens the context menu of what is
-/// selected. A click selects the item under it, with Shift adds it, and on nothing deselects; the selection's handles
-/// are drawn over the items. A press on a frame selects it, a drag from a selected item moves every selected item, and
-/// a new frame is selected. Edit > Select All and Deselect All work on the front view. Every view of a document hears
+/// scrolls, with Shift sideways, and with Ctrl it zooms about the pointer. A left press hands the mouse, until its
+/// release, to the tracker that the tracker registry names for the view and the current layout tool (the selection
+/// tool while none is current). A right click opens the context menu of what is selected; the selection's handles
+/// are drawn over the items. Edit > Select All and Deselect All work on the front view. Every view of a document hears
 /// the document's changes and redraws, so that several views of it stay in step.
 class LayoutView final : public lumoui::ui::UI_Node {
 public:
@@ -68,6 +69,29 @@ public:
     /// selected frame's handle, the move cursor over a selected frame, and the arrow elsewhere.
     [[nodiscard]] std::int32_t CursorIdAt(lumoui::PointF local) const;
 
+    // What trackers work with.
+
+    /// The view whose boss this is; null for any other object.
+    [[nodiscard]] static LayoutView* FromBoss(const IZqUnknown* boss);
+    [[nodiscard]] ZqPoint ToPasteboard(lumoui::PointF local) const;
+    [[nodiscard]] ZqPoint ToView(ZqPoint pasteboard) const;
+    /// The front-most item of the spread's layers under the point; a group counts as one.
+    [[nodiscard]] UIDRef ItemAt(ZqPoint point) const;
+    /// Whether the point lies on the handle of the item's lower right corner.
+    [[nodiscard]] bool OnHandle(const UIDRef& item, lumoui::PointF local) const;
+    [[nodiscard]] InterfacePtr<ILayoutSelection> Selection() const;
+    /// A click without a drag: selects what is under it, with `add` adding to the selection; on nothing deselects
+    /// unless adding.
+    void Click(const UIDRef& item, bool add);
+    /// The outline of what a drag would make or move, drawn over the spread; empty for none.
+    void SetTrackingOutline(std::optional<ZqRect> outline);
+    /// A readout beside the pointer, in the view's coordinates: its lines in UTF-8, and the reference point of what is
+    /// moved or resized, in pasteboard units. Empty lines show none.
+    void SetTrackingFeedback(ZqPoint pointer, std::vector<std::string> lines, std::optional<ZqPoint> referencePoint);
+    void ClearTrackingFeedback();
+    /// Zooms about a point of the view.
+    void ZoomAt(lumoui::PointF local, ZqReal factor);
+
 protected:
     void UI_DrawContent(lumoui::Scrivet& context) override;
     bool UI_DoMouseWheel(lumoui::ui::UI_Node& target, const lumoui::ui::MouseEvent& event) override;
@@ -80,24 +104,10 @@ protected:
 private:
     friend class LayoutViewObserver;
 
-    /// A drag under way, in pasteboard points.
-    struct Drag {
-        enum class Kind { kCreate, kMove, kResize };
-        Kind kind = Kind::kCreate;
-        UIDRef item;
-        ZqPoint from;
-        ZqPoint to;
-        /// With Shift: a click adds to the selection.
-        bool add = false;
-    };
-    [[nodiscard]] ZqPoint ToPasteboard(lumoui::PointF local) const;
-    /// The front-most item of the spread's layers under the point; a group counts as one.
-    [[nodiscard]] UIDRef ItemAt(ZqPoint point) const;
-    /// Where the drag would put its item, or the frame that it would draw.
-    [[nodiscard]] ZqRect DragResult(const Drag& drag) const;
-    void FinishDrag(const Drag& drag);
-    /// Whether the point lies on the handle of the item's lower right corner.
-    [[nodiscard]] bool OnHandle(const UIDRef& item, lumoui::PointF local) const;
+    /// The tracker for a press with the current layout tool; empty when none is registered.
+    [[nodiscard]] InterfacePtr<ITracker> QueryTracker() const;
+    [[nodiscard]] TrackingPoint TrackingPointOf(const lumoui::ui::MouseEvent& event) const;
+    void EndTracking();
     /// Tells the application's cursor manager where the mouse is over the view.
     void UpdateCursor(lumoui::PointF local) const;
 
@@ -105,11 +115,8 @@ private:
     void OnDocumentChanged();
     void Attach();
     void Detach();
-    [[nodiscard]] InterfacePtr<ILayoutSelection> Selection() const;
     void StartSelection(IDataBase* dataBase);
     void StopSelection();
-    /// A click without a drag: selects what is under it.
-    void Click(const UIDRef& item, bool add);
     /// A right click: selects the frame under it, unless it is selected already, or deselects on nothing, and opens
     /// the menu that the selection's context-menu suite names.
     void OpenContextMenu(const UIDRef& item, lumoui::PointF local);
@@ -120,7 +127,14 @@ private:
     LayoutViewport viewport_;
     InterfacePtr<LayoutViewObserver> observer_;
     lumoui::IntrusivePtr<PopupMenuNode> contextMenu_;
-    std::optional<Drag> drag_;
+    InterfacePtr<ITracker> tracker_;
+    std::optional<ZqRect> outline_;
+    struct Feedback {
+        ZqPoint pointer;
+        std::vector<std::string> lines;
+        std::optional<ZqPoint> referencePoint;
+    };
+    std::optional<Feedback> feedback_;
     InterfacePtr<ICursorProvider> cursorProvider_;
     /// Until the user zooms or scrolls, the pages are fitted again whenever the view's size changes, as when the
     /// documents are tiled or floated.

@@ -1,0 +1,294 @@
+#include "host/trackers/LayoutTrackers.h"
+
+#include "host/documents/DocumentModel.h"
+#include "host/documents/FrameCommands.h"
+#include "host/layout/LayoutCursorProvider.h"
+#include "host/layout/LayoutView.h"
+#include "hostlib/commands/CmdUtils.h"
+#include "hostlib/cursors/CursorSpec.h"
+#include "hostlib/database/IDataBase.h"
+#include "hostlib/document/IPageItemGeometry.h"
+#include "hostlib/trackers/ITrackerTimer.h"
+#include "platform/lumo/ui/Events.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+/// How far the mouse must go, in pixels of the view, to make a drag rather than a click.
+constexpr ZqReal kDragThreshold = 3;
+constexpr uint32_t kNormalInterval = 250;
+constexpr uint32_t kOutsideInterval = 50;
+constexpr ZqReal kZoomStep = 2;
+constexpr int32_t kHandCursor = CursorSpec::kStandardPointer;
+constexpr int32_t kIBeamCursor = 288;
+constexpr int32_t kZoomInCursor = 291;
+constexpr int32_t kZoomOutCursor = 292;
+
+std::string Number(ZqReal value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f pt", value);
+    return text;
+}
+
+} // namespace
+
+LayoutTracker::~LayoutTracker()
+{
+    StopTimer();
+}
+
+bool LayoutTracker::BeginTracking(IZqUnknown* view, const TrackingPoint& at)
+{
+    view_ = LayoutView::FromBoss(view);
+    if (!view_)
+        return false;
+    press_ = now_ = at;
+    from_ = to_ = view_->ToPasteboard({static_cast<float>(at.where.x), static_cast<float>(at.where.y)});
+    dragged_ = false;
+    if (!OnPress()) {
+        view_ = nullptr;
+        return false;
+    }
+    if (ScrollsAtEdge()) {
+        if (const InterfacePtr<ITrackerTimer> timer{this})
+            timer->StartTimer(this, 0, kNormalInterval, kOutsideInterval);
+    }
+    return true;
+}
+
+void LayoutTracker::Follow(const TrackingPoint& at)
+{
+    now_ = at;
+    to_ = view_->ToPasteboard({static_cast<float>(at.where.x), static_cast<float>(at.where.y)});
+    const ZqPoint moved = at.where - press_.where;
+    if (std::abs(moved.x) >= kDragThreshold || std::abs(moved.y) >= kDragThreshold)
+        dragged_ = true;
+}
+
+void LayoutTracker::ContinueTracking(const TrackingPoint& at)
+{
+    if (!view_)
+        return;
+    Follow(at);
+    if (dragged_)
+        OnDrag();
+}
+
+void LayoutTracker::EndTracking(const TrackingPoint& at)
+{
+    StopTimer();
+    if (!view_)
+        return;
+    Follow(at);
+    OnRelease(dragged_);
+    view_ = nullptr;
+}
+
+void LayoutTracker::AbortTracking()
+{
+    StopTimer();
+    view_ = nullptr;
+}
+
+void LayoutTracker::StopTimer()
+{
+    if (const InterfacePtr<ITrackerTimer> timer{this})
+        timer->StopTimer();
+}
+
+std::optional<bool> LayoutTracker::IsOverView(POINT global) const
+{
+    if (!view_)
+        return std::nullopt;
+    // The view's origin on the screen, from where the mouse was last seen in both.
+    const ZqPoint local =
+        ZqPoint{static_cast<ZqReal>(global.x - now_.global.x), static_cast<ZqReal>(global.y - now_.global.y)}
+        + now_.where;
+    const auto& bounds = view_->GetBounds();
+    return local.x >= 0 && local.y >= 0 && local.x < bounds.width && local.y < bounds.height;
+}
+
+void LayoutTracker::HandleMouseStillOutside(POINT global)
+{
+    if (!view_)
+        return;
+    const ZqPoint local =
+        ZqPoint{static_cast<ZqReal>(global.x - now_.global.x), static_cast<ZqReal>(global.y - now_.global.y)}
+        + now_.where;
+    const auto& bounds = view_->GetBounds();
+    // Scroll towards the mouse by how far beyond the edge it rests, so that a farther mouse scrolls faster.
+    const ZqPoint beyond{local.x < 0 ? local.x : std::max<ZqReal>(0, local.x - bounds.width),
+                         local.y < 0 ? local.y : std::max<ZqReal>(0, local.y - bounds.height)};
+    view_->ScrollBy(beyond);
+    // What was under the mouse has moved with the page: the drag follows.
+    TrackingPoint at = now_;
+    at.global = global;
+    at.where = local;
+    ContinueTracking(at);
+}
+
+// The selection tool.
+
+bool SelectionTracker::OnPress()
+{
+    item_ = View().ItemAt(From());
+    const bool add = (Press().modifiers & lumoui::ui::kShift) != 0;
+    if (!item_) {
+        kind_ = Kind::kCreate;
+        return true;
+    }
+    const lumoui::PointF local{static_cast<float>(Press().where.x), static_cast<float>(Press().where.y)};
+    kind_ = View().OnHandle(item_, local) ? Kind::kResize : Kind::kMove;
+    // Pressing on a frame that is not selected selects it, so that a drag from it moves what is selected.
+    if (const auto selection = View().Selection();
+        kind_ == Kind::kMove && !add && selection && !selection->IsSelected(item_.GetUID()))
+        View().Click(item_, false);
+    return true;
+}
+
+ZqRect SelectionTracker::Result() const
+{
+    const ZqPoint delta = To() - From();
+    const InterfacePtr<IPageItemGeometry> geometry(item_);
+    ZqRect box = geometry ? geometry->GetBoundingBox() : ZqRect{0, 0, 0, 0};
+    switch (kind_) {
+    case Kind::kCreate:
+        return ZqRect::FromCorners(From(), To());
+    case Kind::kMove:
+        box.MoveRel(delta);
+        return box;
+    case Kind::kResize:
+        return ZqRect::FromCorners(box.LeftTop(), box.RightBottom() + delta);
+    }
+    return box;
+}
+
+void SelectionTracker::ShowFeedback()
+{
+    const ZqRect box = Result();
+    std::vector<std::string> lines;
+    if (kind_ == Kind::kMove)
+        lines = {"X: " + Number(box.left), "Y: " + Number(box.top)};
+    else
+        lines = {"W: " + Number(box.Width()), "H: " + Number(box.Height())};
+    // The reference point of what is edited: its top left corner, the one that a resize keeps.
+    View().SetTrackingFeedback(Now().where, std::move(lines), box.LeftTop());
+}
+
+void SelectionTracker::OnDrag()
+{
+    View().SetTrackingOutline(Result());
+    ShowFeedback();
+}
+
+void SelectionTracker::OnRelease(bool dragged)
+{
+    const bool add = (Press().modifiers & lumoui::ui::kShift) != 0;
+    if (!dragged) {
+        View().Click(item_, add);
+        return;
+    }
+    switch (kind_) {
+    case Kind::kCreate:
+        if (IDataBase* dataBase = View().GetSpread().GetDataBase()) {
+            // Made and selected in one step, so that its undo gives back the selection from before.
+            const CmdUtils::SequenceContext sequence;
+            const UIDRef frame = FrameCommands::CreateFrame(DocumentModel::TargetLayer(*dataBase), Result());
+            if (const auto selection = View().Selection(); selection && frame)
+                selection->Select(UIDList(frame), ILayoutSelection::Mode::kReplace);
+        }
+        return;
+    case Kind::kMove: {
+        // A selected item takes the rest of the selection with it.
+        const auto selection = View().Selection();
+        const bool withSelection = selection && selection->IsSelected(item_.GetUID());
+        FrameCommands::MoveItems(withSelection ? selection->GetItems() : UIDList(item_), To() - From());
+        return;
+    }
+    case Kind::kResize:
+        FrameCommands::ResizeItem(item_, Result());
+        return;
+    }
+}
+
+int32_t SelectionTracker::GetTrackingCursor() const
+{
+    switch (kind_) {
+    case Kind::kCreate:
+        return LayoutCursorProvider::kCrossHairCursor;
+    case Kind::kMove:
+        return LayoutCursorProvider::kMoveCursor;
+    case Kind::kResize:
+        return CursorSpec::kSizeNWSE;
+    }
+    return CursorSpec::kStandardPointer;
+}
+
+// The frame and type tools.
+
+template <bool kText>
+void FrameTracker<kText>::OnDrag()
+{
+    const ZqRect box = ZqRect::FromCorners(From(), To());
+    View().SetTrackingOutline(box);
+    View().SetTrackingFeedback(Now().where, {"W: " + Number(box.Width()), "H: " + Number(box.Height())}, box.LeftTop());
+}
+
+template <bool kText>
+void FrameTracker<kText>::OnRelease(bool dragged)
+{
+    if (!dragged) {
+        // A click of the type tool in a text frame puts the caret there: the frame is selected.
+        if (const UIDRef item = View().ItemAt(From()); kText && item)
+            View().Click(item, false);
+        return;
+    }
+    IDataBase* dataBase = View().GetSpread().GetDataBase();
+    if (!dataBase)
+        return;
+    const CmdUtils::SequenceContext sequence;
+    const auto kind = kText ? IFrameContent::Kind::kText : IFrameContent::Kind::kEmpty;
+    const UIDRef frame =
+        FrameCommands::CreateFrame(DocumentModel::TargetLayer(*dataBase), ZqRect::FromCorners(From(), To()), kind);
+    if (const auto selection = View().Selection(); selection && frame)
+        selection->Select(UIDList(frame), ILayoutSelection::Mode::kReplace);
+}
+
+template <bool kText>
+int32_t FrameTracker<kText>::GetTrackingCursor() const
+{
+    return kText ? kIBeamCursor : LayoutCursorProvider::kCrossHairCursor;
+}
+
+template class FrameTracker<false>;
+template class FrameTracker<true>;
+
+// The hand and the zoom tool.
+
+void HandTracker::OnDrag()
+{
+    // Scrolled by what the mouse moved on the screen since the last step, so that the page stays under it.
+    const ZqPoint moved = Now().where - Press().where;
+    View().ScrollBy(scrolled_ - moved);
+    scrolled_ = moved;
+}
+
+int32_t HandTracker::GetTrackingCursor() const
+{
+    return kHandCursor;
+}
+
+void ZoomTracker::OnRelease(bool)
+{
+    const bool out = (Press().modifiers & lumoui::ui::kAlt) != 0;
+    View().ZoomAt({static_cast<float>(Press().where.x), static_cast<float>(Press().where.y)},
+                  out ? 1 / kZoomStep : kZoomStep);
+}
+
+int32_t ZoomTracker::GetTrackingCursor() const
+{
+    return (Press().modifiers & lumoui::ui::kAlt) != 0 ? kZoomOutCursor : kZoomInCursor;
+}

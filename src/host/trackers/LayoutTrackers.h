@@ -1,0 +1,115 @@
+#pragma once
+
+#include "hostlib/base/ZqRect.h"
+#include "hostlib/database/UIDRef.h"
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/trackers/ITracker.h"
+
+class LayoutView;
+
+/// What every tracker of the layout view shares: the view, the press, the mouse tracker that keeps a drag held
+/// beyond the view's edge scrolling it, and the pasteboard point of the mouse now.
+class LayoutTracker : public CZqUnknown<ITracker> {
+public:
+    using CZqUnknown::CZqUnknown;
+    ~LayoutTracker() override;
+
+    bool BeginTracking(IZqUnknown* view, const TrackingPoint& at) override;
+    void ContinueTracking(const TrackingPoint& at) override;
+    void EndTracking(const TrackingPoint& at) override;
+    void AbortTracking() override;
+    [[nodiscard]] std::optional<bool> IsOverView(POINT global) const override;
+    void HandleMouseStillOutside(POINT global) override;
+    void HandleTimer(uint32_t) override { }
+
+protected:
+    /// False when there is nothing to do at the press.
+    virtual bool OnPress() = 0;
+    virtual void OnDrag() { }
+    virtual void OnRelease(bool dragged) = 0;
+    /// Whether the drag scrolls the view when it leaves it.
+    [[nodiscard]] virtual bool ScrollsAtEdge() const { return true; }
+
+    [[nodiscard]] LayoutView& View() const { return *view_; }
+    /// In pasteboard units.
+    [[nodiscard]] ZqPoint From() const { return from_; }
+    [[nodiscard]] ZqPoint To() const { return to_; }
+    [[nodiscard]] const TrackingPoint& Press() const { return press_; }
+    [[nodiscard]] const TrackingPoint& Now() const { return now_; }
+    /// Whether the mouse has gone far enough from the press to make a drag.
+    [[nodiscard]] bool Dragged() const { return dragged_; }
+
+private:
+    void Follow(const TrackingPoint& at);
+    void StopTimer();
+
+    LayoutView* view_ = nullptr;
+    TrackingPoint press_;
+    TrackingPoint now_;
+    ZqPoint from_;
+    ZqPoint to_;
+    bool dragged_ = false;
+};
+
+/// The selection tool: a press selects, with Shift adds; a drag moves what is selected, or from a selected frame's
+/// lower right handle resizes it, and from nothing draws a new frame.
+class SelectionTracker final : public LayoutTracker {
+public:
+    using LayoutTracker::LayoutTracker;
+    [[nodiscard]] int32_t GetTrackingCursor() const override;
+
+protected:
+    bool OnPress() override;
+    void OnDrag() override;
+    void OnRelease(bool dragged) override;
+
+private:
+    enum class Kind { kCreate, kMove, kResize };
+    [[nodiscard]] ZqRect Result() const;
+    void ShowFeedback();
+
+    Kind kind_ = Kind::kCreate;
+    UIDRef item_;
+};
+
+/// The frame and type tools: a drag draws a new frame, empty or for text; a click in a text frame with the type tool
+/// selects it.
+template <bool kText>
+class FrameTracker final : public LayoutTracker {
+public:
+    using LayoutTracker::LayoutTracker;
+    [[nodiscard]] int32_t GetTrackingCursor() const override;
+
+protected:
+    bool OnPress() override { return true; }
+    void OnDrag() override;
+    void OnRelease(bool dragged) override;
+};
+
+/// The hand: the page follows the mouse.
+class HandTracker final : public LayoutTracker {
+public:
+    using LayoutTracker::LayoutTracker;
+    [[nodiscard]] int32_t GetTrackingCursor() const override;
+
+protected:
+    bool OnPress() override { return true; }
+    void OnDrag() override;
+    void OnRelease(bool) override { }
+    [[nodiscard]] bool ScrollsAtEdge() const override { return false; }
+
+private:
+    ZqPoint scrolled_;
+};
+
+/// The zoom tool: a click zooms in about the point, with Alt out.
+class ZoomTracker final : public LayoutTracker {
+public:
+    using LayoutTracker::LayoutTracker;
+    [[nodiscard]] int32_t GetTrackingCursor() const override;
+
+protected:
+    bool OnPress() override { return true; }
+    void OnRelease(bool dragged) override;
+    [[nodiscard]] bool ScrollsAtEdge() const override { return false; }
+};
