@@ -122,6 +122,9 @@ void LayoutTracker::HandleMouseStillOutside(POINT global)
     // Scroll towards the mouse by how far beyond the edge it rests, so that a farther mouse scrolls faster.
     const ZqPoint beyond{local.x < 0 ? local.x : std::max<ZqReal>(0, local.x - bounds.width),
                          local.y < 0 ? local.y : std::max<ZqReal>(0, local.y - bounds.height)};
+    // A mouse at the very edge is not beyond it: the view stays fitted to its pages.
+    if (beyond.x == 0 && beyond.y == 0)
+        return;
     view_->ScrollBy(beyond);
     // What was under the mouse has moved with the page: the drag follows.
     TrackingPoint at = now_;
