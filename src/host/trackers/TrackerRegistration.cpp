@@ -3,6 +3,7 @@
 #include "host/trackers/LayoutTrackers.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/selection/SelectionIds.h"
+#include "hostlib/session/CServiceProvider.h"
 #include "hostlib/trackers/ITrackerRegister.h"
 #include "hostlib/trackers/TrackerIds.h"
 
@@ -44,4 +45,4 @@ const BossClass kHandTracker{kHandTrackerBoss, {Implementation<HandTracker>(), k
 const BossClass kZoomTracker{kZoomTrackerBoss, {Implementation<ZoomTracker>(), kMouseTrackerImpl}};
 
 const BossClass kLayoutTrackerProvider{IdFromName<ClassID>("LayoutTrackerRegisterBoss"),
-                                       {kTrackerRegisterProviderImpl, Implementation<LayoutTrackerRegister>()}};
+                                       {Provides<kTrackerRegisterService>(), Implementation<LayoutTrackerRegister>()}};
