@@ -1,0 +1,237 @@
+#include "host/documents/DocumentList.h"
+#include "host/documents/DocumentModel.h"
+#include "host/documents/FrameCommands.h"
+#include "host/documents/HostModule.h"
+#include "host/layout/LayoutView.h"
+#include "host/tools/ToolClassIds.h"
+#include "hostlib/commands/IUndoHistory.h"
+#include "hostlib/database/IDataBase.h"
+#include "hostlib/document/IDocument.h"
+#include "hostlib/document/IFrameContent.h"
+#include "hostlib/document/IPageItemGeometry.h"
+#include "hostlib/document/IPageItemHierarchy.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/selection/SelectionIds.h"
+#include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/IServiceRegistry.h"
+#include "hostlib/trackers/ITrackerRegister.h"
+#include "hostlib/trackers/TrackerIds.h"
+#include "platform/lumo/ui/Events.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+
+/// In place of the application's mouse tracker: remembers whether its tracker started it.
+class RecordingTimer final : public CZqUnknown<ITrackerTimer> {
+public:
+    using CZqUnknown::CZqUnknown;
+    uint32_t RunTask(uint32_t, const IdleInterruption&) override { return kEndOfTime; }
+    void InstallTask(uint32_t) override { }
+    void UninstallTask() override { }
+    [[nodiscard]] const char* TaskName() const override { return "RecordingTimer"; }
+    void StartTimer(ITracker* tracker, uint32_t, uint32_t, uint32_t outside) override
+    {
+        started = tracker;
+        outsideInterval = outside;
+    }
+    void StopTimer() override { started = nullptr; }
+    static inline ITracker* started = nullptr;
+    static inline uint32_t outsideInterval = 0;
+};
+REGISTER_IMPLEMENTATION(RecordingTimer, kMouseTrackerImpl);
+
+/// The registry as the host's providers see it: what they install.
+class RecordingFactory final : public CZqUnknown<ITrackerFactory> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void RegisterTrackers() override { }
+    void InstallTracker(ClassID tracked, ClassID tool, ClassID tracker) override
+    {
+        installed.push_back({tracked, tool, tracker});
+    }
+    void RemoveTracker(ClassID, ClassID) override { }
+    [[nodiscard]] bool IsTrackerRegistered(ClassID, ClassID) const override { return false; }
+    [[nodiscard]] InterfacePtr<ITracker> QueryTracker(ClassID tracked, ClassID tool) const override
+    {
+        for (const auto& entry : installed)
+            if (entry[0] == tracked && entry[1] == tool)
+                return CreateObject<ITracker>(entry[2]);
+        return nullptr;
+    }
+    std::vector<std::array<ClassID, 3>> installed;
+};
+const BossClass kRecordingFactory{IdFromName<ClassID>("TestRecordingTrackerFactoryBoss"),
+                                  {Implementation<RecordingFactory>()}};
+
+/// Where the view's origin lies on the screen.
+constexpr ZqPoint kViewOnScreen{100, 50};
+
+class LayoutTrackersTest : public testing::Test {
+protected:
+    LayoutTrackersTest()
+    {
+        view->SetBounds({0, 0, 400, 300});
+        view->ShowDocument(document);
+        for (const auto& provider : QueryServices<ITrackerRegister>(kTrackerRegisterService))
+            provider->Register(*registry);
+    }
+    ~LayoutTrackersTest() override
+    {
+        view.reset();
+        list->CloseAll();
+    }
+
+    static TrackingPoint At(ZqPoint where, uint32_t modifiers = 0)
+    {
+        const ZqPoint global = where + kViewOnScreen;
+        return {where, POINT{static_cast<LONG>(global.x), static_cast<LONG>(global.y)}, modifiers};
+    }
+    /// Presses with the tool at `from`, moves to `to` in two steps and releases there.
+    InterfacePtr<ITracker> Drag(ClassID tool, ZqPoint from, ZqPoint to, uint32_t modifiers = 0)
+    {
+        auto tracker = registry->QueryTracker(kLayoutViewBoss, tool);
+        EXPECT_TRUE(tracker);
+        if (!tracker || !tracker->BeginTracking(view->GetBoss(), At(from, modifiers)))
+            return tracker;
+        tracker->ContinueTracking(At((from + to) / 2, modifiers));
+        tracker->ContinueTracking(At(to, modifiers));
+        tracker->EndTracking(At(to, modifiers));
+        return tracker;
+    }
+    [[nodiscard]] ZqPoint ToView(ZqPoint pasteboard) const { return view->ToView(pasteboard); }
+    [[nodiscard]] UIDRef Layer() const { return DocumentModel::TargetLayer(*dataBase); }
+    [[nodiscard]] int32_t Items() const { return InterfacePtr<IPageItemHierarchy>(Layer())->GetChildCount(); }
+    [[nodiscard]] UIDRef Item(int32_t index) const
+    {
+        return {dataBase, InterfacePtr<IPageItemHierarchy>(Layer())->GetChildUID(index)};
+    }
+    static ZqRect Bounds(const UIDRef& item) { return InterfacePtr<IPageItemGeometry>(item)->GetBoundingBox(); }
+    [[nodiscard]] int32_t UndoSteps() const
+    {
+        return FromSession<IUndoHistory>()->GetUndoStepCount(UIDRef(dataBase, GetUID(document)));
+    }
+
+    ExecutionContext context;
+    bool registered = (context.Model().RegisterModule(kHostPluginID, HostModuleRecords()), true);
+    InterfacePtr<RecordingFactory> registry{InterfacePtr<RecordingFactory>::Retain(
+        static_cast<RecordingFactory*>(CreateObject<ITrackerFactory>(kRecordingFactory.bossClass).get()))};
+    DocumentList* list = DocumentList::Get();
+    IDocument* document = list->New();
+    IDataBase* dataBase = DocumentList::DataBaseOf(*document);
+    lumoui::IntrusivePtr<LayoutView> view = lumoui::MakeRef<LayoutView>();
+};
+
+void ExpectRectNear(const ZqRect& actual, const ZqRect& expected)
+{
+    EXPECT_NEAR(actual.left, expected.left, 1e-6);
+    EXPECT_NEAR(actual.top, expected.top, 1e-6);
+    EXPECT_NEAR(actual.right, expected.right, 1e-6);
+    EXPECT_NEAR(actual.bottom, expected.bottom, 1e-6);
+}
+
+TEST_F(LayoutTrackersTest, EveryToolOfTheHostHasOneTrackerForTheLayoutView)
+{
+    std::vector<ClassID> tools;
+    for (const auto& [tracked, tool, tracker] : registry->installed) {
+        EXPECT_EQ(tracked, kLayoutViewBoss);
+        EXPECT_TRUE(CreateObject<ITracker>(tracker)) << static_cast<uint32_t>(tool);
+        tools.push_back(tool);
+    }
+    EXPECT_THAT(tools, ElementsAre(host_tools::kSelectionTool, host_tools::kFrameTool, host_tools::kTypeTool,
+                                   host_tools::kHandTool, host_tools::kZoomTool));
+}
+
+TEST_F(LayoutTrackersTest, TheFrameAndTypeToolsDrawAFrameInOneStepAndAClickDrawsNone)
+{
+    const ZqPoint from = view->ToPasteboard({50, 40});
+    const ZqPoint to = view->ToPasteboard({150, 120});
+    Drag(host_tools::kFrameTool, {50, 40}, {150, 120});
+    ASSERT_EQ(Items(), 1);
+    ExpectRectNear(Bounds(Item(0)), ZqRect::FromCorners(from, to));
+    EXPECT_EQ(UndoSteps(), 1);
+
+    // Backwards too: the frame spans the two corners.
+    Drag(host_tools::kTypeTool, {300, 200}, {200, 150});
+    ASSERT_EQ(Items(), 2);
+    EXPECT_EQ(InterfacePtr<IFrameContent>(Item(1))->GetKind(), IFrameContent::Kind::kText);
+    EXPECT_EQ(UndoSteps(), 2);
+
+    Drag(host_tools::kFrameTool, {10, 10}, {11, 12});
+    EXPECT_EQ(Items(), 2);
+    EXPECT_EQ(UndoSteps(), 2);
+}
+
+TEST_F(LayoutTrackersTest, TheSelectionToolMovesFromAFrameAndResizesFromItsHandleEachInOneUndoableStep)
+{
+    const UIDRef frame = FrameCommands::CreateFrame(Layer(), {100, 100, 200, 200});
+    const ZqRect before = Bounds(frame);
+    const int32_t steps = UndoSteps();
+    const ZqPoint inside = ToView({150, 150});
+    Drag(host_tools::kSelectionTool, inside, inside + ZqPoint{20, 10});
+    const ZqPoint moved = view->ToPasteboard({static_cast<float>(inside.x + 20), static_cast<float>(inside.y + 10)})
+                          - view->ToPasteboard({static_cast<float>(inside.x), static_cast<float>(inside.y)});
+    ExpectRectNear(Bounds(frame), {100 + moved.x, 100 + moved.y, 200 + moved.x, 200 + moved.y});
+    EXPECT_EQ(UndoSteps(), steps + 1);
+
+    const ZqPoint corner = ToView(Bounds(frame).RightBottom());
+    Drag(host_tools::kSelectionTool, corner - ZqPoint{1, 1}, corner + ZqPoint{30, 30});
+    EXPECT_EQ(Bounds(frame).LeftTop(), (ZqPoint{100 + moved.x, 100 + moved.y}));
+    EXPECT_GT(Bounds(frame).Width(), before.Width());
+    EXPECT_EQ(Items(), 1);
+    EXPECT_EQ(UndoSteps(), steps + 2);
+
+    const UIDRef target(dataBase, GetUID(document));
+    FromSession<IUndoHistory>()->Undo(2, target);
+    ExpectRectNear(Bounds(frame), before);
+}
+
+TEST_F(LayoutTrackersTest, ADragRestingBeyondTheViewScrollsItAndTheDragFollows)
+{
+    view->ZoomBy(4);
+    const auto tracker = registry->QueryTracker(kLayoutViewBoss, host_tools::kFrameTool);
+    ASSERT_TRUE(tracker->BeginTracking(view->GetBoss(), At({200, 150})));
+    EXPECT_EQ(RecordingTimer::started, tracker.get());
+    EXPECT_EQ(RecordingTimer::outsideInterval, 50u);
+    tracker->ContinueTracking(At({420, 150}));
+
+    const POINT beyond = At({420, 150}).global;
+    EXPECT_EQ(tracker->IsOverView(At({399, 150}).global), true);
+    EXPECT_EQ(tracker->IsOverView(beyond), false);
+    const ZqPoint scrolled = view->Viewport().GetScroll();
+    const ZqPoint underMouse = view->ToPasteboard({420, 150});
+    tracker->HandleMouseStillOutside(beyond);
+    tracker->HandleMouseStillOutside(beyond);
+    EXPECT_GT(view->Viewport().GetScroll().x, scrolled.x);
+    EXPECT_EQ(view->Viewport().GetScroll().y, scrolled.y);
+
+    tracker->EndTracking(At({420, 150}));
+    EXPECT_EQ(RecordingTimer::started, nullptr);
+    ASSERT_EQ(Items(), 1);
+    // The frame reaches what the mouse points at after the scroll, beyond where it first pointed.
+    EXPECT_GT(Bounds(Item(0)).right, underMouse.x);
+}
+
+TEST_F(LayoutTrackersTest, TheHandScrollsWithTheMouseAndTheZoomToolZoomsInOrWithAltOut)
+{
+    view->ZoomBy(4);
+    // What was under the press is under the release.
+    const ZqPoint grabbed = view->ToPasteboard({200, 150});
+    Drag(host_tools::kHandTool, {200, 150}, {150, 120});
+    EXPECT_NEAR(view->ToPasteboard({150, 120}).x, grabbed.x, 1e-6);
+    EXPECT_NEAR(view->ToPasteboard({150, 120}).y, grabbed.y, 1e-6);
+    EXPECT_EQ(Items(), 0);
+
+    const ZqReal zoom = view->Viewport().GetZoom();
+    const ZqPoint point = view->ToPasteboard({100, 100});
+    Drag(host_tools::kZoomTool, {100, 100}, {100, 100});
+    EXPECT_NEAR(view->Viewport().GetZoom(), 2 * zoom, 1e-9);
+    // About the point clicked.
+    EXPECT_NEAR(view->ToPasteboard({100, 100}).x, point.x, 1e-6);
+    Drag(host_tools::kZoomTool, {100, 100}, {100, 100}, lumoui::ui::kAlt);
+    EXPECT_NEAR(view->Viewport().GetZoom(), zoom, 1e-9);
+}
+
+} // namespace
