@@ -102,7 +102,8 @@ void LayoutPainter::PaintReadout(ZqPoint pointer, const std::vector<std::string>
         pango_layout_get_pixel_size(layout, &width, nullptr);
         widest = std::max(widest, width / scale);
     }
-    const double width = std::max(kMinimumWidth, widest + 2 * kInset - 8) - (kInset - 4);
+    // The box starts four units left of the text and leaves eight right of the widest line.
+    const double width = std::max(kMinimumWidth - (kInset - 4), widest + 4 + 8);
     const double height = static_cast<double>(lines.size()) * kLine + kPad;
     const double left = pointer.x + (kInset - 4) * scale, top = pointer.y;
     const double radius = 4 * scale;
