@@ -20,6 +20,7 @@
 #include "hostlib/menus/PopupMenuNode.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/reference_point/IRefPointData.h"
 #include "hostlib/selection/IContextMenuSuite.h"
 #include "hostlib/selection/ISelectionManager.h"
 #include "hostlib/selection/ITool.h"
@@ -350,9 +351,9 @@ void LayoutView::UI_DrawContent(lumoui::Scrivet& context)
     }
     if (outline_)
         painter.PaintDragOutline(*outline_);
+    if (const InterfacePtr<IRefPointData> point(GetBoss()); point && point->IsShown() && point->IsEnabled())
+        painter.PaintReferencePoint(point->GetPoint());
     if (feedback_) {
-        if (feedback_->referencePoint)
-            painter.PaintReferencePoint(*feedback_->referencePoint);
         painter.PaintReadout(feedback_->pointer * scale, feedback_->lines, scale);
     }
 
@@ -495,8 +496,11 @@ void LayoutView::EndTracking()
 
 LayoutView* LayoutView::FromBoss(const IZqUnknown* boss)
 {
+    const InterfacePtr<IControllingUnknown> wanted(const_cast<IZqUnknown*>(boss));
+    if (!wanted)
+        return nullptr;
     for (LayoutView* view : LiveViews())
-        if (view->GetBoss() == boss)
+        if (InterfacePtr<IControllingUnknown>(view->GetBoss()).get() == wanted.get())
             return view;
     return nullptr;
 }
@@ -512,10 +516,9 @@ void LayoutView::SetTrackingOutline(std::optional<ZqRect> outline)
     Invalidate();
 }
 
-void LayoutView::SetTrackingFeedback(ZqPoint pointer, std::vector<std::string> lines,
-                                     std::optional<ZqPoint> referencePoint)
+void LayoutView::SetTrackingFeedback(ZqPoint pointer, std::vector<std::string> lines)
 {
-    feedback_ = Feedback{pointer, std::move(lines), referencePoint};
+    feedback_ = Feedback{pointer, std::move(lines)};
     Invalidate();
 }
 

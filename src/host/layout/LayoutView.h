@@ -85,9 +85,9 @@ public:
     void Click(const UIDRef& item, bool add);
     /// The outline of what a drag would make or move, drawn over the spread; empty for none.
     void SetTrackingOutline(std::optional<ZqRect> outline);
-    /// A readout beside the pointer, in the view's coordinates: its lines in UTF-8, and the reference point of what is
-    /// moved or resized, in pasteboard units. Empty lines show none.
-    void SetTrackingFeedback(ZqPoint pointer, std::vector<std::string> lines, std::optional<ZqPoint> referencePoint);
+    /// A readout beside the pointer, in the view's coordinates: its lines, in UTF-8. The view's reference point, when
+    /// shown, is drawn over the spread.
+    void SetTrackingFeedback(ZqPoint pointer, std::vector<std::string> lines);
     void ClearTrackingFeedback();
     /// Zooms about a point of the view.
     void ZoomAt(lumoui::PointF local, ZqReal factor);
@@ -132,7 +132,6 @@ private:
     struct Feedback {
         ZqPoint pointer;
         std::vector<std::string> lines;
-        std::optional<ZqPoint> referencePoint;
     };
     std::optional<Feedback> feedback_;
     InterfacePtr<ICursorProvider> cursorProvider_;

@@ -8,6 +8,8 @@
 #include "hostlib/cursors/CursorSpec.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IPageItemGeometry.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/reference_point/IRefPointUIUtils.h"
 #include "hostlib/trackers/ITrackerTimer.h"
 #include "platform/lumo/ui/Events.h"
 
@@ -21,6 +23,8 @@ constexpr ZqReal kDragThreshold = 3;
 constexpr uint32_t kNormalInterval = 250;
 constexpr uint32_t kOutsideInterval = 50;
 constexpr ZqReal kZoomStep = 2;
+/// Where the reference point of what a drag edits lies: its top left corner, the one that a resize keeps.
+constexpr uint32_t kTopLeftPosition = 0;
 constexpr int32_t kHandCursor = CursorSpec::kStandardPointer;
 constexpr int32_t kIBeamCursor = 288;
 constexpr int32_t kZoomInCursor = 291;
@@ -83,6 +87,7 @@ void LayoutTracker::EndTracking(const TrackingPoint& at)
     if (!view_)
         return;
     Follow(at);
+    HideReferencePoint();
     OnRelease(dragged_);
     view_ = nullptr;
 }
@@ -90,7 +95,24 @@ void LayoutTracker::EndTracking(const TrackingPoint& at)
 void LayoutTracker::AbortTracking()
 {
     StopTimer();
+    if (view_)
+        HideReferencePoint();
     view_ = nullptr;
+}
+
+void LayoutTracker::ShowReferencePoint(ZqPoint point) const
+{
+    const Utils<IRefPointUIUtils> utils;
+    if (!utils)
+        return;
+    utils->StoreReferencePoint(view_->GetBoss(), kTopLeftPosition, point);
+    utils->ShowReferencePoint(view_->GetBoss());
+}
+
+void LayoutTracker::HideReferencePoint() const
+{
+    if (const Utils<IRefPointUIUtils> utils; utils)
+        utils->HideReferencePoint(view_->GetBoss());
 }
 
 void LayoutTracker::StopTimer()
@@ -177,8 +199,8 @@ void SelectionTracker::ShowFeedback()
         lines = {"X: " + Number(box.left), "Y: " + Number(box.top)};
     else
         lines = {"W: " + Number(box.Width()), "H: " + Number(box.Height())};
-    // The reference point of what is edited: its top left corner, the one that a resize keeps.
-    View().SetTrackingFeedback(Now().where, std::move(lines), box.LeftTop());
+    View().SetTrackingFeedback(Now().where, std::move(lines));
+    ShowReferencePoint(box.LeftTop());
 }
 
 void SelectionTracker::OnDrag()
@@ -237,7 +259,8 @@ void FrameTracker<kText>::OnDrag()
 {
     const ZqRect box = ZqRect::FromCorners(From(), To());
     View().SetTrackingOutline(box);
-    View().SetTrackingFeedback(Now().where, {"W: " + Number(box.Width()), "H: " + Number(box.Height())}, box.LeftTop());
+    View().SetTrackingFeedback(Now().where, {"W: " + Number(box.Width()), "H: " + Number(box.Height())});
+    ShowReferencePoint(box.LeftTop());
 }
 
 template <bool kText>

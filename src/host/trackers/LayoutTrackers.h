@@ -38,6 +38,9 @@ protected:
     [[nodiscard]] const TrackingPoint& Now() const { return now_; }
     /// Whether the mouse has gone far enough from the press to make a drag.
     [[nodiscard]] bool Dragged() const { return dragged_; }
+    /// Marks the reference point of what the drag edits, through the reference-point utilities.
+    void ShowReferencePoint(ZqPoint point) const;
+    void HideReferencePoint() const;
 
 private:
     void Follow(const TrackingPoint& at);
