@@ -12,6 +12,7 @@
 #include "hostlib/reference_point/IRefPointUIUtils.h"
 #include "hostlib/trackers/ITrackerTimer.h"
 #include "platform/lumo/ui/Events.h"
+#include "platform/lumo/ui/UI_RootNode.h"
 
 #include <cmath>
 #include <cstdio>
@@ -121,14 +122,20 @@ void LayoutTracker::StopTimer()
         timer->StopTimer();
 }
 
+ZqPoint LayoutTracker::ToView(POINT global) const
+{
+    // From where the mouse was last seen both on the screen, in pixels, and in the view, in units.
+    const lumoui::ui::UI_RootNode* root = view_->GetRootNode();
+    const ZqReal scale = root && root->GetScale() > 0 ? root->GetScale() : 1;
+    const ZqPoint moved{static_cast<ZqReal>(global.x - now_.global.x), static_cast<ZqReal>(global.y - now_.global.y)};
+    return now_.where + moved / scale;
+}
+
 std::optional<bool> LayoutTracker::IsOverView(POINT global) const
 {
     if (!view_)
         return std::nullopt;
-    // The view's origin on the screen, from where the mouse was last seen in both.
-    const ZqPoint local =
-        ZqPoint{static_cast<ZqReal>(global.x - now_.global.x), static_cast<ZqReal>(global.y - now_.global.y)}
-        + now_.where;
+    const ZqPoint local = ToView(global);
     const auto& bounds = view_->GetBounds();
     return local.x >= 0 && local.y >= 0 && local.x < bounds.width && local.y < bounds.height;
 }
@@ -137,9 +144,7 @@ void LayoutTracker::HandleMouseStillOutside(POINT global)
 {
     if (!view_)
         return;
-    const ZqPoint local =
-        ZqPoint{static_cast<ZqReal>(global.x - now_.global.x), static_cast<ZqReal>(global.y - now_.global.y)}
-        + now_.where;
+    const ZqPoint local = ToView(global);
     const auto& bounds = view_->GetBounds();
     // Scroll towards the mouse by how far beyond the edge it rests, so that a farther mouse scrolls faster.
     const ZqPoint beyond{local.x < 0 ? local.x : std::max<ZqReal>(0, local.x - bounds.width),

@@ -43,6 +43,8 @@ protected:
     void HideReferencePoint() const;
 
 private:
+    /// A point of the screen in the view's coordinates.
+    [[nodiscard]] ZqPoint ToView(POINT global) const;
     void Follow(const TrackingPoint& at);
     void StopTimer();
 
