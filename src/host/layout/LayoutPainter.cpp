@@ -4,6 +4,8 @@
 #include "hostlib/document/IFrameContent.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/ISpreadContents.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/transform_feedback/IUIFeedbackUtils.h"
 #include "platform/lumo/theme/Theme.h"
 
 #include <cairo.h>
@@ -86,14 +88,14 @@ void LayoutPainter::PaintDragOutline(const ZqRect& box) const
 
 void LayoutPainter::PaintReadout(ZqPoint pointer, const std::vector<std::string>& lines, double scale) const
 {
-    // As the readout beside a cursor: ten units right of the pointer, sixteen to a line, at least 96 wide.
-    constexpr double kInset = 14, kLine = 16, kPad = 5, kMinimumWidth = 96;
+    // As the readout beside a cursor: ten units right of the pointer, sixteen to a line.
+    constexpr double kInset = IUIFeedbackUtils::kTextInset, kLine = 16, kPad = 5, kMinimumWidth = 96;
     if (lines.empty())
         return;
     cairo_save(cairo_);
     PangoLayout* layout = pango_cairo_create_layout(cairo_);
     PangoFontDescription* font = pango_font_description_from_string("Sans");
-    pango_font_description_set_absolute_size(font, 11 * scale * PANGO_SCALE);
+    pango_font_description_set_absolute_size(font, 10 * scale * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
     double widest = 0;
     for (const std::string& line : lines) {
@@ -102,8 +104,13 @@ void LayoutPainter::PaintReadout(ZqPoint pointer, const std::vector<std::string>
         pango_layout_get_pixel_size(layout, &width, nullptr);
         widest = std::max(widest, width / scale);
     }
-    // The box starts four units left of the text and leaves eight right of the widest line.
-    const double width = std::max(kMinimumWidth - (kInset - 4), widest + 4 + 8);
+    // The box starts four units left of the text. The feedback service steps its right edge so that it keeps still
+    // as the digits change; without the service it leaves eight units right of the widest line.
+    const Utils<IUIFeedbackUtils> feedback;
+    const double right = feedback ? std::min<double>(IUIFeedbackUtils::kMaxFeedbackWidth,
+                                                     feedback->GetFeedbackWidth(widest, kInset, true))
+                                  : std::max(kMinimumWidth, kInset + widest + 8);
+    const double width = right - (kInset - 4);
     const double height = static_cast<double>(lines.size()) * kLine + kPad;
     const double left = pointer.x + (kInset - 4) * scale, top = pointer.y;
     const double radius = 4 * scale;
