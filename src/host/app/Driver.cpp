@@ -152,6 +152,21 @@ void Driver::Perform(const DriverStep& step)
             throw StepFailure{"'" + step.text + "' is not a key"};
         return injector_.PressChord(*chord);
     }
+    // A key held over the steps between, as one that is held down for a while.
+    case Verb::KeyDown:
+    case Verb::KeyUp: {
+        const auto chord = display::ParseKeyChord(step.text);
+        if (!chord)
+            throw StepFailure{"'" + step.text + "' is not a key"};
+        if (step.verb == Verb::KeyDown) {
+            for (const auto key : *chord)
+                injector_.PressKey(key);
+        } else {
+            for (auto key = chord->rbegin(); key != chord->rend(); ++key)
+                injector_.ReleaseKey(*key);
+        }
+        return;
+    }
     case Verb::Type:
         return injector_.Type(lumocore::ToUTF16(step.text));
     case Verb::Click:

@@ -36,6 +36,8 @@ const std::map<std::string, Verb, std::less<>> kVerbs{
     {"drop", Verb::Drop},
     {"release", Verb::Release},
     {"await", Verb::Await},
+    {"key-down", Verb::KeyDown},
+    {"key-up", Verb::KeyUp},
 };
 
 /// Thrown by the readers of one line; the script adds where.

@@ -41,7 +41,9 @@ struct DriverStep {
         Press,
         Release,
         Await,
-        Drop
+        Drop,
+        KeyDown,
+        KeyUp
     };
 
     int line = 0;

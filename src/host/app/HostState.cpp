@@ -8,6 +8,8 @@
 #include "hostlib/cursors/ICursorMgr.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/ITool.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IPanelMgr.h"
 #include "platform/display/Display.h"
@@ -162,6 +164,14 @@ json CursorShown()
     return cursors ? json(cursors->GetCurrentCursorId()) : json(nullptr);
 }
 
+/// The class number of the active layout tool, or null while there is none.
+json ActiveTool()
+{
+    const Utils<IToolBoxUtils> toolBox;
+    const auto tool = toolBox ? toolBox->QueryCurrentTool(IToolBoxUtils::kLayoutToolType) : nullptr;
+    return tool ? json(ToNumber(GetClass(tool))) : json(nullptr);
+}
+
 /// Device pixels to one unit of layout, as the display was opened.
 json DisplayScale()
 {
@@ -171,10 +181,9 @@ json DisplayScale()
 
 json Snapshot(const std::vector<std::string>& assertions)
 {
-    // The plug-in adds the tool as it comes to exist.
     return {
         {"windows", WindowsOnScreen()},   {"menus", MenusShown()},         {"panels", PanelsRegistered()},
-        {"documents", DocumentsOpen()},   {"selection", SelectionCount()}, {"tool", nullptr},
+        {"documents", DocumentsOpen()},   {"selection", SelectionCount()}, {"tool", ActiveTool()},
         {"workspace", ActiveWorkspace()}, {"usage", UsageEvents()},        {"assertions", assertions},
         {"cursor", CursorShown()},        {"scale", DisplayScale()},
     };

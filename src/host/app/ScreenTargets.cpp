@@ -71,20 +71,38 @@ std::optional<display::Point> CentreOf(HWND window, const lumoui::ui::UI_WindowH
                           origin.y + static_cast<int>(std::lround(centre.y))};
 }
 
+/// As FirstFound, looking in each window and then in the windows within it, where panels are hosted.
+std::optional<display::Point> FirstFoundWithin(const std::function<std::optional<display::Point>(HWND)>& find)
+{
+    return FirstFound([&find](HWND window) -> std::optional<display::Point> {
+        if (const auto point = find(window))
+            return point;
+        std::vector<HWND> children;
+        EnumChildWindows(
+            window,
+            [](HWND child, LPARAM list) -> BOOL {
+                reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&children));
+        for (const HWND child : children) {
+            if (const auto point = find(child))
+                return point;
+        }
+        return std::nullopt;
+    });
+}
+
 } // namespace
 
 std::optional<display::Point> ScreenTargets::FindNode(std::string_view id)
 {
-    return FirstFound([id](HWND window) -> std::optional<display::Point> {
+    return FirstFoundWithin([id](HWND window) -> std::optional<display::Point> {
         const auto* host = lumoui::ui::UI_WindowHost::FromWindow(window);
         auto* node = host ? host->GetRoot().FindNode(id) : nullptr;
-        if (!node || !node->IsVisibleInTree())
+        if (!node || !node->IsVisibleInTree() || !IsWindowVisible(window))
             return std::nullopt;
-        // The tree is laid out in units of the root's scale; the screen is in pixels.
-        const auto centre = node->GetBoundsInRoot().Scaled(host->GetRoot().GetScale()).Center();
-        const POINT origin = ClientOrigin(window);
-        return display::Point{origin.x + static_cast<int>(std::lround(centre.x)),
-                              origin.y + static_cast<int>(std::lround(centre.y))};
+        return CentreOf(window, *host, *node);
     });
 }
 
@@ -107,21 +125,5 @@ std::optional<display::Point> ScreenTargets::FindText(std::string_view text)
         const auto* label = host && IsWindowVisible(window) ? LabelReading(host->GetRoot(), wanted) : nullptr;
         return label ? CentreOf(window, *host, *label) : std::nullopt;
     };
-    return FirstFound([&labelIn](HWND window) -> std::optional<display::Point> {
-        if (const auto point = labelIn(window))
-            return point;
-        std::vector<HWND> children;
-        EnumChildWindows(
-            window,
-            [](HWND child, LPARAM list) -> BOOL {
-                reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&children));
-        for (const HWND child : children) {
-            if (const auto point = labelIn(child))
-                return point;
-        }
-        return std::nullopt;
-    });
+    return FirstFoundWithin(labelIn);
 }

@@ -17,6 +17,7 @@
 #include "host/app/StartupError.h"
 #include "host/app/StartupScale.h"
 #include "host/app/Version.h"
+#include "host/tools/HostTools.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/session/IApplicationDelegate.h"
 #include "platform/display/DesktopDisplay.h"
@@ -174,6 +175,7 @@ int Run(const CommandLine& line)
             return documents ? documents->UndoTarget(sessionTarget) : sessionTarget;
         });
     const SelectionMenus selectionMenus(menus);
+    const host_tools::ToolActions toolActions(menus);
     if (!desktop.IsFirst())
         return HandOverToFirst(session, module, line);
     ReportColdStart(session.DataBase());

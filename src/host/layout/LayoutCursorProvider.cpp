@@ -1,6 +1,9 @@
 #include "host/layout/LayoutCursorProvider.h"
 
 #include "host/layout/LayoutView.h"
+#include "hostlib/object_model/IControllingUnknown.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/ITool.h"
 
 LayoutCursorProvider::LayoutCursorProvider(const LayoutView& view)
     : view_(&view)
@@ -21,9 +24,15 @@ void LayoutCursorProvider::Release() const
         delete this;
 }
 
-CursorSpec LayoutCursorProvider::GetCursor(IControlView*, POINT where, std::uint32_t)
+CursorSpec LayoutCursorProvider::GetCursor(IControlView* view, POINT where, std::uint32_t modifiers)
 {
     if (!view_)
         return {};
+    // Another tool than the selection tool shows its own cursor over the whole view.
+    const Utils<IToolBoxUtils> toolBox;
+    const auto tool = toolBox ? toolBox->QueryCurrentTool(IToolBoxUtils::kLayoutToolType) : nullptr;
+    if (ICursorProvider* provider = tool ? tool->GetCursorProvider() : nullptr;
+        provider && GetClass(tool) != ClassID{ToNumber(IToolBoxUtils::kLayoutToolType)})
+        return provider->GetCursor(view, where, modifiers);
     return {.cursorID = view_->CursorIdAt({static_cast<float>(where.x), static_cast<float>(where.y)})};
 }

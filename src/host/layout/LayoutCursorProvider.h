@@ -4,7 +4,8 @@
 
 class LayoutView;
 
-/// The cursor over a layout view: the arrow over the pasteboard, the move cursor over a selected frame, the resize
+/// The cursor over a layout view: the active tool's cursor for a tool other than the selection tool, and for that,
+/// the arrow over the pasteboard, the move cursor over a selected frame, the resize
 /// cursor over its handle, and the cursor of a drag under way. The cursor manager may hold it for longer than the
 /// view lives; once the view has let go of it, it answers the arrow.
 class LayoutCursorProvider final : public ICursorProvider {

@@ -4,10 +4,10 @@
 // resource lists tab panels; a kit resource names the kind of bar its panels become first. Each entry names the view
 // resource its panel is made from.
 //
-// A resource file holds the resource's stream form written out as text, one typed value a line ("int16 30103",
-// "id 3", "bool16 0", "real 0", "key $$$/Name"; "#" starts a comment), so that it can be read and reviewed.
+// A resource file holds the resource's stream form written out as text (see ResourceText.h).
 
 #include "hostlib/object_model/Ids.h"
+#include "hostlib/streams/ResourceText.h"
 
 #include <optional>
 #include <string>
@@ -38,9 +38,6 @@ private:
     std::uint32_t locale_ = 0;
     IPanelMgr* manager_ = nullptr;
 };
-
-/// The stream form of a resource file's text; nothing, with a reason in `problem`, for a line it cannot read.
-[[nodiscard]] std::optional<std::string> CompileResourceText(std::string_view text, std::string& problem);
 
 /// Registers the panels of every kit resource ("*.klst") and then of every panel resource ("*.plst").
 void RegisterResourcePanels(std::uint32_t locale);

@@ -1,0 +1,518 @@
+#include "plugin/tools/manager/ToolManager.h"
+
+#include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/cursors/ICursorMgr.h"
+#include "hostlib/database/IDataBase.h"
+#include "hostlib/events/IEventWatcher.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/session/IServiceRegistry.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/streams/IZqStream.h"
+#include "hostlib/tools/ToolIds.h"
+#include "hostlib/tools/ToolMarkers.h"
+#include "platform/lumo/core/Assertions.h"
+#include "platform/windows/Input.h"
+#include "platform/windows/System.h"
+#include "plugin/tools/manager/SpringLoadedToolKeyWatcher.h"
+
+#include <algorithm>
+
+using tool_ids::kLayoutToolType;
+
+namespace {
+
+constexpr ClassID kProductDefaultTool{119555};
+constexpr ClassID kAlternativeDefaultTool{119806};
+/// A top-level tool whose parent could not be found goes to this group.
+constexpr std::int32_t kOrphanGroup = 25;
+
+std::uint32_t SystemTicks()
+{
+    return GetTickCount();
+}
+
+bool NoDrag()
+{
+    return false;
+}
+
+std::uint32_t (*gTickSource)() = SystemTicks;
+bool (*gDragTest)() = NoDrag;
+
+bool IsProductFeatureSet()
+{
+    const std::uint8_t set = WLocaleSetting::GetLocale().featureSet >> 8;
+    return set == 0xFF || set == 0x02;
+}
+
+template <class Item>
+std::int32_t IndexOf(const std::vector<Item>& items, const Item& item)
+{
+    const auto found = std::find(items.begin(), items.end(), item);
+    return found == items.end() ? -1 : static_cast<std::int32_t>(found - items.begin());
+}
+
+template <class Item>
+void XferList(IZqStream& stream, std::vector<Item>& items)
+{
+    if (stream.IsReading())
+        items.clear();
+    const size_t count = stream.XferCount(items.size());
+    items.resize(count);
+    for (Item& item : items)
+        stream.Xfer(item);
+}
+
+} // namespace
+
+ToolManager::ToolManager(IZqUnknown* boss)
+    : CZqUnknown(boss)
+{
+    activeKeys_.reserve(4);
+    activeEntries_.reserve(4);
+    previousKeys_.reserve(4);
+    previousUIDs_.reserve(4);
+    tools_.reserve(8);
+}
+
+ToolManager::~ToolManager() = default;
+
+void ToolManager::SetTickSource(std::uint32_t (*milliseconds)())
+{
+    gTickSource = milliseconds ? milliseconds : SystemTicks;
+}
+
+void ToolManager::SetDragTest(bool (*dragging)())
+{
+    gDragTest = dragging ? dragging : NoDrag;
+}
+
+IDataBase* ToolManager::DataBase() const
+{
+    return ::GetDataBase(this);
+}
+
+InterfacePtr<ITool> ToolManager::Instantiate(UID uid) const
+{
+    IDataBase* dataBase = DataBase();
+    if (!dataBase || uid == kInvalidUID)
+        return {};
+    return InterfacePtr<ITool>(UIDRef(dataBase, uid));
+}
+
+std::int32_t ToolManager::IndexOfActive(ClassID toolType) const
+{
+    return IndexOf(activeKeys_, toolType);
+}
+
+std::int32_t ToolManager::IndexOfPrevious(ClassID toolType) const
+{
+    return IndexOf(previousKeys_, toolType);
+}
+
+void ToolManager::SetActiveTool(ITool* tool, ClassID toolType)
+{
+    ChangeActiveTool(tool, toolType, true);
+}
+
+void ToolManager::ChangeActiveTool(ITool* tool, ClassID toolType, bool announce)
+{
+    PreDirty();
+    UID uid{};
+    if (tool) {
+        uid = GetUID(tool);
+        if (uid == kInvalidUID)
+            ASSERT_FAIL("New active tool is not persistent!");
+        if (tool->IsKindB())
+            rememberedB_ = uid;
+        if (tool->IsKindA())
+            rememberedA_ = uid;
+    }
+    // Held while the switch runs, so that the incoming tool stays even if it is the outgoing one's only holder.
+    const auto incoming = InterfacePtr<ITool>::Retain(tool);
+
+    if (const std::int32_t index = IndexOfActive(toolType); index >= 0) {
+        const UID outgoingUID = activeEntries_[index].uid;
+        if (const auto outgoing = Instantiate(outgoingUID))
+            outgoing->Deactivate();
+        if (const std::int32_t previous = IndexOfPrevious(toolType); previous >= 0) {
+            previousUIDs_[previous] = outgoingUID;
+        } else {
+            previousKeys_.push_back(toolType);
+            previousUIDs_.push_back(outgoingUID);
+        }
+        activeEntries_[index] = {nullptr, uid};
+    } else {
+        activeKeys_.push_back(toolType);
+        activeEntries_.push_back({nullptr, uid});
+        // The first tool of a type is its own previous tool.
+        if (IndexOfPrevious(toolType) < 0) {
+            previousKeys_.push_back(toolType);
+            previousUIDs_.push_back(uid);
+        }
+    }
+    if (!tool)
+        return;
+
+    tool->Activate();
+    if (ICursorProvider* provider = tool->GetCursorProvider()) {
+        if (const InterfacePtr<ICursorMgr> cursors{this})
+            cursors->SetToolCursorProvider(provider);
+    }
+    if (announce)
+        Announce(*tool);
+}
+
+void ToolManager::Announce(ITool& tool)
+{
+    IDataBase* dataBase = DataBase();
+    const ClassID lastClass =
+        dataBase && lastAnnounced_ != kInvalidUID ? dataBase->GetClass(lastAnnounced_) : kInvalidClass;
+    if (::GetClass(&tool) == lastClass || tool.GetToolType() != kLayoutToolType)
+        return;
+    lastAnnounced_ = GetUID(&tool);
+    // Scripting and the tool-hint extension hear of this where the host has them; this one has neither.
+}
+
+InterfacePtr<ITool> ToolManager::QueryActiveTool(ClassID toolType)
+{
+    const std::int32_t index = IndexOfActive(toolType);
+    if (index < 0)
+        return {};
+    ActiveToolEntry& entry = activeEntries_[index];
+    if (!entry.cached)
+        entry.cached = Instantiate(entry.uid);
+    return entry.cached;
+}
+
+InterfacePtr<ITool> ToolManager::QueryPreviousActiveTool(ClassID toolType)
+{
+    const std::int32_t index = IndexOfPrevious(toolType);
+    return index < 0 ? nullptr : Instantiate(previousUIDs_[index]);
+}
+
+InterfacePtr<ITool> ToolManager::QueryRememberedToolA()
+{
+    return Instantiate(rememberedA_);
+}
+
+InterfacePtr<ITool> ToolManager::QueryRememberedToolB()
+{
+    return Instantiate(rememberedB_);
+}
+
+std::int32_t ToolManager::GetNumToolTypes() const
+{
+    return static_cast<std::int32_t>(toolTypes_.size());
+}
+
+ClassID ToolManager::GetNthToolType(std::int32_t n) const
+{
+    if (n < 0 || n >= GetNumToolTypes()) {
+        ASSERT_FAIL("asking for tooltype out of bounds");
+        return kInvalidClass;
+    }
+    return toolTypes_[n];
+}
+
+void ToolManager::AddTool(ITool* tool, std::int32_t toolNum, std::int32_t groupNum, ClassID parentTool,
+                          std::int32_t extra, std::uint32_t iconID, PluginID iconPluginID)
+{
+    PreDirty();
+    if (isSetUp_)
+        ASSERT_FAIL("can't add tools after calling setup!");
+    if (!tool) {
+        ASSERT_FAIL("Can't add nil tool to toolmgr!");
+        return;
+    }
+    tools_.emplace_back(tool, toolNum, groupNum, parentTool, extra, iconID, iconPluginID);
+    if (const ClassID type = tool->GetToolType(); IndexOf(toolTypes_, type) < 0)
+        toolTypes_.push_back(type);
+}
+
+void ToolManager::Setup()
+{
+    const bool wasSetUp = isSetUp_;
+    if (!wasSetUp) {
+        PreDirty();
+        isSetUp_ = true;
+        MoveSubTools();
+        if (!subTools_.empty())
+            std::sort(subTools_.begin(), subTools_.end(), SubToolRecordCompare);
+        std::sort(tools_.begin(), tools_.end(), ToolRecordCompare);
+    }
+    ChooseDefaultTools(wasSetUp);
+}
+
+void ToolManager::MoveSubTools()
+{
+    for (auto index = static_cast<std::ptrdiff_t>(tools_.size()) - 1; index >= 0; --index) {
+        ToolRecord& record = tools_[index];
+        const ClassID parent = record.GetParentTool();
+        if (parent == kInvalidClass)
+            continue;
+        if (parent == record.GetToolClass())
+            ASSERT_FAIL("Tool can't be it's own parent!");
+        ToolRecord found;
+        if (GetParentToolRecord(parent, found)) {
+            subTools_.push_back(record);
+            tools_.erase(tools_.begin() + index);
+        } else if (record.GetGroupNum() == 0) {
+            ASSERT_FAIL("Parent of this subtool could not be found - putting tool in corvane group 6: OK if starting "
+                        "up with the Required Set");
+            record.SetGroupNum(kOrphanGroup);
+        }
+    }
+}
+
+void ToolManager::ChooseDefaultTools(bool wasSetUp)
+{
+    const Utils<IToolBoxUtils> toolBox;
+    if (!toolBox)
+        return;
+    if (IsProductFeatureSet()) {
+        if (const auto tool = toolBox->QueryToolByClass(kProductDefaultTool))
+            toolBox->SetActiveToolAndNotify(tool, kLayoutToolType);
+        return;
+    }
+    if (FromSession<IAlternativeToolMarker>()) {
+        if (const auto tool = toolBox->QueryToolByClass(kAlternativeDefaultTool))
+            toolBox->SetActiveToolAndNotify(tool, kLayoutToolType);
+        return;
+    }
+    // A copy: a switch may not change the list, but nothing here relies on that.
+    for (const ClassID type : std::vector<ClassID>(toolTypes_)) {
+        if (wasSetUp && type != kLayoutToolType)
+            continue;
+        ChangeActiveTool(toolBox->QueryToolByClass(type), type, false);
+    }
+}
+
+void ToolManager::ReleaseToolInterfaces()
+{
+    for (ActiveToolEntry& entry : activeEntries_)
+        entry.cached.reset();
+    springSavedTool_.reset();
+}
+
+ToolRecord ToolManager::GetNthToolRecord(std::int32_t n) const
+{
+    return n >= 0 && n < GetNumTools() ? tools_[n] : ToolRecord{};
+}
+
+ToolRecord ToolManager::GetNthSubToolRecord(std::int32_t n) const
+{
+    return n >= 0 && n < GetNumSubTools() ? subTools_[n] : ToolRecord{};
+}
+
+std::int32_t ToolManager::GetNumTools() const
+{
+    return static_cast<std::int32_t>(tools_.size());
+}
+
+std::int32_t ToolManager::GetNumSubTools() const
+{
+    return static_cast<std::int32_t>(subTools_.size());
+}
+
+namespace {
+
+const ToolRecord* FindByClass(const std::vector<ToolRecord>& records, ClassID toolClass)
+{
+    const auto found = std::find_if(records.begin(), records.end(), [toolClass](const ToolRecord& record) {
+        return record.GetToolClass() == toolClass;
+    });
+    return found == records.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+bool ToolManager::GetParentToolRecord(ClassID toolClass, ToolRecord& record) const
+{
+    const ToolRecord* found = FindByClass(tools_, toolClass);
+    if (!found) {
+        ASSERT_FAIL("parent tool not found!: OK if starting up with the Required Set");
+        return false;
+    }
+    record = *found;
+    return true;
+}
+
+bool ToolManager::GetToolRecordByClass(ClassID toolClass, ToolRecord& record) const
+{
+    const ToolRecord* found = FindByClass(tools_, toolClass);
+    if (!found)
+        found = FindByClass(subTools_, toolClass);
+    if (!found) {
+        ASSERT_FAIL("tool not found!");
+        return false;
+    }
+    record = *found;
+    return true;
+}
+
+void ToolManager::RememberToolA(ITool* tool)
+{
+    if (tool && tool->IsKindA()) {
+        PreDirty();
+        rememberedA_ = GetUID(tool);
+    }
+}
+
+void ToolManager::ReadWrite(IZqStream& stream)
+{
+    IDataBase* dataBase = DataBase();
+    stream.Xfer(isSetUp_, rememberedA_, rememberedB_);
+    for (auto* records : {&tools_, &subTools_}) {
+        if (stream.IsReading())
+            records->clear();
+        records->resize(stream.XferCount(records->size()));
+        for (ToolRecord& record : *records)
+            record.ReadWrite(stream, dataBase);
+    }
+    if (stream.IsReading()) {
+        activeKeys_.clear();
+        activeEntries_.clear();
+    }
+    const size_t active = stream.XferCount(activeKeys_.size());
+    activeKeys_.resize(active);
+    activeEntries_.resize(active);
+    for (size_t i = 0; i < active; ++i) {
+        activeEntries_[i].cached.reset();
+        stream.Xfer(activeEntries_[i].uid, activeKeys_[i]);
+    }
+    if (stream.IsReading()) {
+        previousKeys_.clear();
+        previousUIDs_.clear();
+    }
+    const size_t previous = stream.XferCount(previousKeys_.size());
+    previousKeys_.resize(previous);
+    previousUIDs_.resize(previous);
+    for (size_t i = 0; i < previous; ++i)
+        stream.Xfer(previousUIDs_[i], previousKeys_[i]);
+    XferList(stream, toolTypes_);
+}
+
+// Spring-loaded switches.
+
+namespace {
+
+/// The tool class whose service provider is told that a temporary switch away from it runs.
+constexpr ClassID kSpringSensitiveTool{113409};
+constexpr ServiceID kSpringSensitiveService{113409};
+/// Held longer than this, in ticks of a sixtieth of a second, a key brings the saved tool back on release.
+constexpr std::uint32_t kSpringHoldTicks = 60;
+
+std::uint32_t NowInTicks()
+{
+    return static_cast<std::uint32_t>(gTickSource() / 16.6667);
+}
+
+bool LeavesSpringAlone(std::int32_t key)
+{
+    switch (key) {
+    case VK_CONTROL:
+    case VK_SHIFT:
+    case VK_MENU:
+    case VK_LWIN:
+    case VK_CAPITAL:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_SPACE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TellSpringSensitiveService(bool value)
+{
+    const auto providers = QueryServices<IBooleanValue>(kSpringSensitiveService);
+    if (!providers.empty())
+        providers.front()->Set(value);
+}
+
+} // namespace
+
+void ToolManager::SetSpringLoadedTool(ITool* toolToReturnTo)
+{
+    springMouseDownSeen_ = false;
+    springMouseUpSeen_ = false;
+    if (springSavedTool_) {
+        // A running switch is not replaced.
+        if (toolToReturnTo)
+            return;
+        if (::GetClass(springSavedTool_.get()) == kSpringSensitiveTool)
+            TellSpringSensitiveService(true);
+        springSavedTool_.reset();
+        return;
+    }
+    if (!toolToReturnTo)
+        return;
+    if (::GetClass(toolToReturnTo) == kSpringSensitiveTool)
+        TellSpringSensitiveService(false);
+    springSavedTool_ = InterfacePtr<ITool>::Retain(toolToReturnTo);
+    springStartTick_ = NowInTicks();
+    if (const InterfacePtr<SpringLoadedToolKeyWatcher> watcher{this, IEventWatcher::kIID})
+        watcher->StartWatching();
+    springMouseDownSeen_ = false;
+    springMouseUpSeen_ = false;
+}
+
+void ToolManager::RestoreSpringLoadedTool()
+{
+    if (!springSavedTool_)
+        return;
+    // Held, since ending the switch lets go of it.
+    const InterfacePtr<ITool> saved = springSavedTool_;
+    if (const Utils<IToolBoxUtils> toolBox; toolBox)
+        toolBox->SetActiveToolAndNotify(saved, kLayoutToolType);
+    SetSpringLoadedTool(nullptr);
+}
+
+bool ToolManager::HandleSpringLoadedEvent(IEvent* event)
+{
+    if (!event)
+        return false;
+    const EventType type = event->GetType();
+    if (type == EventType::kKeyUp && LeavesSpringAlone(event->GetVirtualKey()))
+        return false;
+
+    bool heldLongEnough = false;
+    if (type == EventType::kKeyUp) {
+        const std::uint32_t now = NowInTicks();
+        const std::uint32_t elapsed = now > springStartTick_ ? now - springStartTick_ : 0;
+        heldLongEnough = elapsed > kSpringHoldTicks || (springMouseDownSeen_ && springMouseUpSeen_);
+    }
+    const Utils<IToolBoxUtils> toolBox;
+    const bool usable = springSavedTool_ && (!toolBox || toolBox->IsToolEnabled(springSavedTool_));
+    const bool dragging = gDragTest();
+
+    if (usable) {
+        if (type == EventType::kLButtonDn) {
+            springMouseDownSeen_ = true;
+            return false;
+        }
+        if (type == EventType::kLButtonUp && springMouseDownSeen_) {
+            springMouseUpSeen_ = true;
+            return false;
+        }
+    }
+    if (heldLongEnough && usable && !dragging) {
+        RestoreSpringLoadedTool();
+        return true;
+    }
+    SetSpringLoadedTool(nullptr);
+    return false;
+}
+
+bool ToolManager::HandleEscapeKey(IEvent* event)
+{
+    if (!event || event->GetVirtualKey() != VK_ESCAPE)
+        return false;
+    RestoreSpringLoadedTool();
+    return true;
+}
