@@ -72,12 +72,13 @@ void ToolInitializer::Close(std::uint32_t locale)
 
 void ToolInitializer::Parse(IZqStream& stream)
 {
+    // The entry is read in any case, so that a reader of several goes on to the next.
+    ToolDefinition entry;
+    entry.ReadWrite(stream);
     if (!manager_) {
         ASSERT_FAIL("PanelInitializer used before Open called");
         return;
     }
-    ToolDefinition entry;
-    entry.ReadWrite(stream);
     if (!stream.IsGood())
         return;
     const ClassID toolClass{static_cast<std::uint32_t>(entry.toolClass)};

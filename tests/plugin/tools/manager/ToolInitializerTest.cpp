@@ -1,0 +1,84 @@
+#include "plugin/tools/manager/ToolInitializer.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/streams/MemoryStreams.h"
+#include "hostlib/streams/ResourceText.h"
+#include "hostlib/tools/ToolMarkers.h"
+#include "tests/plugin/tools/manager/ToolManagerFixture.h"
+#include "tests/support/ExpectedAssertions.h"
+
+#include <gmock/gmock.h>
+
+namespace tool_tests {
+namespace {
+
+using testing::ElementsAre;
+
+/// A restricted deployment that leaves the hand tool out.
+class NoHandTool final : public CZqUnknown<IRestrictedUIMarker> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] bool VetoesToolClass(ClassID toolClass) const override { return toolClass == kHand; }
+};
+
+const AddIn kRestrictedSession{kSessionBoss, {Implementation<NoHandTool>()}};
+
+/// One definition: class, value, parent, number, group, further number, value, icon, icon's plug-in.
+std::string Entry(ClassID toolClass, std::int32_t number, std::int16_t icon = 0, ClassID parent = {})
+{
+    return "int32 " + std::to_string(ToNumber(toolClass)) + "\nint32 0\nint32 " + std::to_string(ToNumber(parent))
+           + "\nint32 " + std::to_string(number) + "\nint32 1\nint32 0\nint32 0\nint16 " + std::to_string(icon)
+           + "\nid 1\n";
+}
+
+void ParseAll(ToolInitializer& initializer, const std::string& text)
+{
+    std::string problem;
+    const auto bytes = CompileResourceText(text, problem);
+    ASSERT_TRUE(bytes) << problem;
+    MemoryReadStream stream(*bytes);
+    while (stream.IsGood() && stream.GetRemaining() > 0)
+        initializer.Parse(stream);
+}
+
+TEST_F(ToolManagerTest, TheInitializerRegistersEachDefinedToolAndSetsTheManagerUpAsItCloses)
+{
+    ToolInitializer initializer;
+    initializer.Open(7);
+    ParseAll(initializer, Entry(kFrame, 20, -1) + Entry(kHand, 30) + Entry(kSelect, 10) + Entry(ClassID{1}, 40));
+    EXPECT_EQ(tools_->GetNumTools(), 2) << "the vetoed class and the unknown one are left out";
+    EXPECT_FALSE(tools_->QueryActiveTool(kLayoutType)) << "nothing is chosen before the pass ends";
+    initializer.Close(7);
+
+    EXPECT_THAT(TopLevel(), ElementsAre(kSelect, kFrame));
+    EXPECT_EQ(Active(), kSelect);
+    ToolRecord frame;
+    ASSERT_TRUE(tools_->GetToolRecordByClass(kFrame, frame));
+    EXPECT_EQ(frame.GetIconID(), 0xFFFFFFFFu) << "a 16-bit icon of 0xFFFF is -1";
+    EXPECT_NE(GetUID(frame.QueryTool().get()), kInvalidUID) << "tools live in the application's database";
+}
+
+TEST_F(ToolManagerTest, TheInitializerReportsMisuseAndRegistersNothingWithoutAnOpenPass)
+{
+    ToolInitializer initializer;
+    {
+        const ExpectedAssertions expected{"PanelInitializer used before Open called",
+                                          "PanelInitializer used before Open called"};
+        ParseAll(initializer, Entry(kFrame, 20) + Entry(kSelect, 10));
+    }
+    EXPECT_EQ(tools_->GetNumTools(), 0);
+
+    const ExpectedAssertions expected{"PanelInitializer::Open called while previous session still open",
+                                      "GetLocale() not set up correctly!"};
+    initializer.Open(7);
+    initializer.Open(7);
+    initializer.Close(8);
+    EXPECT_EQ(tools_->GetNumTools(), 0);
+    EXPECT_EQ(tools_->GetNumToolTypes(), 0);
+    // Close ran the setup: a tool added now comes too late.
+    const ExpectedAssertions late{"can't add tools after calling setup!"};
+    Add(kFrame, 1);
+}
+
+} // namespace
+} // namespace tool_tests

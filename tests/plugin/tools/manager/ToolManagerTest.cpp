@@ -1,0 +1,160 @@
+#include "hostlib/commands/ErrorUtils.h"
+#include "hostlib/commands/ICommand.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/observers/CObserver.h"
+#include "hostlib/tools/IToolCmdData.h"
+#include "hostlib/tools/ToolIds.h"
+#include "tests/plugin/tools/manager/ToolManagerFixture.h"
+#include "tests/support/ExpectedAssertions.h"
+
+#include <gmock/gmock.h>
+
+namespace tool_tests {
+namespace {
+
+using testing::ElementsAre;
+
+TEST_F(ToolManagerTest, SetupSortsTheToolsMovesSubToolsUnderTheirParentsAndChoosesEachTypesDefault)
+{
+    Add(kHand, 30);
+    Add(kSelect, 10);
+    Add(kOther, 5, {}, 2);
+    Add(kFrame, 20, kSelect);
+    EXPECT_EQ(tools_->GetNumToolTypes(), 2) << "each type once, in the order first seen";
+    EXPECT_EQ(tools_->GetNthToolType(1), kOtherType);
+
+    tools_->Setup();
+    EXPECT_THAT(TopLevel(), ElementsAre(kSelect, kHand, kOther)) << "by group, then by number";
+    EXPECT_THAT(SubTools(), ElementsAre(kFrame));
+    EXPECT_EQ(Active(), kSelect);
+    EXPECT_EQ(Active(kOtherType), kOther);
+    EXPECT_THAT(Calls(), ElementsAre("+118800", "+7001")) << "activated without deactivating anything";
+
+    tools_->SetActiveTool(tools_->QueryActiveTool(kLayoutType), kLayoutType);
+    tools_->SetActiveTool(NewTool(kHand), kLayoutType);
+    Calls().clear();
+    tools_->Setup();
+    EXPECT_THAT(TopLevel(), ElementsAre(kSelect, kHand, kOther)) << "a second setup changes no list";
+    EXPECT_EQ(Active(), kSelect) << "it chooses the layout type's default again";
+    EXPECT_THAT(Calls(), ElementsAre("-7101", "+118800")) << "and only that type's";
+}
+
+TEST_F(ToolManagerTest, SetupReportsToolsItCannotPlace)
+{
+    Add(kSelect, 10);
+    Add(kHand, 30, kFrame, 0);
+    Add(kFrame, 20, kFrame);
+    {
+        // The tool that is its own parent is still looked up, finds itself and goes under itself; the tool under it
+        // then finds no parent among the top-level tools.
+        const ExpectedAssertions expected{"Tool can't be it's own parent!", "parent tool not found!",
+                                          "Parent of this subtool could not be found"};
+        tools_->Setup();
+    }
+    EXPECT_THAT(TopLevel(), ElementsAre(kSelect, kHand)) << "an orphan stays a top-level tool";
+    EXPECT_THAT(SubTools(), ElementsAre(kFrame));
+    ToolRecord hand;
+    ASSERT_TRUE(tools_->GetToolRecordByClass(kHand, hand));
+    EXPECT_EQ(hand.GetGroupNum(), 25) << "in the group of orphans";
+
+    const ExpectedAssertions expected{"can't add tools after calling setup!", "can't add tools after calling setup!",
+                                      "Can't add nil tool to toolmgr!", "asking for tooltype out of bounds",
+                                      "tool not found!"};
+    Add(kOther, 40);
+    EXPECT_EQ(TopLevel().back(), kOther) << "added anyway, at the end";
+    tools_->AddTool(nullptr, 1, 1, {}, 0, 0, {});
+    EXPECT_EQ(tools_->GetNumTools(), 3) << "no record for no tool";
+    EXPECT_EQ(tools_->GetNthToolType(9), kInvalidClass);
+    ToolRecord none;
+    EXPECT_FALSE(tools_->GetToolRecordByClass(ClassID{1}, none));
+}
+
+TEST_F(ToolManagerTest, ASwitchDeactivatesTheOutgoingToolAndRemembersItAsThePreviousOne)
+{
+    const auto select = NewTool(kSelect);
+    const auto frame = NewTool(kFrame);
+
+    tools_->SetActiveTool(select, kLayoutType);
+    EXPECT_EQ(GetClass(tools_->QueryPreviousActiveTool(kLayoutType)), kSelect) << "the first is its own previous";
+    tools_->SetActiveTool(frame, kLayoutType);
+    EXPECT_EQ(GetClass(tools_->QueryPreviousActiveTool(kLayoutType)), kSelect);
+    tools_->SetActiveTool(frame, kLayoutType);
+    EXPECT_EQ(GetClass(tools_->QueryPreviousActiveTool(kLayoutType)), kFrame) << "the same tool again is its own";
+    tools_->SetActiveTool(nullptr, kLayoutType);
+    EXPECT_FALSE(tools_->QueryActiveTool(kLayoutType)) << "the type now has no tool";
+    EXPECT_EQ(GetClass(tools_->QueryPreviousActiveTool(kLayoutType)), kFrame);
+    EXPECT_THAT(Calls(), ElementsAre("+118800", "-118800", "+7100", "-7100", "+7100", "-7100"));
+    EXPECT_FALSE(tools_->QueryActiveTool(kOtherType));
+}
+
+TEST_F(ToolManagerTest, TheToolListsAndActiveToolsSurviveARestartInTheirStoredOrder)
+{
+    Add(kHand, 30);
+    Add(kSelect, 10);
+    Add(kFrame, 20);
+    tools_->Setup();
+    tools_->SetActiveTool(tools_->GetNthToolRecord(2).QueryTool(), kLayoutType);
+    Restart();
+
+    EXPECT_THAT(TopLevel(), ElementsAre(kSelect, kFrame, kHand));
+    EXPECT_EQ(Active(), kHand);
+    EXPECT_EQ(GetClass(tools_->QueryPreviousActiveTool(kLayoutType)), kSelect);
+    EXPECT_EQ(tools_->GetNumToolTypes(), 1);
+    const ExpectedAssertions expected{"can't add tools after calling setup!"};
+    Add(kOther, 1);
+}
+
+/// Observes the tool manager's tool changes, keeping what the command that came with each carried.
+class ToolChangeObserver final : public CObserver {
+public:
+    using CObserver::CObserver;
+
+    void Update(ClassID change, ISubject*, ZqIID protocol, void* changedBy) override
+    {
+        const InterfacePtr<IToolCmdData> data{static_cast<IZqUnknown*>(static_cast<ICommand*>(changedBy))};
+        seen.push_back({change, protocol, data ? GetClass(data->GetTool()) : ClassID{}});
+    }
+
+    struct Seen {
+        ClassID change;
+        ZqIID protocol;
+        ClassID tool;
+        friend bool operator==(const Seen&, const Seen&) = default;
+    };
+    std::vector<Seen> seen;
+};
+
+const BossClass kObserverClass{IdFromName<ClassID>("ToolChangeObserverBoss"), {Implementation<ToolChangeObserver>()}};
+
+TEST_F(ToolManagerTest, TheToolBoxAnnouncesEachSwitchWithTheCommandThatCarriesTheTool)
+{
+    Add(kSelect, 10);
+    Add(kFrame, 20, kSelect);
+    tools_->Setup();
+    const Utils<IToolBoxUtils> toolBox;
+    ASSERT_TRUE(toolBox);
+    EXPECT_EQ(toolBox->GetNumTools(), 2);
+    EXPECT_EQ(GetClass(toolBox->QueryToolByClass(kFrame)), kFrame) << "a sub-tool is found after the top-level ones";
+    EXPECT_EQ(GetClass(toolBox->QueryNthTool(1)), kFrame);
+
+    const auto observer = CreateObject<IObserver>(kObserverClass.bossClass);
+    const InterfacePtr<ISubject> subject{tools_.get()};
+    subject->AttachObserver(observer, tool_ids::kToolChangeProtocol);
+    EXPECT_TRUE(toolBox->SetActiveToolAndNotify(toolBox->QueryToolByClass(kFrame), kLayoutType));
+    EXPECT_EQ(GetClass(toolBox->QueryCurrentTool(IToolBoxUtils::kLayoutToolType)), kFrame);
+    ErrorUtils::ZqSetGlobalErrorCode(kFailure);
+    EXPECT_FALSE(toolBox->SetActiveToolAndNotify(toolBox->QueryToolByClass(kSelect), kLayoutType))
+        << "an error set before fails it, though it switches";
+    subject->DetachObserver(observer, tool_ids::kToolChangeProtocol);
+
+    const auto& seen = static_cast<ToolChangeObserver&>(*observer).seen;
+    EXPECT_THAT(seen, ElementsAre(ToolChangeObserver::Seen{ClassID{321}, ZqIID{296}, kFrame},
+                                  ToolChangeObserver::Seen{ClassID{321}, ZqIID{296}, kSelect}));
+
+    const ExpectedAssertions expected{"bad index"};
+    EXPECT_FALSE(toolBox->QueryNthTool(2));
+}
+
+} // namespace
+} // namespace tool_tests
