@@ -166,6 +166,8 @@ void DockAtTheLeft(IPanelMgr& panels)
     if (PaletteRefUtils::GetParentOfPalette(bar) != left)
         PaletteRefUtils::ReparentPalette(bar, left);
     PaletteRefUtils::ChangeIsClosed(bar, false);
+    // A new bar starts hidden.
+    PaletteRefUtils::ShowHidePalette(bar, true);
 }
 
 } // namespace
