@@ -66,6 +66,10 @@ public:
             watcher->StopWatching();
         if (const auto manager = FromApplication<IToolManager>())
             manager->ReleaseToolInterfaces();
+        // The active tool's cursor provider is held by the cursor manager, which lets go of its providers as it shuts
+        // down; a session that ended before its interface came up never shut it down.
+        if (const auto cursors = FromApplication<ICursorMgr>())
+            cursors->Shutdown();
     }
 
 private:
