@@ -24,8 +24,21 @@ int32_t CAlert::WarningAlert(const ZqString& message)
     return ModalAlert({.message = message}).button;
 }
 
+namespace {
+int gAlertsShown = 0;
+} // namespace
+
+bool CAlert::GetIsAlertShown()
+{
+    return gAlertsShown > 0;
+}
+
 CAlert::Answer CAlert::ModalAlert(const Request& request)
 {
+    ++gAlertsShown;
+    struct Shown {
+        ~Shown() { --gAlertsShown; }
+    } shown;
     if (const auto& presenter = CurrentDialogPresenter())
         return presenter(request);
     if (const auto& presenter = CurrentPresenter())

@@ -36,6 +36,9 @@ public:
     /// An alert with the buttons and the box of the request; texts that are keys are translated.
     static Answer ModalAlert(const Request& request);
 
+    /// Whether an alert is on the screen now, so that nothing else should come over it.
+    [[nodiscard]] static bool GetIsAlertShown();
+
     /// Puts the application's alert dialogs in place, or with none takes them away again; answers the one before.
     static Presenter SetPresenter(Presenter presenter);
     /// As SetPresenter, for alerts with buttons of their own; it comes before a presenter of messages alone.
