@@ -1,10 +1,12 @@
 #include "host/app/DocumentMenus.h"
 
 #include "host/app/FrameMenuBar.h"
+#include "host/documents/DocumentCheck.h"
 #include "host/documents/DocumentList.h"
 #include "host/documents/RecoveryCopies.h"
 #include "host/layout/LayoutView.h"
 #include "hostlib/actions/KeyChord.h"
+#include "hostlib/base/StringUtils.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/dialogs/ClientFileDialog.h"
@@ -106,7 +108,8 @@ DocumentMenus::~DocumentMenus()
     if (current == this)
         current = nullptr;
     LeaveFrame();
-    for (const ActionID action : {kNewAction, kOpenAction, kPlaceAction, kCloseAction, kSaveAction, kSaveAsAction}) {
+    for (const ActionID action :
+         {kNewAction, kOpenAction, kPlaceAction, kCloseAction, kSaveAction, kSaveAsAction, kCheckAction}) {
         application_.menus.RemoveMenuItems(action);
         application_.shortcuts.RemoveShortcutsOf(action);
         application_.actions.RemoveAction(action);
@@ -329,6 +332,18 @@ void DocumentMenus::Alert(const std::string& message) const
     CAlert::WarningAlert(ZqString::Literal(message));
 }
 
+void DocumentMenus::Check(IDocument& document)
+{
+    IDataBase* dataBase = DocumentList::DataBaseOf(document);
+    if (!dataBase)
+        return;
+    const auto result = DocumentCheck::Run(*dataBase, DocumentCheck::PaceFromProfile());
+    if (result.cancelled)
+        return;
+    CAlert::WarningAlert(StringUtils::WithParameters(
+        "$$$/Check/Done", {document.GetName(), ZqString::AsNumber(result.checked), ZqString::AsNumber(result.empty)}));
+}
+
 void DocumentMenus::AddActions()
 {
     auto& actions = application_.actions;
@@ -386,6 +401,17 @@ void DocumentMenus::AddActions()
                            },
                        .update = withFront,
                        .area = kArea});
+
+    actions.AddAction({.id = kCheckAction,
+                       .name = u"Chec&k Document...",
+                       .perform =
+                           [this] {
+                               if (IDocument* front = Front())
+                                   Check(*front);
+                           },
+                       .update = withFront,
+                       .area = kArea});
+    application_.menus.AddMenuItem(kCheckAction, kFileMenu, 700);
 
     const std::pair<ActionID, const char*> shortcuts[] = {
         {kNewAction, "Ctrl+N"},   {kOpenAction, "Ctrl+O"}, {kPlaceAction, "Ctrl+D"},

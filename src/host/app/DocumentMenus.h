@@ -29,6 +29,7 @@ public:
     static constexpr ActionID kSaveAction{260};
     static constexpr ActionID kSaveAsAction{261};
     static constexpr ActionID kPlaceAction{263};
+    static constexpr ActionID kCheckAction{30290};
     static constexpr char kExtension[] = ".tysd";
 
     /// `frame` answers the window over which dialogs open, null while there is none.
@@ -62,6 +63,8 @@ private:
 
     void AddActions();
     bool CloseAsking(IDocument& document);
+    /// Checks the front document and tells what it found, unless the user cancelled.
+    void Check(IDocument& document);
     /// Brings the document's window to the front, once the windows follow the list.
     void ShowFront(IDocument* document);
     /// Offers to repair a damaged document from its recovery copy, under a name of its own.

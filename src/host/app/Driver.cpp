@@ -11,6 +11,7 @@
 #include "hostlib/menus/MenuBarNode.h"
 #include "hostlib/menus/MenuTitle.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/widgets/IProgressBarManager.h"
 #include "platform/lumo/controls/Label.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/windows/Messages.h"
@@ -48,10 +49,12 @@ windows::IdleHook::Answer Driver::OnIdle(std::optional<display::Clock::duration>
     // Held, the program idles as it would for a user who does nothing, until it is closed from outside.
     if (quitting_ || holding_)
         return windows::IdleHook::Answer::Block;
+    if (StillWaiting(timeout))
+        return display::Clock::IsVirtual() ? windows::IdleHook::Answer::LookAgain : windows::IdleHook::Answer::Block;
     // A step that waits runs loops of its own; they settle without the next step. Offscreen, the time that they wait
     // for passes at once rather than as long on the machine's clock. A modal dialog that a step opened is another
     // matter: the user answers it with the next steps.
-    if (inStep_ && !IsDialogOpenedByStep()) {
+    if (inStep_ && !IsDialogOpenedByStep() && !IsOperationRunning()) {
         if (!timeout || !display::Clock::IsVirtual())
             return windows::IdleHook::Answer::Block;
         display::Clock::Advance(*timeout);
@@ -77,6 +80,27 @@ windows::IdleHook::Answer Driver::OnIdle(std::optional<display::Clock::duration>
     }
     inStep_ = outerStep;
     return windows::IdleHook::Answer::LookAgain;
+}
+
+bool Driver::IsOperationRunning()
+{
+    const auto progress = FromApplication<IProgressBarManager>();
+    return progress && progress->GetTaskSetCount() > 0;
+}
+
+bool Driver::StillWaiting(std::optional<display::Clock::duration> timeout)
+{
+    if (!waitingUntil_)
+        return false;
+    const auto now = display::Clock::now();
+    if (now >= *waitingUntil_) {
+        waitingUntil_.reset();
+        return false;
+    }
+    const auto left = std::chrono::ceil<display::Clock::duration>(*waitingUntil_ - now);
+    if (display::Clock::IsVirtual())
+        display::Clock::Advance(timeout ? std::min(*timeout, left) : left);
+    return true;
 }
 
 bool Driver::IsDialogOpenedByStep() const
@@ -202,6 +226,10 @@ void Driver::Perform(const DriverStep& step)
             Resolve(step.targets[0]),
             {std::filesystem::absolute(std::filesystem::path(script_.name).parent_path() / step.text)});
     case Verb::Wait:
+        if (IsOperationRunning()) {
+            waitingUntil_ = display::Clock::now() + std::chrono::milliseconds(step.number);
+            return;
+        }
         return MainLoop::RunFor(std::chrono::milliseconds(step.number));
     case Verb::Dump:
         std::cout << state_.Dump() << std::endl;

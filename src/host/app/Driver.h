@@ -30,6 +30,11 @@ private:
     /// `modal on` runs a modal dialog over the frame, during which the next steps run; `modal off` ends it.
     void SetModal(bool up);
     [[nodiscard]] bool IsDialogOpenedByStep() const;
+    /// A long operation that reports its progress runs, busy: the user may act meanwhile, as with a dialog, and a
+    /// wait lets the operation go on rather than running a loop of its own under it.
+    [[nodiscard]] static bool IsOperationRunning();
+    /// Under a `wait` step that an operation took: whether the time is still to pass, letting it pass.
+    [[nodiscard]] bool StillWaiting(std::optional<display::Clock::duration> timeout);
     void LeaveError(ErrorCode code);
     /// Offscreen nobody hears a beep: it is said on standard error.
     void ReportBeeps();
@@ -53,5 +58,6 @@ private:
     bool holding_ = false;
     int beeps_ = 0;
     DialogWindow* blockingDialog_ = nullptr;
+    std::optional<display::Clock::time_point> waitingUntil_;
     windows::IdleHook hook_;
 };

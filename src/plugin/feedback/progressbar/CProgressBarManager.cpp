@@ -19,8 +19,6 @@ namespace {
 
 constexpr const char* kFoldupTemplate = "TaskFoldupTemplate";
 constexpr const char* kCancellingText = "Cancelling_Progress_Bar";
-/// The views of the dialogs are in this folder of the resources.
-constexpr const char* kDialogFolder = "feedback";
 constexpr int kMostFolded = 3;
 
 /// The clock in ticks of 1/60 s, as the open delay counts.
@@ -401,11 +399,6 @@ void CProgressBarManager::OpenProgressBar()
         const auto dialogs = FromApplication<IDialogManager>();
         if (!dialogs)
             return;
-        static const bool resourcesAdded = [&dialogs] {
-            dialogs->AddResourceFolder(kFrontisPluginID, kDialogFolder);
-            return true;
-        }();
-        (void)resourcesAdded;
         const TaskSet* barSet = InnermostOfBarKind();
         const ResourceID view = barSet && barSet->usesSecondBar ? kTwoBarDialog : kOneBarDialog;
         dialog_ = dialogs->CreateNewDialog(kFrontisPluginID, view, IDialog::Kind::kModeless);

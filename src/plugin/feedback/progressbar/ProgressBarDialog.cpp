@@ -76,6 +76,7 @@ private:
     IntrusivePtr<ProgressBarDlgKeyFilter> filter_;
 };
 
+/// Cancel, clicked while the operation runs, reaches the manager through the poll that dispatched the click.
 class ProgressBarCancelButtonObserver final : public CDialogObserver {
 public:
     using CDialogObserver::CDialogObserver;
@@ -103,7 +104,8 @@ public:
             ASSERT_FAIL("Couldn't get an IBooleanControlData Interface");
             return;
         }
-        if (!button->IsSelected())
+        // A push button tells of its click as a change to on, whatever state it keeps.
+        if (change != kTrueStateMessage && !button->IsSelected())
             return;
         const auto manager = FromApplication<IProgressBarManager>();
         ASSERT_MSG(manager, "Couldn't get an IProgressBarManager Interface");

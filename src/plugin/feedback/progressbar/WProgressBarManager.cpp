@@ -17,8 +17,10 @@ bool TakeNextMessage(HWND dialog, MSG& message)
         UINT last;
     };
     static constexpr Range kOrder[] = {
-        {WM_KEYFIRST, WM_KEYLAST}, {WM_LBUTTONDOWN, WM_LBUTTONDOWN}, {WM_PAINT, WM_PAINT},
-        {WM_NCPAINT, WM_NCPAINT},  {kMouseFirst, kMouseLast},
+        {WM_KEYFIRST, WM_KEYLAST},
+        {WM_PAINT, WM_PAINT},
+        {WM_NCPAINT, WM_NCPAINT},
+        {kMouseFirst, kMouseLast},
     };
     for (const Range& range : kOrder)
         if (PeekMessageW(&message, dialog, range.first, range.last, PM_REMOVE))

@@ -2,10 +2,16 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/IHostApplication.h"
+#include "hostlib/session/IPlugIn.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/widgets/IBooleanControlData.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
+#include "hostlib/widgets/ITextControlData.h"
+#include "hostlib/widgets/WidgetIds.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/Keys.h"
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/windows/Windows.h"
 #include "plugin/feedback/progressbar/CProgressBarManager.h"
 #include "tests/support/ExpectedAssertions.h"
@@ -65,6 +71,7 @@ protected:
     {
         owner_ = OpenOwnerWindow(kClass, u"Document");
         FromApplication<IDialogManager>()->SetOwnerWindow(owner_);
+        FromApplication<IDialogManager>()->AddResourceFolder(kFrontisPluginID, "feedback");
     }
     ~ProgressBarManagerTest() override { CloseOwnerWindow(owner_, kClass); }
 
@@ -292,6 +299,62 @@ TEST_F(ProgressBarManagerTest, AnUnknownSetIsReportedUnlessCancelled)
         const ExpectedAssertions expected{"Trying to access a task that does not exist"};
         manager_->UnregisterTaskSet(id + 1);
     }
+    manager_->UnregisterTaskSet(id);
+}
+
+} // namespace
+
+namespace {
+
+[[nodiscard]] std::string LabelText(IDialog& dialog, WidgetID widget)
+{
+    const auto view = dialog.GetDialogPanel()->FindWidget(widget, kSearchAllLevels);
+    const InterfacePtr<ITextControlData> text(view.get());
+    return text ? text->GetString().GetUTF8String() : "(none)";
+}
+
+TEST_F(ProgressBarManagerTest, TheDialogShowsTheTaskTextsAndTheBar)
+{
+    const int32_t outer = Register("Saving", 0, 4, true);
+    manager_->SetTaskText(ZqString::Literal("Page 3"), false, outer);
+    const int32_t inner = Register("Frames", 0, 10);
+    manager_->SetTaskText(ZqString::Literal("Frame 2"), false, inner);
+    manager_->SetPosition(5, false, inner);
+    IDialog* dialog = Manager().GetDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->GetTitle().GetUTF8String(), "Saving");
+    EXPECT_EQ(LabelText(*dialog, IProgressBarControlData::kFirstLineWidget), "Page 3");
+    EXPECT_EQ(LabelText(*dialog, IProgressBarControlData::kSecondLineWidget), "Frame 2");
+    const InterfacePtr<IProgressBarControlData> bar(
+        dialog->GetDialogPanel()->FindWidget(CProgressBarManager::kBarWidget, kSearchAllLevels).get());
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->GetValue(), 1250);
+    manager_->UnregisterTaskSet(inner);
+    manager_->UnregisterTaskSet(outer);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProgressBarManagerTest, AClickOnCancelReachesTheManagerFromInsideTheOperation)
+{
+    const int32_t id = Register("Clicked", 0, 100, true);
+    IDialog* dialog = Manager().GetDialog();
+    ASSERT_TRUE(dialog);
+    const InterfacePtr<IHostedWidgetNode> button(
+        dialog->GetDialogPanel()->FindWidget(CProgressBarManager::kCancelButtonWidget, kSearchAllLevels).get());
+    ASSERT_TRUE(button && button->GetNode());
+    const auto* host = lumoui::ui::UI_WindowHost::FromWindow(dialog->GetWindow());
+    ASSERT_TRUE(host);
+    const auto centre = button->GetNode()->GetBoundsInRoot().Scaled(host->GetRoot().GetScale()).Center();
+    POINT origin{};
+    ClientToScreen(dialog->GetWindow(), &origin);
+    hands_.Click({origin.x + int(centre.x), origin.y + int(centre.y)});
+    Work(100ms);
+    manager_->SetPosition(1, false, id);
+    EXPECT_TRUE(Manager().IsCancelled());
+    EXPECT_FALSE(InterfacePtr<IBooleanControlData>(button.get())->IsSelected());
     manager_->UnregisterTaskSet(id);
 }
 
