@@ -33,8 +33,7 @@ endfunction()
 
 # The environment of every test process.
 set(FRONTIS_TEST_ENVIRONMENT
-    "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/tests/support/leaks.supp:print_suppressions=0"
-    "TSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/tests/support/races.supp:print_suppressions=0")
+    "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/tests/support/leaks.supp:print_suppressions=0")
 
 # The tests of the current folder of tests/. Each runs in a process of its own, in that folder.
 # `./test platform/bus` finds them by the target `platform_bus_tests` and the label `platform/bus`.
