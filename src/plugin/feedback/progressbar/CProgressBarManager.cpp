@@ -1,6 +1,7 @@
 #include "plugin/feedback/progressbar/CProgressBarManager.h"
 
 #include "hostlib/base/StringUtils.h"
+#include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/session/IPlugIn.h"
 #include "hostlib/session/ISession.h"
@@ -266,7 +267,7 @@ void CProgressBarManager::SetTaskText(const ZqString& text, bool force, int32_t 
     }
 }
 
-bool CProgressBarManager::WasCancelled(bool /*notify*/)
+bool CProgressBarManager::WasCancelled(bool notify)
 {
     if (suppressed_ || IsHostBusy() || cancelChecksOff_)
         return false;
@@ -275,7 +276,9 @@ bool CProgressBarManager::WasCancelled(bool /*notify*/)
             cancelled_ = true;
         tick_.store(0);
     }
-    // The host's notification of a cancel is the operation's own business here: it stops, and says nothing more.
+    // Told, the host's flow ends as a cancel, which the user is not told of again.
+    if (cancelled_ && notify)
+        ErrorUtils::ZqSetGlobalErrorCode(kCancel);
     return cancelled_;
 }
 

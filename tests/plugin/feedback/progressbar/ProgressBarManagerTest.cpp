@@ -1,3 +1,4 @@
+#include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/dialogs/DialogImplementations.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/session/ExecutionContext.h"
@@ -224,6 +225,10 @@ TEST_F(ProgressBarManagerTest, ACallersBarIsShownWithoutADialogOrAWatchdog)
     EXPECT_EQ(bar.first_.GetUTF8String(), "Own bar");
     manager_->Abort();
     EXPECT_TRUE(manager_->WasCancelled(false));
+    EXPECT_EQ(ErrorUtils::ZqGetGlobalErrorCode(), kSuccess);
+    EXPECT_TRUE(manager_->WasCancelled(true));
+    EXPECT_EQ(ErrorUtils::ZqGetGlobalErrorCode(), kCancel);
+    ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
     manager_->UnregisterTaskSet(id);
     EXPECT_TRUE(bar.title_.IsEmpty());
 }
@@ -356,6 +361,28 @@ TEST_F(ProgressBarManagerTest, AClickOnCancelReachesTheManagerFromInsideTheOpera
     EXPECT_TRUE(Manager().IsCancelled());
     EXPECT_FALSE(InterfacePtr<IBooleanControlData>(button.get())->IsSelected());
     manager_->UnregisterTaskSet(id);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProgressBarManagerTest, ASetThatAsksForTheSecondBarOpensTheTwoBarDialog)
+{
+    const int32_t outer = manager_->RegisterTaskSet(IProgressBarManager::kPrimaryKind, ZqString::Literal("Export"), 0,
+                                                    2, true, true, nullptr, 1);
+    const int32_t inner = Register("Pages", 0, 10);
+    manager_->SetPosition(5, false, inner);
+    IDialog* dialog = Manager().GetDialog();
+    ASSERT_TRUE(dialog);
+    const InterfacePtr<IProgressBarControlData> second(
+        dialog->GetDialogPanel()->FindWidget(CProgressBarManager::kSecondBarWidget, kSearchAllLevels).get());
+    ASSERT_TRUE(second);
+    // The inner set inherits the second bar, which shows its own half.
+    EXPECT_EQ(second->GetValue(), 5000);
+    manager_->UnregisterTaskSet(inner);
+    EXPECT_EQ(second->GetValue(), 10000);
+    manager_->UnregisterTaskSet(outer);
 }
 
 } // namespace
