@@ -19,6 +19,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -50,7 +51,7 @@ windows::IdleHook::Answer Driver::OnIdle(std::optional<display::Clock::duration>
     if (quitting_ || holding_)
         return windows::IdleHook::Answer::Block;
     if (StillWaiting(timeout))
-        return display::Clock::IsVirtual() ? windows::IdleHook::Answer::LookAgain : windows::IdleHook::Answer::Block;
+        return windows::IdleHook::Answer::LookAgain;
     // A step that waits runs loops of its own; they settle without the next step. Offscreen, the time that they wait
     // for passes at once rather than as long on the machine's clock. A modal dialog that a step opened is another
     // matter: the user answers it with the next steps.
@@ -98,8 +99,11 @@ bool Driver::StillWaiting(std::optional<display::Clock::duration> timeout)
         return false;
     }
     const auto left = std::chrono::ceil<display::Clock::duration>(*waitingUntil_ - now);
+    const auto step = timeout ? std::min(*timeout, left) : left;
     if (display::Clock::IsVirtual())
-        display::Clock::Advance(timeout ? std::min(*timeout, left) : left);
+        display::Clock::Advance(step);
+    else
+        std::this_thread::sleep_for(step);
     return true;
 }
 

@@ -33,7 +33,7 @@ private:
     /// A long operation that reports its progress runs, busy: the user may act meanwhile, as with a dialog, and a
     /// wait lets the operation go on rather than running a loop of its own under it.
     [[nodiscard]] static bool IsOperationRunning();
-    /// Under a `wait` step that an operation took: whether the time is still to pass, letting it pass.
+    /// Under a `wait` step that an operation took: whether the time is still to pass, letting some of it pass.
     [[nodiscard]] bool StillWaiting(std::optional<display::Clock::duration> timeout);
     void LeaveError(ErrorCode code);
     /// Offscreen nobody hears a beep: it is said on standard error.
