@@ -6,6 +6,7 @@
 #include "host/selection/SelectionCommands.h"
 #include "hostlib/dataexchange/IDragDropController.h"
 #include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/session/ISession.h"
 
 namespace {
 
@@ -34,8 +35,15 @@ public:
     using CZqUnknown::CZqUnknown;
 
     bool CanStartDrag(IEvent*) override { return !Origin().GetItems().IsEmpty(); }
-    /// The controller's cursors: move, copy or no drop.
-    void GetDragCursor(CursorSpec&, int32_t, bool) override { }
+    /// What the drop will do: the pointer's targets take both a copy and a move, and Ctrl at the start chooses.
+    void GetDragCursor(CursorSpec& spec, int32_t dropEffect, bool) override
+    {
+        const auto controller = FromSession<IDragDropController>();
+        const bool copy =
+            (controller && controller->IsCopyModifierAtStart()) || (dropEffect & DragDrop::kMoveAction) == 0;
+        spec = CursorSpec{};
+        spec.cursorID = dropEffect == 0 ? kDragNoDropCursor : copy ? kDragCopyCursor : kDragMoveCursor;
+    }
 
     bool AddDragContent(IDragDropController* controller) override
     {

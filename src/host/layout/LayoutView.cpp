@@ -483,6 +483,13 @@ bool LayoutView::UI_DoMouseUp(lumoui::ui::UI_Node&, const lumoui::ui::MouseEvent
     return true;
 }
 
+void LayoutView::UI_DoMouseCaptureLost()
+{
+    // Another window took the mouse before the button came up, as an alert or a drag does: the drag edits nothing.
+    if (tracker_)
+        EndTracking();
+}
+
 void LayoutView::EndTracking()
 {
     if (tracker_)

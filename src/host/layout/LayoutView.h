@@ -99,6 +99,7 @@ protected:
     bool UI_DoMouseMove(lumoui::ui::UI_Node& target, const lumoui::ui::MouseEvent& event) override;
     bool UI_DoMouseUp(lumoui::ui::UI_Node& target, const lumoui::ui::MouseEvent& event) override;
     void UI_DoMouseLeave() override;
+    void UI_DoMouseCaptureLost() override;
     void UI_DoBoundsChanged() override;
 
 private:

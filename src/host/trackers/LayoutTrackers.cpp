@@ -2,6 +2,8 @@
 
 #include "host/documents/DocumentModel.h"
 #include "host/documents/FrameCommands.h"
+#include "host/dragdrop/FrameDrag.h"
+#include "host/layout/DocumentWindow.h"
 #include "host/layout/LayoutCursorProvider.h"
 #include "host/layout/LayoutView.h"
 #include "hostlib/commands/CmdUtils.h"
@@ -13,6 +15,8 @@
 #include "hostlib/trackers/ITrackerTimer.h"
 #include "platform/lumo/ui/Events.h"
 #include "platform/lumo/ui/UI_RootNode.h"
+#include "platform/windows/Input.h"
+#include "platform/windows/Windows.h"
 
 #include <cmath>
 #include <cstdio>
@@ -172,6 +176,8 @@ bool SelectionTracker::OnPress()
     }
     const lumoui::PointF local{static_cast<float>(Press().where.x), static_cast<float>(Press().where.y)};
     kind_ = View().OnHandle(item_, local) ? Kind::kResize : Kind::kMove;
+    const HWND pressed = WindowFromPoint(Press().global);
+    home_ = pressed ? GetAncestor(pressed, GA_ROOT) : nullptr;
     // Pressing on a frame that is not selected selects it, so that a drag from it moves what is selected.
     if (const auto selection = View().Selection();
         kind_ == Kind::kMove && !add && selection && !selection->IsSelected(item_.GetUID()))
@@ -208,8 +214,42 @@ void SelectionTracker::ShowFeedback()
     ShowReferencePoint(box.LeftTop());
 }
 
+UIDList SelectionTracker::MovedItems() const
+{
+    const auto selection = View().Selection();
+    return selection && selection->IsSelected(item_.GetUID()) ? selection->GetItems() : UIDList(item_);
+}
+
+bool SelectionTracker::IsBeyondHome() const
+{
+    if (!home_)
+        return false;
+    const HWND under = WindowFromPoint(Now().global);
+    if (const DocumentWindow* window = DocumentWindow::FromSysWindow(under))
+        return &window->View() != &View();
+    // The window's own edges, its tab strip and the panels docked in it keep the move, and scroll the view.
+    return !under || GetAncestor(under, GA_ROOT) != home_;
+}
+
+void SelectionTracker::HandOverToDrag()
+{
+    // The view lets go of the tracker when it loses the mouse; the drag still needs it, and so does this call.
+    const auto keep = InterfacePtr<ITracker>::Retain(this);
+    LayoutView& from = View();
+    const UIDList items = MovedItems();
+    const ZqPoint grab = From();
+    // The drag takes the mouse: the view hears that it lost it, and its tracking ends without an edit.
+    if (GetCapture())
+        ReleaseCapture();
+    AbortTracking();
+    // The drop is the one edit, and undoes as one step; a cancelled or failed drag leaves the frames where they were.
+    (void)StartFrameDrag(from, items, grab);
+}
+
 void SelectionTracker::OnDrag()
 {
+    if (kind_ == Kind::kMove && IsBeyondHome())
+        return HandOverToDrag();
     View().SetTrackingOutline(Result());
     ShowFeedback();
 }
@@ -231,13 +271,10 @@ void SelectionTracker::OnRelease(bool dragged)
                 selection->Select(UIDList(frame), ILayoutSelection::Mode::kReplace);
         }
         return;
-    case Kind::kMove: {
+    case Kind::kMove:
         // A selected item takes the rest of the selection with it.
-        const auto selection = View().Selection();
-        const bool withSelection = selection && selection->IsSelected(item_.GetUID());
-        FrameCommands::MoveItems(withSelection ? selection->GetItems() : UIDList(item_), To() - From());
+        FrameCommands::MoveItems(MovedItems(), To() - From());
         return;
-    }
     case Kind::kResize:
         FrameCommands::ResizeItem(item_, Result());
         return;

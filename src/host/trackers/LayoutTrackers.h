@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostlib/base/ZqRect.h"
+#include "hostlib/database/UIDList.h"
 #include "hostlib/database/UIDRef.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/trackers/ITracker.h"
@@ -57,7 +58,8 @@ private:
 };
 
 /// The selection tool: a press selects, with Shift adds; a drag moves what is selected, or from a selected frame's
-/// lower right handle resizes it, and from nothing draws a new frame.
+/// lower right handle resizes it, and from nothing draws a new frame. A move that reaches another layout view, or
+/// leaves the window that it started in, goes on as a drag of the frames, which the view under the release takes.
 class SelectionTracker final : public LayoutTracker {
 public:
     using LayoutTracker::LayoutTracker;
@@ -71,10 +73,18 @@ protected:
 private:
     enum class Kind { kCreate, kMove, kResize };
     [[nodiscard]] ZqRect Result() const;
+    /// What a move takes: the selection when the pressed frame is in it, else the frame alone.
+    [[nodiscard]] UIDList MovedItems() const;
     void ShowFeedback();
+    /// Whether the mouse is over another layout view, or outside the window that the press was in.
+    [[nodiscard]] bool IsBeyondHome() const;
+    /// Ends the move without an edit and drags the frames on until they are dropped.
+    void HandOverToDrag();
 
     Kind kind_ = Kind::kCreate;
     UIDRef item_;
+    /// The top-level window of the press; none for a view that no window shows.
+    HWND home_ = nullptr;
 };
 
 /// The frame and type tools: a drag draws a new frame, empty or for text; a click in a text frame with the type tool

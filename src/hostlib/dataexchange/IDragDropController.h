@@ -55,3 +55,7 @@ public:
 inline constexpr int32_t kNoDragCursorGiven = -99;
 /// The id of a cursor that is to stay as it is.
 inline constexpr int32_t kUnchangedDragCursor = -2;
+/// The controller's own drag cursors: over a target that moves or links, where nothing can be dropped, and for a copy.
+inline constexpr int32_t kDragMoveCursor = 371;
+inline constexpr int32_t kDragNoDropCursor = 372;
+inline constexpr int32_t kDragCopyCursor = 373;

@@ -7,14 +7,19 @@
 #include "host/layout/LayoutView.h"
 #include "host/selection/FrameScrap.h"
 #include "host/selection/ILayoutSelection.h"
+#include "hostlib/commands/IUndoHistory.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/dataexchange/CDragDropTarget.h"
 #include "hostlib/dataexchange/IDDTargetRegistrar.h"
+#include "hostlib/dataexchange/IDragDropController.h"
 #include "hostlib/dataexchange/IDropTargetFinder.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/IPageItemHierarchy.h"
+#include "hostlib/idle/IIdleTaskManager.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/trackers/ITrackerFactory.h"
+#include "hostlib/trackers/TrackerIds.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/tarn/api/Tarn.h"
@@ -122,6 +127,9 @@ protected:
         static_cast<FrameWindow*>(frameWindow_.get())->SetSysWindow(frame_);
         InterfacePtr<IDDTargetRegistrar>(frameWindow_)->RegisterAsTarget();
 
+        // The layout views' own trackers, as the program registers them at startup.
+        FromSingleton<ITrackerFactory>(kTrackerRegistryBoss)->RegisterTrackers();
+
         item_ = FrameCommands::CreateFrame(DocumentModel::TargetLayer(*DocumentList::DataBaseOf(*left_)),
                                            {100, 100, 200, 160}, IFrameContent::Kind::kEmpty, {});
     }
@@ -187,6 +195,36 @@ protected:
                        });
     }
 
+    [[nodiscard]] int32_t UndoSteps(IDocument* document) const
+    {
+        return FromSession<IUndoHistory>()->GetUndoStepCount(Target(document));
+    }
+    static UIDRef Target(IDocument* document) { return {DocumentList::DataBaseOf(*document), GetUID(document)}; }
+
+    /// With the mouse, as a user does: presses on the frame in the left view, moves it a little there, then on into
+    /// `document` at `to`, a point of its pasteboard, where the drag plays `steps`.
+    void MoveFrameWithTheMouse(IDocument* document, ZqPoint to, std::deque<std::function<void()>> steps)
+    {
+        const display::Point press = OnScreen(left_, {150, 130});
+        hands_.MoveMouse(press);
+        hands_.PressButton();
+        windows::DispatchPendingMessages();
+        hands_.MoveMouse({press.x + 10, press.y + 5});
+        windows::DispatchPendingMessages();
+        Playing(std::move(steps), [&] {
+            hands_.MoveMouse(OnScreen(document, to));
+            windows::DispatchPendingMessages();
+            return 0;
+        });
+    }
+
+    /// The cursor that the drag shows for what a target allows, DROPEFFECT bits.
+    static int32_t DragCursorFor(int32_t effect)
+    {
+        CursorSpec spec;
+        return FromSession<IDragDropController>()->GetCursorForDropEffect(spec, effect).cursorID;
+    }
+
     display::OffscreenDisplay display_;
     display::InputInjector hands_{display_};
     ExecutionContext context_;
@@ -248,6 +286,85 @@ TEST_F(FrameDragTest, ADropOnItsOwnDocumentMovesTheFrame)
     ASSERT_EQ(Items(left_).size(), 1u);
     EXPECT_NEAR(Items(left_)[0].left, 130, 1.5);
     EXPECT_NEAR(Items(left_)[0].top, 120, 1.5);
+}
+
+TEST_F(FrameDragTest, TheSelectionToolsMoveIntoAnotherDocumentMovesOrWithCtrlCopiesTheFrameInOneUndoableStep)
+{
+    struct Case {
+        bool ctrl;
+        std::size_t left;
+        int32_t cursor;
+    };
+    for (const auto& [ctrl, left, cursor] : {Case{false, 0, kDragMoveCursor}, Case{true, 1, kDragCopyCursor}}) {
+        SCOPED_TRACE(ctrl ? "Ctrl" : "no key");
+        const int32_t leftSteps = UndoSteps(left_);
+        const int32_t rightSteps = UndoSteps(right_);
+        if (ctrl)
+            hands_.PressKey(display::Key::Control);
+        const display::Point target = OnScreen(right_, {300, 300});
+        int32_t overTarget = 0;
+        int32_t overNothing = 0;
+        MoveFrameWithTheMouse(right_, {290, 295},
+                              {[&] { hands_.MoveMouse(target); },
+                               [&] {
+                                   overTarget = DragCursorFor(DROPEFFECT_COPY | DROPEFFECT_MOVE);
+                                   overNothing = DragCursorFor(DROPEFFECT_NONE);
+                                   hands_.ReleaseButton();
+                               }});
+        if (ctrl)
+            hands_.ReleaseKey(display::Key::Control);
+        EXPECT_EQ(overTarget, cursor);
+        EXPECT_EQ(overNothing, kDragNoDropCursor);
+
+        EXPECT_EQ(Items(left_).size(), left);
+        ASSERT_EQ(Items(right_).size(), 1u);
+        EXPECT_NEAR(Items(right_)[0].left, 250, 1.5) << "the point that was grabbed stays under the pointer";
+        EXPECT_NEAR(Items(right_)[0].top, 270, 1.5);
+        // The move that the tracker began edits nothing of its own: only the drop does.
+        if (left == 1) {
+            EXPECT_EQ(Items(left_), (std::vector<ZqRect>{{100, 100, 200, 160}}));
+        }
+        EXPECT_EQ(UndoSteps(right_), rightSteps + 1);
+        EXPECT_EQ(UndoSteps(left_), leftSteps + (left == 0 ? 1 : 0));
+
+        FromSession<IUndoHistory>()->Undo(1, Target(right_));
+        if (left == 0)
+            FromSession<IUndoHistory>()->Undo(1, Target(left_));
+        EXPECT_EQ(Items(left_), (std::vector<ZqRect>{{100, 100, 200, 160}}));
+        EXPECT_EQ(Items(right_), std::vector<ZqRect>{});
+    }
+}
+
+TEST_F(FrameDragTest, EscapeInTheSelectionToolsDragChangesNothingAndTheViewTracksAgainAfter)
+{
+    const int32_t steps = UndoSteps(left_);
+    MoveFrameWithTheMouse(right_, {300, 300}, {[&] { hands_.PressKey(display::Key::Escape); }});
+    hands_.ReleaseKey(display::Key::Escape);
+    hands_.ReleaseButton();
+    windows::DispatchPendingMessages();
+    EXPECT_EQ(Items(left_), (std::vector<ZqRect>{{100, 100, 200, 160}}));
+    EXPECT_EQ(Items(right_), std::vector<ZqRect>{});
+    EXPECT_EQ(UndoSteps(left_), steps);
+    EXPECT_EQ(UndoSteps(right_), 0);
+    EXPECT_EQ(FromSession<IIdleTaskManager>()->GetFlags() & IIdleTaskManager::kMouseTracking, 0u)
+        << "the view's own tracking ended when the drag began";
+
+    // The view let go of the mouse: a move within it is the tracker's again, and one step.
+    const display::Point press = OnScreen(left_, {150, 130});
+    hands_.MoveMouse(press);
+    hands_.PressButton();
+    windows::DispatchPendingMessages();
+    const display::Point to = OnScreen(left_, {170, 140});
+    hands_.MoveMouse({(press.x + to.x) / 2, press.y});
+    windows::DispatchPendingMessages();
+    hands_.MoveMouse(to);
+    windows::DispatchPendingMessages();
+    hands_.ReleaseButton();
+    windows::DispatchPendingMessages();
+    ASSERT_EQ(Items(left_).size(), 1u);
+    EXPECT_NEAR(Items(left_)[0].left, 120, 1.5);
+    EXPECT_NEAR(Items(left_)[0].top, 110, 1.5);
+    EXPECT_EQ(UndoSteps(left_), steps + 1);
 }
 
 TEST_F(FrameDragTest, DamagedFrameDataFromOutsideIsRefusedAndTheDocumentStaysAsItWas)

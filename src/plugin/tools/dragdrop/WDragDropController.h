@@ -48,8 +48,3 @@ private:
     bool held_ = false;
     bool ignore_ = false;
 };
-
-/// The built-in drag cursors: over a target that moves or links, where nothing can be dropped, and for a copy.
-inline constexpr int32_t kDragMoveCursor = 371;
-inline constexpr int32_t kDragNoDropCursor = 372;
-inline constexpr int32_t kDragCopyCursor = 373;
