@@ -177,7 +177,7 @@ bool SelectionTracker::OnPress()
     const lumoui::PointF local{static_cast<float>(Press().where.x), static_cast<float>(Press().where.y)};
     kind_ = View().OnHandle(item_, local) ? Kind::kResize : Kind::kMove;
     const HWND pressed = WindowFromPoint(Press().global);
-    home_ = pressed ? GetAncestor(pressed, GA_ROOT) : nullptr;
+    home_ = pressed ? GetAncestor(pressed, GA_ROOTOWNER) : nullptr;
     // Pressing on a frame that is not selected selects it, so that a drag from it moves what is selected.
     if (const auto selection = View().Selection();
         kind_ == Kind::kMove && !add && selection && !selection->IsSelected(item_.GetUID()))
@@ -225,10 +225,14 @@ bool SelectionTracker::IsBeyondHome() const
     if (!home_)
         return false;
     const HWND under = WindowFromPoint(Now().global);
+    // Beyond every window, as just past the frame's edge, the move goes on and scrolls the view towards the mouse.
+    if (!under)
+        return false;
     if (const DocumentWindow* window = DocumentWindow::FromSysWindow(under))
         return &window->View() != &View();
-    // The window's own edges, its tab strip and the panels docked in it keep the move, and scroll the view.
-    return !under || GetAncestor(under, GA_ROOT) != home_;
+    // So do the window's own edges and tab strip, and the palettes that it owns, docked or floating; a window of
+    // another program takes the drag.
+    return GetAncestor(under, GA_ROOTOWNER) != home_;
 }
 
 void SelectionTracker::HandOverToDrag()

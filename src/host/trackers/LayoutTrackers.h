@@ -58,8 +58,8 @@ private:
 };
 
 /// The selection tool: a press selects, with Shift adds; a drag moves what is selected, or from a selected frame's
-/// lower right handle resizes it, and from nothing draws a new frame. A move that reaches another layout view, or
-/// leaves the window that it started in, goes on as a drag of the frames, which the view under the release takes.
+/// lower right handle resizes it, and from nothing draws a new frame. A move that reaches another layout view, or a
+/// window of another program, goes on as a drag of the frames, which the view under the release takes.
 class SelectionTracker final : public LayoutTracker {
 public:
     using LayoutTracker::LayoutTracker;
@@ -76,14 +76,15 @@ private:
     /// What a move takes: the selection when the pressed frame is in it, else the frame alone.
     [[nodiscard]] UIDList MovedItems() const;
     void ShowFeedback();
-    /// Whether the mouse is over another layout view, or outside the window that the press was in.
+    /// Whether the mouse is over another layout view, or over a window that is not the press's or owned by it.
     [[nodiscard]] bool IsBeyondHome() const;
     /// Ends the move without an edit and drags the frames on until they are dropped.
     void HandOverToDrag();
 
     Kind kind_ = Kind::kCreate;
     UIDRef item_;
-    /// The top-level window of the press; none for a view that no window shows.
+    /// The application window of the press, which owns the floating windows of its palettes and documents; none for
+    /// a view that no window shows.
     HWND home_ = nullptr;
 };
 
