@@ -717,8 +717,10 @@ void ActivateFromDesktop(HWND handle)
         SetFocus(nullptr);
         return;
     }
+    // The desktop may name a window that is gone already, as a menu that closed before its focus event came.
     const HWND standIn = EnabledStandIn(handle);
-    if (!standIn || (Find(standIn)->exStyle & WS_EX_NOACTIVATE))
+    const auto* window = standIn ? Find(standIn) : nullptr;
+    if (!window || (window->exStyle & WS_EX_NOACTIVATE))
         return;
     Activate(standIn, WA_ACTIVE, true);
 }

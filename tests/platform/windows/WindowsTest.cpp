@@ -487,6 +487,20 @@ display::SurfaceId SurfaceOf(HWND window)
     return static_cast<display::SurfaceId>(reinterpret_cast<std::uintptr_t>(window));
 }
 
+TEST_F(WindowsTest, FocusThatTheDesktopGivesAWindowThatIsGoneChangesNothing)
+{
+    // As a menu that closes before the desktop's word of its focus arrives.
+    const HWND frame = log.Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 600, 400);
+    const HWND menu = log.Create(WS_POPUP | WS_VISIBLE, 100, 100, 200, 100, frame);
+    Settle();
+    SetActiveWindow(frame);
+    const display::SurfaceId gone = SurfaceOf(menu);
+    DestroyWindow(menu);
+    display.Inject(display::FocusChanged{gone});
+    Settle();
+    EXPECT_EQ(GetActiveWindow(), frame);
+}
+
 TEST_F(WindowsTest, AModalDialogStandsInForItsDisabledOwner)
 {
     const HWND frame = log.Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 600, 400);
