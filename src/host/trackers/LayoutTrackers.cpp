@@ -246,7 +246,7 @@ void SelectionTracker::HandOverToDrag()
     if (GetCapture())
         ReleaseCapture();
     AbortTracking();
-    // The drop is the one edit, and undoes as one step; a cancelled or failed drag leaves the frames where they were.
+    // The drop is the edit, one undo step in each document that it changes; a cancelled or failed drag changes none.
     (void)StartFrameDrag(from, items, grab);
 }
 
