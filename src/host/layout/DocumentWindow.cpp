@@ -67,6 +67,7 @@ DocumentWindow::DocumentWindow(IDocument& document, HWND frame, Events events)
     , root_(lumoui::MakeRef<Root>(view_))
 {
     view_->ShowDocument(&document);
+    view_->SetActivation([this] { Activate(); });
     if (TarnDocumentCreateTabbed(TitleOf(document).c_str(), &document_) != kTarnNoError)
         ASSERT_FAIL("The palette library made no document for a document window");
     if (document_) {

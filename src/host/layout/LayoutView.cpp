@@ -444,6 +444,9 @@ TrackingPoint LayoutView::TrackingPointOf(const lumoui::ui::MouseEvent& event) c
 
 bool LayoutView::UI_DoMouseDown(lumoui::ui::UI_Node&, const lumoui::ui::MouseEvent& event)
 {
+    // Edit's commands, the Window menu and the panels follow the view that the user works in.
+    if (Front() != this)
+        activate_ ? activate_() : BringToFront();
     if (event.button == lumoui::ui::MouseButton::kRight && GetDocument()) {
         OpenContextMenu(ItemAt(ToPasteboard(event.position)), event.position);
         return true;

@@ -52,6 +52,9 @@ public:
     [[nodiscard]] static LayoutView* FrontShowingOther(const void* closing);
     /// Makes this the view that Edit's commands work on, as when its window becomes the front one.
     void BringToFront();
+    /// How a press in this view, while it is not the front one, brings the window that shows it to the front, as a
+    /// press in a tiled document's window does. Without one, the press makes only the view the front one.
+    void SetActivation(std::function<void()> activate) { activate_ = std::move(activate); }
     /// `listener` is told each time another view comes to the front, until its owner removes it.
     static void AddFrontListener(const void* owner, std::function<void()> listener);
     static void RemoveFrontListener(const void* owner);
@@ -140,4 +143,5 @@ private:
     /// documents are tiled or floated.
     bool keepFitted_ = false;
     int32_t changes_ = 0;
+    std::function<void()> activate_;
 };
