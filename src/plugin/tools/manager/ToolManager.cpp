@@ -4,7 +4,9 @@
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/cursors/ICursorMgr.h"
 #include "hostlib/database/IDataBase.h"
+#include "hostlib/dataexchange/IDragDropController.h"
 #include "hostlib/events/IEventWatcher.h"
+#include "hostlib/idle/IIdleTaskManager.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/IServiceRegistry.h"
 #include "hostlib/session/ISession.h"
@@ -32,13 +34,19 @@ std::uint32_t SystemTicks()
     return GetTickCount();
 }
 
-bool NoDrag()
+/// A drag and drop runs, or a tracker follows the mouse in a view (the views raise the idle tasks' tracking flag for
+/// as long as they track).
+bool IsDragOrTrackInProgress()
 {
-    return false;
+    if (const auto idle = FromSession<IIdleTaskManager>();
+        idle && (idle->GetFlags() & IIdleTaskManager::kMouseTracking))
+        return true;
+    const auto dragDrop = FromSession<IDragDropController>();
+    return dragDrop && dragDrop->IsDragInProgress();
 }
 
 std::uint32_t (*gTickSource)() = SystemTicks;
-bool (*gDragTest)() = NoDrag;
+bool (*gDragTest)() = IsDragOrTrackInProgress;
 
 bool IsProductFeatureSet()
 {
@@ -85,7 +93,7 @@ void ToolManager::SetTickSource(std::uint32_t (*milliseconds)())
 
 void ToolManager::SetDragTest(bool (*dragging)())
 {
-    gDragTest = dragging ? dragging : NoDrag;
+    gDragTest = dragging ? dragging : IsDragOrTrackInProgress;
 }
 
 IDataBase* ToolManager::DataBase() const

@@ -44,7 +44,7 @@ public:
 
     /// The milliseconds clock that spring-loaded switches are timed by; tests set their own.
     static void SetTickSource(std::uint32_t (*milliseconds)());
-    /// Whether the mouse is dragging or tracking now, which a key release then leaves alone.
+    /// Whether the mouse is dragging or tracking now, which a key release then leaves alone; null asks the session.
     static void SetDragTest(bool (*dragging)());
 
 private:

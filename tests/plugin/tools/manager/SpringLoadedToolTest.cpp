@@ -1,4 +1,5 @@
 #include "hostlib/events/CEventDispatcher.h"
+#include "hostlib/idle/IIdleTaskManager.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/IHostApplication.h"
 #include "platform/windows/Input.h"
@@ -112,6 +113,20 @@ TEST_F(SpringLoadedToolTest, AKeyReleasedWhileDraggingEndsTheSwitchWithoutSwitch
     ToolManager::SetDragTest([] { return true; });
     gNow += 2000;
     Dispatch(EventType::kKeyUp);
+    EXPECT_FALSE(tools_->IsSpringLoaded());
+    EXPECT_EQ(Active(), kHand);
+}
+
+TEST_F(SpringLoadedToolTest, AKeyReleasedWhileAViewTracksTheMouseKeepsTheNewTool)
+{
+    // As a view does from the press that starts its tracker to the release.
+    const auto idle = FromSession<IIdleTaskManager>();
+    ASSERT_TRUE(idle);
+    Dispatch(EventType::kLButtonDn);
+    idle->SetFlag(IIdleTaskManager::kMouseTracking, true);
+    gNow += 2000;
+    Dispatch(EventType::kKeyUp);
+    idle->SetFlag(IIdleTaskManager::kMouseTracking, false);
     EXPECT_FALSE(tools_->IsSpringLoaded());
     EXPECT_EQ(Active(), kHand);
 }
