@@ -130,7 +130,8 @@ void ToolBoxUtils::EnableToolsForViewClass(std::int32_t viewClass)
     if (!filter)
         return;
     InterfacePtr<ITool> fallback;
-    for (std::int32_t i = 0; i < manager->GetNumTools(); ++i) {
+    // The sub-tools too: a sub-tool that does not suit the view must not stay the active tool either.
+    for (std::int32_t i = 0; i < GetNumTools(); ++i) {
         const InterfacePtr<ITool> tool = QueryNthTool(i);
         if (!tool)
             continue;
