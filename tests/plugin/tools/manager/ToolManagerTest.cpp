@@ -1,3 +1,4 @@
+#include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/commands/ICommand.h"
 #include "hostlib/object_model/CreateObject.h"
@@ -154,6 +155,30 @@ TEST_F(ToolManagerTest, TheToolBoxAnnouncesEachSwitchWithTheCommandThatCarriesTh
 
     const ExpectedAssertions expected{"bad index"};
     EXPECT_FALSE(toolBox->QueryNthTool(2));
+}
+
+TEST_F(ToolManagerTest, TheSetToolCommandSwitchesAndTellsTheToolManagersObservers)
+{
+    Add(kSelect, 10);
+    Add(kFrame, 20);
+    tools_->Setup();
+    const auto observer = CreateObject<IObserver>(kObserverClass.bossClass);
+    const InterfacePtr<ISubject> subject{tools_.get()};
+    subject->AttachObserver(observer, tool_ids::kToolChangeProtocol);
+
+    const auto command = CmdUtils::CreateCommand(tool_ids::kSetToolCmdBoss);
+    ASSERT_TRUE(command);
+    const InterfacePtr<IToolCmdData> data{command.get()};
+    ASSERT_TRUE(data);
+    const auto frame = Utils<IToolBoxUtils>()->QueryToolByClass(kFrame);
+    data->Set(frame, kLayoutType);
+    EXPECT_EQ(data->GetTool(), frame.get()) << "the very tool, kept by its caller";
+    EXPECT_EQ(CmdUtils::ProcessCommand(command), kSuccess);
+    subject->DetachObserver(observer, tool_ids::kToolChangeProtocol);
+
+    EXPECT_EQ(Active(), kFrame);
+    EXPECT_THAT(static_cast<ToolChangeObserver&>(*observer).seen,
+                ElementsAre(ToolChangeObserver::Seen{ClassID{321}, ZqIID{296}, kFrame}));
 }
 
 } // namespace
