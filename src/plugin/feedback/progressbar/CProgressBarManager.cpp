@@ -2,6 +2,7 @@
 
 #include "hostlib/base/StringUtils.h"
 #include "hostlib/commands/ErrorUtils.h"
+#include "hostlib/dataexchange/IDragDropController.h"
 #include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/session/IPlugIn.h"
 #include "hostlib/session/ISession.h"
@@ -53,8 +54,11 @@ CProgressBarManager::~CProgressBarManager()
 
 bool CProgressBarManager::IsHostBusy() const
 {
-    // A modal alert owns the keyboard; nothing else in this application keeps it from the user meanwhile.
-    return CAlert::GetIsAlertShown();
+    // A modal alert owns the keyboard, and so does a drag until its drop is done: Escape there is the drag's.
+    if (CAlert::GetIsAlertShown())
+        return true;
+    const auto dragDrop = FromSession<IDragDropController>();
+    return dragDrop && dragDrop->IsDragInProgress();
 }
 
 bool CProgressBarManager::IsTaskSetOfKind(int32_t index, uint32_t kindMask) const

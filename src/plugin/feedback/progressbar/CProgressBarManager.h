@@ -92,7 +92,7 @@ protected:
     [[nodiscard]] TaskSet* LookUpTaskSet(uint32_t kindMask, bool parent, int32_t id) const;
     [[nodiscard]] bool IsTaskSetOfKind(int32_t index, uint32_t kindMask) const;
 
-    /// Another drag or a paste in progress: the keyboard is not the user's to cancel with.
+    /// An alert up or a drag in progress: the keyboard is not the user's to cancel with.
     [[nodiscard]] virtual bool IsHostBusy() const;
     /// Native window of the open dialog, or null.
     [[nodiscard]] HWND GetDialogWindow() const;

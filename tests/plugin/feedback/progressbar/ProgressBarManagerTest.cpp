@@ -1,4 +1,5 @@
 #include "hostlib/commands/ErrorUtils.h"
+#include "hostlib/dataexchange/CDragDropTarget.h"
 #include "hostlib/dialogs/DialogImplementations.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/session/ExecutionContext.h"
@@ -15,12 +16,14 @@
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/windows/Windows.h"
 #include "plugin/feedback/progressbar/CProgressBarManager.h"
+#include "plugin/tools/dragdrop/WDragDropController.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/OwnerWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 
 namespace {
 
@@ -289,6 +292,55 @@ TEST_F(ProgressBarManagerTest, PollsOnlyOnceTheWatchdogHasTicked)
     EXPECT_FALSE(Manager().IsOpen());
     manager_->UnregisterTaskSet(id);
     EXPECT_EQ(manager_->GetTaskSetCount(), 0);
+}
+
+/// Takes whatever is dropped, and handles the drop by running `during`, as opening a dropped document may run a long
+/// operation.
+class LongDropTarget final : public CDragDropTarget {
+public:
+    using CDragDropTarget::CDragDropTarget;
+    static inline std::function<void()> during;
+
+protected:
+    DragDrop::TargetResponse CouldAcceptTypes(DataObjectIterator&, IDragDropSource*, IDragDropController*) override
+    {
+        return {{1, kZqSysFileFlavor, 0, 1}, DragDrop::kCopyAction};
+    }
+    ErrorCode ProcessDragDropCommand(IDragDropController*, DropCommand) override
+    {
+        during();
+        return kSuccess;
+    }
+};
+
+constexpr auto kLongDropTargetBoss = IdFromName<ClassID>("TestLongDropTargetBoss");
+const BossClass kLongDropTargetClass{kLongDropTargetBoss, {Implementation<LongDropTarget>()}};
+
+TEST_F(ProgressBarManagerTest, TheKeysBelongToADragUntilItsDropIsDone)
+{
+    // The dialog shows at once, with Cancel, and Escape waits in its queue; the watchdog has ticked.
+    const auto operation = [this] {
+        const int32_t id = Register("Dropped", 0, 100, true);
+        hands_.PressChord({display::Key::Escape});
+        Work(100ms);
+        const bool cancelled = manager_->WasCancelled(false);
+        manager_->SetPosition(50, false, id);
+        const int32_t position = manager_->GetPosition(false, id);
+        manager_->UnregisterTaskSet(id);
+        return std::pair{cancelled, position};
+    };
+    std::pair<bool, int32_t> duringTheDrop{true, 0};
+    LongDropTarget::during = [&] { duringTheDrop = operation(); };
+    const auto target = CreateObject<IDragDropTarget>(kLongDropTargetBoss);
+    auto* files = new windows::MemoryDataObject;
+    files->SetFiles({"/d/a.tysd"});
+    int32_t done = 0;
+    WDragDropController::Get()->TARNAppContainerDropGlue(target.get(), files, &done, 0, 0);
+    files->Release();
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(duringTheDrop, (std::pair<bool, int32_t>{false, 50})) << "no cancel while the drag is in progress";
+    // Once the drag is over, the same keys cancel.
+    EXPECT_EQ(operation(), (std::pair<bool, int32_t>{true, 0}));
 }
 
 TEST_F(ProgressBarManagerTest, AnUnknownSetIsReportedUnlessCancelled)
