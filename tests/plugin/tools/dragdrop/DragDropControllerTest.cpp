@@ -39,6 +39,8 @@ protected:
     DragDrop::TargetResponse CouldAcceptTypes(DataObjectIterator& items, IDragDropSource*,
                                               IDragDropController*) override
     {
+        if (items.AllItemsHaveFlavor(kURLExternalFlavor))
+            return {{1, kURLExternalFlavor, 0, 1}, DragDrop::kCopyAction};
         if (!items.AllItemsHaveFlavor(kPageItemFlavor))
             return DragDrop::kWontAcceptTargetResponse;
         return {{1, kPageItemFlavor, 0, 1}, DragDrop::kCopyAction | DragDrop::kMoveAction};
@@ -250,6 +252,50 @@ TEST_F(DragDropControllerTest, ASourceThatRefusesStartsNothingAndOneWithoutConte
     PageSource::addsContent = false;
     EXPECT_FALSE(Drag({}));
     EXPECT_EQ(events, (Strings{"30154", "30155"}));
+}
+
+TEST_F(DragDropControllerTest, DataFromAnotherProgramIsTrackedUnlessItIsThePaletteLibrarysOrDragsAreDisabled)
+{
+    const struct {
+        const char* what;
+        std::vector<PMFlavor> flavors;
+        bool disabled;
+        DWORD effect;
+        Strings events;
+    } cases[] = {
+        {"page items",
+         {kPageItemFlavor},
+         false,
+         DROPEFFECT_COPY | DROPEFFECT_MOVE,
+         {"30154", "30152", "right enter", "right leave", "30153", "30155"}},
+        {"a web address, which is also offered as a link",
+         {kURLExternalFlavor},
+         false,
+         DROPEFFECT_COPY | DROPEFFECT_LINK,
+         {"30154", "30152", "right enter", "right leave", "30153", "30155"}},
+        {"the palette library's own", {kPageItemFlavor, kTARNExternalFlavor}, false, DROPEFFECT_NONE, {}},
+        {"while drags are disabled", {kPageItemFlavor}, true, DROPEFFECT_NONE, {}},
+    };
+    IDropTarget* target = windows::RegisteredDropTarget(rightWindow);
+    ASSERT_TRUE(target);
+    for (const auto& c : cases) {
+        events.clear();
+        auto* data = new windows::MemoryDataObject;
+        for (const PMFlavor flavor : c.flavors)
+            data->SetBytes(ClipboardFormatOf(flavor), "frame 1");
+        if (c.disabled)
+            controller->DisableDragDrop(true);
+        DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK;
+        target->DragEnter(data, MK_LBUTTON, {700, 150}, &effect);
+        EXPECT_EQ(effect, c.effect) << c.what;
+        EXPECT_EQ(controller->IsDragInProgress(), !c.events.empty()) << c.what;
+        target->DragLeave();
+        if (c.disabled)
+            controller->DisableDragDrop(false);
+        data->Release();
+        EXPECT_EQ(events, c.events) << c.what;
+        EXPECT_FALSE(controller->IsDragInProgress()) << c.what;
+    }
 }
 
 TEST_F(DragDropControllerTest, TheRegistrarRegistersOnceAndMustBeUnregistered)
