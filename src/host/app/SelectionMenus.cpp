@@ -1,11 +1,8 @@
 #include "host/app/SelectionMenus.h"
 
 #include "host/layout/LayoutView.h"
-#include "hostlib/actions/KeyChord.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/menus/ApplicationMenus.h"
-#include "hostlib/selection/IClipboardController.h"
-#include "hostlib/selection/IScrapSuite.h"
 #include "hostlib/selection/ISelectionDataSuite.h"
 #include "hostlib/selection/IStepAndRepeatSuite.h"
 #include "hostlib/selection/IViewSelection.h"
@@ -23,7 +20,7 @@ constexpr char kLayoutContextMenu[] = "RtMouseLayout";
 constexpr char kDefaultContextMenu[] = "RtMouseDefault";
 constexpr char kArea[] = "Edit";
 
-// Between Undo and Redo (100, 200) and Select All (400).
+// Where the Edit menu has them: between Undo and Redo (100, 200) and Select All (400).
 constexpr double kCutPosition = 300;
 constexpr double kCopyPosition = 310;
 constexpr double kPastePosition = 320;
@@ -52,11 +49,6 @@ InterfacePtr<Suite> FrontSuite()
 const IZqUnknown* FrontViewBoss()
 {
     return LayoutView::Front() ? LayoutView::Front()->GetBoss() : nullptr;
-}
-
-InterfacePtr<IClipboardController> Clipboard()
-{
-    return FromSession<IClipboardController>();
 }
 
 /// Runs the suite's action as one step named `name`.
@@ -103,7 +95,6 @@ constexpr std::array<StackingMove, 4> kStackingMoves{{
 SelectionMenus::SelectionMenus(ApplicationMenus& application)
     : application_(application)
 {
-    AddClipboardItems();
     AddStepAndRepeat();
     AddArrangeItems();
     AddContextMenus();
@@ -111,7 +102,7 @@ SelectionMenus::SelectionMenus(ApplicationMenus& application)
 
 SelectionMenus::~SelectionMenus()
 {
-    std::vector<ActionID> owned{kCutAction, kCopyAction, kPasteAction, kClearAction, kStepAndRepeatAction};
+    std::vector<ActionID> owned{kStepAndRepeatAction};
     for (const StackingMove& move : kStackingMoves)
         owned.push_back(move.action);
     for (const ActionID action : owned) {
@@ -119,55 +110,6 @@ SelectionMenus::~SelectionMenus()
         application_.shortcuts.RemoveShortcutsOf(action);
         application_.actions.RemoveAction(action);
     }
-}
-
-void SelectionMenus::AddClipboardItems()
-{
-    auto& actions = application_.actions;
-    actions.AddAction({
-        .id = kCutAction,
-        .name = u"Cu&t",
-        .perform = [] { Perform<IScrapSuite>("Cut", [](IScrapSuite& s) { return s.Cut(Clipboard().get()); }); },
-        .update = EnabledWhen<IScrapSuite>([](IScrapSuite& s) { return s.CanCut(Clipboard().get()); }),
-        .area = kArea,
-    });
-    // A copy changes no document, so it makes no step of the history.
-    actions.AddAction({
-        .id = kCopyAction,
-        .name = u"&Copy",
-        .perform =
-            [] {
-                if (const auto suite = FrontSuite<IScrapSuite>())
-                    (void)suite->Copy(Clipboard().get());
-            },
-        .update = EnabledWhen<IScrapSuite>([](IScrapSuite& s) { return s.CanCopy(Clipboard().get()); }),
-        .area = kArea,
-    });
-    actions.AddAction({
-        .id = kPasteAction,
-        .name = u"&Paste",
-        .perform =
-            [] {
-                Perform<IScrapSuite>("Paste",
-                                     [](IScrapSuite& s) { return s.Paste(Clipboard().get(), FrontViewBoss()); });
-            },
-        .update = EnabledWhen<IScrapSuite>([](IScrapSuite& s) { return s.CanPaste(Clipboard().get()); }),
-        .area = kArea,
-    });
-    actions.AddAction({
-        .id = kClearAction,
-        .name = u"C&lear",
-        .perform = [] { Perform<IScrapSuite>("Clear", [](IScrapSuite& s) { return s.Clear(); }); },
-        .update = EnabledWhen<IScrapSuite>([](IScrapSuite& s) { return s.CanClear(); }),
-        .area = kArea,
-    });
-    application_.shortcuts.AddShortcut(kCutAction, *KeyChord::Parse("Ctrl+X"));
-    application_.shortcuts.AddShortcut(kCopyAction, *KeyChord::Parse("Ctrl+C"));
-    application_.shortcuts.AddShortcut(kPasteAction, *KeyChord::Parse("Ctrl+V"));
-    application_.menus.AddMenuItem(kCutAction, kEditMenu, kCutPosition);
-    application_.menus.AddMenuItem(kCopyAction, kEditMenu, kCopyPosition);
-    application_.menus.AddMenuItem(kPasteAction, kEditMenu, kPastePosition);
-    application_.menus.AddMenuItem(kClearAction, kEditMenu, kClearPosition);
 }
 
 /// Two copies in a row to the right of the selection, a gap apart.

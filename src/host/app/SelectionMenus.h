@@ -4,10 +4,10 @@
 
 class ApplicationMenus;
 
-/// The Edit and Object menu items that act on what is selected in the view in front: Cut, Copy, Paste and Clear,
-/// Step and Repeat, and the four stacking moves of Object > Arrange. Each asks the selection's suite whether it can,
-/// which enables it, and has the suite do it as one undoable step under its own name. The same items make the context
-/// menus of the layout view: "RtMouseLayout" over selected frames and "RtMouseDefault" over nothing.
+/// The Edit and Object menu items that act on what is selected in the view in front: Step and Repeat, and the four
+/// stacking moves of Object > Arrange. Each asks the selection's suite whether it can, which enables it, and has the
+/// suite do it as one undoable step under its own name. With the plug-in's Cut, Copy, Paste and Clear, the same items
+/// make the context menus of the layout view: "RtMouseLayout" over selected frames and "RtMouseDefault" over nothing.
 class SelectionMenus {
 public:
     static constexpr ActionID kCutAction{269};
@@ -27,7 +27,6 @@ public:
     SelectionMenus& operator=(const SelectionMenus&) = delete;
 
 private:
-    void AddClipboardItems();
     void AddArrangeItems();
     void AddStepAndRepeat();
     void AddContextMenus();

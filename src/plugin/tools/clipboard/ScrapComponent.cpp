@@ -1,0 +1,276 @@
+#include "plugin/tools/clipboard/ScrapComponent.h"
+
+#include "hostlib/actions/CActionComponent.h"
+#include "hostlib/actions/IActionStateList.h"
+#include "hostlib/commands/CmdUtils.h"
+#include "hostlib/dialogs/IDialogManager.h"
+#include "hostlib/selection/IClipboardController.h"
+#include "hostlib/selection/IReferencePointSuite.h"
+#include "hostlib/selection/IScrapSuite.h"
+#include "hostlib/selection/ISelectionManager.h"
+#include "hostlib/selection/ITextSelectionSuite.h"
+#include "hostlib/session/IActiveContext.h"
+#include "hostlib/session/ISession.h"
+#include "platform/lumo/core/Assertions.h"
+
+#include <optional>
+
+namespace {
+
+using namespace ScrapAction;
+
+template <class Suite>
+InterfacePtr<Suite> EnabledSuite(const ISelectionManager& manager, ZqIID iid = Suite::kIID)
+{
+    if (!manager.IsSuiteEnabled(iid))
+        return {};
+    return InterfacePtr<Suite>::Adopt(static_cast<Suite*>(manager.QuerySuite(iid, false)));
+}
+
+InterfacePtr<IActiveContext> ContextOr(IActiveContext* context)
+{
+    return context ? InterfacePtr<IActiveContext>::Retain(context) : FromSession<IActiveContext>();
+}
+
+// Edits that change what is selected, and so stop while the selection is text that may not be edited.
+bool IsEdit(ActionID action)
+{
+    for (const ActionID edit :
+         {kCut, kPaste, kClear, kPasteInPlace, kPasteInto, kClearToo, kPasteIntoAtPointer, kPasteWithoutFormatting}) {
+        if (action == edit)
+            return true;
+    }
+    return false;
+}
+
+/// An arrow key's move: which way, how far in increments, and whether it leaves a copy behind.
+struct Nudge {
+    ZqPoint direction;
+    double scale;
+    bool duplicate;
+};
+
+std::optional<Nudge> NudgeOf(ActionID action)
+{
+    const auto id = static_cast<int32_t>(action);
+    // Each group holds up, down, left and right, in that order.
+    struct Group {
+        int32_t first;
+        double scale;
+        bool duplicate;
+    };
+    constexpr Group kGroups[] = {{280, 1, false}, {425, 0.1, false}, {429, 10, false},
+                                 {457, 1, true},  {461, 0.1, true},  {465, 10, true}};
+    constexpr ZqPoint kDirections[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+    for (const Group& group : kGroups) {
+        if (id >= group.first && id < group.first + 4)
+            return Nudge{kDirections[id - group.first], group.scale, group.duplicate};
+    }
+    return std::nullopt;
+}
+
+/// The command sequence of one action, so that whatever it changes is undone as one step; named only where the
+/// step is to show a name of its own.
+class ScrapCommandSequenceGuard {
+public:
+    ScrapCommandSequenceGuard()
+        : sequence_(CmdUtils::BeginCommandSequence())
+    {
+    }
+    ScrapCommandSequenceGuard(const ScrapCommandSequenceGuard&) = delete;
+    ScrapCommandSequenceGuard& operator=(const ScrapCommandSequenceGuard&) = delete;
+    ~ScrapCommandSequenceGuard() { CmdUtils::EndCommandSequence(sequence_); }
+
+    void SetName(const char* name) { sequence_->SetName(ZqString::Key(name)); }
+
+private:
+    ICommandSequence* sequence_;
+};
+
+class ScrapComponent final : public CActionComponent {
+public:
+    using CActionComponent::CActionComponent;
+
+    void UpdateActionStates(IActiveContext* given, IActionStateList* actions, POINT, IZqUnknown*) override
+    {
+        if (!actions)
+            return;
+        const auto context = ContextOr(given);
+        const auto target = QueryScrapTargetForContext(context.get(), {});
+        const auto controller = FromSession<IClipboardController>();
+        for (int32_t index = 0; index < actions->Length(); ++index) {
+            const ActionID action = actions->GetNthAction(index);
+            const bool enabled = target && IsEnabled(action, *context, *target, controller.get());
+            actions->SetNthActionState(index, enabled ? IActionStateList::kEnabled : IActionStateList::kDisabled);
+        }
+    }
+
+    void DoAction(IActiveContext* given, ActionID action, POINT mouse, IZqUnknown*) override
+    {
+        const auto context = ContextOr(given);
+        const auto target = QueryScrapTargetForContext(context.get(), {});
+        if (!target && IsEdit(action))
+            return;
+        ScrapCommandSequenceGuard sequence;
+        const auto controller = FromSession<IClipboardController>();
+        IZqUnknown* view = context ? context->GetContextView() : nullptr;
+        switch (action) {
+        case kCut:
+            sequence.SetName("Cut");
+            (void)target->Cut(controller.get());
+            return;
+        case kCopy:
+            if (target)
+                (void)target->Copy(controller.get());
+            return;
+        case kPaste:
+        case kPasteInPlace:
+            sequence.SetName("Paste");
+            Paste(*target, controller.get(), view, false);
+            return;
+        case kPasteWithoutFormatting:
+            sequence.SetName("Paste");
+            sequence.SetName(IsText(*context) ? "PasteUnformattedText" : "PasteUnformatted");
+            Paste(*target, controller.get(), view, true);
+            return;
+        case kClear:
+        case kClearToo:
+            sequence.SetName("Clear");
+            (void)target->Clear();
+            return;
+        case kPasteInto:
+            if (ErrorUtils::ZqGetGlobalErrorCode() == kSuccess)
+                (void)target->PasteInside(controller.get(), view, kNoPastePoint);
+            return;
+        case kPasteIntoAtPointer:
+            if (ErrorUtils::ZqGetGlobalErrorCode() == kSuccess && view)
+                (void)target->PasteInside(controller.get(), view,
+                                          ZqPoint{static_cast<ZqReal>(mouse.x), static_cast<ZqReal>(mouse.y)});
+            return;
+        case kDuplicate:
+            Duplicate(context.get(), target.get(), view);
+            return;
+        case kDeselectAll:
+            if (target)
+                (void)target->DeselectAll();
+            return;
+        case kPasteEnabler:
+            return;
+        default:
+            break;
+        }
+        if (const auto nudge = NudgeOf(action)) {
+            Move(*context, target.get(), *nudge);
+            return;
+        }
+        ASSERT_FAIL("Wrong id!");
+    }
+
+private:
+    static bool IsEnabled(ActionID action, IActiveContext& context, IScrapSuite& target,
+                          IClipboardController* controller)
+    {
+        switch (action) {
+        case kCut:
+            return target.CanCut(controller);
+        case kCopy:
+            return target.CanCopy(controller);
+        case kPaste:
+        case kPasteInPlace:
+        case kPasteEnabler:
+            return target.CanPaste(controller);
+        case kClear:
+        case kClearToo:
+            return target.CanClear();
+        case kPasteInto:
+            return target.CanPasteInside(controller, nullptr, kNoPastePoint);
+        case kPasteIntoAtPointer:
+            return context.GetContextView()
+                   && target.CanPasteInside(controller, context.GetContextView(), kNoPastePoint);
+        case kDuplicate:
+            if (target.CanDuplicate())
+                return true;
+            if (const auto other = QueryScrapTargetForContext(&context, kDuplicate))
+                return other->CanDuplicate();
+            return false;
+        case kDeselectAll:
+            return target.CanDeselectAll();
+        case kPasteWithoutFormatting:
+            return target.CanPasteWithoutFormatting() && target.CanPaste(controller);
+        default:
+            break;
+        }
+        if (const auto nudge = NudgeOf(action))
+            return nudge->duplicate ? target.CanDuplicate() : CanMove(context);
+        ASSERT_FAIL("Why am I getting called for this action?");
+        return false;
+    }
+
+    static bool IsText(const IActiveContext& context)
+    {
+        const auto manager = context.GetContextSelection();
+        return manager && manager->IsSuiteEnabled(ITextSelectionSuite::kAlternateIID);
+    }
+
+    static void Paste(IScrapSuite& target, IClipboardController* controller, IZqUnknown* view, bool unformatted)
+    {
+        // A paste that failed to get ready, or an error still pending, pastes nothing.
+        if (ErrorUtils::ZqGetGlobalErrorCode() != kSuccess || !target.CanPaste(controller))
+            return;
+        (void)target.Paste(controller, view, unformatted ? 1 : 0);
+    }
+
+    static void Duplicate(IActiveContext* context, IScrapSuite* target, IZqUnknown* view)
+    {
+        if (target && target->CanDuplicate()) {
+            (void)target->Duplicate(kDuplicateOffset, view, true);
+            return;
+        }
+        if (const auto other = QueryScrapTargetForContext(context, kDuplicate); other && other->CanDuplicate())
+            (void)other->Duplicate(kDuplicateOffset, view, true);
+    }
+
+    static InterfacePtr<IReferencePointSuite> Mover(const IActiveContext& context)
+    {
+        const auto manager = context.GetContextSelection();
+        auto suite = manager ? EnabledSuite<IReferencePointSuite>(*manager) : nullptr;
+        return suite && suite->CanMoveReferencePoint(context.GetContextView()) ? suite : nullptr;
+    }
+
+    static bool CanMove(const IActiveContext& context) { return Mover(context) != nullptr; }
+
+    /// Moves the selection, or a copy of it that becomes the selection, by the arrow-key increment.
+    static void Move(const IActiveContext& context, IScrapSuite* target, const Nudge& nudge)
+    {
+        const double increment = kArrowKeyIncrement * nudge.scale;
+        const ZqPoint delta{nudge.direction.x * increment, nudge.direction.y * increment};
+        IZqUnknown* view = context.GetContextView();
+        if (nudge.duplicate) {
+            if (target && target->CanDuplicate())
+                (void)target->Duplicate(delta, view, true);
+            return;
+        }
+        const auto mover = Mover(context);
+        if (!mover)
+            return;
+        const int32_t position = mover->GetReferencePoint(view);
+        const ZqPoint to = mover->GetReferencePosition(view, position) + delta;
+        ZqPoint moved;
+        (void)mover->MoveReferencePointTo(view, position, &to, &moved);
+    }
+};
+
+} // namespace
+
+InterfacePtr<IScrapSuite> QueryScrapTargetForContext(IActiveContext* given, ActionID)
+{
+    // Clipboard commands go nowhere while a modal dialog is up.
+    if (const auto dialogs = FromApplication<IDialogManager>(); dialogs && dialogs->IsModalDialogUp())
+        return nullptr;
+    const auto context = ContextOr(given);
+    const auto manager = context ? context->GetContextSelection() : nullptr;
+    return manager ? EnabledSuite<IScrapSuite>(*manager) : nullptr;
+}
+
+REGISTER_IMPLEMENTATION(ScrapComponent, kScrapComponentImpl);
+const BossClass kScrapComponentClass{kScrapComponentBoss, {kScrapComponentImpl}};
