@@ -139,13 +139,12 @@ public:
             (void)target->Clear();
             return;
         case kPasteInto:
-            if (ErrorUtils::ZqGetGlobalErrorCode() == kSuccess)
-                (void)target->PasteInside(controller.get(), view, kNoPastePoint);
+            PasteInside(*target, controller.get(), view, kNoPastePoint);
             return;
         case kPasteIntoAtPointer:
-            if (ErrorUtils::ZqGetGlobalErrorCode() == kSuccess && view)
-                (void)target->PasteInside(controller.get(), view,
-                                          ZqPoint{static_cast<ZqReal>(mouse.x), static_cast<ZqReal>(mouse.y)});
+            if (view)
+                PasteInside(*target, controller.get(), view,
+                            ZqPoint{static_cast<ZqReal>(mouse.x), static_cast<ZqReal>(mouse.y)});
             return;
         case kDuplicate:
             Duplicate(context.get(), target.get(), view);
@@ -218,6 +217,15 @@ private:
         if (ErrorUtils::ZqGetGlobalErrorCode() != kSuccess || !target.CanPaste(controller))
             return;
         (void)target.Paste(controller, view, unformatted ? 1 : 0);
+    }
+
+    /// Only what the target can take there, and never while an error is pending.
+    static void PasteInside(IScrapSuite& target, IClipboardController* controller, IZqUnknown* view,
+                            const ZqPoint& where)
+    {
+        if (ErrorUtils::ZqGetGlobalErrorCode() != kSuccess || !target.CanPasteInside(controller, view, where))
+            return;
+        (void)target.PasteInside(controller, view, where);
     }
 
     static void Duplicate(IActiveContext* context, IScrapSuite* target, IZqUnknown* view)

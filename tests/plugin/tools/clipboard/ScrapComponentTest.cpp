@@ -1,0 +1,352 @@
+#include "plugin/tools/clipboard/ScrapComponent.h"
+#include "hostlib/actions/IActionStateList.h"
+#include "hostlib/commands/CmdUtils.h"
+#include "hostlib/commands/Command.h"
+#include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/commands/IUndoHistory.h"
+#include "hostlib/database/DBUtils.h"
+#include "hostlib/database/IDataBase.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/selection/IDefaultCSB.h"
+#include "hostlib/selection/IReferencePointSuite.h"
+#include "hostlib/selection/IScrapSuite.h"
+#include "hostlib/selection/ISelectionManager.h"
+#include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/IActiveContext.h"
+#include "hostlib/session/ISession.h"
+#include "tests/support/ExpectedAssertions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace ScrapAction;
+
+/// The action `n` after `first`, in a group of nudges: up, down, left, right.
+constexpr ActionID Nth(ActionID first, int n)
+{
+    return static_cast<ActionID>(static_cast<int>(first) + n);
+}
+
+constexpr auto kNumberBoss = IdFromName<ClassID>("ScrapTestNumberBoss");
+constexpr auto kEditCmdBoss = IdFromName<ClassID>("ScrapTestEditCmdBoss");
+constexpr auto kSelectionBoss = IdFromName<ClassID>("ScrapTestSelectionBoss");
+
+/// What the test's selection holds and what its suites were asked to do.
+struct World {
+    UIDRef number;
+    bool selected = true;
+    bool scrap = false;
+    ZqPoint reference{100, 100};
+    std::vector<std::string> calls;
+    ISelectionManager* manager = nullptr;
+};
+World& Seen()
+{
+    static World world;
+    return world;
+}
+
+/// Changes a number in the document, as any edit of the selection would.
+class EditCmd final : public Command {
+public:
+    using Command::Command;
+
+private:
+    void Do() override
+    {
+        const InterfacePtr<IIntegerValue> number(GetItemList().GetRef(0));
+        number->Set(number->Get() + 1);
+    }
+    ZqString CreateName() override { return ZqString::Literal("Inner Edit"); }
+};
+
+/// Two commands, so that a step that holds both shows that the action made one of them.
+ErrorCode Edit(const std::string& call)
+{
+    Seen().calls.push_back(call);
+    for (int i = 0; i < 2; ++i) {
+        const auto command = CmdUtils::CreateCommand(kEditCmdBoss);
+        command->SetItemList(UIDList(Seen().number));
+        CmdUtils::ProcessCommand(command);
+    }
+    return kSuccess;
+}
+
+class TestScrap final : public CZqUnknown<IScrapSuite> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    bool CanClear() override { return Seen().selected; }
+    bool CanCopy(IClipboardController*) override { return Seen().selected; }
+    bool CanCut(IClipboardController*) override { return Seen().selected; }
+    bool CanPaste(IClipboardController*) override { return Seen().scrap; }
+    bool CanPasteInside(IClipboardController*, const IZqUnknown*, const ZqPoint&) override
+    {
+        return Seen().scrap && Seen().selected;
+    }
+    bool CanDuplicate() override { return Seen().selected; }
+    bool CanDeselectAll() override { return Seen().selected; }
+    bool CanPasteWithoutFormatting() const override { return false; }
+    bool CanPasteIntoDocument() const override { return true; }
+    bool CanPasteInPlace() const override { return true; }
+    bool IsPasteTargetAt(const IZqUnknown*, const ZqPoint&) const override { return false; }
+    void PrepareDrop(const IZqUnknown*, const IZqUnknown*) override { }
+    void BuildFlavorListForInternalize(IDataExchangeController*, std::vector<int16_t>&) const override { }
+
+    ErrorCode Clear() override { return Edit("Clear"); }
+    ErrorCode Copy(IClipboardController*) override
+    {
+        Seen().calls.emplace_back("Copy");
+        Seen().scrap = true;
+        return kSuccess;
+    }
+    ErrorCode Cut(IClipboardController*) override
+    {
+        Seen().scrap = true;
+        return Edit("Cut");
+    }
+    ErrorCode Paste(IClipboardController*, const IZqUnknown*, int16_t flags) override
+    {
+        return Edit("Paste " + std::to_string(flags));
+    }
+    ErrorCode Duplicate(const ZqPoint& offset, const IZqUnknown*, uint8_t select) override
+    {
+        return Edit("Duplicate " + std::to_string(offset.x) + "," + std::to_string(offset.y) + " "
+                    + std::to_string(select));
+    }
+    ErrorCode DeselectAll() override
+    {
+        Seen().calls.emplace_back("DeselectAll");
+        return kSuccess;
+    }
+    ErrorCode PasteInside(IClipboardController*, const IZqUnknown*, const ZqPoint& where) override
+    {
+        return Edit(where == kNoPastePoint ? "PasteInside" : "PasteInside at a point");
+    }
+    ErrorCode CopyToScrap(IDataExchangeController*) override { return kFailure; }
+    ErrorCode PasteFromScrap(IDataExchangeController*, const IZqUnknown*, int16_t) override { return kFailure; }
+    ErrorCode PasteFromScrapAt(IDataExchangeController*, const IZqUnknown*, const ZqPoint&) override
+    {
+        return kFailure;
+    }
+};
+
+class TestMover final : public CZqUnknown<IReferencePointSuite> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    bool CanShowReferencePoint(const IZqUnknown*) const override { return Seen().selected; }
+    int32_t GetReferencePoint(const IZqUnknown*) override { return 4; }
+    int32_t GetPositionCount(const IZqUnknown*) override { return 9; }
+    int32_t IsLine(const IZqUnknown*) override { return 0; }
+    ZqLine GetReferenceLine(const IZqUnknown*) override { return {0, 0}; }
+    bool CanMoveReferencePoint(const IZqUnknown*) const override { return Seen().selected; }
+    ZqPoint GetReferencePosition(const IZqUnknown*, int32_t) override { return Seen().reference; }
+    int32_t MoveReferencePointTo(const IZqUnknown*, int32_t position, const ZqPoint* to, ZqPoint* moved) override
+    {
+        if (position != 4 || !to)
+            return kFailure;
+        *moved = *to - Seen().reference;
+        Seen().reference = *to;
+        return Edit("Move");
+    }
+    int32_t SetReferencePoint(const IZqUnknown*, int32_t) override { return kSuccess; }
+};
+
+/// A selection whose two suites are on its own boss, enabled while something is selected.
+class TestManager final : public CZqUnknown<ISelectionManager> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    bool IsSuiteEnabled(ZqIID suite) const override
+    {
+        return suite == IScrapSuite::kIID || (Seen().selected && suite == IReferencePointSuite::kIID);
+    }
+    IZqUnknown* QuerySuite(ZqIID suite, bool) const override { return QueryInterface(suite); }
+    void Initialize(IDataBase*, const UIDRef&) override { }
+    void Shutdown() override { }
+    IDataBase* GetPersistentStore() const override { return nullptr; }
+    UIDRef GetSelectionBossRef() const override { return {}; }
+    bool SelectionExists(ClassID, ExistsKind) const override { return Seen().selected; }
+    void BroadcastSelectionMessage(const SuiteBroadcastDataList*) override { }
+    void SelectAll(const IZqUnknown*, const std::vector<ClassID>*) override { }
+    void DeselectAll(const std::vector<ClassID>*) override { }
+    void DeselectAllExcept(const std::vector<ClassID>*) override { }
+    bool NotifyPendingCSBs(const IdleInterruption*) override { return true; }
+    void SelectionChanged(const SelectionMessage*, const SuiteBroadcastDataList*) override { }
+    void AddCSBNeedingToNotify(ClassID) override { }
+    InterfacePtr<ICSBSelection> QueryCSB(ClassID) const override { return {}; }
+    InterfacePtr<IDefaultCSB> QueryDefaultCSB() const override { return {}; }
+    SuiteImplementationList GetSuiteImplementations(SuiteMode, ZqIID) const override { return {}; }
+};
+
+class TestContext final : public CZqUnknown<IActiveContext> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    IZqUnknown* GetContextView() const override { return Seen().manager; }
+    InterfacePtr<ISelectionManager> GetContextSelection() const override
+    {
+        return InterfacePtr<ISelectionManager>::Retain(Seen().manager);
+    }
+    ZqRect GetContextViewBounds() const override { return {}; }
+    ZqRect PasteboardToWindow(const ZqRect& rect) const override { return rect; }
+    void PopUpContextMenu(const ZqString&, ZqPoint) override { }
+};
+
+const BossClass kNumber{kNumberBoss, {kIntegerValueImpl}};
+const BossClass kEditCmd{kEditCmdBoss, {Implementation<EditCmd>()}};
+const BossClass kSelection{kSelectionBoss,
+                           {Implementation<TestManager>(), Implementation<TestScrap>(), Implementation<TestMover>()}};
+const AddIn kSessionContext{kSessionBoss, {Implementation<TestContext>()}};
+
+class ScrapComponentTest : public testing::Test {
+protected:
+    ScrapComponentTest()
+    {
+        Seen() = {};
+        Seen().number = number_;
+        Seen().manager = manager_.get();
+    }
+    ~ScrapComponentTest() override { Seen() = {}; }
+
+    bool Enabled(ActionID action)
+    {
+        ActionStateList list;
+        list.Add(action, IActionStateList::kDisabled);
+        component_->UpdateActionStates(nullptr, &list, POINT{}, nullptr);
+        return list.GetNthActionState(0) == IActionStateList::kEnabled;
+    }
+    void Do(ActionID action, POINT mouse = {}) { component_->DoAction(nullptr, action, mouse, nullptr); }
+    [[nodiscard]] int32_t Steps() const { return history_->GetUndoStepCount(number_); }
+    [[nodiscard]] std::string StepName() const { return history_->GetUndoStepName(0, number_).GetUTF8String(); }
+
+    ExecutionContext context_;
+    std::shared_ptr<IDataBase> dataBase_ = DBUtils::CreateDataBase({"TEST"});
+    UIDRef number_{dataBase_.get(), dataBase_->NewUID(kNumberBoss)};
+    InterfacePtr<ISelectionManager> manager_ = CreateObject<ISelectionManager>(kSelectionBoss);
+    InterfacePtr<IActionComponent> component_ = CreateObject<IActionComponent>(kScrapComponentBoss);
+    InterfacePtr<IUndoHistory> history_ = FromSession<IUndoHistory>();
+};
+
+TEST_F(ScrapComponentTest, EachEditIsOneStepUnderItsNameAndCallsTheTargetAsItShould)
+{
+    struct Row {
+        ActionID action;
+        const char* call;
+        /// Empty where the step keeps the name of its first command.
+        const char* step;
+    };
+    const Row rows[] = {
+        {kCut, "Cut", "Cut"},
+        {kPaste, "Paste 0", "Paste"},
+        {kPasteInPlace, "Paste 0", "Paste"},
+        {kPasteWithoutFormatting, "Paste 1", "PasteUnformatted"},
+        {kClear, "Clear", "Clear"},
+        {kClearToo, "Clear", "Clear"},
+        {kPasteInto, "PasteInside", "Inner Edit"},
+        {kPasteIntoAtPointer, "PasteInside at a point", "Inner Edit"},
+        {kDuplicate, "Duplicate 12.000000,12.000000 1", "Inner Edit"},
+        {kNudgeCopyUp, "Duplicate 0.000000,-1.000000 1", "Inner Edit"},
+        {Nth(kNudgeCopyFineUp, 3), "Duplicate 0.100000,0.000000 1", "Inner Edit"},
+        {Nth(kNudgeCopyCoarseUp, 2), "Duplicate -10.000000,0.000000 1", "Inner Edit"},
+    };
+    Seen().scrap = true;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.action));
+        Seen().calls.clear();
+        const int32_t before = Steps();
+        Do(row.action, POINT{5, 7});
+        EXPECT_EQ(Seen().calls, std::vector<std::string>{row.call});
+        EXPECT_EQ(Steps(), before + 1);
+        EXPECT_EQ(StepName(), row.step);
+    }
+}
+
+TEST_F(ScrapComponentTest, CopyAndDeselectChangeNoDocumentAndMakeNoStep)
+{
+    Do(kCopy);
+    Do(kDeselectAll);
+    Do(kPasteEnabler);
+    EXPECT_EQ(Seen().calls, (std::vector<std::string>{"Copy", "DeselectAll"}));
+    EXPECT_EQ(Steps(), 0);
+}
+
+TEST_F(ScrapComponentTest, ArrowKeysMoveTheSelectionByTheIncrementATenthOrTenTimesIt)
+{
+    const std::pair<ActionID, ZqPoint> moves[] = {
+        {kNudgeUp, {100, 99}},
+        {static_cast<ActionID>(281), {100, 100}},
+        {static_cast<ActionID>(282), {99, 100}},
+        {static_cast<ActionID>(283), {100, 100}},
+        {Nth(kNudgeFineUp, 1), {100, 100.1}},
+        {Nth(kNudgeCoarseUp, 2), {90, 100.1}},
+        {Nth(kNudgeCoarseUp, 3), {100, 100.1}},
+    };
+    for (const auto& [action, where] : moves) {
+        SCOPED_TRACE(static_cast<int>(action));
+        const int32_t before = Steps();
+        Do(action);
+        EXPECT_NEAR(Seen().reference.x, where.x, 1e-9);
+        EXPECT_NEAR(Seen().reference.y, where.y, 1e-9);
+        EXPECT_EQ(Steps(), before + 1);
+    }
+}
+
+TEST_F(ScrapComponentTest, NothingSelectedDisablesTheEditsAndTheNudgesWhilePasteFollowsTheScrap)
+{
+    const std::pair<ActionID, bool> selected[] = {
+        {kCut, true},         {kCopy, true},
+        {kPaste, false},      {kClear, true},
+        {kDuplicate, true},   {kPasteInto, false},
+        {kNudgeUp, true},     {kNudgeCopyUp, true},
+        {kDeselectAll, true}, {kPasteWithoutFormatting, false},
+    };
+    for (const auto& [action, enabled] : selected)
+        EXPECT_EQ(Enabled(action), enabled) << static_cast<int>(action);
+
+    Seen().selected = false;
+    Seen().scrap = true;
+    for (const ActionID action : {kCut, kCopy, kClear, kDuplicate, kPasteInto, kNudgeUp, kNudgeCopyUp, kDeselectAll})
+        EXPECT_FALSE(Enabled(action)) << static_cast<int>(action);
+    EXPECT_TRUE(Enabled(kPaste));
+    EXPECT_TRUE(Enabled(kPasteInPlace));
+    // Frames hold no formatting to drop.
+    EXPECT_FALSE(Enabled(kPasteWithoutFormatting));
+
+    Do(kNudgeUp);
+    EXPECT_EQ(Seen().reference.y, 100);
+    EXPECT_EQ(Steps(), 0);
+}
+
+TEST_F(ScrapComponentTest, WithoutASelectionEveryActionIsDisabledAndDoesNothing)
+{
+    Seen().manager = nullptr;
+    for (const ActionID action : {kCut, kCopy, kPaste, kClear, kDuplicate, kNudgeUp})
+        EXPECT_FALSE(Enabled(action)) << static_cast<int>(action);
+    for (const ActionID action : {kCut, kPaste, kClear, kDuplicate, kNudgeUp, kPasteInto})
+        Do(action);
+    EXPECT_TRUE(Seen().calls.empty());
+    EXPECT_EQ(Steps(), 0);
+}
+
+TEST_F(ScrapComponentTest, AScrapThatCannotBePastedPastesNothingEvenWhenAsked)
+{
+    for (const ActionID action : {kPaste, kPasteInPlace, kPasteWithoutFormatting, kPasteInto, kPasteIntoAtPointer})
+        Do(action);
+    EXPECT_TRUE(Seen().calls.empty());
+    EXPECT_EQ(Steps(), 0);
+}
+
+TEST_F(ScrapComponentTest, AnActionThatIsNotItsOwnIsReported)
+{
+    const ExpectedAssertions expected({"Wrong id!", "Why am I getting called for this action?"});
+    Do(static_cast<ActionID>(999));
+    EXPECT_FALSE(Enabled(static_cast<ActionID>(999)));
+}
+
+} // namespace
