@@ -1,7 +1,9 @@
 #pragma once
 
+#include "hostlib/cursors/ICursorMgr.h"
 #include "hostlib/cursors/ICursorProvider.h"
 #include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/session/ISession.h"
 
 #include <optional>
 
@@ -73,6 +75,30 @@ public:
         : FixedCursorProvider(boss, {.cursorID = CursorSpec::kPlatformCursor})
     {
     }
+};
+
+/// The creation tools' cursor: the one that the tool sets, or the thin cross (309) while it sets none; the cursor
+/// manager's snap variant of it while the pointer snaps, where that variant exists, and the plain one otherwise.
+/// Nothing snaps to a guide or a grid yet, so the plain cursor is asked for.
+class CreationCursorProvider final : public FixedCursorProvider<ICursorProvider> {
+public:
+    /// What a tool answers that has no cursor of its own.
+    static constexpr std::int32_t kNoToolCursor = -2;
+    static constexpr std::int32_t kCreate = 309;
+
+    explicit CreationCursorProvider(IZqUnknown* boss)
+        : FixedCursorProvider(boss, {.cursorID = kNoToolCursor})
+    {
+    }
+
+    CursorSpec GetCursor(IControlView*, POINT, std::uint32_t) override
+    {
+        const CursorSpec spec = spec_.cursorID == kNoToolCursor ? CursorSpec{.cursorID = kCreate} : spec_;
+        const auto cursors = FromApplication<ICursorMgr>();
+        return cursors ? cursors->GetSnapCursor(spec, 0) : spec;
+    }
+    bool LocationAffectsCursor(HRGN) override { return true; }
+    void SetSingleCursor(const CursorSpec& spec) override { spec_ = spec; }
 };
 
 /// One cursor that its owner sets; the standard pointer until then.

@@ -25,6 +25,8 @@ REGISTER_IMPLEMENTATION(WindowFrameCursorProvider, kWFrameCursorProviderImpl);
 constexpr ImplementationOf<ICursorProvider> kWPlatformCursorProviderImpl{32782};
 REGISTER_IMPLEMENTATION(WindowFrameCursorProvider, kWPlatformCursorProviderImpl);
 
+constexpr ImplementationOf<ICursorProvider> kCreationCursorProviderImpl{32784};
+REGISTER_IMPLEMENTATION(CreationCursorProvider, kCreationCursorProviderImpl);
 constexpr ImplementationOf<ICursorProvider> kSelectionArrowCursorProviderImpl{32783};
 REGISTER_IMPLEMENTATION(SelectionArrowCursorProvider, kSelectionArrowCursorProviderImpl);
 

@@ -389,6 +389,8 @@ TEST_F(CursorMgrTest, TheLockedStateIsKeptAndResetQuietly)
 
 const BossClass kProvidersBoss{IdFromName<ClassID>("TestCursorProvidersBoss"),
                                {Implementation<SimpleCursorProvider>(), Implementation<IBeamCursorProvider>()}};
+const BossClass kCreationBoss{IdFromName<ClassID>("TestCreationCursorBoss"),
+                              {Implementation<CreationCursorProvider>()}};
 const BossClass kFrameBoss{IdFromName<ClassID>("TestFrameCursorBoss"), {Implementation<WindowFrameCursorProvider>()}};
 
 TEST_F(CursorMgrTest, FixedProvidersAnswerTheirCursorAndTheFrameLeavesThePlatformsAlone)
@@ -410,6 +412,20 @@ TEST_F(CursorMgrTest, FixedProvidersAnswerTheirCursorAndTheFrameLeavesThePlatfor
     EXPECT_EQ(cursors->GetCurrentCursorId(), CursorSpec::kPlatformCursor);
     EXPECT_EQ(Shown(), "image 21 at 10,10") << "over a window frame the cursor is left as it is";
     EXPECT_EQ(manager.loads, 1);
+}
+
+TEST_F(CursorMgrTest, TheCreationCursorIsTheCrossUntilTheToolSetsOneAndFollowsTheMouse)
+{
+    const InterfacePtr<ICursorProvider> creation = CreateObject<ICursorProvider>(kCreationBoss.bossClass);
+    ASSERT_TRUE(creation);
+    EXPECT_EQ(creation->GetCursor(nullptr, {}, 0).cursorID, CreationCursorProvider::kCreate);
+    EXPECT_TRUE(creation->LocationAffectsCursor(nullptr));
+    // A snap variant that does not exist gives way to the plain cursor, whatever the tool set.
+    creation->SetSingleCursor(CursorSpec{.cursorID = 5000 + kCrossHair});
+    EXPECT_EQ(creation->GetCursor(nullptr, {}, 0).cursorID, kCrossHair);
+    view.spec = creation->GetCursor(nullptr, {}, 0);
+    MoveOver(view);
+    EXPECT_EQ(cursors->GetCurrentCursorId(), kCrossHair);
 }
 
 TEST_F(CursorMgrTest, ScopedRequestsReachTheApplicationsManagerAndRestoreInOrder)
@@ -482,8 +498,8 @@ TEST(CursorScaleTest, AtScaleTwoEveryCursorIsDrawnForItAndStaysSharp)
     cursors->Startup();
     TestProvider view;
     view.locationMatters = true;
-    // The zoom cursors are the selection tool's with Ctrl and Alt held.
-    for (const std::int32_t id : {271, 287, 288, 290, 291, 292, 300}) {
+    // The zoom cursors are the selection tool's with Ctrl and Alt held; 371 to 373 show what a drag would do.
+    for (const std::int32_t id : {271, 287, 288, 290, 291, 292, 300, 301, 309, 370, 371, 372, 373, 487, 488}) {
         view.spec = CursorSpec{.cursorID = id};
         const HCURSOR before = GetCursor();
         cursors->SetCursor(&view, nullptr, {}, 0);
