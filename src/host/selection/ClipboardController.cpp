@@ -24,8 +24,12 @@ InterfacePtr<ILayoutSelection> LayoutSelectionOf(const IZqUnknown* view, const I
     return InterfacePtr<ILayoutSelection>(manager->QueryCSB(kLayoutCSBBoss).get());
 }
 
+/// Where text from another program lands as a new text frame: the first page's top left, inside its margins.
+constexpr ZqRect kPastedTextBounds{36, 36, 324, 180};
+
 /// The application's clipboard of page items. The scrap stays in the program, so that frames keep all that they
-/// are between documents; the desktop's clipboard gets their text, for other programs.
+/// are between documents; the desktop's clipboard gets their text, for other programs. Text that another program
+/// put there since the scrap was taken is newer, and pastes as a new text frame.
 class ClipboardController final : public CZqUnknown<IClipboardController> {
 public:
     using CZqUnknown::CZqUnknown;
@@ -34,7 +38,10 @@ public:
     void SetCutting(bool cutting) override { cutting_ = cutting; }
     [[nodiscard]] bool IsCutting() const override { return cutting_; }
 
-    [[nodiscard]] bool HasScrap() const override { return FrameScrap::Read(scrap_).has_value(); }
+    [[nodiscard]] bool HasScrap() const override
+    {
+        return !ForeignText().empty() || FrameScrap::Read(scrap_).has_value();
+    }
 
     ErrorCode CopyItems(const UIDList& items) override
     {
@@ -44,13 +51,19 @@ public:
         scrap_ = FrameScrap::Write(taken);
         if (const std::u16string text = FrameScrap::TextOf(taken); !text.empty())
             windows::SetClipboardText(text);
+        desktopAtScrap_ = windows::ClipboardText();
         return kSuccess;
     }
 
     ErrorCode PasteInto(IDataBase* dataBase, const IZqUnknown* view, UIDList& pasted) override
     {
         // Read whole before anything is made, so that a damaged scrap leaves the document as it was.
-        const auto items = FrameScrap::Read(scrap_);
+        const std::u16string text = ForeignText();
+        const std::optional<std::vector<ScrapItem>> items =
+            text.empty() ? FrameScrap::Read(scrap_)
+                         : std::vector<ScrapItem>{{.bounds = kPastedTextBounds,
+                                                   .kind = IFrameContent::Kind::kText,
+                                                   .content = ZqString::Literal(text)}};
         if (!dataBase || !items)
             return kFailure;
         const CmdUtils::SequenceContext sequence(ZqString::Literal("Paste"));
@@ -62,10 +75,23 @@ public:
     }
 
     [[nodiscard]] std::string GetScrap() const override { return scrap_; }
-    void SetScrap(std::string scrap) override { scrap_ = std::move(scrap); }
+    void SetScrap(std::string scrap) override
+    {
+        scrap_ = std::move(scrap);
+        desktopAtScrap_ = windows::ClipboardText();
+    }
 
 private:
+    /// The desktop's text when another program changed it after the scrap was taken; empty otherwise.
+    [[nodiscard]] std::u16string ForeignText() const
+    {
+        std::u16string text = windows::ClipboardText();
+        return text != desktopAtScrap_ ? text : std::u16string();
+    }
+
     std::string scrap_;
+    /// What the desktop's clipboard held once the scrap was taken.
+    std::u16string desktopAtScrap_;
     bool cutting_ = false;
 };
 

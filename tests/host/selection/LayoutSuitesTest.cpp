@@ -224,6 +224,33 @@ TEST_F(LayoutSuitesTest, UnknownOrDamagedClipboardDataIsRefusedAndTheDocumentSta
     EXPECT_TRUE(clipboard_->HasScrap());
 }
 
+TEST_F(LayoutSuitesTest, TextFromAnotherProgramPastesAsANewTextFrameUntilFramesAreCopiedAgain)
+{
+    const display::OffscreenDisplay display;
+    const auto scrap = SuiteOf<IScrapSuite>();
+    const UIDRef empty = Frame({10, 20, 110, 70});
+    Select({empty});
+    windows::SetClipboardText(u"From elsewhere");
+    EXPECT_TRUE(scrap->CanPaste(clipboard_.get()));
+    ASSERT_EQ(scrap->Paste(clipboard_.get(), nullptr), kSuccess);
+    ASSERT_EQ(selection_->GetItems().Length(), 1);
+    const InterfacePtr<IFrameContent> text(selection_->GetItems().GetRef(0));
+    EXPECT_EQ(text->GetKind(), IFrameContent::Kind::kText);
+    EXPECT_EQ(text->GetContent().GetWideString(), u"From elsewhere");
+    EXPECT_EQ(LastStep(), "Paste");
+
+    // Frames copied since are newer than the desktop's text, which stays as it was: they paste.
+    Select({empty});
+    ASSERT_EQ(scrap->Copy(clipboard_.get()), kSuccess);
+    EXPECT_EQ(windows::ClipboardText(), u"From elsewhere");
+    ASSERT_EQ(scrap->Paste(clipboard_.get(), nullptr), kSuccess);
+    ASSERT_EQ(selection_->GetItems().Length(), 1);
+    const UIDRef copy = selection_->GetItems().GetRef(0);
+    EXPECT_EQ(InterfacePtr<IFrameContent>(copy)->GetKind(), IFrameContent::Kind::kEmpty);
+    EXPECT_EQ(BoundsOf(copy), (ZqRect{10, 20, 110, 70}));
+    EXPECT_EQ(DocumentModel::CountPageItems(*dataBase_), 3);
+}
+
 TEST_F(LayoutSuitesTest, CutAndClearTakeTheFramesOutUnderTheirNamesAndUndoGivesThemBack)
 {
     const UIDRef a = Frame({10, 20, 110, 70});
