@@ -1,0 +1,41 @@
+#pragma once
+
+#include "hostlib/object_model/IZqUnknown.h"
+#include "platform/windows/Types.h"
+
+class IEvent;
+struct CursorSpec;
+
+/// A utility: small questions about the mouse and the message queue, for trackers, tools and widgets. Whether a
+/// button-down is turning into a drag, whether the user is trying to interrupt long work, and tidying up keyboard
+/// messages and the mouse capture. Main thread only.
+class IEventUtils : public IZqUnknown {
+public:
+    static constexpr auto kIID = IdFromName<ZqIID>("IEventUtils");
+
+    /// In screen coordinates.
+    virtual void GetGlobalMouseLocation(POINT& where) = 0;
+    /// The primary or the middle button.
+    [[nodiscard]] virtual bool IsMouseDown() = 0;
+    /// No button at all.
+    [[nodiscard]] virtual bool IsMouseUp() = 0;
+    /// Waits, while the primary button stays down, for the mouse to leave `dragRect` (screen coordinates): true when
+    /// it does, false when the button comes up first. `delayElapsed` tells whether the drag delay had passed by then;
+    /// once it has, `cursor`, when given, shows until the answer.
+    [[nodiscard]] virtual bool IsUserStartingDrag(const IEvent* event, bool& delayElapsed, const RECT* dragRect,
+                                                  const CursorSpec* cursor) = 0;
+    /// As above, with a drag begun by moving 3 pixels or by holding the button still for the drag delay (330 ms
+    /// where none is set).
+    [[nodiscard]] virtual bool IsUserStartingDragOrHold(const IEvent* event, bool& delayElapsed,
+                                                        const CursorSpec* cursor) = 0;
+    virtual void ReleaseMouseCapture() = 0;
+    /// After a key-down, takes the character message that it queued, so that the key acts only once.
+    virtual void RemoveNextKeyCmd(const IEvent* event) = 0;
+    /// While a drag and drop is under way.
+    [[nodiscard]] virtual bool IsMouseTrackingOrDragging() = 0;
+    /// Whether the user pressed a key, or with `keysOnly` false also a mouse button, that asks to stop long work.
+    /// Modifier, page and arrow keys do not count.
+    [[nodiscard]] virtual bool IsInterruptPending(bool keysOnly) = 0;
+    /// Dispatches every queued message; on the main thread only, elsewhere it does nothing.
+    virtual void ProcessPendingMessages() = 0;
+};

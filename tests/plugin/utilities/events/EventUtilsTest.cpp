@@ -1,0 +1,169 @@
+#include "hostlib/events/IEventUtils.h"
+#include "hostlib/events/LmEvent.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/session/ExecutionContext.h"
+#include "platform/display/InputInjector.h"
+#include "platform/display/OffscreenDisplay.h"
+#include "platform/windows/IdleHook.h"
+#include "platform/windows/Input.h"
+#include "platform/windows/MessageIds.h"
+#include "platform/windows/Messages.h"
+#include "tests/support/ExpectedAssertions.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+
+namespace {
+
+using Clock = display::Clock;
+
+/// A user whose hands move each time the program waits for them: each step runs at one wait, and the waits after
+/// the last let time pass.
+class EventUtilsTest : public testing::Test {
+protected:
+    EventUtilsTest()
+    {
+        hands_.MoveMouse({100, 100});
+        hands_.PressButton();
+        // Let the press arrive before the test asks.
+        (void)GetAsyncKeyState(VK_LBUTTON);
+    }
+
+    /// The press as the framework reported it, where the mouse went down.
+    [[nodiscard]] static LmEvent Press()
+    {
+        lumoui::ui::MouseEvent mouse;
+        mouse.type = lumoui::ui::MouseEvent::Type::kPress;
+        mouse.button = lumoui::ui::MouseButton::kLeft;
+        mouse.position = {100, 100};
+        return LmEvent(mouse, nullptr);
+    }
+
+    ExecutionContext context_;
+    display::OffscreenDisplay display_;
+    display::InputInjector hands_{display_};
+    std::deque<std::function<void()>> steps_;
+    windows::IdleHook hook_{[this](std::optional<Clock::duration>) {
+        if (steps_.empty())
+            return windows::IdleHook::Answer::Block;
+        const auto step = std::move(steps_.front());
+        steps_.pop_front();
+        step();
+        return windows::IdleHook::Answer::LookAgain;
+    }};
+    Utils<IEventUtils> utils_;
+};
+
+TEST_F(EventUtilsTest, HoldingTheButtonStillStartsADragAfterTheHoldDelay)
+{
+    ASSERT_TRUE(utils_);
+    const auto start = Clock::now();
+    bool elapsed = false;
+    const LmEvent press = Press();
+    EXPECT_TRUE(utils_->IsUserStartingDragOrHold(&press, elapsed, nullptr));
+    EXPECT_TRUE(elapsed);
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(330));
+    EXPECT_LE(Clock::now() - start, std::chrono::milliseconds(340));
+}
+
+TEST_F(EventUtilsTest, AMoveOfThreePixelsStartsADragWhereTwoDoNotAndAReleaseEndsIt)
+{
+    struct Case {
+        display::Point to;
+        bool release;
+        bool drag;
+    };
+    const Case cases[] = {
+        {{103, 100}, false, true},
+        {{100, 97}, false, true},
+        {{102, 102}, true, false},
+        {{100, 100}, true, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.to.x << "," << each.to.y);
+        hands_.MoveMouse({100, 100});
+        hands_.PressButton();
+        (void)GetAsyncKeyState(VK_LBUTTON);
+        steps_ = {[&] { hands_.MoveMouse(each.to); }};
+        if (each.release)
+            steps_.emplace_back([&] { hands_.ReleaseButton(); });
+        const auto start = Clock::now();
+        bool elapsed = false;
+        const LmEvent press = Press();
+        EXPECT_EQ(utils_->IsUserStartingDragOrHold(&press, elapsed, nullptr), each.drag);
+        EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(330)) << "answered before the hold delay";
+        hands_.ReleaseButton();
+        (void)GetAsyncKeyState(VK_LBUTTON);
+    }
+}
+
+TEST_F(EventUtilsTest, LeavingTheDragRectangleStartsADragAndReleasingInsideItDoesNot)
+{
+    const RECT around{90, 90, 111, 111};
+    const LmEvent press = Press();
+    bool elapsed = false;
+    steps_ = {[&] { hands_.MoveMouse({110, 110}); }, [&] { hands_.MoveMouse({111, 105}); }};
+    EXPECT_TRUE(utils_->IsUserStartingDrag(&press, elapsed, &around, nullptr));
+    EXPECT_TRUE(elapsed) << "no drag delay is set";
+    EXPECT_TRUE(steps_.empty());
+
+    hands_.MoveMouse({100, 100});
+    steps_ = {[&] { hands_.MoveMouse({105, 105}); }, [&] { hands_.ReleaseButton(); }};
+    EXPECT_FALSE(utils_->IsUserStartingDrag(&press, elapsed, &around, nullptr));
+
+    // With the button up, nothing starts.
+    EXPECT_FALSE(utils_->IsUserStartingDrag(&press, elapsed, &around, nullptr));
+    EXPECT_FALSE(utils_->IsUserStartingDragOrHold(&press, elapsed, nullptr));
+    EXPECT_TRUE(utils_->IsMouseUp());
+    EXPECT_FALSE(utils_->IsMouseDown());
+}
+
+TEST_F(EventUtilsTest, OnlyKeysThatAreNotModifiersPagesOrArrowsInterruptAndButtonsUnlessOnlyKeysCount)
+{
+    hands_.ReleaseButton();
+    (void)GetAsyncKeyState(VK_LBUTTON);
+    MSG taken{};
+    const auto clear = [&] {
+        while (PeekMessageW(&taken, nullptr, 0, 0, PM_REMOVE)) { }
+    };
+    clear();
+    EXPECT_FALSE(utils_->IsInterruptPending(false));
+    for (const int key : {VK_SHIFT, VK_CONTROL, VK_MENU, VK_PRIOR, VK_NEXT, VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN}) {
+        PostMessageW(nullptr, WM_KEYDOWN, static_cast<WPARAM>(key), 0);
+        EXPECT_FALSE(utils_->IsInterruptPending(false)) << key;
+        clear();
+    }
+    PostMessageW(nullptr, WM_KEYDOWN, 'A', 0);
+    EXPECT_TRUE(utils_->IsInterruptPending(true));
+    clear();
+    PostMessageW(nullptr, WM_RBUTTONDOWN, 0, 0);
+    EXPECT_FALSE(utils_->IsInterruptPending(true));
+    EXPECT_TRUE(utils_->IsInterruptPending(false));
+    clear();
+}
+
+TEST_F(EventUtilsTest, AKeyDownTakesTheOneCharacterMessageOfItsOwnKind)
+{
+    MSG taken{};
+    while (PeekMessageW(&taken, nullptr, 0, 0, PM_REMOVE)) { }
+    PostMessageW(nullptr, WM_CHAR, 'a', 0);
+    PostMessageW(nullptr, WM_SYSCHAR, 'a', 0);
+    PostMessageW(nullptr, WM_SYSCHAR, 'b', 0);
+
+    lumoui::ui::KeyboardEvent key;
+    key.type = lumoui::ui::KeyboardEvent::Type::kKeyDown;
+    key.key = 'A';
+    key.modifiers = lumoui::ui::kAlt;
+    utils_->RemoveNextKeyCmd(std::make_unique<LmEvent>(key, nullptr).get());
+    EXPECT_TRUE(PeekMessageW(&taken, nullptr, WM_CHAR, WM_CHAR, PM_NOREMOVE)) << "the plain character stays";
+    ASSERT_TRUE(PeekMessageW(&taken, nullptr, WM_SYSCHAR, WM_SYSCHAR, PM_REMOVE));
+    EXPECT_EQ(taken.wParam, static_cast<WPARAM>('b')) << "exactly one system character went";
+    EXPECT_FALSE(PeekMessageW(&taken, nullptr, WM_SYSCHAR, WM_SYSCHAR, PM_NOREMOVE));
+
+    const ExpectedAssertions expected({"EventUtils::RemoveNextKeyCmd(): Event is not a ostrel event"});
+    utils_->RemoveNextKeyCmd(nullptr);
+}
+
+} // namespace
