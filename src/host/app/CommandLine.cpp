@@ -2,6 +2,8 @@
 
 #include "host/app/StartupError.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -107,4 +109,14 @@ private:
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments)
 {
     return Parser(arguments).Parse();
+}
+
+bool IsUri(std::string_view argument)
+{
+    const auto end = argument.find("://");
+    if (end == std::string_view::npos || end == 0 || !std::isalpha(static_cast<unsigned char>(argument[0])))
+        return false;
+    return std::ranges::all_of(argument.substr(0, end), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
+    });
 }

@@ -22,5 +22,8 @@ struct CommandLine {
 /// Throws a StartupError, with exit code 2, for an option that it does not know or a value that is missing or wrong.
 [[nodiscard]] CommandLine ParseCommandLine(std::span<const std::string_view> arguments);
 
+/// Whether a document argument is a URI ("scheme://..."), which is answered as an address and never opened as a file.
+[[nodiscard]] bool IsUri(std::string_view argument);
+
 /// What `--help` prints.
 extern const char* const kUsage;

@@ -2,7 +2,9 @@
 
 #include "host/app/HandOverText.h"
 
+#include "hostlib/clouddocs/ICustomURLUtils.h"
 #include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/session/IEnvironment.h"
 #include "hostlib/session/ISession.h"
 #include "platform/windows/Messages.h"
@@ -34,7 +36,11 @@ public:
                 gOpener(path);
         }
     }
-    void OpenCustomURL(std::string_view uri) override { std::cerr << "Opening " << uri << std::endl; }
+    void OpenCustomURL(std::string_view uri) override
+    {
+        std::cerr << "Opening " << uri << std::endl;
+        OpenApplicationUrl(uri);
+    }
 };
 
 const AddIn kOnSession{kSessionBoss, {Implementation<HostEnvironment>()}};
@@ -59,4 +65,10 @@ void SetDocumentOpener(DocumentOpener opener)
 HWND OpenedFrame()
 {
     return gFrame;
+}
+
+void OpenApplicationUrl(std::string_view uri)
+{
+    if (const Utils<ICustomURLUtils> urls; urls)
+        urls->HandleCustomURL(uri);
 }

@@ -4,6 +4,7 @@
 #include "host/documents/DocumentList.h"
 #include "host/documents/DocumentModel.h"
 #include "host/layout/LayoutView.h"
+#include "host/services/LocalCloud.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/cursors/ICursorMgr.h"
 #include "hostlib/document/IDocument.h"
@@ -179,13 +180,26 @@ json DisplayScale()
     return display ? json(display->Scale()) : json(nullptr);
 }
 
+/// What the local services were told: the cloud documents that the application was asked to open.
+json ServicesState()
+{
+    const LocalCloud& cloud = LocalCloud::Instance();
+    json opened = json::array();
+    for (const CloudDocumentOpenRequest& request : cloud.opened)
+        opened.push_back({{"assetId", request.assetId},
+                          {"localId", request.localId},
+                          {"path", request.path},
+                          {"displayName", request.displayName}});
+    return {{"cloud", {{"available", cloud.available}, {"connected", cloud.connected}, {"opened", opened}}}};
+}
+
 json Snapshot(const std::vector<std::string>& assertions)
 {
     return {
         {"windows", WindowsOnScreen()},   {"menus", MenusShown()},         {"panels", PanelsRegistered()},
         {"documents", DocumentsOpen()},   {"selection", SelectionCount()}, {"tool", ActiveTool()},
         {"workspace", ActiveWorkspace()}, {"usage", UsageEvents()},        {"assertions", assertions},
-        {"cursor", CursorShown()},        {"scale", DisplayScale()},
+        {"cursor", CursorShown()},        {"scale", DisplayScale()},       {"services", ServicesState()},
     };
 }
 
@@ -209,7 +223,7 @@ std::optional<std::string> ByAction(const json& state, const std::string& pointe
 
 std::string HostState::Dump() const
 {
-    return Snapshot(Assertions()).dump();
+    return Snapshot(Assertions()).dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 std::optional<std::string> HostState::Check(const std::string& pointer, const std::string& value) const

@@ -60,13 +60,22 @@ void OpenLater(std::optional<DocumentMenus>& documents, const std::filesystem::p
     });
 }
 
+void OpenUriLater(const std::string& uri)
+{
+    lumocore::threads::AsyncCallFromMainThread([uri] { OpenApplicationUrl(uri); });
+}
+
 /// While it lives, what the plug-in is asked to open, a later launch's files among them, opens as documents.
 class DocumentOpening {
 public:
     DocumentOpening(std::optional<DocumentMenus>& documents, const CommandLine& line)
     {
-        for (const auto& document : line.documents)
-            OpenLater(documents, document);
+        for (const auto& document : line.documents) {
+            if (IsUri(document))
+                OpenUriLater(document);
+            else
+                OpenLater(documents, document);
+        }
         SetDocumentOpener([&documents](const std::filesystem::path& document) { OpenLater(documents, document); });
     }
     ~DocumentOpening() { SetDocumentOpener(nullptr); }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "hostlib/object_model/IZqUnknown.h"
+
+/// What the session holds of its connection to the cloud.
+struct CloudConnectionState {
+    bool hasAssetManager = false;
+    bool hasCurrentRecord = false;
+
+    /// Documents can be opened only while both are held.
+    [[nodiscard]] bool IsUsable() const { return hasAssetManager && hasCurrentRecord; }
+};
+
+/// On the session: the session's access to the cloud.
+class CloudAssetManagerHolder : public IZqUnknown {
+public:
+    static constexpr ZqIID kIID{147717};
+
+    [[nodiscard]] virtual CloudConnectionState GetCurrentState() const = 0;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "hostlib/object_model/IZqUnknown.h"
+
+/// A utility of the host: which cloud features this installation offers.
+class FeatureGateUtils : public IZqUnknown {
+public:
+    static constexpr ZqIID kIID{147736};
+
+    /// Whether cloud documents, and with them the application's URLs, are offered.
+    [[nodiscard]] virtual bool IsCloudDocumentsAvailable() const = 0;
+};

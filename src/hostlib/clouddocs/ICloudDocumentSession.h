@@ -1,0 +1,12 @@
+#pragma once
+
+#include "hostlib/clouddocs/CloudDocumentOpenRequest.h"
+#include "hostlib/object_model/IZqUnknown.h"
+
+/// On the session: the host's cloud-document component, which opens documents kept in the cloud.
+class ICloudDocumentSession : public IZqUnknown {
+public:
+    static constexpr ZqIID kIID{147714};
+
+    virtual void OpenCloudDocument(const CloudDocumentOpenRequest& request) = 0;
+};
