@@ -13,7 +13,7 @@
 #include "platform/windows/System.h"
 #include "plugin/shell/application/DebugSwitches.h"
 #include "plugin/shell/application/LmErrorManager.h"
-#include "plugin/shell/application/ProductSettings.h"
+#include "plugin/shell/application/api/ProductSettings.h"
 #include "plugin/shell/application/TarnTestWorkspace.h"
 #include "plugin/shell/application/Ty_YLTDocParser.h"
 #include "plugin/shell/application/WorkspaceBorderPanelCreator.h"
