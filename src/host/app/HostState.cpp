@@ -16,6 +16,7 @@
 #include "platform/display/Display.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/tarn/api/TarnWidgets.h"
+#include "platform/windows/Shell.h"
 #include "platform/windows/Windows.h"
 
 #include <nlohmann/json.hpp>
@@ -180,7 +181,8 @@ json DisplayScale()
     return display ? json(display->Scale()) : json(nullptr);
 }
 
-/// What the local services were told: the cloud documents that the application was asked to open.
+/// What the local services were told: the cloud documents that the application was asked to open, and the web
+/// addresses handed to the system's opener.
 json ServicesState()
 {
     const LocalCloud& cloud = LocalCloud::Instance();
@@ -190,7 +192,8 @@ json ServicesState()
                           {"localId", request.localId},
                           {"path", request.path},
                           {"displayName", request.displayName}});
-    return {{"cloud", {{"available", cloud.available}, {"connected", cloud.connected}, {"opened", opened}}}};
+    return {{"cloud", {{"available", cloud.available}, {"connected", cloud.connected}, {"opened", opened}}},
+            {"addresses", windows::ShellOpenedAddresses()}};
 }
 
 json Snapshot(const std::vector<std::string>& assertions)

@@ -25,6 +25,7 @@
 #include "platform/lumo/core/MainThread.h"
 #include "platform/windows/SharedDesktop.h"
 #include "platform/windows/SharedMemory.h"
+#include "platform/windows/Shell.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -194,6 +195,8 @@ int Run(const CommandLine& line)
     std::optional<DocumentOpening> opening(std::in_place, documents, line);
 
     const auto display = OpenDisplay(line, ChooseStartupScale(line.scale));
+    // Offscreen, web addresses are only noted: there is no desktop to show them.
+    windows::SetShellOpensAddresses(!display::Clock::IsVirtual());
     // Offscreen nobody else can quit, so an absent script is one that quits at once.
     if (!script && display::Clock::IsVirtual())
         script = DriverScript{"(no script)"};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "hostlib/object_model/IZqUnknown.h"
+#include "hostlib/object_model/Ids.h"
+
+#include <functional>
+#include <string>
+
+namespace tessary::KYR {
+/// An answer of the identity service; 0 is success.
+using TY_KYR_STATUS = int32_t;
+} // namespace tessary::KYR
+
+/// A utility of the host: the identity service. Its answers may come on any thread.
+class IIdentityService : public IZqUnknown {
+public:
+    static constexpr auto kIID = IdFromName<ZqIID>("IIdentityService");
+
+    using TokenCallback = std::function<void(tessary::KYR::TY_KYR_STATUS, std::string, std::string)>;
+    using StatusCallback = std::function<void(tessary::KYR::TY_KYR_STATUS)>;
+
+    /// The id of the signed-in user (a GUID); empty when nobody is known.
+    [[nodiscard]] virtual std::string GetSignedInUserID() const = 0;
+    [[nodiscard]] virtual bool IsStagingEnvironment() const = 0;
+    [[nodiscard]] virtual bool IsLastUserValid() const = 0;
+    /// 1 while the user is signed in.
+    [[nodiscard]] virtual int32_t GetUserSignInStatus() const = 0;
+    [[nodiscard]] virtual bool IsEnterpriseID() const = 0;
+    [[nodiscard]] virtual std::string GetAccessToken(int32_t serviceType) const = 0;
+    /// Asks for the user's token; 0 when the request is under way, and its answer then comes to `answer`.
+    virtual int32_t FetchToken(int32_t serviceType, TokenCallback answer) = 0;
+    /// Opens `url` with the user signed in; the outcome comes to `answer`.
+    virtual void JumpToURL(const std::string& url, StatusCallback answer) = 0;
+};

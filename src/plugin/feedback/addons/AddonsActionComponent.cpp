@@ -1,0 +1,138 @@
+#include "hostlib/actions/CActionComponent.h"
+#include "hostlib/actions/IActionStateList.h"
+#include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/identity/KYRConnectionManager.h"
+#include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Registration.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/session/CServiceProvider.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/session/IStartupShutdownService.h"
+#include "platform/lumo/core/Assertions.h"
+#include "platform/lumo/core/Unicode.h"
+#include "plugin/feedback/addons/AddonsAddresses.h"
+#include "plugin/feedback/addons/api/IAddonsConnectionCache.h"
+#include "plugin/shell/application/api/ProductSettings.h"
+
+namespace {
+
+constexpr ActionID kAddonsAction{91171};
+constexpr auto kAddonsActionComponentBoss = IdFromName<ClassID>("AddonsActionComponentBoss");
+constexpr auto kAddonsStartupShutdownBoss = IdFromName<ClassID>("AddonsStartupShutdownBoss");
+constexpr char kHelpMenu[] = "Main:&Help";
+constexpr double kAddonsPosition = 500;
+
+/// "TYPX" for the layout product, "QRLY" for the editorial one, the application's name for any other.
+std::string ProductCode()
+{
+    const auto product = static_cast<uint16_t>(WLocaleSetting::GetLocale().featureSet & 0xFF00);
+    if (product == static_cast<uint16_t>(ProductFeatureSet::kTessary)
+        || product == static_cast<uint16_t>(ProductFeatureSet::kAllProducts))
+        return "TYPX";
+    if (product == static_cast<uint16_t>(ProductFeatureSet::kQuirel))
+        return "QRLY";
+    return lumocore::ToUTF8(ProductSettings::kShortName);
+}
+
+std::string ProductVersion()
+{
+    return std::to_string(ProductSettings::kMajorVersion) + "." + std::to_string(ProductSettings::kMinorVersion) + "."
+           + std::to_string(ProductSettings::kPatchVersion);
+}
+
+/// "en-US" from "enUS".
+std::string LocaleText()
+{
+    std::string locale = LocaleIDConversionUtils::GetFullEnumString(WLocaleSetting::GetLocale());
+    if (locale.size() > 2)
+        locale.insert(2, "-");
+    return locale;
+}
+
+/// Help > Add-ons: the marketplace page, signed in when a user is known.
+class AddonsActionComponent final : public CActionComponent {
+public:
+    using CActionComponent::CActionComponent;
+
+    void UpdateActionStates(IActiveContext*, IActionStateList* actions, POINT, IZqUnknown*) override
+    {
+        if (!actions)
+            return;
+        for (int32_t index = 0; index < actions->Length(); ++index) {
+            if (actions->GetNthAction(index) == kAddonsAction)
+                actions->SetNthActionState(index, IActionStateList::kEnabled);
+            else
+                ASSERT_FAIL("AddonsActionComponent::UpdateActionStates - Unexpected ActionID");
+        }
+    }
+
+    void DoAction(IActiveContext*, ActionID action, POINT, IZqUnknown*) override
+    {
+        if (action != kAddonsAction)
+            return;
+        const Utils<IIdentityService> identity;
+        if (identity && !identity->GetSignedInUserID().empty()) {
+            if (const auto cache = FromSession<IAddonsConnectionCache>())
+                cache->OpenAddonsPage(ZqString::Literal(BuildAddonsURL()));
+            return;
+        }
+        addons::OpenInBrowser(BuildAddonsURL());
+    }
+
+private:
+    // Worked out once, as the component is made.
+    const std::string productCode_ = ProductCode();
+    const std::string productVersion_ = ProductVersion();
+    const std::string locale_ = LocaleText();
+
+    [[nodiscard]] std::string BuildAddonsURL() const
+    {
+        if (KYRConnectionManager::IsStagingEnvironment())
+            return {};
+        std::string address(addons::kHomePage);
+        addons::AppendQueryParameter(address, "pp", productCode_);
+        addons::AppendQueryParameter(address, "ppv", productVersion_);
+        addons::AppendQueryParameter(address, "locale", locale_);
+        return address;
+    }
+};
+
+/// Puts Help > Add-ons in place, and lets go of the identity service's connection at the end.
+class AddonsStartupShutdown final : public CZqUnknown<IStartupShutdownService> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void Startup() override
+    {
+        ApplicationMenus* application = ApplicationMenus::Current();
+        if (!application)
+            return;
+        const ActionDefinition action{
+            .id = kAddonsAction,
+            .name = ZqString("$$$/Addons/MenuItem").Translated().GetWideString(),
+            .perform =
+                [] {
+                    if (const auto component = CreateObject<IActionComponent>(kAddonsActionComponentBoss))
+                        component->DoAction(nullptr, kAddonsAction, POINT{}, nullptr);
+                },
+            .area = "Help",
+        };
+        if (application->actions.AddAction(action) == kSuccess)
+            application->menus.AddMenuItem(kAddonsAction, kHelpMenu, kAddonsPosition);
+    }
+
+    void Shutdown() override
+    {
+        if (const auto cache = FromSession<IAddonsConnectionCache>())
+            cache->Shutdown();
+    }
+};
+
+constexpr ImplementationOf<IActionComponent> kAddonsActionComponentImpl{137269};
+REGISTER_IMPLEMENTATION(AddonsActionComponent, kAddonsActionComponentImpl);
+const BossClass kComponentBoss{kAddonsActionComponentBoss, {kAddonsActionComponentImpl}};
+const BossClass kStartupBoss{kAddonsStartupShutdownBoss,
+                             {Provides<kStartupShutdownService>(), Implementation<AddonsStartupShutdown>()}};
+
+} // namespace
