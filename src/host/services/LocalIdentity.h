@@ -13,6 +13,7 @@ public:
     [[nodiscard]] static LocalIdentity& Instance();
 
     std::string userId;
+    std::string email;
     bool staging = false;
     bool enterprise = false;
     int32_t tokenStatus = 0;

@@ -108,11 +108,11 @@ ErrorCode MenuManager::AddSubmenu(const std::string& path, double position)
     return kSuccess;
 }
 
-void MenuManager::AddSeparator(const std::string& path, double position)
+void MenuManager::AddSeparator(const std::string& path, double position, ActionID owner)
 {
     const std::string menu = WithoutTrailingColon(path);
     EnsureMenu(menu);
-    Insert(menu, {ShownMenuItem::Kind::kSeparator, {}, position, {}, {}});
+    Insert(menu, {ShownMenuItem::Kind::kSeparator, owner, position, {}, {}});
 }
 
 void MenuManager::RemoveMenuItems(ActionID action)

@@ -67,7 +67,8 @@ public:
     ErrorCode AddMenuItem(ActionID action, const std::string& path, double position);
     /// A path ending in ":" (or not) names the sub-menu itself: "Main:&Edit:&Undo:" is "&Undo" in "Main:&Edit".
     ErrorCode AddSubmenu(const std::string& path, double position);
-    void AddSeparator(const std::string& path, double position);
+    /// A separator that names an action goes with that action's items in RemoveMenuItems.
+    void AddSeparator(const std::string& path, double position, ActionID owner = {});
     /// Every item of the action, in every menu.
     void RemoveMenuItems(ActionID action);
     /// The action's item under the path; action none with a path ending in ":" removes that sub-menu and all in it.

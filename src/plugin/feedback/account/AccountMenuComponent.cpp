@@ -1,0 +1,132 @@
+#include "hostlib/actions/CActionComponent.h"
+#include "hostlib/actions/IActionStateList.h"
+#include "hostlib/base/ZqString.h"
+#include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Registration.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/session/CServiceProvider.h"
+#include "hostlib/session/IStartupShutdownService.h"
+#include "platform/lumo/core/Unicode.h"
+#include "platform/windows/Shell.h"
+
+#include "plugin/feedback/account/AccountMenu.h"
+#include <tuple>
+
+namespace {
+
+using namespace account_menu;
+
+constexpr auto kAccountMenuComponentBoss = IdFromName<ClassID>("AccountMenuComponentBoss");
+constexpr auto kAccountMenuStartupBoss = IdFromName<ClassID>("AccountMenuStartupBoss");
+constexpr char kHelpMenu[] = "Main:&Help";
+
+void OpenAddress(const std::string& address)
+{
+    const std::u16string wide = lumocore::ToUTF16(address);
+    ShellExecuteW(nullptr, u"open", wide.c_str(), nullptr, nullptr, 1);
+}
+
+/// The Help menu's account items, "Updates..." and the two web pages.
+class AccountMenuComponent final : public CActionComponent {
+public:
+    using CActionComponent::CActionComponent;
+
+    void UpdateActionStates(IActiveContext*, IActionStateList* actions, POINT, IZqUnknown*) override
+    {
+        if (!actions)
+            return;
+        const AccountActions& table = Current();
+        for (int32_t index = 0; index < actions->Length(); ++index) {
+            const ActionID id = actions->GetNthAction(index);
+            bool enabled = id == table.updates || id == kOnlineHelpAction || id == kReportBugAction;
+            if (const auto found = table.items.find(id); found != table.items.end())
+                enabled = found->second.isEnabled && found->second.isEnabled();
+            actions->SetNthActionState(index, enabled ? IActionStateList::kEnabled : IActionStateList::kDisabled);
+        }
+    }
+
+    void DoAction(IActiveContext*, ActionID action, POINT, IZqUnknown*) override
+    {
+        if (action == kOnlineHelpAction) {
+            OpenAddress(ZqString("Tessary_Online_URL").Translated().GetUTF8String());
+            return;
+        }
+        if (action == kReportBugAction) {
+            OpenAddress(ZqString("ReportABug_URL").Translated().GetUTF8String());
+            return;
+        }
+        const AccountActions& table = Current();
+        if (action == table.updates)
+            OpenAddress(UpdaterAddress());
+        if (const auto found = table.items.find(action); found != table.items.end() && found->second.perform)
+            found->second.perform();
+    }
+};
+
+InterfacePtr<IActionComponent> Component()
+{
+    return CreateObject<IActionComponent>(kAccountMenuComponentBoss);
+}
+
+void Perform(ActionID id)
+{
+    if (const auto component = Component())
+        component->DoAction(nullptr, id, POINT{}, nullptr);
+}
+
+/// The component answers whether its items can be chosen.
+void Update(ActionID id, ActionState& state)
+{
+    const auto component = Component();
+    if (!component)
+        return;
+    ActionStateList list;
+    list.Add(id, ActionStateList::FromState(state));
+    component->UpdateActionStates(nullptr, &list, POINT{}, nullptr);
+    ActionStateList::ToState(list.GetNthActionState(0), state);
+}
+
+/// The Help menu's account part is rebuilt each time the menu opens, from what the account manager offers then.
+void Rebuild(ApplicationMenus& application)
+{
+    const Utils<IAccountManager> accounts;
+    const auto items = accounts ? accounts->GetAccountItems() : nullptr;
+    RebuildMenu(application, items ? *items : AccountItemList{}, accounts ? accounts->GetUserEmail() : std::string(),
+                {.perform = Perform, .update = Update});
+}
+
+class AccountMenuStartup final : public CZqUnknown<IStartupShutdownService> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void Startup() override
+    {
+        ApplicationMenus* application = ApplicationMenus::Current();
+        if (!application)
+            return;
+        for (const auto& [id, key, position] : {std::tuple{kOnlineHelpAction, "$$$/Account/OnlineHelp", 100.0},
+                                                std::tuple{kReportBugAction, "$$$/Account/ReportBug", 200.0}}) {
+            application->actions.AddAction({
+                .id = id,
+                .name = ZqString(key).Translated().GetWideString(),
+                .perform = [id] { Perform(id); },
+                .update = [id](ActionState& state) { Update(id, state); },
+                .area = "VIVEZ Other",
+            });
+            application->menus.AddMenuItem(id, kHelpMenu, position);
+        }
+        Rebuild(*application);
+        application->menus.SetDynamicMenu(kHelpMenu, [application](const std::string&) { Rebuild(*application); });
+    }
+
+    void Shutdown() override { }
+};
+
+constexpr ImplementationOf<IActionComponent> kAccountMenuComponentImpl{137325};
+REGISTER_IMPLEMENTATION(AccountMenuComponent, kAccountMenuComponentImpl);
+const BossClass kComponentBoss{kAccountMenuComponentBoss, {kAccountMenuComponentImpl}};
+const BossClass kStartupBoss{kAccountMenuStartupBoss,
+                             {Provides<kStartupShutdownService>(), Implementation<AccountMenuStartup>()}};
+
+} // namespace
