@@ -59,7 +59,7 @@ TEST(CommandLineTest, TellsUrisFromFiles)
     for (const std::string_view uri : {"vlmid://app?action=openCloudDoc", "VLMID://app", "x-y.z+1://"})
         EXPECT_TRUE(IsUri(uri)) << uri;
     for (const std::string_view file :
-         {"Pages.tysd", "/tmp/a://b", "://app", "1x://app", "C:\\docs\\a.tysd", "dir/x://y"})
+         {"Pages.tysd", "/srv/a://b", "://app", "1x://app", "C:\\docs\\a.tysd", "dir/x://y"})
         EXPECT_FALSE(IsUri(file)) << file;
 }
 
