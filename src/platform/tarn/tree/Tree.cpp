@@ -139,7 +139,7 @@ void Tree::Destroy(Widget& widget)
     Detach(widget);
     for (Widget* gone : doomed)
         live_.erase(gone);
-    std::erase_if(owned_, [&](const auto& owned) { return !live_.contains(owned.get()); });
+    Retire();
     RemoveEmptyContainers(oldParent);
     PerformLayout();
 }
@@ -313,6 +313,20 @@ void Tree::SelectOpenSibling(Widget& closed)
             group->selected = sibling;
             return;
         }
+}
+
+// Callers hold a widget's address as its handle, and may keep it past the widget. Were the allocator free to hand
+// that address to a widget made later, the old handle would name the newcomer, and a bar restored from a workspace
+// could take a dock for itself. So what goes keeps its storage, emptied, for as long as the tree lives.
+void Tree::Retire()
+{
+    for (auto& owned : owned_) {
+        if (live_.contains(owned.get()))
+            continue;
+        *owned = Widget{};
+        retired_.push_back(std::move(owned));
+    }
+    std::erase(owned_, nullptr);
 }
 
 void Tree::Notify(TreeEventKind kind, Widget* widget)

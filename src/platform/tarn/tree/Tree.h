@@ -95,10 +95,13 @@ private:
     void SelectOpenSibling(Widget& closed);
     void Attach(Widget& widget, Widget& parent, Widget* sibling);
     void RemoveEmptyContainers(Widget* from);
+    void Retire();
     void ReportVisibilityChanges();
     void ApplySuppression();
 
     std::vector<std::unique_ptr<Widget>> owned_;
+    /// Destroyed widgets, emptied; kept so that no later widget is given one of their addresses.
+    std::vector<std::unique_ptr<Widget>> retired_;
     std::unordered_set<const void*> live_;
     Widget* root_ = nullptr;
     Listener listener_;

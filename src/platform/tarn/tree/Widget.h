@@ -1,7 +1,8 @@
 #pragma once
 
 // One node of the palette library's tree: a dock, a pane, a tab group, a palette, a bar or a document, with what
-// layout needs to place it. Widgets are owned by their `Tree`; their address is the handle callers are given.
+// layout needs to place it. Widgets are owned by their `Tree`; their address is the handle callers are given, and
+// the tree gives no address to a second widget, so that a handle kept past its widget stays dead.
 
 #include "platform/tarn/tree/Geometry.h"
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -127,6 +128,33 @@ TEST(Tree, DestroyingReportsChildrenFirstAndForgetsTheWholeBranch)
               (std::vector{WidgetKind::kPalette, WidgetKind::kTabGroup, WidgetKind::kTabPane, WidgetKind::kDock}));
     EXPECT_FALSE(tree.Contains(&palette));
     EXPECT_TRUE(tree.Root().children.empty());
+}
+
+// Callers keep handles, which are addresses, past their widgets, as a panel keeps its bar's while a workspace is
+// restored. A widget made afterwards must not answer to one of them.
+TEST(Tree, AWidgetMadeAfterOthersWereDestroyedNeverTakesTheHandleOfOneThatWent)
+{
+    Tree tree;
+    Widget& left = *tree.CreateDock(DockLocation::kLeft, 3);
+    std::vector<const void*> gone{&left};
+    for (int i = 0; i < 4; ++i) {
+        Widget& bar = *tree.CreateDetached(WidgetKind::kToolbar);
+        ASSERT_TRUE(tree.Move(bar, left));
+        gone.push_back(&bar);
+    }
+    tree.Destroy(left);
+
+    std::vector<const Widget*> made;
+    for (const DockLocation location : {DockLocation::kTop, DockLocation::kLeft, DockLocation::kRight}) {
+        Widget& dock = *tree.CreateDock(location, 3);
+        made.push_back(&dock);
+        for (int i = 0; i < 4; ++i)
+            made.push_back(tree.Create(WidgetKind::kControlBarPane, dock));
+    }
+    for (const void* handle : gone) {
+        EXPECT_FALSE(tree.Contains(handle));
+        EXPECT_EQ(std::ranges::count(made, handle), 0);
+    }
 }
 
 TEST(Tree, SuspendedLayoutRunsOnceWhenTheLastSuspensionEnds)
