@@ -34,6 +34,10 @@ ClientFileDialog::Result ClientFileDialog::Run(HWND owner, ClassID dialogClass, 
         (void)client->AddAndInitializeCustomControls(customize);
         request.extra = customize.GetControls();
     }
+    if (client)
+        request.accepts = [&client](const std::filesystem::path& file) {
+            return client->CheckFileExistenceOnFileOK(file) != S_FALSE;
+        };
     DialogWindow* shown = nullptr;
     customize.SetOnButtonClicked([&](DWORD id) {
         if (client && client->HandleCustomButtonClicked(customize, id) == S_FALSE && shown)

@@ -245,6 +245,10 @@ private:
         }
         if (Saving() && exists && !ReplaceAgreed(file))
             return;
+        if (!Saving() && request_.accepts && !request_.accepts(file)) {
+            KeepNameFocused();
+            return;
+        }
         chosen_ = file.lexically_normal();
         dialog_->EndModal(kChosen);
     }

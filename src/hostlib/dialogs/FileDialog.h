@@ -41,6 +41,9 @@ public:
         std::u16string title;
         /// Shown between the name and the buttons; the caller reads its values after the run.
         lumoui::IntrusivePtr<lumoui::ui::UI_Node> extra;
+        /// An open dialog takes a confirmed file only when this answers true; when it answers false it has told the
+        /// user why, and the dialog stays open.
+        std::function<bool(const std::filesystem::path& file)> accepts;
     };
 
     using ShownListener = std::function<void(DialogWindow& dialog)>;

@@ -5,6 +5,8 @@
 #include "hostlib/object_model/IZqUnknown.h"
 #include "hostlib/object_model/Ids.h"
 
+#include <filesystem>
+
 /// What a plug-in adds to the application's open and save dialogs: its own controls, kept in step with the dialog
 /// and read when the user confirms. It sits on the dialog's object, beside the data interfaces through which the
 /// application's commands hand in the current choices and take back the user's.
@@ -18,6 +20,13 @@ public:
     virtual HRESULT HandleCustomButtonClicked(IFileDialogCustomize& customize, DWORD id) = 0;
     /// After the user confirmed; the controls still hold what the user set in them.
     virtual HRESULT ReadCustomControls(IFileDialogCustomize& customize) = 0;
+    /// Before an open dialog takes the file the user confirmed: S_FALSE keeps the dialog open, once the client has
+    /// told the user why.
+    virtual HRESULT CheckFileExistenceOnFileOK(const std::filesystem::path& file)
+    {
+        (void)file;
+        return S_OK;
+    }
 };
 
 /// How the open dialog opens a document: 0 a copy of it, 1 the document itself, 2 an original of a template.

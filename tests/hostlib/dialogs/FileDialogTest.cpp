@@ -130,6 +130,25 @@ TEST_F(FileDialogTest, AFileThatIsNotThereIsNotOpened)
     EXPECT_EQ(alertRuns_, 2);
 }
 
+TEST_F(FileDialogTest, AFileTheCallerRefusesLeavesTheDialogOpen)
+{
+    auto request = Request(FileDialog::Kind::kOpen);
+    std::vector<std::filesystem::path> asked;
+    request.accepts = [&](const std::filesystem::path& file) {
+        asked.push_back(file);
+        return false;
+    };
+    // The dialog is still up after the refused Enter, so Escape cancels it.
+    const auto chosen = Run(request, [&] {
+        hands_.PressChord({Key::Tab});
+        hands_.Type(u"cover.tsy");
+        hands_.PressChord({Key::Enter});
+        hands_.PressChord({Key::Escape});
+    });
+    EXPECT_EQ(chosen, std::nullopt);
+    EXPECT_THAT(asked, ElementsAre(folder_ / "cover.tsy"));
+}
+
 TEST_F(FileDialogTest, SavingAddsTheExtensionAndCarriesTheCallersControls)
 {
     auto request = Request(FileDialog::Kind::kSave);

@@ -1,7 +1,11 @@
 #include "plugin/feedback/document/WPlaceFileDialog.h"
 
 #include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/base/ZqString.h"
+#include "hostlib/widgets/CAlert.h"
 #include "plugin/feedback/document/DocDialogControls.h"
+
+#include <fstream>
 
 namespace {
 
@@ -92,4 +96,15 @@ HRESULT WPlaceFileDialog::ReadCustomControls(IFileDialogCustomize& customize)
     }
     data->Set(options);
     return result;
+}
+
+HRESULT WPlaceFileDialog::CheckFileExistenceOnFileOK(const std::filesystem::path& file)
+{
+    if (std::ifstream(file, std::ios::binary).is_open())
+        return S_OK;
+    ZqString message = ZqString::Key(u"#File ^1 alreadyInUse").Translated();
+    message.ReplaceAll(ZqString::Literal("^1"), ZqString::Literal(file.filename().u16string()));
+    message.SetTranslatable(false);
+    (void)CAlert::WarningAlert(message);
+    return S_FALSE;
 }

@@ -18,6 +18,9 @@ public:
     HRESULT AddAndInitializeCustomControls(IFileDialogCustomize& customize) override;
     HRESULT HandleCustomButtonClicked(IFileDialogCustomize&, DWORD) override { return S_OK; }
     HRESULT ReadCustomControls(IFileDialogCustomize& customize) override;
+    /// A file that cannot be opened for reading, as one another program holds, is not taken: the user hears so and
+    /// the dialog stays open.
+    HRESULT CheckFileExistenceOnFileOK(const std::filesystem::path& file) override;
 
 private:
     bool replaceAllowed_ = true;

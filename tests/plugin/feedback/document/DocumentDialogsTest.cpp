@@ -5,10 +5,12 @@
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/widgets/CAlert.h"
 #include "plugin/feedback/document/WOpenDocDialog.h"
 #include "plugin/feedback/document/WPlaceFileDialog.h"
 #include "plugin/feedback/document/WSaveDocDialog.h"
 #include "plugin/workspaces/suppression/api/ISuppressedUI.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +196,27 @@ TEST_F(DocumentDialogsTest, ASuppressedPlaceOptionIsHidden)
     const auto client = Added<IPlaceDialogData>(kPlaceFileDialogBoss, {.replaceAllowed = true});
     EXPECT_EQ(State(WPlaceFileDialog::kShowImportOptions), CDCS_INACTIVE);
     EXPECT_EQ(State(WPlaceFileDialog::kReplaceSelected), CDCS_ENABLEDVISIBLE);
+}
+
+TEST_F(DocumentDialogsTest, APlaceFileThatCannotBeOpenedIsRefusedWithAWarningNamingIt)
+{
+    TempFolder folder;
+    folder.Write("photo.png", "x");
+    std::vector<std::string> warnings;
+    const auto before = CAlert::SetPresenter([&](const ZqString& message) {
+        warnings.push_back(message.GetUTF8String());
+        return 1;
+    });
+    const auto client = CreateObject<IFileDialogClient>(kPlaceFileDialogBoss);
+    ASSERT_TRUE(client);
+    EXPECT_EQ(client->CheckFileExistenceOnFileOK(folder / "photo.png"), S_OK);
+    EXPECT_TRUE(warnings.empty());
+    // A file that cannot be opened for reading keeps the dialog open.
+    EXPECT_EQ(client->CheckFileExistenceOnFileOK(folder / "gone.png"), S_FALSE);
+    (void)CAlert::SetPresenter(before);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("gone.png"), std::string::npos) << warnings[0];
+    EXPECT_EQ(warnings[0].find("^1"), std::string::npos) << warnings[0];
 }
 
 } // namespace
