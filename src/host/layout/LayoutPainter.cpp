@@ -90,7 +90,8 @@ void LayoutPainter::PaintReadout(ZqPoint pointer, const std::vector<std::string>
 {
     // As the readout beside a cursor: ten units right of the pointer, sixteen to a line.
     constexpr double kInset = IUIFeedbackUtils::kTextInset, kLine = 16, kPad = 5, kMinimumWidth = 96;
-    if (lines.empty())
+    const Utils<IUIFeedbackUtils> feedback;
+    if (lines.empty() || (feedback && !feedback->IsCursorFeedbackOn()))
         return;
     cairo_save(cairo_);
     PangoLayout* layout = pango_cairo_create_layout(cairo_);
@@ -106,7 +107,6 @@ void LayoutPainter::PaintReadout(ZqPoint pointer, const std::vector<std::string>
     }
     // The box starts four units left of the text. The feedback service steps its right edge so that it keeps still
     // as the digits change; without the service it leaves eight units right of the widest line.
-    const Utils<IUIFeedbackUtils> feedback;
     const double right = feedback ? std::min<double>(IUIFeedbackUtils::kMaxFeedbackWidth,
                                                      feedback->GetFeedbackWidth(widest, kInset, true))
                                   : std::max(kMinimumWidth, kInset + widest + 8);

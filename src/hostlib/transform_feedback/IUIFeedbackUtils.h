@@ -16,6 +16,8 @@ public:
     static constexpr uint32_t kMaxFeedbackWidth = 100;
     static constexpr uint32_t kTextInset = 14;
 
+    /// Whether the readout is shown at all: the user may turn the dimensions beside the cursor off.
+    [[nodiscard]] virtual bool IsCursorFeedbackOn() const = 0;
     /// False when input comes from touch or pen, which hide the cursor: the box then sizes to its text.
     [[nodiscard]] virtual bool IsMouseFeedbackMode() const = 0;
     /// The narrowest box, fixed when the service starts: 96, 128 for locales with longer labels, 84 for touch.

@@ -2,6 +2,7 @@
 
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/object_model/Utils.h"
+#include "plugin/workspaces/preferences/api/IUserInterfacePreferencesFacade.h"
 
 #include <cmath>
 
@@ -19,6 +20,13 @@ UIFeedbackUtils::UIFeedbackUtils(IZqUnknown* boss)
     : CZqUnknown(boss)
     , minimumWidth_(MinimumWidthFor(WLocaleSetting::GetLocale().featureSet, IsMouseFeedbackMode()))
 {
+}
+
+bool UIFeedbackUtils::IsCursorFeedbackOn() const
+{
+    // Without the preferences there is nobody who could have turned it off.
+    const Utils<Facade::IUserInterfacePreferencesFacade> preferences;
+    return !preferences || preferences->GetShowDimensionsCursor();
 }
 
 uint32_t UIFeedbackUtils::MinimumWidthFor(uint16_t featureSet, bool mouse)

@@ -9,6 +9,7 @@ class UIFeedbackUtils final : public CZqUnknown<IUIFeedbackUtils> {
 public:
     explicit UIFeedbackUtils(IZqUnknown* boss);
 
+    [[nodiscard]] bool IsCursorFeedbackOn() const override;
     [[nodiscard]] bool IsMouseFeedbackMode() const override { return true; }
     [[nodiscard]] uint32_t GetMinimumFeedbackWidth() const override { return minimumWidth_; }
     [[nodiscard]] uint32_t GetFeedbackWidth(ZqReal textWidth, uint32_t inset, bool clampToMinimum) const override;
