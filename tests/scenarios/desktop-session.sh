@@ -1,0 +1,48 @@
+# Shared by the scenarios that a person's mouse plays on a virtual X server: sourced, with `program` and `here` set.
+# It starts Xvfb and the program on a drive script, whose `dump` steps the caller reads with `next_state`; `finish`
+# waits for the program and fails on a bad exit or on reported assertions. Skips (77) without Xvfb or xdotool.
+command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1 || { echo "needs Xvfb and xdotool"; exit 77; }
+
+work=$(mktemp -d)
+server=
+app=
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    [ -n "$server" ] && kill "$server" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+server=$!
+# The server writes its display number once it takes connections.
+tries=0
+while [ ! -s "$work/display" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -gt 100 ] && { echo "Xvfb did not start"; exit 1; }
+    sleep 0.1
+done
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
+
+# start_program DRIVE: the program plays the script from this folder on a profile of its own.
+start_program() {
+    mkfifo "$work/out"
+    "$program" --profile "$work/profile" --drive "$here/$1" >"$work/out" 2>"$work/err" &
+    app=$!
+    exec 4<"$work/out"
+}
+
+# next_state VARIABLE WHAT: the next state that the script dumps; WHAT says what failed when none comes.
+next_state() {
+    read -r "$1" <&4 || { echo "$2"; cat "$work/err"; exit 1; }
+}
+
+# finish STATE: the program ends well, having reported no assertion by the last state.
+finish() {
+    wait "$app"
+    status=$?
+    app=
+    [ "$status" -eq 0 ] || { echo "the program exited with $status"; cat "$work/err"; exit 1; }
+    printf '%s' "$1" | grep -q '"assertions":\[\]' || { echo "assertions were reported: $1"; exit 1; }
+}
