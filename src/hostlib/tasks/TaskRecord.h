@@ -1,0 +1,43 @@
+#pragma once
+
+#include "hostlib/tasks/TaskInfo.h"
+#include "hostlib/tasks/TaskProgress.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+
+namespace task_detail {
+
+/// One task as the monitor keeps it. Its spec never changes once started; the rest is guarded by its lock, since the
+/// worker writes what the main thread reads.
+struct TaskRecord final : TaskProgress {
+    using AlertSink = std::function<void(const AlertMessage&)>;
+
+    TaskRecord(uint64_t taskID, AsyncWorkPacketJobSpec jobSpec)
+        : id(taskID)
+        , spec(std::move(jobSpec))
+    {
+    }
+
+    void SetCompletion(double fraction) override;
+    void RaiseAlert(AlertMessage alert) override;
+    [[nodiscard]] bool IsCancelRequested() const override;
+    bool WaitForCancel(std::chrono::milliseconds longest) override;
+
+    const uint64_t id;
+    const AsyncWorkPacketJobSpec spec;
+
+    mutable std::mutex mutex;
+    mutable std::condition_variable changed;
+    TaskState state = TaskState::kQueued;
+    bool cancelRequested = false;
+    std::vector<AlertMessage> alerts;
+    TaskExitErrorStateInfo exit;
+    std::atomic<double> completion = 0;
+    /// Set by the monitor before the work runs.
+    AlertSink onAlert;
+};
+
+} // namespace task_detail
