@@ -1,0 +1,238 @@
+// The background-task service object: the task observer, the monitor, the unseen-alerts flag, the alert store and
+// the alerts dialog's manager, on one boss that the session's service registry finds.
+#include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/dialogs/IDialogManager.h"
+#include "hostlib/idle/IIdleTaskManager.h"
+#include "hostlib/object_model/ObjectModel.h"
+#include "hostlib/observers/ISubject.h"
+#include "hostlib/session/CServiceProvider.h"
+#include "hostlib/session/IPlugIn.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/session/IStartupShutdownService.h"
+#include "hostlib/tasks/TaskMonitor.h"
+#include "hostlib/widgets/IPanelControlData.h"
+#include "platform/lumo/core/Assertions.h"
+#include "platform/lumo/theme/ThemeManager.h"
+#include "plugin/feedback/tasks/BGTaskMonitorThread.h"
+#include "plugin/feedback/tasks/BackgroundTaskAlertData.h"
+#include "plugin/feedback/tasks/BackgroundTaskService.h"
+#include "plugin/feedback/tasks/SpinIconFrames.h"
+#include "plugin/feedback/tasks/api/BackgroundTaskIds.h"
+#include "plugin/feedback/tasks/api/IBGTaskAlertsDlgMgr.h"
+
+namespace {
+
+bool IsUIInterfaceBright()
+{
+    return lumoui::theme::CurrentTheme().Kind() == lumoui::theme::ThemeKind::kLight;
+}
+
+void SetUnseenAlerts(const IZqUnknown* service, bool unseen)
+{
+    SetData<IBooleanValue>(service, unseen, kUnseenAlertsIID);
+}
+
+class BGUIStartupShutdown final : public CZqUnknown<IStartupShutdownService> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void Startup() override
+    {
+        if (const auto dialogs = FromApplication<IDialogManager>())
+            dialogs->AddResourceFolder(kFrontisPluginID, std::string(kBackgroundTaskResources));
+        // Until the user says otherwise, alerts show as they arrive.
+        SetData<IBooleanValue>(this, true, kShowAlertsAutomaticallyIID);
+        const InterfacePtr<ITaskEventsObserver> observer(this);
+        if (!observer) {
+            ASSERT_FAIL("iTaskEventObserver");
+            return;
+        }
+        (void)TaskMonitor::Instance().RegisterTaskEventObserver(observer.get());
+    }
+
+    void Shutdown() override
+    {
+        const InterfacePtr<ITaskEventsObserver> observer(this);
+        if (!observer) {
+            ASSERT_FAIL("iTaskEventObserver");
+            return;
+        }
+        (void)TaskMonitor::Instance().UnregisterTaskEventObserver(observer.get());
+        if (const InterfacePtr<IBGTaskAlertsDlgMgr> dialogs{this})
+            dialogs->StopActivityAnimation();
+    }
+};
+
+class BGUITaskObserver final : public CZqUnknown<ITaskEventsObserver> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void OnTaskStarted(TaskInfo task) override
+    {
+        if (!IsUserInitiatedTask(task.GetJobSpec()))
+            return;
+        const InterfacePtr<IBackgroundTaskAlertData> store(this);
+        if (!store) {
+            ASSERT_FAIL("IBackgroundTaskAlertData, impl not found on boss");
+            return;
+        }
+        store->AddTask(task);
+        if (store->GetTaskCount() != 1)
+            return;
+        SetUnseenAlerts(this, false);
+        if (const InterfacePtr<IBGTaskAlertsDlgMgr> dialogs{this}) {
+            dialogs->StartActivityAnimation();
+            dialogs->UpdateAlerts();
+        }
+    }
+
+    void OnTaskFinished(TaskInfo task) override
+    {
+        if (!IsUserInitiatedTask(task.GetJobSpec()))
+            return;
+        const InterfacePtr<IBackgroundTaskAlertData> store(this);
+        if (!store) {
+            ASSERT_FAIL("IBackgroundTaskAlertData, impl not found on boss");
+            return;
+        }
+        store->TaskFinished(task);
+        if (store->GetTaskCount() != 0)
+            return;
+        if (const InterfacePtr<IBGTaskAlertsDlgMgr> dialogs{this}) {
+            dialogs->StopActivityAnimation();
+            dialogs->UpdateAlerts();
+        }
+    }
+
+    void OnTaskStatusChanged(TaskInfo) override { }
+
+    void OnTaskAlert(TaskInfo task, const AlertMessage& alert) override
+    {
+        if (!IsUserInitiatedTask(task.GetJobSpec()))
+            return;
+        SetUnseenAlerts(this, true);
+        const InterfacePtr<IBackgroundTaskAlertData> store(this);
+        if (!store) {
+            ASSERT_FAIL("IBackgroundTaskAlertData, impl not found on boss");
+            return;
+        }
+        store->AddAlert(task, alert);
+        const InterfacePtr<IBGTaskAlertsDlgMgr> dialogs(this);
+        if (!dialogs)
+            return;
+        dialogs->UpdateAlerts();
+        if (GetData<IBooleanValue>(this, kShowAlertsAutomaticallyIID))
+            dialogs->ShowAlerts(task);
+    }
+};
+
+void Broadcast(ISubject* subject, ZqIID protocol)
+{
+    if (subject)
+        subject->Change(kBackgroundTaskRefreshMessage, protocol);
+}
+
+class BGTaskAlertsDlgMgr final : public CZqUnknown<IBGTaskAlertsDlgMgr> {
+public:
+    using CZqUnknown::CZqUnknown;
+    ~BGTaskAlertsDlgMgr() override
+    {
+        if (const auto dialog = std::exchange(dialog_, {}); dialog && dialog->IsOpen())
+            dialog->CloseDialog();
+    }
+    BGTaskAlertsDlgMgr(const BGTaskAlertsDlgMgr&) = delete;
+    BGTaskAlertsDlgMgr& operator=(const BGTaskAlertsDlgMgr&) = delete;
+
+    void DialogClosed() override
+    {
+        if (!dialog_)
+            return;
+        dialog_ = {};
+        if (const InterfacePtr<IBackgroundTaskAlertData> store{this})
+            store->AcknowledgeAllAlerts();
+    }
+
+    void ShowAlerts(const TaskInfo&) override
+    {
+        if (dialog_ && dialog_->IsOpen()) {
+            Broadcast(FromSession<ISubject>().get(), kBackgroundTaskAlertsDialogProtocol);
+            return;
+        }
+        const auto manager = FromApplication<IDialogManager>();
+        auto dialog = manager ? manager->CreateNewDialog(kFrontisPluginID, kAlertsDialogView, IDialog::Kind::kModeless)
+                              : InterfacePtr<IDialog>{};
+        if (!dialog)
+            return;
+        // The dialog's parts find the store through this.
+        const auto panel = dialog->GetDialogPanel();
+        if (!SetData<IPointerValue>(panel.get(), const_cast<BGTaskAlertsDlgMgr*>(this))) {
+            ASSERT_FAIL("The alerts dialog has no pointer data");
+            return;
+        }
+        dialog_ = dialog;
+        dialog->Open();
+    }
+
+    void UpdateAlerts() override
+    {
+        Broadcast(FromWorkspace<ISubject>().get(), kBackgroundTaskRefreshProtocol);
+        Broadcast(FromSession<ISubject>().get(), kBackgroundTaskAlertsDialogProtocol);
+        const InterfacePtr<IBackgroundTaskAlertData> store(this);
+        if (!store) {
+            ASSERT_FAIL("IBackgroundTaskAlertData, impl not found on boss");
+            return;
+        }
+        int32_t total = 0;
+        (void)store->CountFailedTasks(total);
+        if (total != 0)
+            return;
+        SetUnseenAlerts(this, false);
+        // Closing the dialog comes back here through `DialogClosed`.
+        if (const auto dialog = dialog_; dialog && dialog->IsOpen())
+            dialog->CloseDialog();
+        if (store->GetTaskCount() == 0)
+            StopActivityAnimation();
+    }
+
+    void StartActivityAnimation() override
+    {
+        if (const InterfacePtr<IIdleTask> monitor{this})
+            monitor->InstallTask(0);
+    }
+
+    void StopActivityAnimation() override
+    {
+        const InterfacePtr<IIdleTask> monitor(this);
+        if (!monitor)
+            return;
+        monitor->UninstallTask();
+        if (auto* thread = dynamic_cast<BGTaskMonitorThread*>(monitor.get()))
+            thread->SetSpinIconActive({});
+    }
+
+private:
+    InterfacePtr<IDialog> dialog_;
+};
+
+} // namespace
+
+uint32_t BGTaskMonitorThread::RunTask(uint32_t, const IdleInterruption&)
+{
+    counter_ = (counter_ + 1) % 12;
+    if (counter_ % 4 == 0)
+        Broadcast(FromWorkspace<ISubject>().get(), kBackgroundTaskRefreshProtocol);
+    SetSpinIconActive(SpinIconFrameName(counter_, GetData<IBooleanValue>(this, kUnseenAlertsIID), IsUIInterfaceBright()));
+    return kInterval;
+}
+
+REGISTER_IMPLEMENTATION(BGUIStartupShutdown, kBGUIStartupShutdownImpl);
+REGISTER_IMPLEMENTATION(BGUITaskObserver, kBGUITaskObserverImpl);
+REGISTER_IMPLEMENTATION(BGTaskMonitorThread, kBGTaskMonitorThreadImpl);
+REGISTER_IMPLEMENTATION(BackgroundTaskAlertData, kBackgroundTaskAlertDataImpl);
+REGISTER_IMPLEMENTATION(BGTaskAlertsDlgMgr, kBGTaskAlertsDlgMgrImpl);
+
+const BossClass kBackgroundTaskServiceObject{
+    kBackgroundTaskServiceBoss,
+    {Provides<kStartupShutdownService, kBackgroundTaskService>(), kBGUIStartupShutdownImpl, kBGUITaskObserverImpl,
+     kBGTaskMonitorThreadImpl, kBooleanValueImpl.As(kUnseenAlertsIID), kBooleanValueImpl.As(kShowAlertsAutomaticallyIID),
+     kBackgroundTaskAlertDataImpl, kBGTaskAlertsDlgMgrImpl}};

@@ -1,0 +1,256 @@
+#include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/idle/IIdleTaskManager.h"
+#include "hostlib/observers/CObserver.h"
+#include "hostlib/observers/ISubject.h"
+#include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/tasks/TaskMonitor.h"
+#include "platform/lumo/theme/ThemeManager.h"
+#include "plugin/feedback/tasks/BGTaskMonitorThread.h"
+#include "plugin/feedback/tasks/BackgroundTaskService.h"
+#include "plugin/feedback/tasks/SpinIconFrames.h"
+#include "plugin/feedback/tasks/api/BackgroundTaskIds.h"
+#include "tests/support/ExpectedAssertions.h"
+
+#include <gtest/gtest.h>
+
+#include <latch>
+#include <mutex>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+/// Counts the changes of one protocol on a subject.
+class Listener final : public CObserver {
+public:
+    using CObserver::CObserver;
+    void Update(ClassID change, ISubject*, ZqIID, void*) override { changes.push_back(ToNumber(change)); }
+    std::vector<uint32_t> changes;
+};
+constexpr auto kListenerClass = IdFromName<ClassID>("BackgroundTasksTestListener");
+const BossClass kListenerBoss{kListenerClass, {Implementation<Listener>()}};
+
+/// The service object, fed by a task monitor of its own whose main thread is the test's.
+class BackgroundTasksTest : public testing::Test {
+protected:
+    BackgroundTasksTest()
+        : monitor(1, [this](std::function<void()> call) {
+            const std::lock_guard lock(mutex);
+            posted.push_back(std::move(call));
+        })
+    {
+        SetData<IBooleanValue>(service.get(), false, kShowAlertsAutomaticallyIID);
+        monitor.RegisterTaskEventObserver(observer.get());
+        if (const auto subject = FromWorkspace<ISubject>()) {
+            subject->AttachObserver(listChanges.get(), kBackgroundTaskListProtocol);
+            subject->AttachObserver(refreshes.get(), kBackgroundTaskRefreshProtocol);
+        }
+    }
+    ~BackgroundTasksTest() override
+    {
+        monitor.Shutdown();
+        Drain();
+        monitor.UnregisterTaskEventObserver(observer.get());
+        if (const auto subject = FromWorkspace<ISubject>()) {
+            subject->DetachObserver(listChanges.get(), kBackgroundTaskListProtocol);
+            subject->DetachObserver(refreshes.get(), kBackgroundTaskRefreshProtocol);
+        }
+    }
+
+    void Drain()
+    {
+        for (;;) {
+            std::vector<std::function<void()>> calls;
+            {
+                const std::lock_guard lock(mutex);
+                calls.swap(posted);
+            }
+            if (calls.empty())
+                return;
+            for (auto& call : calls)
+                call();
+        }
+    }
+
+    /// A task that raises the alerts of these kinds and then answers `result`, run to its end.
+    TaskInfo Run(std::vector<int32_t> alerts, ErrorCode result = kSuccess, bool userInitiated = true)
+    {
+        AsyncWorkPacketJobSpec spec{.name = ZqString::Literal("Export"), .userInitiated = userInitiated};
+        spec.work = [alerts, result](TaskProgress& progress) {
+            for (std::size_t i = 0; i < alerts.size(); ++i)
+                progress.RaiseAlert({alerts[i], ZqString::Literal("alert " + std::to_string(i))});
+            return result;
+        };
+        const TaskInfo task = monitor.StartTask(std::move(spec));
+        EXPECT_TRUE(monitor.WaitForTask(task, 10s));
+        Drain();
+        return task;
+    }
+
+    /// A task that runs until the test lets it end.
+    TaskInfo Hold(std::latch& release)
+    {
+        AsyncWorkPacketJobSpec spec{.name = ZqString::Literal("Held")};
+        spec.work = [&release](TaskProgress&) {
+            release.wait();
+            return kSuccess;
+        };
+        const TaskInfo task = monitor.StartTask(std::move(spec));
+        Drain();
+        return task;
+    }
+
+    [[nodiscard]] bool SpinnerInstalled() const
+    {
+        const auto idle = FromSession<IIdleTaskManager>();
+        return idle && idle->HasTask(thread);
+    }
+    [[nodiscard]] bool Unseen() const { return GetData<IBooleanValue>(service.get(), kUnseenAlertsIID); }
+
+    ExecutionContext context;
+    std::mutex mutex;
+    std::vector<std::function<void()>> posted;
+    InterfacePtr<IZqUnknown> service = CreateObject<IZqUnknown>(kBackgroundTaskServiceBoss);
+    InterfacePtr<ITaskEventsObserver> observer{service};
+    InterfacePtr<IBackgroundTaskAlertData> store{service};
+    InterfacePtr<IIdleTask> monitorTask{service};
+    BGTaskMonitorThread* thread = dynamic_cast<BGTaskMonitorThread*>(monitorTask.get());
+    InterfacePtr<Listener> listChanges = CreateObject<Listener>(kListenerClass);
+    InterfacePtr<Listener> refreshes = CreateObject<Listener>(kListenerClass);
+    TaskMonitor monitor;
+};
+
+TEST_F(BackgroundTasksTest, ATaskWithoutAlertsComesAndGoesWithTheSpinner)
+{
+    std::latch release(1);
+    const TaskInfo task = Hold(release);
+    EXPECT_EQ(store->GetTaskCount(), 1);
+    EXPECT_TRUE(SpinnerInstalled());
+
+    release.count_down();
+    ASSERT_TRUE(monitor.WaitForTask(task, 10s));
+    Drain();
+
+    EXPECT_EQ(store->GetTaskCount(), 0);
+    EXPECT_FALSE(SpinnerInstalled());
+    EXPECT_TRUE(thread->GetSpinIcon().empty());
+    EXPECT_EQ(listChanges->changes, (std::vector<uint32_t>{91272, 91273}));
+}
+
+TEST_F(BackgroundTasksTest, TasksThatTheUserDidNotStartAreNotListed)
+{
+    Run({AlertMessage::kFailure}, kFailure, false);
+    EXPECT_EQ(store->GetTaskCount(), 0);
+    EXPECT_FALSE(Unseen());
+    EXPECT_TRUE(listChanges->changes.empty());
+}
+
+TEST_F(BackgroundTasksTest, AFinishedTaskWithAlertsStaysUntilTheyAreSeen)
+{
+    // Two warnings and a failure, then the task completes.
+    const TaskInfo task = Run({AlertMessage::kWarning, AlertMessage::kFailure, AlertMessage::kWarning});
+
+    ASSERT_EQ(store->GetTaskCount(), 1);
+    EXPECT_TRUE(Unseen());
+    EXPECT_TRUE(SpinnerInstalled()) << "the spinner turns on with the alert frames";
+    const BGUITaskNode* node = store->LookUpTaskNode(task.GetTaskID());
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->failureAlerts, 1);
+    int32_t total = 0;
+    EXPECT_EQ(store->CountFailedTasks(total), 1);
+    EXPECT_EQ(total, 3);
+    EXPECT_TRUE(store->HasFailedTasks());
+    ZqString text;
+    EXPECT_EQ(store->GetUnseenAlert(task.GetTaskID(), 1, text), 1);
+    EXPECT_EQ(text.GetUTF8String(), "alert 1");
+
+    store->AcknowledgeAllAlerts();
+
+    EXPECT_EQ(store->GetTaskCount(), 0);
+    EXPECT_FALSE(Unseen());
+    EXPECT_FALSE(SpinnerInstalled());
+    EXPECT_TRUE(store->HasFailedTasks()) << "the count of failed tasks never goes down";
+}
+
+TEST_F(BackgroundTasksTest, AcknowledgingARunningTaskKeepsItAndOnlyLaterAlertsAreUnseen)
+{
+    std::latch alerted(1);
+    std::latch release(1);
+    AsyncWorkPacketJobSpec spec{.name = ZqString::Literal("Two phases")};
+    spec.work = [&](TaskProgress& progress) {
+        progress.RaiseAlert({AlertMessage::kWarning, ZqString::Literal("first")});
+        alerted.count_down();
+        release.wait();
+        progress.RaiseAlert({AlertMessage::kWarning, ZqString::Literal("second")});
+        return kSuccess;
+    };
+    const TaskInfo task = monitor.StartTask(std::move(spec));
+    alerted.wait();
+    Drain();
+    store->AcknowledgeTaskAlerts(task.GetTaskID());
+    EXPECT_EQ(store->GetTaskCount(), 1);
+    EXPECT_EQ(store->GetUnseenAlertCount(task.GetTaskID()), 0);
+
+    release.count_down();
+    ASSERT_TRUE(monitor.WaitForTask(task, 10s));
+    Drain();
+
+    EXPECT_EQ(store->GetUnseenAlertCount(task.GetTaskID()), 1);
+    ZqString text;
+    EXPECT_EQ(store->GetUnseenAlert(task.GetTaskID(), 0, text), 1);
+    EXPECT_EQ(text.GetUTF8String(), "second");
+    EXPECT_EQ(store->GetUnseenAlertPosition(task.GetTaskID(), 1), 0);
+    EXPECT_EQ(store->GetUnseenAlertPosition(task.GetTaskID(), 2), -1);
+}
+
+TEST_F(BackgroundTasksTest, LooksUpOnlyWhatIsThere)
+{
+    const TaskInfo task = Run({AlertMessage::kWarning});
+    ZqString text = ZqString::Literal("unchanged");
+    store->GetAlertText(task.GetTaskID(), 5, text);
+    EXPECT_EQ(text.GetUTF8String(), "unchanged");
+    EXPECT_EQ(store->GetUnseenAlertPosition(999, 0), -1);
+    EXPECT_EQ(store->GetUnseenAlertCount(999), 0);
+    EXPECT_FALSE(store->AllAlertingTasksFailed()) << "its task completed";
+
+    ExpectedAssertions expected{"Task list size is less than the child number to be made",
+                                "Alert does not exist for the task"};
+    EXPECT_EQ(store->GetUnseenAlert(999, 0, text), -1);
+    store->GetAlertText(task.GetTaskID(), -1, text);
+    EXPECT_EQ(text.GetUTF8String(), "unchanged");
+}
+
+TEST_F(BackgroundTasksTest, ListsAtMostAHundredTasks)
+{
+    for (int i = 0; i < IBackgroundTaskAlertData::kMostTasks + 1; ++i)
+        store->AddTask(monitor.StartTask({.name = ZqString::Literal("Queued")}));
+    EXPECT_EQ(store->GetTaskCount(), IBackgroundTaskAlertData::kMostTasks);
+    EXPECT_EQ(listChanges->changes.size(), std::size_t(IBackgroundTaskAlertData::kMostTasks));
+}
+
+TEST_F(BackgroundTasksTest, TheMonitorRunsTheFramesDownAndRefreshesEveryFourthRun)
+{
+    lumoui::theme::ThemeManager::Get().SetTheme(lumoui::theme::ThemeKind::kDark);
+    std::vector<std::string> frames;
+    for (int run = 1; run <= 12; ++run) {
+        EXPECT_EQ(thread->RunTask(0, {}), 250u);
+        frames.push_back(thread->GetSpinIcon());
+    }
+    EXPECT_EQ(frames[0], "S_ABBgActivityAnimSansAlert11_Lg_N_D.png");
+    EXPECT_EQ(frames[9], "S_ABBgActivityAnimSansAlert2_Lg_N_D.png");
+    EXPECT_EQ(frames[10], "S_ABBgActivityAnimSansAlert1_Lg_N_D.png");
+    EXPECT_EQ(frames[11], "S_ABBgActivityAnimSansAlert12_Lg_N_D.png");
+    EXPECT_EQ(refreshes->changes, (std::vector<uint32_t>{91270, 91270, 91270}));
+
+    // The name follows the flag and the brightness at the next run; the count goes on after a new install.
+    SetData<IBooleanValue>(service.get(), true, kUnseenAlertsIID);
+    lumoui::theme::ThemeManager::Get().SetTheme(lumoui::theme::ThemeKind::kLight);
+    monitorTask->UninstallTask();
+    monitorTask->InstallTask(0);
+    thread->RunTask(0, {});
+    EXPECT_EQ(thread->GetSpinIcon(), "S_ABBgActivityAnimation11_Lg_N.png");
+    lumoui::theme::ThemeManager::Get().SetTheme(lumoui::theme::ThemeKind::kDark);
+}
+
+} // namespace
