@@ -4,6 +4,7 @@
 #include "host/documents/DocumentCheck.h"
 #include "host/documents/DocumentList.h"
 #include "host/documents/RecoveryCopies.h"
+#include "host/export/PdfExport.h"
 #include "host/layout/LayoutView.h"
 #include "hostlib/actions/KeyChord.h"
 #include "hostlib/base/StringUtils.h"
@@ -16,6 +17,7 @@
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/streams/StreamErrors.h"
+#include "hostlib/tasks/TaskMonitor.h"
 #include "hostlib/widgets/CAlert.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/windows/Messages.h"
@@ -26,6 +28,8 @@
 namespace {
 
 constexpr char kFileMenu[] = "Main:&File";
+constexpr char kExportMenu[] = "Main:&File:&Export";
+constexpr double kExportPosition = 750;
 constexpr char kArea[] = "Application";
 constexpr int32_t kSaveButton = 1;
 constexpr int32_t kDontSaveButton = 2;
@@ -55,6 +59,13 @@ std::filesystem::path FolderFor(const IDocument* document)
         return dataBase->GetSysFile().GetPath().parent_path();
     std::error_code error;
     return std::filesystem::current_path(error);
+}
+
+/// Until there is a save dialog for it, an export goes beside the document as "NAME.pdf".
+std::filesystem::path PdfBeside(const IDocument& document)
+{
+    const std::filesystem::path name(document.GetName().Translated().GetUTF8String());
+    return FolderFor(&document) / (name.stem().string() + ".pdf");
 }
 
 } // namespace
@@ -108,8 +119,8 @@ DocumentMenus::~DocumentMenus()
     if (current == this)
         current = nullptr;
     LeaveFrame();
-    for (const ActionID action :
-         {kNewAction, kOpenAction, kPlaceAction, kCloseAction, kSaveAction, kSaveAsAction, kCheckAction}) {
+    for (const ActionID action : {kNewAction, kOpenAction, kPlaceAction, kCloseAction, kSaveAction, kSaveAsAction,
+                                  kCheckAction, kExportPdfAction}) {
         application_.menus.RemoveMenuItems(action);
         application_.shortcuts.RemoveShortcutsOf(action);
         application_.actions.RemoveAction(action);
@@ -412,6 +423,15 @@ void DocumentMenus::AddActions()
                        .update = withFront,
                        .area = kArea});
     application_.menus.AddMenuItem(kCheckAction, kFileMenu, 700);
+    actions.AddAction({.id = kExportPdfAction,
+                       .name = u"&PDF...",
+                       .perform =
+                           [this] {
+                               if (IDocument* front = Front())
+                                   ExportPdf(*front, PdfBeside(*front));
+                           },
+                       .update = withFront,
+                       .area = kArea});
 
     const std::pair<ActionID, const char*> shortcuts[] = {
         {kNewAction, "Ctrl+N"},   {kOpenAction, "Ctrl+O"}, {kPlaceAction, "Ctrl+D"},
@@ -424,4 +444,23 @@ void DocumentMenus::AddActions()
         application_.menus.AddMenuItem(action, kFileMenu, position);
         position += 100;
     }
+    // After File > Check Document.
+    application_.menus.AddSubmenu(kExportMenu, kExportPosition);
+    application_.menus.AddMenuItem(kExportPdfAction, kExportMenu, 100);
+}
+
+bool DocumentMenus::ExportFrontPdf(const std::filesystem::path& target)
+{
+    IDocument* front = Front();
+    if (!front)
+        return false;
+    ExportPdf(*front, target);
+    return true;
+}
+
+void DocumentMenus::ExportPdf(IDocument& document, const std::filesystem::path& target)
+{
+    if (IDataBase* dataBase = DocumentList::DataBaseOf(document))
+        PdfExport::Start(TaskMonitor::Instance(),
+                         PdfExport::TakeSnapshot(*dataBase, document.GetName().Translated().GetUTF8String()), target);
 }

@@ -6,6 +6,7 @@
 #include "hostlib/object_model/Ids.h"
 #include "platform/windows/Types.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,6 +31,8 @@ public:
     static constexpr ActionID kSaveAsAction{261};
     static constexpr ActionID kPlaceAction{263};
     static constexpr ActionID kCheckAction{30290};
+    /// File > Export > PDF: the front document's pages, beside it as "NAME.pdf", written in the background.
+    static constexpr ActionID kExportPdfAction{30300};
     static constexpr char kExtension[] = ".tysd";
 
     /// `frame` answers the window over which dialogs open, null while there is none.
@@ -49,6 +52,8 @@ public:
     ErrorCode OpenQuietly(const TyFile& file);
     /// The menus of the running program; null while there are none.
     [[nodiscard]] static DocumentMenus* Current();
+    /// Exports the front document's pages to that PDF file in the background; false without a document.
+    bool ExportFrontPdf(const std::filesystem::path& target);
     /// Null when no document is open.
     [[nodiscard]] IDocument* Front() const;
     /// Null while the frame shows no windows.
@@ -71,6 +76,7 @@ private:
     bool OfferRepair(const TyFile& damaged);
     /// Shows the place dialog; the reference host places nothing and says so.
     void Place();
+    void ExportPdf(IDocument& document, const std::filesystem::path& target);
     bool Save(IDocument& document);
     bool SaveAs(IDocument& document);
     void ShowFront();

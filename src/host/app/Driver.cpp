@@ -244,6 +244,10 @@ void Driver::Perform(const DriverStep& step)
         return;
     case Verb::Await:
         return AwaitState(step);
+    case Verb::Export:
+        if (!exporter_)
+            throw StepFailure{"nothing can be exported here"};
+        return exporter_(step.text);
     case Verb::Shot:
         if (!display_.Screenshot().SavePng(step.text))
             throw StepFailure{"cannot save the screen to " + step.text};

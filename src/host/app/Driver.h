@@ -8,6 +8,9 @@
 #include "platform/windows/IdleHook.h"
 #include "platform/windows/Types.h"
 
+#include <filesystem>
+#include <functional>
+
 class DialogWindow;
 class FrameMenuBar;
 
@@ -17,6 +20,9 @@ class Driver {
 public:
     /// `mainWindow` is what `quit` closes.
     Driver(DriverScript script, display::Display& display, const HostState& state, HWND mainWindow);
+
+    /// What `export FILE` does: File > Export > PDF of the front document, to that file in place of beside it.
+    void SetExporter(std::function<void(const std::filesystem::path&)> exporter) { exporter_ = std::move(exporter); }
 
     /// Whether a step could not be done, which ended the program.
     [[nodiscard]] bool Failed() const { return failed_; }
@@ -60,4 +66,5 @@ private:
     DialogWindow* blockingDialog_ = nullptr;
     std::optional<display::Clock::time_point> waitingUntil_;
     windows::IdleHook hook_;
+    std::function<void(const std::filesystem::path&)> exporter_;
 };

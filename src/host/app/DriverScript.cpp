@@ -38,6 +38,7 @@ const std::map<std::string, Verb, std::less<>> kVerbs{
     {"await", Verb::Await},
     {"key-down", Verb::KeyDown},
     {"key-up", Verb::KeyUp},
+    {"export", Verb::Export},
 };
 
 /// Thrown by the readers of one line; the script adds where.

@@ -43,7 +43,8 @@ struct DriverStep {
         Await,
         Drop,
         KeyDown,
-        KeyUp
+        KeyUp,
+        Export
     };
 
     int line = 0;

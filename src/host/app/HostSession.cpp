@@ -6,6 +6,7 @@
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/session/GRUser.h"
 #include "hostlib/session/IPlugIn.h"
+#include "hostlib/tasks/TaskMonitor.h"
 #include "platform/bus/Bus.h"
 
 namespace {
@@ -72,6 +73,8 @@ void HostSession::ShutDown()
 {
     ended_ = true;
     SetApplicationState(ApplicationState::kShuttingDown);
+    // No export outlives the session that started it.
+    TaskMonitor::Instance().Shutdown();
     while (!services_.empty())
         services_.pop_back();
     UnloadPlugIn();

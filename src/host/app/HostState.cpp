@@ -12,6 +12,7 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/ITool.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/tasks/TaskMonitor.h"
 #include "hostlib/widgets/IPanelMgr.h"
 #include "platform/display/Display.h"
 #include "platform/lumo/core/Unicode.h"
@@ -196,6 +197,18 @@ json ServicesState()
             {"addresses", windows::ShellOpenedAddresses()}};
 }
 
+/// The background tasks of the session: their names, states (as `TaskState` numbers) and how far each has come.
+json BackgroundTasks()
+{
+    json tasks = json::array();
+    for (const TaskInfo& task : TaskMonitor::Instance().GetTasks()) {
+        tasks.push_back({{"name", task.GetJobSpec().name.Translated().GetUTF8String()},
+                         {"state", static_cast<int32_t>(task.GetCurrentState())},
+                         {"progress", task.GetTaskCompletionPercentage()}});
+    }
+    return tasks;
+}
+
 json Snapshot(const std::vector<std::string>& assertions)
 {
     return {
@@ -203,6 +216,7 @@ json Snapshot(const std::vector<std::string>& assertions)
         {"documents", DocumentsOpen()},   {"selection", SelectionCount()}, {"tool", ActiveTool()},
         {"workspace", ActiveWorkspace()}, {"usage", UsageEvents()},        {"assertions", assertions},
         {"cursor", CursorShown()},        {"scale", DisplayScale()},       {"services", ServicesState()},
+        {"tasks", BackgroundTasks()},
     };
 }
 

@@ -127,6 +127,9 @@ RunResult RunDelegate(IApplicationDelegate& delegate, HostSession& session, Docu
         std::optional<Driver> driver;
         if (script)
             driver.emplace(std::move(*script), display, state, OpenedFrame());
+        if (driver)
+            driver->SetExporter(
+                [&documents](const std::filesystem::path& target) { documents.ExportFrontPdf(target); });
 
         session.SetApplicationState(ApplicationState::kRunning);
         delegate.RunEventLoop();

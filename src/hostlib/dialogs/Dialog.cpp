@@ -3,6 +3,7 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "platform/lumo/controls/Button.h"
+#include "platform/lumo/core/MainThread.h"
 #include "platform/windows/Windows.h"
 
 #include <algorithm>
@@ -59,7 +60,15 @@ public:
         if (kind_ == Kind::kModeless) {
             // Open until it closes, whoever holds it meanwhile.
             self_ = InterfacePtr<IDialog>::Retain(this);
-            window_->SetOnEnd([this](int32_t) { Finish(); });
+            // The window ends inside one of its own messages, so it goes once that message has been handled.
+            window_->SetOnEnd([this](int32_t) {
+                if (std::exchange(ending_, true))
+                    return;
+                lumocore::threads::AsyncCallFromMainThread([keep = InterfacePtr<IDialog>::Retain(this), this] {
+                    ending_ = false;
+                    Finish();
+                });
+            });
             return;
         }
         const auto keep = InterfacePtr<IDialog>::Retain(this);
@@ -133,6 +142,7 @@ private:
     std::unique_ptr<DialogWindow> window_;
     InterfacePtr<IDialog> self_;
     bool cancelled_ = false;
+    bool ending_ = false;
 };
 
 REGISTER_IMPLEMENTATION(Dialog, kDialogImpl);

@@ -11,8 +11,9 @@ struct TaskMonitor::Observers {
 };
 
 TaskMonitor::TaskMonitor(std::size_t workers, Poster post)
-    : post_(post ? std::move(post)
-                 : Poster([](std::function<void()> call) { lumocore::threads::AsyncCallFromMainThread(std::move(call)); }))
+    : post_(post ? std::move(post) : Poster([](std::function<void()> call) {
+        lumocore::threads::AsyncCallFromMainThread(std::move(call));
+    }))
     , observers_(std::make_shared<Observers>())
 {
     workers_.reserve(std::max<std::size_t>(workers, 1));
@@ -90,6 +91,15 @@ std::vector<TaskInfo> TaskMonitor::GetRunningTasks() const
     return running;
 }
 
+std::vector<TaskInfo> TaskMonitor::GetTasks() const
+{
+    std::vector<TaskInfo> tasks;
+    const std::lock_guard lock(mutex_);
+    for (const auto& [id, record] : tasks_)
+        tasks.emplace_back(record);
+    return tasks;
+}
+
 bool TaskMonitor::CancelTask(const TaskInfo& task)
 {
     const auto& record = task.record_;
@@ -110,8 +120,9 @@ bool TaskMonitor::CancelTask(const TaskInfo& task)
 
 bool TaskMonitor::RegisterTaskEventObserver(ITaskEventsObserver* observer)
 {
-    if (!observer || std::ranges::find(observers_->list, observer, &InterfacePtr<ITaskEventsObserver>::get)
-                         != observers_->list.end())
+    if (!observer
+        || std::ranges::find(observers_->list, observer, &InterfacePtr<ITaskEventsObserver>::get)
+               != observers_->list.end())
         return false;
     observers_->list.emplace_back(InterfacePtr<ITaskEventsObserver>(observer));
     return true;

@@ -42,6 +42,8 @@ public:
     bool CancelTask(const TaskInfo& task);
     /// The tasks that have not ended, oldest first.
     [[nodiscard]] std::vector<TaskInfo> GetRunningTasks() const;
+    /// Every task started, ended or not, oldest first.
+    [[nodiscard]] std::vector<TaskInfo> GetTasks() const;
 
     /// False when it was registered already (or, for unregistering, was not).
     bool RegisterTaskEventObserver(ITaskEventsObserver* observer);

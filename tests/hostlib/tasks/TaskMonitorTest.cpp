@@ -125,8 +125,8 @@ TEST_F(TaskMonitorTest, ReportsAWorkersProgressOnTheMainThreadInOrder)
     Finish(task);
 
     EXPECT_TRUE(ranElsewhere);
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{"started 1", "status 1 completed", "alert 1 font",
-                                                          "finished 1 completed"}));
+    EXPECT_EQ(recorder.events,
+              (std::vector<std::string>{"started 1", "status 1 completed", "alert 1 font", "finished 1 completed"}));
     EXPECT_EQ(task.GetCurrentState(), TaskState::kCompleted);
     EXPECT_EQ(task.GetTaskCompletionPercentage(), 1.0);
     ASSERT_EQ(task.GetAlertMessages().size(), 1u);

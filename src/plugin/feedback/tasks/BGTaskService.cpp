@@ -221,7 +221,8 @@ uint32_t BGTaskMonitorThread::RunTask(uint32_t, const IdleInterruption&)
     counter_ = (counter_ + 1) % 12;
     if (counter_ % 4 == 0)
         Broadcast(FromWorkspace<ISubject>().get(), kBackgroundTaskRefreshProtocol);
-    SetSpinIconActive(SpinIconFrameName(counter_, GetData<IBooleanValue>(this, kUnseenAlertsIID), IsUIInterfaceBright()));
+    SetSpinIconActive(
+        SpinIconFrameName(counter_, GetData<IBooleanValue>(this, kUnseenAlertsIID), IsUIInterfaceBright()));
     return kInterval;
 }
 
@@ -234,5 +235,5 @@ REGISTER_IMPLEMENTATION(BGTaskAlertsDlgMgr, kBGTaskAlertsDlgMgrImpl);
 const BossClass kBackgroundTaskServiceObject{
     kBackgroundTaskServiceBoss,
     {Provides<kStartupShutdownService, kBackgroundTaskService>(), kBGUIStartupShutdownImpl, kBGUITaskObserverImpl,
-     kBGTaskMonitorThreadImpl, kBooleanValueImpl.As(kUnseenAlertsIID), kBooleanValueImpl.As(kShowAlertsAutomaticallyIID),
-     kBackgroundTaskAlertDataImpl, kBGTaskAlertsDlgMgrImpl}};
+     kBGTaskMonitorThreadImpl, kBooleanValueImpl.As(kUnseenAlertsIID),
+     kBooleanValueImpl.As(kShowAlertsAutomaticallyIID), kBackgroundTaskAlertDataImpl, kBGTaskAlertsDlgMgrImpl}};

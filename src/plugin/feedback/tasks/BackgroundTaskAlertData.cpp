@@ -26,7 +26,8 @@ bool HasUnseen(const BGUITaskNode& node)
 
 BGUITaskNode* BackgroundTaskAlertData::Find(uint64_t taskID)
 {
-    const auto found = std::ranges::find(tasks_, taskID, [](const BGUITaskNode& node) { return node.task.GetTaskID(); });
+    const auto found =
+        std::ranges::find(tasks_, taskID, [](const BGUITaskNode& node) { return node.task.GetTaskID(); });
     return found != tasks_.end() ? &*found : nullptr;
 }
 

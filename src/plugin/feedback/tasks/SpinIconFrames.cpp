@@ -24,7 +24,7 @@ const FrameTable kDark = MakeTable("S_ABBgActivityAnimSansAlert", "_Lg_N_D.png")
 
 std::string SpinIconFrameName(int counter, bool unseenAlerts, bool brightInterface)
 {
-    const FrameTable& table = brightInterface ? (unseenAlerts ? kBrightAlert : kBright)
-                                              : (unseenAlerts ? kDarkAlert : kDark);
+    const FrameTable& table =
+        brightInterface ? (unseenAlerts ? kBrightAlert : kBright) : (unseenAlerts ? kDarkAlert : kDark);
     return table[std::size_t(((counter % kFrames) + kFrames) % kFrames)];
 }

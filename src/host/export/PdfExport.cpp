@@ -1,0 +1,130 @@
+#include "host/export/PdfExport.h"
+
+#include "host/documents/DocumentModel.h"
+#include "hostlib/database/IDataBase.h"
+#include "hostlib/document/IDocumentSpreads.h"
+#include "hostlib/document/IPageItemGeometry.h"
+#include "hostlib/document/ISpreadContents.h"
+#include "hostlib/tasks/TaskMonitor.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+namespace PdfExport {
+
+namespace {
+
+constexpr double kTextSize = 11;
+constexpr double kInset = 4;
+
+void DrawItem(cairo_t* cairo, const ZqRect& page, const PageItem& item)
+{
+    const double x = item.box.left - page.left;
+    const double y = item.box.top - page.top;
+    cairo_set_source_rgb(cairo, 0.2, 0.2, 0.2);
+    cairo_set_line_width(cairo, 0.5);
+    cairo_rectangle(cairo, x, y, item.box.Width(), item.box.Height());
+    cairo_stroke(cairo);
+    if (item.text.empty())
+        return;
+    cairo_save(cairo);
+    cairo_rectangle(cairo, x, y, item.box.Width(), item.box.Height());
+    cairo_clip(cairo);
+    cairo_set_font_size(cairo, kTextSize);
+    cairo_move_to(cairo, x + kInset, y + kInset + kTextSize);
+    cairo_show_text(cairo, item.text.c_str());
+    cairo_restore(cairo);
+}
+
+std::filesystem::path BesideOf(const std::filesystem::path& target)
+{
+    return target.parent_path() / ("." + target.filename().string() + ".part");
+}
+
+} // namespace
+
+Snapshot TakeSnapshot(IDataBase& document, std::string name)
+{
+    Snapshot snapshot{.name = std::move(name)};
+    const InterfacePtr<IDocumentSpreads> spreads(UIDRef(&document, document.GetRootUID()));
+    for (int32_t i = 0; spreads && i < spreads->GetSpreadCount(); ++i) {
+        const UIDRef spread(&document, spreads->GetNthSpreadUID(i));
+        const InterfacePtr<ISpreadContents> contents(spread);
+        if (!contents)
+            continue;
+        const auto first = snapshot.pages.size();
+        for (const ZqRect& bounds : contents->GetPageBounds())
+            snapshot.pages.push_back({.bounds = bounds});
+        DocumentModel::ForEachPageItem(spread, [&](const UIDRef& item) {
+            const InterfacePtr<IPageItemGeometry> geometry(item);
+            if (!geometry)
+                return;
+            const ZqRect box = geometry->GetBoundingBox();
+            const InterfacePtr<IFrameContent> content(item);
+            const std::string text = content && content->GetKind() == IFrameContent::Kind::kText
+                                         ? content->GetContent().Translated().GetUTF8String()
+                                         : std::string();
+            // On the page it overlaps, or the spread's first.
+            for (auto page = first; page < snapshot.pages.size(); ++page) {
+                if (snapshot.pages[page].bounds.Overlaps(box) || page + 1 == snapshot.pages.size()) {
+                    snapshot.pages[page].items.push_back({box, text});
+                    break;
+                }
+            }
+        });
+    }
+    return snapshot;
+}
+
+ErrorCode WritePdf(const Snapshot& snapshot, const std::filesystem::path& target, TaskProgress& progress)
+{
+    const std::filesystem::path part = BesideOf(target);
+    const ZqRect first = snapshot.pages.empty() ? DocumentModel::kDefaultPage : snapshot.pages.front().bounds;
+    cairo_surface_t* surface = cairo_pdf_surface_create(part.c_str(), first.Width(), first.Height());
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        progress.RaiseAlert({AlertMessage::kFailure, ZqString::Literal("Cannot write " + target.string())});
+        return kExportWriteError;
+    }
+    cairo_t* cairo = cairo_create(surface);
+    bool cancelled = false;
+    for (std::size_t i = 0; i < snapshot.pages.size() && !cancelled; ++i) {
+        const Page& page = snapshot.pages[i];
+        cairo_pdf_surface_set_size(surface, page.bounds.Width(), page.bounds.Height());
+        for (const PageItem& item : page.items)
+            DrawItem(cairo, page.bounds, item);
+        cairo_show_page(cairo);
+        progress.SetCompletion(double(i + 1) / double(snapshot.pages.size()));
+        cancelled = progress.IsCancelRequested();
+    }
+    cairo_destroy(cairo);
+    cairo_surface_finish(surface);
+    const bool written = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    std::error_code error;
+    if (cancelled || !written) {
+        std::filesystem::remove(part, error);
+        if (!written)
+            progress.RaiseAlert({AlertMessage::kFailure, ZqString::Literal("Cannot write " + target.string())});
+        return written ? kSuccess : kExportWriteError;
+    }
+    std::filesystem::rename(part, target, error);
+    if (error) {
+        std::filesystem::remove(part, error);
+        progress.RaiseAlert({AlertMessage::kFailure, ZqString::Literal("Cannot write " + target.string())});
+        return kExportWriteError;
+    }
+    return kSuccess;
+}
+
+TaskInfo Start(TaskMonitor& monitor, Snapshot snapshot, std::filesystem::path target)
+{
+    AsyncWorkPacketJobSpec spec{.name = ZqString::Literal("Export PDF: " + target.filename().string())};
+    spec.properties.insert(kDocumentNameProp, corvane::any_regular_t(corvane::string_t(snapshot.name.c_str())));
+    spec.work = [snapshot = std::move(snapshot), target = std::move(target)](TaskProgress& progress) {
+        return WritePdf(snapshot, target, progress);
+    };
+    return monitor.StartTask(std::move(spec));
+}
+
+} // namespace PdfExport

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "hostlib/base/ZqRect.h"
+#include "hostlib/tasks/TaskInfo.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class IDataBase;
+class TaskMonitor;
+class TaskProgress;
+
+/// File > Export > PDF: each page of a document becomes a page of a PDF file, drawn with Cairo on a worker thread.
+/// The document is read on the main thread first, so that the work touches nothing that the user may change.
+namespace PdfExport {
+
+/// What a page shows, in the page's own points.
+struct PageItem {
+    ZqRect box;
+    std::string text;
+};
+struct Page {
+    ZqRect bounds;
+    std::vector<PageItem> items;
+};
+struct Snapshot {
+    std::string name;
+    std::vector<Page> pages;
+};
+
+/// The file cannot be written.
+inline constexpr ErrorCode kExportWriteError{35};
+
+[[nodiscard]] Snapshot TakeSnapshot(IDataBase& document, std::string name);
+/// Writes beside the target and renames, so that no half-written file is left; stops early when cancelled.
+ErrorCode WritePdf(const Snapshot& snapshot, const std::filesystem::path& target, TaskProgress& progress);
+/// Starts the export as a task that the user sees and may cancel; a failure becomes one of its alerts.
+TaskInfo Start(TaskMonitor& monitor, Snapshot snapshot, std::filesystem::path target);
+
+} // namespace PdfExport

@@ -1,0 +1,341 @@
+#include "plugin/feedback/tasks/BGAlertsDialog.h"
+
+#include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/dialogs/CDialogController.h"
+#include "hostlib/dialogs/CDialogObserver.h"
+#include "hostlib/dialogs/DialogImplementations.h"
+#include "hostlib/dialogs/IDialog.h"
+#include "hostlib/object_model/ObjectModel.h"
+#include "hostlib/observers/ISubject.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/widgets/CTreeViewWidgetMgr.h"
+#include "hostlib/widgets/IBooleanControlData.h"
+#include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/widgets/ITextControlData.h"
+#include "hostlib/widgets/ITreeViewHierarchyAdapter.h"
+#include "hostlib/widgets/ITriStateControlData.h"
+#include "hostlib/widgets/IWidgetParent.h"
+#include "hostlib/widgets/WidgetIds.h"
+#include "platform/lumo/core/Assertions.h"
+#include "plugin/feedback/tasks/BGTasksPanel.h"
+#include "plugin/feedback/tasks/BackgroundTaskService.h"
+#include "plugin/feedback/tasks/api/BackgroundTaskIds.h"
+#include "plugin/feedback/tasks/api/IBGTaskAlertsDlgMgr.h"
+#include "plugin/feedback/tasks/api/IBackgroundTaskAlertData.h"
+
+#include <string>
+
+namespace BGAlertsDialog {
+
+namespace {
+
+constexpr WidgetID kTreeWidget{91249};
+constexpr WidgetID kHeadingWidget{91252};
+constexpr WidgetID kAutomaticCheckBoxWidget{91254};
+constexpr WidgetID kHelpLinkWidget{100355};
+constexpr WidgetID kTaskRowType{91250};
+constexpr WidgetID kTaskTextWidget{91253};
+constexpr WidgetID kAlertRowType{91279};
+constexpr WidgetID kAlertTextWidget{91280};
+
+constexpr auto kDialogBossClass = IdFromName<ClassID>("BGUIAlertDialogBoss");
+constexpr auto kTreeBossClass = IdFromName<ClassID>("BGUIAlertTreeBoss");
+
+/// "^1" and "^2" in a translated text.
+ZqString Replaced(const ZqString& key, std::u16string_view first, std::u16string_view second = {})
+{
+    std::u16string text = key.Translated().GetWideString();
+    for (const auto& [mark, value] :
+         {std::pair{std::u16string_view(u"^1"), first}, std::pair{std::u16string_view(u"^2"), second}}) {
+        if (const auto at = text.find(mark); at != std::u16string::npos)
+            text.replace(at, mark.size(), value);
+    }
+    return ZqString::Literal(text);
+}
+
+std::u16string Decimal(int64_t number)
+{
+    return ZqString::AsNumber(number).GetWideString();
+}
+
+/// The manager that opened the dialog, through the pointer it left on the dialog's panel.
+InterfacePtr<IZqUnknown> ServiceOf(const IZqUnknown* dialogPart)
+{
+    const InterfacePtr<IWidgetParent> parent(dialogPart);
+    InterfacePtr<IPointerValue> pointer(dialogPart);
+    if (!pointer && parent)
+        pointer = parent->QueryParent<IPointerValue>();
+    return InterfacePtr<IZqUnknown>(pointer ? pointer->Get() : nullptr);
+}
+
+InterfacePtr<IBackgroundTaskAlertData> StoreOf(const IZqUnknown* dialogPart)
+{
+    const auto service = ServiceOf(dialogPart);
+    return InterfacePtr<IBackgroundTaskAlertData>(service.get());
+}
+
+InterfacePtr<IControlView> FindIn(const IZqUnknown* panel, WidgetID widget)
+{
+    const InterfacePtr<IPanelControlData> children(panel);
+    return children ? children->FindWidget(widget, kSearchAllLevels) : InterfacePtr<IControlView>{};
+}
+
+void UpdateAlertsHeading(const IZqUnknown* dialog)
+{
+    const auto store = StoreOf(dialog);
+    if (!store) {
+        ASSERT_FAIL("Tree, maintaining alerts not found");
+        return;
+    }
+    if (const InterfacePtr<ITextControlData> heading{FindIn(dialog, kHeadingWidget).get()})
+        heading->SetString(Heading(*store), true, false);
+}
+
+void RebuildTree(const IZqUnknown* dialog)
+{
+    const InterfacePtr<ITreeViewWidgetMgr> rows(FindIn(dialog, kTreeWidget).get());
+    if (!rows) {
+        ASSERT_FAIL("Treeviewmgr for tree widget not found");
+        return;
+    }
+    rows->ChangeRoot(true);
+}
+
+void SetShowAutomatically(const IZqUnknown* dialog, bool show)
+{
+    if (const auto service = ServiceOf(dialog))
+        SetData<IBooleanValue>(service.get(), show, kShowAlertsAutomaticallyIID);
+}
+
+const BackgroundTaskAlertsNodeID* AsAlertNode(const NodeID& node)
+{
+    return node.As<BackgroundTaskAlertsNodeID>();
+}
+
+NodeID Root()
+{
+    return BackgroundTaskAlertsNodeID(BackgroundTaskAlertsNodeID::kRootTask, -1, {});
+}
+
+class BackgroundTaskAlertsTreeViewAdapter final : public CZqUnknown<ITreeViewHierarchyAdapter> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] NodeID GetRootNode() const override { return Root(); }
+
+    [[nodiscard]] NodeID GetParentNode(const NodeID& node) const override
+    {
+        const auto* alerts = AsAlertNode(node);
+        if (!alerts || alerts->IsRootNode())
+            return kInvalidNodeID;
+        if (alerts->IsTaskNode())
+            return Root();
+        ZqString name;
+        if (const auto store = StoreOf(this))
+            store->GetTaskName(name, alerts->GetTaskID());
+        return BackgroundTaskAlertsNodeID(alerts->GetTaskID(), -1, name);
+    }
+
+    [[nodiscard]] int32_t GetChildCount(const NodeID& node) const override
+    {
+        const auto* alerts = AsAlertNode(node);
+        if (!alerts)
+            return 0;
+        const auto store = StoreOf(this);
+        if (!store) {
+            ASSERT_FAIL("Could not get IBackgroundTaskAlertData interface in "
+                        "BackgroundTaskAlertsTreeViewAdapter::GetNumChildren");
+            return 0;
+        }
+        if (alerts->IsRootNode())
+            return static_cast<int32_t>(store->CountTasksWithUnseenAlerts());
+        return alerts->IsTaskNode() ? store->GetUnseenAlertCount(alerts->GetTaskID()) : 0;
+    }
+
+    [[nodiscard]] NodeID GetNthChild(const NodeID& node, int32_t nth) const override
+    {
+        const auto* alerts = AsAlertNode(node);
+        if (!alerts || nth < 0 || nth >= GetChildCount(node))
+            return kInvalidNodeID;
+        const auto store = StoreOf(this);
+        if (!store) {
+            ASSERT_FAIL("Could not get IBackgroundTaskAlertData interface in "
+                        "BackgroundTaskAlertsTreeViewAdapter::GetNthChild");
+            return kInvalidNodeID;
+        }
+        if (alerts->IsRootNode()) {
+            BGUITaskNode task;
+            store->GetNthAlertingTask(task, nth);
+            return BackgroundTaskAlertsNodeID(task.task.GetTaskID(), -1, task.task.GetJobSpec().name);
+        }
+        ZqString text;
+        const int32_t index = store->GetUnseenAlert(alerts->GetTaskID(), nth, text);
+        return index < 0 ? kInvalidNodeID : NodeID(BackgroundTaskAlertsNodeID(alerts->GetTaskID(), index, text));
+    }
+
+    [[nodiscard]] int32_t GetChildIndex(const NodeID& parent, const NodeID& child) const override
+    {
+        const auto* from = AsAlertNode(parent);
+        const auto* alerts = AsAlertNode(child);
+        if (!from || !alerts)
+            return -1;
+        const auto store = StoreOf(this);
+        if (!store) {
+            ASSERT_FAIL("Could not get IBackgroundTaskAlertData interface in "
+                        "BackgroundTaskAlertsTreeViewAdapter::GetChildIndex");
+            return -1;
+        }
+        if (from->IsRootNode())
+            return store->GetAlertingTaskIndex(alerts->GetTaskID());
+        return from->IsTaskNode() ? store->GetUnseenAlertPosition(alerts->GetTaskID(), alerts->GetAlertIndex()) : -1;
+    }
+};
+
+class BackgroundTaskAlertsTreeViewWidgetMgr final : public CTreeViewWidgetMgr {
+public:
+    using CTreeViewWidgetMgr::CTreeViewWidgetMgr;
+
+    [[nodiscard]] InterfacePtr<IControlView> CreateWidgetForNode(const NodeID& node) override
+    {
+        const auto* alerts = AsAlertNode(node);
+        return BGTasksPanel::LoadView(alerts && !alerts->IsTaskNode() && !alerts->IsRootNode()
+                                          ? kAlertsDialogAlertRowView
+                                          : kAlertsDialogTaskRowView);
+    }
+
+    [[nodiscard]] WidgetID GetWidgetTypeForNode(const NodeID& node) const override
+    {
+        const auto* alerts = AsAlertNode(node);
+        return alerts && alerts->GetAlertIndex() >= 0 ? kAlertRowType : kTaskRowType;
+    }
+
+    bool ApplyNodeIDToWidget(const NodeID& node, IControlView& row) override
+    {
+        const auto store = StoreOf(this);
+        if (!store) {
+            ASSERT_FAIL("Could not get IBackgroundTaskAlertData interface in "
+                        "BackgroundTaskAlertsTreeViewWidgetMgr::ApplyDataToWidget");
+            return false;
+        }
+        const auto* alerts = AsAlertNode(node);
+        if (!alerts)
+            return true;
+        ZqString text = alerts->GetText();
+        if (alerts->IsTaskNode()) {
+            if (const BGUITaskNode* task = store->LookUpTaskNode(alerts->GetTaskID())) {
+                text = ZqString::Literal(
+                    text.Translated().GetWideString()
+                    + Replaced("kAlertBackgroundTaskAlertCount", Decimal(task->UnseenAlertCount())).GetWideString());
+            }
+        }
+        const WidgetID field = alerts->IsTaskNode() ? kTaskTextWidget : kAlertTextWidget;
+        if (const InterfacePtr<ITextControlData> data{FindIn(&row, field).get()})
+            data->SetString(text, true, false);
+        return true;
+    }
+};
+
+class BGUIAlertDialogController final : public CDialogController {
+public:
+    using CDialogController::CDialogController;
+
+    void InitializeDialogFields() override
+    {
+        UpdateAlertsHeading(this);
+        RebuildTree(this);
+        const auto service = ServiceOf(this);
+        const bool automatic = service && GetData<IBooleanValue>(service.get(), kShowAlertsAutomaticallyIID);
+        SetTriStateControlData(kAutomaticCheckBoxWidget, !automatic, nullptr, true, false);
+    }
+};
+
+class BGUIAlertDialogObserver final : public CDialogObserver {
+public:
+    using CDialogObserver::CDialogObserver;
+
+    void AutoAttach() override
+    {
+        CDialogObserver::AutoAttach();
+        if (const auto session = FromSession<ISubject>();
+            session && !session->IsAttached(this, kBackgroundTaskAlertsDialogProtocol))
+            session->AttachObserver(this, kBackgroundTaskAlertsDialogProtocol);
+        AttachToWidget(kAutomaticCheckBoxWidget, ITriStateControlData::kIID);
+        AttachToWidget(kHelpLinkWidget, IBooleanControlData::kIID);
+    }
+
+    /// However the dialog closes, its alerts have been seen.
+    void AutoDetach() override
+    {
+        DetachFromWidget(kHelpLinkWidget, IBooleanControlData::kIID);
+        DetachFromWidget(kAutomaticCheckBoxWidget, ITriStateControlData::kIID);
+        if (const auto session = FromSession<ISubject>())
+            session->DetachObserver(this, kBackgroundTaskAlertsDialogProtocol);
+        CDialogObserver::AutoDetach();
+        if (const InterfacePtr<IBGTaskAlertsDlgMgr> manager{ServiceOf(this).get()})
+            manager->DialogClosed();
+    }
+
+    void Update(ClassID change, ISubject* subject, ZqIID protocol, void* changedBy) override
+    {
+        if (protocol == kBackgroundTaskAlertsDialogProtocol) {
+            UpdateAlertsHeading(this);
+            RebuildTree(this);
+            return;
+        }
+        if (protocol == ITriStateControlData::kIID) {
+            SetShowAutomatically(this, change != kTrueStateMessage);
+            return;
+        }
+        const InterfacePtr<IControlView> clicked(subject);
+        if (protocol == IBooleanControlData::kIID && clicked && clicked->GetWidgetID() == kHelpLinkWidget) {
+            if (const InterfacePtr<IDialog> dialog{this})
+                dialog->CloseDialog();
+            return;
+        }
+        CDialogObserver::Update(change, subject, protocol, changedBy);
+    }
+};
+
+constexpr ImplementationOf<IDialogController> kBGUIAlertDialogControllerImpl{91383};
+constexpr ImplementationOf<IObserver> kBGUIAlertDialogObserverImpl{91384};
+constexpr ImplementationOf<ITreeViewHierarchyAdapter> kBackgroundTaskAlertsTreeViewAdapterImpl{91386};
+constexpr ImplementationOf<ITreeViewWidgetMgr> kBackgroundTaskAlertsTreeViewWidgetMgrImpl{91385};
+
+REGISTER_IMPLEMENTATION(BGUIAlertDialogController, kBGUIAlertDialogControllerImpl);
+REGISTER_IMPLEMENTATION(BGUIAlertDialogObserver, kBGUIAlertDialogObserverImpl);
+REGISTER_IMPLEMENTATION(BackgroundTaskAlertsTreeViewAdapter, kBackgroundTaskAlertsTreeViewAdapterImpl);
+REGISTER_IMPLEMENTATION(BackgroundTaskAlertsTreeViewWidgetMgr, kBackgroundTaskAlertsTreeViewWidgetMgrImpl);
+
+const BossClass kAlertDialog{
+    kDialogBossClass, kDialogBoss, {kBGUIAlertDialogControllerImpl, kBGUIAlertDialogObserverImpl, kPointerValueImpl}};
+const BossClass kAlertTree{kTreeBossClass,
+                           kTreeWidgetBoss,
+                           {kBackgroundTaskAlertsTreeViewAdapterImpl, kBackgroundTaskAlertsTreeViewWidgetMgrImpl}};
+
+} // namespace
+
+int BackgroundTaskAlertsNodeID::Compare(const NodeIDClass& other) const
+{
+    const auto& theirs = static_cast<const BackgroundTaskAlertsNodeID&>(other);
+    if (taskID_ != theirs.taskID_)
+        return taskID_ < theirs.taskID_ ? -1 : 1;
+    if (alertIndex_ != theirs.alertIndex_)
+        return alertIndex_ < theirs.alertIndex_ ? -1 : 1;
+    return 0;
+}
+
+ZqString Heading(const IBackgroundTaskAlertData& store)
+{
+    int32_t total = 0;
+    const int32_t failed = store.CountFailedTasks(total);
+    const ZqString heading =
+        total == 1 ? "kAlertBackgroundTaskProblemsFound_1Problem" : "kAlertBackgroundTaskProblemsFound";
+    if (failed == 0)
+        return Replaced(heading, Decimal(total), u" ");
+    const ZqString failures =
+        Replaced(failed == 1 ? "kAlertBackgroundTaskFailureCount_1failure" : "kAlertBackgroundTaskFailureCount",
+                 Decimal(failed));
+    return Replaced(heading, Decimal(total), failures.GetWideString());
+}
+
+} // namespace BGAlertsDialog

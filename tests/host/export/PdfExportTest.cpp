@@ -1,0 +1,81 @@
+#include "host/export/PdfExport.h"
+
+#include "hostlib/tasks/TaskProgress.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace {
+
+/// Work's side of a task, without a monitor: it can be told to cancel after some pages.
+class Progress final : public TaskProgress {
+public:
+    void SetCompletion(double fraction) override
+    {
+        completion = fraction;
+        ++steps;
+    }
+    void RaiseAlert(AlertMessage alert) override { alerts.push_back(std::move(alert)); }
+    [[nodiscard]] bool IsCancelRequested() const override { return cancelAfter >= 0 && steps >= cancelAfter; }
+    bool WaitForCancel(std::chrono::milliseconds) override { return IsCancelRequested(); }
+
+    double completion = 0;
+    int steps = 0;
+    int cancelAfter = -1;
+    std::vector<AlertMessage> alerts;
+};
+
+PdfExport::Snapshot ThreePages()
+{
+    PdfExport::Snapshot snapshot{.name = "Brochure"};
+    for (int i = 0; i < 3; ++i)
+        snapshot.pages.push_back({.bounds = {0, 0, 612, 792}, .items = {{{72, 72, 300, 200}, "Heading"}}});
+    return snapshot;
+}
+
+int CountPages(const std::string& pdf)
+{
+    const std::regex page(R"(/Type\s*/Page[^s])");
+    return int(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
+}
+
+TEST(PdfExportTest, WritesAPdfPageForEachPageAndNothingBesideIt)
+{
+    const TempFolder folder;
+    Progress progress;
+    EXPECT_EQ(PdfExport::WritePdf(ThreePages(), folder / "Brochure.pdf", progress), kSuccess);
+
+    const std::string pdf = folder.Read("Brochure.pdf");
+    ASSERT_TRUE(pdf.starts_with("%PDF-"));
+    EXPECT_EQ(CountPages(pdf), 3);
+    EXPECT_EQ(progress.completion, 1.0);
+    EXPECT_TRUE(progress.alerts.empty());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "no partial file is left";
+}
+
+TEST(PdfExportTest, AnUnwritableTargetFailsWithAnAlertThatNamesIt)
+{
+    const TempFolder folder;
+    Progress progress;
+    EXPECT_EQ(PdfExport::WritePdf(ThreePages(), folder / "missing" / "Brochure.pdf", progress),
+              PdfExport::kExportWriteError);
+    ASSERT_EQ(progress.alerts.size(), 1u);
+    EXPECT_EQ(progress.alerts[0].kind, AlertMessage::kFailure);
+    EXPECT_NE(progress.alerts[0].message.GetUTF8String().find("Brochure.pdf"), std::string::npos);
+}
+
+TEST(PdfExportTest, ACancelledExportLeavesNoFileAndKeepsAnOldOne)
+{
+    const TempFolder folder;
+    folder.Write("Brochure.pdf", "old");
+    Progress progress;
+    progress.cancelAfter = 1;
+    EXPECT_EQ(PdfExport::WritePdf(ThreePages(), folder / "Brochure.pdf", progress), kSuccess);
+    EXPECT_EQ(progress.steps, 1);
+    EXPECT_EQ(folder.Read("Brochure.pdf"), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+} // namespace
