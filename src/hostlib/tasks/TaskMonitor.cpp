@@ -143,7 +143,7 @@ bool TaskMonitor::WaitForTask(const TaskInfo& task, std::chrono::milliseconds lo
     if (!record)
         return false;
     std::unique_lock lock(record->mutex);
-    return record->changed.wait_for(lock, longest, [&] { return IsFinishedState(record->state); });
+    return record->changed.wait_for(lock, longest, [&] { return record->ended; });
 }
 
 void TaskMonitor::Shutdown()
@@ -191,18 +191,14 @@ void TaskMonitor::Run(const Record& record)
 {
     {
         const std::lock_guard lock(record->mutex);
-        if (record->cancelRequested) {
-            record->state = TaskState::kCancelled;
-            record->changed.notify_all();
-        } else {
+        if (!record->cancelRequested)
             record->state = TaskState::kRunning;
-        }
     }
-    const TaskInfo task(record);
-    if (task.GetCurrentState() == TaskState::kCancelled) {
-        Announce([task](ITaskEventsObserver& observer) { observer.OnTaskFinished(task); });
+    if (record->IsCancelRequested()) {
+        Finish(record, TaskState::kCancelled, kSuccess);
         return;
     }
+    const TaskInfo task(record);
     Announce([task](ITaskEventsObserver& observer) { observer.OnTaskStatusChanged(task); });
     const ErrorCode result = record->spec.work ? record->spec.work(*record) : kSuccess;
     if (record->IsCancelRequested())
@@ -220,7 +216,11 @@ void TaskMonitor::Finish(const Record& record, TaskState state, ErrorCode code)
         record->state = state;
         record->exit.code = code;
     }
-    record->changed.notify_all();
     const TaskInfo task(record);
     Announce([task](ITaskEventsObserver& observer) { observer.OnTaskFinished(task); });
+    {
+        const std::lock_guard lock(record->mutex);
+        record->ended = true;
+    }
+    record->changed.notify_all();
 }

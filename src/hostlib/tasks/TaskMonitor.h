@@ -49,8 +49,8 @@ public:
     bool RegisterTaskEventObserver(ITaskEventsObserver* observer);
     bool UnregisterTaskEventObserver(ITaskEventsObserver* observer);
 
-    /// Waits until the task has ended, or the time is up; answers whether it ended. Its end may still be on its way
-    /// to the observers.
+    /// Waits until the task has ended and its end has been posted to the main thread, or the time is up; answers
+    /// whether it ended.
     bool WaitForTask(const TaskInfo& task, std::chrono::milliseconds longest) const;
     /// Cancels every task, waits for the workers and lets them go; tasks started afterwards are cancelled at once.
     void Shutdown();

@@ -33,6 +33,8 @@ struct TaskRecord final : TaskProgress {
     mutable std::condition_variable changed;
     TaskState state = TaskState::kQueued;
     bool cancelRequested = false;
+    /// The end has been handed to the main thread: what waits for the task may go on.
+    bool ended = false;
     std::vector<AlertMessage> alerts;
     TaskExitErrorStateInfo exit;
     std::atomic<double> completion = 0;

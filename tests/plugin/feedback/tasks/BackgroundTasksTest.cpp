@@ -6,7 +6,9 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/tasks/TaskMonitor.h"
 #include "platform/lumo/theme/ThemeManager.h"
+#include "plugin/feedback/tasks/BGAlertsDialog.h"
 #include "plugin/feedback/tasks/BGTaskMonitorThread.h"
+#include "plugin/feedback/tasks/BGTasksPanel.h"
 #include "plugin/feedback/tasks/BackgroundTaskService.h"
 #include "plugin/feedback/tasks/SpinIconFrames.h"
 #include "plugin/feedback/tasks/api/BackgroundTaskIds.h"
@@ -251,6 +253,65 @@ TEST_F(BackgroundTasksTest, TheMonitorRunsTheFramesDownAndRefreshesEveryFourthRu
     thread->RunTask(0, {});
     EXPECT_EQ(thread->GetSpinIcon(), "S_ABBgActivityAnimation11_Lg_N.png");
     lumoui::theme::ThemeManager::Get().SetTheme(lumoui::theme::ThemeKind::kDark);
+}
+
+} // namespace
+
+namespace {
+
+/// What a task's row shows as it runs and as it ends.
+TEST_F(BackgroundTasksTest, ARowShowsProgressWhileItRunsAndHowTheTaskEnded)
+{
+    std::latch halfway(1);
+    std::latch release(1);
+    AsyncWorkPacketJobSpec spec{.name = ZqString::Literal("Export PDF: Brochure.pdf")};
+    spec.properties.insert(kDocumentNameProp, corvane::any_regular_t(corvane::string_t("Brochure")));
+    spec.work = [&](TaskProgress& progress) {
+        progress.SetCompletion(0.425);
+        halfway.count_down();
+        release.wait();
+        return kSuccess;
+    };
+    const TaskInfo running = monitor.StartTask(std::move(spec));
+    halfway.wait();
+    Drain();
+    ASSERT_EQ(store->GetTaskCount(), 1);
+    std::vector<BGUITaskNode> nodes;
+    store->GetTasks(nodes);
+
+    const auto look = BGTasksPanel::LookOf(nodes[0]);
+    EXPECT_EQ(look.name.GetUTF8String(), "Export PDF: Brochure.pdf");
+    EXPECT_EQ(look.document.GetUTF8String(), "Brochure");
+    EXPECT_TRUE(look.showProgress);
+    EXPECT_EQ(look.progress, 4250);
+    EXPECT_TRUE(look.showCancel && look.enableCancel);
+    EXPECT_TRUE(look.state.IsEmpty());
+    EXPECT_TRUE(BGTasksPanel::AlertTextOf(nodes[0]).IsEmpty()) << "a running task's alerts wait";
+
+    monitor.CancelTask(running);
+    EXPECT_EQ(BGTasksPanel::LookOf(nodes[0]).state.GetUTF8String(), "kTaskCancelling");
+    release.count_down();
+    ASSERT_TRUE(monitor.WaitForTask(running, 10s));
+    EXPECT_EQ(BGTasksPanel::LookOf(nodes[0]).state.GetUTF8String(), "kTaskCancelled");
+    EXPECT_FALSE(BGTasksPanel::LookOf(nodes[0]).showCancel);
+}
+
+TEST_F(BackgroundTasksTest, AFailedTaskShowsItsAlertsRunTogether)
+{
+    const TaskInfo failed = Run({AlertMessage::kWarning, AlertMessage::kFailure}, kFailure);
+    const BGUITaskNode* node = store->LookUpTaskNode(failed.GetTaskID());
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(BGTasksPanel::LookOf(*node).state.GetUTF8String(), "kFailedWithAlert");
+    EXPECT_EQ(BGTasksPanel::AlertTextOf(*node).GetUTF8String(), "alert 0alert 1");
+}
+
+TEST_F(BackgroundTasksTest, TheAlertsHeadingCountsProblemsAndFailedTasks)
+{
+    const auto heading = [this] { return BGAlertsDialog::Heading(*store).GetUTF8String(); };
+    Run({AlertMessage::kWarning});
+    EXPECT_EQ(heading(), "1 problem was found.  ") << "no failure: a space stands for its sentence";
+    Run({AlertMessage::kWarning, AlertMessage::kWarning, AlertMessage::kFailure, AlertMessage::kWarning});
+    EXPECT_EQ(heading(), "5 problems were found. 1 task failed.");
 }
 
 } // namespace
