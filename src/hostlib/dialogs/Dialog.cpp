@@ -60,15 +60,7 @@ public:
         if (kind_ == Kind::kModeless) {
             // Open until it closes, whoever holds it meanwhile.
             self_ = InterfacePtr<IDialog>::Retain(this);
-            // The window ends inside one of its own messages, so it goes once that message has been handled.
-            window_->SetOnEnd([this](int32_t) {
-                if (std::exchange(ending_, true))
-                    return;
-                lumocore::threads::AsyncCallFromMainThread([keep = InterfacePtr<IDialog>::Retain(this), this] {
-                    ending_ = false;
-                    Finish();
-                });
-            });
+            window_->SetOnEnd([this](int32_t) { Finish(); });
             return;
         }
         const auto keep = InterfacePtr<IDialog>::Retain(this);
@@ -125,9 +117,22 @@ private:
         open.erase(std::remove(open.begin(), open.end(), this), open.end());
         if (const InterfacePtr<IHostedWidgetNode> hosted{this}; hosted && hosted->GetNode())
             hosted->GetNode()->RemoveFromParent();
-        window_.reset();
+        ReleaseWindow();
         // Last: it may hold the last reference.
         auto self = std::move(self_);
+    }
+
+    /// A modeless dialog ends inside one of its window's own messages, a click on its OK button say, so while the
+    /// program's loop runs, the window goes once that message has been handled.
+    void ReleaseWindow()
+    {
+        if (kind_ != Kind::kModeless || !window_ || !lumocore::threads::GetRegisteredMainThread()) {
+            window_.reset();
+            return;
+        }
+        if (window_->GetWindow())
+            ShowWindow(window_->GetWindow(), SW_HIDE);
+        lumocore::threads::AsyncCallFromMainThread([window = std::shared_ptr<DialogWindow>(std::move(window_))] {});
     }
 
     [[nodiscard]] bool IsListed() const
@@ -142,7 +147,6 @@ private:
     std::unique_ptr<DialogWindow> window_;
     InterfacePtr<IDialog> self_;
     bool cancelled_ = false;
-    bool ending_ = false;
 };
 
 REGISTER_IMPLEMENTATION(Dialog, kDialogImpl);
