@@ -280,6 +280,9 @@ public:
         if (protocol == kBackgroundTaskAlertsDialogProtocol) {
             UpdateAlertsHeading(this);
             RebuildTree(this);
+            // A longer heading widens the dialog.
+            if (const InterfacePtr<IDialog> dialog{this})
+                dialog->FitToContent();
             return;
         }
         if (protocol == ITriStateControlData::kIID) {
