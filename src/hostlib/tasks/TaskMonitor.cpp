@@ -112,9 +112,10 @@ bool TaskMonitor::CancelTask(const TaskInfo& task)
         record->cancelRequested = true;
         // A queued task is cancelled when a worker takes it; until then it is on its way out, as a running one is.
         record->state = TaskState::kCancelling;
+        // Posted under the task's lock, so that its end, which the worker posts once it sees the cancel, comes after.
+        Announce([task](ITaskEventsObserver& observer) { observer.OnTaskStatusChanged(task); });
     }
     record->changed.notify_all();
-    Announce([task](ITaskEventsObserver& observer) { observer.OnTaskStatusChanged(task); });
     return true;
 }
 
