@@ -81,6 +81,13 @@ public:
         desktopAtScrap_ = windows::ClipboardText();
     }
 
+    [[nodiscard]] ZqString GetClipboardDescription() const override
+    {
+        if (!ForeignText().empty())
+            return ZqString::Literal(u"Text");
+        return FrameScrap::Read(scrap_) ? ZqString::Literal(u"Page Items") : ZqString();
+    }
+
 private:
     /// The desktop's text when another program changed it after the scrap was taken; empty otherwise.
     [[nodiscard]] std::u16string ForeignText() const

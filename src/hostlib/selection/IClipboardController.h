@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hostlib/base/ZqString.h"
 #include "hostlib/database/UIDList.h"
 #include "hostlib/object_model/IZqUnknown.h"
 
@@ -30,4 +31,7 @@ public:
     /// The scrap as it is kept, for those that move it elsewhere.
     [[nodiscard]] virtual std::string GetScrap() const = 0;
     virtual void SetScrap(std::string scrap) = 0;
+
+    /// What a paste would bring in, in a word for the usage log; empty when there is nothing to paste.
+    [[nodiscard]] virtual ZqString GetClipboardDescription() const = 0;
 };

@@ -11,6 +11,7 @@
 #include "hostlib/selection/ITextSelectionSuite.h"
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/IUsageEventLogger.h"
 #include "platform/lumo/core/Assertions.h"
 
 #include <optional>
@@ -126,12 +127,12 @@ public:
         case kPaste:
         case kPasteInPlace:
             sequence.SetName("Paste");
-            Paste(*target, controller.get(), view, false);
+            Paste(*context, *target, controller.get(), view, false);
             return;
         case kPasteWithoutFormatting:
             sequence.SetName("Paste");
             sequence.SetName(IsText(*context) ? "PasteUnformattedText" : "PasteUnformatted");
-            Paste(*target, controller.get(), view, true);
+            Paste(*context, *target, controller.get(), view, true);
             return;
         case kClear:
         case kClearToo:
@@ -211,11 +212,16 @@ private:
         return manager && manager->IsSuiteEnabled(ITextSelectionSuite::kAlternateIID);
     }
 
-    static void Paste(IScrapSuite& target, IClipboardController* controller, IZqUnknown* view, bool unformatted)
+    static void Paste(const IActiveContext& context, IScrapSuite& target, IClipboardController* controller,
+                      IZqUnknown* view, bool unformatted)
     {
         // A paste that failed to get ready, or an error still pending, pastes nothing.
         if (ErrorUtils::ZqGetGlobalErrorCode() != kSuccess || !target.CanPaste(controller))
             return;
+        if (const auto logger = FromSession<IUsageEventLogger>(); logger && logger->IsEnabled()) {
+            const std::string description = controller ? controller->GetClipboardDescription().GetUTF8String() : "";
+            logger->LogEvent("AssetTransferCopyPaste", description, IsText(context) ? "PasteText" : "PasteNonText");
+        }
         (void)target.Paste(controller, view, unformatted ? 1 : 0);
     }
 

@@ -340,6 +340,7 @@ public:
     ErrorCode PasteInto(IDataBase*, const IZqUnknown*, UIDList&) override { return kFailure; }
     std::string GetScrap() const override { return {}; }
     void SetScrap(std::string) override { }
+    ZqString GetClipboardDescription() const override { return {}; }
 
 private:
     bool cutting_ = false;

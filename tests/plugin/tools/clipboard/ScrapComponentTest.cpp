@@ -11,9 +11,11 @@
 #include "hostlib/selection/IReferencePointSuite.h"
 #include "hostlib/selection/IScrapSuite.h"
 #include "hostlib/selection/ISelectionManager.h"
+#include "hostlib/selection/ITextSelectionSuite.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/IUsageEventLogger.h"
 #include "tests/support/ExpectedAssertions.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +45,11 @@ struct World {
     ZqPoint reference{100, 100};
     std::vector<std::string> calls;
     ISelectionManager* manager = nullptr;
+    /// Whether the selection is text.
+    bool text = false;
+    bool logging = true;
+    /// What the usage log took, as "category|name|value".
+    std::vector<std::string> logged;
 };
 World& Seen()
 {
@@ -164,7 +171,8 @@ public:
 
     bool IsSuiteEnabled(ZqIID suite) const override
     {
-        return suite == IScrapSuite::kIID || (Seen().selected && suite == IReferencePointSuite::kIID);
+        return suite == IScrapSuite::kIID || (Seen().selected && suite == IReferencePointSuite::kIID)
+               || (Seen().text && suite == ITextSelectionSuite::kAlternateIID);
     }
     IZqUnknown* QuerySuite(ZqIID suite, bool) const override { return QueryInterface(suite); }
     void Initialize(IDataBase*, const UIDRef&) override { }
@@ -198,11 +206,22 @@ public:
     void PopUpContextMenu(const ZqString&, ZqPoint) override { }
 };
 
+class TestUsageLog final : public CZqUnknown<IUsageEventLogger> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    bool IsEnabled() const override { return Seen().logging; }
+    void LogEvent(std::string_view category, std::string_view name, std::string_view value) override
+    {
+        Seen().logged.push_back(std::string(category) + "|" + std::string(name) + "|" + std::string(value));
+    }
+};
+
 const BossClass kNumber{kNumberBoss, {kIntegerValueImpl}};
 const BossClass kEditCmd{kEditCmdBoss, {Implementation<EditCmd>()}};
 const BossClass kSelection{kSelectionBoss,
                            {Implementation<TestManager>(), Implementation<TestScrap>(), Implementation<TestMover>()}};
-const AddIn kSessionContext{kSessionBoss, {Implementation<TestContext>()}};
+const AddIn kSessionContext{kSessionBoss, {Implementation<TestContext>(), Implementation<TestUsageLog>()}};
 
 class ScrapComponentTest : public testing::Test {
 protected:
@@ -265,6 +284,19 @@ TEST_F(ScrapComponentTest, EachEditIsOneStepUnderItsNameAndCallsTheTargetAsItSho
         EXPECT_EQ(Steps(), before + 1);
         EXPECT_EQ(StepName(), row.step);
     }
+}
+
+TEST_F(ScrapComponentTest, EachPasteAndOnlyAPasteIsLoggedAsTextOrNotWhileTheLogIsOn)
+{
+    Seen().scrap = true;
+    for (const ActionID action : {kCut, kCopy, kClear, kPasteInto, kDuplicate, kPaste})
+        Do(action);
+    Seen().text = true;
+    Do(kPasteWithoutFormatting);
+    Seen().logging = false;
+    Do(kPasteInPlace);
+    EXPECT_EQ(Seen().logged,
+              (std::vector<std::string>{"AssetTransferCopyPaste||PasteNonText", "AssetTransferCopyPaste||PasteText"}));
 }
 
 TEST_F(ScrapComponentTest, CopyAndDeselectChangeNoDocumentAndMakeNoStep)
