@@ -30,6 +30,7 @@ namespace {
 constexpr char kFileMenu[] = "Main:&File";
 constexpr char kExportMenu[] = "Main:&File:&Export";
 constexpr double kExportPosition = 750;
+constexpr char kArrangeMenu[] = "Main:&Window:&Arrange";
 constexpr char kArea[] = "Application";
 constexpr int32_t kSaveButton = 1;
 constexpr int32_t kDontSaveButton = 2;
@@ -120,7 +121,7 @@ DocumentMenus::~DocumentMenus()
         current = nullptr;
     LeaveFrame();
     for (const ActionID action : {kNewAction, kOpenAction, kPlaceAction, kCloseAction, kSaveAction, kSaveAsAction,
-                                  kCheckAction, kExportPdfAction}) {
+                                  kCheckAction, kExportPdfAction, kNewWindowAction}) {
         application_.menus.RemoveMenuItems(action);
         application_.shortcuts.RemoveShortcutsOf(action);
         application_.actions.RemoveAction(action);
@@ -389,7 +390,10 @@ void DocumentMenus::AddActions()
                        .name = u"&Close",
                        .perform =
                            [this] {
-                               if (IDocument* front = Front())
+                               // The front window goes alone while its document has another.
+                               if (DocumentWindow* window = windows_ ? windows_->Front() : nullptr)
+                                   windows_->RequestClose(*window);
+                               else if (IDocument* front = Front())
                                    CloseAsking(*front);
                            },
                        .update = withFront,
@@ -432,6 +436,27 @@ void DocumentMenus::AddActions()
                            },
                        .update = withFront,
                        .area = kArea});
+
+    actions.AddAction({.id = kNewWindowAction,
+                       .name = u"&New Window",
+                       .perform =
+                           [this] {
+                               IDocument* front = Front();
+                               if (front && windows_)
+                                   windows_->NewWindow(*front);
+                           },
+                       .update =
+                           [this](ActionState& state) {
+                               const IDocument* front = windows_ ? Front() : nullptr;
+                               state.enabled = front != nullptr;
+                               application_.actions.SetName(kNewWindowAction,
+                                                            front ? u"&New Window for \""
+                                                                        + front->GetName().GetWideString() + u"\""
+                                                                  : std::u16string(u"&New Window"));
+                           },
+                       .area = kArea});
+    application_.menus.AddMenuItem(kNewWindowAction, kArrangeMenu, 50);
+    application_.menus.AddSeparator(kArrangeMenu, 75);
 
     const std::pair<ActionID, const char*> shortcuts[] = {
         {kNewAction, "Ctrl+N"},   {kOpenAction, "Ctrl+O"}, {kPlaceAction, "Ctrl+D"},

@@ -17,9 +17,10 @@ class ApplicationMenus;
 class FrameMenuBar;
 class IDocument;
 
-/// The File menu's document items, and the document windows: one for each open document, as a tab in the document
-/// area or floating. The front document is the front window's, which Edit > Undo works on; closing a window's tab
-/// closes its document. Closing a document, or the frame, with changes asks first: Save, Don't Save or Cancel.
+/// The File menu's document items, and the document windows: one or more for each open document, as tabs in the
+/// document area or floating. The front document is the front window's, which Edit > Undo works on; closing a
+/// window's tab closes that window, and closing the last one closes its document. Closing a document, or the frame,
+/// with changes asks first: Save, Don't Save or Cancel.
 /// A file that cannot be opened or saved is named in an alert, and the program goes on.
 class DocumentMenus {
 public:
@@ -33,6 +34,8 @@ public:
     static constexpr ActionID kCheckAction{30290};
     /// File > Export > PDF: the front document's pages, beside it as "NAME.pdf", written in the background.
     static constexpr ActionID kExportPdfAction{30300};
+    /// Window > Arrange > New Window for "NAME": another window onto the front document.
+    static constexpr auto kNewWindowAction = IdFromName<ActionID>("NewWindowAction");
     static constexpr char kExtension[] = ".tysd";
 
     /// `frame` answers the window over which dialogs open, null while there is none.

@@ -8,6 +8,8 @@
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/cursors/ICursorMgr.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/document/IDocumentPresentation.h"
+#include "hostlib/document/IPresentationList.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/ITool.h"
@@ -143,6 +145,23 @@ json DocumentsOpen()
     return documents;
 }
 
+/// Each open document's windows as its presentation list names them, with what their modified markers say.
+json PresentationsOpen()
+{
+    json presentations = json::array();
+    const DocumentList* list = DocumentList::Get();
+    for (int32_t i = 0; list && i < list->GetDocCount(); ++i) {
+        IDocument* document = list->GetNthDoc(i);
+        const InterfacePtr<IPresentationList> windows{document};
+        for (int32_t at = 0; windows && at < windows->Length(); ++at)
+            if (const IDocumentPresentation* presentation = windows->At(at))
+                presentations.push_back({{"title", presentation->GetTitle().GetUTF8String()},
+                                         {"document", document->GetName().GetUTF8String()},
+                                         {"modified", presentation->IsMarkedModified()}});
+    }
+    return presentations;
+}
+
 /// How many page items the front layout view has selected.
 int32_t SelectionCount()
 {
@@ -212,10 +231,19 @@ json BackgroundTasks()
 json Snapshot(const std::vector<std::string>& assertions)
 {
     return {
-        {"windows", WindowsOnScreen()},   {"menus", MenusShown()},         {"panels", PanelsRegistered()},
-        {"documents", DocumentsOpen()},   {"selection", SelectionCount()}, {"tool", ActiveTool()},
-        {"workspace", ActiveWorkspace()}, {"usage", UsageEvents()},        {"assertions", assertions},
-        {"cursor", CursorShown()},        {"scale", DisplayScale()},       {"services", ServicesState()},
+        {"windows", WindowsOnScreen()},
+        {"menus", MenusShown()},
+        {"panels", PanelsRegistered()},
+        {"documents", DocumentsOpen()},
+        {"presentations", PresentationsOpen()},
+        {"selection", SelectionCount()},
+        {"tool", ActiveTool()},
+        {"workspace", ActiveWorkspace()},
+        {"usage", UsageEvents()},
+        {"assertions", assertions},
+        {"cursor", CursorShown()},
+        {"scale", DisplayScale()},
+        {"services", ServicesState()},
         {"tasks", BackgroundTasks()},
     };
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "hostlib/database/DBUtils.h"
+#include "hostlib/document/DocumentClasses.h"
 #include "hostlib/object_model/Ids.h"
 
 // The bosses of a document's database. The document is the root; it lists its spreads, each spread its layers, and
 // each layer its page items, which are frames and groups of them.
-inline constexpr auto kDocumentBoss = IdFromName<ClassID>("DocumentBoss");
 inline constexpr auto kSpreadBoss = IdFromName<ClassID>("SpreadBoss");
 inline constexpr auto kLayerBoss = IdFromName<ClassID>("LayerBoss");
 inline constexpr auto kFrameBoss = IdFromName<ClassID>("FrameBoss");

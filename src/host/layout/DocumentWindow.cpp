@@ -1,9 +1,13 @@
 #include "host/layout/DocumentWindow.h"
 
 #include "host/documents/DocumentList.h"
+#include "host/layout/DocumentPresentation.h"
 #include "host/layout/LayoutView.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/document/IPresentationList.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/widgets/ITextControlData.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/tarn/api/TarnDocuments.h"
@@ -17,6 +21,8 @@ namespace {
 constexpr char16_t kClass[] = u"TessaryDocumentWindow";
 /// Posted to the window itself, so that a close asked for inside the library's event runs once the event is over.
 constexpr UINT kCloseRequested = WM_APP + 71;
+/// The same for a close that asks nothing, as a plug-in's command does.
+constexpr UINT kCloseWindow = WM_APP + 72;
 constexpr char16_t kOwnerProperty[] = u"TessaryDocumentWindowOwner";
 
 bool RegisterWindowClass(WNDPROC procedure)
@@ -28,9 +34,15 @@ bool RegisterWindowClass(WNDPROC procedure)
     return registered;
 }
 
-std::u16string TitleOf(const IDocument& document)
+std::u16string TitleOf(const IDocument& document, int number = 1)
 {
-    return document.GetName().GetWideString();
+    std::u16string title = document.GetName().GetWideString();
+    if (number > 1) {
+        title += u':';
+        for (const char digit : std::to_string(number))
+            title += static_cast<char16_t>(digit);
+    }
+    return title;
 }
 
 /// The tip names the file, or only the document while it has none.
@@ -60,15 +72,16 @@ private:
     lumoui::IntrusivePtr<LayoutView> view_;
 };
 
-DocumentWindow::DocumentWindow(IDocument& document, HWND frame, Events events)
+DocumentWindow::DocumentWindow(IDocument& document, int number, HWND frame, Events events)
     : frame_(frame)
+    , number_(number)
     , events_(std::move(events))
     , view_(lumoui::MakeRef<LayoutView>())
     , root_(lumoui::MakeRef<Root>(view_))
 {
     view_->ShowDocument(&document);
     view_->SetActivation([this] { Activate(); });
-    if (TarnDocumentCreateTabbed(TitleOf(document).c_str(), &document_) != kTarnNoError)
+    if (TarnDocumentCreateTabbed(TitleOf(document, number_).c_str(), &document_) != kTarnNoError)
         ASSERT_FAIL("The palette library made no document for a document window");
     if (document_) {
         TarnHostEventTarget target = nullptr;
@@ -78,6 +91,10 @@ DocumentWindow::DocumentWindow(IDocument& document, HWND frame, Events events)
         TarnHostEventInstallHandler(target, &handler, 2, kinds);
     }
     UpdateLabels();
+    presentation_ = CreateObject<IDocumentPresentation>(kDocumentPresentationBoss);
+    if (auto* own = static_cast<DocumentPresentation*>(presentation_.get()))
+        own->SetWindow(this);
+    TellPresentationList(true);
     if (RegisterWindowClass(&DocumentWindow::Procedure))
         window_ = CreateWindowExW(0, kClass, u"", WS_CHILD, 0, 0, 0, 0, frame_, nullptr, nullptr, nullptr);
     if (!window_)
@@ -86,8 +103,46 @@ DocumentWindow::DocumentWindow(IDocument& document, HWND frame, Events events)
     host_ = std::make_unique<lumoui::ui::UI_WindowHost>(window_, root_);
 }
 
+void DocumentWindow::TellPresentationList(bool opened)
+{
+    IDocument* document = documentOpen_ ? GetDocument() : nullptr;
+    const InterfacePtr<IPresentationList> list{document};
+    if (!list || !presentation_)
+        return;
+    if (opened)
+        list->PresentationHasOpened(presentation_.get());
+    else
+        list->PresentationHasClosed(presentation_.get());
+}
+
+void DocumentWindow::ForgetDocument()
+{
+    documentOpen_ = false;
+}
+
+void DocumentWindow::Close()
+{
+    if (window_)
+        PostMessageW(window_, kCloseWindow, 0, 0);
+}
+
+bool DocumentWindow::IsMarkedModified() const
+{
+    bool modified = false;
+    return document_ && TarnDocumentIsModified(document_, &modified) == kTarnNoError && modified;
+}
+
+void DocumentWindow::SetModifiedMarker(bool modified)
+{
+    if (document_)
+        TarnDocumentSetModified(document_, modified);
+}
+
 DocumentWindow::~DocumentWindow()
 {
+    TellPresentationList(false);
+    if (auto* own = static_cast<DocumentPresentation*>(presentation_.get()))
+        own->SetWindow(nullptr);
     // A window closed from its own tab's close box goes while its host is still handling the message that asked.
     if (host_)
         host_.release()->Release();
@@ -114,8 +169,19 @@ void DocumentWindow::UpdateLabels()
     const IDocument* document = GetDocument();
     if (!document || !document_)
         return;
-    TarnDocumentChangeLabel(document_, 0, TitleOf(*document).c_str());
-    TarnDocumentChangeLabel(document_, 1, TipOf(*document).c_str());
+    const std::u16string title = TitleOf(*document, number_);
+    const std::u16string tip = TipOf(*document);
+    // The plug-in's label data tells who follows the presentation; without it the library is told directly.
+    const InterfacePtr<ITextControlData> titleData{presentation_.get(), kDocumentTitleDataIID};
+    const InterfacePtr<ITextControlData> tipData{presentation_.get(), kDocumentTooltipDataIID};
+    if (titleData && titleData->GetString().GetWideString() != title)
+        titleData->SetString(ZqString::Literal(title), true, true, false);
+    else if (!titleData)
+        TarnDocumentChangeLabel(document_, 0, title.c_str());
+    if (tipData && tipData->GetString().GetWideString() != tip)
+        tipData->SetString(ZqString::Literal(tip), true, true, false);
+    else if (!tipData)
+        TarnDocumentChangeLabel(document_, 1, tip.c_str());
 }
 
 DocumentWindow* DocumentWindow::FromSysWindow(HWND window)
@@ -190,6 +256,12 @@ LRESULT DocumentWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPAR
         auto* self = static_cast<DocumentWindow*>(GetPropW(window, kOwnerProperty));
         if (self && self->events_.closeRequested)
             self->events_.closeRequested(*self);
+        return 0;
+    }
+    if (message == kCloseWindow) {
+        auto* self = static_cast<DocumentWindow*>(GetPropW(window, kOwnerProperty));
+        if (self && self->events_.closeWindow)
+            self->events_.closeWindow(*self);
         return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);

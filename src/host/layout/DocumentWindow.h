@@ -1,6 +1,8 @@
 #pragma once
 
 #include "hostlib/base/ZqString.h"
+#include "hostlib/document/IDocumentPresentation.h"
+#include "hostlib/object_model/InterfacePtr.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/tarn/api/TarnTypes.h"
 #include "platform/windows/Types.h"
@@ -18,6 +20,8 @@ class UI_WindowHost;
 /// One document window: a document of the palette library, shown as a tab in the document area or in a floating
 /// window of its own, and the window that shows the document's layout view over it. The library lays the document
 /// out; this window follows it into whichever window shows it, and hides while its tab is not the selected one.
+/// A document may have several windows, numbered from 1 in the order they opened; each is a presentation in the
+/// document's presentation list while it lives.
 class DocumentWindow {
 public:
     struct Events {
@@ -25,9 +29,11 @@ public:
         std::function<void(DocumentWindow&)> closeRequested;
         /// The window became the one the user works in.
         std::function<void(DocumentWindow&)> activated;
+        /// The window is to close, asking nothing; the document stays open.
+        std::function<void(DocumentWindow&)> closeWindow;
     };
 
-    DocumentWindow(IDocument& document, HWND frame, Events events);
+    DocumentWindow(IDocument& document, int number, HWND frame, Events events);
     ~DocumentWindow();
     DocumentWindow(const DocumentWindow&) = delete;
     DocumentWindow& operator=(const DocumentWindow&) = delete;
@@ -44,6 +50,15 @@ public:
     /// The tab's title and tip follow the document's name and file.
     void UpdateLabels();
     [[nodiscard]] ZqString GetTitle() const;
+    /// 1 for a document's first window, 2 for its second, and so on; the title of the second and later ends in ":N".
+    [[nodiscard]] int Number() const { return number_; }
+    [[nodiscard]] IDocumentPresentation* Presentation() const { return presentation_.get(); }
+    /// The document has closed: the window leaves no word in the document's list as it goes.
+    void ForgetDocument();
+    /// Closes this window only, once the caller's event is over.
+    void Close();
+    [[nodiscard]] bool IsMarkedModified() const;
+    void SetModifiedMarker(bool modified);
     /// Brings the window to the front: its tab selected, its floating window raised, its view the front one.
     void Activate();
     /// Puts the window over its document where the library last laid it out, shown only while it can be seen.
@@ -55,8 +70,13 @@ private:
     static std::int32_t OnTarnEvent(TarnHostEventType kind, void* callRef, void* userData, TarnDictionary arguments);
     static LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+    void TellPresentationList(bool opened);
+
     HWND frame_;
+    int number_;
     Events events_;
+    InterfacePtr<IDocumentPresentation> presentation_;
+    bool documentOpen_ = true;
     void* document_ = nullptr;
     HWND window_ = nullptr;
     lumoui::IntrusivePtr<LayoutView> view_;

@@ -2,6 +2,8 @@
 
 #include "host/documents/DocumentList.h"
 #include "host/layout/LayoutView.h"
+#include "hostlib/commands/CmdUtils.h"
+#include "hostlib/document/IPresentationCmdData.h"
 #include "platform/tarn/api/TarnDocuments.h"
 #include "platform/tarn/api/TarnEvents.h"
 #include "platform/tarn/api/TarnWorkspace.h"
@@ -54,22 +56,19 @@ DocumentWindows::~DocumentWindows()
 void DocumentWindows::Sync()
 {
     syncing_ = true;
-    std::erase_if(windows_, [](const auto& window) { return !IsOpen(window->GetDocument()); });
+    std::erase_if(windows_, [](const auto& window) {
+        if (IsOpen(window->GetDocument()))
+            return false;
+        window->ForgetDocument();
+        return true;
+    });
     DocumentWindow* added = nullptr;
     const DocumentList* list = DocumentList::Get();
     for (int32_t i = 0; list && i < list->GetDocCount(); ++i) {
         IDocument* document = list->GetNthDoc(i);
         if (WindowOf(*document))
             continue;
-        const DocumentWindow::Events events{
-            .closeRequested =
-                [this](DocumentWindow& window) {
-                    if (IDocument* closing = window.GetDocument())
-                        closeRequested_(*closing);
-                },
-            .activated = {},
-        };
-        windows_.push_back(std::make_unique<DocumentWindow>(*document, frame_, events));
+        windows_.push_back(std::make_unique<DocumentWindow>(*document, 1, frame_, EventsFor()));
         added = windows_.back().get();
     }
     for (const auto& window : windows_)
@@ -79,6 +78,72 @@ void DocumentWindows::Sync()
         added->Activate();
     else if (!Front() && !windows_.empty())
         windows_.back()->Activate();
+    PlaceAll();
+}
+
+DocumentWindow::Events DocumentWindows::EventsFor()
+{
+    return {
+        .closeRequested = [this](DocumentWindow& window) { RequestClose(window); },
+        .activated = {},
+        .closeWindow = [this](DocumentWindow& window) { CloseWindow(window); },
+    };
+}
+
+void DocumentWindows::RequestClose(DocumentWindow& window)
+{
+    IDocument* closing = window.GetDocument();
+    if (!closing)
+        return;
+    if (CountOf(*closing) < 2) {
+        closeRequested_(*closing);
+        return;
+    }
+    const auto command = CmdUtils::CreateCommand(kClosePresentationCmdBoss);
+    const InterfacePtr<IPresentationCmdData> data{command.get()};
+    if (!data || !window.Presentation()) {
+        CloseWindow(window);
+        return;
+    }
+    data->SetPresentation(window.Presentation());
+    CmdUtils::ProcessCommand(command.get());
+}
+
+int DocumentWindows::CountOf(const IDocument& document) const
+{
+    return static_cast<int>(std::ranges::count_if(
+        windows_, [&document](const auto& window) { return window->GetDocument() == &document; }));
+}
+
+DocumentWindow& DocumentWindows::NewWindow(IDocument& document)
+{
+    int number = 0;
+    for (const auto& window : windows_)
+        if (window->GetDocument() == &document)
+            number = std::max(number, window->Number());
+    syncing_ = true;
+    windows_.push_back(std::make_unique<DocumentWindow>(document, number + 1, frame_, EventsFor()));
+    DocumentWindow& added = *windows_.back();
+    syncing_ = false;
+    added.Activate();
+    PlaceAll();
+    return added;
+}
+
+void DocumentWindows::CloseWindow(DocumentWindow& window)
+{
+    const bool wasFront = Front() == &window;
+    IDocument* document = window.GetDocument();
+    syncing_ = true;
+    std::erase_if(windows_, [&window](const auto& each) { return each.get() == &window; });
+    syncing_ = false;
+    DocumentWindow* next = document ? WindowOf(*document) : nullptr;
+    if (wasFront || !Front()) {
+        if (next)
+            next->Activate();
+        else if (!windows_.empty())
+            windows_.back()->Activate();
+    }
     PlaceAll();
 }
 

@@ -8,8 +8,9 @@
 
 class IDocument;
 
-/// The document windows of the frame, one for each open document, in the order they were opened. The front window
-/// is the palette library's target document: the one whose tab was chosen last, or the newest.
+/// The document windows of the frame, at least one for each open document, in the order they were opened. The front
+/// window is the palette library's target document: the one whose tab was chosen last, or the newest. A window's
+/// close box closes that window when its document has others, and asks to close the document when it is the last.
 class DocumentWindows {
 public:
     /// `closeRequested` is asked when the user closes a window's tab; it closes the document, or does not.
@@ -22,11 +23,21 @@ public:
     void Sync();
     /// Null without a window.
     [[nodiscard]] DocumentWindow* Front() const;
+    /// The document's first window.
     [[nodiscard]] DocumentWindow* WindowOf(const IDocument& document) const;
+    [[nodiscard]] int CountOf(const IDocument& document) const;
+    /// Opens another window onto the document, numbered after its others, and brings it to the front.
+    DocumentWindow& NewWindow(IDocument& document);
+    /// Closes one window, asking nothing; another of the same document comes to the front if it was in front.
+    void CloseWindow(DocumentWindow& window);
+    /// What the window's close box does: closes the window, through the close-presentation command where there is
+    /// one, when its document has another; else asks to close the document.
+    void RequestClose(DocumentWindow& window);
     [[nodiscard]] const std::vector<std::unique_ptr<DocumentWindow>>& Windows() const { return windows_; }
     void PlaceAll();
 
 private:
+    [[nodiscard]] DocumentWindow::Events EventsFor();
     static std::int32_t OnLayoutCompleted(TarnHostEventType kind, void* callRef, void* userData,
                                           TarnDictionary arguments);
 

@@ -142,6 +142,57 @@ TEST_F(DocumentWindowsTest, ATabsCloseBoxAsksOnceTheLibrarysEventIsOver)
     EXPECT_EQ(list_->GetDocCount(), 2) << "whoever is asked closes the document, or does not";
 }
 
+// A document's other windows are numbered after a colon; a close box closes its own window while the document has
+// another, and asks to close the document only for the last.
+TEST_F(DocumentWindowsTest, ADocumentsSecondWindowClosesAloneAndItsLastAsks)
+{
+    IDocument* document = New();
+    DocumentWindow& second = windows_->NewWindow(*document);
+    EXPECT_EQ(windows_->CountOf(*document), 2);
+    EXPECT_EQ(second.GetTitle().GetUTF8String(), document->GetName().GetUTF8String() + ":2");
+    EXPECT_EQ(windows_->Front(), &second);
+    EXPECT_EQ(second.View().GetDocument(), document);
+    EXPECT_NE(&second.View(), &windows_->WindowOf(*document)->View()) << "each window has a view of its own";
+    windows_->Sync();
+    EXPECT_EQ(windows_->CountOf(*document), 2) << "following the list adds no window to a document that has one";
+
+    const auto clickCloseBox = [this](const DocumentWindow& window) {
+        TarnControlRef group = nullptr;
+        TarnWidgetGetParent(window.TarnDocument(), &group);
+        TarnIntRect tab{};
+        ASSERT_EQ(TarnTabGroupGetGlobalPartBounds(group, window.TarnDocument(), 1, &tab), kTarnNoError);
+        ASSERT_TRUE(TarnWorkspaceClickDocks(tab.x + tab.width - 12.f, tab.y + tab.height / 2.f));
+        PumpMessages(display_);
+    };
+    clickCloseBox(*windows_->WindowOf(*document));
+    EXPECT_TRUE(closeAsked_.empty());
+    ASSERT_EQ(windows_->CountOf(*document), 1);
+    EXPECT_EQ(windows_->Front(), &second) << "the window left is in front";
+    // A third takes the number after the highest, not the one set free.
+    EXPECT_EQ(windows_->NewWindow(*document).GetTitle().GetUTF8String(), document->GetName().GetUTF8String() + ":3");
+    windows_->CloseWindow(*windows_->Front());
+    clickCloseBox(second);
+    EXPECT_EQ(closeAsked_, std::vector<IDocument*>{document});
+    EXPECT_EQ(windows_->CountOf(*document), 1) << "whoever is asked closes the document, or does not";
+
+    list_->Close(*document);
+    windows_->Sync();
+    EXPECT_TRUE(windows_->Windows().empty());
+}
+
+TEST_F(DocumentWindowsTest, AModifiedMarkerIsTheTabsOwn)
+{
+    IDocument* document = New();
+    DocumentWindow& second = windows_->NewWindow(*document);
+    second.SetModifiedMarker(true);
+    EXPECT_TRUE(second.IsMarkedModified());
+    EXPECT_FALSE(windows_->WindowOf(*document)->IsMarkedModified());
+    EXPECT_EQ(second.GetTitle().GetUTF8String(), document->GetName().GetUTF8String() + ":2") << "the title is apart";
+    ASSERT_TRUE(second.Presentation());
+    EXPECT_TRUE(second.Presentation()->IsMarkedModified());
+    EXPECT_EQ(second.Presentation()->GetDocument(), document);
+}
+
 TEST_F(DocumentWindowsTest, AWindowFollowsItsDocumentIntoAFloatingWindowAndBack)
 {
     New();

@@ -80,6 +80,27 @@ TARNResult TarnDocumentGetLabel(TarnLeafControlRef document, std::int32_t label,
     return tarn::Answer(text, stored->c_str());
 }
 
+TARNResult TarnDocumentSetModified(TarnLeafControlRef document, bool modified)
+{
+    Widget* found = L().WidgetOf(document, WidgetKind::kDocument);
+    if (!found)
+        return kTarnBadParameter;
+    if (found->modified == modified)
+        return kTarnNoError;
+    found->modified = modified;
+    const Widget* dock = tarn::Tree::Enclosing(*found, WidgetKind::kDock);
+    HWND shownIn = dock ? L().FloatingWindowOf(*dock) : nullptr;
+    if (HWND window = shownIn ? shownIn : L().Frame())
+        InvalidateRect(window, nullptr, FALSE);
+    return kTarnNoError;
+}
+
+TARNResult TarnDocumentIsModified(TarnLeafControlRef document, bool* modified)
+{
+    const Widget* found = L().WidgetOf(document, WidgetKind::kDocument);
+    return found ? tarn::Answer(modified, found->modified) : kTarnBadParameter;
+}
+
 TARNResult TarnGetTargetDocument(TarnLeafControlRef* document)
 {
     return tarn::Answer<TarnLeafControlRef>(document, L().TargetDocument());

@@ -10,6 +10,9 @@
 TARNResult TarnDocumentChangeLabel(TarnLeafControlRef document, std::int32_t label, const char16_t* text);
 /// The text is the document's while it lives and its label is not changed.
 TARNResult TarnDocumentGetLabel(TarnLeafControlRef document, std::int32_t label, const char16_t** text);
+/// A document with unsaved changes shows a dot on its tab in place of the close box, until the pointer is over it.
+TARNResult TarnDocumentSetModified(TarnLeafControlRef document, bool modified);
+TARNResult TarnDocumentIsModified(TarnLeafControlRef document, bool* modified);
 /// The document the user works in; null when there is none.
 TARNResult TarnGetTargetDocument(TarnLeafControlRef* document);
 /// Makes the document the target and brings it into view: its tab selected, its floating window in front.

@@ -47,6 +47,8 @@ struct Widget {
     std::u16string title;
     /// Documents: what the tab's tip says.
     std::u16string tip;
+    /// Documents: whether the tab shows that there are unsaved changes.
+    bool modified = false;
 
     // Docks.
     DockLocation location = DockLocation::kFloating;

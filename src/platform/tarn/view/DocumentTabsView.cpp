@@ -122,6 +122,13 @@ void DocumentTabsView::Paint(Scrivet& target, lumoui::PointF origin) const
                         theme_.Color(shown ? ColorRole::kText : ColorRole::kDisabledText));
         const RectF close = Shifted(each.closeBox, origin);
         const auto mark = theme_.Color(shown ? ColorRole::kText : ColorRole::kDisabledText);
+        // Unsaved changes show as a dot where the close box is, which comes back under the pointer.
+        if (each.document->modified && !(pointer_ && each.closeBox.Contains(*pointer_))) {
+            const float size = close.width * 0.4f;
+            target.FillRect({close.x + (close.width - size) / 2, close.y + (close.height - size) / 2, size, size}, mark,
+                            size / 2);
+            continue;
+        }
         // A cross of two short rules, drawn as small squares along the diagonals.
         const float dot = 1.2f * s;
         for (float step = 4 * s; step <= close.width - 4 * s; step += 1) {

@@ -1,13 +1,19 @@
 #include "plugin/feedback/document/DocumentUIUtils.h"
 
+#include "hostlib/document/IDocument.h"
+#include "hostlib/document/IDocumentPresentation.h"
+#include "hostlib/document/IOpenDocumentList.h"
+#include "hostlib/document/IPresentationList.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/session/ISession.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/tarn/api/TarnWidgets.h"
 #include "platform/tarn/api/TarnWorkspace.h"
 #include "platform/tarn/app/TarnCheckResult.h"
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -28,7 +34,68 @@ bool IsLatentlyVisible(TarnControlRef widget)
     return visible;
 }
 
+/// Set while one document's windows are brought in step, so that a refresh that asks for it again does nothing.
+bool syncingModifiedState = false;
+
+class SyncGuard {
+public:
+    SyncGuard() { syncingModifiedState = true; }
+    ~SyncGuard() { syncingModifiedState = false; }
+    SyncGuard(const SyncGuard&) = delete;
+    SyncGuard& operator=(const SyncGuard&) = delete;
+};
+
+std::vector<IDocumentPresentation*> PresentationsOf(IDocument& document)
+{
+    std::vector<IDocumentPresentation*> presentations;
+    if (const InterfacePtr<IPresentationList> list{&document})
+        for (int32_t index = 0; index < list->Length(); ++index)
+            if (IDocumentPresentation* presentation = list->At(index))
+                presentations.push_back(presentation);
+    return presentations;
+}
+
 } // namespace
+
+void DocumentUIUtils::SyncModifiedState(IDocument* document)
+{
+    if (document) {
+        if (syncingModifiedState)
+            return;
+        const SyncGuard guard;
+        const bool modified = document->IsModified();
+        bool changed = false;
+        for (IDocumentPresentation* presentation : PresentationsOf(*document)) {
+            if (presentation->IsMarkedModified() == modified)
+                continue;
+            presentation->SetModifiedMarker(modified);
+            changed = true;
+        }
+        if (changed)
+            RefreshDocumentPresentations(document);
+        return;
+    }
+    const auto documents = FromApplication<IOpenDocumentList>();
+    if (!documents) {
+        ASSERT_FAIL("couldn't get doc list!");
+        return;
+    }
+    // A synchronisation may close a document, so the count is asked again each time.
+    for (int32_t index = 0; index < documents->GetDocCount(); ++index) {
+        IDocument* nth = documents->GetNthDoc(index);
+        if (!nth)
+            ASSERT_FAIL("couldn't get nth document!");
+        SyncModifiedState(nth);
+    }
+}
+
+void DocumentUIUtils::RefreshDocumentPresentations(IDocument* document)
+{
+    if (!document)
+        return;
+    for (IDocumentPresentation* presentation : PresentationsOf(*document))
+        presentation->RefreshTitle();
+}
 
 void DocumentUIUtils::CascadeDocumentWindows()
 {

@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-/// Arranges the document windows through the palette library and walks their tab groups.
+/// Arranges the document windows through the palette library, walks their tab groups and keeps their titles and
+/// modified markers in step with their documents.
 class DocumentUIUtils final : public CZqUnknown<IDocumentUIUtils> {
 public:
     using CZqUnknown::CZqUnknown;
@@ -15,6 +16,8 @@ public:
     void SuspendActivePresentationConsistencyCheck(bool suspend) override;
     [[nodiscard]] TarnControlRef GetNextDocumentPresentationSibling(TarnControlRef document, bool wrap,
                                                                     bool includeHidden) override;
+    void SyncModifiedState(IDocument* document) override;
+    void RefreshDocumentPresentations(IDocument* document) override;
 
 private:
     std::uint16_t suspensions_ = 0;

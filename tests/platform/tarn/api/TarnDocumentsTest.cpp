@@ -113,6 +113,26 @@ TEST_F(TarnDocuments, ClickingATabMakesItsDocumentTheTargetAndItsCloseBoxAsksThe
     EXPECT_EQ(target, documents[1]);
 }
 
+// The dot of unsaved changes takes the close box's place on the tab, and the box still closes.
+TEST_F(TarnDocuments, AModifiedDocumentsTabKeepsItsMarkAndItsCloseBox)
+{
+    bool modified = true;
+    ASSERT_EQ(TarnDocumentIsModified(documents[1], &modified), kTarnNoError);
+    EXPECT_FALSE(modified);
+    ASSERT_EQ(TarnDocumentSetModified(documents[1], true), kTarnNoError);
+    ASSERT_EQ(TarnDocumentIsModified(documents[1], &modified), kTarnNoError);
+    EXPECT_TRUE(modified);
+    ASSERT_EQ(TarnDocumentIsModified(documents[0], &modified), kTarnNoError);
+    EXPECT_FALSE(modified) << "the mark is the document's own";
+    EXPECT_EQ(TarnDocumentSetModified(workspace, true), kTarnBadParameter);
+
+    heard.clear();
+    const TarnIntRect tab = Tab(documents[1]);
+    ASSERT_TRUE(TarnWorkspaceClickDocks(tab.x + tab.width - 12.f, tab.y + tab.height / 2.f));
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].kind, TarnHostEvent_DocumentClose);
+}
+
 TEST_F(TarnDocuments, ATabShowsItsDocumentsTipOnceTheMouseRestsOnIt)
 {
     ASSERT_EQ(TarnDocumentChangeLabel(documents[0], 1, u"/home/someone/First.tysd"), kTarnNoError);

@@ -3,8 +3,10 @@
 #include "hostlib/object_model/IZqUnknown.h"
 #include "platform/tarn/api/TarnTypes.h"
 
-/// The one place that arranges the document windows and finds their neighbours in the palette library's workspace.
-/// A document window is known by its document widget.
+class IDocument;
+
+/// The one place that arranges the document windows, finds their neighbours in the palette library's workspace and
+/// keeps what they show in step with their documents.
 class IDocumentUIUtils : public IZqUnknown {
 public:
     static constexpr ZqIID kIID{91170};
@@ -21,4 +23,10 @@ public:
     /// ones unless `includeHidden` is set. Null when there is none, also when every other tab is closed.
     [[nodiscard]] virtual TarnControlRef GetNextDocumentPresentationSibling(TarnControlRef document, bool wrap,
                                                                             bool includeHidden) = 0;
+
+    /// Sets the modified marker of each window of the document to the document's modified state, and refreshes its
+    /// windows when one changed. Null does so for every open document.
+    virtual void SyncModifiedState(IDocument* document) = 0;
+    /// Each window of the document shows its title and tip anew. Null does nothing.
+    virtual void RefreshDocumentPresentations(IDocument* document) = 0;
 };

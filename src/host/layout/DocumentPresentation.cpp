@@ -1,0 +1,56 @@
+#include "host/layout/DocumentPresentation.h"
+
+#include "host/layout/DocumentWindow.h"
+#include "hostlib/observers/ISubject.h"
+
+namespace {
+
+constexpr ImplementationOf<IDocumentPresentation> kDocumentPresentationImpl{"DocumentPresentation"};
+REGISTER_IMPLEMENTATION(DocumentPresentation, kDocumentPresentationImpl);
+const BossClass kDocumentPresentation{kDocumentPresentationBoss, {kDocumentPresentationImpl, kSubjectImpl}};
+
+} // namespace
+
+IDocument* DocumentPresentation::GetDocument() const
+{
+    return window_ ? window_->GetDocument() : nullptr;
+}
+
+void* DocumentPresentation::GetPaletteDocument() const
+{
+    return window_ ? window_->TarnDocument() : nullptr;
+}
+
+ZqString DocumentPresentation::GetTitle() const
+{
+    return window_ ? window_->GetTitle() : ZqString{};
+}
+
+void DocumentPresentation::RefreshTitle()
+{
+    if (window_)
+        window_->UpdateLabels();
+}
+
+void DocumentPresentation::Activate()
+{
+    if (window_)
+        window_->Activate();
+}
+
+void DocumentPresentation::Close()
+{
+    if (window_)
+        window_->Close();
+}
+
+bool DocumentPresentation::IsMarkedModified() const
+{
+    return window_ && window_->IsMarkedModified();
+}
+
+void DocumentPresentation::SetModifiedMarker(bool modified)
+{
+    if (window_)
+        window_->SetModifiedMarker(modified);
+}

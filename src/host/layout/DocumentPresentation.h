@@ -1,0 +1,28 @@
+#pragma once
+
+#include "hostlib/document/IDocumentPresentation.h"
+#include "hostlib/object_model/CZqUnknown.h"
+
+class DocumentWindow;
+
+/// The object-model face of a document window, through which plug-ins find, mark and close it.
+class DocumentPresentation final : public CZqUnknown<IDocumentPresentation> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    /// The window sets itself while it lives, and clears itself as it goes.
+    void SetWindow(DocumentWindow* window) { window_ = window; }
+    [[nodiscard]] DocumentWindow* GetWindow() const { return window_; }
+
+    [[nodiscard]] IDocument* GetDocument() const override;
+    [[nodiscard]] void* GetPaletteDocument() const override;
+    [[nodiscard]] ZqString GetTitle() const override;
+    void RefreshTitle() override;
+    void Activate() override;
+    void Close() override;
+    [[nodiscard]] bool IsMarkedModified() const override;
+    void SetModifiedMarker(bool modified) override;
+
+private:
+    DocumentWindow* window_ = nullptr;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "hostlib/base/ZqString.h"
+#include "hostlib/object_model/IZqUnknown.h"
+#include "hostlib/object_model/Ids.h"
+
+class IDocument;
+
+/// One window onto a document. A document may have several; each shows the document's name, the second and later
+/// ones with their number after a colon ("Poster:2"), and a marker while the document has unsaved changes.
+class IDocumentPresentation : public IZqUnknown {
+public:
+    static constexpr ZqIID kIID{91189};
+
+    /// Null once the document has closed.
+    [[nodiscard]] virtual IDocument* GetDocument() const = 0;
+    /// The palette library's document widget that shows the window as a tab; null while there is none.
+    [[nodiscard]] virtual void* GetPaletteDocument() const = 0;
+    /// What the window's tab and the Window menu show, without the modified marker.
+    [[nodiscard]] virtual ZqString GetTitle() const = 0;
+    /// Shows the document's name and file anew, as after a save under another name.
+    virtual void RefreshTitle() = 0;
+    /// Brings the window to the front: its tab selected, its view the front one.
+    virtual void Activate() = 0;
+    /// Closes this window only. It asks nothing and saves nothing; the document stays open.
+    virtual void Close() = 0;
+
+    /// Whether the window says that its document has unsaved changes.
+    [[nodiscard]] virtual bool IsMarkedModified() const = 0;
+    virtual void SetModifiedMarker(bool modified) = 0;
+};
+
+// A presentation's labels as text-control data (`ITextControlData`) under these ids, which are also the protocols
+// under which its subject tells of their changes: the tab's title, the tip over the tab, and the extended title,
+// which is the tip's label.
+inline constexpr ZqIID kDocumentTitleDataIID{91187};
+inline constexpr ZqIID kDocumentTooltipDataIID{91188};
+inline constexpr ZqIID kDocumentExtendedTitleDataIID{91198};
+
+/// The boss of a document window; it also answers `ISubject`.
+inline constexpr auto kDocumentPresentationBoss = IdFromName<ClassID>("DocumentPresentationBoss");

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "hostlib/object_model/IZqUnknown.h"
+
+#include <cstdint>
+#include <optional>
+
+class IDocumentPresentation;
+
+/// On a document: its windows, oldest first. The windows tell it when they open and close; a list holds no
+/// reference, since each window lives only as long as the host keeps it.
+class IPresentationList : public IZqUnknown {
+public:
+    static constexpr ZqIID kIID{91190};
+
+    /// Adding a presentation that is in the list does nothing.
+    virtual void AddPresentation(IDocumentPresentation* presentation) = 0;
+    /// A window of the document has opened: it joins the list.
+    virtual void PresentationHasOpened(IDocumentPresentation* presentation) = 0;
+    /// A window of the document has closed: it leaves the list.
+    virtual void PresentationHasClosed(IDocumentPresentation* presentation) = 0;
+    /// Closes the window at `index`, asking nothing; false when there is none.
+    virtual bool CloseNthPresentation(int32_t index) = 0;
+    virtual void CloseAllPresentations() = 0;
+
+    [[nodiscard]] virtual std::optional<int32_t> Find(const IDocumentPresentation* presentation) const = 0;
+    [[nodiscard]] virtual int32_t Length() const = 0;
+    /// Null outside the list.
+    [[nodiscard]] virtual IDocumentPresentation* At(int32_t index) const = 0;
+};

@@ -1,0 +1,97 @@
+// Closes a window named by its command data, and brings a document's first window to the front. Neither asks the
+// user anything, saves anything or makes a step of its own in the history.
+#include "hostlib/commands/Command.h"
+#include "hostlib/database/IDataBase.h"
+#include "hostlib/document/IDocumentPresentation.h"
+#include "hostlib/document/IOpenDocumentList.h"
+#include "hostlib/document/IPresentationList.h"
+#include "hostlib/observers/ISubject.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/session/TessarySessionDataManager.h"
+#include "hostlib/window/ICloseWinCmdData.h"
+#include "hostlib/window/IWindow.h"
+#include "plugin/feedback/document/api/DocumentCommandIds.h"
+
+namespace {
+
+/// Set while the front document is to stay as it is whatever is asked, as while the context bar moves it.
+constexpr TessarySessionDataStoreKeyType kKeepFrontDocumentKey{36};
+
+class CloseWinCmdData final : public CZqUnknown<ICloseWinCmdData> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void SetWindow(IWindow* window) override { window_ = InterfacePtr<IWindow>(window); }
+    [[nodiscard]] IWindow* GetWindow() const override { return window_.get(); }
+
+private:
+    InterfacePtr<IWindow> window_;
+};
+
+class CloseWinCmd final : public Command {
+public:
+    explicit CloseWinCmd(IZqUnknown* boss)
+        : Command(boss)
+    {
+        SetTarget(kApplicationTarget);
+        SetUndoability(kAutoUndo);
+    }
+
+private:
+    void Do() override
+    {
+        const InterfacePtr<ICloseWinCmdData> data{this};
+        if (IWindow* window = data ? data->GetWindow() : nullptr)
+            window->CloseWindow();
+    }
+    void DoNotify() override
+    {
+        if (const InterfacePtr<ICloseWinCmdData> data{this})
+            data->SetWindow(nullptr);
+    }
+};
+
+class SetFrontDocCmd final : public Command {
+public:
+    explicit SetFrontDocCmd(IZqUnknown* boss)
+        : Command(boss)
+    {
+        SetTarget(kApplicationTarget);
+        SetUndoability(kAutoUndo);
+    }
+
+private:
+    static bool KeepsFront() { return GetSessionShortValue(kKeepFrontDocumentKey, 0) != 0; }
+
+    void Do() override
+    {
+        if (KeepsFront() || GetItemList().Length() == 0)
+            return;
+        IDataBase* dataBase = GetItemList().GetDataBase();
+        if (!dataBase)
+            return;
+        const InterfacePtr<IPresentationList> windows{dataBase->Instantiate(GetItemList().At(0)).get()};
+        if (IDocumentPresentation* first = windows ? windows->At(0) : nullptr)
+            first->Activate();
+    }
+    void DoNotify() override
+    {
+        // Without a document the front one may have gone: who follows the document list hears of it.
+        if (KeepsFront() || GetItemList().Length() != 0)
+            return;
+        if (const auto documents = FromApplication<IOpenDocumentList>())
+            BroadcastChange(documents.get(), kFrontDocumentChange, IOpenDocumentList::kIID, this);
+    }
+};
+
+} // namespace
+
+constexpr ImplementationOf<ICommand> kCloseWinCmdImpl{304};
+REGISTER_IMPLEMENTATION(CloseWinCmd, kCloseWinCmdImpl);
+constexpr ImplementationOf<ICloseWinCmdData> kCloseWinCmdDataImpl{305};
+REGISTER_IMPLEMENTATION(CloseWinCmdData, kCloseWinCmdDataImpl);
+const BossClass kCloseWinCmd{kCloseWinCmdBoss, {kCloseWinCmdImpl, kCloseWinCmdDataImpl}};
+
+constexpr ImplementationOf<ICommand> kSetFrontDocCmdImpl{3596};
+REGISTER_IMPLEMENTATION(SetFrontDocCmd, kSetFrontDocCmdImpl);
+const BossClass kSetFrontDocCmd{kSetFrontDocCmdBoss, {kSetFrontDocCmdImpl}};

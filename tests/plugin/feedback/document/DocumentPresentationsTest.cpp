@@ -1,0 +1,182 @@
+#include "hostlib/commands/CmdUtils.h"
+#include "hostlib/document/DocumentClasses.h"
+#include "hostlib/document/IDocument.h"
+#include "hostlib/document/IOpenDocumentList.h"
+#include "hostlib/document/IPresentationCmdData.h"
+#include "hostlib/document/IPresentationList.h"
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/observers/ISubject.h"
+#include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/IHostApplication.h"
+#include "hostlib/session/ISession.h"
+#include "plugin/feedback/document/api/DocumentCommandIds.h"
+#include "plugin/feedback/document/api/IDocumentUIUtils.h"
+#include "tests/support/ExpectedAssertions.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+/// A document whose modified state the test sets.
+class TestDocument final : public CZqUnknown<IDocument> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] ZqString GetName() const override { return ZqString::Literal("Poster"); }
+    void SetName(const ZqString&) override { }
+    [[nodiscard]] bool IsModified() const override { return modified; }
+    bool modified = false;
+};
+
+/// A window that counts how often it is asked to show its title, and leaves its document's list when it closes.
+class TestPresentation final : public CZqUnknown<IDocumentPresentation> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] IDocument* GetDocument() const override { return document; }
+    [[nodiscard]] void* GetPaletteDocument() const override { return nullptr; }
+    [[nodiscard]] ZqString GetTitle() const override { return ZqString::Literal("Poster"); }
+    void RefreshTitle() override { ++refreshes; }
+    void Activate() override { }
+    void Close() override
+    {
+        closed = true;
+        if (const InterfacePtr<IPresentationList> list{document})
+            list->PresentationHasClosed(this);
+    }
+    [[nodiscard]] bool IsMarkedModified() const override { return marked; }
+    void SetModifiedMarker(bool modified) override { marked = modified; }
+
+    IDocument* document = nullptr;
+    int refreshes = 0;
+    bool marked = false;
+    bool closed = false;
+};
+
+/// The application's open documents: those the test puts in.
+class TestDocumentList final : public CZqUnknown<IOpenDocumentList> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] int32_t GetDocCount() const override { return static_cast<int32_t>(documents.size()); }
+    [[nodiscard]] IDocument* GetNthDoc(int32_t index) const override
+    {
+        return index >= 0 && index < GetDocCount() ? documents[static_cast<std::size_t>(index)] : nullptr;
+    }
+    static inline std::vector<IDocument*> documents;
+};
+
+constexpr auto kTestPresentationBoss = IdFromName<ClassID>("TestPresentationBoss");
+const BossClass kDocument{kDocumentBoss, {Implementation<TestDocument>(), kSubjectImpl}};
+const BossClass kPresentation{kTestPresentationBoss, {Implementation<TestPresentation>(), kSubjectImpl}};
+const AddIn kDocumentsOnApplication{kApplicationBoss, {Implementation<TestDocumentList>()}};
+
+/// A document with two windows, open in the application.
+class DocumentPresentationsTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(document && list && utils);
+        for (auto& window : windows) {
+            window = CreateObject<IDocumentPresentation>(kTestPresentationBoss);
+            ASSERT_TRUE(window);
+            Test(*window).document = document.get();
+            list->PresentationHasOpened(window.get());
+        }
+        TestDocumentList::documents = {document.get()};
+        Refreshes(0);
+    }
+    void TearDown() override { TestDocumentList::documents.clear(); }
+
+    static TestPresentation& Test(IDocumentPresentation& window) { return static_cast<TestPresentation&>(window); }
+    TestDocument& Document() { return static_cast<TestDocument&>(*document); }
+    void Refreshes(int count)
+    {
+        for (auto& window : windows)
+            Test(*window).refreshes = count;
+    }
+
+    ExecutionContext context;
+    InterfacePtr<IDocument> document = CreateObject<IDocument>(kDocumentBoss);
+    InterfacePtr<IPresentationList> list{document.get()};
+    Utils<IDocumentUIUtils> utils;
+    std::array<InterfacePtr<IDocumentPresentation>, 2> windows;
+};
+
+TEST_F(DocumentPresentationsTest, AWindowThatOpensOrClosesHasEveryWindowOfTheDocumentShowItsTitleAnew)
+{
+    EXPECT_EQ(list->Length(), 2);
+    EXPECT_EQ(list->Find(windows[1].get()), 1);
+    list->PresentationHasClosed(windows[0].get());
+    EXPECT_EQ(list->Length(), 1);
+    EXPECT_EQ(list->At(0), windows[1].get());
+    EXPECT_EQ(list->Find(windows[0].get()), std::nullopt);
+    EXPECT_EQ(Test(*windows[1]).refreshes, 1);
+    list->PresentationHasOpened(windows[0].get());
+    list->PresentationHasOpened(windows[0].get());
+    EXPECT_EQ(list->Length(), 2) << "a window is listed once";
+}
+
+TEST_F(DocumentPresentationsTest, SyncingMarksEveryWindowOfAModifiedDocumentAndRefreshesOnlyOnAChange)
+{
+    Document().modified = true;
+    utils->SyncModifiedState(nullptr);
+    for (auto& window : windows) {
+        EXPECT_TRUE(window->IsMarkedModified());
+        EXPECT_EQ(Test(*window).refreshes, 1);
+    }
+    // In step already: nothing to refresh.
+    utils->SyncModifiedState(document.get());
+    EXPECT_EQ(Test(*windows[0]).refreshes, 1);
+
+    // A save clears the markers again, also of a window that was marked apart from the others.
+    Document().modified = false;
+    Test(*windows[1]).marked = false;
+    utils->SyncModifiedState(document.get());
+    EXPECT_FALSE(windows[0]->IsMarkedModified());
+    EXPECT_FALSE(windows[1]->IsMarkedModified());
+    EXPECT_EQ(Test(*windows[0]).refreshes, 2);
+}
+
+TEST_F(DocumentPresentationsTest, AnEmptyDocumentListChangesNothing)
+{
+    TestDocumentList::documents.clear();
+    Document().modified = true;
+    utils->SyncModifiedState(nullptr);
+    EXPECT_FALSE(windows[0]->IsMarkedModified());
+}
+
+TEST_F(DocumentPresentationsTest, ClosingAPresentationClosesThatWindowOnlyAndLetsGoOfIt)
+{
+    const auto command = CmdUtils::CreateCommand(kClosePresentationCmdBoss);
+    const InterfacePtr<IPresentationCmdData> data{command.get()};
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->GetOption(), IPresentationCmdData::kStayWhenAsked);
+    data->SetPresentation(windows[1].get());
+    EXPECT_EQ(CmdUtils::ProcessCommand(command.get()), kSuccess);
+    EXPECT_TRUE(Test(*windows[1]).closed);
+    EXPECT_FALSE(Test(*windows[0]).closed);
+    EXPECT_EQ(data->GetPresentation(), nullptr);
+    EXPECT_EQ(list->Length(), 1);
+    EXPECT_EQ(list->At(0), windows[0].get());
+}
+
+TEST_F(DocumentPresentationsTest, ClosingWithoutAPresentationOnlyAsserts)
+{
+    const ExpectedAssertions expected{"cmdData has no presentation to close!"};
+    const auto command = CmdUtils::CreateCommand(kClosePresentationCmdBoss);
+    CmdUtils::ProcessCommand(command.get());
+    EXPECT_EQ(list->Length(), 2);
+}
+
+TEST_F(DocumentPresentationsTest, ClosingAllClosesEachWindowNewestFirst)
+{
+    list->CloseAllPresentations();
+    EXPECT_EQ(list->Length(), 0);
+    EXPECT_TRUE(Test(*windows[0]).closed && Test(*windows[1]).closed);
+    EXPECT_FALSE(list->CloseNthPresentation(0));
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+#include "hostlib/document/IDocumentPresentation.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/observers/CObserver.h"
+#include "hostlib/session/ExecutionContext.h"
+#include "hostlib/widgets/ITextControlData.h"
+#include "platform/lumo/core/Unicode.h"
+#include "platform/tarn/api/TarnDocuments.h"
+#include "tests/platform/tarn/api/TarnFixture.h"
+#include "tests/support/ExpectedAssertions.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+/// A window shown by the document widget that the test gives it.
+class TestPresentation final : public CZqUnknown<IDocumentPresentation> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] IDocument* GetDocument() const override { return nullptr; }
+    [[nodiscard]] void* GetPaletteDocument() const override { return widget; }
+    [[nodiscard]] ZqString GetTitle() const override { return {}; }
+    void RefreshTitle() override { }
+    void Activate() override { }
+    void Close() override { }
+    [[nodiscard]] bool IsMarkedModified() const override { return false; }
+    void SetModifiedMarker(bool) override { }
+    void* widget = nullptr;
+};
+
+/// Notes each change that the presentation announces, with its protocol.
+class LabelObserver final : public CObserver {
+public:
+    using CObserver::CObserver;
+    void Attach(ZqIID protocol) { AttachTo(this, protocol); }
+    void Update(ClassID change, ISubject*, ZqIID protocol, void*) override { heard.emplace_back(change, protocol); }
+    std::vector<std::pair<ClassID, ZqIID>> heard;
+};
+
+const BossClass kPresentation{kDocumentPresentationBoss,
+                              {Implementation<TestPresentation>(), kSubjectImpl, Implementation<LabelObserver>()}};
+
+class LabelDataTest : public TarnFixture {
+protected:
+    void SetUp() override
+    {
+        TarnFixture::SetUp();
+        ASSERT_EQ(TarnDocumentCreateTabbed(u"Poster", &widget), kTarnNoError);
+        ASSERT_EQ(TarnDocumentChangeLabel(widget, 1, u"/home/poster.tysd"), kTarnNoError);
+        ASSERT_TRUE(presentation);
+        static_cast<TestPresentation&>(*presentation).widget = widget;
+    }
+
+    [[nodiscard]] InterfacePtr<ITextControlData> Label(ZqIID iid) const
+    {
+        return InterfacePtr<ITextControlData>(presentation.get(), iid);
+    }
+    [[nodiscard]] std::u16string LibraryLabel(std::int32_t label) const
+    {
+        const char16_t* text = nullptr;
+        TarnDocumentGetLabel(widget, label, &text);
+        return text ? text : u"";
+    }
+
+    display::OffscreenDisplay display;
+    ExecutionContext context;
+    TarnLeafControlRef widget = nullptr;
+    InterfacePtr<IDocumentPresentation> presentation = CreateObject<IDocumentPresentation>(kDocumentPresentationBoss);
+};
+
+TEST_F(LabelDataTest, TheTitleIsLabelZeroAndTheTipAndExtendedTitleAreBothLabelOne)
+{
+    const struct {
+        ZqIID iid;
+        const char* read;
+        std::int32_t label;
+    } cases[] = {{kDocumentTitleDataIID, "Poster", 0},
+                 {kDocumentTooltipDataIID, "/home/poster.tysd", 1},
+                 {kDocumentExtendedTitleDataIID, "/home/poster.tysd", 1}};
+    for (const auto& each : cases) {
+        const auto label = Label(each.iid);
+        ASSERT_TRUE(label) << each.read;
+        EXPECT_EQ(label->GetString().GetUTF8String(), each.read);
+    }
+    for (const auto& each : cases) {
+        const std::string text = "Changed " + std::to_string(static_cast<std::uint32_t>(each.iid));
+        Label(each.iid)->SetString(ZqString::Literal(text), true, false, false);
+        EXPECT_EQ(lumocore::ToUTF8(LibraryLabel(each.label)), text);
+    }
+    EXPECT_EQ(lumocore::ToUTF8(LibraryLabel(0)), "Changed 91187") << "the tip's label is not the title's";
+}
+
+TEST_F(LabelDataTest, ASetTellsThePresentationsObserversUnderItsOwnProtocolOnlyWhenAsked)
+{
+    const InterfacePtr<LabelObserver> observer{presentation.get(), IObserver::kIID};
+    ASSERT_TRUE(observer);
+    for (const ZqIID protocol : {kDocumentTitleDataIID, kDocumentTooltipDataIID})
+        observer->Attach(protocol);
+    Label(kDocumentTooltipDataIID)->SetString(ZqString::Literal("Tip"), true, true, false);
+    Label(kDocumentTitleDataIID)->SetString(ZqString::Literal("Quiet"), true, false, false);
+    Label(kDocumentTitleDataIID)->SetString(ZqString::Literal("Loud"), true, true, false);
+    constexpr ClassID kLabelChanged{1908};
+    EXPECT_EQ(observer->heard, (std::vector<std::pair<ClassID, ZqIID>>{{kLabelChanged, kDocumentTooltipDataIID},
+                                                                       {kLabelChanged, kDocumentTitleDataIID}}));
+}
+
+TEST_F(LabelDataTest, APresentationWithoutADocumentWidgetAsserts)
+{
+    static_cast<TestPresentation&>(*presentation).widget = nullptr;
+    // The library is still asked, with no document, and says so.
+    const ExpectedAssertions expected{"couldn't get document ref.", "TarnDocumentGetLabel"};
+    EXPECT_TRUE(Label(kDocumentTitleDataIID)->GetString().IsEmpty());
+}
+
+} // namespace
