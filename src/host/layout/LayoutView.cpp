@@ -122,7 +122,7 @@ void LayoutView::BringToFront()
     // A listener may add or remove listeners: each is told only while it is still there.
     const auto listeners = FrontListeners();
     for (const auto& [owner, listener] : listeners)
-        if (std::ranges::any_of(FrontListeners(), [owner](const auto& each) { return each.first == owner; }))
+        if (std::ranges::any_of(FrontListeners(), [owner = owner](const auto& each) { return each.first == owner; }))
             listener();
 }
 

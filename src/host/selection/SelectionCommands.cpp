@@ -82,10 +82,10 @@ std::vector<UID> Restacked(const std::vector<UID>& children, const std::set<UID>
     std::vector<UID> order = children;
     switch (move) {
     case Stacking::kToFront:
-        std::ranges::stable_partition(order, [&moved](UID child) { return !moved.contains(child); });
+        std::stable_partition(order.begin(), order.end(), [&moved](UID child) { return !moved.contains(child); });
         break;
     case Stacking::kToBack:
-        std::ranges::stable_partition(order, [&moved](UID child) { return moved.contains(child); });
+        std::stable_partition(order.begin(), order.end(), [&moved](UID child) { return moved.contains(child); });
         break;
     case Stacking::kForward:
         // From the front, so that a run of moved items moves up together.

@@ -81,7 +81,8 @@ void DocumentArrangement::FloatAll()
 std::vector<Widget*> DocumentArrangement::Cascade(const Widget* front)
 {
     std::vector<Widget*> documents = Documents();
-    std::ranges::stable_partition(documents, [front](const Widget* document) { return document != front; });
+    std::stable_partition(documents.begin(), documents.end(),
+                          [front](const Widget* document) { return document != front; });
     SuspendedLayout suspended(tree_);
     int index = 0;
     for (Widget* document : documents) {

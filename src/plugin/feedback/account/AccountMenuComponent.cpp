@@ -110,8 +110,8 @@ public:
             application->actions.AddAction({
                 .id = id,
                 .name = ZqString(key).Translated().GetWideString(),
-                .perform = [id] { Perform(id); },
-                .update = [id](ActionState& state) { Update(id, state); },
+                .perform = [id = id] { Perform(id); },
+                .update = [id = id](ActionState& state) { Update(id, state); },
                 .area = "VIVEZ Other",
             });
             application->menus.AddMenuItem(id, kHelpMenu, position);

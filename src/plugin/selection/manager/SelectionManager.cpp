@@ -1,5 +1,6 @@
 #include "plugin/selection/manager/SelectionManager.h"
 
+#include "hostlib/base/Reversed.h"
 #include "hostlib/database/DBUtils.h"
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/object_model/Utils.h"
@@ -17,7 +18,6 @@
 #include "plugin/selection/manager/SelectionManagerIDs.h"
 
 #include <algorithm>
-#include <ranges>
 
 REGISTER_IMPLEMENTATION(SelectionManager, kSelectionManagerImpl);
 
@@ -42,7 +42,7 @@ std::vector<ZqIID> InterfacesOf(ClassID bossClass)
 {
     std::vector<ZqIID> iids;
     if (const ObjectModel* model = GetObjectModelInstance()) {
-        for (const InterfaceEntry& entry : model->GetInterfaces(bossClass) | std::views::reverse)
+        for (const InterfaceEntry& entry : Reversed(model->GetInterfaces(bossClass)))
             iids.push_back(entry.iid);
     }
     return iids;
@@ -188,7 +188,7 @@ void SelectionManager::Shutdown()
         if (const InterfacePtr<ISelectionExtRegistry> registry{this})
             registry->Shutdown();
     }
-    for (const auto& csb : csbs_ | std::views::reverse)
+    for (const auto& csb : Reversed(csbs_))
         csb->Shutdown();
     if (defaultCSB_) {
         defaultCSB_->Shutdown();
@@ -201,7 +201,7 @@ SuiteImplementationList SelectionManager::GetSuiteImplementations(SuiteMode mode
 {
     SuiteImplementationList found;
     bool someTookPart = false;
-    for (const auto& csb : csbs_ | std::views::reverse) {
+    for (const auto& csb : Reversed(csbs_)) {
         const bool takesPart = mode == SuiteMode::kAllCSBs || mode == SuiteMode::kAllCSBsAndDefault
                                || (mode == SuiteMode::kEnabledCSBs && csb->IsEnabled())
                                || (mode == SuiteMode::kDisabledCSBs && !csb->IsEnabled());
@@ -255,7 +255,7 @@ bool SelectionManager::RunEnablePass()
     enabledSuites_.clear();
     for (auto& state : csbStates_)
         state.second = false;
-    for (const auto& boss : enabled | std::views::reverse) {
+    for (const auto& boss : Reversed(enabled)) {
         SetStateOf(GetClass(boss), true);
         for (const ZqIID iid : InterfacesOf(GetClass(boss)))
             AppendOnce(enabledSuites_, iid);
@@ -362,7 +362,7 @@ void SelectionManager::SelectAll(const IZqUnknown* target, const std::vector<Cla
         }
         return;
     }
-    for (const auto& entry : enabled | std::views::reverse) {
+    for (const auto& entry : Reversed(enabled)) {
         if (filter && !Contains(filter, GetClass(entry)))
             continue;
         static_cast<ICSBSelection*>(entry.get())->SelectAll(target);
@@ -378,7 +378,7 @@ void SelectionManager::DeselectChecked(ICSBSelection& csb) const
 void SelectionManager::DeselectAll(const std::vector<ClassID>* filter)
 {
     const SuiteImplementationList enabled = GetSuiteImplementations(SuiteMode::kEnabledCSBs, ICSBSelection::kIID);
-    for (const auto& entry : enabled | std::views::reverse) {
+    for (const auto& entry : Reversed(enabled)) {
         if (filter && !Contains(filter, GetClass(entry)))
             continue;
         DeselectChecked(*static_cast<ICSBSelection*>(entry.get()));
@@ -392,7 +392,7 @@ void SelectionManager::DeselectAllExcept(const std::vector<ClassID>* keep)
     ASSERT_MSG(keep, "The csbKeep list is nil. You should use DeselectAll(nil).");
     ASSERT_MSG(!keep || !keep->empty(), "The csbKeep list is empty. You should use DeselectAll(nil).");
     const SuiteImplementationList enabled = GetSuiteImplementations(SuiteMode::kEnabledCSBs, ICSBSelection::kIID);
-    for (const auto& entry : enabled | std::views::reverse) {
+    for (const auto& entry : Reversed(enabled)) {
         if (!Contains(keep, GetClass(entry)))
             DeselectChecked(*static_cast<ICSBSelection*>(entry.get()));
     }
@@ -400,8 +400,8 @@ void SelectionManager::DeselectAllExcept(const std::vector<ClassID>* keep)
 
 bool SelectionManager::AnyOtherEnabled(const ICSBSelection* except) const
 {
-    return std::ranges::any_of(csbs_ | std::views::reverse,
-                               [except](const auto& csb) { return csb.get() != except && csb->IsEnabled(); });
+    return std::any_of(csbs_.rbegin(), csbs_.rend(),
+                       [except](const auto& csb) { return csb.get() != except && csb->IsEnabled(); });
 }
 
 bool SelectionManager::SelectionExists(ClassID csb, ExistsKind kind) const
@@ -427,7 +427,7 @@ bool SelectionManager::SelectionExists(ClassID csb, ExistsKind kind) const
 
 InterfacePtr<ICSBSelection> SelectionManager::QueryCSB(ClassID csb) const
 {
-    for (const auto& candidate : csbs_ | std::views::reverse) {
+    for (const auto& candidate : Reversed(csbs_)) {
         if (GetClass(candidate) == csb)
             return candidate;
     }

@@ -1,5 +1,6 @@
 #include "plugin/selection/observers/CSB_Observer.h"
 
+#include "hostlib/base/Reversed.h"
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/selection/ISelectionManager.h"
 #include "hostlib/selection/SelectionIds.h"
@@ -10,7 +11,6 @@
 #include "plugin/selection/observers/ObserverIDs.h"
 
 #include <cstdio>
-#include <ranges>
 #include <string>
 
 REGISTER_IMPLEMENTATION(CSB_Observer, kCSBObserverImpl);
@@ -45,7 +45,7 @@ std::vector<InterfacePtr<ISubject>> CSB_Observer::Subjects() const
 
 void CSB_Observer::AutoAttach()
 {
-    for (const auto& subject : Subjects() | std::views::reverse) {
+    for (const auto& subject : Reversed(Subjects())) {
         if (subject && !subject->IsAttached(this, kInternalSelectionProtocol))
             subject->AttachObserver(this, kInternalSelectionProtocol);
     }
@@ -55,7 +55,7 @@ void CSB_Observer::AutoAttach()
 void CSB_Observer::AutoDetach()
 {
     CObserver::AutoDetach();
-    for (const auto& subject : Subjects() | std::views::reverse) {
+    for (const auto& subject : Reversed(Subjects())) {
         if (subject)
             subject->DetachObserver(this, kInternalSelectionProtocol);
     }

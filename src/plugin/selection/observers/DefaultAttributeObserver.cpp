@@ -1,5 +1,6 @@
 #include "plugin/selection/observers/DefaultAttributeObserver.h"
 
+#include "hostlib/base/Reversed.h"
 #include "hostlib/selection/SelectionIds.h"
 #include "plugin/selection/api/ISelectionExtRegistry.h"
 #include "plugin/selection/api/SelectionIDs.h"
@@ -9,7 +10,6 @@
 #include "plugin/selection/observers/api/DocumentBroadcastMsg.h"
 
 #include <algorithm>
-#include <ranges>
 
 REGISTER_IMPLEMENTATION(DefaultAttributeObserver, kDefaultAttributeObserverImpl);
 
@@ -29,7 +29,7 @@ void DefaultAttributeObserver::AutoAttach()
         ASSERT_FAIL("The default CSB returned nil for its selection extention collection.");
         return;
     }
-    for (const auto& extension : registry->QueryExtensions() | std::views::reverse) {
+    for (const auto& extension : Reversed(registry->QueryExtensions())) {
         if (!extension) {
             ASSERT_FAIL("The selection extention registry returned a nil extention instance.");
             continue;
@@ -49,7 +49,7 @@ void DefaultAttributeObserver::Track(ZqIID suite, std::vector<ZqIID> protocols, 
     const auto index = at - trackedSuites_.begin();
     trackedSuites_.insert(at, suite);
     protocols_.insert(protocols_.begin() + index, std::move(protocols));
-    for (const ZqIID protocol : protocols_[index] | std::views::reverse) {
+    for (const ZqIID protocol : Reversed(protocols_[index])) {
         if (!subject.IsAttached(this, protocol))
             subject.AttachObserver(this, protocol);
     }
@@ -58,8 +58,8 @@ void DefaultAttributeObserver::Track(ZqIID suite, std::vector<ZqIID> protocols, 
 void DefaultAttributeObserver::AutoDetach()
 {
     if (const InterfacePtr<ISubject> subject{this}) {
-        for (const auto& protocols : protocols_ | std::views::reverse) {
-            for (const ZqIID protocol : protocols | std::views::reverse) {
+        for (const auto& protocols : Reversed(protocols_)) {
+            for (const ZqIID protocol : Reversed(protocols)) {
                 if (subject->IsAttached(this, protocol))
                     subject->DetachObserver(this, protocol);
             }
@@ -82,7 +82,7 @@ void DefaultAttributeObserver::Update(ClassID change, ISubject* subject, ZqIID p
     const InterfacePtr<ISelectionExtRegistry> registry(this);
     data->RequestBroadcast();
     for (size_t i = trackedSuites_.size(); i-- > 0;) {
-        for (const ZqIID listed : protocols_[i] | std::views::reverse) {
+        for (const ZqIID listed : Reversed(protocols_[i])) {
             if (listed != protocol)
                 continue;
             const auto extension = registry ? registry->QueryExtensionForSuite(trackedSuites_[i]) : nullptr;

@@ -1,10 +1,9 @@
+#include "hostlib/base/Reversed.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/selection/ISuiteImplementationLister.h"
 #include "plugin/selection/api/SelectionIDs.h"
 #include "plugin/selection/api/SuiteDispatch.h"
 #include "plugin/selection/suites/SuiteImplementationIds.h"
-
-#include <ranges>
 
 namespace {
 
@@ -27,8 +26,7 @@ public:
         if (!integrator)
             return kSuccess;
         // The whole 32-bit code counts: the integer form of the question walk would cut it to 16 bits.
-        for (const auto& entry :
-             integrator->QuerySuiteImplementations(IDragDropSourceSuite::kIID) | std::views::reverse) {
+        for (const auto& entry : Reversed(integrator->QuerySuiteImplementations(IDragDropSourceSuite::kIID))) {
             if (const ErrorCode result =
                     SuiteOf<IDragDropSourceSuite>(entry.get())->AddSelectionToDrag(handler, bounds))
                 return result;

@@ -1,3 +1,4 @@
+#include "hostlib/base/Reversed.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/selection/ISuiteImplementationLister.h"
 #include "platform/lumo/core/Assertions.h"
@@ -7,7 +8,6 @@
 #include "plugin/selection/api/SuiteDispatch.h"
 #include "plugin/selection/suites/SuiteImplementationIds.h"
 
-#include <ranges>
 #include <string>
 
 namespace {
@@ -75,7 +75,7 @@ public:
     HRGN GetRegion(const IZqUnknown* view) const override
     {
         HRGN result = nullptr;
-        for (const auto& entry : List() | std::views::reverse) {
+        for (const auto& entry : Reversed(List())) {
             HRGN part = Data(entry)->GetRegion(view);
             if (!part)
                 continue;
@@ -93,7 +93,7 @@ public:
     /// Those of the first concrete selection, from the last, that holds any.
     void GetItems(UIDList& items) const override
     {
-        for (const auto& entry : List() | std::views::reverse) {
+        for (const auto& entry : Reversed(List())) {
             if (!entry)
                 continue;
             Data(entry)->GetItems(items);
@@ -121,7 +121,7 @@ private:
     static ZqRect UnionOf(const SuiteImplementationList& list, BoundsQuery query, const IZqUnknown* view)
     {
         ZqRect result = kEmptyRect;
-        for (const auto& entry : list | std::views::reverse) {
+        for (const auto& entry : Reversed(list)) {
             ZqRect part = kEmptyRect;
             (Data(entry)->*query)(part, view);
             if (part == kEmptyRect)

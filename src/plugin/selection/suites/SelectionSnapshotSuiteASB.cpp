@@ -1,3 +1,4 @@
+#include "hostlib/base/Reversed.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/selection/ISelectionSnapshotSuite.h"
 #include "platform/lumo/core/Assertions.h"
@@ -5,8 +6,6 @@
 #include "plugin/selection/api/SelectionIDs.h"
 #include "plugin/selection/api/SuiteDispatch.h"
 #include "plugin/selection/suites/SuiteImplementationIds.h"
-
-#include <ranges>
 
 namespace {
 
@@ -33,7 +32,7 @@ public:
 
     void RestoreSnapshot(const SelectionSnapshotData& snapshot, int64_t context, int16_t how, int16_t options) override
     {
-        for (const auto& part : PartsOf(snapshot) | std::views::reverse) {
+        for (const auto& part : Reversed(PartsOf(snapshot))) {
             if (const auto owner = OwnerOf(part.get()))
                 owner->RestoreSnapshot(*part, context, how, options);
         }
@@ -90,7 +89,7 @@ private:
     int16_t AskOwners(const SelectionSnapshotData& snapshot, const Question& question) const
     {
         int16_t answer = 1;
-        for (const auto& part : PartsOf(snapshot) | std::views::reverse) {
+        for (const auto& part : Reversed(PartsOf(snapshot))) {
             const auto owner = OwnerOf(part.get());
             answer = owner ? question(*owner, *part) : int16_t{0};
             if (answer == 0)

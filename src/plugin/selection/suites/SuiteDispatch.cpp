@@ -1,5 +1,6 @@
 #include "plugin/selection/api/SuiteDispatch.h"
 
+#include "hostlib/base/Reversed.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/object_model/InterfacePtr.h"
@@ -7,7 +8,6 @@
 
 #include <memory>
 #include <optional>
-#include <ranges>
 
 namespace {
 
@@ -39,7 +39,7 @@ Result UntilNonZero(Call& call, const IZqUnknown* asb, ZqIID suite)
 {
     const ConsumedCall consumed(call);
     const auto list = ListOf(asb, suite);
-    for (const auto& implementation : *list | std::views::reverse) {
+    for (const auto& implementation : Reversed(*list)) {
         if (const Result answer = call(implementation.get()))
             return answer;
     }
@@ -64,7 +64,7 @@ ErrorCode ProcessOnEachCSB(SuiteAction& call, const IZqUnknown* asb, ZqIID suite
     // The concrete selections' commands make one step of the history.
     const CmdUtils::SequenceContext sequence;
     ErrorCode result = kSuccess;
-    for (const auto& implementation : *list | std::views::reverse) {
+    for (const auto& implementation : Reversed(*list)) {
         if (result != kSuccess)
             break;
         result = call(implementation.get());

@@ -1,10 +1,9 @@
+#include "hostlib/base/Reversed.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/selection/IToolChangeSuite.h"
 #include "plugin/selection/api/SelectionIDs.h"
 #include "plugin/selection/api/SuiteDispatch.h"
 #include "plugin/selection/suites/SuiteImplementationIds.h"
-
-#include <ranges>
 
 namespace {
 
@@ -15,13 +14,13 @@ public:
 
     void ToolChanged(ITool* tool, const IZqUnknown* view) override
     {
-        for (const auto& entry : SuiteImplementationsOf(this, kIID) | std::views::reverse)
+        for (const auto& entry : Reversed(SuiteImplementationsOf(this, kIID)))
             SuiteOf<IToolChangeSuite>(entry.get())->ToolChanged(tool, view);
     }
 
     void ToolChangedForSelection(ITool* tool, ISelectionManager* manager) override
     {
-        for (const auto& entry : SuiteImplementationsOf(this, kIID) | std::views::reverse)
+        for (const auto& entry : Reversed(SuiteImplementationsOf(this, kIID)))
             SuiteOf<IToolChangeSuite>(entry.get())->ToolChangedForSelection(tool, manager);
     }
 };

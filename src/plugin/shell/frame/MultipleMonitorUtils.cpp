@@ -4,6 +4,8 @@
 #include "platform/windows/Rects.h"
 #include "platform/windows/Windows.h"
 
+#include <utility>
+
 namespace multiple_monitors {
 namespace {
 

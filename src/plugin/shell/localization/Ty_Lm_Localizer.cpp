@@ -7,6 +7,7 @@
 #include "platform/lumo/core/MainThread.h"
 #include "plugin/shell/localization/api/FrontisLocalizer.h"
 
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <mutex>

@@ -28,7 +28,7 @@ public:
     void SetSecondCode(uint32_t code) override { secondCode_ = code; }
     void SetFirstRect(ZqReal left, ZqReal top, ZqReal right, ZqReal bottom) override
     {
-        firstRect_ = ZqRect(left, top, right, bottom);
+        firstRect_ = ZqRect{left, top, right, bottom};
     }
     void SetFirstReal(ZqReal value) override { firstReal_ = value; }
     void SetSecondReal(ZqReal value) override { secondReal_ = value; }

@@ -5,6 +5,7 @@
 #include "plugin/interface_bus/api/YLT8ContentHandler.h"
 
 #include <optional>
+#include <utility>
 
 namespace {
 

@@ -54,7 +54,7 @@ ZqPoint UIFeedbackUtils::GetFeedbackPosition(ZqPoint cursor, const ZqRect& bound
     static constexpr ZqPoint kPlaces[] = {{50, -75}, {-100, -75}, {75, 50}, {-125, 50}};
     for (const ZqPoint offset : kPlaces) {
         const ZqPoint place = cursor + offset;
-        if (bounds.RectIn(ZqRect(place.x, place.y, place.x + kSquare, place.y + kSquare)))
+        if (bounds.RectIn(ZqRect{place.x, place.y, place.x + kSquare, place.y + kSquare}))
             return place;
     }
     return cursor + kPlaces[std::size(kPlaces) - 1];

@@ -1,6 +1,6 @@
 #include "plugin/workspaces/settings/ContainedPath.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace fs = std::filesystem;
 
@@ -28,11 +28,13 @@ std::optional<TyFile> Resolve(const TyFile& folder, std::string_view relative)
     if (relative.empty() || relative.front() == '/')
         return std::nullopt;
     fs::path path = folder.GetPath();
-    for (const auto component : relative | std::views::split('/')) {
-        const std::string_view name(component.begin(), component.end());
+    for (std::size_t start = 0; start <= relative.size();) {
+        const std::size_t slash = std::min(relative.find('/', start), relative.size());
+        const std::string_view name = relative.substr(start, slash - start);
         if (!IsPlainComponent(name))
             return std::nullopt;
         path /= name;
+        start = slash + 1;
     }
     const TyFile file(path);
     if (!IsInside(folder, file))

@@ -1,6 +1,7 @@
 #include "plugin/workspaces/settings/SettingsImportExportService.h"
 
 #include "hostlib/base/FileUtils.h"
+#include "hostlib/base/Reversed.h"
 #include "hostlib/base/StringUtils.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/session/ISession.h"
@@ -14,7 +15,6 @@
 #include "plugin/workspaces/suppression/api/ISuppressedUI.h"
 
 #include <optional>
-#include <ranges>
 #include <vector>
 
 namespace {
@@ -49,7 +49,7 @@ struct Replaced {
 /// Puts back what an import wrote before it failed, newest first, so that the profile is as it was.
 void Undo(const std::vector<Replaced>& written)
 {
-    for (const Replaced& each : written | std::views::reverse) {
+    for (const Replaced& each : Reversed(written)) {
         if (each.bytes) [[maybe_unused]]
             const ErrorCode restored = StreamUtil::WriteFile(each.target, *each.bytes);
         else

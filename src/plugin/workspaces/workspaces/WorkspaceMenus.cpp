@@ -186,7 +186,7 @@ void AddFixedItems(ApplicationMenus& application)
                                                     {ZqString::AsNumber(index + 1)})
                             .Translated()
                             .GetWideString(),
-                .perform = [index, kind] { LoadDirectly(index, kind); },
+                .perform = [index, kind = kind] { LoadDirectly(index, kind); },
                 .area = kArea,
             });
         }
