@@ -1,17 +1,8 @@
 // Any bytes read as a workspace file either change nothing, or apply a layout after which every panel still sits in
 // a palette of the library, inside a dock, from where the user can reach it.
 
-#include "hostlib/database/DBUtils.h"
-#include "hostlib/database/IDataBase.h"
-#include "hostlib/session/ExecutionContext.h"
-#include "hostlib/widgets/IHostedWidgetNode.h"
-#include "hostlib/widgets/WidgetImplementations.h"
-#include "platform/display/OffscreenDisplay.h"
-#include "platform/lumo/core/Assertions.h"
-#include "platform/tarn/api/Tarn.h"
+#include "fuzz/support/PanelSession.h"
 #include "plugin/panels/api/PaletteWorkspaceXML.h"
-#include "plugin/panels/hosting/PanelIconProvider.h"
-#include "plugin/panels/manager/PanelMgr.h"
 #include "plugin/panels/xml/PaletteXMLSupport.h"
 #include "plugin/workspaces/workspace_files/api/WorkspaceFile.h"
 
@@ -21,11 +12,6 @@
 
 namespace {
 
-const auto kFuzzPanelBoss = IdFromName<ClassID>("FuzzPanelBoss");
-const BossClass kFuzzPanel{
-    kFuzzPanelBoss,
-    {kControlViewImpl, kHostedWidgetNodeImpl, kWidgetParentImpl, kPanelControlDataImpl, kPanelIconProviderImpl}};
-
 void Require(bool condition)
 {
     if (!condition)
@@ -33,37 +19,19 @@ void Require(bool condition)
 }
 
 struct Session {
-    // Damaged files are reported; that is expected here.
-    lumocore::debug::AssertionListener quiet{[](const lumocore::debug::Assertion&) {}};
-    display::OffscreenDisplay display;
-    ExecutionContext context;
-    std::shared_ptr<IDataBase> dataBase = DBUtils::CreateDataBase({"FUZZPANL"});
-    PanelMgr* manager = nullptr;
+    fuzz::PanelSession panels;
+    PanelMgr& manager = panels.Manager();
     std::vector<WidgetID> widgets;
 
     Session()
     {
-        const TarnInitParameters parameters;
-        TarnInitialize(&parameters);
-        TarnThemeInstallVorelleTheme();
-        context.SetSingletonSource(
-            [this](ClassID bossClass) { return dataBase->Instantiate(dataBase->NewUID(bossClass)); });
-        const auto found = FromSingleton<IPrivatePanelMgr>(kPanelMgrBoss);
-        manager = dynamic_cast<PanelMgr*>(found.get());
-        Require(manager != nullptr);
         const PaletteRefType kinds[] = {PaletteRefType::kTabPanelContainer, PaletteRefType::kTabPanelContainer,
                                         PaletteRefType::kControlBar, PaletteRefType::kToolbar};
         std::uint32_t widget = 101;
         for (const PaletteRefType kind : kinds) {
-            const InterfacePtr<IControlView> panel(dataBase->Instantiate(dataBase->NewUID(kFuzzPanelBoss)).get());
-            panel->SetWidgetID(WidgetID{widget});
-            lumoui::IntrusivePtr<lumoui::ui::UI_Node> node(new lumoui::ui::UI_Node);
-            node->SetBounds({0, 0, 200, 300});
-            InterfacePtr<IHostedWidgetNode>(panel)->SetNode(node);
-            manager->AdoptPanel(kind, panel, false, ZqString::Literal("Panel"), ActionID{widget + 1000}, {}, 0, 0, {},
-                                {});
+            const auto panel = panels.AdoptPanel(kind, WidgetID{widget});
             if (kind != PaletteRefType::kTabPanelContainer) {
-                const PaletteRef bar = manager->GetPaletteRefContainingPanel(panel);
+                const PaletteRef bar = manager.GetPaletteRefContainingPanel(panel);
                 PaletteXML::FloatPalette(bar);
                 PaletteRefUtils::ShowHidePalette(bar, true);
             }
@@ -77,7 +45,7 @@ struct Session {
     bool IsReachable(WidgetID widget)
     {
         const PaletteRef container =
-            PaletteXML::LivePalette(manager->GetPaletteRefContainingPanel(manager->GetPanelFromWidgetID(widget)));
+            PaletteXML::LivePalette(manager.GetPaletteRefContainingPanel(manager.GetPanelFromWidgetID(widget)));
         return container.IsValid()
                && PaletteRefUtils::GetDockLocation(container) != PaletteRefUtils::DockLocation::kNone;
     }

@@ -2,19 +2,10 @@
 // as it was, or make it active; either way the workspace left keeps a running state that loads again, and nothing is
 // written outside the workspace folder.
 
+#include "fuzz/support/PanelSession.h"
 #include "hostlib/base/FileUtils.h"
-#include "hostlib/database/DBUtils.h"
-#include "hostlib/database/IDataBase.h"
-#include "hostlib/session/ExecutionContext.h"
 #include "hostlib/widgets/CAlert.h"
-#include "hostlib/widgets/IHostedWidgetNode.h"
-#include "hostlib/widgets/WidgetImplementations.h"
-#include "platform/display/OffscreenDisplay.h"
-#include "platform/lumo/core/Assertions.h"
-#include "platform/tarn/api/Tarn.h"
 #include "plugin/panels/api/PaletteWorkspaceXML.h"
-#include "plugin/panels/hosting/PanelIconProvider.h"
-#include "plugin/panels/manager/PanelMgr.h"
 #include "plugin/workspaces/workspaces/api/IPaletteWorkspace.h"
 
 #include <cstdlib>
@@ -23,55 +14,41 @@
 
 namespace {
 
-const auto kFuzzPanelBoss = IdFromName<ClassID>("FuzzWorkspacePanelBoss");
-const BossClass kFuzzPanel{
-    kFuzzPanelBoss,
-    {kControlViewImpl, kHostedWidgetNodeImpl, kWidgetParentImpl, kPanelControlDataImpl, kPanelIconProviderImpl}};
-
 void Require(bool condition)
 {
     if (!condition)
         std::abort();
 }
 
+/// An empty profile folder, before the panel manager starts.
+struct Profile {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "workspace-fuzzer-profile";
+
+    Profile()
+    {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        FileUtils::SetProfileFolder(TyFile(folder));
+    }
+};
+
 struct Session {
-    // Damaged files are reported; that is expected here.
-    lumocore::debug::AssertionListener quiet{[](const lumocore::debug::Assertion&) {}};
     CAlert::Presenter alerts = CAlert::SetPresenter([](const ZqString&) { return 1; });
-    display::OffscreenDisplay display;
-    ExecutionContext context;
-    std::shared_ptr<IDataBase> dataBase = DBUtils::CreateDataBase({"FUZZWKSP"});
-    std::filesystem::path profile = std::filesystem::temp_directory_path() / "workspace-fuzzer-profile";
+    Profile profile;
+    fuzz::PanelSession panels;
     InterfacePtr<IPaletteWorkspace> workspaces;
 
     Session()
     {
-        std::filesystem::remove_all(profile);
-        std::filesystem::create_directories(profile);
-        FileUtils::SetProfileFolder(TyFile(profile));
-        const TarnInitParameters parameters;
-        TarnInitialize(&parameters);
-        TarnThemeInstallVorelleTheme();
-        context.SetSingletonSource(
-            [this](ClassID bossClass) { return dataBase->Instantiate(dataBase->NewUID(bossClass)); });
-        const auto manager = FromSingleton<IPrivatePanelMgr>(kPanelMgrBoss);
-        Require(manager != nullptr);
-        for (std::uint32_t widget = 101; widget <= 103; ++widget) {
-            const InterfacePtr<IControlView> panel(dataBase->Instantiate(dataBase->NewUID(kFuzzPanelBoss)).get());
-            panel->SetWidgetID(WidgetID{widget});
-            lumoui::IntrusivePtr<lumoui::ui::UI_Node> node(new lumoui::ui::UI_Node);
-            node->SetBounds({0, 0, 200, 300});
-            InterfacePtr<IHostedWidgetNode>(panel)->SetNode(node);
-            manager->AdoptPanel(PaletteRefType::kTabPanelContainer, panel, false, ZqString::Literal("Panel"),
-                                ActionID{widget + 1000}, {}, 0, 0, {}, {});
-        }
+        for (std::uint32_t widget = 101; widget <= 103; ++widget)
+            panels.AdoptPanel(PaletteRefType::kTabPanelContainer, WidgetID{widget});
         InstallTarnWorkspacePersistence();
         workspaces = FromSingleton<IPaletteWorkspace>(kPanelMgrBoss);
         Require(workspaces->SaveWorkspace(ZqString::Literal("Start"), true, false, IPaletteWorkspace::kSaved));
         workspaces->SetActiveWorkspaceName(ZqString::Literal("Start"));
     }
 
-    [[nodiscard]] std::filesystem::path Folder() const { return profile / "Workspaces"; }
+    [[nodiscard]] std::filesystem::path Folder() const { return profile.folder / "Workspaces"; }
 };
 
 } // namespace
@@ -99,6 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string name = entry.path().filename().string();
         Require(name == "Start.xml" || name == "Start_CurrentWorkspace.xml");
     }
-    Require(std::distance(std::filesystem::directory_iterator(session.profile), {}) == 1);
+    Require(std::distance(std::filesystem::directory_iterator(session.profile.folder), {}) == 1);
     return 0;
 }
