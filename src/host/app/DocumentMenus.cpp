@@ -487,5 +487,6 @@ void DocumentMenus::ExportPdf(IDocument& document, const std::filesystem::path& 
 {
     if (IDataBase* dataBase = DocumentList::DataBaseOf(document))
         PdfExport::Start(TaskMonitor::Instance(),
-                         PdfExport::TakeSnapshot(*dataBase, document.GetName().Translated().GetUTF8String()), target);
+                         PdfExport::TakeSnapshot(*dataBase, document.GetName().Translated().GetUTF8String()), target,
+                         PdfExport::PaceFromProfile());
 }

@@ -1,6 +1,7 @@
 #include "host/export/PdfExport.h"
 
 #include "host/documents/DocumentModel.h"
+#include "hostlib/base/FileUtils.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocumentSpreads.h"
 #include "hostlib/document/IPageItemGeometry.h"
@@ -10,12 +11,19 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <algorithm>
+#include <fstream>
+
 namespace PdfExport {
 
 namespace {
 
 constexpr double kTextSize = 11;
 constexpr double kInset = 4;
+/// A paced page is written in as many steps, each of which reports.
+constexpr int32_t kStepsPerPage = 10;
+/// A pace beyond this is a mistake in the file, not a wish.
+constexpr std::chrono::milliseconds kMostPace{60'000};
 
 void DrawItem(cairo_t* cairo, const ZqRect& page, const PageItem& item)
 {
@@ -76,7 +84,8 @@ Snapshot TakeSnapshot(IDataBase& document, std::string name)
     return snapshot;
 }
 
-ErrorCode WritePdf(const Snapshot& snapshot, const std::filesystem::path& target, TaskProgress& progress)
+ErrorCode WritePdf(const Snapshot& snapshot, const std::filesystem::path& target, TaskProgress& progress,
+                   std::chrono::milliseconds pace)
 {
     const std::filesystem::path part = BesideOf(target);
     const ZqRect first = snapshot.pages.empty() ? DocumentModel::kDefaultPage : snapshot.pages.front().bounds;
@@ -88,13 +97,24 @@ ErrorCode WritePdf(const Snapshot& snapshot, const std::filesystem::path& target
     }
     cairo_t* cairo = cairo_create(surface);
     bool cancelled = false;
+    const double pages = double(snapshot.pages.size());
     for (std::size_t i = 0; i < snapshot.pages.size() && !cancelled; ++i) {
         const Page& page = snapshot.pages[i];
         cairo_pdf_surface_set_size(surface, page.bounds.Width(), page.bounds.Height());
         for (const PageItem& item : page.items)
             DrawItem(cairo, page.bounds, item);
+        // A paced page takes its time in steps that each report, so that its progress shows and a cancel ends it.
+        for (int32_t step = 1; pace > std::chrono::milliseconds::zero() && step <= kStepsPerPage; ++step) {
+            cancelled = progress.WaitForCancel(pace / kStepsPerPage);
+            if (cancelled)
+                break;
+            if (step < kStepsPerPage)
+                progress.SetCompletion((double(i) + double(step) / kStepsPerPage) / pages);
+        }
+        if (cancelled)
+            break;
         cairo_show_page(cairo);
-        progress.SetCompletion(double(i + 1) / double(snapshot.pages.size()));
+        progress.SetCompletion(double(i + 1) / pages);
         cancelled = progress.IsCancelRequested();
     }
     cairo_destroy(cairo);
@@ -117,12 +137,21 @@ ErrorCode WritePdf(const Snapshot& snapshot, const std::filesystem::path& target
     return kSuccess;
 }
 
-TaskInfo Start(TaskMonitor& monitor, Snapshot snapshot, std::filesystem::path target)
+std::chrono::milliseconds PaceFromProfile()
+{
+    std::ifstream file(FileUtils::GetAppRoamingDataFolder(ZqString::Literal("Export.txt")).GetPath());
+    long long milliseconds = 0;
+    if (!(file >> milliseconds) || milliseconds < 0)
+        return {};
+    return std::min(std::chrono::milliseconds(milliseconds), kMostPace);
+}
+
+TaskInfo Start(TaskMonitor& monitor, Snapshot snapshot, std::filesystem::path target, std::chrono::milliseconds pace)
 {
     AsyncWorkPacketJobSpec spec{.name = ZqString::Literal("Export PDF: " + target.filename().string())};
     spec.properties.insert(kDocumentNameProp, corvane::any_regular_t(corvane::string_t(snapshot.name.c_str())));
-    spec.work = [snapshot = std::move(snapshot), target = std::move(target)](TaskProgress& progress) {
-        return WritePdf(snapshot, target, progress);
+    spec.work = [snapshot = std::move(snapshot), target = std::move(target), pace](TaskProgress& progress) {
+        return WritePdf(snapshot, target, progress, pace);
     };
     return monitor.StartTask(std::move(spec));
 }

@@ -3,6 +3,7 @@
 #include "hostlib/base/ZqRect.h"
 #include "hostlib/tasks/TaskInfo.h"
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -33,9 +34,14 @@ struct Snapshot {
 inline constexpr ErrorCode kExportWriteError{35};
 
 [[nodiscard]] Snapshot TakeSnapshot(IDataBase& document, std::string name);
-/// Writes beside the target and renames, so that no half-written file is left; stops early when cancelled.
-ErrorCode WritePdf(const Snapshot& snapshot, const std::filesystem::path& target, TaskProgress& progress);
+/// Writes beside the target and renames, so that no half-written file is left; stops early when cancelled. Each page
+/// takes at least `pace`, so that a script can watch an export under way.
+ErrorCode WritePdf(const Snapshot& snapshot, const std::filesystem::path& target, TaskProgress& progress,
+                   std::chrono::milliseconds pace = {});
+/// Milliseconds per page from the first line of `Export.txt` in the profile; none when there is no such file.
+[[nodiscard]] std::chrono::milliseconds PaceFromProfile();
 /// Starts the export as a task that the user sees and may cancel; a failure becomes one of its alerts.
-TaskInfo Start(TaskMonitor& monitor, Snapshot snapshot, std::filesystem::path target);
+TaskInfo Start(TaskMonitor& monitor, Snapshot snapshot, std::filesystem::path target,
+               std::chrono::milliseconds pace = {});
 
 } // namespace PdfExport

@@ -78,4 +78,25 @@ TEST(PdfExportTest, ACancelledExportLeavesNoFileAndKeepsAnOldOne)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
+TEST(PdfExportTest, APacedExportReportsWithinEachPageAndACancelThereStopsIt)
+{
+    const TempFolder folder;
+    Progress whole;
+    EXPECT_EQ(PdfExport::WritePdf(ThreePages(), folder / "Brochure.pdf", whole, std::chrono::milliseconds(10)),
+              kSuccess);
+    EXPECT_EQ(whole.steps, 30);
+    EXPECT_EQ(whole.completion, 1.0);
+    EXPECT_EQ(CountPages(folder.Read("Brochure.pdf")), 3);
+
+    folder.Write("Brochure.pdf", "old");
+    Progress cancelled;
+    cancelled.cancelAfter = 15;
+    EXPECT_EQ(PdfExport::WritePdf(ThreePages(), folder / "Brochure.pdf", cancelled, std::chrono::milliseconds(10)),
+              kSuccess);
+    EXPECT_EQ(cancelled.steps, 15);
+    EXPECT_DOUBLE_EQ(cancelled.completion, 1.5 / 3);
+    EXPECT_EQ(folder.Read("Brochure.pdf"), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
 } // namespace
