@@ -171,20 +171,24 @@ protected:
     {
         const float height = bar_->GetPreferredHeight();
         bar_->SetBounds({0, 0, GetBounds().width, height});
-        const lumoui::RectF below{0, height, GetBounds().width, std::max(0.f, GetBounds().height - height)};
+        const auto pixels = static_cast<int>(std::ceil(height * GetScale()));
+        TARNApplicationContainerSetMenuBarHeight(frame_, pixels);
+        // The frame's host views (the application bar) lie between the menu bar and the docks.
+        float top = height;
+        if (RECT content{}; TARNApplicationContainerGetContentRect(frame_, &content) == kTARNNoError)
+            top = std::max(height, static_cast<float>(content.top) / GetScale());
+        const lumoui::RectF below{0, top, GetBounds().width, std::max(0.f, GetBounds().height - top)};
         docks_->SetBounds(below);
         if (content_)
             content_->SetBounds(DocumentArea(below));
-        const auto pixels = static_cast<int>(std::ceil(height * GetScale()));
-        TARNApplicationContainerSetMenuBarHeight(frame_, pixels);
     }
 
 private:
     static void OnDocksLaidOut(void* context)
     {
         auto* root = static_cast<Root*>(context);
-        if (root->content_)
-            root->content_->SetBounds(root->DocumentArea(root->docks_->GetBounds()));
+        // The row of host views may have grown or shrunk with this layout.
+        root->UI_DoBoundsChanged();
         root->Invalidate();
     }
 

@@ -18,6 +18,7 @@
 #include "hostlib/widgets/IPanelMgr.h"
 #include "platform/display/Display.h"
 #include "platform/lumo/core/Unicode.h"
+#include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/tarn/api/TarnWidgets.h"
 #include "platform/windows/Shell.h"
 #include "platform/windows/Windows.h"
@@ -62,6 +63,43 @@ json WindowsOnScreen()
         },
         reinterpret_cast<LPARAM>(&windows));
     return windows;
+}
+
+void AddControls(const lumoui::ui::UI_Node& node, json& controls)
+{
+    if (!node.GetNodeId().empty() && !controls.contains(node.GetNodeId()))
+        controls[node.GetNodeId()] = {{"enabled", node.IsEnabledInTree()}, {"visible", node.IsVisibleInTree()}};
+    for (const auto& child : node.GetChildren())
+        AddControls(*child, controls);
+}
+
+/// The nodes that have an id in the windows inside the frame and the other windows on the screen, by id: whether each
+/// is enabled and visible. The first window that has an id tells.
+json ControlsShown()
+{
+    json controls = json::object();
+    std::vector<HWND> windows;
+    EnumWindows(
+        [](HWND window, LPARAM list) -> BOOL {
+            if (IsWindowVisible(window))
+                reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&windows));
+    for (const HWND window : windows) {
+        std::vector<HWND> within{window};
+        EnumChildWindows(
+            window,
+            [](HWND child, LPARAM list) -> BOOL {
+                reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&within));
+        for (const HWND shown : within)
+            if (const auto* host = lumoui::ui::UI_WindowHost::FromWindow(shown); host && IsWindowVisible(shown))
+                AddControls(host->GetRoot(), controls);
+    }
+    return controls;
 }
 
 /// The menu bar's items, as the driver's `menu` step names them.
@@ -245,6 +283,7 @@ json Snapshot(const std::vector<std::string>& assertions)
         {"scale", DisplayScale()},
         {"services", ServicesState()},
         {"tasks", BackgroundTasks()},
+        {"controls", ControlsShown()},
     };
 }
 

@@ -14,6 +14,7 @@
 #include "host/app/RunOperation.h"
 #include "host/app/SecondLaunch.h"
 #include "host/app/SelectionMenus.h"
+#include "host/app/ViewMenus.h"
 #include "host/app/StartupError.h"
 #include "host/app/StartupScale.h"
 #include "host/app/Version.h"
@@ -188,6 +189,7 @@ int Run(const CommandLine& line)
             return documents ? documents->UndoTarget(sessionTarget) : sessionTarget;
         });
     const SelectionMenus selectionMenus(menus);
+    const ViewMenus viewMenus(menus);
     const host_tools::ToolActions toolActions(menus);
     if (!desktop.IsFirst())
         return HandOverToFirst(session, module, line);

@@ -125,6 +125,13 @@ TARNResult TarnWorkspaceChangeDocumentLayout(std::int32_t layout)
     return kTarnNoError;
 }
 
+TARNResult TARNApplicationContainerApplyDocumentLayoutCommand(HWND container, std::int32_t layout)
+{
+    if (container != L().Frame())
+        return kTarnBadParameter;
+    return layout == 0 ? kTarnNoError : TarnWorkspaceChangeDocumentLayout(layout);
+}
+
 TARNResult TarnWorkspaceGetDocumentLayout(std::int32_t* layout)
 {
     return tarn::Answer(layout, L().tree().DocumentLayout());

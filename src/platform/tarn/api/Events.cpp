@@ -1,5 +1,6 @@
 #include "platform/tarn/api/Library.h"
 #include "platform/tarn/api/TarnEvents.h"
+#include "platform/windows/Windows.h"
 
 #include <memory>
 #include <set>
@@ -101,6 +102,18 @@ TARNResult TarnWidgetGetHostEventTarget(TarnControlRef widget, TarnHostEventTarg
         return kTarnBadParameter;
     *target = reinterpret_cast<TarnHostEventTarget>(Library::Get().TargetOf(*found));
     return kTarnNoError;
+}
+
+TARNResult TARNWidgetGetHostEventTarget(void* widget, TarnHostEventTarget* target)
+{
+    if (!target)
+        return kTarnBadParameter;
+    const auto window = static_cast<HWND>(widget);
+    if (widget && IsWindow(window) && TARNApplicationContainerOfHostView(window)) {
+        *target = reinterpret_cast<TarnHostEventTarget>(Library::Get().TargetOfHostView(window));
+        return kTarnNoError;
+    }
+    return TarnWidgetGetHostEventTarget(widget, target);
 }
 
 TARNResult TarnHostEventInstallHandler(TarnHostEventTarget target, const TarnHostEventHandler* handler,

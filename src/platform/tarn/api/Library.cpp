@@ -77,6 +77,7 @@ void Library::Reset()
     floating_.Clear();
     DeleteTargets();
     widgetTargets_.clear();
+    hostViewTargets_.clear();
     screenModes_.clear();
     targetDocument_ = nullptr;
     tree_ = std::make_unique<Tree>();
@@ -107,6 +108,32 @@ EventTarget* Library::TargetOf(Widget& widget)
     targets_.insert(target);
     widgetTargets_[&widget] = target;
     return target;
+}
+
+EventTarget* Library::TargetOfHostView(HWND hostView)
+{
+    if (const auto found = hostViewTargets_.find(hostView); found != hostViewTargets_.end())
+        return found->second;
+    auto* target = new EventTarget(hostView);
+    targets_.insert(target);
+    hostViewTargets_[hostView] = target;
+    return target;
+}
+
+void Library::SendHostViewLaidOut(HWND hostView)
+{
+    const auto found = hostViewTargets_.find(hostView);
+    if (found == hostViewTargets_.end())
+        return;
+    EventTarget& target = *found->second;
+    {
+        ScopedDictionary arguments;
+        void* leaf = hostView;
+        arguments.Values().PutValue(TarnEventParam_DirectObject, TarnDataTypeID_TarnLeafControlRef, leaf);
+        Send(target, TarnHostEvent_WidgetBoundsChanged, arguments.Handle());
+    }
+    ScopedDictionary arguments;
+    Send(target, TarnHostEvent_HostViewPerformLayout, arguments.Handle());
 }
 
 EventTarget* Library::TargetFromHandle(const void* handle) const

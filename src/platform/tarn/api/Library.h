@@ -36,6 +36,10 @@ public:
     [[nodiscard]] Widget* WidgetOf(const void* handle, WidgetKind kind) const;
     [[nodiscard]] EventTarget* TargetOf(Widget& widget);
     [[nodiscard]] EventTarget* TargetFromHandle(const void* handle) const;
+    /// The target of one of the frame's host views, made on first use.
+    [[nodiscard]] EventTarget* TargetOfHostView(HWND hostView);
+    /// Tells a host view's handlers that the frame moved or sized it, and that the view should lay itself out.
+    void SendHostViewLaidOut(HWND hostView);
     void ReleaseTarget(EventTarget& target);
 
     /// Sends `kind` to the target of `widget`; answers the status of the handler that took it.
@@ -88,6 +92,7 @@ private:
     FloatingWindows floating_;
     ThemeStore theme_;
     std::map<const Widget*, EventTarget*> widgetTargets_;
+    std::map<HWND, EventTarget*> hostViewTargets_;
     std::set<const EventTarget*> targets_;
     std::map<const Widget*, std::int32_t> screenModes_;
     Widget* targetDocument_ = nullptr;

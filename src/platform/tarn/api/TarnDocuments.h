@@ -20,6 +20,9 @@ TARNResult TarnDocumentActivate(TarnLeafControlRef document);
 /// Docks the documents in the cells of a tile layout (the values of the Window menu's fixed layouts).
 TARNResult TarnWorkspaceChangeDocumentLayout(std::int32_t layout);
 TARNResult TarnWorkspaceGetDocumentLayout(std::int32_t* layout);
+/// The application bar's document layouts: `layout` as `TarnWorkspaceChangeDocumentLayout` takes it, and 0, which
+/// leaves the documents where they are.
+TARNResult TARNApplicationContainerApplyDocumentLayoutCommand(HWND container, std::int32_t layout);
 /// Moves a document into a floating window of its own, unless it already floats alone.
 TARNResult TarnDocumentFloatInOwnDock(TarnLeafControlRef document);
 /// A document as a new tab beside the target document when that one is docked, else in the document area's group.

@@ -69,6 +69,8 @@ inline constexpr TarnHostEventType TarnHostEvent_ToolbarGetPersistData = TarnMak
 // Events the library sends to a widget's own target.
 inline constexpr TarnHostEventType TarnHostEvent_WidgetEffectiveVisibilityChanged = TarnMakeCode("wevc");
 inline constexpr TarnHostEventType TarnHostEvent_WidgetBoundsChanged = TarnMakeCode("wobc");
+/// A host view of the frame was laid out: its content fits itself to the view now.
+inline constexpr TarnHostEventType TarnHostEvent_HostViewPerformLayout = TarnMakeCode("wplo");
 inline constexpr TarnHostEventType TarnHostEvent_ObjectDestruct = TarnMakeCode("dlet");
 inline constexpr TarnHostEventType TarnHostEvent_PaletteClosed = TarnMakeCode("pldc");
 inline constexpr TarnHostEventType TarnHostEvent_WidgetClosed = TarnMakeCode("wedi");
@@ -105,6 +107,18 @@ TARNResult TarnWidgetGetHostEventTarget(TarnControlRef widget, TarnHostEventTarg
 /// Calls `handler` for each of the `count` event kinds listed.
 TARNResult TarnHostEventInstallHandler(TarnHostEventTarget target, const TarnHostEventHandler* handler,
                                        std::uint16_t count, const TarnHostEventType* kinds);
+/// The event target of a widget or of one of the frame's host views (`TARNApplicationContainerGetHostView`).
+TARNResult TARNWidgetGetHostEventTarget(void* widget, TarnHostEventTarget* target);
+inline TARNResult TARNHostEventInstallHandler(TarnHostEventTarget target, const TarnHostEventHandler* handler,
+                                              std::uint16_t count, const TarnHostEventType* kinds)
+{
+    return TarnHostEventInstallHandler(target, handler, count, kinds);
+}
+inline TARNResult TARNDictionaryGetValue(TarnDictionary dictionary, TarnFourCharCode name, TarnFourCharCode type,
+                                         std::uint32_t bufferSize, std::uint32_t* actualSize, void* buffer)
+{
+    return TarnDictionaryGetValue(dictionary, name, type, bufferSize, actualSize, buffer);
+}
 TARNResult TarnHostEventRemoveHandler(TarnHostEventTarget target, const TarnHostEventHandler* handler);
 TARNResult TarnHostEventTargetRetain(TarnHostEventTarget target);
 /// Ends one retain; a target outlives its widget while it is retained.

@@ -31,6 +31,12 @@ void FollowFrame(HWND container)
         L().Layout();
 }
 
+/// The frame moved or sized one of its host views: their owners lay their content out again.
+void FollowHostView(HWND hostView)
+{
+    L().SendHostViewLaidOut(hostView);
+}
+
 } // namespace
 
 TARNResult TarnInitialize(const TarnInitParameters* parameters)
@@ -41,6 +47,7 @@ TARNResult TarnInitialize(const TarnInitParameters* parameters)
     L().SetFrame(parameters->applicationFrame);
     TARNSetWidgetDestroyer(DestroyWidget);
     TARNSetFrameLayoutHook(FollowFrame);
+    TARNSetHostViewLayoutHook(FollowHostView);
     L().tree().SetScale(L().DisplayScale());
     L().Layout();
     return kTarnNoError;
@@ -50,6 +57,7 @@ TARNResult TarnTerminate()
 {
     TARNSetWidgetDestroyer(nullptr);
     TARNSetFrameLayoutHook(nullptr);
+    TARNSetHostViewLayoutHook(nullptr);
     L().Reset();
     L().SetFrame(nullptr);
     return kTarnNoError;

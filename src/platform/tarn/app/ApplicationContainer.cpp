@@ -2,6 +2,8 @@
 
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/windows/MessageIds.h"
+#include "platform/windows/Messages.h"
+#include "platform/windows/Monitors.h"
 #include "platform/windows/Painting.h"
 #include "platform/windows/Windows.h"
 
@@ -15,6 +17,7 @@ namespace {
 
 constexpr char16_t kClassName[] = u"TARNApplicationContainer";
 constexpr char16_t kDefaultTitle[] = u"Tessary";
+constexpr char16_t kHostViewClassName[] = u"TARNApplicationContainerHostView";
 // Above the codes that the system itself passes to message filters.
 constexpr int kMessageFilterCode = 0x5441;
 
@@ -26,7 +29,38 @@ struct ContainerState {
     bool menuActive = false;
     /// Pixels along the top of the client area that the application's menu bar takes.
     int menuBarHeight = 0;
+
+    struct HostView {
+        HWND window = nullptr;
+        float width = 0;
+        float height = 0;
+    };
+    /// By kind: host, search, home.
+    HostView hostViews[3];
+    bool workspaceMenuShown = true;
+    /// Pixels below the menu bar that the row of host views takes.
+    int hostRowHeight = 0;
 };
+
+bool IsContainer(HWND window)
+{
+    char16_t name[64]{};
+    return window && IsWindow(window) && GetClassNameW(window, name, 64) > 0 && std::u16string_view(name) == kClassName;
+}
+
+int SlotOf(std::int32_t kind)
+{
+    switch (kind) {
+    case TARNViewKind_ApplicationContainerHost:
+        return 0;
+    case TARNViewKind_ApplicationContainerSearch:
+        return 1;
+    case TARNViewKind_ApplicationContainerHome:
+        return 2;
+    default:
+        return -1;
+    }
+}
 
 ContainerState* StateOf(HWND container)
 {
@@ -39,8 +73,85 @@ void FitFrameworkWindow(HWND container, const ContainerState& state)
         return;
     RECT client{};
     GetClientRect(container, &client);
-    const int top = std::min(state.menuBarHeight, static_cast<int>(client.bottom));
+    const int top = std::min(state.menuBarHeight + state.hostRowHeight, static_cast<int>(client.bottom));
     MoveWindow(state.frameworkWindow, 0, top, client.right - client.left, client.bottom - top, TRUE);
+}
+
+void (*hostViewLayoutHook)(HWND) = nullptr;
+
+float ScaleOf(HWND container)
+{
+    const UINT dpi = GetDpiForWindow(container);
+    return dpi > 0 ? static_cast<float>(dpi) / USER_DEFAULT_SCREEN_DPI : 1.0f;
+}
+
+bool TakesRoom(const ContainerState::HostView& view)
+{
+    return view.window && IsWindowVisible(view.window) && view.height > 0;
+}
+
+/// Home at the left, search at the right, the bar between them; answers whether the row's height changed.
+bool LayoutHostViews(HWND container, ContainerState& state)
+{
+    const float scale = ScaleOf(container);
+    float height = 0;
+    for (const auto& view : state.hostViews)
+        if (TakesRoom(view))
+            height = std::max(height, view.height);
+    const int row = static_cast<int>(std::ceil(height * scale));
+    RECT client{};
+    GetClientRect(container, &client);
+    const auto pixels = [&](const ContainerState::HostView& view) {
+        return TakesRoom(view) ? static_cast<int>(std::ceil(view.width * scale)) : 0;
+    };
+    const int home = std::min(pixels(state.hostViews[2]), static_cast<int>(client.right));
+    const int search = std::min(pixels(state.hostViews[1]), static_cast<int>(client.right) - home);
+    const int top = state.menuBarHeight;
+    const RECT places[3] = {{home, top, client.right - search, top + row},
+                            {client.right - search, top, client.right, top + row},
+                            {0, top, home, top + row}};
+    for (int slot = 0; slot < 3; ++slot) {
+        const HWND window = state.hostViews[slot].window;
+        if (!window)
+            continue;
+        RECT now{};
+        GetWindowRect(window, &now);
+        POINT origin{now.left, now.top};
+        ScreenToClient(container, &origin);
+        const RECT& place = places[slot];
+        const bool moved = origin.x != place.left || origin.y != place.top
+                           || now.right - now.left != place.right - place.left
+                           || now.bottom - now.top != place.bottom - place.top;
+        if (moved) {
+            MoveWindow(window, place.left, place.top, place.right - place.left, place.bottom - place.top, TRUE);
+            if (hostViewLayoutHook)
+                hostViewLayoutHook(window);
+        }
+    }
+    const bool changed = row != state.hostRowHeight;
+    state.hostRowHeight = row;
+    return changed;
+}
+
+void (*frameLayoutHook)(HWND) = nullptr;
+
+/// The row of host views changed: the framework window and the docks below it follow when its height did.
+void RelayoutHostRow(HWND container, ContainerState& state)
+{
+    if (!LayoutHostViews(container, state))
+        return;
+    FitFrameworkWindow(container, state);
+    if (frameLayoutHook)
+        frameLayoutHook(container);
+}
+
+LRESULT HostViewProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // A view shown or hidden gives the row room or takes it away, once its visibility has changed.
+    if (message == WM_SHOWWINDOW)
+        if (const HWND container = GetParent(window); IsContainer(container))
+            PostMessageW(container, WM_SIZE, 0, 0);
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 /// What the frame shows where no dock, bar or document covers it: the ground of the current theme.
@@ -56,8 +167,6 @@ void PaintGround(HWND window)
     EndPaint(window, &paint);
 }
 
-void (*frameLayoutHook)(HWND) = nullptr;
-
 LRESULT ContainerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     ContainerState* state = StateOf(window);
@@ -66,8 +175,10 @@ LRESULT ContainerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         PaintGround(window);
         return 0;
     case WM_SIZE:
-        if (state)
+        if (state) {
+            LayoutHostViews(window, *state);
             FitFrameworkWindow(window, *state);
+        }
         if (frameLayoutHook)
             frameLayoutHook(window);
         return 0;
@@ -85,12 +196,6 @@ LRESULT ContainerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     }
 }
 
-bool IsContainer(HWND window)
-{
-    char16_t name[64]{};
-    return window && IsWindow(window) && GetClassNameW(window, name, 64) > 0 && std::u16string_view(name) == kClassName;
-}
-
 void RegisterContainerClass()
 {
     WNDCLASSW windowClass;
@@ -100,6 +205,18 @@ void RegisterContainerClass()
     windowClass.lpfnWndProc = ContainerProcedure;
     windowClass.lpszClassName = kClassName;
     RegisterClassW(&windowClass);
+
+    WNDCLASSW hostViewClass{};
+    hostViewClass.lpfnWndProc = HostViewProcedure;
+    hostViewClass.lpszClassName = kHostViewClassName;
+    RegisterClassW(&hostViewClass);
+}
+
+bool IsHostView(HWND window)
+{
+    char16_t name[64]{};
+    return window && IsWindow(window) && GetClassNameW(window, name, 64) > 0
+           && std::u16string_view(name) == kHostViewClassName;
 }
 
 } // namespace
@@ -124,6 +241,9 @@ TARNResult TARNWin32ApplicationContainerCreate(HWND owner, HWND frameworkWindow,
 
     auto* state = new ContainerState{frameworkWindow};
     SetWindowLongPtrW(frame, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
+    for (auto& view : state->hostViews)
+        view.window = CreateWindowExW(0, kHostViewClassName, u"", WS_CHILD | WS_CLIPCHILDREN, 0, 0, 0, 0, frame,
+                                      nullptr, nullptr, nullptr);
     if (frameworkWindow && IsWindow(frameworkWindow)) {
         SetParent(frameworkWindow, frame);
         FitFrameworkWindow(frame, *state);
@@ -180,6 +300,7 @@ TARNResult TARNApplicationContainerSetMenuBarHeight(HWND container, int height)
     if (state->menuBarHeight == height)
         return kTARNNoError;
     state->menuBarHeight = height;
+    LayoutHostViews(container, *state);
     FitFrameworkWindow(container, *state);
     // The docks lie below the menu bar: a bar that grows or shrinks moves them as a change of the frame's size does.
     if (frameLayoutHook)
@@ -193,8 +314,62 @@ TARNResult TARNApplicationContainerGetContentRect(HWND container, RECT* content)
     if (!state || !content)
         return kTARNBadParameter;
     GetClientRect(container, content);
-    content->top = std::min(state->menuBarHeight, static_cast<int>(content->bottom));
+    content->top = std::min(state->menuBarHeight + state->hostRowHeight, static_cast<int>(content->bottom));
     return kTARNNoError;
+}
+
+TARNResult TARNApplicationContainerGetHostView(HWND container, std::int32_t kind, HWND* hostView)
+{
+    ContainerState* state = IsContainer(container) ? StateOf(container) : nullptr;
+    const int slot = SlotOf(kind);
+    if (!hostView)
+        return kTARNBadParameter;
+    *hostView = nullptr;
+    if (!state || slot < 0 || !state->hostViews[slot].window)
+        return kTARNBadParameter;
+    *hostView = state->hostViews[slot].window;
+    return kTARNNoError;
+}
+
+TARNResult TARNApplicationContainerChangeHostViewPreferredSize(HWND container, std::int32_t kind, float width,
+                                                               float height)
+{
+    ContainerState* state = IsContainer(container) ? StateOf(container) : nullptr;
+    const int slot = SlotOf(kind);
+    if (!state || slot < 0 || !(width >= 0) || !(height >= 0))
+        return kTARNBadParameter;
+    state->hostViews[slot].width = width;
+    state->hostViews[slot].height = height;
+    RelayoutHostRow(container, *state);
+    return kTARNNoError;
+}
+
+TARNResult TARNApplicationContainerShowWorkspaceMenu(HWND container, bool show)
+{
+    ContainerState* state = IsContainer(container) ? StateOf(container) : nullptr;
+    if (!state)
+        return kTARNBadParameter;
+    state->workspaceMenuShown = show;
+    return kTARNNoError;
+}
+
+bool TARNApplicationContainerIsWorkspaceMenuShown(HWND container)
+{
+    const ContainerState* state = IsContainer(container) ? StateOf(container) : nullptr;
+    return state && state->workspaceMenuShown;
+}
+
+HWND TARNApplicationContainerOfHostView(HWND window)
+{
+    if (!IsHostView(window))
+        return nullptr;
+    const HWND parent = GetParent(window);
+    return IsContainer(parent) ? parent : nullptr;
+}
+
+void TARNSetHostViewLayoutHook(void (*layout)(HWND hostView))
+{
+    hostViewLayoutHook = layout;
 }
 
 int TARNApplicationContainerIsApplicationMenuActive(HWND container)

@@ -32,6 +32,26 @@ TARNResult TARNApplicationContainerChangePreferredBounds(HWND container, float l
 TARNResult TARNApplicationContainerSetMenuBarHeight(HWND container, int height);
 /// The part of the frame's client area below its menu bar, in client coordinates.
 TARNResult TARNApplicationContainerGetContentRect(HWND container, RECT* content);
+/// The host views that the frame keeps in a row below its menu bar for the application's own bar: the bar itself
+/// across the middle, its search area at the right end and its home area at the left end.
+enum TARNViewKind : std::int32_t {
+    TARNViewKind_ApplicationContainerHost = 0,
+    TARNViewKind_ApplicationContainerSearch = 1,
+    TARNViewKind_ApplicationContainerHome = 3,
+};
+/// The window of a host view: a child of the frame, made hidden with the frame. The row takes room only while one of
+/// its views is shown with a preferred size.
+TARNResult TARNApplicationContainerGetHostView(HWND container, std::int32_t kind, HWND* hostView);
+/// The size a host view asks for, in units of the display scale; the bar's host view takes whatever width the home
+/// and search views leave it.
+TARNResult TARNApplicationContainerChangeHostViewPreferredSize(HWND container, std::int32_t kind, float width,
+                                                               float height);
+TARNResult TARNApplicationContainerShowWorkspaceMenu(HWND container, bool show);
+[[nodiscard]] bool TARNApplicationContainerIsWorkspaceMenuShown(HWND container);
+/// The frame whose host view `window` is, or null.
+[[nodiscard]] HWND TARNApplicationContainerOfHostView(HWND window);
+/// Lets the library tell a host view's owner that the frame moved or sized the view.
+void TARNSetHostViewLayoutHook(void (*layout)(HWND hostView));
 /// Non-zero while the frame's menu bar has the keyboard.
 int TARNApplicationContainerIsApplicationMenuActive(HWND container);
 /// Destroys a widget of the library with everything in it; for the frame, the framework window that it holds too.

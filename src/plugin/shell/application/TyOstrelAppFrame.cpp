@@ -7,6 +7,7 @@
 #include "hostlib/session/IEnvironment.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IPanelMgr.h"
+#include "hostlib/widgets/PaletteRefUtils.h"
 #include "hostlib/window/IFrameShowState.h"
 #include "hostlib/window/IUserInterface.h"
 #include "hostlib/window/IWindow.h"
@@ -75,6 +76,8 @@ bool TyOstrelApp::CreateMainFrame()
         return false;
 
     container_ = container;
+    // The palette library's calls on the frame (its host views, its menu state) find it here.
+    PaletteRefUtils::SetApplicationContainer({PaletteRefType::kNone, container_});
     InitializeTarn(container_);
     frameMessages_ = std::make_unique<FrameMessageHandler>(HandOverSettings(*this));
     // The application sees the frame's messages before the palette library; the frame's hook sees them first.
@@ -102,6 +105,7 @@ void TyOstrelApp::CloseMainFrame()
     main_frame::Release(container_);
     SetWindowLongPtrW(container_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(savedFrameProc_));
     TarnCheckResult(TARNWidgetDestroy(container_), "TARNWidgetDestroy(container)", __FILE__, __LINE__);
+    PaletteRefUtils::SetApplicationContainer({});
     container_ = nullptr;
     savedFrameProc_ = nullptr;
     frameMessages_.reset();

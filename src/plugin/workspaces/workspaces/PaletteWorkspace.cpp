@@ -5,12 +5,14 @@
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/commands/ErrorUtils.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/IPreferenceWorkspace.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/CAlert.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/tarn/api/TarnWorkspace.h"
+#include "plugin/app_bar/api/IAppBarUtils.h"
 #include "plugin/menus/menu_sets/api/IMenuCustomizationData.h"
 #include "plugin/menus/menu_sets/api/MenuSetIds.h"
 #include "plugin/menus/menu_sets/api/UICustomizationUtils.h"
@@ -351,6 +353,9 @@ void PaletteWorkspace::LoadInitialWorkspace()
     if (!LoadActiveWorkspace())
         (void)LoadStartupWorkspace(true);
     startupDone_ = true;
+    // The application bar stands above the palettes that the workspace placed.
+    if (const Utils<IAppBarUtils> bar; bar)
+        bar->CreateAppBarViews();
 }
 
 void PaletteWorkspace::Announce(ClassID change, const ZqString& name) const

@@ -1,0 +1,111 @@
+#include "host/app/ViewMenus.h"
+
+#include "host/layout/LayoutView.h"
+#include "hostlib/menus/ApplicationMenus.h"
+
+namespace {
+
+constexpr char kViewMenu[] = "Main:&View";
+constexpr char kScreenModeMenu[] = "Main:&View:Screen &Mode";
+constexpr char kArea[] = "View";
+// After Object (250), before Window.
+constexpr double kViewPosition = 270;
+constexpr double kScreenModePosition = 10;
+constexpr double kFirstOptionPosition = 100;
+
+struct ViewOption {
+    ActionID action;
+    const char16_t* name;
+    bool shownAtFirst;
+};
+
+// Rulers, guides, frame edges, smart guides, notes and the depth ruler are shown in a new profile.
+constexpr std::array<ViewOption, 10> kViewOptions{{
+    {ViewMenus::kRulersAction, u"&Rulers", true},
+    {ViewMenus::kGuidesAction, u"&Guides", true},
+    {ViewMenus::kFrameEdgesAction, u"&Frame Edges", true},
+    {ViewMenus::kBaselineGridAction, u"&Baseline Grid", false},
+    {ViewMenus::kSmartGuidesAction, u"&Smart Guides", true},
+    {ViewMenus::kHiddenCharactersAction, u"&Hidden Characters", false},
+    {ViewMenus::kParagraphBreakMarksAction, u"&Paragraph Break Marks", false},
+    {ViewMenus::kNotesAction, u"&Notes", true},
+    {ViewMenus::kTrackChangesAction, u"&Track Changes", false},
+    {ViewMenus::kDepthRulerAction, u"&Depth Ruler", true},
+}};
+
+constexpr std::array<std::pair<ActionID, const char16_t*>, 5> kScreenModes{{
+    {ViewMenus::kNormalModeAction, u"&Normal"},
+    {ViewMenus::kPreviewModeAction, u"&Preview"},
+    {ViewMenus::kBleedModeAction, u"&Bleed"},
+    {ViewMenus::kSlugModeAction, u"&Slug"},
+    {ViewMenus::kPresentationModeAction, u"P&resentation"},
+}};
+
+bool LayoutViewInFront()
+{
+    const LayoutView* view = LayoutView::Front();
+    return view && view->GetDocument();
+}
+
+} // namespace
+
+ViewMenus::ViewMenus(ApplicationMenus& application)
+    : application_(application)
+{
+    application_.menus.AddSubmenu(kViewMenu, kViewPosition);
+    application_.menus.AddSubmenu(kScreenModeMenu, kScreenModePosition);
+    AddViewOptions();
+    AddScreenModes();
+}
+
+ViewMenus::~ViewMenus()
+{
+    for (const ViewOption& option : kViewOptions) {
+        application_.menus.RemoveMenuItems(option.action);
+        application_.actions.RemoveAction(option.action);
+    }
+    for (const auto& [action, name] : kScreenModes) {
+        application_.menus.RemoveMenuItems(action);
+        application_.actions.RemoveAction(action);
+    }
+    application_.menus.RemoveMenuItem(std::string(kViewMenu) + ":", ActionID{});
+}
+
+void ViewMenus::AddViewOptions()
+{
+    for (std::size_t k = 0; k < kViewOptions.size(); ++k) {
+        const ViewOption& option = kViewOptions[k];
+        shown_[k] = option.shownAtFirst;
+        application_.actions.AddAction({
+            .id = option.action,
+            .name = option.name,
+            .perform = [this, k] { shown_[k] = !shown_[k]; },
+            .update =
+                [this, k](ActionState& state) {
+                    state.enabled = LayoutViewInFront();
+                    state.checked = shown_[k];
+                },
+            .area = kArea,
+        });
+        application_.menus.AddMenuItem(option.action, kViewMenu, kFirstOptionPosition + static_cast<double>(k));
+    }
+}
+
+void ViewMenus::AddScreenModes()
+{
+    for (std::size_t k = 0; k < kScreenModes.size(); ++k) {
+        const int mode = static_cast<int>(k);
+        application_.actions.AddAction({
+            .id = kScreenModes[k].first,
+            .name = kScreenModes[k].second,
+            .perform = [this, mode] { screenMode_ = mode; },
+            .update =
+                [this, mode](ActionState& state) {
+                    state.enabled = LayoutViewInFront();
+                    state.checked = screenMode_ == mode;
+                },
+            .area = kArea,
+        });
+        application_.menus.AddMenuItem(kScreenModes[k].first, kScreenModeMenu, static_cast<double>(k));
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "hostlib/object_model/Ids.h"
+
+#include <array>
+
+class ApplicationMenus;
+
+/// The View menu: what the layout view in front shows besides its frames (rulers, guides, frame edges and the other
+/// aids, each on or off) and its screen mode (normal, preview, bleed, slug or presentation, one at a time). The items
+/// are enabled while a layout view is in front; their checks are the application's state, which the application bar
+/// reads and changes through these actions.
+class ViewMenus {
+public:
+    static constexpr ActionID kRulersAction{13313};
+    static constexpr ActionID kGuidesAction{24325};
+    static constexpr ActionID kFrameEdgesAction{24331};
+    static constexpr ActionID kBaselineGridAction{24327};
+    static constexpr ActionID kSmartGuidesAction{24349};
+    static constexpr ActionID kHiddenCharactersAction{119553};
+    static constexpr ActionID kParagraphBreakMarksAction{137092};
+    static constexpr ActionID kNotesAction{47897};
+    static constexpr ActionID kTrackChangesAction{42254};
+    static constexpr ActionID kDepthRulerAction{137105};
+    static constexpr ActionID kNormalModeAction{118829};
+    static constexpr ActionID kPreviewModeAction{118830};
+    static constexpr ActionID kBleedModeAction{118838};
+    static constexpr ActionID kSlugModeAction{118839};
+    static constexpr ActionID kPresentationModeAction{118864};
+
+    explicit ViewMenus(ApplicationMenus& application);
+    ~ViewMenus();
+
+    ViewMenus(const ViewMenus&) = delete;
+    ViewMenus& operator=(const ViewMenus&) = delete;
+
+private:
+    void AddViewOptions();
+    void AddScreenModes();
+
+    ApplicationMenus& application_;
+    std::array<bool, 10> shown_{};
+    int screenMode_ = 0;
+};

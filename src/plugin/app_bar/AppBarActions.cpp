@@ -1,0 +1,168 @@
+#include "plugin/app_bar/AppBarActions.h"
+
+#include "hostlib/base/ZqString.h"
+#include "hostlib/menus/ApplicationMenus.h"
+#include "platform/lumo/core/Assertions.h"
+#include "plugin/app_bar/AppBarCells.h"
+#include "plugin/app_bar/AppBarDataModel.h"
+#include "plugin/app_bar/AppBarViews.h"
+#include "plugin/app_bar/UITorvPlimView.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+namespace cells = app_bar_cells;
+using corvane::any_regular_t;
+using corvane::name_t;
+
+namespace {
+
+struct ViewOption {
+    const name_t* cell;
+    std::int32_t action;
+    const char* label;
+};
+
+const std::array<ViewOption, 10> kViewOptions{{
+    {&cells::kShowRulers, 13313, "Rulers"},
+    {&cells::kShowGuides, 24325, "Guides"},
+    {&cells::kShowFrameEdges, 24331, "Frame Edges"},
+    {&cells::kShowBaselineGrid, 24327, "Baseline Grid"},
+    {&cells::kShowSmartGuides, 24349, "Smart Guides"},
+    {&cells::kShowHiddenCharacters, 119553, "Hidden Characters"},
+    {&cells::kShowParagraphBreakMarks, 137092, "Paragraph Break Marks"},
+    {&cells::kShowNotes, 47897, "Notes"},
+    {&cells::kShowTrackChanges, 42254, "Track Changes"},
+    {&cells::kShowDepthRuler, 137105, "Depth Ruler"},
+}};
+
+const std::array<ViewOption, 4> kScreenModes{{
+    {&cells::kNormal, 118829, "Normal"},
+    {&cells::kPreview, 118830, "Preview"},
+    {&cells::kBleed, 118838, "Bleed"},
+    {&cells::kSlug, 118839, "Slug"},
+}};
+
+constexpr std::int32_t kFullScreenAction = 118864;
+constexpr std::int32_t kFloatAllAction = 91221;
+constexpr std::int32_t kNewWindowAction = 258;
+constexpr std::string_view kLayoutActionBase = "do_layout_";
+constexpr int kLastLayoutAction = 20;
+
+bool IsLayoutAction(std::string_view action)
+{
+    if (!action.starts_with(kLayoutActionBase))
+        return false;
+    for (int k = 1; k <= kLastLayoutAction; ++k)
+        if (action.substr(kLayoutActionBase.size()) == std::to_string(k))
+            return true;
+    return false;
+}
+
+/// "do_layout_N" chooses layout N, and the cell goes back to 0 so that choosing N again is a change too.
+void ChooseDocumentLayout(std::string_view action)
+{
+    const ZqString number = ZqString::Literal(action.substr(kLayoutActionBase.size()));
+    const auto layout = number.GetAsNumber();
+    if (!layout) {
+        ASSERT_FAIL("Bad cell name converstion to number");
+        return;
+    }
+    SetAppBarNumberCell(GetAppBarRootView(), cells::kNUpLayout, *layout, 1);
+    SetAppBarNumberCell(GetAppBarRootView(), cells::kNUpLayout, 0, 1);
+}
+
+void Dispatch(name_t action)
+{
+    const std::string_view name = action.c_str();
+    for (const ViewOption& option : kViewOptions) {
+        if (name == "toggle_" + std::string(option.cell->c_str())) {
+            SetAppBarBoolCell(GetAppBarRootView(), *option.cell, !GetAppBarCellState(*option.cell), 1);
+            return;
+        }
+    }
+    for (const ViewOption& mode : kScreenModes) {
+        if (name == "toggle_" + std::string(mode.cell->c_str())) {
+            SetAppBarBoolCell(GetAppBarRootView(), *mode.cell, true, 1);
+            UpdateAppBarScreenModeCells();
+            return;
+        }
+    }
+    if (name == "toggle_fullscreen") {
+        SetAppBarBoolCell(GetAppBarRootView(), cells::kFullScreen, true, 1);
+        UpdateAppBarFullScreenCells();
+    } else if (name == "make_docs_float") {
+        InvokeHostActionIfEnabled(kFloatAllAction);
+    } else if (name == "new_window") {
+        InvokeHostActionIfEnabled(kNewWindowAction);
+    } else if (IsLayoutAction(name)) {
+        ChooseDocumentLayout(name);
+    }
+}
+
+bool BoolOf(const any_regular_t& value)
+{
+    return value.cast<bool>();
+}
+
+} // namespace
+
+void HandleAppBarAction(name_t action, const any_regular_t&)
+{
+    try {
+        Dispatch(action);
+    } catch (...) {
+        // A control's action never takes the bar down.
+    }
+}
+
+void HandleAppBarCellChange(name_t cell, const any_regular_t& value)
+{
+    if (IsAppBarSynchronising())
+        return;
+    for (const ViewOption& option : kViewOptions) {
+        if (*option.cell != cell)
+            continue;
+        const bool wanted = BoolOf(value);
+        if (GetAppBarCellState(cell) == wanted)
+            ASSERT_FAIL(std::string(option.label)
+                        + ": Model and cell should be opposite value before action, why aren't they?");
+        InvokeHostActionIfEnabled(option.action);
+        if (GetAppBarCellState(cell) != wanted)
+            ASSERT_FAIL(std::string(option.label)
+                        + ": Model and cell should now be in sync after action, why aren't they?");
+        return;
+    }
+    for (const ViewOption& mode : kScreenModes) {
+        if (*mode.cell != cell)
+            continue;
+        InvokeHostActionIfEnabled(mode.action);
+        if (!GetAppBarCellState(cell))
+            ASSERT_FAIL(std::string(mode.label)
+                        + " screen mode: Model and cell should now be in sync after action, why aren't they?");
+        return;
+    }
+    if (cell == cells::kFullScreen) {
+        InvokeHostActionIfEnabled(kFullScreenAction);
+        if (!GetAppBarCellState(cell))
+            ASSERT_FAIL("Full screen mode: Model and cell should now be in sync after action, why aren't they?");
+    } else if (cell == cells::kNUpLayout) {
+        ApplyAppContainerDocumentLayout(static_cast<std::int32_t>(std::trunc(value.cast<double>())));
+    }
+}
+
+void InvokeHostActionIfEnabled(std::int32_t action)
+{
+    ReleaseAppBarKeyboardFocus();
+    ApplicationMenus* application = ApplicationMenus::Current();
+    if (!application)
+        return;
+    const ActionID id{static_cast<std::uint32_t>(action)};
+    const std::array ids{id};
+    application->actions.UpdateStates(ids);
+    const auto state = application->actions.GetState(id);
+    if (state && state->enabled)
+        (void)application->actions.PerformAction(id);
+}

@@ -1,0 +1,354 @@
+#include "plugin/app_bar/AppBarDataModel.h"
+
+#include "hostlib/document/IOpenDocumentList.h"
+#include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/session/IActiveContext.h"
+#include "hostlib/session/ISession.h"
+#include "libs/torv_layout/TorvLib.h"
+#include "platform/lumo/core/Assertions.h"
+#include "platform/tarn/api/TarnDocuments.h"
+#include "platform/windows/Windows.h"
+#include "plugin/app_bar/AppBarCells.h"
+#include "plugin/app_bar/AppBarViewContainer.h"
+#include "plugin/app_bar/AppBarViews.h"
+#include "plugin/app_bar/AppBarZoomText.h"
+#include "plugin/app_bar/UITorvPlimView.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+namespace cells = app_bar_cells;
+using corvane::any_regular_t;
+using corvane::name_t;
+
+namespace {
+
+bool synchronising = false;
+bool writingCell = false;
+bool attached = false;
+bool releasingFocus = false;
+
+/// Sets the synchronising flag for one batch of writes from the application's state.
+class Synchronising {
+public:
+    Synchronising()
+        : was_(synchronising)
+    {
+        synchronising = true;
+    }
+    ~Synchronising() { synchronising = was_; }
+    Synchronising(const Synchronising&) = delete;
+    Synchronising& operator=(const Synchronising&) = delete;
+
+private:
+    bool was_;
+};
+
+void WriteCell(AppBarViewPtr view, name_t cell, const any_regular_t& value, std::int32_t redraw)
+{
+    if (!view || writingCell)
+        return;
+    writingCell = true;
+    try {
+        SetPlimViewSheetCell(*view, cell, value);
+        if (redraw == 1 && view->GetSheet()) {
+            lumotorvplim::UpdateSheet(*view->GetSheet());
+            if (view->GetLayoutRoot())
+                lumotorvplim::UI_Plim::RunRootBehavior(*view->GetLayoutRoot());
+        }
+    } catch (const std::exception& error) {
+        ASSERT_FAIL(std::string("The application bar could not write ") + cell.c_str() + ": " + error.what());
+    }
+    writingCell = false;
+}
+
+/// A cell's value in the host: the state of the action behind it, brought up to date first.
+std::optional<ActionState> HostActionState(std::int32_t action)
+{
+    ApplicationMenus* application = ApplicationMenus::Current();
+    if (!application)
+        return std::nullopt;
+    const ActionID id{static_cast<std::uint32_t>(action)};
+    if (!application->actions.IsRegistered(id))
+        return std::nullopt;
+    const std::array ids{id};
+    application->actions.UpdateStates(ids);
+    return application->actions.GetState(id);
+}
+
+struct CellSource {
+    const name_t* cell;
+    std::int32_t action;
+    /// What the cell holds when the application has no such state.
+    bool missing;
+};
+
+// Each view option and screen mode is the checked state of the host's action of the same name.
+const std::array<CellSource, 15> kActionCells{{
+    {&cells::kShowRulers, 13313, true},
+    {&cells::kShowGuides, 24325, false},
+    {&cells::kShowFrameEdges, 24331, false},
+    {&cells::kShowBaselineGrid, 24327, false},
+    {&cells::kShowSmartGuides, 24349, false},
+    {&cells::kShowHiddenCharacters, 119553, false},
+    {&cells::kShowParagraphBreakMarks, 137092, false},
+    {&cells::kShowNotes, 47897, true},
+    {&cells::kShowTrackChanges, 42254, false},
+    {&cells::kShowDepthRuler, 137105, true},
+    {&cells::kNormal, 118829, true},
+    {&cells::kPreview, 118830, false},
+    {&cells::kBleed, 118838, false},
+    {&cells::kSlug, 118839, false},
+    {&cells::kFullScreen, 118864, false},
+}};
+
+std::int32_t CountNotMinimizedDocumentWindows()
+{
+    // Every document window of this application is shown: tabs and floating windows alike.
+    const auto documents = FromApplication<IOpenDocumentList>();
+    return documents ? documents->GetDocCount() : 0;
+}
+
+} // namespace
+
+void SetPlimViewSheetCell(UITorvPlimView& view, name_t cell, const any_regular_t& value)
+{
+    if (view.GetSheet())
+        lumotorvplim::SetSheetCellValue(*view.GetSheet(), cell, value);
+}
+
+void SetAppBarBoolCell(AppBarViewPtr view, name_t cell, bool value, std::int32_t redraw)
+{
+    WriteCell(std::move(view), cell, any_regular_t(value), redraw);
+}
+
+void SetAppBarNumberCell(AppBarViewPtr view, name_t cell, std::int32_t value, std::int32_t redraw)
+{
+    WriteCell(std::move(view), cell, any_regular_t(static_cast<double>(value)), redraw);
+}
+
+void SetAppBarValueCell(AppBarViewPtr view, name_t cell, any_regular_t value, std::int32_t redraw)
+{
+    WriteCell(std::move(view), cell, value, redraw);
+}
+
+void MonitorPlimViewSheetCell(UITorvPlimView& view, name_t cell)
+{
+    if (!view.GetSheet())
+        return;
+    UITorvPlimView* target = &view;
+    view.AddMonitorConnection(
+        lumotorvplim::MonitorSheetValue(*view.GetSheet(), cell, [target](name_t changed, const any_regular_t& value) {
+            UITorvPlimView::HandleCellChange(target, changed, value);
+        }));
+}
+
+bool HasFrontLayoutView()
+{
+    const auto context = FromSession<IActiveContext>();
+    return context && context->GetContextView();
+}
+
+bool HasOpenDocument()
+{
+    const auto documents = FromApplication<IOpenDocumentList>();
+    return documents && documents->GetDocCount() > 0;
+}
+
+bool GetAppBarCellState(name_t cell)
+{
+    if (cell == cells::kLayoutMenu)
+        return HasFrontLayoutView();
+    for (const CellSource& source : kActionCells) {
+        if (*source.cell != cell)
+            continue;
+        const auto state = HostActionState(source.action);
+        return state ? state->checked : source.missing;
+    }
+    // No assistant in this application: its button and blue dot stay hidden.
+    return false;
+}
+
+bool IsAppBarSynchronising()
+{
+    return synchronising;
+}
+
+void SetAppBarSynchronising(bool on)
+{
+    synchronising = on;
+}
+
+void UpdateAppBarViewOptionCells()
+{
+    const AppBarViewPtr view = GetAppBarRootView();
+    const Synchronising batch;
+    SetAppBarBoolCell(view, cells::kLayoutMenu, GetAppBarCellState(cells::kLayoutMenu), 0);
+    for (const name_t* cell : {&cells::kShowRulers, &cells::kShowGuides, &cells::kShowFrameEdges,
+                               &cells::kShowBaselineGrid, &cells::kShowSmartGuides, &cells::kShowHiddenCharacters,
+                               &cells::kShowParagraphBreakMarks, &cells::kShowTrackChanges, &cells::kShowDepthRuler})
+        SetAppBarBoolCell(view, *cell, GetAppBarCellState(*cell), 0);
+    SetAppBarBoolCell(view, cells::kShowNotes, GetAppBarCellState(cells::kShowNotes), 1);
+}
+
+void UpdateAppBarScreenModeCells()
+{
+    const AppBarViewPtr view = GetAppBarRootView();
+    const Synchronising batch;
+    for (const name_t* cell : {&cells::kNormal, &cells::kPreview, &cells::kBleed, &cells::kSlug})
+        SetAppBarBoolCell(view, *cell, GetAppBarCellState(*cell), 0);
+    SetAppBarBoolCell(view, cells::kEnableScreenMode, HasFrontLayoutView() || !HasOpenDocument(), 1);
+}
+
+void UpdateAppBarFullScreenCells()
+{
+    const AppBarViewPtr view = GetAppBarRootView();
+    const Synchronising batch;
+    SetAppBarBoolCell(view, cells::kFullScreen, GetAppBarCellState(cells::kFullScreen), 0);
+    SetAppBarBoolCell(view, cells::kEnableFullScreen, HasFrontLayoutView(), 1);
+}
+
+void UpdateAppBarZoomCells()
+{
+    const AppBarViewPtr view = GetAppBarRootView();
+    const Synchronising batch;
+    SetAppBarValueCell(view, cells::kZoomLevel, FormatAppBarZoomText(cells::kZoomLevel), 0);
+    SetAppBarBoolCell(view, cells::kEnableZoom, HasFrontLayoutView(), 1);
+}
+
+void UpdateAppBarNUpLayoutCells()
+{
+    const AppBarViewPtr view = GetAppBarRootView();
+    const Synchronising batch;
+    static const std::array kUpCells{&cells::kEnable1UpLayout, &cells::kEnable2UpLayout, &cells::kEnable3UpLayout,
+                                     &cells::kEnable4UpLayout, &cells::kEnable5UpLayout, &cells::kEnable6UpLayout};
+    for (const name_t* cell : kUpCells)
+        SetAppBarBoolCell(view, *cell, false, 0);
+    const std::int32_t windows = CountNotMinimizedDocumentWindows();
+    if (windows < 1) {
+        SetAppBarBoolCell(view, cells::kEnableNUpLayout, false, 1);
+        return;
+    }
+    SetAppBarBoolCell(view, cells::kEnableNUpLayout, true, 0);
+    for (std::int32_t k = std::min<std::int32_t>(windows, 6); k >= 2; --k)
+        SetAppBarBoolCell(view, *kUpCells[static_cast<std::size_t>(k - 1)], true, 0);
+    SetAppBarBoolCell(view, cells::kEnable1UpLayout, true, 1);
+}
+
+void UpdatePublishDocumentState()
+{
+    // Nothing publishes documents in this application.
+    const Synchronising batch;
+    SetAppBarBoolCell(GetAppBarRootView(), cells::kPublishDocumentState, false, 1);
+}
+
+void UpdatePublishDocumentVisible()
+{
+    const Synchronising batch;
+    SetAppBarBoolCell(GetAppBarRootView(), cells::kPublishDocumentVisible, false, 1);
+    FitAppBarLayoutToContainer(1);
+}
+
+void UpdateAppBarDataModel()
+{
+    const AppBarViewPtr view = GetAppBarRootView();
+    {
+        const Synchronising batch;
+        SetAppBarBoolCell(view, cells::kVaultaVisible, false, 0);
+        SetAppBarBoolCell(view, cells::kGpuIconVisible, false, 0);
+        SetAppBarBoolCell(view, cells::kGpuIconState, false, 0);
+        SetAppBarValueCell(view, cells::kZoomLevel, FormatAppBarZoomText(cells::kZoomLevel), 0);
+        SetAppBarBoolCell(view, cells::kEnableZoom, HasFrontLayoutView(), 0);
+    }
+    UpdateAppBarViewOptionCells();
+    UpdateAppBarScreenModeCells();
+    UpdateAppBarNUpLayoutCells();
+    UpdateAppBarFullScreenCells();
+    UpdatePublishDocumentVisible();
+    {
+        const Synchronising batch;
+        SetAppBarBoolCell(view, cells::kTouchWorkspaceVisible, false, 1);
+    }
+    UpdateAppBarHomeButton();
+    {
+        const Synchronising batch;
+        SetAppBarBoolCell(view, cells::kAIAssistantVisible, GetAppBarCellState(cells::kAIAssistantVisible), 1);
+    }
+    FitAppBarLayoutToContainer(1);
+    // No document here has collaborators: the presence panel stays hidden.
+    {
+        const Synchronising batch;
+        SetAppBarBoolCell(view, cells::kPresenceVisible, false, 1);
+    }
+}
+
+void SetAppBarEnabled(bool on)
+{
+    const Synchronising batch;
+    if (on) {
+        UpdateAppBarDataModel();
+        UpdatePublishDocumentState();
+        SetAppBarBoolCell(GetAppBarRootView(), cells::kWhatsNewVisible, false, 1);
+        SetAppBarBoolCell(GetAppBarRootView(), cells::kFeedbackVisible, false, 1);
+        FitAppBarLayoutToContainer(1);
+    }
+    for (const auto& container : {GetAppBarHostContainer(), GetAppBarSearchContainer(), GetAppBarHomeContainer()}) {
+        if (!container || !container->GetHostWindow())
+            continue;
+        ShowWindow(container->GetHostWindow(), on ? SW_SHOW : SW_HIDE);
+    }
+    if (!on) {
+        attached = false;
+        return;
+    }
+    if (!attached && CreateAppBarHostView()) {
+        attached = true;
+        UpdateAppBarDataModel();
+    }
+}
+
+bool IsAppBarAttached()
+{
+    return attached;
+}
+
+void FitAppBarLayoutToContainer(std::int16_t force)
+{
+    const AppBarViewPtr view = GetAppBarRootView();
+    const auto container = GetAppBarHostContainer();
+    if (!view || !container)
+        return;
+    lumoui::RectF frame = view->GetBounds();
+    const float width = container->GetAvailableWidth();
+    if (force != 1 && (width == 0 || width == frame.Right()))
+        return;
+    if (width > 0)
+        frame.width = width - frame.x;
+    const lumoui::RectF ownBounds = container->GetBounds();
+    container->SetBounds({ownBounds.x, ownBounds.y, frame.Right(), ownBounds.height});
+    container->FitWindowToBounds();
+    const int w = static_cast<int>(frame.Right());
+    const int h = static_cast<int>(frame.Bottom());
+    if (w == 0 || h == 0)
+        return;
+    view->SetBounds({frame.x, frame.y, static_cast<float>(w) - frame.x, static_cast<float>(h) - frame.y});
+    if (const auto& root = view->GetLayoutRoot()) {
+        if (lumoui::ui::UI_Node* top = view->GetTopNode())
+            top->SetBounds({0, 0, static_cast<float>(w), static_cast<float>(h)});
+        root->PLIMAdjust(0, w, h, true);
+    }
+}
+
+void ReleaseAppBarKeyboardFocus()
+{
+    if (releasingFocus)
+        return;
+    releasingFocus = true;
+    for (const auto& container : {GetAppBarHostContainer(), GetAppBarSearchContainer(), GetAppBarHomeContainer()})
+        if (container && container->GetFocusedNode())
+            container->SetFocusedNode(nullptr, lumoui::ui::FocusReason{});
+    releasingFocus = false;
+}

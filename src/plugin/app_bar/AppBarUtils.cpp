@@ -1,0 +1,139 @@
+// The application bar's utilities, the command that brings the bar in line with the application, and the service
+// that follows the open documents and takes the bar down before the interface goes.
+
+#include "hostlib/commands/CmdUtils.h"
+#include "hostlib/commands/Command.h"
+#include "hostlib/document/IOpenDocumentList.h"
+#include "hostlib/idle/CIdleTask.h"
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/Registration.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/observers/CObserver.h"
+#include "hostlib/session/CServiceProvider.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/session/IStartupShutdownService.h"
+#include "plugin/app_bar/AppBarDataModel.h"
+#include "plugin/app_bar/AppBarViews.h"
+#include "plugin/app_bar/api/IAppBarUtils.h"
+#include "plugin/workspaces/preferences/api/IUserInterfacePreferencesFacade.h"
+
+namespace {
+
+class AppBarUtils final : public CZqUnknown<IAppBarUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void CreateAppBarViews() override
+    {
+        const Utils<Facade::IUserInterfacePreferencesFacade> preferences;
+        const bool show = !preferences || preferences->GetShowAppBar();
+        ::SetAppBarEnabled(show);
+        (void)CreateAppBarSearchView();
+        (void)CreateAppBarHomeView();
+        if (!show)
+            ::SetAppBarEnabled(false);
+        else
+            ::UpdateAppBarDataModel();
+    }
+    void SetAppBarEnabled(bool on) override { ::SetAppBarEnabled(on); }
+    bool IsAppBarEnabled() override { return IsAppBarAttached(); }
+    void UpdateAppBarDataModel() override { ::UpdateAppBarDataModel(); }
+    void UpdateAppBarViewOptionCells() override { ::UpdateAppBarViewOptionCells(); }
+    void UpdateAppBarScreenModeCells() override { ::UpdateAppBarScreenModeCells(); }
+    void UpdateAppBarFullScreenCells() override { ::UpdateAppBarFullScreenCells(); }
+    void UpdateAppBarZoomCells() override { ::UpdateAppBarZoomCells(); }
+    void UpdateAppBarNUpLayoutCells() override { ::UpdateAppBarNUpLayoutCells(); }
+
+    void ScheduleAppBarUpdate() override
+    {
+        if (const auto command = CmdUtils::CreateCommand(kAppBarUpdateDataModelCmdBoss))
+            (void)CmdUtils::ScheduleCommand(command.get());
+    }
+};
+
+/// Brings the whole bar in line with the application; it changes no document and makes no step of the history.
+class AppBarUpdateDataModelCmd final : public Command {
+public:
+    using Command::Command;
+
+private:
+    void SetUpTarget() override
+    {
+        SetTarget(kApplicationTarget);
+        SetUndoability(kAutoUndo);
+    }
+
+    void Do() override { ::UpdateAppBarDataModel(); }
+};
+
+/// A document opened or closed changes what the bar enables: it catches up once the change is complete.
+class AppBarDocumentObserver final : public CObserver {
+public:
+    using CObserver::CObserver;
+
+    void AutoAttach() override
+    {
+        if (const auto documents = FromApplication<IOpenDocumentList>())
+            AttachTo(documents.get(), IOpenDocumentList::kIID);
+    }
+    void AutoDetach() override
+    {
+        if (const auto documents = FromApplication<IOpenDocumentList>())
+            DetachFrom(documents.get(), IOpenDocumentList::kIID);
+    }
+    void Update(ClassID, ISubject*, ZqIID protocol, void*) override
+    {
+        if (protocol != IOpenDocumentList::kIID)
+            return;
+        if (const InterfacePtr<IIdleTask> catchUp(this); catchUp)
+            catchUp->InstallTask(0);
+    }
+};
+
+/// Runs once, at the next idle time after a change: the document that was opened has its view by then, and the one
+/// that was closed has left the list.
+class AppBarCatchUpTask final : public CIdleTask {
+public:
+    using CIdleTask::CIdleTask;
+
+    std::uint32_t RunTask(std::uint32_t, const IdleInterruption&) override
+    {
+        ::UpdateAppBarDataModel();
+        return kEndOfTime;
+    }
+    [[nodiscard]] const char* TaskName() const override { return "AppBarCatchUp"; }
+};
+
+class AppBarStartupShutdown final : public CZqUnknown<IStartupShutdownService> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void Startup() override
+    {
+        if (const InterfacePtr<IObserver> observer(this); observer)
+            observer->AutoAttach();
+    }
+
+    void Shutdown() override
+    {
+        if (const InterfacePtr<IObserver> observer(this); observer)
+            observer->AutoDetach();
+        if (const InterfacePtr<IIdleTask> catchUp(this); catchUp)
+            catchUp->UninstallTask();
+        ::SetAppBarEnabled(false);
+        ReleaseAppBarViews();
+    }
+};
+
+} // namespace
+
+namespace {
+
+const AddIn kAppBarUtilsOnUtils{kUtilsBoss, {Implementation<AppBarUtils>()}};
+const BossClass kAppBarUpdateDataModelCmdClass{kAppBarUpdateDataModelCmdBoss,
+                                               {Implementation<AppBarUpdateDataModelCmd>()}};
+const BossClass kAppBarStartupBoss{IdFromName<ClassID>("AppBarStartupBoss"),
+                                   {Implementation<AppBarStartupShutdown>(), Implementation<AppBarDocumentObserver>(),
+                                    Implementation<AppBarCatchUpTask>(), Provides<kLazyStartupShutdownService>()}};
+
+} // namespace

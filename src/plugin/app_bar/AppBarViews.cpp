@@ -1,0 +1,242 @@
+#include "plugin/app_bar/AppBarViews.h"
+
+#include "hostlib/streams/IZqStream.h"
+#include "hostlib/widgets/PaletteRefUtils.h"
+#include "libs/torv_layout/TorvLib.h"
+#include "platform/lumo/core/Assertions.h"
+#include "platform/tarn/api/TarnDocuments.h"
+#include "platform/tarn/app/TarnCheckResult.h"
+#include "platform/windows/Windows.h"
+#include "plugin/app_bar/AppBarCells.h"
+#include "plugin/app_bar/AppBarDataModel.h"
+#include "plugin/app_bar/AppBarIcons.h"
+#include "plugin/app_bar/AppBarViewContainer.h"
+#include "plugin/app_bar/UITorvPlimView.h"
+
+#include <stdexcept>
+#include <string>
+
+using lumocore::IntrusivePtr;
+using lumocore::MakeRef;
+
+namespace {
+
+struct BarView {
+    HWND window = nullptr;
+    IntrusivePtr<AppBarViewContainer> container;
+    IntrusivePtr<UITorvPlimView> root;
+};
+
+BarView host;
+BarView search;
+BarView home;
+
+// The home button's room beside the workspace menu, and the height of the home area.
+constexpr float kHomeButtonWidth = 41;
+constexpr float kHomeViewHeight = 26;
+
+HWND ApplicationContainer()
+{
+    return static_cast<HWND>(PaletteRefUtils::GetApplicationContainer().control);
+}
+
+HWND GetHostView(std::int32_t kind)
+{
+    HWND view = nullptr;
+    TarnCheckResult(
+        ::TARNApplicationContainerGetHostView(ApplicationContainer(), kind, &view),
+        "::TARNApplicationContainerGetHostView( PaletteRefUtils::GetApplicationContainer().GetTARNControl(), "
+        "kind, &hostView)",
+        __FILE__, __LINE__);
+    return view;
+}
+
+std::string ReadDescription(std::uint32_t type, std::int32_t id)
+{
+    const auto stream =
+        OpenAppBarResource({.locale = 0, .pluginID = kFrontisPluginID, .type = type, .id = id, .flag = 1});
+    if (!stream) {
+        ASSERT_FAIL("The application bar lacks its description " + std::to_string(id));
+        return {};
+    }
+    stream->Seek(0);
+    return std::string(stream->ReadBytes(stream->GetSize()));
+}
+
+/// Builds one view: its container in the host view and the laid-out view in it, sized to the layout.
+bool BuildView(BarView& view, std::int32_t kind, bool passive, std::int32_t sheetID, std::int32_t layoutID)
+{
+    const HWND window = GetHostView(kind);
+    view.container = MakeRef<AppBarViewContainer>(window, passive);
+    MakeAppBarContainerChildWindow(*view.container);
+    view.root = MakeRef<UITorvPlimView>();
+    const std::string sheet = ReadDescription(kSheetResourceType, sheetID);
+    const std::string layout = ReadDescription(kLayoutResourceType, layoutID);
+    try {
+        view.root->LoadPlimView(layout.c_str(), sheet.c_str());
+    } catch (const std::exception& error) {
+        ASSERT_FAIL(std::string("The application bar could not be laid out: ") + error.what());
+        view = {};
+        return false;
+    }
+    view.window = window;
+    const lumoui::RectF bounds = view.root->GetBounds();
+    view.root->SetBounds({0, 0, bounds.width, bounds.height});
+    if (TarnCheckResult("TARN_CHECKRESULT",
+                        ::TARNApplicationContainerChangeHostViewPreferredSize(ApplicationContainer(), kind,
+                                                                              bounds.width, bounds.height),
+                        kTARNNoError,
+                        "::TARNApplicationContainerChangeHostViewPreferredSize( "
+                        "PaletteRefUtils::GetApplicationContainer().GetTARNControl(), kind, preferredSize)",
+                        __FILE__, __LINE__)) {
+        view.container->SetBounds({0, 0, bounds.width, bounds.height});
+        view.container->FitWindowToBounds();
+    }
+    view.container->AddChild(view.root);
+    return true;
+}
+
+void ShowView(BarView& view)
+{
+    view.root->SetVisible(true);
+    view.container->UI_Show(true);
+    if (view.window)
+        ShowWindow(view.window, SW_SHOW);
+}
+
+// The cells that the bar watches for the user's changes, in the order they are connected.
+const corvane::name_t* const kMonitoredCells[] = {
+    &app_bar_cells::kZoomLevel,
+    &app_bar_cells::kEnableZoom,
+    &app_bar_cells::kShowRulers,
+    &app_bar_cells::kShowGuides,
+    &app_bar_cells::kShowFrameEdges,
+    &app_bar_cells::kShowBaselineGrid,
+    &app_bar_cells::kShowSmartGuides,
+    &app_bar_cells::kShowHiddenCharacters,
+    &app_bar_cells::kShowParagraphBreakMarks,
+    &app_bar_cells::kShowNotes,
+    &app_bar_cells::kShowTrackChanges,
+    &app_bar_cells::kShowDepthRuler,
+    &app_bar_cells::kLayoutMenu,
+    &app_bar_cells::kPublishDocumentState,
+    &app_bar_cells::kPublishDocumentVisible,
+    &app_bar_cells::kEnable1UpLayout,
+    &app_bar_cells::kEnable2UpLayout,
+    &app_bar_cells::kEnable3UpLayout,
+    &app_bar_cells::kEnable4UpLayout,
+    &app_bar_cells::kEnable5UpLayout,
+    &app_bar_cells::kEnable6UpLayout,
+    &app_bar_cells::kEnableNUpLayout,
+    &app_bar_cells::kNUpLayout,
+    &app_bar_cells::kNormal,
+    &app_bar_cells::kPreview,
+    &app_bar_cells::kBleed,
+    &app_bar_cells::kSlug,
+    &app_bar_cells::kFullScreen,
+    &app_bar_cells::kEnableScreenMode,
+    &app_bar_cells::kEnableFullScreen,
+    &app_bar_cells::kAIAssistantVisible,
+    &app_bar_cells::kAIAssistantShowBlueDot,
+};
+
+void MonitorCells(UITorvPlimView& root)
+{
+    SetAppBarSynchronising(true);
+    for (const corvane::name_t* cell : kMonitoredCells) {
+        MonitorPlimViewSheetCell(root, *cell);
+        if (cell == &app_bar_cells::kAIAssistantVisible || cell == &app_bar_cells::kAIAssistantShowBlueDot)
+            SetAppBarBoolCell(IntrusivePtr<UITorvPlimView>(&root), *cell, GetAppBarCellState(*cell), 1);
+    }
+    if (root.GetSheet())
+        lumotorvplim::UpdateSheet(*root.GetSheet());
+    if (root.GetLayoutRoot())
+        lumotorvplim::UI_Plim::RunRootBehavior(*root.GetLayoutRoot());
+    SetAppBarSynchronising(false);
+}
+
+} // namespace
+
+HWND CreateAppBarHostView()
+{
+    if (host.window)
+        return host.window;
+    if (!BuildView(host, TARNViewKind_ApplicationContainerHost, false, 8000, 8100))
+        return nullptr;
+    host.container->InstallAppBarHostEventHandler();
+    host.container->SetNaturalWidth(host.root->GetBounds().width);
+    MonitorCells(*host.root);
+    ShowView(host);
+    return host.window;
+}
+
+HWND CreateAppBarSearchView()
+{
+    if (!search.window && !BuildView(search, TARNViewKind_ApplicationContainerSearch, true, 8150, 8150))
+        return nullptr;
+    // There is no home screen, which would take the search area's place.
+    ShowView(search);
+    return search.window;
+}
+
+HWND CreateAppBarHomeView()
+{
+    if (home.window)
+        return home.window;
+    if (!BuildView(home, TARNViewKind_ApplicationContainerHome, true, 8160, 8170))
+        return nullptr;
+    ShowView(home);
+    return home.window;
+}
+
+void UpdateAppBarHomeButton()
+{
+    if (!home.container)
+        return;
+    const auto button = FindAppBarNodeByID(home.container, "HomeButtonID");
+    if (!button)
+        return;
+    // The home screen is never shown here, so the button stands beside the workspace menu.
+    button->SetVisible(true);
+    TARN_CHECKRESULT(::TARNApplicationContainerChangeHostViewPreferredSize(
+        ApplicationContainer(), TARNViewKind_ApplicationContainerHome,
+        std::max(kHomeButtonWidth, home.root->GetBounds().width), kHomeViewHeight));
+    TARN_CHECKRESULT(::TARNApplicationContainerShowWorkspaceMenu(ApplicationContainer(), true));
+}
+
+void ApplyAppContainerDocumentLayout(std::int32_t layout)
+{
+    ReleaseAppBarKeyboardFocus();
+    TARN_CHECKRESULT(TARNApplicationContainerApplyDocumentLayoutCommand(ApplicationContainer(), layout));
+}
+
+IntrusivePtr<UITorvPlimView> GetAppBarRootView()
+{
+    return host.root;
+}
+
+IntrusivePtr<AppBarViewContainer> GetAppBarHostContainer()
+{
+    return host.container;
+}
+
+IntrusivePtr<AppBarViewContainer> GetAppBarSearchContainer()
+{
+    return search.container;
+}
+
+IntrusivePtr<AppBarViewContainer> GetAppBarHomeContainer()
+{
+    return home.container;
+}
+
+void ReleaseAppBarViews()
+{
+    for (BarView* view : {&host, &search, &home}) {
+        auto root = std::move(view->root);
+        auto container = std::move(view->container);
+        root = nullptr;
+        container = nullptr;
+    }
+    lumotorvplim::CleanupTorvLib();
+}

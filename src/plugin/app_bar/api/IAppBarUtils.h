@@ -1,0 +1,29 @@
+#pragma once
+
+// The application bar for the rest of the plug-in: building it when the workspace loads, and bringing it in line
+// with the application when documents, views or preferences change.
+
+#include "hostlib/object_model/IZqUnknown.h"
+
+/// The class of the command that brings the whole bar in line with the application after the current event.
+inline constexpr ClassID kAppBarUpdateDataModelCmdBoss{91207};
+
+class IAppBarUtils : public IZqUnknown {
+public:
+    static constexpr auto kIID = IdFromName<ZqIID>("IAppBarUtils");
+
+    /// Builds the bar, its search area and its home area in the frame, once; the bar shows unless the interface
+    /// preferences hide it.
+    virtual void CreateAppBarViews() = 0;
+    virtual void SetAppBarEnabled(bool on) = 0;
+    [[nodiscard]] virtual bool IsAppBarEnabled() = 0;
+
+    virtual void UpdateAppBarDataModel() = 0;
+    virtual void UpdateAppBarViewOptionCells() = 0;
+    virtual void UpdateAppBarScreenModeCells() = 0;
+    virtual void UpdateAppBarFullScreenCells() = 0;
+    virtual void UpdateAppBarZoomCells() = 0;
+    virtual void UpdateAppBarNUpLayoutCells() = 0;
+    /// Has `UpdateAppBarDataModel` run after the current event.
+    virtual void ScheduleAppBarUpdate() = 0;
+};
