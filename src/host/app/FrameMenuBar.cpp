@@ -171,24 +171,25 @@ protected:
     {
         const float height = bar_->GetPreferredHeight();
         bar_->SetBounds({0, 0, GetBounds().width, height});
-        const auto pixels = static_cast<int>(std::ceil(height * GetScale()));
-        TARNApplicationContainerSetMenuBarHeight(frame_, pixels);
-        // The frame's host views (the application bar) lie between the menu bar and the docks.
-        float top = height;
-        if (RECT content{}; TARNApplicationContainerGetContentRect(frame_, &content) == kTARNNoError)
-            top = std::max(height, static_cast<float>(content.top) / GetScale());
-        const lumoui::RectF below{0, top, GetBounds().width, std::max(0.f, GetBounds().height - top)};
+        const lumoui::RectF below{0, height, GetBounds().width, std::max(0.f, GetBounds().height - height)};
         docks_->SetBounds(below);
         if (content_)
             content_->SetBounds(DocumentArea(below));
+        const auto pixels = static_cast<int>(std::ceil(height * GetScale()));
+        TARNApplicationContainerSetMenuBarHeight(frame_, pixels);
+        // The application bar stands in the menu bar's row, right of the titles.
+        float titles = 0;
+        for (int index = 0; !bar_->GetTitleBounds(index).IsEmpty(); ++index)
+            titles = bar_->GetTitleBounds(index).Right();
+        TARNApplicationContainerSetMenuTitlesWidth(frame_, static_cast<int>(std::ceil(titles * GetScale())));
     }
 
 private:
     static void OnDocksLaidOut(void* context)
     {
         auto* root = static_cast<Root*>(context);
-        // The row of host views may have grown or shrunk with this layout.
-        root->UI_DoBoundsChanged();
+        if (root->content_)
+            root->content_->SetBounds(root->DocumentArea(root->docks_->GetBounds()));
         root->Invalidate();
     }
 

@@ -6,12 +6,13 @@
 namespace {
 
 constexpr char kViewMenu[] = "Main:&View";
+constexpr char kOptionsMenu[] = "Main:&View:&Display Options";
 constexpr char kScreenModeMenu[] = "Main:&View:Screen &Mode";
 constexpr char kArea[] = "View";
 // After Object (250), before Window.
 constexpr double kViewPosition = 270;
 constexpr double kScreenModePosition = 10;
-constexpr double kFirstOptionPosition = 100;
+constexpr double kOptionsPosition = 20;
 
 struct ViewOption {
     ActionID action;
@@ -54,6 +55,7 @@ ViewMenus::ViewMenus(ApplicationMenus& application)
 {
     application_.menus.AddSubmenu(kViewMenu, kViewPosition);
     application_.menus.AddSubmenu(kScreenModeMenu, kScreenModePosition);
+    application_.menus.AddSubmenu(kOptionsMenu, kOptionsPosition);
     AddViewOptions();
     AddScreenModes();
 }
@@ -68,7 +70,8 @@ ViewMenus::~ViewMenus()
         application_.menus.RemoveMenuItems(action);
         application_.actions.RemoveAction(action);
     }
-    application_.menus.RemoveMenuItem(std::string(kViewMenu) + ":", ActionID{});
+    application_.menus.RemoveMenuItem(std::string(kOptionsMenu) + ":", ActionID{});
+    application_.menus.RemoveMenuItem(std::string(kScreenModeMenu) + ":", ActionID{});
 }
 
 void ViewMenus::AddViewOptions()
@@ -87,7 +90,7 @@ void ViewMenus::AddViewOptions()
                 },
             .area = kArea,
         });
-        application_.menus.AddMenuItem(option.action, kViewMenu, kFirstOptionPosition + static_cast<double>(k));
+        application_.menus.AddMenuItem(option.action, kOptionsMenu, static_cast<double>(k));
     }
 }
 

@@ -38,8 +38,8 @@ struct ContainerState {
     /// By kind: host, search, home.
     HostView hostViews[3];
     bool workspaceMenuShown = true;
-    /// Pixels below the menu bar that the row of host views takes.
-    int hostRowHeight = 0;
+    /// Pixels from the menu bar's left end that its titles take.
+    int menuTitlesWidth = 0;
 };
 
 bool IsContainer(HWND window)
@@ -73,7 +73,7 @@ void FitFrameworkWindow(HWND container, const ContainerState& state)
         return;
     RECT client{};
     GetClientRect(container, &client);
-    const int top = std::min(state.menuBarHeight + state.hostRowHeight, static_cast<int>(client.bottom));
+    const int top = std::min(state.menuBarHeight, static_cast<int>(client.bottom));
     MoveWindow(state.frameworkWindow, 0, top, client.right - client.left, client.bottom - top, TRUE);
 }
 
@@ -90,26 +90,24 @@ bool TakesRoom(const ContainerState::HostView& view)
     return view.window && IsWindowVisible(view.window) && view.height > 0;
 }
 
-/// Home at the left, search at the right, the bar between them; answers whether the row's height changed.
-bool LayoutHostViews(HWND container, ContainerState& state)
+/// The views stand in the menu bar's row, from its right end: the search area last, the bar before it and the home
+/// area before the bar, each as wide as it asks to be while the row has room. The menus keep the row's left end.
+void LayoutHostViews(HWND container, ContainerState& state)
 {
     const float scale = ScaleOf(container);
-    float height = 0;
-    for (const auto& view : state.hostViews)
-        if (TakesRoom(view))
-            height = std::max(height, view.height);
-    const int row = static_cast<int>(std::ceil(height * scale));
     RECT client{};
     GetClientRect(container, &client);
     const auto pixels = [&](const ContainerState::HostView& view) {
         return TakesRoom(view) ? static_cast<int>(std::ceil(view.width * scale)) : 0;
     };
-    const int home = std::min(pixels(state.hostViews[2]), static_cast<int>(client.right));
-    const int search = std::min(pixels(state.hostViews[1]), static_cast<int>(client.right) - home);
-    const int top = state.menuBarHeight;
-    const RECT places[3] = {{home, top, client.right - search, top + row},
-                            {client.right - search, top, client.right, top + row},
-                            {0, top, home, top + row}};
+    const int row = state.menuBarHeight > 0 ? state.menuBarHeight : 0;
+    int right = static_cast<int>(client.right);
+    RECT places[3]{};
+    for (const int slot : {1, 0, 2}) {
+        const int left = std::max(std::min(state.menuTitlesWidth, right), right - pixels(state.hostViews[slot]));
+        places[slot] = {left, 0, right, row};
+        right = left;
+    }
     for (int slot = 0; slot < 3; ++slot) {
         const HWND window = state.hostViews[slot].window;
         if (!window)
@@ -122,28 +120,15 @@ bool LayoutHostViews(HWND container, ContainerState& state)
         const bool moved = origin.x != place.left || origin.y != place.top
                            || now.right - now.left != place.right - place.left
                            || now.bottom - now.top != place.bottom - place.top;
-        if (moved) {
-            MoveWindow(window, place.left, place.top, place.right - place.left, place.bottom - place.top, TRUE);
-            if (hostViewLayoutHook)
-                hostViewLayoutHook(window);
-        }
+        if (!moved)
+            continue;
+        MoveWindow(window, place.left, place.top, place.right - place.left, place.bottom - place.top, TRUE);
+        if (hostViewLayoutHook)
+            hostViewLayoutHook(window);
     }
-    const bool changed = row != state.hostRowHeight;
-    state.hostRowHeight = row;
-    return changed;
 }
 
 void (*frameLayoutHook)(HWND) = nullptr;
-
-/// The row of host views changed: the framework window and the docks below it follow when its height did.
-void RelayoutHostRow(HWND container, ContainerState& state)
-{
-    if (!LayoutHostViews(container, state))
-        return;
-    FitFrameworkWindow(container, state);
-    if (frameLayoutHook)
-        frameLayoutHook(container);
-}
 
 LRESULT HostViewProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -308,13 +293,25 @@ TARNResult TARNApplicationContainerSetMenuBarHeight(HWND container, int height)
     return kTARNNoError;
 }
 
+TARNResult TARNApplicationContainerSetMenuTitlesWidth(HWND container, int width)
+{
+    ContainerState* state = IsContainer(container) ? StateOf(container) : nullptr;
+    if (!state || width < 0)
+        return kTARNBadParameter;
+    if (state->menuTitlesWidth != width) {
+        state->menuTitlesWidth = width;
+        LayoutHostViews(container, *state);
+    }
+    return kTARNNoError;
+}
+
 TARNResult TARNApplicationContainerGetContentRect(HWND container, RECT* content)
 {
     const ContainerState* state = IsContainer(container) ? StateOf(container) : nullptr;
     if (!state || !content)
         return kTARNBadParameter;
     GetClientRect(container, content);
-    content->top = std::min(state->menuBarHeight + state->hostRowHeight, static_cast<int>(content->bottom));
+    content->top = std::min(state->menuBarHeight, static_cast<int>(content->bottom));
     return kTARNNoError;
 }
 
@@ -340,7 +337,7 @@ TARNResult TARNApplicationContainerChangeHostViewPreferredSize(HWND container, s
         return kTARNBadParameter;
     state->hostViews[slot].width = width;
     state->hostViews[slot].height = height;
-    RelayoutHostRow(container, *state);
+    LayoutHostViews(container, *state);
     return kTARNNoError;
 }
 

@@ -30,20 +30,21 @@ TARNResult TARNApplicationContainerChangePreferredBounds(HWND container, float l
 /// The application's menu bar takes `height` pixels along the top of the frame's client area; the framework window
 /// and everything the frame lays out go below it.
 TARNResult TARNApplicationContainerSetMenuBarHeight(HWND container, int height);
+/// The menu bar's titles take `width` pixels from its left end; the host views in its row keep right of them.
+TARNResult TARNApplicationContainerSetMenuTitlesWidth(HWND container, int width);
 /// The part of the frame's client area below its menu bar, in client coordinates.
 TARNResult TARNApplicationContainerGetContentRect(HWND container, RECT* content);
-/// The host views that the frame keeps in a row below its menu bar for the application's own bar: the bar itself
-/// across the middle, its search area at the right end and its home area at the left end.
+/// The host views that the frame keeps in its menu bar's row, right of the menus, for the application's own bar: the
+/// home area, the bar itself and its search area at the right end.
 enum TARNViewKind : std::int32_t {
     TARNViewKind_ApplicationContainerHost = 0,
     TARNViewKind_ApplicationContainerSearch = 1,
     TARNViewKind_ApplicationContainerHome = 3,
 };
-/// The window of a host view: a child of the frame, made hidden with the frame. The row takes room only while one of
-/// its views is shown with a preferred size.
+/// The window of a host view: a child of the frame, made hidden with the frame. A view takes room only while it is
+/// shown with a preferred size.
 TARNResult TARNApplicationContainerGetHostView(HWND container, std::int32_t kind, HWND* hostView);
-/// The size a host view asks for, in units of the display scale; the bar's host view takes whatever width the home
-/// and search views leave it.
+/// The size a host view asks for, in units of the display scale; it is as high as the menu bar.
 TARNResult TARNApplicationContainerChangeHostViewPreferredSize(HWND container, std::int32_t kind, float width,
                                                                float height);
 TARNResult TARNApplicationContainerShowWorkspaceMenu(HWND container, bool show);

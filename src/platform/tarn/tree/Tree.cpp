@@ -232,9 +232,6 @@ void Tree::ResumeLayout()
 
 void Tree::PerformLayout(Bounds frame)
 {
-    // Docked bounds are kept from the frame's corner: when the frame's content moves (as when a bar above it
-    // appears), every docked widget moves on the screen with bounds that stay the same.
-    const bool moved = frame.left != frame_.left || frame.top != frame_.top;
     frame_ = frame;
     if (IsLayoutSuspended()) {
         layoutPending_ = true;
@@ -246,12 +243,9 @@ void Tree::PerformLayout(Bounds frame)
     for (Widget* widget : Descendants(*root_))
         before.emplace_back(widget, widget->bounds);
     documentArea_ = Layout::Perform(*this, frame);
-    for (const auto& [widget, bounds] : before) {
-        const Widget* dock = Enclosing(*widget, WidgetKind::kDock);
-        const bool docked = dock && dock->location != DockLocation::kFloating;
-        if (widget->bounds != bounds || (moved && docked && !widget->Is(WidgetKind::kDock)))
+    for (const auto& [widget, bounds] : before)
+        if (widget->bounds != bounds)
             Notify(TreeEventKind::kBoundsChanged, widget);
-    }
     ReportVisibilityChanges();
     Notify(TreeEventKind::kLayoutCompleted, nullptr);
 }
