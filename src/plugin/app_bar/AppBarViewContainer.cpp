@@ -113,11 +113,8 @@ LRESULT AppBarViewContainer::HitTestScreen(int screenX, int screenY) const
 
 void AppBarViewContainer::UI_DrawContent(lumoui::Scrivet& context)
 {
-    const auto& theme = lumoui::theme::CurrentTheme();
-    context.FillRect(GetLocalBounds(), theme.Color(lumoui::theme::ColorRole::kBackground));
-    // A hairline under the bar sets it off from the docks and documents below.
-    const lumoui::RectF bounds = GetLocalBounds();
-    context.FillRect({bounds.x, bounds.Bottom() - 1, bounds.width, 1}, theme.Color(lumoui::theme::ColorRole::kOutline));
+    // The bar stands on the menu bar's ground; the host view draws the rule beneath both.
+    context.FillRect(GetLocalBounds(), lumoui::theme::CurrentTheme().Color(lumoui::theme::ColorRole::kBackground));
 }
 
 LRESULT AppBarViewContainer::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

@@ -130,8 +130,33 @@ void LayoutHostViews(HWND container, ContainerState& state)
 
 void (*frameLayoutHook)(HWND) = nullptr;
 
+/// What a host view shows where its owner's content does not reach: the menu bar's ground and its rule underneath.
+void PaintHostView(HWND window)
+{
+    PAINTSTRUCT paint;
+    const HDC context = BeginPaint(window, &paint);
+    if (cairo_t* cairo = windows::CairoOf(context)) {
+        const auto& theme = lumoui::theme::CurrentTheme();
+        const auto ground = theme.Color(lumoui::theme::ColorRole::kBackground);
+        cairo_set_source_rgba(cairo, ground.red, ground.green, ground.blue, ground.alpha);
+        cairo_paint(cairo);
+        RECT client{};
+        GetClientRect(window, &client);
+        const auto rule = theme.Color(lumoui::theme::ColorRole::kOutline);
+        const double scale = ScaleOf(window);
+        cairo_set_source_rgba(cairo, rule.red, rule.green, rule.blue, rule.alpha);
+        cairo_rectangle(cairo, 0, client.bottom - scale, client.right, scale);
+        cairo_fill(cairo);
+    }
+    EndPaint(window, &paint);
+}
+
 LRESULT HostViewProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_PAINT) {
+        PaintHostView(window);
+        return 0;
+    }
     // A view shown or hidden gives the row room or takes it away, once its visibility has changed.
     if (message == WM_SHOWWINDOW)
         if (const HWND container = GetParent(window); IsContainer(container))
