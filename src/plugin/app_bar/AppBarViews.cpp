@@ -1,5 +1,6 @@
 #include "plugin/app_bar/AppBarViews.h"
 
+#include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/streams/IZqStream.h"
 #include "hostlib/widgets/PaletteRefUtils.h"
 #include "libs/torv_layout/TorvLib.h"
@@ -96,6 +97,12 @@ bool BuildView(BarView& view, std::int32_t kind, bool passive, std::int32_t shee
     return true;
 }
 
+/// The home area belongs to the layout application's own interface (or one offering every product).
+bool OffersHomeArea()
+{
+    return WLocaleSetting::GetLocale().IsProductFS(ProductFeatureSet::kTessary);
+}
+
 void ShowView(BarView& view)
 {
     view.root->SetVisible(true);
@@ -181,7 +188,7 @@ HWND CreateAppBarSearchView()
 
 HWND CreateAppBarHomeView()
 {
-    if (home.window)
+    if (home.window || !OffersHomeArea())
         return home.window;
     if (!BuildView(home, TARNViewKind_ApplicationContainerHome, true, 8160, 8170))
         return nullptr;
@@ -191,7 +198,7 @@ HWND CreateAppBarHomeView()
 
 void UpdateAppBarHomeButton()
 {
-    if (!home.container)
+    if (!home.container || !OffersHomeArea())
         return;
     const auto button = FindAppBarNodeByID(home.container, "HomeButtonID");
     if (!button)

@@ -1,7 +1,10 @@
+#include "hostlib/base/ZqLocaleId.h"
 #include "libs/torv_layout/TorvLib.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/lumo/ui/UI_Node.h"
 #include "plugin/app_bar/AppBarIcons.h"
+#include "plugin/app_bar/AppBarViewContainer.h"
+#include "plugin/app_bar/AppBarViews.h"
 #include "plugin/app_bar/AppBarZoomText.h"
 #include "plugin/app_bar/UITorvPlimView.h"
 #include "tests/support/ExpectedAssertions.h"
@@ -127,6 +130,17 @@ TEST(AppBarView, TheBarLaysItselfOutFromItsResources)
     bare->LoadPlimView("layout bare { row { button title: \"Home\"; } }", nullptr);
     EXPECT_FALSE(bare->GetSheet());
     EXPECT_TRUE(bare->GetTopNode());
+}
+
+TEST(AppBarViews, OnlyTheLayoutApplicationHasAHomeArea)
+{
+    // Another product's interface builds no home area and never touches the frame's host views for it.
+    const ZqLocaleId saved = WLocaleSetting::GetLocale();
+    WLocaleSetting::SetLocale(ZqLocaleId::Of(ProductFeatureSet::kQuirel, UILanguage::kEnglishUS));
+    EXPECT_EQ(CreateAppBarHomeView(), nullptr);
+    EXPECT_FALSE(GetAppBarHomeContainer());
+    UpdateAppBarHomeButton();
+    WLocaleSetting::SetLocale(saved);
 }
 
 TEST(AppBarZoomText, EntriesAreReadAsPercentages)
