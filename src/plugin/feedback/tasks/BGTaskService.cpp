@@ -69,13 +69,9 @@ public:
 
     void OnTaskStarted(TaskInfo task) override
     {
-        if (!IsUserInitiatedTask(task.GetJobSpec()))
+        const auto store = StoreFor(task);
+        if (!store)
             return;
-        const InterfacePtr<IBackgroundTaskAlertData> store(this);
-        if (!store) {
-            ASSERT_FAIL("IBackgroundTaskAlertData, impl not found on boss");
-            return;
-        }
         store->AddTask(task);
         if (store->GetTaskCount() != 1)
             return;
@@ -88,13 +84,9 @@ public:
 
     void OnTaskFinished(TaskInfo task) override
     {
-        if (!IsUserInitiatedTask(task.GetJobSpec()))
+        const auto store = StoreFor(task);
+        if (!store)
             return;
-        const InterfacePtr<IBackgroundTaskAlertData> store(this);
-        if (!store) {
-            ASSERT_FAIL("IBackgroundTaskAlertData, impl not found on boss");
-            return;
-        }
         store->TaskFinished(task);
         if (store->GetTaskCount() != 0)
             return;
@@ -108,14 +100,10 @@ public:
 
     void OnTaskAlert(TaskInfo task, const AlertMessage& alert) override
     {
-        if (!IsUserInitiatedTask(task.GetJobSpec()))
+        const auto store = StoreFor(task);
+        if (!store)
             return;
         SetUnseenAlerts(this, true);
-        const InterfacePtr<IBackgroundTaskAlertData> store(this);
-        if (!store) {
-            ASSERT_FAIL("IBackgroundTaskAlertData, impl not found on boss");
-            return;
-        }
         store->AddAlert(task, alert);
         const InterfacePtr<IBGTaskAlertsDlgMgr> dialogs(this);
         if (!dialogs)
@@ -123,6 +111,19 @@ public:
         dialogs->UpdateAlerts();
         if (GetData<IBooleanValue>(this, kShowAlertsAutomaticallyIID))
             dialogs->ShowAlerts(task);
+    }
+
+private:
+    /// The store of the tasks that the user started; null for any other task, and, with a report, when the boss
+    /// carries no store.
+    InterfacePtr<IBackgroundTaskAlertData> StoreFor(const TaskInfo& task)
+    {
+        if (!IsUserInitiatedTask(task.GetJobSpec()))
+            return {};
+        InterfacePtr<IBackgroundTaskAlertData> store(this);
+        if (!store)
+            ASSERT_FAIL("IBackgroundTaskAlertData, impl not found on boss");
+        return store;
     }
 };
 

@@ -15,28 +15,25 @@ void DynamicTrackerData::SetOnePoint(ZqPoint point, uint32_t value)
 void DynamicTrackerData::SetThreePoints(ZqPoint a, ZqPoint b, ZqPoint c, uint32_t value)
 {
     // The second argument is the third point: callers pass the points in the order in which they draw them.
-    first_ = a;
     third_ = b;
-    second_ = c;
-    kind_ = 2;
-    value_ = value;
-    Broadcast();
+    SetPoints(a, c, 2, value);
 }
 
 void DynamicTrackerData::SetTwoPoints(ZqPoint a, ZqPoint b, uint32_t value)
 {
-    first_ = a;
-    second_ = b;
-    kind_ = 2;
-    value_ = value;
-    Broadcast();
+    SetPoints(a, b, 2, value);
 }
 
 void DynamicTrackerData::SetTwoPointsKind3(ZqPoint a, ZqPoint b, uint32_t value)
 {
-    first_ = a;
-    second_ = b;
-    kind_ = 3;
+    SetPoints(a, b, 3, value);
+}
+
+void DynamicTrackerData::SetPoints(ZqPoint first, ZqPoint second, uint32_t kind, uint32_t value)
+{
+    first_ = first;
+    second_ = second;
+    kind_ = kind;
     value_ = value;
     Broadcast();
 }

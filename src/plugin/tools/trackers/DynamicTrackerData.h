@@ -43,6 +43,8 @@ public:
     [[nodiscard]] const ZqRect& GetSecondRect() const override { return secondRect_; }
 
 private:
+    /// Keeps the two points, the kind of data and its value, and tells the observers.
+    void SetPoints(ZqPoint first, ZqPoint second, uint32_t kind, uint32_t value);
     void Broadcast();
 
     ZqPoint first_;
