@@ -1,4 +1,5 @@
 #include "hostlib/base/ZqMatrix.h"
+#include "tests/support/ExpectedAssertions.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,18 @@ TEST(Geometry, RectanglesCombine)
 TEST(Geometry, IntegersSaturate)
 {
     EXPECT_EQ(ToInt32(-2.5), -3);
-    EXPECT_EQ(TruncateZqRealToInt32(1e30), INT32_MAX);
+    EXPECT_EQ(TruncateZqRealToInt32(-7.9), -7);
+    EXPECT_EQ(TruncateZqRealToInt32(2147483647.0), INT32_MAX);
+    EXPECT_EQ(TruncateZqRealToInt32(-2147483648.0), INT32_MIN);
+}
+
+TEST(Geometry, IntegersOutOfRangeAreReported)
+{
+    const ExpectedAssertions expected{"Value 3000000000.0000 is too large to convert to int32",
+                                      "Value -1000000000000000019884624838656.0000 is too small to convert to int32",
+                                      "Value  nan is too small to convert to int32",
+                                      "Value  nan is too large to convert to int32"};
+    EXPECT_EQ(TruncateZqRealToInt32(3e9), INT32_MAX);
+    EXPECT_EQ(TruncateZqRealToInt32(-1e30), INT32_MIN);
     EXPECT_EQ(TruncateZqRealToInt32(NAN), 0);
 }
