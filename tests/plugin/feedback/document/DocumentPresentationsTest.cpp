@@ -1,4 +1,5 @@
 #include "hostlib/commands/CmdUtils.h"
+#include "hostlib/database/DBUtils.h"
 #include "hostlib/document/DocumentClasses.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IOpenDocumentList.h"
@@ -7,10 +8,12 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/observers/CObserver.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/IHostApplication.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/TessarySessionDataManager.h"
 #include "plugin/feedback/document/api/DocumentCommandIds.h"
 #include "plugin/feedback/document/api/IDocumentUIUtils.h"
 #include "tests/support/ExpectedAssertions.h"
@@ -40,7 +43,7 @@ public:
     [[nodiscard]] void* GetPaletteDocument() const override { return nullptr; }
     [[nodiscard]] ZqString GetTitle() const override { return ZqString::Literal("Poster"); }
     void RefreshTitle() override { ++refreshes; }
-    void Activate() override { }
+    void Activate() override { ++activations; }
     void Close() override
     {
         closed = true;
@@ -52,6 +55,7 @@ public:
 
     IDocument* document = nullptr;
     int refreshes = 0;
+    int activations = 0;
     bool marked = false;
     bool closed = false;
 };
@@ -68,9 +72,19 @@ public:
     static inline std::vector<IDocument*> documents;
 };
 
+/// Notes each change that a subject announces.
+class ChangeObserver final : public CObserver {
+public:
+    using CObserver::CObserver;
+    void Update(ClassID change, ISubject*, ZqIID, void*) override { heard.push_back(change); }
+    std::vector<ClassID> heard;
+};
+
 constexpr auto kTestPresentationBoss = IdFromName<ClassID>("TestPresentationBoss");
 const BossClass kDocument{kDocumentBoss, {Implementation<TestDocument>(), kSubjectImpl}};
 const BossClass kPresentation{kTestPresentationBoss, {Implementation<TestPresentation>(), kSubjectImpl}};
+constexpr auto kChangeObserverBoss = IdFromName<ClassID>("ChangeObserverBoss");
+const BossClass kChangeObserver{kChangeObserverBoss, {Implementation<ChangeObserver>()}};
 const AddIn kDocumentsOnApplication{kApplicationBoss, {Implementation<TestDocumentList>()}};
 
 /// A document with two windows, open in the application.
@@ -177,6 +191,47 @@ TEST_F(DocumentPresentationsTest, ClosingAllClosesEachWindowNewestFirst)
     EXPECT_EQ(list->Length(), 0);
     EXPECT_TRUE(Test(*windows[0]).closed && Test(*windows[1]).closed);
     EXPECT_FALSE(list->CloseNthPresentation(0));
+}
+
+// A document stored in a database, as the front-document command finds it by its item list.
+TEST_F(DocumentPresentationsTest, BringingADocumentForwardActivatesItsFirstWindowUnlessTheFrontIsKept)
+{
+    const auto dataBase = DBUtils::CreateDataBase({"TEST"});
+    const UIDRef stored{dataBase.get(), dataBase->NewUID(kDocumentBoss)};
+    const InterfacePtr<IPresentationList> storedWindows{dataBase->Instantiate(stored.GetUID()).get()};
+    ASSERT_TRUE(storedWindows);
+    storedWindows->PresentationHasOpened(windows[1].get());
+    storedWindows->PresentationHasOpened(windows[0].get());
+
+    const auto documents = FromApplication<IOpenDocumentList>();
+    const auto observer = CreateObject<IObserver>(kChangeObserverBoss);
+    const InterfacePtr<ISubject> subject{documents.get()};
+    ASSERT_TRUE(subject && observer);
+    subject->AttachObserver(observer.get(), IOpenDocumentList::kIID);
+    const auto bringForward = [](const UIDList& items) {
+        const auto command = CmdUtils::CreateCommand(kSetFrontDocCmdBoss);
+        ASSERT_TRUE(command);
+        command->SetItemList(items);
+        EXPECT_EQ(CmdUtils::ProcessCommand(command.get()), kSuccess);
+    };
+    const auto heard = [&observer] { return static_cast<ChangeObserver&>(*observer).heard; };
+
+    // While the front document is to stay as it is, neither a document nor none does anything.
+    constexpr TessarySessionDataStoreKeyType kKeepFrontDocument{36};
+    TessarySessionDataManager::GetInstance().Insert(kKeepFrontDocument, true);
+    bringForward(UIDList(stored));
+    bringForward(UIDList{});
+    TessarySessionDataManager::GetInstance().Remove(kKeepFrontDocument);
+    EXPECT_EQ(Test(*windows[0]).activations + Test(*windows[1]).activations, 0);
+    EXPECT_TRUE(heard().empty());
+
+    bringForward(UIDList(stored));
+    EXPECT_EQ(Test(*windows[1]).activations, 1) << "the document's first window";
+    EXPECT_EQ(Test(*windows[0]).activations, 0);
+    EXPECT_TRUE(heard().empty()) << "a document brought forward is announced by its window";
+    bringForward(UIDList{});
+    EXPECT_EQ(heard(), std::vector<ClassID>{kFrontDocumentChange});
+    subject->DetachObserver(observer.get(), IOpenDocumentList::kIID);
 }
 
 } // namespace
