@@ -19,7 +19,8 @@ public:
     virtual void PresentationHasOpened(IDocumentPresentation* presentation) = 0;
     /// A window of the document has closed: it leaves the list.
     virtual void PresentationHasClosed(IDocumentPresentation* presentation) = 0;
-    /// Closes the window at `index`, asking nothing; false when there is none.
+    /// Asks the window at `index` to close, as its presentation's `Close` does; it leaves the list when it has closed.
+    /// False when there is none.
     virtual bool CloseNthPresentation(int32_t index) = 0;
     virtual void CloseAllPresentations() = 0;
 

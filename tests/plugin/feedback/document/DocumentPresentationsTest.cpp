@@ -46,6 +46,9 @@ public:
     void Activate() override { ++activations; }
     void Close() override
     {
+        ++closeRequests;
+        if (staysOpen)
+            return;
         closed = true;
         if (const InterfacePtr<IPresentationList> list{document})
             list->PresentationHasClosed(this);
@@ -58,6 +61,9 @@ public:
     int activations = 0;
     bool marked = false;
     bool closed = false;
+    /// As the last window of a document does when closing the document is refused.
+    bool staysOpen = false;
+    int closeRequests = 0;
 };
 
 /// The application's open documents: those the test puts in.
@@ -191,6 +197,18 @@ TEST_F(DocumentPresentationsTest, ClosingAllClosesEachWindowNewestFirst)
     EXPECT_EQ(list->Length(), 0);
     EXPECT_TRUE(Test(*windows[0]).closed && Test(*windows[1]).closed);
     EXPECT_FALSE(list->CloseNthPresentation(0));
+}
+
+TEST_F(DocumentPresentationsTest, AWindowThatStaysOpenWhenAskedToCloseStaysListed)
+{
+    Test(*windows[0]).staysOpen = true;
+    EXPECT_TRUE(list->CloseNthPresentation(0));
+    EXPECT_EQ(list->Length(), 2);
+    list->CloseAllPresentations();
+    EXPECT_EQ(list->Length(), 1);
+    EXPECT_EQ(list->At(0), windows[0].get());
+    EXPECT_EQ(Test(*windows[0]).closeRequests, 2) << "asked once each time";
+    EXPECT_EQ(Test(*windows[1]).closeRequests, 1);
 }
 
 // A document stored in a database, as the front-document command finds it by its item list.
