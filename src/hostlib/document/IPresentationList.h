@@ -1,11 +1,18 @@
 #pragma once
 
 #include "hostlib/object_model/IZqUnknown.h"
+#include "hostlib/object_model/Ids.h"
 
 #include <cstdint>
 #include <optional>
 
 class IDocumentPresentation;
+
+/// The application's subject tells under this protocol that a document window opened or closed, with the window's
+/// presentation as the changed object.
+inline constexpr ZqIID kWindowListProtocol{272};
+inline constexpr auto kPresentationOpenedChange = IdFromName<ClassID>("PresentationOpenedChange");
+inline constexpr auto kPresentationClosedChange = IdFromName<ClassID>("PresentationClosedChange");
 
 /// On a document: its windows, oldest first. The windows tell it when they open and close; a list holds no
 /// reference, since each window lives only as long as the host keeps it.

@@ -127,6 +127,11 @@ protected:
 
 TEST_F(DocumentPresentationsTest, AWindowThatOpensOrClosesHasEveryWindowOfTheDocumentShowItsTitleAnew)
 {
+    const auto observer = CreateObject<IObserver>(kChangeObserverBoss);
+    const InterfacePtr<ISubject> application{FromApplication<IOpenDocumentList>().get()};
+    ASSERT_TRUE(observer && application);
+    application->AttachObserver(observer.get(), kWindowListProtocol);
+
     EXPECT_EQ(list->Length(), 2);
     EXPECT_EQ(list->Find(windows[1].get()), 1);
     list->PresentationHasClosed(windows[0].get());
@@ -136,7 +141,15 @@ TEST_F(DocumentPresentationsTest, AWindowThatOpensOrClosesHasEveryWindowOfTheDoc
     EXPECT_EQ(Test(*windows[1]).refreshes, 1);
     list->PresentationHasOpened(windows[0].get());
     list->PresentationHasOpened(windows[0].get());
+    list->PresentationHasClosed(windows[0].get());
+    list->PresentationHasClosed(windows[0].get());
+    list->PresentationHasOpened(windows[0].get());
     EXPECT_EQ(list->Length(), 2) << "a window is listed once";
+    // The application hears of each window that comes or goes, once.
+    EXPECT_EQ(static_cast<ChangeObserver&>(*observer).heard,
+              (std::vector<ClassID>{kPresentationClosedChange, kPresentationOpenedChange, kPresentationClosedChange,
+                                    kPresentationOpenedChange}));
+    application->DetachObserver(observer.get(), kWindowListProtocol);
 }
 
 TEST_F(DocumentPresentationsTest, SyncingMarksEveryWindowOfAModifiedDocumentAndRefreshesOnlyOnAChange)
