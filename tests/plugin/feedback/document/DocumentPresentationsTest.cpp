@@ -1,4 +1,6 @@
 #include "hostlib/commands/CmdUtils.h"
+#include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/database/DBUtils.h"
 #include "hostlib/document/DocumentClasses.h"
 #include "hostlib/document/IDocument.h"
@@ -10,6 +12,8 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/CObserver.h"
 #include "hostlib/observers/ISubject.h"
+#include "hostlib/session/CResponder.h"
+#include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/IHostApplication.h"
 #include "hostlib/session/ISession.h"
@@ -85,6 +89,25 @@ public:
     void Update(ClassID change, ISubject*, ZqIID, void*) override { heard.push_back(change); }
     std::vector<ClassID> heard;
 };
+
+/// Hears the signals of a window that closes, and cancels the one before it closes while `cancel` is set.
+class CloseResponder final : public CResponder {
+public:
+    using CResponder::CResponder;
+    void Respond(ISignalSender& signal) override
+    {
+        const InterfacePtr<IPointerValue> presentation{&signal};
+        heard.emplace_back(signal.GetServiceID(), presentation ? presentation->Get() : nullptr);
+        if (cancel && signal.GetServiceID() == kPresentationWillCloseSignal)
+            signal.Fail(kCancel);
+    }
+    static inline std::vector<std::pair<ServiceID, IZqUnknown*>> heard;
+    static inline bool cancel = false;
+};
+const BossClass kCloseResponder{
+    IdFromName<ClassID>("CloseResponderBoss"),
+    {Implementation<CloseResponder>(),
+     Provides<kPresentationWillCloseSignal, kPresentationClosingSignal, kPresentationClosedSignal>()}};
 
 constexpr auto kTestPresentationBoss = IdFromName<ClassID>("TestPresentationBoss");
 const BossClass kDocument{kDocumentBoss, {Implementation<TestDocument>(), kSubjectImpl}};
@@ -194,6 +217,37 @@ TEST_F(DocumentPresentationsTest, ClosingAPresentationClosesThatWindowOnlyAndLet
     EXPECT_EQ(data->GetPresentation(), nullptr);
     EXPECT_EQ(list->Length(), 1);
     EXPECT_EQ(list->At(0), windows[0].get());
+}
+
+TEST_F(DocumentPresentationsTest, AWindowsRespondersHearItCloseAndOneThatCancelsKeepsItOpenWhenTheOptionSaysSo)
+{
+    const auto close = [this](std::uint16_t option) {
+        const auto command = CmdUtils::CreateCommand(kClosePresentationCmdBoss);
+        const InterfacePtr<IPresentationCmdData> data{command.get()};
+        ASSERT_TRUE(data);
+        data->SetPresentation(windows[1].get());
+        data->SetOption(option);
+        EXPECT_EQ(CmdUtils::ProcessCommand(command.get()), kSuccess);
+    };
+    IZqUnknown* const closing = windows[1].get();
+    using Heard = std::vector<std::pair<ServiceID, IZqUnknown*>>;
+
+    CloseResponder::heard.clear();
+    CloseResponder::cancel = true;
+    close(IPresentationCmdData::kStayWhenAsked);
+    EXPECT_FALSE(Test(*windows[1]).closed);
+    EXPECT_EQ(list->Length(), 2);
+    EXPECT_EQ(CloseResponder::heard, (Heard{{kPresentationWillCloseSignal, closing}}));
+
+    // With another option the cancel is forgotten and the window goes.
+    CloseResponder::heard.clear();
+    close(0);
+    CloseResponder::cancel = false;
+    EXPECT_TRUE(Test(*windows[1]).closed);
+    EXPECT_EQ(ErrorUtils::ZqGetGlobalErrorCode(), kSuccess);
+    EXPECT_EQ(CloseResponder::heard, (Heard{{kPresentationWillCloseSignal, closing},
+                                            {kPresentationClosingSignal, closing},
+                                            {kPresentationClosedSignal, nullptr}}));
 }
 
 TEST_F(DocumentPresentationsTest, ClosingWithoutAPresentationOnlyAsserts)
