@@ -29,7 +29,7 @@ public:
         std::function<void(DocumentWindow&)> closeRequested;
         /// The window became the one the user works in.
         std::function<void(DocumentWindow&)> activated;
-        /// The window is to close, asking nothing; the document stays open.
+        /// The window is asked to close by its presentation, once the asker's event is over.
         std::function<void(DocumentWindow&)> closeWindow;
     };
 

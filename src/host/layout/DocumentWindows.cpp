@@ -86,8 +86,20 @@ DocumentWindow::Events DocumentWindows::EventsFor()
     return {
         .closeRequested = [this](DocumentWindow& window) { RequestClose(window); },
         .activated = {},
-        .closeWindow = [this](DocumentWindow& window) { CloseWindow(window); },
+        .closeWindow = [this](DocumentWindow& window) { CloseUnlessLast(window); },
     };
+}
+
+void DocumentWindows::CloseUnlessLast(DocumentWindow& window)
+{
+    // A document is never left open with no window: its last one asks to close the document, and stays if that is
+    // refused.
+    IDocument* document = window.GetDocument();
+    if (document && CountOf(*document) < 2) {
+        closeRequested_(*document);
+        return;
+    }
+    CloseWindow(window);
 }
 
 void DocumentWindows::RequestClose(DocumentWindow& window)

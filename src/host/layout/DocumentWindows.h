@@ -38,6 +38,9 @@ public:
 
 private:
     [[nodiscard]] DocumentWindow::Events EventsFor();
+    /// What a window asked to close by its presentation does: closes, or asks to close the document when it is its
+    /// last window.
+    void CloseUnlessLast(DocumentWindow& window);
     static std::int32_t OnLayoutCompleted(TarnHostEventType kind, void* callRef, void* userData,
                                           TarnDictionary arguments);
 

@@ -22,7 +22,8 @@ public:
     virtual void RefreshTitle() = 0;
     /// Brings the window to the front: its tab selected, its view the front one.
     virtual void Activate() = 0;
-    /// Closes this window only. It asks nothing and saves nothing; the document stays open.
+    /// Closes this window only, asking nothing and saving nothing, while the document has another. A document is never
+    /// left open with no window: its last window asks to close the document instead, as its close box does.
     virtual void Close() = 0;
 
     /// Whether the window says that its document has unsaved changes.

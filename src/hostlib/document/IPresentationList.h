@@ -1,11 +1,18 @@
 #pragma once
 
 #include "hostlib/object_model/IZqUnknown.h"
+#include "hostlib/object_model/Ids.h"
 
 #include <cstdint>
 #include <optional>
 
 class IDocumentPresentation;
+
+/// The application's subject tells under this protocol that a document window opened or closed, with the window's
+/// presentation as the changed object.
+inline constexpr ZqIID kWindowListProtocol{272};
+inline constexpr auto kPresentationOpenedChange = IdFromName<ClassID>("PresentationOpenedChange");
+inline constexpr auto kPresentationClosedChange = IdFromName<ClassID>("PresentationClosedChange");
 
 /// On a document: its windows, oldest first. The windows tell it when they open and close; a list holds no
 /// reference, since each window lives only as long as the host keeps it.
@@ -19,7 +26,8 @@ public:
     virtual void PresentationHasOpened(IDocumentPresentation* presentation) = 0;
     /// A window of the document has closed: it leaves the list.
     virtual void PresentationHasClosed(IDocumentPresentation* presentation) = 0;
-    /// Closes the window at `index`, asking nothing; false when there is none.
+    /// Asks the window at `index` to close, as its presentation's `Close` does; it leaves the list when it has closed.
+    /// False when there is none.
     virtual bool CloseNthPresentation(int32_t index) = 0;
     virtual void CloseAllPresentations() = 0;
 

@@ -25,17 +25,19 @@ bool PresentationList::CloseNthPresentation(int32_t index)
     IDocumentPresentation* presentation = At(index);
     if (!presentation)
         return false;
-    // The window tells the list that it has closed, which takes it out.
+    // The window tells the list once it has closed, which takes it out; one that stays, as the last window of a
+    // document does when closing the document is refused, stays listed.
     presentation->Close();
-    PresentationHasClosed(presentation);
     return true;
 }
 
 void PresentationList::CloseAllPresentations()
 {
-    // Newest first, each from a copy: closing one changes the list.
-    while (!presentations_.empty())
-        CloseNthPresentation(Length() - 1);
+    // Newest first, from a copy: a window that closes at once leaves the list meanwhile, and may take others with it.
+    const std::vector<IDocumentPresentation*> closing = presentations_;
+    for (auto presentation = closing.rbegin(); presentation != closing.rend(); ++presentation)
+        if (Find(*presentation))
+            (*presentation)->Close();
 }
 
 std::optional<int32_t> PresentationList::Find(const IDocumentPresentation* presentation) const

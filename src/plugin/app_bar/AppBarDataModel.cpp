@@ -1,6 +1,8 @@
 #include "plugin/app_bar/AppBarDataModel.h"
 
+#include "hostlib/document/IDocument.h"
 #include "hostlib/document/IOpenDocumentList.h"
+#include "hostlib/document/IPresentationList.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/IActiveContext.h"
@@ -107,9 +109,14 @@ const std::array<CellSource, 15> kActionCells{{
 
 std::int32_t CountNotMinimizedDocumentWindows()
 {
-    // Every document window of this application is shown: tabs and floating windows alike.
+    // Every document window of this application is shown: tabs and floating windows alike. A document may have several.
     const auto documents = FromApplication<IOpenDocumentList>();
-    return documents ? documents->GetDocCount() : 0;
+    std::int32_t windows = 0;
+    for (std::int32_t index = 0; documents && index < documents->GetDocCount(); ++index) {
+        const InterfacePtr<IPresentationList> presentations{documents->GetNthDoc(index)};
+        windows += presentations ? presentations->Length() : 1;
+    }
+    return windows;
 }
 
 } // namespace

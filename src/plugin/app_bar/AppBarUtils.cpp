@@ -4,6 +4,7 @@
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/Command.h"
 #include "hostlib/document/IOpenDocumentList.h"
+#include "hostlib/document/IPresentationList.h"
 #include "hostlib/idle/CIdleTask.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
@@ -66,24 +67,29 @@ private:
     void Do() override { ::UpdateAppBarDataModel(); }
 };
 
-/// A document opened or closed changes what the bar enables: it catches up once the change is complete.
+/// A document or a document window opened or closed changes what the bar enables: it catches up once the change is
+/// complete.
 class AppBarDocumentObserver final : public CObserver {
 public:
     using CObserver::CObserver;
 
     void AutoAttach() override
     {
-        if (const auto documents = FromApplication<IOpenDocumentList>())
+        if (const auto documents = FromApplication<IOpenDocumentList>()) {
             AttachTo(documents.get(), IOpenDocumentList::kIID);
+            AttachTo(documents.get(), kWindowListProtocol);
+        }
     }
     void AutoDetach() override
     {
-        if (const auto documents = FromApplication<IOpenDocumentList>())
+        if (const auto documents = FromApplication<IOpenDocumentList>()) {
             DetachFrom(documents.get(), IOpenDocumentList::kIID);
+            DetachFrom(documents.get(), kWindowListProtocol);
+        }
     }
     void Update(ClassID, ISubject*, ZqIID protocol, void*) override
     {
-        if (protocol != IOpenDocumentList::kIID)
+        if (protocol != IOpenDocumentList::kIID && protocol != kWindowListProtocol)
             return;
         if (const InterfacePtr<IIdleTask> catchUp(this); catchUp)
             catchUp->InstallTask(0);

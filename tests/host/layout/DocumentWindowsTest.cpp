@@ -2,8 +2,12 @@
 #include "host/documents/DocumentList.h"
 #include "host/documents/HostModule.h"
 #include "host/layout/LayoutView.h"
+#include "hostlib/document/DocumentClasses.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/document/IPresentationList.h"
+#include "hostlib/document/PresentationList.h"
 #include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/object_model/Registration.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/tarn/api/Tarn.h"
@@ -16,6 +20,9 @@
 #include <vector>
 
 namespace {
+
+/// The plug-in gives a document its list of windows; the plain one stands in for it here.
+const AddIn kPresentationsOnDocument{kDocumentBoss, {Implementation<PresentationList>()}};
 
 /// A frame with the palette library in it, the host's documents, and their windows.
 class DocumentWindowsTest : public testing::Test {
@@ -178,6 +185,29 @@ TEST_F(DocumentWindowsTest, ADocumentsSecondWindowClosesAloneAndItsLastAsks)
     list_->Close(*document);
     windows_->Sync();
     EXPECT_TRUE(windows_->Windows().empty());
+}
+
+// A presentation asked to close, as the close-presentation command asks it, closes its own window while the document
+// has another; the last one asks to close the document instead of leaving it open with no window.
+TEST_F(DocumentWindowsTest, APresentationClosedByCommandNeverLeavesItsDocumentWithoutAWindow)
+{
+    IDocument* document = New();
+    DocumentWindow& second = windows_->NewWindow(*document);
+    ASSERT_TRUE(second.Presentation());
+    second.Presentation()->Close();
+    PumpMessages(display_);
+    ASSERT_EQ(windows_->CountOf(*document), 1);
+    EXPECT_TRUE(closeAsked_.empty());
+
+    DocumentWindow* last = windows_->WindowOf(*document);
+    ASSERT_TRUE(last && last->Presentation());
+    last->Presentation()->Close();
+    PumpMessages(display_);
+    EXPECT_EQ(closeAsked_, std::vector<IDocument*>{document});
+    EXPECT_EQ(windows_->CountOf(*document), 1) << "whoever is asked closes the document, or does not";
+    const InterfacePtr<IPresentationList> presentations{document};
+    ASSERT_TRUE(presentations);
+    EXPECT_EQ(presentations->Length(), 1) << "the window that stays is still listed";
 }
 
 TEST_F(DocumentWindowsTest, AModifiedMarkerIsTheTabsOwn)

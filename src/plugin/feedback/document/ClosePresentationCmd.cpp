@@ -1,10 +1,13 @@
-// Closes one window of a document, asking nothing and saving nothing; the document stays open.
+// Closes one window of a document, asking the user nothing and saving nothing; the document stays open. Who responds
+// to the window's signals hears of it before and after, and may keep it open.
 #include "hostlib/commands/Command.h"
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/document/IPresentationCmdData.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/ISubject.h"
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/feedback/document/api/DocumentCommandIds.h"
+#include "plugin/feedback/document/api/IDocumentUIUtils.h"
 
 namespace {
 
@@ -45,9 +48,31 @@ private:
         }
         // Held until the window is closed: the data lets go of it first.
         const InterfacePtr<IDocumentPresentation> closing(presentation);
+        IDocument* document = closing->GetDocument();
+        const Utils<IDocumentUIUtils> utils;
+        if (utils && !MayClose(*utils, *data, document, *closing))
+            return;
         BroadcastChange(closing.get(), kClosePresentationChange, IDocumentPresentation::kIID, this);
         data->SetPresentation(nullptr);
+        if (utils)
+            utils->SignalPresentationResponders(document, closing.get(), kPresentationClosingSignal);
         closing->Close();
+        if (utils)
+            utils->SignalPresentationResponders(document, nullptr, kPresentationClosedSignal);
+    }
+
+    /// Asks the window's responders first. One that cancels keeps the window open when the data's option says that
+    /// a window asked to stay stays; otherwise the cancel is forgotten. Any other failure keeps it open.
+    static bool MayClose(IDocumentUIUtils& utils, const IPresentationCmdData& data, IDocument* document,
+                         IDocumentPresentation& closing)
+    {
+        const ErrorCode answer = utils.SignalPresentationResponders(document, &closing, kPresentationWillCloseSignal);
+        if (answer == kSuccess)
+            return true;
+        if (answer != kCancel || data.GetOption() == IPresentationCmdData::kStayWhenAsked)
+            return false;
+        ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
+        return true;
     }
 };
 

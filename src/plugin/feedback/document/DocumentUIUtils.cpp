@@ -1,12 +1,16 @@
 #include "plugin/feedback/document/DocumentUIUtils.h"
 
+#include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/database/UIDRef.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/document/IOpenDocumentList.h"
 #include "hostlib/document/IPresentationList.h"
+#include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/ISignalSender.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/tarn/api/TarnWidgets.h"
 #include "platform/tarn/api/TarnWorkspace.h"
@@ -16,6 +20,9 @@
 #include <vector>
 
 namespace {
+
+/// A signal about a document's window, which carries the window and its document.
+constexpr ClassID kPresentationSignalBoss{118876};
 
 std::optional<std::uint32_t> IndexAmong(TarnControlRef parent, std::uint32_t count, TarnControlRef child)
 {
@@ -97,6 +104,21 @@ void DocumentUIUtils::RefreshDocumentPresentations(IDocument* document)
         presentation->RefreshTitle();
 }
 
+ErrorCode DocumentUIUtils::SignalPresentationResponders(IDocument* document, IDocumentPresentation* presentation,
+                                                        ServiceID signal)
+{
+    const auto sender = CreateObject<ISignalSender>(kPresentationSignalBoss);
+    if (!sender)
+        return kFailure;
+    if (const InterfacePtr<IPointerValue> carried{sender.get()})
+        carried->Set(presentation);
+    if (const InterfacePtr<IObjectReferenceValue> carried{sender.get()})
+        carried->Set(GetUIDRef(document));
+    if (presentation && presentation->GetDocument() != document)
+        ASSERT_FAIL("presentation == nil || presentation->GetDocument() == document");
+    return sender->Signal(signal);
+}
+
 void DocumentUIUtils::CascadeDocumentWindows()
 {
     TARN_CHECKRESULT(::TarnDocumentWindowArrange(::TarnDocumentWindowArrangement_Cascade));
@@ -160,6 +182,9 @@ TarnControlRef DocumentUIUtils::GetNextDocumentPresentationSibling(TarnControlRe
     }
     return nullptr;
 }
+
+const BossClass kPresentationSignal{
+    kPresentationSignalBoss, kSignalBoss, {kPointerValueImpl, kObjectReferenceValueImpl}};
 
 constexpr ImplementationOf<IDocumentUIUtils> kDocumentUIUtilsImpl{91254};
 REGISTER_IMPLEMENTATION(DocumentUIUtils, kDocumentUIUtilsImpl);

@@ -18,6 +18,8 @@ public:
                                                                     bool includeHidden) override;
     void SyncModifiedState(IDocument* document) override;
     void RefreshDocumentPresentations(IDocument* document) override;
+    ErrorCode SignalPresentationResponders(IDocument* document, IDocumentPresentation* presentation,
+                                           ServiceID signal) override;
 
 private:
     std::uint16_t suspensions_ = 0;

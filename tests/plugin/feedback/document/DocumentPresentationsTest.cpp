@@ -1,4 +1,7 @@
 #include "hostlib/commands/CmdUtils.h"
+#include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/commands/ErrorUtils.h"
+#include "hostlib/database/DBUtils.h"
 #include "hostlib/document/DocumentClasses.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IOpenDocumentList.h"
@@ -7,10 +10,14 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/observers/CObserver.h"
 #include "hostlib/observers/ISubject.h"
+#include "hostlib/session/CResponder.h"
+#include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/IHostApplication.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/TessarySessionDataManager.h"
 #include "plugin/feedback/document/api/DocumentCommandIds.h"
 #include "plugin/feedback/document/api/IDocumentUIUtils.h"
 #include "tests/support/ExpectedAssertions.h"
@@ -40,9 +47,12 @@ public:
     [[nodiscard]] void* GetPaletteDocument() const override { return nullptr; }
     [[nodiscard]] ZqString GetTitle() const override { return ZqString::Literal("Poster"); }
     void RefreshTitle() override { ++refreshes; }
-    void Activate() override { }
+    void Activate() override { ++activations; }
     void Close() override
     {
+        ++closeRequests;
+        if (staysOpen)
+            return;
         closed = true;
         if (const InterfacePtr<IPresentationList> list{document})
             list->PresentationHasClosed(this);
@@ -52,8 +62,12 @@ public:
 
     IDocument* document = nullptr;
     int refreshes = 0;
+    int activations = 0;
     bool marked = false;
     bool closed = false;
+    /// As the last window of a document does when closing the document is refused.
+    bool staysOpen = false;
+    int closeRequests = 0;
 };
 
 /// The application's open documents: those the test puts in.
@@ -68,9 +82,38 @@ public:
     static inline std::vector<IDocument*> documents;
 };
 
+/// Notes each change that a subject announces.
+class ChangeObserver final : public CObserver {
+public:
+    using CObserver::CObserver;
+    void Update(ClassID change, ISubject*, ZqIID, void*) override { heard.push_back(change); }
+    std::vector<ClassID> heard;
+};
+
+/// Hears the signals of a window that closes, and cancels the one before it closes while `cancel` is set.
+class CloseResponder final : public CResponder {
+public:
+    using CResponder::CResponder;
+    void Respond(ISignalSender& signal) override
+    {
+        const InterfacePtr<IPointerValue> presentation{&signal};
+        heard.emplace_back(signal.GetServiceID(), presentation ? presentation->Get() : nullptr);
+        if (cancel && signal.GetServiceID() == kPresentationWillCloseSignal)
+            signal.Fail(kCancel);
+    }
+    static inline std::vector<std::pair<ServiceID, IZqUnknown*>> heard;
+    static inline bool cancel = false;
+};
+const BossClass kCloseResponder{
+    IdFromName<ClassID>("CloseResponderBoss"),
+    {Implementation<CloseResponder>(),
+     Provides<kPresentationWillCloseSignal, kPresentationClosingSignal, kPresentationClosedSignal>()}};
+
 constexpr auto kTestPresentationBoss = IdFromName<ClassID>("TestPresentationBoss");
 const BossClass kDocument{kDocumentBoss, {Implementation<TestDocument>(), kSubjectImpl}};
 const BossClass kPresentation{kTestPresentationBoss, {Implementation<TestPresentation>(), kSubjectImpl}};
+constexpr auto kChangeObserverBoss = IdFromName<ClassID>("ChangeObserverBoss");
+const BossClass kChangeObserver{kChangeObserverBoss, {Implementation<ChangeObserver>()}};
 const AddIn kDocumentsOnApplication{kApplicationBoss, {Implementation<TestDocumentList>()}};
 
 /// A document with two windows, open in the application.
@@ -107,6 +150,11 @@ protected:
 
 TEST_F(DocumentPresentationsTest, AWindowThatOpensOrClosesHasEveryWindowOfTheDocumentShowItsTitleAnew)
 {
+    const auto observer = CreateObject<IObserver>(kChangeObserverBoss);
+    const InterfacePtr<ISubject> application{FromApplication<IOpenDocumentList>().get()};
+    ASSERT_TRUE(observer && application);
+    application->AttachObserver(observer.get(), kWindowListProtocol);
+
     EXPECT_EQ(list->Length(), 2);
     EXPECT_EQ(list->Find(windows[1].get()), 1);
     list->PresentationHasClosed(windows[0].get());
@@ -116,7 +164,15 @@ TEST_F(DocumentPresentationsTest, AWindowThatOpensOrClosesHasEveryWindowOfTheDoc
     EXPECT_EQ(Test(*windows[1]).refreshes, 1);
     list->PresentationHasOpened(windows[0].get());
     list->PresentationHasOpened(windows[0].get());
+    list->PresentationHasClosed(windows[0].get());
+    list->PresentationHasClosed(windows[0].get());
+    list->PresentationHasOpened(windows[0].get());
     EXPECT_EQ(list->Length(), 2) << "a window is listed once";
+    // The application hears of each window that comes or goes, once.
+    EXPECT_EQ(static_cast<ChangeObserver&>(*observer).heard,
+              (std::vector<ClassID>{kPresentationClosedChange, kPresentationOpenedChange, kPresentationClosedChange,
+                                    kPresentationOpenedChange}));
+    application->DetachObserver(observer.get(), kWindowListProtocol);
 }
 
 TEST_F(DocumentPresentationsTest, SyncingMarksEveryWindowOfAModifiedDocumentAndRefreshesOnlyOnAChange)
@@ -163,6 +219,37 @@ TEST_F(DocumentPresentationsTest, ClosingAPresentationClosesThatWindowOnlyAndLet
     EXPECT_EQ(list->At(0), windows[0].get());
 }
 
+TEST_F(DocumentPresentationsTest, AWindowsRespondersHearItCloseAndOneThatCancelsKeepsItOpenWhenTheOptionSaysSo)
+{
+    const auto close = [this](std::uint16_t option) {
+        const auto command = CmdUtils::CreateCommand(kClosePresentationCmdBoss);
+        const InterfacePtr<IPresentationCmdData> data{command.get()};
+        ASSERT_TRUE(data);
+        data->SetPresentation(windows[1].get());
+        data->SetOption(option);
+        EXPECT_EQ(CmdUtils::ProcessCommand(command.get()), kSuccess);
+    };
+    IZqUnknown* const closing = windows[1].get();
+    using Heard = std::vector<std::pair<ServiceID, IZqUnknown*>>;
+
+    CloseResponder::heard.clear();
+    CloseResponder::cancel = true;
+    close(IPresentationCmdData::kStayWhenAsked);
+    EXPECT_FALSE(Test(*windows[1]).closed);
+    EXPECT_EQ(list->Length(), 2);
+    EXPECT_EQ(CloseResponder::heard, (Heard{{kPresentationWillCloseSignal, closing}}));
+
+    // With another option the cancel is forgotten and the window goes.
+    CloseResponder::heard.clear();
+    close(0);
+    CloseResponder::cancel = false;
+    EXPECT_TRUE(Test(*windows[1]).closed);
+    EXPECT_EQ(ErrorUtils::ZqGetGlobalErrorCode(), kSuccess);
+    EXPECT_EQ(CloseResponder::heard, (Heard{{kPresentationWillCloseSignal, closing},
+                                            {kPresentationClosingSignal, closing},
+                                            {kPresentationClosedSignal, nullptr}}));
+}
+
 TEST_F(DocumentPresentationsTest, ClosingWithoutAPresentationOnlyAsserts)
 {
     const ExpectedAssertions expected{"cmdData has no presentation to close!"};
@@ -177,6 +264,59 @@ TEST_F(DocumentPresentationsTest, ClosingAllClosesEachWindowNewestFirst)
     EXPECT_EQ(list->Length(), 0);
     EXPECT_TRUE(Test(*windows[0]).closed && Test(*windows[1]).closed);
     EXPECT_FALSE(list->CloseNthPresentation(0));
+}
+
+TEST_F(DocumentPresentationsTest, AWindowThatStaysOpenWhenAskedToCloseStaysListed)
+{
+    Test(*windows[0]).staysOpen = true;
+    EXPECT_TRUE(list->CloseNthPresentation(0));
+    EXPECT_EQ(list->Length(), 2);
+    list->CloseAllPresentations();
+    EXPECT_EQ(list->Length(), 1);
+    EXPECT_EQ(list->At(0), windows[0].get());
+    EXPECT_EQ(Test(*windows[0]).closeRequests, 2) << "asked once each time";
+    EXPECT_EQ(Test(*windows[1]).closeRequests, 1);
+}
+
+// A document stored in a database, as the front-document command finds it by its item list.
+TEST_F(DocumentPresentationsTest, BringingADocumentForwardActivatesItsFirstWindowUnlessTheFrontIsKept)
+{
+    const auto dataBase = DBUtils::CreateDataBase({"TEST"});
+    const UIDRef stored{dataBase.get(), dataBase->NewUID(kDocumentBoss)};
+    const InterfacePtr<IPresentationList> storedWindows{dataBase->Instantiate(stored.GetUID()).get()};
+    ASSERT_TRUE(storedWindows);
+    storedWindows->PresentationHasOpened(windows[1].get());
+    storedWindows->PresentationHasOpened(windows[0].get());
+
+    const auto documents = FromApplication<IOpenDocumentList>();
+    const auto observer = CreateObject<IObserver>(kChangeObserverBoss);
+    const InterfacePtr<ISubject> subject{documents.get()};
+    ASSERT_TRUE(subject && observer);
+    subject->AttachObserver(observer.get(), IOpenDocumentList::kIID);
+    const auto bringForward = [](const UIDList& items) {
+        const auto command = CmdUtils::CreateCommand(kSetFrontDocCmdBoss);
+        ASSERT_TRUE(command);
+        command->SetItemList(items);
+        EXPECT_EQ(CmdUtils::ProcessCommand(command.get()), kSuccess);
+    };
+    const auto heard = [&observer] { return static_cast<ChangeObserver&>(*observer).heard; };
+
+    // While the front document is to stay as it is, neither a document nor none does anything.
+    constexpr TessarySessionDataStoreKeyType kKeepFrontDocument{36};
+    TessarySessionDataManager::GetInstance().Insert(kKeepFrontDocument, true);
+    bringForward(UIDList(stored));
+    bringForward(UIDList{});
+    TessarySessionDataManager::GetInstance().Remove(kKeepFrontDocument);
+    EXPECT_EQ(Test(*windows[0]).activations + Test(*windows[1]).activations, 0);
+    EXPECT_TRUE(heard().empty());
+
+    bringForward(UIDList(stored));
+    EXPECT_EQ(Test(*windows[1]).activations, 1) << "the document's first window";
+    EXPECT_EQ(Test(*windows[0]).activations, 0);
+    EXPECT_TRUE(heard().empty()) << "a document brought forward is announced by its window";
+    bringForward(UIDList{});
+    EXPECT_EQ(heard(), std::vector<ClassID>{kFrontDocumentChange});
+    subject->DetachObserver(observer.get(), IOpenDocumentList::kIID);
 }
 
 } // namespace

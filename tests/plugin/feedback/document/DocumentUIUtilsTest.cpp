@@ -54,6 +54,9 @@ TEST_F(DocumentUIUtilsTest, HiddenTabsArePassedOverUnlessWanted)
     ASSERT_EQ(TarnDocumentActivate(tabs[2]), kTarnNoError);
     EXPECT_EQ(Next(0, false, false), tabs[2]);
     EXPECT_EQ(Next(1, true, false), tabs[2]);
+    // From the last tab the walk wraps past the hidden first one to the seen one.
+    ASSERT_EQ(TarnDocumentActivate(tabs[1]), kTarnNoError);
+    EXPECT_EQ(Next(2, true, false), tabs[1]);
     Close(1);
     EXPECT_EQ(Next(0, false, true), tabs[1]);
 }

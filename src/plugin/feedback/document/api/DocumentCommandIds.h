@@ -5,6 +5,13 @@
 
 /// Announced on the window's subject, under `IDocumentPresentation`'s id, just before it closes.
 inline constexpr auto kClosePresentationChange = IdFromName<ClassID>("ClosePresentationChange");
+/// The signals of a window that the close-presentation command closes, sent through the document utilities: before it
+/// closes, where a responder that cancels keeps it open when the command's option says so; once the command has let go
+/// of it, as it is asked to go; and after, for the document with no presentation.
+inline constexpr ServiceID kPresentationWillCloseSignal{91141};
+inline constexpr ServiceID kPresentationClosingSignal{91142};
+inline constexpr ServiceID kPresentationClosedSignal{91143};
+
 /// Closes the window named by its `ICloseWinCmdData`.
 inline constexpr auto kCloseWinCmdBoss = IdFromName<ClassID>("CloseWinCmdBoss");
 /// Brings the first window of the document in its item list to the front.

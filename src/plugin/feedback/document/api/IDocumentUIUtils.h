@@ -1,9 +1,11 @@
 #pragma once
 
 #include "hostlib/object_model/IZqUnknown.h"
+#include "hostlib/object_model/Ids.h"
 #include "platform/tarn/api/TarnTypes.h"
 
 class IDocument;
+class IDocumentPresentation;
 
 /// The one place that arranges the document windows, finds their neighbours in the palette library's workspace and
 /// keeps what they show in step with their documents.
@@ -29,4 +31,10 @@ public:
     virtual void SyncModifiedState(IDocument* document) = 0;
     /// Each window of the document shows its title and tip anew. Null does nothing.
     virtual void RefreshDocumentPresentations(IDocument* document) = 0;
+
+    /// Tells the responders to `signal` what happens to a window of the document, or to the document's windows as a
+    /// whole when `presentation` is null. The signal carries the presentation as its `IPointerValue` and the document
+    /// as its `IObjectReferenceValue`. Answers the first failure that a responder gave.
+    virtual ErrorCode SignalPresentationResponders(IDocument* document, IDocumentPresentation* presentation,
+                                                   ServiceID signal) = 0;
 };
