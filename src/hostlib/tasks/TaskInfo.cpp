@@ -2,6 +2,8 @@
 
 #include "hostlib/tasks/TaskRecord.h"
 
+#include "platform/display/Clock.h"
+
 #include <algorithm>
 
 namespace task_detail {
@@ -29,8 +31,11 @@ bool TaskRecord::IsCancelRequested() const
 
 bool TaskRecord::WaitForCancel(std::chrono::milliseconds longest)
 {
-    std::unique_lock lock(mutex);
-    return changed.wait_for(lock, longest, [this] { return cancelRequested; });
+    if (IsCancelRequested())
+        return true;
+    // On the program's clock, so that a paced task keeps step with virtual time as the rest of the program does.
+    display::ClockSleeper sleeper;
+    return !sleeper.SleepFor(longest, cancelled.get_token());
 }
 
 } // namespace task_detail

@@ -115,6 +115,7 @@ bool TaskMonitor::CancelTask(const TaskInfo& task)
         // Posted under the task's lock, so that its end, which the worker posts once it sees the cancel, comes after.
         Announce([task](ITaskEventsObserver& observer) { observer.OnTaskStatusChanged(task); });
     }
+    record->cancelled.request_stop();
     record->changed.notify_all();
     return true;
 }
@@ -161,6 +162,7 @@ void TaskMonitor::Shutdown()
     for (const Record& record : waiting) {
         const std::lock_guard lock(record->mutex);
         record->cancelRequested = true;
+        record->cancelled.request_stop();
         record->changed.notify_all();
     }
     queued_.notify_all();

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <stop_token>
 
 namespace task_detail {
 
@@ -33,6 +34,8 @@ struct TaskRecord final : TaskProgress {
     mutable std::condition_variable changed;
     TaskState state = TaskState::kQueued;
     bool cancelRequested = false;
+    /// Stopped with the cancel, so that a worker waiting on the program's clock wakes at once.
+    std::stop_source cancelled;
     /// The end has been handed to the main thread: what waits for the task may go on.
     bool ended = false;
     std::vector<AlertMessage> alerts;
