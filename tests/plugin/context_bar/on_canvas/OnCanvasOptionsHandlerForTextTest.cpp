@@ -1,20 +1,30 @@
 #include "plugin/context_bar/on_canvas/OnCanvasOptionsHandlerForText.h"
 
+#include "hostlib/database/DBUtils.h"
+#include "hostlib/database/IDataBase.h"
+#include "hostlib/document/IFrameContent.h"
+#include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/IControllingUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/selection/IAutoStyleService.h"
 #include "hostlib/selection/IClipboardPreferences.h"
 #include "hostlib/selection/IPasteModePrefs.h"
+#include "hostlib/selection/ISelectionManager.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/widgets/IOnCanvasOptionsWidgetHelper.h"
 #include "plugin/context_bar/on_canvas/OnCanvasOptionsIds.h"
+#include "tests/support/ExpectedAssertions.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,6 +49,9 @@ struct World {
     std::vector<std::string> logged;
     /// What the handler did: the actions it performed with the paste mode in force, and the styles applied.
     std::vector<std::string> calls;
+    /// The test's frames: their bounds, and those that hold a picture rather than text.
+    std::map<UID, ZqRect> bounds;
+    std::set<UID> pictures;
 };
 World& Seen()
 {
@@ -94,10 +107,48 @@ public:
     }
 };
 
+/// The front view shows the pasteboard 1000 points right and 2000 down in its window, and is in no window itself.
+class TestContext final : public CZqUnknown<IActiveContext> {
+public:
+    using CZqUnknown::CZqUnknown;
+    IZqUnknown* GetContextView() const override { return nullptr; }
+    InterfacePtr<ISelectionManager> GetContextSelection() const override { return {}; }
+    ZqRect GetContextViewBounds() const override { return {}; }
+    ZqRect PasteboardToWindow(const ZqRect& rect) const override
+    {
+        ZqRect moved = rect;
+        moved.MoveRel({1000, 2000});
+        return moved;
+    }
+    void PopUpContextMenu(const ZqString&, ZqPoint) override { }
+};
+
+class TestGeometry final : public CZqUnknown<IPageItemGeometry> {
+public:
+    using CZqUnknown::CZqUnknown;
+    ZqRect GetBoundingBox() const override { return Seen().bounds[GetUID(this)]; }
+    ZqRect GetBoundingBox(const ZqMatrix&) const override { return GetBoundingBox(); }
+    void SetBoundingBox(const ZqRect& bounds) override { Seen().bounds[GetUID(this)] = bounds; }
+};
+
+class TestContent final : public CZqUnknown<IFrameContent> {
+public:
+    using CZqUnknown::CZqUnknown;
+    Kind GetKind() const override { return Seen().pictures.contains(GetUID(this)) ? Kind::kPicture : Kind::kText; }
+    const ZqString& GetContent() const override { return content_; }
+    void SetContent(Kind, const ZqString&) override { }
+
+private:
+    ZqString content_;
+};
+
+constexpr auto kTestFrameBoss = IdFromName<ClassID>("OnCanvasTestFrameBoss");
+const BossClass kTestFrame{kTestFrameBoss, {Implementation<TestGeometry>(), Implementation<TestContent>()}};
+
 const AddIn kOnSession{kSessionBoss,
                        {Implementation<TestClipboardPreferences>(), Implementation<TestAutoStylePrefs>(),
                         Implementation<TestPasteMode>(), Implementation<TestAutoStyle>(),
-                        Implementation<TestUsageLog>()}};
+                        Implementation<TestUsageLog>(), Implementation<TestContext>()}};
 
 class OnCanvasOptionsHandlerForTextTest : public testing::Test {
 protected:
@@ -272,4 +323,34 @@ TEST_F(OnCanvasOptionsHandlerForTextTest, AutoStyleIsAnalysedEvenWhenNotOfferedA
         EXPECT_FALSE(handler.ShouldShowOptions());
         EXPECT_THAT(Seen().calls, ElementsAre("analyse 1"));
     }
+}
+
+TEST_F(OnCanvasOptionsHandlerForTextTest, ImportedFramesPlaceTheNudgeBelowTheLastOnesCornerAndTheirTextIsTheItems)
+{
+    const auto dataBase = DBUtils::CreateDataBase({"TEST"});
+    UIDList frames(dataBase.get());
+    for (const ZqRect& bounds : {ZqRect{10, 20, 110, 70}, ZqRect{40, 300, 90, 340}, ZqRect{200, 300, 260, 390}}) {
+        const UID frame = dataBase->NewUID(kTestFrameBoss);
+        Seen().bounds[frame] = bounds;
+        frames.Append(frame);
+    }
+    {
+        OnCanvasOptionsHandlerForText imported(frames, Helper::kImportTextAsFrame, {}, false);
+        EXPECT_EQ(imported.GetItemList().Length(), 3);
+        imported.PrepareTray();
+        // From the last frame's right-bottom corner, 28 points down, where the front view shows it.
+        EXPECT_EQ(imported.GetNudgePositionRect(), (ZqRect{1260, 2390, 1260, 2418}));
+    }
+
+    // A place given by the caller is taken as it is, and kept.
+    OnCanvasOptionsHandlerForText placed(frames, Helper::kImportTextAsFrame, {0, 0, 50, 10}, false);
+    EXPECT_EQ(placed.GetNudgePositionRect(), (ZqRect{1000, 2000, 1050, 2038}));
+    placed.PrepareTray();
+    EXPECT_EQ(placed.GetNudgePositionRect(), (ZqRect{1000, 2000, 1050, 2038}));
+
+    // A picture among them is no text to style: it is left out, and said to be.
+    Seen().pictures.insert(frames.At(1));
+    const ExpectedAssertions expected{"fUIDList.size() == fGraphicImportUIDList.size()"};
+    OnCanvasOptionsHandlerForText mixed(frames, Helper::kImportTextAsFrame, {}, false);
+    EXPECT_EQ(mixed.GetItemList().Length(), 2);
 }
