@@ -3,6 +3,8 @@
 #include "host/app/FrameMenuBar.h"
 #include "host/documents/DocumentCheck.h"
 #include "host/documents/DocumentList.h"
+#include "host/documents/DocumentModel.h"
+#include "host/documents/FrameCommands.h"
 #include "host/documents/RecoveryCopies.h"
 #include "host/export/PdfExport.h"
 #include "host/layout/LayoutView.h"
@@ -19,11 +21,14 @@
 #include "hostlib/streams/StreamErrors.h"
 #include "hostlib/tasks/TaskMonitor.h"
 #include "hostlib/widgets/CAlert.h"
+#include "hostlib/widgets/IOnCanvasOptionsWidgetHelper.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/Windows.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -308,22 +313,61 @@ void DocumentMenus::Place()
     IDocument* front = Front();
     if (!front)
         return;
-    const auto dialog =
-        ClientFileDialog::Run(frame_(), kPlaceFileDialogBoss,
-                              {.kind = FileDialog::Kind::kOpen,
-                               .folder = FolderFor(front),
-                               .filters = {{u"Images (*.png, *.jpg)", {".png", ".jpg", ".jpeg"}}, {u"All Files", {}}},
-                               .title = u"Place"},
-                              [this](IZqUnknown& object) {
-                                  if (const InterfacePtr<IPlaceDialogData> options{&object})
-                                      options->Set(placeOptions_);
-                              });
+    const auto dialog = ClientFileDialog::Run(frame_(), kPlaceFileDialogBoss,
+                                              {.kind = FileDialog::Kind::kOpen,
+                                               .folder = FolderFor(front),
+                                               .filters = {{u"Images (*.png, *.jpg)", {".png", ".jpg", ".jpeg"}},
+                                                           {u"Text (*.txt)", {".txt"}},
+                                                           {u"All Files", {}}},
+                                               .title = u"Place"},
+                                              [this](IZqUnknown& object) {
+                                                  if (const InterfacePtr<IPlaceDialogData> options{&object})
+                                                      options->Set(placeOptions_);
+                                              });
     if (!dialog.choice)
         return;
     if (const InterfacePtr<IPlaceDialogData> options{dialog.object.get()})
         placeOptions_ = options->Get();
-    Alert("Nothing was placed from \"" + dialog.choice->file.filename().string()
-          + "\": this program does not place files into documents.");
+    const std::filesystem::path& file = dialog.choice->file;
+    if (file.extension() == ".txt") {
+        PlaceText(*front, file);
+        return;
+    }
+    Alert("Nothing was placed from \"" + file.filename().string()
+          + "\": this program places only text files into documents.");
+}
+
+void DocumentMenus::PlaceText(IDocument& document, const std::filesystem::path& file)
+{
+    // More than a frame could show is not read at all, so that a wrong choice cannot fill memory.
+    constexpr std::uintmax_t kMostBytes = 1 << 20;
+    const std::string name = file.filename().string();
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size > kMostBytes) {
+        Alert("\"" + name
+              + "\" was not placed: " + (error ? "it cannot be read." : "it holds more than 1 MB of text."));
+        return;
+    }
+    std::ifstream input(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
+    if (!input.good() && !input.eof()) {
+        Alert("\"" + name + "\" was not placed: it cannot be read.");
+        return;
+    }
+    if (!lumocore::IsValidUTF8(text)) {
+        Alert("\"" + name + "\" was not placed: it is not text in UTF-8.");
+        return;
+    }
+    IDataBase* dataBase = DocumentList::DataBaseOf(document);
+    const UIDRef frame = FrameCommands::CreateFrame(DocumentModel::TargetLayer(*dataBase), kPlacedTextBounds,
+                                                    IFrameContent::Kind::kText, ZqString::Literal(text));
+    if (!frame)
+        return;
+    // Text that came in without styles may be offered a styling, beside the new frame.
+    const Utils<IOnCanvasOptionsWidgetHelper> options;
+    if (options)
+        options->ShowOptionsForText(UIDList(frame), IOnCanvasOptionsWidgetHelper::kImportTextAsFrame, {}, true, false);
 }
 
 void DocumentMenus::ShowFront()

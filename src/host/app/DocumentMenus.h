@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostlib/base/TyFile.h"
+#include "hostlib/base/ZqRect.h"
 #include "hostlib/database/UIDRef.h"
 #include "hostlib/dialogs/IFileDialogClient.h"
 #include "hostlib/object_model/Ids.h"
@@ -83,6 +84,11 @@ private:
     bool Save(IDocument& document);
     bool SaveAs(IDocument& document);
     void ShowFront();
+    /// A new text frame of the file's text in the document, as one step to undo; a file that is not UTF-8 text, or
+    /// is too long, is refused with a message.
+    void PlaceText(IDocument& document, const std::filesystem::path& file);
+    /// Where placed text lands: the first page's top left, inside its margins.
+    static constexpr ZqRect kPlacedTextBounds{36, 36, 324, 180};
     void Alert(const std::string& message) const;
 
     ApplicationMenus& application_;

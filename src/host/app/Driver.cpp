@@ -14,6 +14,7 @@
 #include "hostlib/widgets/IProgressBarManager.h"
 #include "platform/lumo/controls/Label.h"
 #include "platform/lumo/core/Unicode.h"
+#include "platform/windows/Clipboard.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/Windows.h"
 
@@ -244,6 +245,10 @@ void Driver::Perform(const DriverStep& step)
         return;
     case Verb::Await:
         return AwaitState(step);
+    case Verb::ClipboardText:
+        // As another program copies text: the plain text, with its formatted flavour beside it when it has one.
+        windows::SetClipboardText(lumocore::ToUTF16(step.text), step.value);
+        return Settle();
     case Verb::Export:
         if (!exporter_)
             throw StepFailure{"nothing can be exported here"};

@@ -39,6 +39,7 @@ const std::map<std::string, Verb, std::less<>> kVerbs{
     {"key-down", Verb::KeyDown},
     {"key-up", Verb::KeyUp},
     {"export", Verb::Export},
+    {"clipboard-text", Verb::ClipboardText},
 };
 
 /// Thrown by the readers of one line; the script adds where.
@@ -161,6 +162,15 @@ void ReadArgument(DriverStep& step, std::string_view argument)
     case Verb::Expect:
     case Verb::Await:
         return ReadExpectation(step, argument);
+    case Verb::ClipboardText: {
+        // The text in double quotes; what follows is its formatting, as another program would put it beside.
+        if (!argument.starts_with('"') || argument.find('"', 1) == std::string_view::npos)
+            throw BadStep{"it needs the text in double quotes, then its style if it has one"};
+        const auto close = argument.find('"', 1);
+        step.text = std::string(argument.substr(1, close - 1));
+        step.value = std::string(Trimmed(argument.substr(close + 1)));
+        return;
+    }
     case Verb::Modal:
         if (argument != "on" && argument != "off")
             throw BadStep{"it takes on or off"};

@@ -44,7 +44,8 @@ struct DriverStep {
         Drop,
         KeyDown,
         KeyUp,
-        Export
+        Export,
+        ClipboardText,
     };
 
     int line = 0;

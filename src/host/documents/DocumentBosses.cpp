@@ -3,6 +3,7 @@
 #include "host/documents/Document.h"
 #include "host/documents/DocumentSpreads.h"
 #include "host/documents/FrameContent.h"
+#include "host/documents/FrameTextStyle.h"
 #include "host/documents/PageItemGeometry.h"
 #include "host/documents/PageItemHierarchy.h"
 #include "host/documents/SpreadContents.h"
@@ -16,8 +17,9 @@ const BossClass kSpread{kSpreadBoss,
                         {Implementation<SpreadContents>(), Implementation<PageItemHierarchy>(), kSubjectImpl}};
 // A layer's name is its `IStringValue`.
 const BossClass kLayer{kLayerBoss, {Implementation<PageItemHierarchy>(), kStringValueImpl}};
-const BossClass kFrame{
-    kFrameBoss, {Implementation<PageItemHierarchy>(), Implementation<FrameGeometry>(), Implementation<FrameContent>()}};
+const BossClass kFrame{kFrameBoss,
+                       {Implementation<PageItemHierarchy>(), Implementation<FrameGeometry>(),
+                        Implementation<FrameContent>(), Implementation<FrameTextStyle>()}};
 const BossClass kGroup{kGroupBoss, {Implementation<PageItemHierarchy>(), Implementation<GroupGeometry>()}};
 
 } // namespace

@@ -48,6 +48,12 @@ public:
         return inView;
     }
 
+    [[nodiscard]] lumoui::ui::UI_RootNode* GetContextRoot() const override
+    {
+        const LayoutView* view = LayoutView::Front();
+        return view ? view->GetRootNode() : nullptr;
+    }
+
     void PopUpContextMenu(const ZqString& name, ZqPoint at) override
     {
         LayoutView* view = LayoutView::Front();

@@ -2,6 +2,7 @@
 
 #include "host/documents/DocumentModel.h"
 #include "hostlib/document/IFrameContent.h"
+#include "hostlib/document/IFrameTextStyle.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/ISpreadContents.h"
 #include "hostlib/object_model/Utils.h"
@@ -215,8 +216,10 @@ void LayoutPainter::PaintItem(const UIDRef& item) const
     switch (content->GetKind()) {
     case IFrameContent::Kind::kEmpty:
         return PaintEmptyFrame(box);
-    case IFrameContent::Kind::kText:
-        return PaintText(box, content->GetContent().GetUTF8String());
+    case IFrameContent::Kind::kText: {
+        const InterfacePtr<IFrameTextStyle> style(item);
+        return PaintText(box, content->GetContent().GetUTF8String(), style ? style->GetStyle() : TextStyle{});
+    }
     case IFrameContent::Kind::kPicture:
         return PaintPicture(box, content->GetContent().GetUTF8String());
     }
@@ -236,13 +239,14 @@ void LayoutPainter::PaintEmptyFrame(const ZqRect& box) const
     cairo_stroke(cairo_);
 }
 
-void LayoutPainter::PaintText(const ZqRect& box, const std::string& text) const
+void LayoutPainter::PaintText(const ZqRect& box, const std::string& text, const TextStyle& style) const
 {
     SetColor(cairo_, kFrameEdge, 0.5);
     cairo_set_line_width(cairo_, 1);
     RectanglePath(cairo_, box);
     cairo_stroke(cairo_);
-    Label(box, text, kTextSize * std::hypot(toView_.a, toView_.b), true);
+    const double points = style.size > 0 ? style.size : kTextSize;
+    Label(box, text, points * std::hypot(toView_.a, toView_.b), true, &style);
 }
 
 bool LayoutPainter::IsOnPaper(const ZqRect& viewBox) const
@@ -283,7 +287,8 @@ void LayoutPainter::PaintPicture(const ZqRect& box, const std::string& file) con
     cairo_stroke(cairo_);
 }
 
-void LayoutPainter::Label(const ZqRect& box, const std::string& text, double size, bool wrap) const
+void LayoutPainter::Label(const ZqRect& box, const std::string& text, double size, bool wrap,
+                          const TextStyle* style) const
 {
     // Below a readable size text is left out: nobody could read it, and laying it out is the dearest part.
     constexpr double kSmallestShown = 3;
@@ -295,6 +300,8 @@ void LayoutPainter::Label(const ZqRect& box, const std::string& text, double siz
     cairo_clip(cairo_);
     PangoLayout* layout = pango_cairo_create_layout(cairo_);
     PangoFontDescription* font = pango_font_description_from_string("Serif");
+    if (style && !style->family.empty())
+        pango_font_description_set_family(font, style->family.c_str());
     pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
     pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
@@ -306,7 +313,11 @@ void LayoutPainter::Label(const ZqRect& box, const std::string& text, double siz
         pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
     }
     // Ink on the paper; off it, on the pasteboard, the theme's text colour keeps a note readable.
-    if (IsOnPaper(box)) {
+    if (style && style->color) {
+        const std::uint32_t color = *style->color;
+        cairo_set_source_rgb(cairo_, ((color >> 16) & 0xff) / 255.0, ((color >> 8) & 0xff) / 255.0,
+                             (color & 0xff) / 255.0);
+    } else if (IsOnPaper(box)) {
         SetColor(cairo_, kInk);
     } else {
         const auto text = theme_.Color(ColorRole::kText);

@@ -3,6 +3,7 @@
 #include "hostlib/base/ZqMatrix.h"
 #include "hostlib/base/ZqRect.h"
 #include "hostlib/database/UIDRef.h"
+#include "hostlib/document/TextStyle.h"
 
 #include <filesystem>
 #include <vector>
@@ -44,9 +45,11 @@ private:
     void PaintPage(const ZqRect& page) const;
     void PaintItem(const UIDRef& item) const;
     void PaintEmptyFrame(const ZqRect& box) const;
-    void PaintText(const ZqRect& box, const std::string& text) const;
+    void PaintText(const ZqRect& box, const std::string& text, const TextStyle& style) const;
     void PaintPicture(const ZqRect& box, const std::string& file) const;
-    void Label(const ZqRect& box, const std::string& text, double size, bool wrap) const;
+    /// In the style's family and colour, where it has them.
+    void Label(const ZqRect& box, const std::string& text, double size, bool wrap,
+               const TextStyle* style = nullptr) const;
     [[nodiscard]] bool IsOnPaper(const ZqRect& viewBox) const;
 
     cairo_t* cairo_;

@@ -1,13 +1,17 @@
 #include "host/selection/FrameScrap.h"
 #include "host/selection/ILayoutSelection.h"
+#include "host/selection/PasteFormatting.h"
 #include "host/selection/SelectionCommands.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/database/IDataBase.h"
+#include "hostlib/document/TextStyle.h"
 #include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/IClipboardController.h"
 #include "hostlib/selection/IViewSelection.h"
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/widgets/IOnCanvasOptionsWidgetHelper.h"
 #include "platform/windows/Clipboard.h"
 
 namespace {
@@ -26,6 +30,17 @@ InterfacePtr<ILayoutSelection> LayoutSelectionOf(const IZqUnknown* view, const I
 
 /// Where text from another program lands as a new text frame: the first page's top left, inside its margins.
 constexpr ZqRect kPastedTextBounds{36, 36, 324, 180};
+
+/// Offers, beside the frame of text just pasted from another program, to paste it again with or without the
+/// formatting it came with. At once, while the paste mode that made this paste is in force, so that the options
+/// know which of them it was.
+void OfferPasteOptions(const UIDList& pasted, bool formatted)
+{
+    const Utils<IOnCanvasOptionsWidgetHelper> options;
+    if (options)
+        options->ShowOptionsForText(pasted, IOnCanvasOptionsWidgetHelper::kPasteFrame, kPastedTextBounds, false,
+                                    formatted);
+}
 
 /// The application's clipboard of page items. The scrap stays in the program, so that frames keep all that they
 /// are between documents; the desktop's clipboard gets their text, for other programs. Text that another program
@@ -57,21 +72,38 @@ public:
 
     ErrorCode PasteInto(IDataBase* dataBase, const IZqUnknown* view, UIDList& pasted) override
     {
+        return PasteIntoWithFormatting(dataBase, view, pasted, PasteKeepsFormatting(false));
+    }
+
+    ErrorCode PasteIntoWithFormatting(IDataBase* dataBase, const IZqUnknown* view, UIDList& pasted,
+                                      bool keepFormatting) override
+    {
         // Read whole before anything is made, so that a damaged scrap leaves the document as it was.
         const std::u16string text = ForeignText();
+        const std::string formatted = text.empty() ? std::string() : windows::ClipboardFormattedText();
         const std::optional<std::vector<ScrapItem>> items =
             text.empty() ? FrameScrap::Read(scrap_)
                          : std::vector<ScrapItem>{{.bounds = kPastedTextBounds,
                                                    .kind = IFrameContent::Kind::kText,
-                                                   .content = ZqString::Literal(text)}};
+                                                   .content = ZqString::Literal(text),
+                                                   .style = keepFormatting ? ParseTextStyle(formatted) : TextStyle{}}};
         if (!dataBase || !items)
             return kFailure;
-        const CmdUtils::SequenceContext sequence(ZqString::Literal("Paste"));
-        if (const ErrorCode result = SelectionCommands::PasteItems(*dataBase, *items, pasted); result != kSuccess)
-            return result;
-        if (const auto selection = LayoutSelectionOf(view, dataBase))
-            selection->Select(pasted, ILayoutSelection::Mode::kReplace);
+        {
+            const CmdUtils::SequenceContext sequence(ZqString::Literal("Paste"));
+            if (const ErrorCode result = SelectionCommands::PasteItems(*dataBase, *items, pasted); result != kSuccess)
+                return result;
+            if (const auto selection = LayoutSelectionOf(view, dataBase))
+                selection->Select(pasted, ILayoutSelection::Mode::kReplace);
+        }
+        if (!text.empty())
+            OfferPasteOptions(pasted, !ParseTextStyle(formatted).IsDefault());
         return kSuccess;
+    }
+
+    [[nodiscard]] bool HasFormattedText() const override
+    {
+        return !ForeignText().empty() && !ParseTextStyle(windows::ClipboardFormattedText()).IsDefault();
     }
 
     [[nodiscard]] std::string GetScrap() const override { return scrap_; }

@@ -3,6 +3,7 @@
 #include "host/documents/DocumentBosses.h"
 #include "host/documents/DocumentModel.h"
 #include "hostlib/database/IDataBase.h"
+#include "hostlib/document/IFrameTextStyle.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/IPageItemHierarchy.h"
 
@@ -36,6 +37,8 @@ ScrapItem TakeOne(const UIDRef& item, int32_t depth)
     if (const InterfacePtr<IFrameContent> content{item}) {
         taken.kind = content->GetKind();
         taken.content = content->GetContent();
+        if (const InterfacePtr<IFrameTextStyle> style(item); style)
+            taken.style = style->GetStyle();
     }
     return taken;
 }
@@ -95,8 +98,11 @@ void WriteOne(std::ostringstream& out, const ScrapItem& item)
     }
     const std::string content = item.content.GetUTF8String();
     out << "frame " << item.bounds.left << ' ' << item.bounds.top << ' ' << item.bounds.right << ' '
-        << item.bounds.bottom << ' ' << static_cast<int32_t>(item.kind) << ' ' << (content.empty() ? "-" : Hex(content))
-        << '\n';
+        << item.bounds.bottom << ' ' << static_cast<int32_t>(item.kind) << ' '
+        << (content.empty() ? "-" : Hex(content));
+    if (!item.style.IsDefault())
+        out << ' ' << Hex(FormatTextStyle(item.style));
+    out << '\n';
 }
 
 /// Reads the lines of a scrap, trusting none of them.
@@ -142,9 +148,12 @@ private:
         std::string numbers[4];
         int32_t kind = -1;
         std::string hex;
+        std::string styleHex;
         std::string rest;
         line >> numbers[0] >> numbers[1] >> numbers[2] >> numbers[3] >> kind >> hex;
-        if (!line || (line >> rest) || kind < 0 || kind > static_cast<int32_t>(IFrameContent::Kind::kPicture))
+        const bool whole = static_cast<bool>(line);
+        line >> styleHex;
+        if (!whole || (line >> rest) || kind < 0 || kind > static_cast<int32_t>(IFrameContent::Kind::kPicture))
             return std::nullopt;
         ZqReal* sides[] = {&frame.bounds.left, &frame.bounds.top, &frame.bounds.right, &frame.bounds.bottom};
         for (int i = 0; i < 4; ++i) {
@@ -156,6 +165,12 @@ private:
             return std::nullopt;
         frame.kind = static_cast<IFrameContent::Kind>(kind);
         frame.content = ZqString::Literal(*content);
+        if (!styleHex.empty()) {
+            const auto style = FromHex(styleHex);
+            if (!style)
+                return std::nullopt;
+            frame.style = ParseTextStyle(*style);
+        }
         return frame;
     }
 
@@ -210,7 +225,10 @@ UIDRef PlaceOne(const UIDRef& parent, const ScrapItem& item, ZqPoint offset)
     if (!item.group) {
         ZqRect bounds = item.bounds;
         bounds.MoveRel(offset);
-        return DocumentModel::CreateFrame(parent, bounds, item.kind, item.content);
+        const UIDRef frame = DocumentModel::CreateFrame(parent, bounds, item.kind, item.content);
+        if (const InterfacePtr<IFrameTextStyle> style(frame); style && !item.style.IsDefault())
+            style->SetStyle(item.style);
+        return frame;
     }
     UIDList members(parent.GetDataBase());
     for (const ScrapItem& child : item.children) {

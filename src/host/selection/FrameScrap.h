@@ -3,6 +3,7 @@
 #include "hostlib/base/ZqRect.h"
 #include "hostlib/database/UIDList.h"
 #include "hostlib/document/IFrameContent.h"
+#include "hostlib/document/TextStyle.h"
 
 #include <optional>
 #include <string>
@@ -17,11 +18,13 @@ struct ScrapItem {
     ZqRect bounds;
     IFrameContent::Kind kind = IFrameContent::Kind::kEmpty;
     ZqString content;
+    TextStyle style;
     std::vector<ScrapItem> children;
 };
 
 /// The clipboard's scrap of page items: a short text with a header and a version, one line to an item, that a
-/// reader takes whole or not at all. Contents are written in hexadecimal so that no text can break a line.
+/// reader takes whole or not at all. Contents are written in hexadecimal so that no text can break a line; a frame
+/// whose text has a style of its own has it after the content, in the same way.
 namespace FrameScrap {
 
 /// What the first line holds.

@@ -1,6 +1,7 @@
 #include "host/documents/FrameCommands.h"
 #include "host/selection/FrameScrap.h"
 #include "host/selection/ILayoutSelection.h"
+#include "host/selection/PasteFormatting.h"
 #include "host/selection/SelectionCommands.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/database/DBUtils.h"
@@ -12,6 +13,7 @@
 #include "hostlib/selection/IStepAndRepeatSuite.h"
 #include "hostlib/selection/IZOrderSelectionSuite.h"
 #include "hostlib/selection/SelectionIds.h"
+#include "hostlib/session/ISession.h"
 
 #include <cmath>
 #include <optional>
@@ -53,8 +55,12 @@ public:
     bool CanCut(IClipboardController* clipboard) override { return CanCopy(clipboard); }
     bool CanDuplicate() override { return HasItems(); }
     bool CanDeselectAll() override { return HasItems(); }
-    // Frames hold no formatting of their own to drop, and a paste adds its copies to the document in front.
-    bool CanPasteWithoutFormatting() const override { return false; }
+    // Only text from another program brings formatting to drop; a paste adds its copies to the document in front.
+    bool CanPasteWithoutFormatting() const override
+    {
+        const auto clipboard = FromSession<IClipboardController>();
+        return clipboard && clipboard->HasFormattedText();
+    }
     bool CanPasteIntoDocument() const override { return DataBaseOf() != nullptr; }
     bool CanPasteInPlace() const override { return false; }
     bool IsPasteTargetAt(const IZqUnknown*, const ZqPoint&) const override { return false; }
@@ -71,8 +77,8 @@ public:
             return copied;
         return Remove(ZqString::Literal("Cut"));
     }
-    /// The pasted frames become the selection.
-    ErrorCode Paste(IClipboardController* clipboard, const IZqUnknown*, int16_t) override
+    /// The pasted frames become the selection. Flags of 1 drop the formatting of text from another program.
+    ErrorCode Paste(IClipboardController* clipboard, const IZqUnknown*, int16_t flags) override
     {
         IDataBase* dataBase = DataBaseOf();
         if (!clipboard || !dataBase)
@@ -80,7 +86,9 @@ public:
         UIDList pasted(dataBase);
         // The selection of the copies is part of the step, so that its undo gives back the selection from before.
         const CmdUtils::SequenceContext sequence(ZqString::Literal("Paste"));
-        if (const ErrorCode result = clipboard->PasteInto(dataBase, nullptr, pasted); result != kSuccess)
+        if (const ErrorCode result =
+                clipboard->PasteIntoWithFormatting(dataBase, nullptr, pasted, PasteKeepsFormatting((flags & 1) != 0));
+            result != kSuccess)
             return result;
         Selection()->Select(pasted, ILayoutSelection::Mode::kReplace);
         return kSuccess;

@@ -27,6 +27,16 @@ public:
     /// Adds a copy of the scrap's items to the document, in front, and answers them in `pasted`; with a view (the boss
     /// of one), they become its selection. A scrap that is not whole changes nothing and fails.
     virtual ErrorCode PasteInto(IDataBase* dataBase, const IZqUnknown* view, UIDList& pasted) = 0;
+    /// As PasteInto, where text from another program keeps the formatting it came with only when `keepFormatting`.
+    virtual ErrorCode PasteIntoWithFormatting(IDataBase* dataBase, const IZqUnknown* view, UIDList& pasted,
+                                              bool keepFormatting)
+    {
+        (void)keepFormatting;
+        return PasteInto(dataBase, view, pasted);
+    }
+    /// Whether a paste would bring in text from another program that came with its formatting, so that pasting it
+    /// with or without that formatting differs.
+    [[nodiscard]] virtual bool HasFormattedText() const { return false; }
 
     /// The scrap as it is kept, for those that move it elsewhere.
     [[nodiscard]] virtual std::string GetScrap() const = 0;

@@ -5,6 +5,9 @@
 #include "hostlib/object_model/InterfacePtr.h"
 
 class ISelectionManager;
+namespace lumoui::ui {
+class UI_RootNode;
+}
 
 /// On the session: where the user works now, the view in front, whose selection the menus and the keyboard act on.
 /// Places are in the coordinates of the window that shows the view.
@@ -19,6 +22,9 @@ public:
     [[nodiscard]] virtual ZqRect GetContextViewBounds() const = 0;
     /// Where a rectangle of the view's document, in pasteboard points, lies in the window.
     [[nodiscard]] virtual ZqRect PasteboardToWindow(const ZqRect& rect) const = 0;
+    /// The tree of nodes that shows the view in front, whose coordinates the window's are; null when no view is in
+    /// front.
+    [[nodiscard]] virtual lumoui::ui::UI_RootNode* GetContextRoot() const { return nullptr; }
     /// Opens a menu of the menu manager at a point of the window, over the view in front.
     virtual void PopUpContextMenu(const ZqString& name, ZqPoint at) = 0;
 };

@@ -5,6 +5,7 @@
 #include "platform/windows/Windows.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -13,6 +14,9 @@ namespace {
 struct ClipboardState {
     std::vector<HWND> listeners;
     HWND firstViewer = nullptr;
+    /// The formatted flavour, and the plain text that it came with.
+    std::string formatted;
+    std::u16string formattedOf;
 } state;
 
 } // namespace
@@ -73,8 +77,22 @@ std::u16string ClipboardText()
 
 void SetClipboardText(std::u16string_view text)
 {
-    if (auto* display = display::Display::Current())
-        display->SetClipboardText(text);
+    SetClipboardText(text, {});
+}
+
+std::string ClipboardFormattedText()
+{
+    return !state.formattedOf.empty() && ClipboardText() == state.formattedOf ? state.formatted : std::string();
+}
+
+void SetClipboardText(std::u16string_view text, std::string_view formatted)
+{
+    auto* display = display::Display::Current();
+    if (!display)
+        return;
+    display->SetClipboardText(text);
+    state.formatted = formatted;
+    state.formattedOf = formatted.empty() ? std::u16string() : std::u16string(text);
 }
 
 void NotifyClipboardChanged()

@@ -6,7 +6,9 @@
 #include "host/selection/ILayoutSelection.h"
 #include "hostlib/commands/IUndoHistory.h"
 #include "hostlib/database/IDataBase.h"
+#include "hostlib/database/StoredObject.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/document/IFrameTextStyle.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/object_model/ObjectModel.h"
@@ -15,6 +17,8 @@
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/selection/ICSBProvider.h"
 #include "hostlib/selection/IClipboardController.h"
+#include "hostlib/selection/IClipboardPreferences.h"
+#include "hostlib/selection/IPasteModePrefs.h"
 #include "hostlib/selection/IReferencePointSuite.h"
 #include "hostlib/selection/IScrapSuite.h"
 #include "hostlib/selection/ISelectionDataSuite.h"
@@ -487,3 +491,94 @@ TEST_F(LayoutSuitesTest, FramesAreShownHeldAndStackedWhateverTheFurtherArguments
 }
 
 } // namespace
+
+TEST_F(LayoutSuitesTest, TextFromAnotherProgramKeepsItsFormattingOnlyWhereThePasteAndItsModeSaySo)
+{
+    const display::OffscreenDisplay display;
+    windows::SetClipboardText(u"Quarterly figures", "font-family: Serif; font-size: 20pt; color: #b03a2e");
+    const TextStyle formatted{.family = "Serif", .size = 20, .color = 0xb03a2e};
+    const auto scrap = SuiteOf<IScrapSuite>();
+    EXPECT_TRUE(scrap->CanPasteWithoutFormatting());
+    const auto mode = FromSession<IPasteModePrefs>();
+    const auto preferences = FromSession<IClipboardPreferences>();
+    struct Case {
+        const char* what;
+        int16_t flags;
+        int32_t mode;
+        bool byDefault;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a paste, by the preferences", 0, IPasteModePrefs::kFollowPreferences, true, true},
+        {"a paste, preferring text", 0, IPasteModePrefs::kFollowPreferences, false, false},
+        {"a paste in text-only mode", 0, IPasteModePrefs::kTextOnly, true, false},
+        {"a paste in formatted mode", 0, IPasteModePrefs::kWithFormatting, false, true},
+        {"a paste without formatting", 1, IPasteModePrefs::kWithFormatting, true, false},
+    };
+    for (const Case& each : cases) {
+        mode->SetPasteMode(each.mode);
+        preferences->SetPastesWithFormattingByDefault(each.byDefault);
+        ASSERT_EQ(scrap->Paste(clipboard_.get(), nullptr, each.flags), kSuccess) << each.what;
+        ASSERT_EQ(selection_->GetItems().Length(), 1) << each.what;
+        const UIDRef frame = selection_->GetItems().GetRef(0);
+        EXPECT_EQ(InterfacePtr<IFrameContent>(frame)->GetContent(), ZqString::Literal(u"Quarterly figures"));
+        EXPECT_EQ(InterfacePtr<IFrameTextStyle>(frame)->GetStyle(), each.kept ? formatted : TextStyle{}) << each.what;
+        Undo();
+        EXPECT_EQ(DocumentModel::CountPageItems(*dataBase_), 0) << each.what;
+    }
+    mode->SetPasteMode(IPasteModePrefs::kFollowPreferences);
+    preferences->SetPastesWithFormattingByDefault(true);
+
+    // Plain text has no formatting to drop.
+    windows::SetClipboardText(u"Plain");
+    EXPECT_FALSE(scrap->CanPasteWithoutFormatting());
+}
+
+TEST_F(LayoutSuitesTest, AFramesTextStyleGoesWithItsCopiesAndIsKeptWithTheDocument)
+{
+    const display::OffscreenDisplay display;
+    const UIDRef a = Frame({10, 20, 110, 70}, ZqString::Literal(u"Styled"));
+    const TextStyle style{.family = "DejaVu Serif", .size = 18.5, .color = 0x102030};
+    InterfacePtr<IFrameTextStyle>(a)->SetStyle(style);
+    Select({a});
+    ASSERT_EQ(SuiteOf<IScrapSuite>()->Copy(clipboard_.get()), kSuccess);
+    ASSERT_EQ(SuiteOf<IScrapSuite>()->Paste(clipboard_.get(), nullptr), kSuccess);
+    const UIDRef copy = selection_->GetItems().GetRef(0);
+    ASSERT_NE(copy, a);
+    EXPECT_EQ(InterfacePtr<IFrameTextStyle>(copy)->GetStyle(), style);
+
+    // Saved and read back, as the document's file keeps it.
+    const InterfacePtr<IControllingUnknown> boss(copy);
+    const std::string saved = CaptureState(*boss, IFrameTextStyle::kIID);
+    InterfacePtr<IFrameTextStyle>(copy)->SetStyle({});
+    ASSERT_TRUE(RestoreState(*boss, IFrameTextStyle::kIID, saved));
+    EXPECT_EQ(InterfacePtr<IFrameTextStyle>(copy)->GetStyle(), style);
+
+    // A scrap written before styles reads as before; a style that is not whole refuses the scrap.
+    const std::string header = std::string(FrameScrap::kHeader) + "\n";
+    EXPECT_TRUE(FrameScrap::Read(header + "frame 1 2 30 40 1 6869\nend\n").has_value());
+    EXPECT_FALSE(FrameScrap::Read(header + "frame 1 2 30 40 1 6869 zz\nend\n").has_value());
+    EXPECT_FALSE(FrameScrap::Read(header + "frame 1 2 30 40 1 6869 6869 6869\nend\n").has_value());
+}
+
+TEST(TextStyleTest, TheFormattedFlavourGivesAUsableStyleWhateverItHolds)
+{
+    struct Case {
+        const char* declarations;
+        TextStyle style;
+    };
+    const Case cases[] = {
+        {"font-family: Georgia; font-size: 18pt; color: #b03a2e", {"Georgia", 18, 0xb03a2e}},
+        {"FONT-FAMILY:'Open Sans', sans-serif;font-size:24px", {"Open Sans", 18, std::nullopt}},
+        {"font-size: 12", {"", 12, std::nullopt}},
+        {"font-size: 0pt; color: red; font-family: \"\"", {}},
+        {"font-size: 1e9pt; color: #12345; margin: 4px", {}},
+        {"font-size: nanpt; colour: #000000; ;;: x", {}},
+        {"", {}},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(ParseTextStyle(each.declarations), each.style) << each.declarations;
+        EXPECT_EQ(ParseTextStyle(FormatTextStyle(each.style)), each.style) << "round trip of " << each.declarations;
+    }
+    EXPECT_EQ(FormatTextStyle({}), "");
+}

@@ -2,6 +2,7 @@
 
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/ui/UI_RootNode.h"
+#include "platform/lumo/ui/window/UI_PopupWindow.h"
 #include "platform/windows/Messages.h"
 
 #include <algorithm>
@@ -93,6 +94,39 @@ ToolTip::ToolTip(std::u16string text)
 {
 }
 
+ToolTip::~ToolTip() = default;
+
+void ToolTip::Hide()
+{
+    // The window holds the tip; letting it go takes the tip out of it.
+    if (auto window = std::move(window_))
+        return;
+    RemoveFromParent();
+}
+
+bool ToolTip::ShowOnScreen(const Control& control)
+{
+    const ui::UI_RootNode* root = control.GetRootNode();
+    const auto screen = root ? ui::UI_PopupWindow::ScreenOf(*root) : std::nullopt;
+    if (!screen)
+        return false;
+    const RectF at = control.GetBoundsInRoot().Translated(screen->origin);
+    const SizeF size = GetPreferredSize();
+    const float gap = Metrics().Spacing(1);
+    const RectF room = screen->room.IsEmpty() ? RectF{at.x, at.Bottom() + gap, size.width, size.height} : screen->room;
+    float y = at.Bottom() + gap;
+    if (y + size.height > room.Bottom())
+        y = std::max(room.y, at.y - gap - size.height);
+    const float x = std::clamp(at.x, room.x, std::max(room.x, room.Right() - size.width));
+    window_ =
+        std::make_unique<ui::UI_PopupWindow>(screen->window, IntrusivePtr<UI_Node>(this),
+                                             RectF{x, y, size.width, size.height}, screen->scale, [] { HideAll(); });
+    if (window_->GetWindow())
+        return true;
+    window_.reset();
+    return false;
+}
+
 IntrusivePtr<ToolTip> ToolTip::ShowFor(Control& control)
 {
     ui::UI_RootNode* root = control.GetRootNode();
@@ -104,6 +138,11 @@ IntrusivePtr<ToolTip> ToolTip::ShowFor(Control& control)
     const RectF window = root->GetLocalBounds();
     const SizeF size = tip->GetPreferredSize();
     const float gap = tip->Metrics().Spacing(1);
+    // A tip that would hide the control itself goes beside it on the screen.
+    const bool fits = size.width <= window.width
+                      && (at.Bottom() + gap + size.height <= window.Bottom() || at.y - gap - size.height >= 0);
+    if (!fits && tip->ShowOnScreen(control))
+        return tip;
     float y = at.Bottom() + gap;
     if (y + size.height > window.Bottom())
         y = std::max(0.f, at.y - gap - size.height);

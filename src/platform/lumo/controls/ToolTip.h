@@ -3,6 +3,11 @@
 #include "platform/lumo/controls/Control.h"
 
 #include <functional>
+#include <memory>
+
+namespace lumoui::ui {
+class UI_PopupWindow;
+}
 
 namespace lumoui::controls {
 
@@ -10,11 +15,13 @@ namespace lumoui::controls {
 class ToolTip : public Control {
 public:
     explicit ToolTip(std::u16string text);
+    ~ToolTip() override;
 
-    /// Shows the control's tool tip below it, or above where there is no room, inside its window. Null when the
-    /// control has none or is in no window.
+    /// Shows the control's tool tip below it, or above where there is no room, inside its window; in a window of its
+    /// own on the screen where its window has no room for it beside the control, as a small pop-up's has not. Null when
+    /// the control has none or is in no window.
     static IntrusivePtr<ToolTip> ShowFor(Control& control);
-    void Hide() { RemoveFromParent(); }
+    void Hide();
 
     /// The mouse has come to rest on the control: its tool tip shows after a moment, while the mouse stays.
     static void ShowSoon(Control& control);
@@ -42,7 +49,11 @@ protected:
 private:
     [[nodiscard]] float WrapWidth() const { return Metrics().Spacing(64); }
 
+    /// Opens it in a window of its own beside the control, on the screen; false when that cannot be.
+    bool ShowOnScreen(const Control& control);
+
     std::u16string text_;
+    std::unique_ptr<ui::UI_PopupWindow> window_;
 };
 
 } // namespace lumoui::controls

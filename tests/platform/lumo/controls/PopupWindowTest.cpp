@@ -3,7 +3,9 @@
 #include "platform/lumo/controls/Button.h"
 #include "platform/lumo/controls/DropDown.h"
 #include "platform/lumo/controls/Popup.h"
+#include "platform/lumo/controls/ToolTip.h"
 #include "platform/lumo/scrivet/Scrivet.h"
+#include "platform/lumo/ui/window/UI_PopupWindow.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/Monitors.h"
@@ -221,6 +223,31 @@ TEST_F(PopupWindowTest, ItClosesWhenItsOwnerMovesOrIsDeactivated)
     ASSERT_EQ(GetActiveWindow(), other);
     EXPECT_FALSE(popup->IsOpen());
     DestroyWindow(other);
+}
+
+TEST_F(PopupWindowTest, ATipWithoutRoomInASmallPopupShowsInAWindowOfItsOwnBelowItsControl)
+{
+    // A pop-up no taller than its one button, as a row of icons beside the canvas is.
+    auto tiny = MakeRef<Button>(u"A");
+    tiny->SetToolTip(u"Tells what the button does, at some length");
+    ui::UI_PopupWindow window(frame_, tiny, {200, 200, 40, 24}, 1, [] {});
+    Pump();
+    const auto tip = ToolTip::ShowFor(*tiny);
+    ASSERT_NE(tip, nullptr);
+    ASSERT_NE(tip->GetRootNode(), nullptr);
+    EXPECT_NE(tip->GetRootNode(), tiny->GetRootNode()) << "not over the button it tells of";
+    const auto screen = ui::UI_PopupWindow::ScreenOf(*tip->GetRootNode());
+    ASSERT_TRUE(screen);
+    EXPECT_GE(screen->origin.y, 224) << "below the pop-up";
+    tip->Hide();
+    EXPECT_EQ(tip->GetRootNode(), nullptr);
+
+    // Where the window has room, the tip stays inside it, as before.
+    anchor->SetToolTip(u"Options");
+    const auto inside = ToolTip::ShowFor(*anchor);
+    ASSERT_NE(inside, nullptr);
+    EXPECT_EQ(inside->GetRootNode(), root.get());
+    inside->Hide();
 }
 
 } // namespace

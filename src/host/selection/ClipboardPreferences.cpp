@@ -1,0 +1,52 @@
+#include "host/selection/PasteFormatting.h"
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/selection/IClipboardPreferences.h"
+#include "hostlib/selection/IPasteModePrefs.h"
+#include "hostlib/session/ISession.h"
+
+namespace {
+
+/// The session's clipboard preferences: both on, as a new user finds them.
+class ClipboardPreferences final : public CZqUnknown<IClipboardPreferences> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] bool ShowsPasteOptionsOnCanvas() const override { return showOptions_; }
+    void SetShowsPasteOptionsOnCanvas(bool show) override { showOptions_ = show; }
+    [[nodiscard]] bool PastesWithFormattingByDefault() const override { return keepFormatting_; }
+    void SetPastesWithFormattingByDefault(bool keep) override { keepFormatting_ = keep; }
+
+private:
+    bool showOptions_ = true;
+    bool keepFormatting_ = true;
+};
+
+class PasteModePrefs final : public CZqUnknown<IPasteModePrefs> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] int32_t GetPasteMode() const override { return mode_; }
+    /// A mode that is none of the three follows the preferences.
+    void SetPasteMode(int32_t mode) override
+    {
+        mode_ = mode == kWithFormatting || mode == kTextOnly ? mode : kFollowPreferences;
+    }
+
+private:
+    int32_t mode_ = kFollowPreferences;
+};
+
+const AddIn kOnSession{kSessionBoss, {Implementation<ClipboardPreferences>(), Implementation<PasteModePrefs>()}};
+
+} // namespace
+
+bool PasteKeepsFormatting(bool withoutFormatting)
+{
+    if (withoutFormatting)
+        return false;
+    const auto mode = FromSession<IPasteModePrefs>();
+    if (mode && mode->GetPasteMode() != IPasteModePrefs::kFollowPreferences)
+        return mode->GetPasteMode() == IPasteModePrefs::kWithFormatting;
+    const auto preferences = FromSession<IClipboardPreferences>();
+    return !preferences || preferences->PastesWithFormattingByDefault();
+}

@@ -1,0 +1,356 @@
+#include "plugin/context_bar/on_canvas/OnCanvasOptionsHandlerForText.h"
+
+#include "hostlib/database/DBUtils.h"
+#include "hostlib/database/IDataBase.h"
+#include "hostlib/document/IFrameContent.h"
+#include "hostlib/document/IPageItemGeometry.h"
+#include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/IControllingUnknown.h"
+#include "hostlib/object_model/Registration.h"
+#include "hostlib/selection/IAutoStyleService.h"
+#include "hostlib/selection/IClipboardPreferences.h"
+#include "hostlib/selection/IPasteModePrefs.h"
+#include "hostlib/selection/ISelectionManager.h"
+#include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/IActiveContext.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/session/IUsageEventLogger.h"
+#include "hostlib/widgets/IOnCanvasOptionsWidgetHelper.h"
+#include "plugin/context_bar/on_canvas/OnCanvasOptionsIds.h"
+#include "tests/support/ExpectedAssertions.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace OnCanvasOptions;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Helper = IOnCanvasOptionsWidgetHelper;
+
+/// The session's preferences and services as a test sets them, and what the handler did with them.
+struct World {
+    bool pasteOptionsPreference = true;
+    bool formattingByDefault = true;
+    bool autoStylePreference = false;
+    /// Whether the styling service finds anything to style.
+    bool analysisFinds = false;
+    ErrorCode applyResult = kSuccess;
+    int32_t pasteMode = IPasteModePrefs::kFollowPreferences;
+    bool logging = true;
+    /// "category|name|value", in the order logged.
+    std::vector<std::string> logged;
+    /// What the handler did: the actions it performed with the paste mode in force, and the styles applied.
+    std::vector<std::string> calls;
+    /// The test's frames: their bounds, and those that hold a picture rather than text.
+    std::map<UID, ZqRect> bounds;
+    std::set<UID> pictures;
+};
+World& Seen()
+{
+    static World world;
+    return world;
+}
+
+class TestClipboardPreferences final : public CZqUnknown<IClipboardPreferences> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool ShowsPasteOptionsOnCanvas() const override { return Seen().pasteOptionsPreference; }
+    void SetShowsPasteOptionsOnCanvas(bool show) override { Seen().pasteOptionsPreference = show; }
+    bool PastesWithFormattingByDefault() const override { return Seen().formattingByDefault; }
+    void SetPastesWithFormattingByDefault(bool keep) override { Seen().formattingByDefault = keep; }
+};
+
+class TestAutoStylePrefs final : public CZqUnknown<IAutoStylePrefs> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool OffersAutoStyleOnCanvas() const override { return Seen().autoStylePreference; }
+};
+
+class TestPasteMode final : public CZqUnknown<IPasteModePrefs> {
+public:
+    using CZqUnknown::CZqUnknown;
+    int32_t GetPasteMode() const override { return Seen().pasteMode; }
+    void SetPasteMode(int32_t mode) override { Seen().pasteMode = mode; }
+};
+
+class TestAutoStyle final : public CZqUnknown<IAutoStyleService> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool Analyse(const UIDList&, int32_t mode, Attributes& found) override
+    {
+        Seen().calls.push_back("analyse " + std::to_string(mode));
+        found = {{"Paragraphs", "3"}, {"Trigger", "overwritten?"}};
+        return Seen().analysisFinds;
+    }
+    ErrorCode Apply(const UIDList&, int32_t mode, uint32_t trigger) override
+    {
+        Seen().calls.push_back("apply " + std::to_string(mode) + " " + std::to_string(trigger));
+        return Seen().applyResult;
+    }
+};
+
+class TestUsageLog final : public CZqUnknown<IUsageEventLogger> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool IsEnabled() const override { return Seen().logging; }
+    void LogEvent(std::string_view category, std::string_view name, std::string_view value) override
+    {
+        Seen().logged.push_back(std::string(category) + "|" + std::string(name) + "|" + std::string(value));
+    }
+};
+
+/// The front view shows the pasteboard 1000 points right and 2000 down in its window, and is in no window itself.
+class TestContext final : public CZqUnknown<IActiveContext> {
+public:
+    using CZqUnknown::CZqUnknown;
+    IZqUnknown* GetContextView() const override { return nullptr; }
+    InterfacePtr<ISelectionManager> GetContextSelection() const override { return {}; }
+    ZqRect GetContextViewBounds() const override { return {}; }
+    ZqRect PasteboardToWindow(const ZqRect& rect) const override
+    {
+        ZqRect moved = rect;
+        moved.MoveRel({1000, 2000});
+        return moved;
+    }
+    void PopUpContextMenu(const ZqString&, ZqPoint) override { }
+};
+
+class TestGeometry final : public CZqUnknown<IPageItemGeometry> {
+public:
+    using CZqUnknown::CZqUnknown;
+    ZqRect GetBoundingBox() const override { return Seen().bounds[GetUID(this)]; }
+    ZqRect GetBoundingBox(const ZqMatrix&) const override { return GetBoundingBox(); }
+    void SetBoundingBox(const ZqRect& bounds) override { Seen().bounds[GetUID(this)] = bounds; }
+};
+
+class TestContent final : public CZqUnknown<IFrameContent> {
+public:
+    using CZqUnknown::CZqUnknown;
+    Kind GetKind() const override { return Seen().pictures.contains(GetUID(this)) ? Kind::kPicture : Kind::kText; }
+    const ZqString& GetContent() const override { return content_; }
+    void SetContent(Kind, const ZqString&) override { }
+
+private:
+    ZqString content_;
+};
+
+constexpr auto kTestFrameBoss = IdFromName<ClassID>("OnCanvasTestFrameBoss");
+const BossClass kTestFrame{kTestFrameBoss, {Implementation<TestGeometry>(), Implementation<TestContent>()}};
+
+const AddIn kOnSession{kSessionBoss,
+                       {Implementation<TestClipboardPreferences>(), Implementation<TestAutoStylePrefs>(),
+                        Implementation<TestPasteMode>(), Implementation<TestAutoStyle>(),
+                        Implementation<TestUsageLog>(), Implementation<TestContext>()}};
+
+class OnCanvasOptionsHandlerForTextTest : public testing::Test {
+protected:
+    OnCanvasOptionsHandlerForTextTest()
+    {
+        Seen() = World{};
+        // Undo and Paste as the Edit menu has them: each notes the paste mode it ran in.
+        for (const auto& [id, name] : {std::pair{ActionID{265}, "undo"}, std::pair{ActionID{271}, "paste"}}) {
+            menus_.actions.AddAction({.id = id, .name = u"x", .perform = [name] {
+                                          Seen().calls.push_back(std::string(name) + " in mode "
+                                                                 + std::to_string(Seen().pasteMode));
+                                      }});
+        }
+    }
+
+    static OnCanvasOptionsHandlerForText Handler(uint32_t trigger = Helper::kPasteFrame, bool eligible = true)
+    {
+        return OnCanvasOptionsHandlerForText(UIDList(), trigger, ZqRect{}, eligible);
+    }
+
+    static std::vector<WidgetID> Options(const AbstractOnCanvasOptionsHandler& handler)
+    {
+        std::vector<WidgetID> widgets;
+        for (const auto& option : handler.GetWidgetsInfo())
+            widgets.push_back(option.widget);
+        return widgets;
+    }
+
+    ExecutionContext context_;
+    ApplicationMenus menus_;
+};
+
+} // namespace
+
+TEST_F(OnCanvasOptionsHandlerForTextTest, PasteOptionsShowOnlyForAPasteFromElsewhereThatTheyWouldChange)
+{
+    struct Case {
+        const char* what;
+        uint32_t trigger;
+        bool eligible;
+        bool preference;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"text pasted as a frame", Helper::kPasteFrame, true, true, true},
+        {"text pasted into text", Helper::kPasteText, true, true, true},
+        {"a paste without formatting to change", Helper::kPasteFrame, false, true, false},
+        {"the preference off", Helper::kPasteFrame, true, false, false},
+        {"a paste from this program", Helper::kPasteFrameFromTessary, true, true, false},
+        {"an import", Helper::kImportText, true, true, false},
+    };
+    for (const Case& each : cases) {
+        Seen() = World{.pasteOptionsPreference = each.preference};
+        auto handler = Handler(each.trigger, each.eligible);
+        EXPECT_EQ(handler.ShouldShowOptions(), each.shown) << each.what;
+        if (!each.shown)
+            continue;
+        handler.PrepareTray();
+        EXPECT_THAT(Options(handler), ElementsAre(kPasteTextOnlyWidget, kPasteWithFormattingWidget)) << each.what;
+    }
+}
+
+TEST_F(OnCanvasOptionsHandlerForTextTest, TheSelectedOptionIsThePasteModeOrElseTheDefaultPaste)
+{
+    struct Case {
+        int32_t mode;
+        bool formattingByDefault;
+        WidgetID selected;
+    };
+    const Case cases[] = {
+        {IPasteModePrefs::kFollowPreferences, true, kPasteWithFormattingWidget},
+        {IPasteModePrefs::kFollowPreferences, false, kPasteTextOnlyWidget},
+        {IPasteModePrefs::kTextOnly, true, kPasteTextOnlyWidget},
+        {IPasteModePrefs::kWithFormatting, false, kPasteWithFormattingWidget},
+    };
+    for (const Case& each : cases) {
+        Seen() = World{.formattingByDefault = each.formattingByDefault, .pasteMode = each.mode};
+        auto handler = Handler();
+        ASSERT_TRUE(handler.ShouldShowOptions());
+        handler.PrepareTray();
+        EXPECT_EQ(handler.GetSelectedTrayWidgetId(), each.selected) << "mode " << each.mode;
+    }
+}
+
+TEST_F(OnCanvasOptionsHandlerForTextTest, WithBothPreferencesOffNothingShowsAndTheFourAttributesAreLogged)
+{
+    Seen() = World{.pasteOptionsPreference = false};
+    auto handler = Handler();
+    EXPECT_FALSE(handler.ShouldShowOptions());
+    EXPECT_THAT(Seen().logged, ElementsAre("TextOnCanvasOptions|AnythingShown|No",
+                                           "TextOnCanvasOptions|AutoStyleOnCanvasPreference|No",
+                                           "TextOnCanvasOptions|PasteOptionsOnCanvasPreference|No",
+                                           "TextOnCanvasOptions|Trigger|PasteFrame"));
+}
+
+TEST_F(OnCanvasOptionsHandlerForTextTest, ShownPasteOptionsAreLoggedOnceEachInKeyOrder)
+{
+    auto handler = Handler(Helper::kPasteText);
+    ASSERT_TRUE(handler.ShouldShowOptions());
+    EXPECT_THAT(Seen().logged,
+                ElementsAre("TextOnCanvasOptions|AnythingShown|Yes",
+                            "TextOnCanvasOptions|AutoStyleOnCanvasPreference|No", "AutoStyleShown|No|PasteText",
+                            "TextOnCanvasOptions|PasteOptionsFeatureFlag|Enable",
+                            "TextOnCanvasOptions|PasteOptionsOnCanvasPreference|Yes",
+                            "TextCopyPaste|PasteOptionsShown|Yes", "TextOnCanvasOptions|Trigger|PasteText"));
+}
+
+TEST_F(OnCanvasOptionsHandlerForTextTest, EachPasteOptionUndoesThePasteAndPastesAgainInItsModeThenFollowsThePreferences)
+{
+    const std::pair<WidgetID, const char*> cases[] = {{kPasteTextOnlyWidget, "PasteTextOnly"},
+                                                      {kPasteWithFormattingWidget, "PasteWithFormatting"}};
+    for (const auto& [widget, name] : cases) {
+        Seen() = World{};
+        auto handler = Handler();
+        const int32_t mode = widget == kPasteTextOnlyWidget ? 1 : 0;
+        EXPECT_EQ(handler.HandleTrayOption(widget), AbstractOnCanvasOptionsHandler::kCloseTray) << name;
+        EXPECT_THAT(Seen().calls,
+                    ElementsAre("undo in mode " + std::to_string(mode), "paste in mode " + std::to_string(mode)))
+            << name;
+        EXPECT_EQ(Seen().pasteMode, IPasteModePrefs::kFollowPreferences) << name;
+        EXPECT_THAT(Seen().logged, ElementsAre(std::string("TextFromOther|TrayOptionClicked|") + name));
+    }
+}
+
+TEST_F(OnCanvasOptionsHandlerForTextTest, TheCloseButtonAndTheNudgeReportWithoutChangingAnything)
+{
+    auto handler = Handler();
+    EXPECT_EQ(handler.HandleTrayOption(kCloseWidget), AbstractOnCanvasOptionsHandler::kCloseTray);
+    handler.ReportNudgeClosed(true);
+    handler.ReportNudgeClosed(false);
+    EXPECT_THAT(Seen().calls, IsEmpty());
+    EXPECT_THAT(Seen().logged, ElementsAre("TextFromOther|TrayOptionClicked|Close", "TextFromOther|Nudge|Clicked",
+                                           "TextFromOther|Nudge|NotClicked"));
+}
+
+TEST_F(OnCanvasOptionsHandlerForTextTest, WithTheLogOffNothingIsLoggedButTheOptionsStillWork)
+{
+    Seen().logging = false;
+    auto handler = Handler();
+    EXPECT_TRUE(handler.ShouldShowOptions());
+    (void)handler.HandleTrayOption(kPasteTextOnlyWidget);
+    handler.ReportNudgeClosed(true);
+    EXPECT_THAT(Seen().logged, IsEmpty());
+    EXPECT_THAT(Seen().calls, ElementsAre("analyse 1", "undo in mode 1", "paste in mode 1"));
+}
+
+TEST_F(OnCanvasOptionsHandlerForTextTest, AutoStyleAloneIsSelectedAndAppliedOnlyOnceTheTrayHasClosed)
+{
+    Seen() = World{.pasteOptionsPreference = false, .autoStylePreference = true, .analysisFinds = true};
+    auto handler = Handler(Helper::kImportText);
+    ASSERT_TRUE(handler.ShouldShowOptions());
+    handler.PrepareTray();
+    EXPECT_THAT(Options(handler), ElementsAre(kAutoStyleWidget));
+    EXPECT_EQ(handler.GetSelectedTrayWidgetId(), kAutoStyleWidget);
+    // What the analysis found is logged with the rest; a name that is taken keeps its value.
+    EXPECT_THAT(Seen().logged, testing::Contains("TextOnCanvasOptions|Paragraphs|3"));
+    EXPECT_THAT(Seen().logged, testing::Contains("TextOnCanvasOptions|Trigger|ImportText"));
+
+    EXPECT_EQ(handler.HandleTrayOption(kAutoStyleWidget), AbstractOnCanvasOptionsHandler::kCloseTrayAndDefer);
+    EXPECT_THAT(Seen().calls, ElementsAre("analyse 1")) << "nothing is applied while the tray is open";
+    handler.ProcessDeferredOption(kPasteTextOnlyWidget);
+    handler.ProcessDeferredOption(kAutoStyleWidget);
+    EXPECT_THAT(Seen().calls, ElementsAre("analyse 1", "apply 2 0"));
+}
+
+TEST_F(OnCanvasOptionsHandlerForTextTest, AutoStyleIsAnalysedEvenWhenNotOfferedAndNeverOfferedWhenNothingIsFound)
+{
+    const std::pair<bool, bool> cases[] = {{false, true}, {true, false}}; // preference, found
+    for (const auto& [preference, found] : cases) {
+        Seen() = World{.autoStylePreference = preference, .analysisFinds = found};
+        auto handler = Handler(Helper::kImportTextAsFrame);
+        EXPECT_FALSE(handler.ShouldShowOptions());
+        EXPECT_THAT(Seen().calls, ElementsAre("analyse 1"));
+    }
+}
+
+TEST_F(OnCanvasOptionsHandlerForTextTest, ImportedFramesPlaceTheNudgeBelowTheLastOnesCornerAndTheirTextIsTheItems)
+{
+    const auto dataBase = DBUtils::CreateDataBase({"TEST"});
+    UIDList frames(dataBase.get());
+    for (const ZqRect& bounds : {ZqRect{10, 20, 110, 70}, ZqRect{40, 300, 90, 340}, ZqRect{200, 300, 260, 390}}) {
+        const UID frame = dataBase->NewUID(kTestFrameBoss);
+        Seen().bounds[frame] = bounds;
+        frames.Append(frame);
+    }
+    {
+        OnCanvasOptionsHandlerForText imported(frames, Helper::kImportTextAsFrame, {}, false);
+        EXPECT_EQ(imported.GetItemList().Length(), 3);
+        imported.PrepareTray();
+        // From the last frame's right-bottom corner, 28 points down, where the front view shows it.
+        EXPECT_EQ(imported.GetNudgePositionRect(), (ZqRect{1260, 2390, 1260, 2418}));
+    }
+
+    // A place given by the caller is taken as it is, and kept.
+    OnCanvasOptionsHandlerForText placed(frames, Helper::kImportTextAsFrame, {0, 0, 50, 10}, false);
+    EXPECT_EQ(placed.GetNudgePositionRect(), (ZqRect{1000, 2000, 1050, 2038}));
+    placed.PrepareTray();
+    EXPECT_EQ(placed.GetNudgePositionRect(), (ZqRect{1000, 2000, 1050, 2038}));
+
+    // A picture among them is no text to style: it is left out, and said to be.
+    Seen().pictures.insert(frames.At(1));
+    const ExpectedAssertions expected{"fUIDList.size() == fGraphicImportUIDList.size()"};
+    OnCanvasOptionsHandlerForText mixed(frames, Helper::kImportTextAsFrame, {}, false);
+    EXPECT_EQ(mixed.GetItemList().Length(), 2);
+}
