@@ -239,8 +239,8 @@ json DisplayScale()
     return display ? json(display->Scale()) : json(nullptr);
 }
 
-/// What the local services were told: the cloud documents that the application was asked to open, and the web
-/// addresses handed to the system's opener.
+/// What the local services were told: the cloud documents that the application was asked to open, the documents whose
+/// share sheet was asked for, and the web addresses handed to the system's opener.
 json ServicesState()
 {
     const LocalCloud& cloud = LocalCloud::Instance();
@@ -250,7 +250,11 @@ json ServicesState()
                           {"localId", request.localId},
                           {"path", request.path},
                           {"displayName", request.displayName}});
-    return {{"cloud", {{"available", cloud.available}, {"connected", cloud.connected}, {"opened", opened}}},
+    return {{"cloud",
+             {{"available", cloud.available},
+              {"connected", cloud.connected},
+              {"opened", opened},
+              {"shared", cloud.shared}}},
             {"addresses", windows::ShellOpenedAddresses()}};
 }
 

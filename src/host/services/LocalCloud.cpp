@@ -3,6 +3,8 @@
 #include "hostlib/clouddocs/CloudAssetManagerHolder.h"
 #include "hostlib/clouddocs/FeatureGateUtils.h"
 #include "hostlib/clouddocs/ICloudDocumentSession.h"
+#include "hostlib/clouddocs/IShareSheetUtils.h"
+#include "hostlib/document/IDocument.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
@@ -38,9 +40,20 @@ public:
     bool IsCloudDocumentsAvailable() const override { return LocalCloud::Instance().available; }
 };
 
+/// There is no one to invite here: asking for the share sheet is only recorded.
+class LocalShareSheet final : public CZqUnknown<IShareSheetUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void ShowShareSheet(const IDocument* document) override
+    {
+        LocalCloud::Instance().shared.push_back(document ? document->GetName().GetUTF8String() : std::string());
+    }
+};
+
 const AddIn kOnSession{kSessionBoss,
                        {Implementation<LocalCloudDocumentSession>(), Implementation<LocalCloudConnection>()}};
-const AddIn kOnUtils{kUtilsBoss, {Implementation<LocalFeatureGate>()}};
+const AddIn kOnUtils{kUtilsBoss, {Implementation<LocalFeatureGate>(), Implementation<LocalShareSheet>()}};
 
 } // namespace
 

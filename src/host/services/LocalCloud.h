@@ -14,6 +14,8 @@ public:
     bool available = true;
     bool connected = true;
     std::vector<CloudDocumentOpenRequest> opened;
+    /// The titles of the documents whose share sheet was asked for.
+    std::vector<std::string> shared;
 
     /// As at start: offered, connected, nothing asked.
     void Reset() { *this = LocalCloud(); }

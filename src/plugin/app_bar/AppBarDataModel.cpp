@@ -12,9 +12,11 @@
 #include "platform/tarn/api/TarnDocuments.h"
 #include "platform/windows/Windows.h"
 #include "plugin/app_bar/AppBarCells.h"
+#include "plugin/app_bar/AppBarSpinIcon.h"
 #include "plugin/app_bar/AppBarViewContainer.h"
 #include "plugin/app_bar/AppBarViews.h"
 #include "plugin/app_bar/AppBarZoomText.h"
+#include "plugin/app_bar/UITextCTAButton.h"
 #include "plugin/app_bar/UITorvPlimView.h"
 
 #include <algorithm>
@@ -262,6 +264,8 @@ void UpdatePublishDocumentVisible()
 void UpdateAppBarDataModel()
 {
     const AppBarViewPtr view = GetAppBarRootView();
+    // The background-task monitor starts the indicator again at its next run while tasks remain.
+    SetAppBarSpinIconActive({});
     {
         const Synchronising batch;
         SetAppBarBoolCell(view, cells::kVaultaVisible, false, 0);
@@ -280,6 +284,7 @@ void UpdateAppBarDataModel()
         SetAppBarBoolCell(view, cells::kTouchWorkspaceVisible, false, 1);
     }
     UpdateAppBarHomeButton();
+    UpdateAppBarTextShareButton();
     {
         const Synchronising batch;
         SetAppBarBoolCell(view, cells::kAIAssistantVisible, GetAppBarCellState(cells::kAIAssistantVisible), 1);
@@ -354,8 +359,12 @@ void ReleaseAppBarKeyboardFocus()
     if (releasingFocus)
         return;
     releasingFocus = true;
-    for (const auto& container : {GetAppBarHostContainer(), GetAppBarSearchContainer(), GetAppBarHomeContainer()})
-        if (container && container->GetFocusedNode())
+    for (const auto& container : {GetAppBarHostContainer(), GetAppBarSearchContainer(), GetAppBarHomeContainer()}) {
+        if (!container)
+            continue;
+        if (container->GetFocusedNode())
             container->SetFocusedNode(nullptr, lumoui::ui::FocusReason{});
+        container->ReturnKeyboardToFrame();
+    }
     releasingFocus = false;
 }

@@ -14,6 +14,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IStartupShutdownService.h"
 #include "plugin/app_bar/AppBarDataModel.h"
+#include "plugin/app_bar/AppBarSpinIcon.h"
 #include "plugin/app_bar/AppBarViews.h"
 #include "plugin/app_bar/api/IAppBarUtils.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferencesFacade.h"
@@ -44,6 +45,7 @@ public:
     void UpdateAppBarFullScreenCells() override { ::UpdateAppBarFullScreenCells(); }
     void UpdateAppBarZoomCells() override { ::UpdateAppBarZoomCells(); }
     void UpdateAppBarNUpLayoutCells() override { ::UpdateAppBarNUpLayoutCells(); }
+    void SetAppBarSpinIconActive(std::string frame) override { ::SetAppBarSpinIconActive(std::move(frame)); }
 
     void ScheduleAppBarUpdate() override
     {

@@ -11,7 +11,10 @@
 #include "plugin/app_bar/AppBarCells.h"
 #include "plugin/app_bar/AppBarDataModel.h"
 #include "plugin/app_bar/AppBarIcons.h"
+#include "plugin/app_bar/AppBarSpinIcon.h"
 #include "plugin/app_bar/AppBarViewContainer.h"
+#include "plugin/app_bar/AppBarZoomText.h"
+#include "plugin/app_bar/UITextCTAButton.h"
 #include "plugin/app_bar/UITorvPlimView.h"
 
 #include <stdexcept>
@@ -173,6 +176,8 @@ HWND CreateAppBarHostView()
     host.container->InstallAppBarHostEventHandler();
     host.container->SetNaturalWidth(host.root->GetBounds().width);
     MonitorCells(*host.root);
+    InstallZoomLevelCommitCheck();
+    InstallAppBarSpinIcon();
     ShowView(host);
     return host.window;
 }
@@ -239,6 +244,8 @@ IntrusivePtr<AppBarViewContainer> GetAppBarHomeContainer()
 
 void ReleaseAppBarViews()
 {
+    ReleaseAppBarSpinIcon();
+    ReleaseAppBarTextShareButton();
     for (BarView* view : {&host, &search, &home}) {
         auto root = std::move(view->root);
         auto container = std::move(view->container);
