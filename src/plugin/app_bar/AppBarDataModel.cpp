@@ -12,6 +12,7 @@
 #include "platform/tarn/api/TarnDocuments.h"
 #include "platform/windows/Windows.h"
 #include "plugin/app_bar/AppBarCells.h"
+#include "plugin/app_bar/AppBarPresence.h"
 #include "plugin/app_bar/AppBarSpinIcon.h"
 #include "plugin/app_bar/AppBarViewContainer.h"
 #include "plugin/app_bar/AppBarViews.h"
@@ -290,17 +291,14 @@ void UpdateAppBarDataModel()
         SetAppBarBoolCell(view, cells::kAIAssistantVisible, GetAppBarCellState(cells::kAIAssistantVisible), 1);
     }
     FitAppBarLayoutToContainer(1);
-    // No document here has collaborators: the presence panel stays hidden.
-    {
-        const Synchronising batch;
-        SetAppBarBoolCell(view, cells::kPresenceVisible, false, 1);
-    }
+    UpdateAppBarPresence({}, {});
 }
 
 void SetAppBarEnabled(bool on)
 {
     const Synchronising batch;
     if (on) {
+        RegisterAppBarPresenceCallback();
         UpdateAppBarDataModel();
         UpdatePublishDocumentState();
         SetAppBarBoolCell(GetAppBarRootView(), cells::kWhatsNewVisible, false, 1);

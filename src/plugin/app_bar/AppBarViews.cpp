@@ -216,6 +216,18 @@ void UpdateAppBarHomeButton()
     TARN_CHECKRESULT(::TARNApplicationContainerShowWorkspaceMenu(ApplicationContainer(), true));
 }
 
+void UpdateAppBarHostViewSize()
+{
+    if (!host.root || !host.root->GetLayoutRoot() || !host.container)
+        return;
+    const lumoui::SizeF size = host.root->GetLayoutRoot()->GetPreferredSize();
+    if (size.width == host.container->GetNaturalWidth())
+        return;
+    host.container->SetNaturalWidth(size.width);
+    TARN_CHECKRESULT(::TARNApplicationContainerChangeHostViewPreferredSize(
+        ApplicationContainer(), TARNViewKind_ApplicationContainerHost, size.width, size.height));
+}
+
 void ApplyAppContainerDocumentLayout(std::int32_t layout)
 {
     ReleaseAppBarKeyboardFocus();
