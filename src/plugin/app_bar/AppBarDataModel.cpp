@@ -13,6 +13,7 @@
 #include "platform/windows/Windows.h"
 #include "plugin/app_bar/AppBarCells.h"
 #include "plugin/app_bar/AppBarPresence.h"
+#include "plugin/app_bar/AppBarSearch.h"
 #include "plugin/app_bar/AppBarSpinIcon.h"
 #include "plugin/app_bar/AppBarViewContainer.h"
 #include "plugin/app_bar/AppBarViews.h"
@@ -299,6 +300,7 @@ void SetAppBarEnabled(bool on)
     const Synchronising batch;
     if (on) {
         RegisterAppBarPresenceCallback();
+        InstallAppBarSearchPopup();
         UpdateAppBarDataModel();
         UpdatePublishDocumentState();
         SetAppBarBoolCell(GetAppBarRootView(), cells::kWhatsNewVisible, false, 1);

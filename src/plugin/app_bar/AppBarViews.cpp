@@ -11,6 +11,7 @@
 #include "plugin/app_bar/AppBarCells.h"
 #include "plugin/app_bar/AppBarDataModel.h"
 #include "plugin/app_bar/AppBarIcons.h"
+#include "plugin/app_bar/AppBarSearch.h"
 #include "plugin/app_bar/AppBarSpinIcon.h"
 #include "plugin/app_bar/AppBarViewContainer.h"
 #include "plugin/app_bar/AppBarZoomText.h"
@@ -188,6 +189,7 @@ HWND CreateAppBarSearchView()
         return nullptr;
     // There is no home screen, which would take the search area's place.
     ShowView(search);
+    InstallAppBarSearchPopup();
     return search.window;
 }
 
@@ -258,6 +260,7 @@ void ReleaseAppBarViews()
 {
     ReleaseAppBarSpinIcon();
     ReleaseAppBarTextShareButton();
+    ReleaseAppBarSearchPopup();
     for (BarView* view : {&host, &search, &home}) {
         auto root = std::move(view->root);
         auto container = std::move(view->container);
