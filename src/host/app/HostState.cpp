@@ -183,6 +183,13 @@ json DocumentsOpen()
     return documents;
 }
 
+/// The zoom of the front layout view, 1 for 100 %; null while no document is in front.
+json FrontZoom()
+{
+    const LayoutView* view = LayoutView::Front();
+    return view && view->GetDocument() ? json(view->Viewport().GetZoom()) : json(nullptr);
+}
+
 /// Each open document's windows as its presentation list names them, with what their modified markers say.
 json PresentationsOpen()
 {
@@ -285,6 +292,7 @@ json Snapshot(const std::vector<std::string>& assertions)
         {"assertions", assertions},
         {"cursor", CursorShown()},
         {"scale", DisplayScale()},
+        {"zoom", FrontZoom()},
         {"services", ServicesState()},
         {"tasks", BackgroundTasks()},
         {"controls", ControlsShown()},

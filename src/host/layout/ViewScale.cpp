@@ -20,7 +20,7 @@ public:
     void SetScale(ZqReal scale) override
     {
         if (LayoutView* view = LayoutView::FromBoss(this); view && scale > 0)
-            view->ZoomBy(scale / view->Viewport().GetZoom());
+            view->SetZoom(scale);
     }
 };
 

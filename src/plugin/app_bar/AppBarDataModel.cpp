@@ -7,6 +7,7 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/widgets/IViewScale.h"
 #include "libs/torv_layout/TorvLib.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/tarn/api/TarnDocuments.h"
@@ -32,6 +33,7 @@ using corvane::name_t;
 
 namespace {
 
+FrontState shownFront;
 bool synchronising = false;
 bool writingCell = false;
 bool attached = false;
@@ -222,9 +224,22 @@ void UpdateAppBarFullScreenCells()
     SetAppBarBoolCell(view, cells::kEnableFullScreen, HasFrontLayoutView(), 1);
 }
 
+FrontState GetAppBarFrontState()
+{
+    const auto context = FromSession<IActiveContext>();
+    const InterfacePtr<IViewScale> scale(context ? context->GetContextView() : nullptr);
+    return {.document = context ? context->GetContextDocument() : nullptr, .zoom = scale ? scale->GetScale() : 0};
+}
+
+FrontState GetAppBarShownFrontState()
+{
+    return shownFront;
+}
+
 void UpdateAppBarZoomCells()
 {
     const AppBarViewPtr view = GetAppBarRootView();
+    shownFront.zoom = GetAppBarFrontState().zoom;
     const Synchronising batch;
     SetAppBarValueCell(view, cells::kZoomLevel, FormatAppBarZoomText(cells::kZoomLevel), 0);
     SetAppBarBoolCell(view, cells::kEnableZoom, HasFrontLayoutView(), 1);
@@ -266,6 +281,7 @@ void UpdatePublishDocumentVisible()
 void UpdateAppBarDataModel()
 {
     const AppBarViewPtr view = GetAppBarRootView();
+    shownFront = GetAppBarFrontState();
     // The background-task monitor starts the indicator again at its next run while tasks remain.
     SetAppBarSpinIconActive({});
     {

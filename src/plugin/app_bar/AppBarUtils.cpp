@@ -21,6 +21,8 @@
 
 namespace {
 
+constexpr auto kFrontWatchIID = IdFromName<ZqIID>("IAppBarFrontWatchTask");
+
 class AppBarUtils final : public CZqUnknown<IAppBarUtils> {
 public:
     using CZqUnknown::CZqUnknown;
@@ -112,6 +114,28 @@ public:
     [[nodiscard]] const char* TaskName() const override { return "AppBarCatchUp"; }
 };
 
+/// Keeps the bar in line with what is in front: another document brought to the front shows its zoom and its
+/// collaborators, and a zoom with the wheel shows in the zoom field. The front view announces neither, so the task
+/// looks four times a second; it changes nothing while both stay as they were.
+class AppBarFrontWatchTask final : public CIdleTask {
+public:
+    static constexpr std::uint32_t kInterval = 250;
+
+    using CIdleTask::CIdleTask;
+
+    std::uint32_t RunTask(std::uint32_t, const IdleInterruption&) override
+    {
+        const FrontState front = GetAppBarFrontState();
+        const FrontState shown = GetAppBarShownFrontState();
+        if (front.document != shown.document)
+            ::UpdateAppBarDataModel();
+        else if (front.zoom != shown.zoom)
+            ::UpdateAppBarZoomCells();
+        return kInterval;
+    }
+    [[nodiscard]] const char* TaskName() const override { return "AppBarFrontWatch"; }
+};
+
 class AppBarStartupShutdown final : public CZqUnknown<IStartupShutdownService> {
 public:
     using CZqUnknown::CZqUnknown;
@@ -120,6 +144,8 @@ public:
     {
         if (const InterfacePtr<IObserver> observer(this); observer)
             observer->AutoAttach();
+        if (const InterfacePtr<IIdleTask> watch(this, kFrontWatchIID); watch)
+            watch->InstallTask(AppBarFrontWatchTask::kInterval);
     }
 
     void Shutdown() override
@@ -128,6 +154,8 @@ public:
             observer->AutoDetach();
         if (const InterfacePtr<IIdleTask> catchUp(this); catchUp)
             catchUp->UninstallTask();
+        if (const InterfacePtr<IIdleTask> watch(this, kFrontWatchIID); watch)
+            watch->UninstallTask();
         ::SetAppBarEnabled(false);
         ReleaseAppBarViews();
     }
@@ -142,6 +170,8 @@ const BossClass kAppBarUpdateDataModelCmdClass{kAppBarUpdateDataModelCmdBoss,
                                                {Implementation<AppBarUpdateDataModelCmd>()}};
 const BossClass kAppBarStartupBoss{IdFromName<ClassID>("AppBarStartupBoss"),
                                    {Implementation<AppBarStartupShutdown>(), Implementation<AppBarDocumentObserver>(),
-                                    Implementation<AppBarCatchUpTask>(), Provides<kLazyStartupShutdownService>()}};
+                                    Implementation<AppBarCatchUpTask>(),
+                                    Implementation<AppBarFrontWatchTask>(kFrontWatchIID),
+                                    Provides<kLazyStartupShutdownService>()}};
 
 } // namespace

@@ -118,9 +118,15 @@ LRESULT AppBarViewContainer::HitTestScreen(int screenX, int screenY) const
 
 bool AppBarViewContainer::UI_DoPreMouseEvent(lumoui::ui::UI_Node& target, const lumoui::ui::MouseEvent& event)
 {
-    if (event.type == lumoui::ui::MouseEvent::Type::kPress && window_ && IsAncestorOf(target) && GetFocus() != window_)
-        SetFocus(window_);
+    if (event.type == lumoui::ui::MouseEvent::Type::kPress && IsAncestorOf(target))
+        TakeKeyboard();
     return false;
+}
+
+void AppBarViewContainer::TakeKeyboard()
+{
+    if (window_ && GetFocus() != window_)
+        SetFocus(window_);
 }
 
 void AppBarViewContainer::ReturnKeyboardToFrame()

@@ -9,6 +9,7 @@
 #include "platform/lumo/core/Unicode.h"
 #include "plugin/app_bar/AppBarCells.h"
 #include "plugin/app_bar/AppBarDataModel.h"
+#include "plugin/app_bar/AppBarViewContainer.h"
 #include "plugin/app_bar/AppBarViews.h"
 #include "plugin/app_bar/UITorvPlimView.h"
 #include "plugin/app_bar/api/IAppBarUtils.h"
@@ -90,6 +91,9 @@ bool CommitZoomLevelEdit(lumoui::controls::TextField& field)
     if (ParseAppBarZoomText(ZqString::Literal(field.GetText()), fraction, message, FrontViewScale() != nullptr))
         return true;
     (void)CAlert::WarningAlert(message);
+    // The alert had the keyboard; it comes back to the field, for a better entry.
+    if (const auto container = GetAppBarHostContainer())
+        container->TakeKeyboard();
     UpdateAppBarZoomCells();
     field.SetText(lumocore::ToUTF16(FormatAppBarZoomText(app_bar_cells::kZoomLevel).cast<corvane::string_t>().c_str()));
     field.GetModel().SelectAll();
