@@ -162,7 +162,8 @@ bool AppBarSearchablePopup::HandleSearchBoxKey(const lumoui::ui::KeyboardEvent& 
         return false;
     if (event.key == lumoui::ui::keys::kReturn) {
         const std::u16string query = Trimmed(edit_->GetText());
-        if (policy_ == kVaultaPolicy)
+        // The image library is searched only where it is offered at all.
+        if (policy_ == kVaultaPolicy && policyCount_ > 1)
             LaunchAppBarVaultaSearch(query);
         else if (policy_ == kHelpPolicy)
             LaunchAppBarHelpSearch(query);
@@ -241,7 +242,7 @@ void ReleaseAppBarSearchPopup()
 
 void LaunchAppBarVaultaSearch(std::u16string_view query)
 {
-    if (!searchPopup || searchPopup->GetPolicyCount() < 2 || query.empty())
+    if (query.empty())
         return;
     LaunchVaultaSearch(3, StringUtils::PercentEncodeQuery(lumocore::ToUTF8(query)));
     LogSearchEvent("CorvaneVaulta", "SearchInitiated");

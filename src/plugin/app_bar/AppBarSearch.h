@@ -54,7 +54,7 @@ void InstallAppBarSearchPopup();
 [[nodiscard]] AppBarSearchablePopup* GetAppBarSearchPopup();
 void ReleaseAppBarSearchPopup();
 
-/// A search of the image library; nothing for an empty query or where the library is not offered.
+/// A search of the image library; nothing for an empty query.
 void LaunchAppBarVaultaSearch(std::u16string_view query);
 /// A search of the help, even for an empty query; the help's answer comes back on the main thread.
 void LaunchAppBarHelpSearch(std::u16string_view query);
