@@ -212,9 +212,16 @@ void UpdateAppBarHomeButton()
         return;
     // The home screen is never shown here, so the button stands beside the workspace menu.
     button->SetVisible(true);
+    const float width = std::max(kHomeButtonWidth, home.root->GetBounds().width);
     TARN_CHECKRESULT(::TARNApplicationContainerChangeHostViewPreferredSize(
-        ApplicationContainer(), TARNViewKind_ApplicationContainerHome,
-        std::max(kHomeButtonWidth, home.root->GetBounds().width), kHomeViewHeight));
+        ApplicationContainer(), TARNViewKind_ApplicationContainerHome, width, kHomeViewHeight));
+    // The container fills the room it asked for, so that no part of the host view is left unpainted.
+    RECT room{};
+    const float height = home.window && GetClientRect(home.window, &room) && room.bottom > room.top
+                             ? static_cast<float>(room.bottom - room.top) / home.container->GetScale()
+                             : kHomeViewHeight;
+    home.container->SetBounds({0, 0, width, std::max(kHomeViewHeight, height)});
+    home.container->FitWindowToBounds();
     TARN_CHECKRESULT(::TARNApplicationContainerShowWorkspaceMenu(ApplicationContainer(), true));
 }
 
