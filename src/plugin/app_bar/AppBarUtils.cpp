@@ -97,6 +97,8 @@ public:
             return;
         if (const InterfacePtr<IIdleTask> catchUp(this); catchUp)
             catchUp->InstallTask(0);
+        if (const InterfacePtr<IIdleTask> watch(this, kFrontWatchIID); watch)
+            watch->InstallTask(0);
     }
 };
 
@@ -116,7 +118,8 @@ public:
 
 /// Keeps the bar in line with what is in front: another document brought to the front shows its zoom and its
 /// collaborators, and a zoom with the wheel shows in the zoom field. The front view announces neither, so the task
-/// looks four times a second; it changes nothing while both stay as they were.
+/// looks four times a second while a document is open; it changes nothing while both stay as they were. With no
+/// document it rests until one opens.
 class AppBarFrontWatchTask final : public CIdleTask {
 public:
     static constexpr std::uint32_t kInterval = 250;
@@ -131,7 +134,7 @@ public:
             ::UpdateAppBarDataModel();
         else if (front.zoom != shown.zoom)
             ::UpdateAppBarZoomCells();
-        return kInterval;
+        return HasOpenDocument() ? kInterval : kEndOfTime;
     }
     [[nodiscard]] const char* TaskName() const override { return "AppBarFrontWatch"; }
 };
@@ -145,7 +148,7 @@ public:
         if (const InterfacePtr<IObserver> observer(this); observer)
             observer->AutoAttach();
         if (const InterfacePtr<IIdleTask> watch(this, kFrontWatchIID); watch)
-            watch->InstallTask(AppBarFrontWatchTask::kInterval);
+            watch->InstallTask(0);
     }
 
     void Shutdown() override
