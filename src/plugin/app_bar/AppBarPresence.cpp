@@ -172,7 +172,8 @@ PresenceAvatarIcon::PresenceAvatarIcon(std::list<PresenceProfile> profiles)
     , chevronOnly_(profiles.size() <= kMostAvatars)
     , profiles_(std::move(profiles))
 {
-    SetNodeId("avatarbutton");
+    // The pill has a name of its own, so that it can be told from the avatars.
+    SetNodeId("PresenceOverflowID");
 }
 
 PresenceAvatarIcon::~PresenceAvatarIcon()
