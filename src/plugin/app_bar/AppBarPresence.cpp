@@ -125,9 +125,10 @@ std::string FrontCollaborationID()
 
 void HidePresencePanel()
 {
+    const bool synchronising = IsAppBarSynchronising();
     SetAppBarSynchronising(true);
     SetAppBarBoolCell(GetAppBarRootView(), app_bar_cells::kPresenceVisible, false, 1);
-    SetAppBarSynchronising(false);
+    SetAppBarSynchronising(synchronising);
     UpdateAppBarHostViewSize();
     FitAppBarLayoutToContainer(1);
 }
@@ -283,9 +284,10 @@ std::vector<PresenceAvatarIcon*> GetPresenceAvatars()
 
 void SetPresenceAvatarsVisible(bool visible)
 {
+    const bool synchronising = IsAppBarSynchronising();
     SetAppBarSynchronising(true);
     SetAppBarBoolCell(GetAppBarRootView(), app_bar_cells::kPresenceVisible, visible, 1);
-    SetAppBarSynchronising(false);
+    SetAppBarSynchronising(synchronising);
     UpdateAppBarHostViewSize();
     FitAppBarLayoutToContainer(1);
 }
