@@ -2,10 +2,12 @@
 
 #include "host/app/PlugInModule.h"
 #include "host/app/StartupError.h"
+#include "host/services/LocalIdentity.h"
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/session/GRUser.h"
 #include "hostlib/session/IPlugIn.h"
+#include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/tasks/TaskMonitor.h"
 #include "platform/bus/Bus.h"
 
@@ -23,6 +25,12 @@ LooseImplementation::LooseImplementation(InterfacePtr<IControllingUnknown> boss,
 {
 }
 
+namespace {
+
+constexpr TessarySessionDataStoreKeyType kCountryCodeKey{48};
+
+} // namespace
+
 LooseImplementation::~LooseImplementation()
 {
     factory_.destroy(object_);
@@ -33,6 +41,8 @@ HostSession::HostSession(const Profile& profile, const ModuleRecords& caller)
     , dataBase_(profile.SessionFile())
 {
     FileUtils::SetProfileFolder(TyFile(profile.Folder()));
+    // What the account tells of the user, for those parts of the interface that differ by country.
+    TessarySessionDataManager::GetInstance().Insert(kCountryCodeKey, LocalIdentity::Instance().country);
     // The host's own classes, which a test's records would otherwise stand in for.
     if (&caller != &gThisModule)
         context_.Model().RegisterModule(kHostPluginID, gThisModule);

@@ -183,6 +183,13 @@ json DocumentsOpen()
     return documents;
 }
 
+/// The zoom of the front layout view, 1 for 100 %; null while no document is in front.
+json FrontZoom()
+{
+    const LayoutView* view = LayoutView::Front();
+    return view && view->GetDocument() ? json(view->Viewport().GetZoom()) : json(nullptr);
+}
+
 /// Each open document's windows as its presentation list names them, with what their modified markers say.
 json PresentationsOpen()
 {
@@ -239,8 +246,8 @@ json DisplayScale()
     return display ? json(display->Scale()) : json(nullptr);
 }
 
-/// What the local services were told: the cloud documents that the application was asked to open, and the web
-/// addresses handed to the system's opener.
+/// What the local services were told: the cloud documents that the application was asked to open, the documents whose
+/// share sheet was asked for, and the web addresses handed to the system's opener.
 json ServicesState()
 {
     const LocalCloud& cloud = LocalCloud::Instance();
@@ -250,7 +257,11 @@ json ServicesState()
                           {"localId", request.localId},
                           {"path", request.path},
                           {"displayName", request.displayName}});
-    return {{"cloud", {{"available", cloud.available}, {"connected", cloud.connected}, {"opened", opened}}},
+    return {{"cloud",
+             {{"available", cloud.available},
+              {"connected", cloud.connected},
+              {"opened", opened},
+              {"shared", cloud.shared}}},
             {"addresses", windows::ShellOpenedAddresses()}};
 }
 
@@ -281,6 +292,7 @@ json Snapshot(const std::vector<std::string>& assertions)
         {"assertions", assertions},
         {"cursor", CursorShown()},
         {"scale", DisplayScale()},
+        {"zoom", FrontZoom()},
         {"services", ServicesState()},
         {"tasks", BackgroundTasks()},
         {"controls", ControlsShown()},

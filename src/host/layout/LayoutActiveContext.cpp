@@ -22,6 +22,12 @@ public:
         return view && view->GetDocument() ? view->GetBoss() : nullptr;
     }
 
+    [[nodiscard]] IDocument* GetContextDocument() const override
+    {
+        const LayoutView* view = LayoutView::Front();
+        return view ? view->GetDocument() : nullptr;
+    }
+
     [[nodiscard]] InterfacePtr<ISelectionManager> GetContextSelection() const override
     {
         const InterfacePtr<IViewSelection> holder(GetContextView());

@@ -290,6 +290,13 @@ void LayoutView::ZoomBy(ZqReal factor)
     Invalidate();
 }
 
+void LayoutView::SetZoom(ZqReal zoom)
+{
+    keepFitted_ = false;
+    viewport_.SetZoomAbout(viewport_.GetViewSize() / 2, zoom);
+    Invalidate();
+}
+
 void LayoutView::ScrollBy(ZqPoint units)
 {
     keepFitted_ = false;

@@ -39,6 +39,8 @@ public:
     [[nodiscard]] const LayoutViewport& Viewport() const { return viewport_; }
     /// About the view's centre.
     void ZoomBy(ZqReal factor);
+    /// To a zoom, 1 for 100 %, about the view's centre.
+    void SetZoom(ZqReal zoom);
     void ScrollBy(ZqPoint units);
 
     /// How many times the view was told that what it shows has changed.

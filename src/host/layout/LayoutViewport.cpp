@@ -31,10 +31,16 @@ void LayoutViewport::FitArea(const ZqRect& area)
 
 void LayoutViewport::ZoomAbout(ZqPoint anchor, ZqReal factor)
 {
-    if (factor <= 0)
+    if (factor > 0)
+        SetZoomAbout(anchor, zoom_ * factor);
+}
+
+void LayoutViewport::SetZoomAbout(ZqPoint anchor, ZqReal zoom)
+{
+    if (zoom <= 0)
         return;
     const ZqPoint fixed = ViewToPasteboard().Transform(anchor);
-    zoom_ = std::clamp(zoom_ * factor, kMinZoom, kMaxZoom);
+    zoom_ = std::clamp(zoom, kMinZoom, kMaxZoom);
     scroll_ = fixed - anchor / zoom_;
     Clamp();
 }

@@ -24,6 +24,8 @@ public:
     void FitArea(const ZqRect& area);
     /// Zooms by `factor` keeping the pasteboard point under the view pixel `anchor` where it is.
     void ZoomAbout(ZqPoint anchor, ZqReal factor);
+    /// The same, to a zoom rather than by a factor.
+    void SetZoomAbout(ZqPoint anchor, ZqReal zoom);
     /// By pixels of the view.
     void ScrollBy(ZqPoint pixels);
 

@@ -2,6 +2,11 @@
 
 #include "hostlib/clouddocs/CloudDocumentOpenRequest.h"
 
+#include "hostlib/presence/PresenceProfile.h"
+
+#include <list>
+#include <map>
+#include <string>
 #include <vector>
 
 /// The cloud as this machine knows it: whether cloud documents are offered, whether the session is connected, and
@@ -14,6 +19,23 @@ public:
     bool available = true;
     bool connected = true;
     std::vector<CloudDocumentOpenRequest> opened;
+    /// The titles of the documents whose share sheet was asked for.
+    std::vector<std::string> shared;
+
+    /// The collaborators present in each document, by the document's title. Unless a test sets them, they come from
+    /// "Collaborators.txt" in the profile, read once: a line for each, with the document's title, the collaborator's
+    /// name, the ring colour as #RRGGBB and, optionally, a picture file, separated by tabs.
+    std::map<std::string, std::list<PresenceProfile>> collaborators;
+    bool collaboratorsRead = false;
+    /// How many selections were published to collaborators.
+    int published = 0;
+
+    /// The collaborators of the document with that title; none for a document that is not shared.
+    [[nodiscard]] const std::list<PresenceProfile>& CollaboratorsOf(const std::string& title);
+    /// A shared document's id in the cloud, "cloud:" and its title; empty for one that is not shared.
+    [[nodiscard]] std::string CloudIDOf(const std::string& title);
+    /// The title of the document with that cloud id or collaboration id.
+    [[nodiscard]] static std::string TitleOf(const std::string& id);
 
     /// As at start: offered, connected, nothing asked.
     void Reset() { *this = LocalCloud(); }

@@ -14,6 +14,8 @@ public:
 
     std::string userId;
     std::string email;
+    /// The user's country, as two letters.
+    std::string country = "US";
     bool staging = false;
     bool enterprise = false;
     int32_t tokenStatus = 0;

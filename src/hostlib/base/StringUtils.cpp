@@ -40,3 +40,23 @@ void StringUtils::NormalizeDigits(ZqString& text)
     std::ranges::transform(plain, plain.begin(), PlainForm);
     text = ZqString::Literal(plain);
 }
+
+std::string StringUtils::PercentEncodeQuery(std::string_view utf8)
+{
+    static constexpr std::string_view kUnreserved =
+        "-_.~0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string encoded;
+    encoded.reserve(utf8.size());
+    for (const char c : utf8) {
+        if (kUnreserved.find(c) != std::string_view::npos) {
+            encoded += c;
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(c);
+        encoded += '%';
+        encoded += kHex[byte >> 4];
+        encoded += kHex[byte & 0x0F];
+    }
+    return encoded;
+}

@@ -2,6 +2,8 @@
 
 #include "hostlib/object_model/IZqUnknown.h"
 
+#include <string>
+
 /// What the session holds of its connection to the cloud.
 struct CloudConnectionState {
     bool hasAssetManager = false;
@@ -17,4 +19,10 @@ public:
     static constexpr ZqIID kIID{147717};
 
     [[nodiscard]] virtual CloudConnectionState GetCurrentState() const = 0;
+    /// The id under which others work on the cloud document with them; empty for a document shared with no one.
+    [[nodiscard]] virtual std::string GetCollaborationID(const std::string& cloudID) const
+    {
+        (void)cloudID;
+        return {};
+    }
 };

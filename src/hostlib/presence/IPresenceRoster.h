@@ -4,6 +4,8 @@
 #include "hostlib/object_model/IZqUnknown.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class IDocument;
 
@@ -21,6 +23,13 @@ public:
     [[nodiscard]] virtual bool IsShared(const IDocument* document) const = 0;
     /// The document's identifier in the cloud; empty for one that is not stored there.
     [[nodiscard]] virtual ZqString GetCloudID(const IDocument* document) const = 0;
+
+    /// The names of the collaborators present in the document of that cloud id.
+    virtual void GetPresentCollaborators(const ZqString& cloudID, std::vector<std::string>& names) const
+    {
+        (void)cloudID;
+        names.clear();
+    }
 
     /// `deltaKey` names the selected item: the cloud identifier, ":", the item's identifier.
     virtual void SendSelectionDelta(const ZqString& cloudID, const ZqString& deltaKey, DeltaDone done) = 0;

@@ -4,6 +4,7 @@
 #include "hostlib/base/ZqString.h"
 #include "hostlib/object_model/InterfacePtr.h"
 
+class IDocument;
 class ISelectionManager;
 namespace lumoui::ui {
 class UI_RootNode;
@@ -17,6 +18,8 @@ public:
 
     /// The boss of the view in front, which carries its selection; null when no view is in front.
     [[nodiscard]] virtual IZqUnknown* GetContextView() const = 0;
+    /// The document that the view in front shows; null when no view is in front.
+    [[nodiscard]] virtual IDocument* GetContextDocument() const { return nullptr; }
     /// Empty when no view is in front.
     [[nodiscard]] virtual InterfacePtr<ISelectionManager> GetContextSelection() const = 0;
     [[nodiscard]] virtual ZqRect GetContextViewBounds() const = 0;

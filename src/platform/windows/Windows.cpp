@@ -1132,6 +1132,8 @@ HWND SetParent(HWND handle, HWND parent)
         if (TheDesktop().active == handle)
             TheDesktop().active = nullptr;
         window->style = (window->style & ~WS_POPUP) | WS_CHILD;
+        // A message-only window given a parent becomes an ordinary child, which may take the keyboard.
+        window->messageOnly = false;
         window->parent = parent;
         window->owner = nullptr;
         window->state = display::SurfaceState::Normal;

@@ -6,6 +6,7 @@
 #include "plugin/app_bar/AppBarCells.h"
 #include "plugin/app_bar/AppBarDataModel.h"
 #include "plugin/app_bar/AppBarViews.h"
+#include "plugin/app_bar/AppBarZoomText.h"
 #include "plugin/app_bar/UITorvPlimView.h"
 
 #include <array>
@@ -144,7 +145,9 @@ void HandleAppBarCellChange(name_t cell, const any_regular_t& value)
                         + " screen mode: Model and cell should now be in sync after action, why aren't they?");
         return;
     }
-    if (cell == cells::kFullScreen) {
+    if (cell == cells::kZoomLevel) {
+        ApplyAppBarZoomText(value);
+    } else if (cell == cells::kFullScreen) {
         InvokeHostActionIfEnabled(kFullScreenAction);
         if (!GetAppBarCellState(cell))
             ASSERT_FAIL("Full screen mode: Model and cell should now be in sync after action, why aren't they?");

@@ -7,14 +7,19 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/widgets/IViewScale.h"
 #include "libs/torv_layout/TorvLib.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/tarn/api/TarnDocuments.h"
 #include "platform/windows/Windows.h"
 #include "plugin/app_bar/AppBarCells.h"
+#include "plugin/app_bar/AppBarPresence.h"
+#include "plugin/app_bar/AppBarSearch.h"
+#include "plugin/app_bar/AppBarSpinIcon.h"
 #include "plugin/app_bar/AppBarViewContainer.h"
 #include "plugin/app_bar/AppBarViews.h"
 #include "plugin/app_bar/AppBarZoomText.h"
+#include "plugin/app_bar/UITextCTAButton.h"
 #include "plugin/app_bar/UITorvPlimView.h"
 
 #include <algorithm>
@@ -28,6 +33,7 @@ using corvane::name_t;
 
 namespace {
 
+FrontState shownFront;
 bool synchronising = false;
 bool writingCell = false;
 bool attached = false;
@@ -218,9 +224,22 @@ void UpdateAppBarFullScreenCells()
     SetAppBarBoolCell(view, cells::kEnableFullScreen, HasFrontLayoutView(), 1);
 }
 
+FrontState GetAppBarFrontState()
+{
+    const auto context = FromSession<IActiveContext>();
+    const InterfacePtr<IViewScale> scale(context ? context->GetContextView() : nullptr);
+    return {.document = context ? context->GetContextDocument() : nullptr, .zoom = scale ? scale->GetScale() : 0};
+}
+
+FrontState GetAppBarShownFrontState()
+{
+    return shownFront;
+}
+
 void UpdateAppBarZoomCells()
 {
     const AppBarViewPtr view = GetAppBarRootView();
+    shownFront.zoom = GetAppBarFrontState().zoom;
     const Synchronising batch;
     SetAppBarValueCell(view, cells::kZoomLevel, FormatAppBarZoomText(cells::kZoomLevel), 0);
     SetAppBarBoolCell(view, cells::kEnableZoom, HasFrontLayoutView(), 1);
@@ -262,6 +281,9 @@ void UpdatePublishDocumentVisible()
 void UpdateAppBarDataModel()
 {
     const AppBarViewPtr view = GetAppBarRootView();
+    shownFront = GetAppBarFrontState();
+    // The background-task monitor starts the indicator again at its next run while tasks remain.
+    SetAppBarSpinIconActive({});
     {
         const Synchronising batch;
         SetAppBarBoolCell(view, cells::kVaultaVisible, false, 0);
@@ -280,22 +302,21 @@ void UpdateAppBarDataModel()
         SetAppBarBoolCell(view, cells::kTouchWorkspaceVisible, false, 1);
     }
     UpdateAppBarHomeButton();
+    UpdateAppBarTextShareButton();
     {
         const Synchronising batch;
         SetAppBarBoolCell(view, cells::kAIAssistantVisible, GetAppBarCellState(cells::kAIAssistantVisible), 1);
     }
     FitAppBarLayoutToContainer(1);
-    // No document here has collaborators: the presence panel stays hidden.
-    {
-        const Synchronising batch;
-        SetAppBarBoolCell(view, cells::kPresenceVisible, false, 1);
-    }
+    UpdateAppBarPresence({}, {});
 }
 
 void SetAppBarEnabled(bool on)
 {
     const Synchronising batch;
     if (on) {
+        RegisterAppBarPresenceCallback();
+        InstallAppBarSearchPopup();
         UpdateAppBarDataModel();
         UpdatePublishDocumentState();
         SetAppBarBoolCell(GetAppBarRootView(), cells::kWhatsNewVisible, false, 1);
@@ -354,8 +375,12 @@ void ReleaseAppBarKeyboardFocus()
     if (releasingFocus)
         return;
     releasingFocus = true;
-    for (const auto& container : {GetAppBarHostContainer(), GetAppBarSearchContainer(), GetAppBarHomeContainer()})
-        if (container && container->GetFocusedNode())
+    for (const auto& container : {GetAppBarHostContainer(), GetAppBarSearchContainer(), GetAppBarHomeContainer()}) {
+        if (!container)
+            continue;
+        if (container->GetFocusedNode())
             container->SetFocusedNode(nullptr, lumoui::ui::FocusReason{});
+        container->ReturnKeyboardToFrame();
+    }
     releasingFocus = false;
 }

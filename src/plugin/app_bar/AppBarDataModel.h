@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class IDocument;
 class UITorvPlimView;
 using AppBarViewPtr = lumocore::IntrusivePtr<UITorvPlimView>;
 
@@ -46,6 +47,15 @@ void FitAppBarLayoutToContainer(std::int16_t force);
 
 /// The keyboard leaves the bar's fields, so that a key or a command after a click goes to the document.
 void ReleaseAppBarKeyboardFocus();
+
+/// What is in front: the document and the zoom of its view (0 with none).
+struct FrontState {
+    const IDocument* document = nullptr;
+    double zoom = 0;
+};
+[[nodiscard]] FrontState GetAppBarFrontState();
+/// What the bar showed when it was last brought in line with the front.
+[[nodiscard]] FrontState GetAppBarShownFrontState();
 
 /// The bar's front layout view, and whether a document is open at all.
 [[nodiscard]] bool HasFrontLayoutView();

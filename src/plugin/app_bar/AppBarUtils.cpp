@@ -14,11 +14,14 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IStartupShutdownService.h"
 #include "plugin/app_bar/AppBarDataModel.h"
+#include "plugin/app_bar/AppBarSpinIcon.h"
 #include "plugin/app_bar/AppBarViews.h"
 #include "plugin/app_bar/api/IAppBarUtils.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferencesFacade.h"
 
 namespace {
+
+constexpr auto kFrontWatchIID = IdFromName<ZqIID>("IAppBarFrontWatchTask");
 
 class AppBarUtils final : public CZqUnknown<IAppBarUtils> {
 public:
@@ -44,6 +47,7 @@ public:
     void UpdateAppBarFullScreenCells() override { ::UpdateAppBarFullScreenCells(); }
     void UpdateAppBarZoomCells() override { ::UpdateAppBarZoomCells(); }
     void UpdateAppBarNUpLayoutCells() override { ::UpdateAppBarNUpLayoutCells(); }
+    void SetAppBarSpinIconActive(std::string frame) override { ::SetAppBarSpinIconActive(std::move(frame)); }
 
     void ScheduleAppBarUpdate() override
     {
@@ -93,6 +97,8 @@ public:
             return;
         if (const InterfacePtr<IIdleTask> catchUp(this); catchUp)
             catchUp->InstallTask(0);
+        if (const InterfacePtr<IIdleTask> watch(this, kFrontWatchIID); watch)
+            watch->InstallTask(0);
     }
 };
 
@@ -110,6 +116,29 @@ public:
     [[nodiscard]] const char* TaskName() const override { return "AppBarCatchUp"; }
 };
 
+/// Keeps the bar in line with what is in front: another document brought to the front shows its zoom and its
+/// collaborators, and a zoom with the wheel shows in the zoom field. The front view announces neither, so the task
+/// looks four times a second while a document is open; it changes nothing while both stay as they were. With no
+/// document it rests until one opens.
+class AppBarFrontWatchTask final : public CIdleTask {
+public:
+    static constexpr std::uint32_t kInterval = 250;
+
+    using CIdleTask::CIdleTask;
+
+    std::uint32_t RunTask(std::uint32_t, const IdleInterruption&) override
+    {
+        const FrontState front = GetAppBarFrontState();
+        const FrontState shown = GetAppBarShownFrontState();
+        if (front.document != shown.document)
+            ::UpdateAppBarDataModel();
+        else if (front.zoom != shown.zoom)
+            ::UpdateAppBarZoomCells();
+        return HasOpenDocument() ? kInterval : kEndOfTime;
+    }
+    [[nodiscard]] const char* TaskName() const override { return "AppBarFrontWatch"; }
+};
+
 class AppBarStartupShutdown final : public CZqUnknown<IStartupShutdownService> {
 public:
     using CZqUnknown::CZqUnknown;
@@ -118,6 +147,8 @@ public:
     {
         if (const InterfacePtr<IObserver> observer(this); observer)
             observer->AutoAttach();
+        if (const InterfacePtr<IIdleTask> watch(this, kFrontWatchIID); watch)
+            watch->InstallTask(0);
     }
 
     void Shutdown() override
@@ -126,6 +157,8 @@ public:
             observer->AutoDetach();
         if (const InterfacePtr<IIdleTask> catchUp(this); catchUp)
             catchUp->UninstallTask();
+        if (const InterfacePtr<IIdleTask> watch(this, kFrontWatchIID); watch)
+            watch->UninstallTask();
         ::SetAppBarEnabled(false);
         ReleaseAppBarViews();
     }
@@ -140,6 +173,8 @@ const BossClass kAppBarUpdateDataModelCmdClass{kAppBarUpdateDataModelCmdBoss,
                                                {Implementation<AppBarUpdateDataModelCmd>()}};
 const BossClass kAppBarStartupBoss{IdFromName<ClassID>("AppBarStartupBoss"),
                                    {Implementation<AppBarStartupShutdown>(), Implementation<AppBarDocumentObserver>(),
-                                    Implementation<AppBarCatchUpTask>(), Provides<kLazyStartupShutdownService>()}};
+                                    Implementation<AppBarCatchUpTask>(),
+                                    Implementation<AppBarFrontWatchTask>(kFrontWatchIID),
+                                    Provides<kLazyStartupShutdownService>()}};
 
 } // namespace

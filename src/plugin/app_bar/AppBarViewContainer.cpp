@@ -5,6 +5,7 @@
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/theme/Theme.h"
+#include "platform/lumo/ui/UI_NodeManager.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/tarn/api/TarnEvents.h"
 #include "platform/tarn/app/TarnCheckResult.h"
@@ -54,12 +55,16 @@ AppBarViewContainer::AppBarViewContainer(HWND hostWindow, bool passive)
         return;
     SetPropW(window_, kContainerProperty, this);
     host_ = std::make_unique<lumoui::ui::UI_WindowHost>(window_, lumoui::IntrusivePtr<UI_RootNode>(this));
+    if (auto* nodes = lumoui::ui::UI_NodeManager::Get(true))
+        nodes->AddMouseEventFilterNode(this);
 }
 
 AppBarViewContainer::~AppBarViewContainer()
 {
     if (!window_)
         return;
+    if (auto* nodes = lumoui::ui::UI_NodeManager::Get(false))
+        nodes->RemoveMouseEventFilterNode(this);
     const HWND window = std::exchange(window_, nullptr);
     RemovePropW(window, kContainerProperty);
     host_.reset();
@@ -109,6 +114,25 @@ LRESULT AppBarViewContainer::HitTestScreen(int screenX, int screenY) const
             return HTCLIENT;
     }
     return HTTRANSPARENT;
+}
+
+bool AppBarViewContainer::UI_DoPreMouseEvent(lumoui::ui::UI_Node& target, const lumoui::ui::MouseEvent& event)
+{
+    if (event.type == lumoui::ui::MouseEvent::Type::kPress && IsAncestorOf(target))
+        TakeKeyboard();
+    return false;
+}
+
+void AppBarViewContainer::TakeKeyboard()
+{
+    if (window_ && GetFocus() != window_)
+        SetFocus(window_);
+}
+
+void AppBarViewContainer::ReturnKeyboardToFrame()
+{
+    if (window_ && GetFocus() == window_)
+        SetFocus(GetAncestor(hostWindow_, GA_ROOT));
 }
 
 void AppBarViewContainer::UI_DrawContent(lumoui::Scrivet& context)

@@ -41,6 +41,14 @@ public:
     /// The answer to a hit test of the window at a point of the screen: transparent where no control of the bar lies.
     [[nodiscard]] LRESULT HitTestScreen(int screenX, int screenY) const;
 
+    /// A press on one of the bar's controls gives the container's window the keyboard, so that a field that the press
+    /// focuses hears the keys.
+    bool UI_DoPreMouseEvent(lumoui::ui::UI_Node& target, const lumoui::ui::MouseEvent& event) override;
+    /// The container's window takes the keyboard, for the field that has the focus in it.
+    void TakeKeyboard();
+    /// Gives the keyboard back to the frame, for the document.
+    void ReturnKeyboardToFrame();
+
 protected:
     void UI_DrawContent(lumoui::Scrivet& context) override;
 

@@ -11,7 +11,11 @@
 #include "plugin/app_bar/AppBarCells.h"
 #include "plugin/app_bar/AppBarDataModel.h"
 #include "plugin/app_bar/AppBarIcons.h"
+#include "plugin/app_bar/AppBarSearch.h"
+#include "plugin/app_bar/AppBarSpinIcon.h"
 #include "plugin/app_bar/AppBarViewContainer.h"
+#include "plugin/app_bar/AppBarZoomText.h"
+#include "plugin/app_bar/UITextCTAButton.h"
 #include "plugin/app_bar/UITorvPlimView.h"
 
 #include <stdexcept>
@@ -173,6 +177,8 @@ HWND CreateAppBarHostView()
     host.container->InstallAppBarHostEventHandler();
     host.container->SetNaturalWidth(host.root->GetBounds().width);
     MonitorCells(*host.root);
+    InstallZoomLevelCommitCheck();
+    InstallAppBarSpinIcon();
     ShowView(host);
     return host.window;
 }
@@ -183,6 +189,7 @@ HWND CreateAppBarSearchView()
         return nullptr;
     // There is no home screen, which would take the search area's place.
     ShowView(search);
+    InstallAppBarSearchPopup();
     return search.window;
 }
 
@@ -205,10 +212,29 @@ void UpdateAppBarHomeButton()
         return;
     // The home screen is never shown here, so the button stands beside the workspace menu.
     button->SetVisible(true);
+    const float width = std::max(kHomeButtonWidth, home.root->GetBounds().width);
     TARN_CHECKRESULT(::TARNApplicationContainerChangeHostViewPreferredSize(
-        ApplicationContainer(), TARNViewKind_ApplicationContainerHome,
-        std::max(kHomeButtonWidth, home.root->GetBounds().width), kHomeViewHeight));
+        ApplicationContainer(), TARNViewKind_ApplicationContainerHome, width, kHomeViewHeight));
+    // The container fills the room it asked for, so that no part of the host view is left unpainted.
+    RECT room{};
+    const float height = home.window && GetClientRect(home.window, &room) && room.bottom > room.top
+                             ? static_cast<float>(room.bottom - room.top) / home.container->GetScale()
+                             : kHomeViewHeight;
+    home.container->SetBounds({0, 0, width, std::max(kHomeViewHeight, height)});
+    home.container->FitWindowToBounds();
     TARN_CHECKRESULT(::TARNApplicationContainerShowWorkspaceMenu(ApplicationContainer(), true));
+}
+
+void UpdateAppBarHostViewSize()
+{
+    if (!host.root || !host.root->GetLayoutRoot() || !host.container)
+        return;
+    const lumoui::SizeF size = host.root->GetLayoutRoot()->GetPreferredSize();
+    if (size.width == host.container->GetNaturalWidth())
+        return;
+    host.container->SetNaturalWidth(size.width);
+    TARN_CHECKRESULT(::TARNApplicationContainerChangeHostViewPreferredSize(
+        ApplicationContainer(), TARNViewKind_ApplicationContainerHost, size.width, size.height));
 }
 
 void ApplyAppContainerDocumentLayout(std::int32_t layout)
@@ -239,6 +265,9 @@ IntrusivePtr<AppBarViewContainer> GetAppBarHomeContainer()
 
 void ReleaseAppBarViews()
 {
+    ReleaseAppBarSpinIcon();
+    ReleaseAppBarTextShareButton();
+    ReleaseAppBarSearchPopup();
     for (BarView* view : {&host, &search, &home}) {
         auto root = std::move(view->root);
         auto container = std::move(view->container);

@@ -81,6 +81,8 @@ constexpr const char* kBarNodes[] = {
     "AIAssistantButtonBlueDot",
     "ZoomLevelNodeID",
     "ShareButtonID",
+    "textShareButton",
+    "PresenceIconID",
     "PublishButtonPanelID",
     "PublishButtonID",
     "PublishingButtonID",

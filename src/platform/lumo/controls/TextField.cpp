@@ -164,6 +164,8 @@ void TextField::NotifyCommitted()
 
 bool TextField::UI_Commit()
 {
+    if (commitCheck_ && !commitCheck_())
+        return false;
     NotifyCommitted();
     return true;
 }

@@ -26,6 +26,8 @@ public:
     void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
     /// Told when the user confirms the text: Enter, Tab or the focus moving on.
     void SetOnCommit(std::function<void()> onCommit) { onCommit_ = std::move(onCommit); }
+    /// Asked before the text is confirmed: a field whose check refuses the text confirms nothing and keeps the focus.
+    void SetCommitCheck(std::function<bool()> check) { commitCheck_ = std::move(check); }
 
     /// The caret blinks while the field has the focus, and shows steadily for a moment after each key or click.
     [[nodiscard]] bool IsCaretShown() const { return caretShown_; }
@@ -76,6 +78,7 @@ private:
     std::u16string placeholder_;
     std::function<void()> onChange_;
     std::function<void()> onCommit_;
+    std::function<bool()> commitCheck_;
     float scroll_ = 0;
     bool selecting_ = false;
     bool edited_ = false;

@@ -5,6 +5,8 @@
 
 #include "hostlib/object_model/IZqUnknown.h"
 
+#include <string>
+
 /// The class of the command that brings the whole bar in line with the application after the current event.
 inline constexpr ClassID kAppBarUpdateDataModelCmdBoss{91207};
 
@@ -24,6 +26,8 @@ public:
     virtual void UpdateAppBarFullScreenCells() = 0;
     virtual void UpdateAppBarZoomCells() = 0;
     virtual void UpdateAppBarNUpLayoutCells() = 0;
+    /// The background-activity indicator turns while it is given a frame name, and stops at the empty name.
+    virtual void SetAppBarSpinIconActive(std::string frame) = 0;
     /// Has `UpdateAppBarDataModel` run after the current event.
     virtual void ScheduleAppBarUpdate() = 0;
 };

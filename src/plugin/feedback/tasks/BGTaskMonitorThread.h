@@ -17,7 +17,8 @@ public:
 
     /// The frame that the last run handed to the application bar; empty while the spinner stands.
     [[nodiscard]] const std::string& GetSpinIcon() const { return spinIcon_; }
-    void SetSpinIconActive(std::string frame) { spinIcon_ = std::move(frame); }
+    /// Hands the frame to the application bar, whose indicator turns while it has one.
+    void SetSpinIconActive(std::string frame);
     [[nodiscard]] int32_t GetCounter() const { return counter_; }
 
 private:

@@ -4,6 +4,7 @@
 #include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/idle/IIdleTaskManager.h"
 #include "hostlib/object_model/ObjectModel.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/IPlugIn.h"
@@ -13,6 +14,7 @@
 #include "hostlib/widgets/IPanelControlData.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/theme/ThemeManager.h"
+#include "plugin/app_bar/api/IAppBarUtils.h"
 #include "plugin/feedback/tasks/BGTaskMonitorThread.h"
 #include "plugin/feedback/tasks/BackgroundTaskAlertData.h"
 #include "plugin/feedback/tasks/BackgroundTaskService.h"
@@ -216,6 +218,13 @@ private:
 };
 
 } // namespace
+
+void BGTaskMonitorThread::SetSpinIconActive(std::string frame)
+{
+    spinIcon_ = std::move(frame);
+    if (const Utils<IAppBarUtils> bar; bar)
+        bar->SetAppBarSpinIconActive(spinIcon_);
+}
 
 uint32_t BGTaskMonitorThread::RunTask(uint32_t, const IdleInterruption&)
 {

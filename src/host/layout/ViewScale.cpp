@@ -1,0 +1,29 @@
+// A layout view's scale, as the plug-in reads and sets it.
+#include "host/layout/LayoutView.h"
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/Registration.h"
+#include "hostlib/selection/SelectionIds.h"
+#include "hostlib/widgets/IViewScale.h"
+
+namespace {
+
+class ViewScale final : public CZqUnknown<IViewScale> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] ZqReal GetScale() const override
+    {
+        const LayoutView* view = LayoutView::FromBoss(this);
+        return view ? view->Viewport().GetZoom() : 1;
+    }
+
+    void SetScale(ZqReal scale) override
+    {
+        if (LayoutView* view = LayoutView::FromBoss(this); view && scale > 0)
+            view->SetZoom(scale);
+    }
+};
+
+const AddIn kViewScaleOnLayoutView{kLayoutViewBoss, {Implementation<ViewScale>()}};
+
+} // namespace

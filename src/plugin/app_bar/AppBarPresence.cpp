@@ -1,0 +1,328 @@
+#include "plugin/app_bar/AppBarPresence.h"
+
+#include "hostlib/clouddocs/CloudAssetManagerHolder.h"
+#include "hostlib/document/IDocument.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/presence/IPresenceRoster.h"
+#include "hostlib/session/IActiveContext.h"
+#include "hostlib/session/ISession.h"
+#include "platform/lumo/controls/Popup.h"
+#include "platform/lumo/core/Unicode.h"
+#include "platform/lumo/scrivet/Path.h"
+#include "platform/lumo/scrivet/Scrivet.h"
+#include "platform/lumo/scrivet/TextLayout.h"
+#include "platform/lumo/theme/ThemeManager.h"
+#include "plugin/app_bar/AppBarCells.h"
+#include "plugin/app_bar/AppBarDataModel.h"
+#include "plugin/app_bar/AppBarViews.h"
+#include "plugin/app_bar/UITorvPlimView.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using lumoui::ColorRGBA;
+using lumoui::PointF;
+using lumoui::RectF;
+
+constexpr char kPresenceNodeID[] = "PresenceIconID";
+constexpr std::size_t kMostAvatars = 3;
+// The avatars overlap from right to left: the first at 25, each next one 20.618557 units further left.
+constexpr float kFirstAvatarX = 25;
+constexpr float kAvatarStep = 20.618557f;
+// Room to the left of the last avatar, whose x is below 0.
+constexpr float kOriginX = 20;
+constexpr float kAvatarSide = 20;
+// An avatar's node takes its disc, which reaches 5 units beyond the picture.
+constexpr float kDiscMargin = 5;
+constexpr RectF kPillFrame{35, 0, 40, 30};
+constexpr ColorRGBA kPillFill{0.901961f, 0.901961f, 0.901961f, 1};
+constexpr ColorRGBA kPillText{0, 0, 0, 1};
+
+constexpr float kRowHeight = 50;
+constexpr float kListMinWidth = 216;
+constexpr float kListMaxHeight = 250;
+constexpr PointF kRowAvatarCentre{25, 27.5f};
+constexpr float kRowTextX = 35 + 8;
+
+ColorRGBA DiscColour()
+{
+    return lumoui::theme::CurrentTheme().Color(lumoui::theme::ColorRole::kBackground);
+}
+
+/// One collaborator in the list: the avatar, then the name.
+class PresenceDropDownMenuItem final : public lumoui::controls::Control {
+public:
+    explicit PresenceDropDownMenuItem(const PresenceProfile& profile)
+        : name_(profile.displayName)
+        , colour_(PresenceColour(profile.colour))
+    {
+    }
+
+    lumoui::SizeF GetPreferredSize() const override
+    {
+        const lumoui::scrivet::TextLayout text(lumocore::ToUTF16(name_),
+                                               lumoui::theme::CurrentTheme().FontFor(lumoui::theme::FontRole::kBody));
+        return {kRowTextX + std::ceil(text.GetSize().width) + 16, kRowHeight};
+    }
+
+protected:
+    void UI_DrawContent(lumoui::Scrivet& context) override
+    {
+        DrawPresenceAvatar(context, kRowAvatarCentre, name_, colour_, DiscColour());
+        const auto& theme = lumoui::theme::CurrentTheme();
+        context.DrawText(lumocore::ToUTF16(name_), {kRowTextX, 0, GetBounds().width - kRowTextX, kRowHeight},
+                         lumoui::theme::CurrentTheme().FontFor(lumoui::theme::FontRole::kBody),
+                         theme.Color(lumoui::theme::ColorRole::kText));
+    }
+
+private:
+    std::string name_;
+    ColorRGBA colour_;
+};
+
+/// The rows of the list, one above the other.
+class PresenceDropdownList final : public lumoui::controls::Control {
+public:
+    lumoui::SizeF GetPreferredSize() const override
+    {
+        float width = kListMinWidth;
+        for (const auto& row : GetChildren())
+            if (const auto* item = dynamic_cast<const lumoui::controls::Control*>(row.get()))
+                width = std::max(width, item->GetPreferredSize().width);
+        return {width, std::min(kListMaxHeight, kRowHeight * static_cast<float>(GetChildren().size()))};
+    }
+
+protected:
+    void UI_DoBoundsChanged() override
+    {
+        float y = 0;
+        for (const auto& row : GetChildren()) {
+            row->SetBounds({0, y, GetBounds().width, kRowHeight});
+            y += kRowHeight;
+        }
+    }
+};
+
+lumocore::IntrusivePtr<lumoui::ui::UI_Node> PresenceNode()
+{
+    return FindAppBarNodeByID(GetAppBarRootView(), kPresenceNodeID);
+}
+
+/// The front document's collaboration id; empty when it is shared with no one, or when no document is in front.
+std::string FrontCollaborationID()
+{
+    const auto context = FromSession<IActiveContext>();
+    const IDocument* document = context ? context->GetContextDocument() : nullptr;
+    const auto roster = FromSession<IPresenceRoster>();
+    if (!document || !roster)
+        return {};
+    const std::string cloudID = roster->GetCloudID(document).GetUTF8String();
+    const auto cloud = FromSession<CloudAssetManagerHolder>();
+    return cloudID.empty() || !cloud ? std::string() : cloud->GetCollaborationID(cloudID);
+}
+
+void HidePresencePanel()
+{
+    const bool synchronising = IsAppBarSynchronising();
+    SetAppBarSynchronising(true);
+    SetAppBarBoolCell(GetAppBarRootView(), app_bar_cells::kPresenceVisible, false, 1);
+    SetAppBarSynchronising(synchronising);
+    UpdateAppBarHostViewSize();
+    FitAppBarLayoutToContainer(1);
+}
+
+} // namespace
+
+ColorRGBA PresenceColour(std::uint32_t argb)
+{
+    const auto part = [argb](int shift) { return static_cast<float>((argb >> shift) & 0xFF) / 255.0f; };
+    return {part(16), part(8), part(0), part(24)};
+}
+
+void DrawPresenceAvatar(lumoui::Scrivet& context, PointF centre, const std::string& name, ColorRGBA ring,
+                        ColorRGBA background)
+{
+    const float d = std::floor(20.0f);
+    const auto circle = [centre](float side) { return RectF{centre.x - side / 2, centre.y - side / 2, side, side}; };
+    context.FillPath(lumoui::scrivet::Path().AddEllipse(circle(d + 10)), background);
+    lumoui::scrivet::Pen pen{.color = ring, .width = 2};
+    context.StrokePath(lumoui::scrivet::Path().AddEllipse(circle(d + 6 - 2)), pen);
+    // No picture here: the collaborator's initial on a disc of their colour.
+    ColorRGBA fill = ring;
+    fill.alpha *= 0.35f;
+    context.FillPath(lumoui::scrivet::Path().AddEllipse(circle(d)), fill);
+    const std::u16string initial = name.empty() ? u"?" : lumocore::ToUTF16(name).substr(0, 1);
+    context.DrawText(initial, circle(d), lumoui::theme::CurrentTheme().FontFor(lumoui::theme::FontRole::kSmall),
+                     lumoui::theme::CurrentTheme().Color(lumoui::theme::ColorRole::kText),
+                     {.alignment = lumoui::scrivet::TextAlignment::kCenter});
+}
+
+PresenceAvatarIcon::PresenceAvatarIcon(const PresenceProfile& profile)
+    : colour_(PresenceColour(profile.colour))
+    , name_(profile.displayName)
+{
+    SetNodeId("avatarbutton");
+    SetToolTip(lumocore::ToUTF16(profile.displayName));
+}
+
+PresenceAvatarIcon::PresenceAvatarIcon(std::list<PresenceProfile> profiles)
+    : overflow_(profiles.size() > kMostAvatars)
+    , overflowCount_(profiles.size() > kMostAvatars ? profiles.size() - kMostAvatars : 0)
+    , chevronOnly_(profiles.size() <= kMostAvatars)
+    , profiles_(std::move(profiles))
+{
+    // The pill has a name of its own, so that it can be told from the avatars.
+    SetNodeId("PresenceOverflowID");
+}
+
+PresenceAvatarIcon::~PresenceAvatarIcon()
+{
+    if (dropdown_)
+        dropdown_->Close();
+}
+
+std::u16string PresenceAvatarIcon::OverflowText() const
+{
+    return overflow_ ? u" +" + lumocore::ToUTF16(std::to_string(overflowCount_)) : std::u16string();
+}
+
+bool PresenceAvatarIcon::UI_DoMouseDown(lumoui::ui::UI_Node&, const lumoui::ui::MouseEvent& event)
+{
+    if (event.button != lumoui::ui::MouseButton::kLeft || event.clickCount != 1)
+        return false;
+    if (dropdown_ && dropdown_->IsOpen()) {
+        dropdown_->Close();
+        dropdown_ = nullptr;
+    } else {
+        ShowDropdown();
+    }
+    return true;
+}
+
+void PresenceAvatarIcon::ShowDropdown()
+{
+    // Only the pill lists the collaborators; an avatar's list is empty.
+    auto list = lumocore::MakeRef<PresenceDropdownList>();
+    list->SetNodeId("PresenceDropdownID");
+    int row = 0;
+    for (const PresenceProfile& profile : profiles_) {
+        auto item = lumocore::MakeRef<PresenceDropDownMenuItem>(profile);
+        item->SetNodeId("PresenceRow" + std::to_string(++row));
+        list->AddChild(item);
+    }
+    if (!dropdown_)
+        dropdown_ = lumocore::MakeRef<lumoui::controls::Popup>(list);
+    (void)dropdown_->Open(*this);
+}
+
+void PresenceAvatarIcon::UI_DrawContent(lumoui::Scrivet& context)
+{
+    const auto& theme = lumoui::theme::CurrentTheme();
+    if (!overflow_ && !chevronOnly_) {
+        DrawPresenceAvatar(context, {kAvatarSide / 2 + kDiscMargin, 15}, name_, colour_, DiscColour());
+        return;
+    }
+    ColorRGBA chevron = theme.Color(lumoui::theme::ColorRole::kText);
+    float chevronX = 7;
+    if (overflow_) {
+        const RectF pill{7, 8, 32, 16};
+        context.FillRect(pill, kPillFill, 9);
+        context.DrawText(OverflowText(), {pill.x, pill.y, 18, pill.height},
+                         theme.FontFor(lumoui::theme::FontRole::kSmall), kPillText,
+                         {.alignment = lumoui::scrivet::TextAlignment::kCenter});
+        chevron = kPillText;
+        chevronX = 25;
+    }
+    lumoui::scrivet::Pen pen{.color = chevron, .width = 1.5f};
+    pen.cap = lumoui::scrivet::LineCap::kRound;
+    context.StrokePath(
+        lumoui::scrivet::Path().MoveTo({chevronX, 14}).LineTo({chevronX + 4, 18}).LineTo({chevronX + 8, 14}), pen);
+}
+
+void RebuildPresenceAvatars(const std::list<PresenceProfile>& profiles)
+{
+    const auto container = PresenceNode();
+    if (!container)
+        return;
+    while (!container->GetChildren().empty())
+        container->RemoveChild(*container->GetChildren().back());
+    // The first avatar is added last, so that it lies on top and the pill comes first.
+    std::vector<lumocore::IntrusivePtr<lumoui::ui::UI_Node>> avatars;
+    if (!profiles.empty()) {
+        auto pill = lumocore::MakeRef<PresenceAvatarIcon>(profiles);
+        pill->SetBounds({kPillFrame.x + kOriginX, kPillFrame.y, kPillFrame.width, kPillFrame.height});
+        avatars.push_back(pill);
+    }
+    float x = kFirstAvatarX;
+    std::size_t shown = 0;
+    for (const PresenceProfile& profile : profiles) {
+        if (shown++ == kMostAvatars)
+            break;
+        auto avatar = lumocore::MakeRef<PresenceAvatarIcon>(profile);
+        avatar->SetBounds(
+            {x - kDiscMargin + kOriginX, 0, kAvatarSide + 2 * kDiscMargin, kAvatarSide + 2 * kDiscMargin});
+        avatars.push_back(avatar);
+        x = std::trunc(x - kAvatarStep);
+    }
+    for (auto avatar = avatars.rbegin(); avatar != avatars.rend(); ++avatar)
+        container->AddChild(*avatar);
+    container->SetVisible(true);
+    container->Invalidate();
+}
+
+std::vector<PresenceAvatarIcon*> GetPresenceAvatars()
+{
+    std::vector<PresenceAvatarIcon*> avatars;
+    if (const auto container = PresenceNode())
+        for (const auto& child : container->GetChildren())
+            if (auto* avatar = dynamic_cast<PresenceAvatarIcon*>(child.get()))
+                avatars.push_back(avatar);
+    return avatars;
+}
+
+void SetPresenceAvatarsVisible(bool visible)
+{
+    const bool synchronising = IsAppBarSynchronising();
+    SetAppBarSynchronising(true);
+    SetAppBarBoolCell(GetAppBarRootView(), app_bar_cells::kPresenceVisible, visible, 1);
+    SetAppBarSynchronising(synchronising);
+    UpdateAppBarHostViewSize();
+    FitAppBarLayoutToContainer(1);
+}
+
+void UpdateAppBarPresence(const std::string& key, const std::list<PresenceProfile>& profiles)
+{
+    // With no document in front, the collaborators of the last one closed are no longer there.
+    const std::string collaboration = FrontCollaborationID();
+    if (collaboration.empty()) {
+        HidePresencePanel();
+        RebuildPresenceAvatars({});
+        return;
+    }
+    if (key == collaboration) {
+        SetPresenceAvatarsVisible(true);
+        RebuildPresenceAvatars(profiles);
+        return;
+    }
+    // A change in another document than the front one.
+    if (!key.empty())
+        return;
+    const auto service = FromSession<IPresenceService>();
+    if (!service)
+        return;
+    std::list<PresenceProfile> fetched;
+    service->FetchPresenceProfiles(collaboration, fetched);
+    SetPresenceAvatarsVisible(true);
+    RebuildPresenceAvatars(fetched);
+}
+
+void RegisterAppBarPresenceCallback()
+{
+    if (const auto service = FromSession<IPresenceService>())
+        service->RegisterPresenceCallback(
+            [](const std::string& collaboration, const std::list<PresenceProfile>& profiles) {
+                UpdateAppBarPresence(collaboration, profiles);
+            });
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+// The collaborators present in the front cloud document, at the right of the application bar: up to three round
+// avatars, each in its collaborator's colour ring, the first on top, and a grey pill that counts the others and opens
+// a list of them all.
+
+#include "hostlib/presence/IPresenceService.h"
+#include "platform/lumo/controls/Control.h"
+
+#include <list>
+#include <string>
+
+namespace lumoui::controls {
+class Popup;
+}
+
+class PresenceAvatarIcon final : public lumoui::controls::Control {
+public:
+    /// A collaborator's avatar.
+    explicit PresenceAvatarIcon(const PresenceProfile& profile);
+    /// The pill after the avatars: with more than three collaborators it counts those beyond three.
+    explicit PresenceAvatarIcon(std::list<PresenceProfile> profiles);
+    ~PresenceAvatarIcon() override;
+
+    [[nodiscard]] bool IsOverflow() const { return overflow_; }
+    [[nodiscard]] bool IsChevronOnly() const { return chevronOnly_; }
+    /// " +" and the count: " +2" for five collaborators; empty without a count.
+    [[nodiscard]] std::u16string OverflowText() const;
+    [[nodiscard]] const std::list<PresenceProfile>& GetProfiles() const { return profiles_; }
+    [[nodiscard]] lumoui::ColorRGBA GetColour() const { return colour_; }
+    [[nodiscard]] lumoui::controls::Popup* GetDropdown() const { return dropdown_.get(); }
+
+    /// A press opens the list of collaborators, or closes it while it is open.
+    bool UI_DoMouseDown(lumoui::ui::UI_Node& target, const lumoui::ui::MouseEvent& event) override;
+
+protected:
+    void UI_DrawContent(lumoui::Scrivet& context) override;
+
+private:
+    void ShowDropdown();
+
+    lumoui::ColorRGBA colour_;
+    std::string name_;
+    bool overflow_ = false;
+    std::size_t overflowCount_ = 0;
+    bool chevronOnly_ = false;
+    std::list<PresenceProfile> profiles_;
+    lumocore::IntrusivePtr<lumoui::controls::Popup> dropdown_;
+};
+
+/// 0xAARRGGBB as a colour.
+[[nodiscard]] lumoui::ColorRGBA PresenceColour(std::uint32_t argb);
+/// A collaborator's ring in `ring` around a disc of `background` that parts overlapping avatars, and in it the
+/// collaborator's initial.
+void DrawPresenceAvatar(lumoui::Scrivet& context, lumoui::PointF centre, const std::string& name,
+                        lumoui::ColorRGBA ring, lumoui::ColorRGBA background);
+
+/// Builds the avatars afresh from the list, in the bar's presence node.
+void RebuildPresenceAvatars(const std::list<PresenceProfile>& profiles);
+void SetPresenceAvatarsVisible(bool visible);
+/// Shows the collaborators of the front document. `key` names the collaboration that `profiles` belong to; with the
+/// empty key the collaborators are fetched. A document that is shared with no one, or no document at all, hides them.
+void UpdateAppBarPresence(const std::string& key, const std::list<PresenceProfile>& profiles);
+/// The avatars in the bar, the pill last.
+[[nodiscard]] std::vector<PresenceAvatarIcon*> GetPresenceAvatars();
+/// Hears of collaborators joining or leaving while the bar is on.
+void RegisterAppBarPresenceCallback();

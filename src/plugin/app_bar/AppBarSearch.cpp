@@ -1,0 +1,288 @@
+#include "plugin/app_bar/AppBarSearch.h"
+
+#include "hostlib/base/StringUtils.h"
+#include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/base/ZqString.h"
+#include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/commands/IData.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Registration.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/session/IHelpUtils.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/session/IUsageEventLogger.h"
+#include "hostlib/session/TessarySessionDataManager.h"
+#include "hostlib/widgets/CAlert.h"
+#include "platform/lumo/controls/DropDown.h"
+#include "platform/lumo/controls/TextField.h"
+#include "platform/lumo/core/Assertions.h"
+#include "platform/lumo/core/MainThread.h"
+#include "platform/lumo/core/Unicode.h"
+#include "platform/windows/Shell.h"
+#include "plugin/app_bar/AppBarDataModel.h"
+#include "plugin/app_bar/AppBarViewContainer.h"
+#include "plugin/app_bar/AppBarViews.h"
+#include "plugin/app_bar/UITorvPlimView.h"
+
+#include <algorithm>
+
+namespace {
+
+using lumoui::controls::TextField;
+
+constexpr char kPlaceholderID[] = "DummySearchWidgetID";
+constexpr TessarySessionDataStoreKeyType kCountryCodeKey{48};
+constexpr auto kHelpSearchFlagIID = IdFromName<ZqIID>("AppBarHelpSearchFlag");
+constexpr char kVaultaSearchPage[] = "https://vaulta.corvane.example/search?q=";
+constexpr float kModesWidth = 96;
+constexpr float kBoxHeight = 24;
+
+const AddIn kHelpSearchFlagOnSession{kSessionBoss, {kBooleanValueImpl.As(kHelpSearchFlagIID)}};
+
+lumocore::IntrusivePtr<AppBarSearchablePopup> searchPopup;
+
+/// The field of the box: Enter and Escape are the box's before the field edits.
+class AppBarSearchEdit final : public TextField {
+public:
+    explicit AppBarSearchEdit(AppBarSearchablePopup& box)
+        : box_(&box)
+    {
+    }
+    void Forget() { box_ = nullptr; }
+
+protected:
+    bool UI_DoFieldKey(const lumoui::ui::KeyboardEvent& event) override
+    {
+        return box_ && box_->HandleSearchBoxKey(event);
+    }
+
+private:
+    AppBarSearchablePopup* box_;
+};
+
+std::u16string ModeName(std::size_t policy)
+{
+    return ZqString::Key(std::string_view(policy == AppBarSearchablePopup::kHelpPolicy ? "SearchCorvaneHelpOption"
+                                                                                       : "SearchCorvaneVaultaOption"))
+        .Translated()
+        .GetWideString();
+}
+
+const char* SubCategory(std::size_t policy)
+{
+    return policy == AppBarSearchablePopup::kVaultaPolicy ? "CorvaneVaulta" : "Corvanehelp";
+}
+
+void LogSearchEvent(std::string_view subCategory, std::string_view event)
+{
+    if (const auto logger = FromSession<IUsageEventLogger>(); logger && logger->IsEnabled())
+        logger->LogEvent("SearchAppBar", subCategory, event);
+}
+
+/// How many modes the product offers: the layout application both, the others (and all products at once) the help.
+std::size_t ProductPolicyCount()
+{
+    switch (WLocaleSetting::GetLocale().GetProductFS()) {
+    case ProductFeatureSet::kTessary:
+        return 2;
+    case ProductFeatureSet::kQuirel:
+    case ProductFeatureSet::kAllProducts:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+std::u16string Trimmed(std::u16string_view text)
+{
+    const auto blank = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == 0xA0; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return std::u16string(text);
+}
+
+void OpenAddress(const std::string& address)
+{
+    ShellExecuteW(nullptr, u"open", lumocore::ToUTF16(address).c_str(), nullptr, nullptr, 1);
+}
+
+void DropSearchFocus()
+{
+    if (searchPopup && searchPopup->GetEdit().HasKeyboardFocus())
+        ReleaseAppBarKeyboardFocus();
+}
+
+} // namespace
+
+AppBarSearchablePopup::AppBarSearchablePopup(bool helpOnly)
+    : policyCount_(helpOnly ? 1 : ProductPolicyCount())
+    , edit_(lumocore::MakeRef<AppBarSearchEdit>(*this))
+{
+    edit_->SetNodeId("AppBarSearchEdit");
+    AddChild(edit_);
+    if (policyCount_ > 1) {
+        modes_ = lumocore::MakeRef<lumoui::controls::DropDown>(
+            std::vector<std::u16string>{ModeName(kVaultaPolicy), ModeName(kHelpPolicy)});
+        modes_->SetNodeId("AppBarSearchModeID");
+        modes_->SetOnChange([this] {
+            if (const auto chosen = modes_->GetChosen())
+                OnSearchModeChanged(*chosen);
+        });
+        AddChild(modes_);
+    }
+    SetSearchPolicy(policyCount_ > 1 ? kVaultaPolicy : kHelpPolicy);
+}
+
+AppBarSearchablePopup::~AppBarSearchablePopup()
+{
+    static_cast<AppBarSearchEdit&>(*edit_).Forget();
+    if (modes_)
+        modes_->SetOnChange({});
+}
+
+void AppBarSearchablePopup::SetSearchPolicy(std::size_t policy)
+{
+    policy_ = policyCount_ > 1 ? std::min(policy, kHelpPolicy) : kHelpPolicy;
+    if (modes_)
+        modes_->Choose(policy_);
+    ShowModeName();
+}
+
+void AppBarSearchablePopup::ShowModeName()
+{
+    // The mode's name shows in the empty field, as its prompt.
+    edit_->SetPlaceholder(ModeName(policy_));
+}
+
+bool AppBarSearchablePopup::HandleSearchBoxKey(const lumoui::ui::KeyboardEvent& event)
+{
+    if (event.type != lumoui::ui::KeyboardEvent::Type::kKeyDown)
+        return false;
+    if (event.key == lumoui::ui::keys::kReturn) {
+        const std::u16string query = Trimmed(edit_->GetText());
+        // The image library is searched only where it is offered at all.
+        if (policy_ == kVaultaPolicy && policyCount_ > 1)
+            LaunchAppBarVaultaSearch(query);
+        else if (policy_ == kHelpPolicy)
+            LaunchAppBarHelpSearch(query);
+        return true;
+    }
+    if (event.key == lumoui::ui::keys::kEscape && event.modifiers == lumoui::ui::kNoModifier) {
+        edit_->SetText({});
+        ReleaseAppBarKeyboardFocus();
+        LogSearchEvent(SubCategory(policy_), "TypedInEditBox");
+        return true;
+    }
+    return false;
+}
+
+void AppBarSearchablePopup::OnSearchModeChanged(std::size_t policy)
+{
+    edit_->SetText({});
+    policy_ = policy == kVaultaPolicy ? kVaultaPolicy : kHelpPolicy;
+    ShowModeName();
+    LogSearchEvent("SearchMode", policy != 0 ? "ChangedToCorvaneHelp" : "ChangedToCorvaneVaulta");
+    if (ISession* session = GetExecutionContextSession())
+        (void)SetData<IBooleanValue>(session, policy != 0, kHelpSearchFlagIID);
+}
+
+lumoui::SizeF AppBarSearchablePopup::GetPreferredSize() const
+{
+    return GetBounds().Size();
+}
+
+void AppBarSearchablePopup::UI_DoBoundsChanged()
+{
+    const float width = GetBounds().width;
+    const float modes = modes_ ? kModesWidth : 0;
+    if (modes_)
+        modes_->SetBounds({0, 0, modes, GetBounds().height});
+    const float gap = modes_ ? 4 : 0;
+    edit_->SetBounds({modes + gap, 0, std::max(0.0f, width - modes - gap), GetBounds().height});
+}
+
+void InstallAppBarSearchPopup()
+{
+    const std::string country = GetSessionStringValue(kCountryCodeKey);
+    if (country.empty())
+        return;
+    const bool helpOnly = country == "CN";
+    const auto placeholder = FindAppBarNodeByID(GetAppBarSearchContainer(), kPlaceholderID);
+    if (!placeholder || !placeholder->GetParent())
+        return;
+    searchPopup = lumocore::MakeRef<AppBarSearchablePopup>(helpOnly);
+    searchPopup->SetNodeId("AppBarSearchBoxID");
+    lumoui::RectF frame = placeholder->GetBounds();
+    frame.height = std::min(frame.height, kBoxHeight);
+    const lumoui::ui::UI_Node* parent = placeholder->GetParent();
+    frame.y = (parent->GetBounds().height - frame.height) * 0.5f;
+    searchPopup->SetBounds(frame);
+    placeholder->SetVisible(false);
+    lumoui::ui::UI_Node* container = placeholder->GetParent();
+    container->AddChild(searchPopup);
+    container->RemoveChild(*placeholder);
+    if (searchPopup->GetPolicyCount() > 1) {
+        const ISession* session = GetExecutionContextSession();
+        const bool help = session && GetData<IBooleanValue>(session, kHelpSearchFlagIID);
+        searchPopup->SetSearchPolicy(help ? AppBarSearchablePopup::kHelpPolicy : AppBarSearchablePopup::kVaultaPolicy);
+    }
+}
+
+AppBarSearchablePopup* GetAppBarSearchPopup()
+{
+    return searchPopup.get();
+}
+
+void ReleaseAppBarSearchPopup()
+{
+    searchPopup = nullptr;
+}
+
+void LaunchAppBarVaultaSearch(std::u16string_view query)
+{
+    if (query.empty())
+        return;
+    LaunchVaultaSearch(3, StringUtils::PercentEncodeQuery(lumocore::ToUTF8(query)));
+    LogSearchEvent("CorvaneVaulta", "SearchInitiated");
+}
+
+void LaunchAppBarHelpSearch(std::u16string_view query)
+{
+    const auto help = CreateObject<IHelpUtils>(IHelpUtils::kBoss);
+    if (help && help->GetStatus() == 0) {
+        help->LaunchHelpSearch(ZqString::Literal(query), [](IHelpUtils::eSearchLaunchRtnCode code) {
+            lumocore::threads::AsyncCallFromMainThread([code] { HandleHelpSearchResult(code); });
+        });
+    } else {
+        (void)CAlert::WarningAlert(ZqString::Key(std::string_view("Search_failure_CorvaneHelp")));
+    }
+    LogSearchEvent("Corvanehelp", "SearchInitiated");
+}
+
+void HandleHelpSearchResult(std::int32_t code)
+{
+    switch (code) {
+    case IHelpUtils::kLaunched:
+        break;
+    case IHelpUtils::kOffline:
+        (void)CAlert::WarningAlert(ZqString::Key(std::string_view("Problem_with_CorvaneSearchOffline")));
+        break;
+    case IHelpUtils::kDeclined:
+        return;
+    default:
+        ASSERT_FAIL("Corvane Search for Help: Invalid return code");
+        (void)CAlert::WarningAlert(ZqString::Key(std::string_view("Search_failure_CorvaneHelp")));
+        break;
+    }
+    DropSearchFocus();
+}
+
+void LaunchVaultaSearch(std::int32_t entryPoint, const std::string& encodedQuery)
+{
+    if (GetSessionStringValue(kCountryCodeKey) == "CN")
+        return;
+    const char* location = entryPoint == 0 ? "NavBar" : entryPoint == 3 ? "NavBarSearch" : "Other";
+    OpenAddress(kVaultaSearchPage + encodedQuery + "&location=" + location);
+}

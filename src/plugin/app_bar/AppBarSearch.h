@@ -1,0 +1,65 @@
+#pragma once
+
+// The application bar's search box: it searches the image library or the application's help, as its mode says.
+// Enter searches for what was typed, trimmed; Escape clears the box and leaves it. The layout of the search area
+// holds a placeholder where the box goes when the bar is turned on. The last mode chosen is kept for the session.
+
+#include "platform/lumo/controls/Control.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace lumoui::controls {
+class DropDown;
+class TextField;
+} // namespace lumoui::controls
+
+class AppBarSearchablePopup final : public lumoui::controls::Control {
+public:
+    static constexpr std::size_t kVaultaPolicy = 0;
+    static constexpr std::size_t kHelpPolicy = 1;
+
+    /// `helpOnly` offers the help alone, whatever the product.
+    explicit AppBarSearchablePopup(bool helpOnly);
+    ~AppBarSearchablePopup() override;
+
+    /// How many modes it offers: 2 in the layout application, 1 (the help) elsewhere or for `helpOnly`.
+    [[nodiscard]] std::size_t GetPolicyCount() const { return policyCount_; }
+    [[nodiscard]] std::size_t GetSearchPolicy() const { return policy_; }
+    void SetSearchPolicy(std::size_t policy);
+    [[nodiscard]] lumoui::controls::TextField& GetEdit() const { return *edit_; }
+
+    /// Enter and Escape in the box's field.
+    bool HandleSearchBoxKey(const lumoui::ui::KeyboardEvent& event);
+    /// The user chose another mode.
+    void OnSearchModeChanged(std::size_t policy);
+
+    lumoui::SizeF GetPreferredSize() const override;
+
+protected:
+    void UI_DoBoundsChanged() override;
+
+private:
+    void ShowModeName();
+
+    std::size_t policyCount_ = 0;
+    std::size_t policy_ = kHelpPolicy;
+    lumocore::IntrusivePtr<lumoui::controls::DropDown> modes_;
+    lumocore::IntrusivePtr<lumoui::controls::TextField> edit_;
+};
+
+/// Puts the search box in the placeholder's place, once, and restores the last mode chosen.
+void InstallAppBarSearchPopup();
+[[nodiscard]] AppBarSearchablePopup* GetAppBarSearchPopup();
+void ReleaseAppBarSearchPopup();
+
+/// A search of the image library; nothing for an empty query.
+void LaunchAppBarVaultaSearch(std::u16string_view query);
+/// A search of the help, even for an empty query; the help's answer comes back on the main thread.
+void LaunchAppBarHelpSearch(std::u16string_view query);
+/// 0 launched: the box lets go of the keyboard; 1 offline: says so; 2 declined: nothing.
+void HandleHelpSearchResult(std::int32_t code);
+/// Opens the image library's search page for a query that is already encoded; entry point 0 is the bar's button, 3
+/// the search box. Nothing in the region where the library is not offered.
+void LaunchVaultaSearch(std::int32_t entryPoint, const std::string& encodedQuery);

@@ -1,0 +1,158 @@
+#include "hostlib/base/ZqLocaleId.h"
+#include "platform/lumo/controls/TextField.h"
+#include "platform/windows/Shell.h"
+#include "plugin/app_bar/AppBarPresence.h"
+#include "plugin/app_bar/AppBarSearch.h"
+#include "plugin/app_bar/PresenceUtils.h"
+#include "plugin/app_bar/UITextCTAButton.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using lumoui::ui::KeyboardEvent;
+using lumoui::ui::MouseButton;
+using lumoui::ui::MouseEvent;
+
+std::list<PresenceProfile> Collaborators(int count)
+{
+    std::list<PresenceProfile> profiles;
+    for (int k = 0; k < count; ++k)
+        profiles.push_back({.displayName = "Collaborator " + std::to_string(k + 1), .colour = 0xFF336699});
+    return profiles;
+}
+
+/// Sets the interface's product for one test.
+class ProductLocale {
+public:
+    explicit ProductLocale(ProductFeatureSet product)
+        : saved_(WLocaleSetting::GetLocale())
+    {
+        WLocaleSetting::SetLocale(ZqLocaleId::Of(product, UILanguage::kEnglishUS));
+    }
+    ~ProductLocale() { WLocaleSetting::SetLocale(saved_); }
+
+private:
+    ZqLocaleId saved_;
+};
+
+KeyboardEvent KeyDown(int key)
+{
+    return {.type = KeyboardEvent::Type::kKeyDown, .key = key};
+}
+
+TEST(PresenceAvatars, ThePillCountsOnlyTheCollaboratorsBeyondThree)
+{
+    struct Case {
+        int collaborators;
+        bool overflow;
+        const char16_t* text;
+    };
+    for (const Case& c : {Case{2, false, u""}, Case{3, false, u""}, Case{4, true, u" +1"}, Case{5, true, u" +2"}}) {
+        SCOPED_TRACE(c.collaborators);
+        const auto pill = lumocore::MakeRef<PresenceAvatarIcon>(Collaborators(c.collaborators));
+        EXPECT_EQ(pill->IsOverflow(), c.overflow);
+        EXPECT_EQ(pill->IsChevronOnly(), !c.overflow);
+        EXPECT_EQ(pill->OverflowText(), c.text);
+        // The pill keeps every collaborator for its list, not only those it counts.
+        EXPECT_EQ(pill->GetProfiles().size(), static_cast<std::size_t>(c.collaborators));
+    }
+}
+
+TEST(PresenceAvatars, AColourIsReadAsAlphaRedGreenBlue)
+{
+    const lumoui::ColorRGBA ring = PresenceColour(0xFF336699);
+    EXPECT_NEAR(ring.red, 0.2, 1e-6);
+    EXPECT_NEAR(ring.green, 0.4, 1e-6);
+    EXPECT_NEAR(ring.blue, 0.6, 1e-6);
+    EXPECT_NEAR(ring.alpha, 1.0, 1e-6);
+    EXPECT_NEAR(PresenceColour(0x80FFFFFF).alpha, 128.0 / 255, 1e-6);
+}
+
+TEST(ShareButton, APressSharesAtOnceAndLooksPressedUntilTheRelease)
+{
+    const auto button = lumocore::MakeRef<UI_TextCTAButton>();
+    button->SetBounds({0, 0, 74, 24});
+    int shares = 0;
+    button->SetOnPress([&shares] { ++shares; });
+    const lumocore::IntrusivePtr<lumoui::ui::UI_Node> self = button;
+
+    const lumoui::ColorRGBA normal = button->FillColor();
+    button->UI_DoMouseEnter({.type = MouseEvent::Type::kEnter});
+    const lumoui::ColorRGBA hover = button->FillColor();
+    EXPECT_NE(hover.blue, normal.blue);
+
+    EXPECT_TRUE(button->UI_DoMouseDown(*self, {.type = MouseEvent::Type::kPress, .button = MouseButton::kLeft}));
+    EXPECT_EQ(shares, 1);
+    EXPECT_TRUE(button->IsDrawnPressed());
+    // Dragged off, it stays pressed; only a left release ends that.
+    button->UI_DoMouseLeave();
+    EXPECT_TRUE(button->IsDrawnPressed());
+    EXPECT_FALSE(button->UI_DoMouseUp(*self, {.type = MouseEvent::Type::kRelease, .button = MouseButton::kRight}));
+    EXPECT_TRUE(button->IsDrawnPressed());
+    EXPECT_TRUE(button->UI_DoMouseUp(*self, {.type = MouseEvent::Type::kRelease, .button = MouseButton::kLeft}));
+    EXPECT_FALSE(button->IsDrawnPressed());
+    EXPECT_EQ(shares, 1);
+    EXPECT_FALSE(button->UI_DoMouseDown(*self, {.type = MouseEvent::Type::kPress, .button = MouseButton::kRight}));
+    EXPECT_EQ(shares, 1);
+}
+
+TEST(SearchBox, TheProductAndTheRegionDecideTheModes)
+{
+    struct Case {
+        ProductFeatureSet product;
+        bool helpOnly;
+        std::size_t modes;
+    };
+    for (const Case& c :
+         {Case{ProductFeatureSet::kTessary, false, 2}, Case{ProductFeatureSet::kTessary, true, 1},
+          Case{ProductFeatureSet::kQuirel, false, 1}, Case{ProductFeatureSet::kAllProducts, false, 1}}) {
+        SCOPED_TRACE(static_cast<int>(c.product));
+        const ProductLocale locale(c.product);
+        const auto box = lumocore::MakeRef<AppBarSearchablePopup>(c.helpOnly);
+        EXPECT_EQ(box->GetPolicyCount(), c.modes);
+        // With one mode, it is the help.
+        EXPECT_EQ(box->GetSearchPolicy(),
+                  c.modes > 1 ? AppBarSearchablePopup::kVaultaPolicy : AppBarSearchablePopup::kHelpPolicy);
+    }
+}
+
+TEST(SearchBox, EnterSearchesTheLibraryForTheTrimmedEncodedQuery)
+{
+    const ProductLocale locale(ProductFeatureSet::kTessary);
+    const auto box = lumocore::MakeRef<AppBarSearchablePopup>(false);
+    const std::size_t before = windows::ShellOpenedAddresses().size();
+
+    // An empty query opens nothing.
+    box->GetEdit().SetText(u"   ");
+    EXPECT_TRUE(box->HandleSearchBoxKey(KeyDown(lumoui::ui::keys::kReturn)));
+    EXPECT_EQ(windows::ShellOpenedAddresses().size(), before);
+
+    box->GetEdit().SetText(u"  \u00e9 x&page=2 ");
+    EXPECT_TRUE(box->HandleSearchBoxKey(KeyDown(lumoui::ui::keys::kReturn)));
+    ASSERT_EQ(windows::ShellOpenedAddresses().size(), before + 1);
+    EXPECT_EQ(windows::ShellOpenedAddresses().back(),
+              "https://vaulta.corvane.example/search?q=%C3%A9%20x%26page%3D2&location=NavBarSearch");
+
+    EXPECT_TRUE(box->HandleSearchBoxKey(KeyDown(lumoui::ui::keys::kEscape)));
+    EXPECT_TRUE(box->GetEdit().GetText().empty());
+    EXPECT_FALSE(box->HandleSearchBoxKey({.type = KeyboardEvent::Type::kKeyUp, .key = lumoui::ui::keys::kReturn}));
+}
+
+TEST(SearchBox, OnlyTheLayoutApplicationSearchesTheLibrary)
+{
+    // Help-only, Enter never reaches the image library, whatever the mode once was.
+    const ProductLocale locale(ProductFeatureSet::kTessary);
+    const auto box = lumocore::MakeRef<AppBarSearchablePopup>(true);
+    box->SetSearchPolicy(AppBarSearchablePopup::kVaultaPolicy);
+    EXPECT_EQ(box->GetSearchPolicy(), AppBarSearchablePopup::kHelpPolicy);
+    const std::size_t before = windows::ShellOpenedAddresses().size();
+    box->GetEdit().SetText(u"frames");
+    (void)box->HandleSearchBoxKey(KeyDown(lumoui::ui::keys::kReturn));
+    for (std::size_t k = before; k < windows::ShellOpenedAddresses().size(); ++k)
+        EXPECT_EQ(windows::ShellOpenedAddresses()[k].find("vaulta"), std::string::npos);
+}
+
+} // namespace
