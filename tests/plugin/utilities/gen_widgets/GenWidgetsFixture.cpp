@@ -5,6 +5,7 @@
 #include "hostlib/dialogs/DialogImplementations.h"
 #include "hostlib/dialogs/ViewResource.h"
 #include "hostlib/extensions/IZekController.h"
+#include "hostlib/generative/GenerativeFlags.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/generative/ITextFitUtils.h"
 #include "hostlib/generative/ITextGenerationUtils.h"
@@ -105,7 +106,10 @@ public:
     }
 };
 
-const AddIn kOnSession{kSessionBoss, {Implementation<TestColors>()}};
+// The host keeps the session's flags of the generative features.
+const AddIn kOnSession{kSessionBoss,
+                       {Implementation<TestColors>(), Implementation<DataHolder<IGenFillFlag>>(),
+                        Implementation<DataHolder<IEffectRequestFlag>>()}};
 const AddIn kOnUtils{
     kUtilsBoss,
     {Implementation<TestGenerativeService>(), Implementation<TestTextSource>(), Implementation<TestTextFit>()}};
