@@ -1,4 +1,5 @@
 #include "hostlib/dialogs/DialogWindow.h"
+#include "platform/lumo/theme/ThemeManager.h"
 #include "platform/windows/Windows.h"
 #include "plugin/utilities/gen_widgets/api/GenWidgetIds.h"
 #include "tests/plugin/utilities/gen_widgets/GenWidgetsFixture.h"
@@ -202,6 +203,30 @@ TEST_F(TextToCopyDropdownTest, TheOptionsOpenLeftAlignedBelowOrAboveWhereThereIs
         EXPECT_EQ(shown.top, below ? button.bottom : button.top - 3 * kRowHeight);
         EXPECT_EQ(shown.bottom - shown.top, 3 * kRowHeight);
     }
+}
+
+TEST_F(TextToCopyDropdownTest, PicturesInBothThemes)
+{
+    GenWidgetServices::Get().themeColors = true;
+    GenWidgetServices::Get().textToCopyState = 4;
+    for (const auto& [kind, name] :
+         {std::pair{lumoui::theme::ThemeKind::kDark, "dark"}, std::pair{lumoui::theme::ThemeKind::kLight, "light"}}) {
+        lumoui::theme::ThemeManager::Get().SetTheme(kind);
+        TearDownBar();
+        PlaceBar(kTextToCopyDropdownView);
+        WhilePopupRuns([&](UI_PopupModalDialog& popup) {
+            RECT shown{};
+            GetWindowRect(popup.GetWindow(), &shown);
+            hands.MoveMouse({shown.left + 80, shown.top + kRowHeight + 10});
+            Pump();
+            Shot(std::string("text-to-copy-") + name);
+            Press("Escape");
+        });
+        ClickAt(130);
+        EXPECT_EQ(popupRuns, 1);
+        popupRuns = 0;
+    }
+    lumoui::theme::ThemeManager::Get().SetTheme(lumoui::theme::ThemeKind::kDark);
 }
 
 } // namespace
