@@ -38,12 +38,12 @@ public:
         if (!node)
             return;
         FixSize(node, kButtonSize);
-        node->UI_SetCustomDrawFunction(std::make_shared<ui::UI_Node::CustomDrawFunction>(
-            [this](const ui::UI_Node& drawn, Scrivet& context) { return DrawTextGenEffectButton(drawn, context); }));
+        node->UI_SetCustomDrawFunction(std::make_shared<ui::UI_Node::CustomDrawFunction>(&DrawTextGenEffectButton));
     }
 
 private:
-    bool DrawTextGenEffectButton(const ui::UI_Node& node, Scrivet& context) const
+    /// Asks nothing of the view, which its node may outlive.
+    static bool DrawTextGenEffectButton(const ui::UI_Node& node, Scrivet& context)
     {
         const SmoothDrawing smooth(context);
         const RectF rect = node.GetLocalBounds();

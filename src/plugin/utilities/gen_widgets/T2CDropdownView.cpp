@@ -35,12 +35,12 @@ public:
             return;
         if (auto* control = dynamic_cast<controls::Control*>(node))
             control->SetFixedSize(kButtonSize);
-        node->UI_SetCustomDrawFunction(std::make_shared<ui::UI_Node::CustomDrawFunction>(
-            [this](const ui::UI_Node& drawn, Scrivet& context) { return DrawTextToCopyDropdown(drawn, context); }));
+        node->UI_SetCustomDrawFunction(std::make_shared<ui::UI_Node::CustomDrawFunction>(&DrawTextToCopyDropdown));
     }
 
 private:
-    bool DrawTextToCopyDropdown(const ui::UI_Node& node, Scrivet& context) const
+    /// Asks nothing of the view, which its node may outlive.
+    static bool DrawTextToCopyDropdown(const ui::UI_Node& node, Scrivet& context)
     {
         const uint32_t state = ReadState();
         if (!IsActive(state))

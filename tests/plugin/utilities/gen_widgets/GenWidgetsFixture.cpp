@@ -10,8 +10,13 @@
 #include "hostlib/generative/ITextFitUtils.h"
 #include "hostlib/generative/ITextGenerationUtils.h"
 #include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/IDefaultCSB.h"
+#include "hostlib/selection/ISelectionManager.h"
+#include "hostlib/selection/ITextSelectionSuite.h"
+#include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/IPlugIn.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
@@ -106,10 +111,58 @@ public:
     }
 };
 
+/// The selection of the view in front: text or nothing.
+class TestSelection final : public CZqUnknown<ISelectionManager> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    bool IsSuiteEnabled(ZqIID suite) const override
+    {
+        return suite == ITextSelectionSuite::kIID && GenWidgetServices::Get().textSelected;
+    }
+    IZqUnknown* QuerySuite(ZqIID, bool) const override { return nullptr; }
+    void Initialize(IDataBase*, const UIDRef&) override { }
+    void Shutdown() override { }
+    IDataBase* GetPersistentStore() const override { return nullptr; }
+    UIDRef GetSelectionBossRef() const override { return {}; }
+    bool SelectionExists(ClassID, ExistsKind) const override { return GenWidgetServices::Get().textSelected; }
+    void BroadcastSelectionMessage(const SuiteBroadcastDataList*) override { }
+    void SelectAll(const IZqUnknown*, const std::vector<ClassID>*) override { }
+    void DeselectAll(const std::vector<ClassID>*) override { }
+    void DeselectAllExcept(const std::vector<ClassID>*) override { }
+    bool NotifyPendingCSBs(const IdleInterruption*) override { return true; }
+    void SelectionChanged(const SelectionMessage*, const SuiteBroadcastDataList*) override { }
+    void AddCSBNeedingToNotify(ClassID) override { }
+    InterfacePtr<ICSBSelection> QueryCSB(ClassID) const override { return {}; }
+    InterfacePtr<IDefaultCSB> QueryDefaultCSB() const override { return {}; }
+    SuiteImplementationList GetSuiteImplementations(SuiteMode, ZqIID) const override { return {}; }
+};
+
+const BossClass kSelectionBoss{IdFromName<ClassID>("GenWidgetsTestSelection"), {Implementation<TestSelection>()}};
+
+class TestContext final : public CZqUnknown<IActiveContext> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    IZqUnknown* GetContextView() const override { return nullptr; }
+    InterfacePtr<ISelectionManager> GetContextSelection() const override
+    {
+        if (!selection_)
+            selection_ = CreateObject<ISelectionManager>(kSelectionBoss.bossClass);
+        return selection_;
+    }
+    ZqRect GetContextViewBounds() const override { return {}; }
+    ZqRect PasteboardToWindow(const ZqRect& rect) const override { return rect; }
+    void PopUpContextMenu(const ZqString&, ZqPoint) override { }
+
+private:
+    mutable InterfacePtr<ISelectionManager> selection_;
+};
+
 // The host keeps the session's flags of the generative features.
 const AddIn kOnSession{kSessionBoss,
-                       {Implementation<TestColors>(), Implementation<DataHolder<IGenFillFlag>>(),
-                        Implementation<DataHolder<IEffectRequestFlag>>()}};
+                       {Implementation<TestColors>(), Implementation<TestContext>(),
+                        Implementation<DataHolder<IGenFillFlag>>(), Implementation<DataHolder<IEffectRequestFlag>>()}};
 const AddIn kOnUtils{
     kUtilsBoss,
     {Implementation<TestGenerativeService>(), Implementation<TestTextSource>(), Implementation<TestTextFit>()}};

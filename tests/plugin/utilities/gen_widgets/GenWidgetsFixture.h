@@ -27,6 +27,8 @@ struct GenWidgetServices {
     /// The theme's own interface colours, for pictures, in place of the test's telling ones.
     bool themeColors = false;
     uint32_t textToCopyState = 0;
+    /// Whether the view in front has text selected.
+    bool textSelected = false;
     std::vector<TySDMEvent> events;
     std::string sourceText;
     int fits = 0;

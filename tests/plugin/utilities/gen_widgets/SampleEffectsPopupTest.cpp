@@ -96,6 +96,33 @@ TEST_F(SampleEffectsPopupTest, OpensWithEighteenTilesAndAPickFillsThePrompt)
     EXPECT_THAT(event.GetData(), ElementsAre(Pair("content.category", ""), Pair("event.value", "Origami")));
 }
 
+TEST_F(SampleEffectsPopupTest, WithTextSelectedItOffersTheTextEffects)
+{
+    // A graphic effect's picture fills its tile but for a narrow frame; a text effect's letters leave the tile's
+    // lower right corner bare.
+    const auto cornerOfTile = [this](bool text) {
+        GenWidgetServices::Get() = {};
+        GenWidgetServices::Get().textSelected = text;
+        TearDownBar();
+        PlaceBar(kSampleEffectsIconView);
+        uint32_t corner = 0;
+        WhilePopupRuns([&](UI_PopupModalDialog& popup) {
+            const RECT shown = WindowRect(popup.GetWindow());
+            corner = PixelAt({shown.left + 10 + 77 + 58, shown.top + 38 + 58});
+            Click(TileCentre(shown, 1));
+        });
+        ClickIcon();
+        return corner;
+    };
+    EXPECT_NE(cornerOfTile(false), TestInterfaceColor(3));
+    EXPECT_EQ(cornerOfTile(true), TestInterfaceColor(3));
+    EXPECT_EQ(PromptText(), u"Marble");
+    ASSERT_EQ(GenWidgetServices::Get().events.size(), 1u);
+    const TySDMEvent& event = GenWidgetServices::Get().events.front();
+    EXPECT_EQ(event.GetSubcategory(), "Gen Fill");
+    EXPECT_THAT(event.GetData(), ElementsAre(Pair("content.category", "TextSelection"), Pair("event.value", "Marble")));
+}
+
 TEST_F(SampleEffectsPopupTest, EscapeClosesItWithoutAPick)
 {
     PlaceBar(kSampleEffectsIconView);
