@@ -123,12 +123,18 @@ TEST_F(SampleEffectsPopupTest, WithTextSelectedItOffersTheTextEffects)
     EXPECT_THAT(event.GetData(), ElementsAre(Pair("content.category", "TextSelection"), Pair("event.value", "Marble")));
 }
 
-TEST_F(SampleEffectsPopupTest, EscapeClosesItWithoutAPick)
+TEST_F(SampleEffectsPopupTest, EscapeClosesItWithoutAPickAndGivesTheBarBack)
 {
     PlaceBar(kSampleEffectsIconView);
-    WhilePopupRuns([&](UI_PopupModalDialog&) { Press("Escape"); });
+    bool barTookInput = true;
+    WhilePopupRuns([&](UI_PopupModalDialog&) {
+        barTookInput = IsWindowEnabled(window);
+        Press("Escape");
+    });
     ClickIcon();
     EXPECT_EQ(popupRuns, 1);
+    EXPECT_FALSE(barTookInput) << "the popup is modal";
+    EXPECT_TRUE(IsWindowEnabled(window));
     EXPECT_EQ(PromptText(), u"");
     EXPECT_FALSE(SubmitEnabled());
     EXPECT_TRUE(GenWidgetServices::Get().events.empty());
