@@ -5,6 +5,8 @@
 #include "host/documents/DocumentModel.h"
 #include "host/layout/LayoutView.h"
 #include "host/services/LocalCloud.h"
+#include "host/services/LocalExtensions.h"
+#include "host/services/LocalGenerativeService.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/cursors/ICursorMgr.h"
 #include "hostlib/document/IDocument.h"
@@ -265,6 +267,35 @@ json ServicesState()
             {"addresses", windows::ShellOpenedAddresses()}};
 }
 
+/// The commands that native code sent to the extensions, oldest first; a payload is shown as the JSON text it is.
+json ExtensionCommands()
+{
+    json commands = json::array();
+    for (const ExtensionCommand& sent : LocalExtensions::Instance().commands)
+        commands.push_back({{"extension", sent.extension},
+                            {"command", sent.command},
+                            {"payload", sent.payload ? json(*sent.payload) : json(nullptr)}});
+    return commands;
+}
+
+/// What the generative service was told: where the text-to-copy control stands and the usage events reported to it.
+json GenerativeState()
+{
+    const LocalGenerativeService& service = LocalGenerativeService::Instance();
+    json events = json::array();
+    for (const TySDMEvent& event : service.events) {
+        json data = json::object();
+        for (const auto& [key, value] : event.GetData())
+            data[key] = value;
+        events.push_back({{"category", event.GetCategory()},
+                          {"subcategory", event.GetSubcategory()},
+                          {"type", event.GetType()},
+                          {"workflow", event.GetWorkflow()},
+                          {"data", data}});
+    }
+    return {{"textToCopyState", service.textToCopyState}, {"events", events}};
+}
+
 /// The background tasks of the session: their names, states (as `TaskState` numbers) and how far each has come.
 json BackgroundTasks()
 {
@@ -294,6 +325,8 @@ json Snapshot(const std::vector<std::string>& assertions)
         {"scale", DisplayScale()},
         {"zoom", FrontZoom()},
         {"services", ServicesState()},
+        {"extensions", ExtensionCommands()},
+        {"generative", GenerativeState()},
         {"tasks", BackgroundTasks()},
         {"controls", ControlsShown()},
     };

@@ -38,4 +38,7 @@ public:
     /// Between the widget's own coordinates and its window's.
     [[nodiscard]] virtual ZqPoint ConvertToWindow(ZqPoint local) const = 0;
     [[nodiscard]] virtual ZqPoint ConvertFromWindow(ZqPoint inWindow) const = 0;
+
+    /// Called once the widget's node is in place, so that a view that draws itself may dress the node.
+    virtual void DoPostCreate() { }
 };

@@ -1,5 +1,7 @@
 #include "hostlib/widgets/WidgetFactory.h"
 
+#include "hostlib/events/IEventHandler.h"
+#include "hostlib/events/LmEvent.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/observers/ISubject.h"
@@ -88,6 +90,30 @@ void Connect(IControlView& widget, ui::UI_Node& node)
     }
 }
 
+/// A widget with an event handler of its own is offered the mouse before its node: the handler's answer decides
+/// whether the node sees the event too. The node may outlive the boss.
+void ConnectEventHandler(IControlView& widget, ui::UI_Node& node)
+{
+    const InterfacePtr<IEventHandler> handler(&widget);
+    if (!handler)
+        return;
+    const InterfacePtr<IHostedWidgetNode> hosted(&widget);
+    node.UI_SetMouseHandler([boss = static_cast<IZqUnknown*>(&widget), alive = hosted->WatchLifetime(),
+                             &node](ui::UI_Node&, const ui::MouseEvent& local) {
+        if (alive.expired())
+            return false;
+        const auto keep = InterfacePtr<IZqUnknown>::Retain(boss);
+        const InterfacePtr<IEventHandler> handler(boss);
+        if (!handler)
+            return false;
+        // Host events are in the coordinates of their window.
+        ui::MouseEvent inWindow = local;
+        inWindow.position = node.ConvertToRoot(local.position);
+        LmEvent event(inWindow, &node);
+        return handler->HandleEvent(&event);
+    });
+}
+
 } // namespace
 
 namespace WidgetFactory {
@@ -134,6 +160,8 @@ InterfacePtr<IControlView> MakeWidget(IntrusivePtr<ui::UI_Node> node, WidgetID w
     hosted->SetNode(node);
     view->SetWidgetID(widget);
     Connect(*view, *node);
+    ConnectEventHandler(*view, *node);
+    view->DoPostCreate();
     return view;
 }
 

@@ -7,7 +7,7 @@
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IStartupShutdownService.h"
-#include "plugin/selection/api/IZekGenAIUtils.h"
+#include "plugin/generative/api/IZekGenAIUtils.h"
 
 #include <gmock/gmock.h>
 
@@ -38,8 +38,18 @@ class GenAI final : public CZqUnknown<IZekGenAIUtils> {
 public:
     using CZqUnknown::CZqUnknown;
 
-    [[nodiscard]] bool IsRestricted() const override { return restricted; }
-    [[nodiscard]] bool OffersTypeTools() const override { return false; }
+    [[nodiscard]] bool IsGenAIRegionRestricted() const override { return restricted; }
+    [[nodiscard]] bool IsGenerativeTextAvailable() const override { return false; }
+
+    // Not asked at start-up or shutdown.
+    void AbortGenAIOperation() override { }
+    bool GetGenerativeEffectTarget(std::string*) const override { return false; }
+    bool GetTextEffectTarget(std::string*) const override { return false; }
+    GenAIError ShortenText(const std::string&) override { return {}; }
+    GenAIError LengthenText(const std::string&) override { return {}; }
+    GenAIError RephraseText(const std::string&, const std::string&) override { return {}; }
+    void ShowGenAIPanel() override { }
+    void ShowWordLimitAlert() override { }
 
     static inline bool restricted = false;
 };

@@ -7,7 +7,7 @@ namespace lumoui::controls {
 SizeF PreferredSizeOf(const UI_Node& node)
 {
     if (const auto* control = dynamic_cast<const Control*>(&node))
-        return control->GetPreferredSize();
+        return control->GetFixedSize().value_or(control->GetPreferredSize());
     return node.GetBounds().Size();
 }
 

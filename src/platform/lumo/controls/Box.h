@@ -64,7 +64,7 @@ public:
     }
 };
 
-/// The preferred size of any node: a control's own, or a plain node's present size.
+/// The preferred size of any node: a control's fixed or own, or a plain node's present size.
 [[nodiscard]] SizeF PreferredSizeOf(const UI_Node& node);
 
 } // namespace lumoui::controls

@@ -3,6 +3,7 @@
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/lumo/ui/UI_Node.h"
 
+#include <optional>
 #include <string>
 
 namespace lumoui::controls {
@@ -30,6 +31,10 @@ class Control : public UI_Node {
 public:
     /// The size that shows all of it, in layout units. Rows and columns lay controls out by it.
     [[nodiscard]] virtual SizeF GetPreferredSize() const;
+    /// A size that rows and columns give it in place of its preferred one, as a control that something else draws
+    /// at a size of its own needs; none puts the preferred size back.
+    void SetFixedSize(std::optional<SizeF> size) { fixedSize_ = size; }
+    [[nodiscard]] const std::optional<SizeF>& GetFixedSize() const { return fixedSize_; }
     /// Whether a row or a column may make it wider or taller than its preferred size.
     [[nodiscard]] virtual bool StretchesAcross() const { return false; }
     [[nodiscard]] virtual bool StretchesAlong() const { return false; }
@@ -62,6 +67,7 @@ protected:
     [[nodiscard]] const scrivet::Font& BodyFont() const { return Theme().FontFor(theme::FontRole::kBody); }
 
 private:
+    std::optional<SizeF> fixedSize_;
     std::u16string toolTip_;
     bool pressed_ = false;
 };

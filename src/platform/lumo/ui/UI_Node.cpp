@@ -204,7 +204,9 @@ void UI_Node::UI_PropagateDamage(const RectF& local)
 
 void UI_Node::UI_Draw(Scrivet& context)
 {
-    UI_DrawContent(context);
+    const auto draw = hooks_ ? hooks_->draw : nullptr;
+    if (!(draw && *draw && (*draw)(*this, context)))
+        UI_DrawContent(context);
     DrawChildren(context);
     const auto* root = GetRootNode();
     if (HasKeyboardFocus() && root && root->IsFocusRingVisible())
@@ -212,6 +214,38 @@ void UI_Node::UI_Draw(Scrivet& context)
 }
 
 void UI_Node::UI_DrawContent(Scrivet&) { }
+
+UI_Node::Hooks& UI_Node::GetHooks()
+{
+    if (!hooks_)
+        hooks_ = std::make_unique<Hooks>();
+    return *hooks_;
+}
+
+void UI_Node::UI_SetCustomDrawFunction(std::shared_ptr<CustomDrawFunction> draw)
+{
+    GetHooks().draw = std::move(draw);
+    Invalidate();
+}
+
+bool UI_Node::HasCustomDrawFunction() const
+{
+    return hooks_ && hooks_->draw && *hooks_->draw;
+}
+
+void UI_Node::UI_SetMouseHandler(MouseHandler handler)
+{
+    GetHooks().mouse = std::move(handler);
+}
+
+bool UI_Node::UI_OfferMouseHandler(UI_Node& target, const MouseEvent& event)
+{
+    if (!hooks_ || !hooks_->mouse)
+        return false;
+    // A copy: the handler may replace itself, as a click that rebuilds the widget does.
+    const MouseHandler handler = hooks_->mouse;
+    return handler(target, event);
+}
 
 void UI_Node::UI_DrawFocusRing(Scrivet& context)
 {

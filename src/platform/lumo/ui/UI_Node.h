@@ -4,6 +4,8 @@
 #include "platform/lumo/scrivet/Types.h"
 #include "platform/lumo/ui/Events.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +78,12 @@ public:
     /// Draws the node and its children, in the node's coordinates, with its bounds as the clip.
     virtual void UI_Draw(Scrivet& context);
 
+    /// Draws in place of the node's own drawing, behind its children, as a widget that draws itself does; answering
+    /// false draws the node's own as well. Shared, so that whoever installs it may keep it too.
+    using CustomDrawFunction = std::function<bool(const UI_Node& node, Scrivet& context)>;
+    void UI_SetCustomDrawFunction(std::shared_ptr<CustomDrawFunction> draw);
+    [[nodiscard]] bool HasCustomDrawFunction() const;
+
     // Focus
 
     /// Answers whether the node now has the keyboard focus. Only a focusable node that is visible and enabled in a
@@ -100,6 +108,13 @@ public:
     virtual bool UI_DoKeyboardEvent(UI_Node& target, const KeyboardEvent& event);
     virtual void UI_DoFocusChanged(bool focused);
 
+    /// Offered the mouse's presses, releases and moves before the node's own handling, as a widget's event handler
+    /// is; answering true handles the event there. Positions are in the node's coordinates.
+    using MouseHandler = std::function<bool(UI_Node& target, const MouseEvent& event)>;
+    void UI_SetMouseHandler(MouseHandler handler);
+    /// Whether the handler took the event.
+    bool UI_OfferMouseHandler(UI_Node& target, const MouseEvent& event);
+
     /// A node registered as an event filter with the UI_NodeManager sees input before its target does. Answering true
     /// stops the event there. Positions are in the window's coordinates.
     virtual bool UI_DoPreMouseEvent(UI_Node& target, const MouseEvent& event);
@@ -123,6 +138,13 @@ private:
 
     void Detach(UI_Node& child);
 
+    /// What a few nodes are given from outside; most nodes have none of it.
+    struct Hooks {
+        std::shared_ptr<CustomDrawFunction> draw;
+        MouseHandler mouse;
+    };
+    Hooks& GetHooks();
+
     UI_Node* parent_ = nullptr;
     std::vector<IntrusivePtr<UI_Node>> children_;
     RectF bounds_;
@@ -131,6 +153,7 @@ private:
     bool enabled_ = true;
     bool focusable_ = false;
     bool hovered_ = false;
+    std::unique_ptr<Hooks> hooks_;
 };
 
 } // namespace lumoui::ui

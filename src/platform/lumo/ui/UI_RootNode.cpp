@@ -102,10 +102,14 @@ void UI_RootNode::RouteMouseEvent(UI_Node& target, const MouseEvent& event)
     if (!target.IsEnabledInTree())
         return;
     const Chain chain = ChainUpFrom(target);
+    const bool hooked = event.type == MouseEvent::Type::kPress || event.type == MouseEvent::Type::kRelease
+                        || event.type == MouseEvent::Type::kMove;
     const auto offer = [&](auto handler) {
         for (const auto& node : chain) {
             MouseEvent local = event;
             local.position = node->ConvertFromRoot(event.position);
+            if (hooked && node->UI_OfferMouseHandler(target, local))
+                return true;
             if ((node.get()->*handler)(target, local))
                 return true;
         }

@@ -9,7 +9,7 @@
 #include "hostlib/session/IPreferenceWorkspace.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IStartupShutdownService.h"
-#include "plugin/selection/api/IZekGenAIUtils.h"
+#include "plugin/generative/api/IZekGenAIUtils.h"
 
 #include <span>
 
@@ -87,7 +87,7 @@ void Stop(ZqIID service)
 bool IsRestricted()
 {
     const Utils<IZekGenAIUtils> generative;
-    return generative && generative->IsRestricted();
+    return generative && generative->IsGenAIRegionRestricted();
 }
 
 void Place(ApplicationMenus& application, const PlacedItem& item)
@@ -137,7 +137,7 @@ void SelectionStartupShutdown::ArrangeMenus(ApplicationMenus& application, uint1
             PlaceAll(application, kAssistantItems);
         PlaceAll(application, kHelpItems);
         const Utils<IZekGenAIUtils> restrictions;
-        if (restrictions && restrictions->OffersTypeTools())
+        if (restrictions && restrictions->IsGenerativeTextAvailable())
             PlaceAll(application, kTypeItems);
     }
     if (IsFeatureSetB(code) && application.actions.IsRegistered(kPreferencesItem.action))

@@ -1,5 +1,8 @@
 #include "RecordingNode.h"
 
+#include "platform/lumo/scrivet/Image.h"
+#include "platform/lumo/scrivet/Scrivet.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -158,6 +161,45 @@ TEST_F(MouseRoutingTest, ADisabledNodeTakesNoPressNorPassesItOn)
     Click(*root, {115, 25});
     EXPECT_THAT(Take(), ElementsAre("press right (5,5)", "press panel for right (105,15)", "release right (5,5)",
                                     "release panel for right (105,15)", "enter panel", "enter right"));
+}
+
+TEST_F(MouseRoutingTest, AMouseHandlerIsOfferedTheEventBeforeItsNode)
+{
+    bool taken = true;
+    left->UI_SetMouseHandler([&](UI_Node& target, const MouseEvent& event) {
+        log.push_back("handler of " + target.GetNodeId() + " (" + std::to_string(int(event.position.x)) + ","
+                      + std::to_string(int(event.position.y)) + ")");
+        return taken;
+    });
+    root->DispatchMouseEvent(Mouse(Type::kPress, {25, 25}));
+    EXPECT_THAT(Take(), ElementsAre("handler of left (5,5)")) << "the press went no further";
+
+    // Declining passes the event on to the node and up the tree, as if there were no handler.
+    taken = false;
+    root->DispatchMouseEvent(Mouse(Type::kRelease, {25, 25}));
+    EXPECT_THAT(Take(), ElementsAre("handler of left (5,5)", "release left (5,5)", "release panel for left (15,15)",
+                                    "enter panel", "enter left"));
+}
+
+TEST_F(MouseRoutingTest, ACustomDrawingReplacesTheNodesOwnUnlessItDeclines)
+{
+    const auto image = scrivet::RasterImage::Create(200, 100);
+    Scrivet context(*image);
+    int custom = 0;
+    bool replaces = true;
+    left->UI_SetCustomDrawFunction(std::make_shared<UI_Node::CustomDrawFunction>([&](const UI_Node&, Scrivet&) {
+        ++custom;
+        return replaces;
+    }));
+    root->Paint(context, root->GetLocalBounds());
+    EXPECT_EQ(custom, 1);
+    EXPECT_EQ(left->draws, 0);
+    EXPECT_EQ(right->draws, 1);
+
+    replaces = false;
+    root->Paint(context, root->GetLocalBounds());
+    EXPECT_EQ(custom, 2);
+    EXPECT_EQ(left->draws, 1);
 }
 
 } // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+/// A usage event of the generative features: its category, subcategory, type and workflow, then named values.
+class TySDMEvent {
+public:
+    TySDMEvent(std::string category, std::string subcategory, std::string type, std::string workflow)
+        : category_(std::move(category))
+        , subcategory_(std::move(subcategory))
+        , type_(std::move(type))
+        , workflow_(std::move(workflow))
+    {
+    }
+
+    /// Kept in the order added.
+    void AddSDMData(std::string key, std::string value) { data_.emplace_back(std::move(key), std::move(value)); }
+
+    [[nodiscard]] const std::string& GetCategory() const { return category_; }
+    [[nodiscard]] const std::string& GetSubcategory() const { return subcategory_; }
+    [[nodiscard]] const std::string& GetType() const { return type_; }
+    [[nodiscard]] const std::string& GetWorkflow() const { return workflow_; }
+    [[nodiscard]] const std::vector<std::pair<std::string, std::string>>& GetData() const { return data_; }
+
+    friend bool operator==(const TySDMEvent&, const TySDMEvent&) = default;
+
+private:
+    std::string category_;
+    std::string subcategory_;
+    std::string type_;
+    std::string workflow_;
+    std::vector<std::pair<std::string, std::string>> data_;
+};

@@ -1,0 +1,120 @@
+#include "hostlib/widgets/CControlView.h"
+
+#include "hostlib/widgets/WidgetImplementations.h"
+#include "platform/lumo/controls/Control.h"
+
+#include <algorithm>
+
+using namespace lumoui;
+
+ui::UI_Node* CControlView::Get_UI_Node() const
+{
+    const InterfacePtr<IHostedWidgetNode> hosted(this);
+    return hosted ? hosted->GetNode() : nullptr;
+}
+
+ZqRect CControlView::GetFrame() const
+{
+    const auto* node = Get_UI_Node();
+    if (!node)
+        return {};
+    const RectF bounds = node->GetBoundsInRoot();
+    return {bounds.x, bounds.y, bounds.x + bounds.width, bounds.y + bounds.height};
+}
+
+void CControlView::Show(bool show)
+{
+    if (auto* node = Get_UI_Node())
+        node->SetVisible(show);
+}
+
+bool CControlView::IsVisible() const
+{
+    return Get_UI_Node() && Get_UI_Node()->IsVisible();
+}
+
+void CControlView::Enable(bool enable, bool invalidate)
+{
+    auto* node = Get_UI_Node();
+    if (!node)
+        return;
+    node->UI_SetDisabled(!enable);
+    if (invalidate)
+        node->Invalidate();
+}
+
+bool CControlView::IsEnabled() const
+{
+    return Get_UI_Node() && Get_UI_Node()->IsEnabled();
+}
+
+void CControlView::SetFrame(const ZqRect& frame, bool invalidate)
+{
+    auto* node = Get_UI_Node();
+    if (!node)
+        return;
+    // The old place must be drawn again as well as the new one.
+    if (invalidate)
+        node->Invalidate();
+    PointF topLeft{float(frame.left), float(frame.top)};
+    if (const auto* parent = node->GetParent())
+        topLeft = parent->ConvertFromRoot(topLeft);
+    node->SetBounds(
+        {topLeft.x, topLeft.y, float(std::max<ZqReal>(frame.Width(), 0)), float(std::max<ZqReal>(frame.Height(), 0))});
+    if (invalidate)
+        node->Invalidate();
+}
+
+void CControlView::Resize(ZqPoint dimensions, bool invalidate)
+{
+    const ZqRect frame = GetFrame();
+    SetFrame(ZqRect::FromSize({frame.left, frame.top}, dimensions.x, dimensions.y), invalidate);
+}
+
+ZqPoint CControlView::ConstrainDimensions(ZqPoint dimensions) const
+{
+    ZqPoint held{std::max<ZqReal>(dimensions.x, 0), std::max<ZqReal>(dimensions.y, 0)};
+    const auto* control = dynamic_cast<const lumoui::controls::Control*>(Get_UI_Node());
+    if (!control)
+        return held;
+    // A control that a row or a column may stretch shows its content at any size it is given.
+    if (control->StretchesAlong() || control->StretchesAcross())
+        return held;
+    const SizeF needed = control->GetFixedSize().value_or(control->GetPreferredSize());
+    return {std::max<ZqReal>(held.x, needed.width), std::max<ZqReal>(held.y, needed.height)};
+}
+
+// The node tree draws all that was invalidated at its next frame, which comes before any input is read.
+void CControlView::Invalidate(bool)
+{
+    if (auto* node = Get_UI_Node())
+        node->Invalidate();
+}
+
+ZqPoint CControlView::ConvertToWindow(ZqPoint local) const
+{
+    if (!Get_UI_Node())
+        return local;
+    const PointF point = Get_UI_Node()->ConvertToRoot({float(local.x), float(local.y)});
+    return {point.x, point.y};
+}
+
+ZqPoint CControlView::ConvertFromWindow(ZqPoint inWindow) const
+{
+    if (!Get_UI_Node())
+        return inWindow;
+    const PointF point = Get_UI_Node()->ConvertFromRoot({float(inWindow.x), float(inWindow.y)});
+    return {point.x, point.y};
+}
+
+namespace {
+
+/// The view of every widget that does not draw itself.
+class ControlView final : public CControlView {
+public:
+    using CControlView::CControlView;
+};
+
+REGISTER_IMPLEMENTATION(ControlView, kControlViewImpl);
+
+} // namespace

@@ -1,0 +1,345 @@
+#include "tests/plugin/utilities/gen_widgets/GenWidgetsFixture.h"
+
+#include "hostlib/appearance/IInterfaceColors.h"
+#include "hostlib/base/Resources.h"
+#include "hostlib/dialogs/DialogImplementations.h"
+#include "hostlib/dialogs/ViewResource.h"
+#include "hostlib/extensions/IZekController.h"
+#include "hostlib/generative/GenerativeFlags.h"
+#include "hostlib/generative/IGeneratedAssetUtils.h"
+#include "hostlib/generative/ITextFitUtils.h"
+#include "hostlib/generative/ITextGenerationUtils.h"
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Registration.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/IDefaultCSB.h"
+#include "hostlib/selection/ISelectionManager.h"
+#include "hostlib/selection/ITextSelectionSuite.h"
+#include "hostlib/session/IActiveContext.h"
+#include "hostlib/session/IPlugIn.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
+#include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/widgets/ITextControlData.h"
+#include "hostlib/widgets/WidgetFactory.h"
+#include "hostlib/widgets/WidgetIds.h"
+#include "libs/svgterse/SVGHandler.h"
+#include "platform/display/Keys.h"
+#include "platform/lumo/controls/Box.h"
+#include "platform/lumo/controls/Button.h"
+#include "platform/lumo/controls/TextField.h"
+#include "platform/lumo/theme/ThemeLookup.h"
+#include "platform/lumo/ui/UI_NodeManager.h"
+#include "platform/windows/Messages.h"
+#include "platform/windows/Windows.h"
+#include "plugin/utilities/gen_widgets/api/GenWidgetIds.h"
+#include "tests/support/PumpMessages.h"
+
+using namespace lumoui;
+
+namespace {
+
+constexpr char16_t kClass[] = u"GenWidgetsBar";
+
+class TestColors final : public CZqUnknown<IInterfaceColors> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    bool ThemeIsSetUp() override { return true; }
+    bool GetInterfaceColor(int32_t number, ZqRGBColor& color) override
+    {
+        if (GenWidgetServices::Get().themeColors) {
+            const auto theme = lm_utils::GetThemeColor(number);
+            color = {theme.red, theme.green, theme.blue};
+            return true;
+        }
+        const uint32_t rgb = TestInterfaceColor(number);
+        color = {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0};
+        return true;
+    }
+    bool GetInterfaceColor16(int32_t number, ZqRGBColor16& color) override
+    {
+        if (GenWidgetServices::Get().themeColors) {
+            const auto theme = lm_utils::GetThemeColor(number);
+            color = {uint16_t(theme.red * 65535), uint16_t(theme.green * 65535), uint16_t(theme.blue * 65535)};
+            return true;
+        }
+        const uint32_t rgb = TestInterfaceColor(number);
+        color = {uint16_t(((rgb >> 16) & 0xFF) * 257), uint16_t(((rgb >> 8) & 0xFF) * 257),
+                 uint16_t((rgb & 0xFF) * 257)};
+        return true;
+    }
+    bool SetInterfaceColor(int32_t, const ZqRGBColor&) override { return false; }
+    bool SetInterfaceColor16(int32_t, const ZqRGBColor16&) override { return false; }
+};
+
+class TestGenerativeService final : public CZqUnknown<IGeneratedAssetUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] uint32_t GetTextToCopyState() const override { return GenWidgetServices::Get().textToCopyState; }
+    void LogAnalyticsEvent(TySDMEvent event) override { GenWidgetServices::Get().events.push_back(std::move(event)); }
+};
+
+class TestTextSource final : public CZqUnknown<ITextGenerationUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void GetSourceText(std::string& text) const override { text = GenWidgetServices::Get().sourceText; }
+};
+
+class TestTextFit final : public CZqUnknown<ITextFitUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    ZqString FitCopy() override
+    {
+        ++GenWidgetServices::Get().fits;
+        return {};
+    }
+};
+
+class TestController final : public CZqUnknown<IZekController> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void ExecuteCommand(std::string_view extension, std::string_view command,
+                        const std::optional<std::string>& payload) override
+    {
+        GenWidgetServices::Get().commands.push_back({std::string(extension), std::string(command), payload});
+    }
+};
+
+/// The selection of the view in front: text or nothing.
+class TestSelection final : public CZqUnknown<ISelectionManager> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    bool IsSuiteEnabled(ZqIID suite) const override
+    {
+        return suite == ITextSelectionSuite::kIID && GenWidgetServices::Get().textSelected;
+    }
+    IZqUnknown* QuerySuite(ZqIID, bool) const override { return nullptr; }
+    void Initialize(IDataBase*, const UIDRef&) override { }
+    void Shutdown() override { }
+    IDataBase* GetPersistentStore() const override { return nullptr; }
+    UIDRef GetSelectionBossRef() const override { return {}; }
+    bool SelectionExists(ClassID, ExistsKind) const override { return GenWidgetServices::Get().textSelected; }
+    void BroadcastSelectionMessage(const SuiteBroadcastDataList*) override { }
+    void SelectAll(const IZqUnknown*, const std::vector<ClassID>*) override { }
+    void DeselectAll(const std::vector<ClassID>*) override { }
+    void DeselectAllExcept(const std::vector<ClassID>*) override { }
+    bool NotifyPendingCSBs(const IdleInterruption*) override { return true; }
+    void SelectionChanged(const SelectionMessage*, const SuiteBroadcastDataList*) override { }
+    void AddCSBNeedingToNotify(ClassID) override { }
+    InterfacePtr<ICSBSelection> QueryCSB(ClassID) const override { return {}; }
+    InterfacePtr<IDefaultCSB> QueryDefaultCSB() const override { return {}; }
+    SuiteImplementationList GetSuiteImplementations(SuiteMode, ZqIID) const override { return {}; }
+};
+
+const BossClass kSelectionBoss{IdFromName<ClassID>("GenWidgetsTestSelection"), {Implementation<TestSelection>()}};
+
+class TestContext final : public CZqUnknown<IActiveContext> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    IZqUnknown* GetContextView() const override { return nullptr; }
+    InterfacePtr<ISelectionManager> GetContextSelection() const override
+    {
+        if (!selection_)
+            selection_ = CreateObject<ISelectionManager>(kSelectionBoss.bossClass);
+        return selection_;
+    }
+    ZqRect GetContextViewBounds() const override { return {}; }
+    ZqRect PasteboardToWindow(const ZqRect& rect) const override { return rect; }
+    void PopUpContextMenu(const ZqString&, ZqPoint) override { }
+
+private:
+    mutable InterfacePtr<ISelectionManager> selection_;
+};
+
+// The host keeps the session's flags of the generative features.
+const AddIn kOnSession{kSessionBoss,
+                       {Implementation<TestColors>(), Implementation<TestContext>(),
+                        Implementation<DataHolder<IGenFillFlag>>(), Implementation<DataHolder<IEffectRequestFlag>>()}};
+const AddIn kOnUtils{
+    kUtilsBoss,
+    {Implementation<TestGenerativeService>(), Implementation<TestTextSource>(), Implementation<TestTextFit>()}};
+const AddIn kOnApplication{kApplicationBoss, {Implementation<TestController>(), kDialogManagerImpl}};
+
+/// The node of a widget of the panel, by its id.
+ui::UI_Node* NodeOf(const IControlView* view)
+{
+    const InterfacePtr<IHostedWidgetNode> hosted(view);
+    return hosted ? hosted->GetNode() : nullptr;
+}
+
+} // namespace
+
+std::vector<std::string> GenWidgetServices::CommandNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& sent : commands)
+        names.push_back(sent.command);
+    return names;
+}
+
+GenWidgetServices& GenWidgetServices::Get()
+{
+    static GenWidgetServices services;
+    return services;
+}
+
+uint32_t TestInterfaceColor(int32_t number)
+{
+    switch (number) {
+    case 3:
+        return 0x404040;
+    case 55:
+        return 0xF0F0F0;
+    case 57:
+        return 0x909090;
+    case 77:
+        return 0x20A040;
+    case 78:
+        return 0x2060E0;
+    default:
+        return 0x000000;
+    }
+}
+
+GenWidgetsTest::GenWidgetsTest(double scale)
+    : display(scale)
+{
+    GenWidgetServices::Get() = {};
+    ui::UI_NodeManager::Get(true)->SetSVGHandler(svgterse::SVGHandler::Create());
+    if (const auto dialogs = FromApplication<IDialogManager>())
+        dialogs->AddResourceFolder(kFrontisPluginID, "alert_dialogs");
+    previousListener_ = controls::UI_PopupModalDialog::SetRunListener({});
+}
+
+GenWidgetsTest::~GenWidgetsTest()
+{
+    controls::UI_PopupModalDialog::SetRunListener(previousListener_);
+    TearDownBar();
+    UnregisterClassW(kClass, nullptr);
+}
+
+void GenWidgetsTest::TearDownBar()
+{
+    widget = nullptr;
+    bar = nullptr;
+    host.reset();
+    if (window)
+        DestroyWindow(window);
+    window = nullptr;
+    root = MakeRef<ui::UI_RootNode>();
+    Pump();
+}
+
+void GenWidgetsTest::PlaceBar(ResourceID view, POINT at)
+{
+    const auto file = Resources::Find("gen_widgets", std::to_string(ToNumber(view)) + ".view");
+    ASSERT_TRUE(file);
+    auto loaded = ViewResource::LoadWidgets(*file);
+    ASSERT_TRUE(std::holds_alternative<ViewResource::Widgets>(loaded)) << std::get<std::string>(loaded);
+    auto& widgets = std::get<ViewResource::Widgets>(loaded);
+
+    auto row = MakeRef<controls::Row>();
+    row->SetNodeId("bar");
+    row->AddChild(widgets.top);
+    auto prompt = MakeRef<controls::TextField>();
+    prompt->SetNodeId(std::to_string(ToNumber(kPromptTextWidget)));
+    row->AddChild(prompt);
+    auto submit = MakeRef<controls::Button>(u"Generate");
+    submit->SetNodeId(std::to_string(ToNumber(kPromptSubmitWidget)));
+    submit->UI_SetDisabled(true);
+    row->AddChild(submit);
+    root->AddChild(row);
+
+    bar = WidgetFactory::MakeWidgetTree(row, [&widgets](const ui::UI_Node& node) {
+        const auto found = widgets.classes.find(&node);
+        return found == widgets.classes.end() ? kInvalidClass : found->second;
+    });
+    ASSERT_TRUE(bar);
+    widget = InterfacePtr<IPanelControlData>(bar.get())->GetWidget(0);
+    ASSERT_TRUE(widget);
+
+    WNDCLASSW windowClass{.lpfnWndProc = DefWindowProcW, .lpszClassName = kClass};
+    RegisterClassW(&windowClass);
+    window = CreateWindowExW(0, kClass, u"Context Bar", WS_POPUP, at.x, at.y, int(420 * display.Scale()),
+                             int(48 * display.Scale()), nullptr, nullptr, nullptr, nullptr);
+    host = std::make_unique<ui::UI_WindowHost>(window, root);
+    ShowWindow(window, SW_SHOW);
+    Pump();
+    row->SetBounds({8, 8, 400, 32});
+    row->Layout();
+    Pump();
+}
+
+RECT GenWidgetsTest::WidgetOnScreen() const
+{
+    const auto* node = NodeOf(widget.get());
+    const RectF bounds = node->GetBoundsInRoot().Scaled(root->GetScale());
+    POINT origin{};
+    ClientToScreen(window, &origin);
+    return {origin.x + LONG(bounds.x), origin.y + LONG(bounds.y), origin.x + LONG(bounds.x + bounds.width),
+            origin.y + LONG(bounds.y + bounds.height)};
+}
+
+void GenWidgetsTest::WhilePopupRuns(std::function<void(controls::UI_PopupModalDialog&)> during)
+{
+    controls::UI_PopupModalDialog::SetRunListener(
+        [this, during = std::move(during)](controls::UI_PopupModalDialog& popup, bool running) {
+            if (!running)
+                return;
+            ++popupRuns;
+            Pump();
+            during(popup);
+        });
+}
+
+void GenWidgetsTest::Click(POINT at)
+{
+    hands.Click({at.x, at.y});
+    Pump();
+}
+
+void GenWidgetsTest::Press(const char* chord)
+{
+    hands.PressChord(*display::ParseKeyChord(chord));
+    Pump();
+}
+
+void GenWidgetsTest::Pump()
+{
+    PumpMessages(display);
+}
+
+void GenWidgetsTest::Shot(const std::string& name)
+{
+    const char* folder = std::getenv("GEN_WIDGETS_SHOTS");
+    if (!folder)
+        return;
+    Pump();
+    EXPECT_TRUE(display.Screenshot().SavePng(std::string(folder) + "/" + name + ".png"));
+}
+
+uint32_t GenWidgetsTest::PixelAt(POINT at) const
+{
+    return display.Screenshot().PixelAt({at.x, at.y}) & 0xFFFFFF;
+}
+
+std::u16string GenWidgetsTest::PromptText() const
+{
+    const auto field = InterfacePtr<IPanelControlData>(bar.get())->FindWidget(kPromptTextWidget, kSearchAllLevels);
+    const InterfacePtr<ITextControlData> text(field.get());
+    return text ? text->GetString().GetWideString() : u"";
+}
+
+bool GenWidgetsTest::SubmitEnabled() const
+{
+    const auto button = InterfacePtr<IPanelControlData>(bar.get())->FindWidget(kPromptSubmitWidget, kSearchAllLevels);
+    return button && button->IsEnabled();
+}
