@@ -156,14 +156,12 @@ ContextItemFacts ItemFactsFromDocument(const UIDRef& item)
     if (const InterfacePtr<IFrameContent> content{item}) {
         switch (content->GetKind()) {
         case IFrameContent::Kind::kPicture:
+        case IFrameContent::Kind::kEmpty:
+            // A frame's picture is its own content, not a placed child; an empty frame is ready to take one.
             facts.graphicFrame = true;
-            facts.holdsPlacedGraphic = true;
             break;
         case IFrameContent::Kind::kText:
             facts.textFrame = true;
-            break;
-        case IFrameContent::Kind::kEmpty:
-            facts.plainFrame = true;
             break;
         }
         return facts;
