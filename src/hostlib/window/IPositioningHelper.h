@@ -25,7 +25,8 @@ public:
     [[nodiscard]] virtual std::vector<std::int64_t> GetReservedPoints() const { return {}; }
 };
 
-/// Places a window with its helper: the first candidate at which the window of `size` lies wholly inside `room`, else
-/// the last candidate. Answers the chosen top left.
+/// Places a window with its helper: the first candidate at which the window of `size` lies wholly inside `room`. Where
+/// none does, the first candidate moved just inside the room, unless the helper has only the one place (a pinned
+/// window), which it keeps. Answers the chosen top left.
 [[nodiscard]] ZqPoint ChoosePlacement(IPositioningHelper& helper, const ZqRect& anchor, ZqPoint size,
                                       const ZqRect& room);

@@ -5,10 +5,12 @@
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IStartupShutdownService.h"
 #include "plugin/context_bar/hud/api/ContextBarIds.h"
+#include "plugin/context_bar/hud/api/IContextBarHUDPanelMgr.h"
 #include "plugin/context_bar/hud/api/IContextBarHUDPrefs.h"
 
 namespace {
@@ -36,8 +38,19 @@ void ToggleVisible()
 
 void TogglePinned()
 {
-    if (const auto prefs = FromWorkspace<IContextBarHUDPrefs>())
-        RunFlagCommand(ContextBarCommands::kSetIsPinned, !prefs->GetIsPinned());
+    const auto prefs = FromWorkspace<IContextBarHUDPrefs>();
+    if (!prefs)
+        return;
+    const bool pin = !prefs->GetIsPinned();
+    // A bar pinned before it was ever dragged stays where it stands, not at a place stored long ago or at none.
+    const Utils<IContextBarHUDPanelMgr> manager;
+    if (const auto frame = pin && manager ? manager->GetBarFrame() : std::nullopt) {
+        if (const auto command = CmdUtils::CreateCommand(ContextBarCommands::kSetPosition)) {
+            SetData<IPointValue>(command.get(), frame->LeftTop());
+            CmdUtils::ProcessCommand(command.get());
+        }
+    }
+    RunFlagCommand(ContextBarCommands::kSetIsPinned, pin);
 }
 
 class ContextBarActionsStartup final : public CZqUnknown<IStartupShutdownService> {
@@ -64,9 +77,10 @@ public:
                            .name = u"Pin Context Bar Position",
                            .perform = TogglePinned,
                            .update =
-                               [&actions](ActionState&) {
+                               [&actions](ActionState& state) {
                                    const auto prefs = FromWorkspace<IContextBarHUDPrefs>();
                                    const bool pinned = prefs && prefs->GetIsPinned();
+                                   state.checked = pinned;
                                    actions.SetName(Actions::kPin, pinned ? u"Unpin Context Bar Position"
                                                                          : u"Pin Context Bar Position");
                                },

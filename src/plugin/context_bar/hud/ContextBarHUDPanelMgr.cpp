@@ -163,6 +163,11 @@ void ContextBarHUDPanelMgr::HideContextBar()
     needsPlacement_ = true;
 }
 
+std::optional<ZqRect> ContextBarHUDPanelMgr::GetBarFrame() const
+{
+    return window_ ? std::optional(window_->GetFrameBBox()) : std::nullopt;
+}
+
 void ContextBarHUDPanelMgr::ForgetWindow()
 {
     needsPlacement_ = true;

@@ -33,6 +33,7 @@ public:
     ContextKind RefreshContextKind(const UIDList& items) override;
     [[nodiscard]] bool IsGenAIOff() const override { return genAIOff_; }
     [[nodiscard]] ContextKind GetCurrentKind() const override { return currentKind_; }
+    [[nodiscard]] std::optional<ZqRect> GetBarFrame() const override;
 
     /// How many times the ribbon was filled and the window placed, for those who watch its cost.
     [[nodiscard]] std::int32_t GetBuildCount() const { return builds_; }

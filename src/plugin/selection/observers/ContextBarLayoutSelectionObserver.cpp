@@ -95,10 +95,13 @@ public:
         if (!observer_)
             observer_ = CreateObject<ContextBarLayoutSelectionObserver>(
                 IdFromName<ClassID>("ContextBarLayoutSelectionObserverBoss"), IObserver::kIID);
-        if (observer_ && !running_) {
-            observer_->AutoAttach();
-            running_ = true;
-        }
+        if (!observer_)
+            return;
+        // Started again, as when the bar is switched back on, it attaches afresh and tells the bar what is selected.
+        if (running_)
+            observer_->AutoDetach();
+        observer_->AutoAttach();
+        running_ = true;
     }
 
     void Stop() override

@@ -5,6 +5,8 @@
 #include "hostlib/object_model/IZqUnknown.h"
 #include "plugin/context_bar/hud/api/ContextBarIds.h"
 
+#include <optional>
+
 /// A utility: the conductor of the floating context bar. It settles the kind that the selection side wrote, fills
 /// the bar with that kind's widgets, sizes and places the window next to the selection and hides it when there is
 /// nothing to offer. Reach it with `Utils<IContextBarHUDPanelMgr>()`.
@@ -39,4 +41,6 @@ public:
 
     /// What the bar shows now, for those who report it.
     [[nodiscard]] virtual ContextKind GetCurrentKind() const = 0;
+    /// The bar window's frame on the screen, in pixels; nullopt while there is no window.
+    [[nodiscard]] virtual std::optional<ZqRect> GetBarFrame() const = 0;
 };
