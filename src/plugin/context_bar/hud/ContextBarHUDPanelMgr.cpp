@@ -125,6 +125,24 @@ void SetFrame(const IControlView& view, ZqReal left, ZqReal top, ZqReal width, Z
         node->SetBounds({float(left), float(top), float(width), float(height)});
 }
 
+/// Of each pair of font controls, the menu or the type-in field, exactly one shows and takes input. The fields are
+/// for those who type font names; this application keeps no preference for them, so the menus show.
+void ConfigureTextFormatControls(const IPanelControlData* group)
+{
+    constexpr bool kTypeFontNames = false;
+    const auto show = [group](WidgetID widget, bool shown) {
+        const auto view = Find(group, widget);
+        if (!view)
+            return;
+        view->Enable(shown, true);
+        view->Show(shown);
+    };
+    show(Widgets::kFontName, kTypeFontNames);
+    show(Widgets::kFontStyle, kTypeFontNames);
+    show(Widgets::kFontNameMenu, !kTypeFontNames);
+    show(Widgets::kFontStyleMenu, !kTypeFontNames);
+}
+
 /// A group that shows or hides some of its children is fitted to those that show, so that the ribbon closes up.
 void FitToContent(const IControlView& view)
 {
@@ -208,9 +226,11 @@ void ContextBarHUDPanelMgr::CreateWindowIfNeeded()
     if (!window)
         return;
     // Over the main window, so that it stays above the documents and goes with the application.
+    // A view that has just opened may not be in its window yet; the application's window is then the active one.
     const auto context = FromSession<IActiveContext>();
     const HWND view = context ? context->GetContextWindow() : nullptr;
-    window->Open(view ? GetAncestor(view, GA_ROOTOWNER) : nullptr, false);
+    const HWND within = view ? view : GetActiveWindow();
+    window->Open(within ? GetAncestor(within, GA_ROOTOWNER) : nullptr, false);
     if (window->GetSysWindow())
         window_ = window.get();
 }
@@ -274,6 +294,10 @@ ZqReal ContextBarHUDPanelMgr::FillRibbon(const std::vector<std::uint32_t>& widge
             continue;
         ribbon->AddWidget(view, -1);
         const InterfacePtr<IPanelControlData> children(view.get());
+        if (widget == Widgets::kTextFormatting && !fromCache) {
+            ConfigureTextFormatControls(children.get());
+            FitToContent(*view);
+        }
         if (widget == Widgets::kNoSelectionGroup && !IsCreativeAssistantEnabled()) {
             if (const auto assistant = Find(children.get(), Widgets::kAssistantUnselected)) {
                 assistant->Show(false);

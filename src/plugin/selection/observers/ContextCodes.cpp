@@ -161,7 +161,9 @@ ContextItemFacts ItemFactsFromDocument(const UIDRef& item)
             facts.graphicFrame = true;
             break;
         case IFrameContent::Kind::kText:
-            facts.textFrame = true;
+            // A frame of text answers the text-frame test, whose code is the one that the context bar offers a text
+            // frame's formatting for.
+            facts.localeDependent = true;
             break;
         }
         return facts;
