@@ -1,5 +1,6 @@
 #include "plugin/context_bar/hud/ContextBarHUDPanelMgr.h"
 
+#include "hostlib/base/TyFeatureManager.h"
 #include "hostlib/base/ZqReal.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/document/IPageItemGeometry.h"
@@ -70,8 +71,7 @@ constexpr OptionsItem kOptionsItems[] = {
 
 bool IsCreativeAssistantEnabled()
 {
-    // The assistant is a service of the maker's that this application does not reach.
-    return false;
+    return FeatureFlagStatus::IsCreativeAssistantEnabled();
 }
 
 InterfacePtr<IContextBarActiveContext> ActiveContext()

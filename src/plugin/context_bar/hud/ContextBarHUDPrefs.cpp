@@ -4,7 +4,6 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
-#include "hostlib/observers/IObserver.h"
 #include "hostlib/selection/ISelectionSessionService.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/streams/IZqStream.h"
