@@ -227,8 +227,7 @@ void ContextBarHUDPanelMgr::CreateWindowIfNeeded()
         return;
     // Over the main window, so that it stays above the documents and goes with the application.
     // A view that has just opened may not be in its window yet; the application's window is then the active one.
-    const auto context = FromSession<IActiveContext>();
-    const HWND view = context ? context->GetContextWindow() : nullptr;
+    const HWND view = FrontLayoutView::GetWindow();
     const HWND within = view ? view : GetActiveWindow();
     window->Open(within ? GetAncestor(within, GA_ROOTOWNER) : nullptr, false);
     if (window->GetSysWindow())

@@ -18,11 +18,11 @@ std::optional<Front> FindFront()
     auto context = FromSession<IActiveContext>();
     if (!context || !context->GetContextView())
         return std::nullopt;
-    const HWND window = context->GetContextWindow();
-    if (!window)
+    const auto* root = context->GetContextRoot();
+    const auto* host = root ? lumoui::ui::UI_WindowHost::FromRoot(*root) : nullptr;
+    if (!host || !host->GetWindow())
         return std::nullopt;
-    const auto* host = lumoui::ui::UI_WindowHost::FromWindow(window);
-    return Front{std::move(context), window, host ? host->GetRoot().GetScale() : 1.0f};
+    return Front{std::move(context), host->GetWindow(), root->GetScale()};
 }
 
 /// From the window's layout units to screen pixels.
@@ -49,6 +49,12 @@ std::optional<ZqRect> PasteboardToScreen(const ZqRect& rect)
 {
     const auto front = FindFront();
     return front ? std::optional(ToScreen(*front, front->context->PasteboardToWindow(rect))) : std::nullopt;
+}
+
+HWND GetWindow()
+{
+    const auto front = FindFront();
+    return front ? front->window : nullptr;
 }
 
 float GetScale()

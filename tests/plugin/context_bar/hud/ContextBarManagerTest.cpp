@@ -4,6 +4,7 @@
 #include "hostlib/selection/ITool.h"
 #include "hostlib/session/IActiveContext.h"
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/windows/Windows.h"
 #include "plugin/context_bar/hud/ContextBarHUDPanelMgr.h"
 #include "plugin/context_bar/hud/api/IContextBarActiveContext.h"
@@ -22,6 +23,7 @@ constexpr char16_t kViewClass[] = u"ContextBarTestView";
 /// What the fakes below answer: the front view's window and bounds, in its layout units.
 struct Front {
     HWND window = nullptr;
+    lumoui::ui::UI_RootNode* root = nullptr;
     ZqRect bounds{0, 0, 700, 500};
 };
 
@@ -41,7 +43,7 @@ public:
     ZqRect GetContextViewBounds() const override { return TheFront().bounds; }
     ZqRect PasteboardToWindow(const ZqRect& rect) const override { return rect; }
     void PopUpContextMenu(const ZqString&, ZqPoint) override { }
-    HWND GetContextWindow() const override { return TheFront().window; }
+    lumoui::ui::UI_RootNode* GetContextRoot() const override { return TheFront().root; }
 };
 
 /// The layout's default tool is the current one.
@@ -68,11 +70,14 @@ protected:
     ContextBarManagerTest()
     {
         TheFront().window = OpenOwnerWindow(kViewClass, u"View");
+        host_.emplace(TheFront().window, root_);
+        TheFront().root = root_.get();
         session_.Open(folder_ / "Session.tydb");
     }
     ~ContextBarManagerTest() override
     {
         session_.Close();
+        host_.reset();
         CloseOwnerWindow(TheFront().window, kViewClass);
         TheFront() = {};
     }
@@ -93,6 +98,8 @@ protected:
     }
 
     display::OffscreenDisplay display_;
+    lumoui::IntrusivePtr<lumoui::ui::UI_RootNode> root_{new lumoui::ui::UI_RootNode()};
+    std::optional<lumoui::ui::UI_WindowHost> host_;
     TempFolder folder_;
     SessionOnFile session_;
 };
