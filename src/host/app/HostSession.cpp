@@ -13,6 +13,9 @@
 
 namespace {
 
+/// This application reaches no generative service, so the generative features are off for every session.
+constexpr TessarySessionDataStoreKeyType kGenerativeFeaturesOffKey{56};
+
 constexpr auto kLooseImplementationBoss = IdFromName<ClassID>("LooseImplementationBoss");
 const BossClass kLooseImplementation{kLooseImplementationBoss, {}};
 
@@ -48,6 +51,7 @@ HostSession::HostSession(const Profile& profile, const ModuleRecords& caller)
         context_.Model().RegisterModule(kHostPluginID, gThisModule);
     context_.SetSingletonSource([this](ClassID bossClass) { return dataBase_.QuerySingleton(bossClass); });
     GRUser::Instance().SetAddrProc(bus::ResolveProcAddress);
+    TessarySessionDataManager::GetInstance().Insert(kGenerativeFeaturesOffKey, true);
 }
 
 HostSession::~HostSession()

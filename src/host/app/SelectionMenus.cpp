@@ -1,7 +1,10 @@
 #include "host/app/SelectionMenus.h"
 
+#include "host/documents/DocumentModel.h"
+#include "host/documents/FrameCommands.h"
 #include "host/layout/LayoutView.h"
 #include "hostlib/commands/CmdUtils.h"
+#include "hostlib/document/LayoutActionIds.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/selection/ISelectionDataSuite.h"
 #include "hostlib/selection/IStepAndRepeatSuite.h"
@@ -31,6 +34,8 @@ constexpr double kObjectPosition = 250;
 /// How far apart step and repeat sets its copies beyond the selection's own size, in points.
 constexpr ZqReal kRepeatGap = 12;
 constexpr int32_t kRepeatColumns = 3;
+/// What Add Frame makes, in points.
+constexpr ZqPoint kNewFrameSize{216, 144};
 
 /// The suite of the selection in the front view, while something there carries it.
 template <class Suite>
@@ -98,11 +103,12 @@ SelectionMenus::SelectionMenus(ApplicationMenus& application)
     AddStepAndRepeat();
     AddArrangeItems();
     AddContextMenus();
+    AddPageActions();
 }
 
 SelectionMenus::~SelectionMenus()
 {
-    std::vector<ActionID> owned{kStepAndRepeatAction};
+    std::vector<ActionID> owned{kStepAndRepeatAction, kAddPageAction, kAddFrameAction};
     for (const StackingMove& move : kStackingMoves)
         owned.push_back(move.action);
     for (const ActionID action : owned) {
@@ -133,6 +139,43 @@ void SelectionMenus::AddStepAndRepeat()
         .area = kArea,
     });
     application_.menus.AddMenuItem(kStepAndRepeatAction, kEditMenu, kStepAndRepeatPosition);
+}
+
+void SelectionMenus::AddPageActions()
+{
+    const auto withView = [](ActionState& state) {
+        const LayoutView* view = LayoutView::Front();
+        state.enabled = view && view->GetDocument();
+    };
+    application_.actions.AddAction({
+        .id = kAddPageAction,
+        .name = u"Add &Page",
+        .perform =
+            [] {
+                if (const LayoutView* view = LayoutView::Front(); view && view->GetDocument())
+                    FrameCommands::AddPage(view->GetSpread());
+            },
+        .update = withView,
+        .area = kArea,
+    });
+    application_.actions.AddAction({
+        .id = kAddFrameAction,
+        .name = u"Add &Frame",
+        .perform =
+            [] {
+                LayoutView* view = LayoutView::Front();
+                IDataBase* dataBase = view && view->GetDocument() ? view->GetSpread().GetDataBase() : nullptr;
+                if (!dataBase)
+                    return;
+                const auto size = view->GetBounds();
+                const ZqPoint middle = view->ToPasteboard({size.width / 2, size.height / 2});
+                const ZqRect bounds = ZqRect::FromSize(middle - kNewFrameSize / 2, kNewFrameSize.x, kNewFrameSize.y);
+                if (const UIDRef frame = FrameCommands::CreateFrame(DocumentModel::TargetLayer(*dataBase), bounds))
+                    view->Click(frame, false);
+            },
+        .update = withView,
+        .area = kArea,
+    });
 }
 
 void SelectionMenus::AddArrangeItems()

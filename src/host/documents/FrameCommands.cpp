@@ -9,6 +9,7 @@
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/IPageItemHierarchy.h"
+#include "hostlib/document/ISpreadContents.h"
 #include "hostlib/observers/ISubject.h"
 
 #include <set>
@@ -148,11 +149,39 @@ private:
     ZqString CreateName() override { return ZqString::Literal("Delete"); }
 };
 
+/// Between pages that stand side by side in a spread, in points.
+constexpr ZqReal kPageGap = 36;
+
+class AddPageCmd final : public PageItemCmd {
+public:
+    using PageItemCmd::PageItemCmd;
+
+private:
+    void Do() override
+    {
+        ArrangeAnnouncements();
+        const InterfacePtr<ISpreadContents> contents(GetItemList().GetRef(0));
+        if (!contents) {
+            ErrorUtils::ZqSetGlobalErrorCode(kFailure);
+            return;
+        }
+        std::vector<ZqRect> pages = contents->GetPageBounds();
+        const ZqRect last = pages.empty() ? DocumentModel::kDefaultPage : pages.back();
+        const ZqRect added =
+            pages.empty() ? last : ZqRect::FromSize({last.right + kPageGap, last.top}, last.Width(), last.Height());
+        pages.push_back(added);
+        contents->SetPageBounds(std::move(pages));
+        SetData<IRectangleValue>(this, added);
+    }
+    ZqString CreateName() override { return ZqString::Literal("Add Page"); }
+};
+
 const BossClass kCreateFrameCmd{
     kCreateFrameCmdBoss, {Implementation<CreateFrameCmd>(), kRectangleValueImpl, kIntegerValueImpl, kStringValueImpl}};
 const BossClass kMovePageItemsCmd{kMovePageItemsCmdBoss, {Implementation<MovePageItemsCmd>(), kPointValueImpl}};
 const BossClass kResizePageItemCmd{kResizePageItemCmdBoss, {Implementation<ResizePageItemCmd>(), kRectangleValueImpl}};
 const BossClass kDeletePageItemsCmd{kDeletePageItemsCmdBoss, {Implementation<DeletePageItemsCmd>()}};
+const BossClass kAddPageCmd{kAddPageCmdBoss, {Implementation<AddPageCmd>(), kRectangleValueImpl}};
 
 InterfacePtr<ICommand> CommandOn(ClassID commandClass, UIDList items)
 {
@@ -194,6 +223,14 @@ ErrorCode ResizeItem(const UIDRef& item, const ZqRect& bounds)
 ErrorCode DeleteItems(const UIDList& items)
 {
     return CmdUtils::ProcessCommand(CommandOn(kDeletePageItemsCmdBoss, items));
+}
+
+ZqRect AddPage(const UIDRef& spread)
+{
+    const auto command = CommandOn(kAddPageCmdBoss, UIDList(spread));
+    if (CmdUtils::ProcessCommand(command) != kSuccess)
+        return kEmptyRect;
+    return GetData<IRectangleValue>(command.get());
 }
 
 } // namespace FrameCommands

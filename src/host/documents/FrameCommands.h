@@ -12,6 +12,7 @@ inline constexpr auto kCreateFrameCmdBoss = IdFromName<ClassID>("CreateFrameCmdB
 inline constexpr auto kMovePageItemsCmdBoss = IdFromName<ClassID>("MovePageItemsCmdBoss");
 inline constexpr auto kResizePageItemCmdBoss = IdFromName<ClassID>("ResizePageItemCmdBoss");
 inline constexpr auto kDeletePageItemsCmdBoss = IdFromName<ClassID>("DeletePageItemsCmdBoss");
+inline constexpr auto kAddPageCmdBoss = IdFromName<ClassID>("AddPageCmdBoss");
 
 /// The undoable edits of page items. Each is one step in its document's history, named as Edit > Undo shows it,
 /// and announces the change on the document under `kContentProtocol`, also when it is undone or redone.
@@ -26,5 +27,8 @@ UIDRef CreateFrame(const UIDRef& layer, const ZqRect& bounds, IFrameContent::Kin
 ErrorCode MoveItems(const UIDList& items, ZqPoint delta);
 ErrorCode ResizeItem(const UIDRef& item, const ZqRect& bounds);
 ErrorCode DeleteItems(const UIDList& items);
+/// A page after the spread's last, of the same size, to its right; answers the new page's bounds, or an empty
+/// rectangle when the command failed.
+ZqRect AddPage(const UIDRef& spread);
 
 } // namespace FrameCommands

@@ -20,12 +20,14 @@
 #include "hostlib/menus/PopupMenuNode.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/observers/ISubject.h"
 #include "hostlib/reference_point/IRefPointData.h"
 #include "hostlib/selection/IContextMenuSuite.h"
 #include "hostlib/selection/ISelectionManager.h"
 #include "hostlib/selection/ITool.h"
 #include "hostlib/selection/IViewSelection.h"
 #include "hostlib/selection/SelectionIds.h"
+#include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/trackers/TrackerIds.h"
 #include "platform/lumo/scrivet/Scrivet.h"
@@ -74,6 +76,13 @@ void FitPages(LayoutViewport& viewport, const UIDRef& spread)
     viewport.FitArea(pages);
 }
 
+/// Tells the session's listeners, as the floating bars over the layout that follow it.
+void AnnounceOnSession(ClassID change, ZqIID protocol)
+{
+    if (const auto subject = FromSession<ISubject>())
+        subject->Change(change, protocol);
+}
+
 } // namespace
 
 LayoutView::LayoutView()
@@ -84,6 +93,7 @@ LayoutView::LayoutView()
         observer_->SetView(this);
     LiveViews().push_back(this);
     AddSelectionActions();
+    AnnounceOnSession(IActiveContext::kContextViewChanged, IActiveContext::kIID);
 }
 
 LayoutView::~LayoutView()
@@ -98,6 +108,7 @@ LayoutView::~LayoutView()
     Detach();
     if (observer_)
         observer_->SetView(nullptr);
+    AnnounceOnSession(IActiveContext::kContextViewChanged, IActiveContext::kIID);
 }
 
 LayoutView* LayoutView::Front()
@@ -119,6 +130,7 @@ void LayoutView::BringToFront()
         return;
     std::erase(LiveViews(), this);
     LiveViews().push_back(this);
+    AnnounceOnSession(IActiveContext::kContextViewChanged, IActiveContext::kIID);
     // A listener may add or remove listeners: each is told only while it is still there.
     const auto listeners = FrontListeners();
     for (const auto& [owner, listener] : listeners)
@@ -281,6 +293,7 @@ void LayoutView::ShowDocument(IDocument* document)
     FitPages(viewport_, spread_);
     keepFitted_ = true;
     Invalidate();
+    AnnounceOnSession(IActiveContext::kContextViewChanged, IActiveContext::kIID);
 }
 
 void LayoutView::ZoomBy(ZqReal factor)
@@ -288,6 +301,7 @@ void LayoutView::ZoomBy(ZqReal factor)
     keepFitted_ = false;
     viewport_.ZoomAbout(viewport_.GetViewSize() / 2, factor);
     Invalidate();
+    AnnounceMoved();
 }
 
 void LayoutView::SetZoom(ZqReal zoom)
@@ -302,6 +316,7 @@ void LayoutView::ScrollBy(ZqPoint units)
     keepFitted_ = false;
     viewport_.ScrollBy(units);
     Invalidate();
+    AnnounceMoved();
 }
 
 void LayoutView::UI_DoBoundsChanged()
@@ -310,6 +325,13 @@ void LayoutView::UI_DoBoundsChanged()
     if (keepFitted_)
         FitPages(viewport_, spread_);
     Invalidate();
+    AnnounceMoved();
+}
+
+void LayoutView::AnnounceMoved() const
+{
+    if (Front() == this)
+        AnnounceOnSession(IActiveContext::kContextViewMoved, IActiveContext::kContextViewProtocol);
 }
 
 void LayoutView::OnDocumentChanged()
@@ -319,6 +341,8 @@ void LayoutView::OnDocumentChanged()
     if (const InterfacePtr<ISpreadContents> contents(spread_); contents)
         viewport_.SetPasteboard(contents->GetPasteboardBounds());
     Invalidate();
+    // What it shows may have moved on the screen.
+    AnnounceMoved();
 }
 
 void LayoutView::Attach()
@@ -550,6 +574,7 @@ void LayoutView::ZoomAt(lumoui::PointF local, ZqReal factor)
     keepFitted_ = false;
     viewport_.ZoomAbout({local.x, local.y}, factor);
     Invalidate();
+    AnnounceMoved();
 }
 
 void LayoutView::UI_DoMouseLeave()

@@ -118,6 +118,8 @@ private:
     void UpdateCursor(lumoui::PointF local) const;
 
     static int& SelectionActionUsers();
+    /// While in front: the places of what it shows on the screen have changed.
+    void AnnounceMoved() const;
     void OnDocumentChanged();
     void Attach();
     void Detach();

@@ -16,6 +16,12 @@ class IActiveContext : public IZqUnknown {
 public:
     static constexpr ZqIID kIID{290};
 
+    /// Announced on the session's subject: under this interface's id when another view comes to the front or the
+    /// last one goes, and under `kContextViewProtocol` when the view in front scrolls, zooms or changes its size.
+    static constexpr ClassID kContextViewChanged{290};
+    static constexpr ZqIID kContextViewProtocol{1554};
+    static constexpr ClassID kContextViewMoved{1555};
+
     /// The boss of the view in front, which carries its selection; null when no view is in front.
     [[nodiscard]] virtual IZqUnknown* GetContextView() const = 0;
     /// The document that the view in front shows; null when no view is in front.

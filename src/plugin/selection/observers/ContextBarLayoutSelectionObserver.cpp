@@ -1,9 +1,20 @@
 #include "plugin/selection/observers/ContextBarLayoutSelectionObserver.h"
 
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/observers/ISubject.h"
 #include "hostlib/selection/ISelectionDataSuite.h"
 #include "hostlib/selection/ISelectionManager.h"
+#include "hostlib/selection/ISelectionSessionService.h"
 #include "hostlib/selection/SelectionIds.h"
+#include "hostlib/session/IActiveContext.h"
+#include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
+#include "hostlib/tools/IToolManager.h"
+#include "hostlib/tools/ToolIds.h"
+#include "plugin/context_bar/hud/api/IContextBarActiveContext.h"
+#include "plugin/context_bar/hud/api/IContextBarHUDPanelMgr.h"
 #include "plugin/selection/broadcast/api/BroadcastIDs.h"
 #include "plugin/selection/observers/ContextCodes.h"
 #include "plugin/selection/observers/ObserverIDs.h"
@@ -11,6 +22,8 @@
 #include <utility>
 
 REGISTER_IMPLEMENTATION(ContextBarLayoutSelectionObserver, kContextBarLayoutSelectionObserverImpl);
+const BossClass kContextBarLayoutSelectionObserverBoss{IdFromName<ClassID>("ContextBarLayoutSelectionObserverBoss"),
+                                                       {kContextBarLayoutSelectionObserverImpl}};
 
 namespace {
 
@@ -45,6 +58,9 @@ ContextSelectionFacts Gather(const ISelectionManager* manager, bool hasView)
     ContextSelectionFacts facts;
     facts.hasSelectionManager = manager != nullptr;
     facts.hasView = hasView;
+    // An empty selection counts as one only in a document that is open in front.
+    const auto context = FromSession<IActiveContext>();
+    facts.hasSecondObject = context && context->GetContextView();
     if (!manager)
         return facts;
     // Story text wins over page items that are selected at the same time.
@@ -62,10 +78,89 @@ ContextSelectionFacts Gather(const ISelectionManager* manager, bool hasView)
     return facts;
 }
 
+/// The selection manager of the view in front; empty when none is.
+InterfacePtr<ISelectionManager> FrontSelection()
+{
+    const auto context = FromSession<IActiveContext>();
+    return context ? context->GetContextSelection() : InterfacePtr<ISelectionManager>{};
+}
+
+/// The session's service that runs the observer while the context bar is switched on.
+class ContextBarSelectionService final : public CZqUnknown<ISelectionSessionService> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void Start() override
+    {
+        if (!observer_)
+            observer_ = CreateObject<ContextBarLayoutSelectionObserver>(
+                IdFromName<ClassID>("ContextBarLayoutSelectionObserverBoss"), IObserver::kIID);
+        if (!observer_)
+            return;
+        // Started again, as when the bar is switched back on, it attaches afresh and tells the bar what is selected.
+        if (running_)
+            observer_->AutoDetach();
+        observer_->AutoAttach();
+        running_ = true;
+    }
+
+    void Stop() override
+    {
+        if (observer_ && running_)
+            observer_->AutoDetach();
+        running_ = false;
+    }
+
+private:
+    InterfacePtr<ContextBarLayoutSelectionObserver> observer_;
+    bool running_ = false;
+};
+
+constexpr ImplementationOf<ISelectionSessionService> kContextBarSelectionServiceImpl{"ContextBarSelectionService"};
+
 } // namespace
+
+REGISTER_IMPLEMENTATION(ContextBarSelectionService, kContextBarSelectionServiceImpl);
+const AddIn kContextBarSelectionServiceOnSession{kSessionBoss,
+                                                 {kContextBarSelectionServiceImpl.As(kContextBarSelectionObserverIID)}};
+
+void ContextBarLayoutSelectionObserver::AutoAttach()
+{
+    AttachTo(GetExecutionContextSession(), IActiveContext::kIID);
+    if (const auto tools = FromApplication<IToolManager>())
+        AttachTo(tools.get(), tool_ids::kToolChangeProtocol);
+    Follow(FrontSelection());
+    HandleSelectionChanged(followed_.get(), followed_ != nullptr);
+}
+
+void ContextBarLayoutSelectionObserver::AutoDetach()
+{
+    DetachFrom(GetExecutionContextSession(), IActiveContext::kIID);
+    if (const auto tools = FromApplication<IToolManager>())
+        DetachFrom(tools.get(), tool_ids::kToolChangeProtocol);
+    Follow({});
+}
+
+void ContextBarLayoutSelectionObserver::Follow(InterfacePtr<ISelectionManager> manager)
+{
+    if (manager.get() == followed_.get())
+        return;
+    if (followed_)
+        DetachFrom(followed_.get(), kSelectionMessageProtocol);
+    followed_ = std::move(manager);
+    if (followed_)
+        AttachTo(followed_.get(), kSelectionMessageProtocol);
+}
 
 void ContextBarLayoutSelectionObserver::Update(ClassID change, ISubject* subject, ZqIID protocol, void* changedBy)
 {
+    // Another view came to the front, or the tool changed: the bar's kind may change with it.
+    if ((protocol == IActiveContext::kIID && change == IActiveContext::kContextViewChanged)
+        || (protocol == tool_ids::kToolChangeProtocol && change == tool_ids::kSetToolCmdBoss)) {
+        Follow(FrontSelection());
+        HandleSelectionChanged(followed_.get(), followed_ != nullptr);
+        return;
+    }
     // Only the layout view's selection messages concern the bar.
     if (protocol != kSelectionMessageProtocol || !changedBy || change != kLayoutSelectionBoss)
         return;
@@ -92,5 +187,18 @@ void ContextBarLayoutSelectionObserver::HandleSelectionChanged(const ISelectionM
     code_ = ClassifyContext(facts);
     items_ = facts.items;
     ++updates_;
+    TellContextBar();
     busy_ = false;
+}
+
+void ContextBarLayoutSelectionObserver::TellContextBar() const
+{
+    if (const auto context = FromSession<IContextBarActiveContext>())
+        context->SetContext(code_, 0, items_);
+    const Utils<IContextBarHUDPanelMgr> manager;
+    if (!manager)
+        return;
+    manager->SetWidgetState(kDefaultWidgetState);
+    manager->RefreshContextKind(items_);
+    manager->UpdateContextBar();
 }

@@ -156,14 +156,14 @@ ContextItemFacts ItemFactsFromDocument(const UIDRef& item)
     if (const InterfacePtr<IFrameContent> content{item}) {
         switch (content->GetKind()) {
         case IFrameContent::Kind::kPicture:
+        case IFrameContent::Kind::kEmpty:
+            // A frame's picture is its own content, not a placed child; an empty frame is ready to take one.
             facts.graphicFrame = true;
-            facts.holdsPlacedGraphic = true;
             break;
         case IFrameContent::Kind::kText:
-            facts.textFrame = true;
-            break;
-        case IFrameContent::Kind::kEmpty:
-            facts.plainFrame = true;
+            // A frame of text answers the text-frame test, whose code is the one that the context bar offers a text
+            // frame's formatting for.
+            facts.localeDependent = true;
             break;
         }
         return facts;

@@ -242,9 +242,9 @@ TEST_F(ContextBarObserverTest, TheCodeFollowsTheSelectionOfTheDocumentsItems)
     };
     const UIDRef text = Frame(IFrameContent::Kind::kText);
     const Case cases[] = {
-        {"a text frame", {text}, 8},
-        {"a picture frame", {Frame(IFrameContent::Kind::kPicture)}, 3},
-        {"an empty frame", {Frame(IFrameContent::Kind::kEmpty)}, 22},
+        {"a text frame", {text}, 24},
+        {"a picture frame", {Frame(IFrameContent::Kind::kPicture)}, 4},
+        {"an empty frame", {Frame(IFrameContent::Kind::kEmpty)}, 4},
         {"a group of frames", {Group({text})}, 5},
         {"a group of groups", {Group({Group({text})})}, 6},
         {"two frames", {text, Frame(IFrameContent::Kind::kEmpty)}, 39},
@@ -277,7 +277,7 @@ TEST_F(ContextBarObserverTest, AChangeThatArrivesWhileAClassificationRunsIsDropp
     gWhileClassifying = [this] { observer_->HandleSelectionChanged(nullptr, true); };
     Select({Frame(IFrameContent::Kind::kText)});
     gWhileClassifying = nullptr;
-    EXPECT_EQ(observer_->GetContextCode(), 8);
+    EXPECT_EQ(observer_->GetContextCode(), 24);
     EXPECT_EQ(observer_->GetUpdateCount(), 1);
 }
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "hostlib/object_model/Ids.h"
+
+// Actions of the host on the front layout view's document, which plug-ins perform by number.
+
+/// Adds a page after the last page of the front view's spread.
+inline constexpr ActionID kAddPageAction{6218};
+/// Adds an empty frame in the middle of what the front view shows, and selects it.
+inline constexpr ActionID kAddFrameAction{6219};

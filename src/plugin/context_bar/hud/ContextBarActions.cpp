@@ -1,0 +1,111 @@
+// The bar's own actions: hide or show it, from its options menu and from the Window menu, and pin it where it stands.
+#include "hostlib/actions/ActionManager.h"
+#include "hostlib/commands/CmdUtils.h"
+#include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/Registration.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/session/CServiceProvider.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/session/IStartupShutdownService.h"
+#include "plugin/context_bar/hud/api/ContextBarIds.h"
+#include "plugin/context_bar/hud/api/IContextBarHUDPanelMgr.h"
+#include "plugin/context_bar/hud/api/IContextBarHUDPrefs.h"
+
+namespace {
+
+namespace Actions = ContextBarActions;
+
+constexpr char kArea[] = "Window";
+constexpr char kWindowMenu[] = "Main:&Window";
+constexpr double kWindowMenuPosition = 3740;
+
+void RunFlagCommand(ClassID command, bool value)
+{
+    const auto created = CmdUtils::CreateCommand(command);
+    if (!created)
+        return;
+    SetData<IBooleanValue>(created.get(), value);
+    CmdUtils::ProcessCommand(created.get());
+}
+
+void ToggleVisible()
+{
+    if (const auto prefs = FromWorkspace<IContextBarHUDPrefs>())
+        RunFlagCommand(ContextBarCommands::kSetIsVisible, !prefs->GetIsVisible());
+}
+
+void TogglePinned()
+{
+    const auto prefs = FromWorkspace<IContextBarHUDPrefs>();
+    if (!prefs)
+        return;
+    const bool pin = !prefs->GetIsPinned();
+    // A bar pinned before it was ever dragged stays where it stands, not at a place stored long ago or at none.
+    const Utils<IContextBarHUDPanelMgr> manager;
+    if (const auto frame = pin && manager ? manager->GetBarFrame() : std::nullopt) {
+        if (const auto command = CmdUtils::CreateCommand(ContextBarCommands::kSetPosition)) {
+            SetData<IPointValue>(command.get(), frame->LeftTop());
+            CmdUtils::ProcessCommand(command.get());
+        }
+    }
+    RunFlagCommand(ContextBarCommands::kSetIsPinned, pin);
+}
+
+class ContextBarActionsStartup final : public CZqUnknown<IStartupShutdownService> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void Startup() override
+    {
+        auto* application = ApplicationMenus::Current();
+        if (!application)
+            return;
+        auto& actions = application->actions;
+        actions.AddAction({.id = Actions::kHide, .name = u"Hide Context Bar", .perform = ToggleVisible, .area = kArea});
+        actions.AddAction({.id = Actions::kShowHide,
+                           .name = u"Conte&xtual Task Bar",
+                           .perform = ToggleVisible,
+                           .update =
+                               [](ActionState& state) {
+                                   const auto prefs = FromWorkspace<IContextBarHUDPrefs>();
+                                   state.checked = prefs && prefs->GetIsVisible();
+                               },
+                           .area = kArea});
+        actions.AddAction({.id = Actions::kPin,
+                           .name = u"Pin Context Bar Position",
+                           .perform = TogglePinned,
+                           .update =
+                               [&actions](ActionState& state) {
+                                   const auto prefs = FromWorkspace<IContextBarHUDPrefs>();
+                                   const bool pinned = prefs && prefs->GetIsPinned();
+                                   state.checked = pinned;
+                                   actions.SetName(Actions::kPin, pinned ? u"Unpin Context Bar Position"
+                                                                         : u"Pin Context Bar Position");
+                               },
+                           .area = kArea});
+        // Taken out first: the selection's start-up may have put it there already.
+        application->menus.RemoveMenuItem(kWindowMenu, Actions::kShowHide);
+        application->menus.AddMenuItem(Actions::kShowHide, kWindowMenu, kWindowMenuPosition);
+    }
+
+    void Shutdown() override
+    {
+        auto* application = ApplicationMenus::Current();
+        if (!application)
+            return;
+        for (const ActionID action : {Actions::kHide, Actions::kShowHide, Actions::kPin}) {
+            application->menus.RemoveMenuItems(action);
+            application->actions.RemoveAction(action);
+        }
+    }
+};
+
+constexpr ImplementationOf<IStartupShutdownService> kContextBarActionsStartupImpl{"ContextBarActionsStartup"};
+
+} // namespace
+
+REGISTER_IMPLEMENTATION(ContextBarActionsStartup, kContextBarActionsStartupImpl);
+const BossClass kContextBarActionsStartupBoss{IdFromName<ClassID>("ContextBarActionsStartupBoss"),
+                                              {kContextBarActionsStartupImpl, Provides<kLazyStartupShutdownService>()}};

@@ -1,0 +1,474 @@
+#include "plugin/context_bar/hud/ContextBarHUDPanelMgr.h"
+
+#include "hostlib/base/TyFeatureManager.h"
+#include "hostlib/base/ZqReal.h"
+#include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/document/IPageItemGeometry.h"
+#include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Registration.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/observers/IObserver.h"
+#include "hostlib/selection/ISelectionDataSuite.h"
+#include "hostlib/selection/ISelectionManager.h"
+#include "hostlib/selection/ITool.h"
+#include "hostlib/selection/SelectionIds.h"
+#include "hostlib/session/IActiveContext.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/session/TessarySessionDataManager.h"
+#include "hostlib/tools/ToolIds.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
+#include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/window/IPositioningHelper.h"
+#include "platform/lumo/controls/Box.h"
+#include "platform/lumo/core/Assertions.h"
+#include "platform/lumo/ui/UI_Node.h"
+#include "platform/windows/Windows.h"
+#include "plugin/context_bar/hud/ContextKindRules.h"
+#include "plugin/context_bar/hud/FrontLayoutView.h"
+#include "plugin/context_bar/hud/api/ContextBarHUDHelperDecls.h"
+#include "plugin/context_bar/hud/api/IContextBarActiveContext.h"
+#include "plugin/context_bar/hud/api/IContextBarActiveKit.h"
+#include "plugin/context_bar/hud/api/IContextBarCache.h"
+#include "plugin/context_bar/hud/api/IContextBarHUDPrefs.h"
+#include "plugin/context_bar/hud/api/IContextBarWindowOpener.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using namespace ContextKinds;
+namespace Widgets = ContextBarWidgets;
+namespace Actions = ContextBarActions;
+
+/// The bar is this high, with this much room above the ribbon and after its last widget, in layout units.
+constexpr ZqReal kBarHeight = 36;
+constexpr ZqReal kRibbonTop = 4;
+constexpr ZqReal kRibbonBottom = 32;
+constexpr ZqReal kTrailingSpace = 4;
+/// With nothing selected the bar stands against the front view shrunk by this much at top and bottom.
+constexpr ZqReal kNoSelectionInset = 56 + 36;
+constexpr int kWholeTree = 9999;
+
+/// The options menu's items: where each goes.
+struct OptionsItem {
+    ActionID action;
+    double position;
+};
+constexpr OptionsItem kOptionsItems[] = {
+    {Actions::kOpenGenAIPanel, 10.0},
+    {Actions::kGuidelines, 20.0},
+    {Actions::kLikeVariation, 30.0},
+    {Actions::kDislikeVariation, 40.0},
+    {Actions::kReportVariation, 50.0},
+    {Actions::kProperties, 11.0},
+    {Actions::kTemplates, 12.0},
+    {Actions::kTextFrameOptions, 13.0},
+    {Actions::kHide, 60.0},
+    {Actions::kPin, 70.0},
+};
+
+bool IsCreativeAssistantEnabled()
+{
+    return FeatureFlagStatus::IsCreativeAssistantEnabled();
+}
+
+InterfacePtr<IContextBarActiveContext> ActiveContext()
+{
+    return FromSession<IContextBarActiveContext>();
+}
+
+InterfacePtr<ISelectionManager> FrontSelection()
+{
+    const auto context = FromSession<IActiveContext>();
+    return context ? context->GetContextSelection() : InterfacePtr<ISelectionManager>{};
+}
+
+bool HasFrontDocument()
+{
+    const auto context = FromSession<IActiveContext>();
+    return context && context->GetContextView();
+}
+
+std::optional<ClassID> ActiveLayoutTool()
+{
+    const Utils<IToolBoxUtils> tools;
+    const auto tool = tools ? tools->QueryCurrentTool(ZqIID{ToNumber(tool_ids::kLayoutToolType)}) : nullptr;
+    return tool ? std::optional(GetClass(tool.get())) : std::nullopt;
+}
+
+InterfacePtr<IControlView> Find(const IPanelControlData* panel, WidgetID widget)
+{
+    return panel ? panel->FindWidget(widget, kWholeTree) : InterfacePtr<IControlView>{};
+}
+
+lumoui::ui::UI_Node* NodeOf(const IControlView& view)
+{
+    const InterfacePtr<IHostedWidgetNode> hosted(&view);
+    return hosted ? hosted->GetNode() : nullptr;
+}
+
+/// In the coordinates of the view's parent, in layout units.
+ZqRect InParent(const IControlView& view)
+{
+    const auto* node = NodeOf(view);
+    if (!node)
+        return kEmptyRect;
+    const auto bounds = node->GetBounds();
+    return {bounds.x, bounds.y, bounds.x + bounds.width, bounds.y + bounds.height};
+}
+
+void SetFrame(const IControlView& view, ZqReal left, ZqReal top, ZqReal width, ZqReal height)
+{
+    if (auto* node = NodeOf(view))
+        node->SetBounds({float(left), float(top), float(width), float(height)});
+}
+
+/// Of each pair of font controls, the menu or the type-in field, exactly one shows and takes input. The fields are
+/// for those who type font names; this application keeps no preference for them, so the menus show.
+void ConfigureTextFormatControls(const IPanelControlData* group)
+{
+    constexpr bool kTypeFontNames = false;
+    const auto show = [group](WidgetID widget, bool shown) {
+        const auto view = Find(group, widget);
+        if (!view)
+            return;
+        view->Enable(shown, true);
+        view->Show(shown);
+    };
+    show(Widgets::kFontName, kTypeFontNames);
+    show(Widgets::kFontStyle, kTypeFontNames);
+    show(Widgets::kFontNameMenu, !kTypeFontNames);
+    show(Widgets::kFontStyleMenu, !kTypeFontNames);
+}
+
+/// A group that shows or hides some of its children is fitted to those that show, so that the ribbon closes up.
+void FitToContent(const IControlView& view)
+{
+    auto* node = NodeOf(view);
+    if (!node)
+        return;
+    if (auto* box = dynamic_cast<lumoui::controls::Box*>(node))
+        box->Layout();
+    const auto size = lumoui::controls::PreferredSizeOf(*node);
+    const auto bounds = node->GetBounds();
+    node->SetBounds({bounds.x, bounds.y, std::ceil(size.width), std::ceil(size.height)});
+}
+
+} // namespace
+
+constexpr ImplementationOf<IContextBarHUDPanelMgr> kContextBarHUDPanelMgrImpl{137395};
+REGISTER_IMPLEMENTATION(ContextBarHUDPanelMgr, kContextBarHUDPanelMgrImpl);
+const AddIn kContextBarManagerOnUtils{kUtilsBoss, {kContextBarHUDPanelMgrImpl}};
+
+bool ContextBarHUDPanelMgr::ReadGenAIOff()
+{
+    return GetSessionShortValue(TessarySessionDataStoreKeyType{kGenAIOffSessionKey}, 0) != 0;
+}
+
+bool ContextBarHUDPanelMgr::IsContextBarEnabled() const
+{
+    const auto prefs = FromWorkspace<IContextBarHUDPrefs>();
+    // There is no touch workspace here, so it is never the current one.
+    return prefs && prefs->GetIsVisible();
+}
+
+void ContextBarHUDPanelMgr::HideContextBar()
+{
+    if (window_ && window_->IsVisible())
+        window_->SetVisible(false);
+    needsPlacement_ = true;
+}
+
+std::optional<ZqRect> ContextBarHUDPanelMgr::GetBarFrame() const
+{
+    return window_ ? std::optional(window_->GetFrameBBox()) : std::nullopt;
+}
+
+void ContextBarHUDPanelMgr::ForgetWindow()
+{
+    needsPlacement_ = true;
+    window_ = nullptr;
+}
+
+void ContextBarHUDPanelMgr::PlaceContextBar(ZqRect& anchor)
+{
+    const InterfacePtr<IRectangleValue> store(window_);
+    if (!window_ || !store)
+        return;
+    if (anchor == kEmptyRect)
+        anchor = store->Get();
+    else
+        store->Set(anchor);
+    if (anchor == kEmptyRect)
+        return;
+    const InterfacePtr<IPositioningHelper> helper(window_);
+    const auto room = FrontLayoutView::GetScreenBounds();
+    if (!helper || !room)
+        return;
+    const ZqRect frame = window_->GetFrameBBox();
+    const ZqPoint topLeft = ChoosePlacement(*helper, anchor, frame.Dimensions(), *room);
+    const HWND window = window_->GetSysWindow();
+    SetWindowPos(window, nullptr, TruncateZqRealToInt32(std::round(topLeft.x)),
+                 TruncateZqRealToInt32(std::round(topLeft.y)), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!window_->IsVisible())
+        window_->SetVisible(true);
+    ++placements_;
+}
+
+void ContextBarHUDPanelMgr::CreateWindowIfNeeded()
+{
+    if (window_ || !IsContextBarEnabled())
+        return;
+    windowBoss_ = CreateObject<IZqUnknown>(kContextBarWindowBoss);
+    const InterfacePtr<IContextBarWindowOpener> window(windowBoss_.get());
+    if (!window)
+        return;
+    // Over the main window, so that it stays above the documents and goes with the application.
+    // A view that has just opened may not be in its window yet; the application's window is then the active one.
+    const HWND view = FrontLayoutView::GetWindow();
+    const HWND within = view ? view : GetActiveWindow();
+    window->Open(within ? GetAncestor(within, GA_ROOTOWNER) : nullptr, false);
+    if (window->GetSysWindow())
+        window_ = window.get();
+}
+
+void ContextBarHUDPanelMgr::BuildContextBarWidgets(ContextKind kind)
+{
+    CreateWindowIfNeeded();
+    const auto& kinds = kContextBarHUDWidgetLayoutMap.at(genAIOff_ ? 1 : 0);
+    const auto byKind = kinds.find(kind);
+    if (byKind == kinds.end()) {
+        ASSERT_FAIL("Invalid context state of CB for current mode");
+        return;
+    }
+    const auto byState = byKind->second.find(widgetState_);
+    if (byState == byKind->second.end()) {
+        ASSERT_FAIL("Invalid widget state for CB");
+        return;
+    }
+    if (!window_)
+        return;
+    const auto panel = window_->GetPanel();
+    const auto main = Find(panel.get(), Widgets::kMainPanel);
+    const auto ribbon = Find(panel.get(), Widgets::kRibbon);
+    if (!main || !ribbon)
+        return;
+    ++builds_;
+    const ZqReal x = FillRibbon(byState->second) + kTrailingSpace;
+    if (const InterfacePtr<IObserver> observer{main.get()}) {
+        observer->AutoDetach();
+        observer->AutoAttach();
+    }
+    UpdateOptionsMenu(true);
+    // The widgets are in layout units; the window's pixels are those times the interface scale.
+    const ZqReal scale = window_->GetScale();
+    window_->Resize(TruncateZqRealToInt32(std::ceil(x * scale)), TruncateZqRealToInt32(std::ceil(kBarHeight * scale)));
+    const ZqRect mainFrame = InParent(*main);
+    SetFrame(*main, mainFrame.left, mainFrame.top, x, kBarHeight);
+    const ZqRect ribbonFrame = InParent(*ribbon);
+    SetFrame(*ribbon, ribbonFrame.left, kRibbonTop, x, kRibbonBottom - kRibbonTop);
+}
+
+ZqReal ContextBarHUDPanelMgr::FillRibbon(const std::vector<std::uint32_t>& widgets)
+{
+    const auto panel = window_->GetPanel();
+    const InterfacePtr<IPanelControlData> ribbon(Find(panel.get(), Widgets::kRibbon).get());
+    const InterfacePtr<IContextBarCache> cache(window_);
+    if (!ribbon || !cache)
+        return 0;
+    for (int32_t i = ribbon->Length() - 1; i >= 0; --i)
+        ribbon->RemoveWidget(i);
+    ZqReal x = 0;
+    for (const std::uint32_t id : widgets) {
+        const WidgetID widget{id};
+        if (id == 0 || (widget == Widgets::kAssistantSelected && !IsCreativeAssistantEnabled()))
+            continue;
+        bool fromCache = false;
+        const auto view = cache->QueryWidgetView(widget, &fromCache);
+        if (!view)
+            continue;
+        if (const InterfacePtr<IContextBarActiveKit> kit{view.get()}; kit && !kit->IsKitActive())
+            continue;
+        ribbon->AddWidget(view, -1);
+        const InterfacePtr<IPanelControlData> children(view.get());
+        if (widget == Widgets::kTextFormatting && !fromCache) {
+            ConfigureTextFormatControls(children.get());
+            FitToContent(*view);
+        }
+        if (widget == Widgets::kNoSelectionGroup && !IsCreativeAssistantEnabled()) {
+            if (const auto assistant = Find(children.get(), Widgets::kAssistantUnselected)) {
+                assistant->Show(false);
+                FitToContent(*view);
+            }
+        }
+        if (widget == Widgets::kVariationsGroup && children) {
+            // No generated variations are offered here, so the count is 0.
+            const std::uint32_t variants = 0;
+            const bool few = variants >= 2 && variants <= 4;
+            if (const auto c1 = Find(children.get(), Widgets::kVariationsFew))
+                c1->Show(few);
+            if (const auto c2 = Find(children.get(), Widgets::kVariationsOther))
+                c2->Show(!few);
+            FitToContent(*view);
+        }
+        const ZqRect frame = InParent(*view);
+        // Each keeps its own top and its own height, so that a view taken from the cache keeps its size.
+        SetFrame(*view, x, frame.top, frame.Width(), frame.Height());
+        x += frame.Width();
+    }
+    return x;
+}
+
+ZqRect ContextBarHUDPanelMgr::GetAnchorRect(const UIDList& items) const
+{
+    ZqRect anchor;
+    if (!items.IsEmpty()) {
+        if (const InterfacePtr<IPageItemGeometry> geometry{items.GetRef(0)})
+            anchor = FrontLayoutView::PasteboardToScreen(geometry->GetBoundingBox()).value_or(kEmptyRect);
+    }
+    const auto context = ActiveContext();
+    const auto kind = context ? ContextKind(context->GetContextKind()) : kNothing;
+    if (kind == kNoSelection) {
+        const auto view = FrontLayoutView::GetScreenBounds();
+        if (!view)
+            return anchor;
+        const ZqReal inset = kNoSelectionInset * FrontLayoutView::GetScale();
+        return {view->left, view->top + inset, view->right, view->bottom - inset};
+    }
+    return kind == kNothing ? kEmptyRect : anchor;
+}
+
+void ContextBarHUDPanelMgr::UpdateOptionsMenu(bool full)
+{
+    auto* application = ApplicationMenus::Current();
+    const auto context = ActiveContext();
+    if (!application || !context)
+        return;
+    auto& menus = application->menus;
+    for (const OptionsItem& item : kOptionsItems)
+        menus.RemoveMenuItem(kContextBarOptionsMenu, item.action);
+    const auto add = [&](ActionID action) {
+        const auto item = std::ranges::find(kOptionsItems, action, &OptionsItem::action);
+        if (application->actions.IsRegistered(action))
+            menus.AddMenuItem(action, kContextBarOptionsMenu, item->position);
+    };
+    add(Actions::kPin);
+    switch (ContextKind(context->GetContextKind())) {
+    case kNoSelection:
+        add(Actions::kProperties);
+        add(Actions::kTemplates);
+        add(Actions::kHide);
+        break;
+    case kGraphic:
+    case kOtherSelection:
+    case kGeneratedImage:
+    case kGraphicUnsettled:
+    case kGeneratedImageAlternate:
+    case kGenExpand:
+    case kGenFill: {
+        UIDList items;
+        GetLayoutSelection(items);
+        if (items.Length() == 1 && !genAIOff_)
+            add(Actions::kOpenGenAIPanel);
+        add(Actions::kHide);
+        if (items.Length() == 1 && full && !genAIOff_)
+            add(Actions::kGuidelines);
+        break;
+    }
+    case kTextFrame:
+    case kText:
+    case kTextEffect:
+    case kGenerateText:
+        add(Actions::kProperties);
+        add(Actions::kHide);
+        break;
+    default:
+        break;
+    }
+}
+
+bool ContextBarHUDPanelMgr::GetLayoutSelection(UIDList& items) const
+{
+    const auto manager = FrontSelection();
+    const auto csb = manager ? manager->QueryCSB(kLayoutCSBBoss) : nullptr;
+    const InterfacePtr<ISelectionDataSuitePrivate> data{csb.get()};
+    if (!data)
+        return false;
+    data->GetItems(items);
+    return true;
+}
+
+void ContextBarHUDPanelMgr::UpdateContextBar()
+{
+    previousKind_ = currentKind_;
+    const auto context = ActiveContext();
+    if (!context) {
+        ASSERT_FAIL("NULL != contextBarActiveContext");
+        return;
+    }
+    const UIDList items = context->GetContextItems();
+    const UID first = items.IsEmpty() ? kInvalidUID : items.At(0);
+    const auto kind = ContextKind(context->GetContextKind());
+    if (kind == kText) {
+        currentKind_ = kTextFrame;
+    } else {
+        currentKind_ = kind;
+        if (kind == kGeneratedImage && widgetState_ == kDefaultWidgetState && CanExpandSelection(GatherFacts(items))) {
+            context->SetContextKind(std::int32_t(kGenExpand));
+            currentKind_ = kGenExpand;
+        }
+    }
+    bool changed = previousKind_ != currentKind_ || !window_;
+    if (widgetState_ != lastWidgetState_) {
+        lastWidgetState_ = widgetState_;
+        changed = true;
+    } else if (lastFirstItem_ != first) {
+        changed = true;
+    }
+    lastFirstItem_ = first;
+    if (currentKind_ == kGenerateText && lastVariantCount_ != 0) {
+        // No generated variations are offered here.
+        lastVariantCount_ = 0;
+        changed = true;
+    }
+    if (!IsContextBarEnabled() || currentKind_ == kNothing) {
+        HideContextBar();
+        return;
+    }
+    if (changed)
+        BuildContextBarWidgets(currentKind_);
+    const ZqRect anchor = GetAnchorRect(items);
+    if (anchor != anchor_ || changed || needsPlacement_) {
+        anchor_ = anchor;
+        ZqRect placed = anchor;
+        PlaceContextBar(placed);
+        needsPlacement_ = false;
+    }
+}
+
+ContextKindFacts ContextBarHUDPanelMgr::GatherFacts(const UIDList&) const
+{
+    ContextKindFacts facts;
+    facts.hasActiveContext = ActiveContext() != nullptr;
+    facts.hasFrontDocument = HasFrontDocument();
+    facts.activeTool = ActiveLayoutTool();
+    // The generative features and the page-item tests belong to services that this application does not have: the
+    // generative support is unavailable and every test answers no.
+    facts.genAIUnavailable = true;
+    return facts;
+}
+
+ContextKind ContextBarHUDPanelMgr::RefreshContextKind(const UIDList& items)
+{
+    const auto context = ActiveContext();
+    const ContextKindFacts facts = GatherFacts(items);
+    const auto written = context ? ContextKind(context->GetContextKind()) : kNothing;
+    const SettledContextKind settled = SettleContextKind(written, facts);
+    if (settled.write && context)
+        context->SetContextKind(std::int32_t(settled.kind));
+    if (settled.widgetState)
+        SetWidgetState(*settled.widgetState);
+    return settled.kind;
+}

@@ -1,0 +1,107 @@
+// The bar's panel observer: the next-step buttons of an empty selection, and the bar kept over the selection while the
+// front view scrolls or zooms.
+#include "hostlib/document/LayoutActionIds.h"
+#include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/object_model/Registration.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/observers/CObserver.h"
+#include "hostlib/session/IActiveContext.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/widgets/IBooleanControlData.h"
+#include "hostlib/widgets/IControlView.h"
+#include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/widgets/WidgetIds.h"
+#include "plugin/context_bar/hud/api/ContextBarIds.h"
+#include "plugin/context_bar/hud/api/IContextBarHUDPanelMgr.h"
+
+namespace {
+
+namespace Widgets = ContextBarWidgets;
+
+/// The buttons that this observer answers, and the host action that each performs.
+struct NextStep {
+    WidgetID widget;
+    ActionID action;
+};
+constexpr NextStep kNextSteps[] = {
+    {Widgets::kAddFrame, kAddFrameAction},
+    {Widgets::kAddPage, kAddPageAction},
+};
+constexpr int kWholeTree = 9999;
+
+class ContextBarHUDPanelObserver final : public CObserver {
+public:
+    using CObserver::CObserver;
+
+    void AutoAttach() override
+    {
+        ForEachButton([this](const IControlView& button) { AttachTo(&button, IBooleanControlData::kIID); });
+        if (!attachedToSession_) {
+            AttachTo(GetExecutionContextSession(), IActiveContext::kContextViewProtocol);
+            attachedToSession_ = true;
+        }
+    }
+
+    void AutoDetach() override
+    {
+        ForEachButton([this](const IControlView& button) { DetachFrom(&button, IBooleanControlData::kIID); });
+        if (attachedToSession_) {
+            DetachFrom(GetExecutionContextSession(), IActiveContext::kContextViewProtocol);
+            attachedToSession_ = false;
+        }
+    }
+
+    void Update(ClassID change, ISubject* subject, ZqIID protocol, void*) override
+    {
+        if (protocol == IActiveContext::kContextViewProtocol) {
+            Replace();
+            return;
+        }
+        if (protocol != IBooleanControlData::kIID || change != kTrueStateMessage)
+            return;
+        const InterfacePtr<IControlView> button(subject);
+        if (!button)
+            return;
+        for (const NextStep& step : kNextSteps) {
+            if (step.widget == button->GetWidgetID())
+                Perform(step.action);
+        }
+    }
+
+private:
+    template <class Visit>
+    void ForEachButton(const Visit& visit) const
+    {
+        const InterfacePtr<IPanelControlData> panel(this);
+        for (const NextStep& step : kNextSteps) {
+            if (const auto button = panel ? panel->FindWidget(step.widget, kWholeTree) : nullptr)
+                visit(*button);
+        }
+    }
+
+    static void Perform(ActionID action)
+    {
+        if (auto* application = ApplicationMenus::Current())
+            application->actions.PerformAction(action);
+    }
+
+    /// The selection's place on the screen moved with the view.
+    static void Replace()
+    {
+        const Utils<IContextBarHUDPanelMgr> manager;
+        if (!manager || !manager->IsContextBarEnabled() || !manager->HasWindow())
+            return;
+        manager->UpdateContextBar();
+    }
+
+    bool attachedToSession_ = false;
+};
+
+constexpr ImplementationOf<IObserver> kContextBarHUDPanelObserverImpl{137397};
+
+} // namespace
+
+REGISTER_IMPLEMENTATION(ContextBarHUDPanelObserver, kContextBarHUDPanelObserverImpl);
+/// The boss of the bar's main panel (widget 148993), named by its view resource.
+const BossClass kContextBarHUDPanelBoss{
+    IdFromName<ClassID>("ContextBarHUDPanelBoss"), kPanelWidgetBoss, {kContextBarHUDPanelObserverImpl}};

@@ -1,0 +1,224 @@
+#include "plugin/context_bar/hud/ContextBarHUDPanelWindow.h"
+
+#include "hostlib/base/ZqReal.h"
+#include "hostlib/commands/CmdUtils.h"
+#include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/object_model/Registration.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
+#include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/window/IPositioningHelper.h"
+#include "platform/lumo/core/Assertions.h"
+#include "platform/lumo/scrivet/Scrivet.h"
+#include "platform/lumo/theme/ThemeManager.h"
+#include "platform/lumo/ui/window/UI_WindowHost.h"
+#include "platform/windows/Regions.h"
+#include "platform/windows/System.h"
+#include "platform/windows/Windows.h"
+#include "plugin/context_bar/hud/ContextBarCache.h"
+#include "plugin/context_bar/hud/ContextBarHUDPositioningHelper.h"
+#include "plugin/context_bar/hud/ContextBarHUDViews.h"
+#include "plugin/context_bar/hud/FrontLayoutView.h"
+#include "plugin/context_bar/hud/api/ContextBarIds.h"
+#include "plugin/context_bar/hud/api/IContextBarHUDPanelMgr.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr char16_t kClassName[] = u"ContextBarHUDPanelWindow";
+constexpr char16_t kTitle[] = u"Context Bar";
+/// The bar's height in layout units, which a place inside the view must leave room for.
+constexpr std::int32_t kBarHeight = 36;
+/// The radius of the shape's corners, and the square strip along its right edge, in layout units.
+constexpr ZqReal kCornerSize = 6;
+constexpr ZqReal kSquareStrip = 3;
+
+/// The bar's ground: a calm panel with a hairline edge, rounded where the window's shape is.
+class ContextBarGround final : public lumoui::ui::UI_Node {
+protected:
+    void UI_DrawContent(lumoui::Scrivet& context) override
+    {
+        const auto& theme = lumoui::theme::CurrentTheme();
+        const lumoui::RectF bounds = GetLocalBounds();
+        context.FillRect(bounds, theme.Color(lumoui::theme::ColorRole::kBackground), float(kCornerSize));
+        context.FrameRect(bounds, theme.Color(lumoui::theme::ColorRole::kOutline), float(kCornerSize));
+    }
+
+    void UI_DoBoundsChanged() override
+    {
+        for (const auto& child : GetChildren())
+            child->SetBounds(GetLocalBounds());
+    }
+};
+
+void DeleteRegion(HRGN region)
+{
+    if (region && !DeleteObject(region))
+        ASSERT_FAIL(("The GDI object was not deleted. Error code: " + std::to_string(GetLastError())).c_str());
+}
+
+constexpr ImplementationOf<IContextBarWindowOpener> kContextBarHUDPanelWindowImpl{137396};
+
+} // namespace
+
+REGISTER_IMPLEMENTATION(ContextBarHUDPanelWindow, kContextBarHUDPanelWindowImpl);
+const BossClass kContextBarWindow{
+    kContextBarWindowBoss,
+    {kContextBarHUDPanelWindowImpl, kContextBarHUDPositioningHelperImpl, kContextBarCacheImpl, kRectangleValueImpl}};
+
+ContextBarHUDPanelWindow::~ContextBarHUDPanelWindow()
+{
+    CloseWindow();
+}
+
+void ContextBarHUDPanelWindow::Open(HWND owner, bool show)
+{
+    if (window_)
+        return;
+    content_ = ContextBarHUDViews::Load(kContextBarWindowResource);
+    const InterfacePtr<IHostedWidgetNode> hosted(content_.get());
+    if (!hosted || !hosted->GetNode()) {
+        ASSERT_FAIL("The context bar has no view");
+        return;
+    }
+    WNDCLASSW windowClass{.lpfnWndProc = &ContextBarHUDPanelWindow::Procedure, .lpszClassName = kClassName};
+    RegisterClassW(&windowClass); // fails harmlessly once registered
+    window_ = CreateWindowExW(WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, kClassName, kTitle, WS_POPUP, 0, 0, 1, 1, owner,
+                              nullptr, nullptr, nullptr);
+    if (!window_) {
+        ASSERT_FAIL("The context bar has no window");
+        return;
+    }
+    root_ = lumoui::IntrusivePtr<lumoui::ui::UI_RootNode>(new lumoui::ui::UI_RootNode());
+    lumoui::IntrusivePtr<lumoui::ui::UI_Node> ground(new ContextBarGround());
+    ground->AddChild(lumoui::IntrusivePtr<lumoui::ui::UI_Node>(hosted->GetNode()));
+    root_->AddChild(ground);
+    // The window's procedure lets the host go with the window.
+    auto* host = new lumoui::ui::UI_WindowHost(window_, root_);
+    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(host));
+    if (show)
+        SetVisible(true);
+}
+
+void ContextBarHUDPanelWindow::CloseWindow()
+{
+    if (!window_)
+        return;
+    const HWND window = std::exchange(window_, nullptr);
+    if (IsWindow(window))
+        DestroyWindow(window);
+    root_.reset();
+    content_.reset();
+    shapedWidth_ = shapedHeight_ = 0;
+    if (const Utils<IContextBarHUDPanelMgr> manager; manager)
+        manager->ForgetWindow();
+}
+
+bool ContextBarHUDPanelWindow::IsVisible() const
+{
+    return window_ && IsWindowVisible(window_);
+}
+
+void ContextBarHUDPanelWindow::SetVisible(bool visible)
+{
+    if (window_)
+        ShowWindow(window_, visible ? SW_SHOWNOACTIVATE : SW_HIDE);
+}
+
+void ContextBarHUDPanelWindow::Resize(std::int32_t width, std::int32_t height)
+{
+    if (!window_)
+        return;
+    SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (root_)
+        for (const auto& child : root_->GetChildren())
+            child->SetBounds(root_->GetLocalBounds());
+    ApplyWindowRegion();
+}
+
+void ContextBarHUDPanelWindow::SetPosition(std::int32_t x, std::int32_t y)
+{
+    const ZqRect frame = GetFrameBBox();
+    if (x == TruncateZqRealToInt32(frame.left) && y == TruncateZqRealToInt32(frame.top))
+        return;
+    const auto view = FrontLayoutView::GetScreenBounds();
+    if (!view)
+        return;
+    const std::int32_t width = TruncateZqRealToInt32(frame.Width());
+    const std::int32_t left = TruncateZqRealToInt32(view->left);
+    const std::int32_t top = TruncateZqRealToInt32(view->top);
+    const std::int32_t right = TruncateZqRealToInt32(view->right);
+    const std::int32_t bottom = TruncateZqRealToInt32(view->bottom);
+    // A coordinate that would take the bar out of the view keeps its present value.
+    if (x < left || x + width > right)
+        x = TruncateZqRealToInt32(frame.left);
+    if (y < top || y + kBarHeight > bottom)
+        y = TruncateZqRealToInt32(frame.top);
+    if (const auto command = CmdUtils::CreateCommand(ContextBarCommands::kSetPosition)) {
+        SetData<IPointValue>(command.get(), ZqPoint{ZqReal(x), ZqReal(y)});
+        CmdUtils::ProcessCommand(command.get());
+    }
+    if (window_)
+        SetWindowPos(window_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+ZqRect ContextBarHUDPanelWindow::GetFrameBBox() const
+{
+    RECT rect{};
+    if (window_)
+        GetWindowRect(window_, &rect);
+    return {ZqReal(rect.left), ZqReal(rect.top), ZqReal(rect.right), ZqReal(rect.bottom)};
+}
+
+InterfacePtr<IPanelControlData> ContextBarHUDPanelWindow::GetPanel() const
+{
+    return InterfacePtr<IPanelControlData>(content_.get());
+}
+
+float ContextBarHUDPanelWindow::GetScale() const
+{
+    const auto* host = window_ ? lumoui::ui::UI_WindowHost::FromWindow(window_) : nullptr;
+    return host ? host->GetRoot().GetScale() : FrontLayoutView::GetScale();
+}
+
+HRGN ContextBarHUDPanelWindow::CreateBarRegion(std::int32_t width, std::int32_t height, float scale)
+{
+    const std::int32_t corner = TruncateZqRealToInt32(kCornerSize * scale);
+    const std::int32_t strip = TruncateZqRealToInt32(kSquareStrip * scale);
+    const HRGN shape = CreateRoundRectRgn(0, 0, width, height + 1, corner, corner);
+    const HRGN square = CreateRectRgn(width - strip - 1, 0, width, height + 1);
+    // The left corners stay rounded; the right edge is square.
+    CombineRgn(shape, shape, square, RGN_OR);
+    DeleteRegion(square);
+    return shape;
+}
+
+void ContextBarHUDPanelWindow::ApplyWindowRegion()
+{
+    const ZqRect frame = GetFrameBBox();
+    if (frame.right == frame.left && frame.bottom == frame.top)
+        return;
+    const std::int32_t width = TruncateZqRealToInt32(frame.Width());
+    const std::int32_t height = TruncateZqRealToInt32(frame.Height());
+    // The bar is rebuilt wider or narrower for another kind: a shape made for another size would clip it.
+    if (width == shapedWidth_ && height == shapedHeight_)
+        return;
+    SetWindowRgn(window_, CreateBarRegion(width, height, GetScale()), false);
+    shapedWidth_ = width;
+    shapedHeight_ = height;
+}
+
+LRESULT ContextBarHUDPanelWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_MOUSEACTIVATE:
+        return MA_NOACTIVATE;
+    case WM_NCDESTROY:
+        if (auto* host = reinterpret_cast<lumoui::ui::UI_WindowHost*>(SetWindowLongPtrW(window, GWLP_USERDATA, 0)))
+            host->Release();
+        return 0;
+    default:
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+}

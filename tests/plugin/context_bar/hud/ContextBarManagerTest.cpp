@@ -1,0 +1,176 @@
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/ISelectionManager.h"
+#include "hostlib/selection/ITool.h"
+#include "hostlib/session/IActiveContext.h"
+#include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/ui/window/UI_WindowHost.h"
+#include "platform/windows/Windows.h"
+#include "plugin/context_bar/hud/ContextBarHUDPanelMgr.h"
+#include "plugin/context_bar/hud/api/IContextBarActiveContext.h"
+#include "plugin/context_bar/hud/api/IContextBarHUDPrefs.h"
+#include "tests/hostlib/session/SessionOnFile.h"
+#include "tests/support/ExpectedAssertions.h"
+#include "tests/support/OwnerWindow.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr char16_t kViewClass[] = u"ContextBarTestView";
+
+/// What the fakes below answer: the front view's window and bounds, in its layout units.
+struct Front {
+    HWND window = nullptr;
+    lumoui::ui::UI_RootNode* root = nullptr;
+    ZqRect bounds{0, 0, 700, 500};
+};
+
+Front& TheFront()
+{
+    static Front front;
+    return front;
+}
+
+/// A layout view in front of a document: its window, bounds and selection's absence.
+class TestContext final : public CZqUnknown<IActiveContext> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    IZqUnknown* GetContextView() const override { return TheFront().window ? const_cast<TestContext*>(this) : nullptr; }
+    InterfacePtr<ISelectionManager> GetContextSelection() const override { return {}; }
+    ZqRect GetContextViewBounds() const override { return TheFront().bounds; }
+    ZqRect PasteboardToWindow(const ZqRect& rect) const override { return rect; }
+    void PopUpContextMenu(const ZqString&, ZqPoint) override { }
+    lumoui::ui::UI_RootNode* GetContextRoot() const override { return TheFront().root; }
+};
+
+/// The layout's default tool is the current one.
+class TestTool final : public CZqUnknown<ITool> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool HasFlag(uint32_t) const override { return false; }
+};
+
+const BossClass kDefaultTool{ClassID{118800}, {Implementation<TestTool>()}};
+
+class TestToolBox final : public CZqUnknown<IToolBoxUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    InterfacePtr<ITool> QueryCurrentTool(ZqIID) override { return CreateObject<ITool>(ClassID{118800}); }
+};
+
+const AddIn kSessionContext{kSessionBoss, {Implementation<TestContext>()}};
+const AddIn kToolBox{kUtilsBoss, {Implementation<TestToolBox>()}};
+
+/// A session with a document's view in front at the screen's top left, and nothing selected.
+class ContextBarManagerTest : public testing::Test {
+protected:
+    ContextBarManagerTest()
+    {
+        TheFront().window = OpenOwnerWindow(kViewClass, u"View");
+        host_.emplace(TheFront().window, root_);
+        TheFront().root = root_.get();
+        session_.Open(folder_ / "Session.tydb");
+    }
+    ~ContextBarManagerTest() override
+    {
+        session_.Close();
+        host_.reset();
+        CloseOwnerWindow(TheFront().window, kViewClass);
+        TheFront() = {};
+    }
+
+    /// What the selection side does on a change.
+    void Select(ContextKind kind)
+    {
+        FromSession<IContextBarActiveContext>()->SetContext(std::int32_t(kind), 0, UIDList());
+        Manager().SetWidgetState(kDefaultWidgetState);
+        Manager().RefreshContextKind(UIDList());
+        Manager().UpdateContextBar();
+    }
+
+    /// The utility, which lives as long as the session.
+    [[nodiscard]] static ContextBarHUDPanelMgr& Manager()
+    {
+        return static_cast<ContextBarHUDPanelMgr&>(*Utils<IContextBarHUDPanelMgr>());
+    }
+
+    display::OffscreenDisplay display_;
+    lumoui::IntrusivePtr<lumoui::ui::UI_RootNode> root_{new lumoui::ui::UI_RootNode()};
+    std::optional<lumoui::ui::UI_WindowHost> host_;
+    TempFolder folder_;
+    SessionOnFile session_;
+};
+
+TEST_F(ContextBarManagerTest, BuildsOnceForAKindAndPlacesAgainOnlyWhenTheAnchorMoves)
+{
+    ASSERT_TRUE(Utils<IContextBarHUDPanelMgr>());
+    Select(ContextKinds::kNoSelection);
+    ASSERT_TRUE(Manager().HasWindow());
+    EXPECT_EQ(Manager().GetCurrentKind(), ContextKinds::kNoSelection);
+    EXPECT_EQ(Manager().GetBuildCount(), 1);
+    EXPECT_EQ(Manager().GetPlacementCount(), 1);
+
+    // The same selection again costs nothing.
+    Select(ContextKinds::kNoSelection);
+    EXPECT_EQ(Manager().GetBuildCount(), 1);
+    EXPECT_EQ(Manager().GetPlacementCount(), 1);
+
+    // The view grew: the bar moves, but its widgets stay.
+    TheFront().bounds = {0, 0, 700, 600};
+    Manager().UpdateContextBar();
+    EXPECT_EQ(Manager().GetBuildCount(), 1);
+    EXPECT_EQ(Manager().GetPlacementCount(), 2);
+
+    // Another kind rebuilds; so does the first again, from the widgets made before.
+    Select(ContextKinds::kOtherSelection);
+    EXPECT_EQ(Manager().GetCurrentKind(), ContextKinds::kOtherSelection);
+    EXPECT_EQ(Manager().GetBuildCount(), 2);
+    Select(ContextKinds::kNoSelection);
+    EXPECT_EQ(Manager().GetBuildCount(), 3);
+}
+
+TEST_F(ContextBarManagerTest, StandsAboveTheViewsLowerEdgeWithNothingSelected)
+{
+    Select(ContextKinds::kNoSelection);
+    const auto frame = Manager().GetBarFrame();
+    ASSERT_TRUE(frame);
+    RECT client{};
+    GetClientRect(TheFront().window, &client);
+    POINT origin{};
+    ClientToScreen(TheFront().window, &origin);
+    // The view shrunk by 92 at the bottom, then 24 below that, centred across the view.
+    EXPECT_EQ(frame->top, origin.y + 500 - 92 + 24);
+    EXPECT_NEAR(frame->left + frame->Width() / 2, origin.x + 350, 1);
+    EXPECT_EQ(frame->Height(), 36);
+}
+
+TEST_F(ContextBarManagerTest, HidesWhenThereIsNothingToOfferOrTheBarIsSwitchedOff)
+{
+    Select(ContextKinds::kNoSelection);
+    const HWND bar = FindWindowW(nullptr, u"Context Bar");
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(IsWindowVisible(bar));
+    Select(ContextKinds::kNothing);
+    EXPECT_FALSE(IsWindowVisible(bar));
+    EXPECT_EQ(Manager().GetBuildCount(), 1);
+
+    Select(ContextKinds::kNoSelection);
+    EXPECT_TRUE(IsWindowVisible(bar));
+    FromWorkspace<IContextBarHUDPrefs>()->SetIsVisible(false);
+    Select(ContextKinds::kNoSelection);
+    EXPECT_FALSE(IsWindowVisible(bar));
+}
+
+TEST_F(ContextBarManagerTest, KindsWithoutAListReportAndLeaveTheBarAlone)
+{
+    Select(ContextKinds::kNoSelection);
+    const ExpectedAssertions expected{"Invalid widget state for CB"};
+    Manager().SetWidgetState(3);
+    Manager().BuildContextBarWidgets(ContextKinds::kNoSelection);
+    EXPECT_EQ(Manager().GetBuildCount(), 1);
+}
+
+} // namespace
