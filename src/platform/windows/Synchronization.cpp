@@ -155,10 +155,13 @@ DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, D
 
 DWORD GetCurrentThreadId()
 {
-    return static_cast<DWORD>(syscall(SYS_gettid));
+    // Asked for on every message and window look-up; a thread keeps its id, so the system is asked once.
+    thread_local const auto id = static_cast<DWORD>(syscall(SYS_gettid));
+    return id;
 }
 
 DWORD GetCurrentProcessId()
 {
-    return static_cast<DWORD>(getpid());
+    static const auto id = static_cast<DWORD>(getpid());
+    return id;
 }

@@ -667,11 +667,12 @@ HWND ChildAt(HWND root, display::Point screen)
 std::vector<HWND> WindowsOfThread()
 {
     std::vector<HWND> found;
+    const DWORD thread = GetCurrentThreadId();
     const auto visit = [&](auto& self, HWND handle) -> void {
         const auto* window = Find(handle);
         if (!window)
             return;
-        if (window->thread == GetCurrentThreadId())
+        if (window->thread == thread)
             found.push_back(handle);
         for (HWND child : window->children)
             self(self, child);
@@ -680,7 +681,7 @@ std::vector<HWND> WindowsOfThread()
         visit(visit, handle);
     const std::lock_guard lock(QueueLock());
     for (const auto& [handle, window] : TheDesktop().windows)
-        if (window->messageOnly && window->thread == GetCurrentThreadId())
+        if (window->messageOnly && window->thread == thread)
             found.push_back(handle);
     return found;
 }
