@@ -19,7 +19,6 @@
 #include "platform/windows/Windows.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -34,13 +33,6 @@ constexpr int32_t kHandCursor = CursorSpec::kStandardPointer;
 constexpr int32_t kIBeamCursor = 288;
 constexpr int32_t kZoomInCursor = 291;
 constexpr int32_t kZoomOutCursor = 292;
-
-std::string Number(ZqReal value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f pt", value);
-    return text;
-}
 
 } // namespace
 
@@ -118,6 +110,12 @@ void LayoutTracker::HideReferencePoint() const
 {
     if (const Utils<IRefPointUIUtils> utils; utils)
         utils->HideReferencePoint(view_->GetBoss());
+}
+
+void LayoutTracker::ShowReadout(FeedbackKind kind, const ZqRect& box)
+{
+    fields_.Show(box);
+    view_->SetTrackingFeedback(now_.where, kind, fields_.GetPanel());
 }
 
 void LayoutTracker::StopTimer()
@@ -205,12 +203,7 @@ ZqRect SelectionTracker::Result() const
 void SelectionTracker::ShowFeedback()
 {
     const ZqRect box = Result();
-    std::vector<std::string> lines;
-    if (kind_ == Kind::kMove)
-        lines = {"X: " + Number(box.left), "Y: " + Number(box.top)};
-    else
-        lines = {"W: " + Number(box.Width()), "H: " + Number(box.Height())};
-    View().SetTrackingFeedback(Now().where, std::move(lines));
+    ShowReadout(kind_ == Kind::kMove ? FeedbackKind::kPosition : FeedbackKind::kSize, box);
     ShowReferencePoint(box.LeftTop());
 }
 
@@ -305,7 +298,7 @@ void FrameTracker<kText>::OnDrag()
 {
     const ZqRect box = ZqRect::FromCorners(From(), To());
     View().SetTrackingOutline(box);
-    View().SetTrackingFeedback(Now().where, {"W: " + Number(box.Width()), "H: " + Number(box.Height())});
+    ShowReadout(FeedbackKind::kSize, box);
     ShowReferencePoint(box.LeftTop());
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "host/trackers/TransformFields.h"
 #include "hostlib/base/ZqRect.h"
 #include "hostlib/database/UIDList.h"
 #include "hostlib/database/UIDRef.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/trackers/ITracker.h"
+#include "hostlib/transform_feedback/IUIFeedbackUtils.h"
 
 class LayoutView;
 
@@ -42,6 +44,8 @@ protected:
     /// Marks the reference point of what the drag edits, through the reference-point utilities.
     void ShowReferencePoint(ZqPoint point) const;
     void HideReferencePoint() const;
+    /// Shows the readout of `kind` beside the pointer for a box of the pasteboard.
+    void ShowReadout(FeedbackKind kind, const ZqRect& box);
 
 private:
     /// A point of the screen in the view's coordinates.
@@ -55,6 +59,7 @@ private:
     ZqPoint from_;
     ZqPoint to_;
     bool dragged_ = false;
+    TransformFields fields_;
 };
 
 /// The selection tool: a press selects, with Shift adds; a drag moves what is selected, or from a selected frame's
