@@ -385,6 +385,10 @@ void LayoutView::UI_DrawContent(lumoui::Scrivet& context)
         painter.PaintDragOutline(*outline_);
     if (const InterfacePtr<IRefPointData> point(GetBoss()); point && point->IsShown() && point->IsEnabled())
         painter.PaintReferencePoint(point->GetPoint());
+    if (sprite_) {
+        lumoui::scrivet::Scrivet port(cairo, scale);
+        sprite_->Draw(port, ZqMatrix::Translation(spriteOffset_) * viewport_.PasteboardToView());
+    }
     if (const Utils<IUIFeedbackUtils> readout; feedback_ && readout) {
         lumoui::scrivet::Scrivet port(cairo, scale);
         ZqRect box;
@@ -535,6 +539,7 @@ void LayoutView::EndTracking()
     if (const auto idle = FromSession<IIdleTaskManager>())
         idle->SetFlag(IIdleTaskManager::kMouseTracking, false);
     outline_.reset();
+    sprite_ = nullptr;
     feedback_.reset();
     Invalidate();
 }
@@ -564,6 +569,13 @@ void LayoutView::SetTrackingOutline(std::optional<ZqRect> outline)
 void LayoutView::SetTrackingFeedback(ZqPoint pointer, FeedbackKind kind, InterfacePtr<IControlView> fields)
 {
     feedback_ = Feedback{pointer, kind, std::move(fields)};
+    Invalidate();
+}
+
+void LayoutView::SetTrackingSprite(InterfacePtr<ISprite> sprite, ZqPoint offset)
+{
+    sprite_ = std::move(sprite);
+    spriteOffset_ = offset;
     Invalidate();
 }
 

@@ -5,6 +5,7 @@
 #include "hostlib/cursors/ICursorProvider.h"
 #include "hostlib/database/UIDRef.h"
 #include "hostlib/object_model/InterfacePtr.h"
+#include "hostlib/sprites/ISprite.h"
 #include "hostlib/trackers/ITracker.h"
 #include "hostlib/transform_feedback/IUIFeedbackUtils.h"
 #include "hostlib/widgets/IControlView.h"
@@ -98,6 +99,9 @@ public:
     /// reference point, when shown, is drawn over the spread.
     void SetTrackingFeedback(ZqPoint pointer, FeedbackKind kind, InterfacePtr<IControlView> fields);
     void ClearTrackingFeedback();
+    /// What a drag shows for the items it moves, drawn over the spread with the items moved by `offset`, in pasteboard
+    /// units; null for none.
+    void SetTrackingSprite(InterfacePtr<ISprite> sprite, ZqPoint offset = {});
     /// Zooms about a point of the view.
     void ZoomAt(lumoui::PointF local, ZqReal factor);
 
@@ -141,6 +145,8 @@ private:
     lumoui::IntrusivePtr<PopupMenuNode> contextMenu_;
     InterfacePtr<ITracker> tracker_;
     std::optional<ZqRect> outline_;
+    InterfacePtr<ISprite> sprite_;
+    ZqPoint spriteOffset_;
     struct Feedback {
         ZqPoint pointer;
         FeedbackKind kind = FeedbackKind::kSize;

@@ -10,8 +10,10 @@
 #include "hostlib/cursors/CursorSpec.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IPageItemGeometry.h"
+#include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/reference_point/IRefPointUIUtils.h"
+#include "hostlib/sprites/SpriteIds.h"
 #include "hostlib/trackers/ITrackerTimer.h"
 #include "platform/lumo/ui/Events.h"
 #include "platform/lumo/ui/UI_RootNode.h"
@@ -166,6 +168,7 @@ void LayoutTracker::HandleMouseStillOutside(POINT global)
 
 bool SelectionTracker::OnPress()
 {
+    sprite_ = nullptr;
     item_ = View().ItemAt(From());
     const bool add = (Press().modifiers & lumoui::ui::kShift) != 0;
     if (!item_) {
@@ -247,8 +250,27 @@ void SelectionTracker::OnDrag()
 {
     if (kind_ == Kind::kMove && IsBeyondHome())
         return HandOverToDrag();
-    View().SetTrackingOutline(Result());
+    if (kind_ == Kind::kMove && ShowSprite())
+        View().SetTrackingOutline(std::nullopt);
+    else
+        View().SetTrackingOutline(Result());
     ShowFeedback();
+}
+
+bool SelectionTracker::ShowSprite()
+{
+    if (!sprite_) {
+        sprite_ = CreateObject<ISprite>(kNoHandleAndCrossSpriteBoss);
+        if (!sprite_)
+            return false;
+        const InterfacePtr<IPageItemGeometry> geometry(item_);
+        if (geometry)
+            sprite_->SetTrackerBounds(geometry->GetBoundingBox());
+        sprite_->SetItems(MovedItems());
+        sprite_->SetDrawFlag(1);
+    }
+    View().SetTrackingSprite(sprite_, To() - From());
+    return true;
 }
 
 void SelectionTracker::OnRelease(bool dragged)
