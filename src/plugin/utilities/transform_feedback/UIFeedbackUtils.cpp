@@ -167,6 +167,8 @@ std::optional<UIFeedbackUtils::Readout> UIFeedbackUtils::PrepareSize(FeedbackKin
     const bool empty = slots[FeedbackCache::kWidth].IsEmpty() && slots[FeedbackCache::kHeight].IsEmpty()
                        && slots[FeedbackCache::kLengthOrZoom].IsEmpty();
     Readout readout;
+    // A size readout may stand taller than the box it is given.
+    readout.checked = false;
     switch (kind) {
     case FeedbackKind::kWidth:
         if (width.empty())
@@ -296,6 +298,9 @@ ErrorCode UIFeedbackUtils::Draw(const Readout& readout, ZqPoint where, FeedbackP
     const auto lines = static_cast<uint32_t>(readout.lines.size());
     const ZqRect unmoved{static_cast<ZqReal>(layout.inset) - 4, 0, static_cast<ZqReal>(right),
                          static_cast<ZqReal>(lines * layout.line + layout.pad)};
+    if (readout.checked)
+        ASSERT_MSG(unmoved.right <= layout.maxWidth && unmoved.bottom <= layout.maxHeight,
+                   "r.Right() <= maxFeedbackWidth && r.Bottom() <= maxFeedbackHeight");
     ZqRect box = unmoved;
     box.MoveRel(where);
     if (outBox)

@@ -46,6 +46,8 @@ private:
         bool clampToMinimum = true;
         bool capped = true;
         bool angleSign = false;
+        /// Whether the box is checked against the maxima.
+        bool checked = true;
     };
 
     /// The readout of a kind for the panel's values, written back to the cache; none when nothing is to be drawn.
