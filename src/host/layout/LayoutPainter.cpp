@@ -6,7 +6,6 @@
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/ISpreadContents.h"
 #include "hostlib/object_model/Utils.h"
-#include "hostlib/transform_feedback/IUIFeedbackUtils.h"
 #include "platform/lumo/theme/Theme.h"
 
 #include <cairo.h>
@@ -84,54 +83,6 @@ void LayoutPainter::PaintDragOutline(const ZqRect& box) const
     cairo_set_source_rgb(cairo_, accent.red, accent.green, accent.blue);
     RectanglePath(cairo_, Snapped(toView_.Transform(box)));
     cairo_stroke(cairo_);
-    cairo_restore(cairo_);
-}
-
-void LayoutPainter::PaintReadout(ZqPoint pointer, const std::vector<std::string>& lines, double scale) const
-{
-    // As the readout beside a cursor: ten units right of the pointer, sixteen to a line.
-    constexpr double kInset = IUIFeedbackUtils::kTextInset, kLine = 16, kPad = 5, kMinimumWidth = 96;
-    const Utils<IUIFeedbackUtils> feedback;
-    if (lines.empty() || (feedback && !feedback->IsCursorFeedbackOn()))
-        return;
-    cairo_save(cairo_);
-    PangoLayout* layout = pango_cairo_create_layout(cairo_);
-    PangoFontDescription* font = pango_font_description_from_string("Sans");
-    pango_font_description_set_absolute_size(font, 10 * scale * PANGO_SCALE);
-    pango_layout_set_font_description(layout, font);
-    double widest = 0;
-    for (const std::string& line : lines) {
-        pango_layout_set_text(layout, line.c_str(), static_cast<int>(line.size()));
-        int width = 0;
-        pango_layout_get_pixel_size(layout, &width, nullptr);
-        widest = std::max(widest, width / scale);
-    }
-    // The box starts four units left of the text. The feedback service steps its right edge so that it keeps still
-    // as the digits change; without the service it leaves eight units right of the widest line.
-    const double right = feedback ? std::min<double>(IUIFeedbackUtils::kMaxFeedbackWidth,
-                                                     feedback->GetFeedbackWidth(widest, kInset, true))
-                                  : std::max(kMinimumWidth, kInset + widest + 8);
-    const double width = right - (kInset - 4);
-    const double height = static_cast<double>(lines.size()) * kLine + kPad;
-    const double left = pointer.x + (kInset - 4) * scale, top = pointer.y;
-    const double radius = 4 * scale;
-    cairo_new_sub_path(cairo_);
-    cairo_arc(cairo_, left + width * scale - radius, top + radius, radius, -M_PI / 2, 0);
-    cairo_arc(cairo_, left + width * scale - radius, top + height * scale - radius, radius, 0, M_PI / 2);
-    cairo_arc(cairo_, left + radius, top + height * scale - radius, radius, M_PI / 2, M_PI);
-    cairo_arc(cairo_, left + radius, top + radius, radius, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cairo_);
-    // Dark in either theme, so that the white values read over paper and pasteboard alike.
-    cairo_set_source_rgba(cairo_, 0.17, 0.18, 0.2, 0.92);
-    cairo_fill(cairo_);
-    cairo_set_source_rgb(cairo_, 1, 1, 1);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        pango_layout_set_text(layout, lines[i].c_str(), static_cast<int>(lines[i].size()));
-        cairo_move_to(cairo_, pointer.x + kInset * scale, top + (static_cast<double>(i) * kLine + 2) * scale);
-        pango_cairo_show_layout(cairo_, layout);
-    }
-    pango_font_description_free(font);
-    g_object_unref(layout);
     cairo_restore(cairo_);
 }
 

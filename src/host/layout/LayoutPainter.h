@@ -31,9 +31,6 @@ public:
     void PaintSpread(const UIDRef& spread, const ZqRect& visible) const;
     /// Where a drag would put a frame, in pasteboard points.
     void PaintDragOutline(const ZqRect& box) const;
-    /// The values of a drag beside the pointer, a point in pixels of the view: a dark box with a white line each, at
-    /// `scale` pixels to the unit.
-    void PaintReadout(ZqPoint pointer, const std::vector<std::string>& lines, double scale) const;
     /// The target of the reference point, a point of the pasteboard: 29 single device pixels in a cross and a ring.
     void PaintReferencePoint(ZqPoint point) const;
     /// A selected item's frame and its eight handles, `handleSize` pixels across. Each is drawn at the same size at any

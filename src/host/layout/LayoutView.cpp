@@ -30,6 +30,7 @@
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/trackers/TrackerIds.h"
+#include "hostlib/transform_feedback/IUIFeedbackUtils.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/scrivet/Surface.h"
 #include "platform/lumo/theme/ThemeManager.h"
@@ -384,8 +385,15 @@ void LayoutView::UI_DrawContent(lumoui::Scrivet& context)
         painter.PaintDragOutline(*outline_);
     if (const InterfacePtr<IRefPointData> point(GetBoss()); point && point->IsShown() && point->IsEnabled())
         painter.PaintReferencePoint(point->GetPoint());
-    if (feedback_) {
-        painter.PaintReadout(feedback_->pointer * scale, feedback_->lines, scale);
+    if (sprite_) {
+        lumoui::scrivet::Scrivet port(cairo, scale);
+        sprite_->Draw(port, ZqMatrix::Translation(spriteOffset_) * viewport_.PasteboardToView());
+    }
+    if (const Utils<IUIFeedbackUtils> readout; feedback_ && readout) {
+        lumoui::scrivet::Scrivet port(cairo, scale);
+        ZqRect box;
+        (void)readout->DrawCursorFeedback(&port, &box, feedback_->fields.get(), feedbackFont_, feedback_->pointer,
+                                          feedback_->kind);
     }
 
     cairo_surface_flush(surface);
@@ -531,6 +539,7 @@ void LayoutView::EndTracking()
     if (const auto idle = FromSession<IIdleTaskManager>())
         idle->SetFlag(IIdleTaskManager::kMouseTracking, false);
     outline_.reset();
+    sprite_ = nullptr;
     feedback_.reset();
     Invalidate();
 }
@@ -557,9 +566,16 @@ void LayoutView::SetTrackingOutline(std::optional<ZqRect> outline)
     Invalidate();
 }
 
-void LayoutView::SetTrackingFeedback(ZqPoint pointer, std::vector<std::string> lines)
+void LayoutView::SetTrackingFeedback(ZqPoint pointer, FeedbackKind kind, InterfacePtr<IControlView> fields)
 {
-    feedback_ = Feedback{pointer, std::move(lines)};
+    feedback_ = Feedback{pointer, kind, std::move(fields)};
+    Invalidate();
+}
+
+void LayoutView::SetTrackingSprite(InterfacePtr<ISprite> sprite, ZqPoint offset)
+{
+    sprite_ = std::move(sprite);
+    spriteOffset_ = offset;
     Invalidate();
 }
 

@@ -5,7 +5,11 @@
 #include "hostlib/cursors/ICursorProvider.h"
 #include "hostlib/database/UIDRef.h"
 #include "hostlib/object_model/InterfacePtr.h"
+#include "hostlib/sprites/ISprite.h"
 #include "hostlib/trackers/ITracker.h"
+#include "hostlib/transform_feedback/IUIFeedbackUtils.h"
+#include "hostlib/widgets/IControlView.h"
+#include "platform/lumo/scrivet/Font.h"
 #include "platform/lumo/ui/UI_Node.h"
 
 #include <functional>
@@ -90,10 +94,14 @@ public:
     void Click(const UIDRef& item, bool add);
     /// The outline of what a drag would make or move, drawn over the spread; empty for none.
     void SetTrackingOutline(std::optional<ZqRect> outline);
-    /// A readout beside the pointer, in the view's coordinates: its lines, in UTF-8. The view's reference point, when
-    /// shown, is drawn over the spread.
-    void SetTrackingFeedback(ZqPoint pointer, std::vector<std::string> lines);
+    /// A readout beside the pointer, in the view's coordinates, drawn by the transform feedback service: what it
+    /// shows, with the values of `fields`, a panel of the transform fields that the service reads. The view's
+    /// reference point, when shown, is drawn over the spread.
+    void SetTrackingFeedback(ZqPoint pointer, FeedbackKind kind, InterfacePtr<IControlView> fields);
     void ClearTrackingFeedback();
+    /// What a drag shows for the items it moves, drawn over the spread with the items moved by `offset`, in pasteboard
+    /// units; null for none.
+    void SetTrackingSprite(InterfacePtr<ISprite> sprite, ZqPoint offset = {});
     /// Zooms about a point of the view.
     void ZoomAt(lumoui::PointF local, ZqReal factor);
 
@@ -137,11 +145,16 @@ private:
     lumoui::IntrusivePtr<PopupMenuNode> contextMenu_;
     InterfacePtr<ITracker> tracker_;
     std::optional<ZqRect> outline_;
+    InterfacePtr<ISprite> sprite_;
+    ZqPoint spriteOffset_;
     struct Feedback {
         ZqPoint pointer;
-        std::vector<std::string> lines;
+        FeedbackKind kind = FeedbackKind::kSize;
+        InterfacePtr<IControlView> fields;
     };
     std::optional<Feedback> feedback_;
+    /// The readout's font, found once.
+    std::optional<FeedbackFont> feedbackFont_;
     InterfacePtr<ICursorProvider> cursorProvider_;
     /// Until the user zooms or scrolls, the pages are fitted again whenever the view's size changes, as when the
     /// documents are tiled or floated.

@@ -10,8 +10,10 @@
 #include "hostlib/cursors/CursorSpec.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IPageItemGeometry.h"
+#include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/reference_point/IRefPointUIUtils.h"
+#include "hostlib/sprites/SpriteIds.h"
 #include "hostlib/trackers/ITrackerTimer.h"
 #include "platform/lumo/ui/Events.h"
 #include "platform/lumo/ui/UI_RootNode.h"
@@ -19,7 +21,6 @@
 #include "platform/windows/Windows.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -34,13 +35,6 @@ constexpr int32_t kHandCursor = CursorSpec::kStandardPointer;
 constexpr int32_t kIBeamCursor = 288;
 constexpr int32_t kZoomInCursor = 291;
 constexpr int32_t kZoomOutCursor = 292;
-
-std::string Number(ZqReal value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f pt", value);
-    return text;
-}
 
 } // namespace
 
@@ -120,6 +114,12 @@ void LayoutTracker::HideReferencePoint() const
         utils->HideReferencePoint(view_->GetBoss());
 }
 
+void LayoutTracker::ShowReadout(FeedbackKind kind, const ZqRect& box)
+{
+    fields_.Show(box);
+    view_->SetTrackingFeedback(now_.where, kind, fields_.GetPanel());
+}
+
 void LayoutTracker::StopTimer()
 {
     if (const InterfacePtr<ITrackerTimer> timer{this})
@@ -168,6 +168,7 @@ void LayoutTracker::HandleMouseStillOutside(POINT global)
 
 bool SelectionTracker::OnPress()
 {
+    sprite_ = nullptr;
     item_ = View().ItemAt(From());
     const bool add = (Press().modifiers & lumoui::ui::kShift) != 0;
     if (!item_) {
@@ -205,12 +206,7 @@ ZqRect SelectionTracker::Result() const
 void SelectionTracker::ShowFeedback()
 {
     const ZqRect box = Result();
-    std::vector<std::string> lines;
-    if (kind_ == Kind::kMove)
-        lines = {"X: " + Number(box.left), "Y: " + Number(box.top)};
-    else
-        lines = {"W: " + Number(box.Width()), "H: " + Number(box.Height())};
-    View().SetTrackingFeedback(Now().where, std::move(lines));
+    ShowReadout(kind_ == Kind::kMove ? FeedbackKind::kPosition : FeedbackKind::kSize, box);
     ShowReferencePoint(box.LeftTop());
 }
 
@@ -254,8 +250,27 @@ void SelectionTracker::OnDrag()
 {
     if (kind_ == Kind::kMove && IsBeyondHome())
         return HandOverToDrag();
-    View().SetTrackingOutline(Result());
+    if (kind_ == Kind::kMove && ShowSprite())
+        View().SetTrackingOutline(std::nullopt);
+    else
+        View().SetTrackingOutline(Result());
     ShowFeedback();
+}
+
+bool SelectionTracker::ShowSprite()
+{
+    if (!sprite_) {
+        sprite_ = CreateObject<ISprite>(kNoHandleAndCrossSpriteBoss);
+        if (!sprite_)
+            return false;
+        const InterfacePtr<IPageItemGeometry> geometry(item_);
+        if (geometry)
+            sprite_->SetTrackerBounds(geometry->GetBoundingBox());
+        sprite_->SetItems(MovedItems());
+        sprite_->SetDrawFlag(1);
+    }
+    View().SetTrackingSprite(sprite_, To() - From());
+    return true;
 }
 
 void SelectionTracker::OnRelease(bool dragged)
@@ -305,7 +320,7 @@ void FrameTracker<kText>::OnDrag()
 {
     const ZqRect box = ZqRect::FromCorners(From(), To());
     View().SetTrackingOutline(box);
-    View().SetTrackingFeedback(Now().where, {"W: " + Number(box.Width()), "H: " + Number(box.Height())});
+    ShowReadout(FeedbackKind::kSize, box);
     ShowReferencePoint(box.LeftTop());
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "host/trackers/TransformFields.h"
 #include "hostlib/base/ZqRect.h"
 #include "hostlib/database/UIDList.h"
 #include "hostlib/database/UIDRef.h"
 #include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/sprites/ISprite.h"
 #include "hostlib/trackers/ITracker.h"
+#include "hostlib/transform_feedback/IUIFeedbackUtils.h"
 
 class LayoutView;
 
@@ -42,6 +45,8 @@ protected:
     /// Marks the reference point of what the drag edits, through the reference-point utilities.
     void ShowReferencePoint(ZqPoint point) const;
     void HideReferencePoint() const;
+    /// Shows the readout of `kind` beside the pointer for a box of the pasteboard.
+    void ShowReadout(FeedbackKind kind, const ZqRect& box);
 
 private:
     /// A point of the screen in the view's coordinates.
@@ -55,6 +60,7 @@ private:
     ZqPoint from_;
     ZqPoint to_;
     bool dragged_ = false;
+    TransformFields fields_;
 };
 
 /// The selection tool: a press selects, with Shift adds; a drag moves what is selected, or from a selected frame's
@@ -76,6 +82,8 @@ private:
     /// What a move takes: the selection when the pressed frame is in it, else the frame alone.
     [[nodiscard]] UIDList MovedItems() const;
     void ShowFeedback();
+    /// Shows the moved items through the move's sprite; false when there is no such sprite.
+    bool ShowSprite();
     /// Whether the mouse is over another layout view, or over a window that is not the press's or owned by it.
     [[nodiscard]] bool IsBeyondHome() const;
     /// Ends the move without an edit and drags the frames on until they are dropped.
@@ -83,6 +91,8 @@ private:
 
     Kind kind_ = Kind::kCreate;
     UIDRef item_;
+    /// What a move shows of the items it drags.
+    InterfacePtr<ISprite> sprite_;
     /// The application window of the press, which owns the floating windows of its palettes and documents; none for
     /// a view that no window shows.
     HWND home_ = nullptr;

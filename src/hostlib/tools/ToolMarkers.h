@@ -36,3 +36,12 @@ public:
 
     virtual void SetDefinitionExtras(std::int32_t first, std::int32_t second, bool third) = 0;
 };
+
+/// On a tool: how the host toggles it, as with a second press of its shortcut; the host decides which tools carry
+/// which answer and what it does with it.
+class IToolToggleBehavior : public IZqUnknown {
+public:
+    static constexpr auto kIID = IdFromName<ZqIID>("IToolToggleBehavior");
+
+    [[nodiscard]] virtual bool IsStandardToggle() const = 0;
+};

@@ -14,7 +14,6 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/transform_feedback/IUIFeedbackUtils.h"
 #include "platform/lumo/theme/Theme.h"
 #include "tests/support/TempFolder.h"
 
@@ -187,38 +186,6 @@ TEST_F(LayoutViewTest, ThePainterPutsPagesAndFramesWhereTheViewMatrixSays)
     EXPECT_EQ(at({400, 700}), 0xffffffu);           // Paper again below the frame.
     cairo_destroy(cairo);
     cairo_surface_destroy(surface);
-}
-
-/// Whether the user wants the dimensions beside the cursor, as the feedback service tells it.
-bool gCursorFeedbackOn = true;
-
-class CursorFeedback final : public CZqUnknown<IUIFeedbackUtils> {
-public:
-    using CZqUnknown::CZqUnknown;
-    [[nodiscard]] bool IsCursorFeedbackOn() const override { return gCursorFeedbackOn; }
-    [[nodiscard]] bool IsMouseFeedbackMode() const override { return true; }
-    [[nodiscard]] uint32_t GetMinimumFeedbackWidth() const override { return 96; }
-    [[nodiscard]] uint32_t GetFeedbackWidth(ZqReal, uint32_t, bool) const override { return 96; }
-    [[nodiscard]] ZqPoint GetFeedbackPosition(ZqPoint cursor, const ZqRect&) const override { return cursor; }
-};
-const AddIn kCursorFeedbackOnUtils{kUtilsBoss, {Implementation<CursorFeedback>(IUIFeedbackUtils::kIID)}};
-
-TEST_F(LayoutViewTest, TheReadoutIsPaintedOnlyWhileTheUserWantsDimensionsAtTheCursor)
-{
-    for (const bool on : {true, false}) {
-        SCOPED_TRACE(on);
-        gCursorFeedbackOn = on;
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 200, 100);
-        cairo_t* cairo = cairo_create(surface);
-        cairo_set_source_rgb(cairo, 1, 1, 1);
-        cairo_paint(cairo);
-        LayoutPainter(cairo, lumoui::theme::Theme::Dark(), ZqMatrix()).PaintReadout({20, 20}, {"W: 10 pt"}, 1);
-        // Inside the box, below its one line of text.
-        EXPECT_EQ(PixelAt(surface, 60, 38) != 0xffffffu, on);
-        cairo_destroy(cairo);
-        cairo_surface_destroy(surface);
-    }
-    gCursorFeedbackOn = true;
 }
 
 TEST_F(LayoutViewTest, APictureIsReadFromTheDocumentsFolderOnly)

@@ -9,6 +9,7 @@
 #include "hostlib/streams/IZqStream.h"
 #include "hostlib/streams/MemoryStreams.h"
 #include "hostlib/streams/ResourceText.h"
+#include "hostlib/tools/IToolCollector.h"
 #include "hostlib/tools/IToolManager.h"
 #include "hostlib/tools/ToolIds.h"
 #include "hostlib/tools/ToolMarkers.h"
@@ -33,14 +34,6 @@ struct ToolDefinition {
     }
 };
 
-bool IsVetoed(ClassID toolClass)
-{
-    if (FromSession<IAlternativeToolMarker>())
-        return false;
-    const auto veto = FromSession<IRestrictedUIMarker>();
-    return veto && veto->VetoesToolClass(toolClass);
-}
-
 InterfacePtr<ITool> NewTool(const IToolManager& manager, ClassID toolClass)
 {
     if (IDataBase* dataBase = GetDataBase(&manager))
@@ -50,7 +43,10 @@ InterfacePtr<ITool> NewTool(const IToolManager& manager, ClassID toolClass)
 
 } // namespace
 
-ToolInitializer::ToolInitializer() = default;
+ToolInitializer::ToolInitializer(Registry registry)
+    : registry_(registry)
+{
+}
 ToolInitializer::~ToolInitializer() = default;
 
 void ToolInitializer::Open(std::uint32_t locale)
@@ -65,9 +61,22 @@ void ToolInitializer::Close(std::uint32_t locale)
 {
     if (locale != locale_)
         ASSERT_FAIL("GetLocale() not set up correctly!");
-    if (manager_)
+    if (manager_ && registry_ == Registry::kTouch) {
+        if (const InterfacePtr<IToolCollector> collector{manager_.get()})
+            collector->Setup();
+    } else if (manager_) {
         manager_->Setup();
+    }
     manager_.reset();
+}
+
+bool ToolInitializer::IsVetoed(ClassID toolClass) const
+{
+    // A deployment with an alternative default tool takes every desktop tool; the touch set is always vetted.
+    if (registry_ == Registry::kDesktop && FromSession<IAlternativeToolMarker>())
+        return false;
+    const auto veto = FromSession<IRestrictedUIMarker>();
+    return veto && veto->VetoesToolClass(toolClass);
 }
 
 void ToolInitializer::Parse(IZqStream& stream)
@@ -98,17 +107,25 @@ void ToolInitializer::Parse(IZqStream& stream)
     tool->SetIcon(icon, PluginID{entry.iconPlugin});
     tool->SetDefinitionValue2(entry.value2);
     tool->SetDefinitionValue7(entry.value7);
-    manager_->AddTool(tool, entry.toolNum, entry.groupNum, ClassID{static_cast<std::uint32_t>(entry.parentClass)},
-                      entry.extra, static_cast<std::uint32_t>(icon), PluginID{entry.iconPlugin});
+    const ClassID parent{static_cast<std::uint32_t>(entry.parentClass)};
+    if (registry_ == Registry::kDesktop) {
+        manager_->AddTool(tool, entry.toolNum, entry.groupNum, parent, entry.extra, static_cast<std::uint32_t>(icon),
+                          PluginID{entry.iconPlugin});
+    } else if (const InterfacePtr<IToolCollector> collector{manager_.get()}) {
+        collector->AddTool(tool, entry.toolNum, entry.groupNum, parent, entry.extra, static_cast<std::uint32_t>(icon),
+                           PluginID{entry.iconPlugin});
+    }
 }
 
-void RegisterResourceTools(std::uint32_t locale)
+namespace {
+
+void RegisterFrom(const char* extension, ToolInitializer::Registry registry, std::uint32_t locale)
 {
     if (QueryServices<IQ7ServiceProvider>(tool_ids::kToolRegisterService).empty())
         return;
-    ToolInitializer initializer;
+    ToolInitializer initializer(registry);
     initializer.Open(locale);
-    for (const TyFile& file : Resources::FindAll(".tldf")) {
+    for (const TyFile& file : Resources::FindAll(extension)) {
         std::string problem;
         const auto bytes = CompileResourceFile(file.GetPath().string(), problem);
         if (!bytes) {
@@ -121,4 +138,16 @@ void RegisterResourceTools(std::uint32_t locale)
             initializer.Parse(stream);
     }
     initializer.Close(locale);
+}
+
+} // namespace
+
+void RegisterResourceTools(std::uint32_t locale)
+{
+    RegisterFrom(".tldf", ToolInitializer::Registry::kDesktop, locale);
+}
+
+void RegisterTouchResourceTools(std::uint32_t locale)
+{
+    RegisterFrom(".ttld", ToolInitializer::Registry::kTouch, locale);
 }

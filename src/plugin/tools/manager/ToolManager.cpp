@@ -26,8 +26,6 @@ namespace {
 
 constexpr ClassID kProductDefaultTool{119555};
 constexpr ClassID kAlternativeDefaultTool{119806};
-/// A top-level tool whose parent could not be found goes to this group.
-constexpr std::int32_t kOrphanGroup = 25;
 
 std::uint32_t SystemTicks()
 {
@@ -61,17 +59,6 @@ std::int32_t IndexOf(const std::vector<Item>& items, const Item& item)
     return found == items.end() ? -1 : static_cast<std::int32_t>(found - items.begin());
 }
 
-template <class Item>
-void XferList(IZqStream& stream, std::vector<Item>& items)
-{
-    if (stream.IsReading())
-        items.clear();
-    const size_t count = stream.XferCount(items.size());
-    items.resize(count);
-    for (Item& item : items)
-        stream.Xfer(item);
-}
-
 } // namespace
 
 ToolManager::ToolManager(IZqUnknown* boss)
@@ -81,7 +68,6 @@ ToolManager::ToolManager(IZqUnknown* boss)
     activeEntries_.reserve(4);
     previousKeys_.reserve(4);
     previousUIDs_.reserve(4);
-    tools_.reserve(8);
 }
 
 ToolManager::~ToolManager() = default;
@@ -212,66 +198,26 @@ InterfacePtr<ITool> ToolManager::QueryRememberedToolB()
 
 std::int32_t ToolManager::GetNumToolTypes() const
 {
-    return static_cast<std::int32_t>(toolTypes_.size());
+    return lists_.GetNumToolTypes();
 }
 
 ClassID ToolManager::GetNthToolType(std::int32_t n) const
 {
-    if (n < 0 || n >= GetNumToolTypes()) {
-        ASSERT_FAIL("asking for tooltype out of bounds");
-        return kInvalidClass;
-    }
-    return toolTypes_[n];
+    return lists_.GetNthToolType(n);
 }
 
 void ToolManager::AddTool(ITool* tool, std::int32_t toolNum, std::int32_t groupNum, ClassID parentTool,
                           std::int32_t extra, std::uint32_t iconID, PluginID iconPluginID)
 {
     PreDirty();
-    if (isSetUp_)
-        ASSERT_FAIL("can't add tools after calling setup!");
-    if (!tool) {
-        ASSERT_FAIL("Can't add nil tool to toolmgr!");
-        return;
-    }
-    tools_.emplace_back(tool, toolNum, groupNum, parentTool, extra, iconID, iconPluginID);
-    if (const ClassID type = tool->GetToolType(); IndexOf(toolTypes_, type) < 0)
-        toolTypes_.push_back(type);
+    lists_.AddTool(tool, toolNum, groupNum, parentTool, extra, iconID, iconPluginID);
 }
 
 void ToolManager::Setup()
 {
-    const bool wasSetUp = isSetUp_;
-    if (!wasSetUp) {
+    if (!lists_.IsSetUp())
         PreDirty();
-        isSetUp_ = true;
-        MoveSubTools();
-        if (!subTools_.empty())
-            std::sort(subTools_.begin(), subTools_.end(), SubToolRecordCompare);
-        std::sort(tools_.begin(), tools_.end(), ToolRecordCompare);
-    }
-    ChooseDefaultTools(wasSetUp);
-}
-
-void ToolManager::MoveSubTools()
-{
-    for (auto index = static_cast<std::ptrdiff_t>(tools_.size()) - 1; index >= 0; --index) {
-        ToolRecord& record = tools_[index];
-        const ClassID parent = record.GetParentTool();
-        if (parent == kInvalidClass)
-            continue;
-        if (parent == record.GetToolClass())
-            ASSERT_FAIL("Tool can't be it's own parent!");
-        ToolRecord found;
-        if (GetParentToolRecord(parent, found)) {
-            subTools_.push_back(record);
-            tools_.erase(tools_.begin() + index);
-        } else if (record.GetGroupNum() == 0) {
-            ASSERT_FAIL("Parent of this subtool could not be found - putting tool in corvane group 6: OK if starting "
-                        "up with the Required Set");
-            record.SetGroupNum(kOrphanGroup);
-        }
-    }
+    ChooseDefaultTools(lists_.SetUp());
 }
 
 void ToolManager::ChooseDefaultTools(bool wasSetUp)
@@ -290,7 +236,7 @@ void ToolManager::ChooseDefaultTools(bool wasSetUp)
         return;
     }
     // A copy: a switch may not change the list, but nothing here relies on that.
-    for (const ClassID type : std::vector<ClassID>(toolTypes_)) {
+    for (const ClassID type : std::vector<ClassID>(lists_.GetToolTypes())) {
         if (wasSetUp && type != kLayoutToolType)
             continue;
         ChangeActiveTool(toolBox->QueryToolByClass(type), type, false);
@@ -306,58 +252,32 @@ void ToolManager::ReleaseToolInterfaces()
 
 ToolRecord ToolManager::GetNthToolRecord(std::int32_t n) const
 {
-    return n >= 0 && n < GetNumTools() ? tools_[n] : ToolRecord{};
+    return lists_.GetNthToolRecord(n);
 }
 
 ToolRecord ToolManager::GetNthSubToolRecord(std::int32_t n) const
 {
-    return n >= 0 && n < GetNumSubTools() ? subTools_[n] : ToolRecord{};
+    return lists_.GetNthSubToolRecord(n);
 }
 
 std::int32_t ToolManager::GetNumTools() const
 {
-    return static_cast<std::int32_t>(tools_.size());
+    return lists_.GetNumTools();
 }
 
 std::int32_t ToolManager::GetNumSubTools() const
 {
-    return static_cast<std::int32_t>(subTools_.size());
+    return lists_.GetNumSubTools();
 }
-
-namespace {
-
-const ToolRecord* FindByClass(const std::vector<ToolRecord>& records, ClassID toolClass)
-{
-    const auto found = std::find_if(records.begin(), records.end(), [toolClass](const ToolRecord& record) {
-        return record.GetToolClass() == toolClass;
-    });
-    return found == records.end() ? nullptr : &*found;
-}
-
-} // namespace
 
 bool ToolManager::GetParentToolRecord(ClassID toolClass, ToolRecord& record) const
 {
-    const ToolRecord* found = FindByClass(tools_, toolClass);
-    if (!found) {
-        ASSERT_FAIL("parent tool not found!: OK if starting up with the Required Set");
-        return false;
-    }
-    record = *found;
-    return true;
+    return lists_.GetParentToolRecord(toolClass, record);
 }
 
 bool ToolManager::GetToolRecordByClass(ClassID toolClass, ToolRecord& record) const
 {
-    const ToolRecord* found = FindByClass(tools_, toolClass);
-    if (!found)
-        found = FindByClass(subTools_, toolClass);
-    if (!found) {
-        ASSERT_FAIL("tool not found!");
-        return false;
-    }
-    record = *found;
-    return true;
+    return lists_.GetToolRecordByClass(toolClass, record);
 }
 
 void ToolManager::RememberToolA(ITool* tool)
@@ -371,14 +291,9 @@ void ToolManager::RememberToolA(ITool* tool)
 void ToolManager::ReadWrite(IZqStream& stream)
 {
     IDataBase* dataBase = DataBase();
-    stream.Xfer(isSetUp_, rememberedA_, rememberedB_);
-    for (auto* records : {&tools_, &subTools_}) {
-        if (stream.IsReading())
-            records->clear();
-        records->resize(stream.XferCount(records->size()));
-        for (ToolRecord& record : *records)
-            record.ReadWrite(stream, dataBase);
-    }
+    lists_.XferSetUpFlag(stream);
+    stream.Xfer(rememberedA_, rememberedB_);
+    lists_.XferRecords(stream, dataBase);
     if (stream.IsReading()) {
         activeKeys_.clear();
         activeEntries_.clear();
@@ -399,7 +314,7 @@ void ToolManager::ReadWrite(IZqStream& stream)
     previousUIDs_.resize(previous);
     for (size_t i = 0; i < previous; ++i)
         stream.Xfer(previousUIDs_[i], previousKeys_[i]);
-    XferList(stream, toolTypes_);
+    lists_.XferToolTypes(stream);
 }
 
 // Spring-loaded switches.

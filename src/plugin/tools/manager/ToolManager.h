@@ -2,6 +2,7 @@
 
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/tools/IToolManager.h"
+#include "plugin/tools/manager/ToolLists.h"
 
 #include <vector>
 
@@ -56,7 +57,6 @@ private:
     void ChangeActiveTool(ITool* tool, ClassID toolType, bool announce);
     void Announce(ITool& tool);
     void ChooseDefaultTools(bool wasSetUp);
-    void MoveSubTools();
     [[nodiscard]] IDataBase* DataBase() const;
     [[nodiscard]] InterfacePtr<ITool> Instantiate(UID uid) const;
     [[nodiscard]] std::int32_t IndexOfActive(ClassID toolType) const;
@@ -68,10 +68,7 @@ private:
     std::vector<UID> previousUIDs_;
     UID rememberedA_{};
     UID rememberedB_{};
-    std::vector<ToolRecord> tools_;
-    std::vector<ToolRecord> subTools_;
-    bool isSetUp_ = false;
-    std::vector<ClassID> toolTypes_;
+    ToolLists lists_;
     std::uint32_t springStartTick_ = 0;
     InterfacePtr<ITool> springSavedTool_;
     UID lastAnnounced_{};

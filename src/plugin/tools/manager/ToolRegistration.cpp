@@ -11,6 +11,7 @@
 #include "plugin/tools/manager/ToolBoxUtils.h"
 #include "plugin/tools/manager/ToolInitializer.h"
 #include "plugin/tools/manager/ToolManager.h"
+#include "plugin/tools/manager/TouchToolCollector.h"
 
 #include "hostlib/object_model/Utils.h"
 
@@ -21,7 +22,11 @@ REGISTER_IMPLEMENTATION(SpringLoadedToolKeyWatcher, kSpringLoadedToolKeyWatcherI
 constexpr ImplementationOf<IToolBoxUtils> kToolBoxUtilsImpl{67452};
 REGISTER_IMPLEMENTATION(ToolBoxUtils, kToolBoxUtilsImpl);
 
-const AddIn kToolsOnApplication{kApplicationBoss, {kToolManagerImpl, kSpringLoadedToolKeyWatcherImpl}};
+constexpr ImplementationOf<IToolCollector> kTouchToolCollectorImpl{67583};
+REGISTER_IMPLEMENTATION(TouchToolCollector, kTouchToolCollectorImpl);
+
+const AddIn kToolsOnApplication{kApplicationBoss,
+                                {kToolManagerImpl, kSpringLoadedToolKeyWatcherImpl, kTouchToolCollectorImpl}};
 const AddIn kToolBoxOnUtils{kUtilsBoss, {kToolBoxUtilsImpl}};
 
 namespace {

@@ -23,18 +23,34 @@ std::uint16_t To16Bit(float component)
     return static_cast<std::uint16_t>(clamped * 65535);
 }
 
+/// The ground of the readout beside the pointer, with the mouse and with touch: dark in either theme, so that its
+/// white values read over paper and pasteboard alike.
+constexpr std::pair<std::int32_t, lumoui::ColorRGBA> kFeedbackColors[] = {
+    {39, {0.17f, 0.18f, 0.2f, 1}},
+    {31, {0.24f, 0.25f, 0.28f, 1}},
+};
+
+lumoui::ColorRGBA ColorByNumber(std::int32_t colorNumber)
+{
+    for (const auto& [number, color] : kFeedbackColors) {
+        if (number == colorNumber)
+            return color;
+    }
+    return lm_utils::GetThemeColor(colorNumber);
+}
+
 } // namespace
 
 bool LmInterfaceColors::GetInterfaceColor(std::int32_t colorNumber, ZqRGBColor& color)
 {
-    const auto theme = lm_utils::GetThemeColor(colorNumber);
+    const auto theme = ColorByNumber(colorNumber);
     color = {theme.red, theme.green, theme.blue};
     return true;
 }
 
 bool LmInterfaceColors::GetInterfaceColor16(std::int32_t colorNumber, ZqRGBColor16& color)
 {
-    const auto theme = lm_utils::GetThemeColor(colorNumber);
+    const auto theme = ColorByNumber(colorNumber);
     color = {To16Bit(theme.red), To16Bit(theme.green), To16Bit(theme.blue)};
     return true;
 }

@@ -2,6 +2,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/streams/MemoryStreams.h"
 #include "hostlib/streams/ResourceText.h"
+#include "hostlib/tools/IToolCollector.h"
 #include "hostlib/tools/ToolMarkers.h"
 #include "tests/plugin/tools/manager/ToolManagerFixture.h"
 #include "tests/support/ExpectedAssertions.h"
@@ -78,6 +79,73 @@ TEST_F(ToolManagerTest, TheInitializerReportsMisuseAndRegistersNothingWithoutAnO
     // Close ran the setup: a tool added now comes too late.
     const ExpectedAssertions late{"can't add tools after calling setup!"};
     Add(kFrame, 1);
+}
+
+/// The touch workspace's tools, in the collector on the tool manager's object.
+class TouchToolsTest : public ToolManagerTest {
+protected:
+    [[nodiscard]] InterfacePtr<IToolCollector> Collector() const { return InterfacePtr<IToolCollector>(tools_.get()); }
+
+    [[nodiscard]] std::vector<ClassID> TouchTopLevel() const
+    {
+        std::vector<ClassID> classes;
+        for (std::int32_t i = 0; i < Collector()->GetNumTools(); ++i)
+            classes.push_back(Collector()->GetNthToolRecord(i).GetToolClass());
+        return classes;
+    }
+
+    /// A touch pass over the definitions.
+    void RegisterTouch(const std::string& definitions)
+    {
+        ToolInitializer initializer(ToolInitializer::Registry::kTouch);
+        initializer.Open(7);
+        ParseAll(initializer, definitions);
+        initializer.Close(7);
+    }
+};
+
+TEST_F(TouchToolsTest, ATouchPassFillsTheCollectorAndLeavesTheToolManagersListsAlone)
+{
+    Add(kSelect, 10);
+    tools_->Setup();
+    ASSERT_TRUE(Collector());
+    EXPECT_EQ(Collector()->GetCollectorNumber(), 7);
+
+    RegisterTouch(Entry(kFrame, 20) + Entry(kSelect, 10) + Entry(kHand, 30) + Entry(kOther, 5, 0, kSelect));
+    EXPECT_THAT(TouchTopLevel(), ElementsAre(kSelect, kFrame)) << "sorted, the vetoed hand left out";
+    EXPECT_EQ(Collector()->GetNumSubTools(), 1);
+    EXPECT_EQ(Collector()->GetNthSubToolRecord(0).GetToolClass(), kOther);
+    EXPECT_EQ(Collector()->GetNumToolTypes(), 2);
+    EXPECT_EQ(tools_->GetNumTools(), 1);
+    EXPECT_EQ(tools_->GetNumToolTypes(), 1);
+    EXPECT_EQ(Active(), kSelect);
+}
+
+TEST_F(TouchToolsTest, TheCollectorsDefaultsAreFoundAmongTheToolManagersTools)
+{
+    Add(kSelect, 10);
+    tools_->Setup();
+    // The other type's default tool is a touch tool only: the tool manager learns the type, with no tool.
+    RegisterTouch(Entry(kSelect, 10) + Entry(kOther, 5));
+    EXPECT_EQ(Active(), kSelect);
+    EXPECT_FALSE(tools_->QueryActiveTool(kOtherType));
+
+    // A second setup lists nothing anew and chooses only the layout tool again.
+    const auto before = TouchTopLevel();
+    Collector()->Setup();
+    EXPECT_EQ(TouchTopLevel(), before);
+}
+
+TEST_F(TouchToolsTest, TheCollectorIsSavedWithTheSession)
+{
+    RegisterTouch(Entry(kFrame, 20) + Entry(kSelect, 10) + Entry(kOther, 5, 0, kSelect));
+    Restart();
+    ASSERT_TRUE(Collector());
+    EXPECT_THAT(TouchTopLevel(), ElementsAre(kSelect, kFrame));
+    EXPECT_EQ(Collector()->GetNumSubTools(), 1);
+    EXPECT_EQ(Collector()->GetNumToolTypes(), 2);
+    const ExpectedAssertions late{"can't add tools after calling setup!"};
+    Collector()->AddTool(NewTool(kHand), 1, 1, {}, 0, 0, {});
 }
 
 } // namespace

@@ -25,7 +25,7 @@ protected:
     }
 
     std::array<std::uint32_t, 16> pixels{}; // 4 by 4
-    CursorUtils utils;
+    CursorUtils utils{nullptr};
 };
 
 TEST_F(CursorUtilsTest, TheContextDrawsIntoTheCallersBitmapAtItsScale)

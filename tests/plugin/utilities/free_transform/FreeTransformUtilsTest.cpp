@@ -1,0 +1,157 @@
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
+#include "hostlib/selection/IDefaultCSB.h"
+#include "hostlib/selection/IFreeTransformUtils.h"
+#include "hostlib/selection/ISelectionBoxHandleShapeSuite.h"
+#include "hostlib/selection/ISelectionManager.h"
+#include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/IActiveContext.h"
+#include "hostlib/session/ISession.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// What the session holds: whether there is a front view, a selection, and whether it has handles there.
+struct World {
+    bool context = true;
+    bool suite = true;
+    bool handles = true;
+    bool frontView = true;
+    const IZqUnknown* askedFor = nullptr;
+};
+World& Seen()
+{
+    static World world;
+    return world;
+}
+
+constexpr auto kSelectionBoss = IdFromName<ClassID>("FreeTransformTestSelection");
+constexpr auto kViewBoss = IdFromName<ClassID>("FreeTransformTestView");
+
+class TestSuite final : public CZqUnknown<ISelectionBoxHandleShapeSuite> {
+public:
+    using CZqUnknown::CZqUnknown;
+    ErrorCode DrawHandles(const IZqUnknown*, int32_t) override { return kSuccess; }
+    ErrorCode EraseHandles(const IZqUnknown*, int32_t) override { return kSuccess; }
+    bool HasHandles(const IZqUnknown* view) override
+    {
+        Seen().askedFor = view;
+        return Seen().handles;
+    }
+    ErrorCode ShowHandles(const IZqUnknown*, int16_t) override { return kSuccess; }
+    bool CanResize() override { return true; }
+    int32_t GetHandleSize(const IZqUnknown*, int32_t) override { return 0; }
+    int32_t GetHandleCount(const IZqUnknown*) override { return 0; }
+    int32_t HitTestHandle(const IZqUnknown*, ZqPoint, int32_t, int32_t*, ZqPoint*) override { return 0; }
+    bool IsOverHandle(const IZqUnknown*, ZqPoint, int32_t*, int32_t*, int32_t, int32_t, int32_t) override
+    {
+        return false;
+    }
+    bool IsOverSelection(const IZqUnknown*, ZqPoint, int32_t, int32_t) override { return false; }
+    CursorSpec GetHandleCursor(const IZqUnknown*, ZqPoint, int32_t, int32_t) override { return {}; }
+    ZqPolygon4 GetBoxPolygon(ZqPolygon4& polygon, const IZqUnknown*) override { return polygon; }
+};
+
+class TestManager final : public CZqUnknown<ISelectionManager> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool IsSuiteEnabled(ZqIID suite) const override
+    {
+        return Seen().suite && suite == ISelectionBoxHandleShapeSuite::kIID;
+    }
+    IZqUnknown* QuerySuite(ZqIID suite, bool) const override { return QueryInterface(suite); }
+    void Initialize(IDataBase*, const UIDRef&) override { }
+    void Shutdown() override { }
+    IDataBase* GetPersistentStore() const override { return nullptr; }
+    UIDRef GetSelectionBossRef() const override { return {}; }
+    bool SelectionExists(ClassID, ExistsKind) const override { return true; }
+    void BroadcastSelectionMessage(const SuiteBroadcastDataList*) override { }
+    void SelectAll(const IZqUnknown*, const std::vector<ClassID>*) override { }
+    void DeselectAll(const std::vector<ClassID>*) override { }
+    void DeselectAllExcept(const std::vector<ClassID>*) override { }
+    bool NotifyPendingCSBs(const IdleInterruption*) override { return true; }
+    void SelectionChanged(const SelectionMessage*, const SuiteBroadcastDataList*) override { }
+    void AddCSBNeedingToNotify(ClassID) override { }
+    InterfacePtr<ICSBSelection> QueryCSB(ClassID) const override { return {}; }
+    InterfacePtr<IDefaultCSB> QueryDefaultCSB() const override { return {}; }
+    SuiteImplementationList GetSuiteImplementations(SuiteMode, ZqIID) const override { return {}; }
+};
+const BossClass kSelection{kSelectionBoss, {Implementation<TestManager>(), Implementation<TestSuite>()}};
+/// Stands for the front view's boss.
+class ViewMark : public IZqUnknown {
+public:
+    static constexpr auto kIID = IdFromName<ZqIID>("FreeTransformTestViewMark");
+};
+class TestViewMark final : public CZqUnknown<ViewMark> {
+public:
+    using CZqUnknown::CZqUnknown;
+};
+const BossClass kView{kViewBoss, {Implementation<TestViewMark>()}};
+
+InterfacePtr<ISelectionManager>& Selection()
+{
+    static InterfacePtr<ISelectionManager> selection;
+    return selection;
+}
+InterfacePtr<IZqUnknown>& View()
+{
+    static InterfacePtr<IZqUnknown> view;
+    return view;
+}
+
+class TestContext final : public CZqUnknown<IActiveContext> {
+public:
+    using CZqUnknown::CZqUnknown;
+    IZqUnknown* GetContextView() const override { return View().get(); }
+    InterfacePtr<ISelectionManager> GetContextSelection() const override
+    {
+        return Seen().context ? Selection() : nullptr;
+    }
+    ZqRect GetContextViewBounds() const override { return {}; }
+    ZqRect PasteboardToWindow(const ZqRect& rect) const override { return rect; }
+    void PopUpContextMenu(const ZqString&, ZqPoint) override { }
+};
+const AddIn kContextOnSession{kSessionBoss, {Implementation<TestContext>()}};
+
+class TestFront final : public CZqUnknown<FrontDocumentUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    const IZqUnknown* GetFrontView() const override { return Seen().frontView ? View().get() : nullptr; }
+};
+const AddIn kFrontOnUtils{kUtilsBoss, {Implementation<TestFront>()}};
+
+TEST(FreeTransformUtilsTest, TheSelectionsHandleSuiteAnswersForTheFrontView)
+{
+    const ExecutionContext context;
+    Selection() = CreateObject<ISelectionManager>(kSelectionBoss);
+    View() = InterfacePtr<IZqUnknown>(CreateObject<ViewMark>(kViewBoss).get(), ViewMark::kIID);
+    ASSERT_TRUE(Selection());
+    const Utils<IFreeTransformUtils> utils;
+    ASSERT_TRUE(utils);
+
+    EXPECT_TRUE(utils->IsFreeTransformAvailable());
+    EXPECT_EQ(Seen().askedFor, View().get());
+    Seen().handles = false;
+    EXPECT_FALSE(utils->IsFreeTransformAvailable());
+    Seen().handles = true;
+
+    struct Case {
+        bool World::*missing;
+        const char* what;
+    };
+    for (const auto& [missing, what] : {Case{&World::context, "no selection"}, Case{&World::suite, "no handle suite"},
+                                        Case{&World::frontView, "no front view"}}) {
+        Seen().askedFor = nullptr;
+        Seen().*missing = false;
+        EXPECT_FALSE(utils->IsFreeTransformAvailable()) << what;
+        EXPECT_EQ(Seen().askedFor, nullptr) << what;
+        Seen().*missing = true;
+    }
+    Selection().reset();
+    View().reset();
+}
+
+} // namespace
