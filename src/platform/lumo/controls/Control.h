@@ -42,6 +42,9 @@ public:
     /// Shown when the mouse rests on the control, after a moment.
     void SetToolTip(std::u16string text) { toolTip_ = std::move(text); }
     [[nodiscard]] const std::u16string& GetToolTip() const { return toolTip_; }
+    /// The width, in layout units, at which the tool tip's text wraps; none leaves the tool tips' own.
+    void SetToolTipWidth(std::optional<float> width) { toolTipWidth_ = width; }
+    [[nodiscard]] const std::optional<float>& GetToolTipWidth() const { return toolTipWidth_; }
 
     [[nodiscard]] bool IsPressed() const { return pressed_; }
     /// Whether the control looks different under the mouse; those that take input do.
@@ -69,6 +72,7 @@ protected:
 private:
     std::optional<SizeF> fixedSize_;
     std::u16string toolTip_;
+    std::optional<float> toolTipWidth_;
     bool pressed_ = false;
 };
 

@@ -89,8 +89,9 @@ std::u16string ToolTip::TextFor(const Control& control)
     return control.GetToolTip();
 }
 
-ToolTip::ToolTip(std::u16string text)
+ToolTip::ToolTip(std::u16string text, std::optional<float> wrapWidth)
     : text_(std::move(text))
+    , wrapWidth_(wrapWidth)
 {
 }
 
@@ -133,7 +134,7 @@ IntrusivePtr<ToolTip> ToolTip::ShowFor(Control& control)
     std::u16string text = TextFor(control);
     if (!root || text.empty())
         return nullptr;
-    auto tip = MakeRef<ToolTip>(std::move(text));
+    auto tip = MakeRef<ToolTip>(std::move(text), control.GetToolTipWidth());
     const RectF at = control.GetBoundsInRoot();
     const RectF window = root->GetLocalBounds();
     const SizeF size = tip->GetPreferredSize();

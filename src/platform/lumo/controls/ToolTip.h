@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace lumoui::ui {
 class UI_PopupWindow;
@@ -14,7 +15,8 @@ namespace lumoui::controls {
 /// A small note above the window's other nodes that says what the control under the mouse does. It takes no input.
 class ToolTip : public Control {
 public:
-    explicit ToolTip(std::u16string text);
+    /// Its text wraps at `wrapWidth`, or at the tool tips' own width when none is given.
+    explicit ToolTip(std::u16string text, std::optional<float> wrapWidth = {});
     ~ToolTip() override;
 
     /// Shows the control's tool tip below it, or above where there is no room, inside its window; in a window of its
@@ -47,12 +49,13 @@ protected:
     void UI_DrawContent(Scrivet& context) override;
 
 private:
-    [[nodiscard]] float WrapWidth() const { return Metrics().Spacing(64); }
+    [[nodiscard]] float WrapWidth() const { return wrapWidth_.value_or(Metrics().Spacing(64)); }
 
     /// Opens it in a window of its own beside the control, on the screen; false when that cannot be.
     bool ShowOnScreen(const Control& control);
 
     std::u16string text_;
+    std::optional<float> wrapWidth_;
     std::unique_ptr<ui::UI_PopupWindow> window_;
 };
 

@@ -31,6 +31,8 @@ constexpr float kLabelOffset = 72;
 constexpr float kLabelHeight = 11;
 constexpr float kRowGap = 11;
 constexpr int32_t kColumns = 3;
+/// The width at which a tile's tool tip wraps.
+constexpr float kTileToolTipWidth = 400;
 constexpr char kTileNodePrefix[] = "SampleEffectCheckbox_";
 
 /// The popup of the context bar's sample effects: a grid of pictures, three to a row, each named beneath. A pick
@@ -91,6 +93,7 @@ void EffectsWithPopupEventHandler::BuildPopupContent()
             auto tile = MakeRef<controls::CheckBox>();
             tile->SetChecked(false);
             tile->SetToolTip(name.GetWideString());
+            tile->SetToolTipWidth(kTileToolTipWidth);
             tile->SetNodeId(kTileNodePrefix + std::to_string(index));
             tile->SetBounds({x, y, kTileSize, kTileSize});
             tile->UI_SetCustomDrawFunction(std::make_shared<ui::UI_Node::CustomDrawFunction>(

@@ -194,6 +194,28 @@ TEST(ToolTip, ShowsBesideItsControlInsideTheWindowAndTakesNoInput)
     EXPECT_EQ(tip->GetParent(), nullptr);
 }
 
+TEST(ToolTip, ALongTextWrapsAtTheWidthItsControlAsksFor)
+{
+    ControlHarness ui;
+    auto button = ui.Add(MakeRef<Button>(u"Fit"));
+    button->SetToolTip(u"Fits the frame to its content, then moves the content so that its top left corner meets the "
+                       u"frame's own and nothing of it is cut off at the edges");
+    const auto widthOfTip = [&] {
+        auto tip = ToolTip::ShowFor(*button);
+        const float width = tip ? tip->GetBounds().width : 0;
+        if (tip)
+            tip->Hide();
+        return width;
+    };
+    const float standard = widthOfTip();
+    button->SetToolTipWidth(400);
+    const float wide = widthOfTip();
+    EXPECT_GT(wide, standard + 100) << "the text wraps later";
+    EXPECT_LE(wide, 400 + 2 * theme::CurrentTheme().GetMetrics().Spacing(1.5f));
+    button->SetToolTipWidth(std::nullopt);
+    EXPECT_EQ(widthOfTip(), standard);
+}
+
 TEST(ToolTip, ShowsWhileTheMouseRestsOnItsControlAndGoesWhenTheMouseLeaves)
 {
     using namespace std::chrono_literals;

@@ -77,6 +77,8 @@ TEST_F(SampleEffectsPopupTest, OpensWithEighteenTilesAndAPickFillsThePrompt)
         const auto* grid = Tile(popup, 0)->GetParent();
         EXPECT_EQ(grid->GetBounds().height, 40 + 90 * 6);
         EXPECT_EQ(Tile(popup, 4)->GetBounds(), (lumoui::RectF{87, 91, 68, 68}));
+        EXPECT_EQ(Tile(popup, 4)->GetToolTip(), u"Origami");
+        EXPECT_EQ(Tile(popup, 4)->GetToolTipWidth(), 400) << "its name may take a wide tip";
         Click(TileCentre(shown, 4));
     });
     ClickIcon();
