@@ -8,6 +8,7 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/IClipboardController.h"
+#include "hostlib/selection/IPasteModePrefs.h"
 #include "hostlib/selection/IViewSelection.h"
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/ISession.h"
@@ -32,14 +33,20 @@ InterfacePtr<ILayoutSelection> LayoutSelectionOf(const IZqUnknown* view, const I
 constexpr ZqRect kPastedTextBounds{36, 36, 324, 180};
 
 /// Offers, beside the frame of text just pasted from another program, to paste it again with or without the
-/// formatting it came with. At once, while the paste mode that made this paste is in force, so that the options
-/// know which of them it was.
-void OfferPasteOptions(const UIDList& pasted, bool formatted)
+/// formatting it came with. At once, with the paste mode saying which of them this paste was, so that the options
+/// highlight it: a paste without formatting is one even where the preferences keep formatting.
+void OfferPasteOptions(const UIDList& pasted, bool formatted, bool keptFormatting)
 {
     const Utils<IOnCanvasOptionsWidgetHelper> options;
-    if (options)
-        options->ShowOptionsForText(pasted, IOnCanvasOptionsWidgetHelper::kPasteFrame, kPastedTextBounds, false,
-                                    formatted);
+    if (!options)
+        return;
+    const auto mode = FromSession<IPasteModePrefs>();
+    const int32_t before = mode ? mode->GetPasteMode() : IPasteModePrefs::kFollowPreferences;
+    if (mode)
+        mode->SetPasteMode(keptFormatting ? IPasteModePrefs::kWithFormatting : IPasteModePrefs::kTextOnly);
+    options->ShowOptionsForText(pasted, IOnCanvasOptionsWidgetHelper::kPasteFrame, kPastedTextBounds, false, formatted);
+    if (mode)
+        mode->SetPasteMode(before);
 }
 
 /// The application's clipboard of page items. The scrap stays in the program, so that frames keep all that they
@@ -97,7 +104,7 @@ public:
                 selection->Select(pasted, ILayoutSelection::Mode::kReplace);
         }
         if (!text.empty())
-            OfferPasteOptions(pasted, !ParseTextStyle(formatted).IsDefault());
+            OfferPasteOptions(pasted, !ParseTextStyle(formatted).IsDefault(), keepFormatting);
         return kSuccess;
     }
 

@@ -103,8 +103,30 @@ ErrorCode ActionManager::PerformAction(ActionID id)
         return kFailure;
     // Copied, since performing may remove the action.
     const auto perform = action->perform;
+    TellPerformObservers(id);
     perform();
     return kSuccess;
+}
+
+int32_t ActionManager::AddPerformObserver(PerformObserver observer)
+{
+    performObservers_.emplace(++lastPerformObserver_, std::move(observer));
+    return lastPerformObserver_;
+}
+
+void ActionManager::TellPerformObservers(ActionID id)
+{
+    // Those present as it begins hear it, unless removed before their turn.
+    std::vector<int32_t> present;
+    for (const auto& [number, observer] : performObservers_)
+        present.push_back(number);
+    for (const int32_t number : present) {
+        const auto found = performObservers_.find(number);
+        if (found == performObservers_.end())
+            continue;
+        const PerformObserver observer = found->second;
+        observer(id);
+    }
 }
 
 std::vector<ActionID> ActionManager::GetActions() const

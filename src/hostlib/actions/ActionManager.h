@@ -4,11 +4,13 @@
 #include "hostlib/object_model/ErrorCode.h"
 #include "hostlib/object_model/Ids.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 /// One thing the user can do from a menu, a shortcut or a button.
 struct ActionDefinition {
@@ -56,6 +58,13 @@ public:
     /// One at a time; an empty one lifts it.
     void SetRestriction(Restriction restriction) { restriction_ = std::move(restriction); }
 
+    /// Hears of each action just before it is performed, so that what stands for the moment before it, such as a
+    /// passing offer on the canvas, can go first.
+    using PerformObserver = std::function<void(ActionID id)>;
+    /// Heard until it is removed by the number answered; one may be removed, or added, while it hears.
+    int32_t AddPerformObserver(PerformObserver observer);
+    void RemovePerformObserver(int32_t observer) { performObservers_.erase(observer); }
+
     /// Every action, in the order of their ids.
     [[nodiscard]] std::vector<ActionID> GetActions() const;
 
@@ -65,6 +74,10 @@ private:
 
     [[nodiscard]] ActionState Restricted(ActionID id, ActionState state) const;
 
+    void TellPerformObservers(ActionID id);
+
     std::map<ActionID, ActionDefinition> actions_;
     Restriction restriction_;
+    std::map<int32_t, PerformObserver> performObservers_;
+    int32_t lastPerformObserver_ = 0;
 };

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace lumoui::ui;
@@ -62,6 +65,26 @@ TEST_F(ActionsTest, AnActionCanRemoveItselfWhilePerformed)
     actions.AddAction({.id = kSave, .perform = [this] { actions.RemoveAction(kSave); }});
     EXPECT_EQ(actions.PerformAction(kSave), kSuccess);
     EXPECT_FALSE(actions.IsRegistered(kSave));
+}
+
+TEST_F(ActionsTest, ObserversHearEachPerformedActionFirstAndMayLeaveWhileHearing)
+{
+    std::vector<std::string> heard;
+    int32_t second = 0;
+    const int32_t first = actions.AddPerformObserver([&](ActionID id) {
+        heard.push_back("first " + std::to_string(ToNumber(id)) + " saved " + std::to_string(saved));
+        actions.RemovePerformObserver(second);
+    });
+    second = actions.AddPerformObserver([&](ActionID) { heard.push_back("second"); });
+
+    actions.SetEnabled(kFind, false);
+    EXPECT_EQ(actions.PerformAction(kFind), kFailure);
+    EXPECT_EQ(actions.PerformAction(kSave), kSuccess);
+    actions.RemovePerformObserver(first);
+    EXPECT_EQ(actions.PerformAction(kSave), kSuccess);
+    EXPECT_EQ(saved, 2);
+    // A disabled action is not performed, so not heard of; the second observer left before its turn.
+    EXPECT_EQ(heard, std::vector<std::string>{"first 257 saved 0"});
 }
 
 TEST_F(ActionsTest, ATakenOrMissingIdIsRefused)

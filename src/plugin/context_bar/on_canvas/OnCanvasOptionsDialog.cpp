@@ -1,5 +1,6 @@
 #include "plugin/context_bar/on_canvas/OnCanvasOptionsDialog.h"
 
+#include "hostlib/menus/ApplicationMenus.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/core/MainThread.h"
 #include "platform/lumo/ui/Events.h"
@@ -124,6 +125,13 @@ bool OnCanvasOptionsDialog::MakeWindow()
     auto* nodes = ui::UI_NodeManager::Get(true);
     nodes->AddMouseEventFilterNode(filter_.get(), true);
     nodes->AddKeyboardEventFilterNode(filter_.get(), true);
+    // An action from elsewhere changes what the options would act on: undoing "the paste" would undo something else.
+    if ((menus_ = ApplicationMenus::Current())) {
+        performObserver_ = menus_->actions.AddPerformObserver([this](ActionID) {
+            if (!handlingOption_)
+                Close();
+        });
+    }
     return true;
 }
 
@@ -157,7 +165,9 @@ void OnCanvasOptionsDialog::OnClicked(WidgetID widget)
     }
     // The nudge of a single option applies it at once.
     const WidgetID chosen = IsCollapsed() ? handler_->GetSelectedTrayWidgetId() : widget;
+    handlingOption_ = true;
     const uint32_t response = handler_->HandleTrayOption(chosen);
+    handlingOption_ = false;
     if (response >= AbstractOnCanvasOptionsHandler::kKeepTrayOpen)
         return;
     if (response == AbstractOnCanvasOptionsHandler::kCloseTrayAndDefer)
@@ -193,6 +203,9 @@ bool OnCanvasOptionsDialog::IsOnSelectedOption(const ui::UI_Node& target, PointF
 
 void OnCanvasOptionsDialog::StopFiltering()
 {
+    if (menus_ && menus_ == ApplicationMenus::Current())
+        menus_->actions.RemovePerformObserver(performObserver_);
+    menus_ = nullptr;
     if (!filter_)
         return;
     filter_->Forget();

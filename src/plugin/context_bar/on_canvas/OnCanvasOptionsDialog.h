@@ -13,13 +13,15 @@ class UI_PopupWindow;
 class UI_RootNode;
 } // namespace lumoui::ui
 
+class ApplicationMenus;
 class OnCanvasOptionsTrayView;
 class OnCanvasOptionsExpandedTrayWindowEH;
 
 /// The options of one paste or import on the canvas: a small window of its own beside the new content, above the
 /// document, that shows the nudge and opens into the tray. It owns its handler. It closes when an option is chosen,
-/// and on a press outside it, a key or the wheel, which all go on to do what they would have done; then the handler
-/// reports, carries out an option it kept for later, and goes with the window.
+/// and on a press outside it, a key or the wheel, which all go on to do what they would have done, and before any
+/// action that its options do not perform themselves; then the handler reports, carries out an option it kept for
+/// later, and goes with the window.
 class OnCanvasOptionsDialog {
 public:
     /// Opens the handler's nudge at its place over the window of `over`, in place of any options open before. False,
@@ -62,5 +64,10 @@ private:
     lumoui::IntrusivePtr<OnCanvasOptionsTrayView> view_;
     lumoui::IntrusivePtr<OnCanvasOptionsExpandedTrayWindowEH> filter_;
     std::unique_ptr<lumoui::ui::UI_PopupWindow> window_;
+    /// The actions it watches, and its number there; none once it stops watching.
+    ApplicationMenus* menus_ = nullptr;
+    int32_t performObserver_ = 0;
+    /// While the handler carries out an option, whose own actions leave the options open.
+    bool handlingOption_ = false;
     bool closed_ = false;
 };

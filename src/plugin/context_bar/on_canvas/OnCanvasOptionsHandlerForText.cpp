@@ -6,6 +6,7 @@
 #include "hostlib/selection/IAutoStyleService.h"
 #include "hostlib/selection/IClipboardPreferences.h"
 #include "hostlib/selection/IPasteModePrefs.h"
+#include "hostlib/selection/ISelectionManager.h"
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
@@ -60,6 +61,14 @@ void Perform(ActionID action)
     const std::array ids{action};
     application->actions.UpdateStates(ids);
     (void)application->actions.PerformAction(action);
+}
+
+/// Whether the view in front shows a document other than the one the items are in.
+bool IsInAnotherDocument(const UIDList& items)
+{
+    const auto context = FromSession<IActiveContext>();
+    const auto selection = context ? context->GetContextSelection() : InterfacePtr<ISelectionManager>{};
+    return selection && selection->GetPersistentStore() != items.GetDataBase();
 }
 
 void ShowStylePacksPanel()
@@ -250,8 +259,10 @@ uint32_t OnCanvasOptionsHandlerForText::HandleTrayOption(WidgetID widget)
     return response;
 }
 
-void OnCanvasOptionsHandlerForText::RepasteWithMode(int32_t mode)
+void OnCanvasOptionsHandlerForText::RepasteWithMode(int32_t mode) const
 {
+    if (IsInAnotherDocument(items_))
+        return;
     const auto prefs = FromSession<IPasteModePrefs>();
     if (prefs)
         prefs->SetPasteMode(mode);

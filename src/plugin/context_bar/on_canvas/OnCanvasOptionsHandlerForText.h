@@ -42,7 +42,8 @@ private:
     [[nodiscard]] bool CollectAutoStyleAttributes();
     void LogOnCanvasOptionsUsage(bool anythingShown);
     /// Undoes the paste and pastes again in the given paste mode, then lets later pastes follow the preferences.
-    static void RepasteWithMode(int32_t mode);
+    /// Nothing is done once another document is in front: its undo and its paste would not be this paste's.
+    void RepasteWithMode(int32_t mode) const;
 
     UIDList importedFrames_;
     bool autoStyleShown_ = false;

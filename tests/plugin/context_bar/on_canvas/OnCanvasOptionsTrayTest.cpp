@@ -1,3 +1,4 @@
+#include "hostlib/menus/ApplicationMenus.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/controls/Control.h"
@@ -16,6 +17,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,8 @@ public:
     uint32_t HandleTrayOption(WidgetID widget) override
     {
         log_.push_back("option " + std::to_string(ToNumber(widget)));
+        if (whileHandling)
+            whileHandling();
         return response_;
     }
     void ProcessDeferredOption(WidgetID widget) override
@@ -56,6 +60,9 @@ public:
     void ReportNudgeClosed(bool expanded) override { log_.push_back(expanded ? "closed expanded" : "closed"); }
     bool ShouldShowOptions() override { return true; }
     void PrepareTray() override { }
+
+    /// What carrying out an option does besides noting it.
+    std::function<void()> whileHandling;
 
 private:
     std::vector<std::string>& log_;
@@ -143,6 +150,7 @@ protected:
     }
 
     static constexpr char16_t kClass[] = u"OnCanvasOptionsTrayTest";
+    ApplicationMenus menus_;
     display::OffscreenDisplay display_;
     display::InputInjector hands_{display_};
     ui::UI_MainThreadLoop loop_;
@@ -235,6 +243,30 @@ TEST_F(OnCanvasOptionsTrayTest, NewOptionsTakeThePlaceOfThoseOpenAndAHandlerWith
     unplaced->ForgetPlace();
     EXPECT_FALSE(OnCanvasOptionsDialog::Open(std::move(unplaced), *root_));
     EXPECT_THAT(log, ElementsAre("gone"));
+}
+
+TEST_F(OnCanvasOptionsTrayTest, AnActionFromElsewhereClosesTheOptionsFirstButTheirOwnActionsDoNot)
+{
+    constexpr ActionID kUndo{265};
+    menus_.actions.AddAction({.id = kUndo, .name = u"Undo", .perform = [this] {
+                                  log.push_back(IsOpen() ? "undo while open" : "undo once closed");
+                              }});
+    auto handler = std::make_unique<RecordingHandler>(
+        log, std::vector{kPasteTextOnlyWidget, kPasteWithFormattingWidget}, kPasteTextOnlyWidget, 0);
+    handler->whileHandling = [this] { (void)menus_.actions.PerformAction(kUndo); };
+    ASSERT_TRUE(OnCanvasOptionsDialog::Open(std::move(handler), *root_));
+    Pump();
+    Click(kNudgeWidget);
+    Click(kPasteWithFormattingWidget);
+    EXPECT_THAT(log, ElementsAre("option 137269", "undo while open", "closed expanded", "gone"));
+
+    // Performed by the menu, a panel or another program's request: the options would act on what it changed.
+    log.clear();
+    Open({kPasteTextOnlyWidget, kPasteWithFormattingWidget}, kPasteTextOnlyWidget);
+    EXPECT_EQ(menus_.actions.PerformAction(kUndo), kSuccess);
+    Pump();
+    EXPECT_FALSE(IsOpen());
+    EXPECT_THAT(log, ElementsAre("closed", "undo once closed", "gone"));
 }
 
 TEST(OnCanvasOptionsPositioningTest, CandidatesRunRightDownRightUpLeftDownLeftUpThenTheFirstAsTheLast)
