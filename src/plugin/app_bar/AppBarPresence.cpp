@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -55,14 +57,14 @@ ColorRGBA DiscColour()
 class PresenceDropDownMenuItem final : public lumoui::controls::Control {
 public:
     explicit PresenceDropDownMenuItem(const PresenceProfile& profile)
-        : name_(profile.displayName)
+        : face_(PresenceAvatarFace::Of(profile))
         , colour_(PresenceColour(profile.colour))
     {
     }
 
     lumoui::SizeF GetPreferredSize() const override
     {
-        const lumoui::scrivet::TextLayout text(lumocore::ToUTF16(name_),
+        const lumoui::scrivet::TextLayout text(lumocore::ToUTF16(face_.name),
                                                lumoui::theme::CurrentTheme().FontFor(lumoui::theme::FontRole::kBody));
         return {kRowTextX + std::ceil(text.GetSize().width) + 16, kRowHeight};
     }
@@ -70,15 +72,15 @@ public:
 protected:
     void UI_DrawContent(lumoui::Scrivet& context) override
     {
-        DrawPresenceAvatar(context, kRowAvatarCentre, name_, colour_, DiscColour());
+        DrawPresenceAvatar(context, kRowAvatarCentre, face_, colour_, DiscColour());
         const auto& theme = lumoui::theme::CurrentTheme();
-        context.DrawText(lumocore::ToUTF16(name_), {kRowTextX, 0, GetBounds().width - kRowTextX, kRowHeight},
+        context.DrawText(lumocore::ToUTF16(face_.name), {kRowTextX, 0, GetBounds().width - kRowTextX, kRowHeight},
                          lumoui::theme::CurrentTheme().FontFor(lumoui::theme::FontRole::kBody),
                          theme.Color(lumoui::theme::ColorRole::kText));
     }
 
 private:
-    std::string name_;
+    PresenceAvatarFace face_;
     ColorRGBA colour_;
 };
 
@@ -141,7 +143,19 @@ ColorRGBA PresenceColour(std::uint32_t argb)
     return {part(16), part(8), part(0), part(24)};
 }
 
-void DrawPresenceAvatar(lumoui::Scrivet& context, PointF centre, const std::string& name, ColorRGBA ring,
+PresenceAvatarFace PresenceAvatarFace::Of(const PresenceProfile& profile)
+{
+    PresenceAvatarFace face{.name = profile.displayName, .hasPicture = !profile.picture.IsEmpty()};
+    if (!face.hasPicture)
+        return face;
+    std::ifstream file(profile.picture.GetUTF8String(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (!bytes.empty())
+        face.picture = lumoui::scrivet::DecodeImage(bytes);
+    return face;
+}
+
+void DrawPresenceAvatar(lumoui::Scrivet& context, PointF centre, const PresenceAvatarFace& face, ColorRGBA ring,
                         ColorRGBA background)
 {
     const float d = std::floor(20.0f);
@@ -149,11 +163,20 @@ void DrawPresenceAvatar(lumoui::Scrivet& context, PointF centre, const std::stri
     context.FillPath(lumoui::scrivet::Path().AddEllipse(circle(d + 10)), background);
     lumoui::scrivet::Pen pen{.color = ring, .width = 2};
     context.StrokePath(lumoui::scrivet::Path().AddEllipse(circle(d + 6 - 2)), pen);
-    // No picture here: the collaborator's initial on a disc of their colour.
+    if (face.picture) {
+        const auto saved = context.Save();
+        context.GetSurface()->ClipToPath(lumoui::scrivet::Path().AddEllipse(circle(d)));
+        context.DrawImage(*face.picture, circle(d));
+        return;
+    }
+    // A picture that could not be read leaves the disc empty.
+    if (face.hasPicture)
+        return;
+    // Without a picture: the collaborator's initial on a disc of their colour.
     ColorRGBA fill = ring;
     fill.alpha *= 0.35f;
     context.FillPath(lumoui::scrivet::Path().AddEllipse(circle(d)), fill);
-    const std::u16string initial = name.empty() ? u"?" : lumocore::ToUTF16(name).substr(0, 1);
+    const std::u16string initial = face.name.empty() ? u"?" : lumocore::ToUTF16(face.name).substr(0, 1);
     context.DrawText(initial, circle(d), lumoui::theme::CurrentTheme().FontFor(lumoui::theme::FontRole::kSmall),
                      lumoui::theme::CurrentTheme().Color(lumoui::theme::ColorRole::kText),
                      {.alignment = lumoui::scrivet::TextAlignment::kCenter});
@@ -161,7 +184,7 @@ void DrawPresenceAvatar(lumoui::Scrivet& context, PointF centre, const std::stri
 
 PresenceAvatarIcon::PresenceAvatarIcon(const PresenceProfile& profile)
     : colour_(PresenceColour(profile.colour))
-    , name_(profile.displayName)
+    , face_(PresenceAvatarFace::Of(profile))
 {
     SetNodeId("avatarbutton");
     SetToolTip(lumocore::ToUTF16(profile.displayName));
@@ -221,7 +244,7 @@ void PresenceAvatarIcon::UI_DrawContent(lumoui::Scrivet& context)
 {
     const auto& theme = lumoui::theme::CurrentTheme();
     if (!overflow_ && !chevronOnly_) {
-        DrawPresenceAvatar(context, {kAvatarSide / 2 + kDiscMargin, 15}, name_, colour_, DiscColour());
+        DrawPresenceAvatar(context, {kAvatarSide / 2 + kDiscMargin, 15}, face_, colour_, DiscColour());
         return;
     }
     ColorRGBA chevron = theme.Color(lumoui::theme::ColorRole::kText);
@@ -243,12 +266,16 @@ void PresenceAvatarIcon::UI_DrawContent(lumoui::Scrivet& context)
 
 void RebuildPresenceAvatars(const std::list<PresenceProfile>& profiles)
 {
-    const auto container = PresenceNode();
-    if (!container)
-        return;
-    while (!container->GetChildren().empty())
-        container->RemoveChild(*container->GetChildren().back());
-    // The first avatar is added last, so that it lies on top and the pill comes first.
+    if (const auto container = PresenceNode())
+        RebuildPresenceAvatars(*container, profiles);
+}
+
+void RebuildPresenceAvatars(lumoui::ui::UI_Node& container, const std::list<PresenceProfile>& profiles)
+{
+    while (!container.GetChildren().empty())
+        container.RemoveChild(*container.GetChildren().back());
+    // Children are drawn in order: the avatars go in from the last to the first, so that the first lies on top, and
+    // the pill after them all.
     std::vector<lumocore::IntrusivePtr<lumoui::ui::UI_Node>> avatars;
     if (!profiles.empty()) {
         auto pill = lumocore::MakeRef<PresenceAvatarIcon>(profiles);
@@ -267,9 +294,9 @@ void RebuildPresenceAvatars(const std::list<PresenceProfile>& profiles)
         x = std::trunc(x - kAvatarStep);
     }
     for (auto avatar = avatars.rbegin(); avatar != avatars.rend(); ++avatar)
-        container->AddChild(*avatar);
-    container->SetVisible(true);
-    container->Invalidate();
+        container.AddChild(*avatar);
+    container.SetVisible(true);
+    container.Invalidate();
 }
 
 std::vector<PresenceAvatarIcon*> GetPresenceAvatars()

@@ -6,6 +6,7 @@
 
 #include "hostlib/presence/IPresenceService.h"
 #include "platform/lumo/controls/Control.h"
+#include "platform/lumo/scrivet/Image.h"
 
 #include <list>
 #include <string>
@@ -13,6 +14,18 @@
 namespace lumoui::controls {
 class Popup;
 }
+
+/// What a collaborator's avatar shows: their picture, or their initial when they have none.
+struct PresenceAvatarFace {
+    std::string name;
+    /// The collaborator has a picture file; it may not have been readable.
+    bool hasPicture = false;
+    /// Null when the file could not be read as a picture.
+    lumocore::IntrusivePtr<lumoui::scrivet::ImageInterface> picture;
+
+    /// Reads the profile's picture file, once for the face.
+    [[nodiscard]] static PresenceAvatarFace Of(const PresenceProfile& profile);
+};
 
 class PresenceAvatarIcon final : public lumoui::controls::Control {
 public:
@@ -40,7 +53,7 @@ private:
     void ShowDropdown();
 
     lumoui::ColorRGBA colour_;
-    std::string name_;
+    PresenceAvatarFace face_;
     bool overflow_ = false;
     std::size_t overflowCount_ = 0;
     bool chevronOnly_ = false;
@@ -51,12 +64,16 @@ private:
 /// 0xAARRGGBB as a colour.
 [[nodiscard]] lumoui::ColorRGBA PresenceColour(std::uint32_t argb);
 /// A collaborator's ring in `ring` around a disc of `background` that parts overlapping avatars, and in it the
-/// collaborator's initial.
-void DrawPresenceAvatar(lumoui::Scrivet& context, lumoui::PointF centre, const std::string& name,
+/// collaborator's picture cut to a circle. Without a picture file their initial stands in for it; a file that could
+/// not be read leaves the disc empty.
+void DrawPresenceAvatar(lumoui::Scrivet& context, lumoui::PointF centre, const PresenceAvatarFace& face,
                         lumoui::ColorRGBA ring, lumoui::ColorRGBA background);
 
 /// Builds the avatars afresh from the list, in the bar's presence node.
 void RebuildPresenceAvatars(const std::list<PresenceProfile>& profiles);
+/// Builds the avatars afresh in `container`, in place of all it held: the first three collaborators, the first of
+/// them on top, and the pill after them.
+void RebuildPresenceAvatars(lumoui::ui::UI_Node& container, const std::list<PresenceProfile>& profiles);
 void SetPresenceAvatarsVisible(bool visible);
 /// Shows the collaborators of the front document. `key` names the collaboration that `profiles` belong to; with the
 /// empty key the collaborators are fetched. A document that is shared with no one, or no document at all, hides them.

@@ -18,6 +18,8 @@
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/core/MainThread.h"
 #include "platform/lumo/core/Unicode.h"
+#include "platform/lumo/scrivet/Path.h"
+#include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/windows/Shell.h"
 #include "plugin/app_bar/AppBarDataModel.h"
 #include "plugin/app_bar/AppBarViewContainer.h"
@@ -25,6 +27,7 @@
 #include "plugin/app_bar/UITorvPlimView.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -41,23 +44,101 @@ const AddIn kHelpSearchFlagOnSession{kSessionBoss, {kBooleanValueImpl.As(kHelpSe
 
 lumocore::IntrusivePtr<AppBarSearchablePopup> searchPopup;
 
-/// The field of the box: Enter and Escape are the box's before the field edits.
+/// Clears the box's query; it stands at the right end of the field while the field has the keyboard and holds text.
+class AppBarSearchClearButton final : public lumoui::controls::Control {
+public:
+    static constexpr float kSide = 16;
+
+    explicit AppBarSearchClearButton(std::function<void()> onClear)
+        : onClear_(std::move(onClear))
+    {
+        SetNodeId("AppBarSearchClearID");
+    }
+
+    bool UI_DoMouseDown(lumoui::ui::UI_Node&, const lumoui::ui::MouseEvent& event) override
+    {
+        if (event.button != lumoui::ui::MouseButton::kLeft)
+            return false;
+        if (onClear_)
+            onClear_();
+        return true;
+    }
+
+protected:
+    void UI_DrawContent(lumoui::Scrivet& context) override
+    {
+        const lumoui::RectF bounds = GetLocalBounds();
+        const lumoui::PointF centre{bounds.width / 2, bounds.height / 2};
+        const float arm = 3.5f;
+        lumoui::scrivet::Pen pen{
+            .color = Color(IsHovered() ? lumoui::theme::ColorRole::kText : lumoui::theme::ColorRole::kDisabledText),
+            .width = 1.5f};
+        pen.cap = lumoui::scrivet::LineCap::kRound;
+        context.StrokePath(lumoui::scrivet::Path()
+                               .MoveTo({centre.x - arm, centre.y - arm})
+                               .LineTo({centre.x + arm, centre.y + arm})
+                               .MoveTo({centre.x + arm, centre.y - arm})
+                               .LineTo({centre.x - arm, centre.y + arm}),
+                           pen);
+    }
+
+private:
+    std::function<void()> onClear_;
+};
+
+/// The field of the box: Enter and Escape are the box's before the field edits, and its clear button shows while it
+/// has the keyboard and holds a query.
 class AppBarSearchEdit final : public TextField {
 public:
     explicit AppBarSearchEdit(AppBarSearchablePopup& box)
         : box_(&box)
+        , clear_(lumocore::MakeRef<AppBarSearchClearButton>([this] { Clear(); }))
     {
+        clear_->SetVisible(false);
+        AddChild(clear_);
+        SetOnChange([this] { ShowHideClearButton(); });
     }
     void Forget() { box_ = nullptr; }
+
+    void ShowHideClearButton()
+    {
+        const bool shown = HasKeyboardFocus() && !GetText().empty();
+        if (shown == clear_->IsVisible())
+            return;
+        clear_->SetVisible(shown);
+        Invalidate();
+    }
+
+    void UI_DoFocusChanged(bool focused) override
+    {
+        TextField::UI_DoFocusChanged(focused);
+        ShowHideClearButton();
+    }
 
 protected:
     bool UI_DoFieldKey(const lumoui::ui::KeyboardEvent& event) override
     {
         return box_ && box_->HandleSearchBoxKey(event);
     }
+    float TrailingRoom() const override { return clear_->IsVisible() ? AppBarSearchClearButton::kSide : 0; }
+    void UI_DoBoundsChanged() override
+    {
+        TextField::UI_DoBoundsChanged();
+        const float side = AppBarSearchClearButton::kSide;
+        clear_->SetBounds({GetBounds().width - side - 4, (GetBounds().height - side) / 2, side, side});
+    }
 
 private:
+    void Clear()
+    {
+        SetText({});
+        ShowHideClearButton();
+        if (box_)
+            box_->OnSearchQueryCleared();
+    }
+
     AppBarSearchablePopup* box_;
+    lumocore::IntrusivePtr<AppBarSearchClearButton> clear_;
 };
 
 std::u16string ModeName(std::size_t policy)
@@ -171,6 +252,7 @@ bool AppBarSearchablePopup::HandleSearchBoxKey(const lumoui::ui::KeyboardEvent& 
     }
     if (event.key == lumoui::ui::keys::kEscape && event.modifiers == lumoui::ui::kNoModifier) {
         edit_->SetText({});
+        static_cast<AppBarSearchEdit&>(*edit_).ShowHideClearButton();
         ReleaseAppBarKeyboardFocus();
         LogSearchEvent(SubCategory(policy_), "TypedInEditBox");
         return true;
@@ -178,9 +260,17 @@ bool AppBarSearchablePopup::HandleSearchBoxKey(const lumoui::ui::KeyboardEvent& 
     return false;
 }
 
+void AppBarSearchablePopup::OnSearchQueryCleared()
+{
+    // Only a box that offers both searches reports it.
+    if (policyCount_ > 1)
+        LogSearchEvent(SubCategory(policy_), "SearchQueryCleared");
+}
+
 void AppBarSearchablePopup::OnSearchModeChanged(std::size_t policy)
 {
     edit_->SetText({});
+    static_cast<AppBarSearchEdit&>(*edit_).ShowHideClearButton();
     policy_ = policy == kVaultaPolicy ? kVaultaPolicy : kHelpPolicy;
     ShowModeName();
     LogSearchEvent("SearchMode", policy != 0 ? "ChangedToCorvaneHelp" : "ChangedToCorvaneVaulta");

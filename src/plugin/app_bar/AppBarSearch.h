@@ -1,7 +1,8 @@
 #pragma once
 
 // The application bar's search box: it searches the image library or the application's help, as its mode says.
-// Enter searches for what was typed, trimmed; Escape clears the box and leaves it. The layout of the search area
+// Enter searches for what was typed, trimmed; Escape clears the box and leaves it. Its clear button, shown while the
+// box has the keyboard and holds a query, clears it and leaves the keyboard there. The layout of the search area
 // holds a placeholder where the box goes when the bar is turned on. The last mode chosen is kept for the session.
 
 #include "platform/lumo/controls/Control.h"
@@ -34,6 +35,8 @@ public:
     bool HandleSearchBoxKey(const lumoui::ui::KeyboardEvent& event);
     /// The user chose another mode.
     void OnSearchModeChanged(std::size_t policy);
+    /// The user emptied the box with its clear button.
+    void OnSearchQueryCleared();
 
     lumoui::SizeF GetPreferredSize() const override;
 

@@ -54,7 +54,11 @@ void AppBarSpinIconNode::UI_DrawContent(lumoui::Scrivet& context)
 
 void InstallAppBarSpinIcon()
 {
-    const auto holder = FindAppBarNodeByID(GetAppBarRootView(), kSpinIconID);
+    InstallAppBarSpinIcon(FindAppBarNodeByID(GetAppBarRootView(), kSpinIconID).get());
+}
+
+void InstallAppBarSpinIcon(lumoui::ui::UI_Node* holder)
+{
     if (!holder || spinIcon)
         return;
     spinIcon = lumocore::MakeRef<AppBarSpinIconNode>();

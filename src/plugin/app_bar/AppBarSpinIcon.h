@@ -27,6 +27,8 @@ protected:
 
 /// Puts the indicator into the bar's "Spin Icon" node, hidden, once.
 void InstallAppBarSpinIcon();
+/// Puts the indicator into `holder`, hidden, unless it is already in place.
+void InstallAppBarSpinIcon(lumoui::ui::UI_Node* holder);
 /// A frame name starts the indicator (a second one while it turns changes nothing); the empty name stops it, hides
 /// it and sets its phase back to 0.
 void SetAppBarSpinIconActive(std::string frame);

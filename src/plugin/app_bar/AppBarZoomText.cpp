@@ -1,5 +1,6 @@
 #include "plugin/app_bar/AppBarZoomText.h"
 
+#include "hostlib/base/StringUtils.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr double kSmallestFraction = 0.04999999;
 constexpr double kLargestFraction = 40.00000001;
 constexpr char kZoomFieldID[] = "ZoomLevelNodeID";
+constexpr char kRangeMessage[] = "The value must be between ^1 % and ^2 %.";
 
 /// The scale of the view in front; none while no layout view is there.
 InterfacePtr<IViewScale> FrontViewScale()
@@ -46,6 +48,8 @@ corvane::any_regular_t FormatAppBarZoomText(corvane::name_t cell)
 
 bool ParseAppBarZoomText(ZqString text, double& fraction, ZqString& message, bool hasLayoutView)
 {
+    // Digits of any script, and full-width signs, read as plain ones.
+    StringUtils::NormalizeDigits(text);
     std::u16string typed = text.GetWideString();
     if (const auto percent = typed.find(u'%'); percent != std::u16string::npos)
         typed.erase(percent, 1);
@@ -56,9 +60,9 @@ bool ParseAppBarZoomText(ZqString text, double& fraction, ZqString& message, boo
         fraction = *number / 100;
         if (hasLayoutView && fraction >= kSmallestFraction && fraction <= kLargestFraction)
             return true;
-        message =
-            ZqString::Literal("The value must be between " + ZqString::AsNumber(5.0, 1, false, false).GetUTF8String()
-                              + " % and " + ZqString::AsNumber(4000.0, 1, false, false).GetUTF8String() + " %.");
+        message = StringUtils::WithParameters(
+            ZqString::Key(std::string_view(kRangeMessage)),
+            {ZqString::AsNumber(5.0, 1, false, false), ZqString::AsNumber(4000.0, 1, false, false)});
         return false;
     }
     message = ZqString::Key(std::string_view("InvalidNumberError"));

@@ -3,6 +3,7 @@
 #include "plugin/app_bar/PresenceUtils.h"
 #include "hostlib/database/DBUtils.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
@@ -106,6 +107,22 @@ bool SendAppBarPresenceSelection(const IPresenceService::DocumentGetter& getter)
     const auto sink = FromSession<IPresenceSelectionSink>();
     if (!sink)
         return false;
-    sink->PublishSelection(document, items);
+    sink->PublishSelection(document, PresenceSelectionOf(items));
     return true;
+}
+
+UIDList PresenceSelectionOf(const UIDList& selected)
+{
+    UIDList items(selected.GetDataBase());
+    for (int32_t index = 0; index < selected.Length(); ++index) {
+        const InterfacePtr<IPageItemHierarchy> hierarchy(selected.GetRef(index));
+        // Only a group has page items below it.
+        if (!hierarchy || hierarchy->GetChildCount() == 0) {
+            items.Append(selected.At(index));
+            continue;
+        }
+        for (int32_t child = 0; child < hierarchy->GetChildCount(); ++child)
+            items.Append(hierarchy->GetChildUID(child));
+    }
+    return items;
 }

@@ -1,14 +1,19 @@
 #include "hostlib/base/ZqLocaleId.h"
 #include "platform/lumo/controls/TextField.h"
+#include "platform/lumo/scrivet/Image.h"
+#include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/windows/Shell.h"
 #include "plugin/app_bar/AppBarPresence.h"
 #include "plugin/app_bar/AppBarSearch.h"
 #include "plugin/app_bar/PresenceUtils.h"
 #include "plugin/app_bar/UITextCTAButton.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -59,6 +64,67 @@ TEST(PresenceAvatars, ThePillCountsOnlyTheCollaboratorsBeyondThree)
         // The pill keeps every collaborator for its list, not only those it counts.
         EXPECT_EQ(pill->GetProfiles().size(), static_cast<std::size_t>(c.collaborators));
     }
+}
+
+TEST(PresenceAvatars, FiveCollaboratorsShowThreeAvatarsAndThePillThatListsAll)
+{
+    const auto container = lumocore::MakeRef<lumoui::ui::UI_Node>();
+    container->AddChild(lumocore::MakeRef<lumoui::ui::UI_Node>());
+    RebuildPresenceAvatars(*container, Collaborators(5));
+
+    // Drawn in child order: the third collaborator first, the first on top of the other two, and the pill last.
+    const auto& children = container->GetChildren();
+    ASSERT_EQ(children.size(), 4u);
+    std::vector<const PresenceAvatarIcon*> avatars;
+    for (const auto& child : children)
+        avatars.push_back(dynamic_cast<const PresenceAvatarIcon*>(child.get()));
+    ASSERT_TRUE(std::ranges::all_of(avatars, [](const auto* avatar) { return avatar != nullptr; }));
+    const PresenceAvatarIcon& pill = *avatars.back();
+    EXPECT_EQ(pill.OverflowText(), u" +2");
+    EXPECT_EQ(pill.GetProfiles().size(), 5u);
+    const char16_t* names[] = {u"Collaborator 3", u"Collaborator 2", u"Collaborator 1"};
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(avatars[k]->GetToolTip(), names[k]);
+        EXPECT_FALSE(avatars[k]->IsOverflow() || avatars[k]->IsChevronOnly());
+    }
+    // Each next avatar stands 20.618557 units to the left of the one before, rounded toward 0: 25, 4 and -16.
+    EXPECT_FLOAT_EQ(avatars[2]->GetBounds().x - avatars[1]->GetBounds().x, 21);
+    EXPECT_FLOAT_EQ(avatars[2]->GetBounds().x - avatars[0]->GetBounds().x, 41);
+    EXPECT_FLOAT_EQ(pill.GetBounds().x - avatars[2]->GetBounds().x, 15);
+
+    // Two collaborators: two avatars and a chevron; nobody: nothing at all.
+    RebuildPresenceAvatars(*container, Collaborators(2));
+    ASSERT_EQ(children.size(), 3u);
+    EXPECT_TRUE(dynamic_cast<const PresenceAvatarIcon&>(*children.back()).IsChevronOnly());
+    RebuildPresenceAvatars(*container, {});
+    EXPECT_TRUE(children.empty());
+}
+
+TEST(PresenceAvatars, APictureFillsTheRingAndOneThatCannotBeReadLeavesItEmpty)
+{
+    const TempFolder folder;
+    const auto red = lumoui::scrivet::RasterImage::Create(8, 8);
+    const lumoui::scrivet::PixelView pixels = red->GetPixels();
+    std::fill(pixels.pixels, pixels.pixels + 64, 0xFFFF0000u);
+    const auto picture = folder.Write("ada.png", lumoui::scrivet::EncodePNG(pixels));
+    const auto damaged = folder.Write("grace.png", "not a picture");
+
+    // The centre of the avatar, and a point of the disc around its ring.
+    const auto drawn = [](const std::string& file) {
+        PresenceProfile profile{.displayName = "Ada", .picture = ZqString::Literal(file), .colour = 0xFF336699};
+        const auto avatar = lumocore::MakeRef<PresenceAvatarIcon>(profile);
+        avatar->SetBounds({0, 0, 30, 30});
+        const auto canvas = lumoui::scrivet::RasterImage::Create(30, 30);
+        lumoui::Scrivet context(*canvas);
+        avatar->UI_Draw(context);
+        return std::pair{canvas->GetPixel(15, 15), canvas->GetPixel(15, 1)};
+    };
+    EXPECT_EQ(drawn(picture.string()).first, 0xFFFF0000u);
+    const auto [unreadable, disc] = drawn(damaged.string());
+    EXPECT_EQ(unreadable, disc);
+    // Without a picture, the initial on a disc of the collaborator's colour.
+    const auto [initial, around] = drawn({});
+    EXPECT_NE(initial, around);
 }
 
 TEST(PresenceAvatars, AColourIsReadAsAlphaRedGreenBlue)

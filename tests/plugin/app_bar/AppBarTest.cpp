@@ -154,7 +154,10 @@ TEST(AppBarZoomText, EntriesAreReadAsPercentages)
     for (const Case& c :
          {Case{u"  150,5 %  ", true, 1.505, ""}, Case{u"5", true, 0.05, ""}, Case{u"4000", true, 40.0, ""},
           Case{u"4000.5", false, 0, "between 5.0 % and 4000.0 %"}, Case{u"4", false, 0, "between 5.0 % and 4000.0 %"},
-          Case{u"abc", false, 0, "InvalidNumberError"}}) {
+          Case{u"abc", false, 0, "InvalidNumberError"},
+          // Digits of other scripts and full-width signs are read as plain ones.
+          Case{u"\uFF11\uFF15\uFF10\uFF0C\uFF15\uFF05", true, 1.505, ""}, Case{u"\u0662\u0660\u0660", true, 2.0, ""},
+          Case{u"\u0664", false, 0, "between 5.0 % and 4000.0 %"}}) {
         SCOPED_TRACE(lumocore::ToUTF8(c.text));
         double fraction = 0;
         ZqString message;

@@ -1,5 +1,6 @@
 #include "hostlib/database/DBUtils.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/presence/IPresenceSelectionSink.h"
@@ -37,6 +38,28 @@ public:
     bool IsModified() const override { return false; }
 };
 
+/// A page item's place in its document: a group is one with children.
+class ItemHierarchy final : public CZqUnknown<IPageItemHierarchy> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    UID GetParentUID() const override { return kInvalidUID; }
+    int32_t GetChildCount() const override { return static_cast<int32_t>(children_.size()); }
+    UID GetChildUID(int32_t index) const override
+    {
+        return index >= 0 && index < GetChildCount() ? children_[static_cast<std::size_t>(index)] : kInvalidUID;
+    }
+    int32_t GetChildIndex(UID) const override { return -1; }
+    void AddChild(UID child, int32_t) override { children_.push_back(child); }
+    void RemoveChild(UID) override { }
+
+private:
+    std::vector<UID> children_;
+};
+
+constexpr auto kPageItemBoss = IdFromName<ClassID>("AppBarTestPageItemBoss");
+const BossClass kPageItem{kPageItemBoss, {Implementation<ItemHierarchy>()}};
+
 constexpr auto kSharedDocumentBoss = IdFromName<ClassID>("AppBarTestSharedDocumentBoss");
 const BossClass kSharedDocument{kSharedDocumentBoss, {Implementation<SharedDocument>()}};
 const AddIn kSink{kSessionBoss, {Implementation<RecordingSink>()}};
@@ -60,6 +83,25 @@ TEST(PresenceSelection, ADocumentIsNeededToPublishTheSelection)
 
     EXPECT_THROW((void)SendAppBarPresenceSelection({}), std::bad_function_call);
     Published().clear();
+}
+
+TEST(PresenceSelection, AGroupIsPublishedAsItsChildrenInTheirOrder)
+{
+    ExecutionContext context;
+    const auto dataBase = DBUtils::CreateDataBase({"TEST"});
+    const UID frame = dataBase->NewUID(kPageItemBoss);
+    const UID group = dataBase->NewUID(kPageItemBoss);
+    const UID back = dataBase->NewUID(kPageItemBoss);
+    const UID front = dataBase->NewUID(kPageItemBoss);
+    const UID other = dataBase->NewUID(kSharedDocumentBoss);
+    {
+        const InterfacePtr<IPageItemHierarchy> hierarchy{UIDRef(dataBase.get(), group)};
+        ASSERT_TRUE(hierarchy);
+        hierarchy->AddChild(back);
+        hierarchy->AddChild(front);
+    }
+    const UIDList published = PresenceSelectionOf(UIDList(dataBase.get(), {frame, group, other}));
+    EXPECT_EQ(published, UIDList(dataBase.get(), {frame, back, front, other}));
 }
 
 } // namespace
