@@ -1,6 +1,7 @@
 #include "host/app/DocumentMenus.h"
 
 #include "host/app/FrameMenuBar.h"
+#include "host/app/MissingPlugInsCheck.h"
 #include "host/documents/DocumentCheck.h"
 #include "host/documents/DocumentList.h"
 #include "host/documents/DocumentModel.h"
@@ -170,7 +171,8 @@ bool DocumentMenus::Open(const TyFile& file)
     const ErrorCode error = OpenQuietly(file);
     if (error == kDamagedDataError && RecoveryCopies::Exists(file))
         return OfferRepair(file);
-    if (error != kSuccess && DocumentList::Get())
+    // A refused document was the user's own choice, or the dialog said why.
+    if (error != kSuccess && error != kCancel && DocumentList::Get())
         Alert("The document \"" + file.GetPath().filename().string() + "\" cannot be opened: " + Why(error) + ".");
     return error == kSuccess;
 }
@@ -180,7 +182,7 @@ ErrorCode DocumentMenus::OpenQuietly(const TyFile& file)
     DocumentList* list = DocumentList::Get();
     if (!list)
         return kFailure;
-    const auto opened = list->Open(file);
+    const auto opened = list->Open(file, AcceptMissingPlugIns);
     if (!opened.document)
         return opened.error == kSuccess ? kFailure : opened.error;
     // A document that was open already comes to the front.

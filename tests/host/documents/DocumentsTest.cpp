@@ -1,6 +1,7 @@
 #include "host/documents/DocumentBosses.h"
 #include "host/documents/DocumentList.h"
 #include "host/documents/DocumentModel.h"
+#include "host/documents/DocumentRecords.h"
 #include "host/documents/FrameCommands.h"
 #include "host/documents/HostModule.h"
 #include "host/documents/PageItemHierarchy.h"
@@ -9,15 +10,18 @@
 #include "hostlib/database/DBUtils.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/document/IDocumentLog.h"
 #include "hostlib/document/IDocumentSpreads.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/IPageItemHierarchy.h"
+#include "hostlib/document/IPlugInReferences.h"
 #include "hostlib/document/ISpreadContents.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/observers/CObserver.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/IPlugInList.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/streams/MemoryStreams.h"
 #include "hostlib/streams/StreamErrors.h"
@@ -292,6 +296,58 @@ TEST_F(DocumentsTest, ASavedDocumentReopensTheSameAndUnmodified)
     fs::create_directory(folder_ / "sub");
     EXPECT_EQ(list_->Open(TyFile(folder_ / "sub/../letters.tysd")).document, reopened.document);
     EXPECT_EQ(list_->GetDocCount(), 1);
+}
+
+TEST_F(DocumentsTest, ADocumentNamesThePlugInsOfItsDataAndLogsWhatHappenedToIt)
+{
+    const InterfacePtr<IPlugInList> loaded(&context_.Session());
+    ASSERT_TRUE(loaded);
+    loaded->AddPlugIn({kHostPluginID, "Tessary Layout", "2.7"});
+    IDocument* document = list_->New();
+    const InterfacePtr<IPlugInReferences> references(document);
+    ASSERT_TRUE(references);
+    ASSERT_EQ(references->GetReferences().size(), 1u);
+    EXPECT_EQ(references->GetReferences()[0], (PlugInReference{kHostPluginID, "Tessary Layout", 2, 7, false}));
+    // Data of plug-ins that this program does not have: one it can open without, one it cannot.
+    constexpr PluginID kTables{31000};
+    constexpr PluginID kScripts{31001};
+    references->AddReference({kTables, "Tables.qmod", 3, 1, true});
+    references->AddReference({kScripts, "Scripts.qmod", 1, 0, false});
+    EXPECT_FALSE(document->IsModified()) << "noting what wrote the data is no change";
+
+    const TyFile file(folder_ / "tables.tysd");
+    ASSERT_EQ(list_->SaveAs(*document, file), kSuccess);
+    list_->Close(*document);
+
+    bool asked = false;
+    const auto refused = list_->Open(file, [&](IDocument& opened) {
+        const InterfacePtr<IMissingPlugIns> missing(&opened);
+        EXPECT_EQ(missing->GetMissing().size(), 2u);
+        EXPECT_FALSE(missing->CanOpenAnyway());
+        return !(asked = true);
+    });
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(refused.document, nullptr);
+    EXPECT_EQ(refused.error, kCancel);
+    EXPECT_EQ(list_->GetDocCount(), 0) << "nobody heard of the refused document";
+
+    loaded->AddPlugIn({kScripts, "Scripts.qmod", "1.0"});
+    const auto opened = list_->Open(file, [](IDocument& opened) {
+        const InterfacePtr<IMissingPlugIns> missing(&opened);
+        return missing->GetMissing().size() == 1 && missing->GetMissing()[0].id == kTables && missing->CanOpenAnyway();
+    });
+    ASSERT_TRUE(opened.document);
+    EXPECT_EQ(InterfacePtr<IPlugInReferences>(opened.document)->GetReferences().size(), 3u);
+
+    const InterfacePtr<IDocumentLog> log(opened.document);
+    ASSERT_EQ(log->GetEntries().size(), 3u);
+    EXPECT_TRUE(log->GetEntries()[0].ends_with("  Made as Untitled-1")) << log->GetEntries()[0];
+    EXPECT_NE(log->GetEntries()[1].find("  Saved as "), std::string::npos);
+    EXPECT_NE(log->GetEntries()[2].find("  Opened from "), std::string::npos);
+    MemoryWriteStream report;
+    log->WriteLog(report, IDocumentLog::Form::kReport);
+    EXPECT_TRUE(report.GetBytes().starts_with("Log of \"tables.tysd\"\n\n")) << report.GetBytes();
+    EXPECT_EQ(std::count(report.GetBytes().begin(), report.GetBytes().end(), '\n'), 5);
 }
 
 TEST_F(DocumentsTest, AModifiedDocumentKeepsARecoveryCopyUntilItIsSavedOrClosed)
