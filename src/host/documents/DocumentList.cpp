@@ -87,15 +87,12 @@ DocumentList::OpenResult DocumentList::Open(const TyFile& file, const Acceptance
         return {nullptr, kUnknownFormatError};
     if (!DocumentModel::IsWellFormed(*opened.dataBase))
         return {nullptr, kDamagedDataError};
-    if (accept) {
-        const InterfacePtr<IDocument> document = RootOf(*opened.dataBase);
-        document->SetName(NameOf(file));
-        if (!accept(*document))
-            return {nullptr, kCancel};
-    }
-    IDocument* document = Add(std::move(opened.dataBase), NameOf(file), kOpenDocumentMessage);
-    DocumentRecords::Note(*document, "Opened from " + file.GetPath().filename().string());
-    return {document, kSuccess};
+    const InterfacePtr<IDocument> root = RootOf(*opened.dataBase);
+    root->SetName(NameOf(file));
+    DocumentRecords::Note(*root, "Opened from " + file.GetPath().filename().string());
+    if (accept && !accept(*root))
+        return {nullptr, kCancel};
+    return {Add(std::move(opened.dataBase), NameOf(file), kOpenDocumentMessage), kSuccess};
 }
 
 ErrorCode DocumentList::Save(IDocument& document)
