@@ -19,6 +19,7 @@
 #include "hostlib/document/IPrivateDocumentUIUtils.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/streams/StreamErrors.h"
 #include "hostlib/tasks/TaskMonitor.h"
 #include "hostlib/widgets/CAlert.h"
@@ -220,13 +221,11 @@ bool DocumentMenus::OfferRepair(const TyFile& damaged)
     }
     if (!Open(repaired))
         return false;
-    const CAlert::Answer save = CAlert::ModalAlert({
-        .message = ZqString::Literal("\"" + name + "\" was repaired and opened as \"" + repairedName
-                                     + "\". Save it under another name?"),
-        .buttons = {ZqString::Literal("Save As"), ZqString::Literal("Cancel")},
-    });
-    if (IDocument* document = save.button == 1 ? Front() : nullptr)
-        SaveAs(*document);
+    if (IDocument* document = Front()) {
+        VerifierAnalytics analytics;
+        utils->OfferToSaveRecoveredDocument(*document, ZqString::Literal(name), {}, false,
+                                            VerificationKind::kTemporaryBackup, analytics);
+    }
     return true;
 }
 
@@ -400,6 +399,20 @@ void DocumentMenus::Check(IDocument& document)
         return;
     CAlert::WarningAlert(StringUtils::WithParameters(
         "$$$/Check/Done", {document.GetName(), ZqString::AsNumber(result.checked), ZqString::AsNumber(result.empty)}));
+    // The copy kept of the unsaved changes is checked too: a copy that does not read back is no backup.
+    if (!RecoveryCopies::CopyVerifies(dataBase->GetSysFile()))
+        OfferVerifierRecovery(document, VerificationKind::kTemporaryBackup);
+}
+
+void DocumentMenus::OfferVerifierRecovery(IDocument& document, VerificationKind kind)
+{
+    constexpr TessarySessionDataStoreKeyType kDocumentVerificationKey{51};
+    const Utils<IPrivateDocumentUIUtils> utils;
+    if (!utils)
+        return;
+    TessarySessionDataManager::GetInstance().Insert(kDocumentVerificationKey, std::int16_t{1});
+    VerifierAnalytics analytics;
+    utils->HandleVerificationFailed(&document, kind, "DocumentCheck", analytics);
 }
 
 void DocumentMenus::AddActions()

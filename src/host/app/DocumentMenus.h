@@ -4,6 +4,7 @@
 #include "hostlib/base/ZqRect.h"
 #include "hostlib/database/UIDRef.h"
 #include "hostlib/dialogs/IFileDialogClient.h"
+#include "hostlib/document/IDocumentRecovery.h"
 #include "hostlib/object_model/Ids.h"
 #include "platform/windows/Types.h"
 
@@ -76,6 +77,8 @@ private:
     void Check(IDocument& document);
     /// Brings the document's window to the front, once the windows follow the list.
     void ShowFront(IDocument* document);
+    /// The document's backup of `kind` did not verify: the user is offered to restore it from the other one.
+    void OfferVerifierRecovery(IDocument& document, VerificationKind kind);
     /// Offers to repair a damaged document from its recovery copy, under a name of its own.
     bool OfferRepair(const TyFile& damaged);
     /// Shows the place dialog; the reference host places nothing and says so.

@@ -1,5 +1,7 @@
 #include "host/documents/DocumentRecords.h"
 
+#include "host/documents/RecoveryCopies.h"
+#include "hostlib/database/IDataBase.h"
 #include "hostlib/document/DocumentClasses.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/object_model/ObjectModel.h"
@@ -10,16 +12,18 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <ctime>
+#include <random>
 
 namespace {
 
 /// A log that would otherwise grow with every save keeps its newest entries.
 constexpr std::size_t kMaxLogEntries = 1000;
 
-const AddIn kOnDocument{
-    kDocumentBoss,
-    {Implementation<PlugInReferences>(), Implementation<MissingPlugIns>(), Implementation<DocumentLog>()}};
+const AddIn kOnDocument{kDocumentBoss,
+                        {Implementation<PlugInReferences>(), Implementation<MissingPlugIns>(),
+                         Implementation<DocumentLog>(), Implementation<DocumentRecoveryState>()}};
 
 /// "1.0" gives 1 and 0; what is not a number reads as 0.
 std::pair<int32_t, int32_t> MajorMinor(std::string_view version)
@@ -85,6 +89,39 @@ void DocumentLog::WriteLog(IZqStream& stream, Form form) const
         stream.WriteBytes(entry);
         stream.WriteBytes("\n");
     }
+}
+
+DocumentRecoveryState::BackupFiles DocumentRecoveryState::GetBackupFilesForRestoration(VerificationKind kind) const
+{
+    const IDataBase* dataBase = GetDataBase(this);
+    const TyFile file = dataBase ? dataBase->GetSysFile() : TyFile();
+    if (file.IsEmpty())
+        return {};
+    // A copy that failed is restored from the saved file, and a saved file that failed from the copy.
+    if (kind == VerificationKind::kTemporaryBackup)
+        return {.temporary = {}, .user = file};
+    return {.temporary = TyFile(RecoveryCopies::PathOf(file)), .user = {}};
+}
+
+std::string DocumentRecoveryState::GetDocumentIdentifier() const
+{
+    if (identifier_.empty()) {
+        std::random_device random;
+        char text[24];
+        std::snprintf(text, sizeof text, "%08x%08x", random(), random());
+        // Part of the document from now on, but no change that the user must save.
+        PreDirty(false);
+        identifier_ = text;
+    }
+    return identifier_;
+}
+
+void DocumentRecoveryState::RecordRecoveryFlags()
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%x", flags_);
+    if (const InterfacePtr<IDocument> document{this})
+        DocumentRecords::Note(*document, std::string("Recovery record ") + text);
 }
 
 void DocumentRecords::NoteHostComponent(IDocument& document)

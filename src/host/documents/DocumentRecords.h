@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostlib/document/IDocumentLog.h"
+#include "hostlib/document/IDocumentRecovery.h"
 #include "hostlib/document/IPlugInReferences.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/streams/IZqStream.h"
@@ -43,6 +44,28 @@ public:
 
 private:
     std::vector<std::string> entries_;
+};
+
+/// The document's backups are its file and the recovery copy beside it: each is restored from the other. The record
+/// of a recovery goes to the document's log.
+class DocumentRecoveryState final : public CZqUnknown<IDataBasePrivate> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] BackupFiles GetBackupFilesForRestoration(VerificationKind kind) const override;
+    [[nodiscard]] std::string GetDocumentIdentifier() const override;
+    void AddRecoveryFlags(uint32_t flags) override { flags_ |= flags; }
+    [[nodiscard]] uint32_t GetRecoveryFlags() const override { return flags_; }
+    void SetRecoveryInProgress(bool inProgress) override { inProgress_ = inProgress; }
+    [[nodiscard]] bool IsRecoveryInProgress() const override { return inProgress_; }
+    void RecordRecoveryFlags() override;
+
+    void ReadWrite(IZqStream& stream) { stream.Xfer(identifier_); }
+
+private:
+    mutable std::string identifier_;
+    uint32_t flags_ = 0;
+    bool inProgress_ = false;
 };
 
 /// What the document list notes of a document as it makes, opens and saves it.
