@@ -170,12 +170,33 @@ UIDRef DocumentMenus::UndoTarget(const UIDRef& fallback) const
 bool DocumentMenus::Open(const TyFile& file)
 {
     const ErrorCode error = OpenQuietly(file);
-    if (error == kDamagedDataError && RecoveryCopies::Exists(file))
-        return OfferRepair(file);
     // A refused document was the user's own choice, or the dialog said why.
-    if (error != kSuccess && error != kCancel && DocumentList::Get())
+    if (error == kSuccess || error == kCancel || !DocumentList::Get())
+        return error == kSuccess;
+    if (!ExplainOpenError(file, error))
         Alert("The document \"" + file.GetPath().filename().string() + "\" cannot be opened: " + Why(error) + ".");
-    return error == kSuccess;
+    return false;
+}
+
+bool DocumentMenus::ExplainOpenError(const TyFile& file, ErrorCode error)
+{
+    DocumentErrorKind kind = DocumentErrorKind::kOther;
+    if (error == kFileNotFoundError)
+        kind = DocumentErrorKind::kFileNotFound;
+    else if (error == kDiskFullError)
+        kind = DocumentErrorKind::kInsufficientDisk;
+    else if (error != kDamagedDataError)
+        return false;
+    const Utils<IPrivateDocumentUIUtils> utils;
+    if (!utils)
+        return false;
+    DocumentErrorContext context{.code = DocumentErrors::kOpenFailed,
+                                 .kind = kind,
+                                 .documentName = ZqString::Literal(file.GetPath().filename().string()),
+                                 .file = file,
+                                 .workflowId = "OpenDocument"};
+    utils->ShowDocumentCorruptionAlert(context);
+    return true;
 }
 
 ErrorCode DocumentMenus::OpenQuietly(const TyFile& file)

@@ -61,6 +61,9 @@ public:
     bool ExportFrontPdf(const std::filesystem::path& target);
     /// Null when no document is open.
     [[nodiscard]] IDocument* Front() const;
+    /// Offers to repair a damaged document from its recovery copy, under a name of its own; false when there is no
+    /// copy to repair it from.
+    bool OfferRepair(const TyFile& damaged);
     /// Null while the frame shows no windows.
     [[nodiscard]] DocumentWindows* Windows() const { return windows_.get(); }
     /// What Edit > Undo works on: the front document, or `fallback` without one.
@@ -79,8 +82,9 @@ private:
     void ShowFront(IDocument* document);
     /// The document's backup of `kind` did not verify: the user is offered to restore it from the other one.
     void OfferVerifierRecovery(IDocument& document, VerificationKind kind);
-    /// Offers to repair a damaged document from its recovery copy, under a name of its own.
-    bool OfferRepair(const TyFile& damaged);
+    /// Has the plug-in explain a file that cannot be opened, a damaged one going to the recovery service; false for
+    /// an error that it does not explain.
+    bool ExplainOpenError(const TyFile& file, ErrorCode error);
     /// Shows the place dialog; the reference host places nothing and says so.
     void Place();
     void ExportPdf(IDocument& document, const std::filesystem::path& target);

@@ -2,6 +2,7 @@
 // restores it from its other backup, under a name of its own.
 #include "host/app/DocumentMenus.h"
 #include "host/documents/DocumentList.h"
+#include "host/documents/RecoveryCopies.h"
 #include "hostlib/commands/Command.h"
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/document/IDocument.h"
@@ -24,6 +25,21 @@ public:
         if (!list || !DocumentList::DataBaseOf(document))
             return false;
         list->Close(document);
+        return true;
+    }
+};
+
+/// Repairs a damaged file from the copy kept of its last changes, when there is one.
+class DocumentRecoveryService final : public CZqUnknown<IDocumentRecoveryService> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    bool RecoverDocument(const TyFile& file, VerifierAnalytics&, const std::string&) override
+    {
+        DocumentMenus* menus = DocumentMenus::Current();
+        if (!menus || !RecoveryCopies::Exists(file))
+            return false;
+        (void)menus->OfferRepair(file);
         return true;
     }
 };
@@ -85,6 +101,6 @@ constexpr ImplementationOf<IVerifierRecoveryCmdData> kVerifierRecoveryCmdDataImp
 REGISTER_IMPLEMENTATION(VerifierRecoveryCmdData, kVerifierRecoveryCmdDataImpl);
 const BossClass kVerifierRecoveryCmdClass{kVerifierRecoveryCmdBoss,
                                           {kVerifierRecoveryCmdImpl, kVerifierRecoveryCmdDataImpl}};
-const AddIn kOnUtils{kUtilsBoss, {Implementation<DocumentHandlerUtils>()}};
+const AddIn kOnUtils{kUtilsBoss, {Implementation<DocumentHandlerUtils>(), Implementation<DocumentRecoveryService>()}};
 
 } // namespace

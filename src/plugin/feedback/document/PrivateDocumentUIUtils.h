@@ -12,6 +12,9 @@ public:
     [[nodiscard]] ZqString MakeRecoveredDocumentName(const ZqString& name) override;
     [[nodiscard]] bool IsCorruptionAlertError(int32_t error) override;
 
+    int32_t ShowDocumentWarningDialog(const DocumentWarningRequest& request) override;
+    void ShowDocumentCorruptionAlert(DocumentErrorContext& context) override;
+
     void HandleVerificationFailed(IDocument* document, VerificationKind kind, const std::string& workflowId,
                                   VerifierAnalytics& analytics) override;
     void OfferToSaveRecoveredDocument(IDocument& document, const ZqString& formerName, const std::string& workflowId,
