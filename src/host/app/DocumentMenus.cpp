@@ -178,6 +178,31 @@ bool DocumentMenus::Open(const TyFile& file)
     return false;
 }
 
+bool DocumentMenus::ExplainSaveError(IDocument& document, ErrorCode error)
+{
+    DocumentErrorKind kind = DocumentErrorKind::kOther;
+    if (error == kDiskFullError)
+        kind = DocumentErrorKind::kInsufficientDisk;
+    else if (error == kFileAccessError)
+        kind = DocumentErrorKind::kReadOnly;
+    else if (error == kFileNotFoundError)
+        kind = DocumentErrorKind::kFileNotFound;
+    else
+        return false;
+    const Utils<IPrivateDocumentUIUtils> utils;
+    if (!utils)
+        return false;
+    const IDataBase* dataBase = DocumentList::DataBaseOf(document);
+    DocumentErrorContext context{.code = DocumentErrors::kSaveFailed,
+                                 .kind = kind,
+                                 .documentName = document.GetName(),
+                                 .file = dataBase ? dataBase->GetSysFile() : TyFile(),
+                                 .document = &document,
+                                 .workflowId = "SaveDocument"};
+    utils->ShowDocumentCorruptionAlert(context);
+    return true;
+}
+
 bool DocumentMenus::ExplainOpenError(const TyFile& file, ErrorCode error)
 {
     DocumentErrorKind kind = DocumentErrorKind::kOther;
@@ -295,8 +320,9 @@ bool DocumentMenus::Save(IDocument& document)
     if (!dataBase || dataBase->GetSysFile().IsEmpty())
         return SaveAs(document);
     if (const ErrorCode error = DocumentList::Get()->Save(document); error != kSuccess) {
-        Alert("The document \"" + document.GetName().GetUTF8String() + "\" cannot be saved: " + Why(error)
-              + ". The file is as it was before.");
+        if (!ExplainSaveError(document, error))
+            Alert("The document \"" + document.GetName().GetUTF8String() + "\" cannot be saved: " + Why(error)
+                  + ". The file is as it was before.");
         return false;
     }
     return true;

@@ -85,6 +85,9 @@ private:
     /// Has the plug-in explain a file that cannot be opened, a damaged one going to the recovery service; false for
     /// an error that it does not explain.
     bool ExplainOpenError(const TyFile& file, ErrorCode error);
+    /// The same for a document whose file cannot be written: a full disk, a file that cannot be written, a folder
+    /// that has gone.
+    bool ExplainSaveError(IDocument& document, ErrorCode error);
     /// Shows the place dialog; the reference host places nothing and says so.
     void Place();
     void ExportPdf(IDocument& document, const std::filesystem::path& target);
