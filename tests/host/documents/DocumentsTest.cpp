@@ -11,6 +11,7 @@
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IDocumentLog.h"
+#include "hostlib/document/IDocumentRecovery.h"
 #include "hostlib/document/IDocumentSpreads.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/IPageItemHierarchy.h"
@@ -25,6 +26,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/streams/MemoryStreams.h"
 #include "hostlib/streams/StreamErrors.h"
+#include "hostlib/streams/StreamUtil.h"
 #include "tests/support/TempFolder.h"
 
 #include <cairo.h>
@@ -348,6 +350,45 @@ TEST_F(DocumentsTest, ADocumentNamesThePlugInsOfItsDataAndLogsWhatHappenedToIt)
     log->WriteLog(report, IDocumentLog::Form::kReport);
     EXPECT_TRUE(report.GetBytes().starts_with("Log of \"tables.tysd\"\n\n")) << report.GetBytes();
     EXPECT_EQ(std::count(report.GetBytes().begin(), report.GetBytes().end(), '\n'), 5);
+}
+
+TEST_F(DocumentsTest, EachBackupOfADocumentIsRestoredFromTheOtherAndADamagedCopyDoesNotVerify)
+{
+    IDocument* document = list_->New();
+    const InterfacePtr<IDataBasePrivate> recovery(document);
+    ASSERT_TRUE(recovery);
+    EXPECT_TRUE(recovery->GetBackupFilesForRestoration(VerificationKind::kUserBackup).temporary.IsEmpty())
+        << "a document never saved has no backups";
+    const TyFile file(folder_ / "plan.tysd");
+    ASSERT_EQ(list_->SaveAs(*document, file), kSuccess);
+    EXPECT_EQ(recovery->GetBackupFilesForRestoration(VerificationKind::kTemporaryBackup).user.GetPath(),
+              file.GetPath());
+    EXPECT_EQ(recovery->GetBackupFilesForRestoration(VerificationKind::kUserBackup).temporary.GetPath(),
+              RecoveryCopies::PathOf(file));
+    EXPECT_EQ(recovery->GetDocumentIdentifier(), recovery->GetDocumentIdentifier());
+    EXPECT_EQ(recovery->GetDocumentIdentifier().size(), 16u);
+
+    EXPECT_TRUE(RecoveryCopies::CopyVerifies(file)) << "no copy, nothing to doubt";
+    Fill(document);
+    RecoveryCopies::Keep(DataBase(document));
+    EXPECT_TRUE(RecoveryCopies::CopyVerifies(file));
+    std::string copy;
+    ASSERT_EQ(StreamUtil::ReadFile(TyFile(RecoveryCopies::PathOf(file)), copy), kSuccess);
+    ASSERT_EQ(StreamUtil::WriteFile(TyFile(RecoveryCopies::PathOf(file)), copy.substr(0, copy.size() / 2)), kSuccess);
+    EXPECT_FALSE(RecoveryCopies::CopyVerifies(file));
+
+    // While the document is restored from its copy, the copy is left as it is.
+    recovery->SetRecoveryInProgress(true);
+    RecoveryCopies::Keep(DataBase(document));
+    EXPECT_FALSE(RecoveryCopies::CopyVerifies(file));
+    recovery->SetRecoveryInProgress(false);
+    RecoveryCopies::Keep(DataBase(document));
+    EXPECT_TRUE(RecoveryCopies::CopyVerifies(file));
+
+    recovery->AddRecoveryFlags(RecoveryFlags::kBackupsFound);
+    recovery->AddRecoveryFlags(RecoveryFlags::kRepairDeclined);
+    recovery->RecordRecoveryFlags();
+    EXPECT_TRUE(InterfacePtr<IDocumentLog>(document)->GetEntries().back().ends_with("  Recovery record 0x300"));
 }
 
 TEST_F(DocumentsTest, AModifiedDocumentKeepsARecoveryCopyUntilItIsSavedOrClosed)
