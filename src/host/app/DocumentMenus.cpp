@@ -1,6 +1,7 @@
 #include "host/app/DocumentMenus.h"
 
 #include "host/app/FrameMenuBar.h"
+#include "host/app/MissingPlugInsCheck.h"
 #include "host/documents/DocumentCheck.h"
 #include "host/documents/DocumentList.h"
 #include "host/documents/DocumentModel.h"
@@ -18,6 +19,7 @@
 #include "hostlib/document/IPrivateDocumentUIUtils.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/streams/StreamErrors.h"
 #include "hostlib/tasks/TaskMonitor.h"
 #include "hostlib/widgets/CAlert.h"
@@ -168,11 +170,58 @@ UIDRef DocumentMenus::UndoTarget(const UIDRef& fallback) const
 bool DocumentMenus::Open(const TyFile& file)
 {
     const ErrorCode error = OpenQuietly(file);
-    if (error == kDamagedDataError && RecoveryCopies::Exists(file))
-        return OfferRepair(file);
-    if (error != kSuccess && DocumentList::Get())
+    // A refused document was the user's own choice, or the dialog said why.
+    if (error == kSuccess || error == kCancel || !DocumentList::Get())
+        return error == kSuccess;
+    if (!ExplainOpenError(file, error))
         Alert("The document \"" + file.GetPath().filename().string() + "\" cannot be opened: " + Why(error) + ".");
-    return error == kSuccess;
+    return false;
+}
+
+bool DocumentMenus::ExplainSaveError(IDocument& document, ErrorCode error)
+{
+    DocumentErrorKind kind = DocumentErrorKind::kOther;
+    if (error == kDiskFullError)
+        kind = DocumentErrorKind::kInsufficientDisk;
+    else if (error == kFileAccessError)
+        kind = DocumentErrorKind::kReadOnly;
+    else if (error == kFileNotFoundError)
+        kind = DocumentErrorKind::kFileNotFound;
+    else
+        return false;
+    const Utils<IPrivateDocumentUIUtils> utils;
+    if (!utils)
+        return false;
+    const IDataBase* dataBase = DocumentList::DataBaseOf(document);
+    DocumentErrorContext context{.code = DocumentErrors::kSaveFailed,
+                                 .kind = kind,
+                                 .documentName = document.GetName(),
+                                 .file = dataBase ? dataBase->GetSysFile() : TyFile(),
+                                 .document = &document,
+                                 .workflowId = "SaveDocument"};
+    utils->ShowDocumentCorruptionAlert(context);
+    return true;
+}
+
+bool DocumentMenus::ExplainOpenError(const TyFile& file, ErrorCode error)
+{
+    DocumentErrorKind kind = DocumentErrorKind::kOther;
+    if (error == kFileNotFoundError)
+        kind = DocumentErrorKind::kFileNotFound;
+    else if (error == kDiskFullError)
+        kind = DocumentErrorKind::kInsufficientDisk;
+    else if (error != kDamagedDataError)
+        return false;
+    const Utils<IPrivateDocumentUIUtils> utils;
+    if (!utils)
+        return false;
+    DocumentErrorContext context{.code = DocumentErrors::kOpenFailed,
+                                 .kind = kind,
+                                 .documentName = ZqString::Literal(file.GetPath().filename().string()),
+                                 .file = file,
+                                 .workflowId = "OpenDocument"};
+    utils->ShowDocumentCorruptionAlert(context);
+    return true;
 }
 
 ErrorCode DocumentMenus::OpenQuietly(const TyFile& file)
@@ -180,7 +229,7 @@ ErrorCode DocumentMenus::OpenQuietly(const TyFile& file)
     DocumentList* list = DocumentList::Get();
     if (!list)
         return kFailure;
-    const auto opened = list->Open(file);
+    const auto opened = list->Open(file, AcceptMissingPlugIns);
     if (!opened.document)
         return opened.error == kSuccess ? kFailure : opened.error;
     // A document that was open already comes to the front.
@@ -218,13 +267,11 @@ bool DocumentMenus::OfferRepair(const TyFile& damaged)
     }
     if (!Open(repaired))
         return false;
-    const CAlert::Answer save = CAlert::ModalAlert({
-        .message = ZqString::Literal("\"" + name + "\" was repaired and opened as \"" + repairedName
-                                     + "\". Save it under another name?"),
-        .buttons = {ZqString::Literal("Save As"), ZqString::Literal("Cancel")},
-    });
-    if (IDocument* document = save.button == 1 ? Front() : nullptr)
-        SaveAs(*document);
+    if (IDocument* document = Front()) {
+        VerifierAnalytics analytics;
+        utils->OfferToSaveRecoveredDocument(*document, ZqString::Literal(name), {}, false,
+                                            VerificationKind::kTemporaryBackup, analytics);
+    }
     return true;
 }
 
@@ -273,8 +320,9 @@ bool DocumentMenus::Save(IDocument& document)
     if (!dataBase || dataBase->GetSysFile().IsEmpty())
         return SaveAs(document);
     if (const ErrorCode error = DocumentList::Get()->Save(document); error != kSuccess) {
-        Alert("The document \"" + document.GetName().GetUTF8String() + "\" cannot be saved: " + Why(error)
-              + ". The file is as it was before.");
+        if (!ExplainSaveError(document, error))
+            Alert("The document \"" + document.GetName().GetUTF8String() + "\" cannot be saved: " + Why(error)
+                  + ". The file is as it was before.");
         return false;
     }
     return true;
@@ -398,6 +446,20 @@ void DocumentMenus::Check(IDocument& document)
         return;
     CAlert::WarningAlert(StringUtils::WithParameters(
         "$$$/Check/Done", {document.GetName(), ZqString::AsNumber(result.checked), ZqString::AsNumber(result.empty)}));
+    // The copy kept of the unsaved changes is checked too: a copy that does not read back is no backup.
+    if (!RecoveryCopies::CopyVerifies(dataBase->GetSysFile()))
+        OfferVerifierRecovery(document, VerificationKind::kTemporaryBackup);
+}
+
+void DocumentMenus::OfferVerifierRecovery(IDocument& document, VerificationKind kind)
+{
+    constexpr TessarySessionDataStoreKeyType kDocumentVerificationKey{51};
+    const Utils<IPrivateDocumentUIUtils> utils;
+    if (!utils)
+        return;
+    TessarySessionDataManager::GetInstance().Insert(kDocumentVerificationKey, std::int16_t{1});
+    VerifierAnalytics analytics;
+    utils->HandleVerificationFailed(&document, kind, "DocumentCheck", analytics);
 }
 
 void DocumentMenus::AddActions()

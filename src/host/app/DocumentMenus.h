@@ -4,6 +4,7 @@
 #include "hostlib/base/ZqRect.h"
 #include "hostlib/database/UIDRef.h"
 #include "hostlib/dialogs/IFileDialogClient.h"
+#include "hostlib/document/IDocumentRecovery.h"
 #include "hostlib/object_model/Ids.h"
 #include "platform/windows/Types.h"
 
@@ -60,6 +61,9 @@ public:
     bool ExportFrontPdf(const std::filesystem::path& target);
     /// Null when no document is open.
     [[nodiscard]] IDocument* Front() const;
+    /// Offers to repair a damaged document from its recovery copy, under a name of its own; false when there is no
+    /// copy to repair it from.
+    bool OfferRepair(const TyFile& damaged);
     /// Null while the frame shows no windows.
     [[nodiscard]] DocumentWindows* Windows() const { return windows_.get(); }
     /// What Edit > Undo works on: the front document, or `fallback` without one.
@@ -76,8 +80,14 @@ private:
     void Check(IDocument& document);
     /// Brings the document's window to the front, once the windows follow the list.
     void ShowFront(IDocument* document);
-    /// Offers to repair a damaged document from its recovery copy, under a name of its own.
-    bool OfferRepair(const TyFile& damaged);
+    /// The document's backup of `kind` did not verify: the user is offered to restore it from the other one.
+    void OfferVerifierRecovery(IDocument& document, VerificationKind kind);
+    /// Has the plug-in explain a file that cannot be opened, a damaged one going to the recovery service; false for
+    /// an error that it does not explain.
+    bool ExplainOpenError(const TyFile& file, ErrorCode error);
+    /// The same for a document whose file cannot be written: a full disk, a file that cannot be written, a folder
+    /// that has gone.
+    bool ExplainSaveError(IDocument& document, ErrorCode error);
     /// Shows the place dialog; the reference host places nothing and says so.
     void Place();
     void ExportPdf(IDocument& document, const std::filesystem::path& target);

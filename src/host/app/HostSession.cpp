@@ -2,11 +2,14 @@
 
 #include "host/app/PlugInModule.h"
 #include "host/app/StartupError.h"
+#include "host/app/Version.h"
 #include "host/services/LocalIdentity.h"
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/session/GRUser.h"
 #include "hostlib/session/IPlugIn.h"
+#include "hostlib/session/IPlugInList.h"
+#include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/tasks/TaskMonitor.h"
 #include "platform/bus/Bus.h"
@@ -18,6 +21,8 @@ constexpr TessarySessionDataStoreKeyType kGenerativeFeaturesOffKey{56};
 
 constexpr auto kLooseImplementationBoss = IdFromName<ClassID>("LooseImplementationBoss");
 const BossClass kLooseImplementation{kLooseImplementationBoss, {}};
+
+constexpr char kHostComponentName[] = "Tessary Layout";
 
 } // namespace
 
@@ -52,6 +57,9 @@ HostSession::HostSession(const Profile& profile, const ModuleRecords& caller)
     context_.SetSingletonSource([this](ClassID bossClass) { return dataBase_.QuerySingleton(bossClass); });
     GRUser::Instance().SetAddrProc(bus::ResolveProcAddress);
     TessarySessionDataManager::GetInstance().Insert(kGenerativeFeaturesOffKey, true);
+    // The documents' spreads, pages, layers and frames are the host's own component's data.
+    if (const InterfacePtr<IPlugInList> plugIns{&context_.Session()})
+        plugIns->AddPlugIn({kHostPluginID, kHostComponentName, kTessaryVersion});
 }
 
 HostSession::~HostSession()
@@ -102,6 +110,8 @@ void HostSession::LoadPlugIn(PlugInModule& module)
     if (!plugIn.Load(&context_.Session()))
         throw StartupError("the plug-in module " + module.File().string() + " refused to load");
     plugIn_ = &plugIn;
+    if (const InterfacePtr<IPlugInList> plugIns{&context_.Session()})
+        plugIns->AddPlugIn({kFrontisPluginID, module.File().filename().string(), kTessaryVersion});
     plugIn.LoadFactories(kFrontisPluginID, &context_.Session());
     plugIn.OnAllFactoriesLoaded();
 }

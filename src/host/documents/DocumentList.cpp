@@ -2,6 +2,7 @@
 
 #include "host/documents/DocumentBosses.h"
 #include "host/documents/DocumentModel.h"
+#include "host/documents/DocumentRecords.h"
 #include "host/documents/RecoveryCopies.h"
 #include "hostlib/commands/IUndoHistory.h"
 #include "hostlib/database/IDataBase.h"
@@ -66,11 +67,14 @@ IDocument* DocumentList::New()
     dataBase->SetModified(false);
     if (const auto history = FromSession<IUndoHistory>())
         history->ClearHistory(UIDRef(dataBase.get(), dataBase->GetRootUID()));
-    return Add(std::move(dataBase), ZqString::Literal("Untitled-" + std::to_string(++untitledCount_)),
-               kNewDocumentMessage);
+    IDocument* document = Add(std::move(dataBase), ZqString::Literal("Untitled-" + std::to_string(++untitledCount_)),
+                              kNewDocumentMessage);
+    DocumentRecords::NoteHostComponent(*document);
+    DocumentRecords::Note(*document, "Made as " + document->GetName().GetUTF8String());
+    return document;
 }
 
-DocumentList::OpenResult DocumentList::Open(const TyFile& file)
+DocumentList::OpenResult DocumentList::Open(const TyFile& file, const Acceptance& accept)
 {
     if (IDataBase* open = OpenedFrom(file))
         return {RootOf(*open).get(), kSuccess};
@@ -83,6 +87,11 @@ DocumentList::OpenResult DocumentList::Open(const TyFile& file)
         return {nullptr, kUnknownFormatError};
     if (!DocumentModel::IsWellFormed(*opened.dataBase))
         return {nullptr, kDamagedDataError};
+    const InterfacePtr<IDocument> root = RootOf(*opened.dataBase);
+    root->SetName(NameOf(file));
+    DocumentRecords::Note(*root, "Opened from " + file.GetPath().filename().string());
+    if (accept && !accept(*root))
+        return {nullptr, kCancel};
     return {Add(std::move(opened.dataBase), NameOf(file), kOpenDocumentMessage), kSuccess};
 }
 
@@ -102,8 +111,13 @@ ErrorCode DocumentList::SaveAs(IDocument& document, const TyFile& file)
     if (const IDataBase* open = OpenedFrom(file); open && open != dataBase)
         return kOpenAsAnotherDocumentError;
     const TyFile before = dataBase->GetSysFile();
-    if (const ErrorCode error = dataBase->SaveAs(file); error != kSuccess)
+    // The file holds what wrote its data, and its own save in the log.
+    DocumentRecords::NoteHostComponent(document);
+    DocumentRecords::Note(document, "Saved as " + file.GetPath().filename().string());
+    if (const ErrorCode error = dataBase->SaveAs(file); error != kSuccess) {
+        DocumentRecords::Note(document, "Not saved: the file could not be written");
         return error;
+    }
     // What the file holds now needs no copy, nor does the file it was saved from.
     RecoveryCopies::Discard(before);
     RecoveryCopies::Discard(file);

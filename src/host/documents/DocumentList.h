@@ -5,6 +5,7 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/ErrorCode.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,8 +35,12 @@ public:
     [[nodiscard]] IDocument* GetNthDoc(int32_t index) const override;
 
     IDocument* New();
-    /// A document that is open already is not opened twice: the open one is answered.
-    OpenResult Open(const TyFile& file);
+    /// Whether to go on opening a document that has been read, before anyone is told of it.
+    using Acceptance = std::function<bool(IDocument& document)>;
+
+    /// A document that is open already is not opened twice: the open one is answered. One that `accept` refuses is
+    /// not opened, with `kCancel`.
+    OpenResult Open(const TyFile& file, const Acceptance& accept = {});
     /// Fails, saving nothing, for a document that has no file yet.
     ErrorCode Save(IDocument& document);
     /// Refuses the file of another open document with `kOpenAsAnotherDocumentError`.

@@ -1,8 +1,11 @@
 #include "host/documents/RecoveryCopies.h"
 
+#include "host/documents/DocumentBosses.h"
 #include "host/documents/DocumentList.h"
+#include "host/documents/DocumentModel.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/document/IDocumentRecovery.h"
 #include "hostlib/idle/CIdleTask.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/session/ISession.h"
@@ -30,6 +33,10 @@ void Keep(IDataBase& dataBase)
     const TyFile& file = dataBase.GetSysFile();
     if (file.IsEmpty())
         return;
+    // A document being restored from its copy must not overwrite it meanwhile.
+    if (const InterfacePtr<IDataBasePrivate> recovery(UIDRef(&dataBase, dataBase.GetRootUID()));
+        recovery && recovery->IsRecoveryInProgress())
+        return;
     if (!dataBase.IsModified()) {
         Discard(file);
         return;
@@ -54,6 +61,15 @@ ErrorCode Restore(const TyFile& damaged, const TyFile& repaired)
         return kFileAccessError;
     fs::copy_file(PathOf(damaged), repaired.GetPath(), fs::copy_options::none, error);
     return error ? kFileAccessError : kSuccess;
+}
+
+bool CopyVerifies(const TyFile& file)
+{
+    if (!Exists(file))
+        return true;
+    const auto opened = DBUtils::OpenDataBase(TyFile(PathOf(file)), kDocumentFileOptions);
+    return opened.dataBase && InterfacePtr<IDocument>(UIDRef(opened.dataBase.get(), opened.dataBase->GetRootUID()))
+           && DocumentModel::IsWellFormed(*opened.dataBase);
 }
 
 } // namespace RecoveryCopies

@@ -32,3 +32,10 @@ void Discard(const TyFile& file);
 [[nodiscard]] ErrorCode Restore(const TyFile& damaged, const TyFile& repaired);
 
 } // namespace RecoveryCopies
+
+namespace RecoveryCopies {
+
+/// Whether the copy of the document's file reads back as a whole document; true when there is none.
+[[nodiscard]] bool CopyVerifies(const TyFile& file);
+
+} // namespace RecoveryCopies

@@ -25,6 +25,7 @@ public:
     [[nodiscard]] bool IsValidUID(UID uid) const override { return index_.contains(uid); }
     [[nodiscard]] ClassID GetClass(UID uid) const override;
     [[nodiscard]] InterfacePtr<IControllingUnknown> Instantiate(UID uid) override;
+    [[nodiscard]] int32_t GetObjectCount() const override { return static_cast<int32_t>(contents_.objects.size()); }
     [[nodiscard]] UID GetRootUID() const override { return contents_.root; }
     void SetRootUID(UID root) override { contents_.root = root; }
 

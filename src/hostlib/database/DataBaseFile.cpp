@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr uint32_t kFormatVersion = 1;
-
 uint32_t ChecksumOf(std::string_view bytes)
 {
     boost::crc_32_type crc;
@@ -49,7 +47,7 @@ ErrorCode ReadDataBaseFile(const TyFile& file, std::string_view magic, DataBaseC
     stream.Xfer(version);
     if (!HasValidChecksum(stream))
         return kDamagedDataError;
-    if (version != kFormatVersion)
+    if (version != kDataBaseFormatVersion)
         return kUnknownFormatError;
 
     stream.Xfer(contents.root, contents.lastUID, contents.objects);
@@ -59,7 +57,7 @@ ErrorCode ReadDataBaseFile(const TyFile& file, std::string_view magic, DataBaseC
 ErrorCode WriteDataBaseFile(const TyFile& file, std::string_view magic, DataBaseContents& contents)
 {
     FileWriteStream stream(file);
-    uint32_t version = kFormatVersion;
+    uint32_t version = kDataBaseFormatVersion;
     stream.WriteBytes(magic);
     stream.Xfer(version, contents.root, contents.lastUID, contents.objects);
 

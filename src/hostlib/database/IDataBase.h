@@ -22,6 +22,8 @@ public:
     virtual void DeleteUID(UID uid) = 0;
     [[nodiscard]] virtual bool IsValidUID(UID uid) const = 0;
     [[nodiscard]] virtual ClassID GetClass(UID uid) const = 0;
+    /// The bosses that it holds, deleted ones not counted.
+    [[nodiscard]] virtual int32_t GetObjectCount() const = 0;
     /// Empty when there is no such boss, or nobody has declared its class.
     [[nodiscard]] virtual InterfacePtr<IControllingUnknown> Instantiate(UID uid) = 0;
 

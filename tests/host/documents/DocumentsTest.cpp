@@ -1,6 +1,7 @@
 #include "host/documents/DocumentBosses.h"
 #include "host/documents/DocumentList.h"
 #include "host/documents/DocumentModel.h"
+#include "host/documents/DocumentRecords.h"
 #include "host/documents/FrameCommands.h"
 #include "host/documents/HostModule.h"
 #include "host/documents/PageItemHierarchy.h"
@@ -9,18 +10,23 @@
 #include "hostlib/database/DBUtils.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/document/IDocumentLog.h"
+#include "hostlib/document/IDocumentRecovery.h"
 #include "hostlib/document/IDocumentSpreads.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/IPageItemHierarchy.h"
+#include "hostlib/document/IPlugInReferences.h"
 #include "hostlib/document/ISpreadContents.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/observers/CObserver.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/IPlugInList.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/streams/MemoryStreams.h"
 #include "hostlib/streams/StreamErrors.h"
+#include "hostlib/streams/StreamUtil.h"
 #include "tests/support/TempFolder.h"
 
 #include <cairo.h>
@@ -292,6 +298,97 @@ TEST_F(DocumentsTest, ASavedDocumentReopensTheSameAndUnmodified)
     fs::create_directory(folder_ / "sub");
     EXPECT_EQ(list_->Open(TyFile(folder_ / "sub/../letters.tysd")).document, reopened.document);
     EXPECT_EQ(list_->GetDocCount(), 1);
+}
+
+TEST_F(DocumentsTest, ADocumentNamesThePlugInsOfItsDataAndLogsWhatHappenedToIt)
+{
+    const InterfacePtr<IPlugInList> loaded(&context_.Session());
+    ASSERT_TRUE(loaded);
+    loaded->AddPlugIn({kHostPluginID, "Tessary Layout", "2.7"});
+    IDocument* document = list_->New();
+    const InterfacePtr<IPlugInReferences> references(document);
+    ASSERT_TRUE(references);
+    ASSERT_EQ(references->GetReferences().size(), 1u);
+    EXPECT_EQ(references->GetReferences()[0], (PlugInReference{kHostPluginID, "Tessary Layout", 2, 7, false}));
+    // Data of plug-ins that this program does not have: one it can open without, one it cannot.
+    constexpr PluginID kTables{31000};
+    constexpr PluginID kScripts{31001};
+    references->AddReference({kTables, "Tables.qmod", 3, 1, true});
+    references->AddReference({kScripts, "Scripts.qmod", 1, 0, false});
+    EXPECT_FALSE(document->IsModified()) << "noting what wrote the data is no change";
+
+    const TyFile file(folder_ / "tables.tysd");
+    ASSERT_EQ(list_->SaveAs(*document, file), kSuccess);
+    list_->Close(*document);
+
+    bool asked = false;
+    const auto refused = list_->Open(file, [&](IDocument& opened) {
+        const InterfacePtr<IMissingPlugIns> missing(&opened);
+        EXPECT_EQ(missing->GetMissing().size(), 2u);
+        EXPECT_FALSE(missing->CanOpenAnyway());
+        return !(asked = true);
+    });
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(refused.document, nullptr);
+    EXPECT_EQ(refused.error, kCancel);
+    EXPECT_EQ(list_->GetDocCount(), 0) << "nobody heard of the refused document";
+
+    loaded->AddPlugIn({kScripts, "Scripts.qmod", "1.0"});
+    const auto opened = list_->Open(file, [](IDocument& opened) {
+        const InterfacePtr<IMissingPlugIns> missing(&opened);
+        return missing->GetMissing().size() == 1 && missing->GetMissing()[0].id == kTables && missing->CanOpenAnyway();
+    });
+    ASSERT_TRUE(opened.document);
+    EXPECT_EQ(InterfacePtr<IPlugInReferences>(opened.document)->GetReferences().size(), 3u);
+
+    const InterfacePtr<IDocumentLog> log(opened.document);
+    ASSERT_EQ(log->GetEntries().size(), 3u);
+    EXPECT_TRUE(log->GetEntries()[0].ends_with("  Made as Untitled-1")) << log->GetEntries()[0];
+    EXPECT_NE(log->GetEntries()[1].find("  Saved as "), std::string::npos);
+    EXPECT_NE(log->GetEntries()[2].find("  Opened from "), std::string::npos);
+    MemoryWriteStream report;
+    log->WriteLog(report, IDocumentLog::Form::kReport);
+    EXPECT_TRUE(report.GetBytes().starts_with("Log of \"tables.tysd\"\n\n")) << report.GetBytes();
+    EXPECT_EQ(std::count(report.GetBytes().begin(), report.GetBytes().end(), '\n'), 5);
+}
+
+TEST_F(DocumentsTest, EachBackupOfADocumentIsRestoredFromTheOtherAndADamagedCopyDoesNotVerify)
+{
+    IDocument* document = list_->New();
+    const InterfacePtr<IDataBasePrivate> recovery(document);
+    ASSERT_TRUE(recovery);
+    EXPECT_TRUE(recovery->GetBackupFilesForRestoration(VerificationKind::kUserBackup).temporary.IsEmpty())
+        << "a document never saved has no backups";
+    const TyFile file(folder_ / "plan.tysd");
+    ASSERT_EQ(list_->SaveAs(*document, file), kSuccess);
+    EXPECT_EQ(recovery->GetBackupFilesForRestoration(VerificationKind::kTemporaryBackup).user.GetPath(),
+              file.GetPath());
+    EXPECT_EQ(recovery->GetBackupFilesForRestoration(VerificationKind::kUserBackup).temporary.GetPath(),
+              RecoveryCopies::PathOf(file));
+    EXPECT_EQ(recovery->GetDocumentIdentifier(), recovery->GetDocumentIdentifier());
+    EXPECT_EQ(recovery->GetDocumentIdentifier().size(), 16u);
+
+    EXPECT_TRUE(RecoveryCopies::CopyVerifies(file)) << "no copy, nothing to doubt";
+    Fill(document);
+    RecoveryCopies::Keep(DataBase(document));
+    EXPECT_TRUE(RecoveryCopies::CopyVerifies(file));
+    std::string copy;
+    ASSERT_EQ(StreamUtil::ReadFile(TyFile(RecoveryCopies::PathOf(file)), copy), kSuccess);
+    ASSERT_EQ(StreamUtil::WriteFile(TyFile(RecoveryCopies::PathOf(file)), copy.substr(0, copy.size() / 2)), kSuccess);
+    EXPECT_FALSE(RecoveryCopies::CopyVerifies(file));
+
+    // While the document is restored from its copy, the copy is left as it is.
+    recovery->SetRecoveryInProgress(true);
+    RecoveryCopies::Keep(DataBase(document));
+    EXPECT_FALSE(RecoveryCopies::CopyVerifies(file));
+    recovery->SetRecoveryInProgress(false);
+    RecoveryCopies::Keep(DataBase(document));
+    EXPECT_TRUE(RecoveryCopies::CopyVerifies(file));
+
+    recovery->AddRecoveryFlags(RecoveryFlags::kBackupsFound);
+    recovery->AddRecoveryFlags(RecoveryFlags::kRepairDeclined);
+    recovery->RecordRecoveryFlags();
+    EXPECT_TRUE(InterfacePtr<IDocumentLog>(document)->GetEntries().back().ends_with("  Recovery record 0x300"));
 }
 
 TEST_F(DocumentsTest, AModifiedDocumentKeepsARecoveryCopyUntilItIsSavedOrClosed)

@@ -3,6 +3,7 @@
 #include "hostlib/actions/IActionComponent.h"
 #include "hostlib/dialogs/IDialogController.h"
 #include "hostlib/object_model/Registration.h"
+#include "hostlib/observers/IObserver.h"
 
 // The about item, the component information dialog and their implementations.
 
@@ -23,5 +24,30 @@ inline constexpr WidgetID kHeading{317};
 inline constexpr WidgetID kVersionLabel{40762};
 inline constexpr WidgetID kVersion{40769};
 inline constexpr WidgetID kComponents{40777};
+
+} // namespace AppInfo
+
+inline constexpr ImplementationOf<IObserver> kAppInfoDialogObserverImpl{40714};
+
+namespace AppInfo {
+
+inline constexpr WidgetID kSessionObjects{40772};
+inline constexpr WidgetID kApplicationObjects{40773};
+inline constexpr WidgetID kPlugInCount{40743};
+inline constexpr WidgetID kPlugIns{40774};
+
+/// Writes the front document's log beside it; enabled only for a document that has a file.
+inline constexpr WidgetID kWriteLogButton{40784};
+inline constexpr WidgetID kDocumentName{40706};
+inline constexpr WidgetID kDocumentObjects{40708};
+inline constexpr WidgetID kByteOrder{40718};
+inline constexpr WidgetID kFormatVersion{40712};
+inline constexpr WidgetID kSpreadCount{40714};
+inline constexpr WidgetID kPageItemCount{40716};
+inline constexpr WidgetID kReferenceCount{40720};
+inline constexpr WidgetID kMissingPlugIns{40722};
+inline constexpr WidgetID kVersionRecordCount{40725};
+inline constexpr WidgetID kVersionRecords{40727};
+inline constexpr WidgetID kDocumentLog{40731};
 
 } // namespace AppInfo

@@ -52,6 +52,7 @@ public:
 const BossClass kMenuComponentBoss{kAboutMenuComponentBoss, {kAboutMenuComponentImpl}};
 const BossClass kStartupBoss{kAboutBoxStartupBoss,
                              {Provides<kStartupShutdownService>(), Implementation<AboutBoxStartup>()}};
-const BossClass kAppInfoDialog{kAppInfoDialogBoss, kDialogBoss, {kAppInfoDialogControllerImpl}};
+const BossClass kAppInfoDialog{
+    kAppInfoDialogBoss, kDialogBoss, {kAppInfoDialogControllerImpl, kAppInfoDialogObserverImpl}};
 
 } // namespace

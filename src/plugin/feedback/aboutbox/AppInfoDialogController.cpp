@@ -1,9 +1,16 @@
 #include "hostlib/base/StringUtils.h"
 #include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/database/IDataBase.h"
 #include "hostlib/dialogs/CDialogController.h"
+#include "hostlib/document/IDocument.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
+#include "hostlib/session/IPlugInList.h"
+#include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IControlView.h"
 #include "plugin/feedback/aboutbox/AboutBoxIds.h"
 #include "plugin/feedback/aboutbox/ComponentInfo.h"
+#include "plugin/feedback/aboutbox/DocumentInfo.h"
 #include "plugin/shell/application/api/ProductSettings.h"
 
 namespace {
@@ -11,7 +18,22 @@ namespace {
 /// Keeps numbers and names left to right inside a right-to-left interface.
 constexpr char16_t kLeftToRightMark[] = u"\u200E";
 
-/// Fills the component information: the application's name and version, and the libraries it is built on.
+/// The objects of the database that holds `object`; empty without one.
+std::string ObjectCountOf(const IZqUnknown* object)
+{
+    const IDataBase* dataBase = object ? GetDataBase(object) : nullptr;
+    return dataBase ? std::to_string(dataBase->GetObjectCount()) : "";
+}
+
+IDocument* FrontDocument()
+{
+    const Utils<FrontDocumentUtils> front;
+    const IZqUnknown* document = front ? front->GetFrontDocument() : nullptr;
+    return InterfacePtr<IDocument>(const_cast<IZqUnknown*>(document)).get();
+}
+
+/// Fills the component information: the application's name and version, the libraries and plug-ins it is built on,
+/// and what the front document is made of, with its log.
 class AppInfoDialogController final : public CDialogController {
 public:
     using CDialogController::CDialogController;
@@ -34,9 +56,30 @@ public:
         SetTextControlData(AppInfo::kVersionLabel, versionLabel, nullptr, true, true);
         SetTextControlData(AppInfo::kVersion, Plain(ApplicationVersionText(), mark), nullptr, true, true);
         SetTextControlData(AppInfo::kComponents, ComponentListOfServices(), nullptr, true, true);
+
+        SetText(AppInfo::kSessionObjects, ObjectCountOf(FromWorkspace<IPreferenceWorkspace>().get()));
+        SetText(AppInfo::kApplicationObjects, ObjectCountOf(FromApplication<IHostApplication>().get()));
+        const auto plugIns = FromSession<IPlugInList>();
+        SetText(AppInfo::kPlugInCount, plugIns ? std::to_string(plugIns->GetPlugIns().size()) : "0");
+        SetText(AppInfo::kPlugIns, plugIns ? LoadedPlugInListText(*plugIns) : "");
+
+        InitializeDocumentFields();
     }
 
 private:
+    void InitializeDocumentFields()
+    {
+        IDocument* document = FrontDocument();
+        const IDataBase* dataBase = document ? GetDataBase(document) : nullptr;
+        // The observer writes the log beside the document's file, which one never saved does not have.
+        if (const auto button = FindField(AppInfo::kWriteLogButton, nullptr))
+            button->Enable(dataBase && !dataBase->GetSysFile().IsEmpty());
+        for (const auto& [widget, text] : DocumentInfoFields(document))
+            SetText(widget, text);
+    }
+
+    void SetText(WidgetID widget, const std::string& text) { SetTextControlData(widget, ZqString::Literal(text)); }
+
     static ZqString Plain(const ZqString& text, const std::u16string& suffix)
     {
         return ZqString::Literal(text.GetWideString() + suffix);

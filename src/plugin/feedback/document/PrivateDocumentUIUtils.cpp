@@ -1,11 +1,140 @@
 #include "plugin/feedback/document/PrivateDocumentUIUtils.h"
 
+#include "hostlib/actions/ActionManager.h"
+#include "hostlib/base/StringUtils.h"
+#include "hostlib/commands/CmdUtils.h"
+#include "hostlib/commands/ErrorUtils.h"
+#include "hostlib/database/IDataBase.h"
+#include "hostlib/document/IDocument.h"
+#include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/session/IUsageEventLogger.h"
+#include "hostlib/session/TessarySessionDataManager.h"
+#include "hostlib/widgets/CAlert.h"
+#include "platform/display/Clock.h"
+#include "platform/lumo/core/Assertions.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdio>
+
+namespace {
+
+/// Set while a verification is handled, removed at its end whatever the outcome.
+constexpr TessarySessionDataStoreKeyType kDocumentVerificationKey{51};
+/// 1 only while a recovered document's save-as runs.
+constexpr TessarySessionDataStoreKeyType kRecoveredSaveAsKey{52};
+constexpr ActionID kSaveAsAction{261};
+constexpr std::string_view kVerifierCategory = "Document_Verifier";
+constexpr std::string_view kWorkflowCategory = "Document_Verifier_Recovery";
+
+int64_t Now()
+{
+    return display::Clock::now().time_since_epoch().count();
+}
+
+std::string Milliseconds(int64_t since)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%f", static_cast<double>(Now() - since));
+    return text;
+}
+
+InterfacePtr<IUsageEventLogger> EnabledLogger()
+{
+    auto logger = FromSession<IUsageEventLogger>();
+    return logger && logger->IsEnabled() ? logger : nullptr;
+}
+
+ZqString WithName(const char* key, const ZqString& name)
+{
+    ZqString text(key);
+    StringUtils::ReplaceStringParameters(&text, name);
+    return text;
+}
+
+int32_t Ask(const ZqString& message, const char* first, const char* second)
+{
+    return CAlert::ModalAlert({.message = message, .buttons = {ZqString(first), ZqString(second)}}).button;
+}
+
+/// Whatever ends the handling of a failed verification: unless the recovery was scheduled, the failing step, its
+/// status and the record go to the document and the usage statistics. It keeps the document's database alive, so
+/// that the record reaches it even when the document was closed before the step that failed.
+class FailureRecordGuard {
+public:
+    FailureRecordGuard(PrivateDocumentUIUtils& utils, VerificationKind kind, const std::string& workflowId,
+                       VerifierAnalytics& analytics)
+        : utils_(utils)
+        , kind_(kind)
+        , workflowId_(workflowId)
+        , analytics_(analytics)
+    {
+    }
+    ~FailureRecordGuard()
+    {
+        if (failed_ && recovery_) {
+            recovery_->RecordRecoveryFlags();
+            recovery_->SetRecoveryInProgress(false);
+        }
+        TessarySessionDataManager::GetInstance().Remove(kDocumentVerificationKey);
+        if (failed_ && EnabledLogger()) {
+            utils_.LogVerifierStep(kind_, step_, status_, workflowId_, analytics_);
+            analytics_["OverallStatus"] = "Failed";
+            analytics_["FailureStep"] = step_;
+            utils_.SendVerifierWorkflowEvent(analytics_);
+        }
+    }
+    FailureRecordGuard(const FailureRecordGuard&) = delete;
+    FailureRecordGuard& operator=(const FailureRecordGuard&) = delete;
+
+    void Watch(IDocument& document, InterfacePtr<IDataBasePrivate> recovery)
+    {
+        if (IDataBase* dataBase = GetDataBase(&document))
+            dataBase_ = dataBase->shared_from_this();
+        recovery_ = std::move(recovery);
+    }
+    void Fail(std::string step, std::string status)
+    {
+        step_ = std::move(step);
+        status_ = std::move(status);
+    }
+    void Flag(uint32_t flags)
+    {
+        if (recovery_)
+            recovery_->AddRecoveryFlags(flags);
+    }
+    void Succeed() { failed_ = false; }
+
+private:
+    PrivateDocumentUIUtils& utils_;
+    VerificationKind kind_;
+    const std::string& workflowId_;
+    VerifierAnalytics& analytics_;
+    std::string step_;
+    std::string status_;
+    bool failed_ = true;
+    // The database outlives the interface that reaches into it: members go in reverse order.
+    std::shared_ptr<IDataBase> dataBase_;
+    InterfacePtr<IDataBasePrivate> recovery_;
+};
+
+std::string MissingBackups(const IDataBasePrivate::BackupFiles& backups)
+{
+    const auto missing = [](const TyFile& file) { return !file.IsEmpty() && !file.Exists(); };
+    const bool temporary = missing(backups.temporary);
+    const bool user = missing(backups.user);
+    if (temporary && user)
+        return "Both_DoesNotExist";
+    if (temporary)
+        return "TempBackup_DoesNotExist";
+    return user ? "UserBackup_DoesNotExist" : "";
+}
+
+} // namespace
 
 ZqString PrivateDocumentUIUtils::MakeRecoveredDocumentName(const ZqString& name)
 {
@@ -23,6 +152,188 @@ bool PrivateDocumentUIUtils::IsCorruptionAlertError(int32_t error)
 {
     constexpr std::array<int32_t, 10> kCorruptionErrors{3585, 3587, 3588, 3589, 3590, 3591, 3594, 3595, 3605, 3607};
     return std::ranges::find(kCorruptionErrors, error) != kCorruptionErrors.end();
+}
+
+void PrivateDocumentUIUtils::HandleVerificationFailed(IDocument* document, VerificationKind kind,
+                                                      const std::string& workflowId, VerifierAnalytics& analytics)
+{
+    FailureRecordGuard guard(*this, kind, workflowId, analytics);
+    ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
+    const bool logging = EnabledLogger();
+
+    if (!document) {
+        ASSERT_FAIL("PrivateDocumentUIUtils::HandleVerificationFailed: ActiveDocumentPresentation not found");
+        guard.Fail("ActiveDocumentPresentationExist", "No");
+        return;
+    }
+    InterfacePtr<IDataBasePrivate> recovery(document);
+    IDataBase* dataBase = GetDataBase(document);
+    if (!recovery || !dataBase) {
+        ASSERT_FAIL("PrivateDocumentUIUtils::HandleVerificationFailed: failed to get IDataBasePrivate");
+        guard.Fail("dbPrivateFailed", "Yes");
+        return;
+    }
+    guard.Watch(*document, recovery);
+
+    const int64_t start = Now();
+    if (logging) {
+        LogVerifierStep(kind, "OverallStatus", "Initiated", workflowId, analytics);
+        SendVerifierWorkflowEvent(analytics);
+    }
+    const TyFile file = dataBase->GetSysFile();
+    const ZqString name = file.IsEmpty() ? document->GetName() : file.GetFileName();
+
+    LogVerifierEvent(kind, "GetBackupFilesForRestoration", "Before", workflowId);
+    const IDataBasePrivate::BackupFiles backups = recovery->GetBackupFilesForRestoration(kind);
+    if (backups.temporary.IsEmpty() && backups.user.IsEmpty()) {
+        ASSERT_FAIL("PrivateDocumentUIUtils::HandleVerificationFailed: temp back up file and user backup file are "
+                    "empty.");
+        guard.Fail("GetBackupFilesForRestoration", "No");
+        guard.Flag(RecoveryFlags::kNoBackupNamed);
+        return;
+    }
+    guard.Flag(RecoveryFlags::kBackupsFound);
+    LogVerifierStep(kind, "GetBackupFilesForRestoration", "Yes", workflowId, analytics);
+
+    const bool temporary = kind == VerificationKind::kTemporaryBackup;
+    LogVerifierEvent(kind, "UserConsentForDocRecovery", "Before", workflowId);
+    if (Ask(WithName(temporary ? "kTempVerificationFailed" : "kUserVerificationFailed", name), "kRepair",
+            temporary ? "Cancel" : "kSaveAnyway")
+        == 2) {
+        ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
+        guard.Fail("UserConsentForDocRecovery", "No");
+        guard.Flag(RecoveryFlags::kRepairDeclined);
+        return;
+    }
+    guard.Flag(RecoveryFlags::kRepairAgreed);
+    LogVerifierStep(kind, "UserConsentForDocRecovery", "Yes", workflowId, analytics);
+    analytics["UserTimeTakenToOptForDocRecoveryInMilliSeconds"] = Milliseconds(start);
+
+    recovery->SetRecoveryInProgress(true);
+    if (const std::string missing = MissingBackups(backups); !missing.empty()) {
+        guard.Fail("GetBackupFilesForRestoration", missing);
+        (void)CAlert::ModalAlert({.message = ZqString("kFileInaccessibleError")});
+        return;
+    }
+
+    LogVerifierEvent(kind, "CloseActiveDocument", "Before", workflowId);
+    const Utils<IDocumentHandlerUtils> handler;
+    if (!handler || !handler->CloseDocument(*document)) {
+        guard.Fail("CloseActiveDocument", "No");
+        guard.Flag(RecoveryFlags::kCloseFailed);
+        return;
+    }
+    guard.Flag(RecoveryFlags::kClosed);
+    LogVerifierStep(kind, "CloseActiveDocument", "Yes", workflowId, analytics);
+
+    const auto command = CmdUtils::CreateCommand(kVerifierRecoveryCmdBoss);
+    if (const InterfacePtr<IVerifierRecoveryCmdData> data{command.get()})
+        data->Set({.temporaryBackup = backups.temporary,
+                   .userBackup = backups.user,
+                   .name = name,
+                   .document = file,
+                   .kind = kind,
+                   .analytics = analytics,
+                   .startTime = start,
+                   .workflowId = workflowId});
+    LogVerifierEvent(kind, "ScheduleVerifierBasedRecoveryCmd", "Before", workflowId);
+    if (!command || CmdUtils::ScheduleCommand(command.get()) != kSuccess) {
+        ASSERT_FAIL("PrivateDocumentUIUtils::HandleVerificationFailed: the recovery command was not scheduled");
+        guard.Fail("ScheduleVerifierBasedRecoveryCmd", "No");
+        guard.Flag(RecoveryFlags::kScheduleFailed);
+        return;
+    }
+    LogVerifierStep(kind, "ScheduleVerifierBasedRecoveryCmd", "Yes", workflowId, analytics);
+    guard.Flag(RecoveryFlags::kScheduled);
+    guard.Succeed();
+}
+
+void PrivateDocumentUIUtils::OfferToSaveRecoveredDocument(IDocument& document, const ZqString& formerName,
+                                                          const std::string& workflowId, bool verifierWorkflow,
+                                                          VerificationKind kind, VerifierAnalytics& analytics)
+{
+    const InterfacePtr<IDataBasePrivate> recovery(&document);
+    IDataBase* dataBase = GetDataBase(&document);
+    if (!recovery || !dataBase)
+        return;
+    const int64_t start = Now();
+    const auto flag = [&](uint32_t flags) {
+        if (verifierWorkflow)
+            recovery->AddRecoveryFlags(flags);
+    };
+
+    document.SetName(MakeRecoveredDocumentName(formerName));
+    const ZqString message = WithName("kDocumentRecovered", formerName);
+    if (verifierWorkflow)
+        LogVerifierEvent(kind, "UserSuggestedToSave", "Before", workflowId);
+    if (Ask(message, "Save As", "Cancel") != 1) {
+        if (verifierWorkflow)
+            LogVerifierStep(kind, "UserSuggestedToSave", "No", workflowId, analytics);
+        flag(RecoveryFlags::kSaveDeclined);
+        return;
+    }
+    if (verifierWorkflow) {
+        LogVerifierStep(kind, "UserSuggestedToSave", "Yes", workflowId, analytics);
+        LogVerifierEvent(kind, "UserSavingRecoveredDoc", "Before", workflowId);
+    }
+    flag(RecoveryFlags::kSaveChosen);
+
+    auto& session = TessarySessionDataManager::GetInstance();
+    session.Insert(kRecoveredSaveAsKey, std::int16_t{1});
+    ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
+    const TyFile before = dataBase->GetSysFile();
+    ApplicationMenus* menus = ApplicationMenus::Current();
+    ASSERT_MSG(menus, "iActionMgr");
+    const ErrorCode performed = menus ? menus->actions.PerformAction(kSaveAsAction) : kFailure;
+    const ErrorCode error = performed != kSuccess ? performed : ErrorUtils::ZqGetGlobalErrorCode();
+    session.Remove(kRecoveredSaveAsKey);
+
+    // A save-as that went through leaves the document in a file of its own, with nothing left to save.
+    const bool saved =
+        error == kSuccess && dataBase->GetSysFile().GetPath() != before.GetPath() && !document.IsModified();
+    std::string status = "Yes";
+    if (saved) {
+        flag(RecoveryFlags::kSaved);
+    } else if (error == kCancel || error == kSuccess) {
+        status = "No";
+        flag(RecoveryFlags::kSaveCancelled);
+    } else {
+        status = "Error: " + std::to_string(static_cast<int32_t>(error));
+        flag(RecoveryFlags::kSaveFailed);
+    }
+    if (error == kCancel)
+        ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
+    if (verifierWorkflow) {
+        LogVerifierStep(kind, "UserSavingRecoveredDoc", status, workflowId, analytics);
+        analytics["UserTimeTakenToSaveRecoveredDocInMilliSeconds"] = Milliseconds(start);
+        recovery->RecordRecoveryFlags();
+    }
+}
+
+void PrivateDocumentUIUtils::LogVerifierEvent(VerificationKind kind, std::string_view event, std::string_view value,
+                                              const std::string& workflowId)
+{
+    const auto logger = EnabledLogger();
+    if (!logger)
+        return;
+    const std::string suffix = kind == VerificationKind::kTemporaryBackup ? "_TempFile" : "_UserFile";
+    logger->LogEvent(kVerifierCategory, std::string(event) + " " + workflowId, std::string(value) + suffix);
+}
+
+void PrivateDocumentUIUtils::LogVerifierStep(VerificationKind kind, std::string_view event, std::string_view value,
+                                             const std::string& workflowId, VerifierAnalytics& analytics)
+{
+    LogVerifierEvent(kind, event, value, workflowId);
+    analytics[std::string(event)] = value;
+}
+
+void PrivateDocumentUIUtils::SendVerifierWorkflowEvent(const VerifierAnalytics& analytics)
+{
+    const auto logger = EnabledLogger();
+    if (!logger)
+        return;
+    for (const auto& [key, value] : analytics)
+        logger->LogEvent(kWorkflowCategory, key, value);
 }
 
 constexpr ImplementationOf<IPrivateDocumentUIUtils> kPrivateDocumentUIUtilsImpl{137353};

@@ -1,6 +1,7 @@
 #include "hostlib/document/IPrivateDocumentUIUtils.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "plugin/feedback/document/DocumentCorruptionAlert.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,58 @@ TEST_F(PrivateDocumentUIUtilsTest, OnlyTheDocumentErrorsCallForTheCorruptionAler
         EXPECT_TRUE(utils_->IsCorruptionAlertError(error)) << error;
     for (const int32_t error : {0, 2, 3586, 3592, 3596, 3606, 1291})
         EXPECT_FALSE(utils_->IsCorruptionAlertError(error)) << error;
+}
+
+TEST(CorruptionAlertTest, EachErrorGetsItsMessageHelpPageOrHandOver)
+{
+    using Action = CorruptionAlertChoice::Action;
+    using Kind = DocumentErrorKind;
+    const auto dialog = [](std::string key, bool link, std::string page) {
+        return CorruptionAlertChoice{
+            .action = Action::kDialog, .messageKey = std::move(key), .showLink = link, .helpPage = std::move(page)};
+    };
+    const CorruptionAlertChoice damagedShared{.action = Action::kDialog,
+                                              .withDamagedAdvice = true,
+                                              .showLink = true,
+                                              .helpPage = "/go/ty_doc6",
+                                              .share = true};
+    CorruptionAlertChoice damagedSave = damagedShared;
+    damagedSave.share = false;
+    const CorruptionAlertChoice temporary{.action = Action::kVerifier,
+                                          .verification = VerificationKind::kTemporaryBackup};
+    const CorruptionAlertChoice user{.action = Action::kVerifier, .verification = VerificationKind::kUserBackup};
+    const CorruptionAlertChoice recovery{.action = Action::kRecoveryService};
+
+    const struct {
+        int32_t code;
+        Kind kind;
+        bool recoveryDisabled;
+        CorruptionAlertChoice choice;
+    } cases[] = {
+        {3585, Kind::kTemporaryBackupFailed, false, temporary},
+        {3585, Kind::kUserBackupFailed, false, user},
+        {3585, Kind::kOther, false, dialog({}, true, {})},
+        {3594, Kind::kReadOnly, false, dialog({}, true, {})},
+        {1291, Kind::kOther, false, damagedShared},
+        {3588, Kind::kInsufficientDisk, false, dialog("kOpenDocFailedDueToInsufficientDisk", false, {})},
+        {3605, Kind::kFileNotFound, false, dialog("kOpenDocFileNotFoundAlert", false, {})},
+        {3588, Kind::kOther, false, recovery},
+        {3588, Kind::kReadOnly, true, damagedShared},
+        {3589, Kind::kOther, false, dialog({}, false, {})},
+        {3590, Kind::kInsufficientMemory, false, dialog("kSaveDocFailedDueToInsufficientMemory", true, "/go/ty_doc2")},
+        {3591, Kind::kFileNotFound, false, dialog("kSaveDocFileNotFoundAlert", false, {})},
+        {3596, Kind::kFileAlreadyOpen, false, dialog("kSaveFailedDueToFileAlreadyOpen", true, "/go/ty_doc4")},
+        {3590, Kind::kReadOnly, false, dialog("kSaveFailedDueToFileReadOnly", true, "/go/ty_doc3")},
+        {3590, Kind::kInsufficientDisk, false, dialog("kSaveDocFailedDueToInsufficientDisk", true, "/go/ty_doc2")},
+        {3591, Kind::kUserBackupFailed, false, user},
+        {3590, Kind::kOther, false, damagedSave},
+        {3607, Kind::kOther, false, dialog("kCannotConvertDueToClones", false, {})},
+        {3586, Kind::kOther, false, {}},
+        {0, Kind::kOther, false, {}},
+    };
+    for (const auto& [code, kind, recoveryDisabled, choice] : cases)
+        EXPECT_EQ(ChooseCorruptionAlert(static_cast<ErrorCode>(code), kind, recoveryDisabled), choice)
+            << code << " " << static_cast<int32_t>(kind);
 }
 
 } // namespace

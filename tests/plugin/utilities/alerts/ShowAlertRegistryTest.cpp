@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace {
 
 using testing::ElementsAre;
@@ -20,9 +22,12 @@ using testing::IsEmpty;
 class MissingPlugIns final : public CZqUnknown<IMissingPlugInList> {
 public:
     using CZqUnknown::CZqUnknown;
-    [[nodiscard]] int32_t GetCount() const override { return count_; }
-    void Clear() override { count_ = 0; }
-    int32_t count_ = 3;
+    [[nodiscard]] int32_t GetCount() const override { return static_cast<int32_t>(plugIns_.size()); }
+    void Clear() override { plugIns_.clear(); }
+    [[nodiscard]] const std::vector<PluginID>& GetPlugIns() const override { return plugIns_; }
+    void AddPlugIn(PluginID plugIn) override { plugIns_.push_back(plugIn); }
+    [[nodiscard]] bool Contains(PluginID plugIn) const override { return std::ranges::count(plugIns_, plugIn) != 0; }
+    std::vector<PluginID> plugIns_{PluginID{7}, PluginID{8}, PluginID{9}};
 };
 
 const AddIn kWorkspaceMissingPlugIns{kSessionWorkspaceBoss, {Implementation<MissingPlugIns>()}};

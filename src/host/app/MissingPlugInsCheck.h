@@ -1,0 +1,8 @@
+#pragma once
+
+class IDocument;
+
+/// Asks the user, through the plug-in's missing plug-ins dialog, whether to open a document that holds data of
+/// plug-ins this program does not have: the plug-ins the user asked not to hear of again are not named, and a
+/// document that cannot be opened without one is refused whatever the answer. True to open it.
+bool AcceptMissingPlugIns(IDocument& document);

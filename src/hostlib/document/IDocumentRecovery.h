@@ -1,0 +1,102 @@
+#pragma once
+
+#include "hostlib/base/TyFile.h"
+#include "hostlib/base/ZqString.h"
+#include "hostlib/object_model/ErrorCode.h"
+#include "hostlib/object_model/IZqUnknown.h"
+#include "hostlib/object_model/Ids.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+class IDocument;
+
+// What the document verifier's recovery asks of the host: a damaged document's backups, its recovery record, how to
+// close it, and the command that restores it.
+
+/// Which of a document's backups failed to verify.
+enum class VerificationKind : int32_t {
+    /// The copy kept of its unsaved changes.
+    kTemporaryBackup = 0,
+    /// The file that the user saved.
+    kUserBackup = 1,
+};
+
+/// The steps of one recovery, as text, in key order; they go to the usage statistics.
+using VerifierAnalytics = std::map<std::string, std::string>;
+
+/// The bits of a document's recovery record.
+namespace RecoveryFlags {
+inline constexpr uint32_t kNoBackupNamed = 0x80;
+inline constexpr uint32_t kBackupsFound = 0x100;
+inline constexpr uint32_t kRepairDeclined = 0x200;
+inline constexpr uint32_t kRepairAgreed = 0x400;
+inline constexpr uint32_t kCloseFailed = 0x800;
+inline constexpr uint32_t kClosed = 0x1000;
+inline constexpr uint32_t kScheduleFailed = 0x2000;
+inline constexpr uint32_t kScheduled = 0x4000;
+inline constexpr uint32_t kSaveChosen = 0x100000;
+inline constexpr uint32_t kSaveDeclined = 0x200000;
+inline constexpr uint32_t kSaved = 0x400000;
+inline constexpr uint32_t kSaveCancelled = 0x800000;
+inline constexpr uint32_t kSaveFailed = 0x1000000;
+} // namespace RecoveryFlags
+
+/// On a document: what its database knows of its backups and keeps of a recovery under way.
+class IDataBasePrivate : public IZqUnknown {
+public:
+    static constexpr auto kIID = IdFromName<ZqIID>("IDataBasePrivate");
+
+    struct BackupFiles {
+        TyFile temporary;
+        TyFile user;
+    };
+
+    /// The files to restore the document from when its backup of `kind` failed; a name may be empty.
+    [[nodiscard]] virtual BackupFiles GetBackupFilesForRestoration(VerificationKind kind) const = 0;
+    /// Stable across saves, unlike its name.
+    [[nodiscard]] virtual std::string GetDocumentIdentifier() const = 0;
+
+    /// Adds bits to the record.
+    virtual void AddRecoveryFlags(uint32_t flags) = 0;
+    [[nodiscard]] virtual uint32_t GetRecoveryFlags() const = 0;
+    /// While set, the document is not written to its backups: they are what it is restored from.
+    virtual void SetRecoveryInProgress(bool inProgress) = 0;
+    [[nodiscard]] virtual bool IsRecoveryInProgress() const = 0;
+    /// Keeps the record where the usage statistics find it; a failed recovery records it too.
+    virtual void RecordRecoveryFlags() = 0;
+};
+
+/// A utility: closes a document, dropping its unsaved changes, as a recovery must. Answers whether it closed.
+class IDocumentHandlerUtils : public IZqUnknown {
+public:
+    static constexpr ZqIID kIID{351};
+
+    [[nodiscard]] virtual bool CloseDocument(IDocument& document) = 0;
+};
+
+/// The host's command that restores a closed document from its backups, opens the restored one under a name of its
+/// own and offers to save it.
+inline constexpr ClassID kVerifierRecoveryCmdBoss{3690};
+
+class IVerifierRecoveryCmdData : public IZqUnknown {
+public:
+    static constexpr ZqIID kIID{3692};
+
+    struct Data {
+        TyFile temporaryBackup;
+        TyFile userBackup;
+        /// The name and file of the damaged document.
+        ZqString name;
+        TyFile document;
+        VerificationKind kind = VerificationKind::kTemporaryBackup;
+        VerifierAnalytics analytics;
+        /// When the user was first asked, on the program's clock, in milliseconds.
+        int64_t startTime = 0;
+        std::string workflowId;
+    };
+
+    virtual void Set(Data data) = 0;
+    [[nodiscard]] virtual const Data& Get() const = 0;
+};

@@ -1,0 +1,316 @@
+// The damaged-document warning: which alert an error calls for, the dialog's controller and observer, and the
+// operations of the document utilities that show it.
+#include "plugin/feedback/document/DocumentCorruptionAlert.h"
+
+#include "hostlib/base/StringUtils.h"
+#include "hostlib/base/TyFeatureManager.h"
+#include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/commands/ErrorUtils.h"
+#include "hostlib/dialogs/CDialogController.h"
+#include "hostlib/dialogs/CDialogObserver.h"
+#include "hostlib/dialogs/DialogImplementations.h"
+#include "hostlib/object_model/Registration.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/session/IPlugIn.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/widgets/CAlert.h"
+#include "hostlib/widgets/IBooleanControlData.h"
+#include "hostlib/widgets/IControlView.h"
+#include "hostlib/widgets/ITextControlData.h"
+#include "hostlib/widgets/WidgetIds.h"
+#include "platform/lumo/core/Assertions.h"
+#include "platform/lumo/core/Unicode.h"
+#include "platform/windows/Shell.h"
+#include "plugin/feedback/document/PrivateDocumentUIUtils.h"
+
+namespace {
+
+using Action = CorruptionAlertChoice::Action;
+using Kind = DocumentErrorKind;
+using namespace DocumentWarningDialog;
+
+constexpr auto kDocCorruptionAlertDialogBoss = IdFromName<ClassID>("DocCorruptionAlertDialogBoss");
+constexpr char kDisableRecoveryService[] = "DISABLE_RECOVERY_SERVICE_WORKFLOW";
+
+CorruptionAlertChoice Dialog(std::string key, bool showLink = false, std::string page = {}, bool share = false)
+{
+    return {.action = Action::kDialog,
+            .messageKey = std::move(key),
+            .showLink = showLink,
+            .helpPage = std::move(page),
+            .share = share};
+}
+
+CorruptionAlertChoice Damaged(bool share)
+{
+    return {.action = Action::kDialog,
+            .withDamagedAdvice = true,
+            .showLink = true,
+            .helpPage = "/go/ty_doc6",
+            .share = share};
+}
+
+CorruptionAlertChoice Verifier(Kind kind)
+{
+    return {.action = Action::kVerifier,
+            .verification = kind == Kind::kTemporaryBackupFailed ? VerificationKind::kTemporaryBackup
+                                                                 : VerificationKind::kUserBackup};
+}
+
+bool IsVerification(Kind kind)
+{
+    return kind == Kind::kTemporaryBackupFailed || kind == Kind::kUserBackupFailed;
+}
+
+CorruptionAlertChoice ForOpen(Kind kind, bool recoveryServiceDisabled)
+{
+    if (kind == Kind::kInsufficientDisk)
+        return Dialog("kOpenDocFailedDueToInsufficientDisk");
+    if (kind == Kind::kFileNotFound)
+        return Dialog("kOpenDocFileNotFoundAlert");
+    if (recoveryServiceDisabled)
+        return Damaged(true);
+    return {.action = Action::kRecoveryService};
+}
+
+CorruptionAlertChoice ForSave(Kind kind)
+{
+    switch (kind) {
+    case Kind::kInsufficientMemory:
+        return Dialog("kSaveDocFailedDueToInsufficientMemory", true, "/go/ty_doc2");
+    case Kind::kFileNotFound:
+        return Dialog("kSaveDocFileNotFoundAlert");
+    case Kind::kFileAlreadyOpen:
+        return Dialog("kSaveFailedDueToFileAlreadyOpen", true, "/go/ty_doc4");
+    case Kind::kReadOnly:
+        return Dialog("kSaveFailedDueToFileReadOnly", true, "/go/ty_doc3");
+    case Kind::kInsufficientDisk:
+        return Dialog("kSaveDocFailedDueToInsufficientDisk", true, "/go/ty_doc2");
+    case Kind::kTemporaryBackupFailed:
+    case Kind::kUserBackupFailed:
+        return Verifier(kind);
+    default:
+        return Damaged(false);
+    }
+}
+
+/// The help site is a setting of the string table, so that a deployment can point elsewhere.
+std::string HelpAddress(const std::string& page)
+{
+    return page.empty() ? std::string() : ZqString("Tessary_Help_Site").Translated().GetUTF8String() + page;
+}
+
+ZqString WithName(const ZqString& text, const ZqString& name)
+{
+    ZqString named = text;
+    StringUtils::ReplaceStringParameters(&named, name);
+    return named;
+}
+
+/// The error's own text: what the application says of its code, with the document's name.
+ZqString ErrorText(ErrorCode code, const ZqString& name)
+{
+    return WithName(ZqString::Key("#DocumentError" + std::to_string(static_cast<int32_t>(code))), name);
+}
+
+void OpenAddress(const std::string& address)
+{
+    const std::u16string wide = lumocore::ToUTF16(address);
+    ShellExecuteW(nullptr, u"open", wide.c_str(), nullptr, nullptr, 1);
+}
+
+/// Fills the warning's texts from the dialog's data.
+class DocCorruptionAlertDC final : public CDialogController {
+public:
+    using CDialogController::CDialogController;
+
+    void InitializeDialogFields() override
+    {
+        const InterfacePtr<IBooleanValue> cancelled(this, kUserCancelledData);
+        ASSERT_MSG(cancelled, "userCancelled");
+        if (cancelled)
+            cancelled->Set(false);
+        SetTextControlData(kSecondary, Data(kSecondaryData));
+        SetTextControlData(kShare, Data(kShareData));
+        SetTextControlData(kMessage, Data(kMessageData));
+    }
+
+    void UserCancelled() override
+    {
+        if (const InterfacePtr<IBooleanValue> cancelled{this, kUserCancelledData})
+            cancelled->Set(true);
+    }
+
+private:
+    [[nodiscard]] ZqString Data(ZqIID iid) const
+    {
+        const InterfacePtr<IStringValue> text(this, iid);
+        return text ? text->Get() : ZqString();
+    }
+};
+
+/// The link opens the help page whose address the dialog keeps.
+class DocCorruptionAlertObserver final : public CDialogObserver {
+public:
+    using CDialogObserver::CDialogObserver;
+
+    void AutoAttach() override
+    {
+        CDialogObserver::AutoAttach();
+        (void)AttachToWidget(kLink, IBooleanControlData::kIID);
+    }
+    void AutoDetach() override
+    {
+        DetachFromWidget(kLink, IBooleanControlData::kIID);
+        CDialogObserver::AutoDetach();
+    }
+    void Update(ClassID change, ISubject* subject, ZqIID protocol, void* changedBy) override
+    {
+        const InterfacePtr<IControlView> view(subject);
+        if (protocol != IBooleanControlData::kIID || !view || view->GetWidgetID() != kLink) {
+            CDialogObserver::Update(change, subject, protocol, changedBy);
+            return;
+        }
+        const InterfacePtr<IStringValue> address(this);
+        if (address && !address->Get().IsEmpty())
+            OpenAddress(address->Get().GetUTF8String());
+    }
+};
+
+constexpr ImplementationOf<IDialogController> kDocCorruptionAlertDCImpl{137342};
+REGISTER_IMPLEMENTATION(DocCorruptionAlertDC, kDocCorruptionAlertDCImpl);
+constexpr ImplementationOf<IObserver> kDocCorruptionAlertObserverImpl{"DocCorruptionAlertObserver"};
+REGISTER_IMPLEMENTATION(DocCorruptionAlertObserver, kDocCorruptionAlertObserverImpl);
+
+const BossClass kDocCorruptionAlertDialog{kDocCorruptionAlertDialogBoss,
+                                          kDialogBoss,
+                                          {kDocCorruptionAlertDCImpl, kDocCorruptionAlertObserverImpl,
+                                           kStringValueImpl.As(kMessageData), kStringValueImpl.As(kSecondaryData),
+                                           kStringValueImpl.As(kShareData), kBooleanValueImpl.As(kUserCancelledData)}};
+
+} // namespace
+
+CorruptionAlertChoice ChooseCorruptionAlert(ErrorCode code, DocumentErrorKind kind, bool recoveryServiceDisabled)
+{
+    switch (static_cast<int32_t>(code)) {
+    case 3585:
+        return IsVerification(kind) ? Verifier(kind) : Dialog({}, true);
+    case 3587:
+    case 3594:
+    case 3595:
+        return Dialog({}, true);
+    case 1291:
+        return Damaged(true);
+    case 3588:
+    case 3605:
+        return ForOpen(kind, recoveryServiceDisabled);
+    case 3589:
+        return Dialog({});
+    case 3590:
+    case 3591:
+    case 3596:
+        return ForSave(kind);
+    case 3607:
+        return Dialog("kCannotConvertDueToClones");
+    default:
+        return {};
+    }
+}
+
+int32_t PrivateDocumentUIUtils::ShowDocumentWarningDialog(const DocumentWarningRequest& request)
+{
+    if (CAlert::GetIsAlertShown()) {
+        ASSERT_FAIL("Showing alert while another alert is displayed. This is bad. We will auto-dismiss the alert.");
+        return -1;
+    }
+    const auto dialogs = FromApplication<IDialogManager>();
+    const auto dialog = dialogs ? dialogs->CreateNewDialog(kFrontisPluginID, kView) : nullptr;
+    if (!dialog) {
+        ASSERT_FAIL("PrivateDocumentUIUtils::ShowDocumentCorruptionAlert: Couldn't open "
+                    "kWarningWithDontShowCancelDialogRsrcID dialog.");
+        return -1;
+    }
+    const auto panel = dialog->GetDialogPanel();
+    if (!panel) {
+        ASSERT_FAIL("PrivateDocumentUIUtils::ShowDocumentCorruptionAlert: Missing dialog panel.");
+        return -1;
+    }
+    const auto widget = [&panel](WidgetID id) { return panel->FindWidget(id, kSearchAllLevels); };
+    const auto setText = [&widget](WidgetID id, const ZqString& text) {
+        if (const InterfacePtr<ITextControlData> data{widget(id).get()})
+            data->SetString(text);
+    };
+
+    dialog->SetTitle(request.title.IsEmpty() ? ZqString("#TARN_ApplicationName") : request.title);
+    setText(kOKButtonWidgetID, request.okText.IsEmpty() ? ZqString("$$$/Dialog/OK") : request.okText);
+    if (const auto cancel = widget(kCancelButtonWidgetID)) {
+        cancel->Show(request.showCancel);
+        if (request.showCancel)
+            setText(kCancelButtonWidgetID,
+                    request.cancelText.IsEmpty() ? ZqString("$$$/Dialog/Cancel") : request.cancelText);
+    }
+    // The link names the page; the dialog keeps its address for the observer.
+    if (const auto link = widget(kLink))
+        link->Show(request.showLink && !request.link.empty());
+    if (const InterfacePtr<IStringValue> address{dialog.get()})
+        address->Set(ZqString::Literal(request.link));
+
+    const auto data = [&dialog](ZqIID iid, const ZqString& text) {
+        if (const InterfacePtr<IStringValue> value{dialog.get(), iid})
+            value->Set(text);
+    };
+    data(kMessageData, request.message);
+    data(kSecondaryData, request.secondary);
+    if (request.secondary.IsEmpty())
+        if (const auto secondary = widget(kSecondary))
+            secondary->Show(false);
+    if (!request.share.IsEmpty())
+        data(kShareData, WithName(request.share, ZqString("Tessary_Support_Email")));
+    else if (const auto share = widget(kShare))
+        share->Show(false);
+
+    dialog->Open();
+    const InterfacePtr<IBooleanValue> cancelled(dialog.get(), kUserCancelledData);
+    return cancelled && cancelled->Get() ? 1 : 0;
+}
+
+void PrivateDocumentUIUtils::ShowDocumentCorruptionAlert(DocumentErrorContext& context)
+{
+    const ErrorCode code = context.code;
+    if (code == kSuccess || code == kCancel)
+        return;
+    const ZqString name =
+        context.documentName.IsEmpty() ? ZqString("unknown document").Translated() : context.documentName;
+    const bool recoveryDisabled = TyFeatureManager::IsFeaturesMapInitializedFromServer()
+                                  && TyFeatureManager::IsFeatureEnabled(kDisableRecoveryService);
+    CorruptionAlertChoice choice = ChooseCorruptionAlert(code, context.kind, recoveryDisabled);
+
+    switch (choice.action) {
+    case Action::kNothing:
+        return;
+    case Action::kVerifier:
+        HandleVerificationFailed(context.document, choice.verification, context.workflowId, context.analytics);
+        return;
+    case Action::kRecoveryService: {
+        ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
+        const Utils<IDocumentRecoveryService> service;
+        if (service && service->RecoverDocument(context.file, context.analytics, context.workflowId))
+            return;
+        // Nothing to recover from: the user hears what the file is, and where to get help.
+        choice = Damaged(true);
+        break;
+    }
+    case Action::kDialog:
+        break;
+    }
+
+    ZqString message =
+        choice.messageKey.empty() ? ErrorText(code, name) : WithName(ZqString::Key(choice.messageKey), name);
+    if (choice.withDamagedAdvice)
+        message = ZqString::Literal(message.Translated().GetWideString() + u" "
+                                    + ZqString("kDamagedDocMsg").Translated().GetWideString());
+    (void)ShowDocumentWarningDialog({.message = message,
+                                     .share = choice.share ? ZqString("shareFileWithTy") : ZqString(),
+                                     .showLink = choice.showLink,
+                                     .link = HelpAddress(choice.helpPage)});
+}

@@ -1,0 +1,250 @@
+#include "hostlib/database/DBUtils.h"
+#include "hostlib/database/IDataBase.h"
+#include "hostlib/document/IDocument.h"
+#include "hostlib/document/IPrivateDocumentUIUtils.h"
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/Registration.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/session/IUsageEventLogger.h"
+#include "hostlib/session/TessarySessionDataManager.h"
+#include "hostlib/streams/StreamUtil.h"
+#include "hostlib/widgets/CAlert.h"
+#include "tests/support/ExpectedAssertions.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr TessarySessionDataStoreKeyType kDocumentVerificationKey{51};
+
+/// What the fakes of a test saw; the logger and the closing utility, which every test of the program has, do
+/// nothing outside these tests.
+struct Seen {
+    std::vector<std::string> alerts;
+    std::vector<std::string> events;
+    /// The record of each `RecordRecoveryFlags`, with whether the document's database was still there.
+    std::vector<std::pair<uint32_t, bool>> records;
+    bool closeSucceeds = true;
+    bool logging = true;
+    IDataBasePrivate::BackupFiles backups;
+    /// The database that the document list would hold, dropped as the document closes.
+    std::shared_ptr<IDataBase> openDataBase;
+    bool closed = false;
+};
+Seen* seen = nullptr;
+
+class TestDocument final : public CZqUnknown<IDocument> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] ZqString GetName() const override { return name_; }
+    void SetName(const ZqString& name) override { name_ = name; }
+    [[nodiscard]] bool IsModified() const override { return false; }
+
+private:
+    ZqString name_ = ZqString::Literal("Plan.tysd");
+};
+
+class TestRecoveryState final : public CZqUnknown<IDataBasePrivate> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] BackupFiles GetBackupFilesForRestoration(VerificationKind) const override { return seen->backups; }
+    [[nodiscard]] std::string GetDocumentIdentifier() const override { return "doc-1"; }
+    void AddRecoveryFlags(uint32_t flags) override { flags_ |= flags; }
+    [[nodiscard]] uint32_t GetRecoveryFlags() const override { return flags_; }
+    void SetRecoveryInProgress(bool inProgress) override { inProgress_ = inProgress; }
+    [[nodiscard]] bool IsRecoveryInProgress() const override { return inProgress_; }
+    void RecordRecoveryFlags() override
+    {
+        // The record goes into the document's database, which must still be there.
+        seen->records.emplace_back(flags_, DBUtils::IsOpen(GetDataBase(this)));
+    }
+
+private:
+    uint32_t flags_ = 0;
+    bool inProgress_ = false;
+};
+
+class ClosingUtils final : public CZqUnknown<IDocumentHandlerUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool CloseDocument(IDocument&) override
+    {
+        if (!seen || !seen->closeSucceeds)
+            return false;
+        seen->closed = true;
+        seen->openDataBase.reset();
+        return true;
+    }
+};
+
+class RecordingLogger final : public CZqUnknown<IUsageEventLogger> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] bool IsEnabled() const override { return seen && seen->logging; }
+    void LogEvent(std::string_view category, std::string_view name, std::string_view value) override
+    {
+        seen->events.push_back(std::string(category) + "|" + std::string(name) + "|" + std::string(value));
+    }
+};
+
+constexpr auto kTestDocumentBoss = IdFromName<ClassID>("RecoveryTestDocumentBoss");
+const BossClass kTestDocument{kTestDocumentBoss, {Implementation<TestDocument>(), Implementation<TestRecoveryState>()}};
+const AddIn kTestUtils{kUtilsBoss, {Implementation<ClosingUtils>()}};
+const AddIn kTestLogger{kSessionBoss, {Implementation<RecordingLogger>()}};
+
+/// A document whose temporary backup failed to verify, and a user who answers each question with `answers`.
+class DocumentRecoveryTest : public testing::Test {
+protected:
+    DocumentRecoveryTest()
+    {
+        seen = &seen_;
+        seen_.openDataBase = DBUtils::CreateDataBase({"TEST"});
+        seen_.openDataBase->SetRootUID(seen_.openDataBase->NewUID(kTestDocumentBoss));
+        document_ = InterfacePtr<IDocument>(UIDRef(seen_.openDataBase.get(), seen_.openDataBase->GetRootUID()));
+        seen_.backups = {.temporary = {}, .user = Backup("Plan.tysd")};
+        previous_ = CAlert::SetDialogPresenter([this](const CAlert::Request& request) {
+            std::string alert = request.message.Translated().GetUTF8String();
+            for (const ZqString& button : request.buttons)
+                alert += " [" + button.Translated().GetUTF8String() + "]";
+            seen_.alerts.push_back(alert);
+            const int32_t answer = answers_.empty() ? 1 : answers_.front();
+            if (!answers_.empty())
+                answers_.erase(answers_.begin());
+            return CAlert::Answer{.button = answer};
+        });
+        TessarySessionDataManager::GetInstance().Insert(kDocumentVerificationKey, std::int16_t{1});
+    }
+    ~DocumentRecoveryTest() override
+    {
+        CAlert::SetDialogPresenter(previous_);
+        document_ = nullptr;
+        seen = nullptr;
+    }
+
+    TyFile Backup(const char* name)
+    {
+        const TyFile file(folder_.Path() / name);
+        EXPECT_EQ(StreamUtil::WriteFile(file, "backup"), kSuccess);
+        return file;
+    }
+
+    void Handle(VerificationKind kind)
+    {
+        utils_->HandleVerificationFailed(document_.get(), kind, "workflow-7", analytics_);
+    }
+
+    [[nodiscard]] uint32_t LastRecord() const { return seen_.records.empty() ? 0 : seen_.records.back().first; }
+
+    [[nodiscard]] bool Logged(const std::string& event) const
+    {
+        return std::ranges::find(seen_.events, event) != seen_.events.end();
+    }
+
+    ExecutionContext context_;
+    TempFolder folder_;
+    Seen seen_;
+    InterfacePtr<IDocument> document_;
+    Utils<IPrivateDocumentUIUtils> utils_;
+    VerifierAnalytics analytics_;
+    std::vector<int32_t> answers_;
+    CAlert::DialogPresenter previous_;
+};
+
+TEST_F(DocumentRecoveryTest, EachKindOfBackupAsksWithItsOwnAnswers)
+{
+    struct Case {
+        VerificationKind kind;
+        const char* question;
+        const char* second;
+    };
+    for (const auto& [kind, question, second] :
+         {Case{VerificationKind::kTemporaryBackup, "kTempVerificationFailed", "Cancel"},
+          Case{VerificationKind::kUserBackup, "kUserVerificationFailed", "kSaveAnyway"}}) {
+        seen_.alerts.clear();
+        answers_ = {2};
+        Handle(kind);
+        ASSERT_EQ(seen_.alerts.size(), 1u);
+        EXPECT_EQ(seen_.alerts[0], ZqString(question).Translated().GetUTF8String().replace(
+                                       ZqString(question).Translated().GetUTF8String().find("^1"), 2, "Plan.tysd")
+                                       + " [" + ZqString("kRepair").Translated().GetUTF8String() + "] ["
+                                       + ZqString(second).Translated().GetUTF8String() + "]");
+    }
+    EXPECT_FALSE(seen_.closed) << "declining closes nothing";
+    EXPECT_EQ(LastRecord(), RecoveryFlags::kBackupsFound | RecoveryFlags::kRepairDeclined);
+    EXPECT_EQ(analytics_["FailureStep"], "UserConsentForDocRecovery");
+    EXPECT_EQ(analytics_["OverallStatus"], "Failed");
+    EXPECT_EQ(GetSessionShortValue(kDocumentVerificationKey, 0), 0) << "the handling has ended";
+}
+
+TEST_F(DocumentRecoveryTest, AFailedSchedulingAfterTheCloseStillReachesTheClosedDocumentsDatabase)
+{
+    // No recovery command in this program: scheduling fails once the damaged document has closed.
+    const ExpectedAssertions expected{"the recovery command was not scheduled"};
+    Handle(VerificationKind::kTemporaryBackup);
+    EXPECT_TRUE(seen_.closed);
+    EXPECT_EQ(seen_.openDataBase, nullptr);
+    ASSERT_EQ(seen_.records.size(), 1u);
+    EXPECT_TRUE(seen_.records[0].second) << "the record reached a database that had gone";
+    EXPECT_EQ(seen_.records[0].first, RecoveryFlags::kBackupsFound | RecoveryFlags::kRepairAgreed
+                                          | RecoveryFlags::kClosed | RecoveryFlags::kScheduleFailed);
+    EXPECT_EQ(analytics_["FailureStep"], "ScheduleVerifierBasedRecoveryCmd");
+    EXPECT_EQ(analytics_["CloseActiveDocument"], "Yes");
+    EXPECT_TRUE(analytics_.contains("UserTimeTakenToOptForDocRecoveryInMilliSeconds"));
+    EXPECT_TRUE(Logged("Document_Verifier|CloseActiveDocument workflow-7|Yes_TempFile"));
+    EXPECT_TRUE(Logged("Document_Verifier_Recovery|OverallStatus|Failed"));
+}
+
+TEST_F(DocumentRecoveryTest, AMissingBackupIsReportedAndTheDocumentStaysOpen)
+{
+    seen_.backups = {.temporary = TyFile(folder_.Path() / "gone.recovery"), .user = Backup("Plan.tysd")};
+    Handle(VerificationKind::kUserBackup);
+    EXPECT_FALSE(seen_.closed);
+    ASSERT_EQ(seen_.alerts.size(), 2u);
+    EXPECT_EQ(seen_.alerts[1], ZqString("kFileInaccessibleError").Translated().GetUTF8String());
+    EXPECT_EQ(analytics_["GetBackupFilesForRestoration"], "TempBackup_DoesNotExist");
+    EXPECT_EQ(LastRecord(), RecoveryFlags::kBackupsFound | RecoveryFlags::kRepairAgreed);
+}
+
+TEST_F(DocumentRecoveryTest, WithoutBackupsOrADocumentNothingIsAsked)
+{
+    {
+        const ExpectedAssertions expected{"temp back up file and user backup file are empty"};
+        seen_.backups = {};
+        Handle(VerificationKind::kTemporaryBackup);
+        EXPECT_EQ(LastRecord(), RecoveryFlags::kNoBackupNamed);
+    }
+    {
+        const ExpectedAssertions expected{"ActiveDocumentPresentation not found"};
+        utils_->HandleVerificationFailed(nullptr, VerificationKind::kTemporaryBackup, "workflow-7", analytics_);
+    }
+    EXPECT_TRUE(seen_.alerts.empty());
+    EXPECT_FALSE(seen_.closed);
+}
+
+TEST_F(DocumentRecoveryTest, ACloseThatFailsEndsTheRepairWithoutLoggingWhileStatisticsAreOff)
+{
+    seen_.closeSucceeds = false;
+    seen_.logging = false;
+    Handle(VerificationKind::kTemporaryBackup);
+    EXPECT_EQ(LastRecord(), RecoveryFlags::kBackupsFound | RecoveryFlags::kRepairAgreed | RecoveryFlags::kCloseFailed);
+    EXPECT_TRUE(seen_.events.empty());
+    EXPECT_FALSE(analytics_.contains("FailureStep")) << "the statistics are off";
+}
+
+TEST_F(DocumentRecoveryTest, ARecoveredDocumentIsNamedApartAndTheDeclinedSaveIsRecorded)
+{
+    answers_ = {2};
+    utils_->OfferToSaveRecoveredDocument(*document_, ZqString::Literal("Plan.TYSD"), "workflow-7", true,
+                                         VerificationKind::kUserBackup, analytics_);
+    EXPECT_EQ(document_->GetName().GetUTF8String(), "Plan_recovered.tysd");
+    ASSERT_EQ(seen_.alerts.size(), 1u);
+    EXPECT_NE(seen_.alerts[0].find("Plan.TYSD"), std::string::npos) << seen_.alerts[0];
+    EXPECT_EQ(analytics_["UserSuggestedToSave"], "No");
+    EXPECT_EQ(InterfacePtr<IDataBasePrivate>(document_.get())->GetRecoveryFlags(), RecoveryFlags::kSaveDeclined);
+    EXPECT_TRUE(Logged("Document_Verifier|UserSuggestedToSave workflow-7|Before_UserFile"));
+}
+
+} // namespace

@@ -1,0 +1,184 @@
+#include "hostlib/commands/CmdUtils.h"
+#include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/commands/ErrorUtils.h"
+#include "hostlib/database/DBUtils.h"
+#include "hostlib/database/IDataBase.h"
+#include "hostlib/dialogs/DialogWindow.h"
+#include "hostlib/dialogs/IDialogManager.h"
+#include "hostlib/document/IPlugInReferences.h"
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/Registration.h"
+#include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/IMissingPlugInList.h"
+#include "hostlib/session/IPlugIn.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/widgets/IControlView.h"
+#include "hostlib/widgets/ITextControlData.h"
+#include "hostlib/widgets/WidgetIds.h"
+#include "platform/display/InputInjector.h"
+#include "platform/display/Keys.h"
+#include "platform/display/OffscreenDisplay.h"
+#include "plugin/feedback/document/api/MissingPlugInsIds.h"
+#include "tests/support/OwnerWindow.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using display::Key;
+
+constexpr PluginID kTables{31000};
+constexpr PluginID kFootnotes{31002};
+constexpr PluginID kScripts{31001};
+
+/// The document's missing plug-ins: Tables and Footnotes, which it can open without, and Scripts, which it cannot,
+/// when `withScripts`.
+bool withScripts = false;
+
+class TestMissingPlugIns final : public CZqUnknown<IMissingPlugIns> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] std::vector<PlugInReference> GetMissing() const override
+    {
+        std::vector<PlugInReference> missing{{kTables, "Tables.qmod", 3, 1, true},
+                                             {kFootnotes, "Footnotes.qmod", 2, 0, true}};
+        if (withScripts)
+            missing.push_back({kScripts, "Scripts.qmod", 1, 0, false});
+        return missing;
+    }
+    [[nodiscard]] bool CanOpenAnyway() const override { return !withScripts; }
+};
+
+constexpr auto kTestDocumentBoss = IdFromName<ClassID>("MissingPlugInsTestDocumentBoss");
+const BossClass kTestDocument{kTestDocumentBoss, {Implementation<TestMissingPlugIns>()}};
+
+/// What the dialog showed as it ran.
+struct Shown {
+    std::u16string message;
+    std::u16string list;
+    std::u16string okTitle;
+    bool dontOpenVisible = false;
+    bool dontWarnVisible = false;
+};
+
+/// The dialog as a host's open runs it, answered from the keyboard.
+class MissingPlugInsTest : public testing::Test {
+protected:
+    MissingPlugInsTest()
+    {
+        owner_ = OpenOwnerWindow(kClass, u"Document");
+        manager_->SetOwnerWindow(owner_);
+        manager_->AddResourceFolder(kFrontisPluginID, "document_feedback");
+        manager_->AddResourceFolder(kFrontisPluginID, "alert_dialogs");
+        dataBase_->SetRootUID(dataBase_->NewUID(kTestDocumentBoss));
+        TessarySessionDataManager::GetInstance().Remove(kMissingPlugInsChoiceKey);
+        ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
+    }
+    ~MissingPlugInsTest() override
+    {
+        DialogWindow::SetRunListener({});
+        CloseOwnerWindow(owner_, kClass);
+        withScripts = false;
+        ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
+    }
+
+    /// Processes the command naming `named`; answers whether the dialog ran.
+    bool Run(std::vector<PluginID> named, const std::vector<display::KeyChord>& keys)
+    {
+        const auto command = CmdUtils::CreateCommand(kMissingPluginsDialogCmdBoss);
+        EXPECT_TRUE(command);
+        for (const PluginID plugIn : named)
+            InterfacePtr<IMissingPlugInList>(command.get())->AddPlugIn(plugIn);
+        InterfacePtr<IObjectReferenceValue>(command.get())->Set(UIDRef(dataBase_.get(), dataBase_->GetRootUID()));
+        InterfacePtr<IStringValue>(command.get())->Set(ZqString::Literal("\"plan.tysd\" uses plug-ins:"));
+        bool ran = false;
+        DialogWindow::SetRunListener([&](DialogWindow&, bool running) {
+            if (!running)
+                return;
+            ran = true;
+            const auto dialog = manager_->GetFrontDialog();
+            const auto panel = dialog->GetDialogPanel();
+            const auto text = [&](WidgetID widget) {
+                return InterfacePtr<ITextControlData>(panel->FindWidget(widget, kSearchAllLevels).get())
+                    ->GetString()
+                    .Translated()
+                    .GetWideString();
+            };
+            shown_ = {.message = text(MissingPlugInsDialog::kMessage),
+                      .list = text(MissingPlugInsDialog::kList),
+                      .okTitle = text(kOKButtonWidgetID),
+                      .dontOpenVisible =
+                          panel->FindWidget(MissingPlugInsDialog::kDontOpen, kSearchAllLevels)->IsVisible(),
+                      .dontWarnVisible =
+                          panel->FindWidget(MissingPlugInsDialog::kDontWarnAgain, kSearchAllLevels)->IsVisible()};
+            for (const auto& chord : keys)
+                hands_.PressChord(chord);
+        });
+        (void)CmdUtils::ProcessCommand(command.get());
+        DialogWindow::SetRunListener({});
+        EXPECT_EQ(manager_->GetFrontDialog(), nullptr);
+        return ran;
+    }
+
+    [[nodiscard]] static bool ChoseNotToOpen() { return GetSessionShortValue(kMissingPlugInsChoiceKey, 0) == 1; }
+    [[nodiscard]] static std::vector<PluginID> Quiet() { return FromWorkspace<IMissingPlugInList>()->GetPlugIns(); }
+
+    static constexpr char16_t kClass[] = u"MissingPlugInsOwner";
+    ExecutionContext context_;
+    display::OffscreenDisplay display_;
+    display::InputInjector hands_{display_};
+    HWND owner_ = nullptr;
+    InterfacePtr<IDialogManager> manager_ = FromApplication<IDialogManager>();
+    std::shared_ptr<IDataBase> dataBase_ = DBUtils::CreateDataBase({"TEST"});
+    Shown shown_;
+};
+
+const display::KeyChord kTab{Key::Tab};
+const display::KeyChord kSpace{Key::Space};
+const display::KeyChord kEnter{Key::Enter};
+
+TEST_F(MissingPlugInsTest, NothingNamedShowsNothing)
+{
+    EXPECT_FALSE(Run({}, {kEnter}));
+    EXPECT_FALSE(ChoseNotToOpen());
+}
+
+TEST_F(MissingPlugInsTest, OpenAnywayListsOnlyTheNamedPlugInsAndKeepsNoAnswerUnasked)
+{
+    ASSERT_TRUE(Run({kFootnotes}, {kEnter}));
+    EXPECT_EQ(shown_.message, u"\"plan.tysd\" uses plug-ins:");
+    EXPECT_EQ(shown_.list, u"Footnotes.qmod\n");
+    EXPECT_EQ(shown_.okTitle, ZqString("$$$/MissingPlugIns/OpenAnyway").Translated().GetWideString());
+    EXPECT_TRUE(shown_.dontOpenVisible);
+    EXPECT_TRUE(shown_.dontWarnVisible);
+    EXPECT_EQ(ErrorUtils::ZqGetGlobalErrorCode(), kSuccess);
+    EXPECT_FALSE(ChoseNotToOpen());
+    EXPECT_TRUE(Quiet().empty()) << "the box was clear";
+}
+
+TEST_F(MissingPlugInsTest, TheBoxKeepsTheNamedPlugInsQuietFromNowOn)
+{
+    ASSERT_TRUE(Run({kTables, kFootnotes}, {kSpace, kEnter}));
+    EXPECT_EQ(shown_.list, u"Tables.qmod\nFootnotes.qmod\n");
+    EXPECT_EQ(Quiet(), (std::vector{kTables, kFootnotes}));
+    EXPECT_FALSE(ChoseNotToOpen());
+}
+
+TEST_F(MissingPlugInsTest, DontOpenClosesWithoutApplying)
+{
+    ASSERT_TRUE(Run({kTables}, {kSpace, kTab, kSpace}));
+    EXPECT_TRUE(ChoseNotToOpen());
+    EXPECT_TRUE(Quiet().empty()) << "the box was ticked, but nothing was applied";
+}
+
+TEST_F(MissingPlugInsTest, ADocumentThatCannotOpenOnlySaysWhy)
+{
+    withScripts = true;
+    ASSERT_TRUE(Run({kScripts}, {kEnter}));
+    EXPECT_EQ(shown_.list, u"Scripts.qmod\n");
+    EXPECT_EQ(shown_.okTitle, ZqString("$$$/Dialog/OK").Translated().GetWideString());
+    EXPECT_FALSE(shown_.dontOpenVisible);
+    EXPECT_FALSE(shown_.dontWarnVisible);
+}
+
+} // namespace
