@@ -1,5 +1,6 @@
 #include "platform/tarn/api/Library.h"
 #include "platform/tarn/api/TarnWorkspace.h"
+#include "platform/tarn/app/ApplicationContainer.h"
 #include "platform/windows/Painting.h"
 
 using tarn::Answer;
@@ -164,6 +165,11 @@ TARNResult TARNChangeScreenMode(TarnActivationContext context, std::int32_t mode
     if (!found || mode < TARNScreenMode_Normal || mode > TARNScreenMode_FullScreenWithoutUI)
         return kTarnBadParameter;
     L().ScreenModeOf(*found) = mode;
+    // Full screen without the interface: the document alone fills the frame until its mode changes again.
+    if (mode == TARNScreenMode_FullScreenWithoutUI)
+        L().tree().SetFullScreenDocument(found);
+    else if (L().tree().FullScreenDocument() == found)
+        L().tree().SetFullScreenDocument(nullptr);
     return kTarnNoError;
 }
 
@@ -176,6 +182,8 @@ TARNResult TARNChangeLockDocumentFocus(std::uint8_t locked)
 TARNResult TARNApplicationBarKindChangeIsSuppressed(bool suppressed)
 {
     L().applicationBarSuppressed = suppressed;
+    if (HWND frame = L().Frame())
+        TARNApplicationContainerSuppressHostViews(frame, suppressed);
     return kTarnNoError;
 }
 
