@@ -1,6 +1,7 @@
 #include "host/app/DocumentMenus.h"
 
 #include "host/app/FrameMenuBar.h"
+#include "host/app/FullScreenMode.h"
 #include "host/documents/DocumentCheck.h"
 #include "host/documents/DocumentList.h"
 #include "host/documents/DocumentModel.h"
@@ -137,6 +138,8 @@ DocumentMenus::~DocumentMenus()
 
 void DocumentMenus::LeaveFrame()
 {
+    full_screen::Leave();
+    DocumentWindow::SetClosingListener(nullptr);
     guard_.reset();
     windows_.reset();
     bar_ = nullptr;
@@ -146,6 +149,7 @@ void DocumentMenus::ShowIn(HWND frame, FrameMenuBar& bar)
 {
     LeaveFrame();
     bar_ = &bar;
+    DocumentWindow::SetClosingListener(&full_screen::WindowClosing);
     windows_ = std::make_unique<DocumentWindows>(frame, [this](IDocument& document) { CloseAsking(document); });
     guard_ = std::make_unique<FrameCloseGuard>(frame, *this);
     ShowFront();

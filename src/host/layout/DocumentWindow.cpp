@@ -138,8 +138,25 @@ void DocumentWindow::SetModifiedMarker(bool modified)
         TarnDocumentSetModified(document_, modified);
 }
 
+namespace {
+
+std::function<void(const DocumentWindow&)>& ClosingListener()
+{
+    static std::function<void(const DocumentWindow&)> listener;
+    return listener;
+}
+
+} // namespace
+
+void DocumentWindow::SetClosingListener(std::function<void(const DocumentWindow&)> listener)
+{
+    ClosingListener() = std::move(listener);
+}
+
 DocumentWindow::~DocumentWindow()
 {
+    if (ClosingListener())
+        ClosingListener()(*this);
     TellPresentationList(false);
     if (auto* own = static_cast<DocumentPresentation*>(presentation_.get()))
         own->SetWindow(nullptr);
@@ -201,6 +218,14 @@ ZqString DocumentWindow::GetTitle() const
     if (!document_ || TarnDocumentGetLabel(document_, 0, &title) != kTarnNoError || !title)
         return {};
     return ZqString::Literal(std::u16string_view(title));
+}
+
+HWND DocumentWindow::OwnSysWindow() const
+{
+    HWND shownIn = nullptr;
+    if (!document_ || TarnWidgetGetOSWindowContainer(document_, &shownIn) != kTarnNoError || shownIn == frame_)
+        return nullptr;
+    return shownIn;
 }
 
 void DocumentWindow::Activate()

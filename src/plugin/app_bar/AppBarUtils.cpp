@@ -5,6 +5,7 @@
 #include "hostlib/commands/Command.h"
 #include "hostlib/document/IOpenDocumentList.h"
 #include "hostlib/document/IPresentationList.h"
+#include "hostlib/document/ViewModeChanges.h"
 #include "hostlib/idle/CIdleTask.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
@@ -72,7 +73,7 @@ private:
 };
 
 /// A document or a document window opened or closed changes what the bar enables: it catches up once the change is
-/// complete.
+/// complete. A view option or screen mode changed from a menu or a shortcut shows on the bar's cells at once.
 class AppBarDocumentObserver final : public CObserver {
 public:
     using CObserver::CObserver;
@@ -83,6 +84,8 @@ public:
             AttachTo(documents.get(), IOpenDocumentList::kIID);
             AttachTo(documents.get(), kWindowListProtocol);
         }
+        if (const auto application = FromApplication<IZqUnknown>())
+            AttachTo(application.get(), kViewModeProtocol);
     }
     void AutoDetach() override
     {
@@ -90,9 +93,17 @@ public:
             DetachFrom(documents.get(), IOpenDocumentList::kIID);
             DetachFrom(documents.get(), kWindowListProtocol);
         }
+        if (const auto application = FromApplication<IZqUnknown>())
+            DetachFrom(application.get(), kViewModeProtocol);
     }
-    void Update(ClassID, ISubject*, ZqIID protocol, void*) override
+    void Update(ClassID change, ISubject*, ZqIID protocol, void*) override
     {
+        if (protocol == kViewModeProtocol && change == kViewModeChangedMessage) {
+            ::UpdateAppBarViewOptionCells();
+            ::UpdateAppBarScreenModeCells();
+            ::UpdateAppBarFullScreenCells();
+            return;
+        }
         if (protocol != IOpenDocumentList::kIID && protocol != kWindowListProtocol)
             return;
         if (const InterfacePtr<IIdleTask> catchUp(this); catchUp)

@@ -1,5 +1,6 @@
 #include "plugin/utilities/panel_utilities/PrivateTarnUtils.h"
 
+#include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/widgets/PaletteRefUtils.h"
@@ -109,11 +110,15 @@ bool PrivateTarnUtils::ArePalettesVisible()
 
 TarnActivationContext PrivateTarnUtils::ContextOf(IZqUnknown* presentation)
 {
-    const InterfacePtr<IPalettePresentation> palette(presentation);
-    if (!palette)
+    void* document = nullptr;
+    if (const InterfacePtr<IDocumentPresentation> window(presentation); window)
+        document = window->GetPaletteDocument();
+    else if (const InterfacePtr<IPalettePresentation> palette(presentation); palette)
+        document = palette->GetPaletteRef().control;
+    if (!document)
         return nullptr;
     TarnActivationContext context = nullptr;
-    TARN_CHECKRESULT(::TARNDocumentGetActivationContext(palette->GetPaletteRef().control, &context));
+    TARN_CHECKRESULT(::TARNDocumentGetActivationContext(document, &context));
     return context;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hostlib/object_model/CZqUnknown.h"
-#include "plugin/utilities/panel_utilities/api/IPrivateTarnUtils.h"
+#include "hostlib/widgets/IPrivateTarnUtils.h"
 
 #include "platform/tarn/api/TarnTypes.h"
 

@@ -1,4 +1,4 @@
-#include "plugin/utilities/panel_utilities/api/IPrivateTarnUtils.h"
+#include "hostlib/widgets/IPrivateTarnUtils.h"
 
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
