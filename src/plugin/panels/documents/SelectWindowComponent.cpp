@@ -123,8 +123,10 @@ void SelectWindowComponent::Minimize()
         front->Minimize();
         return;
     }
+    void* container = PaletteRefUtils::GetApplicationContainer().control;
     HWND frame = nullptr;
-    TARN_CHECKRESULT(::TarnWidgetGetOSWindowContainer(PaletteRefUtils::GetApplicationContainer().control, &frame));
+    if (container)
+        TARN_CHECKRESULT(::TarnWidgetGetOSWindowContainer(container, &frame));
     if (frame)
         ::CloseWindow(frame);
 }
