@@ -14,11 +14,16 @@
 #include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IStartupShutdownService.h"
+#include "platform/windows/Windows.h"
 #include "plugin/app_bar/AppBarDataModel.h"
 #include "plugin/app_bar/AppBarSpinIcon.h"
+#include "plugin/app_bar/AppBarViewContainer.h"
 #include "plugin/app_bar/AppBarViews.h"
+#include "plugin/app_bar/UITorvPlimView.h"
 #include "plugin/app_bar/api/IAppBarUtils.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferencesFacade.h"
+
+#include <cmath>
 
 namespace {
 
@@ -33,8 +38,8 @@ public:
         const Utils<Facade::IUserInterfacePreferencesFacade> preferences;
         const bool show = !preferences || preferences->GetShowAppBar();
         ::SetAppBarEnabled(show);
-        (void)CreateAppBarSearchView();
-        (void)CreateAppBarHomeView();
+        (void)::CreateAppBarSearchView();
+        (void)::CreateAppBarHomeView();
         if (!show)
             ::SetAppBarEnabled(false);
         else
@@ -54,6 +59,31 @@ public:
     {
         if (const auto command = CmdUtils::CreateCommand(kAppBarUpdateDataModelCmdBoss))
             (void)CmdUtils::ScheduleCommand(command.get());
+    }
+
+    bool CreateAppBarHostView() override { return ::CreateAppBarHostView() != nullptr; }
+    bool CreateAppBarSearchView() override { return ::CreateAppBarSearchView() != nullptr; }
+    bool CreateAppBarHomeView() override { return ::CreateAppBarHomeView() != nullptr; }
+    void ReleaseAppBarViews() override { ::ReleaseAppBarViews(); }
+
+    bool GetAppBarNodeGlobalRect(RECT& rect, const std::string& id) override
+    {
+        for (const auto& container : {GetAppBarHostContainer(), GetAppBarSearchContainer(), GetAppBarHomeContainer()}) {
+            const HWND window = container ? container->GetPlatformWindow() : nullptr;
+            const auto node = window ? FindAppBarNodeByID(container, id) : nullptr;
+            if (!node)
+                continue;
+            const lumoui::RectF local = node->GetBoundsInRoot();
+            const float scale = container->GetScale();
+            POINT origin{};
+            ClientToScreen(window, &origin);
+            rect = {origin.x + static_cast<LONG>(std::lround(local.x * scale)),
+                    origin.y + static_cast<LONG>(std::lround(local.y * scale)),
+                    origin.x + static_cast<LONG>(std::lround(local.Right() * scale)),
+                    origin.y + static_cast<LONG>(std::lround(local.Bottom() * scale))};
+            return true;
+        }
+        return false;
     }
 };
 

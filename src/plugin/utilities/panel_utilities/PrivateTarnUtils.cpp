@@ -9,9 +9,11 @@
 #include "platform/tarn/api/TarnWorkspace.h"
 #include "platform/tarn/app/ApplicationContainer.h"
 #include "platform/tarn/app/TarnCheckResult.h"
+#include "plugin/app_bar/api/IAppBarUtils.h"
 #include "plugin/panels/api/IPalettePresentation.h"
 #include "plugin/panels/api/IPrivatePanelMgrUtils.h"
 #include "plugin/panels/api/TarnDocuments.h"
+#include "plugin/workspaces/preferences/api/IUserInterfacePreferencesFacade.h"
 
 namespace {
 
@@ -19,6 +21,38 @@ namespace {
 constexpr std::uint32_t kAllTabGroupsSuppressed = 3;
 
 } // namespace
+
+void PrivateTarnUtils::Shutdown()
+{
+    DestroyApplicationBar();
+}
+
+void PrivateTarnUtils::CreateApplicationBar()
+{
+    const Utils<IAppBarUtils> bar;
+    if (!bar)
+        return;
+    const bool built = bar->CreateAppBarHostView() && bar->CreateAppBarSearchView() && bar->CreateAppBarHomeView();
+    if (built)
+        return;
+    // A bar that could not be built whole still follows the preference, so that no half of it stands alone.
+    const Utils<Facade::IUserInterfacePreferencesFacade> preferences;
+    bar->SetAppBarEnabled(!preferences || preferences->GetShowAppBar());
+}
+
+void PrivateTarnUtils::DestroyApplicationBar()
+{
+    if (const Utils<IAppBarUtils> bar; bar) {
+        bar->SetAppBarEnabled(false);
+        bar->ReleaseAppBarViews();
+    }
+}
+
+bool PrivateTarnUtils::GetAppBarNodeGlobalRect(RECT& rect, const std::string& node)
+{
+    const Utils<IAppBarUtils> bar;
+    return bar && bar->GetAppBarNodeGlobalRect(rect, node);
+}
 
 std::uint32_t PrivateTarnUtils::CountTarnDocuments()
 {

@@ -13,6 +13,10 @@ public:
     using CZqUnknown::CZqUnknown;
 
     void PaletteLibraryInitialized() override { }
+    void Shutdown() override;
+    void CreateApplicationBar() override;
+    void DestroyApplicationBar() override;
+    [[nodiscard]] bool GetAppBarNodeGlobalRect(RECT& rect, const std::string& node) override;
     void SystemColorsChanged() override { }
     [[nodiscard]] std::uint32_t CountTarnDocuments() override;
     [[nodiscard]] bool IsTargetFullScreenWithoutUI() override;
