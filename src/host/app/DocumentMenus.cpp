@@ -140,6 +140,7 @@ void DocumentMenus::LeaveFrame()
 {
     full_screen::Leave();
     DocumentWindow::SetClosingListener(nullptr);
+    DocumentWindow::SetFullScreenEndedListener(nullptr);
     guard_.reset();
     windows_.reset();
     bar_ = nullptr;
@@ -150,6 +151,7 @@ void DocumentMenus::ShowIn(HWND frame, FrameMenuBar& bar)
     LeaveFrame();
     bar_ = &bar;
     DocumentWindow::SetClosingListener(&full_screen::WindowClosing);
+    DocumentWindow::SetFullScreenEndedListener(&full_screen::WindowLeftFullScreen);
     windows_ = std::make_unique<DocumentWindows>(frame, [this](IDocument& document) { CloseAsking(document); });
     guard_ = std::make_unique<FrameCloseGuard>(frame, *this);
     ShowFront();

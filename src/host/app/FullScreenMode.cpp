@@ -140,4 +140,10 @@ void WindowClosing(const DocumentWindow& window)
         Leave();
 }
 
+void WindowLeftFullScreen(const DocumentWindow& window)
+{
+    if (fullScreen == &window)
+        Leave();
+}
+
 } // namespace full_screen

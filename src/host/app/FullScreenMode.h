@@ -13,5 +13,8 @@ bool Enter();
 void Leave();
 /// A window that closes while it is full screen takes the mode with it.
 void WindowClosing(const DocumentWindow& window);
+/// The palette library took the window out of full screen, as when another document came in front: the interface
+/// comes back with it.
+void WindowLeftFullScreen(const DocumentWindow& window);
 
 } // namespace full_screen

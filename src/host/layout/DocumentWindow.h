@@ -36,6 +36,8 @@ public:
     DocumentWindow(IDocument& document, int number, HWND frame, Events events);
     /// Told of every window as it starts to close, while it is still whole.
     static void SetClosingListener(std::function<void(const DocumentWindow&)> listener);
+    /// Told of a window whose document the palette library took out of full screen, as when another came in front.
+    static void SetFullScreenEndedListener(std::function<void(const DocumentWindow&)> listener);
     ~DocumentWindow();
     DocumentWindow(const DocumentWindow&) = delete;
     DocumentWindow& operator=(const DocumentWindow&) = delete;

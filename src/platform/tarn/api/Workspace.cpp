@@ -164,12 +164,7 @@ TARNResult TARNChangeScreenMode(TarnActivationContext context, std::int32_t mode
     Widget* found = L().WidgetOf(context, WidgetKind::kDocument);
     if (!found || mode < TARNScreenMode_Normal || mode > TARNScreenMode_FullScreenWithoutUI)
         return kTarnBadParameter;
-    L().ScreenModeOf(*found) = mode;
-    // Full screen without the interface: the document alone fills the frame until its mode changes again.
-    if (mode == TARNScreenMode_FullScreenWithoutUI)
-        L().tree().SetFullScreenDocument(found);
-    else if (L().tree().FullScreenDocument() == found)
-        L().tree().SetFullScreenDocument(nullptr);
+    L().ChangeScreenMode(*found, mode);
     return kTarnNoError;
 }
 
