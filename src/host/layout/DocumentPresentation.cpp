@@ -56,6 +56,12 @@ void DocumentPresentation::Minimize()
         CloseWindow(own);
 }
 
+bool DocumentPresentation::IsMinimized() const
+{
+    const HWND own = window_ ? window_->OwnSysWindow() : nullptr;
+    return own && IsIconic(own);
+}
+
 bool DocumentPresentation::IsMarkedModified() const
 {
     return window_ && window_->IsMarkedModified();

@@ -22,6 +22,7 @@ public:
     void Close() override;
     [[nodiscard]] bool IsInOwnWindow() const override;
     void Minimize() override;
+    [[nodiscard]] bool IsMinimized() const override;
     [[nodiscard]] bool IsMarkedModified() const override;
     void SetModifiedMarker(bool modified) override;
 

@@ -30,6 +30,7 @@ public:
     [[nodiscard]] virtual bool IsInOwnWindow() const { return false; }
     /// Minimises the window's own system window; a window in the frame is left as it is.
     virtual void Minimize() { }
+    [[nodiscard]] virtual bool IsMinimized() const { return false; }
 
     /// Whether the window says that its document has unsaved changes.
     [[nodiscard]] virtual bool IsMarkedModified() const = 0;

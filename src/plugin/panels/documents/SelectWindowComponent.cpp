@@ -44,10 +44,12 @@ constexpr std::array<DocumentLayout, 14> kLayouts{{
     {ActionID{137320}, 20, "Tile6UpStacked", 6},
 }};
 
-/// Document windows are never minimised here, so every open one counts.
+/// The windows that a layout can place: every open one but those minimised.
 int OpenWindowCount()
 {
-    return static_cast<int>(GetAllTarnDocuments().size());
+    const auto documents = GetAllTarnDocuments();
+    return static_cast<int>(
+        std::ranges::count_if(documents, [](TarnLeafControlRef document) { return !IsMinimizedDocument(document); }));
 }
 
 int FloatingWindowCount()

@@ -140,6 +140,22 @@ TEST_F(DocumentWindowMenuTest, LayoutsAreEnabledOnceThereAreWindowsEnoughAndCasc
     EXPECT_EQ(std::ranges::count_if(GetAllTarnDocuments(), &IsFloatingDocument), 0);
 }
 
+TEST_F(DocumentWindowMenuTest, AMinimisedWindowTakesNoCellOfALayout)
+{
+    constexpr ActionID kTwoUpVertical{137309};
+    Open(u"First");
+    const TarnLeafControlRef second = Open(u"Second");
+    ASSERT_TRUE(Enabled(kTwoUpVertical));
+    ASSERT_EQ(TarnDocumentFloatInOwnDock(second), kTarnNoError);
+    HWND own = nullptr;
+    ASSERT_EQ(TarnWidgetGetOSWindowContainer(second, &own), kTarnNoError);
+    ASSERT_NE(own, frame);
+    ShowWindow(own, SW_MINIMIZE);
+    EXPECT_FALSE(Enabled(kTwoUpVertical));
+    ShowWindow(own, SW_RESTORE);
+    EXPECT_TRUE(Enabled(kTwoUpVertical));
+}
+
 TEST_F(DocumentWindowMenuTest, MinimizeTakesTheFrameDownWhenTheFrontDocumentIsATabInIt)
 {
     PaletteRefUtils::SetApplicationContainer({PaletteRefType::kNone, frame});
