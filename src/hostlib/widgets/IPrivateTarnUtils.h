@@ -5,8 +5,8 @@
 // message-filter state, the lock of the document focus, hiding or showing every palette at once, and building and
 // taking down the application bar that stands in the frame.
 
+#include "hostlib/base/ZqRect.h"
 #include "hostlib/object_model/IZqUnknown.h"
-#include "platform/windows/Rects.h"
 
 #include <cstdint>
 #include <string>
@@ -25,7 +25,7 @@ public:
     /// Turns the application bar off and gives up its views.
     virtual void DestroyApplicationBar() = 0;
     /// Where the application bar's node with that id lies on the screen; false when the bar has no such node.
-    [[nodiscard]] virtual bool GetAppBarNodeGlobalRect(RECT& rect, const std::string& node) = 0;
+    [[nodiscard]] virtual bool GetAppBarNodeGlobalRect(ZqRect& rect, const std::string& node) = 0;
     virtual void SystemColorsChanged() = 0;
 
     /// The document windows of the library's workspace.

@@ -48,10 +48,15 @@ void PrivateTarnUtils::DestroyApplicationBar()
     }
 }
 
-bool PrivateTarnUtils::GetAppBarNodeGlobalRect(RECT& rect, const std::string& node)
+bool PrivateTarnUtils::GetAppBarNodeGlobalRect(ZqRect& rect, const std::string& node)
 {
     const Utils<IAppBarUtils> bar;
-    return bar && bar->GetAppBarNodeGlobalRect(rect, node);
+    RECT found{};
+    if (!bar || !bar->GetAppBarNodeGlobalRect(found, node))
+        return false;
+    rect = {static_cast<ZqReal>(found.left), static_cast<ZqReal>(found.top), static_cast<ZqReal>(found.right),
+            static_cast<ZqReal>(found.bottom)};
+    return true;
 }
 
 std::uint32_t PrivateTarnUtils::CountTarnDocuments()

@@ -16,7 +16,7 @@ public:
     void Shutdown() override;
     void CreateApplicationBar() override;
     void DestroyApplicationBar() override;
-    [[nodiscard]] bool GetAppBarNodeGlobalRect(RECT& rect, const std::string& node) override;
+    [[nodiscard]] bool GetAppBarNodeGlobalRect(ZqRect& rect, const std::string& node) override;
     void SystemColorsChanged() override { }
     [[nodiscard]] std::uint32_t CountTarnDocuments() override;
     [[nodiscard]] bool IsTargetFullScreenWithoutUI() override;
