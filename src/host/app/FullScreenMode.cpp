@@ -4,8 +4,10 @@
 #include "host/app/FrameMenuBar.h"
 #include "host/app/HostEnvironment.h"
 #include "host/layout/DocumentWindow.h"
+#include "hostlib/document/ViewModeChanges.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IFullScreenRestoreData.h"
 #include "hostlib/widgets/IPrivateTarnUtils.h"
@@ -82,6 +84,12 @@ void SetEscapeLeaves(bool on)
         menus->shortcuts.RemoveShortcut(escape);
 }
 
+/// What shows the mode, the application bar's button and the context bar, follows it.
+void AnnounceChange()
+{
+    BroadcastChange(FromApplication<IZqUnknown>().get(), kViewModeChangedMessage, kViewModeProtocol);
+}
+
 } // namespace
 
 bool IsOn()
@@ -108,6 +116,7 @@ bool Enter()
     FillMonitor(frame, *restore);
     SetEscapeLeaves(true);
     window->Activate();
+    AnnounceChange();
     return true;
 }
 
@@ -124,14 +133,15 @@ void Leave()
         RestoreFrame(frame, *restore);
     if (FrameMenuBar* bar = FrameMenuBar::Current())
         bar->SetBarHidden(false);
-    if (!tarn)
-        return;
-    tarn->SetFullScreenWithoutUI(false, window->Presentation());
-    tarn->SetPalettesVisible(true);
-    if (restore && restore->GetFlagB())
-        PaletteRefUtils::ShowHidePalettes(ShowHideLevel::kAll);
-    else if (restore && restore->GetFlagC())
-        PaletteRefUtils::ShowHidePalettes(ShowHideLevel::kAllButToolbars);
+    if (tarn) {
+        tarn->SetFullScreenWithoutUI(false, window->Presentation());
+        tarn->SetPalettesVisible(true);
+        if (restore && restore->GetFlagB())
+            PaletteRefUtils::ShowHidePalettes(ShowHideLevel::kAll);
+        else if (restore && restore->GetFlagC())
+            PaletteRefUtils::ShowHidePalettes(ShowHideLevel::kAllButToolbars);
+    }
+    AnnounceChange();
 }
 
 void WindowClosing(const DocumentWindow& window)
