@@ -1,6 +1,7 @@
 #include "host/app/DocumentMenus.h"
 
 #include "host/app/FrameMenuBar.h"
+#include "host/app/FullScreenMode.h"
 #include "host/app/MissingPlugInsCheck.h"
 #include "host/documents/DocumentCheck.h"
 #include "host/documents/DocumentList.h"
@@ -139,6 +140,9 @@ DocumentMenus::~DocumentMenus()
 
 void DocumentMenus::LeaveFrame()
 {
+    full_screen::Leave();
+    DocumentWindow::SetClosingListener(nullptr);
+    DocumentWindow::SetFullScreenEndedListener(nullptr);
     guard_.reset();
     windows_.reset();
     bar_ = nullptr;
@@ -148,6 +152,8 @@ void DocumentMenus::ShowIn(HWND frame, FrameMenuBar& bar)
 {
     LeaveFrame();
     bar_ = &bar;
+    DocumentWindow::SetClosingListener(&full_screen::WindowClosing);
+    DocumentWindow::SetFullScreenEndedListener(&full_screen::WindowLeftFullScreen);
     windows_ = std::make_unique<DocumentWindows>(frame, [this](IDocument& document) { CloseAsking(document); });
     guard_ = std::make_unique<FrameCloseGuard>(frame, *this);
     ShowFront();

@@ -166,10 +166,21 @@ public:
         Invalidate();
     }
 
+    void SetBarHidden(bool hidden)
+    {
+        if (barHidden_ == hidden)
+            return;
+        barHidden_ = hidden;
+        UI_DoBoundsChanged();
+        Invalidate();
+    }
+    [[nodiscard]] bool IsBarHidden() const { return barHidden_; }
+
 protected:
     void UI_DoBoundsChanged() override
     {
-        const float height = bar_->GetPreferredHeight();
+        // A hidden bar keeps its node, with no height, so that its shortcuts still reach the commands.
+        const float height = barHidden_ ? 0.f : bar_->GetPreferredHeight();
         bar_->SetBounds({0, 0, GetBounds().width, height});
         const lumoui::RectF below{0, height, GetBounds().width, std::max(0.f, GetBounds().height - height)};
         docks_->SetBounds(below);
@@ -216,6 +227,7 @@ private:
     lumoui::IntrusivePtr<MenuBarNode> bar_;
     lumoui::IntrusivePtr<DocksNode> docks_;
     lumoui::IntrusivePtr<lumoui::ui::UI_Node> content_;
+    bool barHidden_ = false;
 };
 
 FrameMenuBar::FrameMenuBar(HWND frame, ApplicationMenus& application)
@@ -240,6 +252,16 @@ FrameMenuBar::~FrameMenuBar()
 FrameMenuBar* FrameMenuBar::Current()
 {
     return current && current->host_->GetWindow() ? current : nullptr;
+}
+
+void FrameMenuBar::SetBarHidden(bool hidden)
+{
+    root_->SetBarHidden(hidden);
+}
+
+bool FrameMenuBar::IsBarHidden() const
+{
+    return root_->IsBarHidden();
 }
 
 void FrameMenuBar::SetContent(lumoui::IntrusivePtr<lumoui::ui::UI_Node> content)

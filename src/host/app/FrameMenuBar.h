@@ -28,6 +28,9 @@ public:
     [[nodiscard]] static FrameMenuBar* Current();
 
     [[nodiscard]] MenuBarNode& Bar() const { return *bar_; }
+    /// Puts the bar away, its shortcuts still working, and gives its row to what lies below it; or brings it back.
+    void SetBarHidden(bool hidden);
+    [[nodiscard]] bool IsBarHidden() const;
     /// What fills the frame below the bar, under the bar's open menus; null for nothing.
     void SetContent(lumoui::IntrusivePtr<lumoui::ui::UI_Node> content);
     /// The centre of a rectangle of a node of this tree, in the node's coordinates, as a point on the screen.

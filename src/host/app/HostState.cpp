@@ -56,23 +56,40 @@ json WindowsOnScreen()
                 return TRUE;
             RECT rect{};
             GetWindowRect(window, &rect);
-            reinterpret_cast<json*>(list)->push_back({
+            json shown = {
                 {"title", TitleOf(window)},
                 {"modal", IsModal(window)},
                 {"bounds", {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top}},
-            });
+            };
+            if (IsIconic(window))
+                shown["minimized"] = true;
+            reinterpret_cast<json*>(list)->push_back(std::move(shown));
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&windows));
     return windows;
 }
 
-void AddControls(const lumoui::ui::UI_Node& node, json& controls)
+/// `seen` is false for the nodes of a window that takes no room on the screen, as one that is put away does.
+void AddControls(const lumoui::ui::UI_Node& node, json& controls, bool seen)
 {
     if (!node.GetNodeId().empty() && !controls.contains(node.GetNodeId()))
-        controls[node.GetNodeId()] = {{"enabled", node.IsEnabledInTree()}, {"visible", node.IsVisibleInTree()}};
+        controls[node.GetNodeId()] = {{"enabled", node.IsEnabledInTree()}, {"visible", seen && node.IsVisibleInTree()}};
     for (const auto& child : node.GetChildren())
-        AddControls(*child, controls);
+        AddControls(*child, controls, seen);
+}
+
+/// Whether the window and every window around it take room on the screen.
+bool TakesRoom(HWND window)
+{
+    for (HWND at = window; at; at = GetAncestor(at, GA_PARENT)) {
+        RECT client{};
+        if (!GetClientRect(at, &client) || client.right <= client.left || client.bottom <= client.top)
+            return false;
+        if (at == GetAncestor(at, GA_ROOT))
+            break;
+    }
+    return true;
 }
 
 /// The nodes that have an id in the windows inside the frame and the other windows on the screen, by id: whether each
@@ -99,7 +116,7 @@ json ControlsShown()
             reinterpret_cast<LPARAM>(&within));
         for (const HWND shown : within)
             if (const auto* host = lumoui::ui::UI_WindowHost::FromWindow(shown); host && IsWindowVisible(shown))
-                AddControls(host->GetRoot(), controls);
+                AddControls(host->GetRoot(), controls, TakesRoom(shown));
     }
     return controls;
 }

@@ -1,7 +1,11 @@
 #include "host/app/ViewMenus.h"
 
+#include "host/app/FullScreenMode.h"
 #include "host/layout/LayoutView.h"
+#include "hostlib/document/ViewModeChanges.h"
 #include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/observers/ISubject.h"
+#include "hostlib/session/ISession.h"
 
 namespace {
 
@@ -48,6 +52,12 @@ bool LayoutViewInFront()
     return view && view->GetDocument();
 }
 
+/// The application bar shows the same options and modes, and follows them whichever way they change.
+void AnnounceChange()
+{
+    BroadcastChange(FromApplication<IZqUnknown>().get(), kViewModeChangedMessage, kViewModeProtocol);
+}
+
 } // namespace
 
 ViewMenus::ViewMenus(ApplicationMenus& application)
@@ -82,7 +92,11 @@ void ViewMenus::AddViewOptions()
         application_.actions.AddAction({
             .id = option.action,
             .name = option.name,
-            .perform = [this, k] { shown_[k] = !shown_[k]; },
+            .perform =
+                [this, k] {
+                    shown_[k] = !shown_[k];
+                    AnnounceChange();
+                },
             .update =
                 [this, k](ActionState& state) {
                     state.enabled = LayoutViewInFront();
@@ -101,14 +115,28 @@ void ViewMenus::AddScreenModes()
         application_.actions.AddAction({
             .id = kScreenModes[k].first,
             .name = kScreenModes[k].second,
-            .perform = [this, mode] { screenMode_ = mode; },
+            .perform = [this, mode] { ChooseScreenMode(mode); },
             .update =
                 [this, mode](ActionState& state) {
-                    state.enabled = LayoutViewInFront();
-                    state.checked = screenMode_ == mode;
+                    state.enabled = LayoutViewInFront() || full_screen::IsOn();
+                    state.checked = mode == kPresentationMode ? full_screen::IsOn() : screenMode_ == mode;
                 },
             .area = kArea,
         });
         application_.menus.AddMenuItem(kScreenModes[k].first, kScreenModeMenu, static_cast<double>(k));
     }
+}
+
+// Presentation is full screen without the interface, over whichever of the other modes the view is in; choosing it
+// again, or Escape, or another mode returns.
+void ViewMenus::ChooseScreenMode(int mode)
+{
+    if (mode == kPresentationMode && !full_screen::IsOn()) {
+        (void)full_screen::Enter();
+    } else {
+        full_screen::Leave();
+        if (mode != kPresentationMode)
+            screenMode_ = mode;
+    }
+    AnnounceChange();
 }

@@ -7,9 +7,10 @@
 class ApplicationMenus;
 
 /// The View menu: what the layout view in front shows besides its frames (rulers, guides, frame edges and the other
-/// aids, each on or off) and its screen mode (normal, preview, bleed, slug or presentation, one at a time). The items
-/// are enabled while a layout view is in front; their checks are the application's state, which the application bar
-/// reads and changes through these actions.
+/// aids, each on or off) and its screen mode (normal, preview, bleed or slug, one at a time), with presentation, the
+/// front document full screen without the interface, over them. The items are enabled while a layout view is in
+/// front; their checks are the application's state, which the application bar reads and changes through these
+/// actions, and each change is announced on the application's subject.
 class ViewMenus {
 public:
     static constexpr ActionID kRulersAction{13313};
@@ -37,6 +38,9 @@ public:
 private:
     void AddViewOptions();
     void AddScreenModes();
+    void ChooseScreenMode(int mode);
+
+    static constexpr int kPresentationMode = 4;
 
     ApplicationMenus& application_;
     std::array<bool, 10> shown_{};

@@ -2,6 +2,7 @@
 
 #include "host/layout/DocumentWindow.h"
 #include "hostlib/observers/ISubject.h"
+#include "platform/windows/Windows.h"
 
 namespace {
 
@@ -42,6 +43,23 @@ void DocumentPresentation::Close()
 {
     if (window_)
         window_->Close();
+}
+
+bool DocumentPresentation::IsInOwnWindow() const
+{
+    return window_ && window_->OwnSysWindow();
+}
+
+void DocumentPresentation::Minimize()
+{
+    if (HWND own = window_ ? window_->OwnSysWindow() : nullptr)
+        CloseWindow(own);
+}
+
+bool DocumentPresentation::IsMinimized() const
+{
+    const HWND own = window_ ? window_->OwnSysWindow() : nullptr;
+    return own && IsIconic(own);
 }
 
 bool DocumentPresentation::IsMarkedModified() const

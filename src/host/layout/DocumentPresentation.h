@@ -20,6 +20,9 @@ public:
     void RefreshTitle() override;
     void Activate() override;
     void Close() override;
+    [[nodiscard]] bool IsInOwnWindow() const override;
+    void Minimize() override;
+    [[nodiscard]] bool IsMinimized() const override;
     [[nodiscard]] bool IsMarkedModified() const override;
     void SetModifiedMarker(bool modified) override;
 

@@ -87,8 +87,9 @@ DocumentWindow::DocumentWindow(IDocument& document, int number, HWND frame, Even
         TarnHostEventTarget target = nullptr;
         TarnWidgetGetHostEventTarget(document_, &target);
         const TarnHostEventHandler handler{this, &DocumentWindow::OnTarnEvent};
-        const TarnHostEventType kinds[] = {TarnHostEvent_DocumentTargetChanged, TarnHostEvent_DocumentClose};
-        TarnHostEventInstallHandler(target, &handler, 2, kinds);
+        const TarnHostEventType kinds[] = {TarnHostEvent_DocumentTargetChanged, TarnHostEvent_DocumentClose,
+                                           TarnHostEvent_FullScreenChanged};
+        TarnHostEventInstallHandler(target, &handler, 3, kinds);
     }
     UpdateLabels();
     presentation_ = CreateObject<IDocumentPresentation>(kDocumentPresentationBoss);
@@ -138,8 +139,36 @@ void DocumentWindow::SetModifiedMarker(bool modified)
         TarnDocumentSetModified(document_, modified);
 }
 
+namespace {
+
+std::function<void(const DocumentWindow&)>& ClosingListener()
+{
+    static std::function<void(const DocumentWindow&)> listener;
+    return listener;
+}
+
+std::function<void(const DocumentWindow&)>& FullScreenEndedListener()
+{
+    static std::function<void(const DocumentWindow&)> listener;
+    return listener;
+}
+
+} // namespace
+
+void DocumentWindow::SetClosingListener(std::function<void(const DocumentWindow&)> listener)
+{
+    ClosingListener() = std::move(listener);
+}
+
+void DocumentWindow::SetFullScreenEndedListener(std::function<void(const DocumentWindow&)> listener)
+{
+    FullScreenEndedListener() = std::move(listener);
+}
+
 DocumentWindow::~DocumentWindow()
 {
+    if (ClosingListener())
+        ClosingListener()(*this);
     TellPresentationList(false);
     if (auto* own = static_cast<DocumentPresentation*>(presentation_.get()))
         own->SetWindow(nullptr);
@@ -203,6 +232,14 @@ ZqString DocumentWindow::GetTitle() const
     return ZqString::Literal(std::u16string_view(title));
 }
 
+HWND DocumentWindow::OwnSysWindow() const
+{
+    HWND shownIn = nullptr;
+    if (!document_ || TarnWidgetGetOSWindowContainer(document_, &shownIn) != kTarnNoError || shownIn == frame_)
+        return nullptr;
+    return shownIn;
+}
+
 void DocumentWindow::Activate()
 {
     if (document_)
@@ -238,6 +275,14 @@ std::int32_t DocumentWindow::OnTarnEvent(TarnHostEventType kind, void*, void* us
     if (kind == TarnHostEvent_DocumentClose) {
         PostMessageW(self->window_, kCloseRequested, 0, 0);
         return 0;
+    }
+    if (kind == TarnHostEvent_FullScreenChanged) {
+        bool full = true;
+        TarnDictionaryGetValue(arguments, TarnEventParam_IsFullScreen, TarnDataTypeID_Boolean, sizeof full, nullptr,
+                               &full);
+        if (!full && FullScreenEndedListener())
+            FullScreenEndedListener()(*self);
+        return kTarnEventNotHandled;
     }
     bool isTarget = false;
     TarnDictionaryGetValue(arguments, TarnEventParam_IsTarget, TarnDataTypeID_Boolean, sizeof isTarget, nullptr,

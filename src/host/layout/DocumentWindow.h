@@ -34,6 +34,10 @@ public:
     };
 
     DocumentWindow(IDocument& document, int number, HWND frame, Events events);
+    /// Told of every window as it starts to close, while it is still whole.
+    static void SetClosingListener(std::function<void(const DocumentWindow&)> listener);
+    /// Told of a window whose document the palette library took out of full screen, as when another came in front.
+    static void SetFullScreenEndedListener(std::function<void(const DocumentWindow&)> listener);
     ~DocumentWindow();
     DocumentWindow(const DocumentWindow&) = delete;
     DocumentWindow& operator=(const DocumentWindow&) = delete;
@@ -44,6 +48,8 @@ public:
     /// The library's document, whose tab this is.
     [[nodiscard]] void* TarnDocument() const { return document_; }
     [[nodiscard]] HWND GetSysWindow() const { return window_; }
+    /// The floating system window that shows this window alone, or null while it is a tab of the frame.
+    [[nodiscard]] HWND OwnSysWindow() const;
     /// The document window of a system window, or of the nearest of its parents; null for none.
     [[nodiscard]] static DocumentWindow* FromSysWindow(HWND window);
 

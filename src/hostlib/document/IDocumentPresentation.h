@@ -26,6 +26,12 @@ public:
     /// left open with no window: its last window asks to close the document instead, as its close box does.
     virtual void Close() = 0;
 
+    /// Whether the window floats in a system window of its own rather than being a tab of the application's frame.
+    [[nodiscard]] virtual bool IsInOwnWindow() const { return false; }
+    /// Minimises the window's own system window; a window in the frame is left as it is.
+    virtual void Minimize() { }
+    [[nodiscard]] virtual bool IsMinimized() const { return false; }
+
     /// Whether the window says that its document has unsaved changes.
     [[nodiscard]] virtual bool IsMarkedModified() const = 0;
     virtual void SetModifiedMarker(bool modified) = 0;

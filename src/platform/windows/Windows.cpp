@@ -1420,6 +1420,15 @@ BOOL IsIconic(HWND handle)
     return window && window->state == display::SurfaceState::Minimized ? TRUE : FALSE;
 }
 
+BOOL CloseWindow(HWND handle)
+{
+    auto* window = Checked(handle);
+    if (!window || window->IsChild())
+        return FALSE;
+    ShowWindow(handle, SW_MINIMIZE);
+    return TRUE;
+}
+
 BOOL IsZoomed(HWND handle)
 {
     auto* window = Find(handle);

@@ -188,6 +188,8 @@ BOOL BringWindowToTop(HWND window);
 BOOL ShowWindow(HWND window, int command);
 BOOL IsWindowVisible(HWND window);
 BOOL IsIconic(HWND window);
+/// Minimises a top-level window, as its name does not say; a child window stays as it is.
+BOOL CloseWindow(HWND window);
 BOOL IsZoomed(HWND window);
 BOOL GetWindowPlacement(HWND window, WINDOWPLACEMENT* placement);
 BOOL SetWindowPlacement(HWND window, const WINDOWPLACEMENT* placement);

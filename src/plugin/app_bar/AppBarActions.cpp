@@ -88,6 +88,8 @@ void Dispatch(name_t action)
         if (name == "toggle_" + std::string(mode.cell->c_str())) {
             SetAppBarBoolCell(GetAppBarRootView(), *mode.cell, true, 1);
             UpdateAppBarScreenModeCells();
+            // Choosing the mode the view is in already changes no cell, and the keys still go back to the document.
+            ReleaseAppBarKeyboardFocus();
             return;
         }
     }

@@ -1,6 +1,7 @@
 #include "plugin/app_bar/AppBarDataModel.h"
 
 #include "hostlib/document/IDocument.h"
+#include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/document/IOpenDocumentList.h"
 #include "hostlib/document/IPresentationList.h"
 #include "hostlib/menus/ApplicationMenus.h"
@@ -115,12 +116,18 @@ const std::array<CellSource, 15> kActionCells{{
 
 std::int32_t CountNotMinimizedDocumentWindows()
 {
-    // Every document window of this application is shown: tabs and floating windows alike. A document may have several.
+    // Tabs and floating windows alike, but for those minimised. A document may have several.
     const auto documents = FromApplication<IOpenDocumentList>();
     std::int32_t windows = 0;
     for (std::int32_t index = 0; documents && index < documents->GetDocCount(); ++index) {
         const InterfacePtr<IPresentationList> presentations{documents->GetNthDoc(index)};
-        windows += presentations ? presentations->Length() : 1;
+        if (!presentations) {
+            ++windows;
+            continue;
+        }
+        for (std::int32_t at = 0; at < presentations->Length(); ++at)
+            if (const IDocumentPresentation* window = presentations->At(at); !window || !window->IsMinimized())
+                ++windows;
     }
     return windows;
 }

@@ -5,6 +5,7 @@
 #include "hostlib/commands/Command.h"
 #include "hostlib/document/IOpenDocumentList.h"
 #include "hostlib/document/IPresentationList.h"
+#include "hostlib/document/ViewModeChanges.h"
 #include "hostlib/idle/CIdleTask.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
@@ -13,11 +14,16 @@
 #include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IStartupShutdownService.h"
+#include "platform/windows/Windows.h"
 #include "plugin/app_bar/AppBarDataModel.h"
 #include "plugin/app_bar/AppBarSpinIcon.h"
+#include "plugin/app_bar/AppBarViewContainer.h"
 #include "plugin/app_bar/AppBarViews.h"
+#include "plugin/app_bar/UITorvPlimView.h"
 #include "plugin/app_bar/api/IAppBarUtils.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferencesFacade.h"
+
+#include <cmath>
 
 namespace {
 
@@ -32,8 +38,8 @@ public:
         const Utils<Facade::IUserInterfacePreferencesFacade> preferences;
         const bool show = !preferences || preferences->GetShowAppBar();
         ::SetAppBarEnabled(show);
-        (void)CreateAppBarSearchView();
-        (void)CreateAppBarHomeView();
+        (void)::CreateAppBarSearchView();
+        (void)::CreateAppBarHomeView();
         if (!show)
             ::SetAppBarEnabled(false);
         else
@@ -54,6 +60,31 @@ public:
         if (const auto command = CmdUtils::CreateCommand(kAppBarUpdateDataModelCmdBoss))
             (void)CmdUtils::ScheduleCommand(command.get());
     }
+
+    bool CreateAppBarHostView() override { return ::CreateAppBarHostView() != nullptr; }
+    bool CreateAppBarSearchView() override { return ::CreateAppBarSearchView() != nullptr; }
+    bool CreateAppBarHomeView() override { return ::CreateAppBarHomeView() != nullptr; }
+    void ReleaseAppBarViews() override { ::ReleaseAppBarViews(); }
+
+    bool GetAppBarNodeGlobalRect(RECT& rect, const std::string& id) override
+    {
+        for (const auto& container : {GetAppBarHostContainer(), GetAppBarSearchContainer(), GetAppBarHomeContainer()}) {
+            const HWND window = container ? container->GetPlatformWindow() : nullptr;
+            const auto node = window ? FindAppBarNodeByID(container, id) : nullptr;
+            if (!node)
+                continue;
+            const lumoui::RectF local = node->GetBoundsInRoot();
+            const float scale = container->GetScale();
+            POINT origin{};
+            ClientToScreen(window, &origin);
+            rect = {origin.x + static_cast<LONG>(std::lround(local.x * scale)),
+                    origin.y + static_cast<LONG>(std::lround(local.y * scale)),
+                    origin.x + static_cast<LONG>(std::lround(local.Right() * scale)),
+                    origin.y + static_cast<LONG>(std::lround(local.Bottom() * scale))};
+            return true;
+        }
+        return false;
+    }
 };
 
 /// Brings the whole bar in line with the application; it changes no document and makes no step of the history.
@@ -72,7 +103,7 @@ private:
 };
 
 /// A document or a document window opened or closed changes what the bar enables: it catches up once the change is
-/// complete.
+/// complete. A view option or screen mode changed from a menu or a shortcut shows on the bar's cells at once.
 class AppBarDocumentObserver final : public CObserver {
 public:
     using CObserver::CObserver;
@@ -83,6 +114,8 @@ public:
             AttachTo(documents.get(), IOpenDocumentList::kIID);
             AttachTo(documents.get(), kWindowListProtocol);
         }
+        if (const auto application = FromApplication<IZqUnknown>())
+            AttachTo(application.get(), kViewModeProtocol);
     }
     void AutoDetach() override
     {
@@ -90,9 +123,17 @@ public:
             DetachFrom(documents.get(), IOpenDocumentList::kIID);
             DetachFrom(documents.get(), kWindowListProtocol);
         }
+        if (const auto application = FromApplication<IZqUnknown>())
+            DetachFrom(application.get(), kViewModeProtocol);
     }
-    void Update(ClassID, ISubject*, ZqIID protocol, void*) override
+    void Update(ClassID change, ISubject*, ZqIID protocol, void*) override
     {
+        if (protocol == kViewModeProtocol && change == kViewModeChangedMessage) {
+            ::UpdateAppBarViewOptionCells();
+            ::UpdateAppBarScreenModeCells();
+            ::UpdateAppBarFullScreenCells();
+            return;
+        }
         if (protocol != IOpenDocumentList::kIID && protocol != kWindowListProtocol)
             return;
         if (const InterfacePtr<IIdleTask> catchUp(this); catchUp)

@@ -98,4 +98,24 @@ TEST_F(FrameMenuBarTest, TheContentTakesWhatTheDocksLeaveAsTheFrameAndTheDocksCh
     EXPECT_EQ(content->GetBoundsInRoot().Right(), 900.f);
 }
 
+// Full screen puts the bar away: the docks and the content take its row, and get it back when the bar returns.
+TEST_F(FrameMenuBarTest, AHiddenBarGivesItsRowToTheDocksAndTheContent)
+{
+    RECT below{};
+    ASSERT_EQ(TARNApplicationContainerGetContentRect(frame, &below), kTARNNoError);
+    const LONG barHeight = below.top;
+    ASSERT_GT(barHeight, 0);
+
+    bar->SetBarHidden(true);
+    EXPECT_TRUE(bar->IsBarHidden());
+    ASSERT_EQ(TARNApplicationContainerGetContentRect(frame, &below), kTARNNoError);
+    EXPECT_EQ(below.top, 0);
+    ExpectContentBetweenDocks();
+
+    bar->SetBarHidden(false);
+    ASSERT_EQ(TARNApplicationContainerGetContentRect(frame, &below), kTARNNoError);
+    EXPECT_EQ(below.top, barHeight);
+    ExpectContentBetweenDocks();
+}
+
 } // namespace

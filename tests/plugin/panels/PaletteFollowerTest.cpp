@@ -36,6 +36,45 @@ RECT ScreenRectOf(HWND window)
     return rect;
 }
 
+// A workspace that names no bar of the panel's makes a new, empty one and moves the panel there: the bar takes the
+// panel's size, and the panel's window goes where the bar is shown, and away with it.
+TEST_F(PaletteFollower, ABarThatAPanelIsMovedIntoTakesItsSizeAndCarriesItsWindow)
+{
+    const auto panel = Adopt(10, PaletteRefType::kToolbar);
+    const PaletteRef old = EntryOf(10)->container;
+    TarnLeafControlRef toolbar = nullptr;
+    const TarnSize none{};
+    ASSERT_EQ(TarnToolbarCreate(&none, &toolbar), kTarnNoError);
+    TarnControlRef dock = nullptr;
+    ASSERT_EQ(TarnDockCreate(TarnDockLocation_Floating, 3, &dock), kTarnNoError);
+    const TarnRect placedAt{300, 200, 200, 300};
+    ASSERT_EQ(TarnWidgetChangeGlobalBounds(dock, &placedAt), kTarnNoError);
+    ASSERT_EQ(TarnWidgetMove(toolbar, dock, nullptr), kTarnNoError);
+
+    Manager().MovePanel({PaletteRefType::kToolbar, toolbar}, panel);
+    EXPECT_EQ(EntryOf(10)->container.control, toolbar);
+    EXPECT_FALSE(TarnIsToolbar(old.control)) << "the bar it left goes";
+    TarnSize size;
+    TarnToolbarGetVariantSize(toolbar, TarnToolbarSizeVariant_VerticalWide, &size);
+    EXPECT_EQ(size.width, 200);
+    EXPECT_EQ(size.height, 300);
+
+    TarnWorkspacePerformLayout();
+    const HWND window = EntryOf(10)->wrapperWindow;
+    TarnIntRect bounds;
+    TarnWidgetGetGlobalBounds(toolbar, &bounds);
+    ASSERT_GT(bounds.height, 0);
+    EXPECT_TRUE(IsWindowVisible(window));
+    const RECT placed = ScreenRectOf(window);
+    EXPECT_EQ(placed.left, bounds.x);
+    EXPECT_EQ(placed.top, bounds.y);
+    EXPECT_EQ(placed.bottom - placed.top, bounds.height);
+    TARNToolbarKindChangeIsSuppressed(true);
+    EXPECT_FALSE(IsWindowVisible(window)) << "the window follows its new bar away";
+    TARNToolbarKindChangeIsSuppressed(false);
+    EXPECT_TRUE(IsWindowVisible(window));
+}
+
 TEST_F(PaletteFollower, AWrapperLiesOverItsPaletteAndHidesWithIt)
 {
     Adopt(10);

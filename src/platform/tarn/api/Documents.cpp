@@ -113,6 +113,10 @@ TARNResult TarnDocumentActivate(TarnLeafControlRef document)
         return kTarnBadParameter;
     L().tree().Show(*found);
     L().ChangeTargetDocument(found);
+    // A document brought to the front comes out of its minimised window too.
+    if (const Widget* dock = tarn::Tree::Enclosing(*found, WidgetKind::kDock))
+        if (HWND window = L().FloatingWindowOf(*dock); window && IsIconic(window))
+            ShowWindow(window, SW_RESTORE);
     RaiseWindowOf(*found);
     return kTarnNoError;
 }

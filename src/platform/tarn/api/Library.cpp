@@ -226,12 +226,22 @@ void Library::SendWindowAdded(const Widget& dock)
     Send(tree_->Root(), TarnHostEvent_WindowAdded, arguments.Handle());
 }
 
+void Library::SetTargetDocument(Widget* document)
+{
+    targetDocument_ = document;
+    if (Widget* full = tree_->FullScreenDocument(); full && full != document)
+        ChangeScreenMode(*full, TARNScreenMode_Normal);
+}
+
 void Library::ChangeTargetDocument(Widget* document)
 {
     Widget* old = TargetDocument();
     if (old == document)
         return;
     targetDocument_ = document;
+    // Another document in front ends the full screen of the one that had it.
+    if (Widget* full = tree_->FullScreenDocument(); full && full != document)
+        ChangeScreenMode(*full, TARNScreenMode_Normal);
     for (Widget* told : {old, document}) {
         if (!told)
             continue;
@@ -240,6 +250,23 @@ void Library::ChangeTargetDocument(Widget* document)
         arguments.Values().PutValue(TarnEventParam_IsTarget, TarnDataTypeID_Boolean, told == document);
         Send(*told, TarnHostEvent_DocumentTargetChanged, arguments.Handle());
     }
+}
+
+void Library::ChangeScreenMode(Widget& document, std::int32_t mode)
+{
+    const bool wasFull = tree_->FullScreenDocument() == &document;
+    ScreenModeOf(document) = mode;
+    const bool full = mode == TARNScreenMode_FullScreenWithoutUI;
+    if (full)
+        tree_->SetFullScreenDocument(&document);
+    else if (wasFull)
+        tree_->SetFullScreenDocument(nullptr);
+    if (full == wasFull)
+        return;
+    ScopedDictionary arguments;
+    PutDirectObject(arguments.Values(), document);
+    arguments.Values().PutValue(TarnEventParam_IsFullScreen, TarnDataTypeID_Boolean, full);
+    Send(document, TarnHostEvent_FullScreenChanged, arguments.Handle());
 }
 
 void Library::RequestDocumentClose(Widget& document)

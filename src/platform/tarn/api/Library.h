@@ -66,11 +66,15 @@ public:
 
     [[nodiscard]] std::int32_t& ScreenModeOf(Widget& document) { return screenModes_[&document]; }
     [[nodiscard]] Widget* TargetDocument() const;
-    void SetTargetDocument(Widget* document) { targetDocument_ = document; }
+    /// Makes `document` the target without telling anyone, as a new document is; one full screen leaves it.
+    void SetTargetDocument(Widget* document);
     /// Makes `document` the target and tells the old and the new target.
     void ChangeTargetDocument(Widget* document);
     /// The library closes no document itself: it asks the document's handlers, which may ask the user first.
     void RequestDocumentClose(Widget& document);
+    /// Puts a document in a screen mode; one full screen without the interface fills the frame alone, and its
+    /// handlers hear when it goes full screen or leaves it.
+    void ChangeScreenMode(Widget& document, std::int32_t mode);
 
     bool applicationBarSuppressed = false;
     bool controlBarsSuppressed = false;

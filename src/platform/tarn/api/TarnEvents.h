@@ -92,6 +92,9 @@ inline constexpr TarnHostEventType TarnHostEvent_WidgetTransformInto = TarnMakeC
 inline constexpr TarnHostEventType TarnHostEvent_ToolbarSizeVariantChanged = TarnMakeCode("tbsv");
 inline constexpr TarnHostEventType TarnHostEvent_DocumentTargetChanged = TarnMakeCode("dctg");
 inline constexpr TarnHostEventType TarnHostEvent_DocumentClose = TarnMakeCode("ddcl");
+/// A document went full screen without the interface or left it ("izfs"), as asked or because another document
+/// became the target.
+inline constexpr TarnHostEventType TarnHostEvent_FullScreenChanged = TarnMakeCode("fsch");
 
 /// Copies the value named `name` into `buffer`, which holds `bufferSize` bytes; `actualSize`, when given, gets the
 /// value's size. A value of another type than `type` is not given out.

@@ -269,11 +269,18 @@ TARNResult TarnWidgetChangeGlobalBounds(TarnControlRef widget, const TarnRect* b
 
 TARNResult TarnWidgetGetOSWindowContainer(TarnControlRef widget, HWND* window)
 {
+    // The application container is its own system window.
+    if (window && widget && widget == L().Frame()) {
+        *window = L().Frame();
+        return kTarnNoError;
+    }
     Widget* found = L().WidgetOf(widget);
     if (!found || !window)
         return kTarnBadParameter;
     const Widget* dock = tarn::Tree::Enclosing(*found, WidgetKind::kDock);
-    if (dock && dock->location == tarn::DockLocation::kFloating)
+    if (found == L().tree().FullScreenDocument())
+        *window = L().Frame();
+    else if (dock && dock->location == tarn::DockLocation::kFloating)
         *window = L().FloatingWindowOf(*dock);
     else
         *window = L().tree().IsPlaced(*found) ? L().Frame() : nullptr;

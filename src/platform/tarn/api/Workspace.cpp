@@ -1,5 +1,6 @@
 #include "platform/tarn/api/Library.h"
 #include "platform/tarn/api/TarnWorkspace.h"
+#include "platform/tarn/app/ApplicationContainer.h"
 #include "platform/windows/Painting.h"
 
 using tarn::Answer;
@@ -163,7 +164,7 @@ TARNResult TARNChangeScreenMode(TarnActivationContext context, std::int32_t mode
     Widget* found = L().WidgetOf(context, WidgetKind::kDocument);
     if (!found || mode < TARNScreenMode_Normal || mode > TARNScreenMode_FullScreenWithoutUI)
         return kTarnBadParameter;
-    L().ScreenModeOf(*found) = mode;
+    L().ChangeScreenMode(*found, mode);
     return kTarnNoError;
 }
 
@@ -176,6 +177,8 @@ TARNResult TARNChangeLockDocumentFocus(std::uint8_t locked)
 TARNResult TARNApplicationBarKindChangeIsSuppressed(bool suppressed)
 {
     L().applicationBarSuppressed = suppressed;
+    if (HWND frame = L().Frame())
+        TARNApplicationContainerSuppressHostViews(frame, suppressed);
     return kTarnNoError;
 }
 

@@ -40,6 +40,8 @@ struct ContainerState {
     bool workspaceMenuShown = true;
     /// Pixels from the menu bar's left end that its titles take.
     int menuTitlesWidth = 0;
+    /// The application bar's kind is put away: its host views take no room and are not seen.
+    bool hostViewsSuppressed = false;
 };
 
 bool IsContainer(HWND window)
@@ -98,9 +100,9 @@ void LayoutHostViews(HWND container, ContainerState& state)
     RECT client{};
     GetClientRect(container, &client);
     const auto pixels = [&](const ContainerState::HostView& view) {
-        return TakesRoom(view) ? static_cast<int>(std::ceil(view.width * scale)) : 0;
+        return TakesRoom(view) && !state.hostViewsSuppressed ? static_cast<int>(std::ceil(view.width * scale)) : 0;
     };
-    const int row = state.menuBarHeight > 0 ? state.menuBarHeight : 0;
+    const int row = state.menuBarHeight > 0 && !state.hostViewsSuppressed ? state.menuBarHeight : 0;
     int right = static_cast<int>(client.right);
     RECT places[3]{};
     for (const int slot : {1, 0, 2}) {
@@ -299,6 +301,18 @@ TARNResult TARNApplicationContainerChangePreferredBounds(HWND container, float l
     const auto y = static_cast<int>(std::lround(top));
     MoveWindow(container, x, y, static_cast<int>(std::lround(right)) - x, static_cast<int>(std::lround(bottom)) - y,
                TRUE);
+    return kTARNNoError;
+}
+
+TARNResult TARNApplicationContainerSuppressHostViews(HWND container, bool suppressed)
+{
+    ContainerState* state = IsContainer(container) ? StateOf(container) : nullptr;
+    if (!state)
+        return kTARNBadParameter;
+    if (state->hostViewsSuppressed == suppressed)
+        return kTARNNoError;
+    state->hostViewsSuppressed = suppressed;
+    LayoutHostViews(container, *state);
     return kTARNNoError;
 }
 

@@ -47,6 +47,8 @@ TARNResult TARNApplicationContainerGetHostView(HWND container, std::int32_t kind
 /// The size a host view asks for, in units of the display scale; it is as high as the menu bar.
 TARNResult TARNApplicationContainerChangeHostViewPreferredSize(HWND container, std::int32_t kind, float width,
                                                                float height);
+/// Puts every host view away, as the application bar's kind is while all palettes are hidden, or brings them back.
+TARNResult TARNApplicationContainerSuppressHostViews(HWND container, bool suppressed);
 TARNResult TARNApplicationContainerShowWorkspaceMenu(HWND container, bool show);
 [[nodiscard]] bool TARNApplicationContainerIsWorkspaceMenuShown(HWND container);
 /// The frame whose host view `window` is, or null.

@@ -14,7 +14,7 @@ namespace tarn {
 class DocumentArrangement {
 public:
     /// A floating document's dock content, as the application names it.
-    static constexpr int kDocumentContent = 16;
+    static constexpr int kDocumentContent = kDocumentDockContent;
 
     explicit DocumentArrangement(Tree& tree)
         : tree_(tree)

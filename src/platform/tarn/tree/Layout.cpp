@@ -205,6 +205,12 @@ float DockThickness(const Widget& dock, bool vertical, const LayoutMetrics& metr
     return sum;
 }
 
+/// An edge dock takes no room while the workspace has its palettes closed.
+float EdgeDockThickness(const Tree& tree, const Widget& dock, bool vertical, const LayoutMetrics& metrics)
+{
+    return tree.ArePalettesClosed() ? 0 : DockThickness(dock, vertical, metrics);
+}
+
 // A floating dock that was never given bounds opens at the size its content asks for.
 void LayFloatingDock(Widget& dock, Bounds frame, const LayoutMetrics& metrics)
 {
@@ -331,29 +337,41 @@ std::vector<float> Layout::Share(float available, const std::vector<float>& mini
     return sizes;
 }
 
+/// A document full screen takes the whole frame: no dock, no tab strip and no other document is shown.
+Bounds LayFullScreen(Tree& tree, Widget& document, Bounds frame)
+{
+    for (Widget* child : tree.Root().children)
+        if (!(child->Is(WidgetKind::kDock) && child->location == DockLocation::kFloating))
+            Hide(*child, frame.left, frame.top);
+    document.bounds = frame;
+    return frame;
+}
+
 Bounds Layout::Perform(Tree& tree, Bounds frame)
 {
+    if (Widget* full = tree.FullScreenDocument())
+        return LayFullScreen(tree, *full, frame);
     Bounds rest = frame;
     const LayoutMetrics tab{tree.TabHeight(), tree.Scale()};
     if (Widget* top = tree.FindDock(DockLocation::kTop)) {
-        const float height = std::min(DockThickness(*top, false, tab), rest.height);
+        const float height = std::min(EdgeDockThickness(tree, *top, false, tab), rest.height);
         LayDock(*top, {rest.left, rest.top, rest.width, height}, tab);
         rest.top += height;
         rest.height -= height;
     }
     if (Widget* bottom = tree.FindDock(DockLocation::kBottom)) {
-        const float height = std::min(DockThickness(*bottom, false, tab), rest.height);
+        const float height = std::min(EdgeDockThickness(tree, *bottom, false, tab), rest.height);
         LayDock(*bottom, {rest.left, rest.Bottom() - height, rest.width, height}, tab);
         rest.height -= height;
     }
     if (Widget* left = tree.FindDock(DockLocation::kLeft)) {
-        const float width = std::min(DockThickness(*left, true, tab), rest.width);
+        const float width = std::min(EdgeDockThickness(tree, *left, true, tab), rest.width);
         LayDock(*left, {rest.left, rest.top, width, rest.height}, tab);
         rest.left += width;
         rest.width -= width;
     }
     if (Widget* right = tree.FindDock(DockLocation::kRight)) {
-        const float width = std::min(DockThickness(*right, true, tab), rest.width);
+        const float width = std::min(EdgeDockThickness(tree, *right, true, tab), rest.width);
         LayDock(*right, {rest.Right() - width, rest.top, width, rest.height}, tab);
         rest.width -= width;
     }

@@ -191,14 +191,43 @@ bool Tree::IsEffectivelyVisible(const Widget& widget) const
 {
     if (!IsPlaced(widget))
         return false;
-    for (const Widget* at = &widget; at; at = at->parent)
+    if (const Widget* full = FullScreenDocument())
+        return &widget == full;
+    for (const Widget* at = &widget; at; at = at->parent) {
+        // A closed workspace closes its palettes; its documents stay in view.
+        if (at == root_ && !IsInPaletteDock(widget))
+            break;
         if (!IsLatentlyVisible(*at))
             return false;
+    }
     const Widget* pane = Enclosing(widget, WidgetKind::kTabPane);
     if (!pane || pane->mode == TabPaneMode::kExpanded || &widget == pane)
         return true;
     const Widget* palette = Enclosing(widget, WidgetKind::kPalette);
     return palette && pane->flyout == palette;
+}
+
+void Tree::SetFullScreenDocument(Widget* document)
+{
+    Widget* wanted = document && Contains(document) && document->Is(WidgetKind::kDocument) ? document : nullptr;
+    if (wanted == FullScreenDocument())
+        return;
+    fullScreen_ = wanted;
+    PerformLayout();
+}
+
+bool Tree::HoldsDocuments(const Widget& widget)
+{
+    if (widget.Is(WidgetKind::kDocument))
+        return true;
+    return std::any_of(widget.children.begin(), widget.children.end(),
+                       [](const Widget* child) { return child->Is(WidgetKind::kDocument); });
+}
+
+bool Tree::IsInPaletteDock(const Widget& widget)
+{
+    const Widget* dock = Enclosing(widget, WidgetKind::kDock);
+    return dock && dock->content != kDocumentDockContent;
 }
 
 Widget* Tree::Enclosing(const Widget& widget, WidgetKind kind)
@@ -282,6 +311,11 @@ void Tree::ApplySuppression()
     for (Widget* widget : Descendants(*root_)) {
         const auto found = suppressedKinds_.find(widget->kind);
         if (found == suppressedKinds_.end()) {
+            widget->suppressed = false;
+            continue;
+        }
+        // Putting the palettes away leaves the documents where they are, tabs and floating windows alike.
+        if (HoldsDocuments(*widget)) {
             widget->suppressed = false;
             continue;
         }

@@ -54,6 +54,15 @@ public:
     /// Visible as soon as what holds it is: only its own closed flag and its tab matter.
     [[nodiscard]] static bool IsLatentlyVisible(const Widget& widget);
     [[nodiscard]] static Widget* Enclosing(const Widget& widget, WidgetKind kind);
+    /// A document, or a tab group with documents in it.
+    [[nodiscard]] static bool HoldsDocuments(const Widget& widget);
+    /// Inside a dock of palettes or bars, rather than in the document area or a floating document window.
+    [[nodiscard]] static bool IsInPaletteDock(const Widget& widget);
+    /// Whether the workspace is closed: its palettes then take no room and are not shown.
+    [[nodiscard]] bool ArePalettesClosed() const { return root_->closed; }
+    /// The document that fills the whole frame on its own, hiding everything else, or null.
+    void SetFullScreenDocument(Widget* document);
+    [[nodiscard]] Widget* FullScreenDocument() const { return Contains(fullScreen_) ? fullScreen_ : nullptr; }
     /// Every widget below `from`, depth first, parents before children.
     [[nodiscard]] std::vector<Widget*> Descendants(const Widget& from) const;
 
@@ -112,6 +121,7 @@ private:
     float tabHeight_ = 20;
     float scale_ = 1;
     std::int32_t documentLayout_ = 0;
+    Widget* fullScreen_ = nullptr;
     std::uint64_t made_ = 0;
     /// By kind: suppressed in edge docks, and in floating ones.
     std::map<WidgetKind, std::pair<bool, bool>> suppressedKinds_;

@@ -27,6 +27,9 @@ enum class WidgetKind : std::uint8_t {
 /// Where a dock sits; the numbers are those the library's callers pass.
 enum class DockLocation : std::uint8_t { kLeft = 0, kTop = 1, kRight = 2, kBottom = 3, kFloating = 4 };
 
+/// The content of a dock that holds documents, as a floating document window's does; the numbers are the callers'.
+inline constexpr int kDocumentDockContent = 16;
+
 /// A tab pane shows its tab groups (expanded) or only a column of icons (iconic).
 enum class TabPaneMode : std::uint8_t { kExpanded = 1, kIconic = 2 };
 

@@ -4,6 +4,7 @@
 // with the application when documents, views or preferences change.
 
 #include "hostlib/object_model/IZqUnknown.h"
+#include "platform/windows/Rects.h"
 
 #include <string>
 
@@ -30,4 +31,14 @@ public:
     virtual void SetAppBarSpinIconActive(std::string frame) = 0;
     /// Has `UpdateAppBarDataModel` run after the current event.
     virtual void ScheduleAppBarUpdate() = 0;
+
+    /// Each builds one of the bar's views, the bar itself, its search area or its home area, once; false while the
+    /// frame has no place for it.
+    virtual bool CreateAppBarHostView() = 0;
+    virtual bool CreateAppBarSearchView() = 0;
+    virtual bool CreateAppBarHomeView() = 0;
+    /// Gives up the views at the end of the run.
+    virtual void ReleaseAppBarViews() = 0;
+    /// Where the node with that id of any of the bar's views lies on the screen; false when there is none.
+    virtual bool GetAppBarNodeGlobalRect(RECT& rect, const std::string& node) = 0;
 };

@@ -19,6 +19,7 @@
 #include "hostlib/tools/ToolIds.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/widgets/IPrivateTarnUtils.h"
 #include "hostlib/window/IPositioningHelper.h"
 #include "platform/lumo/controls/Box.h"
 #include "platform/lumo/core/Assertions.h"
@@ -454,6 +455,9 @@ ContextKindFacts ContextBarHUDPanelMgr::GatherFacts(const UIDList&) const
     facts.hasActiveContext = ActiveContext() != nullptr;
     facts.hasFrontDocument = HasFrontDocument();
     facts.activeTool = ActiveLayoutTool();
+    // The front view full screen without the interface is the layout's presentation mode, which shows no bar.
+    const Utils<IPrivateTarnUtils> tarn;
+    facts.presentationMode = tarn && tarn->IsTargetFullScreenWithoutUI();
     // The generative features and the page-item tests belong to services that this application does not have: the
     // generative support is unavailable and every test answers no.
     facts.genAIUnavailable = true;

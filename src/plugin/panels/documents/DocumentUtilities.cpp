@@ -5,6 +5,7 @@
 #include "platform/tarn/api/TarnWidgets.h"
 #include "platform/tarn/api/TarnWorkspace.h"
 #include "platform/tarn/app/TarnCheckResult.h"
+#include "platform/windows/Windows.h"
 
 namespace {
 
@@ -77,6 +78,13 @@ std::vector<TarnLeafControlRef> GetAllTarnDocuments()
         }
     }
     return documents;
+}
+
+bool IsMinimizedDocument(TarnLeafControlRef document)
+{
+    HWND window = nullptr;
+    return IsFloatingDocument(document) && TarnWidgetGetOSWindowContainer(document, &window) == kTarnNoError && window
+           && IsIconic(window);
 }
 
 bool IsFloatingDocument(TarnLeafControlRef document)

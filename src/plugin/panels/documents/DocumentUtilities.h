@@ -16,3 +16,5 @@ void FloatActiveDocumentInWindow();
 void FloatDocumentInOwnDock(TarnLeafControlRef document);
 /// Whether the document lies in a floating dock rather than in the application's document area.
 [[nodiscard]] bool IsFloatingDocument(TarnLeafControlRef document);
+/// Whether the document floats in a window of its own that is minimised.
+[[nodiscard]] bool IsMinimizedDocument(TarnLeafControlRef document);

@@ -27,6 +27,7 @@ struct Item {
 constexpr Item kItems[] = {
     {SelectWindowComponent::kCascadeAction, u"&Cascade", kArrangeMenu, 100},
     {SelectWindowComponent::kTileAction, u"&Tile", kArrangeMenu, 200},
+    {SelectWindowComponent::kMinimizeAction, u"&Minimize", kArrangeMenu, 300},
     {SelectWindowComponent::kFloatInWindowAction, u"Float in &Window", kArrangeMenu, 400},
     {SelectWindowComponent::kFloatAllAction, u"&Float All in Windows", kArrangeMenu, 500},
     {SelectWindowComponent::kConsolidateAllAction, u"C&onsolidate All", kArrangeMenu, 600},

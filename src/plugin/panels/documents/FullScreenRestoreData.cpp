@@ -1,6 +1,7 @@
 #include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/session/IHostApplication.h"
+#include "hostlib/widgets/IFullScreenRestoreData.h"
 #include "platform/lumo/core/Assertions.h"
-#include "plugin/panels/api/IFullScreenRestoreData.h"
 
 #include <vector>
 
@@ -63,3 +64,10 @@ private:
 } // namespace
 
 REGISTER_IMPLEMENTATION(FullScreenRestoreData, kFullScreenRestoreDataImpl);
+
+namespace {
+
+// The application keeps one, for the interface it puts away while a document is full screen.
+const AddIn kFullScreenRestoreDataOnApplication{kApplicationBoss, {kFullScreenRestoreDataImpl}};
+
+} // namespace

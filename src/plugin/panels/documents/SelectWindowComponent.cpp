@@ -1,13 +1,20 @@
 #include "plugin/panels/documents/SelectWindowComponent.h"
 
+#include "hostlib/document/IDocument.h"
+#include "hostlib/document/IDocumentPresentation.h"
+#include "hostlib/document/IOpenDocumentList.h"
+#include "hostlib/document/IPresentationList.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
+#include "hostlib/widgets/PaletteRefUtils.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/tarn/api/TarnDocuments.h"
 #include "platform/tarn/api/TarnTypes.h"
+#include "platform/tarn/api/TarnWidgets.h"
 #include "platform/tarn/api/TarnWorkspace.h"
 #include "platform/tarn/app/TarnCheckResult.h"
+#include "platform/windows/Windows.h"
 #include "plugin/feedback/document/api/IDocumentUIUtils.h"
 #include "plugin/panels/documents/DocumentUtilities.h"
 #include "plugin/panels/documents/WindowMenuEntries.h"
@@ -37,16 +44,34 @@ constexpr std::array<DocumentLayout, 14> kLayouts{{
     {ActionID{137320}, 20, "Tile6UpStacked", 6},
 }};
 
-/// Document windows are never minimised here, so every open one counts.
+/// The windows that a layout can place: every open one but those minimised.
 int OpenWindowCount()
 {
-    return static_cast<int>(GetAllTarnDocuments().size());
+    const auto documents = GetAllTarnDocuments();
+    return static_cast<int>(
+        std::ranges::count_if(documents, [](TarnLeafControlRef document) { return !IsMinimizedDocument(document); }));
 }
 
 int FloatingWindowCount()
 {
     const auto documents = GetAllTarnDocuments();
     return static_cast<int>(std::ranges::count_if(documents, &IsFloatingDocument));
+}
+
+/// The window of the palette library's target document.
+IDocumentPresentation* FrontPresentation()
+{
+    TarnLeafControlRef front = nullptr;
+    if (TarnGetTargetDocument(&front) != kTarnNoError || !front)
+        return nullptr;
+    const auto documents = FromApplication<IOpenDocumentList>();
+    for (std::int32_t d = 0; documents && d < documents->GetDocCount(); ++d) {
+        const InterfacePtr<IPresentationList> windows{documents->GetNthDoc(d)};
+        for (std::int32_t w = 0; windows && w < windows->Length(); ++w)
+            if (IDocumentPresentation* window = windows->At(w); window && window->GetPaletteDocument() == front)
+                return window;
+    }
+    return nullptr;
 }
 
 /// The usage statistics count which fixed layouts people choose.
@@ -82,7 +107,9 @@ void SelectWindowComponent::DoAction(ActionID action)
             documents->CascadeDocumentWindows();
         else
             documents->TileDocumentWindows();
-    } else if (action == kConsolidateAllAction)
+    } else if (action == kMinimizeAction)
+        Minimize();
+    else if (action == kConsolidateAllAction)
         ConsolidateAllDocumentWindows();
     else if (action == kFloatAllAction)
         FloatAllDocumentWindows();
@@ -90,6 +117,20 @@ void SelectWindowComponent::DoAction(ActionID action)
         FloatActiveDocumentInWindow();
     else
         BringToFront(action);
+}
+
+void SelectWindowComponent::Minimize()
+{
+    if (IDocumentPresentation* front = FrontPresentation(); front && front->IsInOwnWindow()) {
+        front->Minimize();
+        return;
+    }
+    void* container = PaletteRefUtils::GetApplicationContainer().control;
+    HWND frame = nullptr;
+    if (container)
+        TARN_CHECKRESULT(::TarnWidgetGetOSWindowContainer(container, &frame));
+    if (frame)
+        ::CloseWindow(frame);
 }
 
 void SelectWindowComponent::BringToFront(ActionID entry)
@@ -120,6 +161,9 @@ void SelectWindowComponent::UpdateActionStates(IActionStateList& actions)
         } else if (layout && layout->windowsNeeded > 0) {
             if (OpenWindowCount() >= layout->windowsNeeded)
                 actions.SetNthActionState(i, IActionStateList::kEnabled);
+        } else if (action == kMinimizeAction) {
+            // There is always the application's frame to minimise.
+            actions.SetNthActionState(i, IActionStateList::kEnabled);
         } else if (layout || action == kTileAction || action == kConsolidateAllAction || action == kFloatAllAction
                    || action == kFloatInWindowAction) {
             // The arrangements that any number of windows can take.

@@ -9,13 +9,15 @@
 
 class WindowMenuEntries;
 
-/// Performs the Window menu's arrangement items (cascade, tile, the fixed document layouts, consolidate and float)
+/// Performs the Window menu's arrangement items (cascade, tile, minimise, the fixed document layouts, consolidate and
+/// float)
 /// and its open-window entries, and says when each is enabled: a layout once enough windows are open, an entry
 /// always, checked while its window is the front one.
 class SelectWindowComponent {
 public:
     static constexpr ActionID kCascadeAction{284};
     static constexpr ActionID kTileAction{285};
+    static constexpr ActionID kMinimizeAction{289};
     /// The palette library's own arrangement items, by the numbers its menu component answers to.
     static constexpr ActionID kFloatInWindowAction{91220};
     static constexpr ActionID kFloatAllAction{91221};
@@ -42,6 +44,8 @@ public:
 
 private:
     void BringToFront(ActionID entry);
+    /// Minimises the front window when it floats in a window of its own, or else the application's frame.
+    static void Minimize();
 
     const WindowMenuEntries& entries_;
 };

@@ -130,6 +130,8 @@ private:
     InterfacePtr<IControlView> Internal_CreatePanelWrapperForPanel(IControlView* panel, PaletteRefType type);
     void Internal_EmbedPanelInTarnParent(PanelEntry* entry);
     void* Internal_CreateToolbarForPanel(PanelEntry& entry);
+    /// Gives a toolbar or a control bar the sizes of the panel it shows: each of the panel's layouts, or its own size.
+    void Internal_SizeBarForPanel(void* bar, IControlView& panel);
     void Internal_ApplyPanelToSavedPalette(void* palette, IControlView* panel);
     bool Internal_RestorePanelEntry(IDataBase* dataBase, PanelEntry& entry);
     InterfacePtr<IControlView> Internal_QueryPanelViewFromPanelEntry(PanelEntry& entry);

@@ -229,18 +229,12 @@ void PanelMgr::Internal_EmbedPanelInTarnParent(PanelEntry* entry)
     case PaletteRefType::kToolbar:
         palette = Internal_CreateToolbarForPanel(*entry);
         break;
-    case PaletteRefType::kControlBar: {
+    case PaletteRefType::kControlBar:
         TARN_CHECKRESULT(::TarnControlBarCreate(&palette));
         TARN_CHECKRESULT(::TarnWidgetChangeIsClosed(palette, true));
-        // A bar is as large as the layout it shows the panel in, or as the panel without layouts.
-        TarnSize size = PixelSizeOf(bounds);
-        if (const InterfacePtr<IKit> kits(panel); kits && kits->GetKitCount() > 0) {
-            EnsureActiveKit(*kits);
-            size = PixelSizeOf(SizeOf(kits->GetKitFrame(kits->GetActiveKit())));
-        }
-        TARN_CHECKRESULT(::TarnControlBarChangeSizes(palette, &size, &size, &size));
+        if (panel)
+            Internal_SizeBarForPanel(palette, *panel);
         break;
-    }
     default:
         ASSERT_FAIL("PanelMgr::Internal_EmbedPanelInTarnParent: PaletteType for panel must be either Toolbar, "
                     "ControlBar or TabPanelContainer!");
@@ -304,21 +298,38 @@ void* PanelMgr::Internal_CreateTarnPaletteForPanel(void* tabGroup, std::uint32_t
 void* PanelMgr::Internal_CreateToolbarForPanel(PanelEntry& entry)
 {
     // Taken first: the library's handlers of the new toolbar may reorder the registry under the entry.
-    const InterfacePtr<IKit> kits(entry.instance);
-    const RECT bounds = entry.instance ? BoundsOf(*entry.instance) : RECT{};
-    const TarnSize size = PixelSizeOf(bounds);
+    const InterfacePtr<IControlView> panel = entry.instance;
+    const TarnSize size = PixelSizeOf(panel ? BoundsOf(*panel) : RECT{});
     void* toolbar = nullptr;
     TARN_CHECKRESULT(::TarnToolbarCreate(&size, &toolbar));
     TARN_CHECKRESULT(::TarnWidgetChangeIsClosed(toolbar, true));
+    if (panel && toolbar)
+        Internal_SizeBarForPanel(toolbar, *panel);
+    return toolbar;
+}
 
-    if (kits)
+void PanelMgr::Internal_SizeBarForPanel(void* bar, IControlView& panel)
+{
+    const InterfacePtr<IKit> kits(&panel);
+    if (kits && kits->GetKitCount() > 0)
         EnsureActiveKit(*kits);
+    const TarnSize size = PixelSizeOf(BoundsOf(panel));
+    if (TarnIsControlBar(bar)) {
+        // A bar is as large as the layout it shows the panel in, or as the panel without layouts.
+        const TarnSize shown =
+            kits && kits->GetKitCount() > 0 ? PixelSizeOf(SizeOf(kits->GetKitFrame(kits->GetActiveKit()))) : size;
+        TARN_CHECKRESULT(::TarnControlBarChangeSizes(bar, &shown, &shown, &shown));
+        return;
+    }
+    if (!TarnIsToolbar(bar))
+        return;
+    void* toolbar = bar;
     if (!kits || kits->GetKitCount() < 2) {
         // One layout: the panel's own size serves every variant.
         for (const auto variant : {TarnToolbarSizeVariant_VerticalWide, TarnToolbarSizeVariant_VerticalNarrow,
                                    TarnToolbarSizeVariant_Horizontal})
             TARN_CHECKRESULT(::TarnToolbarChangeVariantSize(toolbar, variant, &size));
-        return toolbar;
+        return;
     }
     for (std::int32_t i = 0; i < kits->GetKitCount(); ++i) {
         const std::int32_t kit = kits->GetNthKit(i);
@@ -335,7 +346,6 @@ void* PanelMgr::Internal_CreateToolbarForPanel(PanelEntry& entry)
     const TarnSize activePixels = PixelSizeOf(activeSize);
     TARN_CHECKRESULT(::TarnToolbarChangeVariantSize(toolbar, variant, &activePixels));
     TARN_CHECKRESULT(::TarnToolbarChangeSizeVariant(toolbar, variant));
-    return toolbar;
 }
 
 void PanelMgr::Internal_ApplyPanelToSavedPalette(void* palette, IControlView* panel)

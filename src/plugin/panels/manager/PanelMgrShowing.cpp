@@ -11,7 +11,9 @@
 #include "platform/tarn/app/TarnCheckResult.h"
 #include "platform/windows/Windows.h"
 #include "plugin/panels/api/IKit.h"
+#include "plugin/panels/api/TarnPaletteHandlers.h"
 #include "plugin/panels/api/TarnSetup.h"
+#include "plugin/panels/hosting/PaletteFollower.h"
 #include "plugin/panels/manager/PanelMgr.h"
 #include "plugin/panels/manager/PanelWindows.h"
 
@@ -238,11 +240,17 @@ void PanelMgr::MovePanel(const PaletteRef& destination, IControlView* panel)
             return;
         if (current.control == destination.control)
             return FixupPanelOrigin(panel, destination);
-        // The bar's panel goes into the other bar, and the bar it leaves, now empty, goes.
+        // The bar's panel goes into the other bar, which takes its size and carries its window from now on; the
+        // bar it leaves, now empty, goes.
         if (entry->wrapperWindow)
             PlaceWrapperWindowInPalette(entry->wrapperWindow, destination.control);
         PreDirty();
         entry->container = destination;
+        const HWND wrapperWindow = entry->wrapperWindow;
+        Internal_SizeBarForPanel(destination.control, *panel);
+        if (wrapperWindow)
+            FollowPaletteWithWrapper(destination.control);
+        InstallTarnPaletteHandlers(destination.control);
         if (TarnIsToolbar(current.control) || TarnIsControlBar(current.control)) {
             RemoveTarnEventHandlers(current.control);
             TARN_CHECKRESULT(::TarnWidgetDestroy(current.control));

@@ -1,5 +1,6 @@
 #include "plugin/selection/observers/ContextBarLayoutSelectionObserver.h"
 
+#include "hostlib/document/ViewModeChanges.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
@@ -129,6 +130,8 @@ void ContextBarLayoutSelectionObserver::AutoAttach()
     AttachTo(GetExecutionContextSession(), IActiveContext::kIID);
     if (const auto tools = FromApplication<IToolManager>())
         AttachTo(tools.get(), tool_ids::kToolChangeProtocol);
+    if (const auto application = FromApplication<IZqUnknown>())
+        AttachTo(application.get(), kViewModeProtocol);
     Follow(FrontSelection());
     HandleSelectionChanged(followed_.get(), followed_ != nullptr);
 }
@@ -138,6 +141,8 @@ void ContextBarLayoutSelectionObserver::AutoDetach()
     DetachFrom(GetExecutionContextSession(), IActiveContext::kIID);
     if (const auto tools = FromApplication<IToolManager>())
         DetachFrom(tools.get(), tool_ids::kToolChangeProtocol);
+    if (const auto application = FromApplication<IZqUnknown>())
+        DetachFrom(application.get(), kViewModeProtocol);
     Follow({});
 }
 
@@ -154,9 +159,11 @@ void ContextBarLayoutSelectionObserver::Follow(InterfacePtr<ISelectionManager> m
 
 void ContextBarLayoutSelectionObserver::Update(ClassID change, ISubject* subject, ZqIID protocol, void* changedBy)
 {
-    // Another view came to the front, or the tool changed: the bar's kind may change with it.
+    // Another view came to the front, the tool changed or the view went full screen or came back: the bar's kind may
+    // change with it.
     if ((protocol == IActiveContext::kIID && change == IActiveContext::kContextViewChanged)
-        || (protocol == tool_ids::kToolChangeProtocol && change == tool_ids::kSetToolCmdBoss)) {
+        || (protocol == tool_ids::kToolChangeProtocol && change == tool_ids::kSetToolCmdBoss)
+        || (protocol == kViewModeProtocol && change == kViewModeChangedMessage)) {
         Follow(FrontSelection());
         HandleSelectionChanged(followed_.get(), followed_ != nullptr);
         return;

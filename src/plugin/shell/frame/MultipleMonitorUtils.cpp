@@ -12,7 +12,8 @@ namespace {
 BOOL NoteOverlap(HMONITOR monitor, HDC, RECT*, LPARAM parameter)
 {
     auto& [window, overlaps] = *reinterpret_cast<std::pair<RECT, bool>*>(parameter);
-    MONITORINFO info;
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
     RECT common{};
     if (GetMonitorInfoW(monitor, &info) && IntersectRect(&common, &info.rcWork, &window))
         overlaps = true;

@@ -1,5 +1,6 @@
 #include "plugin/utilities/panel_utilities/PrivateTarnUtils.h"
 
+#include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/widgets/PaletteRefUtils.h"
@@ -8,9 +9,11 @@
 #include "platform/tarn/api/TarnWorkspace.h"
 #include "platform/tarn/app/ApplicationContainer.h"
 #include "platform/tarn/app/TarnCheckResult.h"
+#include "plugin/app_bar/api/IAppBarUtils.h"
 #include "plugin/panels/api/IPalettePresentation.h"
 #include "plugin/panels/api/IPrivatePanelMgrUtils.h"
 #include "plugin/panels/api/TarnDocuments.h"
+#include "plugin/workspaces/preferences/api/IUserInterfacePreferencesFacade.h"
 
 namespace {
 
@@ -18,6 +21,43 @@ namespace {
 constexpr std::uint32_t kAllTabGroupsSuppressed = 3;
 
 } // namespace
+
+void PrivateTarnUtils::Shutdown()
+{
+    DestroyApplicationBar();
+}
+
+void PrivateTarnUtils::CreateApplicationBar()
+{
+    const Utils<IAppBarUtils> bar;
+    if (!bar)
+        return;
+    const bool built = bar->CreateAppBarHostView() && bar->CreateAppBarSearchView() && bar->CreateAppBarHomeView();
+    if (built)
+        return;
+    // A bar that could not be built whole still follows the preference, so that no half of it stands alone.
+    const Utils<Facade::IUserInterfacePreferencesFacade> preferences;
+    bar->SetAppBarEnabled(!preferences || preferences->GetShowAppBar());
+}
+
+void PrivateTarnUtils::DestroyApplicationBar()
+{
+    if (const Utils<IAppBarUtils> bar; bar) {
+        bar->SetAppBarEnabled(false);
+        bar->ReleaseAppBarViews();
+    }
+}
+
+bool PrivateTarnUtils::GetAppBarNodeGlobalRect(ZqRect& rect, const std::string& node)
+{
+    const Utils<IAppBarUtils> bar;
+    RECT found{};
+    if (!bar || !bar->GetAppBarNodeGlobalRect(found, node))
+        return false;
+    rect = {static_cast<ZqReal>(found.left), static_cast<ZqReal>(found.top), static_cast<ZqReal>(found.right),
+            static_cast<ZqReal>(found.bottom)};
+    return true;
+}
 
 std::uint32_t PrivateTarnUtils::CountTarnDocuments()
 {
@@ -109,11 +149,15 @@ bool PrivateTarnUtils::ArePalettesVisible()
 
 TarnActivationContext PrivateTarnUtils::ContextOf(IZqUnknown* presentation)
 {
-    const InterfacePtr<IPalettePresentation> palette(presentation);
-    if (!palette)
+    void* document = nullptr;
+    if (const InterfacePtr<IDocumentPresentation> window(presentation); window)
+        document = window->GetPaletteDocument();
+    else if (const InterfacePtr<IPalettePresentation> palette(presentation); palette)
+        document = palette->GetPaletteRef().control;
+    if (!document)
         return nullptr;
     TarnActivationContext context = nullptr;
-    TARN_CHECKRESULT(::TARNDocumentGetActivationContext(palette->GetPaletteRef().control, &context));
+    TARN_CHECKRESULT(::TARNDocumentGetActivationContext(document, &context));
     return context;
 }
 

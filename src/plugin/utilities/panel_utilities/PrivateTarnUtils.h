@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hostlib/object_model/CZqUnknown.h"
-#include "plugin/utilities/panel_utilities/api/IPrivateTarnUtils.h"
+#include "hostlib/widgets/IPrivateTarnUtils.h"
 
 #include "platform/tarn/api/TarnTypes.h"
 
@@ -13,6 +13,10 @@ public:
     using CZqUnknown::CZqUnknown;
 
     void PaletteLibraryInitialized() override { }
+    void Shutdown() override;
+    void CreateApplicationBar() override;
+    void DestroyApplicationBar() override;
+    [[nodiscard]] bool GetAppBarNodeGlobalRect(ZqRect& rect, const std::string& node) override;
     void SystemColorsChanged() override { }
     [[nodiscard]] std::uint32_t CountTarnDocuments() override;
     [[nodiscard]] bool IsTargetFullScreenWithoutUI() override;

@@ -59,6 +59,58 @@ protected:
     std::vector<TarnLeafControlRef> documents;
 };
 
+std::vector<std::pair<void*, bool>> fullScreenHeard;
+
+std::int32_t RecordFullScreen(TarnHostEventType, void*, void*, TarnDictionary arguments)
+{
+    void* document = nullptr;
+    TarnDictionaryGetValue(arguments, TarnEventParam_DirectObject, TarnDataTypeID_TarnLeafControlRef, sizeof document,
+                           nullptr, &document);
+    bool full = false;
+    TarnDictionaryGetValue(arguments, TarnEventParam_IsFullScreen, TarnDataTypeID_Boolean, sizeof full, nullptr, &full);
+    fullScreenHeard.emplace_back(document, full);
+    return kTarnEventNotHandled;
+}
+
+// A document full screen leaves it when another comes in front, chosen or new, and its handlers hear of each change.
+TEST_F(TarnDocuments, AnotherDocumentInFrontEndsFullScreenAndTheHandlersHear)
+{
+    fullScreenHeard.clear();
+    for (TarnLeafControlRef document : documents) {
+        TarnHostEventTarget target = nullptr;
+        TarnWidgetGetHostEventTarget(document, &target);
+        const TarnHostEventHandler handler{nullptr, &RecordFullScreen};
+        const TarnHostEventType kinds[] = {TarnHostEvent_FullScreenChanged};
+        ASSERT_EQ(TarnHostEventInstallHandler(target, &handler, 1, kinds), kTarnNoError);
+    }
+    const auto modeOf = [](TarnLeafControlRef document) {
+        TarnActivationContext context = nullptr;
+        TARNDocumentGetActivationContext(document, &context);
+        std::int32_t mode = -1;
+        TARNGetScreenMode(context, &mode);
+        return mode;
+    };
+    TarnActivationContext second = nullptr;
+    TARNDocumentGetActivationContext(documents[1], &second);
+
+    ASSERT_EQ(TARNChangeScreenMode(second, TARNScreenMode_FullScreenWithoutUI), kTarnNoError);
+    ASSERT_EQ(TARNChangeScreenMode(second, TARNScreenMode_FullScreenWithoutUI), kTarnNoError);
+    ASSERT_EQ(TarnDocumentActivate(documents[0]), kTarnNoError);
+    EXPECT_EQ(modeOf(documents[1]), TARNScreenMode_Normal);
+    const std::vector<std::pair<void*, bool>> chosen{{documents[1], true}, {documents[1], false}};
+    EXPECT_EQ(fullScreenHeard, chosen) << "told once of each change, none of a mode set again";
+
+    fullScreenHeard.clear();
+    TarnActivationContext first = nullptr;
+    TARNDocumentGetActivationContext(documents[0], &first);
+    ASSERT_EQ(TARNChangeScreenMode(first, TARNScreenMode_FullScreenWithoutUI), kTarnNoError);
+    TarnLeafControlRef third = nullptr;
+    ASSERT_EQ(TarnDocumentCreateTabbed(u"Third", &third), kTarnNoError);
+    EXPECT_EQ(modeOf(documents[0]), TARNScreenMode_Normal);
+    const std::vector<std::pair<void*, bool>> made{{documents[0], true}, {documents[0], false}};
+    EXPECT_EQ(fullScreenHeard, made);
+}
+
 TEST_F(TarnDocuments, NewDocumentsBecomeTabsOfOneGroupWithTheirLabels)
 {
     TarnControlRef first = nullptr, second = nullptr;

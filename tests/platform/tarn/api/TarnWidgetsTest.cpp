@@ -360,6 +360,106 @@ TEST_F(TarnWidgets, SuppressingAKindHidesItsWidgetsWhereTheBitsSay)
     EXPECT_TRUE(visible(floating));
 }
 
+// Putting the palettes away, all at once or by kind, never takes the documents with them: neither their tabs in the
+// document area nor a document floating in a window of its own.
+TEST_F(TarnWidgets, DocumentsStayInViewWhileThePalettesArePutAway)
+{
+    const TarnLeafControlRef palette = NewPalette(NewGroup(TarnDockLocation_Right), {240, 300});
+    TarnLeafControlRef tabbed = nullptr, floating = nullptr;
+    ASSERT_EQ(TarnDocumentCreateTabbed(u"Untitled-1", &tabbed), kTarnNoError);
+    ASSERT_EQ(TarnDocumentCreateTabbed(u"Untitled-2", &floating), kTarnNoError);
+    ASSERT_EQ(TarnDocumentFloatInOwnDock(floating), kTarnNoError);
+    ASSERT_EQ(TarnDocumentActivate(tabbed), kTarnNoError);
+    auto visible = [](TarnControlRef widget) {
+        bool shown = false;
+        TarnWidgetGetEffectiveVisibility(widget, &shown);
+        return shown;
+    };
+    ASSERT_TRUE(visible(palette));
+    ASSERT_TRUE(visible(floating));
+
+    TARNTabGroupKindChangeSuppressionInfo(3);
+    ASSERT_EQ(TarnWidgetChangeIsClosed(workspace, true), kTarnNoError);
+    EXPECT_FALSE(visible(palette));
+    EXPECT_TRUE(visible(tabbed));
+    EXPECT_TRUE(visible(floating));
+    float l = 0, t = 0, r = 0, b = 0;
+    TARNGetDocumentArea(&l, &t, &r, &b);
+    EXPECT_EQ(r, static_cast<float>(Content().x + Content().width)) << "the closed workspace's docks take no room";
+    EXPECT_EQ(BoundsOf(tabbed).width, Content().width);
+
+    ASSERT_EQ(TarnWidgetChangeIsClosed(workspace, false), kTarnNoError);
+    TARNTabGroupKindChangeSuppressionInfo(0);
+    EXPECT_TRUE(visible(palette));
+    EXPECT_EQ(BoundsOf(tabbed).width, Content().width - 240);
+}
+
+// Full screen without the interface, a document fills the whole frame in the frame's own window, even one that
+// floated; nothing else shows. The normal mode puts everything back where it was.
+TEST_F(TarnWidgets, ADocumentFullScreenWithoutTheInterfaceFillsTheFrameAlone)
+{
+    const TarnLeafControlRef palette = NewPalette(NewGroup(TarnDockLocation_Right), {240, 300});
+    TarnLeafControlRef other = nullptr, document = nullptr;
+    ASSERT_EQ(TarnDocumentCreateTabbed(u"Untitled-1", &other), kTarnNoError);
+    ASSERT_EQ(TarnDocumentCreateTabbed(u"Untitled-2", &document), kTarnNoError);
+    ASSERT_EQ(TarnDocumentFloatInOwnDock(document), kTarnNoError);
+    const TarnIntRect floated = BoundsOf(document);
+    auto visible = [](TarnControlRef widget) {
+        bool shown = false;
+        TarnWidgetGetEffectiveVisibility(widget, &shown);
+        return shown;
+    };
+    TarnActivationContext context = nullptr;
+    ASSERT_EQ(TARNDocumentGetActivationContext(document, &context), kTarnNoError);
+
+    ASSERT_EQ(TARNChangeScreenMode(context, TARNScreenMode_FullScreenWithoutUI), kTarnNoError);
+    const TarnIntRect full = BoundsOf(document);
+    EXPECT_EQ(full.x, Content().x);
+    EXPECT_EQ(full.y, Content().y);
+    EXPECT_EQ(full.width, Content().width);
+    EXPECT_EQ(full.height, Content().height);
+    EXPECT_TRUE(visible(document));
+    EXPECT_FALSE(visible(other));
+    EXPECT_FALSE(visible(palette));
+    HWND shownIn = nullptr;
+    TarnWidgetGetOSWindowContainer(document, &shownIn);
+    EXPECT_EQ(shownIn, frame);
+
+    // Another mode of the same document, or its going, ends it.
+    ASSERT_EQ(TARNChangeScreenMode(context, TARNScreenMode_Normal), kTarnNoError);
+    EXPECT_EQ(BoundsOf(document).width, floated.width);
+    EXPECT_TRUE(visible(other));
+    EXPECT_TRUE(visible(palette));
+    TarnWidgetGetOSWindowContainer(document, &shownIn);
+    EXPECT_NE(shownIn, frame);
+    ASSERT_EQ(TARNChangeScreenMode(context, TARNScreenMode_FullScreenWithoutUI), kTarnNoError);
+    ASSERT_EQ(TarnWidgetDestroy(document), kTarnNoError);
+    EXPECT_TRUE(visible(other));
+    EXPECT_TRUE(visible(palette));
+}
+
+// The application bar's kind, put away, takes its host views out of the menu row; they come back as they were.
+TEST_F(TarnWidgets, TheApplicationBarsHostViewsGoWithItsKind)
+{
+    ASSERT_EQ(TARNApplicationContainerSetMenuBarHeight(frame, 30), kTARNNoError);
+    HWND host = nullptr;
+    ASSERT_EQ(TARNApplicationContainerGetHostView(frame, TARNViewKind_ApplicationContainerHost, &host), kTARNNoError);
+    ShowWindow(host, SW_SHOW);
+    ASSERT_EQ(
+        TARNApplicationContainerChangeHostViewPreferredSize(frame, TARNViewKind_ApplicationContainerHost, 300, 30),
+        kTARNNoError);
+    auto height = [host] {
+        RECT bounds{};
+        GetWindowRect(host, &bounds);
+        return bounds.bottom - bounds.top;
+    };
+    ASSERT_EQ(height(), 30);
+    TARNApplicationBarKindChangeIsSuppressed(true);
+    EXPECT_EQ(height(), 0);
+    TARNApplicationBarKindChangeIsSuppressed(false);
+    EXPECT_EQ(height(), 30);
+}
+
 TEST_F(TarnWidgets, ThemeKeepsValuesByKindAndKnowsWhichBooleansItHas)
 {
     EXPECT_FALSE(TarnThemeHasBoolean(TARN_BOOL_WIN_USE_LEGACY_TABPANE_INVALIDATION));

@@ -1,5 +1,6 @@
 #include "plugin/panels/documents/DocumentWindowMenu.h"
 #include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/widgets/PaletteRefUtils.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/tarn/api/Tarn.h"
@@ -137,6 +138,33 @@ TEST_F(DocumentWindowMenuTest, LayoutsAreEnabledOnceThereAreWindowsEnoughAndCasc
     EXPECT_EQ(std::ranges::count_if(documents, &IsFloatingDocument), 1);
     ASSERT_EQ(menus.menus.ChooseByTitles("Window > Arrange > Consolidate All"), kSuccess);
     EXPECT_EQ(std::ranges::count_if(GetAllTarnDocuments(), &IsFloatingDocument), 0);
+}
+
+TEST_F(DocumentWindowMenuTest, AMinimisedWindowTakesNoCellOfALayout)
+{
+    constexpr ActionID kTwoUpVertical{137309};
+    Open(u"First");
+    const TarnLeafControlRef second = Open(u"Second");
+    ASSERT_TRUE(Enabled(kTwoUpVertical));
+    ASSERT_EQ(TarnDocumentFloatInOwnDock(second), kTarnNoError);
+    HWND own = nullptr;
+    ASSERT_EQ(TarnWidgetGetOSWindowContainer(second, &own), kTarnNoError);
+    ASSERT_NE(own, frame);
+    ShowWindow(own, SW_MINIMIZE);
+    EXPECT_FALSE(Enabled(kTwoUpVertical));
+    ShowWindow(own, SW_RESTORE);
+    EXPECT_TRUE(Enabled(kTwoUpVertical));
+}
+
+TEST_F(DocumentWindowMenuTest, MinimizeTakesTheFrameDownWhenTheFrontDocumentIsATabInIt)
+{
+    PaletteRefUtils::SetApplicationContainer({PaletteRefType::kNone, frame});
+    ShowWindow(frame, SW_SHOW);
+    Open(u"First");
+    ASSERT_TRUE(Enabled(ActionID{289}));
+    ASSERT_EQ(menus.menus.ChooseByTitles("Window > Arrange > Minimize"), kSuccess);
+    EXPECT_TRUE(IsIconic(frame));
+    PaletteRefUtils::SetApplicationContainer({});
 }
 
 TEST_F(DocumentWindowMenuTest, AllDocumentsAreFoundLaterChildrenFirst)

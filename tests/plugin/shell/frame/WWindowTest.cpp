@@ -15,7 +15,6 @@
 
 namespace {
 
-
 class WWindowTest : public FrameFixture {
 protected:
     WWindowTest() { frame = Application<IWindow>(); }
@@ -39,6 +38,23 @@ TEST_F(WWindowTest, TakesTitleAndBoundsFromTheWindowItIsGiven)
     EXPECT_EQ(frame->GetTitlebarHeight(), content.top - 80);
     EXPECT_GT(frame->GetTitlebarHeight(), 0);
     EXPECT_EQ(frame->GetBorderWidth(), content.left - 100);
+}
+
+// A window on the second monitor is on the screen and stays where it is; only one beyond every monitor comes back.
+TEST_F(WWindowTest, BringsBackOnlyAWindowThatNoMonitorShows)
+{
+    ASSERT_TRUE(frame);
+    const HWND window = CreateFrame({1700, 100, 2300, 500}, u"Untitled-1");
+    frame->SetSysWindow(window);
+    frame->OpenWindow();
+    EXPECT_TRUE(frame->IsWindowOnScreen());
+    frame->MakeSureWindowIsVisible();
+    EXPECT_EQ(frame->GetFrameBounds(), (RECT{1700, 100, 2300, 500}));
+
+    SetWindowPos(window, nullptr, 4000, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_FALSE(frame->IsWindowOnScreen());
+    frame->MakeSureWindowIsVisible();
+    EXPECT_EQ(frame->GetFrameBounds(), (RECT{0, 0, 600, 400}));
 }
 
 TEST_F(WWindowTest, AsksNothingOfAWindowThatIsNotThere)

@@ -1,5 +1,6 @@
-#include "plugin/utilities/panel_utilities/api/IPrivateTarnUtils.h"
+#include "hostlib/widgets/IPrivateTarnUtils.h"
 
+#include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "platform/tarn/api/TarnWorkspace.h"
@@ -28,6 +29,23 @@ public:
 
 const auto kTestPresentationBoss = IdFromName<ClassID>("TestPresentationBoss");
 const BossClass kTestPresentation{kTestPresentationBoss, {Implementation<TestPresentation>()}};
+
+/// A document window as the host has it: it names its library document through its presentation.
+class TestDocumentWindow final : public CZqUnknown<IDocumentPresentation> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] IDocument* GetDocument() const override { return nullptr; }
+    [[nodiscard]] void* GetPaletteDocument() const override { return TestPresentation::document; }
+    [[nodiscard]] ZqString GetTitle() const override { return {}; }
+    void RefreshTitle() override { }
+    void Activate() override { }
+    void Close() override { }
+    [[nodiscard]] bool IsMarkedModified() const override { return false; }
+    void SetModifiedMarker(bool) override { }
+};
+
+const auto kTestDocumentWindowBoss = IdFromName<ClassID>("TestDocumentWindowBoss");
+const BossClass kTestDocumentWindow{kTestDocumentWindowBoss, {Implementation<TestDocumentWindow>()}};
 
 class PrivateTarnUtilsTest : public PanelMgrTest {
 protected:
@@ -68,6 +86,17 @@ TEST_F(PrivateTarnUtilsTest, SwitchesADocumentWindowBetweenNormalAndFullScreenWi
     EXPECT_EQ(Mode(), TARNScreenMode_Normal);
     utils_->SetFullScreenWithoutUI(false, window_.get());
     EXPECT_EQ(Mode(), TARNScreenMode_Normal);
+}
+
+TEST_F(PrivateTarnUtilsTest, AHostDocumentWindowGoesFullScreenThroughItsPresentation)
+{
+    const InterfacePtr<IZqUnknown> window{dataBase_->Instantiate(dataBase_->NewUID(kTestDocumentWindowBoss))};
+    utils_->SetFullScreenWithoutUI(true, window.get());
+    EXPECT_EQ(Mode(), TARNScreenMode_FullScreenWithoutUI);
+    EXPECT_TRUE(utils_->IsFullScreenWithoutUI(window.get()));
+    EXPECT_TRUE(utils_->IsTargetFullScreenWithoutUI());
+    utils_->SetFullScreenWithoutUI(false, window.get());
+    EXPECT_FALSE(utils_->IsTargetFullScreenWithoutUI());
 }
 
 TEST_F(PrivateTarnUtilsTest, TurningOffLeavesAnotherFullScreenModeAlone)

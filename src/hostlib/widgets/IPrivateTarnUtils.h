@@ -2,11 +2,14 @@
 
 // The palette library's services that the panel manager, the workspaces and the application object reach through the
 // utilities boss: the screen mode of a document window and of the current target, the application menu and
-// message-filter state, the lock of the document focus, and hiding or showing every palette at once.
+// message-filter state, the lock of the document focus, hiding or showing every palette at once, and building and
+// taking down the application bar that stands in the frame.
 
+#include "hostlib/base/ZqRect.h"
 #include "hostlib/object_model/IZqUnknown.h"
 
 #include <cstdint>
+#include <string>
 
 class IPrivateTarnUtils : public IZqUnknown {
 public:
@@ -14,6 +17,15 @@ public:
 
     /// Called once the library has started; nothing is left to do then.
     virtual void PaletteLibraryInitialized() = 0;
+    /// The panel manager is shutting down: the application bar goes.
+    virtual void Shutdown() = 0;
+    /// Builds the application bar's views in the frame; when one of them cannot be built, the bar is shown or not as
+    /// the interface preferences say.
+    virtual void CreateApplicationBar() = 0;
+    /// Turns the application bar off and gives up its views.
+    virtual void DestroyApplicationBar() = 0;
+    /// Where the application bar's node with that id lies on the screen; false when the bar has no such node.
+    [[nodiscard]] virtual bool GetAppBarNodeGlobalRect(ZqRect& rect, const std::string& node) = 0;
     virtual void SystemColorsChanged() = 0;
 
     /// The document windows of the library's workspace.
