@@ -1,12 +1,12 @@
 #include "plugin/workspaces/settings/WorkspaceSettingsMigration.h"
 
 #include "hostlib/base/FileUtils.h"
+#include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/IServiceRegistry.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/streams/StreamUtil.h"
 #include "platform/lumo/core/Assertions.h"
-#include "plugin/workspaces/preferences/RunsAsProduct.h"
 #include "plugin/workspaces/settings/ContainedPath.h"
 #include "plugin/workspaces/settings/api/ISettingsMigrationService.h"
 
@@ -62,7 +62,8 @@ TyFile PreviousDefaultFolder()
 /// Whether renaming brings a workspace of the previous version out of the way of a supplied one.
 bool RenamingApplies()
 {
-    if (!RunsAsProduct({ProductFeatureSet::kTessary, ProductFeatureSet::kAllProducts}))
+    const auto product = static_cast<ProductFeatureSet>(WLocaleSetting::GetLocale().featureSet & 0xFF00);
+    if (product != ProductFeatureSet::kTessary && product != ProductFeatureSet::kAllProducts)
         return false;
     const auto service = FromSession<ISettingsMigrationService>();
     if (!service)
