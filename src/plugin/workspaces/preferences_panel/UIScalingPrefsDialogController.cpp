@@ -4,6 +4,7 @@
 #include "hostlib/session/IUIScalingPrefs.h"
 #include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/session/ScalingUtils.h"
+#include "hostlib/widgets/CAlert.h"
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/IRealValueData.h"
 #include "plugin/workspaces/preferences/api/ScalingAndTouchPrefsCmds.h"
@@ -81,13 +82,34 @@ public:
         after.scaleSlider = SliderValue(kScaleSlider, before.scaleSlider);
         after.boundingBoxSlider = SliderValue(kBoundingBoxSlider, before.boundingBoxSlider);
         after.cursorOption = GetTriStateControlData(kCursorOption) == ITriStateControlData::kSelected;
-        if (ScalingUtils::SliderValToAppScale(after.scaleSlider) != RunningScale())
+        const bool restartNeeded = ScalingUtils::SliderValToAppScale(after.scaleSlider) != RunningScale();
+        if (restartNeeded)
             after.restartPending = true;
         Process(after);
         LogChanges(before, after);
+        if (restartNeeded)
+            OfferRestart();
     }
 
 private:
+    /// Restart Now schedules the restart, so that it comes once the dialog has closed; Later keeps the old scale.
+    static void OfferRestart()
+    {
+        constexpr std::int32_t kRestartNow = 1;
+        constexpr std::int32_t kLater = 2;
+        const CAlert::Answer answer = CAlert::ModalAlert({
+            .message = ZqString::Key("UIScalingRestartAlertString"),
+            .buttons = {ZqString::Key("UIScalingRestartNowButtonString"),
+                        ZqString::Key("UIScalingRestartLaterButtonString")},
+            .defaultButton = kRestartNow,
+            .cancelButton = kLater,
+        });
+        if (answer.button != kRestartNow)
+            return;
+        if (const auto command = CmdUtils::CreateCommand(kUIScalingPrefsRestartCmd))
+            (void)CmdUtils::ScheduleCommand(command.get());
+    }
+
     void ShowSlider(WidgetID widget, double maximum, ZqReal value) const
     {
         const InterfacePtr<IRealValueData> slider(FindField(widget, nullptr).get());
