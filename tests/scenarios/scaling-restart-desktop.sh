@@ -11,16 +11,23 @@ start_program scaling-restart-desktop.drive
 next_state before "no state from the program"
 printf '%s' "$before" | grep -q '"modal":true' || { echo "no restart alert: $before"; exit 1; }
 
-# The first run's window goes, and the new run's comes.
+# The first run's windows go before it starts again; every window after that is the new run's, which is quit.
 tries=0
-until [ -n "$(xdotool search --name '^Tessary$' 2>/dev/null)" ] && grep -q restarted "$work/err" 2>/dev/null; do
+until grep -q restarted "$work/err" 2>/dev/null; do
     tries=$((tries + 1))
     [ "$tries" -gt 300 ] && { echo "the program did not start again"; cat "$work/err"; exit 1; }
     kill -0 "$app" 2>/dev/null || { echo "the program ended instead of starting again"; cat "$work/err"; exit 1; }
     sleep 0.1
 done
-window=$(xdotool search --name '^Tessary$' | head -n 1)
-xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+q
+tries=0
+while kill -0 "$app" 2>/dev/null; do
+    tries=$((tries + 1))
+    [ "$tries" -gt 200 ] && { echo "the restarted program did not quit"; cat "$work/err"; exit 1; }
+    for window in $(xdotool search --onlyvisible --name '^Tessary$' 2>/dev/null); do
+        xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+q 2>/dev/null
+    done
+    sleep 0.3
+done
 wait "$app"
 status=$?
 app=

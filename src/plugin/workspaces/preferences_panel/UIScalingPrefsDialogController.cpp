@@ -19,6 +19,9 @@ namespace {
 
 using namespace ScalingPanel;
 
+/// Reals closer than this are the same setting.
+constexpr ZqReal kRealTolerance = 1e-8;
+
 struct ScalingValues {
     ZqReal scaleSlider = 0;
     bool cursorOption = true;
@@ -40,7 +43,7 @@ void LogChanges(const ScalingValues& before, const ScalingValues& after)
         return;
     if (before.cursorOption != after.cursorOption)
         logger->LogEvent("UIScaling", "CursorCheckboxChangeEvent", after.cursorOption ? "Checked" : "UnChecked");
-    if (std::abs(before.boundingBoxSlider - after.boundingBoxSlider) >= 1e-8) {
+    if (std::abs(before.boundingBoxSlider - after.boundingBoxSlider) >= kRealTolerance) {
         // The positions are reported as 1 to 4.
         char value[32];
         std::snprintf(value, sizeof value, "%f", double(float(after.boundingBoxSlider + 1.0)));
@@ -87,7 +90,9 @@ public:
             after.restartPending = true;
         Process(after);
         LogChanges(before, after);
-        if (restartNeeded)
+        // Asked once for each new size: not again at every OK of the preferences while it waits, nor for the size
+        // that --scale overrides.
+        if (restartNeeded && std::abs(after.scaleSlider - before.scaleSlider) >= kRealTolerance)
             OfferRestart();
     }
 
