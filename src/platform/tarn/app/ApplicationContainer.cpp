@@ -112,10 +112,19 @@ void LayoutHostViews(HWND container, ContainerState& state)
         return TakesRoom(state, slot) ? static_cast<int>(std::ceil(state.hostViews[slot].width * scale)) : 0;
     };
     const int row = state.menuBarHeight > 0 ? state.menuBarHeight : 0;
+    // The room right of the titles goes to the search area first, then to the bar and then, only when all of it fits,
+    // to the workspace menu; the home area has what is left.
+    int room = std::max(0, static_cast<int>(client.right) - state.menuTitlesWidth);
+    int widths[4]{};
+    for (const int slot : {1, 0, kWorkspaceMenuSlot, 2}) {
+        const int wanted = pixels(slot);
+        widths[slot] = slot == kWorkspaceMenuSlot && wanted > room ? 0 : std::min(wanted, room);
+        room -= widths[slot];
+    }
     int right = static_cast<int>(client.right);
     RECT places[4]{};
     for (const int slot : {1, kWorkspaceMenuSlot, 0, 2}) {
-        const int left = std::max(std::min(state.menuTitlesWidth, right), right - pixels(slot));
+        const int left = std::max(std::min(state.menuTitlesWidth, right), right - widths[slot]);
         places[slot] = {left, 0, right, row};
         right = left;
     }

@@ -213,6 +213,19 @@ TEST_F(ApplicationContainerTest, TheWorkspaceMenuIsHeldWithItsSelectionAndTakesR
     };
     EXPECT_EQ(clientOf(search), std::make_tuple(width - 100, 100));
     EXPECT_EQ(clientOf(workspaces), std::make_tuple(width - 250, 150));
+    // A bar that needs the row keeps it: the menu gives way whole rather than be cut.
+    HWND bar = nullptr;
+    ASSERT_EQ(TARNApplicationContainerGetHostView(frame, TARNViewKind_ApplicationContainerHost, &bar), kTARNNoError);
+    ShowWindow(bar, SW_SHOW);
+    ASSERT_EQ(TARNApplicationContainerChangeHostViewPreferredSize(frame, TARNViewKind_ApplicationContainerHost,
+                                                                  float(width - 200), 26),
+              kTARNNoError);
+    EXPECT_EQ(std::get<1>(clientOf(workspaces)), 0);
+    EXPECT_EQ(clientOf(bar), std::make_tuple(100, width - 200));
+    ASSERT_EQ(
+        TARNApplicationContainerChangeHostViewPreferredSize(frame, TARNViewKind_ApplicationContainerHost, 300, 26),
+        kTARNNoError);
+    EXPECT_EQ(clientOf(workspaces), std::make_tuple(width - 250, 150));
     ASSERT_EQ(TARNApplicationContainerShowWorkspaceMenu(frame, false), kTARNNoError);
     EXPECT_EQ(std::get<1>(clientOf(workspaces)), 0);
 
