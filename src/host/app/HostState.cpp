@@ -1,5 +1,6 @@
 #include "host/app/HostState.h"
 
+#include "host/app/AppRestart.h"
 #include "host/app/UsageLog.h"
 #include "host/documents/DocumentList.h"
 #include "host/documents/DocumentModel.h"
@@ -281,7 +282,8 @@ json ServicesState()
               {"connected", cloud.connected},
               {"opened", opened},
               {"shared", cloud.shared}}},
-            {"addresses", windows::ShellOpenedAddresses()}};
+            {"addresses", windows::ShellOpenedAddresses()},
+            {"restarts", app_restart::NotedRestarts()}};
 }
 
 /// The commands that native code sent to the extensions, oldest first; a payload is shown as the JSON text it is.

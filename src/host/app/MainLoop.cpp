@@ -1,5 +1,6 @@
 #include "host/app/MainLoop.h"
 
+#include "hostlib/commands/IHostWorkQueue.h"
 #include "hostlib/idle/IIdleTaskManager.h"
 #include "hostlib/session/ISession.h"
 #include "platform/windows/Messages.h"
@@ -38,6 +39,15 @@ DWORD RunIdleTasks()
     return tasks ? tasks->RunIdleTasks(IsMessageWaiting) : INFINITE;
 }
 
+/// Runs the commands scheduled so far, as the application's own loop does between events, so that a wait of the
+/// driver's runs them as the user's program would. Lazy notifications go out as each command ends.
+void RunScheduledCommands(IHostWorkQueue* work)
+{
+    if (!work)
+        return;
+    while (!work->ProcessSecondary()) { }
+}
+
 void WaitForMessages(DWORD milliseconds)
 {
     MsgWaitForMultipleObjects(0, nullptr, FALSE, milliseconds, QS_ALLINPUT);
@@ -48,8 +58,11 @@ void WaitForMessages(DWORD milliseconds)
 int MainLoop::Run()
 {
     MSG message{};
-    while (DispatchAvailable(message, false))
+    const auto work = FromSession<IHostWorkQueue>();
+    while (DispatchAvailable(message, false)) {
+        RunScheduledCommands(work.get());
         WaitForMessages(RunIdleTasks());
+    }
     return static_cast<int>(message.wParam);
 }
 
@@ -59,11 +72,13 @@ void MainLoop::RunFor(display::Clock::duration time)
     const auto end = Clock::now() + time;
     const bool outer = waitingForTime;
     MSG message{};
+    const auto work = FromSession<IHostWorkQueue>();
     for (;;) {
         // What is dispatched here may start a loop of its own, which is not this wait.
         waitingForTime = false;
         if (!DispatchAvailable(message, true))
             break;
+        RunScheduledCommands(work.get());
         const DWORD due = RunIdleTasks();
         const auto now = Clock::now();
         if (now >= end)

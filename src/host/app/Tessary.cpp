@@ -1,5 +1,6 @@
 #include "host/app/Tessary.h"
 
+#include "host/app/AppRestart.h"
 #include "host/app/CommandLine.h"
 #include "host/app/DocumentMenus.h"
 #include "host/app/Driver.h"
@@ -14,19 +15,21 @@
 #include "host/app/RunOperation.h"
 #include "host/app/SecondLaunch.h"
 #include "host/app/SelectionMenus.h"
-#include "host/app/ViewMenus.h"
 #include "host/app/StartupError.h"
 #include "host/app/StartupScale.h"
 #include "host/app/Version.h"
+#include "host/app/ViewMenus.h"
 #include "host/tools/HostTools.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/session/IApplicationDelegate.h"
 #include "platform/display/DesktopDisplay.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/core/MainThread.h"
+#include "platform/windows/Messages.h"
 #include "platform/windows/SharedDesktop.h"
 #include "platform/windows/SharedMemory.h"
 #include "platform/windows/Shell.h"
+#include "platform/windows/Windows.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -200,6 +203,15 @@ int Run(const CommandLine& line)
     std::optional<DocumentOpening> opening(std::in_place, documents, line);
 
     const auto display = OpenDisplay(line, ChooseStartupScale(line.scale));
+    // A restart for a new interface scale quits as the user does; offscreen it is only counted.
+    const app_restart::Restarter restarter(
+        display::Clock::IsVirtual(), [&documents] { return !documents || documents->CloseAllAsking(); },
+        [] {
+            if (const HWND frame = OpenedFrame(); frame && IsWindow(frame))
+                PostMessageW(frame, WM_CLOSE, 0, 0);
+            else
+                PostQuitMessage(0);
+        });
     // Offscreen, web addresses are only noted: there is no desktop to show them.
     windows::SetShellOpensAddresses(!display::Clock::IsVirtual());
     // Offscreen nobody else can quit, so an absent script is one that quits at once.
@@ -240,7 +252,10 @@ int RunTessary(int argc, char** argv)
             std::cout << "tessary " << kTessaryVersion << std::endl;
             return 0;
         }
-        return Run(line);
+        const int exitCode = Run(line);
+        if (exitCode != 0 || !app_restart::IsRestartPending())
+            return exitCode;
+        return app_restart::ExecAgain(argv[0], app_restart::RestartArguments({arguments.begin(), arguments.end()}));
     } catch (const ScriptError& error) {
         std::cerr << error.what() << std::endl;
         return error.ExitCode();

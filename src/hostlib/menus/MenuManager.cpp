@@ -64,7 +64,7 @@ bool MenuManager::HasMenu(const std::string& path) const
     return menus_.contains(WithoutTrailingColon(path));
 }
 
-ErrorCode MenuManager::AddMenuItem(ActionID action, const std::string& path, double position)
+ErrorCode MenuManager::AddMenuItem(ActionID action, const std::string& path, double position, std::string title)
 {
     const std::string menu = WithoutTrailingColon(path);
     if (action == kInvalidActionID || menu.empty()) {
@@ -75,7 +75,7 @@ ErrorCode MenuManager::AddMenuItem(ActionID action, const std::string& path, dou
         && std::ranges::any_of(menus_[menu], [action](const Item& item) { return item.action == action; }))
         return kFailure;
     EnsureMenu(menu);
-    Insert(menu, {ShownMenuItem::Kind::kAction, action, position, {}, {}});
+    Insert(menu, {ShownMenuItem::Kind::kAction, action, position, std::move(title), {}});
     Tell(action, menu, position);
     return kSuccess;
 }
@@ -225,7 +225,7 @@ std::optional<ShownMenuItem> MenuManager::Present(const std::string& path, const
         // An item whose action went away is not shown rather than shown dead.
         if (!state || !state->visible)
             return std::nullopt;
-        shown.title = actions_.GetName(item.action);
+        shown.title = item.title.empty() ? actions_.GetName(item.action) : lumocore::ToUTF16(item.title);
         shown.enabled = state->enabled;
         shown.checked = state->checked;
         shown.shortcut = shortcuts_.GetShortcutText(item.action);

@@ -63,8 +63,8 @@ public:
     }
 
     /// Adds the action to the menu at the path, creating the sub-menus of the path that are missing. The same action
-    /// may stand in several menus, but only once in each.
-    ErrorCode AddMenuItem(ActionID action, const std::string& path, double position);
+    /// may stand in several menus, but only once in each. A `title` (UTF-8) is shown in place of the action's name.
+    ErrorCode AddMenuItem(ActionID action, const std::string& path, double position, std::string title = {});
     /// A path ending in ":" (or not) names the sub-menu itself: "Main:&Edit:&Undo:" is "&Undo" in "Main:&Edit".
     ErrorCode AddSubmenu(const std::string& path, double position);
     /// A separator that names an action goes with that action's items in RemoveMenuItems.
@@ -106,7 +106,7 @@ private:
         ShownMenuItem::Kind kind;
         ActionID action{};
         double position = 0;
-        /// Sub-menus: the title, and the path of what they open.
+        /// Sub-menus: the title, and the path of what they open; actions: a title in place of their name, if any.
         std::string title;
         std::string submenu;
     };

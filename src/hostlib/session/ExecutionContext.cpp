@@ -10,6 +10,7 @@ namespace {
 
 ExecutionContext* gContext = nullptr;
 ISession* gSession = nullptr;
+ApplicationRestarter gRestarter;
 
 class Session : public CZqUnknown<ISession> {
 public:
@@ -37,6 +38,7 @@ public:
 
     ApplicationState GetState() const override { return state_; }
     void SetState(ApplicationState state) override { state_ = state; }
+    bool RequestRestart() override { return gRestarter && gRestarter(); }
 
 private:
     ApplicationState state_ = ApplicationState::kStarting;
@@ -48,6 +50,11 @@ const BossClass kWorkspace{kWorkspaceBoss, {Implementation<CZqUnknown<IPreferenc
 const BossClass kSessionWorkspace{kSessionWorkspaceBoss, kWorkspaceBoss, {}};
 
 } // namespace
+
+void SetApplicationRestarter(ApplicationRestarter restarter)
+{
+    gRestarter = std::move(restarter);
+}
 
 ISession* GetExecutionContextSession()
 {

@@ -2,6 +2,8 @@
 
 #include "hostlib/object_model/IZqUnknown.h"
 
+#include <functional>
+
 inline constexpr auto kApplicationBoss = IdFromName<ClassID>("ApplicationBoss");
 
 enum class ApplicationState {
@@ -18,4 +20,12 @@ public:
 
     [[nodiscard]] virtual ApplicationState GetState() const = 0;
     virtual void SetState(ApplicationState state) = 0;
+    /// Asks the host to end the program as the user's quit does and start it again as it was started; false when
+    /// the host cannot or the user keeps the program running.
+    virtual bool RequestRestart() = 0;
 };
+
+/// What the host does when a restart is asked for, as `IHostApplication::RequestRestart` answers; none for a host
+/// that cannot restart.
+using ApplicationRestarter = std::function<bool()>;
+void SetApplicationRestarter(ApplicationRestarter restarter);

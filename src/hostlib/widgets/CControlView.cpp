@@ -1,11 +1,23 @@
 #include "hostlib/widgets/CControlView.h"
 
+#include "hostlib/session/ISession.h"
+#include "hostlib/widgets/ISuppressedUI.h"
 #include "hostlib/widgets/WidgetImplementations.h"
 #include "platform/lumo/controls/Control.h"
 
 #include <algorithm>
 
 using namespace lumoui;
+
+namespace {
+
+bool IsSuppressed(const IControlView& view, bool (ISuppressedUI::*query)(const IControlView&))
+{
+    const auto suppressed = FromSession<ISuppressedUI>();
+    return suppressed && (suppressed.get()->*query)(view);
+}
+
+} // namespace
 
 ui::UI_Node* CControlView::Get_UI_Node() const
 {
@@ -22,10 +34,11 @@ ZqRect CControlView::GetFrame() const
     return {bounds.x, bounds.y, bounds.x + bounds.width, bounds.y + bounds.height};
 }
 
+// A widget that the deployment hides or disables stays so, whatever its owner asks.
 void CControlView::Show(bool show)
 {
     if (auto* node = Get_UI_Node())
-        node->SetVisible(show);
+        node->SetVisible(show && !IsSuppressed(*this, &ISuppressedUI::IsWidgetHidden));
 }
 
 bool CControlView::IsVisible() const
@@ -38,7 +51,7 @@ void CControlView::Enable(bool enable, bool invalidate)
     auto* node = Get_UI_Node();
     if (!node)
         return;
-    node->UI_SetDisabled(!enable);
+    node->UI_SetDisabled(!enable || IsSuppressed(*this, &ISuppressedUI::IsWidgetDisabled));
     if (invalidate)
         node->Invalidate();
 }

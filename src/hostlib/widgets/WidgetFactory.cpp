@@ -5,6 +5,8 @@
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/observers/ISubject.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/widgets/ISuppressedUI.h"
 #include "hostlib/widgets/WidgetIds.h"
 #include "hostlib/widgets/WidgetImplementations.h"
 #include "platform/lumo/controls/Box.h"
@@ -165,7 +167,9 @@ InterfacePtr<IControlView> MakeWidget(IntrusivePtr<ui::UI_Node> node, WidgetID w
     return view;
 }
 
-InterfacePtr<IControlView> MakeWidgetTree(IntrusivePtr<ui::UI_Node> top, const ClassOf& classOf)
+namespace {
+
+InterfacePtr<IControlView> MakeWidgets(IntrusivePtr<ui::UI_Node> top, const ClassOf& classOf)
 {
     if (!top)
         return {};
@@ -175,7 +179,32 @@ InterfacePtr<IControlView> MakeWidgetTree(IntrusivePtr<ui::UI_Node> top, const C
     if (!panel)
         return view;
     for (const auto& child : top->GetChildren())
-        panel->AddWidget(MakeWidgetTree(child, classOf));
+        panel->AddWidget(MakeWidgets(child, classOf));
+    return view;
+}
+
+/// Hides and disables what the deployment suppresses, once every widget knows the widgets that hold it.
+void ApplySuppression(IControlView& view, ISuppressedUI& suppressed)
+{
+    if (suppressed.IsWidgetHidden(view))
+        view.Hide();
+    if (suppressed.IsWidgetDisabled(view))
+        view.Enable(false);
+    const InterfacePtr<IPanelControlData> panel(&view);
+    if (!panel)
+        return;
+    for (std::int32_t index = 0; index < panel->Length(); ++index)
+        if (const auto child = panel->GetWidget(index))
+            ApplySuppression(*child, suppressed);
+}
+
+} // namespace
+
+InterfacePtr<IControlView> MakeWidgetTree(IntrusivePtr<ui::UI_Node> top, const ClassOf& classOf)
+{
+    auto view = MakeWidgets(std::move(top), classOf);
+    if (const auto suppressed = FromSession<ISuppressedUI>(); view && suppressed)
+        ApplySuppression(*view, *suppressed);
     return view;
 }
 

@@ -35,9 +35,12 @@ struct ContainerState {
         float width = 0;
         float height = 0;
     };
-    /// By kind: host, search, home.
-    HostView hostViews[3];
+    /// By kind: host, search, home, workspace menu.
+    HostView hostViews[4];
     bool workspaceMenuShown = true;
+    std::shared_ptr<TARNMenu> workspaceMenu;
+    /// The action of the workspace menu's selected item, 0 for none.
+    std::int32_t workspaceSelection = 0;
     /// Pixels from the menu bar's left end that its titles take.
     int menuTitlesWidth = 0;
     /// The application bar's kind is put away: its host views take no room and are not seen.
@@ -59,6 +62,8 @@ int SlotOf(std::int32_t kind)
         return 1;
     case TARNViewKind_ApplicationContainerHome:
         return 2;
+    case TARNViewKind_ApplicationContainerWorkspaceMenu:
+        return 3;
     default:
         return -1;
     }
@@ -87,30 +92,47 @@ float ScaleOf(HWND container)
     return dpi > 0 ? static_cast<float>(dpi) / USER_DEFAULT_SCREEN_DPI : 1.0f;
 }
 
-bool TakesRoom(const ContainerState::HostView& view)
+constexpr int kWorkspaceMenuSlot = 3;
+
+bool TakesRoom(const ContainerState& state, int slot)
 {
+    const ContainerState::HostView& view = state.hostViews[slot];
+    if (slot == kWorkspaceMenuSlot && !state.workspaceMenuShown)
+        return false;
     return view.window && IsWindowVisible(view.window) && view.height > 0;
 }
 
-/// The views stand in the menu bar's row, from its right end: the search area last, the bar before it and the home
-/// area before the bar, each as wide as it asks to be while the row has room. The menus keep the row's left end.
+/// The views stand in the menu bar's row, from its right end: the search area last, the workspace menu before it,
+/// the bar before that and the home area before the bar, each as wide as it asks to be while the row has room. The
+/// menus keep the row's left end.
 void LayoutHostViews(HWND container, ContainerState& state)
 {
     const float scale = ScaleOf(container);
     RECT client{};
     GetClientRect(container, &client);
-    const auto pixels = [&](const ContainerState::HostView& view) {
-        return TakesRoom(view) && !state.hostViewsSuppressed ? static_cast<int>(std::ceil(view.width * scale)) : 0;
+    const auto pixels = [&](int slot) {
+        return TakesRoom(state, slot) && !state.hostViewsSuppressed
+                   ? static_cast<int>(std::ceil(state.hostViews[slot].width * scale))
+                   : 0;
     };
     const int row = state.menuBarHeight > 0 && !state.hostViewsSuppressed ? state.menuBarHeight : 0;
+    // The room right of the titles goes to the search area first, then to the bar and then, only when all of it fits,
+    // to the workspace menu; the home area has what is left.
+    int room = std::max(0, static_cast<int>(client.right) - state.menuTitlesWidth);
+    int widths[4]{};
+    for (const int slot : {1, 0, kWorkspaceMenuSlot, 2}) {
+        const int wanted = pixels(slot);
+        widths[slot] = slot == kWorkspaceMenuSlot && wanted > room ? 0 : std::min(wanted, room);
+        room -= widths[slot];
+    }
     int right = static_cast<int>(client.right);
-    RECT places[3]{};
-    for (const int slot : {1, 0, 2}) {
-        const int left = std::max(std::min(state.menuTitlesWidth, right), right - pixels(state.hostViews[slot]));
+    RECT places[4]{};
+    for (const int slot : {1, kWorkspaceMenuSlot, 0, 2}) {
+        const int left = std::max(std::min(state.menuTitlesWidth, right), right - widths[slot]);
         places[slot] = {left, 0, right, row};
         right = left;
     }
-    for (int slot = 0; slot < 3; ++slot) {
+    for (int slot = 0; slot < 4; ++slot) {
         const HWND window = state.hostViews[slot].window;
         if (!window)
             continue;
@@ -385,7 +407,10 @@ TARNResult TARNApplicationContainerShowWorkspaceMenu(HWND container, bool show)
     ContainerState* state = IsContainer(container) ? StateOf(container) : nullptr;
     if (!state)
         return kTARNBadParameter;
-    state->workspaceMenuShown = show;
+    if (state->workspaceMenuShown != show) {
+        state->workspaceMenuShown = show;
+        LayoutHostViews(container, *state);
+    }
     return kTARNNoError;
 }
 
@@ -393,6 +418,51 @@ bool TARNApplicationContainerIsWorkspaceMenuShown(HWND container)
 {
     const ContainerState* state = IsContainer(container) ? StateOf(container) : nullptr;
     return state && state->workspaceMenuShown;
+}
+
+TARNResult TARNApplicationContainerGetWorkspaceMenu(HWND container, std::shared_ptr<TARNMenu>* menu)
+{
+    const ContainerState* state = IsContainer(container) ? StateOf(container) : nullptr;
+    if (!state || !menu)
+        return kTARNBadParameter;
+    *menu = state->workspaceMenu;
+    return kTARNNoError;
+}
+
+TARNResult TARNApplicationContainerChangeWorkspaceMenu(HWND container, std::shared_ptr<TARNMenu> menu)
+{
+    ContainerState* state = IsContainer(container) ? StateOf(container) : nullptr;
+    if (!state)
+        return kTARNBadParameter;
+    if (state->workspaceMenu != menu)
+        state->workspaceSelection = 0;
+    state->workspaceMenu = std::move(menu);
+    return kTARNNoError;
+}
+
+TARNResult TARNApplicationContainerChangeWorkspaceMenuSelection(HWND container, std::int32_t action)
+{
+    ContainerState* state = IsContainer(container) ? StateOf(container) : nullptr;
+    if (!state || !state->workspaceMenu || action == 0)
+        return kTARNBadParameter;
+    const auto& items = state->workspaceMenu->items;
+    if (std::ranges::none_of(items, [action](const TARNMenuItem& item) { return item.action == action; }))
+        return kTARNBadParameter;
+    state->workspaceSelection = action;
+    return kTARNNoError;
+}
+
+TARNResult TARNApplicationContainerGetWorkspaceMenuSelection(HWND container, const TARNMenuItem** item)
+{
+    const ContainerState* state = IsContainer(container) ? StateOf(container) : nullptr;
+    if (!state || !item)
+        return kTARNBadParameter;
+    *item = nullptr;
+    if (state->workspaceMenu && state->workspaceSelection != 0)
+        for (const TARNMenuItem& each : state->workspaceMenu->items)
+            if (each.action == state->workspaceSelection)
+                *item = &each;
+    return kTARNNoError;
 }
 
 HWND TARNApplicationContainerOfHostView(HWND window)

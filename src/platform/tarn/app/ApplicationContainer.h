@@ -7,6 +7,9 @@
 #include "platform/windows/Types.h"
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 using TARNResult = std::int32_t;
 
@@ -39,6 +42,8 @@ TARNResult TARNApplicationContainerGetContentRect(HWND container, RECT* content)
 enum TARNViewKind : std::int32_t {
     TARNViewKind_ApplicationContainerHost = 0,
     TARNViewKind_ApplicationContainerSearch = 1,
+    /// The workspace menu, between the bar and the search area; it takes room only while the menu is shown.
+    TARNViewKind_ApplicationContainerWorkspaceMenu = 2,
     TARNViewKind_ApplicationContainerHome = 3,
 };
 /// The window of a host view: a child of the frame, made hidden with the frame. A view takes room only while it is
@@ -51,6 +56,26 @@ TARNResult TARNApplicationContainerChangeHostViewPreferredSize(HWND container, s
 TARNResult TARNApplicationContainerSuppressHostViews(HWND container, bool suppressed);
 TARNResult TARNApplicationContainerShowWorkspaceMenu(HWND container, bool show);
 [[nodiscard]] bool TARNApplicationContainerIsWorkspaceMenuShown(HWND container);
+
+/// A menu that the frame keeps for its application: items that perform actions, and separators (action 0, title
+/// "-"). The application fills it and draws it in the workspace menu's host view; the frame holds it and its selection.
+struct TARNMenuItem {
+    std::int32_t action = 0;
+    std::u16string title;
+    bool enabled = true;
+};
+struct TARNMenu {
+    std::string name;
+    std::vector<TARNMenuItem> items;
+};
+/// The workspace menu that the frame holds; null when it has none.
+TARNResult TARNApplicationContainerGetWorkspaceMenu(HWND container, std::shared_ptr<TARNMenu>* menu);
+/// The frame holds `menu` from now on, null for none; the selection goes with the menu it was in.
+TARNResult TARNApplicationContainerChangeWorkspaceMenu(HWND container, std::shared_ptr<TARNMenu> menu);
+/// Selects the item of the action; `kTARNBadParameter` when the menu has none.
+TARNResult TARNApplicationContainerChangeWorkspaceMenuSelection(HWND container, std::int32_t action);
+/// The selected item, null when none is.
+TARNResult TARNApplicationContainerGetWorkspaceMenuSelection(HWND container, const TARNMenuItem** item);
 /// The frame whose host view `window` is, or null.
 [[nodiscard]] HWND TARNApplicationContainerOfHostView(HWND window);
 /// Lets the library tell a host view's owner that the frame moved or sized the view.

@@ -3,7 +3,7 @@
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/base/ZqString.h"
 #include "hostlib/session/ISession.h"
-#include "plugin/workspaces/suppression/api/ISuppressedUI.h"
+#include "hostlib/widgets/ISuppressedUI.h"
 
 namespace DocDialogControls {
 

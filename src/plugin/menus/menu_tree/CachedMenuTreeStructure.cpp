@@ -5,7 +5,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/streams/IZqStream.h"
 #include "platform/lumo/core/Assertions.h"
-#include "plugin/workspaces/suppression/api/ISuppressedUI.h"
+#include "hostlib/widgets/ISuppressedUI.h"
 
 #include <algorithm>
 #include <cmath>

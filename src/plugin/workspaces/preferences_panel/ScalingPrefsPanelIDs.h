@@ -18,6 +18,9 @@ inline constexpr ImplementationOf<IDialogController> kTouchWorkspacePrefsDialogC
 inline constexpr auto kScalingAndTouchPrefsComponentBoss = IdFromName<ClassID>("ScalingAndTouchPrefsComponentBoss");
 inline constexpr ImplementationOf<IActionComponent> kScalingAndTouchPrefsComponentImpl{137365};
 
+/// Restarts the application at the chosen scale; scheduled from the restart alert.
+inline constexpr ClassID kUIScalingPrefsRestartCmd{91343};
+
 namespace ScalingPanel {
 
 inline constexpr WidgetID kScaleSlider{137234};

@@ -4,6 +4,7 @@
 #include "hostlib/session/IUIScalingPrefs.h"
 #include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/session/ScalingUtils.h"
+#include "hostlib/widgets/CAlert.h"
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/IRealValueData.h"
 #include "plugin/workspaces/preferences/api/ScalingAndTouchPrefsCmds.h"
@@ -17,6 +18,9 @@
 namespace {
 
 using namespace ScalingPanel;
+
+/// Reals closer than this are the same setting.
+constexpr ZqReal kRealTolerance = 1e-8;
 
 struct ScalingValues {
     ZqReal scaleSlider = 0;
@@ -39,7 +43,7 @@ void LogChanges(const ScalingValues& before, const ScalingValues& after)
         return;
     if (before.cursorOption != after.cursorOption)
         logger->LogEvent("UIScaling", "CursorCheckboxChangeEvent", after.cursorOption ? "Checked" : "UnChecked");
-    if (std::abs(before.boundingBoxSlider - after.boundingBoxSlider) >= 1e-8) {
+    if (std::abs(before.boundingBoxSlider - after.boundingBoxSlider) >= kRealTolerance) {
         // The positions are reported as 1 to 4.
         char value[32];
         std::snprintf(value, sizeof value, "%f", double(float(after.boundingBoxSlider + 1.0)));
@@ -81,13 +85,36 @@ public:
         after.scaleSlider = SliderValue(kScaleSlider, before.scaleSlider);
         after.boundingBoxSlider = SliderValue(kBoundingBoxSlider, before.boundingBoxSlider);
         after.cursorOption = GetTriStateControlData(kCursorOption) == ITriStateControlData::kSelected;
-        if (ScalingUtils::SliderValToAppScale(after.scaleSlider) != RunningScale())
+        const bool restartNeeded = ScalingUtils::SliderValToAppScale(after.scaleSlider) != RunningScale();
+        if (restartNeeded)
             after.restartPending = true;
         Process(after);
         LogChanges(before, after);
+        // Asked once for each new size: not again at every OK of the preferences while it waits, nor for the size
+        // that --scale overrides.
+        if (restartNeeded && std::abs(after.scaleSlider - before.scaleSlider) >= kRealTolerance)
+            OfferRestart();
     }
 
 private:
+    /// Restart Now schedules the restart, so that it comes once the dialog has closed; Later keeps the old scale.
+    static void OfferRestart()
+    {
+        constexpr std::int32_t kRestartNow = 1;
+        constexpr std::int32_t kLater = 2;
+        const CAlert::Answer answer = CAlert::ModalAlert({
+            .message = ZqString::Key("UIScalingRestartAlertString"),
+            .buttons = {ZqString::Key("UIScalingRestartNowButtonString"),
+                        ZqString::Key("UIScalingRestartLaterButtonString")},
+            .defaultButton = kRestartNow,
+            .cancelButton = kLater,
+        });
+        if (answer.button != kRestartNow)
+            return;
+        if (const auto command = CmdUtils::CreateCommand(kUIScalingPrefsRestartCmd))
+            (void)CmdUtils::ScheduleCommand(command.get());
+    }
+
     void ShowSlider(WidgetID widget, double maximum, ZqReal value) const
     {
         const InterfacePtr<IRealValueData> slider(FindField(widget, nullptr).get());

@@ -12,7 +12,7 @@
 #include "plugin/workspaces/settings/ProfileSettings.h"
 #include "plugin/workspaces/settings/SessionPreferencesState.h"
 #include "plugin/workspaces/settings/SettingsArchive.h"
-#include "plugin/workspaces/suppression/api/ISuppressedUI.h"
+#include "hostlib/widgets/ISuppressedUI.h"
 
 #include <optional>
 #include <vector>

@@ -2,7 +2,9 @@
 
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/object_model/Registration.h"
+#include "hostlib/session/IHostApplication.h"
 #include "hostlib/session/IServiceRegistry.h"
+#include "hostlib/session/ISession.h"
 #include "plugin/workspaces/settings/api/ISettingsMigration.h"
 
 #include <unistd.h>
@@ -47,6 +49,12 @@ void SettingsMigrationService::SetStatus(SettingsMigrationStatus status, bool re
     // The first failure is the one the user is told of; a later one seldom says more.
     if (replace || status_ == SettingsMigrationStatus::kSuccess)
         status_ = status;
+}
+
+bool SettingsMigrationService::RestartApplication()
+{
+    const auto application = FromApplication<IHostApplication>();
+    return application && application->RequestRestart();
 }
 
 void SettingsMigrationService::ReadVersionNumbers()

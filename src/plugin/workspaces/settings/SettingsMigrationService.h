@@ -22,6 +22,7 @@ public:
     [[nodiscard]] bool GetRetry() const override { return retry_; }
     [[nodiscard]] int32_t GetPreviousMajorVersion() const override { return major_; }
     [[nodiscard]] int32_t GetPreviousMinorVersion() const override { return minor_; }
+    bool RestartApplication() override;
 
 private:
     void ReadVersionNumbers();

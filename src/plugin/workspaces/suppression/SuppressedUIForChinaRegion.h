@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hostlib/object_model/CZqUnknown.h"
-#include "plugin/workspaces/suppression/api/ISuppressedUI.h"
+#include "hostlib/widgets/ISuppressedUI.h"
 
 #include <cstdint>
 

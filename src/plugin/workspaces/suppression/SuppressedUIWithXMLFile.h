@@ -2,7 +2,7 @@
 
 #include "hostlib/base/TyFile.h"
 #include "hostlib/object_model/CZqUnknown.h"
-#include "plugin/workspaces/suppression/api/ISuppressedUI.h"
+#include "hostlib/widgets/ISuppressedUI.h"
 
 #include <map>
 #include <set>

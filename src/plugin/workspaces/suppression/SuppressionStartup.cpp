@@ -3,20 +3,18 @@
 #include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IStartupShutdownService.h"
-#include "plugin/workspaces/suppression/api/ISuppressedUI.h"
+#include "hostlib/widgets/ISuppressedUI.h"
 
 namespace {
 
-/// Reads the suppression files once the interface is up, and makes the application's actions and menus obey them:
-/// a hidden action loses its menu items and cannot be performed, a disabled one is shown greyed.
+/// Makes the application's actions and menus obey the suppression files once the interface is up: a hidden action
+/// loses its menu items and cannot be performed, a disabled one is shown greyed.
 class SuppressionStartup final : public CZqUnknown<IStartupShutdownService> {
 public:
     using CZqUnknown::CZqUnknown;
 
     void Startup() override
     {
-        if (const auto suppressed = FromSession<ISuppressedUI>())
-            suppressed->Reset();
         auto* application = ApplicationMenus::Current();
         if (!application)
             return;
@@ -62,10 +60,28 @@ private:
     int filter_ = 0;
 };
 
+/// Reads the suppression files before the interface is made, so that the widgets of its panels are made hidden or
+/// disabled as the files say.
+class SuppressedWidgetsStartup final : public CZqUnknown<IStartupShutdownService> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void Startup() override
+    {
+        if (const auto suppressed = FromSession<ISuppressedUI>())
+            suppressed->Reset();
+    }
+    void Shutdown() override { }
+};
+
 constexpr ImplementationOf<IStartupShutdownService> kSuppressionStartupImpl{"SuppressionStartup"};
+constexpr ImplementationOf<IStartupShutdownService> kSuppressedWidgetsStartupImpl{"SuppressedWidgetsStartup"};
 
 } // namespace
 
 REGISTER_IMPLEMENTATION(SuppressionStartup, kSuppressionStartupImpl);
+REGISTER_IMPLEMENTATION(SuppressedWidgetsStartup, kSuppressedWidgetsStartupImpl);
+const BossClass kSuppressedWidgetsStartupBoss{IdFromName<ClassID>("SuppressedWidgetsStartupBoss"),
+                                              {kSuppressedWidgetsStartupImpl, Provides<kStartupShutdownService>()}};
 const BossClass kSuppressionStartupBoss{IdFromName<ClassID>("SuppressionStartupBoss"),
                                         {kSuppressionStartupImpl, Provides<kLazyStartupShutdownService>()}};

@@ -18,6 +18,7 @@
 #include "plugin/menus/menu_sets/api/UICustomizationUtils.h"
 #include "plugin/panels/api/PaletteWorkspaceDefs.h"
 #include "plugin/workspaces/workspace_files/api/WorkspaceFile.h"
+#include "plugin/workspaces/workspaces/TarnWorkspaceMenuObserver.h"
 
 #include <algorithm>
 
@@ -353,6 +354,9 @@ void PaletteWorkspace::LoadInitialWorkspace()
     if (!LoadActiveWorkspace())
         (void)LoadStartupWorkspace(true);
     startupDone_ = true;
+    // The title area's workspace menu lists what there is once the first workspace has loaded.
+    if (const InterfacePtr<IObserver> menu{this, kTarnWorkspaceMenuObserverIID})
+        menu->AutoAttach();
     // The application bar stands above the palettes that the workspace placed.
     if (const Utils<IAppBarUtils> bar; bar)
         bar->CreateAppBarViews();

@@ -7,7 +7,8 @@
 #include "plugin/workspaces/workspaces/api/IPaletteWorkspace.h"
 
 // The commands through which workspaces change, so that the change is recorded and announced: loading one by name,
-// and recording which one is active.
+// recording which one is active, which screen resolution the application first started on, and that the new
+// Essentials workspace has been shown.
 
 namespace {
 
@@ -83,17 +84,66 @@ private:
     ZqString CreateName() override { return ZqString::Key("SetActiveWorkspaceCmdName"); }
 };
 
+/// Records the class of resolution that the application was first started on.
+class SetLaunchedOnRes final : public Command {
+public:
+    using Command::Command;
+
+private:
+    void SetUpTarget() override { SetTarget(kSessionWorkspaceTarget); }
+    void Do() override
+    {
+        const InterfacePtr<IStringValue> resolution(this, kLaunchedOnResolutionIID);
+        if (resolution)
+            SetData<IStringValue>(FromWorkspace<IStringValue>(kLaunchedOnResolutionIID).get(), resolution->Get(),
+                                  kLaunchedOnResolutionIID);
+    }
+    ZqString CreateName() override { return ZqString::Literal("Set High Res workspace shown"); }
+};
+
+/// Records that the new Essentials workspace has been shown, so that it is offered once.
+class SetNewEssentialsWorkspaceShownPrefCmd final : public Command {
+public:
+    using Command::Command;
+
+private:
+    void SetUpTarget() override
+    {
+        if (InterfacePtr<IBooleanValue>(this))
+            SetTarget(kSessionWorkspaceTarget);
+    }
+    void Do() override
+    {
+        const InterfacePtr<IBooleanValue> shown(this);
+        if (shown)
+            SetData<IBooleanValue>(FromWorkspace<IBooleanValue>(kNewEssentialsWorkspaceShownIID).get(), shown->Get(),
+                                   kNewEssentialsWorkspaceShownIID);
+    }
+    ZqString CreateName() override { return ZqString::Literal("Set New Essentials workspace shown"); }
+};
+
 constexpr ImplementationOf<ICommand> kLoadUserWorkspaceCmdImpl{91277};
 constexpr ImplementationOf<ILoadUserWorkspaceCmdData> kLoadUserWorkspaceCmdDataImpl{91279};
 constexpr ImplementationOf<ICommand> kSetActiveWorkspaceCmdImpl{91280};
+constexpr ImplementationOf<ICommand> kSetLaunchedOnResImpl{137319};
+constexpr ImplementationOf<ICommand> kSetNewEssentialsWorkspaceShownPrefCmdImpl{137323};
 
 } // namespace
 
 REGISTER_IMPLEMENTATION(LoadUserWorkspaceCmd, kLoadUserWorkspaceCmdImpl);
 REGISTER_IMPLEMENTATION(LoadUserWorkspaceCmdData, kLoadUserWorkspaceCmdDataImpl);
 REGISTER_IMPLEMENTATION(SetActiveWorkspaceCmd, kSetActiveWorkspaceCmdImpl);
+REGISTER_IMPLEMENTATION(SetLaunchedOnRes, kSetLaunchedOnResImpl);
+REGISTER_IMPLEMENTATION(SetNewEssentialsWorkspaceShownPrefCmd, kSetNewEssentialsWorkspaceShownPrefCmdImpl);
 
 const BossClass kLoadUserWorkspaceCmdClass{kLoadUserWorkspaceCmdBoss,
                                            {kLoadUserWorkspaceCmdImpl, kLoadUserWorkspaceCmdDataImpl}};
 const BossClass kSetActiveWorkspaceCmdClass{kSetActiveWorkspaceCmdBoss, {kSetActiveWorkspaceCmdImpl, kStringValueImpl}};
-const AddIn kActiveWorkspaceNameOnWorkspace{kSessionWorkspaceBoss, {kStringValueImpl.As(kActiveWorkspaceNameIID)}};
+const BossClass kSetLaunchedOnResClass{kSetLaunchedOnResCmdBoss,
+                                       {kSetLaunchedOnResImpl, kStringValueImpl.As(kLaunchedOnResolutionIID)}};
+const BossClass kSetNewEssentialsWorkspaceShownPrefCmdClass{
+    kSetNewEssentialsWorkspaceShownPrefCmdBoss, {kSetNewEssentialsWorkspaceShownPrefCmdImpl, kBooleanValueImpl}};
+const AddIn kActiveWorkspaceNameOnWorkspace{kSessionWorkspaceBoss,
+                                            {kStringValueImpl.As(kActiveWorkspaceNameIID),
+                                             kStringValueImpl.As(kLaunchedOnResolutionIID),
+                                             kBooleanValueImpl.As(kNewEssentialsWorkspaceShownIID)}};

@@ -5,6 +5,9 @@
 #include "hostlib/object_model/Ids.h"
 
 #include <cstdint>
+#include <string>
+
+class IPaletteWorkspace;
 
 namespace WorkspaceAction {
 
@@ -44,3 +47,12 @@ void OpenNewWorkspace();
 void OpenDeleteWorkspace();
 
 } // namespace WorkspaceDialogs
+
+namespace WorkspaceMenus {
+
+/// Lists the workspaces in Window > Workspace again, as files come and go.
+void RebuildWorkspaceMenu();
+/// The title of the reset item, which names the active workspace.
+[[nodiscard]] std::u16string ResetTitle(IPaletteWorkspace& workspaces);
+
+} // namespace WorkspaceMenus

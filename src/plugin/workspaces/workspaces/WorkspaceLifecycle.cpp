@@ -7,6 +7,7 @@
 #include "platform/lumo/core/MainThread.h"
 #include "plugin/panels/api/IPrivatePanelMgr.h"
 #include "plugin/workspaces/workspaces/PaletteWorkspace.h"
+#include "plugin/workspaces/workspaces/TarnWorkspaceMenuObserver.h"
 
 // The workspace of a session: once the panel manager has its panels, the active workspace is loaded; as it begins to
 // shut down, while every palette is still there, the running state of the active one is kept.
@@ -60,6 +61,8 @@ public:
     void Shutdown() override
     {
         if (const auto observer = FromSingleton<IObserver>(kPanelMgrBoss, kWorkspaceLifecycleObserverIID))
+            observer->AutoDetach();
+        if (const auto observer = FromSingleton<IObserver>(kPanelMgrBoss, kTarnWorkspaceMenuObserverIID))
             observer->AutoDetach();
     }
 };

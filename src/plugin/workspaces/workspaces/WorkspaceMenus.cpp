@@ -37,8 +37,9 @@ std::u16string Translated(const char* key)
     return ZqString::Key(key).Translated().GetWideString();
 }
 
-/// The active name, and the title of the reset item that names it.
-std::u16string ResetTitle(IPaletteWorkspace& workspaces)
+} // namespace
+
+std::u16string WorkspaceMenus::ResetTitle(IPaletteWorkspace& workspaces)
 {
     ZqString name = workspaces.GetActiveWorkspaceName();
     if (name.IsEmpty())
@@ -46,6 +47,10 @@ std::u16string ResetTitle(IPaletteWorkspace& workspaces)
     name.SetTranslatable(false);
     return StringUtils::WithParameters(ZqString::Key("PW_ResetActiveWorkspace"), {name}).Translated().GetWideString();
 }
+
+namespace {
+
+using WorkspaceMenus::ResetTitle;
 
 /// Loads a listed workspace through its command, unless it is the active one already.
 void LoadListed(std::int32_t index, std::int32_t kind)
@@ -129,7 +134,9 @@ void AddRange(ApplicationMenus& application, IPaletteWorkspace& workspaces, std:
     }
 }
 
-void RebuildWorkspaceMenu()
+} // namespace
+
+void WorkspaceMenus::RebuildWorkspaceMenu()
 {
     ApplicationMenus* application = ApplicationMenus::Current();
     const auto workspaces = Workspaces();
@@ -141,6 +148,8 @@ void RebuildWorkspaceMenu()
     AddRange(*application, *workspaces, IPaletteWorkspace::kSupplied);
     application->actions.SetName(kResetWorkspace, ResetTitle(*workspaces));
 }
+
+namespace {
 
 void AddFixedItems(ApplicationMenus& application)
 {
@@ -213,7 +222,8 @@ public:
         if (!application)
             return;
         AddFixedItems(*application);
-        application->menus.SetDynamicMenu(kWorkspaceMenu, [](const std::string&) { RebuildWorkspaceMenu(); });
+        application->menus.SetDynamicMenu(kWorkspaceMenu,
+                                          [](const std::string&) { WorkspaceMenus::RebuildWorkspaceMenu(); });
     }
 
     void Shutdown() override

@@ -153,3 +153,87 @@ TEST_F(ApplicationContainerTest, AChangeOfTheMenuBarsHeightLaysTheDocksOutAgain)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ApplicationContainerTest, TheWorkspaceMenuIsHeldWithItsSelectionAndTakesRoomBeforeTheSearchArea)
+{
+    const RECT bounds{0, 0, 800, 400};
+    HWND frame = nullptr;
+    ASSERT_EQ(TARNWin32ApplicationContainerCreate(nullptr, framework_, nullptr, &bounds, &frame), kTARNNoError);
+    ASSERT_EQ(TARNApplicationContainerSetMenuBarHeight(frame, 26), kTARNNoError);
+
+    std::shared_ptr<TARNMenu> held;
+    ASSERT_EQ(TARNApplicationContainerGetWorkspaceMenu(frame, &held), kTARNNoError);
+    EXPECT_FALSE(held);
+    const TARNMenuItem* selected = nullptr;
+    ASSERT_EQ(TARNApplicationContainerGetWorkspaceMenuSelection(frame, &selected), kTARNNoError);
+    EXPECT_EQ(selected, nullptr);
+    EXPECT_EQ(TARNApplicationContainerChangeWorkspaceMenuSelection(frame, 91140), kTARNBadParameter) << "no menu";
+
+    auto menu = std::make_shared<TARNMenu>(TARNMenu{"Workspaces", {{91140, u"Layout"}, {0, u"-"}, {91192, u"Base"}}});
+    ASSERT_EQ(TARNApplicationContainerChangeWorkspaceMenu(frame, menu), kTARNNoError);
+    ASSERT_EQ(TARNApplicationContainerGetWorkspaceMenu(frame, &held), kTARNNoError);
+    EXPECT_EQ(held, menu);
+    EXPECT_EQ(TARNApplicationContainerChangeWorkspaceMenuSelection(frame, 0), kTARNBadParameter) << "a separator";
+    EXPECT_EQ(TARNApplicationContainerChangeWorkspaceMenuSelection(frame, 91141), kTARNBadParameter) << "not listed";
+    ASSERT_EQ(TARNApplicationContainerChangeWorkspaceMenuSelection(frame, 91192), kTARNNoError);
+    ASSERT_EQ(TARNApplicationContainerGetWorkspaceMenuSelection(frame, &selected), kTARNNoError);
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(selected->title, u"Base");
+    // Refilled in place, the menu keeps what is selected while it is still listed.
+    menu->items.erase(menu->items.begin());
+    ASSERT_EQ(TARNApplicationContainerGetWorkspaceMenuSelection(frame, &selected), kTARNNoError);
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(selected->action, 91192);
+
+    // Its view stands left of the search area, as wide as it asks, and gives the room back while the menu is hidden.
+    HWND search = nullptr;
+    HWND workspaces = nullptr;
+    ASSERT_EQ(TARNApplicationContainerGetHostView(frame, TARNViewKind_ApplicationContainerSearch, &search),
+              kTARNNoError);
+    ASSERT_EQ(TARNApplicationContainerGetHostView(frame, TARNViewKind_ApplicationContainerWorkspaceMenu, &workspaces),
+              kTARNNoError);
+    ShowWindow(frame, SW_SHOW);
+    ShowWindow(search, SW_SHOW);
+    ShowWindow(workspaces, SW_SHOW);
+    ASSERT_EQ(
+        TARNApplicationContainerChangeHostViewPreferredSize(frame, TARNViewKind_ApplicationContainerSearch, 100, 26),
+        kTARNNoError);
+    ASSERT_EQ(TARNApplicationContainerChangeHostViewPreferredSize(frame, TARNViewKind_ApplicationContainerWorkspaceMenu,
+                                                                  150, 26),
+              kTARNNoError);
+    const auto [x, y, width, height] = Bounds(frame, true);
+    const auto clientOf = [frame](HWND view) {
+        RECT rect{};
+        GetWindowRect(view, &rect);
+        POINT origin{rect.left, rect.top};
+        ScreenToClient(frame, &origin);
+        return std::make_tuple(int(origin.x), int(rect.right - rect.left));
+    };
+    EXPECT_EQ(clientOf(search), std::make_tuple(width - 100, 100));
+    EXPECT_EQ(clientOf(workspaces), std::make_tuple(width - 250, 150));
+    // A bar that needs the row keeps it: the menu gives way whole rather than be cut.
+    HWND bar = nullptr;
+    ASSERT_EQ(TARNApplicationContainerGetHostView(frame, TARNViewKind_ApplicationContainerHost, &bar), kTARNNoError);
+    ShowWindow(bar, SW_SHOW);
+    ASSERT_EQ(TARNApplicationContainerChangeHostViewPreferredSize(frame, TARNViewKind_ApplicationContainerHost,
+                                                                  float(width - 200), 26),
+              kTARNNoError);
+    EXPECT_EQ(std::get<1>(clientOf(workspaces)), 0);
+    EXPECT_EQ(clientOf(bar), std::make_tuple(100, width - 200));
+    ASSERT_EQ(
+        TARNApplicationContainerChangeHostViewPreferredSize(frame, TARNViewKind_ApplicationContainerHost, 300, 26),
+        kTARNNoError);
+    EXPECT_EQ(clientOf(workspaces), std::make_tuple(width - 250, 150));
+    ASSERT_EQ(TARNApplicationContainerShowWorkspaceMenu(frame, false), kTARNNoError);
+    EXPECT_EQ(std::get<1>(clientOf(workspaces)), 0);
+
+    ASSERT_EQ(TARNApplicationContainerChangeWorkspaceMenu(frame, nullptr), kTARNNoError);
+    ASSERT_EQ(TARNApplicationContainerGetWorkspaceMenuSelection(frame, &selected), kTARNNoError);
+    EXPECT_EQ(selected, nullptr);
+    EXPECT_EQ(TARNApplicationContainerGetWorkspaceMenu(framework_, &held), kTARNBadParameter);
+    TARNWidgetDestroy(frame);
+}
+
+} // namespace

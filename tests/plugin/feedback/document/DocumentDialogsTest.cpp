@@ -9,7 +9,7 @@
 #include "plugin/feedback/document/WOpenDocDialog.h"
 #include "plugin/feedback/document/WPlaceFileDialog.h"
 #include "plugin/feedback/document/WSaveDocDialog.h"
-#include "plugin/workspaces/suppression/api/ISuppressedUI.h"
+#include "hostlib/widgets/ISuppressedUI.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

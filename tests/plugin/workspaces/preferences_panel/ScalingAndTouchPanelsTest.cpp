@@ -1,12 +1,15 @@
+#include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/IUndoHistory.h"
 #include "hostlib/dialogs/DialogWindow.h"
 #include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
+#include "hostlib/session/IHostApplication.h"
 #include "hostlib/session/IStartupShutdownService.h"
 #include "hostlib/session/IUIScalingPrefs.h"
 #include "hostlib/session/IUsageEventLogger.h"
+#include "hostlib/widgets/CAlert.h"
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IRealValueData.h"
@@ -163,6 +166,52 @@ TEST_F(ScalingAndTouchPanelsTest, BackAtTheRunningScaleNeedsNoRestartAndTheOther
     EXPECT_DOUBLE_EQ(Scaling()->GetBoundingBoxSlider(), 2.0);
     EXPECT_EQ(NotedUsage::events, (std::vector<std::string>{"UIScaling/CursorCheckboxChangeEvent/UnChecked",
                                                             "UIScaling/BoundingBoxSliderChangeEvent/3.000000"}));
+}
+
+TEST_F(ScalingAndTouchPanelsTest, ANewSizeOffersOneRestartWhichRestartNowAsksOfTheHost)
+{
+    int restarts = 0;
+    SetApplicationRestarter([&restarts] {
+        ++restarts;
+        return true;
+    });
+    std::vector<CAlert::Request> asked;
+    std::int32_t answer = 2;
+    const auto previous = CAlert::SetDialogPresenter([&](const CAlert::Request& request) {
+        asked.push_back(request);
+        return CAlert::Answer{.button = answer};
+    });
+    const auto chooseAndConfirm = [&](int steps) {
+        OpenPanel(kUIScaling, [&] {
+            Press(display::Key::Right, steps);
+            Click(WidgetID{kOKButtonWidgetID});
+        });
+        CmdUtils::ProcessScheduledCommands();
+    };
+
+    // Later keeps this run at its size, with the new one waiting.
+    chooseAndConfirm(2);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].message.GetUTF8String(), "UIScalingRestartAlertString");
+    ASSERT_EQ(asked[0].buttons.size(), 2u);
+    EXPECT_EQ(asked[0].buttons[0].GetUTF8String(), "UIScalingRestartNowButtonString");
+    EXPECT_EQ(asked[0].defaultButton, 1);
+    EXPECT_EQ(asked[0].cancelButton, 2);
+    EXPECT_EQ(restarts, 0);
+    EXPECT_TRUE(Scaling()->GetRestartPending());
+
+    // The same size waiting is not asked about again; another one is, and Restart Now restarts once it is processed.
+    chooseAndConfirm(0);
+    EXPECT_EQ(asked.size(), 1u);
+    answer = 1;
+    chooseAndConfirm(1);
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_EQ(restarts, 1);
+    EXPECT_FALSE(FromSession<IUndoHistory>()->GetUndoStepName(0, WorkspaceRef()).Contains(ZqString::Literal("Restart")))
+        << "the restart is no step to undo";
+
+    CAlert::SetDialogPresenter(previous);
+    SetApplicationRestarter(nullptr);
 }
 
 TEST_F(ScalingAndTouchPanelsTest, OneScaleStepDisablesTheScaleControls)

@@ -76,4 +76,24 @@ TEST_F(WorkspaceCommandsTest, SettingTheActiveNameAgainIsStillAnnounced)
     EXPECT_THAT(changes.heard, ElementsAre(std::uint32_t(IPaletteWorkspace::kActiveNameChange)));
 }
 
+TEST_F(WorkspaceCommandsTest, TheFirstResolutionAndTheEssentialsShownAreRecordedInTheSessionWorkspace)
+{
+    const auto resolution = CmdUtils::CreateCommand(kSetLaunchedOnResCmdBoss);
+    ASSERT_TRUE(SetData<IStringValue>(resolution.get(), ZqString::Literal("HighRes"), kLaunchedOnResolutionIID));
+    const auto shown = CmdUtils::CreateCommand(kSetNewEssentialsWorkspaceShownPrefCmdBoss);
+    ASSERT_TRUE(SetData<IBooleanValue>(shown.get(), true));
+
+    const WorkspaceChanges changes;
+    EXPECT_EQ(CmdUtils::ProcessCommand(resolution.get()), kSuccess);
+    EXPECT_EQ(CmdUtils::ProcessCommand(shown.get()), kSuccess);
+
+    EXPECT_EQ(
+        GetData<IStringValue>(FromWorkspace<IStringValue>(kLaunchedOnResolutionIID).get(), kLaunchedOnResolutionIID),
+        ZqString::Literal("HighRes"));
+    EXPECT_TRUE(GetData<IBooleanValue>(FromWorkspace<IBooleanValue>(kNewEssentialsWorkspaceShownIID).get(),
+                                       kNewEssentialsWorkspaceShownIID));
+    EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), ZqString::Literal("Essentials")) << "nothing else changes";
+    EXPECT_TRUE(changes.heard.empty()) << "neither is announced";
+}
+
 } // namespace

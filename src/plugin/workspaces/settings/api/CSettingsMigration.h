@@ -23,6 +23,23 @@ public:
     /// The files marked for upload so far, in order.
     [[nodiscard]] const std::vector<TyFile>& GetFilesMarkedForUpload() const { return marked_; }
 
+protected:
+    /// While it lives, `IsFileValid` accepts only files inside `folder`; for a `Copy` of a participant's own.
+    class FolderBeingCopied {
+    public:
+        FolderBeingCopied(CSettingsMigration& migration, const TyFile& folder)
+            : migration_(migration)
+        {
+            migration_.currentOldFolder_ = folder;
+        }
+        ~FolderBeingCopied() { migration_.currentOldFolder_ = {}; }
+        FolderBeingCopied(const FolderBeingCopied&) = delete;
+        FolderBeingCopied& operator=(const FolderBeingCopied&) = delete;
+
+    private:
+        CSettingsMigration& migration_;
+    };
+
 private:
     TyFile currentOldFolder_;
     std::vector<TyFile> marked_;

@@ -52,4 +52,6 @@ public:
     [[nodiscard]] virtual bool GetRetry() const = 0;
     [[nodiscard]] virtual int32_t GetPreviousMajorVersion() const = 0;
     [[nodiscard]] virtual int32_t GetPreviousMinorVersion() const = 0;
+    /// Has the host end the program and start it again, as a new interface scale needs; false when it does not.
+    virtual bool RestartApplication() = 0;
 };

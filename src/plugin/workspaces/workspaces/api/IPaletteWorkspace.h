@@ -86,6 +86,16 @@ public:
     [[nodiscard]] virtual bool GetSavedOnly() const = 0;
 };
 
+/// On the session workspace, an `IStringValue`: the class of screen resolution the application was first started on,
+/// "HighRes" or "LowRes" as translated.
+inline constexpr ZqIID kLaunchedOnResolutionIID{91241};
+/// On the session workspace, an `IBooleanValue`: the new Essentials workspace has been shown once.
+inline constexpr ZqIID kNewEssentialsWorkspaceShownIID{91243};
+
 inline constexpr ClassID kLoadUserWorkspaceCmdBoss{91172};
 /// Records the active name given as its `IStringValue`.
 inline constexpr ClassID kSetActiveWorkspaceCmdBoss{91193};
+/// Records the resolution class given as its `IStringValue` under `kLaunchedOnResolutionIID`.
+inline constexpr ClassID kSetLaunchedOnResCmdBoss{91363};
+/// Records the flag given as its `IBooleanValue` as the new-essentials-shown flag.
+inline constexpr ClassID kSetNewEssentialsWorkspaceShownPrefCmdBoss{91366};

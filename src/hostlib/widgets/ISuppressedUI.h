@@ -8,7 +8,7 @@ class IControlView;
 
 /// Whether a deployment has hidden or disabled a part of the interface: a widget, an action, a menu, a drag source or
 /// a custom control of a platform file dialog. The session's one answers yes as soon as one of the system's
-/// suppression services does.
+/// suppression services does. Every widget's view asks it whether the widget is shown and enabled.
 class ISuppressedUI : public IZqUnknown {
 public:
     static constexpr ZqIID kIID{91167};
