@@ -7,6 +7,7 @@
 #include "platform/windows/detail/ThreadQueue.h"
 #include "platform/windows/detail/Window.h"
 
+#include <atomic>
 #include <cairo.h>
 
 #include <cmath>
@@ -89,6 +90,7 @@ display::Region AreaOf(Window& window, const RECT* rect)
 
 void Invalidate(Window& window, const display::Region& area, bool children)
 {
+    windows::detail::NoteDamage();
     window.damage |= area;
     window.damage &= display::Region(windows::detail::ClientRect(window));
     if (!children)
@@ -115,19 +117,42 @@ void PaintNow(HWND handle)
 
 namespace windows::detail {
 
+namespace {
+
+/// Counts the times that a window gained damage; the count at which a look found none anywhere. The main loop looks
+/// for paint at every turn, and most turns have none to find.
+std::atomic<std::uint64_t> damageCount{1};
+std::atomic<std::uint64_t> cleanAt{0};
+
+} // namespace
+
+void NoteDamage()
+{
+    damageCount.fetch_add(1, std::memory_order_release);
+}
+
 std::optional<MSG> FindPaintMessage(HWND filter)
 {
     // Only the main thread has windows that show.
     if (!IsMainThread())
         return std::nullopt;
+    const std::uint64_t seen = damageCount.load(std::memory_order_acquire);
+    if (cleanAt.load(std::memory_order_relaxed) == seen)
+        return std::nullopt;
+    // Damage in a hidden window waits: showing it, giving it a parent or bringing it back from the task bar counts as
+    // new damage.
+    bool shownDamage = false;
     for (HWND handle : WindowsOfThread()) {
         auto* window = Find(handle);
         if (window->damage.IsEmpty() || !IsShown(*window))
             continue;
+        shownDamage = true;
         if (const std::lock_guard lock(QueueLock()); !PassesWindowFilter(filter, handle))
             continue;
         return MSG{handle, WM_PAINT, 0, 0, NowMilliseconds(), {}};
     }
+    if (!shownDamage)
+        cleanAt.store(seen, std::memory_order_relaxed);
     return std::nullopt;
 }
 

@@ -196,6 +196,7 @@ void DamageUnder(Window& window)
     if (!window.IsChild())
         return;
     auto* parent = Find(window.parent);
+    windows::detail::NoteDamage();
     parent->damage |= display::Region(window.rect);
     parent->damage &= display::Region(windows::detail::ClientRect(*parent));
 }
@@ -391,6 +392,7 @@ void ApplyPosition(Window& window, const WINDOWPOS& position)
         return;
     if (window.IsChild()) {
         auto* parent = Find(window.parent);
+        windows::detail::NoteDamage();
         parent->damage |= display::Region(oldRect);
         parent->damage &= display::Region(windows::detail::ClientRect(*parent));
     }
@@ -693,6 +695,7 @@ std::vector<HWND> TopLevelWindows()
 
 void DamageTree(Window& window)
 {
+    NoteDamage();
     window.damage = display::Region(ClientRect(window));
     for (HWND child : window.children)
         DamageTree(*Find(child));
@@ -1121,6 +1124,8 @@ HWND SetParent(HWND handle, HWND parent)
         return nullptr;
     const HWND old = window->IsChild() ? window->parent : kDesktop;
     const bool wasVisible = (window->style & WS_VISIBLE) != 0;
+    // Damage that it holds may show under its new parent.
+    windows::detail::NoteDamage();
     if (wasVisible)
         DamageUnder(*window);
     std::erase(SiblingsOf(*window), handle);
@@ -1357,6 +1362,8 @@ BOOL ShowWindow(HWND handle, int command)
     if (!window->IsChild()) {
         if (oldState == display::SurfaceState::Normal)
             window->normalRect = window->rect;
+        // A window that comes back from the task bar shows the damage that it kept.
+        windows::detail::NoteDamage();
         switch (command) {
         case SW_SHOWMINIMIZED:
         case SW_MINIMIZE:

@@ -79,6 +79,9 @@ std::vector<HWND> WindowsOfThread();
 std::vector<HWND> TopLevelWindows();
 /// Marks the window and everything in it for paint, as when its pixels are lost.
 void DamageTree(Window& window);
+/// To be called whenever a window gains damage: until then, a look for paint that found no damage anywhere need not
+/// look again.
+void NoteDamage();
 /// Windows go with the thread that made them, which can no longer answer for them.
 void ForgetWindowsOfThread(DWORD thread);
 /// What activation sends when the desktop gives the keyboard to a surface, or to another program (null).
