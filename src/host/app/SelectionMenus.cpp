@@ -35,7 +35,6 @@ constexpr double kObjectPosition = 250;
 constexpr ZqReal kRepeatGap = 12;
 constexpr int32_t kRepeatColumns = 3;
 /// What Add Frame makes, in points.
-constexpr ZqPoint kNewFrameSize{216, 144};
 
 /// The suite of the selection in the front view, while something there carries it.
 template <class Suite>
@@ -108,7 +107,7 @@ SelectionMenus::SelectionMenus(ApplicationMenus& application)
 
 SelectionMenus::~SelectionMenus()
 {
-    std::vector<ActionID> owned{kStepAndRepeatAction, kAddPageAction, kAddFrameAction};
+    std::vector<ActionID> owned{kStepAndRepeatAction, kAddPageAction};
     for (const StackingMove& move : kStackingMoves)
         owned.push_back(move.action);
     for (const ActionID action : owned) {
@@ -154,24 +153,6 @@ void SelectionMenus::AddPageActions()
             [] {
                 if (const LayoutView* view = LayoutView::Front(); view && view->GetDocument())
                     FrameCommands::AddPage(view->GetSpread());
-            },
-        .update = withView,
-        .area = kArea,
-    });
-    application_.actions.AddAction({
-        .id = kAddFrameAction,
-        .name = u"Add &Frame",
-        .perform =
-            [] {
-                LayoutView* view = LayoutView::Front();
-                IDataBase* dataBase = view && view->GetDocument() ? view->GetSpread().GetDataBase() : nullptr;
-                if (!dataBase)
-                    return;
-                const auto size = view->GetBounds();
-                const ZqPoint middle = view->ToPasteboard({size.width / 2, size.height / 2});
-                const ZqRect bounds = ZqRect::FromSize(middle - kNewFrameSize / 2, kNewFrameSize.x, kNewFrameSize.y);
-                if (const UIDRef frame = FrameCommands::CreateFrame(DocumentModel::TargetLayer(*dataBase), bounds))
-                    view->Click(frame, false);
             },
         .update = withView,
         .area = kArea,

@@ -8,8 +8,8 @@
 namespace host_tools {
 
 inline constexpr ClassID kSelectionTool{118800};
-inline constexpr ClassID kFrameTool{30300};
-inline constexpr ClassID kTypeTool{30301};
+inline constexpr ClassID kFrameTool{2309};
+inline constexpr ClassID kTypeTool{119555};
 inline constexpr ClassID kHandTool{30302};
 inline constexpr ClassID kZoomTool{30303};
 

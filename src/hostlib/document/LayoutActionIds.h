@@ -6,5 +6,3 @@
 
 /// Adds a page after the last page of the front view's spread.
 inline constexpr ActionID kAddPageAction{6218};
-/// Adds an empty frame in the middle of what the front view shows, and selects it.
-inline constexpr ActionID kAddFrameAction{6219};

@@ -5,6 +5,7 @@
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/CObserver.h"
+#include "hostlib/selection/ITool.h"
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IBooleanControlData.h"
@@ -14,19 +15,24 @@
 #include "plugin/context_bar/hud/api/ContextBarIds.h"
 #include "plugin/context_bar/hud/api/IContextBarHUDPanelMgr.h"
 
+#include "platform/lumo/core/Assertions.h"
+
 namespace {
 
 namespace Widgets = ContextBarWidgets;
 
-/// The buttons that this observer answers, and the host action that each performs.
+/// The buttons that this observer answers, and the host action that each performs; Add Frame takes up the frame
+/// tool instead, so that the frame is drawn where the user wants it.
 struct NextStep {
     WidgetID widget;
     ActionID action;
 };
 constexpr NextStep kNextSteps[] = {
-    {Widgets::kAddFrame, kAddFrameAction},
+    {Widgets::kAddFrame, kInvalidActionID},
     {Widgets::kAddPage, kAddPageAction},
 };
+constexpr ClassID kLayoutToolType{118800};
+constexpr ClassID kFrameTool{2309};
 constexpr int kWholeTree = 9999;
 
 class ContextBarHUDPanelObserver final : public CObserver {
@@ -62,6 +68,8 @@ public:
         const InterfacePtr<IControlView> button(subject);
         if (!button)
             return;
+        if (button->GetWidgetID() == Widgets::kAddFrame)
+            return TakeUpFrameTool();
         for (const NextStep& step : kNextSteps) {
             if (step.widget == button->GetWidgetID())
                 Perform(step.action);
@@ -77,6 +85,23 @@ private:
             if (const auto button = panel ? panel->FindWidget(step.widget, kWholeTree) : nullptr)
                 visit(*button);
         }
+    }
+
+    /// The frame tool becomes the layout's tool, unless it is already.
+    static void TakeUpFrameTool()
+    {
+        const Utils<IToolBoxUtils> tools;
+        if (!tools)
+            return;
+        const InterfacePtr<ITool> active = tools->QueryCurrentTool(IToolBoxUtils::kLayoutToolType);
+        const InterfacePtr<ITool> frameTool = tools->QueryToolByClass(kFrameTool);
+        if (active && active.get() == frameTool.get())
+            return;
+        if (!frameTool) {
+            ASSERT_FAIL("tool != nil");
+            return;
+        }
+        tools->SetActiveToolAndNotify(frameTool.get(), kLayoutToolType);
     }
 
     static void Perform(ActionID action)
