@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 constexpr char16_t kViewClass[] = u"ContextBarTestView";
@@ -63,6 +65,18 @@ public:
 
 const AddIn kSessionContext{kSessionBoss, {Implementation<TestContext>()}};
 const AddIn kToolBox{kUtilsBoss, {Implementation<TestToolBox>()}};
+
+/// The node of a widget in the bar's window, by its id; null when it is not there.
+lumoui::ui::UI_Node* FindInBar(const lumoui::ui::UI_Node& node, const std::string& id)
+{
+    for (const auto& child : node.GetChildren()) {
+        if (child->GetNodeId() == id)
+            return child.get();
+        if (auto* found = FindInBar(*child, id))
+            return found;
+    }
+    return nullptr;
+}
 
 /// A session with a document's view in front at the screen's top left, and nothing selected.
 class ContextBarManagerTest : public testing::Test {
@@ -162,6 +176,24 @@ TEST_F(ContextBarManagerTest, HidesWhenThereIsNothingToOfferOrTheBarIsSwitchedOf
     FromWorkspace<IContextBarHUDPrefs>()->SetIsVisible(false);
     Select(ContextKinds::kNoSelection);
     EXPECT_FALSE(IsWindowVisible(bar));
+}
+
+TEST_F(ContextBarManagerTest, AWidgetTakenFromTheCacheKeepsItsHeightWhereverItsTopIs)
+{
+    Select(ContextKinds::kNoSelection);
+    const HWND bar = FindWindowW(nullptr, u"Context Bar");
+    ASSERT_TRUE(bar);
+    auto* gripper = FindInBar(lumoui::ui::UI_WindowHost::FromWindow(bar)->GetRoot(), "148994");
+    ASSERT_TRUE(gripper);
+    const auto before = gripper->GetBounds();
+    ASSERT_GT(before.height, 3);
+    // Lower in its row, as a widget shorter than the ribbon stands: every rebuild from the cache keeps all of it.
+    gripper->SetBounds({before.x, 3, before.width, before.height});
+    for (int rebuild = 0; rebuild < 2; ++rebuild) {
+        Manager().BuildContextBarWidgets(ContextKinds::kNoSelection);
+        EXPECT_EQ(gripper->GetBounds().y, 3);
+        EXPECT_EQ(gripper->GetBounds().height, before.height);
+    }
 }
 
 TEST_F(ContextBarManagerTest, KindsWithoutAListReportAndLeaveTheBarAlone)
