@@ -1,3 +1,4 @@
+#include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/ISelectionManager.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -194,6 +196,30 @@ TEST_F(ContextBarManagerTest, AWidgetTakenFromTheCacheKeepsItsHeightWhereverItsT
         EXPECT_EQ(gripper->GetBounds().y, 3);
         EXPECT_EQ(gripper->GetBounds().height, before.height);
     }
+}
+
+TEST_F(ContextBarManagerTest, TheOptionsMenuOffersHidingOnlyWhereTheKindHasIt)
+{
+    namespace Actions = ContextBarActions;
+    ApplicationMenus application;
+    for (const ActionID action : {Actions::kHide, Actions::kPin})
+        application.actions.AddAction({.id = action, .name = u"Item", .perform = [] {}});
+    const auto menuFor = [&](ContextKind kind) {
+        FromSession<IContextBarActiveContext>()->SetContextKind(std::int32_t(kind));
+        Manager().UpdateOptionsMenu(true);
+        std::vector<ActionID> shown;
+        for (const auto& item : application.menus.ShowMenu(kContextBarOptionsMenu))
+            shown.push_back(item.action);
+        return shown;
+    };
+    const std::vector<ActionID> hideAndPin{Actions::kHide, Actions::kPin};
+    const std::vector<ActionID> pinOnly{Actions::kPin};
+    EXPECT_EQ(menuFor(ContextKinds::kNoSelection), hideAndPin);
+    EXPECT_EQ(menuFor(ContextKinds::kTextFrame), hideAndPin);
+    // No single page item is selected in the front view, so a graphic kind has no steps to offer but the pin.
+    EXPECT_EQ(menuFor(ContextKinds::kGraphic), pinOnly);
+    EXPECT_EQ(menuFor(ContextKinds::kGenFill), pinOnly);
+    EXPECT_EQ(menuFor(ContextKinds::kNothing), pinOnly);
 }
 
 TEST_F(ContextBarManagerTest, KindsWithoutAListReportAndLeaveTheBarAlone)
