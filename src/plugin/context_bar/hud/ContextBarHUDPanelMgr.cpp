@@ -371,10 +371,15 @@ void ContextBarHUDPanelMgr::UpdateOptionsMenu(bool full)
     case kGenFill: {
         UIDList items;
         GetLayoutSelection(items);
-        if (items.Length() == 1 && !genAIOff_)
+        // Several items (or none) have these steps only when they make a target for generated text, which needs the
+        // generative support that this application does not have.
+        constexpr bool kTextGenerationTarget = false;
+        if (items.Length() != 1 && !kTextGenerationTarget)
+            break;
+        if (!genAIOff_)
             add(Actions::kOpenGenAIPanel);
         add(Actions::kHide);
-        if (items.Length() == 1 && full && !genAIOff_)
+        if (full && !genAIOff_)
             add(Actions::kGuidelines);
         break;
     }

@@ -1,3 +1,4 @@
+#include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/ISelectionManager.h"
@@ -15,6 +16,9 @@
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -63,6 +67,18 @@ public:
 
 const AddIn kSessionContext{kSessionBoss, {Implementation<TestContext>()}};
 const AddIn kToolBox{kUtilsBoss, {Implementation<TestToolBox>()}};
+
+/// The node of a widget in the bar's window, by its id; null when it is not there.
+lumoui::ui::UI_Node* FindInBar(const lumoui::ui::UI_Node& node, const std::string& id)
+{
+    for (const auto& child : node.GetChildren()) {
+        if (child->GetNodeId() == id)
+            return child.get();
+        if (auto* found = FindInBar(*child, id))
+            return found;
+    }
+    return nullptr;
+}
 
 /// A session with a document's view in front at the screen's top left, and nothing selected.
 class ContextBarManagerTest : public testing::Test {
@@ -162,6 +178,48 @@ TEST_F(ContextBarManagerTest, HidesWhenThereIsNothingToOfferOrTheBarIsSwitchedOf
     FromWorkspace<IContextBarHUDPrefs>()->SetIsVisible(false);
     Select(ContextKinds::kNoSelection);
     EXPECT_FALSE(IsWindowVisible(bar));
+}
+
+TEST_F(ContextBarManagerTest, AWidgetTakenFromTheCacheKeepsItsHeightWhereverItsTopIs)
+{
+    Select(ContextKinds::kNoSelection);
+    const HWND bar = FindWindowW(nullptr, u"Context Bar");
+    ASSERT_TRUE(bar);
+    auto* gripper = FindInBar(lumoui::ui::UI_WindowHost::FromWindow(bar)->GetRoot(), "148994");
+    ASSERT_TRUE(gripper);
+    const auto before = gripper->GetBounds();
+    ASSERT_GT(before.height, 3);
+    // Lower in its row, as a widget shorter than the ribbon stands: every rebuild from the cache keeps all of it.
+    gripper->SetBounds({before.x, 3, before.width, before.height});
+    for (int rebuild = 0; rebuild < 2; ++rebuild) {
+        Manager().BuildContextBarWidgets(ContextKinds::kNoSelection);
+        EXPECT_EQ(gripper->GetBounds().y, 3);
+        EXPECT_EQ(gripper->GetBounds().height, before.height);
+    }
+}
+
+TEST_F(ContextBarManagerTest, TheOptionsMenuOffersHidingOnlyWhereTheKindHasIt)
+{
+    namespace Actions = ContextBarActions;
+    ApplicationMenus application;
+    for (const ActionID action : {Actions::kHide, Actions::kPin})
+        application.actions.AddAction({.id = action, .name = u"Item", .perform = [] {}});
+    const auto menuFor = [&](ContextKind kind) {
+        FromSession<IContextBarActiveContext>()->SetContextKind(std::int32_t(kind));
+        Manager().UpdateOptionsMenu(true);
+        std::vector<ActionID> shown;
+        for (const auto& item : application.menus.ShowMenu(kContextBarOptionsMenu))
+            shown.push_back(item.action);
+        return shown;
+    };
+    const std::vector<ActionID> hideAndPin{Actions::kHide, Actions::kPin};
+    const std::vector<ActionID> pinOnly{Actions::kPin};
+    EXPECT_EQ(menuFor(ContextKinds::kNoSelection), hideAndPin);
+    EXPECT_EQ(menuFor(ContextKinds::kTextFrame), hideAndPin);
+    // No single page item is selected in the front view, so a graphic kind has no steps to offer but the pin.
+    EXPECT_EQ(menuFor(ContextKinds::kGraphic), pinOnly);
+    EXPECT_EQ(menuFor(ContextKinds::kGenFill), pinOnly);
+    EXPECT_EQ(menuFor(ContextKinds::kNothing), pinOnly);
 }
 
 TEST_F(ContextBarManagerTest, KindsWithoutAListReportAndLeaveTheBarAlone)

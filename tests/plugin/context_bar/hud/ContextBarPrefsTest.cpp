@@ -4,6 +4,7 @@
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/streams/MemoryStreams.h"
 #include "plugin/context_bar/hud/api/ContextBarIds.h"
+#include "plugin/context_bar/hud/api/IContextBarActiveContext.h"
 #include "plugin/context_bar/hud/api/IContextBarHUDPrefs.h"
 #include "tests/hostlib/session/SessionOnFile.h"
 #include "tests/support/TempFolder.h"
@@ -101,6 +102,26 @@ TEST_F(ContextBarPrefsTest, TheCommandsChangeThePreferencesAndSurviveAReopen)
     EXPECT_FALSE(Prefs()->GetIsVisible());
     EXPECT_TRUE(Prefs()->GetIsPinned());
     EXPECT_EQ(Prefs()->GetHUDPosition(), (ZqPoint{610, 409}));
+}
+
+TEST_F(ContextBarPrefsTest, SwitchingTheBarOffEmptiesItsContextOnce)
+{
+    const auto context = FromSession<IContextBarActiveContext>();
+    ASSERT_TRUE(context);
+    UIDList items;
+    items.Append(UID{7});
+    context->SetContext(std::int32_t(ContextKinds::kTextFrame), 0, items);
+    EXPECT_EQ(Run<IBooleanValue>(ContextBarCommands::kSetIsVisible, false), kSuccess);
+    EXPECT_EQ(context->GetContextKind(), std::int32_t(ContextKinds::kNothing));
+    EXPECT_TRUE(context->GetContextItems().IsEmpty());
+
+    // Already off, the bar leaves alone what the context holds; switched on, it sets no context of its own.
+    for (const bool visible : {false, true}) {
+        context->SetContext(std::int32_t(ContextKinds::kTextFrame), 0, items);
+        EXPECT_EQ(Run<IBooleanValue>(ContextBarCommands::kSetIsVisible, visible), kSuccess);
+        EXPECT_EQ(context->GetContextKind(), std::int32_t(ContextKinds::kTextFrame));
+        EXPECT_EQ(context->GetContextItems().Length(), 1);
+    }
 }
 
 TEST_F(ContextBarPrefsTest, ADamagedStreamLeavesTheDefaults)
