@@ -157,8 +157,11 @@ std::vector<std::pair<WidgetID, std::string>> DocumentInfoFields(IDocument* docu
 TyFile DocumentLogFile(const TyFile& document)
 {
     std::u16string base = FileUtils::GetBaseFileName(document).GetWideString();
-    if (base.size() > kMaxLogBaseName)
-        base.resize(kMaxLogBaseName);
+    if (base.size() > kMaxLogBaseName) {
+        // A character outside the basic plane takes two units: the cut leaves out both halves or neither.
+        const bool splitsAPair = (base[kMaxLogBaseName - 1] & 0xFC00) == 0xD800;
+        base.resize(splitsAPair ? kMaxLogBaseName - 1 : kMaxLogBaseName);
+    }
     return TyFile(document.GetPath().parent_path() / ZqString::Literal(base + u" Log.txt").GetUTF8String());
 }
 

@@ -19,6 +19,7 @@
 #include "hostlib/widgets/ITextControlData.h"
 #include "hostlib/widgets/WidgetIds.h"
 #include "platform/lumo/core/Assertions.h"
+#include "platform/lumo/core/MainThread.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/windows/Shell.h"
 #include "plugin/feedback/document/PrivateDocumentUIUtils.h"
@@ -219,6 +220,9 @@ CorruptionAlertChoice ChooseCorruptionAlert(ErrorCode code, DocumentErrorKind ki
 
 int32_t PrivateDocumentUIUtils::ShowDocumentWarningDialog(const DocumentWarningRequest& request)
 {
+    // A dialog belongs to the main thread's loop: from any other thread the warning is not shown.
+    if (!lumocore::threads::CurrentThreadIsMainThread())
+        return -1;
     if (CAlert::GetIsAlertShown()) {
         ASSERT_FAIL("Showing alert while another alert is displayed. This is bad. We will auto-dismiss the alert.");
         return -1;

@@ -20,6 +20,8 @@
 #include <array>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -121,6 +123,14 @@ private:
     std::shared_ptr<IDataBase> dataBase_;
     InterfacePtr<IDataBasePrivate> recovery_;
 };
+
+/// When the file was last written; none where there is no file.
+std::optional<std::filesystem::file_time_type> WrittenAt(const TyFile& file)
+{
+    std::error_code error;
+    const auto time = std::filesystem::last_write_time(file.GetPath(), error);
+    return error ? std::nullopt : std::optional(time);
+}
 
 std::string MissingBackups(const IDataBasePrivate::BackupFiles& backups)
 {
@@ -282,15 +292,18 @@ void PrivateDocumentUIUtils::OfferToSaveRecoveredDocument(IDocument& document, c
     session.Insert(kRecoveredSaveAsKey, std::int16_t{1});
     ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
     const TyFile before = dataBase->GetSysFile();
+    const auto writtenBefore = WrittenAt(before);
     ApplicationMenus* menus = ApplicationMenus::Current();
     ASSERT_MSG(menus, "iActionMgr");
     const ErrorCode performed = menus ? menus->actions.PerformAction(kSaveAsAction) : kFailure;
     const ErrorCode error = performed != kSuccess ? performed : ErrorUtils::ZqGetGlobalErrorCode();
     session.Remove(kRecoveredSaveAsKey);
 
-    // A save-as that went through leaves the document in a file of its own, with nothing left to save.
-    const bool saved =
-        error == kSuccess && dataBase->GetSysFile().GetPath() != before.GetPath() && !document.IsModified();
+    // A save-as that went through leaves the document in a file written just now, with nothing left to save. The
+    // name it proposes is the recovered file's own, so the file may well be the one the document came from.
+    const TyFile& after = dataBase->GetSysFile();
+    const bool written = after.GetPath() != before.GetPath() || WrittenAt(after) != writtenBefore;
+    const bool saved = error == kSuccess && written && !document.IsModified();
     std::string status = "Yes";
     if (saved) {
         flag(RecoveryFlags::kSaved);

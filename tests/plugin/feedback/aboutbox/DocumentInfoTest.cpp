@@ -61,6 +61,9 @@ TEST(DocumentInfoTest, TheLogGoesBesideTheDocumentUnderItsBaseNameCutTo23Charact
         {"/docs/123456789012345678901234567890.tysd", "/docs/12345678901234567890123 Log.txt"},
         {"/docs/Notes", "/docs/Notes Log.txt"},
         {"/docs/Été à Pâques, édition complète.tysd", "/docs/Été à Pâques, édition c Log.txt"},
+        // A character outside the basic plane is kept whole or left out, never cut in two.
+        {"/docs/1234567890123456789012\U0001F600 summer.tysd", "/docs/1234567890123456789012 Log.txt"},
+        {"/docs/123456789012345678901\U0001F600 summer.tysd", "/docs/123456789012345678901\U0001F600 Log.txt"},
     };
     for (const auto& [document, log] : cases)
         EXPECT_EQ(DocumentLogFile(TyFile(fs::path(document))).GetPath(), fs::path(log)) << document;

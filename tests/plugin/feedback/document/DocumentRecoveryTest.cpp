@@ -1,7 +1,9 @@
+#include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/database/DBUtils.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IPrivateDocumentUIUtils.h"
+#include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
@@ -15,6 +17,9 @@
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
 
 namespace {
 
@@ -245,6 +250,60 @@ TEST_F(DocumentRecoveryTest, ARecoveredDocumentIsNamedApartAndTheDeclinedSaveIsR
     EXPECT_EQ(analytics_["UserSuggestedToSave"], "No");
     EXPECT_EQ(InterfacePtr<IDataBasePrivate>(document_.get())->GetRecoveryFlags(), RecoveryFlags::kSaveDeclined);
     EXPECT_TRUE(Logged("Document_Verifier|UserSuggestedToSave workflow-7|Before_UserFile"));
+}
+
+TEST_F(DocumentRecoveryTest, TheSaveOfARecoveredDocumentIsRecordedAsItWent)
+{
+    // The recovered document is in a file of the recovered name, which the save-as proposes again.
+    const TyFile recovered(folder_.Path() / "Plan_recovered.tysd");
+    const TyFile elsewhere(folder_.Path() / "Plan final.tysd");
+    enum class Choice { kSameFile, kAnotherFile, kCancel, kError };
+    Choice choice = Choice::kCancel;
+    IDataBase* dataBase = nullptr;
+    ApplicationMenus menus;
+    ASSERT_EQ(menus.actions.AddAction({.id = ActionID{261},
+                                       .name = u"Save &As...",
+                                       .perform =
+                                           [&] {
+                                               if (choice == Choice::kSameFile)
+                                                   EXPECT_EQ(dataBase->SaveAs(recovered), kSuccess);
+                                               else if (choice == Choice::kAnotherFile)
+                                                   EXPECT_EQ(dataBase->SaveAs(elsewhere), kSuccess);
+                                               else if (choice == Choice::kError)
+                                                   ErrorUtils::ZqSetGlobalErrorCode(kFileWriteError);
+                                           }}),
+              kSuccess);
+
+    const struct {
+        Choice choice;
+        std::string status;
+        uint32_t flag;
+    } cases[] = {
+        {Choice::kSameFile, "Yes", RecoveryFlags::kSaved},
+        {Choice::kAnotherFile, "Yes", RecoveryFlags::kSaved},
+        {Choice::kCancel, "No", RecoveryFlags::kSaveCancelled},
+        {Choice::kError, "Error: " + std::to_string(static_cast<int32_t>(kFileWriteError)), RecoveryFlags::kSaveFailed},
+    };
+    for (const auto& [chosen, status, flag] : cases) {
+        const std::shared_ptr<IDataBase> opened = DBUtils::CreateDataBase({"TEST"});
+        opened->SetRootUID(opened->NewUID(kTestDocumentBoss));
+        ASSERT_EQ(opened->SaveAs(recovered), kSuccess);
+        // The file was written well before the user saves it again.
+        std::filesystem::last_write_time(recovered.GetPath(),
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+        const InterfacePtr<IDocument> document(UIDRef(opened.get(), opened->GetRootUID()));
+        dataBase = opened.get();
+        choice = chosen;
+        analytics_.clear();
+        utils_->OfferToSaveRecoveredDocument(*document, ZqString::Literal("Plan.tysd"), "workflow-7", true,
+                                             VerificationKind::kTemporaryBackup, analytics_);
+        EXPECT_EQ(analytics_["UserSuggestedToSave"], "Yes") << status;
+        EXPECT_EQ(analytics_["UserSavingRecoveredDoc"], status);
+        EXPECT_EQ(InterfacePtr<IDataBasePrivate>(document.get())->GetRecoveryFlags(), RecoveryFlags::kSaveChosen | flag)
+            << status;
+        EXPECT_EQ(GetSessionShortValue(TessarySessionDataStoreKeyType{52}, 0), 0) << "the save-as has ended";
+        ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
+    }
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 class PrivateDocumentUIUtilsTest : public testing::Test {
@@ -33,6 +35,15 @@ TEST_F(PrivateDocumentUIUtilsTest, OnlyTheDocumentErrorsCallForTheCorruptionAler
         EXPECT_TRUE(utils_->IsCorruptionAlertError(error)) << error;
     for (const int32_t error : {0, 2, 3586, 3592, 3596, 3606, 1291})
         EXPECT_FALSE(utils_->IsCorruptionAlertError(error)) << error;
+}
+
+TEST_F(PrivateDocumentUIUtilsTest, TheWarningIsNotShownFromAnotherThread)
+{
+    ASSERT_TRUE(utils_);
+    int32_t shown = 0;
+    std::thread worker([&] { shown = utils_->ShowDocumentWarningDialog({.message = ZqString::Literal("Damaged")}); });
+    worker.join();
+    EXPECT_EQ(shown, -1);
 }
 
 TEST(CorruptionAlertTest, EachErrorGetsItsMessageHelpPageOrHandOver)
