@@ -116,9 +116,24 @@ ActionID ActionOfWorkspace(IPaletteWorkspace& workspaces, const ZqString& name)
     return found;
 }
 
+bool Lists(const TARNMenu& menu, ActionID action)
+{
+    return std::ranges::any_of(
+        menu.items, [action](const TARNMenuItem& item) { return item.action == std::int32_t(std::uint32_t(action)); });
+}
+
 } // namespace
 
 TarnWorkspaceMenuObserver::~TarnWorkspaceMenuObserver() = default;
+
+void TarnWorkspaceMenuObserver::KeepActiveSelected(HWND container, IPaletteWorkspace& workspaces)
+{
+    // The container keeps its selection by action, and a workspace saved or deleted moves the others' actions.
+    const ActionID action = ActionOfWorkspace(workspaces, workspaces.GetActiveWorkspaceName());
+    if (action != kInvalidActionID && Lists(*menu_, action))
+        TARN_CHECKRESULT(
+            ::TARNApplicationContainerChangeWorkspaceMenuSelection(container, std::int32_t(std::uint32_t(action))));
+}
 
 void TarnWorkspaceMenuObserver::AutoAttach()
 {
@@ -191,6 +206,8 @@ void TarnWorkspaceMenuObserver::BuildMenu()
     Fill(*menu_, *workspaces);
     if (created)
         TARN_CHECKRESULT(::TARNApplicationContainerChangeWorkspaceMenu(container, menu_));
+    else
+        KeepActiveSelected(container, *workspaces);
     if (!view_)
         if (ApplicationMenus* application = ApplicationMenus::Current())
             view_ = std::make_unique<ContainerWorkspaceMenuView>(container, application->menus);
@@ -213,9 +230,7 @@ void TarnWorkspaceMenuObserver::SelectActiveEntry()
                           "menu.");
         return;
     }
-    if (std::ranges::none_of(menu_->items, [action](const TARNMenuItem& item) {
-            return item.action == std::int32_t(std::uint32_t(action));
-        })) {
+    if (!Lists(*menu_, action)) {
         ASSERT_FAIL("Can't find this menu item in workspace menu");
         return;
     }

@@ -11,6 +11,7 @@
 #include <memory>
 
 class ContainerWorkspaceMenuView;
+class IPaletteWorkspace;
 
 /// On the panel manager's boss, under this interface.
 inline constexpr auto kTarnWorkspaceMenuObserverIID = IdFromName<ZqIID>("ITarnWorkspaceMenuObserver");
@@ -27,6 +28,8 @@ public:
 
 private:
     void BuildMenu();
+    /// Selects the active workspace again in a refilled menu, when it is listed.
+    void KeepActiveSelected(HWND container, IPaletteWorkspace& workspaces);
     void SelectActiveEntry();
     void UpdateItemStates();
 

@@ -4,9 +4,14 @@
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "platform/tarn/api/TarnWorkspace.h"
+#include "plugin/app_bar/api/IAppBarUtils.h"
 #include "plugin/panels/api/IPalettePresentation.h"
+#include "plugin/workspaces/preferences/api/IUserInterfacePreferencesFacade.h"
 #include "tests/plugin/panels/PanelMgrFixture.h"
 #include "tests/support/ExpectedAssertions.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -46,6 +51,46 @@ public:
 
 const auto kTestDocumentWindowBoss = IdFromName<ClassID>("TestDocumentWindowBoss");
 const BossClass kTestDocumentWindow{kTestDocumentWindowBoss, {Implementation<TestDocumentWindow>()}};
+
+/// The application bar as far as the palette utilities drive it: which views the frame has room for, and each call.
+class TestAppBar final : public CZqUnknown<IAppBarUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void CreateAppBarViews() override { calls.emplace_back("views"); }
+    void SetAppBarEnabled(bool on) override { calls.emplace_back(on ? "on" : "off"); }
+    bool IsAppBarEnabled() override { return false; }
+    void UpdateAppBarDataModel() override { }
+    void UpdateAppBarViewOptionCells() override { }
+    void UpdateAppBarScreenModeCells() override { }
+    void UpdateAppBarFullScreenCells() override { }
+    void UpdateAppBarZoomCells() override { }
+    void UpdateAppBarNUpLayoutCells() override { }
+    void SetAppBarSpinIconActive(std::string) override { }
+    void ScheduleAppBarUpdate() override { }
+    bool CreateAppBarHostView() override { return Built("host", 0); }
+    bool CreateAppBarSearchView() override { return Built("search", 1); }
+    bool CreateAppBarHomeView() override { return Built("home", 2); }
+    void ReleaseAppBarViews() override { calls.emplace_back("release"); }
+    bool GetAppBarNodeGlobalRect(RECT& rect, const std::string& node) override
+    {
+        if (node != "ShareButton")
+            return false;
+        rect = {10, 20, 110, 44};
+        return true;
+    }
+
+    static inline bool room[3] = {true, true, true};
+    static inline std::vector<std::string> calls;
+
+private:
+    static bool Built(const char* view, int at)
+    {
+        calls.emplace_back(view);
+        return room[at];
+    }
+};
+
+const AddIn kTestAppBarOnUtils{kUtilsBoss, {Implementation<TestAppBar>()}};
 
 class PrivateTarnUtilsTest : public PanelMgrTest {
 protected:
@@ -138,6 +183,47 @@ TEST_F(PrivateTarnUtilsTest, PalettesStillShowWhileOnlySomeKindsAreHidden)
     TARNTabGroupKindChangeSuppressionInfo(3);
     TARNToolbarKindChangeIsSuppressed(false);
     EXPECT_TRUE(utils_->ArePalettesVisible());
+}
+
+TEST_F(PrivateTarnUtilsTest, ABarNotBuiltWholeFollowsThePreference)
+{
+    using Calls = std::vector<std::string>;
+    const struct {
+        bool room[3];
+        Calls calls;
+    } cases[] = {
+        // Built whole, the bar stays as its views left it.
+        {{true, true, true}, {"host", "search", "home"}},
+        {{true, true, false}, {"host", "search", "home", "on"}},
+        {{true, false, true}, {"host", "search", "on"}},
+        // Without the bar's own view the others are not tried.
+        {{false, true, true}, {"host", "on"}},
+    };
+    // This product always shows its bar.
+    const Utils<Facade::IUserInterfacePreferencesFacade> preferences;
+    ASSERT_TRUE(preferences && preferences->GetShowAppBar());
+    for (const auto& each : cases) {
+        SCOPED_TRACE(::testing::PrintToString(each.calls));
+        std::ranges::copy(each.room, TestAppBar::room);
+        TestAppBar::calls.clear();
+        utils_->CreateApplicationBar();
+        EXPECT_EQ(TestAppBar::calls, each.calls);
+    }
+}
+
+TEST_F(PrivateTarnUtilsTest, ShuttingDownTurnsTheBarOffBeforeItsViewsGo)
+{
+    TestAppBar::calls.clear();
+    utils_->Shutdown();
+    EXPECT_EQ(TestAppBar::calls, (std::vector<std::string>{"off", "release"}));
+}
+
+TEST_F(PrivateTarnUtilsTest, ABarNodeIsFoundWhereTheBarPutsIt)
+{
+    ZqRect rect;
+    ASSERT_TRUE(utils_->GetAppBarNodeGlobalRect(rect, "ShareButton"));
+    EXPECT_EQ(rect, (ZqRect{10, 20, 110, 44}));
+    EXPECT_FALSE(utils_->GetAppBarNodeGlobalRect(rect, "NoSuchNode"));
 }
 
 } // namespace
