@@ -4,6 +4,7 @@
 
 #include <curl/curl.h>
 
+#include <condition_variable>
 #include <csignal>
 #include <cstdlib>
 #include <mutex>
@@ -39,8 +40,10 @@ struct CurlEngine::State {
     std::vector<std::function<void()>> commands;
     bool stopping = false;
     bool sleeping = false; // in a poll that only a wake-up ends early; a busy loop sees commands by itself
-    std::mutex joining;    // held by whoever joins the thread, so that a second one waits until it has ended
-    std::thread thread;
+    bool ended = false;    // the loop has left and cleaned up the multi handle
+    std::condition_variable endedChanged;
+    std::thread thread; // taken, under the mutex, by the first caller of stopAndJoin, who joins it
+    std::thread::id threadId;
     std::unordered_map<CURL*, EngineClient*> clients;
 
     void stopAndJoin();
@@ -107,20 +110,26 @@ void stopEnginesAtExit()
 
 void CurlEngine::State::stopAndJoin()
 {
+    std::thread claimed;
     {
-        std::lock_guard lock(mutex);
+        std::unique_lock lock(mutex);
         // Under the lock: the thread cleans up the handle once it sees the stop.
         if (!stopping)
             curl_multi_wakeup(multi);
         stopping = true;
+        claimed = std::move(thread);
+        if (!claimed.joinable()) {
+            // Someone else joins it. The engine's own thread must not wait for itself: that one may be the last owner
+            // of the engine, dropped by a command while the exit handler is joining it.
+            if (std::this_thread::get_id() != threadId)
+                endedChanged.wait(lock, [&] { return ended; });
+            return;
+        }
     }
-    std::lock_guard lock(joining);
-    if (!thread.joinable())
-        return;
-    if (thread.get_id() == std::this_thread::get_id())
-        ThreadReaper::adopt(std::move(thread)); // It leaves its loop once it sees the stop.
+    if (claimed.get_id() == std::this_thread::get_id())
+        ThreadReaper::adopt(std::move(claimed)); // It leaves its loop once it sees the stop.
     else
-        thread.join();
+        claimed.join();
 }
 
 void CurlEngine::State::run()
@@ -153,8 +162,11 @@ void CurlEngine::State::run()
     for (auto& [easy, client] : clients)
         curl_multi_remove_handle(multi, easy);
     clients.clear();
+    std::lock_guard lock(mutex);
     curl_multi_cleanup(multi);
     multi = nullptr;
+    ended = true;
+    endedChanged.notify_all();
 }
 
 // Answers false once the engine stops.
@@ -226,6 +238,7 @@ CurlEngine::CurlEngine()
     m_state->multi = curl_multi_init();
     curl_multi_setopt(m_state->multi, CURLMOPT_PIPELINING, CURLPIPE_MULTIPLEX);
     m_state->thread = std::thread([state = m_state] { state->run(); });
+    m_state->threadId = m_state->thread.get_id();
     liveEngines().add(m_state);
 }
 

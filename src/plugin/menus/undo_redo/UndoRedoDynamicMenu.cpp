@@ -6,6 +6,8 @@
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/menus/MenuTitle.h"
 #include "hostlib/object_model/IControllingUnknown.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/IPreferenceWorkspace.h"
 #include "hostlib/session/ISession.h"
 #include "platform/lumo/core/Assertions.h"
@@ -31,12 +33,17 @@ std::u16string UndoRedoDynamicMenu::StepTitle(std::u16string_view verb, const Zq
 
 UIDRef UndoRedoDynamicMenu::Target()
 {
-    // The newest document is the one in front.
-    if (const auto documents = FromApplication<IOpenDocumentList>(); documents && documents->GetDocCount() > 0) {
-        const IDocument* front = documents->GetNthDoc(documents->GetDocCount() - 1);
-        if (front)
-            return UIDRef(::GetDataBase(front), ::GetUID(front));
-    }
+    // The document in front is not always the newest: a click in an older one's window brings that one forward.
+    const Utils<FrontDocumentUtils> frontUtils;
+    const IDocument* front = nullptr;
+    if (frontUtils)
+        front = InterfacePtr<IDocument>(const_cast<IZqUnknown*>(frontUtils->GetFrontDocument())).get();
+    // Without a front-document utility, the newest document is taken as the one in front.
+    const auto documents = FromApplication<IOpenDocumentList>();
+    if (!front && !frontUtils && documents && documents->GetDocCount() > 0)
+        front = documents->GetNthDoc(documents->GetDocCount() - 1);
+    if (front)
+        return UIDRef(::GetDataBase(front), ::GetUID(front));
     // The history of what belongs to no document: the session workspace's database.
     const auto workspace = FromWorkspace<IPreferenceWorkspace>();
     return UIDRef(workspace ? ::GetDataBase(workspace.get()) : nullptr, kInvalidUID);
