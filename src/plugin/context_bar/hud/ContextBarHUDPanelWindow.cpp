@@ -12,10 +12,12 @@
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
+#include "platform/windows/Cursors.h"
 #include "platform/windows/Regions.h"
 #include "platform/windows/System.h"
 #include "platform/windows/Windows.h"
 #include "plugin/context_bar/hud/ContextBarCache.h"
+#include "plugin/context_bar/hud/ContextBarHUDPanelGripperView.h"
 #include "plugin/context_bar/hud/ContextBarHUDPositioningHelper.h"
 #include "plugin/context_bar/hud/ContextBarHUDViews.h"
 #include "plugin/context_bar/hud/FrontLayoutView.h"
@@ -214,6 +216,14 @@ LRESULT ContextBarHUDPanelWindow::Procedure(HWND window, UINT message, WPARAM wP
     switch (message) {
     case WM_MOUSEACTIVATE:
         return MA_NOACTIVATE;
+    case WM_SETCURSOR:
+        // Over the gripper, the cursor says that the bar can be moved.
+        if (const auto* host = lumoui::ui::UI_WindowHost::FromWindow(window);
+            host && ContextBarHUDPanelGripperView::IsGripper(host->GetRoot().GetHoveredNode())) {
+            SetCursor(LoadCursorW(nullptr, IDC_SIZEALL));
+            return TRUE;
+        }
+        return DefWindowProcW(window, message, wParam, lParam);
     case WM_NCDESTROY:
         if (auto* host = reinterpret_cast<lumoui::ui::UI_WindowHost*>(SetWindowLongPtrW(window, GWLP_USERDATA, 0)))
             host->Release();
