@@ -10,6 +10,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IStartupShutdownService.h"
 #include "plugin/context_bar/hud/api/ContextBarIds.h"
+#include "plugin/context_bar/hud/api/ContextBarUsage.h"
 #include "plugin/context_bar/hud/api/IContextBarHUDPanelMgr.h"
 #include "plugin/context_bar/hud/api/IContextBarHUDPrefs.h"
 
@@ -30,10 +31,24 @@ void RunFlagCommand(ClassID command, bool value)
     CmdUtils::ProcessCommand(created.get());
 }
 
-void ToggleVisible()
+/// Answers whether the bar was shown before.
+bool ToggleVisible()
 {
-    if (const auto prefs = FromWorkspace<IContextBarHUDPrefs>())
-        RunFlagCommand(ContextBarCommands::kSetIsVisible, !prefs->GetIsVisible());
+    const auto prefs = FromWorkspace<IContextBarHUDPrefs>();
+    if (!prefs)
+        return false;
+    const bool wasVisible = prefs->GetIsVisible();
+    RunFlagCommand(ContextBarCommands::kSetIsVisible, !wasVisible);
+    return wasVisible;
+}
+
+/// Hiding is reported as a click on the bar, with what it worked on: hidden, it has emptied its context. Showing it
+/// again is not reported.
+void ToggleVisibleAndReport()
+{
+    const std::string viewType = ContextBarUsage::GetContextBarViewType();
+    if (ToggleVisible())
+        ContextBarUsage::LogContextBarClick("hide-cb", viewType);
 }
 
 void TogglePinned()
@@ -63,10 +78,11 @@ public:
         if (!application)
             return;
         auto& actions = application->actions;
-        actions.AddAction({.id = Actions::kHide, .name = u"Hide Context Bar", .perform = ToggleVisible, .area = kArea});
+        actions.AddAction(
+            {.id = Actions::kHide, .name = u"Hide Context Bar", .perform = [] { ToggleVisible(); }, .area = kArea});
         actions.AddAction({.id = Actions::kShowHide,
                            .name = u"Conte&xtual Task Bar",
-                           .perform = ToggleVisible,
+                           .perform = ToggleVisibleAndReport,
                            .update =
                                [](ActionState& state) {
                                    const auto prefs = FromWorkspace<IContextBarHUDPrefs>();
