@@ -1,5 +1,6 @@
 // The bar's own actions: hide or show it, from its options menu and from the Window menu, and pin it where it stands.
 #include "hostlib/actions/ActionManager.h"
+#include "hostlib/base/ZqString.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/menus/ApplicationMenus.h"
@@ -9,6 +10,8 @@
 #include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IStartupShutdownService.h"
+#include "platform/lumo/core/Unicode.h"
+#include "platform/windows/Shell.h"
 #include "plugin/context_bar/hud/api/ContextBarIds.h"
 #include "plugin/context_bar/hud/api/ContextBarUsage.h"
 #include "plugin/context_bar/hud/api/IContextBarHUDPanelMgr.h"
@@ -68,6 +71,16 @@ void TogglePinned()
     RunFlagCommand(ContextBarCommands::kSetIsPinned, pin);
 }
 
+/// The generative features' user guidelines, on the help site that the strings name.
+constexpr char kGuidelinesPage[] = "/go/ty-gen-ai-user-guidelines";
+
+void OpenGuidelines()
+{
+    const std::string address =
+        ZqString("$$$/ContextBar/GuidelinesSite").Translated().GetUTF8String() + kGuidelinesPage;
+    ShellExecuteW(nullptr, u"open", lumocore::ToUTF16(address).c_str(), nullptr, nullptr, 1);
+}
+
 class ContextBarActionsStartup final : public CZqUnknown<IStartupShutdownService> {
 public:
     using CZqUnknown::CZqUnknown;
@@ -101,6 +114,10 @@ public:
                                                                          : u"Pin Context Bar Position");
                                },
                            .area = kArea});
+        actions.AddAction({.id = Actions::kGuidelines,
+                           .name = u"Generative AI User Guidelines",
+                           .perform = OpenGuidelines,
+                           .area = kArea});
         // Taken out first: the selection's start-up may have put it there already.
         application->menus.RemoveMenuItem(kWindowMenu, Actions::kShowHide);
         application->menus.AddMenuItem(Actions::kShowHide, kWindowMenu, kWindowMenuPosition);
@@ -111,7 +128,7 @@ public:
         auto* application = ApplicationMenus::Current();
         if (!application)
             return;
-        for (const ActionID action : {Actions::kHide, Actions::kShowHide, Actions::kPin}) {
+        for (const ActionID action : {Actions::kHide, Actions::kShowHide, Actions::kPin, Actions::kGuidelines}) {
             application->menus.RemoveMenuItems(action);
             application->actions.RemoveAction(action);
         }
