@@ -7,6 +7,7 @@
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
+#include "platform/windows/Cursors.h"
 #include "platform/windows/Windows.h"
 #include "plugin/context_bar/hud/ContextBarHUDPanelMgr.h"
 #include "plugin/context_bar/hud/api/IContextBarActiveContext.h"
@@ -289,8 +290,19 @@ TEST_F(ContextBarManagerTest, DraggingTheGripperMovesThePinnedBarInsideTheView)
     hands.MoveMouse({int(settled.right) - 4, int(settled.top) + 18});
     PumpMessages(display_);
     hands.PressButton();
+    PumpMessages(display_);
     hands.MoveMouse({int(settled.right) - 60, int(settled.top) - 50});
+    PumpMessages(display_);
     hands.ReleaseButton();
     PumpMessages(display_);
     EXPECT_EQ(Manager().GetBarFrame()->LeftTop(), settled.LeftTop());
+
+    // The cursor over the gripper says that the bar moves; beside it, it does not.
+    const HCURSOR move = LoadCursorW(nullptr, IDC_SIZEALL);
+    hands.MoveMouse({int(settled.left + centre.x), int(settled.top + centre.y)});
+    PumpMessages(display_);
+    EXPECT_EQ(GetCursor(), move);
+    hands.MoveMouse({int(settled.right) - 4, int(settled.top) + 18});
+    PumpMessages(display_);
+    EXPECT_NE(GetCursor(), move);
 }
