@@ -91,9 +91,15 @@ public:
         case MouseEvent::Type::kPress:
             return event.button == MouseButton::kLeft ? Begin() : false;
         case MouseEvent::Type::kMove:
-            if (drag_ && (event.buttons & unsigned(MouseButton::kLeft)))
-                Follow();
-            return drag_.has_value();
+            if (!drag_)
+                return false;
+            // The button came up where the gripper did not see it, as when another window took the mouse.
+            if (!(event.buttons & unsigned(MouseButton::kLeft))) {
+                drag_.reset();
+                return false;
+            }
+            Follow();
+            return true;
         case MouseEvent::Type::kRelease:
             if (!drag_ || event.button != MouseButton::kLeft)
                 return false;
@@ -138,7 +144,7 @@ private:
         manager->MoveContextBar(drag_->barAt.x + dx, drag_->barAt.y + dy);
     }
 
-    /// Shared by the copies that the node makes of its handler as it offers it an event.
+    /// The drag under way. The node offers each event to a copy of its handler: every copy shares this one.
     std::shared_ptr<std::optional<Drag>> state_ = std::make_shared<std::optional<Drag>>();
     std::optional<Drag>& drag_ = *state_;
 };
