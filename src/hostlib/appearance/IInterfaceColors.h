@@ -24,7 +24,8 @@ struct ZqRGBColor16 {
 };
 
 /// The colours of the interface's elements by interface-colour number, for widgets that draw themselves: 3 a
-/// control's fill, 77 its fill under the mouse, 78 when it is on, 57 its outline, 55 its text. On the session.
+/// control's fill, 77 its fill under the mouse, 78 when it is on, 57 its outline, 55 its text, 63 a gripper's dots.
+/// On the session.
 class IInterfaceColors : public IZqUnknown {
 public:
     static constexpr ZqIID kIID{8707};

@@ -26,7 +26,7 @@ constexpr Palette kLightPalette{
 // The interface-colour numbers that custom-drawn host controls use.
 constexpr std::pair<std::int64_t, ColorRole> kNumberedColors[] = {
     {3, ColorRole::kFill},     {77, ColorRole::kHoverFill}, {78, ColorRole::kCheckedFill},
-    {57, ColorRole::kOutline}, {55, ColorRole::kText},
+    {57, ColorRole::kOutline}, {55, ColorRole::kText},      {63, ColorRole::kDisabledText},
 };
 
 } // namespace

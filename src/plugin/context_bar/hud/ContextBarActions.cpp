@@ -1,5 +1,6 @@
 // The bar's own actions: hide or show it, from its options menu and from the Window menu, and pin it where it stands.
 #include "hostlib/actions/ActionManager.h"
+#include "hostlib/base/ZqString.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/menus/ApplicationMenus.h"
@@ -9,7 +10,10 @@
 #include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IStartupShutdownService.h"
+#include "platform/lumo/core/Unicode.h"
+#include "platform/windows/Shell.h"
 #include "plugin/context_bar/hud/api/ContextBarIds.h"
+#include "plugin/context_bar/hud/api/ContextBarUsage.h"
 #include "plugin/context_bar/hud/api/IContextBarHUDPanelMgr.h"
 #include "plugin/context_bar/hud/api/IContextBarHUDPrefs.h"
 
@@ -30,10 +34,24 @@ void RunFlagCommand(ClassID command, bool value)
     CmdUtils::ProcessCommand(created.get());
 }
 
-void ToggleVisible()
+/// Answers whether the bar was shown before.
+bool ToggleVisible()
 {
-    if (const auto prefs = FromWorkspace<IContextBarHUDPrefs>())
-        RunFlagCommand(ContextBarCommands::kSetIsVisible, !prefs->GetIsVisible());
+    const auto prefs = FromWorkspace<IContextBarHUDPrefs>();
+    if (!prefs)
+        return false;
+    const bool wasVisible = prefs->GetIsVisible();
+    RunFlagCommand(ContextBarCommands::kSetIsVisible, !wasVisible);
+    return wasVisible;
+}
+
+/// Hiding is reported as a click on the bar, with what it worked on: hidden, it has emptied its context. Showing it
+/// again is not reported.
+void ToggleVisibleAndReport()
+{
+    const std::string viewType = ContextBarUsage::GetContextBarViewType();
+    if (ToggleVisible())
+        ContextBarUsage::LogContextBarClick("hide-cb", viewType);
 }
 
 void TogglePinned()
@@ -53,6 +71,16 @@ void TogglePinned()
     RunFlagCommand(ContextBarCommands::kSetIsPinned, pin);
 }
 
+/// The generative features' user guidelines, on the help site that the strings name.
+constexpr char kGuidelinesPage[] = "/go/ty-gen-ai-user-guidelines";
+
+void OpenGuidelines()
+{
+    const std::string address =
+        ZqString("$$$/ContextBar/GuidelinesSite").Translated().GetUTF8String() + kGuidelinesPage;
+    ShellExecuteW(nullptr, u"open", lumocore::ToUTF16(address).c_str(), nullptr, nullptr, 1);
+}
+
 class ContextBarActionsStartup final : public CZqUnknown<IStartupShutdownService> {
 public:
     using CZqUnknown::CZqUnknown;
@@ -63,10 +91,11 @@ public:
         if (!application)
             return;
         auto& actions = application->actions;
-        actions.AddAction({.id = Actions::kHide, .name = u"Hide Context Bar", .perform = ToggleVisible, .area = kArea});
+        actions.AddAction(
+            {.id = Actions::kHide, .name = u"Hide Context Bar", .perform = [] { ToggleVisible(); }, .area = kArea});
         actions.AddAction({.id = Actions::kShowHide,
                            .name = u"Conte&xtual Task Bar",
-                           .perform = ToggleVisible,
+                           .perform = ToggleVisibleAndReport,
                            .update =
                                [](ActionState& state) {
                                    const auto prefs = FromWorkspace<IContextBarHUDPrefs>();
@@ -85,6 +114,10 @@ public:
                                                                          : u"Pin Context Bar Position");
                                },
                            .area = kArea});
+        actions.AddAction({.id = Actions::kGuidelines,
+                           .name = u"Generative AI User Guidelines",
+                           .perform = OpenGuidelines,
+                           .area = kArea});
         // Taken out first: the selection's start-up may have put it there already.
         application->menus.RemoveMenuItem(kWindowMenu, Actions::kShowHide);
         application->menus.AddMenuItem(Actions::kShowHide, kWindowMenu, kWindowMenuPosition);
@@ -95,7 +128,7 @@ public:
         auto* application = ApplicationMenus::Current();
         if (!application)
             return;
-        for (const ActionID action : {Actions::kHide, Actions::kShowHide, Actions::kPin}) {
+        for (const ActionID action : {Actions::kHide, Actions::kShowHide, Actions::kPin, Actions::kGuidelines}) {
             application->menus.RemoveMenuItems(action);
             application->actions.RemoveAction(action);
         }

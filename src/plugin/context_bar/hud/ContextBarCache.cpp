@@ -2,7 +2,9 @@
 #include "plugin/context_bar/hud/ContextBarCache.h"
 
 #include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
 #include "platform/lumo/core/Assertions.h"
+#include "plugin/context_bar/hud/ContextBarHUDPanelGripperView.h"
 #include "plugin/context_bar/hud/ContextBarHUDViews.h"
 #include "plugin/context_bar/hud/api/ContextBarHUDHelperDecls.h"
 
@@ -33,6 +35,9 @@ public:
             ASSERT_FAIL("view");
             return {};
         }
+        if (widget == ContextBarWidgets::kGripper)
+            if (const InterfacePtr<IHostedWidgetNode> hosted(view.get()); hosted && hosted->GetNode())
+                ContextBarHUDPanelGripperView::Install(*hosted->GetNode());
         views_.emplace(ToNumber(widget), view);
         if (fromCache)
             *fromCache = false;

@@ -187,6 +187,12 @@ std::optional<ZqRect> ContextBarHUDPanelMgr::GetBarFrame() const
     return window_ ? std::optional(window_->GetFrameBBox()) : std::nullopt;
 }
 
+void ContextBarHUDPanelMgr::MoveContextBar(std::int32_t x, std::int32_t y)
+{
+    if (window_)
+        window_->SetPosition(x, y);
+}
+
 void ContextBarHUDPanelMgr::ForgetWindow()
 {
     needsPlacement_ = true;

@@ -34,6 +34,7 @@ public:
     [[nodiscard]] bool IsGenAIOff() const override { return genAIOff_; }
     [[nodiscard]] ContextKind GetCurrentKind() const override { return currentKind_; }
     [[nodiscard]] std::optional<ZqRect> GetBarFrame() const override;
+    void MoveContextBar(std::int32_t x, std::int32_t y) override;
 
     /// How many times the ribbon was filled and the window placed, for those who watch its cost.
     [[nodiscard]] std::int32_t GetBuildCount() const { return builds_; }

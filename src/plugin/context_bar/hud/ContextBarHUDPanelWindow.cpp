@@ -12,10 +12,13 @@
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
+#include "platform/windows/Cursors.h"
+#include "platform/windows/Input.h"
 #include "platform/windows/Regions.h"
 #include "platform/windows/System.h"
 #include "platform/windows/Windows.h"
 #include "plugin/context_bar/hud/ContextBarCache.h"
+#include "plugin/context_bar/hud/ContextBarHUDPanelGripperView.h"
 #include "plugin/context_bar/hud/ContextBarHUDPositioningHelper.h"
 #include "plugin/context_bar/hud/ContextBarHUDViews.h"
 #include "plugin/context_bar/hud/FrontLayoutView.h"
@@ -82,7 +85,10 @@ void ContextBarHUDPanelWindow::Open(HWND owner, bool show)
         ASSERT_FAIL("The context bar has no view");
         return;
     }
-    WNDCLASSW windowClass{.lpfnWndProc = &ContextBarHUDPanelWindow::Procedure, .lpszClassName = kClassName};
+    // The arrow everywhere but over the gripper.
+    WNDCLASSW windowClass{.lpfnWndProc = &ContextBarHUDPanelWindow::Procedure,
+                          .hCursor = LoadCursorW(nullptr, IDC_ARROW),
+                          .lpszClassName = kClassName};
     RegisterClassW(&windowClass); // fails harmlessly once registered
     window_ = CreateWindowExW(WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, kClassName, kTitle, WS_POPUP, 0, 0, 1, 1, owner,
                               nullptr, nullptr, nullptr);
@@ -214,6 +220,21 @@ LRESULT ContextBarHUDPanelWindow::Procedure(HWND window, UINT message, WPARAM wP
     switch (message) {
     case WM_MOUSEACTIVATE:
         return MA_NOACTIVATE;
+    case WM_SETCURSOR:
+        // Over the gripper, the cursor says that the bar can be moved.
+        // Asked before the move reaches the tree, so the node is found where the mouse is now.
+        if (auto* host = lumoui::ui::UI_WindowHost::FromWindow(window)) {
+            POINT where{};
+            GetCursorPos(&where);
+            ScreenToClient(window, &where);
+            auto& root = host->GetRoot();
+            const float scale = root.GetScale() > 0 ? root.GetScale() : 1;
+            if (ContextBarHUDPanelGripperView::IsGripper(root.HitTest({where.x / scale, where.y / scale}))) {
+                SetCursor(LoadCursorW(nullptr, IDC_SIZEALL));
+                return TRUE;
+            }
+        }
+        return DefWindowProcW(window, message, wParam, lParam);
     case WM_NCDESTROY:
         if (auto* host = reinterpret_cast<lumoui::ui::UI_WindowHost*>(SetWindowLongPtrW(window, GWLP_USERDATA, 0)))
             host->Release();

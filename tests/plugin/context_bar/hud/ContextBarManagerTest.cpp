@@ -4,8 +4,10 @@
 #include "hostlib/selection/ISelectionManager.h"
 #include "hostlib/selection/ITool.h"
 #include "hostlib/session/IActiveContext.h"
+#include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
+#include "platform/windows/Cursors.h"
 #include "platform/windows/Windows.h"
 #include "plugin/context_bar/hud/ContextBarHUDPanelMgr.h"
 #include "plugin/context_bar/hud/api/IContextBarActiveContext.h"
@@ -13,6 +15,7 @@
 #include "tests/hostlib/session/SessionOnFile.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/OwnerWindow.h"
+#include "tests/support/PumpMessages.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -232,3 +235,74 @@ TEST_F(ContextBarManagerTest, KindsWithoutAListReportAndLeaveTheBarAlone)
 }
 
 } // namespace
+
+TEST_F(ContextBarManagerTest, DraggingTheGripperMovesThePinnedBarInsideTheView)
+{
+    Select(ContextKinds::kNoSelection);
+    const HWND bar = FindWindowW(nullptr, u"Context Bar");
+    ASSERT_TRUE(bar);
+    auto* gripper = FindInBar(lumoui::ui::UI_WindowHost::FromWindow(bar)->GetRoot(), "148994");
+    ASSERT_TRUE(gripper);
+    const auto before = Manager().GetBarFrame();
+    ASSERT_TRUE(before);
+    const auto centre = gripper->ConvertToRoot({gripper->GetBounds().width / 2, gripper->GetBounds().height / 2});
+    ASSERT_FALSE(FromWorkspace<IContextBarHUDPrefs>()->GetIsPinned());
+
+    display::InputInjector hands{display_};
+    const auto dragBy = [&](display::Point offset) {
+        const auto start = Manager().GetBarFrame();
+        const display::Point from{int(start->left + centre.x), int(start->top + centre.y)};
+        hands.MoveMouse(from);
+        PumpMessages(display_);
+        hands.PressButton();
+        PumpMessages(display_);
+        hands.MoveMouse(from + display::Point{offset.x / 2, offset.y / 2});
+        PumpMessages(display_);
+        hands.MoveMouse(from + offset);
+        PumpMessages(display_);
+        hands.ReleaseButton();
+        PumpMessages(display_);
+    };
+
+    dragBy({-100, -200});
+    const auto moved = Manager().GetBarFrame();
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->left, before->left - 100);
+    EXPECT_EQ(moved->top, before->top - 200);
+    EXPECT_EQ(moved->Width(), before->Width());
+    const auto prefs = FromWorkspace<IContextBarHUDPrefs>();
+    EXPECT_TRUE(prefs->GetIsPinned());
+    EXPECT_EQ(prefs->GetHUDPosition(), moved->LeftTop());
+
+    // Pinned, the bar stays where it was left when the selection changes.
+    Select(ContextKinds::kOtherSelection);
+    Select(ContextKinds::kNoSelection);
+    EXPECT_EQ(Manager().GetBarFrame()->LeftTop(), moved->LeftTop());
+
+    // Past the view's top the bar keeps its height and follows only across; past its left, only down.
+    dragBy({30, -1000});
+    EXPECT_EQ(Manager().GetBarFrame()->LeftTop(), (ZqPoint{moved->left + 30, moved->top}));
+    dragBy({-1000, 40});
+    EXPECT_EQ(Manager().GetBarFrame()->LeftTop(), (ZqPoint{moved->left + 30, moved->top + 40}));
+
+    // A press beside the gripper moves nothing.
+    const auto settled = *Manager().GetBarFrame();
+    hands.MoveMouse({int(settled.right) - 4, int(settled.top) + 18});
+    PumpMessages(display_);
+    hands.PressButton();
+    PumpMessages(display_);
+    hands.MoveMouse({int(settled.right) - 60, int(settled.top) - 50});
+    PumpMessages(display_);
+    hands.ReleaseButton();
+    PumpMessages(display_);
+    EXPECT_EQ(Manager().GetBarFrame()->LeftTop(), settled.LeftTop());
+
+    // The cursor over the gripper says that the bar moves; beside it, it does not.
+    const HCURSOR move = LoadCursorW(nullptr, IDC_SIZEALL);
+    hands.MoveMouse({int(settled.left + centre.x), int(settled.top + centre.y)});
+    PumpMessages(display_);
+    EXPECT_EQ(GetCursor(), move);
+    hands.MoveMouse({int(settled.right) - 4, int(settled.top) + 18});
+    PumpMessages(display_);
+    EXPECT_NE(GetCursor(), move);
+}

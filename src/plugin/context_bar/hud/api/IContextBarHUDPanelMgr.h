@@ -43,4 +43,6 @@ public:
     [[nodiscard]] virtual ContextKind GetCurrentKind() const = 0;
     /// The bar window's frame on the screen, in pixels; nullopt while there is no window.
     [[nodiscard]] virtual std::optional<ZqRect> GetBarFrame() const = 0;
+    /// Moves the bar's top left there, in screen pixels, kept inside the front layout view, and stores the place.
+    virtual void MoveContextBar(std::int32_t x, std::int32_t y) = 0;
 };

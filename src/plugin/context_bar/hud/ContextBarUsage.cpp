@@ -1,0 +1,50 @@
+#include "plugin/context_bar/hud/api/ContextBarUsage.h"
+
+#include "hostlib/document/IDocumentRecovery.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/session/IUsageEventLogger.h"
+#include "plugin/context_bar/hud/api/ContextBarIds.h"
+#include "plugin/context_bar/hud/api/IContextBarActiveContext.h"
+
+namespace ContextBarUsage {
+
+namespace {
+
+std::string FrontDocumentId()
+{
+    const Utils<FrontDocumentUtils> front;
+    const IZqUnknown* document = front ? front->GetFrontDocument() : nullptr;
+    if (!document)
+        return {};
+    const InterfacePtr<IDataBasePrivate> database(document);
+    return database ? database->GetDocumentIdentifier() : std::string();
+}
+
+} // namespace
+
+std::string GetContextBarViewType()
+{
+    const auto context = FromSession<IContextBarActiveContext>();
+    switch (context ? ContextKind(context->GetContextKind()) : ContextKinds::kNoSelection) {
+    case ContextKinds::kTextFrame:
+        return "text-frame";
+    case ContextKinds::kText:
+        return "text";
+    default:
+        return "no-selection";
+    }
+}
+
+void LogContextBarClick(std::string_view name, std::string_view viewType)
+{
+    const auto usage = FromSession<IUsageEventLogger>();
+    if (!usage || !usage->IsEnabled())
+        return;
+    std::string value = "click|";
+    value.append(name).append("|ui.view_type=").append(viewType).append("|doc.id=").append(FrontDocumentId());
+    usage->LogEvent("Creation", "Context Bar", value);
+}
+
+} // namespace ContextBarUsage
