@@ -45,6 +45,7 @@ constexpr WidgetID kProgressWidget{91324};
 constexpr WidgetID kPercentWidget{91327};
 constexpr WidgetID kStateWidget{91331};
 constexpr WidgetID kCancelWidget{91328};
+constexpr WidgetID kGapWidget{91334};
 
 constexpr int32_t kProgressRange = 10000;
 /// Shown where a finished task's alerts go while none is selected; it keeps the line's place.
@@ -176,6 +177,7 @@ private:
         SetText(&row, kDocumentWidget, look.document);
         ShowWidget(&row, kProgressWidget, look.showProgress);
         ShowWidget(&row, kPercentWidget, look.showProgress);
+        ShowWidget(&row, kGapWidget, !look.showProgress);
         if (const InterfacePtr<IProgressBarControlData> bar{FindIn(&row, kProgressWidget).get()}) {
             bar->SetRange(0, kProgressRange);
             bar->SetModeFlag(false);
