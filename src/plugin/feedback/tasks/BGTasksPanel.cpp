@@ -12,6 +12,7 @@
 #include "hostlib/tasks/TaskMonitor.h"
 #include "hostlib/widgets/CTreeViewWidgetMgr.h"
 #include "hostlib/widgets/IBooleanControlData.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/IPanelMgr.h"
 #include "hostlib/widgets/IProgressBarControlData.h"
@@ -188,6 +189,10 @@ private:
         SetText(&row, kStateWidget, look.state);
         ShowWidget(&row, kCancelWidget, look.showCancel);
         EnableWidget(&row, kCancelWidget, look.enableCancel);
+        // A longer percentage or state asks for more room than the row gave it when it was laid out.
+        const InterfacePtr<IHostedWidgetNode> hosted(&row);
+        if (auto* box = hosted ? hosted->GetControl<lumoui::controls::Box>() : nullptr)
+            box->Layout();
     }
 };
 
