@@ -28,6 +28,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <iostream>
 
 namespace {
@@ -71,13 +72,20 @@ json WindowsOnScreen()
     return windows;
 }
 
-/// `seen` is false for the nodes of a window that takes no room on the screen, as one that is put away does.
-void AddControls(const lumoui::ui::UI_Node& node, json& controls, bool seen)
+/// `seen` is false for the nodes of a window that takes no room on the screen, as one that is put away does. `origin`
+/// is where the window's client area lies on the screen and `scale` its pixels to a layout unit, for the nodes' bounds.
+void AddControls(const lumoui::ui::UI_Node& node, json& controls, bool seen, POINT origin, float scale)
 {
-    if (!node.GetNodeId().empty() && !controls.contains(node.GetNodeId()))
-        controls[node.GetNodeId()] = {{"enabled", node.IsEnabledInTree()}, {"visible", seen && node.IsVisibleInTree()}};
+    if (!node.GetNodeId().empty() && !controls.contains(node.GetNodeId())) {
+        const auto rect = node.GetBoundsInRoot().Scaled(scale);
+        controls[node.GetNodeId()] = {{"enabled", node.IsEnabledInTree()},
+                                      {"visible", seen && node.IsVisibleInTree()},
+                                      {"bounds",
+                                       {origin.x + std::lround(rect.x), origin.y + std::lround(rect.y),
+                                        std::lround(rect.width), std::lround(rect.height)}}};
+    }
     for (const auto& child : node.GetChildren())
-        AddControls(*child, controls, seen);
+        AddControls(*child, controls, seen, origin, scale);
 }
 
 /// Whether the window and every window around it take room on the screen.
@@ -94,7 +102,8 @@ bool TakesRoom(HWND window)
 }
 
 /// The nodes that have an id in the windows inside the frame and the other windows on the screen, by id: whether each
-/// is enabled and visible. The first window that has an id tells.
+/// is enabled and visible, and its bounds on the screen in pixels (left, top, width, height). The first window that has
+/// an id tells.
 json ControlsShown()
 {
     json controls = json::object();
@@ -116,8 +125,11 @@ json ControlsShown()
             },
             reinterpret_cast<LPARAM>(&within));
         for (const HWND shown : within)
-            if (const auto* host = lumoui::ui::UI_WindowHost::FromWindow(shown); host && IsWindowVisible(shown))
-                AddControls(host->GetRoot(), controls, TakesRoom(shown));
+            if (const auto* host = lumoui::ui::UI_WindowHost::FromWindow(shown); host && IsWindowVisible(shown)) {
+                POINT origin{};
+                ClientToScreen(shown, &origin);
+                AddControls(host->GetRoot(), controls, TakesRoom(shown), origin, host->GetRoot().GetScale());
+            }
     }
     return controls;
 }

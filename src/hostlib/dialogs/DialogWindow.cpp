@@ -7,6 +7,7 @@
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/windows/MessageIds.h"
 #include "platform/windows/Messages.h"
+#include "platform/windows/Monitors.h"
 #include "platform/windows/Windows.h"
 
 #include <algorithm>
@@ -34,7 +35,20 @@ void DialogWindow::RegisterDialogClass()
 
 namespace {
 
-/// The outer rectangle of a window whose client area has this size, centred on the owner when there is one.
+/// The work area of the owner's screen, or of the main one.
+RECT WorkAreaOf(HWND owner)
+{
+    MONITORINFO info{.cbSize = sizeof(MONITORINFO)};
+    if (owner && GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &info))
+        return info.rcWork;
+    RECT area{};
+    if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0))
+        area = {0, 0, 0, 0};
+    return area;
+}
+
+/// The outer rectangle of a window whose client area has this size, centred on the owner when there is one; it is
+/// kept within the work area of the screen, smaller when it would not fit.
 RECT PlaceOver(HWND owner, int width, int height)
 {
     RECT rect{0, 0, width, height};
@@ -42,10 +56,20 @@ RECT PlaceOver(HWND owner, int width, int height)
     RECT ownerRect{};
     if (!owner || !GetWindowRect(owner, &ownerRect))
         ownerRect = {0, 0, 0, 0};
-    const int outerWidth = rect.right - rect.left;
-    const int outerHeight = rect.bottom - rect.top;
-    const int x = std::max(0, (ownerRect.left + ownerRect.right - outerWidth) / 2);
-    const int y = std::max(0, (ownerRect.top + ownerRect.bottom - outerHeight) / 2);
+    const RECT area = WorkAreaOf(owner);
+    const bool known = area.right > area.left && area.bottom > area.top;
+    int outerWidth = rect.right - rect.left;
+    int outerHeight = rect.bottom - rect.top;
+    if (known) {
+        outerWidth = std::min<int>(outerWidth, area.right - area.left);
+        outerHeight = std::min<int>(outerHeight, area.bottom - area.top);
+    }
+    int x = std::max(0, (ownerRect.left + ownerRect.right - outerWidth) / 2);
+    int y = std::max(0, (ownerRect.top + ownerRect.bottom - outerHeight) / 2);
+    if (known) {
+        x = std::clamp<int>(x, area.left, area.right - outerWidth);
+        y = std::clamp<int>(y, area.top, area.bottom - outerHeight);
+    }
     return {x, y, x + outerWidth, y + outerHeight};
 }
 

@@ -297,7 +297,7 @@ void CheckAttributes(const Line& line)
     static const std::vector<std::string_view> known{"id",    "text",     "placeholder", "spacing", "padding", "min",
                                                      "max",   "decimals", "value",       "checked", "default", "rows",
                                                      "class", "title",    "group",       "tip",     "align",   "fill",
-                                                     "items", "icon",     "toggle",      "wrap"};
+                                                     "items", "icon",     "toggle",      "wrap",    "shrink"};
     for (const auto& [key, value] : line.attributes) {
         if (std::find(known.begin(), known.end(), key) == known.end())
             throw Broken("no attribute is called \"" + key + "\"");
@@ -343,6 +343,8 @@ std::variant<ViewResource::Widgets, std::string> ParseTree(std::string_view text
             auto node = MakeControl(line, groups);
             if (auto* control = dynamic_cast<Control*>(node.get()); control && line.attributes.contains("tip"))
                 control->SetToolTip(Text(line.attributes, "tip"));
+            if (auto* control = dynamic_cast<Control*>(node.get()); control && line.attributes.contains("shrink"))
+                control->SetShrinks(true);
             if (const auto id = line.attributes.find("id"); id != line.attributes.end())
                 node->SetNodeId(id->second);
             if (const auto bossClass = line.attributes.find("class"); bossClass != line.attributes.end())

@@ -1,6 +1,7 @@
 #include "platform/lumo/controls/Box.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace lumoui::controls {
 
@@ -83,13 +84,28 @@ void Box::Layout()
                                           [&](const auto& child) { return child->IsVisible() && stretches(*child); });
     const float share = stretching ? spare / float(stretching) : 0;
 
+    // Room that is short is taken from the children that may shrink, each in proportion to its length, so that the
+    // others keep their whole size and stay inside the box.
+    const auto shrinks = [](const UI_Node& node) {
+        const auto* control = dynamic_cast<const Control*>(&node);
+        return control && control->Shrinks();
+    };
+    const float shortfall = std::max(0.f, Along(wanted) - Along(GetBounds().Size()));
+    float shrinkable = 0;
+    for (const auto& child : GetChildren()) {
+        if (child->IsVisible() && shrinks(*child))
+            shrinkable += Along(PreferredSizeOf(*child));
+    }
+    const float kept = shrinkable > 0 ? std::max(0.f, 1 - shortfall / shrinkable) : 1;
+
     float along = pad;
     for (const auto& child : GetChildren()) {
         if (!child->IsVisible())
             continue;
         const SizeF size = PreferredSizeOf(*child);
         const auto* control = dynamic_cast<const Control*>(child.get());
-        const float length = Along(size) + (stretches(*child) ? share : 0);
+        const float own = shrinks(*child) ? std::floor(Along(size) * kept) : Along(size);
+        const float length = own + (stretches(*child) ? share : 0);
         const bool fill = alignment_ == CrossAlignment::kStretch || (control && control->StretchesAcross());
         const float room = Across(inner);
         const float thickness = fill ? room : std::min(Across(size), room);

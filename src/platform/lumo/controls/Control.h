@@ -38,6 +38,10 @@ public:
     /// Whether a row or a column may make it wider or taller than its preferred size.
     [[nodiscard]] virtual bool StretchesAcross() const { return false; }
     [[nodiscard]] virtual bool StretchesAlong() const { return false; }
+    /// Whether a row or a column that has less room than its children ask for may make it shorter along its axis,
+    /// down to nothing; a label drawn shorter than its text ends it in an ellipsis.
+    void SetShrinks(bool shrinks) { shrinks_ = shrinks; }
+    [[nodiscard]] bool Shrinks() const { return shrinks_; }
 
     /// Shown when the mouse rests on the control, after a moment.
     void SetToolTip(std::u16string text) { toolTip_ = std::move(text); }
@@ -74,6 +78,7 @@ private:
     std::u16string toolTip_;
     std::optional<float> toolTipWidth_;
     bool pressed_ = false;
+    bool shrinks_ = false;
 };
 
 } // namespace lumoui::controls

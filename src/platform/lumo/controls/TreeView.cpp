@@ -1,9 +1,11 @@
 #include "platform/lumo/controls/TreeView.h"
 
+#include "platform/lumo/controls/Box.h"
 #include "platform/lumo/controls/ControlIcons.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace lumoui::controls {
 
@@ -93,6 +95,20 @@ void TreeView::ClearRowContents()
         content->RemoveFromParent();
     contents_.clear();
     shown_.clear();
+}
+
+float TreeView::GetWidthForRows() const
+{
+    float widest = GetPreferredSize().width;
+    const auto& rows = model_->GetRows();
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const auto found = contents_.find(rows[row].item);
+        const float width = found != contents_.end()
+                                ? PreferredSizeOf(*found->second).width
+                                : scrivet::MeasureText(rows[row].item->title, BodyFont(), std::nullopt).width + 4;
+        widest = std::max(widest, std::ceil(ContentLeft(row) + width + ScrollBarWidth()));
+    }
+    return widest;
 }
 
 // Only the rows in view show their controls, so that a long tree costs what it shows.

@@ -27,6 +27,9 @@ public:
     void SetRowContent(const TreeModel::Item& item, IntrusivePtr<UI_Node> content);
     [[nodiscard]] UI_Node* GetRowContent(const TreeModel::Item& item) const;
     void ClearRowContents();
+    /// The width that shows every row whole: its indent, its title or its controls, and the scroll bar; never less
+    /// than the preferred width. A view that sizes itself to what it lists gives it to the tree as a fixed size.
+    [[nodiscard]] float GetWidthForRows() const;
 
 protected:
     void UI_DrawRow(Scrivet& context, std::size_t row, const RectF& rect) override;

@@ -10,12 +10,14 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/CTreeViewWidgetMgr.h"
 #include "hostlib/widgets/IBooleanControlData.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/ITextControlData.h"
 #include "hostlib/widgets/ITreeViewHierarchyAdapter.h"
 #include "hostlib/widgets/ITriStateControlData.h"
 #include "hostlib/widgets/IWidgetParent.h"
 #include "hostlib/widgets/WidgetIds.h"
+#include "platform/lumo/controls/TreeView.h"
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/feedback/tasks/BGTasksPanel.h"
 #include "plugin/feedback/tasks/BackgroundTaskService.h"
@@ -99,6 +101,19 @@ void RebuildTree(const IZqUnknown* dialog)
         return;
     }
     rows->ChangeRoot(true);
+}
+
+/// The list as wide as its longest alert needs; the dialog's window keeps it within the screen, where a row too long
+/// for it ends in an ellipsis.
+void FitTreeToAlerts(const IZqUnknown* dialog)
+{
+    const InterfacePtr<IHostedWidgetNode> hosted(FindIn(dialog, kTreeWidget).get());
+    auto* tree = hosted ? hosted->GetControl<lumoui::controls::TreeView>() : nullptr;
+    if (!tree)
+        return;
+    auto size = tree->GetPreferredSize();
+    size.width = tree->GetWidthForRows();
+    tree->SetFixedSize(size);
 }
 
 void SetShowAutomatically(const IZqUnknown* dialog, bool show)
@@ -243,6 +258,7 @@ public:
     {
         UpdateAlertsHeading(this);
         RebuildTree(this);
+        FitTreeToAlerts(this);
         const auto service = ServiceOf(this);
         const bool automatic = service && GetData<IBooleanValue>(service.get(), kShowAlertsAutomaticallyIID);
         SetTriStateControlData(kAutomaticCheckBoxWidget, !automatic, nullptr, true, false);
@@ -280,7 +296,8 @@ public:
         if (protocol == kBackgroundTaskAlertsDialogProtocol) {
             UpdateAlertsHeading(this);
             RebuildTree(this);
-            // A longer heading widens the dialog.
+            FitTreeToAlerts(this);
+            // A longer heading or a longer alert widens the dialog.
             if (const InterfacePtr<IDialog> dialog{this})
                 dialog->FitToContent();
             return;

@@ -12,6 +12,7 @@
 #include "hostlib/tasks/TaskMonitor.h"
 #include "hostlib/widgets/CTreeViewWidgetMgr.h"
 #include "hostlib/widgets/IBooleanControlData.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/IPanelMgr.h"
 #include "hostlib/widgets/IProgressBarControlData.h"
@@ -45,6 +46,7 @@ constexpr WidgetID kProgressWidget{91324};
 constexpr WidgetID kPercentWidget{91327};
 constexpr WidgetID kStateWidget{91331};
 constexpr WidgetID kCancelWidget{91328};
+constexpr WidgetID kGapWidget{91334};
 
 constexpr int32_t kProgressRange = 10000;
 /// Shown where a finished task's alerts go while none is selected; it keeps the line's place.
@@ -176,6 +178,7 @@ private:
         SetText(&row, kDocumentWidget, look.document);
         ShowWidget(&row, kProgressWidget, look.showProgress);
         ShowWidget(&row, kPercentWidget, look.showProgress);
+        ShowWidget(&row, kGapWidget, !look.showProgress);
         if (const InterfacePtr<IProgressBarControlData> bar{FindIn(&row, kProgressWidget).get()}) {
             bar->SetRange(0, kProgressRange);
             bar->SetModeFlag(false);
@@ -186,6 +189,10 @@ private:
         SetText(&row, kStateWidget, look.state);
         ShowWidget(&row, kCancelWidget, look.showCancel);
         EnableWidget(&row, kCancelWidget, look.enableCancel);
+        // A longer percentage or state asks for more room than the row gave it when it was laid out.
+        const InterfacePtr<IHostedWidgetNode> hosted(&row);
+        if (auto* box = hosted ? hosted->GetControl<lumoui::controls::Box>() : nullptr)
+            box->Layout();
     }
 };
 

@@ -53,5 +53,60 @@ TEST(Box, SpareRoomGoesToWhatStretchesAndPaddingSurroundsTheChildren)
     EXPECT_FALSE(label->GetBounds().Intersects(field->GetBounds()));
 }
 
+TEST(Box, ARowShortOfRoomShortensWhatMayShrinkSoTheRestStaysWholeAndInside)
+{
+    auto row = MakeRef<Row>();
+    auto name = MakeRef<Label>(u"A task with a very long name that does not fit a narrow panel");
+    name->SetShrinks(true);
+    auto document = MakeRef<Label>(u"Brochure");
+    document->SetShrinks(true);
+    auto cancel = MakeRef<Button>(u"Cancel");
+    row->AddChild(name);
+    row->AddChild(document);
+    row->AddChild(cancel);
+    const SizeF wanted = row->GetPreferredSize();
+
+    for (const float width : {wanted.width, wanted.width - 100, 160.f}) {
+        SCOPED_TRACE(width);
+        row->SetBounds({0, 0, width, wanted.height});
+        EXPECT_EQ(cancel->GetBounds().width, cancel->GetPreferredSize().width) << "Cancel keeps its whole width";
+        EXPECT_LE(cancel->GetBounds().Right(), width) << "and stays inside the row";
+        EXPECT_FALSE(name->GetBounds().Intersects(document->GetBounds()));
+        EXPECT_FALSE(document->GetBounds().Intersects(cancel->GetBounds()));
+        // The longer text gives up more of the room that is short.
+        const float nameGiven = name->GetPreferredSize().width - name->GetBounds().width;
+        const float documentGiven = document->GetPreferredSize().width - document->GetBounds().width;
+        EXPECT_GE(nameGiven, documentGiven);
+        if (width == wanted.width)
+            EXPECT_EQ(nameGiven, 0) << "with room enough nothing shrinks";
+        else
+            EXPECT_GT(nameGiven, 0);
+    }
+
+    // Without anything that may shrink, the row keeps the old behaviour and lets its last child run past its edge.
+    name->SetShrinks(false);
+    document->SetShrinks(false);
+    row->Layout();
+    EXPECT_EQ(name->GetBounds().width, name->GetPreferredSize().width);
+    EXPECT_GT(cancel->GetBounds().Right(), 160);
+}
+
+TEST(Box, WhatShrinksAndStretchesTakesSpareRoomAndGivesUpShortRoom)
+{
+    auto row = MakeRef<Row>();
+    auto label = MakeRef<Label>(u"Name");
+    auto field = MakeRef<TextField>();
+    field->SetShrinks(true);
+    row->AddChild(label);
+    row->AddChild(field);
+    const SizeF wanted = row->GetPreferredSize();
+    row->SetBounds({0, 0, wanted.width + 50, wanted.height});
+    EXPECT_EQ(field->GetBounds().width, field->GetPreferredSize().width + 50);
+    row->SetBounds({0, 0, wanted.width - 50, wanted.height});
+    EXPECT_EQ(field->GetBounds().width, field->GetPreferredSize().width - 50);
+    row->SetBounds({0, 0, 10, wanted.height});
+    EXPECT_EQ(field->GetBounds().width, 0) << "never below nothing";
+}
+
 } // namespace
 } // namespace lumoui::controls

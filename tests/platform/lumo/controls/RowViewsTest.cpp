@@ -1,5 +1,6 @@
 #include "ControlHarness.h"
 
+#include "platform/lumo/controls/Label.h"
 #include "platform/lumo/controls/ListView.h"
 #include "platform/lumo/controls/TreeView.h"
 #include "platform/lumo/scrivet/Image.h"
@@ -169,6 +170,26 @@ TEST(TreeView, AClickOnTheArrowOpensWithoutSelecting)
     ui.Release({12, middle});
     ui.Press({120, middle});
     EXPECT_EQ(tree->GetSelectedItem(), &styles);
+}
+
+TEST(TreeView, TheWidthForItsRowsShowsTheLongestWholeAtItsDepth)
+{
+    auto model = std::make_shared<TreeModel>();
+    auto& task = model->AddItem(model->GetRoot(), u"Export");
+    auto& alert = model->AddItem(task, {});
+    model->ExpandAll();
+    auto tree = MakeRef<TreeView>(model);
+    auto text = MakeRef<Label>(u"Short");
+    tree->SetRowContent(alert, text);
+    tree->ItemsChanged();
+    EXPECT_EQ(tree->GetWidthForRows(), tree->GetPreferredSize().width) << "short rows leave the usual width";
+
+    text->SetText(std::u16string(120, u'w'));
+    const float wide = tree->GetWidthForRows();
+    EXPECT_GT(wide, tree->GetPreferredSize().width);
+    tree->SetBounds({0, 0, wide, 100});
+    EXPECT_TRUE(text->IsVisible());
+    EXPECT_GE(text->GetBounds().width, text->GetPreferredSize().width) << "the indented row shows its text whole";
 }
 
 } // namespace
