@@ -7,11 +7,11 @@
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/IServiceRegistry.h"
 #include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/widgets/ISuppressedUI.h"
 #include "hostlib/widgets/WidgetIds.h"
 #include "hostlib/xml/SAXServices.h"
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/workspaces/suppression/SuppressedUISAXHandler.h"
-#include "plugin/workspaces/suppression/api/ISuppressedUI.h"
 #include "plugin/workspaces/suppression/api/SuppressedUIIds.h"
 
 #include <cstdlib>
