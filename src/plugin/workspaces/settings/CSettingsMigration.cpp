@@ -10,20 +10,6 @@
 
 namespace {
 
-void ReportStatus(SettingsMigrationStatus status)
-{
-    if (const auto service = FromSession<ISettingsMigrationService>())
-        service->SetStatus(status, false);
-}
-
-SettingsPathCheck CheckPath(const TyFile& file)
-{
-    const auto service = FromSession<ISettingsMigrationService>();
-    if (service)
-        return service->CheckPath(file);
-    return file.Exists() ? SettingsPathCheck::kUsable : SettingsPathCheck::kSkip;
-}
-
 std::vector<TyFile> FilesOf(const TyFile& folder, bool recursively)
 {
     if (recursively)
@@ -35,12 +21,22 @@ std::vector<TyFile> FilesOf(const TyFile& folder, bool recursively)
 
 } // namespace
 
-int32_t CSettingsMigration::Copy(const TyFile& oldFolder, const TyFile& newFolder)
+SettingsPathCheck CSettingsMigration::CheckPath(const TyFile& file)
 {
-    TyFile from = oldFolder;
-    TyFile to = newFolder;
-    SelectFolders(from, to);
+    if (const auto service = FromSession<ISettingsMigrationService>())
+        return service->CheckPath(file);
+    return file.Exists() ? SettingsPathCheck::kUsable : SettingsPathCheck::kSkip;
+}
 
+void CSettingsMigration::ReportStatus(SettingsMigrationStatus status)
+{
+    if (const auto service = FromSession<ISettingsMigrationService>())
+        service->SetStatus(status, false);
+}
+
+std::optional<int32_t> CSettingsMigration::SelectAndCheckFolders(TyFile& from, TyFile& to)
+{
+    SelectFolders(from, to);
     switch (CheckPath(from)) {
     case SettingsPathCheck::kSkip:
         return 0;
@@ -51,6 +47,15 @@ int32_t CSettingsMigration::Copy(const TyFile& oldFolder, const TyFile& newFolde
     case SettingsPathCheck::kUsable:
         break;
     }
+    return std::nullopt;
+}
+
+int32_t CSettingsMigration::Copy(const TyFile& oldFolder, const TyFile& newFolder)
+{
+    TyFile from = oldFolder;
+    TyFile to = newFolder;
+    if (const auto ended = SelectAndCheckFolders(from, to))
+        return *ended;
     if (!FileUtils::CreateFolderIfNeeded(to)) {
         ReportStatus(SettingsMigrationStatus::kNoPermissionsPresets);
         return 1;

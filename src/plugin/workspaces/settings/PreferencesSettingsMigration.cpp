@@ -16,12 +16,6 @@ namespace {
 /// Written so by the host's session database.
 constexpr char kSessionMagic[] = "TYSESSN\n";
 
-void ReportStatus(SettingsMigrationStatus status)
-{
-    if (const auto service = FromSession<ISettingsMigrationService>())
-        service->SetStatus(status, false);
-}
-
 std::optional<std::string> StoredPreferences(const DataBaseContents& contents)
 {
     for (const auto& [uid, object] : contents.objects) {

@@ -26,22 +26,9 @@ TyFile TranslatedFolder(const TyFile& folder, const char* key)
     return FileUtils::Join(folder, ZqString::Key(key).Translated());
 }
 
-SettingsPathCheck CheckPath(const TyFile& file)
-{
-    if (const auto service = FromSession<ISettingsMigrationService>())
-        return service->CheckPath(file);
-    return file.Exists() ? SettingsPathCheck::kUsable : SettingsPathCheck::kSkip;
-}
-
 bool IsUsable(SettingsPathCheck check)
 {
     return check == SettingsPathCheck::kUsable;
-}
-
-void ReportStatus(SettingsMigrationStatus status)
-{
-    if (const auto service = FromSession<ISettingsMigrationService>())
-        service->SetStatus(status, false);
 }
 
 std::string Lowered(std::string text)
@@ -154,18 +141,8 @@ int32_t WorkspaceSettingsMigration::Copy(const TyFile& oldFolder, const TyFile& 
 {
     TyFile from = oldFolder;
     TyFile to = newFolder;
-    SelectFolders(from, to);
-
-    switch (CheckPath(from)) {
-    case SettingsPathCheck::kSkip:
-        return 0;
-    case SettingsPathCheck::kNoAccess:
-    case SettingsPathCheck::kNoAccessToFolder:
-        ReportStatus(SettingsMigrationStatus::kNoPermissionsPresets);
-        return 1;
-    case SettingsPathCheck::kUsable:
-        break;
-    }
+    if (const auto ended = SelectAndCheckFolders(from, to))
+        return *ended;
     const TyFile defaults = PreviousDefaultFolder();
     if (!FileUtils::CreateFolderIfNeeded(to)) {
         ASSERT_FAIL("Write Access denied to the new pref folder");

@@ -2,7 +2,9 @@
 
 #include "hostlib/object_model/CZqUnknown.h"
 #include "plugin/workspaces/settings/api/ISettingsMigration.h"
+#include "plugin/workspaces/settings/api/ISettingsMigrationService.h"
 
+#include <optional>
 #include <vector>
 
 /// The base of a migration participant: copies every valid file of the selected old folder into the new one, under
@@ -24,6 +26,14 @@ public:
     [[nodiscard]] const std::vector<TyFile>& GetFilesMarkedForUpload() const { return marked_; }
 
 protected:
+    /// The migration service's verdict on a path; without the service, whether it exists.
+    [[nodiscard]] static SettingsPathCheck CheckPath(const TyFile& file);
+    /// Tells the migration service of a problem, which does not end the migration.
+    static void ReportStatus(SettingsMigrationStatus status);
+    /// Selects the folders and checks the old one: the status that the copy ends with when there is nothing to copy
+    /// (0) or the old folder cannot be read (1), none when it may go on.
+    [[nodiscard]] std::optional<int32_t> SelectAndCheckFolders(TyFile& from, TyFile& to);
+
     /// While it lives, `IsFileValid` accepts only files inside `folder`; for a `Copy` of a participant's own.
     class FolderBeingCopied {
     public:
