@@ -94,13 +94,19 @@ std::string ShownLog(const IDocumentLog& log)
     while (text.ends_with('\n'))
         text.pop_back();
     std::vector<std::string_view> lines;
-    for (const auto line : std::views::split(std::string_view(text), '\n'))
-        lines.emplace_back(line.begin(), line.end());
+    const std::string_view all(text);
+    for (std::size_t start = 0;;) {
+        const std::size_t end = all.find('\n', start);
+        lines.push_back(all.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos)
+            break;
+        start = end + 1;
+    }
     if (lines.size() <= kShownLogLines)
         return text;
     std::string shown = "…";
-    for (const std::string_view line : lines | std::views::drop(lines.size() - kShownLogLines))
-        shown += "\n" + std::string(line);
+    for (std::size_t at = lines.size() - kShownLogLines; at < lines.size(); ++at)
+        shown += "\n" + std::string(lines[at]);
     return shown;
 }
 
