@@ -14,6 +14,7 @@
 #include "plugin/selection/api/SelectionIDs.h"
 #include "plugin/selection/broadcast/api/BroadcastIDs.h"
 #include "tests/support/ExpectedAssertions.h"
+#include "tests/support/StubSelectionManager.h"
 
 #include <gtest/gtest.h>
 
@@ -45,9 +46,9 @@ public:
 };
 
 /// Answers `NotifyPendingCSBs` from a script, and notes whether the idle broadcast was marked meanwhile.
-class ScriptedManager final : public CZqUnknown<ISelectionManager> {
+class ScriptedManager final : public StubSelectionManager {
 public:
-    using CZqUnknown::CZqUnknown;
+    using StubSelectionManager::StubSelectionManager;
 
     bool NotifyPendingCSBs(const IdleInterruption*) override
     {
@@ -63,20 +64,6 @@ public:
 
     bool IsSuiteEnabled(ZqIID) const override { return true; }
     IZqUnknown* QuerySuite(ZqIID, bool) const override { return nullptr; }
-    void Initialize(IDataBase*, const UIDRef&) override { }
-    void Shutdown() override { }
-    IDataBase* GetPersistentStore() const override { return nullptr; }
-    UIDRef GetSelectionBossRef() const override { return {}; }
-    bool SelectionExists(ClassID, ExistsKind) const override { return false; }
-    void BroadcastSelectionMessage(const SuiteBroadcastDataList*) override { }
-    void SelectAll(const IZqUnknown*, const std::vector<ClassID>*) override { }
-    void DeselectAll(const std::vector<ClassID>*) override { }
-    void DeselectAllExcept(const std::vector<ClassID>*) override { }
-    void SelectionChanged(const SelectionMessage*, const SuiteBroadcastDataList*) override { }
-    void AddCSBNeedingToNotify(ClassID) override { }
-    InterfacePtr<ICSBSelection> QueryCSB(ClassID) const override { return nullptr; }
-    InterfacePtr<IDefaultCSB> QueryDefaultCSB() const override { return nullptr; }
-    SuiteImplementationList GetSuiteImplementations(SuiteMode, ZqIID) const override { return {}; }
 };
 
 /// Steps the item's value, and so makes a step of the history.

@@ -17,6 +17,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
 #include "tests/support/ExpectedAssertions.h"
+#include "tests/support/StubSelectionManager.h"
 
 #include <gtest/gtest.h>
 
@@ -165,31 +166,16 @@ public:
 };
 
 /// A selection whose two suites are on its own boss, enabled while something is selected.
-class TestManager final : public CZqUnknown<ISelectionManager> {
+class TestManager final : public StubSelectionManager {
 public:
-    using CZqUnknown::CZqUnknown;
+    using StubSelectionManager::StubSelectionManager;
 
     bool IsSuiteEnabled(ZqIID suite) const override
     {
         return suite == IScrapSuite::kIID || (Seen().selected && suite == IReferencePointSuite::kIID)
                || (Seen().text && suite == ITextSelectionSuite::kAlternateIID);
     }
-    IZqUnknown* QuerySuite(ZqIID suite, bool) const override { return QueryInterface(suite); }
-    void Initialize(IDataBase*, const UIDRef&) override { }
-    void Shutdown() override { }
-    IDataBase* GetPersistentStore() const override { return nullptr; }
-    UIDRef GetSelectionBossRef() const override { return {}; }
     bool SelectionExists(ClassID, ExistsKind) const override { return Seen().selected; }
-    void BroadcastSelectionMessage(const SuiteBroadcastDataList*) override { }
-    void SelectAll(const IZqUnknown*, const std::vector<ClassID>*) override { }
-    void DeselectAll(const std::vector<ClassID>*) override { }
-    void DeselectAllExcept(const std::vector<ClassID>*) override { }
-    bool NotifyPendingCSBs(const IdleInterruption*) override { return true; }
-    void SelectionChanged(const SelectionMessage*, const SuiteBroadcastDataList*) override { }
-    void AddCSBNeedingToNotify(ClassID) override { }
-    InterfacePtr<ICSBSelection> QueryCSB(ClassID) const override { return {}; }
-    InterfacePtr<IDefaultCSB> QueryDefaultCSB() const override { return {}; }
-    SuiteImplementationList GetSuiteImplementations(SuiteMode, ZqIID) const override { return {}; }
 };
 
 class TestContext final : public CZqUnknown<IActiveContext> {

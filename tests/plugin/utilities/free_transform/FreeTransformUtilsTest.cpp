@@ -9,6 +9,7 @@
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
+#include "tests/support/StubSelectionManager.h"
 
 #include <gtest/gtest.h>
 
@@ -55,29 +56,15 @@ public:
     ZqPolygon4 GetBoxPolygon(ZqPolygon4& polygon, const IZqUnknown*) override { return polygon; }
 };
 
-class TestManager final : public CZqUnknown<ISelectionManager> {
+class TestManager final : public StubSelectionManager {
 public:
-    using CZqUnknown::CZqUnknown;
+    using StubSelectionManager::StubSelectionManager;
+
     bool IsSuiteEnabled(ZqIID suite) const override
     {
         return Seen().suite && suite == ISelectionBoxHandleShapeSuite::kIID;
     }
-    IZqUnknown* QuerySuite(ZqIID suite, bool) const override { return QueryInterface(suite); }
-    void Initialize(IDataBase*, const UIDRef&) override { }
-    void Shutdown() override { }
-    IDataBase* GetPersistentStore() const override { return nullptr; }
-    UIDRef GetSelectionBossRef() const override { return {}; }
     bool SelectionExists(ClassID, ExistsKind) const override { return true; }
-    void BroadcastSelectionMessage(const SuiteBroadcastDataList*) override { }
-    void SelectAll(const IZqUnknown*, const std::vector<ClassID>*) override { }
-    void DeselectAll(const std::vector<ClassID>*) override { }
-    void DeselectAllExcept(const std::vector<ClassID>*) override { }
-    bool NotifyPendingCSBs(const IdleInterruption*) override { return true; }
-    void SelectionChanged(const SelectionMessage*, const SuiteBroadcastDataList*) override { }
-    void AddCSBNeedingToNotify(ClassID) override { }
-    InterfacePtr<ICSBSelection> QueryCSB(ClassID) const override { return {}; }
-    InterfacePtr<IDefaultCSB> QueryDefaultCSB() const override { return {}; }
-    SuiteImplementationList GetSuiteImplementations(SuiteMode, ZqIID) const override { return {}; }
 };
 const BossClass kSelection{kSelectionBoss, {Implementation<TestManager>(), Implementation<TestSuite>()}};
 /// Stands for the front view's boss.

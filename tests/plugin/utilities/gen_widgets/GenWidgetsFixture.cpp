@@ -35,6 +35,7 @@
 #include "platform/windows/Windows.h"
 #include "plugin/utilities/gen_widgets/api/GenWidgetIds.h"
 #include "tests/support/PumpMessages.h"
+#include "tests/support/StubSelectionManager.h"
 
 using namespace lumoui;
 
@@ -112,30 +113,16 @@ public:
 };
 
 /// The selection of the view in front: text or nothing.
-class TestSelection final : public CZqUnknown<ISelectionManager> {
+class TestSelection final : public StubSelectionManager {
 public:
-    using CZqUnknown::CZqUnknown;
+    using StubSelectionManager::StubSelectionManager;
 
     bool IsSuiteEnabled(ZqIID suite) const override
     {
         return suite == ITextSelectionSuite::kIID && GenWidgetServices::Get().textSelected;
     }
     IZqUnknown* QuerySuite(ZqIID, bool) const override { return nullptr; }
-    void Initialize(IDataBase*, const UIDRef&) override { }
-    void Shutdown() override { }
-    IDataBase* GetPersistentStore() const override { return nullptr; }
-    UIDRef GetSelectionBossRef() const override { return {}; }
     bool SelectionExists(ClassID, ExistsKind) const override { return GenWidgetServices::Get().textSelected; }
-    void BroadcastSelectionMessage(const SuiteBroadcastDataList*) override { }
-    void SelectAll(const IZqUnknown*, const std::vector<ClassID>*) override { }
-    void DeselectAll(const std::vector<ClassID>*) override { }
-    void DeselectAllExcept(const std::vector<ClassID>*) override { }
-    bool NotifyPendingCSBs(const IdleInterruption*) override { return true; }
-    void SelectionChanged(const SelectionMessage*, const SuiteBroadcastDataList*) override { }
-    void AddCSBNeedingToNotify(ClassID) override { }
-    InterfacePtr<ICSBSelection> QueryCSB(ClassID) const override { return {}; }
-    InterfacePtr<IDefaultCSB> QueryDefaultCSB() const override { return {}; }
-    SuiteImplementationList GetSuiteImplementations(SuiteMode, ZqIID) const override { return {}; }
 };
 
 const BossClass kSelectionBoss{IdFromName<ClassID>("GenWidgetsTestSelection"), {Implementation<TestSelection>()}};
