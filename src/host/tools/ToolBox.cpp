@@ -73,15 +73,8 @@ protected:
 
     void UI_DrawContent(Scrivet& context) override
     {
-        const auto look = GetLook();
         const RectF face = GetLocalBounds();
-        const bool active = IsActive(tool_.toolClass);
-        if (active)
-            context.FillRect(face, Color(ColorRole::kCheckedFill), Metrics().cornerRadius);
-        else if (look.pressed)
-            context.FillRect(face, Color(ColorRole::kPressedFill), Metrics().cornerRadius);
-        else if (look.hovered)
-            context.FillRect(face, Color(ColorRole::kHoverFill), Metrics().cornerRadius);
+        DrawFlatFace(context, IsActive(tool_.toolClass));
         if (icon_) {
             const float size = Metrics().Spacing(kIconSteps);
             context.DrawTintedImage(*icon_, face.Centered({size, size}), InkColor());

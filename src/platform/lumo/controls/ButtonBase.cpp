@@ -1,5 +1,9 @@
 #include "platform/lumo/controls/ButtonBase.h"
 
+#include "platform/lumo/scrivet/Scrivet.h"
+
+#include <optional>
+
 namespace lumoui::controls {
 
 namespace keys = ui::keys;
@@ -87,6 +91,17 @@ void ButtonBase::UI_DoFocusChanged(bool focused)
         SetPressed(false);
     }
     Control::UI_DoFocusChanged(focused);
+}
+
+void ButtonBase::DrawFlatFace(Scrivet& context, bool on) const
+{
+    const auto look = GetLook();
+    const auto role = on             ? theme::ColorRole::kCheckedFill
+                      : look.pressed ? theme::ColorRole::kPressedFill
+                      : look.hovered ? theme::ColorRole::kHoverFill
+                                     : std::optional<theme::ColorRole>{};
+    if (role)
+        context.FillRect(GetLocalBounds(), Color(*role), Metrics().cornerRadius);
 }
 
 } // namespace lumoui::controls

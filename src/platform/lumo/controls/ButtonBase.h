@@ -29,6 +29,10 @@ protected:
     /// The control's own response, before the listener hears of it.
     virtual void UI_Activated() { }
 
+    /// The face of a button that at rest is only its icon, as in a tool bar: filled while it is on, pressed or under
+    /// the mouse.
+    void DrawFlatFace(Scrivet& context, bool on) const;
+
 private:
     std::function<void()> onActivate_;
     bool spaceHeld_ = false;

@@ -66,14 +66,8 @@ SizeF OnCanvasOptionButton::GetPreferredSize() const
 
 void OnCanvasOptionButton::UI_DrawContent(Scrivet& context)
 {
-    const auto look = GetLook();
     const RectF face = GetLocalBounds();
-    if (hilited_)
-        context.FillRect(face, Color(ColorRole::kCheckedFill), Metrics().cornerRadius);
-    else if (look.pressed)
-        context.FillRect(face, Color(ColorRole::kPressedFill), Metrics().cornerRadius);
-    else if (look.hovered)
-        context.FillRect(face, Color(ColorRole::kHoverFill), Metrics().cornerRadius);
+    DrawFlatFace(context, hilited_);
     if (image_) {
         const float size = Metrics().Spacing(kIconSteps);
         context.DrawTintedImage(*image_, face.Centered({size, size}),
