@@ -20,26 +20,13 @@ constexpr RectF kIconBox{6, 3, 22, 22};
 constexpr SizeF kButtonSize{34, 28};
 constexpr SizeF kIconSize{28, 28};
 
-void FixSize(ui::UI_Node* node, SizeF size)
-{
-    if (auto* control = dynamic_cast<controls::Control*>(node))
-        control->SetFixedSize(size);
-}
-
 /// The context bar's button for the generative text effects: a rounded face that lights under the mouse, the
 /// effects' icon and a thin outline. The icon follows the session's text-effect flag at every redraw.
 class CBTextGenEffectButtonView final : public CControlView {
 public:
     using CControlView::CControlView;
 
-    void DoPostCreate() override
-    {
-        auto* node = Get_UI_Node();
-        if (!node)
-            return;
-        FixSize(node, kButtonSize);
-        node->UI_SetCustomDrawFunction(std::make_shared<ui::UI_Node::CustomDrawFunction>(&DrawTextGenEffectButton));
-    }
+    void DoPostCreate() override { DrawWidgetItself(Get_UI_Node(), kButtonSize, &DrawTextGenEffectButton); }
 
 private:
     /// Asks nothing of the view, which its node may outlive.
@@ -70,24 +57,19 @@ public:
 
     void DoPostCreate() override
     {
-        auto* node = Get_UI_Node();
-        if (!node)
-            return;
-        FixSize(node, kIconSize);
-        node->UI_SetCustomDrawFunction(
-            std::make_shared<ui::UI_Node::CustomDrawFunction>([](const ui::UI_Node& drawn, Scrivet& context) {
-                const SmoothDrawing smooth(context);
-                const RectF rect = drawn.GetLocalBounds();
-                if (drawn.IsHovered())
-                    DrawRoundedFill(context, rect, InterfaceColor16(77), 2);
-                IntrusivePtr<scrivet::ImageInterface> icon;
-                LoadEffectIconImage(icon, kSampleEffectsIcon);
-                if (icon) {
-                    const float side = std::min({rect.width, rect.height, 18.0f});
-                    context.DrawImage(*icon, {(rect.width - side) / 2, (rect.height - side) / 2, side, side}, 1);
-                }
-                return true;
-            }));
+        DrawWidgetItself(Get_UI_Node(), kIconSize, [](const ui::UI_Node& drawn, Scrivet& context) {
+            const SmoothDrawing smooth(context);
+            const RectF rect = drawn.GetLocalBounds();
+            if (drawn.IsHovered())
+                DrawRoundedFill(context, rect, InterfaceColor16(77), 2);
+            IntrusivePtr<scrivet::ImageInterface> icon;
+            LoadEffectIconImage(icon, kSampleEffectsIcon);
+            if (icon) {
+                const float side = std::min({rect.width, rect.height, 18.0f});
+                context.DrawImage(*icon, {(rect.width - side) / 2, (rect.height - side) / 2, side, side}, 1);
+            }
+            return true;
+        });
     }
 };
 

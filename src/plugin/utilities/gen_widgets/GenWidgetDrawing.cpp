@@ -2,11 +2,13 @@
 
 #include "hostlib/appearance/IInterfaceColors.h"
 #include "hostlib/session/ISession.h"
+#include "platform/lumo/controls/Control.h"
 #include "platform/lumo/scrivet/Path.h"
 #include "platform/lumo/scrivet/Surface.h"
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace GenWidgetDrawing {
 
@@ -62,6 +64,15 @@ ColorRGBA InterfaceColor16(int32_t number)
         return kMissingColor;
     constexpr float kChannel = 1.0f / 65535;
     return {color.red * kChannel, color.green * kChannel, color.blue * kChannel, 1};
+}
+
+void DrawWidgetItself(lumoui::ui::UI_Node* node, lumoui::SizeF size, lumoui::ui::UI_Node::CustomDrawFunction draw)
+{
+    if (!node)
+        return;
+    if (auto* control = dynamic_cast<lumoui::controls::Control*>(node))
+        control->SetFixedSize(size);
+    node->UI_SetCustomDrawFunction(std::make_shared<lumoui::ui::UI_Node::CustomDrawFunction>(std::move(draw)));
 }
 
 void DrawRoundedFill(Scrivet& context, const RectF& rect, ColorRGBA color, float radius, Corners corners)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/lumo/scrivet/Scrivet.h"
+#include "platform/lumo/ui/UI_Node.h"
 
 #include <cstdint>
 #include <string>
@@ -34,6 +35,10 @@ inline constexpr Corners kAllCorners{};
 void DrawRoundedFill(Scrivet& context, const RectF& rect, ColorRGBA color, float radius, Corners corners = kAllCorners);
 /// The line lies inside the rectangle.
 void DrawOutline(Scrivet& context, const RectF& rect, ColorRGBA color, float radius, Corners corners, float lineWidth);
+
+/// Makes a widget's node as large as `size`, drawn by `draw` in place of its own look. The function must ask nothing
+/// of the widget's view, which its node may outlive.
+void DrawWidgetItself(lumoui::ui::UI_Node* node, lumoui::SizeF size, lumoui::ui::UI_Node::CustomDrawFunction draw);
 
 /// Saves the drawing state and draws smoothly until it goes, as the widgets that draw themselves do.
 class SmoothDrawing {

@@ -28,15 +28,7 @@ class T2CDropdownView final : public CControlView {
 public:
     using CControlView::CControlView;
 
-    void DoPostCreate() override
-    {
-        auto* node = Get_UI_Node();
-        if (!node)
-            return;
-        if (auto* control = dynamic_cast<controls::Control*>(node))
-            control->SetFixedSize(kButtonSize);
-        node->UI_SetCustomDrawFunction(std::make_shared<ui::UI_Node::CustomDrawFunction>(&DrawTextToCopyDropdown));
-    }
+    void DoPostCreate() override { DrawWidgetItself(Get_UI_Node(), kButtonSize, &DrawTextToCopyDropdown); }
 
 private:
     /// Asks nothing of the view, which its node may outlive.
