@@ -1,6 +1,7 @@
 #include "host/app/HostState.h"
 
 #include "host/app/AppRestart.h"
+#include "host/app/ScreenTargets.h"
 #include "host/app/UsageLog.h"
 #include "host/documents/DocumentList.h"
 #include "host/documents/DocumentModel.h"
@@ -107,24 +108,8 @@ bool TakesRoom(HWND window)
 json ControlsShown()
 {
     json controls = json::object();
-    std::vector<HWND> windows;
-    EnumWindows(
-        [](HWND window, LPARAM list) -> BOOL {
-            if (IsWindowVisible(window))
-                reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&windows));
-    for (const HWND window : windows) {
-        std::vector<HWND> within{window};
-        EnumChildWindows(
-            window,
-            [](HWND child, LPARAM list) -> BOOL {
-                reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&within));
-        for (const HWND shown : within)
+    for (const HWND window : ScreenTargets::VisibleWindowsFrontToBack()) {
+        for (const HWND shown : ScreenTargets::WindowAndWithin(window))
             if (const auto* host = lumoui::ui::UI_WindowHost::FromWindow(shown); host && IsWindowVisible(shown)) {
                 POINT origin{};
                 ClientToScreen(shown, &origin);

@@ -9,9 +9,7 @@
 #include <functional>
 #include <vector>
 
-namespace {
-
-std::vector<HWND> VisibleWindowsFrontToBack()
+std::vector<HWND> ScreenTargets::VisibleWindowsFrontToBack()
 {
     std::vector<HWND> windows;
     EnumWindows(
@@ -23,6 +21,23 @@ std::vector<HWND> VisibleWindowsFrontToBack()
         reinterpret_cast<LPARAM>(&windows));
     return windows;
 }
+
+std::vector<HWND> ScreenTargets::WindowAndWithin(HWND window)
+{
+    std::vector<HWND> windows{window};
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM list) -> BOOL {
+            reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+namespace {
+
+using ScreenTargets::VisibleWindowsFrontToBack;
 
 std::optional<display::Point> FirstFound(const std::function<std::optional<display::Point>(HWND)>& find)
 {
@@ -75,18 +90,8 @@ std::optional<display::Point> CentreOf(HWND window, const lumoui::ui::UI_WindowH
 std::optional<display::Point> FirstFoundWithin(const std::function<std::optional<display::Point>(HWND)>& find)
 {
     return FirstFound([&find](HWND window) -> std::optional<display::Point> {
-        if (const auto point = find(window))
-            return point;
-        std::vector<HWND> children;
-        EnumChildWindows(
-            window,
-            [](HWND child, LPARAM list) -> BOOL {
-                reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&children));
-        for (const HWND child : children) {
-            if (const auto point = find(child))
+        for (const HWND shown : ScreenTargets::WindowAndWithin(window)) {
+            if (const auto point = find(shown))
                 return point;
         }
         return std::nullopt;
