@@ -84,6 +84,30 @@ TEST(ViewResourceTest, DropDownsSlidersTreesIconsImagesLinksAndWrappingLabelsAre
     EXPECT_LE(note->GetPreferredSize().width, 120);
 }
 
+TEST(ViewResourceTest, OnlyWhatSaysShrinkGivesUpRoomInARowShortOfIt)
+{
+    constexpr std::string_view kRow = R"(row id=row shrink
+  label id=name text="A name long enough to give up some of its room" shrink
+  label id=state text="Queued"
+  button id=cancel text="Cancel"
+)";
+    auto result = ViewResource::Parse(kRow, "row.view");
+    ASSERT_TRUE(std::holds_alternative<IntrusivePtr<ui::UI_Node>>(result)) << std::get<std::string>(result);
+    auto& row = *std::get<IntrusivePtr<ui::UI_Node>>(result);
+    EXPECT_TRUE(dynamic_cast<Control&>(row).Shrinks());
+    const auto* name = dynamic_cast<Control*>(row.FindNode("name"));
+    const auto* state = dynamic_cast<Control*>(row.FindNode("state"));
+    const auto* cancel = dynamic_cast<Control*>(row.FindNode("cancel"));
+    ASSERT_TRUE(name && state && cancel);
+    EXPECT_FALSE(state->Shrinks());
+
+    const SizeF wanted = PreferredSizeOf(row);
+    row.SetBounds({0, 0, wanted.width - 60, wanted.height});
+    EXPECT_EQ(name->GetBounds().width, name->GetPreferredSize().width - 60);
+    EXPECT_EQ(state->GetBounds().width, state->GetPreferredSize().width);
+    EXPECT_EQ(cancel->GetBounds().Right(), wanted.width - 60);
+}
+
 TEST(ViewResourceTest, ABrokenResourceNamesItsFileAndLine)
 {
     const struct {

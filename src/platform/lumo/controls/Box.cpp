@@ -5,6 +5,13 @@
 
 namespace lumoui::controls {
 
+namespace {
+
+/// What a sum of shares may be off by in floating point; less than any length that can be seen.
+constexpr float kRoundOff = 1e-3f;
+
+} // namespace
+
 SizeF PreferredSizeOf(const UI_Node& node)
 {
     if (const auto* control = dynamic_cast<const Control*>(&node))
@@ -90,13 +97,22 @@ void Box::Layout()
         const auto* control = dynamic_cast<const Control*>(&node);
         return control && control->Shrinks();
     };
-    const float shortfall = std::max(0.f, Along(wanted) - Along(GetBounds().Size()));
     float shrinkable = 0;
     for (const auto& child : GetChildren()) {
         if (child->IsVisible() && shrinks(*child))
             shrinkable += Along(PreferredSizeOf(*child));
     }
-    const float kept = shrinkable > 0 ? std::max(0.f, 1 - shortfall / shrinkable) : 1;
+    const float shortfall = std::min(shrinkable, std::max(0.f, Along(wanted) - Along(GetBounds().Size())));
+    // Each gives up whole units, what it owes beyond them carried on to the next, so that together they give up what
+    // is short to within a unit and never less.
+    float owed = 0;
+    float given = 0;
+    const auto giveUp = [&](float length) {
+        owed += shortfall * length / shrinkable;
+        const float gives = std::ceil(owed - kRoundOff) - given;
+        given += gives;
+        return std::max(0.f, length - gives);
+    };
 
     float along = pad;
     for (const auto& child : GetChildren()) {
@@ -104,7 +120,7 @@ void Box::Layout()
             continue;
         const SizeF size = PreferredSizeOf(*child);
         const auto* control = dynamic_cast<const Control*>(child.get());
-        const float own = shrinks(*child) ? std::floor(Along(size) * kept) : Along(size);
+        const float own = shrinks(*child) && shortfall > 0 ? giveUp(Along(size)) : Along(size);
         const float length = own + (stretches(*child) ? share : 0);
         const bool fill = alignment_ == CrossAlignment::kStretch || (control && control->StretchesAcross());
         const float room = Across(inner);

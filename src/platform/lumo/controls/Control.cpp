@@ -28,7 +28,7 @@ void Control::UI_DoMouseLeave()
 {
     if (ShowsHover())
         Invalidate();
-    if (!toolTip_.empty())
+    if (!ToolTip::TextFor(*this).empty())
         ToolTip::HideAll();
 }
 

@@ -42,6 +42,11 @@ SizeF Label::GetPreferredSize() const
     return {width, std::max(Metrics().controlHeight, std::ceil(text.height))};
 }
 
+bool Label::IsShortened() const
+{
+    return !wrapWidth_ && !text_.empty() && GetBounds().width < GetPreferredSize().width;
+}
+
 ColorRGBA Label::TextColor() const
 {
     if (!IsEnabledInTree() || secondary_)

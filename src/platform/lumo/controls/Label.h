@@ -17,6 +17,8 @@ public:
     void SetWrapWidth(std::optional<float> width);
 
     SizeF GetPreferredSize() const override;
+    /// Whether it is laid out narrower than its one line of text, which then ends in an ellipsis.
+    [[nodiscard]] bool IsShortened() const;
 
 protected:
     void UI_DrawContent(Scrivet& context) override;

@@ -1,5 +1,6 @@
 #include "platform/lumo/controls/ToolTip.h"
 
+#include "platform/lumo/controls/Label.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/lumo/ui/window/UI_PopupWindow.h"
@@ -86,7 +87,12 @@ std::u16string ToolTip::TextFor(const Control& control)
         if (auto text = State().source(control); !text.empty())
             return text;
     }
-    return control.GetToolTip();
+    if (!control.GetToolTip().empty())
+        return control.GetToolTip();
+    // A label drawn shorter than its text, ending in an ellipsis, offers the whole of it.
+    if (const auto* label = dynamic_cast<const Label*>(&control); label && label->IsShortened())
+        return label->GetText();
+    return {};
 }
 
 ToolTip::ToolTip(std::u16string text, std::optional<float> wrapWidth)

@@ -3,6 +3,7 @@
 #include "hostlib/base/ZqString.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
@@ -45,6 +46,24 @@ bool ToggleVisible()
     return wasVisible;
 }
 
+/// The options menu's items are reported with the generative features' events, when their service is there.
+void ReportOptionsClick(const char* name)
+{
+    const Utils<IGeneratedAssetUtils> service;
+    if (!service)
+        return;
+    TySDMEvent event("Creation", "Text To Image", "click", name);
+    event.AddSDMData("ui.view_type", "Context Bar HUD");
+    service->LogAnalyticsEvent(std::move(event));
+}
+
+/// From the options menu, hiding is reported whether the bar was shown or not.
+void ToggleVisibleFromOptions()
+{
+    ToggleVisible();
+    ReportOptionsClick("hide");
+}
+
 /// Hiding is reported as a click on the bar, with what it worked on: hidden, it has emptied its context. Showing it
 /// again is not reported.
 void ToggleVisibleAndReport()
@@ -69,6 +88,13 @@ void TogglePinned()
         }
     }
     RunFlagCommand(ContextBarCommands::kSetIsPinned, pin);
+    ReportOptionsClick("pin");
+}
+
+/// The pin item says what choosing it does; it is never checked.
+std::u16string PinItemName(bool pinned)
+{
+    return ZqString::Key(pinned ? "kUnpinContextBarAction" : "kPinContextBarAction").Translated().GetWideString();
 }
 
 /// The generative features' user guidelines, on the help site that the strings name.
@@ -92,7 +118,7 @@ public:
             return;
         auto& actions = application->actions;
         actions.AddAction(
-            {.id = Actions::kHide, .name = u"Hide Context Bar", .perform = [] { ToggleVisible(); }, .area = kArea});
+            {.id = Actions::kHide, .name = u"Hide Context Bar", .perform = ToggleVisibleFromOptions, .area = kArea});
         actions.AddAction({.id = Actions::kShowHide,
                            .name = u"Conte&xtual Task Bar",
                            .perform = ToggleVisibleAndReport,
@@ -103,15 +129,14 @@ public:
                                },
                            .area = kArea});
         actions.AddAction({.id = Actions::kPin,
-                           .name = u"Pin Context Bar Position",
+                           .name = PinItemName(false),
                            .perform = TogglePinned,
                            .update =
                                [&actions](ActionState& state) {
                                    const auto prefs = FromWorkspace<IContextBarHUDPrefs>();
-                                   const bool pinned = prefs && prefs->GetIsPinned();
-                                   state.checked = pinned;
-                                   actions.SetName(Actions::kPin, pinned ? u"Unpin Context Bar Position"
-                                                                         : u"Pin Context Bar Position");
+                                   state.enabled = true;
+                                   state.checked = false;
+                                   actions.SetName(Actions::kPin, PinItemName(prefs && prefs->GetIsPinned()));
                                },
                            .area = kArea});
         actions.AddAction({.id = Actions::kGuidelines,

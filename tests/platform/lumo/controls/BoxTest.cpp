@@ -71,6 +71,7 @@ TEST(Box, ARowShortOfRoomShortensWhatMayShrinkSoTheRestStaysWholeAndInside)
         row->SetBounds({0, 0, width, wanted.height});
         EXPECT_EQ(cancel->GetBounds().width, cancel->GetPreferredSize().width) << "Cancel keeps its whole width";
         EXPECT_LE(cancel->GetBounds().Right(), width) << "and stays inside the row";
+        EXPECT_GT(cancel->GetBounds().Right(), width - 1) << "what shrinks gives up no more than is short";
         EXPECT_FALSE(name->GetBounds().Intersects(document->GetBounds()));
         EXPECT_FALSE(document->GetBounds().Intersects(cancel->GetBounds()));
         // The longer text gives up more of the room that is short.

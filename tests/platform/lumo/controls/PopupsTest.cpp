@@ -4,6 +4,7 @@
 #include "platform/lumo/controls/Button.h"
 #include "platform/lumo/controls/ComboBox.h"
 #include "platform/lumo/controls/DropDown.h"
+#include "platform/lumo/controls/Label.h"
 #include "platform/lumo/controls/ListView.h"
 #include "platform/lumo/controls/Popup.h"
 #include "platform/lumo/controls/Slider.h"
@@ -244,6 +245,38 @@ TEST(ToolTip, ShowsWhileTheMouseRestsOnItsControlAndGoesWhenTheMouseLeaves)
     ui.Move(other->GetBoundsInRoot().Center());
     windows::DispatchMessagesFor(2 * delay);
     EXPECT_EQ(tips(), 0);
+}
+
+TEST(ToolTip, ALabelDrawnShorterThanItsTextOffersTheWholeOfItWhileTheMouseRestsOnIt)
+{
+    using namespace std::chrono_literals;
+    const auto delay = std::chrono::milliseconds(ToolTip::kDelayMilliseconds);
+    display::OffscreenDisplay display; // virtual time
+    ControlHarness ui;
+    const std::u16string text = u"Cannot write a-folder-with-a-rather-long-name/Untitled-1.pdf";
+    auto label = ui.Add(MakeRef<Label>(text));
+    auto other = ui.Add(MakeRef<Button>(u"Other"));
+    const SizeF whole = label->GetPreferredSize();
+    const PointF at = label->GetBounds().Origin();
+    label->SetBounds(RectF::At(at, whole));
+    EXPECT_EQ(ToolTip::ShowFor(*label), nullptr) << "all of it is in view";
+
+    label->SetBounds(RectF::At(at, {whole.width / 2, whole.height}));
+    const auto tips = [&] {
+        return std::ranges::count_if(ui.root->GetChildren(),
+                                     [](const auto& child) { return dynamic_cast<ToolTip*>(child.get()) != nullptr; });
+    };
+    ui.Move(label->GetBoundsInRoot().Center());
+    windows::DispatchMessagesFor(delay + 100ms);
+    ASSERT_EQ(tips(), 1);
+    const auto shown = std::ranges::find_if(
+        ui.root->GetChildren(), [](const auto& child) { return dynamic_cast<ToolTip*>(child.get()) != nullptr; });
+    EXPECT_EQ(static_cast<ToolTip&>(**shown).GetText(), text);
+    ui.Move(other->GetBoundsInRoot().Center());
+    EXPECT_EQ(tips(), 0) << "and it goes when the mouse leaves";
+
+    label->SetToolTip(u"Its own tip");
+    EXPECT_EQ(ToolTip::TextFor(*label), u"Its own tip") << "a tip of its own comes first";
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "plugin/context_bar/hud/api/ContextBarUsage.h"
+#include "hostlib/base/ZqString.h"
 #include "hostlib/document/IDocumentRecovery.h"
+#include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
@@ -38,6 +40,27 @@ public:
     }
 };
 
+/// Keeps each generative event as "TYPE/WORKFLOW/ui.view_type=VALUE", after checking its category and subcategory.
+std::vector<std::string>& GenerativeLogged()
+{
+    static std::vector<std::string> events;
+    return events;
+}
+
+class RecordingGenerativeService final : public CZqUnknown<IGeneratedAssetUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    uint32_t GetTextToCopyState() const override { return 0; }
+    void LogAnalyticsEvent(TySDMEvent event) override
+    {
+        std::string text =
+            event.GetCategory() + "/" + event.GetSubcategory() + "/" + event.GetType() + "/" + event.GetWorkflow();
+        for (const auto& [key, value] : event.GetData())
+            text += "/" + key + "=" + value;
+        GenerativeLogged().push_back(text);
+    }
+};
+
 /// The front document, while a test holds one.
 InterfacePtr<IZqUnknown>& TheDocument()
 {
@@ -65,7 +88,7 @@ public:
 };
 
 const AddIn kLogger{kSessionBoss, {Implementation<RecordingLogger>()}};
-const AddIn kFront{kUtilsBoss, {Implementation<TestFront>()}};
+const AddIn kFront{kUtilsBoss, {Implementation<TestFront>(), Implementation<RecordingGenerativeService>()}};
 constexpr auto kTestDocumentBoss = IdFromName<ClassID>("ContextBarUsageTestDocument");
 const BossClass kTestDocument{kTestDocumentBoss, {Implementation<TestDataBase>()}};
 
@@ -75,6 +98,7 @@ protected:
     {
         session_.Open(folder_ / "Session.tydb");
         Logged().clear();
+        GenerativeLogged().clear();
     }
     ~ContextBarUsageTest() override
     {
@@ -136,6 +160,51 @@ TEST_F(ContextBarUsageTest, HidingFromTheBarIsReportedAndShowingItAgainIsNot)
     EXPECT_FALSE(prefs->GetIsVisible());
     const std::vector<std::string> expected{"Creation/Context Bar/click|hide-cb|ui.view_type=text-frame|doc.id="};
     EXPECT_EQ(Logged(), expected);
+    startup->Shutdown();
+}
+
+TEST_F(ContextBarUsageTest, TheOptionsMenusHideAndPinAreReportedEachTimeWithTheGenerativeEvents)
+{
+    ApplicationMenus application;
+    const auto startup = CreateObject<IStartupShutdownService>(IdFromName<ClassID>("ContextBarActionsStartupBoss"));
+    ASSERT_TRUE(startup);
+    startup->Startup();
+    const auto prefs = FromWorkspace<IContextBarHUDPrefs>();
+
+    // Hiding from the options menu is reported whether it hides or shows the bar; the Window menu's item is not.
+    application.actions.PerformAction(ContextBarActions::kHide);
+    application.actions.PerformAction(ContextBarActions::kHide);
+    EXPECT_TRUE(prefs->GetIsVisible());
+    application.actions.PerformAction(ContextBarActions::kShowHide);
+    application.actions.PerformAction(ContextBarActions::kShowHide);
+    application.actions.PerformAction(ContextBarActions::kPin);
+    EXPECT_TRUE(prefs->GetIsPinned());
+    application.actions.PerformAction(ContextBarActions::kPin);
+    EXPECT_FALSE(prefs->GetIsPinned());
+    const std::string hide = "Creation/Text To Image/click/hide/ui.view_type=Context Bar HUD";
+    const std::string pin = "Creation/Text To Image/click/pin/ui.view_type=Context Bar HUD";
+    EXPECT_EQ(GenerativeLogged(), (std::vector<std::string>{hide, hide, pin, pin}));
+    startup->Shutdown();
+}
+
+TEST_F(ContextBarUsageTest, ThePinItemSaysWhatItDoesAndIsAlwaysEnabledAndNeverChecked)
+{
+    ApplicationMenus application;
+    const auto startup = CreateObject<IStartupShutdownService>(IdFromName<ClassID>("ContextBarActionsStartupBoss"));
+    ASSERT_TRUE(startup);
+    startup->Startup();
+    const auto translated = [](const char* key) { return ZqString::Key(key).Translated().GetWideString(); };
+    for (const auto& [pinned, key] : {std::pair{false, "kPinContextBarAction"},
+                                      {true, "kUnpinContextBarAction"},
+                                      {false, "kPinContextBarAction"}}) {
+        SCOPED_TRACE(key);
+        if (FromWorkspace<IContextBarHUDPrefs>()->GetIsPinned() != pinned)
+            application.actions.PerformAction(ContextBarActions::kPin);
+        const ActionID pin[] = {ContextBarActions::kPin};
+        application.actions.UpdateStates(pin);
+        EXPECT_EQ(application.actions.GetName(ContextBarActions::kPin), translated(key));
+        EXPECT_EQ(application.actions.GetState(ContextBarActions::kPin), (ActionState{.enabled = true}));
+    }
     startup->Shutdown();
 }
 
