@@ -27,6 +27,6 @@ constexpr ImplementationOf<IResponder> kContextualUIDLoggingBeforeCloseDocRespon
 } // namespace
 
 REGISTER_IMPLEMENTATION(ContextualUIDLoggingBeforeCloseDocResponder, kContextualUIDLoggingBeforeCloseDocResponderImpl);
-const BossClass kUsageLoggingBeforeCloseDocResponder{IdFromName<ClassID>("ContextualUIDLoggingBeforeCloseDocResponderBoss"),
-                                                     {Provides<kBeforeCloseDocSignal>(),
-                                                      kContextualUIDLoggingBeforeCloseDocResponderImpl}};
+const BossClass kUsageLoggingBeforeCloseDocResponder{
+    IdFromName<ClassID>("ContextualUIDLoggingBeforeCloseDocResponderBoss"),
+    {Provides<kBeforeCloseDocSignal>(), kContextualUIDLoggingBeforeCloseDocResponderImpl}};

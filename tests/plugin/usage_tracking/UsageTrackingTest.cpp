@@ -49,8 +49,9 @@ public:
     bool NewDataGroup(std::string_view category, std::string_view subcategory, std::string_view subtype,
                       std::int32_t& group, QK_GroupEvent& event) override
     {
-        return CorvaneQTLTyWrapper::Ty_UTNewDataGroup(category, subcategory, subtype, group, event,
-                                                      [](const TelemetryRecord& sent) { Usage().groups.push_back(sent); });
+        return CorvaneQTLTyWrapper::Ty_UTNewDataGroup(
+            category, subcategory, subtype, group, event,
+            [](const TelemetryRecord& sent) { Usage().groups.push_back(sent); });
     }
     bool AddToGroup(std::int32_t group, std::string_view key, std::string_view value, QK_GroupEvent& event) override
     {
@@ -153,7 +154,10 @@ protected:
     }
 
     [[nodiscard]] static bool FlushEverything() { return FromSession<IBooleanValue>(kUsageFlushEverythingIID)->Get(); }
-    [[nodiscard]] static UIDRef FlushTarget() { return FromSession<IObjectReferenceValue>(kUsageFlushTargetIID)->Get(); }
+    [[nodiscard]] static UIDRef FlushTarget()
+    {
+        return FromSession<IObjectReferenceValue>(kUsageFlushTargetIID)->Get();
+    }
 
     uint32_t RunIdleTask(uint32_t flags = 0, const IdleInterruption& outOfTime = {}) const
     {
@@ -173,7 +177,8 @@ TEST_F(UsageTrackingTest, AnItemsCountsGoOutAsOneGroupInTheOrderOfTheActionCodes
 {
     IDataBase* document = NewDocument();
     const UIDRef frame = NewFrame(document);
-    for (const int32_t action : std::initializer_list<int32_t>{Action::kResize, Action::kScale, Action::kResize, 12, -1})
+    for (const int32_t action :
+         std::initializer_list<int32_t>{Action::kResize, Action::kScale, Action::kResize, 12, -1})
         EXPECT_TRUE(logger_->LogItemAction(action, frame));
     EXPECT_THAT(Usage().groups, IsEmpty());
 
