@@ -13,7 +13,11 @@
 #include "hostlib/idle/IIdleTaskManager.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
+#include "hostlib/observers/ISubject.h"
+#include "hostlib/selection/ISelectionManager.h"
+#include "hostlib/selection/ISelectionSessionService.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISignalSender.h"
 #include "hostlib/session/IUsageEventLogger.h"
 
@@ -111,6 +115,21 @@ private:
     UIDRef document_;
 };
 
+/// The document in front is the one that the test puts there.
+class TestActiveContext final : public CZqUnknown<IActiveContext> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    IZqUnknown* GetContextView() const override { return nullptr; }
+    IDocument* GetContextDocument() const override { return front; }
+    InterfacePtr<ISelectionManager> GetContextSelection() const override { return {}; }
+    ZqRect GetContextViewBounds() const override { return {}; }
+    ZqRect PasteboardToWindow(const ZqRect& rect) const override { return rect; }
+    void PopUpContextMenu(const ZqString&, ZqPoint) override { }
+
+    static inline IDocument* front = nullptr;
+};
+
 constexpr auto kTestSignalBoss = IdFromName<ClassID>("TestUsageCloseSignalBoss");
 const BossClass kTestSignal{kTestSignalBoss, kSignalBoss, {Implementation<TestSignalInfo>()}};
 constexpr auto kTestDocumentBoss = IdFromName<ClassID>("TestUsageDocumentBoss");
@@ -119,7 +138,7 @@ constexpr auto kTestContentBoss = IdFromName<ClassID>("TestUsageContentBoss");
 const BossClass kTestDocument{kTestDocumentBoss, {Implementation<TestDocument>(), Implementation<TestIdentifier>()}};
 const BossClass kTestFrame{kTestFrameBoss, {Implementation<TestFrameKind>(), Implementation<TestHierarchy>()}};
 const BossClass kTestContent{kTestContentBoss, {Implementation<TestHierarchy>()}};
-const AddIn kUsageOnSession{kSessionBoss, {Implementation<TestUsageLog>()}};
+const AddIn kUsageOnSession{kSessionBoss, {Implementation<TestUsageLog>(), Implementation<TestActiveContext>()}};
 
 class UsageTrackingTest : public testing::Test {
 protected:
@@ -352,6 +371,35 @@ TEST_F(UsageTrackingTest, TheBeforeCloseSignalSendsTheDocumentsCounts)
 
     EXPECT_EQ(Usage().groups.size(), 2u);
     EXPECT_EQ(held_.DocumentCount(), 0u);
+}
+
+TEST_F(UsageTrackingTest, WhileTheSelectionRunsADocumentsCountsGoOutAsAnotherComesToTheFront)
+{
+    IDataBase* first = NewDocument();
+    IDataBase* second = NewDocument();
+    const auto front = [](IDataBase* document) {
+        TestActiveContext::front = InterfacePtr<IDocument>(UIDRef(document, document->GetRootUID())).get();
+        FromSession<ISubject>()->Change(IActiveContext::kContextViewChanged, IActiveContext::kIID);
+    };
+    const InterfacePtr<ISelectionSessionService> service(GetExecutionContextSession(), kUsageSelectionObserverIID);
+    ASSERT_TRUE(service);
+    front(first);
+    service->Start();
+    EXPECT_TRUE(FromSession<IIdleTaskManager>()->HasTask(task_.get()));
+
+    logger_->LogItemAction(Action::kScale, NewFrame(first));
+    logger_->LogItemAction(Action::kScale, NewFrame(second));
+    front(first);
+    EXPECT_THAT(Usage().groups, IsEmpty());
+    front(second);
+    ASSERT_EQ(Usage().groups.size(), 1u);
+    EXPECT_EQ(held_.ItemCount(first), 0u);
+
+    // At the end what is left goes out, and the task stops.
+    service->Stop();
+    EXPECT_EQ(Usage().groups.size(), 2u);
+    EXPECT_FALSE(FromSession<IIdleTaskManager>()->HasTask(task_.get()));
+    TestActiveContext::front = nullptr;
 }
 
 } // namespace
