@@ -162,6 +162,22 @@ json UsageEvents()
     return events;
 }
 
+/// The groups of keyed texts that were logged, oldest first; a group's data is shown by key.
+json UsageGroups()
+{
+    json groups = json::array();
+    for (const auto& group : UsageLog::Groups()) {
+        json data = json::object();
+        for (const auto& [key, value] : group.data)
+            data[key] = value;
+        groups.push_back({{"category", group.category},
+                          {"subcategory", group.subcategory},
+                          {"subtype", group.subtype},
+                          {"data", data}});
+    }
+    return groups;
+}
+
 /// The registered panels in the order of the registry. Asking makes no panel, and a hidden one has no bounds. Bounds
 /// are those of the palette container that holds the panel, on the screen.
 json PanelsRegistered()
@@ -336,6 +352,7 @@ json Snapshot(const std::vector<std::string>& assertions)
         {"tool", ActiveTool()},
         {"workspace", ActiveWorkspace()},
         {"usage", UsageEvents()},
+        {"usageGroups", UsageGroups()},
         {"assertions", assertions},
         {"cursor", CursorShown()},
         {"scale", DisplayScale()},

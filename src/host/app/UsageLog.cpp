@@ -1,5 +1,6 @@
 #include "host/app/UsageLog.h"
 
+#include "hostlib/diagnostics/CorvaneQTLTyWrapper.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
@@ -10,6 +11,13 @@ namespace {
 
 std::mutex gMutex;
 std::vector<UsageLog::Event> gEvents;
+std::vector<UsageLog::Group> gGroups;
+
+void Keep(const TelemetryRecord& record)
+{
+    const std::lock_guard lock(gMutex);
+    gGroups.push_back({record.category, record.subcategory, record.subtype, record.data});
+}
 
 /// Keeps the events in the process: nothing leaves the machine.
 class HostUsageEventLogger final : public CZqUnknown<IUsageEventLogger> {
@@ -23,6 +31,17 @@ public:
         const std::lock_guard lock(gMutex);
         gEvents.push_back({std::string(category), std::string(name), std::string(value)});
     }
+
+    bool NewDataGroup(std::string_view category, std::string_view subcategory, std::string_view subtype,
+                      std::int32_t& group, QK_GroupEvent& event) override
+    {
+        return CorvaneQTLTyWrapper::Ty_UTNewDataGroup(category, subcategory, subtype, group, event, &Keep);
+    }
+
+    bool AddToGroup(std::int32_t group, std::string_view key, std::string_view value, QK_GroupEvent& event) override
+    {
+        return CorvaneQTLTyWrapper::Ty_UTAddToGroup(group, key, value, event);
+    }
 };
 
 const AddIn kOnSession{kSessionBoss, {Implementation<HostUsageEventLogger>()}};
@@ -35,8 +54,15 @@ std::vector<UsageLog::Event> UsageLog::Events()
     return gEvents;
 }
 
+std::vector<UsageLog::Group> UsageLog::Groups()
+{
+    const std::lock_guard lock(gMutex);
+    return gGroups;
+}
+
 void UsageLog::Clear()
 {
     const std::lock_guard lock(gMutex);
     gEvents.clear();
+    gGroups.clear();
 }

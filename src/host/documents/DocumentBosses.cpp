@@ -1,8 +1,10 @@
 #include "host/documents/DocumentBosses.h"
 
 #include "host/documents/Document.h"
+#include "host/documents/DocumentIdentifier.h"
 #include "host/documents/DocumentSpreads.h"
 #include "host/documents/FrameContent.h"
+#include "host/documents/FrameKind.h"
 #include "host/documents/FrameTextStyle.h"
 #include "host/documents/PageItemGeometry.h"
 #include "host/documents/PageItemHierarchy.h"
@@ -12,14 +14,16 @@
 
 namespace {
 
-const BossClass kDocument{kDocumentBoss, {Implementation<Document>(), Implementation<DocumentSpreads>(), kSubjectImpl}};
+const BossClass kDocument{kDocumentBoss,
+                          {Implementation<Document>(), Implementation<DocumentSpreads>(),
+                           Implementation<DocumentIdentifier>(), kSubjectImpl}};
 const BossClass kSpread{kSpreadBoss,
                         {Implementation<SpreadContents>(), Implementation<PageItemHierarchy>(), kSubjectImpl}};
 // A layer's name is its `IStringValue`.
 const BossClass kLayer{kLayerBoss, {Implementation<PageItemHierarchy>(), kStringValueImpl}};
 const BossClass kFrame{kFrameBoss,
                        {Implementation<PageItemHierarchy>(), Implementation<FrameGeometry>(),
-                        Implementation<FrameContent>(), Implementation<FrameTextStyle>()}};
+                        Implementation<FrameContent>(), Implementation<FrameKind>(), Implementation<FrameTextStyle>()}};
 const BossClass kGroup{kGroupBoss, {Implementation<PageItemHierarchy>(), Implementation<GroupGeometry>()}};
 
 } // namespace

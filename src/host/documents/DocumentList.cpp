@@ -7,9 +7,12 @@
 #include "hostlib/commands/IUndoHistory.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/document/IDocumentSignalInfo.h"
+#include "hostlib/object_model/CreateObject.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/IHostApplication.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/ISignalSender.h"
 #include "hostlib/streams/StreamErrors.h"
 
 #include <algorithm>
@@ -18,6 +21,31 @@
 namespace {
 
 const AddIn kOnApplication{kApplicationBoss, {Implementation<DocumentList>()}};
+
+class DocumentSignalInfo final : public CZqUnknown<IDocumentSignalInfo> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    UIDRef GetDocument() const override { return document_; }
+    void SetDocument(const UIDRef& document) override { document_ = document; }
+
+private:
+    UIDRef document_;
+};
+
+constexpr auto kDocumentSignalBoss = IdFromName<ClassID>("DocumentSignalBoss");
+const BossClass kDocumentSignal{kDocumentSignalBoss, kSignalBoss, {Implementation<DocumentSignalInfo>()}};
+
+/// Tells the responders to `kBeforeCloseDocSignal` that the document is about to close.
+void SignalBeforeClose(IDataBase& dataBase)
+{
+    const auto signal = CreateObject<ISignalSender>(kDocumentSignalBoss);
+    const InterfacePtr<IDocumentSignalInfo> info(signal.get());
+    if (!info)
+        return;
+    info->SetDocument(UIDRef(&dataBase, dataBase.GetRootUID()));
+    signal->Signal(kBeforeCloseDocSignal);
+}
 
 InterfacePtr<IDocument> RootOf(IDataBase& dataBase)
 {
@@ -132,8 +160,13 @@ void DocumentList::Close(IDocument& document)
     if (index < 0)
         return;
     // Whoever closes asked the user to save first: what is not saved now was given up.
-    if (const IDataBase* dataBase = DataBaseOf(document))
+    if (IDataBase* dataBase = DataBaseOf(document)) {
         RecoveryCopies::Discard(dataBase->GetSysFile());
+        SignalBeforeClose(*dataBase);
+    }
+    // A responder may have closed it already.
+    if (IndexOf(document) < 0)
+        return;
     Announce(kCloseDocumentMessage, document);
     // The announcement may have closed it already.
     if (const int32_t now = IndexOf(document); now >= 0)

@@ -7,10 +7,12 @@
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/database/DBUtils.h"
 #include "hostlib/database/IDataBase.h"
+#include "hostlib/document/IContextualUIDUsageLogger.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/document/ISpreadContents.h"
 #include "hostlib/observers/ISubject.h"
+#include "hostlib/session/ISession.h"
 
 #include <set>
 
@@ -25,6 +27,13 @@ void AnnounceContentChange(const UIDRef& document, ZqIID protocol)
     const InterfacePtr<ISubject> subject(document);
     if (subject)
         subject->Change(kPageItemsChangedMessage, protocol);
+}
+
+/// Counts the user's action on the item for the usage statistics, which take only those that concern them.
+void CountAction(IContextualUIDUsageLogger::Action action, const UIDRef& item)
+{
+    if (const auto logger = FromSession<IContextualUIDUsageLogger>())
+        logger->LogItemAction(action, item);
 }
 
 /// The base of the commands here: it names its step and has the document announce the change after each of
@@ -109,6 +118,7 @@ private:
             ZqRect bounds = geometry->GetBoundingBox();
             bounds.MoveRel(delta);
             geometry->SetBoundingBox(bounds);
+            CountAction(IContextualUIDUsageLogger::kTranslate, item);
         }
     }
     ZqString CreateName() override { return ZqString::Literal("Move"); }
@@ -131,6 +141,7 @@ private:
             return;
         }
         geometry->SetBoundingBox(bounds);
+        CountAction(IContextualUIDUsageLogger::kResize, GetItemList().GetRef(0));
     }
     ZqString CreateName() override { return ZqString::Literal("Resize"); }
 };

@@ -47,14 +47,20 @@ const std::string* TelemetryRecord::Find(std::string_view key) const
 struct GroupEventAccess {
     static void End(QK_GroupEvent& event)
     {
-        if (auto group = std::exchange(event.group_, std::nullopt))
+        auto group = std::exchange(event.group_, std::nullopt);
+        auto sendTo = std::exchange(event.sendTo_, {});
+        if (group && sendTo)
+            sendTo(*group);
+        else if (group)
             Send(*group);
     }
-    static void Open(QK_GroupEvent& event, std::int32_t id, TelemetryRecord group)
+    static void Open(QK_GroupEvent& event, std::int32_t id, TelemetryRecord group,
+                     std::function<void(const TelemetryRecord&)> sendTo)
     {
         End(event);
         event.id_ = id;
         event.group_ = std::move(group);
+        event.sendTo_ = std::move(sendTo);
     }
     static TelemetryRecord* Group(QK_GroupEvent& event, std::int32_t id)
     {
@@ -72,12 +78,19 @@ namespace CorvaneQTLTyWrapper {
 bool Ty_UTNewDataGroup(std::string_view category, std::string_view subcategory, std::string_view subtype,
                        std::int32_t& groupId, QK_GroupEvent& event)
 {
+    return Ty_UTNewDataGroup(category, subcategory, subtype, groupId, event, {});
+}
+
+bool Ty_UTNewDataGroup(std::string_view category, std::string_view subcategory, std::string_view subtype,
+                       std::int32_t& groupId, QK_GroupEvent& event, std::function<void(const TelemetryRecord&)> sendTo)
+{
     if (category.empty())
         return false;
     groupId = nextGroupId++;
     GroupEventAccess::Open(
         event, groupId,
-        {TelemetryRecord::Kind::kGroup, std::string(category), std::string(subcategory), std::string(subtype), {}});
+        {TelemetryRecord::Kind::kGroup, std::string(category), std::string(subcategory), std::string(subtype), {}},
+        std::move(sendTo));
     return true;
 }
 

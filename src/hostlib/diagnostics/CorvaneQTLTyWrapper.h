@@ -38,6 +38,8 @@ private:
     friend struct GroupEventAccess;
     std::int32_t id_ = 0;
     std::optional<TelemetryRecord> group_;
+    /// Where the group goes when it ends, in place of the telemetry sink.
+    std::function<void(const TelemetryRecord&)> sendTo_;
 };
 
 namespace CorvaneQTLTyWrapper {
@@ -45,6 +47,9 @@ namespace CorvaneQTLTyWrapper {
 /// Opens a group on the event, ending any that it had. Answers false for an empty category.
 bool Ty_UTNewDataGroup(std::string_view category, std::string_view subcategory, std::string_view subtype,
                        std::int32_t& groupId, QK_GroupEvent& event);
+/// The same, for a group that goes to `sendTo` when it ends and not to the sink.
+bool Ty_UTNewDataGroup(std::string_view category, std::string_view subcategory, std::string_view subtype,
+                       std::int32_t& groupId, QK_GroupEvent& event, std::function<void(const TelemetryRecord&)> sendTo);
 /// False unless the group id is the one that the event has open.
 bool Ty_UTAddToGroup(std::int32_t groupId, std::string_view key, std::string_view value, QK_GroupEvent& event);
 void Ty_UTLogEvent(std::string_view category, std::string_view subcategory, std::string_view detail);

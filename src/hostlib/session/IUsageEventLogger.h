@@ -2,7 +2,10 @@
 
 #include "hostlib/object_model/IZqUnknown.h"
 
+#include <cstdint>
 #include <string_view>
+
+class QK_GroupEvent;
 
 /// On the session: the log of what the user does, for usage statistics.
 class IUsageEventLogger : public IZqUnknown {
@@ -12,4 +15,17 @@ public:
     /// Nothing is logged while it is off.
     [[nodiscard]] virtual bool IsEnabled() const = 0;
     virtual void LogEvent(std::string_view category, std::string_view name, std::string_view value) = 0;
+
+    /// Opens a group of keyed texts on `event`, which sends it when it ends. False when this log keeps no groups.
+    virtual bool NewDataGroup(std::string_view /*category*/, std::string_view /*subcategory*/,
+                              std::string_view /*subtype*/, std::int32_t& /*group*/, QK_GroupEvent& /*event*/)
+    {
+        return false;
+    }
+    /// False unless `group` is the one open on `event`.
+    virtual bool AddToGroup(std::int32_t /*group*/, std::string_view /*key*/, std::string_view /*value*/,
+                            QK_GroupEvent& /*event*/)
+    {
+        return false;
+    }
 };

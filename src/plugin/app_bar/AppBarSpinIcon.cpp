@@ -1,11 +1,21 @@
 #include "plugin/app_bar/AppBarSpinIcon.h"
 
+#include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/cursors/ICursorMgr.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/session/IServiceRegistry.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/session/IUsageEventLogger.h"
+#include "hostlib/widgets/IPanelMgr.h"
 #include "platform/lumo/scrivet/Path.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/windows/Messages.h"
 #include "plugin/app_bar/AppBarViews.h"
 #include "plugin/app_bar/UITorvPlimView.h"
+#include "plugin/feedback/tasks/api/BackgroundTaskIds.h"
+#include "plugin/feedback/tasks/api/IBackgroundTaskAlertData.h"
 
 #include <cmath>
 #include <numbers>
@@ -18,6 +28,8 @@ constexpr unsigned kIntervalMilliseconds = 33;
 
 lumocore::IntrusivePtr<AppBarSpinIconNode> spinIcon;
 std::uint32_t spinTimer = kNoSpinIconTimer;
+/// Made when the pointer first comes over the indicator, and kept with the bar.
+InterfacePtr<ICursorProvider> cursorProvider;
 
 void OnSpinTimer(HWND, UINT, UINT_PTR timer, DWORD)
 {
@@ -28,6 +40,17 @@ void OnSpinTimer(HWND, UINT, UINT_PTR timer, DWORD)
 float Phase()
 {
     return static_cast<float>(GetSessionRealValue(kAppBarSpinIconPhaseKey, 0.0));
+}
+
+bool ListsTasks()
+{
+    const auto store = GetAppBarBackgroundTaskList();
+    return store && store->GetTaskCount() > 0;
+}
+
+bool IsTasksPanelShown(IPanelMgr& panels)
+{
+    return panels.IsPanelWithWidgetIDShown(kBackgroundTasksPanelWidget);
 }
 
 } // namespace
@@ -50,6 +73,75 @@ void AppBarSpinIconNode::UI_DrawContent(lumoui::Scrivet& context)
     pen.color = theme.Color(lumoui::theme::ColorRole::kAccent);
     pen.cap = lumoui::scrivet::LineCap::kRound;
     context.StrokePath(lumoui::scrivet::Path().AddArc(centre, radius, start, std::numbers::pi_v<float> / 2), pen);
+}
+
+bool AppBarSpinIconNode::UI_DoMouseDown(lumoui::ui::UI_Node& target, const lumoui::ui::MouseEvent& event)
+{
+    return (&target == this && HandleSpinIconMouse(event)) || Control::UI_DoMouseDown(target, event);
+}
+
+bool AppBarSpinIconNode::UI_DoMouseMove(lumoui::ui::UI_Node& target, const lumoui::ui::MouseEvent& event)
+{
+    return (&target == this && SetAppBarSpinIconCursor(event.position, event.modifiers))
+           || Control::UI_DoMouseMove(target, event);
+}
+
+void AppBarSpinIconNode::UI_DoMouseLeave()
+{
+    Control::UI_DoMouseLeave();
+    // Nothing else over the bar sets a cursor: the arrow comes back as the pointer leaves.
+    if (const auto cursors = FromApplication<ICursorMgr>(); cursors && cursorProvider)
+        cursors->SetCursor(nullptr, nullptr, {}, 0);
+}
+
+InterfacePtr<IBackgroundTaskAlertData> GetAppBarBackgroundTaskList()
+{
+    const auto registry = FromSession<IServiceRegistry>();
+    const auto service = registry ? registry->QueryProviderByClass(kBackgroundTaskService, kBackgroundTaskServiceBoss)
+                                  : IServiceRegistry::Provider{};
+    return InterfacePtr<IBackgroundTaskAlertData>(service.get());
+}
+
+bool HandleSpinIconMouse(const lumoui::ui::MouseEvent& event)
+{
+    const bool singleLeftPress = event.type == lumoui::ui::MouseEvent::Type::kPress
+                                 && event.button == lumoui::ui::MouseButton::kLeft && event.clickCount == 1;
+    if (!singleLeftPress || !ListsTasks())
+        return false;
+    const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss);
+    if (!panels || IsTasksPanelShown(*panels))
+        return false;
+    const auto usage = FromSession<IUsageEventLogger>();
+    const bool logs = usage && usage->IsEnabled();
+    panels->ShowPanelByWidgetID(kBackgroundTasksPanelWidget, true);
+    if (logs)
+        usage->LogEvent("BackgroundTasks", "BackgroundPanel", "Opened");
+    // A second click would open nothing, and the pointer says so at once.
+    SetAppBarSpinIconCursor(event.position, event.modifiers);
+    return true;
+}
+
+bool SetAppBarSpinIconCursor(lumoui::PointF where, unsigned modifiers)
+{
+    if (!ListsTasks())
+        return false;
+    const auto cursors = FromApplication<ICursorMgr>();
+    if (!cursorProvider)
+        cursorProvider = CreateObject<ICursorProvider>(kBGTaskSpinIconCursorProviderBoss);
+    if (!cursors || !cursorProvider)
+        return true;
+    const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss);
+    const bool shows = !panels || !IsTasksPanelShown(*panels);
+    const InterfacePtr<IBooleanValue> flag{cursorProvider.get()};
+    const bool changed = flag && flag->Get() != shows;
+    if (changed)
+        flag->Set(shows);
+    cursors->SetCursor(cursorProvider.get(), nullptr,
+                       {static_cast<LONG>(std::trunc(where.x)), static_cast<LONG>(std::trunc(where.y))}, modifiers);
+    // The manager asks a provider again only where the location or the keys could change its answer.
+    if (changed)
+        cursors->RefreshCursor();
+    return true;
 }
 
 void InstallAppBarSpinIcon()
@@ -116,4 +208,5 @@ void ReleaseAppBarSpinIcon()
 {
     SetAppBarSpinIconActive({});
     spinIcon = nullptr;
+    cursorProvider = nullptr;
 }

@@ -3,10 +3,11 @@
 // The application bar's background-activity indicator: a small circle loader beside the bar's buttons that turns
 // while the user's background tasks are listed, and is hidden otherwise. It turns once a second, 30 steps a turn; its
 // phase is kept in the session data, so that drawing it needs nothing else, and each step repaints the indicator
-// alone.
+// alone. While tasks are listed, a click on it opens the tasks panel, and the pointer over it says so.
 
+#include "hostlib/object_model/InterfacePtr.h"
 #include "hostlib/session/TessarySessionDataManager.h"
-#include "platform/lumo/ui/UI_Node.h"
+#include "platform/lumo/controls/Control.h"
 
 #include <cstdint>
 #include <string>
@@ -19,11 +20,28 @@ inline constexpr TessarySessionDataStoreKeyType kAppBarSpinIconPhaseKey{34};
 inline constexpr float kAppBarSpinIconStep = 1.0f / 30;
 inline constexpr std::uint32_t kNoSpinIconTimer = 0xFFFFFFFF;
 
-/// The node that draws the indicator, 22 by 22 units, put into the layout's "Spin Icon" node.
-class AppBarSpinIconNode final : public lumoui::ui::UI_Node {
+/// The node that draws the indicator, 22 by 22 units, put into the layout's "Spin Icon" node. It is a control, so that
+/// the bar takes the mouse over it.
+class AppBarSpinIconNode final : public lumoui::controls::Control {
+public:
+    bool UI_DoMouseDown(lumoui::ui::UI_Node& target, const lumoui::ui::MouseEvent& event) override;
+    bool UI_DoMouseMove(lumoui::ui::UI_Node& target, const lumoui::ui::MouseEvent& event) override;
+    void UI_DoMouseLeave() override;
+
 protected:
     void UI_DrawContent(lumoui::Scrivet& context) override;
 };
+
+class IBackgroundTaskAlertData;
+
+/// The store of the user's background tasks; null without the background-task service.
+[[nodiscard]] InterfacePtr<IBackgroundTaskAlertData> GetAppBarBackgroundTaskList();
+/// A single left press on the indicator while tasks are listed and the tasks panel is not shown opens that panel;
+/// answers whether it did.
+bool HandleSpinIconMouse(const lumoui::ui::MouseEvent& event);
+/// While tasks are listed, puts up the background-activity cursor, or the arrow while the tasks panel is shown; answers
+/// whether it set the cursor. `where` is in the indicator's coordinates.
+bool SetAppBarSpinIconCursor(lumoui::PointF where, unsigned modifiers);
 
 /// Puts the indicator into the bar's "Spin Icon" node, hidden, once.
 void InstallAppBarSpinIcon();

@@ -1,6 +1,8 @@
 #include "plugin/app_bar/AppBarSpinIcon.h"
+#include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "platform/lumo/ui/UI_Node.h"
+#include "plugin/feedback/tasks/api/IBackgroundTaskAlertData.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +82,16 @@ TEST(SpinIcon, TurnsWhileAFrameIsNamedAndRepaintsOnlyItself)
 
     ReleaseAppBarSpinIcon();
     EXPECT_FALSE(GetAppBarSpinIcon());
+}
+
+TEST(SpinIcon, WithoutListedTasksAClickOpensNothingAndThePointerKeepsItsCursor)
+{
+    const ExecutionContext context;
+    const lumoui::ui::MouseEvent press{.type = lumoui::ui::MouseEvent::Type::kPress,
+                                       .button = lumoui::ui::MouseButton::kLeft};
+    EXPECT_FALSE(GetAppBarBackgroundTaskList());
+    EXPECT_FALSE(HandleSpinIconMouse(press));
+    EXPECT_FALSE(SetAppBarSpinIconCursor({11, 11}, 0));
 }
 
 } // namespace

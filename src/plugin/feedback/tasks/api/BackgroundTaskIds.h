@@ -2,6 +2,8 @@
 
 #include "hostlib/object_model/Ids.h"
 
+#include <cstdint>
+
 // The background-task service object and the numbers that its listeners share.
 
 /// The one object that carries the task observer, the monitor, the alert store and the alerts dialog's manager.
@@ -21,3 +23,8 @@ inline constexpr ClassID kBackgroundTaskErasedMessage{91273};
 /// The tasks panel, by its widget and the action that shows it.
 inline constexpr WidgetID kBackgroundTasksPanelWidget{91382};
 inline constexpr ActionID kBackgroundTasksPanelAction{91382};
+
+/// The cursor over the application bar's background-activity indicator while a click would open the tasks panel: an
+/// object of this class, whose `IBooleanValue` says whether it shows its cursor.
+inline constexpr ClassID kBGTaskSpinIconCursorProviderBoss{91299};
+inline constexpr std::int32_t kBGTaskSpinIconCursor = 423;
