@@ -2,9 +2,11 @@
 // restores it from its other backup, under a name of its own.
 #include "host/app/DocumentMenus.h"
 #include "host/documents/DocumentList.h"
+#include "host/documents/DocumentModel.h"
 #include "host/documents/RecoveryCopies.h"
 #include "hostlib/commands/Command.h"
 #include "hostlib/commands/ErrorUtils.h"
+#include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IPrivateDocumentUIUtils.h"
 #include "hostlib/object_model/Registration.h"
@@ -26,6 +28,17 @@ public:
             return false;
         list->Close(document);
         return true;
+    }
+
+    bool ValidateDocument(IDocument& document, Validation validation) override
+    {
+        IDataBase* dataBase = DocumentList::DataBaseOf(document);
+        if (!dataBase)
+            return false;
+        if (validation == Validation::kObjects)
+            return DocumentModel::IsWellFormed(*dataBase);
+        // Walked only once the tree is known to be one.
+        return DocumentModel::IsWellFormed(*dataBase) && DocumentModel::HasSoundText(*dataBase);
     }
 };
 

@@ -3,8 +3,10 @@
 #include "host/app/Version.h"
 #include "hostlib/actions/KeyChord.h"
 #include "hostlib/commands/IUndoHistory.h"
+#include "hostlib/extensions/IExtensionFeatureBindings.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/menus/MenuTitle.h"
+#include "hostlib/object_model/CreateObject.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/CAlert.h"
 #include "platform/lumo/core/Unicode.h"
@@ -29,6 +31,7 @@ constexpr double kQuitPosition = 9900;
 constexpr double kUndoPosition = 100;
 constexpr double kRedoPosition = 200;
 constexpr double kAboutPosition = 9900;
+constexpr double kTranslateStylesPosition = 8000;
 
 KeyChord ChordOf(std::string_view text)
 {
@@ -59,11 +62,12 @@ HostMenus::HostMenus(ApplicationMenus& application, std::function<HWND()> frame,
     AddQuit();
     AddUndoAndRedo();
     AddAbout();
+    AddTranslateStyles();
 }
 
 HostMenus::~HostMenus()
 {
-    for (const ActionID action : {kQuitAction, kUndoAction, kRedoAction, kAboutAction}) {
+    for (const ActionID action : {kQuitAction, kUndoAction, kRedoAction, kAboutAction, kTranslateStylesAction}) {
         application_.menus.RemoveMenuItems(action);
         application_.shortcuts.RemoveShortcutsOf(action);
         application_.actions.RemoveAction(action);
@@ -145,4 +149,28 @@ void HostMenus::AddAbout()
         .area = kArea,
     });
     application_.menus.AddMenuItem(kAboutAction, kHelpMenu, kAboutPosition);
+}
+
+void HostMenus::AddTranslateStyles()
+{
+    application_.actions.AddAction({
+        .id = kTranslateStylesAction,
+        .name = u"&Translate Styles...",
+        .perform =
+            [] {
+                const auto bindings = CreateObject<IStyleTranslatePluginBindings>(kStyleTranslatePluginBindingsBoss);
+                if (!bindings)
+                    return;
+                bindings->SendAuthTokenToPlugin();
+                bindings->ShowTranslateDialog();
+            },
+        .update =
+            [](ActionState& state) {
+                const auto bindings = CreateObject<IStyleTranslatePluginBindings>(kStyleTranslatePluginBindingsBoss);
+                state.enabled = bindings && bindings->IsStyleTranslateEnabled();
+            },
+        .area = kArea,
+    });
+    application_.menus.AddSeparator(kEditMenu, kTranslateStylesPosition - 1);
+    application_.menus.AddMenuItem(kTranslateStylesAction, kEditMenu, kTranslateStylesPosition);
 }

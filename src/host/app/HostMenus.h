@@ -11,13 +11,15 @@ class ApplicationMenus;
 /// The menus that the program itself owns, each a real action: File > Quit, which ends the program as closing its
 /// frame does (asking about unsaved documents there), and Edit > Undo and Redo, which step through the history of the
 /// database in front and carry the name of the step they would take; Help > About Tessary, an alert with the program's
-/// name and version. The plug-in adds its own menus beside them.
+/// name and version; Edit > Translate Styles, offered while the style-translate feature is switched on, which hands its
+/// extension the signed-in user's token and asks it for its dialog. The plug-in adds its own menus beside them.
 class HostMenus {
 public:
     static constexpr ActionID kAboutAction{268};
     static constexpr ActionID kQuitAction{267};
     static constexpr ActionID kUndoAction{265};
     static constexpr ActionID kRedoAction{266};
+    static constexpr ActionID kTranslateStylesAction = IdFromName<ActionID>("TranslateStylesAction");
 
     /// `frame` answers the window that Quit closes, null when there is none; `undoTarget` what Undo and Redo work on.
     HostMenus(ApplicationMenus& application, std::function<HWND()> frame, std::function<UIDRef()> undoTarget);
@@ -30,6 +32,7 @@ private:
     void AddQuit();
     void AddUndoAndRedo();
     void AddAbout();
+    void AddTranslateStyles();
 
     ApplicationMenus& application_;
     std::function<HWND()> frame_;

@@ -14,7 +14,9 @@
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/document/IPresentationList.h"
+#include "hostlib/extensions/IExtensionFeatureBindings.h"
 #include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/ITool.h"
 #include "hostlib/session/ISession.h"
@@ -279,6 +281,31 @@ json DisplayScale()
     return display ? json(display->Scale()) : json(nullptr);
 }
 
+/// What the extension library was asked: whether it runs, how often it started and reported the plug-ins and the
+/// extensions, the usage events it logged, and whether its token checks were stopped.
+json ExtensionLibraryState()
+{
+    const LocalExtensions& library = LocalExtensions::Instance();
+    json events = json::array();
+    for (const auto& [name, value] : library.libraryEvents)
+        events.push_back({{"name", name}, {"value", value}});
+    return {{"initialized", library.libraryInitialized},
+            {"starts", library.libraryStarts},
+            {"pluginListReports", library.pluginListReports},
+            {"extensionReports", library.extensionReports},
+            {"events", events},
+            {"tokenChecksStopped", library.tokenChecksStopped}};
+}
+
+/// Whether the features that extensions carry out are switched on, as their bindings answer.
+json FeatureGates()
+{
+    const auto styles = CreateObject<IStyleTranslatePluginBindings>(kStyleTranslatePluginBindingsBoss);
+    const auto layout = CreateObject<IImageToLayoutPluginBindings>(kImageToLayoutPluginBindingsBoss);
+    return {{"styleTranslate", styles ? json(styles->IsStyleTranslateEnabled() != 0) : json(nullptr)},
+            {"imageToLayout", layout ? json(layout->IsImageToLayoutEnabled() != 0) : json(nullptr)}};
+}
+
 /// What the local services were told: the cloud documents that the application was asked to open, the documents whose
 /// share sheet was asked for, and the web addresses handed to the system's opener.
 json ServicesState()
@@ -296,7 +323,10 @@ json ServicesState()
               {"opened", opened},
               {"shared", cloud.shared}}},
             {"addresses", windows::ShellOpenedAddresses()},
-            {"restarts", app_restart::NotedRestarts()}};
+            {"restarts", app_restart::NotedRestarts()},
+            {"extensionLibrary", ExtensionLibraryState()},
+            {"scripts", LocalExtensions::Instance().scripts},
+            {"features", FeatureGates()}};
 }
 
 /// The commands that native code sent to the extensions, oldest first; a payload is shown as the JSON text it is.

@@ -127,6 +127,39 @@ int32_t CountPageItems(IDataBase& dataBase)
     return count;
 }
 
+namespace {
+
+/// No half of a character: every high surrogate is followed by a low one, and no low one stands alone.
+bool IsWholeText(std::u16string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i];
+        if (unit >= 0xDC00 && unit <= 0xDFFF)
+            return false;
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+            if (i + 1 == text.size() || text[i + 1] < 0xDC00 || text[i + 1] > 0xDFFF)
+                return false;
+            ++i;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool HasSoundText(IDataBase& dataBase)
+{
+    bool sound = true;
+    const InterfacePtr<IDocumentSpreads> spreads(UIDRef(&dataBase, dataBase.GetRootUID()));
+    for (int32_t i = 0; spreads && i < spreads->GetSpreadCount(); ++i)
+        ForEachPageItem(UIDRef(&dataBase, spreads->GetNthSpreadUID(i)), [&sound](const UIDRef& item) {
+            const InterfacePtr<IFrameContent> content(item);
+            if (content && content->GetKind() == IFrameContent::Kind::kText)
+                sound = sound && IsWholeText(content->GetContent().GetWideString());
+        });
+    return sound;
+}
+
 UIDRef CreateFrame(const UIDRef& layer, const ZqRect& bounds, IFrameContent::Kind kind, const ZqString& content)
 {
     const InterfacePtr<IPageItemHierarchy> parent(layer);

@@ -34,6 +34,8 @@ void BuildNewDocument(IDataBase& dataBase);
 void ForEachPageItem(const UIDRef& spread, const std::function<void(const UIDRef& item)>& visit);
 /// The page items of every spread, groups and their children alike.
 [[nodiscard]] int32_t CountPageItems(IDataBase& dataBase);
+/// Whether the text of every text frame is whole: no frame holds half of a character. Only for a well-formed document.
+[[nodiscard]] bool HasSoundText(IDataBase& dataBase);
 
 /// A new frame, in front in `layer` (or in a group).
 UIDRef CreateFrame(const UIDRef& layer, const ZqRect& bounds, IFrameContent::Kind kind = IFrameContent::Kind::kEmpty,

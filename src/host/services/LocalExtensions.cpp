@@ -1,11 +1,20 @@
 #include "host/services/LocalExtensions.h"
 
+#include "hostlib/extensions/IScriptMessagingUtils.h"
 #include "hostlib/extensions/IZekController.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
 
 namespace {
+
+using tessary::pluviawrapper::RequestState;
+
+LocalExtensions& State()
+{
+    return LocalExtensions::Instance();
+}
 
 class LocalExtensionController final : public CZqUnknown<IZekController> {
 public:
@@ -14,11 +23,59 @@ public:
     void ExecuteCommand(std::string_view extension, std::string_view command,
                         const std::optional<std::string>& payload) override
     {
-        LocalExtensions::Instance().commands.push_back({std::string(extension), std::string(command), payload});
+        State().commands.push_back({std::string(extension), std::string(command), payload});
     }
 };
 
+class LocalExtensionLibrary final : public CZqUnknown<IExtensionLibrary> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    RequestState GetRequestState() const override { return State().libraryState; }
+    bool IsInitialized() const override { return State().libraryInitialized; }
+
+    void Initialize() override
+    {
+        LocalExtensions& state = State();
+        ++state.libraryStarts;
+        state.libraryError = state.libraryFault;
+        state.libraryInitialized = state.libraryFault.empty();
+        state.libraryState = state.libraryInitialized ? RequestState::kCompleted : RequestState::kFailed;
+    }
+    void Deinitialize() override
+    {
+        State().libraryInitialized = false;
+        State().libraryState = RequestState::kNotRequested;
+    }
+
+    std::string GetError() const override { return State().libraryError; }
+    void LogUsageTrackingEvent(const std::string& name, const std::string& value) override
+    {
+        State().libraryEvents.emplace_back(name, value);
+    }
+    void LogEventForPluginList() override { ++State().pluginListReports; }
+    void LogExtensionsFromCache() override { ++State().extensionReports; }
+    uint32_t GetTokenValidityTime() const override { return State().tokenValidity; }
+    void StopRecurTokenCheck() override { State().tokenChecksStopped = true; }
+};
+
+class LocalScriptMessaging final : public CZqUnknown<IScriptMessagingUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    bool IsAvailable() const override { return State().messagingAvailable; }
+    ErrorCode RunScript(const std::string& script) override
+    {
+        if (State().scriptsFail)
+            return kFailure;
+        State().scripts.push_back(script);
+        return kSuccess;
+    }
+    int32_t GetStatus() const override { return State().messagingStatus; }
+};
+
 const AddIn kOnApplication{kApplicationBoss, {Implementation<LocalExtensionController>()}};
+const AddIn kOnUtils{kUtilsBoss, {Implementation<LocalExtensionLibrary>(), Implementation<LocalScriptMessaging>()}};
 
 } // namespace
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "hostlib/extensions/IExtensionLibrary.h"
+
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 /// A command handed to an extension: which one, its name and its JSON payload, if any.
@@ -14,12 +18,36 @@ struct ExtensionCommand {
 };
 
 /// The extensions that run in panels, as this machine knows them: none is installed, so the commands that native code
-/// sends them are only recorded, in order, and nothing of a payload is ever run.
+/// sends them are only recorded, in order, and nothing of a payload is ever run. Their library starts at once, with
+/// nothing to find, unless `libraryFault` says why it cannot; the scripts sent to other applications, such as the one
+/// that starts the extension manager, are only recorded too.
 class LocalExtensions {
 public:
     [[nodiscard]] static LocalExtensions& Instance();
 
     std::vector<ExtensionCommand> commands;
+
+    // The extension library.
+    tessary::pluviawrapper::RequestState libraryState = tessary::pluviawrapper::RequestState::kCompleted;
+    bool libraryInitialized = true;
+    /// When set, each start of the library fails with this text.
+    std::string libraryFault;
+    std::string libraryError;
+    uint32_t tokenValidity = 3'600'000;
+    /// The usage events that the library was asked to log, as name and value.
+    std::vector<std::pair<std::string, std::string>> libraryEvents;
+    /// How often the library was started, and how often it reported the plug-ins and the extensions.
+    int32_t libraryStarts = 0;
+    int32_t pluginListReports = 0;
+    int32_t extensionReports = 0;
+    bool tokenChecksStopped = false;
+
+    // Messages to other applications.
+    bool messagingAvailable = true;
+    int32_t messagingStatus = 0;
+    /// When set, each script fails to run.
+    bool scriptsFail = false;
+    std::vector<std::string> scripts;
 
     void Reset() { *this = LocalExtensions(); }
 };

@@ -68,12 +68,23 @@ public:
     virtual void RecordRecoveryFlags() = 0;
 };
 
-/// A utility: closes a document, dropping its unsaved changes, as a recovery must. Answers whether it closed.
+/// A utility: closes a document, dropping its unsaved changes, as a recovery must, and checks a document's make-up.
 class IDocumentHandlerUtils : public IZqUnknown {
 public:
     static constexpr ZqIID kIID{351};
 
+    /// The checks of a document's make-up.
+    enum class Validation : int32_t {
+        /// Every object that the document's spreads reach is there, of a class that can be made.
+        kObjects = 90915,
+        /// The text of every frame is sound.
+        kText = 584,
+    };
+
+    /// Answers whether it closed.
     [[nodiscard]] virtual bool CloseDocument(IDocument& document) = 0;
+    /// Answers whether the document passes the check.
+    [[nodiscard]] virtual bool ValidateDocument(IDocument& document, Validation validation) = 0;
 };
 
 /// The host's command that restores a closed document from its backups, opens the restored one under a name of its

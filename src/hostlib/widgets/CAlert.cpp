@@ -24,6 +24,11 @@ int32_t CAlert::WarningAlert(const ZqString& message)
     return ModalAlert({.message = message}).button;
 }
 
+int32_t CAlert::InformationAlert(const ZqString& message)
+{
+    return ModalAlert({.message = message}).button;
+}
+
 namespace {
 int gAlertsShown = 0;
 } // namespace

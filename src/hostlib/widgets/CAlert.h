@@ -33,6 +33,8 @@ public:
 
     /// A warning with an OK button. The message is translated if it is a key.
     static int32_t WarningAlert(const ZqString& message);
+    /// A message for the user's information, with an OK button. The message is translated if it is a key.
+    static int32_t InformationAlert(const ZqString& message);
     /// An alert with the buttons and the box of the request; texts that are keys are translated.
     static Answer ModalAlert(const Request& request);
 

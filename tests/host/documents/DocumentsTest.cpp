@@ -594,6 +594,25 @@ TEST_F(DocumentsTest, GroupsNestNoDeeperThanTheWalksOfADocumentCanGo)
     EXPECT_EQ(list_->Open(TyFile(folder_ / "deep.tysd")).error, kDamagedDataError);
 }
 
+TEST_F(DocumentsTest, TextIsSoundUnlessAFrameHoldsHalfOfACharacter)
+{
+    IDocument* document = list_->New();
+    const UIDRef layer = Layer(document);
+    DocumentModel::CreateFrame(layer, {0, 0, 10, 10}, IFrameContent::Kind::kText,
+                               ZqString::Literal(u"Caf\u00e9 \U0001F600"));
+    EXPECT_TRUE(DocumentModel::HasSoundText(DataBase(document)));
+    for (const std::u16string& broken : {std::u16string(u"end\xD83D"), std::u16string(u"\xDE00start"),
+                                        std::u16string(u"a\xD83D"
+                                                       u"b")}) {
+        const UIDRef frame =
+            DocumentModel::CreateFrame(layer, {0, 0, 10, 10}, IFrameContent::Kind::kText, ZqString::Literal(broken));
+        EXPECT_FALSE(DocumentModel::HasSoundText(DataBase(document)));
+        // A picture's content is a file's name, not text, and is not looked at.
+        InterfacePtr<IFrameContent>(frame)->SetContent(IFrameContent::Kind::kPicture, ZqString::Literal(broken));
+        EXPECT_TRUE(DocumentModel::HasSoundText(DataBase(document)));
+    }
+}
+
 TEST_F(DocumentsTest, SavingOverTheFileOfAnotherOpenDocumentIsRefused)
 {
     IDocument* first = list_->New();

@@ -87,14 +87,26 @@ void Update(ActionID id, ActionState& state)
     ActionStateList::ToState(list.GetNthActionState(0), state);
 }
 
-/// The Help menu's account part is rebuilt each time the menu opens, from what the account manager offers then.
-void Rebuild(ApplicationMenus& application)
-{
-    const Utils<IAccountManager> accounts;
-    const auto items = accounts ? accounts->GetAccountItems() : nullptr;
-    RebuildMenu(application, items ? *items : AccountItemList{}, accounts ? accounts->GetUserEmail() : std::string(),
-                {.perform = Perform, .update = Update});
-}
+/// The Help menu's account part, rebuilt each time the menu opens from what the account manager offers then.
+class AccountDynamicMenu {
+public:
+    explicit AccountDynamicMenu(ApplicationMenus& application)
+        : application_(application)
+    {
+    }
+
+    void RebuildMenu()
+    {
+        const Utils<IAccountManager> accounts;
+        const auto items = accounts ? accounts->GetAccountItems() : nullptr;
+        account_menu::RebuildMenu(application_, items ? *items : AccountItemList{},
+                                  accounts ? accounts->GetUserEmail() : std::string(),
+                                  {.perform = Perform, .update = Update});
+    }
+
+private:
+    ApplicationMenus& application_;
+};
 
 class AccountMenuStartup final : public CZqUnknown<IStartupShutdownService> {
 public:
@@ -116,8 +128,9 @@ public:
             });
             application->menus.AddMenuItem(id, kHelpMenu, position);
         }
-        Rebuild(*application);
-        application->menus.SetDynamicMenu(kHelpMenu, [application](const std::string&) { Rebuild(*application); });
+        AccountDynamicMenu menu(*application);
+        menu.RebuildMenu();
+        application->menus.SetDynamicMenu(kHelpMenu, [menu](const std::string&) mutable { menu.RebuildMenu(); });
     }
 
     void Shutdown() override { }

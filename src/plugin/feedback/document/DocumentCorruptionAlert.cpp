@@ -9,10 +9,12 @@
 #include "hostlib/dialogs/CDialogController.h"
 #include "hostlib/dialogs/CDialogObserver.h"
 #include "hostlib/dialogs/DialogImplementations.h"
+#include "hostlib/document/IDocumentRecovery.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/IPlugIn.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/widgets/CAlert.h"
 #include "hostlib/widgets/IBooleanControlData.h"
 #include "hostlib/widgets/IControlView.h"
@@ -22,6 +24,7 @@
 #include "platform/lumo/core/MainThread.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/windows/Shell.h"
+#include "platform/windows/System.h"
 #include "plugin/feedback/document/PrivateDocumentUIUtils.h"
 
 namespace {
@@ -189,6 +192,33 @@ const BossClass kDocCorruptionAlertDialog{kDocCorruptionAlertDialogBoss,
                                            kStringValueImpl.As(kMessageData), kStringValueImpl.As(kSecondaryData),
                                            kStringValueImpl.As(kShareData), kBooleanValueImpl.As(kUserCancelledData)}};
 
+/// The clock in sixtieths of a second, as the usage statistics count.
+uint32_t Sixtieths(DWORD ticks)
+{
+    return static_cast<uint32_t>(static_cast<double>(ticks) / 16.6667);
+}
+
+/// Runs the host's two checks of the damaged document's make-up and reports how long each took, so that the statistics
+/// show what the checks cost on the documents that need them.
+void TimeValidations(IDocument& document)
+{
+    const Utils<IDocumentHandlerUtils> handler;
+    if (!handler)
+        return;
+    const DWORD start = GetTickCount();
+    (void)handler->ValidateDocument(document, IDocumentHandlerUtils::Validation::kObjects);
+    const DWORD objectsDone = GetTickCount();
+    (void)handler->ValidateDocument(document, IDocumentHandlerUtils::Validation::kText);
+    const DWORD textDone = GetTickCount();
+    const auto logger = FromSession<IUsageEventLogger>();
+    if (!logger || !logger->IsEnabled())
+        return;
+    // The group "Document Corruption" / "DocCorruptionValidation", one entry for each check.
+    constexpr std::string_view kGroup = "DocCorruptionValidation";
+    logger->LogEvent(kGroup, "TimeInUIDValidation", std::to_string(Sixtieths(objectsDone) - Sixtieths(start)));
+    logger->LogEvent(kGroup, "TimeInTextValidation", std::to_string(Sixtieths(textDone) - Sixtieths(objectsDone)));
+}
+
 } // namespace
 
 CorruptionAlertChoice ChooseCorruptionAlert(ErrorCode code, DocumentErrorKind kind, bool recoveryServiceDisabled)
@@ -313,6 +343,8 @@ void PrivateDocumentUIUtils::ShowDocumentCorruptionAlert(DocumentErrorContext& c
     if (choice.withDamagedAdvice)
         message = ZqString::Literal(message.Translated().GetWideString() + u" "
                                     + ZqString("kDamagedDocMsg").Translated().GetWideString());
+    if (context.document)
+        TimeValidations(*context.document);
     (void)ShowDocumentWarningDialog({.message = message,
                                      .share = choice.share ? ZqString("shareFileWithTy") : ZqString(),
                                      .showLink = choice.showLink,

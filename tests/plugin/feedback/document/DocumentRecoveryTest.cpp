@@ -13,6 +13,7 @@
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/streams/StreamUtil.h"
 #include "hostlib/widgets/CAlert.h"
+#include "platform/display/Clock.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/TempFolder.h"
 
@@ -38,6 +39,10 @@ struct Seen {
     /// The database that the document list would hold, dropped as the document closes.
     std::shared_ptr<IDataBase> openDataBase;
     bool closed = false;
+    /// What each check of the document's make-up takes, objects then text, and the checks asked for.
+    std::chrono::milliseconds objectsCheck{0};
+    std::chrono::milliseconds textCheck{0};
+    std::vector<IDocumentHandlerUtils::Validation> validations;
 };
 Seen* seen = nullptr;
 
@@ -81,6 +86,14 @@ public:
             return false;
         seen->closed = true;
         seen->openDataBase.reset();
+        return true;
+    }
+    bool ValidateDocument(IDocument&, Validation validation) override
+    {
+        if (!seen)
+            return true;
+        seen->validations.push_back(validation);
+        display::Clock::Advance(validation == Validation::kObjects ? seen->objectsCheck : seen->textCheck);
         return true;
     }
 };
@@ -304,6 +317,53 @@ TEST_F(DocumentRecoveryTest, TheSaveOfARecoveredDocumentIsRecordedAsItWent)
         EXPECT_EQ(GetSessionShortValue(TessarySessionDataStoreKeyType{52}, 0), 0) << "the save-as has ended";
         ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
     }
+}
+
+} // namespace
+
+namespace {
+
+/// The sixtieths of a second that an entry "CATEGORY|NAME|N" reports, or -1 when there is none.
+int32_t ReportedSixtieths(const std::vector<std::string>& events, const std::string& name)
+{
+    const std::string prefix = "DocCorruptionValidation|" + name + "|";
+    for (const std::string& event : events)
+        if (event.starts_with(prefix))
+            return std::stoi(event.substr(prefix.size()));
+    return -1;
+}
+
+TEST_F(DocumentRecoveryTest, ASaveFailureTimesTheDocumentsChecksBeforeItWarns)
+{
+    const display::VirtualTime time;
+    // This program has no dialogs: each warning that would follow the checks reports that instead.
+    constexpr char kNoDialog[] = "Couldn't open kWarningWithDontShowCancelDialogRsrcID dialog.";
+    const ExpectedAssertions expected{kNoDialog, kNoDialog, kNoDialog};
+    seen_.objectsCheck = std::chrono::milliseconds(1000);
+    seen_.textCheck = std::chrono::milliseconds(500);
+    DocumentErrorContext context{.code = ErrorCode{3590},
+                                 .kind = DocumentErrorKind::kReadOnly,
+                                 .documentName = ZqString::Literal("Plan"),
+                                 .document = document_.get()};
+    utils_->ShowDocumentCorruptionAlert(context);
+    using Validation = IDocumentHandlerUtils::Validation;
+    EXPECT_EQ(seen_.validations, (std::vector<Validation>{Validation::kObjects, Validation::kText}));
+    // Each clock reading is cut to sixtieths before the two are taken apart, so a second counts 59 or 60 of them.
+    EXPECT_GE(ReportedSixtieths(seen_.events, "TimeInUIDValidation"), 59);
+    EXPECT_LE(ReportedSixtieths(seen_.events, "TimeInUIDValidation"), 60);
+    EXPECT_GE(ReportedSixtieths(seen_.events, "TimeInTextValidation"), 29);
+    EXPECT_LE(ReportedSixtieths(seen_.events, "TimeInTextValidation"), 30);
+
+    // Without statistics the checks still run, and nothing is reported; an open failure, with no document, runs none.
+    seen_.events.clear();
+    seen_.validations.clear();
+    seen_.logging = false;
+    utils_->ShowDocumentCorruptionAlert(context);
+    EXPECT_EQ(seen_.validations.size(), 2u);
+    EXPECT_TRUE(seen_.events.empty());
+    context.document = nullptr;
+    utils_->ShowDocumentCorruptionAlert(context);
+    EXPECT_EQ(seen_.validations.size(), 2u);
 }
 
 } // namespace

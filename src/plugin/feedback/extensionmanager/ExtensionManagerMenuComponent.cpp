@@ -1,0 +1,93 @@
+#include "hostlib/actions/CActionComponent.h"
+#include "hostlib/actions/IActionStateList.h"
+#include "hostlib/base/ZqString.h"
+#include "hostlib/extensions/IScriptMessagingUtils.h"
+#include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Registration.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/session/CServiceProvider.h"
+#include "hostlib/session/IStartupShutdownService.h"
+#include "hostlib/widgets/CAlert.h"
+#include "platform/lumo/core/Assertions.h"
+#include "plugin/feedback/extensionmanager/ExtensionManagerScript.h"
+
+namespace {
+
+constexpr ActionID kManageExtensionsAction{91391};
+constexpr auto kExtensionManagerMenuComponentBoss = IdFromName<ClassID>("ExtensionManagerMenuComponentBoss");
+constexpr auto kExtensionManagerStartupBoss = IdFromName<ClassID>("ExtensionManagerStartupBoss");
+constexpr char kHelpMenu[] = "Main:&Help";
+// Just below Add-ons.
+constexpr double kManageExtensionsPosition = 510;
+constexpr char kErrorKey[] = "ExtensionManagerError";
+
+/// Help > Manage Extensions: starts the extension manager, or brings it to the front.
+class ExtensionManagerMenuComponent final : public CActionComponent {
+public:
+    using CActionComponent::CActionComponent;
+
+    void UpdateActionStates(IActiveContext*, IActionStateList* actions, POINT, IZqUnknown*) override
+    {
+        if (!actions)
+            return;
+        for (int32_t index = 0; index < actions->Length(); ++index) {
+            if (actions->GetNthAction(index) == kManageExtensionsAction)
+                actions->SetNthActionState(index, IActionStateList::kEnabled);
+            else
+                ASSERT_FAIL("ExtensionManagerMenuComponent::UpdateActionStates - Unexpected ActionID");
+        }
+    }
+
+    void DoAction(IActiveContext*, ActionID action, POINT, IZqUnknown*) override
+    {
+        if (action != kManageExtensionsAction)
+            return;
+        const Utils<IScriptMessagingUtils> messaging;
+        if (!messaging)
+            return;
+        if (messaging->IsAvailable()) {
+            if (messaging->RunScript(ExtensionManagerLaunchScript()) == kFailure)
+                CAlert::InformationAlert(ZqString(kErrorKey));
+            return;
+        }
+        // 0 and 1 say that messaging is only not there yet, or no longer; anything else is a fault to tell of.
+        if (static_cast<uint32_t>(messaging->GetStatus()) > 1)
+            CAlert::InformationAlert(ZqString(kErrorKey));
+    }
+};
+
+/// Puts Help > Manage Extensions in place.
+class ExtensionManagerStartup final : public CZqUnknown<IStartupShutdownService> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void Startup() override
+    {
+        ApplicationMenus* application = ApplicationMenus::Current();
+        if (!application)
+            return;
+        const ActionDefinition action{
+            .id = kManageExtensionsAction,
+            .name = ZqString("$$$/ExtensionManager/MenuItem").Translated().GetWideString(),
+            .perform =
+                [] {
+                    if (const auto component = CreateObject<IActionComponent>(kExtensionManagerMenuComponentBoss))
+                        component->DoAction(nullptr, kManageExtensionsAction, POINT{}, nullptr);
+                },
+            .area = "Help",
+        };
+        if (application->actions.AddAction(action) == kSuccess)
+            application->menus.AddMenuItem(kManageExtensionsAction, kHelpMenu, kManageExtensionsPosition);
+    }
+
+    void Shutdown() override { }
+};
+
+constexpr ImplementationOf<IActionComponent> kExtensionManagerMenuComponentImpl{298};
+REGISTER_IMPLEMENTATION(ExtensionManagerMenuComponent, kExtensionManagerMenuComponentImpl);
+const BossClass kComponentBoss{kExtensionManagerMenuComponentBoss, {kExtensionManagerMenuComponentImpl}};
+const BossClass kStartupBoss{kExtensionManagerStartupBoss,
+                             {Provides<kStartupShutdownService>(), Implementation<ExtensionManagerStartup>()}};
+
+} // namespace

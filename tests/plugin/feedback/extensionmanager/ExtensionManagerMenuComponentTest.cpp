@@ -1,0 +1,95 @@
+#include "host/services/LocalExtensions.h"
+#include "hostlib/actions/IActionComponent.h"
+#include "hostlib/actions/IActionStateList.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/session/ExecutionContext.h"
+#include "hostlib/widgets/CAlert.h"
+#include "plugin/feedback/extensionmanager/ExtensionManagerScript.h"
+#include "tests/support/ExpectedAssertions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr ActionID kManageExtensions{91391};
+
+class ExtensionManagerMenuComponentTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        extensions.Reset();
+        before = CAlert::SetPresenter([this](const ZqString& message) {
+            alerts.push_back(message.Translated().GetUTF8String());
+            return 1;
+        });
+        ASSERT_TRUE(component);
+    }
+    void TearDown() override
+    {
+        CAlert::SetPresenter(before);
+        extensions.Reset();
+    }
+
+    void Choose(ActionID action = kManageExtensions) { component->DoAction(nullptr, action, POINT{}, nullptr); }
+
+    ExecutionContext context;
+    LocalExtensions& extensions = LocalExtensions::Instance();
+    InterfacePtr<IActionComponent> component =
+        CreateObject<IActionComponent>(IdFromName<ClassID>("ExtensionManagerMenuComponentBoss"));
+    CAlert::Presenter before;
+    std::vector<std::string> alerts;
+};
+
+TEST_F(ExtensionManagerMenuComponentTest, StartsTheManagerOrBringsItToTheFront)
+{
+    Choose();
+    ASSERT_EQ(extensions.scripts.size(), 1u);
+    EXPECT_EQ(extensions.scripts[0],
+              "var bt = new Parley;var script = \"\";if (!Parley.isRunning('quorin'))  {"
+              "script = \"Parley.launch(Parley.appSpecifier)\";bt.target = \"quorin\";bt.body = script;bt.send(0);"
+              "} else {Parley.bringToFront(\"quorin\");}");
+    EXPECT_EQ(extensions.scripts[0], ExtensionManagerLaunchScript());
+    EXPECT_TRUE(alerts.empty());
+    // Other actions are not this component's.
+    Choose(ActionID{91392});
+    EXPECT_EQ(extensions.scripts.size(), 1u);
+}
+
+TEST_F(ExtensionManagerMenuComponentTest, TellsOnceOfAFailureButNotOfMessagingThatIsMerelyAway)
+{
+    struct Case {
+        bool available;
+        bool scriptFails;
+        int32_t status;
+        std::size_t alerts;
+    };
+    for (const Case& c : {Case{true, true, 0, 1}, Case{false, false, -4, 1}, Case{false, false, 7, 1},
+                          Case{false, false, 1, 0}, Case{false, false, 0, 0}}) {
+        SCOPED_TRACE(c.status);
+        alerts.clear();
+        extensions.messagingAvailable = c.available;
+        extensions.scriptsFail = c.scriptFails;
+        extensions.messagingStatus = c.status;
+        Choose();
+        EXPECT_EQ(alerts.size(), c.alerts);
+        if (c.alerts == 1) {
+            EXPECT_EQ(alerts[0], "The extension manager could not be started. Try again once it is installed.");
+        }
+        EXPECT_TRUE(extensions.scripts.empty());
+    }
+}
+
+TEST_F(ExtensionManagerMenuComponentTest, EnablesItsActionAndLeavesOthersAsTheyWere)
+{
+    ActionStateList list;
+    list.Add(kManageExtensions, IActionStateList::kDisabled);
+    list.Add(ActionID{5}, IActionStateList::kDisabled);
+    {
+        const ExpectedAssertions expected{"ExtensionManagerMenuComponent::UpdateActionStates - Unexpected ActionID"};
+        component->UpdateActionStates(nullptr, &list, POINT{}, nullptr);
+    }
+    EXPECT_EQ(list.GetNthActionState(0), IActionStateList::kEnabled);
+    EXPECT_EQ(list.GetNthActionState(1), IActionStateList::kDisabled);
+}
+
+} // namespace
