@@ -10,7 +10,7 @@ namespace {
 
 /// The folders of resources/ that hold the views of the plug-in's dialogs.
 constexpr const char* kDialogFolders[] = {"alert_dialogs", "document_feedback", "feedback",
-                                          "gen_widgets",   "page_sizes",        "panel_utilities"};
+                                          "gen_widgets",   "page_sizes",        "panel_utilities", "settings"};
 
 void AddDialogResources()
 {

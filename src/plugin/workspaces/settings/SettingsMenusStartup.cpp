@@ -1,12 +1,9 @@
 #include "hostlib/actions/ComponentAction.h"
 #include "hostlib/base/ZqString.h"
-#include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/session/CServiceProvider.h"
-#include "hostlib/session/IPlugIn.h"
-#include "hostlib/session/ISession.h"
 #include "hostlib/session/IStartupShutdownService.h"
 #include "plugin/workspaces/settings/ImportExportPrefsActionComponent.h"
 
@@ -35,15 +32,13 @@ constexpr SettingsAction kActions[] = {
     {kMigrateSettingsAction, "kMigrateSettingsMenu", "SettingsMigrationManualActionComponentBoss", 300.0},
 };
 
-/// Puts the User Settings items into the File menu once the interface is up, and makes the folder's dialogs known.
+/// Puts the User Settings items into the File menu once the interface is up.
 class SettingsMenusStartup final : public CZqUnknown<IStartupShutdownService> {
 public:
     using CZqUnknown::CZqUnknown;
 
     void Startup() override
     {
-        if (const auto dialogs = FromApplication<IDialogManager>())
-            dialogs->AddResourceFolder(kFrontisPluginID, "settings");
         auto* application = ApplicationMenus::Current();
         if (!application)
             return;

@@ -331,18 +331,19 @@ constexpr ImplementationOf<IObserver> kSettingsMigrationDialogObserverImpl{13726
 
 } // namespace
 
-bool SettingsMigrationDialog::Open(unsigned delayMilliseconds)
+void SettingsMigrationDialog::Open(unsigned delayMilliseconds)
 {
-    const auto manager = FromApplication<IDialogManager>();
-    const auto dialog = manager ? manager->CreateNewDialog(kFrontisPluginID, kView) : InterfacePtr<IDialog>{};
-    if (!dialog)
-        return false;
-    // Opened from the loop, which can take the user's answer; without a loop it opens at once.
+    const auto open = [] {
+        const auto manager = FromApplication<IDialogManager>();
+        if (const auto dialog = manager ? manager->CreateNewDialog(kFrontisPluginID, kView) : InterfacePtr<IDialog>{})
+            dialog->Open();
+    };
+    // Made and opened from the loop, over the window that is then in front, and able to take the user's answer;
+    // without a loop, at once.
     if (lumocore::threads::GetRegisteredMainThread())
-        lumocore::threads::AsyncCallFromMainThread([dialog] { dialog->Open(); }, delayMilliseconds);
+        lumocore::threads::AsyncCallFromMainThread(open, delayMilliseconds);
     else
-        dialog->Open();
-    return true;
+        open();
 }
 
 REGISTER_IMPLEMENTATION(SettingsMigrationDialogController, kSettingsMigrationDialogControllerImpl);

@@ -11,7 +11,7 @@ inline constexpr WidgetID kMessage{91338};
 inline constexpr WidgetID kSuccessIcon{91339};
 inline constexpr WidgetID kWarningIcon{91340};
 
-/// Makes the dialog from its view and opens it; false when the view cannot be made.
-bool Open(unsigned delayMilliseconds = 0);
+/// Makes the dialog from its view and opens it, once the program's loop runs and the time has passed.
+void Open(unsigned delayMilliseconds = 0);
 
 } // namespace SettingsMigrationDialog

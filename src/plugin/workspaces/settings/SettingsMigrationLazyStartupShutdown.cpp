@@ -26,7 +26,7 @@ public:
         ForgetWorkspaceHistory();
         SettingsMigrationAnalytics::ReportOutcome(*service);
         if (service->IsDialogWanted())
-            (void)SettingsMigrationDialog::Open();
+            SettingsMigrationDialog::Open();
     }
 
     void Shutdown() override { }

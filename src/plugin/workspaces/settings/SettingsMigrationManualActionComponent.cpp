@@ -22,7 +22,7 @@ public:
         service->SetRetry(true);
         if (service->IsPreviousApplicationRunning())
             service->SetStatus(SettingsMigrationStatus::kOldApplicationOpen, false);
-        (void)SettingsMigrationDialog::Open();
+        SettingsMigrationDialog::Open();
     }
 };
 

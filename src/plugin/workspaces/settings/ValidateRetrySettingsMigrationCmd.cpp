@@ -43,7 +43,7 @@ private:
                 (void)CmdUtils::ScheduleCommand(command.get());
             return;
         }
-        (void)SettingsMigrationDialog::Open(kReopenDelayMilliseconds);
+        SettingsMigrationDialog::Open(kReopenDelayMilliseconds);
     }
 
     ZqString CreateName() override { return ZqString::Literal("Validate Settings Migration Retry"); }

@@ -275,7 +275,7 @@ TEST_F(SettingsMigration, EachOutcomeHasItsMessageAndButtons)
         Service()->SetStatus(each.status, true);
         keys = {{kEscape}};
         shown.clear();
-        ASSERT_TRUE(SettingsMigrationDialog::Open());
+        SettingsMigrationDialog::Open();
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0].message, each.message);
         EXPECT_EQ(shown[0].ok, each.ok) << each.message;
@@ -293,7 +293,7 @@ TEST_F(SettingsMigration, OKOnAnOutcomeThatRetryCannotMendAsksForNoRetry)
     Service()->SetStatus(Status::kCorruptDefaultsFile, true);
     keys = {{kEnter}};
 
-    ASSERT_TRUE(SettingsMigrationDialog::Open());
+    SettingsMigrationDialog::Open();
     RunAnswers();
 
     EXPECT_EQ(shown.size(), 1u);
@@ -305,7 +305,7 @@ TEST_F(SettingsMigration, NothingToMigrateInTheDialogIsReported)
 {
     Start(Profile());
     ExpectedAssertions expected{"Nothing to migrate, still called out to show a dialog ? Not expected!"};
-    ASSERT_TRUE(SettingsMigrationDialog::Open());
+    SettingsMigrationDialog::Open();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_TRUE(shown[0].message.empty());
 }
@@ -386,6 +386,13 @@ TEST_F(SettingsMigration, TheOlderPreferencesGiveTheirOwnOutcome)
     }
     EXPECT_EQ(Service()->MigrateFrom(TyFile(ProfileNamed("none")), ZqString::Literal("20.0")),
               Status::kNothingToMigrate);
+
+    // A session whose interface preferences were never changed keeps none, which is no damage.
+    Stop();
+    Start(ProfileNamed("untouched"));
+    Stop();
+    Start(Profile());
+    EXPECT_EQ(Service()->MigrateFrom(TyFile(ProfileNamed("untouched")), ZqString::Literal("20.0")), Status::kSuccess);
     EXPECT_FALSE(Service()->HasPreviousSettings());
 }
 
