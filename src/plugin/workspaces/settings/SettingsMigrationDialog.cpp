@@ -61,8 +61,7 @@ struct Message {
 /// The message and the buttons for each outcome, by its number.
 constexpr Message kMessages[] = {
     {{{"kSettingsMigrationSuccessMsg", Parameters::kWhatProductVersion}}, Buttons::kSuccess},
-    {{{"kSettingsMigrationCopyErrorPresetsMsg", Parameters::kProductPresetsVersion},
-      {"kSettingsMigrationClickRetry"}},
+    {{{"kSettingsMigrationCopyErrorPresetsMsg", Parameters::kProductPresetsVersion}, {"kSettingsMigrationClickRetry"}},
      Buttons::kRetry},
     {{{"kSettingsMigrationAccessDeniedPresetsMsg", Parameters::kProductPresetsVersion},
       {"kSettingsMigrationFixPermissions", Parameters::kPresets}},
@@ -71,8 +70,7 @@ constexpr Message kMessages[] = {
       {"kSettingsMigrationCorruptDefaultsMsg"},
       {"kSettingsMigrationClickOK", Parameters::kWhat}},
      Buttons::kOKOnly},
-    {{{"kSettingsMigrationCopyErrorDefaultsMsg", Parameters::kProductWhatVersion},
-      {"kSettingsMigrationClickRetry"}},
+    {{{"kSettingsMigrationCopyErrorDefaultsMsg", Parameters::kProductWhatVersion}, {"kSettingsMigrationClickRetry"}},
      Buttons::kRetry},
     {{{"kSettingsMigrationAccessDeniedDefaultsMsg", Parameters::kProductWhatVersion},
       {"kSettingsMigrationFixPermissions", Parameters::kWhat}},
@@ -348,7 +346,7 @@ void SettingsMigrationDialog::Open(unsigned delayMilliseconds)
 
 REGISTER_IMPLEMENTATION(SettingsMigrationDialogController, kSettingsMigrationDialogControllerImpl);
 REGISTER_IMPLEMENTATION(SettingsMigrationDialogObserver, kSettingsMigrationDialogObserverImpl);
-const BossClass kSettingsMigrationDialogBoss{IdFromName<ClassID>("SettingsMigrationDialogBoss"),
-                                             kDialogBoss,
-                                             {kSettingsMigrationDialogControllerImpl,
-                                              kSettingsMigrationDialogObserverImpl}};
+const BossClass kSettingsMigrationDialogBoss{
+    IdFromName<ClassID>("SettingsMigrationDialogBoss"),
+    kDialogBoss,
+    {kSettingsMigrationDialogControllerImpl, kSettingsMigrationDialogObserverImpl}};

@@ -41,5 +41,6 @@ constexpr ImplementationOf<IStartupShutdownService> kSettingsMigrationFirstStart
 } // namespace
 
 REGISTER_IMPLEMENTATION(SettingsMigrationFirstStart, kSettingsMigrationFirstStartImpl);
-const BossClass kSettingsMigrationFirstStartBoss{IdFromName<ClassID>("SettingsMigrationFirstStartBoss"),
-                                                 {kSettingsMigrationFirstStartImpl, Provides<kStartupShutdownService>()}};
+const BossClass kSettingsMigrationFirstStartBoss{
+    IdFromName<ClassID>("SettingsMigrationFirstStartBoss"),
+    {kSettingsMigrationFirstStartImpl, Provides<kStartupShutdownService>()}};

@@ -252,7 +252,8 @@ TEST_F(SettingsMigration, EachOutcomeHasItsMessageAndButtons)
          "The presets of Tessary 21.3 could not be read.\nAllow access to the presets, then click Retry.", "Retry",
          true},
         {Status::kCorruptDefaultsFile,
-         "Some of the presets and settings of Tessary 21.3 could not be brought along.\nIts preferences file is damaged, "
+         "Some of the presets and settings of Tessary 21.3 could not be brought along.\nIts preferences file is "
+         "damaged, "
          "so the preferences stay as they are.\nClick OK to go on with the current presets and settings.",
          "OK", false},
         {Status::kOldApplicationOpen,
