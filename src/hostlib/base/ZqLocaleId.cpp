@@ -64,6 +64,11 @@ bool ZqLocaleId::IsProductFS(ProductFeatureSet product) const
     return GetProductFS() == product || GetProductFS() == ProductFeatureSet::kAllProducts;
 }
 
+std::string ZqLocaleId::GetProductFileSystemName() const
+{
+    return IsProductFS(ProductFeatureSet::kQuirel) ? "Quirel" : "Tessary";
+}
+
 ScriptCode ZqLocaleId::GetUIScript() const
 {
     return InfoOf(language).script;

@@ -79,6 +79,9 @@ struct ZqLocaleId {
     [[nodiscard]] bool IsRightToLeftUI() const;
     /// The language as ICU names it: "en_US".
     [[nodiscard]] std::string GetUserInterfaceLocaleName() const;
+    /// The product's name as its folders and files are named: "Tessary", or "Quirel" where that product's features
+    /// are offered. It reads the same in every language.
+    [[nodiscard]] std::string GetProductFileSystemName() const;
 
     friend constexpr auto operator<=>(const ZqLocaleId&, const ZqLocaleId&) = default;
 };

@@ -51,7 +51,7 @@ public:
             Finish();
             return;
         }
-        window_->SetDefaultButton(ButtonOf(kOKButtonWidgetID));
+        window_->SetDefaultButton(DefaultButton());
         window_->SetCancelButton(ButtonOf(kCancelButtonWidgetID));
         cancelled_ = false;
         OpenDialogs().push_back(this);
@@ -106,6 +106,13 @@ private:
         const InterfacePtr<IHostedWidgetNode> hosted(panel ? panel->FindWidget(widget, kSearchAllLevels).get()
                                                            : nullptr);
         return hosted ? hosted->GetControl<controls::Button>() : nullptr;
+    }
+
+    /// OK, unless the dialog has made Cancel its default.
+    [[nodiscard]] controls::Button* DefaultButton() const
+    {
+        auto* cancel = ButtonOf(kCancelButtonWidgetID);
+        return cancel && cancel->IsDefault() ? cancel : ButtonOf(kOKButtonWidgetID);
     }
 
     /// The panel's node leaves the window, so that the dialog can open again.

@@ -48,8 +48,13 @@ int32_t PreferencesSettingsMigration::Copy(const TyFile& oldFolder, const TyFile
         ReportStatus(SettingsMigrationStatus::kCopyErrorDefaultsFile);
         return 0;
     }
-    const auto state = read == kSuccess ? StoredPreferences(contents) : std::nullopt;
-    if (!state || !SessionPreferencesState::Restore(*state))
+    if (read != kSuccess) {
+        ReportStatus(SettingsMigrationStatus::kCorruptDefaultsFile);
+        return 0;
+    }
+    // An older version whose interface preferences were never changed kept none: its defaults are ours.
+    const auto state = StoredPreferences(contents);
+    if (state && !SessionPreferencesState::Restore(*state))
         ReportStatus(SettingsMigrationStatus::kCorruptDefaultsFile);
     return 0;
 }

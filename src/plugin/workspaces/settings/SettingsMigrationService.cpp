@@ -5,6 +5,7 @@
 #include "hostlib/session/IHostApplication.h"
 #include "hostlib/session/IServiceRegistry.h"
 #include "hostlib/session/ISession.h"
+#include "plugin/workspaces/settings/PreviousProfile.h"
 #include "plugin/workspaces/settings/api/ISettingsMigration.h"
 
 #include <unistd.h>
@@ -17,7 +18,7 @@ SettingsMigrationStatus SettingsMigrationService::MigrateFrom(const TyFile& oldP
     versionName_ = oldVersionName;
     ReadVersionNumbers();
     ran_ = true;
-    if (!HasPreviousSettings()) {
+    if (oldProfile_.IsEmpty() || !FileUtils::IsDirectory(oldProfile_)) {
         status_ = SettingsMigrationStatus::kNothingToMigrate;
         return status_;
     }
@@ -29,9 +30,44 @@ SettingsMigrationStatus SettingsMigrationService::MigrateFrom(const TyFile& oldP
     return status_;
 }
 
+SettingsMigrationStatus SettingsMigrationService::Migrate()
+{
+    const auto previous = PreviousProfile::Find(FileUtils::GetAppRoamingDataFolder());
+    if (!previous)
+        return MigrateFrom(TyFile(), {});
+    return MigrateFrom(previous->folder, previous->versionName);
+}
+
 bool SettingsMigrationService::HasPreviousSettings() const
 {
-    return !oldProfile_.IsEmpty() && FileUtils::IsDirectory(oldProfile_);
+    const TyFile profile = FileUtils::GetAppRoamingDataFolder();
+    return !profile.IsEmpty() && PreviousProfile::Find(profile).has_value();
+}
+
+ZqString SettingsMigrationService::GetPreviousVersionName() const
+{
+    if (ran_ && !versionName_.IsEmpty())
+        return versionName_;
+    // Before a migration has run, the dialog that offers one names the version it would come from.
+    const TyFile profile = FileUtils::GetAppRoamingDataFolder();
+    const auto previous = profile.IsEmpty() ? std::nullopt : PreviousProfile::Find(profile);
+    return previous ? previous->versionName : versionName_;
+}
+
+bool SettingsMigrationService::ShouldValidateRetry() const
+{
+    const auto previous = PreviousProfile::Find(FileUtils::GetAppRoamingDataFolder());
+    return previous && CheckPath(previous->folder) == SettingsPathCheck::kUsable;
+}
+
+bool SettingsMigrationService::ShouldSkip() const
+{
+    return FileUtils::GetAppRoamingDataFolder().IsEmpty();
+}
+
+bool SettingsMigrationService::IsDialogWanted() const
+{
+    return ran_ && status_ != SettingsMigrationStatus::kNothingToMigrate;
 }
 
 SettingsPathCheck SettingsMigrationService::CheckPath(const TyFile& file) const
@@ -44,10 +80,19 @@ SettingsPathCheck SettingsMigrationService::CheckPath(const TyFile& file) const
     return access(file.GetPath().c_str(), R_OK) == 0 ? SettingsPathCheck::kUsable : SettingsPathCheck::kNoAccess;
 }
 
+namespace {
+
+[[nodiscard]] bool IsFailure(SettingsMigrationStatus status)
+{
+    return status != SettingsMigrationStatus::kSuccess && status != SettingsMigrationStatus::kNothingToMigrate;
+}
+
+} // namespace
+
 void SettingsMigrationService::SetStatus(SettingsMigrationStatus status, bool replace)
 {
     // The first failure is the one the user is told of; a later one seldom says more.
-    if (replace || status_ == SettingsMigrationStatus::kSuccess)
+    if (replace || !IsFailure(status_))
         status_ = status;
 }
 

@@ -10,16 +10,22 @@ public:
     using CZqUnknown::CZqUnknown;
 
     SettingsMigrationStatus MigrateFrom(const TyFile& oldProfile, const ZqString& oldVersionName) override;
-    SettingsMigrationStatus Retry() override { return MigrateFrom(oldProfile_, versionName_); }
+    SettingsMigrationStatus Migrate() override;
 
     [[nodiscard]] bool HasPreviousSettings() const override;
     [[nodiscard]] SettingsPathCheck CheckPath(const TyFile& file) const override;
-    [[nodiscard]] ZqString GetPreviousVersionName() const override { return versionName_; }
+    [[nodiscard]] ZqString GetPreviousVersionName() const override;
     [[nodiscard]] bool MigrationRan() const override { return ran_; }
     [[nodiscard]] SettingsMigrationStatus GetStatus() const override { return status_; }
     void SetStatus(SettingsMigrationStatus status, bool replace) override;
     void SetRetry(bool retry) override { retry_ = retry; }
     [[nodiscard]] bool GetRetry() const override { return retry_; }
+    [[nodiscard]] bool ShouldValidateRetry() const override;
+    /// A migration asked for and not yet made is the user's.
+    [[nodiscard]] bool IsManualMode() const override { return retry_; }
+    [[nodiscard]] bool ShouldSkip() const override;
+    [[nodiscard]] bool IsPreviousApplicationRunning() const override { return false; }
+    [[nodiscard]] bool IsDialogWanted() const override;
     [[nodiscard]] int32_t GetPreviousMajorVersion() const override { return major_; }
     [[nodiscard]] int32_t GetPreviousMinorVersion() const override { return minor_; }
     bool RestartApplication() override;

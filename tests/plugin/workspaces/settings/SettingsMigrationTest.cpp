@@ -1,23 +1,76 @@
 #include "SettingsFixture.h"
 
 #include "hostlib/actions/IActionComponent.h"
+#include "hostlib/commands/CmdUtils.h"
+#include "hostlib/dialogs/DialogWindow.h"
+#include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/object_model/CreateObject.h"
+#include "hostlib/session/IPlugIn.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/RunningServices.h"
+#include "hostlib/widgets/IControlView.h"
+#include "hostlib/widgets/ITextControlData.h"
+#include "platform/display/InputInjector.h"
+#include "platform/display/Keys.h"
+#include "platform/display/OffscreenDisplay.h"
 #include "plugin/workspaces/settings/PreviousProfile.h"
+#include "plugin/workspaces/settings/SettingsMigrationDialogIDs.h"
 #include "plugin/workspaces/settings/api/ISettingsMigrationService.h"
+#include "tests/support/ExpectedAssertions.h"
+#include "tests/support/OwnerWindow.h"
 
 namespace {
+
+using display::Key;
+using Status = SettingsMigrationStatus;
 
 InterfacePtr<ISettingsMigrationService> Service()
 {
     return FromSession<ISettingsMigrationService>();
 }
 
+/// What the migration dialog showed when it opened.
+struct Shown {
+    std::string message;
+    std::string ok;
+    std::string cancel;
+    bool cancelShown = false;
+    bool successShown = false;
+    bool warningShown = false;
+};
+
+const display::KeyChord kEnter{Key::Enter};
+const display::KeyChord kEscape{Key::Escape};
+/// From Cancel, where the focus starts, to OK.
+const std::vector<display::KeyChord> kPressOK{display::KeyChord{Key::Tab}, display::KeyChord{Key::Space}};
+
 class SettingsMigration : public SettingsTest {
 protected:
+    SettingsMigration()
+    {
+        owner_ = OpenOwnerWindow(kClass, u"Document");
+        DialogWindow::SetRunListener([this](DialogWindow&, bool running) {
+            if (running)
+                Answer();
+        });
+    }
+
+    ~SettingsMigration() override
+    {
+        DialogWindow::SetRunListener({});
+        CloseOwnerWindow(owner_, kClass);
+    }
+
     [[nodiscard]] fs::path Profile() const { return ProfileNamed("tessary"); }
     [[nodiscard]] fs::path OldProfile() const { return ProfileNamed("tessary-21.3"); }
+
+    void Start(const fs::path& profile)
+    {
+        SettingsTest::Start(profile);
+        const auto dialogs = FromApplication<IDialogManager>();
+        dialogs->SetOwnerWindow(owner_);
+        dialogs->AddResourceFolder(kFrontisPluginID, "settings");
+    }
 
     /// An older version's profile with a menu set, a file that is none, a suppression file and Open Recent at 7.
     void MakeOldProfile()
@@ -30,19 +83,74 @@ protected:
         Write(OldProfile() / "SuppressedUI.xml", "<SuppressedUI/>");
     }
 
-    /// Starts the current profile as the host does once its interface is up.
+    /// Starts the current profile as the host does, up to the interface, then carries out what its dialogs were
+    /// answered.
     void StartUp()
     {
         Start(Profile());
-        const RunningServices services(kLazyStartupShutdownService);
+        const RunningServices early(kStartupShutdownService);
+        const RunningServices lazy(kLazyStartupShutdownService);
+        RunAnswers();
     }
+
+    /// What the main loop does after a dialog has closed.
+    static void RunAnswers() { EXPECT_EQ(CmdUtils::ProcessScheduledCommands(), kSuccess); }
+
+    static void MigrateByHand()
+    {
+        const auto component =
+            CreateObject<IActionComponent>(IdFromName<ClassID>("SettingsMigrationManualActionComponentBoss"));
+        ASSERT_TRUE(component);
+        component->DoAction(nullptr, ActionID{137253}, {}, nullptr);
+        RunAnswers();
+    }
+
+    /// Keys that answer the dialogs, one list for each as it opens; Escape once they run out.
+    std::vector<std::vector<display::KeyChord>> keys;
+    std::vector<Shown> shown;
+    std::function<void()> onShown;
+
+private:
+    void Answer()
+    {
+        const auto dialog = FromApplication<IDialogManager>()->GetFrontDialog();
+        ASSERT_TRUE(dialog);
+        const auto panel = dialog->GetDialogPanel();
+        const auto text = [&](WidgetID widget) {
+            const InterfacePtr<ITextControlData> data(panel->FindWidget(widget, kSearchAllLevels).get());
+            return data ? data->GetString().Translated().GetUTF8String() : std::string();
+        };
+        const auto visible = [&](WidgetID widget) {
+            const auto view = panel->FindWidget(widget, kSearchAllLevels);
+            return view && view->IsVisible();
+        };
+        shown.push_back({.message = text(SettingsMigrationDialog::kMessage),
+                         .ok = text(kOKButtonWidgetID),
+                         .cancel = text(kCancelButtonWidgetID),
+                         .cancelShown = visible(kCancelButtonWidgetID),
+                         .successShown = visible(SettingsMigrationDialog::kSuccessIcon),
+                         .warningShown = visible(SettingsMigrationDialog::kWarningIcon)});
+        if (const auto react = onShown)
+            react();
+        const auto chords = keys.empty() ? std::vector<display::KeyChord>{kEscape} : keys.front();
+        if (!keys.empty())
+            keys.erase(keys.begin());
+        for (const auto& chord : chords)
+            hands_.PressChord(chord);
+    }
+
+    static constexpr char16_t kClass[] = u"SettingsMigrationOwner";
+    display::OffscreenDisplay display_;
+    display::InputInjector hands_{display_};
+    HWND owner_ = nullptr;
 };
 
-TEST_F(SettingsMigration, BringsTheNewestOlderProfileAlongOnce)
+TEST_F(SettingsMigration, TheFirstStartBringsTheNewestOlderProfileAlongAndSaysSo)
 {
     MakeOldProfile();
     Write(ProfileNamed("tessary-9.1/Menu Sets/Older.tyms"), "<menu-set/>");
     fs::create_symlink(ProfileNamed("tessary-9.1/Menu Sets/Older.tyms"), OldProfile() / "Menu Sets/Linked.tyms");
+    keys = {{kEnter}};
 
     StartUp();
 
@@ -52,59 +160,207 @@ TEST_F(SettingsMigration, BringsTheNewestOlderProfileAlongOnce)
     EXPECT_FALSE(fs::exists(Profile() / "Menu Sets/Older.tyms"));
     EXPECT_FALSE(fs::exists(Profile() / "Menu Sets/Linked.tyms"));
     EXPECT_EQ(Preferences()->GetOpenRecent(), 7);
-    EXPECT_EQ(Service()->GetStatus(), SettingsMigrationStatus::kSuccess);
+    EXPECT_EQ(Service()->GetStatus(), Status::kSuccess);
     EXPECT_EQ(Service()->GetPreviousMajorVersion(), 21);
     EXPECT_EQ(Service()->GetPreviousMinorVersion(), 3);
-    ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_NE(alerts[0].find("21.3"), std::string::npos);
-    EXPECT_EQ(gAnalytics.events, std::vector<std::string>{"SeamlessUpdate/Success_Auto/21.3"});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].message, "The presets and settings of Tessary 21.3 have been brought along.");
+    EXPECT_EQ(shown[0].ok, "OK");
+    EXPECT_FALSE(shown[0].cancelShown);
+    EXPECT_TRUE(shown[0].successShown);
+    EXPECT_FALSE(shown[0].warningShown);
+    EXPECT_EQ(gAnalytics.events, std::vector<std::string>{"SeamlessUpdate/Success_Manual/21.3"});
+    EXPECT_TRUE(alerts.empty());
 
     // The next start leaves the profile to the user.
     Stop();
-    alerts.clear();
+    shown.clear();
     StartUp();
-    EXPECT_TRUE(alerts.empty());
+    EXPECT_TRUE(shown.empty());
     EXPECT_FALSE(Service()->MigrationRan());
 }
 
-TEST_F(SettingsMigration, AFailedCopyIsReportedAndRetrySucceeds)
+TEST_F(SettingsMigration, RetryAfterAFailedCopyMigratesAgain)
 {
     MakeOldProfile();
-    // A folder in the way of the copy.
+    // A folder in the way of the copy, which the user takes away while the dialog is up.
     fs::create_directories(Profile() / "Menu Sets/Old.tyms");
-    // The user mends it while the alert is up.
-    onAlert = [this] {
+    onShown = [this] {
         fs::remove(Profile() / "Menu Sets/Old.tyms");
-        onAlert = {};
+        onShown = {};
     };
-    answers = {1};
+    keys = {kPressOK, {kEnter}};
 
     StartUp();
 
-    ASSERT_EQ(alerts.size(), 2u);
-    EXPECT_NE(alerts[0].find("could not be copied"), std::string::npos);
-    EXPECT_NE(alerts[1].find("brought along"), std::string::npos);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].message, "Some presets of Tessary 21.3 could not be copied.\nClick Retry to try again.");
+    EXPECT_EQ(shown[0].ok, "Retry");
+    EXPECT_TRUE(shown[0].cancelShown);
+    EXPECT_TRUE(shown[0].warningShown);
+    EXPECT_FALSE(shown[0].successShown);
+    EXPECT_EQ(shown[1].message, "The presets and settings of Tessary 21.3 have been brought along.");
     EXPECT_EQ(Read(Profile() / "Menu Sets/Old.tyms"), "<menu-set name=\"Old\"/>");
-    EXPECT_EQ(Service()->GetStatus(), SettingsMigrationStatus::kSuccess);
-    EXPECT_TRUE(Service()->GetRetry());
-    EXPECT_EQ(gAnalytics.events, (std::vector<std::string>{"SeamlessUpdate/Failure_Auto/Copy_Error_Presets",
-                                                           "SeamlessUpdate/Failure_Auto/21.3",
-                                                           "SeamlessUpdate/Action_On_Error_Dialog/Retry_Clicked"}));
+    EXPECT_EQ(Service()->GetStatus(), Status::kSuccess);
+    EXPECT_FALSE(Service()->GetRetry());
+    EXPECT_EQ(gAnalytics.events, (std::vector<std::string>{"SeamlessUpdate/Failure_Manual/Copy_Error_Presets",
+                                                           "SeamlessUpdate/Failure_Manual/21.3",
+                                                           "SeamlessUpdate/Action_On_Error_Dialog/Retry_Clicked",
+                                                           "SeamlessUpdate/Success_Manual/21.3"}));
 }
 
-TEST_F(SettingsMigration, CancelAfterAFailureEndsIt)
+TEST_F(SettingsMigration, EnterOnAFailureCancelsAndKeepsIt)
 {
     MakeOldProfile();
     fs::create_directories(Profile() / "Menu Sets/Old.tyms");
-    answers = {2};
+    // Retrying without mending the cause fails the same way: Enter answers Cancel.
+    keys = {{kEnter}};
 
     StartUp();
 
-    EXPECT_EQ(alerts.size(), 1u);
-    EXPECT_EQ(Service()->GetStatus(), SettingsMigrationStatus::kCopyErrorPresets);
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(Service()->GetStatus(), Status::kCopyErrorPresets);
     EXPECT_FALSE(Service()->GetRetry());
     EXPECT_TRUE(fs::is_directory(Profile() / "Menu Sets/Old.tyms"));
     EXPECT_EQ(gAnalytics.events.back(), "SeamlessUpdate/Action_On_Error_Dialog/Retry_Cancelled");
+}
+
+TEST_F(SettingsMigration, RetryWhileTheCauseStaysShowsTheFailureAgain)
+{
+    MakeOldProfile();
+    fs::create_directories(Profile() / "Menu Sets/Old.tyms");
+    keys = {kPressOK, kPressOK, {kEscape}};
+
+    StartUp();
+
+    ASSERT_EQ(shown.size(), 3u);
+    for (const Shown& each : shown)
+        EXPECT_EQ(each.ok, "Retry");
+    EXPECT_EQ(Service()->GetStatus(), Status::kCopyErrorPresets);
+    EXPECT_FALSE(Service()->GetRetry());
+}
+
+TEST_F(SettingsMigration, EachOutcomeHasItsMessageAndButtons)
+{
+    const struct {
+        Status status;
+        const char* message;
+        const char* ok;
+        bool cancelShown;
+    } cases[] = {
+        {Status::kNoPermissionsPresets,
+         "The presets of Tessary 21.3 could not be read.\nAllow access to the presets, then click Retry.", "Retry",
+         true},
+        {Status::kCorruptDefaultsFile,
+         "Some of the presets and settings of Tessary 21.3 could not be brought along.\nIts preferences file is "
+         "damaged, "
+         "so the preferences stay as they are.\nClick OK to go on with the current presets and settings.",
+         "OK", false},
+        {Status::kOldApplicationOpen,
+         "Some of the presets and settings of Tessary 21.3 could not be brought along.\nTessary 21.3 is still running. "
+         "Quit it, then click Retry.",
+         "Retry", true},
+        {Status::kMissingDefaultsFile,
+         "Tessary 21.3 left no preferences file, so the preferences stay as they are.\nClick OK to go on with the "
+         "current presets and settings.",
+         "OK", false},
+        {Status::kIncompatible,
+         "None of the presets and settings of Tessary 21.3 could be brought along.\nSettings older than VX6 cannot be "
+         "used by this version of Tessary.\nClick OK to go on with the current presets and settings.",
+         "OK", false},
+    };
+    MakeOldProfile();
+    Start(Profile());
+    Service()->Migrate();
+    for (const auto& each : cases) {
+        Service()->SetStatus(each.status, true);
+        keys = {{kEscape}};
+        shown.clear();
+        SettingsMigrationDialog::Open();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].message, each.message);
+        EXPECT_EQ(shown[0].ok, each.ok) << each.message;
+        EXPECT_EQ(shown[0].cancelShown, each.cancelShown) << each.message;
+        EXPECT_TRUE(shown[0].warningShown);
+        EXPECT_FALSE(shown[0].successShown);
+    }
+}
+
+TEST_F(SettingsMigration, OKOnAnOutcomeThatRetryCannotMendAsksForNoRetry)
+{
+    MakeOldProfile();
+    Start(Profile());
+    Service()->Migrate();
+    Service()->SetStatus(Status::kCorruptDefaultsFile, true);
+    keys = {{kEnter}};
+
+    SettingsMigrationDialog::Open();
+    RunAnswers();
+
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(Service()->GetRetry());
+    EXPECT_TRUE(gAnalytics.events.empty());
+}
+
+TEST_F(SettingsMigration, NothingToMigrateInTheDialogIsReported)
+{
+    Start(Profile());
+    ExpectedAssertions expected{"Nothing to migrate, still called out to show a dialog ? Not expected!"};
+    SettingsMigrationDialog::Open();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].message.empty());
+}
+
+TEST_F(SettingsMigration, WithoutAnOlderProfileNothingHappens)
+{
+    fs::create_directories(ProfileNamed("tessary-backup"));
+    fs::create_directories(ProfileNamed("tessary-21"));
+    fs::create_directories(ProfileNamed("other-21.3"));
+    StartUp();
+    EXPECT_TRUE(shown.empty());
+    EXPECT_FALSE(Service()->MigrationRan());
+    EXPECT_FALSE(fs::exists(Profile() / ".settings-migrated"));
+}
+
+TEST_F(SettingsMigration, TheMenuSaysWhenThereIsNothingToBringAlong)
+{
+    Start(Profile());
+    MigrateByHand();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].message, "There are no settings of an earlier version of Tessary to bring along.");
+    EXPECT_FALSE(shown[0].cancelShown);
+    EXPECT_TRUE(gAnalytics.events.empty());
+}
+
+TEST_F(SettingsMigration, TheMenuMigratesByHandOnceConfirmedWheneverAsked)
+{
+    MakeOldProfile();
+    Write(Profile() / "Menu Sets/Old.tyms", "<menu-set name=\"Mine\"/>");
+    Start(Profile());
+
+    // Enter and Escape both answer No.
+    keys = {{kEnter}};
+    MigrateByHand();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].message, "The presets and settings of Tessary 21.3 will replace the current ones of the same "
+                                "name. Bring them along?");
+    EXPECT_EQ(shown[0].ok, "Yes");
+    EXPECT_EQ(shown[0].cancel, "No");
+    EXPECT_EQ(Read(Profile() / "Menu Sets/Old.tyms"), "<menu-set name=\"Mine\"/>");
+    EXPECT_TRUE(gAnalytics.events.empty());
+
+    // Yes, then OK to the outcome, twice.
+    for (int time = 0; time < 2; ++time) {
+        shown.clear();
+        keys = {kPressOK, {kEnter}};
+        MigrateByHand();
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[1].message, "The presets and settings of Tessary 21.3 have been brought along.");
+        EXPECT_EQ(Read(Profile() / "Menu Sets/Old.tyms"), "<menu-set name=\"Old\"/>");
+        fs::remove(Profile() / "Menu Sets/Old.tyms");
+    }
+    EXPECT_EQ(gAnalytics.events,
+              (std::vector<std::string>{"SeamlessUpdate/Success_Manual/21.3", "SeamlessUpdate/Success_Manual/21.3"}));
 }
 
 TEST_F(SettingsMigration, TheOlderPreferencesGiveTheirOwnOutcome)
@@ -112,11 +368,11 @@ TEST_F(SettingsMigration, TheOlderPreferencesGiveTheirOwnOutcome)
     const struct {
         const char* name;
         std::optional<std::string> sessionFile;
-        SettingsMigrationStatus status;
+        Status status;
     } cases[] = {
-        {"missing", std::nullopt, SettingsMigrationStatus::kMissingDefaultsFile},
-        {"damaged", "TYSESSN\n garbage", SettingsMigrationStatus::kCorruptDefaultsFile},
-        {"foreign", "not a session at all", SettingsMigrationStatus::kCorruptDefaultsFile},
+        {"missing", std::nullopt, Status::kMissingDefaultsFile},
+        {"damaged", "TYSESSN\n garbage", Status::kCorruptDefaultsFile},
+        {"foreign", "not a session at all", Status::kCorruptDefaultsFile},
     };
     Start(Profile());
     for (const auto& each : cases) {
@@ -130,67 +386,15 @@ TEST_F(SettingsMigration, TheOlderPreferencesGiveTheirOwnOutcome)
         EXPECT_EQ(Preferences()->GetOpenRecent(), 20) << each.name;
     }
     EXPECT_EQ(Service()->MigrateFrom(TyFile(ProfileNamed("none")), ZqString::Literal("20.0")),
-              SettingsMigrationStatus::kNothingToMigrate);
-    EXPECT_FALSE(Service()->HasPreviousSettings());
-}
+              Status::kNothingToMigrate);
 
-TEST_F(SettingsMigration, WithoutAnOlderProfileNothingHappens)
-{
-    fs::create_directories(ProfileNamed("tessary-backup"));
-    fs::create_directories(ProfileNamed("tessary-21"));
-    fs::create_directories(ProfileNamed("other-21.3"));
-    StartUp();
-    EXPECT_TRUE(alerts.empty());
-    EXPECT_FALSE(Service()->MigrationRan());
-    EXPECT_FALSE(fs::exists(Profile() / ".settings-migrated"));
-}
-
-TEST_F(SettingsMigration, TheMenuMigratesByHandWheneverAsked)
-{
-    const auto migrate = [] {
-        const auto component =
-            CreateObject<IActionComponent>(IdFromName<ClassID>("SettingsMigrationManualActionComponentBoss"));
-        ASSERT_TRUE(component);
-        component->DoAction(nullptr, ActionID{137253}, {}, nullptr);
-    };
-    Start(Profile());
-    migrate();
-    ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_NE(alerts[0].find("no settings of an earlier version"), std::string::npos) << alerts[0];
-    EXPECT_TRUE(gAnalytics.events.empty());
+    // A session whose interface preferences were never changed keeps none, which is no damage.
     Stop();
-
-    MakeOldProfile();
+    Start(ProfileNamed("untouched"));
+    Stop();
     Start(Profile());
-    // Yes, then OK to the outcome, twice.
-    answers = {1, 1, 1, 1};
-    migrate();
-    migrate();
-    EXPECT_EQ(Read(Profile() / "Menu Sets/Old.tyms"), "<menu-set name=\"Old\"/>");
-    EXPECT_EQ(gAnalytics.events,
-              (std::vector<std::string>{"SeamlessUpdate/Success_Manual/21.3", "SeamlessUpdate/Success_Manual/21.3"}));
-}
-
-TEST_F(SettingsMigration, AMigrationByHandKeepsTheCurrentSettingsUnlessConfirmed)
-{
-    MakeOldProfile();
-    Write(Profile() / "Menu Sets/Old.tyms", "<menu-set name=\"Mine\"/>");
-    Start(Profile());
-    const auto component =
-        CreateObject<IActionComponent>(IdFromName<ClassID>("SettingsMigrationManualActionComponentBoss"));
-    ASSERT_TRUE(component);
-
-    // Enter and Escape both answer No.
-    component->DoAction(nullptr, ActionID{137253}, {}, nullptr);
-    ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_NE(alerts[0].find("will replace the current ones"), std::string::npos) << alerts[0];
-    EXPECT_NE(alerts[0].find("21.3"), std::string::npos) << alerts[0];
-    EXPECT_EQ(Read(Profile() / "Menu Sets/Old.tyms"), "<menu-set name=\"Mine\"/>");
-    EXPECT_TRUE(gAnalytics.events.empty());
-
-    answers = {1};
-    component->DoAction(nullptr, ActionID{137253}, {}, nullptr);
-    EXPECT_EQ(Read(Profile() / "Menu Sets/Old.tyms"), "<menu-set name=\"Old\"/>");
+    EXPECT_EQ(Service()->MigrateFrom(TyFile(ProfileNamed("untouched")), ZqString::Literal("20.0")), Status::kSuccess);
+    EXPECT_FALSE(Service()->HasPreviousSettings());
 }
 
 TEST(PreviousProfileTest, FindsTheNewestVersionBesideTheProfile)

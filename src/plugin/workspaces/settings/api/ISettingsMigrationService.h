@@ -4,6 +4,9 @@
 #include "hostlib/base/ZqString.h"
 #include "hostlib/object_model/IZqUnknown.h"
 
+/// The command that makes the migration the user asked for, or checks first that a retry may be made.
+inline constexpr ClassID kSettingsMigrationCmdBoss{90428};
+
 /// How a settings migration ended. The numbers are stored and reported; keep them.
 enum class SettingsMigrationStatus : int32_t {
     kSuccess = 0,
@@ -38,18 +41,31 @@ public:
 
     /// Runs every participant from `oldProfile` into the current profile; the status says how it went.
     virtual SettingsMigrationStatus MigrateFrom(const TyFile& oldProfile, const ZqString& oldVersionName) = 0;
-    /// Runs the migration again from the profile of the last one.
-    virtual SettingsMigrationStatus Retry() = 0;
+    /// Runs every participant from the newest older profile beside the current one.
+    virtual SettingsMigrationStatus Migrate() = 0;
 
+    /// Whether there is an older version's profile to take settings from.
     [[nodiscard]] virtual bool HasPreviousSettings() const = 0;
     [[nodiscard]] virtual SettingsPathCheck CheckPath(const TyFile& file) const = 0;
     [[nodiscard]] virtual ZqString GetPreviousVersionName() const = 0;
+    /// Whether a migration ran since the program started.
     [[nodiscard]] virtual bool MigrationRan() const = 0;
     [[nodiscard]] virtual SettingsMigrationStatus GetStatus() const = 0;
     /// A participant's failure; `replace` puts it in place of an earlier one, otherwise the first failure stays.
     virtual void SetStatus(SettingsMigrationStatus status, bool replace) = 0;
+    /// Whether the user asked for the migration to be made (again); the next migration command makes it.
     virtual void SetRetry(bool retry) = 0;
     [[nodiscard]] virtual bool GetRetry() const = 0;
+    /// Whether a retry asked for may be made at once: the older profile can be read.
+    [[nodiscard]] virtual bool ShouldValidateRetry() const = 0;
+    /// Whether the migration is the user's own, asked for and not yet made; the dialog then asks first.
+    [[nodiscard]] virtual bool IsManualMode() const = 0;
+    /// Whether the start of the program leaves migration alone.
+    [[nodiscard]] virtual bool ShouldSkip() const = 0;
+    /// Whether the older version is running, so that its settings may change while they are copied.
+    [[nodiscard]] virtual bool IsPreviousApplicationRunning() const = 0;
+    /// Whether the user is to be told how the migration went.
+    [[nodiscard]] virtual bool IsDialogWanted() const = 0;
     [[nodiscard]] virtual int32_t GetPreviousMajorVersion() const = 0;
     [[nodiscard]] virtual int32_t GetPreviousMinorVersion() const = 0;
     /// Has the host end the program and start it again, as a new interface scale needs; false when it does not.
