@@ -54,13 +54,39 @@ TEST(CommandLineTest, RefusesWhatItDoesNotKnowWithOneLine)
     }
 }
 
-TEST(CommandLineTest, TellsUrisFromFiles)
+TEST(CommandLineTest, OnlyTheApplicationsOwnUrlsAreNotFiles)
 {
-    for (const std::string_view uri : {"vlmid://app?action=openCloudDoc", "VLMID://app", "x-y.z+1://"})
-        EXPECT_TRUE(IsUri(uri)) << uri;
-    for (const std::string_view file :
-         {"Pages.tysd", "/srv/a://b", "://app", "1x://app", "C:\\docs\\a.tysd", "dir/x://y"})
-        EXPECT_FALSE(IsUri(file)) << file;
+    const std::string longUrl = "vlmid://app?action=openCloudDoc&localId=" + std::string(20000, '7') + "&displayName=A";
+    const struct {
+        std::string argument;
+        bool isApplicationUrl;
+    } cases[] = {
+        {"vlmid://app?action=openCloudDoc&localId=7&displayName=A%20B", true},
+        {"vlmid://", true},
+        {"vlmid://app", true},
+        {"vlmid://app?displayName=%E2%98%83&cloudURL=https%3A%2F%2Fx%2Fid%2Furn-42", true},
+        {longUrl, true},
+        // The scheme in other letters is not the application's.
+        {"VLMID://app?action=openCloudDoc", false},
+        {"Vlmid://app", false},
+        {"http://example.com/a.tysd", false},
+        {"https://app?action=openCloudDoc", false},
+        {"file:///srv/a.tysd", false},
+        {"x-y.z+1://", false},
+        {"vlmid:app", false},
+        {"vlmid:/app", false},
+        {" vlmid://app", false},
+        // Paths with "://" in them.
+        {"/srv/a://b.tysd", false},
+        {"dir/vlmid://app", false},
+        {"./vlmid://app", false},
+        {"C:\\docs\\a.tysd", false},
+        {"Pages.tysd", false},
+        {"", false},
+        {std::string("vlmid\0://app", 12), false},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(IsApplicationUrl(each.argument), each.isApplicationUrl) << each.argument.substr(0, 80);
 }
 
 } // namespace

@@ -2,13 +2,11 @@
 
 #include "host/app/StartupError.h"
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 
 const char* const kUsage = R"(Usage: tessary [OPTION]... [FILE|URI]...
-Opens the files and URIs in Tessary.
+Opens the files, and the application's own URLs (vlmid://...), in Tessary.
 
   --profile DIR      keep the user's data in DIR (default: $XDG_CONFIG_HOME/tessary)
   --headless         draw offscreen, with virtual time, even on a desktop
@@ -111,12 +109,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments)
     return Parser(arguments).Parse();
 }
 
-bool IsUri(std::string_view argument)
+bool IsApplicationUrl(std::string_view argument)
 {
-    const auto end = argument.find("://");
-    if (end == std::string_view::npos || end == 0 || !std::isalpha(static_cast<unsigned char>(argument[0])))
-        return false;
-    return std::ranges::all_of(argument.substr(0, end), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
-    });
+    // The scheme is matched as the plug-in matches it, letter case and all.
+    return argument.starts_with("vlmid://");
 }

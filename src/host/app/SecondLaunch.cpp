@@ -1,5 +1,6 @@
 #include "host/app/SecondLaunch.h"
 
+#include "host/app/CommandLine.h"
 #include "host/app/HandOverText.h"
 #include "host/app/HostEnvironment.h"
 #include "platform/lumo/core/Unicode.h"
@@ -16,7 +17,6 @@
 namespace second_launch {
 namespace {
 
-constexpr std::string_view kUriScheme = "vlmid://";
 // The palette library's application container, which is the plug-in's main frame.
 constexpr char16_t kFrameClass[] = u"TARNApplicationContainer";
 
@@ -24,11 +24,6 @@ std::u16string Decimal(long number)
 {
     const std::string digits = std::to_string(number);
     return {digits.begin(), digits.end()};
-}
-
-bool IsUri(const std::string& argument)
-{
-    return argument.starts_with(kUriScheme);
 }
 
 /// The running program has another working folder: a relative path means nothing there.
@@ -82,7 +77,7 @@ int HandOver(const std::vector<std::string>& documents, std::u16string_view open
     std::vector<std::string> files;
     bool handed = true;
     for (const auto& document : documents) {
-        if (!IsUri(document)) {
+        if (!IsApplicationUrl(document)) {
             files.push_back(Absolute(document));
             continue;
         }

@@ -76,7 +76,7 @@ public:
     DocumentOpening(std::optional<DocumentMenus>& documents, const CommandLine& line)
     {
         for (const auto& document : line.documents) {
-            if (IsUri(document))
+            if (IsApplicationUrl(document))
                 OpenUriLater(document);
             else
                 OpenLater(documents, document);

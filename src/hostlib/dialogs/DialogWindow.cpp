@@ -17,6 +17,19 @@ using namespace lumoui;
 
 namespace {
 
+/// In the order in which they are read, the first shown button marked for Escape.
+controls::Button* FirstEscapeButton(ui::UI_Node& node)
+{
+    if (auto* button = dynamic_cast<controls::Button*>(&node);
+        button && button->IsEscape() && button->IsVisibleInTree())
+        return button;
+    for (const auto& child : node.GetChildren()) {
+        if (auto* found = FirstEscapeButton(*child))
+            return found;
+    }
+    return nullptr;
+}
+
 constexpr char16_t kClass[] = u"FrontisDialog";
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 /// In layout units.
@@ -205,8 +218,14 @@ void DialogWindow::PressDefault()
 
 void DialogWindow::PressCancel()
 {
-    if (cancelButton_ && cancelButton_->IsEnabledInTree())
-        cancelButton_->Activate();
+    auto* button = cancelButton_ ? cancelButton_ : EscapeButton();
+    if (button && button->IsEnabledInTree())
+        button->Activate();
+}
+
+controls::Button* DialogWindow::EscapeButton() const
+{
+    return FirstEscapeButton(*root_);
 }
 
 bool DialogWindow::OnKeyDown(WPARAM key)

@@ -17,7 +17,7 @@ class UI_WindowHost;
 /// A window that shows a tree of controls as a dialog. A modal one disables its owner, so that it takes no input, until
 /// the dialog ends; a modeless one leaves the owner alone and tells a listener when it ends. Tab and Shift+Tab move
 /// through the controls. Enter presses the default button unless a push button has the focus or a field refuses its
-/// text; Escape or the close box presses the cancel button.
+/// text; Escape or the close box presses the cancel button or, without one, the first shown button marked for Escape.
 class DialogWindow {
 public:
     enum class Mode { kModal, kModeless };
@@ -65,6 +65,7 @@ private:
     [[nodiscard]] bool FocusIsOnAMark() const;
     void PressDefault();
     void PressCancel();
+    [[nodiscard]] lumoui::controls::Button* EscapeButton() const;
 
     HWND owner_;
     HWND window_ = nullptr;

@@ -263,6 +263,7 @@ IntrusivePtr<ui::UI_Node> MakeControl(const Line& line, RadioGroups& groups)
     if (line.type == "button") {
         auto button = MakeRef<Button>(Text(a, "text"));
         button->SetDefault(a.contains("default"));
+        button->SetEscape(a.contains("escape"));
         return button;
     }
     if (line.type == "separator")
@@ -294,10 +295,10 @@ IntrusivePtr<ui::UI_Node> MakeControl(const Line& line, RadioGroups& groups)
 
 void CheckAttributes(const Line& line)
 {
-    static const std::vector<std::string_view> known{"id",    "text",     "placeholder", "spacing", "padding", "min",
-                                                     "max",   "decimals", "value",       "checked", "default", "rows",
-                                                     "class", "title",    "group",       "tip",     "align",   "fill",
-                                                     "items", "icon",     "toggle",      "wrap",    "shrink"};
+    static const std::vector<std::string_view> known{
+        "id",    "text",    "placeholder", "spacing", "padding", "min",   "max",    "decimals",
+        "value", "checked", "default",     "rows",    "class",   "title", "group",  "tip",
+        "align", "fill",    "items",       "icon",    "toggle",  "wrap",  "shrink", "escape"};
     for (const auto& [key, value] : line.attributes) {
         if (std::find(known.begin(), known.end(), key) == known.end())
             throw Broken("no attribute is called \"" + key + "\"");

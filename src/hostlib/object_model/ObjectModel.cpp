@@ -141,6 +141,16 @@ std::vector<ClassID> ObjectModel::GetClassesWith(ZqIID iid) const
     return found;
 }
 
+std::vector<ClassID> ObjectModel::GetClasses() const
+{
+    std::vector<ClassID> declared;
+    for (const auto& [bossClass, info] : classes_) {
+        if (info.table)
+            declared.push_back(bossClass);
+    }
+    return declared;
+}
+
 const InterfaceEntry* ObjectModel::FindInterface(ClassID bossClass, ZqIID iid) const
 {
     for (const ClassInfo* info = FindClass(bossClass); info; info = ParentOf(*info)) {

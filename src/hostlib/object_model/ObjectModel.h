@@ -38,6 +38,8 @@ public:
     [[nodiscard]] std::optional<ClassID> GetParentClass(ClassID bossClass) const;
     /// The classes that have an interface, in the order of their ids.
     [[nodiscard]] std::vector<ClassID> GetClassesWith(ZqIID iid) const;
+    /// Every declared class, in the order of the ids.
+    [[nodiscard]] std::vector<ClassID> GetClasses() const;
 
     /// The row by which a class answers an interface, its own or inherited; null when it has none.
     [[nodiscard]] const InterfaceEntry* FindInterface(ClassID bossClass, ZqIID iid) const;

@@ -225,6 +225,26 @@ TEST_F(DialogBossTest, EscapeCancelsAndTheFieldsComeBackAsTheDialogOpensAgain)
     EXPECT_EQ(Result(*dialog), u"Letter");
 }
 
+TEST_F(DialogBossTest, WithoutACancelButtonEscapePressesTheButtonMarkedForIt)
+{
+    const auto dialog = Make(R"(dialog class=NameDialogBoss title="$$$/Dialog/FileName" padding=4 spacing=4
+  textfield id=name class=NameFieldBoss
+  row spacing=2
+    button id=reset text="$$$/Dialog/Cancel"
+    button id=ok text="$$$/Dialog/OK" default escape
+)");
+    // What follows Escape reaches the dialog only when Escape left it open.
+    Run(*dialog, [&] {
+        hands_.PressChord({Key::Escape});
+        hands_.Type(u"x");
+        hands_.PressChord({Key::Enter});
+    });
+    EXPECT_FALSE(dialog->IsOpen());
+    EXPECT_FALSE(dialog->WasCancelled());
+    EXPECT_EQ(Answer(*dialog), 1);
+    EXPECT_EQ(Result(*dialog), u"Letter");
+}
+
 TEST_F(DialogBossTest, ClickingOKOnTheScreenAppliesTheDialog)
 {
     const auto dialog = Make();

@@ -16,6 +16,9 @@ public:
     [[nodiscard]] bool IsDefault() const { return default_; }
     /// Whether it is drawn as the button that Enter presses.
     [[nodiscard]] bool LooksDefault() const;
+    /// Marks it as what Escape presses in a dialog that has no Cancel button.
+    void SetEscape(bool pressedByEscape) { escape_ = pressedByEscape; }
+    [[nodiscard]] bool IsEscape() const { return escape_; }
 
     SizeF GetPreferredSize() const override;
 
@@ -26,6 +29,7 @@ protected:
 private:
     std::u16string title_;
     bool default_ = false;
+    bool escape_ = false;
 };
 
 } // namespace lumoui::controls

@@ -1,5 +1,6 @@
 #include "plugin/shell/frame/WAppFrameEventHandler.h"
 
+#include "hostlib/session/IHostApplication.h"
 #include "hostlib/window/IWindow.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/windows/Input.h"
@@ -12,6 +13,8 @@ constexpr ImplementationOf<IEventHandler> kAppFrameEventHandlerImpl{328};
 } // namespace
 
 REGISTER_IMPLEMENTATION(WAppFrameEventHandler, kAppFrameEventHandlerImpl);
+// The frame's, and so the application's, as the frame window is.
+const AddIn kOnApplication{kApplicationBoss, {kAppFrameEventHandlerImpl}};
 
 bool WAppFrameEventHandler::HandleEvent(IEvent* event)
 {
