@@ -329,14 +329,17 @@ json ServicesState()
             {"features", FeatureGates()}};
 }
 
-/// The commands that native code sent to the extensions, oldest first; a payload is shown as the JSON text it is.
+/// The commands that native code sent to the extensions, oldest first; a payload is shown as the JSON text it is, and
+/// a credential only as withheld, with its length.
 json ExtensionCommands()
 {
     json commands = json::array();
-    for (const ExtensionCommand& sent : LocalExtensions::Instance().commands)
-        commands.push_back({{"extension", sent.extension},
-                            {"command", sent.command},
-                            {"payload", sent.payload ? json(*sent.payload) : json(nullptr)}});
+    for (const ExtensionCommand& sent : LocalExtensions::Instance().commands) {
+        json payload = sent.payload ? json(*sent.payload) : json(nullptr);
+        if (sent.withheldLength)
+            payload = {{"withheld", true}, {"length", *sent.withheldLength}};
+        commands.push_back({{"extension", sent.extension}, {"command", sent.command}, {"payload", payload}});
+    }
     return commands;
 }
 

@@ -7,9 +7,21 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 namespace {
 
 using tessary::pluviawrapper::RequestState;
+
+/// The commands whose payload is the signed-in user's token.
+constexpr std::array<std::string_view, 1> kCredentialCommands{"SetAuthTokenForPlugin"};
+
+bool CarriesCredential(std::string_view command)
+{
+    return std::ranges::find(kCredentialCommands, command) != kCredentialCommands.end();
+}
 
 LocalExtensions& State()
 {
@@ -23,7 +35,14 @@ public:
     void ExecuteCommand(std::string_view extension, std::string_view command,
                         const std::optional<std::string>& payload) override
     {
-        State().commands.push_back({std::string(extension), std::string(command), payload});
+        ExtensionCommand sent{std::string(extension), std::string(command), payload, std::nullopt};
+        if (State().delivered)
+            State().delivered(sent.extension, sent.command, payload);
+        if (payload && CarriesCredential(command)) {
+            sent.withheldLength = payload->size();
+            sent.payload.reset();
+        }
+        State().commands.push_back(std::move(sent));
     }
 };
 

@@ -2,17 +2,22 @@
 
 #include "hostlib/extensions/IExtensionLibrary.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-/// A command handed to an extension: which one, its name and its JSON payload, if any.
+/// A command handed to an extension: which one, its name and its JSON payload, if any. A credential, such as the
+/// signed-in user's token, is not kept: only that one was sent, and its length.
 struct ExtensionCommand {
     std::string extension;
     std::string command;
     std::optional<std::string> payload;
+    /// The length of the credential that was sent in place of a payload.
+    std::optional<std::size_t> withheldLength;
 
     friend bool operator==(const ExtensionCommand&, const ExtensionCommand&) = default;
 };
@@ -26,6 +31,10 @@ public:
     [[nodiscard]] static LocalExtensions& Instance();
 
     std::vector<ExtensionCommand> commands;
+    /// Called with each command as a running extension would get it, credential and all; nothing keeps it.
+    std::function<void(const std::string& extension, const std::string& command,
+                       const std::optional<std::string>& payload)>
+        delivered;
 
     // The extension library.
     tessary::pluviawrapper::RequestState libraryState = tessary::pluviawrapper::RequestState::kCompleted;

@@ -6,6 +6,7 @@
 #include "hostlib/base/TyFeatureManager.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/commands/ErrorUtils.h"
+#include "hostlib/diagnostics/CorvaneQTLTyWrapper.h"
 #include "hostlib/dialogs/CDialogController.h"
 #include "hostlib/dialogs/CDialogObserver.h"
 #include "hostlib/dialogs/DialogImplementations.h"
@@ -213,10 +214,15 @@ void TimeValidations(IDocument& document)
     const auto logger = FromSession<IUsageEventLogger>();
     if (!logger || !logger->IsEnabled())
         return;
-    // The group "Document Corruption" / "DocCorruptionValidation", one entry for each check.
-    constexpr std::string_view kGroup = "DocCorruptionValidation";
-    logger->LogEvent(kGroup, "TimeInUIDValidation", std::to_string(Sixtieths(objectsDone) - Sixtieths(start)));
-    logger->LogEvent(kGroup, "TimeInTextValidation", std::to_string(Sixtieths(textDone) - Sixtieths(objectsDone)));
+    // One group with an entry for each check, sent as the event ends.
+    QK_GroupEvent event;
+    std::int32_t group = 0;
+    if (!logger->NewDataGroup("Document Corruption", "DocCorruptionValidation", "DocCorruptionValidation", group,
+                              event))
+        return;
+    logger->AddToGroup(group, "TimeInUIDValidation", std::to_string(Sixtieths(objectsDone) - Sixtieths(start)), event);
+    logger->AddToGroup(group, "TimeInTextValidation", std::to_string(Sixtieths(textDone) - Sixtieths(objectsDone)),
+                       event);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/database/DBUtils.h"
 #include "hostlib/database/IDataBase.h"
+#include "hostlib/diagnostics/CorvaneQTLTyWrapper.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IPrivateDocumentUIUtils.h"
 #include "hostlib/menus/ApplicationMenus.h"
@@ -31,6 +32,8 @@ constexpr TessarySessionDataStoreKeyType kDocumentVerificationKey{51};
 struct Seen {
     std::vector<std::string> alerts;
     std::vector<std::string> events;
+    /// The groups of keyed texts, as each was sent.
+    std::vector<TelemetryRecord> groups;
     /// The record of each `RecordRecoveryFlags`, with whether the document's database was still there.
     std::vector<std::pair<uint32_t, bool>> records;
     bool closeSucceeds = true;
@@ -105,6 +108,17 @@ public:
     void LogEvent(std::string_view category, std::string_view name, std::string_view value) override
     {
         seen->events.push_back(std::string(category) + "|" + std::string(name) + "|" + std::string(value));
+    }
+    bool NewDataGroup(std::string_view category, std::string_view subcategory, std::string_view subtype,
+                      std::int32_t& group, QK_GroupEvent& event) override
+    {
+        return CorvaneQTLTyWrapper::Ty_UTNewDataGroup(
+            category, subcategory, subtype, group, event,
+            [](const TelemetryRecord& sent) { seen->groups.push_back(sent); });
+    }
+    bool AddToGroup(std::int32_t group, std::string_view key, std::string_view value, QK_GroupEvent& event) override
+    {
+        return CorvaneQTLTyWrapper::Ty_UTAddToGroup(group, key, value, event);
     }
 };
 
@@ -323,14 +337,11 @@ TEST_F(DocumentRecoveryTest, TheSaveOfARecoveredDocumentIsRecordedAsItWent)
 
 namespace {
 
-/// The sixtieths of a second that an entry "CATEGORY|NAME|N" reports, or -1 when there is none.
-int32_t ReportedSixtieths(const std::vector<std::string>& events, const std::string& name)
+/// The sixtieths of a second that the group reports under `key`, or -1 when it has none.
+int32_t ReportedSixtieths(const TelemetryRecord& group, std::string_view key)
 {
-    const std::string prefix = "DocCorruptionValidation|" + name + "|";
-    for (const std::string& event : events)
-        if (event.starts_with(prefix))
-            return std::stoi(event.substr(prefix.size()));
-    return -1;
+    const std::string* value = group.Find(key);
+    return value ? std::stoi(*value) : -1;
 }
 
 TEST_F(DocumentRecoveryTest, ASaveFailureTimesTheDocumentsChecksBeforeItWarns)
@@ -348,19 +359,31 @@ TEST_F(DocumentRecoveryTest, ASaveFailureTimesTheDocumentsChecksBeforeItWarns)
     utils_->ShowDocumentCorruptionAlert(context);
     using Validation = IDocumentHandlerUtils::Validation;
     EXPECT_EQ(seen_.validations, (std::vector<Validation>{Validation::kObjects, Validation::kText}));
+    // Both durations go in one group, the objects' first.
+    ASSERT_EQ(seen_.groups.size(), 1u);
+    const TelemetryRecord& group = seen_.groups.front();
+    EXPECT_EQ(group.kind, TelemetryRecord::Kind::kGroup);
+    EXPECT_EQ(group.category, "Document Corruption");
+    EXPECT_EQ(group.subcategory, "DocCorruptionValidation");
+    EXPECT_EQ(group.subtype, "DocCorruptionValidation");
+    ASSERT_EQ(group.data.size(), 2u);
+    EXPECT_EQ(group.data[0].first, "TimeInUIDValidation");
+    EXPECT_EQ(group.data[1].first, "TimeInTextValidation");
     // Each clock reading is cut to sixtieths before the two are taken apart, so a second counts 59 or 60 of them.
-    EXPECT_GE(ReportedSixtieths(seen_.events, "TimeInUIDValidation"), 59);
-    EXPECT_LE(ReportedSixtieths(seen_.events, "TimeInUIDValidation"), 60);
-    EXPECT_GE(ReportedSixtieths(seen_.events, "TimeInTextValidation"), 29);
-    EXPECT_LE(ReportedSixtieths(seen_.events, "TimeInTextValidation"), 30);
+    EXPECT_GE(ReportedSixtieths(group, "TimeInUIDValidation"), 59);
+    EXPECT_LE(ReportedSixtieths(group, "TimeInUIDValidation"), 60);
+    EXPECT_GE(ReportedSixtieths(group, "TimeInTextValidation"), 29);
+    EXPECT_LE(ReportedSixtieths(group, "TimeInTextValidation"), 30);
+    EXPECT_TRUE(seen_.events.empty()) << "no single events beside the group";
 
     // Without statistics the checks still run, and nothing is reported; an open failure, with no document, runs none.
-    seen_.events.clear();
+    seen_.groups.clear();
     seen_.validations.clear();
     seen_.logging = false;
     utils_->ShowDocumentCorruptionAlert(context);
     EXPECT_EQ(seen_.validations.size(), 2u);
     EXPECT_TRUE(seen_.events.empty());
+    EXPECT_TRUE(seen_.groups.empty());
     context.document = nullptr;
     utils_->ShowDocumentCorruptionAlert(context);
     EXPECT_EQ(seen_.validations.size(), 2u);

@@ -39,21 +39,29 @@ protected:
 TEST_F(ExtensionBindingsTest, TheDialogIsAskedForWithNoArgument)
 {
     styles->ShowTranslateDialog();
-    EXPECT_EQ(extensions.commands, (std::vector<ExtensionCommand>{{kExtension, "ShowTranslateDialog", std::nullopt}}));
+    EXPECT_EQ(extensions.commands,
+              (std::vector<ExtensionCommand>{{kExtension, "ShowTranslateDialog", std::nullopt, std::nullopt}}));
 }
 
-TEST_F(ExtensionBindingsTest, TheTokenGoesOnlyToASignedInUsersExtension)
+TEST_F(ExtensionBindingsTest, TheTokenGoesOnlyToASignedInUsersExtensionAndIsNotKept)
 {
+    std::vector<std::optional<std::string>> delivered;
+    extensions.delivered = [&](const std::string&, const std::string&, const std::optional<std::string>& payload) {
+        delivered.push_back(payload);
+    };
     styles->SendAuthTokenToPlugin();
-    EXPECT_TRUE(extensions.commands.empty());
+    EXPECT_TRUE(delivered.empty());
 
     // A valid connection without a token still sends one, empty.
     identity.SignIn("user-1", "");
     styles->SendAuthTokenToPlugin();
     identity.token = "secret";
     styles->SendAuthTokenToPlugin();
-    EXPECT_EQ(extensions.commands, (std::vector<ExtensionCommand>{{kExtension, "SetAuthTokenForPlugin", ""},
-                                                                  {kExtension, "SetAuthTokenForPlugin", "secret"}}));
+    EXPECT_EQ(delivered, (std::vector<std::optional<std::string>>{"", "secret"}));
+    // The record tells that a token went, and how long it was, but not what it was.
+    EXPECT_EQ(extensions.commands,
+              (std::vector<ExtensionCommand>{{kExtension, "SetAuthTokenForPlugin", std::nullopt, 0},
+                                             {kExtension, "SetAuthTokenForPlugin", std::nullopt, 6}}));
 }
 
 TEST_F(ExtensionBindingsTest, EachFeatureFollowsItsCookieAsSoonAsItChanges)
