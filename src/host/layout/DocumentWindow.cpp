@@ -8,10 +8,10 @@
 #include "hostlib/document/IPresentationList.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/widgets/ITextControlData.h"
+#include "hostlib/widgets/PaletteRefUtils.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/tarn/api/TarnDocuments.h"
-#include "platform/tarn/api/TarnEvents.h"
 #include "platform/tarn/api/TarnWidgets.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/Windows.h"
@@ -83,18 +83,11 @@ DocumentWindow::DocumentWindow(IDocument& document, int number, HWND frame, Even
     view_->SetActivation([this] { Activate(); });
     if (TarnDocumentCreateTabbed(TitleOf(document, number_).c_str(), &document_) != kTarnNoError)
         ASSERT_FAIL("The palette library made no document for a document window");
-    if (document_) {
-        TarnHostEventTarget target = nullptr;
-        TarnWidgetGetHostEventTarget(document_, &target);
-        const TarnHostEventHandler handler{this, &DocumentWindow::OnTarnEvent};
-        const TarnHostEventType kinds[] = {TarnHostEvent_DocumentTargetChanged, TarnHostEvent_DocumentClose,
-                                           TarnHostEvent_FullScreenChanged};
-        TarnHostEventInstallHandler(target, &handler, 3, kinds);
-    }
     UpdateLabels();
     presentation_ = CreateObject<IDocumentPresentation>(kDocumentPresentationBoss);
     if (auto* own = static_cast<DocumentPresentation*>(presentation_.get()))
         own->SetWindow(this);
+    PaletteRefUtils::SetDocumentPresentation(document_, presentation_.get());
     TellPresentationList(true);
     if (RegisterWindowClass(&DocumentWindow::Procedure))
         window_ = CreateWindowExW(0, kClass, u"", WS_CHILD, 0, 0, 0, 0, frame_, nullptr, nullptr, nullptr);
@@ -169,9 +162,6 @@ DocumentWindow::~DocumentWindow()
 {
     if (ClosingListener())
         ClosingListener()(*this);
-    TellPresentationList(false);
-    if (auto* own = static_cast<DocumentPresentation*>(presentation_.get()))
-        own->SetWindow(nullptr);
     // A window closed from its own tab's close box goes while its host is still handling the message that asked.
     if (host_)
         host_.release()->Release();
@@ -179,13 +169,14 @@ DocumentWindow::~DocumentWindow()
         RemovePropW(window_, kOwnerProperty);
         DestroyWindow(window_);
     }
-    if (document_ && TarnIsDocument(document_)) {
-        TarnHostEventTarget target = nullptr;
-        TarnWidgetGetHostEventTarget(document_, &target);
-        const TarnHostEventHandler handler{this, &DocumentWindow::OnTarnEvent};
-        TarnHostEventRemoveHandler(target, &handler);
+    // The library tells of the target and the screen mode that the document takes with it while the presentation
+    // can still be found from it.
+    if (document_ && TarnIsDocument(document_))
         TarnWidgetDestroy(document_);
-    }
+    PaletteRefUtils::SetDocumentPresentation(document_, nullptr);
+    TellPresentationList(false);
+    if (auto* own = static_cast<DocumentPresentation*>(presentation_.get()))
+        own->SetWindow(nullptr);
 }
 
 IDocument* DocumentWindow::GetDocument() const
@@ -269,30 +260,23 @@ void DocumentWindow::Place()
     SetWindowPos(window_, HWND_TOP, origin.x, origin.y, bounds.width, bounds.height, SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
-std::int32_t DocumentWindow::OnTarnEvent(TarnHostEventType kind, void*, void* userData, TarnDictionary arguments)
+void DocumentWindow::RequestClose()
 {
-    auto* self = static_cast<DocumentWindow*>(userData);
-    if (kind == TarnHostEvent_DocumentClose) {
-        PostMessageW(self->window_, kCloseRequested, 0, 0);
-        return 0;
-    }
-    if (kind == TarnHostEvent_FullScreenChanged) {
-        bool full = true;
-        TarnDictionaryGetValue(arguments, TarnEventParam_IsFullScreen, TarnDataTypeID_Boolean, sizeof full, nullptr,
-                               &full);
-        if (!full && FullScreenEndedListener())
-            FullScreenEndedListener()(*self);
-        return kTarnEventNotHandled;
-    }
-    bool isTarget = false;
-    TarnDictionaryGetValue(arguments, TarnEventParam_IsTarget, TarnDataTypeID_Boolean, sizeof isTarget, nullptr,
-                           &isTarget);
-    if (isTarget) {
-        self->view_->BringToFront();
-        if (self->events_.activated)
-            self->events_.activated(*self);
-    }
-    return kTarnEventNotHandled;
+    if (window_)
+        PostMessageW(window_, kCloseRequested, 0, 0);
+}
+
+void DocumentWindow::WindowActivated()
+{
+    view_->BringToFront();
+    if (events_.activated)
+        events_.activated(*this);
+}
+
+void DocumentWindow::LeftFullScreen()
+{
+    if (FullScreenEndedListener())
+        FullScreenEndedListener()(*this);
 }
 
 LRESULT DocumentWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
