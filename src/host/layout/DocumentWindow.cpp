@@ -7,6 +7,8 @@
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IPresentationList.h"
 #include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/widgets/ITarnHostedDocumentIconUtils.h"
 #include "hostlib/widgets/ITextControlData.h"
 #include "hostlib/widgets/PaletteRefUtils.h"
 #include "platform/lumo/core/Assertions.h"
@@ -88,6 +90,8 @@ DocumentWindow::DocumentWindow(IDocument& document, int number, HWND frame, Even
     if (auto* own = static_cast<DocumentPresentation*>(presentation_.get()))
         own->SetWindow(this);
     PaletteRefUtils::SetDocumentPresentation(document_, presentation_.get());
+    if (const Utils<ITarnHostedDocumentIconUtils> icons; icons)
+        icons->UpdateDocumentIconForPresentation(presentation_.get());
     TellPresentationList(true);
     if (RegisterWindowClass(&DocumentWindow::Procedure))
         window_ = CreateWindowExW(0, kClass, u"", WS_CHILD, 0, 0, 0, 0, frame_, nullptr, nullptr, nullptr);
