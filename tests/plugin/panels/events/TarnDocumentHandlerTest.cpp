@@ -1,11 +1,18 @@
 #include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/widgets/ITarnHostedDocumentIconUtils.h"
 #include "hostlib/widgets/PaletteRefUtils.h"
+#include "platform/display/OffscreenDisplay.h"
+#include "libs/svgterse/SVGHandler.h"
+#include "platform/lumo/scrivet/Image.h"
+#include "platform/lumo/ui/UI_NodeManager.h"
 #include "platform/tarn/api/TarnDocuments.h"
 #include "plugin/panels/api/PaletteWorkspaceXML.h"
 #include "plugin/panels/api/TarnPaletteHandlers.h"
 #include "plugin/panels/api/TarnSetup.h"
+#include "plugin/panels/hosting/PaletteIcons.h"
 
 #include "tests/plugin/panels/PanelMgrFixture.h"
 #include "tests/support/ExpectedAssertions.h"
@@ -20,7 +27,7 @@ class NotingPresentation final : public CZqUnknown<IDocumentPresentation> {
 public:
     using CZqUnknown::CZqUnknown;
     [[nodiscard]] IDocument* GetDocument() const override { return nullptr; }
-    [[nodiscard]] void* GetPaletteDocument() const override { return nullptr; }
+    [[nodiscard]] void* GetPaletteDocument() const override { return document; }
     [[nodiscard]] ZqString GetTitle() const override { return {}; }
     void RefreshTitle() override { }
     void Activate() override { }
@@ -36,6 +43,7 @@ public:
     [[nodiscard]] bool IsMarkedModified() const override { return false; }
     void SetModifiedMarker(bool) override { }
 
+    void* document = nullptr;
     std::vector<std::string> calls;
     std::int32_t closeAnswer = kCloseGoesOnLater;
 };
@@ -55,6 +63,7 @@ protected:
             TarnDocumentCreateTabbed(u"Untitled", document);
             *window = CreateObject<IDocumentPresentation>(kNotingPresentationBoss);
             PaletteRefUtils::SetDocumentPresentation(*document, window->get());
+            static_cast<NotingPresentation*>(window->get())->document = *document;
         }
     }
 
@@ -135,6 +144,43 @@ TEST_F(TarnDocumentHandler, ADocumentThatNoWindowShowsIsReportedWhenItIsToActOrC
     ASSERT_EQ(TarnDocumentActivate(first), kTarnNoError);
     EXPECT_EQ(CallsOf(firstWindow), std::vector<std::string>{"activated"});
     EXPECT_TRUE(CallsOf(secondWindow).empty());
+}
+
+TEST_F(TarnDocumentHandler, ATabsIconIsTheInterfacesVariantAnnouncedInPointsAtTheScreensScale)
+{
+    const Utils<ITarnHostedDocumentIconUtils> icons;
+    ASSERT_TRUE(icons);
+    lumoui::ui::UI_NodeManager::Get(true)->SetSVGHandler(svgterse::SVGHandler::Create());
+    struct Case {
+        float scale;
+        double brightness;
+    };
+    std::vector<std::uint32_t> pixelsSeen;
+    for (const Case test : {Case{1, 0.2}, Case{2, 0.2}, Case{2, 0.8}}) {
+        SCOPED_TRACE(testing::Message() << test.scale << " " << test.brightness);
+        const display::OffscreenDisplay scaled(test.scale);
+        SetInterfaceBrightnessSource([&] { return test.brightness; });
+        auto* image = static_cast<lumoui::scrivet::RasterImage*>(icons->UpdateDocumentIcon(10010, firstWindow.get()));
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->GetPixels().width, static_cast<int>(16 * test.scale));
+        void* shown = nullptr;
+        float width = 0, height = 0;
+        ASSERT_EQ(TarnDocumentGetIcon(first, &shown, &width, &height), kTarnNoError);
+        EXPECT_EQ(shown, image);
+        EXPECT_FLOAT_EQ(width, 16);
+        EXPECT_FLOAT_EQ(height, 16);
+        // The dark interface's icon is drawn light, the light interface's dark: the same pixel tells them apart.
+        pixelsSeen.push_back(image->GetPixel(static_cast<int>(3.5f * test.scale), static_cast<int>(8 * test.scale)));
+    }
+    SetInterfaceBrightnessSource({});
+    EXPECT_NE(pixelsSeen[1], 0u) << "the pixel lies on the page's edge";
+    EXPECT_NE(pixelsSeen[1], pixelsSeen[2]);
+
+    const ExpectedAssertions none{};
+    EXPECT_EQ(icons->UpdateDocumentIcon(99999, firstWindow.get()), nullptr) << "no such icon file";
+    void* shown = &shown;
+    ASSERT_EQ(TarnDocumentGetIcon(first, &shown, nullptr, nullptr), kTarnNoError);
+    EXPECT_EQ(shown, nullptr) << "the tab shows the library's own mark again";
 }
 
 } // namespace
