@@ -8,10 +8,15 @@
 #include "hostlib/document/IPresentationList.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/cursors/ICursorMgr.h"
+#include "hostlib/session/ISession.h"
 #include "hostlib/widgets/ITarnHostedDocumentIconUtils.h"
+#include "hostlib/widgets/ITarnHostedDocumentSizeBox.h"
 #include "hostlib/widgets/ITextControlData.h"
 #include "hostlib/widgets/PaletteRefUtils.h"
 #include "platform/lumo/core/Assertions.h"
+#include "platform/lumo/scrivet/Scrivet.h"
+#include "platform/lumo/theme/ThemeManager.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/tarn/api/TarnDocuments.h"
 #include "platform/tarn/api/TarnWidgets.h"
@@ -58,20 +63,88 @@ std::u16string TipOf(const IDocument& document)
 
 } // namespace
 
-/// The window's tree: the layout view and nothing else, filling it.
-class DocumentWindow::Root final : public lumoui::ui::UI_RootNode {
+/// The size box in the lower right corner of a window that floats alone: a press there sizes the window, through the
+/// plug-in's size box, and the resize cursor shows over it.
+class DocumentWindow::SizeBox final : public lumoui::ui::UI_Node {
 public:
-    explicit Root(lumoui::IntrusivePtr<LayoutView> view)
-        : view_(std::move(view))
+    static constexpr float kSize = 14;
+
+    explicit SizeBox(const DocumentWindow& window)
+        : window_(window)
     {
-        AddChild(view_);
     }
 
 protected:
-    void UI_DoBoundsChanged() override { view_->SetBounds({0, 0, GetBounds().width, GetBounds().height}); }
+    void UI_DrawContent(lumoui::scrivet::Scrivet& context) override
+    {
+        // Three short diagonals of dots, the usual grip, in the theme's quiet text colour.
+        const auto color = lumoui::theme::CurrentTheme().Color(lumoui::theme::ColorRole::kDisabledText);
+        const lumoui::RectF box = GetBounds();
+        for (int line = 0; line < 3; ++line)
+            for (int dot = 0; dot <= line; ++dot)
+                context.FillRect({box.width - 4.f - 4.f * float(line - dot), box.height - 4.f - 4.f * float(dot), 2, 2},
+                                 color);
+    }
+
+    bool UI_DoMouseDown(lumoui::ui::UI_Node&, const lumoui::ui::MouseEvent& event) override
+    {
+        const Utils<ITarnHostedDocumentSizeBox> sizeBox;
+        if (!sizeBox)
+            return false;
+        POINT where = PointOnWindow(event.position);
+        ClientToScreen(window_.GetSysWindow(), &where);
+        return sizeBox->TrackResize(window_.Presentation(), {ZqReal(where.x), ZqReal(where.y)}, 1.0);
+    }
+
+    bool UI_DoMouseMove(lumoui::ui::UI_Node&, const lumoui::ui::MouseEvent& event) override
+    {
+        const auto cursors = FromApplication<ICursorMgr>();
+        if (!cursors)
+            return false;
+        if (!provider_)
+            if (const Utils<ITarnHostedDocumentSizeBox> sizeBox; sizeBox)
+                provider_ = sizeBox->CreateResizeCursorProvider(window_.Presentation());
+        cursors->SetCursor(provider_.get(), nullptr, PointOnWindow(event.position), 0);
+        return true;
+    }
+
+private:
+    [[nodiscard]] POINT PointOnWindow(lumoui::PointF local) const
+    {
+        const lumoui::RectF inRoot = GetBoundsInRoot();
+        return {static_cast<LONG>(inRoot.x + local.x), static_cast<LONG>(inRoot.y + local.y)};
+    }
+
+    const DocumentWindow& window_;
+    InterfacePtr<ICursorProvider> provider_;
+};
+
+/// The window's tree: the layout view filling it, and the size box over its corner while it floats alone.
+class DocumentWindow::Root final : public lumoui::ui::UI_RootNode {
+public:
+    Root(lumoui::IntrusivePtr<LayoutView> view, lumoui::IntrusivePtr<SizeBox> sizeBox)
+        : view_(std::move(view))
+        , sizeBox_(std::move(sizeBox))
+    {
+        AddChild(view_);
+        AddChild(sizeBox_);
+        sizeBox_->SetVisible(false);
+    }
+
+    void ShowSizeBox(bool show) { sizeBox_->SetVisible(show); }
+
+protected:
+    void UI_DoBoundsChanged() override
+    {
+        const lumoui::RectF bounds = GetBounds();
+        view_->SetBounds({0, 0, bounds.width, bounds.height});
+        sizeBox_->SetBounds({bounds.width - SizeBox::kSize, bounds.height - SizeBox::kSize, SizeBox::kSize,
+                             SizeBox::kSize});
+    }
 
 private:
     lumoui::IntrusivePtr<LayoutView> view_;
+    lumoui::IntrusivePtr<SizeBox> sizeBox_;
 };
 
 DocumentWindow::DocumentWindow(IDocument& document, int number, HWND frame, Events events)
@@ -79,7 +152,7 @@ DocumentWindow::DocumentWindow(IDocument& document, int number, HWND frame, Even
     , number_(number)
     , events_(std::move(events))
     , view_(lumoui::MakeRef<LayoutView>())
-    , root_(lumoui::MakeRef<Root>(view_))
+    , root_(lumoui::MakeRef<Root>(view_, lumoui::MakeRef<SizeBox>(*this)))
 {
     view_->ShowDocument(&document);
     view_->SetActivation([this] { Activate(); });
@@ -259,6 +332,7 @@ void DocumentWindow::Place()
     // A document that floats off or docks again is shown in another window.
     if (GetAncestor(window_, GA_PARENT) != shownIn)
         SetParent(window_, shownIn);
+    root_->ShowSizeBox(shownIn != frame_);
     POINT origin{bounds.x, bounds.y};
     ScreenToClient(shownIn, &origin);
     SetWindowPos(window_, HWND_TOP, origin.x, origin.y, bounds.width, bounds.height, SWP_NOACTIVATE | SWP_SHOWWINDOW);

@@ -78,6 +78,7 @@ public:
 
 private:
     class Root;
+    class SizeBox;
 
     static LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

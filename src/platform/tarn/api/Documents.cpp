@@ -4,6 +4,7 @@
 #include "platform/tarn/api/TarnWidgets.h"
 #include "platform/tarn/api/TarnWorkspace.h"
 #include "platform/tarn/tree/DocumentArrangement.h"
+#include "platform/windows/Cursors.h"
 #include "platform/windows/Painting.h"
 #include "platform/windows/Windows.h"
 
@@ -121,6 +122,48 @@ TARNResult TarnDocumentGetIcon(TarnLeafControlRef document, void** image, float*
         *width = found->tabIconSize.width;
     if (height)
         *height = found->tabIconSize.height;
+    return kTarnNoError;
+}
+
+namespace {
+
+const Widget* OwnFloatingDockOf(TarnLeafControlRef document)
+{
+    const Widget* found = L().WidgetOf(document, WidgetKind::kDocument);
+    const Widget* dock = found ? tarn::Tree::Enclosing(*found, WidgetKind::kDock) : nullptr;
+    return dock && L().FloatingWindowOf(*dock) ? dock : nullptr;
+}
+
+bool IsEdge(std::int32_t edge)
+{
+    return edge == TarnDocumentResizeEdge_None || edge == TarnDocumentResizeEdge_Far;
+}
+
+} // namespace
+
+TARNResult TarnDocumentTrackResize(TarnLeafControlRef document, std::int32_t horizontalEdge, std::int32_t verticalEdge,
+                                   TarnPoint position)
+{
+    const Widget* dock = OwnFloatingDockOf(document);
+    if (!dock || !IsEdge(horizontalEdge) || !IsEdge(verticalEdge))
+        return kTarnBadParameter;
+    const POINT start{static_cast<LONG>(position.x), static_cast<LONG>(position.y)};
+    return L().Floating().TrackResize(*dock, start, horizontalEdge == TarnDocumentResizeEdge_Far,
+                                      verticalEdge == TarnDocumentResizeEdge_Far)
+               ? kTarnNoError
+               : kTarnBadParameter;
+}
+
+TARNResult TarnDocumentSetCursorForTrackResize(TarnLeafControlRef document, std::int32_t horizontalEdge,
+                                               std::int32_t verticalEdge)
+{
+    if (!OwnFloatingDockOf(document) || !IsEdge(horizontalEdge) || !IsEdge(verticalEdge))
+        return kTarnBadParameter;
+    const bool width = horizontalEdge == TarnDocumentResizeEdge_Far, height = verticalEdge == TarnDocumentResizeEdge_Far;
+    if (!width && !height)
+        return kTarnNoError;
+    const auto shape = width && height ? IDC_SIZENWSE : width ? IDC_SIZEWE : IDC_SIZENS;
+    SetCursor(LoadCursorW(nullptr, shape));
     return kTarnNoError;
 }
 

@@ -26,6 +26,15 @@ struct TarnDocumentIconList {
 TARNResult TarnDocumentChangeIconList(TarnLeafControlRef document, const TarnDocumentIconList* list);
 /// The document's icon and its size in points; null while the tab shows the library's mark.
 TARNResult TarnDocumentGetIcon(TarnLeafControlRef document, void** image, float* width, float* height);
+/// The edges of a floating document window that its size box moves: none, or the far one (right, bottom).
+enum TarnDocumentResizeEdge : std::int32_t { TarnDocumentResizeEdge_None = 0, TarnDocumentResizeEdge_Far = 2 };
+/// From a press at `position` on the screen, the mouse sizes the floating window that shows the document alone, by
+/// the edges given, until the button goes up. Fails for a document that does not float in a window of its own.
+TARNResult TarnDocumentTrackResize(TarnLeafControlRef document, std::int32_t horizontalEdge, std::int32_t verticalEdge,
+                                   TarnPoint position);
+/// Shows the cursor of that resize.
+TARNResult TarnDocumentSetCursorForTrackResize(TarnLeafControlRef document, std::int32_t horizontalEdge,
+                                               std::int32_t verticalEdge);
 /// The document the user works in; null when there is none.
 TARNResult TarnGetTargetDocument(TarnLeafControlRef* document);
 /// Makes the document the target and brings it into view: its tab selected, its floating window in front.
