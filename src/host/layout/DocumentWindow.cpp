@@ -3,12 +3,12 @@
 #include "host/documents/DocumentList.h"
 #include "host/layout/DocumentPresentation.h"
 #include "host/layout/LayoutView.h"
+#include "hostlib/cursors/ICursorMgr.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IPresentationList.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
-#include "hostlib/cursors/ICursorMgr.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/ITarnHostedDocumentIconUtils.h"
 #include "hostlib/widgets/ITarnHostedDocumentSizeBox.h"
@@ -138,8 +138,8 @@ protected:
     {
         const lumoui::RectF bounds = GetBounds();
         view_->SetBounds({0, 0, bounds.width, bounds.height});
-        sizeBox_->SetBounds({bounds.width - SizeBox::kSize, bounds.height - SizeBox::kSize, SizeBox::kSize,
-                             SizeBox::kSize});
+        sizeBox_->SetBounds(
+            {bounds.width - SizeBox::kSize, bounds.height - SizeBox::kSize, SizeBox::kSize, SizeBox::kSize});
     }
 
 private:

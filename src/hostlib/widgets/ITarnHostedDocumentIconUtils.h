@@ -21,5 +21,4 @@ public:
     virtual void UpdateAllDocumentIcons() = 0;
     /// The tab icon of one window, as it opens.
     virtual void UpdateDocumentIconForPresentation(IDocumentPresentation* presentation) = 0;
-
 };

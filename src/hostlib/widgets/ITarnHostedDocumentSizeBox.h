@@ -19,6 +19,6 @@ public:
     /// pixels; answers true, as the press is the size box's whether or not the window could be sized.
     virtual bool TrackResize(IDocumentPresentation* presentation, ZqPoint globalWhere, double viewScale) = 0;
     /// What the cursor manager asks over the window's size box.
-    [[nodiscard]] virtual InterfacePtr<ICursorProvider> CreateResizeCursorProvider(IDocumentPresentation* presentation)
-        = 0;
+    [[nodiscard]] virtual InterfacePtr<ICursorProvider>
+    CreateResizeCursorProvider(IDocumentPresentation* presentation) = 0;
 };

@@ -159,7 +159,8 @@ TARNResult TarnDocumentSetCursorForTrackResize(TarnLeafControlRef document, std:
 {
     if (!OwnFloatingDockOf(document) || !IsEdge(horizontalEdge) || !IsEdge(verticalEdge))
         return kTarnBadParameter;
-    const bool width = horizontalEdge == TarnDocumentResizeEdge_Far, height = verticalEdge == TarnDocumentResizeEdge_Far;
+    const bool width = horizontalEdge == TarnDocumentResizeEdge_Far,
+               height = verticalEdge == TarnDocumentResizeEdge_Far;
     if (!width && !height)
         return kTarnNoError;
     const auto shape = width && height ? IDC_SIZENWSE : width ? IDC_SIZEWE : IDC_SIZENS;

@@ -198,8 +198,7 @@ void SizeTo(POINT at)
     if (sizeTrack->width)
         dock->bounds.width = std::max(minimum, sizeTrack->was.width + static_cast<float>(at.x - sizeTrack->start.x));
     if (sizeTrack->height)
-        dock->bounds.height =
-            std::max(minimum, sizeTrack->was.height + static_cast<float>(at.y - sizeTrack->start.y));
+        dock->bounds.height = std::max(minimum, sizeTrack->was.height + static_cast<float>(at.y - sizeTrack->start.y));
     library.Layout();
 }
 

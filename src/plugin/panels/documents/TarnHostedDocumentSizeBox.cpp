@@ -22,7 +22,10 @@ class TarnHostedResizeCursorProvider final : public CZqUnknown<ICursorProvider> 
 public:
     using CZqUnknown::CZqUnknown;
 
-    void SetPresentation(IDocumentPresentation* presentation) { presentation_ = InterfacePtr<IDocumentPresentation>{presentation}; }
+    void SetPresentation(IDocumentPresentation* presentation)
+    {
+        presentation_ = InterfacePtr<IDocumentPresentation>{presentation};
+    }
 
     CursorSpec GetCursor(IControlView*, POINT, std::uint32_t) override
     {

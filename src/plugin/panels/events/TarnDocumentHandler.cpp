@@ -20,11 +20,18 @@ using namespace tarn_events;
 
 namespace {
 
-constexpr TarnHostEventType kDocumentKinds[] = {
-    TarnHostEvent_DocumentTargetChanged, TarnMakeCode("dcac"), TarnMakeCode("dcsf"), TarnMakeCode("dcwb"),
-    TarnMakeCode("dcwa"), TarnMakeCode("dcdr"), TarnHostEvent_FullScreenChanged, TarnMakeCode("dscm"),
-    TarnHostEvent_DocumentClose, TarnHostEvent_WidgetEffectiveVisibilityChanged, TarnHostEvent_WidgetBoundsChanged,
-    TarnHostEvent_ObjectDestruct};
+constexpr TarnHostEventType kDocumentKinds[] = {TarnHostEvent_DocumentTargetChanged,
+                                                TarnMakeCode("dcac"),
+                                                TarnMakeCode("dcsf"),
+                                                TarnMakeCode("dcwb"),
+                                                TarnMakeCode("dcwa"),
+                                                TarnMakeCode("dcdr"),
+                                                TarnHostEvent_FullScreenChanged,
+                                                TarnMakeCode("dscm"),
+                                                TarnHostEvent_DocumentClose,
+                                                TarnHostEvent_WidgetEffectiveVisibilityChanged,
+                                                TarnHostEvent_WidgetBoundsChanged,
+                                                TarnHostEvent_ObjectDestruct};
 
 IDocumentPresentation* PresentationOf(TarnDictionary arguments)
 {

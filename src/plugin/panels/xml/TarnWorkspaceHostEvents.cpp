@@ -48,8 +48,8 @@ void InstallClosing(TarnDictionary arguments)
 void InstallDocumentHandler(TarnDictionary arguments)
 {
     void* document = nullptr;
-    TarnDictionaryGetValue(arguments, TarnEventParam_DirectObject, TarnDataTypeID_TarnLeafControlRef,
-                           sizeof document, nullptr, &document);
+    TarnDictionaryGetValue(arguments, TarnEventParam_DirectObject, TarnDataTypeID_TarnLeafControlRef, sizeof document,
+                           nullptr, &document);
     if (document)
         InstallTarnDocumentHandler(document);
 }
