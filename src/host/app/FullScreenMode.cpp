@@ -3,6 +3,7 @@
 #include "host/app/DocumentMenus.h"
 #include "host/app/FrameMenuBar.h"
 #include "host/app/HostEnvironment.h"
+#include "host/app/TemporaryShortcut.h"
 #include "host/layout/DocumentWindow.h"
 #include "hostlib/document/ViewModeChanges.h"
 #include "hostlib/menus/ApplicationMenus.h"
@@ -14,6 +15,8 @@
 #include "hostlib/widgets/PaletteRefUtils.h"
 #include "platform/windows/Monitors.h"
 #include "platform/windows/Windows.h"
+
+#include <optional>
 
 namespace full_screen {
 namespace {
@@ -72,16 +75,20 @@ void RestoreFrame(HWND frame, const IFullScreenRestoreData& restore)
     PlaceFrame(frame, RECTOf(restore.GetSavedBounds()));
 }
 
+/// Escape leaves while the mode lasts; what Escape did before comes back with the interface.
+std::optional<TemporaryShortcut> escapeLeaves;
+
 void SetEscapeLeaves(bool on)
 {
-    ApplicationMenus* menus = ApplicationMenus::Current();
-    if (!menus)
+    if (!on) {
+        if (escapeLeaves)
+            escapeLeaves->End();
+        escapeLeaves.reset();
         return;
-    const KeyChord escape = *KeyChord::Parse("Escape");
-    if (on)
-        menus->shortcuts.AddShortcut(kFullScreenAction, escape);
-    else
-        menus->shortcuts.RemoveShortcut(escape);
+    }
+    ApplicationMenus* menus = ApplicationMenus::Current();
+    if (menus && !escapeLeaves)
+        escapeLeaves.emplace(menus->shortcuts, kFullScreenAction, *KeyChord::Parse("Escape"));
 }
 
 /// What shows the mode, the application bar's button and the context bar, follows it.

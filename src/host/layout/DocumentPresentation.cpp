@@ -45,6 +45,26 @@ void DocumentPresentation::Close()
         window_->Close();
 }
 
+std::int32_t DocumentPresentation::RequestClose()
+{
+    if (!window_)
+        return 0;
+    window_->RequestClose();
+    return kCloseGoesOnLater;
+}
+
+void DocumentPresentation::WindowActivated()
+{
+    if (window_)
+        window_->WindowActivated();
+}
+
+void DocumentPresentation::LeftFullScreen()
+{
+    if (window_)
+        window_->LeftFullScreen();
+}
+
 bool DocumentPresentation::IsInOwnWindow() const
 {
     return window_ && window_->OwnSysWindow();

@@ -20,6 +20,9 @@ public:
     void RefreshTitle() override;
     void Activate() override;
     void Close() override;
+    std::int32_t RequestClose() override;
+    void WindowActivated() override;
+    void LeftFullScreen() override;
     [[nodiscard]] bool IsInOwnWindow() const override;
     void Minimize() override;
     [[nodiscard]] bool IsMinimized() const override;

@@ -3,15 +3,22 @@
 #include "host/documents/DocumentList.h"
 #include "host/layout/DocumentPresentation.h"
 #include "host/layout/LayoutView.h"
+#include "hostlib/cursors/ICursorMgr.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IPresentationList.h"
 #include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/widgets/ITarnHostedDocumentIconUtils.h"
+#include "hostlib/widgets/ITarnHostedDocumentSizeBox.h"
 #include "hostlib/widgets/ITextControlData.h"
+#include "hostlib/widgets/PaletteRefUtils.h"
 #include "platform/lumo/core/Assertions.h"
+#include "platform/lumo/scrivet/Scrivet.h"
+#include "platform/lumo/theme/ThemeManager.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/tarn/api/TarnDocuments.h"
-#include "platform/tarn/api/TarnEvents.h"
 #include "platform/tarn/api/TarnWidgets.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/Windows.h"
@@ -56,20 +63,88 @@ std::u16string TipOf(const IDocument& document)
 
 } // namespace
 
-/// The window's tree: the layout view and nothing else, filling it.
-class DocumentWindow::Root final : public lumoui::ui::UI_RootNode {
+/// The size box in the lower right corner of a window that floats alone: a press there sizes the window, through the
+/// plug-in's size box, and the resize cursor shows over it.
+class DocumentWindow::SizeBox final : public lumoui::ui::UI_Node {
 public:
-    explicit Root(lumoui::IntrusivePtr<LayoutView> view)
-        : view_(std::move(view))
+    static constexpr float kSize = 14;
+
+    explicit SizeBox(const DocumentWindow& window)
+        : window_(window)
     {
-        AddChild(view_);
     }
 
 protected:
-    void UI_DoBoundsChanged() override { view_->SetBounds({0, 0, GetBounds().width, GetBounds().height}); }
+    void UI_DrawContent(lumoui::scrivet::Scrivet& context) override
+    {
+        // Three short diagonals of dots, the usual grip, in the theme's quiet text colour.
+        const auto color = lumoui::theme::CurrentTheme().Color(lumoui::theme::ColorRole::kDisabledText);
+        const lumoui::RectF box = GetBounds();
+        for (int line = 0; line < 3; ++line)
+            for (int dot = 0; dot <= line; ++dot)
+                context.FillRect({box.width - 4.f - 4.f * float(line - dot), box.height - 4.f - 4.f * float(dot), 2, 2},
+                                 color);
+    }
+
+    bool UI_DoMouseDown(lumoui::ui::UI_Node&, const lumoui::ui::MouseEvent& event) override
+    {
+        const Utils<ITarnHostedDocumentSizeBox> sizeBox;
+        if (!sizeBox)
+            return false;
+        POINT where = PointOnWindow(event.position);
+        ClientToScreen(window_.GetSysWindow(), &where);
+        return sizeBox->TrackResize(window_.Presentation(), {ZqReal(where.x), ZqReal(where.y)}, 1.0);
+    }
+
+    bool UI_DoMouseMove(lumoui::ui::UI_Node&, const lumoui::ui::MouseEvent& event) override
+    {
+        const auto cursors = FromApplication<ICursorMgr>();
+        if (!cursors)
+            return false;
+        if (!provider_)
+            if (const Utils<ITarnHostedDocumentSizeBox> sizeBox; sizeBox)
+                provider_ = sizeBox->CreateResizeCursorProvider(window_.Presentation());
+        cursors->SetCursor(provider_.get(), nullptr, PointOnWindow(event.position), 0);
+        return true;
+    }
+
+private:
+    [[nodiscard]] POINT PointOnWindow(lumoui::PointF local) const
+    {
+        const lumoui::RectF inRoot = GetBoundsInRoot();
+        return {static_cast<LONG>(inRoot.x + local.x), static_cast<LONG>(inRoot.y + local.y)};
+    }
+
+    const DocumentWindow& window_;
+    InterfacePtr<ICursorProvider> provider_;
+};
+
+/// The window's tree: the layout view filling it, and the size box over its corner while it floats alone.
+class DocumentWindow::Root final : public lumoui::ui::UI_RootNode {
+public:
+    Root(lumoui::IntrusivePtr<LayoutView> view, lumoui::IntrusivePtr<SizeBox> sizeBox)
+        : view_(std::move(view))
+        , sizeBox_(std::move(sizeBox))
+    {
+        AddChild(view_);
+        AddChild(sizeBox_);
+        sizeBox_->SetVisible(false);
+    }
+
+    void ShowSizeBox(bool show) { sizeBox_->SetVisible(show); }
+
+protected:
+    void UI_DoBoundsChanged() override
+    {
+        const lumoui::RectF bounds = GetBounds();
+        view_->SetBounds({0, 0, bounds.width, bounds.height});
+        sizeBox_->SetBounds(
+            {bounds.width - SizeBox::kSize, bounds.height - SizeBox::kSize, SizeBox::kSize, SizeBox::kSize});
+    }
 
 private:
     lumoui::IntrusivePtr<LayoutView> view_;
+    lumoui::IntrusivePtr<SizeBox> sizeBox_;
 };
 
 DocumentWindow::DocumentWindow(IDocument& document, int number, HWND frame, Events events)
@@ -77,24 +152,19 @@ DocumentWindow::DocumentWindow(IDocument& document, int number, HWND frame, Even
     , number_(number)
     , events_(std::move(events))
     , view_(lumoui::MakeRef<LayoutView>())
-    , root_(lumoui::MakeRef<Root>(view_))
+    , root_(lumoui::MakeRef<Root>(view_, lumoui::MakeRef<SizeBox>(*this)))
 {
     view_->ShowDocument(&document);
     view_->SetActivation([this] { Activate(); });
     if (TarnDocumentCreateTabbed(TitleOf(document, number_).c_str(), &document_) != kTarnNoError)
         ASSERT_FAIL("The palette library made no document for a document window");
-    if (document_) {
-        TarnHostEventTarget target = nullptr;
-        TarnWidgetGetHostEventTarget(document_, &target);
-        const TarnHostEventHandler handler{this, &DocumentWindow::OnTarnEvent};
-        const TarnHostEventType kinds[] = {TarnHostEvent_DocumentTargetChanged, TarnHostEvent_DocumentClose,
-                                           TarnHostEvent_FullScreenChanged};
-        TarnHostEventInstallHandler(target, &handler, 3, kinds);
-    }
     UpdateLabels();
     presentation_ = CreateObject<IDocumentPresentation>(kDocumentPresentationBoss);
     if (auto* own = static_cast<DocumentPresentation*>(presentation_.get()))
         own->SetWindow(this);
+    PaletteRefUtils::SetDocumentPresentation(document_, presentation_.get());
+    if (const Utils<ITarnHostedDocumentIconUtils> icons; icons)
+        icons->UpdateDocumentIconForPresentation(presentation_.get());
     TellPresentationList(true);
     if (RegisterWindowClass(&DocumentWindow::Procedure))
         window_ = CreateWindowExW(0, kClass, u"", WS_CHILD, 0, 0, 0, 0, frame_, nullptr, nullptr, nullptr);
@@ -169,9 +239,6 @@ DocumentWindow::~DocumentWindow()
 {
     if (ClosingListener())
         ClosingListener()(*this);
-    TellPresentationList(false);
-    if (auto* own = static_cast<DocumentPresentation*>(presentation_.get()))
-        own->SetWindow(nullptr);
     // A window closed from its own tab's close box goes while its host is still handling the message that asked.
     if (host_)
         host_.release()->Release();
@@ -179,13 +246,14 @@ DocumentWindow::~DocumentWindow()
         RemovePropW(window_, kOwnerProperty);
         DestroyWindow(window_);
     }
-    if (document_ && TarnIsDocument(document_)) {
-        TarnHostEventTarget target = nullptr;
-        TarnWidgetGetHostEventTarget(document_, &target);
-        const TarnHostEventHandler handler{this, &DocumentWindow::OnTarnEvent};
-        TarnHostEventRemoveHandler(target, &handler);
+    // The library tells of the target and the screen mode that the document takes with it while the presentation
+    // can still be found from it.
+    if (document_ && TarnIsDocument(document_))
         TarnWidgetDestroy(document_);
-    }
+    PaletteRefUtils::SetDocumentPresentation(document_, nullptr);
+    TellPresentationList(false);
+    if (auto* own = static_cast<DocumentPresentation*>(presentation_.get()))
+        own->SetWindow(nullptr);
 }
 
 IDocument* DocumentWindow::GetDocument() const
@@ -264,35 +332,29 @@ void DocumentWindow::Place()
     // A document that floats off or docks again is shown in another window.
     if (GetAncestor(window_, GA_PARENT) != shownIn)
         SetParent(window_, shownIn);
+    root_->ShowSizeBox(shownIn != frame_);
     POINT origin{bounds.x, bounds.y};
     ScreenToClient(shownIn, &origin);
     SetWindowPos(window_, HWND_TOP, origin.x, origin.y, bounds.width, bounds.height, SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
-std::int32_t DocumentWindow::OnTarnEvent(TarnHostEventType kind, void*, void* userData, TarnDictionary arguments)
+void DocumentWindow::RequestClose()
 {
-    auto* self = static_cast<DocumentWindow*>(userData);
-    if (kind == TarnHostEvent_DocumentClose) {
-        PostMessageW(self->window_, kCloseRequested, 0, 0);
-        return 0;
-    }
-    if (kind == TarnHostEvent_FullScreenChanged) {
-        bool full = true;
-        TarnDictionaryGetValue(arguments, TarnEventParam_IsFullScreen, TarnDataTypeID_Boolean, sizeof full, nullptr,
-                               &full);
-        if (!full && FullScreenEndedListener())
-            FullScreenEndedListener()(*self);
-        return kTarnEventNotHandled;
-    }
-    bool isTarget = false;
-    TarnDictionaryGetValue(arguments, TarnEventParam_IsTarget, TarnDataTypeID_Boolean, sizeof isTarget, nullptr,
-                           &isTarget);
-    if (isTarget) {
-        self->view_->BringToFront();
-        if (self->events_.activated)
-            self->events_.activated(*self);
-    }
-    return kTarnEventNotHandled;
+    if (window_)
+        PostMessageW(window_, kCloseRequested, 0, 0);
+}
+
+void DocumentWindow::WindowActivated()
+{
+    view_->BringToFront();
+    if (events_.activated)
+        events_.activated(*this);
+}
+
+void DocumentWindow::LeftFullScreen()
+{
+    if (FullScreenEndedListener())
+        FullScreenEndedListener()(*this);
 }
 
 LRESULT DocumentWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

@@ -63,6 +63,12 @@ public:
     void ForgetDocument();
     /// Closes this window only, once the caller's event is over.
     void Close();
+    /// Asks to close the window as its close box does, once the caller's event is over.
+    void RequestClose();
+    /// The palette library made this window its target: its view comes to the front.
+    void WindowActivated();
+    /// The palette library took the window out of full screen.
+    void LeftFullScreen();
     [[nodiscard]] bool IsMarkedModified() const;
     void SetModifiedMarker(bool modified);
     /// Brings the window to the front: its tab selected, its floating window raised, its view the front one.
@@ -72,8 +78,8 @@ public:
 
 private:
     class Root;
+    class SizeBox;
 
-    static std::int32_t OnTarnEvent(TarnHostEventType kind, void* callRef, void* userData, TarnDictionary arguments);
     static LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     void TellPresentationList(bool opened);

@@ -20,6 +20,13 @@ void ShortcutManager::RemoveShortcutsOf(ActionID action)
     std::erase_if(shortcuts_, [action](const auto& entry) { return entry.second == action; });
 }
 
+std::optional<ActionID> ShortcutManager::FindShortcut(KeyChord chord, const std::string& context) const
+{
+    if (const auto found = shortcuts_.find({context, chord}); found != shortcuts_.end())
+        return found->second;
+    return std::nullopt;
+}
+
 std::optional<ActionID> ShortcutManager::FindAction(KeyChord chord) const
 {
     if (const auto found = shortcuts_.find({activeContext_, chord}); found != shortcuts_.end())

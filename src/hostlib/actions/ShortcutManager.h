@@ -30,6 +30,9 @@ public:
     void SetActiveContext(std::string context) { activeContext_ = std::move(context); }
     [[nodiscard]] const std::string& GetActiveContext() const { return activeContext_; }
 
+    /// The action that the chord has in that context alone.
+    [[nodiscard]] std::optional<ActionID> FindShortcut(KeyChord chord,
+                                                       const std::string& context = std::string(kDefaultContext)) const;
     /// The action that the chord performs now.
     [[nodiscard]] std::optional<ActionID> FindAction(KeyChord chord) const;
     /// The chords of an action, shortest first, in any context.

@@ -4,6 +4,8 @@
 #include "hostlib/object_model/IZqUnknown.h"
 #include "hostlib/object_model/Ids.h"
 
+#include <cstdint>
+
 class IDocument;
 
 /// One window onto a document. A document may have several; each shows the document's name, the second and later
@@ -25,6 +27,17 @@ public:
     /// Closes this window only, asking nothing and saving nothing, while the document has another. A document is never
     /// left open with no window: its last window asks to close the document instead, as its close box does.
     virtual void Close() = 0;
+
+    /// What `RequestClose` answers when the closing goes on once the asker's event is over.
+    static constexpr std::int32_t kCloseGoesOnLater = 2;
+    /// Asks to close the window as its tab's close box does: its last window closes the document, asking first about
+    /// unsaved changes. Answers `kCloseGoesOnLater`, or 0 when nothing is to close.
+    virtual std::int32_t RequestClose() { return 0; }
+    /// The palette library made the window the one the user works in, or another one.
+    virtual void WindowActivated() { }
+    virtual void WindowDeactivated() { }
+    /// The palette library took the window out of full screen, as when another document came in front.
+    virtual void LeftFullScreen() { }
 
     /// Whether the window floats in a system window of its own rather than being a tab of the application's frame.
     [[nodiscard]] virtual bool IsInOwnWindow() const { return false; }

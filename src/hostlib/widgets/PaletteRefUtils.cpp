@@ -3,6 +3,7 @@
 #include "platform/tarn/api/Tarn.h"
 #include "platform/tarn/app/TarnCheckResult.h"
 
+#include <map>
 #include <vector>
 
 namespace PaletteRefUtils {
@@ -266,6 +267,32 @@ void OpenCloseTabPanes(WhichTabPanes which, bool open)
 {
     for (TarnControlRef pane : TabPanesOf(which))
         TARN_CHECKRESULT(TarnTabPaneChangeMode(pane, open ? TarnTabPaneMode_Expanded : TarnTabPaneMode_Iconic));
+}
+
+namespace {
+
+std::map<void*, IDocumentPresentation*>& DocumentPresentations()
+{
+    static std::map<void*, IDocumentPresentation*> presentations;
+    return presentations;
+}
+
+} // namespace
+
+void SetDocumentPresentation(void* document, IDocumentPresentation* presentation)
+{
+    if (!document)
+        return;
+    if (presentation)
+        DocumentPresentations()[document] = presentation;
+    else
+        DocumentPresentations().erase(document);
+}
+
+IDocumentPresentation* GetDocumentPresentationFromTarnDocument(void* document)
+{
+    const auto found = DocumentPresentations().find(document);
+    return found == DocumentPresentations().end() ? nullptr : found->second;
 }
 
 } // namespace PaletteRefUtils

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+class IDocumentPresentation;
+
 namespace PaletteRefUtils {
 
 /// The edges a dock sits on, as the host numbers them.
@@ -17,6 +19,11 @@ enum class ToolbarSizeVariant : std::int32_t { kVerticalWide = 1, kVerticalNarro
 /// The application frame's own reference, kept for whoever asks for it.
 void SetApplicationContainer(const PaletteRef& container);
 [[nodiscard]] PaletteRef GetApplicationContainer();
+
+/// The window that shows a library document, kept by the window while it lives: set as it makes its document, and
+/// cleared once the document has gone. Null for a document that no window shows.
+void SetDocumentPresentation(void* document, IDocumentPresentation* presentation);
+[[nodiscard]] IDocumentPresentation* GetDocumentPresentationFromTarnDocument(void* document);
 
 /// The reference of a library widget, typed by what it is; empty for anything that is not a live container.
 [[nodiscard]] PaletteRef GetPaletteRefFromTarnPalette(void* widget);

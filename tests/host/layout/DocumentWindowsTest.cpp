@@ -133,16 +133,13 @@ TEST_F(DocumentWindowsTest, WhoFollowsTheFrontWindowIsToldWhenAnotherComesForwar
     EXPECT_EQ(LayoutView::FrontShowingOther(second)->GetDocument(), first);
 }
 
-TEST_F(DocumentWindowsTest, ATabsCloseBoxAsksOnceTheLibrarysEventIsOver)
+TEST_F(DocumentWindowsTest, AWindowAskedToCloseAsksOnceTheLibrarysEventIsOver)
 {
     New();
     IDocument* second = New();
     const DocumentWindow* window = windows_->WindowOf(*second);
-    TarnControlRef group = nullptr;
-    TarnWidgetGetParent(window->TarnDocument(), &group);
-    TarnIntRect tab{};
-    ASSERT_EQ(TarnTabGroupGetGlobalPartBounds(group, window->TarnDocument(), 1, &tab), kTarnNoError);
-    ASSERT_TRUE(TarnWorkspaceClickDocks(tab.x + tab.width - 12.f, tab.y + tab.height / 2.f));
+    // The library's close request reaches the window through its presentation, as the plug-in's handler passes it.
+    EXPECT_EQ(window->Presentation()->RequestClose(), IDocumentPresentation::kCloseGoesOnLater);
     EXPECT_TRUE(closeAsked_.empty());
     PumpMessages(display_);
     EXPECT_EQ(closeAsked_, std::vector<IDocument*>{second});
@@ -164,11 +161,7 @@ TEST_F(DocumentWindowsTest, ADocumentsSecondWindowClosesAloneAndItsLastAsks)
     EXPECT_EQ(windows_->CountOf(*document), 2) << "following the list adds no window to a document that has one";
 
     const auto clickCloseBox = [this](const DocumentWindow& window) {
-        TarnControlRef group = nullptr;
-        TarnWidgetGetParent(window.TarnDocument(), &group);
-        TarnIntRect tab{};
-        ASSERT_EQ(TarnTabGroupGetGlobalPartBounds(group, window.TarnDocument(), 1, &tab), kTarnNoError);
-        ASSERT_TRUE(TarnWorkspaceClickDocks(tab.x + tab.width - 12.f, tab.y + tab.height / 2.f));
+        window.Presentation()->RequestClose();
         PumpMessages(display_);
     };
     clickCloseBox(*windows_->WindowOf(*document));

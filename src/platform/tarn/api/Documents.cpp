@@ -1,10 +1,14 @@
+#include "platform/lumo/scrivet/Image.h"
 #include "platform/tarn/api/Library.h"
 #include "platform/tarn/api/TarnDocuments.h"
 #include "platform/tarn/api/TarnWidgets.h"
 #include "platform/tarn/api/TarnWorkspace.h"
 #include "platform/tarn/tree/DocumentArrangement.h"
+#include "platform/windows/Cursors.h"
 #include "platform/windows/Painting.h"
 #include "platform/windows/Windows.h"
+
+#include <algorithm>
 
 using tarn::DocumentArrangement;
 using tarn::Library;
@@ -80,6 +84,90 @@ TARNResult TarnDocumentGetLabel(TarnLeafControlRef document, std::int32_t label,
     return tarn::Answer(text, stored->c_str());
 }
 
+namespace {
+
+void InvalidateTabsOf(const Widget& document)
+{
+    const Widget* dock = tarn::Tree::Enclosing(document, WidgetKind::kDock);
+    HWND shownIn = dock ? L().FloatingWindowOf(*dock) : nullptr;
+    if (HWND window = shownIn ? shownIn : L().Frame())
+        InvalidateRect(window, nullptr, FALSE);
+}
+
+} // namespace
+
+TARNResult TarnDocumentChangeIconList(TarnLeafControlRef document, const TarnDocumentIconList* list)
+{
+    Widget* found = L().WidgetOf(document, WidgetKind::kDocument);
+    if (!found || (list && list->count > 0 && (!list->images || !list->images[0])))
+        return kTarnBadParameter;
+    if (!list || list->count == 0) {
+        found->tabIcon = nullptr;
+        found->tabIconSize = {};
+    } else {
+        found->tabIcon = static_cast<lumoui::scrivet::ImageInterface*>(list->images[0]);
+        found->tabIconSize = {std::max(0.f, list->width), std::max(0.f, list->height)};
+    }
+    InvalidateTabsOf(*found);
+    return kTarnNoError;
+}
+
+TARNResult TarnDocumentGetIcon(TarnLeafControlRef document, void** image, float* width, float* height)
+{
+    const Widget* found = L().WidgetOf(document, WidgetKind::kDocument);
+    if (!found || !image)
+        return kTarnBadParameter;
+    *image = found->tabIcon.get();
+    if (width)
+        *width = found->tabIconSize.width;
+    if (height)
+        *height = found->tabIconSize.height;
+    return kTarnNoError;
+}
+
+namespace {
+
+const Widget* OwnFloatingDockOf(TarnLeafControlRef document)
+{
+    const Widget* found = L().WidgetOf(document, WidgetKind::kDocument);
+    const Widget* dock = found ? tarn::Tree::Enclosing(*found, WidgetKind::kDock) : nullptr;
+    return dock && L().FloatingWindowOf(*dock) ? dock : nullptr;
+}
+
+bool IsEdge(std::int32_t edge)
+{
+    return edge == TarnDocumentResizeEdge_None || edge == TarnDocumentResizeEdge_Far;
+}
+
+} // namespace
+
+TARNResult TarnDocumentTrackResize(TarnLeafControlRef document, std::int32_t horizontalEdge, std::int32_t verticalEdge,
+                                   TarnPoint position)
+{
+    const Widget* dock = OwnFloatingDockOf(document);
+    if (!dock || !IsEdge(horizontalEdge) || !IsEdge(verticalEdge))
+        return kTarnBadParameter;
+    const POINT start{static_cast<LONG>(position.x), static_cast<LONG>(position.y)};
+    return L().Floating().TrackResize(*dock, start, horizontalEdge == TarnDocumentResizeEdge_Far,
+                                      verticalEdge == TarnDocumentResizeEdge_Far)
+               ? kTarnNoError
+               : kTarnBadParameter;
+}
+
+TARNResult TarnDocumentSetCursorForTrackResize(TarnLeafControlRef document, std::int32_t horizontalEdge,
+                                               std::int32_t verticalEdge)
+{
+    if (!OwnFloatingDockOf(document) || !IsEdge(horizontalEdge) || !IsEdge(verticalEdge))
+        return kTarnBadParameter;
+    const bool width = horizontalEdge == TarnDocumentResizeEdge_Far,
+               height = verticalEdge == TarnDocumentResizeEdge_Far;
+    if (!width && !height)
+        return kTarnNoError;
+    const auto shape = width && height ? IDC_SIZENWSE : width ? IDC_SIZEWE : IDC_SIZENS;
+    SetCursor(LoadCursorW(nullptr, shape));
+    return kTarnNoError;
+}
+
 TARNResult TarnDocumentSetModified(TarnLeafControlRef document, bool modified)
 {
     Widget* found = L().WidgetOf(document, WidgetKind::kDocument);
@@ -88,10 +176,7 @@ TARNResult TarnDocumentSetModified(TarnLeafControlRef document, bool modified)
     if (found->modified == modified)
         return kTarnNoError;
     found->modified = modified;
-    const Widget* dock = tarn::Tree::Enclosing(*found, WidgetKind::kDock);
-    HWND shownIn = dock ? L().FloatingWindowOf(*dock) : nullptr;
-    if (HWND window = shownIn ? shownIn : L().Frame())
-        InvalidateRect(window, nullptr, FALSE);
+    InvalidateTabsOf(*found);
     return kTarnNoError;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/windows/Painting.h"
 #include "platform/windows/Windows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -174,6 +175,39 @@ void EndTitleMove(HWND window)
     ReleaseOwnCapture(window);
 }
 
+/// A floating document window that the mouse sizes from its size box: where the press was, and the size then.
+struct SizeTrack {
+    HWND window = nullptr;
+    POINT start{};
+    Bounds was;
+    bool width = false;
+    bool height = false;
+};
+std::optional<SizeTrack> sizeTrack;
+
+/// The smallest floating document window: its strip and a little of the document.
+constexpr float kMinimumDocumentWindow = 120;
+
+void SizeTo(POINT at)
+{
+    Library& library = Library::Get();
+    auto* dock = const_cast<Widget*>(library.FloatingDockOf(sizeTrack->window));
+    if (!dock)
+        return;
+    const float minimum = kMinimumDocumentWindow * library.tree().Scale();
+    if (sizeTrack->width)
+        dock->bounds.width = std::max(minimum, sizeTrack->was.width + static_cast<float>(at.x - sizeTrack->start.x));
+    if (sizeTrack->height)
+        dock->bounds.height = std::max(minimum, sizeTrack->was.height + static_cast<float>(at.y - sizeTrack->start.y));
+    library.Layout();
+}
+
+void EndSizeTrack(HWND window)
+{
+    sizeTrack.reset();
+    ReleaseOwnCapture(window);
+}
+
 LRESULT DocumentWindowMouse(HWND window, const Widget& dock, UINT message, POINT at)
 {
     switch (message) {
@@ -182,6 +216,10 @@ LRESULT DocumentWindowMouse(HWND window, const Widget& dock, UINT message, POINT
         PressDocumentStrip(window, dock, at);
         return 0;
     case WM_MOUSEMOVE:
+        if (sizeTrack && sizeTrack->window == window) {
+            SizeTo(at);
+            return 0;
+        }
         if (titleMove && titleMove->window == window) {
             MoveByTitle(window, at);
             return 0;
@@ -194,6 +232,10 @@ LRESULT DocumentWindowMouse(HWND window, const Widget& dock, UINT message, POINT
         }
         return 0;
     default:
+        if (sizeTrack && sizeTrack->window == window) {
+            SizeTo(at);
+            EndSizeTrack(window);
+        }
         if (titleMove && titleMove->window == window)
             EndTitleMove(window);
         return 0;
@@ -256,6 +298,8 @@ LRESULT FloatingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     case WM_CAPTURECHANGED:
         if (titleMove && titleMove->window == window && reinterpret_cast<HWND>(lParam) != window)
             titleMove.reset();
+        if (sizeTrack && sizeTrack->window == window && reinterpret_cast<HWND>(lParam) != window)
+            sizeTrack.reset();
         if (!releasingCapture && reinterpret_cast<HWND>(lParam) != window)
             TarnWorkspaceCancelMouse();
         return 0;
@@ -330,6 +374,17 @@ std::vector<const Widget*> FloatingWindows::Sync(const Tree& tree, HWND owner)
         InvalidateRect(window, nullptr, FALSE);
     }
     return made;
+}
+
+bool FloatingWindows::TrackResize(const Widget& dock, POINT start, bool width, bool height) const
+{
+    HWND window = WindowOf(dock);
+    if (!window || !IsDocumentWindow(dock) || (!width && !height))
+        return false;
+    titleMove.reset();
+    sizeTrack = SizeTrack{window, start, dock.bounds, width, height};
+    SetCapture(window);
+    return true;
 }
 
 void FloatingWindows::Follow(const Widget& dock) const

@@ -23,6 +23,9 @@ public:
     std::vector<const Widget*> Sync(const Tree& tree, HWND owner);
     /// Moves a floating dock's window to the dock's bounds at once, before the palettes in it hear of theirs.
     void Follow(const Widget& dock) const;
+    /// Has the mouse size a floating document window by its right edge, its bottom edge or both, from `start` on the
+    /// screen until the button goes up. False for a dock that is no document window.
+    bool TrackResize(const Widget& dock, POINT start, bool width, bool height) const;
     /// The window of a floating dock, or null.
     [[nodiscard]] HWND WindowOf(const Widget& dock) const;
     /// The floating dock that a window shows, or null.

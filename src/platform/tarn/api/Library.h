@@ -63,6 +63,7 @@ public:
     /// The top-level window of a floating dock, and the dock of such a window.
     [[nodiscard]] HWND FloatingWindowOf(const Widget& dock) const { return floating_.WindowOf(dock); }
     [[nodiscard]] const Widget* FloatingDockOf(HWND window) const { return floating_.DockOf(window); }
+    [[nodiscard]] const FloatingWindows& Floating() const { return floating_; }
 
     [[nodiscard]] std::int32_t& ScreenModeOf(Widget& document) { return screenModes_[&document]; }
     [[nodiscard]] Widget* TargetDocument() const;

@@ -13,6 +13,28 @@ TARNResult TarnDocumentGetLabel(TarnLeafControlRef document, std::int32_t label,
 /// A document with unsaved changes shows a dot on its tab in place of the close box, until the pointer is over it.
 TARNResult TarnDocumentSetModified(TarnLeafControlRef document, bool modified);
 TARNResult TarnDocumentIsModified(TarnLeafControlRef document, bool* modified);
+/// The images of a document's tab icon, of which the tab shows the first, `width` by `height` points. Each image is a
+/// `lumoui::scrivet::ImageInterface`.
+struct TarnDocumentIconList {
+    float width = 0;
+    float height = 0;
+    std::uint64_t count = 0;
+    void* const* images = nullptr;
+};
+/// The tab shows the list's first image, which the document keeps while it shows it, in place of the library's own
+/// mark of a layout; a null list, or one without images, brings the mark back.
+TARNResult TarnDocumentChangeIconList(TarnLeafControlRef document, const TarnDocumentIconList* list);
+/// The document's icon and its size in points; null while the tab shows the library's mark.
+TARNResult TarnDocumentGetIcon(TarnLeafControlRef document, void** image, float* width, float* height);
+/// The edges of a floating document window that its size box moves: none, or the far one (right, bottom).
+enum TarnDocumentResizeEdge : std::int32_t { TarnDocumentResizeEdge_None = 0, TarnDocumentResizeEdge_Far = 2 };
+/// From a press at `position` on the screen, the mouse sizes the floating window that shows the document alone, by
+/// the edges given, until the button goes up. Fails for a document that does not float in a window of its own.
+TARNResult TarnDocumentTrackResize(TarnLeafControlRef document, std::int32_t horizontalEdge, std::int32_t verticalEdge,
+                                   TarnPoint position);
+/// Shows the cursor of that resize.
+TARNResult TarnDocumentSetCursorForTrackResize(TarnLeafControlRef document, std::int32_t horizontalEdge,
+                                               std::int32_t verticalEdge);
 /// The document the user works in; null when there is none.
 TARNResult TarnGetTargetDocument(TarnLeafControlRef* document);
 /// Makes the document the target and brings it into view: its tab selected, its floating window in front.

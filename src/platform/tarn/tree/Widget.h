@@ -4,6 +4,7 @@
 // layout needs to place it. Widgets are owned by their `Tree`; their address is the handle callers are given, and
 // the tree gives no address to a second widget, so that a handle kept past its widget stays dead.
 
+#include "platform/lumo/core/RefCounted.h"
 #include "platform/tarn/tree/Geometry.h"
 
 #include <cstdint>
@@ -72,6 +73,9 @@ struct Widget {
     bool hasFlyoutMenu = false;
     /// The host's images for the palette's icon, at rest and under the mouse.
     void* icons[2] = {};
+    // Documents: the host's icon on the tab (a retained `lumoui::scrivet::ImageInterface`) and its size in points.
+    lumocore::utility::IntrusivePtr<lumocore::utility::RefCountedObject> tabIcon;
+    Size tabIconSize;
     // Tab panes: 0 lets the groups flow, 1 keeps them where the user put them.
     std::int32_t layoutMode = 0;
     // Toolbars: the size of each variant, by `ToolbarVariant`.

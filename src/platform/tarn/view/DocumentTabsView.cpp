@@ -1,5 +1,7 @@
 #include "platform/tarn/view/DocumentTabsView.h"
 
+#include "platform/lumo/scrivet/Image.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -67,7 +69,9 @@ std::vector<DocumentTabsView::Tab> DocumentTabsView::Tabs() const
         for (Widget* document : group->children) {
             if (document->closed)
                 continue;
-            const float wanted = padding * 3 + closeBox + static_cast<float>(document->title.size()) * font.size * 0.6f;
+            const float extraIcon = document->tabIcon ? std::max(0.f, document->tabIconSize.width - kIcon) * s : 0.f;
+            const float wanted =
+                padding * 3 + closeBox + extraIcon + static_cast<float>(document->title.size()) * font.size * 0.6f;
             const float width = std::min(strip.Right() - left, std::clamp(wanted, kMinimumTab * s, kMaximumTab * s));
             if (width < closeBox + padding)
                 break;
@@ -114,9 +118,17 @@ void DocumentTabsView::Paint(Scrivet& target, lumoui::PointF origin) const
         // The document the user works in is marked along the top of its tab.
         if (isTarget)
             target.FillRect({tab.x, tab.y, tab.width, 2 * s}, theme_.Color(ColorRole::kAccent));
-        PaintIcon(target, {tab.x + padding, tab.y + (tab.height - icon * 1.2f) / 2, icon, icon * 1.2f}, s,
-                  theme_.Color(shown ? ColorRole::kText : ColorRole::kDisabledText));
-        const float textLeft = tab.x + padding * 1.5f + icon;
+        float iconWidth = icon;
+        if (auto* image = static_cast<lumoui::scrivet::ImageInterface*>(each.document->tabIcon.get())) {
+            iconWidth = each.document->tabIconSize.width * s;
+            const float iconHeight = each.document->tabIconSize.height * s;
+            target.DrawImage(*image, {tab.x + padding, tab.y + (tab.height - iconHeight) / 2, iconWidth, iconHeight},
+                             shown ? 1.f : 0.6f);
+        } else {
+            PaintIcon(target, {tab.x + padding, tab.y + (tab.height - icon * 1.2f) / 2, icon, icon * 1.2f}, s,
+                      theme_.Color(shown ? ColorRole::kText : ColorRole::kDisabledText));
+        }
+        const float textLeft = tab.x + padding * 1.5f + iconWidth;
         const RectF text{textLeft, tab.y, Shifted(each.closeBox, origin).x - padding - textLeft, tab.height};
         target.DrawText(each.document->title, text, font,
                         theme_.Color(shown ? ColorRole::kText : ColorRole::kDisabledText));

@@ -18,6 +18,9 @@ std::int32_t TarnWidgetClosed_HandlerProc(TarnHostEventType kind, void* callRef,
                                           TarnDictionary arguments);
 std::int32_t TarnWidget_TransformInto_HandlerProc(TarnHostEventType kind, void* callRef, void* userData,
                                                   TarnDictionary arguments);
+/// Keeps a document window in step with its document of the library; a close box's request answers 2 when the
+/// window's closing goes on after the event.
+std::int32_t TarnDocument_HandlerProc(TarnHostEventType kind, void* callRef, void* userData, TarnDictionary arguments);
 
 /// Opens the panel's menu for a menu event's "mous" origin and "rect" exclusion rectangle, on the screen.
 void ShowPanelFlyoutMenu(IControlView* panelView, TarnDictionary arguments);
@@ -25,5 +28,7 @@ void ShowPanelFlyoutMenu(IControlView* panelView, TarnDictionary arguments);
 /// Installs on a palette, control bar or toolbar the handlers of its kind, as the workspace does for one it is told
 /// of; the transformation handler only where the product offers it.
 void InstallTarnPaletteHandlers(TarnControlRef widget);
+/// Installs on a document that the workspace reports the handler of its document window.
+void InstallTarnDocumentHandler(TarnLeafControlRef document);
 /// Whether the product's feature set lets palettes turn into bars.
 [[nodiscard]] bool CanTransformPalettes();

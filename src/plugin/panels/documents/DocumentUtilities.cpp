@@ -1,5 +1,6 @@
 #include "plugin/panels/documents/DocumentUtilities.h"
 
+#include "hostlib/widgets/PaletteRefUtils.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/tarn/api/TarnDocuments.h"
 #include "platform/tarn/api/TarnWidgets.h"
@@ -98,4 +99,9 @@ bool IsFloatingDocument(TarnLeafControlRef document)
     }
     std::int32_t anchor = -1;
     return at && TarnDockGetLocation(at, &anchor) == kTarnNoError && anchor == kFloatingAnchor;
+}
+
+IDocumentPresentation* FindDocumentPresentation(TarnLeafControlRef document)
+{
+    return PaletteRefUtils::GetDocumentPresentationFromTarnDocument(document);
 }

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class IDocumentPresentation;
+
 void ConsolidateAllDocumentWindows();
 void FloatAllDocumentWindows();
 /// Floats the target document in a window of its own and shows it; nothing changes without one.
@@ -18,3 +20,5 @@ void FloatDocumentInOwnDock(TarnLeafControlRef document);
 [[nodiscard]] bool IsFloatingDocument(TarnLeafControlRef document);
 /// Whether the document floats in a window of its own that is minimised.
 [[nodiscard]] bool IsMinimizedDocument(TarnLeafControlRef document);
+/// The window of an open document that the library's document shows; null for none.
+[[nodiscard]] IDocumentPresentation* FindDocumentPresentation(TarnLeafControlRef document);

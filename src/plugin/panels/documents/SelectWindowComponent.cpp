@@ -64,14 +64,7 @@ IDocumentPresentation* FrontPresentation()
     TarnLeafControlRef front = nullptr;
     if (TarnGetTargetDocument(&front) != kTarnNoError || !front)
         return nullptr;
-    const auto documents = FromApplication<IOpenDocumentList>();
-    for (std::int32_t d = 0; documents && d < documents->GetDocCount(); ++d) {
-        const InterfacePtr<IPresentationList> windows{documents->GetNthDoc(d)};
-        for (std::int32_t w = 0; windows && w < windows->Length(); ++w)
-            if (IDocumentPresentation* window = windows->At(w); window && window->GetPaletteDocument() == front)
-                return window;
-    }
-    return nullptr;
+    return FindDocumentPresentation(front);
 }
 
 /// The usage statistics count which fixed layouts people choose.

@@ -1,9 +1,11 @@
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/idle/IIdleTask.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/IObserver.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/widgets/IPrivateTarnUtils.h"
 #include "hostlib/widgets/PaletteRefUtils.h"
 #include "hostlib/window/IWindow.h"
 #include "platform/tarn/api/Tarn.h"
@@ -202,5 +204,8 @@ void PanelMgr::Shutdown()
     delayedCreationData_ = nullptr;
     disabled_ = true;
     PreDirty();
+    // The application bar stands in the frame that the palettes share; it goes with them.
+    if (const Utils<IPrivateTarnUtils> tarn; tarn)
+        tarn->Shutdown();
     BroadcastChange(this, kShutDownChange, kIID);
 }

@@ -1,6 +1,8 @@
 #include "plugin/panels/observer/PaletteMgrObserver.h"
 
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/widgets/ITarnHostedDocumentIconUtils.h"
 #include "platform/tarn/api/TarnWorkspace.h"
 #include "platform/tarn/app/TarnCheckResult.h"
 #include "plugin/panels/api/IPrivatePanelMgr.h"
@@ -109,6 +111,8 @@ void PaletteMgrObserver::Perform(const Reaction& reaction)
     if (reaction.refreshIcons) {
         if (const auto panels = FromSingleton<IPrivatePanelMgr>(kPanelMgrBoss))
             panels->HandleBrightnessChange();
+        if (const Utils<ITarnHostedDocumentIconUtils> documents; documents)
+            documents->UpdateAllDocumentIcons();
     }
     if (reaction.applyTabHeights) {
         UpdateTarnTabHeights(LargeTabsWanted());

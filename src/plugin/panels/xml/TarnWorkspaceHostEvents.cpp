@@ -45,6 +45,15 @@ void InstallClosing(TarnDictionary arguments)
     TarnWorkspace_InstallEventHandler(widget, &TarnWidgetClosed_HandlerProc, 2, kinds);
 }
 
+void InstallDocumentHandler(TarnDictionary arguments)
+{
+    void* document = nullptr;
+    TarnDictionaryGetValue(arguments, TarnEventParam_DirectObject, TarnDataTypeID_TarnLeafControlRef, sizeof document,
+                           nullptr, &document);
+    if (document)
+        InstallTarnDocumentHandler(document);
+}
+
 /// Performs the action when it is enabled, as the library's own new and open requests ask.
 void PerformIfEnabled(ActionID action)
 {
@@ -111,6 +120,8 @@ std::int32_t TarnWorkspaceHostEvents_HandlerProc(TarnHostEventType kind, void* c
     (void)self;
     if (kind == TarnMakeCode("dck+") || kind == TarnMakeCode("tgc+") || kind == TarnMakeCode("tbg+"))
         InstallClosing(arguments);
+    else if (kind == TarnHostEvent_DocumentAdded)
+        InstallDocumentHandler(arguments);
     else if (kind == TarnMakeCode("plt+"))
         InstallPersistence(arguments, TarnHostEvent_PaletteGetPersistData);
     else if (kind == TarnMakeCode("ctb+"))

@@ -218,6 +218,14 @@ TEST_F(PrivateTarnUtilsTest, ShuttingDownTurnsTheBarOffBeforeItsViewsGo)
     EXPECT_EQ(TestAppBar::calls, (std::vector<std::string>{"off", "release"}));
 }
 
+TEST_F(PrivateTarnUtilsTest, ThePanelManagersShutdownTakesTheBarDown)
+{
+    Manager().Startup();
+    TestAppBar::calls.clear();
+    Manager().Shutdown();
+    EXPECT_EQ(TestAppBar::calls, (std::vector<std::string>{"off", "release"}));
+}
+
 TEST_F(PrivateTarnUtilsTest, ABarNodeIsFoundWhereTheBarPutsIt)
 {
     ZqRect rect;

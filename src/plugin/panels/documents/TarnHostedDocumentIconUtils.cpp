@@ -1,0 +1,113 @@
+// The icons on the tabs of document windows: a layout's mark, drawn from our own SVG files in a variant for the
+// interface's brightness and sharp at the screen's scale.
+
+#include "hostlib/document/IDocument.h"
+#include "hostlib/document/IDocumentPresentation.h"
+#include "hostlib/document/IOpenDocumentList.h"
+#include "hostlib/document/IPresentationList.h"
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/Registration.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/streams/StreamUtil.h"
+#include "hostlib/widgets/ITarnHostedDocumentIconUtils.h"
+#include "platform/lumo/scrivet/SVGImage.h"
+#include "platform/lumo/scrivet/Supplier.h"
+#include "platform/tarn/api/TarnDocuments.h"
+#include "platform/tarn/app/TarnCheckResult.h"
+#include "plugin/panels/hosting/PaletteIcons.h"
+#include "plugin/panels/hosting/PanelWrapperIDs.h"
+
+#include <map>
+#include <string>
+
+namespace {
+
+using lumoui::IntrusivePtr;
+using lumoui::scrivet::RasterImage;
+
+constexpr std::string_view kResourceOwner = "panels";
+/// A layout document's mark.
+constexpr std::uint32_t kLayoutDocumentIcon = 10010;
+
+std::string ReadIcon(const std::string& name)
+{
+    const auto stream = StreamUtil::CreateResourceStreamRead(kResourceOwner, "icons/" + name);
+    if (!stream)
+        return {};
+    stream->Seek(0);
+    return std::string(stream->ReadBytes(stream->GetSize()));
+}
+
+/// The icon drawn at `scale` pixels to the point, its dark variant ("_D") for a dark interface where there is one.
+/// Kept for the life of the process, as the tabs hold on to them.
+IntrusivePtr<RasterImage> LoadIconImage(std::uint32_t resource, double scale, bool dark)
+{
+    static std::map<std::tuple<std::uint32_t, double, bool>, IntrusivePtr<RasterImage>> cache;
+    auto& cached = cache[{resource, scale, dark}];
+    if (cached)
+        return cached;
+    const std::string number = std::to_string(resource);
+    std::string text = dark ? ReadIcon(number + "_D.svg") : std::string();
+    if (text.empty())
+        text = ReadIcon(number + ".svg");
+    if (text.empty())
+        return {};
+    const auto svg = lumoui::MakeRef<lumoui::scrivet::SVGImage>(std::move(text));
+    cached = svg->GetRaster(lumoui::scrivet::GetOSSupplier(), static_cast<float>(scale));
+    return cached;
+}
+
+void SetDocumentIconList(IDocumentPresentation& presentation, RasterImage* image, double scale)
+{
+    void* document = presentation.GetPaletteDocument();
+    if (!image) {
+        TarnCheckResult("TARN_CHECKRESULT", ::TarnDocumentChangeIconList(document, nullptr), kTarnNoError,
+                        "TarnDocumentChangeIconList(tarnDocumentRef, nil)", __FILE__, __LINE__);
+        return;
+    }
+    // The list gives the icon's size in points: its pixels over the screen's scale.
+    const auto pixels = image->GetPixels();
+    void* const images[] = {image};
+    const TarnDocumentIconList list{static_cast<float>(pixels.width / scale), static_cast<float>(pixels.height / scale),
+                                    1, images};
+    TarnCheckResult("TARN_CHECKRESULT", ::TarnDocumentChangeIconList(document, &list), kTarnNoError,
+                    "TarnDocumentChangeIconList(tarnDocumentRef, &list)", __FILE__, __LINE__);
+}
+
+class TarnHostedDocumentIconUtils final : public CZqUnknown<ITarnHostedDocumentIconUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void* UpdateDocumentIcon(std::uint32_t resource, IDocumentPresentation* presentation) override
+    {
+        if (!presentation)
+            return nullptr;
+        const double scale = GetViewScaleFactorReal();
+        const bool dark = CurrentInterfaceBrightness() <= kBrightnessThreshold + 1e-8;
+        const IntrusivePtr<RasterImage> image = LoadIconImage(resource, scale, dark);
+        SetDocumentIconList(*presentation, image.get(), scale);
+        return image.get();
+    }
+
+    void UpdateAllDocumentIcons() override
+    {
+        const auto documents = FromApplication<IOpenDocumentList>();
+        for (std::int32_t d = 0; documents && d < documents->GetDocCount(); ++d) {
+            const InterfacePtr<IPresentationList> windows{documents->GetNthDoc(d)};
+            for (std::int32_t w = 0; windows && w < windows->Length(); ++w)
+                UpdateDocumentIconForPresentation(windows->At(w));
+        }
+    }
+
+    void UpdateDocumentIconForPresentation(IDocumentPresentation* presentation) override
+    {
+        (void)UpdateDocumentIcon(kLayoutDocumentIcon, presentation);
+    }
+};
+
+constexpr ImplementationOf<ITarnHostedDocumentIconUtils> kTarnHostedDocumentIconUtilsImpl{137383};
+REGISTER_IMPLEMENTATION(TarnHostedDocumentIconUtils, kTarnHostedDocumentIconUtilsImpl);
+const AddIn kUtilsDocumentIcons{kUtilsBoss, {kTarnHostedDocumentIconUtilsImpl}};
+
+} // namespace

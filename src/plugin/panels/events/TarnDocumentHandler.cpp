@@ -1,0 +1,145 @@
+// The handler of the document windows that the palette library shows: activation follows the library's target
+// document, the window's view follows the library's visibility and bounds, leaving full screen reaches the window,
+// and a tab's close box asks the window to close. The window closes through its presentation alone, so that a close
+// is asked for once.
+
+#include "hostlib/document/IDocumentPresentation.h"
+#include "hostlib/widgets/IControlView.h"
+#include "platform/lumo/core/Assertions.h"
+#include "platform/tarn/api/TarnDocuments.h"
+#include "platform/tarn/api/TarnWidgets.h"
+#include "platform/tarn/app/TarnCheckResult.h"
+#include "plugin/panels/api/TarnPaletteHandlers.h"
+#include "plugin/panels/api/TarnSetup.h"
+#include "plugin/panels/documents/DocumentUtilities.h"
+#include "plugin/panels/events/EventArguments.h"
+
+#include <cmath>
+
+using namespace tarn_events;
+
+namespace {
+
+constexpr TarnHostEventType kDocumentKinds[] = {TarnHostEvent_DocumentTargetChanged,
+                                                TarnMakeCode("dcac"),
+                                                TarnMakeCode("dcsf"),
+                                                TarnMakeCode("dcwb"),
+                                                TarnMakeCode("dcwa"),
+                                                TarnMakeCode("dcdr"),
+                                                TarnHostEvent_FullScreenChanged,
+                                                TarnMakeCode("dscm"),
+                                                TarnHostEvent_DocumentClose,
+                                                TarnHostEvent_WidgetEffectiveVisibilityChanged,
+                                                TarnHostEvent_WidgetBoundsChanged,
+                                                TarnHostEvent_ObjectDestruct};
+
+IDocumentPresentation* PresentationOf(TarnDictionary arguments)
+{
+    IDocumentPresentation* presentation = FindDocumentPresentation(DirectObject(arguments));
+    if (!presentation)
+        ASSERT_FAIL("TarnDocument_HandlerProc: problems getting the docPresentation.");
+    return presentation;
+}
+
+void TargetChanged(IDocumentPresentation& presentation, TarnDictionary arguments)
+{
+    // Panels that the activation fits wait until the library's layout is over.
+    const TarnLayoutEngineHint hint;
+    if (Get<bool>(arguments, TarnEventParam_IsTarget, TarnDataTypeID_Boolean).value_or(false))
+        presentation.WindowActivated();
+    else
+        presentation.WindowDeactivated();
+}
+
+void FullScreenChanged(IDocumentPresentation& presentation, TarnDictionary arguments)
+{
+    if (!Get<bool>(arguments, TarnEventParam_IsFullScreen, TarnDataTypeID_Boolean).value_or(true))
+        presentation.LeftFullScreen();
+}
+
+std::int32_t CloseRequested(TarnDictionary arguments)
+{
+    IDocumentPresentation* presentation = PresentationOf(arguments);
+    if (!presentation)
+        return kTarnEventNotHandled;
+    return presentation->RequestClose() == IDocumentPresentation::kCloseGoesOnLater
+               ? IDocumentPresentation::kCloseGoesOnLater
+               : kTarnEventHandled;
+}
+
+/// A document shown through a control view of its own has it follow the library; the host's own document windows
+/// follow the library's layout themselves. The library lays a document out while its window is still being made and
+/// once it has gone, so a document without a window here is no fault.
+InterfacePtr<IControlView> ViewOf(void* document)
+{
+    return InterfacePtr<IControlView>{FindDocumentPresentation(document)};
+}
+
+void VisibilityChanged(TarnDictionary arguments)
+{
+    const InterfacePtr<IControlView> view = ViewOf(DirectObject(arguments));
+    if (!view)
+        return;
+    if (!Get<bool>(arguments, TarnEventParam_Visibility, TarnDataTypeID_Boolean).value_or(false))
+        return;
+    TarnIntRect bounds{};
+    TARN_CHECKRESULT(::TarnWidgetGetGlobalBounds(DirectObject(arguments), &bounds));
+    const ZqRect frame = view->GetFrame();
+    const bool sized = bounds.width != 0 || bounds.height != 0;
+    if (sized && bounds.width != frame.Width() && bounds.height != frame.Height())
+        view->Resize({static_cast<ZqReal>(bounds.width), static_cast<ZqReal>(bounds.height)}, true);
+    view->Invalidate();
+}
+
+void BoundsChanged(TarnDictionary arguments)
+{
+    void* document = DirectObject(arguments);
+    if (!document)
+        return;
+    const InterfacePtr<IControlView> wrapper = ViewOf(document);
+    if (!wrapper)
+        return;
+    TarnIntRect bounds{};
+    TARN_CHECKRESULT(::TarnDocumentGetBounds(document, &bounds));
+    const ZqRect frame = wrapper->GetFrame();
+    if (std::abs(bounds.width - frame.Width()) < 1e-8 && std::abs(bounds.height - frame.Height()) < 1e-8)
+        return;
+    wrapper->Resize({static_cast<ZqReal>(bounds.width), static_cast<ZqReal>(bounds.height)}, true);
+    wrapper->Invalidate();
+}
+
+} // namespace
+
+std::int32_t TarnDocument_HandlerProc(TarnHostEventType kind, void*, void* userData, TarnDictionary arguments)
+{
+    if (kind == TarnHostEvent_DocumentClose)
+        return CloseRequested(arguments);
+    if (kind == TarnHostEvent_WidgetEffectiveVisibilityChanged) {
+        VisibilityChanged(arguments);
+        return kTarnEventNotHandled;
+    }
+    if (kind == TarnHostEvent_WidgetBoundsChanged) {
+        BoundsChanged(arguments);
+        return kTarnEventNotHandled;
+    }
+    if (kind == TarnHostEvent_ObjectDestruct) {
+        if (userData)
+            RemoveTarnEventHandlers(userData);
+        else
+            ASSERT_FAIL("TarnDocument_HandlerProc called for TarnHostEvent_ObjectDestruct with null user data");
+        return kTarnEventNotHandled;
+    }
+    IDocumentPresentation* presentation = PresentationOf(arguments);
+    if (!presentation)
+        return kTarnEventNotHandled;
+    if (kind == TarnHostEvent_DocumentTargetChanged)
+        TargetChanged(*presentation, arguments);
+    else if (kind == TarnHostEvent_FullScreenChanged)
+        FullScreenChanged(*presentation, arguments);
+    return kTarnEventNotHandled;
+}
+
+void InstallTarnDocumentHandler(TarnLeafControlRef document)
+{
+    TarnWorkspace_InstallEventHandler(document, &TarnDocument_HandlerProc, std::size(kDocumentKinds), kDocumentKinds);
+}
