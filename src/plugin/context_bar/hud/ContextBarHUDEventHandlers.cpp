@@ -12,6 +12,7 @@
 #include "hostlib/widgets/LmControlEventHandler.h"
 #include "hostlib/widgets/WidgetIds.h"
 #include "platform/lumo/ui/UI_RootNode.h"
+#include "platform/windows/Windows.h"
 #include "plugin/context_bar/hud/ContextBarHUDEventHandlers.h"
 #include "plugin/context_bar/hud/api/ContextBarHUDHelperDecls.h"
 #include "plugin/context_bar/hud/api/IContextBarActiveContext.h"
@@ -38,6 +39,14 @@ std::string NameOf(const Map& names, ContextKind kind, const std::string& fallba
     return found != names.end() ? found->second : fallback;
 }
 
+/// Escape in the bar gives the keyboard back to the window that the bar stands over.
+void ReturnKeyboardToDocument()
+{
+    const HWND bar = GetFocus();
+    if (const HWND owner = bar ? GetWindow(GetAncestor(bar, GA_ROOT), GW_OWNER) : nullptr)
+        SetActiveWindow(owner);
+}
+
 /// Reported through the generative service, which is where the generative features' events go; without it, nowhere.
 void LogGenerativeEvent(const TySDMEvent& event)
 {
@@ -52,8 +61,10 @@ public:
     bool KeyDown(IEvent* event) override
     {
         const int32_t key = event->GetVirtualKey();
-        if (key == kVirtualEscapeKey)
+        if (key == kVirtualEscapeKey) {
+            ReturnKeyboardToDocument();
             return true;
+        }
         if (key != kVirtualEnterKey && key != kVirtualReturnKey)
             return false;
         const InterfacePtr<ITextControlData> text(this);
