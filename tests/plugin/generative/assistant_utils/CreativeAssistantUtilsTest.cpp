@@ -56,7 +56,9 @@ TEST(CreativeAssistantUtilsTest, EachEntryPointIsReportedAsALaunchFromWhereTheUs
     Logged().clear();
     assistant->LogAssistantLaunch("Context Bar Selected");
     ASSERT_EQ(Logged().size(), 1u);
-    EXPECT_EQ(Logged().front().GetData().at(1), Pair(std::string("ui.view_type"), std::string("Context Bar Selected")));
+    EXPECT_THAT(Logged().front().GetData(), ElementsAre(Pair("event.category", "DESKTOP"),
+                                                        Pair("ui.view_type", "Context Bar Selected"),
+                                                        Pair("event.context_guid", "")));
 }
 
 } // namespace
