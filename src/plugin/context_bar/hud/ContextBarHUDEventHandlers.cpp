@@ -1,5 +1,6 @@
 // The event handlers of the bar's widgets: Enter in a prompt box launches the generation that fits the bar's kind,
 // the bar's window keeps the keys that reach it, and the options drop-down rebuilds its menu before it opens.
+#include "plugin/context_bar/hud/ContextBarHUDEventHandlers.h"
 #include "hostlib/events/IEvent.h"
 #include "hostlib/events/LmEvent.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
@@ -13,7 +14,6 @@
 #include "hostlib/widgets/WidgetIds.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/windows/Windows.h"
-#include "plugin/context_bar/hud/ContextBarHUDEventHandlers.h"
 #include "plugin/context_bar/hud/api/ContextBarHUDHelperDecls.h"
 #include "plugin/context_bar/hud/api/IContextBarActiveContext.h"
 #include "plugin/context_bar/hud/api/IContextBarHUDPanelMgr.h"

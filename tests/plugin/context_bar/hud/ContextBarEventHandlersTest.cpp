@@ -53,27 +53,62 @@ TEST(ContextBarPromptTest, EnterSendsTheRequestOfTheBarsKindAndTellsWhichFeature
         const char* feature;
         Data data;
     } cases[] = {
-        {"an image", ContextKinds::kGraphic, "a lighthouse", false, "GenerateImage:a lighthouse", "Text To Image",
+        {"an image",
+         ContextKinds::kGraphic,
+         "a lighthouse",
+         false,
+         "GenerateImage:a lighthouse",
+         "Text To Image",
          {{"ui.view_type", "Context Bar HUD"}}},
-        {"expand without a prompt", ContextKinds::kGenExpand, "", false, "ExpandImage:", "Gen Expand",
+        {"expand without a prompt",
+         ContextKinds::kGenExpand,
+         "",
+         false,
+         "ExpandImage:",
+         "Gen Expand",
          {{"ui.view_type", "Context Bar HUD"}, {"content.name", "without_prompt"}}},
-        {"expand with one", ContextKinds::kGenExpand, "sea", false, "ExpandImage:sea", "Gen Expand",
+        {"expand with one",
+         ContextKinds::kGenExpand,
+         "sea",
+         false,
+         "ExpandImage:sea",
+         "Gen Expand",
          {{"ui.view_type", "Context Bar HUD"}, {"content.name", "with_prompt"}}},
-        {"a fill", ContextKinds::kGenFill, "marble", false, "GenerateEffect:marble", "Gen Fill",
+        {"a fill",
+         ContextKinds::kGenFill,
+         "marble",
+         false,
+         "GenerateEffect:marble",
+         "Gen Fill",
          {{"ui.view_type", "Context Bar HUD"}, {"content.category", "Shape"}}},
-        {"a generated image that takes no effect", ContextKinds::kGeneratedImage, "fog", false, "GenerateImage:fog",
-         "Text To Image", {{"ui.view_type", "Context Bar HUD"}}},
-        {"a generated effect", ContextKinds::kGeneratedImageAlternate, "fog", true, "GenerateEffect:fog", "Gen Fill",
+        {"a generated image that takes no effect",
+         ContextKinds::kGeneratedImage,
+         "fog",
+         false,
+         "GenerateImage:fog",
+         "Text To Image",
+         {{"ui.view_type", "Context Bar HUD"}}},
+        {"a generated effect",
+         ContextKinds::kGeneratedImageAlternate,
+         "fog",
+         true,
+         "GenerateEffect:fog",
+         "Gen Fill",
          {{"ui.view_type", "Context Bar HUD"}, {"content.category", "Shape"}}},
         // Text, as the Generate button sends it, and not an image made of the prompt.
-        {"text", ContextKinds::kGenerateText, "a slogan", false, "GenerateText:a slogan", "Generate Text",
+        {"text",
+         ContextKinds::kGenerateText,
+         "a slogan",
+         false,
+         "GenerateText:a slogan",
+         "Generate Text",
          {{"ui.view_type", "Context Bar HUD"}}},
     };
     const ExecutionContext context;
     for (const auto& [what, kind, prompt, effectAsset, request, feature, data] : cases) {
         SCOPED_TRACE(what);
-        const auto generative = CreateObject<RecordingGenAI>(IdFromName<ClassID>("PromptTestGenAIBoss"),
-                                                             IZekGenAIUtils::kIID);
+        const auto generative =
+            CreateObject<RecordingGenAI>(IdFromName<ClassID>("PromptTestGenAIBoss"), IZekGenAIUtils::kIID);
         ASSERT_TRUE(generative);
         generative->effectAsset = effectAsset;
         const TySDMEvent event = ContextBarPromptLaunch(prompt, kind, *generative);
@@ -105,8 +140,11 @@ TEST(ContextBarKeysTest, TheBarKeepsEveryKeyButEscapeAndThePromptTakesEnterAndEs
         bool window;
         bool prompt;
     } cases[] = {
-        {kVirtualEscapeKey, false, true}, {kVirtualReturnKey, true, true}, {0x09, true, false},
-        {'A', true, false},               {0x79, true, false},
+        {kVirtualEscapeKey, false, true},
+        {kVirtualReturnKey, true, true},
+        {0x09, true, false},
+        {'A', true, false},
+        {0x79, true, false},
     };
     for (const auto& [key, window, prompt] : cases) {
         SCOPED_TRACE(key);

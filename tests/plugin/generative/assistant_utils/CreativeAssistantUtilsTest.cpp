@@ -36,8 +36,10 @@ TEST(CreativeAssistantUtilsTest, EachEntryPointIsReportedAsALaunchFromWhereTheUs
     const struct {
         ActionID action;
         const char* viewType;
-    } cases[] = {{ActionID{149104}, "File Menu"},     {ActionID{149105}, "Help Menu"},
-                 {ActionID{149106}, "Quick Actions"}, {ActionID{149107}, "Quick Actions"},
+    } cases[] = {{ActionID{149104}, "File Menu"},
+                 {ActionID{149105}, "Help Menu"},
+                 {ActionID{149106}, "Quick Actions"},
+                 {ActionID{149107}, "Quick Actions"},
                  {ActionID{148997}, "Window Menu"}};
     for (const auto& [action, viewType] : cases) {
         SCOPED_TRACE(viewType);
@@ -56,9 +58,9 @@ TEST(CreativeAssistantUtilsTest, EachEntryPointIsReportedAsALaunchFromWhereTheUs
     Logged().clear();
     assistant->LogAssistantLaunch("Context Bar Selected");
     ASSERT_EQ(Logged().size(), 1u);
-    EXPECT_THAT(Logged().front().GetData(), ElementsAre(Pair("event.category", "DESKTOP"),
-                                                        Pair("ui.view_type", "Context Bar Selected"),
-                                                        Pair("event.context_guid", "")));
+    EXPECT_THAT(Logged().front().GetData(),
+                ElementsAre(Pair("event.category", "DESKTOP"), Pair("ui.view_type", "Context Bar Selected"),
+                            Pair("event.context_guid", "")));
 }
 
 } // namespace

@@ -4,18 +4,18 @@
 #include "hostlib/document/IFrameTextStyle.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/IPageItemHierarchy.h"
+#include "hostlib/extensions/IZekController.h"
+#include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Registration.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/ICSBSelection.h"
 #include "hostlib/selection/ISelectionDataSuite.h"
 #include "hostlib/selection/ITextSelectionSuite.h"
 #include "hostlib/selection/SelectionIds.h"
+#include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/extensions/IZekController.h"
-#include "hostlib/object_model/CZqUnknown.h"
-#include "hostlib/object_model/Registration.h"
-#include "hostlib/object_model/Utils.h"
-#include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "plugin/generative/api/IZekGenAIUtils.h"
 #include "tests/support/StubSelectionManager.h"
@@ -59,7 +59,6 @@ public:
 };
 
 const AddIn kController{kApplicationBoss, {Implementation<RecordingController>()}};
-
 
 // A small document of frames, and a front view whose selection holds some of them or a run of one frame's text.
 
@@ -179,8 +178,8 @@ public:
 constexpr auto kTestLayoutCSB = IdFromName<ClassID>("GenAITestLayoutCSB");
 constexpr auto kTestTextCSB = IdFromName<ClassID>("GenAITestTextCSB");
 const BossClass kLayoutCSB{kTestLayoutCSB, {Implementation<TestCSB>(), Implementation<TestLayoutItems>()}};
-const BossClass kTextCSB{kTestTextCSB,
-                         {Implementation<TestCSB>(), Implementation<TestTextSelection>(ITextSelectionSuite::kAlternateIID)}};
+const BossClass kTextCSB{
+    kTestTextCSB, {Implementation<TestCSB>(), Implementation<TestTextSelection>(ITextSelectionSuite::kAlternateIID)}};
 
 class TestSelectionManager final : public StubSelectionManager {
 public:
@@ -355,14 +354,14 @@ TEST_F(ZekGenAIUtilsTest, ImageAndEffectRequestsGoToThePanelAsTheyArrive)
     generative->DislikeVariation("file:///b.png");
     generative->ReportVariation("file:///c.png");
     EXPECT_EQ(generative->InvokeTextToImageModal(), GenAIError{});
-    EXPECT_THAT(SentCommands(),
-                ElementsAre(ToPanel("textToImageGenerate", R"({"prompt":"a lighthouse","workflowType":"generateImage"})"),
-                            ToPanel("expandImage", R"({"prompt":""})"), ToPanel("generateEffect", R"({"prompt":"marble"})"),
-                            ToPanel("generateText", R"({"prompt":""})"),
-                            ToPanel("likeVariation", R"({"imageUri":"file:///a.png"})"),
-                            ToPanel("dislikeVariation", R"({"imageUri":"file:///b.png"})"),
-                            ToPanel("reportVariation", R"({"imageUri":"file:///c.png"})"),
-                            ToPanel("invokeT2IModal", "")));
+    EXPECT_THAT(
+        SentCommands(),
+        ElementsAre(ToPanel("textToImageGenerate", R"({"prompt":"a lighthouse","workflowType":"generateImage"})"),
+                    ToPanel("expandImage", R"({"prompt":""})"), ToPanel("generateEffect", R"({"prompt":"marble"})"),
+                    ToPanel("generateText", R"({"prompt":""})"),
+                    ToPanel("likeVariation", R"({"imageUri":"file:///a.png"})"),
+                    ToPanel("dislikeVariation", R"({"imageUri":"file:///b.png"})"),
+                    ToPanel("reportVariation", R"({"imageUri":"file:///c.png"})"), ToPanel("invokeT2IModal", "")));
 }
 
 TEST_F(ZekGenAIUtilsTest, TheEffectTargetIsAnEmptyFrameOrLargeShortText)

@@ -2,8 +2,11 @@
 
 #include "hostlib/appearance/IInterfaceColors.h"
 #include "hostlib/base/Resources.h"
+#include "hostlib/database/DBUtils.h"
 #include "hostlib/dialogs/DialogImplementations.h"
 #include "hostlib/dialogs/ViewResource.h"
+#include "hostlib/document/IFrameContent.h"
+#include "hostlib/document/IFrameTextStyle.h"
 #include "hostlib/extensions/IZekController.h"
 #include "hostlib/generative/GenerativeFlags.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
@@ -13,14 +16,11 @@
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
-#include "hostlib/database/DBUtils.h"
-#include "hostlib/document/IFrameContent.h"
-#include "hostlib/document/IFrameTextStyle.h"
 #include "hostlib/selection/ICSBSelection.h"
 #include "hostlib/selection/IDefaultCSB.h"
-#include "hostlib/selection/SelectionIds.h"
 #include "hostlib/selection/ISelectionManager.h"
 #include "hostlib/selection/ITextSelectionSuite.h"
+#include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/IPlugIn.h"
 #include "hostlib/session/ISession.h"
@@ -177,9 +177,9 @@ public:
 };
 
 constexpr auto kTextCSBTestBoss = IdFromName<ClassID>("GenWidgetsTestTextCSB");
-const BossClass kTextCSB{kTextCSBTestBoss,
-                         {Implementation<TestTextCSB>(),
-                          Implementation<TestTextSelection>(ITextSelectionSuite::kAlternateIID)}};
+const BossClass kTextCSB{
+    kTextCSBTestBoss,
+    {Implementation<TestTextCSB>(), Implementation<TestTextSelection>(ITextSelectionSuite::kAlternateIID)}};
 
 /// The selection of the view in front: text or nothing.
 class TestSelection final : public StubSelectionManager {
