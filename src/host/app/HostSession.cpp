@@ -17,9 +17,6 @@
 
 namespace {
 
-/// This application reaches no generative service, so the generative features are off for every session.
-constexpr TessarySessionDataStoreKeyType kGenerativeFeaturesOffKey{56};
-
 constexpr auto kLooseImplementationBoss = IdFromName<ClassID>("LooseImplementationBoss");
 const BossClass kLooseImplementation{kLooseImplementationBoss, {}};
 
@@ -58,7 +55,6 @@ HostSession::HostSession(const Profile& profile, const ModuleRecords& caller)
         context_.Model().RegisterModule(kHostPluginID, gThisModule);
     context_.SetSingletonSource([this](ClassID bossClass) { return dataBase_.QuerySingleton(bossClass); });
     GRUser::Instance().SetAddrProc(bus::ResolveProcAddress);
-    TessarySessionDataManager::GetInstance().Insert(kGenerativeFeaturesOffKey, true);
     // The documents' spreads, pages, layers and frames are the host's own component's data.
     if (const InterfacePtr<IPlugInList> plugIns{&context_.Session()})
         plugIns->AddPlugIn({kHostPluginID, kHostComponentName, kTessaryVersion});

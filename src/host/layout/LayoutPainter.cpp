@@ -25,7 +25,6 @@ constexpr double kPaper[] = {1, 1, 1};
 constexpr double kInk[] = {0.1, 0.1, 0.12};
 constexpr double kFrameEdge[] = {0.42, 0.55, 0.85};
 constexpr double kPictureFill[] = {0.86, 0.89, 0.94};
-constexpr double kTextSize = 12; // Points.
 
 /// A picture is named relative to its document's folder, and must stay inside it: a document from elsewhere may not
 /// have the program read whatever file it names.
@@ -196,7 +195,7 @@ void LayoutPainter::PaintText(const ZqRect& box, const std::string& text, const 
     cairo_set_line_width(cairo_, 1);
     RectanglePath(cairo_, box);
     cairo_stroke(cairo_);
-    const double points = style.size > 0 ? style.size : kTextSize;
+    const double points = style.ShownSize();
     Label(box, text, points * std::hypot(toView_.a, toView_.b), true, &style);
 }
 

@@ -37,6 +37,15 @@ public:
         return kSuccess;
     }
 
+    bool GetTextTarget(UIDRef& story, TextRange& range) const override
+    {
+        if (!HoldsText())
+            return false;
+        story = story_;
+        range = range_;
+        return true;
+    }
+
     /// The frame's text, while that frame is still in an open document.
     [[nodiscard]] bool HoldsText() const
     {

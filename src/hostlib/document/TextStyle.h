@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+/// The size of text in points where its style names none.
+inline constexpr ZqReal kDefaultTextSize = 12;
+
 /// How the text of a text frame looks where it departs from the document's default: its font family, its size and
 /// its colour. Text typed into the program has the default; text pasted with its formatting from another program
 /// keeps the look it had there.
@@ -19,6 +22,8 @@ struct TextStyle {
     std::optional<std::uint32_t> color;
 
     [[nodiscard]] bool IsDefault() const { return family.empty() && size <= 0 && !color; }
+    /// The size that the text is shown at, in points.
+    [[nodiscard]] ZqReal ShownSize() const { return size > 0 ? size : kDefaultTextSize; }
     bool operator==(const TextStyle&) const = default;
 };
 

@@ -30,6 +30,12 @@ enum class EventType : std::int32_t {
     kNotForHandlers = 27,
 };
 
+// The virtual keys that handlers ask for by name.
+inline constexpr std::int32_t kVirtualReturnKey = 0x0D;
+/// The keypad's Enter comes as Return too; the host names both.
+inline constexpr std::int32_t kVirtualEnterKey = 0x0D;
+inline constexpr std::int32_t kVirtualEscapeKey = 0x1B;
+
 /// A set of event types: bit n stands for type n.
 enum class EventTypeList : std::uint32_t {};
 

@@ -25,4 +25,11 @@ public:
     /// Selects `range` of `story`; `anchor` is where the selection is held from. `kSuccess` when it is selected.
     virtual ErrorCode SelectTextRange(const UIDRef& story, const TextRange& range, int32_t action,
                                       const TextRange& anchor) = 0;
+    /// The story and range that are selected; false while no text is.
+    virtual bool GetTextTarget(UIDRef& story, TextRange& range) const
+    {
+        (void)story;
+        (void)range;
+        return false;
+    }
 };

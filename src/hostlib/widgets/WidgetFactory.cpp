@@ -23,6 +23,8 @@
 #include "platform/lumo/controls/TextField.h"
 #include "platform/lumo/controls/TreeView.h"
 
+#include <type_traits>
+
 using namespace lumoui;
 using namespace lumoui::controls;
 
@@ -92,28 +94,39 @@ void Connect(IControlView& widget, ui::UI_Node& node)
     }
 }
 
-/// A widget with an event handler of its own is offered the mouse before its node: the handler's answer decides
-/// whether the node sees the event too. The node may outlive the boss.
-void ConnectEventHandler(IControlView& widget, ui::UI_Node& node)
+/// A widget with an event handler of its own is offered the mouse and the keys before its node: the handler's answer
+/// decides whether the node, and for a key the nodes that hold it, see the event too. The node may outlive the boss.
+template <class Event>
+std::function<bool(ui::UI_Node&, const Event&)> Offering(IControlView& widget, ui::UI_Node& node)
 {
-    const InterfacePtr<IEventHandler> handler(&widget);
-    if (!handler)
-        return;
     const InterfacePtr<IHostedWidgetNode> hosted(&widget);
-    node.UI_SetMouseHandler([boss = static_cast<IZqUnknown*>(&widget), alive = hosted->WatchLifetime(),
-                             &node](ui::UI_Node&, const ui::MouseEvent& local) {
+    return [boss = static_cast<IZqUnknown*>(&widget), alive = hosted->WatchLifetime(), &node](ui::UI_Node&,
+                                                                                              const Event& input) {
         if (alive.expired())
             return false;
         const auto keep = InterfacePtr<IZqUnknown>::Retain(boss);
         const InterfacePtr<IEventHandler> handler(boss);
         if (!handler)
             return false;
-        // Host events are in the coordinates of their window.
-        ui::MouseEvent inWindow = local;
-        inWindow.position = node.ConvertToRoot(local.position);
-        LmEvent event(inWindow, &node);
-        return handler->HandleEvent(&event);
-    });
+        if constexpr (std::is_same_v<Event, ui::MouseEvent>) {
+            // Host events are in the coordinates of their window.
+            ui::MouseEvent inWindow = input;
+            inWindow.position = node.ConvertToRoot(input.position);
+            LmEvent event(inWindow, &node);
+            return handler->HandleEvent(&event);
+        } else {
+            LmEvent event(input, &node);
+            return handler->HandleEvent(&event);
+        }
+    };
+}
+
+void ConnectEventHandler(IControlView& widget, ui::UI_Node& node)
+{
+    if (!InterfacePtr<IEventHandler>(&widget))
+        return;
+    node.UI_SetMouseHandler(Offering<ui::MouseEvent>(widget, node));
+    node.UI_SetKeyboardHandler(Offering<ui::KeyboardEvent>(widget, node));
 }
 
 } // namespace

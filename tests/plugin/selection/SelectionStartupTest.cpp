@@ -8,6 +8,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IStartupShutdownService.h"
 #include "plugin/generative/api/IZekGenAIUtils.h"
+#include "tests/support/StubZekGenAIUtils.h"
 
 #include <gmock/gmock.h>
 
@@ -34,22 +35,11 @@ public:
     void Stop() override { ++Runs()[kService].second; }
 };
 
-class GenAI final : public CZqUnknown<IZekGenAIUtils> {
+class GenAI final : public StubZekGenAIUtils {
 public:
-    using CZqUnknown::CZqUnknown;
+    using StubZekGenAIUtils::StubZekGenAIUtils;
 
     [[nodiscard]] bool IsGenAIRegionRestricted() const override { return restricted; }
-    [[nodiscard]] bool IsGenerativeTextAvailable() const override { return false; }
-
-    // Not asked at start-up or shutdown.
-    void AbortGenAIOperation() override { }
-    bool GetGenerativeEffectTarget(std::string*) const override { return false; }
-    bool GetTextEffectTarget(std::string*) const override { return false; }
-    GenAIError ShortenText(const std::string&) override { return {}; }
-    GenAIError LengthenText(const std::string&) override { return {}; }
-    GenAIError RephraseText(const std::string&, const std::string&) override { return {}; }
-    void ShowGenAIPanel() override { }
-    void ShowWordLimitAlert() override { }
 
     static inline bool restricted = false;
 };

@@ -247,6 +247,19 @@ bool UI_Node::UI_OfferMouseHandler(UI_Node& target, const MouseEvent& event)
     return handler(target, event);
 }
 
+void UI_Node::UI_SetKeyboardHandler(KeyboardHandler handler)
+{
+    GetHooks().keyboard = std::move(handler);
+}
+
+bool UI_Node::UI_OfferKeyboardHandler(UI_Node& target, const KeyboardEvent& event)
+{
+    if (!hooks_ || !hooks_->keyboard)
+        return false;
+    const KeyboardHandler handler = hooks_->keyboard;
+    return handler(target, event);
+}
+
 void UI_Node::UI_DrawFocusRing(Scrivet& context)
 {
     const auto& theme = theme::CurrentTheme();

@@ -114,6 +114,10 @@ public:
     void UI_SetMouseHandler(MouseHandler handler);
     /// Whether the handler took the event.
     bool UI_OfferMouseHandler(UI_Node& target, const MouseEvent& event);
+    /// The same for the keyboard: offered each key that reaches the node, before the node's own handling.
+    using KeyboardHandler = std::function<bool(UI_Node& target, const KeyboardEvent& event)>;
+    void UI_SetKeyboardHandler(KeyboardHandler handler);
+    bool UI_OfferKeyboardHandler(UI_Node& target, const KeyboardEvent& event);
 
     /// A node registered as an event filter with the UI_NodeManager sees input before its target does. Answering true
     /// stops the event there. Positions are in the window's coordinates.
@@ -142,6 +146,7 @@ private:
     struct Hooks {
         std::shared_ptr<CustomDrawFunction> draw;
         MouseHandler mouse;
+        KeyboardHandler keyboard;
     };
     Hooks& GetHooks();
 

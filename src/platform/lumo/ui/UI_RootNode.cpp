@@ -251,7 +251,7 @@ bool UI_RootNode::DispatchKeyboardEvent(const KeyboardEvent& event)
     if (manager && manager->FilterKeyboardEvent(*target, event))
         return true;
     for (const auto& node : ChainUpFrom(*target)) {
-        if (node->UI_DoKeyboardEvent(*target, event))
+        if (node->UI_OfferKeyboardHandler(*target, event) || node->UI_DoKeyboardEvent(*target, event))
             return true;
     }
     if (event.IsKeyDown(keys::kTab) && (event.modifiers & (kControl | kAlt)) == 0)

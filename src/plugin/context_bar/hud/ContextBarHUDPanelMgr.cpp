@@ -33,6 +33,7 @@
 #include "plugin/context_bar/hud/api/IContextBarCache.h"
 #include "plugin/context_bar/hud/api/IContextBarHUDPrefs.h"
 #include "plugin/context_bar/hud/api/IContextBarWindowOpener.h"
+#include "plugin/generative/api/IZekGenAIUtils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -377,10 +378,9 @@ void ContextBarHUDPanelMgr::UpdateOptionsMenu(bool full)
     case kGenFill: {
         UIDList items;
         GetLayoutSelection(items);
-        // Several items (or none) have these steps only when they make a target for generated text, which needs the
-        // generative support that this application does not have.
-        constexpr bool kTextGenerationTarget = false;
-        if (items.Length() != 1 && !kTextGenerationTarget)
+        // Several items (or none) have these steps only when they make a target for generated text.
+        const Utils<IZekGenAIUtils> generative;
+        if (items.Length() != 1 && !(generative && generative->GetTextEffectTarget(nullptr)))
             break;
         if (!genAIOff_)
             add(Actions::kOpenGenAIPanel);
@@ -460,7 +460,7 @@ void ContextBarHUDPanelMgr::UpdateContextBar()
     }
 }
 
-ContextKindFacts ContextBarHUDPanelMgr::GatherFacts(const UIDList&) const
+ContextKindFacts ContextBarHUDPanelMgr::GatherFacts(const UIDList& items) const
 {
     ContextKindFacts facts;
     facts.hasActiveContext = ActiveContext() != nullptr;
@@ -469,9 +469,19 @@ ContextKindFacts ContextBarHUDPanelMgr::GatherFacts(const UIDList&) const
     // The front view full screen without the interface is the layout's presentation mode, which shows no bar.
     const Utils<IPrivateTarnUtils> tarn;
     facts.presentationMode = tarn && tarn->IsTargetFullScreenWithoutUI();
-    // The generative features and the page-item tests belong to services that this application does not have: the
-    // generative support is unavailable and every test answers no.
-    facts.genAIUnavailable = true;
+    // The page-item tests single out items that this document model does not have (placed content, items held by
+    // others), so each answers no. A page item keeps no generation prompt of its own.
+    const Utils<IZekGenAIUtils> generative;
+    if (!generative)
+        return facts;
+    const UIDRef first = items.IsEmpty() ? kInvalidUIDRef : items.GetRef(0);
+    facts.genAIUnavailable = generative->IsGenAIRegionRestricted();
+    facts.selectionCategory = generative->GetGenerativeEffectTarget(nullptr);
+    facts.generatedAsset = generative->IsGenAIPageItem(first);
+    facts.hasExpandArea = generative->FrameHasAreaToExpand(first, true);
+    facts.expandableImage = generative->IsImageEligibleForGenAI(first);
+    facts.effectApplicable = generative->IsGenerativeEffectAsset(kInvalidUIDRef);
+    facts.generativeTextAvailable = generative->IsGenerativeTextAvailable();
     return facts;
 }
 

@@ -8,6 +8,7 @@
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/window/IPositioningHelper.h"
+#include "platform/lumo/controls/TextField.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/theme/ThemeManager.h"
@@ -215,11 +216,38 @@ void ContextBarHUDPanelWindow::ApplyWindowRegion()
     shapedHeight_ = height;
 }
 
+bool ContextBarHUDPanelWindow::TakesTypingAt(HWND window)
+{
+    auto* host = lumoui::ui::UI_WindowHost::FromWindow(window);
+    if (!host)
+        return false;
+    POINT where{};
+    GetCursorPos(&where);
+    ScreenToClient(window, &where);
+    auto& root = host->GetRoot();
+    const float scale = root.GetScale() > 0 ? root.GetScale() : 1;
+    for (auto* node = root.HitTest({where.x / scale, where.y / scale}); node; node = node->GetParent())
+        if (dynamic_cast<lumoui::controls::TextField*>(node))
+            return node->IsEnabledInTree();
+    return false;
+}
+
 LRESULT ContextBarHUDPanelWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_MOUSEACTIVATE:
+        // The bar leaves the document active, but for typing: a press in a prompt gives the bar the keyboard.
+        if (TakesTypingAt(window))
+            SetFocus(window);
         return MA_NOACTIVATE;
+    case WM_KEYDOWN:
+        // Escape, which the bar passes on, hands the keyboard back to the window the bar stands over.
+        if (wParam == VK_ESCAPE) {
+            if (const HWND owner = GetWindow(window, GW_OWNER))
+                SetActiveWindow(owner);
+            return 0;
+        }
+        return DefWindowProcW(window, message, wParam, lParam);
     case WM_SETCURSOR:
         // Over the gripper, the cursor says that the bar can be moved.
         // Asked before the move reaches the tree, so the node is found where the mouse is now.

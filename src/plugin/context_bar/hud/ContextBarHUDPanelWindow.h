@@ -30,6 +30,8 @@ public:
 
 private:
     static LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    /// Whether the mouse is over a field that takes typing.
+    [[nodiscard]] static bool TakesTypingAt(HWND window);
     /// After every change of size: the shape follows the window's new size.
     void ApplyWindowRegion();
 

@@ -6,25 +6,32 @@
 #include "hostlib/database/UIDList.h"
 #include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/document/IFrameContent.h"
+#include "hostlib/document/IFrameTextStyle.h"
+#include "hostlib/document/IPageItemGeometry.h"
+#include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/extensions/IZekController.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/ISelectionDataSuite.h"
 #include "hostlib/selection/ISelectionManager.h"
 #include "hostlib/selection/ITextSelectionSuite.h"
+#include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/IPlugIn.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/widgets/ITextControlData.h"
 #include "hostlib/widgets/WidgetIds.h"
+#include "platform/lumo/core/Assertions.h"
 #include "plugin/utilities/alert_dialogs/api/AlertDialogIDs.h"
+
+#include <unicode/uchar.h>
+#include <unicode/utf16.h>
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string_view>
 
 namespace {
@@ -35,16 +42,10 @@ constexpr TessarySessionDataStoreKeyType kGenAIBlockedKey{56};
 constexpr TessarySessionDataStoreKeyType kCountryCodeKey{48};
 constexpr std::array<std::string_view, 3> kRestrictedCountries{"CN", "BY", "RU"};
 
-/// The longest frame text that a text effect takes, in characters.
-constexpr std::size_t kMaxEffectTextLength = 25;
-
-template <class Suite>
-InterfacePtr<Suite> EnabledSuite(const ISelectionManager& manager)
-{
-    if (!manager.IsSuiteEnabled(Suite::kIID))
-        return {};
-    return InterfacePtr<Suite>::Adopt(static_cast<Suite*>(manager.QuerySuite(Suite::kIID, false)));
-}
+/// A text effect takes 1 to 25 characters, each shown at least this large, in points.
+constexpr int32_t kMaxEffectTextLength = 25;
+constexpr ZqReal kMinEffectTextSize = 47.99999999;
+constexpr ZqReal kExpandTolerance = 1e-8;
 
 InterfacePtr<ISelectionManager> ActiveSelection()
 {
@@ -52,32 +53,66 @@ InterfacePtr<ISelectionManager> ActiveSelection()
     return context ? context->GetContextSelection() : InterfacePtr<ISelectionManager>{};
 }
 
-UIDList SelectedPageItems(const ISelectionManager& selection)
+/// The frame's text, when the item is a frame that holds text.
+const IFrameContent* TextFrameContent(const InterfacePtr<IFrameContent>& content)
 {
-    UIDList items;
-    if (const auto data = EnabledSuite<ISelectionDataSuitePrivate>(selection))
-        data->GetItems(items);
-    return items;
+    return content && content->GetKind() == IFrameContent::Kind::kText ? content.get() : nullptr;
 }
 
-/// A run of 1 to 25 characters that holds more than white space.
-bool IsTextEligibleForEffects(const std::string& text)
+/// A run of the frame's text takes an effect when it is 1 to 25 characters long, each shown at 48 points or more, and
+/// not all white space. A frame's text has one style throughout, and holds none of the tables, notes or anchored
+/// objects that keep a run from taking one.
+bool IsTextRangeEligibleForEffects(const UIDRef& story, int32_t start, int32_t length)
 {
-    if (text.empty() || text.size() > kMaxEffectTextLength)
+    if (length < 1 || length > kMaxEffectTextLength)
         return false;
-    return !std::ranges::all_of(text, [](unsigned char c) { return std::isspace(c) != 0; });
+    const InterfacePtr<IFrameContent> content{story};
+    if (!TextFrameContent(content))
+        return false;
+    const std::u16string& text = content->GetContent().GetWideString();
+    if (start < 0 || std::size_t(start) + std::size_t(length) > text.size())
+        return false;
+    if (const InterfacePtr<IFrameTextStyle> style{story}; style && style->GetStyle().ShownSize() < kMinEffectTextSize)
+        return false;
+    const std::u16string run = text.substr(std::size_t(start), std::size_t(length));
+    bool allWhiteSpace = true;
+    for (int32_t i = 0; i < int32_t(run.size());) {
+        UChar32 c = 0;
+        U16_NEXT(run.data(), i, int32_t(run.size()), c);
+        allWhiteSpace = allWhiteSpace && u_isUWhiteSpace(c);
+    }
+    return !allWhiteSpace;
 }
 
 bool IsTextFrameEligibleForEffects(const UIDRef& item)
 {
     const InterfacePtr<IFrameContent> content{item};
-    return content && content->GetKind() == IFrameContent::Kind::kText
-           && IsTextEligibleForEffects(content->GetContent().GetUTF8String());
+    if (!TextFrameContent(content))
+        return false;
+    return IsTextRangeEligibleForEffects(item, 0, content->GetContent().WCharLength());
+}
+
+/// The text that the layout view's text selection holds.
+bool IsTextSelectionEligibleForEffects()
+{
+    const auto manager = ActiveSelection();
+    const auto csb = manager ? manager->QueryCSB(kTextCSBBoss) : nullptr;
+    const InterfacePtr<ITextSelectionSuite> text(csb.get(), ITextSelectionSuite::kAlternateIID);
+    UIDRef story;
+    TextRange range;
+    if (!text || !text->GetTextTarget(story, range))
+        return false;
+    return IsTextRangeEligibleForEffects(story, range.start, range.end - range.start);
 }
 
 std::string Encode(const nlohmann::json& payload)
 {
     return payload.dump();
+}
+
+nlohmann::json ImageUri(const std::string& uri)
+{
+    return {{"imageUri", uri}};
 }
 
 } // namespace
@@ -88,19 +123,74 @@ void ZekGenAIUtils::SendCommand(const char* command, const std::optional<std::st
         controller->ExecuteCommand(kGenAIPanelExtension, command, payload);
 }
 
-GenAIError ZekGenAIUtils::SendPanelMessage(const char* command, const StringPairs& pairs)
+void ZekGenAIUtils::SendPairs(const char* command, const StringPairs& pairs)
 {
-    ShowGenAIPanel();
     nlohmann::json payload = nlohmann::json::object();
     for (const auto& [key, value] : pairs)
         payload[key] = value;
     SendCommand(command, Encode(payload));
+}
+
+GenAIError ZekGenAIUtils::SendPanelMessage(const char* command, const StringPairs& pairs)
+{
+    ShowGenAIPanel();
+    SendPairs(command, pairs);
     return {};
+}
+
+GenAIError ZekGenAIUtils::GenerateImage(const std::string& prompt)
+{
+    if (prompt.empty())
+        return {1, "Prompt cannot be empty"};
+    SendCommand("textToImageGenerate", Encode({{"prompt", prompt}, {"workflowType", "generateImage"}}));
+    return {};
+}
+
+GenAIError ZekGenAIUtils::ExpandImage(const std::string& prompt)
+{
+    SendCommand("expandImage", Encode({{"prompt", prompt}}));
+    return {};
+}
+
+GenAIError ZekGenAIUtils::GenerateEffect(const StringPairs& pairs)
+{
+    SendPairs("generateEffect", pairs);
+    return {};
+}
+
+void ZekGenAIUtils::ReportVariation(const std::string& imageUri)
+{
+    SendCommand("reportVariation", Encode(ImageUri(imageUri)));
+}
+
+void ZekGenAIUtils::LikeVariation(const std::string& imageUri)
+{
+    SendCommand("likeVariation", Encode(ImageUri(imageUri)));
+}
+
+void ZekGenAIUtils::DislikeVariation(const std::string& imageUri)
+{
+    SendCommand("dislikeVariation", Encode(ImageUri(imageUri)));
+}
+
+bool ZekGenAIUtils::IsGenAIPageItem(const UIDRef&) const
+{
+    // A generated image is known by the URI of the link that places it. This document model links nothing: a frame's
+    // picture is its own content, named by its file, so no page item shows a generated image.
+    return false;
 }
 
 void ZekGenAIUtils::AbortGenAIOperation()
 {
     SendCommand("abortOperation", Encode({{"imageIdentifier", 1}}));
+}
+
+std::string ZekGenAIUtils::GetSelectedGenAIAssetURI() const
+{
+    // Without links there is no URI to give (see IsGenAIPageItem); a selection of one item is no generated asset.
+    if (GetSelectedPageItems().Length() == 1)
+        ASSERT_FAIL("Selected asset should be a valid GenAI asset");
+    return {};
 }
 
 bool ZekGenAIUtils::IsGenAIRegionRestricted() const
@@ -115,7 +205,9 @@ bool ZekGenAIUtils::IsGenerativeTextAvailable() const
 {
     if (IsGenAIRegionRestricted())
         return false;
-    return !TyFeatureManager::IsFeatureEnabled("DISABLE_GENERATIVE_TEXT");
+    int32_t mode = 0;
+    const bool disabled = TyFeatureManager::IsFeatureEnabled("DISABLE_GENERATIVE_TEXT", mode);
+    return mode == 0 || !disabled;
 }
 
 bool ZekGenAIUtils::IsGraphicEffectsAvailable() const
@@ -123,22 +215,47 @@ bool ZekGenAIUtils::IsGraphicEffectsAvailable() const
     const UILanguage language = WLocaleSetting::GetLocale().language;
     if (language != UILanguage::kEnglishUS && language != UILanguage::kEnglishUK)
         return false;
-    int32_t mode = 0;
-    const bool disabled = TyFeatureManager::IsFeatureEnabled("DISABLE_GRAPHIC_EFFECTS", mode);
-    return mode == 0 || !disabled;
+    // Kept for the session: effects do not come and go while the user works.
+    static const bool available = [] {
+        int32_t mode = 0;
+        const bool disabled = TyFeatureManager::IsFeatureEnabled("DISABLE_GRAPHIC_EFFECTS", mode);
+        return mode == 0 || !disabled;
+    }();
+    return available;
+}
+
+UIDList ZekGenAIUtils::GetSelectedPageItems() const
+{
+    UIDList items;
+    const auto manager = ActiveSelection();
+    const auto csb = manager ? manager->QueryCSB(kLayoutCSBBoss) : nullptr;
+    if (const InterfacePtr<ISelectionDataSuitePrivate> data{csb.get()})
+        data->GetItems(items);
+    return items;
+}
+
+bool ZekGenAIUtils::IsShapeEligibleForEffects(const UIDRef& item) const
+{
+    const InterfacePtr<IFrameContent> content{item};
+    if (!content)
+        return false;
+    switch (content->GetKind()) {
+    case IFrameContent::Kind::kPicture:
+        // A frame that shows a graphic takes an effect only when the graphic is a generated effect.
+        return IsGenerativeEffectAsset(kInvalidUIDRef);
+    case IFrameContent::Kind::kEmpty:
+        // A frame that holds nothing is a plain shape, which an effect fills.
+        return true;
+    case IFrameContent::Kind::kText:
+        return IsTextFrameEligibleForEffects(item);
+    }
+    return false;
 }
 
 bool ZekGenAIUtils::IsSelectedShapeEligible() const
 {
-    // The document model has no paths of its own: a frame that holds nothing is the shape that an effect fills.
-    const auto selection = ActiveSelection();
-    if (!selection)
-        return false;
-    const UIDList items = SelectedPageItems(*selection);
-    if (items.Length() != 1)
-        return false;
-    const InterfacePtr<IFrameContent> content{items.GetRef(0)};
-    return content && content->GetKind() == IFrameContent::Kind::kEmpty;
+    const UIDList items = GetSelectedPageItems();
+    return items.Length() == 1 && IsShapeEligibleForEffects(items.GetRef(0));
 }
 
 bool ZekGenAIUtils::GetGenerativeEffectTarget(std::string* category) const
@@ -156,20 +273,70 @@ bool ZekGenAIUtils::GetGenerativeEffectTarget(std::string* category) const
 
 bool ZekGenAIUtils::GetTextEffectTarget(std::string* category) const
 {
-    const auto selection = ActiveSelection();
-    if (!selection)
-        return false;
-    const UIDList items = SelectedPageItems(*selection);
+    const UIDList items = GetSelectedPageItems();
     if (items.Length() == 1) {
         const bool frame = IsTextFrameEligibleForEffects(items.GetRef(0));
         if (frame && category)
             *category = "TextFrame";
         return frame;
     }
-    const bool text = selection->IsSuiteEnabled(ITextSelectionSuite::kIID);
+    const bool text = IsTextSelectionEligibleForEffects();
     if (text && category)
         *category = "TextSelection";
     return text;
+}
+
+GenAIError ZekGenAIUtils::InvokeTextToImageModal()
+{
+    // The panel is shown only when it is hidden; while extensions have no panels, there is none to show.
+    SendCommand("invokeT2IModal", std::string());
+    return {};
+}
+
+bool ZekGenAIUtils::FrameHasAreaToExpand(const UIDRef& frame, bool honourStroke) const
+{
+    const InterfacePtr<IPageItemGeometry> frameGeometry{frame};
+    const InterfacePtr<IPageItemHierarchy> hierarchy{frame};
+    if (!frameGeometry || !hierarchy || hierarchy->GetChildCount() < 1)
+        return false;
+    const InterfacePtr<IPageItemGeometry> childGeometry{UIDRef(frame.GetDataBase(), hierarchy->GetChildUID(0))};
+    if (!childGeometry)
+        return false;
+    // Geometry is kept in spread coordinates, which are the pasteboard's. Frames here draw no stroke, so honouring
+    // it moves no edge.
+    (void)honourStroke;
+    const ZqRect outer = frameGeometry->GetBoundingBox();
+    const ZqRect inner = childGeometry->GetBoundingBox();
+    return inner.top - kExpandTolerance > outer.top || outer.bottom > inner.bottom + kExpandTolerance
+           || inner.left - kExpandTolerance > outer.left || outer.right > inner.right + kExpandTolerance;
+}
+
+bool ZekGenAIUtils::IsImageEligibleForGenAI(const UIDRef& item) const
+{
+    if (GetGenerativeEffectTarget(nullptr))
+        return false;
+    // Image requests take a frame whose first child is a placed or linked image. A frame's picture here is its own
+    // content, not a child that could be placed, grown or replaced, so no frame is such an image frame.
+    (void)item;
+    return false;
+}
+
+bool ZekGenAIUtils::IsGenerativeEffectAsset(const UIDRef& item) const
+{
+    UIDRef target = item;
+    if (target == kInvalidUIDRef) {
+        const UIDList items = GetSelectedPageItems();
+        if (items.Length() != 1)
+            return false;
+        target = items.GetRef(0);
+    }
+    // An effect is a generated asset of its own kind, and no page item here shows a generated asset.
+    return IsGenAIPageItem(target);
+}
+
+GenAIError ZekGenAIUtils::GenerateText(const std::string& prompt)
+{
+    return SendPanelMessage("generateText", {{"prompt", prompt}});
 }
 
 GenAIError ZekGenAIUtils::ShortenText(const std::string& prompt)

@@ -1,11 +1,24 @@
 #include "hostlib/base/TyFeatureManager.h"
+#include "hostlib/database/DBUtils.h"
+#include "hostlib/document/IFrameContent.h"
+#include "hostlib/document/IFrameTextStyle.h"
+#include "hostlib/document/IPageItemGeometry.h"
+#include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/extensions/IZekController.h"
 #include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/ICSBSelection.h"
+#include "hostlib/selection/ISelectionDataSuite.h"
+#include "hostlib/selection/ITextSelectionSuite.h"
+#include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/IActiveContext.h"
+#include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "plugin/generative/api/IZekGenAIUtils.h"
+#include "tests/support/StubSelectionManager.h"
 
 #include <gmock/gmock.h>
 
@@ -47,19 +60,206 @@ public:
 
 const AddIn kController{kApplicationBoss, {Implementation<RecordingController>()}};
 
+// A small document of frames, and a front view whose selection holds some of them or a run of one frame's text.
+
+struct Selected {
+    std::shared_ptr<IDataBase> document = DBUtils::CreateDataBase({"TEST"});
+    UIDList items{document.get()};
+    UIDRef story;
+    TextRange range;
+};
+
+/// The test's own, made after its object model and gone before it.
+Selected* gSelected = nullptr;
+
+Selected& TheSelection()
+{
+    return *gSelected;
+}
+
+class TestContent final : public CZqUnknown<IFrameContent> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] Kind GetKind() const override { return kind_; }
+    [[nodiscard]] const ZqString& GetContent() const override { return content_; }
+    void SetContent(Kind kind, const ZqString& content) override
+    {
+        kind_ = kind;
+        content_ = content;
+    }
+
+private:
+    Kind kind_ = Kind::kEmpty;
+    ZqString content_;
+};
+
+class TestStyle final : public CZqUnknown<IFrameTextStyle> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] const TextStyle& GetStyle() const override { return style_; }
+    void SetStyle(const TextStyle& style) override { style_ = style; }
+
+private:
+    TextStyle style_;
+};
+
+class TestGeometry final : public CZqUnknown<IPageItemGeometry> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] ZqRect GetBoundingBox() const override { return bounds_; }
+    [[nodiscard]] ZqRect GetBoundingBox(const ZqMatrix&) const override { return bounds_; }
+    void SetBoundingBox(const ZqRect& bounds) override { bounds_ = bounds; }
+
+private:
+    ZqRect bounds_;
+};
+
+class TestHierarchy final : public CZqUnknown<IPageItemHierarchy> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] UID GetParentUID() const override { return kInvalidUID; }
+    [[nodiscard]] int32_t GetChildCount() const override { return int32_t(children_.size()); }
+    [[nodiscard]] UID GetChildUID(int32_t index) const override { return children_.at(std::size_t(index)); }
+    [[nodiscard]] int32_t GetChildIndex(UID) const override { return -1; }
+    void AddChild(UID child, int32_t) override { children_.push_back(child); }
+    void RemoveChild(UID) override { }
+
+private:
+    std::vector<UID> children_;
+};
+
+constexpr auto kTestFrameBoss = IdFromName<ClassID>("GenAITestFrameBoss");
+constexpr auto kTestGroupBoss = IdFromName<ClassID>("GenAITestGroupBoss");
+const BossClass kTestFrame{kTestFrameBoss,
+                           {Implementation<TestContent>(), Implementation<TestStyle>(), Implementation<TestGeometry>(),
+                            Implementation<TestHierarchy>()}};
+const BossClass kTestGroup{kTestGroupBoss, {Implementation<TestGeometry>(), Implementation<TestHierarchy>()}};
+
+class TestLayoutItems final : public CZqUnknown<ISelectionDataSuitePrivate> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    ZqRect GetBounds(ZqRect& bounds, const IZqUnknown*) const override { return bounds = kEmptyRect; }
+    void GetItems(UIDList& items) const override { items = TheSelection().items; }
+};
+
+class TestTextSelection final : public CZqUnknown<ITextSelectionSuite> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] ClassID GetCSBClass() const override { return kTextCSBBoss; }
+    ErrorCode SelectTextRange(const UIDRef&, const TextRange&, int32_t, const TextRange&) override { return kFailure; }
+    bool GetTextTarget(UIDRef& story, TextRange& range) const override
+    {
+        if (!TheSelection().story)
+            return false;
+        story = TheSelection().story;
+        range = TheSelection().range;
+        return true;
+    }
+};
+
+class TestCSB final : public CZqUnknown<ICSBSelection> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void Shutdown() override { }
+    bool NotifyPending(const IdleInterruption*) override { return true; }
+    void DeselectAll() override { }
+    void SelectAll(const IZqUnknown*) override { }
+    [[nodiscard]] bool IsEnabled() const override { return true; }
+    void AfterUndoRedo() override { }
+};
+
+constexpr auto kTestLayoutCSB = IdFromName<ClassID>("GenAITestLayoutCSB");
+constexpr auto kTestTextCSB = IdFromName<ClassID>("GenAITestTextCSB");
+const BossClass kLayoutCSB{kTestLayoutCSB, {Implementation<TestCSB>(), Implementation<TestLayoutItems>()}};
+const BossClass kTextCSB{
+    kTestTextCSB, {Implementation<TestCSB>(), Implementation<TestTextSelection>(ITextSelectionSuite::kAlternateIID)}};
+
+class TestSelectionManager final : public StubSelectionManager {
+public:
+    using StubSelectionManager::StubSelectionManager;
+
+    InterfacePtr<ICSBSelection> QueryCSB(ClassID csb) const override
+    {
+        if (csb == kLayoutCSBBoss)
+            return CreateObject<ICSBSelection>(kTestLayoutCSB);
+        if (csb == kTextCSBBoss)
+            return CreateObject<ICSBSelection>(kTestTextCSB);
+        return {};
+    }
+};
+
+constexpr auto kTestSelectionBoss = IdFromName<ClassID>("GenAITestSelection");
+const BossClass kSelection{kTestSelectionBoss, {Implementation<TestSelectionManager>()}};
+
+class TestContext final : public CZqUnknown<IActiveContext> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    IZqUnknown* GetContextView() const override { return nullptr; }
+    InterfacePtr<ISelectionManager> GetContextSelection() const override
+    {
+        return CreateObject<ISelectionManager>(kTestSelectionBoss);
+    }
+    ZqRect GetContextViewBounds() const override { return {}; }
+    ZqRect PasteboardToWindow(const ZqRect& rect) const override { return rect; }
+    void PopUpContextMenu(const ZqString&, ZqPoint) override { }
+};
+
+const AddIn kContext{kSessionBoss, {Implementation<TestContext>()}};
+
 constexpr TessarySessionDataStoreKeyType kGenAIBlockedKey{56};
 constexpr TessarySessionDataStoreKeyType kCountryCodeKey{48};
 
 class ZekGenAIUtilsTest : public testing::Test {
 protected:
-    ZekGenAIUtilsTest() { SentCommands().clear(); }
+    ZekGenAIUtilsTest()
+    {
+        SentCommands().clear();
+        gSelected = &selected;
+    }
     ~ZekGenAIUtilsTest() override
     {
         TessarySessionDataManager::GetInstance().Clear();
         TyFeatureManager::ClearFeatures();
+        gSelected = nullptr;
+    }
+
+    static UIDRef Frame(IFrameContent::Kind kind, const std::string& content = {}, ZqReal size = 0,
+                        ZqRect bounds = {0, 0, 100, 100})
+    {
+        IDataBase* document = TheSelection().document.get();
+        const UIDRef frame(document, document->NewUID(kTestFrameBoss));
+        InterfacePtr<IFrameContent>(frame)->SetContent(kind, ZqString::Literal(content));
+        InterfacePtr<IFrameTextStyle>(frame)->SetStyle({.size = size});
+        InterfacePtr<IPageItemGeometry>(frame)->SetBoundingBox(bounds);
+        return frame;
+    }
+
+    static UIDRef Group(ZqRect bounds, const UIDRef& child)
+    {
+        IDataBase* document = TheSelection().document.get();
+        const UIDRef group(document, document->NewUID(kTestGroupBoss));
+        InterfacePtr<IPageItemGeometry>(group)->SetBoundingBox(bounds);
+        InterfacePtr<IPageItemHierarchy>(group)->AddChild(child.GetUID(), IPageItemHierarchy::kAtEnd);
+        return group;
+    }
+
+    static void Select(std::initializer_list<UIDRef> items)
+    {
+        TheSelection().items = UIDList(TheSelection().document.get());
+        for (const UIDRef& item : items)
+            TheSelection().items.Append(item.GetUID());
     }
 
     ExecutionContext context;
+    Selected selected;
     Utils<IZekGenAIUtils> generative;
 };
 
@@ -136,6 +336,120 @@ TEST_F(ZekGenAIUtilsTest, GenerativeTextCanBeSwitchedOffByItsFlag)
     EXPECT_TRUE(generative->IsGenerativeTextAvailable());
     TyFeatureManager::SetFeature("DISABLE_GENERATIVE_TEXT", {});
     EXPECT_FALSE(generative->IsGenerativeTextAvailable());
+    // A flag in mode 0 is not in force, whatever it says.
+    TyFeatureManager::SetFeature("DISABLE_GENERATIVE_TEXT", {.mode = 0});
+    EXPECT_TRUE(generative->IsGenerativeTextAvailable());
+}
+
+TEST_F(ZekGenAIUtilsTest, ImageAndEffectRequestsGoToThePanelAsTheyArrive)
+{
+    ASSERT_TRUE(generative);
+    EXPECT_EQ(generative->GenerateImage(""), (GenAIError{1, "Prompt cannot be empty"}));
+    EXPECT_THAT(SentCommands(), testing::IsEmpty()) << "an empty prompt makes no image";
+    EXPECT_EQ(generative->GenerateImage("a lighthouse"), GenAIError{});
+    EXPECT_EQ(generative->ExpandImage(""), GenAIError{});
+    EXPECT_EQ(generative->GenerateEffect({{"prompt", "marble"}}), GenAIError{});
+    EXPECT_EQ(generative->GenerateText(""), GenAIError{});
+    generative->LikeVariation("file:///a.png");
+    generative->DislikeVariation("file:///b.png");
+    generative->ReportVariation("file:///c.png");
+    EXPECT_EQ(generative->InvokeTextToImageModal(), GenAIError{});
+    EXPECT_THAT(
+        SentCommands(),
+        ElementsAre(ToPanel("textToImageGenerate", R"({"prompt":"a lighthouse","workflowType":"generateImage"})"),
+                    ToPanel("expandImage", R"({"prompt":""})"), ToPanel("generateEffect", R"({"prompt":"marble"})"),
+                    ToPanel("generateText", R"({"prompt":""})"),
+                    ToPanel("likeVariation", R"({"imageUri":"file:///a.png"})"),
+                    ToPanel("dislikeVariation", R"({"imageUri":"file:///b.png"})"),
+                    ToPanel("reportVariation", R"({"imageUri":"file:///c.png"})"), ToPanel("invokeT2IModal", "")));
+}
+
+TEST_F(ZekGenAIUtilsTest, TheEffectTargetIsAnEmptyFrameOrLargeShortText)
+{
+    ASSERT_TRUE(generative);
+    const std::string letters25(25, 'A');
+    const struct {
+        const char* what;
+        UIDRef frame;
+        bool target;
+        const char* category;
+    } cases[] = {
+        {"an empty frame is a shape", Frame(IFrameContent::Kind::kEmpty), true, "Shape"},
+        {"a picture is no generated effect", Frame(IFrameContent::Kind::kPicture, "photo.png"), false, ""},
+        {"25 letters of 48 points", Frame(IFrameContent::Kind::kText, letters25, 48), true, "TextFrame"},
+        {"26 letters", Frame(IFrameContent::Kind::kText, letters25 + "A", 48), false, ""},
+        {"no letters", Frame(IFrameContent::Kind::kText, "", 48), false, ""},
+        {"just below 48 points", Frame(IFrameContent::Kind::kText, "Sale", 47.9), false, ""},
+        {"48 points within the tolerance", Frame(IFrameContent::Kind::kText, "Sale", 47.999999995), true, "TextFrame"},
+        {"text of the default size", Frame(IFrameContent::Kind::kText, "Sale"), false, ""},
+        {"only spaces", Frame(IFrameContent::Kind::kText, "   \t", 72), false, ""},
+        {"one letter among spaces", Frame(IFrameContent::Kind::kText, "  x ", 72), true, "TextFrame"},
+    };
+    for (const auto& [what, frame, target, category] : cases) {
+        SCOPED_TRACE(what);
+        Select({frame});
+        std::string found;
+        EXPECT_EQ(generative->GetGenerativeEffectTarget(&found), target);
+        EXPECT_EQ(found, category);
+    }
+
+    // Two items are no shape: only selected text could be a target then, and none is selected.
+    Select({Frame(IFrameContent::Kind::kEmpty), Frame(IFrameContent::Kind::kEmpty)});
+    EXPECT_FALSE(generative->IsSelectedShapeEligible());
+    EXPECT_FALSE(generative->GetGenerativeEffectTarget(nullptr));
+}
+
+TEST_F(ZekGenAIUtilsTest, SelectedTextIsATargetByTheSameRules)
+{
+    ASSERT_TRUE(generative);
+    Select({});
+    TheSelection().story = Frame(IFrameContent::Kind::kText, "Big summer sale", 60);
+    const struct {
+        TextRange range;
+        bool target;
+    } cases[] = {{{0, 3}, true}, {{3, 4}, false}, {{3, 3}, false}, {{0, 15}, true}};
+    for (const auto& [range, target] : cases) {
+        SCOPED_TRACE(testing::Message() << range.start << "-" << range.end);
+        TheSelection().range = range;
+        std::string category;
+        EXPECT_EQ(generative->GetTextEffectTarget(&category), target);
+        EXPECT_EQ(category, target ? "TextSelection" : "");
+    }
+}
+
+TEST_F(ZekGenAIUtilsTest, AFrameHasAreaToExpandWhereItsFirstChildLeavesItUncovered)
+{
+    ASSERT_TRUE(generative);
+    const ZqRect frame{0, 0, 100, 100};
+    const struct {
+        const char* what;
+        ZqRect child;
+        bool expand;
+    } cases[] = {
+        {"covered exactly", frame, false},
+        {"1e-9 short of the edge", {0, 0, 100 - 1e-9, 100}, false},
+        {"1e-7 short of the edge", {0, 0, 100 - 1e-7, 100}, true},
+        {"short at the top", {0, 10, 100, 100}, true},
+        {"larger than the frame", {-10, -10, 110, 110}, false},
+    };
+    for (const auto& [what, child, expand] : cases) {
+        SCOPED_TRACE(what);
+        const UIDRef group = Group(frame, Frame(IFrameContent::Kind::kEmpty, {}, 0, child));
+        EXPECT_EQ(generative->FrameHasAreaToExpand(group, true), expand);
+    }
+    EXPECT_FALSE(generative->FrameHasAreaToExpand(Frame(IFrameContent::Kind::kPicture), true)) << "no child";
+    EXPECT_FALSE(generative->FrameHasAreaToExpand(kInvalidUIDRef, false));
+}
+
+TEST_F(ZekGenAIUtilsTest, NoPageItemShowsAGeneratedImage)
+{
+    ASSERT_TRUE(generative);
+    const UIDRef picture = Frame(IFrameContent::Kind::kPicture, "photo.png");
+    Select({picture});
+    EXPECT_FALSE(generative->IsGenAIPageItem(picture));
+    EXPECT_FALSE(generative->IsImageEligibleForGenAI(picture));
+    EXPECT_FALSE(generative->IsGenerativeEffectAsset(kInvalidUIDRef));
+    EXPECT_EQ(generative->GetSelectedPageItems().Length(), 1);
 }
 
 TEST_F(ZekGenAIUtilsTest, WithoutASelectionNothingIsATextTarget)

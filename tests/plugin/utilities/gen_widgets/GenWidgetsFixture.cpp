@@ -2,8 +2,11 @@
 
 #include "hostlib/appearance/IInterfaceColors.h"
 #include "hostlib/base/Resources.h"
+#include "hostlib/database/DBUtils.h"
 #include "hostlib/dialogs/DialogImplementations.h"
 #include "hostlib/dialogs/ViewResource.h"
+#include "hostlib/document/IFrameContent.h"
+#include "hostlib/document/IFrameTextStyle.h"
 #include "hostlib/extensions/IZekController.h"
 #include "hostlib/generative/GenerativeFlags.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
@@ -13,9 +16,11 @@
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/ICSBSelection.h"
 #include "hostlib/selection/IDefaultCSB.h"
 #include "hostlib/selection/ISelectionManager.h"
 #include "hostlib/selection/ITextSelectionSuite.h"
+#include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/IPlugIn.h"
 #include "hostlib/session/ISession.h"
@@ -112,6 +117,70 @@ public:
     }
 };
 
+/// The text that can be selected: a headline large enough for a text effect.
+class TestHeadline final : public CZqUnknown<IFrameContent> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] Kind GetKind() const override { return Kind::kText; }
+    [[nodiscard]] const ZqString& GetContent() const override { return text_; }
+    void SetContent(Kind, const ZqString&) override { }
+
+private:
+    ZqString text_ = ZqString::Literal("Summer sale");
+};
+
+class TestHeadlineStyle final : public CZqUnknown<IFrameTextStyle> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] const TextStyle& GetStyle() const override { return style_; }
+    void SetStyle(const TextStyle&) override { }
+
+private:
+    TextStyle style_{.size = 72};
+};
+
+constexpr auto kHeadlineBoss = IdFromName<ClassID>("GenWidgetsTestHeadline");
+const BossClass kHeadline{kHeadlineBoss, {Implementation<TestHeadline>(), Implementation<TestHeadlineStyle>()}};
+
+/// The text selection of the view in front: all of the headline, or nothing.
+class TestTextSelection final : public CZqUnknown<ITextSelectionSuite> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] ClassID GetCSBClass() const override { return kTextCSBBoss; }
+    ErrorCode SelectTextRange(const UIDRef&, const TextRange&, int32_t, const TextRange&) override { return kFailure; }
+    bool GetTextTarget(UIDRef& story, TextRange& range) const override
+    {
+        if (!GenWidgetServices::Get().textSelected)
+            return false;
+        auto& document = GenWidgetServices::Get().textDocument;
+        if (!document)
+            document = DBUtils::CreateDataBase({"TEST"});
+        story = {document.get(), document->NewUID(kHeadlineBoss)};
+        range = {0, 11};
+        return true;
+    }
+};
+
+class TestTextCSB final : public CZqUnknown<ICSBSelection> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void Shutdown() override { }
+    bool NotifyPending(const IdleInterruption*) override { return true; }
+    void DeselectAll() override { }
+    void SelectAll(const IZqUnknown*) override { }
+    [[nodiscard]] bool IsEnabled() const override { return GenWidgetServices::Get().textSelected; }
+    void AfterUndoRedo() override { }
+};
+
+constexpr auto kTextCSBTestBoss = IdFromName<ClassID>("GenWidgetsTestTextCSB");
+const BossClass kTextCSB{
+    kTextCSBTestBoss,
+    {Implementation<TestTextCSB>(), Implementation<TestTextSelection>(ITextSelectionSuite::kAlternateIID)}};
+
 /// The selection of the view in front: text or nothing.
 class TestSelection final : public StubSelectionManager {
 public:
@@ -123,6 +192,10 @@ public:
     }
     IZqUnknown* QuerySuite(ZqIID, bool) const override { return nullptr; }
     bool SelectionExists(ClassID, ExistsKind) const override { return GenWidgetServices::Get().textSelected; }
+    InterfacePtr<ICSBSelection> QueryCSB(ClassID csb) const override
+    {
+        return csb == kTextCSBBoss ? CreateObject<ICSBSelection>(kTextCSBTestBoss) : nullptr;
+    }
 };
 
 const BossClass kSelectionBoss{IdFromName<ClassID>("GenWidgetsTestSelection"), {Implementation<TestSelection>()}};
@@ -211,6 +284,7 @@ GenWidgetsTest::~GenWidgetsTest()
     controls::UI_PopupModalDialog::SetRunListener(previousListener_);
     TearDownBar();
     UnregisterClassW(kClass, nullptr);
+    GenWidgetServices::Get().textDocument.reset();
 }
 
 void GenWidgetsTest::TearDownBar()

@@ -23,12 +23,16 @@
 #include <vector>
 
 /// What the test's services were told and what they answer.
+class IDataBase;
+
 struct GenWidgetServices {
     /// The theme's own interface colours, for pictures, in place of the test's telling ones.
     bool themeColors = false;
     uint32_t textToCopyState = 0;
     /// Whether the view in front has text selected.
     bool textSelected = false;
+    /// Where the selected text lives, made when it is first asked for.
+    std::shared_ptr<IDataBase> textDocument;
     std::vector<TySDMEvent> events;
     std::string sourceText;
     int fits = 0;
