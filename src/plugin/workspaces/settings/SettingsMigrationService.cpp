@@ -22,6 +22,11 @@ SettingsMigrationStatus SettingsMigrationService::MigrateFrom(const TyFile& oldP
         status_ = SettingsMigrationStatus::kNothingToMigrate;
         return status_;
     }
+    // A profile that cannot be read at all looks to each participant as if it held nothing of theirs.
+    if (CheckPath(oldProfile_) != SettingsPathCheck::kUsable) {
+        status_ = SettingsMigrationStatus::kNoPermissions;
+        return status_;
+    }
 
     status_ = SettingsMigrationStatus::kSuccess;
     const TyFile profile = FileUtils::GetAppRoamingDataFolder();
@@ -91,8 +96,9 @@ namespace {
 
 void SettingsMigrationService::SetStatus(SettingsMigrationStatus status, bool replace)
 {
-    // The first failure is the one the user is told of; a later one seldom says more.
-    if (replace || !IsFailure(status_))
+    // The first failure is the one the user is told of; a later one seldom says more, unless Retry may mend it and
+    // not the first: the user is then offered Retry, and hears of the first once that has been made.
+    if (replace || !IsFailure(status_) || (IsRetryable(status) && !IsRetryable(status_)))
         status_ = status;
 }
 

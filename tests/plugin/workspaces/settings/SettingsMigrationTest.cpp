@@ -19,6 +19,8 @@
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/OwnerWindow.h"
 
+#include <unistd.h>
+
 namespace {
 
 using display::Key;
@@ -395,6 +397,64 @@ TEST_F(SettingsMigration, TheOlderPreferencesGiveTheirOwnOutcome)
     Start(Profile());
     EXPECT_EQ(Service()->MigrateFrom(TyFile(ProfileNamed("untouched")), ZqString::Literal("20.0")), Status::kSuccess);
     EXPECT_FALSE(Service()->HasPreviousSettings());
+}
+
+TEST_F(SettingsMigration, AFailureRetryMayMendIsToldBeforeOneItCannot)
+{
+    MakeOldProfile();
+    fs::remove(OldProfile() / "Session.tydb");
+    fs::create_directories(Profile() / "Menu Sets/Old.tyms");
+    onShown = [this] {
+        fs::remove(Profile() / "Menu Sets/Old.tyms");
+        onShown = {};
+    };
+    keys = {kPressOK, {kEnter}};
+
+    StartUp();
+
+    // Retry first, for the menu set; then the missing preferences, which trying again cannot bring.
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].ok, "Retry");
+    EXPECT_EQ(shown[0].message, "Some presets of Tessary 21.3 could not be copied.\nClick Retry to try again.");
+    EXPECT_EQ(shown[1].ok, "OK");
+    EXPECT_FALSE(shown[1].cancelShown);
+    EXPECT_EQ(Read(Profile() / "Menu Sets/Old.tyms"), "<menu-set name=\"Old\"/>");
+    EXPECT_EQ(Service()->GetStatus(), Status::kMissingDefaultsFile);
+
+    // Whatever order the failures come in, and the first of each kind stays.
+    const struct {
+        std::vector<Status> reported;
+        Status kept;
+    } cases[] = {
+        {{Status::kMissingDefaultsFile, Status::kCopyErrorPresets}, Status::kCopyErrorPresets},
+        {{Status::kCopyErrorPresets, Status::kMissingDefaultsFile}, Status::kCopyErrorPresets},
+        {{Status::kCorruptDefaultsFile, Status::kMissingDefaultsFile}, Status::kCorruptDefaultsFile},
+        {{Status::kNoPermissionsPresets, Status::kCopyErrorDefaultsFile}, Status::kNoPermissionsPresets},
+    };
+    for (const auto& each : cases) {
+        Service()->SetStatus(Status::kSuccess, true);
+        for (const Status status : each.reported)
+            Service()->SetStatus(status, false);
+        EXPECT_EQ(Service()->GetStatus(), each.kept) << int(each.kept);
+    }
+}
+
+TEST_F(SettingsMigration, AnOlderProfileThatCannotBeReadFailsForWantOfAccess)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "every folder can be read with the rights of the system's administrator";
+    MakeOldProfile();
+    fs::permissions(OldProfile(), fs::perms::none);
+    keys = {{kEnter}};
+
+    StartUp();
+    fs::permissions(OldProfile(), fs::perms::owner_all);
+
+    EXPECT_EQ(Service()->GetStatus(), Status::kNoPermissions);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].ok, "Retry");
+    EXPECT_EQ(shown[0].message, "None of the presets and settings of Tessary 21.3 could be brought along.\nAllow "
+                                "access to the presets and settings, then click Retry.");
 }
 
 TEST(PreviousProfileTest, FindsTheNewestVersionBesideTheProfile)
