@@ -13,6 +13,7 @@
 #include "platform/display/InputInjector.h"
 #include "platform/display/Keys.h"
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/windows/SharedDesktop.h"
 #include "plugin/workspaces/settings/PreviousProfile.h"
 #include "plugin/workspaces/settings/SettingsMigrationDialogIDs.h"
 #include "plugin/workspaces/settings/api/ISettingsMigrationService.h"
@@ -430,6 +431,7 @@ TEST_F(SettingsMigration, AFailureRetryMayMendIsToldBeforeOneItCannot)
         {{Status::kCopyErrorPresets, Status::kMissingDefaultsFile}, Status::kCopyErrorPresets},
         {{Status::kCorruptDefaultsFile, Status::kMissingDefaultsFile}, Status::kCorruptDefaultsFile},
         {{Status::kNoPermissionsPresets, Status::kCopyErrorDefaultsFile}, Status::kNoPermissionsPresets},
+        {{Status::kCopyErrorPresets, Status::kOldApplicationOpen}, Status::kOldApplicationOpen},
     };
     for (const auto& each : cases) {
         Service()->SetStatus(Status::kSuccess, true);
@@ -437,6 +439,43 @@ TEST_F(SettingsMigration, AFailureRetryMayMendIsToldBeforeOneItCannot)
             Service()->SetStatus(status, false);
         EXPECT_EQ(Service()->GetStatus(), each.kept) << int(each.kept);
     }
+}
+
+TEST_F(SettingsMigration, WhileTheOlderVersionRunsNothingIsCopiedUntilItHasQuit)
+{
+    MakeOldProfile();
+    // The older version, running on its own profile.
+    auto older = std::make_optional<windows::SharedDesktop>(OldProfile());
+    ASSERT_TRUE(older->IsFirst());
+    onShown = [&] {
+        if (shown.size() == 2)
+            older.reset();
+    };
+    // Retry while it still runs tells it again; the user quits it, then cancels.
+    keys = {kPressOK, {kEscape}};
+
+    StartUp();
+
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].message, "Some of the presets and settings of Tessary 21.3 could not be brought along.\n"
+                                "Tessary 21.3 is still running. Quit it, then click Retry.");
+    EXPECT_EQ(shown[0].ok, "Retry");
+    EXPECT_EQ(shown[1].message, shown[0].message);
+    EXPECT_FALSE(fs::exists(Profile() / "Menu Sets/Old.tyms"));
+    EXPECT_EQ(gAnalytics.events,
+              (std::vector<std::string>{
+                  "SeamlessUpdate/Failure_Manual/Old_Ty_Open", "SeamlessUpdate/Failure_Manual/21.3",
+                  "SeamlessUpdate/Action_On_Error_Dialog/Retry_Clicked", "SeamlessUpdate/Failure_Manual/Old_Ty_Open",
+                  "SeamlessUpdate/Failure_Manual/21.3", "SeamlessUpdate/Action_On_Error_Dialog/Retry_Cancelled"}));
+
+    // From the menu the outcome is told as it stands, and Retry, now that it has quit, brings the settings along.
+    shown.clear();
+    keys = {kPressOK, {kEnter}};
+    MigrateByHand();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].ok, "Retry");
+    EXPECT_EQ(shown[1].message, "The presets and settings of Tessary 21.3 have been brought along.");
+    EXPECT_EQ(Read(Profile() / "Menu Sets/Old.tyms"), "<menu-set name=\"Old\"/>");
 }
 
 TEST_F(SettingsMigration, AnOlderProfileThatCannotBeReadFailsForWantOfAccess)
