@@ -429,6 +429,11 @@ SharedDesktop::SharedDesktop(const std::filesystem::path& profile)
     }
 }
 
+bool SharedDesktop::IsInUse(const std::filesystem::path& profile)
+{
+    return bool(Connect(AddressIn(profile)));
+}
+
 SharedDesktop::~SharedDesktop()
 {
     const std::lock_guard lock(clientLock);

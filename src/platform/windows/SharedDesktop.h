@@ -17,6 +17,8 @@ public:
 
     /// False if another process was there already.
     [[nodiscard]] bool IsFirst() const { return server_ != nullptr; }
+    /// Whether a process of this user runs on `profile`, asked without joining it.
+    [[nodiscard]] static bool IsInUse(const std::filesystem::path& profile);
 
     class Client; ///< The connection of a later process, which the window calls use.
 

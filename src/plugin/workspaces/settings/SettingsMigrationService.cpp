@@ -5,6 +5,7 @@
 #include "hostlib/session/IHostApplication.h"
 #include "hostlib/session/IServiceRegistry.h"
 #include "hostlib/session/ISession.h"
+#include "platform/windows/SharedDesktop.h"
 #include "plugin/workspaces/settings/PreviousProfile.h"
 #include "plugin/workspaces/settings/api/ISettingsMigration.h"
 
@@ -20,6 +21,16 @@ SettingsMigrationStatus SettingsMigrationService::MigrateFrom(const TyFile& oldP
     ran_ = true;
     if (oldProfile_.IsEmpty() || !FileUtils::IsDirectory(oldProfile_)) {
         status_ = SettingsMigrationStatus::kNothingToMigrate;
+        return status_;
+    }
+    // A profile that cannot be read at all looks to each participant as if it held nothing of theirs.
+    if (CheckPath(oldProfile_) != SettingsPathCheck::kUsable) {
+        status_ = SettingsMigrationStatus::kNoPermissions;
+        return status_;
+    }
+    // Its settings may change while they are copied; the user quits it and tries again.
+    if (windows::SharedDesktop::IsInUse(oldProfile_.GetPath())) {
+        status_ = SettingsMigrationStatus::kOldApplicationOpen;
         return status_;
     }
 
@@ -60,6 +71,13 @@ bool SettingsMigrationService::ShouldValidateRetry() const
     return previous && CheckPath(previous->folder) == SettingsPathCheck::kUsable;
 }
 
+bool SettingsMigrationService::IsPreviousApplicationRunning() const
+{
+    const TyFile profile = FileUtils::GetAppRoamingDataFolder();
+    const auto previous = profile.IsEmpty() ? std::nullopt : PreviousProfile::Find(profile);
+    return previous && windows::SharedDesktop::IsInUse(previous->folder.GetPath());
+}
+
 bool SettingsMigrationService::ShouldSkip() const
 {
     return FileUtils::GetAppRoamingDataFolder().IsEmpty();
@@ -91,8 +109,12 @@ namespace {
 
 void SettingsMigrationService::SetStatus(SettingsMigrationStatus status, bool replace)
 {
-    // The first failure is the one the user is told of; a later one seldom says more.
-    if (replace || !IsFailure(status_))
+    // The first failure is the one the user is told of; a later one seldom says more, unless Retry may mend it and
+    // not the first: the user is then offered Retry, and hears of the first once that has been made. The older
+    // version running comes before all else, as nothing that is copied meanwhile can be trusted.
+    const bool outranks =
+        status == SettingsMigrationStatus::kOldApplicationOpen || (IsRetryable(status) && !IsRetryable(status_));
+    if (replace || !IsFailure(status_) || outranks)
         status_ = status;
 }
 

@@ -24,7 +24,8 @@ public:
     /// A migration asked for and not yet made is the user's.
     [[nodiscard]] bool IsManualMode() const override { return retry_; }
     [[nodiscard]] bool ShouldSkip() const override;
-    [[nodiscard]] bool IsPreviousApplicationRunning() const override { return false; }
+    /// The older version runs on its own profile.
+    [[nodiscard]] bool IsPreviousApplicationRunning() const override;
     [[nodiscard]] bool IsDialogWanted() const override;
     [[nodiscard]] int32_t GetPreviousMajorVersion() const override { return major_; }
     [[nodiscard]] int32_t GetPreviousMinorVersion() const override { return minor_; }

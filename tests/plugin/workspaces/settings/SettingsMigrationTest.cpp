@@ -13,11 +13,14 @@
 #include "platform/display/InputInjector.h"
 #include "platform/display/Keys.h"
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/windows/SharedDesktop.h"
 #include "plugin/workspaces/settings/PreviousProfile.h"
 #include "plugin/workspaces/settings/SettingsMigrationDialogIDs.h"
 #include "plugin/workspaces/settings/api/ISettingsMigrationService.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/OwnerWindow.h"
+
+#include <unistd.h>
 
 namespace {
 
@@ -395,6 +398,102 @@ TEST_F(SettingsMigration, TheOlderPreferencesGiveTheirOwnOutcome)
     Start(Profile());
     EXPECT_EQ(Service()->MigrateFrom(TyFile(ProfileNamed("untouched")), ZqString::Literal("20.0")), Status::kSuccess);
     EXPECT_FALSE(Service()->HasPreviousSettings());
+}
+
+TEST_F(SettingsMigration, AFailureRetryMayMendIsToldBeforeOneItCannot)
+{
+    MakeOldProfile();
+    fs::remove(OldProfile() / "Session.tydb");
+    fs::create_directories(Profile() / "Menu Sets/Old.tyms");
+    onShown = [this] {
+        fs::remove(Profile() / "Menu Sets/Old.tyms");
+        onShown = {};
+    };
+    keys = {kPressOK, {kEnter}};
+
+    StartUp();
+
+    // Retry first, for the menu set; then the missing preferences, which trying again cannot bring.
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].ok, "Retry");
+    EXPECT_EQ(shown[0].message, "Some presets of Tessary 21.3 could not be copied.\nClick Retry to try again.");
+    EXPECT_EQ(shown[1].ok, "OK");
+    EXPECT_FALSE(shown[1].cancelShown);
+    EXPECT_EQ(Read(Profile() / "Menu Sets/Old.tyms"), "<menu-set name=\"Old\"/>");
+    EXPECT_EQ(Service()->GetStatus(), Status::kMissingDefaultsFile);
+
+    // Whatever order the failures come in, and the first of each kind stays.
+    const struct {
+        std::vector<Status> reported;
+        Status kept;
+    } cases[] = {
+        {{Status::kMissingDefaultsFile, Status::kCopyErrorPresets}, Status::kCopyErrorPresets},
+        {{Status::kCopyErrorPresets, Status::kMissingDefaultsFile}, Status::kCopyErrorPresets},
+        {{Status::kCorruptDefaultsFile, Status::kMissingDefaultsFile}, Status::kCorruptDefaultsFile},
+        {{Status::kNoPermissionsPresets, Status::kCopyErrorDefaultsFile}, Status::kNoPermissionsPresets},
+        {{Status::kCopyErrorPresets, Status::kOldApplicationOpen}, Status::kOldApplicationOpen},
+    };
+    for (const auto& each : cases) {
+        Service()->SetStatus(Status::kSuccess, true);
+        for (const Status status : each.reported)
+            Service()->SetStatus(status, false);
+        EXPECT_EQ(Service()->GetStatus(), each.kept) << int(each.kept);
+    }
+}
+
+TEST_F(SettingsMigration, WhileTheOlderVersionRunsNothingIsCopiedUntilItHasQuit)
+{
+    MakeOldProfile();
+    // The older version, running on its own profile.
+    auto older = std::make_optional<windows::SharedDesktop>(OldProfile());
+    ASSERT_TRUE(older->IsFirst());
+    onShown = [&] {
+        if (shown.size() == 2)
+            older.reset();
+    };
+    // Retry while it still runs tells it again; the user quits it, then cancels.
+    keys = {kPressOK, {kEscape}};
+
+    StartUp();
+
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].message, "Some of the presets and settings of Tessary 21.3 could not be brought along.\n"
+                                "Tessary 21.3 is still running. Quit it, then click Retry.");
+    EXPECT_EQ(shown[0].ok, "Retry");
+    EXPECT_EQ(shown[1].message, shown[0].message);
+    EXPECT_FALSE(fs::exists(Profile() / "Menu Sets/Old.tyms"));
+    EXPECT_EQ(gAnalytics.events,
+              (std::vector<std::string>{
+                  "SeamlessUpdate/Failure_Manual/Old_Ty_Open", "SeamlessUpdate/Failure_Manual/21.3",
+                  "SeamlessUpdate/Action_On_Error_Dialog/Retry_Clicked", "SeamlessUpdate/Failure_Manual/Old_Ty_Open",
+                  "SeamlessUpdate/Failure_Manual/21.3", "SeamlessUpdate/Action_On_Error_Dialog/Retry_Cancelled"}));
+
+    // From the menu the outcome is told as it stands, and Retry, now that it has quit, brings the settings along.
+    shown.clear();
+    keys = {kPressOK, {kEnter}};
+    MigrateByHand();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].ok, "Retry");
+    EXPECT_EQ(shown[1].message, "The presets and settings of Tessary 21.3 have been brought along.");
+    EXPECT_EQ(Read(Profile() / "Menu Sets/Old.tyms"), "<menu-set name=\"Old\"/>");
+}
+
+TEST_F(SettingsMigration, AnOlderProfileThatCannotBeReadFailsForWantOfAccess)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "every folder can be read with the rights of the system's administrator";
+    MakeOldProfile();
+    fs::permissions(OldProfile(), fs::perms::none);
+    keys = {{kEnter}};
+
+    StartUp();
+    fs::permissions(OldProfile(), fs::perms::owner_all);
+
+    EXPECT_EQ(Service()->GetStatus(), Status::kNoPermissions);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].ok, "Retry");
+    EXPECT_EQ(shown[0].message, "None of the presets and settings of Tessary 21.3 could be brought along.\nAllow "
+                                "access to the presets and settings, then click Retry.");
 }
 
 TEST(PreviousProfileTest, FindsTheNewestVersionBesideTheProfile)

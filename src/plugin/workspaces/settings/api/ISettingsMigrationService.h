@@ -51,7 +51,8 @@ public:
     /// Whether a migration ran since the program started.
     [[nodiscard]] virtual bool MigrationRan() const = 0;
     [[nodiscard]] virtual SettingsMigrationStatus GetStatus() const = 0;
-    /// A participant's failure; `replace` puts it in place of an earlier one, otherwise the first failure stays.
+    /// A participant's failure; `replace` puts it in place of an earlier one, otherwise the first failure stays,
+    /// unless this one Retry may mend and that one not.
     virtual void SetStatus(SettingsMigrationStatus status, bool replace) = 0;
     /// Whether the user asked for the migration to be made (again); the next migration command makes it.
     virtual void SetRetry(bool retry) = 0;
