@@ -26,7 +26,7 @@ public:
     virtual void DrawWell(lumoui::Scrivet& context);
     /// The icon, centred, in the colour given.
     virtual void DrawIconAndBorder(lumoui::Scrivet& context, lumoui::ColorRGBA color);
-    /// Puts the view in its first state; run when it is set up.
+    /// Puts the view in its first state; the views that derive from it run it as they are set up and read.
     virtual void CommonInit();
 
     /// A colour of the interface by its number, or the theme's own where the session has none.

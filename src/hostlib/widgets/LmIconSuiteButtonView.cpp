@@ -1,11 +1,25 @@
 #include "hostlib/widgets/LmIconSuiteButtonView.h"
 
 #include "hostlib/observers/ISubject.h"
+#include "hostlib/streams/IZqStream.h"
 #include "hostlib/widgets/IBooleanControlData.h"
 #include "hostlib/widgets/WidgetIds.h"
 
 using lumoui::ui::MouseButton;
 using lumoui::ui::MouseEvent;
+
+void LmIconSuiteButtonView::Init(WidgetID widget, const ZqRect& frame, ResourceID resource)
+{
+    LmIconSuiteView::Init(widget, frame, resource);
+    CommonInit();
+}
+
+void LmIconSuiteButtonView::ReadWrite(IZqStream& stream, ImplementationID implementation)
+{
+    LmIconSuiteView::ReadWrite(stream, implementation);
+    if (stream.IsReading())
+        CommonInit();
+}
 
 bool LmIconSuiteButtonView::HandleMouse(const MouseEvent& event)
 {

@@ -8,6 +8,10 @@ class LmIconSuiteButtonView : public LmIconSuiteView {
 public:
     using LmIconSuiteView::LmIconSuiteView;
 
+    /// Each sets the button up afresh.
+    void Init(WidgetID widget, const ZqRect& frame, ResourceID resource) override;
+    void ReadWrite(IZqStream& stream, ImplementationID implementation) override;
+
 protected:
     bool HandleMouse(const lumoui::ui::MouseEvent& event) override;
 };

@@ -1,23 +1,15 @@
 #include "hostlib/widgets/LmIconSuiteView.h"
 
 #include "hostlib/base/Resources.h"
-#include "hostlib/streams/IZqStream.h"
 #include "hostlib/streams/StreamUtil.h"
 #include "platform/lumo/scrivet/SVGImage.h"
 
 #include <string>
 
-void LmIconSuiteView::Init(WidgetID widget, const ZqRect& frame, ResourceID resource)
+void LmIconSuiteView::CommonInit()
 {
-    LmIconSuiteBaseView::Init(widget, frame, resource);
-    LoadIconW(resource, GetRsrcPluginID());
-}
-
-void LmIconSuiteView::ReadWrite(IZqStream& stream, ImplementationID implementation)
-{
-    LmIconSuiteBaseView::ReadWrite(stream, implementation);
-    if (stream.IsReading())
-        LoadIconW(GetRsrcID(), GetRsrcPluginID());
+    LmIconSuiteBaseView::CommonInit();
+    LoadIconW(GetRsrcID(), GetRsrcPluginID());
 }
 
 // Icons are found by their resource id among every owner's icons, as views are by theirs.

@@ -2,15 +2,14 @@
 
 #include "hostlib/widgets/LmIconSuiteBaseView.h"
 
-/// An icon view whose icon comes from a plug-in's resources: the SVG file "icons/<resource id>.svg" of its folder.
+/// An icon view whose icon comes from a plug-in's resources: the SVG file "icons/<resource id>.svg" of its folder,
+/// loaded as the view is set up (`CommonInit`).
 class LmIconSuiteView : public LmIconSuiteBaseView {
 public:
     using LmIconSuiteBaseView::LmIconSuiteBaseView;
 
-    /// Sets the view up and loads the icon of its resource.
-    void Init(WidgetID widget, const ZqRect& frame, ResourceID resource) override;
-    /// Loads the icon again when the stream is read.
-    void ReadWrite(IZqStream& stream, ImplementationID implementation) override;
+    /// Puts the view in its first state and loads the icon of its resource.
+    void CommonInit() override;
 
     /// Shows the icon of that resource; without such a file the view shows none. Answers whether it was found.
     bool LoadIconW(ResourceID resource, PluginID plugIn);

@@ -12,8 +12,8 @@
 namespace {
 
 /// No window shrinks below what shows its title strip and a little of what it holds.
-constexpr LONG kMinimumWidth = 160;
-constexpr LONG kMinimumHeight = 120;
+constexpr LONG kMinimumWidth = 320;
+constexpr LONG kMinimumHeight = 200;
 
 TarnControlRef FloatingGroupOf(HWND window)
 {
