@@ -355,6 +355,9 @@ std::vector<const Widget*> FloatingWindows::Sync(const Tree& tree, HWND owner)
             continue;
         HWND& window = windows_[child];
         if (!window || !IsWindow(window)) {
+            // A window that went without the library's leave takes its registration with it.
+            if (window)
+                RevokeDragDrop(window);
             RegisterFloatingClass();
             window = CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, u"", WS_POPUP, 0, 0, 1, 1, owner, nullptr, nullptr,
                                      nullptr);
