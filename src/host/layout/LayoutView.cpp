@@ -539,7 +539,8 @@ void LayoutView::EndTracking()
     if (const auto idle = FromSession<IIdleTaskManager>())
         idle->SetFlag(IIdleTaskManager::kMouseTracking, false);
     outline_.reset();
-    sprite_ = nullptr;
+    if (std::exchange(sprite_, nullptr))
+        AnnounceOnSession(IActiveContext::kContextViewDragEnded, IActiveContext::kContextViewProtocol);
     feedback_.reset();
     Invalidate();
 }
@@ -574,9 +575,13 @@ void LayoutView::SetTrackingFeedback(ZqPoint pointer, FeedbackKind kind, Interfa
 
 void LayoutView::SetTrackingSprite(InterfacePtr<ISprite> sprite, ZqPoint offset)
 {
+    const bool wasShown = sprite_ != nullptr;
     sprite_ = std::move(sprite);
     spriteOffset_ = offset;
     Invalidate();
+    if (wasShown != (sprite_ != nullptr))
+        AnnounceOnSession(sprite_ ? IActiveContext::kContextViewDragShown : IActiveContext::kContextViewDragEnded,
+                          IActiveContext::kContextViewProtocol);
 }
 
 void LayoutView::ClearTrackingFeedback()

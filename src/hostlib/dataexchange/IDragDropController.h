@@ -5,7 +5,9 @@
 #include "hostlib/events/IEvent.h"
 #include "platform/windows/Types.h"
 
+class IDataObject;
 class IDragDropSource;
+class IDragDropTarget;
 
 /// On the session: the application's one drag-and-drop controller. It runs a drag that starts here, tracks every drag
 /// over the application's windows, carries out the drop as a copy or a move, and internalizes the dragged data
@@ -49,6 +51,14 @@ public:
     [[nodiscard]] virtual bool DoesTargetGiveFeedback() const = 0;
     /// Nests: while it is in force, drags from other programs are refused.
     virtual void DisableDragDrop(bool disable) = 0;
+
+    /// What the palette library hands over of a drag from another program over its windows. `accept` becomes 1 when
+    /// the application frame's target would take the data.
+    virtual void TARNAppContainerWouldAcceptGlue(IDragDropTarget* frameTarget, IDataObject* data, int32_t* accept) = 0;
+    /// Drops the data on the frame's target; `palette` and `document` are the library's widgets under the drop, or 0,
+    /// which the target is given to place what it opens. `done` becomes 1 when the drop succeeded.
+    virtual void TARNAppContainerDropGlue(IDragDropTarget* frameTarget, IDataObject* data, int32_t* done,
+                                          uint64_t palette, uint64_t document) = 0;
 };
 
 /// The id of a cursor that a drag source leaves to the controller.

@@ -21,6 +21,10 @@ public:
     static constexpr ClassID kContextViewChanged{290};
     static constexpr ZqIID kContextViewProtocol{1554};
     static constexpr ClassID kContextViewMoved{1555};
+    /// Also under `kContextViewProtocol`: the view in front begins or ends showing what a drag of its items moves,
+    /// which what floats over the view should leave in sight.
+    static constexpr ClassID kContextViewDragShown{1556};
+    static constexpr ClassID kContextViewDragEnded{1557};
 
     /// The boss of the view in front, which carries its selection; null when no view is in front.
     [[nodiscard]] virtual IZqUnknown* GetContextView() const = 0;

@@ -235,6 +235,24 @@ TARNResult TarnDocumentFloatInOwnDock(TarnLeafControlRef document)
     return kTarnNoError;
 }
 
+TARNResult TarnDocumentMoveToGroup(TarnLeafControlRef document, TarnControlRef group, TarnLeafControlRef sibling)
+{
+    Widget* found = L().WidgetOf(document, WidgetKind::kDocument);
+    Widget* into = L().WidgetOf(group, WidgetKind::kTabGroup);
+    Widget* before = sibling ? L().WidgetOf(sibling, WidgetKind::kDocument) : nullptr;
+    if (!found || !into || (before && before->parent != into))
+        return kTarnBadParameter;
+    // Only documents share a group with documents.
+    for (const Widget* child : into->children)
+        if (!child->Is(WidgetKind::kDocument))
+            return kTarnBadParameter;
+    if (found->parent != into && !L().tree().Move(*found, *into, before))
+        return kTarnBadParameter;
+    into->selected = found;
+    L().Layout();
+    return kTarnNoError;
+}
+
 TARNResult TarnDocumentWindowArrange(std::int32_t arrangement)
 {
     DocumentArrangement arrange(L().tree());

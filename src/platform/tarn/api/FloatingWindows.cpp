@@ -8,6 +8,7 @@
 #include "platform/tarn/tree/DocumentArrangement.h"
 #include "platform/tarn/view/DocumentTabsView.h"
 #include "platform/tarn/view/PaletteView.h"
+#include "platform/windows/DragDrop.h"
 #include "platform/windows/Input.h"
 #include "platform/windows/Painting.h"
 #include "platform/windows/Windows.h"
@@ -354,11 +355,18 @@ std::vector<const Widget*> FloatingWindows::Sync(const Tree& tree, HWND owner)
             continue;
         HWND& window = windows_[child];
         if (!window || !IsWindow(window)) {
+            // A window that went without the library's leave takes its registration with it.
+            if (window)
+                RevokeDragDrop(window);
             RegisterFloatingClass();
             window = CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, u"", WS_POPUP, 0, 0, 1, 1, owner, nullptr, nullptr,
                                      nullptr);
-            if (window)
+            if (window) {
                 made.push_back(child);
+                auto& target = dropTargets_[child];
+                target = std::make_unique<FloatingDropTarget>(*child);
+                RegisterDragDrop(window, target.get());
+            }
         }
         if (!window)
             continue;
@@ -412,11 +420,19 @@ void FloatingWindows::Forget(const Widget& dock)
     const auto found = windows_.find(&dock);
     if (found == windows_.end())
         return;
-    if (IsWindow(found->second)) {
+    if (IsWindow(found->second))
         RescueChildren(found->second);
-        DestroyWindow(found->second);
-    }
+    Destroy(&dock, found->second);
     windows_.erase(found);
+}
+
+void FloatingWindows::Destroy(const Widget* dock, HWND window)
+{
+    if (IsWindow(window)) {
+        RevokeDragDrop(window);
+        DestroyWindow(window);
+    }
+    dropTargets_.erase(dock);
 }
 
 // What the host placed in a floating palette's window is its own: when the palette docks and its window goes, those
@@ -434,8 +450,7 @@ void FloatingWindows::RescueChildren(HWND window)
 void FloatingWindows::Clear()
 {
     for (const auto& [dock, window] : windows_)
-        if (IsWindow(window))
-            DestroyWindow(window);
+        Destroy(dock, window);
     windows_.clear();
 }
 

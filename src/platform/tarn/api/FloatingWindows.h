@@ -3,10 +3,12 @@
 // The top-level windows of floating palettes: each floating dock of the tree has one, owned by the frame, placed at
 // the dock's bounds and shown while the dock is, which draws the dock as the palette view paints it.
 
+#include "platform/tarn/api/FloatingDropTarget.h"
 #include "platform/tarn/tree/Tree.h"
 #include "platform/windows/Types.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace tarn {
@@ -35,8 +37,11 @@ public:
 
 private:
     static void RescueChildren(HWND window);
+    void Destroy(const Widget* dock, HWND window);
 
     std::map<const Widget*, HWND> windows_;
+    /// Each window takes drops from other programs through its own target.
+    std::map<const Widget*, std::unique_ptr<FloatingDropTarget>> dropTargets_;
 };
 
 } // namespace tarn

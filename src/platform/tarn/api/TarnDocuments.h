@@ -47,6 +47,9 @@ TARNResult TarnWorkspaceGetDocumentLayout(std::int32_t* layout);
 TARNResult TARNApplicationContainerApplyDocumentLayoutCommand(HWND container, std::int32_t layout);
 /// Moves a document into a floating window of its own, unless it already floats alone.
 TARNResult TarnDocumentFloatInOwnDock(TarnLeafControlRef document);
+/// Moves a document into a tab group of documents, such as a floating document window's, before `sibling` (or last),
+/// and shows it there.
+TARNResult TarnDocumentMoveToGroup(TarnLeafControlRef document, TarnControlRef group, TarnLeafControlRef sibling);
 /// A document as a new tab beside the target document when that one is docked, else in the document area's group.
 TARNResult TarnDocumentCreateTabbed(const char16_t* title, TarnLeafControlRef* document);
 /// A press on the document area's tabs: a tab makes its document the target, a close box asks to close it. False

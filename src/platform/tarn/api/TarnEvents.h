@@ -57,6 +57,10 @@ inline constexpr TarnHostEventType TarnHostEvent_DocumentAdded = TarnMakeCode("d
 inline constexpr TarnHostEventType TarnHostEvent_WindowAdded = TarnMakeCode("fld+");
 inline constexpr TarnHostEventType TarnHostEvent_GetDisplayScale = TarnMakeCode("gdsf");
 inline constexpr TarnHostEventType TarnHostEvent_WorkspaceLayoutCompleted = TarnMakeCode("wlcp");
+/// Would the workspace take what is dragged over it from outside, and its drop; "prvw" is the tab group under the
+/// mouse, "cref" the document shown there.
+inline constexpr TarnHostEventType TarnHostEvent_WorkspaceWouldAcceptDrop = TarnMakeCode("wwad");
+inline constexpr TarnHostEventType TarnHostEvent_WorkspaceDrop = TarnMakeCode("wdrd");
 inline constexpr TarnHostEventType TarnHostEvent_WorkspaceSaveFocus = TarnMakeCode("wsvf");
 inline constexpr TarnHostEventType TarnHostEvent_WorkspaceRestoreFocus = TarnMakeCode("wrsf");
 // Persistence, sent to the workspace target while a bookmark is made or restored.

@@ -263,6 +263,11 @@ TARNResult TarnWidgetChangeGlobalBounds(TarnControlRef widget, const TarnRect* b
         || !(bounds->height > 0))
         return kTarnBadParameter;
     dock->bounds = {bounds->left, bounds->top, bounds->width, bounds->height};
+    // A floating document window's document fills the new bounds, smaller ones too: it asks for no more than them.
+    if (dock->content == tarn::DocumentArrangement::kDocumentContent)
+        for (Widget* document : L().tree().Descendants(*dock))
+            if (document->Is(WidgetKind::kDocument))
+                document->limits.preferred = {bounds->width, std::max(0.f, bounds->height - L().tree().TabHeight())};
     L().Layout();
     return kTarnNoError;
 }

@@ -60,7 +60,14 @@ public:
     void Update(ClassID change, ISubject* subject, ZqIID protocol, void*) override
     {
         if (protocol == IActiveContext::kContextViewProtocol) {
-            Replace();
+            // What a drag moves is drawn in the view, below the bar's window: the bar makes way until it ends, also
+            // while the view scrolls under the drag.
+            if (change == IActiveContext::kContextViewDragShown || change == IActiveContext::kContextViewDragEnded)
+                makingWay_ = change == IActiveContext::kContextViewDragShown;
+            if (makingWay_)
+                MakeWay();
+            else
+                Replace();
             return;
         }
         if (protocol != IBooleanControlData::kIID || change != kTrueStateMessage)
@@ -111,6 +118,12 @@ private:
     }
 
     /// The selection's place on the screen moved with the view.
+    static void MakeWay()
+    {
+        if (const Utils<IContextBarHUDPanelMgr> manager; manager && manager->HasWindow())
+            manager->HideContextBar();
+    }
+
     static void Replace()
     {
         const Utils<IContextBarHUDPanelMgr> manager;
@@ -120,6 +133,7 @@ private:
     }
 
     bool attachedToSession_ = false;
+    bool makingWay_ = false;
 };
 
 constexpr ImplementationOf<IObserver> kContextBarHUDPanelObserverImpl{137397};

@@ -1,6 +1,7 @@
 // The application frame's drop target, and the service that registers the frame's window for drops while the
 // interface is up.
 #include "hostlib/dataexchange/IDDTargetRegistrar.h"
+#include "hostlib/dataexchange/IDropWidgetHandle.h"
 #include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IStartupShutdownService.h"
@@ -8,9 +9,24 @@
 
 namespace {
 
+/// One of the widgets that a drop on the palette library's windows hands the frame's target.
+template <class Interface>
+class DropWidgetHandle final : public CZqUnknown<Interface> {
+public:
+    using CZqUnknown<Interface>::CZqUnknown;
+
+    [[nodiscard]] void* const* Get() const override { return &widget_; }
+    void Set(void* widget) override { widget_ = widget; }
+
+private:
+    void* widget_ = nullptr;
+};
+
 constexpr ImplementationOf<IDragDropTarget> kAppFrameDDTargetImpl{29967};
 REGISTER_IMPLEMENTATION(TarnHostedAppFrameDDTarget, kAppFrameDDTargetImpl);
-const AddIn kTargetOnApplication{kApplicationBoss, {kAppFrameDDTargetImpl}};
+const AddIn kTargetOnApplication{kApplicationBoss,
+                                 {kAppFrameDDTargetImpl, Implementation<DropWidgetHandle<IDropPaletteHandle>>(),
+                                  Implementation<DropWidgetHandle<IDropDocumentHandle>>()}};
 
 class FrameDropStartupShutdown final : public CZqUnknown<IStartupShutdownService> {
 public:

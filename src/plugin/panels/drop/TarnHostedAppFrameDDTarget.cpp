@@ -4,11 +4,14 @@
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/dataexchange/IDragDropController.h"
 #include "hostlib/dataexchange/IDropTargetFinder.h"
+#include "hostlib/dataexchange/IDropWidgetHandle.h"
 #include "hostlib/dataexchange/IDroppedFileList.h"
 #include "hostlib/document/IOpenDocumentCmdData.h"
+#include "hostlib/document/IOpenPlacementData.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/widgets/CAlert.h"
+#include "hostlib/widgets/PaletteRefUtils.h"
 #include "platform/windows/Input.h"
 
 #include <algorithm>
@@ -43,6 +46,21 @@ void LogUsage(std::string_view category, std::string_view name, std::string_view
 {
     if (const auto usage = FromSession<IUsageEventLogger>(); usage && usage->IsEnabled())
         usage->LogEvent(category, name, value);
+}
+
+template <class Handle>
+void* HandedOver(const IDragDropTarget& target)
+{
+    const InterfacePtr<Handle> handle(&target);
+    return handle && handle->Get() ? *handle->Get() : nullptr;
+}
+
+template <class Handle>
+void Forget(const IDragDropTarget& target)
+{
+    const InterfacePtr<Handle> handle(&target);
+    if (handle)
+        handle->Set(nullptr);
 }
 
 std::vector<TyFile> DroppedFiles(IDragDropController& controller)
@@ -86,6 +104,13 @@ InterfacePtr<IDragDropTarget> TarnHostedAppFrameDDTarget::QueryInternalDropTarge
 
 ErrorCode TarnHostedAppFrameDDTarget::ProcessDragDropCommand(IDragDropController* controller, DropCommand)
 {
+    // Where on the palette library's windows the drop fell is this drop's alone.
+    place_ = {};
+    if (const PaletteRef palette = PaletteRefUtils::GetPaletteRefFromTarnPalette(HandedOver<IDropPaletteHandle>(*this));
+        palette.IsValid())
+        place_ = {palette.control, HandedOver<IDropDocumentHandle>(*this)};
+    Forget<IDropPaletteHandle>(*this);
+    Forget<IDropDocumentHandle>(*this);
     if (!controller || controller->InternalizeDrag(kNoFlavor, kZqSysFileFlavor) != kSuccess) {
         // Nothing that could be taken in: the drop does nothing.
         ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
@@ -117,6 +142,10 @@ bool TarnHostedAppFrameDDTarget::OpenFiles(const std::vector<TyFile>& files, std
             return false;
         }
         data->Set(file);
+        if (const InterfacePtr<IOpenPlacementData> placement{command.get()}; placement && place_.group)
+            placement->SetPlacement(place_.document ? IOpenPlacementData::kBesideDocument
+                                                    : IOpenPlacementData::kInGroup,
+                                    place_.document, place_.group);
         const ErrorCode result = CmdUtils::ProcessCommand(command.get());
         if (result == kSuccess || result == kOpenedWithWarnings || result == kOpenRefusedQuietly
             || result == kOpenRefusedQuietlyToo)

@@ -7,7 +7,8 @@
 
 /// The drop target of the application frame: files dragged in from the desktop are opened, one by one, with the
 /// host's open-file command; "pdf" and "vq" files are gathered and handed together to the PDF-import command. A
-/// file that cannot be opened is named in an alert, and the files after it are not opened.
+/// file that cannot be opened is named in an alert, and the files after it are not opened. Dropped on a floating
+/// document window, a document opens beside the one shown there.
 class TarnHostedAppFrameDDTarget final : public CDragDropTarget {
 public:
     using CDragDropTarget::CDragDropTarget;
@@ -30,4 +31,11 @@ private:
     /// Opens the files in order; answers false once one could not be opened.
     bool OpenFiles(const std::vector<TyFile>& files, std::vector<TyFile>& imports);
     void ImportFiles(const std::vector<TyFile>& imports);
+
+    /// The palette library's tab group and document under the drop, when it fell on one of its windows.
+    struct Place {
+        void* group = nullptr;
+        void* document = nullptr;
+    };
+    Place place_;
 };

@@ -1,5 +1,7 @@
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/dataexchange/IDragDropController.h"
+#include "hostlib/dataexchange/IDragDropTarget.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ISession.h"
@@ -103,10 +105,33 @@ std::int32_t AnswerStringForm(TarnDictionary arguments)
     return kTarnEventHandled;
 }
 
-/// No drop controller is installed yet, so the workspace takes no drop.
-std::int32_t AnswerNoDrop(TarnDictionary arguments)
+/// What is dragged from another program over the palette library's windows goes to the application frame's drop
+/// target, through the drag-and-drop controller, with the tab group and the document under the mouse for the drop.
+std::int32_t AnswerDrop(TarnHostEventType kind, TarnDictionary arguments)
 {
-    const bool accepted = false;
+    void* parent = nullptr;
+    void* control = nullptr;
+    std::uint32_t dropType = 1;
+    IDataObject* drag = nullptr;
+    TarnDictionaryGetValue(arguments, TarnEventParam_ParentView, TarnDataTypeID_TarnControlRef, sizeof parent, nullptr,
+                           &parent);
+    TarnDictionaryGetValue(arguments, TarnEventParam_ControlRef, TarnDataTypeID_TarnControlRef, sizeof control, nullptr,
+                           &control);
+    TarnDictionaryGetValue(arguments, TarnEventParam_DropType, TarnDataTypeID_UInt32, sizeof dropType, nullptr,
+                           &dropType);
+    TarnDictionaryGetValue(arguments, TarnEventParam_DragDataRef, TarnDataTypeID_DragData, sizeof drag, nullptr, &drag);
+    std::int32_t answer = 0;
+    const auto controller = FromSession<IDragDropController>();
+    const auto frameTarget = FromApplication<IDragDropTarget>();
+    if (dropType == 1 && controller) {
+        if (kind == TarnHostEvent_WorkspaceDrop)
+            controller->TARNAppContainerDropGlue(frameTarget.get(), drag, &answer,
+                                                 reinterpret_cast<std::uintptr_t>(parent),
+                                                 reinterpret_cast<std::uintptr_t>(control));
+        else
+            controller->TARNAppContainerWouldAcceptGlue(frameTarget.get(), drag, &answer);
+    }
+    const bool accepted = answer == 1;
     TarnDictionaryPutValue(arguments, TarnEventParam_Result, TarnDataTypeID_Boolean, sizeof accepted, &accepted);
     return kTarnEventHandled;
 }
@@ -140,8 +165,8 @@ std::int32_t TarnWorkspaceHostEvents_HandlerProc(TarnHostEventType kind, void* c
         return AnswerTooltip();
     else if (kind == TarnMakeCode("wkus"))
         return AnswerStringForm(arguments);
-    else if (kind == TarnMakeCode("wwad") || kind == TarnMakeCode("wdrd"))
-        return AnswerNoDrop(arguments);
+    else if (kind == TarnHostEvent_WorkspaceWouldAcceptDrop || kind == TarnHostEvent_WorkspaceDrop)
+        return AnswerDrop(kind, arguments);
     else if (kind == TarnMakeCode("daed"))
         BroadcastChange(FromApplication<IZqUnknown>().get(), kDocumentAreaEndedMessage, kDocumentAreaProtocol);
     return kTarnEventNotHandled;

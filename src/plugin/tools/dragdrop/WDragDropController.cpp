@@ -1,6 +1,7 @@
 #include "plugin/tools/dragdrop/WDragDropController.h"
 
 #include "hostlib/dataexchange/IDragDropSource.h"
+#include "hostlib/dataexchange/IDropWidgetHandle.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/session/ISession.h"
 #include "platform/lumo/core/Assertions.h"
@@ -261,7 +262,7 @@ void WDragDropController::TARNAppContainerWouldAcceptGlue(IDragDropTarget* frame
 }
 
 void WDragDropController::TARNAppContainerDropGlue(IDragDropTarget* frameTarget, IDataObject* data, int32_t* done,
-                                                   uint64_t, uint64_t)
+                                                   uint64_t palette, uint64_t document)
 {
     *done = 0;
     if (!data || !frameTarget) {
@@ -279,6 +280,12 @@ void WDragDropController::TARNAppContainerDropGlue(IDragDropTarget* frameTarget,
     const auto response = frameTarget->HandleCouldAcceptTypes(items, nullptr, this);
     if (response.dropActions != 0) {
         SetDropTarget(frameTarget, response);
+        if (palette != 0) {
+            if (const InterfacePtr<IDropPaletteHandle> handle{frameTarget})
+                handle->Set(reinterpret_cast<void*>(palette));
+            if (const InterfacePtr<IDropDocumentHandle> handle{frameTarget})
+                handle->Set(reinterpret_cast<void*>(document));
+        }
         const ErrorCode result = frameTarget->HandleProcessDragDropCommand(this, IDragDropTarget::kInsertDraggedData);
         if (result == kSuccess && ErrorUtils::ZqGetGlobalErrorCode() == kSuccess)
             *done = 1;

@@ -22,10 +22,10 @@ public:
     void OLEDropGlue(IWindow* window, IDataObject* data, DWORD keyState, POINTL point, DWORD* effect);
 
     /// Whether the application frame's target takes data dropped on the application container.
-    void TARNAppContainerWouldAcceptGlue(IDragDropTarget* frameTarget, IDataObject* data, int32_t* accept);
+    void TARNAppContainerWouldAcceptGlue(IDragDropTarget* frameTarget, IDataObject* data, int32_t* accept) override;
     /// Drops it there; `palette` and `document` are the palette-library widgets under the drop, or 0.
     void TARNAppContainerDropGlue(IDragDropTarget* frameTarget, IDataObject* data, int32_t* done, uint64_t palette,
-                                  uint64_t document);
+                                  uint64_t document) override;
 
 protected:
     void BuildItemListFromDrag() override;

@@ -1,6 +1,8 @@
 #include "hostlib/commands/Command.h"
 #include "hostlib/dataexchange/IDragDropTarget.h"
+#include "hostlib/dataexchange/IDropWidgetHandle.h"
 #include "hostlib/document/IOpenDocumentCmdData.h"
+#include "hostlib/document/IOpenPlacementData.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/widgets/CAlert.h"
 #include "plugin/panels/drop/TarnHostedAppFrameDDTarget.h"
@@ -47,7 +49,20 @@ protected:
     }
 };
 
-const BossClass kOpenCmd{kOpenDocumentCmdBoss, {Implementation<OpenCmd>(), Implementation<OpenData>()}};
+/// The placements that the opens were given.
+std::vector<std::int32_t> placements;
+
+class Placement final : public CZqUnknown<IOpenPlacementData> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void SetPlacement(std::int32_t kind, void*, void*) override { placements.push_back(kind); }
+    [[nodiscard]] std::int32_t GetKind() const override { return kNone; }
+    [[nodiscard]] void* GetDocument() const override { return nullptr; }
+    [[nodiscard]] void* GetGroup() const override { return nullptr; }
+};
+
+const BossClass kOpenCmd{kOpenDocumentCmdBoss,
+                         {Implementation<OpenCmd>(), Implementation<OpenData>(), Implementation<Placement>()}};
 
 class AppFrameDropTargetTest : public testing::Test {
 protected:
@@ -63,12 +78,12 @@ protected:
     ~AppFrameDropTargetTest() override { CAlert::SetPresenter(previous); }
 
     /// Drops the files on the frame as the desktop would; answers whether the drop was done.
-    bool DropFiles(std::vector<std::filesystem::path> files)
+    bool DropFiles(std::vector<std::filesystem::path> files, std::uint64_t palette = 0, std::uint64_t document = 0)
     {
         auto* data = new windows::MemoryDataObject;
         data->SetFiles(std::move(files));
         int32_t done = 0;
-        WDragDropController::Get()->TARNAppContainerDropGlue(target.get(), data, &done, 0, 0);
+        WDragDropController::Get()->TARNAppContainerDropGlue(target.get(), data, &done, palette, document);
         data->Release();
         return done != 0;
     }
@@ -138,6 +153,27 @@ TEST_F(AppFrameDropTargetTest, RefusesDragsFromInsideAndDataWithoutFiles)
         0u);
     files->Release();
     text->Release();
+}
+
+TEST_F(AppFrameDropTargetTest, PlacesNothingWithoutAPaletteUnderTheDropAndForgetsWhatTheDropHandedIt)
+{
+    std::uint64_t palette = 0;
+    std::uint64_t document = 0;
+    const InterfacePtr<IDropPaletteHandle> paletteHandle(target.get());
+    const InterfacePtr<IDropDocumentHandle> documentHandle(target.get());
+    ASSERT_TRUE(paletteHandle && documentHandle);
+    // Neither a drop off the library's windows nor one whose widget is no container of the library has a place.
+    for (const auto given : {std::uint64_t{0}, reinterpret_cast<std::uint64_t>(&palette)}) {
+        placements.clear();
+        document = given ? reinterpret_cast<std::uint64_t>(&document) : 0;
+        EXPECT_TRUE(DropFiles({"/d/a.tysd"}, given, document));
+        EXPECT_EQ(opened, std::vector<std::string>{"a.tysd"});
+        opened.clear();
+        EXPECT_EQ(placements, std::vector<std::int32_t>{});
+        EXPECT_EQ(*paletteHandle->Get(), nullptr);
+        EXPECT_EQ(*documentHandle->Get(), nullptr);
+    }
+    (void)palette;
 }
 
 TEST(AppFrameDropTarget, ReportsHowManyFilesAreConvertedTogetherInBuckets)

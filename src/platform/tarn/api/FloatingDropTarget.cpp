@@ -1,0 +1,90 @@
+#include "platform/tarn/api/FloatingDropTarget.h"
+
+#include "platform/tarn/api/Library.h"
+#include "platform/tarn/api/TarnEvents.h"
+#include "platform/tarn/tree/DocumentArrangement.h"
+
+namespace tarn {
+
+namespace {
+
+/// A floating document window's group of documents; a floating palette has none that a document could join.
+Widget* DocumentGroupOf(const Widget& dock)
+{
+    if (dock.content != DocumentArrangement::kDocumentContent)
+        return nullptr;
+    for (Widget* widget : Library::Get().tree().Descendants(dock))
+        if (widget->Is(WidgetKind::kTabGroup))
+            return widget;
+    return nullptr;
+}
+
+} // namespace
+
+HRESULT FloatingDropTarget::QueryInterface(const IID& iid, void** object)
+{
+    if (!object)
+        return E_POINTER;
+    if (iid == IID_IUnknown || iid == IID_IDropTarget) {
+        *object = static_cast<IDropTarget*>(this);
+        return S_OK;
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+}
+
+bool FloatingDropTarget::Ask(TarnHostEventType kind, IDataObject* data, POINTL) const
+{
+    if (!data)
+        return false;
+    ScopedDictionary arguments;
+    Widget* group = DocumentGroupOf(dock_);
+    void* parent = group;
+    void* document = group ? group->selected : nullptr;
+    void* drag = data;
+    arguments.Values().PutValue(TarnEventParam_ParentView, TarnDataTypeID_TarnControlRef, parent);
+    arguments.Values().PutValue(TarnEventParam_ControlRef, TarnDataTypeID_TarnControlRef, document);
+    arguments.Values().PutValue(TarnEventParam_DropType, TarnDataTypeID_UInt32, std::uint32_t{1});
+    arguments.Values().PutValue(TarnEventParam_DragDataRef, TarnDataTypeID_DragData, drag);
+    Library& library = Library::Get();
+    if (library.Send(library.tree().Root(), kind, arguments.Handle()) == kTarnEventNotHandled)
+        return false;
+    bool accepted = false;
+    std::uint32_t size = 0;
+    return arguments.Values().Get(TarnEventParam_Result, TarnDataTypeID_Boolean,
+                                  std::as_writable_bytes(std::span(&accepted, 1)), size)
+               == DictionaryStatus::kOk
+           && size == sizeof accepted && accepted;
+}
+
+HRESULT FloatingDropTarget::DragEnter(IDataObject* data, DWORD, POINTL point, DWORD* effect)
+{
+    data_ = data;
+    if (effect)
+        *effect = Ask(TarnHostEvent_WorkspaceWouldAcceptDrop, data_, point) ? DROPEFFECT_COPY : DROPEFFECT_NONE;
+    return S_OK;
+}
+
+HRESULT FloatingDropTarget::DragOver(DWORD, POINTL point, DWORD* effect)
+{
+    if (effect)
+        *effect = Ask(TarnHostEvent_WorkspaceWouldAcceptDrop, data_, point) ? DROPEFFECT_COPY : DROPEFFECT_NONE;
+    return S_OK;
+}
+
+HRESULT FloatingDropTarget::DragLeave()
+{
+    data_ = nullptr;
+    return S_OK;
+}
+
+HRESULT FloatingDropTarget::Drop(IDataObject* data, DWORD, POINTL point, DWORD* effect)
+{
+    const bool dropped = Ask(TarnHostEvent_WorkspaceDrop, data, point);
+    data_ = nullptr;
+    if (effect)
+        *effect = dropped ? DROPEFFECT_COPY : DROPEFFECT_NONE;
+    return S_OK;
+}
+
+} // namespace tarn

@@ -1,0 +1,38 @@
+#pragma once
+
+// What a floating palette or document window takes from a drag that comes from another program, such as files from
+// the desktop: the library asks the host whether the workspace would take it there, and hands it the drop, with the
+// tab group and the document under the mouse.
+
+#include "platform/tarn/api/TarnTypes.h"
+#include "platform/tarn/tree/Widget.h"
+#include "platform/windows/DragDrop.h"
+
+namespace tarn {
+
+class FloatingDropTarget final : public IDropTarget {
+public:
+    explicit FloatingDropTarget(const Widget& dock)
+        : dock_(dock)
+    {
+    }
+
+    HRESULT QueryInterface(const IID& iid, void** object) override;
+    // The floating window's record owns it: it lives until the window goes.
+    ULONG AddRef() override { return 1; }
+    ULONG Release() override { return 1; }
+
+    HRESULT DragEnter(IDataObject* data, DWORD keyState, POINTL point, DWORD* effect) override;
+    HRESULT DragOver(DWORD keyState, POINTL point, DWORD* effect) override;
+    HRESULT DragLeave() override;
+    HRESULT Drop(IDataObject* data, DWORD keyState, POINTL point, DWORD* effect) override;
+
+private:
+    /// The host's answer to the workspace event `kind` for data dropped at the point.
+    [[nodiscard]] bool Ask(TarnHostEventType kind, IDataObject* data, POINTL point) const;
+
+    const Widget& dock_;
+    IDataObject* data_ = nullptr;
+};
+
+} // namespace tarn

@@ -1,0 +1,14 @@
+#include "plugin/menus/widgets/ViewObjectEntries.h"
+
+#include "hostlib/widgets/LmHostedWidgetView.h"
+
+void DestroyViewObject(IZqUnknown* object)
+{
+    delete object;
+}
+
+void ReadWriteViewObject(IZqUnknown* object, IZqStream& stream, ImplementationID implementation)
+{
+    if (auto* view = dynamic_cast<LmHostedWidgetView*>(object))
+        view->ReadWrite(stream, implementation);
+}
