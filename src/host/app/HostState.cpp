@@ -159,8 +159,12 @@ namespace {
 json UsageEvents()
 {
     json events = json::array();
-    for (const auto& event : UsageLog::Events())
-        events.push_back({{"category", event.category}, {"name", event.name}, {"value", event.value}});
+    for (const auto& event : UsageLog::Events()) {
+        json entry{{"category", event.category}, {"name", event.name}, {"value", event.value}};
+        if (!event.workflow.empty())
+            entry["workflow"] = event.workflow;
+        events.push_back(std::move(entry));
+    }
     return events;
 }
 

@@ -32,6 +32,13 @@ public:
         gEvents.push_back({std::string(category), std::string(name), std::string(value)});
     }
 
+    void LogWorkflowEvent(std::string_view category, std::string_view event, std::string_view value,
+                          std::string_view workflow, std::int32_t) override
+    {
+        const std::lock_guard lock(gMutex);
+        gEvents.push_back({std::string(category), std::string(event), std::string(value), std::string(workflow)});
+    }
+
     bool NewDataGroup(std::string_view category, std::string_view subcategory, std::string_view subtype,
                       std::int32_t& group, QK_GroupEvent& event) override
     {

@@ -11,6 +11,8 @@ struct Event {
     std::string category;
     std::string name;
     std::string value;
+    /// The run of a workflow that the event is a step of; empty for a single event.
+    std::string workflow;
 };
 
 /// A group of keyed texts, sent as one.

@@ -98,10 +98,12 @@ public:
                                               const std::string& workflowId, bool verifierWorkflow,
                                               VerificationKind kind, VerifierAnalytics& analytics) = 0;
 
+    /// One step of the repair run `workflowId`, its value marked with the backup it concerns.
     virtual void LogVerifierEvent(VerificationKind kind, std::string_view event, std::string_view value,
                                   const std::string& workflowId) = 0;
     /// `LogVerifierEvent`, and keeps the value under the event's name.
     virtual void LogVerifierStep(VerificationKind kind, std::string_view event, std::string_view value,
                                  const std::string& workflowId, VerifierAnalytics& analytics) = 0;
+    /// Everything known of the repair so far, as one group.
     virtual void SendVerifierWorkflowEvent(const VerifierAnalytics& analytics) = 0;
 };

@@ -22,6 +22,12 @@ public:
     {
         return false;
     }
+    /// One step of a workflow that runs over several events, such as the repair of a damaged document: `workflow`
+    /// ties the steps of one run together. `flags` is 1 for a step that the statistics are to keep.
+    virtual void LogWorkflowEvent(std::string_view /*category*/, std::string_view /*event*/,
+                                  std::string_view /*value*/, std::string_view /*workflow*/, std::int32_t /*flags*/)
+    {
+    }
     /// False unless `group` is the one open on `event`.
     virtual bool AddToGroup(std::int32_t /*group*/, std::string_view /*key*/, std::string_view /*value*/,
                             QK_GroupEvent& /*event*/)

@@ -5,6 +5,7 @@
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/database/IDataBase.h"
+#include "hostlib/diagnostics/CorvaneQTLTyWrapper.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/Registration.h"
@@ -31,7 +32,11 @@ constexpr TessarySessionDataStoreKeyType kDocumentVerificationKey{51};
 constexpr TessarySessionDataStoreKeyType kRecoveredSaveAsKey{52};
 constexpr ActionID kSaveAsAction{261};
 constexpr std::string_view kVerifierCategory = "Document_Verifier";
-constexpr std::string_view kWorkflowCategory = "Document_Verifier_Recovery";
+/// The group that carries what is known of one repair, under the verifier's category.
+constexpr std::string_view kWorkflowSubcategory = "Workflow";
+constexpr std::string_view kWorkflowSubtype = "Document_Verifier_Recovery";
+/// Each step is kept by the statistics.
+constexpr std::int32_t kKeptStep = 1;
 
 int64_t Now()
 {
@@ -330,7 +335,7 @@ void PrivateDocumentUIUtils::LogVerifierEvent(VerificationKind kind, std::string
     if (!logger)
         return;
     const std::string suffix = kind == VerificationKind::kTemporaryBackup ? "_TempFile" : "_UserFile";
-    logger->LogEvent(kVerifierCategory, std::string(event) + " " + workflowId, std::string(value) + suffix);
+    logger->LogWorkflowEvent(kVerifierCategory, event, std::string(value) + suffix, workflowId, kKeptStep);
 }
 
 void PrivateDocumentUIUtils::LogVerifierStep(VerificationKind kind, std::string_view event, std::string_view value,
@@ -345,8 +350,13 @@ void PrivateDocumentUIUtils::SendVerifierWorkflowEvent(const VerifierAnalytics& 
     const auto logger = EnabledLogger();
     if (!logger)
         return;
+    // One group with every entry, in key order, sent as the event ends.
+    QK_GroupEvent event;
+    std::int32_t group = 0;
+    if (!logger->NewDataGroup(kVerifierCategory, kWorkflowSubcategory, kWorkflowSubtype, group, event))
+        return;
     for (const auto& [key, value] : analytics)
-        logger->LogEvent(kWorkflowCategory, key, value);
+        logger->AddToGroup(group, key, value, event);
 }
 
 constexpr ImplementationOf<IPrivateDocumentUIUtils> kPrivateDocumentUIUtilsImpl{137353};

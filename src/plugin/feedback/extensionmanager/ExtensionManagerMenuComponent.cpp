@@ -57,6 +57,11 @@ public:
     }
 };
 
+InterfacePtr<IActionComponent> Component()
+{
+    return CreateObject<IActionComponent>(kExtensionManagerMenuComponentBoss);
+}
+
 /// Puts Help > Manage Extensions in place.
 class ExtensionManagerStartup final : public CZqUnknown<IStartupShutdownService> {
 public:
@@ -72,8 +77,19 @@ public:
             .name = ZqString("$$$/ExtensionManager/MenuItem").Translated().GetWideString(),
             .perform =
                 [] {
-                    if (const auto component = CreateObject<IActionComponent>(kExtensionManagerMenuComponentBoss))
+                    if (const auto component = Component())
                         component->DoAction(nullptr, kManageExtensionsAction, POINT{}, nullptr);
+                },
+            // The component says whether the item can be chosen.
+            .update =
+                [](ActionState& state) {
+                    const auto component = Component();
+                    if (!component)
+                        return;
+                    ActionStateList list;
+                    list.Add(kManageExtensionsAction, ActionStateList::FromState(state));
+                    component->UpdateActionStates(nullptr, &list, POINT{}, nullptr);
+                    ActionStateList::ToState(list.GetNthActionState(0), state);
                 },
             .area = "Help",
         };

@@ -32,6 +32,8 @@ constexpr TessarySessionDataStoreKeyType kDocumentVerificationKey{51};
 struct Seen {
     std::vector<std::string> alerts;
     std::vector<std::string> events;
+    /// The steps of workflows: category, event, value, workflow and flags, joined by "|".
+    std::vector<std::string> steps;
     /// The groups of keyed texts, as each was sent.
     std::vector<TelemetryRecord> groups;
     /// The record of each `RecordRecoveryFlags`, with whether the document's database was still there.
@@ -109,6 +111,12 @@ public:
     {
         seen->events.push_back(std::string(category) + "|" + std::string(name) + "|" + std::string(value));
     }
+    void LogWorkflowEvent(std::string_view category, std::string_view event, std::string_view value,
+                          std::string_view workflow, std::int32_t flags) override
+    {
+        seen->steps.push_back(std::string(category) + "|" + std::string(event) + "|" + std::string(value) + "|"
+                              + std::string(workflow) + "|" + std::to_string(flags));
+    }
     bool NewDataGroup(std::string_view category, std::string_view subcategory, std::string_view subtype,
                       std::int32_t& group, QK_GroupEvent& event) override
     {
@@ -170,9 +178,9 @@ protected:
 
     [[nodiscard]] uint32_t LastRecord() const { return seen_.records.empty() ? 0 : seen_.records.back().first; }
 
-    [[nodiscard]] bool Logged(const std::string& event) const
+    [[nodiscard]] bool Logged(const std::string& step) const
     {
-        return std::ranges::find(seen_.events, event) != seen_.events.end();
+        return std::ranges::find(seen_.steps, step) != seen_.steps.end();
     }
 
     ExecutionContext context_;
@@ -225,8 +233,9 @@ TEST_F(DocumentRecoveryTest, AFailedSchedulingAfterTheCloseStillReachesTheClosed
     EXPECT_EQ(analytics_["FailureStep"], "ScheduleVerifierBasedRecoveryCmd");
     EXPECT_EQ(analytics_["CloseActiveDocument"], "Yes");
     EXPECT_TRUE(analytics_.contains("UserTimeTakenToOptForDocRecoveryInMilliSeconds"));
-    EXPECT_TRUE(Logged("Document_Verifier|CloseActiveDocument workflow-7|Yes_TempFile"));
-    EXPECT_TRUE(Logged("Document_Verifier_Recovery|OverallStatus|Failed"));
+    EXPECT_TRUE(Logged("Document_Verifier|CloseActiveDocument|Yes_TempFile|workflow-7|1"));
+    ASSERT_FALSE(seen_.groups.empty());
+    EXPECT_EQ(*seen_.groups.back().Find("OverallStatus"), "Failed");
 }
 
 TEST_F(DocumentRecoveryTest, AMissingBackupIsReportedAndTheDocumentStaysOpen)
@@ -238,6 +247,34 @@ TEST_F(DocumentRecoveryTest, AMissingBackupIsReportedAndTheDocumentStaysOpen)
     EXPECT_EQ(seen_.alerts[1], ZqString("kFileInaccessibleError").Translated().GetUTF8String());
     EXPECT_EQ(analytics_["GetBackupFilesForRestoration"], "TempBackup_DoesNotExist");
     EXPECT_EQ(LastRecord(), RecoveryFlags::kBackupsFound | RecoveryFlags::kRepairAgreed);
+}
+
+TEST_F(DocumentRecoveryTest, EachStepIsAWorkflowEventAndWhatIsKnownGoesAsOneGroupAtStartAndAtTheEnd)
+{
+    answers_ = {2};
+    Handle(VerificationKind::kTemporaryBackup);
+    EXPECT_EQ(seen_.steps, (std::vector<std::string>{
+                               "Document_Verifier|OverallStatus|Initiated_TempFile|workflow-7|1",
+                               "Document_Verifier|GetBackupFilesForRestoration|Before_TempFile|workflow-7|1",
+                               "Document_Verifier|GetBackupFilesForRestoration|Yes_TempFile|workflow-7|1",
+                               "Document_Verifier|UserConsentForDocRecovery|Before_TempFile|workflow-7|1",
+                               "Document_Verifier|UserConsentForDocRecovery|No_TempFile|workflow-7|1",
+                           }));
+    EXPECT_TRUE(seen_.events.empty()) << "no single events beside the steps and groups";
+    using Data = std::vector<std::pair<std::string, std::string>>;
+    ASSERT_EQ(seen_.groups.size(), 2u);
+    for (const TelemetryRecord& group : seen_.groups) {
+        EXPECT_EQ(group.kind, TelemetryRecord::Kind::kGroup);
+        EXPECT_EQ(group.category, "Document_Verifier");
+        EXPECT_EQ(group.subcategory, "Workflow");
+        EXPECT_EQ(group.subtype, "Document_Verifier_Recovery");
+    }
+    EXPECT_EQ(seen_.groups[0].data, (Data{{"OverallStatus", "Initiated"}}));
+    // In key order.
+    EXPECT_EQ(seen_.groups[1].data, (Data{{"FailureStep", "UserConsentForDocRecovery"},
+                                          {"GetBackupFilesForRestoration", "Yes"},
+                                          {"OverallStatus", "Failed"},
+                                          {"UserConsentForDocRecovery", "No"}}));
 }
 
 TEST_F(DocumentRecoveryTest, WithoutBackupsOrADocumentNothingIsAsked)
@@ -262,7 +299,8 @@ TEST_F(DocumentRecoveryTest, ACloseThatFailsEndsTheRepairWithoutLoggingWhileStat
     seen_.logging = false;
     Handle(VerificationKind::kTemporaryBackup);
     EXPECT_EQ(LastRecord(), RecoveryFlags::kBackupsFound | RecoveryFlags::kRepairAgreed | RecoveryFlags::kCloseFailed);
-    EXPECT_TRUE(seen_.events.empty());
+    EXPECT_TRUE(seen_.steps.empty());
+    EXPECT_TRUE(seen_.groups.empty());
     EXPECT_FALSE(analytics_.contains("FailureStep")) << "the statistics are off";
 }
 
@@ -276,7 +314,8 @@ TEST_F(DocumentRecoveryTest, ARecoveredDocumentIsNamedApartAndTheDeclinedSaveIsR
     EXPECT_NE(seen_.alerts[0].find("Plan.TYSD"), std::string::npos) << seen_.alerts[0];
     EXPECT_EQ(analytics_["UserSuggestedToSave"], "No");
     EXPECT_EQ(InterfacePtr<IDataBasePrivate>(document_.get())->GetRecoveryFlags(), RecoveryFlags::kSaveDeclined);
-    EXPECT_TRUE(Logged("Document_Verifier|UserSuggestedToSave workflow-7|Before_UserFile"));
+    EXPECT_EQ(seen_.steps, (std::vector<std::string>{"Document_Verifier|UserSuggestedToSave|Before_UserFile|workflow-7|1",
+                                                     "Document_Verifier|UserSuggestedToSave|No_UserFile|workflow-7|1"}));
 }
 
 TEST_F(DocumentRecoveryTest, TheSaveOfARecoveredDocumentIsRecordedAsItWent)

@@ -1,7 +1,9 @@
 #include "host/services/LocalExtensions.h"
 #include "hostlib/actions/IActionComponent.h"
 #include "hostlib/actions/IActionStateList.h"
+#include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CreateObject.h"
+#include "hostlib/session/IStartupShutdownService.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/widgets/CAlert.h"
 #include "plugin/feedback/extensionmanager/ExtensionManagerScript.h"
@@ -90,6 +92,24 @@ TEST_F(ExtensionManagerMenuComponentTest, EnablesItsActionAndLeavesOthersAsTheyW
     }
     EXPECT_EQ(list.GetNthActionState(0), IActionStateList::kEnabled);
     EXPECT_EQ(list.GetNthActionState(1), IActionStateList::kDisabled);
+}
+
+TEST_F(ExtensionManagerMenuComponentTest, TheHelpMenuItemTakesItsStateFromTheComponent)
+{
+    ApplicationMenus menus;
+    const auto startup =
+        CreateObject<IStartupShutdownService>(IdFromName<ClassID>("ExtensionManagerStartupBoss"));
+    ASSERT_TRUE(startup);
+    startup->Startup();
+    ASSERT_TRUE(menus.actions.IsRegistered(kManageExtensions));
+    // A state left over from elsewhere gives way to the component's answer as the menu opens.
+    menus.actions.SetEnabled(kManageExtensions, false);
+    const ActionID ids[] = {kManageExtensions};
+    menus.actions.UpdateStates(ids);
+    ASSERT_TRUE(menus.actions.GetState(kManageExtensions));
+    EXPECT_TRUE(menus.actions.GetState(kManageExtensions)->enabled);
+    EXPECT_EQ(menus.actions.PerformAction(kManageExtensions), kSuccess);
+    EXPECT_EQ(extensions.scripts.size(), 1u);
 }
 
 } // namespace
