@@ -91,7 +91,12 @@ protected:
         const Utils<ITarnHostedDocumentSizeBox> sizeBox;
         if (!sizeBox)
             return false;
-        POINT where = PointOnWindow(event.position);
+        // The library follows the mouse in the screen's pixels, which the window's layout units are scaled to.
+        const lumoui::ui::UI_RootNode* root = GetRootNode();
+        const float scale = root ? root->GetScale() : 1.f;
+        const lumoui::RectF inRoot = GetBoundsInRoot();
+        POINT where{static_cast<LONG>((inRoot.x + event.position.x) * scale),
+                    static_cast<LONG>((inRoot.y + event.position.y) * scale)};
         ClientToScreen(window_.GetSysWindow(), &where);
         return sizeBox->TrackResize(window_.Presentation(), {ZqReal(where.x), ZqReal(where.y)}, 1.0);
     }
