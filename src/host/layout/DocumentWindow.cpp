@@ -91,7 +91,12 @@ protected:
         const Utils<ITarnHostedDocumentSizeBox> sizeBox;
         if (!sizeBox)
             return false;
-        POINT where = PointOnWindow(event.position);
+        // The library follows the mouse in the screen's pixels, which the window's layout units are scaled to.
+        const lumoui::ui::UI_RootNode* root = GetRootNode();
+        const float scale = root ? root->GetScale() : 1.f;
+        const lumoui::RectF inRoot = GetBoundsInRoot();
+        POINT where{static_cast<LONG>((inRoot.x + event.position.x) * scale),
+                    static_cast<LONG>((inRoot.y + event.position.y) * scale)};
         ClientToScreen(window_.GetSysWindow(), &where);
         return sizeBox->TrackResize(window_.Presentation(), {ZqReal(where.x), ZqReal(where.y)}, 1.0);
     }
@@ -340,8 +345,9 @@ void DocumentWindow::Place()
 
 void DocumentWindow::RequestClose()
 {
-    if (window_)
-        PostMessageW(window_, kCloseRequested, 0, 0);
+    // A second click on the close box before the first is answered asks nothing more.
+    if (window_ && !closeRequested_)
+        closeRequested_ = PostMessageW(window_, kCloseRequested, 0, 0) != 0;
 }
 
 void DocumentWindow::WindowActivated()
@@ -361,8 +367,14 @@ LRESULT DocumentWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPAR
 {
     if (message == kCloseRequested) {
         auto* self = static_cast<DocumentWindow*>(GetPropW(window, kOwnerProperty));
-        if (self && self->events_.closeRequested)
+        if (!self)
+            return 0;
+        // The window may go while it asks; the close box counts again once the answer keeps it.
+        const std::weak_ptr<bool> alive = self->alive_;
+        if (self->events_.closeRequested)
             self->events_.closeRequested(*self);
+        if (!alive.expired())
+            self->closeRequested_ = false;
         return 0;
     }
     if (message == kCloseWindow) {

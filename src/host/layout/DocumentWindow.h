@@ -89,6 +89,10 @@ private:
     Events events_;
     InterfacePtr<IDocumentPresentation> presentation_;
     bool documentOpen_ = true;
+    /// A close asked for by the close box is waiting to be asked.
+    bool closeRequested_ = false;
+    /// Lives as long as the window, so that a handler can tell whether the window went while it ran.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     void* document_ = nullptr;
     HWND window_ = nullptr;
     lumoui::IntrusivePtr<LayoutView> view_;

@@ -146,6 +146,21 @@ TEST_F(DocumentWindowsTest, AWindowAskedToCloseAsksOnceTheLibrarysEventIsOver)
     EXPECT_EQ(list_->GetDocCount(), 2) << "whoever is asked closes the document, or does not";
 }
 
+// Clicks on a close box that come before the first is answered ask once; once the answer keeps the window open, the
+// close box asks again.
+TEST_F(DocumentWindowsTest, CloseBoxClickedTwiceAsksOnce)
+{
+    IDocument* document = New();
+    IDocumentPresentation* presentation = windows_->WindowOf(*document)->Presentation();
+    presentation->RequestClose();
+    presentation->RequestClose();
+    PumpMessages(display_);
+    EXPECT_EQ(closeAsked_, std::vector<IDocument*>{document});
+    presentation->RequestClose();
+    PumpMessages(display_);
+    EXPECT_EQ(closeAsked_, (std::vector<IDocument*>{document, document}));
+}
+
 // A document's other windows are numbered after a colon; a close box closes its own window while the document has
 // another, and asks to close the document only for the last.
 TEST_F(DocumentWindowsTest, ADocumentsSecondWindowClosesAloneAndItsLastAsks)

@@ -3,12 +3,18 @@
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/widgets/ITarnHostedDocumentIconUtils.h"
+#include "hostlib/widgets/ITarnHostedDocumentSizeBox.h"
 #include "hostlib/widgets/PaletteRefUtils.h"
 #include "libs/svgterse/SVGHandler.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/scrivet/Image.h"
 #include "platform/lumo/ui/UI_NodeManager.h"
+#include "platform/tarn/api/TarnDocks.h"
 #include "platform/tarn/api/TarnDocuments.h"
+#include "platform/tarn/api/TarnWidgets.h"
+#include "platform/tarn/app/ApplicationContainer.h"
+#include "platform/windows/Messages.h"
+#include "platform/windows/Windows.h"
 #include "plugin/panels/api/PaletteWorkspaceXML.h"
 #include "plugin/panels/api/TarnPaletteHandlers.h"
 #include "plugin/panels/api/TarnSetup.h"
@@ -144,6 +150,59 @@ TEST_F(TarnDocumentHandler, ADocumentThatNoWindowShowsIsReportedWhenItIsToActOrC
     ASSERT_EQ(TarnDocumentActivate(first), kTarnNoError);
     EXPECT_EQ(CallsOf(firstWindow), std::vector<std::string>{"activated"});
     EXPECT_TRUE(CallsOf(secondWindow).empty());
+}
+
+// A press on the size box of a view at 150 % hands the library the press in its units, truncated: the window then
+// grows by as much as the mouse moves from there. Without a window or a document the press is still taken, and
+// reported.
+TEST_F(TarnDocumentHandler, TheSizeBoxTracksTheResizeFromThePressInTheLibrarysUnits)
+{
+    const Utils<ITarnHostedDocumentSizeBox> sizeBox;
+    ASSERT_TRUE(sizeBox);
+    {
+        const ExpectedAssertions expected{"TarnHostedDocumentSizeBoxEH::LButtonDn: can't find the presentation ."};
+        EXPECT_TRUE(sizeBox->TrackResize(nullptr, {301, 201}, 1.0));
+    }
+    {
+        static_cast<NotingPresentation*>(secondWindow.get())->document = nullptr;
+        const ExpectedAssertions expected{"TarnHostedDocumentSizeBoxEH::LButtonDn: can't find the tarnDocument."};
+        EXPECT_TRUE(sizeBox->TrackResize(secondWindow.get(), {301, 201}, 1.0));
+    }
+
+    // Documents float in windows only where a frame owns them.
+    for (void* document : {first, second})
+        PaletteRefUtils::SetDocumentPresentation(document, nullptr);
+    RemoveAllTarnEventHandlers();
+    TarnTerminate();
+    const RECT frameBounds{0, 0, 1200, 800};
+    HWND frame = nullptr;
+    ASSERT_EQ(TARNWin32ApplicationContainerCreate(nullptr, nullptr, nullptr, &frameBounds, &frame), kTarnNoError);
+    TarnInitParameters parameters;
+    parameters.applicationFrame = frame;
+    TarnInitialize(&parameters);
+    ShowWindow(frame, SW_SHOW);
+    ASSERT_EQ(TarnDocumentCreateTabbed(u"Untitled", &first), kTarnNoError);
+    static_cast<NotingPresentation*>(firstWindow.get())->document = first;
+    ASSERT_EQ(TarnDocumentWindowArrange(TarnDocumentWindowArrangement_FloatAll), kTarnNoError);
+    HWND floating = nullptr;
+    ASSERT_EQ(TarnWidgetGetOSWindowContainer(first, &floating), kTarnNoError);
+    ASSERT_TRUE(floating && floating != frame);
+    TarnIntRect before{};
+    ASSERT_EQ(TarnDocumentGetBounds(first, &before), kTarnNoError);
+
+    // (301, 201) at 1.5 is (200.67, 134), tracked from (200, 134).
+    EXPECT_TRUE(sizeBox->TrackResize(firstWindow.get(), {301, 201}, 1.5));
+    POINT to{230, 174};
+    ScreenToClient(floating, &to);
+    SendMessageW(floating, WM_MOUSEMOVE, 0, MAKELPARAM(to.x, to.y));
+    SendMessageW(floating, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+    TarnIntRect after{};
+    ASSERT_EQ(TarnDocumentGetBounds(first, &after), kTarnNoError);
+    EXPECT_EQ(after.width - before.width, 30);
+    EXPECT_EQ(after.height - before.height, 40);
+    TarnTerminate();
+    TARNWidgetDestroy(frame);
+    first = second = nullptr;
 }
 
 TEST_F(TarnDocumentHandler, ATabsIconIsTheInterfacesVariantAnnouncedInPointsAtTheScreensScale)
