@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <random>
+#include <string>
 
 namespace PdfExport {
 
@@ -44,9 +46,12 @@ void DrawItem(cairo_t* cairo, const ZqRect& page, const PageItem& item)
     cairo_restore(cairo);
 }
 
+/// A partial file of its own beside the target: two exports to one name, from this program or another, must not
+/// write into or rename away each other's pages.
 std::filesystem::path BesideOf(const std::filesystem::path& target)
 {
-    return target.parent_path() / ("." + target.filename().string() + ".part");
+    return target.parent_path()
+           / ("." + target.filename().string() + "." + std::to_string(std::random_device{}()) + ".part");
 }
 
 } // namespace

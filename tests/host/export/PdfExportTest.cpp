@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
+#include <utility>
 
 namespace {
 
@@ -52,6 +54,43 @@ TEST(PdfExportTest, WritesAPdfPageForEachPageAndNothingBesideIt)
     EXPECT_EQ(CountPages(pdf), 3);
     EXPECT_EQ(progress.completion, 1.0);
     EXPECT_TRUE(progress.alerts.empty());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "no partial file is left";
+}
+
+TEST(PdfExportTest, TwoExportsToOneNameAtOnceBothSucceed)
+{
+    const TempFolder folder;
+    Progress first;
+    Progress second;
+    ErrorCode secondResult = kFailure;
+    // The second export runs from within the first's paced wait, while the first's pages are still being written.
+    class Interleaved final : public TaskProgress {
+    public:
+        explicit Interleaved(std::function<void()> during)
+            : during_(std::move(during))
+        {
+        }
+        void SetCompletion(double) override { }
+        void RaiseAlert(AlertMessage alert) override { alerts.push_back(std::move(alert)); }
+        [[nodiscard]] bool IsCancelRequested() const override { return false; }
+        bool WaitForCancel(std::chrono::milliseconds) override
+        {
+            if (during_)
+                std::exchange(during_, nullptr)();
+            return false;
+        }
+        std::vector<AlertMessage> alerts;
+
+    private:
+        std::function<void()> during_;
+    };
+    Interleaved outer([&] { secondResult = PdfExport::WritePdf(ThreePages(), folder / "Brochure.pdf", second); });
+    EXPECT_EQ(PdfExport::WritePdf(ThreePages(), folder / "Brochure.pdf", outer, std::chrono::milliseconds(10)),
+              kSuccess);
+    EXPECT_EQ(secondResult, kSuccess);
+    EXPECT_TRUE(outer.alerts.empty());
+    EXPECT_TRUE(second.alerts.empty());
+    EXPECT_EQ(CountPages(folder.Read("Brochure.pdf")), 3);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "no partial file is left";
 }
 
