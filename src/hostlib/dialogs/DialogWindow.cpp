@@ -160,8 +160,16 @@ void DialogWindow::SizeToContent()
     // A short message or a small form still makes a dialog that reads as one, with room for its title.
     size.width = std::max(size.width, kMinimumWidth);
     const float scale = root_->GetScale();
-    const RECT rect = PlaceOver(owner_, int(std::ceil(size.width * scale)), int(std::ceil(size.height * scale)));
-    SetWindowPos(window_, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, SWP_NOZORDER);
+    const int width = int(std::ceil(size.width * scale));
+    const int height = int(std::ceil(size.height * scale));
+    if (placed_) {
+        SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOMOVE);
+    } else {
+        const RECT rect = PlaceOver(owner_, width, height);
+        SetWindowPos(window_, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                     SWP_NOZORDER);
+        placed_ = true;
+    }
     content.SetBounds(root_->GetLocalBounds());
 }
 

@@ -29,6 +29,14 @@ void Label::SetSecondary(bool secondary)
     Invalidate();
 }
 
+void Label::SetTextColor(std::optional<ColorRGBA> color)
+{
+    if (color == color_)
+        return;
+    color_ = color;
+    Invalidate();
+}
+
 void Label::SetWrapWidth(std::optional<float> width)
 {
     wrapWidth_ = width;
@@ -51,7 +59,7 @@ ColorRGBA Label::TextColor() const
 {
     if (!IsEnabledInTree() || secondary_)
         return Color(ColorRole::kDisabledText);
-    return Color(ColorRole::kText);
+    return color_.value_or(Color(ColorRole::kText));
 }
 
 void Label::UI_DrawContent(Scrivet& context)

@@ -13,6 +13,8 @@ public:
     [[nodiscard]] const std::u16string& GetText() const { return text_; }
     /// Quieter text, for hints and units.
     void SetSecondary(bool secondary);
+    /// A colour of its own in place of the theme's text colour, as for a failure; none follows the theme.
+    void SetTextColor(std::optional<ColorRGBA> color);
     /// Wraps within the width it is given; a wrapping label is as tall as its lines.
     void SetWrapWidth(std::optional<float> width);
 
@@ -29,6 +31,7 @@ private:
     std::u16string text_;
     theme::FontRole role_;
     bool secondary_ = false;
+    std::optional<ColorRGBA> color_;
     std::optional<float> wrapWidth_;
 };
 

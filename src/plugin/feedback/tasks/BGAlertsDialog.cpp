@@ -17,6 +17,7 @@
 #include "hostlib/widgets/ITriStateControlData.h"
 #include "hostlib/widgets/IWidgetParent.h"
 #include "hostlib/widgets/WidgetIds.h"
+#include "platform/lumo/controls/Label.h"
 #include "platform/lumo/controls/TreeView.h"
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/feedback/tasks/BGTasksPanel.h"
@@ -25,6 +26,7 @@
 #include "plugin/feedback/tasks/api/IBGTaskAlertsDlgMgr.h"
 #include "plugin/feedback/tasks/api/IBackgroundTaskAlertData.h"
 
+#include <optional>
 #include <string>
 
 namespace BGAlertsDialog {
@@ -33,12 +35,15 @@ namespace {
 
 constexpr WidgetID kTreeWidget{91249};
 constexpr WidgetID kHeadingWidget{91252};
+constexpr WidgetID kFailureIconWidget{91247};
 constexpr WidgetID kAutomaticCheckBoxWidget{91254};
 constexpr WidgetID kHelpLinkWidget{100355};
 constexpr WidgetID kTaskRowType{91250};
 constexpr WidgetID kTaskTextWidget{91253};
 constexpr WidgetID kAlertRowType{91279};
 constexpr WidgetID kAlertTextWidget{91280};
+
+constexpr lumoui::ColorRGBA kFailureColour{1.0f, 0.0f, 0.0f, 1.0f};
 
 constexpr auto kDialogBossClass = IdFromName<ClassID>("BGUIAlertDialogBoss");
 constexpr auto kTreeBossClass = IdFromName<ClassID>("BGUIAlertTreeBoss");
@@ -91,6 +96,17 @@ void UpdateAlertsHeading(const IZqUnknown* dialog)
     }
     if (const InterfacePtr<ITextControlData> heading{FindIn(dialog, kHeadingWidget).get()})
         heading->SetString(Heading(*store), true, false);
+    int32_t total = 0;
+    if (const auto icon = FindIn(dialog, kFailureIconWidget))
+        icon->Show(store->CountFailedTasks(total) > 0);
+}
+
+/// A task that failed reads in red; the others follow the theme.
+void ColourTaskText(const IControlView& row, bool failed)
+{
+    const InterfacePtr<IHostedWidgetNode> hosted(FindIn(&row, kTaskTextWidget).get());
+    if (auto* label = hosted ? hosted->GetControl<lumoui::controls::Label>() : nullptr)
+        label->SetTextColor(failed ? std::optional(kFailureColour) : std::nullopt);
 }
 
 void RebuildTree(const IZqUnknown* dialog)
@@ -241,6 +257,7 @@ public:
                 text = ZqString::Literal(
                     text.Translated().GetWideString()
                     + Replaced("kAlertBackgroundTaskAlertCount", Decimal(task->UnseenAlertCount())).GetWideString());
+                ColourTaskText(row, task->failureAlerts > 0);
             }
         }
         const WidgetID field = alerts->IsTaskNode() ? kTaskTextWidget : kAlertTextWidget;
@@ -256,6 +273,7 @@ public:
 
     void InitializeDialogFields() override
     {
+        BGTasksPanel::SetIcon(this, kFailureIconWidget, "failure");
         UpdateAlertsHeading(this);
         RebuildTree(this);
         FitTreeToAlerts(this);
@@ -308,6 +326,7 @@ public:
         }
         const InterfacePtr<IControlView> clicked(subject);
         if (protocol == IBooleanControlData::kIID && clicked && clicked->GetWidgetID() == kHelpLinkWidget) {
+            BGTasksPanel::OpenExportHelp();
             if (const InterfacePtr<IDialog> dialog{this})
                 dialog->CloseDialog();
             return;

@@ -583,7 +583,7 @@ void OpenExportHelp()
     ShellExecuteW(nullptr, u"open", lumocore::ToUTF16(address).c_str(), nullptr, nullptr, 1);
 }
 
-void SetIcon(const IControlView* view, WidgetID widget, std::string_view icon)
+void SetIcon(const IZqUnknown* view, WidgetID widget, std::string_view icon)
 {
     const InterfacePtr<IHostedWidgetNode> hosted(view ? FindIn(view, widget).get() : nullptr);
     auto* picture = hosted ? hosted->GetControl<lumoui::controls::ImageView>() : nullptr;

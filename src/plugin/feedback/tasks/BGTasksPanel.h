@@ -59,7 +59,7 @@ struct RowLook {
 void OpenExportHelp();
 
 /// Puts this folder's icon of that name ("failure" for icons/failure.svg) into the picture `widget` of `view`.
-void SetIcon(const IControlView* view, WidgetID widget, std::string_view icon);
+void SetIcon(const IZqUnknown* view, WidgetID widget, std::string_view icon);
 
 /// The store of the session's background-task service object; empty when there is none.
 [[nodiscard]] InterfacePtr<IBackgroundTaskAlertData> GetBackgroundTaskStore();
