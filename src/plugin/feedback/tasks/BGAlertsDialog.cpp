@@ -17,6 +17,7 @@
 #include "hostlib/widgets/ITriStateControlData.h"
 #include "hostlib/widgets/IWidgetParent.h"
 #include "hostlib/widgets/WidgetIds.h"
+#include "platform/lumo/controls/Box.h"
 #include "platform/lumo/controls/Label.h"
 #include "platform/lumo/controls/TreeView.h"
 #include "platform/lumo/core/Assertions.h"
@@ -26,6 +27,7 @@
 #include "plugin/feedback/tasks/api/IBGTaskAlertsDlgMgr.h"
 #include "plugin/feedback/tasks/api/IBackgroundTaskAlertData.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -119,6 +121,30 @@ void RebuildTree(const IZqUnknown* dialog)
     rows->ChangeRoot(true);
 }
 
+/// The height of the tallest alert's row, with a line between rows; 0 when none needs more than the usual height.
+float TallestAlertRow(const IBackgroundTaskAlertData* store, float usualHeight)
+{
+    const auto row = store ? BGTasksPanel::LoadView(kAlertsDialogAlertRowView) : InterfacePtr<IControlView>{};
+    const InterfacePtr<IHostedWidgetNode> content(row.get());
+    const InterfacePtr<IHostedWidgetNode> field(row ? FindIn(row.get(), kAlertTextWidget).get() : nullptr);
+    auto* box = content ? content->GetControl<lumoui::controls::Box>() : nullptr;
+    auto* label = field ? field->GetControl<lumoui::controls::Label>() : nullptr;
+    if (!box || !label)
+        return 0;
+    float tallest = 0;
+    for (uint32_t nth = 0; nth < store->CountTasksWithUnseenAlerts(); ++nth) {
+        BGUITaskNode task;
+        store->GetNthAlertingTask(task, int32_t(nth));
+        for (int32_t alert = 0; alert < task.UnseenAlertCount(); ++alert) {
+            ZqString text;
+            store->GetUnseenAlert(task.task.GetTaskID(), alert, text);
+            label->SetText(text.Translated().GetWideString());
+            tallest = std::max(tallest, lumoui::controls::PreferredSizeOf(*box).height);
+        }
+    }
+    return tallest > usualHeight ? tallest + 1 : 0;
+}
+
 /// The list as wide as its longest alert needs; the dialog's window keeps it within the screen, where a row too long
 /// for it ends in an ellipsis.
 void FitTreeToAlerts(const IZqUnknown* dialog)
@@ -127,6 +153,9 @@ void FitTreeToAlerts(const IZqUnknown* dialog)
     auto* tree = hosted ? hosted->GetControl<lumoui::controls::TreeView>() : nullptr;
     if (!tree)
         return;
+    // Rows are as tall as the tallest alert needs, so that each shows up to its three lines.
+    tree->SetRowHeight(0);
+    tree->SetRowHeight(TallestAlertRow(StoreOf(dialog).get(), tree->GetRowHeight()));
     auto size = tree->GetPreferredSize();
     size.width = tree->GetWidthForRows();
     tree->SetFixedSize(size);
