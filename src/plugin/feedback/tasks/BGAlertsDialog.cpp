@@ -145,8 +145,8 @@ float TallestAlertRow(const IBackgroundTaskAlertData* store, float usualHeight)
     return tallest > usualHeight ? tallest + 1 : 0;
 }
 
-/// The list as wide as its longest alert needs; the dialog's window keeps it within the screen, where a row too long
-/// for it ends in an ellipsis.
+/// The list as wide as its widest row needs, an alert wrapping within its own row's width; the dialog's window keeps
+/// it within the screen, where a task's row too long for it ends in an ellipsis.
 void FitTreeToAlerts(const IZqUnknown* dialog)
 {
     const InterfacePtr<IHostedWidgetNode> hosted(FindIn(dialog, kTreeWidget).get());
