@@ -4,7 +4,11 @@
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/tasks/TaskMonitor.h"
+#include "hostlib/widgets/IControlView.h"
+#include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/widgets/ITreeViewWidgetMgr.h"
 #include "platform/lumo/theme/ThemeManager.h"
 #include "plugin/feedback/tasks/BGAlertsDialog.h"
 #include "plugin/feedback/tasks/BGTaskMonitorThread.h"
@@ -22,6 +26,8 @@
 using namespace std::chrono_literals;
 
 namespace {
+
+constexpr TessarySessionDataStoreKeyType kTaskEndedShownKey{128};
 
 /// Counts the changes of one protocol on a subject.
 class Listener final : public CObserver {
@@ -409,6 +415,38 @@ TEST_F(BackgroundTasksTest, ThePanelKeepsWithinItsLimits)
         EXPECT_EQ(got.x, held.x) << asked.x;
         EXPECT_EQ(got.y, held.y) << asked.y;
     }
+}
+
+/// A row of the panel as the tree fills it, for a task of the session's own store.
+TEST_F(BackgroundTasksTest, AFilledRowShowsItsIconAndTellsTheSessionOfAnEndedTask)
+{
+    const auto sessionStore = BGTasksPanel::GetBackgroundTaskStore();
+    ASSERT_TRUE(sessionStore);
+    const TaskInfo failed = Run({AlertMessage::kWarning}, kFailure);
+    sessionStore->AddTask(failed);
+    const InterfacePtr<ITreeViewWidgetMgr> rows{
+        CreateObject<ITreeViewWidgetMgr>(IdFromName<ClassID>("BGUIPanelTreeBoss"))};
+    ASSERT_TRUE(rows);
+    const auto row = rows->CreateWidgetForNode(IntNodeID(0));
+    ASSERT_TRUE(row);
+    TessarySessionDataManager::GetInstance().Insert(kTaskEndedShownKey, false);
+
+    EXPECT_TRUE(rows->ApplyNodeIDToWidget(IntNodeID(0), *row));
+
+    const InterfacePtr<IPanelControlData> widgets{row};
+    const auto shown = [&widgets](uint32_t widget) {
+        const auto view = widgets ? widgets->FindWidget(WidgetID{widget}, kSearchAllLevels) : nullptr;
+        return view && view->IsVisible();
+    };
+    EXPECT_TRUE(shown(91336)) << "the failure icon";
+    EXPECT_FALSE(shown(91335));
+    EXPECT_FALSE(shown(91334));
+    EXPECT_FALSE(shown(91324)) << "no bar";
+    EXPECT_FALSE(shown(137229)) << "no second bar";
+    EXPECT_TRUE(shown(91331)) << "the state";
+    EXPECT_EQ(GetSessionShortValue(kTaskEndedShownKey), 1);
+    sessionStore->AcknowledgeAllAlerts();
+    EXPECT_EQ(sessionStore->GetTaskCount(), 0);
 }
 
 } // namespace
