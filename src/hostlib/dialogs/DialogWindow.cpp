@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace lumoui;
 
@@ -60,9 +61,9 @@ RECT WorkAreaOf(HWND owner)
     return area;
 }
 
-/// The outer rectangle of a window whose client area has this size, centred on the owner when there is one; it is
-/// kept within the work area of the screen, smaller when it would not fit.
-RECT PlaceOver(HWND owner, int width, int height)
+/// The outer rectangle of a window whose client area has this size, with its top left corner at `at` or else centred
+/// on the owner when there is one; it is kept within the work area of the screen, smaller when it would not fit.
+RECT PlaceOver(HWND owner, int width, int height, std::optional<POINT> at = {})
 {
     RECT rect{0, 0, width, height};
     AdjustWindowRectEx(&rect, kStyle, FALSE, 0);
@@ -77,8 +78,8 @@ RECT PlaceOver(HWND owner, int width, int height)
         outerWidth = std::min<int>(outerWidth, area.right - area.left);
         outerHeight = std::min<int>(outerHeight, area.bottom - area.top);
     }
-    int x = std::max(0, (ownerRect.left + ownerRect.right - outerWidth) / 2);
-    int y = std::max(0, (ownerRect.top + ownerRect.bottom - outerHeight) / 2);
+    int x = at ? at->x : std::max(0, (ownerRect.left + ownerRect.right - outerWidth) / 2);
+    int y = at ? at->y : std::max(0, (ownerRect.top + ownerRect.bottom - outerHeight) / 2);
     if (known) {
         x = std::clamp<int>(x, area.left, area.right - outerWidth);
         y = std::clamp<int>(y, area.top, area.bottom - outerHeight);
@@ -160,8 +161,14 @@ void DialogWindow::SizeToContent()
     // A short message or a small form still makes a dialog that reads as one, with room for its title.
     size.width = std::max(size.width, kMinimumWidth);
     const float scale = root_->GetScale();
-    const RECT rect = PlaceOver(owner_, int(std::ceil(size.width * scale)), int(std::ceil(size.height * scale)));
+    const int width = int(std::ceil(size.width * scale));
+    const int height = int(std::ceil(size.height * scale));
+    std::optional<POINT> at;
+    if (RECT current{}; placed_ && GetWindowRect(window_, &current))
+        at = POINT{current.left, current.top};
+    const RECT rect = PlaceOver(owner_, width, height, at);
     SetWindowPos(window_, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, SWP_NOZORDER);
+    placed_ = true;
     content.SetBounds(root_->GetLocalBounds());
 }
 

@@ -51,7 +51,7 @@ public:
     [[nodiscard]] HWND GetWindow() const { return window_; }
     [[nodiscard]] lumoui::ui::UI_RootNode& GetRoot() const { return *root_; }
 
-    /// Sizes the window to what its content prefers, over its owner, as when it was made.
+    /// Sizes the window to what its content prefers: the first time over its owner, later where it stands.
     void SizeToContent();
 
 private:
@@ -77,5 +77,7 @@ private:
     std::function<void(int32_t)> onEnd_;
     Mode mode_;
     bool running_ = false;
+    /// Once placed over its owner, the dialog stays where it is, or where the user moved it, as its content changes.
+    bool placed_ = false;
     int32_t result_ = 0;
 };

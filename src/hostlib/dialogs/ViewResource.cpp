@@ -202,6 +202,9 @@ IntrusivePtr<ui::UI_Node> MakeControl(const Line& line, RadioGroups& groups)
             if (width <= 0)
                 throw Broken("\"wrap\" is a width above 0");
             label->SetWrapWidth(float(width));
+            label->SetMaxLines(int(Number(a, "lines", 0)));
+        } else if (a.contains("lines")) {
+            throw Broken("\"lines\" counts the lines of a label that wraps");
         }
         return label;
     }
@@ -296,9 +299,9 @@ IntrusivePtr<ui::UI_Node> MakeControl(const Line& line, RadioGroups& groups)
 void CheckAttributes(const Line& line)
 {
     static const std::vector<std::string_view> known{
-        "id",    "text",    "placeholder", "spacing", "padding", "min",   "max",    "decimals",
-        "value", "checked", "default",     "rows",    "class",   "title", "group",  "tip",
-        "align", "fill",    "items",       "icon",    "toggle",  "wrap",  "shrink", "escape"};
+        "id",      "text",    "placeholder", "spacing", "padding", "min",    "max",  "decimals", "value",
+        "checked", "default", "rows",        "class",   "title",   "group",  "tip",  "align",    "fill",
+        "items",   "icon",    "toggle",      "wrap",    "shrink",  "escape", "lines"};
     for (const auto& [key, value] : line.attributes) {
         if (std::find(known.begin(), known.end(), key) == known.end())
             throw Broken("no attribute is called \"" + key + "\"");

@@ -26,9 +26,10 @@
 /// so marked is what Escape and the close box press), rows (of a list or a tree), group (the radio buttons of one choice
 /// share its name), tip (a tool tip's key), class, title, items (a drop-down's keys, separated by "|"), icon (an icon
 /// button's picture, by its file name), toggle (an icon button that stays on), wrap (the width a label wraps at),
-/// shrink (a row or column short of room may make the control shorter, a label's text then ending in an ellipsis); a
-/// row or column also takes align (start, center, end or stretch: where its children sit across it) and fill (across,
-/// along or both: how it fills its own place).
+/// lines (the most lines a wrapping label shows, the last then ending in an ellipsis), shrink (a row or column short of
+/// room may make the control shorter, a label's text then ending in an ellipsis); a row or column also takes align
+/// (start, center, end or stretch: where its children sit across it) and fill (across, along or both: how it fills its
+/// own place).
 ///
 /// As widgets, each id names a widget id (a number, "ok", "cancel", "reset", or any other name), and `class` names the
 /// boss of a control by its number or its name: a dialog's own boss, or a field's with its validation. A dialog's

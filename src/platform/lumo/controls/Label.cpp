@@ -1,6 +1,7 @@
 #include "platform/lumo/controls/Label.h"
 
 #include "platform/lumo/scrivet/Scrivet.h"
+#include "platform/lumo/scrivet/TextLayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,37 +30,68 @@ void Label::SetSecondary(bool secondary)
     Invalidate();
 }
 
+void Label::SetTextColor(std::optional<ColorRGBA> color)
+{
+    if (color == color_)
+        return;
+    color_ = color;
+    Invalidate();
+}
+
 void Label::SetWrapWidth(std::optional<float> width)
 {
     wrapWidth_ = width;
     Invalidate();
 }
 
+void Label::SetMaxLines(int lines)
+{
+    maxLines_ = std::max(lines, 0);
+    Invalidate();
+}
+
+scrivet::TextFormat Label::Format() const
+{
+    scrivet::TextFormat format;
+    if (wrapWidth_) {
+        format.overflow = scrivet::TextOverflow::kWrap;
+        format.maxLines = maxLines_;
+    }
+    return format;
+}
+
 SizeF Label::GetPreferredSize() const
 {
-    const SizeF text = scrivet::MeasureText(text_, LabelFont(), wrapWidth_);
+    const SizeF text = wrapWidth_ && maxLines_ > 0
+                           ? scrivet::TextLayout::Cached(text_, LabelFont(), wrapWidth_, Format())->GetSize()
+                           : scrivet::MeasureText(text_, LabelFont(), wrapWidth_);
     const float width = std::ceil(wrapWidth_ ? std::min(*wrapWidth_, text.width) : text.width);
     return {width, std::max(Metrics().controlHeight, std::ceil(text.height))};
 }
 
 bool Label::IsShortened() const
 {
-    return !wrapWidth_ && !text_.empty() && GetBounds().width < GetPreferredSize().width;
+    if (text_.empty())
+        return false;
+    if (wrapWidth_)
+        return maxLines_ > 0
+               && scrivet::TextLayout::Cached(text_, LabelFont(), wrapWidth_,
+                                              {.overflow = scrivet::TextOverflow::kWrap})
+                          ->GetLineCount()
+                      > maxLines_;
+    return GetBounds().width < GetPreferredSize().width;
 }
 
 ColorRGBA Label::TextColor() const
 {
     if (!IsEnabledInTree() || secondary_)
         return Color(ColorRole::kDisabledText);
-    return Color(ColorRole::kText);
+    return color_.value_or(Color(ColorRole::kText));
 }
 
 void Label::UI_DrawContent(Scrivet& context)
 {
-    scrivet::TextFormat format;
-    if (wrapWidth_)
-        format.overflow = scrivet::TextOverflow::kWrap;
-    context.DrawText(text_, GetLocalBounds(), LabelFont(), TextColor(), format);
+    context.DrawText(text_, GetLocalBounds(), LabelFont(), TextColor(), Format());
 }
 
 } // namespace lumoui::controls

@@ -211,6 +211,11 @@ TextLayout::TextLayout(std::u16string_view text, const Font& font, std::optional
     // Text to be clipped gets the width only to be aligned in it.
     if (width && (format.overflow != TextOverflow::kClip || GetSize().width <= *width))
         SetWidth(layout, *width, format.overflow);
+    if (width && format.overflow == TextOverflow::kWrap && format.maxLines > 0) {
+        // A negative height counts lines.
+        pango_layout_set_height(layout, -format.maxLines);
+        pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+    }
 }
 
 TextLayout::TextLayout(TextLayout&&) noexcept = default;

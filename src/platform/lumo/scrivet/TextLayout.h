@@ -20,6 +20,8 @@ struct TextFormat {
     TextOverflow overflow = TextOverflow::kEllipsisEnd;
     std::size_t underlineStart = 0;
     std::size_t underlineLength = 0;
+    /// Of wrapped text, the most lines shown, the last ending in an ellipsis when there is more; 0 for no limit.
+    int maxLines = 0;
 
     auto operator<=>(const TextFormat&) const = default;
 };

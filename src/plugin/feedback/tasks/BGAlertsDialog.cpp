@@ -17,6 +17,8 @@
 #include "hostlib/widgets/ITriStateControlData.h"
 #include "hostlib/widgets/IWidgetParent.h"
 #include "hostlib/widgets/WidgetIds.h"
+#include "platform/lumo/controls/Box.h"
+#include "platform/lumo/controls/Label.h"
 #include "platform/lumo/controls/TreeView.h"
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/feedback/tasks/BGTasksPanel.h"
@@ -25,6 +27,8 @@
 #include "plugin/feedback/tasks/api/IBGTaskAlertsDlgMgr.h"
 #include "plugin/feedback/tasks/api/IBackgroundTaskAlertData.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 namespace BGAlertsDialog {
@@ -33,12 +37,15 @@ namespace {
 
 constexpr WidgetID kTreeWidget{91249};
 constexpr WidgetID kHeadingWidget{91252};
+constexpr WidgetID kFailureIconWidget{91247};
 constexpr WidgetID kAutomaticCheckBoxWidget{91254};
 constexpr WidgetID kHelpLinkWidget{100355};
 constexpr WidgetID kTaskRowType{91250};
 constexpr WidgetID kTaskTextWidget{91253};
 constexpr WidgetID kAlertRowType{91279};
 constexpr WidgetID kAlertTextWidget{91280};
+
+constexpr lumoui::ColorRGBA kFailureColour{1.0f, 0.0f, 0.0f, 1.0f};
 
 constexpr auto kDialogBossClass = IdFromName<ClassID>("BGUIAlertDialogBoss");
 constexpr auto kTreeBossClass = IdFromName<ClassID>("BGUIAlertTreeBoss");
@@ -91,6 +98,17 @@ void UpdateAlertsHeading(const IZqUnknown* dialog)
     }
     if (const InterfacePtr<ITextControlData> heading{FindIn(dialog, kHeadingWidget).get()})
         heading->SetString(Heading(*store), true, false);
+    int32_t total = 0;
+    if (const auto icon = FindIn(dialog, kFailureIconWidget))
+        icon->Show(store->CountFailedTasks(total) > 0);
+}
+
+/// A task that failed reads in red; the others follow the theme.
+void ColourTaskText(const IControlView& row, bool failed)
+{
+    const InterfacePtr<IHostedWidgetNode> hosted(FindIn(&row, kTaskTextWidget).get());
+    if (auto* label = hosted ? hosted->GetControl<lumoui::controls::Label>() : nullptr)
+        label->SetTextColor(failed ? std::optional(kFailureColour) : std::nullopt);
 }
 
 void RebuildTree(const IZqUnknown* dialog)
@@ -103,14 +121,41 @@ void RebuildTree(const IZqUnknown* dialog)
     rows->ChangeRoot(true);
 }
 
-/// The list as wide as its longest alert needs; the dialog's window keeps it within the screen, where a row too long
-/// for it ends in an ellipsis.
+/// The height of the tallest alert's row, with a line between rows; 0 when none needs more than the usual height.
+float TallestAlertRow(const IBackgroundTaskAlertData* store, float usualHeight)
+{
+    const auto row = store ? BGTasksPanel::LoadView(kAlertsDialogAlertRowView) : InterfacePtr<IControlView>{};
+    const InterfacePtr<IHostedWidgetNode> content(row.get());
+    const InterfacePtr<IHostedWidgetNode> field(row ? FindIn(row.get(), kAlertTextWidget).get() : nullptr);
+    auto* box = content ? content->GetControl<lumoui::controls::Box>() : nullptr;
+    auto* label = field ? field->GetControl<lumoui::controls::Label>() : nullptr;
+    if (!box || !label)
+        return 0;
+    float tallest = 0;
+    for (uint32_t nth = 0; nth < store->CountTasksWithUnseenAlerts(); ++nth) {
+        BGUITaskNode task;
+        store->GetNthAlertingTask(task, int32_t(nth));
+        for (int32_t alert = 0; alert < task.UnseenAlertCount(); ++alert) {
+            ZqString text;
+            store->GetUnseenAlert(task.task.GetTaskID(), alert, text);
+            label->SetText(text.Translated().GetWideString());
+            tallest = std::max(tallest, lumoui::controls::PreferredSizeOf(*box).height);
+        }
+    }
+    return tallest > usualHeight ? tallest + 1 : 0;
+}
+
+/// The list as wide as its widest row needs, an alert wrapping within its own row's width; the dialog's window keeps
+/// it within the screen, where a task's row too long for it ends in an ellipsis.
 void FitTreeToAlerts(const IZqUnknown* dialog)
 {
     const InterfacePtr<IHostedWidgetNode> hosted(FindIn(dialog, kTreeWidget).get());
     auto* tree = hosted ? hosted->GetControl<lumoui::controls::TreeView>() : nullptr;
     if (!tree)
         return;
+    // Rows are as tall as the tallest alert needs, so that each shows up to its three lines.
+    tree->SetRowHeight(0);
+    tree->SetRowHeight(TallestAlertRow(StoreOf(dialog).get(), tree->GetRowHeight()));
     auto size = tree->GetPreferredSize();
     size.width = tree->GetWidthForRows();
     tree->SetFixedSize(size);
@@ -241,6 +286,7 @@ public:
                 text = ZqString::Literal(
                     text.Translated().GetWideString()
                     + Replaced("kAlertBackgroundTaskAlertCount", Decimal(task->UnseenAlertCount())).GetWideString());
+                ColourTaskText(row, task->failureAlerts > 0);
             }
         }
         const WidgetID field = alerts->IsTaskNode() ? kTaskTextWidget : kAlertTextWidget;
@@ -256,6 +302,7 @@ public:
 
     void InitializeDialogFields() override
     {
+        BGTasksPanel::SetIcon(this, kFailureIconWidget, "failure");
         UpdateAlertsHeading(this);
         RebuildTree(this);
         FitTreeToAlerts(this);
@@ -308,6 +355,7 @@ public:
         }
         const InterfacePtr<IControlView> clicked(subject);
         if (protocol == IBooleanControlData::kIID && clicked && clicked->GetWidgetID() == kHelpLinkWidget) {
+            BGTasksPanel::OpenExportHelp();
             if (const InterfacePtr<IDialog> dialog{this})
                 dialog->CloseDialog();
             return;

@@ -9,7 +9,9 @@
 #include "hostlib/session/IServiceRegistry.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IStartupShutdownService.h"
+#include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/tasks/TaskMonitor.h"
+#include "hostlib/widgets/CControlView.h"
 #include "hostlib/widgets/CTreeViewWidgetMgr.h"
 #include "hostlib/widgets/IBooleanControlData.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
@@ -24,13 +26,19 @@
 #include "hostlib/widgets/WidgetFactory.h"
 #include "hostlib/widgets/WidgetIds.h"
 #include "platform/lumo/controls/Box.h"
+#include "platform/lumo/controls/ImageView.h"
 #include "platform/lumo/core/Assertions.h"
+#include "platform/lumo/core/Unicode.h"
+#include "platform/lumo/scrivet/SVGImage.h"
+#include "platform/windows/Shell.h"
 #include "plugin/feedback/tasks/BackgroundTaskService.h"
 #include "plugin/feedback/tasks/api/BackgroundTaskIds.h"
 #include "plugin/feedback/tasks/api/IBackgroundTaskAlertData.h"
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -46,9 +54,20 @@ constexpr WidgetID kProgressWidget{91324};
 constexpr WidgetID kPercentWidget{91327};
 constexpr WidgetID kStateWidget{91331};
 constexpr WidgetID kCancelWidget{91328};
-constexpr WidgetID kGapWidget{91334};
+constexpr WidgetID kBusyBarWidget{137229};
+constexpr WidgetID kUnderWayIconWidget{91334};
+constexpr WidgetID kEndedIconWidget{91335};
+constexpr WidgetID kFailureIconWidget{91336};
+/// Room before Cancel, where a row shows no bar.
+constexpr WidgetID kGapWidget{IdFromName<WidgetID>("BGUIPanelRowGap")};
+/// Set whenever an ended task's row is drawn, cleared whenever a cancelling one's is.
+constexpr TessarySessionDataStoreKeyType kTaskEndedShownKey{128};
 
+constexpr std::string_view kResourceOwner = "feedback_tasks";
+/// Under the help site that the strings name.
+constexpr char kExportHelpPage[] = "/go/ty_pexport";
 constexpr int32_t kProgressRange = 10000;
+constexpr int32_t kBusyBarValue = 1000;
 /// Shown where a finished task's alerts go while none is selected; it keeps the line's place.
 constexpr const char* kNoAlertText = "$$$/BackgroundTasks/NoAlertText";
 /// The narrowest that the panel's rows read at.
@@ -154,7 +173,10 @@ public:
 
     [[nodiscard]] InterfacePtr<IControlView> CreateWidgetForNode(const NodeID&) override
     {
-        return BGTasksPanel::LoadView(kTasksPanelRowView);
+        auto row = BGTasksPanel::LoadView(kTasksPanelRowView);
+        for (const auto& [widget, icon] : kRowIcons)
+            BGTasksPanel::SetIcon(row.get(), widget, icon);
+        return row;
     }
     [[nodiscard]] WidgetID GetWidgetTypeForNode(const NodeID&) const override { return kRowWidgetType; }
 
@@ -172,18 +194,36 @@ public:
     }
 
 private:
+    static constexpr std::pair<WidgetID, const char*> kRowIcons[] = {
+        {kUnderWayIconWidget, "alert-under-way"}, {kEndedIconWidget, "alert"}, {kFailureIconWidget, "failure"}};
+
     static void Fill(const IControlView& row, const BGTasksPanel::RowLook& look)
     {
+        using BGTasksPanel::RowIcon;
         SetText(&row, kNameWidget, look.name);
         SetText(&row, kDocumentWidget, look.document);
         ShowWidget(&row, kProgressWidget, look.showProgress);
         ShowWidget(&row, kPercentWidget, look.showProgress);
-        ShowWidget(&row, kGapWidget, !look.showProgress);
+        EnableWidget(&row, kProgressWidget, look.enableProgress);
+        EnableWidget(&row, kPercentWidget, look.enableProgress);
+        ShowWidget(&row, kBusyBarWidget, look.showBusyBar);
+        ShowWidget(&row, kGapWidget, !look.showProgress && !look.showBusyBar);
         if (const InterfacePtr<IProgressBarControlData> bar{FindIn(&row, kProgressWidget).get()}) {
             bar->SetRange(0, kProgressRange);
             bar->SetModeFlag(false);
             bar->SetValue(look.progress);
         }
+        if (const InterfacePtr<IProgressBarControlData> busy{FindIn(&row, kBusyBarWidget).get()};
+            busy && look.showBusyBar) {
+            busy->SetRange(0, kProgressRange);
+            busy->SetModeFlag(true);
+            busy->SetValue(kBusyBarValue);
+        }
+        ShowWidget(&row, kUnderWayIconWidget, look.icon == RowIcon::kAlertUnderWay);
+        ShowWidget(&row, kEndedIconWidget, look.icon == RowIcon::kAlertEnded);
+        ShowWidget(&row, kFailureIconWidget, look.icon == RowIcon::kFailure);
+        if (look.ended)
+            TessarySessionDataManager::GetInstance().Insert(kTaskEndedShownKey, *look.ended);
         SetText(&row, kPercentWidget, ZqString::Literal(std::to_string(look.progress / 100) + "%"));
         ShowWidget(&row, kStateWidget, !look.state.IsEmpty());
         SetText(&row, kStateWidget, look.state);
@@ -281,7 +321,7 @@ public:
     void AutoAttach() override { Attach(true); }
     void AutoDetach() override { Attach(false); }
 
-    void Update(ClassID change, ISubject*, ZqIID protocol, void*) override
+    void Update(ClassID change, ISubject* subject, ZqIID protocol, void*) override
     {
         IControlView* panel = Panel();
         const InterfacePtr<ITreeViewWidgetMgr> rows(panel ? FindIn(panel, kTreeWidget).get() : nullptr);
@@ -304,7 +344,11 @@ public:
         } else if (protocol == ITreeSelectionController::kIID && change == kListSelectionChangedMessage) {
             ShowSelected(panel, *store, selection.get());
         } else if (protocol == IBooleanControlData::kIID && change == kTrueStateMessage) {
-            Clear(panel, *store, selection.get());
+            const InterfacePtr<IControlView> clicked(subject);
+            if (clicked && clicked->GetWidgetID() == kHelpLinkWidget)
+                BGTasksPanel::OpenExportHelp();
+            else
+                Clear(panel, *store, selection.get());
         }
     }
 
@@ -321,12 +365,14 @@ private:
         IControlView* panel = Panel();
         const auto tree = panel ? FindIn(panel, kTreeWidget) : InterfacePtr<IControlView>{};
         const auto clear = panel ? FindIn(panel, kClearButtonWidget) : InterfacePtr<IControlView>{};
+        const auto help = panel ? FindIn(panel, kHelpLinkWidget) : InterfacePtr<IControlView>{};
         // In this host a lazy notification waits for the next command, so the once-a-second refresh is heard at once.
         const std::pair<ISubject*, ZqIID> subjects[] = {
             {workspace.get(), kBackgroundTaskRefreshProtocol},
             {workspace.get(), kBackgroundTaskListProtocol},
             {InterfacePtr<ISubject>(tree.get()).get(), ITreeSelectionController::kIID},
             {InterfacePtr<ISubject>(clear.get()).get(), IBooleanControlData::kIID},
+            {InterfacePtr<ISubject>(help.get()).get(), IBooleanControlData::kIID},
         };
         for (const auto& [subject, protocol] : subjects) {
             if (!subject)
@@ -369,6 +415,24 @@ private:
     }
 };
 
+/// The panel keeps to a size at which its list and its rows read: 400 to 600 wide and 230 to 494 high, the list taking
+/// what the rest leaves.
+class BGUIPanelView final : public CControlView {
+public:
+    using CControlView::CControlView;
+
+    [[nodiscard]] ZqPoint ConstrainDimensions(ZqPoint dimensions) const override
+    {
+        const ZqPoint held = BGTasksPanel::WithinPanelLimits(dimensions);
+        const auto tree = FindIn(this, kTreeWidget);
+        if (!tree)
+            return held;
+        const ZqReal chrome = GetFrame().Height() - tree->GetFrame().Height();
+        const ZqPoint list = tree->ConstrainDimensions({held.x, held.y - chrome});
+        return {list.x, list.y + chrome};
+    }
+};
+
 constexpr ImplementationOf<ITreeViewHierarchyAdapter> kBGUIPanelTreeViewAdapterImpl{137258};
 constexpr ImplementationOf<ITreeViewWidgetMgr> kBGUIPanelTreeWidgetMgrImpl{137259};
 constexpr ImplementationOf<IObserver> kBGUIPanelTreeElementObserverImpl{137260};
@@ -380,8 +444,11 @@ REGISTER_IMPLEMENTATION(BGUIPanelTreeWidgetMgr, kBGUIPanelTreeWidgetMgrImpl);
 REGISTER_IMPLEMENTATION(BGUIPanelTreeElementObserver, kBGUIPanelTreeElementObserverImpl);
 REGISTER_IMPLEMENTATION(BGUIPanelObserver, kBGUIPanelObserverImpl);
 REGISTER_IMPLEMENTATION(BGUIPanelStartup, kBGUIPanelStartupImpl);
+constexpr ImplementationOf<IControlView> kBGUIPanelViewImpl{91381};
+REGISTER_IMPLEMENTATION(BGUIPanelView, kBGUIPanelViewImpl);
 
 const BossClass kTree{kTreeBoss, kTreeWidgetBoss, {kBGUIPanelTreeViewAdapterImpl, kBGUIPanelTreeWidgetMgrImpl}};
+const BossClass kPanel{IdFromName<ClassID>("BGUIPanelViewBoss"), kPanelWidgetBoss, {kBGUIPanelViewImpl}};
 const BossClass kRow{kRowBoss, kPanelWidgetBoss, {kBGUIPanelTreeElementObserverImpl}};
 const BossClass kProvider{IdFromName<ClassID>("BGUIPanelStartupBoss"),
                           {Provides<kLazyStartupShutdownService>(), kBGUIPanelStartupImpl, kBGUIPanelObserverImpl}};
@@ -390,6 +457,11 @@ const BossClass kProvider{IdFromName<ClassID>("BGUIPanelStartupBoss"),
 
 namespace BGTasksPanel {
 
+bool IsFontActivation(const ZqString& name)
+{
+    return name.Translated().GetWideString() == ZqString("Activating Font").Translated().GetWideString();
+}
+
 RowLook LookOf(const BGUITaskNode& node)
 {
     const TaskInfo& task = node.task;
@@ -397,38 +469,62 @@ RowLook LookOf(const BGUITaskNode& node)
     RowLook look{.name = spec.name, .document = DocumentNameOf(spec)};
     look.progress = static_cast<int32_t>(task.GetTaskCompletionPercentage() * kProgressRange);
     look.enableCancel = IsCancellableTask(spec);
+    const bool fonts = IsFontActivation(spec.name);
+    look.enableProgress = !fonts;
+    const bool unseen = node.UnseenAlertCount() > 0;
+    const auto failedWith = [&look] {
+        look.state = "kFailedWithAlert";
+        look.icon = RowIcon::kFailure;
+    };
+    const auto running = [&look, fonts] {
+        // Fonts are activated without a measure of how far that is: the second bar only shows that it goes on.
+        look.showBusyBar = fonts;
+        look.showProgress = !fonts;
+        look.showCancel = !fonts;
+    };
     switch (task.GetCurrentState()) {
     case TaskState::kQueued:
         look.state = "kQueuedStr";
-        look.showCancel = true;
+        look.showCancel = !fonts;
         break;
     case TaskState::kRunning:
     case TaskState::kResumed:
         if (node.failureAlerts > 0) {
-            look.state = "kFailedWithAlert";
-        } else {
-            look.showProgress = true;
-            look.showCancel = true;
+            failedWith();
+            break;
         }
+        running();
+        if (unseen)
+            look.icon = RowIcon::kAlertUnderWay;
         break;
     case TaskState::kCompleted:
     case TaskState::kFailed:
-        if (Failed(node))
-            look.state = "kFailedWithAlert";
-        else if (node.UnseenAlertCount() > 0)
+        look.ended = true;
+        if (Failed(node)) {
+            failedWith();
+        } else if (unseen) {
             look.state = "kCompleteWithAlert";
-        else
-            look.showProgress = true; // It keeps the look it had while it ran, until it leaves.
+            look.icon = RowIcon::kAlertEnded;
+        } else {
+            running(); // It keeps the look it had while it ran, until it leaves.
+        }
         break;
     case TaskState::kCancelling:
+        look.ended = false;
         look.state = "kTaskCancelling";
+        if (unseen)
+            look.icon = RowIcon::kAlertEnded;
         break;
     case TaskState::kCancelled:
         look.state = "kTaskCancelled";
+        if (unseen)
+            look.icon = RowIcon::kAlertEnded;
         break;
     case TaskState::kWaiting:
         look.state = "kWaitingStr";
         look.showCancel = true;
+        if (unseen)
+            look.icon = RowIcon::kAlertUnderWay;
         break;
     default:
         ASSERT_FAIL("BGUIPanelTreeWidgetMgr::GetBackgroundTasks - Unknown task state!");
@@ -468,6 +564,36 @@ InterfacePtr<IControlView> LoadView(ResourceID resource, double minimumWidth)
     const float width = std::max(size.width, static_cast<float>(minimumWidth));
     widgets->top->SetBounds({0, 0, std::ceil(width), std::ceil(size.height)});
     return view;
+}
+
+ZqPoint WithinPanelLimits(ZqPoint dimensions)
+{
+    constexpr ZqReal kTolerance = 0.00000001;
+    const auto within = [](ZqReal value, ZqReal low, ZqReal high) {
+        if (value < low - kTolerance)
+            return low;
+        return value > high + kTolerance ? high : value;
+    };
+    return {within(dimensions.x, 400, 600), within(dimensions.y, 230, 494)};
+}
+
+void OpenExportHelp()
+{
+    const std::string address = ZqString("Tessary_Help_Site").Translated().GetUTF8String() + kExportHelpPage;
+    ShellExecuteW(nullptr, u"open", lumocore::ToUTF16(address).c_str(), nullptr, nullptr, 1);
+}
+
+void SetIcon(const IZqUnknown* view, WidgetID widget, std::string_view icon)
+{
+    const InterfacePtr<IHostedWidgetNode> hosted(view ? FindIn(view, widget).get() : nullptr);
+    auto* picture = hosted ? hosted->GetControl<lumoui::controls::ImageView>() : nullptr;
+    const auto file = Resources::Find(kResourceOwner, "icons/" + std::string(icon) + ".svg");
+    if (!picture || !file)
+        return;
+    std::ifstream input(file->GetPath());
+    std::stringstream text;
+    text << input.rdbuf();
+    picture->SetImage(lumoui::MakeRef<lumoui::scrivet::SVGImage>(text.str()));
 }
 
 InterfacePtr<IBackgroundTaskAlertData> GetBackgroundTaskStore()

@@ -4,7 +4,11 @@
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/tasks/TaskMonitor.h"
+#include "hostlib/widgets/IControlView.h"
+#include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/widgets/ITreeViewWidgetMgr.h"
 #include "platform/lumo/theme/ThemeManager.h"
 #include "plugin/feedback/tasks/BGAlertsDialog.h"
 #include "plugin/feedback/tasks/BGTaskMonitorThread.h"
@@ -22,6 +26,8 @@
 using namespace std::chrono_literals;
 
 namespace {
+
+constexpr TessarySessionDataStoreKeyType kTaskEndedShownKey{128};
 
 /// Counts the changes of one protocol on a subject.
 class Listener final : public CObserver {
@@ -312,6 +318,135 @@ TEST_F(BackgroundTasksTest, TheAlertsHeadingCountsProblemsAndFailedTasks)
     EXPECT_EQ(heading(), "1 problem was found.  ") << "no failure: a space stands for its sentence";
     Run({AlertMessage::kWarning, AlertMessage::kWarning, AlertMessage::kFailure, AlertMessage::kWarning});
     EXPECT_EQ(heading(), "5 problems were found. 1 task failed.");
+}
+
+TEST_F(BackgroundTasksTest, ActivatingFontsShowsOnlyThatItGoesOn)
+{
+    std::latch first(1);
+    const TaskInfo before = Hold(first);
+    std::latch started(1);
+    std::latch release(1);
+    AsyncWorkPacketJobSpec spec{.name = ZqString("Activating Font").Translated()};
+    spec.work = [&](TaskProgress& progress) {
+        progress.SetCompletion(0.3);
+        started.count_down();
+        release.wait();
+        return kSuccess;
+    };
+    monitor.StartTask(std::move(spec));
+    Drain();
+    std::vector<BGUITaskNode> nodes;
+    store->GetTasks(nodes);
+    ASSERT_EQ(nodes.size(), 2u);
+
+    const auto queued = BGTasksPanel::LookOf(nodes[1]);
+    EXPECT_EQ(queued.state.GetUTF8String(), "kQueuedStr") << "one worker, still busy with the first task";
+    EXPECT_FALSE(queued.showCancel);
+    EXPECT_FALSE(queued.enableProgress);
+
+    first.count_down();
+    started.wait();
+    const auto running = BGTasksPanel::LookOf(nodes[1]);
+    EXPECT_TRUE(running.showBusyBar);
+    EXPECT_FALSE(running.showProgress) << "neither the bar nor the percentage";
+    EXPECT_FALSE(running.showCancel);
+    EXPECT_FALSE(BGTasksPanel::LookOf(nodes[0]).showBusyBar) << "another task shows how far it is";
+    release.count_down();
+    EXPECT_TRUE(monitor.WaitForTask(before, 10s));
+}
+
+TEST_F(BackgroundTasksTest, ARowMarksAlertsAndFailureAndTellsWhetherItsTaskEnded)
+{
+    using BGTasksPanel::RowIcon;
+    std::latch alerted(1);
+    std::latch release(1);
+    AsyncWorkPacketJobSpec spec{.name = ZqString::Literal("Export")};
+    spec.work = [&](TaskProgress& progress) {
+        progress.RaiseAlert({AlertMessage::kWarning, ZqString::Literal("a warning")});
+        alerted.count_down();
+        release.wait();
+        return kSuccess;
+    };
+    const TaskInfo warned = monitor.StartTask(std::move(spec));
+    alerted.wait();
+    Drain();
+    const auto underWay = BGTasksPanel::LookOf(*store->LookUpTaskNode(warned.GetTaskID()));
+    EXPECT_EQ(underWay.icon, RowIcon::kAlertUnderWay);
+    EXPECT_TRUE(underWay.showProgress);
+    EXPECT_FALSE(underWay.ended.has_value());
+    release.count_down();
+    ASSERT_TRUE(monitor.WaitForTask(warned, 10s));
+    Drain();
+
+    const TaskInfo failed = Run({AlertMessage::kFailure}, kFailure);
+    const TaskInfo quiet = Run({}, kFailure);
+    const struct {
+        const TaskInfo& task;
+        RowIcon icon;
+        const char* state;
+    } rows[] = {
+        {warned, RowIcon::kAlertEnded, "kCompleteWithAlert"},
+        {failed, RowIcon::kFailure, "kFailedWithAlert"},
+    };
+    for (const auto& row : rows) {
+        const BGUITaskNode* node = store->LookUpTaskNode(row.task.GetTaskID());
+        ASSERT_NE(node, nullptr) << row.state;
+        const auto look = BGTasksPanel::LookOf(*node);
+        EXPECT_EQ(look.icon, row.icon) << row.state;
+        EXPECT_EQ(look.state.GetUTF8String(), row.state);
+        EXPECT_EQ(look.ended, std::optional(true)) << row.state;
+    }
+    EXPECT_EQ(store->LookUpTaskNode(quiet.GetTaskID()), nullptr) << "a task without alerts leaves at its end";
+}
+
+TEST_F(BackgroundTasksTest, ThePanelKeepsWithinItsLimits)
+{
+    const struct {
+        ZqPoint asked;
+        ZqPoint held;
+    } sizes[] = {
+        {{300, 600}, {400, 494}},
+        {{700, 100}, {600, 230}},
+        {{500, 300}, {500, 300}},
+        {{399.999999999, 494.000000001}, {399.999999999, 494.000000001}},
+    };
+    for (const auto& [asked, held] : sizes) {
+        const ZqPoint got = BGTasksPanel::WithinPanelLimits(asked);
+        EXPECT_EQ(got.x, held.x) << asked.x;
+        EXPECT_EQ(got.y, held.y) << asked.y;
+    }
+}
+
+/// A row of the panel as the tree fills it, for a task of the session's own store.
+TEST_F(BackgroundTasksTest, AFilledRowShowsItsIconAndTellsTheSessionOfAnEndedTask)
+{
+    const auto sessionStore = BGTasksPanel::GetBackgroundTaskStore();
+    ASSERT_TRUE(sessionStore);
+    const TaskInfo failed = Run({AlertMessage::kWarning}, kFailure);
+    sessionStore->AddTask(failed);
+    const InterfacePtr<ITreeViewWidgetMgr> rows{
+        CreateObject<ITreeViewWidgetMgr>(IdFromName<ClassID>("BGUIPanelTreeBoss"))};
+    ASSERT_TRUE(rows);
+    const auto row = rows->CreateWidgetForNode(IntNodeID(0));
+    ASSERT_TRUE(row);
+    TessarySessionDataManager::GetInstance().Insert(kTaskEndedShownKey, false);
+
+    EXPECT_TRUE(rows->ApplyNodeIDToWidget(IntNodeID(0), *row));
+
+    const InterfacePtr<IPanelControlData> widgets{row};
+    const auto shown = [&widgets](uint32_t widget) {
+        const auto view = widgets ? widgets->FindWidget(WidgetID{widget}, kSearchAllLevels) : nullptr;
+        return view && view->IsVisible();
+    };
+    EXPECT_TRUE(shown(91336)) << "the failure icon";
+    EXPECT_FALSE(shown(91335));
+    EXPECT_FALSE(shown(91334));
+    EXPECT_FALSE(shown(91324)) << "no bar";
+    EXPECT_FALSE(shown(137229)) << "no second bar";
+    EXPECT_TRUE(shown(91331)) << "the state";
+    EXPECT_EQ(GetSessionShortValue(kTaskEndedShownKey), 1);
+    sessionStore->AcknowledgeAllAlerts();
+    EXPECT_EQ(sessionStore->GetTaskCount(), 0);
 }
 
 } // namespace
