@@ -22,7 +22,6 @@
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/widgets/ITextControlData.h"
 #include "hostlib/widgets/WidgetIds.h"
-#include "platform/lumo/core/Assertions.h"
 #include "plugin/utilities/alert_dialogs/api/AlertDialogIDs.h"
 
 #include <unicode/uchar.h>
@@ -187,9 +186,8 @@ void ZekGenAIUtils::AbortGenAIOperation()
 
 std::string ZekGenAIUtils::GetSelectedGenAIAssetURI() const
 {
-    // Without links there is no URI to give (see IsGenAIPageItem); a selection of one item is no generated asset.
-    if (GetSelectedPageItems().Length() == 1)
-        ASSERT_FAIL("Selected asset should be a valid GenAI asset");
+    // A generated asset is named by the URI of the link that places it. Without links there is no URI to give (see
+    // IsGenAIPageItem), which is no fault of the selection: the answer is empty, as for any item that links nothing.
     return {};
 }
 

@@ -17,6 +17,7 @@
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
+#include "platform/lumo/core/Assertions.h"
 #include "plugin/generative/api/IZekGenAIUtils.h"
 #include "tests/support/StubSelectionManager.h"
 
@@ -450,6 +451,21 @@ TEST_F(ZekGenAIUtilsTest, NoPageItemShowsAGeneratedImage)
     EXPECT_FALSE(generative->IsImageEligibleForGenAI(picture));
     EXPECT_FALSE(generative->IsGenerativeEffectAsset(kInvalidUIDRef));
     EXPECT_EQ(generative->GetSelectedPageItems().Length(), 1);
+}
+
+TEST_F(ZekGenAIUtilsTest, AnItemThatLinksNothingHasNoAssetURIAndIsNoFault)
+{
+    ASSERT_TRUE(generative);
+    std::vector<std::string> reported;
+    const lumocore::debug::AssertionListener listener(
+        [&](const lumocore::debug::Assertion& assertion) { reported.push_back(assertion.text); });
+    for (const auto kind : {IFrameContent::Kind::kPicture, IFrameContent::Kind::kEmpty}) {
+        Select({Frame(kind, "photo.png")});
+        EXPECT_EQ(generative->GetSelectedGenAIAssetURI(), "");
+    }
+    Select({Frame(IFrameContent::Kind::kEmpty), Frame(IFrameContent::Kind::kEmpty)});
+    EXPECT_EQ(generative->GetSelectedGenAIAssetURI(), "");
+    EXPECT_THAT(reported, testing::IsEmpty());
 }
 
 TEST_F(ZekGenAIUtilsTest, WithoutASelectionNothingIsATextTarget)
