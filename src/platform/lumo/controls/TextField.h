@@ -19,6 +19,7 @@ public:
     void SetText(std::u16string text);
     [[nodiscard]] const std::u16string& GetText() const { return model_.GetText(); }
     void SetPlaceholder(std::u16string placeholder);
+    [[nodiscard]] const std::u16string& GetPlaceholder() const { return placeholder_; }
     [[nodiscard]] TextEditModel& GetModel() { return model_; }
     [[nodiscard]] const TextEditModel& GetModel() const { return model_; }
 

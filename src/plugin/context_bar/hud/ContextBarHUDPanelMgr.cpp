@@ -25,6 +25,7 @@
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/ui/UI_Node.h"
 #include "platform/windows/Windows.h"
+#include "plugin/context_bar/hud/CBNavigationSelectionObserver.h"
 #include "plugin/context_bar/hud/ContextKindRules.h"
 #include "plugin/context_bar/hud/FrontLayoutView.h"
 #include "plugin/context_bar/hud/api/ContextBarHUDHelperDecls.h"
@@ -265,9 +266,12 @@ void ContextBarHUDPanelMgr::BuildContextBarWidgets(ContextKind kind)
         return;
     ++builds_;
     const ZqReal x = FillRibbon(byState->second) + kTrailingSpace;
-    if (const InterfacePtr<IObserver> observer{main.get()}) {
-        observer->AutoDetach();
-        observer->AutoAttach();
+    // Both of the panel's observers follow the widgets that the ribbon holds now.
+    for (const ZqIID iid : {IObserver::kIID, kCBNavigationObserverIID}) {
+        if (const InterfacePtr<IObserver> observer{main.get(), iid}) {
+            observer->AutoDetach();
+            observer->AutoAttach();
+        }
     }
     UpdateOptionsMenu(true);
     // The widgets are in layout units; the window's pixels are those times the interface scale.
