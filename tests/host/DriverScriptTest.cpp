@@ -74,6 +74,7 @@ TEST(DriverScriptTest, NamesTheFileAndLineOfABadStepBeforeAnythingRuns)
         {"expect /windows/0/title Tessary", "'Tessary' is not a JSON value"},
         {"expect /tool", "'' is not a JSON value"},
         {"expect /a~2 1", "'/a~2' is not a JSON pointer"},
+        {"expect-at-exit /usage", "'' is not a JSON value"},
     };
     for (const auto& each : cases) {
         try {

@@ -136,6 +136,17 @@ void Driver::QuitAsTheUser()
         Quit();
 }
 
+void Driver::CheckAtExit()
+{
+    for (const DriverStep* step : atExit_) {
+        if (const auto mismatch = state_.Check(step->text, step->value)) {
+            std::cerr << script_.Where(*step, "at exit, " + *mismatch) << std::endl;
+            failed_ = true;
+        }
+    }
+    atExit_.clear();
+}
+
 void Driver::SetModal(bool up)
 {
     if (!up) {
@@ -242,6 +253,9 @@ void Driver::Perform(const DriverStep& step)
     case Verb::Expect:
         if (const auto mismatch = state_.Check(step.text, step.value))
             throw StepFailure{*mismatch};
+        return;
+    case Verb::ExpectAtExit:
+        atExit_.push_back(&step);
         return;
     case Verb::Await:
         return AwaitState(step);

@@ -24,6 +24,10 @@ public:
     /// What `export FILE` does: File > Export > PDF of the front document, to that file in place of beside it.
     void SetExporter(std::function<void(const std::filesystem::path&)> exporter) { exporter_ = std::move(exporter); }
 
+    /// Once the program has left its loop, with what it does on the way out done: checks the `expect-at-exit` steps
+    /// that the script met. A mismatch is said, and fails the script.
+    void CheckAtExit();
+
     /// Whether a step could not be done, which ended the program.
     [[nodiscard]] bool Failed() const { return failed_; }
 
@@ -67,4 +71,5 @@ private:
     std::optional<display::Clock::time_point> waitingUntil_;
     windows::IdleHook hook_;
     std::function<void(const std::filesystem::path&)> exporter_;
+    std::vector<const DriverStep*> atExit_;
 };

@@ -25,6 +25,7 @@ const std::map<std::string, Verb, std::less<>> kVerbs{
     {"wait", Verb::Wait},
     {"dump", Verb::Dump},
     {"expect", Verb::Expect},
+    {"expect-at-exit", Verb::ExpectAtExit},
     {"shot", Verb::Shot},
     {"quit", Verb::Quit},
     {"shift-click", Verb::ShiftClick},
@@ -160,6 +161,7 @@ void ReadArgument(DriverStep& step, std::string_view argument)
         return ReadTargets(step, argument.substr(space + 1), 1);
     }
     case Verb::Expect:
+    case Verb::ExpectAtExit:
     case Verb::Await:
         return ReadExpectation(step, argument);
     case Verb::ClipboardText: {

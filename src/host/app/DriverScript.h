@@ -46,6 +46,7 @@ struct DriverStep {
         KeyUp,
         Export,
         ClipboardText,
+        ExpectAtExit,
     };
 
     int line = 0;

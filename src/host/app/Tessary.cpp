@@ -15,6 +15,7 @@
 #include "host/app/RunOperation.h"
 #include "host/app/SecondLaunch.h"
 #include "host/app/SelectionMenus.h"
+#include "host/app/SessionUsage.h"
 #include "host/app/StartupError.h"
 #include "host/app/StartupScale.h"
 #include "host/app/Version.h"
@@ -135,9 +136,13 @@ RunResult RunDelegate(IApplicationDelegate& delegate, HostSession& session, Docu
             driver->SetExporter(
                 [&documents](const std::filesystem::path& target) { documents.ExportFrontPdf(target); });
 
+        session_usage::LogLaunch();
         session.SetApplicationState(ApplicationState::kRunning);
         delegate.RunEventLoop();
         session.SetApplicationState(ApplicationState::kQuitting);
+        session_usage::LogExit();
+        if (driver)
+            driver->CheckAtExit();
         result.driverFailed = driver && driver->Failed();
         driver.reset();
         documents.LeaveFrame();

@@ -5,7 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
-/// The scale steps that the host offers its interface, and the positions of the scale slider that choose them.
+/// The scale steps that the host offers its interface, the positions of the scale slider that choose them, and the
+/// usage events that tell the scale a session ran at.
 namespace ScalingUtils {
 
 inline constexpr std::array<float, 5> kSteps{1.f, 1.25f, 1.5f, 1.75f, 2.f};
@@ -24,5 +25,13 @@ inline constexpr std::array<float, 5> kSteps{1.f, 1.25f, 1.5f, 1.75f, 2.f};
     const double clamped = std::clamp(position, 0.0, double(StepCount() - 1));
     return kSteps[static_cast<size_t>(std::lround(clamped))];
 }
+
+/// To the session's usage log, when it is on, in category "UIScaling": at launch the scale the interface runs at
+/// ("LaunchScaleFactor") and the one the preferences choose ("LaunchPreferredScaleFactor"); they differ when the
+/// command line chose. Once the preferences exist.
+void LogUIScalingLaunchInfo();
+/// At exit the same two ("ExitScaleFactor", "ExitPreferredScaleFactor") and whether a scale chosen in this session
+/// awaits the next start ("ExitRestartPending", "true" or "false").
+void LogUIScalingExitInfo();
 
 } // namespace ScalingUtils

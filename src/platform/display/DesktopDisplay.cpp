@@ -71,6 +71,25 @@ Uint32 WindowFlagsFor(SurfaceKind kind)
     return 0;
 }
 
+enum class Axis { kHorizontal, kVertical };
+
+/// A length on a display in millimetres, from the density that the display reports or else from the X screen's
+/// size, which spans every monitor at one density; 0 when neither tells.
+int Millimetres(::Display* x11, int pixels, int display, Axis axis)
+{
+    float horizontal = 0, vertical = 0;
+    if (SDL_GetDisplayDPI(display, nullptr, &horizontal, &vertical) == 0) {
+        const float density = axis == Axis::kHorizontal ? horizontal : vertical;
+        if (density > 0)
+            return static_cast<int>(std::lround(pixels * 25.4 / density));
+    }
+    const int screen = DefaultScreen(x11);
+    const int screenPixels = axis == Axis::kHorizontal ? DisplayWidth(x11, screen) : DisplayHeight(x11, screen);
+    const int screenMm = axis == Axis::kHorizontal ? DisplayWidthMM(x11, screen) : DisplayHeightMM(x11, screen);
+    return screenPixels > 0 && screenMm > 0 ? static_cast<int>(std::lround(double(pixels) * screenMm / screenPixels))
+                                            : 0;
+}
+
 Rect FromSdl(const SDL_Rect& rect)
 {
     return {rect.x, rect.y, rect.w, rect.h};
@@ -383,7 +402,8 @@ public:
                 continue;
             if (SDL_GetDisplayUsableBounds(i, &usable) != 0)
                 usable = bounds;
-            monitors.push_back({FromSdl(bounds), FromSdl(usable)});
+            monitors.push_back({FromSdl(bounds), FromSdl(usable), Millimetres(x11_, bounds.w, i, Axis::kHorizontal),
+                                Millimetres(x11_, bounds.h, i, Axis::kVertical)});
         }
         return monitors;
     }

@@ -12,6 +12,9 @@ namespace display {
 struct Monitor {
     Rect bounds;
     Rect workArea;
+    /// The physical size of the screen, in millimetres; 0 when the monitor does not tell.
+    int widthMm = 0;
+    int heightMm = 0;
 };
 
 enum class CursorShape { Arrow, IBeam, Wait, Busy, Cross, Hand, No, SizeAll, SizeWE, SizeNS, SizeNWSE, SizeNESW };

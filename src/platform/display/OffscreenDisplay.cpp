@@ -8,6 +8,9 @@ namespace {
 
 constexpr int kScreenWidth = 1600;
 constexpr int kScreenHeight = 1000;
+/// The same screen's physical size: 100 pixels to the inch at scale 1, twice as many at scale 2.
+constexpr int kScreenWidthMm = 406;
+constexpr int kScreenHeightMm = 254;
 /// What a task bar along the bottom would take.
 constexpr int kTaskBarHeight = 40;
 
@@ -48,7 +51,8 @@ OffscreenDisplay::OffscreenDisplay(double scale)
     : Display(scale)
 {
     const Rect screen{0, 0, Scaled(kScreenWidth, scale), Scaled(kScreenHeight, scale)};
-    monitors_ = {{screen, {0, 0, screen.width, screen.height - Scaled(kTaskBarHeight, scale)}}};
+    monitors_ = {
+        {screen, {0, 0, screen.width, screen.height - Scaled(kTaskBarHeight, scale)}, kScreenWidthMm, kScreenHeightMm}};
 }
 
 void OffscreenDisplay::SetMonitors(std::vector<Monitor> monitors)

@@ -5,8 +5,8 @@
 
 namespace display {
 
-/// A screen in memory, 1600 by 1000 at scale 1. It is the current display, and time is virtual, while it lives.
-/// Its input comes from an InputInjector.
+/// A screen in memory, 1600 by 1000 at scale 1, of 406 by 254 millimetres whatever the scale. It is the current
+/// display, and time is virtual, while it lives. Its input comes from an InputInjector.
 class OffscreenDisplay final : public Display {
 public:
     explicit OffscreenDisplay(double scale = 1);

@@ -214,10 +214,23 @@ int ReleaseDC(HWND /*window*/, HDC context)
 
 int GetDeviceCaps(HDC context, int index)
 {
-    if (!LiveContexts().contains(context) || (index != LOGPIXELSX && index != LOGPIXELSY))
+    if (!LiveContexts().contains(context))
         return 0;
-    const auto* display = display::Display::Current();
-    return static_cast<int>(std::lround(96 * (display ? display->Scale() : 1.0)));
+    const auto* current = display::Display::Current();
+    switch (index) {
+    case LOGPIXELSX:
+    case LOGPIXELSY:
+        return static_cast<int>(std::lround(96 * (current ? current->Scale() : 1.0)));
+    case HORZSIZE:
+    case VERTSIZE: {
+        const auto monitors = current ? current->Monitors() : std::vector<display::Monitor>{};
+        if (monitors.empty())
+            return 0;
+        return index == HORZSIZE ? monitors.front().widthMm : monitors.front().heightMm;
+    }
+    default:
+        return 0;
+    }
 }
 
 BOOL InvalidateRect(HWND handle, const RECT* rect, BOOL /*erase*/)

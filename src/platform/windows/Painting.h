@@ -19,6 +19,8 @@ BOOL EndPaint(HWND window, const PAINTSTRUCT* paint);
 HDC GetDC(HWND window);
 int ReleaseDC(HWND window, HDC context);
 
+inline constexpr int HORZSIZE = 4; ///< The main monitor's width in millimetres.
+inline constexpr int VERTSIZE = 6;
 inline constexpr int LOGPIXELSX = 88;
 inline constexpr int LOGPIXELSY = 90;
 int GetDeviceCaps(HDC context, int index);

@@ -1,6 +1,7 @@
 #include "plugin/usage_tracking/ContextualUIDLoggingIdleTask.h"
 #include "plugin/usage_tracking/ContextualUIDUsageLogger.h"
 #include "plugin/usage_tracking/UsageTrackingIds.h"
+#include "tests/plugin/usage_tracking/TestUsageLog.h"
 
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/database/DBUtils.h"
@@ -31,37 +32,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
 using Action = IContextualUIDUsageLogger::Action;
-
-/// The groups that reached the usage log, and whether it is on.
-struct UsageLog {
-    std::vector<TelemetryRecord> groups;
-    bool on = true;
-};
-
-UsageLog& Usage()
-{
-    static UsageLog log;
-    return log;
-}
-
-class TestUsageLog final : public CZqUnknown<IUsageEventLogger> {
-public:
-    using CZqUnknown::CZqUnknown;
-
-    bool IsEnabled() const override { return Usage().on; }
-    void LogEvent(std::string_view, std::string_view, std::string_view) override { }
-    bool NewDataGroup(std::string_view category, std::string_view subcategory, std::string_view subtype,
-                      std::int32_t& group, QK_GroupEvent& event) override
-    {
-        return CorvaneQTLTyWrapper::Ty_UTNewDataGroup(
-            category, subcategory, subtype, group, event,
-            [](const TelemetryRecord& sent) { Usage().groups.push_back(sent); });
-    }
-    bool AddToGroup(std::int32_t group, std::string_view key, std::string_view value, QK_GroupEvent& event) override
-    {
-        return CorvaneQTLTyWrapper::Ty_UTAddToGroup(group, key, value, event);
-    }
-};
 
 class TestDocument final : public CZqUnknown<IDocument> {
 public:
