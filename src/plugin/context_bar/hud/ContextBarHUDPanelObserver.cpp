@@ -117,13 +117,14 @@ private:
             application->actions.PerformAction(action);
     }
 
-    /// The selection's place on the screen moved with the view.
+    /// A drag in the view shows where what it moves goes: the bar is out of its way until it ends.
     static void MakeWay()
     {
         if (const Utils<IContextBarHUDPanelMgr> manager; manager && manager->HasWindow())
             manager->HideContextBar();
     }
 
+    /// The selection's place on the screen moved with the view.
     static void Replace()
     {
         const Utils<IContextBarHUDPanelMgr> manager;

@@ -8,7 +8,7 @@
 /// The drop target of the application frame: files dragged in from the desktop are opened, one by one, with the
 /// host's open-file command; "pdf" and "vq" files are gathered and handed together to the PDF-import command. A
 /// file that cannot be opened is named in an alert, and the files after it are not opened. Dropped on a floating
-/// document window, a document opens beside the one shown there.
+/// document window, a document opens among the tabs there.
 class TarnHostedAppFrameDDTarget final : public CDragDropTarget {
 public:
     using CDragDropTarget::CDragDropTarget;

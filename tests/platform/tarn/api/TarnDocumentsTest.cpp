@@ -282,6 +282,41 @@ TEST_F(TarnDocuments, ArrangementsFloatAndConsolidateTheDocumentWindows)
     EXPECT_EQ(TarnWorkspaceChangeDocumentLayout(4), kTarnBadParameter);
 }
 
+TEST_F(TarnDocuments, ADocumentMovesIntoAFloatingWindowsTabsBeforeItsSiblingOrLastAndIsShownThere)
+{
+    TarnLeafControlRef third = nullptr;
+    ASSERT_EQ(TarnDocumentCreateTabbed(u"Third", &third), kTarnNoError);
+    ASSERT_EQ(TarnDocumentFloatInOwnDock(documents[0]), kTarnNoError);
+    TarnControlRef floating = nullptr;
+    ASSERT_EQ(TarnWidgetGetParent(documents[0], &floating), kTarnNoError);
+    const auto tabs = [&] {
+        std::vector<TarnControlRef> children;
+        std::uint32_t count = 0;
+        TarnWidgetGetChildCount(floating, &count);
+        for (std::uint32_t index = 0; index < count; ++index) {
+            TarnControlRef child = nullptr;
+            TarnWidgetGetChild(floating, index, &child);
+            children.push_back(child);
+        }
+        return children;
+    };
+    // A sibling from another group places nothing.
+    EXPECT_EQ(TarnDocumentMoveToGroup(documents[1], floating, third), kTarnBadParameter);
+    EXPECT_EQ(tabs(), (std::vector<TarnControlRef>{documents[0]}));
+
+    ASSERT_EQ(TarnDocumentMoveToGroup(third, floating, nullptr), kTarnNoError);
+    ASSERT_EQ(TarnDocumentMoveToGroup(documents[1], floating, third), kTarnNoError);
+    EXPECT_EQ(tabs(), (std::vector<TarnControlRef>{documents[0], documents[1], third}));
+    HWND window = nullptr;
+    ASSERT_EQ(TarnWidgetGetOSWindowContainer(documents[1], &window), kTarnNoError);
+    EXPECT_NE(window, frame);
+    TarnControlRef shown = nullptr;
+    ASSERT_EQ(TarnTabGroupGetSelectedTabItem(floating, &shown), kTarnNoError);
+    EXPECT_EQ(shown, documents[1]);
+    // What is no tab group takes no document.
+    EXPECT_EQ(TarnDocumentMoveToGroup(documents[1], workspace, nullptr), kTarnBadParameter);
+}
+
 TEST_F(TarnDocuments, AHostWindowInAFloatingDocumentOutlivesItsWindowWhenTheDocumentDocksAgain)
 {
     ASSERT_EQ(TarnDocumentFloatInOwnDock(documents[0]), kTarnNoError);
