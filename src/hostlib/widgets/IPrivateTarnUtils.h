@@ -58,4 +58,6 @@ public:
     /// While the assistant is switched on, shows its blue dot as the application says, or hides it.
     virtual void RefreshAIAssistantBlueDot(bool recompute) = 0;
     virtual void HideUAMAvatarContainerPanel() = 0;
+    /// Places the account avatar in the bar, once, while that feature is on.
+    virtual void InstallUAMAvatarView() = 0;
 };

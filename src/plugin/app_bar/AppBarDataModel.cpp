@@ -344,6 +344,7 @@ void SetAppBarEnabled(bool on)
         attached = true;
         UpdateAppBarDataModel();
     }
+    InstallUAMAvatarView();
 }
 
 bool IsAppBarAttached()

@@ -16,6 +16,7 @@
 #include "hostlib/session/IStartupShutdownService.h"
 #include "platform/windows/Windows.h"
 #include "plugin/app_bar/AppBarDataModel.h"
+#include "plugin/app_bar/AppBarPresence.h"
 #include "plugin/app_bar/AppBarSpinIcon.h"
 #include "plugin/app_bar/AppBarViewContainer.h"
 #include "plugin/app_bar/AppBarViews.h"
@@ -91,6 +92,7 @@ public:
     void SetTextShareButtonIndicator(bool on) override { ::SetTextShareButtonIndicator(on); }
     void RefreshAIAssistantBlueDot(bool recompute) override { ::RefreshAIAssistantBlueDot(recompute); }
     void HideUAMAvatarContainerPanel() override { ::HideUAMAvatarContainerPanel(); }
+    void InstallUAMAvatarView() override { ::InstallUAMAvatarView(); }
 };
 
 /// Brings the whole bar in line with the application; it changes no document and makes no step of the history.

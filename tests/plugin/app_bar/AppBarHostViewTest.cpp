@@ -1,12 +1,16 @@
 #include "hostlib/base/TyFeatureManager.h"
 #include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/identity/IAccountAvatarService.h"
+#include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/ISession.h"
 #include "hostlib/widgets/PaletteRefUtils.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/tarn/api/Tarn.h"
 #include "plugin/app_bar/AppBarCells.h"
 #include "plugin/app_bar/AppBarDataModel.h"
+#include "plugin/app_bar/AppBarPresence.h"
 #include "plugin/app_bar/AppBarViewContainer.h"
 #include "plugin/app_bar/AppBarViews.h"
 #include "plugin/app_bar/UITextCTAButton.h"
@@ -16,6 +20,26 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+/// The signed-in user's picture, a node of its own, inserted as it is asked.
+class TestAccountAvatar final : public CZqUnknown<IAccountAvatarService> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void InsertView(lumoui::ui::UI_Node& parent, const lumoui::RectF& frame, std::int32_t) override
+    {
+        ++inserts;
+        view->SetBounds(frame);
+        parent.AddChild(view);
+    }
+    lumocore::IntrusivePtr<lumoui::ui::UI_Node> GetView() const override { return IsViewInstalled() ? view : nullptr; }
+    bool IsViewInstalled() const override { return view && view->GetParent(); }
+
+    static inline lumocore::IntrusivePtr<lumoui::ui::UI_Node> view;
+    static inline int inserts = 0;
+};
+
+const AddIn kAccountAvatar{kSessionBoss, {Implementation<TestAccountAvatar>()}};
 
 /// The bar's own view in a frame of the palette library, built as the workspace builds it, for the layout
 /// application.
@@ -102,6 +126,32 @@ TEST_F(AppBarHostViewTest, TheAvatarAreaHidesAndTheAssistantsDotFollowsOnlyWhile
     SetAppBarBoolCell(GetAppBarRootView(), app_bar_cells::kAIAssistantShowBlueDot, true, 1);
     bar_->RefreshAIAssistantBlueDot(true);
     EXPECT_FALSE(Visible("AIAssistantButtonBlueDot"));
+}
+
+TEST_F(AppBarHostViewTest, TheAccountAvatarTakesItsPlaceholdersPlaceOnceWhileItsFeatureIsOn)
+{
+    TestAccountAvatar::view = lumocore::MakeRef<lumoui::ui::UI_Node>();
+    TestAccountAvatar::view->SetVisible(false);
+    TestAccountAvatar::inserts = 0;
+    ASSERT_TRUE(bar_ && bar_->CreateAppBarHostView());
+    const auto placeholder = FindAppBarNodeByID(GetAppBarHostContainer(), "UAMAvatar_placeholder");
+    ASSERT_TRUE(placeholder && placeholder->GetParent());
+    const lumoui::RectF at = placeholder->GetBounds();
+
+    bar_->InstallUAMAvatarView();
+    EXPECT_EQ(TestAccountAvatar::inserts, 0) << "the feature is off";
+
+    TyFeatureManager::SetFeature(kAccountAvatarFeature, {});
+    bar_->InstallUAMAvatarView();
+    bar_->InstallUAMAvatarView();
+    EXPECT_EQ(TestAccountAvatar::inserts, 1);
+    EXPECT_FALSE(placeholder->GetParent());
+    EXPECT_EQ(TestAccountAvatar::view->GetBounds(), (lumoui::RectF{at.x, at.y, 32, 32}));
+    EXPECT_TRUE(TestAccountAvatar::view->IsVisible());
+    ASSERT_TRUE(TestAccountAvatar::view->GetParent());
+    EXPECT_EQ(TestAccountAvatar::view->GetParent()->GetNodeId(), "UAMAvatarContainerPanelID");
+    EXPECT_TRUE(TestAccountAvatar::view->GetParent()->IsVisible());
+    TestAccountAvatar::view = nullptr;
 }
 
 } // namespace

@@ -50,4 +50,6 @@ public:
     virtual void RefreshAIAssistantBlueDot(bool recompute) = 0;
     /// Hides the account avatar's area.
     virtual void HideUAMAvatarContainerPanel() = 0;
+    /// Places the account avatar in its area, once, while that feature is on.
+    virtual void InstallUAMAvatarView() = 0;
 };

@@ -205,3 +205,9 @@ void PrivateTarnUtils::HideUAMAvatarContainerPanel()
     if (const Utils<IAppBarUtils> bar; bar)
         bar->HideUAMAvatarContainerPanel();
 }
+
+void PrivateTarnUtils::InstallUAMAvatarView()
+{
+    if (const Utils<IAppBarUtils> bar; bar)
+        bar->InstallUAMAvatarView();
+}

@@ -33,6 +33,7 @@ public:
     void SetTextShareButtonIndicator(bool on) override;
     void RefreshAIAssistantBlueDot(bool recompute) override;
     void HideUAMAvatarContainerPanel() override;
+    void InstallUAMAvatarView() override;
 
 private:
     /// The activation context of the document window that the presentation shows; null without one.

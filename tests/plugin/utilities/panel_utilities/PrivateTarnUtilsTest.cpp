@@ -86,6 +86,7 @@ public:
         calls.emplace_back(recompute ? "assistant dot" : "no assistant dot");
     }
     void HideUAMAvatarContainerPanel() override { calls.emplace_back("hide avatar"); }
+    void InstallUAMAvatarView() override { calls.emplace_back("install avatar"); }
 
     static inline bool room[3] = {true, true, true};
     static inline std::vector<std::string> calls;
@@ -253,9 +254,10 @@ TEST_F(PrivateTarnUtilsTest, TheShareButtonTheAssistantsDotAndTheAvatarAreTheBar
     utils_->RefreshAIAssistantBlueDot(true);
     utils_->RefreshAIAssistantBlueDot(false);
     utils_->HideUAMAvatarContainerPanel();
+    utils_->InstallUAMAvatarView();
     EXPECT_EQ(TestAppBar::calls,
               (std::vector<std::string>{"redraw share", "share down", "share up", "dot on", "dot off", "assistant dot",
-                                        "no assistant dot", "hide avatar"}));
+                                        "no assistant dot", "hide avatar", "install avatar"}));
 }
 
 } // namespace
