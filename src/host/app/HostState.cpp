@@ -311,7 +311,8 @@ json FeatureGates()
 }
 
 /// What the local services were told: the cloud documents that the application was asked to open, the documents whose
-/// share sheet was asked for, and the web addresses handed to the system's opener.
+/// share sheet was asked for, what collaborators were told of the selection, and the web addresses handed to the
+/// system's opener.
 json ServicesState()
 {
     const LocalCloud& cloud = LocalCloud::Instance();
@@ -325,7 +326,9 @@ json ServicesState()
              {{"available", cloud.available},
               {"connected", cloud.connected},
               {"opened", opened},
-              {"shared", cloud.shared}}},
+              {"shared", cloud.shared},
+              {"selection",
+               {{"deltas", cloud.selectionDeltas}, {"empty", cloud.emptySelections}, {"published", cloud.published}}}}},
             {"addresses", windows::ShellOpenedAddresses()},
             {"restarts", app_restart::NotedRestarts()},
             {"extensionLibrary", ExtensionLibraryState()},

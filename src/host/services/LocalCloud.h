@@ -27,7 +27,10 @@ public:
     /// name, the ring colour as #RRGGBB and, optionally, a picture file, separated by tabs.
     std::map<std::string, std::list<PresenceProfile>> collaborators;
     bool collaboratorsRead = false;
-    /// How many selections were published to collaborators.
+    /// What collaborators were told of this user's selection: the delta keys of the items selected, how many times
+    /// that nothing was, and how many selections were published once the service took their delta.
+    std::vector<std::string> selectionDeltas;
+    int emptySelections = 0;
     int published = 0;
 
     /// The collaborators of the document with that title; none for a document that is not shared.

@@ -1,5 +1,5 @@
 // Collaborator presence as this machine knows it: the collaborators of each shared document come from the local
-// cloud, nobody joins or leaves while the program runs, and what this user selects is only counted.
+// cloud, nobody joins or leaves while the program runs, and what this user selects is only recorded.
 #include "host/services/LocalCloud.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/object_model/CZqUnknown.h"
@@ -34,13 +34,15 @@ public:
             names.push_back(profile.displayName);
     }
     // No one is there to refuse a delta: each is taken at once.
-    void SendSelectionDelta(const ZqString&, const ZqString&, DeltaDone done) override
+    void SendSelectionDelta(const ZqString&, const ZqString& deltaKey, DeltaDone done) override
     {
+        LocalCloud::Instance().selectionDeltas.push_back(deltaKey.GetUTF8String());
         if (done)
             done(true);
     }
     void SendEmptySelection(const IDocument*, DeltaDone done) override
     {
+        ++LocalCloud::Instance().emptySelections;
         if (done)
             done(true);
     }

@@ -48,4 +48,16 @@ public:
     virtual void SetPalettesVisible(bool show) = 0;
     /// False only while all of them are hidden.
     [[nodiscard]] virtual bool ArePalettesVisible() = 0;
+
+    // Passed on to the application bar, which does nothing before it is built.
+    /// Has the share button's area redrawn.
+    virtual void InvalidateAppBarShareButton() = 0;
+    virtual void SetTextShareButtonDownState(bool down) = 0;
+    /// Shows or hides the dot that tells of something new on the share button.
+    virtual void SetTextShareButtonIndicator(bool on) = 0;
+    /// While the assistant is switched on, shows its blue dot as the application says, or hides it.
+    virtual void RefreshAIAssistantBlueDot(bool recompute) = 0;
+    virtual void HideUAMAvatarContainerPanel() = 0;
+    /// Places the account avatar in the bar, once, while that feature is on.
+    virtual void InstallUAMAvatarView() = 0;
 };

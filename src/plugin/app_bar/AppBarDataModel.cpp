@@ -1,5 +1,6 @@
 #include "plugin/app_bar/AppBarDataModel.h"
 
+#include "hostlib/base/TyFeatureManager.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/document/IOpenDocumentList.h"
@@ -343,6 +344,7 @@ void SetAppBarEnabled(bool on)
         attached = true;
         UpdateAppBarDataModel();
     }
+    InstallUAMAvatarView();
 }
 
 bool IsAppBarAttached()
@@ -390,4 +392,19 @@ void ReleaseAppBarKeyboardFocus()
         container->ReturnKeyboardToFrame();
     }
     releasingFocus = false;
+}
+
+void RefreshAIAssistantBlueDot(bool recompute)
+{
+    if (!FeatureFlagStatus::IsCreativeAssistantEnabled())
+        return;
+    const bool show = recompute && GetAppBarCellState(cells::kAIAssistantShowBlueDot);
+    SetAppBarBoolCell(GetAppBarRootView(), cells::kAIAssistantShowBlueDot, show, 1);
+}
+
+void HideUAMAvatarContainerPanel()
+{
+    if (const auto container = GetAppBarHostContainer())
+        if (const auto panel = FindAppBarNodeByID(container, "UAMAvatarContainerPanelID"))
+            panel->SetVisible(false);
 }

@@ -48,6 +48,11 @@ void FitAppBarLayoutToContainer(std::int16_t force);
 /// The keyboard leaves the bar's fields, so that a key or a command after a click goes to the document.
 void ReleaseAppBarKeyboardFocus();
 
+/// While the assistant is switched on, shows its blue dot as the application says (`recompute`) or hides it.
+void RefreshAIAssistantBlueDot(bool recompute);
+/// Hides the account avatar's area of the bar.
+void HideUAMAvatarContainerPanel();
+
 /// What is in front: the document and the zoom of its view (0 with none).
 struct FrontState {
     const IDocument* document = nullptr;

@@ -1,7 +1,9 @@
 #include "plugin/app_bar/AppBarPresence.h"
 
+#include "hostlib/base/TyFeatureManager.h"
 #include "hostlib/clouddocs/CloudAssetManagerHolder.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/identity/IAccountAvatarService.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/presence/IPresenceRoster.h"
 #include "hostlib/session/IActiveContext.h"
@@ -14,6 +16,7 @@
 #include "platform/lumo/theme/ThemeManager.h"
 #include "plugin/app_bar/AppBarCells.h"
 #include "plugin/app_bar/AppBarDataModel.h"
+#include "plugin/app_bar/AppBarViewContainer.h"
 #include "plugin/app_bar/AppBarViews.h"
 #include "plugin/app_bar/UITorvPlimView.h"
 
@@ -317,6 +320,31 @@ void SetPresenceAvatarsVisible(bool visible)
     SetAppBarSynchronising(synchronising);
     UpdateAppBarHostViewSize();
     FitAppBarLayoutToContainer(1);
+    if (visible)
+        InstallUAMAvatarView();
+}
+
+void InstallUAMAvatarView()
+{
+    if (!TyFeatureManager::IsFeatureEnabled(kAccountAvatarFeature))
+        return;
+    const auto service = FromSession<IAccountAvatarService>();
+    const auto container = GetAppBarHostContainer();
+    const auto root = GetAppBarRootView();
+    if (!service || service->IsViewInstalled() || !container || !root)
+        return;
+    const auto placeholder = FindAppBarNodeByID(container, "UAMAvatar_placeholder");
+    lumoui::ui::UI_Node* parent = placeholder ? placeholder->GetParent() : nullptr;
+    if (!parent)
+        return;
+    const lumoui::RectF at = placeholder->GetBounds();
+    placeholder->RemoveFromParent();
+    service->InsertView(*parent, {at.x, at.y, kAccountAvatarSide, kAccountAvatarSide}, -1);
+    if (const auto view = service->GetView()) {
+        view->SetVisible(true);
+        parent->SetVisible(true);
+        root->Invalidate();
+    }
 }
 
 void UpdateAppBarPresence(const std::string& key, const std::list<PresenceProfile>& profiles)

@@ -10,6 +10,7 @@
 
 #include <list>
 #include <string>
+#include <string_view>
 
 namespace lumoui::controls {
 class Popup;
@@ -74,7 +75,13 @@ void RebuildPresenceAvatars(const std::list<PresenceProfile>& profiles);
 /// Builds the avatars afresh in `container`, in place of all it held: the first three collaborators, the first of
 /// them on top, and the pill after them.
 void RebuildPresenceAvatars(lumoui::ui::UI_Node& container, const std::list<PresenceProfile>& profiles);
+/// Shown, the area also gets the account avatar, if it has none yet.
 void SetPresenceAvatarsVisible(bool visible);
+/// While the account avatar is switched on, has the host's account-avatar service put its view in the bar's place for
+/// it, once.
+void InstallUAMAvatarView();
+inline constexpr std::string_view kAccountAvatarFeature = "ENABLE_UAM_AVATAR";
+inline constexpr float kAccountAvatarSide = 32;
 /// Shows the collaborators of the front document. `key` names the collaboration that `profiles` belong to; with the
 /// empty key the collaborators are fetched. A document that is shared with no one, or no document at all, hides them.
 void UpdateAppBarPresence(const std::string& key, const std::list<PresenceProfile>& profiles);

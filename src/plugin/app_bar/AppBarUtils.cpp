@@ -16,9 +16,11 @@
 #include "hostlib/session/IStartupShutdownService.h"
 #include "platform/windows/Windows.h"
 #include "plugin/app_bar/AppBarDataModel.h"
+#include "plugin/app_bar/AppBarPresence.h"
 #include "plugin/app_bar/AppBarSpinIcon.h"
 #include "plugin/app_bar/AppBarViewContainer.h"
 #include "plugin/app_bar/AppBarViews.h"
+#include "plugin/app_bar/UITextCTAButton.h"
 #include "plugin/app_bar/UITorvPlimView.h"
 #include "plugin/app_bar/api/IAppBarUtils.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferencesFacade.h"
@@ -85,6 +87,12 @@ public:
         }
         return false;
     }
+    void InvalidateAppBarShareButton() override { ::InvalidateAppBarShareButton(); }
+    void SetTextShareButtonDownState(bool down) override { ::SetTextShareButtonDownState(down); }
+    void SetTextShareButtonIndicator(bool on) override { ::SetTextShareButtonIndicator(on); }
+    void RefreshAIAssistantBlueDot(bool recompute) override { ::RefreshAIAssistantBlueDot(recompute); }
+    void HideUAMAvatarContainerPanel() override { ::HideUAMAvatarContainerPanel(); }
+    void InstallUAMAvatarView() override { ::InstallUAMAvatarView(); }
 };
 
 /// Brings the whole bar in line with the application; it changes no document and makes no step of the history.

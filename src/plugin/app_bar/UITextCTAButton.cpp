@@ -10,6 +10,7 @@
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/scrivet/TextLayout.h"
 #include "plugin/app_bar/AppBarDataModel.h"
+#include "plugin/app_bar/AppBarViewContainer.h"
 #include "plugin/app_bar/AppBarViews.h"
 #include "plugin/app_bar/UITorvPlimView.h"
 
@@ -156,8 +157,24 @@ UI_TextCTAButton* GetAppBarTextShareButton()
 
 void SetTextShareButtonIndicator(bool on)
 {
+    if (!shareButton)
+        return;
+    shareButton->SetIndicator(on);
+    if (const auto container = GetAppBarHostContainer())
+        container->Invalidate();
+}
+
+void SetTextShareButtonDownState(bool down)
+{
+    // A call before the bar is built has nothing to press.
     if (shareButton)
-        shareButton->SetIndicator(on);
+        shareButton->SetDownState(down);
+}
+
+void InvalidateAppBarShareButton()
+{
+    if (const auto area = FindAppBarNodeByID(GetAppBarRootView(), kShareContainerID))
+        area->Invalidate();
 }
 
 void ReleaseAppBarTextShareButton()

@@ -16,6 +16,9 @@ public:
     void SetLabel(std::u16string label);
     [[nodiscard]] const std::u16string& GetLabel() const { return label_; }
     void SetIndicator(bool on);
+    /// The control's own down state, which others set while what the button opened is up; the drawing follows the
+    /// mouse alone.
+    void SetDownState(bool down) { SetPressed(down); }
     [[nodiscard]] bool HasIndicator() const { return indicator_; }
     /// The size that the drawing takes; the node's bounds stay as they are.
     void SetDrawingSize(float width, float height);
@@ -51,7 +54,11 @@ private:
 void UpdateAppBarTextShareButton();
 /// The bar's share button; null before it is built.
 [[nodiscard]] UI_TextCTAButton* GetAppBarTextShareButton();
+/// Each does nothing before the button is built.
 void SetTextShareButtonIndicator(bool on);
+void SetTextShareButtonDownState(bool down);
+/// Has the share button's area redrawn at the next paint.
+void InvalidateAppBarShareButton();
 void ReleaseAppBarTextShareButton();
 /// The share sheet for the front document.
 void OnShareButtonPressed();

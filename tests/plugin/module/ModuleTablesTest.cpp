@@ -92,8 +92,6 @@ const std::map<ImplementationID, const char*> kMadeOtherwise{
     {ImplementationID{32785}, "WindowFrameCursorProvider"},
     // Made by the selection's extension registry on the abstract selection's boss, from the pairs it registers.
     {ImplementationID{67453}, "SelectionExt<SelectionHighlighterASB>"},
-    // Nothing on the session starts it yet.
-    {ImplementationID{137437}, "PresenceSelectionObserver"},
     // The selections of views that this program does not have.
     {ImplementationID{48041}, "NoteViewSelection"},
     {ImplementationID{137152}, "StoryEditorViewSelection"},

@@ -41,4 +41,15 @@ public:
     virtual void ReleaseAppBarViews() = 0;
     /// Where the node with that id of any of the bar's views lies on the screen; false when there is none.
     virtual bool GetAppBarNodeGlobalRect(RECT& rect, const std::string& node) = 0;
+
+    /// Has the share button's area redrawn at the next paint.
+    virtual void InvalidateAppBarShareButton() = 0;
+    virtual void SetTextShareButtonDownState(bool down) = 0;
+    virtual void SetTextShareButtonIndicator(bool on) = 0;
+    /// While the assistant is switched on, shows its blue dot as the application says (`recompute`), or hides it.
+    virtual void RefreshAIAssistantBlueDot(bool recompute) = 0;
+    /// Hides the account avatar's area.
+    virtual void HideUAMAvatarContainerPanel() = 0;
+    /// Places the account avatar in its area, once, while that feature is on.
+    virtual void InstallUAMAvatarView() = 0;
 };

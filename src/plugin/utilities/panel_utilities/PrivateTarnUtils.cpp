@@ -175,3 +175,39 @@ namespace {
 const AddIn kUtilsPrivateTarn{kUtilsBoss, {kPrivateTarnUtilsImpl}};
 
 } // namespace
+
+void PrivateTarnUtils::InvalidateAppBarShareButton()
+{
+    if (const Utils<IAppBarUtils> bar; bar)
+        bar->InvalidateAppBarShareButton();
+}
+
+void PrivateTarnUtils::SetTextShareButtonDownState(bool down)
+{
+    if (const Utils<IAppBarUtils> bar; bar)
+        bar->SetTextShareButtonDownState(down);
+}
+
+void PrivateTarnUtils::SetTextShareButtonIndicator(bool on)
+{
+    if (const Utils<IAppBarUtils> bar; bar)
+        bar->SetTextShareButtonIndicator(on);
+}
+
+void PrivateTarnUtils::RefreshAIAssistantBlueDot(bool recompute)
+{
+    if (const Utils<IAppBarUtils> bar; bar)
+        bar->RefreshAIAssistantBlueDot(recompute);
+}
+
+void PrivateTarnUtils::HideUAMAvatarContainerPanel()
+{
+    if (const Utils<IAppBarUtils> bar; bar)
+        bar->HideUAMAvatarContainerPanel();
+}
+
+void PrivateTarnUtils::InstallUAMAvatarView()
+{
+    if (const Utils<IAppBarUtils> bar; bar)
+        bar->InstallUAMAvatarView();
+}

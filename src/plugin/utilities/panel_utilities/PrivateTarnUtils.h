@@ -28,6 +28,12 @@ public:
     void UpdateLastTargetDisplayRect() override;
     void SetPalettesVisible(bool show) override;
     [[nodiscard]] bool ArePalettesVisible() override;
+    void InvalidateAppBarShareButton() override;
+    void SetTextShareButtonDownState(bool down) override;
+    void SetTextShareButtonIndicator(bool on) override;
+    void RefreshAIAssistantBlueDot(bool recompute) override;
+    void HideUAMAvatarContainerPanel() override;
+    void InstallUAMAvatarView() override;
 
 private:
     /// The activation context of the document window that the presentation shows; null without one.

@@ -4,7 +4,12 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/presence/IPresenceRoster.h"
 #include "hostlib/presence/IPresenceSelectionSink.h"
+#include "hostlib/selection/ISelectionSessionService.h"
+#include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/IActiveContext.h"
+#include "hostlib/session/ISession.h"
+#include "tests/plugin/selection/observers/ObserverFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -129,6 +134,108 @@ TEST_F(PresenceSelectionObserverTest, AnAnswerAfterTheDocumentClosedDoesNothing)
     Log().pending[0](true);
     Log().pending[1](false);
     EXPECT_EQ(Log().calls.size(), 2u);
+}
+
+/// The view in front, as the tests set it: its document and its selection.
+struct Front {
+    IDocument* document = nullptr;
+    ISelectionManager* selection = nullptr;
+};
+
+Front& FrontView()
+{
+    static Front front;
+    return front;
+}
+
+class TestActiveContext final : public CZqUnknown<IActiveContext> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    IZqUnknown* GetContextView() const override { return nullptr; }
+    IDocument* GetContextDocument() const override { return FrontView().document; }
+    InterfacePtr<ISelectionManager> GetContextSelection() const override
+    {
+        return InterfacePtr<ISelectionManager>::Retain(FrontView().selection);
+    }
+    ZqRect GetContextViewBounds() const override { return {}; }
+    ZqRect PasteboardToWindow(const ZqRect& rect) const override { return rect; }
+    void PopUpContextMenu(const ZqString&, ZqPoint) override { }
+};
+
+const AddIn kFrontView{kSessionBoss, {Implementation<TestActiveContext>()}};
+
+/// The observer as the session's service runs it, over a layout view's selection of frames.
+class PresenceFollowTest : public ObserverTest {
+protected:
+    PresenceFollowTest() { Log() = {}; }
+    ~PresenceFollowTest() override
+    {
+        service_->Stop();
+        FrontView() = {};
+        Log() = {};
+    }
+
+    /// The view of a shared document comes to the front.
+    void BringToFront()
+    {
+        FrontView() = {sharedDocument_.get(), manager_.get()};
+        InterfacePtr<ISubject>(GetExecutionContextSession())
+            ->Change(IActiveContext::kContextViewChanged, IActiveContext::kIID);
+    }
+
+    void Select(std::initializer_list<UID> uids)
+    {
+        UIDList items(document_.get());
+        for (const UID uid : uids)
+            items.Append(uid);
+        SelectFrames(uids.size() > 0, items);
+        RunIdle(std::chrono::milliseconds(250));
+    }
+
+    InterfacePtr<IDocument> sharedDocument_{UIDRef(document_.get(), document_->NewUID(kSharedDocumentBoss))};
+    InterfacePtr<ISelectionSessionService> service_{GetExecutionContextSession(), kPresenceSelectionObserverIID};
+};
+
+TEST_F(PresenceFollowTest, TheStartedServiceTellsEachSelectionOfTheSharedDocumentInFront)
+{
+    ASSERT_TRUE(service_);
+    service_->Start();
+    // No view is in front yet: a selection made before one comes is nobody's business.
+    Select({UID{41}});
+    BringToFront();
+    EXPECT_THAT(Log().calls, IsEmpty());
+
+    Select({UID{42}, UID{43}});
+    Select({});
+    EXPECT_THAT(Log().calls, ElementsAre("delta abc:42", "empty"));
+}
+
+TEST_F(PresenceFollowTest, AViewOfADocumentThatIsNotSharedIsNotFollowed)
+{
+    Log().shared = false;
+    service_->Start();
+    BringToFront();
+    Log().shared = true;
+    Select({UID{42}});
+    EXPECT_THAT(Log().calls, IsEmpty());
+    // It is asked again when a view comes to the front.
+    BringToFront();
+    Select({UID{44}});
+    EXPECT_THAT(Log().calls, ElementsAre("delta abc:44"));
+}
+
+TEST_F(PresenceFollowTest, AStoppedServiceTellsNothingAndAStartAfterwardsFollowsAgain)
+{
+    BringToFront();
+    service_->Start();
+    service_->Start();
+    Select({UID{42}});
+    service_->Stop();
+    Select({UID{43}});
+    service_->Start();
+    Select({UID{44}});
+    EXPECT_THAT(Log().calls, ElementsAre("delta abc:42", "delta abc:44"));
 }
 
 } // namespace

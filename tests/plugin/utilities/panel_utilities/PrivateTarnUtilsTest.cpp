@@ -78,6 +78,15 @@ public:
         rect = {10, 20, 110, 44};
         return true;
     }
+    void InvalidateAppBarShareButton() override { calls.emplace_back("redraw share"); }
+    void SetTextShareButtonDownState(bool down) override { calls.emplace_back(down ? "share down" : "share up"); }
+    void SetTextShareButtonIndicator(bool on) override { calls.emplace_back(on ? "dot on" : "dot off"); }
+    void RefreshAIAssistantBlueDot(bool recompute) override
+    {
+        calls.emplace_back(recompute ? "assistant dot" : "no assistant dot");
+    }
+    void HideUAMAvatarContainerPanel() override { calls.emplace_back("hide avatar"); }
+    void InstallUAMAvatarView() override { calls.emplace_back("install avatar"); }
 
     static inline bool room[3] = {true, true, true};
     static inline std::vector<std::string> calls;
@@ -232,6 +241,23 @@ TEST_F(PrivateTarnUtilsTest, ABarNodeIsFoundWhereTheBarPutsIt)
     ASSERT_TRUE(utils_->GetAppBarNodeGlobalRect(rect, "ShareButton"));
     EXPECT_EQ(rect, (ZqRect{10, 20, 110, 44}));
     EXPECT_FALSE(utils_->GetAppBarNodeGlobalRect(rect, "NoSuchNode"));
+}
+
+TEST_F(PrivateTarnUtilsTest, TheShareButtonTheAssistantsDotAndTheAvatarAreTheBarsToChange)
+{
+    TestAppBar::calls.clear();
+    utils_->InvalidateAppBarShareButton();
+    utils_->SetTextShareButtonDownState(true);
+    utils_->SetTextShareButtonDownState(false);
+    utils_->SetTextShareButtonIndicator(true);
+    utils_->SetTextShareButtonIndicator(false);
+    utils_->RefreshAIAssistantBlueDot(true);
+    utils_->RefreshAIAssistantBlueDot(false);
+    utils_->HideUAMAvatarContainerPanel();
+    utils_->InstallUAMAvatarView();
+    EXPECT_EQ(TestAppBar::calls,
+              (std::vector<std::string>{"redraw share", "share down", "share up", "dot on", "dot off", "assistant dot",
+                                        "no assistant dot", "hide avatar", "install avatar"}));
 }
 
 } // namespace
