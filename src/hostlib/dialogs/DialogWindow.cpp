@@ -170,6 +170,9 @@ void DialogWindow::SizeToContent()
     SetWindowPos(window_, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, SWP_NOZORDER);
     placed_ = true;
     content.SetBounds(root_->GetLocalBounds());
+    // Content whose size stayed the same may still hold controls whose texts, and so preferred sizes, changed.
+    if (auto* box = dynamic_cast<controls::Box*>(&content))
+        box->Layout();
 }
 
 int32_t DialogWindow::RunModal()

@@ -88,6 +88,14 @@ void SetText(const IZqUnknown* panel, WidgetID widget, const ZqString& text)
         data->SetString(text, true, false);
 }
 
+/// Lays out again a view whose texts changed, so that each takes the room its new text asks for.
+void LayOut(const IZqUnknown* view)
+{
+    const InterfacePtr<IHostedWidgetNode> hosted(view);
+    if (auto* box = hosted ? hosted->GetControl<lumoui::controls::Box>() : nullptr)
+        box->Layout();
+}
+
 void ShowWidget(const IZqUnknown* panel, WidgetID widget, bool show)
 {
     if (const auto view = FindIn(panel, widget))
@@ -230,9 +238,7 @@ private:
         ShowWidget(&row, kCancelWidget, look.showCancel);
         EnableWidget(&row, kCancelWidget, look.enableCancel);
         // A longer percentage or state asks for more room than the row gave it when it was laid out.
-        const InterfacePtr<IHostedWidgetNode> hosted(&row);
-        if (auto* box = hosted ? hosted->GetControl<lumoui::controls::Box>() : nullptr)
-            box->Layout();
+        LayOut(&row);
     }
 };
 
@@ -296,6 +302,8 @@ private:
         const auto view = BGTasksPanel::LoadView(kTasksPanelView, kPanelMinimumWidth);
         if (!view)
             return;
+        // It starts within the limits that it keeps to when the user sizes it.
+        view->Resize(BGTasksPanel::WithinPanelLimits(view->GetFrame().Dimensions()), false);
         panels->AdoptPanel(PaletteRefType::kTabPanelContainer, view.get(), true,
                            ZqString("$$$/BackgroundTasks/PanelName").Translated(), kBackgroundTasksPanelAction, {}, 0,
                            0, {}, {});
@@ -401,6 +409,8 @@ private:
         SetText(panel, kAlertTextWidget, finished ? BGTasksPanel::AlertTextOf(*task) : ZqString(kNoAlertText));
         EnableWidget(panel, kClearButtonWidget, finished);
         ShowWidget(panel, kHelpLinkWidget, task && task->task.GetCurrentState() == TaskState::kFailed);
+        // The alerts take the room of the text that stood there before them, up to the panel's width.
+        LayOut(panel);
     }
 
     static void Clear(IControlView* panel, IBackgroundTaskAlertData& store, ITreeSelectionController* selection)
@@ -410,6 +420,7 @@ private:
             store.AcknowledgeTaskAlerts(task->task.GetTaskID());
         SetText(panel, kAlertTextWidget, kNoAlertText);
         EnableWidget(panel, kClearButtonWidget, false);
+        LayOut(panel);
         if (selection)
             selection->DeselectAll();
     }
