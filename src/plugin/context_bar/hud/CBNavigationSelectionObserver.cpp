@@ -186,10 +186,13 @@ private:
     void HandleSelectionChanged()
     {
         UpdateGenerateButton();
-        if (const auto item = SingleGenerativeImage())
+        if (const auto item = SingleGenerativeImage()) {
             RefreshVariationNavigation(LinkURI(*item));
-        else
+        } else {
+            // The prompt is emptied quietly, so Generate follows it here.
             ShowPrompt(ZqString());
+            UpdateGenerateButton();
+        }
     }
 
     /// The generation request of the bar's kind, with the prompt typed.

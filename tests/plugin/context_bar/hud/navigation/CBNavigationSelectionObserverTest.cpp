@@ -349,8 +349,11 @@ TEST_F(NavigationTest, AGeneratedImageShowsItsPromptAndASelectionThatIsNoneClear
     // Two items are no single generated image: the prompt empties, and the widgets of the variations stay as they were.
     FromSession<IContextBarActiveContext>()->SetContext(std::int32_t(ContextKinds::kGeneratedImage), 0,
                                                         UIDList(nullptr, {UID{7}, UID{8}}));
+    ASSERT_TRUE(Enabled(Widgets::kGenerate));
     observer_->LazyUpdate(nullptr, kVariationChangeProtocol, nullptr);
     EXPECT_EQ(Prompt(), "");
+    // The emptied prompt has nothing to send.
+    EXPECT_FALSE(Enabled(Widgets::kGenerate));
 }
 
 TEST_F(NavigationTest, ALazyNotificationOfAnotherProtocolChangesNothing)
