@@ -398,8 +398,14 @@ void RefreshAIAssistantBlueDot(bool recompute)
 {
     if (!FeatureFlagStatus::IsCreativeAssistantEnabled())
         return;
-    const bool show = recompute && GetAppBarCellState(cells::kAIAssistantShowBlueDot);
-    SetAppBarBoolCell(GetAppBarRootView(), cells::kAIAssistantShowBlueDot, show, 1);
+    if (const AppBarViewPtr view = GetAppBarRootView()) {
+        const bool show = recompute && GetAppBarCellState(cells::kAIAssistantShowBlueDot);
+        SetAppBarBoolCell(view, cells::kAIAssistantShowBlueDot, show, 1);
+        // The dot changes what the assistant's button takes: the layout is fitted again.
+        FitAppBarLayoutToContainer(1);
+    }
+    if (const auto container = GetAppBarHostContainer())
+        container->Invalidate();
 }
 
 void HideUAMAvatarContainerPanel()

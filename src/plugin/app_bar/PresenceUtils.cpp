@@ -99,6 +99,9 @@ bool SendAppBarPresenceSelection(const IPresenceService::DocumentGetter& getter)
     // Without a document there is nothing to publish, and no database to list the items of.
     if (!document)
         return false;
+    // A document that the collaboration service does not share has nobody to tell.
+    if (const auto roster = FromSession<IPresenceRoster>(); roster && !roster->IsShared(document))
+        return false;
     UIDList items(::GetDataBase(document));
     if (const auto context = FromSession<IActiveContext>())
         if (const auto selection = context->GetContextSelection())

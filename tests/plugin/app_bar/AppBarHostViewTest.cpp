@@ -126,6 +126,12 @@ TEST_F(AppBarHostViewTest, TheAvatarAreaHidesAndTheAssistantsDotFollowsOnlyWhile
     SetAppBarBoolCell(GetAppBarRootView(), app_bar_cells::kAIAssistantShowBlueDot, true, 1);
     bar_->RefreshAIAssistantBlueDot(true);
     EXPECT_FALSE(Visible("AIAssistantButtonBlueDot"));
+
+    // The dot changes what the assistant's button takes, so the layout is fitted to the bar's width again.
+    const float width = GetAppBarRootView()->GetBounds().Right() - 37;
+    GetAppBarHostContainer()->SetAvailableWidth(width);
+    bar_->RefreshAIAssistantBlueDot(false);
+    EXPECT_EQ(GetAppBarRootView()->GetBounds().Right(), width);
 }
 
 TEST_F(AppBarHostViewTest, TheAccountAvatarTakesItsPlaceholdersPlaceOnceWhileItsFeatureIsOn)

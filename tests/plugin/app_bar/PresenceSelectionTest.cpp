@@ -3,6 +3,7 @@
 #include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
+#include "hostlib/presence/IPresenceRoster.h"
 #include "hostlib/presence/IPresenceSelectionSink.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
@@ -62,7 +63,23 @@ const BossClass kPageItem{kPageItemBoss, {Implementation<ItemHierarchy>()}};
 
 constexpr auto kSharedDocumentBoss = IdFromName<ClassID>("AppBarTestSharedDocumentBoss");
 const BossClass kSharedDocument{kSharedDocumentBoss, {Implementation<SharedDocument>()}};
-const AddIn kSink{kSessionBoss, {Implementation<RecordingSink>()}};
+
+/// Shares every document, unless told that it shares none.
+class TestRoster final : public CZqUnknown<IPresenceRoster> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    static inline bool sharesAny = true;
+
+    bool IsAvailable() const override { return true; }
+    bool IsShared(const IDocument*) const override { return sharesAny; }
+    ZqString GetCloudID(const IDocument*) const override { return {}; }
+    void SendSelectionDelta(const ZqString&, const ZqString&, DeltaDone) override { }
+    void SendEmptySelection(const IDocument*, DeltaDone) override { }
+    void ResetSelection(const IDocument*) override { }
+};
+
+const AddIn kSink{kSessionBoss, {Implementation<RecordingSink>(), Implementation<TestRoster>()}};
 
 TEST(PresenceSelection, ADocumentIsNeededToPublishTheSelection)
 {
@@ -83,6 +100,20 @@ TEST(PresenceSelection, ADocumentIsNeededToPublishTheSelection)
 
     EXPECT_THROW((void)SendAppBarPresenceSelection({}), std::bad_function_call);
     Published().clear();
+}
+
+TEST(PresenceSelection, TheSelectionOfADocumentSharedWithNobodyIsNotPublished)
+{
+    Published().clear();
+    ExecutionContext context;
+    TestRoster::sharesAny = false;
+    const auto dataBase = DBUtils::CreateDataBase({"TEST"});
+    const InterfacePtr<IDocument> document{UIDRef(dataBase.get(), dataBase->NewUID(kSharedDocumentBoss))};
+    ASSERT_TRUE(document);
+
+    EXPECT_FALSE(SendAppBarPresenceSelection([&document] { return document.get(); }));
+    EXPECT_TRUE(Published().empty());
+    TestRoster::sharesAny = true;
 }
 
 TEST(PresenceSelection, AGroupIsPublishedAsItsChildrenInTheirOrder)
