@@ -35,6 +35,7 @@
 #include "platform/lumo/scrivet/Surface.h"
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/lumo/ui/Events.h"
+#include "platform/lumo/ui/UI_NodeManager.h"
 #include "platform/windows/Input.h"
 
 #include <cairo.h>
@@ -498,6 +499,8 @@ bool LayoutView::UI_DoMouseDown(lumoui::ui::UI_Node&, const lumoui::ui::MouseEve
     if (!tracker || !tracker->BeginTracking(GetBoss(), TrackingPointOf(event)))
         return false;
     tracker_ = std::move(tracker);
+    if (auto* manager = lumoui::ui::UI_NodeManager::Get(false))
+        manager->AddKeyboardEventFilterNode(this, true);
     if (const auto idle = FromSession<IIdleTaskManager>())
         idle->SetFlag(IIdleTaskManager::kMouseTracking, true);
     UpdateCursor(event.position);
@@ -532,8 +535,19 @@ void LayoutView::UI_DoMouseCaptureLost()
         EndTracking();
 }
 
+bool LayoutView::UI_DoPreKeyboardEvent(lumoui::ui::UI_Node&, const lumoui::ui::KeyboardEvent& event)
+{
+    if (!tracker_ || !event.IsKeyDown(lumoui::ui::keys::kEscape))
+        return false;
+    // Nothing moves, nothing is made: the release that follows finds no drag to finish.
+    EndTracking();
+    return true;
+}
+
 void LayoutView::EndTracking()
 {
+    if (auto* manager = lumoui::ui::UI_NodeManager::Get(false))
+        manager->RemoveKeyboardEventFilterNode(this, true);
     if (tracker_)
         std::exchange(tracker_, nullptr)->AbortTracking();
     if (const auto idle = FromSession<IIdleTaskManager>())

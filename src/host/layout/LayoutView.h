@@ -113,6 +113,8 @@ protected:
     bool UI_DoMouseUp(lumoui::ui::UI_Node& target, const lumoui::ui::MouseEvent& event) override;
     void UI_DoMouseLeave() override;
     void UI_DoMouseCaptureLost() override;
+    /// Escape during a drag cancels it.
+    bool UI_DoPreKeyboardEvent(lumoui::ui::UI_Node& target, const lumoui::ui::KeyboardEvent& event) override;
     void UI_DoBoundsChanged() override;
 
 private:

@@ -367,6 +367,32 @@ TEST_F(FrameDragTest, EscapeInTheSelectionToolsDragChangesNothingAndTheViewTrack
     EXPECT_EQ(UndoSteps(left_), steps + 1);
 }
 
+TEST_F(FrameDragTest, EscapeCancelsAMoveOrAResizeWithinTheViewAndTheReleaseEditsNothing)
+{
+    const int32_t steps = UndoSteps(left_);
+    SetFocus(windows_->WindowOf(*left_)->GetSysWindow());
+    // From the frame's middle a drag moves it, from its lower right handle it resizes it.
+    for (const ZqPoint from : {ZqPoint{150, 130}, ZqPoint{199, 159}}) {
+        SCOPED_TRACE(testing::Message() << "from " << from.x << "," << from.y);
+        const display::Point press = OnScreen(left_, from);
+        hands_.MoveMouse(press);
+        hands_.PressButton();
+        windows::DispatchPendingMessages();
+        hands_.MoveMouse({press.x + 10, press.y + 5});
+        windows::DispatchPendingMessages();
+        hands_.MoveMouse({press.x + 30, press.y + 20});
+        windows::DispatchPendingMessages();
+        hands_.PressKey(display::Key::Escape);
+        hands_.ReleaseKey(display::Key::Escape);
+        windows::DispatchPendingMessages();
+        EXPECT_EQ(FromSession<IIdleTaskManager>()->GetFlags() & IIdleTaskManager::kMouseTracking, 0u);
+        hands_.ReleaseButton();
+        windows::DispatchPendingMessages();
+        EXPECT_EQ(Items(left_), (std::vector<ZqRect>{{100, 100, 200, 160}}));
+        EXPECT_EQ(UndoSteps(left_), steps);
+    }
+}
+
 TEST_F(FrameDragTest, DamagedFrameDataFromOutsideIsRefusedAndTheDocumentStaysAsItWas)
 {
     const std::string whole = FrameScrap::Write(FrameScrap::Take(UIDList(item_)));
