@@ -39,6 +39,8 @@ public:
     /// How many times the ribbon was filled and the window placed, for those who watch its cost.
     [[nodiscard]] std::int32_t GetBuildCount() const { return builds_; }
     [[nodiscard]] std::int32_t GetPlacementCount() const { return placements_; }
+    /// The window's boss, with the bar's widgets; null while there is none.
+    [[nodiscard]] IZqUnknown* GetWindowBoss() const { return window_ ? windowBoss_.get() : nullptr; }
 
 private:
     [[nodiscard]] static bool ReadGenAIOff();
