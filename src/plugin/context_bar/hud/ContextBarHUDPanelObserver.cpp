@@ -16,6 +16,7 @@
 #include "hostlib/widgets/IDropDownStrings.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/WidgetIds.h"
+#include "plugin/context_bar/hud/CBNavigationSelectionObserver.h"
 #include "plugin/context_bar/hud/api/ContextBarHUDHelperDecls.h"
 #include "plugin/context_bar/hud/api/ContextBarIds.h"
 #include "plugin/context_bar/hud/api/ContextBarUsage.h"
@@ -183,7 +184,7 @@ public:
             AttachTo(GetExecutionContextSession(), IActiveContext::kContextViewProtocol);
             attachedToSession_ = true;
         }
-        if (const auto prompt = Find(Widgets::kPromptBox))
+        if (const auto prompt = Find(NavigationWidgets::kPrompt))
             prompt->Show();
     }
 
@@ -366,7 +367,7 @@ private:
 
     void SelectGenerationEntry(int32_t entry) const
     {
-        const auto view = Find(Widgets::kGenerationOptions);
+        const auto view = Find(NavigationWidgets::kOptions);
         if (const InterfacePtr<IDropDownSelection> options(view.get()); options)
             options->Select(entry, true, true);
     }

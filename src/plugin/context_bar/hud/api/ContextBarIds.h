@@ -63,8 +63,6 @@ inline constexpr WidgetID kImportFile{149009};
 inline constexpr WidgetID kRelinkFile{149012};
 inline constexpr WidgetID kAlign{149036};
 inline constexpr WidgetID kStyles{149058};
-inline constexpr WidgetID kPromptBox{148996};
-inline constexpr WidgetID kGenerationOptions{149019};
 } // namespace ContextBarWidgets
 
 namespace ContextBarActions {

@@ -148,7 +148,7 @@ protected:
     /// A click on the bar's button, or its being turned off.
     static void Press(WidgetID widget, bool on = true)
     {
-        const InterfacePtr<IPanelControlData> panel(Manager().GetWindowBoss());
+        const auto panel = Manager().GetWindowPanel();
         ASSERT_TRUE(panel);
         const InterfacePtr<IBooleanControlData> button(panel->FindWidget(widget, 9999).get());
         ASSERT_TRUE(button) << std::uint32_t(widget);
@@ -179,6 +179,14 @@ TySDMEvent Click(const char* feature, const char* detail, Pairs data = {{"ui.vie
     return event;
 }
 
+/// Whether an event of that detail was reported, and was the one expected.
+bool Logged(const char* detail, const std::optional<TySDMEvent>& expected = std::nullopt)
+{
+    const auto& events = TheWorld().events;
+    const auto found = std::ranges::find(events, std::string(detail), &TySDMEvent::GetWorkflow);
+    return found != events.end() && (!expected || *found == *expected);
+}
+
 TEST_F(ContextBarPanelObserverTest, GenFillAnswersItsButtonTurnedOffAndGenExpandItsClick)
 {
     Show(kGenExpand, kDefaultWidgetState);
@@ -191,16 +199,14 @@ TEST_F(ContextBarPanelObserverTest, GenFillAnswersItsButtonTurnedOffAndGenExpand
     Press(ContextBarWidgets::kGenFill, false);
     EXPECT_EQ(Kind(), kGenFill);
     EXPECT_EQ(Manager().GetWidgetState(), 3u);
-    ASSERT_FALSE(TheWorld().events.empty());
     // The category is sent empty when the selection has none.
-    EXPECT_EQ(TheWorld().events.front(), Click("Gen Fill", "gen-fill", {{"content.category", ""}}));
+    EXPECT_TRUE(Logged("gen-fill", Click("Gen Fill", "gen-fill", {{"content.category", ""}})));
 
     Show(kGenExpand, kDefaultWidgetState);
     Press(ContextBarWidgets::kGenExpand);
     EXPECT_EQ(Kind(), kGenExpand);
     EXPECT_EQ(Manager().GetWidgetState(), 2u);
-    ASSERT_FALSE(TheWorld().events.empty());
-    EXPECT_EQ(TheWorld().events.back(), Click("Gen Expand", "gen-expand", {}));
+    EXPECT_TRUE(Logged("gen-expand", Click("Gen Expand", "gen-expand", {})));
 }
 
 TEST_F(ContextBarPanelObserverTest, BackLeavesTheStepAndATextFillForItsText)
@@ -229,11 +235,10 @@ TEST_F(ContextBarPanelObserverTest, BackLeavesTheStepAndATextFillForItsText)
         Press(ContextBarWidgets::kBack);
         EXPECT_EQ(Kind(), after);
         EXPECT_EQ(Manager().GetWidgetState(), kDefaultWidgetState);
-        const auto back = std::ranges::find(TheWorld().events, std::string("back"), &TySDMEvent::GetWorkflow);
         if (logged)
-            EXPECT_TRUE(back != TheWorld().events.end() && *back == Click(logged->c_str(), "back"));
+            EXPECT_TRUE(Logged("back", Click(logged->c_str(), "back")));
         else
-            EXPECT_TRUE(back == TheWorld().events.end());
+            EXPECT_FALSE(Logged("back"));
     }
 }
 
@@ -259,8 +264,7 @@ TEST_F(ContextBarPanelObserverTest, DoneKeepsAnApplicableFillAndOtherwiseShowsTh
         Press(ContextBarWidgets::kDone);
         EXPECT_EQ(Kind(), after);
         EXPECT_EQ(Manager().GetWidgetState(), kDefaultWidgetState);
-        const auto done = std::ranges::find(TheWorld().events, std::string("done"), &TySDMEvent::GetWorkflow);
-        EXPECT_TRUE(done != TheWorld().events.end() && *done == Click(logged, "done"));
+        EXPECT_TRUE(Logged("done", Click(logged, "done")));
     }
 }
 
