@@ -277,7 +277,10 @@ TEST_F(ContextBarPanelObserverTest, TellsWhatTheBarOffersEachTimeItIsFilled)
         const char* name;
         Pairs data;
     } cases[] = {
-        {"generated text, even of a frame that takes a fill", kGenerateText, "TextFrame", "Generate Text",
+        {"generated text, even of a frame that takes a fill",
+         kGenerateText,
+         "TextFrame",
+         "Generate Text",
          {{"content.category", "TextFrame"}, {"event.value", "Generative Text"}}},
         {"a fill", kGenFill, "Shape", "Gen Fill", {{"content.category", "Shape"}}},
         {"nothing selected", kNoSelection, std::nullopt, "Text To Image", {}},
