@@ -195,6 +195,11 @@ void ContextBarHUDPanelMgr::MoveContextBar(std::int32_t x, std::int32_t y)
         window_->SetPosition(x, y);
 }
 
+InterfacePtr<IPanelControlData> ContextBarHUDPanelMgr::GetWindowPanel() const
+{
+    return window_ ? window_->GetPanel() : InterfacePtr<IPanelControlData>{};
+}
+
 void ContextBarHUDPanelMgr::ForgetWindow()
 {
     needsPlacement_ = true;

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+class IPanelControlData;
+
 class IContextBarActiveContext;
 class IContextBarWindowOpener;
 struct ContextKindFacts;
@@ -39,6 +41,8 @@ public:
     /// How many times the ribbon was filled and the window placed, for those who watch its cost.
     [[nodiscard]] std::int32_t GetBuildCount() const { return builds_; }
     [[nodiscard]] std::int32_t GetPlacementCount() const { return placements_; }
+    /// The window's panel, with the bar's widgets; none while there is no window.
+    [[nodiscard]] InterfacePtr<IPanelControlData> GetWindowPanel() const;
 
 private:
     [[nodiscard]] static bool ReadGenAIOff();

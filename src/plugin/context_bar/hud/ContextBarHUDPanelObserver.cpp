@@ -1,6 +1,8 @@
-// The bar's panel observer: the next-step buttons of an empty selection, and the bar kept over the selection while the
-// front view scrolls or zooms.
+// The bar's panel observer: the generative modes and the Back and Done buttons that leave them, the next steps of an
+// empty selection and of a text frame, and the bar kept over the selection while the front view scrolls or zooms.
 #include "hostlib/document/LayoutActionIds.h"
+#include "hostlib/generative/GenerativeFlags.h"
+#include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
@@ -10,30 +12,159 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IBooleanControlData.h"
 #include "hostlib/widgets/IControlView.h"
+#include "hostlib/widgets/IDropDownSelection.h"
+#include "hostlib/widgets/IDropDownStrings.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/WidgetIds.h"
+#include "plugin/context_bar/hud/CBNavigationSelectionObserver.h"
+#include "plugin/context_bar/hud/api/ContextBarHUDHelperDecls.h"
 #include "plugin/context_bar/hud/api/ContextBarIds.h"
+#include "plugin/context_bar/hud/api/ContextBarUsage.h"
+#include "plugin/context_bar/hud/api/IContextBarActiveContext.h"
 #include "plugin/context_bar/hud/api/IContextBarHUDPanelMgr.h"
+#include "plugin/generative/api/IZekGenAIUtils.h"
 
 #include "platform/lumo/core/Assertions.h"
 
+#include <string>
+
 namespace {
 
+using namespace ContextKinds;
 namespace Widgets = ContextBarWidgets;
+using ContextBarUsage::LogContextBarClick;
 
-/// The buttons that this observer answers, and the host action that each performs; Add Frame takes up the frame
-/// tool instead, so that the frame is drawn where the user wants it.
-struct NextStep {
-    WidgetID widget;
-    ActionID action;
-};
-constexpr NextStep kNextSteps[] = {
-    {Widgets::kAddFrame, kInvalidActionID},
-    {Widgets::kAddPage, kAddPageAction},
-};
+constexpr ActionID kImportFileAction{113409};
+constexpr ActionID kDocumentSettingsAction{6146};
 constexpr ClassID kLayoutToolType{118800};
 constexpr ClassID kFrameTool{2309};
-constexpr int kWholeTree = 9999;
+constexpr ClassID kTypeTool{119555};
+
+constexpr char kViewType[] = "Context Bar HUD";
+constexpr char kTextToImage[] = "Text To Image";
+constexpr char kGenFillName[] = "Gen Fill";
+
+/// The generation-options drop-down's entries.
+constexpr int32_t kImageEntry = 0;
+constexpr int32_t kExpandEntry = 1;
+constexpr int32_t kFillEntry = 2;
+
+/// The empty-selection drop-down's entries.
+constexpr int32_t kImportEntry = 0;
+constexpr int32_t kTextToImageEntry = 1;
+
+constexpr WidgetState kGenerationWidgetState = 2;
+constexpr WidgetState kApplicableFillWidgetState = 3;
+
+/// The buttons that this observer hears, and the change each answers: a click, except for Gen Fill, which answers
+/// its button being turned off. The host's buttons all tell of their clicks as a button's control data does.
+struct Observed {
+    WidgetID widget;
+    ClassID change;
+};
+constexpr Observed kButtons[] = {
+    {Widgets::kTextToImage, kTrueStateMessage},
+    {Widgets::kGenExpand, kTrueStateMessage},
+    {Widgets::kGenFill, kFalseStateMessage},
+    {Widgets::kBack, kTrueStateMessage},
+    {Widgets::kDone, kTrueStateMessage},
+    {Widgets::kImportFile, kTrueStateMessage},
+    {Widgets::kRelinkFile, kTrueStateMessage},
+    {Widgets::kVariationsOther, kTrueStateMessage},
+    {Widgets::kAddFrame, kTrueStateMessage},
+    {Widgets::kTypeTool, kTrueStateMessage},
+    {Widgets::kDocumentSettings, kTrueStateMessage},
+    {Widgets::kAddPage, kTrueStateMessage},
+    {Widgets::kAlign, kTrueStateMessage},
+    {Widgets::kStyles, kTrueStateMessage},
+};
+
+ContextKind CurrentKind()
+{
+    const auto context = FromSession<IContextBarActiveContext>();
+    return context ? ContextKind(context->GetContextKind()) : kNothing;
+}
+
+void SetKind(ContextKind kind)
+{
+    if (const auto context = FromSession<IContextBarActiveContext>())
+        context->SetContextKind(static_cast<std::int32_t>(kind));
+}
+
+/// The generative feature that the kind stands for in usage events.
+std::string FeatureName(ContextKind kind)
+{
+    const auto found = kContextBarHUDKindFeatureNameMap.find(kind);
+    return found != kContextBarHUDKindFeatureNameMap.end() ? found->second : kTextToImage;
+}
+
+TySDMEvent Event(const std::string& feature, const char* detail, bool withViewType = true)
+{
+    TySDMEvent event("Creation", feature, "click", detail);
+    if (withViewType)
+        event.AddSDMData("ui.view_type", kViewType);
+    return event;
+}
+
+/// Reported through the generated-variations service; without it, nowhere.
+void Log(TySDMEvent event)
+{
+    if (const Utils<IGeneratedAssetUtils> service; service)
+        service->LogAnalyticsEvent(std::move(event));
+}
+
+/// Whether the one selected item shows a generated effect.
+bool IsEffectApplicable()
+{
+    const Utils<IZekGenAIUtils> generative;
+    return generative && generative->IsGenerativeEffectAsset(kInvalidUIDRef);
+}
+
+/// The generative-effect category of the selection: "Shape", "TextFrame" or "TextSelection"; none when it can take
+/// no effect.
+std::optional<std::string> SelectionCategory()
+{
+    const Utils<IZekGenAIUtils> generative;
+    std::string category;
+    if (!generative || !generative->GetGenerativeEffectTarget(&category))
+        return std::nullopt;
+    return category;
+}
+
+void Perform(ActionID action)
+{
+    // An action that the host does not offer is not performed; the click is reported all the same.
+    if (auto* application = ApplicationMenus::Current())
+        application->actions.PerformAction(action);
+}
+
+/// The layout's tool becomes the tool of `toolClass`, unless it is already.
+void TakeUpTool(ClassID toolClass)
+{
+    const Utils<IToolBoxUtils> tools;
+    if (!tools)
+        return;
+    const InterfacePtr<ITool> active = tools->QueryCurrentTool(IToolBoxUtils::kLayoutToolType);
+    const InterfacePtr<ITool> tool = tools->QueryToolByClass(toolClass);
+    if (active && active.get() == tool.get())
+        return;
+    if (!tool) {
+        ASSERT_FAIL("tool != nil");
+        return;
+    }
+    tools->SetActiveToolAndNotify(tool.get(), kLayoutToolType);
+}
+
+void UpdateBar(WidgetState state, std::optional<bool> fullOptionsMenu)
+{
+    const Utils<IContextBarHUDPanelMgr> manager;
+    if (!manager)
+        return;
+    manager->SetWidgetState(state);
+    manager->UpdateContextBar();
+    if (fullOptionsMenu)
+        manager->UpdateOptionsMenu(*fullOptionsMenu);
+}
 
 class ContextBarHUDPanelObserver final : public CObserver {
 public:
@@ -41,16 +172,30 @@ public:
 
     void AutoAttach() override
     {
-        ForEachButton([this](const IControlView& button) { AttachTo(&button, IBooleanControlData::kIID); });
+        for (const Observed& button : kButtons) {
+            if (const auto view = Find(button.widget))
+                AttachTo(view.get(), IBooleanControlData::kIID);
+        }
+        if (const auto options = Find(Widgets::kEmptyOptions))
+            AttachTo(options.get(), IDropDownStrings::kIID);
+        SelectGenerationEntry(EntryForKind(CurrentKind()));
+        LogRenderEvent();
         if (!attachedToSession_) {
             AttachTo(GetExecutionContextSession(), IActiveContext::kContextViewProtocol);
             attachedToSession_ = true;
         }
+        if (const auto prompt = Find(NavigationWidgets::kPrompt))
+            prompt->Show();
     }
 
     void AutoDetach() override
     {
-        ForEachButton([this](const IControlView& button) { DetachFrom(&button, IBooleanControlData::kIID); });
+        for (const Observed& button : kButtons) {
+            if (const auto view = Find(button.widget))
+                DetachFrom(view.get(), IBooleanControlData::kIID);
+        }
+        if (const auto options = Find(Widgets::kEmptyOptions))
+            DetachFrom(options.get(), IDropDownStrings::kIID);
         if (attachedToSession_) {
             DetachFrom(GetExecutionContextSession(), IActiveContext::kContextViewProtocol);
             attachedToSession_ = false;
@@ -59,62 +204,198 @@ public:
 
     void Update(ClassID change, ISubject* subject, ZqIID protocol, void*) override
     {
-        if (protocol == IActiveContext::kContextViewProtocol) {
-            // What a drag moves is drawn in the view, below the bar's window: the bar makes way until it ends, also
-            // while the view scrolls under the drag.
-            if (change == IActiveContext::kContextViewDragShown || change == IActiveContext::kContextViewDragEnded)
-                makingWay_ = change == IActiveContext::kContextViewDragShown;
-            if (makingWay_)
-                MakeWay();
-            else
-                Replace();
+        if (protocol == IActiveContext::kContextViewProtocol)
+            return FollowView(change);
+        const InterfacePtr<IControlView> view(subject);
+        if (!view)
+            return;
+        const WidgetID widget = view->GetWidgetID();
+        if (protocol == IDropDownStrings::kIID) {
+            if (widget == Widgets::kEmptyOptions)
+                EmptyOptionChosen(*view);
             return;
         }
-        if (protocol != IBooleanControlData::kIID || change != kTrueStateMessage)
+        if (protocol != IBooleanControlData::kIID || !Answers(widget, change))
             return;
-        const InterfacePtr<IControlView> button(subject);
-        if (!button)
-            return;
-        if (button->GetWidgetID() == Widgets::kAddFrame)
-            return TakeUpFrameTool();
-        for (const NextStep& step : kNextSteps) {
-            if (step.widget == button->GetWidgetID())
-                Perform(step.action);
-        }
+        Clicked(widget);
     }
 
 private:
-    template <class Visit>
-    void ForEachButton(const Visit& visit) const
+    static bool Answers(WidgetID widget, ClassID change)
     {
-        const InterfacePtr<IPanelControlData> panel(this);
-        for (const NextStep& step : kNextSteps) {
-            if (const auto button = panel ? panel->FindWidget(step.widget, kWholeTree) : nullptr)
-                visit(*button);
+        for (const Observed& button : kButtons) {
+            if (button.widget == widget)
+                return button.change == change;
+        }
+        return false;
+    }
+
+    void Clicked(WidgetID widget)
+    {
+        const ContextKind kind = CurrentKind();
+        if (widget == Widgets::kTextToImage)
+            TextToImage();
+        else if (widget == Widgets::kGenExpand)
+            GenExpand();
+        else if (widget == Widgets::kGenFill)
+            GenFill();
+        else if (widget == Widgets::kBack)
+            Back(kind);
+        else if (widget == Widgets::kDone)
+            Done(kind);
+        else if (widget == Widgets::kImportFile)
+            ImportFile();
+        else if (widget == Widgets::kRelinkFile)
+            RelinkFile();
+        else if (widget == Widgets::kVariationsOther)
+            OpenGenerativePanel();
+        else if (widget == Widgets::kAddFrame)
+            NextStep([] { TakeUpTool(kFrameTool); }, "add-a-frame", "no-selection");
+        else if (widget == Widgets::kTypeTool)
+            NextStep([] { TakeUpTool(kTypeTool); }, "type-tool", "no-selection");
+        else if (widget == Widgets::kDocumentSettings)
+            NextStep([] { Perform(kDocumentSettingsAction); }, "doc-settings", "no-selection");
+        else if (widget == Widgets::kAddPage)
+            NextStep([] { Perform(kAddPageAction); }, "add-page", "no-selection");
+        else if (widget == Widgets::kAlign)
+            LogContextBarClick("align", "text-frame");
+        else if (widget == Widgets::kStyles)
+            LogContextBarClick("char-para-styles", "text-frame");
+    }
+
+    template <class Step>
+    static void NextStep(const Step& step, const char* name, const char* viewType)
+    {
+        step();
+        LogContextBarClick(name, viewType);
+    }
+
+    static void TextToImage()
+    {
+        Log(Event(kTextToImage, "text-to-image", false));
+        if (const Utils<IZekGenAIUtils> generative; generative)
+            generative->InvokeTextToImageModal();
+    }
+
+    void GenExpand() const
+    {
+        UpdateBar(kGenerationWidgetState, std::nullopt);
+        SelectGenerationEntry(kExpandEntry);
+        if (const Utils<IContextBarHUDPanelMgr> manager; manager)
+            manager->UpdateOptionsMenu(true);
+        Log(Event("Gen Expand", "gen-expand", false));
+    }
+
+    void GenFill() const
+    {
+        // The button shows its plain icon again once the fill that it asked for is under way.
+        if (const auto flag = FromSession<IGenFillFlag>())
+            flag->Set(false);
+        SetKind(kGenFill);
+        UpdateBar(IsEffectApplicable() ? kApplicableFillWidgetState : kGenerationWidgetState, std::nullopt);
+        SelectGenerationEntry(kFillEntry);
+        TySDMEvent event = Event(kGenFillName, "gen-fill", false);
+        event.AddSDMData("content.category", SelectionCategory().value_or(std::string()));
+        Log(std::move(event));
+    }
+
+    static void Back(ContextKind kind)
+    {
+        if (kind == kGenerateText)
+            return UpdateBar(kDefaultWidgetState, false);
+        const Utils<IZekGenAIUtils> generative;
+        // A fill left on a text frame or text offers its text effect again, or generated text where that is on.
+        if (kind == kGenFill && generative && generative->GetTextEffectTarget(nullptr)) {
+            SetKind(kTextEffect);
+            if (generative->IsGenerativeTextAvailable())
+                SetKind(kGenerateText);
+        }
+        UpdateBar(kDefaultWidgetState, false);
+        Log(Event(FeatureName(kind), "back"));
+    }
+
+    static void Done(ContextKind kind)
+    {
+        if (!(kind == kGenFill && IsEffectApplicable()))
+            SetKind(kGeneratedImage);
+        UpdateBar(kDefaultWidgetState, true);
+        Log(Event(IsEffectApplicable() ? kGenFillName : FeatureName(kind), "done"));
+    }
+
+    static void ImportFile()
+    {
+        Perform(kImportFileAction);
+        Log(Event(kTextToImage, "import-file"));
+    }
+
+    static void RelinkFile()
+    {
+        Log(Event(kTextToImage, "relink-file"));
+        Perform(kImportFileAction);
+    }
+
+    static void OpenGenerativePanel()
+    {
+        if (const Utils<IZekGenAIUtils> generative; generative)
+            generative->ShowGenAIPanel();
+    }
+
+    void EmptyOptionChosen(const IControlView& view) const
+    {
+        const InterfacePtr<IDropDownSelection> selection(&view);
+        const int32_t index = selection ? selection->GetSelected() : -1;
+        if (index == kImportEntry) {
+            NextStep([] { Perform(kImportFileAction); }, "import-file", "no-selection");
+        } else if (index == kTextToImageEntry) {
+            NextStep(
+                [] {
+                    if (const Utils<IZekGenAIUtils> generative; generative)
+                        generative->InvokeTextToImageModal();
+                },
+                "text-to-image", "no-selection");
         }
     }
 
-    /// The frame tool becomes the layout's tool, unless it is already.
-    static void TakeUpFrameTool()
+    static int32_t EntryForKind(ContextKind kind)
     {
-        const Utils<IToolBoxUtils> tools;
-        if (!tools)
-            return;
-        const InterfacePtr<ITool> active = tools->QueryCurrentTool(IToolBoxUtils::kLayoutToolType);
-        const InterfacePtr<ITool> frameTool = tools->QueryToolByClass(kFrameTool);
-        if (active && active.get() == frameTool.get())
-            return;
-        if (!frameTool) {
-            ASSERT_FAIL("tool != nil");
-            return;
-        }
-        tools->SetActiveToolAndNotify(frameTool.get(), kLayoutToolType);
+        if (kind == kGenExpand)
+            return kExpandEntry;
+        if (kind == kGenFill)
+            return kFillEntry;
+        return kImageEntry;
     }
 
-    static void Perform(ActionID action)
+    void SelectGenerationEntry(int32_t entry) const
     {
-        if (auto* application = ApplicationMenus::Current())
-            application->actions.PerformAction(action);
+        const auto view = Find(NavigationWidgets::kOptions);
+        if (const InterfacePtr<IDropDownSelection> options(view.get()); options)
+            options->Select(entry, true, true);
+    }
+
+    /// The bar tells what it offers each time it is filled.
+    static void LogRenderEvent()
+    {
+        const ContextKind kind = CurrentKind();
+        const auto category = SelectionCategory();
+        const char* name = kind == kGenerateText ? "Generate Text" : category ? kGenFillName : kTextToImage;
+        TySDMEvent event("Creation", name, "render", "context-bar");
+        if (category)
+            event.AddSDMData("content.category", *category);
+        if (kind == kGenerateText)
+            event.AddSDMData("event.value", "Generative Text");
+        Log(std::move(event));
+    }
+
+    void FollowView(ClassID change)
+    {
+        // What a drag moves is drawn in the view, below the bar's window: the bar makes way until it ends, also
+        // while the view scrolls under the drag.
+        if (change == IActiveContext::kContextViewDragShown || change == IActiveContext::kContextViewDragEnded)
+            makingWay_ = change == IActiveContext::kContextViewDragShown;
+        if (makingWay_)
+            MakeWay();
+        else
+            Replace();
     }
 
     /// A drag in the view shows where what it moves goes: the bar is out of its way until it ends.
@@ -131,6 +412,12 @@ private:
         if (!manager || !manager->IsContextBarEnabled() || !manager->HasWindow())
             return;
         manager->UpdateContextBar();
+    }
+
+    [[nodiscard]] InterfacePtr<IControlView> Find(WidgetID widget) const
+    {
+        const InterfacePtr<IPanelControlData> panel(this);
+        return panel ? panel->FindWidget(widget, kSearchAllLevels) : InterfacePtr<IControlView>{};
     }
 
     bool attachedToSession_ = false;

@@ -264,10 +264,10 @@ TEST_F(ContextBarManagerTest, DraggingTheGripperMovesThePinnedBarInsideTheView)
         PumpMessages(display_);
     };
 
-    dragBy({-100, -200});
+    dragBy({-40, -200});
     const auto moved = Manager().GetBarFrame();
     ASSERT_TRUE(moved);
-    EXPECT_EQ(moved->left, before->left - 100);
+    EXPECT_EQ(moved->left, before->left - 40);
     EXPECT_EQ(moved->top, before->top - 200);
     EXPECT_EQ(moved->Width(), before->Width());
     const auto prefs = FromWorkspace<IContextBarHUDPrefs>();

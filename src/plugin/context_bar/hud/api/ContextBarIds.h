@@ -53,6 +53,16 @@ inline constexpr WidgetID kAddFrame{149025};
 inline constexpr WidgetID kTypeTool{149027};
 inline constexpr WidgetID kDocumentSettings{149028};
 inline constexpr WidgetID kAddPage{149029};
+inline constexpr WidgetID kEmptyOptions{149026};
+inline constexpr WidgetID kTextToImage{149006};
+inline constexpr WidgetID kGenExpand{149018};
+inline constexpr WidgetID kGenFill{149022};
+inline constexpr WidgetID kBack{149007};
+inline constexpr WidgetID kDone{149013};
+inline constexpr WidgetID kImportFile{149009};
+inline constexpr WidgetID kRelinkFile{149012};
+inline constexpr WidgetID kAlign{149036};
+inline constexpr WidgetID kStyles{149058};
 } // namespace ContextBarWidgets
 
 namespace ContextBarActions {

@@ -1,0 +1,310 @@
+#include "hostlib/generative/IGeneratedAssetUtils.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/ISelectionManager.h"
+#include "hostlib/selection/ITool.h"
+#include "hostlib/session/IActiveContext.h"
+#include "hostlib/widgets/IBooleanControlData.h"
+#include "hostlib/widgets/IControlView.h"
+#include "hostlib/widgets/IPanelControlData.h"
+#include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/ui/window/UI_WindowHost.h"
+#include "platform/windows/Windows.h"
+#include "plugin/context_bar/hud/ContextBarHUDPanelMgr.h"
+#include "plugin/context_bar/hud/api/IContextBarActiveContext.h"
+#include "tests/hostlib/session/SessionOnFile.h"
+#include "tests/support/ExpectedAssertions.h"
+#include "tests/support/OwnerWindow.h"
+#include "tests/support/StubZekGenAIUtils.h"
+#include "tests/support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace ContextKinds;
+using testing::IsEmpty;
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+constexpr char16_t kViewClass[] = u"PanelObserverTestView";
+
+/// What the fakes below answer, and what they were told.
+struct World {
+    HWND window = nullptr;
+    lumoui::ui::UI_RootNode* root = nullptr;
+    bool effectAsset = false;
+    bool textTarget = false;
+    bool textAvailable = false;
+    std::optional<std::string> category;
+    int textToImageDialogs = 0;
+    std::vector<TySDMEvent> events;
+};
+
+World& TheWorld()
+{
+    static World world;
+    return world;
+}
+
+class TestContext final : public CZqUnknown<IActiveContext> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    IZqUnknown* GetContextView() const override { return TheWorld().window ? const_cast<TestContext*>(this) : nullptr; }
+    InterfacePtr<ISelectionManager> GetContextSelection() const override { return {}; }
+    ZqRect GetContextViewBounds() const override { return {0, 0, 700, 500}; }
+    ZqRect PasteboardToWindow(const ZqRect& rect) const override { return rect; }
+    void PopUpContextMenu(const ZqString&, ZqPoint) override { }
+    lumoui::ui::UI_RootNode* GetContextRoot() const override { return TheWorld().root; }
+};
+
+class TestTool final : public CZqUnknown<ITool> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool HasFlag(uint32_t) const override { return false; }
+};
+
+const BossClass kObserverTestTool{IdFromName<ClassID>("PanelObserverTestToolBoss"), {Implementation<TestTool>()}};
+
+/// The layout's default tool is current, and no other tool is registered.
+class TestToolBox final : public CZqUnknown<IToolBoxUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    InterfacePtr<ITool> QueryCurrentTool(ZqIID) override
+    {
+        return CreateObject<ITool>(IdFromName<ClassID>("PanelObserverTestToolBoss"));
+    }
+};
+
+class TestGenAI final : public StubZekGenAIUtils {
+public:
+    using StubZekGenAIUtils::StubZekGenAIUtils;
+
+    bool IsGenerativeEffectAsset(const UIDRef& item) const override
+    {
+        return item == kInvalidUIDRef && TheWorld().effectAsset;
+    }
+    bool GetGenerativeEffectTarget(std::string* category) const override
+    {
+        if (TheWorld().category && category)
+            *category = *TheWorld().category;
+        return TheWorld().category.has_value();
+    }
+    bool GetTextEffectTarget(std::string*) const override { return TheWorld().textTarget; }
+    bool IsGenerativeTextAvailable() const override { return TheWorld().textAvailable; }
+    GenAIError InvokeTextToImageModal() override
+    {
+        ++TheWorld().textToImageDialogs;
+        return {};
+    }
+};
+
+class TestAssets final : public CZqUnknown<IGeneratedAssetUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    uint32_t GetTextToCopyState() const override { return 0; }
+    void LogAnalyticsEvent(TySDMEvent event) override { TheWorld().events.push_back(std::move(event)); }
+};
+
+const AddIn kSession{kSessionBoss, {Implementation<TestContext>()}};
+const AddIn kUtils{kUtilsBoss,
+                   {Implementation<TestToolBox>(), Implementation<TestGenAI>(), Implementation<TestAssets>()}};
+
+/// A session with a view in front, and the bar shown for a step of a generation.
+class ContextBarPanelObserverTest : public testing::Test {
+protected:
+    ContextBarPanelObserverTest()
+    {
+        TheWorld().window = OpenOwnerWindow(kViewClass, u"View");
+        host_.emplace(TheWorld().window, root_);
+        TheWorld().root = root_.get();
+        session_.Open(folder_ / "Session.tydb");
+    }
+    ~ContextBarPanelObserverTest() override
+    {
+        session_.Close();
+        host_.reset();
+        CloseOwnerWindow(TheWorld().window, kViewClass);
+        TheWorld() = {};
+    }
+
+    /// Shows the kind's widgets of that state, as the observers' steps do, and forgets what was reported so far.
+    static void Show(ContextKind kind, WidgetState state)
+    {
+        SetKind(kind);
+        Manager().SetWidgetState(state);
+        Manager().UpdateContextBar();
+        TheWorld().events.clear();
+    }
+
+    static void SetKind(ContextKind kind) { Context()->SetContextKind(std::int32_t(kind)); }
+    static ContextKind Kind() { return ContextKind(Context()->GetContextKind()); }
+
+    /// A click on the bar's button, or its being turned off.
+    static void Press(WidgetID widget, bool on = true)
+    {
+        const auto panel = Manager().GetWindowPanel();
+        ASSERT_TRUE(panel);
+        const InterfacePtr<IBooleanControlData> button(panel->FindWidget(widget, 9999).get());
+        ASSERT_TRUE(button) << std::uint32_t(widget);
+        if (on)
+            button->Select();
+        else
+            button->Deselect();
+    }
+
+    static InterfacePtr<IContextBarActiveContext> Context() { return FromSession<IContextBarActiveContext>(); }
+    static ContextBarHUDPanelMgr& Manager()
+    {
+        return static_cast<ContextBarHUDPanelMgr&>(*Utils<IContextBarHUDPanelMgr>());
+    }
+
+    display::OffscreenDisplay display_;
+    lumoui::IntrusivePtr<lumoui::ui::UI_RootNode> root_{new lumoui::ui::UI_RootNode()};
+    std::optional<lumoui::ui::UI_WindowHost> host_;
+    TempFolder folder_;
+    SessionOnFile session_;
+};
+
+TySDMEvent Click(const char* feature, const char* detail, Pairs data = {{"ui.view_type", "Context Bar HUD"}})
+{
+    TySDMEvent event("Creation", feature, "click", detail);
+    for (auto& [key, value] : data)
+        event.AddSDMData(key, value);
+    return event;
+}
+
+/// Whether an event of that detail was reported, and was the one expected.
+bool Logged(const char* detail, const std::optional<TySDMEvent>& expected = std::nullopt)
+{
+    const auto& events = TheWorld().events;
+    const auto found = std::ranges::find(events, std::string(detail), &TySDMEvent::GetWorkflow);
+    return found != events.end() && (!expected || *found == *expected);
+}
+
+TEST_F(ContextBarPanelObserverTest, GenFillAnswersItsButtonTurnedOffAndGenExpandItsClick)
+{
+    Show(kGenExpand, kDefaultWidgetState);
+    // A click on Gen Fill is not what it answers.
+    Press(ContextBarWidgets::kGenFill);
+    EXPECT_EQ(Kind(), kGenExpand);
+    EXPECT_THAT(TheWorld().events, IsEmpty());
+
+    TheWorld().effectAsset = true;
+    Press(ContextBarWidgets::kGenFill, false);
+    EXPECT_EQ(Kind(), kGenFill);
+    EXPECT_EQ(Manager().GetWidgetState(), 3u);
+    // The category is sent empty when the selection has none.
+    EXPECT_TRUE(Logged("gen-fill", Click("Gen Fill", "gen-fill", {{"content.category", ""}})));
+
+    Show(kGenExpand, kDefaultWidgetState);
+    Press(ContextBarWidgets::kGenExpand);
+    EXPECT_EQ(Kind(), kGenExpand);
+    EXPECT_EQ(Manager().GetWidgetState(), 2u);
+    EXPECT_TRUE(Logged("gen-expand", Click("Gen Expand", "gen-expand", {})));
+}
+
+TEST_F(ContextBarPanelObserverTest, BackLeavesTheStepAndATextFillForItsText)
+{
+    const struct {
+        const char* what;
+        ContextKind kind;
+        bool textTarget;
+        bool textAvailable;
+        ContextKind after;
+        std::optional<std::string> logged;
+    } cases[] = {
+        {"generated text", kGenerateText, true, true, kGenerateText, std::nullopt},
+        {"a fill of a text frame, with generated text", kGenFill, true, true, kGenerateText, "Gen Fill"},
+        {"a fill of a text frame, without", kGenFill, true, false, kTextEffect, "Gen Fill"},
+        {"a fill of a shape", kGenFill, false, true, kGenFill, "Gen Fill"},
+        {"an expansion", kGenExpand, false, false, kGenExpand, "Gen Expand"},
+        {"a kind without a name", kGraphic, false, false, kGraphic, "Text To Image"},
+    };
+    for (const auto& [what, kind, textTarget, textAvailable, after, logged] : cases) {
+        SCOPED_TRACE(what);
+        Show(kGenExpand, 2);
+        TheWorld().textTarget = textTarget;
+        TheWorld().textAvailable = textAvailable;
+        SetKind(kind);
+        Press(ContextBarWidgets::kBack);
+        EXPECT_EQ(Kind(), after);
+        EXPECT_EQ(Manager().GetWidgetState(), kDefaultWidgetState);
+        if (logged)
+            EXPECT_TRUE(Logged("back", Click(logged->c_str(), "back")));
+        else
+            EXPECT_FALSE(Logged("back"));
+    }
+}
+
+TEST_F(ContextBarPanelObserverTest, DoneKeepsAnApplicableFillAndOtherwiseShowsTheGeneratedImage)
+{
+    const struct {
+        const char* what;
+        ContextKind kind;
+        bool effectAsset;
+        ContextKind after;
+        const char* logged;
+    } cases[] = {
+        {"an applicable fill", kGenFill, true, kGenFill, "Gen Fill"},
+        {"an expansion", kGenExpand, false, kGeneratedImage, "Gen Expand"},
+        {"an expansion of an effect", kGenExpand, true, kGeneratedImage, "Gen Fill"},
+        {"a kind without a name", kNoSelection, false, kGeneratedImage, "Text To Image"},
+    };
+    for (const auto& [what, kind, effectAsset, after, logged] : cases) {
+        SCOPED_TRACE(what);
+        Show(kGenExpand, 3);
+        TheWorld().effectAsset = effectAsset;
+        SetKind(kind);
+        Press(ContextBarWidgets::kDone);
+        EXPECT_EQ(Kind(), after);
+        EXPECT_EQ(Manager().GetWidgetState(), kDefaultWidgetState);
+        EXPECT_TRUE(Logged("done", Click(logged, "done")));
+    }
+}
+
+TEST_F(ContextBarPanelObserverTest, TellsWhatTheBarOffersEachTimeItIsFilled)
+{
+    const struct {
+        const char* what;
+        ContextKind kind;
+        std::optional<std::string> category;
+        const char* name;
+        Pairs data;
+    } cases[] = {
+        {"generated text, even of a frame that takes a fill",
+         kGenerateText,
+         "TextFrame",
+         "Generate Text",
+         {{"content.category", "TextFrame"}, {"event.value", "Generative Text"}}},
+        {"a fill", kGenFill, "Shape", "Gen Fill", {{"content.category", "Shape"}}},
+        {"nothing selected", kNoSelection, std::nullopt, "Text To Image", {}},
+    };
+    for (const auto& [what, kind, category, name, data] : cases) {
+        SCOPED_TRACE(what);
+        Show(kGenExpand, 2);
+        TheWorld().category = category;
+        SetKind(kind);
+        Manager().SetWidgetState(kDefaultWidgetState);
+        Manager().UpdateContextBar();
+        TySDMEvent expected("Creation", name, "render", "context-bar");
+        for (const auto& [key, value] : data)
+            expected.AddSDMData(key, value);
+        ASSERT_FALSE(TheWorld().events.empty());
+        EXPECT_EQ(TheWorld().events.front(), expected);
+    }
+}
+
+TEST_F(ContextBarPanelObserverTest, ATypeToolThatIsNotThereIsReportedAndTheToolStays)
+{
+    Show(kNoSelection, kDefaultWidgetState);
+    const ExpectedAssertions expected{"tool != nil"};
+    Press(ContextBarWidgets::kTypeTool);
+}
+
+} // namespace
