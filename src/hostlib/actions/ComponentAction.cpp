@@ -1,7 +1,8 @@
 #include "hostlib/actions/ComponentAction.h"
 
 #include "hostlib/actions/IActionComponent.h"
-#include "hostlib/object_model/InterfacePtr.h"
+#include "hostlib/actions/IActionStateList.h"
+#include "platform/lumo/core/Assertions.h"
 
 ActionDefinition ComponentAction(IActionComponent& component, ActionID id, std::u16string name, std::string area)
 {
@@ -12,4 +13,44 @@ ActionDefinition ComponentAction(IActionComponent& component, ActionID id, std::
         .perform = [held = std::move(held), id] { held->DoAction(nullptr, id, POINT{}, nullptr); },
         .area = std::move(area),
     };
+}
+
+void PerformFoundAction(const ActionComponentFinder& find, ActionID id)
+{
+    if (const auto component = find())
+        component->DoAction(nullptr, id, POINT{}, nullptr);
+}
+
+void UpdateFoundAction(const ActionComponentFinder& find, ActionID id, ActionState& state)
+{
+    const auto component = find();
+    if (!component)
+        return;
+    ActionStateList list;
+    list.Add(id, ActionStateList::FromState(state));
+    component->UpdateActionStates(nullptr, &list, POINT{}, nullptr);
+    ActionStateList::ToState(list.GetNthActionState(0), state);
+}
+
+ActionDefinition FoundComponentAction(ActionComponentFinder find, ActionID id, std::u16string name, std::string area)
+{
+    return {
+        .id = id,
+        .name = std::move(name),
+        .perform = [find, id] { PerformFoundAction(find, id); },
+        .update = [find, id](ActionState& state) { UpdateFoundAction(find, id, state); },
+        .area = std::move(area),
+    };
+}
+
+void EnableSingleAction(IActionStateList* actions, ActionID action, std::string_view component)
+{
+    if (!actions)
+        return;
+    for (int32_t index = 0; index < actions->Length(); ++index) {
+        if (actions->GetNthAction(index) == action)
+            actions->SetNthActionState(index, IActionStateList::kEnabled);
+        else
+            ASSERT_FAIL(std::string(component) + "::UpdateActionStates - Unexpected ActionID");
+    }
 }

@@ -32,6 +32,22 @@ std::string ReadStdString(IZqStream& stream)
     return std::string(stream.ReadBytes(stream.GetRemaining()));
 }
 
+std::string ReadIconSVG(std::string_view owner, std::uint32_t resource, bool dark)
+{
+    const auto read = [owner](const std::string& name) {
+        const auto stream = CreateResourceStreamRead(owner, "icons/" + name);
+        if (!stream)
+            return std::string();
+        stream->Seek(0);
+        return std::string(stream->ReadBytes(stream->GetSize()));
+    };
+    const std::string number = std::to_string(resource);
+    std::string text = dark ? read(number + "_D.svg") : std::string();
+    if (text.empty())
+        text = read(number + ".svg");
+    return text;
+}
+
 ErrorCode ReadFile(const TyFile& file, std::string& bytes)
 {
     bytes.clear();

@@ -2,6 +2,7 @@
 
 #include "hostlib/streams/MemoryStreams.h"
 
+#include <cstdint>
 #include <memory>
 
 /// Makes streams, and reads and writes whole files. A stream that cannot be opened is null.
@@ -15,6 +16,10 @@ namespace StreamUtil {
 
 /// Everything from the stream's position on.
 [[nodiscard]] std::string ReadStdString(IZqStream& stream);
+
+/// The text of the SVG icon numbered `resource` among `owner`'s icons: its dark variant ("_D") when `dark` asks for it
+/// and there is one, else the plain one; empty when there is neither.
+[[nodiscard]] std::string ReadIconSVG(std::string_view owner, std::uint32_t resource, bool dark);
 
 [[nodiscard]] ErrorCode ReadFile(const TyFile& file, std::string& bytes);
 [[nodiscard]] ErrorCode WriteFile(const TyFile& file, std::string_view bytes);

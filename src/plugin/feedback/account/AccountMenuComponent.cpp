@@ -1,4 +1,5 @@
 #include "hostlib/actions/CActionComponent.h"
+#include "hostlib/actions/ComponentAction.h"
 #include "hostlib/actions/IActionStateList.h"
 #include "hostlib/base/ZqString.h"
 #include "hostlib/menus/ApplicationMenus.h"
@@ -71,20 +72,13 @@ InterfacePtr<IActionComponent> Component()
 
 void Perform(ActionID id)
 {
-    if (const auto component = Component())
-        component->DoAction(nullptr, id, POINT{}, nullptr);
+    PerformFoundAction(Component, id);
 }
 
 /// The component answers whether its items can be chosen.
 void Update(ActionID id, ActionState& state)
 {
-    const auto component = Component();
-    if (!component)
-        return;
-    ActionStateList list;
-    list.Add(id, ActionStateList::FromState(state));
-    component->UpdateActionStates(nullptr, &list, POINT{}, nullptr);
-    ActionStateList::ToState(list.GetNthActionState(0), state);
+    UpdateFoundAction(Component, id, state);
 }
 
 /// The Help menu's account part, rebuilt each time the menu opens from what the account manager offers then.

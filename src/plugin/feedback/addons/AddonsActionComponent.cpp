@@ -1,5 +1,5 @@
 #include "hostlib/actions/CActionComponent.h"
-#include "hostlib/actions/IActionStateList.h"
+#include "hostlib/actions/ComponentAction.h"
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/identity/KYRConnectionManager.h"
 #include "hostlib/menus/ApplicationMenus.h"
@@ -9,7 +9,6 @@
 #include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IStartupShutdownService.h"
-#include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/core/Unicode.h"
 #include "plugin/feedback/addons/AddonsAddresses.h"
 #include "plugin/feedback/addons/api/IAddonsConnectionCache.h"
@@ -57,14 +56,7 @@ public:
 
     void UpdateActionStates(IActiveContext*, IActionStateList* actions, POINT, IZqUnknown*) override
     {
-        if (!actions)
-            return;
-        for (int32_t index = 0; index < actions->Length(); ++index) {
-            if (actions->GetNthAction(index) == kAddonsAction)
-                actions->SetNthActionState(index, IActionStateList::kEnabled);
-            else
-                ASSERT_FAIL("AddonsActionComponent::UpdateActionStates - Unexpected ActionID");
-        }
+        EnableSingleAction(actions, kAddonsAction, "AddonsActionComponent");
     }
 
     void DoAction(IActiveContext*, ActionID action, POINT, IZqUnknown*) override
@@ -113,8 +105,8 @@ public:
             .name = ZqString("$$$/Addons/MenuItem").Translated().GetWideString(),
             .perform =
                 [] {
-                    if (const auto component = CreateObject<IActionComponent>(kAddonsActionComponentBoss))
-                        component->DoAction(nullptr, kAddonsAction, POINT{}, nullptr);
+                    PerformFoundAction([] { return CreateObject<IActionComponent>(kAddonsActionComponentBoss); },
+                                       kAddonsAction);
                 },
             .area = "Help",
         };

@@ -1,5 +1,5 @@
 #include "hostlib/actions/CActionComponent.h"
-#include "hostlib/actions/IActionStateList.h"
+#include "hostlib/actions/ComponentAction.h"
 #include "hostlib/base/ZqString.h"
 #include "hostlib/extensions/IScriptMessagingUtils.h"
 #include "hostlib/menus/ApplicationMenus.h"
@@ -9,7 +9,6 @@
 #include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/IStartupShutdownService.h"
 #include "hostlib/widgets/CAlert.h"
-#include "platform/lumo/core/Assertions.h"
 #include "plugin/feedback/extensionmanager/ExtensionManagerScript.h"
 
 namespace {
@@ -29,14 +28,7 @@ public:
 
     void UpdateActionStates(IActiveContext*, IActionStateList* actions, POINT, IZqUnknown*) override
     {
-        if (!actions)
-            return;
-        for (int32_t index = 0; index < actions->Length(); ++index) {
-            if (actions->GetNthAction(index) == kManageExtensionsAction)
-                actions->SetNthActionState(index, IActionStateList::kEnabled);
-            else
-                ASSERT_FAIL("ExtensionManagerMenuComponent::UpdateActionStates - Unexpected ActionID");
-        }
+        EnableSingleAction(actions, kManageExtensionsAction, "ExtensionManagerMenuComponent");
     }
 
     void DoAction(IActiveContext*, ActionID action, POINT, IZqUnknown*) override
@@ -72,27 +64,10 @@ public:
         ApplicationMenus* application = ApplicationMenus::Current();
         if (!application)
             return;
-        const ActionDefinition action{
-            .id = kManageExtensionsAction,
-            .name = ZqString("$$$/ExtensionManager/MenuItem").Translated().GetWideString(),
-            .perform =
-                [] {
-                    if (const auto component = Component())
-                        component->DoAction(nullptr, kManageExtensionsAction, POINT{}, nullptr);
-                },
-            // The component says whether the item can be chosen.
-            .update =
-                [](ActionState& state) {
-                    const auto component = Component();
-                    if (!component)
-                        return;
-                    ActionStateList list;
-                    list.Add(kManageExtensionsAction, ActionStateList::FromState(state));
-                    component->UpdateActionStates(nullptr, &list, POINT{}, nullptr);
-                    ActionStateList::ToState(list.GetNthActionState(0), state);
-                },
-            .area = "Help",
-        };
+        // The component says whether the item can be chosen.
+        const ActionDefinition action = FoundComponentAction(
+            Component, kManageExtensionsAction,
+            ZqString("$$$/ExtensionManager/MenuItem").Translated().GetWideString(), "Help");
         if (application->actions.AddAction(action) == kSuccess)
             application->menus.AddMenuItem(kManageExtensionsAction, kHelpMenu, kManageExtensionsPosition);
     }

@@ -30,15 +30,6 @@ constexpr std::string_view kResourceOwner = "panels";
 /// A layout document's mark.
 constexpr std::uint32_t kLayoutDocumentIcon = 10010;
 
-std::string ReadIcon(const std::string& name)
-{
-    const auto stream = StreamUtil::CreateResourceStreamRead(kResourceOwner, "icons/" + name);
-    if (!stream)
-        return {};
-    stream->Seek(0);
-    return std::string(stream->ReadBytes(stream->GetSize()));
-}
-
 /// The icon drawn at `scale` pixels to the point, its dark variant ("_D") for a dark interface where there is one.
 /// Kept for the life of the process, as the tabs hold on to them.
 IntrusivePtr<RasterImage> LoadIconImage(std::uint32_t resource, double scale, bool dark)
@@ -47,10 +38,7 @@ IntrusivePtr<RasterImage> LoadIconImage(std::uint32_t resource, double scale, bo
     auto& cached = cache[{resource, scale, dark}];
     if (cached)
         return cached;
-    const std::string number = std::to_string(resource);
-    std::string text = dark ? ReadIcon(number + "_D.svg") : std::string();
-    if (text.empty())
-        text = ReadIcon(number + ".svg");
+    std::string text = StreamUtil::ReadIconSVG(kResourceOwner, resource, dark);
     if (text.empty())
         return {};
     const auto svg = lumoui::MakeRef<lumoui::scrivet::SVGImage>(std::move(text));

@@ -1,14 +1,9 @@
 #pragma once
 
-#include "hostlib/actions/ActionManager.h"
-#include "hostlib/object_model/InterfacePtr.h"
-
-#include <functional>
-
-class IActionComponent;
+#include "hostlib/actions/ComponentAction.h"
 
 /// Finds the component that serves the panels' actions when one is performed or shown; empty once it is gone.
-using PanelMenuComponent = std::function<InterfacePtr<IActionComponent>()>;
+using PanelMenuComponent = ActionComponentFinder;
 
 /// The action behind a panel's menu items. The component that serves the panels performs it and, each time a menu
 /// shows it, says whether it carries a check mark, so the mark follows the panel as it is shown and hidden. The action

@@ -1,4 +1,4 @@
-#include "hostlib/actions/IActionStateList.h"
+#include "hostlib/actions/ComponentAction.h"
 #include "hostlib/actions/KeyChord.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CreateObject.h"
@@ -59,26 +59,7 @@ InterfacePtr<IActionComponent> Component()
 
 ActionDefinition Define(ActionID id, std::u16string name, const char* area)
 {
-    return {
-        .id = id,
-        .name = std::move(name),
-        .perform =
-            [id] {
-                if (const auto component = Component())
-                    component->DoAction(nullptr, id, POINT{}, nullptr);
-            },
-        .update =
-            [id](ActionState& state) {
-                const auto component = Component();
-                if (!component)
-                    return;
-                ActionStateList list;
-                list.Add(id, ActionStateList::FromState(state));
-                component->UpdateActionStates(nullptr, &list, POINT{}, nullptr);
-                ActionStateList::ToState(list.GetNthActionState(0), state);
-            },
-        .area = area,
-    };
+    return FoundComponentAction(Component, id, std::move(name), area);
 }
 
 /// Puts the clipboard actions into the Edit menu, and the nudges on the arrow keys.
