@@ -66,15 +66,16 @@ TEST(CommandLineTest, OnlyTheApplicationsOwnUrlsAreNotFiles)
         {"vlmid://app", true},
         {"vlmid://app?displayName=%E2%98%83&cloudURL=https%3A%2F%2Fx%2Fid%2Furn-42", true},
         {longUrl, true},
-        // The scheme in other letters is not the application's.
-        {"VLMID://app?action=openCloudDoc", false},
-        {"Vlmid://app", false},
+        // The scheme in other letters, or without "//", is still the application's: the plug-in turns it away.
+        {"VLMID://app?action=openCloudDoc", true},
+        {"Vlmid://app/../../a.tysd", true},
+        {"vlmid:app", true},
+        {"vlmid:/app", true},
+        {"vlmid", false},
         {"http://example.com/a.tysd", false},
         {"https://app?action=openCloudDoc", false},
         {"file:///srv/a.tysd", false},
         {"x-y.z+1://", false},
-        {"vlmid:app", false},
-        {"vlmid:/app", false},
         {" vlmid://app", false},
         // Paths with "://" in them.
         {"/srv/a://b.tysd", false},

@@ -111,6 +111,16 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments)
 
 bool IsApplicationUrl(std::string_view argument)
 {
-    // The scheme is matched as the plug-in matches it, letter case and all.
-    return argument.starts_with("vlmid://");
+    // The system hands over a URL whose scheme is the application's in any letters, with or without "//". Each goes
+    // to the plug-in, which takes only "vlmid://app" as it stands and reports the rest; none is opened as a file.
+    constexpr std::string_view kScheme = "vlmid:";
+    if (argument.size() < kScheme.size())
+        return false;
+    for (std::size_t i = 0; i < kScheme.size(); ++i) {
+        const char c = argument[i];
+        const char lower = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+        if (lower != kScheme[i])
+            return false;
+    }
+    return true;
 }

@@ -22,9 +22,9 @@ struct CommandLine {
 /// Throws a StartupError, with exit code 2, for an option that it does not know or a value that is missing or wrong.
 [[nodiscard]] CommandLine ParseCommandLine(std::span<const std::string_view> arguments);
 
-/// Whether a document argument is one of the application's own URLs: it begins with "vlmid://", in those letters.
-/// Such an argument is handed to the plug-in, by this launch or by a second one, and never opened as a file; any
-/// other, "http://..." or a path with "://" in it, is a file to open.
+/// Whether a document argument is one of the application's own URLs: it begins with the scheme "vlmid:", in any
+/// letters. Such an argument is handed to the plug-in, by this launch or by a second one, and never opened as a file;
+/// any other, "http://..." or a path with "://" in it, is a file to open.
 [[nodiscard]] bool IsApplicationUrl(std::string_view argument);
 
 /// What `--help` prints.

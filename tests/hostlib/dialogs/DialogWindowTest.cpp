@@ -53,4 +53,47 @@ TEST(DialogWindowTest, AModelessDialogLeavesItsOwnerWorkingAndEndsByItsKeys)
     CloseOwnerWindow(owner, kClass);
 }
 
+TEST(DialogWindowTest, EscapeAndTheCloseBoxPressTheCancelButtonElseTheFirstShownMarkedOne)
+{
+    display::OffscreenDisplay display;
+    display::InputInjector hands(display);
+    constexpr char16_t kClass[] = u"EscapeOwner";
+    HWND owner = OpenOwnerWindow(kClass, u"Document");
+
+    for (const bool withCancel : {false, true}) {
+        SCOPED_TRACE(withCancel ? "with a cancel button" : "without one");
+        auto root = MakeRef<ui::UI_RootNode>();
+        auto column = MakeRef<Column>();
+        auto hidden = MakeRef<Button>(u"Hidden");
+        auto marked = MakeRef<Button>(u"Marked");
+        auto later = MakeRef<Button>(u"Later");
+        auto cancel = MakeRef<Button>(u"Cancel");
+        for (auto* button : {hidden.get(), marked.get(), later.get()})
+            button->SetEscape(true);
+        hidden->SetVisible(false);
+        for (const auto& button : {hidden, marked, later, cancel})
+            column->AddChild(button);
+        root->AddChild(column);
+
+        std::vector<int32_t> ends;
+        {
+            DialogWindow dialog(owner, u"Choose", root, DialogWindow::Mode::kModeless);
+            if (withCancel)
+                dialog.SetCancelButton(cancel.get());
+            const std::vector<Button*> buttons{hidden.get(), marked.get(), later.get(), cancel.get()};
+            for (std::size_t i = 0; i < buttons.size(); ++i)
+                buttons[i]->SetOnActivate([&dialog, i] { dialog.EndModal(int32_t(i + 1)); });
+            dialog.SetOnEnd([&](int32_t ended) { ends.push_back(ended); });
+            (void)dialog.RunModal();
+
+            hands.PressChord({Key::Escape});
+            PumpMessages(display);
+            PostMessageW(dialog.GetWindow(), WM_CLOSE, 0, 0);
+            PumpMessages(display);
+        }
+        EXPECT_EQ(ends, withCancel ? (std::vector<int32_t>{4, 4}) : (std::vector<int32_t>{2, 2}));
+    }
+    CloseOwnerWindow(owner, kClass);
+}
+
 } // namespace

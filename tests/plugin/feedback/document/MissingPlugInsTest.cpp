@@ -18,6 +18,7 @@
 #include "platform/display/InputInjector.h"
 #include "platform/display/Keys.h"
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/windows/Messages.h"
 #include "plugin/feedback/document/api/MissingPlugInsIds.h"
 #include "tests/support/OwnerWindow.h"
 
@@ -82,8 +83,9 @@ protected:
         ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
     }
 
-    /// Processes the command naming `named`; answers whether the dialog ran.
-    bool Run(std::vector<PluginID> named, const std::vector<display::KeyChord>& keys)
+    /// Processes the command naming `named`, answering the dialog with `keys` and then, when `thenCloseBox`, its
+    /// close box; answers whether the dialog ran.
+    bool Run(std::vector<PluginID> named, const std::vector<display::KeyChord>& keys, bool thenCloseBox = false)
     {
         const auto command = CmdUtils::CreateCommand(kMissingPluginsDialogCmdBoss);
         EXPECT_TRUE(command);
@@ -92,7 +94,7 @@ protected:
         InterfacePtr<IObjectReferenceValue>(command.get())->Set(UIDRef(dataBase_.get(), dataBase_->GetRootUID()));
         InterfacePtr<IStringValue>(command.get())->Set(ZqString::Literal("\"plan.tysd\" uses plug-ins:"));
         bool ran = false;
-        DialogWindow::SetRunListener([&](DialogWindow&, bool running) {
+        DialogWindow::SetRunListener([&](DialogWindow& window, bool running) {
             if (!running)
                 return;
             ran = true;
@@ -113,6 +115,8 @@ protected:
                           panel->FindWidget(MissingPlugInsDialog::kDontWarnAgain, kSearchAllLevels)->IsVisible()};
             for (const auto& chord : keys)
                 hands_.PressChord(chord);
+            if (thenCloseBox)
+                PostMessageW(window.GetWindow(), WM_CLOSE, 0, 0);
         });
         (void)CmdUtils::ProcessCommand(command.get());
         DialogWindow::SetRunListener({});
@@ -136,6 +140,7 @@ protected:
 const display::KeyChord kTab{Key::Tab};
 const display::KeyChord kSpace{Key::Space};
 const display::KeyChord kEnter{Key::Enter};
+const display::KeyChord kEscape{Key::Escape};
 
 TEST_F(MissingPlugInsTest, NothingNamedShowsNothing)
 {
@@ -169,6 +174,31 @@ TEST_F(MissingPlugInsTest, DontOpenClosesWithoutApplying)
     ASSERT_TRUE(Run({kTables}, {kSpace, kTab, kSpace}));
     EXPECT_TRUE(ChoseNotToOpen());
     EXPECT_TRUE(Quiet().empty()) << "the box was ticked, but nothing was applied";
+}
+
+TEST_F(MissingPlugInsTest, EscapeAndTheCloseBoxAnswerDontOpen)
+{
+    struct Case {
+        const char* name;
+        std::vector<display::KeyChord> keys;
+        bool closeBox;
+    };
+    for (const auto& [name, keys, closeBox] : {Case{"Escape", {kSpace, kEscape}, false},
+                                               Case{"the close box", {kSpace}, true}}) {
+        SCOPED_TRACE(name);
+        TessarySessionDataManager::GetInstance().Remove(kMissingPlugInsChoiceKey);
+        ASSERT_TRUE(Run({kTables}, keys, closeBox));
+        EXPECT_TRUE(ChoseNotToOpen());
+        EXPECT_EQ(ErrorUtils::ZqGetGlobalErrorCode(), kSuccess);
+        EXPECT_TRUE(Quiet().empty()) << "the box was ticked, but nothing was applied";
+    }
+}
+
+TEST_F(MissingPlugInsTest, EscapePressesOkWhereThatIsAllThereIs)
+{
+    withScripts = true;
+    ASSERT_TRUE(Run({kScripts}, {kEscape}));
+    EXPECT_FALSE(ChoseNotToOpen()) << "the hidden Don't Open was not pressed";
 }
 
 TEST_F(MissingPlugInsTest, ADocumentThatCannotOpenOnlySaysWhy)
