@@ -84,11 +84,17 @@ TySDMEvent Event(const std::string& feature, const char* action, const char* det
     return event;
 }
 
+/// The page items that the bar works on.
+UIDList ContextItems()
+{
+    const auto context = FromSession<IContextBarActiveContext>();
+    return context ? context->GetContextItems() : UIDList{};
+}
+
 /// The one page item that the bar works on, when it shows a generated image.
 std::optional<UIDRef> SingleGenerativeImage()
 {
-    const auto context = FromSession<IContextBarActiveContext>();
-    const UIDList items = context ? context->GetContextItems() : UIDList{};
+    const UIDList items = ContextItems();
     const Utils<IZekGenAIUtils> generative;
     if (items.Length() != 1 || !generative)
         return std::nullopt;
@@ -129,8 +135,13 @@ public:
                 AttachTo(widget.get(), observed.protocol);
         }
         Follow(FrontSelection(), FrontDocument());
-        if (const auto item = SingleGenerativeImage())
+        // The bar is filled again when the selection changes, and this observer is attached afresh while the
+        // selection is still telling its observers: the new link hears nothing of it, so the change is taken here.
+        if (ContextItems() != answeredItems_) {
+            HandleSelectionChanged();
+        } else if (const auto item = SingleGenerativeImage()) {
             RefreshVariationNavigation(LinkURI(*item));
+        }
         UpdateGenerateButton();
         UpdatePromptPlaceholder();
     }
@@ -185,6 +196,7 @@ private:
 
     void HandleSelectionChanged()
     {
+        answeredItems_ = ContextItems();
         UpdateGenerateButton();
         if (const auto item = SingleGenerativeImage()) {
             RefreshVariationNavigation(LinkURI(*item));
@@ -402,6 +414,8 @@ private:
 
     InterfacePtr<ISelectionManager> selection_;
     InterfacePtr<IDocument> document_;
+    /// The items of the last selection change answered.
+    UIDList answeredItems_;
     /// The observer's own changes to widgets and kind come back to it; they are not answered.
     bool updating_ = false;
 };

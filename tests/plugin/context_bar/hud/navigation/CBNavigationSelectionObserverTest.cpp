@@ -356,6 +356,24 @@ TEST_F(NavigationTest, AGeneratedImageShowsItsPromptAndASelectionThatIsNoneClear
     EXPECT_FALSE(Enabled(Widgets::kGenerate));
 }
 
+TEST_F(NavigationTest, ABarFilledAgainForAnotherSelectionClearsWhatWasTypedForTheLast)
+{
+    Show(ContextKinds::kGraphic, {UID{7}}, 7075);
+    Type(u"a red sky");
+    // Filled again for the same frame, the bar keeps what was typed.
+    observer_->AutoDetach();
+    observer_->AutoAttach();
+    EXPECT_EQ(Prompt(), "a red sky");
+    // Another frame drawn: the bar is filled again while the selection tells of the change, which this observer,
+    // attached afresh, does not hear.
+    observer_->AutoDetach();
+    FromSession<IContextBarActiveContext>()->SetContext(std::int32_t(ContextKinds::kGraphic), 0,
+                                                        UIDList(nullptr, {UID{8}}));
+    observer_->AutoAttach();
+    EXPECT_EQ(Prompt(), "");
+    EXPECT_FALSE(Enabled(Widgets::kGenerate));
+}
+
 TEST_F(NavigationTest, ALazyNotificationOfAnotherProtocolChangesNothing)
 {
     Assets().ShowSky(2);
