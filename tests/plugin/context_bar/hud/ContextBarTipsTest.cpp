@@ -8,6 +8,8 @@
 #include "hostlib/widgets/ITextControlData.h"
 #include "hostlib/widgets/ITip.h"
 #include "hostlib/widgets/WidgetFactory.h"
+#include "hostlib/widgets/IToolTipService.h"
+#include "platform/lumo/controls/Button.h"
 #include "platform/lumo/controls/DropDown.h"
 #include "platform/lumo/controls/ToolTip.h"
 #include "plugin/context_bar/hud/ContextBarHUDViews.h"
@@ -127,16 +129,21 @@ TEST_F(ContextBarTipsTest, TheGenerateButtonOffersMoreForOneSelectedItemWithAPro
         SCOPED_TRACE(testing::Message() << selected << " selected, kind " << kind);
         gAnswers.selected = selected;
         SetKind(kind);
-        EXPECT_EQ(TipOf(Bar(ResourceID{7075}, WidgetID{148996}, prompt), WidgetID{149006}), key);
+        EXPECT_EQ(TipOf(Bar(ResourceID{7075}, WidgetID{148996}, prompt), WidgetID{148997}), key);
     }
 }
 
-TEST_F(ContextBarTipsTest, WithoutTheFirstPromptBoxTheGenerateButtonKeepsItsRegisteredTip)
+TEST_F(ContextBarTipsTest, WithoutAPromptBoxTheGenerateButtonSaysWhatTheSessionHoldsForIt)
 {
     gAnswers.selected = 1;
     SetKind(kGenFill);
-    // The fill's prompt box is another widget.
-    EXPECT_EQ(TipOf(Bar(ResourceID{7083}, WidgetID{149085}, u"a fox"), WidgetID{149086}), "");
+    const auto button = WidgetFactory::MakeWidget(lumoui::MakeRef<lumoui::controls::Button>(u"Generate"),
+                                                  WidgetID{148997}, IdFromName<ClassID>("ContextBarHUDGenerateBtnBoss"));
+    const InterfacePtr<ITip> tip(button.get());
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->GetTipText({}).GetUTF8String(), "");
+    FromSession<IToolTipService>()->RegisterTip(WidgetID{148997}, ZqString::Key("kContextBarHUDGenerateTip"));
+    EXPECT_EQ(tip->GetTipText({}).GetUTF8String(), "kContextBarHUDGenerateTip");
 }
 
 TEST_F(ContextBarTipsTest, TheOptionsDropDownSaysWhatSwitchingDoes)
