@@ -1,7 +1,32 @@
 #pragma once
 
+#include "hostlib/appearance/IInterfaceColors.h"
+#include "hostlib/base/ZqReal.h"
 #include "hostlib/object_model/InterfacePtr.h"
 #include "hostlib/widgets/IControlView.h"
+
+namespace lumoui::scrivet {
+class Scrivet;
+}
+
+/// How `IWidgetUtils::PaintBackground` paints a widget's ground: a rounded shape inset in the widget's bounds, filled
+/// and outlined, lit under the mouse and while pressed when the widget asks for it. Lengths are in layout units.
+struct WidgetBackground {
+    const IControlView* view = nullptr;
+    ZqReal inset = 0;
+    ZqReal cornerRadius = 0;
+    ZqReal lineWidth = 1;
+    ZqRGBColor outline;
+    ZqRGBColor fill;
+    bool showsHover = false;
+    bool showsPress = false;
+    ZqRGBColor hoverFill;
+    ZqRGBColor pressedFill;
+    /// Edges drawn smooth rather than snapped to whole pixels.
+    bool smooth = true;
+    /// The outline alone, over whatever lies below.
+    bool outlineOnly = false;
+};
 
 /// Helpers for widgets, found on the utilities boss:
 /// `Utils<IWidgetUtils>()->QueryRelatedWidget<IDropDownSelection>(this, kOptions)`.
@@ -21,4 +46,8 @@ public:
     {
         return InterfacePtr<Interface>(FindRelatedWidget(from, widget).get());
     }
+
+    /// Paints the ground of `background.view` into `context`, which draws in the view's own coordinates; nothing
+    /// without a view.
+    virtual void PaintBackground(lumoui::scrivet::Scrivet& context, const WidgetBackground& background) const = 0;
 };

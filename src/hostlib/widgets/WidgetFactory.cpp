@@ -129,6 +129,22 @@ void ConnectEventHandler(IControlView& widget, ui::UI_Node& node)
     node.UI_SetKeyboardHandler(Offering<ui::KeyboardEvent>(widget, node));
 }
 
+/// The widget's own tip answers when the mouse rests on its control, so that a tip can follow what the widget does.
+void ConnectTip(IControlView& widget, ui::UI_Node& node)
+{
+    auto* control = dynamic_cast<Control*>(&node);
+    if (!control || !InterfacePtr<ITip>(&widget))
+        return;
+    const InterfacePtr<IHostedWidgetNode> hosted(&widget);
+    control->SetToolTipProvider([boss = static_cast<IZqUnknown*>(&widget), alive = hosted->WatchLifetime()] {
+        if (alive.expired())
+            return std::u16string();
+        const auto keep = InterfacePtr<IZqUnknown>::Retain(boss);
+        const InterfacePtr<ITip> tip(boss);
+        return tip ? std::u16string(tip->GetTipText({}).Translated().GetWideString()) : std::u16string();
+    });
+}
+
 } // namespace
 
 namespace WidgetFactory {
@@ -176,6 +192,7 @@ InterfacePtr<IControlView> MakeWidget(IntrusivePtr<ui::UI_Node> node, WidgetID w
     view->SetWidgetID(widget);
     Connect(*view, *node);
     ConnectEventHandler(*view, *node);
+    ConnectTip(*view, *node);
     view->DoPostCreate();
     return view;
 }

@@ -3,7 +3,13 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/IWidgetParent.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IWidgetUtils.h"
+#include "platform/lumo/controls/Control.h"
+#include "platform/lumo/scrivet/Scrivet.h"
+#include "platform/lumo/ui/UI_Node.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -30,7 +36,38 @@ public:
         }
         return {};
     }
+
+    void PaintBackground(lumoui::scrivet::Scrivet& context, const WidgetBackground& background) const override;
 };
+
+lumoui::ColorRGBA ToColor(const ZqRGBColor& color)
+{
+    return {float(color.red), float(color.green), float(color.blue), 1};
+}
+
+void WidgetUtils::PaintBackground(lumoui::scrivet::Scrivet& context, const WidgetBackground& background) const
+{
+    const InterfacePtr<IHostedWidgetNode> hosted(background.view);
+    const lumoui::ui::UI_Node* node = hosted ? hosted->GetNode() : nullptr;
+    if (!node)
+        return;
+    const float inset = float(background.inset);
+    lumoui::RectF rect = node->GetLocalBounds();
+    rect = {rect.x + inset, rect.y + inset, std::max(0.0f, rect.width - 2 * inset),
+            std::max(0.0f, rect.height - 2 * inset)};
+    if (!background.smooth)
+        rect = context.SnapToPixels(rect);
+    ZqRGBColor fill = background.fill;
+    const auto* control = dynamic_cast<const lumoui::controls::Control*>(node);
+    if (background.showsPress && control && control->IsPressed())
+        fill = background.pressedFill;
+    else if (background.showsHover && node->IsHovered())
+        fill = background.hoverFill;
+    const float radius = std::min({float(background.cornerRadius), rect.width / 2, rect.height / 2});
+    if (!background.outlineOnly)
+        context.FillRect(rect, ToColor(fill), radius);
+    context.FrameRect(rect, ToColor(background.outline), radius, float(background.lineWidth));
+}
 
 const AddIn kOnUtils{kUtilsBoss, {Implementation<WidgetUtils>()}};
 

@@ -3,6 +3,7 @@
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/lumo/ui/UI_Node.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -46,6 +47,11 @@ public:
     /// Shown when the mouse rests on the control, after a moment.
     void SetToolTip(std::u16string text) { toolTip_ = std::move(text); }
     [[nodiscard]] const std::u16string& GetToolTip() const { return toolTip_; }
+    /// Asked for the tip each time it is about to show, for a tip that depends on what the control is doing; an empty
+    /// answer leaves the other sources.
+    using ToolTipProvider = std::function<std::u16string()>;
+    void SetToolTipProvider(ToolTipProvider provider) { toolTipProvider_ = std::move(provider); }
+    [[nodiscard]] const ToolTipProvider& GetToolTipProvider() const { return toolTipProvider_; }
     /// The width, in layout units, at which the tool tip's text wraps; none leaves the tool tips' own.
     void SetToolTipWidth(std::optional<float> width) { toolTipWidth_ = width; }
     [[nodiscard]] const std::optional<float>& GetToolTipWidth() const { return toolTipWidth_; }
@@ -76,6 +82,7 @@ protected:
 private:
     std::optional<SizeF> fixedSize_;
     std::u16string toolTip_;
+    ToolTipProvider toolTipProvider_;
     std::optional<float> toolTipWidth_;
     bool pressed_ = false;
     bool shrinks_ = false;

@@ -83,6 +83,10 @@ void ToolTip::SetTextSource(TextSource source)
 
 std::u16string ToolTip::TextFor(const Control& control)
 {
+    if (const auto& provider = control.GetToolTipProvider()) {
+        if (auto text = provider(); !text.empty())
+            return text;
+    }
     if (State().source) {
         if (auto text = State().source(control); !text.empty())
             return text;

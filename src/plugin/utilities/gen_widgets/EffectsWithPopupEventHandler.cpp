@@ -78,7 +78,7 @@ void EffectsWithPopupEventHandler::BuildPopupContent()
     header->AddChild(icon);
 
     const auto effects = Effects();
-    const int32_t count = effects ? effects->GetEffectCount(sText) : 0;
+    const int32_t count = effects ? effects->GetSampleCount(sText) : 0;
     const int32_t rows = (count + kColumns - 1) / kColumns;
     float height = kHeader.height + kTitle.height;
     for (int32_t row = 0; row < rows; ++row) {
@@ -86,7 +86,7 @@ void EffectsWithPopupEventHandler::BuildPopupContent()
             const int32_t index = kColumns * row + column;
             if (index > count - 1)
                 break;
-            const ZqString& name = effects->GetEffectName(index, sText);
+            const ZqString& name = effects->GetSamplePrompt(index, sText);
             const float x = kTileLeft + kColumnStep * float(column);
             const float y = kRowStep * float(row);
 
@@ -134,7 +134,7 @@ bool EffectsWithPopupEventHandler::DrawSampleEffectCheckbox(const ui::UI_Node& n
     const auto effects = Effects();
     IntrusivePtr<scrivet::ImageInterface> image;
     if (effects)
-        LoadEffectIconImage(image, uint32_t(effects->GetEffectImageId(index, sText)), true);
+        LoadEffectIconImage(image, uint32_t(effects->GetSampleIdentifier(index, sText)), true);
     if (image)
         context.DrawImage(*image, {0, 0, kTileSize, kTileSize}, 1);
     return true;
@@ -146,7 +146,7 @@ void EffectsWithPopupEventHandler::OnSampleEffectChosen(const controls::CheckBox
     if (!effects)
         return;
     const int32_t index = IndexFromNodeId(tile.GetNodeId());
-    const ZqString name = effects->GetEffectName(index, sText);
+    const ZqString name = effects->GetSamplePrompt(index, sText);
 
     const Utils<IWidgetUtils> widgets;
     if (widgets) {

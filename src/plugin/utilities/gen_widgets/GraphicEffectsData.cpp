@@ -1,56 +1,84 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "plugin/utilities/gen_widgets/GenWidgetImplementations.h"
 
-#include <array>
-#include <string>
+#include <span>
 #include <vector>
 
 namespace {
 
-/// The sample effects, by the word that their string keys share; both lists hold them in this order.
-constexpr std::array<const char*, 18> kEffectWords{"Granite", "Marble",   "Watercolor", "Neon",  "Origami", "Chrome",
-                                                   "Wood",    "Glass",    "Embroidery", "Pixel", "Clay",    "Ink",
-                                                   "Mosaic",  "PaperCut", "GoldLeaf",   "Moss",  "Frost",   "Denim"};
-/// The pictures of the graphic effects are icons 3600 on, those of the text effects 3620 on.
-constexpr int32_t kFirstGraphicImage = 3600;
-constexpr int32_t kFirstTextImage = 3620;
-
-struct EffectList {
-    std::vector<ZqString> names;
-    std::vector<int32_t> images;
+struct Sample {
+    const char* key;
+    int32_t identifier;
 };
 
-EffectList MakeList(const char* kind, int32_t firstImage)
+// The keys are spelled as the string tables have them ("TGlass", "steel").
+constexpr Sample kGraphicSamples[] = {
+    {"kSampleGraphicEffectGraniteStr", 7057}, {"kSampleGraphicEffectTGlassStr", 7056},
+    {"kSampleGraphicEffectWoodStr", 7062},    {"kSampleGraphicEffectCaramelStr", 7053},
+    {"kSampleGraphicEffectNeonStr", 7060},    {"kSampleGraphicEffectBambooStr", 7050},
+    {"kSampleGraphicEffectBalloonStr", 7049}, {"kSampleGraphicEffectMarbleStr", 7058},
+    {"kSampleGraphicEffectFlowerStr", 7055},  {"kSampleGraphicEffectCactusStr", 7052},
+    {"kSampleGraphicEffectBrassStr", 7051},   {"kSampleGraphicEffectWoolStr", 7063},
+    {"kSampleGraphicEffectLeatherStr", 7054}, {"kSampleGraphicEffectSteelStr", 7064},
+    {"kSampleGraphicEffectGrassStr", 7068},   {"kSampleGraphicEffectPlasticStr", 7069},
+    {"kSampleGraphicEffectJuteStr", 7061},    {"kSampleGraphicEffectLightStr", 7059},
+};
+
+constexpr Sample kTextSamples[] = {
+    {"kSampleTextEffectBalloonStr", 7104},    {"kSampleTextEffectBambooStr", 7087},
+    {"kSampleTextEffectCactusStr", 7088},     {"kSampleTextEffectCaramelStr", 7089},
+    {"kSampleTextEffectEmbroideryStr", 7090}, {"kSampleTextEffectGlassStr", 7091},
+    {"kSampleTextEffectGraniteStr", 7092},    {"kSampleTextEffectJellyStr", 7093},
+    {"kSampleTextEffectJuteStr", 7094},       {"kSampleTextEffectLeatherStr", 7005},
+    {"kSampleTextEffectLightStr", 7096},      {"kSampleTextEffectMarbleStr", 7097},
+    {"kSampleTextEffectNeonStr", 7098},       {"kSampleTextEffectPaintingStr", 7099},
+    {"kSampleTextEffectSmokeStr", 7100},      {"kSampleTextEffectWoodStr", 7101},
+    {"kSampleTextEffectWoolStr", 7102},       {"kSampleTextEffectsteelStr", 7103},
+};
+
+struct SampleList {
+    std::vector<ZqString> prompts;
+    std::vector<int32_t> identifiers;
+};
+
+SampleList MakeList(std::span<const Sample> samples)
 {
-    EffectList list;
-    for (std::size_t index = 0; index < kEffectWords.size(); ++index) {
-        list.names.push_back(
-            ZqString::Key(std::string("kSample") + kind + "Effect" + kEffectWords[index] + "Str").Translated());
-        list.images.push_back(firstImage + int32_t(index));
+    SampleList list;
+    for (const Sample& sample : samples) {
+        list.prompts.push_back(ZqString::Key(sample.key).Translated());
+        list.identifiers.push_back(sample.identifier);
     }
     return list;
 }
 
-/// The sample effects that the context bar's sample-effects icon offers, as translated when the icon was made.
+/// The sample prompts that the context bar's sample-effects icon offers, as translated when the icon was made.
 class GraphicEffectsData final : public CZqUnknown<IGraphicEffectsData> {
 public:
     using CZqUnknown::CZqUnknown;
 
-    [[nodiscard]] int32_t GetEffectCount(bool text) const override { return int32_t(List(text).names.size()); }
-    [[nodiscard]] const ZqString& GetEffectName(int32_t index, bool text) const override
+    [[nodiscard]] int32_t GetSampleCount(bool text) const override { return int32_t(List(text).prompts.size()); }
+    [[nodiscard]] const ZqString& GetSamplePrompt(int32_t index, bool text) const override
     {
-        return List(text).names[std::size_t(index)];
+        return List(text).prompts[std::size_t(index)];
     }
-    [[nodiscard]] int32_t GetEffectImageId(int32_t index, bool text) const override
+    [[nodiscard]] const int32_t& GetSampleIdentifier(int32_t index, bool text) const override
     {
-        return List(text).images[std::size_t(index)];
+        return List(text).identifiers[std::size_t(index)];
+    }
+    [[nodiscard]] const std::vector<ZqString>& GetSamplePrompts(bool text) const override
+    {
+        return List(text).prompts;
+    }
+    [[nodiscard]] const std::vector<int32_t>& GetSampleIdentifiers(bool text) const override
+    {
+        return List(text).identifiers;
     }
 
 private:
-    [[nodiscard]] const EffectList& List(bool text) const { return text ? text_ : graphic_; }
+    [[nodiscard]] const SampleList& List(bool text) const { return text ? text_ : graphic_; }
 
-    EffectList graphic_ = MakeList("Graphic", kFirstGraphicImage);
-    EffectList text_ = MakeList("Text", kFirstTextImage);
+    SampleList graphic_ = MakeList(kGraphicSamples);
+    SampleList text_ = MakeList(kTextSamples);
 };
 
 REGISTER_IMPLEMENTATION(GraphicEffectsData, kGraphicEffectsDataImpl);

@@ -77,7 +77,7 @@ TEST_F(SampleEffectsPopupTest, OpensWithEighteenTilesAndAPickFillsThePrompt)
         const auto* grid = Tile(popup, 0)->GetParent();
         EXPECT_EQ(grid->GetBounds().height, 40 + 90 * 6);
         EXPECT_EQ(Tile(popup, 4)->GetBounds(), (lumoui::RectF{87, 91, 68, 68}));
-        EXPECT_EQ(Tile(popup, 4)->GetToolTip(), u"Origami");
+        EXPECT_EQ(Tile(popup, 4)->GetToolTip(), u"Neon");
         EXPECT_EQ(Tile(popup, 4)->GetToolTipWidth(), 400) << "its name may take a wide tip";
         Click(TileCentre(shown, 4));
     });
@@ -87,7 +87,7 @@ TEST_F(SampleEffectsPopupTest, OpensWithEighteenTilesAndAPickFillsThePrompt)
     EXPECT_EQ(tiles, 18);
     EXPECT_EQ(shown.right - shown.left, kWidth);
     EXPECT_EQ(shown.bottom - shown.top, kHeight);
-    EXPECT_EQ(PromptText(), u"Origami");
+    EXPECT_EQ(PromptText(), u"Neon");
     EXPECT_TRUE(SubmitEnabled());
     ASSERT_EQ(GenWidgetServices::Get().events.size(), 1u);
     const TySDMEvent& event = GenWidgetServices::Get().events.front();
@@ -95,7 +95,7 @@ TEST_F(SampleEffectsPopupTest, OpensWithEighteenTilesAndAPickFillsThePrompt)
     EXPECT_EQ(event.GetSubcategory(), "Gen Fill");
     EXPECT_EQ(event.GetType(), "click");
     EXPECT_EQ(event.GetWorkflow(), "sample-effect");
-    EXPECT_THAT(event.GetData(), ElementsAre(Pair("content.category", ""), Pair("event.value", "Origami")));
+    EXPECT_THAT(event.GetData(), ElementsAre(Pair("content.category", ""), Pair("event.value", "Neon")));
 }
 
 TEST_F(SampleEffectsPopupTest, WithTextSelectedItOffersTheTextEffects)
@@ -118,11 +118,11 @@ TEST_F(SampleEffectsPopupTest, WithTextSelectedItOffersTheTextEffects)
     };
     EXPECT_NE(cornerOfTile(false), TestInterfaceColor(3));
     EXPECT_EQ(cornerOfTile(true), TestInterfaceColor(3));
-    EXPECT_EQ(PromptText(), u"Marble");
+    EXPECT_EQ(PromptText(), u"Bamboo");
     ASSERT_EQ(GenWidgetServices::Get().events.size(), 1u);
     const TySDMEvent& event = GenWidgetServices::Get().events.front();
     EXPECT_EQ(event.GetSubcategory(), "Gen Fill");
-    EXPECT_THAT(event.GetData(), ElementsAre(Pair("content.category", "TextSelection"), Pair("event.value", "Marble")));
+    EXPECT_THAT(event.GetData(), ElementsAre(Pair("content.category", "TextSelection"), Pair("event.value", "Bamboo")));
 }
 
 TEST_F(SampleEffectsPopupTest, EscapeClosesItWithoutAPickAndGivesTheBarBack)

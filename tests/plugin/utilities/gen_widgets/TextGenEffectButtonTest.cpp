@@ -99,7 +99,7 @@ TEST_F(TextGenEffectButtonTest, IconsTakeTheDarkThemesVariantUnlessItIsForbidden
     themes.SetTheme(lumoui::theme::ThemeKind::kDark);
 
     // A tile's picture has no variant; an icon that does not exist leaves nothing.
-    LoadEffectIconImage(plain, 3600, false);
+    LoadEffectIconImage(plain, 7057, false);
     EXPECT_TRUE(plain);
     LoadEffectIconImage(plain, 9999, false);
     EXPECT_FALSE(plain);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "hostlib/object_model/IZqUnknown.h"
+
+/// On a page item whose content came from a generative request: what it was made from. The page items of a host that
+/// keeps such records carry it; others do not.
+class IGeneratedImageData : public IZqUnknown {
+public:
+    static constexpr ZqIID kIID{148747};
+
+    /// Whether the item's content is the generated one, rather than a record kept of a request that has not yet
+    /// given it.
+    [[nodiscard]] virtual bool IsGenerated() const = 0;
+};
