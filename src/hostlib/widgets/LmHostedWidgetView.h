@@ -4,7 +4,7 @@
 
 class IZqStream;
 
-namespace lumoui {
+namespace lumoui::scrivet {
 class Scrivet;
 }
 
@@ -36,7 +36,7 @@ public:
                                                          PluginID plugIn);
 
     /// Paints the whole view; the framework clips it to the node.
-    virtual void Draw(lumoui::Scrivet& context) { (void)context; }
+    virtual void Draw(lumoui::scrivet::Scrivet& context) { (void)context; }
 
 protected:
     /// In the node's coordinates; answers whether the view took the event.

@@ -66,7 +66,7 @@ LmIconSuiteBaseView::State LmIconSuiteBaseView::GetState() const
     return hovered_ ? State::kHilited : State::kUnselected;
 }
 
-void LmIconSuiteBaseView::Draw(lumoui::Scrivet& context)
+void LmIconSuiteBaseView::Draw(lumoui::scrivet::Scrivet& context)
 {
     switch (GetState()) {
     case State::kPushed:
@@ -96,34 +96,34 @@ void LmIconSuiteBaseView::SetSelected(bool selected)
 }
 
 // Pushed looks selected: the press holds the view on.
-void LmIconSuiteBaseView::DrawPushed(lumoui::Scrivet& context)
+void LmIconSuiteBaseView::DrawPushed(lumoui::scrivet::Scrivet& context)
 {
     DrawSelected(context);
 }
 
-void LmIconSuiteBaseView::DrawHilited(lumoui::Scrivet& context)
+void LmIconSuiteBaseView::DrawHilited(lumoui::scrivet::Scrivet& context)
 {
     DrawWell(context);
     DrawIconAndBorder(context, InterfaceColor(kTextColor));
 }
 
-void LmIconSuiteBaseView::DrawSelected(lumoui::Scrivet& context)
+void LmIconSuiteBaseView::DrawSelected(lumoui::scrivet::Scrivet& context)
 {
     DrawWell(context);
     DrawIconAndBorder(context, InterfaceColor(kTextColor));
 }
 
-void LmIconSuiteBaseView::DrawUnselected(lumoui::Scrivet& context)
+void LmIconSuiteBaseView::DrawUnselected(lumoui::scrivet::Scrivet& context)
 {
     DrawIconAndBorder(context, InterfaceColor(kTextColor));
 }
 
-void LmIconSuiteBaseView::DrawDisabled(lumoui::Scrivet& context)
+void LmIconSuiteBaseView::DrawDisabled(lumoui::scrivet::Scrivet& context)
 {
     DrawIconAndBorder(context, lumoui::theme::CurrentTheme().Color(lumoui::theme::ColorRole::kDisabledText));
 }
 
-void LmIconSuiteBaseView::DrawWell(lumoui::Scrivet& context)
+void LmIconSuiteBaseView::DrawWell(lumoui::scrivet::Scrivet& context)
 {
     const State state = GetState();
     if (state == State::kUnselected || state == State::kDisabled)
@@ -133,7 +133,7 @@ void LmIconSuiteBaseView::DrawWell(lumoui::Scrivet& context)
                      lumoui::theme::CurrentTheme().GetMetrics().cornerRadius);
 }
 
-void LmIconSuiteBaseView::DrawIconAndBorder(lumoui::Scrivet& context, lumoui::ColorRGBA color)
+void LmIconSuiteBaseView::DrawIconAndBorder(lumoui::scrivet::Scrivet& context, lumoui::ColorRGBA color)
 {
     if (!icon_)
         return;

@@ -11,21 +11,21 @@ public:
 
     using LmHostedWidgetView::LmHostedWidgetView;
 
-    void Draw(lumoui::Scrivet& context) override;
+    void Draw(lumoui::scrivet::Scrivet& context) override;
     [[nodiscard]] State GetState() const;
 
     void SetSelected(bool selected);
     [[nodiscard]] bool IsSelected() const { return selected_; }
 
-    virtual void DrawPushed(lumoui::Scrivet& context);
-    virtual void DrawHilited(lumoui::Scrivet& context);
-    virtual void DrawSelected(lumoui::Scrivet& context);
-    virtual void DrawUnselected(lumoui::Scrivet& context);
-    virtual void DrawDisabled(lumoui::Scrivet& context);
+    virtual void DrawPushed(lumoui::scrivet::Scrivet& context);
+    virtual void DrawHilited(lumoui::scrivet::Scrivet& context);
+    virtual void DrawSelected(lumoui::scrivet::Scrivet& context);
+    virtual void DrawUnselected(lumoui::scrivet::Scrivet& context);
+    virtual void DrawDisabled(lumoui::scrivet::Scrivet& context);
     /// The ground under the icon of a lit, selected or pushed view, in the colour of its state.
-    virtual void DrawWell(lumoui::Scrivet& context);
+    virtual void DrawWell(lumoui::scrivet::Scrivet& context);
     /// The icon, centred, in the colour given.
-    virtual void DrawIconAndBorder(lumoui::Scrivet& context, lumoui::ColorRGBA color);
+    virtual void DrawIconAndBorder(lumoui::scrivet::Scrivet& context, lumoui::ColorRGBA color);
     /// Puts the view in its first state; the views that derive from it run it as they are set up and read.
     virtual void CommonInit();
 

@@ -39,7 +39,7 @@ void LmResizeCornerView::ReadWrite(IZqStream& stream, ImplementationID implement
         CommonInit();
 }
 
-void LmResizeCornerView::DrawUnselected(lumoui::Scrivet& context)
+void LmResizeCornerView::DrawUnselected(lumoui::scrivet::Scrivet& context)
 {
     const ZqRect frame = GetInnerContentFrame();
     ZqRGBColor color{};

@@ -16,11 +16,11 @@ public:
     void Init(WidgetID widget, const ZqRect& frame, ResourceID resource) override;
     void ReadWrite(IZqStream& stream, ImplementationID implementation) override;
 
-    void DrawHilited(lumoui::Scrivet& context) override { DrawUnselected(context); }
-    void DrawSelected(lumoui::Scrivet& context) override { DrawUnselected(context); }
-    void DrawUnselected(lumoui::Scrivet& context) override;
-    void DrawDisabled(lumoui::Scrivet& context) override { DrawUnselected(context); }
-    void DrawWell(lumoui::Scrivet&) override { }
+    void DrawHilited(lumoui::scrivet::Scrivet& context) override { DrawUnselected(context); }
+    void DrawSelected(lumoui::scrivet::Scrivet& context) override { DrawUnselected(context); }
+    void DrawUnselected(lumoui::scrivet::Scrivet& context) override;
+    void DrawDisabled(lumoui::scrivet::Scrivet& context) override { DrawUnselected(context); }
+    void DrawWell(lumoui::scrivet::Scrivet&) override { }
     void CommonInit() override;
 
 protected:
