@@ -2,6 +2,8 @@
 // variations' counter and arrows, and the way into the generative panel's own dialog.
 #include "plugin/context_bar/hud/CBNavigationSelectionObserver.h"
 
+#include "plugin/context_bar/hud/ActiveContextKind.h"
+
 #include "hostlib/document/IDocument.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/object_model/Registration.h"
@@ -49,25 +51,6 @@ constexpr Observed kObserved[] = {
     {Widgets::kPrevious, IBooleanControlData::kIID}, {Widgets::kNext, IBooleanControlData::kIID},
     {Widgets::kOptions, IDropDownStrings::kIID},     {Widgets::kOpenPanel, IBooleanControlData::kIID},
 };
-
-ContextKind CurrentKind()
-{
-    const auto context = FromSession<IContextBarActiveContext>();
-    return context ? ContextKind(context->GetContextKind()) : kNothing;
-}
-
-void SetKind(ContextKind kind)
-{
-    if (const auto context = FromSession<IContextBarActiveContext>())
-        context->SetContextKind(static_cast<std::int32_t>(kind));
-}
-
-/// The generative feature that the kind stands for in usage events.
-std::string FeatureName(ContextKind kind)
-{
-    const auto found = kContextBarHUDKindFeatureNameMap.find(kind);
-    return found != kContextBarHUDKindFeatureNameMap.end() ? found->second : kTextToImage;
-}
 
 /// Reported through the generated-variations service; without it, nowhere.
 void Log(TySDMEvent event)
@@ -181,7 +164,7 @@ private:
         }
         const InterfacePtr<IControlView> view(subject);
         const WidgetID widget = view ? view->GetWidgetID() : kInvalidWidgetID;
-        const ContextKind kind = CurrentKind();
+        const ContextKind kind = CurrentContextKind();
         if (widget == Widgets::kGenerate && change == kTrueStateMessage)
             Generate(kind);
         else if (widget == Widgets::kPrompt && change == kTextChangedMessage)
@@ -214,7 +197,7 @@ private:
         if (!generative)
             return;
         const std::string prompt = PromptText().GetUTF8String();
-        const std::string feature = FeatureName(kind);
+        const std::string feature = KindFeatureName(kind);
         TySDMEvent click = Event(feature, "click", "generate");
         if (kind == kGenExpand)
             click.AddSDMData("content.name", prompt.empty() ? "without_prompt" : "with_prompt");
@@ -271,20 +254,20 @@ private:
         const auto view = Find(Widgets::kOptions);
         const InterfacePtr<IDropDownSelection> options(view.get());
         const int32_t index = options ? options->GetSelected() : -1;
-        Log(Event(FeatureName(kind), "click", "gen-drop-down"));
+        Log(Event(KindFeatureName(kind), "click", "gen-drop-down"));
         const Utils<IContextBarHUDPanelMgr> manager;
         if (kind == kGraphic || kind == kGeneratedImage || kind == kGenExpand) {
             if (index == 1) {
-                SetKind(kGenExpand);
+                SetCurrentContextKind(kGenExpand);
             } else if (index == 2) {
-                SetKind(kGenFill);
+                SetCurrentContextKind(kGenFill);
             } else {
-                SetKind(kGeneratedImage);
+                SetCurrentContextKind(kGeneratedImage);
                 if (manager)
                     manager->SetWidgetState(kPromptWidgetState);
             }
         } else if (kind == kGenFill && index == 0) {
-            SetKind(kGeneratedImage);
+            SetCurrentContextKind(kGeneratedImage);
             if (manager)
                 manager->SetWidgetState(kPromptWidgetState);
         }
@@ -305,13 +288,13 @@ private:
     void UpdatePromptPlaceholder() const
     {
         if (auto* field = PromptField())
-            field->SetPlaceholder(ZqString::Key(PlaceholderKey(CurrentKind())).Translated().GetWideString());
+            field->SetPlaceholder(ZqString::Key(PlaceholderKey(CurrentContextKind())).Translated().GetWideString());
     }
 
     void ShowPrompt(ZqString text) const
     {
         text.SetTranslatable(false);
-        if (!text.IsEmpty() && CurrentKind() == kGenExpand)
+        if (!text.IsEmpty() && CurrentContextKind() == kGenExpand)
             text = ZqString();
         const InterfacePtr<ITextControlData> prompt(Find(Widgets::kPrompt).get());
         if (prompt)
@@ -324,7 +307,7 @@ private:
         const auto generate = Find(Widgets::kGenerate);
         if (!generate)
             return;
-        const bool empty = CurrentKind() != kGenExpand && PromptText().IsEmpty();
+        const bool empty = CurrentContextKind() != kGenExpand && PromptText().IsEmpty();
         generate->Enable(!empty, true);
     }
 

@@ -1,6 +1,7 @@
 // The event handlers of the bar's widgets: Enter in a prompt box launches the generation that fits the bar's kind,
 // the bar's window keeps the keys that reach it, and the options drop-down rebuilds its menu before it opens.
 #include "plugin/context_bar/hud/ContextBarHUDEventHandlers.h"
+
 #include "hostlib/events/IEvent.h"
 #include "hostlib/events/LmEvent.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
@@ -14,6 +15,7 @@
 #include "hostlib/widgets/WidgetIds.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/windows/Windows.h"
+#include "plugin/context_bar/hud/ActiveContextKind.h"
 #include "plugin/context_bar/hud/api/ContextBarHUDHelperDecls.h"
 #include "plugin/context_bar/hud/api/IContextBarActiveContext.h"
 #include "plugin/context_bar/hud/api/IContextBarHUDPanelMgr.h"
@@ -25,12 +27,6 @@ using namespace ContextKinds;
 
 constexpr char kViewType[] = "Context Bar HUD";
 constexpr int32_t kVirtualTabKey = 0x09;
-
-ContextKind CurrentKind()
-{
-    const auto context = FromSession<IContextBarActiveContext>();
-    return context ? ContextKind(context->GetContextKind()) : kNothing;
-}
 
 template <class Map>
 std::string NameOf(const Map& names, ContextKind kind, const std::string& fallback = {})
@@ -72,7 +68,7 @@ public:
         if (!generative)
             return true;
         LogGenerativeEvent(ContextBarPromptLaunch(text ? text->GetString().GetUTF8String() : std::string(),
-                                                  CurrentKind(), *generative));
+                                                  CurrentContextKind(), *generative));
         return true;
     }
 };
@@ -109,7 +105,7 @@ public:
 
     bool LButtonDn(IEvent* event) override
     {
-        const std::string feature = NameOf(kContextBarHUDKindFeatureNameMap, CurrentKind(), "Text To Image");
+        const std::string feature = NameOf(kContextBarHUDKindFeatureNameMap, CurrentContextKind(), "Text To Image");
         TySDMEvent click("Creation", feature, "click", "ellipse");
         click.AddSDMData("ui.view_type", kViewType);
         LogGenerativeEvent(click);

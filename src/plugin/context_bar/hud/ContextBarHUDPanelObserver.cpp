@@ -1,6 +1,7 @@
 // The bar's panel observer: the generative modes and the Back and Done buttons that leave them, the next steps of an
 // empty selection and of a text frame, and the bar kept over the selection while the front view scrolls or zooms.
 #include "hostlib/document/LayoutActionIds.h"
+
 #include "hostlib/generative/GenerativeFlags.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/menus/ApplicationMenus.h"
@@ -16,6 +17,7 @@
 #include "hostlib/widgets/IDropDownStrings.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/WidgetIds.h"
+#include "plugin/context_bar/hud/ActiveContextKind.h"
 #include "plugin/context_bar/hud/CBNavigationSelectionObserver.h"
 #include "plugin/context_bar/hud/api/ContextBarHUDHelperDecls.h"
 #include "plugin/context_bar/hud/api/ContextBarIds.h"
@@ -78,25 +80,6 @@ constexpr Observed kButtons[] = {
     {Widgets::kAlign, kTrueStateMessage},
     {Widgets::kStyles, kTrueStateMessage},
 };
-
-ContextKind CurrentKind()
-{
-    const auto context = FromSession<IContextBarActiveContext>();
-    return context ? ContextKind(context->GetContextKind()) : kNothing;
-}
-
-void SetKind(ContextKind kind)
-{
-    if (const auto context = FromSession<IContextBarActiveContext>())
-        context->SetContextKind(static_cast<std::int32_t>(kind));
-}
-
-/// The generative feature that the kind stands for in usage events.
-std::string FeatureName(ContextKind kind)
-{
-    const auto found = kContextBarHUDKindFeatureNameMap.find(kind);
-    return found != kContextBarHUDKindFeatureNameMap.end() ? found->second : kTextToImage;
-}
 
 TySDMEvent Event(const std::string& feature, const char* detail, bool withViewType = true)
 {
@@ -178,7 +161,7 @@ public:
         }
         if (const auto options = Find(Widgets::kEmptyOptions))
             AttachTo(options.get(), IDropDownStrings::kIID);
-        SelectGenerationEntry(EntryForKind(CurrentKind()));
+        SelectGenerationEntry(EntryForKind(CurrentContextKind()));
         LogRenderEvent();
         if (!attachedToSession_) {
             AttachTo(GetExecutionContextSession(), IActiveContext::kContextViewProtocol);
@@ -232,7 +215,7 @@ private:
 
     void Clicked(WidgetID widget)
     {
-        const ContextKind kind = CurrentKind();
+        const ContextKind kind = CurrentContextKind();
         if (widget == Widgets::kTextToImage)
             TextToImage();
         else if (widget == Widgets::kGenExpand)
@@ -291,7 +274,7 @@ private:
         // The button shows its plain icon again once the fill that it asked for is under way.
         if (const auto flag = FromSession<IGenFillFlag>())
             flag->Set(false);
-        SetKind(kGenFill);
+        SetCurrentContextKind(kGenFill);
         UpdateBar(IsEffectApplicable() ? kApplicableFillWidgetState : kGenerationWidgetState, std::nullopt);
         SelectGenerationEntry(kFillEntry);
         TySDMEvent event = Event(kGenFillName, "gen-fill", false);
@@ -306,20 +289,20 @@ private:
         const Utils<IZekGenAIUtils> generative;
         // A fill left on a text frame or text offers its text effect again, or generated text where that is on.
         if (kind == kGenFill && generative && generative->GetTextEffectTarget(nullptr)) {
-            SetKind(kTextEffect);
+            SetCurrentContextKind(kTextEffect);
             if (generative->IsGenerativeTextAvailable())
-                SetKind(kGenerateText);
+                SetCurrentContextKind(kGenerateText);
         }
         UpdateBar(kDefaultWidgetState, false);
-        Log(Event(FeatureName(kind), "back"));
+        Log(Event(KindFeatureName(kind), "back"));
     }
 
     static void Done(ContextKind kind)
     {
         if (!(kind == kGenFill && IsEffectApplicable()))
-            SetKind(kGeneratedImage);
+            SetCurrentContextKind(kGeneratedImage);
         UpdateBar(kDefaultWidgetState, true);
-        Log(Event(IsEffectApplicable() ? kGenFillName : FeatureName(kind), "done"));
+        Log(Event(IsEffectApplicable() ? kGenFillName : KindFeatureName(kind), "done"));
     }
 
     static void ImportFile()
@@ -375,7 +358,7 @@ private:
     /// The bar tells what it offers each time it is filled.
     static void LogRenderEvent()
     {
-        const ContextKind kind = CurrentKind();
+        const ContextKind kind = CurrentContextKind();
         const auto category = SelectionCategory();
         const char* name = kind == kGenerateText ? "Generate Text" : category ? kGenFillName : kTextToImage;
         TySDMEvent event("Creation", name, "render", "context-bar");
