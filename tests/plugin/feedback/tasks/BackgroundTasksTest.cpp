@@ -333,7 +333,7 @@ TEST_F(BackgroundTasksTest, ActivatingFontsShowsOnlyThatItGoesOn)
         release.wait();
         return kSuccess;
     };
-    monitor.StartTask(std::move(spec));
+    const TaskInfo activating = monitor.StartTask(std::move(spec));
     Drain();
     std::vector<BGUITaskNode> nodes;
     store->GetTasks(nodes);
@@ -352,6 +352,8 @@ TEST_F(BackgroundTasksTest, ActivatingFontsShowsOnlyThatItGoesOn)
     EXPECT_FALSE(running.showCancel);
     EXPECT_FALSE(BGTasksPanel::LookOf(nodes[0]).showBusyBar) << "another task shows how far it is";
     release.count_down();
+    // The worker must be done with the latches before they go.
+    EXPECT_TRUE(monitor.WaitForTask(activating, 10s));
     EXPECT_TRUE(monitor.WaitForTask(before, 10s));
 }
 
