@@ -21,7 +21,10 @@ void End(const ICommandSequence* sequence, bool abort)
 
 namespace CmdUtils {
 
-InterfacePtr<ICommand> CreateCommand(ClassID commandClass) { return CreateObject<ICommand>(commandClass); }
+InterfacePtr<ICommand> CreateCommand(ClassID commandClass)
+{
+    return CreateObject<ICommand>(commandClass);
+}
 
 ErrorCode ProcessCommand(ICommand* command)
 {
@@ -45,18 +48,33 @@ ErrorCode ProcessScheduledCommands()
         return kFailure;
 
     processor->ProcessPrimary();
-    while (ErrorUtils::ZqGetGlobalErrorCode() == kSuccess && !processor->ProcessSecondary()) {}
+    while (ErrorUtils::ZqGetGlobalErrorCode() == kSuccess && !processor->ProcessSecondary()) { }
     return ErrorUtils::ZqGetGlobalErrorCode();
 }
 
-ICommandSequence* BeginCommandSequence(const ZqString& name) { return Begin(Sequence::Kind::kPlain, name); }
+ICommandSequence* BeginCommandSequence(const ZqString& name)
+{
+    return Begin(Sequence::Kind::kPlain, name);
+}
 
-IAbortableCmdSeq* BeginAbortableCmdSeq(const ZqString& name) { return Begin(Sequence::Kind::kAbortable, name); }
+IAbortableCmdSeq* BeginAbortableCmdSeq(const ZqString& name)
+{
+    return Begin(Sequence::Kind::kAbortable, name);
+}
 
-ICommandSequence* BeginAutoUndoSequence() { return Begin(Sequence::Kind::kAutoUndo, {}); }
+ICommandSequence* BeginAutoUndoSequence()
+{
+    return Begin(Sequence::Kind::kAutoUndo, {});
+}
 
-void EndCommandSequence(ICommandSequence* sequence) { End(sequence, false); }
+void EndCommandSequence(ICommandSequence* sequence)
+{
+    End(sequence, false);
+}
 
-void AbortCommandSequence(IAbortableCmdSeq* sequence) { End(sequence, true); }
+void AbortCommandSequence(IAbortableCmdSeq* sequence)
+{
+    End(sequence, true);
+}
 
 } // namespace CmdUtils

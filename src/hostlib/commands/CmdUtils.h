@@ -47,7 +47,10 @@ void AbortCommandSequence(IAbortableCmdSeq* sequence);
 /// A sequence that ends with its scope.
 class SequenceContext {
 public:
-    explicit SequenceContext(const ZqString& name = {}) : sequence_(BeginCommandSequence(name)) {}
+    explicit SequenceContext(const ZqString& name = {})
+        : sequence_(BeginCommandSequence(name))
+    {
+    }
     SequenceContext(const SequenceContext&) = delete;
     SequenceContext& operator=(const SequenceContext&) = delete;
     ~SequenceContext() { EndCommandSequence(sequence_); }
@@ -71,7 +74,10 @@ private:
 /// A sequence that is aborted when its scope is left without `End`.
 class AbortableSequence {
 public:
-    explicit AbortableSequence(const ZqString& name = {}) : sequence_(BeginAbortableCmdSeq(name)) {}
+    explicit AbortableSequence(const ZqString& name = {})
+        : sequence_(BeginAbortableCmdSeq(name))
+    {
+    }
     AbortableSequence(const AbortableSequence&) = delete;
     AbortableSequence& operator=(const AbortableSequence&) = delete;
     ~AbortableSequence() { Abort(); }

@@ -21,10 +21,10 @@ public:
 protected:
     virtual void Do() = 0;
     /// Announces the change on the subjects concerned.
-    virtual void DoNotify() {}
+    virtual void DoNotify() { }
     [[nodiscard]] virtual ZqString CreateName() { return {}; }
     /// Called before the command is processed or scheduled. Without a `SetTarget`, the target is the item list's.
-    virtual void SetUpTarget() {}
+    virtual void SetUpTarget() { }
 
     void SetTarget(PredefinedTarget) { target_ = UIDRef(); }
     void SetTarget(const UIDRef& target) { target_ = target; }

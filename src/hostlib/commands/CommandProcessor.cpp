@@ -7,7 +7,10 @@ namespace {
 
 const AddIn kOnSession{kSessionBoss, {Implementation<CommandProcessor>()}};
 
-bool LacksName(const Sequence& sequence) { return !sequence.stepName || sequence.stepName->IsEmpty(); }
+bool LacksName(const Sequence& sequence)
+{
+    return !sequence.stepName || sequence.stepName->IsEmpty();
+}
 
 } // namespace
 
@@ -18,7 +21,10 @@ CommandProcessor::~CommandProcessor()
         open_.pop_back();
 }
 
-CommandProcessor* CommandProcessor::Get() { return static_cast<CommandProcessor*>(FromSession<IHostWorkQueue>().get()); }
+CommandProcessor* CommandProcessor::Get()
+{
+    return static_cast<CommandProcessor*>(FromSession<IHostWorkQueue>().get());
+}
 
 ErrorCode CommandProcessor::Process(ICommand& command)
 {

@@ -23,7 +23,10 @@ class HostErrorStrings final : public CErrorStringService {
 public:
     static constexpr ResourceID kTable{1};
 
-    explicit HostErrorStrings(IZqUnknown* boss) : CErrorStringService(boss, kHostPluginID, kTable) {}
+    explicit HostErrorStrings(IZqUnknown* boss)
+        : CErrorStringService(boss, kHostPluginID, kTable)
+    {
+    }
 };
 
 const AddIn kOnSession{kSessionBoss, {Implementation<GlobalErrorState>()}};
@@ -39,15 +42,24 @@ void ZqSetGlobalErrorCode(ErrorCode code, const ZqString& message)
     globalError = {code, code != kSuccess ? message : ZqString()};
 }
 
-ErrorCode ZqGetGlobalErrorCode() { return globalError.code; }
+ErrorCode ZqGetGlobalErrorCode()
+{
+    return globalError.code;
+}
 
 ZqString ZqGetGlobalErrorString()
 {
     return globalError.message.IsEmpty() ? ZqGetErrorString(globalError.code) : globalError.message.Translated();
 }
 
-ZqString ZqGetErrorString(ErrorCode code) { return code == kSuccess ? ZqString() : LookUpErrorString(code); }
+ZqString ZqGetErrorString(ErrorCode code)
+{
+    return code == kSuccess ? ZqString() : LookUpErrorString(code);
+}
 
-GlobalError TakeGlobalError() { return std::exchange(globalError, {}); }
+GlobalError TakeGlobalError()
+{
+    return std::exchange(globalError, {});
+}
 
 } // namespace ErrorUtils

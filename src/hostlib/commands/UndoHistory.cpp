@@ -45,12 +45,18 @@ public:
 
     bool CanUndo(const UIDRef& target) const override { return CanStep(kUndo, target); }
     int32_t GetUndoStepCount(const UIDRef& target) const override { return CountSteps(kUndo, target); }
-    ZqString GetUndoStepName(int32_t index, const UIDRef& target) const override { return StepName(kUndo, index, target); }
+    ZqString GetUndoStepName(int32_t index, const UIDRef& target) const override
+    {
+        return StepName(kUndo, index, target);
+    }
     void Undo(int32_t steps, const UIDRef& target) override { TakeSteps(kUndo, steps, target); }
 
     bool CanRedo(const UIDRef& target) const override { return CanStep(kRedo, target); }
     int32_t GetRedoStepCount(const UIDRef& target) const override { return CountSteps(kRedo, target); }
-    ZqString GetRedoStepName(int32_t index, const UIDRef& target) const override { return StepName(kRedo, index, target); }
+    ZqString GetRedoStepName(int32_t index, const UIDRef& target) const override
+    {
+        return StepName(kRedo, index, target);
+    }
     void Redo(int32_t steps, const UIDRef& target) override { TakeSteps(kRedo, steps, target); }
 
     void ClearHistory(const UIDRef& target) override

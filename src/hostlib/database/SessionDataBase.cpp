@@ -43,7 +43,8 @@ const BossClass kSessionRoot{kSessionRootBoss, {Implementation<SingletonDirector
 
 } // namespace
 
-SessionDataBase::SessionDataBase(TyFile file) : file_(std::move(file))
+SessionDataBase::SessionDataBase(TyFile file)
+    : file_(std::move(file))
 {
     if (file_.Exists())
         Open();

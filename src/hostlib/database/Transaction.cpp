@@ -13,9 +13,15 @@ Transaction::Transaction()
 {
 }
 
-Transaction::Suspension::Suspension() : suspended_(std::exchange(innermost, nullptr)) {}
+Transaction::Suspension::Suspension()
+    : suspended_(std::exchange(innermost, nullptr))
+{
+}
 
-Transaction::Suspension::~Suspension() { innermost = suspended_; }
+Transaction::Suspension::~Suspension()
+{
+    innermost = suspended_;
+}
 
 void Transaction::Commit(const std::optional<ZqString>& stepName)
 {

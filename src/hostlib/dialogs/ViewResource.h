@@ -23,9 +23,9 @@
 /// Controls: dialog (a column), row, column, label, link, textfield, numberfield, checkbox, radio, button, iconbutton,
 /// dropdown, slider, list, tree, progressbar, image, separator. Attributes: id, text, placeholder, spacing, padding,
 /// min, max, decimals, value, checked, default, escape (in a dialog without a Cancel button, the first shown button
-/// so marked is what Escape and the close box press), rows (of a list or a tree), group (the radio buttons of one choice
-/// share its name), tip (a tool tip's key), class, title, items (a drop-down's keys, separated by "|"), icon (an icon
-/// button's picture, by its file name), toggle (an icon button that stays on), wrap (the width a label wraps at),
+/// so marked is what Escape and the close box press), rows (of a list or a tree), group (the radio buttons of one
+/// choice share its name), tip (a tool tip's key), class, title, items (a drop-down's keys, separated by "|"), icon (an
+/// icon button's picture, by its file name), toggle (an icon button that stays on), wrap (the width a label wraps at),
 /// lines (the most lines a wrapping label shows, the last then ending in an ellipsis), shrink (a row or column short of
 /// room may make the control shorter, a label's text then ending in an ellipsis); a row or column also takes align
 /// (start, center, end or stretch: where its children sit across it) and fill (across, along or both: how it fills its

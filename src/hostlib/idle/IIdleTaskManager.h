@@ -2,7 +2,8 @@
 
 #include "hostlib/idle/IIdleTask.h"
 
-/// On the session: runs the idle tasks when they are due, and keeps the flags that say what state the application is in.
+/// On the session: runs the idle tasks when they are due, and keeps the flags that say what state the application is
+/// in.
 class IIdleTaskManager : public IZqUnknown {
 public:
     static constexpr ZqIID kIID{335};

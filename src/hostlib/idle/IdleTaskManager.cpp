@@ -70,8 +70,8 @@ void IdleTaskManager::RemoveTask(const IIdleTask* task)
 
 bool IdleTaskManager::HasTask(const IIdleTask* task) const
 {
-    return std::ranges::any_of(entries_,
-                               [&](const auto& entry) { return entry->task == task && !entry->taskLifetime.expired(); });
+    return std::ranges::any_of(
+        entries_, [&](const auto& entry) { return entry->task == task && !entry->taskLifetime.expired(); });
 }
 
 uint32_t IdleTaskManager::RunIdleTasks(const IdleInterruption& shouldStop)

@@ -24,8 +24,8 @@ public:
     }
     /// One step of a workflow that runs over several events, such as the repair of a damaged document: `workflow`
     /// ties the steps of one run together. `flags` is 1 for a step that the statistics are to keep.
-    virtual void LogWorkflowEvent(std::string_view /*category*/, std::string_view /*event*/,
-                                  std::string_view /*value*/, std::string_view /*workflow*/, std::int32_t /*flags*/)
+    virtual void LogWorkflowEvent(std::string_view /*category*/, std::string_view /*event*/, std::string_view /*value*/,
+                                  std::string_view /*workflow*/, std::int32_t /*flags*/)
     {
     }
     /// False unless `group` is the one open on `event`.

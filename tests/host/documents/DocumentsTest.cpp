@@ -602,8 +602,8 @@ TEST_F(DocumentsTest, TextIsSoundUnlessAFrameHoldsHalfOfACharacter)
                                ZqString::Literal(u"Caf\u00e9 \U0001F600"));
     EXPECT_TRUE(DocumentModel::HasSoundText(DataBase(document)));
     for (const std::u16string& broken : {std::u16string(u"end\xD83D"), std::u16string(u"\xDE00start"),
-                                        std::u16string(u"a\xD83D"
-                                                       u"b")}) {
+                                         std::u16string(u"a\xD83D"
+                                                        u"b")}) {
         const UIDRef frame =
             DocumentModel::CreateFrame(layer, {0, 0, 10, 10}, IFrameContent::Kind::kText, ZqString::Literal(broken));
         EXPECT_FALSE(DocumentModel::HasSoundText(DataBase(document)));

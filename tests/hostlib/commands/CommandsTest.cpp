@@ -46,9 +46,15 @@ InterfacePtr<ICommand> MakeSet(const UIDRef& counter, int32_t value)
     return command;
 }
 
-UIDRef NewCounter(IDataBase& dataBase) { return {&dataBase, dataBase.NewUID(kCounterBoss)}; }
+UIDRef NewCounter(IDataBase& dataBase)
+{
+    return {&dataBase, dataBase.NewUID(kCounterBoss)};
+}
 
-int32_t ValueOf(const UIDRef& counter) { return InterfacePtr<IIntegerValue>(counter)->Get(); }
+int32_t ValueOf(const UIDRef& counter)
+{
+    return InterfacePtr<IIntegerValue>(counter)->Get();
+}
 
 class CommandsTest : public testing::Test {
 protected:
@@ -254,19 +260,28 @@ TEST_F(CommandsTest, ASequenceEndedOutOfOrderTakesTheInnerOnesWithIt)
 /// Notes what it is told, and the counter's value at that moment.
 struct Follower final : IInvalHandler {
     struct Cookie final : IInvalCookie {
-        explicit Cookie(Follower& owner) : follower(owner) {}
+        explicit Cookie(Follower& owner)
+            : follower(owner)
+        {
+        }
         void BeforeUndo() override { follower.Note("before undo"); }
         void AfterRedo() override { follower.Note("after redo"); }
         Follower& follower;
     };
 
     struct SecondPhase final : ISecondPhaseUndoRedo {
-        explicit SecondPhase(Follower& owner) : follower(owner) {}
+        explicit SecondPhase(Follower& owner)
+            : follower(owner)
+        {
+        }
         void Do() override { follower.Note("second phase"); }
         Follower& follower;
     };
 
-    explicit Follower(const UIDRef& followed) : counter(followed) {}
+    explicit Follower(const UIDRef& followed)
+        : counter(followed)
+    {
+    }
     std::unique_ptr<IInvalCookie> EndCollectingInvals() override { return std::make_unique<Cookie>(*this); }
     void AfterAbort() override
     {

@@ -24,7 +24,8 @@ struct Record {
     bool operator==(const Record&) const = default;
 };
 
-const Record kSample{true, ZqString::Literal("Größe"), TyFile("/a/b"), ZqRect{1, 2, 3, 4.5}, {{-1, {"x", ""}}, {7, {}}}};
+const Record kSample{
+    true, ZqString::Literal("Größe"), TyFile("/a/b"), ZqRect{1, 2, 3, 4.5}, {{-1, {"x", ""}}, {7, {}}}};
 
 std::string BytesOf(Record record)
 {

@@ -4,8 +4,8 @@
 #include "hostlib/menus/MenuTitle.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/streams/IZqStream.h"
-#include "platform/lumo/core/Assertions.h"
 #include "hostlib/widgets/ISuppressedUI.h"
+#include "platform/lumo/core/Assertions.h"
 
 #include <algorithm>
 #include <cmath>

@@ -13,10 +13,10 @@
 #include "platform/windows/System.h"
 #include "plugin/shell/application/DebugSwitches.h"
 #include "plugin/shell/application/LmErrorManager.h"
-#include "plugin/shell/application/api/ProductSettings.h"
 #include "plugin/shell/application/TarnTestWorkspace.h"
 #include "plugin/shell/application/Ty_YLTDocParser.h"
 #include "plugin/shell/application/WorkspaceBorderPanelCreator.h"
+#include "plugin/shell/application/api/ProductSettings.h"
 #include "plugin/shell/frame/api/FrameMessageHandler.h"
 #include "plugin/shell/localization/api/FrontisLocalizer.h"
 

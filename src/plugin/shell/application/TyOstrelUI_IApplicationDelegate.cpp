@@ -13,8 +13,8 @@
 #include "platform/lumo/ui/UI_MessageBox.h"
 #include "platform/lumo/ui/window/UI_MainThreadLoop.h"
 #include "plugin/shell/application/DebugSwitches.h"
-#include "plugin/shell/application/api/ProductSettings.h"
 #include "plugin/shell/application/TyOstrelApp.h"
+#include "plugin/shell/application/api/ProductSettings.h"
 #include "plugin/shell/frame/api/FrameMessageHandler.h"
 #include "plugin/shell/hang_monitor/api/IHangMonitor.h"
 

@@ -8,11 +8,11 @@
 #include "hostlib/streams/StreamErrors.h"
 #include "hostlib/streams/StreamUtil.h"
 #include "hostlib/widgets/CAlert.h"
+#include "hostlib/widgets/ISuppressedUI.h"
 #include "plugin/workspaces/settings/ContainedPath.h"
 #include "plugin/workspaces/settings/ProfileSettings.h"
 #include "plugin/workspaces/settings/SessionPreferencesState.h"
 #include "plugin/workspaces/settings/SettingsArchive.h"
-#include "hostlib/widgets/ISuppressedUI.h"
 
 #include <optional>
 #include <vector>
