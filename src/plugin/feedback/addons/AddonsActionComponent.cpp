@@ -1,9 +1,8 @@
 #include "hostlib/actions/CActionComponent.h"
-#include "hostlib/actions/ComponentAction.h"
+#include "hostlib/base/ShellUtils.h"
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/identity/KYRConnectionManager.h"
-#include "hostlib/menus/ApplicationMenus.h"
-#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/menus/ComponentMenuItems.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/CServiceProvider.h"
@@ -69,7 +68,7 @@ public:
                 cache->OpenAddonsPage(ZqString::Literal(BuildAddonsURL()));
             return;
         }
-        addons::OpenInBrowser(BuildAddonsURL());
+        ShellUtils::OpenInBrowser(BuildAddonsURL());
     }
 
 private:
@@ -97,21 +96,12 @@ public:
 
     void Startup() override
     {
-        ApplicationMenus* application = ApplicationMenus::Current();
-        if (!application)
-            return;
-        const ActionDefinition action{
-            .id = kAddonsAction,
-            .name = ZqString("$$$/Addons/MenuItem").Translated().GetWideString(),
-            .perform =
-                [] {
-                    PerformFoundAction([] { return CreateObject<IActionComponent>(kAddonsActionComponentBoss); },
-                                       kAddonsAction);
-                },
-            .area = "Help",
-        };
-        if (application->actions.AddAction(action) == kSuccess)
-            application->menus.AddMenuItem(kAddonsAction, kHelpMenu, kAddonsPosition);
+        AddComponentMenuItems(ComponentOfClass(kAddonsActionComponentBoss),
+                              {{.action = kAddonsAction,
+                                .name = ZqString("$$$/Addons/MenuItem").Translated().GetWideString(),
+                                .area = "Help",
+                                .menu = kHelpMenu,
+                                .position = kAddonsPosition}});
     }
 
     void Shutdown() override
