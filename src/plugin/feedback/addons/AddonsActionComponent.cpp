@@ -1,6 +1,7 @@
 #include "hostlib/actions/CActionComponent.h"
 #include "hostlib/base/ShellUtils.h"
 #include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/diagnostics/PerformanceLogger.h"
 #include "hostlib/identity/KYRConnectionManager.h"
 #include "hostlib/menus/ComponentMenuItems.h"
 #include "hostlib/object_model/Registration.h"
@@ -96,12 +97,14 @@ public:
 
     void Startup() override
     {
+        const std::int64_t start = PerformanceLogger::GetCurrentTime();
         AddComponentMenuItems(ComponentOfClass(kAddonsActionComponentBoss),
                               {{.action = kAddonsAction,
                                 .name = ZqString("$$$/Addons/MenuItem").Translated().GetWideString(),
                                 .area = "Help",
                                 .menu = kHelpMenu,
                                 .position = kAddonsPosition}});
+        PerformanceLogger::LogToGroup("kGroup_Startup", "AddonsStartupTime", PerformanceLogger::GetElapsedTime(start));
     }
 
     void Shutdown() override

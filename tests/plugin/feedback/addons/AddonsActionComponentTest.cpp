@@ -1,13 +1,9 @@
 #include "host/services/LocalIdentity.h"
-#include "hostlib/actions/IActionComponent.h"
-#include "hostlib/actions/IActionStateList.h"
 #include "hostlib/base/ZqLocaleId.h"
-#include "hostlib/menus/ApplicationMenus.h"
-#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/diagnostics/PerformanceLogger.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "hostlib/session/IStartupShutdownService.h"
 #include "platform/windows/Shell.h"
-#include "tests/support/ExpectedAssertions.h"
+#include "tests/support/ActionComponentStates.h"
 
 #include <gtest/gtest.h>
 
@@ -122,31 +118,25 @@ TEST_F(AddonsActionComponentTest, EnablesItsActionAndLeavesOthersAsTheyWere)
 {
     const auto component = MadeUnder(WLocaleSetting::GetLocale());
     ASSERT_TRUE(component);
-    ActionStateList list;
-    list.Add(ActionID{5}, IActionStateList::kEnabledChecked);
-    list.Add(kAddons, IActionStateList::kDisabled);
-    {
-        const ExpectedAssertions expected{"AddonsActionComponent::UpdateActionStates - Unexpected ActionID"};
-        component->UpdateActionStates(nullptr, &list, POINT{}, nullptr);
-    }
-    EXPECT_EQ(list.GetNthActionState(0), IActionStateList::kEnabledChecked);
-    EXPECT_EQ(list.GetNthActionState(1), IActionStateList::kEnabled);
+    const SingleActionStates states =
+        AskSingleActionStates(*component, kAddons, "AddonsActionComponent::UpdateActionStates - Unexpected ActionID");
+    EXPECT_EQ(states.own, IActionStateList::kEnabled);
+    EXPECT_EQ(states.other, IActionStateList::kEnabledChecked);
 }
 
 TEST_F(AddonsActionComponentTest, TheHelpMenuItemTakesItsStateFromTheComponentAndOpensThePage)
 {
     ApplicationMenus menus;
-    const auto startup = CreateObject<IStartupShutdownService>(IdFromName<ClassID>("AddonsStartupShutdownBoss"));
-    ASSERT_TRUE(startup);
-    startup->Startup();
-    ASSERT_TRUE(menus.actions.IsRegistered(kAddons));
-    // A state left over from elsewhere gives way to the component's answer as the menu opens: enabled, never checked.
-    menus.actions.SetState(kAddons, {.enabled = false, .checked = true});
-    const ActionID ids[] = {kAddons};
-    menus.actions.UpdateStates(ids);
-    ASSERT_TRUE(menus.actions.GetState(kAddons));
-    EXPECT_TRUE(menus.actions.GetState(kAddons)->enabled);
-    EXPECT_FALSE(menus.actions.GetState(kAddons)->checked);
+    const std::size_t logged = PerformanceLogger::LoggedEntries().size();
+    const auto state = StateShownAfterStartup(menus, IdFromName<ClassID>("AddonsStartupShutdownBoss"), kAddons);
+    ASSERT_TRUE(state);
+    // Putting the item in place is timed as a step of the start-up.
+    const auto entries = PerformanceLogger::LoggedEntries();
+    ASSERT_EQ(entries.size(), logged + 1);
+    EXPECT_EQ(entries.back().group, "kGroup_Startup");
+    EXPECT_EQ(entries.back().key, "AddonsStartupTime");
+    EXPECT_GE(entries.back().milliseconds, 0);
+    EXPECT_EQ(*state, (ActionState{.enabled = true, .checked = false}));
     EXPECT_EQ(menus.actions.PerformAction(kAddons), kSuccess);
     EXPECT_EQ(Opened().size(), 1u);
 }
