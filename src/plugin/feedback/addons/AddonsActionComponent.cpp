@@ -22,16 +22,11 @@ constexpr auto kAddonsStartupShutdownBoss = IdFromName<ClassID>("AddonsStartupSh
 constexpr char kHelpMenu[] = "Main:&Help";
 constexpr double kAddonsPosition = 500;
 
-/// "TYPX" for the layout product, "QRLY" for the editorial one, the application's name for any other.
+/// The product's code in the maker's addresses; the application's name for a product that has none.
 std::string ProductCode()
 {
-    const auto product = static_cast<uint16_t>(WLocaleSetting::GetLocale().featureSet & 0xFF00);
-    if (product == static_cast<uint16_t>(ProductFeatureSet::kTessary)
-        || product == static_cast<uint16_t>(ProductFeatureSet::kAllProducts))
-        return "TYPX";
-    if (product == static_cast<uint16_t>(ProductFeatureSet::kQuirel))
-        return "QRLY";
-    return lumocore::ToUTF8(ProductSettings::kShortName);
+    const std::string_view code = WLocaleSetting::GetLocale().GetProductCode();
+    return code.empty() ? lumocore::ToUTF8(ProductSettings::kShortName) : std::string(code);
 }
 
 std::string ProductVersion()
