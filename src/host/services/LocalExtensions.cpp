@@ -1,5 +1,6 @@
 #include "host/services/LocalExtensions.h"
 
+#include "hostlib/extensions/ExtensionPanelUtils.h"
 #include "hostlib/extensions/IScriptMessagingUtils.h"
 #include "hostlib/extensions/IZekController.h"
 #include "hostlib/object_model/CZqUnknown.h"
@@ -93,8 +94,17 @@ public:
     int32_t GetStatus() const override { return State().messagingStatus; }
 };
 
+class LocalExtensionPanels final : public CZqUnknown<ExtensionPanelUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void SetCloudWorkflowActive(bool active) override { State().cloudWorkflowActive = active; }
+};
+
 const AddIn kOnApplication{kApplicationBoss, {Implementation<LocalExtensionController>()}};
-const AddIn kOnUtils{kUtilsBoss, {Implementation<LocalExtensionLibrary>(), Implementation<LocalScriptMessaging>()}};
+const AddIn kOnUtils{kUtilsBoss,
+                     {Implementation<LocalExtensionLibrary>(), Implementation<LocalScriptMessaging>(),
+                      Implementation<LocalExtensionPanels>()}};
 
 } // namespace
 

@@ -58,5 +58,9 @@ public:
     bool scriptsFail = false;
     std::vector<std::string> scripts;
 
+    // The cloud panels that extensions show.
+    /// Whether a workflow that a cloud picker began is under way; none begins here, so only a test sets it.
+    bool cloudWorkflowActive = false;
+
     void Reset() { *this = LocalExtensions(); }
 };

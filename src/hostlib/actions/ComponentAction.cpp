@@ -2,6 +2,7 @@
 
 #include "hostlib/actions/IActionComponent.h"
 #include "hostlib/actions/IActionStateList.h"
+#include "hostlib/object_model/CreateObject.h"
 #include "platform/lumo/core/Assertions.h"
 
 ActionDefinition ComponentAction(IActionComponent& component, ActionID id, std::u16string name, std::string area)
@@ -13,6 +14,11 @@ ActionDefinition ComponentAction(IActionComponent& component, ActionID id, std::
         .perform = [held = std::move(held), id] { held->DoAction(nullptr, id, POINT{}, nullptr); },
         .area = std::move(area),
     };
+}
+
+ActionComponentFinder ComponentOfClass(ClassID componentClass)
+{
+    return [componentClass] { return CreateObject<IActionComponent>(componentClass); };
 }
 
 void PerformFoundAction(const ActionComponentFinder& find, ActionID id)

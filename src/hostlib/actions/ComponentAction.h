@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostlib/actions/ActionManager.h"
+#include "hostlib/object_model/Ids.h"
 #include "hostlib/object_model/InterfacePtr.h"
 
 #include <functional>
@@ -16,6 +17,9 @@ class IActionStateList;
 
 /// Finds the component that serves an action when it is performed or shown; empty once it is gone.
 using ActionComponentFinder = std::function<InterfacePtr<IActionComponent>()>;
+
+/// Finds the component by making one of that class afresh: a component keeps no state between actions.
+[[nodiscard]] ActionComponentFinder ComponentOfClass(ClassID componentClass);
 
 /// Has the component found carry out the action, when there is one.
 void PerformFoundAction(const ActionComponentFinder& find, ActionID id);

@@ -69,6 +69,19 @@ std::string ZqLocaleId::GetProductFileSystemName() const
     return IsProductFS(ProductFeatureSet::kQuirel) ? "Quirel" : "Tessary";
 }
 
+std::string_view ZqLocaleId::GetProductCode() const
+{
+    switch (GetProductFS()) {
+    case ProductFeatureSet::kTessary:
+    case ProductFeatureSet::kAllProducts:
+        return "TYPX";
+    case ProductFeatureSet::kQuirel:
+        return "QRLY";
+    default:
+        return {};
+    }
+}
+
 ScriptCode ZqLocaleId::GetUIScript() const
 {
     return InfoOf(language).script;

@@ -82,6 +82,9 @@ struct ZqLocaleId {
     /// The product's name as its folders and files are named: "Tessary", or "Quirel" where that product's features
     /// are offered. It reads the same in every language.
     [[nodiscard]] std::string GetProductFileSystemName() const;
+    /// The product's code in the maker's web addresses: "TYPX" for the layout product (and all products), "QRLY" for
+    /// the editorial one; empty for any other.
+    [[nodiscard]] std::string_view GetProductCode() const;
 
     friend constexpr auto operator<=>(const ZqLocaleId&, const ZqLocaleId&) = default;
 };

@@ -39,6 +39,17 @@ TEST(LocaleTest, TheProductIsTheHighByteOfTheFeatureSetWord)
     EXPECT_TRUE(everything.IsProductFS(ProductFeatureSet::kTessaryServer));
 }
 
+TEST(LocaleTest, TheProductCodeGoesByTheHighByteAlone)
+{
+    const struct {
+        uint16_t featureSet;
+        std::string_view code;
+    } cases[] = {{0x0100, "TYPX"}, {0x01FF, "TYPX"}, {0xFF00, "TYPX"}, {0x0207, "QRLY"},
+                 {0x0300, ""},     {0x0400, ""},     {0x0000, ""}};
+    for (const auto& [featureSet, code] : cases)
+        EXPECT_EQ(ZqLocaleId(featureSet, UILanguage::kEnglishUS).GetProductCode(), code) << featureSet;
+}
+
 TEST(LocaleTest, NamesLanguagesBothWaysAndKnowsTheirScripts)
 {
     const struct {

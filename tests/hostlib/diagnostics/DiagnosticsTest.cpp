@@ -1,5 +1,6 @@
 #include "hostlib/diagnostics/CorvaneQTLTyWrapper.h"
 #include "hostlib/diagnostics/MainThreadTimer.h"
+#include "hostlib/diagnostics/PerformanceLogger.h"
 
 #include "platform/display/Clock.h"
 
@@ -60,6 +61,22 @@ TEST(MainThreadTimerTest, StampsTheWallTimeInHundredsOfNanoseconds)
     display::Clock::Advance(1500ms);
     EXPECT_EQ(MainThreadTimer::CurrentTimestamp() - stamped, 15'000'000);
     EXPECT_EQ(MainThreadTimer::GetMainThreadLastTimestamp(), stamped);
+}
+
+TEST(PerformanceLoggerTest, TimesByTheProgramsClockAndKeepsWhatIsLoggedInOrder)
+{
+    const display::VirtualTime virtualTime;
+    const std::int64_t start = PerformanceLogger::GetCurrentTime();
+    display::Clock::Advance(250ms);
+    EXPECT_EQ(PerformanceLogger::GetElapsedTime(start), 250);
+
+    const std::size_t before = PerformanceLogger::LoggedEntries().size();
+    PerformanceLogger::LogToGroup("kGroup_Startup", "A", PerformanceLogger::GetElapsedTime(start));
+    PerformanceLogger::LogToGroup("kGroup_Other", "B", 7);
+    const auto entries = PerformanceLogger::LoggedEntries();
+    ASSERT_EQ(entries.size(), before + 2);
+    EXPECT_EQ(entries[before], (PerformanceLogger::Entry{"kGroup_Startup", "A", 250}));
+    EXPECT_EQ(entries[before + 1], (PerformanceLogger::Entry{"kGroup_Other", "B", 7}));
 }
 
 } // namespace

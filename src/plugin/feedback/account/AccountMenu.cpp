@@ -88,13 +88,7 @@ void RebuildMenu(ApplicationMenus& application, const AccountItemList& items, co
 
 std::string UpdaterAddress()
 {
-    const auto product = static_cast<uint16_t>(WLocaleSetting::GetLocale().featureSet & 0xFF00);
-    std::string code;
-    if (product == static_cast<uint16_t>(ProductFeatureSet::kTessary)
-        || product == static_cast<uint16_t>(ProductFeatureSet::kAllProducts))
-        code = "TYPX";
-    else if (product == static_cast<uint16_t>(ProductFeatureSet::kQuirel))
-        code = "QRLY";
+    const std::string code(WLocaleSetting::GetLocale().GetProductCode());
     return "qupdr://update?vrnCode=" + code + "&baseVersion=" + std::to_string(ProductSettings::kMajorVersion) + "."
            + std::to_string(ProductSettings::kMinorVersion) + "&platform=win64";
 }

@@ -1,18 +1,15 @@
 #include "hostlib/actions/CActionComponent.h"
 #include "hostlib/actions/ComponentAction.h"
 #include "hostlib/actions/IActionStateList.h"
+#include "hostlib/base/ShellUtils.h"
 #include "hostlib/base/ZqString.h"
 #include "hostlib/menus/ApplicationMenus.h"
-#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/menus/ComponentMenuItems.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/IStartupShutdownService.h"
-#include "platform/lumo/core/Unicode.h"
-#include "platform/windows/Shell.h"
-
 #include "plugin/feedback/account/AccountMenu.h"
-#include <tuple>
 
 namespace {
 
@@ -21,12 +18,6 @@ using namespace account_menu;
 constexpr auto kAccountMenuComponentBoss = IdFromName<ClassID>("AccountMenuComponentBoss");
 constexpr auto kAccountMenuStartupBoss = IdFromName<ClassID>("AccountMenuStartupBoss");
 constexpr char kHelpMenu[] = "Main:&Help";
-
-void OpenAddress(const std::string& address)
-{
-    const std::u16string wide = lumocore::ToUTF16(address);
-    ShellExecuteW(nullptr, u"open", wide.c_str(), nullptr, nullptr, 1);
-}
 
 /// The Help menu's account items, "Updates..." and the two web pages.
 class AccountMenuComponent final : public CActionComponent {
@@ -50,35 +41,32 @@ public:
     void DoAction(IActiveContext*, ActionID action, POINT, IZqUnknown*) override
     {
         if (action == kOnlineHelpAction) {
-            OpenAddress(ZqString("Tessary_Online_URL").Translated().GetUTF8String());
+            ShellUtils::OpenInBrowser(ZqString("Tessary_Online_URL").Translated().GetUTF8String());
             return;
         }
         if (action == kReportBugAction) {
-            OpenAddress(ZqString("ReportABug_URL").Translated().GetUTF8String());
+            ShellUtils::OpenInBrowser(ZqString("ReportABug_URL").Translated().GetUTF8String());
             return;
         }
         const AccountActions& table = Current();
         if (action == table.updates)
-            OpenAddress(UpdaterAddress());
+            ShellUtils::OpenInBrowser(UpdaterAddress());
         if (const auto found = table.items.find(action); found != table.items.end() && found->second.perform)
             found->second.perform();
     }
 };
 
-InterfacePtr<IActionComponent> Component()
-{
-    return CreateObject<IActionComponent>(kAccountMenuComponentBoss);
-}
+const ActionComponentFinder kComponent = ComponentOfClass(kAccountMenuComponentBoss);
 
 void Perform(ActionID id)
 {
-    PerformFoundAction(Component, id);
+    PerformFoundAction(kComponent, id);
 }
 
 /// The component answers whether its items can be chosen.
 void Update(ActionID id, ActionState& state)
 {
-    UpdateFoundAction(Component, id, state);
+    UpdateFoundAction(kComponent, id, state);
 }
 
 /// The Help menu's account part, rebuilt each time the menu opens from what the account manager offers then.
@@ -111,17 +99,15 @@ public:
         ApplicationMenus* application = ApplicationMenus::Current();
         if (!application)
             return;
-        for (const auto& [id, key, position] : {std::tuple{kOnlineHelpAction, "$$$/Account/OnlineHelp", 100.0},
-                                                std::tuple{kReportBugAction, "$$$/Account/ReportBug", 200.0}}) {
-            application->actions.AddAction({
-                .id = id,
-                .name = ZqString(key).Translated().GetWideString(),
-                .perform = [id = id] { Perform(id); },
-                .update = [id = id](ActionState& state) { Update(id, state); },
-                .area = "VIVEZ Other",
-            });
-            application->menus.AddMenuItem(id, kHelpMenu, position);
-        }
+        const auto item = [](ActionID id, const char* key, double position) {
+            return ComponentMenuItem{.action = id,
+                                     .name = ZqString(key).Translated().GetWideString(),
+                                     .area = "VIVEZ Other",
+                                     .menu = kHelpMenu,
+                                     .position = position};
+        };
+        AddComponentMenuItems(kComponent, {item(kOnlineHelpAction, "$$$/Account/OnlineHelp", 100.0),
+                                           item(kReportBugAction, "$$$/Account/ReportBug", 200.0)});
         AccountDynamicMenu menu(*application);
         menu.RebuildMenu();
         application->menus.SetDynamicMenu(kHelpMenu, [menu](const std::string&) mutable { menu.RebuildMenu(); });

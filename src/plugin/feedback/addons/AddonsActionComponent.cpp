@@ -1,9 +1,9 @@
 #include "hostlib/actions/CActionComponent.h"
-#include "hostlib/actions/ComponentAction.h"
+#include "hostlib/base/ShellUtils.h"
 #include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/diagnostics/PerformanceLogger.h"
 #include "hostlib/identity/KYRConnectionManager.h"
-#include "hostlib/menus/ApplicationMenus.h"
-#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/menus/ComponentMenuItems.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/CServiceProvider.h"
@@ -22,16 +22,11 @@ constexpr auto kAddonsStartupShutdownBoss = IdFromName<ClassID>("AddonsStartupSh
 constexpr char kHelpMenu[] = "Main:&Help";
 constexpr double kAddonsPosition = 500;
 
-/// "TYPX" for the layout product, "QRLY" for the editorial one, the application's name for any other.
+/// The product's code in the maker's addresses; the application's name for a product that has none.
 std::string ProductCode()
 {
-    const auto product = static_cast<uint16_t>(WLocaleSetting::GetLocale().featureSet & 0xFF00);
-    if (product == static_cast<uint16_t>(ProductFeatureSet::kTessary)
-        || product == static_cast<uint16_t>(ProductFeatureSet::kAllProducts))
-        return "TYPX";
-    if (product == static_cast<uint16_t>(ProductFeatureSet::kQuirel))
-        return "QRLY";
-    return lumocore::ToUTF8(ProductSettings::kShortName);
+    const std::string_view code = WLocaleSetting::GetLocale().GetProductCode();
+    return code.empty() ? lumocore::ToUTF8(ProductSettings::kShortName) : std::string(code);
 }
 
 std::string ProductVersion()
@@ -69,7 +64,7 @@ public:
                 cache->OpenAddonsPage(ZqString::Literal(BuildAddonsURL()));
             return;
         }
-        addons::OpenInBrowser(BuildAddonsURL());
+        ShellUtils::OpenInBrowser(BuildAddonsURL());
     }
 
 private:
@@ -97,21 +92,14 @@ public:
 
     void Startup() override
     {
-        ApplicationMenus* application = ApplicationMenus::Current();
-        if (!application)
-            return;
-        const ActionDefinition action{
-            .id = kAddonsAction,
-            .name = ZqString("$$$/Addons/MenuItem").Translated().GetWideString(),
-            .perform =
-                [] {
-                    PerformFoundAction([] { return CreateObject<IActionComponent>(kAddonsActionComponentBoss); },
-                                       kAddonsAction);
-                },
-            .area = "Help",
-        };
-        if (application->actions.AddAction(action) == kSuccess)
-            application->menus.AddMenuItem(kAddonsAction, kHelpMenu, kAddonsPosition);
+        const std::int64_t start = PerformanceLogger::GetCurrentTime();
+        AddComponentMenuItems(ComponentOfClass(kAddonsActionComponentBoss),
+                              {{.action = kAddonsAction,
+                                .name = ZqString("$$$/Addons/MenuItem").Translated().GetWideString(),
+                                .area = "Help",
+                                .menu = kHelpMenu,
+                                .position = kAddonsPosition}});
+        PerformanceLogger::LogToGroup("kGroup_Startup", "AddonsStartupTime", PerformanceLogger::GetElapsedTime(start));
     }
 
     void Shutdown() override

@@ -13,7 +13,4 @@ inline constexpr std::string_view kStagingPage = "https://bazaril-stage.corvane.
 /// are.
 void AppendQueryParameter(std::string& address, std::string_view key, std::string_view value);
 
-/// Opens the address in the user's browser; the outcome is not looked at.
-void OpenInBrowser(const std::string& address);
-
 } // namespace addons

@@ -1,3 +1,4 @@
+#include "hostlib/base/ShellUtils.h"
 #include "hostlib/identity/KYRConnectionManager.h"
 #include "hostlib/idle/IIdleTask.h"
 #include "hostlib/object_model/CZqUnknown.h"
@@ -144,7 +145,7 @@ public:
             pageState_ = kPageOpenedSignedIn;
             return;
         }
-        addons::OpenInBrowser(pageAddress_);
+        ShellUtils::OpenInBrowser(pageAddress_);
         pageState_ = kPageOpenedDirectly;
     }
 
@@ -188,7 +189,7 @@ private:
             manager_->JumpToURL(pageAddress_);
             return;
         }
-        addons::OpenInBrowser(pageAddress_);
+        ShellUtils::OpenInBrowser(pageAddress_);
         pageState_ = kPageOpenedDirectly;
     }
 

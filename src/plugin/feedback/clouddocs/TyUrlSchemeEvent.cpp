@@ -3,7 +3,9 @@
 #include "hostlib/clouddocs/CloudAssetManagerHolder.h"
 #include "hostlib/clouddocs/FeatureGateUtils.h"
 #include "hostlib/clouddocs/ICloudDocumentSession.h"
+#include "hostlib/extensions/ExtensionPanelUtils.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/session/IHostApplication.h"
 #include "hostlib/session/ISession.h"
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/feedback/clouddocs/AppUrl.h"
@@ -84,6 +86,20 @@ void Open(const CloudDocumentOpenRequest& request)
         opener->OpenCloudDocument(request);
 }
 
+/// The document named has come by a link, so no picker need wait for it any longer; a program that is on its way out
+/// is left as it is.
+void EndPickerWorkflow()
+{
+    const auto application = FromApplication<IHostApplication>();
+    if (!application)
+        return;
+    const ApplicationState state = application->GetState();
+    if (state != ApplicationState::kStarting && state != ApplicationState::kRunning)
+        return;
+    if (const Utils<ExtensionPanelUtils> panels; panels)
+        panels->SetCloudWorkflowActive(false);
+}
+
 } // namespace
 
 void TyUrlSchemeEvent::Run()
@@ -106,8 +122,11 @@ void TyUrlSchemeEvent::Run()
     }
     if (action->second != kOpenCloudDoc)
         return;
-    if (const auto request = OpenRequestOf(parameters))
-        Open(*request);
+    const auto request = OpenRequestOf(parameters);
+    if (!request)
+        return;
+    Open(*request);
+    EndPickerWorkflow();
 }
 
 void HandleCustomURL(std::string_view url)

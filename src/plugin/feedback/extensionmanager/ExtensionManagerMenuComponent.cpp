@@ -1,9 +1,7 @@
 #include "hostlib/actions/CActionComponent.h"
-#include "hostlib/actions/ComponentAction.h"
 #include "hostlib/base/ZqString.h"
 #include "hostlib/extensions/IScriptMessagingUtils.h"
-#include "hostlib/menus/ApplicationMenus.h"
-#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/menus/ComponentMenuItems.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/CServiceProvider.h"
@@ -49,11 +47,6 @@ public:
     }
 };
 
-InterfacePtr<IActionComponent> Component()
-{
-    return CreateObject<IActionComponent>(kExtensionManagerMenuComponentBoss);
-}
-
 /// Puts Help > Manage Extensions in place.
 class ExtensionManagerStartup final : public CZqUnknown<IStartupShutdownService> {
 public:
@@ -61,15 +54,12 @@ public:
 
     void Startup() override
     {
-        ApplicationMenus* application = ApplicationMenus::Current();
-        if (!application)
-            return;
-        // The component says whether the item can be chosen.
-        const ActionDefinition action = FoundComponentAction(
-            Component, kManageExtensionsAction,
-            ZqString("$$$/ExtensionManager/MenuItem").Translated().GetWideString(), "Help");
-        if (application->actions.AddAction(action) == kSuccess)
-            application->menus.AddMenuItem(kManageExtensionsAction, kHelpMenu, kManageExtensionsPosition);
+        AddComponentMenuItems(ComponentOfClass(kExtensionManagerMenuComponentBoss),
+                              {{.action = kManageExtensionsAction,
+                                .name = ZqString("$$$/ExtensionManager/MenuItem").Translated().GetWideString(),
+                                .area = "Help",
+                                .menu = kHelpMenu,
+                                .position = kManageExtensionsPosition}});
     }
 
     void Shutdown() override { }

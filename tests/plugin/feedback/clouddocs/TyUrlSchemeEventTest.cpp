@@ -1,7 +1,9 @@
 #include "host/services/LocalCloud.h"
+#include "host/services/LocalExtensions.h"
 #include "hostlib/clouddocs/ICustomURLUtils.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/IHostApplication.h"
 #include "tests/support/ExpectedAssertions.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +89,44 @@ TEST_F(TyUrlSchemeEventTest, DropsSilentlyWhatIsNotForIt)
     Handle("vlmid://app?action=openCloudDoc&localId=7&displayName=A");
     Handle("VLMID://nowhere");
     EXPECT_TRUE(cloud.opened.empty());
+}
+
+TEST_F(TyUrlSchemeEventTest, ALinkToADocumentEndsThePickersWorkflowUnlessTheProgramIsEnding)
+{
+    constexpr std::string_view kLink = "vlmid://app?action=openCloudDoc&localId=7&displayName=A";
+    struct Case {
+        ApplicationState state;
+        bool connected;
+        std::string_view url;
+        bool stillActive;
+    };
+    const Case cases[] = {
+        {ApplicationState::kStarting, true, kLink, false},
+        {ApplicationState::kRunning, true, kLink, false},
+        // The opener is not reached, but the link has still named the document the picker waited for.
+        {ApplicationState::kRunning, false, kLink, false},
+        {ApplicationState::kQuitting, true, kLink, true},
+        {ApplicationState::kShuttingDown, true, kLink, true},
+        {ApplicationState::kRunning, true, "vlmid://app?action=share&localId=7&displayName=A", true},
+    };
+    const auto application = FromApplication<IHostApplication>();
+    ASSERT_TRUE(application);
+    LocalExtensions& extensions = LocalExtensions::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.state) << " " << c.url);
+        application->SetState(c.state);
+        cloud.connected = c.connected;
+        extensions.cloudWorkflowActive = true;
+        Handle(c.url);
+        EXPECT_EQ(extensions.cloudWorkflowActive, c.stillActive);
+    }
+    {
+        const ExpectedAssertions expected{"requires a displayName"};
+        application->SetState(ApplicationState::kRunning);
+        Handle("vlmid://app?action=openCloudDoc&localId=7");
+    }
+    EXPECT_TRUE(extensions.cloudWorkflowActive);
+    extensions.Reset();
 }
 
 } // namespace

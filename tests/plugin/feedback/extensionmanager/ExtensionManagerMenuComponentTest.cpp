@@ -1,13 +1,8 @@
 #include "host/services/LocalExtensions.h"
-#include "hostlib/actions/IActionComponent.h"
-#include "hostlib/actions/IActionStateList.h"
-#include "hostlib/menus/ApplicationMenus.h"
-#include "hostlib/object_model/CreateObject.h"
-#include "hostlib/session/IStartupShutdownService.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/widgets/CAlert.h"
 #include "plugin/feedback/extensionmanager/ExtensionManagerScript.h"
-#include "tests/support/ExpectedAssertions.h"
+#include "tests/support/ActionComponentStates.h"
 
 #include <gtest/gtest.h>
 
@@ -83,31 +78,19 @@ TEST_F(ExtensionManagerMenuComponentTest, TellsOnceOfAFailureButNotOfMessagingTh
 
 TEST_F(ExtensionManagerMenuComponentTest, EnablesItsActionAndLeavesOthersAsTheyWere)
 {
-    ActionStateList list;
-    list.Add(kManageExtensions, IActionStateList::kDisabled);
-    list.Add(ActionID{5}, IActionStateList::kDisabled);
-    {
-        const ExpectedAssertions expected{"ExtensionManagerMenuComponent::UpdateActionStates - Unexpected ActionID"};
-        component->UpdateActionStates(nullptr, &list, POINT{}, nullptr);
-    }
-    EXPECT_EQ(list.GetNthActionState(0), IActionStateList::kEnabled);
-    EXPECT_EQ(list.GetNthActionState(1), IActionStateList::kDisabled);
+    const SingleActionStates states = AskSingleActionStates(
+        *component, kManageExtensions, "ExtensionManagerMenuComponent::UpdateActionStates - Unexpected ActionID");
+    EXPECT_EQ(states.own, IActionStateList::kEnabled);
+    EXPECT_EQ(states.other, IActionStateList::kEnabledChecked);
 }
 
 TEST_F(ExtensionManagerMenuComponentTest, TheHelpMenuItemTakesItsStateFromTheComponent)
 {
     ApplicationMenus menus;
-    const auto startup =
-        CreateObject<IStartupShutdownService>(IdFromName<ClassID>("ExtensionManagerStartupBoss"));
-    ASSERT_TRUE(startup);
-    startup->Startup();
-    ASSERT_TRUE(menus.actions.IsRegistered(kManageExtensions));
-    // A state left over from elsewhere gives way to the component's answer as the menu opens.
-    menus.actions.SetEnabled(kManageExtensions, false);
-    const ActionID ids[] = {kManageExtensions};
-    menus.actions.UpdateStates(ids);
-    ASSERT_TRUE(menus.actions.GetState(kManageExtensions));
-    EXPECT_TRUE(menus.actions.GetState(kManageExtensions)->enabled);
+    const auto state =
+        StateShownAfterStartup(menus, IdFromName<ClassID>("ExtensionManagerStartupBoss"), kManageExtensions);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(*state, (ActionState{.enabled = true, .checked = false}));
     EXPECT_EQ(menus.actions.PerformAction(kManageExtensions), kSuccess);
     EXPECT_EQ(extensions.scripts.size(), 1u);
 }

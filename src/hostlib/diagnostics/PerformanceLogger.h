@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// How long the steps of the program take, logged by group and key, as "AddonsStartupTime" in "kGroup_Startup". Times
+/// are milliseconds of the program's one clock, so tests move them. Each entry is also traced on the channel
+/// "Performance" at level 2 (`LUMO_TRACE=Performance=2`). Any thread may log.
+namespace PerformanceLogger {
+
+struct Entry {
+    std::string group;
+    std::string key;
+    std::int64_t milliseconds = 0;
+
+    friend bool operator==(const Entry&, const Entry&) = default;
+};
+
+/// Now, in milliseconds of the program's clock; only differences between two answers mean anything.
+[[nodiscard]] std::int64_t GetCurrentTime();
+/// The milliseconds since a time that `GetCurrentTime` answered.
+[[nodiscard]] std::int64_t GetElapsedTime(std::int64_t since);
+
+void LogToGroup(std::string_view group, std::string_view key, std::int64_t milliseconds);
+/// What was logged, oldest first.
+[[nodiscard]] std::vector<Entry> LoggedEntries();
+
+} // namespace PerformanceLogger

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "hostlib/object_model/IZqUnknown.h"
+
+/// A utility of the host: what the cloud panels that extensions show, and the ways into them, ask of the host's cloud
+/// side. It grows with its callers.
+class ExtensionPanelUtils : public IZqUnknown {
+public:
+    static constexpr ZqIID kIID{147718};
+
+    /// Whether a cloud workflow that a picker panel began (opening, placing, relinking) is still under way. False ends
+    /// it, as when the document it waited for has come by another way.
+    virtual void SetCloudWorkflowActive(bool active) = 0;
+};
