@@ -104,6 +104,9 @@ public:
     void SetTrackingSprite(InterfacePtr<ISprite> sprite, ZqPoint offset = {});
     /// Zooms about a point of the view.
     void ZoomAt(lumoui::PointF local, ZqReal factor);
+    /// The drag of frames that a move in the view went on as has ended; its loop had the mouse and the keys. An Escape
+    /// that cancelled it is heard as one in a drag within the view is, and the cursor is that of where the mouse is.
+    void HandedOnDragEnded(bool cancelledByEscape);
 
 protected:
     void UI_DrawContent(lumoui::Scrivet& context) override;
@@ -113,7 +116,7 @@ protected:
     bool UI_DoMouseUp(lumoui::ui::UI_Node& target, const lumoui::ui::MouseEvent& event) override;
     void UI_DoMouseLeave() override;
     void UI_DoMouseCaptureLost() override;
-    /// Escape during a drag cancels it.
+    /// Escape during a drag cancels it; a tool held for the moment still hears the key.
     bool UI_DoPreKeyboardEvent(lumoui::ui::UI_Node& target, const lumoui::ui::KeyboardEvent& event) override;
     void UI_DoBoundsChanged() override;
 
@@ -146,6 +149,8 @@ private:
     InterfacePtr<LayoutViewObserver> observer_;
     lumoui::IntrusivePtr<PopupMenuNode> contextMenu_;
     InterfacePtr<ITracker> tracker_;
+    /// Where the mouse was last seen over the view, or while it held the mouse.
+    lumoui::PointF mouse_;
     std::optional<ZqRect> outline_;
     InterfacePtr<ISprite> sprite_;
     ZqPoint spriteOffset_;
