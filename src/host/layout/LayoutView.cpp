@@ -573,11 +573,12 @@ void LayoutView::EndTracking()
         std::exchange(tracker_, nullptr)->AbortTracking();
     if (const auto idle = FromSession<IIdleTaskManager>())
         idle->SetFlag(IIdleTaskManager::kMouseTracking, false);
+    const bool wasShown = ShowsDrag();
     outline_.reset();
-    if (std::exchange(sprite_, nullptr))
-        AnnounceOnSession(IActiveContext::kContextViewDragEnded, IActiveContext::kContextViewProtocol);
+    sprite_ = nullptr;
     feedback_.reset();
     Invalidate();
+    AnnounceDragShown(wasShown);
 }
 
 LayoutView* LayoutView::FromBoss(const IZqUnknown* boss)
@@ -596,33 +597,49 @@ ZqPoint LayoutView::ToView(ZqPoint pasteboard) const
     return viewport_.PasteboardToView().Transform(pasteboard);
 }
 
+bool LayoutView::ShowsDrag() const
+{
+    return outline_ || sprite_ || feedback_;
+}
+
+void LayoutView::AnnounceDragShown(bool wasShown) const
+{
+    if (wasShown != ShowsDrag())
+        AnnounceOnSession(wasShown ? IActiveContext::kContextViewDragEnded : IActiveContext::kContextViewDragShown,
+                          IActiveContext::kContextViewProtocol);
+}
+
 void LayoutView::SetTrackingOutline(std::optional<ZqRect> outline)
 {
+    const bool wasShown = ShowsDrag();
     outline_ = outline;
     Invalidate();
+    AnnounceDragShown(wasShown);
 }
 
 void LayoutView::SetTrackingFeedback(ZqPoint pointer, FeedbackKind kind, InterfacePtr<IControlView> fields)
 {
+    const bool wasShown = ShowsDrag();
     feedback_ = Feedback{pointer, kind, std::move(fields)};
     Invalidate();
+    AnnounceDragShown(wasShown);
 }
 
 void LayoutView::SetTrackingSprite(InterfacePtr<ISprite> sprite, ZqPoint offset)
 {
-    const bool wasShown = sprite_ != nullptr;
+    const bool wasShown = ShowsDrag();
     sprite_ = std::move(sprite);
     spriteOffset_ = offset;
     Invalidate();
-    if (wasShown != (sprite_ != nullptr))
-        AnnounceOnSession(sprite_ ? IActiveContext::kContextViewDragShown : IActiveContext::kContextViewDragEnded,
-                          IActiveContext::kContextViewProtocol);
+    AnnounceDragShown(wasShown);
 }
 
 void LayoutView::ClearTrackingFeedback()
 {
+    const bool wasShown = ShowsDrag();
     feedback_.reset();
     Invalidate();
+    AnnounceDragShown(wasShown);
 }
 
 void LayoutView::ZoomAt(lumoui::PointF local, ZqReal factor)

@@ -92,7 +92,8 @@ public:
     /// A click without a drag: selects what is under it, with `add` adding to the selection; on nothing deselects
     /// unless adding.
     void Click(const UIDRef& item, bool add);
-    /// The outline of what a drag would make or move, drawn over the spread; empty for none.
+    /// The outline of what a drag would make or move, drawn over the spread; empty for none. While it, a sprite or a
+    /// readout is drawn, what floats over the view makes way.
     void SetTrackingOutline(std::optional<ZqRect> outline);
     /// A readout beside the pointer, in the view's coordinates, drawn by the transform feedback service: what it
     /// shows, with the values of `fields`, a panel of the transform fields that the service reads. The view's
@@ -127,6 +128,10 @@ private:
     [[nodiscard]] InterfacePtr<ITracker> QueryTracker() const;
     [[nodiscard]] TrackingPoint TrackingPointOf(const lumoui::ui::MouseEvent& event) const;
     void EndTracking();
+    /// Whether a drag's outline, sprite or readout is drawn over the spread.
+    [[nodiscard]] bool ShowsDrag() const;
+    /// Tells what floats over the view, which makes way for them, when they come or go.
+    void AnnounceDragShown(bool wasShown) const;
     /// Tells the application's cursor manager where the mouse is over the view.
     void UpdateCursor(lumoui::PointF local) const;
 
