@@ -105,8 +105,9 @@ public:
     void SetTrackingSprite(InterfacePtr<ISprite> sprite, ZqPoint offset = {});
     /// Zooms about a point of the view.
     void ZoomAt(lumoui::PointF local, ZqReal factor);
-    /// The drag of frames that a move in the view went on as has ended; its loop had the mouse and the keys. An Escape
-    /// that cancelled it is heard as one in a drag within the view is, and the cursor is that of where the mouse is.
+    /// A move in the view went on as a drag of its frames, and that drag has ended; its loop had the mouse and the keys
+    /// meanwhile. An Escape that cancelled it is heard as one within the view is, and the cursor is set for where the
+    /// mouse is now.
     void HandedOnDragEnded(bool cancelledByEscape);
 
 protected:
