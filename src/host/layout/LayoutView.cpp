@@ -3,6 +3,7 @@
 #include "host/documents/DocumentList.h"
 #include "host/documents/DocumentModel.h"
 #include "host/documents/FrameCommands.h"
+#include "host/layout/DocumentWindow.h"
 #include "host/layout/LayoutCursorProvider.h"
 #include "host/layout/LayoutPainter.h"
 #include "host/layout/LayoutViewObserver.h"
@@ -15,6 +16,8 @@
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/document/ISpreadContents.h"
+#include "hostlib/events/IEventDispatcher.h"
+#include "hostlib/events/LmEvent.h"
 #include "hostlib/idle/IIdleTaskManager.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/menus/PopupMenuNode.h"
@@ -36,7 +39,9 @@
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/lumo/ui/Events.h"
 #include "platform/lumo/ui/UI_NodeManager.h"
+#include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/windows/Input.h"
+#include "platform/windows/Windows.h"
 
 #include <cairo.h>
 
@@ -76,6 +81,16 @@ void FitPages(LayoutViewport& viewport, const UIDRef& spread)
     for (const ZqRect& page : contents->GetPageBounds())
         pages = Union(pages, page);
     viewport.FitArea(pages);
+}
+
+/// A key that a drag took, shown to the application's event watchers as handled: a tool held for the moment, which
+/// Escape brings back, hears it as it would with no drag under way.
+void ShowToWatchers(const lumoui::ui::KeyboardEvent& key, lumoui::ui::UI_Node& view)
+{
+    if (const auto dispatcher = FromApplication<IEventDispatcher>()) {
+        LmEvent seen(key, &view);
+        dispatcher->DispatchEvent(&seen, EventDispatchState::kHandled);
+    }
 }
 
 /// Tells the session's listeners, as the floating bars over the layout that follow it.
@@ -484,6 +499,7 @@ TrackingPoint LayoutView::TrackingPointOf(const lumoui::ui::MouseEvent& event) c
 
 bool LayoutView::UI_DoMouseDown(lumoui::ui::UI_Node&, const lumoui::ui::MouseEvent& event)
 {
+    mouse_ = event.position;
     // Edit's commands, the Window menu and the panels follow the view that the user works in.
     if (Front() != this)
         activate_ ? activate_() : BringToFront();
@@ -509,6 +525,7 @@ bool LayoutView::UI_DoMouseDown(lumoui::ui::UI_Node&, const lumoui::ui::MouseEve
 
 bool LayoutView::UI_DoMouseMove(lumoui::ui::UI_Node&, const lumoui::ui::MouseEvent& event)
 {
+    mouse_ = event.position;
     UpdateCursor(event.position);
     if (!tracker_)
         return false;
@@ -518,6 +535,7 @@ bool LayoutView::UI_DoMouseMove(lumoui::ui::UI_Node&, const lumoui::ui::MouseEve
 
 bool LayoutView::UI_DoMouseUp(lumoui::ui::UI_Node&, const lumoui::ui::MouseEvent& event)
 {
+    mouse_ = event.position;
     if (!tracker_)
         return false;
     // The tracker may be asked for again while it finishes, as when its command redraws the view.
@@ -541,6 +559,9 @@ bool LayoutView::UI_DoPreKeyboardEvent(lumoui::ui::UI_Node&, const lumoui::ui::K
         return false;
     // Nothing moves, nothing is made: the release that follows finds no drag to finish.
     EndTracking();
+    ShowToWatchers(event, *this);
+    // The cursor is the tool's again, or that of what lies under the mouse, before the mouse next moves.
+    UpdateCursor(mouse_);
     return true;
 }
 
@@ -552,11 +573,12 @@ void LayoutView::EndTracking()
         std::exchange(tracker_, nullptr)->AbortTracking();
     if (const auto idle = FromSession<IIdleTaskManager>())
         idle->SetFlag(IIdleTaskManager::kMouseTracking, false);
+    const bool wasShown = ShowsDrag();
     outline_.reset();
-    if (std::exchange(sprite_, nullptr))
-        AnnounceOnSession(IActiveContext::kContextViewDragEnded, IActiveContext::kContextViewProtocol);
+    sprite_ = nullptr;
     feedback_.reset();
     Invalidate();
+    AnnounceDragShown(wasShown);
 }
 
 LayoutView* LayoutView::FromBoss(const IZqUnknown* boss)
@@ -575,33 +597,49 @@ ZqPoint LayoutView::ToView(ZqPoint pasteboard) const
     return viewport_.PasteboardToView().Transform(pasteboard);
 }
 
+bool LayoutView::ShowsDrag() const
+{
+    return outline_ || sprite_ || feedback_;
+}
+
+void LayoutView::AnnounceDragShown(bool wasShown) const
+{
+    if (wasShown != ShowsDrag())
+        AnnounceOnSession(wasShown ? IActiveContext::kContextViewDragEnded : IActiveContext::kContextViewDragShown,
+                          IActiveContext::kContextViewProtocol);
+}
+
 void LayoutView::SetTrackingOutline(std::optional<ZqRect> outline)
 {
+    const bool wasShown = ShowsDrag();
     outline_ = outline;
     Invalidate();
+    AnnounceDragShown(wasShown);
 }
 
 void LayoutView::SetTrackingFeedback(ZqPoint pointer, FeedbackKind kind, InterfacePtr<IControlView> fields)
 {
+    const bool wasShown = ShowsDrag();
     feedback_ = Feedback{pointer, kind, std::move(fields)};
     Invalidate();
+    AnnounceDragShown(wasShown);
 }
 
 void LayoutView::SetTrackingSprite(InterfacePtr<ISprite> sprite, ZqPoint offset)
 {
-    const bool wasShown = sprite_ != nullptr;
+    const bool wasShown = ShowsDrag();
     sprite_ = std::move(sprite);
     spriteOffset_ = offset;
     Invalidate();
-    if (wasShown != (sprite_ != nullptr))
-        AnnounceOnSession(sprite_ ? IActiveContext::kContextViewDragShown : IActiveContext::kContextViewDragEnded,
-                          IActiveContext::kContextViewProtocol);
+    AnnounceDragShown(wasShown);
 }
 
 void LayoutView::ClearTrackingFeedback()
 {
+    const bool wasShown = ShowsDrag();
     feedback_.reset();
     Invalidate();
+    AnnounceDragShown(wasShown);
 }
 
 void LayoutView::ZoomAt(lumoui::PointF local, ZqReal factor)
@@ -610,6 +648,26 @@ void LayoutView::ZoomAt(lumoui::PointF local, ZqReal factor)
     viewport_.ZoomAbout({local.x, local.y}, factor);
     Invalidate();
     AnnounceMoved();
+}
+
+void LayoutView::HandedOnDragEnded(bool cancelledByEscape)
+{
+    if (cancelledByEscape)
+        ShowToWatchers({.type = lumoui::ui::KeyboardEvent::Type::kKeyDown, .key = lumoui::ui::keys::kEscape}, *this);
+    // The drag's cursor is down: the view under the mouse, if any, says what it is there.
+    POINT screen{};
+    GetCursorPos(&screen);
+    const DocumentWindow* window = DocumentWindow::FromSysWindow(WindowFromPoint(screen));
+    const lumoui::ui::UI_RootNode* root = window ? window->View().GetRootNode() : nullptr;
+    if (!root) {
+        if (const auto cursors = FromApplication<ICursorMgr>())
+            cursors->SetCursor(nullptr, nullptr, {}, 0);
+        return;
+    }
+    ScreenToClient(window->GetSysWindow(), &screen);
+    const float scale = root->GetScale() > 0 ? root->GetScale() : 1.f;
+    const lumoui::PointF inRoot{static_cast<float>(screen.x) / scale, static_cast<float>(screen.y) / scale};
+    window->View().UpdateCursor(window->View().ConvertFromRoot(inRoot));
 }
 
 void LayoutView::UI_DoMouseLeave()

@@ -92,7 +92,8 @@ public:
     /// A click without a drag: selects what is under it, with `add` adding to the selection; on nothing deselects
     /// unless adding.
     void Click(const UIDRef& item, bool add);
-    /// The outline of what a drag would make or move, drawn over the spread; empty for none.
+    /// The outline of what a drag would make or move, drawn over the spread; empty for none. While it, a sprite or a
+    /// readout is drawn, what floats over the view makes way.
     void SetTrackingOutline(std::optional<ZqRect> outline);
     /// A readout beside the pointer, in the view's coordinates, drawn by the transform feedback service: what it
     /// shows, with the values of `fields`, a panel of the transform fields that the service reads. The view's
@@ -104,6 +105,10 @@ public:
     void SetTrackingSprite(InterfacePtr<ISprite> sprite, ZqPoint offset = {});
     /// Zooms about a point of the view.
     void ZoomAt(lumoui::PointF local, ZqReal factor);
+    /// A move in the view went on as a drag of its frames, and that drag has ended; its loop had the mouse and the keys
+    /// meanwhile. An Escape that cancelled it is heard as one within the view is, and the cursor is set for where the
+    /// mouse is now.
+    void HandedOnDragEnded(bool cancelledByEscape);
 
 protected:
     void UI_DrawContent(lumoui::Scrivet& context) override;
@@ -113,7 +118,7 @@ protected:
     bool UI_DoMouseUp(lumoui::ui::UI_Node& target, const lumoui::ui::MouseEvent& event) override;
     void UI_DoMouseLeave() override;
     void UI_DoMouseCaptureLost() override;
-    /// Escape during a drag cancels it.
+    /// Escape during a drag cancels it; a tool held for the moment still hears the key.
     bool UI_DoPreKeyboardEvent(lumoui::ui::UI_Node& target, const lumoui::ui::KeyboardEvent& event) override;
     void UI_DoBoundsChanged() override;
 
@@ -124,6 +129,10 @@ private:
     [[nodiscard]] InterfacePtr<ITracker> QueryTracker() const;
     [[nodiscard]] TrackingPoint TrackingPointOf(const lumoui::ui::MouseEvent& event) const;
     void EndTracking();
+    /// Whether a drag's outline, sprite or readout is drawn over the spread.
+    [[nodiscard]] bool ShowsDrag() const;
+    /// Tells what floats over the view, which makes way for them, when they come or go.
+    void AnnounceDragShown(bool wasShown) const;
     /// Tells the application's cursor manager where the mouse is over the view.
     void UpdateCursor(lumoui::PointF local) const;
 
@@ -146,6 +155,8 @@ private:
     InterfacePtr<LayoutViewObserver> observer_;
     lumoui::IntrusivePtr<PopupMenuNode> contextMenu_;
     InterfacePtr<ITracker> tracker_;
+    /// Where the mouse was last seen over the view, or while it held the mouse.
+    lumoui::PointF mouse_;
     std::optional<ZqRect> outline_;
     InterfacePtr<ISprite> sprite_;
     ZqPoint spriteOffset_;

@@ -243,7 +243,9 @@ void SelectionTracker::HandOverToDrag()
         ReleaseCapture();
     AbortTracking();
     // The drop is the edit, one undo step in each document that it changes; a cancelled or failed drag changes none.
-    (void)StartFrameDrag(from, items, grab);
+    const ErrorCode dropped = StartFrameDrag(from, items, grab);
+    // The loop ends on the key's press, while the key is still down.
+    from.HandedOnDragEnded(dropped == kCancel && GetKeyState(VK_ESCAPE) < 0);
 }
 
 void SelectionTracker::OnDrag()

@@ -21,8 +21,8 @@ public:
     static constexpr ClassID kContextViewChanged{290};
     static constexpr ZqIID kContextViewProtocol{1554};
     static constexpr ClassID kContextViewMoved{1555};
-    /// Also under `kContextViewProtocol`: the view in front begins or ends showing what a drag of its items moves,
-    /// which what floats over the view should leave in sight.
+    /// Also under `kContextViewProtocol`: the view in front begins or ends showing what a drag of its items moves, or
+    /// the outline and readout of a drag that resizes or draws, which what floats over the view should leave in sight.
     static constexpr ClassID kContextViewDragShown{1556};
     static constexpr ClassID kContextViewDragEnded{1557};
 

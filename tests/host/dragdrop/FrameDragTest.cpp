@@ -22,6 +22,7 @@
 #include "hostlib/trackers/TrackerIds.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/tarn/api/Tarn.h"
 #include "platform/tarn/api/TarnDocks.h"
 #include "platform/windows/IdleHook.h"
@@ -338,16 +339,25 @@ TEST_F(FrameDragTest, TheSelectionToolsMoveIntoAnotherDocumentMovesOrWithCtrlCop
 TEST_F(FrameDragTest, EscapeInTheSelectionToolsDragChangesNothingAndTheViewTracksAgainAfter)
 {
     const int32_t steps = UndoSteps(left_);
-    MoveFrameWithTheMouse(right_, {300, 300}, {[&] { hands_.PressKey(display::Key::Escape); }});
-    hands_.ReleaseKey(display::Key::Escape);
-    hands_.ReleaseButton();
-    windows::DispatchPendingMessages();
-    EXPECT_EQ(Items(left_), (std::vector<ZqRect>{{100, 100, 200, 160}}));
-    EXPECT_EQ(Items(right_), std::vector<ZqRect>{});
-    EXPECT_EQ(UndoSteps(left_), steps);
-    EXPECT_EQ(UndoSteps(right_), 0);
-    EXPECT_EQ(FromSession<IIdleTaskManager>()->GetFlags() & IIdleTaskManager::kMouseTracking, 0u)
-        << "the view's own tracking ended when the drag began";
+    // Escape cancels a move and, with Ctrl down, a copy alike.
+    for (const bool ctrl : {false, true}) {
+        SCOPED_TRACE(ctrl ? "Ctrl" : "no key");
+        if (ctrl)
+            hands_.PressKey(display::Key::Control);
+        MoveFrameWithTheMouse(right_, {300, 300}, {[&] { hands_.PressKey(display::Key::Escape); }});
+        hands_.ReleaseKey(display::Key::Escape);
+        hands_.ReleaseButton();
+        if (ctrl)
+            hands_.ReleaseKey(display::Key::Control);
+        windows::DispatchPendingMessages();
+        EXPECT_EQ(Items(left_), (std::vector<ZqRect>{{100, 100, 200, 160}}));
+        EXPECT_EQ(Items(right_), std::vector<ZqRect>{});
+        EXPECT_EQ(UndoSteps(left_), steps);
+        EXPECT_EQ(UndoSteps(right_), 0);
+        EXPECT_EQ(FromSession<IIdleTaskManager>()->GetFlags() & IIdleTaskManager::kMouseTracking, 0u)
+            << "the view's own tracking ended when the drag began";
+        EXPECT_EQ(GetCapture(), nullptr);
+    }
 
     // The view let go of the mouse: a move within it is the tracker's again, and one step.
     const display::Point press = OnScreen(left_, {150, 130});
@@ -386,11 +396,31 @@ TEST_F(FrameDragTest, EscapeCancelsAMoveOrAResizeWithinTheViewAndTheReleaseEdits
         hands_.ReleaseKey(display::Key::Escape);
         windows::DispatchPendingMessages();
         EXPECT_EQ(FromSession<IIdleTaskManager>()->GetFlags() & IIdleTaskManager::kMouseTracking, 0u);
+        // A second Escape finds no drag, while the button is down and after.
+        hands_.PressKey(display::Key::Escape);
+        hands_.ReleaseKey(display::Key::Escape);
+        windows::DispatchPendingMessages();
         hands_.ReleaseButton();
         windows::DispatchPendingMessages();
         EXPECT_EQ(Items(left_), (std::vector<ZqRect>{{100, 100, 200, 160}}));
         EXPECT_EQ(UndoSteps(left_), steps);
+        EXPECT_EQ(GetCapture(), nullptr);
+        EXPECT_EQ(View(left_).GetRootNode()->GetMouseCapture(), nullptr);
     }
+    // The view has let go of the mouse: the next drag moves the frame, in one step.
+    const display::Point press = OnScreen(left_, {150, 130});
+    hands_.MoveMouse(press);
+    hands_.PressButton();
+    windows::DispatchPendingMessages();
+    for (const ZqPoint to : {ZqPoint{160, 130}, ZqPoint{170, 140}}) {
+        hands_.MoveMouse(OnScreen(left_, to));
+        windows::DispatchPendingMessages();
+    }
+    hands_.ReleaseButton();
+    windows::DispatchPendingMessages();
+    ASSERT_EQ(Items(left_).size(), 1u);
+    EXPECT_NEAR(Items(left_)[0].left, 120, 1.5);
+    EXPECT_EQ(UndoSteps(left_), steps + 1);
 }
 
 TEST_F(FrameDragTest, DamagedFrameDataFromOutsideIsRefusedAndTheDocumentStaysAsItWas)
