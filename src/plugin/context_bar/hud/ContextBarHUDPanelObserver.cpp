@@ -36,7 +36,8 @@ using namespace ContextKinds;
 namespace Widgets = ContextBarWidgets;
 using ContextBarUsage::LogContextBarClick;
 
-constexpr ActionID kImportFileAction{113409};
+/// The host imports a file by placing it.
+constexpr ActionID kImportFileAction = kPlaceFileAction;
 constexpr ActionID kDocumentSettingsAction{6146};
 constexpr ClassID kLayoutToolType{118800};
 constexpr ClassID kFrameTool{2309};
@@ -327,6 +328,9 @@ private:
     {
         const InterfacePtr<IDropDownSelection> selection(&view);
         const int32_t index = selection ? selection->GetSelected() : -1;
+        // Its entries are actions: it shows its title again, so that the same one can be chosen next time.
+        if (selection && index != -1)
+            selection->Select(-1, true, false);
         if (index == kImportEntry) {
             NextStep([] { Perform(kImportFileAction); }, "import-file", "no-selection");
         } else if (index == kTextToImageEntry) {

@@ -1,4 +1,6 @@
+#include "hostlib/document/LayoutActionIds.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
+#include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/ISelectionManager.h"
@@ -6,6 +8,7 @@
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/widgets/IBooleanControlData.h"
 #include "hostlib/widgets/IControlView.h"
+#include "hostlib/widgets/IDropDownSelection.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
@@ -298,6 +301,30 @@ TEST_F(ContextBarPanelObserverTest, TellsWhatTheBarOffersEachTimeItIsFilled)
         ASSERT_FALSE(TheWorld().events.empty());
         EXPECT_EQ(TheWorld().events.front(), expected);
     }
+}
+
+TEST_F(ContextBarPanelObserverTest, EachEmptySelectionOptionActsWhenChosenAgainAndAgain)
+{
+    ApplicationMenus application;
+    int placed = 0;
+    application.actions.AddAction({.id = kPlaceFileAction, .name = u"Place", .perform = [&] { ++placed; }});
+    Show(kNoSelection, kDefaultWidgetState);
+    const auto panel = Manager().GetWindowPanel();
+    ASSERT_TRUE(panel);
+    const InterfacePtr<IDropDownSelection> options(panel->FindWidget(ContextBarWidgets::kEmptyOptions, 9999).get());
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->GetSelected(), -1) << "nothing is chosen before the user chooses";
+
+    // The host imports a file by placing it.
+    for (const int time : {1, 2}) {
+        options->Select(0);
+        EXPECT_EQ(placed, time);
+        EXPECT_EQ(options->GetSelected(), -1);
+    }
+    options->Select(1);
+    options->Select(1);
+    EXPECT_EQ(TheWorld().textToImageDialogs, 2);
+    EXPECT_EQ(placed, 2);
 }
 
 TEST_F(ContextBarPanelObserverTest, ATypeToolThatIsNotThereIsReportedAndTheToolStays)
