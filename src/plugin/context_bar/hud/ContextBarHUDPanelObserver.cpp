@@ -73,7 +73,7 @@ constexpr Observed kButtons[] = {
     {Widgets::kDone, kTrueStateMessage},
     {Widgets::kImportFile, kTrueStateMessage},
     {Widgets::kRelinkFile, kTrueStateMessage},
-    {Widgets::kVariationsOther, kTrueStateMessage},
+    {Widgets::kOpenGenerativePanel, kTrueStateMessage},
     {Widgets::kAddFrame, kTrueStateMessage},
     {Widgets::kTypeTool, kTrueStateMessage},
     {Widgets::kDocumentSettings, kTrueStateMessage},
@@ -231,7 +231,7 @@ private:
             ImportFile();
         else if (widget == Widgets::kRelinkFile)
             RelinkFile();
-        else if (widget == Widgets::kVariationsOther)
+        else if (widget == Widgets::kOpenGenerativePanel)
             OpenGenerativePanel();
         else if (widget == Widgets::kAddFrame)
             NextStep([] { TakeUpTool(kFrameTool); }, "add-a-frame", "no-selection");
