@@ -32,7 +32,8 @@ constexpr char16_t kClassName[] = u"ContextBarHUDPanelWindow";
 constexpr char16_t kTitle[] = u"Context Bar";
 /// The bar's height in layout units, which a place inside the view must leave room for.
 constexpr std::int32_t kBarHeight = 36;
-/// The radius of the shape's corners, and the square strip along its right edge, in layout units.
+/// The rounding of the shape's corners, as a region takes it (twice the radius of the panel's own corners), and the
+/// square strip along its right edge, in layout units.
 constexpr ZqReal kCornerSize = 6;
 constexpr ZqReal kSquareStrip = 3;
 
