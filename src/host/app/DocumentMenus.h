@@ -5,6 +5,7 @@
 #include "hostlib/database/UIDRef.h"
 #include "hostlib/dialogs/IFileDialogClient.h"
 #include "hostlib/document/IDocumentRecovery.h"
+#include "hostlib/document/LayoutActionIds.h"
 #include "hostlib/object_model/Ids.h"
 #include "platform/windows/Types.h"
 
@@ -32,7 +33,7 @@ public:
     static constexpr ActionID kCloseAction{262};
     static constexpr ActionID kSaveAction{260};
     static constexpr ActionID kSaveAsAction{261};
-    static constexpr ActionID kPlaceAction{263};
+    static constexpr ActionID kPlaceAction = kPlaceFileAction;
     static constexpr ActionID kCheckAction{30290};
     /// File > Export > PDF: the front document's pages, beside it as "NAME.pdf", written in the background.
     static constexpr ActionID kExportPdfAction{30300};

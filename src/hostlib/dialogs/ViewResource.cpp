@@ -212,8 +212,11 @@ IntrusivePtr<ui::UI_Node> MakeControl(const Line& line, RadioGroups& groups)
         return MakeRef<Link>(Text(a, "text"));
     if (line.type == "dropdown") {
         auto dropDown = MakeRef<DropDown>(Texts(a, "items"));
-        if (!dropDown->GetChoices().empty())
-            dropDown->Choose(0);
+        // A drop-down of actions shows its title and chooses none; any other shows its first choice.
+        if (a.contains("title")) {
+            dropDown->SetTitle(Text(a, "title"));
+            dropDown->Choose(std::nullopt);
+        }
         return dropDown;
     }
     if (line.type == "slider") {

@@ -13,6 +13,7 @@ class Scrivet;
 /// and outlined, lit under the mouse and while pressed when the widget asks for it. Lengths are in layout units.
 struct WidgetBackground {
     const IControlView* view = nullptr;
+    /// From the bounds to the middle of the outline, which is drawn centred there as a pen draws it.
     ZqReal inset = 0;
     ZqReal cornerRadius = 0;
     ZqReal lineWidth = 1;

@@ -1,9 +1,9 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/IWidgetParent.h"
-#include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IWidgetUtils.h"
 #include "platform/lumo/controls/Control.h"
 #include "platform/lumo/scrivet/Scrivet.h"
@@ -51,7 +51,8 @@ void WidgetUtils::PaintBackground(lumoui::scrivet::Scrivet& context, const Widge
     const lumoui::ui::UI_Node* node = hosted ? hosted->GetNode() : nullptr;
     if (!node)
         return;
-    const float inset = float(background.inset);
+    // The inset shape is where a pen draws the outline, centred on it; the framework frames inside a rectangle.
+    const float inset = std::max(0.0f, float(background.inset - background.lineWidth / 2));
     lumoui::RectF rect = node->GetLocalBounds();
     rect = {rect.x + inset, rect.y + inset, std::max(0.0f, rect.width - 2 * inset),
             std::max(0.0f, rect.height - 2 * inset)};

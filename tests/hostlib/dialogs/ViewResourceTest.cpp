@@ -54,6 +54,7 @@ TEST(ViewResourceTest, DropDownsSlidersTreesIconsImagesLinksAndWrappingLabelsAre
 {
     constexpr std::string_view kPrefs = R"(column
   dropdown id=units items="$$$/Dialog/Cancel|Picas"
+  dropdown id=bring title="$$$/Dialog/Cancel" items="Import|Draw"
   slider id=greeking min=0 max=2 value=1
   tree id=tasks rows=4
   iconbutton id=eye icon=check toggle checked
@@ -68,6 +69,11 @@ TEST(ViewResourceTest, DropDownsSlidersTreesIconsImagesLinksAndWrappingLabelsAre
     ASSERT_TRUE(units);
     EXPECT_EQ(units->GetChoices(), (std::vector<std::u16string>{u"Cancel", u"Picas"}));
     EXPECT_EQ(units->GetChosen(), 0u);
+    // A drop-down of actions shows its title and chooses none, so that its first choice acts too.
+    const auto* bring = dynamic_cast<DropDown*>(view.FindNode("bring"));
+    ASSERT_TRUE(bring);
+    EXPECT_EQ(bring->GetTitle(), u"Cancel");
+    EXPECT_EQ(bring->GetChosen(), std::nullopt);
     const auto* greeking = dynamic_cast<Slider*>(view.FindNode("greeking"));
     ASSERT_TRUE(greeking);
     EXPECT_EQ(greeking->GetValue(), 1);

@@ -56,6 +56,12 @@ void DropDown::Choose(std::optional<std::size_t> index)
     Invalidate();
 }
 
+void DropDown::SetTitle(std::u16string title)
+{
+    title_ = std::move(title);
+    Invalidate();
+}
+
 void DropDown::ChooseByUser(std::size_t index)
 {
     if (index >= choices_.size() || chosen_ == index)
@@ -112,7 +118,7 @@ bool DropDown::UI_DoKeyboardEvent(UI_Node& target, const KeyboardEvent& event)
 
 SizeF DropDown::GetPreferredSize() const
 {
-    float widest = 0;
+    float widest = std::ceil(scrivet::MeasureText(title_, BodyFont()).width);
     for (const auto& choice : choices_)
         widest = std::max(widest, std::ceil(scrivet::MeasureText(choice, BodyFont()).width));
     return {widest + Metrics().Spacing(2) + Metrics().Spacing(6), Metrics().controlHeight};
@@ -127,9 +133,8 @@ void DropDown::UI_DrawContent(Scrivet& context)
     const float side = Metrics().Spacing(4);
     const RectF arrow{face.Right() - side - Metrics().Spacing(1), face.y + (face.height - side) / 2, side, side};
     DrawControlIcon(context, ControlIcon::kChevronDown, arrow, InkColor());
-    if (chosen_)
-        context.DrawText(choices_[*chosen_], RectF::FromEdges(Metrics().Spacing(2), 0, arrow.x, face.height),
-                         BodyFont(), InkColor());
+    const std::u16string& shown = chosen_ ? choices_[*chosen_] : title_;
+    context.DrawText(shown, RectF::FromEdges(Metrics().Spacing(2), 0, arrow.x, face.height), BodyFont(), InkColor());
 }
 
 } // namespace lumoui::controls

@@ -22,6 +22,10 @@ public:
     [[nodiscard]] const std::vector<std::u16string>& GetChoices() const { return choices_; }
     void Choose(std::optional<std::size_t> index);
     [[nodiscard]] std::optional<std::size_t> GetChosen() const { return chosen_; }
+    /// What it shows while nothing is chosen: the name of a drop-down whose choices are actions, which is left with
+    /// none chosen so that every choice is a change.
+    void SetTitle(std::u16string title);
+    [[nodiscard]] const std::u16string& GetTitle() const { return title_; }
     /// Told when the user makes another choice.
     void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
 
@@ -41,6 +45,7 @@ private:
 
     std::vector<std::u16string> choices_;
     std::optional<std::size_t> chosen_;
+    std::u16string title_;
     std::function<void()> onChange_;
     IntrusivePtr<Popup> popup_;
 };

@@ -4,6 +4,7 @@
 #include "hostlib/base/ZqReal.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/document/IPageItemGeometry.h"
+#include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
@@ -147,6 +148,14 @@ void ConfigureTextFormatControls(const IPanelControlData* group)
 }
 
 /// A group that shows or hides some of its children is fitted to those that show, so that the ribbon closes up.
+/// The generative service's count for the generated-text group: from 2 to 4 the group offers the text-to-copy button,
+/// otherwise the way to the generative panel. Without the service, 0.
+std::uint32_t VariantCount()
+{
+    const Utils<IGeneratedAssetUtils> service;
+    return service ? service->GetTextToCopyState() : 0;
+}
+
 void FitToContent(const IControlView& view)
 {
     auto* node = NodeOf(view);
@@ -321,12 +330,11 @@ ZqReal ContextBarHUDPanelMgr::FillRibbon(const std::vector<std::uint32_t>& widge
             }
         }
         if (widget == Widgets::kVariationsGroup && children) {
-            // No generated variations are offered here, so the count is 0.
-            const std::uint32_t variants = 0;
+            const std::uint32_t variants = VariantCount();
             const bool few = variants >= 2 && variants <= 4;
-            if (const auto c1 = Find(children.get(), Widgets::kVariationsFew))
+            if (const auto c1 = Find(children.get(), Widgets::kTextToCopy))
                 c1->Show(few);
-            if (const auto c2 = Find(children.get(), Widgets::kVariationsOther))
+            if (const auto c2 = Find(children.get(), Widgets::kOpenGenerativePanel))
                 c2->Show(!few);
             FitToContent(*view);
         }
@@ -449,10 +457,11 @@ void ContextBarHUDPanelMgr::UpdateContextBar()
         changed = true;
     }
     lastFirstItem_ = first;
-    if (currentKind_ == kGenerateText && lastVariantCount_ != 0) {
-        // No generated variations are offered here.
-        lastVariantCount_ = 0;
-        changed = true;
+    if (currentKind_ == kGenerateText) {
+        if (const std::uint32_t count = VariantCount(); count != lastVariantCount_) {
+            lastVariantCount_ = count;
+            changed = true;
+        }
     }
     if (!IsContextBarEnabled() || currentKind_ == kNothing) {
         HideContextBar();

@@ -36,7 +36,8 @@ using namespace ContextKinds;
 namespace Widgets = ContextBarWidgets;
 using ContextBarUsage::LogContextBarClick;
 
-constexpr ActionID kImportFileAction{113409};
+/// The host imports a file by placing it.
+constexpr ActionID kImportFileAction = kPlaceFileAction;
 constexpr ActionID kDocumentSettingsAction{6146};
 constexpr ClassID kLayoutToolType{118800};
 constexpr ClassID kFrameTool{2309};
@@ -72,7 +73,7 @@ constexpr Observed kButtons[] = {
     {Widgets::kDone, kTrueStateMessage},
     {Widgets::kImportFile, kTrueStateMessage},
     {Widgets::kRelinkFile, kTrueStateMessage},
-    {Widgets::kVariationsOther, kTrueStateMessage},
+    {Widgets::kOpenGenerativePanel, kTrueStateMessage},
     {Widgets::kAddFrame, kTrueStateMessage},
     {Widgets::kTypeTool, kTrueStateMessage},
     {Widgets::kDocumentSettings, kTrueStateMessage},
@@ -230,7 +231,7 @@ private:
             ImportFile();
         else if (widget == Widgets::kRelinkFile)
             RelinkFile();
-        else if (widget == Widgets::kVariationsOther)
+        else if (widget == Widgets::kOpenGenerativePanel)
             OpenGenerativePanel();
         else if (widget == Widgets::kAddFrame)
             NextStep([] { TakeUpTool(kFrameTool); }, "add-a-frame", "no-selection");
@@ -327,6 +328,9 @@ private:
     {
         const InterfacePtr<IDropDownSelection> selection(&view);
         const int32_t index = selection ? selection->GetSelected() : -1;
+        // Its entries are actions: it shows its title again, so that the same one can be chosen next time.
+        if (selection && index != -1)
+            selection->Select(-1, true, false);
         if (index == kImportEntry) {
             NextStep([] { Perform(kImportFileAction); }, "import-file", "no-selection");
         } else if (index == kTextToImageEntry) {

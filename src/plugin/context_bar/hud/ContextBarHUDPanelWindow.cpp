@@ -10,8 +10,6 @@
 #include "hostlib/window/IPositioningHelper.h"
 #include "platform/lumo/controls/TextField.h"
 #include "platform/lumo/core/Assertions.h"
-#include "platform/lumo/scrivet/Scrivet.h"
-#include "platform/lumo/theme/ThemeManager.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/windows/Cursors.h"
 #include "platform/windows/Input.h"
@@ -34,21 +32,14 @@ constexpr char16_t kClassName[] = u"ContextBarHUDPanelWindow";
 constexpr char16_t kTitle[] = u"Context Bar";
 /// The bar's height in layout units, which a place inside the view must leave room for.
 constexpr std::int32_t kBarHeight = 36;
-/// The radius of the shape's corners, and the square strip along its right edge, in layout units.
+/// The rounding of the shape's corners, as a region takes it (twice the radius of the panel's own corners), and the
+/// square strip along its right edge, in layout units.
 constexpr ZqReal kCornerSize = 6;
 constexpr ZqReal kSquareStrip = 3;
 
-/// The bar's ground: a calm panel with a hairline edge, rounded where the window's shape is.
-class ContextBarGround final : public lumoui::ui::UI_Node {
+/// Holds the bar's view at the window's size. The view paints the bar's ground; the window only gives it its shape.
+class ContextBarContent final : public lumoui::ui::UI_Node {
 protected:
-    void UI_DrawContent(lumoui::Scrivet& context) override
-    {
-        const auto& theme = lumoui::theme::CurrentTheme();
-        const lumoui::RectF bounds = GetLocalBounds();
-        context.FillRect(bounds, theme.Color(lumoui::theme::ColorRole::kBackground), float(kCornerSize));
-        context.FrameRect(bounds, theme.Color(lumoui::theme::ColorRole::kOutline), float(kCornerSize));
-    }
-
     void UI_DoBoundsChanged() override
     {
         for (const auto& child : GetChildren())
@@ -98,9 +89,9 @@ void ContextBarHUDPanelWindow::Open(HWND owner, bool show)
         return;
     }
     root_ = lumoui::IntrusivePtr<lumoui::ui::UI_RootNode>(new lumoui::ui::UI_RootNode());
-    lumoui::IntrusivePtr<lumoui::ui::UI_Node> ground(new ContextBarGround());
-    ground->AddChild(lumoui::IntrusivePtr<lumoui::ui::UI_Node>(hosted->GetNode()));
-    root_->AddChild(ground);
+    lumoui::IntrusivePtr<lumoui::ui::UI_Node> content(new ContextBarContent());
+    content->AddChild(lumoui::IntrusivePtr<lumoui::ui::UI_Node>(hosted->GetNode()));
+    root_->AddChild(content);
     // The window's procedure lets the host go with the window.
     auto* host = new lumoui::ui::UI_WindowHost(window_, root_);
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(host));

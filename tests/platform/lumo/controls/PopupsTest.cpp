@@ -18,6 +18,23 @@ namespace {
 
 namespace keys = ui::keys;
 
+TEST(DropDown, ATitledDropDownChoosesNoneSoItsFirstChoiceIsAChange)
+{
+    ControlHarness ui;
+    auto bring = ui.Add(MakeRef<DropDown>(std::vector<std::u16string>{u"Import File", u"Text to Image"}));
+    bring->Choose(std::nullopt);
+    const float untitled = bring->GetPreferredSize().width;
+    bring->SetTitle(u"A title longer than any of its choices");
+    EXPECT_GT(bring->GetPreferredSize().width, untitled) << "room for the title";
+    int changes = 0;
+    bring->SetOnChange([&] { ++changes; });
+    ui.Focus(*bring);
+
+    ui.Key(keys::kDown);
+    EXPECT_EQ(bring->GetChosen(), 0u);
+    EXPECT_EQ(changes, 1);
+}
+
 TEST(DropDown, ArrowsChooseWhileClosedAndTheOpenListChoosesOrCancels)
 {
     ControlHarness ui;

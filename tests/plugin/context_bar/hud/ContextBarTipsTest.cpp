@@ -1,3 +1,5 @@
+#include "hostlib/database/DBUtils.h"
+#include "hostlib/generative/IGeneratedImageData.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
@@ -7,8 +9,8 @@
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/ITextControlData.h"
 #include "hostlib/widgets/ITip.h"
-#include "hostlib/widgets/WidgetFactory.h"
 #include "hostlib/widgets/IToolTipService.h"
+#include "hostlib/widgets/WidgetFactory.h"
 #include "platform/lumo/controls/Button.h"
 #include "platform/lumo/controls/DropDown.h"
 #include "platform/lumo/controls/ToolTip.h"
@@ -28,8 +30,19 @@ struct TipAnswers {
     bool effectAsset = false;
     bool graphicEffects = false;
     int selected = 0;
+    bool generated = false;
 };
 TipAnswers gAnswers;
+
+/// A page item with a record of the generative request that made it, or that is to make it.
+class TestGeneratedImageData final : public CZqUnknown<IGeneratedImageData> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] bool IsGenerated() const override { return gAnswers.generated; }
+};
+
+constexpr auto kRecordedItemBoss = IdFromName<ClassID>("ContextBarTipsTestRecordedItem");
+const BossClass kRecordedItem{kRecordedItemBoss, {Implementation<TestGeneratedImageData>()}};
 
 class TipGenAI final : public StubZekGenAIUtils {
 public:
@@ -111,6 +124,31 @@ TEST_F(ContextBarTipsTest, ThePromptBoxSaysWhatAPromptDoesInTheBarsKind)
     }
 }
 
+TEST_F(ContextBarTipsTest, ThePromptBoxOfAnItemWithAGenerativeRecordSaysWhatAnExpansionTakes)
+{
+    const auto dataBase = DBUtils::CreateDataBase({"TIPS"});
+    const UID item = dataBase->NewUID(kRecordedItemBoss);
+    const struct {
+        bool generated;
+        const char16_t* prompt;
+        const char* key;
+    } cases[] = {
+        {true, u"", "kContextBarGenExpandEmptyPromptEditBoxTip"},
+        {true, u"more sky", "kContextBarGenExpandPromptEditBoxTip"},
+        {false, u"", "kContextBarGenExpandEmptyPromptEditBoxTip"},
+        {false, u"more sky", "kContextBarHUDTextBoxWithPromptTip"},
+    };
+    for (const auto& [generated, prompt, key] : cases) {
+        SCOPED_TRACE(testing::Message() << "generated " << generated << ", prompt \""
+                                        << ZqString::Literal(prompt).GetUTF8String() << '"');
+        gAnswers.generated = generated;
+        // A kind that overrides nothing, so that the record alone decides.
+        FromSession<IContextBarActiveContext>()->SetContext(std::int32_t(kGeneratedImageAlternate), 0,
+                                                            UIDList(dataBase.get(), {item}));
+        EXPECT_EQ(TipOf(Bar(ResourceID{7075}, WidgetID{148996}, prompt), WidgetID{148996}), key);
+    }
+}
+
 TEST_F(ContextBarTipsTest, TheGenerateButtonOffersMoreForOneSelectedItemWithAPromptOutsideAnExpansion)
 {
     const struct {
@@ -137,8 +175,9 @@ TEST_F(ContextBarTipsTest, WithoutAPromptBoxTheGenerateButtonSaysWhatTheSessionH
 {
     gAnswers.selected = 1;
     SetKind(kGenFill);
-    const auto button = WidgetFactory::MakeWidget(lumoui::MakeRef<lumoui::controls::Button>(u"Generate"),
-                                                  WidgetID{148997}, IdFromName<ClassID>("ContextBarHUDGenerateBtnBoss"));
+    const auto button =
+        WidgetFactory::MakeWidget(lumoui::MakeRef<lumoui::controls::Button>(u"Generate"), WidgetID{148997},
+                                  IdFromName<ClassID>("ContextBarHUDGenerateBtnBoss"));
     const InterfacePtr<ITip> tip(button.get());
     ASSERT_TRUE(tip);
     EXPECT_EQ(tip->GetTipText({}).GetUTF8String(), "");

@@ -1,5 +1,9 @@
+#include "hostlib/appearance/IInterfaceColors.h"
+#include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Registration.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/ISession.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/display/Region.h"
 #include "platform/windows/Regions.h"
@@ -8,10 +12,33 @@
 #include "plugin/context_bar/hud/api/IContextBarCache.h"
 #include "plugin/context_bar/hud/api/IContextBarWindowOpener.h"
 #include "tests/support/ExpectedAssertions.h"
+#include "tests/support/PumpMessages.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+constexpr std::uint32_t kFill = 0x303440;
+constexpr std::uint32_t kOutline = 0x9098a8;
+
+/// The interface colours of the bar's ground: a control's fill and its outline, and red for anything else.
+class TestColors final : public CZqUnknown<IInterfaceColors> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    bool ThemeIsSetUp() override { return true; }
+    bool GetInterfaceColor(std::int32_t number, ZqRGBColor& color) override
+    {
+        const std::uint32_t rgb = number == 3 ? kFill : number == 57 ? kOutline : 0xff0000;
+        color = {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0};
+        return true;
+    }
+    bool GetInterfaceColor16(std::int32_t, ZqRGBColor16&) override { return false; }
+    bool SetInterfaceColor(std::int32_t, const ZqRGBColor&) override { return false; }
+    bool SetInterfaceColor16(std::int32_t, const ZqRGBColor16&) override { return false; }
+};
+
+const AddIn kColorsOnSession{kSessionBoss, {Implementation<TestColors>()}};
 
 TEST(ContextBarRegionTest, RoundsTheLeftCornersAndSquaresTheRightEdge)
 {
@@ -85,6 +112,27 @@ TEST_F(ContextBarWindowTest, HasTheBarsMainPanelAndRibbon)
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->FindWidget(ContextBarWidgets::kMainPanel, 9999));
     EXPECT_TRUE(panel->FindWidget(ContextBarWidgets::kRibbon, 9999));
+}
+
+TEST_F(ContextBarWindowTest, PaintsOneGroundWithAHairlineEdge)
+{
+    window_->SetVisible(true);
+    window_->Resize(200, 36);
+    const auto main = window_->GetPanel()->FindWidget(ContextBarWidgets::kMainPanel, 9999);
+    ASSERT_TRUE(main);
+    main->SetFrame({0, 0, 200, 36});
+    PumpMessages(display_);
+
+    const ZqRect frame = window_->GetFrameBBox();
+    const display::Bitmap screen = display_.Screenshot();
+    const auto at = [&](int x, int y) { return screen.PixelAt({int(frame.left) + x, int(frame.top) + y}) & 0xFFFFFF; };
+    // One hairline at the window's edge, in the outline colour, and the fill inside it: a ground drawn under the
+    // panel's own would show as a second edge.
+    EXPECT_EQ(at(0, 18), kOutline);
+    EXPECT_EQ(at(100, 0), kOutline);
+    EXPECT_EQ(at(1, 18), kFill);
+    EXPECT_EQ(at(100, 18), kFill);
+    EXPECT_EQ(at(2, 2), kFill) << "inside the rounded corner";
 }
 
 } // namespace

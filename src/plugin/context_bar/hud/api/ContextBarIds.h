@@ -44,9 +44,11 @@ inline constexpr WidgetID kFontName{26919};
 inline constexpr WidgetID kFontStyle{26920};
 inline constexpr WidgetID kNoSelectionGroup{149038};
 inline constexpr WidgetID kAssistantUnselected{149066};
+/// The generated-text group, which offers one of its two children: the text-to-copy button or the way to the
+/// generative panel.
 inline constexpr WidgetID kVariationsGroup{149061};
-inline constexpr WidgetID kVariationsFew{149062};
-inline constexpr WidgetID kVariationsOther{149067};
+inline constexpr WidgetID kTextToCopy{149062};
+inline constexpr WidgetID kOpenGenerativePanel{149067};
 inline constexpr WidgetID kAssistantSelected{149065};
 inline constexpr WidgetID kEditOnline{149060};
 inline constexpr WidgetID kAddFrame{149025};

@@ -1,4 +1,6 @@
+#include "hostlib/document/LayoutActionIds.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
+#include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/ISelectionManager.h"
@@ -6,6 +8,7 @@
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/widgets/IBooleanControlData.h"
 #include "hostlib/widgets/IControlView.h"
+#include "hostlib/widgets/IDropDownSelection.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
@@ -42,6 +45,7 @@ struct World {
     bool textAvailable = false;
     std::optional<std::string> category;
     int textToImageDialogs = 0;
+    std::uint32_t textToCopyState = 0;
     std::vector<TySDMEvent> events;
 };
 
@@ -107,7 +111,7 @@ public:
 class TestAssets final : public CZqUnknown<IGeneratedAssetUtils> {
 public:
     using CZqUnknown::CZqUnknown;
-    uint32_t GetTextToCopyState() const override { return 0; }
+    uint32_t GetTextToCopyState() const override { return TheWorld().textToCopyState; }
     void LogAnalyticsEvent(TySDMEvent event) override { TheWorld().events.push_back(std::move(event)); }
 };
 
@@ -298,6 +302,63 @@ TEST_F(ContextBarPanelObserverTest, TellsWhatTheBarOffersEachTimeItIsFilled)
         ASSERT_FALSE(TheWorld().events.empty());
         EXPECT_EQ(TheWorld().events.front(), expected);
     }
+}
+
+TEST_F(ContextBarPanelObserverTest, EachEmptySelectionOptionActsWhenChosenAgainAndAgain)
+{
+    ApplicationMenus application;
+    int placed = 0;
+    application.actions.AddAction({.id = kPlaceFileAction, .name = u"Place", .perform = [&] { ++placed; }});
+    Show(kNoSelection, kDefaultWidgetState);
+    const auto panel = Manager().GetWindowPanel();
+    ASSERT_TRUE(panel);
+    const InterfacePtr<IDropDownSelection> options(panel->FindWidget(ContextBarWidgets::kEmptyOptions, 9999).get());
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->GetSelected(), -1) << "nothing is chosen before the user chooses";
+
+    // The host imports a file by placing it.
+    for (const int time : {1, 2}) {
+        options->Select(0);
+        EXPECT_EQ(placed, time);
+        EXPECT_EQ(options->GetSelected(), -1);
+    }
+    options->Select(1);
+    options->Select(1);
+    EXPECT_EQ(TheWorld().textToImageDialogs, 2);
+    EXPECT_EQ(placed, 2);
+}
+
+TEST_F(ContextBarPanelObserverTest, GeneratedTextOffersTheTextToCopyButtonOrTheGenerativePanelWithoutAGap)
+{
+    Show(kGenerateText, kDefaultWidgetState);
+    const auto panel = Manager().GetWindowPanel();
+    ASSERT_TRUE(panel);
+    const auto group = panel->FindWidget(ContextBarWidgets::kVariationsGroup, 9999);
+    const auto textToCopy = panel->FindWidget(ContextBarWidgets::kTextToCopy, 9999);
+    const auto openPanel = panel->FindWidget(ContextBarWidgets::kOpenGenerativePanel, 9999);
+    ASSERT_TRUE(group && textToCopy && openPanel);
+
+    const struct {
+        std::uint32_t state;
+        bool offersTextToCopy;
+    } cases[] = {{2, true}, {0, false}, {3, true}, {4, true}, {1, false}, {5, false}, {2, true}};
+    for (const auto& [state, offersTextToCopy] : cases) {
+        SCOPED_TRACE(state);
+        const int builds = Manager().GetBuildCount();
+        TheWorld().textToCopyState = state;
+        Manager().UpdateContextBar();
+        EXPECT_EQ(Manager().GetBuildCount(), builds + 1) << "a change of the count alone fills the bar again";
+        EXPECT_EQ(textToCopy->IsVisible(), offersTextToCopy);
+        EXPECT_EQ(openPanel->IsVisible(), !offersTextToCopy);
+        // The group is as wide as the one child it shows and its padding on either side: the other child, or a
+        // button that draws nothing, would leave a gap in the bar.
+        const ZqRect shown = (offersTextToCopy ? textToCopy : openPanel)->GetFrame();
+        const ZqRect around = group->GetFrame();
+        EXPECT_EQ(around.Width(), shown.Width() + 2 * (shown.left - around.left));
+    }
+    const int builds = Manager().GetBuildCount();
+    Manager().UpdateContextBar();
+    EXPECT_EQ(Manager().GetBuildCount(), builds) << "the same count costs nothing";
 }
 
 TEST_F(ContextBarPanelObserverTest, ATypeToolThatIsNotThereIsReportedAndTheToolStays)
