@@ -1,10 +1,12 @@
 #include "platform/lumo/theme/ThemeManager.h"
+#include "platform/tarn/api/DocumentTabGhost.h"
 #include "platform/tarn/api/DocumentTabTip.h"
 #include "platform/tarn/api/Library.h"
 #include "platform/tarn/api/TarnDocks.h"
 #include "platform/tarn/api/TarnDocuments.h"
 #include "platform/tarn/api/TarnEvents.h"
 #include "platform/tarn/drag/DockDrag.h"
+#include "platform/tarn/drag/DocumentTabDrag.h"
 #include "platform/tarn/view/DocumentTabsView.h"
 #include "platform/windows/Painting.h"
 #include "platform/windows/Windows.h"
@@ -106,6 +108,8 @@ struct Tracking {
     const tarn::Tree* tree = nullptr;
     std::unique_ptr<tarn::PaletteView> view;
     std::unique_ptr<DockDrag> drag;
+    /// Or a document's tab, pressed in the document area or in a floating document window.
+    std::unique_ptr<tarn::DocumentTabDrag> tabDrag;
     Bounds damage;
 };
 
@@ -122,6 +126,15 @@ DockDrag* Drag()
     if (!tracking.drag || tracking.tree != &Library::Get().tree())
         return nullptr;
     return tracking.drag.get();
+}
+
+/// The document tab's gesture, while the library it began in still stands.
+tarn::DocumentTabDrag* TabDrag()
+{
+    Tracking& tracking = Current();
+    if (!tracking.tabDrag || tracking.tree != &Library::Get().tree() || !tracking.tabDrag->IsActive())
+        return nullptr;
+    return tracking.tabDrag.get();
 }
 
 int Whole(float value)
@@ -151,6 +164,78 @@ bool Settle(DockDrag& drag, bool taken)
     Current().damage = Current().damage.United(damage);
     InvalidateFloating(damage);
     return taken;
+}
+
+/// A document tab dragged from a floating window marks the frame's strips too, which the frame does not hear of.
+void InvalidateFrame(const Bounds& damage)
+{
+    const HWND frame = Library::Get().Frame();
+    if (damage.IsEmpty() || !frame)
+        return;
+    POINT origin{};
+    ClientToScreen(frame, &origin);
+    const RECT local{Whole(damage.left) - origin.x - 1, Whole(damage.top) - origin.y - 1,
+                     Whole(damage.Right()) - origin.x + 2, Whole(damage.Bottom()) - origin.y + 2};
+    RedrawWindow(frame, &local, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+bool Settle(tarn::DocumentTabDrag& drag, bool taken)
+{
+    if (const Bounds tab = drag.FloatingTab(); !tab.IsEmpty() && drag.Dragged())
+        tarn::DocumentTabGhost::Show(*drag.Dragged(), tab);
+    else
+        tarn::DocumentTabGhost::Hide();
+    const Bounds damage = drag.TakeDamage();
+    Current().damage = Current().damage.United(damage);
+    InvalidateFloating(damage);
+    InvalidateFrame(damage);
+    return taken;
+}
+
+/// The floating document window's dock in front at a point of the screen, null for the frame, nothing for anything
+/// else. The window of `except` follows the mouse and is looked through.
+std::optional<const Widget*> SurfaceAt(tarn::Point point, const Widget* except)
+{
+    Library& library = Library::Get();
+    const auto surfaceOf = [&](const Widget* dock) -> std::optional<const Widget*> {
+        if (dock && dock->content == tarn::kDocumentDockContent && dock != except)
+            return dock;
+        return std::nullopt;
+    };
+    const HWND under = WindowFromPoint({Whole(point.x), Whole(point.y)});
+    const HWND root = under ? GetAncestor(under, GA_ROOT) : nullptr;
+    if (root && root == library.Frame())
+        return nullptr;
+    const Widget* dock = root ? library.FloatingDockOf(root) : nullptr;
+    if (dock && dock != except)
+        return surfaceOf(dock);
+    // Another window, a palette's or another program's, is in front there.
+    if (root && !dock)
+        return std::nullopt;
+    // Below the window that follows the mouse, or where no window shows: the docks' own bounds tell.
+    for (const Widget* other : library.tree().Root().children)
+        if (other->Is(tarn::WidgetKind::kDock) && other->bounds.Contains(point))
+            if (const auto found = surfaceOf(other))
+                return found;
+    if (library.FrameBounds().Contains(point))
+        return nullptr;
+    return std::nullopt;
+}
+
+/// A press on a document's tab, outside its close box, may drag it; answers whether one was pressed.
+bool PressDocumentTab(tarn::Point point, const Widget* surface)
+{
+    Library& library = Library::Get();
+    const tarn::DocumentTabsView tabs(library.tree(), lumoui::theme::CurrentTheme(), nullptr, surface);
+    const tarn::DocumentTabsView::Tab tab = tabs.TabAt({point.x, point.y});
+    if (!tab.document || tab.closeBox.Contains({point.x, point.y}))
+        return false;
+    Tracking& tracking = Current();
+    tracking.tree = &library.tree();
+    tracking.tabDrag = std::make_unique<tarn::DocumentTabDrag>(library.tree(), lumoui::theme::CurrentTheme(),
+                                                               tarn::DocumentTabDrag::Host{&SurfaceAt});
+    tracking.tabDrag->Press(*tab.document, {tab.tab.x, tab.tab.y, tab.tab.width, tab.tab.height}, point);
+    return true;
 }
 
 TarnRect RectOf(const Bounds& bounds)
@@ -200,10 +285,24 @@ bool TarnWorkspaceMouseDown(float screenX, float screenY)
     tarn::DocumentTabTip::Hide();
     if (DockDrag* drag = Drag())
         Settle(*drag, drag->Cancel());
-    // Document tabs are chosen and closed by a press; they are not dragged.
-    if (TarnWorkspaceClickDocumentTabs(screenX, screenY)) {
+    if (tarn::DocumentTabDrag* tabDrag = TabDrag())
+        Settle(*tabDrag, tabDrag->Cancel());
+    tracking.tabDrag.reset();
+    // A floating document window's tabs are its own to choose and close; a press on one may drag it.
+    const auto surface = SurfaceAt({screenX, screenY}, nullptr);
+    if (surface && *surface) {
         tracking.drag.reset();
-        return true;
+        return PressDocumentTab({screenX, screenY}, *surface);
+    }
+    // The frame's document tabs are chosen and closed by a press; moved on, one is dragged. A floating palette in
+    // front of them takes the press itself.
+    if (surface) {
+        PressDocumentTab({screenX, screenY}, nullptr);
+        if (TarnWorkspaceClickDocumentTabs(screenX, screenY)) {
+            tracking.drag.reset();
+            return true;
+        }
+        tracking.tabDrag.reset();
     }
     tracking.tree = &library.tree();
     tracking.view = std::make_unique<tarn::PaletteView>(library.tree(), lumoui::theme::CurrentTheme());
@@ -215,6 +314,13 @@ bool TarnWorkspaceMouseDown(float screenX, float screenY)
 
 bool TarnWorkspaceMouseMove(float screenX, float screenY)
 {
+    if (tarn::DocumentTabDrag* tabDrag = TabDrag()) {
+        const bool changed = tabDrag->Move({screenX, screenY});
+        // The window that follows the mouse is placed at once, so that it keeps up with it.
+        if (const Widget* dock = tabDrag->OwnDock(); changed && dock)
+            Library::Get().Floating().Follow(*dock);
+        return Settle(*tabDrag, changed);
+    }
     if (DockDrag* drag = Drag(); drag && drag->IsActive())
         return Settle(*drag, drag->Move({screenX, screenY}));
     tarn::DocumentTabTip::Hover({screenX, screenY});
@@ -229,18 +335,34 @@ void TarnWorkspaceMouseLeave()
 
 bool TarnWorkspaceMouseUp(float screenX, float screenY)
 {
+    if (tarn::DocumentTabDrag* tabDrag = TabDrag()) {
+        Widget* document = tabDrag->IsDragging() ? tabDrag->Dragged() : nullptr;
+        Settle(*tabDrag, tabDrag->Release({screenX, screenY}));
+        Current().tabDrag.reset();
+        // Where it landed, the document is the one the user works in, its window in front.
+        if (document && Library::Get().tree().Contains(document))
+            TarnDocumentActivate(document);
+        return true;
+    }
     DockDrag* drag = Drag();
     return drag && Settle(*drag, drag->Release({screenX, screenY}));
 }
 
 bool TarnWorkspaceCancelMouse()
 {
+    if (tarn::DocumentTabDrag* tabDrag = TabDrag()) {
+        Settle(*tabDrag, tabDrag->Cancel());
+        Current().tabDrag.reset();
+        return true;
+    }
     DockDrag* drag = Drag();
     return drag && Settle(*drag, drag->Cancel());
 }
 
 bool TarnWorkspaceIsTrackingMouse()
 {
+    if (TabDrag())
+        return true;
     const DockDrag* drag = Drag();
     return drag && drag->IsActive();
 }
@@ -263,6 +385,13 @@ TARNResult TarnWorkspaceGetDropZone(TarnRect* zone)
 {
     if (!zone)
         return kTarnBadParameter;
+    // A dragged document tab shows where it would go between tabs; away from them its image follows the mouse.
+    if (const tarn::DocumentTabDrag* tabDrag = TabDrag()) {
+        const auto& drop = tabDrag->CurrentDrop();
+        const bool between = tabDrag->IsDragging() && drop.kind == tarn::DocumentTabDrag::Drop::Kind::kInsert;
+        *zone = between ? RectOf(drop.mark) : TarnRect{};
+        return kTarnNoError;
+    }
     const DockDrag* drag = Drag();
     const bool dragging = drag && drag->CurrentGesture() == DockDrag::Gesture::kDraggingPalette;
     *zone = dragging ? RectOf(drag->Zone().highlight) : TarnRect{};

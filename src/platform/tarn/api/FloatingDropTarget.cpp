@@ -3,6 +3,9 @@
 #include "platform/tarn/api/Library.h"
 #include "platform/tarn/api/TarnEvents.h"
 #include "platform/tarn/tree/DocumentArrangement.h"
+#include "platform/windows/DragDrop.h"
+
+#include <utility>
 
 namespace tarn {
 
@@ -57,16 +60,30 @@ bool FloatingDropTarget::Ask(TarnHostEventType kind, IDataObject* data, POINTL) 
            && size == sizeof accepted && accepted;
 }
 
-HRESULT FloatingDropTarget::DragEnter(IDataObject* data, DWORD, POINTL point, DWORD* effect)
+IDropTarget* FloatingDropTarget::FrameTarget()
 {
+    if (!windows::IsDragDropActive())
+        return nullptr;
+    const HWND frame = Library::Get().Frame();
+    return frame ? windows::RegisteredDropTarget(frame) : nullptr;
+}
+
+HRESULT FloatingDropTarget::DragEnter(IDataObject* data, DWORD keyState, POINTL point, DWORD* effect)
+{
+    if ((lent_ = FrameTarget())) {
+        lent_->AddRef();
+        return lent_->DragEnter(data, keyState, point, effect);
+    }
     data_ = data;
     if (effect)
         *effect = Ask(TarnHostEvent_WorkspaceWouldAcceptDrop, data_, point) ? DROPEFFECT_COPY : DROPEFFECT_NONE;
     return S_OK;
 }
 
-HRESULT FloatingDropTarget::DragOver(DWORD, POINTL point, DWORD* effect)
+HRESULT FloatingDropTarget::DragOver(DWORD keyState, POINTL point, DWORD* effect)
 {
+    if (lent_)
+        return lent_->DragOver(keyState, point, effect);
     if (effect)
         *effect = Ask(TarnHostEvent_WorkspaceWouldAcceptDrop, data_, point) ? DROPEFFECT_COPY : DROPEFFECT_NONE;
     return S_OK;
@@ -74,12 +91,22 @@ HRESULT FloatingDropTarget::DragOver(DWORD, POINTL point, DWORD* effect)
 
 HRESULT FloatingDropTarget::DragLeave()
 {
+    if (IDropTarget* lent = std::exchange(lent_, nullptr)) {
+        const HRESULT result = lent->DragLeave();
+        lent->Release();
+        return result;
+    }
     data_ = nullptr;
     return S_OK;
 }
 
-HRESULT FloatingDropTarget::Drop(IDataObject* data, DWORD, POINTL point, DWORD* effect)
+HRESULT FloatingDropTarget::Drop(IDataObject* data, DWORD keyState, POINTL point, DWORD* effect)
 {
+    if (IDropTarget* lent = std::exchange(lent_, nullptr)) {
+        const HRESULT result = lent->Drop(data, keyState, point, effect);
+        lent->Release();
+        return result;
+    }
     const bool dropped = Ask(TarnHostEvent_WorkspaceDrop, data, point);
     data_ = nullptr;
     if (effect)

@@ -2,7 +2,9 @@
 
 // What a floating palette or document window takes from a drag that comes from another program, such as files from
 // the desktop: the library asks the host whether the workspace would take it there, and hands it the drop, with the
-// tab group and the document under the mouse.
+// tab group and the document under the mouse. A drag that the application itself runs, such as frames dragged out
+// of a document, goes to the frame's own drop target, as it would over a document of the frame: the application
+// finds what lies under the mouse in the floating window as it does there.
 
 #include "platform/tarn/api/TarnTypes.h"
 #include "platform/tarn/tree/Widget.h"
@@ -31,8 +33,12 @@ private:
     /// The host's answer to the workspace event `kind` for data dropped at the point.
     [[nodiscard]] bool Ask(TarnHostEventType kind, IDataObject* data, POINTL point) const;
 
+    /// The frame's target while it has this window's share of the application's own drag.
+    [[nodiscard]] static IDropTarget* FrameTarget();
+
     const Widget& dock_;
     IDataObject* data_ = nullptr;
+    IDropTarget* lent_ = nullptr;
 };
 
 } // namespace tarn

@@ -135,8 +135,9 @@ struct TitleMove {
 };
 std::optional<TitleMove> titleMove;
 
-/// A press on a floating document window's strip: its close box asks to close the document, anywhere else brings the
-/// window to the front and takes it by its title. Answers whether the press was on the strip.
+/// A press on a floating document window's strip: its close box asks to close the document, a tab brings its document
+/// to the front and may drag it, anywhere else brings the window to the front and takes it by its title. Answers
+/// whether the press was on the strip.
 bool PressDocumentStrip(HWND window, const Widget& dock, POINT at)
 {
     const DocumentTabsView tabs = DocumentTabsOf(dock);
@@ -154,8 +155,12 @@ bool PressDocumentStrip(HWND window, const Widget& dock, POINT at)
             shown = each.document;
     if (shown)
         TarnDocumentActivate(shown);
-    titleMove = TitleMove{window, {at.x - Whole(dock.bounds.left), at.y - Whole(dock.bounds.top)}};
+    // The keyboard comes here while the mouse is followed, for Escape, and goes back afterwards.
+    focusBefore = SetFocus(window);
     SetCapture(window);
+    if (tab.document && TarnWorkspaceMouseDown(point.x, point.y) && TarnWorkspaceIsTrackingMouse())
+        return true;
+    titleMove = TitleMove{window, {at.x - Whole(dock.bounds.left), at.y - Whole(dock.bounds.top)}};
     return true;
 }
 
@@ -225,6 +230,10 @@ LRESULT DocumentWindowMouse(HWND window, const Widget& dock, UINT message, POINT
             MoveByTitle(window, at);
             return 0;
         }
+        if (GetCapture() == window && TarnWorkspaceIsTrackingMouse()) {
+            TarnWorkspaceMouseMove(static_cast<float>(at.x), static_cast<float>(at.y));
+            return 0;
+        }
         // The tip and the lit tab go as the mouse leaves the window.
         if (TRACKMOUSEEVENT leave{.dwFlags = TME_LEAVE, .hwndTrack = window}; TrackMouseEvent(&leave)) {
             const Point point{static_cast<float>(at.x), static_cast<float>(at.y)};
@@ -239,6 +248,11 @@ LRESULT DocumentWindowMouse(HWND window, const Widget& dock, UINT message, POINT
         }
         if (titleMove && titleMove->window == window)
             EndTitleMove(window);
+        // The drop may take this window away, when its document docks: the capture goes first.
+        if (TarnWorkspaceIsTrackingMouse()) {
+            ReleaseOwnCapture(window);
+            TarnWorkspaceMouseUp(static_cast<float>(at.x), static_cast<float>(at.y));
+        }
         return 0;
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/tarn/api/Library.h"
 
+#include "platform/tarn/api/DocumentTabGhost.h"
 #include "platform/tarn/api/DocumentTabTip.h"
 #include "platform/tarn/api/TarnEvents.h"
 #include "platform/windows/Monitors.h"
@@ -74,6 +75,7 @@ void Library::DeleteTargets()
 void Library::Reset()
 {
     DocumentTabTip::Destroy();
+    DocumentTabGhost::Destroy();
     floating_.Clear();
     DeleteTargets();
     widgetTargets_.clear();

@@ -19,9 +19,10 @@ bool TarnWorkspaceClickDocks(float screenX, float screenY);
 /// `listener` is called with `context` after each layout of the docks; null for none. One listener at a time.
 void TarnWorkspaceSetLayoutListener(void (*listener)(void* context), void* context);
 
-// The mouse on the docks and floating palettes, at points on the screen: a press on a tab, a splitter, a floating
-// palette's edge or one of the docks' buttons begins what the mouse does there, moves carry it on, the release ends it
-// and a cancel (Escape) puts back what it changed. Each answers whether the library took the input.
+// The mouse on the docks and floating palettes, at points on the screen: a press on a tab, a document's tab, a
+// splitter, a floating palette's edge or one of the docks' buttons begins what the mouse does there, moves carry it
+// on, the release ends it and a cancel (Escape) puts back what it changed. Each answers whether the library took the
+// input.
 bool TarnWorkspaceMouseDown(float screenX, float screenY);
 bool TarnWorkspaceMouseMove(float screenX, float screenY);
 bool TarnWorkspaceMouseUp(float screenX, float screenY);

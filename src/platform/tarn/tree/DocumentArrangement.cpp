@@ -124,6 +124,19 @@ void DocumentArrangement::FloatInOwnDock(Widget& document)
     Float(document, CascadeBounds(FloatingCount()));
 }
 
+void DocumentArrangement::FloatAt(Widget& document, Bounds bounds)
+{
+    if (!document.Is(WidgetKind::kDocument))
+        return;
+    if (FloatsAlone(document)) {
+        Tree::Enclosing(document, WidgetKind::kDock)->bounds = bounds;
+        tree_.PerformLayout();
+        return;
+    }
+    SuspendedLayout suspended(tree_);
+    Float(document, bounds);
+}
+
 bool DocumentArrangement::FloatsAlone(const Widget& document) const
 {
     const Widget* group = document.parent;

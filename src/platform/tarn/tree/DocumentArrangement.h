@@ -36,6 +36,9 @@ public:
     bool ApplyLayout(std::int32_t layout);
     /// Moves a document into a floating dock of its own, unless it already floats alone.
     void FloatInOwnDock(Widget& document);
+    /// Floats a document in a window of its own at `bounds`, as a tab dropped away from every strip does; a document
+    /// that already floats alone only has its window moved there.
+    void FloatAt(Widget& document, Bounds bounds);
     /// The group in the document area that new documents join; made when there is none.
     Widget& DocumentGroup();
 

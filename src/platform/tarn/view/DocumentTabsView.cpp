@@ -160,7 +160,15 @@ DocumentTabsView::Tab DocumentTabsView::TabAt(lumoui::PointF point) const
 
 bool DocumentTabsView::IsOnStrip(lumoui::PointF point) const
 {
-    return std::ranges::any_of(Groups(), [&](const Widget* group) { return Strip(*group).Contains(point); });
+    return GroupAt(point) != nullptr;
+}
+
+Widget* DocumentTabsView::GroupAt(lumoui::PointF point) const
+{
+    for (const Widget* group : Groups())
+        if (Strip(*group).Contains(point))
+            return const_cast<Widget*>(group);
+    return nullptr;
 }
 
 } // namespace tarn

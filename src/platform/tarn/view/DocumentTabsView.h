@@ -42,10 +42,13 @@ public:
     /// The tab under `point` on the screen; null document for none.
     [[nodiscard]] Tab TabAt(lumoui::PointF point) const;
     [[nodiscard]] bool IsOnStrip(lumoui::PointF point) const;
+    /// The group whose strip lies under `point` on the screen, or null.
+    [[nodiscard]] Widget* GroupAt(lumoui::PointF point) const;
+    /// A group's strip on the screen.
+    [[nodiscard]] lumoui::RectF Strip(const Widget& group) const;
 
 private:
     [[nodiscard]] std::vector<const Widget*> Groups() const;
-    [[nodiscard]] lumoui::RectF Strip(const Widget& group) const;
     /// The tabs' font, in the screen's pixels.
     [[nodiscard]] lumoui::scrivet::Font Font() const;
 

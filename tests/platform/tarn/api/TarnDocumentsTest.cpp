@@ -157,12 +157,50 @@ TEST_F(TarnDocuments, ClickingATabMakesItsDocumentTheTargetAndItsCloseBoxAsksThe
     EXPECT_EQ(heard[0].document, documents[1]);
     EXPECT_TRUE(TarnIsDocument(documents[1]));
 
-    // The frame's press, which starts the docks' drags, chooses document tabs and starts no drag.
+    // The frame's press, which starts the docks' drags, chooses a document tab and follows the mouse, in case the
+    // tab is dragged; released where it was pressed, the tab stays.
     ASSERT_TRUE(TarnWorkspaceMouseDown(second.x + 10.f, second.y + second.height / 2.f));
+    EXPECT_TRUE(TarnWorkspaceIsTrackingMouse());
+    EXPECT_TRUE(TarnWorkspaceMouseUp(second.x + 10.f, second.y + second.height / 2.f));
     EXPECT_FALSE(TarnWorkspaceIsTrackingMouse());
-    EXPECT_FALSE(TarnWorkspaceMouseUp(second.x + 10.f, second.y + second.height / 2.f));
     ASSERT_EQ(TarnGetTargetDocument(&target), kTarnNoError);
     EXPECT_EQ(target, documents[1]);
+    EXPECT_EQ(Tab(documents[1]).x, second.x);
+}
+
+// A document tab dragged with the mouse shows a bar where it would go, and goes there on the release; dragged away
+// from the strips it floats, and Escape leaves it where it was.
+TEST_F(TarnDocuments, ADocumentTabDraggedByTheMouseMovesAlongItsStripOrFloats)
+{
+    const TarnIntRect first = Tab(documents[0]);
+    const TarnIntRect second = Tab(documents[1]);
+    const float y = first.y + first.height / 2.f;
+    ASSERT_TRUE(TarnWorkspaceMouseDown(first.x + 10.f, y));
+    TarnWorkspaceMouseMove(first.x + 30.f, y);
+    TarnWorkspaceMouseMove(second.x + second.width - 5.f, y);
+    TarnRect zone{};
+    ASSERT_EQ(TarnWorkspaceGetDropZone(&zone), kTarnNoError);
+    EXPECT_NEAR(zone.left + zone.width / 2, second.x + second.width, 1);
+    EXPECT_TRUE(TarnWorkspaceMouseUp(second.x + second.width - 5.f, y));
+    EXPECT_EQ(Tab(documents[1]).x, first.x);
+    EXPECT_GT(Tab(documents[0]).x, first.x);
+
+    // Away from the strips: Escape first, then the release floats it.
+    const TarnIntRect moved = Tab(documents[0]);
+    for (const bool cancel : {true, false}) {
+        ASSERT_TRUE(TarnWorkspaceMouseDown(moved.x + 10.f, y));
+        TarnWorkspaceMouseMove(moved.x + 10.f, y + 40.f);
+        TarnWorkspaceMouseMove(moved.x + 10.f, y + 300.f);
+        ASSERT_EQ(TarnWorkspaceGetDropZone(&zone), kTarnNoError);
+        EXPECT_TRUE(zone.width <= 0);
+        if (cancel) {
+            EXPECT_TRUE(TarnWorkspaceCancelMouse());
+        }
+        TarnWorkspaceMouseUp(moved.x + 10.f, y + 300.f);
+        HWND window = nullptr;
+        ASSERT_EQ(TarnWidgetGetOSWindowContainer(documents[0], &window), kTarnNoError);
+        EXPECT_EQ(window != frame, !cancel);
+    }
 }
 
 // The dot of unsaved changes takes the close box's place on the tab, and the box still closes.
