@@ -28,9 +28,9 @@ public:
         const auto controller = FromApplication<IZekController>();
         if (!controller)
             return;
-        const std::string payload = "{\"source\":" + std::to_string(static_cast<std::int32_t>(source))
-                                    + ",\"anchor\":[" + Number(anchor.left) + "," + Number(anchor.top) + ","
-                                    + Number(anchor.right) + "," + Number(anchor.bottom) + "]}";
+        const std::string payload = "{\"source\":" + std::to_string(static_cast<std::int32_t>(source)) + ",\"anchor\":["
+                                    + Number(anchor.left) + "," + Number(anchor.top) + "," + Number(anchor.right) + ","
+                                    + Number(anchor.bottom) + "]}";
         controller->ExecuteCommand(kCreativeAssistantExtension, "openAssistant", payload);
     }
 };

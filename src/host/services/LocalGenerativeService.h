@@ -6,7 +6,8 @@
 #include <vector>
 
 /// The generative service as this machine knows it: where the text-to-copy control stands, settable, the usage
-/// events that the native interface reported, in order, and what it was told of the context bar. It generates nothing and reaches no server.
+/// events that the native interface reported, in order, and what it was told of the context bar. It generates nothing
+/// and reaches no server.
 class LocalGenerativeService {
 public:
     [[nodiscard]] static LocalGenerativeService& Instance();

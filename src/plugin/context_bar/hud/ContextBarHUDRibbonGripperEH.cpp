@@ -132,6 +132,5 @@ bool ContextBarHUDRibbonGripperEH::DragWindowTo(const ZqPoint& global)
 REGISTER_IMPLEMENTATION(ContextBarHUDRibbonGripperEH, kContextBarHUDRibbonGripperEHImpl);
 
 /// The gripper, named by its view resource.
-const BossClass kContextBarHUDRibbonGripperBoss{IdFromName<ClassID>("ContextBarHUDRibbonGripperBoss"),
-                                                kPanelWidgetBoss,
-                                                {kContextBarHUDRibbonGripperEHImpl}};
+const BossClass kContextBarHUDRibbonGripperBoss{
+    IdFromName<ClassID>("ContextBarHUDRibbonGripperBoss"), kPanelWidgetBoss, {kContextBarHUDRibbonGripperEHImpl}};

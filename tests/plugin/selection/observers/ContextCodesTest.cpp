@@ -6,9 +6,9 @@
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/selection/ICSBProvider.h"
 #include "hostlib/selection/ITextSelectionSuite.h"
+#include "hostlib/selection/SelectionIds.h"
 #include "hostlib/selection/SelectionMessage.h"
 #include "hostlib/session/CServiceProvider.h"
-#include "hostlib/selection/SelectionIds.h"
 #include "plugin/selection/observers/ContextBarLayoutSelectionObserver.h"
 #include "tests/plugin/selection/observers/ObserverFixture.h"
 
@@ -257,9 +257,9 @@ public:
     }
 };
 
-const BossClass kTestText{kTextCSBBoss,
-                          {Implementation<TestTextCSB>(), kSubjectImpl,
-                           Implementation<TestTextSuite>(ITextSelectionSuite::kAlternateIID)}};
+const BossClass kTestText{
+    kTextCSBBoss,
+    {Implementation<TestTextCSB>(), kSubjectImpl, Implementation<TestTextSuite>(ITextSelectionSuite::kAlternateIID)}};
 const BossClass kTestTextProvider{IdFromName<ClassID>("TestObserverTextProvider"),
                                   {Provides<kCSBProviderService>(), Implementation<TextProvider>()}};
 
