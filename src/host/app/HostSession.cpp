@@ -48,6 +48,7 @@ HostSession::HostSession(const Profile& profile, const ModuleRecords& caller)
 {
     FileUtils::SetProfileFolder(TyFile(profile.Folder()));
     ReadFeatureCookies();
+    ReadFeatureFlags();
     // What the account tells of the user, for those parts of the interface that differ by country.
     TessarySessionDataManager::GetInstance().Insert(kCountryCodeKey, LocalIdentity::Instance().country);
     // The host's own classes, which a test's records would otherwise stand in for.

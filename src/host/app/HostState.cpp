@@ -350,7 +350,8 @@ json ExtensionCommands()
     return commands;
 }
 
-/// What the generative service was told: where the text-to-copy control stands and the usage events reported to it.
+/// What the generative service was told: where the text-to-copy control stands, the usage events reported to it, and
+/// how often the context bar was hidden and offered an effect.
 json GenerativeState()
 {
     const LocalGenerativeService& service = LocalGenerativeService::Instance();
@@ -365,7 +366,10 @@ json GenerativeState()
                           {"workflow", event.GetWorkflow()},
                           {"data", data}});
     }
-    return {{"textToCopyState", service.textToCopyState}, {"events", events}};
+    return {{"textToCopyState", service.textToCopyState},
+            {"events", events},
+            {"contextBarHides", service.contextBarHides},
+            {"effectsOffered", service.effectsOffered}};
 }
 
 /// The background tasks of the session: their names, states (as `TaskState` numbers) and how far each has come.

@@ -2,10 +2,26 @@
 
 #include "hostlib/base/CookiesManager.h"
 #include "hostlib/base/FileUtils.h"
+#include "hostlib/base/TyFeatureManager.h"
 
 #include <charconv>
 #include <fstream>
 #include <string>
+
+namespace {
+
+/// A line of a profile's list without its comment and the blanks around it; empty when nothing is left.
+std::string Entry(std::string line)
+{
+    line = line.substr(0, line.find('#'));
+    const auto first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos)
+        return {};
+    const auto last = line.find_last_not_of(" \t\r");
+    return line.substr(first, last - first + 1);
+}
+
+} // namespace
 
 void ReadFeatureCookies()
 {
@@ -14,15 +30,23 @@ void ReadFeatureCookies()
     std::ifstream file(FileUtils::GetAppRoamingDataFolder(ZqString::Literal("Cookies.txt")).GetPath());
     std::string line;
     while (std::getline(file, line)) {
-        line = line.substr(0, line.find('#'));
-        const auto first = line.find_first_not_of(" \t\r");
-        if (first == std::string::npos)
+        const std::string entry = Entry(line);
+        if (entry.empty())
             continue;
-        const auto last = line.find_last_not_of(" \t\r");
         int32_t cookie = 0;
-        const auto [end, error] = std::from_chars(line.data() + first, line.data() + last + 1, cookie);
+        const auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), cookie);
         // A line that is not one number, as a misspelt one, is passed over.
-        if (error == std::errc() && end == line.data() + last + 1)
+        if (error == std::errc() && end == entry.data() + entry.size())
             cookies.SetCookiePresent(cookie, true);
+    }
+}
+
+void ReadFeatureFlags()
+{
+    std::ifstream file(FileUtils::GetAppRoamingDataFolder(ZqString::Literal("Features.txt")).GetPath());
+    std::string line;
+    while (std::getline(file, line)) {
+        if (const std::string name = Entry(line); !name.empty())
+            TyFeatureManager::SetFeature(name, {});
     }
 }

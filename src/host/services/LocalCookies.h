@@ -3,3 +3,7 @@
 /// The feature cookies that the maker's services would deliver: here those that `Cookies.txt` in the profile lists,
 /// one number a line ("#" begins a comment). Without the file no cookie is present.
 void ReadFeatureCookies();
+
+/// The feature flags that the maker's services would deliver: here those that `Features.txt` in the profile names, one
+/// a line ("#" begins a comment), each switched on. Without the file no flag is switched on.
+void ReadFeatureFlags();

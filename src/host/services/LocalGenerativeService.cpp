@@ -2,6 +2,7 @@
 
 #include "hostlib/generative/GenerativeFlags.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
+#include "hostlib/generative/IGenerativeFeatureUtils.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
@@ -23,7 +24,17 @@ public:
     }
 };
 
-const AddIn kOnUtils{kUtilsBoss, {Implementation<LocalGeneratedAssetUtils>()}};
+/// Only counts what it is told: there is no service here to follow the features' use.
+class LocalGenerativeFeatureUtils final : public CZqUnknown<IGenerativeFeatureUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void NoteContextBarHidden() override { ++LocalGenerativeService::Instance().contextBarHides; }
+    void NoteEffectOffered() override { ++LocalGenerativeService::Instance().effectsOffered; }
+};
+
+const AddIn kOnUtils{kUtilsBoss,
+                     {Implementation<LocalGeneratedAssetUtils>(), Implementation<LocalGenerativeFeatureUtils>()}};
 const AddIn kOnSession{kSessionBoss,
                        {Implementation<DataHolder<IGenFillFlag>>(), Implementation<DataHolder<IEffectRequestFlag>>()}};
 

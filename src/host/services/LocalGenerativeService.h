@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-/// The generative service as this machine knows it: where the text-to-copy control stands, settable, and the usage
-/// events that the native interface reported, in order. It generates nothing and reaches no server.
+/// The generative service as this machine knows it: where the text-to-copy control stands, settable, the usage
+/// events that the native interface reported, in order, and what it was told of the context bar. It generates nothing
+/// and reaches no server.
 class LocalGenerativeService {
 public:
     [[nodiscard]] static LocalGenerativeService& Instance();
@@ -14,6 +15,9 @@ public:
     /// 0 leaves the text-to-copy control inert, as a machine without the service does.
     uint32_t textToCopyState = 0;
     std::vector<TySDMEvent> events;
+    /// How often it heard that the context bar was hidden, and that the bar offered a generative effect.
+    int32_t contextBarHides = 0;
+    int32_t effectsOffered = 0;
 
     void Reset() { *this = LocalGenerativeService(); }
 };

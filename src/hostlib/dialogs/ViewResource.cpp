@@ -4,6 +4,7 @@
 #include "platform/lumo/controls/Box.h"
 #include "platform/lumo/controls/Button.h"
 #include "platform/lumo/controls/CheckBox.h"
+#include "platform/lumo/controls/ComboBox.h"
 #include "platform/lumo/controls/Control.h"
 #include "platform/lumo/controls/DropDown.h"
 #include "platform/lumo/controls/IconButton.h"
@@ -243,6 +244,12 @@ IntrusivePtr<ui::UI_Node> MakeControl(const Line& line, RadioGroups& groups)
             throw Broken("\"rows\" lies outside 1 to " + std::to_string(kMostListRows));
         tree->SetVisibleRowCount(int(rows));
         return tree;
+    }
+    if (line.type == "combobox") {
+        auto combo = MakeRef<ComboBox>(Texts(a, "items"));
+        combo->SetPlaceholder(Text(a, "placeholder"));
+        combo->SetText(Text(a, "text"));
+        return combo;
     }
     if (line.type == "textfield") {
         auto field = MakeRef<TextField>();

@@ -6,12 +6,14 @@
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/widgets/IComboboxAttributes.h"
 #include "hostlib/widgets/ISuppressedUI.h"
 #include "hostlib/widgets/WidgetIds.h"
 #include "hostlib/widgets/WidgetImplementations.h"
 #include "platform/lumo/controls/Box.h"
 #include "platform/lumo/controls/Button.h"
 #include "platform/lumo/controls/CheckBox.h"
+#include "platform/lumo/controls/ComboBox.h"
 #include "platform/lumo/controls/DropDown.h"
 #include "platform/lumo/controls/IconButton.h"
 #include "platform/lumo/controls/Label.h"
@@ -61,6 +63,17 @@ std::function<void()> Announcer(IControlView& widget, ClassID change, ZqIID prot
     };
 }
 
+/// A combo box whose boss carries attributes names its list and tells of the suggestions picked from it.
+void ConnectComboBox(IControlView& widget, ComboBox& combo)
+{
+    const InterfacePtr<IComboboxAttributes> attributes(&widget);
+    if (!attributes)
+        return;
+    combo.SetListNodeId(std::to_string(ToNumber(attributes->GetSuggestionListID())));
+    combo.SetOnSuggestionChosen(
+        Announcer(widget, kListSelectionChangedMessage, attributes->GetSuggestionChosenProtocol()));
+}
+
 void Connect(IControlView& widget, ui::UI_Node& node)
 {
     if (auto* box = dynamic_cast<CheckBox*>(&node)) {
@@ -89,6 +102,8 @@ void Connect(IControlView& widget, ui::UI_Node& node)
         slider->SetOnChange(Announcer(widget, kRealValueChangedMessage, IRealValueData::kIID));
     } else if (auto* field = dynamic_cast<TextField*>(&node)) {
         field->SetOnChange(Announcer(widget, kTextChangedMessage, ITextControlData::kIID));
+        if (auto* combo = dynamic_cast<ComboBox*>(field))
+            ConnectComboBox(widget, *combo);
     } else if (auto* list = dynamic_cast<ListView*>(&node)) {
         list->SetOnSelect(Announcer(widget, kListSelectionChangedMessage, IStringRowsData::kIID));
     }

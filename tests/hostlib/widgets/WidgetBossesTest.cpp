@@ -1,12 +1,16 @@
 #include "hostlib/object_model/ObjectModel.h"
+#include "hostlib/object_model/Registration.h"
 #include "hostlib/widgets/CTreeBasedListBoxController.h"
+#include "hostlib/widgets/IComboboxAttributes.h"
 #include "hostlib/widgets/WidgetFactory.h"
 #include "hostlib/widgets/WidgetImplementations.h"
 #include "platform/lumo/controls/Box.h"
 #include "platform/lumo/controls/Button.h"
 #include "platform/lumo/controls/CheckBox.h"
+#include "platform/lumo/controls/ComboBox.h"
 #include "platform/lumo/controls/Label.h"
 #include "platform/lumo/controls/ListView.h"
+#include "platform/lumo/controls/Popup.h"
 #include "platform/lumo/controls/RadioButton.h"
 #include "platform/lumo/controls/RadioGroup.h"
 #include "platform/lumo/controls/TextField.h"
@@ -22,6 +26,16 @@ using namespace lumoui;
 using namespace lumoui::controls;
 using testing::ElementsAre;
 using namespace widget_tests;
+
+/// A combo box whose owner names its list 4711 and hears its picks on protocol 4712.
+class TestComboAttributes final : public CZqUnknown<IComboboxAttributes> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] WidgetID GetSuggestionListID() const override { return WidgetID{4711}; }
+    [[nodiscard]] ZqIID GetSuggestionChosenProtocol() const override { return ZqIID{4712}; }
+};
+constexpr auto kTestComboBoss = IdFromName<ClassID>("TestComboBoxWithAttributes");
+const BossClass kTestCombo{kTestComboBoss, kTextWidgetBoss, {Implementation<TestComboAttributes>()}};
 
 constexpr WidgetID kNameWidget{91277};
 constexpr WidgetID kListWidget{91269};
@@ -353,3 +367,42 @@ TEST_F(WidgetBossesTest, RowsAddedWhileAListsUpdatesAreSuspendedReachItAsTheLast
 }
 
 } // namespace
+
+TEST_F(WidgetBossesTest, AComboBoxWithAttributesNamesItsListAndTellsOfAPickOnTheirProtocol)
+{
+    std::string listId;
+    const auto makeCombo = [&](WidgetID widget, ClassID boss) {
+        auto combo = MakeRef<ComboBox>(std::vector<std::u16string>{u"Sans", u"Serif"});
+        root_->AddChild(combo);
+        combo->SetBounds({0, 250, 120, 20});
+        auto view = WidgetFactory::MakeWidget(combo, widget, boss);
+        const InterfacePtr<ISubject> subject(view.get());
+        subject->AttachObserver(observer_, ITextControlData::kIID);
+        subject->AttachObserver(observer_, ZqIID{4712});
+        return std::pair(combo, view);
+    };
+    const auto pickSecond = [&](ComboBox& combo) {
+        root_->SetFocusedNode(&combo, ui::FocusReason::kProgram);
+        for (const int key : {ui::keys::kDown, ui::keys::kDown, ui::keys::kDown})
+            root_->DispatchKeyboardEvent({.type = ui::KeyboardEvent::Type::kKeyDown, .key = key});
+        ASSERT_TRUE(combo.IsOpen());
+        const auto* list = combo.GetPopup() ? combo.GetPopup()->GetChildren().front().get() : nullptr;
+        ASSERT_TRUE(list);
+        listId = list->GetNodeId();
+        root_->DispatchKeyboardEvent({.type = ui::KeyboardEvent::Type::kKeyDown, .key = ui::keys::kReturn});
+        EXPECT_EQ(combo.GetText(), u"Serif");
+    };
+
+    const auto [combo, view] = makeCombo(WidgetID{4700}, kTestComboBoss);
+    pickSecond(*combo);
+    EXPECT_EQ(listId, "4711");
+    EXPECT_THAT(observer_->heard, ElementsAre(Heard{kTextChangedMessage, ITextControlData::kIID, WidgetID{4700}},
+                                              Heard{kListSelectionChangedMessage, ZqIID{4712}, WidgetID{4700}}));
+
+    // Without attributes the box tells only of its text, and its list has no name.
+    observer_->heard.clear();
+    const auto [plain, plainView] = makeCombo(WidgetID{4701}, kTextWidgetBoss);
+    pickSecond(*plain);
+    EXPECT_EQ(listId, "");
+    EXPECT_THAT(observer_->heard, ElementsAre(Heard{kTextChangedMessage, ITextControlData::kIID, WidgetID{4701}}));
+}

@@ -7,6 +7,7 @@
 #include "platform/lumo/scrivet/Scrivet.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace lumoui::controls {
 
@@ -33,6 +34,8 @@ void ComboBox::Open()
     if (IsOpen() || suggestions_.empty())
         return;
     auto list = MakeChoiceList(suggestions_, GetBounds().width);
+    if (!listNodeId_.empty())
+        list->SetNodeId(listNodeId_);
     const auto match = std::ranges::find(suggestions_, GetText());
     if (match != suggestions_.end())
         list->SelectRow(std::size_t(match - suggestions_.begin()));
@@ -46,6 +49,8 @@ void ComboBox::Open()
         combo->SetText(combo->suggestions_[row]);
         combo->NotifyChanged();
         combo->UI_Commit();
+        if (combo->onSuggestionChosen_)
+            combo->onSuggestionChosen_();
     });
     popup_->SetOnClose([self] {
         if (auto* combo = self.get())
@@ -53,6 +58,17 @@ void ComboBox::Open()
     });
     if (popup_->Open(*this))
         list->UI_GainKeyboardFocus(FocusReason::kProgram);
+}
+
+SizeF ComboBox::GetPreferredSize() const
+{
+    if (suggestions_.empty())
+        return TextField::GetPreferredSize();
+    float widest = std::ceil(scrivet::MeasureText(GetPlaceholder(), BodyFont()).width);
+    for (const auto& suggestion : suggestions_)
+        widest = std::max(widest, std::ceil(scrivet::MeasureText(suggestion, BodyFont()).width));
+    const float width = widest + Metrics().Spacing(2) * 2 + TrailingRoom();
+    return {std::max(width, Metrics().Spacing(20)), Metrics().controlHeight};
 }
 
 RectF ComboBox::ArrowRect() const

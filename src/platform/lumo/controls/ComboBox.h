@@ -2,6 +2,8 @@
 
 #include "platform/lumo/controls/TextField.h"
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace lumoui::controls {
@@ -20,8 +22,14 @@ public:
     [[nodiscard]] bool IsOpen() const;
     void Open();
     [[nodiscard]] Popup* GetPopup() const { return popup_.get(); }
+    /// The node id that the list of suggestions takes while it is open, so that it can be found; none by default.
+    void SetListNodeId(std::string id) { listNodeId_ = std::move(id); }
+    /// Called once a suggestion picked from the list has become the box's text.
+    void SetOnSuggestionChosen(std::function<void()> chosen) { onSuggestionChosen_ = std::move(chosen); }
 
     bool UI_DoMouseDown(UI_Node& target, const MouseEvent& event) override;
+    /// With suggestions, as wide as the widest of them (or the placeholder) needs, but no narrower than a number box.
+    SizeF GetPreferredSize() const override;
 
 protected:
     bool UI_DoFieldKey(const KeyboardEvent& event) override;
@@ -34,6 +42,8 @@ private:
 
     std::vector<std::u16string> suggestions_;
     IntrusivePtr<Popup> popup_;
+    std::string listNodeId_;
+    std::function<void()> onSuggestionChosen_;
 };
 
 } // namespace lumoui::controls

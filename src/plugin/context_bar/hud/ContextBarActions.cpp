@@ -4,6 +4,7 @@
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
+#include "hostlib/generative/IGenerativeFeatureUtils.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
@@ -62,6 +63,8 @@ void ToggleVisibleFromOptions()
 {
     ToggleVisible();
     ReportOptionsClick("hide");
+    if (const Utils<IGenerativeFeatureUtils> feedback; feedback)
+        feedback->NoteContextBarHidden();
 }
 
 /// Hiding is reported as a click on the bar, with what it worked on: hidden, it has emptied its context. Showing it

@@ -64,11 +64,11 @@ public:
         if (key != kVirtualEnterKey && key != kVirtualReturnKey)
             return false;
         const InterfacePtr<ITextControlData> text(this);
-        const Utils<IZekGenAIUtils> generative;
-        if (!generative)
-            return true;
-        LogGenerativeEvent(ContextBarPromptLaunch(text ? text->GetString().GetUTF8String() : std::string(),
-                                                  CurrentContextKind(), *generative));
+        if (const Utils<IZekGenAIUtils> generative; generative)
+            LogGenerativeEvent(ContextBarPromptLaunch(text ? text->GetString().GetUTF8String() : std::string(),
+                                                      CurrentContextKind(), *generative));
+        // The prompt is sent: the keyboard goes back to the document, as after Escape.
+        ReturnKeyboardToDocument();
         return true;
     }
 };

@@ -5,6 +5,7 @@
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
+#include "hostlib/generative/IGenerativeFeatureUtils.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
@@ -188,8 +189,11 @@ bool ContextBarHUDPanelMgr::IsContextBarEnabled() const
 
 void ContextBarHUDPanelMgr::HideContextBar()
 {
-    if (window_ && window_->IsVisible())
+    if (window_ && window_->IsVisible()) {
         window_->SetVisible(false);
+        if (const Utils<IGenerativeFeatureUtils> feedback; feedback)
+            feedback->NoteContextBarHidden();
+    }
     needsPlacement_ = true;
 }
 
@@ -513,5 +517,8 @@ ContextKind ContextBarHUDPanelMgr::RefreshContextKind(const UIDList& items)
         context->SetContextKind(std::int32_t(settled.kind));
     if (settled.widgetState)
         SetWidgetState(*settled.widgetState);
+    if (settled.effectOffered)
+        if (const Utils<IGenerativeFeatureUtils> feedback; feedback)
+            feedback->NoteEffectOffered();
     return settled.kind;
 }

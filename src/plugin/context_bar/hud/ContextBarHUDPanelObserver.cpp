@@ -1,8 +1,11 @@
 // The bar's panel observer: the generative modes and the Back and Done buttons that leave them, the next steps of an
-// empty selection and of a text frame, and the bar kept over the selection while the front view scrolls or zooms.
+// empty selection and of a text frame, the assistant buttons, and the bar kept over the selection while the front view
+// scrolls or zooms.
 #include "hostlib/document/LayoutActionIds.h"
 
+#include "hostlib/base/TyFeatureManager.h"
 #include "hostlib/generative/GenerativeFlags.h"
+#include "hostlib/generative/IAssistantHostUtils.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/Registration.h"
@@ -15,6 +18,7 @@
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/IDropDownSelection.h"
 #include "hostlib/widgets/IDropDownStrings.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/WidgetIds.h"
 #include "plugin/context_bar/hud/ActiveContextKind.h"
@@ -27,8 +31,10 @@
 #include "plugin/generative/api/IZekGenAIUtils.h"
 
 #include "platform/lumo/core/Assertions.h"
+#include "platform/lumo/ui/UI_RootNode.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -81,6 +87,44 @@ constexpr Observed kButtons[] = {
     {Widgets::kAlign, kTrueStateMessage},
     {Widgets::kStyles, kTrueStateMessage},
 };
+
+/// The assistant's buttons, over a selection and with nothing selected; only with the assistant feature.
+constexpr Observed kAssistantButtons[] = {
+    {Widgets::kAssistantSelected, kTrueStateMessage},
+    {Widgets::kAssistantUnselected, kTrueStateMessage},
+};
+
+bool IsAssistantEnabled()
+{
+    return FeatureFlagStatus::IsCreativeAssistantEnabled();
+}
+
+/// The buttons that the observer hears now.
+std::vector<Observed> ObservedButtons()
+{
+    std::vector<Observed> buttons(std::begin(kButtons), std::end(kButtons));
+    if (IsAssistantEnabled())
+        buttons.insert(buttons.end(), std::begin(kAssistantButtons), std::end(kAssistantButtons));
+    return buttons;
+}
+
+/// Where the widget stands on the screen, in pixels; empty when it is in no window.
+ZqRect ScreenFrameOf(const IControlView& view)
+{
+    const InterfacePtr<IHostedWidgetNode> hosted(&view);
+    const auto* node = hosted ? hosted->GetNode() : nullptr;
+    const auto* root = node ? node->GetRootNode() : nullptr;
+    const Utils<IContextBarHUDPanelMgr> manager;
+    const auto bar = manager ? manager->GetBarFrame() : std::nullopt;
+    if (!root || !bar)
+        return kEmptyRect;
+    const ZqReal scale = root->GetScale() > 0 ? root->GetScale() : 1;
+    const auto topLeft = node->ConvertToRoot({0, 0});
+    const auto size = node->GetBounds();
+    const ZqReal left = bar->left + topLeft.x * scale;
+    const ZqReal top = bar->top + topLeft.y * scale;
+    return {left, top, left + size.width * scale, top + size.height * scale};
+}
 
 TySDMEvent Event(const std::string& feature, const char* detail, bool withViewType = true)
 {
@@ -156,7 +200,7 @@ public:
 
     void AutoAttach() override
     {
-        for (const Observed& button : kButtons) {
+        for (const Observed& button : ObservedButtons()) {
             if (const auto view = Find(button.widget))
                 AttachTo(view.get(), IBooleanControlData::kIID);
         }
@@ -170,11 +214,16 @@ public:
         }
         if (const auto prompt = Find(NavigationWidgets::kPrompt))
             prompt->Show();
+        if (IsAssistantEnabled()) {
+            for (const WidgetID widget : {Widgets::kAssistantUnselected, Widgets::kAssistantSelected})
+                if (const auto button = Find(widget))
+                    button->Show();
+        }
     }
 
     void AutoDetach() override
     {
-        for (const Observed& button : kButtons) {
+        for (const Observed& button : ObservedButtons()) {
             if (const auto view = Find(button.widget))
                 DetachFrom(view.get(), IBooleanControlData::kIID);
         }
@@ -201,13 +250,15 @@ public:
         }
         if (protocol != IBooleanControlData::kIID || !Answers(widget, change))
             return;
+        if (widget == Widgets::kAssistantSelected || widget == Widgets::kAssistantUnselected)
+            return OpenAssistant(*view);
         Clicked(widget);
     }
 
 private:
     static bool Answers(WidgetID widget, ClassID change)
     {
-        for (const Observed& button : kButtons) {
+        for (const Observed& button : ObservedButtons()) {
             if (button.widget == widget)
                 return button.change == change;
         }
@@ -245,6 +296,19 @@ private:
             LogContextBarClick("align", "text-frame");
         else if (widget == Widgets::kStyles)
             LogContextBarClick("char-para-styles", "text-frame");
+    }
+
+    /// The assistant opens next to the button that asked for it, and hears which one that was.
+    static void OpenAssistant(const IControlView& button)
+    {
+        const Utils<IAssistantHostUtils> assistant;
+        if (!assistant)
+            return;
+        assistant->PrepareAssistant();
+        const auto source = button.GetWidgetID() == Widgets::kAssistantSelected
+                                ? IAssistantHostUtils::Source::kContextBarSelected
+                                : IAssistantHostUtils::Source::kContextBarUnselected;
+        assistant->OpenAssistant(source, ScreenFrameOf(button));
     }
 
     template <class Step>

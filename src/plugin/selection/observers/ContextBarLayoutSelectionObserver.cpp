@@ -8,6 +8,7 @@
 #include "hostlib/selection/ISelectionDataSuite.h"
 #include "hostlib/selection/ISelectionManager.h"
 #include "hostlib/selection/ISelectionSessionService.h"
+#include "hostlib/selection/ITextSelectionSuite.h"
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
@@ -46,12 +47,26 @@ UIDList SelectedItems(const ISelectionManager& manager)
     return items;
 }
 
-/// A text selection of `csb`. Without the text suites' answers it counts as text without its interface.
+/// A text selection of `csb`: its range of its story, as its selection suite tells it. The text suites that say more
+/// (formatting, found changes) are not there, so those questions stay unanswered.
 std::optional<ContextTextFacts> TextOf(const ISelectionManager& manager, ClassID csb, ExistsKind kind)
 {
     if (!manager.SelectionExists(csb, kind))
         return std::nullopt;
-    return ContextTextFacts{};
+    ContextTextFacts facts;
+    const auto selection = manager.QueryCSB(csb);
+    const InterfacePtr<ITextSelectionSuite> suite(selection.get(), ITextSelectionSuite::kAlternateIID);
+    if (!suite)
+        return facts;
+    facts.hasTextInterface = true;
+    UIDRef story;
+    TextRange range;
+    if (!suite->GetTextTarget(story, range) || !story)
+        return facts;
+    facts.hasModel = true;
+    facts.start = range.start;
+    facts.end = range.end;
+    return facts;
 }
 
 ContextSelectionFacts Gather(const ISelectionManager* manager, bool hasView)

@@ -6,6 +6,7 @@
 #include "platform/lumo/controls/DropDown.h"
 #include "platform/lumo/controls/Label.h"
 #include "platform/lumo/controls/ListView.h"
+#include "platform/lumo/controls/NumberField.h"
 #include "platform/lumo/controls/Popup.h"
 #include "platform/lumo/controls/Slider.h"
 #include "platform/lumo/controls/ToolTip.h"
@@ -168,6 +169,18 @@ TEST(ComboBox, TakesTypedTextOrAPickedSuggestion)
     EXPECT_EQ(fonts->GetText(), u"Noto Serif");
     EXPECT_TRUE(fonts->HasKeyboardFocus());
     EXPECT_EQ(committed, (std::vector<std::u16string>{u"Custom", u"Noto Serif"}));
+}
+
+TEST(ComboBox, FitsItsSuggestionsButIsNoNarrowerThanANumberField)
+{
+    ControlHarness ui;
+    const auto sizes = ui.Add(MakeRef<ComboBox>(std::vector<std::u16string>{u"8", u"12", u"72"}));
+    const auto names = ui.Add(MakeRef<ComboBox>(std::vector<std::u16string>{u"A family name long enough to widen it"}));
+    const auto plain = ui.Add(MakeRef<ComboBox>());
+    const float numberWidth = MakeRef<NumberField>(0, 100)->GetPreferredSize().width;
+    EXPECT_EQ(sizes->GetPreferredSize().width, numberWidth);
+    EXPECT_GT(names->GetPreferredSize().width, plain->GetPreferredSize().width);
+    EXPECT_EQ(plain->GetPreferredSize().width, MakeRef<TextField>()->GetPreferredSize().width);
 }
 
 TEST(Slider, KeysAndTheMouseStepWithinTheRange)

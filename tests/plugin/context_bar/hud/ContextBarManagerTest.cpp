@@ -1,3 +1,4 @@
+#include "hostlib/generative/IGenerativeFeatureUtils.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
@@ -10,6 +11,7 @@
 #include "platform/windows/Cursors.h"
 #include "platform/windows/Windows.h"
 #include "plugin/context_bar/hud/ContextBarHUDPanelMgr.h"
+#include "plugin/context_bar/hud/ContextBarHUDRibbonGripperEH.h"
 #include "plugin/context_bar/hud/api/IContextBarActiveContext.h"
 #include "plugin/context_bar/hud/api/IContextBarHUDPrefs.h"
 #include "tests/hostlib/session/SessionOnFile.h"
@@ -68,8 +70,18 @@ public:
     InterfacePtr<ITool> QueryCurrentTool(ZqIID) override { return CreateObject<ITool>(ClassID{118800}); }
 };
 
+/// Counts how often the bar told the host that it was hidden.
+int gHidesTold = 0;
+
+class TestFeatureUtils final : public CZqUnknown<IGenerativeFeatureUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void NoteContextBarHidden() override { ++gHidesTold; }
+    void NoteEffectOffered() override { }
+};
+
 const AddIn kSessionContext{kSessionBoss, {Implementation<TestContext>()}};
-const AddIn kToolBox{kUtilsBoss, {Implementation<TestToolBox>()}};
+const AddIn kToolBox{kUtilsBoss, {Implementation<TestToolBox>(), Implementation<TestFeatureUtils>()}};
 
 /// The node of a widget in the bar's window, by its id; null when it is not there.
 lumoui::ui::UI_Node* FindInBar(const lumoui::ui::UI_Node& node, const std::string& id)
@@ -172,15 +184,21 @@ TEST_F(ContextBarManagerTest, HidesWhenThereIsNothingToOfferOrTheBarIsSwitchedOf
     const HWND bar = FindWindowW(nullptr, u"Context Bar");
     ASSERT_TRUE(bar);
     EXPECT_TRUE(IsWindowVisible(bar));
+    gHidesTold = 0;
     Select(ContextKinds::kNothing);
     EXPECT_FALSE(IsWindowVisible(bar));
     EXPECT_EQ(Manager().GetBuildCount(), 1);
+    // The host hears of the bar going, not of each change while it stays hidden.
+    EXPECT_EQ(gHidesTold, 1);
+    Select(ContextKinds::kNothing);
+    EXPECT_EQ(gHidesTold, 1);
 
     Select(ContextKinds::kNoSelection);
     EXPECT_TRUE(IsWindowVisible(bar));
     FromWorkspace<IContextBarHUDPrefs>()->SetIsVisible(false);
     Select(ContextKinds::kNoSelection);
     EXPECT_FALSE(IsWindowVisible(bar));
+    EXPECT_EQ(gHidesTold, 2);
 }
 
 TEST_F(ContextBarManagerTest, AWidgetTakenFromTheCacheKeepsItsHeightWhereverItsTopIs)
@@ -305,4 +323,27 @@ TEST_F(ContextBarManagerTest, DraggingTheGripperMovesThePinnedBarInsideTheView)
     hands.MoveMouse({int(settled.right) - 4, int(settled.top) + 18});
     PumpMessages(display_);
     EXPECT_NE(GetCursor(), move);
+}
+
+TEST_F(ContextBarManagerTest, TheGrippersHandlerMovesTheBarByEachStepOfThePointerAndPinsIt)
+{
+    Select(ContextKinds::kNoSelection);
+    const auto handler = CreateObject<IEventHandler>(IdFromName<ClassID>("ContextBarHUDRibbonGripperBoss"));
+    ASSERT_TRUE(handler);
+    auto& gripper = static_cast<ContextBarHUDRibbonGripperEH&>(*handler);
+    const ZqRect before = *Manager().GetBarFrame();
+    const auto prefs = FromWorkspace<IContextBarHUDPrefs>();
+
+    // Within the same pixel as the last point, nothing moves and nothing is pinned.
+    EXPECT_FALSE(gripper.DragWindowTo({0.7, 0.2}));
+    EXPECT_EQ(Manager().GetBarFrame()->LeftTop(), before.LeftTop());
+    EXPECT_FALSE(prefs->GetIsPinned());
+
+    EXPECT_TRUE(gripper.DragWindowTo({-20.9, -30}));
+    EXPECT_EQ(Manager().GetBarFrame()->LeftTop(), (ZqPoint{before.left - 20, before.top - 30}));
+    EXPECT_TRUE(prefs->GetIsPinned());
+    EXPECT_EQ(prefs->GetHUDPosition(), Manager().GetBarFrame()->LeftTop());
+    // Each step counts from the one before.
+    EXPECT_TRUE(gripper.DragWindowTo({-10, -30}));
+    EXPECT_EQ(Manager().GetBarFrame()->LeftTop(), (ZqPoint{before.left - 10, before.top - 30}));
 }

@@ -3,7 +3,12 @@
 #include "hostlib/document/IFrameContent.h"
 #include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/observers/ISubject.h"
+#include "hostlib/selection/ICSBProvider.h"
+#include "hostlib/selection/ITextSelectionSuite.h"
 #include "hostlib/selection/SelectionIds.h"
+#include "hostlib/selection/SelectionMessage.h"
+#include "hostlib/session/CServiceProvider.h"
 #include "plugin/selection/observers/ContextBarLayoutSelectionObserver.h"
 #include "tests/plugin/selection/observers/ObserverFixture.h"
 
@@ -190,6 +195,74 @@ private:
     std::vector<UID> children_;
 };
 
+/// The text selection of the view: a range of one frame's text, told as the view's own text selection tells it.
+class TestTextCSB final : public CZqUnknown<ICSBSelection> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void Shutdown() override { }
+    bool NotifyPending(const IdleInterruption*) override
+    {
+        SelectionMessage carried(SelectionMessage::Type::kSelectionChanged);
+        Send(InternalSelectionMessage::Type::kForward, &carried);
+        return true;
+    }
+    void DeselectAll() override { Select({}, {}); }
+    void SelectAll(const IZqUnknown*) override { }
+    [[nodiscard]] bool IsEnabled() const override { return static_cast<bool>(story); }
+    void AfterUndoRedo() override { }
+
+    void Select(const UIDRef& selected, TextRange selectedRange)
+    {
+        story = selected;
+        range = selectedRange;
+        SelectionMessage carried(SelectionMessage::Type::kSelectionChanged);
+        Send(InternalSelectionMessage::Type::kSelectionChanged, &carried);
+        Send(InternalSelectionMessage::Type::kNeedsNotify, &carried);
+    }
+
+    UIDRef story;
+    TextRange range;
+
+private:
+    void Send(InternalSelectionMessage::Type type, SelectionMessage* carried)
+    {
+        InternalSelectionMessage message(type, kInvalidIID, carried, kTextCSBBoss);
+        BroadcastChange(this, kTextCSBBoss, kInternalSelectionProtocol, &message);
+    }
+};
+
+class TestTextSuite final : public CZqUnknown<ITextSelectionSuite> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] ClassID GetCSBClass() const override { return kTextCSBBoss; }
+    ErrorCode SelectTextRange(const UIDRef&, const TextRange&, int32_t, const TextRange&) override { return kFailure; }
+    bool GetTextTarget(UIDRef& story, TextRange& range) const override
+    {
+        const auto* csb = static_cast<const TestTextCSB*>(InterfacePtr<ICSBSelection>(this).get());
+        story = csb->story;
+        range = csb->range;
+        return static_cast<bool>(story);
+    }
+};
+
+class TextProvider final : public CZqUnknown<ICSBProvider> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    InterfacePtr<ICSBSelection> CreateCSB(IDataBase*, const UIDRef&, ClassID) override
+    {
+        return CreateObject<ICSBSelection>(kTextCSBBoss);
+    }
+};
+
+const BossClass kTestText{
+    kTextCSBBoss,
+    {Implementation<TestTextCSB>(), kSubjectImpl, Implementation<TestTextSuite>(ITextSelectionSuite::kAlternateIID)}};
+const BossClass kTestTextProvider{IdFromName<ClassID>("TestObserverTextProvider"),
+                                  {Provides<kCSBProviderService>(), Implementation<TextProvider>()}};
+
 const BossClass kTestFrame{kTestFrameBoss, {Implementation<TestContent>(), Implementation<TestHierarchy>()}};
 const BossClass kTestGroup{kTestGroupBoss, {Implementation<TestHierarchy>()}};
 
@@ -256,6 +329,26 @@ TEST_F(ContextBarObserverTest, TheCodeFollowsTheSelectionOfTheDocumentsItems)
         Select({});
         EXPECT_EQ(observer_->GetContextCode(), 0) << what;
     }
+}
+
+TEST_F(ContextBarObserverTest, SelectedTextGoesByItsRangeAndAFrameSelectedBesideItDoesNotCount)
+{
+    const UIDRef frame = Frame(IFrameContent::Kind::kText);
+    auto* text = static_cast<TestTextCSB*>(manager_->QueryCSB(kTextCSBBoss).get());
+    ASSERT_NE(text, nullptr);
+    text->Select(frame, {2, 5});
+    RunIdle(250ms);
+    EXPECT_EQ(observer_->GetContextCode(), 26);
+    // A caret in the text offers nothing.
+    text->Select(frame, {3, 3});
+    RunIdle(250ms);
+    EXPECT_EQ(observer_->GetContextCode(), 0);
+    text->Select(frame, {0, 7});
+    Select({frame});
+    EXPECT_EQ(observer_->GetContextCode(), 26);
+    text->Select({}, {});
+    RunIdle(250ms);
+    EXPECT_EQ(observer_->GetContextCode(), 24);
 }
 
 TEST_F(ContextBarObserverTest, AttributeChangesCountOnlyInTheIdleBroadcast)

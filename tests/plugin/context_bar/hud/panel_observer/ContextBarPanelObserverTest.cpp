@@ -1,4 +1,6 @@
+#include "hostlib/base/TyFeatureManager.h"
 #include "hostlib/document/LayoutActionIds.h"
+#include "hostlib/generative/IAssistantHostUtils.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CreateObject.h"
@@ -47,6 +49,8 @@ struct World {
     int textToImageDialogs = 0;
     std::uint32_t textToCopyState = 0;
     std::vector<TySDMEvent> events;
+    /// What the assistant was asked: "prepare", or "open SOURCE" with the anchor's width.
+    std::vector<std::string> assistant;
 };
 
 World& TheWorld()
@@ -115,9 +119,21 @@ public:
     void LogAnalyticsEvent(TySDMEvent event) override { TheWorld().events.push_back(std::move(event)); }
 };
 
+class TestAssistant final : public CZqUnknown<IAssistantHostUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void PrepareAssistant() override { TheWorld().assistant.push_back("prepare"); }
+    void OpenAssistant(Source source, const ZqRect& anchor) override
+    {
+        TheWorld().assistant.push_back("open " + std::to_string(static_cast<int>(source)) + " "
+                                       + std::to_string(int(anchor.Width())));
+    }
+};
+
 const AddIn kSession{kSessionBoss, {Implementation<TestContext>()}};
 const AddIn kUtils{kUtilsBoss,
-                   {Implementation<TestToolBox>(), Implementation<TestGenAI>(), Implementation<TestAssets>()}};
+                   {Implementation<TestToolBox>(), Implementation<TestGenAI>(), Implementation<TestAssets>(),
+                    Implementation<TestAssistant>()}};
 
 /// A session with a view in front, and the bar shown for a step of a generation.
 class ContextBarPanelObserverTest : public testing::Test {
@@ -369,3 +385,29 @@ TEST_F(ContextBarPanelObserverTest, ATypeToolThatIsNotThereIsReportedAndTheToolS
 }
 
 } // namespace
+
+TEST_F(ContextBarPanelObserverTest, AnAssistantButtonOpensTheAssistantBesideItselfOnlyWithTheFeature)
+{
+    // Without the feature the button with nothing selected is there but hidden, and nobody listens to it.
+    Show(kNoSelection, kDefaultWidgetState);
+    Press(ContextBarWidgets::kAssistantUnselected);
+    EXPECT_THAT(TheWorld().assistant, IsEmpty());
+
+    TyFeatureManager::SetFeature(FeatureFlagStatus::kCreativeAssistant, {});
+    Show(kTextFrame, kDefaultWidgetState);
+    Show(kNoSelection, kDefaultWidgetState);
+    const InterfacePtr<IControlView> unselected(
+        Manager().GetWindowPanel()->FindWidget(ContextBarWidgets::kAssistantUnselected, 9999));
+    ASSERT_TRUE(unselected);
+    EXPECT_TRUE(unselected->IsVisible());
+    Press(ContextBarWidgets::kAssistantUnselected);
+    const std::string width = std::to_string(int(unselected->GetFrame().Width()));
+    EXPECT_EQ(TheWorld().assistant, (std::vector<std::string>{"prepare", "open 1 " + width}));
+
+    TheWorld().assistant.clear();
+    Show(kTextFrame, kDefaultWidgetState);
+    Press(ContextBarWidgets::kAssistantSelected);
+    ASSERT_EQ(TheWorld().assistant.size(), 2u);
+    EXPECT_THAT(TheWorld().assistant[1], testing::StartsWith("open 2 "));
+    TyFeatureManager::ClearFeatures();
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "hostlib/object_model/IZqUnknown.h"
+
+/// On the utilities boss: the host's side of the generative features, told what the context bar offers and does, so
+/// that it can follow how they are used.
+class IGenerativeFeatureUtils : public IZqUnknown {
+public:
+    static constexpr ZqIID kIID{143449};
+
+    /// The context bar was hidden, by the user or because it had nothing to offer.
+    virtual void NoteContextBarHidden() = 0;
+    /// The context bar offered a generative effect for the selection.
+    virtual void NoteEffectOffered() = 0;
+};
