@@ -41,7 +41,6 @@ public:
 };
 
 const AddIn kOnUtils{kUtilsBoss, {Implementation<HostHomeScreenUtils>()}};
-const AddIn kStartupWorkspaceNameOnWorkspace{kSessionWorkspaceBoss,
-                                             {kStringValueImpl.As(kStartupWorkspaceNameIID)}};
+const AddIn kStartupWorkspaceNameOnWorkspace{kSessionWorkspaceBoss, {kStringValueImpl.As(kStartupWorkspaceNameIID)}};
 
 } // namespace

@@ -243,8 +243,7 @@ void TarnWorkspaceMenuObserver::SelectActiveEntry()
     TARN_CHECKRESULT(
         ::TARNApplicationContainerChangeWorkspaceMenuSelection(container, std::int32_t(std::uint32_t(action))));
     if (menu_->items.size() >= kResetFromEnd) {
-        if (ApplicationMenus* application = ApplicationMenus::Current())
-            application->actions.SetName(kResetWorkspace, WorkspaceMenus::ResetTitle(*workspaces));
+        WorkspaceMenus::UpdateResetWorkspaceActionName();
         menu_->items[menu_->items.size() - kResetFromEnd].title = ActionTitle(kResetWorkspace);
     }
     UpdateItemStates();
