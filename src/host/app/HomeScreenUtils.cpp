@@ -1,5 +1,5 @@
-// The host shows no home screen, but answers what the workspaces ask of it: its start experience would show the
-// supplied workspace "Start", and the workspace the application starts with is kept with the session's settings.
+#include "host/app/HomeScreenUtils.h"
+
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
@@ -7,6 +7,8 @@
 #include "hostlib/session/IHomeScreenUtils.h"
 #include "hostlib/session/IPreferenceWorkspace.h"
 #include "hostlib/session/ISession.h"
+
+const char kStartExperienceWorkspaceName[] = "Start";
 
 namespace {
 
@@ -16,22 +18,22 @@ class HostHomeScreenUtils final : public CZqUnknown<IHomeScreenUtils> {
 public:
     using CZqUnknown::CZqUnknown;
 
-    [[nodiscard]] ZqString GetStartExperienceWorkspaceName() const override { return ZqString::Literal("Start"); }
+    [[nodiscard]] ZqString GetStartExperienceWorkspaceName() const override
+    {
+        return ZqString::Literal(kStartExperienceWorkspaceName);
+    }
 
+    /// Kept as given: a key names the start-up workspace in the language of each start.
     void SetStartupWorkspaceName(const ZqString& name) override
     {
-        ZqString kept = name;
-        kept.SetTranslatable(false);
-        (void)SetData<IStringValue>(FromWorkspace<IStringValue>(kStartupWorkspaceNameIID).get(), kept,
+        (void)SetData<IStringValue>(FromWorkspace<IStringValue>(kStartupWorkspaceNameIID).get(), name,
                                     kStartupWorkspaceNameIID);
     }
 
     [[nodiscard]] ZqString GetStartupWorkspaceName() const override
     {
-        ZqString name = GetData<IStringValue>(FromWorkspace<IStringValue>(kStartupWorkspaceNameIID).get(),
-                                              kStartupWorkspaceNameIID);
-        name.SetTranslatable(false);
-        return name;
+        return GetData<IStringValue>(FromWorkspace<IStringValue>(kStartupWorkspaceNameIID).get(),
+                                     kStartupWorkspaceNameIID);
     }
 
     [[nodiscard]] bool IsSpecialWorkspaceName(const ZqString& name) const override
