@@ -3,6 +3,7 @@
 #include "plugin/menus/menu_sets/api/IMenuCustomizationDialogData.h"
 
 #include "hostlib/base/FileUtils.h"
+#include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CreateObject.h"
@@ -24,18 +25,11 @@ constexpr ImplementationOf<IMenuCustomizationData> kMenuCustomizationDataImpl{53
 /// A set that a file is read into before it replaces the one asked to load it.
 constexpr auto kMenuSetReaderBoss = IdFromName<ClassID>("MenuSetReaderBoss");
 
-/// The product's name is no key: it reads the same in every language.
-ZqString ProductName()
-{
-    const auto product = static_cast<ProductFeatureSet>(WLocaleSetting::GetLocale().featureSet & 0xFF00);
-    const bool quirel = product == ProductFeatureSet::kQuirel || product == ProductFeatureSet::kAllProducts;
-    return ZqString::Literal(quirel ? "Quirel" : "Tessary");
-}
-
 ZqString DefaultMenuSetName()
 {
     ZqString name = ZqString::Key("AppnameDefaultMenuSet").Translated();
-    name.ReplaceAll(ZqString::Literal("^1"), ProductName());
+    // The product's name is no key: it reads the same in every language.
+    name.ReplaceAll(ZqString::Literal("^1"), ZqString::Literal(WLocaleSetting::GetLocale().GetProductFileSystemName()));
     return name;
 }
 

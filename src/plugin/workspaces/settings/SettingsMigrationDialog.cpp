@@ -1,5 +1,6 @@
 #include "plugin/workspaces/settings/SettingsMigrationDialogIDs.h"
 
+#include "hostlib/base/FileUtils.h"
 #include "hostlib/base/Resources.h"
 #include "hostlib/base/StringUtils.h"
 #include "hostlib/base/ZqLocaleId.h"
@@ -20,6 +21,7 @@
 #include "platform/lumo/core/MainThread.h"
 #include "platform/lumo/scrivet/SVGImage.h"
 #include "plugin/workspaces/settings/SettingsMigrationAnalytics.h"
+#include "plugin/workspaces/settings/SettingsMigrationMark.h"
 #include "plugin/workspaces/settings/api/ISettingsMigrationService.h"
 
 #include <array>
@@ -234,7 +236,7 @@ private:
         case Parameters::kProductVersion:
             return {product_, version_};
         case Parameters::kProductOldestReadable:
-            return {product_, ZqString::Literal("VX6")};
+            return {product_, ZqString::Literal(kOldestMigratableVersionName)};
         }
         return {};
     }
@@ -282,7 +284,7 @@ private:
     bool analytics_ = false;
 };
 
-/// Retry asks the migration service to try again, Cancel to leave it; either closes the dialog.
+/// Retry asks the migration service to try again, Cancel to leave it for good; either closes the dialog.
 class SettingsMigrationDialogObserver final : public CDialogObserver {
 public:
     using CDialogObserver::CDialogObserver;
@@ -318,6 +320,8 @@ private:
                 (void)CmdUtils::ScheduleCommand(command.get());
         } else if (view->GetWidgetID() == kCancelButtonWidgetID) {
             service->SetRetry(false);
+            // The user leaves the older settings where they are: the next start does not ask again.
+            SettingsMigrationMark::Set(FileUtils::GetAppRoamingDataFolder(), service->GetPreviousVersionName());
             if (retryable)
                 SettingsMigrationAnalytics::Send("Action_On_Error_Dialog", "Retry_Cancelled");
         }

@@ -7,6 +7,7 @@
 #include "hostlib/session/ISession.h"
 #include "platform/windows/SharedDesktop.h"
 #include "plugin/workspaces/settings/PreviousProfile.h"
+#include "plugin/workspaces/settings/SettingsMigrationMark.h"
 #include "plugin/workspaces/settings/api/ISettingsMigration.h"
 
 #include <unistd.h>
@@ -19,21 +20,28 @@ SettingsMigrationStatus SettingsMigrationService::MigrateFrom(const TyFile& oldP
     versionName_ = oldVersionName;
     ReadVersionNumbers();
     ran_ = true;
-    if (oldProfile_.IsEmpty() || !FileUtils::IsDirectory(oldProfile_)) {
-        status_ = SettingsMigrationStatus::kNothingToMigrate;
-        return status_;
-    }
-    // A profile that cannot be read at all looks to each participant as if it held nothing of theirs.
-    if (CheckPath(oldProfile_) != SettingsPathCheck::kUsable) {
-        status_ = SettingsMigrationStatus::kNoPermissions;
-        return status_;
-    }
-    // Its settings may change while they are copied; the user quits it and tries again.
-    if (windows::SharedDesktop::IsInUse(oldProfile_.GetPath())) {
-        status_ = SettingsMigrationStatus::kOldApplicationOpen;
-        return status_;
-    }
+    status_ = Copy();
+    // What Retry may mend is tried again at the next start unless the user leaves it first.
+    if (status_ != SettingsMigrationStatus::kNothingToMigrate && !IsRetryable(status_))
+        SettingsMigrationMark::Set(FileUtils::GetAppRoamingDataFolder(), versionName_);
+    return status_;
+}
 
+SettingsMigrationStatus SettingsMigrationService::Copy()
+{
+    if (oldProfile_.IsEmpty() || !FileUtils::IsDirectory(oldProfile_))
+        return SettingsMigrationStatus::kNothingToMigrate;
+    // Settings older than these are kept in forms this version no longer reads.
+    if (major_ < kOldestMigratableMajorVersion)
+        return SettingsMigrationStatus::kIncompatible;
+    // A profile that cannot be read at all looks to each participant as if it held nothing of theirs.
+    if (CheckPath(oldProfile_) != SettingsPathCheck::kUsable)
+        return SettingsMigrationStatus::kNoPermissions;
+    // Its settings may change while they are copied; the user quits it and tries again.
+    if (windows::SharedDesktop::IsInUse(oldProfile_.GetPath()))
+        return SettingsMigrationStatus::kOldApplicationOpen;
+
+    // The participants report their failures through `SetStatus` as they go.
     status_ = SettingsMigrationStatus::kSuccess;
     const TyFile profile = FileUtils::GetAppRoamingDataFolder();
     for (const auto& participant : QueryServices<ISettingsMigration>(kSettingsMigrationService))

@@ -4,7 +4,8 @@
 #include "plugin/workspaces/settings/api/ISettingsMigrationService.h"
 
 /// Runs the migration participants from an older profile into the current one and keeps the first failure that
-/// they report. The previous version's numbers are read from its name, "MAJOR.MINOR".
+/// they report. The previous version's numbers are read from its name, "MAJOR.MINOR"; a version before the oldest
+/// whose settings this one can take is incompatible. Once the migration is over, the profile is marked for it.
 class SettingsMigrationService final : public CZqUnknown<ISettingsMigrationService> {
 public:
     using CZqUnknown::CZqUnknown;
@@ -32,6 +33,8 @@ public:
     bool RestartApplication() override;
 
 private:
+    /// The outcome of bringing the older profile's settings along.
+    SettingsMigrationStatus Copy();
     void ReadVersionNumbers();
 
     TyFile oldProfile_;

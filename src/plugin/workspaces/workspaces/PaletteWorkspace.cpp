@@ -7,6 +7,7 @@
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/ISubject.h"
+#include "hostlib/session/IHomeScreenUtils.h"
 #include "hostlib/session/IPreferenceWorkspace.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/CAlert.h"
@@ -21,6 +22,7 @@
 #include "plugin/workspaces/workspaces/TarnWorkspaceMenuObserver.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -56,8 +58,10 @@ bool IsSafeName(const ZqString& name)
            && FileUtils::IsValidFileName(name + kExtension);
 }
 
-/// The workspace names of the files in a folder: the files ending in ".xml" in any case, but no running states.
-std::vector<ZqString> NamesIn(const TyFile& folder, const ZqString& suffix, std::size_t most)
+/// The workspace names of the files in a folder: the files ending in ".xml" in any case, but no running states and
+/// none that `leftOut` names.
+std::vector<ZqString> NamesIn(const TyFile& folder, const ZqString& suffix, std::size_t most,
+                              const std::function<bool(const ZqString&)>& leftOut)
 {
     std::vector<ZqString> names;
     for (const TyFile& file : FileUtils::ListFolder(folder)) {
@@ -67,7 +71,7 @@ std::vector<ZqString> NamesIn(const TyFile& folder, const ZqString& suffix, std:
             continue;
         ZqString name = FileUtils::GetBaseFileName(file);
         name.SetTranslatable(false);
-        if (name.EndsWith(suffix))
+        if (name.EndsWith(suffix) || leftOut(name))
             continue;
         names.push_back(name);
     }
@@ -127,10 +131,15 @@ std::int32_t PaletteWorkspace::GetWorkspaceCount(std::int32_t kind)
 {
     std::vector<ZqString>& names = ListOf(kind);
     names.clear();
-    if (const auto folder = GetWorkspaceDirectory(kind)) {
-        const auto most = kind == kUser ? kMostUserWorkspaces : kMostSuppliedWorkspaces;
-        names = NamesIn(*folder, RunningStateSuffix(), std::size_t(most));
-    }
+    const auto folder = GetWorkspaceDirectory(kind);
+    if (!folder)
+        return 0;
+    const auto most = kind == kUser ? kMostUserWorkspaces : kMostSuppliedWorkspaces;
+    // The home screen's own workspaces are its to show, and there is no start experience to show them here.
+    const Utils<IHomeScreenUtils> home;
+    names = NamesIn(*folder, RunningStateSuffix(), std::size_t(most), [&home, kind](const ZqString& name) {
+        return kind == kSupplied && home && home->IsSpecialWorkspaceName(name);
+    });
     return std::int32_t(names.size());
 }
 
@@ -351,6 +360,7 @@ bool PaletteWorkspace::LoadStartupWorkspace(bool applyMenuSet)
 void PaletteWorkspace::LoadInitialWorkspace()
 {
     startupDone_ = false;
+    RecordStartupWorkspace();
     if (!LoadActiveWorkspace())
         (void)LoadStartupWorkspace(true);
     startupDone_ = true;
@@ -360,6 +370,16 @@ void PaletteWorkspace::LoadInitialWorkspace()
     // The application bar stands above the palettes that the workspace placed.
     if (const Utils<IAppBarUtils> bar; bar)
         bar->CreateAppBarViews();
+}
+
+void PaletteWorkspace::RecordStartupWorkspace()
+{
+    const Utils<IHomeScreenUtils> home;
+    if (!home)
+        return;
+    // A start with none recorded starts with the supplied start-up workspace, which the home screen returns to.
+    if (home->GetStartupWorkspaceName().IsEmpty())
+        home->SetStartupWorkspaceName(ZqString::Key("PW_StartupWorkspaceFileName"));
 }
 
 void PaletteWorkspace::Announce(ClassID change, const ZqString& name) const

@@ -46,6 +46,8 @@ private:
     [[nodiscard]] bool Exists(const ZqString& name);
     bool LoadWorkspaceFileByName(const ZqString& name, std::int32_t kind);
     bool DeleteOneFile(const ZqString& fileName);
+    /// Has the home screen know the workspace the application starts with, the start-up one when it knows none.
+    static void RecordStartupWorkspace();
     void Announce(ClassID change, const ZqString& name) const;
 
     std::vector<ZqString> userNames_;

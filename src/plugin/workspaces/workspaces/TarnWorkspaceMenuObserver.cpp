@@ -18,6 +18,7 @@
 #include "plugin/menus/menu_sets/api/IMenuCustomizationData.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferencesFacade.h"
 #include "plugin/workspaces/workspaces/ContainerWorkspaceMenuView.h"
+#include "plugin/workspaces/workspaces/TouchWorkspaceSwitcher.h"
 #include "plugin/workspaces/workspaces/WorkspaceIDs.h"
 #include "plugin/workspaces/workspaces/api/IPaletteWorkspace.h"
 
@@ -171,14 +172,19 @@ void TarnWorkspaceMenuObserver::Update(ClassID change, ISubject*, ZqIID protocol
         return;
     if (change == IPaletteWorkspace::kSavedChange) {
         BuildMenu();
+        TouchWorkspaceSwitcher::RebuildWorkspaceSwitcher();
     } else if (change == IPaletteWorkspace::kDeletedChange) {
         BuildMenu();
         UpdateItemStates();
+        TouchWorkspaceSwitcher::RebuildWorkspaceSwitcher();
     } else if (change == IPaletteWorkspace::kActiveNameChange) {
         const Utils<Facade::IUserInterfacePreferencesFacade> preferences;
-        if (GetSessionShortValue(kStartsWithoutDocumentKey) != 0 && preferences && !preferences->GetNBXStart())
+        if (GetSessionShortValue(kStartsWithoutDocumentKey) != 0 && preferences && !preferences->GetNBXStart()) {
             BuildMenu();
+            TouchWorkspaceSwitcher::RebuildWorkspaceSwitcher();
+        }
         SelectActiveEntry();
+        TouchWorkspaceSwitcher::SelectActiveWorkspaceInSwitcher();
     } else if (change == IPaletteWorkspace::kLoadedChange) {
         UpdateItemStates();
         SelectActiveEntry();
@@ -237,8 +243,7 @@ void TarnWorkspaceMenuObserver::SelectActiveEntry()
     TARN_CHECKRESULT(
         ::TARNApplicationContainerChangeWorkspaceMenuSelection(container, std::int32_t(std::uint32_t(action))));
     if (menu_->items.size() >= kResetFromEnd) {
-        if (ApplicationMenus* application = ApplicationMenus::Current())
-            application->actions.SetName(kResetWorkspace, WorkspaceMenus::ResetTitle(*workspaces));
+        WorkspaceMenus::UpdateResetWorkspaceActionName();
         menu_->items[menu_->items.size() - kResetFromEnd].title = ActionTitle(kResetWorkspace);
     }
     UpdateItemStates();

@@ -3,6 +3,8 @@
 #include "hostlib/dialogs/DialogImplementations.h"
 #include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/object_model/Registration.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/session/IHomeScreenUtils.h"
 #include "hostlib/session/IPlugIn.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/CAlert.h"
@@ -106,6 +108,9 @@ public:
             return;
         }
         workspaces->SetActiveWorkspaceName(name);
+        // The workspace just made is the one the next start shows.
+        if (const Utils<IHomeScreenUtils> home; home)
+            home->SetStartupWorkspaceName(name);
     }
 
 private:
@@ -178,8 +183,11 @@ public:
             }
             activeDeleted = activeDeleted || name == active;
         }
-        if (activeDeleted)
-            (void)workspaces->LoadStartupWorkspace(true);
+        if (!activeDeleted)
+            return;
+        (void)workspaces->LoadStartupWorkspace(true);
+        if (const Utils<IHomeScreenUtils> home; home)
+            home->SetStartupWorkspaceName(workspaces->GetActiveWorkspaceName());
     }
 
 private:

@@ -52,7 +52,7 @@ namespace WorkspaceMenus {
 
 /// Lists the workspaces in Window > Workspace again, as files come and go.
 void RebuildWorkspaceMenu();
-/// The title of the reset item, which names the active workspace.
-[[nodiscard]] std::u16string ResetTitle(IPaletteWorkspace& workspaces);
+/// Titles the reset item after the active workspace, or after the start-up one while none is active.
+void UpdateResetWorkspaceActionName();
 
 } // namespace WorkspaceMenus

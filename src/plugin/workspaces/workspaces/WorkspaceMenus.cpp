@@ -39,18 +39,22 @@ std::u16string Translated(const char* key)
 
 } // namespace
 
-std::u16string WorkspaceMenus::ResetTitle(IPaletteWorkspace& workspaces)
+void WorkspaceMenus::UpdateResetWorkspaceActionName()
 {
-    ZqString name = workspaces.GetActiveWorkspaceName();
+    ApplicationMenus* application = ApplicationMenus::Current();
+    const auto workspaces = Workspaces();
+    if (!application || !workspaces)
+        return;
+    ZqString name = workspaces->GetActiveWorkspaceName();
     if (name.IsEmpty())
         name = ZqString::Key("PW_StartupWorkspaceFileName").Translated();
     name.SetTranslatable(false);
-    return StringUtils::WithParameters(ZqString::Key("PW_ResetActiveWorkspace"), {name}).Translated().GetWideString();
+    application->actions.SetName(
+        kResetWorkspace,
+        StringUtils::WithParameters(ZqString::Key("PW_ResetActiveWorkspace"), {name}).Translated().GetWideString());
 }
 
 namespace {
-
-using WorkspaceMenus::ResetTitle;
 
 /// Loads a listed workspace through its command, unless it is the active one already.
 void LoadListed(std::int32_t index, std::int32_t kind)
@@ -146,7 +150,7 @@ void WorkspaceMenus::RebuildWorkspaceMenu()
     RemoveRange(*application, kFirstSupplied, kLastSupplied);
     AddRange(*application, *workspaces, IPaletteWorkspace::kUser);
     AddRange(*application, *workspaces, IPaletteWorkspace::kSupplied);
-    application->actions.SetName(kResetWorkspace, ResetTitle(*workspaces));
+    UpdateResetWorkspaceActionName();
 }
 
 namespace {
@@ -158,10 +162,9 @@ void AddFixedItems(ApplicationMenus& application)
         .name = Translated("PW_ResetActiveWorkspace"),
         .perform = ResetActive,
         .update =
-            [&application](ActionState& state) {
+            [](ActionState& state) {
                 state.enabled = true;
-                if (const auto workspaces = Workspaces())
-                    application.actions.SetName(kResetWorkspace, ResetTitle(*workspaces));
+                WorkspaceMenus::UpdateResetWorkspaceActionName();
             },
         .area = kArea,
     });

@@ -226,6 +226,64 @@ TEST_F(SettingsMigration, EnterOnAFailureCancelsAndKeepsIt)
     EXPECT_FALSE(Service()->GetRetry());
     EXPECT_TRUE(fs::is_directory(Profile() / "Menu Sets/Old.tyms"));
     EXPECT_EQ(gAnalytics.events.back(), "SeamlessUpdate/Action_On_Error_Dialog/Retry_Cancelled");
+
+    // The user left the older settings: the next start does not ask again.
+    Stop();
+    StartUp();
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(Service()->MigrationRan());
+}
+
+TEST_F(SettingsMigration, AFailureRetryMayMendIsTriedAgainAtTheNextStartUntilItIsOver)
+{
+    MakeOldProfile();
+    fs::create_directories(Profile() / "Menu Sets/Old.tyms");
+    // Starts that end before the interface asks the user, as when the program is quit or ends at once.
+    const auto startWithoutAnswer = [this] {
+        Start(Profile());
+        const RunningServices early(kStartupShutdownService);
+    };
+
+    startWithoutAnswer();
+    EXPECT_TRUE(Service()->MigrationRan());
+    EXPECT_EQ(Service()->GetStatus(), Status::kCopyErrorPresets);
+    EXPECT_FALSE(fs::exists(Profile() / ".settings-migrated"));
+    Stop();
+
+    fs::remove(Profile() / "Menu Sets/Old.tyms");
+    startWithoutAnswer();
+    EXPECT_TRUE(Service()->MigrationRan());
+    EXPECT_EQ(Service()->GetStatus(), Status::kSuccess);
+    EXPECT_EQ(Read(Profile() / "Menu Sets/Old.tyms"), "<menu-set name=\"Old\"/>");
+    EXPECT_EQ(Preferences()->GetOpenRecent(), 7);
+    Stop();
+
+    startWithoutAnswer();
+    EXPECT_FALSE(Service()->MigrationRan());
+}
+
+TEST_F(SettingsMigration, SettingsOlderThanTheOldestReadableAreLeftAndToldOnce)
+{
+    Write(ProfileNamed("tessary-5.2/Menu Sets/Old.tyms"), "<menu-set name=\"Old\"/>");
+    keys = {{kEnter}};
+
+    StartUp();
+
+    EXPECT_EQ(Service()->GetStatus(), Status::kIncompatible);
+    EXPECT_FALSE(fs::exists(Profile() / "Menu Sets/Old.tyms"));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].message, "None of the presets and settings of Tessary 5.2 could be brought along.\nSettings "
+                                "older than VX6 cannot be used by this version of Tessary.\nClick OK to go on with "
+                                "the current presets and settings.");
+    EXPECT_FALSE(shown[0].cancelShown);
+    EXPECT_EQ(gAnalytics.events, (std::vector<std::string>{"SeamlessUpdate/Failure_Manual/Incompatible",
+                                                           "SeamlessUpdate/Failure_Manual/5.2"}));
+
+    // Trying again cannot mend it, so the next start leaves it.
+    Stop();
+    StartUp();
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(Service()->MigrationRan());
 }
 
 TEST_F(SettingsMigration, RetryWhileTheCauseStaysShowsTheFailureAgain)

@@ -1,5 +1,9 @@
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/session/IHomeScreenUtils.h"
 #include "hostlib/widgets/IDropDownSelection.h"
 #include "hostlib/widgets/WidgetIds.h"
+#include "plugin/workspaces/workspaces/TouchWorkspaceSwitcher.h"
 #include "tests/plugin/workspaces/workspaces/WorkspaceFixture.h"
 #include "tests/support/ExpectedAssertions.h"
 
@@ -20,13 +24,38 @@ using testing::Not;
 
 constexpr WidgetID kDeleteList{91139};
 
+/// The host's home screen as the workspaces meet it: the workspace its start experience keeps and the start-up
+/// workspace recorded.
+struct HomeScreen {
+    ZqString special;
+    ZqString startup;
+};
+HomeScreen gHomeScreen;
+
+class TestHomeScreenUtils final : public CZqUnknown<IHomeScreenUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] ZqString GetStartExperienceWorkspaceName() const override { return gHomeScreen.special; }
+    void SetStartupWorkspaceName(const ZqString& name) override { gHomeScreen.startup = name; }
+    [[nodiscard]] ZqString GetStartupWorkspaceName() const override { return gHomeScreen.startup; }
+    [[nodiscard]] bool IsSpecialWorkspaceName(const ZqString& name) const override
+    {
+        return !gHomeScreen.special.IsEmpty() && name == gHomeScreen.special;
+    }
+};
+
+const AddIn kTestHomeScreen{kUtilsBoss, {Implementation<TestHomeScreenUtils>()}};
+
 class WorkspacesTest : public WorkspaceTest {
 protected:
     WorkspacesTest()
     {
+        gHomeScreen = {};
         Workspaces().LoadInitialWorkspace();
         Arrange();
     }
+    ~WorkspacesTest() override { gHomeScreen = {}; }
 
     void NewWorkspace(const std::u16string& name)
     {
@@ -110,6 +139,65 @@ TEST_F(WorkspacesTest, DeletingTheActiveWorkspaceLoadsTheStartupOneAndAnotherLea
     EXPECT_FALSE(HasFile("Other_CurrentWorkspace.xml"));
     EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), ZqString::Literal("Essentials"));
     EXPECT_THAT(MenuTitles(), Contains("Delete Workspace... (disabled)"));
+}
+
+TEST_F(WorkspacesTest, TheHomeScreenKnowsTheWorkspaceTheApplicationStartsWith)
+{
+    // A first start records the supplied start-up workspace, as a key that the home screen translates.
+    EXPECT_EQ(gHomeScreen.startup, ZqString::Key("PW_StartupWorkspaceFileName"));
+    EXPECT_TRUE(gHomeScreen.startup.IsTranslatable());
+
+    NewWorkspace(u"Layout");
+    EXPECT_EQ(gHomeScreen.startup, ZqString::Literal("Layout"));
+    NewWorkspace(u"Other");
+    EXPECT_EQ(gHomeScreen.startup, ZqString::Literal("Other"));
+
+    // Another one deleted leaves the start alone; the active one deleted makes the start-up workspace the start.
+    DeleteWorkspace(0);
+    EXPECT_EQ(gHomeScreen.startup, ZqString::Literal("Other"));
+    DeleteWorkspace(0);
+    EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), ZqString::Literal("Essentials"));
+    EXPECT_EQ(gHomeScreen.startup, ZqString::Literal("Essentials"));
+
+    // A later start keeps what was recorded.
+    Workspaces().LoadInitialWorkspace();
+    EXPECT_EQ(gHomeScreen.startup, ZqString::Literal("Essentials"));
+}
+
+TEST_F(WorkspacesTest, ASuppliedWorkspaceTheHomeScreenKeepsIsListedNowhere)
+{
+    gHomeScreen.special = ZqString::Literal("Typography");
+    ASSERT_EQ(Workspaces().GetWorkspaceCount(IPaletteWorkspace::kSupplied), 1);
+    EXPECT_EQ(Workspaces().GetNthWorkspaceName(0, IPaletteWorkspace::kSupplied), ZqString::Literal("Essentials"));
+    EXPECT_THAT(MenuTitles(), Not(Contains("[Typography]")));
+    // A user workspace of that name is the user's own.
+    NewWorkspace(u"Typography");
+    EXPECT_THAT(MenuTitles(), Contains("* Typography"));
+}
+
+TEST_F(WorkspacesTest, TheTouchSwitcherFollowsTheWorkspacesAsTheyAreSavedDeletedAndChosen)
+{
+    gHomeScreen.special = ZqString::Literal("Typography");
+    const TouchWorkspaceSwitcher switcher;
+    const auto listed = [&switcher] {
+        std::vector<std::string> names;
+        for (const ZqString& name : switcher.GetNames())
+            names.push_back(name.GetUTF8String());
+        return names;
+    };
+    EXPECT_THAT(listed(), ElementsAre("Essentials"));
+    EXPECT_EQ(switcher.GetSelected(), 0u);
+
+    NewWorkspace(u"Layout");
+    EXPECT_THAT(listed(), ElementsAre("Layout", "Essentials"));
+    EXPECT_EQ(switcher.GetSelected(), 0u);
+
+    ASSERT_EQ(Choose("[Essentials]"), kSuccess);
+    EXPECT_EQ(switcher.GetSelected(), 1u);
+
+    DeleteWorkspace(0);
+    EXPECT_THAT(listed(), ElementsAre("Essentials"));
+    EXPECT_EQ(switcher.GetSelected(), 0u);
 }
 
 TEST_F(WorkspacesTest, DeleteAllAsksFirstAndNoKeepsEverything)

@@ -22,6 +22,10 @@ enum class SettingsMigrationStatus : int32_t {
     kNothingToMigrate = 10,
 };
 
+/// The oldest version whose settings this one can take, and the name the user knows it by.
+inline constexpr int32_t kOldestMigratableMajorVersion = 6;
+inline constexpr char kOldestMigratableVersionName[] = "VX6";
+
 /// Whether trying again may help.
 [[nodiscard]] constexpr bool IsRetryable(SettingsMigrationStatus status)
 {
