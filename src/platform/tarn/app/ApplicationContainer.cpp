@@ -153,6 +153,12 @@ void LayoutHostViews(HWND container, ContainerState& state)
 }
 
 void (*frameLayoutHook)(HWND) = nullptr;
+bool (*frameEventHook)(HWND, TARNFrameEvent) = nullptr;
+
+bool TellFrameEvent(HWND container, TARNFrameEvent event)
+{
+    return frameEventHook && frameEventHook(container, event);
+}
 
 /// What a host view shows where its owner's content does not reach: the menu bar's ground and its rule underneath.
 void PaintHostView(HWND window)
@@ -215,7 +221,19 @@ LRESULT ContainerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         }
         if (frameLayoutHook)
             frameLayoutHook(window);
+        TellFrameEvent(window, TARNFrameEvent::kLaidOut);
         return 0;
+    case WM_MOVE:
+        TellFrameEvent(window, TARNFrameEvent::kLaidOut);
+        return 0;
+    case WM_CLOSE:
+        // Closing the frame is its application's to decide; with no one to ask, the window goes.
+        if (TellFrameEvent(window, TARNFrameEvent::kCloseRequested))
+            return 0;
+        return DefWindowProcW(window, message, wParam, lParam);
+    case WM_DESTROY:
+        TellFrameEvent(window, TARNFrameEvent::kDestroyed);
+        return DefWindowProcW(window, message, wParam, lParam);
     case WM_ENTERMENULOOP:
     case WM_EXITMENULOOP:
         if (state)
@@ -493,6 +511,11 @@ TARNResult (*widgetDestroyer)(void*) = nullptr;
 void TARNSetFrameLayoutHook(void (*layout)(HWND container))
 {
     frameLayoutHook = layout;
+}
+
+void TARNSetFrameEventHook(bool (*tell)(HWND container, TARNFrameEvent event))
+{
+    frameEventHook = tell;
 }
 
 void TARNSetWidgetDestroyer(TARNResult (*destroyer)(void* widget))

@@ -88,5 +88,17 @@ TARNResult TARNWidgetDestroy(void* widget);
 void TARNSetWidgetDestroyer(TARNResult (*destroyer)(void* widget));
 /// Lets the library's workspace follow the frame: `layout` is called with the frame whenever its size changes.
 void TARNSetFrameLayoutHook(void (*layout)(HWND container));
+/// What happens to a frame that the library's event handlers hear of.
+enum class TARNFrameEvent : std::int32_t {
+    /// The user or the system asks the frame to close.
+    kCloseRequested,
+    /// The frame's window is being destroyed.
+    kDestroyed,
+    /// The frame moved or changed size, and its content was laid out again.
+    kLaidOut,
+};
+/// Lets the library tell the handlers of a frame what happened to it; `tell` answers whether one of them took it. A
+/// close that none takes destroys the frame.
+void TARNSetFrameEventHook(bool (*tell)(HWND container, TARNFrameEvent event));
 /// The code that the library's message filter answers to in `CallMsgFilterW`.
 int TARNGetMessageFilterCode();
