@@ -148,10 +148,12 @@ LRESULT TyOstrelApp::HandleOSMessage(HWND window, UINT message, WPARAM wParam, L
 {
     switch (message) {
     case WM_CLOSE:
-        // Closing the frame is the user's quit; the frame itself goes when the interface shuts down.
-        if (DoQuitRequest())
-            EndEventLoop();
-        return 0;
+        // Closing the frame is the user's quit, unless the application holds it back; the palette library's
+        // container hands the close on to its handler, which takes it through the host's close path. The frame
+        // itself goes when the interface shuts down.
+        if (!DoQuitRequest())
+            return 0;
+        break;
     case WM_ACTIVATEAPP:
         lumoui::ui::UI_NodeManager::Get(true)->NotifyApplicationActivationChanged(wParam != FALSE);
         break;
