@@ -28,8 +28,7 @@ std::int32_t FrameHandler(TarnHostEventType kind, void*, void*, TarnDictionary a
     IDataObject* drag = nullptr;
     TarnDictionaryGetValue(arguments, TarnEventParam_DirectObject, TarnDataTypeID_TarnControlRef, sizeof object,
                            nullptr, &object);
-    TarnDictionaryGetValue(arguments, TarnEventParam_DragDataRef, TarnDataTypeID_DragData, sizeof drag, nullptr,
-                           &drag);
+    TarnDictionaryGetValue(arguments, TarnEventParam_DragDataRef, TarnDataTypeID_DragData, sizeof drag, nullptr, &drag);
     heard.push_back({kind, object, drag});
     for (const auto& [answered, status] : answers) {
         if (answered != kind)
@@ -142,8 +141,7 @@ protected:
         hands.MoveMouse({300, 300});
         hands.PressButton();
         windows::DispatchPendingMessages();
-        std::deque<std::function<void()>> steps{[&] { hands.MoveMouse({320, 310}); },
-                                                [&] { hands.ReleaseButton(); }};
+        std::deque<std::function<void()>> steps{[&] { hands.MoveMouse({320, 310}); }, [&] { hands.ReleaseButton(); }};
         const windows::IdleHook hook([&](auto) {
             if (steps.empty())
                 return windows::IdleHook::Answer::Block;
@@ -188,7 +186,8 @@ TEST_F(TarnApplicationContainer, MovingOrSizingTheFrameIsALayoutWithItsNewBounds
 {
     TarnRect bounds{};
     MoveWindow(frame, 40, 30, 1000, 700, TRUE);
-    EXPECT_EQ(Kinds(), (std::vector{TarnHostEvent_ApplicationContainerLayout, TarnHostEvent_ApplicationContainerLayout}))
+    EXPECT_EQ(Kinds(),
+              (std::vector{TarnHostEvent_ApplicationContainerLayout, TarnHostEvent_ApplicationContainerLayout}))
         << "one for the move, one for the size";
     ASSERT_EQ(TarnApplicationContainerGetBounds(frame, &bounds), kTarnNoError);
     EXPECT_EQ(bounds.left, 40);
@@ -215,8 +214,8 @@ TEST_F(TarnApplicationContainer, FilesFromTheDesktopGoToTheFramesHandlersAndTheA
     answers = {{TarnHostEvent_ApplicationContainerWouldAcceptDrop, kTarnEventHandled},
                {TarnHostEvent_ApplicationContainerDrop, kTarnEventHandled}};
     DropFilesFromDesktop();
-    EXPECT_EQ(Kinds(), (std::vector{TarnHostEvent_ApplicationContainerWouldAcceptDrop,
-                                    TarnHostEvent_ApplicationContainerDrop}));
+    EXPECT_EQ(Kinds(),
+              (std::vector{TarnHostEvent_ApplicationContainerWouldAcceptDrop, TarnHostEvent_ApplicationContainerDrop}));
     ASSERT_EQ(heard.size(), 2u);
     EXPECT_NE(heard[1].drag, nullptr);
     EXPECT_EQ(heard[0].drag, heard[1].drag);

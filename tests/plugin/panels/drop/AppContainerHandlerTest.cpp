@@ -115,7 +115,10 @@ protected:
         return data;
     }
 
-    [[nodiscard]] ZqRect HeldBounds() const { return InterfacePtr<IRectangleValue>(FromApplication<IZqUnknown>())->Get(); }
+    [[nodiscard]] ZqRect HeldBounds() const
+    {
+        return InterfacePtr<IRectangleValue>(FromApplication<IZqUnknown>())->Get();
+    }
 
     display::OffscreenDisplay display;
     display::InputInjector hands{display};
