@@ -18,10 +18,6 @@ class IHostApplication : public IZqUnknown {
 public:
     static constexpr ZqIID kIID{259};
 
-    /// The application frame moved or changed size; the frame's bounds on the screen are the application's
-    /// `IRectangleValue`.
-    static constexpr ClassID kFrameBoundsChanged{91277};
-
     [[nodiscard]] virtual ApplicationState GetState() const = 0;
     virtual void SetState(ApplicationState state) = 0;
     /// Asks the host to end the program as the user's quit does and start it again as it was started; false when

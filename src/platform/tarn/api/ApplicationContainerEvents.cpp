@@ -29,8 +29,6 @@ TarnHostEventType KindOf(TARNFrameEvent event)
 bool TellFrameHandlers(HWND container, TARNFrameEvent event)
 {
     Library& library = Library::Get();
-    if (container != library.Frame())
-        return false;
     ScopedDictionary arguments;
     void* direct = container;
     arguments.Values().PutValue(TarnEventParam_DirectObject, TarnDataTypeID_TarnControlRef, direct);
@@ -44,7 +42,7 @@ bool TellFrameHandlers(HWND container, TARNFrameEvent event)
 
 TARNResult TarnApplicationContainerGetBounds(HWND container, TarnRect* bounds)
 {
-    if (!bounds || !container || !IsWindow(container) || GetAncestor(container, GA_ROOT) != container)
+    if (!bounds || !TARNIsApplicationContainer(container))
         return kTarnBadParameter;
     RECT window{};
     GetWindowRect(container, &window);
@@ -55,7 +53,7 @@ TARNResult TarnApplicationContainerGetBounds(HWND container, TarnRect* bounds)
 
 TARNResult TarnApplicationContainerTakeDrops(HWND container)
 {
-    if (!container || !IsWindow(container) || container != tarn::Library::Get().Frame())
+    if (!TARNIsApplicationContainer(container))
         return kTarnBadParameter;
     IDropTarget* application = nullptr;
     if (windows::DropTargetWindow(container) == container)

@@ -98,8 +98,8 @@ TARNResult TarnWidgetGetHostEventTarget(TarnControlRef widget, TarnHostEventTarg
         return kTarnBadParameter;
     *target = nullptr;
     // The frame is a widget of the library too, though it is a window of the system.
-    if (widget && widget == Library::Get().Frame() && IsWindow(static_cast<HWND>(widget))) {
-        *target = reinterpret_cast<TarnHostEventTarget>(Library::Get().TargetOfWindow(Library::Get().Frame()));
+    if (const auto window = static_cast<HWND>(widget); widget && TARNIsApplicationContainer(window)) {
+        *target = reinterpret_cast<TarnHostEventTarget>(Library::Get().TargetOfWindow(window));
         return kTarnNoError;
     }
     tarn::Widget* found = Library::Get().WidgetOf(widget);

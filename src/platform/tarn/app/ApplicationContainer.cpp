@@ -321,6 +321,12 @@ TARNResult TARNApplicationContainerCallDefaultProc(HWND window, WNDPROC defaultP
     if (!IsContainer(window) || !defaultProcedure || !result)
         return kTARNBadParameter;
     // The library's own handling first; the rest goes to the caller's procedure.
+    if (message == WM_CLOSE) {
+        if (!TellFrameEvent(window, TARNFrameEvent::kCloseRequested))
+            return kTARNNotHandled;
+        *result = 0;
+        return kTARNNoError;
+    }
     switch (message) {
     case WM_SIZE:
     case WM_ENTERMENULOOP:
@@ -481,6 +487,11 @@ TARNResult TARNApplicationContainerGetWorkspaceMenuSelection(HWND container, con
             if (each.action == state->workspaceSelection)
                 *item = &each;
     return kTARNNoError;
+}
+
+bool TARNIsApplicationContainer(HWND window)
+{
+    return IsContainer(window);
 }
 
 HWND TARNApplicationContainerOfHostView(HWND window)

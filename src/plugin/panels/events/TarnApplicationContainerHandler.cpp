@@ -17,6 +17,7 @@
 #include "plugin/panels/api/TarnPaletteHandlers.h"
 #include "plugin/panels/api/TarnSetup.h"
 #include "plugin/panels/events/EventArguments.h"
+#include "plugin/shell/frame/api/FrameIds.h"
 
 #include <cmath>
 
@@ -76,7 +77,7 @@ void LaidOut(HWND container)
     const InterfacePtr<IRectangleValue> held{application.get()};
     if (!held || held->Get() == bounds)
         return;
-    BroadcastChange(application.get(), IHostApplication::kFrameBoundsChanged, IHostApplication::kIID);
+    BroadcastChange(application.get(), kFrameBoundsChange, IHostApplication::kIID);
     held->Set(bounds);
 }
 

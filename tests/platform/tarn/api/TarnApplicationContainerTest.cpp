@@ -240,10 +240,10 @@ TEST_F(TarnApplicationContainer, WhatTheHandlersRefuseIsNotDropped)
     EXPECT_EQ(DragInsideTheApplication(), DWORD{DROPEFFECT_NONE}) << "without a target of its own, nothing takes it";
     EXPECT_TRUE(heard.empty());
 
-    HWND other = nullptr;
-    ASSERT_EQ(TARNWin32ApplicationContainerCreate(nullptr, nullptr, nullptr, nullptr, &other), kTARNNoError);
-    EXPECT_EQ(TarnApplicationContainerTakeDrops(other), kTarnBadParameter) << "only the library's own frame";
-    TARNWidgetDestroy(other);
+    HWND hostView = nullptr;
+    ASSERT_EQ(TARNApplicationContainerGetHostView(frame, TARNViewKind_ApplicationContainerHost, &hostView),
+              kTARNNoError);
+    EXPECT_EQ(TarnApplicationContainerTakeDrops(hostView), kTarnBadParameter) << "only a frame takes drops";
 }
 
 } // namespace

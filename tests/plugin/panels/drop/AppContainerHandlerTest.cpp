@@ -17,6 +17,7 @@
 #include "platform/windows/Windows.h"
 #include "plugin/panels/api/TarnPaletteHandlers.h"
 #include "plugin/panels/api/TarnSetup.h"
+#include "plugin/shell/frame/api/FrameIds.h"
 
 #include "tests/support/ExpectedAssertions.h"
 
@@ -149,7 +150,7 @@ TEST_F(AppContainerHandlerTest, TheFrameBoundsFollowTheFrameAndAreAnnouncedOnlyW
 {
     MoveWindow(frame, 40, 30, 1000, 700, TRUE);
     EXPECT_EQ(HeldBounds(), ZqRect::FromSize({40, 30}, 1000, 700));
-    EXPECT_EQ(applicationChanges, std::vector{IHostApplication::kFrameBoundsChanged})
+    EXPECT_EQ(applicationChanges, std::vector{kFrameBoundsChange})
         << "the move and the size that followed it: the second finds the bounds held already";
 
     applicationChanges.clear();
