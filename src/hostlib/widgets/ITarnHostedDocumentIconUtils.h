@@ -2,9 +2,9 @@
 
 // The icons on the tabs of document windows, and where on the screen a document window shows its title.
 
+#include "hostlib/base/ZqPoint.h"
 #include "hostlib/object_model/IZqUnknown.h"
 #include "hostlib/object_model/Ids.h"
-#include "platform/windows/Types.h"
 
 #include <cstdint>
 
@@ -29,7 +29,7 @@ public:
     [[nodiscard]] virtual void* FindEnclosingTabGroup(void* widget) const = 0;
     /// Whether `widget` is a dock anchored to no edge of the frame: one that floats on its own.
     [[nodiscard]] virtual bool IsAnchoredDock(void* widget) const = 0;
-    /// Where on the screen the front document window shows its title: the top middle of its own window when it
-    /// floats alone, the middle of its tab when it is one of a group's, (0, 0) when it is neither.
-    [[nodiscard]] virtual POINT GetDocumentTitleAnchorPoint() const = 0;
+    /// Where on the screen the front document window shows its title, in whole pixels: the top middle of its own
+    /// window when it floats alone, the middle of its tab when it is one of a group's, (0, 0) when it is neither.
+    [[nodiscard]] virtual ZqPoint GetDocumentTitleAnchorPoint() const = 0;
 };

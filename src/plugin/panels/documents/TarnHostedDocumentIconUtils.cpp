@@ -12,6 +12,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/streams/StreamUtil.h"
 #include "hostlib/widgets/ITarnHostedDocumentIconUtils.h"
+#include "hostlib/widgets/PaletteRefUtils.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/scrivet/SVGImage.h"
 #include "platform/lumo/scrivet/Supplier.h"
@@ -51,7 +52,7 @@ IntrusivePtr<RasterImage> LoadIconImage(std::uint32_t resource, double scale, bo
 
 void SetDocumentIconList(IDocumentPresentation& presentation, RasterImage* image, double scale)
 {
-    void* document = presentation.GetPaletteDocument();
+    void* document = PaletteRefUtils::GetPaletteRefFromDocumentPresentation(&presentation).control;
     if (!image) {
         TarnCheckResult("TARN_CHECKRESULT", ::TarnDocumentChangeIconList(document, nullptr), kTarnNoError,
                         "TarnDocumentChangeIconList(tarnDocumentRef, nil)", __FILE__, __LINE__);
@@ -109,7 +110,7 @@ public:
         return TarnIsDock(widget) && TarnDockGetAnchor(widget, &anchor) == kTarnNoError && anchor == kFloatingAnchor;
     }
 
-    POINT GetDocumentTitleAnchorPoint() const override
+    ZqPoint GetDocumentTitleAnchorPoint() const override
     {
         void* document = nullptr;
         TARN_CHECKRESULT(::TarnGetTargetDocument(&document));
@@ -119,7 +120,7 @@ public:
         if (void* dock = FindEnclosingDock(document); IsAnchoredDock(dock)) {
             TarnIntRect bounds{};
             TARN_CHECKRESULT(::TarnWidgetGetGlobalBounds(dock, &bounds));
-            return {bounds.x + bounds.width / 2, bounds.y};
+            return At(bounds.x + bounds.width / 2, bounds.y);
         }
         void* group = FindEnclosingTabGroup(document);
         if (!group)
@@ -129,12 +130,14 @@ public:
             ASSERT_FAIL("Error occurred in UI_GetTitleGlobalBounds");
             bounds = {};
         }
-        return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+        return At(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
     }
 
 private:
     static constexpr std::int32_t kFloatingAnchor = TarnDockLocation_Floating;
     static constexpr std::int32_t kTabPart = 1;
+
+    static ZqPoint At(std::int32_t x, std::int32_t y) { return {static_cast<ZqReal>(x), static_cast<ZqReal>(y)}; }
 
     /// The widget or the nearest above it that `is` holds for; null at the top or when a parent cannot be had.
     static void* Enclosing(void* widget, bool (*is)(TarnControlRef))

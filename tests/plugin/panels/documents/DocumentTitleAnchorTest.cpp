@@ -48,7 +48,8 @@ TEST_F(DocumentTitleAnchorTest, ATabbedDocumentsTitleIsTheMiddleOfItsTab)
     TarnIntRect tab{};
     ASSERT_EQ(TarnTabGroupGetGlobalPartBounds(group, second, 1, &tab), kTarnNoError);
     ASSERT_GT(tab.width, 0);
-    EXPECT_EQ(utils->GetDocumentTitleAnchorPoint(), (POINT{tab.x + tab.width / 2, tab.y + tab.height / 2}));
+    EXPECT_EQ(utils->GetDocumentTitleAnchorPoint(),
+              (ZqPoint{ZqReal(tab.x + tab.width / 2), ZqReal(tab.y + tab.height / 2)}));
 }
 
 TEST_F(DocumentTitleAnchorTest, ADocumentFloatingAloneHasItsTitleAtTheTopMiddleOfItsWindow)
@@ -62,7 +63,7 @@ TEST_F(DocumentTitleAnchorTest, ADocumentFloatingAloneHasItsTitleAtTheTopMiddleO
 
     TarnIntRect bounds{};
     ASSERT_EQ(TarnWidgetGetGlobalBounds(dock, &bounds), kTarnNoError);
-    EXPECT_EQ(utils->GetDocumentTitleAnchorPoint(), (POINT{bounds.x + bounds.width / 2, bounds.y}));
+    EXPECT_EQ(utils->GetDocumentTitleAnchorPoint(), (ZqPoint{ZqReal(bounds.x + bounds.width / 2), ZqReal(bounds.y)}));
 
     // The other document stays a tab of the frame's document area, which no floating dock holds.
     EXPECT_EQ(utils->FindEnclosingDock(first), nullptr);
@@ -74,7 +75,7 @@ TEST_F(DocumentTitleAnchorTest, WithoutATargetDocumentOrOutsideTheLibraryThereIs
     TarnInitParameters parameters;
     parameters.applicationFrame = frame;
     TarnInitialize(&parameters);
-    EXPECT_EQ(utils->GetDocumentTitleAnchorPoint(), (POINT{0, 0}));
+    EXPECT_EQ(utils->GetDocumentTitleAnchorPoint(), (ZqPoint{0, 0}));
     int notAWidget = 0;
     EXPECT_EQ(utils->FindEnclosingDock(&notAWidget), nullptr);
     EXPECT_EQ(utils->FindEnclosingTabGroup(nullptr), nullptr);
