@@ -79,42 +79,6 @@ std::filesystem::path PdfBeside(const IDocument& document)
 
 } // namespace
 
-/// Stands between the frame and its WM_CLOSE, so that closing the frame asks about unsaved documents first.
-class DocumentMenus::FrameCloseGuard {
-public:
-    FrameCloseGuard(HWND frame, DocumentMenus& menus)
-        : frame_(frame)
-        , menus_(menus)
-    {
-        current_ = this;
-        next_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(frame, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Hook)));
-    }
-    ~FrameCloseGuard()
-    {
-        if (IsWindow(frame_))
-            SetWindowLongPtrW(frame_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(next_));
-        current_ = nullptr;
-    }
-    FrameCloseGuard(const FrameCloseGuard&) = delete;
-    FrameCloseGuard& operator=(const FrameCloseGuard&) = delete;
-
-private:
-    static LRESULT Hook(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-    {
-        FrameCloseGuard* guard = current_;
-        if (!guard || window != guard->frame_)
-            return DefWindowProcW(window, message, wParam, lParam);
-        if (message == WM_CLOSE && !guard->menus_.CloseAllAsking())
-            return 0;
-        return CallWindowProcW(guard->next_, window, message, wParam, lParam);
-    }
-
-    static inline FrameCloseGuard* current_ = nullptr;
-    HWND frame_;
-    DocumentMenus& menus_;
-    WNDPROC next_ = nullptr;
-};
-
 DocumentMenus::DocumentMenus(ApplicationMenus& application, std::function<HWND()> frame)
     : application_(application)
     , frame_(std::move(frame))
@@ -143,7 +107,6 @@ void DocumentMenus::LeaveFrame()
     full_screen::Leave();
     DocumentWindow::SetClosingListener(nullptr);
     DocumentWindow::SetFullScreenEndedListener(nullptr);
-    guard_.reset();
     windows_.reset();
     bar_ = nullptr;
 }
@@ -155,7 +118,6 @@ void DocumentMenus::ShowIn(HWND frame, FrameMenuBar& bar)
     DocumentWindow::SetClosingListener(&full_screen::WindowClosing);
     DocumentWindow::SetFullScreenEndedListener(&full_screen::WindowLeftFullScreen);
     windows_ = std::make_unique<DocumentWindows>(frame, [this](IDocument& document) { CloseAsking(document); });
-    guard_ = std::make_unique<FrameCloseGuard>(frame, *this);
     ShowFront();
 }
 

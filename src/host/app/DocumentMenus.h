@@ -73,8 +73,6 @@ public:
     bool CloseAllAsking();
 
 private:
-    class FrameCloseGuard;
-
     void AddActions();
     bool CloseAsking(IDocument& document);
     /// Checks the front document and tells what it found, unless the user cancelled.
@@ -111,5 +109,4 @@ private:
     PlaceDialogOptions placeOptions_;
     std::unique_ptr<DocumentWindows> windows_;
     /// Hooked into the frame while the view is in it.
-    std::unique_ptr<FrameCloseGuard> guard_;
 };

@@ -11,9 +11,12 @@
 #include "hostlib/document/IPrivateDocumentUIUtils.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/session/IApplicationDelegate.h"
+#include "hostlib/session/ISession.h"
 #include "hostlib/streams/StreamErrors.h"
 #include "hostlib/streams/StreamUtil.h"
 #include "hostlib/widgets/CAlert.h"
+#include "platform/windows/Messages.h"
 
 namespace {
 
@@ -39,6 +42,26 @@ public:
             return DocumentModel::IsWellFormed(*dataBase);
         // Walked only once the tree is known to be one.
         return DocumentModel::IsWellFormed(*dataBase) && DocumentModel::HasSoundText(*dataBase);
+    }
+
+    /// The host's close path: what is unsaved is asked about, all before any document closes, so that Cancel leaves
+    /// everything open.
+    bool CloseAllDocuments(bool forQuit, bool askAboutUnsaved) override
+    {
+        DocumentMenus* menus = DocumentMenus::Current();
+        if (askAboutUnsaved && menus) {
+            if (!menus->CloseAllAsking())
+                return false;
+        } else if (DocumentList* list = DocumentList::Get()) {
+            list->CloseAll();
+        }
+        if (forQuit) {
+            if (const auto delegate = FromApplication<IApplicationDelegate>())
+                delegate->EndEventLoop();
+            else
+                PostQuitMessage(0);
+        }
+        return true;
     }
 };
 

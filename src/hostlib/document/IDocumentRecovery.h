@@ -85,6 +85,9 @@ public:
     [[nodiscard]] virtual bool CloseDocument(IDocument& document) = 0;
     /// Answers whether the document passes the check.
     [[nodiscard]] virtual bool ValidateDocument(IDocument& document, Validation validation) = 0;
+    /// Closes every open document, first asking about unsaved changes when `askAboutUnsaved`; the user may keep them
+    /// all open. With `forQuit`, the application then quits. Answers whether they were all closed.
+    virtual bool CloseAllDocuments(bool forQuit, bool askAboutUnsaved) = 0;
 };
 
 /// The host's command that restores a closed document from its backups, opens the restored one under a name of its

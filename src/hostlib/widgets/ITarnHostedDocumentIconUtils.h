@@ -1,7 +1,8 @@
 #pragma once
 
-// The icons on the tabs of document windows.
+// The icons on the tabs of document windows, and where on the screen a document window shows its title.
 
+#include "hostlib/base/ZqPoint.h"
 #include "hostlib/object_model/IZqUnknown.h"
 #include "hostlib/object_model/Ids.h"
 
@@ -21,4 +22,14 @@ public:
     virtual void UpdateAllDocumentIcons() = 0;
     /// The tab icon of one window, as it opens.
     virtual void UpdateDocumentIconForPresentation(IDocumentPresentation* presentation) = 0;
+
+    /// The palette library's dock that holds `widget`, the widget itself when it is one; null when none does.
+    [[nodiscard]] virtual void* FindEnclosingDock(void* widget) const = 0;
+    /// The library's tab group that holds `widget`; null when none does.
+    [[nodiscard]] virtual void* FindEnclosingTabGroup(void* widget) const = 0;
+    /// Whether `widget` is a dock anchored to no edge of the frame: one that floats on its own.
+    [[nodiscard]] virtual bool IsAnchoredDock(void* widget) const = 0;
+    /// Where on the screen the front document window shows its title, in whole pixels: the top middle of its own
+    /// window when it floats alone, the middle of its tab when it is one of a group's, (0, 0) when it is neither.
+    [[nodiscard]] virtual ZqPoint GetDocumentTitleAnchorPoint() const = 0;
 };

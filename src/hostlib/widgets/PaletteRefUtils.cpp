@@ -1,5 +1,6 @@
 #include "hostlib/widgets/PaletteRefUtils.h"
 
+#include "hostlib/document/IDocumentPresentation.h"
 #include "platform/tarn/api/Tarn.h"
 #include "platform/tarn/app/TarnCheckResult.h"
 
@@ -293,6 +294,16 @@ IDocumentPresentation* GetDocumentPresentationFromTarnDocument(void* document)
 {
     const auto found = DocumentPresentations().find(document);
     return found == DocumentPresentations().end() ? nullptr : found->second;
+}
+
+PaletteRef GetPaletteRefFromDocumentPresentation(const IDocumentPresentation* presentation)
+{
+    return {PaletteRefType::kNone, presentation ? presentation->GetPaletteDocument() : nullptr};
+}
+
+IDocumentPresentation* GetDocumentPresentationFromPaletteRef(const PaletteRef& ref)
+{
+    return ref.control ? GetDocumentPresentationFromTarnDocument(ref.control) : nullptr;
 }
 
 } // namespace PaletteRefUtils

@@ -24,6 +24,10 @@ void SetApplicationContainer(const PaletteRef& container);
 /// cleared once the document has gone. Null for a document that no window shows.
 void SetDocumentPresentation(void* document, IDocumentPresentation* presentation);
 [[nodiscard]] IDocumentPresentation* GetDocumentPresentationFromTarnDocument(void* document);
+/// The library document that shows the presentation, as its control; no control when there is none.
+[[nodiscard]] PaletteRef GetPaletteRefFromDocumentPresentation(const IDocumentPresentation* presentation);
+/// The window that shows the library document of `ref`; null for any other reference.
+[[nodiscard]] IDocumentPresentation* GetDocumentPresentationFromPaletteRef(const PaletteRef& ref);
 
 /// The reference of a library widget, typed by what it is; empty for anything that is not a live container.
 [[nodiscard]] PaletteRef GetPaletteRefFromTarnPalette(void* widget);

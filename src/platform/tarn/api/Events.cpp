@@ -97,6 +97,11 @@ TARNResult TarnWidgetGetHostEventTarget(TarnControlRef widget, TarnHostEventTarg
     if (!target)
         return kTarnBadParameter;
     *target = nullptr;
+    // The frame is a widget of the library too, though it is a window of the system.
+    if (const auto window = static_cast<HWND>(widget); widget && TARNIsApplicationContainer(window)) {
+        *target = reinterpret_cast<TarnHostEventTarget>(Library::Get().TargetOfWindow(window));
+        return kTarnNoError;
+    }
     tarn::Widget* found = Library::Get().WidgetOf(widget);
     if (!found)
         return kTarnBadParameter;
@@ -110,7 +115,7 @@ TARNResult TARNWidgetGetHostEventTarget(void* widget, TarnHostEventTarget* targe
         return kTarnBadParameter;
     const auto window = static_cast<HWND>(widget);
     if (widget && IsWindow(window) && TARNApplicationContainerOfHostView(window)) {
-        *target = reinterpret_cast<TarnHostEventTarget>(Library::Get().TargetOfHostView(window));
+        *target = reinterpret_cast<TarnHostEventTarget>(Library::Get().TargetOfWindow(window));
         return kTarnNoError;
     }
     return TarnWidgetGetHostEventTarget(widget, target);

@@ -79,7 +79,7 @@ void Library::Reset()
     floating_.Clear();
     DeleteTargets();
     widgetTargets_.clear();
-    hostViewTargets_.clear();
+    windowTargets_.clear();
     screenModes_.clear();
     targetDocument_ = nullptr;
     tree_ = std::make_unique<Tree>();
@@ -112,20 +112,39 @@ EventTarget* Library::TargetOf(Widget& widget)
     return target;
 }
 
-EventTarget* Library::TargetOfHostView(HWND hostView)
+EventTarget* Library::TargetOfWindow(HWND window)
 {
-    if (const auto found = hostViewTargets_.find(hostView); found != hostViewTargets_.end())
+    if (const auto found = windowTargets_.find(window); found != windowTargets_.end())
         return found->second;
-    auto* target = new EventTarget(hostView);
+    auto* target = new EventTarget(window);
     targets_.insert(target);
-    hostViewTargets_[hostView] = target;
+    windowTargets_[window] = target;
     return target;
+}
+
+std::int32_t Library::Send(HWND window, TarnHostEventType kind, TarnDictionary arguments)
+{
+    const auto found = windowTargets_.find(window);
+    if (found == windowTargets_.end())
+        return kTarnEventNotHandled;
+    return Send(*found->second, kind, arguments);
+}
+
+void Library::ForgetWindow(HWND window)
+{
+    const auto found = windowTargets_.find(window);
+    if (found == windowTargets_.end())
+        return;
+    EventTarget* target = found->second;
+    windowTargets_.erase(found);
+    target->Orphan();
+    ReleaseTarget(*target);
 }
 
 void Library::SendHostViewLaidOut(HWND hostView)
 {
-    const auto found = hostViewTargets_.find(hostView);
-    if (found == hostViewTargets_.end())
+    const auto found = windowTargets_.find(hostView);
+    if (found == windowTargets_.end())
         return;
     EventTarget& target = *found->second;
     {

@@ -36,8 +36,12 @@ public:
     [[nodiscard]] Widget* WidgetOf(const void* handle, WidgetKind kind) const;
     [[nodiscard]] EventTarget* TargetOf(Widget& widget);
     [[nodiscard]] EventTarget* TargetFromHandle(const void* handle) const;
-    /// The target of one of the frame's host views, made on first use.
-    [[nodiscard]] EventTarget* TargetOfHostView(HWND hostView);
+    /// The target of the frame or of one of its host views, made on first use.
+    [[nodiscard]] EventTarget* TargetOfWindow(HWND window);
+    /// Sends `kind` to the target of the frame or host view, when it has one.
+    std::int32_t Send(HWND window, TarnHostEventType kind, TarnDictionary arguments);
+    /// The window is gone: its target hears nothing more, and lives on only while its installers retain it.
+    void ForgetWindow(HWND window);
     /// Tells a host view's handlers that the frame moved or sized it, and that the view should lay itself out.
     void SendHostViewLaidOut(HWND hostView);
     void ReleaseTarget(EventTarget& target);
@@ -97,7 +101,7 @@ private:
     FloatingWindows floating_;
     ThemeStore theme_;
     std::map<const Widget*, EventTarget*> widgetTargets_;
-    std::map<HWND, EventTarget*> hostViewTargets_;
+    std::map<HWND, EventTarget*> windowTargets_;
     std::set<const EventTarget*> targets_;
     std::map<const Widget*, std::int32_t> screenModes_;
     Widget* targetDocument_ = nullptr;
@@ -123,6 +127,9 @@ private:
 
 /// Puts `widget` as the event's direct object, typed as a leaf control or a control as its kind is.
 void PutDirectObject(Dictionary& values, Widget& widget);
+
+/// Tells the handlers of the library's frame what happened to it; answers whether one of them took it.
+bool TellFrameHandlers(HWND container, TARNFrameEvent event);
 
 /// The dictionary behind a handle that `TarnDictionaryCreate` gave, or null.
 Dictionary* DictionaryOf(TarnDictionary handle);

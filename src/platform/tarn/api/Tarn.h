@@ -2,6 +2,7 @@
 
 // The palette library's whole interface.
 
+#include "platform/tarn/api/TarnApplicationContainer.h"
 #include "platform/tarn/api/TarnDocuments.h"
 #include "platform/tarn/api/TarnEvents.h"
 #include "platform/tarn/api/TarnTheme.h"

@@ -10,6 +10,9 @@ TARNResult TarnDockCreate(std::int32_t location, std::int32_t content, TarnContr
 /// The dock on an edge, or null when there is none; floating docks are many and not found this way.
 TARNResult TarnGetDockAtLocation(std::int32_t location, TarnControlRef* dock);
 TARNResult TarnDockGetLocation(TarnControlRef dock, std::int32_t* location);
+/// The edge of the frame that the dock is anchored to, as its location gives it: `TarnDockLocation_Floating` (4)
+/// for a dock that floats on its own.
+TARNResult TarnDockGetAnchor(TarnControlRef dock, std::int32_t* anchor);
 TARNResult TarnTabPaneCreate(TarnControlRef dock, TarnControlRef sibling, std::int32_t mode, TarnControlRef* pane);
 TARNResult TarnControlBarPaneCreate(TarnControlRef dock, TarnControlRef sibling, TarnControlRef* pane);
 TARNResult TarnTabGroupCreate(TarnControlRef container, TarnControlRef sibling, TarnControlRef* group);

@@ -90,6 +90,11 @@ TARNResult TarnDockGetLocation(TarnControlRef dock, std::int32_t* location)
     return found ? Answer(location, static_cast<std::int32_t>(found->location)) : kTarnBadParameter;
 }
 
+TARNResult TarnDockGetAnchor(TarnControlRef dock, std::int32_t* anchor)
+{
+    return TarnDockGetLocation(dock, anchor);
+}
+
 TARNResult TarnTabPaneCreate(TarnControlRef dock, TarnControlRef sibling, std::int32_t mode, TarnControlRef* pane)
 {
     Widget* parent = L().WidgetOf(dock, WidgetKind::kDock);

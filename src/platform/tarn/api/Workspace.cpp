@@ -48,6 +48,7 @@ TARNResult TarnInitialize(const TarnInitParameters* parameters)
     L().SetFrame(parameters->applicationFrame);
     TARNSetWidgetDestroyer(DestroyWidget);
     TARNSetFrameLayoutHook(FollowFrame);
+    TARNSetFrameEventHook(tarn::TellFrameHandlers);
     TARNSetHostViewLayoutHook(FollowHostView);
     L().tree().SetScale(L().DisplayScale());
     L().Layout();
@@ -58,6 +59,7 @@ TARNResult TarnTerminate()
 {
     TARNSetWidgetDestroyer(nullptr);
     TARNSetFrameLayoutHook(nullptr);
+    TARNSetFrameEventHook(nullptr);
     TARNSetHostViewLayoutHook(nullptr);
     L().Reset();
     L().SetFrame(nullptr);

@@ -153,6 +153,12 @@ void LayoutHostViews(HWND container, ContainerState& state)
 }
 
 void (*frameLayoutHook)(HWND) = nullptr;
+bool (*frameEventHook)(HWND, TARNFrameEvent) = nullptr;
+
+bool TellFrameEvent(HWND container, TARNFrameEvent event)
+{
+    return frameEventHook && frameEventHook(container, event);
+}
 
 /// What a host view shows where its owner's content does not reach: the menu bar's ground and its rule underneath.
 void PaintHostView(HWND window)
@@ -215,7 +221,19 @@ LRESULT ContainerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         }
         if (frameLayoutHook)
             frameLayoutHook(window);
+        TellFrameEvent(window, TARNFrameEvent::kLaidOut);
         return 0;
+    case WM_MOVE:
+        TellFrameEvent(window, TARNFrameEvent::kLaidOut);
+        return 0;
+    case WM_CLOSE:
+        // Closing the frame is its application's to decide; with no one to ask, the window goes.
+        if (TellFrameEvent(window, TARNFrameEvent::kCloseRequested))
+            return 0;
+        return DefWindowProcW(window, message, wParam, lParam);
+    case WM_DESTROY:
+        TellFrameEvent(window, TARNFrameEvent::kDestroyed);
+        return DefWindowProcW(window, message, wParam, lParam);
     case WM_ENTERMENULOOP:
     case WM_EXITMENULOOP:
         if (state)
@@ -303,6 +321,12 @@ TARNResult TARNApplicationContainerCallDefaultProc(HWND window, WNDPROC defaultP
     if (!IsContainer(window) || !defaultProcedure || !result)
         return kTARNBadParameter;
     // The library's own handling first; the rest goes to the caller's procedure.
+    if (message == WM_CLOSE) {
+        if (!TellFrameEvent(window, TARNFrameEvent::kCloseRequested))
+            return kTARNNotHandled;
+        *result = 0;
+        return kTARNNoError;
+    }
     switch (message) {
     case WM_SIZE:
     case WM_ENTERMENULOOP:
@@ -465,6 +489,11 @@ TARNResult TARNApplicationContainerGetWorkspaceMenuSelection(HWND container, con
     return kTARNNoError;
 }
 
+bool TARNIsApplicationContainer(HWND window)
+{
+    return IsContainer(window);
+}
+
 HWND TARNApplicationContainerOfHostView(HWND window)
 {
     if (!IsHostView(window))
@@ -493,6 +522,11 @@ TARNResult (*widgetDestroyer)(void*) = nullptr;
 void TARNSetFrameLayoutHook(void (*layout)(HWND container))
 {
     frameLayoutHook = layout;
+}
+
+void TARNSetFrameEventHook(bool (*tell)(HWND container, TARNFrameEvent event))
+{
+    frameEventHook = tell;
 }
 
 void TARNSetWidgetDestroyer(TARNResult (*destroyer)(void* widget))

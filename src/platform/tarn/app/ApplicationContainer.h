@@ -24,7 +24,8 @@ TARNResult TARNWin32ApplicationContainerCreate(HWND owner, HWND frameworkWindow,
                                                HWND* container);
 TARNResult TARNApplicationContainerChangeIcon(HWND container, HICON icon);
 /// What the library does with a message of the frame that its application did not take; `kTARNNotHandled` leaves it
-/// to `defaultProcedure`, which the caller then calls itself.
+/// to `defaultProcedure`, which the caller then calls itself. A close is the frame's handlers' to take (see
+/// `TARNSetFrameEventHook`); when none takes it, it is the caller's.
 TARNResult TARNApplicationContainerCallDefaultProc(HWND window, WNDPROC defaultProcedure, UINT message, WPARAM wParam,
                                                    LPARAM lParam, LRESULT* result);
 /// The bounds on the screen that the frame takes when it is next laid out; the frame moves to them at once.
@@ -76,6 +77,8 @@ TARNResult TARNApplicationContainerChangeWorkspaceMenu(HWND container, std::shar
 TARNResult TARNApplicationContainerChangeWorkspaceMenuSelection(HWND container, std::int32_t action);
 /// The selected item, null when none is.
 TARNResult TARNApplicationContainerGetWorkspaceMenuSelection(HWND container, const TARNMenuItem** item);
+/// Whether `window` is a live application container.
+[[nodiscard]] bool TARNIsApplicationContainer(HWND window);
 /// The frame whose host view `window` is, or null.
 [[nodiscard]] HWND TARNApplicationContainerOfHostView(HWND window);
 /// Lets the library tell a host view's owner that the frame moved or sized the view.
@@ -88,5 +91,17 @@ TARNResult TARNWidgetDestroy(void* widget);
 void TARNSetWidgetDestroyer(TARNResult (*destroyer)(void* widget));
 /// Lets the library's workspace follow the frame: `layout` is called with the frame whenever its size changes.
 void TARNSetFrameLayoutHook(void (*layout)(HWND container));
+/// What happens to a frame that the library's event handlers hear of.
+enum class TARNFrameEvent : std::int32_t {
+    /// The user or the system asks the frame to close.
+    kCloseRequested,
+    /// The frame's window is being destroyed.
+    kDestroyed,
+    /// The frame moved or changed size, and its content was laid out again.
+    kLaidOut,
+};
+/// Lets the library tell the handlers of a frame what happened to it; `tell` answers whether one of them took it. A
+/// close that none takes destroys the frame.
+void TARNSetFrameEventHook(bool (*tell)(HWND container, TARNFrameEvent event));
 /// The code that the library's message filter answers to in `CallMsgFilterW`.
 int TARNGetMessageFilterCode();

@@ -22,12 +22,20 @@ std::int32_t TarnWidget_TransformInto_HandlerProc(TarnHostEventType kind, void* 
 /// window's closing goes on after the event.
 std::int32_t TarnDocument_HandlerProc(TarnHostEventType kind, void* callRef, void* userData, TarnDictionary arguments);
 
+/// Hears what happens to the application frame: a close goes through the host's close path and answers 2, as the
+/// close goes on there; drags that other programs drop on it go to the frame's drop target; and the application's
+/// frame-bounds data follows the frame, announced on the application's protocol.
+std::int32_t TarnApplicationContainer_HandlerProc(TarnHostEventType kind, void* callRef, void* userData,
+                                                  TarnDictionary arguments);
+
 /// Opens the panel's menu for a menu event's "mous" origin and "rect" exclusion rectangle, on the screen.
 void ShowPanelFlyoutMenu(IControlView* panelView, TarnDictionary arguments);
 
 /// Installs on a palette, control bar or toolbar the handlers of its kind, as the workspace does for one it is told
 /// of; the transformation handler only where the product offers it.
 void InstallTarnPaletteHandlers(TarnControlRef widget);
+/// Installs on the application frame the handler of the library's application container.
+void InstallTarnApplicationContainerHandler(TarnControlRef container);
 /// Installs on a document that the workspace reports the handler of its document window.
 void InstallTarnDocumentHandler(TarnLeafControlRef document);
 /// Whether the product's feature set lets palettes turn into bars.

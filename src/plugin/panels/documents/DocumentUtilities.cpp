@@ -103,5 +103,5 @@ bool IsFloatingDocument(TarnLeafControlRef document)
 
 IDocumentPresentation* FindDocumentPresentation(TarnLeafControlRef document)
 {
-    return PaletteRefUtils::GetDocumentPresentationFromTarnDocument(document);
+    return PaletteRefUtils::GetDocumentPresentationFromPaletteRef({PaletteRefType::kNone, document});
 }

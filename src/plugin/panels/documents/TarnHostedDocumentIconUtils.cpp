@@ -1,5 +1,6 @@
 // The icons on the tabs of document windows: a layout's mark, drawn from our own SVG files in a variant for the
-// interface's brightness and sharp at the screen's scale.
+// interface's brightness and sharp at the screen's scale. And where the front document window shows its title, for
+// what points at it.
 
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IDocumentPresentation.h"
@@ -11,9 +12,12 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/streams/StreamUtil.h"
 #include "hostlib/widgets/ITarnHostedDocumentIconUtils.h"
+#include "hostlib/widgets/PaletteRefUtils.h"
+#include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/scrivet/SVGImage.h"
 #include "platform/lumo/scrivet/Supplier.h"
 #include "platform/tarn/api/TarnDocuments.h"
+#include "platform/tarn/api/TarnWidgets.h"
 #include "platform/tarn/app/TarnCheckResult.h"
 #include "plugin/panels/hosting/PaletteIcons.h"
 #include "plugin/panels/hosting/PanelWrapperIDs.h"
@@ -48,7 +52,7 @@ IntrusivePtr<RasterImage> LoadIconImage(std::uint32_t resource, double scale, bo
 
 void SetDocumentIconList(IDocumentPresentation& presentation, RasterImage* image, double scale)
 {
-    void* document = presentation.GetPaletteDocument();
+    void* document = PaletteRefUtils::GetPaletteRefFromDocumentPresentation(&presentation).control;
     if (!image) {
         TarnCheckResult("TARN_CHECKRESULT", ::TarnDocumentChangeIconList(document, nullptr), kTarnNoError,
                         "TarnDocumentChangeIconList(tarnDocumentRef, nil)", __FILE__, __LINE__);
@@ -91,6 +95,62 @@ public:
     void UpdateDocumentIconForPresentation(IDocumentPresentation* presentation) override
     {
         (void)UpdateDocumentIcon(kLayoutDocumentIcon, presentation);
+    }
+
+    void* FindEnclosingDock(void* widget) const override { return Enclosing(widget, &TarnIsDock); }
+
+    void* FindEnclosingTabGroup(void* widget) const override
+    {
+        return Enclosing(TarnCastToControlRef(widget), &TarnIsTabGroup);
+    }
+
+    bool IsAnchoredDock(void* widget) const override
+    {
+        std::int32_t anchor = kFloatingAnchor;
+        return TarnIsDock(widget) && TarnDockGetAnchor(widget, &anchor) == kTarnNoError && anchor == kFloatingAnchor;
+    }
+
+    ZqPoint GetDocumentTitleAnchorPoint() const override
+    {
+        void* document = nullptr;
+        TARN_CHECKRESULT(::TarnGetTargetDocument(&document));
+        if (!document)
+            return {0, 0};
+        // A document alone in its window shows its title along the window's top; among others, on its tab.
+        if (void* dock = FindEnclosingDock(document); IsAnchoredDock(dock)) {
+            TarnIntRect bounds{};
+            TARN_CHECKRESULT(::TarnWidgetGetGlobalBounds(dock, &bounds));
+            return At(bounds.x + bounds.width / 2, bounds.y);
+        }
+        void* group = FindEnclosingTabGroup(document);
+        if (!group)
+            return {0, 0};
+        TarnIntRect bounds{};
+        if (::TarnTabGroupGetGlobalPartBounds(group, document, kTabPart, &bounds) != kTarnNoError) {
+            ASSERT_FAIL("Error occurred in UI_GetTitleGlobalBounds");
+            bounds = {};
+        }
+        return At(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    }
+
+private:
+    static constexpr std::int32_t kFloatingAnchor = TarnDockLocation_Floating;
+    static constexpr std::int32_t kTabPart = 1;
+
+    static ZqPoint At(std::int32_t x, std::int32_t y) { return {static_cast<ZqReal>(x), static_cast<ZqReal>(y)}; }
+
+    /// The widget or the nearest above it that `is` holds for; null at the top or when a parent cannot be had.
+    static void* Enclosing(void* widget, bool (*is)(TarnControlRef))
+    {
+        for (void* at = widget; at;) {
+            if (is(at))
+                return at;
+            void* parent = nullptr;
+            if (TarnWidgetGetParent(at, &parent) != kTarnNoError)
+                return nullptr;
+            at = parent;
+        }
+        return nullptr;
     }
 };
 

@@ -9,6 +9,7 @@
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/widgets/ITarnHostedDocumentSizeBox.h"
+#include "hostlib/widgets/PaletteRefUtils.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/tarn/api/TarnDocuments.h"
 #include "platform/tarn/app/TarnCheckResult.h"
@@ -17,6 +18,11 @@ namespace {
 
 /// The window's size box moves its right and bottom edges.
 constexpr std::int32_t kEdge = TarnDocumentResizeEdge_Far;
+
+void* DocumentOf(const IDocumentPresentation* presentation)
+{
+    return PaletteRefUtils::GetPaletteRefFromDocumentPresentation(presentation).control;
+}
 
 class TarnHostedResizeCursorProvider final : public CZqUnknown<ICursorProvider> {
 public:
@@ -30,7 +36,7 @@ public:
     CursorSpec GetCursor(IControlView*, POINT, std::uint32_t) override
     {
         if (presentation_)
-            TARN_CHECKRESULT(::TarnDocumentSetCursorForTrackResize(presentation_->GetPaletteDocument(), kEdge, kEdge));
+            TARN_CHECKRESULT(::TarnDocumentSetCursorForTrackResize(DocumentOf(presentation_.get()), kEdge, kEdge));
         // The library has shown its cursor: the cursor manager leaves the platform's as it is.
         return {.cursorID = CursorSpec::kPlatformCursor};
     }
@@ -58,7 +64,7 @@ public:
             ASSERT_FAIL("TarnHostedDocumentSizeBoxEH::LButtonDn: can't find the presentation .");
             return true;
         }
-        void* document = presentation->GetPaletteDocument();
+        void* document = DocumentOf(presentation);
         if (!document) {
             ASSERT_FAIL("TarnHostedDocumentSizeBoxEH::LButtonDn: can't find the tarnDocument.");
             return true;

@@ -1,10 +1,14 @@
 // The application frame's drop target, and the service that registers the frame's window for drops while the
-// interface is up.
+// interface is up: the application's own drags through the drag-and-drop controller, what other programs drop
+// through the palette library's container.
 #include "hostlib/dataexchange/IDDTargetRegistrar.h"
 #include "hostlib/dataexchange/IDropWidgetHandle.h"
 #include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IStartupShutdownService.h"
+#include "hostlib/widgets/PaletteRefUtils.h"
+#include "platform/tarn/api/TarnApplicationContainer.h"
+#include "platform/tarn/app/TarnCheckResult.h"
 #include "plugin/panels/drop/TarnHostedAppFrameDDTarget.h"
 
 namespace {
@@ -36,6 +40,10 @@ public:
     {
         if (const auto registrar = FromApplication<IDDTargetRegistrar>(); registrar && !registrar->IsRegistered())
             registrar->RegisterAsTarget();
+        // What other programs drop on the frame is the palette library's container's to take, and its handler's
+        // to hand to this target; the application's own drags go on to the views under the mouse.
+        if (const PaletteRef container = PaletteRefUtils::GetApplicationContainer(); container.control)
+            TARN_CHECKRESULT(::TarnApplicationContainerTakeDrops(static_cast<HWND>(container.control)));
     }
     void Shutdown() override
     {

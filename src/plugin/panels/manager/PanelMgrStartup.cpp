@@ -11,6 +11,7 @@
 #include "platform/tarn/api/Tarn.h"
 #include "platform/tarn/app/TarnCheckResult.h"
 #include "plugin/panels/api/IPaletteFactory.h"
+#include "plugin/panels/api/TarnPaletteHandlers.h"
 #include "plugin/panels/api/TarnSetup.h"
 #include "plugin/panels/documents/DocumentWindowMenu.h"
 #include "plugin/panels/locale/LocaleSettings.h"
@@ -114,6 +115,8 @@ void PanelMgr::Startup()
     PaletteRefUtils::ShowHideEntirePaletteSystem(0);
     BroadcastChange(this, kStartingUpChange, kIID);
 
+    if (const PaletteRef container = PaletteRefUtils::GetApplicationContainer(); container.control)
+        InstallTarnApplicationContainerHandler(container.control);
     MakeMissingDocks();
     PaletteRef& defaultGroup = DefaultTabGroup();
     if (!defaultGroup.IsValid()) {

@@ -2,6 +2,7 @@
 
 #include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/observers/ISubject.h"
+#include "hostlib/widgets/PaletteRefUtils.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/tarn/api/TarnDocuments.h"
 #include "platform/tarn/app/TarnCheckResult.h"
@@ -35,7 +36,7 @@ ZqIID TarnHostedDocument_LabelData::WhichInterfaceForNotify() const
 void* TarnHostedDocument_LabelData::GetTarnDocument() const
 {
     const InterfacePtr<IDocumentPresentation> presentation{this};
-    void* document = presentation ? presentation->GetPaletteDocument() : nullptr;
+    void* document = PaletteRefUtils::GetPaletteRefFromDocumentPresentation(presentation).control;
     if (!document)
         ASSERT_FAIL("TarnHostedDocument_LabelData::GetTarnDocument: couldn't get document ref.");
     return document;

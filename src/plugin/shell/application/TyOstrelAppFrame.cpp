@@ -147,11 +147,18 @@ void TyOstrelApp::BringFrameToFront()
 LRESULT TyOstrelApp::HandleOSMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_CLOSE:
-        // Closing the frame is the user's quit; the frame itself goes when the interface shuts down.
-        if (DoQuitRequest())
+    case WM_CLOSE: {
+        // Closing the frame is the user's quit, unless the application holds it back. The palette library's
+        // container hands the close to its handler, which takes it through the host's close path; a frame that has
+        // none ends the loop here. The frame itself goes when the interface shuts down.
+        if (!DoQuitRequest())
+            return 0;
+        LRESULT result = 0;
+        if (TARNApplicationContainerCallDefaultProc(window, savedFrameProc_, message, wParam, lParam, &result)
+            != kTARNNoError)
             EndEventLoop();
         return 0;
+    }
     case WM_ACTIVATEAPP:
         lumoui::ui::UI_NodeManager::Get(true)->NotifyApplicationActivationChanged(wParam != FALSE);
         break;

@@ -101,6 +101,7 @@ public:
         display::Clock::Advance(validation == Validation::kObjects ? seen->objectsCheck : seen->textCheck);
         return true;
     }
+    bool CloseAllDocuments(bool, bool) override { return false; }
 };
 
 class RecordingLogger final : public CZqUnknown<IUsageEventLogger> {

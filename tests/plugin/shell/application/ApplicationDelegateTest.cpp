@@ -242,7 +242,8 @@ TEST_F(ApplicationDelegateTest, TheRealFrameReportsItsPlacementAndShowStateAndAn
         EXPECT_EQ(window->GetShowState(), SW_SHOW);
         placed.heard.clear();
         SetWindowPos(frame, nullptr, 40, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-        EXPECT_THAT(placed.heard, testing::ElementsAre(91262u));
+        // The frame's window tells of its placement, the palette library's container of its new bounds.
+        EXPECT_THAT(placed.heard, testing::ElementsAre(91262u, 91277u));
         ShowWindow(frame, SW_HIDE);
         EXPECT_EQ(window->GetShowState(), SW_HIDE);
 

@@ -17,6 +17,9 @@ inline constexpr ImplementationOf<IFrameShowState> kFrameShowStateImpl{"FrameSho
 /// Announced on the application's subject, protocol IHostApplication, when the frame was moved, resized or shown
 /// minimised.
 inline constexpr ClassID kFramePlacedChange{91262};
+/// Announced on the application's subject, protocol IHostApplication, when the palette library's container was laid
+/// out at bounds other than those the application's `IRectangleValue` held, which then holds the new ones.
+inline constexpr ClassID kFrameBoundsChange{91277};
 /// Announced when the monitors changed.
 inline constexpr ClassID kDisplayChangedChange{91258};
 /// Announced when a maximised frame was restored.
