@@ -197,7 +197,8 @@ ErrorCode DocumentMenus::OpenQuietly(const TyFile& file)
     DocumentList* list = DocumentList::Get();
     if (!list)
         return kFailure;
-    const auto opened = list->Open(file, AcceptMissingPlugIns);
+    const auto opened = list->Open(
+        file, [](IDocument& document) { return AcceptMissingConversions(document) && AcceptMissingPlugIns(document); });
     if (!opened.document)
         return opened.error == kSuccess ? kFailure : opened.error;
     // A document that was open already comes to the front.

@@ -352,6 +352,37 @@ TEST_F(DocumentsTest, ADocumentNamesThePlugInsOfItsDataAndLogsWhatHappenedToIt)
     EXPECT_EQ(std::count(report.GetBytes().begin(), report.GetBytes().end(), '\n'), 5);
 }
 
+TEST_F(DocumentsTest, ADocumentKeepsTheConversionsItsDataNeedsAndLacksThoseWhoseProviderIsMissing)
+{
+    IDocument* document = list_->New();
+    const InterfacePtr<IConversionReferences> conversions(document);
+    ASSERT_TRUE(conversions);
+    EXPECT_TRUE(DocumentRecords::MissingConversions(*document).empty()) << "a new document needs none";
+    constexpr PluginID kTables{31000};
+    const ConversionReference tables{kTables, "Tables.qmod"};
+    conversions->AddConversion(tables);
+    conversions->AddConversion({kTables, "Tables.qmod"});
+    EXPECT_FALSE(document->IsModified()) << "what the data needs is no change to save";
+    Fill(document);
+    const TyFile file(folder_ / "later.tysd");
+    ASSERT_EQ(list_->SaveAs(*document, file), kSuccess);
+    list_->Close(*document);
+
+    const auto missingOnOpen = [&] {
+        std::vector<ConversionReference> missing;
+        const auto opened = list_->Open(file, [&](IDocument& opened) {
+            missing = DocumentRecords::MissingConversions(opened);
+            return false;
+        });
+        EXPECT_EQ(opened.document, nullptr);
+        return missing;
+    };
+    EXPECT_EQ(missingOnOpen(), std::vector{tables});
+    const InterfacePtr<IPlugInList> loaded(&context_.Session());
+    loaded->AddPlugIn({kTables, "Tables.qmod", "3.1"});
+    EXPECT_TRUE(missingOnOpen().empty()) << "a program that has the provider converts the data";
+}
+
 TEST_F(DocumentsTest, EachBackupOfADocumentIsRestoredFromTheOtherAndADamagedCopyDoesNotVerify)
 {
     IDocument* document = list_->New();
