@@ -185,6 +185,25 @@ bool PrivateDocumentUIUtils::IsCorruptionAlertError(int32_t error)
     return std::ranges::find(kCorruptionErrors, error) != kCorruptionErrors.end();
 }
 
+bool PrivateDocumentUIUtils::CheckSessionErrorForVerification()
+{
+    using namespace DocumentErrors;
+    const ErrorCode code = ErrorUtils::ZqGetGlobalErrorCode();
+    if (code != kSaveFailed && code != kSaveAsFailed && code != kConversionFailed)
+        return false;
+    const auto info = FromSession<IDocumentErrorInfo>();
+    const DocumentErrorContext* known = info ? info->GetErrorInfo() : nullptr;
+    if (!known
+        || (known->kind != DocumentErrorKind::kTemporaryBackupFailed
+            && known->kind != DocumentErrorKind::kUserBackupFailed))
+        return false;
+    DocumentErrorContext context = *known;
+    context.code = code;
+    info->ClearErrorInfo();
+    ShowDocumentCorruptionAlert(context);
+    return true;
+}
+
 void PrivateDocumentUIUtils::HandleVerificationFailed(IDocument* document, VerificationKind kind,
                                                       const std::string& workflowId, VerifierAnalytics& analytics)
 {

@@ -14,6 +14,7 @@ public:
 
     int32_t ShowDocumentWarningDialog(const DocumentWarningRequest& request) override;
     void ShowDocumentCorruptionAlert(DocumentErrorContext& context) override;
+    bool CheckSessionErrorForVerification() override;
 
     void HandleVerificationFailed(IDocument* document, VerificationKind kind, const std::string& workflowId,
                                   VerifierAnalytics& analytics) override;

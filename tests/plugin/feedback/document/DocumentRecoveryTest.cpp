@@ -22,6 +22,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -131,6 +132,17 @@ public:
     }
 };
 
+/// What the application left known of its last document failure.
+class TestErrorInfo final : public CZqUnknown<IDocumentErrorInfo> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void SetErrorInfo(DocumentErrorContext context) override { info = std::move(context); }
+    [[nodiscard]] const DocumentErrorContext* GetErrorInfo() const override { return info ? &*info : nullptr; }
+    void ClearErrorInfo() override { info.reset(); }
+    std::optional<DocumentErrorContext> info;
+};
+const AddIn kTestErrorInfo{kSessionBoss, {Implementation<TestErrorInfo>()}};
+
 constexpr auto kTestDocumentBoss = IdFromName<ClassID>("RecoveryTestDocumentBoss");
 const BossClass kTestDocument{kTestDocumentBoss, {Implementation<TestDocument>(), Implementation<TestRecoveryState>()}};
 const AddIn kTestUtils{kUtilsBoss, {Implementation<ClosingUtils>()}};
@@ -218,6 +230,37 @@ TEST_F(DocumentRecoveryTest, EachKindOfBackupAsksWithItsOwnAnswers)
     EXPECT_EQ(analytics_["FailureStep"], "UserConsentForDocRecovery");
     EXPECT_EQ(analytics_["OverallStatus"], "Failed");
     EXPECT_EQ(GetSessionShortValue(kDocumentVerificationKey, 0), 0) << "the handling has ended";
+}
+
+TEST_F(DocumentRecoveryTest, OnlyAFailedSaveOrConversionWhoseBackupFailedToVerifyIsExplainedFromTheSession)
+{
+    const auto info = FromSession<IDocumentErrorInfo>();
+    ASSERT_TRUE(info);
+    struct Case {
+        ErrorCode code;
+        DocumentErrorKind kind;
+        bool explained;
+    };
+    for (const auto& [code, kind, explained] :
+         {Case{DocumentErrors::kSaveFailed, DocumentErrorKind::kTemporaryBackupFailed, true},
+          Case{DocumentErrors::kSaveAsFailed, DocumentErrorKind::kUserBackupFailed, true},
+          Case{DocumentErrors::kSaveFailed, DocumentErrorKind::kReadOnly, false},
+          Case{DocumentErrors::kOpenFailed, DocumentErrorKind::kTemporaryBackupFailed, false},
+          Case{kSuccess, DocumentErrorKind::kTemporaryBackupFailed, false}}) {
+        SCOPED_TRACE(testing::Message() << code << " " << static_cast<int32_t>(kind));
+        seen_.alerts.clear();
+        answers_ = {2};
+        info->SetErrorInfo({.kind = kind, .document = document_.get(), .workflowId = "SaveDocument"});
+        ErrorUtils::ZqSetGlobalErrorCode(code);
+        EXPECT_EQ(utils_->CheckSessionErrorForVerification(), explained);
+        EXPECT_EQ(seen_.alerts.size(), explained ? 1u : 0u) << "the repair is offered";
+        EXPECT_EQ(info->GetErrorInfo() == nullptr, explained) << "what was explained is forgotten";
+        EXPECT_EQ(ErrorUtils::ZqGetGlobalErrorCode(), explained ? kSuccess : code);
+    }
+    info->ClearErrorInfo();
+    ErrorUtils::ZqSetGlobalErrorCode(DocumentErrors::kSaveFailed);
+    EXPECT_FALSE(utils_->CheckSessionErrorForVerification()) << "nothing known";
+    ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
 }
 
 TEST_F(DocumentRecoveryTest, AFailedSchedulingAfterTheCloseStillReachesTheClosedDocumentsDatabase)
@@ -315,8 +358,9 @@ TEST_F(DocumentRecoveryTest, ARecoveredDocumentIsNamedApartAndTheDeclinedSaveIsR
     EXPECT_NE(seen_.alerts[0].find("Plan.TYSD"), std::string::npos) << seen_.alerts[0];
     EXPECT_EQ(analytics_["UserSuggestedToSave"], "No");
     EXPECT_EQ(InterfacePtr<IDataBasePrivate>(document_.get())->GetRecoveryFlags(), RecoveryFlags::kSaveDeclined);
-    EXPECT_EQ(seen_.steps, (std::vector<std::string>{"Document_Verifier|UserSuggestedToSave|Before_UserFile|workflow-7|1",
-                                                     "Document_Verifier|UserSuggestedToSave|No_UserFile|workflow-7|1"}));
+    EXPECT_EQ(seen_.steps,
+              (std::vector<std::string>{"Document_Verifier|UserSuggestedToSave|Before_UserFile|workflow-7|1",
+                                        "Document_Verifier|UserSuggestedToSave|No_UserFile|workflow-7|1"}));
 }
 
 TEST_F(DocumentRecoveryTest, TheSaveOfARecoveredDocumentIsRecordedAsItWent)
