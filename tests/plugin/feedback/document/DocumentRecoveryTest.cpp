@@ -1,3 +1,6 @@
+#include "hostlib/base/CookiesManager.h"
+#include "hostlib/base/FileUtils.h"
+#include "hostlib/base/TyFeatureManager.h"
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/database/DBUtils.h"
 #include "hostlib/database/IDataBase.h"
@@ -471,6 +474,82 @@ TEST_F(DocumentRecoveryTest, ASaveFailureTimesTheDocumentsChecksBeforeItWarns)
     context.document = nullptr;
     utils_->ShowDocumentCorruptionAlert(context);
     EXPECT_EQ(seen_.validations.size(), 2u);
+}
+
+TEST_F(DocumentRecoveryTest, WithTheBackgroundInterchangeExportOnTheWarningTellsWhereTheDocumentWasExported)
+{
+    FileUtils::SetProfileFolder(TyFile(folder_.Path()));
+    const auto exports = folder_.Path() / "Caches" / "SPTYMLExport";
+    std::filesystem::create_directories(exports);
+    const auto byName = Backup("by-name.tyml");
+    const auto byIdentifier = Backup("by-id.tyml");
+    const auto log = [&](const std::string& entries) {
+        EXPECT_EQ(StreamUtil::WriteFile(TyFile(exports / "DocIDToFileNameMap.json"), entries), kSuccess);
+    };
+    const auto entry = [](const char* identifier, const char* name, const TyFile& package) {
+        return std::string(R"({"docID":")") + identifier + R"(","docName":")" + name + R"(","TYMLFilePath":")"
+               + package.GetPath().string() + R"("})";
+    };
+    const auto warn = [&] {
+        seen_.alerts.clear();
+        seen_.events.clear();
+        DocumentErrorContext context{
+            .code = DocumentErrors::kSaveFailed, .kind = DocumentErrorKind::kReadOnly, .document = document_.get()};
+        utils_->ShowDocumentCorruptionAlert(context);
+    };
+    const auto told = [](const TyFile& package) {
+        return "Error occurred while opening file: empty. Please try to open saved backup file: "
+               + package.GetPath().string() + ".";
+    };
+    // Beside what the program says of the warning dialog that it has no view for.
+    const auto exported = [this] {
+        std::vector<std::string> alerts;
+        for (const auto& alert : seen_.alerts)
+            if (alert.starts_with("Error occurred while opening file"))
+                alerts.push_back(alert);
+        return alerts;
+    };
+    constexpr char kNoDialog[] = "Couldn't open kWarningWithDontShowCancelDialogRsrcID dialog.";
+    log("[" + entry("other", "empty", byName) + "," + entry("doc-1", "elsewhere", byIdentifier) + "]");
+    {
+        // Off unless both the flag and the cookie are there.
+        const ExpectedAssertions expected{kNoDialog};
+        TyFeatureManager::SetFeature("ENABLE_SUBPROCESS_TYML_EXPORT", {});
+        warn();
+        EXPECT_TRUE(exported().empty());
+    }
+    CookiesManager::GetInstance()->SetCookiePresent(61, true);
+    {
+        const ExpectedAssertions expected{kNoDialog};
+        warn();
+        EXPECT_EQ(exported(), std::vector{told(byIdentifier)});
+        EXPECT_EQ(seen_.events,
+                  std::vector<std::string>{"TYMLSubProcessAlertShown|TYMLSubProcessAlertShownDuringDocCorrupt|doc-1"});
+    }
+    {
+        // A document the log does not know by its identifier is looked up by its file, "empty" without one.
+        const ExpectedAssertions expected{kNoDialog, "doc ID not found in the log file"};
+        log("[" + entry("other", "empty", byName) + "]");
+        warn();
+        EXPECT_EQ(exported(), std::vector{told(byName)});
+    }
+    {
+        const ExpectedAssertions expected{kNoDialog, "doc ID not found in the log file",
+                                          "doc name not found in the log file"};
+        log("not a log");
+        warn();
+        EXPECT_TRUE(exported().empty());
+    }
+    {
+        // A package that is gone is not offered.
+        const ExpectedAssertions expected{kNoDialog};
+        log("[" + entry("doc-1", "empty", TyFile(exports / "gone.tyml")) + "]");
+        warn();
+        EXPECT_TRUE(exported().empty());
+        EXPECT_TRUE(seen_.events.empty());
+    }
+    CookiesManager::GetInstance()->ClearCookies();
+    TyFeatureManager::ClearFeatures();
 }
 
 } // namespace
