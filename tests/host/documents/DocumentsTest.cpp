@@ -6,9 +6,12 @@
 #include "host/documents/HostModule.h"
 #include "host/documents/PageItemHierarchy.h"
 #include "host/documents/RecoveryCopies.h"
+#include "hostlib/commands/CmdUtils.h"
+#include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/commands/IUndoHistory.h"
 #include "hostlib/database/DBUtils.h"
 #include "hostlib/database/IDataBase.h"
+#include "hostlib/document/DocumentClasses.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IDocumentLog.h"
 #include "hostlib/document/IDocumentRecovery.h"
@@ -58,6 +61,19 @@ public:
 };
 
 const BossClass kListObserver{ListObserver::kBoss, {Implementation<ListObserver>()}};
+
+/// Hears the changes that a document announces of itself.
+class DocumentChanges final : public CObserver {
+public:
+    static constexpr auto kBoss = IdFromName<ClassID>("DocumentChangesObserverBoss");
+    using CObserver::CObserver;
+
+    void Update(ClassID change, ISubject*, ZqIID, void*) override { heard.push_back(change); }
+
+    std::vector<ClassID> heard;
+};
+
+const BossClass kDocumentChanges{DocumentChanges::kBoss, {Implementation<DocumentChanges>()}};
 
 /// Everything that is saved of a document, as text: spreads, pages, layers and items in stacking order.
 std::string Describe(IDataBase& dataBase)
@@ -582,6 +598,30 @@ TEST_F(DocumentsTest, TheListAnnouncesNewOpenSaveAndClose)
                                    {List::kOpenDocumentMessage, "heard.tysd"},
                                    {List::kCloseDocumentMessage, "heard.tysd"},
                                }));
+}
+
+TEST_F(DocumentsTest, TheRenameCommandNamesTheDocumentWhichAnnouncesItWithoutAStepToUndo)
+{
+    IDocument* document = list_->New();
+    const auto observer = CreateObject<DocumentChanges>(DocumentChanges::kBoss);
+    const InterfacePtr<ISubject> subject(document);
+    subject->AttachObserver(observer, IDocument::kIID);
+    const auto rename = [&](const char* name) {
+        const auto command = CmdUtils::CreateCommand(kSetDocumentNameCmdBoss);
+        ASSERT_TRUE(command);
+        command->SetItemList(UIDList(DocumentRef(document)));
+        InterfacePtr<IStringValue>(command.get())->Set(ZqString::Literal(name));
+        EXPECT_EQ(CmdUtils::ProcessCommand(command.get()), kSuccess);
+    };
+    rename("Plan_recovered.tysd");
+    EXPECT_EQ(document->GetName().GetUTF8String(), "Plan_recovered.tysd");
+    EXPECT_EQ(observer->heard, std::vector{kSetDocumentNameCmdBoss});
+    rename("");
+    EXPECT_EQ(document->GetName().GetUTF8String(), "Plan_recovered.tysd") << "a document always has a name";
+    EXPECT_EQ(observer->heard.size(), 1u);
+    EXPECT_TRUE(UndoNames(document).empty());
+    EXPECT_FALSE(document->IsModified());
+    subject->DetachObserver(observer, IDocument::kIID);
 }
 
 TEST_F(DocumentsTest, TheSampleDocumentIsWhatItsRecipeMakes)
