@@ -13,6 +13,7 @@
 #include "hostlib/actions/KeyChord.h"
 #include "hostlib/base/StringUtils.h"
 #include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/dialogs/ClientFileDialog.h"
 #include "hostlib/dialogs/IFileDialogClient.h"
@@ -20,6 +21,7 @@
 #include "hostlib/document/IPrivateDocumentUIUtils.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/streams/StreamErrors.h"
 #include "hostlib/tasks/TaskMonitor.h"
@@ -42,6 +44,8 @@ constexpr char kArrangeMenu[] = "Main:&Window:&Arrange";
 constexpr char kArea[] = "Application";
 constexpr int32_t kSaveButton = 1;
 constexpr int32_t kDontSaveButton = 2;
+/// Set while a failed verification is handled; the handling removes it.
+constexpr TessarySessionDataStoreKeyType kDocumentVerificationKey{51};
 
 DocumentMenus* current = nullptr;
 
@@ -197,7 +201,8 @@ ErrorCode DocumentMenus::OpenQuietly(const TyFile& file)
     DocumentList* list = DocumentList::Get();
     if (!list)
         return kFailure;
-    const auto opened = list->Open(file, AcceptMissingPlugIns);
+    const auto opened = list->Open(
+        file, [](IDocument& document) { return AcceptMissingConversions(document) && AcceptMissingPlugIns(document); });
     if (!opened.document)
         return opened.error == kSuccess ? kFailure : opened.error;
     // A document that was open already comes to the front.
@@ -287,12 +292,42 @@ bool DocumentMenus::Save(IDocument& document)
     const IDataBase* dataBase = DocumentList::DataBaseOf(document);
     if (!dataBase || dataBase->GetSysFile().IsEmpty())
         return SaveAs(document);
+    if (RefuseSavingDamaged(document))
+        return false;
     if (const ErrorCode error = DocumentList::Get()->Save(document); error != kSuccess) {
         if (!ExplainSaveError(document, error))
             Alert("The document \"" + document.GetName().GetUTF8String() + "\" cannot be saved: " + Why(error)
                   + ". The file is as it was before.");
         return false;
     }
+    return true;
+}
+
+bool DocumentMenus::RefuseSavingDamaged(IDocument& document)
+{
+    // The copy is written from what is open: one that does not read back tells that the open document is damaged,
+    // and saving it would put the damage over the sound file.
+    const IDataBase* dataBase = DocumentList::DataBaseOf(document);
+    if (!dataBase || RecoveryCopies::CopyVerifies(dataBase->GetSysFile()))
+        return false;
+    const Utils<IPrivateDocumentUIUtils> utils;
+    const auto info = FromSession<IDocumentErrorInfo>();
+    if (!utils || !info)
+        return false;
+    ErrorUtils::ZqSetGlobalErrorCode(DocumentErrors::kSaveFailed);
+    info->SetErrorInfo({.kind = DocumentErrorKind::kTemporaryBackupFailed,
+                        .documentName = document.GetName(),
+                        .file = dataBase->GetSysFile(),
+                        .document = &document,
+                        .workflowId = "SaveDocument"});
+    TessarySessionDataManager::GetInstance().Insert(kDocumentVerificationKey, std::int16_t{1});
+    const bool explained = utils->CheckSessionErrorForVerification();
+    info->ClearErrorInfo();
+    // Explained or not, the damage is not saved; what the user was told is all there is to say.
+    ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
+    if (!explained)
+        Alert("The document \"" + document.GetName().GetUTF8String()
+              + "\" is not saved: it is damaged, and saving it would damage its file too.");
     return true;
 }
 
@@ -421,7 +456,6 @@ void DocumentMenus::Check(IDocument& document)
 
 void DocumentMenus::OfferVerifierRecovery(IDocument& document, VerificationKind kind)
 {
-    constexpr TessarySessionDataStoreKeyType kDocumentVerificationKey{51};
     const Utils<IPrivateDocumentUIUtils> utils;
     if (!utils)
         return;

@@ -87,6 +87,9 @@ private:
     /// The same for a document whose file cannot be written: a full disk, a file that cannot be written, a folder
     /// that has gone.
     bool ExplainSaveError(IDocument& document, ErrorCode error);
+    /// True when the copy kept of the document's changes shows it damaged: the plug-in offers to repair it from its
+    /// file instead, and nothing is saved.
+    bool RefuseSavingDamaged(IDocument& document);
     /// Shows the place dialog; the reference host places nothing and says so.
     void Place();
     void ExportPdf(IDocument& document, const std::filesystem::path& target);

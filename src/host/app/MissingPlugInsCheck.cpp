@@ -4,9 +4,12 @@
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/commands/ErrorUtils.h"
+#include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/document/IMissingConversionList.h"
 #include "hostlib/document/IPlugInReferences.h"
 #include "hostlib/session/IMissingPlugInList.h"
+#include "hostlib/session/IPlugIn.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
 
@@ -15,6 +18,8 @@ namespace {
 // The plug-in's missing plug-ins dialog command, and the session value its "Don't Open" leaves.
 constexpr ClassID kMissingPluginsDialogCmdBoss{476};
 constexpr TessarySessionDataStoreKeyType kMissingPlugInsChoiceKey{86};
+// The plug-in's missing conversions dialog.
+constexpr ResourceID kMissingConversionsView{157};
 
 ZqString MessageFor(const IDocument& document, bool canOpen)
 {
@@ -74,4 +79,22 @@ bool AcceptMissingPlugIns(IDocument& document)
     if (canOpen)
         DocumentRecords::Note(document, "Opened without " + NamesOf(plugIns));
     return canOpen;
+}
+
+bool AcceptMissingConversions(IDocument& document)
+{
+    std::vector<ConversionReference> missing = DocumentRecords::MissingConversions(document);
+    if (missing.empty())
+        return true;
+    const auto conversions = FromSession<IMissingConversionList>();
+    const auto dialogs = FromApplication<IDialogManager>();
+    if (conversions && dialogs) {
+        conversions->Clear();
+        for (ConversionReference& conversion : missing)
+            conversions->AddConversion(std::move(conversion));
+        if (const auto dialog = dialogs->CreateNewDialog(kFrontisPluginID, kMissingConversionsView))
+            dialog->Open();
+        conversions->Clear();
+    }
+    return false;
 }

@@ -9,6 +9,7 @@
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IDocumentSignalInfo.h"
 #include "hostlib/object_model/CreateObject.h"
+#include "hostlib/observers/IObserver.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/IHostApplication.h"
 #include "hostlib/session/ISession.h"
@@ -200,6 +201,10 @@ IDocument* DocumentList::Add(std::shared_ptr<IDataBase> dataBase, const ZqString
     RecoveryCopies::StartKeeping();
     IDocument* document = GetNthDoc(GetDocCount() - 1);
     document->SetName(name);
+    // The document's observer keeps its windows in step with what it announces of itself.
+    const InterfacePtr<ISubject> subject(document);
+    if (const InterfacePtr<IObserver> observer(document); observer && subject)
+        subject->AttachObserver(observer.get(), IDocument::kIID);
     Announce(message, *document);
     return document;
 }

@@ -4,6 +4,7 @@
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/DocumentClasses.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/document/IMissingConversionList.h"
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/session/IPlugInList.h"
@@ -23,7 +24,27 @@ constexpr std::size_t kMaxLogEntries = 1000;
 
 const AddIn kOnDocument{kDocumentBoss,
                         {Implementation<PlugInReferences>(), Implementation<MissingPlugIns>(),
-                         Implementation<DocumentLog>(), Implementation<DocumentRecoveryState>()}};
+                         Implementation<ConversionReferences>(), Implementation<DocumentLog>(),
+                         Implementation<DocumentRecoveryState>()}};
+
+/// The conversions that the document being opened lacks, while the user is told of them.
+class MissingConversionList final : public CZqUnknown<IMissingConversionList> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] const std::vector<ConversionReference>& GetConversions() const override { return conversions_; }
+    void AddConversion(ConversionReference conversion) override
+    {
+        if (std::ranges::count(conversions_, conversion.provider, &ConversionReference::provider) == 0)
+            conversions_.push_back(std::move(conversion));
+    }
+    void Clear() override { conversions_.clear(); }
+
+private:
+    std::vector<ConversionReference> conversions_;
+};
+
+const AddIn kOnSession{kSessionBoss, {Implementation<MissingConversionList>()}};
 
 /// "1.0" gives 1 and 0; what is not a number reads as 0.
 std::pair<int32_t, int32_t> MajorMinor(std::string_view version)
@@ -63,6 +84,14 @@ std::vector<PlugInReference> MissingPlugIns::GetMissing() const
         if (!loaded || !loaded->IsLoaded(reference.id))
             missing.push_back(reference);
     return missing;
+}
+
+void ConversionReferences::AddConversion(ConversionReference conversion)
+{
+    if (std::ranges::count(conversions_, conversion.provider, &ConversionReference::provider) != 0)
+        return;
+    PreDirty(false);
+    conversions_.push_back(std::move(conversion));
 }
 
 bool MissingPlugIns::CanOpenAnyway() const
@@ -140,6 +169,19 @@ void DocumentRecords::NoteHostComponent(IDocument& document)
                                   .minorVersion = minor,
                                   .canOpenWithout = false});
     }
+}
+
+std::vector<ConversionReference> DocumentRecords::MissingConversions(const IDocument& document)
+{
+    const auto loaded = FromSession<IPlugInList>();
+    const InterfacePtr<IConversionReferences> conversions(&document);
+    std::vector<ConversionReference> missing;
+    if (!conversions)
+        return missing;
+    for (const ConversionReference& conversion : conversions->GetConversions())
+        if (!loaded || !loaded->IsLoaded(conversion.provider))
+            missing.push_back(conversion);
+    return missing;
 }
 
 void DocumentRecords::Note(IDocument& document, const std::string& what)

@@ -23,6 +23,20 @@ private:
     std::vector<PlugInReference> references_;
 };
 
+/// The conversions that the document's data needs, as a later version names them.
+class ConversionReferences final : public CZqUnknown<IConversionReferences> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] const std::vector<ConversionReference>& GetConversions() const override { return conversions_; }
+    void AddConversion(ConversionReference conversion) override;
+
+    void ReadWrite(IZqStream& stream) { stream.Xfer(conversions_); }
+
+private:
+    std::vector<ConversionReference> conversions_;
+};
+
 /// The references whose plug-in the session's list lacks.
 class MissingPlugIns final : public CZqUnknown<IMissingPlugIns> {
 public:
@@ -75,5 +89,8 @@ namespace DocumentRecords {
 void NoteHostComponent(IDocument& document);
 /// Adds "DATE TIME  what" to the document's log.
 void Note(IDocument& document, const std::string& what);
+/// The conversions that the document's data needs and that no plug-in of the program makes: those whose provider the
+/// session's list lacks.
+[[nodiscard]] std::vector<ConversionReference> MissingConversions(const IDocument& document);
 
 } // namespace DocumentRecords

@@ -9,11 +9,14 @@
 #include "hostlib/document/IPresentationList.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/observers/IObserver.h"
+#include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/ITarnHostedDocumentIconUtils.h"
 #include "hostlib/widgets/ITarnHostedDocumentSizeBox.h"
 #include "hostlib/widgets/ITextControlData.h"
 #include "hostlib/widgets/PaletteRefUtils.h"
+#include "hostlib/window/IWindow.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/theme/ThemeManager.h"
@@ -182,12 +185,25 @@ DocumentWindow::DocumentWindow(IDocument& document, int number, HWND frame, Even
 void DocumentWindow::TellPresentationList(bool opened)
 {
     IDocument* document = documentOpen_ ? GetDocument() : nullptr;
-    const InterfacePtr<IPresentationList> list{document};
-    if (!list || !presentation_)
+    const InterfacePtr<ISubject> subject{presentation_.get()};
+    if (!document || !subject)
         return;
-    if (opened)
-        list->PresentationHasOpened(presentation_.get());
-    else
+    // The document's observer hears the window close, and has it leave the document's windows.
+    const InterfacePtr<IObserver> observer{document};
+    if (opened) {
+        if (observer && !subject->IsAttached(observer.get(), IWindow::kIID))
+            subject->AttachObserver(observer.get(), IWindow::kIID);
+        if (const InterfacePtr<IPresentationList> list{document})
+            list->PresentationHasOpened(presentation_.get());
+        return;
+    }
+    subject->Change(IWindow::kClosedChange, IWindow::kIID);
+    if (observer) {
+        subject->DetachObserver(observer.get(), IWindow::kIID);
+        return;
+    }
+    // Without an observer of its own the document's list hears it from here.
+    if (const InterfacePtr<IPresentationList> list{document})
         list->PresentationHasClosed(presentation_.get());
 }
 

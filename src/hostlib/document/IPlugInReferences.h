@@ -43,3 +43,28 @@ public:
     /// False when a missing plug-in holds data without which the document cannot be opened.
     [[nodiscard]] virtual bool CanOpenAnyway() const = 0;
 };
+
+/// A conversion that a document's data needs before this program can read it, as data that a later version wrote.
+struct ConversionReference {
+    /// The plug-in that converts it.
+    PluginID provider{};
+    /// Its file name, as "Tables.qmod".
+    std::string name;
+
+    template <class Stream>
+    void ReadWrite(Stream& stream)
+    {
+        stream.Xfer(provider, name);
+    }
+    friend bool operator==(const ConversionReference&, const ConversionReference&) = default;
+};
+
+/// On a document, saved with it: the conversions that its data needs. A file made before the list existed needs none.
+class IConversionReferences : public IZqUnknown {
+public:
+    static constexpr auto kIID = IdFromName<ZqIID>("IConversionReferences");
+
+    [[nodiscard]] virtual const std::vector<ConversionReference>& GetConversions() const = 0;
+    /// Adds a conversion by a provider that is not listed yet.
+    virtual void AddConversion(ConversionReference conversion) = 0;
+};

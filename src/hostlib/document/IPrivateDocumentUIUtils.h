@@ -16,6 +16,8 @@ namespace DocumentErrors {
 inline constexpr ErrorCode kVerificationFailed{3585};
 inline constexpr ErrorCode kOpenFailed{3588};
 inline constexpr ErrorCode kSaveFailed{3590};
+inline constexpr ErrorCode kSaveAsFailed{3591};
+inline constexpr ErrorCode kConversionFailed{3607};
 } // namespace DocumentErrors
 
 /// What went wrong under a document error.
@@ -41,6 +43,19 @@ struct DocumentErrorContext {
     IDocument* document = nullptr;
     VerifierAnalytics analytics;
     std::string workflowId;
+};
+
+/// On the session: what is known of the document failure that the global error code reports, left there by the code
+/// that failed for the code that explains it to the user.
+class IDocumentErrorInfo : public IZqUnknown {
+public:
+    static constexpr auto kIID = IdFromName<ZqIID>("IDocumentErrorInfo");
+
+    /// Its `code` is the global error code's, and is not kept.
+    virtual void SetErrorInfo(DocumentErrorContext context) = 0;
+    /// Null when nothing is known.
+    [[nodiscard]] virtual const DocumentErrorContext* GetErrorInfo() const = 0;
+    virtual void ClearErrorInfo() = 0;
 };
 
 /// The damaged-document warning: a message with optional further texts and a link to a help page.
@@ -86,6 +101,11 @@ public:
     /// to the recovery service, a backup that failed to verify to `HandleVerificationFailed`. Errors it does not
     /// explain are left as they are.
     virtual void ShowDocumentCorruptionAlert(DocumentErrorContext& context) = 0;
+
+    /// When the global error code is a failed save or conversion and the session's `IDocumentErrorInfo` says that a
+    /// backup failed to verify, explains it as `ShowDocumentCorruptionAlert` does and forgets the information. True
+    /// when it did.
+    virtual bool CheckSessionErrorForVerification() = 0;
 
     /// The front document's backup of `kind` failed to verify: asks the user whether to repair it, and if so closes
     /// it and schedules the host's recovery command, which restores it. Each step is recorded on the document and,

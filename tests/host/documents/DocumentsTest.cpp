@@ -6,9 +6,12 @@
 #include "host/documents/HostModule.h"
 #include "host/documents/PageItemHierarchy.h"
 #include "host/documents/RecoveryCopies.h"
+#include "hostlib/commands/CmdUtils.h"
+#include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/commands/IUndoHistory.h"
 #include "hostlib/database/DBUtils.h"
 #include "hostlib/database/IDataBase.h"
+#include "hostlib/document/DocumentClasses.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IDocumentLog.h"
 #include "hostlib/document/IDocumentRecovery.h"
@@ -58,6 +61,19 @@ public:
 };
 
 const BossClass kListObserver{ListObserver::kBoss, {Implementation<ListObserver>()}};
+
+/// Hears the changes that a document announces of itself.
+class DocumentChanges final : public CObserver {
+public:
+    static constexpr auto kBoss = IdFromName<ClassID>("DocumentChangesObserverBoss");
+    using CObserver::CObserver;
+
+    void Update(ClassID change, ISubject*, ZqIID, void*) override { heard.push_back(change); }
+
+    std::vector<ClassID> heard;
+};
+
+const BossClass kDocumentChanges{DocumentChanges::kBoss, {Implementation<DocumentChanges>()}};
 
 /// Everything that is saved of a document, as text: spreads, pages, layers and items in stacking order.
 std::string Describe(IDataBase& dataBase)
@@ -352,6 +368,37 @@ TEST_F(DocumentsTest, ADocumentNamesThePlugInsOfItsDataAndLogsWhatHappenedToIt)
     EXPECT_EQ(std::count(report.GetBytes().begin(), report.GetBytes().end(), '\n'), 5);
 }
 
+TEST_F(DocumentsTest, ADocumentKeepsTheConversionsItsDataNeedsAndLacksThoseWhoseProviderIsMissing)
+{
+    IDocument* document = list_->New();
+    const InterfacePtr<IConversionReferences> conversions(document);
+    ASSERT_TRUE(conversions);
+    EXPECT_TRUE(DocumentRecords::MissingConversions(*document).empty()) << "a new document needs none";
+    constexpr PluginID kTables{31000};
+    const ConversionReference tables{kTables, "Tables.qmod"};
+    conversions->AddConversion(tables);
+    conversions->AddConversion({kTables, "Tables.qmod"});
+    EXPECT_FALSE(document->IsModified()) << "what the data needs is no change to save";
+    Fill(document);
+    const TyFile file(folder_ / "later.tysd");
+    ASSERT_EQ(list_->SaveAs(*document, file), kSuccess);
+    list_->Close(*document);
+
+    const auto missingOnOpen = [&] {
+        std::vector<ConversionReference> missing;
+        const auto opened = list_->Open(file, [&](IDocument& opened) {
+            missing = DocumentRecords::MissingConversions(opened);
+            return false;
+        });
+        EXPECT_EQ(opened.document, nullptr);
+        return missing;
+    };
+    EXPECT_EQ(missingOnOpen(), std::vector{tables});
+    const InterfacePtr<IPlugInList> loaded(&context_.Session());
+    loaded->AddPlugIn({kTables, "Tables.qmod", "3.1"});
+    EXPECT_TRUE(missingOnOpen().empty()) << "a program that has the provider converts the data";
+}
+
 TEST_F(DocumentsTest, EachBackupOfADocumentIsRestoredFromTheOtherAndADamagedCopyDoesNotVerify)
 {
     IDocument* document = list_->New();
@@ -551,6 +598,30 @@ TEST_F(DocumentsTest, TheListAnnouncesNewOpenSaveAndClose)
                                    {List::kOpenDocumentMessage, "heard.tysd"},
                                    {List::kCloseDocumentMessage, "heard.tysd"},
                                }));
+}
+
+TEST_F(DocumentsTest, TheRenameCommandNamesTheDocumentWhichAnnouncesItWithoutAStepToUndo)
+{
+    IDocument* document = list_->New();
+    const auto observer = CreateObject<DocumentChanges>(DocumentChanges::kBoss);
+    const InterfacePtr<ISubject> subject(document);
+    subject->AttachObserver(observer, IDocument::kIID);
+    const auto rename = [&](const char* name) {
+        const auto command = CmdUtils::CreateCommand(kSetDocumentNameCmdBoss);
+        ASSERT_TRUE(command);
+        command->SetItemList(UIDList(DocumentRef(document)));
+        InterfacePtr<IStringValue>(command.get())->Set(ZqString::Literal(name));
+        EXPECT_EQ(CmdUtils::ProcessCommand(command.get()), kSuccess);
+    };
+    rename("Plan_recovered.tysd");
+    EXPECT_EQ(document->GetName().GetUTF8String(), "Plan_recovered.tysd");
+    EXPECT_EQ(observer->heard, std::vector{kSetDocumentNameCmdBoss});
+    rename("");
+    EXPECT_EQ(document->GetName().GetUTF8String(), "Plan_recovered.tysd") << "a document always has a name";
+    EXPECT_EQ(observer->heard.size(), 1u);
+    EXPECT_TRUE(UndoNames(document).empty());
+    EXPECT_FALSE(document->IsModified());
+    subject->DetachObserver(observer, IDocument::kIID);
 }
 
 TEST_F(DocumentsTest, TheSampleDocumentIsWhatItsRecipeMakes)

@@ -1,7 +1,8 @@
-// Closes a window named by its command data, and brings a document's first window to the front. Neither asks the
-// user anything, saves anything or makes a step of its own in the history.
+// Closes a window or a dialog named by its command data, and brings a document's first window to the front. None of
+// them asks the user anything, saves anything or makes a step of its own in the history.
 #include "hostlib/commands/Command.h"
 #include "hostlib/database/IDataBase.h"
+#include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/document/IOpenDocumentList.h"
 #include "hostlib/document/IPresentationList.h"
@@ -10,6 +11,7 @@
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/window/ICloseWinCmdData.h"
 #include "hostlib/window/IWindow.h"
+#include "platform/windows/Windows.h"
 #include "plugin/feedback/document/api/DocumentCommandIds.h"
 
 namespace {
@@ -23,12 +25,15 @@ public:
 
     void SetWindow(IWindow* window) override { window_ = InterfacePtr<IWindow>(window); }
     [[nodiscard]] IWindow* GetWindow() const override { return window_.get(); }
+    void SetDialog(IDialog* dialog) override { dialog_ = InterfacePtr<IDialog>(dialog); }
+    [[nodiscard]] IDialog* GetDialog() const override { return dialog_.get(); }
 
 private:
     InterfacePtr<IWindow> window_;
+    InterfacePtr<IDialog> dialog_;
 };
 
-class CloseWinCmd final : public Command {
+class CloseWinCmd : public Command {
 public:
     explicit CloseWinCmd(IZqUnknown* boss)
         : Command(boss)
@@ -37,7 +42,7 @@ public:
         SetUndoability(kAutoUndo);
     }
 
-private:
+protected:
     void Do() override
     {
         const InterfacePtr<ICloseWinCmdData> data{this};
@@ -49,6 +54,38 @@ private:
         if (const InterfacePtr<ICloseWinCmdData> data{this})
             data->SetWindow(nullptr);
     }
+};
+
+/// Closes the dialog of its data as its own buttons would, without applying or cancelling its fields. A dialog that had
+/// the focus hands it to the dialog opened before it, unless a modal one is still running, which keeps it.
+class CloseDialogCmd final : public CloseWinCmd {
+public:
+    using CloseWinCmd::CloseWinCmd;
+
+private:
+    void Do() override
+    {
+        CloseWinCmd::Do();
+        const InterfacePtr<ICloseWinCmdData> data{this};
+        IDialog* dialog = data ? data->GetDialog() : nullptr;
+        if (!dialog || !dialog->IsOpen())
+            return;
+        hadFocus_ = dialog->GetWindow() && GetActiveWindow() == dialog->GetWindow();
+        dialog->CloseDialog(false);
+    }
+    void DoNotify() override
+    {
+        CloseWinCmd::DoNotify();
+        if (const InterfacePtr<ICloseWinCmdData> data{this})
+            data->SetDialog(nullptr);
+        const auto dialogs = FromApplication<IDialogManager>();
+        if (!hadFocus_ || !dialogs || dialogs->IsModalDialogUp())
+            return;
+        if (const auto front = dialogs->GetFrontDialog(); front && front->GetWindow())
+            SetActiveWindow(front->GetWindow());
+    }
+
+    bool hadFocus_ = false;
 };
 
 class SetFrontDocCmd final : public Command {
@@ -91,6 +128,10 @@ REGISTER_IMPLEMENTATION(CloseWinCmd, kCloseWinCmdImpl);
 constexpr ImplementationOf<ICloseWinCmdData> kCloseWinCmdDataImpl{305};
 REGISTER_IMPLEMENTATION(CloseWinCmdData, kCloseWinCmdDataImpl);
 const BossClass kCloseWinCmd{kCloseWinCmdBoss, {kCloseWinCmdImpl, kCloseWinCmdDataImpl}};
+
+constexpr ImplementationOf<ICommand> kCloseDialogCmdImpl{387};
+REGISTER_IMPLEMENTATION(CloseDialogCmd, kCloseDialogCmdImpl);
+const BossClass kCloseDialogCmd{kCloseDialogCmdBoss, {kCloseDialogCmdImpl, kCloseWinCmdDataImpl}};
 
 constexpr ImplementationOf<ICommand> kSetFrontDocCmdImpl{3596};
 REGISTER_IMPLEMENTATION(SetFrontDocCmd, kSetFrontDocCmdImpl);

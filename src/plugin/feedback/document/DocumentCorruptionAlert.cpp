@@ -355,4 +355,5 @@ void PrivateDocumentUIUtils::ShowDocumentCorruptionAlert(DocumentErrorContext& c
                                      .share = choice.share ? ZqString("shareFileWithTy") : ZqString(),
                                      .showLink = choice.showLink,
                                      .link = HelpAddress(choice.helpPage)});
+    ShowAlertForTYMLExported(context.document);
 }

@@ -3,9 +3,11 @@
 #include "hostlib/actions/ActionManager.h"
 #include "hostlib/base/StringUtils.h"
 #include "hostlib/commands/CmdUtils.h"
+#include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/diagnostics/CorvaneQTLTyWrapper.h"
+#include "hostlib/document/DocumentClasses.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/Registration.h"
@@ -61,6 +63,20 @@ ZqString WithName(const char* key, const ZqString& name)
     ZqString text(key);
     StringUtils::ReplaceStringParameters(&text, name);
     return text;
+}
+
+/// Through the application's rename command, so that the document's windows show the new name.
+void Rename(IDocument& document, const ZqString& name)
+{
+    const auto command = CmdUtils::CreateCommand(kSetDocumentNameCmdBoss);
+    const InterfacePtr<IStringValue> data{command.get()};
+    if (!data) {
+        document.SetName(name);
+        return;
+    }
+    command->SetItemList(UIDList(UIDRef(GetDataBase(&document), GetUID(&document))));
+    data->Set(name);
+    (void)CmdUtils::ProcessCommand(command.get());
 }
 
 int32_t Ask(const ZqString& message, const char* first, const char* second)
@@ -167,6 +183,25 @@ bool PrivateDocumentUIUtils::IsCorruptionAlertError(int32_t error)
 {
     constexpr std::array<int32_t, 10> kCorruptionErrors{3585, 3587, 3588, 3589, 3590, 3591, 3594, 3595, 3605, 3607};
     return std::ranges::find(kCorruptionErrors, error) != kCorruptionErrors.end();
+}
+
+bool PrivateDocumentUIUtils::CheckSessionErrorForVerification()
+{
+    using namespace DocumentErrors;
+    const ErrorCode code = ErrorUtils::ZqGetGlobalErrorCode();
+    if (code != kSaveFailed && code != kSaveAsFailed && code != kConversionFailed)
+        return false;
+    const auto info = FromSession<IDocumentErrorInfo>();
+    const DocumentErrorContext* known = info ? info->GetErrorInfo() : nullptr;
+    if (!known
+        || (known->kind != DocumentErrorKind::kTemporaryBackupFailed
+            && known->kind != DocumentErrorKind::kUserBackupFailed))
+        return false;
+    DocumentErrorContext context = *known;
+    context.code = code;
+    info->ClearErrorInfo();
+    ShowDocumentCorruptionAlert(context);
+    return true;
 }
 
 void PrivateDocumentUIUtils::HandleVerificationFailed(IDocument* document, VerificationKind kind,
@@ -277,7 +312,7 @@ void PrivateDocumentUIUtils::OfferToSaveRecoveredDocument(IDocument& document, c
             recovery->AddRecoveryFlags(flags);
     };
 
-    document.SetName(MakeRecoveredDocumentName(formerName));
+    Rename(document, MakeRecoveredDocumentName(formerName));
     const ZqString message = WithName("kDocumentRecovered", formerName);
     if (verifierWorkflow)
         LogVerifierEvent(kind, "UserSuggestedToSave", "Before", workflowId);

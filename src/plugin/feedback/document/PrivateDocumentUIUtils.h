@@ -14,6 +14,7 @@ public:
 
     int32_t ShowDocumentWarningDialog(const DocumentWarningRequest& request) override;
     void ShowDocumentCorruptionAlert(DocumentErrorContext& context) override;
+    bool CheckSessionErrorForVerification() override;
 
     void HandleVerificationFailed(IDocument* document, VerificationKind kind, const std::string& workflowId,
                                   VerifierAnalytics& analytics) override;
@@ -26,4 +27,8 @@ public:
     void LogVerifierStep(VerificationKind kind, std::string_view event, std::string_view value,
                          const std::string& workflowId, VerifierAnalytics& analytics) override;
     void SendVerifierWorkflowEvent(const VerifierAnalytics& analytics) override;
+
+    /// While the background interchange export is on, tells the user of a damaged document where its last export
+    /// went, when the exporter's log names one that is there.
+    void ShowAlertForTYMLExported(IDocument* document);
 };

@@ -7,6 +7,7 @@
 #include "hostlib/dialogs/IDialog.h"
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/observers/ISubject.h"
+#include "hostlib/session/IExportHelpFlag.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/CTreeViewWidgetMgr.h"
 #include "hostlib/widgets/IBooleanControlData.h"
@@ -47,7 +48,12 @@ constexpr WidgetID kAlertTextWidget{91280};
 
 constexpr lumoui::ColorRGBA kFailureColour{1.0f, 0.0f, 0.0f, 1.0f};
 
+/// Behind the help link in place of the page on exporting in the background, for an interchange export's alert.
+constexpr std::string_view kInterchangeExportHelpPage = "/go/tyml_export";
+
 constexpr auto kDialogBossClass = IdFromName<ClassID>("BGUIAlertDialogBoss");
+/// The help link, whose `IStringValue` holds the address it opens.
+constexpr auto kHelpLinkBossClass = IdFromName<ClassID>("BGUIAlertHelpLinkBoss");
 constexpr auto kTreeBossClass = IdFromName<ClassID>("BGUIAlertTreeBoss");
 
 /// "^1" and "^2" in a translated text.
@@ -87,6 +93,24 @@ InterfacePtr<IControlView> FindIn(const IZqUnknown* panel, WidgetID widget)
 {
     const InterfacePtr<IPanelControlData> children(panel);
     return children ? children->FindWidget(widget, kSearchAllLevels) : InterfacePtr<IControlView>{};
+}
+
+void SetHelpAddress(const IZqUnknown* dialog, std::string_view page)
+{
+    if (const InterfacePtr<IStringValue> address{FindIn(dialog, kHelpLinkWidget).get()})
+        address->Set(ZqString::Literal(BGTasksPanel::HelpAddress(page)));
+}
+
+/// The session workspace's flag: the alert that arrives is an interchange export's.
+InterfacePtr<IExportHelpFlag> ExportHelpFlag()
+{
+    return FromWorkspace<IExportHelpFlag>();
+}
+
+void ClearExportHelp()
+{
+    if (const auto flag = ExportHelpFlag())
+        flag->SetExportHelp(false);
 }
 
 void UpdateAlertsHeading(const IZqUnknown* dialog)
@@ -309,6 +333,7 @@ public:
         const auto service = ServiceOf(this);
         const bool automatic = service && GetData<IBooleanValue>(service.get(), kShowAlertsAutomaticallyIID);
         SetTriStateControlData(kAutomaticCheckBoxWidget, !automatic, nullptr, true, false);
+        SetHelpAddress(this, BGTasksPanel::kExportHelpPage);
     }
 };
 
@@ -340,7 +365,13 @@ public:
 
     void Update(ClassID change, ISubject* subject, ZqIID protocol, void* changedBy) override
     {
+        if (const auto help = FindIn(this, kHelpLinkWidget))
+            help->Show(true);
+        if (const auto flag = ExportHelpFlag();
+            change == IExportHelpFlag::kExportHelpChange && flag && flag->IsExportHelp())
+            SetHelpAddress(this, kInterchangeExportHelpPage);
         if (protocol == kBackgroundTaskAlertsDialogProtocol) {
+            ClearExportHelp();
             UpdateAlertsHeading(this);
             RebuildTree(this);
             FitTreeToAlerts(this);
@@ -355,9 +386,14 @@ public:
         }
         const InterfacePtr<IControlView> clicked(subject);
         if (protocol == IBooleanControlData::kIID && clicked && clicked->GetWidgetID() == kHelpLinkWidget) {
-            BGTasksPanel::OpenExportHelp();
+            const InterfacePtr<IStringValue> address{clicked.get()};
+            if (address && !address->Get().IsEmpty())
+                BGTasksPanel::OpenAddress(address->Get().GetUTF8String());
+            else
+                BGTasksPanel::OpenExportHelp();
             if (const InterfacePtr<IDialog> dialog{this})
                 dialog->CloseDialog();
+            ClearExportHelp();
             return;
         }
         CDialogObserver::Update(change, subject, protocol, changedBy);
@@ -376,6 +412,7 @@ REGISTER_IMPLEMENTATION(BackgroundTaskAlertsTreeViewWidgetMgr, kBackgroundTaskAl
 
 const BossClass kAlertDialog{
     kDialogBossClass, kDialogBoss, {kBGUIAlertDialogControllerImpl, kBGUIAlertDialogObserverImpl, kPointerValueImpl}};
+const BossClass kHelpLink{kHelpLinkBossClass, kLinkWidgetBoss, {kStringValueImpl}};
 const BossClass kAlertTree{kTreeBossClass,
                            kTreeWidgetBoss,
                            {kBackgroundTaskAlertsTreeViewAdapterImpl, kBackgroundTaskAlertsTreeViewWidgetMgrImpl}};

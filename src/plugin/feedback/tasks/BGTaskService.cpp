@@ -1,5 +1,6 @@
 // The background-task service object: the task observer, the monitor, the unseen-alerts flag, the alert store and
 // the alerts dialog's manager, on one boss that the session's service registry finds.
+#include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/idle/IIdleTaskManager.h"
@@ -12,6 +13,7 @@
 #include "hostlib/session/IStartupShutdownService.h"
 #include "hostlib/tasks/TaskMonitor.h"
 #include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/window/ICloseWinCmdData.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/theme/ThemeManager.h"
 #include "plugin/app_bar/api/IAppBarUtils.h"
@@ -129,6 +131,19 @@ private:
     }
 };
 
+/// Through the close-dialog command where there is one, as the application's code closes its dialogs.
+void CloseAlertsDialog(IDialog& dialog)
+{
+    const auto command = CmdUtils::CreateCommand(kCloseDialogCmdBoss);
+    const InterfacePtr<ICloseWinCmdData> data{command.get()};
+    if (!data) {
+        dialog.CloseDialog();
+        return;
+    }
+    data->SetDialog(&dialog);
+    (void)CmdUtils::ProcessCommand(command.get());
+}
+
 void Broadcast(ISubject* subject, ZqIID protocol)
 {
     if (subject)
@@ -192,7 +207,7 @@ public:
         SetUnseenAlerts(this, false);
         // Closing the dialog comes back here through `DialogClosed`.
         if (const auto dialog = dialog_; dialog && dialog->IsOpen())
-            dialog->CloseDialog();
+            CloseAlertsDialog(*dialog);
         if (store->GetTaskCount() == 0)
             StopActivityAnimation();
     }

@@ -64,8 +64,6 @@ constexpr WidgetID kGapWidget{IdFromName<WidgetID>("BGUIPanelRowGap")};
 constexpr TessarySessionDataStoreKeyType kTaskEndedShownKey{128};
 
 constexpr std::string_view kResourceOwner = "feedback_tasks";
-/// Under the help site that the strings name.
-constexpr char kExportHelpPage[] = "/go/ty_pexport";
 constexpr int32_t kProgressRange = 10000;
 constexpr int32_t kBusyBarValue = 1000;
 /// Shown where a finished task's alerts go while none is selected; it keeps the line's place.
@@ -588,10 +586,19 @@ ZqPoint WithinPanelLimits(ZqPoint dimensions)
     return {within(dimensions.x, 400, 600), within(dimensions.y, 230, 494)};
 }
 
+std::string HelpAddress(std::string_view page)
+{
+    return ZqString("Tessary_Help_Site").Translated().GetUTF8String() + std::string(page);
+}
+
+void OpenAddress(const std::string& address)
+{
+    ShellExecuteW(nullptr, u"open", lumocore::ToUTF16(address).c_str(), nullptr, nullptr, 1);
+}
+
 void OpenExportHelp()
 {
-    const std::string address = ZqString("Tessary_Help_Site").Translated().GetUTF8String() + kExportHelpPage;
-    ShellExecuteW(nullptr, u"open", lumocore::ToUTF16(address).c_str(), nullptr, nullptr, 1);
+    OpenAddress(HelpAddress(kExportHelpPage));
 }
 
 void SetIcon(const IZqUnknown* view, WidgetID widget, std::string_view icon)

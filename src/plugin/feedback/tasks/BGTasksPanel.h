@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 class IControlView;
 class IBackgroundTaskAlertData;
@@ -55,6 +56,13 @@ struct RowLook {
 /// The nearest size within the panel's limits, 400 to 600 by 230 to 494.
 [[nodiscard]] ZqPoint WithinPanelLimits(ZqPoint dimensions);
 
+/// The help page on exporting in the background, under the help site.
+inline constexpr std::string_view kExportHelpPage = "/go/ty_pexport";
+
+/// The address of a page of the help site, as `kExportHelpPage`.
+[[nodiscard]] std::string HelpAddress(std::string_view page);
+/// Opens an address in the web browser.
+void OpenAddress(const std::string& address);
 /// Opens the help page on exporting in the background in the web browser.
 void OpenExportHelp();
 

@@ -18,6 +18,7 @@
 #include "hostlib/session/IHostApplication.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
+#include "hostlib/window/IWindow.h"
 #include "plugin/feedback/document/api/DocumentCommandIds.h"
 #include "plugin/feedback/document/api/IDocumentUIUtils.h"
 #include "tests/support/ExpectedAssertions.h"
@@ -173,6 +174,31 @@ TEST_F(DocumentPresentationsTest, AWindowThatOpensOrClosesHasEveryWindowOfTheDoc
               (std::vector<ClassID>{kPresentationClosedChange, kPresentationOpenedChange, kPresentationClosedChange,
                                     kPresentationOpenedChange}));
     application->DetachObserver(observer.get(), kWindowListProtocol);
+}
+
+TEST_F(DocumentPresentationsTest, TheDocumentsObserverHasAWindowThatClosedLeaveItsListAndARenameShowInEveryTitle)
+{
+    const InterfacePtr<IObserver> observer{document.get()};
+    const InterfacePtr<ISubject> closing{windows[0].get()};
+    const InterfacePtr<ISubject> renamed{document.get()};
+    ASSERT_TRUE(observer && closing && renamed);
+    closing->AttachObserver(observer.get(), IWindow::kIID);
+    renamed->AttachObserver(observer.get(), IDocument::kIID);
+
+    closing->Change(IWindow::kClosingChange, IWindow::kIID);
+    EXPECT_EQ(list->Length(), 2) << "only a window that has closed leaves";
+    closing->Change(IWindow::kClosedChange, IWindow::kIID);
+    EXPECT_EQ(list->Length(), 1);
+    EXPECT_EQ(list->At(0), windows[1].get());
+
+    Refreshes(0);
+    renamed->Change(kSetDocumentNameCmdBoss, IDocument::kIID);
+    EXPECT_EQ(Test(*windows[1]).refreshes, 1);
+    renamed->Change(IWindow::kClosedChange, IDocument::kIID);
+    EXPECT_EQ(list->Length(), 1) << "the document itself is no window";
+    EXPECT_EQ(Test(*windows[1]).refreshes, 1);
+    closing->DetachObserver(observer.get(), IWindow::kIID);
+    renamed->DetachObserver(observer.get(), IDocument::kIID);
 }
 
 TEST_F(DocumentPresentationsTest, SyncingMarksEveryWindowOfAModifiedDocumentAndRefreshesOnlyOnAChange)

@@ -1,3 +1,6 @@
+#include "hostlib/base/CookiesManager.h"
+#include "hostlib/base/FileUtils.h"
+#include "hostlib/base/TyFeatureManager.h"
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/database/DBUtils.h"
 #include "hostlib/database/IDataBase.h"
@@ -22,6 +25,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -131,6 +135,17 @@ public:
     }
 };
 
+/// What the application left known of its last document failure.
+class TestErrorInfo final : public CZqUnknown<IDocumentErrorInfo> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void SetErrorInfo(DocumentErrorContext context) override { info = std::move(context); }
+    [[nodiscard]] const DocumentErrorContext* GetErrorInfo() const override { return info ? &*info : nullptr; }
+    void ClearErrorInfo() override { info.reset(); }
+    std::optional<DocumentErrorContext> info;
+};
+const AddIn kTestErrorInfo{kSessionBoss, {Implementation<TestErrorInfo>()}};
+
 constexpr auto kTestDocumentBoss = IdFromName<ClassID>("RecoveryTestDocumentBoss");
 const BossClass kTestDocument{kTestDocumentBoss, {Implementation<TestDocument>(), Implementation<TestRecoveryState>()}};
 const AddIn kTestUtils{kUtilsBoss, {Implementation<ClosingUtils>()}};
@@ -218,6 +233,37 @@ TEST_F(DocumentRecoveryTest, EachKindOfBackupAsksWithItsOwnAnswers)
     EXPECT_EQ(analytics_["FailureStep"], "UserConsentForDocRecovery");
     EXPECT_EQ(analytics_["OverallStatus"], "Failed");
     EXPECT_EQ(GetSessionShortValue(kDocumentVerificationKey, 0), 0) << "the handling has ended";
+}
+
+TEST_F(DocumentRecoveryTest, OnlyAFailedSaveOrConversionWhoseBackupFailedToVerifyIsExplainedFromTheSession)
+{
+    const auto info = FromSession<IDocumentErrorInfo>();
+    ASSERT_TRUE(info);
+    struct Case {
+        ErrorCode code;
+        DocumentErrorKind kind;
+        bool explained;
+    };
+    for (const auto& [code, kind, explained] :
+         {Case{DocumentErrors::kSaveFailed, DocumentErrorKind::kTemporaryBackupFailed, true},
+          Case{DocumentErrors::kSaveAsFailed, DocumentErrorKind::kUserBackupFailed, true},
+          Case{DocumentErrors::kSaveFailed, DocumentErrorKind::kReadOnly, false},
+          Case{DocumentErrors::kOpenFailed, DocumentErrorKind::kTemporaryBackupFailed, false},
+          Case{kSuccess, DocumentErrorKind::kTemporaryBackupFailed, false}}) {
+        SCOPED_TRACE(testing::Message() << code << " " << static_cast<int32_t>(kind));
+        seen_.alerts.clear();
+        answers_ = {2};
+        info->SetErrorInfo({.kind = kind, .document = document_.get(), .workflowId = "SaveDocument"});
+        ErrorUtils::ZqSetGlobalErrorCode(code);
+        EXPECT_EQ(utils_->CheckSessionErrorForVerification(), explained);
+        EXPECT_EQ(seen_.alerts.size(), explained ? 1u : 0u) << "the repair is offered";
+        EXPECT_EQ(info->GetErrorInfo() == nullptr, explained) << "what was explained is forgotten";
+        EXPECT_EQ(ErrorUtils::ZqGetGlobalErrorCode(), explained ? kSuccess : code);
+    }
+    info->ClearErrorInfo();
+    ErrorUtils::ZqSetGlobalErrorCode(DocumentErrors::kSaveFailed);
+    EXPECT_FALSE(utils_->CheckSessionErrorForVerification()) << "nothing known";
+    ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
 }
 
 TEST_F(DocumentRecoveryTest, AFailedSchedulingAfterTheCloseStillReachesTheClosedDocumentsDatabase)
@@ -315,8 +361,9 @@ TEST_F(DocumentRecoveryTest, ARecoveredDocumentIsNamedApartAndTheDeclinedSaveIsR
     EXPECT_NE(seen_.alerts[0].find("Plan.TYSD"), std::string::npos) << seen_.alerts[0];
     EXPECT_EQ(analytics_["UserSuggestedToSave"], "No");
     EXPECT_EQ(InterfacePtr<IDataBasePrivate>(document_.get())->GetRecoveryFlags(), RecoveryFlags::kSaveDeclined);
-    EXPECT_EQ(seen_.steps, (std::vector<std::string>{"Document_Verifier|UserSuggestedToSave|Before_UserFile|workflow-7|1",
-                                                     "Document_Verifier|UserSuggestedToSave|No_UserFile|workflow-7|1"}));
+    EXPECT_EQ(seen_.steps,
+              (std::vector<std::string>{"Document_Verifier|UserSuggestedToSave|Before_UserFile|workflow-7|1",
+                                        "Document_Verifier|UserSuggestedToSave|No_UserFile|workflow-7|1"}));
 }
 
 TEST_F(DocumentRecoveryTest, TheSaveOfARecoveredDocumentIsRecordedAsItWent)
@@ -427,6 +474,82 @@ TEST_F(DocumentRecoveryTest, ASaveFailureTimesTheDocumentsChecksBeforeItWarns)
     context.document = nullptr;
     utils_->ShowDocumentCorruptionAlert(context);
     EXPECT_EQ(seen_.validations.size(), 2u);
+}
+
+TEST_F(DocumentRecoveryTest, WithTheBackgroundInterchangeExportOnTheWarningTellsWhereTheDocumentWasExported)
+{
+    FileUtils::SetProfileFolder(TyFile(folder_.Path()));
+    const auto exports = folder_.Path() / "Caches" / "SPTYMLExport";
+    std::filesystem::create_directories(exports);
+    const auto byName = Backup("by-name.tyml");
+    const auto byIdentifier = Backup("by-id.tyml");
+    const auto log = [&](const std::string& entries) {
+        EXPECT_EQ(StreamUtil::WriteFile(TyFile(exports / "DocIDToFileNameMap.json"), entries), kSuccess);
+    };
+    const auto entry = [](const char* identifier, const char* name, const TyFile& package) {
+        return std::string(R"({"docID":")") + identifier + R"(","docName":")" + name + R"(","TYMLFilePath":")"
+               + package.GetPath().string() + R"("})";
+    };
+    const auto warn = [&] {
+        seen_.alerts.clear();
+        seen_.events.clear();
+        DocumentErrorContext context{
+            .code = DocumentErrors::kSaveFailed, .kind = DocumentErrorKind::kReadOnly, .document = document_.get()};
+        utils_->ShowDocumentCorruptionAlert(context);
+    };
+    const auto told = [](const TyFile& package) {
+        return "Error occurred while opening file: empty. Please try to open saved backup file: "
+               + package.GetPath().string() + ".";
+    };
+    // Beside what the program says of the warning dialog that it has no view for.
+    const auto exported = [this] {
+        std::vector<std::string> alerts;
+        for (const auto& alert : seen_.alerts)
+            if (alert.starts_with("Error occurred while opening file"))
+                alerts.push_back(alert);
+        return alerts;
+    };
+    constexpr char kNoDialog[] = "Couldn't open kWarningWithDontShowCancelDialogRsrcID dialog.";
+    log("[" + entry("other", "empty", byName) + "," + entry("doc-1", "elsewhere", byIdentifier) + "]");
+    {
+        // Off unless both the flag and the cookie are there.
+        const ExpectedAssertions expected{kNoDialog};
+        TyFeatureManager::SetFeature("ENABLE_SUBPROCESS_TYML_EXPORT", {});
+        warn();
+        EXPECT_TRUE(exported().empty());
+    }
+    CookiesManager::GetInstance()->SetCookiePresent(61, true);
+    {
+        const ExpectedAssertions expected{kNoDialog};
+        warn();
+        EXPECT_EQ(exported(), std::vector{told(byIdentifier)});
+        EXPECT_EQ(seen_.events,
+                  std::vector<std::string>{"TYMLSubProcessAlertShown|TYMLSubProcessAlertShownDuringDocCorrupt|doc-1"});
+    }
+    {
+        // A document the log does not know by its identifier is looked up by its file, "empty" without one.
+        const ExpectedAssertions expected{kNoDialog, "doc ID not found in the log file"};
+        log("[" + entry("other", "empty", byName) + "]");
+        warn();
+        EXPECT_EQ(exported(), std::vector{told(byName)});
+    }
+    {
+        const ExpectedAssertions expected{kNoDialog, "doc ID not found in the log file",
+                                          "doc name not found in the log file"};
+        log("not a log");
+        warn();
+        EXPECT_TRUE(exported().empty());
+    }
+    {
+        // A package that is gone is not offered.
+        const ExpectedAssertions expected{kNoDialog};
+        log("[" + entry("doc-1", "empty", TyFile(exports / "gone.tyml")) + "]");
+        warn();
+        EXPECT_TRUE(exported().empty());
+        EXPECT_TRUE(seen_.events.empty());
+    }
+    CookiesManager::GetInstance()->ClearCookies();
+    TyFeatureManager::ClearFeatures();
 }
 
 } // namespace

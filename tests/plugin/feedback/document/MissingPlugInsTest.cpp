@@ -5,20 +5,24 @@
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/dialogs/DialogWindow.h"
 #include "hostlib/dialogs/IDialogManager.h"
+#include "hostlib/document/IMissingConversionList.h"
 #include "hostlib/document/IPlugInReferences.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/IMissingPlugInList.h"
 #include "hostlib/session/IPlugIn.h"
+#include "hostlib/session/IPlugInList.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/ITextControlData.h"
 #include "hostlib/widgets/WidgetIds.h"
+#include "hostlib/window/ICloseWinCmdData.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/Keys.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/windows/Messages.h"
+#include "plugin/feedback/document/api/DocumentCommandIds.h"
 #include "plugin/feedback/document/api/MissingPlugInsIds.h"
 #include "tests/support/OwnerWindow.h"
 
@@ -49,6 +53,17 @@ public:
     }
     [[nodiscard]] bool CanOpenAnyway() const override { return !withScripts; }
 };
+
+/// The session's list, as a host fills it while it refuses a document.
+class TestMissingConversionList final : public CZqUnknown<IMissingConversionList> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] const std::vector<ConversionReference>& GetConversions() const override { return conversions; }
+    void AddConversion(ConversionReference conversion) override { conversions.push_back(std::move(conversion)); }
+    void Clear() override { conversions.clear(); }
+    std::vector<ConversionReference> conversions;
+};
+const AddIn kConversionsOnSession{kSessionBoss, {Implementation<TestMissingConversionList>()}};
 
 constexpr auto kTestDocumentBoss = IdFromName<ClassID>("MissingPlugInsTestDocumentBoss");
 const BossClass kTestDocument{kTestDocumentBoss, {Implementation<TestMissingPlugIns>()}};
@@ -183,8 +198,8 @@ TEST_F(MissingPlugInsTest, EscapeAndTheCloseBoxAnswerDontOpen)
         std::vector<display::KeyChord> keys;
         bool closeBox;
     };
-    for (const auto& [name, keys, closeBox] : {Case{"Escape", {kSpace, kEscape}, false},
-                                               Case{"the close box", {kSpace}, true}}) {
+    for (const auto& [name, keys, closeBox] :
+         {Case{"Escape", {kSpace, kEscape}, false}, Case{"the close box", {kSpace}, true}}) {
         SCOPED_TRACE(name);
         TessarySessionDataManager::GetInstance().Remove(kMissingPlugInsChoiceKey);
         ASSERT_TRUE(Run({kTables}, keys, closeBox));
@@ -209,6 +224,67 @@ TEST_F(MissingPlugInsTest, ADocumentThatCannotOpenOnlySaysWhy)
     EXPECT_EQ(shown_.okTitle, ZqString("$$$/Dialog/OK").Translated().GetWideString());
     EXPECT_FALSE(shown_.dontOpenVisible);
     EXPECT_FALSE(shown_.dontWarnVisible);
+}
+
+/// The missing conversions dialog, opened as a host opens it, and what its list says.
+std::u16string ShowConversions(IDialogManager& manager, const std::vector<ConversionReference>& conversions)
+{
+    const auto missing = FromSession<IMissingConversionList>();
+    missing->Clear();
+    for (const auto& conversion : conversions)
+        missing->AddConversion(conversion);
+    std::u16string list;
+    DialogWindow::SetRunListener([&](DialogWindow& window, bool running) {
+        if (!running)
+            return;
+        const auto panel = manager.GetFrontDialog()->GetDialogPanel();
+        list =
+            InterfacePtr<ITextControlData>(panel->FindWidget(MissingConversionsDialog::kList, kSearchAllLevels).get())
+                ->GetString()
+                .Translated()
+                .GetWideString();
+        PostMessageW(window.GetWindow(), WM_CLOSE, 0, 0);
+    });
+    const auto dialog = manager.CreateNewDialog(kFrontisPluginID, kMissingConversionsView);
+    EXPECT_TRUE(dialog);
+    if (dialog)
+        dialog->Open();
+    DialogWindow::SetRunListener({});
+    return list;
+}
+
+TEST_F(MissingPlugInsTest, TheConversionsDialogNamesEachProviderAsTheProgramKnowsItOrAsTheDocumentDoes)
+{
+    const InterfacePtr<IPlugInList> loaded(&context_.Session());
+    ASSERT_TRUE(loaded);
+    loaded->AddPlugIn({kTables, "Tables 3.qmod", "3.1"});
+    EXPECT_EQ(ShowConversions(*manager_, {{kFootnotes, "Footnotes.qmod"}, {kTables, "Tables.qmod"}}),
+              u"Footnotes.qmod\nTables 3.qmod\n");
+    EXPECT_EQ(ShowConversions(*manager_, {}), u"Tessary Content Manager");
+}
+
+TEST_F(MissingPlugInsTest, TheCloseDialogCommandClosesAnOpenDialogAndLetsGoOfIt)
+{
+    const auto dialog = manager_->CreateNewDialog(kFrontisPluginID, kMissingConversionsView, IDialog::Kind::kModeless);
+    ASSERT_TRUE(dialog);
+    dialog->Open();
+    ASSERT_TRUE(dialog->IsOpen());
+    const auto command = CmdUtils::CreateCommand(kCloseDialogCmdBoss);
+    const InterfacePtr<ICloseWinCmdData> data{command.get()};
+    ASSERT_TRUE(data);
+    data->SetDialog(dialog.get());
+    EXPECT_EQ(CmdUtils::ProcessCommand(command.get()), kSuccess);
+    EXPECT_FALSE(dialog->IsOpen());
+    EXPECT_FALSE(dialog->WasCancelled());
+    EXPECT_EQ(data->GetDialog(), nullptr);
+    EXPECT_EQ(manager_->GetFrontDialog(), nullptr);
+
+    // A dialog that has closed already, or none, is no failure.
+    const auto again = CmdUtils::CreateCommand(kCloseDialogCmdBoss);
+    InterfacePtr<ICloseWinCmdData>(again.get())->SetDialog(dialog.get());
+    EXPECT_EQ(CmdUtils::ProcessCommand(again.get()), kSuccess);
+    EXPECT_EQ(CmdUtils::ProcessCommand(CmdUtils::CreateCommand(kCloseDialogCmdBoss).get()), kSuccess);
+    EXPECT_FALSE(dialog->IsOpen());
 }
 
 } // namespace

@@ -1,14 +1,18 @@
 #include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/idle/IIdleTaskManager.h"
 #include "hostlib/observers/CObserver.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/IExportHelpFlag.h"
+#include "hostlib/session/IPlugIn.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/tasks/TaskMonitor.h"
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/ITreeViewWidgetMgr.h"
+#include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/theme/ThemeManager.h"
 #include "plugin/feedback/tasks/BGAlertsDialog.h"
 #include "plugin/feedback/tasks/BGTaskMonitorThread.h"
@@ -16,7 +20,9 @@
 #include "plugin/feedback/tasks/BackgroundTaskService.h"
 #include "plugin/feedback/tasks/SpinIconFrames.h"
 #include "plugin/feedback/tasks/api/BackgroundTaskIds.h"
+#include "plugin/feedback/tasks/api/IBGTaskAlertsDlgMgr.h"
 #include "tests/support/ExpectedAssertions.h"
+#include "tests/support/OwnerWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -449,6 +455,51 @@ TEST_F(BackgroundTasksTest, AFilledRowShowsItsIconAndTellsTheSessionOfAnEndedTas
     EXPECT_EQ(GetSessionShortValue(kTaskEndedShownKey), 1);
     sessionStore->AcknowledgeAllAlerts();
     EXPECT_EQ(sessionStore->GetTaskCount(), 0);
+}
+
+TEST_F(BackgroundTasksTest, AnInterchangeExportsAlertLeadsTheDialogsHelpLinkToItsOwnPage)
+{
+    display::OffscreenDisplay display;
+    constexpr char16_t kClass[] = u"BackgroundTasksTestOwner";
+    const HWND owner = OpenOwnerWindow(kClass, u"Document");
+    const auto dialogs = FromApplication<IDialogManager>();
+    const auto flag = FromWorkspace<IExportHelpFlag>();
+    const auto session = FromSession<ISubject>();
+    const InterfacePtr<IBGTaskAlertsDlgMgr> manager{service};
+    ASSERT_TRUE(dialogs && flag && session && manager);
+    dialogs->SetOwnerWindow(owner);
+    dialogs->AddResourceFolder(kFrontisPluginID, "feedback_tasks");
+
+    manager->ShowAlerts(Run({AlertMessage::kWarning}, kFailure));
+    const auto dialog = dialogs->GetFrontDialog();
+    ASSERT_TRUE(dialog);
+    const auto link = dialog->GetDialogPanel()->FindWidget(WidgetID{100355}, kSearchAllLevels);
+    const InterfacePtr<IStringValue> address{link.get()};
+    ASSERT_TRUE(address);
+    const auto page = [&address] {
+        const std::string text = address->Get().GetUTF8String();
+        return text.substr(text.find("/go/"));
+    };
+    EXPECT_EQ(page(), "/go/ty_pexport");
+
+    struct Case {
+        const char* name;
+        ClassID change;
+        bool interchange;
+        const char* page;
+    };
+    for (const auto& [name, change, interchange, expected] :
+         {Case{"another refresh", kBackgroundTaskRefreshMessage, true, "/go/ty_pexport"},
+          Case{"without the flag", IExportHelpFlag::kExportHelpChange, false, "/go/ty_pexport"},
+          Case{"an interchange export's alert", IExportHelpFlag::kExportHelpChange, true, "/go/tyml_export"}}) {
+        SCOPED_TRACE(name);
+        flag->SetExportHelp(interchange);
+        session->Change(change, kBackgroundTaskAlertsDialogProtocol);
+        EXPECT_EQ(page(), expected);
+        EXPECT_FALSE(flag->IsExportHelp()) << "heard once";
+    }
+    dialog->CloseDialog();
+    CloseOwnerWindow(owner, kClass);
 }
 
 } // namespace

@@ -12,8 +12,6 @@ inline constexpr ServiceID kPresentationWillCloseSignal{91141};
 inline constexpr ServiceID kPresentationClosingSignal{91142};
 inline constexpr ServiceID kPresentationClosedSignal{91143};
 
-/// Closes the window named by its `ICloseWinCmdData`.
-inline constexpr auto kCloseWinCmdBoss = IdFromName<ClassID>("CloseWinCmdBoss");
 /// Brings the first window of the document in its item list to the front.
 inline constexpr auto kSetFrontDocCmdBoss = IdFromName<ClassID>("SetFrontDocCmdBoss");
 /// Announced on the document list's subject, under `IOpenDocumentList`'s id, by a front-document command that named

@@ -25,3 +25,13 @@ inline constexpr WidgetID kDontWarnAgain{332};
 inline constexpr WidgetID kDontOpen{351};
 
 } // namespace MissingPlugInsDialog
+
+/// The missing conversions dialog, which a host shows as it refuses a document whose data it cannot convert: it names
+/// the plug-ins of its session's `IMissingConversionList`.
+inline constexpr ResourceID kMissingConversionsView{157};
+
+namespace MissingConversionsDialog {
+
+inline constexpr WidgetID kList{337};
+
+} // namespace MissingConversionsDialog
