@@ -376,11 +376,10 @@ TEST_F(FrameDragTest, TheOtherViewIsHighlightedWhileTheFramesImageIsOverItAndBot
     EXPECT_TRUE(overTarget.left >= target.left && overTarget.right <= target.right && overTarget.top >= target.top
                 && overTarget.bottom <= target.bottom && overTarget.right > over.x && overTarget.bottom > over.y)
         << "the view under the pointer, and nothing beyond its window";
-    for (const auto& [at, expected] : {std::pair{imageOverTarget, framed},
-                                       std::pair{imageOffTarget, RECT{framed.left - over.x + 1500,
-                                                                      framed.top - over.y + 900,
-                                                                      framed.right - over.x + 1500,
-                                                                      framed.bottom - over.y + 900}}}) {
+    for (const auto& [at, expected] :
+         {std::pair{imageOverTarget, framed},
+          std::pair{imageOffTarget, RECT{framed.left - over.x + 1500, framed.top - over.y + 900,
+                                         framed.right - over.x + 1500, framed.bottom - over.y + 900}}}) {
         EXPECT_NEAR(at.left, expected.left, 1);
         EXPECT_NEAR(at.top, expected.top, 1);
         EXPECT_NEAR(at.right, expected.right, 1);

@@ -9,6 +9,7 @@
 #include "platform/windows/Regions.h"
 #include "platform/windows/System.h"
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -302,24 +303,30 @@ InterfacePtr<IDragDropTarget> CDragDropController::QueryDropTargetFromMouse(POIN
         return true;
     };
 
-    const InterfacePtr<IDragDropTarget> windowTarget(trackingWindow_);
-    if (!windowTarget)
-        return nullptr;
-    // A target inside the window's, such as a view, comes first.
-    if (auto inner = windowTarget->QueryInternalDropTarget(windowPoint, local, items, source_.get(), this);
-        inner && takes(*inner)) {
-        if (target_.get() == inner.get())
-            response = response_;
-        return inner;
+    const auto isUnset = [](ZqPoint point) { return std::abs(point.x) < 1e-8 && std::abs(point.y) < 1e-8; };
+    if (const InterfacePtr<IDragDropTarget> windowTarget{trackingWindow_}) {
+        // A target inside the window's, such as a view, comes first.
+        if (auto inner = windowTarget->QueryInternalDropTarget(windowPoint, local, items, source_.get(), this);
+            inner && takes(*inner)) {
+            if (isUnset(local))
+                ASSERT_FAIL("QueryInternalDropTarget returned a target, but localPoint was not supplied. It's still "
+                            "(0, 0).\n");
+            if (target_.get() == inner.get())
+                response = response_;
+            return inner;
+        }
+        if (takes(*windowTarget)) {
+            if (target_.get() == windowTarget.get())
+                response = response_;
+            local = windowPoint;
+            return windowTarget;
+        }
     }
-    if (takes(*windowTarget)) {
-        if (target_.get() == windowTarget.get())
-            response = response_;
-        local = windowPoint;
-        return windowTarget;
-    }
+    // A target that keeps the drag holds on to it over what refuses it.
     if (target_ && response_.keepTarget == 1) {
         response = response_;
+        if (isUnset(local))
+            local = windowPoint;
         return target_;
     }
     return nullptr;

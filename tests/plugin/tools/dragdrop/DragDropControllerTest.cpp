@@ -10,8 +10,8 @@
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/windows/IdleHook.h"
-#include "plugin/shell/frame/WWindow.h"
 #include "platform/windows/Regions.h"
+#include "plugin/shell/frame/WWindow.h"
 #include "plugin/tools/dragdrop/Lm_DDTargetRegistrar.h"
 #include "plugin/tools/dragdrop/WDragDropController.h"
 #include "tests/support/ExpectedAssertions.h"
@@ -168,10 +168,12 @@ protected:
     ErrorCode ProcessDragDropCommand(IDragDropController*, DropCommand) override { return kFailure; }
 };
 
-/// A thin widget at a window's edge that takes drops a little way beyond its right side too.
+/// A thin widget at a window's edge that takes drops a little way beyond its right side too; `keeps` has it hold on
+/// to the drag wherever it goes in the window.
 class EdgeTarget final : public CDragDropTarget {
 public:
     using CDragDropTarget::CDragDropTarget;
+    static inline bool keeps = false;
 
     [[nodiscard]] bool HitTest_OutsideBounds(const ZqPoint& windowPoint) override
     {
@@ -182,7 +184,7 @@ public:
 protected:
     DragDrop::TargetResponse CouldAcceptTypes(DataObjectIterator&, IDragDropSource*, IDragDropController*) override
     {
-        return {{1, kPageItemFlavor, 0, 1}, DragDrop::kCopyAction | DragDrop::kMoveAction};
+        return {{1, kPageItemFlavor, 0, 1}, DragDrop::kCopyAction | DragDrop::kMoveAction, 0, 0, keeps ? 1u : 0u};
     }
     ErrorCode ProcessDragDropCommand(IDragDropController*, DropCommand) override
     {
@@ -315,7 +317,9 @@ TEST_F(DragDropControllerTest, AnotherTargetIsHighlightedWhileThePointerIsOverIt
         images.push_back(image.IsShown() ? BoundsOf(image) : RECT{});
     };
     EXPECT_TRUE(Drag({
-        [&] { hands.MoveMouse({150, 120}); },
+        [&] {
+            hands.MoveMouse({150, 120});
+        },
         [&] {
             note();
             hands.MoveMouse({700, 150});
@@ -359,15 +363,34 @@ TEST_F(DragDropControllerTest, AWidgetThatClaimsPointsBeyondItsEdgeTakesTheDragT
     const RECT content = panelWindow->GetContentBounds();
     const auto at = [&](int x, int y) { return display::Point{content.left + x, content.top + y}; };
 
-    EXPECT_TRUE(Drag({
-        [&] { hands.MoveMouse(at(50, 150)); },
-        [&] { hands.MoveMouse(at(50, 20)); },
-        [&] { hands.MoveMouse(at(100, 150)); },
-        [&] { hands.MoveMouse(at(55, 200)); },
-        [&] { hands.ReleaseButton(); },
-    }));
-    EXPECT_EQ(events, (Strings{"30154", "30152", "left enter", "left leave", "edge enter", "edge leave", "edge enter",
-                               "source gives up the items", "edge inserts", "edge leave", "30153", "30155"}));
+    const struct {
+        bool keeps;
+        Strings events;
+    } cases[] = {
+        {false,
+         {"30154", "30152", "left enter", "left leave", "edge enter", "edge leave", "edge enter",
+          "source gives up the items", "edge inserts", "edge leave", "30153", "30155"}},
+        {true,
+         {"30154", "30152", "left enter", "left leave", "edge enter", "source gives up the items", "edge inserts",
+          "edge leave", "30153", "30155"}},
+    };
+    hands.ReleaseButton();
+    for (const auto& c : cases) {
+        events.clear();
+        EdgeTarget::keeps = c.keeps;
+        hands.MoveMouse({100, 100});
+        hands.PressButton();
+        windows::DispatchPendingMessages();
+        EXPECT_TRUE(Drag({
+            [&] { hands.MoveMouse(at(50, 150)); },
+            [&] { hands.MoveMouse(at(50, 20)); },
+            [&] { hands.MoveMouse(at(100, 150)); },
+            [&] { hands.MoveMouse(at(55, 200)); },
+            [&] { hands.ReleaseButton(); },
+        }));
+        EXPECT_EQ(events, c.events) << (c.keeps ? "a target that keeps the drag" : "one that does not");
+    }
+    EdgeTarget::keeps = false;
     InterfacePtr<IDDTargetRegistrar>(panelWindow)->UnregisterAsTarget();
     CloseOwnerWindow(handle, u"TestDropPanels");
 }
