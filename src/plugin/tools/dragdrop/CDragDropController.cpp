@@ -189,7 +189,7 @@ ErrorCode CDragDropController::ResetDrag()
 {
     if (!IsValid())
         return kFailure;
-    if (const auto active = QueryActiveHandler())
+    if (const auto active = QueryActiveHandlerForDrag())
         active->Reset();
     source_ = nullptr;
     target_ = nullptr;
@@ -197,7 +197,7 @@ ErrorCode CDragDropController::ResetDrag()
     // A drag that ends while its target is still highlighted takes the highlight down with it.
     HideTargetHighlight();
     SetDragHandler(nullptr);
-    SetActiveHandler(nullptr);
+    SetActiveHandlerForDrag(nullptr);
     dragInProgress_ = false;
     mouse_ = {};
     leftSource_ = false;
@@ -571,7 +571,7 @@ ErrorCode CDragDropController::InternalizeDrag(PMFlavor from, PMFlavor to)
         forget();
         return kFailure;
     }
-    SetActiveHandler(handler.get());
+    SetActiveHandlerForDrag(handler.get());
     if (!NeedsInternalize())
         return ErrorUtils::ZqGetGlobalErrorCode() == kSuccess ? kSuccess : kFailure;
 

@@ -72,7 +72,6 @@ protected:
     HGDIOBJ BeginDragFeedback(IEvent* event);
     void ShowTargetHighlight();
     void HideTargetHighlight();
-    [[nodiscard]] bool IsHighlightShown() const { return highlightShown_; }
 
     /// A drag arrives over the application, or leaves it.
     void HandleEnterHandler();

@@ -7,6 +7,7 @@
 #include "platform/windows/Regions.h"
 #include "platform/windows/Windows.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -54,14 +55,16 @@ bool RegisterFeedbackClass()
     return registered;
 }
 
-/// The band just inside the box of `region`.
+/// The band just inside the box of `region`; the whole box when it is too small to have an inside.
 HRGN HighlightBand(HRGN region)
 {
     RECT box{};
     GetRgnBox(region, &box);
-    const int band = ScreenScaled(kHighlightBand);
-    HRGN inner = CreateRectRgn(box.left + band, box.top + band, box.right - band, box.bottom - band);
     HRGN outer = CreateRectRgnIndirect(&box);
+    const int band = ScreenScaled(kHighlightBand);
+    if (box.right - box.left <= 2 * band || box.bottom - box.top <= 2 * band)
+        return outer;
+    HRGN inner = CreateRectRgn(box.left + band, box.top + band, box.right - band, box.bottom - band);
     CombineRgn(outer, outer, inner, RGN_DIFF);
     DeleteObject(inner);
     return outer;

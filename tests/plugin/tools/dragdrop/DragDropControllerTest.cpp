@@ -84,11 +84,18 @@ public:
     static inline bool canStart = true;
     static inline bool addsContent = true;
     static inline ErrorCode completion = kSuccess;
-    /// The last image handed to the controller.
+    /// The last image handed to the controller; `staleImage` hands it one that is freed already.
     static inline HGDIOBJ image = nullptr;
+    static inline bool staleImage = false;
 
     bool CanStartDrag(IEvent*) override { return canStart; }
-    HGDIOBJ CreateDragImage() override { return image = CreateRectRgn(-10, -5, 30, 15); }
+    HGDIOBJ CreateDragImage() override
+    {
+        image = CreateRectRgn(-10, -5, 30, 15);
+        if (staleImage)
+            DeleteObject(image);
+        return image;
+    }
     void GetDragCursor(CursorSpec&, int32_t, bool) override { }
     bool AddDragContent(IDragDropController* controller) override
     {
@@ -223,6 +230,7 @@ protected:
         PageSource::canStart = true;
         PageSource::addsContent = true;
         PageSource::completion = kSuccess;
+        PageSource::staleImage = false;
         Open(left, leftWindow, u"left", 0);
         Open(right, rightWindow, u"right", 500);
         subject->AttachObserver(observer.get(), IDragDropController::kIID);
@@ -339,6 +347,15 @@ TEST_F(DragDropControllerTest, AnotherTargetIsHighlightedWhileThePointerIsOverIt
     EXPECT_FALSE(highlight.IsShown());
     EXPECT_FALSE(image.IsShown());
     EXPECT_FALSE(DeleteObject(PageSource::image)) << "the controller frees the image once the drag is over";
+}
+
+TEST_F(DragDropControllerTest, AnImageThatCannotBeFreedIsReportedAndTheDragGoesOnWithoutIt)
+{
+    PageSource::staleImage = true;
+    const ExpectedAssertions expected{"The GDI object was not deleted. Error code: 6"};
+    EXPECT_TRUE(Drag({[&] { hands.MoveMouse({700, 150}); }, [&] { hands.ReleaseButton(); }}));
+    EXPECT_EQ(std::ranges::count(events, "right inserts"), 1);
+    EXPECT_FALSE(WDragDropController::Get()->DragImage().IsShown());
 }
 
 TEST_F(DragDropControllerTest, AWidgetThatClaimsPointsBeyondItsEdgeTakesTheDragThereUnlessATargetLiesUnderThePointer)
