@@ -1,5 +1,6 @@
 #include "plugin/tools/dragdrop/DragFeedbackWindow.h"
 
+#include "platform/display/Region.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/windows/Messages.h"
@@ -14,7 +15,9 @@ namespace {
 
 constexpr char16_t kClassName[] = u"FrontisDragFeedback";
 /// See-through enough that what lies under a dragged image stays readable.
-constexpr BYTE kImageOpacity = 110;
+constexpr BYTE kImageOpacity = 170;
+/// How much of the accent colour tints a dragged image's inside.
+constexpr float kImageTint = 0.4f;
 /// The band of a highlight, in pixels at 96 dots an inch.
 constexpr int kHighlightBand = 3;
 
@@ -26,21 +29,52 @@ int ScreenScaled(int pixels)
     return std::max(1, static_cast<int>(std::lround(pixels * (dpi > 0 ? dpi / 96.0 : 1.0))));
 }
 
+/// The pixels of `shape` within `width` of its edge.
+display::Region EdgeOf(const display::Region& shape, int width)
+{
+    display::Region inside = shape;
+    for (const display::Point step : {display::Point{width, 0}, {-width, 0}, {0, width}, {0, -width}})
+        inside &= shape.MovedBy(step);
+    display::Region edge = shape;
+    edge -= inside;
+    return edge;
+}
+
+void Paint(HWND window)
+{
+    PAINTSTRUCT paint;
+    const HDC context = BeginPaint(window, &paint);
+    if (cairo_t* cairo = windows::CairoOf(context)) {
+        const auto& theme = lumoui::theme::CurrentTheme();
+        lumoui::scrivet::Scrivet target(cairo, 1);
+        RECT client{};
+        GetClientRect(window, &client);
+        // The window's shape is the feedback, in the accent colour. A dragged image is a tint edged in the colour
+        // itself, so that each of its parts stands out from what it passes over.
+        const lumoui::RectF whole{0, 0, static_cast<float>(client.right), static_cast<float>(client.bottom)};
+        const auto accent = theme.Color(lumoui::theme::ColorRole::kAccent);
+        const display::Region* shape = windows::WindowShapeOf(window);
+        if (!shape
+            || GetWindowLongPtrW(window, GWLP_USERDATA)
+                   != static_cast<LONG_PTR>(DragFeedbackWindow::Look::kDragImage)) {
+            target.FillRect(whole, accent);
+        } else {
+            target.FillRect(whole, lumoui::scrivet::kWhite);
+            target.FillRect(whole, accent.Faded(kImageTint));
+            for (const display::Rect& rect : EdgeOf(*shape, ScreenScaled(1)).Rects())
+                target.FillRect({static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.width),
+                                 static_cast<float>(rect.height)},
+                                accent);
+        }
+    }
+    EndPaint(window, &paint);
+}
+
 LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message != WM_PAINT)
         return DefWindowProcW(window, message, wParam, lParam);
-    // The window's shape is the feedback; it is painted whole in the accent colour.
-    PAINTSTRUCT paint;
-    const HDC context = BeginPaint(window, &paint);
-    if (cairo_t* cairo = windows::CairoOf(context)) {
-        lumoui::scrivet::Scrivet target(cairo, 1);
-        RECT client{};
-        GetClientRect(window, &client);
-        target.FillRect({0, 0, static_cast<float>(client.right), static_cast<float>(client.bottom)},
-                        lumoui::theme::CurrentTheme().Color(lumoui::theme::ColorRole::kAccent));
-    }
-    EndPaint(window, &paint);
+    Paint(window);
     return 0;
 }
 
@@ -86,7 +120,10 @@ HWND DragFeedbackWindow::EnsureWindow()
         return nullptr;
     window_ = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_TRANSPARENT | WS_EX_NOACTIVATE | WS_EX_LAYERED,
                               kClassName, u"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
-    if (window_ && look_ == Look::kDragImage)
+    if (!window_)
+        return nullptr;
+    SetWindowLongPtrW(window_, GWLP_USERDATA, static_cast<LONG_PTR>(look_));
+    if (look_ == Look::kDragImage)
         SetLayeredWindowAttributes(window_, 0, kImageOpacity, LWA_ALPHA);
     return window_;
 }
