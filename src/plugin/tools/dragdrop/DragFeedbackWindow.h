@@ -10,7 +10,7 @@ public:
     enum class Look {
         /// A band in the accent colour just inside the region's bounds.
         kTargetHighlight,
-        /// The region filled with the accent colour, half see-through.
+        /// A see-through tint of the accent colour, edged in the colour itself.
         kDragImage,
     };
 
