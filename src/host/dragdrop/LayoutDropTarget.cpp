@@ -14,8 +14,11 @@
 #include "hostlib/document/IDocument.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/session/ISession.h"
+#include "platform/lumo/ui/UI_RootNode.h"
+#include "platform/windows/Regions.h"
 #include "platform/windows/Windows.h"
 
+#include <cmath>
 #include <map>
 
 namespace {
@@ -75,6 +78,25 @@ ZqPoint TopLeftOf(const std::vector<ScrapItem>& items)
 class LayoutDropTarget final : public CDragDropTarget {
 public:
     using CDragDropTarget::CDragDropTarget;
+
+    /// The whole of the view, on the screen.
+    [[nodiscard]] HRGN DoMakeDropHiliteRegion() override
+    {
+        const LayoutView* view = View();
+        const lumoui::ui::UI_RootNode* root = view ? view->GetRootNode() : nullptr;
+        const HWND window = InterfacePtr<ILayoutDropView>(this)->GetWindow();
+        if (!root || !window)
+            return nullptr;
+        const float scale = root->GetScale() > 0 ? root->GetScale() : 1.f;
+        const lumoui::RectF bounds = view->GetBoundsInRoot();
+        POINT topLeft{static_cast<LONG>(std::lround(bounds.x * scale)),
+                      static_cast<LONG>(std::lround(bounds.y * scale))};
+        POINT bottomRight{static_cast<LONG>(std::lround(bounds.Right() * scale)),
+                          static_cast<LONG>(std::lround(bounds.Bottom() * scale))};
+        ClientToScreen(window, &topLeft);
+        ClientToScreen(window, &bottomRight);
+        return CreateRectRgn(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
+    }
 
     [[nodiscard]] bool AffectsSameDataAsDragSource(IDragDropSource* source) override
     {

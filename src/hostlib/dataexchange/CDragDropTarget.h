@@ -4,7 +4,8 @@
 #include "hostlib/object_model/CZqUnknown.h"
 
 /// The base of drop targets: a target answers `CouldAcceptTypes` and carries out `ProcessDragDropCommand`; the
-/// drag's enter, within and leave do nothing, and there is no inner target.
+/// drag's enter, within and leave do nothing, nothing is highlighted, no point outside the widget is claimed, and there
+/// is no inner target.
 class CDragDropTarget : public CZqUnknown<IDragDropTarget> {
 public:
     using CZqUnknown::CZqUnknown;
@@ -14,6 +15,7 @@ public:
     {
         return CouldAcceptTypes(items, source, controller);
     }
+    [[nodiscard]] HRGN DoMakeDropHiliteRegion() override { return nullptr; }
     void HandleDoDragEnter() override { DoDragEnter(); }
     void HandleDoDragWithin(const ZqPoint& where) override { DoDragWithin(where); }
     void HandleDoDragLeave() override { DoDragLeave(); }
@@ -22,6 +24,7 @@ public:
         return ProcessDragDropCommand(controller, command);
     }
     [[nodiscard]] bool AffectsSameDataAsDragSource(IDragDropSource*) override { return false; }
+    [[nodiscard]] bool HitTest_OutsideBounds(const ZqPoint&) override { return false; }
     [[nodiscard]] InterfacePtr<IDragDropTarget> QueryInternalDropTarget(const ZqPoint&, ZqPoint&, DataObjectIterator&,
                                                                         IDragDropSource*, IDragDropController*) override
     {

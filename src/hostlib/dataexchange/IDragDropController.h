@@ -5,6 +5,7 @@
 #include "hostlib/events/IEvent.h"
 #include "platform/windows/Types.h"
 
+class IAbortableCmdSeq;
 class IDataObject;
 class IDragDropSource;
 class IDragDropTarget;
@@ -33,6 +34,10 @@ public:
     [[nodiscard]] virtual bool IsCopyModifierAtStart() const = 0;
     [[nodiscard]] virtual bool IsSecondModifierAtStart() const = 0;
     [[nodiscard]] virtual bool IsTargetSameAsSource() const = 0;
+    /// Whether Alt is down now, rather than at the start.
+    [[nodiscard]] virtual bool IsOptionAltKeyDown() const = 0;
+    /// The undo step of the running drag; null while none runs.
+    [[nodiscard]] virtual IAbortableCmdSeq* GetCommandSequence() const = 0;
 
     /// A new item for the drag that starts here, with a reference for the caller.
     virtual InterfacePtr<IZqDataObject> AddDragItem(int32_t itemID) = 0;
@@ -41,6 +46,10 @@ public:
 
     [[nodiscard]] virtual InterfacePtr<IDataExchangeHandler> QueryDragHandler() = 0;
     virtual void SetDragHandler(IDataExchangeHandler* handler) = 0;
+    /// The handler that took the dragged data in.
+    [[nodiscard]] virtual InterfacePtr<IDataExchangeHandler> QueryActiveHandlerForDrag() = 0;
+    virtual void SetActiveHandlerForDrag(IDataExchangeHandler* handler) = 0;
+    [[nodiscard]] bool IsNotValid() const { return !IsValid(); }
     [[nodiscard]] virtual bool IsDragSourceActive() const = 0;
     /// Takes the dragged items in through the handler of `to` (or of any flavour that accepts them, for kNoFlavor),
     /// which becomes the active handler. Data that no handler can read fails.

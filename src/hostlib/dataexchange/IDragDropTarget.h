@@ -2,6 +2,7 @@
 
 #include "hostlib/base/ZqPoint.h"
 #include "hostlib/dataexchange/DataObjectIterator.h"
+#include "platform/windows/Types.h"
 
 class IDragDropController;
 class IDragDropSource;
@@ -19,6 +20,11 @@ public:
         kInsertDraggedData = 2,
     };
 
+    /// What DoMakeDropHiliteRegion answers for the platform's own highlight of the target.
+    static inline const HRGN kDefaultDropHiliteRegion = reinterpret_cast<HRGN>(static_cast<intptr_t>(-1));
+
+    /// The screen region to highlight while the drag is over the target, for the controller to free; null for none.
+    [[nodiscard]] virtual HRGN DoMakeDropHiliteRegion() = 0;
     /// `source` is null for a drag from another program.
     [[nodiscard]] virtual DragDrop::TargetResponse
     HandleCouldAcceptTypes(DataObjectIterator& items, IDragDropSource* source, IDragDropController* controller) = 0;
@@ -30,6 +36,8 @@ public:
     virtual ErrorCode HandleProcessDragDropCommand(IDragDropController* controller, DropCommand command) = 0;
     /// Whether a drop here changes the very data that the source shows.
     [[nodiscard]] virtual bool AffectsSameDataAsDragSource(IDragDropSource* source) = 0;
+    /// Whether the target claims a window point that lies outside its widget, as a thin widget at a panel's edge may.
+    [[nodiscard]] virtual bool HitTest_OutsideBounds(const ZqPoint& windowPoint) = 0;
     /// A target inside this one under a window point, with `local` set to the point in its coordinates; null for none.
     [[nodiscard]] virtual InterfacePtr<IDragDropTarget>
     QueryInternalDropTarget(const ZqPoint& windowPoint, ZqPoint& local, DataObjectIterator& items,

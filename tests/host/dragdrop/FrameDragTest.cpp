@@ -29,6 +29,7 @@
 #include "platform/windows/Input.h"
 #include "plugin/shell/frame/WWindow.h"
 #include "plugin/tools/dragdrop/Lm_DDTargetRegistrar.h"
+#include "plugin/tools/dragdrop/WDragDropController.h"
 #include "tests/support/PumpMessages.h"
 
 #include <gtest/gtest.h>
@@ -334,6 +335,59 @@ TEST_F(FrameDragTest, TheSelectionToolsMoveIntoAnotherDocumentMovesOrWithCtrlCop
         EXPECT_EQ(Items(left_), (std::vector<ZqRect>{{100, 100, 200, 160}}));
         EXPECT_EQ(Items(right_), std::vector<ZqRect>{});
     }
+}
+
+TEST_F(FrameDragTest, TheOtherViewIsHighlightedWhileTheFramesImageIsOverItAndBothGoWithTheDrag)
+{
+    const WDragDropController* platform = WDragDropController::Get();
+    ASSERT_TRUE(platform);
+    const auto& highlight = platform->TargetHighlight();
+    const auto& image = platform->DragImage();
+    const auto boundsOf = [](const DragFeedbackWindow& window) {
+        RECT bounds{};
+        if (window.IsShown())
+            GetWindowRect(window.GetSysWindow(), &bounds);
+        return bounds;
+    };
+    RECT target{};
+    GetWindowRect(windows_->WindowOf(*right_)->GetSysWindow(), &target);
+    const display::Point over = OnScreen(right_, {300, 300});
+    // The frame's box round the pointer as it was round the point pressed, at the view's zoom.
+    const display::Point grab = OnScreen(left_, {150, 130});
+    const display::Point corner = OnScreen(left_, {100, 100});
+    const display::Point opposite = OnScreen(left_, {200, 160});
+    const RECT framed{over.x + corner.x - grab.x, over.y + corner.y - grab.y, over.x + opposite.x - grab.x,
+                      over.y + opposite.y - grab.y};
+    RECT overTarget{}, imageOverTarget{}, imageOffTarget{};
+    bool highlightedOffTarget = true;
+    MoveFrameWithTheMouse(right_, {300, 300},
+                          {[&] {
+                               overTarget = boundsOf(highlight);
+                               imageOverTarget = boundsOf(image);
+                               hands_.MoveMouse({1500, 900});
+                           },
+                           [&] {
+                               highlightedOffTarget = highlight.IsShown();
+                               imageOffTarget = boundsOf(image);
+                               hands_.MoveMouse(over);
+                           },
+                           [&] { hands_.ReleaseButton(); }});
+    EXPECT_EQ(Items(right_).size(), 1u);
+    EXPECT_TRUE(overTarget.left >= target.left && overTarget.right <= target.right && overTarget.top >= target.top
+                && overTarget.bottom <= target.bottom && overTarget.right > over.x && overTarget.bottom > over.y)
+        << "the view under the pointer, and nothing beyond its window";
+    for (const auto& [at, expected] :
+         {std::pair{imageOverTarget, framed},
+          std::pair{imageOffTarget, RECT{framed.left - over.x + 1500, framed.top - over.y + 900,
+                                         framed.right - over.x + 1500, framed.bottom - over.y + 900}}}) {
+        EXPECT_NEAR(at.left, expected.left, 1);
+        EXPECT_NEAR(at.top, expected.top, 1);
+        EXPECT_NEAR(at.right, expected.right, 1);
+        EXPECT_NEAR(at.bottom, expected.bottom, 1);
+    }
+    EXPECT_FALSE(highlightedOffTarget) << "the highlight goes when the drag leaves the view";
+    EXPECT_FALSE(highlight.IsShown()) << "and when it ends";
+    EXPECT_FALSE(image.IsShown());
 }
 
 TEST_F(FrameDragTest, EscapeInTheSelectionToolsDragChangesNothingAndTheViewTracksAgainAfter)

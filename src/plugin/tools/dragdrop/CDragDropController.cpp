@@ -2,9 +2,15 @@
 
 #include "hostlib/dataexchange/IDragDropSource.h"
 #include "hostlib/observers/ISubject.h"
+#include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/window/IWindow.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/windows/Input.h"
+#include "platform/windows/Regions.h"
+#include "platform/windows/System.h"
+
+#include <cmath>
+#include <string>
 
 namespace {
 
@@ -26,6 +32,29 @@ private:
 bool Succeeded(ErrorCode result)
 {
     return result == kSuccess && ErrorUtils::ZqGetGlobalErrorCode() == kSuccess;
+}
+
+/// Inside the frame shrunk by a pixel on every side: the edge itself counts as outside.
+bool IsWellInside(const IControlView& view, ZqPoint point)
+{
+    ZqRect inner = view.GetFrame();
+    inner.Inset(1, 1);
+    return inner.PointIn(point);
+}
+
+/// The innermost visible widget of the panel under a window point, searching the front-most first.
+InterfacePtr<IControlView> WidgetAt(const IPanelControlData& panel, ZqPoint windowPoint)
+{
+    for (int32_t i = panel.Length() - 1; i >= 0; --i) {
+        auto widget = panel.GetWidget(i);
+        if (!widget || !widget->IsVisible() || !widget->GetFrame().PointIn(windowPoint))
+            continue;
+        if (const InterfacePtr<IPanelControlData> inner{widget})
+            if (auto deeper = WidgetAt(*inner, windowPoint))
+                return deeper;
+        return widget;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -60,7 +89,18 @@ void CDragDropController::Broadcast(ClassID change)
 
 void CDragDropController::RefreshMouseLocation()
 {
-    GetCursorPos(&mouse_);
+    ReadGlobalMouseLocation(mouse_);
+}
+
+POINT& CDragDropController::ReadGlobalMouseLocation(POINT& point) const
+{
+    GetCursorPos(&point);
+    return point;
+}
+
+bool CDragDropController::IsOptionAltKeyDown() const
+{
+    return GetKeyState(VK_MENU) < 0;
 }
 
 void CDragDropController::PutUpModalCursor(const char* unreleased)
@@ -98,16 +138,14 @@ bool CDragDropController::StartDrag(IDragDropSource* source, IEvent* event, uint
     bool dropped = false;
     if (dragSource->AddDragContent(this)) {
         PutUpModalCursor("CDragDropController::StartDrag: unreleased fModalCursor\n");
-        CursorSpec spec;
-        spec.cursorID = kNoDragCursorGiven;
-        dragSource->GetDragCursor(spec, DragDrop::kMoveAction, true);
-        Platform_SetCursor(spec, false);
+        const HGDIOBJ image = BeginDragFeedback(event);
         // Ctrl copies, as it does everywhere on this platform; Alt is only reported.
         copyModifier_ = event ? event->CmdKeyDown() : GetKeyState(VK_CONTROL) < 0;
         secondModifier_ = event ? event->OptionKeyDown() : GetKeyState(VK_MENU) < 0;
         dragKind_ = dragKind;
-        dropped = Platform_DoDrag(dragSource.get(), event);
+        dropped = Platform_DoDrag(dragSource.get(), event, image);
         TakeDownModalCursor("CDragDropController::StartDrag: can't release fModalCursor\n");
+        DeleteDragImage(image);
     }
 
     ResetDrag();
@@ -115,6 +153,25 @@ bool CDragDropController::StartDrag(IDragDropSource* source, IEvent* event, uint
     EndSequence();
     Broadcast(kDragEndedChange);
     return dropped;
+}
+
+HGDIOBJ CDragDropController::BeginDragFeedback(IEvent*)
+{
+    if (!source_)
+        return nullptr;
+    CursorSpec spec;
+    spec.cursorID = kNoDragCursorGiven;
+    source_->GetDragCursor(spec, DragDrop::kMoveAction, true);
+    Platform_SetCursor(spec, false);
+    return source_->CreateDragImage();
+}
+
+void CDragDropController::DeleteDragImage(HGDIOBJ image) const
+{
+    if (!image || image == IDragDropSource::kNoDragImage || DeleteObject(image))
+        return;
+    const std::string message = "The GDI object was not deleted. Error code: " + std::to_string(GetLastError());
+    ASSERT_FAIL(message.c_str());
 }
 
 void CDragDropController::EndSequence()
@@ -132,13 +189,15 @@ ErrorCode CDragDropController::ResetDrag()
 {
     if (!IsValid())
         return kFailure;
-    if (const auto active = QueryActiveHandler())
+    if (const auto active = QueryActiveHandlerForDrag())
         active->Reset();
     source_ = nullptr;
     target_ = nullptr;
     response_ = {};
+    // A drag that ends while its target is still highlighted takes the highlight down with it.
+    HideTargetHighlight();
     SetDragHandler(nullptr);
-    SetActiveHandler(nullptr);
+    SetActiveHandlerForDrag(nullptr);
     dragInProgress_ = false;
     mouse_ = {};
     leftSource_ = false;
@@ -197,9 +256,34 @@ void CDragDropController::SetDropTarget(IDragDropTarget* target, const DragDrop:
     const GlobalErrorStatePreserver preserver;
     if (const auto old = std::exchange(target_, nullptr))
         old->HandleDoDragLeave();
+    HideTargetHighlight();
     target_ = InterfacePtr<IDragDropTarget>::Retain(target);
-    if (target_)
+    if (target_) {
         target_->HandleDoDragEnter();
+        ShowTargetHighlight();
+    }
+    Platform_TargetChanged(target_ && response_.highlightRequest == 1);
+}
+
+void CDragDropController::ShowTargetHighlight()
+{
+    // Never on the source's own object, and not before the pointer has once been over something else.
+    if (!IsValid() || !target_ || !leftSource_ || IsTargetSameAsSource())
+        return;
+    HRGN region = target_->DoMakeDropHiliteRegion();
+    if (region == IDragDropTarget::kDefaultDropHiliteRegion)
+        region = Platform_MakeDefaultHighlightRegion(target_.get());
+    if (!region)
+        return;
+    Platform_ShowHighlight(region);
+    highlightShown_ = true;
+}
+
+void CDragDropController::HideTargetHighlight()
+{
+    if (!IsValid() || !std::exchange(highlightShown_, false))
+        return;
+    Platform_HideHighlight();
 }
 
 InterfacePtr<IDragDropTarget> CDragDropController::QueryDropTargetFromMouse(POINT screen, ZqPoint& local,
@@ -207,9 +291,7 @@ InterfacePtr<IDragDropTarget> CDragDropController::QueryDropTargetFromMouse(POIN
 {
     if (!IsValid() || !trackingWindow_)
         return nullptr;
-    const RECT content = trackingWindow_->GetContentBounds();
-    const ZqPoint windowPoint{static_cast<ZqReal>(screen.x - content.left),
-                              static_cast<ZqReal>(screen.y - content.top)};
+    const ZqPoint windowPoint = WindowPointOf(screen);
     CDataObjectIterator items(fDropTargetItemList);
     const auto takes = [&](IDragDropTarget& candidate) {
         if (&candidate == target_.get())
@@ -221,27 +303,97 @@ InterfacePtr<IDragDropTarget> CDragDropController::QueryDropTargetFromMouse(POIN
         return true;
     };
 
-    const InterfacePtr<IDragDropTarget> windowTarget(trackingWindow_);
-    if (!windowTarget)
-        return nullptr;
-    // A target inside the window's, such as a view, comes first.
-    if (auto inner = windowTarget->QueryInternalDropTarget(windowPoint, local, items, source_.get(), this);
-        inner && takes(*inner)) {
-        if (target_.get() == inner.get())
-            response = response_;
-        return inner;
+    const auto isUnset = [](ZqPoint point) { return std::abs(point.x) < 1e-8 && std::abs(point.y) < 1e-8; };
+    if (const InterfacePtr<IDragDropTarget> windowTarget{trackingWindow_}) {
+        // A target inside the window's, such as a view, comes first.
+        if (auto inner = windowTarget->QueryInternalDropTarget(windowPoint, local, items, source_.get(), this);
+            inner && takes(*inner)) {
+            if (isUnset(local))
+                ASSERT_FAIL("QueryInternalDropTarget returned a target, but localPoint was not supplied. It's still "
+                            "(0, 0).\n");
+            if (target_.get() == inner.get())
+                response = response_;
+            return inner;
+        }
+        if (takes(*windowTarget)) {
+            if (target_.get() == windowTarget.get())
+                response = response_;
+            local = windowPoint;
+            return windowTarget;
+        }
     }
-    if (takes(*windowTarget)) {
-        if (target_.get() == windowTarget.get())
-            response = response_;
-        local = windowPoint;
-        return windowTarget;
-    }
+    // A target that keeps the drag holds on to it over what refuses it.
     if (target_ && response_.keepTarget == 1) {
         response = response_;
+        if (isUnset(local))
+            local = windowPoint;
         return target_;
     }
     return nullptr;
+}
+
+ZqPoint CDragDropController::WindowPointOf(POINT screen) const
+{
+    const RECT content = trackingWindow_->GetContentBounds();
+    return {static_cast<ZqReal>(screen.x - content.left), static_cast<ZqReal>(screen.y - content.top)};
+}
+
+InterfacePtr<IControlView> CDragDropController::QueryOutsideBoundsTarget(const IPanelControlData& panel,
+                                                                         ZqPoint windowPoint) const
+{
+    const InterfacePtr<IControlView> panelView(&panel);
+    if (!panelView || !panelView->IsVisible())
+        return nullptr;
+    InterfacePtr<IControlView> fallback;
+    if (!IsWellInside(*panelView, windowPoint)) {
+        if (const InterfacePtr<IDragDropTarget> target{panelView}) {
+            if (!target->HitTest_OutsideBounds(windowPoint))
+                return nullptr;
+            fallback = panelView;
+        }
+    }
+    for (int32_t i = panel.Length() - 1; i >= 0; --i) {
+        auto widget = panel.GetWidget(i);
+        if (!widget)
+            continue;
+        if (const InterfacePtr<IPanelControlData> inner{widget}) {
+            if (auto found = QueryOutsideBoundsTarget(*inner, windowPoint))
+                return found;
+            continue;
+        }
+        if (!widget->IsVisible() || IsWellInside(*widget, windowPoint))
+            continue;
+        if (const InterfacePtr<IDragDropTarget> target{widget}; target && target->HitTest_OutsideBounds(windowPoint))
+            return widget;
+    }
+    return fallback;
+}
+
+InterfacePtr<IDragDropTarget> CDragDropController::QueryOutsideBoundsTargetInWindow(POINT screen, ZqPoint& local,
+                                                                                    DragDrop::TargetResponse& response)
+{
+    const InterfacePtr<IPanelControlData> panel(trackingWindow_);
+    if (!panel)
+        return nullptr;
+    const ZqPoint windowPoint = WindowPointOf(screen);
+    // A widget under the pointer that is a target has refused already; no other is sought for it.
+    if (const auto under = WidgetAt(*panel, windowPoint); under && InterfacePtr<IDragDropTarget>(under))
+        return nullptr;
+    const auto widget = QueryOutsideBoundsTarget(*panel, windowPoint);
+    InterfacePtr<IDragDropTarget> target(widget);
+    if (!target)
+        return nullptr;
+    if (target.get() != target_.get()) {
+        CDataObjectIterator items(fDropTargetItemList);
+        const auto answer = target->HandleCouldAcceptTypes(items, source_.get(), this);
+        if (answer.response.accept == 0)
+            return nullptr;
+        response = answer;
+    } else {
+        response = response_;
+    }
+    local = widget->ConvertFromWindow(windowPoint);
+    return target;
 }
 
 void CDragDropController::HandleEnterHandler()
@@ -303,7 +455,9 @@ void CDragDropController::HandleTrackInWindow(POINT screen)
         return;
     ZqPoint local{0, 0};
     DragDrop::TargetResponse response;
-    const auto found = QueryDropTargetFromMouse(screen, local, response);
+    auto found = QueryDropTargetFromMouse(screen, local, response);
+    if (!found)
+        found = QueryOutsideBoundsTargetInWindow(screen, local, response);
     if (found.get() != target_.get())
         SetDropTarget(found.get(), response);
     if (!target_) {
@@ -417,7 +571,7 @@ ErrorCode CDragDropController::InternalizeDrag(PMFlavor from, PMFlavor to)
         forget();
         return kFailure;
     }
-    SetActiveHandler(handler.get());
+    SetActiveHandlerForDrag(handler.get());
     if (!NeedsInternalize())
         return ErrorUtils::ZqGetGlobalErrorCode() == kSuccess ? kSuccess : kFailure;
 

@@ -5,6 +5,7 @@
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/session/ISession.h"
 #include "platform/lumo/core/Assertions.h"
+#include "platform/windows/Regions.h"
 
 namespace {
 
@@ -103,9 +104,17 @@ void WDragDropController::Platform_EndDrag()
     dropSource_.SetDragSource(nullptr);
 }
 
-bool WDragDropController::Platform_DoDrag(IDragDropSource* source, IEvent*)
+bool WDragDropController::Platform_DoDrag(IDragDropSource* source, IEvent*, HGDIOBJ dragImage)
 {
     dropSource_.SetDragSource(source);
+    // The image stays the controller's to free; the drop source shows a copy of its shape.
+    if (dragImage && dragImage != IDragDropSource::kNoDragImage) {
+        HRGN shape = CreateRectRgn(0, 0, 0, 0);
+        if (CombineRgn(shape, static_cast<HRGN>(dragImage), nullptr, RGN_COPY) != RGN_ERROR)
+            dropSource_.ShowDragImage(shape);
+        else
+            DeleteObject(shape);
+    }
     if (fDragSourceItemList.empty()) {
         ASSERT_FAIL("WDragDropController::Platform_DoDrag: no drag item");
         return false;
@@ -163,16 +172,16 @@ void WDragDropController::Platform_SetCursor(const CursorSpec& spec, bool force)
 
 bool WDragDropController::IsRefused() const
 {
-    return (IsDragDropDisabled() && !DragSource()) || ignore_;
+    return (IsDragDropDisabled() && !DragSource()) || IsPlatformDragIgnored();
 }
 
 void WDragDropController::OLEDragEnterGlue(IWindow* window, IDataObject* data, DWORD keyState, POINTL point,
                                            DWORD* effect)
 {
-    ignore_ = false;
+    SetPlatformDragIgnored(false);
     if (!IsDragDropDisabled() || DragSource()) {
         const FORMATETC palette{ClipboardFormatOf(kTARNExternalFlavor)};
-        ignore_ = data && data->QueryGetData(&palette) == S_OK;
+        SetPlatformDragIgnored(data && data->QueryGetData(&palette) == S_OK);
     }
     current_ = data;
     held_ = false;
@@ -218,7 +227,7 @@ void WDragDropController::OLEDragLeaveGlue(IWindow*)
         HandleLeaveWindow();
         HandleLeaveHandler();
     }
-    ignore_ = false;
+    SetPlatformDragIgnored(false);
 }
 
 void WDragDropController::OLEDropGlue(IWindow* window, IDataObject* data, DWORD, POINTL, DWORD* effect)

@@ -6,11 +6,14 @@
 #include "hostlib/observers/CObserver.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/widgets/IPanelControlData.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/windows/IdleHook.h"
+#include "platform/windows/Regions.h"
 #include "plugin/shell/frame/WWindow.h"
 #include "plugin/tools/dragdrop/Lm_DDTargetRegistrar.h"
+#include "plugin/tools/dragdrop/WDragDropController.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/OwnerWindow.h"
 
@@ -62,6 +65,14 @@ protected:
     void DoDragEnter() override { events.push_back(Name() + " enter"); }
     void DoDragLeave() override { events.push_back(Name() + " leave"); }
 
+public:
+    /// The window's content, on the screen.
+    HRGN DoMakeDropHiliteRegion() override
+    {
+        const RECT bounds = InterfacePtr<IWindow>(this)->GetContentBounds();
+        return CreateRectRgnIndirect(&bounds);
+    }
+
 private:
     [[nodiscard]] std::string Name() const { return InterfacePtr<IWindow>(this)->GetTitle().GetUTF8String(); }
 };
@@ -73,8 +84,18 @@ public:
     static inline bool canStart = true;
     static inline bool addsContent = true;
     static inline ErrorCode completion = kSuccess;
+    /// The last image handed to the controller; `staleImage` hands it one that is freed already.
+    static inline HGDIOBJ image = nullptr;
+    static inline bool staleImage = false;
 
     bool CanStartDrag(IEvent*) override { return canStart; }
+    HGDIOBJ CreateDragImage() override
+    {
+        image = CreateRectRgn(-10, -5, 30, 15);
+        if (staleImage)
+            DeleteObject(image);
+        return image;
+    }
     void GetDragCursor(CursorSpec&, int32_t, bool) override { }
     bool AddDragContent(IDragDropController* controller) override
     {
@@ -99,6 +120,100 @@ public:
     }
 };
 
+/// A widget that is only a frame in its window.
+class FrameView final : public CZqUnknown<IControlView> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void SetWidgetID(WidgetID) override { }
+    [[nodiscard]] WidgetID GetWidgetID() const override { return {}; }
+    [[nodiscard]] ZqRect GetFrame() const override { return frame_; }
+    void Show(bool) override { }
+    [[nodiscard]] bool IsVisible() const override { return true; }
+    void Enable(bool, bool) override { }
+    [[nodiscard]] bool IsEnabled() const override { return true; }
+    void SetFrame(const ZqRect& frame, bool) override { frame_ = frame; }
+    void Resize(ZqPoint, bool) override { }
+    [[nodiscard]] ZqPoint ConstrainDimensions(ZqPoint dimensions) const override { return dimensions; }
+    void Invalidate(bool) override { }
+    [[nodiscard]] ZqPoint ConvertToWindow(ZqPoint local) const override { return local + frame_.LeftTop(); }
+    [[nodiscard]] ZqPoint ConvertFromWindow(ZqPoint inWindow) const override { return inWindow - frame_.LeftTop(); }
+
+private:
+    ZqRect frame_;
+};
+
+/// The widgets of a window, in order.
+class WidgetList final : public CZqUnknown<IPanelControlData> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] int32_t Length() const override { return static_cast<int32_t>(widgets_.size()); }
+    [[nodiscard]] InterfacePtr<IControlView> GetWidget(int32_t index) const override { return widgets_.at(index); }
+    [[nodiscard]] int32_t GetIndex(const IControlView*) const override { return -1; }
+    [[nodiscard]] InterfacePtr<IControlView> FindWidget(WidgetID, int) const override { return nullptr; }
+    [[nodiscard]] InterfacePtr<IControlView> FindWidgetWith(ZqIID, int) const override { return nullptr; }
+    void AddWidget(const InterfacePtr<IControlView>& widget, int32_t) override { widgets_.push_back(widget); }
+    void RemoveWidget(int32_t) override { }
+    bool SetKeyboardFocus(WidgetID) override { return false; }
+    [[nodiscard]] InterfacePtr<IControlView> GetKeyboardFocus() const override { return nullptr; }
+
+private:
+    std::vector<InterfacePtr<IControlView>> widgets_;
+};
+
+/// Refuses everything, as a window's own target may.
+class RefusingTarget final : public CDragDropTarget {
+public:
+    using CDragDropTarget::CDragDropTarget;
+
+protected:
+    DragDrop::TargetResponse CouldAcceptTypes(DataObjectIterator&, IDragDropSource*, IDragDropController*) override
+    {
+        return DragDrop::kWontAcceptTargetResponse;
+    }
+    ErrorCode ProcessDragDropCommand(IDragDropController*, DropCommand) override { return kFailure; }
+};
+
+/// A thin widget at a window's edge that takes drops a little way beyond its right side too; `keeps` has it hold on
+/// to the drag wherever it goes in the window.
+class EdgeTarget final : public CDragDropTarget {
+public:
+    using CDragDropTarget::CDragDropTarget;
+    static inline bool keeps = false;
+
+    [[nodiscard]] bool HitTest_OutsideBounds(const ZqPoint& windowPoint) override
+    {
+        const ZqRect frame = InterfacePtr<IControlView>(this)->GetFrame();
+        return windowPoint.x >= frame.right && windowPoint.x < frame.right + 20;
+    }
+
+protected:
+    DragDrop::TargetResponse CouldAcceptTypes(DataObjectIterator&, IDragDropSource*, IDragDropController*) override
+    {
+        return {{1, kPageItemFlavor, 0, 1}, DragDrop::kCopyAction | DragDrop::kMoveAction, 0, 0, keeps ? 1u : 0u};
+    }
+    ErrorCode ProcessDragDropCommand(IDragDropController*, DropCommand) override
+    {
+        events.push_back("edge inserts");
+        return kSuccess;
+    }
+    void DoDragEnter() override { events.push_back("edge enter"); }
+    void DoDragLeave() override { events.push_back("edge leave"); }
+};
+
+constexpr auto kPanelWindowBoss = IdFromName<ClassID>("TestDropPanelWindowBoss");
+const BossClass kPanelWindowClass{kPanelWindowBoss,
+                                  {Implementation<TestWindow>(), Implementation<RefusingTarget>(),
+                                   Implementation<FrameView>(), Implementation<WidgetList>(),
+                                   Implementation<Lm_DDTargetRegistrar>()}};
+constexpr auto kEdgeWidgetBoss = IdFromName<ClassID>("TestDropEdgeWidgetBoss");
+const BossClass kEdgeWidgetClass{kEdgeWidgetBoss, {Implementation<FrameView>(), Implementation<EdgeTarget>()}};
+constexpr auto kTargetWidgetBoss = IdFromName<ClassID>("TestDropTargetWidgetBoss");
+const BossClass kTargetWidgetClass{kTargetWidgetBoss, {Implementation<FrameView>(), Implementation<RefusingTarget>()}};
+constexpr auto kPlainWidgetBoss = IdFromName<ClassID>("TestDropPlainWidgetBoss");
+const BossClass kPlainWidgetClass{kPlainWidgetBoss, {Implementation<FrameView>()}};
+
 constexpr auto kWindowBoss = IdFromName<ClassID>("TestDropWindowBoss");
 const BossClass kWindowClass{kWindowBoss,
                              {Implementation<TestWindow>(), Implementation<PageTarget>(), Implementation<PageSource>(),
@@ -115,6 +230,7 @@ protected:
         PageSource::canStart = true;
         PageSource::addsContent = true;
         PageSource::completion = kSuccess;
+        PageSource::staleImage = false;
         Open(left, leftWindow, u"left", 0);
         Open(right, rightWindow, u"right", 500);
         subject->AttachObserver(observer.get(), IDragDropController::kIID);
@@ -187,6 +303,115 @@ TEST_F(DragDropControllerTest, AMoveToAnotherWindowTakesTheItemsFromTheSourceAnd
     EXPECT_EQ(controller->GetDropItem(7), nullptr) << "the items go with the drag";
 }
 
+RECT BoundsOf(const DragFeedbackWindow& window)
+{
+    RECT bounds{};
+    GetWindowRect(window.GetSysWindow(), &bounds);
+    return bounds;
+}
+
+TEST_F(DragDropControllerTest, AnotherTargetIsHighlightedWhileThePointerIsOverItAndTheImageFollowsThePointer)
+{
+    const WDragDropController* platform = WDragDropController::Get();
+    ASSERT_TRUE(platform);
+    const auto& highlight = platform->TargetHighlight();
+    const auto& image = platform->DragImage();
+    std::vector<bool> highlighted;
+    std::vector<RECT> highlights;
+    std::vector<RECT> images;
+    const auto note = [&] {
+        highlighted.push_back(highlight.IsShown());
+        highlights.push_back(highlight.IsShown() ? BoundsOf(highlight) : RECT{});
+        images.push_back(image.IsShown() ? BoundsOf(image) : RECT{});
+    };
+    EXPECT_TRUE(Drag({
+        [&] {
+            hands.MoveMouse({150, 120});
+        },
+        [&] {
+            note();
+            hands.MoveMouse({700, 150});
+        },
+        [&] {
+            note();
+            hands.MoveMouse({160, 130});
+        },
+        [&] {
+            note();
+            hands.ReleaseButton();
+        },
+    }));
+    EXPECT_EQ(highlighted, (std::vector<bool>{false, true, false})) << "never on the source's own window";
+    EXPECT_EQ(highlights[1], InterfacePtr<IWindow>(right)->GetContentBounds());
+    EXPECT_EQ(images, (std::vector<RECT>{{140, 115, 180, 135}, {690, 145, 730, 165}, {150, 125, 190, 145}}));
+    EXPECT_FALSE(highlight.IsShown());
+    EXPECT_FALSE(image.IsShown());
+    EXPECT_FALSE(DeleteObject(PageSource::image)) << "the controller frees the image once the drag is over";
+}
+
+TEST_F(DragDropControllerTest, AnImageThatCannotBeFreedIsReportedAndTheDragGoesOnWithoutIt)
+{
+    PageSource::staleImage = true;
+    const ExpectedAssertions expected{"The GDI object was not deleted. Error code: 6"};
+    EXPECT_TRUE(Drag({[&] { hands.MoveMouse({700, 150}); }, [&] { hands.ReleaseButton(); }}));
+    EXPECT_EQ(std::ranges::count(events, "right inserts"), 1);
+    EXPECT_FALSE(WDragDropController::Get()->DragImage().IsShown());
+}
+
+TEST_F(DragDropControllerTest, AWidgetThatClaimsPointsBeyondItsEdgeTakesTheDragThereUnlessATargetLiesUnderThePointer)
+{
+    // A window of widgets right of the other two: the edge widget, then, over the strip that it claims, a target of
+    // its own at the top and a plain widget below it.
+    const auto panelWindow = CreateObject<IWindow>(kPanelWindowBoss);
+    HWND handle = OpenOwnerWindow(u"TestDropPanels", u"panels");
+    MoveWindow(handle, 1000, 0, 300, 300, TRUE);
+    static_cast<TestWindow*>(panelWindow.get())->SetSysWindow(handle);
+    InterfacePtr<IControlView>(panelWindow)->SetFrame({0, 0, 300, 300});
+    const InterfacePtr<IPanelControlData> widgets(panelWindow);
+    const auto add = [&](ClassID boss, ZqRect frame) {
+        const auto widget = CreateObject<IControlView>(boss);
+        widget->SetFrame(frame);
+        widgets->AddWidget(widget);
+    };
+    add(kEdgeWidgetBoss, {0, 0, 40, 300});
+    add(kTargetWidgetBoss, {45, 0, 200, 50});
+    add(kPlainWidgetBoss, {45, 50, 200, 300});
+    InterfacePtr<IDDTargetRegistrar>(panelWindow)->RegisterAsTarget();
+    const RECT content = panelWindow->GetContentBounds();
+    const auto at = [&](int x, int y) { return display::Point{content.left + x, content.top + y}; };
+
+    const struct {
+        bool keeps;
+        Strings events;
+    } cases[] = {
+        {false,
+         {"30154", "30152", "left enter", "left leave", "edge enter", "edge leave", "edge enter",
+          "source gives up the items", "edge inserts", "edge leave", "30153", "30155"}},
+        {true,
+         {"30154", "30152", "left enter", "left leave", "edge enter", "source gives up the items", "edge inserts",
+          "edge leave", "30153", "30155"}},
+    };
+    hands.ReleaseButton();
+    for (const auto& c : cases) {
+        events.clear();
+        EdgeTarget::keeps = c.keeps;
+        hands.MoveMouse({100, 100});
+        hands.PressButton();
+        windows::DispatchPendingMessages();
+        EXPECT_TRUE(Drag({
+            [&] { hands.MoveMouse(at(50, 150)); },
+            [&] { hands.MoveMouse(at(50, 20)); },
+            [&] { hands.MoveMouse(at(100, 150)); },
+            [&] { hands.MoveMouse(at(55, 200)); },
+            [&] { hands.ReleaseButton(); },
+        }));
+        EXPECT_EQ(events, c.events) << (c.keeps ? "a target that keeps the drag" : "one that does not");
+    }
+    EdgeTarget::keeps = false;
+    InterfacePtr<IDDTargetRegistrar>(panelWindow)->UnregisterAsTarget();
+    CloseOwnerWindow(handle, u"TestDropPanels");
+}
+
 TEST_F(DragDropControllerTest, CtrlAtTheStartCopiesAndADropOnTheSourceMovesWithinIt)
 {
     hands.PressKey(display::Key::Control);
@@ -235,6 +460,8 @@ TEST_F(DragDropControllerTest, EscapeAndFailuresDropNothing)
         EXPECT_EQ(events.front(), "30154") << c.what;
         EXPECT_EQ(events.back(), "30155") << c.what;
         EXPECT_FALSE(controller->IsDragInProgress()) << c.what;
+        EXPECT_FALSE(WDragDropController::Get()->TargetHighlight().IsShown()) << c.what;
+        EXPECT_FALSE(WDragDropController::Get()->DragImage().IsShown()) << c.what;
         hands.ReleaseButton();
         PageSource::completion = kSuccess;
         PageTarget::fail = false;
