@@ -34,6 +34,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/trackers/TrackerIds.h"
 #include "hostlib/transform_feedback/IUIFeedbackUtils.h"
+#include "hostlib/widgets/IViewScale.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/scrivet/Surface.h"
 #include "platform/lumo/theme/ThemeManager.h"
@@ -310,6 +311,7 @@ void LayoutView::ShowDocument(IDocument* document)
     FitPages(viewport_, spread_);
     keepFitted_ = true;
     Invalidate();
+    AnnounceScaled({IViewScale::kShownSpreadChanged, IViewScale::kScaleChanged});
     AnnounceOnSession(IActiveContext::kContextViewChanged, IActiveContext::kIID);
 }
 
@@ -318,6 +320,7 @@ void LayoutView::ZoomBy(ZqReal factor)
     keepFitted_ = false;
     viewport_.ZoomAbout(viewport_.GetViewSize() / 2, factor);
     Invalidate();
+    AnnounceScaled({IViewScale::kScaleChanged});
     AnnounceMoved();
 }
 
@@ -326,6 +329,7 @@ void LayoutView::SetZoom(ZqReal zoom)
     keepFitted_ = false;
     viewport_.SetZoomAbout(viewport_.GetViewSize() / 2, zoom);
     Invalidate();
+    AnnounceScaled({IViewScale::kScaleChanged});
 }
 
 void LayoutView::ScrollBy(ZqPoint units)
@@ -339,10 +343,23 @@ void LayoutView::ScrollBy(ZqPoint units)
 void LayoutView::UI_DoBoundsChanged()
 {
     viewport_.SetViewSize({GetBounds().width, GetBounds().height});
-    if (keepFitted_)
+    if (keepFitted_) {
         FitPages(viewport_, spread_);
+        AnnounceScaled({IViewScale::kScaleChanged});
+    }
     Invalidate();
     AnnounceMoved();
+}
+
+void LayoutView::AnnounceScaled(std::initializer_list<ClassID> changes) const
+{
+    const InterfacePtr<ISubject> subject(GetBoss());
+    if (!subject)
+        return;
+    auto data = std::make_unique<ListLazyNotificationData<ClassID>>();
+    for (const ClassID change : changes)
+        data->ItemChanged(change);
+    subject->PostLazyNotification(IViewScale::kIID, std::move(data));
 }
 
 void LayoutView::AnnounceMoved() const
