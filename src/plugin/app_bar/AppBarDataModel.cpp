@@ -344,6 +344,7 @@ void SetAppBarEnabled(bool on)
         UpdateAppBarDataModel();
     }
     InstallUAMAvatarView();
+    UpdateUAMAvatarVisibility(true);
 }
 
 bool IsAppBarAttached()
