@@ -311,7 +311,7 @@ json FeatureGates()
 }
 
 /// What the local services were told: the cloud documents that the application was asked to open, the documents whose
-/// share sheet was asked for, what collaborators were told of the selection, and the web addresses handed to the
+/// share sheet was asked for, those on this machine that the user asked to share, what collaborators were told of the selection, and the web addresses handed to the
 /// system's opener.
 json ServicesState()
 {
@@ -327,6 +327,7 @@ json ServicesState()
               {"connected", cloud.connected},
               {"opened", opened},
               {"shared", cloud.shared},
+              {"savedToShare", cloud.savedToShare},
               {"selection",
                {{"deltas", cloud.selectionDeltas}, {"empty", cloud.emptySelections}, {"published", cloud.published}}}}},
             {"addresses", windows::ShellOpenedAddresses()},
