@@ -318,18 +318,20 @@ void LayoutView::ShowDocument(IDocument* document)
 void LayoutView::ZoomBy(ZqReal factor)
 {
     keepFitted_ = false;
+    const ZqReal before = viewport_.GetZoom();
     viewport_.ZoomAbout(viewport_.GetViewSize() / 2, factor);
     Invalidate();
-    AnnounceScaled({IViewScale::kScaleChanged});
+    AnnounceZoomChangedFrom(before);
     AnnounceMoved();
 }
 
 void LayoutView::SetZoom(ZqReal zoom)
 {
     keepFitted_ = false;
+    const ZqReal before = viewport_.GetZoom();
     viewport_.SetZoomAbout(viewport_.GetViewSize() / 2, zoom);
     Invalidate();
-    AnnounceScaled({IViewScale::kScaleChanged});
+    AnnounceZoomChangedFrom(before);
 }
 
 void LayoutView::ScrollBy(ZqPoint units)
@@ -344,8 +346,9 @@ void LayoutView::UI_DoBoundsChanged()
 {
     viewport_.SetViewSize({GetBounds().width, GetBounds().height});
     if (keepFitted_) {
+        const ZqReal before = viewport_.GetZoom();
         FitPages(viewport_, spread_);
-        AnnounceScaled({IViewScale::kScaleChanged});
+        AnnounceZoomChangedFrom(before);
     }
     Invalidate();
     AnnounceMoved();
@@ -360,6 +363,12 @@ void LayoutView::AnnounceScaled(std::initializer_list<ClassID> changes) const
     for (const ClassID change : changes)
         data->ItemChanged(change);
     subject->PostLazyNotification(IViewScale::kIID, std::move(data));
+}
+
+void LayoutView::AnnounceZoomChangedFrom(ZqReal before) const
+{
+    if (viewport_.GetZoom() != before)
+        AnnounceScaled({IViewScale::kScaleChanged});
 }
 
 void LayoutView::AnnounceMoved() const

@@ -142,6 +142,8 @@ private:
     void AnnounceMoved() const;
     /// To the lazy observers of its scale: the scale or the spread shown has changed.
     void AnnounceScaled(std::initializer_list<ClassID> changes) const;
+    /// Only when the zoom is no longer `before`.
+    void AnnounceZoomChangedFrom(ZqReal before) const;
     void OnDocumentChanged();
     void Attach();
     void Detach();

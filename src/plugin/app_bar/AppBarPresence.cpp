@@ -377,11 +377,6 @@ void InstallUAMAvatarView()
         root->Invalidate();
 }
 
-void InitAppBarUAMAvatar()
-{
-    InstallUAMAvatarView();
-}
-
 void InstallSearchViewUAMAvatarView()
 {
     const auto service = AvatarServiceToInstall();

@@ -80,7 +80,6 @@ void SetPresenceAvatarsVisible(bool visible);
 /// While the account avatar is switched on, has the host's account-avatar service put its view in the bar's place for
 /// it, or beside the search box in the search area; whichever comes first takes it, once.
 void InstallUAMAvatarView();
-void InitAppBarUAMAvatar();
 void InstallSearchViewUAMAvatarView();
 /// Shows or hides the account avatar and its area of the bar; it stays hidden while its feature is off.
 void UpdateUAMAvatarVisibility(bool visible);
