@@ -450,8 +450,10 @@ bool LayoutView::UI_DoMouseWheel(lumoui::ui::UI_Node&, const lumoui::ui::MouseEv
 {
     if (event.modifiers & lumoui::ui::kControl) {
         keepFitted_ = false;
+        const ZqReal before = viewport_.GetZoom();
         viewport_.ZoomAbout({event.position.x, event.position.y}, std::pow(kWheelZoom, event.wheelY));
         Invalidate();
+        AnnounceZoomChangedFrom(before);
     } else if (event.modifiers & lumoui::ui::kShift) {
         ScrollBy({-event.wheelY * kWheelStep, 0});
     } else {
@@ -671,8 +673,10 @@ void LayoutView::ClearTrackingFeedback()
 void LayoutView::ZoomAt(lumoui::PointF local, ZqReal factor)
 {
     keepFitted_ = false;
+    const ZqReal before = viewport_.GetZoom();
     viewport_.ZoomAbout({local.x, local.y}, factor);
     Invalidate();
+    AnnounceZoomChangedFrom(before);
     AnnounceMoved();
 }
 
