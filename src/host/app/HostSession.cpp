@@ -3,6 +3,7 @@
 #include "host/app/PlugInModule.h"
 #include "host/app/StartupError.h"
 #include "host/app/Version.h"
+#include "host/services/LocalAccountAvatar.h"
 #include "host/services/LocalCookies.h"
 #include "host/services/LocalIdentity.h"
 #include "hostlib/base/FileUtils.h"
@@ -49,6 +50,7 @@ HostSession::HostSession(const Profile& profile, const ModuleRecords& caller)
     FileUtils::SetProfileFolder(TyFile(profile.Folder()));
     ReadFeatureCookies();
     ReadFeatureFlags();
+    SwitchOnLocalAccountAvatar();
     // What the account tells of the user, for those parts of the interface that differ by country.
     TessarySessionDataManager::GetInstance().Insert(kCountryCodeKey, LocalIdentity::Instance().country);
     // The host's own classes, which a test's records would otherwise stand in for.

@@ -23,6 +23,7 @@
 #include "hostlib/tasks/TaskMonitor.h"
 #include "hostlib/widgets/IPanelMgr.h"
 #include "platform/display/Display.h"
+#include "platform/lumo/controls/TextField.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/tarn/api/TarnWidgets.h"
@@ -86,6 +87,8 @@ void AddControls(const lumoui::ui::UI_Node& node, json& controls, bool seen, POI
                                       {"bounds",
                                        {origin.x + std::lround(rect.x), origin.y + std::lround(rect.y),
                                         std::lround(rect.width), std::lround(rect.height)}}};
+        if (const auto* field = dynamic_cast<const lumoui::controls::TextField*>(&node))
+            controls[node.GetNodeId()]["text"] = lumocore::ToUTF8(field->GetText());
     }
     for (const auto& child : node.GetChildren())
         AddControls(*child, controls, seen, origin, scale);
@@ -311,8 +314,8 @@ json FeatureGates()
 }
 
 /// What the local services were told: the cloud documents that the application was asked to open, the documents whose
-/// share sheet was asked for, what collaborators were told of the selection, and the web addresses handed to the
-/// system's opener.
+/// share sheet was asked for, those on this machine that the user asked to share, what collaborators were told of the
+/// selection, and the web addresses handed to the system's opener.
 json ServicesState()
 {
     const LocalCloud& cloud = LocalCloud::Instance();
@@ -327,6 +330,7 @@ json ServicesState()
               {"connected", cloud.connected},
               {"opened", opened},
               {"shared", cloud.shared},
+              {"savedToShare", cloud.savedToShare},
               {"selection",
                {{"deltas", cloud.selectionDeltas}, {"empty", cloud.emptySelections}, {"published", cloud.published}}}}},
             {"addresses", windows::ShellOpenedAddresses()},

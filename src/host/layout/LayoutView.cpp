@@ -34,6 +34,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/trackers/TrackerIds.h"
 #include "hostlib/transform_feedback/IUIFeedbackUtils.h"
+#include "hostlib/widgets/IViewScale.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/scrivet/Surface.h"
 #include "platform/lumo/theme/ThemeManager.h"
@@ -310,22 +311,27 @@ void LayoutView::ShowDocument(IDocument* document)
     FitPages(viewport_, spread_);
     keepFitted_ = true;
     Invalidate();
+    AnnounceScaled({IViewScale::kShownSpreadChanged, IViewScale::kScaleChanged});
     AnnounceOnSession(IActiveContext::kContextViewChanged, IActiveContext::kIID);
 }
 
 void LayoutView::ZoomBy(ZqReal factor)
 {
     keepFitted_ = false;
+    const ZqReal before = viewport_.GetZoom();
     viewport_.ZoomAbout(viewport_.GetViewSize() / 2, factor);
     Invalidate();
+    AnnounceZoomChangedFrom(before);
     AnnounceMoved();
 }
 
 void LayoutView::SetZoom(ZqReal zoom)
 {
     keepFitted_ = false;
+    const ZqReal before = viewport_.GetZoom();
     viewport_.SetZoomAbout(viewport_.GetViewSize() / 2, zoom);
     Invalidate();
+    AnnounceZoomChangedFrom(before);
 }
 
 void LayoutView::ScrollBy(ZqPoint units)
@@ -339,10 +345,30 @@ void LayoutView::ScrollBy(ZqPoint units)
 void LayoutView::UI_DoBoundsChanged()
 {
     viewport_.SetViewSize({GetBounds().width, GetBounds().height});
-    if (keepFitted_)
+    if (keepFitted_) {
+        const ZqReal before = viewport_.GetZoom();
         FitPages(viewport_, spread_);
+        AnnounceZoomChangedFrom(before);
+    }
     Invalidate();
     AnnounceMoved();
+}
+
+void LayoutView::AnnounceScaled(std::initializer_list<ClassID> changes) const
+{
+    const InterfacePtr<ISubject> subject(GetBoss());
+    if (!subject)
+        return;
+    auto data = std::make_unique<ListLazyNotificationData<ClassID>>();
+    for (const ClassID change : changes)
+        data->ItemChanged(change);
+    subject->PostLazyNotification(IViewScale::kIID, std::move(data));
+}
+
+void LayoutView::AnnounceZoomChangedFrom(ZqReal before) const
+{
+    if (viewport_.GetZoom() != before)
+        AnnounceScaled({IViewScale::kScaleChanged});
 }
 
 void LayoutView::AnnounceMoved() const
@@ -424,8 +450,10 @@ bool LayoutView::UI_DoMouseWheel(lumoui::ui::UI_Node&, const lumoui::ui::MouseEv
 {
     if (event.modifiers & lumoui::ui::kControl) {
         keepFitted_ = false;
+        const ZqReal before = viewport_.GetZoom();
         viewport_.ZoomAbout({event.position.x, event.position.y}, std::pow(kWheelZoom, event.wheelY));
         Invalidate();
+        AnnounceZoomChangedFrom(before);
     } else if (event.modifiers & lumoui::ui::kShift) {
         ScrollBy({-event.wheelY * kWheelStep, 0});
     } else {
@@ -645,8 +673,10 @@ void LayoutView::ClearTrackingFeedback()
 void LayoutView::ZoomAt(lumoui::PointF local, ZqReal factor)
 {
     keepFitted_ = false;
+    const ZqReal before = viewport_.GetZoom();
     viewport_.ZoomAbout({local.x, local.y}, factor);
     Invalidate();
+    AnnounceZoomChangedFrom(before);
     AnnounceMoved();
 }
 

@@ -13,6 +13,7 @@
 #include "platform/lumo/ui/UI_Node.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -139,6 +140,10 @@ private:
     static int& SelectionActionUsers();
     /// While in front: the places of what it shows on the screen have changed.
     void AnnounceMoved() const;
+    /// To the lazy observers of its scale: the scale or the spread shown has changed.
+    void AnnounceScaled(std::initializer_list<ClassID> changes) const;
+    /// Only when the zoom is no longer `before`.
+    void AnnounceZoomChangedFrom(ZqReal before) const;
     void OnDocumentChanged();
     void Attach();
     void Detach();

@@ -2,6 +2,7 @@
 #include "host/layout/LayoutView.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
+#include "hostlib/observers/ISubject.h"
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/widgets/IViewScale.h"
 
@@ -24,6 +25,7 @@ public:
     }
 };
 
-const AddIn kViewScaleOnLayoutView{kLayoutViewBoss, {Implementation<ViewScale>()}};
+// The subject tells those who show the scale that it has changed.
+const AddIn kViewScaleOnLayoutView{kLayoutViewBoss, {Implementation<ViewScale>(), kSubjectImpl}};
 
 } // namespace

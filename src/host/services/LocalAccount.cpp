@@ -1,3 +1,4 @@
+#include "host/services/LocalAccountAvatar.h"
 #include "host/services/LocalIdentity.h"
 #include "hostlib/identity/IAccountManager.h"
 #include "hostlib/object_model/CZqUnknown.h"
@@ -37,6 +38,7 @@ public:
             items->push_back(Item("Sign In...", [] {
                 Open(kSignInPage);
                 LocalIdentity::Instance().SignIn("local-user", "local-token");
+                RefreshLocalAccountAvatar();
             }));
             return items;
         }
@@ -45,6 +47,7 @@ public:
             LocalIdentity& identity = LocalIdentity::Instance();
             identity.userId.clear();
             identity.token.clear();
+            RefreshLocalAccountAvatar();
         }));
         return items;
     }

@@ -52,14 +52,27 @@ public:
     bool IsCloudDocumentsAvailable() const override { return LocalCloud::Instance().available; }
 };
 
-/// There is no one to invite here: asking for the share sheet is only recorded.
+std::string TitleOfDocument(const IDocument* document)
+{
+    return document ? document->GetName().GetUTF8String() : std::string();
+}
+
+/// There is no one to invite here and no cloud to save to: asking for either sheet is only recorded.
 class LocalShareSheet final : public CZqUnknown<IShareSheetUtils> {
 public:
     using CZqUnknown::CZqUnknown;
 
+    bool IsCloudDocument(const IDocument* document) const override
+    {
+        return document && !LocalCloud::Instance().CloudIDOf(TitleOfDocument(document)).empty();
+    }
     void ShowShareSheet(const IDocument* document) override
     {
-        LocalCloud::Instance().shared.push_back(document ? document->GetName().GetUTF8String() : std::string());
+        LocalCloud::Instance().shared.push_back(TitleOfDocument(document));
+    }
+    void ShowSaveToCloudSheet(const IDocument* document) override
+    {
+        LocalCloud::Instance().savedToShare.push_back(TitleOfDocument(document));
     }
 };
 

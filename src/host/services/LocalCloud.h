@@ -19,8 +19,10 @@ public:
     bool available = true;
     bool connected = true;
     std::vector<CloudDocumentOpenRequest> opened;
-    /// The titles of the documents whose share sheet was asked for.
+    /// The titles of the cloud documents whose share sheet was asked for.
     std::vector<std::string> shared;
+    /// The titles of the documents on this machine that the user asked to share, which the cloud must hold first.
+    std::vector<std::string> savedToShare;
 
     /// The collaborators present in each document, by the document's title. Unless a test sets them, they come from
     /// "Collaborators.txt" in the profile, read once: a line for each, with the document's title, the collaborator's

@@ -9,5 +9,10 @@ class IShareSheetUtils : public IZqUnknown {
 public:
     static constexpr ZqIID kIID{134452};
 
+    /// Whether the document is stored in the cloud, where others can be invited to it.
+    [[nodiscard]] virtual bool IsCloudDocument(const IDocument* document) const = 0;
+    /// A document in the cloud: the sheet through which the user invites others.
     virtual void ShowShareSheet(const IDocument* document) = 0;
+    /// A document only on this machine: the sheet that saves it to the cloud first, so that it can be shared.
+    virtual void ShowSaveToCloudSheet(const IDocument* document) = 0;
 };

@@ -47,5 +47,6 @@ inline const name_t kTouchWorkspaceVisible{"tws_visible"};
 inline const name_t kWhatsNewVisible{"WhatsNewButtonPanel_visible"};
 inline const name_t kFeedbackVisible{"FeedbackButtonPanel_visible"};
 inline const name_t kPresenceVisible{"PresenceButtonPanel_visible"};
+inline const name_t kAccountAvatarVisible{"UAMAvatarPanel_visible"};
 
 } // namespace app_bar_cells

@@ -9,7 +9,6 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/widgets/IViewScale.h"
 #include "libs/torv_layout/TorvLib.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/tarn/api/TarnDocuments.h"
@@ -35,7 +34,6 @@ using corvane::name_t;
 
 namespace {
 
-FrontState shownFront;
 bool synchronising = false;
 bool writingCell = false;
 bool attached = false;
@@ -232,22 +230,9 @@ void UpdateAppBarFullScreenCells()
     SetAppBarBoolCell(view, cells::kEnableFullScreen, HasFrontLayoutView(), 1);
 }
 
-FrontState GetAppBarFrontState()
-{
-    const auto context = FromSession<IActiveContext>();
-    const InterfacePtr<IViewScale> scale(context ? context->GetContextView() : nullptr);
-    return {.document = context ? context->GetContextDocument() : nullptr, .zoom = scale ? scale->GetScale() : 0};
-}
-
-FrontState GetAppBarShownFrontState()
-{
-    return shownFront;
-}
-
 void UpdateAppBarZoomCells()
 {
     const AppBarViewPtr view = GetAppBarRootView();
-    shownFront.zoom = GetAppBarFrontState().zoom;
     const Synchronising batch;
     SetAppBarValueCell(view, cells::kZoomLevel, FormatAppBarZoomText(cells::kZoomLevel), 0);
     SetAppBarBoolCell(view, cells::kEnableZoom, HasFrontLayoutView(), 1);
@@ -272,11 +257,26 @@ void UpdateAppBarNUpLayoutCells()
     SetAppBarBoolCell(view, cells::kEnable1UpLayout, true, 1);
 }
 
+void UpdateAppBarGpuIconStateCell()
+{
+    // Drawing here never takes the graphics processor: the icon never shows it in use.
+    const Synchronising batch;
+    SetAppBarBoolCell(GetAppBarRootView(), cells::kGpuIconState, false, 1);
+}
+
 void UpdatePublishDocumentState()
 {
-    // Nothing publishes documents in this application.
+    // Nothing publishes documents in this application: the buttons take a press only while there is a document.
+    SetPublishButtonPanelDisabled(!HasOpenDocument());
     const Synchronising batch;
     SetAppBarBoolCell(GetAppBarRootView(), cells::kPublishDocumentState, false, 1);
+}
+
+void SetPublishButtonPanelDisabled(std::int16_t disabled)
+{
+    if (const auto container = GetAppBarHostContainer())
+        if (const auto panel = FindAppBarNodeByID(container, "PublishButtonPanelID"))
+            panel->UI_SetDisabled(disabled != 0);
 }
 
 void UpdatePublishDocumentVisible()
@@ -289,7 +289,6 @@ void UpdatePublishDocumentVisible()
 void UpdateAppBarDataModel()
 {
     const AppBarViewPtr view = GetAppBarRootView();
-    shownFront = GetAppBarFrontState();
     // The background-task monitor starts the indicator again at its next run while tasks remain.
     SetAppBarSpinIconActive({});
     {
@@ -345,6 +344,7 @@ void SetAppBarEnabled(bool on)
         UpdateAppBarDataModel();
     }
     InstallUAMAvatarView();
+    UpdateUAMAvatarVisibility(true);
 }
 
 bool IsAppBarAttached()

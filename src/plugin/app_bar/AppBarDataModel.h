@@ -8,7 +8,6 @@
 
 #include <cstdint>
 
-class IDocument;
 class UITorvPlimView;
 using AppBarViewPtr = lumocore::IntrusivePtr<UITorvPlimView>;
 
@@ -35,8 +34,11 @@ void UpdateAppBarScreenModeCells();
 void UpdateAppBarFullScreenCells();
 void UpdateAppBarZoomCells();
 void UpdateAppBarNUpLayoutCells();
+void UpdateAppBarGpuIconStateCell();
 void UpdatePublishDocumentState();
 void UpdatePublishDocumentVisible();
+/// The publish buttons take no press while `disabled` is non-zero.
+void SetPublishButtonPanelDisabled(std::int16_t disabled);
 
 /// Turns the bar on (building it the first time) or off.
 void SetAppBarEnabled(bool on);
@@ -52,15 +54,6 @@ void ReleaseAppBarKeyboardFocus();
 void RefreshAIAssistantBlueDot(bool recompute);
 /// Hides the account avatar's area of the bar.
 void HideUAMAvatarContainerPanel();
-
-/// What is in front: the document and the zoom of its view (0 with none).
-struct FrontState {
-    const IDocument* document = nullptr;
-    double zoom = 0;
-};
-[[nodiscard]] FrontState GetAppBarFrontState();
-/// What the bar showed when it was last brought in line with the front.
-[[nodiscard]] FrontState GetAppBarShownFrontState();
 
 /// The bar's front layout view, and whether a document is open at all.
 [[nodiscard]] bool HasFrontLayoutView();

@@ -16,6 +16,7 @@
 #include "platform/lumo/theme/ThemeManager.h"
 #include "plugin/app_bar/AppBarCells.h"
 #include "plugin/app_bar/AppBarDataModel.h"
+#include "plugin/app_bar/AppBarSearch.h"
 #include "plugin/app_bar/AppBarViewContainer.h"
 #include "plugin/app_bar/AppBarViews.h"
 #include "plugin/app_bar/UITorvPlimView.h"
@@ -320,30 +321,99 @@ void SetPresenceAvatarsVisible(bool visible)
     SetAppBarSynchronising(synchronising);
     UpdateAppBarHostViewSize();
     FitAppBarLayoutToContainer(1);
-    if (visible)
+    if (!visible || !TyFeatureManager::IsFeatureEnabled(kAccountAvatarFeature))
+        return;
+    const auto service = FromSession<IAccountAvatarService>();
+    if (!service)
+        return;
+    if (!service->IsViewInstalled())
+        InstallSearchViewUAMAvatarView();
+    if (!service->IsViewInstalled())
         InstallUAMAvatarView();
 }
 
-void InstallUAMAvatarView()
+namespace {
+
+/// The account-avatar service, while the account avatar is switched on and the service has not placed its view yet.
+InterfacePtr<IAccountAvatarService> AvatarServiceToInstall()
 {
     if (!TyFeatureManager::IsFeatureEnabled(kAccountAvatarFeature))
-        return;
-    const auto service = FromSession<IAccountAvatarService>();
-    const auto container = GetAppBarHostContainer();
-    const auto root = GetAppBarRootView();
-    if (!service || service->IsViewInstalled() || !container || !root)
-        return;
-    const auto placeholder = FindAppBarNodeByID(container, "UAMAvatar_placeholder");
-    lumoui::ui::UI_Node* parent = placeholder ? placeholder->GetParent() : nullptr;
+        return {};
+    auto service = FromSession<IAccountAvatarService>();
+    return service && !service->IsViewInstalled() ? service : InterfacePtr<IAccountAvatarService>{};
+}
+
+/// Has the service put its view in the placeholder's place, at `frame`; null when it did not.
+lumocore::IntrusivePtr<lumoui::ui::UI_Node> InsertAvatarView(IAccountAvatarService& service,
+                                                             lumoui::ui::UI_Node& placeholder, const RectF& frame)
+{
+    lumoui::ui::UI_Node* parent = placeholder.GetParent();
     if (!parent)
-        return;
-    const lumoui::RectF at = placeholder->GetBounds();
-    placeholder->RemoveFromParent();
-    service->InsertView(*parent, {at.x, at.y, kAccountAvatarSide, kAccountAvatarSide}, -1);
-    if (const auto view = service->GetView()) {
+        return nullptr;
+    placeholder.RemoveFromParent();
+    service.InsertView(*parent, frame, -1);
+    auto view = service.GetView();
+    if (view) {
         view->SetVisible(true);
         parent->SetVisible(true);
+    }
+    return view;
+}
+
+} // namespace
+
+void InstallUAMAvatarView()
+{
+    const auto service = AvatarServiceToInstall();
+    const auto container = GetAppBarHostContainer();
+    const auto root = GetAppBarRootView();
+    if (!service || !container || !root)
+        return;
+    const auto placeholder = FindAppBarNodeByID(container, "UAMAvatar_placeholder");
+    if (!placeholder)
+        return;
+    const RectF at = placeholder->GetBounds();
+    if (InsertAvatarView(*service, *placeholder, {at.x, at.y, kAccountAvatarSide, kAccountAvatarSide}))
         root->Invalidate();
+}
+
+void InstallSearchViewUAMAvatarView()
+{
+    const auto service = AvatarServiceToInstall();
+    const auto container = GetAppBarSearchContainer();
+    const AppBarSearchablePopup* popup = GetAppBarSearchPopup();
+    if (!service || !container || !popup)
+        return;
+    const auto placeholder = FindAppBarNodeByID(container, "UAMAvatarSearch_placeholder");
+    if (!placeholder)
+        return;
+    const RectF box = popup->GetBounds();
+    const float y = box.y + (box.height - kAccountAvatarSide) / 2;
+    const RectF frame{box.Right() + kAccountAvatarSearchGap, y, kAccountAvatarSide, kAccountAvatarSide};
+    if (InsertAvatarView(*service, *placeholder, frame))
+        container->Invalidate();
+}
+
+void UpdateUAMAvatarVisibility(bool visible)
+{
+    // There is no home screen here to hide the avatar behind.
+    const bool show = visible && TyFeatureManager::IsFeatureEnabled(kAccountAvatarFeature);
+    lumocore::IntrusivePtr<lumoui::ui::UI_Node> view;
+    if (const auto service = FromSession<IAccountAvatarService>(); service && service->IsViewInstalled())
+        view = service->GetView();
+    if (view)
+        view->SetVisible(show);
+    const bool synchronising = IsAppBarSynchronising();
+    SetAppBarSynchronising(true);
+    SetAppBarBoolCell(GetAppBarRootView(), app_bar_cells::kAccountAvatarVisible, show, 1);
+    SetAppBarSynchronising(synchronising);
+    UpdateAppBarHostViewSize();
+    FitAppBarLayoutToContainer(1);
+    // The avatar is taller than the bar's controls: once its area is laid out it stands centred on the area's row.
+    if (const lumoui::ui::UI_Node* area = view && show ? view->GetParent() : nullptr) {
+        RectF frame = view->GetBounds();
+        frame.y = std::floor((area->GetBounds().height - frame.height) / 2);
+        view->SetBounds(frame);
     }
 }
 

@@ -78,10 +78,15 @@ void RebuildPresenceAvatars(lumoui::ui::UI_Node& container, const std::list<Pres
 /// Shown, the area also gets the account avatar, if it has none yet.
 void SetPresenceAvatarsVisible(bool visible);
 /// While the account avatar is switched on, has the host's account-avatar service put its view in the bar's place for
-/// it, once.
+/// it, or beside the search box in the search area; whichever comes first takes it, once.
 void InstallUAMAvatarView();
+void InstallSearchViewUAMAvatarView();
+/// Shows or hides the account avatar and its area of the bar; it stays hidden while its feature is off.
+void UpdateUAMAvatarVisibility(bool visible);
 inline constexpr std::string_view kAccountAvatarFeature = "ENABLE_UAM_AVATAR";
 inline constexpr float kAccountAvatarSide = 32;
+/// Between the search box and the avatar beside it.
+inline constexpr float kAccountAvatarSearchGap = 6;
 /// Shows the collaborators of the front document. `key` names the collaboration that `profiles` belong to; with the
 /// empty key the collaborators are fetched. A document that is shared with no one, or no document at all, hides them.
 void UpdateAppBarPresence(const std::string& key, const std::list<PresenceProfile>& profiles);

@@ -22,6 +22,7 @@
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/windows/Shell.h"
 #include "plugin/app_bar/AppBarDataModel.h"
+#include "plugin/app_bar/AppBarPresence.h"
 #include "plugin/app_bar/AppBarViewContainer.h"
 #include "plugin/app_bar/AppBarViews.h"
 #include "plugin/app_bar/UITorvPlimView.h"
@@ -318,6 +319,7 @@ void InstallAppBarSearchPopup()
         const bool help = session && GetData<IBooleanValue>(session, kHelpSearchFlagIID);
         searchPopup->SetSearchPolicy(help ? AppBarSearchablePopup::kHelpPolicy : AppBarSearchablePopup::kVaultaPolicy);
     }
+    InstallSearchViewUAMAvatarView();
 }
 
 AppBarSearchablePopup* GetAppBarSearchPopup()

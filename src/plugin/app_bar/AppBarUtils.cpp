@@ -1,16 +1,11 @@
 // The application bar's utilities, the command that brings the bar in line with the application, and the service
-// that follows the open documents and takes the bar down before the interface goes.
+// that keeps the bar in step with the application and takes it down before the interface goes.
 
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/Command.h"
-#include "hostlib/document/IOpenDocumentList.h"
-#include "hostlib/document/IPresentationList.h"
-#include "hostlib/document/ViewModeChanges.h"
-#include "hostlib/idle/CIdleTask.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
-#include "hostlib/observers/CObserver.h"
 #include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IStartupShutdownService.h"
@@ -18,6 +13,7 @@
 #include "plugin/app_bar/AppBarDataModel.h"
 #include "plugin/app_bar/AppBarPresence.h"
 #include "plugin/app_bar/AppBarSpinIcon.h"
+#include "plugin/app_bar/AppBarUIObserver.h"
 #include "plugin/app_bar/AppBarViewContainer.h"
 #include "plugin/app_bar/AppBarViews.h"
 #include "plugin/app_bar/UITextCTAButton.h"
@@ -28,8 +24,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr auto kFrontWatchIID = IdFromName<ZqIID>("IAppBarFrontWatchTask");
 
 class AppBarUtils final : public CZqUnknown<IAppBarUtils> {
 public:
@@ -110,84 +104,6 @@ private:
     void Do() override { ::UpdateAppBarDataModel(); }
 };
 
-/// A document or a document window opened or closed changes what the bar enables: it catches up once the change is
-/// complete. A view option or screen mode changed from a menu or a shortcut shows on the bar's cells at once.
-class AppBarDocumentObserver final : public CObserver {
-public:
-    using CObserver::CObserver;
-
-    void AutoAttach() override
-    {
-        if (const auto documents = FromApplication<IOpenDocumentList>()) {
-            AttachTo(documents.get(), IOpenDocumentList::kIID);
-            AttachTo(documents.get(), kWindowListProtocol);
-        }
-        if (const auto application = FromApplication<IZqUnknown>())
-            AttachTo(application.get(), kViewModeProtocol);
-    }
-    void AutoDetach() override
-    {
-        if (const auto documents = FromApplication<IOpenDocumentList>()) {
-            DetachFrom(documents.get(), IOpenDocumentList::kIID);
-            DetachFrom(documents.get(), kWindowListProtocol);
-        }
-        if (const auto application = FromApplication<IZqUnknown>())
-            DetachFrom(application.get(), kViewModeProtocol);
-    }
-    void Update(ClassID change, ISubject*, ZqIID protocol, void*) override
-    {
-        if (protocol == kViewModeProtocol && change == kViewModeChangedMessage) {
-            ::UpdateAppBarViewOptionCells();
-            ::UpdateAppBarScreenModeCells();
-            ::UpdateAppBarFullScreenCells();
-            return;
-        }
-        if (protocol != IOpenDocumentList::kIID && protocol != kWindowListProtocol)
-            return;
-        if (const InterfacePtr<IIdleTask> catchUp(this); catchUp)
-            catchUp->InstallTask(0);
-        if (const InterfacePtr<IIdleTask> watch(this, kFrontWatchIID); watch)
-            watch->InstallTask(0);
-    }
-};
-
-/// Runs once, at the next idle time after a change: the document that was opened has its view by then, and the one
-/// that was closed has left the list.
-class AppBarCatchUpTask final : public CIdleTask {
-public:
-    using CIdleTask::CIdleTask;
-
-    std::uint32_t RunTask(std::uint32_t, const IdleInterruption&) override
-    {
-        ::UpdateAppBarDataModel();
-        return kEndOfTime;
-    }
-    [[nodiscard]] const char* TaskName() const override { return "AppBarCatchUp"; }
-};
-
-/// Keeps the bar in line with what is in front: another document brought to the front shows its zoom and its
-/// collaborators, and a zoom with the wheel shows in the zoom field. The front view announces neither, so the task
-/// looks four times a second while a document is open; it changes nothing while both stay as they were. With no
-/// document it rests until one opens.
-class AppBarFrontWatchTask final : public CIdleTask {
-public:
-    static constexpr std::uint32_t kInterval = 250;
-
-    using CIdleTask::CIdleTask;
-
-    std::uint32_t RunTask(std::uint32_t, const IdleInterruption&) override
-    {
-        const FrontState front = GetAppBarFrontState();
-        const FrontState shown = GetAppBarShownFrontState();
-        if (front.document != shown.document)
-            ::UpdateAppBarDataModel();
-        else if (front.zoom != shown.zoom)
-            ::UpdateAppBarZoomCells();
-        return HasOpenDocument() ? kInterval : kEndOfTime;
-    }
-    [[nodiscard]] const char* TaskName() const override { return "AppBarFrontWatch"; }
-};
-
 class AppBarStartupShutdown final : public CZqUnknown<IStartupShutdownService> {
 public:
     using CZqUnknown::CZqUnknown;
@@ -196,18 +112,12 @@ public:
     {
         if (const InterfacePtr<IObserver> observer(this); observer)
             observer->AutoAttach();
-        if (const InterfacePtr<IIdleTask> watch(this, kFrontWatchIID); watch)
-            watch->InstallTask(0);
     }
 
     void Shutdown() override
     {
         if (const InterfacePtr<IObserver> observer(this); observer)
             observer->AutoDetach();
-        if (const InterfacePtr<IIdleTask> catchUp(this); catchUp)
-            catchUp->UninstallTask();
-        if (const InterfacePtr<IIdleTask> watch(this, kFrontWatchIID); watch)
-            watch->UninstallTask();
         ::SetAppBarEnabled(false);
         ReleaseAppBarViews();
     }
@@ -221,9 +131,7 @@ const AddIn kAppBarUtilsOnUtils{kUtilsBoss, {Implementation<AppBarUtils>()}};
 const BossClass kAppBarUpdateDataModelCmdClass{kAppBarUpdateDataModelCmdBoss,
                                                {Implementation<AppBarUpdateDataModelCmd>()}};
 const BossClass kAppBarStartupBoss{IdFromName<ClassID>("AppBarStartupBoss"),
-                                   {Implementation<AppBarStartupShutdown>(), Implementation<AppBarDocumentObserver>(),
-                                    Implementation<AppBarCatchUpTask>(),
-                                    Implementation<AppBarFrontWatchTask>(kFrontWatchIID),
+                                   {Implementation<AppBarStartupShutdown>(), Implementation<AppBarUIObserver>(),
                                     Provides<kLazyStartupShutdownService>()}};
 
 } // namespace

@@ -189,6 +189,12 @@ void OnShareButtonPressed()
     const IDocument* document = context ? context->GetContextDocument() : nullptr;
     if (!document)
         return;
-    if (const Utils<IShareSheetUtils> share; share)
+    const Utils<IShareSheetUtils> share;
+    if (!share)
+        return;
+    // A document that the cloud does not hold yet is saved there first; nobody can be invited to it before.
+    if (share->IsCloudDocument(document))
         share->ShowShareSheet(document);
+    else
+        share->ShowSaveToCloudSheet(document);
 }

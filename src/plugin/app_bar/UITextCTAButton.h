@@ -60,5 +60,5 @@ void SetTextShareButtonDownState(bool down);
 /// Has the share button's area redrawn at the next paint.
 void InvalidateAppBarShareButton();
 void ReleaseAppBarTextShareButton();
-/// The share sheet for the front document.
+/// The front document's share sheet or, for one that the cloud does not hold yet, the sheet that saves it there first.
 void OnShareButtonPressed();

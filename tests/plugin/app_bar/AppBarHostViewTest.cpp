@@ -5,12 +5,14 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/widgets/PaletteRefUtils.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/tarn/api/Tarn.h"
 #include "plugin/app_bar/AppBarCells.h"
 #include "plugin/app_bar/AppBarDataModel.h"
 #include "plugin/app_bar/AppBarPresence.h"
+#include "plugin/app_bar/AppBarSearch.h"
 #include "plugin/app_bar/AppBarViewContainer.h"
 #include "plugin/app_bar/AppBarViews.h"
 #include "plugin/app_bar/UITextCTAButton.h"
@@ -18,6 +20,9 @@
 #include "plugin/app_bar/api/IAppBarUtils.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
 
 namespace {
 
@@ -157,6 +162,60 @@ TEST_F(AppBarHostViewTest, TheAccountAvatarTakesItsPlaceholdersPlaceOnceWhileIts
     ASSERT_TRUE(TestAccountAvatar::view->GetParent());
     EXPECT_EQ(TestAccountAvatar::view->GetParent()->GetNodeId(), "UAMAvatarContainerPanelID");
     EXPECT_TRUE(TestAccountAvatar::view->GetParent()->IsVisible());
+    TestAccountAvatar::view = nullptr;
+}
+
+TEST_F(AppBarHostViewTest, TheAccountAvatarAndItsAreaShowOnlyWhileAskedAndItsFeatureIsOn)
+{
+    TestAccountAvatar::view = lumocore::MakeRef<lumoui::ui::UI_Node>();
+    ASSERT_TRUE(bar_ && bar_->CreateAppBarHostView());
+    TyFeatureManager::SetFeature(kAccountAvatarFeature, {});
+    bar_->InstallUAMAvatarView();
+    const auto& view = TestAccountAvatar::view;
+    ASSERT_TRUE(view->GetParent());
+
+    UpdateUAMAvatarVisibility(true);
+    EXPECT_TRUE(Visible("UAMAvatarContainerPanelID"));
+    EXPECT_TRUE(view->IsVisible());
+    // Taller than the bar's controls, it stands centred on its area's row.
+    const lumoui::RectF area = view->GetParent()->GetBounds();
+    EXPECT_GT(area.height, 0);
+    EXPECT_EQ(view->GetBounds().y, std::floor((area.height - 32) / 2));
+
+    UpdateUAMAvatarVisibility(false);
+    EXPECT_FALSE(Visible("UAMAvatarContainerPanelID"));
+    EXPECT_FALSE(view->IsVisible());
+
+    TyFeatureManager::ClearFeatures();
+    UpdateUAMAvatarVisibility(true);
+    EXPECT_FALSE(Visible("UAMAvatarContainerPanelID")) << "the feature is off";
+    EXPECT_FALSE(view->IsVisible());
+    TestAccountAvatar::view = nullptr;
+}
+
+TEST_F(AppBarHostViewTest, TheSearchAreaPlacesTheAccountAvatarBesideTheBoxWhenItComesFirst)
+{
+    TestAccountAvatar::view = lumocore::MakeRef<lumoui::ui::UI_Node>();
+    TestAccountAvatar::inserts = 0;
+    TyFeatureManager::SetFeature(kAccountAvatarFeature, {});
+    TessarySessionDataManager::GetInstance().Insert(TessarySessionDataStoreKeyType{48}, std::string("US"));
+    ASSERT_TRUE(bar_ && bar_->CreateAppBarSearchView());
+    InstallAppBarSearchPopup();
+    const AppBarSearchablePopup* box = GetAppBarSearchPopup();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(TestAccountAvatar::inserts, 1);
+    const lumoui::RectF at = box->GetBounds();
+    EXPECT_EQ(TestAccountAvatar::view->GetBounds(),
+              (lumoui::RectF{at.Right() + 6, at.y + (at.height - 32) / 2, 32, 32}));
+    EXPECT_EQ(TestAccountAvatar::view->GetParent(), box->GetParent());
+    EXPECT_FALSE(FindAppBarNodeByID(GetAppBarSearchContainer(), "UAMAvatarSearch_placeholder"));
+
+    // The bar built after it finds the avatar placed, and keeps its own placeholder.
+    ASSERT_TRUE(bar_->CreateAppBarHostView());
+    bar_->InstallUAMAvatarView();
+    EXPECT_EQ(TestAccountAvatar::inserts, 1);
+    EXPECT_TRUE(FindAppBarNodeByID(GetAppBarHostContainer(), "UAMAvatar_placeholder"));
+    TessarySessionDataManager::GetInstance().Remove(TessarySessionDataStoreKeyType{48});
     TestAccountAvatar::view = nullptr;
 }
 

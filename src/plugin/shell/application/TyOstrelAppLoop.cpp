@@ -166,7 +166,11 @@ int TyOstrelApp::RunMainLoop()
             break;
 
         services.ReportError();
-        const DWORD idleTasks = services.idle ? services.idle->RunIdleTasks(IsUserInputPending) : INFINITE;
+        DWORD idleTasks = services.idle ? services.idle->RunIdleTasks(IsUserInputPending) : INFINITE;
+        // A task that is due but held back while the user presses a button or types waits for the next input, which
+        // wakes the loop; it does not spin it.
+        if (idleTasks == 0 && IsUserInputPending())
+            idleTasks = INFINITE;
         // Nothing else wakes an idle loop in time to log "IdleState".
         timeout = std::min(idleTasks, activity.MillisecondsUntilIdle(display::Clock::now()));
     }

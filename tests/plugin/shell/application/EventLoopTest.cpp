@@ -136,6 +136,30 @@ TEST_F(EventLoopTest, AnIdleLoopBlocksInItsWait)
     EXPECT_EQ(lumocore::appstatemanager::GetState(), lumocore::appstatemanager::State::kEventLoopFinished);
 }
 
+TEST_F(EventLoopTest, ATaskHeldBackByAPressedButtonWaitsForTheNextInputRatherThanSpinning)
+{
+    // The left button is down, as during a drag: a task that is due does not run until it is let go.
+    PostThreadMessageW(GetCurrentThreadId(), WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    MSG press;
+    ASSERT_TRUE(PeekMessageW(&press, nullptr, 0, 0, PM_REMOVE));
+    ASSERT_LT(GetKeyState(VK_LBUTTON), 0);
+    timeline_->Start({{0s, [] { PostQuitMessage(0); }}});
+    int releases = 0;
+    const windows::IdleHook hook([&](std::optional<Clock::duration> timeout) {
+        // The first pass waits its one millisecond; a loop that waits for input then lets the user let go.
+        if (timeout && *timeout <= 1ms) {
+            Clock::Advance(*timeout);
+        } else if (releases++ == 0) {
+            PostThreadMessageW(GetCurrentThreadId(), WM_LBUTTONUP, 0, 0);
+        }
+        return windows::IdleHook::Answer::LookAgain;
+    });
+    EXPECT_EQ(app_.RunMainLoop(), 0) << "the loop spun while the button was down";
+    EXPECT_EQ(releases, 1);
+    EXPECT_GE(GetKeyState(VK_LBUTTON), 0);
+    EXPECT_LE(NullEvents(), 4u);
+}
+
 TEST_F(EventLoopTest, AHostObjectInAPrivateMessageIsDroppedUntouched)
 {
     Untouchable object;

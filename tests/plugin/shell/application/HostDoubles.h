@@ -6,6 +6,7 @@
 #include "hostlib/session/IEnvironment.h"
 #include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/widgets/IActiveStoryEditorWindow.h"
+#include "platform/windows/Messages.h"
 
 #include <functional>
 #include <string>
@@ -38,8 +39,13 @@ public:
     bool DispatchEvent(IEvent* event, EventDispatchState) override
     {
         types.push_back(event->GetType());
+        // A loop that spins without ever waiting is ended, so that its test fails rather than hangs.
+        if (types.size() == kSpinningPasses)
+            PostQuitMessage(kSpinningLoopCode);
         return false;
     }
+    static constexpr std::size_t kSpinningPasses = 100000;
+    static constexpr int kSpinningLoopCode = 99;
     void AddEventWatcher(IEventWatcher*, EventType) override { }
     void AddEventWatcher(IEventWatcher*, EventTypeList) override { }
     void RemoveEventWatcher(IEventWatcher*, EventType) override { }

@@ -1,0 +1,228 @@
+#include "plugin/app_bar/AppBarUIObserver.h"
+#include "hostlib/commands/CmdUtils.h"
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/observers/ISubject.h"
+#include "hostlib/selection/ISelectionManager.h"
+#include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/IActiveContext.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/widgets/IViewScale.h"
+#include "hostlib/widgets/PaletteRefUtils.h"
+#include "libs/property_model/sheet/Sheet.h"
+#include "platform/display/OffscreenDisplay.h"
+#include "platform/tarn/api/Tarn.h"
+#include "plugin/app_bar/AppBarCells.h"
+#include "plugin/app_bar/AppBarViews.h"
+#include "plugin/app_bar/UITorvPlimView.h"
+#include "plugin/app_bar/api/IAppBarUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using corvane::any_regular_t;
+using corvane::string_t;
+
+/// The view in front, as the tests set it.
+struct Front {
+    InterfacePtr<IZqUnknown> view;
+};
+
+Front& TheFront()
+{
+    static Front front;
+    return front;
+}
+
+class TestFrontContext final : public CZqUnknown<IActiveContext> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    IZqUnknown* GetContextView() const override { return TheFront().view.get(); }
+    InterfacePtr<ISelectionManager> GetContextSelection() const override { return {}; }
+    ZqRect GetContextViewBounds() const override { return {}; }
+    ZqRect PasteboardToWindow(const ZqRect& rect) const override { return rect; }
+    void PopUpContextMenu(const ZqString&, ZqPoint) override { }
+};
+
+class TestViewScale final : public CZqUnknown<IViewScale> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    ZqReal GetScale() const override { return scale_; }
+    void SetScale(ZqReal scale) override { scale_ = scale; }
+
+private:
+    ZqReal scale_ = 1;
+};
+
+const auto kTestViewBoss = IdFromName<ClassID>("AppBarObserverTestViewBoss");
+const BossClass kTestView{kTestViewBoss, {Implementation<TestViewScale>(), kSubjectImpl}};
+const AddIn kTestFrontContext{kSessionBoss, {Implementation<TestFrontContext>()}};
+
+void AnnounceScale(IZqUnknown& view, std::initializer_list<ClassID> changes)
+{
+    const InterfacePtr<ISubject> subject(&view);
+    ASSERT_TRUE(subject);
+    std::unique_ptr<ListLazyNotificationData<ClassID>> data;
+    if (changes.size() > 0) {
+        data = std::make_unique<ListLazyNotificationData<ClassID>>();
+        for (const ClassID change : changes)
+            data->ItemChanged(change);
+    }
+    subject->PostLazyNotification(IViewScale::kIID, std::move(data));
+}
+
+/// The bar in a frame, with the observer attached as the plug-in attaches it; nothing runs on a timer.
+class AppBarUIObserverTest : public testing::Test {
+protected:
+    AppBarUIObserverTest()
+    {
+        const RECT bounds{0, 0, 1200, 800};
+        EXPECT_EQ(TARNWin32ApplicationContainerCreate(nullptr, nullptr, nullptr, &bounds, &frame_), kTARNNoError);
+        PaletteRefUtils::SetApplicationContainer({PaletteRefType::kNone, frame_});
+        EXPECT_TRUE(bar_ && bar_->CreateAppBarHostView());
+        observer_ = CreateObject<IObserver>(IdFromName<ClassID>("AppBarStartupBoss"));
+        EXPECT_TRUE(observer_);
+        if (observer_)
+            observer_->AutoAttach();
+    }
+
+    ~AppBarUIObserverTest() override
+    {
+        if (observer_)
+            observer_->AutoDetach();
+        TheFront() = {};
+        ReleaseAppBarViews();
+        PaletteRefUtils::SetApplicationContainer({});
+        TARNWidgetDestroy(frame_);
+    }
+
+    [[nodiscard]] static any_regular_t Cell(const corvane::name_t& cell)
+    {
+        return GetAppBarRootView()->GetSheet()->get(cell);
+    }
+
+    [[nodiscard]] const AppBarUIObserver& Observer() const
+    {
+        return *static_cast<const AppBarUIObserver*>(observer_.get());
+    }
+
+    /// A layout view comes to the front, as the host announces it, and the bar catches up after the event.
+    InterfacePtr<IZqUnknown> BringViewToFront(ZqReal scale)
+    {
+        auto view = CreateObject<IZqUnknown>(kTestViewBoss);
+        InterfacePtr<IViewScale>(view.get())->SetScale(scale);
+        TheFront().view = view;
+        BroadcastChange(GetExecutionContextSession(), IActiveContext::kContextViewChanged, IActiveContext::kIID);
+        return view;
+    }
+
+    display::OffscreenDisplay display_;
+    ExecutionContext context_;
+    HWND frame_ = nullptr;
+    Utils<IAppBarUtils> bar_;
+    InterfacePtr<IObserver> observer_;
+};
+
+TEST_F(AppBarUIObserverTest, AnotherViewInFrontBringsTheWholeBarInLineOnceAfterTheEvent)
+{
+    ASSERT_TRUE(observer_);
+    EXPECT_EQ(Cell(app_bar_cells::kZoomLevel), any_regular_t(string_t("100%")));
+    EXPECT_EQ(Cell(app_bar_cells::kEnableZoom), any_regular_t(false));
+
+    const auto first = BringViewToFront(2);
+    EXPECT_EQ(Observer().GetWatchedFrontView(), first.get());
+    // The bar has not changed yet: the command that brings it in line runs after the current event.
+    EXPECT_EQ(Cell(app_bar_cells::kZoomLevel), any_regular_t(string_t("100%")));
+    EXPECT_EQ(CmdUtils::ProcessScheduledCommands(), kSuccess);
+    EXPECT_EQ(Cell(app_bar_cells::kZoomLevel), any_regular_t(string_t("200%")));
+    EXPECT_EQ(Cell(app_bar_cells::kEnableZoom), any_regular_t(true));
+
+    // The same view announced again schedules nothing.
+    InterfacePtr<IViewScale>(first.get())->SetScale(3);
+    BroadcastChange(GetExecutionContextSession(), IActiveContext::kContextViewChanged, IActiveContext::kIID);
+    EXPECT_EQ(CmdUtils::ProcessScheduledCommands(), kSuccess);
+    EXPECT_EQ(Cell(app_bar_cells::kZoomLevel), any_regular_t(string_t("200%")));
+
+    // The last view gone: the bar offers no zoom.
+    TheFront().view = nullptr;
+    BroadcastChange(GetExecutionContextSession(), IActiveContext::kContextViewChanged, IActiveContext::kIID);
+    EXPECT_EQ(Observer().GetWatchedFrontView(), nullptr);
+    EXPECT_EQ(CmdUtils::ProcessScheduledCommands(), kSuccess);
+    EXPECT_EQ(Cell(app_bar_cells::kEnableZoom), any_regular_t(false));
+    EXPECT_EQ(Cell(app_bar_cells::kZoomLevel), any_regular_t(string_t("100%")));
+}
+
+TEST_F(AppBarUIObserverTest, TheZoomFieldFollowsTheFrontViewsScaleOnlyWhenTheScaleOrSpreadChanged)
+{
+    ASSERT_TRUE(observer_);
+    const auto view = BringViewToFront(1);
+    EXPECT_EQ(CmdUtils::ProcessScheduledCommands(), kSuccess);
+    const InterfacePtr<IViewScale> scale(view.get());
+
+    scale->SetScale(1.5);
+    AnnounceScale(*view, {});
+    DeliverLazyNotifications();
+    EXPECT_EQ(Cell(app_bar_cells::kZoomLevel), any_regular_t(string_t("100%"))) << "a change without data";
+    AnnounceScale(*view, {ClassID{1953}});
+    DeliverLazyNotifications();
+    EXPECT_EQ(Cell(app_bar_cells::kZoomLevel), any_regular_t(string_t("100%"))) << "another item changed";
+
+    for (const ClassID item : {IViewScale::kScaleChanged, IViewScale::kShownSpreadChanged}) {
+        scale->SetScale(scale->GetScale() + 1);
+        AnnounceScale(*view, {item});
+        DeliverLazyNotifications();
+        EXPECT_EQ(Cell(app_bar_cells::kZoomLevel),
+                  any_regular_t(string_t(item == IViewScale::kScaleChanged ? "250%" : "350%")));
+    }
+
+    // A view that has left the front is no longer heard.
+    const auto second = BringViewToFront(4);
+    EXPECT_EQ(CmdUtils::ProcessScheduledCommands(), kSuccess);
+    EXPECT_EQ(Cell(app_bar_cells::kZoomLevel), any_regular_t(string_t("400%")));
+    const InterfacePtr<ISubject> old(view.get());
+    EXPECT_FALSE(old->IsAttached(observer_.get(), IViewScale::kIID, Attachment::kLazy));
+    scale->SetScale(0.5);
+    AnnounceScale(*view, {IViewScale::kScaleChanged});
+    DeliverLazyNotifications();
+    EXPECT_EQ(Cell(app_bar_cells::kZoomLevel), any_regular_t(string_t("400%")));
+}
+
+TEST_F(AppBarUIObserverTest, AViewPreferenceChangedInTheSessionRefreshesTheViewOptions)
+{
+    ASSERT_TRUE(observer_);
+    // Without the front-view switch's command: only the preference's lazy notification brings the cells in line.
+    TheFront().view = CreateObject<IZqUnknown>(kTestViewBoss);
+    EXPECT_EQ(Cell(app_bar_cells::kLayoutMenu), any_regular_t(false));
+    const auto workspace = FromWorkspace<ISubject>();
+    ASSERT_TRUE(workspace);
+    workspace->PostLazyNotification(AppBarUIObserver::kRulersViewPrefs);
+    DeliverLazyNotifications();
+    EXPECT_EQ(Cell(app_bar_cells::kLayoutMenu), any_regular_t(true));
+}
+
+TEST_F(AppBarUIObserverTest, DetachingLeavesEverySubject)
+{
+    ASSERT_TRUE(observer_);
+    const auto view = BringViewToFront(1);
+    observer_->AutoDetach();
+    const InterfacePtr<ISubject> session(GetExecutionContextSession());
+    const auto workspace = FromWorkspace<ISubject>();
+    const auto application = FromApplication<ISubject>();
+    EXPECT_FALSE(session->IsAttached(observer_.get(), IActiveContext::kIID));
+    EXPECT_FALSE(InterfacePtr<ISubject>(view.get())->IsAttached(observer_.get(), IViewScale::kIID, Attachment::kLazy));
+    for (const ZqIID protocol : AppBarUIObserver::kPreferenceProtocols)
+        EXPECT_FALSE(workspace->IsAttached(observer_.get(), protocol, Attachment::kLazy));
+    EXPECT_FALSE(application->IsAttached(observer_.get(), ZqIID{3585}));
+    // A second detach is harmless, and attaching again hears the front once more.
+    observer_->AutoDetach();
+    observer_->AutoAttach();
+    EXPECT_TRUE(InterfacePtr<ISubject>(view.get())->IsAttached(observer_.get(), IViewScale::kIID, Attachment::kLazy));
+}
+
+} // namespace
