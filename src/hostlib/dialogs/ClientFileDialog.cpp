@@ -28,6 +28,8 @@ ClientFileDialog::Result ClientFileDialog::Run(HWND owner, ClassID dialogClass, 
     if (result.object && prepare)
         prepare(*result.object);
     const InterfacePtr<IFileDialogClient> client(result.object.get());
+    if (client)
+        client->SetUpFilters(request.filters, request.extensions, request.firstFilter);
     FileDialogCustomize customize;
     if (client && client->WantsCustomControls()) {
         // A client that fails part way keeps what it added; the dialog itself still works.

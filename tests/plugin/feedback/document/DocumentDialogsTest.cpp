@@ -10,6 +10,7 @@
 #include "plugin/feedback/document/WPlaceFileDialog.h"
 #include "plugin/feedback/document/WSaveDocDialog.h"
 #include "hostlib/widgets/ISuppressedUI.h"
+#include "tests/support/ExpectedAssertions.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -217,6 +218,65 @@ TEST_F(DocumentDialogsTest, APlaceFileThatCannotBeOpenedIsRefusedWithAWarningNam
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("gone.png"), std::string::npos) << warnings[0];
     EXPECT_EQ(warnings[0].find("^1"), std::string::npos) << warnings[0];
+}
+
+std::vector<std::u16string> Names(const std::vector<FileDialog::Filter>& filters)
+{
+    std::vector<std::u16string> names;
+    for (const auto& filter : filters)
+        names.push_back(filter.name);
+    return names;
+}
+
+TEST_F(DocumentDialogsTest, TheOpenDialogOffersEveryReadableTypeFirstAndEveryFileLast)
+{
+    const auto client = CreateObject<IFileDialogClient>(kOpenDocDialogBoss);
+    ASSERT_TRUE(client);
+    std::vector<FileDialog::Filter> filters;
+    std::size_t first = 5;
+    client->SetUpFilters(filters, {".tsy"}, first);
+    EXPECT_EQ(Names(filters), (std::vector<std::u16string>{u"All Readable Files", u"All Files"}));
+    EXPECT_EQ(filters[0].extensions, std::vector<std::string>{".tsy"});
+    EXPECT_TRUE(filters[1].extensions.empty());
+    EXPECT_EQ(first, 0u);
+
+    // With filters of its own, the readable one takes all their types, once each.
+    filters = {{u"Documents", {".tsy"}}, {u"Templates", {".tst", ".tsy"}}, {u"Every File", {}}};
+    client->SetUpFilters(filters, {}, first);
+    EXPECT_EQ(Names(filters),
+              (std::vector<std::u16string>{u"All Readable Files", u"Documents", u"Templates", u"Every File"}));
+    EXPECT_EQ(filters[0].extensions, (std::vector<std::string>{".tsy", ".tst"}));
+}
+
+TEST_F(DocumentDialogsTest, ThePlaceDialogsPopularFilesComeFirstOrAfterEveryFileAndAreChosen)
+{
+    const auto client = CreateObject<IFileDialogClient>(kPlaceFileDialogBoss);
+    ASSERT_TRUE(client);
+    std::vector<FileDialog::Filter> filters{{u"Images", {".PNG", ".jpg", ".xcf"}}, {u"Text", {".txt"}}, {u"All", {}}};
+    std::size_t first = 2;
+    client->SetUpFilters(filters, {}, first);
+    EXPECT_EQ(Names(filters), (std::vector<std::u16string>{u"Popular Files", u"Images", u"Text", u"All"}));
+    EXPECT_EQ(filters[0].extensions, (std::vector<std::string>{".png", ".jpg", ".txt"})) << "not the rare .xcf";
+    EXPECT_EQ(first, 0u);
+
+    filters = {{u"All", {}}, {u"Images", {".png"}}};
+    client->SetUpFilters(filters, {}, first);
+    EXPECT_EQ(Names(filters), (std::vector<std::u16string>{u"All", u"Popular Files", u"Images"}));
+    EXPECT_EQ(first, 1u);
+}
+
+TEST_F(DocumentDialogsTest, ThePlaceDialogWithoutFiltersOrPopularTypesLeavesThemAsTheyAre)
+{
+    const auto client = CreateObject<IFileDialogClient>(kPlaceFileDialogBoss);
+    ASSERT_TRUE(client);
+    const ExpectedAssertions expected{"!newFilterArray.empty()", "!filterExtensions.empty()"};
+    std::vector<FileDialog::Filter> filters;
+    std::size_t first = 0;
+    client->SetUpFilters(filters, {}, first);
+    EXPECT_TRUE(filters.empty());
+    filters = {{u"Rare", {".xcf"}}};
+    client->SetUpFilters(filters, {}, first);
+    EXPECT_EQ(Names(filters), std::vector<std::u16string>{u"Rare"});
 }
 
 } // namespace
