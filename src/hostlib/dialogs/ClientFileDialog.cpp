@@ -40,6 +40,8 @@ ClientFileDialog::Result ClientFileDialog::Run(HWND owner, ClassID dialogClass, 
         request.accepts = [&client](const std::filesystem::path& file) {
             return client->CheckFileExistenceOnFileOK(file) != S_FALSE;
         };
+    if (client)
+        request.onFilterChange = [&](std::size_t filter) { (void)client->HandleTypeChange(customize, filter); };
     DialogWindow* shown = nullptr;
     customize.SetOnButtonClicked([&](DWORD id) {
         if (client && client->HandleCustomButtonClicked(customize, id) == S_FALSE && shown)

@@ -24,6 +24,12 @@ public:
         (void)filters, (void)extensions, (void)first;
     }
     virtual HRESULT AddAndInitializeCustomControls(IFileDialogCustomize& customize) = 0;
+    /// The user chose the filter at `filter`, counted from 0.
+    virtual HRESULT HandleTypeChange(IFileDialogCustomize& customize, std::size_t filter)
+    {
+        (void)customize, (void)filter;
+        return S_OK;
+    }
     /// S_OK when the dialog goes on; a push button that hands the work elsewhere answers S_FALSE and the dialog ends.
     virtual HRESULT HandleCustomButtonClicked(IFileDialogCustomize& customize, DWORD id) = 0;
     /// After the user confirmed; the controls still hold what the user set in them.

@@ -141,12 +141,33 @@ TEST_F(DocumentDialogsTest, ThePreviewBoxShowsAndKeepsTheSavedChoice)
     EXPECT_FALSE(InterfacePtr<IBooleanValue>(client.get())->Get());
 }
 
+TEST_F(DocumentDialogsTest, TheInterchangeTypeDisablesThePreviewBoxAndShowsItsNoteUntilAnotherTypeIsChosen)
+{
+    const auto client = Added<IBooleanValue>(kSaveDocDialogBoss, true);
+    ASSERT_TRUE(client);
+    EXPECT_EQ(added_, S_OK);
+    EXPECT_EQ(State(WSaveDocDialog::kInterchangeNote), CDCS_INACTIVE);
+    EXPECT_EQ(client->HandleTypeChange(*customize_, 1), S_OK);
+    EXPECT_EQ(State(WSaveDocDialog::kInterchangeNote), CDCS_INACTIVE) << "shown only for the interchange type";
+    EXPECT_EQ(client->HandleTypeChange(*customize_, WSaveDocDialog::kInterchangeType), S_OK);
+    EXPECT_EQ(State(WSaveDocDialog::kPreviewCheckBox), CDCS_VISIBLE);
+    EXPECT_EQ(State(WSaveDocDialog::kInterchangeNote), CDCS_ENABLEDVISIBLE);
+    EXPECT_EQ(client->HandleTypeChange(*customize_, 0), S_OK);
+    EXPECT_EQ(State(WSaveDocDialog::kPreviewCheckBox), CDCS_ENABLEDVISIBLE);
+    EXPECT_EQ(State(WSaveDocDialog::kInterchangeNote) & CDCS_VISIBLE, 0u);
+}
+
 TEST_F(DocumentDialogsTest, ASuppressedPreviewBoxIsHiddenAndKeepsTheValue)
 {
     gSuppressed = {"SaveDocPreviewImages"};
     const auto client = Added<IBooleanValue>(kSaveDocDialogBoss, true);
     EXPECT_EQ(added_, S_OK);
     EXPECT_EQ(State(WSaveDocDialog::kPreviewCheckBox), CDCS_INACTIVE);
+    // Whatever type is chosen.
+    for (const std::size_t type : {WSaveDocDialog::kInterchangeType, std::size_t{0}}) {
+        EXPECT_EQ(client->HandleTypeChange(*customize_, type), S_OK);
+        EXPECT_EQ(State(WSaveDocDialog::kPreviewCheckBox), CDCS_INACTIVE);
+    }
     EXPECT_EQ(client->ReadCustomControls(*customize_), S_OK);
     EXPECT_TRUE(InterfacePtr<IBooleanValue>(client.get())->Get());
 }
