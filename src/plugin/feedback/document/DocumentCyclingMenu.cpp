@@ -70,7 +70,7 @@ public:
             return ComponentMenuItem{
                 .action = id, .name = name, .area = "VIVEZ Window menu", .menu = kArrangeMenu, .position = position};
         };
-        application->menus.AddSeparator(kArrangeMenu, kSeparatorPosition, kNextDocumentAction);
+        application->menus.AddSeparator(kArrangeMenu, kSeparatorPosition);
         AddComponentMenuItems(ComponentOfClass(kDocumentCyclingComponentBoss),
                               {item(kNextDocumentAction, u"Ne&xt Document", kSeparatorPosition + 10),
                                item(kPreviousDocumentAction, u"Pre&vious Document", kSeparatorPosition + 20)});
