@@ -9,8 +9,8 @@
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
-#include "hostlib/session/ISession.h"
 #include "hostlib/session/IActiveContext.h"
+#include "hostlib/session/ISession.h"
 #include "hostlib/session/ISignalSender.h"
 #include "hostlib/widgets/IWidgetParent.h"
 #include "hostlib/widgets/PaletteRefUtils.h"
@@ -201,13 +201,13 @@ int32_t DocumentUIUtils::FindPresentationsForDocument(IDocument* document, std::
 
 IDocumentPresentation* DocumentUIUtils::GetFrontPresentationOfDocument(IDocument* document)
 {
-    if (IDocumentPresentation* active = GetActiveDocumentPresentation(); active && document
-        && active->GetDocument() == document)
+    if (IDocumentPresentation* active = GetActiveDocumentPresentation();
+        active && document && active->GetDocument() == document)
         return active;
     if (!document)
         return nullptr;
-    return FindPresentationForDocument(
-        document, nullptr, {&FindPresCriteria::is_active, &FindPresCriteria::is_frontmost_in_tabgroup});
+    return FindPresentationForDocument(document, nullptr,
+                                       {&FindPresCriteria::is_active, &FindPresCriteria::is_frontmost_in_tabgroup});
 }
 
 int32_t DocumentUIUtils::FindRelatedPresentations(IDocument* document, IDocumentPresentation* reference,

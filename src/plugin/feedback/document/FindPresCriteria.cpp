@@ -52,7 +52,7 @@ bool is_autonomous(IDocumentPresentation* presentation)
     TarnControlRef group = nullptr;
     const TarnControlRef tab = TabOf(presentation);
     return is_floating(presentation) && tab && TarnWidgetGetParent(tab, &group) == kTarnNoError
-        && ChildCount(group) == 1;
+           && ChildCount(group) == 1;
 }
 
 bool is_visible(IDocumentPresentation* presentation)

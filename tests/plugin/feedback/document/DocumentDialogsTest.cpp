@@ -6,10 +6,10 @@
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/CAlert.h"
+#include "hostlib/widgets/ISuppressedUI.h"
 #include "plugin/feedback/document/WOpenDocDialog.h"
 #include "plugin/feedback/document/WPlaceFileDialog.h"
 #include "plugin/feedback/document/WSaveDocDialog.h"
-#include "hostlib/widgets/ISuppressedUI.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/TempFolder.h"
 

@@ -417,9 +417,18 @@ protected:
 
 /// Preferences that the tests set window by window.
 std::vector<IDocumentPresentation*> gFirst, gSecond, gThird;
-bool InFirst(IDocumentPresentation* window) { return std::ranges::count(gFirst, window) > 0; }
-bool InSecond(IDocumentPresentation* window) { return std::ranges::count(gSecond, window) > 0; }
-bool InThird(IDocumentPresentation* window) { return std::ranges::count(gThird, window) > 0; }
+bool InFirst(IDocumentPresentation* window)
+{
+    return std::ranges::count(gFirst, window) > 0;
+}
+bool InSecond(IDocumentPresentation* window)
+{
+    return std::ranges::count(gSecond, window) > 0;
+}
+bool InThird(IDocumentPresentation* window)
+{
+    return std::ranges::count(gThird, window) > 0;
+}
 
 TEST_F(DocumentWindowSearchTest, PreferencesOrderTheWindowsByTheFirstThenTheSecondKeepingTheirOrderOtherwise)
 {
@@ -464,9 +473,8 @@ TEST_F(DocumentWindowSearchTest, AFourthPreferenceIsTooPickyAndNotWeighed)
     EXPECT_EQ(Found(nullptr, nullptr, {InFirst, InSecond, InThird, prefersLast}),
               (Windows{Window(0), Window(1), Window(2)}));
     Windows related;
-    const auto prefersLayout = +[](IDocumentPresentation*, IDocumentPresentation* window) {
-        return FindPresCriteria::is_layout(window);
-    };
+    const auto prefersLayout =
+        +[](IDocumentPresentation*, IDocumentPresentation* window) { return FindPresCriteria::is_layout(window); };
     const auto none = +[](IDocumentPresentation*, IDocumentPresentation*) { return false; };
     utils->FindRelatedPresentations(nullptr, Window(0), related, nullptr, {none, none, none, prefersLayout}, true);
     EXPECT_EQ(related, (Windows{Window(0), Window(1), Window(2)}));
@@ -486,9 +494,11 @@ TEST_F(DocumentWindowSearchTest, TheActiveWindowIsTheActiveTabsAndIsPreferredFor
     // Another document's front window is its own, not the active one.
     EXPECT_EQ(utils->GetFrontPresentationOfDocument(documents[1].get()), Window(2));
     // A filter that the active window fails leaves the walk to choose.
-    EXPECT_EQ(utils->FindPresentationForDocument(documents[0].get(), +[](IDocumentPresentation* window) {
-        return !FindPresCriteria::is_layout(window);
-    }, {&FindPresCriteria::is_active}), Window(0));
+    EXPECT_EQ(utils->FindPresentationForDocument(
+                  documents[0].get(),
+                  +[](IDocumentPresentation* window) { return !FindPresCriteria::is_layout(window); },
+                  {&FindPresCriteria::is_active}),
+              Window(0));
 
     const ExpectedAssertions expected{"FindPresentationForDocument: db parameter is nil"};
     EXPECT_EQ(utils->FindPresentationForDocument(nullptr, nullptr, {}), nullptr);
