@@ -28,6 +28,8 @@ ClientFileDialog::Result ClientFileDialog::Run(HWND owner, ClassID dialogClass, 
     if (result.object && prepare)
         prepare(*result.object);
     const InterfacePtr<IFileDialogClient> client(result.object.get());
+    if (client)
+        client->SetUpFilters(request.filters, request.extensions, request.firstFilter);
     FileDialogCustomize customize;
     if (client && client->WantsCustomControls()) {
         // A client that fails part way keeps what it added; the dialog itself still works.
@@ -38,6 +40,8 @@ ClientFileDialog::Result ClientFileDialog::Run(HWND owner, ClassID dialogClass, 
         request.accepts = [&client](const std::filesystem::path& file) {
             return client->CheckFileExistenceOnFileOK(file) != S_FALSE;
         };
+    if (client)
+        request.onFilterChange = [&](std::size_t filter) { (void)client->HandleTypeChange(customize, filter); };
     DialogWindow* shown = nullptr;
     customize.SetOnButtonClicked([&](DWORD id) {
         if (client && client->HandleCustomButtonClicked(customize, id) == S_FALSE && shown)

@@ -140,6 +140,8 @@ private:
         filters_->SetOnChange([this] {
             filter_ = filters_->GetChosen().value_or(0);
             Show(folder_);
+            if (request_.onFilterChange)
+                request_.onFilterChange(filter_);
         });
         auto row = MakeRef<Row>();
         row->AddChild(MakeRef<Label>(TextOf(u"$$$/Dialog/FileType")));

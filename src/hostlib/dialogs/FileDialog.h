@@ -44,6 +44,8 @@ public:
         /// An open dialog takes a confirmed file only when this answers true; when it answers false it has told the
         /// user why, and the dialog stays open.
         std::function<bool(const std::filesystem::path& file)> accepts;
+        /// Told when the user chooses another filter, by its index.
+        std::function<void(std::size_t filter)> onFilterChange;
     };
 
     using ShownListener = std::function<void(DialogWindow& dialog)>;

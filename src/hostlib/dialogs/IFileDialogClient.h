@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostlib/commands/IData.h"
+#include "hostlib/dialogs/FileDialog.h"
 #include "hostlib/dialogs/IFileDialogCustomize.h"
 #include "hostlib/object_model/IZqUnknown.h"
 #include "hostlib/object_model/Ids.h"
@@ -15,7 +16,20 @@ public:
     static constexpr auto kIID = IdFromName<ZqIID>("IFileDialogClient");
 
     [[nodiscard]] virtual bool WantsCustomControls() = 0;
+    /// Shapes the file-type filters before the dialog is built, from the caller's filters or, when there are none,
+    /// the caller's extensions; `first` is the one chosen at the start.
+    virtual void SetUpFilters(std::vector<FileDialog::Filter>& filters, const std::vector<std::string>& extensions,
+                              std::size_t& first)
+    {
+        (void)filters, (void)extensions, (void)first;
+    }
     virtual HRESULT AddAndInitializeCustomControls(IFileDialogCustomize& customize) = 0;
+    /// The user chose the filter at `filter`, counted from 0.
+    virtual HRESULT HandleTypeChange(IFileDialogCustomize& customize, std::size_t filter)
+    {
+        (void)customize, (void)filter;
+        return S_OK;
+    }
     /// S_OK when the dialog goes on; a push button that hands the work elsewhere answers S_FALSE and the dialog ends.
     virtual HRESULT HandleCustomButtonClicked(IFileDialogCustomize& customize, DWORD id) = 0;
     /// After the user confirmed; the controls still hold what the user set in them.

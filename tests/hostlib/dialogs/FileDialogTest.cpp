@@ -231,4 +231,20 @@ TEST_F(FileDialogTest, AChoosersFilterChangesWhatIsListedAndTheExtensionASaveGet
     EXPECT_EQ(std::find(after.begin(), after.end(), u"cover.tsy"), after.end());
 }
 
+TEST_F(FileDialogTest, ChoosingAnotherFilterIsToldWithItsIndex)
+{
+    auto request = Request(FileDialog::Kind::kOpen);
+    request.filters = {{u"Documents", {".tsy"}}, {u"Text", {".txt"}}};
+    std::vector<std::size_t> told;
+    request.onFilterChange = [&](std::size_t filter) { told.push_back(filter); };
+    (void)Run(request, [&] {
+        // From the list past the name to the filter.
+        hands_.PressChord({Key::Tab});
+        hands_.PressChord({Key::Tab});
+        hands_.PressChord({Key::Down});
+        hands_.PressChord({Key::Escape});
+    });
+    EXPECT_THAT(told, ElementsAre(1u));
+}
+
 } // namespace

@@ -11,6 +11,24 @@ class DocumentUIUtils final : public CZqUnknown<IDocumentUIUtils> {
 public:
     using CZqUnknown::CZqUnknown;
 
+    [[nodiscard]] IDocumentPresentation* GetActiveDocumentPresentation() override;
+    [[nodiscard]] IDocumentPresentation* GetOSActivatedDocumentPresentation() override;
+    [[nodiscard]] IDocumentPresentation* FindPresentationForDocument(IDocument* document, PresCriterion filter,
+                                                                     const PresCriteria& criteria) override;
+    int32_t FindPresentationsForDocument(IDocument* document, std::vector<IDocumentPresentation*>& found,
+                                         PresCriterion filter, const PresCriteria& criteria) override;
+    [[nodiscard]] IDocumentPresentation* GetFrontPresentationOfDocument(IDocument* document) override;
+    int32_t FindRelatedPresentations(IDocument* document, IDocumentPresentation* reference,
+                                     std::vector<IDocumentPresentation*>& found, RelatedPresCriterion filter,
+                                     const RelatedPresCriteria& criteria, bool includeReference) override;
+    void ActivateNextDocumentPresentation() override;
+    void ActivatePreviousDocumentPresentation() override;
+    [[nodiscard]] IDocumentPresentation* GetNextLayoutPresentation() override;
+    [[nodiscard]] IDocumentPresentation* GetLayoutPresentationOf(IDocumentPresentation* presentation) override;
+    bool CloseDocumentPresentation(IDocumentPresentation* presentation) override;
+    bool CloseActiveDocumentPresentation() override;
+    void AdjustDocumentWindowBounds(IZqUnknown* object, ClassID change) override;
+
     void CascadeDocumentWindows() override;
     void TileDocumentWindows() override;
     void SuspendActivePresentationConsistencyCheck(bool suspend) override;
@@ -22,5 +40,10 @@ public:
                                            ServiceID signal) override;
 
 private:
+    /// Every document window, in the order they opened; the active one's neighbours are cycled to.
+    [[nodiscard]] std::vector<IDocumentPresentation*> CyclingOrder();
+    /// The window `step` places after (or before, when negative) the active one, wrapping; null with fewer than two.
+    [[nodiscard]] IDocumentPresentation* NeighbourOfActive(int step);
+
     std::uint16_t suspensions_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "hostlib/base/ZqString.h"
 #include "plugin/feedback/document/DocDialogControls.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -53,7 +54,43 @@ HRESULT AddOpenAsList(IFileDialogCustomize& customize, int16_t mode)
     return S_OK;
 }
 
+bool IsAllFiles(const FileDialog::Filter& filter)
+{
+    return filter.extensions.empty();
+}
+
+/// The filter of every file, at the end, unless the caller has one.
+void AppendAllFilesToFilterList(std::vector<FileDialog::Filter>& filters)
+{
+    if (std::ranges::none_of(filters, IsAllFiles))
+        filters.push_back({ZqString::Key(u"All Files").Translated().GetWideString(), {}});
+}
+
+/// The filter of every type that any other filter takes, or of the caller's extensions when it named no filters.
+void AddAllSupportedFilesFilter(std::vector<FileDialog::Filter>& filters, const std::vector<std::string>& extensions)
+{
+    FileDialog::Filter readable{ZqString::Key(u"All Readable Files").Translated().GetWideString(), {}};
+    for (const auto& filter : filters)
+        for (const auto& extension : filter.extensions)
+            if (std::ranges::find(readable.extensions, extension) == readable.extensions.end())
+                readable.extensions.push_back(extension);
+    if (filters.empty())
+        readable.extensions = extensions;
+    if (!readable.extensions.empty())
+        filters.insert(filters.begin(), std::move(readable));
+}
+
 } // namespace
+
+void WOpenDocDialog::SetUpFilters(std::vector<FileDialog::Filter>& filters, const std::vector<std::string>& extensions,
+                                  std::size_t& first)
+{
+    const std::size_t before = filters.size();
+    AddAllSupportedFilesFilter(filters, extensions);
+    AppendAllFilesToFilterList(filters);
+    if (filters.size() > before && !IsAllFiles(filters.front()))
+        first = 0;
+}
 
 WOpenDocDialog::WOpenDocDialog(IZqUnknown* boss)
     : CZqUnknown(boss)

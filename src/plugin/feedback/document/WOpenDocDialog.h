@@ -17,6 +17,9 @@ public:
 
     [[nodiscard]] bool WantsCustomControls() override { return wantsCustomControls_; }
     HRESULT AddAndInitializeCustomControls(IFileDialogCustomize& customize) override;
+    /// "All Readable Files", every type the caller offers, first and chosen, and every file at the end.
+    void SetUpFilters(std::vector<FileDialog::Filter>& filters, const std::vector<std::string>& extensions,
+                      std::size_t& first) override;
     HRESULT HandleCustomButtonClicked(IFileDialogCustomize&, DWORD) override { return S_OK; }
     HRESULT ReadCustomControls(IFileDialogCustomize& customize) override;
 

@@ -5,6 +5,10 @@
 #include "hostlib/widgets/CAlert.h"
 #include "plugin/feedback/document/DocDialogControls.h"
 
+#include "platform/lumo/core/Assertions.h"
+
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 
 namespace {
@@ -31,7 +35,53 @@ HRESULT ReadCheck(IFileDialogCustomize& customize, DWORD id, bool& into)
     return result;
 }
 
+std::string Lowered(std::string text)
+{
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
+
+/// The popular extensions, as the translated list names them: with their dots, apart by ";".
+std::vector<std::string> PopularExtensions()
+{
+    const std::string list = Lowered(ZqString::Key(u"Popular File Extensions").Translated().GetUTF8String());
+    std::vector<std::string> popular;
+    for (std::size_t start = 0; start <= list.size();) {
+        const std::size_t end = std::min(list.find(';', start), list.size());
+        if (end > start)
+            popular.push_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    return popular;
+}
+
 } // namespace
+
+void WPlaceFileDialog::SetUpFilters(std::vector<FileDialog::Filter>& filters, const std::vector<std::string>&,
+                                    std::size_t& first)
+{
+    if (filters.empty()) {
+        ASSERT_FAIL("!newFilterArray.empty()");
+        return;
+    }
+    const auto popular = PopularExtensions();
+    FileDialog::Filter popularFiles{ZqString::Key(u"Popular files").Translated().GetWideString(), {}};
+    for (const auto& filter : filters)
+        for (const auto& extension : filter.extensions)
+            if (const std::string lowered = Lowered(extension);
+                std::ranges::find(popular, lowered) != popular.end()
+                && std::ranges::find(popularFiles.extensions, lowered) == popularFiles.extensions.end())
+                popularFiles.extensions.push_back(lowered);
+    if (popularFiles.extensions.empty()) {
+        ASSERT_FAIL("!filterExtensions.empty()");
+        return;
+    }
+    // The filter of every file stays first when the caller put it there.
+    first = filters.front().extensions.empty() ? 1 : 0;
+    filters.insert(filters.begin() + static_cast<std::ptrdiff_t>(first), std::move(popularFiles));
+    if (std::ranges::none_of(filters, [](const FileDialog::Filter& filter) { return filter.extensions.empty(); }))
+        filters.push_back({ZqString::Key(u"All Files").Translated().GetWideString(), {}});
+}
 
 bool WPlaceFileDialog::WantsCustomControls()
 {

@@ -1,5 +1,6 @@
 #include "plugin/feedback/document/WSaveDocDialog.h"
 
+#include "hostlib/base/ZqString.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
@@ -24,9 +25,38 @@ HRESULT WSaveDocDialog::AddAndInitializeCustomControls(IFileDialogCustomize& cus
     const HRESULT result =
         DocDialogControls::AddCheckBoxButton(customize, kPreviewCheckBox, u"Always Save Preview Images with Documents",
                                              on, DocDialogControls::IsSuppressed("SaveDocPreviewImages"));
-    if (SUCCEEDED(result))
-        LogPreviewChoice("DocPreviewPreferenceInitialState", on);
-    return result;
+    if (FAILED(result))
+        return result;
+    LogPreviewChoice("DocPreviewPreferenceInitialState", on);
+    if (!DocDialogLocale::IsGroupA())
+        return result;
+    const HRESULT added = customize.AddText(
+        kInterchangeNote, ZqString::Key(u"SaveAsTYML_InformationText").Translated().GetWideString().c_str());
+    if (FAILED(added))
+        return added;
+    return customize.SetControlState(kInterchangeNote, CDCS_INACTIVE);
+}
+
+HRESULT WSaveDocDialog::HandleTypeChange(IFileDialogCustomize& customize, std::size_t filter)
+{
+    if (DocDialogLocale::IsGroupB())
+        return S_OK;
+    // A box that the deployment suppresses stays hidden whatever the type.
+    const bool previewShown = !DocDialogControls::IsSuppressed("SaveDocPreviewImages");
+    if (filter != kInterchangeType) {
+        if (previewShown)
+            (void)customize.SetControlState(kPreviewCheckBox, CDCS_ENABLEDVISIBLE);
+        if (interchangeNoteShown_) {
+            interchangeNoteShown_ = false;
+            (void)customize.SetControlState(kInterchangeNote, CDCS_ENABLED);
+        }
+        return S_OK;
+    }
+    if (previewShown)
+        (void)customize.SetControlState(kPreviewCheckBox, CDCS_VISIBLE);
+    (void)customize.SetControlState(kInterchangeNote, CDCS_ENABLEDVISIBLE);
+    interchangeNoteShown_ = true;
+    return S_OK;
 }
 
 HRESULT WSaveDocDialog::ReadCustomControls(IFileDialogCustomize& customize)

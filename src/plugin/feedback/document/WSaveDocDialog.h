@@ -4,10 +4,14 @@
 #include "hostlib/object_model/CZqUnknown.h"
 
 /// The save dialog's "Always Save Preview Images with Documents" check box, kept in the dialog object's
-/// IBooleanValue.
+/// IBooleanValue, and the note on the interchange format, the third type, which keeps no preview: while that type is
+/// chosen the note shows and the box is disabled.
 class WSaveDocDialog final : public CZqUnknown<IFileDialogClient> {
 public:
     static constexpr DWORD kPreviewCheckBox = 181;
+    static constexpr DWORD kInterchangeNote = 182;
+    /// The index of the interchange format among the dialog's types.
+    static constexpr std::size_t kInterchangeType = 2;
 
     using CZqUnknown::CZqUnknown;
 
@@ -15,4 +19,8 @@ public:
     HRESULT AddAndInitializeCustomControls(IFileDialogCustomize& customize) override;
     HRESULT HandleCustomButtonClicked(IFileDialogCustomize&, DWORD) override { return S_OK; }
     HRESULT ReadCustomControls(IFileDialogCustomize& customize) override;
+    HRESULT HandleTypeChange(IFileDialogCustomize& customize, std::size_t filter) override;
+
+private:
+    bool interchangeNoteShown_ = false;
 };

@@ -6,10 +6,11 @@
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/CAlert.h"
+#include "hostlib/widgets/ISuppressedUI.h"
 #include "plugin/feedback/document/WOpenDocDialog.h"
 #include "plugin/feedback/document/WPlaceFileDialog.h"
 #include "plugin/feedback/document/WSaveDocDialog.h"
-#include "hostlib/widgets/ISuppressedUI.h"
+#include "tests/support/ExpectedAssertions.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -140,12 +141,33 @@ TEST_F(DocumentDialogsTest, ThePreviewBoxShowsAndKeepsTheSavedChoice)
     EXPECT_FALSE(InterfacePtr<IBooleanValue>(client.get())->Get());
 }
 
+TEST_F(DocumentDialogsTest, TheInterchangeTypeDisablesThePreviewBoxAndShowsItsNoteUntilAnotherTypeIsChosen)
+{
+    const auto client = Added<IBooleanValue>(kSaveDocDialogBoss, true);
+    ASSERT_TRUE(client);
+    EXPECT_EQ(added_, S_OK);
+    EXPECT_EQ(State(WSaveDocDialog::kInterchangeNote), CDCS_INACTIVE);
+    EXPECT_EQ(client->HandleTypeChange(*customize_, 1), S_OK);
+    EXPECT_EQ(State(WSaveDocDialog::kInterchangeNote), CDCS_INACTIVE) << "shown only for the interchange type";
+    EXPECT_EQ(client->HandleTypeChange(*customize_, WSaveDocDialog::kInterchangeType), S_OK);
+    EXPECT_EQ(State(WSaveDocDialog::kPreviewCheckBox), CDCS_VISIBLE);
+    EXPECT_EQ(State(WSaveDocDialog::kInterchangeNote), CDCS_ENABLEDVISIBLE);
+    EXPECT_EQ(client->HandleTypeChange(*customize_, 0), S_OK);
+    EXPECT_EQ(State(WSaveDocDialog::kPreviewCheckBox), CDCS_ENABLEDVISIBLE);
+    EXPECT_EQ(State(WSaveDocDialog::kInterchangeNote) & CDCS_VISIBLE, 0u);
+}
+
 TEST_F(DocumentDialogsTest, ASuppressedPreviewBoxIsHiddenAndKeepsTheValue)
 {
     gSuppressed = {"SaveDocPreviewImages"};
     const auto client = Added<IBooleanValue>(kSaveDocDialogBoss, true);
     EXPECT_EQ(added_, S_OK);
     EXPECT_EQ(State(WSaveDocDialog::kPreviewCheckBox), CDCS_INACTIVE);
+    // Whatever type is chosen.
+    for (const std::size_t type : {WSaveDocDialog::kInterchangeType, std::size_t{0}}) {
+        EXPECT_EQ(client->HandleTypeChange(*customize_, type), S_OK);
+        EXPECT_EQ(State(WSaveDocDialog::kPreviewCheckBox), CDCS_INACTIVE);
+    }
     EXPECT_EQ(client->ReadCustomControls(*customize_), S_OK);
     EXPECT_TRUE(InterfacePtr<IBooleanValue>(client.get())->Get());
 }
@@ -217,6 +239,65 @@ TEST_F(DocumentDialogsTest, APlaceFileThatCannotBeOpenedIsRefusedWithAWarningNam
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("gone.png"), std::string::npos) << warnings[0];
     EXPECT_EQ(warnings[0].find("^1"), std::string::npos) << warnings[0];
+}
+
+std::vector<std::u16string> Names(const std::vector<FileDialog::Filter>& filters)
+{
+    std::vector<std::u16string> names;
+    for (const auto& filter : filters)
+        names.push_back(filter.name);
+    return names;
+}
+
+TEST_F(DocumentDialogsTest, TheOpenDialogOffersEveryReadableTypeFirstAndEveryFileLast)
+{
+    const auto client = CreateObject<IFileDialogClient>(kOpenDocDialogBoss);
+    ASSERT_TRUE(client);
+    std::vector<FileDialog::Filter> filters;
+    std::size_t first = 5;
+    client->SetUpFilters(filters, {".tsy"}, first);
+    EXPECT_EQ(Names(filters), (std::vector<std::u16string>{u"All Readable Files", u"All Files"}));
+    EXPECT_EQ(filters[0].extensions, std::vector<std::string>{".tsy"});
+    EXPECT_TRUE(filters[1].extensions.empty());
+    EXPECT_EQ(first, 0u);
+
+    // With filters of its own, the readable one takes all their types, once each.
+    filters = {{u"Documents", {".tsy"}}, {u"Templates", {".tst", ".tsy"}}, {u"Every File", {}}};
+    client->SetUpFilters(filters, {}, first);
+    EXPECT_EQ(Names(filters),
+              (std::vector<std::u16string>{u"All Readable Files", u"Documents", u"Templates", u"Every File"}));
+    EXPECT_EQ(filters[0].extensions, (std::vector<std::string>{".tsy", ".tst"}));
+}
+
+TEST_F(DocumentDialogsTest, ThePlaceDialogsPopularFilesComeFirstOrAfterEveryFileAndAreChosen)
+{
+    const auto client = CreateObject<IFileDialogClient>(kPlaceFileDialogBoss);
+    ASSERT_TRUE(client);
+    std::vector<FileDialog::Filter> filters{{u"Images", {".PNG", ".jpg", ".xcf"}}, {u"Text", {".txt"}}, {u"All", {}}};
+    std::size_t first = 2;
+    client->SetUpFilters(filters, {}, first);
+    EXPECT_EQ(Names(filters), (std::vector<std::u16string>{u"Popular Files", u"Images", u"Text", u"All"}));
+    EXPECT_EQ(filters[0].extensions, (std::vector<std::string>{".png", ".jpg", ".txt"})) << "not the rare .xcf";
+    EXPECT_EQ(first, 0u);
+
+    filters = {{u"All", {}}, {u"Images", {".png"}}};
+    client->SetUpFilters(filters, {}, first);
+    EXPECT_EQ(Names(filters), (std::vector<std::u16string>{u"All", u"Popular Files", u"Images"}));
+    EXPECT_EQ(first, 1u);
+}
+
+TEST_F(DocumentDialogsTest, ThePlaceDialogWithoutFiltersOrPopularTypesLeavesThemAsTheyAre)
+{
+    const auto client = CreateObject<IFileDialogClient>(kPlaceFileDialogBoss);
+    ASSERT_TRUE(client);
+    const ExpectedAssertions expected{"!newFilterArray.empty()", "!filterExtensions.empty()"};
+    std::vector<FileDialog::Filter> filters;
+    std::size_t first = 0;
+    client->SetUpFilters(filters, {}, first);
+    EXPECT_TRUE(filters.empty());
+    filters = {{u"Rare", {".xcf"}}};
+    client->SetUpFilters(filters, {}, first);
+    EXPECT_EQ(Names(filters), std::vector<std::u16string>{u"Rare"});
 }
 
 } // namespace

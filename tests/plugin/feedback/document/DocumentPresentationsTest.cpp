@@ -18,9 +18,13 @@
 #include "hostlib/session/IHostApplication.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
+#include "hostlib/widgets/PaletteRefUtils.h"
 #include "hostlib/window/IWindow.h"
+#include "platform/tarn/api/TarnDocuments.h"
+#include "platform/tarn/api/TarnWidgets.h"
 #include "plugin/feedback/document/api/DocumentCommandIds.h"
 #include "plugin/feedback/document/api/IDocumentUIUtils.h"
+#include "tests/platform/tarn/api/TarnFixture.h"
 #include "tests/support/ExpectedAssertions.h"
 
 #include <gtest/gtest.h>
@@ -45,10 +49,20 @@ class TestPresentation final : public CZqUnknown<IDocumentPresentation> {
 public:
     using CZqUnknown::CZqUnknown;
     [[nodiscard]] IDocument* GetDocument() const override { return document; }
-    [[nodiscard]] void* GetPaletteDocument() const override { return nullptr; }
+    [[nodiscard]] void* GetPaletteDocument() const override { return tab; }
     [[nodiscard]] ZqString GetTitle() const override { return ZqString::Literal("Poster"); }
     void RefreshTitle() override { ++refreshes; }
-    void Activate() override { ++activations; }
+    void Activate() override
+    {
+        ++activations;
+        if (tab)
+            TarnDocumentActivate(tab);
+    }
+    std::int32_t RequestClose() override
+    {
+        ++closeRequests;
+        return kCloseGoesOnLater;
+    }
     void Close() override
     {
         ++closeRequests;
@@ -62,6 +76,8 @@ public:
     void SetModifiedMarker(bool modified) override { marked = modified; }
 
     IDocument* document = nullptr;
+    /// The palette library's tab that shows the window, when the test gives it one.
+    TarnControlRef tab = nullptr;
     int refreshes = 0;
     int activations = 0;
     bool marked = false;
@@ -113,6 +129,7 @@ const BossClass kCloseResponder{
 constexpr auto kTestPresentationBoss = IdFromName<ClassID>("TestPresentationBoss");
 const BossClass kDocument{kDocumentBoss, {Implementation<TestDocument>(), kSubjectImpl}};
 const BossClass kPresentation{kTestPresentationBoss, {Implementation<TestPresentation>(), kSubjectImpl}};
+const BossClass kLayoutPresentation{kDocumentPresentationBoss, {Implementation<TestPresentation>(), kSubjectImpl}};
 constexpr auto kChangeObserverBoss = IdFromName<ClassID>("ChangeObserverBoss");
 const BossClass kChangeObserver{kChangeObserverBoss, {Implementation<ChangeObserver>()}};
 const AddIn kDocumentsOnApplication{kApplicationBoss, {Implementation<TestDocumentList>()}};
@@ -343,6 +360,223 @@ TEST_F(DocumentPresentationsTest, BringingADocumentForwardActivatesItsFirstWindo
     bringForward(UIDList{});
     EXPECT_EQ(heard(), std::vector<ClassID>{kFrontDocumentChange});
     subject->DetachObserver(observer.get(), IOpenDocumentList::kIID);
+}
+
+/// Two open documents: the first with windows 0 and 1, the second with window 2, each a tab of one tab group. Window
+/// 0 is of another kind than the layout windows 1 and 2.
+class DocumentWindowSearchTest : public TarnFixture {
+protected:
+    void SetUp() override
+    {
+        TarnFixture::SetUp();
+        ASSERT_TRUE(utils);
+        for (auto& document : documents) {
+            document = CreateObject<IDocument>(kDocumentBoss);
+            TestDocumentList::documents.push_back(document.get());
+        }
+        const std::array<ClassID, 3> kinds{kTestPresentationBoss, kDocumentPresentationBoss, kDocumentPresentationBoss};
+        const std::array<IDocument*, 3> shows{documents[0].get(), documents[0].get(), documents[1].get()};
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+            windows[i] = CreateObject<IDocumentPresentation>(kinds[i]);
+            ASSERT_TRUE(windows[i]);
+            TestPresentation& window = Test(i);
+            window.document = shows[i];
+            TarnLeafControlRef tab = nullptr;
+            ASSERT_EQ(TarnDocumentCreateTabbed(u"Tab", &tab), kTarnNoError);
+            window.tab = tab;
+            PaletteRefUtils::SetDocumentPresentation(tab, windows[i].get());
+            InterfacePtr<IPresentationList>(shows[i])->PresentationHasOpened(windows[i].get());
+        }
+    }
+    void TearDown() override
+    {
+        for (const auto& window : windows)
+            PaletteRefUtils::SetDocumentPresentation(Test(*window).tab, nullptr);
+        TestDocumentList::documents.clear();
+        TarnFixture::TearDown();
+    }
+
+    TestPresentation& Test(std::size_t window) { return static_cast<TestPresentation&>(*windows[window]); }
+    static TestPresentation& Test(IDocumentPresentation& window) { return static_cast<TestPresentation&>(window); }
+    IDocumentPresentation* Window(std::size_t window) { return windows[window].get(); }
+    void Activate(std::size_t window) { ASSERT_EQ(TarnDocumentActivate(Test(window).tab), kTarnNoError); }
+
+    std::vector<IDocumentPresentation*> Found(IDocument* document, PresCriterion filter, const PresCriteria& criteria)
+    {
+        std::vector<IDocumentPresentation*> found;
+        const int32_t length = utils->FindPresentationsForDocument(document, found, filter, criteria);
+        EXPECT_EQ(length, static_cast<int32_t>(found.size()));
+        return found;
+    }
+
+    ExecutionContext context;
+    Utils<IDocumentUIUtils> utils;
+    std::array<InterfacePtr<IDocument>, 2> documents;
+    std::array<InterfacePtr<IDocumentPresentation>, 3> windows;
+};
+
+/// Preferences that the tests set window by window.
+std::vector<IDocumentPresentation*> gFirst, gSecond, gThird;
+bool InFirst(IDocumentPresentation* window)
+{
+    return std::ranges::count(gFirst, window) > 0;
+}
+bool InSecond(IDocumentPresentation* window)
+{
+    return std::ranges::count(gSecond, window) > 0;
+}
+bool InThird(IDocumentPresentation* window)
+{
+    return std::ranges::count(gThird, window) > 0;
+}
+
+TEST_F(DocumentWindowSearchTest, PreferencesOrderTheWindowsByTheFirstThenTheSecondKeepingTheirOrderOtherwise)
+{
+    using Windows = std::vector<IDocumentPresentation*>;
+    EXPECT_EQ(Found(nullptr, nullptr, {}), (Windows{Window(0), Window(1), Window(2)})) << "in the order they opened";
+    EXPECT_EQ(Found(documents[0].get(), nullptr, {}), (Windows{Window(0), Window(1)}));
+
+    // Window 2 meets both, window 1 only the second, window 0 neither.
+    gFirst = {Window(2)};
+    gSecond = {Window(1), Window(2)};
+    EXPECT_EQ(Found(nullptr, nullptr, {InFirst, InSecond}), (Windows{Window(2), Window(1), Window(0)}));
+    EXPECT_EQ(Found(nullptr, &FindPresCriteria::is_layout, {InFirst, InSecond}), (Windows{Window(2), Window(1)}));
+
+    // The third breaks ties within the second's groups only.
+    gFirst = {};
+    gSecond = {Window(0), Window(1)};
+    gThird = {Window(1), Window(2)};
+    EXPECT_EQ(Found(nullptr, nullptr, {InFirst, InSecond, InThird}), (Windows{Window(1), Window(0), Window(2)}));
+
+    // What the list held before takes part in the ordering.
+    std::vector<IDocumentPresentation*> found{Window(2)};
+    gFirst = {Window(2)};
+    EXPECT_EQ(utils->FindPresentationsForDocument(documents[0].get(), found, nullptr, {InSecond}), 3);
+    EXPECT_EQ(found, (Windows{Window(0), Window(1), Window(2)}));
+}
+
+TEST_F(DocumentWindowSearchTest, AFourthPreferenceIsTooPickyAndNotWeighed)
+{
+    using Windows = std::vector<IDocumentPresentation*>;
+    gFirst = {};
+    gSecond = {};
+    gThird = {Window(1)};
+    {
+        const ExpectedAssertions none{};
+        EXPECT_EQ(Found(nullptr, nullptr, {InFirst, InSecond, InThird}), (Windows{Window(1), Window(0), Window(2)}));
+    }
+    // Weighed, the fourth would bring window 2 forward.
+    const auto prefersLast = +[](IDocumentPresentation* window) { return FindPresCriteria::is_layout(window); };
+    gThird = {};
+    const ExpectedAssertions expected{"FindPresentationsForDocument: You are too picky!",
+                                      "FindRelatedPresentations: You are too picky!"};
+    EXPECT_EQ(Found(nullptr, nullptr, {InFirst, InSecond, InThird, prefersLast}),
+              (Windows{Window(0), Window(1), Window(2)}));
+    Windows related;
+    const auto prefersLayout =
+        +[](IDocumentPresentation*, IDocumentPresentation* window) { return FindPresCriteria::is_layout(window); };
+    const auto none = +[](IDocumentPresentation*, IDocumentPresentation*) { return false; };
+    utils->FindRelatedPresentations(nullptr, Window(0), related, nullptr, {none, none, none, prefersLayout}, true);
+    EXPECT_EQ(related, (Windows{Window(0), Window(1), Window(2)}));
+}
+
+TEST_F(DocumentWindowSearchTest, TheActiveWindowIsTheActiveTabsAndIsPreferredForItsDocument)
+{
+    Activate(1);
+    EXPECT_EQ(utils->GetActiveDocumentPresentation(), Window(1));
+    EXPECT_EQ(utils->GetOSActivatedDocumentPresentation(), Window(1));
+    EXPECT_TRUE(FindPresCriteria::is_active(Window(1)));
+    EXPECT_TRUE(FindPresCriteria::is_frontmost_in_tabgroup(Window(1)));
+    EXPECT_FALSE(FindPresCriteria::is_frontmost_in_tabgroup(Window(0)));
+    EXPECT_EQ(utils->FindPresentationForDocument(documents[0].get(), nullptr, {&FindPresCriteria::is_active}),
+              Window(1));
+    EXPECT_EQ(utils->GetFrontPresentationOfDocument(documents[0].get()), Window(1));
+    // Another document's front window is its own, not the active one.
+    EXPECT_EQ(utils->GetFrontPresentationOfDocument(documents[1].get()), Window(2));
+    // A filter that the active window fails leaves the walk to choose.
+    EXPECT_EQ(utils->FindPresentationForDocument(
+                  documents[0].get(),
+                  +[](IDocumentPresentation* window) { return !FindPresCriteria::is_layout(window); },
+                  {&FindPresCriteria::is_active}),
+              Window(0));
+
+    const ExpectedAssertions expected{"FindPresentationForDocument: db parameter is nil"};
+    EXPECT_EQ(utils->FindPresentationForDocument(nullptr, nullptr, {}), nullptr);
+}
+
+TEST_F(DocumentWindowSearchTest, AnActiveTabWithoutAWindowAssertsAndIsNone)
+{
+    TarnLeafControlRef stray = nullptr;
+    ASSERT_EQ(TarnDocumentCreateTabbed(u"Stray", &stray), kTarnNoError);
+    ASSERT_EQ(TarnDocumentActivate(stray), kTarnNoError);
+    const ExpectedAssertions expected{"Active TARNDocument couldn't be mapped to an IDocumentPresentation"};
+    EXPECT_EQ(utils->GetActiveDocumentPresentation(), nullptr);
+}
+
+TEST_F(DocumentWindowSearchTest, NextAndPreviousCycleThroughEveryWindowAndWrap)
+{
+    Activate(2);
+    utils->ActivateNextDocumentPresentation();
+    EXPECT_EQ(utils->GetActiveDocumentPresentation(), Window(0)) << "after the last, the first";
+    utils->ActivatePreviousDocumentPresentation();
+    EXPECT_EQ(utils->GetActiveDocumentPresentation(), Window(2)) << "before the first, the last";
+    utils->ActivatePreviousDocumentPresentation();
+    EXPECT_EQ(utils->GetActiveDocumentPresentation(), Window(1));
+    utils->ActivateNextDocumentPresentation();
+    EXPECT_EQ(utils->GetActiveDocumentPresentation(), Window(2));
+    EXPECT_EQ(Test(0).activations + Test(1).activations + Test(2).activations, 4);
+}
+
+TEST_F(DocumentWindowSearchTest, ASingleWindowHasNoNeighbourToCycleTo)
+{
+    TestDocumentList::documents = {documents[1].get()};
+    Activate(2);
+    utils->ActivateNextDocumentPresentation();
+    utils->ActivatePreviousDocumentPresentation();
+    EXPECT_EQ(Test(2).activations, 0);
+    EXPECT_EQ(utils->GetNextLayoutPresentation(), nullptr);
+}
+
+TEST_F(DocumentWindowSearchTest, LayoutWindowsAreFoundAfterTheActiveOneAndForAWindowOfAnotherKind)
+{
+    Activate(1);
+    EXPECT_EQ(utils->GetNextLayoutPresentation(), Window(2));
+    Activate(2);
+    EXPECT_EQ(utils->GetNextLayoutPresentation(), Window(1)) << "past window 0, which is no layout";
+    EXPECT_EQ(utils->GetLayoutPresentationOf(Window(0)), Window(1));
+    EXPECT_EQ(utils->GetLayoutPresentationOf(Window(2)), Window(2));
+
+    using Windows = std::vector<IDocumentPresentation*>;
+    Windows related;
+    EXPECT_EQ(utils->FindRelatedPresentations(nullptr, Window(0), related, &FindRelatedPresCriteria::is_samedocument,
+                                              FindRelatedPresCriteria::empty, false),
+              1);
+    EXPECT_EQ(related, Windows{Window(1)});
+    related.clear();
+    utils->FindRelatedPresentations(nullptr, Window(1), related, nullptr, {&FindRelatedPresCriteria::is_samekind},
+                                    true);
+    EXPECT_EQ(related, (Windows{Window(1), Window(2), Window(0)}));
+}
+
+TEST_F(DocumentWindowSearchTest, ClosingTheActiveWindowAsksItAsItsCloseBoxDoes)
+{
+    Activate(0);
+    EXPECT_TRUE(utils->CloseActiveDocumentPresentation());
+    EXPECT_EQ(Test(0).closeRequests, 1);
+    EXPECT_EQ(Test(1).closeRequests + Test(2).closeRequests, 0);
+    const ExpectedAssertions expected{"CloseDocumentPresentation: nil presentation"};
+    EXPECT_FALSE(utils->CloseDocumentPresentation(nullptr));
+}
+
+TEST_F(DocumentWindowSearchTest, OnlyTheChangesThatMoveWindowsAreAcceptedForTheirBounds)
+{
+    {
+        const ExpectedAssertions none{};
+        for (const std::uint32_t change : {0u, 257u, 91179u, 91256u, 91257u, 91258u, 91262u, 91267u})
+            utils->AdjustDocumentWindowBounds(Window(0), ClassID{change});
+    }
+    const ExpectedAssertions expected{"AdjustDocumentWindowBounds passed an unrecognized ChangeID"};
+    utils->AdjustDocumentWindowBounds(Window(0), ClassID{91259});
 }
 
 } // namespace
