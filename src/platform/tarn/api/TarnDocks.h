@@ -51,7 +51,8 @@ struct TarnPaletteTabAreaProcs {
     /// The width of the palette's tab in the library's units; 0 or less leaves the tab to the library.
     float (*tabWidth)(void* context, TarnLeafControlRef palette) = nullptr;
     /// Draws the tabs of `group` on `target`, whose origin is the strip's top left and whose unit is the library's,
-    /// for a strip `width` by `height`; `hilited` is the palette whose tab is under the mouse, or null.
+    /// for a strip with room `width` by `height` for tabs, short of its buttons; `hilited` is the palette whose tab is
+    /// under the mouse, or null.
     void (*paintTabs)(void* context, TarnControlRef group, lumoui::scrivet::Scrivet& target, float width, float height,
                       TarnLeafControlRef hilited) = nullptr;
     /// The tip at a point of the strip, from its top left in units; empty for none.

@@ -21,7 +21,8 @@ public:
     /// The width of the palette's tab, in the library's units; nothing leaves the tab to the library.
     [[nodiscard]] virtual std::optional<float> TabWidth(const Widget& palette) const = 0;
     /// Draws the tabs of `group`, the target's origin being the strip's top left and its unit the library's; `strip`
-    /// is the strip's size and `hilited` the palette whose tab is under the mouse, if any.
+    /// is the room the strip has for tabs, short of its buttons, and `hilited` the palette whose tab is under the
+    /// mouse, if any.
     virtual void PaintTabs(lumoui::scrivet::Scrivet& target, const Widget& group, lumoui::SizeF strip,
                            const Widget* hilited) const = 0;
     /// The tip at `inStrip`, a point from the strip's top left in units; empty for none.

@@ -172,22 +172,34 @@ std::vector<std::pair<Widget*, RectF>> PaletteView::Tabs(const Widget& group) co
     const auto font = TabFont();
     const float padding = Px(kTabPadding);
     const PaletteTabArea* area = PaletteTabArea::Installed();
+    const float room = area ? TabRoom(group) : strip.width;
     float left = strip.x;
     for (Widget* palette : group.children) {
         if (palette->closed)
             continue;
         // Tabs are as wide as their title, up to a cap, and padding, or as the host's tab area makes them, and never
-        // wider than what is left of the strip.
+        // wider than what is left of the strip; the host's end before the strip's buttons.
         const auto hosted = area ? area->TabWidth(*palette) : std::nullopt;
         const float title =
             std::min(Px(kTabTitleWidthCap), static_cast<float>(palette->title.size()) * font.size * 0.6f);
-        const float width = std::min(strip.width - (left - strip.x), hosted ? Px(*hosted) : padding * 2 + title);
+        const float width = std::min(room - (left - strip.x), hosted ? Px(*hosted) : padding * 2 + title);
         if (width <= 0)
             break;
         tabs.emplace_back(palette, RectF{left, strip.y, width, strip.height});
         left += width;
     }
     return tabs;
+}
+
+float PaletteView::TabRoom(const Widget& group) const
+{
+    float right = group.bounds.Right();
+    if (const RectF flyout = FlyoutButton(group); flyout.width > 0)
+        right = std::min(right, flyout.x);
+    if (const Widget* pane = group.parent; pane && pane->Is(WidgetKind::kTabPane))
+        if (const RectF collapse = CollapseButton(*pane); collapse.width > 0 && collapse.y == group.bounds.top)
+            right = std::min(right, collapse.x);
+    return std::max(0.f, right - group.bounds.left);
 }
 
 void PaletteView::PaintTabStrip(Scrivet& target, const Widget& group) const
@@ -218,18 +230,19 @@ void PaletteView::PaintTabStrip(Scrivet& target, const Widget& group) const
     PaintButtons(target, group);
 }
 
-// The host draws in the library's units, from the strip's top left, and within the strip only.
+// The host draws in the library's units, from the strip's top left, and within the strip only, short of its buttons.
 void PaletteView::PaintHostedTabs(Scrivet& target, const PaletteTabArea& area, const Widget& group,
                                   const RectF& strip) const
 {
     const Widget* hilited = pointer_ ? AnyTabAt(*pointer_) : nullptr;
     if (hilited && hilited->parent != &group)
         hilited = nullptr;
+    const float room = TabRoom(group);
     const auto saved = target.Save();
-    target.ClipToRect(strip);
+    target.ClipToRect({strip.x, strip.y, room, strip.height});
     target.Translate({strip.x, strip.y});
     target.Scale(tree_.Scale());
-    area.PaintTabs(target, group, {strip.width / tree_.Scale(), strip.height / tree_.Scale()}, hilited);
+    area.PaintTabs(target, group, {room / tree_.Scale(), strip.height / tree_.Scale()}, hilited);
 }
 
 RectF PaletteView::TabOf(const Widget& palette) const

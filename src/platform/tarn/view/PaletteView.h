@@ -72,6 +72,8 @@ private:
     [[nodiscard]] lumoui::scrivet::Font TabFont() const;
     /// Each open palette's tab in a group's strip, on the screen, as the strip draws them.
     [[nodiscard]] std::vector<std::pair<Widget*, lumoui::RectF>> Tabs(const Widget& group) const;
+    /// How far from its left a group's strip has room for a host's tabs: up to the strip's buttons, in pixels.
+    [[nodiscard]] float TabRoom(const Widget& group) const;
     [[nodiscard]] std::vector<const Widget*> DockedGroups() const;
     /// Every shown tab group: docked ones, then floating ones.
     [[nodiscard]] std::vector<const Widget*> AllGroups() const;

@@ -25,12 +25,26 @@ struct GroupTabs {
     float width = 0;
 };
 
-// Never destroyed: the tab areas are bosses, which must not outlive the object model; the panel manager's shutdown
-// lets them go.
+/// The tab areas of the groups. They are bosses, which must not outlive the object model: the panel manager's shutdown
+/// lets them go, and what a program that never shut it down left at its exit is no longer released.
+class GroupTabAreas {
+public:
+    ~GroupTabAreas()
+    {
+        for (auto& [group, tabs] : groups_)
+            (void)tabs.area.Detach();
+    }
+
+    std::map<TarnControlRef, GroupTabs>& Map() { return groups_; }
+
+private:
+    std::map<TarnControlRef, GroupTabs> groups_;
+};
+
 std::map<TarnControlRef, GroupTabs>& Groups()
 {
-    static auto* groups = new std::map<TarnControlRef, GroupTabs>;
-    return *groups;
+    static GroupTabAreas groups;
+    return groups.Map();
 }
 
 struct OpenPalette {

@@ -214,12 +214,16 @@ TEST_F(PaletteViewTest, AHostsTabAreaSizesAndDrawsTheTabsAndGivesTheirTips)
     EXPECT_FLOAT_EQ(pages.width, 50);
     EXPECT_FLOAT_EQ(layers.width, librarys) << "a tab the host does not size is the library's";
     EXPECT_FLOAT_EQ(geometry.x, layers.Right());
-    EXPECT_FLOAT_EQ(geometry.width, 80);
+    // Geometry's 80 would reach under the pane's collapse button at the strip's end: it stops there.
+    const RectF collapse = PaletteView(tree, Theme::Dark()).CollapseButton(*group->parent);
+    ASSERT_GT(collapse.width, 0);
+    ASSERT_GT(geometry.x + 80, collapse.x);
+    EXPECT_FLOAT_EQ(geometry.Right(), collapse.x);
 
     const auto surface = Draw(Theme::Dark());
     ASSERT_EQ(painted.size(), 1u);
     EXPECT_EQ(painted[0].first, group);
-    EXPECT_FLOAT_EQ(painted[0].second.width, group->bounds.width);
+    EXPECT_FLOAT_EQ(painted[0].second.width, collapse.x - group->bounds.left);
     EXPECT_FLOAT_EQ(painted[0].second.height, tree.TabHeight());
     // Beside the dock's edge, which is drawn over the strip.
     EXPECT_EQ(PixelsUnlike(surface.get(), {pages.x + 1, pages.y, 40, pages.height}, {1, 0, 0, 1}), 0);
