@@ -24,7 +24,8 @@ struct ZqRGBColor16 {
 };
 
 /// The colours of the interface's elements by interface-colour number, for widgets that draw themselves: 3 a
-/// control's fill, 77 its fill under the mouse, 78 when it is on, 57 its outline, 55 its text, 63 a gripper's dots.
+/// control's fill, 77 its fill under the mouse, 78 when it is on, 57 its outline, 55 its text, 63 a gripper's dots and
+/// a panel tab at rest, 2 a tab strip's ground, 12 a tab's outline, 16 a tab under the mouse.
 /// On the session.
 class IInterfaceColors : public IZqUnknown {
 public:

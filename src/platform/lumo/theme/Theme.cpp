@@ -25,8 +25,16 @@ constexpr Palette kLightPalette{
 
 // The interface-colour numbers that custom-drawn host controls use.
 constexpr std::pair<std::int64_t, ColorRole> kNumberedColors[] = {
-    {3, ColorRole::kFill},     {77, ColorRole::kHoverFill}, {78, ColorRole::kCheckedFill},
-    {57, ColorRole::kOutline}, {55, ColorRole::kText},      {63, ColorRole::kDisabledText},
+    {3, ColorRole::kFill},
+    {77, ColorRole::kHoverFill},
+    {78, ColorRole::kCheckedFill},
+    {57, ColorRole::kOutline},
+    {55, ColorRole::kText},
+    {63, ColorRole::kDisabledText},
+    // A tab strip's ground, a tab's outline, and a tab under the mouse.
+    {2, ColorRole::kBackground},
+    {12, ColorRole::kOutline},
+    {16, ColorRole::kHoverFill},
 };
 
 } // namespace

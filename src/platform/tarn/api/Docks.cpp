@@ -5,6 +5,7 @@
 #include "platform/tarn/api/TarnDocuments.h"
 #include "platform/tarn/api/TarnEvents.h"
 #include "platform/tarn/view/DocumentTabsView.h"
+#include "platform/tarn/view/PaletteTabArea.h"
 #include "platform/tarn/view/PaletteView.h"
 
 using tarn::Library;
@@ -42,7 +43,47 @@ bool ClickDocumentTabs(lumoui::PointF at)
     return true;
 }
 
+/// The host's tab area behind the library's own interface; the widgets go to it as handles.
+class HostedTabArea final : public tarn::PaletteTabArea {
+public:
+    explicit HostedTabArea(const TarnPaletteTabAreaProcs& procs)
+        : procs_(procs)
+    {
+    }
+
+    [[nodiscard]] std::optional<float> TabWidth(const tarn::Widget& palette) const override
+    {
+        const float width = procs_.tabWidth(procs_.context, Handle(palette));
+        return width > 0 ? std::optional<float>(width) : std::nullopt;
+    }
+
+    void PaintTabs(lumoui::scrivet::Scrivet& target, const tarn::Widget& group, lumoui::SizeF strip,
+                   const tarn::Widget* hilited) const override
+    {
+        procs_.paintTabs(procs_.context, Handle(group), target, strip.width, strip.height,
+                         hilited ? Handle(*hilited) : nullptr);
+    }
+
+    [[nodiscard]] std::u16string TipText(const tarn::Widget& group, lumoui::PointF inStrip) const override
+    {
+        return procs_.tipText(procs_.context, Handle(group), inStrip.x, inStrip.y);
+    }
+
+private:
+    static void* Handle(const tarn::Widget& widget) { return const_cast<tarn::Widget*>(&widget); }
+
+    TarnPaletteTabAreaProcs procs_;
+};
+
 } // namespace
+
+TARNResult TarnWorkspaceSetPaletteTabArea(const TarnPaletteTabAreaProcs* procs)
+{
+    if (procs && (!procs->tabWidth || !procs->paintTabs || !procs->tipText))
+        return kTarnBadParameter;
+    tarn::PaletteTabArea::Install(procs ? std::make_unique<HostedTabArea>(*procs) : nullptr);
+    return kTarnNoError;
+}
 
 TARNResult TarnWorkspacePaintDocks(lumoui::scrivet::Scrivet& target, float originX, float originY, float scale)
 {

@@ -5,6 +5,7 @@
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/tarn/api/Library.h"
 #include "platform/tarn/view/DocumentTabsView.h"
+#include "platform/tarn/view/PaletteView.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/Painting.h"
 #include "platform/windows/Windows.h"
@@ -18,8 +19,11 @@ namespace {
 constexpr char16_t kClassName[] = u"TARNDocumentTabTip";
 
 struct State {
-    /// The document whose tab the mouse rests on; a handle, checked again before it is used.
+    /// The document or palette whose tab the mouse rests on; a handle, checked again before it is used.
     const void* document = nullptr;
+    const void* palette = nullptr;
+    /// A palette's tip is read as the mouse comes to its tab: what its strip's host says there.
+    std::u16string paletteTip;
     lumoui::RectF tab;
     UINT_PTR timer = 0;
     HWND window = nullptr;
@@ -113,12 +117,14 @@ void ShowNow(HWND, UINT, UINT_PTR, DWORD)
     StopTimer();
     State& state = Current();
     const Widget* document = Library::Get().WidgetOf(state.document, WidgetKind::kDocument);
-    if (!document || document->tip.empty())
+    const Widget* palette = Library::Get().WidgetOf(state.palette, WidgetKind::kPalette);
+    const std::u16string tip = document ? document->tip : palette ? state.paletteTip : std::u16string();
+    if (tip.empty())
         return;
     const HWND window = TipWindow();
     if (!window)
         return;
-    state.shown = document->tip;
+    state.shown = tip;
     const float pad = Padding();
     const lumoui::SizeF text = lumoui::scrivet::MeasureText(state.shown, TipFont());
     const int width = static_cast<int>(std::ceil((text.width + 2 * pad) * Scale()));
@@ -130,6 +136,27 @@ void ShowNow(HWND, UINT, UINT_PTR, DWORD)
     InvalidateRect(window, nullptr, FALSE);
 }
 
+/// A palette's tab: its tip shows below the strip, where the mouse came onto the tab.
+void HoverPalette(Point point)
+{
+    Library& library = Library::Get();
+    const PaletteView view(library.tree(), lumoui::theme::CurrentTheme());
+    const Widget* palette = view.AnyTabAt({point.x, point.y});
+    State& state = Current();
+    if (palette && palette == state.palette)
+        return;
+    Hide();
+    const Widget* group = palette ? palette->parent : nullptr;
+    if (!group)
+        return;
+    state.paletteTip = view.TipAt({point.x, point.y});
+    if (state.paletteTip.empty())
+        return;
+    state.palette = palette;
+    state.tab = {point.x, group->bounds.top, 0, library.tree().TabHeight()};
+    state.timer = SetTimer(nullptr, 0, kDelayMilliseconds, &ShowNow);
+}
+
 } // namespace
 
 void Hover(Point point, const Widget* floatingDock)
@@ -138,14 +165,18 @@ void Hover(Point point, const Widget* floatingDock)
     const DocumentTabsView tabs(library.tree(), lumoui::theme::CurrentTheme(), library.TargetDocument(), floatingDock);
     const DocumentTabsView::Tab tab = tabs.TabAt({point.x, point.y});
     State& state = Current();
-    if (tab.document && tab.document == state.document)
+    if (tab.document) {
+        if (tab.document == state.document)
+            return;
+        Hide();
+        if (tab.document->tip.empty())
+            return;
+        state.document = tab.document;
+        state.tab = tab.tab;
+        state.timer = SetTimer(nullptr, 0, kDelayMilliseconds, &ShowNow);
         return;
-    Hide();
-    if (!tab.document || tab.document->tip.empty())
-        return;
-    state.document = tab.document;
-    state.tab = tab.tab;
-    state.timer = SetTimer(nullptr, 0, kDelayMilliseconds, &ShowNow);
+    }
+    HoverPalette(point);
 }
 
 void Hide()
@@ -153,6 +184,8 @@ void Hide()
     StopTimer();
     State& state = Current();
     state.document = nullptr;
+    state.palette = nullptr;
+    state.paletteTip.clear();
     state.shown.clear();
     if (state.window && IsWindow(state.window))
         ShowWindow(state.window, SW_HIDE);

@@ -1,8 +1,9 @@
 #pragma once
 
-// The tip of a document tab: once the mouse has rested a moment on a document's tab, in the document area or in a
-// floating document window, a small window below the tab shows the document's tip (label 1), until the mouse moves
-// to another tab or away. One tip shows at a time.
+// The tip of a document's or a palette's tab: once the mouse has rested a moment on a document's tab, in the document
+// area or in a floating document window, a small window below the tab shows the document's tip (label 1), and on a
+// palette's tab the tip that its strip's host gives, or else the palette's title, until the mouse moves to another tab
+// or away. One tip shows at a time.
 
 #include "platform/tarn/tree/Geometry.h"
 

@@ -255,12 +255,17 @@ bool Hover(std::optional<tarn::Point> point)
     const auto documentTabAt = [&](std::optional<tarn::Point> at) {
         return at ? documents.TabAt({at->x, at->y}) : tarn::DocumentTabsView::Tab{};
     };
+    const auto paletteTabAt = [&](std::optional<tarn::Point> at) -> Widget* {
+        return at ? view.AnyTabAt({at->x, at->y}) : nullptr;
+    };
     Widget* before = stripAt(library.pointer);
     const auto tabBefore = documentTabAt(library.pointer);
+    const Widget* paletteBefore = paletteTabAt(library.pointer);
     library.pointer = point;
     Widget* now = stripAt(point);
     const auto tabNow = documentTabAt(point);
-    if (before == now && tabBefore.document == tabNow.document)
+    // A palette's tab is lit while the mouse is over it, as its strip draws it.
+    if (before == now && tabBefore.document == tabNow.document && paletteBefore == paletteTabAt(point))
         return false;
     Bounds damage;
     for (const Widget* group : {before, now})

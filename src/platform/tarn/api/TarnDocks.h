@@ -5,6 +5,8 @@
 
 #include "platform/tarn/api/TarnTypes.h"
 
+#include <string>
+
 namespace lumoui::scrivet {
 class Scrivet;
 }
@@ -41,3 +43,20 @@ bool TarnWorkspaceIsOnResizeEdge(float screenX, float screenY);
 TARNResult TarnWorkspaceTakeDamage(TarnRect* damage);
 /// Where a dragged palette would land now, on the screen; empty when no palette is dragged.
 TARNResult TarnWorkspaceGetDropZone(TarnRect* zone);
+
+/// A host that shows a tab area of its own in the palettes' tab strips: it sizes each palette's tab, draws a strip's
+/// tabs and gives their tips, while the strip, its buttons and the mouse stay the library's.
+struct TarnPaletteTabAreaProcs {
+    void* context = nullptr;
+    /// The width of the palette's tab in the library's units; 0 or less leaves the tab to the library.
+    float (*tabWidth)(void* context, TarnLeafControlRef palette) = nullptr;
+    /// Draws the tabs of `group` on `target`, whose origin is the strip's top left and whose unit is the library's,
+    /// for a strip with room `width` by `height` for tabs, short of its buttons; `hilited` is the palette whose tab is
+    /// under the mouse, or null.
+    void (*paintTabs)(void* context, TarnControlRef group, lumoui::scrivet::Scrivet& target, float width, float height,
+                      TarnLeafControlRef hilited) = nullptr;
+    /// The tip at a point of the strip, from its top left in units; empty for none.
+    std::u16string (*tipText)(void* context, TarnControlRef group, float x, float y) = nullptr;
+};
+/// Installs the host's tab area, every proc given; null takes it away, and the library draws its tabs itself again.
+TARNResult TarnWorkspaceSetPaletteTabArea(const TarnPaletteTabAreaProcs* procs);

@@ -4,6 +4,7 @@
 #include "platform/tarn/api/TarnWorkspace.h"
 #include "platform/tarn/tree/DocumentArrangement.h"
 #include "platform/tarn/view/DocumentTabsView.h"
+#include "platform/tarn/view/PaletteView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -594,6 +595,13 @@ TARNResult TarnTabGroupGetGlobalPartBounds(TarnControlRef group, TarnControlRef 
                 *bounds = ToIntRect({drawn.tab.x, drawn.tab.y, drawn.tab.width, drawn.tab.height});
                 return kTarnNoError;
             }
+    // A palette's tab is where its strip draws it.
+    if (tab->Is(WidgetKind::kPalette))
+        if (const auto drawn = tarn::PaletteView(L().tree(), lumoui::theme::CurrentTheme()).TabOf(*tab);
+            drawn.width > 0) {
+            *bounds = ToIntRect({drawn.x, drawn.y, drawn.width, drawn.height});
+            return kTarnNoError;
+        }
     // Tabs share the group's strip evenly, in their order.
     const auto index =
         static_cast<float>(std::find(found->children.begin(), found->children.end(), tab) - found->children.begin());

@@ -1,5 +1,7 @@
 #include "platform/tarn/view/PaletteView.h"
 
+#include "platform/tarn/view/PaletteTabArea.h"
+
 namespace tarn {
 
 using lumoui::RectF;
@@ -25,6 +27,12 @@ bool Hits(const RectF& rect, lumoui::PointF point)
     return rect.width > 0 && rect.Contains(point);
 }
 
+std::unique_ptr<PaletteTabArea>& InstalledTabArea()
+{
+    static std::unique_ptr<PaletteTabArea> area;
+    return area;
+}
+
 std::u16string Initial(const Widget& palette)
 {
     return palette.title.empty() ? std::u16string(u"?") : palette.title.substr(0, 1);
@@ -37,6 +45,16 @@ lumoui::scrivet::Font Scaled(lumoui::scrivet::Font font, float scale)
 }
 
 } // namespace
+
+void PaletteTabArea::Install(std::unique_ptr<PaletteTabArea> area)
+{
+    InstalledTabArea() = std::move(area);
+}
+
+const PaletteTabArea* PaletteTabArea::Installed()
+{
+    return InstalledTabArea().get();
+}
 
 float PaletteView::Px(float units) const
 {
@@ -153,14 +171,18 @@ std::vector<std::pair<Widget*, RectF>> PaletteView::Tabs(const Widget& group) co
     const RectF strip{group.bounds.left, group.bounds.top, group.bounds.width, tree_.TabHeight()};
     const auto font = TabFont();
     const float padding = Px(kTabPadding);
+    const PaletteTabArea* area = PaletteTabArea::Installed();
+    const float room = area ? TabRoom(group) : strip.width;
     float left = strip.x;
     for (Widget* palette : group.children) {
         if (palette->closed)
             continue;
-        // Tabs are as wide as their title, up to a cap, and padding, and never wider than what is left of the strip.
+        // Tabs are as wide as their title, up to a cap, and padding, or as the host's tab area makes them, and never
+        // wider than what is left of the strip; the host's end before the strip's buttons.
+        const auto hosted = area ? area->TabWidth(*palette) : std::nullopt;
         const float title =
             std::min(Px(kTabTitleWidthCap), static_cast<float>(palette->title.size()) * font.size * 0.6f);
-        const float width = std::min(strip.width - (left - strip.x), padding * 2 + title);
+        const float width = std::min(room - (left - strip.x), hosted ? Px(*hosted) : padding * 2 + title);
         if (width <= 0)
             break;
         tabs.emplace_back(palette, RectF{left, strip.y, width, strip.height});
@@ -169,11 +191,27 @@ std::vector<std::pair<Widget*, RectF>> PaletteView::Tabs(const Widget& group) co
     return tabs;
 }
 
+float PaletteView::TabRoom(const Widget& group) const
+{
+    float right = group.bounds.Right();
+    if (const RectF flyout = FlyoutButton(group); flyout.width > 0)
+        right = std::min(right, flyout.x);
+    if (const Widget* pane = group.parent; pane && pane->Is(WidgetKind::kTabPane))
+        if (const RectF collapse = CollapseButton(*pane); collapse.width > 0 && collapse.y == group.bounds.top)
+            right = std::min(right, collapse.x);
+    return std::max(0.f, right - group.bounds.left);
+}
+
 void PaletteView::PaintTabStrip(Scrivet& target, const Widget& group) const
 {
     const RectF strip{group.bounds.left - origin_.x, group.bounds.top - origin_.y, group.bounds.width,
                       tree_.TabHeight()};
     target.FillRect(strip, theme_.Color(ColorRole::kBackground));
+    if (const PaletteTabArea* area = PaletteTabArea::Installed()) {
+        PaintHostedTabs(target, *area, group, strip);
+        PaintButtons(target, group);
+        return;
+    }
     const auto font = TabFont();
     const float padding = Px(kTabPadding);
     for (const auto& [palette, onScreen] : Tabs(group)) {
@@ -190,6 +228,43 @@ void PaletteView::PaintTabStrip(Scrivet& target, const Widget& group) const
     }
     target.DrawRule({strip.x, strip.y + strip.height - 1, strip.width, 1}, theme_.Color(ColorRole::kOutline));
     PaintButtons(target, group);
+}
+
+// The host draws in the library's units, from the strip's top left, and within the strip only, short of its buttons.
+void PaletteView::PaintHostedTabs(Scrivet& target, const PaletteTabArea& area, const Widget& group,
+                                  const RectF& strip) const
+{
+    const Widget* hilited = pointer_ ? AnyTabAt(*pointer_) : nullptr;
+    if (hilited && hilited->parent != &group)
+        hilited = nullptr;
+    const float room = TabRoom(group);
+    const auto saved = target.Save();
+    target.ClipToRect({strip.x, strip.y, room, strip.height});
+    target.Translate({strip.x, strip.y});
+    target.Scale(tree_.Scale());
+    area.PaintTabs(target, group, {room / tree_.Scale(), strip.height / tree_.Scale()}, hilited);
+}
+
+RectF PaletteView::TabOf(const Widget& palette) const
+{
+    if (!palette.parent || !palette.parent->Is(WidgetKind::kTabGroup))
+        return {};
+    for (const auto& [tab, onScreen] : Tabs(*palette.parent))
+        if (tab == &palette)
+            return onScreen;
+    return {};
+}
+
+std::u16string PaletteView::TipAt(lumoui::PointF point) const
+{
+    const Widget* palette = AnyTabAt(point);
+    const Widget* group = palette ? palette->parent : nullptr;
+    if (!group)
+        return {};
+    if (const PaletteTabArea* area = PaletteTabArea::Installed())
+        return area->TipText(
+            *group, {(point.x - group->bounds.left) / tree_.Scale(), (point.y - group->bounds.top) / tree_.Scale()});
+    return palette->title;
 }
 
 void PaletteView::PaintButtons(Scrivet& target, const Widget& group) const

@@ -9,6 +9,7 @@
 #include "platform/tarn/tree/Tree.h"
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,10 @@ public:
     [[nodiscard]] Widget* TabAt(lumoui::PointF point) const;
     /// The palette whose tab lies under `point`, in any tab strip, docked or floating; null for none.
     [[nodiscard]] Widget* AnyTabAt(lumoui::PointF point) const;
+    /// The tip of the palette tab under `point` on the screen: the host's tab area's, or else the palette's title.
+    [[nodiscard]] std::u16string TipAt(lumoui::PointF point) const;
+    /// The palette's tab on the screen, as its strip draws it; empty when its strip shows no tab for it.
+    [[nodiscard]] lumoui::RectF TabOf(const Widget& palette) const;
     /// The tab group, docked or floating, whose tab strip lies under `point`; null for none.
     [[nodiscard]] Widget* StripAt(lumoui::PointF point) const;
     /// The button at the end of a group's strip that opens its palette's menu, on the screen; empty when the selected
@@ -57,6 +62,8 @@ private:
     void PaintExpandedPane(lumoui::scrivet::Scrivet& target, const Widget& pane) const;
     void PaintIconicPane(lumoui::scrivet::Scrivet& target, const Widget& pane) const;
     void PaintTabStrip(lumoui::scrivet::Scrivet& target, const Widget& group) const;
+    void PaintHostedTabs(lumoui::scrivet::Scrivet& target, const class PaletteTabArea& area, const Widget& group,
+                         const lumoui::RectF& strip) const;
     void PaintBar(lumoui::scrivet::Scrivet& target, const Widget& bar) const;
     void PaintFlyout(lumoui::scrivet::Scrivet& target, const Widget& palette) const;
     [[nodiscard]] lumoui::RectF Local(const Bounds& bounds) const;
@@ -65,6 +72,8 @@ private:
     [[nodiscard]] lumoui::scrivet::Font TabFont() const;
     /// Each open palette's tab in a group's strip, on the screen, as the strip draws them.
     [[nodiscard]] std::vector<std::pair<Widget*, lumoui::RectF>> Tabs(const Widget& group) const;
+    /// How far from its left a group's strip has room for a host's tabs: up to the strip's buttons, in pixels.
+    [[nodiscard]] float TabRoom(const Widget& group) const;
     [[nodiscard]] std::vector<const Widget*> DockedGroups() const;
     /// Every shown tab group: docked ones, then floating ones.
     [[nodiscard]] std::vector<const Widget*> AllGroups() const;

@@ -19,6 +19,7 @@
 #include "plugin/panels/manager/PanelProviders.h"
 #include "plugin/panels/manager/PanelWindows.h"
 #include "plugin/panels/setup/PanelResources.h"
+#include "plugin/panels/tabs/PaletteTabAreas.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
 
 namespace {
@@ -187,6 +188,7 @@ void PanelMgr::Shutdown()
     RemoveDocumentWindowMenu();
     Internal_UnregisterPaletteCommands();
     RemoveAllTarnEventHandlers();
+    RemovePaletteTabAreas();
     PaletteRefUtils::ShowHideEntirePaletteSystem(0);
 
     // A registry of more than three panels is saved in action order. An empty one has no first action to look up.

@@ -5,6 +5,7 @@
 #include "platform/tarn/api/Tarn.h"
 #include "platform/tarn/app/TarnCheckResult.h"
 #include "plugin/panels/api/PaletteWorkspaceXML.h"
+#include "plugin/panels/tabs/PaletteTabAreas.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferencesFacade.h"
 
 #include <map>
@@ -87,6 +88,7 @@ void InitializeTarnLibrary(const TarnInitParameters& parameters)
     CHECK(::TarnThemeChangeFloat("float:ui.tabgroup.documenttab.frame.left", 14));
     CHECK(::TarnThemeChangeFloat("float:ui.tabgroup.documenttab.frame.right", 31));
     InstallTarnWorkspaceEventHandlers();
+    InstallPaletteTabAreas();
 }
 
 bool IsTarnInitialized()

@@ -5,7 +5,9 @@
 
 #include "platform/tarn/api/TarnDocks.h"
 
+#include "platform/display/Clock.h"
 #include "platform/display/InputInjector.h"
+#include "platform/tarn/api/DocumentTabTip.h"
 #include "tests/support/PumpMessages.h"
 
 #include <vector>
@@ -204,6 +206,42 @@ TEST_F(TarnMouse, ARightClickOnATabOffersThePalettesHostItsMenuAndOtherwiseShows
     asked.answer = kTarnEventHandled;
     EXPECT_TRUE(TarnWorkspaceContextClick(static_cast<float>(tab.x), static_cast<float>(tab.y)));
     EXPECT_FALSE(TarnWorkspaceContextClick(5, 5)) << "no tab there";
+}
+
+} // namespace
+
+namespace {
+
+std::u16string HostsTip(void*, TarnControlRef, float, float)
+{
+    return u"From the host";
+}
+
+// A palette's tab shows a tip once the mouse rests on it: the palette's title, or what the host's tab area says.
+TEST_F(TarnMouse, APalettesTabShowsItsTipOnceTheMouseRestsOnIt)
+{
+    hands.MoveMouse(TabOf(pages));
+    Pump();
+    EXPECT_EQ(tarn::DocumentTabTip::Shown(), u"") << "not at once";
+    display::Clock::Advance(std::chrono::milliseconds(700));
+    Pump();
+    EXPECT_EQ(tarn::DocumentTabTip::Shown(), u"Pages");
+
+    TarnPaletteTabAreaProcs procs{
+        nullptr, [](void*, TarnLeafControlRef) { return 0.f; },
+        [](void*, TarnControlRef, lumoui::scrivet::Scrivet&, float, float, TarnLeafControlRef) {}, nullptr};
+    EXPECT_EQ(TarnWorkspaceSetPaletteTabArea(&procs), kTarnBadParameter) << "every proc is needed";
+    procs.tipText = &HostsTip;
+    ASSERT_EQ(TarnWorkspaceSetPaletteTabArea(&procs), kTarnNoError);
+    const display::Point layersTab = TabOf(layers);
+    TarnWorkspaceMouseMove(float(layersTab.x), float(layersTab.y));
+    EXPECT_EQ(tarn::DocumentTabTip::Shown(), u"") << "another tab's tip waits again";
+    display::Clock::Advance(std::chrono::milliseconds(700));
+    Pump();
+    EXPECT_EQ(tarn::DocumentTabTip::Shown(), u"From the host");
+    TarnWorkspaceMouseLeave();
+    EXPECT_EQ(tarn::DocumentTabTip::Shown(), u"");
+    ASSERT_EQ(TarnWorkspaceSetPaletteTabArea(nullptr), kTarnNoError);
 }
 
 } // namespace

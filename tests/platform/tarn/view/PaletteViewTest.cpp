@@ -1,5 +1,6 @@
 #include "platform/tarn/view/PaletteView.h"
 #include "platform/tarn/tree/Tree.h"
+#include "platform/tarn/view/PaletteTabArea.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -169,3 +170,73 @@ TEST_F(PaletteViewTest, TabStripsAndTheirTabsGrowWithTheScaleWhilePalettesKeepTh
 }
 
 } // namespace
+
+/// A host's tab area that gives every tab a width by its title's length and fills its tabs in one colour.
+class FixedTabArea final : public tarn::PaletteTabArea {
+public:
+    explicit FixedTabArea(std::vector<std::pair<const Widget*, lumoui::SizeF>>& painted)
+        : painted_(painted)
+    {
+    }
+
+    [[nodiscard]] std::optional<float> TabWidth(const Widget& palette) const override
+    {
+        if (palette.title == u"Layers")
+            return std::nullopt;
+        return static_cast<float>(palette.title.size()) * 10;
+    }
+
+    void PaintTabs(lumoui::scrivet::Scrivet& target, const Widget& group, lumoui::SizeF strip,
+                   const Widget*) const override
+    {
+        painted_.emplace_back(&group, strip);
+        // Past the strip's bottom, which the library keeps to the strip.
+        target.FillRect({0, 0, strip.width, strip.height + 40}, {1, 0, 0, 1});
+    }
+
+    [[nodiscard]] std::u16string TipText(const Widget&, lumoui::PointF inStrip) const override
+    {
+        return u"at " + std::u16string(1, static_cast<char16_t>(u'0' + static_cast<int>(inStrip.x) / 10));
+    }
+
+private:
+    std::vector<std::pair<const Widget*, lumoui::SizeF>>& painted_;
+};
+
+// A host's tab area sizes the tabs it answers for and draws the strip's tabs, within the strip; the tips are its
+// own. Taken away, the library draws its tabs itself again.
+TEST_F(PaletteViewTest, AHostsTabAreaSizesAndDrawsTheTabsAndGivesTheirTips)
+{
+    const float librarys = TabOf(*palettes[1]).width;
+    std::vector<std::pair<const Widget*, lumoui::SizeF>> painted;
+    tarn::PaletteTabArea::Install(std::make_unique<FixedTabArea>(painted));
+    const RectF pages = TabOf(*palettes[0]), layers = TabOf(*palettes[1]), geometry = TabOf(*palettes[2]);
+    EXPECT_FLOAT_EQ(pages.width, 50);
+    EXPECT_FLOAT_EQ(layers.width, librarys) << "a tab the host does not size is the library's";
+    EXPECT_FLOAT_EQ(geometry.x, layers.Right());
+    // Geometry's 80 would reach under the pane's collapse button at the strip's end: it stops there.
+    const RectF collapse = PaletteView(tree, Theme::Dark()).CollapseButton(*group->parent);
+    ASSERT_GT(collapse.width, 0);
+    ASSERT_GT(geometry.x + 80, collapse.x);
+    EXPECT_FLOAT_EQ(geometry.Right(), collapse.x);
+
+    const auto surface = Draw(Theme::Dark());
+    ASSERT_EQ(painted.size(), 1u);
+    EXPECT_EQ(painted[0].first, group);
+    EXPECT_FLOAT_EQ(painted[0].second.width, collapse.x - group->bounds.left);
+    EXPECT_FLOAT_EQ(painted[0].second.height, tree.TabHeight());
+    // Beside the dock's edge, which is drawn over the strip.
+    EXPECT_EQ(PixelsUnlike(surface.get(), {pages.x + 1, pages.y, 40, pages.height}, {1, 0, 0, 1}), 0);
+    EXPECT_GT(PixelsUnlike(surface.get(), {pages.x, palettes[0]->bounds.top + 2, 40, 20}, {1, 0, 0, 1}), 0)
+        << "nothing is drawn below the strip";
+
+    const PaletteView view(tree, Theme::Dark());
+    const float x = geometry.x + 1;
+    const auto tenth = static_cast<char16_t>(u'0' + static_cast<int>(x - group->bounds.left) / 10);
+    EXPECT_EQ(view.TipAt({x, geometry.Center().y}), u"at " + std::u16string(1, tenth)) << "from the strip's left";
+    EXPECT_EQ(view.TipAt({geometry.Right() + 5, geometry.Center().y}), u"") << "no tab, no tip";
+
+    tarn::PaletteTabArea::Install(nullptr);
+    EXPECT_NE(TabOf(*palettes[0]).width, 50);
+    EXPECT_EQ(view.TipAt(geometry.Center()), u"Geometry") << "without a host, a tab's tip is its title";
+}
