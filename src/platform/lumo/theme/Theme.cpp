@@ -13,14 +13,14 @@ constexpr Palette kDarkPalette{
     ColorRGBA::FromHex(0x1E1F22), ColorRGBA::FromHex(0x2B2D31), ColorRGBA::FromHex(0x35373C),
     ColorRGBA::FromHex(0x404249), ColorRGBA::FromHex(0x32415E), ColorRGBA::FromHex(0x4A4D55),
     ColorRGBA::FromHex(0xE3E5E8), ColorRGBA::FromHex(0x7A7E87), ColorRGBA::FromHex(0x4C8DFF),
-    ColorRGBA::FromHex(0x6FA8FF), ColorRGBA::FromHex(0x2F5AA8),
+    ColorRGBA::FromHex(0x6FA8FF), ColorRGBA::FromHex(0x2F5AA8), ColorRGBA::FromHex(0x18191C),
 };
 
 constexpr Palette kLightPalette{
     ColorRGBA::FromHex(0xF3F4F6), ColorRGBA::FromHex(0xFFFFFF), ColorRGBA::FromHex(0xEAECEF),
     ColorRGBA::FromHex(0xDDE0E5), ColorRGBA::FromHex(0xD6E4FF), ColorRGBA::FromHex(0xC4C8CF),
     ColorRGBA::FromHex(0x1F2328), ColorRGBA::FromHex(0x9AA0A8), ColorRGBA::FromHex(0x2F6FEB),
-    ColorRGBA::FromHex(0x2F6FEB), ColorRGBA::FromHex(0xB9D1FF),
+    ColorRGBA::FromHex(0x2F6FEB), ColorRGBA::FromHex(0xB9D1FF), ColorRGBA::FromHex(0xCDD1D7),
 };
 
 // The interface-colour numbers that custom-drawn host controls use.
@@ -30,7 +30,7 @@ constexpr std::pair<std::int64_t, ColorRole> kNumberedColors[] = {
     {78, ColorRole::kCheckedFill},
     {57, ColorRole::kOutline},
     {55, ColorRole::kText},
-    {63, ColorRole::kDisabledText},
+    {63, ColorRole::kRecessedFill},
     // A tab strip's ground, a tab's outline, and a tab under the mouse.
     {2, ColorRole::kBackground},
     {12, ColorRole::kOutline},

@@ -26,8 +26,9 @@ enum class ColorRole {
     kAccent,       ///< The one control that matters most, and what is on.
     kFocusRing,    ///< Around the control that has the keyboard, after keyboard use.
     kSelection,    ///< Behind selected text and rows.
+    kRecessedFill, ///< Set back behind what is in front: a tab at rest, the grip dots on a bar.
 };
-inline constexpr std::size_t kColorRoleCount = 11;
+inline constexpr std::size_t kColorRoleCount = 12;
 
 enum class FontRole { kSmall = 0, kBody = 1, kHeading = 2 };
 inline constexpr std::size_t kFontRoleCount = 3;

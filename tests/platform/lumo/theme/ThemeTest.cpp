@@ -90,7 +90,7 @@ TEST_F(ThemeTest, HostColourNumbersNameRoles)
     EXPECT_EQ(theme.ColorByNumber(78), theme.Color(ColorRole::kCheckedFill));
     EXPECT_EQ(theme.ColorByNumber(57), theme.Color(ColorRole::kOutline));
     EXPECT_EQ(theme.ColorByNumber(55), theme.Color(ColorRole::kText));
-    EXPECT_EQ(theme.ColorByNumber(63), theme.Color(ColorRole::kDisabledText));
+    EXPECT_EQ(theme.ColorByNumber(63), theme.Color(ColorRole::kRecessedFill));
     EXPECT_EQ(theme.ColorByNumber(2), theme.Color(ColorRole::kBackground));
     EXPECT_EQ(theme.ColorByNumber(12), theme.Color(ColorRole::kOutline));
     EXPECT_EQ(theme.ColorByNumber(16), theme.Color(ColorRole::kHoverFill));
