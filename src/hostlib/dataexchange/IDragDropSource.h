@@ -17,7 +17,7 @@ public:
     /// The cursor for a drop effect (DragDrop::DropAction bits, 0 for none); its id stays
     /// kNoDragCursorGiven for the controller's own.
     virtual void GetDragCursor(CursorSpec& spec, int32_t dropEffect, bool targetIsSource) = 0;
-    /// The image of what is dragged, which follows the mouse while the drag runs: its shape as a region in screen
+    /// The image of what is dragged, for a platform that shows one at the pointer: its shape as a region in screen
     /// pixels, the pointer at (0, 0). The controller frees it with DeleteObject. Null, or kNoDragImage, for none.
     [[nodiscard]] virtual HGDIOBJ CreateDragImage() { return nullptr; }
     /// Puts the dragged data into the drag, through IDragDropController::AddDragItem.

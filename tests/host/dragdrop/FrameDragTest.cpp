@@ -1,4 +1,5 @@
 #include "host/dragdrop/FrameDrag.h"
+#include "host/dragdrop/FrameDragSource.h"
 #include "host/documents/DocumentList.h"
 #include "host/documents/DocumentModel.h"
 #include "host/documents/FrameCommands.h"
@@ -27,9 +28,9 @@
 #include "platform/tarn/api/TarnDocks.h"
 #include "platform/windows/IdleHook.h"
 #include "platform/windows/Input.h"
+#include "platform/windows/Regions.h"
 #include "plugin/shell/frame/WWindow.h"
 #include "plugin/tools/dragdrop/Lm_DDTargetRegistrar.h"
-#include "plugin/tools/dragdrop/WDragDropController.h"
 #include "tests/support/PumpMessages.h"
 
 #include <gtest/gtest.h>
@@ -337,57 +338,40 @@ TEST_F(FrameDragTest, TheSelectionToolsMoveIntoAnotherDocumentMovesOrWithCtrlCop
     }
 }
 
-TEST_F(FrameDragTest, TheOtherViewIsHighlightedWhileTheFramesImageIsOverItAndBothGoWithTheDrag)
+TEST_F(FrameDragTest, TheFramesImageIsTheirBoxRoundTheGrabAndTheViewsHighlightIsTheViewOnTheScreen)
 {
-    const WDragDropController* platform = WDragDropController::Get();
-    ASSERT_TRUE(platform);
-    const auto& highlight = platform->TargetHighlight();
-    const auto& image = platform->DragImage();
-    const auto boundsOf = [](const DragFeedbackWindow& window) {
-        RECT bounds{};
-        if (window.IsShown())
-            GetWindowRect(window.GetSysWindow(), &bounds);
-        return bounds;
-    };
-    RECT target{};
-    GetWindowRect(windows_->WindowOf(*right_)->GetSysWindow(), &target);
-    const display::Point over = OnScreen(right_, {300, 300});
     // The frame's box round the pointer as it was round the point pressed, at the view's zoom.
     const display::Point grab = OnScreen(left_, {150, 130});
     const display::Point corner = OnScreen(left_, {100, 100});
     const display::Point opposite = OnScreen(left_, {200, 160});
-    const RECT framed{over.x + corner.x - grab.x, over.y + corner.y - grab.y, over.x + opposite.x - grab.x,
-                      over.y + opposite.y - grab.y};
-    RECT overTarget{}, imageOverTarget{}, imageOffTarget{};
-    bool highlightedOffTarget = true;
-    MoveFrameWithTheMouse(right_, {300, 300},
-                          {[&] {
-                               overTarget = boundsOf(highlight);
-                               imageOverTarget = boundsOf(image);
-                               hands_.MoveMouse({1500, 900});
-                           },
-                           [&] {
-                               highlightedOffTarget = highlight.IsShown();
-                               imageOffTarget = boundsOf(image);
-                               hands_.MoveMouse(over);
-                           },
-                           [&] { hands_.ReleaseButton(); }});
-    EXPECT_EQ(Items(right_).size(), 1u);
-    EXPECT_TRUE(overTarget.left >= target.left && overTarget.right <= target.right && overTarget.top >= target.top
-                && overTarget.bottom <= target.bottom && overTarget.right > over.x && overTarget.bottom > over.y)
+    const auto origin = CreateObject<IFrameDragOrigin>(kFrameDragSourceBoss);
+    origin->Set(&View(left_), UIDList(item_), {150, 130});
+    const HGDIOBJ image = InterfacePtr<IDragDropSource>(origin)->CreateDragImage();
+    ASSERT_TRUE(image);
+    RECT box{};
+    GetRgnBox(static_cast<HRGN>(image), &box);
+    DeleteObject(image);
+    EXPECT_NEAR(box.left, corner.x - grab.x, 1);
+    EXPECT_NEAR(box.top, corner.y - grab.y, 1);
+    EXPECT_NEAR(box.right, opposite.x - grab.x, 1);
+    EXPECT_NEAR(box.bottom, opposite.y - grab.y, 1);
+    origin->Set(&View(left_), UIDList(), {150, 130});
+    EXPECT_EQ(InterfacePtr<IDragDropSource>(origin)->CreateDragImage(), nullptr) << "no frames, no image";
+
+    RECT window{};
+    GetWindowRect(windows_->WindowOf(*right_)->GetSysWindow(), &window);
+    const display::Point over = OnScreen(right_, {300, 300});
+    ZqPoint local;
+    const auto target = FromSession<IDropTargetFinder>()->QueryTargetAt({over.x, over.y}, local);
+    ASSERT_TRUE(target);
+    const HRGN region = target->DoMakeDropHiliteRegion();
+    ASSERT_TRUE(region);
+    GetRgnBox(region, &box);
+    DeleteObject(region);
+    EXPECT_TRUE(box.left >= window.left && box.right <= window.right && box.top >= window.top
+                && box.bottom <= window.bottom && box.left < over.x && box.right > over.x && box.top < over.y
+                && box.bottom > over.y)
         << "the view under the pointer, and nothing beyond its window";
-    for (const auto& [at, expected] :
-         {std::pair{imageOverTarget, framed},
-          std::pair{imageOffTarget, RECT{framed.left - over.x + 1500, framed.top - over.y + 900,
-                                         framed.right - over.x + 1500, framed.bottom - over.y + 900}}}) {
-        EXPECT_NEAR(at.left, expected.left, 1);
-        EXPECT_NEAR(at.top, expected.top, 1);
-        EXPECT_NEAR(at.right, expected.right, 1);
-        EXPECT_NEAR(at.bottom, expected.bottom, 1);
-    }
-    EXPECT_FALSE(highlightedOffTarget) << "the highlight goes when the drag leaves the view";
-    EXPECT_FALSE(highlight.IsShown()) << "and when it ends";
-    EXPECT_FALSE(image.IsShown());
 }
 
 TEST_F(FrameDragTest, EscapeInTheSelectionToolsDragChangesNothingAndTheViewTracksAgainAfter)

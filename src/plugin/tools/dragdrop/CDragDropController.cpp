@@ -276,6 +276,7 @@ void CDragDropController::ShowTargetHighlight()
     if (!region)
         return;
     Platform_ShowHighlight(region);
+    DeleteObject(region);
     highlightShown_ = true;
 }
 

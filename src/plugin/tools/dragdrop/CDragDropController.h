@@ -16,8 +16,8 @@ class IPanelControlData;
 /// The platform-neutral half of the drag-and-drop controller. A drag that starts here runs inside `StartDrag`: the
 /// source adds its items, a modal drag cursor goes up and the platform runs its drag loop, which calls back the
 /// enter, track, drop and leave handlers below. A drag from another program enters and leaves through the same
-/// handlers. The target that accepts the drag is highlighted once the pointer has left the source's own object. The
-/// `Platform_` hooks are the platform's.
+/// handlers. The platform is asked to highlight the target that accepts the drag once the pointer has left the
+/// source's own object, and is handed the source's image of what it drags. The `Platform_` hooks are the platform's.
 class CDragDropController : public CDataExchangeController<IDragDropController> {
 public:
     using CDataExchangeController::CDataExchangeController;
@@ -101,7 +101,7 @@ protected:
     virtual bool Platform_DoDrag(IDragDropSource* source, IEvent* event, HGDIOBJ dragImage) = 0;
     /// The region that stands for a target that asks for the default highlight; null for none.
     [[nodiscard]] virtual HRGN Platform_MakeDefaultHighlightRegion(IDragDropTarget* target) = 0;
-    /// Shows `region`, a screen region that the platform then owns.
+    /// Shows `region`, a screen region that stays the controller's to free: a platform that keeps it copies it.
     virtual void Platform_ShowHighlight(HRGN region) = 0;
     virtual void Platform_HideHighlight() = 0;
     /// The drag has a new target, or none; `highlightRequested` is the target's asking to show that it accepts.

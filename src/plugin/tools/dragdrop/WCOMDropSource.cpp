@@ -3,30 +3,6 @@
 #include "hostlib/dataexchange/IDragDropController.h"
 #include "hostlib/session/ISession.h"
 #include "platform/lumo/core/Assertions.h"
-#include "platform/windows/Input.h"
-
-namespace {
-
-POINT Pointer()
-{
-    POINT point{};
-    GetCursorPos(&point);
-    return point;
-}
-
-} // namespace
-
-void WCOMDropSource::SetDragSource(IDragDropSource* source)
-{
-    source_ = InterfacePtr<IDragDropSource>::Retain(source);
-    if (!source_)
-        image_.Hide();
-}
-
-void WCOMDropSource::ShowDragImage(HRGN image)
-{
-    image_.Show(image, Pointer());
-}
 
 HRESULT WCOMDropSource::QueryInterface(REFIID iid, void** object)
 {
@@ -63,7 +39,6 @@ HRESULT WCOMDropSource::QueryContinueDrag(BOOL escapePressed, DWORD keyState)
 
 HRESULT WCOMDropSource::GiveFeedback(DROPEFFECT effect)
 {
-    image_.MoveTo(Pointer());
     if (!source_) {
         ASSERT_FAIL("WCOMDropSource::GiveFeedback: no drag source");
         return DRAGDROP_S_USEDEFAULTCURSORS;

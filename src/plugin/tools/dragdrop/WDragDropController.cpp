@@ -5,7 +5,6 @@
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/session/ISession.h"
 #include "platform/lumo/core/Assertions.h"
-#include "platform/windows/Regions.h"
 
 namespace {
 
@@ -104,17 +103,9 @@ void WDragDropController::Platform_EndDrag()
     dropSource_.SetDragSource(nullptr);
 }
 
-bool WDragDropController::Platform_DoDrag(IDragDropSource* source, IEvent*, HGDIOBJ dragImage)
+bool WDragDropController::Platform_DoDrag(IDragDropSource* source, IEvent*, HGDIOBJ)
 {
     dropSource_.SetDragSource(source);
-    // The image stays the controller's to free; the drop source shows a copy of its shape.
-    if (dragImage && dragImage != IDragDropSource::kNoDragImage) {
-        HRGN shape = CreateRectRgn(0, 0, 0, 0);
-        if (CombineRgn(shape, static_cast<HRGN>(dragImage), nullptr, RGN_COPY) != RGN_ERROR)
-            dropSource_.ShowDragImage(shape);
-        else
-            DeleteObject(shape);
-    }
     if (fDragSourceItemList.empty()) {
         ASSERT_FAIL("WDragDropController::Platform_DoDrag: no drag item");
         return false;

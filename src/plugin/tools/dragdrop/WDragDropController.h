@@ -1,12 +1,11 @@
 #pragma once
 
 #include "plugin/tools/dragdrop/CDragDropController.h"
-#include "plugin/tools/dragdrop/DragFeedbackWindow.h"
 #include "plugin/tools/dragdrop/WCOMDropSource.h"
 
 /// The controller on this platform: OLE runs the drag loop, an OLE data object carries each item, and the drop
-/// targets of the windows hand their calls to the glue below. A target's highlight and the drag's image are windows
-/// over all others. There is one, the session's, reached through `Get`.
+/// targets of the windows hand their calls to the glue below. A drag shows its cursor only: no image of what it carries
+/// and no highlight of its target. There is one, the session's, reached through `Get`.
 class WDragDropController final : public CDragDropController {
 public:
     explicit WDragDropController(IZqUnknown* boss);
@@ -29,18 +28,15 @@ public:
     void TARNAppContainerDropGlue(IDragDropTarget* frameTarget, IDataObject* data, int32_t* done, uint64_t palette,
                                   uint64_t document) override;
 
-    /// What shows while a drag runs: the target's highlight and the dragged image.
-    [[nodiscard]] const DragFeedbackWindow& TargetHighlight() const { return highlight_; }
-    [[nodiscard]] const DragFeedbackWindow& DragImage() const { return dropSource_.DragImage(); }
-
 protected:
     void BuildItemListFromDrag() override;
     bool Platform_BeginDrag() override;
     void Platform_EndDrag() override;
+    /// Runs OLE's drag loop; the event and the drag image are not used.
     bool Platform_DoDrag(IDragDropSource* source, IEvent* event, HGDIOBJ dragImage) override;
     [[nodiscard]] HRGN Platform_MakeDefaultHighlightRegion(IDragDropTarget*) override { return nullptr; }
-    void Platform_ShowHighlight(HRGN region) override { highlight_.Show(region); }
-    void Platform_HideHighlight() override { highlight_.Hide(); }
+    void Platform_ShowHighlight(HRGN) override { }
+    void Platform_HideHighlight() override { }
     void Platform_TargetChanged(bool) override { }
     void Platform_GetCursorForDropEffect(CursorSpec& spec, int32_t dropEffect) override;
     void Platform_SetDropFeedback(int32_t) override { }
@@ -54,7 +50,6 @@ private:
     [[nodiscard]] InterfacePtr<IZqDataObject> NewItem(int32_t id, IDataObject* data, bool fromHere);
 
     WCOMDropSource dropSource_;
-    DragFeedbackWindow highlight_{DragFeedbackWindow::Look::kTargetHighlight};
     IDataObject* current_ = nullptr;
     bool held_ = false;
 };

@@ -32,11 +32,13 @@ public:
     using WWindow::WWindow;
 };
 
-/// Takes page items, as a copy or a move; `fail` makes it refuse the drop with an error.
+/// Takes page items, as a copy or a move; `fail` makes it refuse the drop with an error, and `asksDefault` has it ask
+/// for the platform's own highlight.
 class PageTarget final : public CDragDropTarget {
 public:
     using CDragDropTarget::CDragDropTarget;
     static inline bool fail = false;
+    static inline bool asksDefault = false;
 
 protected:
     DragDrop::TargetResponse CouldAcceptTypes(DataObjectIterator& items, IDragDropSource*,
@@ -46,7 +48,7 @@ protected:
             return {{1, kURLExternalFlavor, 0, 1}, DragDrop::kCopyAction};
         if (!items.AllItemsHaveFlavor(kPageItemFlavor))
             return DragDrop::kWontAcceptTargetResponse;
-        return {{1, kPageItemFlavor, 0, 1}, DragDrop::kCopyAction | DragDrop::kMoveAction};
+        return {{1, kPageItemFlavor, 0, 1}, DragDrop::kCopyAction | DragDrop::kMoveAction, asksDefault ? 1u : 0u};
     }
     ErrorCode ProcessDragDropCommand(IDragDropController* controller, DropCommand command) override
     {
@@ -66,12 +68,15 @@ protected:
     void DoDragLeave() override { events.push_back(Name() + " leave"); }
 
 public:
-    /// The window's content, on the screen.
+    /// The window's content, on the screen; the last one made is kept in `region`.
     HRGN DoMakeDropHiliteRegion() override
     {
+        if (asksDefault)
+            return kDefaultDropHiliteRegion;
         const RECT bounds = InterfacePtr<IWindow>(this)->GetContentBounds();
-        return CreateRectRgnIndirect(&bounds);
+        return region = CreateRectRgnIndirect(&bounds);
     }
+    static inline HRGN region = nullptr;
 
 private:
     [[nodiscard]] std::string Name() const { return InterfacePtr<IWindow>(this)->GetTitle().GetUTF8String(); }
@@ -202,6 +207,106 @@ protected:
     void DoDragLeave() override { events.push_back("edge leave"); }
 };
 
+/// "{left, top, right, bottom}".
+std::string BoxOf(const RECT& box)
+{
+    return "{" + std::to_string(box.left) + ", " + std::to_string(box.top) + ", " + std::to_string(box.right) + ", "
+           + std::to_string(box.bottom) + "}";
+}
+
+std::string BoxOf(HGDIOBJ region)
+{
+    RECT box{};
+    GetRgnBox(static_cast<HRGN>(region), &box);
+    return BoxOf(box);
+}
+
+/// A platform without a drag loop of its own: its drag passes through `moves`, a window and a screen point each, then
+/// drops there unless `drops` is false, when the drag simply ends. What the controller asks of it goes into `events`.
+class PlatformDouble final : public CDragDropController {
+public:
+    using CDragDropController::CDragDropController;
+    struct Move {
+        IWindow* window;
+        POINT at;
+    };
+    static inline std::vector<Move> moves;
+    static inline bool drops = true;
+
+    InterfacePtr<IZqDataObject> AddDragItem(int32_t itemID) override
+    {
+        auto item = CreateObject<IZqDataObject>(kDataObjectBoss);
+        item->SetItemID(itemID);
+        item->SetController(this);
+        item->SetIsDragSource(true);
+        fDragSourceItemList.push_back(item);
+        return item;
+    }
+    [[nodiscard]] IZqDataObject* GetDropItem(int32_t itemID) const override
+    {
+        for (const auto& item : fDropTargetItemList)
+            if (item->GetItemID() == itemID)
+                return item.get();
+        return nullptr;
+    }
+    void TARNAppContainerWouldAcceptGlue(IDragDropTarget*, IDataObject*, int32_t* accept) override { *accept = 0; }
+    void TARNAppContainerDropGlue(IDragDropTarget*, IDataObject*, int32_t* done, uint64_t, uint64_t) override
+    {
+        *done = 0;
+    }
+
+protected:
+    void BuildItemListFromDrag() override { fDropTargetItemList = fDragSourceItemList; }
+    bool Platform_BeginDrag() override { return true; }
+    void Platform_EndDrag() override { }
+    bool Platform_DoDrag(IDragDropSource*, IEvent*, HGDIOBJ image) override
+    {
+        events.push_back("drag with image " + BoxOf(image));
+        HandleEnterHandler();
+        IWindow* over = nullptr;
+        for (const auto& [window, at] : moves) {
+            if (window != over && over)
+                HandleLeaveWindow();
+            if (window != over)
+                HandleEnterWindow(window);
+            over = window;
+            HandleTrackInWindow(at);
+        }
+        if (!drops)
+            return false;
+        const int32_t dropped = HandleDrop();
+        HandleLeaveWindow();
+        HandleLeaveHandler();
+        return dropped != kNothingDropped;
+    }
+    [[nodiscard]] HRGN Platform_MakeDefaultHighlightRegion(IDragDropTarget*) override
+    {
+        events.push_back("default region");
+        return CreateRectRgn(1, 2, 3, 4);
+    }
+    void Platform_ShowHighlight(HRGN region) override
+    {
+        events.push_back("show " + BoxOf(region));
+        shown = region;
+    }
+    void Platform_HideHighlight() override { events.push_back("hide"); }
+    void Platform_TargetChanged(bool highlightRequested) override
+    {
+        events.push_back(highlightRequested ? "target changed, asking for a highlight" : "target changed");
+    }
+    void Platform_GetCursorForDropEffect(CursorSpec&, int32_t) override { }
+    void Platform_SetDropFeedback(int32_t value) override { events.push_back("feedback " + std::to_string(value)); }
+    void Platform_SetCursor(const CursorSpec&, bool) override { }
+    [[nodiscard]] bool Platform_IsExternalDragActive() const override { return false; }
+
+public:
+    /// The last region that the platform was given to show.
+    static inline HRGN shown = nullptr;
+};
+
+constexpr auto kPlatformDoubleBoss = IdFromName<ClassID>("TestDragPlatformDoubleBoss");
+const BossClass kPlatformDoubleClass{kPlatformDoubleBoss, {Implementation<PlatformDouble>()}};
+
 constexpr auto kPanelWindowBoss = IdFromName<ClassID>("TestDropPanelWindowBoss");
 const BossClass kPanelWindowClass{kPanelWindowBoss,
                                   {Implementation<TestWindow>(), Implementation<RefusingTarget>(),
@@ -227,6 +332,7 @@ protected:
     {
         events.clear();
         PageTarget::fail = false;
+        PageTarget::asksDefault = false;
         PageSource::canStart = true;
         PageSource::addsContent = true;
         PageSource::completion = kSuccess;
@@ -303,50 +409,51 @@ TEST_F(DragDropControllerTest, AMoveToAnotherWindowTakesTheItemsFromTheSourceAnd
     EXPECT_EQ(controller->GetDropItem(7), nullptr) << "the items go with the drag";
 }
 
-RECT BoundsOf(const DragFeedbackWindow& window)
+TEST_F(DragDropControllerTest, ThePlatformIsAskedToHighlightATargetOnlyOnceThePointerHasLeftTheSourcesOwn)
 {
-    RECT bounds{};
-    GetWindowRect(window.GetSysWindow(), &bounds);
-    return bounds;
-}
-
-TEST_F(DragDropControllerTest, AnotherTargetIsHighlightedWhileThePointerIsOverItAndTheImageFollowsThePointer)
-{
-    const WDragDropController* platform = WDragDropController::Get();
-    ASSERT_TRUE(platform);
-    const auto& highlight = platform->TargetHighlight();
-    const auto& image = platform->DragImage();
-    std::vector<bool> highlighted;
-    std::vector<RECT> highlights;
-    std::vector<RECT> images;
-    const auto note = [&] {
-        highlighted.push_back(highlight.IsShown());
-        highlights.push_back(highlight.IsShown() ? BoundsOf(highlight) : RECT{});
-        images.push_back(image.IsShown() ? BoundsOf(image) : RECT{});
+    const std::string rightBox = BoxOf(right->GetContentBounds());
+    const struct {
+        const char* what;
+        bool asksDefault;
+        bool drops;
+        Strings events;
+    } cases[] = {
+        {"a drop on the other window",
+         false,
+         true,
+         {"drag with image {-10, -5, 30, 15}", "left enter", "target changed", "feedback 3", "left leave",
+          "target changed", "feedback 1", "right enter", "show " + rightBox, "target changed", "feedback 3",
+          "feedback 3", "source gives up the items", "right inserts", "right leave", "hide", "target changed",
+          "feedback 1"}},
+        {"a target that asks for the platform's own highlight",
+         true,
+         true,
+         {"drag with image {-10, -5, 30, 15}", "left enter", "target changed, asking for a highlight", "feedback 3",
+          "left leave", "target changed", "feedback 1", "right enter", "default region", "show {1, 2, 3, 4}",
+          "target changed, asking for a highlight", "feedback 3", "feedback 3", "source gives up the items",
+          "right inserts", "right leave", "hide", "target changed", "feedback 1"}},
+        {"a drag that ends over the target",
+         false,
+         false,
+         {"drag with image {-10, -5, 30, 15}", "left enter", "target changed", "feedback 3", "left leave",
+          "target changed", "feedback 1", "right enter", "show " + rightBox, "target changed", "feedback 3",
+          "feedback 3", "hide"}},
     };
-    EXPECT_TRUE(Drag({
-        [&] {
-            hands.MoveMouse({150, 120});
-        },
-        [&] {
-            note();
-            hands.MoveMouse({700, 150});
-        },
-        [&] {
-            note();
-            hands.MoveMouse({160, 130});
-        },
-        [&] {
-            note();
-            hands.ReleaseButton();
-        },
-    }));
-    EXPECT_EQ(highlighted, (std::vector<bool>{false, true, false})) << "never on the source's own window";
-    EXPECT_EQ(highlights[1], InterfacePtr<IWindow>(right)->GetContentBounds());
-    EXPECT_EQ(images, (std::vector<RECT>{{140, 115, 180, 135}, {690, 145, 730, 165}, {150, 125, 190, 145}}));
-    EXPECT_FALSE(highlight.IsShown());
-    EXPECT_FALSE(image.IsShown());
-    EXPECT_FALSE(DeleteObject(PageSource::image)) << "the controller frees the image once the drag is over";
+    const auto platform = CreateObject<IDragDropController>(kPlatformDoubleBoss);
+    ASSERT_TRUE(platform);
+    PlatformDouble::moves = {{left.get(), {150, 120}}, {right.get(), {700, 150}}, {right.get(), {710, 160}}};
+    for (const auto& c : cases) {
+        events.clear();
+        PageTarget::asksDefault = c.asksDefault;
+        PlatformDouble::drops = c.drops;
+        PlatformDouble::shown = nullptr;
+        EXPECT_EQ(platform->StartDrag(InterfacePtr<IDragDropSource>(left).get(), nullptr, 3), c.drops) << c.what;
+        EXPECT_EQ(events, c.events) << c.what;
+        EXPECT_FALSE(platform->IsDragInProgress()) << c.what;
+        EXPECT_FALSE(DeleteObject(PlatformDouble::shown)) << c.what << ": the controller frees the region it showed";
+        EXPECT_FALSE(DeleteObject(PageSource::image)) << c.what << ": and the image once the drag is over";
+    }
+    PlatformDouble::moves.clear();
 }
 
 TEST_F(DragDropControllerTest, AnImageThatCannotBeFreedIsReportedAndTheDragGoesOnWithoutIt)
@@ -355,7 +462,6 @@ TEST_F(DragDropControllerTest, AnImageThatCannotBeFreedIsReportedAndTheDragGoesO
     const ExpectedAssertions expected{"The GDI object was not deleted. Error code: 6"};
     EXPECT_TRUE(Drag({[&] { hands.MoveMouse({700, 150}); }, [&] { hands.ReleaseButton(); }}));
     EXPECT_EQ(std::ranges::count(events, "right inserts"), 1);
-    EXPECT_FALSE(WDragDropController::Get()->DragImage().IsShown());
 }
 
 TEST_F(DragDropControllerTest, AWidgetThatClaimsPointsBeyondItsEdgeTakesTheDragThereUnlessATargetLiesUnderThePointer)
@@ -460,8 +566,6 @@ TEST_F(DragDropControllerTest, EscapeAndFailuresDropNothing)
         EXPECT_EQ(events.front(), "30154") << c.what;
         EXPECT_EQ(events.back(), "30155") << c.what;
         EXPECT_FALSE(controller->IsDragInProgress()) << c.what;
-        EXPECT_FALSE(WDragDropController::Get()->TargetHighlight().IsShown()) << c.what;
-        EXPECT_FALSE(WDragDropController::Get()->DragImage().IsShown()) << c.what;
         hands.ReleaseButton();
         PageSource::completion = kSuccess;
         PageTarget::fail = false;
