@@ -233,8 +233,23 @@ RECT GetOpticalPaletteBounds(const PaletteRef& ref)
 void SetPalettePosition(const PaletteRef& ref, std::int32_t x, std::int32_t y)
 {
     const TarnControlRef dock = ref.IsValid() ? EnclosingDock(ref.control) : nullptr;
+    if (!dock || LocationOfDock(dock) != DockLocation::kFloating)
+        return;
     TarnIntRect bounds;
-    if (!dock || LocationOfDock(dock) != DockLocation::kFloating || TarnWidgetGetGlobalBounds(dock, &bounds) != kTarnNoError)
+    TARN_CHECKRESULT(TarnWidgetGetGlobalBounds(dock, &bounds));
+    // A new floating palette takes the size its content asks for at its first layout shown; one that is closed
+    // before it ever showed is sized so, and stays closed.
+    if (bounds.width <= 0 || bounds.height <= 0) {
+        bool closed = false;
+        TARN_CHECKRESULT(TarnWidgetGetIsClosed(dock, &closed));
+        if (closed)
+            TARN_CHECKRESULT(TarnWidgetChangeIsClosed(dock, false));
+        TARN_CHECKRESULT(TarnWorkspacePerformLayout());
+        TARN_CHECKRESULT(TarnWidgetGetGlobalBounds(dock, &bounds));
+        if (closed)
+            TARN_CHECKRESULT(TarnWidgetChangeIsClosed(dock, true));
+    }
+    if (bounds.width <= 0 || bounds.height <= 0)
         return;
     const TarnRect moved{static_cast<float>(x), static_cast<float>(y), static_cast<float>(bounds.width),
                          static_cast<float>(bounds.height)};

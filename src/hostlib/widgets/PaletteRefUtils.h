@@ -66,7 +66,7 @@ void ShowHidePalette(const PaletteRef& ref, bool show);
 /// Empty for a container that is not laid out.
 [[nodiscard]] RECT GetOpticalPaletteBounds(const PaletteRef& ref);
 /// Moves the window of a floating container so that its top left lies at the screen point, keeping its size; docked
-/// containers are placed by layout and stay.
+/// containers are placed by layout and stay. A closed one moves too, and shows there when it opens.
 void SetPalettePosition(const PaletteRef& ref, std::int32_t x, std::int32_t y);
 /// Puts a floating palette above the others.
 void BringPaletteToFront(const PaletteRef& ref);

@@ -6,6 +6,7 @@
 #include "hostlib/object_model/IControllingUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/session/IServiceRegistry.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IPanelMgr.h"
 #include "hostlib/widgets/PaletteRefUtils.h"
@@ -13,7 +14,6 @@
 #include "platform/lumo/core/Assertions.h"
 #include "platform/tarn/api/TarnWorkspace.h"
 #include "platform/tarn/app/TarnCheckResult.h"
-#include "hostlib/session/IServiceRegistry.h"
 #include "plugin/panels/api/IPaletteFactory.h"
 #include "plugin/panels/api/IPrivatePanelMgr.h"
 #include "plugin/panels/api/IPrivatePanelMgrUtils.h"
@@ -192,11 +192,12 @@ bool PaletteUtils::LoadDefaultWorkspace(IPanelMgr& panels)
 
 void PaletteUtils::ArrangeForTesting(IPanelMgr& panels)
 {
-    // Everything is hidden while it moves, so that the user sees the arrangement only once it is made.
+    // Everything is hidden while the panels move. The palettes show again before they are placed, since a new one
+    // has no size to place until it has been laid out shown; nothing is drawn before the arrangement is made.
     PaletteRefUtils::ShowHideEntirePaletteSystem(0);
     const PaletteRef testingGroup = SplitPanelsIntoOwnPalettesAndReturnTestingTabGroup(panels);
-    ArrangePalettesOnRightSide(panels, testingGroup);
     PaletteRefUtils::ShowHideEntirePaletteSystem(1);
+    ArrangePalettesOnRightSide(panels, testingGroup);
 }
 
 PaletteRef PaletteUtils::SplitPanelsIntoOwnPalettesAndReturnTestingTabGroup(IPanelMgr& panels)

@@ -5,6 +5,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/window/IDocumentEdgeLock.h"
 #include "tests/plugin/panels/PanelMgrFixture.h"
+#include "tests/plugin/utilities/panel_utilities/TestMonitorInfo.h"
 
 void PrintTo(const RECT& r, std::ostream* out)
 {
@@ -23,6 +24,7 @@ public:
 };
 
 const AddIn kEdgeLockOnSession{kSessionBoss, {Implementation<TestEdgeLock>()}};
+const AddIn kMonitorsOnApplication{kApplicationBoss, {Implementation<TestMonitorInfo>()}};
 
 constexpr RECT kArea{0, 0, 1600, 1000};
 
@@ -51,7 +53,14 @@ protected:
         return PaletteRefUtils::GetOpticalPaletteBounds(EntryOf(widget)->container);
     }
 
-    RECT Largest(RECT area = kArea) { return utils_->GetMaxDocumentWindowBBox(area); }
+    /// The largest document window in a document area of these bounds; what the caller passes in is replaced.
+    RECT Largest(RECT area = kArea)
+    {
+        TestMonitorInfo::documentArea = area;
+        RECT bounds{1, 2, 3, 4};
+        EXPECT_EQ(&utils_->GetMaxDocumentWindowBBox(bounds), &bounds);
+        return bounds;
+    }
 
     Utils<IPalettePanelUtils> utils_;
     std::vector<InterfacePtr<IControlView>> panels_;
