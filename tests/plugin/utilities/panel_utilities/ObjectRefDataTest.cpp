@@ -6,7 +6,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/streams/MemoryStreams.h"
 #include "hostlib/widgets/IControlView.h"
-#include "plugin/utilities/panel_utilities/api/IMissingConversionUtils.h"
+#include "plugin/feedback/document/api/MissingPlugInsIds.h"
 #include "tests/plugin/panels/PanelMgrFixture.h"
 
 namespace {
@@ -38,7 +38,7 @@ protected:
 TEST_F(ObjectRefDataTest, KeepsTheIdsInTheirOrderAndMakesTheObjectAgain)
 {
     FromSession<IPlugInList>()->AddPlugIn({kFrontisPluginID, "Frontis.qmod", ""});
-    const auto read = ReadBack(kFrontisPluginID, IObjectRefData::kViewResourceType, kMissingConversionView);
+    const auto read = ReadBack(kFrontisPluginID, IObjectRefData::kViewResourceType, kMissingConversionsView);
     ASSERT_TRUE(read);
 
     const std::uint32_t plugin = 91137, type = 0x56494557, resource = 157;
@@ -48,13 +48,13 @@ TEST_F(ObjectRefDataTest, KeepsTheIdsInTheirOrderAndMakesTheObjectAgain)
     EXPECT_EQ(bytes_, expected);
     EXPECT_EQ(read->GetPluginID(), kFrontisPluginID);
     EXPECT_EQ(read->GetResourceType(), IObjectRefData::kViewResourceType);
-    EXPECT_EQ(read->GetResourceID(), kMissingConversionView);
+    EXPECT_EQ(read->GetResourceID(), kMissingConversionsView);
     EXPECT_TRUE(InterfacePtr<IControlView>(read->GetObject()));
 }
 
 TEST_F(ObjectRefDataTest, AReferenceToAPlugInThatIsNotLoadedMakesNoObject)
 {
-    const auto read = ReadBack(PluginID{4242}, IObjectRefData::kViewResourceType, kMissingConversionView);
+    const auto read = ReadBack(PluginID{4242}, IObjectRefData::kViewResourceType, kMissingConversionsView);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->GetPluginID(), PluginID{4242});
     EXPECT_FALSE(read->GetObject());
