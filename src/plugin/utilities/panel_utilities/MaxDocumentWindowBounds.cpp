@@ -43,11 +43,20 @@ Candidates CandidatesFor(const RECT& palette, const RECT& bounds, const RECT& ar
 void Push(RECT& bounds, Edge edge, const RECT& palette)
 {
     switch (edge) {
-    case kRight: bounds.right = palette.left; break;
-    case kLeft: bounds.left = palette.right; break;
-    case kBottom: bounds.bottom = palette.top; break;
-    case kTop: bounds.top = palette.bottom; break;
-    case kEdgeCount: break;
+    case kRight:
+        bounds.right = palette.left;
+        break;
+    case kLeft:
+        bounds.left = palette.right;
+        break;
+    case kBottom:
+        bounds.bottom = palette.top;
+        break;
+    case kTop:
+        bounds.top = palette.bottom;
+        break;
+    case kEdgeCount:
+        break;
     }
 }
 
@@ -76,11 +85,18 @@ void PushAcrossOverlap(RECT& bounds, const Candidates& candidates, const RECT& p
         ASSERT_FAIL("Want to adjust doc width, but there's nothing legal to adjust?");
 }
 
-/// Whether the user sees anything of the container: a floating window whose panels are all closed is not seen.
+bool IsLeaf(const PaletteRef& ref)
+{
+    return PaletteRefUtils::IsTabPanelContainer(ref) || PaletteRefUtils::IsToolbar(ref)
+           || PaletteRefUtils::IsControlBar(ref);
+}
+
+/// Whether the user sees anything of the container: a floating window whose panels and bars are all closed is not
+/// seen.
 bool ShowsAPanel(const PaletteRef& container)
 {
     for (const PaletteRef& child : PaletteRefUtils::GetChildrenOfPalette(container))
-        if (PaletteRefUtils::IsTabPanelContainer(child) ? PaletteRefUtils::IsPaletteVisible(child) : ShowsAPanel(child))
+        if (IsLeaf(child) ? PaletteRefUtils::IsPaletteVisible(child) : ShowsAPanel(child))
             return true;
     return false;
 }
