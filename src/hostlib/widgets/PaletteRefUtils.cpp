@@ -39,6 +39,27 @@ DockLocation LocationOfDock(TarnControlRef dock)
     return static_cast<DockLocation>(location + 1);
 }
 
+/// The library's widgets in the container, in their order.
+std::vector<TarnControlRef> ChildrenOf(TarnControlRef widget)
+{
+    std::uint32_t count = 0;
+    if (!widget || TarnWidgetGetChildCount(widget, &count) != kTarnNoError)
+        return {};
+    std::vector<TarnControlRef> children;
+    for (std::uint32_t index = 0; index < count; ++index)
+        if (TarnControlRef child = nullptr; TarnWidgetGetChild(widget, index, &child) == kTarnNoError && child)
+            children.push_back(child);
+    return children;
+}
+
+bool HoldsDocument(TarnControlRef widget)
+{
+    for (TarnControlRef child : ChildrenOf(widget))
+        if (TarnIsDocument(child) || HoldsDocument(child))
+            return true;
+    return false;
+}
+
 } // namespace
 
 void SetApplicationContainer(const PaletteRef& container)
@@ -97,6 +118,26 @@ bool IsTabPanelContainer(const PaletteRef& ref)
     return ref.IsValid() && ref.type == PaletteRefType::kTabPanelContainer;
 }
 
+bool IsDock(const PaletteRef& ref)
+{
+    return ref.IsValid() && ref.type == PaletteRefType::kDock;
+}
+
+bool IsTabPane(const PaletteRef& ref)
+{
+    return ref.IsValid() && ref.type == PaletteRefType::kTabPane;
+}
+
+bool IsFloatingTabbedPaletteDock(const PaletteRef& ref)
+{
+    return IsDock(ref) && LocationOfDock(ref.control) == DockLocation::kFloating && !HoldsDocument(ref.control);
+}
+
+bool IsFloatingDocumentDock(const PaletteRef& ref)
+{
+    return IsDock(ref) && LocationOfDock(ref.control) == DockLocation::kFloating && HoldsDocument(ref.control);
+}
+
 PaletteRef FindDockByLocation(DockLocation location)
 {
     if (location < DockLocation::kLeft || location > DockLocation::kBottom)
@@ -120,6 +161,23 @@ bool IsPaletteFloating(const PaletteRef& ref)
 PaletteRef GetParentOfPalette(const PaletteRef& ref)
 {
     return ref.IsValid() ? GetPaletteRefFromTarnPalette(ParentOf(ref.control)) : PaletteRef{};
+}
+
+std::vector<PaletteRef> GetTopLevelPalettes()
+{
+    TarnControlRef workspace = nullptr;
+    if (TarnGetWorkspaceTarget(&workspace) != kTarnNoError)
+        return {};
+    return GetChildrenOfPalette({PaletteRefType::kDock, workspace});
+}
+
+std::vector<PaletteRef> GetChildrenOfPalette(const PaletteRef& ref)
+{
+    std::vector<PaletteRef> children;
+    if (ref.IsValid())
+        for (TarnControlRef child : ChildrenOf(ref.control))
+            children.push_back(GetPaletteRefFromTarnPalette(child));
+    return children;
 }
 
 bool ReparentPalette(const PaletteRef& ref, const PaletteRef& parent)
@@ -159,6 +217,43 @@ void ShowHidePalette(const PaletteRef& ref, bool show)
         TARN_CHECKRESULT(TarnWidgetShow(ref.control));
     else
         TARN_CHECKRESULT(TarnWidgetChangeIsClosed(ref.control, true));
+}
+
+RECT GetOpticalPaletteBounds(const PaletteRef& ref)
+{
+    // A floating palette is seen as its window, frame and title included.
+    const TarnControlRef dock = ref.IsValid() ? EnclosingDock(ref.control) : nullptr;
+    const TarnControlRef seen = dock && LocationOfDock(dock) == DockLocation::kFloating ? dock : ref.control;
+    TarnIntRect bounds;
+    if (!seen || TarnWidgetGetGlobalBounds(seen, &bounds) != kTarnNoError)
+        return {};
+    return {bounds.x, bounds.y, bounds.x + bounds.width, bounds.y + bounds.height};
+}
+
+void SetPalettePosition(const PaletteRef& ref, std::int32_t x, std::int32_t y)
+{
+    const TarnControlRef dock = ref.IsValid() ? EnclosingDock(ref.control) : nullptr;
+    if (!dock || LocationOfDock(dock) != DockLocation::kFloating)
+        return;
+    TarnIntRect bounds;
+    TARN_CHECKRESULT(TarnWidgetGetGlobalBounds(dock, &bounds));
+    // A new floating palette takes the size its content asks for at its first layout shown; one that is closed
+    // before it ever showed is sized so, and stays closed.
+    if (bounds.width <= 0 || bounds.height <= 0) {
+        bool closed = false;
+        TARN_CHECKRESULT(TarnWidgetGetIsClosed(dock, &closed));
+        if (closed)
+            TARN_CHECKRESULT(TarnWidgetChangeIsClosed(dock, false));
+        TARN_CHECKRESULT(TarnWorkspacePerformLayout());
+        TARN_CHECKRESULT(TarnWidgetGetGlobalBounds(dock, &bounds));
+        if (closed)
+            TARN_CHECKRESULT(TarnWidgetChangeIsClosed(dock, true));
+    }
+    if (bounds.width <= 0 || bounds.height <= 0)
+        return;
+    const TarnRect moved{static_cast<float>(x), static_cast<float>(y), static_cast<float>(bounds.width),
+                         static_cast<float>(bounds.height)};
+    TARN_CHECKRESULT(TarnWidgetChangeGlobalBounds(dock, &moved));
 }
 
 void BringPaletteToFront(const PaletteRef& ref)

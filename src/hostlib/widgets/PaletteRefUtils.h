@@ -4,8 +4,10 @@
 // the palette library by its type and handle, and these turn it into the library's calls and back.
 
 #include "hostlib/widgets/PaletteRef.h"
+#include "platform/windows/Types.h"
 
 #include <cstdint>
+#include <vector>
 
 class IDocumentPresentation;
 
@@ -35,12 +37,22 @@ void SetDocumentPresentation(void* document, IDocumentPresentation* presentation
 [[nodiscard]] bool IsToolbar(const PaletteRef& ref);
 [[nodiscard]] bool IsTabGroup(const PaletteRef& ref);
 [[nodiscard]] bool IsTabPanelContainer(const PaletteRef& ref);
+[[nodiscard]] bool IsDock(const PaletteRef& ref);
+/// A pane of a dock on an edge; the pane of a floating dock is the floating palette itself (`kTabGroupCluster`).
+[[nodiscard]] bool IsTabPane(const PaletteRef& ref);
+/// A floating dock of palettes, as against one that shows documents in a window of their own.
+[[nodiscard]] bool IsFloatingTabbedPaletteDock(const PaletteRef& ref);
+[[nodiscard]] bool IsFloatingDocumentDock(const PaletteRef& ref);
 
 [[nodiscard]] PaletteRef FindDockByLocation(DockLocation location);
 /// Where the dock holding `ref` sits; `kNone` for a container in no dock.
 [[nodiscard]] DockLocation GetDockLocation(const PaletteRef& ref);
 [[nodiscard]] bool IsPaletteFloating(const PaletteRef& ref);
 [[nodiscard]] PaletteRef GetParentOfPalette(const PaletteRef& ref);
+/// The containers of the top level, the docks on the edges and the floating ones, from the bottom of the stack up.
+[[nodiscard]] std::vector<PaletteRef> GetTopLevelPalettes();
+/// The children of a container in their order.
+[[nodiscard]] std::vector<PaletteRef> GetChildrenOfPalette(const PaletteRef& ref);
 /// Moves the container into `parent`, as the last of its children.
 bool ReparentPalette(const PaletteRef& ref, const PaletteRef& parent);
 
@@ -50,6 +62,12 @@ bool ReparentPalette(const PaletteRef& ref, const PaletteRef& parent);
 void ChangeIsClosed(const PaletteRef& ref, bool closed);
 /// Opens a container and what holds it and selects its tab, or closes it.
 void ShowHidePalette(const PaletteRef& ref, bool show);
+/// The bounds of what the user sees of the container on the screen; those of its whole window for a floating one.
+/// Empty for a container that is not laid out.
+[[nodiscard]] RECT GetOpticalPaletteBounds(const PaletteRef& ref);
+/// Moves the window of a floating container so that its top left lies at the screen point, keeping its size; docked
+/// containers are placed by layout and stay. A closed one moves too, and shows there when it opens.
+void SetPalettePosition(const PaletteRef& ref, std::int32_t x, std::int32_t y);
 /// Puts a floating palette above the others.
 void BringPaletteToFront(const PaletteRef& ref);
 void SetToolbarSizeVariant(const PaletteRef& toolbar, ToolbarSizeVariant variant);

@@ -48,5 +48,6 @@ inline const name_t kWhatsNewVisible{"WhatsNewButtonPanel_visible"};
 inline const name_t kFeedbackVisible{"FeedbackButtonPanel_visible"};
 inline const name_t kPresenceVisible{"PresenceButtonPanel_visible"};
 inline const name_t kAccountAvatarVisible{"UAMAvatarPanel_visible"};
+inline const name_t kLearnVisible{"learn_visible"};
 
 } // namespace app_bar_cells

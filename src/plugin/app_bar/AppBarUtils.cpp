@@ -10,6 +10,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IStartupShutdownService.h"
 #include "platform/windows/Windows.h"
+#include "plugin/app_bar/AppBarCells.h"
 #include "plugin/app_bar/AppBarDataModel.h"
 #include "plugin/app_bar/AppBarPresence.h"
 #include "plugin/app_bar/AppBarSpinIcon.h"
@@ -87,6 +88,14 @@ public:
     void RefreshAIAssistantBlueDot(bool recompute) override { ::RefreshAIAssistantBlueDot(recompute); }
     void HideUAMAvatarContainerPanel() override { ::HideUAMAvatarContainerPanel(); }
     void InstallUAMAvatarView() override { ::InstallUAMAvatarView(); }
+    void SetAppBarLearnVisibleCell(bool visible) override
+    {
+        const AppBarViewPtr view = GetAppBarRootView();
+        if (!view)
+            return;
+        SetAppBarBoolCell(view, app_bar_cells::kLearnVisible, visible, 1);
+        FitAppBarLayoutToContainer(1);
+    }
 };
 
 /// Brings the whole bar in line with the application; it changes no document and makes no step of the history.

@@ -52,4 +52,6 @@ public:
     virtual void HideUAMAvatarContainerPanel() = 0;
     /// Places the account avatar in its area, once, while that feature is on.
     virtual void InstallUAMAvatarView() = 0;
+    /// Shows or hides the Learn button and lays the bar out again; nothing while there is no bar.
+    virtual void SetAppBarLearnVisibleCell(bool visible) = 0;
 };

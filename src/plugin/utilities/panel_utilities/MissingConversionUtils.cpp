@@ -6,12 +6,13 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/ITextControlData.h"
 #include "hostlib/widgets/WidgetIds.h"
+#include "plugin/feedback/document/api/MissingPlugInsIds.h"
 #include "plugin/utilities/panel_utilities/api/IMissingConversionUtils.h"
 
 namespace {
 
-/// Shows the message in the plug-in's dialog and waits for the user to close it; nothing shows without a dialog
-/// manager or the dialog's view.
+/// Shows the message in the missing conversions dialog, the one a document that cannot be converted is refused with,
+/// and waits for the user to close it; nothing shows without a dialog manager or the dialog's view.
 class MissingConversionUtils final : public CZqUnknown<IMissingConversionUtils> {
 public:
     using CZqUnknown::CZqUnknown;
@@ -20,12 +21,12 @@ public:
     {
         const auto manager = FromApplication<IDialogManager>();
         const auto dialog =
-            manager ? manager->CreateNewDialog(kFrontisPluginID, kMissingConversionView) : InterfacePtr<IDialog>{};
+            manager ? manager->CreateNewDialog(kFrontisPluginID, kMissingConversionsView) : InterfacePtr<IDialog>{};
         if (!dialog)
             return;
         if (const auto panel = dialog->GetDialogPanel())
             if (const InterfacePtr<ITextControlData> text{
-                    panel->FindWidget(kMissingConversionMessageWidget, kSearchAllLevels).get()})
+                    panel->FindWidget(MissingConversionsDialog::kMessage, kSearchAllLevels).get()})
                 text->SetString(message);
         dialog->Open();
     }

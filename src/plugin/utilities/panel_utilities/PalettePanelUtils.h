@@ -22,6 +22,7 @@ public:
     [[nodiscard]] WidgetID FindVisibleListWidget(IPanelControlData* panel, std::int32_t* value) override;
     [[nodiscard]] WidgetID FindVisibleListWidgetInPanel(WidgetID panel, std::int32_t* value) override;
     void ShowHideOptions(WidgetID widget) override;
+    RECT& GetMaxDocumentWindowBBox(RECT& bounds) override;
     void ResizePanelBy(IControlView* view, ZqPoint delta) override;
 
 private:

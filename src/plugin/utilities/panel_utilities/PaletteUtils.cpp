@@ -1,15 +1,20 @@
 #include "plugin/utilities/panel_utilities/PaletteUtils.h"
 
+#include "hostlib/base/ZqReal.h"
 #include "hostlib/database/IDataBase.h"
+#include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/IControllingUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/session/IServiceRegistry.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IPanelMgr.h"
 #include "hostlib/widgets/PaletteRefUtils.h"
+#include "hostlib/window/IMonitorInfo.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/tarn/api/TarnWorkspace.h"
 #include "platform/tarn/app/TarnCheckResult.h"
+#include "plugin/panels/api/IPaletteFactory.h"
 #include "plugin/panels/api/IPrivatePanelMgr.h"
 #include "plugin/panels/api/IPrivatePanelMgrUtils.h"
 #include "plugin/workspaces/workspaces/api/IPaletteWorkspace.h"
@@ -26,6 +31,89 @@ PaletteRef GroupOf(IPanelMgr& panels, const IControlView* panel)
 {
     const PaletteRef palette = panels.GetPaletteRefContainingPanel(panel);
     return palette.IsValid() ? PaletteRefUtils::GetParentOfPalette(palette) : PaletteRef{};
+}
+
+/// The name of the action, as the menus show it; empty for an action that the application does not know.
+ZqString ActionName(ActionID action)
+{
+    const ApplicationMenus* application = ApplicationMenus::Current();
+    if (!application || !application->actions.IsRegistered(action))
+        return {};
+    return ZqString::Literal(application->actions.GetName(action));
+}
+
+/// A palette of `type` in `parent`, from the factory that makes that kind.
+PaletteRef MakePalette(PaletteRefType type, const PaletteRef& parent)
+{
+    for (const auto& factory : QueryServices<IPaletteFactory>(kPaletteFactoryService))
+        if (factory->CanCreate(type))
+            return factory->Create(type, parent, nullptr);
+    return {};
+}
+
+std::uint32_t ChildCount(const PaletteRef& ref)
+{
+    return static_cast<std::uint32_t>(PaletteRefUtils::GetChildrenOfPalette(ref).size());
+}
+
+/// Whether the panel's palette sits alone in a floating palette of its own already.
+bool IsAloneInFloatingGroup(const PaletteRef& palette, const PaletteRef& group)
+{
+    const PaletteRef pane = PaletteRefUtils::GetParentOfPalette(group);
+    const PaletteRef dock = PaletteRefUtils::GetParentOfPalette(pane);
+    // The pane of a floating dock stands for the floating palette; it is the tab pane of the floating dock.
+    return PaletteRefUtils::IsPaletteFloating(palette) && pane.type == PaletteRefType::kTabGroupCluster
+           && PaletteRefUtils::IsFloatingTabbedPaletteDock(dock) && ChildCount(group) == 1 && ChildCount(pane) == 1
+           && ChildCount(dock) == 1;
+}
+
+/// The one child of a floating palette's level, checked to be of the kind that the split leaves there.
+PaletteRef SingleChild(const PaletteRef& parent, const char* notSingle, const char* missing)
+{
+    const auto children = PaletteRefUtils::GetChildrenOfPalette(parent);
+    ASSERT_MSG(children.size() == 1, notSingle);
+    if (children.empty() || !children.front().IsValid()) {
+        ASSERT_FAIL(missing);
+        return {};
+    }
+    return children.front();
+}
+
+/// Opens the palette that a floating dock holds, down through its pane and group; false when it holds a toolbar.
+bool OpenFloatingDock(const PaletteRef& dock)
+{
+    const PaletteRef child = SingleChild(dock,
+                                         "ArrangePalettesOnRightSide - FloatingTabbedPaletteDock should have single "
+                                         "child tab pane, or SplitPanelsIntoOwnPalettesAndReturnTestingTabGroup is "
+                                         "broken",
+                                         "Failed to get child from FloatingTabbedPaletteDock");
+    if (PaletteRefUtils::IsToolbar(child)) {
+        PaletteRefUtils::ShowHidePalette(child, true);
+        return false;
+    }
+    if (child.type != PaletteRefType::kTabGroupCluster && !PaletteRefUtils::IsTabPane(child))
+        return true;
+    const PaletteRef group = SingleChild(child,
+                                         "ArrangePalettesOnRightSide - FloatingTabbedPaletteDock should have single "
+                                         "child tab group, or SplitPanelsIntoOwnPalettesAndReturnTestingTabGroup is "
+                                         "broken",
+                                         "Failed to get tab group from cluster");
+    if (!PaletteRefUtils::IsTabGroup(group)) {
+        ASSERT_FAIL("Child of tab group cluster should be tab group!");
+        return true;
+    }
+    const PaletteRef palette = SingleChild(group,
+                                           "ArrangePalettesOnRightSide - FloatingTabbedPaletteDock should have single "
+                                           "child palette, or SplitPanelsIntoOwnPalettesAndReturnTestingTabGroup is "
+                                           "broken",
+                                           "Child of tab group should be tab panel container!");
+    if (!PaletteRefUtils::IsTabPanelContainer(palette)) {
+        ASSERT_FAIL("Child of tab group should be tab panel container!");
+        return true;
+    }
+    PaletteRefUtils::ChangeIsClosed(palette, false);
+    PaletteRefUtils::ShowHidePalette(palette, true);
+    return true;
 }
 
 } // namespace
@@ -48,9 +136,10 @@ void PaletteUtils::ResetPalettes(std::int32_t mode)
             HideOutsideReferenceGroup(*panels);
         else if (mode == kDefaultWorkspace && !LoadDefaultWorkspace(*panels))
             return;
+        else if (mode == kTestingArrangement)
+            ArrangeForTesting(*panels);
     }
-    if (const Utils<IPrivatePanelMgrUtils> utilities; utilities)
-        utilities->PerformLayout();
+    ForcePaletteSystemToPerformLayout();
 }
 
 bool PaletteUtils::IsPanelShownByAction(const ActionID& action)
@@ -99,6 +188,116 @@ bool PaletteUtils::LoadDefaultWorkspace(IPanelMgr& panels)
         return true;
     ASSERT_FAIL("Error loading default workspace.");
     return false;
+}
+
+void PaletteUtils::ArrangeForTesting(IPanelMgr& panels)
+{
+    // Everything is hidden while the panels move. The palettes show again before they are placed, since a new one
+    // has no size to place until it has been laid out shown; nothing is drawn before the arrangement is made.
+    PaletteRefUtils::ShowHideEntirePaletteSystem(0);
+    const PaletteRef testingGroup = SplitPanelsIntoOwnPalettesAndReturnTestingTabGroup(panels);
+    PaletteRefUtils::ShowHideEntirePaletteSystem(1);
+    ArrangePalettesOnRightSide(panels, testingGroup);
+}
+
+PaletteRef PaletteUtils::SplitPanelsIntoOwnPalettesAndReturnTestingTabGroup(IPanelMgr& panels)
+{
+    PaletteRef testingContainer;
+    PaletteRef testingGroup;
+    for (std::int32_t i = 0; i < panels.GetPanelCount(); ++i) {
+        UID uid = kInvalidUID;
+        ActionID action{};
+        if (!panels.GetNthPanelInfo(i, uid, {.action = &action}) || uid == kInvalidUID || action == ActionID{})
+            continue;
+        IControlView* panel = panels.GetPanelFromActionID(action);
+        if (!panel)
+            continue;
+        const PaletteRef palette = panels.GetPaletteRefContainingPanel(panel);
+        const PaletteRef group = PaletteRefUtils::GetParentOfPalette(palette);
+        if (!palette.IsValid() || !PaletteRefUtils::IsTabGroup(group)) {
+            ASSERT_MSG(PaletteRefUtils::IsToolbar(palette) || PaletteRefUtils::IsControlBar(palette),
+                       "Unknown kind of palette");
+            continue;
+        }
+        PaletteRef target;
+        if (ActionName(action).Contains(ZqString::Literal(kTestingActionMark))) {
+            if (!testingGroup.IsValid()) {
+                testingContainer = NewFloatingTabGroupContainerPalette();
+                testingGroup = NewTabGroupPalette(testingContainer);
+            }
+            target = testingContainer;
+        } else if (!IsAloneInFloatingGroup(palette, group)) {
+            target = NewFloatingTabGroupContainerPalette();
+            NewTabGroupPalette(target);
+        }
+        if (!target.IsValid())
+            continue;
+        const auto groups = PaletteRefUtils::GetChildrenOfPalette(target);
+        if (groups.empty() || !groups.front().IsValid()) {
+            ASSERT_FAIL("Failed to get tab group from tab group cluster");
+            continue;
+        }
+        panels.MovePanel(groups.front(), panel);
+        PaletteRefUtils::ShowHidePalette(PaletteRefUtils::GetParentOfPalette(target), false);
+    }
+    return testingGroup;
+}
+
+void PaletteUtils::ArrangePalettesOnRightSide(IPanelMgr& panels, const PaletteRef& testingGroup)
+{
+    const auto monitors = FromApplication<IMonitorInfo>();
+    // Moving a palette to the front reorders the top level, so the order is taken once, before.
+    const auto palettes = PaletteRefUtils::GetTopLevelPalettes();
+    if (!monitors || palettes.empty())
+        return;
+    const RECT area = monitors->GetPaletteAreaRect();
+    const std::int32_t x = TruncateZqRealToInt32(ZqReal(area.right) - 35 - 208);
+    const std::int32_t top = TruncateZqRealToInt32(ZqReal(area.top) + 35);
+    const std::int32_t step =
+        TruncateZqRealToInt32(ZqReal(area.bottom - area.top - 70) / ZqReal(static_cast<std::int32_t>(palettes.size())));
+
+    const PaletteRef testingContainer =
+        PaletteRefUtils::GetParentOfPalette(PaletteRefUtils::GetParentOfPalette(testingGroup));
+    std::int32_t skipped = 0;
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(palettes.size()); ++i) {
+        const PaletteRef& palette = palettes[static_cast<std::size_t>(i)];
+        if (!palette.IsValid() || palette == PaletteRefUtils::GetApplicationContainer()
+            || (testingContainer.IsValid() && palette == testingContainer)) {
+            ++skipped;
+            continue;
+        }
+        if (PaletteRefUtils::IsFloatingTabbedPaletteDock(palette)) {
+            if (!OpenFloatingDock(palette)) {
+                ++skipped;
+                continue;
+            }
+        } else if (PaletteRefUtils::IsDock(palette) && !PaletteRefUtils::IsFloatingDocumentDock(palette)) {
+            ++skipped;
+            for (const PaletteRef& child : PaletteRefUtils::GetChildrenOfPalette(palette))
+                PaletteRefUtils::ShowHidePalette(child, true);
+            continue;
+        }
+        PaletteRefUtils::SetPalettePosition(palette, x, top + (i - skipped) * step);
+        PaletteRefUtils::BringPaletteToFront(palette);
+    }
+    PaletteRefUtils::SetPalettePosition(testingContainer, 350, 100);
+    panels.ShowPanel(kReferencePanelAction, true);
+}
+
+PaletteRef PaletteUtils::NewFloatingTabGroupContainerPalette()
+{
+    return MakePalette(PaletteRefType::kTabGroupCluster, {});
+}
+
+PaletteRef PaletteUtils::NewTabGroupPalette(const PaletteRef& container)
+{
+    return container.IsValid() ? MakePalette(PaletteRefType::kTabGroup, container) : PaletteRef{};
+}
+
+void PaletteUtils::ForcePaletteSystemToPerformLayout()
+{
+    if (const Utils<IPrivatePanelMgrUtils> utilities; utilities)
+        utilities->PerformLayout();
 }
 
 REGISTER_IMPLEMENTATION(PaletteUtils, kPaletteUtilsImpl);

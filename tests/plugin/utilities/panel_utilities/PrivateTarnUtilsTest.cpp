@@ -87,6 +87,7 @@ public:
     }
     void HideUAMAvatarContainerPanel() override { calls.emplace_back("hide avatar"); }
     void InstallUAMAvatarView() override { calls.emplace_back("install avatar"); }
+    void SetAppBarLearnVisibleCell(bool visible) override { calls.emplace_back(visible ? "learn on" : "learn off"); }
 
     static inline bool room[3] = {true, true, true};
     static inline std::vector<std::string> calls;

@@ -32,6 +32,8 @@ inline constexpr ResourceID kMissingConversionsView{157};
 
 namespace MissingConversionsDialog {
 
+/// What the dialog says above the list; the missing-conversion utility puts its caller's message there.
+inline constexpr WidgetID kMessage{334};
 inline constexpr WidgetID kList{337};
 
 } // namespace MissingConversionsDialog

@@ -1,8 +1,8 @@
 #pragma once
 
 // Small services around single panels, reached through the utilities boss: the commands that destroy or hide one, a
-// shown panel's widgets and lists, the Show Options / Hide Options toggle of panels with two detail levels, and growing
-// a panel.
+// shown panel's widgets and lists, the Show Options / Hide Options toggle of panels with two detail levels, growing a
+// panel, and the room a document window has beside the floating palettes.
 
 #include "hostlib/base/ZqPoint.h"
 #include "hostlib/base/ZqString.h"
@@ -10,6 +10,7 @@
 #include "hostlib/object_model/InterfacePtr.h"
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/IPanelControlData.h"
+#include "platform/windows/Types.h"
 
 class IPalettePanelUtils : public IZqUnknown {
 public:
@@ -33,6 +34,10 @@ public:
     /// The same search in the shown panel with that widget id; 0 when it is not shown.
     [[nodiscard]] virtual WidgetID FindVisibleListWidgetInPanel(WidgetID panel, std::int32_t* value = nullptr) = 0;
     virtual void ShowHideOptions(WidgetID widget) = 0;
+    /// Shrinks the document area in `bounds` away from the floating palettes that lie along its edges, so that a
+    /// document window made that large runs under none of them; it stays as it was when less than 400 by 400 pixels
+    /// would be left. Returns `bounds`.
+    virtual RECT& GetMaxDocumentWindowBBox(RECT& bounds) = 0;
     /// Grows the view by the delta and, in a palette, the palette with it.
     virtual void ResizePanelBy(IControlView* view, ZqPoint delta) = 0;
 };

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "hostlib/base/ZqString.h"
+#include "hostlib/object_model/IZqUnknown.h"
+#include "hostlib/object_model/Ids.h"
+#include "hostlib/object_model/InterfacePtr.h"
+
+#include <cstdint>
+
+/// The panel that an installed extension shows.
+class IExtensionPanel : public IZqUnknown {
+public:
+    static constexpr auto kIID = IdFromName<ZqIID>("IExtensionPanel");
+
+    struct Ids {
+        /// The action under which the panel manager knows the panel.
+        ActionID action{};
+        /// What the usage events about the panel carry.
+        std::int32_t usage = 0;
+    };
+    [[nodiscard]] virtual Ids GetPanelIds() const = 0;
+};
+
+/// On the session: the extensions that run in panels, as the extension host installed them.
+class ILegacyExtensionServices : public IZqUnknown {
+public:
+    static constexpr ZqIID kIID{134401};
+
+    /// The panel of the extension with that id; empty when no such extension is installed.
+    [[nodiscard]] virtual InterfacePtr<IExtensionPanel> QueryExtensionPanel(const ZqString& extension) = 0;
+};
+
+/// On the session: set once the user has closed the Learn panel.
+class ILearnPanelClosedFlag : public IZqUnknown {
+public:
+    static constexpr ZqIID kIID{134445};
+
+    virtual void SetClosed(bool closed) = 0;
+    [[nodiscard]] virtual bool WasClosed() const = 0;
+};
