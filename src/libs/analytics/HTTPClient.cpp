@@ -23,7 +23,7 @@ namespace {
 
 } // namespace
 
-HTTPClient::HTTPClient(std::string appName, std::string userAgent, const std::string& endpointUrl)
+HTTPClient::HTTPClient(const std::string& appName, const std::string& userAgent, const std::string& endpointUrl)
     : m_session(CorvaneRHM::createHTTPSession(endpointUrl, appName, userAgent))
 {
 }

@@ -24,7 +24,7 @@ namespace analytics {
 
 class HTTPClient : public IHTTPClient, public std::enable_shared_from_this<HTTPClient> {
 public:
-    HTTPClient(std::string appName, std::string userAgent, const std::string& endpointUrl);
+    HTTPClient(const std::string& appName, const std::string& userAgent, const std::string& endpointUrl);
     ~HTTPClient() override;
     HTTPClient(const HTTPClient&) = delete;
     HTTPClient& operator=(const HTTPClient&) = delete;

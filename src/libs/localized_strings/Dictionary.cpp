@@ -95,7 +95,7 @@ void Dictionary::ParseDictionaryLine(std::u16string_view line)
     AddEntry(std::move(key), UnescapeLocalizedText(value));
 }
 
-void Dictionary::AddEntry(std::string key, std::u16string value)
+void Dictionary::AddEntry(std::string key, const std::u16string& value)
 {
     if (blockMode_) {
         store_->Add(key, value);

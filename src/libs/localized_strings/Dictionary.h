@@ -43,7 +43,7 @@ public:
     /// Once cleared, it stays so.
     void Invalidate() { valid_ = false; }
     /// A text line's entry, which replaces any that the key had.
-    void AddEntry(std::string key, std::u16string value);
+    void AddEntry(std::string key, const std::u16string& value);
     /// A version-1 group: chained in file order in front of what the bucket held.
     void PrependGroup(uint32_t bucket, std::vector<std::unique_ptr<DictionaryEntry>> group);
     /// A version-2 block, whose numbers have been checked.

@@ -5,9 +5,9 @@
 namespace lumotorvplim {
 namespace {
 
-using corvane::any_regular_t;
 using corvane::array_t;
 using corvane::name_t;
+// NOLINTNEXTLINE(misc-unused-using-decls): the check does not see the uses of a literal operator.
 using corvane::operator""_name;
 
 /// Deeper nesting than this is refused, so that a hostile description cannot exhaust the stack.

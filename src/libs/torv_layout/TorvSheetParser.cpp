@@ -102,7 +102,7 @@ private:
 
     TorvToken CellName()
     {
-        const TorvToken token = lexer_.Peek();
+        TorvToken token = lexer_.Peek();
         const std::string name = lexer_.ExpectIdentifier("a cell name");
         if (IsReserved(name))
             lexer_.Fail(token, "'" + name + "' is a reserved word and cannot name a cell");

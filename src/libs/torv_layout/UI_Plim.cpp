@@ -633,7 +633,7 @@ IntrusivePtr<UI_LUMOPlimRoot> UI_Plim::ParsePlimScript(std::istream& stream, std
     return root;
 }
 
-IntrusivePtr<UI_Node> FindPlimNodeByID(IntrusivePtr<UI_Node> root, std::string_view id)
+IntrusivePtr<UI_Node> FindPlimNodeByID(const IntrusivePtr<UI_Node>& root, std::string_view id)
 {
     std::deque<UI_Node*> queue;
     if (root)

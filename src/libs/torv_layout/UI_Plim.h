@@ -119,7 +119,7 @@ private:
 };
 
 /// The first node at or below `root`, breadth first, whose id is exactly `id`; null when there is none.
-[[nodiscard]] IntrusivePtr<lumoui::ui::UI_Node> FindPlimNodeByID(IntrusivePtr<lumoui::ui::UI_Node> root,
+[[nodiscard]] IntrusivePtr<lumoui::ui::UI_Node> FindPlimNodeByID(const IntrusivePtr<lumoui::ui::UI_Node>& root,
                                                                  std::string_view id);
 
 } // namespace lumotorvplim

@@ -100,7 +100,7 @@ ClockSleeper::~ClockSleeper()
     state.changed.notify_all();
 }
 
-bool ClockSleeper::SleepFor(Clock::duration amount, std::stop_token stop)
+bool ClockSleeper::SleepFor(Clock::duration amount, const std::stop_token& stop)
 {
     std::unique_lock lock(state.mutex);
     const bool virtualTime = state.virtualHolders > 0;

@@ -39,7 +39,7 @@ public:
     ClockSleeper& operator=(const ClockSleeper&) = delete;
 
     /// Sleeps for `amount` of the clock, or until a stop is requested; false then.
-    bool SleepFor(Clock::duration amount, std::stop_token stop);
+    bool SleepFor(Clock::duration amount, const std::stop_token& stop);
 
 private:
     friend struct ClockSleeperAccess;

@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <utility>
+
 namespace display {
 namespace {
 
@@ -27,6 +29,11 @@ Region::Region(const Rect& rect)
 
 Region::Region(const Region& other)
     : region_(cairo_region_copy(other.region_))
+{
+}
+
+Region::Region(Region&& other) noexcept
+    : region_(std::exchange(other.region_, cairo_region_create()))
 {
 }
 

@@ -14,6 +14,8 @@ public:
     Region();
     Region(const Rect& rect);
     Region(const Region& other);
+    /// Takes the other's pixels without copying them, and leaves it empty.
+    Region(Region&& other) noexcept;
     Region& operator=(Region other);
     ~Region();
 

@@ -74,7 +74,7 @@ void DragFinish(HDROP drop)
 
 namespace windows {
 
-HDROP CreateDrop(std::vector<std::filesystem::path> files, POINT clientPoint)
+HDROP CreateDrop(const std::vector<std::filesystem::path>& files, POINT clientPoint)
 {
     Drop drop{{}, clientPoint};
     for (const auto& file : files)

@@ -18,7 +18,7 @@ void DragFinish(HDROP drop);
 namespace windows {
 
 /// What WM_DROPFILES carries; the point is in the client area of the window that receives it.
-[[nodiscard]] HDROP CreateDrop(std::vector<std::filesystem::path> files, POINT clientPoint);
+[[nodiscard]] HDROP CreateDrop(const std::vector<std::filesystem::path>& files, POINT clientPoint);
 /// The paths that a drop carries, in order; none for a stale drop.
 [[nodiscard]] std::vector<std::filesystem::path> DroppedPaths(HDROP drop);
 

@@ -17,7 +17,6 @@
 
 using windows::detail::Find;
 using windows::detail::QueueLock;
-using windows::detail::Window;
 
 namespace {
 

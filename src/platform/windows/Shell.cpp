@@ -9,8 +9,6 @@
 #include <cctype>
 #include <string_view>
 
-extern char** environ;
-
 namespace {
 
 bool gOpens = false;

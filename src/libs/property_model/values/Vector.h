@@ -141,6 +141,7 @@ private:
             return;
 
         capacity = std::max<std::size_t>(capacity, 1); // Only a block can remember another allocator.
+        // NOLINTNEXTLINE(bugprone-sizeof-expression): the elements may well be pointers.
         block_ = new (allocator.allocate_block(sizeof(header_t), capacity, sizeof(T))) header_t{&allocator};
         block_->finish = block_->elements();
         block_->end_of_storage = block_->finish + capacity;

@@ -33,7 +33,7 @@ Logger* setLogger(Logger* logger);
     do {                                                                                                               \
         if (::CorvaneRHM::isLoggingEnabled(category, level)) {                                                         \
             ::CorvaneRHM::Logger::Stream rhmLogStream;                                                                 \
-            rhmLogStream << message;                                                                                   \
+            rhmLogStream << message; /* NOLINT(bugprone-macro-parentheses): a chain of insertions */                   \
             ::CorvaneRHM::logMessage(category, level, ::CorvaneRHM::fileNameOf(__FILE__), __LINE__, tag,               \
                                      rhmLogStream.str());                                                              \
         }                                                                                                              \

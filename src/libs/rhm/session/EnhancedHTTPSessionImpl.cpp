@@ -19,7 +19,7 @@
     do {                                                                                                               \
         if (loggingEnabled(level)) {                                                                                   \
             ::CorvaneRHM::Logger::Stream sessionLogStream;                                                             \
-            sessionLogStream << message;                                                                               \
+            sessionLogStream << message; /* NOLINT(bugprone-macro-parentheses): a chain of insertions */               \
             writeLog(level, tag, __LINE__, sessionLogStream.str());                                                    \
         }                                                                                                              \
     } while (false)

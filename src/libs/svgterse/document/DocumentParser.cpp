@@ -245,8 +245,10 @@ void SVGDocumentImpl::AddChildToCurrentGroup(std::shared_ptr<Element> element, c
 /// The first element with an id keeps it.
 void SVGDocumentImpl::RecordElement(std::shared_ptr<Element> element, const std::string& id)
 {
-    if (!id.empty())
-        mElementsById.try_emplace(id, std::move(element));
+    if (id.empty())
+        return;
+    if (auto [entry, added] = mElementsById.try_emplace(id); added)
+        entry->second = std::move(element);
 }
 
 float SVGDocumentImpl::ReferenceLength(LengthAxis axis) const

@@ -26,7 +26,7 @@ TQRPoint Transformed(TQRPoint point, const TQRMatrix& matrix)
 
 } // namespace
 
-ImagePort::ImagePort(Ref<WOQContainer> image)
+ImagePort::ImagePort(const Ref<WOQContainer>& image)
     : image_(image)
     , canvas_(*InstanceOf<Image>(image_.Get()))
     , scrivet_(canvas_.View())

@@ -16,7 +16,7 @@ public:
     static constexpr const char* kClassName = "TQRImagePort";
 
     /// The handle must be an image's.
-    explicit ImagePort(Ref<WOQContainer> image);
+    explicit ImagePort(const Ref<WOQContainer>& image);
 
     /// Draws with the port's matrix and clip.
     void Paint(const std::function<void(lumoui::Scrivet&)>& draw);

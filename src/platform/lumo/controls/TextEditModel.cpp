@@ -67,12 +67,12 @@ std::u16string Cleaned(std::u16string_view text)
 
 } // namespace
 
-TextEditModel::TextEditModel(std::u16string text)
+TextEditModel::TextEditModel(std::u16string_view text)
 {
-    SetText(std::move(text));
+    SetText(text);
 }
 
-void TextEditModel::SetText(std::u16string text)
+void TextEditModel::SetText(std::u16string_view text)
 {
     text_ = Cleaned(text);
     if (maxLength_ && text_.size() > maxLength_)

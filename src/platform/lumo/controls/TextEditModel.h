@@ -15,10 +15,10 @@ class TextEditModel {
 public:
     enum class Unit { kCharacter, kWord, kAll };
 
-    explicit TextEditModel(std::u16string text = {});
+    explicit TextEditModel(std::u16string_view text = {});
 
     /// Puts the caret at the end, with nothing selected.
-    void SetText(std::u16string text);
+    void SetText(std::u16string_view text);
     [[nodiscard]] const std::u16string& GetText() const { return text_; }
     /// No more units than this are kept; zero for no limit.
     void SetMaxLength(std::size_t length) { maxLength_ = length; }

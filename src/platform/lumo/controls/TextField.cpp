@@ -31,8 +31,8 @@ std::map<UINT_PTR, WeakPtr<TextField>>& BlinkingFields()
 }
 } // namespace
 
-TextField::TextField(std::u16string text)
-    : model_(std::move(text))
+TextField::TextField(std::u16string_view text)
+    : model_(text)
 {
     SetFocusable(true);
 }
@@ -92,9 +92,9 @@ RectF TextField::CaretRect() const
     return caret;
 }
 
-void TextField::SetText(std::u16string text)
+void TextField::SetText(std::u16string_view text)
 {
-    model_.SetText(std::move(text));
+    model_.SetText(text);
     scroll_ = 0;
     ScrollToCaret();
     Invalidate();

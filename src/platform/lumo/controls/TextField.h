@@ -13,10 +13,10 @@ namespace lumoui::controls {
 /// and a placeholder that says what belongs in it while it is empty.
 class TextField : public Control {
 public:
-    explicit TextField(std::u16string text = {});
+    explicit TextField(std::u16string_view text = {});
     ~TextField() override;
 
-    void SetText(std::u16string text);
+    void SetText(std::u16string_view text);
     [[nodiscard]] const std::u16string& GetText() const { return model_.GetText(); }
     void SetPlaceholder(std::u16string placeholder);
     [[nodiscard]] const std::u16string& GetPlaceholder() const { return placeholder_; }

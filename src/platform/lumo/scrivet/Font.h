@@ -14,6 +14,7 @@ struct Font {
     FontWeight weight = FontWeight::kRegular;
     bool italic = false;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the 0 its parts are compared with is an ordering, not a pointer.
     auto operator<=>(const Font&) const = default;
 };
 

@@ -23,7 +23,7 @@ RasterImage::RasterImage(int width, int height, float scale)
 std::uint32_t RasterImage::GetPixel(int x, int y) const
 {
     const bool inside = x >= 0 && x < width_ && y >= 0 && y < height_;
-    return inside ? pixels_[static_cast<std::size_t>(y * width_ + x)] : 0;
+    return inside ? pixels_[static_cast<std::size_t>(y) * width_ + x] : 0;
 }
 
 } // namespace lumoui::scrivet

@@ -39,7 +39,7 @@ public:
 
     T& operator*() const
     {
-        ASSERT(mScPtr.get() != 0);
+        ASSERT(mScPtr.get() != nullptr);
         return lumocore::config::Require(mScPtr.get());
     }
     T* operator->() const { return &**this; }

@@ -23,6 +23,7 @@ struct TextFormat {
     /// Of wrapped text, the most lines shown, the last ending in an ellipsis when there is more; 0 for no limit.
     int maxLines = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the 0 its parts are compared with is an ordering, not a pointer.
     auto operator<=>(const TextFormat&) const = default;
 };
 

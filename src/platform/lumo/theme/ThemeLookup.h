@@ -2,6 +2,7 @@
 
 #include "platform/lumo/scrivet/Types.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -24,8 +25,8 @@ public:
     [[nodiscard]] float GetFontSize(int index) const;
 
 private:
-    std::string names_[2];
-    float sizes_[2] = {0, 0};
+    std::array<std::string, 2> names_;
+    std::array<float, 2> sizes_{};
 };
 
 /// The fonts of font role `theme` (0 small, 1 body, 2 heading) in the current theme, with the style numbers of its

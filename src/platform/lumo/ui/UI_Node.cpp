@@ -34,8 +34,9 @@ void UI_Node::InsertChild(std::size_t index, IntrusivePtr<UI_Node> child)
     }
     index = std::min(index, children_.size());
     child->parent_ = this;
-    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
-    child->Invalidate();
+    UI_Node& inserted = *child;
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+    inserted.Invalidate();
 }
 
 void UI_Node::RemoveChild(UI_Node& child)
