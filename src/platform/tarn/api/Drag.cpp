@@ -393,8 +393,9 @@ TARNResult TarnWorkspaceGetDropZone(TarnRect* zone)
     // A dragged document tab shows where it would go between tabs; away from them its image follows the mouse.
     if (const tarn::DocumentTabDrag* tabDrag = TabDrag()) {
         const auto& drop = tabDrag->CurrentDrop();
-        const bool between = tabDrag->IsDragging() && drop.kind == tarn::DocumentTabDrag::Drop::Kind::kInsert;
-        *zone = between ? RectOf(drop.mark) : TarnRect{};
+        using Kind = tarn::DocumentTabDrag::Drop::Kind;
+        const bool onStrip = drop.kind == Kind::kInsert || drop.kind == Kind::kDocumentArea;
+        *zone = tabDrag->IsDragging() && onStrip ? RectOf(drop.mark) : TarnRect{};
         return kTarnNoError;
     }
     const DockDrag* drag = Drag();

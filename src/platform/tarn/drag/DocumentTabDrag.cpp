@@ -128,9 +128,13 @@ DocumentTabDrag::Drop DocumentTabDrag::ChooseDrop(Point point) const
     // Without a host, only the document area is there to drop on.
     const std::optional<const Widget*> surface =
         host_.surfaceAt ? host_.surfaceAt(point, ownDock_) : std::optional<const Widget*>(nullptr);
-    if (surface)
+    if (surface) {
         if (auto insert = InsertAt(point, *surface))
             return *insert;
+        if (!*surface)
+            if (auto first = IntoEmptyDocumentArea(point))
+                return *first;
+    }
     if (ownDock_)
         return {Drop::Kind::kFloat, nullptr, nullptr, {}};
     return {Drop::Kind::kFloat, nullptr, nullptr, FloatingBounds(point)};
@@ -158,6 +162,20 @@ std::optional<DocumentTabDrag::Drop> DocumentTabDrag::InsertAt(Point point, cons
     }
     const float bar = kInsertionBar * tree_.Scale();
     return Drop{Drop::Kind::kInsert, group, before, {barAt - bar / 2, strip.y, bar, strip.height}};
+}
+
+// Where the strip of the document area's group would be, when the area has none: the documents all float.
+std::optional<DocumentTabDrag::Drop> DocumentTabDrag::IntoEmptyDocumentArea(Point point) const
+{
+    if (std::ranges::any_of(tree_.Root().children,
+                            [](const Widget* child) { return child->Is(WidgetKind::kTabGroup); }))
+        return std::nullopt;
+    const Bounds area = tree_.DocumentArea();
+    const Bounds strip{area.left, area.top, area.width, tree_.TabHeight()};
+    if (area.IsEmpty() || !strip.Contains(point))
+        return std::nullopt;
+    const float bar = kInsertionBar * tree_.Scale();
+    return Drop{Drop::Kind::kDocumentArea, nullptr, nullptr, {strip.left, strip.top, bar, strip.height}};
 }
 
 // The window takes the share of the document's cell that a window floated from the menu takes, its tab where the
@@ -215,6 +233,8 @@ bool DocumentTabDrag::Place(Widget& document, const Drop& drop)
         if (const Widget* shown = drop.group->selected; shown && IsInFloatingDock(*drop.group))
             document.limits.preferred = shown->limits.preferred;
         return tree_.Move(document, *drop.group, drop.before);
+    case Drop::Kind::kDocumentArea:
+        return tree_.Move(document, DocumentArrangement(tree_).DocumentGroup());
     case Drop::Kind::kFloat:
         // A window that followed the mouse is where it was let go already.
         if (!ownDock_)

@@ -1,8 +1,9 @@
 #pragma once
 
 // What the mouse does to a document's tab once it is pressed: moved on, the tab is dragged; released over a tab strip
-// of documents it goes there, before the tab under the mouse or after the last; released anywhere else it floats in
-// a window of its own, its tab under the mouse. A document that already floats alone has its window follow the mouse
+// of documents it goes there, before the tab under the mouse or after the last; released where the document area's
+// strip would be while the area holds no document, it starts a strip there; released anywhere else it floats in a
+// window of its own, its tab under the mouse. A document that already floats alone has its window follow the mouse
 // instead. Nothing in the tree changes until the release, but for such a window's place, so that a cancel (Escape)
 // leaves everything where it was.
 
@@ -26,13 +27,14 @@ public:
 
     /// Where the dragged document would go now.
     struct Drop {
-        enum class Kind : std::uint8_t { kNone, kInsert, kFloat };
+        /// `kDocumentArea`: the first tab of a new strip in the document area, which holds no document.
+        enum class Kind : std::uint8_t { kNone, kInsert, kDocumentArea, kFloat };
         Kind kind = Kind::kNone;
         /// For `kInsert`: the group that takes it and the document it goes before, null for after the last.
         Widget* group = nullptr;
         Widget* before = nullptr;
-        /// What is drawn while the drop would be there, on the screen: a bar between two tabs, or the window that
-        /// the document would float in.
+        /// What is drawn while the drop would be there, on the screen: a bar between two tabs or at the start of
+        /// the empty document area's strip, or the window that the document would float in.
         Bounds mark;
 
         friend bool operator==(const Drop&, const Drop&) = default;
@@ -66,6 +68,7 @@ public:
 private:
     [[nodiscard]] Drop ChooseDrop(Point point) const;
     [[nodiscard]] std::optional<Drop> InsertAt(Point point, const Widget* surface) const;
+    [[nodiscard]] std::optional<Drop> IntoEmptyDocumentArea(Point point) const;
     [[nodiscard]] Bounds FloatingBounds(Point point) const;
     [[nodiscard]] bool IsNoChange(const Drop& drop) const;
     void Apply(const Drop& drop);

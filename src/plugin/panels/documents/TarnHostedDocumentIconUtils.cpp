@@ -116,7 +116,7 @@ public:
         TARN_CHECKRESULT(::TarnGetTargetDocument(&document));
         if (!document)
             return {0, 0};
-        // A document alone in its window shows its title along the window's top; among others, on its tab.
+        // A document in a floating window shows its title along the window's top; in the frame, on its tab.
         if (void* dock = FindEnclosingDock(document); IsAnchoredDock(dock)) {
             TarnIntRect bounds{};
             TARN_CHECKRESULT(::TarnWidgetGetGlobalBounds(dock, &bounds));

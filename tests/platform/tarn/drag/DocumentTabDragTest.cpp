@@ -239,6 +239,32 @@ TEST_F(DocumentTabDragTest, AWindowWithOneDocumentFollowsItsTabAndDocksOnAStrip)
     EXPECT_EQ(Titles(AreaGroup(0)), u"CAB");
 }
 
+TEST_F(DocumentTabDragTest, AWindowDroppedWhereTheEmptyDocumentAreasStripWouldBeDocksThere)
+{
+    DocumentArrangement(tree).FloatAll();
+    ASSERT_EQ(FloatingDocks().size(), 3u);
+    Widget* dock = Tree::Enclosing(Document(u"C"), WidgetKind::kDock);
+    const Bounds area = tree.DocumentArea();
+    const Point strip{area.left + 200, area.top + tree.TabHeight() / 2};
+
+    // Below the strip, the window only moves.
+    DragTab(Document(u"C"), {strip.x, area.top + 3 * tree.TabHeight()}, true, dock);
+    EXPECT_TRUE(tree.Contains(dock));
+
+    DragTab(Document(u"C"), strip, false, dock);
+    ASSERT_EQ(drag.CurrentDrop().kind, Kind::kDocumentArea);
+    EXPECT_FLOAT_EQ(drag.CurrentDrop().mark.top, area.top);
+    drag.Release(strip);
+    EXPECT_FALSE(tree.Contains(dock));
+    EXPECT_EQ(Titles(AreaGroup(0)), u"C");
+    EXPECT_TRUE(tree.IsEffectivelyVisible(Document(u"C")));
+    EXPECT_FALSE(Document(u"C").bounds.IsEmpty());
+
+    // With a strip there again, a drop on it goes between its tabs as before.
+    DragTab(Document(u"B"), {strip.x, strip.y}, true, Tree::Enclosing(Document(u"B"), WidgetKind::kDock));
+    EXPECT_EQ(Titles(AreaGroup(0)), u"CB");
+}
+
 TEST_F(DocumentTabDragTest, ATabDroppedOnAFloatingWindowsStripJoinsThatWindow)
 {
     DocumentArrangement(tree).FloatAt(Document(u"C"), {600, 300, 300, 200});
