@@ -134,7 +134,10 @@ void BroadcastChange(const IZqUnknown* object, ClassID change, ZqIID protocol, v
         subject->Change(change, protocol, changedBy);
 }
 
-bool HasLazyNotifications() { return !lazyQueue.empty(); }
+bool HasLazyNotifications()
+{
+    return !lazyQueue.empty();
+}
 
 void DeliverLazyNotifications()
 {
