@@ -428,7 +428,8 @@ void LayoutView::UI_DrawContent(lumoui::Scrivet& context)
         painter.SetPictureFolder(dataBase->GetSysFile().GetPath().parent_path());
     if (const auto greeking = FromWorkspace<IGreekingPreference>(); handScrolling_ && greeking) {
         const int32_t mode = greeking->Get();
-        painter.SetGreeking(mode == IGreekingPreference::kGreekImages || mode == IGreekingPreference::kGreekImagesAndText,
+        painter.SetGreeking(mode == IGreekingPreference::kGreekImages
+                                || mode == IGreekingPreference::kGreekImagesAndText,
                             mode == IGreekingPreference::kGreekImagesAndText);
     }
     painter.PaintSpread(dataBase ? spread_ : UIDRef(), viewport_.VisibleArea());

@@ -9,7 +9,11 @@ namespace {
 template <class Interface, int32_t kDefault>
 class DragDrawingPreference final : public PersistentDataHolder<Interface> {
 public:
-    explicit DragDrawingPreference(IZqUnknown* boss) : PersistentDataHolder<Interface>(boss) { this->value_ = kDefault; }
+    explicit DragDrawingPreference(IZqUnknown* boss)
+        : PersistentDataHolder<Interface>(boss)
+    {
+        this->value_ = kDefault;
+    }
 };
 
 using DragDelay = DragDrawingPreference<IDragDelayPreference, IDragDelayPreference::kDelayed>;

@@ -240,7 +240,8 @@ TEST_F(LayoutViewTest, GreekingGreysPicturesAndThenTextInPlaceOfDrawingThem)
         bool pictures, text;
         bool pictureGrey, textGrey;
     };
-    for (const Case& c : {Case{false, false, false, false}, Case{true, false, true, false}, Case{true, true, true, true}}) {
+    for (const Case& c :
+         {Case{false, false, false, false}, Case{true, false, true, false}, Case{true, true, true, true}}) {
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 900, 1080);
         cairo_t* cairo = cairo_create(surface);
         LayoutPainter painter(cairo, lumoui::theme::Theme::Dark(), viewport.PasteboardToView());

@@ -99,7 +99,10 @@ public:
     {
         return RunHost<IDragDelayCmdData>(kSetDragDelayPreferenceCmdBoss, delay);
     }
-    int32_t GetHostChoicePreference() override { return GetData<IDragDelayPreference>(FromWorkspace<IDragDelayPreference>().get()); }
+    int32_t GetHostChoicePreference() override
+    {
+        return GetData<IDragDelayPreference>(FromWorkspace<IDragDelayPreference>().get());
+    }
     ErrorCode SetGreekingPreference(int32_t mode) override
     {
         return RunHost<IGreekingPreference>(kSetGreekingPreferenceCmdBoss, mode);

@@ -10,11 +10,10 @@
 #include "hostlib/session/IHomeScreenUtils.h"
 #include "hostlib/session/IPreferenceWorkspace.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/widgets/CAlert.h"
 #include "platform/lumo/core/Assertions.h"
-#include "platform/windows/Monitors.h"
 #include "platform/tarn/api/TarnWorkspace.h"
+#include "platform/windows/Monitors.h"
 #include "plugin/app_bar/api/IAppBarUtils.h"
 #include "plugin/menus/menu_sets/api/IMenuCustomizationData.h"
 #include "plugin/menus/menu_sets/api/MenuSetIds.h"
@@ -59,8 +58,14 @@ bool IsHighResVariant(const ZqString& name)
     return name.IsEqual(StartupWorkspaceName() + HighResSuffix(), false);
 }
 
-/// A screen this wide takes the start-up workspace's two-column form.
-constexpr double kWidestLowResScreen = 1679.99999999;
+/// Whether the main screen, in the units that the interface is laid out in, is wide enough for the start-up
+/// workspace's two-column form.
+bool IsWideScreen()
+{
+    constexpr double kWidestLowResScreen = 1679.99999999;
+    const double scale = double(GetDpiForSystem()) / USER_DEFAULT_SCREEN_DPI;
+    return GetSystemMetrics(SM_CXSCREEN) / std::max(scale, 1.0) >= kWidestLowResScreen;
+}
 
 ZqString Lowered(ZqString text)
 {
@@ -313,15 +318,13 @@ bool PaletteWorkspace::UseHighResWorkspace(const ZqString& name, bool appendSuff
 
     const CmdUtils::AutoUndoSequencePtr sequence;
     const auto folder = GetWorkspaceDirectory(kSupplied);
-    const bool wide = GetSystemMetrics(SM_CXSCREEN) >= kWidestLowResScreen;
-    const bool highRes =
-        wide && folder && FindFile(*folder, (appendSuffix ? name + HighResSuffix() : name) + kExtension);
+    const bool highRes = IsWideScreen() && folder
+                         && FindFile(*folder, (appendSuffix ? name + HighResSuffix() : name) + kExtension);
     if (const auto command = CmdUtils::CreateCommand(kSetLaunchedOnResCmdBoss)) {
-        (void)SetData<IStringValue>(command.get(), Translated(highRes ? "HighRes" : "LowRes"), kLaunchedOnResolutionIID);
+        (void)SetData<IStringValue>(command.get(), Translated(highRes ? "HighRes" : "LowRes"),
+                                    kLaunchedOnResolutionIID);
         (void)CmdUtils::ProcessCommand(command.get());
     }
-    if (const auto logger = FromSession<IUsageEventLogger>(); logger && logger->IsEnabled())
-        logger->LogEvent("Workspace", "", highRes ? "Essentials2Column" : "Essentials1Column");
     return highRes;
 }
 
@@ -340,7 +343,7 @@ bool PaletteWorkspace::LoadWorkspace(const TyFile& file)
     }
 
     loading_ = true;
-    (void)TarnWorkspaceSuspendResumeLayout(true, false);
+    (void)TARNWorkspaceSuspendResumeLayout(true, false);
     // The file's menu set is read into the command that would put it in place.
     const auto menuCommand = CmdUtils::CreateCommand(kSetMenuCustomizationPrefsCmdBoss);
     const InterfacePtr<IMenuCustomizationData> menuSet(menuCommand.get());
@@ -355,7 +358,7 @@ bool PaletteWorkspace::LoadWorkspace(const TyFile& file)
         // The workspace that stays active keeps the parts it was loaded with.
         ShowInvalidWorkspaceAlert(file, loaded.error);
     }
-    (void)TarnWorkspaceSuspendResumeLayout(false, true);
+    (void)TARNWorkspaceSuspendResumeLayout(false, true);
     loading_ = false;
 
     if (success)

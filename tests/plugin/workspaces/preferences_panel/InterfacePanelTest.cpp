@@ -2,10 +2,10 @@
 #include "hostlib/actions/IActionStateList.h"
 #include "hostlib/dialogs/DialogWindow.h"
 #include "hostlib/dialogs/IDialogManager.h"
+#include "hostlib/document/IDragDrawingPreferences.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/session/IStartupShutdownService.h"
-#include "hostlib/document/IDragDrawingPreferences.h"
 #include "hostlib/widgets/IDropDownSelection.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IRealValueData.h"
@@ -65,7 +65,10 @@ protected:
     {
         return InterfacePtr<IDropDownSelection>(Widget(list).get())->GetSelected();
     }
-    [[nodiscard]] ZqReal SliderAt() const { return InterfacePtr<IRealValueData>(Widget(kGreekingSlider).get())->GetValue(); }
+    [[nodiscard]] ZqReal SliderAt() const
+    {
+        return InterfacePtr<IRealValueData>(Widget(kGreekingSlider).get())->GetValue();
+    }
     [[nodiscard]] std::string GreekingShown() const
     {
         return InterfacePtr<ITextControlData>(Widget(kGreekingName).get())->GetString().GetUTF8String();

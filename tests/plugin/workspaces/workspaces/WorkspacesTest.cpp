@@ -1,9 +1,8 @@
+#include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Utils.h"
-#include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/session/IHomeScreenUtils.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/widgets/IDropDownSelection.h"
 #include "hostlib/widgets/WidgetIds.h"
 #include "plugin/workspaces/workspaces/TouchWorkspaceSwitcher.h"
@@ -50,22 +49,6 @@ public:
 
 const AddIn kTestHomeScreen{kUtilsBoss, {Implementation<TestHomeScreenUtils>()}};
 
-/// The session's usage log, which notes every event.
-class NotedUsage final : public CZqUnknown<IUsageEventLogger> {
-public:
-    using CZqUnknown::CZqUnknown;
-
-    bool IsEnabled() const override { return true; }
-    void LogEvent(std::string_view category, std::string_view name, std::string_view value) override
-    {
-        events.push_back(std::string(category) + "/" + std::string(name) + "/" + std::string(value));
-    }
-
-    static inline std::vector<std::string> events;
-};
-
-const AddIn kSessionUsage{kSessionBoss, {Implementation<NotedUsage>()}};
-
 /// What the session recorded of the screen its start-up workspace was first shown on.
 std::string LaunchedOn()
 {
@@ -83,7 +66,6 @@ protected:
     WorkspacesTest()
     {
         gHomeScreen = {};
-        NotedUsage::events.clear();
         Workspaces().LoadInitialWorkspace();
         Arrange();
     }
@@ -115,33 +97,27 @@ TEST_F(WorkspacesTest, TheFirstWideScreenTakesTheStartupWorkspacesWideFormAndEve
 {
     // The first start, on this screen of 1600 pixels, chose the plain form; its wide form is listed nowhere.
     EXPECT_EQ(LaunchedOn(), "LowRes");
-    EXPECT_THAT(NotedUsage::events, ElementsAre("Workspace//Essentials1Column"));
     EXPECT_THAT(MenuTitles(), Not(Contains(HasSubstr("HighRes"))));
 
     // A session that has not chosen yet, on a screen just too narrow and then on one wide enough, shows the saved
     // workspace again.
     for (const auto& [width, chosen] : {std::pair{1679, "LowRes"}, std::pair{1680, "HighRes"}}) {
-        NotedUsage::events.clear();
         ASSERT_TRUE(SetData<IStringValue>(FromWorkspace<IStringValue>(kLaunchedOnResolutionIID).get(), ZqString(),
                                           kLaunchedOnResolutionIID));
         display_.SetMonitors({Screen(width, 1050)});
         ASSERT_EQ(Choose("Reset Essentials"), kSuccess);
         EXPECT_EQ(LaunchedOn(), chosen) << width;
-        EXPECT_THAT(NotedUsage::events, ElementsAre(std::string("Workspace//Essentials") +
-                                                    (width == 1680 ? "2Column" : "1Column")));
         // Either form is the one workspace, under its own name.
         EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), ZqString::Literal("Essentials"));
         EXPECT_THAT(MenuTitles(), Contains("* [Essentials]"));
     }
 
     // Once chosen, the form stays, whatever the screen.
-    NotedUsage::events.clear();
     display_.SetMonitors({Screen(1280, 720)});
     ASSERT_EQ(Choose("[Typography]"), kSuccess);
     ASSERT_EQ(Choose("[Essentials]"), kSuccess);
     ASSERT_EQ(Choose("Reset Essentials"), kSuccess);
     EXPECT_EQ(LaunchedOn(), "HighRes");
-    EXPECT_TRUE(NotedUsage::events.empty());
     EXPECT_THAT(MenuTitles(), Not(Contains(HasSubstr("HighRes"))));
 }
 
