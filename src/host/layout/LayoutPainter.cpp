@@ -191,6 +191,8 @@ void LayoutPainter::PaintEmptyFrame(const ZqRect& box) const
 
 void LayoutPainter::PaintText(const ZqRect& box, const std::string& text, const TextStyle& style) const
 {
+    if (greekText_)
+        return PaintGreeked(box);
     SetColor(cairo_, kFrameEdge, 0.5);
     cairo_set_line_width(cairo_, 1);
     RectanglePath(cairo_, box);
@@ -204,8 +206,20 @@ bool LayoutPainter::IsOnPaper(const ZqRect& viewBox) const
     return std::ranges::any_of(pages_, [&](const ZqRect& page) { return toView_.Transform(page).Overlaps(viewBox); });
 }
 
+void LayoutPainter::PaintGreeked(const ZqRect& box) const
+{
+    SetColor(cairo_, kPictureFill);
+    RectanglePath(cairo_, box);
+    cairo_fill_preserve(cairo_);
+    SetColor(cairo_, kFrameEdge, 0.5);
+    cairo_set_line_width(cairo_, 1);
+    cairo_stroke(cairo_);
+}
+
 void LayoutPainter::PaintPicture(const ZqRect& box, const std::string& file) const
 {
+    if (greekPictures_)
+        return PaintGreeked(box);
     cairo_save(cairo_);
     RectanglePath(cairo_, box);
     cairo_clip(cairo_);

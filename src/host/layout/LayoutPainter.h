@@ -28,6 +28,12 @@ public:
 
     /// Pictures are found in the document's folder, and only there; an unsaved document shows only their names.
     void SetPictureFolder(std::filesystem::path folder) { pictureFolder_ = std::move(folder); }
+    /// Draws pictures, and with `text` also text, as grey boxes: cheap enough to keep up with a scrolling hand.
+    void SetGreeking(bool pictures, bool text)
+    {
+        greekPictures_ = pictures;
+        greekText_ = text;
+    }
     void PaintSpread(const UIDRef& spread, const ZqRect& visible) const;
     /// Where a drag would put a frame, in pasteboard points.
     void PaintDragOutline(const ZqRect& box) const;
@@ -44,6 +50,7 @@ private:
     void PaintEmptyFrame(const ZqRect& box) const;
     void PaintText(const ZqRect& box, const std::string& text, const TextStyle& style) const;
     void PaintPicture(const ZqRect& box, const std::string& file) const;
+    void PaintGreeked(const ZqRect& box) const;
     /// In the style's family and colour, where it has them.
     void Label(const ZqRect& box, const std::string& text, double size, bool wrap,
                const TextStyle* style = nullptr) const;
@@ -53,6 +60,8 @@ private:
     const lumoui::theme::Theme& theme_;
     ZqMatrix toView_;
     std::filesystem::path pictureFolder_;
+    bool greekPictures_ = false;
+    bool greekText_ = false;
     /// The spread's pages while it is painted.
     mutable std::vector<ZqRect> pages_;
 };

@@ -13,6 +13,7 @@
 #include "hostlib/cursors/ICursorMgr.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/document/IDragDrawingPreferences.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/document/ISpreadContents.h"
@@ -401,6 +402,14 @@ void LayoutView::Detach()
         observer_->StopWatching(document);
 }
 
+void LayoutView::SetHandScrolling(bool scrolling)
+{
+    if (handScrolling_ == scrolling)
+        return;
+    handScrolling_ = scrolling;
+    Invalidate();
+}
+
 void LayoutView::UI_DrawContent(lumoui::Scrivet& context)
 {
     // Drawn at the pixels' own size, so that lines and text are sharp at any scale.
@@ -417,6 +426,12 @@ void LayoutView::UI_DrawContent(lumoui::Scrivet& context)
     const auto dataBase = dataBase_.lock();
     if (dataBase && !dataBase->GetSysFile().IsEmpty())
         painter.SetPictureFolder(dataBase->GetSysFile().GetPath().parent_path());
+    if (const auto greeking = FromWorkspace<IGreekingPreference>(); handScrolling_ && greeking) {
+        const int32_t mode = greeking->Get();
+        painter.SetGreeking(mode == IGreekingPreference::kGreekImages
+                                || mode == IGreekingPreference::kGreekImagesAndText,
+                            mode == IGreekingPreference::kGreekImagesAndText);
+    }
     painter.PaintSpread(dataBase ? spread_ : UIDRef(), viewport_.VisibleArea());
     const UIDList selected = dataBase ? GetSelectedItems() : UIDList();
     for (int32_t i = 0; i < selected.Length(); ++i) {

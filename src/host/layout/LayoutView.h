@@ -47,6 +47,9 @@ public:
     /// To a zoom, 1 for 100 %, about the view's centre.
     void SetZoom(ZqReal zoom);
     void ScrollBy(ZqPoint units);
+    /// While the hand tool scrolls, the view greys what the greeking preference says, so that it keeps up.
+    void SetHandScrolling(bool scrolling);
+    [[nodiscard]] bool IsHandScrolling() const { return handScrolling_; }
 
     /// How many times the view was told that what it shows has changed.
     [[nodiscard]] int32_t GetChangeCount() const { return changes_; }
@@ -177,6 +180,7 @@ private:
     /// Until the user zooms or scrolls, the pages are fitted again whenever the view's size changes, as when the
     /// documents are tiled or floated.
     bool keepFitted_ = false;
+    bool handScrolling_ = false;
     int32_t changes_ = 0;
     std::function<void()> activate_;
 };

@@ -94,8 +94,10 @@ void LayoutTracker::EndTracking(const TrackingPoint& at)
 void LayoutTracker::AbortTracking()
 {
     StopTimer();
-    if (view_)
+    if (view_) {
         HideReferencePoint();
+        OnAbort();
+    }
     view_ = nullptr;
 }
 
@@ -356,6 +358,22 @@ template class FrameTracker<false>;
 template class FrameTracker<true>;
 
 // The hand and the zoom tool.
+
+bool HandTracker::OnPress()
+{
+    View().SetHandScrolling(true);
+    return true;
+}
+
+void HandTracker::OnRelease(bool)
+{
+    View().SetHandScrolling(false);
+}
+
+void HandTracker::OnAbort()
+{
+    View().SetHandScrolling(false);
+}
 
 void HandTracker::OnDrag()
 {

@@ -31,6 +31,8 @@ protected:
     virtual bool OnPress() = 0;
     virtual void OnDrag() { }
     virtual void OnRelease(bool dragged) = 0;
+    /// The tracking ended without a release, as when another window took the mouse.
+    virtual void OnAbort() { }
     /// Whether the drag scrolls the view when it leaves it.
     [[nodiscard]] virtual bool ScrollsAtEdge() const { return true; }
 
@@ -119,9 +121,10 @@ public:
     [[nodiscard]] int32_t GetTrackingCursor() const override;
 
 protected:
-    bool OnPress() override { return true; }
+    bool OnPress() override;
     void OnDrag() override;
-    void OnRelease(bool) override { }
+    void OnRelease(bool) override;
+    void OnAbort() override;
     [[nodiscard]] bool ScrollsAtEdge() const override { return false; }
 
 private:

@@ -20,6 +20,9 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -218,6 +221,54 @@ TEST_F(LayoutViewTest, APictureIsReadFromTheDocumentsFolderOnly)
     EXPECT_NE(at({420, 40}), 0xff0000u);
     cairo_destroy(cairo);
     cairo_surface_destroy(surface);
+}
+
+TEST_F(LayoutViewTest, GreekingGreysPicturesAndThenTextInPlaceOfDrawingThem)
+{
+    TempFolder folder;
+    WriteRedPicture(folder / "red.png");
+    IDocument* document = list_->New();
+    const UIDRef layer = Layer(document);
+    FrameCommands::CreateFrame(layer, {0, 0, 200, 200}, IFrameContent::Kind::kPicture, ZqString::Literal("red.png"));
+    const std::string words(400, 'M');
+    FrameCommands::CreateFrame(layer, {300, 0, 600, 200}, IFrameContent::Kind::kText, ZqString::Literal(words.c_str()));
+    const UIDRef spread = DocumentModel::FirstSpread(*DocumentList::DataBaseOf(*document));
+    LayoutViewport viewport = Viewport({-144, -144, 756, 936}, {900, 1080});
+    viewport.FitArea({-144, -144, 756, 936});
+
+    struct Case {
+        bool pictures, text;
+        bool pictureGrey, textGrey;
+    };
+    for (const Case& c :
+         {Case{false, false, false, false}, Case{true, false, true, false}, Case{true, true, true, true}}) {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 900, 1080);
+        cairo_t* cairo = cairo_create(surface);
+        LayoutPainter painter(cairo, lumoui::theme::Theme::Dark(), viewport.PasteboardToView());
+        painter.SetPictureFolder(folder.Path());
+        painter.SetGreeking(c.pictures, c.text);
+        painter.PaintSpread(spread, viewport.VisibleArea());
+        // Every pixel of the box inside its edge.
+        const auto colours = [&](const ZqRect& box) {
+            std::set<uint32_t> seen;
+            const ZqRect pixels = viewport.PasteboardToView().Transform(box);
+            for (int y = int(pixels.top) + 3; y < int(pixels.bottom) - 3; ++y)
+                for (int x = int(pixels.left) + 3; x < int(pixels.right) - 3; ++x)
+                    seen.insert(PixelAt(surface, x, y));
+            return seen;
+        };
+        const auto picture = colours({0, 0, 200, 200});
+        const auto text = colours({300, 0, 600, 200});
+        EXPECT_EQ(picture.contains(0xff0000u), !c.pictureGrey);
+        EXPECT_EQ(picture.size() == 1 && !picture.contains(0xff0000u), c.pictureGrey);
+        // Text in ink shows many shades; greyed it is one.
+        EXPECT_EQ(text.size() == 1, c.textGrey) << text.size();
+        if (c.pictureGrey && c.textGrey) {
+            EXPECT_EQ(picture, text);
+        }
+        cairo_destroy(cairo);
+        cairo_surface_destroy(surface);
+    }
 }
 
 } // namespace

@@ -219,7 +219,9 @@ TEST_F(LayoutTrackersTest, TheHandScrollsWithTheMouseAndTheZoomToolZoomsInOrWith
     view->ZoomBy(4);
     // What was under the press is under the release.
     const ZqPoint grabbed = view->ToPasteboard({200, 150});
+    EXPECT_FALSE(view->IsHandScrolling());
     Drag(host_tools::kHandTool, {200, 150}, {150, 120});
+    EXPECT_FALSE(view->IsHandScrolling());
     EXPECT_NEAR(view->ToPasteboard({150, 120}).x, grabbed.x, 1e-6);
     EXPECT_NEAR(view->ToPasteboard({150, 120}).y, grabbed.y, 1e-6);
     EXPECT_EQ(Items(), 0);
@@ -232,6 +234,21 @@ TEST_F(LayoutTrackersTest, TheHandScrollsWithTheMouseAndTheZoomToolZoomsInOrWith
     EXPECT_NEAR(view->ToPasteboard({100, 100}).x, point.x, 1e-6);
     Drag(host_tools::kZoomTool, {100, 100}, {100, 100}, lumoui::ui::kAlt);
     EXPECT_NEAR(view->Viewport().GetZoom(), zoom, 1e-9);
+}
+
+TEST_F(LayoutTrackersTest, TheViewGreeksWhileTheHandHoldsItUntilReleasedOrTakenAway)
+{
+    for (const bool released : {true, false}) {
+        const auto hand = registry->QueryTracker(kLayoutViewBoss, host_tools::kHandTool);
+        ASSERT_TRUE(hand && hand->BeginTracking(view->GetBoss(), At({200, 150})));
+        hand->ContinueTracking(At({180, 140}));
+        EXPECT_TRUE(view->IsHandScrolling());
+        if (released)
+            hand->EndTracking(At({180, 140}));
+        else
+            hand->AbortTracking();
+        EXPECT_FALSE(view->IsHandScrolling()) << released;
+    }
 }
 
 } // namespace

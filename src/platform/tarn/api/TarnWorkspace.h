@@ -66,6 +66,27 @@ inline TARNResult TARNWorkspacePerformLayout()
 {
     return TarnWorkspacePerformLayout();
 }
+inline TARNResult TARNWorkspaceSuspendResumeLayout(bool suspend, bool performLayout)
+{
+    return TarnWorkspaceSuspendResumeLayout(suspend, performLayout);
+}
+inline TARNResult TARNWorkspaceBookmarkCreate(TarnBookmark* bookmark)
+{
+    return TarnWorkspaceBookmarkCreate(bookmark);
+}
+inline TARNResult TARNWorkspaceBookmarkDestroy(TarnBookmark bookmark)
+{
+    return TarnWorkspaceBookmarkDestroy(bookmark);
+}
+inline TARNResult TARNWorkspaceBookmarkSnapshot(TarnBookmark bookmark)
+{
+    return TarnWorkspaceBookmarkCapture(bookmark);
+}
+inline TARNResult TARNWorkspaceBookmarkGetBuffer(TarnBookmark bookmark, char* buffer, std::uint32_t size,
+                                                 std::uint32_t* length)
+{
+    return TarnWorkspaceBookmarkCopyText(bookmark, buffer, size, length);
+}
 inline TARNResult TARNGetLastTargetDisplay(float* left, float* top, float* width, float* height)
 {
     return TarnGetLastTargetDisplay(left, top, width, height);

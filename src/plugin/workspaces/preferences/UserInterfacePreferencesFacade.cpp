@@ -1,4 +1,5 @@
 #include "hostlib/commands/CmdUtils.h"
+#include "hostlib/document/IDragDrawingPreferences.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
@@ -26,6 +27,16 @@ ErrorCode Run(ClassID commandClass, const Value& value)
     if (!data)
         return kFailure;
     (data.get()->*Set)(value);
+    return CmdUtils::ProcessCommand(command.get());
+}
+
+/// Processes a command of the host's whose data is the one value.
+template <class Data>
+ErrorCode RunHost(ClassID commandClass, const typename Data::Value& value)
+{
+    const auto command = CmdUtils::CreateCommand(commandClass);
+    if (!SetData<Data>(command.get(), value))
+        return kFailure;
     return CmdUtils::ProcessCommand(command.get());
 }
 
@@ -84,6 +95,23 @@ public:
     }
     int32_t GetOpenRecent() override { return Read<&Prefs::GetOpenRecent>(); }
     ErrorCode SetOpenRecent(int32_t value) override { return Run<&Prefs::SetOpenRecent>(PrefsCmd::kOpenRecent, value); }
+    ErrorCode SetHostChoicePreference(const int32_t& delay) override
+    {
+        return RunHost<IDragDelayCmdData>(kSetDragDelayPreferenceCmdBoss, delay);
+    }
+    int32_t GetHostChoicePreference() override
+    {
+        return GetData<IDragDelayPreference>(FromWorkspace<IDragDelayPreference>().get());
+    }
+    ErrorCode SetGreekingPreference(int32_t mode) override
+    {
+        return RunHost<IGreekingPreference>(kSetGreekingPreferenceCmdBoss, mode);
+    }
+    int32_t GetGreekingPreference() override
+    {
+        const auto greeking = FromWorkspace<IGreekingPreference>();
+        return greeking ? greeking->Get() : IGreekingPreference::kNoGreeking;
+    }
     bool GetShowContentGrabber() override { return Read<&Prefs::GetShowContentGrabber>(); }
     ErrorCode SetShowContentGrabber(bool value) override
     {

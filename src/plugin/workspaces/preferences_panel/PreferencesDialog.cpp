@@ -1,11 +1,17 @@
 #include "plugin/workspaces/preferences_panel/PreferencesDialog.h"
 
 #include "hostlib/dialogs/IDialogManager.h"
+#include "hostlib/dialogs/IPanelCreator.h"
 #include "hostlib/session/IPlugIn.h"
+#include "hostlib/session/IServiceRegistry.h"
 #include "hostlib/session/ISession.h"
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/workspaces/preferences_panel/PreferencesPanelIDs.h"
 #include "plugin/workspaces/preferences_panel/ScalingPrefsPanelIDs.h"
+
+#include <algorithm>
+#include <iterator>
+#include <set>
 
 namespace PreferencesDialog {
 
@@ -17,6 +23,24 @@ std::span<const Panel> Panels()
         {kTouchWorkspacePanel, kTouchWorkspacePrefsView, "$$$/Prefs/Panel/TouchWorkspace", TouchPanel::kAutoSwitch},
     };
     return kPanels;
+}
+
+std::vector<Panel> OfferedPanels()
+{
+    std::set<ResourceID> offered;
+    for (const auto& creator : QueryServices<IPanelCreator>(kPreferencesPanelService))
+        if (creator->AutoShowPanel())
+            offered.insert(creator->GetPanelRsrcID());
+    std::vector<Panel> panels;
+    std::ranges::copy_if(Panels(), std::back_inserter(panels),
+                         [&offered](const Panel& panel) { return offered.contains(panel.view); });
+    return panels;
+}
+
+bool IsOffered(WidgetID panel)
+{
+    const auto panels = OfferedPanels();
+    return std::ranges::find(panels, panel, &Panel::id) != panels.end();
 }
 
 } // namespace PreferencesDialog

@@ -6,6 +6,7 @@
 #include "plugin/workspaces/preferences_panel/IPrefsPanelSelector.h"
 
 #include <span>
+#include <vector>
 
 // The Preferences dialog: a list of panels beside the panel chosen in it, with OK and Cancel for all of them.
 
@@ -35,7 +36,12 @@ inline constexpr WidgetID kInterfacePanel{91230};
 inline constexpr WidgetID kUIScalingPanel{137230};
 inline constexpr WidgetID kTouchWorkspacePanel{91352};
 
+/// Every panel there is, in the order of the list.
 [[nodiscard]] std::span<const Panel> Panels();
+/// The panels that their creators offer, in the same order: those the dialog shows.
+[[nodiscard]] std::vector<Panel> OfferedPanels();
+/// Whether the dialog shows the panel.
+[[nodiscard]] bool IsOffered(WidgetID panel);
 
 } // namespace PreferencesDialog
 

@@ -63,7 +63,7 @@ private:
         const InterfacePtr<IStringRowsData> list(FindField(kPanelList, nullptr).get());
         if (!list || list->Length() > 0)
             return;
-        for (const Panel& panel : Panels())
+        for (const Panel& panel : OfferedPanels())
             list->AddString(panel.name);
     }
 };

@@ -36,8 +36,8 @@ public:
         if (!list || !selector || list->GetSelected().empty())
             return;
         const auto index = size_t(list->GetSelected().front());
-        if (index < Panels().size())
-            selector->SwitchToPanel(Panels()[index].id);
+        if (const auto panels = OfferedPanels(); index < panels.size())
+            selector->SwitchToPanel(panels[index].id);
     }
 
 private:
@@ -48,7 +48,7 @@ private:
         const auto panel = GetPanel();
         if (!selector || !panel)
             return;
-        for (const Panel& one : Panels())
+        for (const Panel& one : OfferedPanels())
             if (one.id == selector->GetCurrentPanel())
                 panel->SetKeyboardFocus(one.firstField);
     }

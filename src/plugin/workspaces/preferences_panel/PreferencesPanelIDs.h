@@ -34,6 +34,11 @@ inline constexpr WidgetID kDrawProxyOnDrag{91282};
 inline constexpr WidgetID kMultiTouch{91278};
 inline constexpr WidgetID kFrameHighlighting{91281};
 inline constexpr WidgetID kPasteboardMatchesTheme{91294};
+/// How long a drag waits before it draws its items live.
+inline constexpr WidgetID kLiveDrawing{91231};
+/// What the hand tool greeks while it scrolls, and the name of what the slider shows.
+inline constexpr WidgetID kGreekingSlider{91233};
+inline constexpr WidgetID kGreekingName{91234};
 
 /// A brightness level, and the button that chooses it.
 struct BrightnessButton {

@@ -48,11 +48,22 @@ std::u16string Translated(const std::string& key)
     return ZqString(key.c_str()).Translated().GetWideString();
 }
 
+/// The panel that the item opens; none for the items that show or hide an adornment.
+WidgetID PanelOpenedBy(ActionID action)
+{
+    if (action == PrefsAction::kInterfacePreferences)
+        return PreferencesDialog::kInterfacePanel;
+    if (action == PrefsAction::kUIScalingPreferences)
+        return PreferencesDialog::kUIScalingPanel;
+    if (action == PrefsAction::kTouchWorkspacePreferences)
+        return PreferencesDialog::kTouchWorkspacePanel;
+    return kInvalidWidgetID;
+}
+
 /// The items that only open a panel, each one's title being fixed.
 bool OpensPanel(ActionID action)
 {
-    return action == PrefsAction::kInterfacePreferences || action == PrefsAction::kUIScalingPreferences
-           || action == PrefsAction::kTouchWorkspacePreferences;
+    return PanelOpenedBy(action) != kInvalidWidgetID;
 }
 
 /// The components are stateless; each call has one of its own, so that no menu outlives the objects it holds.
@@ -110,6 +121,9 @@ public:
         application->menus.AddSubmenu(kPreferencesMenu, kPreferencesPosition);
         application->menus.AddSubmenu(kViewMenu, kViewPosition);
         for (const Item& item : kItems) {
+            // A panel that the dialog does not show has no item to open it.
+            if (OpensPanel(item.action) && !PreferencesDialog::IsOffered(PanelOpenedBy(item.action)))
+                continue;
             if (application->actions.AddAction(Define(item, application->actions)) != kSuccess)
                 continue;
             application->menus.AddMenuItem(item.action, item.path, item.position);

@@ -28,7 +28,7 @@ public:
 
     void SwitchToPanel(WidgetID panel) override
     {
-        const auto all = Panels();
+        const auto all = OfferedPanels();
         const auto found = std::ranges::find(all, panel, &Panel::id);
         if (found == all.end())
             return;
@@ -44,7 +44,7 @@ private:
     void MakePanels()
     {
         const auto manager = FromApplication<IDialogManager>();
-        for (const Panel& panel : Panels()) {
+        for (const Panel& panel : OfferedPanels()) {
             auto dialog = manager ? manager->CreateNewDialog(kFrontisPluginID, panel.view) : InterfacePtr<IDialog>{};
             ASSERT_MSG(dialog, "PrefsPanelSelector - a preferences panel cannot be made");
             if (dialog)

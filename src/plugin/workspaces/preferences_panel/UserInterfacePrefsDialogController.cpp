@@ -3,8 +3,10 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IDropDownSelection.h"
+#include "hostlib/widgets/IRealValueData.h"
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferencesFacade.h"
+#include "plugin/workspaces/preferences_panel/GreekingSlider.h"
 #include "plugin/workspaces/preferences_panel/PreferencesPanelIDs.h"
 
 #include <cmath>
@@ -70,6 +72,23 @@ constexpr CheckBox kCheckBoxes[] = {
     {kFrameHighlighting, &Prefs::GetObjectFrameHighlighting, &F::SetObjectFrameHighlighting},
 };
 
+/// The live-drawing list shows, in order, the drag delays -1 (immediate), 0 (never) and 330 (delayed).
+int32_t LiveDrawingEntry(int32_t delay)
+{
+    if (delay == -1)
+        return 0;
+    return delay <= 0 ? 1 : 2;
+}
+
+int32_t LiveDrawingDelay(int32_t entry)
+{
+    constexpr int32_t kDelays[] = {-1, 0, 330};
+    if (entry >= 0 && entry < 3)
+        return kDelays[entry];
+    ASSERT_FAIL("Bad index?");
+    return 0;
+}
+
 } // namespace
 
 UserInterfacePrefsDialogController::~UserInterfacePrefsDialogController() = default;
@@ -84,6 +103,7 @@ void UserInterfacePrefsDialogController::InitializeDialogFields()
     SaveLiveSettings();
     ShowLists();
     ShowCheckBoxes();
+    ShowDragDrawing();
     ShowLiveSettings();
 }
 
@@ -114,6 +134,21 @@ void UserInterfacePrefsDialogController::ShowCheckBoxes()
     const auto prefs = FromWorkspace<Prefs>();
     for (const CheckBox& box : kCheckBoxes)
         SetTriStateControlData(box.widget, (prefs.get()->*box.get)() != box.inverted, nullptr, true, true);
+}
+
+void UserInterfacePrefsDialogController::ShowDragDrawing()
+{
+    const PreferencesFacade facade;
+    if (!facade)
+        return;
+    if (const InterfacePtr<IDropDownSelection> list{FindField(kLiveDrawing, nullptr).get()})
+        list->Select(LiveDrawingEntry(facade->GetHostChoicePreference()), true, true);
+    const InterfacePtr<IRealValueData> slider(FindField(kGreekingSlider, nullptr).get());
+    if (!slider || !FindField(kGreekingName, nullptr))
+        return;
+    const ZqReal position = GreekingSliderPosition(facade->GetGreekingPreference());
+    slider->SetValue(position, true, true);
+    SetTextControlData(kGreekingName, GreekingName(position), nullptr, true, true);
 }
 
 void UserInterfacePrefsDialogController::ShowLiveSettings()
@@ -148,8 +183,30 @@ void UserInterfacePrefsDialogController::ApplyDialogFields(WidgetID)
         const bool value = (GetTriStateControlData(box.widget) == ITriStateControlData::kSelected) != box.inverted;
         if (value != (prefs.get()->*box.get)())
             (facade.get()->*box.set)(value);
+        // The drag settings come among the boxes, in the order that the settings are compared.
+        if (box.widget == kDimensionsCursor)
+            ApplyLiveDrawing(*facade);
+        else if (box.widget == kDrawProxyOnDrag)
+            ApplyGreeking(*facade);
     }
     EndPreview();
+}
+
+void UserInterfacePrefsDialogController::ApplyLiveDrawing(Facade::IUserInterfacePreferencesFacade& facade) const
+{
+    const InterfacePtr<IDropDownSelection> list(FindField(kLiveDrawing, nullptr).get());
+    const int32_t delay = LiveDrawingDelay(list ? list->GetSelected() : -1);
+    if (delay != facade.GetHostChoicePreference())
+        facade.SetHostChoicePreference(delay);
+}
+
+void UserInterfacePrefsDialogController::ApplyGreeking(Facade::IUserInterfacePreferencesFacade& facade) const
+{
+    // A panel without its slider stores no greeking.
+    const InterfacePtr<IRealValueData> slider(FindField(kGreekingSlider, nullptr).get());
+    const int32_t mode = slider ? GreekingMode(slider->GetValue()) : IGreekingPreference::kNoGreeking;
+    if (mode != facade.GetGreekingPreference())
+        facade.SetGreekingPreference(mode);
 }
 
 void UserInterfacePrefsDialogController::EndPreview()

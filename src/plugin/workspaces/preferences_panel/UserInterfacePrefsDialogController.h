@@ -2,6 +2,7 @@
 
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/dialogs/CDialogController.h"
+#include "plugin/workspaces/preferences/api/IUserInterfacePreferencesFacade.h"
 
 #include <optional>
 
@@ -24,7 +25,10 @@ private:
     void SaveLiveSettings();
     void ShowLists();
     void ShowCheckBoxes();
+    void ShowDragDrawing();
     void ShowLiveSettings();
+    void ApplyLiveDrawing(Facade::IUserInterfacePreferencesFacade& facade) const;
+    void ApplyGreeking(Facade::IUserInterfacePreferencesFacade& facade) const;
     void EndPreview();
 
     ZqReal savedBrightness_ = 0.0;

@@ -1,8 +1,10 @@
 #include "hostlib/dialogs/CDialogObserver.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/widgets/IControlView.h"
+#include "hostlib/widgets/IRealValueData.h"
 #include "hostlib/widgets/ITriStateControlData.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferencesFacade.h"
+#include "plugin/workspaces/preferences_panel/GreekingSlider.h"
 #include "plugin/workspaces/preferences_panel/PreferencesPanelIDs.h"
 
 #include <cmath>
@@ -29,6 +31,7 @@ public:
             return;
         for (const WidgetID widget : kLiveWidgets)
             AttachToWidget(widget, ITriStateControlData::kIID);
+        AttachToWidget(kGreekingSlider, IRealValueData::kIID);
     }
 
     void AutoDetach() override
@@ -38,11 +41,14 @@ public:
             return;
         for (const WidgetID widget : kLiveWidgets)
             DetachFromWidget(widget, ITriStateControlData::kIID);
+        DetachFromWidget(kGreekingSlider, IRealValueData::kIID);
     }
 
     void Update(ClassID change, ISubject* subject, ZqIID protocol, void* changedBy) override
     {
         CDialogObserver::Update(change, subject, protocol, changedBy);
+        if (protocol == IRealValueData::kIID)
+            return NameGreeking(subject);
         if (protocol != ITriStateControlData::kIID)
             return;
         const InterfacePtr<IControlView> view(subject);
@@ -65,6 +71,15 @@ public:
     }
 
 private:
+    /// The name beside the greeking slider follows it; the mode itself is stored when the dialog is confirmed.
+    void NameGreeking(ISubject* subject) const
+    {
+        const InterfacePtr<IRealValueData> slider(subject);
+        const InterfacePtr<IDialogController> controller(this);
+        if (slider && controller)
+            controller->SetTextControlData(kGreekingName, GreekingName(slider->GetValue()));
+    }
+
     static void ApplyBrightness(Facade::IUserInterfacePreferencesFacade& facade, WidgetID widget)
     {
         for (const auto& [button, level] : kBrightnessButtons) {

@@ -1,6 +1,7 @@
 #include "plugin/workspaces/suppression/SuppressedUIWithXMLFile.h"
 
 #include "hostlib/base/FileUtils.h"
+#include "hostlib/base/StringUtils.h"
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/CServiceProvider.h"
@@ -24,7 +25,7 @@ ZqString ParseFailureMessage(const TyFile& file)
 {
     std::string name = file.GetFileName().GetUTF8String();
     name.resize(name.size() > 4 ? name.size() - 4 : 0);
-    return ZqString::Literal("Error parsing '" + name + "'");
+    return StringUtils::WithParameters(ZqString::Literal("Error parsing '^1'"), {ZqString::Literal(name)});
 }
 
 /// The ids of the widgets that hold this one, at any depth; its own is not among them.

@@ -28,15 +28,15 @@ namespace {
 std::string CaptureBookmark()
 {
     TarnBookmark bookmark = nullptr;
-    TARN_CHECKRESULT(::TarnWorkspaceBookmarkCreate(&bookmark));
+    TARN_CHECKRESULT(::TARNWorkspaceBookmarkCreate(&bookmark));
     if (!bookmark)
         return {};
-    TARN_CHECKRESULT(::TarnWorkspaceBookmarkCapture(bookmark));
+    TARN_CHECKRESULT(::TARNWorkspaceBookmarkSnapshot(bookmark));
     std::uint32_t length = 0;
-    TARN_CHECKRESULT(::TarnWorkspaceBookmarkCopyText(bookmark, nullptr, 0, &length));
+    TARN_CHECKRESULT(::TARNWorkspaceBookmarkGetBuffer(bookmark, nullptr, 0, &length));
     std::string text(length, '\0');
-    TARN_CHECKRESULT(::TarnWorkspaceBookmarkCopyText(bookmark, text.data(), length, &length));
-    TARN_CHECKRESULT(::TarnWorkspaceBookmarkDestroy(bookmark));
+    TARN_CHECKRESULT(::TARNWorkspaceBookmarkGetBuffer(bookmark, text.data(), length, &length));
+    TARN_CHECKRESULT(::TARNWorkspaceBookmarkDestroy(bookmark));
     return text;
 }
 

@@ -13,6 +13,7 @@
 #include "hostlib/widgets/CAlert.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/tarn/api/TarnWorkspace.h"
+#include "platform/windows/Monitors.h"
 #include "plugin/app_bar/api/IAppBarUtils.h"
 #include "plugin/menus/menu_sets/api/IMenuCustomizationData.h"
 #include "plugin/menus/menu_sets/api/MenuSetIds.h"
@@ -36,6 +37,34 @@ ZqString Translated(const char* key)
 ZqString RunningStateSuffix()
 {
     return Translated("PW_CurrentWorkspaceSuffix");
+}
+
+ZqString HighResSuffix()
+{
+    return Translated("Zq_HighResSuffix");
+}
+
+/// The supplied workspace that the application starts with; on a wide screen it shows in its high-resolution form.
+ZqString StartupWorkspaceName()
+{
+    ZqString name = Translated("PW_StartupWorkspaceFileName");
+    name.SetTranslatable(false);
+    return name;
+}
+
+/// The high-resolution form of the start-up workspace is that workspace, not one more to list.
+bool IsHighResVariant(const ZqString& name)
+{
+    return name.IsEqual(StartupWorkspaceName() + HighResSuffix(), false);
+}
+
+/// Whether the main screen, in the units that the interface is laid out in, is wide enough for the start-up
+/// workspace's two-column form.
+bool IsWideScreen()
+{
+    constexpr double kWidestLowResScreen = 1679.99999999;
+    const double scale = double(GetDpiForSystem()) / USER_DEFAULT_SCREEN_DPI;
+    return GetSystemMetrics(SM_CXSCREEN) / std::max(scale, 1.0) >= kWidestLowResScreen;
 }
 
 ZqString Lowered(ZqString text)
@@ -138,7 +167,7 @@ std::int32_t PaletteWorkspace::GetWorkspaceCount(std::int32_t kind)
     // The home screen's own workspaces are its to show, and there is no start experience to show them here.
     const Utils<IHomeScreenUtils> home;
     names = NamesIn(*folder, RunningStateSuffix(), std::size_t(most), [&home, kind](const ZqString& name) {
-        return kind == kSupplied && home && home->IsSpecialWorkspaceName(name);
+        return kind == kSupplied && (IsHighResVariant(name) || (home && home->IsSpecialWorkspaceName(name)));
     });
     return std::int32_t(names.size());
 }
@@ -280,10 +309,32 @@ ZqString PaletteWorkspace::RemoveRunningStateSuffix(const ZqString& name)
     return name.Substring(0, name.WCharLength() - suffix.WCharLength());
 }
 
+bool PaletteWorkspace::UseHighResWorkspace(const ZqString& name, bool appendSuffix)
+{
+    const ZqString launchedOn =
+        GetData<IStringValue>(FromWorkspace<IStringValue>(kLaunchedOnResolutionIID).get(), kLaunchedOnResolutionIID);
+    if (!launchedOn.IsEmpty())
+        return launchedOn == Translated("HighRes");
+
+    const CmdUtils::AutoUndoSequencePtr sequence;
+    const auto folder = GetWorkspaceDirectory(kSupplied);
+    const bool highRes = IsWideScreen() && folder
+                         && FindFile(*folder, (appendSuffix ? name + HighResSuffix() : name) + kExtension);
+    if (const auto command = CmdUtils::CreateCommand(kSetLaunchedOnResCmdBoss)) {
+        (void)SetData<IStringValue>(command.get(), Translated(highRes ? "HighRes" : "LowRes"),
+                                    kLaunchedOnResolutionIID);
+        (void)CmdUtils::ProcessCommand(command.get());
+    }
+    return highRes;
+}
+
 bool PaletteWorkspace::LoadWorkspace(const TyFile& file)
 {
     ZqString base = RemoveRunningStateSuffix(FileUtils::GetBaseFileName(file));
     base.SetTranslatable(false);
+    // The wide form of the start-up workspace is active under the start-up workspace's name.
+    if (IsHighResVariant(base) && UseHighResWorkspace(base, false))
+        base = base.Substring(0, base.WCharLength() - HighResSuffix().WCharLength());
     if (base != GetActiveWorkspaceName() && startupDone_)
         SaveActiveWorkspaceState();
     if (!file.Exists()) {
@@ -292,7 +343,7 @@ bool PaletteWorkspace::LoadWorkspace(const TyFile& file)
     }
 
     loading_ = true;
-    (void)TarnWorkspaceSuspendResumeLayout(true, false);
+    (void)TARNWorkspaceSuspendResumeLayout(true, false);
     // The file's menu set is read into the command that would put it in place.
     const auto menuCommand = CmdUtils::CreateCommand(kSetMenuCustomizationPrefsCmdBoss);
     const InterfacePtr<IMenuCustomizationData> menuSet(menuCommand.get());
@@ -307,7 +358,7 @@ bool PaletteWorkspace::LoadWorkspace(const TyFile& file)
         // The workspace that stays active keeps the parts it was loaded with.
         ShowInvalidWorkspaceAlert(file, loaded.error);
     }
-    (void)TarnWorkspaceSuspendResumeLayout(false, true);
+    (void)TARNWorkspaceSuspendResumeLayout(false, true);
     loading_ = false;
 
     if (success)
@@ -320,10 +371,14 @@ bool PaletteWorkspace::LoadWorkspaceFileByName(const ZqString& name, std::int32_
 {
     if (!IsSafeName(RemoveRunningStateSuffix(name)))
         return false;
+    // Only the supplied start-up workspace has a form for wide screens.
+    const bool highRes =
+        kind == kSupplied && name.IsEqual(StartupWorkspaceName(), false) && UseHighResWorkspace(name, true);
+    const ZqString fileName = highRes ? name + HighResSuffix() : name;
     const auto folder = GetWorkspaceDirectory(kind);
     if (!folder)
         return false;
-    const auto file = FindFile(*folder, name + kExtension);
+    const auto file = FindFile(*folder, fileName + kExtension);
     return file && LoadWorkspace(*file);
 }
 

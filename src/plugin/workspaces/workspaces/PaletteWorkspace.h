@@ -45,6 +45,10 @@ private:
     /// Whether the workspace has a saved file of either kind.
     [[nodiscard]] bool Exists(const ZqString& name);
     bool LoadWorkspaceFileByName(const ZqString& name, std::int32_t kind);
+    /// Whether the start-up workspace shows in its variant for wide screens, `name` with the high-resolution suffix
+    /// (added when `appendSuffix`). The first session that asks decides by the main screen's width, and every later
+    /// one keeps that choice.
+    bool UseHighResWorkspace(const ZqString& name, bool appendSuffix);
     bool DeleteOneFile(const ZqString& fileName);
     /// Has the home screen know the workspace the application starts with, the start-up one when it knows none.
     static void RecordStartupWorkspace();

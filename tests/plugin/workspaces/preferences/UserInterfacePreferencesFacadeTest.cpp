@@ -1,3 +1,4 @@
+#include "hostlib/document/IDragDrawingPreferences.h"
 #include "plugin/workspaces/preferences/PreferenceIDs.h"
 #include "tests/plugin/workspaces/preferences/PreferencesFixture.h"
 #include "tests/support/ExpectedAssertions.h"
@@ -44,6 +45,26 @@ TEST_F(PreferencesTest, TheFacadeReadsWhatItsCommandsWrite)
         EXPECT_EQ(facade->SetOpenRecent(100), kSuccess);
     }
     EXPECT_EQ(facade->GetOpenRecent(), 30);
+}
+
+TEST_F(PreferencesTest, TheHostsDragPreferencesChangeThroughTheirOwnUndoableCommands)
+{
+    {
+        const auto facade = TheFacade();
+        EXPECT_EQ(facade->SetHostChoicePreference(0), kSuccess);
+        EXPECT_EQ(facade->SetGreekingPreference(IGreekingPreference::kGreekImagesAndText), kSuccess);
+        EXPECT_EQ(facade->GetHostChoicePreference(), 0);
+        EXPECT_EQ(facade->GetGreekingPreference(), IGreekingPreference::kGreekImagesAndText);
+
+        Undo();
+        EXPECT_EQ(facade->GetGreekingPreference(), IGreekingPreference::kGreekImages);
+        EXPECT_EQ(facade->GetHostChoicePreference(), 0);
+        Undo();
+        EXPECT_EQ(facade->GetHostChoicePreference(), IDragDelayPreference::kDelayed);
+        EXPECT_EQ(facade->SetGreekingPreference(IGreekingPreference::kNoGreeking), kSuccess);
+    }
+    Restart();
+    EXPECT_EQ(TheFacade()->GetGreekingPreference(), IGreekingPreference::kNoGreeking);
 }
 
 TEST_F(PreferencesTest, TheToolboxCommandRunsOnlyForANewToolboxButDrawersAlways)

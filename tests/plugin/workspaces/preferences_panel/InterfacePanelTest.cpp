@@ -2,11 +2,14 @@
 #include "hostlib/actions/IActionStateList.h"
 #include "hostlib/dialogs/DialogWindow.h"
 #include "hostlib/dialogs/IDialogManager.h"
+#include "hostlib/document/IDragDrawingPreferences.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/session/IStartupShutdownService.h"
 #include "hostlib/widgets/IDropDownSelection.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
+#include "hostlib/widgets/IRealValueData.h"
+#include "hostlib/widgets/ITextControlData.h"
 #include "hostlib/widgets/ITriStateControlData.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
@@ -37,6 +40,9 @@ constexpr WidgetID kLargeTabs{91387};
 constexpr WidgetID kKeepPanelsExpanded{91216};
 constexpr WidgetID kToolTips{91212};
 constexpr WidgetID kToolbox{91214};
+constexpr WidgetID kLiveDrawing{91231};
+constexpr WidgetID kGreekingSlider{91233};
+constexpr WidgetID kGreekingName{91234};
 
 /// The Interface panel as the user meets it: chosen from the menus of a running session, over a document window on
 /// the offscreen display, and answered by clicks.
@@ -46,6 +52,37 @@ protected:
     void OpenPanel(const std::function<void()>& input)
     {
         PreferencesPanelTest::OpenPanel("Edit > Preferences > Interface", input);
+    }
+
+    void Press(display::Key key)
+    {
+        hands_.PressKey(key);
+        hands_.ReleaseKey(key);
+        Settle();
+    }
+
+    [[nodiscard]] int32_t Chosen(WidgetID list) const
+    {
+        return InterfacePtr<IDropDownSelection>(Widget(list).get())->GetSelected();
+    }
+    [[nodiscard]] ZqReal SliderAt() const
+    {
+        return InterfacePtr<IRealValueData>(Widget(kGreekingSlider).get())->GetValue();
+    }
+    [[nodiscard]] std::string GreekingShown() const
+    {
+        return InterfacePtr<ITextControlData>(Widget(kGreekingName).get())->GetString().GetUTF8String();
+    }
+    /// The session's own value of one of the host's drag preferences.
+    template <class Preference>
+    static int32_t Stored()
+    {
+        return GetData<Preference>(FromWorkspace<Preference>().get());
+    }
+    template <class Preference>
+    static void Store(int32_t value)
+    {
+        ASSERT_TRUE(SetData<Preference>(FromWorkspace<Preference>().get(), value));
     }
 
     [[nodiscard]] bool Selected(WidgetID widget) const
@@ -176,6 +213,73 @@ TEST_F(InterfacePanelTest, OkKeepsEverySettingAfterARestart)
         EXPECT_TRUE(Selected(kLight));
         Click(WidgetID{kCancelButtonWidgetID});
     });
+}
+
+TEST_F(InterfacePanelTest, AFreshSessionDrawsDragsAfterAPauseAndGreeksImagesWhileTheHandScrolls)
+{
+    EXPECT_EQ(Stored<IDragDelayPreference>(), IDragDelayPreference::kDelayed);
+    EXPECT_EQ(Stored<IGreekingPreference>(), IGreekingPreference::kGreekImages);
+    OpenPanel([&] {
+        EXPECT_EQ(Chosen(kLiveDrawing), 2);
+        EXPECT_DOUBLE_EQ(SliderAt(), 1.0);
+        EXPECT_EQ(GreekingShown(), "Greek Images");
+        Click(WidgetID{kCancelButtonWidgetID});
+    });
+}
+
+TEST_F(InterfacePanelTest, TheLiveDrawingAndGreekingChoicesAreKeptOnOkAfterARestart)
+{
+    Store<IDragDelayPreference>(IDragDelayPreference::kNever);
+    Store<IGreekingPreference>(IGreekingPreference::kNoGreeking);
+    OpenPanel([&] {
+        EXPECT_EQ(Chosen(kLiveDrawing), 1);
+        EXPECT_DOUBLE_EQ(SliderAt(), 2.0);
+        EXPECT_EQ(GreekingShown(), "No Greeking");
+        // The name follows the slider as it moves, before anything is stored.
+        Click(kGreekingSlider);
+        Press(display::Key::Home);
+        EXPECT_DOUBLE_EQ(SliderAt(), 0.0);
+        EXPECT_EQ(GreekingShown(), "Greek Images & Text");
+        EXPECT_EQ(Stored<IGreekingPreference>(), IGreekingPreference::kNoGreeking);
+        Click(kLiveDrawing);
+        Press(display::Key::Escape);
+        Press(display::Key::Up);
+        EXPECT_EQ(Chosen(kLiveDrawing), 0);
+        Click(WidgetID{kOKButtonWidgetID});
+    });
+    EXPECT_EQ(Stored<IDragDelayPreference>(), IDragDelayPreference::kImmediate);
+    EXPECT_EQ(Stored<IGreekingPreference>(), IGreekingPreference::kGreekImagesAndText);
+
+    RestartSession();
+    EXPECT_EQ(Stored<IDragDelayPreference>(), IDragDelayPreference::kImmediate);
+    EXPECT_EQ(Stored<IGreekingPreference>(), IGreekingPreference::kGreekImagesAndText);
+    OpenPanel([&] {
+        EXPECT_EQ(Chosen(kLiveDrawing), 0);
+        EXPECT_DOUBLE_EQ(SliderAt(), 0.0);
+        Click(WidgetID{kCancelButtonWidgetID});
+    });
+}
+
+TEST_F(InterfacePanelTest, TheListsShowEveryStoredDragDelayAndGreekingModeByTheNearestEntry)
+{
+    struct Case {
+        int32_t delay;
+        int32_t entry;
+        int32_t mode;
+        ZqReal position;
+        const char* name;
+    };
+    for (const Case& c : {Case{-1, 0, 1, 0.0, "Greek Images & Text"}, Case{-20, 1, 0, 1.0, "Greek Images"},
+                          Case{0, 1, -1, 2.0, "No Greeking"}, Case{5000, 2, 7, 1.0, "Greek Images"}}) {
+        Store<IDragDelayPreference>(c.delay);
+        Store<IGreekingPreference>(c.mode);
+        OpenPanel([&] {
+            EXPECT_EQ(Chosen(kLiveDrawing), c.entry) << c.delay;
+            EXPECT_DOUBLE_EQ(SliderAt(), c.position) << c.mode;
+            EXPECT_EQ(GreekingShown(), c.name);
+            Click(WidgetID{kCancelButtonWidgetID});
+        });
+    }
 }
 
 TEST_F(InterfacePanelTest, ConfirmingUntouchedFieldsChangesNothing)

@@ -5,6 +5,7 @@
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/session/IStartupShutdownService.h"
+#include "hostlib/session/ITouchWSUtils.h"
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "platform/display/InputInjector.h"
@@ -16,6 +17,14 @@
 
 #include <functional>
 #include <optional>
+
+/// The touch workspace as the preferences meet it: there, unless a test takes it away.
+class TestTouchWSUtils final : public CZqUnknown<ITouchWSUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] bool IsTouchWorkspaceAvailable() const override { return available; }
+    static inline bool available = true;
+};
 
 /// A running session whose preference panels are chosen from the menus over a document window on the offscreen
 /// display, and answered by the hands.
@@ -32,6 +41,7 @@ protected:
     }
     ~PreferencesPanelTest() override
     {
+        TestTouchWSUtils::available = true;
         DialogWindow::SetRunListener({});
         menus_.reset();
         DestroyWindow(owner_);

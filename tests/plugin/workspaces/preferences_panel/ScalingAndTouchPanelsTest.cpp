@@ -13,6 +13,7 @@
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IRealValueData.h"
+#include "hostlib/widgets/IStringRowsData.h"
 #include "hostlib/widgets/ITriStateControlData.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/Keys.h"
@@ -23,11 +24,15 @@
 #include "tests/plugin/workspaces/preferences_panel/PreferencesPanelFixture.h"
 #include "tests/support/PumpMessages.h"
 
+#include <gmock/gmock.h>
+
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace {
+
+using testing::ElementsAre;
 
 constexpr WidgetID kScaleSlider{137234};
 constexpr WidgetID kCursorOption{137235};
@@ -52,6 +57,7 @@ public:
 };
 
 const AddIn kSessionUsage{kSessionBoss, {Implementation<NotedUsage>()}};
+const AddIn kTouchWorkspaceUtils{kUtilsBoss, {Implementation<TestTouchWSUtils>()}};
 
 /// The UI Scaling and Touch Workspace panels as the user meets them: chosen from the menus over a window on the
 /// offscreen display, at its scale of 1, and answered by clicks and keys.
@@ -242,6 +248,35 @@ TEST_F(ScalingAndTouchPanelsTest, TheTouchPanelSetsAutoSwitchAndNeverTouchUsed)
         EXPECT_FALSE(InterfacePtr<ITriStateControlData>(Widget(kAutoSwitch).get())->IsSelected());
         Click(WidgetID{kCancelButtonWidgetID});
     });
+}
+
+TEST_F(ScalingAndTouchPanelsTest, WithoutATouchWorkspaceNeitherTheDialogNorTheMenusOfferItsPanel)
+{
+    const auto listed = [&] {
+        std::vector<std::string> names;
+        const InterfacePtr<IStringRowsData> list(Widget(WidgetID{1545}).get());
+        for (int32_t row = 0; row < list->Length(); ++row)
+            names.push_back(list->GetString(row).Translated().GetUTF8String());
+        return names;
+    };
+    OpenPanel(kUIScaling, [&] {
+        EXPECT_THAT(listed(), ElementsAre("Interface", "UI Scaling", "Touch Workspace"));
+        Click(WidgetID{kCancelButtonWidgetID});
+    });
+
+    TestTouchWSUtils::available = false;
+    RestartSession();
+    EXPECT_NE(menus_->menus.ChooseByTitles(kTouchWorkspace), kSuccess);
+    OpenPanel(kUIScaling, [&] {
+        EXPECT_THAT(listed(), ElementsAre("Interface", "UI Scaling"));
+        // The keys go down the list no further than the panels it shows.
+        Click(WidgetID{1545});
+        Press(display::Key::Down, 2);
+        EXPECT_TRUE(Widget(kScaleSlider));
+        EXPECT_FALSE(Widget(kAutoSwitch));
+        Click(WidgetID{kOKButtonWidgetID});
+    });
+    EXPECT_TRUE(Touch()->GetAutoSwitch());
 }
 
 TEST_F(ScalingAndTouchPanelsTest, OneDialogHoldsEveryPanelAndOkAppliesThemAll)

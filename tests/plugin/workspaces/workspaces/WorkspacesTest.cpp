@@ -1,6 +1,8 @@
+#include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/IHomeScreenUtils.h"
+#include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IDropDownSelection.h"
 #include "hostlib/widgets/WidgetIds.h"
 #include "plugin/workspaces/workspaces/TouchWorkspaceSwitcher.h"
@@ -47,6 +49,18 @@ public:
 
 const AddIn kTestHomeScreen{kUtilsBoss, {Implementation<TestHomeScreenUtils>()}};
 
+/// What the session recorded of the screen its start-up workspace was first shown on.
+std::string LaunchedOn()
+{
+    return GetData<IStringValue>(FromWorkspace<IStringValue>(kLaunchedOnResolutionIID).get(), kLaunchedOnResolutionIID)
+        .GetUTF8String();
+}
+
+display::Monitor Screen(int width, int height)
+{
+    return {{0, 0, width, height}, {0, 0, width, height - 40}};
+}
+
 class WorkspacesTest : public WorkspaceTest {
 protected:
     WorkspacesTest()
@@ -77,6 +91,34 @@ TEST_F(WorkspacesTest, StartsInTheSuppliedStartupWorkspace)
     EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), ZqString::Literal("Essentials"));
     EXPECT_THAT(MenuTitles(), Contains("* [Essentials]"));
     EXPECT_THAT(MenuTitles(), Contains("Delete Workspace... (disabled)"));
+}
+
+TEST_F(WorkspacesTest, TheFirstWideScreenTakesTheStartupWorkspacesWideFormAndEveryLaterSessionKeepsIt)
+{
+    // The first start, on this screen of 1600 pixels, chose the plain form; its wide form is listed nowhere.
+    EXPECT_EQ(LaunchedOn(), "LowRes");
+    EXPECT_THAT(MenuTitles(), Not(Contains(HasSubstr("HighRes"))));
+
+    // A session that has not chosen yet, on a screen just too narrow and then on one wide enough, shows the saved
+    // workspace again.
+    for (const auto& [width, chosen] : {std::pair{1679, "LowRes"}, std::pair{1680, "HighRes"}}) {
+        ASSERT_TRUE(SetData<IStringValue>(FromWorkspace<IStringValue>(kLaunchedOnResolutionIID).get(), ZqString(),
+                                          kLaunchedOnResolutionIID));
+        display_.SetMonitors({Screen(width, 1050)});
+        ASSERT_EQ(Choose("Reset Essentials"), kSuccess);
+        EXPECT_EQ(LaunchedOn(), chosen) << width;
+        // Either form is the one workspace, under its own name.
+        EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), ZqString::Literal("Essentials"));
+        EXPECT_THAT(MenuTitles(), Contains("* [Essentials]"));
+    }
+
+    // Once chosen, the form stays, whatever the screen.
+    display_.SetMonitors({Screen(1280, 720)});
+    ASSERT_EQ(Choose("[Typography]"), kSuccess);
+    ASSERT_EQ(Choose("[Essentials]"), kSuccess);
+    ASSERT_EQ(Choose("Reset Essentials"), kSuccess);
+    EXPECT_EQ(LaunchedOn(), "HighRes");
+    EXPECT_THAT(MenuTitles(), Not(Contains(HasSubstr("HighRes"))));
 }
 
 TEST_F(WorkspacesTest, NewWorkspaceWritesItsFileAndTheMenuListsIt)

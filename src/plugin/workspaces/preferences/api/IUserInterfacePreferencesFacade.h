@@ -36,6 +36,13 @@ public:
     virtual bool GetShowDimensionsCursor() = 0;
     virtual ErrorCode SetOpenRecent(int32_t count) = 0;
     virtual int32_t GetOpenRecent() = 0;
+    /// The host's drag delay in milliseconds: -1 draws dragged items at once, 0 never, 330 after a pause.
+    virtual ErrorCode SetHostChoicePreference(const int32_t& delay) = 0;
+    virtual int32_t GetHostChoicePreference() = 0;
+    /// What the hand tool draws as grey while it scrolls: -1 nothing, 0 images, 1 images and text.
+    virtual ErrorCode SetGreekingPreference(int32_t mode) = 0;
+    /// -1 when the session keeps no greeking mode.
+    virtual int32_t GetGreekingPreference() = 0;
     virtual ErrorCode SetShowContentGrabber(bool show) = 0;
     virtual bool GetShowContentGrabber() = 0;
     virtual ErrorCode SetShowLiveCorners(bool show) = 0;
