@@ -89,6 +89,24 @@ ZqString GetPathOnly(const TyFile& file)
     return TyFileToZqString(GetParentDirectory(file));
 }
 
+bool FileExists(const TyFile& file)
+{
+    std::error_code error;
+    return fs::exists(fs::symlink_status(file.GetPath(), error));
+}
+
+bool ResolveAliasFile(TyFile& file)
+{
+    std::error_code error;
+    if (!fs::is_symlink(file.GetPath(), error))
+        return true;
+    fs::path resolved = fs::canonical(file.GetPath(), error);
+    if (error)
+        return false;
+    file = TyFile(std::move(resolved));
+    return true;
+}
+
 bool IsDirectory(const TyFile& file)
 {
     std::error_code error;

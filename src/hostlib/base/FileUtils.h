@@ -36,6 +36,11 @@ void AppendPath(TyFile* folder, const ZqString& relativePath);
 {
     return file.Exists();
 }
+/// Whether something has the name: a file, a folder, or a link even when what it leads to has gone.
+[[nodiscard]] bool FileExists(const TyFile& file);
+/// Replaces a link by what it finally leads to, through links to links. False, leaving the name as it is, when that
+/// is not there. A name that is no link is left as it is.
+bool ResolveAliasFile(TyFile& file);
 [[nodiscard]] bool IsDirectory(const TyFile& file);
 /// Whether the two names lead to the same place.
 [[nodiscard]] bool IsEqual(const TyFile& a, const TyFile& b);

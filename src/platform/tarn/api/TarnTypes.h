@@ -80,6 +80,12 @@ enum TarnDockLocation : std::int32_t {
     TarnDockLocation_Floating = 4,
 };
 
+/// A dock's anchor: a floating dock is anchored to no edge.
+enum TarnDockAnchor : std::int32_t { TarnDockAnchor_None = TarnDockLocation_Floating };
+
+/// What a dock holds, as its creator declares it.
+enum TarnDockContent : std::int32_t { TarnDockContent_Document = 16 };
+
 enum TarnTabPaneMode : std::int32_t {
     TarnTabPaneMode_Expanded = 1,
     TarnTabPaneMode_Iconic = 2,

@@ -134,3 +134,7 @@ inline TARNResult TARNWidgetChangeIsClosed(TarnControlRef widget, bool closed)
 {
     return TarnWidgetChangeIsClosed(widget, closed);
 }
+inline TARNResult TarnWidgetGetNthChild(TarnControlRef widget, std::uint32_t index, TarnControlRef* child)
+{
+    return TarnWidgetGetChild(widget, index, child);
+}

@@ -40,6 +40,11 @@ TARNResult TarnWorkspaceBookmarkRestore(TarnBookmark bookmark);
 
 // Screen modes.
 TARNResult TARNGetTargetActivationContext(TarnActivationContext* context);
+/// The same call under the name the document utilities use.
+inline TARNResult TarnGetTargetActivationContext(TarnActivationContext* context)
+{
+    return TARNGetTargetActivationContext(context);
+}
 TARNResult TARNDocumentGetActivationContext(TarnLeafControlRef document, TarnActivationContext* context);
 TARNResult TarnActivationContextGetActiveDocument(TarnActivationContext context, TarnLeafControlRef* document);
 TARNResult TARNGetScreenMode(TarnActivationContext context, std::int32_t* mode);

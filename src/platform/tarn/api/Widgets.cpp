@@ -73,7 +73,15 @@ TARNResult TarnDockCreate(std::int32_t location, std::int32_t content, TarnContr
     *dock = nullptr;
     if (location < TarnDockLocation_Left || location > TarnDockLocation_Floating)
         return kTarnBadParameter;
-    *dock = L().tree().CreateDock(static_cast<tarn::DockLocation>(location), content);
+    // A new document window is placed where the next floated document would go.
+    const bool documentWindow =
+        location == TarnDockLocation_Floating && content == tarn::DocumentArrangement::kDocumentContent;
+    const auto place =
+        documentWindow ? std::optional{tarn::DocumentArrangement(L().tree()).NextFloatingBounds()} : std::nullopt;
+    Widget* made = L().tree().CreateDock(static_cast<tarn::DockLocation>(location), content);
+    if (place)
+        made->bounds = *place;
+    *dock = made;
     return kTarnNoError;
 }
 

@@ -39,6 +39,8 @@ public:
     /// Floats a document in a window of its own at `bounds`, as a tab dropped away from every strip does; a document
     /// that already floats alone only has its window moved there.
     void FloatAt(Widget& document, Bounds bounds);
+    /// Where the next document window to float goes: one step down the cascade from the last.
+    [[nodiscard]] Bounds NextFloatingBounds() const { return CascadeBounds(FloatingCount()); }
     /// The group in the document area that new documents join; made when there is none.
     Widget& DocumentGroup();
 

@@ -6,6 +6,7 @@
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/IHostApplication.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/window/IWindowList.h"
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/feedback/document/api/IDocumentUIUtils.h"
 
@@ -18,9 +19,16 @@ void RefreshPresentationsOf(const IPresentationList& list)
         utils->RefreshDocumentPresentations(document.get());
 }
 
-/// Who follows the application's windows, as the application bar's document layouts do, hears of each one.
+/// The application's window list takes the window in or out; then who follows the application's windows, as the
+/// application bar's document layouts do, hears of it.
 void TellApplication(ClassID change, IDocumentPresentation* presentation)
 {
+    if (const auto windows = FromApplication<IWindowList>()) {
+        if (change == kPresentationOpenedChange)
+            windows->WindowOpened(presentation);
+        else
+            windows->WindowClosed(presentation);
+    }
     if (const auto application = FromApplication<IHostApplication>())
         BroadcastChange(application.get(), change, kWindowListProtocol, presentation);
 }

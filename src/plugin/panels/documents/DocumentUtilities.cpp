@@ -37,7 +37,7 @@ void FloatActiveDocumentInWindow()
 {
     TarnActivationContext context = nullptr;
     TarnLeafControlRef document = nullptr;
-    if (TARNGetTargetActivationContext(&context) != kTarnNoError || !context
+    if (TarnGetTargetActivationContext(&context) != kTarnNoError || !context
         || TarnActivationContextGetActiveDocument(context, &document) != kTarnNoError || !document)
         return;
     {
@@ -47,11 +47,51 @@ void FloatActiveDocumentInWindow()
     TarnWidgetShow(document);
 }
 
-void FloatDocumentInOwnDock(TarnLeafControlRef document)
+void FloatDocumentInOwnDock(TarnLeafControlRef inDocument)
 {
-    if (!TarnIsDocument(document))
+    if (!TarnIsDocument(inDocument))
         ASSERT_FAIL("Assert Failure in DocumentUtilities");
-    TARN_CHECKRESULT(::TarnDocumentFloatInOwnDock(document));
+    TarnControlRef tabGroup = nullptr;
+    TARN_CHECKRESULT(::TarnWidgetGetParent(inDocument, &tabGroup));
+    std::uint32_t count = 0;
+    TARN_CHECKRESULT(::TarnWidgetGetChildCount(tabGroup, &count));
+    const bool aloneInGroup = count == 1;
+    // A tab of the application's document area has its group straight in the workspace, in no pane and no dock.
+    TarnControlRef tabPane = nullptr;
+    TARN_CHECKRESULT(::TarnWidgetGetParent(tabGroup, &tabPane));
+    const bool inDock = TarnIsTabPane(tabPane);
+    if (inDock)
+        TARN_CHECKRESULT(::TarnWidgetGetChildCount(tabPane, &count));
+    const bool groupAloneInPane = inDock && aloneInGroup && count == 1;
+    TarnControlRef dock = nullptr;
+    std::int32_t anchor = ::TarnDockAnchor_None;
+    if (inDock) {
+        TARN_CHECKRESULT(::TarnWidgetGetParent(tabPane, &dock));
+        TARN_CHECKRESULT(::TarnDockGetAnchor(dock, &anchor));
+    }
+
+    const bool newDock = !groupAloneInPane || anchor != ::TarnDockAnchor_None;
+    if (newDock) {
+        TARN_CHECKRESULT(::TarnDockCreate(::TarnDockAnchor_None, ::TarnDockContent_Document, &dock));
+        TARN_CHECKRESULT(::TarnWidgetChangeIsClosed(dock, false));
+        if (!groupAloneInPane)
+            TARN_CHECKRESULT(::TarnTabPaneCreate(dock, nullptr, ::TarnTabPaneMode_Expanded, &tabPane));
+    }
+    TARN_CHECKRESULT(::TarnWidgetMove(tabPane, dock, nullptr));
+    if (!aloneInGroup) {
+        TARN_CHECKRESULT(::TarnTabGroupCreate(tabPane, nullptr, &tabGroup));
+        TARN_CHECKRESULT(::TarnWidgetChangeIsClosed(tabGroup, false));
+    }
+    TARN_CHECKRESULT(::TarnWidgetMove(tabGroup, tabPane, nullptr));
+    TARN_CHECKRESULT(::TarnWidgetMove(inDocument, tabGroup, nullptr));
+    // The library placed the new window; given its bounds again, the document fills it.
+    TarnIntRect placed{};
+    if (newDock && ::TarnWidgetGetGlobalBounds(dock, &placed) == kTarnNoError && placed.width > 0
+        && placed.height > 0) {
+        const TarnRect bounds{static_cast<float>(placed.x), static_cast<float>(placed.y),
+                              static_cast<float>(placed.width), static_cast<float>(placed.height)};
+        TARN_CHECKRESULT(::TarnWidgetChangeGlobalBounds(dock, &bounds));
+    }
 }
 
 std::vector<TarnLeafControlRef> GetAllTarnDocuments()
@@ -73,7 +113,7 @@ std::vector<TarnLeafControlRef> GetAllTarnDocuments()
         TARN_CHECKRESULT(::TarnWidgetGetChildCount(current, &count));
         for (std::uint32_t i = 0; i < count; ++i) {
             TarnControlRef child = nullptr;
-            TARN_CHECKRESULT(::TarnWidgetGetChild(current, i, &child));
+            TARN_CHECKRESULT(::TarnWidgetGetNthChild(current, i, &child));
             if (child)
                 pending.push_back(child);
         }

@@ -8,6 +8,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/widgets/PaletteRefUtils.h"
+#include "hostlib/window/IWindowList.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/tarn/api/TarnDocuments.h"
 #include "platform/tarn/api/TarnTypes.h"
@@ -128,22 +129,28 @@ void SelectWindowComponent::Minimize()
 
 void SelectWindowComponent::BringToFront(ActionID entry)
 {
-    void* window = entries_.WindowOf(entry);
-    if (!window) {
+    if (!entries_.Holds(entry)) {
         ASSERT_FAIL("trying to do unknown window menu item");
+        return;
+    }
+    // The entry was made when the menu opened; its window may have closed since.
+    IDocumentPresentation* window = entries_.WindowOf(entry);
+    const auto windows = FromApplication<IWindowList>();
+    if (!window || !windows || !windows->IsWindowInList(window)) {
+        ASSERT_FAIL("SelectWindowComponent::DoAction - window has no IDocumentPresentation interface");
         return;
     }
     bool suspended = false;
     TARN_CHECKRESULT(::TarnWorkspaceIsLayoutSuspended(&suspended));
     if (suspended)
         ASSERT_FAIL("SelectWindowComponent::DoAction - TarnWorkspace layout is suspended!");
-    TARN_CHECKRESULT(::TarnDocumentActivate(window));
+    window->Activate();
+    windows->MakeDocumentWindowTopmost(window);
 }
 
 void SelectWindowComponent::UpdateActionStates(IActionStateList& actions)
 {
-    TarnLeafControlRef front = nullptr;
-    TarnGetTargetDocument(&front);
+    const IDocumentPresentation* front = FrontPresentation();
     for (std::int32_t i = 0; i < actions.Length(); ++i) {
         const ActionID action = actions.GetNthAction(i);
         const auto layout = LayoutOf(action);

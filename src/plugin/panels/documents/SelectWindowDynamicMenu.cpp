@@ -1,26 +1,30 @@
 #include "plugin/panels/documents/SelectWindowDynamicMenu.h"
 
+#include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/menus/ApplicationMenus.h"
-#include "platform/tarn/api/TarnDocuments.h"
-#include "plugin/panels/documents/DocumentUtilities.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/widgets/ITextControlData.h"
+#include "hostlib/window/IWindowList.h"
+#include "platform/lumo/core/Assertions.h"
 #include "plugin/panels/documents/SelectWindowComponent.h"
 #include "plugin/panels/documents/WindowMenuEntries.h"
 
 #include <algorithm>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr char16_t kBogusTitle[] = u"Bogus document title";
 
-std::u16string TitleOf(TarnLeafControlRef document)
+std::u16string TitleOf(IDocumentPresentation& window)
 {
-    const char16_t* title = nullptr;
-    if (TarnDocumentGetLabel(document, 0, &title) != kTarnNoError || !title || !*title)
+    const InterfacePtr<ITextControlData> title(&window, kDocumentTitleDataIID);
+    if (!title) {
+        ASSERT_FAIL("SelectWindowDynamicMenu::RebuildMenu document is missing the IID_IDOCUMENTTITLEDATA interface");
         return kBogusTitle;
-    return title;
+    }
+    return title->GetString().GetWideString();
 }
 
 /// "&1 " to "&9 " for the first nine, "&0 " for the tenth, nothing after.
@@ -35,6 +39,22 @@ std::u16string Numbered(const std::u16string& title, std::size_t index)
 ActionID Next(ActionID action)
 {
     return ActionID{static_cast<std::uint32_t>(action) + 1};
+}
+
+/// The application's windows in list order, those of one document together where the first of them stood.
+std::vector<IDocumentPresentation*> WindowsByDocument()
+{
+    std::vector<IDocumentPresentation*> windows;
+    if (const auto list = FromApplication<IWindowList>())
+        for (std::int32_t i = 0; i < list->WindowCount(); ++i)
+            windows.push_back(list->GetNthWindow(i));
+    for (auto group = windows.begin(); group != windows.end();) {
+        const IDocument* document = (*group)->GetDocument();
+        group = std::stable_partition(group, windows.end(), [document](const IDocumentPresentation* window) {
+            return window->GetDocument() == document;
+        });
+    }
+    return windows;
 }
 
 } // namespace
@@ -52,25 +72,28 @@ void SelectWindowDynamicMenu::RemoveEntries()
 void SelectWindowDynamicMenu::RebuildMenu()
 {
     RemoveEntries();
-    // Sorted by title; equal titles keep the order in which the windows were found.
+    // Sorted by title; equal titles keep the order of the walk. A window whose document has closed is left out.
     std::vector<std::u16string> titles;
-    std::vector<TarnLeafControlRef> windows;
-    for (TarnLeafControlRef document : GetAllTarnDocuments()) {
-        const std::u16string title = TitleOf(document);
+    std::vector<IDocumentPresentation*> windows;
+    for (IDocumentPresentation* window : WindowsByDocument()) {
+        if (!window->GetDocument())
+            continue;
+        const std::u16string title = TitleOf(*window);
         const auto at = std::upper_bound(titles.begin(), titles.end(), title);
-        windows.insert(windows.begin() + (at - titles.begin()), document);
+        windows.insert(windows.begin() + (at - titles.begin()), window);
         titles.insert(at, title);
     }
     ActionID action = kFirstAction;
     double position = kSeparatorPosition;
     for (std::size_t i = 0; i < titles.size() && action <= kLastAction; ++i) {
         if (i == 0) {
-            // The menu hides a separator with nothing below it, so one stays for all rebuilds.
-            if (!std::exchange(separatorAdded_, true))
-                application_.menus.AddSeparator(kMenuPath, position);
+            // The separator goes with its action, so that the next rebuild takes it away with the entries.
+            application_.menus.AddSeparator(kMenuPath, position, action);
             entries_.Add(action, nullptr);
             action = Next(action);
             position += 1.0;
+            if (action > kLastAction)
+                break;
         }
         AddEntry(action, Numbered(titles[i], i), position);
         entries_.Add(action, windows[i]);

@@ -6,9 +6,9 @@ class ApplicationMenus;
 class SelectWindowComponent;
 class WindowMenuEntries;
 
-/// The end of the Window menu: one entry for each open document window, sorted by title, the first ten numbered
-/// "&1" to "&0" for the keyboard. Each rebuild first takes away what the last one added, then adds the entries
-/// afresh from the first action; choosing an entry brings its window to the front.
+/// The end of the Window menu: one entry for each document window of the application's window list, sorted by title,
+/// the first ten numbered "&1" to "&0" for the keyboard. Each rebuild first takes away what the last one added, then
+/// adds the entries afresh from the first action; choosing an entry brings its window to the front.
 class SelectWindowDynamicMenu {
 public:
     static constexpr ActionID kFirstAction{67493};
@@ -35,5 +35,4 @@ private:
     ApplicationMenus& application_;
     SelectWindowComponent& component_;
     WindowMenuEntries& entries_;
-    bool separatorAdded_ = false;
 };

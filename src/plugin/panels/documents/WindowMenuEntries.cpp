@@ -1,6 +1,6 @@
 #include "plugin/panels/documents/WindowMenuEntries.h"
 
-void* WindowMenuEntries::WindowOf(ActionID action) const
+IDocumentPresentation* WindowMenuEntries::WindowOf(ActionID action) const
 {
     const auto found = windows_.find(action);
     return found == windows_.end() ? nullptr : found->second;

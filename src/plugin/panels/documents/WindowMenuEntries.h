@@ -7,16 +7,18 @@
 
 #include <map>
 
+class IDocumentPresentation;
+
 class WindowMenuEntries {
 public:
     [[nodiscard]] bool IsEmpty() const { return windows_.empty(); }
     [[nodiscard]] int Length() const { return static_cast<int>(windows_.size()); }
-    /// The palette library's document of the entry; null for the separator and for an action it does not hold.
-    [[nodiscard]] void* WindowOf(ActionID action) const;
+    /// The window of the entry; null for the separator and for an action it does not hold.
+    [[nodiscard]] IDocumentPresentation* WindowOf(ActionID action) const;
     [[nodiscard]] bool Holds(ActionID action) const { return windows_.contains(action); }
-    void Add(ActionID action, void* window) { windows_[action] = window; }
+    void Add(ActionID action, IDocumentPresentation* window) { windows_[action] = window; }
     void Remove(ActionID action) { windows_.erase(action); }
 
 private:
-    std::map<ActionID, void*> windows_;
+    std::map<ActionID, IDocumentPresentation*> windows_;
 };

@@ -1,5 +1,6 @@
 #include "plugin/panels/drop/TarnHostedAppFrameDDTarget.h"
 
+#include "hostlib/base/FileUtils.h"
 #include "hostlib/base/StringUtils.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/dataexchange/IDragDropController.h"
@@ -24,6 +25,8 @@ constexpr ErrorCode kOpenedWithWarnings{2};
 constexpr ErrorCode kOpenCancelledQuietly{29449};
 constexpr ErrorCode kOpenRefusedQuietly{29451};
 constexpr ErrorCode kOpenRefusedQuietlyToo{29452};
+/// A dropped link whose file has gone; the drop leaves it as the application's error.
+constexpr ErrorCode kAliasNotResolvedError{269};
 
 std::string LowerExtension(const TyFile& file)
 {
@@ -116,19 +119,35 @@ ErrorCode TarnHostedAppFrameDDTarget::ProcessDragDropCommand(IDragDropController
         ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
         return kSuccess;
     }
-    const std::vector<TyFile> files = DroppedFiles(*controller);
-    std::vector<TyFile> imports;
-    if (!files.empty())
+    std::vector<TyFile> files = DroppedFiles(*controller);
+    ErrorCode recorded = ResolveAliases(files);
+    if (recorded == kSuccess && !files.empty()) {
         LogUsage("BasicActions", "Open", "DragToTessary");
-    OpenFiles(files, imports);
-    if (!imports.empty())
-        ImportFiles(imports);
-    ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
+        std::vector<TyFile> imports;
+        recorded = OpenFiles(files, imports);
+        if (!imports.empty()) {
+            const ErrorCode imported = ImportFiles(imports);
+            if (recorded == kSuccess)
+                recorded = imported;
+        }
+    }
+    // Only what the user is to hear of stays as the application's error.
+    ErrorUtils::ZqSetGlobalErrorCode(recorded == kAliasNotResolvedError ? recorded : kSuccess);
+    return recorded == kSuccess ? kSuccess : kFailure;
+}
+
+ErrorCode TarnHostedAppFrameDDTarget::ResolveAliases(std::vector<TyFile>& files)
+{
+    // Every link is followed before anything opens, so that a link whose file has gone stops the whole drop.
+    for (TyFile& file : files)
+        if (FileUtils::FileExists(file) && !FileUtils::ResolveAliasFile(file))
+            return kAliasNotResolvedError;
     return kSuccess;
 }
 
-bool TarnHostedAppFrameDDTarget::OpenFiles(const std::vector<TyFile>& files, std::vector<TyFile>& imports)
+ErrorCode TarnHostedAppFrameDDTarget::OpenFiles(const std::vector<TyFile>& files, std::vector<TyFile>& imports)
 {
+    ErrorCode recorded = kSuccess;
     for (const TyFile& file : files) {
         const std::string extension = LowerExtension(file);
         if (extension == "pdf" || extension == "vq") {
@@ -139,25 +158,28 @@ bool TarnHostedAppFrameDDTarget::OpenFiles(const std::vector<TyFile>& files, std
         const InterfacePtr<IOpenDocumentCmdData> data(command.get());
         if (!data) {
             AlertForFile("GenericCantOpen^1", file);
-            return false;
+            return kFailure;
         }
         data->Set(file);
         if (const InterfacePtr<IOpenPlacementData> placement{command.get()}; placement && place_.group)
             placement->SetPlacement(place_.document ? IOpenPlacementData::kBesideDocument
                                                     : IOpenPlacementData::kInGroup,
                                     place_.document, place_.group);
-        const ErrorCode result = CmdUtils::ProcessCommand(command.get());
-        if (result == kSuccess || result == kOpenedWithWarnings || result == kOpenRefusedQuietly
-            || result == kOpenRefusedQuietlyToo)
-            continue;
-        if (result == kOpenCancelledQuietly) {
-            ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
+        recorded = CmdUtils::ProcessCommand(command.get());
+        if (recorded == kSuccess || recorded == kOpenedWithWarnings || recorded == kOpenRefusedQuietly
+            || recorded == kOpenRefusedQuietlyToo) {
+            recorded = kSuccess;
             continue;
         }
-        AlertForFile(result == kNoOpenFilterError ? "CantFindOpenFilter" : "GenericCantOpen^1", file);
-        return false;
+        if (recorded == kOpenCancelledQuietly) {
+            ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
+            recorded = kSuccess;
+            continue;
+        }
+        AlertForFile(recorded == kNoOpenFilterError ? "CantFindOpenFilter" : "GenericCantOpen^1", file);
+        return recorded;
     }
-    return true;
+    return recorded;
 }
 
 std::string_view TarnHostedAppFrameDDTarget::CountBucket(std::size_t count)
@@ -171,7 +193,7 @@ std::string_view TarnHostedAppFrameDDTarget::CountBucket(std::size_t count)
     return "200+";
 }
 
-void TarnHostedAppFrameDDTarget::ImportFiles(const std::vector<TyFile>& imports)
+ErrorCode TarnHostedAppFrameDDTarget::ImportFiles(const std::vector<TyFile>& imports)
 {
     LogUsage("ConvertPDF", "pdf-import", CountBucket(imports.size()));
     for (const TyFile& file : imports)
@@ -181,8 +203,8 @@ void TarnHostedAppFrameDDTarget::ImportFiles(const std::vector<TyFile>& imports)
     // This application has no PDF import: the first file is named as one that cannot be opened.
     if (!list) {
         AlertForFile("GenericCantOpen^1", imports.front());
-        return;
+        return kFailure;
     }
     list->SetFiles(imports);
-    CmdUtils::ScheduleCommand(command.get());
+    return CmdUtils::ScheduleCommand(command.get());
 }

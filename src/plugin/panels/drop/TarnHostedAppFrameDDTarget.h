@@ -28,9 +28,12 @@ protected:
     ErrorCode ProcessDragDropCommand(IDragDropController* controller, DropCommand command) override;
 
 private:
-    /// Opens the files in order; answers false once one could not be opened.
-    bool OpenFiles(const std::vector<TyFile>& files, std::vector<TyFile>& imports);
-    void ImportFiles(const std::vector<TyFile>& imports);
+    /// Puts what each dropped link leads to in its place; the error of the first link that leads nowhere.
+    static ErrorCode ResolveAliases(std::vector<TyFile>& files);
+    /// Opens the files in order, gathering those to import; the error of the file that could not be opened, which
+    /// ends the opening.
+    ErrorCode OpenFiles(const std::vector<TyFile>& files, std::vector<TyFile>& imports);
+    ErrorCode ImportFiles(const std::vector<TyFile>& imports);
 
     /// The palette library's tab group and document under the drop, when it fell on one of its windows.
     struct Place {

@@ -4,7 +4,9 @@
 // is asked for once.
 
 #include "hostlib/document/IDocumentPresentation.h"
+#include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IControlView.h"
+#include "hostlib/window/IWindowList.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/tarn/api/TarnDocuments.h"
 #include "platform/tarn/api/TarnWidgets.h"
@@ -45,9 +47,11 @@ void TargetChanged(IDocumentPresentation& presentation, TarnDictionary arguments
 {
     // Panels that the activation fits wait until the library's layout is over.
     const TarnLayoutEngineHint hint;
-    if (Get<bool>(arguments, TarnEventParam_IsTarget, TarnDataTypeID_Boolean).value_or(false))
+    if (Get<bool>(arguments, TarnEventParam_IsTarget, TarnDataTypeID_Boolean).value_or(false)) {
         presentation.WindowActivated();
-    else
+        if (const auto windows = FromApplication<IWindowList>())
+            windows->MakeDocumentWindowTopmost(&presentation);
+    } else
         presentation.WindowDeactivated();
 }
 
@@ -108,6 +112,15 @@ void BoundsChanged(TarnDictionary arguments)
     wrapper->Invalidate();
 }
 
+/// A window whose document closed with it tells no document that it goes; the application's list hears it here, while
+/// the window can still be found from its widget.
+void WidgetDestroyed(TarnDictionary arguments)
+{
+    IDocumentPresentation* presentation = FindDocumentPresentation(DirectObject(arguments));
+    if (const auto windows = FromApplication<IWindowList>(); windows && presentation)
+        windows->WindowClosed(presentation);
+}
+
 } // namespace
 
 std::int32_t TarnDocument_HandlerProc(TarnHostEventType kind, void*, void* userData, TarnDictionary arguments)
@@ -123,6 +136,7 @@ std::int32_t TarnDocument_HandlerProc(TarnHostEventType kind, void*, void* userD
         return kTarnEventNotHandled;
     }
     if (kind == TarnHostEvent_ObjectDestruct) {
+        WidgetDestroyed(arguments);
         if (userData)
             RemoveTarnEventHandlers(userData);
         else

@@ -1,12 +1,23 @@
 #include "plugin/panels/documents/DocumentWindowMenu.h"
+#include "hostlib/document/DocumentClasses.h"
+#include "hostlib/document/IDocument.h"
+#include "hostlib/document/IDocumentPresentation.h"
+#include "hostlib/document/IPresentationList.h"
 #include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/observers/ISubject.h"
+#include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/ISession.h"
 #include "hostlib/widgets/PaletteRefUtils.h"
+#include "hostlib/window/IWindowList.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/tarn/api/Tarn.h"
 #include "platform/windows/Windows.h"
 #include "plugin/panels/documents/DocumentUtilities.h"
 #include "plugin/panels/documents/SelectWindowDynamicMenu.h"
+#include "tests/support/ExpectedAssertions.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +25,34 @@
 #include <vector>
 
 namespace {
+
+class TestDocument final : public CZqUnknown<IDocument> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] ZqString GetName() const override { return {}; }
+    void SetName(const ZqString&) override { }
+    [[nodiscard]] bool IsModified() const override { return false; }
+};
+
+/// A document window shown by a document widget of the palette library, as the host's are; its title is the
+/// widget's label, which the plug-in's title data reads.
+class TestPresentation final : public CZqUnknown<IDocumentPresentation> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] IDocument* GetDocument() const override { return document; }
+    [[nodiscard]] void* GetPaletteDocument() const override { return widget; }
+    [[nodiscard]] ZqString GetTitle() const override { return {}; }
+    void RefreshTitle() override { }
+    void Activate() override { TarnDocumentActivate(widget); }
+    void Close() override { }
+    [[nodiscard]] bool IsMarkedModified() const override { return false; }
+    void SetModifiedMarker(bool) override { }
+    IDocument* document = nullptr;
+    void* widget = nullptr;
+};
+
+const BossClass kDocument{kDocumentBoss, {Implementation<TestDocument>(), kSubjectImpl}};
+const BossClass kPresentation{kDocumentPresentationBoss, {Implementation<TestPresentation>(), kSubjectImpl}};
 
 /// The palette library on a frame of its own, the application's menus and the Window menu's document part in them.
 class DocumentWindowMenuTest : public testing::Test {
@@ -30,15 +69,44 @@ protected:
     void TearDown() override
     {
         RemoveDocumentWindowMenu();
+        for (const auto& window : windows)
+            PaletteRefUtils::SetDocumentPresentation(static_cast<TestPresentation&>(*window).widget, nullptr);
         TarnTerminate();
         TARNWidgetDestroy(frame);
     }
 
-    TarnLeafControlRef Open(const char16_t* title)
+    /// A window of a new document, or another window of the given one; it tells its document that it opened.
+    TarnLeafControlRef Open(const char16_t* title, IDocument* of = nullptr)
     {
-        TarnLeafControlRef document = nullptr;
-        EXPECT_EQ(TarnDocumentCreateTabbed(title, &document), kTarnNoError);
-        return document;
+        TarnLeafControlRef widget = nullptr;
+        EXPECT_EQ(TarnDocumentCreateTabbed(title, &widget), kTarnNoError);
+        if (!of)
+            of = documents.emplace_back(CreateObject<IDocument>(kDocumentBoss)).get();
+        auto& window = static_cast<TestPresentation&>(
+            *windows.emplace_back(CreateObject<IDocumentPresentation>(kDocumentPresentationBoss)));
+        window.document = of;
+        window.widget = widget;
+        PaletteRefUtils::SetDocumentPresentation(widget, &window);
+        InterfacePtr<IPresentationList>(of)->PresentationHasOpened(&window);
+        return widget;
+    }
+    /// The window tells its document that it closed, and its widget goes.
+    void Close(TarnLeafControlRef widget)
+    {
+        for (const auto& window : windows)
+            if (auto& each = static_cast<TestPresentation&>(*window); each.widget == widget) {
+                InterfacePtr<IPresentationList>(each.document)->PresentationHasClosed(&each);
+                PaletteRefUtils::SetDocumentPresentation(widget, nullptr);
+                each.widget = nullptr;
+            }
+        TarnWidgetDestroy(widget);
+    }
+    [[nodiscard]] IDocumentPresentation* WindowOf(TarnLeafControlRef widget) const
+    {
+        for (const auto& window : windows)
+            if (static_cast<TestPresentation&>(*window).widget == widget)
+                return window.get();
+        return nullptr;
     }
 
     /// The open-window entries as the menu shows them, "✓" before a checked one.
@@ -59,8 +127,12 @@ protected:
     }
 
     display::OffscreenDisplay display;
+    ExecutionContext context;
+    InterfacePtr<IWindowList> windowList = FromApplication<IWindowList>();
     ApplicationMenus menus;
     HWND frame = nullptr;
+    std::vector<InterfacePtr<IDocument>> documents;
+    std::vector<InterfacePtr<IDocumentPresentation>> windows;
 };
 
 TEST_F(DocumentWindowMenuTest, ListsTheWindowsByTitleAndNumbersTheFirstTen)
@@ -88,11 +160,11 @@ TEST_F(DocumentWindowMenuTest, ARebuildTakesAwayTheEntriesOfClosedWindows)
     EXPECT_EQ(Entries(), (std::vector<std::string>{"&1 First", "✓&2 Second"}));
     EXPECT_TRUE(menus.actions.IsRegistered(ActionID{67495}));
 
-    TarnWidgetDestroy(second);
+    Close(second);
     EXPECT_EQ(Entries(), (std::vector<std::string>{"&1 First"}));
     EXPECT_FALSE(menus.actions.IsRegistered(ActionID{67495}));
 
-    TarnWidgetDestroy(first);
+    Close(first);
     EXPECT_TRUE(Entries().empty());
     EXPECT_FALSE(menus.actions.IsRegistered(ActionID{67494}));
     // Without windows the menu ends with the panels' part, no separator of the entries left over.
@@ -172,6 +244,87 @@ TEST_F(DocumentWindowMenuTest, AllDocumentsAreFoundLaterChildrenFirst)
     TarnLeafControlRef first = Open(u"First");
     TarnLeafControlRef second = Open(u"Second");
     EXPECT_EQ(GetAllTarnDocuments(), (std::vector<TarnLeafControlRef>{second, first}));
+}
+
+TEST_F(DocumentWindowMenuTest, WindowsOfOneDocumentStandTogetherAndEqualTitlesKeepTheOrderOfTheList)
+{
+    // Two windows of one document under one title, another document's window opened between them.
+    const TarnLeafControlRef first = Open(u"Same");
+    Open(u"Other");
+    const TarnLeafControlRef second = Open(u"Same", WindowOf(first)->GetDocument());
+    // The newest window is the front one, so the checked "Same" is the second window and the first comes before it.
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"&1 Other", "&2 Same", "✓&3 Same"}));
+
+    // The earlier of the two is the first "Same": choosing it brings that window to the front.
+    ASSERT_EQ(menus.menus.ChooseByTitles("Window > 2 Same"), kSuccess);
+    TarnLeafControlRef target = nullptr;
+    TarnGetTargetDocument(&target);
+    EXPECT_EQ(target, first);
+    EXPECT_NE(target, second);
+}
+
+TEST_F(DocumentWindowMenuTest, TheWindowListKeepsTheOpeningOrderAndTheFrontOneFirst)
+{
+    EXPECT_EQ(windowList->GetFirstWindow(), nullptr);
+    EXPECT_EQ(windowList->GetWindowFromSysWindow(frame), nullptr) << "an empty list knows no window";
+    const TarnLeafControlRef first = Open(u"First");
+    const TarnLeafControlRef second = Open(u"Second");
+    ASSERT_EQ(windowList->WindowCount(), 2);
+    EXPECT_EQ(windowList->GetFirstWindow(), WindowOf(first));
+    EXPECT_EQ(windowList->GetNthWindow(1), WindowOf(second));
+    EXPECT_EQ(windowList->GetNthWindow(2), nullptr);
+    EXPECT_EQ(windowList->GetZOrderSortedDocumentWindows(),
+              (std::vector<IDocumentPresentation*>{WindowOf(second), WindowOf(first)}));
+
+    ASSERT_EQ(menus.menus.ChooseByTitles("Window > 1 First"), kSuccess);
+    EXPECT_EQ(windowList->GetZOrderSortedDocumentWindows(),
+              (std::vector<IDocumentPresentation*>{WindowOf(first), WindowOf(second)}));
+
+    // Both are tabs of the frame, where the latest is found; one floating has its own window.
+    EXPECT_EQ(windowList->GetWindowFromSysWindow(frame), WindowOf(second));
+    ASSERT_EQ(TarnDocumentFloatInOwnDock(first), kTarnNoError);
+    HWND own = nullptr;
+    ASSERT_EQ(TarnWidgetGetOSWindowContainer(first, &own), kTarnNoError);
+    EXPECT_EQ(windowList->GetWindowFromSysWindow(own), WindowOf(first));
+    EXPECT_EQ(windowList->GetWindowFromSysWindow(reinterpret_cast<HWND>(0x7777)), nullptr);
+
+    Close(first);
+    EXPECT_FALSE(windowList->IsWindowInList(WindowOf(first)));
+    EXPECT_EQ(windowList->GetFirstWindow(), WindowOf(second));
+    EXPECT_EQ(windowList->GetZOrderSortedDocumentWindows(), (std::vector<IDocumentPresentation*>{WindowOf(second)}));
+}
+
+TEST_F(DocumentWindowMenuTest, AnEntryWhoseWindowClosedSinceTheMenuOpenedDoesNothing)
+{
+    const TarnLeafControlRef first = Open(u"First");
+    const TarnLeafControlRef second = Open(u"Second");
+    const auto entry = menus.menus.FindByTitles("Window > 1 First");
+    ASSERT_TRUE(entry);
+    // Closed without the menu being shown again, so the entry is still there.
+    for (const auto& window : windows)
+        if (auto& each = static_cast<TestPresentation&>(*window); each.widget == first)
+            InterfacePtr<IPresentationList>(each.document)->PresentationHasClosed(&each);
+    {
+        const ExpectedAssertions expected{"window has no IDocumentPresentation interface"};
+        menus.actions.PerformAction(entry->action);
+    }
+    TarnLeafControlRef target = nullptr;
+    TarnGetTargetDocument(&target);
+    EXPECT_EQ(target, second);
+}
+
+TEST_F(DocumentWindowMenuTest, ARebuildTakesTheSeparatorAwayWithTheEntries)
+{
+    const TarnLeafControlRef only = Open(u"Only");
+    const auto separators = [this] {
+        return std::ranges::count_if(menus.menus.ShowMenu(SelectWindowDynamicMenu::kMenuPath), [](const auto& item) {
+            return item.kind == ShownMenuItem::Kind::kSeparator && item.action == SelectWindowDynamicMenu::kFirstAction;
+        });
+    };
+    EXPECT_EQ(separators(), 1);
+    EXPECT_EQ(separators(), 1) << "a second rebuild adds no second separator";
+    Close(only);
+    EXPECT_EQ(separators(), 0);
 }
 
 } // namespace

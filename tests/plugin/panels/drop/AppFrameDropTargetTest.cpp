@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
+
+#include <unistd.h>
 
 namespace {
 
@@ -102,28 +105,52 @@ TEST_F(AppFrameDropTargetTest, OpensTheDroppedDocumentsInOrderUntilOneCannotBeOp
         std::map<std::string, ErrorCode> failures;
         std::vector<std::string> opened;
         std::vector<std::string> alerts;
+        bool done;
     } cases[] = {
-        {{"/d/a.tysd", "/d/b.tysd"}, {}, {"a.tysd", "b.tysd"}, {}},
-        // A file of a kind that nothing opens ends the drop after one alert.
+        {{"/d/a.tysd", "/d/b.tysd"}, {}, {"a.tysd", "b.tysd"}, {}, true},
+        // A file of a kind that nothing opens ends the drop after one alert, and the drop is not done.
         {{"/d/a.tysd", "/d/x.csv", "/d/c.tysd"},
          {{"x.csv", kNoOpenFilterError}},
          {"a.tysd"},
-         {"\"x.csv\" cannot be opened: Tessary has no filter for files of this kind."}},
-        {{"/d/bad.tysd", "/d/c.tysd"}, {{"bad.tysd", ErrorCode{720}}}, {}, {"\"bad.tysd\" cannot be opened."}},
+         {"\"x.csv\" cannot be opened: Tessary has no filter for files of this kind."},
+         false},
+        {{"/d/bad.tysd", "/d/c.tysd"}, {{"bad.tysd", ErrorCode{720}}}, {}, {"\"bad.tysd\" cannot be opened."}, false},
         // Quiet refusals go on with the next file.
-        {{"/d/q.tysd", "/d/c.tysd"}, {{"q.tysd", ErrorCode{29449}}}, {"c.tysd"}, {}},
+        {{"/d/q.tysd", "/d/c.tysd"}, {{"q.tysd", ErrorCode{29449}}}, {"c.tysd"}, {}, true},
         // PDF files wait for an import that is not there; the first is named.
-        {{"/d/r.PDF", "/d/a.tysd", "/d/s.vq"}, {}, {"a.tysd"}, {"\"r.PDF\" cannot be opened."}},
+        {{"/d/r.PDF", "/d/a.tysd", "/d/s.vq"}, {}, {"a.tysd"}, {"\"r.PDF\" cannot be opened."}, false},
     };
     for (const auto& c : cases) {
         opened.clear();
         alerts.clear();
         failures = c.failures;
-        EXPECT_TRUE(DropFiles(c.files)) << c.files.size() << " files";
+        EXPECT_EQ(DropFiles(c.files), c.done) << c.files.size() << " files";
         EXPECT_EQ(opened, c.opened);
         EXPECT_EQ(alerts, c.alerts);
         EXPECT_EQ(ErrorUtils::ZqGetGlobalErrorCode(), kSuccess) << "the drop leaves no error behind";
     }
+}
+
+TEST_F(AppFrameDropTargetTest, ADroppedLinkOpensWhatItLeadsToAndOneLeadingNowhereStopsTheDropBeforeAnyOpens)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("drop-links-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "poster.tysd") << "x";
+    std::filesystem::create_symlink(folder / "poster.tysd", folder / "link.tysd");
+    std::filesystem::create_symlink(folder / "link.tysd", folder / "chain.tysd");
+    std::filesystem::create_symlink(folder / "gone.tysd", folder / "dangling.tysd");
+
+    EXPECT_TRUE(DropFiles({folder / "chain.tysd", "/d/missing.tysd"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"poster.tysd", "missing.tysd"}))
+        << "a link to a link opens the file at its end; a name that is not there is left to the open";
+
+    opened.clear();
+    EXPECT_FALSE(DropFiles({folder / "poster.tysd", folder / "dangling.tysd"}));
+    EXPECT_EQ(opened, std::vector<std::string>{});
+    EXPECT_EQ(alerts, std::vector<std::string>{});
+    EXPECT_EQ(ErrorUtils::ZqGetGlobalErrorCode(), ErrorCode{269}) << "the drop leaves why it did nothing";
+    ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(AppFrameDropTargetTest, RefusesDragsFromInsideAndDataWithoutFiles)

@@ -2,9 +2,11 @@
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/session/ISession.h"
 #include "hostlib/widgets/ITarnHostedDocumentIconUtils.h"
 #include "hostlib/widgets/ITarnHostedDocumentSizeBox.h"
 #include "hostlib/widgets/PaletteRefUtils.h"
+#include "hostlib/window/IWindowList.h"
 #include "libs/svgterse/SVGHandler.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/scrivet/Image.h"
@@ -105,6 +107,21 @@ TEST_F(TarnDocumentHandler, ActivationFollowsTheLibrarysTargetDocument)
     ASSERT_EQ(TarnDocumentActivate(first), kTarnNoError);
     EXPECT_EQ(CallsOf(firstWindow), std::vector<std::string>{"activated"});
     EXPECT_EQ(CallsOf(secondWindow), std::vector<std::string>{"deactivated"});
+}
+
+TEST_F(TarnDocumentHandler, TheApplicationsWindowListLosesAWindowWhoseDocumentWidgetGoes)
+{
+    const auto windows = FromApplication<IWindowList>();
+    ASSERT_TRUE(windows);
+    windows->WindowOpened(firstWindow.get());
+    windows->WindowOpened(secondWindow.get());
+    // Its document closed first, so the window tells no document's list; the widget going is enough.
+    TarnWidgetDestroy(first);
+    EXPECT_FALSE(windows->IsWindowInList(firstWindow.get()));
+    EXPECT_EQ(windows->GetFirstWindow(), secondWindow.get());
+    PaletteRefUtils::SetDocumentPresentation(first, nullptr);
+    first = nullptr;
+    windows->WindowClosed(secondWindow.get());
 }
 
 TEST_F(TarnDocumentHandler, AClosingTabAsksItsWindowOnceAndTellsTheLibraryWhetherTheCloseGoesOn)
