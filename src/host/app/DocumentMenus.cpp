@@ -305,10 +305,11 @@ bool DocumentMenus::Save(IDocument& document)
 
 bool DocumentMenus::RefuseSavingDamaged(IDocument& document)
 {
-    // The copy is written from what is open: one that does not read back tells that the open document is damaged,
-    // and saving it would put the damage over the sound file.
+    // The copy is written from what is open while it has unsaved changes: one that does not read back tells that the
+    // open document is damaged, and saving it would put the damage over the sound file. A document without changes
+    // is what its file holds, whatever copy an earlier run left beside it.
     const IDataBase* dataBase = DocumentList::DataBaseOf(document);
-    if (!dataBase || RecoveryCopies::CopyVerifies(dataBase->GetSysFile()))
+    if (!dataBase || !dataBase->IsModified() || RecoveryCopies::CopyVerifies(dataBase->GetSysFile()))
         return false;
     const Utils<IPrivateDocumentUIUtils> utils;
     const auto info = FromSession<IDocumentErrorInfo>();

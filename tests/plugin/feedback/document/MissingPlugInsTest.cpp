@@ -287,4 +287,21 @@ TEST_F(MissingPlugInsTest, TheCloseDialogCommandClosesAnOpenDialogAndLetsGoOfIt)
     EXPECT_FALSE(dialog->IsOpen());
 }
 
+TEST_F(MissingPlugInsTest, ADialogClosedByCommandHandsTheFocusToTheDialogOpenedBeforeIt)
+{
+    const auto first = manager_->CreateNewDialog(kFrontisPluginID, kMissingConversionsView, IDialog::Kind::kModeless);
+    const auto second = manager_->CreateNewDialog(kFrontisPluginID, kMissingConversionsView, IDialog::Kind::kModeless);
+    ASSERT_TRUE(first && second);
+    first->Open();
+    second->Open();
+    SetActiveWindow(second->GetWindow());
+    ASSERT_EQ(GetActiveWindow(), second->GetWindow());
+    const auto command = CmdUtils::CreateCommand(kCloseDialogCmdBoss);
+    InterfacePtr<ICloseWinCmdData>(command.get())->SetDialog(second.get());
+    EXPECT_EQ(CmdUtils::ProcessCommand(command.get()), kSuccess);
+    EXPECT_FALSE(second->IsOpen());
+    EXPECT_EQ(GetActiveWindow(), first->GetWindow());
+    first->CloseDialog();
+}
+
 } // namespace
