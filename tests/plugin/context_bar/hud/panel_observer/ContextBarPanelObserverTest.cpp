@@ -513,10 +513,10 @@ TEST_F(ContextBarPanelObserverTest, WithItsExtensionInstalledTheAssistantsPanelC
         const char* source;
         const char* viewType;
     };
-    for (const Case& c : {Case{kNoSelection, ContextBarWidgets::kAssistantUnselected, "open 1 ", "Context Bar Unselected"},
-                          Case{kTextFrame, ContextBarWidgets::kAssistantSelected, "open 2 ", "Context Bar Selected"}}) {
+    for (const Case& c :
+         {Case{kNoSelection, ContextBarWidgets::kAssistantUnselected, "open 1 ", "Context Bar Unselected"},
+          Case{kTextFrame, ContextBarWidgets::kAssistantSelected, "open 2 ", "Context Bar Selected"}}) {
         TheWorld().assistant.clear();
-        Show(kTextFrame == c.kind ? kNoSelection : kTextFrame, kDefaultWidgetState);
         Show(c.kind, kDefaultWidgetState);
         Press(c.button);
         ASSERT_EQ(TheWorld().assistant.size(), 4u) << c.viewType;
