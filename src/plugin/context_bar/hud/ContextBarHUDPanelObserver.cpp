@@ -4,6 +4,7 @@
 #include "hostlib/document/LayoutActionIds.h"
 
 #include "hostlib/base/TyFeatureManager.h"
+#include "hostlib/extensions/ILegacyExtensionServices.h"
 #include "hostlib/generative/GenerativeFlags.h"
 #include "hostlib/generative/IAssistantHostUtils.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
@@ -20,6 +21,7 @@
 #include "hostlib/widgets/IDropDownStrings.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/widgets/IPanelMgr.h"
 #include "hostlib/widgets/WidgetIds.h"
 #include "plugin/context_bar/hud/ActiveContextKind.h"
 #include "plugin/context_bar/hud/CBNavigationSelectionObserver.h"
@@ -28,6 +30,7 @@
 #include "plugin/context_bar/hud/api/ContextBarUsage.h"
 #include "plugin/context_bar/hud/api/IContextBarActiveContext.h"
 #include "plugin/context_bar/hud/api/IContextBarHUDPanelMgr.h"
+#include "plugin/generative/api/ICreativeAssistantUtils.h"
 #include "plugin/generative/api/IZekGenAIUtils.h"
 
 #include "platform/lumo/core/Assertions.h"
@@ -298,17 +301,26 @@ private:
             LogContextBarClick("char-para-styles", "text-frame");
     }
 
-    /// The assistant opens next to the button that asked for it, and hears which one that was.
+    /// The assistant opens next to the button that asked for it, and hears which one that was. Where its extension is
+    /// installed, its panel comes forward too, and the launch is reported with the button's place.
     static void OpenAssistant(const IControlView& button)
     {
-        const Utils<IAssistantHostUtils> assistant;
-        if (!assistant)
+        const bool selected = button.GetWidgetID() == Widgets::kAssistantSelected;
+        if (const Utils<IAssistantHostUtils> assistant; assistant) {
+            assistant->PrepareAssistant();
+            assistant->OpenAssistant(selected ? IAssistantHostUtils::Source::kContextBarSelected
+                                              : IAssistantHostUtils::Source::kContextBarUnselected,
+                                     ScreenFrameOf(button));
+        }
+        const auto extensions = FromSession<ILegacyExtensionServices>();
+        const auto panel = extensions ? extensions->QueryExtensionPanel(ZqString::Literal(kCreativeAssistantExtension))
+                                      : InterfacePtr<IExtensionPanel>{};
+        if (!panel)
             return;
-        assistant->PrepareAssistant();
-        const auto source = button.GetWidgetID() == Widgets::kAssistantSelected
-                                ? IAssistantHostUtils::Source::kContextBarSelected
-                                : IAssistantHostUtils::Source::kContextBarUnselected;
-        assistant->OpenAssistant(source, ScreenFrameOf(button));
+        if (const Utils<ICreativeAssistantUtils> usage; usage)
+            usage->LogAssistantLaunch(selected ? "Context Bar Selected" : "Context Bar Unselected");
+        if (const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss))
+            panels->ShowPanel(panel->GetPanelIds().action, true);
     }
 
     template <class Step>

@@ -1,5 +1,6 @@
 #include "hostlib/base/TyFeatureManager.h"
 #include "hostlib/document/LayoutActionIds.h"
+#include "hostlib/extensions/ILegacyExtensionServices.h"
 #include "hostlib/generative/IAssistantHostUtils.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/menus/ApplicationMenus.h"
@@ -12,11 +13,13 @@
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/IDropDownSelection.h"
 #include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/widgets/IPanelMgr.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/windows/Windows.h"
 #include "plugin/context_bar/hud/ContextBarHUDPanelMgr.h"
 #include "plugin/context_bar/hud/api/IContextBarActiveContext.h"
+#include "plugin/generative/api/ICreativeAssistantUtils.h"
 #include "tests/hostlib/session/SessionOnFile.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/OwnerWindow.h"
@@ -49,8 +52,10 @@ struct World {
     int textToImageDialogs = 0;
     std::uint32_t textToCopyState = 0;
     std::vector<TySDMEvent> events;
-    /// What the assistant was asked: "prepare", or "open SOURCE" with the anchor's width.
+    /// What the assistant was asked: "prepare", or "open SOURCE" with the anchor's width; where its extension is
+    /// installed, "launch" with the view type reported and "show" with the action of the panel shown.
     std::vector<std::string> assistant;
+    bool assistantInstalled = false;
 };
 
 World& TheWorld()
@@ -130,10 +135,95 @@ public:
     }
 };
 
-const AddIn kSession{kSessionBoss, {Implementation<TestContext>()}};
+constexpr ActionID kAssistantPanelAction{4711};
+
+class TestAssistantPanel final : public CZqUnknown<IExtensionPanel> {
+public:
+    using CZqUnknown::CZqUnknown;
+    Ids GetPanelIds() const override { return {.action = kAssistantPanelAction}; }
+};
+
+const BossClass kAssistantPanelBoss{IdFromName<ClassID>("PanelObserverTestAssistantPanelBoss"),
+                                    {Implementation<TestAssistantPanel>()}};
+
+/// The assistant's extension is installed while the world says so; no other extension is.
+class TestExtensions final : public CZqUnknown<ILegacyExtensionServices> {
+public:
+    using CZqUnknown::CZqUnknown;
+    InterfacePtr<IExtensionPanel> QueryExtensionPanel(const ZqString& extension) override
+    {
+        if (!TheWorld().assistantInstalled || extension.GetUTF8String() != kCreativeAssistantExtension)
+            return {};
+        return CreateObject<IExtensionPanel>(kAssistantPanelBoss.bossClass);
+    }
+};
+
+class TestAssistantUsage final : public CZqUnknown<ICreativeAssistantUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void LogAssistantLaunch(const std::string& viewType) override
+    {
+        TheWorld().assistant.push_back("launch " + viewType);
+    }
+    void LogAssistantEntryPoint(ActionID) override { }
+};
+
+/// Knows no panel, and only hears which ones it is asked to show.
+class TestPanels final : public CZqUnknown<IPanelMgr> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void Startup() override { }
+    void Shutdown() override { }
+    void SetPanelIcon(WidgetID, PluginID, ResourceID) override { }
+    InterfacePtr<IControlView> CreateControlView(std::uint32_t, ResourceID, PluginID) override { return {}; }
+    void AdoptPanel(PaletteRefType, IControlView*, bool, const ZqString&, ActionID, const ZqString&, double,
+                    std::uint32_t, PluginID, ResourceID) override
+    {
+    }
+    void MovePanel(const PaletteRef&, IControlView*) override { }
+    void DestroyPanel(UID) override { }
+    IControlView* GetPanelFromWidgetID(WidgetID) override { return nullptr; }
+    IControlView* GetPanelFromActionID(ActionID) override { return nullptr; }
+    IControlView* GetVisiblePanelFromWidgetID(WidgetID) override { return nullptr; }
+    IControlView* GetVisiblePanelFromActionID(ActionID) override { return nullptr; }
+    bool HasPanelWithWidgetID(WidgetID) override { return false; }
+    bool HasPanelWithActionID(ActionID) override { return false; }
+    void ShowPanel(ActionID action, bool activate) override
+    {
+        TheWorld().assistant.push_back("show " + std::to_string(ToNumber(action)) + (activate ? " forward" : ""));
+    }
+    void ShowPanelByWidgetID(WidgetID, bool) override { }
+    void HidePanelByActionID(ActionID) override { }
+    void HidePanelByWidgetID(WidgetID) override { }
+    bool IsPanelShown(ActionID) override { return false; }
+    bool IsPanelWithWidgetIDShown(WidgetID) override { return false; }
+    void ArePanelsWithMenuIDMostlyVisible(std::span<const ActionID>, std::vector<bool>&) override { }
+    bool IsPanelWithMenuIDMostlyVisible(ActionID) override { return false; }
+    ZqString GetPanelNameByActionID(ActionID) override { return {}; }
+    ZqString GetPanelName(ActionID) override { return {}; }
+    void SetPanelName(ActionID, const ZqString&) override { }
+    IControlView* GetPanelFromPaletteContainer(const PaletteRef&) override { return nullptr; }
+    PaletteRef GetPaletteRefContainingPanel(const IControlView*) override { return {}; }
+    std::int32_t GetPanelCount() override { return 0; }
+    bool GetNthPanelInfo(std::int32_t, UID&, const PanelInfoRequest&) override { return false; }
+    void SetPanelResizabilityByWidgetID(WidgetID, bool) override { }
+    bool IsPanelResizable(WidgetID) override { return false; }
+    void FitPaletteToPanel(IControlView*) override { }
+    void FixupPanelOrigin(IControlView*, const PaletteRef&) override { }
+    void SetPanelPopupMenuName(IControlView*, const ZqString&) override { }
+    ZqString GetPanelPopupMenuName(IControlView*) override { return {}; }
+    IControlView* GetPanelFromName(const ZqString&) override { return nullptr; }
+    void RecordPanelClosed(const PaletteRef&) override { }
+    void ReportPanelUsage() override { }
+    void Internal_ShowPanelByExtensionId(const ZqString&, const ZqString&, bool) override { }
+};
+
+const AddIn kSession{kSessionBoss, {Implementation<TestContext>(), Implementation<TestExtensions>()}};
 const AddIn kUtils{kUtilsBoss,
                    {Implementation<TestToolBox>(), Implementation<TestGenAI>(), Implementation<TestAssets>(),
-                    Implementation<TestAssistant>()}};
+                    Implementation<TestAssistant>(), Implementation<TestAssistantUsage>()}};
+const BossClass kPanelsClass{kPanelMgrBoss, {Implementation<TestPanels>()}};
 
 /// A session with a view in front, and the bar shown for a step of a generation.
 class ContextBarPanelObserverTest : public testing::Test {
@@ -409,5 +499,31 @@ TEST_F(ContextBarPanelObserverTest, AnAssistantButtonOpensTheAssistantBesideItse
     Press(ContextBarWidgets::kAssistantSelected);
     ASSERT_EQ(TheWorld().assistant.size(), 2u);
     EXPECT_THAT(TheWorld().assistant[1], testing::StartsWith("open 2 "));
+    TyFeatureManager::ClearFeatures();
+}
+
+TEST_F(ContextBarPanelObserverTest, WithItsExtensionInstalledTheAssistantsPanelComesForwardAndItsLaunchIsReported)
+{
+    TyFeatureManager::SetFeature(FeatureFlagStatus::kCreativeAssistant, {});
+    TheWorld().assistantInstalled = true;
+    const std::string shown = "show " + std::to_string(ToNumber(kAssistantPanelAction)) + " forward";
+    struct Case {
+        ContextKind kind;
+        WidgetID button;
+        const char* source;
+        const char* viewType;
+    };
+    for (const Case& c :
+         {Case{kNoSelection, ContextBarWidgets::kAssistantUnselected, "open 1 ", "Context Bar Unselected"},
+          Case{kTextFrame, ContextBarWidgets::kAssistantSelected, "open 2 ", "Context Bar Selected"}}) {
+        TheWorld().assistant.clear();
+        Show(c.kind, kDefaultWidgetState);
+        Press(c.button);
+        ASSERT_EQ(TheWorld().assistant.size(), 4u) << c.viewType;
+        EXPECT_EQ(TheWorld().assistant[0], "prepare");
+        EXPECT_THAT(TheWorld().assistant[1], testing::StartsWith(c.source));
+        EXPECT_EQ(TheWorld().assistant[2], std::string("launch ") + c.viewType);
+        EXPECT_EQ(TheWorld().assistant[3], shown);
+    }
     TyFeatureManager::ClearFeatures();
 }
