@@ -1,20 +1,15 @@
 #include "host/services/LocalAccountAvatar.h"
 #include "host/services/LocalIdentity.h"
+#include "hostlib/base/ShellUtils.h"
 #include "hostlib/identity/IAccountManager.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
-#include "platform/windows/Shell.h"
 
 namespace {
 
-constexpr char16_t kSignInPage[] = u"https://account.corvane.example/signin";
-constexpr char16_t kAccountPage[] = u"https://account.corvane.example/";
-
-void Open(const char16_t* address)
-{
-    ShellExecuteW(nullptr, u"open", address, nullptr, nullptr, 1);
-}
+constexpr char kSignInPage[] = "https://account.corvane.example/signin";
+constexpr char kAccountPage[] = "https://account.corvane.example/";
 
 std::shared_ptr<AccountItem> Item(std::string label, std::function<void()> perform)
 {
@@ -36,13 +31,13 @@ public:
         auto items = std::make_shared<AccountItemList>();
         if (LocalIdentity::Instance().userId.empty()) {
             items->push_back(Item("Sign In...", [] {
-                Open(kSignInPage);
+                ShellUtils::OpenInBrowser(kSignInPage);
                 LocalIdentity::Instance().SignIn("local-user", "local-token");
                 RefreshLocalAccountAvatar();
             }));
             return items;
         }
-        items->push_back(Item("Manage My Account...", [] { Open(kAccountPage); }));
+        items->push_back(Item("Manage My Account...", [] { ShellUtils::OpenInBrowser(kAccountPage); }));
         items->push_back(Item("Sign Out...", [] {
             LocalIdentity& identity = LocalIdentity::Instance();
             identity.userId.clear();

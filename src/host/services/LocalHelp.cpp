@@ -1,10 +1,9 @@
 // The help of this application is its web pages: a search of it opens the help site's search page with the query.
+#include "hostlib/base/ShellUtils.h"
 #include "hostlib/base/StringUtils.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/session/IHelpUtils.h"
-#include "platform/lumo/core/Unicode.h"
-#include "platform/windows/Shell.h"
 
 namespace {
 
@@ -20,7 +19,7 @@ public:
     {
         // The query only ever stands in the address's query, whatever it holds.
         const std::string address = kHelpSearchPage + StringUtils::PercentEncodeQuery(query.GetUTF8String());
-        ShellExecuteW(nullptr, u"open", lumocore::ToUTF16(address).c_str(), nullptr, nullptr, 1);
+        ShellUtils::OpenInBrowser(address);
         if (done)
             done(kLaunched);
     }

@@ -1,12 +1,11 @@
 #include "host/services/LocalIdentity.h"
 
+#include "hostlib/base/ShellUtils.h"
 #include "hostlib/identity/IIdentityService.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "platform/lumo/core/MainThread.h"
-#include "platform/lumo/core/Unicode.h"
-#include "platform/windows/Shell.h"
 
 namespace {
 
@@ -43,10 +42,8 @@ public:
     void JumpToURL(const std::string& url, StatusCallback answer) override
     {
         const int32_t status = State().jumpStatus;
-        if (status == 0) {
-            const std::u16string address = lumocore::ToUTF16(url);
-            ShellExecuteW(nullptr, u"open", address.c_str(), nullptr, nullptr, 1);
-        }
+        if (status == 0)
+            ShellUtils::OpenInBrowser(url);
         if (answer)
             answer(status);
     }

@@ -1,6 +1,7 @@
 #include "hostlib/actions/ActionManager.h"
 #include "hostlib/actions/ComponentAction.h"
 #include "hostlib/actions/IActionComponent.h"
+#include "hostlib/actions/IActionStateList.h"
 #include "hostlib/actions/ShortcutManager.h"
 #include "platform/lumo/ui/Events.h"
 #include "tests/support/ExpectedAssertions.h"
@@ -206,6 +207,56 @@ TEST(ComponentActionTest, AComponentPerformsItsActionAndIsHeldWhileRegistered)
     EXPECT_EQ(component.done, std::vector<ActionID>{ActionID{442}});
     actions.RemoveAction(ActionID{442});
     EXPECT_EQ(component.references, 1);
+}
+
+/// A component that says each time whether its action can be chosen, through the single-action rule or not at all.
+class DecidingComponent final : public CountingComponent {
+public:
+    bool enabled = true;
+
+    void UpdateActionStates(IActiveContext*, IActionStateList* list, POINT, IZqUnknown*) override
+    {
+        if (enabled)
+            EnableSingleAction(list, ActionID{442}, "DecidingComponent");
+        else
+            list->SetNthActionState(0, IActionStateList::kDisabled);
+    }
+};
+
+TEST(ComponentActionTest, TheComponentFoundEachTimeDecidesAndPerformsWithoutBeingKept)
+{
+    DecidingComponent component;
+    bool present = true;
+    ActionManager actions;
+    actions.AddAction(FoundComponentAction(
+        [&] { return present ? InterfacePtr<IActionComponent>::Retain(&component) : InterfacePtr<IActionComponent>(); },
+        ActionID{442}, u"&Arrange"));
+    EXPECT_EQ(component.references, 1);
+
+    component.enabled = false;
+    EXPECT_EQ(actions.PerformAction(ActionID{442}), kFailure);
+    EXPECT_FALSE(actions.GetState(ActionID{442})->enabled);
+    component.enabled = true;
+    EXPECT_EQ(actions.PerformAction(ActionID{442}), kSuccess);
+    EXPECT_EQ(component.done, std::vector<ActionID>{ActionID{442}});
+
+    // Once the component is gone the action keeps its last state and does nothing.
+    present = false;
+    EXPECT_EQ(actions.PerformAction(ActionID{442}), kSuccess);
+    EXPECT_TRUE(actions.GetState(ActionID{442})->enabled);
+    EXPECT_EQ(component.done.size(), 1u);
+    EXPECT_EQ(component.references, 1);
+}
+
+TEST(ComponentActionTest, ASingleActionComponentEnablesItsOwnAndReportsAnyOther)
+{
+    ActionStateList list;
+    list.Add(ActionID{442}, IActionStateList::kDisabled);
+    list.Add(ActionID{7}, IActionStateList::kDisabled);
+    const ExpectedAssertions expected{"DecidingComponent::UpdateActionStates - Unexpected ActionID"};
+    EnableSingleAction(&list, ActionID{442}, "DecidingComponent");
+    EXPECT_EQ(list.GetNthActionState(0), IActionStateList::kEnabled);
+    EXPECT_EQ(list.GetNthActionState(1), IActionStateList::kDisabled);
 }
 
 } // namespace

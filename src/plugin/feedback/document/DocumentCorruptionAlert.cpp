@@ -2,6 +2,7 @@
 // operations of the document utilities that show it.
 #include "plugin/feedback/document/DocumentCorruptionAlert.h"
 
+#include "hostlib/base/ShellUtils.h"
 #include "hostlib/base/StringUtils.h"
 #include "hostlib/base/TyFeatureManager.h"
 #include "hostlib/commands/DataInterfaces.h"
@@ -23,8 +24,6 @@
 #include "hostlib/widgets/WidgetIds.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/core/MainThread.h"
-#include "platform/lumo/core/Unicode.h"
-#include "platform/windows/Shell.h"
 #include "platform/windows/System.h"
 #include "plugin/feedback/document/PrivateDocumentUIUtils.h"
 
@@ -118,12 +117,6 @@ ZqString ErrorText(ErrorCode code, const ZqString& name)
     return WithName(ZqString::Key("#DocumentError" + std::to_string(static_cast<int32_t>(code))), name);
 }
 
-void OpenAddress(const std::string& address)
-{
-    const std::u16string wide = lumocore::ToUTF16(address);
-    ShellExecuteW(nullptr, u"open", wide.c_str(), nullptr, nullptr, 1);
-}
-
 /// Fills the warning's texts from the dialog's data.
 class DocCorruptionAlertDC final : public CDialogController {
 public:
@@ -178,7 +171,7 @@ public:
         }
         const InterfacePtr<IStringValue> address(this);
         if (address && !address->Get().IsEmpty())
-            OpenAddress(address->Get().GetUTF8String());
+            ShellUtils::OpenInBrowser(address->Get().GetUTF8String());
     }
 };
 

@@ -1,5 +1,6 @@
 #include "plugin/feedback/tasks/BGAlertsDialog.h"
 
+#include "hostlib/base/ShellUtils.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/dialogs/CDialogController.h"
 #include "hostlib/dialogs/CDialogObserver.h"
@@ -388,7 +389,7 @@ public:
         if (protocol == IBooleanControlData::kIID && clicked && clicked->GetWidgetID() == kHelpLinkWidget) {
             const InterfacePtr<IStringValue> address{clicked.get()};
             if (address && !address->Get().IsEmpty())
-                BGTasksPanel::OpenAddress(address->Get().GetUTF8String());
+                ShellUtils::OpenInBrowser(address->Get().GetUTF8String());
             else
                 BGTasksPanel::OpenExportHelp();
             if (const InterfacePtr<IDialog> dialog{this})

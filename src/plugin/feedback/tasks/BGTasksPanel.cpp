@@ -1,6 +1,7 @@
 #include "plugin/feedback/tasks/BGTasksPanel.h"
 
 #include "hostlib/base/Resources.h"
+#include "hostlib/base/ShellUtils.h"
 #include "hostlib/dialogs/ViewResource.h"
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/observers/CObserver.h"
@@ -28,9 +29,7 @@
 #include "platform/lumo/controls/Box.h"
 #include "platform/lumo/controls/ImageView.h"
 #include "platform/lumo/core/Assertions.h"
-#include "platform/lumo/core/Unicode.h"
 #include "platform/lumo/scrivet/SVGImage.h"
-#include "platform/windows/Shell.h"
 #include "plugin/feedback/tasks/BackgroundTaskService.h"
 #include "plugin/feedback/tasks/api/BackgroundTaskIds.h"
 #include "plugin/feedback/tasks/api/IBackgroundTaskAlertData.h"
@@ -591,14 +590,9 @@ std::string HelpAddress(std::string_view page)
     return ZqString("Tessary_Help_Site").Translated().GetUTF8String() + std::string(page);
 }
 
-void OpenAddress(const std::string& address)
-{
-    ShellExecuteW(nullptr, u"open", lumocore::ToUTF16(address).c_str(), nullptr, nullptr, 1);
-}
-
 void OpenExportHelp()
 {
-    OpenAddress(HelpAddress(kExportHelpPage));
+    ShellUtils::OpenInBrowser(HelpAddress(kExportHelpPage));
 }
 
 void SetIcon(const IZqUnknown* view, WidgetID widget, std::string_view icon)

@@ -61,8 +61,6 @@ inline constexpr std::string_view kExportHelpPage = "/go/ty_pexport";
 
 /// The address of a page of the help site, as `kExportHelpPage`.
 [[nodiscard]] std::string HelpAddress(std::string_view page);
-/// Opens an address in the web browser.
-void OpenAddress(const std::string& address);
 /// Opens the help page on exporting in the background in the web browser.
 void OpenExportHelp();
 
