@@ -6,9 +6,11 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
 #include "platform/display/Clock.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/core/MainThread.h"
+#include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/windows/Input.h"
 #include "platform/windows/MessageIds.h"
 #include "platform/windows/Messages.h"
@@ -196,6 +198,15 @@ public:
                 return answer(false);
             WaitForInput(timer.Remaining());
         }
+    }
+
+    void ReleaseMouseCaptureOfWindow(const IZqUnknown* window) override
+    {
+        ReleaseMouseCapture();
+        const InterfacePtr<IHostedWidgetNode> widget(window);
+        const auto* node = widget ? widget->GetNode() : nullptr;
+        if (auto* root = node ? node->GetRootNode() : nullptr)
+            root->ReleaseMouseCapture();
     }
 
     void ReleaseMouseCapture() override
