@@ -3,6 +3,7 @@
 #include "hostlib/dataexchange/IDragDropController.h"
 #include "hostlib/events/IEventUtils.h"
 #include "hostlib/events/LmEvent.h"
+#include "hostlib/idle/IIdleTaskManager.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
@@ -231,7 +232,14 @@ public:
         (void)PeekMessageW(&removed, nullptr, character, character, PM_REMOVE);
     }
 
-    bool IsMouseTrackingOrDragging() override { return DragUnderWay(); }
+    bool IsMouseTrackingOrDragging() override { return IsTracking() || DragUnderWay(); }
+
+    bool IsTracking() override
+    {
+        // A view notes on the idle tasks, which pause for it, that its tracker follows the mouse.
+        const auto idle = FromSession<IIdleTaskManager>();
+        return idle && (idle->GetFlags() & IIdleTaskManager::kMouseTracking) != 0;
+    }
 
     bool IsInterruptPending(bool keysOnly) override
     {

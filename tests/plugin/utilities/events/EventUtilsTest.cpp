@@ -1,9 +1,11 @@
 #include "hostlib/events/IEventUtils.h"
 #include "hostlib/events/LmEvent.h"
+#include "hostlib/idle/IIdleTaskManager.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/WidgetImplementations.h"
 #include "platform/display/InputInjector.h"
@@ -198,6 +200,22 @@ TEST_F(EventUtilsTest, ReleasingTheCaptureOfAWindowFreesTheMouseThereAndForTheSy
     }
     root->ReleaseMouseCapture();
     CloseOwnerWindow(window, kOwnerClass);
+}
+
+TEST_F(EventUtilsTest, TheMouseCountsAsTrackedOnlyWhileAViewsTrackerFollowsIt)
+{
+    const auto idle = FromSession<IIdleTaskManager>();
+    ASSERT_TRUE(idle);
+    const uint32_t before = idle->GetFlags();
+    EXPECT_FALSE(utils_->IsTracking());
+    EXPECT_FALSE(utils_->IsMouseTrackingOrDragging());
+    idle->SetFlag(IIdleTaskManager::kMouseTracking, true);
+    EXPECT_TRUE(utils_->IsTracking());
+    EXPECT_TRUE(utils_->IsMouseTrackingOrDragging());
+    idle->SetFlag(IIdleTaskManager::kMouseTracking, false);
+    EXPECT_FALSE(utils_->IsTracking());
+    EXPECT_FALSE(utils_->IsMouseTrackingOrDragging());
+    idle->SetFlags(before);
 }
 
 } // namespace
