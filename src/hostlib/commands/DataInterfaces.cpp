@@ -9,4 +9,5 @@ REGISTER_IMPLEMENTATION(PersistentDataHolder<IPointValue>, kPointValueImpl);
 REGISTER_IMPLEMENTATION(PersistentDataHolder<IRectangleValue>, kRectangleValueImpl);
 REGISTER_IMPLEMENTATION(DataHolder<IObjectReferenceValue>, kObjectReferenceValueImpl);
 REGISTER_IMPLEMENTATION(DataHolder<IObjectListValue>, kObjectListValueImpl);
+REGISTER_IMPLEMENTATION(DataHolder<ISecondItemListHolder>, kSecondItemListHolderImpl);
 REGISTER_IMPLEMENTATION(DataHolder<IPointerValue>, kPointerValueImpl);

@@ -50,6 +50,12 @@ public:
     static constexpr ZqIID kIID{4102};
 };
 
+/// A second list of objects beside an `IObjectListValue`, as a swatch dialog takes the two it works on.
+class ISecondItemListHolder : public IData<UIDList> {
+public:
+    static constexpr ZqIID kIID{7987};
+};
+
 /// Holds no reference.
 class IPointerValue : public IData<IZqUnknown*> {
 public:
@@ -67,4 +73,5 @@ inline constexpr ImplementationOf<IRectangleValue> kRectangleValueImpl{"Rectangl
 // These are never saved.
 inline constexpr ImplementationOf<IObjectReferenceValue> kObjectReferenceValueImpl{"ObjectReferenceValue"};
 inline constexpr ImplementationOf<IObjectListValue> kObjectListValueImpl{"ObjectListValue"};
+inline constexpr ImplementationOf<ISecondItemListHolder> kSecondItemListHolderImpl{"SecondItemListHolder"};
 inline constexpr ImplementationOf<IPointerValue> kPointerValueImpl{"PointerValue"};

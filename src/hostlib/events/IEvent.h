@@ -30,11 +30,26 @@ enum class EventType : std::int32_t {
     kNotForHandlers = 27,
 };
 
+/// A key as Windows numbers it, whatever character it types.
+using VirtualKey = std::int32_t;
+
 // The virtual keys that handlers ask for by name.
-inline constexpr std::int32_t kVirtualReturnKey = 0x0D;
+inline constexpr VirtualKey kVirtualReturnKey = 0x0D;
 /// The keypad's Enter comes as Return too; the host names both.
-inline constexpr std::int32_t kVirtualEnterKey = 0x0D;
-inline constexpr std::int32_t kVirtualEscapeKey = 0x1B;
+inline constexpr VirtualKey kVirtualEnterKey = 0x0D;
+inline constexpr VirtualKey kVirtualEscapeKey = 0x1B;
+inline constexpr VirtualKey kVirtualShiftKey = 0x10;
+/// Ctrl, which holds the commands that the menus' shortcuts name.
+inline constexpr VirtualKey kVirtualCmdKey = 0x11;
+inline constexpr VirtualKey kVirtualOptionAltKey = 0x12;
+inline constexpr VirtualKey kVirtualCapsLockKey = 0x14;
+inline constexpr VirtualKey kVirtualSpaceKey = 0x20;
+inline constexpr VirtualKey kVirtualLeftArrowKey = 0x25;
+inline constexpr VirtualKey kVirtualUpArrowKey = 0x26;
+inline constexpr VirtualKey kVirtualRightArrowKey = 0x27;
+inline constexpr VirtualKey kVirtualDownArrowKey = 0x28;
+/// The Windows key, where other systems have a Control key beside the command key.
+inline constexpr VirtualKey kVirtualMacControlKey = 0x5B;
 
 /// A set of event types: bit n stands for type n.
 enum class EventTypeList : std::uint32_t {};
@@ -60,7 +75,7 @@ public:
     [[nodiscard]] virtual EventType GetType() const = 0;
     [[nodiscard]] virtual ZqPoint GlobalWhere() const = 0;
     /// The Windows virtual-key number of a key event; 0 for other events.
-    [[nodiscard]] virtual std::int32_t GetVirtualKey() const = 0;
+    [[nodiscard]] virtual VirtualKey GetVirtualKey() const = 0;
     [[nodiscard]] virtual bool ShiftKeyDown() const = 0;
     [[nodiscard]] virtual bool CmdKeyDown() const = 0;
     [[nodiscard]] virtual bool OptionKeyDown() const = 0;

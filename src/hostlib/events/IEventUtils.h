@@ -28,11 +28,17 @@ public:
     /// where none is set).
     [[nodiscard]] virtual bool IsUserStartingDragOrHold(const IEvent* event, bool& delayElapsed,
                                                         const CursorSpec* cursor) = 0;
+    /// As ReleaseMouseCapture, and then no node of `window`'s widget tree, when one is given, keeps the mouse
+    /// captured either. `window` is the boss of a widget whose framework node is in that tree.
+    virtual void ReleaseMouseCaptureOfWindow(const IZqUnknown* window) = 0;
+    /// Lets go of the mouse that a window of the application holds, as when a tracker ends early.
     virtual void ReleaseMouseCapture() = 0;
     /// After a key-down, takes the character message that it queued, so that the key acts only once.
     virtual void RemoveNextKeyCmd(const IEvent* event) = 0;
-    /// While a drag and drop is under way.
+    /// While a tracker follows the mouse, or a drag and drop is under way.
     [[nodiscard]] virtual bool IsMouseTrackingOrDragging() = 0;
+    /// While a tracker follows the mouse in a view.
+    [[nodiscard]] virtual bool IsTracking() = 0;
     /// Whether the user pressed a key, or with `keysOnly` false also a mouse button, that asks to stop long work.
     /// Modifier, page and arrow keys do not count.
     [[nodiscard]] virtual bool IsInterruptPending(bool keysOnly) = 0;

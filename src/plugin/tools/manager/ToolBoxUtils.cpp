@@ -36,18 +36,18 @@ bool IsRestricted(const ITool& tool)
 bool IsToolBoxShown()
 {
     const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss);
-    return panels && panels->GetVisiblePanelFromWidgetID(ToolBoxUtils::kToolBoxPanel) != nullptr;
+    return panels && panels->GetVisiblePanelFromWidgetID(ToolBoxUtilsImpl::kToolBoxPanel) != nullptr;
 }
 
 } // namespace
 
-InterfacePtr<ITool> ToolBoxUtils::QueryCurrentTool(ZqIID toolType)
+InterfacePtr<ITool> ToolBoxUtilsImpl::QueryCurrentTool(ZqIID toolType)
 {
     const auto manager = Manager();
     return manager ? manager->QueryActiveTool(ClassID{ToNumber(toolType)}) : nullptr;
 }
 
-bool ToolBoxUtils::SetActiveToolAndNotify(ITool* tool, ClassID toolType)
+bool ToolBoxUtilsImpl::SetActiveToolAndNotify(ITool* tool, ClassID toolType)
 {
     // The command is never run: it carries the tool and the type to the observers.
     const auto command = CmdUtils::CreateCommand(tool_ids::kSetToolCmdBoss);
@@ -61,25 +61,25 @@ bool ToolBoxUtils::SetActiveToolAndNotify(ITool* tool, ClassID toolType)
     return ErrorUtils::ZqGetGlobalErrorCode() == kSuccess;
 }
 
-InterfacePtr<ITool> ToolBoxUtils::QueryPreviousActiveTool(ClassID toolType)
+InterfacePtr<ITool> ToolBoxUtilsImpl::QueryPreviousActiveTool(ClassID toolType)
 {
     const auto manager = Manager();
     return manager ? manager->QueryPreviousActiveTool(toolType) : nullptr;
 }
 
-InterfacePtr<ITool> ToolBoxUtils::QueryRememberedToolA()
+InterfacePtr<ITool> ToolBoxUtilsImpl::QueryRememberedToolA()
 {
     const auto manager = Manager();
     return manager ? manager->QueryRememberedToolA() : nullptr;
 }
 
-InterfacePtr<ITool> ToolBoxUtils::QueryRememberedToolB()
+InterfacePtr<ITool> ToolBoxUtilsImpl::QueryRememberedToolB()
 {
     const auto manager = Manager();
     return manager ? manager->QueryRememberedToolB() : nullptr;
 }
 
-InterfacePtr<ITool> ToolBoxUtils::QueryToolByClass(ClassID toolClass)
+InterfacePtr<ITool> ToolBoxUtilsImpl::QueryToolByClass(ClassID toolClass)
 {
     const auto manager = Manager();
     if (!manager)
@@ -95,13 +95,13 @@ InterfacePtr<ITool> ToolBoxUtils::QueryToolByClass(ClassID toolClass)
     return {};
 }
 
-std::int32_t ToolBoxUtils::GetNumTools()
+std::int32_t ToolBoxUtilsImpl::GetNumTools()
 {
     const auto manager = Manager();
     return manager ? manager->GetNumTools() + manager->GetNumSubTools() : 0;
 }
 
-InterfacePtr<ITool> ToolBoxUtils::QueryNthTool(std::int32_t n)
+InterfacePtr<ITool> ToolBoxUtilsImpl::QueryNthTool(std::int32_t n)
 {
     const auto manager = Manager();
     if (!manager)
@@ -116,7 +116,7 @@ InterfacePtr<ITool> ToolBoxUtils::QueryNthTool(std::int32_t n)
     return manager->GetNthSubToolRecord(n - tools).QueryTool();
 }
 
-void ToolBoxUtils::EnableToolsForViewClass(std::int32_t viewClass)
+void ToolBoxUtilsImpl::EnableToolsForViewClass(std::int32_t viewClass)
 {
     if (viewClass == lastViewClass_)
         return;
@@ -153,7 +153,7 @@ void ToolBoxUtils::EnableToolsForViewClass(std::int32_t viewClass)
         ASSERT_FAIL("Didn't find any enabled tools in EnableToolsForViewClass!");
 }
 
-bool ToolBoxUtils::IsToolEnabled(ITool* tool)
+bool ToolBoxUtilsImpl::IsToolEnabled(ITool* tool)
 {
     if (!tool || !IsToolBoxShown())
         return true;

@@ -5,7 +5,7 @@
 
 /// The toolbox utilities: the rest of the system looks tools up and switches them here, over the application's tool
 /// manager.
-class ToolBoxUtils final : public CZqUnknown<IToolBoxUtils> {
+class ToolBoxUtilsImpl final : public CZqUnknown<IToolBoxUtils> {
 public:
     /// The widget id of the toolbox panel.
     static constexpr WidgetID kToolBoxPanel{4353};

@@ -5,6 +5,7 @@
 #include "hostlib/cursors/ICursorMgr.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/dataexchange/IDragDropController.h"
+#include "hostlib/events/IEvent.h"
 #include "hostlib/events/IEventWatcher.h"
 #include "hostlib/idle/IIdleTaskManager.h"
 #include "hostlib/object_model/Utils.h"
@@ -332,19 +333,19 @@ std::uint32_t NowInTicks()
     return static_cast<std::uint32_t>(gTickSource() / 16.6667);
 }
 
-bool LeavesSpringAlone(std::int32_t key)
+bool LeavesSpringAlone(VirtualKey key)
 {
     switch (key) {
-    case VK_CONTROL:
-    case VK_SHIFT:
-    case VK_MENU:
-    case VK_LWIN:
-    case VK_CAPITAL:
-    case VK_LEFT:
-    case VK_RIGHT:
-    case VK_UP:
-    case VK_DOWN:
-    case VK_SPACE:
+    case kVirtualMacControlKey:
+    case kVirtualShiftKey:
+    case kVirtualOptionAltKey:
+    case kVirtualCmdKey:
+    case kVirtualCapsLockKey:
+    case kVirtualLeftArrowKey:
+    case kVirtualRightArrowKey:
+    case kVirtualUpArrowKey:
+    case kVirtualDownArrowKey:
+    case kVirtualSpaceKey:
         return true;
     default:
         return false;
@@ -434,7 +435,7 @@ bool ToolManager::HandleSpringLoadedEvent(IEvent* event)
 
 bool ToolManager::HandleEscapeKey(IEvent* event)
 {
-    if (!event || event->GetVirtualKey() != VK_ESCAPE)
+    if (!event || event->GetVirtualKey() != kVirtualEscapeKey)
         return false;
     RestoreSpringLoadedTool();
     return true;

@@ -20,7 +20,7 @@ REGISTER_IMPLEMENTATION(ToolManager, kToolManagerImpl);
 constexpr ImplementationOf<IEventWatcher> kSpringLoadedToolKeyWatcherImpl{91162};
 REGISTER_IMPLEMENTATION(SpringLoadedToolKeyWatcher, kSpringLoadedToolKeyWatcherImpl);
 constexpr ImplementationOf<IToolBoxUtils> kToolBoxUtilsImpl{67452};
-REGISTER_IMPLEMENTATION(ToolBoxUtils, kToolBoxUtilsImpl);
+REGISTER_IMPLEMENTATION(ToolBoxUtilsImpl, kToolBoxUtilsImpl);
 
 constexpr ImplementationOf<IToolCollector> kTouchToolCollectorImpl{67583};
 REGISTER_IMPLEMENTATION(TouchToolCollector, kTouchToolCollectorImpl);

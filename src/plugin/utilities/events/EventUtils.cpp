@@ -3,12 +3,15 @@
 #include "hostlib/dataexchange/IDragDropController.h"
 #include "hostlib/events/IEventUtils.h"
 #include "hostlib/events/LmEvent.h"
+#include "hostlib/idle/IIdleTaskManager.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
 #include "platform/display/Clock.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/core/MainThread.h"
+#include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/windows/Input.h"
 #include "platform/windows/MessageIds.h"
 #include "platform/windows/Messages.h"
@@ -198,6 +201,15 @@ public:
         }
     }
 
+    void ReleaseMouseCaptureOfWindow(const IZqUnknown* window) override
+    {
+        ReleaseMouseCapture();
+        const InterfacePtr<IHostedWidgetNode> widget(window);
+        const auto* node = widget ? widget->GetNode() : nullptr;
+        if (auto* root = node ? node->GetRootNode() : nullptr)
+            root->ReleaseMouseCapture();
+    }
+
     void ReleaseMouseCapture() override
     {
         if (GetCapture())
@@ -220,7 +232,14 @@ public:
         (void)PeekMessageW(&removed, nullptr, character, character, PM_REMOVE);
     }
 
-    bool IsMouseTrackingOrDragging() override { return DragUnderWay(); }
+    bool IsMouseTrackingOrDragging() override { return IsTracking() || DragUnderWay(); }
+
+    bool IsTracking() override
+    {
+        // A view notes on the idle tasks, which pause for it, that its tracker follows the mouse.
+        const auto idle = FromSession<IIdleTaskManager>();
+        return idle && (idle->GetFlags() & IIdleTaskManager::kMouseTracking) != 0;
+    }
 
     bool IsInterruptPending(bool keysOnly) override
     {

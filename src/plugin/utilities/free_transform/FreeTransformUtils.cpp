@@ -11,7 +11,7 @@
 
 namespace {
 
-class FreeTransformUtils final : public CZqUnknown<IFreeTransformUtils> {
+class FreeTransformUtilsImpl final : public CZqUnknown<IFreeTransformUtils> {
 public:
     using CZqUnknown::CZqUnknown;
 
@@ -35,5 +35,5 @@ public:
 } // namespace
 
 constexpr ImplementationOf<IFreeTransformUtils> kFreeTransformUtilsImpl{90374};
-REGISTER_IMPLEMENTATION(FreeTransformUtils, kFreeTransformUtilsImpl);
+REGISTER_IMPLEMENTATION(FreeTransformUtilsImpl, kFreeTransformUtilsImpl);
 const AddIn kFreeTransformOnUtils{kUtilsBoss, {kFreeTransformUtilsImpl}};

@@ -1,14 +1,22 @@
 #include "hostlib/events/IEventUtils.h"
 #include "hostlib/events/LmEvent.h"
+#include "hostlib/idle/IIdleTaskManager.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
+#include "hostlib/widgets/WidgetImplementations.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/windows/IdleHook.h"
 #include "platform/windows/Input.h"
 #include "platform/windows/MessageIds.h"
 #include "platform/windows/Messages.h"
 #include "tests/support/ExpectedAssertions.h"
+#include "tests/support/OwnerWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +26,9 @@
 namespace {
 
 using Clock = display::Clock;
+
+constexpr char16_t kOwnerClass[] = u"EventUtilsOwner";
+const BossClass kCaptureTestWidget{IdFromName<ClassID>("EventUtilsCaptureTestWidgetBoss"), {kHostedWidgetNodeImpl}};
 
 /// A user whose hands move each time the program waits for them: each step runs at one wait, and the waits after
 /// the last let time pass.
@@ -164,6 +175,47 @@ TEST_F(EventUtilsTest, AKeyDownTakesTheOneCharacterMessageOfItsOwnKind)
 
     const ExpectedAssertions expected({"EventUtils::RemoveNextKeyCmd(): Event is not a ostrel event"});
     utils_->RemoveNextKeyCmd(nullptr);
+}
+
+TEST_F(EventUtilsTest, ReleasingTheCaptureOfAWindowFreesTheMouseThereAndForTheSystem)
+{
+    const HWND window = OpenOwnerWindow(kOwnerClass, u"Document");
+    const auto root = lumoui::MakeRef<lumoui::ui::UI_RootNode>();
+    const auto field = lumoui::MakeRef<lumoui::ui::UI_Node>();
+    root->AddChild(field);
+    const auto widget = CreateObject<IHostedWidgetNode>(kCaptureTestWidget.bossClass);
+    widget->SetNode(field);
+
+    const struct {
+        const char* name;
+        const IZqUnknown* window;
+        bool nodeKeepsIt;
+    } cases[] = {{"no window", nullptr, true}, {"the field's window", widget.get(), false}};
+    for (const auto& each : cases) {
+        SetCapture(window);
+        root->SetMouseCapture(field.get());
+        utils_->ReleaseMouseCaptureOfWindow(each.window);
+        EXPECT_EQ(GetCapture(), nullptr) << each.name;
+        EXPECT_EQ(root->GetMouseCapture() == field.get(), each.nodeKeepsIt) << each.name;
+    }
+    root->ReleaseMouseCapture();
+    CloseOwnerWindow(window, kOwnerClass);
+}
+
+TEST_F(EventUtilsTest, TheMouseCountsAsTrackedOnlyWhileAViewsTrackerFollowsIt)
+{
+    const auto idle = FromSession<IIdleTaskManager>();
+    ASSERT_TRUE(idle);
+    const uint32_t before = idle->GetFlags();
+    EXPECT_FALSE(utils_->IsTracking());
+    EXPECT_FALSE(utils_->IsMouseTrackingOrDragging());
+    idle->SetFlag(IIdleTaskManager::kMouseTracking, true);
+    EXPECT_TRUE(utils_->IsTracking());
+    EXPECT_TRUE(utils_->IsMouseTrackingOrDragging());
+    idle->SetFlag(IIdleTaskManager::kMouseTracking, false);
+    EXPECT_FALSE(utils_->IsTracking());
+    EXPECT_FALSE(utils_->IsMouseTrackingOrDragging());
+    idle->SetFlags(before);
 }
 
 } // namespace
