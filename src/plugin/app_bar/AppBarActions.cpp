@@ -5,13 +5,20 @@
 #include "hostlib/generative/IAssistantHostUtils.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/session/IUsageEventLogger.h"
 #include "platform/lumo/core/Assertions.h"
+#include "platform/lumo/core/Unicode.h"
+#include "platform/windows/Shell.h"
+#include "platform/windows/Windows.h"
 #include "plugin/app_bar/AppBarCells.h"
 #include "plugin/app_bar/AppBarDataModel.h"
+#include "plugin/app_bar/AppBarSearch.h"
 #include "plugin/app_bar/AppBarViews.h"
 #include "plugin/app_bar/AppBarZoomText.h"
 #include "plugin/app_bar/UITorvPlimView.h"
 #include "plugin/app_bar/api/IAppBarUtils.h"
+#include "plugin/utilities/vaulta/api/IVaultaUtils.h"
 
 #include <array>
 #include <cmath>
@@ -79,6 +86,28 @@ void ChooseDocumentLayout(std::string_view action)
     SetAppBarNumberCell(GetAppBarRootView(), cells::kNUpLayout, 0, 1);
 }
 
+constexpr std::int32_t kGpuPreferencesAction = 78387;
+constexpr char kAddOnsMarketplacePage[] = "https://exchange.corvane.example/addons";
+
+void OpenURLInDefaultBrowser(std::string& address)
+{
+    ShellExecuteW(nullptr, u"open", lumocore::ToUTF16(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    address.clear();
+}
+
+void OpenAddOnsMarketplace()
+{
+    std::string address = kAddOnsMarketplacePage;
+    OpenURLInDefaultBrowser(address);
+}
+
+void OpenGpuPreferences()
+{
+    if (const auto usage = FromSession<IUsageEventLogger>(); usage && usage->IsEnabled())
+        usage->LogEvent("GPU", "PreferencesDialog", "AppBar");
+    InvokeHostActionIfEnabled(kGpuPreferencesAction);
+}
+
 /// Opens the assistant beside the bar's button, readied as every way to it readies it first.
 void ShowAIAssistantPanel()
 {
@@ -120,6 +149,12 @@ void Dispatch(name_t action)
     if (name == "toggle_fullscreen") {
         SetAppBarBoolCell(GetAppBarRootView(), cells::kFullScreen, true, 1);
         UpdateAppBarFullScreenCells();
+    } else if (name == "launch_vaulta") {
+        LaunchVaultaSearch(IVaultaUtils::kAppBar, {});
+    } else if (name == "launch_bazaril") {
+        OpenAddOnsMarketplace();
+    } else if (name == "launch_gpu_prefs") {
+        OpenGpuPreferences();
     } else if (name == "show_creative_assistant") {
         ShowAIAssistantPanel();
     } else if (name == "make_docs_float") {

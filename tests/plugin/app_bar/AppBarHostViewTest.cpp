@@ -13,7 +13,9 @@
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/tarn/api/Tarn.h"
 #include "platform/tarn/app/ApplicationContainer.h"
+#include "platform/windows/Shell.h"
 #include "platform/windows/Windows.h"
+#include "plugin/app_bar/AppBarActions.h"
 #include "plugin/app_bar/AppBarCells.h"
 #include "plugin/app_bar/AppBarDataModel.h"
 #include "plugin/app_bar/AppBarPresence.h"
@@ -125,6 +127,21 @@ protected:
         lumoui::ui::MouseEvent move;
         move.position = {at.x + at.width / 2, at.y + at.height / 2};
         GetAppBarHostContainer()->DispatchMouseEvent(move);
+    }
+
+    /// A click of the left button in the middle of the bar's node.
+    static void Click(const char* id)
+    {
+        const auto node = FindAppBarNodeByID(GetAppBarRootView(), id);
+        ASSERT_TRUE(node) << id;
+        const lumoui::RectF at = node->GetBoundsInRoot();
+        lumoui::ui::MouseEvent event;
+        event.position = {at.x + at.width / 2, at.y + at.height / 2};
+        event.button = lumoui::ui::MouseButton::kLeft;
+        for (const auto type : {lumoui::ui::MouseEvent::Type::kPress, lumoui::ui::MouseEvent::Type::kRelease}) {
+            event.type = type;
+            GetAppBarHostContainer()->DispatchMouseEvent(event);
+        }
     }
 
     /// The width the frame gave a host view.
@@ -244,6 +261,26 @@ TEST_F(AppBarHostViewTest, RestingOnTheAssistantsButtonReadiesTheAssistantOnceUn
     view->UI_DoTimerNotify(view->GetHoverTimerID());
     EXPECT_TRUE(view->IsHoverShown());
     EXPECT_EQ(TestAssistant::prepared, 1);
+}
+
+TEST_F(AppBarHostViewTest, TheAddOnsButtonOpensTheMarketplaceAndTheLibraryButtonItsStartPage)
+{
+    ASSERT_TRUE(bar_ && bar_->CreateAppBarHostView());
+    const std::size_t before = windows::ShellOpenedAddresses().size();
+    Click("BazarilButtonID");
+    ASSERT_EQ(windows::ShellOpenedAddresses().size(), before + 1);
+    EXPECT_EQ(windows::ShellOpenedAddresses().back(), "https://exchange.corvane.example/addons");
+
+    HandleAppBarAction(corvane::name_t("launch_vaulta"), {});
+    ASSERT_EQ(windows::ShellOpenedAddresses().size(), before + 2);
+    EXPECT_EQ(windows::ShellOpenedAddresses().back(),
+              "https://go.corvane.example/go/search_corvane_vaulta/?x-product=TYPX%2FTessary&x-product-location=NavBar"
+              "&as_camptype=TYPX&as_content=NavBar&locale=en_US&sso_inbound=1");
+    // Where the library is not offered, nothing opens.
+    TessarySessionDataManager::GetInstance().Insert(TessarySessionDataStoreKeyType{48}, std::string("CN"));
+    HandleAppBarAction(corvane::name_t("launch_vaulta"), {});
+    EXPECT_EQ(windows::ShellOpenedAddresses().size(), before + 2);
+    TessarySessionDataManager::GetInstance().Remove(TessarySessionDataStoreKeyType{48});
 }
 
 TEST_F(AppBarHostViewTest, TheSeparatorBesideTheAssistantIsAShortLineCentredInItsNode)
