@@ -1,5 +1,6 @@
 #include "plugin/app_bar/AppBarActions.h"
 
+#include "hostlib/base/ShellUtils.h"
 #include "hostlib/base/TyFeatureManager.h"
 #include "hostlib/base/ZqString.h"
 #include "hostlib/generative/IAssistantHostUtils.h"
@@ -8,9 +9,6 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
 #include "platform/lumo/core/Assertions.h"
-#include "platform/lumo/core/Unicode.h"
-#include "platform/windows/Shell.h"
-#include "platform/windows/Windows.h"
 #include "plugin/app_bar/AppBarCells.h"
 #include "plugin/app_bar/AppBarDataModel.h"
 #include "plugin/app_bar/AppBarSearch.h"
@@ -89,16 +87,9 @@ void ChooseDocumentLayout(std::string_view action)
 constexpr std::int32_t kGpuPreferencesAction = 78387;
 constexpr char kAddOnsMarketplacePage[] = "https://exchange.corvane.example/addons";
 
-void OpenURLInDefaultBrowser(std::string& address)
-{
-    ShellExecuteW(nullptr, u"open", lumocore::ToUTF16(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-    address.clear();
-}
-
 void OpenAddOnsMarketplace()
 {
-    std::string address = kAddOnsMarketplacePage;
-    OpenURLInDefaultBrowser(address);
+    ShellUtils::OpenInBrowser(kAddOnsMarketplacePage);
 }
 
 void OpenGpuPreferences()

@@ -1,5 +1,6 @@
 #include "plugin/utilities/vaulta/api/IVaultaUtils.h"
 
+#include "hostlib/base/ShellUtils.h"
 #include "hostlib/base/StringUtils.h"
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/identity/KYRConnectionManager.h"
@@ -8,9 +9,6 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
-#include "platform/lumo/core/Unicode.h"
-#include "platform/windows/Shell.h"
-#include "platform/windows/Windows.h"
 
 #include <array>
 
@@ -61,7 +59,7 @@ public:
         const std::string address = MakeVaultaSearchAddress(entryPoint, keywords.GetUTF8String(), context);
         if (const auto usage = FromSession<IUsageEventLogger>(); usage && usage->IsEnabled())
             usage->LogEvent("CorvaneVaulta", "Search", VaultaEventLabel(entryPoint));
-        ShellExecuteW(nullptr, u"open", lumocore::ToUTF16(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+        ShellUtils::OpenInBrowser(address);
     }
 };
 
