@@ -15,7 +15,6 @@
 #include "platform/windows/Messages.h"
 #include "plugin/app_bar/AppBarActions.h"
 #include "plugin/app_bar/AppBarIcons.h"
-#include "plugin/app_bar/AppBarViewContainer.h"
 #include "plugin/app_bar/AppBarViews.h"
 
 #include <algorithm>
@@ -61,7 +60,7 @@ bool IsAssistantID(std::string_view id)
 }
 
 /// The assistant's node that the target is, or lies in; null when it is elsewhere.
-const lumoui::ui::UI_Node* AssistantNodeOf(const lumoui::ui::UI_Node* target)
+lumoui::ui::UI_Node* AssistantNodeOf(lumoui::ui::UI_Node* target)
 {
     for (; target; target = target->GetParent())
         if (IsAssistantID(target->GetNodeId()))
@@ -119,8 +118,8 @@ void UITorvPlimView::LoadPlimView(const char* layoutText, const char* sheetText)
 
 void UITorvPlimView::AttachHostBarFunctions()
 {
-    if (const auto separator = FindAppBarNodeByID(
-            lumocore::IntrusivePtr<lumoui::ui::UI_Node>(GetAppBarHostContainer().get()), kSeparatorID))
+    // The bar's own view is searched rather than its container, which it joins only once it is laid out.
+    if (const auto separator = FindAppBarNodeByID(GetAppBarRootView(), kSeparatorID))
         separator->UI_SetCustomDrawFunction(
             std::make_shared<lumoui::ui::UI_Node::CustomDrawFunction>(&DrawAssistantSeparator));
     // A node holds one mouse handler, and only the bar's own view sees every move over the bar, which tells it that
@@ -130,7 +129,7 @@ void UITorvPlimView::AttachHostBarFunctions()
     for (const char* id : kAssistantIDs)
         if (const auto button = FindAppBarNodeByID(GetAppBarRootView(), id))
             button->UI_SetMouseHandler([this](lumoui::ui::UI_Node& target, const lumoui::ui::MouseEvent& event) {
-                lumoui::ui::UI_Node* node = const_cast<lumoui::ui::UI_Node*>(AssistantNodeOf(&target));
+                lumoui::ui::UI_Node* node = AssistantNodeOf(&target);
                 return node && HandleAssistantButtonMouse(*node, event);
             });
 }

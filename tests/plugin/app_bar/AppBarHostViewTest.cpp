@@ -225,6 +225,9 @@ TEST_F(AppBarHostViewTest, RestingOnTheAssistantsButtonReadiesTheAssistantOnceUn
     ASSERT_TRUE(bar_ && bar_->CreateAppBarHostView());
     const auto view = GetAppBarRootView();
     SetAppBarBoolCell(view, app_bar_cells::kAIAssistantVisible, true, 1);
+    const auto separator = FindAppBarNodeByID(view, "AIAssistantSeparatorID");
+    ASSERT_TRUE(separator);
+    EXPECT_TRUE(separator->HasCustomDrawFunction());
     // The frame gives the bar its room as it grows with the button.
     GetAppBarHostContainer()->SetAvailableWidth(1100);
     FitAppBarLayoutToContainer(1);
