@@ -14,7 +14,7 @@ public:
     static constexpr ZqIID kIID{143513};
 
     /// Where the user asked for the assistant from.
-    enum class Source : std::int32_t { kContextBarUnselected = 1, kContextBarSelected = 2 };
+    enum class Source : std::int32_t { kContextBarUnselected = 1, kContextBarSelected = 2, kAppBar = 3 };
 
     /// Readies the assistant before it is opened.
     virtual void PrepareAssistant() = 0;

@@ -1,13 +1,22 @@
 #include "plugin/app_bar/AppBarActions.h"
 
+#include "hostlib/base/ShellUtils.h"
+#include "hostlib/base/TyFeatureManager.h"
 #include "hostlib/base/ZqString.h"
+#include "hostlib/generative/IAssistantHostUtils.h"
 #include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/session/IUsageEventLogger.h"
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/app_bar/AppBarCells.h"
 #include "plugin/app_bar/AppBarDataModel.h"
+#include "plugin/app_bar/AppBarSearch.h"
 #include "plugin/app_bar/AppBarViews.h"
 #include "plugin/app_bar/AppBarZoomText.h"
 #include "plugin/app_bar/UITorvPlimView.h"
+#include "plugin/app_bar/api/IAppBarUtils.h"
+#include "plugin/utilities/vaulta/api/IVaultaUtils.h"
 
 #include <array>
 #include <cmath>
@@ -75,6 +84,41 @@ void ChooseDocumentLayout(std::string_view action)
     SetAppBarNumberCell(GetAppBarRootView(), cells::kNUpLayout, 0, 1);
 }
 
+constexpr std::int32_t kGpuPreferencesAction = 78387;
+constexpr char kAddOnsMarketplacePage[] = "https://exchange.corvane.example/addons";
+
+void OpenAddOnsMarketplace()
+{
+    ShellUtils::OpenInBrowser(kAddOnsMarketplacePage);
+}
+
+void OpenGpuPreferences()
+{
+    if (const auto usage = FromSession<IUsageEventLogger>(); usage && usage->IsEnabled())
+        usage->LogEvent("GPU", "PreferencesDialog", "AppBar");
+    InvokeHostActionIfEnabled(kGpuPreferencesAction);
+}
+
+/// Opens the assistant beside the bar's button, readied as every way to it readies it first.
+void ShowAIAssistantPanel()
+{
+    // The keys go back to the document, as after every other button of the bar.
+    ReleaseAppBarKeyboardFocus();
+    if (!FeatureFlagStatus::IsCreativeAssistantEnabled())
+        return;
+    const Utils<IAssistantHostUtils> assistant;
+    if (!assistant)
+        return;
+    assistant->PrepareAssistant();
+    RECT button{};
+    const Utils<IAppBarUtils> bar;
+    const ZqRect anchor =
+        bar && bar->GetAppBarNodeGlobalRect(button, "AIAssistantButton")
+            ? ZqRect{ZqReal(button.left), ZqReal(button.top), ZqReal(button.right), ZqReal(button.bottom)}
+            : ZqRect{};
+    assistant->OpenAssistant(IAssistantHostUtils::Source::kAppBar, anchor);
+}
+
 void Dispatch(name_t action)
 {
     const std::string_view name = action.c_str();
@@ -96,6 +140,14 @@ void Dispatch(name_t action)
     if (name == "toggle_fullscreen") {
         SetAppBarBoolCell(GetAppBarRootView(), cells::kFullScreen, true, 1);
         UpdateAppBarFullScreenCells();
+    } else if (name == "launch_vaulta") {
+        LaunchVaultaSearch(IVaultaUtils::kAppBar, {});
+    } else if (name == "launch_bazaril") {
+        OpenAddOnsMarketplace();
+    } else if (name == "launch_gpu_prefs") {
+        OpenGpuPreferences();
+    } else if (name == "show_creative_assistant") {
+        ShowAIAssistantPanel();
     } else if (name == "make_docs_float") {
         InvokeHostActionIfEnabled(kFloatAllAction);
     } else if (name == "new_window") {

@@ -1,6 +1,7 @@
 #include "plugin/app_bar/AppBarDataModel.h"
 
 #include "hostlib/base/TyFeatureManager.h"
+#include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/document/IOpenDocumentList.h"
@@ -187,7 +188,11 @@ bool GetAppBarCellState(name_t cell)
         const auto state = HostActionState(source.action);
         return state ? state->checked : source.missing;
     }
-    // No assistant in this application: its button and blue dot stay hidden.
+    // The assistant is offered in the layout application's interface; there is no home screen here to hide it.
+    if (cell == cells::kAIAssistantVisible)
+        return FeatureFlagStatus::IsCreativeAssistantEnabled()
+               && WLocaleSetting::GetLocale().IsProductFS(ProductFeatureSet::kTessary);
+    // Nothing here counts the assistant's uses, so its blue dot stays hidden.
     return false;
 }
 

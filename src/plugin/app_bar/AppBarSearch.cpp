@@ -20,12 +20,12 @@
 #include "platform/lumo/core/Unicode.h"
 #include "platform/lumo/scrivet/Path.h"
 #include "platform/lumo/scrivet/Scrivet.h"
-#include "platform/windows/Shell.h"
 #include "plugin/app_bar/AppBarDataModel.h"
 #include "plugin/app_bar/AppBarPresence.h"
 #include "plugin/app_bar/AppBarViewContainer.h"
 #include "plugin/app_bar/AppBarViews.h"
 #include "plugin/app_bar/UITorvPlimView.h"
+#include "plugin/utilities/vaulta/api/IVaultaUtils.h"
 
 #include <algorithm>
 #include <functional>
@@ -37,7 +37,6 @@ using lumoui::controls::TextField;
 constexpr char kPlaceholderID[] = "DummySearchWidgetID";
 constexpr TessarySessionDataStoreKeyType kCountryCodeKey{48};
 constexpr auto kHelpSearchFlagIID = IdFromName<ZqIID>("AppBarHelpSearchFlag");
-constexpr char kVaultaSearchPage[] = "https://vaulta.corvane.example/search?q=";
 constexpr float kModesWidth = 96;
 constexpr float kBoxHeight = 24;
 
@@ -183,11 +182,6 @@ std::u16string Trimmed(std::u16string_view text)
     while (!text.empty() && blank(text.back()))
         text.remove_suffix(1);
     return std::u16string(text);
-}
-
-void OpenAddress(const std::string& address)
-{
-    ShellExecuteW(nullptr, u"open", lumocore::ToUTF16(address).c_str(), nullptr, nullptr, 1);
 }
 
 void DropSearchFocus()
@@ -336,7 +330,7 @@ void LaunchAppBarVaultaSearch(std::u16string_view query)
 {
     if (query.empty())
         return;
-    LaunchVaultaSearch(3, StringUtils::PercentEncodeQuery(lumocore::ToUTF8(query)));
+    LaunchVaultaSearch(IVaultaUtils::kAppBarSearch, ZqString::Literal(query));
     LogSearchEvent("CorvaneVaulta", "SearchInitiated");
 }
 
@@ -371,10 +365,10 @@ void HandleHelpSearchResult(std::int32_t code)
     DropSearchFocus();
 }
 
-void LaunchVaultaSearch(std::int32_t entryPoint, const std::string& encodedQuery)
+void LaunchVaultaSearch(std::uint32_t entryPoint, const ZqString& keywords)
 {
     if (GetSessionStringValue(kCountryCodeKey) == "CN")
         return;
-    const char* location = entryPoint == 0 ? "NavBar" : entryPoint == 3 ? "NavBarSearch" : "Other";
-    OpenAddress(kVaultaSearchPage + encodedQuery + "&location=" + location);
+    if (const Utils<IVaultaUtils> vaulta; vaulta)
+        vaulta->OpenVaultaSearch(entryPoint, keywords);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hostlib/base/ZqString.h"
+
 // The application bar's search box: it searches the image library or the application's help, as its mode says.
 // Enter searches for what was typed, trimmed; Escape clears the box and leaves it. Its clear button, shown while the
 // box has the keyboard and holds a query, clears it and leaves the keyboard there. The layout of the search area
@@ -63,6 +65,6 @@ void LaunchAppBarVaultaSearch(std::u16string_view query);
 void LaunchAppBarHelpSearch(std::u16string_view query);
 /// 0 launched: the box lets go of the keyboard; 1 offline: says so; 2 declined: nothing.
 void HandleHelpSearchResult(std::int32_t code);
-/// Opens the image library's search page for a query that is already encoded; entry point 0 is the bar's button, 3
-/// the search box. Nothing in the region where the library is not offered.
-void LaunchVaultaSearch(std::int32_t entryPoint, const std::string& encodedQuery);
+/// Opens the image library's search page for the keywords, from an entry point of `IVaultaUtils`. Nothing in the
+/// region where the library is not offered.
+void LaunchVaultaSearch(std::uint32_t entryPoint, const ZqString& keywords);

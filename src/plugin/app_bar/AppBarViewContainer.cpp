@@ -14,6 +14,7 @@
 #include "platform/windows/Monitors.h"
 #include "platform/windows/Windows.h"
 #include "plugin/app_bar/AppBarDataModel.h"
+#include "plugin/app_bar/AppBarViews.h"
 
 #include <cmath>
 
@@ -181,6 +182,8 @@ std::int32_t HandleAppBarHostEvent(TarnHostEventType kind, void*, void* user, Ta
             if (width >= container->GetNaturalWidth())
                 container->SetAvailableWidth(width);
         } else if (kind == TarnHostEvent_HostViewPerformLayout) {
+            // The row may have grown or shrunk with the frame: the bar asks again for what it can have.
+            UpdateAppBarHostViewSize();
             FitAppBarLayoutToContainer(0);
         } else {
             ASSERT_FAIL("[AppBarViewContainer] This Event should not be passed to host");

@@ -18,8 +18,10 @@
 #include "plugin/app_bar/UITextCTAButton.h"
 #include "plugin/app_bar/UITorvPlimView.h"
 
+#include <limits>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 using lumocore::IntrusivePtr;
 using lumocore::MakeRef;
@@ -166,6 +168,40 @@ void MonitorCells(UITorvPlimView& root)
     SetAppBarSynchronising(false);
 }
 
+// The bar's groups that another place offers too (Window > Arrange, the View menu), in the order in which they give
+// up their room when the row cannot hold the whole bar beside the workspace menu, the home and the search areas.
+constexpr const char* kYieldingGroups[] = {"NUpLayoutPanelID", "ScreenModePanelID"};
+
+float RoomForBar()
+{
+    float room = 0;
+    if (::TARNApplicationContainerGetHostViewRoom(ApplicationContainer(), TARNViewKind_ApplicationContainerHost, &room)
+        != kTARNNoError)
+        return std::numeric_limits<float>::infinity();
+    return room;
+}
+
+/// Shows the yielding groups while the bar fits its room with them, and answers the bar's size.
+lumoui::SizeF YieldRoomToNeighbours()
+{
+    const auto& layout = *host.root->GetLayoutRoot();
+    const float room = RoomForBar();
+    std::vector<lumocore::IntrusivePtr<lumoui::ui::UI_Node>> groups;
+    for (const char* id : kYieldingGroups)
+        if (auto group = FindAppBarNodeByID(host.root, id)) {
+            group->SetVisible(true);
+            groups.push_back(std::move(group));
+        }
+    lumoui::SizeF size = layout.GetPreferredSize();
+    for (const auto& group : groups) {
+        if (size.width <= room)
+            break;
+        group->SetVisible(false);
+        size = layout.GetPreferredSize();
+    }
+    return size;
+}
+
 } // namespace
 
 HWND CreateAppBarHostView()
@@ -229,7 +265,7 @@ void UpdateAppBarHostViewSize()
 {
     if (!host.root || !host.root->GetLayoutRoot() || !host.container)
         return;
-    const lumoui::SizeF size = host.root->GetLayoutRoot()->GetPreferredSize();
+    const lumoui::SizeF size = YieldRoomToNeighbours();
     if (size.width == host.container->GetNaturalWidth())
         return;
     host.container->SetNaturalWidth(size.width);

@@ -1,4 +1,5 @@
 #include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/session/ExecutionContext.h"
 #include "platform/lumo/controls/TextField.h"
 #include "platform/lumo/scrivet/Image.h"
 #include "platform/lumo/scrivet/Scrivet.h"
@@ -187,6 +188,8 @@ TEST(SearchBox, TheProductAndTheRegionDecideTheModes)
 
 TEST(SearchBox, EnterSearchesTheLibraryForTheTrimmedEncodedQuery)
 {
+    // The library's utilities build the address.
+    const ExecutionContext context;
     const ProductLocale locale(ProductFeatureSet::kTessary);
     const auto box = lumocore::MakeRef<AppBarSearchablePopup>(false);
     const std::size_t before = windows::ShellOpenedAddresses().size();
@@ -199,8 +202,10 @@ TEST(SearchBox, EnterSearchesTheLibraryForTheTrimmedEncodedQuery)
     box->GetEdit().SetText(u"  \u00e9 x&page=2 ");
     EXPECT_TRUE(box->HandleSearchBoxKey(KeyDown(lumoui::ui::keys::kReturn)));
     ASSERT_EQ(windows::ShellOpenedAddresses().size(), before + 1);
-    EXPECT_EQ(windows::ShellOpenedAddresses().back(),
-              "https://vaulta.corvane.example/search?q=%C3%A9%20x%26page%3D2&location=NavBarSearch");
+    EXPECT_EQ(
+        windows::ShellOpenedAddresses().back(),
+        "https://go.corvane.example/go/inapp_vaultasearch?x-product=TYPX%2FTessary&x-product-location=NavBarSearch"
+        "&as_camptype=TYPX&as_content=NavBarSearch&locale=en_US&sso_inbound=1&k=%C3%A9%20x%26page%3D2");
 
     EXPECT_TRUE(box->HandleSearchBoxKey(KeyDown(lumoui::ui::keys::kEscape)));
     EXPECT_TRUE(box->GetEdit().GetText().empty());

@@ -1,5 +1,7 @@
+#include "hostlib/appearance/IInterfaceColors.h"
 #include "hostlib/base/TyFeatureManager.h"
 #include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/generative/IAssistantHostUtils.h"
 #include "hostlib/identity/IAccountAvatarService.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Utils.h"
@@ -8,7 +10,12 @@
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/widgets/PaletteRefUtils.h"
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/tarn/api/Tarn.h"
+#include "platform/tarn/app/ApplicationContainer.h"
+#include "platform/windows/Shell.h"
+#include "platform/windows/Windows.h"
+#include "plugin/app_bar/AppBarActions.h"
 #include "plugin/app_bar/AppBarCells.h"
 #include "plugin/app_bar/AppBarDataModel.h"
 #include "plugin/app_bar/AppBarPresence.h"
@@ -21,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -45,6 +53,41 @@ public:
 };
 
 const AddIn kAccountAvatar{kSessionBoss, {Implementation<TestAccountAvatar>()}};
+
+/// Counts how often the assistant is readied.
+class TestAssistant final : public CZqUnknown<IAssistantHostUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void PrepareAssistant() override { ++prepared; }
+    void OpenAssistant(Source, const ZqRect&) override { }
+
+    static inline int prepared = 0;
+};
+
+const AddIn kAssistant{kUtilsBoss, {Implementation<TestAssistant>()}};
+
+/// The interface's colours: its outline, number 57, in red.
+class TestColours final : public CZqUnknown<IInterfaceColors> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    bool ThemeIsSetUp() override { return true; }
+    bool GetInterfaceColor(std::int32_t, ZqRGBColor&) override { return false; }
+    bool GetInterfaceColor16(std::int32_t number, ZqRGBColor16& colour) override
+    {
+        if (!available || number != 57)
+            return false;
+        colour = {65535, 0, 0};
+        return true;
+    }
+    bool SetInterfaceColor(std::int32_t, const ZqRGBColor&) override { return false; }
+    bool SetInterfaceColor16(std::int32_t, const ZqRGBColor16&) override { return false; }
+
+    static inline bool available = true;
+};
+
+const AddIn kColours{kSessionBoss, {Implementation<TestColours>()}};
 
 /// The bar's own view in a frame of the palette library, built as the workspace builds it, for the layout
 /// application.
@@ -73,6 +116,42 @@ protected:
         const auto node = FindAppBarNodeByID(GetAppBarRootView(), id);
         EXPECT_TRUE(node) << id;
         return node && node->IsVisible();
+    }
+
+    /// A move of the pointer to the middle of the bar's node.
+    static void MoveOver(const char* id)
+    {
+        const auto node = FindAppBarNodeByID(GetAppBarRootView(), id);
+        ASSERT_TRUE(node) << id;
+        const lumoui::RectF at = node->GetBoundsInRoot();
+        lumoui::ui::MouseEvent move;
+        move.position = {at.x + at.width / 2, at.y + at.height / 2};
+        GetAppBarHostContainer()->DispatchMouseEvent(move);
+    }
+
+    /// A click of the left button in the middle of the bar's node.
+    static void Click(const char* id)
+    {
+        const auto node = FindAppBarNodeByID(GetAppBarRootView(), id);
+        ASSERT_TRUE(node) << id;
+        const lumoui::RectF at = node->GetBoundsInRoot();
+        lumoui::ui::MouseEvent event;
+        event.position = {at.x + at.width / 2, at.y + at.height / 2};
+        event.button = lumoui::ui::MouseButton::kLeft;
+        for (const auto type : {lumoui::ui::MouseEvent::Type::kPress, lumoui::ui::MouseEvent::Type::kRelease}) {
+            event.type = type;
+            GetAppBarHostContainer()->DispatchMouseEvent(event);
+        }
+    }
+
+    /// The width the frame gave a host view.
+    [[nodiscard]] int PlacedWidth(std::int32_t kind) const
+    {
+        HWND view = nullptr;
+        RECT rect{};
+        EXPECT_EQ(TARNApplicationContainerGetHostView(frame_, kind, &view), kTARNNoError);
+        GetWindowRect(view, &rect);
+        return rect.right - rect.left;
     }
 
     display::OffscreenDisplay display_;
@@ -137,6 +216,150 @@ TEST_F(AppBarHostViewTest, TheAvatarAreaHidesAndTheAssistantsDotFollowsOnlyWhile
     GetAppBarHostContainer()->SetAvailableWidth(width);
     bar_->RefreshAIAssistantBlueDot(false);
     EXPECT_EQ(GetAppBarRootView()->GetBounds().Right(), width);
+}
+
+TEST_F(AppBarHostViewTest, RestingOnTheAssistantsButtonReadiesTheAssistantOnceUntilThePointerLeaves)
+{
+    TestAssistant::prepared = 0;
+    TyFeatureManager::SetFeature(FeatureFlagStatus::kCreativeAssistant, {});
+    ASSERT_TRUE(bar_ && bar_->CreateAppBarHostView());
+    const auto view = GetAppBarRootView();
+    SetAppBarBoolCell(view, app_bar_cells::kAIAssistantVisible, true, 1);
+    const auto separator = FindAppBarNodeByID(view, "AIAssistantSeparatorID");
+    ASSERT_TRUE(separator);
+    EXPECT_TRUE(separator->HasCustomDrawFunction());
+    // The frame gives the bar its room as it grows with the button.
+    GetAppBarHostContainer()->SetAvailableWidth(1100);
+    FitAppBarLayoutToContainer(1);
+    ASSERT_TRUE(Visible("AIAssistantButton"));
+
+    // Leaving before half a second has passed tells nothing.
+    MoveOver("AIAssistantButton");
+    const std::int32_t first = view->GetHoverTimerID();
+    EXPECT_NE(first, -1);
+    MoveOver("QuilletButtonID");
+    EXPECT_EQ(view->GetHoverTimerID(), -1);
+
+    MoveOver("AIAssistantButton");
+    const std::int32_t timer = view->GetHoverTimerID();
+    ASSERT_NE(timer, -1);
+    view->UI_DoTimerNotify(timer + 1);
+    EXPECT_EQ(view->GetHoverTimerID(), timer) << "another timer";
+    EXPECT_EQ(TestAssistant::prepared, 0);
+    view->UI_DoTimerNotify(timer);
+    EXPECT_EQ(view->GetHoverTimerID(), -1);
+    EXPECT_TRUE(view->IsHoverShown());
+    EXPECT_EQ(TestAssistant::prepared, 1);
+
+    // Moving on over it starts nothing until the pointer has left.
+    MoveOver("AIAssistantButton");
+    EXPECT_EQ(view->GetHoverTimerID(), -1);
+    MoveOver("QuilletButtonID");
+    EXPECT_FALSE(view->IsHoverShown());
+    MoveOver("AIAssistantButton");
+    EXPECT_NE(view->GetHoverTimerID(), -1);
+
+    // With the assistant switched off the stay is noted and nobody is told.
+    TyFeatureManager::ClearFeatures();
+    view->UI_DoTimerNotify(view->GetHoverTimerID());
+    EXPECT_TRUE(view->IsHoverShown());
+    EXPECT_EQ(TestAssistant::prepared, 1);
+}
+
+TEST_F(AppBarHostViewTest, TheAddOnsButtonOpensTheMarketplaceAndTheLibraryButtonItsStartPage)
+{
+    ASSERT_TRUE(bar_ && bar_->CreateAppBarHostView());
+    const std::size_t before = windows::ShellOpenedAddresses().size();
+    Click("BazarilButtonID");
+    ASSERT_EQ(windows::ShellOpenedAddresses().size(), before + 1);
+    EXPECT_EQ(windows::ShellOpenedAddresses().back(), "https://exchange.corvane.example/addons");
+
+    HandleAppBarAction(corvane::name_t("launch_vaulta"), {});
+    ASSERT_EQ(windows::ShellOpenedAddresses().size(), before + 2);
+    EXPECT_EQ(windows::ShellOpenedAddresses().back(),
+              "https://go.corvane.example/go/search_corvane_vaulta/?x-product=TYPX%2FTessary&x-product-location=NavBar"
+              "&as_camptype=TYPX&as_content=NavBar&locale=en_US&sso_inbound=1");
+    // Where the library is not offered, nothing opens.
+    TessarySessionDataManager::GetInstance().Insert(TessarySessionDataStoreKeyType{48}, std::string("CN"));
+    HandleAppBarAction(corvane::name_t("launch_vaulta"), {});
+    EXPECT_EQ(windows::ShellOpenedAddresses().size(), before + 2);
+    TessarySessionDataManager::GetInstance().Remove(TessarySessionDataStoreKeyType{48});
+}
+
+TEST_F(AppBarHostViewTest, TheSeparatorBesideTheAssistantIsAShortLineCentredInItsNode)
+{
+    struct Case {
+        float height;
+        lumoui::RectF line;
+    };
+    const Case cases[] = {{30, {16, 5, 2, 20}}, {12, {16, 0, 2, 12}}, {0, {16, 0, 2, 20}}};
+    for (const Case& c : cases) {
+        const auto node = lumocore::MakeRef<lumoui::ui::UI_Node>();
+        node->SetBounds({40, 3, 34, c.height});
+        std::vector<std::uint32_t> pixels(40 * 30, 0);
+        lumoui::Scrivet context(lumoui::scrivet::PixelView{pixels.data(), 40, 30, 40});
+        EXPECT_TRUE(DrawAssistantSeparator(*node, context));
+        // The painted pixels, as a rectangle.
+        int left = 40, top = 30, right = 0, bottom = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x)
+                if (pixels[y * 40 + x] != 0) {
+                    left = std::min(left, x);
+                    top = std::min(top, y);
+                    right = std::max(right, x + 1);
+                    bottom = std::max(bottom, y + 1);
+                }
+        EXPECT_EQ((lumoui::RectF{float(left), float(top), float(right - left), float(bottom - top)}), c.line)
+            << c.height;
+        EXPECT_EQ(pixels[top * 40 + left], 0xFFFF0000u) << "the outline colour, opaque";
+    }
+    TestColours::available = false;
+    const auto node = lumocore::MakeRef<lumoui::ui::UI_Node>();
+    node->SetBounds({0, 0, 34, 26});
+    std::vector<std::uint32_t> pixels(40 * 30, 0);
+    lumoui::Scrivet context(lumoui::scrivet::PixelView{pixels.data(), 40, 30, 40});
+    EXPECT_TRUE(DrawAssistantSeparator(*node, context));
+    EXPECT_TRUE(std::ranges::all_of(pixels, [](std::uint32_t pixel) { return pixel == 0; })) << "no colours";
+    TestColours::available = true;
+}
+
+TEST_F(AppBarHostViewTest, TheBarLeavesTheWorkspaceMenuItsRoomByGivingUpTheDocumentArrangement)
+{
+    ASSERT_EQ(TARNApplicationContainerSetMenuBarHeight(frame_, 26), kTARNNoError);
+    HWND workspaces = nullptr;
+    ASSERT_EQ(TARNApplicationContainerGetHostView(frame_, TARNViewKind_ApplicationContainerWorkspaceMenu, &workspaces),
+              kTARNNoError);
+    ShowWindow(frame_, SW_SHOW);
+    ShowWindow(workspaces, SW_SHOW);
+    ASSERT_EQ(TARNApplicationContainerChangeHostViewPreferredSize(
+                  frame_, TARNViewKind_ApplicationContainerWorkspaceMenu, 120, 26),
+              kTARNNoError);
+    ASSERT_TRUE(bar_ && bar_->CreateAppBarHostView());
+    UpdateAppBarHostViewSize();
+    EXPECT_TRUE(Visible("NUpLayoutPanelID"));
+    const float natural = GetAppBarHostContainer()->GetNaturalWidth();
+    EXPECT_EQ(PlacedWidth(TARNViewKind_ApplicationContainerWorkspaceMenu), 120);
+
+    // A neighbour that needs more of the row than is left beside the whole bar gets it: the bar gives up a group.
+    RECT client{};
+    GetClientRect(frame_, &client);
+    const float crowded = static_cast<float>(client.right) - natural + 40;
+    ASSERT_EQ(TARNApplicationContainerChangeHostViewPreferredSize(
+                  frame_, TARNViewKind_ApplicationContainerWorkspaceMenu, crowded, 26),
+              kTARNNoError);
+    UpdateAppBarHostViewSize();
+    EXPECT_FALSE(Visible("NUpLayoutPanelID"));
+    EXPECT_TRUE(Visible("ScreenModePanelID"));
+    EXPECT_LT(GetAppBarHostContainer()->GetNaturalWidth(), natural - 40);
+    EXPECT_EQ(PlacedWidth(TARNViewKind_ApplicationContainerWorkspaceMenu), static_cast<int>(crowded));
+
+    // Given the room back, the group returns.
+    ASSERT_EQ(TARNApplicationContainerChangeHostViewPreferredSize(
+                  frame_, TARNViewKind_ApplicationContainerWorkspaceMenu, 120, 26),
+              kTARNNoError);
+    UpdateAppBarHostViewSize();
+    EXPECT_TRUE(Visible("NUpLayoutPanelID"));
+    EXPECT_EQ(GetAppBarHostContainer()->GetNaturalWidth(), natural);
 }
 
 TEST_F(AppBarHostViewTest, TheAccountAvatarTakesItsPlaceholdersPlaceOnceWhileItsFeatureIsOn)

@@ -102,19 +102,22 @@ bool TakesRoom(const ContainerState& state, int slot)
     return view.window && IsWindowVisible(view.window) && view.height > 0;
 }
 
+/// The width a host view asks for in the row, in pixels; 0 while it takes no room.
+int AskedPixels(HWND container, const ContainerState& state, int slot)
+{
+    return TakesRoom(state, slot) && !state.hostViewsSuppressed
+               ? static_cast<int>(std::ceil(state.hostViews[slot].width * ScaleOf(container)))
+               : 0;
+}
+
 /// The views stand in the menu bar's row, from its right end: the search area last, the workspace menu before it,
 /// the bar before that and the home area before the bar, each as wide as it asks to be while the row has room. The
 /// menus keep the row's left end.
 void LayoutHostViews(HWND container, ContainerState& state)
 {
-    const float scale = ScaleOf(container);
     RECT client{};
     GetClientRect(container, &client);
-    const auto pixels = [&](int slot) {
-        return TakesRoom(state, slot) && !state.hostViewsSuppressed
-                   ? static_cast<int>(std::ceil(state.hostViews[slot].width * scale))
-                   : 0;
-    };
+    const auto pixels = [&](int slot) { return AskedPixels(container, state, slot); };
     const int row = state.menuBarHeight > 0 && !state.hostViewsSuppressed ? state.menuBarHeight : 0;
     // The room right of the titles goes to the search area first, then to the bar and then, only when all of it fits,
     // to the workspace menu; the home area has what is left.
@@ -423,6 +426,25 @@ TARNResult TARNApplicationContainerChangeHostViewPreferredSize(HWND container, s
     state->hostViews[slot].width = width;
     state->hostViews[slot].height = height;
     LayoutHostViews(container, *state);
+    return kTARNNoError;
+}
+
+TARNResult TARNApplicationContainerGetHostViewRoom(HWND container, std::int32_t kind, float* width)
+{
+    const ContainerState* state = IsContainer(container) ? StateOf(container) : nullptr;
+    const int slot = SlotOf(kind);
+    if (!width)
+        return kTARNBadParameter;
+    *width = 0;
+    if (!state || slot < 0)
+        return kTARNBadParameter;
+    RECT client{};
+    GetClientRect(container, &client);
+    int room = static_cast<int>(client.right) - state->menuTitlesWidth;
+    for (int other = 0; other < 4; ++other)
+        if (other != slot)
+            room -= AskedPixels(container, *state, other);
+    *width = static_cast<float>(std::max(0, room)) / ScaleOf(container);
     return kTARNNoError;
 }
 

@@ -53,6 +53,9 @@ TARNResult TARNApplicationContainerGetHostView(HWND container, std::int32_t kind
 /// The size a host view asks for, in units of the display scale; it is as high as the menu bar.
 TARNResult TARNApplicationContainerChangeHostViewPreferredSize(HWND container, std::int32_t kind, float width,
                                                                float height);
+/// The width, in units of the display scale, that the row leaves for a host view once the menus' titles and every
+/// other view that takes room have theirs: what the view may ask for without crowding out its neighbours.
+TARNResult TARNApplicationContainerGetHostViewRoom(HWND container, std::int32_t kind, float* width);
 /// Puts every host view away, as the application bar's kind is while all palettes are hidden, or brings them back.
 TARNResult TARNApplicationContainerSuppressHostViews(HWND container, bool suppressed);
 TARNResult TARNApplicationContainerShowWorkspaceMenu(HWND container, bool show);

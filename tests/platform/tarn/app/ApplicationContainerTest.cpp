@@ -226,8 +226,17 @@ TEST_F(ApplicationContainerTest, TheWorkspaceMenuIsHeldWithItsSelectionAndTakesR
         TARNApplicationContainerChangeHostViewPreferredSize(frame, TARNViewKind_ApplicationContainerHost, 300, 26),
         kTARNNoError);
     EXPECT_EQ(clientOf(workspaces), std::make_tuple(width - 250, 150));
+    // The room left for the bar is the row less its neighbours, whatever the bar itself asks for.
+    float room = -1;
+    ASSERT_EQ(TARNApplicationContainerGetHostViewRoom(frame, TARNViewKind_ApplicationContainerHost, &room),
+              kTARNNoError);
+    EXPECT_EQ(room, float(width - 250));
     ASSERT_EQ(TARNApplicationContainerShowWorkspaceMenu(frame, false), kTARNNoError);
     EXPECT_EQ(std::get<1>(clientOf(workspaces)), 0);
+    ASSERT_EQ(TARNApplicationContainerGetHostViewRoom(frame, TARNViewKind_ApplicationContainerHost, &room),
+              kTARNNoError);
+    EXPECT_EQ(room, float(width - 100)) << "a hidden menu leaves its room";
+    EXPECT_EQ(TARNApplicationContainerGetHostViewRoom(frame, 7, &room), kTARNBadParameter);
 
     ASSERT_EQ(TARNApplicationContainerChangeWorkspaceMenu(frame, nullptr), kTARNNoError);
     ASSERT_EQ(TARNApplicationContainerGetWorkspaceMenuSelection(frame, &selected), kTARNNoError);
