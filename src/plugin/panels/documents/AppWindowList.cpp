@@ -5,7 +5,7 @@
 #include "hostlib/session/IHostApplication.h"
 #include "platform/tarn/api/TarnWidgets.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace {
 
@@ -24,10 +24,11 @@ IDocumentPresentation* AppWindowList::GetWindowFromSysWindow(HWND sysWindow) con
 {
     if (!sysWindow)
         return nullptr;
-    for (IDocumentPresentation* window : std::views::reverse(Windows()))
-        if (SysWindowOf(*window) == sysWindow)
-            return window;
-    return nullptr;
+    // The newest first. (Clang's ranges cannot yet reverse a view of this library's vector.)
+    const auto& windows = Windows();
+    const auto found = std::find_if(windows.rbegin(), windows.rend(),
+                                    [&](IDocumentPresentation* window) { return SysWindowOf(*window) == sysWindow; });
+    return found != windows.rend() ? *found : nullptr;
 }
 
 IDocumentPresentation* AppWindowList::GetFirstWindow() const
