@@ -201,8 +201,18 @@ ErrorCode DocumentMenus::OpenQuietly(const TyFile& file)
     DocumentList* list = DocumentList::Get();
     if (!list)
         return kFailure;
-    const auto opened = list->Open(
-        file, [](IDocument& document) { return AcceptMissingConversions(document) && AcceptMissingPlugIns(document); });
+    std::optional<TyFile> recoverFrom;
+    const auto opened = list->Open(file, [this, &file, &recoverFrom](IDocument& document) {
+        return AcceptMissingConversions(document) && AcceptMissingPlugIns(document)
+               && AskAboutChangesOfEarlierRun(file, recoverFrom);
+    });
+    if (recoverFrom) {
+        if (!RestoreCopy(file, *recoverFrom))
+            return kCancel;
+        // The changes are in a file of their own now.
+        RecoveryCopies::Discard(file);
+        return kSuccess;
+    }
     if (!opened.document)
         return opened.error == kSuccess ? kFailure : opened.error;
     // A document that was open already comes to the front.
@@ -232,18 +242,52 @@ bool DocumentMenus::OfferRepair(const TyFile& damaged)
     });
     if (answer.button != 1)
         return false;
-    const TyFile repaired(damaged.GetPath().parent_path() / repairedName);
-    if (const ErrorCode error = RecoveryCopies::Restore(damaged, repaired); error != kSuccess) {
-        Alert("The document \"" + name + "\" cannot be repaired as \"" + repairedName
+    (void)RestoreCopy(damaged, TyFile(damaged.GetPath().parent_path() / repairedName));
+    return true;
+}
+
+bool DocumentMenus::AskAboutChangesOfEarlierRun(const TyFile& file, std::optional<TyFile>& recoverFrom)
+{
+    const Utils<IPrivateDocumentUIUtils> utils;
+    // Without the plug-in to offer them the changes stay beside the file, which the copies leave alone.
+    if (!utils || !RecoveryCopies::HoldsChangesOfEarlierRun(file))
+        return true;
+    const std::string name = file.GetPath().filename().string();
+    const std::string recoveredName = utils->MakeRecoveredDocumentName(ZqString::Literal(name)).GetUTF8String();
+    const CAlert::Answer answer = CAlert::ModalAlert({
+        .message = ZqString::Literal(
+            "The document \"" + name
+            + "\" has changes that were not saved when Tessary last ended. Recover opens them as \"" + recoveredName
+            + "\" and leaves the file as it is; Discard Changes opens the file as it was last saved. "
+            + "Cancel keeps the changes for later and leaves the document closed."),
+        .buttons = {ZqString::Literal("Recover"), ZqString::Literal("Discard Changes"), ZqString::Literal("Cancel")},
+    });
+    constexpr int32_t kRecoverButton = 1;
+    constexpr int32_t kDiscardButton = 2;
+    if (answer.button == kRecoverButton)
+        recoverFrom = TyFile(file.GetPath().parent_path() / recoveredName);
+    else if (answer.button == kDiscardButton)
+        RecoveryCopies::Discard(file);
+    return answer.button == kDiscardButton;
+}
+
+bool DocumentMenus::RestoreCopy(const TyFile& file, const TyFile& restored)
+{
+    const std::string name = file.GetPath().filename().string();
+    const std::string restoredName = restored.GetPath().filename().string();
+    if (const ErrorCode error = RecoveryCopies::Restore(file, restored); error != kSuccess) {
+        Alert("The document \"" + name + "\" cannot be restored as \"" + restoredName
               + "\": a file of that name exists already, or the folder cannot be written.");
         return false;
     }
-    if (!Open(repaired))
+    if (!Open(restored))
         return false;
     if (IDocument* document = Front()) {
+        const Utils<IPrivateDocumentUIUtils> utils;
         VerifierAnalytics analytics;
-        utils->OfferToSaveRecoveredDocument(*document, ZqString::Literal(name), {}, false,
-                                            VerificationKind::kTemporaryBackup, analytics);
+        if (utils)
+            utils->OfferToSaveRecoveredDocument(*document, ZqString::Literal(name), {}, false,
+                                                VerificationKind::kTemporaryBackup, analytics);
     }
     return true;
 }

@@ -81,6 +81,12 @@ private:
     void ShowFront(IDocument* document);
     /// The document's backup of `kind` did not verify: the user is offered to restore it from the other one.
     void OfferVerifierRecovery(IDocument& document, VerificationKind kind);
+    /// The sound file has changes of an earlier run beside it: the user recovers them under a name of their own, gives
+    /// them up, or leaves the file closed and the changes where they are. True when the file itself is to open.
+    bool AskAboutChangesOfEarlierRun(const TyFile& file, std::optional<TyFile>& recoverFrom);
+    /// Restores the copy kept beside `file` as `restored`, opens that and offers to save it under a name of its own;
+    /// false, after an alert, when it cannot be restored or opened.
+    bool RestoreCopy(const TyFile& file, const TyFile& restored);
     /// Has the plug-in explain a file that cannot be opened, a damaged one going to the recovery service; false for
     /// an error that it does not explain.
     bool ExplainOpenError(const TyFile& file, ErrorCode error);

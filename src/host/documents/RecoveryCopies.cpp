@@ -10,7 +10,20 @@
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/session/ISession.h"
 
+#include <set>
+
 namespace fs = std::filesystem;
+
+namespace {
+
+/// The copies this run wrote, all on the main thread; any other copy was left by an earlier run.
+std::set<fs::path>& CopiesOfThisRun()
+{
+    static std::set<fs::path> copies;
+    return copies;
+}
+
+} // namespace
 
 namespace RecoveryCopies {
 
@@ -37,19 +50,26 @@ void Keep(IDataBase& dataBase)
     if (const InterfacePtr<IDataBasePrivate> recovery(UIDRef(&dataBase, dataBase.GetRootUID()));
         recovery && recovery->IsRecoveryInProgress())
         return;
+    // Those changes are nowhere else: they wait for the user to recover them or give them up.
+    if (HoldsChangesOfEarlierRun(file))
+        return;
     if (!dataBase.IsModified()) {
         Discard(file);
         return;
     }
     // A copy that cannot be written leaves the last one; the document itself is untouched either way.
-    (void)dataBase.SaveACopy(TyFile(PathOf(file)));
+    const fs::path copy = PathOf(file);
+    CopiesOfThisRun().insert(copy.lexically_normal());
+    (void)dataBase.SaveACopy(TyFile(copy));
 }
 
 void Discard(const TyFile& file)
 {
     std::error_code error;
-    if (const fs::path copy = PathOf(file); !copy.empty())
+    if (const fs::path copy = PathOf(file); !copy.empty()) {
         fs::remove(copy, error);
+        CopiesOfThisRun().erase(copy.lexically_normal());
+    }
 }
 
 ErrorCode Restore(const TyFile& damaged, const TyFile& repaired)
@@ -70,6 +90,17 @@ bool CopyVerifies(const TyFile& file)
     const auto opened = DBUtils::OpenDataBase(TyFile(PathOf(file)), kDocumentFileOptions);
     return opened.dataBase && InterfacePtr<IDocument>(UIDRef(opened.dataBase.get(), opened.dataBase->GetRootUID()))
            && DocumentModel::IsWellFormed(*opened.dataBase);
+}
+
+bool HoldsChangesOfEarlierRun(const TyFile& file)
+{
+    if (!Exists(file) || CopiesOfThisRun().contains(PathOf(file).lexically_normal()))
+        return false;
+    std::error_code copyError;
+    std::error_code fileError;
+    const auto copyWritten = fs::last_write_time(PathOf(file), copyError);
+    const auto fileWritten = fs::last_write_time(file.GetPath(), fileError);
+    return !copyError && !fileError && copyWritten > fileWritten && CopyVerifies(file);
 }
 
 } // namespace RecoveryCopies

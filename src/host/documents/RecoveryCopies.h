@@ -10,7 +10,9 @@ class IDataBase;
 
 /// While a document with a file has changes that are not saved, a copy of it is kept beside the file, hidden, and
 /// brought up to date every few seconds; saving or closing the document removes it. A document whose file turns out
-/// damaged can be repaired from that copy, under a name of its own, so that the damaged file stays as it is.
+/// damaged can be repaired from that copy, under a name of its own, so that the damaged file stays as it is. A copy
+/// that an earlier run left, as one that ended without saving or closing its documents does, is the only place its
+/// changes are kept: it stays until the user recovers them or gives them up.
 namespace RecoveryCopies {
 
 inline constexpr auto kIdleTaskIID = IdFromName<ZqIID>("IRecoveryCopyIdleTask");
@@ -24,7 +26,8 @@ inline constexpr std::uint32_t kInterval = 5000;
 [[nodiscard]] std::filesystem::path PathOf(const TyFile& file);
 [[nodiscard]] bool Exists(const TyFile& file);
 
-/// Writes the copy of a modified document that has a file; removes the copy of one that has no changes.
+/// Writes the copy of a modified document that has a file; removes the copy of one that has no changes. Neither
+/// touches the changes of an earlier run.
 void Keep(IDataBase& dataBase);
 void Discard(const TyFile& file);
 
@@ -37,5 +40,9 @@ namespace RecoveryCopies {
 
 /// Whether the copy of the document's file reads back as a whole document; true when there is none.
 [[nodiscard]] bool CopyVerifies(const TyFile& file);
+
+/// Whether the copy beside the file holds changes of an earlier run: it was not written by this one, it is newer
+/// than the file, and it reads back as a whole document.
+[[nodiscard]] bool HoldsChangesOfEarlierRun(const TyFile& file);
 
 } // namespace RecoveryCopies

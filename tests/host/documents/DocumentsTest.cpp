@@ -34,6 +34,7 @@
 
 #include <cairo.h>
 
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
@@ -469,6 +470,68 @@ TEST_F(DocumentsTest, AModifiedDocumentKeepsARecoveryCopyUntilItIsSavedOrClosed)
     list_->Close(*document);
     EXPECT_FALSE(RecoveryCopies::Exists(file));
     EXPECT_EQ(RecoveryCopies::Restore(file, TyFile(folder_ / "again.tysd")), kFileNotFoundError);
+}
+
+TEST_F(DocumentsTest, TheChangesThatAnEarlierRunLeftInACopyStayUntilTheUserDecides)
+{
+    // The earlier run saved the file, then kept its changes in the copy and ended without a word.
+    const TyFile file(folder_ / "plan.tysd");
+    const fs::path copy = RecoveryCopies::PathOf(file);
+    const fs::path changes = folder_ / "changes.tysd";
+    IDocument* earlier = list_->New();
+    ASSERT_EQ(list_->SaveAs(*earlier, file), kSuccess);
+    Fill(earlier);
+    const std::string changed = Describe(DataBase(earlier));
+    ASSERT_EQ(DataBase(earlier).SaveACopy(TyFile(changes)), kSuccess);
+    list_->Close(*earlier);
+    const auto leaveCopy = [&](const fs::path& from, std::chrono::seconds afterFile) {
+        fs::copy_file(from, copy, fs::copy_options::overwrite_existing);
+        fs::last_write_time(copy, fs::last_write_time(file.GetPath()) + afterFile);
+    };
+    std::string damaged;
+    ASSERT_EQ(StreamUtil::ReadFile(TyFile(changes), damaged), kSuccess);
+    damaged.resize(damaged.size() / 2);
+    ASSERT_EQ(StreamUtil::WriteFile(TyFile(folder_ / "damaged.tysd"), damaged), kSuccess);
+
+    // What the file holds, or what cannot be read back, is no change to keep: the open document's copies take over.
+    const struct {
+        const char* copy;
+        std::chrono::seconds afterFile;
+        bool holdsChanges;
+    } cases[] = {{"changes.tysd", std::chrono::seconds(10), true},
+                 {"changes.tysd", std::chrono::seconds(-10), false},
+                 {"damaged.tysd", std::chrono::seconds(10), false}};
+    for (const auto& leftOver : cases) {
+        SCOPED_TRACE(std::string(leftOver.copy) + (leftOver.afterFile.count() > 0 ? " newer" : " older"));
+        leaveCopy(folder_ / leftOver.copy, leftOver.afterFile);
+        EXPECT_EQ(RecoveryCopies::HoldsChangesOfEarlierRun(file), leftOver.holdsChanges);
+        const auto opened = list_->Open(file);
+        ASSERT_TRUE(opened.document);
+        RecoveryCopies::Keep(DataBase(opened.document));
+        EXPECT_EQ(RecoveryCopies::Exists(file), leftOver.holdsChanges) << "the document itself has no changes";
+        list_->Close(*opened.document);
+    }
+
+    // Neither the open document's own changes nor the lack of them touch the earlier run's.
+    leaveCopy(changes, std::chrono::seconds(10));
+    const auto opened = list_->Open(file);
+    ASSERT_TRUE(opened.document);
+    for (int step = 0; step < 2; ++step) {
+        RecoveryCopies::Keep(DataBase(opened.document));
+        Fill(opened.document);
+    }
+    ASSERT_TRUE(RecoveryCopies::Exists(file));
+    const TyFile recovered(folder_ / "plan_recovered.tysd");
+    ASSERT_EQ(RecoveryCopies::Restore(file, recovered), kSuccess);
+    const auto restored = list_->Open(recovered);
+    ASSERT_TRUE(restored.document);
+    EXPECT_EQ(Describe(DataBase(restored.document)), changed);
+
+    // Once the user gave them up, the copy is the open document's own again.
+    RecoveryCopies::Discard(file);
+    RecoveryCopies::Keep(DataBase(opened.document));
+    ASSERT_TRUE(RecoveryCopies::Exists(file));
+    EXPECT_FALSE(RecoveryCopies::HoldsChangesOfEarlierRun(file)) << "this run wrote it";
 }
 
 TEST_F(DocumentsTest, AMissingCutOffOrForeignFileOpensNothing)
