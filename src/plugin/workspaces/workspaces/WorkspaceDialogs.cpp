@@ -9,7 +9,9 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/CAlert.h"
 #include "hostlib/widgets/IDropDownSelection.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelMgr.h"
+#include "platform/lumo/controls/ComboBox.h"
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/workspaces/workspaces/WorkspaceIDs.h"
 #include "plugin/workspaces/workspaces/api/IPaletteWorkspace.h"
@@ -61,6 +63,7 @@ public:
 
     void InitializeDialogFields() override
     {
+        OfferUserWorkspaces();
         SetTextControlData(kName, ZqString::Key("SWS_SaveWorkspaceDefaultWSName").Translated());
         SetTriStateControlData(kSaveLayout, true);
         SetTriStateControlData(kSaveMenuSet, true);
@@ -114,6 +117,21 @@ public:
     }
 
 private:
+    /// The name field's list: the user's workspaces, any of which the new one may replace.
+    void OfferUserWorkspaces() const
+    {
+        const auto workspaces = Workspaces();
+        const InterfacePtr<IHostedWidgetNode> hosted(FindField(kName, nullptr).get());
+        auto* field = hosted ? hosted->GetControl<lumoui::controls::ComboBox>() : nullptr;
+        if (!workspaces || !field)
+            return;
+        std::vector<std::u16string> names;
+        const std::int32_t count = workspaces->GetWorkspaceCount(IPaletteWorkspace::kUser);
+        for (std::int32_t index = 0; index < count; ++index)
+            names.push_back(workspaces->GetNthWorkspaceName(index, IPaletteWorkspace::kUser).GetWideString());
+        field->SetSuggestions(std::move(names));
+    }
+
     [[nodiscard]] bool IsChecked(WidgetID widget)
     {
         return GetTriStateControlData(widget) == ITriStateControlData::kSelected;

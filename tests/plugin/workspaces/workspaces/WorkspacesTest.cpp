@@ -4,7 +4,9 @@
 #include "hostlib/session/IHomeScreenUtils.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IDropDownSelection.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/WidgetIds.h"
+#include "platform/lumo/controls/ComboBox.h"
 #include "plugin/workspaces/workspaces/TouchWorkspaceSwitcher.h"
 #include "tests/plugin/workspaces/workspaces/WorkspaceFixture.h"
 #include "tests/support/ExpectedAssertions.h"
@@ -24,6 +26,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
+constexpr WidgetID kNameField{91138};
 constexpr WidgetID kDeleteList{91139};
 
 /// The host's home screen as the workspaces meet it: the workspace its start experience keeps and the start-up
@@ -325,6 +328,35 @@ TEST_F(WorkspacesTest, TheDialogSavesUnderTheNameItChecked)
 
     MoveFloating(10, 10);
     ASSERT_EQ(Choose("Reset Layout"), kSuccess);
+    EXPECT_EQ(FloatingPosition(), (std::pair{520, 340}));
+}
+
+TEST_F(WorkspacesTest, TheNameFieldOffersTheUsersWorkspacesToSaveOver)
+{
+    NewWorkspace(u"Other");
+    NewWorkspace(u"Layout");
+    answers_ = {1};
+    MoveFloating(520, 340);
+    ChooseWithDialog("New Workspace", [&] {
+        const InterfacePtr<IHostedWidgetNode> field(Widget(kNameField).get());
+        ASSERT_TRUE(field);
+        const auto* combo = field->GetControl<lumoui::controls::ComboBox>();
+        ASSERT_TRUE(combo);
+        // The user's own workspaces, as the menu lists them; the supplied ones cannot be saved over.
+        EXPECT_THAT(combo->GetSuggestions(), ElementsAre(u"Layout", u"Other"));
+        // The arrow key opens the list, and the second entry is picked from it.
+        for (const display::Key key : {display::Key::Down, display::Key::Down, display::Key::Down, display::Key::Enter}) {
+            hands_.PressChord({key});
+            Settle();
+        }
+        EXPECT_EQ(combo->GetText(), u"Other");
+        Click(kOKButtonWidgetID);
+    });
+    EXPECT_THAT(alerts_, ElementsAre("A workspace with this name already exists. Do you want to replace it?"));
+    EXPECT_EQ(Workspaces().GetWorkspaceCount(IPaletteWorkspace::kUser), 2);
+    EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), ZqString::Literal("Other"));
+    MoveFloating(10, 10);
+    ASSERT_EQ(Choose("Reset Other"), kSuccess);
     EXPECT_EQ(FloatingPosition(), (std::pair{520, 340}));
 }
 
