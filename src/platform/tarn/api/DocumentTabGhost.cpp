@@ -95,17 +95,14 @@ void Hide()
 {
     State& state = Current();
     state.shown = {};
-    if (state.window && IsWindow(state.window))
-        ShowWindow(state.window, SW_HIDE);
+    HideLibraryPopup(state.window);
 }
 
 void Destroy()
 {
     Hide();
     State& state = Current();
-    if (state.window && IsWindow(state.window))
-        DestroyWindow(state.window);
-    state.window = {};
+    DestroyLibraryPopup(state.window);
     state.title.clear();
 }
 

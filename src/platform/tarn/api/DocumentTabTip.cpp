@@ -175,17 +175,13 @@ void Hide()
     state.palette = nullptr;
     state.paletteTip.clear();
     state.shown.clear();
-    if (state.window && IsWindow(state.window))
-        ShowWindow(state.window, SW_HIDE);
+    HideLibraryPopup(state.window);
 }
 
 void Destroy()
 {
     Hide();
-    State& state = Current();
-    if (state.window && IsWindow(state.window))
-        DestroyWindow(state.window);
-    state.window = nullptr;
+    DestroyLibraryPopup(Current().window);
 }
 
 const std::u16string& Shown()

@@ -20,4 +20,17 @@ HWND LibraryPopup(HWND& window, const char16_t* className, WNDPROC procedure, DW
     return window;
 }
 
+void HideLibraryPopup(HWND window)
+{
+    if (window && IsWindow(window))
+        ShowWindow(window, SW_HIDE);
+}
+
+void DestroyLibraryPopup(HWND& window)
+{
+    if (window && IsWindow(window))
+        DestroyWindow(window);
+    window = nullptr;
+}
+
 } // namespace tarn

@@ -10,4 +10,10 @@ namespace tarn {
 /// `procedure` serves, kept in `window`. Null when the class cannot be registered.
 HWND LibraryPopup(HWND& window, const char16_t* className, WNDPROC procedure, DWORD extendedStyle);
 
+/// Hides the popup while it is alive.
+void HideLibraryPopup(HWND window);
+
+/// Destroys the popup while it is alive, and forgets it, so that the next `LibraryPopup` makes it anew.
+void DestroyLibraryPopup(HWND& window);
+
 } // namespace tarn
