@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 /// A menu item whose action a plug-in's action component carries out.
 struct ComponentMenuItem {
@@ -13,6 +14,18 @@ struct ComponentMenuItem {
     std::string area;
     std::string menu;
     double position = 0;
+};
+
+/// Where a run of a component's items goes: one menu, with their actions listed under one area of the shortcut editor.
+struct ComponentMenuPlace {
+    std::string area;
+    std::string menu;
+
+    /// An item of the run, at `position` in the menu.
+    [[nodiscard]] ComponentMenuItem Item(ActionID action, std::u16string name, double position) const
+    {
+        return {.action = action, .name = std::move(name), .area = area, .menu = menu, .position = position};
+    }
 };
 
 /// Registers each item's action with the component found, which carries it out and says each time a menu shows it

@@ -69,12 +69,7 @@ bool ContainerDropTarget::WouldAccept(IDataObject* data) const
     if (library.Send(container_, TarnHostEvent_ApplicationContainerWouldAcceptDrop, arguments.Handle())
         == kTarnEventNotHandled)
         return false;
-    bool accepted = false;
-    std::uint32_t size = 0;
-    return arguments.Values().Get(TarnEventParam_Result, TarnDataTypeID_Boolean,
-                                  std::as_writable_bytes(std::span(&accepted, 1)), size)
-               == DictionaryStatus::kOk
-           && size == sizeof accepted && accepted;
+    return arguments.Values().GetValue<bool>(TarnEventParam_Result, TarnDataTypeID_Boolean).value_or(false);
 }
 
 HRESULT ContainerDropTarget::DragEnter(IDataObject* data, DWORD keyState, POINTL point, DWORD* effect)

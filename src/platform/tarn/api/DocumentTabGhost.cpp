@@ -3,6 +3,7 @@
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/tarn/api/Library.h"
+#include "platform/tarn/api/LibraryPopup.h"
 #include "platform/windows/Painting.h"
 #include "platform/windows/Windows.h"
 
@@ -67,21 +68,9 @@ LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 
 HWND GhostWindow()
 {
-    State& state = Current();
-    if (state.window && IsWindow(state.window))
-        return state.window;
-    static const bool registered = [] {
-        WNDCLASSW windowClass{};
-        windowClass.lpfnWndProc = Procedure;
-        windowClass.lpszClassName = kClassName;
-        return RegisterClassW(&windowClass) != 0;
-    }();
-    if (!registered)
-        return nullptr;
     // Transparent to the mouse, so that what lies below is found as the drag goes on.
-    state.window = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_TRANSPARENT | WS_EX_NOACTIVATE, kClassName,
-                                   u"", WS_POPUP, 0, 0, 1, 1, Library::Get().Frame(), nullptr, nullptr, nullptr);
-    return state.window;
+    return LibraryPopup(Current().window, kClassName, Procedure,
+                        WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_TRANSPARENT | WS_EX_NOACTIVATE);
 }
 
 } // namespace
@@ -106,17 +95,14 @@ void Hide()
 {
     State& state = Current();
     state.shown = {};
-    if (state.window && IsWindow(state.window))
-        ShowWindow(state.window, SW_HIDE);
+    HideLibraryPopup(state.window);
 }
 
 void Destroy()
 {
     Hide();
     State& state = Current();
-    if (state.window && IsWindow(state.window))
-        DestroyWindow(state.window);
-    state.window = {};
+    DestroyLibraryPopup(state.window);
     state.title.clear();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/lumo/scrivet/TextLayout.h"
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/tarn/api/Library.h"
+#include "platform/tarn/api/LibraryPopup.h"
 #include "platform/tarn/view/DocumentTabsView.h"
 #include "platform/tarn/view/PaletteView.h"
 #include "platform/windows/Messages.h"
@@ -88,20 +89,7 @@ LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 
 HWND TipWindow()
 {
-    State& state = Current();
-    if (state.window && IsWindow(state.window))
-        return state.window;
-    static const bool registered = [] {
-        WNDCLASSW windowClass{};
-        windowClass.lpfnWndProc = Procedure;
-        windowClass.lpszClassName = kClassName;
-        return RegisterClassW(&windowClass) != 0;
-    }();
-    if (!registered)
-        return nullptr;
-    state.window = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kClassName, u"", WS_POPUP, 0, 0, 1, 1,
-                                   Library::Get().Frame(), nullptr, nullptr, nullptr);
-    return state.window;
+    return LibraryPopup(Current().window, kClassName, Procedure, WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
 }
 
 void StopTimer()
@@ -187,17 +175,13 @@ void Hide()
     state.palette = nullptr;
     state.paletteTip.clear();
     state.shown.clear();
-    if (state.window && IsWindow(state.window))
-        ShowWindow(state.window, SW_HIDE);
+    HideLibraryPopup(state.window);
 }
 
 void Destroy()
 {
     Hide();
-    State& state = Current();
-    if (state.window && IsWindow(state.window))
-        DestroyWindow(state.window);
-    state.window = nullptr;
+    DestroyLibraryPopup(Current().window);
 }
 
 const std::u16string& Shown()

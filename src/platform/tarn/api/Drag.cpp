@@ -26,13 +26,7 @@ template <typename T>
 std::optional<T> Read(TarnDictionary handle, TarnFourCharCode name, TarnFourCharCode type)
 {
     const tarn::Dictionary* values = tarn::DictionaryOf(handle);
-    T value{};
-    std::uint32_t size = 0;
-    if (!values
-        || values->Get(name, type, std::as_writable_bytes(std::span(&value, 1)), size) != tarn::DictionaryStatus::kOk
-        || size != sizeof(T))
-        return std::nullopt;
-    return value;
+    return values ? values->GetValue<T>(name, type) : std::nullopt;
 }
 
 // The events that ask the host while the mouse works. Where no handler takes one, the library's default stands.

@@ -52,12 +52,7 @@ bool FloatingDropTarget::Ask(TarnHostEventType kind, IDataObject* data, POINTL) 
     Library& library = Library::Get();
     if (library.Send(library.tree().Root(), kind, arguments.Handle()) == kTarnEventNotHandled)
         return false;
-    bool accepted = false;
-    std::uint32_t size = 0;
-    return arguments.Values().Get(TarnEventParam_Result, TarnDataTypeID_Boolean,
-                                  std::as_writable_bytes(std::span(&accepted, 1)), size)
-               == DictionaryStatus::kOk
-           && size == sizeof accepted && accepted;
+    return arguments.Values().GetValue<bool>(TarnEventParam_Result, TarnDataTypeID_Boolean).value_or(false);
 }
 
 IDropTarget* FloatingDropTarget::FrameTarget()

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -24,6 +25,18 @@ public:
     void PutValue(std::uint32_t name, std::uint32_t type, const T& value)
     {
         Put(name, type, std::as_bytes(std::span(&value, 1)));
+    }
+
+    /// The value put as a `T` under that name and type; none when it is missing, of another type or of another size.
+    template <typename T>
+    [[nodiscard]] std::optional<T> GetValue(std::uint32_t name, std::uint32_t type) const
+    {
+        T value{};
+        std::uint32_t size = 0;
+        if (Get(name, type, std::as_writable_bytes(std::span(&value, 1)), size) != DictionaryStatus::kOk
+            || size != sizeof(T))
+            return std::nullopt;
+        return value;
     }
 
 private:

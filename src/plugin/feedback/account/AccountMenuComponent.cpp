@@ -99,15 +99,10 @@ public:
         ApplicationMenus* application = ApplicationMenus::Current();
         if (!application)
             return;
-        const auto item = [](ActionID id, const char* key, double position) {
-            return ComponentMenuItem{.action = id,
-                                     .name = ZqString(key).Translated().GetWideString(),
-                                     .area = "VIVEZ Other",
-                                     .menu = kHelpMenu,
-                                     .position = position};
-        };
-        AddComponentMenuItems(kComponent, {item(kOnlineHelpAction, "$$$/Account/OnlineHelp", 100.0),
-                                           item(kReportBugAction, "$$$/Account/ReportBug", 200.0)});
+        const ComponentMenuPlace help{.area = "VIVEZ Other", .menu = kHelpMenu};
+        const auto translated = [](const char* key) { return ZqString(key).Translated().GetWideString(); };
+        AddComponentMenuItems(kComponent, {help.Item(kOnlineHelpAction, translated("$$$/Account/OnlineHelp"), 100.0),
+                                           help.Item(kReportBugAction, translated("$$$/Account/ReportBug"), 200.0)});
         AccountDynamicMenu menu(*application);
         menu.RebuildMenu();
         application->menus.SetDynamicMenu(kHelpMenu, [menu](const std::string&) mutable { menu.RebuildMenu(); });

@@ -66,14 +66,11 @@ public:
         ApplicationMenus* application = ApplicationMenus::Current();
         if (!application)
             return;
-        const auto item = [](ActionID id, const char16_t* name, double position) {
-            return ComponentMenuItem{
-                .action = id, .name = name, .area = "VIVEZ Window menu", .menu = kArrangeMenu, .position = position};
-        };
+        const ComponentMenuPlace arrange{.area = "VIVEZ Window menu", .menu = kArrangeMenu};
         application->menus.AddSeparator(kArrangeMenu, kSeparatorPosition);
         AddComponentMenuItems(ComponentOfClass(kDocumentCyclingComponentBoss),
-                              {item(kNextDocumentAction, u"Ne&xt Document", kSeparatorPosition + 10),
-                               item(kPreviousDocumentAction, u"Pre&vious Document", kSeparatorPosition + 20)});
+                              {arrange.Item(kNextDocumentAction, u"Ne&xt Document", kSeparatorPosition + 10),
+                               arrange.Item(kPreviousDocumentAction, u"Pre&vious Document", kSeparatorPosition + 20)});
         application->shortcuts.AddShortcut(kNextDocumentAction, *KeyChord::Parse("Ctrl+F6"));
         application->shortcuts.AddShortcut(kPreviousDocumentAction, *KeyChord::Parse("Ctrl+Shift+F6"));
     }

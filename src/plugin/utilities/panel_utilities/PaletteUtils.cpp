@@ -19,6 +19,8 @@
 #include "plugin/panels/api/IPrivatePanelMgrUtils.h"
 #include "plugin/workspaces/workspaces/api/IPaletteWorkspace.h"
 
+#include <optional>
+
 namespace {
 
 InterfacePtr<IPanelMgr> Panels()
@@ -79,6 +81,18 @@ PaletteRef SingleChild(const PaletteRef& parent, const char* notSingle, const ch
     return children.front();
 }
 
+/// The one child of a floating palette's level when it is of the kind `isKind` accepts; none, with `wrongKind`
+/// reported, when it is not.
+std::optional<PaletteRef> SingleChildOfKind(const PaletteRef& parent, bool (*isKind)(const PaletteRef&),
+                                            const char* notSingle, const char* missing, const char* wrongKind)
+{
+    const PaletteRef child = SingleChild(parent, notSingle, missing);
+    if (isKind(child))
+        return child;
+    ASSERT_FAIL(wrongKind);
+    return std::nullopt;
+}
+
 /// Opens the palette that a floating dock holds, down through its pane and group; false when it holds a toolbar.
 bool OpenFloatingDock(const PaletteRef& dock)
 {
@@ -93,26 +107,24 @@ bool OpenFloatingDock(const PaletteRef& dock)
     }
     if (child.type != PaletteRefType::kTabGroupCluster && !PaletteRefUtils::IsTabPane(child))
         return true;
-    const PaletteRef group = SingleChild(child,
-                                         "ArrangePalettesOnRightSide - FloatingTabbedPaletteDock should have single "
-                                         "child tab group, or SplitPanelsIntoOwnPalettesAndReturnTestingTabGroup is "
-                                         "broken",
-                                         "Failed to get tab group from cluster");
-    if (!PaletteRefUtils::IsTabGroup(group)) {
-        ASSERT_FAIL("Child of tab group cluster should be tab group!");
+    const auto group =
+        SingleChildOfKind(child, PaletteRefUtils::IsTabGroup,
+                          "ArrangePalettesOnRightSide - FloatingTabbedPaletteDock should have single "
+                          "child tab group, or SplitPanelsIntoOwnPalettesAndReturnTestingTabGroup is "
+                          "broken",
+                          "Failed to get tab group from cluster", "Child of tab group cluster should be tab group!");
+    if (!group)
         return true;
-    }
-    const PaletteRef palette = SingleChild(group,
+    const auto palette = SingleChildOfKind(*group, PaletteRefUtils::IsTabPanelContainer,
                                            "ArrangePalettesOnRightSide - FloatingTabbedPaletteDock should have single "
                                            "child palette, or SplitPanelsIntoOwnPalettesAndReturnTestingTabGroup is "
                                            "broken",
+                                           "Child of tab group should be tab panel container!",
                                            "Child of tab group should be tab panel container!");
-    if (!PaletteRefUtils::IsTabPanelContainer(palette)) {
-        ASSERT_FAIL("Child of tab group should be tab panel container!");
+    if (!palette)
         return true;
-    }
-    PaletteRefUtils::ChangeIsClosed(palette, false);
-    PaletteRefUtils::ShowHidePalette(palette, true);
+    PaletteRefUtils::ChangeIsClosed(*palette, false);
+    PaletteRefUtils::ShowHidePalette(*palette, true);
     return true;
 }
 

@@ -6,7 +6,6 @@
 #include "hostlib/selection/ITool.h"
 #include "hostlib/session/IActiveContext.h"
 #include "platform/display/InputInjector.h"
-#include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/windows/Cursors.h"
 #include "platform/windows/Windows.h"
@@ -14,11 +13,9 @@
 #include "plugin/context_bar/hud/ContextBarHUDRibbonGripperEH.h"
 #include "plugin/context_bar/hud/api/IContextBarActiveContext.h"
 #include "plugin/context_bar/hud/api/IContextBarHUDPrefs.h"
-#include "tests/hostlib/session/SessionOnFile.h"
 #include "tests/support/ExpectedAssertions.h"
-#include "tests/support/OwnerWindow.h"
+#include "tests/support/FrontViewSession.h"
 #include "tests/support/PumpMessages.h"
-#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -96,21 +93,11 @@ lumoui::ui::UI_Node* FindInBar(const lumoui::ui::UI_Node& node, const std::strin
 }
 
 /// A session with a document's view in front at the screen's top left, and nothing selected.
-class ContextBarManagerTest : public testing::Test {
+class ContextBarManagerTest : public FrontViewSessionTest<Front> {
 protected:
     ContextBarManagerTest()
+        : FrontViewSessionTest(TheFront(), kViewClass)
     {
-        TheFront().window = OpenOwnerWindow(kViewClass, u"View");
-        host_.emplace(TheFront().window, root_);
-        TheFront().root = root_.get();
-        session_.Open(folder_ / "Session.tydb");
-    }
-    ~ContextBarManagerTest() override
-    {
-        session_.Close();
-        host_.reset();
-        CloseOwnerWindow(TheFront().window, kViewClass);
-        TheFront() = {};
     }
 
     /// What the selection side does on a change.
@@ -127,12 +114,6 @@ protected:
     {
         return static_cast<ContextBarHUDPanelMgr&>(*Utils<IContextBarHUDPanelMgr>());
     }
-
-    display::OffscreenDisplay display_;
-    lumoui::IntrusivePtr<lumoui::ui::UI_RootNode> root_{new lumoui::ui::UI_RootNode()};
-    std::optional<lumoui::ui::UI_WindowHost> host_;
-    TempFolder folder_;
-    SessionOnFile session_;
 };
 
 TEST_F(ContextBarManagerTest, BuildsOnceForAKindAndPlacesAgainOnlyWhenTheAnchorMoves)

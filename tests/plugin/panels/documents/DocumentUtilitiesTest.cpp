@@ -1,28 +1,17 @@
 #include "plugin/panels/documents/DocumentUtilities.h"
-#include "platform/display/OffscreenDisplay.h"
-#include "platform/tarn/api/Tarn.h"
-#include "platform/windows/Windows.h"
+#include "tests/platform/tarn/api/TarnFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-/// The palette library on a frame of its own, where documents open as tabs of one group.
-class FloatInOwnDockTest : public testing::Test {
+/// The palette library on a frame of its own, shown, where documents open as tabs of one group.
+class FloatInOwnDockTest : public TarnFixture {
 protected:
     void SetUp() override
     {
-        const RECT bounds{0, 0, 1200, 800};
-        ASSERT_EQ(TARNWin32ApplicationContainerCreate(nullptr, nullptr, nullptr, &bounds, &frame), kTARNNoError);
-        TarnInitParameters parameters;
-        parameters.applicationFrame = frame;
-        ASSERT_EQ(TarnInitialize(&parameters), kTarnNoError);
+        ASSERT_NO_FATAL_FAILURE(TarnFixture::SetUp());
         ShowWindow(frame, SW_SHOW);
-    }
-    void TearDown() override
-    {
-        TarnTerminate();
-        TARNWidgetDestroy(frame);
     }
 
     static TarnLeafControlRef Open(const char16_t* title)
@@ -54,9 +43,6 @@ protected:
         const TarnControlRef pane = Parent(group);
         return {group, pane, Parent(pane)};
     }
-
-    display::OffscreenDisplay display;
-    HWND frame = nullptr;
 };
 
 TEST_F(FloatInOwnDockTest, ADocumentTabbedWithOthersGetsADockPaneAndGroupOfItsOwnInAWindowItFills)

@@ -11,12 +11,11 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/PaletteRefUtils.h"
 #include "hostlib/window/IWindowList.h"
-#include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/core/Unicode.h"
-#include "platform/tarn/api/Tarn.h"
 #include "platform/windows/Windows.h"
 #include "plugin/panels/documents/DocumentUtilities.h"
 #include "plugin/panels/documents/SelectWindowDynamicMenu.h"
+#include "tests/platform/tarn/api/TarnFixture.h"
 #include "tests/support/ExpectedAssertions.h"
 
 #include <gtest/gtest.h>
@@ -55,15 +54,11 @@ const BossClass kDocument{kDocumentBoss, {Implementation<TestDocument>(), kSubje
 const BossClass kPresentation{kDocumentPresentationBoss, {Implementation<TestPresentation>(), kSubjectImpl}};
 
 /// The palette library on a frame of its own, the application's menus and the Window menu's document part in them.
-class DocumentWindowMenuTest : public testing::Test {
+class DocumentWindowMenuTest : public TarnFixture {
 protected:
     void SetUp() override
     {
-        const RECT bounds{0, 0, 1200, 800};
-        ASSERT_EQ(TARNWin32ApplicationContainerCreate(nullptr, nullptr, nullptr, &bounds, &frame), kTARNNoError);
-        TarnInitParameters parameters;
-        parameters.applicationFrame = frame;
-        ASSERT_EQ(TarnInitialize(&parameters), kTarnNoError);
+        ASSERT_NO_FATAL_FAILURE(TarnFixture::SetUp());
         InstallDocumentWindowMenu();
     }
     void TearDown() override
@@ -71,8 +66,7 @@ protected:
         RemoveDocumentWindowMenu();
         for (const auto& window : windows)
             PaletteRefUtils::SetDocumentPresentation(static_cast<TestPresentation&>(*window).widget, nullptr);
-        TarnTerminate();
-        TARNWidgetDestroy(frame);
+        TarnFixture::TearDown();
     }
 
     /// A window of a new document, or another window of the given one; it tells its document that it opened.
@@ -126,11 +120,9 @@ protected:
         return state && state->enabled;
     }
 
-    display::OffscreenDisplay display;
     ExecutionContext context;
     InterfacePtr<IWindowList> windowList = FromApplication<IWindowList>();
     ApplicationMenus menus;
-    HWND frame = nullptr;
     std::vector<InterfacePtr<IDocument>> documents;
     std::vector<InterfacePtr<IDocumentPresentation>> windows;
 };

@@ -5,6 +5,7 @@
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/IPanelMgr.h"
 #include "tests/plugin/tools/manager/ToolManagerFixture.h"
+#include "tests/support/StubPanelMgr.h"
 
 namespace tool_tests {
 namespace {
@@ -62,54 +63,17 @@ public:
 /// A panel manager that knows one panel, the toolbox, shown while `gToolBox` is set.
 IControlView* gToolBox = nullptr;
 
-class ToolBoxOnlyPanels final : public CZqUnknown<IPanelMgr> {
+class ToolBoxOnlyPanels final : public StubPanelMgr {
 public:
-    using CZqUnknown::CZqUnknown;
+    using StubPanelMgr::StubPanelMgr;
 
-    void Startup() override { }
-    void Shutdown() override { }
-    void SetPanelIcon(WidgetID, PluginID, ResourceID) override { }
-    InterfacePtr<IControlView> CreateControlView(std::uint32_t, ResourceID, PluginID) override { return {}; }
-    void AdoptPanel(PaletteRefType, IControlView*, bool, const ZqString&, ActionID, const ZqString&, double,
-                    std::uint32_t, PluginID, ResourceID) override
-    {
-    }
-    void MovePanel(const PaletteRef&, IControlView*) override { }
-    void DestroyPanel(UID) override { }
     IControlView* GetPanelFromWidgetID(WidgetID widget) override { return GetVisiblePanelFromWidgetID(widget); }
-    IControlView* GetPanelFromActionID(ActionID) override { return nullptr; }
     IControlView* GetVisiblePanelFromWidgetID(WidgetID widget) override
     {
         return widget == WidgetID{4353} ? gToolBox : nullptr;
     }
-    IControlView* GetVisiblePanelFromActionID(ActionID) override { return nullptr; }
     bool HasPanelWithWidgetID(WidgetID widget) override { return GetVisiblePanelFromWidgetID(widget); }
-    bool HasPanelWithActionID(ActionID) override { return false; }
-    void ShowPanel(ActionID, bool) override { }
-    void ShowPanelByWidgetID(WidgetID, bool) override { }
-    void HidePanelByActionID(ActionID) override { }
-    void HidePanelByWidgetID(WidgetID) override { }
-    bool IsPanelShown(ActionID) override { return false; }
     bool IsPanelWithWidgetIDShown(WidgetID widget) override { return GetVisiblePanelFromWidgetID(widget); }
-    void ArePanelsWithMenuIDMostlyVisible(std::span<const ActionID>, std::vector<bool>&) override { }
-    bool IsPanelWithMenuIDMostlyVisible(ActionID) override { return false; }
-    ZqString GetPanelNameByActionID(ActionID) override { return {}; }
-    ZqString GetPanelName(ActionID) override { return {}; }
-    void SetPanelName(ActionID, const ZqString&) override { }
-    IControlView* GetPanelFromPaletteContainer(const PaletteRef&) override { return nullptr; }
-    PaletteRef GetPaletteRefContainingPanel(const IControlView*) override { return {}; }
-    std::int32_t GetPanelCount() override { return 0; }
-    bool GetNthPanelInfo(std::int32_t, UID&, const PanelInfoRequest&) override { return false; }
-    void SetPanelResizabilityByWidgetID(WidgetID, bool) override { }
-    bool IsPanelResizable(WidgetID) override { return false; }
-    void FitPaletteToPanel(IControlView*) override { }
-    void FixupPanelOrigin(IControlView*, const PaletteRef&) override { }
-    void SetPanelPopupMenuName(IControlView*, const ZqString&) override { }
-    ZqString GetPanelPopupMenuName(IControlView*) override { return {}; }
-    IControlView* GetPanelFromName(const ZqString&) override { return nullptr; }
-    void RecordPanelClosed(const PaletteRef&) override { }
-    void ReportPanelUsage() override { }
-    void Internal_ShowPanelByExtensionId(const ZqString&, const ZqString&, bool) override { }
 };
 
 const BossClass kPointerClass{kPointer, {Implementation<ButtonTool>(), Implementation<ButtonView>()}};

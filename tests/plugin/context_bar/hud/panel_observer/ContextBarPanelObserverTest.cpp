@@ -14,17 +14,14 @@
 #include "hostlib/widgets/IDropDownSelection.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/IPanelMgr.h"
-#include "platform/display/OffscreenDisplay.h"
-#include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/windows/Windows.h"
 #include "plugin/context_bar/hud/ContextBarHUDPanelMgr.h"
 #include "plugin/context_bar/hud/api/IContextBarActiveContext.h"
 #include "plugin/generative/api/ICreativeAssistantUtils.h"
-#include "tests/hostlib/session/SessionOnFile.h"
 #include "tests/support/ExpectedAssertions.h"
-#include "tests/support/OwnerWindow.h"
+#include "tests/support/FrontViewSession.h"
+#include "tests/support/StubPanelMgr.h"
 #include "tests/support/StubZekGenAIUtils.h"
-#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -169,54 +166,14 @@ public:
 };
 
 /// Knows no panel, and only hears which ones it is asked to show.
-class TestPanels final : public CZqUnknown<IPanelMgr> {
+class TestPanels final : public StubPanelMgr {
 public:
-    using CZqUnknown::CZqUnknown;
+    using StubPanelMgr::StubPanelMgr;
 
-    void Startup() override { }
-    void Shutdown() override { }
-    void SetPanelIcon(WidgetID, PluginID, ResourceID) override { }
-    InterfacePtr<IControlView> CreateControlView(std::uint32_t, ResourceID, PluginID) override { return {}; }
-    void AdoptPanel(PaletteRefType, IControlView*, bool, const ZqString&, ActionID, const ZqString&, double,
-                    std::uint32_t, PluginID, ResourceID) override
-    {
-    }
-    void MovePanel(const PaletteRef&, IControlView*) override { }
-    void DestroyPanel(UID) override { }
-    IControlView* GetPanelFromWidgetID(WidgetID) override { return nullptr; }
-    IControlView* GetPanelFromActionID(ActionID) override { return nullptr; }
-    IControlView* GetVisiblePanelFromWidgetID(WidgetID) override { return nullptr; }
-    IControlView* GetVisiblePanelFromActionID(ActionID) override { return nullptr; }
-    bool HasPanelWithWidgetID(WidgetID) override { return false; }
-    bool HasPanelWithActionID(ActionID) override { return false; }
     void ShowPanel(ActionID action, bool activate) override
     {
         TheWorld().assistant.push_back("show " + std::to_string(ToNumber(action)) + (activate ? " forward" : ""));
     }
-    void ShowPanelByWidgetID(WidgetID, bool) override { }
-    void HidePanelByActionID(ActionID) override { }
-    void HidePanelByWidgetID(WidgetID) override { }
-    bool IsPanelShown(ActionID) override { return false; }
-    bool IsPanelWithWidgetIDShown(WidgetID) override { return false; }
-    void ArePanelsWithMenuIDMostlyVisible(std::span<const ActionID>, std::vector<bool>&) override { }
-    bool IsPanelWithMenuIDMostlyVisible(ActionID) override { return false; }
-    ZqString GetPanelNameByActionID(ActionID) override { return {}; }
-    ZqString GetPanelName(ActionID) override { return {}; }
-    void SetPanelName(ActionID, const ZqString&) override { }
-    IControlView* GetPanelFromPaletteContainer(const PaletteRef&) override { return nullptr; }
-    PaletteRef GetPaletteRefContainingPanel(const IControlView*) override { return {}; }
-    std::int32_t GetPanelCount() override { return 0; }
-    bool GetNthPanelInfo(std::int32_t, UID&, const PanelInfoRequest&) override { return false; }
-    void SetPanelResizabilityByWidgetID(WidgetID, bool) override { }
-    bool IsPanelResizable(WidgetID) override { return false; }
-    void FitPaletteToPanel(IControlView*) override { }
-    void FixupPanelOrigin(IControlView*, const PaletteRef&) override { }
-    void SetPanelPopupMenuName(IControlView*, const ZqString&) override { }
-    ZqString GetPanelPopupMenuName(IControlView*) override { return {}; }
-    IControlView* GetPanelFromName(const ZqString&) override { return nullptr; }
-    void RecordPanelClosed(const PaletteRef&) override { }
-    void ReportPanelUsage() override { }
-    void Internal_ShowPanelByExtensionId(const ZqString&, const ZqString&, bool) override { }
 };
 
 const AddIn kSession{kSessionBoss, {Implementation<TestContext>(), Implementation<TestExtensions>()}};
@@ -226,21 +183,11 @@ const AddIn kUtils{kUtilsBoss,
 const BossClass kPanelsClass{kPanelMgrBoss, {Implementation<TestPanels>()}};
 
 /// A session with a view in front, and the bar shown for a step of a generation.
-class ContextBarPanelObserverTest : public testing::Test {
+class ContextBarPanelObserverTest : public FrontViewSessionTest<World> {
 protected:
     ContextBarPanelObserverTest()
+        : FrontViewSessionTest(TheWorld(), kViewClass)
     {
-        TheWorld().window = OpenOwnerWindow(kViewClass, u"View");
-        host_.emplace(TheWorld().window, root_);
-        TheWorld().root = root_.get();
-        session_.Open(folder_ / "Session.tydb");
-    }
-    ~ContextBarPanelObserverTest() override
-    {
-        session_.Close();
-        host_.reset();
-        CloseOwnerWindow(TheWorld().window, kViewClass);
-        TheWorld() = {};
     }
 
     /// Shows the kind's widgets of that state, as the observers' steps do, and forgets what was reported so far.
@@ -273,12 +220,6 @@ protected:
     {
         return static_cast<ContextBarHUDPanelMgr&>(*Utils<IContextBarHUDPanelMgr>());
     }
-
-    display::OffscreenDisplay display_;
-    lumoui::IntrusivePtr<lumoui::ui::UI_RootNode> root_{new lumoui::ui::UI_RootNode()};
-    std::optional<lumoui::ui::UI_WindowHost> host_;
-    TempFolder folder_;
-    SessionOnFile session_;
 };
 
 TySDMEvent Click(const char* feature, const char* detail, Pairs data = {{"ui.view_type", "Context Bar HUD"}})
