@@ -409,10 +409,13 @@ void UpdateUAMAvatarVisibility(bool visible)
     SetAppBarSynchronising(synchronising);
     UpdateAppBarHostViewSize();
     FitAppBarLayoutToContainer(1);
-    // The avatar is taller than the bar's controls: once its area is laid out it stands centred on the area's row.
+    // Its area shows nothing beyond its own bounds, and may be lower than the avatar: there the avatar takes the
+    // area's height, and elsewhere it stands centred on the area's row.
     if (const lumoui::ui::UI_Node* area = view && show ? view->GetParent() : nullptr) {
+        const float room = area->GetBounds().height;
         RectF frame = view->GetBounds();
-        frame.y = std::floor((area->GetBounds().height - frame.height) / 2);
+        frame.height = std::min(kAccountAvatarSide, room);
+        frame.y = std::floor((room - frame.height) / 2);
         view->SetBounds(frame);
     }
 }

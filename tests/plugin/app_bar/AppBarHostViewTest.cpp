@@ -400,10 +400,14 @@ TEST_F(AppBarHostViewTest, TheAccountAvatarAndItsAreaShowOnlyWhileAskedAndItsFea
     UpdateUAMAvatarVisibility(true);
     EXPECT_TRUE(Visible("UAMAvatarContainerPanelID"));
     EXPECT_TRUE(view->IsVisible());
-    // Taller than the bar's controls, it stands centred on its area's row.
+    // Its area, as high as the bar's controls, cuts off whatever of it lies outside: the avatar keeps within it.
     const lumoui::RectF area = view->GetParent()->GetBounds();
-    EXPECT_GT(area.height, 0);
-    EXPECT_EQ(view->GetBounds().y, std::floor((area.height - 32) / 2));
+    const lumoui::RectF avatar = view->GetBounds();
+    ASSERT_GT(area.height, 0);
+    EXPECT_GE(avatar.y, 0);
+    EXPECT_LE(avatar.Bottom(), area.height);
+    EXPECT_EQ(avatar.height, std::min(32.0f, area.height));
+    EXPECT_EQ(avatar.width, 32);
 
     UpdateUAMAvatarVisibility(false);
     EXPECT_FALSE(Visible("UAMAvatarContainerPanelID"));
