@@ -118,8 +118,11 @@ private:
     /// The panel's node leaves the window, so that the dialog can open again.
     void Finish()
     {
-        if (const InterfacePtr<IObserver> observer{this}; observer && IsListed())
+        const bool wasOpen = IsListed();
+        if (const InterfacePtr<IObserver> observer{this}; observer && wasOpen)
             observer->AutoDetach();
+        if (const InterfacePtr<IDialogController> controller{this}; controller && wasOpen)
+            controller->ClosingDialog();
         auto& open = OpenDialogs();
         open.erase(std::remove(open.begin(), open.end(), this), open.end());
         if (const InterfacePtr<IHostedWidgetNode> hosted{this}; hosted && hosted->GetNode())

@@ -18,6 +18,8 @@ public:
     /// `widget` is the one that applied the dialog, as its OK button.
     virtual void ApplyDialogFields(WidgetID widget) = 0;
     virtual void UserCancelled() = 0;
+    /// The dialog is closing, however it closes: applied, cancelled or closed by its opener.
+    virtual void ClosingDialog() { }
     /// Brings back what the fields held as the dialog opened.
     virtual void ResetDialogFields() = 0;
 

@@ -7,6 +7,8 @@
 #include "hostlib/dialogs/DialogImplementations.h"
 #include "hostlib/dialogs/IDialog.h"
 #include "hostlib/object_model/ObjectModel.h"
+#include "hostlib/commands/IData.h"
+#include "hostlib/observers/CObserver.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/IExportHelpFlag.h"
 #include "hostlib/session/ISession.h"
@@ -15,6 +17,8 @@
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/ITextControlData.h"
+#include "hostlib/widgets/ITip.h"
+#include "hostlib/widgets/IToolTipService.h"
 #include "hostlib/widgets/ITreeViewHierarchyAdapter.h"
 #include "hostlib/widgets/ITriStateControlData.h"
 #include "hostlib/widgets/IWidgetParent.h"
@@ -23,6 +27,7 @@
 #include "platform/lumo/controls/Label.h"
 #include "platform/lumo/controls/TreeView.h"
 #include "platform/lumo/core/Assertions.h"
+#include "platform/windows/System.h"
 #include "plugin/feedback/tasks/BGTasksPanel.h"
 #include "plugin/feedback/tasks/BackgroundTaskService.h"
 #include "plugin/feedback/tasks/api/BackgroundTaskIds.h"
@@ -48,6 +53,8 @@ constexpr WidgetID kAlertRowType{91279};
 constexpr WidgetID kAlertTextWidget{91280};
 
 constexpr lumoui::ColorRGBA kFailureColour{1.0f, 0.0f, 0.0f, 1.0f};
+/// An alert's row shows this many lines of its text at most; the rest is in its tip.
+constexpr int kShownAlertLines = 3;
 
 /// Behind the help link in place of the page on exporting in the background, for an interchange export's alert.
 constexpr std::string_view kInterchangeExportHelpPage = "/go/tyml_export";
@@ -56,6 +63,12 @@ constexpr auto kDialogBossClass = IdFromName<ClassID>("BGUIAlertDialogBoss");
 /// The help link, whose `IStringValue` holds the address it opens.
 constexpr auto kHelpLinkBossClass = IdFromName<ClassID>("BGUIAlertHelpLinkBoss");
 constexpr auto kTreeBossClass = IdFromName<ClassID>("BGUIAlertTreeBoss");
+/// A task row's text, which knows whether its task failed.
+constexpr auto kTaskTextBossClass = IdFromName<ClassID>("BackgroundTaskAlertsStaticTextBoss");
+/// An alert's row, which keeps its text laid out.
+constexpr auto kAlertRowBossClass = IdFromName<ClassID>("BGAlertRowBoss");
+/// An alert row's text, with the whole text as its tip.
+constexpr auto kAlertTextBossClass = IdFromName<ClassID>("BGAlertStaticMultiLineBoss");
 
 /// "^1" and "^2" in a translated text.
 ZqString Replaced(const ZqString& key, std::u16string_view first, std::u16string_view second = {})
@@ -128,12 +141,23 @@ void UpdateAlertsHeading(const IZqUnknown* dialog)
         icon->Show(store->CountFailedTasks(total) > 0);
 }
 
-/// A task that failed reads in red; the others follow the theme.
-void ColourTaskText(const IControlView& row, bool failed)
+lumoui::controls::Label* LabelOf(const IZqUnknown* widget)
 {
-    const InterfacePtr<IHostedWidgetNode> hosted(FindIn(&row, kTaskTextWidget).get());
-    if (auto* label = hosted ? hosted->GetControl<lumoui::controls::Label>() : nullptr)
-        label->SetTextColor(failed ? std::optional(kFailureColour) : std::nullopt);
+    const InterfacePtr<IHostedWidgetNode> hosted(widget);
+    return hosted ? hosted->GetControl<lumoui::controls::Label>() : nullptr;
+}
+
+/// An alert's text wraps within its row to at most its three lines, the last ending in an ellipsis when there is more,
+/// and reads in the theme's text colour.
+void LayOutAlertText(const IZqUnknown* field)
+{
+    auto* label = LabelOf(field);
+    if (!label) {
+        ASSERT_FAIL("Color control not found for ML Widget");
+        return;
+    }
+    label->SetMaxLines(kShownAlertLines);
+    label->SetTextColor(std::nullopt);
 }
 
 void RebuildTree(const IZqUnknown* dialog)
@@ -151,11 +175,12 @@ float TallestAlertRow(const IBackgroundTaskAlertData* store, float usualHeight)
 {
     const auto row = store ? BGTasksPanel::LoadView(kAlertsDialogAlertRowView) : InterfacePtr<IControlView>{};
     const InterfacePtr<IHostedWidgetNode> content(row.get());
-    const InterfacePtr<IHostedWidgetNode> field(row ? FindIn(row.get(), kAlertTextWidget).get() : nullptr);
+    const auto field = row ? FindIn(row.get(), kAlertTextWidget) : InterfacePtr<IControlView>{};
     auto* box = content ? content->GetControl<lumoui::controls::Box>() : nullptr;
-    auto* label = field ? field->GetControl<lumoui::controls::Label>() : nullptr;
+    auto* label = LabelOf(field.get());
     if (!box || !label)
         return 0;
+    LayOutAlertText(field.get());
     float tallest = 0;
     for (uint32_t nth = 0; nth < store->CountTasksWithUnseenAlerts(); ++nth) {
         BGUITaskNode task;
@@ -311,7 +336,7 @@ public:
                 text = ZqString::Literal(
                     text.Translated().GetWideString()
                     + Replaced("kAlertBackgroundTaskAlertCount", Decimal(task->UnseenAlertCount())).GetWideString());
-                ColourTaskText(row, task->failureAlerts > 0);
+                SetData<IBooleanValue>(FindIn(&row, kTaskTextWidget).get(), task->failureAlerts > 0);
             }
         }
         const WidgetID field = alerts->IsTaskNode() ? kTaskTextWidget : kAlertTextWidget;
@@ -336,6 +361,20 @@ public:
         SetTriStateControlData(kAutomaticCheckBoxWidget, !automatic, nullptr, true, false);
         SetHelpAddress(this, BGTasksPanel::kExportHelpPage);
     }
+
+    void ApplyDialogFields(WidgetID) override
+    {
+        if (const InterfacePtr<ITreeViewWidgetMgr> rows{FindIn(this, kTreeWidget).get()})
+            rows->ChangeRoot(false);
+        MessageBeep(MB_OK);
+    }
+
+    /// However the dialog closes, its alerts have been seen.
+    void ClosingDialog() override
+    {
+        if (const InterfacePtr<IBGTaskAlertsDlgMgr> manager{ServiceOf(this).get()})
+            manager->DialogClosed();
+    }
 };
 
 class BGUIAlertDialogObserver final : public CDialogObserver {
@@ -352,7 +391,6 @@ public:
         AttachToWidget(kHelpLinkWidget, IBooleanControlData::kIID);
     }
 
-    /// However the dialog closes, its alerts have been seen.
     void AutoDetach() override
     {
         DetachFromWidget(kHelpLinkWidget, IBooleanControlData::kIID);
@@ -360,8 +398,6 @@ public:
         if (const auto session = FromSession<ISubject>())
             session->DetachObserver(this, kBackgroundTaskAlertsDialogProtocol);
         CDialogObserver::AutoDetach();
-        if (const InterfacePtr<IBGTaskAlertsDlgMgr> manager{ServiceOf(this).get()})
-            manager->DialogClosed();
     }
 
     void Update(ClassID change, ISubject* subject, ZqIID protocol, void* changedBy) override
@@ -401,15 +437,81 @@ public:
     }
 };
 
+/// The text of a task's row: its `IBooleanValue` says whether the task failed. A failed task reads in red, whatever
+/// the theme; the others follow the theme's text colour as it changes.
+class BackgroundTaskAlertsStaticTextView final : public DataHolder<IBooleanValue> {
+public:
+    using DataHolder::DataHolder;
+
+    void Set(const bool& failed) override
+    {
+        DataHolder::Set(failed);
+        RefreshTextColour();
+    }
+
+private:
+    void RefreshTextColour()
+    {
+        if (auto* label = LabelOf(this))
+            label->SetTextColor(Get() ? std::optional(kFailureColour) : std::nullopt);
+    }
+};
+
+/// On an alert's row: keeps the row's text laid out to its lines as the text changes.
+class BGAlertStaticMultiLineObserver final : public CObserver {
+public:
+    using CObserver::CObserver;
+
+    void AutoAttach() override
+    {
+        AttachTo(Text().get(), ITextControlData::kIID);
+        LayOutAlertText(Text().get());
+    }
+    void AutoDetach() override { DetachFrom(Text().get(), ITextControlData::kIID); }
+    void Update(ClassID change, ISubject*, ZqIID, void*) override
+    {
+        if (change == kTextChangedMessage)
+            LayOutAlertText(Text().get());
+    }
+
+private:
+    [[nodiscard]] InterfacePtr<IControlView> Text() const { return FindIn(this, kAlertTextWidget); }
+};
+
+/// An alert too long for its row's lines can be read whole by resting the mouse on it; a tip registered for the
+/// widget comes first.
+class BGMultiLineAlertTip final : public CZqUnknown<ITip> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] ZqString GetTipText(ZqPoint) const override
+    {
+        const InterfacePtr<IControlView> view(this);
+        if (const auto service = FromSession<IToolTipService>(); view && service) {
+            if (auto registered = service->GetRegisteredTip(view->GetWidgetID()); !registered.IsEmpty())
+                return registered;
+        }
+        const auto* label = LabelOf(this);
+        return label && label->IsShortened() ? ZqString::Literal(label->GetText()) : ZqString{};
+    }
+};
+
 constexpr ImplementationOf<IDialogController> kBGUIAlertDialogControllerImpl{91383};
 constexpr ImplementationOf<IObserver> kBGUIAlertDialogObserverImpl{91384};
 constexpr ImplementationOf<ITreeViewHierarchyAdapter> kBackgroundTaskAlertsTreeViewAdapterImpl{91386};
 constexpr ImplementationOf<ITreeViewWidgetMgr> kBackgroundTaskAlertsTreeViewWidgetMgrImpl{91385};
 
+constexpr ImplementationOf<IBooleanValue> kBackgroundTaskAlertsStaticTextViewImpl{91360};
+constexpr ImplementationOf<IObserver> kBGAlertStaticMultiLineObserverImpl{137220};
+constexpr ImplementationOf<ITip> kBGMultiLineAlertTipImpl{137221};
+
 REGISTER_IMPLEMENTATION(BGUIAlertDialogController, kBGUIAlertDialogControllerImpl);
 REGISTER_IMPLEMENTATION(BGUIAlertDialogObserver, kBGUIAlertDialogObserverImpl);
 REGISTER_IMPLEMENTATION(BackgroundTaskAlertsTreeViewAdapter, kBackgroundTaskAlertsTreeViewAdapterImpl);
 REGISTER_IMPLEMENTATION(BackgroundTaskAlertsTreeViewWidgetMgr, kBackgroundTaskAlertsTreeViewWidgetMgrImpl);
+REGISTER_IMPLEMENTATION(BackgroundTaskAlertsStaticTextView, kBackgroundTaskAlertsStaticTextViewImpl);
+REGISTER_IMPLEMENTATION(BGAlertStaticMultiLineObserver, kBGAlertStaticMultiLineObserverImpl);
+REGISTER_IMPLEMENTATION(BGMultiLineAlertTip, kBGMultiLineAlertTipImpl);
 
 const BossClass kAlertDialog{
     kDialogBossClass, kDialogBoss, {kBGUIAlertDialogControllerImpl, kBGUIAlertDialogObserverImpl, kPointerValueImpl}};
@@ -417,6 +519,9 @@ const BossClass kHelpLink{kHelpLinkBossClass, kLinkWidgetBoss, {kStringValueImpl
 const BossClass kAlertTree{kTreeBossClass,
                            kTreeWidgetBoss,
                            {kBackgroundTaskAlertsTreeViewAdapterImpl, kBackgroundTaskAlertsTreeViewWidgetMgrImpl}};
+const BossClass kTaskText{kTaskTextBossClass, kTextWidgetBoss, {kBackgroundTaskAlertsStaticTextViewImpl}};
+const BossClass kAlertRow{kAlertRowBossClass, kPanelWidgetBoss, {kBGAlertStaticMultiLineObserverImpl}};
+const BossClass kAlertText{kAlertTextBossClass, kTextWidgetBoss, {kBGMultiLineAlertTipImpl}};
 
 } // namespace
 

@@ -2,7 +2,9 @@
 
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/base/StringUtils.h"
+#include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/commands/CmdUtils.h"
+#include "hostlib/diagnostics/CorvaneQTLTyWrapper.h"
 #include "hostlib/dataexchange/IDragDropController.h"
 #include "hostlib/dataexchange/IDropTargetFinder.h"
 #include "hostlib/dataexchange/IDropWidgetHandle.h"
@@ -17,6 +19,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
+#include <string>
 
 namespace {
 
@@ -49,6 +53,22 @@ void LogUsage(std::string_view category, std::string_view name, std::string_view
 {
     if (const auto usage = FromSession<IUsageEventLogger>(); usage && usage->IsEnabled())
         usage->LogEvent(category, name, value);
+}
+
+/// A conversion event of the drop, with its keyed texts, as one group of the usage log: under "Creation" and
+/// "ConvertPDF", named by `what` ("pdf-import" for the whole set, "pdf-open" for each file).
+void LogConversion(std::string_view what, std::initializer_list<std::pair<std::string_view, std::string>> data)
+{
+    const auto usage = FromSession<IUsageEventLogger>();
+    if (!usage || !usage->IsEnabled())
+        return;
+    QK_GroupEvent event;
+    std::int32_t group = 0;
+    if (!usage->NewDataGroup("Creation", "ConvertPDF", what, group, event))
+        return;
+    usage->AddToGroup(group, "event.type", "click", event);
+    for (const auto& [key, value] : data)
+        usage->AddToGroup(group, key, value, event);
 }
 
 template <class Handle>
@@ -195,9 +215,15 @@ std::string_view TarnHostedAppFrameDDTarget::CountBucket(std::size_t count)
 
 ErrorCode TarnHostedAppFrameDDTarget::ImportFiles(const std::vector<TyFile>& imports)
 {
-    LogUsage("ConvertPDF", "pdf-import", CountBucket(imports.size()));
+    const std::string language = LocaleIDConversionUtils::GetFullEnumString(WLocaleSetting::GetLocale());
+    const auto interchange = std::ranges::count_if(imports, [](const TyFile& file) { return LowerExtension(file) == "vq"; });
+    LogConversion("pdf-import", {{"event.value", "drag-drop"},
+                                 {"event.language", language},
+                                 {"content.extension", std::string(CountBucket(imports.size()))},
+                                 {"content.mimetype", std::to_string(interchange)}});
     for (const TyFile& file : imports)
-        LogUsage("ConvertPDF", "pdf-open", LowerExtension(file));
+        LogConversion("pdf-open",
+                      {{"event.language", language}, {"event.value", "drag-drop"}, {"exp.variation_id", LowerExtension(file)}});
     const auto command = CmdUtils::CreateCommand(kPDFImportCmdBoss);
     const InterfacePtr<IPDFImportFileList> list(command.get());
     // This application has no PDF import: the first file is named as one that cannot be opened.

@@ -10,9 +10,12 @@
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/tasks/TaskMonitor.h"
 #include "hostlib/widgets/IControlView.h"
+#include "hostlib/widgets/ITip.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/ITreeViewWidgetMgr.h"
+#include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/core/MainThread.h"
 #include "platform/lumo/theme/ThemeManager.h"
 #include "plugin/feedback/tasks/BGAlertsDialog.h"
 #include "plugin/feedback/tasks/BGTaskMonitorThread.h"
@@ -23,6 +26,7 @@
 #include "plugin/feedback/tasks/api/IBGTaskAlertsDlgMgr.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/OwnerWindow.h"
+#include "tests/support/PumpMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +48,18 @@ public:
 };
 constexpr auto kListenerClass = IdFromName<ClassID>("BackgroundTasksTestListener");
 const BossClass kListenerBoss{kListenerClass, {Implementation<Listener>()}};
+
+/// The program's loop, as far as a modeless dialog needs it: a window that closes inside its own message goes later.
+class PostedCalls final : public lumocore::threads::AsyncEventLoopAdaptor {
+public:
+    void Post(std::function<void()> call, unsigned) override { calls.push_back(std::move(call)); }
+    void RunAll()
+    {
+        for (auto waiting = std::move(calls); auto& call : waiting)
+            call();
+    }
+    std::vector<std::function<void()>> calls;
+};
 
 /// The service object, fed by a task monitor of its own whose main thread is the test's.
 class BackgroundTasksTest : public testing::Test {
@@ -88,12 +104,15 @@ protected:
     }
 
     /// A task that raises the alerts of these kinds and then answers `result`, run to its end.
-    TaskInfo Run(std::vector<int32_t> alerts, ErrorCode result = kSuccess, bool userInitiated = true)
+    /// An alert's text is "alert N" unless `texts` gives it.
+    TaskInfo Run(std::vector<int32_t> alerts, ErrorCode result = kSuccess, bool userInitiated = true,
+                 std::vector<std::string> texts = {})
     {
         AsyncWorkPacketJobSpec spec{.name = ZqString::Literal("Export"), .userInitiated = userInitiated};
-        spec.work = [alerts, result](TaskProgress& progress) {
+        spec.work = [alerts, result, texts](TaskProgress& progress) {
             for (std::size_t i = 0; i < alerts.size(); ++i)
-                progress.RaiseAlert({alerts[i], ZqString::Literal("alert " + std::to_string(i))});
+                progress.RaiseAlert(
+                    {alerts[i], ZqString::Literal(i < texts.size() ? texts[i] : "alert " + std::to_string(i))});
             return result;
         };
         const TaskInfo task = monitor.StartTask(std::move(spec));
@@ -500,6 +519,57 @@ TEST_F(BackgroundTasksTest, AnInterchangeExportsAlertLeadsTheDialogsHelpLinkToIt
     }
     dialog->CloseDialog();
     CloseOwnerWindow(owner, kClass);
+}
+
+TEST_F(BackgroundTasksTest, TheAlertsDialogMarksFailedTasksTipsLongAlertsAndBeepsAsItIsConfirmed)
+{
+    display::OffscreenDisplay display;
+    display::InputInjector hands(display);
+    const auto loop = std::make_shared<PostedCalls>();
+    lumocore::threads::RegisterMainThread(loop);
+    constexpr char16_t kClass[] = u"BackgroundTasksTestOwner";
+    const HWND owner = OpenOwnerWindow(kClass, u"Document");
+    const auto dialogs = FromApplication<IDialogManager>();
+    const InterfacePtr<IBGTaskAlertsDlgMgr> manager{service};
+    ASSERT_TRUE(dialogs && manager);
+    dialogs->SetOwnerWindow(owner);
+    dialogs->AddResourceFolder(kFrontisPluginID, "feedback_tasks");
+
+    std::string longText;
+    for (int sentence = 0; sentence < 12; ++sentence)
+        longText += "The image on page " + std::to_string(sentence + 1) + " could not be embedded at its resolution. ";
+    (void)Run({AlertMessage::kWarning}, kSuccess, true, {longText});
+    manager->ShowAlerts(Run({AlertMessage::kFailure}, kFailure, true, {"The file could not be written."}));
+    const auto dialog = dialogs->GetFrontDialog();
+    ASSERT_TRUE(dialog);
+    const InterfacePtr<ITreeViewWidgetMgr> tree{
+        dialog->GetDialogPanel()->FindWidget(WidgetID{91249}, kSearchAllLevels).get()};
+    ASSERT_TRUE(tree);
+    const auto part = [&tree](int32_t row, WidgetID widget) {
+        const auto rowWidget = tree->GetRowWidget(tree->GetNodeOfRow(row));
+        const InterfacePtr<IPanelControlData> panel(rowWidget.get());
+        return panel ? panel->FindWidget(widget, kSearchAllLevels) : InterfacePtr<IControlView>{};
+    };
+    const auto failed = [&part](int32_t row) { return GetData<IBooleanValue>(part(row, WidgetID{91253}).get()); };
+    const auto tip = [&part](int32_t row) {
+        const InterfacePtr<ITip> tip(part(row, WidgetID{91280}).get());
+        return tip ? tip->GetTipText({}).GetUTF8String() : std::string("(no tip)");
+    };
+    // The warned task and its alert, then the failed task and its alert.
+    EXPECT_FALSE(failed(0));
+    EXPECT_EQ(tip(1), longText) << "an alert longer than its lines is read whole in its tip";
+    EXPECT_TRUE(failed(2));
+    EXPECT_EQ(tip(3), "") << "a short alert shows whole";
+
+    const int beeps = display.BeepCount();
+    hands.PressChord({display::Key::Enter});
+    PumpMessages(display);
+    loop->RunAll();
+    EXPECT_EQ(display.BeepCount(), beeps + 1);
+    EXPECT_FALSE(dialog->IsOpen());
+    EXPECT_EQ(store->CountTasksWithUnseenAlerts(), 0U) << "closing counts every alert as seen";
+    CloseOwnerWindow(owner, kClass);
+    lumocore::threads::RegisterMainThread(nullptr);
 }
 
 } // namespace

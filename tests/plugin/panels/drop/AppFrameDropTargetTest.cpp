@@ -1,9 +1,12 @@
+#include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/commands/Command.h"
 #include "hostlib/dataexchange/IDragDropTarget.h"
 #include "hostlib/dataexchange/IDropWidgetHandle.h"
 #include "hostlib/document/IOpenDocumentCmdData.h"
 #include "hostlib/document/IOpenPlacementData.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/widgets/CAlert.h"
 #include "plugin/panels/drop/TarnHostedAppFrameDDTarget.h"
 #include "plugin/tools/dragdrop/WDragDropController.h"
@@ -63,6 +66,29 @@ public:
     [[nodiscard]] void* GetDocument() const override { return nullptr; }
     [[nodiscard]] void* GetGroup() const override { return nullptr; }
 };
+
+/// The groups of keyed texts that the drop logged, each as "category/subcategory/subtype" and its texts.
+std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> usageGroups;
+
+class UsageLogger final : public CZqUnknown<IUsageEventLogger> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] bool IsEnabled() const override { return true; }
+    void LogEvent(std::string_view, std::string_view, std::string_view) override { }
+    bool NewDataGroup(std::string_view category, std::string_view subcategory, std::string_view subtype,
+                      std::int32_t& group, QK_GroupEvent&) override
+    {
+        usageGroups.push_back({std::string(category) + "/" + std::string(subcategory) + "/" + std::string(subtype), {}});
+        group = std::int32_t(usageGroups.size());
+        return true;
+    }
+    bool AddToGroup(std::int32_t group, std::string_view key, std::string_view value, QK_GroupEvent&) override
+    {
+        usageGroups.at(std::size_t(group) - 1).second.emplace_back(key, value);
+        return true;
+    }
+};
+const AddIn kUsageOnSession{kSessionBoss, {Implementation<UsageLogger>()}};
 
 const BossClass kOpenCmd{kOpenDocumentCmdBoss,
                          {Implementation<OpenCmd>(), Implementation<OpenData>(), Implementation<Placement>()}};
@@ -211,6 +237,32 @@ TEST(AppFrameDropTarget, ReportsHowManyFilesAreConvertedTogetherInBuckets)
     };
     for (const auto& [count, bucket] : cases)
         EXPECT_EQ(TarnHostedAppFrameDDTarget::CountBucket(count), bucket) << count;
+}
+
+
+TEST_F(AppFrameDropTargetTest, ReportsTheConvertedFilesAsOneGroupAndEachFileAsItsOwn)
+{
+    usageGroups.clear();
+    (void)DropFiles({"/d/r.PDF", "/d/a.tysd", "/d/s.vq", "/d/t.vq"});
+    using Texts = std::vector<std::pair<std::string, std::string>>;
+    const std::string language = LocaleIDConversionUtils::GetFullEnumString(WLocaleSetting::GetLocale());
+    const auto open = [&language](const char* extension) {
+        return std::pair{std::string("Creation/ConvertPDF/pdf-open"),
+                         Texts{{"event.type", "click"},
+                               {"event.language", language},
+                               {"event.value", "drag-drop"},
+                               {"exp.variation_id", extension}}};
+    };
+    EXPECT_EQ(usageGroups, (std::vector{std::pair{std::string("Creation/ConvertPDF/pdf-import"),
+                                                  Texts{{"event.type", "click"},
+                                                        {"event.value", "drag-drop"},
+                                                        {"event.language", language},
+                                                        {"content.extension", "2-3"},
+                                                        {"content.mimetype", "2"}}},
+                                        open("pdf"), open("vq"), open("vq")}));
+    usageGroups.clear();
+    (void)DropFiles({"/d/a.tysd"});
+    EXPECT_EQ(usageGroups.size(), 0U) << "a drop with nothing to convert reports none";
 }
 
 } // namespace
