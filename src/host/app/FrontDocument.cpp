@@ -23,6 +23,20 @@ public:
         const DocumentMenus* menus = DocumentMenus::Current();
         return menus ? menus->Front() : nullptr;
     }
+    void RedrawFrontView() override
+    {
+        if (LayoutView* view = LayoutView::Front())
+            view->Invalidate();
+    }
+    void RedrawFrontDocumentViews() override
+    {
+        const LayoutView* front = LayoutView::Front();
+        if (!front)
+            return;
+        for (LayoutView* view : LayoutView::Views())
+            if (view->GetDocument() == front->GetDocument())
+                view->Invalidate();
+    }
 };
 
 const AddIn kOnUtils{kUtilsBoss, {Implementation<HostFrontDocumentUtils>()}};

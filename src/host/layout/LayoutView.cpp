@@ -130,6 +130,11 @@ LayoutView::~LayoutView()
     AnnounceOnSession(IActiveContext::kContextViewChanged, IActiveContext::kIID);
 }
 
+std::vector<LayoutView*> LayoutView::Views()
+{
+    return LiveViews();
+}
+
 LayoutView* LayoutView::Front()
 {
     return LiveViews().empty() ? nullptr : LiveViews().back();

@@ -58,6 +58,8 @@ public:
     static constexpr ActionID kDeselectAllAction{278};
     /// The view brought to the front last, else the one made last, of those that still live; null for none.
     [[nodiscard]] static LayoutView* Front();
+    /// Every view that still lives, the front one last.
+    [[nodiscard]] static std::vector<LayoutView*> Views();
     /// The same of the views that show a document other than `closing`, which is on its way out.
     [[nodiscard]] static LayoutView* FrontShowingOther(const void* closing);
     /// Makes this the view that Edit's commands work on, as when its window becomes the front one.

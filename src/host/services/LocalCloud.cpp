@@ -50,6 +50,8 @@ public:
     using CZqUnknown::CZqUnknown;
 
     bool IsCloudDocumentsAvailable() const override { return LocalCloud::Instance().available; }
+    // The local services count every close.
+    bool IsDocumentCloseTracked() const override { return true; }
 };
 
 std::string TitleOfDocument(const IDocument* document)

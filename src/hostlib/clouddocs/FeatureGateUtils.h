@@ -9,4 +9,6 @@ public:
 
     /// Whether cloud documents, and with them the application's URLs, are offered.
     [[nodiscard]] virtual bool IsCloudDocumentsAvailable() const = 0;
+    /// Whether the closing of a document tab is noted in the session's data, for the services that count closes.
+    [[nodiscard]] virtual bool IsDocumentCloseTracked() const { return false; }
 };

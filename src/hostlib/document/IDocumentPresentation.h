@@ -50,6 +50,16 @@ public:
     virtual void SetModifiedMarker(bool modified) = 0;
 };
 
+/// On a document window that may share its view with the document's other windows.
+class IPresentationTargetOption : public IZqUnknown {
+public:
+    static constexpr ZqIID kIID{91201};
+
+    /// Whether the window shows the same view as the document's other windows, so that bringing it to the front draws
+    /// them all anew.
+    [[nodiscard]] virtual bool SharesViewWithOtherWindows() const = 0;
+};
+
 // A presentation's labels as text-control data (`ITextControlData`) under these ids, which are also the protocols
 // under which its subject tells of their changes: the tab's title, the tip over the tab, and the extended title,
 // which is the tip's label.

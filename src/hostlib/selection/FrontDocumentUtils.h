@@ -12,6 +12,12 @@ public:
     [[nodiscard]] virtual const IZqUnknown* GetFrontView() const = 0;
     /// The document that the front view shows, not referenced; null when no document is open.
     [[nodiscard]] virtual const IZqUnknown* GetFrontDocument() const { return nullptr; }
+    /// A document window has come to the front: the view it shows is drawn anew, since only the front view shows the
+    /// selection.
+    virtual void RedrawFrontView() { }
+    /// The same for a window that shares its view with the document's other windows
+    /// (`IPresentationTargetOption`): every view of the front document is drawn anew.
+    virtual void RedrawFrontDocumentViews() { }
 };
 
 /// On a view: what it keeps of its drawing, which must be drawn again where the selection was.

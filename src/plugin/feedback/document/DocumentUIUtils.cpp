@@ -14,6 +14,7 @@
 #include "hostlib/session/ISignalSender.h"
 #include "hostlib/widgets/IWidgetParent.h"
 #include "hostlib/widgets/PaletteRefUtils.h"
+#include "hostlib/window/IWindowList.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/tarn/api/TarnWidgets.h"
 #include "platform/tarn/api/TarnWorkspace.h"
@@ -233,8 +234,15 @@ int32_t DocumentUIUtils::FindRelatedPresentations(IDocument* document, IDocument
 
 std::vector<IDocumentPresentation*> DocumentUIUtils::CyclingOrder()
 {
+    // The application's own list, so that the windows take their turns in the order they opened, whichever document
+    // each shows.
     std::vector<IDocumentPresentation*> windows;
-    FindPresentationsForDocument(nullptr, windows, nullptr, {});
+    const auto list = FromApplication<IWindowList>();
+    if (!list)
+        return windows;
+    for (std::int32_t index = 0; index < list->WindowCount(); ++index)
+        if (IDocumentPresentation* window = list->GetNthWindow(index))
+            windows.push_back(window);
     return windows;
 }
 

@@ -40,7 +40,8 @@ public:
                                            ServiceID signal) override;
 
 private:
-    /// Every document window, in the order they opened; the active one's neighbours are cycled to.
+    /// Every window of the application's window list, in the order they opened; the active one's neighbours are cycled
+    /// to.
     [[nodiscard]] std::vector<IDocumentPresentation*> CyclingOrder();
     /// The window `step` places after (or before, when negative) the active one, wrapping; null with fewer than two.
     [[nodiscard]] IDocumentPresentation* NeighbourOfActive(int step);

@@ -1,16 +1,22 @@
 // The handler of the document windows that the palette library shows: activation follows the library's target
-// document, the window's view follows the library's visibility and bounds, leaving full screen reaches the window,
-// and a tab's close box asks the window to close. The window closes through its presentation alone, so that a close
-// is asked for once.
+// document and has the host draw the views it shows anew, the window follows the library's visibility and bounds,
+// leaving full screen reaches the window, and a tab's close box asks the window to close, noting the close for the
+// services that count them. The window closes through its presentation alone, so that a close is asked for once.
 
+#include "hostlib/clouddocs/FeatureGateUtils.h"
 #include "hostlib/document/IDocumentPresentation.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/widgets/IControlView.h"
+#include "hostlib/window/IWindow.h"
 #include "hostlib/window/IWindowList.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/tarn/api/TarnDocuments.h"
 #include "platform/tarn/api/TarnWidgets.h"
 #include "platform/tarn/app/TarnCheckResult.h"
+#include "platform/windows/Windows.h"
 #include "plugin/panels/api/TarnPaletteHandlers.h"
 #include "plugin/panels/api/TarnSetup.h"
 #include "plugin/panels/documents/DocumentUtilities.h"
@@ -35,6 +41,12 @@ constexpr TarnHostEventType kDocumentKinds[] = {TarnHostEvent_DocumentTargetChan
                                                 TarnHostEvent_WidgetBoundsChanged,
                                                 TarnHostEvent_ObjectDestruct};
 
+// What a tab's close leaves in the session's data.
+constexpr TessarySessionDataStoreKeyType kCloseKindKey{72};
+constexpr TessarySessionDataStoreKeyType kCloseOneKey{73};
+constexpr std::int32_t kClosedOneTab = 4;
+constexpr std::int32_t kClosedTab = 5;
+
 IDocumentPresentation* PresentationOf(TarnDictionary arguments)
 {
     IDocumentPresentation* presentation = FindDocumentPresentation(DirectObject(arguments));
@@ -51,8 +63,17 @@ void TargetChanged(IDocumentPresentation& presentation, TarnDictionary arguments
         presentation.WindowActivated();
         if (const auto windows = FromApplication<IWindowList>())
             windows->MakeDocumentWindowTopmost(&presentation);
-    } else
+    } else {
         presentation.WindowDeactivated();
+        return;
+    }
+    if (const Utils<FrontDocumentUtils> front; front) {
+        const InterfacePtr<IPresentationTargetOption> option{&presentation};
+        if (option && option->SharesViewWithOtherWindows())
+            front->RedrawFrontDocumentViews();
+        else
+            front->RedrawFrontView();
+    }
 }
 
 void FullScreenChanged(IDocumentPresentation& presentation, TarnDictionary arguments)
@@ -61,8 +82,26 @@ void FullScreenChanged(IDocumentPresentation& presentation, TarnDictionary argum
         presentation.LeftFullScreen();
 }
 
+/// For the services that count closes: whether the close was of the one tab or not.
+void NoteClose(TarnDictionary arguments)
+{
+    const Utils<FeatureGateUtils> gate;
+    if (!gate || !gate->IsDocumentCloseTracked())
+        return;
+    const bool closeOne = Get<std::uint32_t>(arguments, TarnEventParam_CloseOneCheck, TarnDataTypeID_CloseOneRef)
+                              .value_or(0)
+                          != 0;
+    auto& session = TessarySessionDataManager::GetInstance();
+    session.Insert(kCloseKindKey, std::int32_t{0});
+    session.Insert(kCloseOneKey, std::int32_t{0});
+    session.Insert(kCloseKindKey, std::int32_t{closeOne ? kClosedOneTab : kClosedTab});
+    if (closeOne)
+        session.Insert(kCloseOneKey, std::int32_t{0});
+}
+
 std::int32_t CloseRequested(TarnDictionary arguments)
 {
+    NoteClose(arguments);
     IDocumentPresentation* presentation = PresentationOf(arguments);
     if (!presentation)
         return kTarnEventNotHandled;
@@ -71,20 +110,20 @@ std::int32_t CloseRequested(TarnDictionary arguments)
                : kTarnEventHandled;
 }
 
-/// A document shown through a control view of its own has it follow the library; the host's own document windows
-/// follow the library's layout themselves. The library lays a document out while its window is still being made and
+/// A window shown through a system window of its own shows or hides with its document; a window shown through a
+/// control view of its own has it follow the library. The host's own document windows follow the library's layout
+/// themselves, with no such view. The library shows and lays a document out while its window is still being made and
 /// once it has gone, so a document without a window here is no fault.
-InterfacePtr<IControlView> ViewOf(void* document)
-{
-    return InterfacePtr<IControlView>{FindDocumentPresentation(document)};
-}
-
 void VisibilityChanged(TarnDictionary arguments)
 {
-    const InterfacePtr<IControlView> view = ViewOf(DirectObject(arguments));
-    if (!view)
+    IDocumentPresentation* presentation = FindDocumentPresentation(DirectObject(arguments));
+    if (!presentation)
         return;
-    if (!Get<bool>(arguments, TarnEventParam_Visibility, TarnDataTypeID_Boolean).value_or(false))
+    const bool visible = Get<bool>(arguments, TarnEventParam_Visibility, TarnDataTypeID_Boolean).value_or(false);
+    if (const InterfacePtr<IWindow> window{presentation})
+        window->Show(visible ? SW_SHOW : SW_HIDE, true);
+    const InterfacePtr<IControlView> view{presentation};
+    if (!view || !visible)
         return;
     TarnIntRect bounds{};
     TARN_CHECKRESULT(::TarnWidgetGetGlobalBounds(DirectObject(arguments), &bounds));
@@ -100,7 +139,7 @@ void BoundsChanged(TarnDictionary arguments)
     void* document = DirectObject(arguments);
     if (!document)
         return;
-    const InterfacePtr<IControlView> wrapper = ViewOf(document);
+    const InterfacePtr<IControlView> wrapper{FindDocumentPresentation(document)};
     if (!wrapper)
         return;
     TarnIntRect bounds{};

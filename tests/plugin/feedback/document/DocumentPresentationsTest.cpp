@@ -5,6 +5,7 @@
 #include "hostlib/document/DocumentClasses.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IOpenDocumentList.h"
+#include "hostlib/window/CWindowList.h"
 #include "hostlib/document/IPresentationCmdData.h"
 #include "hostlib/document/IPresentationList.h"
 #include "hostlib/object_model/CZqUnknown.h"
@@ -132,7 +133,19 @@ const BossClass kPresentation{kTestPresentationBoss, {Implementation<TestPresent
 const BossClass kLayoutPresentation{kDocumentPresentationBoss, {Implementation<TestPresentation>(), kSubjectImpl}};
 constexpr auto kChangeObserverBoss = IdFromName<ClassID>("ChangeObserverBoss");
 const BossClass kChangeObserver{kChangeObserverBoss, {Implementation<ChangeObserver>()}};
-const AddIn kDocumentsOnApplication{kApplicationBoss, {Implementation<TestDocumentList>()}};
+/// The application's windows, as the panels keep them, without the system windows that the tests have none of.
+class TestWindowList final : public CWindowList {
+public:
+    using CWindowList::CWindowList;
+    [[nodiscard]] IDocumentPresentation* GetWindowFromSysWindow(HWND) const override { return nullptr; }
+    [[nodiscard]] IDocumentPresentation* GetFirstWindow() const override
+    {
+        return WindowCount() ? GetNthWindow(0) : nullptr;
+    }
+};
+
+const AddIn kDocumentsOnApplication{kApplicationBoss,
+                                    {Implementation<TestDocumentList>(), Implementation<TestWindowList>()}};
 
 /// A document with two windows, open in the application.
 class DocumentPresentationsTest : public testing::Test {
@@ -386,10 +399,13 @@ protected:
             window.tab = tab;
             PaletteRefUtils::SetDocumentPresentation(tab, windows[i].get());
             InterfacePtr<IPresentationList>(shows[i])->PresentationHasOpened(windows[i].get());
+            windowList->WindowOpened(windows[i].get());
         }
     }
     void TearDown() override
     {
+        for (const auto& window : windows)
+            windowList->WindowClosed(window.get());
         for (const auto& window : windows)
             PaletteRefUtils::SetDocumentPresentation(Test(*window).tab, nullptr);
         TestDocumentList::documents.clear();
@@ -411,6 +427,7 @@ protected:
 
     ExecutionContext context;
     Utils<IDocumentUIUtils> utils;
+    InterfacePtr<IWindowList> windowList = FromApplication<IWindowList>();
     std::array<InterfacePtr<IDocument>, 2> documents;
     std::array<InterfacePtr<IDocumentPresentation>, 3> windows;
 };
@@ -527,9 +544,24 @@ TEST_F(DocumentWindowSearchTest, NextAndPreviousCycleThroughEveryWindowAndWrap)
     EXPECT_EQ(Test(0).activations + Test(1).activations + Test(2).activations, 4);
 }
 
+TEST_F(DocumentWindowSearchTest, WindowsTakeTheirTurnsInTheOrderTheyOpenedWhicheverDocumentEachShows)
+{
+    // The first document's second window opens after the second document's window.
+    windowList->WindowClosed(Window(1));
+    windowList->WindowOpened(Window(1));
+    Activate(0);
+    utils->ActivateNextDocumentPresentation();
+    EXPECT_EQ(utils->GetActiveDocumentPresentation(), Window(2));
+    utils->ActivateNextDocumentPresentation();
+    EXPECT_EQ(utils->GetActiveDocumentPresentation(), Window(1));
+    utils->ActivatePreviousDocumentPresentation();
+    EXPECT_EQ(utils->GetActiveDocumentPresentation(), Window(2));
+}
+
 TEST_F(DocumentWindowSearchTest, ASingleWindowHasNoNeighbourToCycleTo)
 {
-    TestDocumentList::documents = {documents[1].get()};
+    windowList->WindowClosed(Window(0));
+    windowList->WindowClosed(Window(1));
     Activate(2);
     utils->ActivateNextDocumentPresentation();
     utils->ActivatePreviousDocumentPresentation();

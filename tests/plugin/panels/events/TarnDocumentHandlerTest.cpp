@@ -1,8 +1,11 @@
+#include "hostlib/clouddocs/FeatureGateUtils.h"
 #include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/widgets/ITarnHostedDocumentIconUtils.h"
 #include "hostlib/widgets/ITarnHostedDocumentSizeBox.h"
 #include "hostlib/widgets/PaletteRefUtils.h"
@@ -21,10 +24,13 @@
 #include "plugin/panels/api/TarnPaletteHandlers.h"
 #include "plugin/panels/api/TarnSetup.h"
 #include "plugin/panels/hosting/PaletteIcons.h"
+#include "plugin/shell/frame/WWindow.h"
 
 #include "tests/plugin/panels/PanelMgrFixture.h"
 #include "tests/support/ExpectedAssertions.h"
+#include "tests/support/OwnerWindow.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +66,70 @@ const auto kNotingPresentationBoss = IdFromName<ClassID>("TestNotingPresentation
 constexpr ImplementationOf<IDocumentPresentation> kNotingPresentationImpl{"TestNotingPresentation"};
 REGISTER_IMPLEMENTATION(NotingPresentation, kNotingPresentationImpl);
 const BossClass kNotingPresentationClass{kNotingPresentationBoss, {kNotingPresentationImpl}};
+
+/// A window that may share its view with the document's other windows.
+class SharingOption final : public CZqUnknown<IPresentationTargetOption> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] bool SharesViewWithOtherWindows() const override { return shares; }
+    static inline bool shares = false;
+};
+const auto kSharingPresentationBoss = IdFromName<ClassID>("TestSharingPresentationBoss");
+const BossClass kSharingPresentationClass{kSharingPresentationBoss,
+                                          {kNotingPresentationImpl, Implementation<SharingOption>()}};
+
+/// The host's redrawing as the front window changes.
+class NotingFrontDocument final : public CZqUnknown<FrontDocumentUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] const IZqUnknown* GetFrontView() const override { return nullptr; }
+    void RedrawFrontView() override { redraws.emplace_back("front view"); }
+    void RedrawFrontDocumentViews() override { redraws.emplace_back("front document's views"); }
+    static inline std::vector<std::string> redraws;
+};
+
+/// Whether the host counts closes.
+class CloseTrackingGate final : public CZqUnknown<FeatureGateUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] bool IsCloudDocumentsAvailable() const override { return false; }
+    [[nodiscard]] bool IsDocumentCloseTracked() const override { return tracked; }
+    static inline bool tracked = true;
+};
+const AddIn kNotingHostOnUtils{kUtilsBoss, {Implementation<NotingFrontDocument>(), Implementation<CloseTrackingGate>()}};
+
+/// A document window in a system window of its own.
+class TestWindow final : public WWindow {
+public:
+    using WWindow::WWindow;
+};
+const auto kWindowedPresentationBoss = IdFromName<ClassID>("TestWindowedPresentationBoss");
+const BossClass kWindowedPresentationClass{kWindowedPresentationBoss,
+                                           {kNotingPresentationImpl, Implementation<TestWindow>()}};
+
+/// Sends the library's event about `document` with these values put in beside it; answers the handler's status.
+template <typename... Values>
+std::int32_t SendAbout(void* document, TarnHostEventType kind, const Values&... values)
+{
+    TarnDictionary arguments = nullptr;
+    TarnDictionaryCreate(&arguments);
+    TarnDictionaryPutValue(arguments, TarnEventParam_DirectObject, TarnDataTypeID_TarnLeafControlRef,
+                           sizeof document, &document);
+    (TarnDictionaryPutValue(arguments, values.name, values.type, sizeof values.value, &values.value), ...);
+    TarnHostEventTarget target = nullptr;
+    TarnWidgetGetHostEventTarget(document, &target);
+    std::int32_t status = -1;
+    TarnHostEventSend(target, kind, arguments, &status);
+    TarnDictionaryDestroy(arguments);
+    return status;
+}
+
+template <typename T>
+struct Value {
+    TarnFourCharCode name;
+    TarnFourCharCode type;
+    T value;
+};
 
 /// Two documents that the workspace reported, each shown by a window of its own.
 class TarnDocumentHandler : public PanelMgrTest {
@@ -102,11 +172,30 @@ TEST_F(TarnDocumentHandler, EachDocumentTheWorkspaceReportsGetsItsHandlerUntilIt
     first = nullptr;
 }
 
-TEST_F(TarnDocumentHandler, ActivationFollowsTheLibrarysTargetDocument)
+TEST_F(TarnDocumentHandler, ActivationFollowsTheLibrarysTargetDocumentAndRedrawsTheViewsItShows)
 {
+    NotingFrontDocument::redraws.clear();
     ASSERT_EQ(TarnDocumentActivate(first), kTarnNoError);
     EXPECT_EQ(CallsOf(firstWindow), std::vector<std::string>{"activated"});
     EXPECT_EQ(CallsOf(secondWindow), std::vector<std::string>{"deactivated"});
+    EXPECT_EQ(NotingFrontDocument::redraws, std::vector<std::string>{"front view"}) << "once, for the new target";
+
+    // A window that shares its view has every view of its document drawn anew, unless it says it does not.
+    for (const bool shares : {true, false}) {
+        SCOPED_TRACE(shares);
+        SharingOption::shares = shares;
+        const auto sharing = CreateObject<IDocumentPresentation>(kSharingPresentationBoss);
+        TarnLeafControlRef third = nullptr;
+        ASSERT_EQ(TarnDocumentCreateTabbed(u"Shared", &third), kTarnNoError);
+        PaletteRefUtils::SetDocumentPresentation(third, sharing.get());
+        ASSERT_EQ(TarnDocumentActivate(first), kTarnNoError);
+        NotingFrontDocument::redraws.clear();
+        ASSERT_EQ(TarnDocumentActivate(third), kTarnNoError);
+        EXPECT_EQ(NotingFrontDocument::redraws,
+                  std::vector<std::string>{shares ? "front document's views" : "front view"});
+        PaletteRefUtils::SetDocumentPresentation(third, nullptr);
+        TarnWidgetDestroy(third);
+    }
 }
 
 TEST_F(TarnDocumentHandler, TheApplicationsWindowListLosesAWindowWhoseDocumentWidgetGoes)
@@ -148,6 +237,61 @@ TEST_F(TarnDocumentHandler, AClosingTabAsksItsWindowOnceAndTellsTheLibraryWhethe
         EXPECT_EQ(status, test.libraryHears);
         EXPECT_EQ(window->calls, std::vector<std::string>{"request close"});
     }
+}
+
+TEST_F(TarnDocumentHandler, AClosedTabIsNotedForTheServicesThatCountClosesWhetherItClosedOneTabOrNot)
+{
+    constexpr TessarySessionDataStoreKeyType kKind{72};
+    constexpr TessarySessionDataStoreKeyType kOne{73};
+    struct Case {
+        bool tracked;
+        std::optional<std::uint32_t> closeOne;
+        std::int32_t kind;
+        std::int32_t one;
+    };
+    for (const Case test : {Case{true, std::nullopt, 5, 0}, Case{true, 0u, 5, 0}, Case{true, 1u, 4, 0},
+                            Case{false, 1u, -1, -1}}) {
+        SCOPED_TRACE(testing::Message() << test.tracked << " " << test.closeOne.value_or(99));
+        auto& session = TessarySessionDataManager::GetInstance();
+        session.Remove(kKind);
+        session.Insert(kOne, std::int32_t{7});
+        if (!test.tracked)
+            session.Remove(kOne);
+        CloseTrackingGate::tracked = test.tracked;
+        const std::int32_t status =
+            test.closeOne ? SendAbout(second, TarnHostEvent_DocumentClose,
+                                      Value<std::uint32_t>{TarnEventParam_CloseOneCheck, TarnDataTypeID_CloseOneRef,
+                                                           *test.closeOne})
+                          : SendAbout(second, TarnHostEvent_DocumentClose);
+        EXPECT_EQ(status, 2) << "the window is asked all the same";
+        EXPECT_EQ(GetSessionIntValue(kKind, -1), test.kind);
+        EXPECT_EQ(GetSessionIntValue(kOne, -1), test.one);
+        session.Remove(kKind);
+        session.Remove(kOne);
+    }
+    CloseTrackingGate::tracked = true;
+}
+
+TEST_F(TarnDocumentHandler, AWindowOfItsOwnHidesAndShowsWithItsDocument)
+{
+    const auto windowed = CreateObject<IDocumentPresentation>(kWindowedPresentationBoss);
+    const InterfacePtr<IWindow> window{windowed.get()};
+    ASSERT_TRUE(window);
+    const HWND own = OpenOwnerWindow(u"TestDocumentWindow", u"Untitled");
+    window->SetSysWindow(own);
+    window->Show(SW_SHOW, false);
+    PaletteRefUtils::SetDocumentPresentation(second, windowed.get());
+    SendAbout(second, TarnHostEvent_WidgetEffectiveVisibilityChanged,
+              Value<bool>{TarnEventParam_Visibility, TarnDataTypeID_Boolean, false});
+    EXPECT_EQ(window->GetShowState(), SW_HIDE);
+    EXPECT_FALSE(IsWindowVisible(own));
+    SendAbout(second, TarnHostEvent_WidgetEffectiveVisibilityChanged,
+              Value<bool>{TarnEventParam_Visibility, TarnDataTypeID_Boolean, true});
+    EXPECT_EQ(window->GetShowState(), SW_SHOW);
+    EXPECT_TRUE(IsWindowVisible(own));
+    window->ForgetSysWindow();
+    CloseOwnerWindow(own, u"TestDocumentWindow");
+    PaletteRefUtils::SetDocumentPresentation(second, secondWindow.get());
 }
 
 TEST_F(TarnDocumentHandler, LeavingFullScreenReachesTheWindowAndEnteringItDoesNot)
