@@ -1,7 +1,7 @@
 #pragma once
 
-// The framework node of a panel tab: a text button that takes part in the framework's handling of the mouse and the
-// keys like any other, while the tab's host view does all of the drawing.
+// The framework node of a panel tab: a text button, which leaves all of the drawing to the tab's host view. The
+// palette library keeps the mouse and the keys of the strip that the tabs are drawn in, so the node takes no input.
 
 #include "platform/lumo/controls/Button.h"
 

@@ -9,6 +9,7 @@
 #include "platform/tarn/api/TarnDocks.h"
 #include "platform/tarn/api/TarnWidgets.h"
 #include "platform/tarn/app/TarnCheckResult.h"
+#include "plugin/panels/tabs/PanelTabLook.h"
 #include "plugin/panels/tabs/PanelTabView.h"
 #include "plugin/panels/tabs/TabAreaView.h"
 
@@ -78,7 +79,7 @@ void ForgetDeadGroups()
 }
 
 /// Makes the tabs those of the group's open palettes, titled and selected as they are, and sizes each tab whose
-/// title changed.
+/// title changed, or whose height is no longer the tab height since large panel tabs were turned on or off.
 void Sync(GroupTabs& tabs, TarnControlRef group)
 {
     const InterfacePtr<IPanelControlData> children(tabs.area.get());
@@ -87,6 +88,7 @@ void Sync(GroupTabs& tabs, TarnControlRef group)
     const std::vector<OpenPalette> open = OpenPalettesOf(group);
     TarnControlRef selected = nullptr;
     TARN_CHECKRESULT(TarnTabGroupGetSelectedTabItem(group, &selected));
+    const ZqReal tabHeight = TabAreaLayout::StripHeight(panel_tab_look::LargeTabs());
     while (children->Length() > std::int32_t(open.size()))
         children->RemoveWidget(children->Length() - 1);
     tabs.palettes.clear();
@@ -100,6 +102,8 @@ void Sync(GroupTabs& tabs, TarnControlRef group)
         } else if (const InterfacePtr<ITextControlData> text(tab.get());
                    text && text->GetString().GetWideString() != open[i].title.GetWideString()) {
             text->SetString(open[i].title, false, false, false);
+            tab->DoPostCreate();
+        } else if (tab->GetFrame().Height() != tabHeight) {
             tab->DoPostCreate();
         }
         if (const InterfacePtr<IBooleanControlData> state(tab.get());

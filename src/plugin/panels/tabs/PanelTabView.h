@@ -1,8 +1,8 @@
 #pragma once
 
 // One tab of a tab palette's tab area: titled with its panel's name, as wide as that title up to a cap, and drawn as a
-// filled, outlined rectangle with the title in it, in the interface's colours and fonts for its state. Its node, a
-// text button, takes the framework's input; the view draws.
+// filled, outlined rectangle with the title in it, in the interface's colours and fonts for its state. Its node is a
+// text button that the view draws.
 
 #include "hostlib/base/ZqString.h"
 #include "hostlib/widgets/LmHostedWidgetView.h"

@@ -290,4 +290,18 @@ TEST_F(PaletteTabAreasTest, TheLibrarysTabsAreTheTabAreasTabs)
     EXPECT_FALSE(TabAreaOfGroup(palettes_[0], 400)) << "only a group has a tab area";
 }
 
+// Tabs made while large panel tabs were on take the small tabs' height once they are turned off, and keep their width.
+TEST_F(PaletteTabAreasTest, TabsTakeTheTabHeightAgainWhenItChanges)
+{
+    const auto area = TabAreaOfGroup(group_, 400);
+    const InterfacePtr<IPanelControlData> tabs(area.get());
+    ASSERT_EQ(tabs->Length(), 3);
+    const ZqRect made = tabs->GetWidget(1)->GetFrame();
+    tabs->GetWidget(1)->SetFrame({made.left, 0, made.right, 24}, false);
+
+    EXPECT_EQ(TabAreaOfGroup(group_, 400).get(), area.get());
+    EXPECT_EQ(tabs->GetWidget(1)->GetFrame().Height(), 19);
+    EXPECT_EQ(tabs->GetWidget(1)->GetFrame().Width(), made.Width());
+}
+
 } // namespace
