@@ -12,13 +12,12 @@
 
 #include <unistd.h>
 
-#include <charconv>
-
 SettingsMigrationStatus SettingsMigrationService::MigrateFrom(const TyFile& oldProfile, const ZqString& oldVersionName)
 {
     oldProfile_ = oldProfile;
     versionName_ = oldVersionName;
-    ReadVersionNumbers();
+    // A name that is no version at all is taken as older than any this one reads.
+    previousVersion_ = ProfileVersion::Parse(versionName_.GetUTF8String()).value_or(ProfileVersion{});
     ran_ = true;
     status_ = Copy();
     // What Retry may mend is tried again at the next start unless the user leaves it first.
@@ -32,7 +31,7 @@ SettingsMigrationStatus SettingsMigrationService::Copy()
     if (oldProfile_.IsEmpty() || !FileUtils::IsDirectory(oldProfile_))
         return SettingsMigrationStatus::kNothingToMigrate;
     // Settings older than these are kept in forms this version no longer reads.
-    if (major_ < kOldestMigratableMajorVersion)
+    if (previousVersion_.major < kOldestMigratableMajorVersion)
         return SettingsMigrationStatus::kIncompatible;
     // A profile that cannot be read at all looks to each participant as if it held nothing of theirs.
     if (CheckPath(oldProfile_) != SettingsPathCheck::kUsable)
@@ -130,18 +129,6 @@ bool SettingsMigrationService::RestartApplication()
 {
     const auto application = FromApplication<IHostApplication>();
     return application && application->RequestRestart();
-}
-
-void SettingsMigrationService::ReadVersionNumbers()
-{
-    major_ = 0;
-    minor_ = 0;
-    const std::string text = versionName_.GetUTF8String();
-    const char* end = text.data() + text.size();
-    auto [next, error] = std::from_chars(text.data(), end, major_);
-    if (error != std::errc() || next == end || *next != '.')
-        return;
-    std::from_chars(next + 1, end, minor_);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostlib/object_model/CZqUnknown.h"
+#include "plugin/workspaces/settings/PreviousProfile.h"
 #include "plugin/workspaces/settings/api/ISettingsMigrationService.h"
 
 /// Runs the migration participants from an older profile into the current one and keeps the first failure that
@@ -28,20 +29,18 @@ public:
     /// The older version runs on its own profile.
     [[nodiscard]] bool IsPreviousApplicationRunning() const override;
     [[nodiscard]] bool IsDialogWanted() const override;
-    [[nodiscard]] int32_t GetPreviousMajorVersion() const override { return major_; }
-    [[nodiscard]] int32_t GetPreviousMinorVersion() const override { return minor_; }
+    [[nodiscard]] int32_t GetPreviousMajorVersion() const override { return previousVersion_.major; }
+    [[nodiscard]] int32_t GetPreviousMinorVersion() const override { return previousVersion_.minor; }
     bool RestartApplication() override;
 
 private:
     /// The outcome of bringing the older profile's settings along.
     SettingsMigrationStatus Copy();
-    void ReadVersionNumbers();
 
     TyFile oldProfile_;
     ZqString versionName_;
     SettingsMigrationStatus status_ = SettingsMigrationStatus::kNothingToMigrate;
     bool ran_ = false;
     bool retry_ = false;
-    int32_t major_ = 0;
-    int32_t minor_ = 0;
+    ProfileVersion previousVersion_;
 };

@@ -377,10 +377,13 @@ TEST_F(SettingsMigration, WithoutAnOlderProfileNothingHappens)
     fs::create_directories(ProfileNamed("tessary-backup"));
     fs::create_directories(ProfileNamed("tessary-21"));
     fs::create_directories(ProfileNamed("other-21.3"));
+    // A newer version's settings may be in forms this one cannot read.
+    Write(ProfileNamed("tessary-99.0/SuppressedUI.xml"), "<SuppressedUI/>");
     StartUp();
     EXPECT_TRUE(shown.empty());
     EXPECT_FALSE(Service()->MigrationRan());
     EXPECT_FALSE(fs::exists(Profile() / ".settings-migrated"));
+    EXPECT_FALSE(fs::exists(Profile() / "SuppressedUI.xml"));
 }
 
 TEST_F(SettingsMigration, TheMenuSaysWhenThereIsNothingToBringAlong)
@@ -554,17 +557,27 @@ TEST_F(SettingsMigration, AnOlderProfileThatCannotBeReadFailsForWantOfAccess)
                                 "access to the presets and settings, then click Retry.");
 }
 
-TEST(PreviousProfileTest, FindsTheNewestVersionBesideTheProfile)
+TEST(PreviousProfileTest, FindsTheNewestOlderVersionBesideTheProfile)
 {
     TempFolder root;
-    for (const char* name : {"tessary", "tessary-9.1", "tessary-21.10", "tessary-21.3", "tessary-21.x", "tessary-22"})
+    // This version is 21.4: its own and newer versions' folders are not brought into it.
+    for (const char* name : {"tessary", "tessary-9.1", "tessary-20.10", "tessary-20.9", "tessary-21.x", "tessary-22",
+                             "tessary-21.4", "tessary-21.10", "tessary-99.0", "tessary-21.3.1", "tessary-.3"})
         fs::create_directories(root / name);
-    root.Write("tessary-30.0", "a file, not a profile");
+    root.Write("tessary-21.3", "a file, not a profile");
 
     const auto found = PreviousProfile::Find(TyFile(root / "tessary"));
     ASSERT_TRUE(found);
-    EXPECT_EQ(found->folder.GetPath(), root / "tessary-21.10");
-    EXPECT_EQ(found->versionName.GetUTF8String(), "21.10");
+    EXPECT_EQ(found->folder.GetPath(), root / "tessary-20.10");
+    EXPECT_EQ(found->versionName.GetUTF8String(), "20.10");
+}
+
+TEST(PreviousProfileTest, OnlyNewerVersionsBesideTheProfileAreNone)
+{
+    TempFolder root;
+    for (const char* name : {"tessary", "tessary-21.4", "tessary-21.5", "tessary-99.0"})
+        fs::create_directories(root / name);
+    EXPECT_FALSE(PreviousProfile::Find(TyFile(root / "tessary")));
 }
 
 } // namespace
