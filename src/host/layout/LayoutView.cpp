@@ -338,6 +338,7 @@ void LayoutView::SetZoom(ZqReal zoom)
     viewport_.SetZoomAbout(viewport_.GetViewSize() / 2, zoom);
     Invalidate();
     AnnounceZoomChangedFrom(before);
+    AnnounceMoved();
 }
 
 void LayoutView::ScrollBy(ZqPoint units)
@@ -468,17 +469,12 @@ void LayoutView::UI_DrawContent(lumoui::Scrivet& context)
 
 bool LayoutView::UI_DoMouseWheel(lumoui::ui::UI_Node&, const lumoui::ui::MouseEvent& event)
 {
-    if (event.modifiers & lumoui::ui::kControl) {
-        keepFitted_ = false;
-        const ZqReal before = viewport_.GetZoom();
-        viewport_.ZoomAbout({event.position.x, event.position.y}, std::pow(kWheelZoom, event.wheelY));
-        Invalidate();
-        AnnounceZoomChangedFrom(before);
-    } else if (event.modifiers & lumoui::ui::kShift) {
+    if (event.modifiers & lumoui::ui::kControl)
+        ZoomAt(event.position, std::pow(kWheelZoom, event.wheelY));
+    else if (event.modifiers & lumoui::ui::kShift)
         ScrollBy({-event.wheelY * kWheelStep, 0});
-    } else {
+    else
         ScrollBy({-event.wheelX * kWheelStep, -event.wheelY * kWheelStep});
-    }
     return true;
 }
 

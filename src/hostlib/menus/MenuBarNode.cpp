@@ -149,9 +149,12 @@ void MenuBarNode::OnMenuExit(PopupMenuNode::Exit exit)
         return OpenMenu((highlighted_ + count - 1) % count, true);
     case PopupMenuNode::Exit::kRight:
         return OpenMenu((highlighted_ + 1) % count, true);
-    // Escape goes back to the strip, as a step out of the menus.
+    // Escape from a menu reached by keyboard goes back to the strip, as a step out of the menus; one opened with
+    // the mouse leaves the bar at rest, as a click elsewhere would.
     case PopupMenuNode::Exit::kCancelled:
-        return;
+        if (enteredByKeyboard_)
+            return;
+        return SetHighlighted(-1);
     case PopupMenuNode::Exit::kChosen:
     case PopupMenuNode::Exit::kOutside:
         return SetHighlighted(-1);
@@ -169,6 +172,7 @@ bool MenuBarNode::UI_DoMouseDown(UI_Node&, const MouseEvent& event)
     }
     // The menu is read now, so that what changed since the last look is shown.
     Refresh();
+    enteredByKeyboard_ = false;
     OpenMenu(index, false);
     return true;
 }
@@ -250,6 +254,7 @@ bool MenuBarNode::UI_DoPreKeyboardEvent(UI_Node& target, const KeyboardEvent& ev
             return true;
         }
         Refresh();
+        enteredByKeyboard_ = true;
         if (!titles_.empty())
             SetHighlighted(0);
         return true;
@@ -271,6 +276,7 @@ bool MenuBarNode::UI_DoPreKeyboardEvent(UI_Node& target, const KeyboardEvent& ev
     if (event.modifiers == kAlt) {
         Refresh();
         if (const int index = IndexOfAccessKey(event.key); index >= 0) {
+            enteredByKeyboard_ = true;
             OpenMenu(index, true);
             return true;
         }

@@ -59,4 +59,6 @@ private:
     lumoui::IntrusivePtr<PopupMenuNode> open_;
     /// Alt went down with no other key since: its release enters the strip.
     bool altAlone_ = false;
+    /// Whether the bar was entered with the keyboard (Alt, or Alt and an access key) rather than a click on a title.
+    bool enteredByKeyboard_ = false;
 };

@@ -12,14 +12,19 @@
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/observers/CObserver.h"
+#include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/widgets/IViewScale.h"
 #include "platform/lumo/theme/Theme.h"
 #include "tests/support/TempFolder.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -133,6 +138,51 @@ TEST_F(LayoutViewTest, AFittedViewStaysFittedAsItsWindowIsResizedUntilTheUserZoo
     const ZqReal zoomed = view->Viewport().GetZoom();
     view->SetBounds({0, 0, 400, 300});
     EXPECT_EQ(view->Viewport().GetZoom(), zoomed);
+}
+
+/// Counts what the session says of the front view's place on the screen.
+class MoveListener final : public CObserver {
+public:
+    using CObserver::CObserver;
+    void Update(ClassID change, ISubject*, ZqIID, void*) override
+    {
+        if (change == IActiveContext::kContextViewMoved)
+            ++moves;
+    }
+    int moves = 0;
+};
+constexpr auto kMoveListenerClass = IdFromName<ClassID>("LayoutTestMoveListener");
+const BossClass kMoveListenerBoss{kMoveListenerClass, {Implementation<MoveListener>()}};
+
+// Whatever zooms the view, what follows it on the screen hears that it moved.
+TEST_F(LayoutViewTest, EveryWayOfZoomingTellsThatTheViewMoved)
+{
+    const std::pair<const char*, std::function<void(LayoutView&)>> zooms[] = {
+        {"Ctrl+wheel",
+         [](LayoutView& view) {
+             const lumoui::ui::MouseEvent wheel{.type = lumoui::ui::MouseEvent::Type::kWheel,
+                                                .position = {100, 100},
+                                                .modifiers = lumoui::ui::kControl,
+                                                .wheelY = 1};
+             static_cast<lumoui::ui::UI_Node&>(view).UI_DoMouseWheel(view, wheel);
+         }},
+        {"zoom field", [](LayoutView& view) { InterfacePtr<IViewScale>(view.GetBoss())->SetScale(3); }},
+        {"zoom tool", [](LayoutView& view) { view.ZoomAt({100, 100}, 2); }},
+        {"menu", [](LayoutView& view) { view.ZoomBy(0.5); }},
+    };
+    const auto view = ViewOf(list_->New());
+    const InterfacePtr<MoveListener> listener = CreateObject<MoveListener>(kMoveListenerClass);
+    const auto subject = FromSession<ISubject>();
+    ASSERT_TRUE(listener && subject);
+    subject->AttachObserver(listener.get(), IActiveContext::kContextViewProtocol);
+    for (const auto& [how, zoom] : zooms) {
+        const ZqReal before = view->Viewport().GetZoom();
+        const int moves = listener->moves;
+        zoom(*view);
+        EXPECT_NE(view->Viewport().GetZoom(), before) << how;
+        EXPECT_EQ(listener->moves, moves + 1) << how;
+    }
+    subject->DetachObserver(listener.get(), IActiveContext::kContextViewProtocol);
 }
 
 TEST_F(LayoutViewTest, AViewWhoseDocumentClosedShowsNothingAndHearsNothing)

@@ -219,6 +219,22 @@ TEST_F(MenuBarTest, MovingAlongTheBarSwitchesMenusAndAClickOutsideClosesThem)
     EXPECT_TRUE(log.empty()) << "the closing click is the menu's";
 }
 
+TEST_F(MenuBarTest, EscapeFromAMenuOpenedWithTheMouseLeavesTheBarAtRest)
+{
+    const RectF title = bar->GetTitleBounds(1);
+    const PointF besideText{title.x + 2, Centre(title).y};
+    ClickAt(Centre(title));
+    ASSERT_THAT(OpenMenus(), ElementsAre("Main:&Window@-1"));
+    hands_.MoveMouse(OnScreen({390, 290})); // the mouse rests off the bar, so no hover lights the title
+    Pump();
+    Press("Escape");
+    EXPECT_THAT(OpenMenus(), ElementsAre());
+    EXPECT_FALSE(bar->IsActive());
+    EXPECT_EQ(ColorAt(besideText), Hex(theme::ColorRole::kBackground)) << "the title is no longer lit";
+    Type(u"x");
+    EXPECT_THAT(log, ElementsAre("typed x")) << "keys go to the window again";
+}
+
 TEST_F(MenuBarTest, AltEntersTheBarAndArrowsWalkIntoSubmenus)
 {
     TapAlt();
