@@ -346,8 +346,11 @@ void DocumentUIUtils::SyncModifiedState(IDocument* document)
     // A synchronisation may close a document, so the count is asked again each time.
     for (int32_t index = 0; index < documents->GetDocCount(); ++index) {
         IDocument* nth = documents->GetNthDoc(index);
-        if (!nth)
+        // Passed on, a missing document would stand for every document again, without end.
+        if (!nth) {
             ASSERT_FAIL("couldn't get nth document!");
+            continue;
+        }
         SyncModifiedState(nth);
     }
 }

@@ -260,6 +260,18 @@ TEST_F(DocumentPresentationsTest, AnEmptyDocumentListChangesNothing)
     EXPECT_FALSE(windows[0]->IsMarkedModified());
 }
 
+TEST_F(DocumentPresentationsTest, AMissingDocumentInTheListIsReportedAndTheOthersStillSync)
+{
+    TestDocumentList::documents = {nullptr, document.get()};
+    Document().modified = true;
+    {
+        const ExpectedAssertions expected{"couldn't get nth document!"};
+        utils->SyncModifiedState(nullptr);
+    }
+    EXPECT_TRUE(windows[0]->IsMarkedModified());
+    EXPECT_TRUE(windows[1]->IsMarkedModified());
+}
+
 TEST_F(DocumentPresentationsTest, ClosingAPresentationClosesThatWindowOnlyAndLetsGoOfIt)
 {
     const auto command = CmdUtils::CreateCommand(kClosePresentationCmdBoss);
