@@ -167,7 +167,10 @@ TEST_F(LayoutViewTest, EveryWayOfZoomingTellsThatTheViewMoved)
              static_cast<lumoui::ui::UI_Node&>(view).UI_DoMouseWheel(view, wheel);
          }},
         {"zoom field", [](LayoutView& view) { InterfacePtr<IViewScale>(view.GetBoss())->SetScale(3); }},
-        {"zoom tool", [](LayoutView& view) { view.ZoomAt({100, 100}, 2); }},
+        {"zoom tool",
+         [](LayoutView& view) {
+             view.ZoomAt({100, 100}, 2);
+         }},
         {"menu", [](LayoutView& view) { view.ZoomBy(0.5); }},
     };
     const auto view = ViewOf(list_->New());

@@ -2,12 +2,12 @@
 
 #include "hostlib/base/ShellUtils.h"
 #include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/commands/IData.h"
 #include "hostlib/dialogs/CDialogController.h"
 #include "hostlib/dialogs/CDialogObserver.h"
 #include "hostlib/dialogs/DialogImplementations.h"
 #include "hostlib/dialogs/IDialog.h"
 #include "hostlib/object_model/ObjectModel.h"
-#include "hostlib/commands/IData.h"
 #include "hostlib/observers/CObserver.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/IExportHelpFlag.h"

@@ -4,11 +4,11 @@
 #include "hostlib/base/StringUtils.h"
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/commands/CmdUtils.h"
-#include "hostlib/diagnostics/CorvaneQTLTyWrapper.h"
 #include "hostlib/dataexchange/IDragDropController.h"
 #include "hostlib/dataexchange/IDropTargetFinder.h"
 #include "hostlib/dataexchange/IDropWidgetHandle.h"
 #include "hostlib/dataexchange/IDroppedFileList.h"
+#include "hostlib/diagnostics/CorvaneQTLTyWrapper.h"
 #include "hostlib/document/IOpenDocumentCmdData.h"
 #include "hostlib/document/IOpenPlacementData.h"
 #include "hostlib/session/ISession.h"
@@ -216,14 +216,16 @@ std::string_view TarnHostedAppFrameDDTarget::CountBucket(std::size_t count)
 ErrorCode TarnHostedAppFrameDDTarget::ImportFiles(const std::vector<TyFile>& imports)
 {
     const std::string language = LocaleIDConversionUtils::GetFullEnumString(WLocaleSetting::GetLocale());
-    const auto interchange = std::ranges::count_if(imports, [](const TyFile& file) { return LowerExtension(file) == "vq"; });
+    const auto interchange =
+        std::ranges::count_if(imports, [](const TyFile& file) { return LowerExtension(file) == "vq"; });
     LogConversion("pdf-import", {{"event.value", "drag-drop"},
                                  {"event.language", language},
                                  {"content.extension", std::string(CountBucket(imports.size()))},
                                  {"content.mimetype", std::to_string(interchange)}});
     for (const TyFile& file : imports)
-        LogConversion("pdf-open",
-                      {{"event.language", language}, {"event.value", "drag-drop"}, {"exp.variation_id", LowerExtension(file)}});
+        LogConversion(
+            "pdf-open",
+            {{"event.language", language}, {"event.value", "drag-drop"}, {"exp.variation_id", LowerExtension(file)}});
     const auto command = CmdUtils::CreateCommand(kPDFImportCmdBoss);
     const InterfacePtr<IPDFImportFileList> list(command.get());
     // This application has no PDF import: the first file is named as one that cannot be opened.

@@ -88,9 +88,8 @@ void NoteClose(TarnDictionary arguments)
     const Utils<FeatureGateUtils> gate;
     if (!gate || !gate->IsDocumentCloseTracked())
         return;
-    const bool closeOne = Get<std::uint32_t>(arguments, TarnEventParam_CloseOneCheck, TarnDataTypeID_CloseOneRef)
-                              .value_or(0)
-                          != 0;
+    const bool closeOne =
+        Get<std::uint32_t>(arguments, TarnEventParam_CloseOneCheck, TarnDataTypeID_CloseOneRef).value_or(0) != 0;
     auto& session = TessarySessionDataManager::GetInstance();
     session.Insert(kCloseKindKey, std::int32_t{0});
     session.Insert(kCloseOneKey, std::int32_t{0});

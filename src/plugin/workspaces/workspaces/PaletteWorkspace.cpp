@@ -318,8 +318,8 @@ bool PaletteWorkspace::UseHighResWorkspace(const ZqString& name, bool appendSuff
 
     const CmdUtils::AutoUndoSequencePtr sequence;
     const auto folder = GetWorkspaceDirectory(kSupplied);
-    const bool highRes = IsWideScreen() && folder
-                         && FindFile(*folder, (appendSuffix ? name + HighResSuffix() : name) + kExtension);
+    const bool highRes =
+        IsWideScreen() && folder && FindFile(*folder, (appendSuffix ? name + HighResSuffix() : name) + kExtension);
     if (const auto command = CmdUtils::CreateCommand(kSetLaunchedOnResCmdBoss)) {
         (void)SetData<IStringValue>(command.get(), Translated(highRes ? "HighRes" : "LowRes"),
                                     kLaunchedOnResolutionIID);

@@ -78,7 +78,8 @@ public:
     bool NewDataGroup(std::string_view category, std::string_view subcategory, std::string_view subtype,
                       std::int32_t& group, QK_GroupEvent&) override
     {
-        usageGroups.push_back({std::string(category) + "/" + std::string(subcategory) + "/" + std::string(subtype), {}});
+        usageGroups.push_back(
+            {std::string(category) + "/" + std::string(subcategory) + "/" + std::string(subtype), {}});
         group = std::int32_t(usageGroups.size());
         return true;
     }
@@ -159,7 +160,8 @@ TEST_F(AppFrameDropTargetTest, OpensTheDroppedDocumentsInOrderUntilOneCannotBeOp
 
 TEST_F(AppFrameDropTargetTest, ADroppedLinkOpensWhatItLeadsToAndOneLeadingNowhereStopsTheDropBeforeAnyOpens)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("drop-links-" + std::to_string(getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("drop-links-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "poster.tysd") << "x";
     std::filesystem::create_symlink(folder / "poster.tysd", folder / "link.tysd");
@@ -239,7 +241,6 @@ TEST(AppFrameDropTarget, ReportsHowManyFilesAreConvertedTogetherInBuckets)
         EXPECT_EQ(TarnHostedAppFrameDDTarget::CountBucket(count), bucket) << count;
 }
 
-
 TEST_F(AppFrameDropTargetTest, ReportsTheConvertedFilesAsOneGroupAndEachFileAsItsOwn)
 {
     usageGroups.clear();
@@ -247,19 +248,18 @@ TEST_F(AppFrameDropTargetTest, ReportsTheConvertedFilesAsOneGroupAndEachFileAsIt
     using Texts = std::vector<std::pair<std::string, std::string>>;
     const std::string language = LocaleIDConversionUtils::GetFullEnumString(WLocaleSetting::GetLocale());
     const auto open = [&language](const char* extension) {
-        return std::pair{std::string("Creation/ConvertPDF/pdf-open"),
-                         Texts{{"event.type", "click"},
-                               {"event.language", language},
-                               {"event.value", "drag-drop"},
-                               {"exp.variation_id", extension}}};
+        return std::pair{std::string("Creation/ConvertPDF/pdf-open"), Texts{{"event.type", "click"},
+                                                                            {"event.language", language},
+                                                                            {"event.value", "drag-drop"},
+                                                                            {"exp.variation_id", extension}}};
     };
-    EXPECT_EQ(usageGroups, (std::vector{std::pair{std::string("Creation/ConvertPDF/pdf-import"),
-                                                  Texts{{"event.type", "click"},
-                                                        {"event.value", "drag-drop"},
-                                                        {"event.language", language},
-                                                        {"content.extension", "2-3"},
-                                                        {"content.mimetype", "2"}}},
-                                        open("pdf"), open("vq"), open("vq")}));
+    EXPECT_EQ(usageGroups,
+              (std::vector{std::pair{std::string("Creation/ConvertPDF/pdf-import"), Texts{{"event.type", "click"},
+                                                                                          {"event.value", "drag-drop"},
+                                                                                          {"event.language", language},
+                                                                                          {"content.extension", "2-3"},
+                                                                                          {"content.mimetype", "2"}}},
+                           open("pdf"), open("vq"), open("vq")}));
     usageGroups.clear();
     (void)DropFiles({"/d/a.tysd"});
     EXPECT_EQ(usageGroups.size(), 0U) << "a drop with nothing to convert reports none";

@@ -96,7 +96,8 @@ public:
     [[nodiscard]] bool IsDocumentCloseTracked() const override { return tracked; }
     static inline bool tracked = true;
 };
-const AddIn kNotingHostOnUtils{kUtilsBoss, {Implementation<NotingFrontDocument>(), Implementation<CloseTrackingGate>()}};
+const AddIn kNotingHostOnUtils{kUtilsBoss,
+                               {Implementation<NotingFrontDocument>(), Implementation<CloseTrackingGate>()}};
 
 /// A document window in a system window of its own.
 class TestWindow final : public WWindow {
@@ -113,8 +114,8 @@ std::int32_t SendAbout(void* document, TarnHostEventType kind, const Values&... 
 {
     TarnDictionary arguments = nullptr;
     TarnDictionaryCreate(&arguments);
-    TarnDictionaryPutValue(arguments, TarnEventParam_DirectObject, TarnDataTypeID_TarnLeafControlRef,
-                           sizeof document, &document);
+    TarnDictionaryPutValue(arguments, TarnEventParam_DirectObject, TarnDataTypeID_TarnLeafControlRef, sizeof document,
+                           &document);
     (TarnDictionaryPutValue(arguments, values.name, values.type, sizeof values.value, &values.value), ...);
     TarnHostEventTarget target = nullptr;
     TarnWidgetGetHostEventTarget(document, &target);
@@ -249,8 +250,8 @@ TEST_F(TarnDocumentHandler, AClosedTabIsNotedForTheServicesThatCountClosesWhethe
         std::int32_t kind;
         std::int32_t one;
     };
-    for (const Case test : {Case{true, std::nullopt, 5, 0}, Case{true, 0u, 5, 0}, Case{true, 1u, 4, 0},
-                            Case{false, 1u, -1, -1}}) {
+    for (const Case test :
+         {Case{true, std::nullopt, 5, 0}, Case{true, 0u, 5, 0}, Case{true, 1u, 4, 0}, Case{false, 1u, -1, -1}}) {
         SCOPED_TRACE(testing::Message() << test.tracked << " " << test.closeOne.value_or(99));
         auto& session = TessarySessionDataManager::GetInstance();
         session.Remove(kKind);
@@ -258,11 +259,11 @@ TEST_F(TarnDocumentHandler, AClosedTabIsNotedForTheServicesThatCountClosesWhethe
         if (!test.tracked)
             session.Remove(kOne);
         CloseTrackingGate::tracked = test.tracked;
-        const std::int32_t status =
-            test.closeOne ? SendAbout(second, TarnHostEvent_DocumentClose,
-                                      Value<std::uint32_t>{TarnEventParam_CloseOneCheck, TarnDataTypeID_CloseOneRef,
-                                                           *test.closeOne})
-                          : SendAbout(second, TarnHostEvent_DocumentClose);
+        const std::int32_t status = test.closeOne
+                                        ? SendAbout(second, TarnHostEvent_DocumentClose,
+                                                    Value<std::uint32_t>{TarnEventParam_CloseOneCheck,
+                                                                         TarnDataTypeID_CloseOneRef, *test.closeOne})
+                                        : SendAbout(second, TarnHostEvent_DocumentClose);
         EXPECT_EQ(status, 2) << "the window is asked all the same";
         EXPECT_EQ(GetSessionIntValue(kKind, -1), test.kind);
         EXPECT_EQ(GetSessionIntValue(kOne, -1), test.one);

@@ -345,7 +345,8 @@ TEST_F(WorkspacesTest, TheNameFieldOffersTheUsersWorkspacesToSaveOver)
         // The user's own workspaces, as the menu lists them; the supplied ones cannot be saved over.
         EXPECT_THAT(combo->GetSuggestions(), ElementsAre(u"Layout", u"Other"));
         // The arrow key opens the list, and the second entry is picked from it.
-        for (const display::Key key : {display::Key::Down, display::Key::Down, display::Key::Down, display::Key::Enter}) {
+        for (const display::Key key :
+             {display::Key::Down, display::Key::Down, display::Key::Down, display::Key::Enter}) {
             hands_.PressChord({key});
             Settle();
         }
