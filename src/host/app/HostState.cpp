@@ -354,8 +354,8 @@ json ExtensionCommands()
     return commands;
 }
 
-/// What the generative service was told: where the text-to-copy control stands, the usage events reported to it, and
-/// how often the context bar was hidden and offered an effect.
+/// What the generative service was told: where the text-to-copy control stands, the usage events reported to it, how
+/// often the context bar was hidden and offered an effect, and how often a copy was to be fitted.
 json GenerativeState()
 {
     const LocalGenerativeService& service = LocalGenerativeService::Instance();
@@ -373,7 +373,8 @@ json GenerativeState()
     return {{"textToCopyState", service.textToCopyState},
             {"events", events},
             {"contextBarHides", service.contextBarHides},
-            {"effectsOffered", service.effectsOffered}};
+            {"effectsOffered", service.effectsOffered},
+            {"copyFits", service.copyFits}};
 }
 
 /// The background tasks of the session: their names, states (as `TaskState` numbers) and how far each has come.
