@@ -10,6 +10,7 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/selection/ISelectionDataSuite.h"
 #include "hostlib/selection/ISelectionManager.h"
 #include "hostlib/selection/SelectionIds.h"
@@ -41,8 +42,8 @@ public:
     void NoteEffectOffered() override { ++LocalGenerativeService::Instance().effectsOffered; }
 };
 
-/// The text of the one text frame that the layout selection holds; empty for any other selection.
-std::string SelectedFrameText()
+/// The content of the one text frame that the layout selection holds; null for any other selection.
+InterfacePtr<IFrameContent> SelectedTextFrame()
 {
     const auto context = FromSession<IActiveContext>();
     const auto manager = context ? context->GetContextSelection() : InterfacePtr<ISelectionManager>{};
@@ -54,10 +55,16 @@ std::string SelectedFrameText()
     data->GetItems(items);
     if (items.Length() != 1)
         return {};
-    const InterfacePtr<IFrameContent> content{items.GetRef(0)};
+    InterfacePtr<IFrameContent> content{items.GetRef(0)};
     if (!content || content->GetKind() != IFrameContent::Kind::kText)
         return {};
-    return content->GetContent().GetUTF8String();
+    return content;
+}
+
+std::string SelectedFrameText()
+{
+    const auto frame = SelectedTextFrame();
+    return frame ? frame->GetContent().GetUTF8String() : std::string();
 }
 
 class LocalTextGenerationUtils final : public CZqUnknown<ITextGenerationUtils> {
@@ -65,6 +72,12 @@ public:
     using CZqUnknown::CZqUnknown;
 
     void GetSourceText(std::string& text) const override { text = SelectedFrameText(); }
+    [[nodiscard]] bool CanGenerateIntoSelection() const override { return SelectedTextFrame() != nullptr; }
+    [[nodiscard]] bool CanGenerateIntoNewFrame() const override
+    {
+        const Utils<FrontDocumentUtils> front;
+        return front && front->GetFrontDocument() != nullptr;
+    }
 };
 
 /// Counts the requests and leaves the copy as it is.
