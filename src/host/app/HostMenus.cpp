@@ -25,8 +25,8 @@ constexpr char kArea[] = "Application";
 // Room on either side for the menus and items that the plug-in puts among them.
 constexpr double kFilePosition = 100;
 constexpr double kEditPosition = 200;
-// After Object and View; the plug-in's text items go in it, and it is shown once it has one.
-constexpr double kTypePosition = 300;
+// Between Edit and Object; the plug-in's text items go in it, and it is shown once it has one.
+constexpr double kTypePosition = 240;
 // The plug-in fills the Window menu with its panels; it is shown once it has an item.
 constexpr double kWindowPosition = 9000;
 constexpr double kHelpPosition = 9900;
