@@ -3,6 +3,7 @@
 // Properties panel and the text frame options, ask the desktop application for its templates, open the AI assistant
 // and show the generative features' guidelines. Most are reported as usage events.
 #include "hostlib/actions/ActionManager.h"
+#include "hostlib/base/ShellUtils.h"
 #include "hostlib/base/TyFeatureManager.h"
 #include "hostlib/base/ZqString.h"
 #include "hostlib/commands/CmdUtils.h"
@@ -21,8 +22,6 @@
 #include "hostlib/session/IStartupShutdownService.h"
 #include "hostlib/widgets/IPanelMgr.h"
 #include "platform/lumo/core/Assertions.h"
-#include "platform/lumo/core/Unicode.h"
-#include "platform/windows/Shell.h"
 #include "plugin/context_bar/hud/api/ContextBarIds.h"
 #include "plugin/context_bar/hud/api/ContextBarUsage.h"
 #include "plugin/context_bar/hud/api/IContextBarHUDPanelMgr.h"
@@ -325,7 +324,7 @@ void ContextBarMenuComponent::OpenGuidelines()
 {
     const std::string address =
         ZqString("$$$/ContextBar/GuidelinesSite").Translated().GetUTF8String() + kGuidelinesPage;
-    ShellExecuteW(nullptr, u"open", lumocore::ToUTF16(address).c_str(), nullptr, nullptr, 1);
+    ShellUtils::OpenInBrowser(address);
 }
 
 namespace {
