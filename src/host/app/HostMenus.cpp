@@ -17,6 +17,7 @@ namespace {
 
 constexpr char kFileMenu[] = "Main:&File";
 constexpr char kEditMenu[] = "Main:&Edit";
+constexpr char kTypeMenu[] = "Main:&Type";
 constexpr char kWindowMenu[] = "Main:&Window";
 constexpr char kHelpMenu[] = "Main:&Help";
 constexpr char kArea[] = "Application";
@@ -24,6 +25,8 @@ constexpr char kArea[] = "Application";
 // Room on either side for the menus and items that the plug-in puts among them.
 constexpr double kFilePosition = 100;
 constexpr double kEditPosition = 200;
+// Between Edit and Object; the plug-in's text items go in it, and it is shown once it has one.
+constexpr double kTypePosition = 240;
 // The plug-in fills the Window menu with its panels; it is shown once it has an item.
 constexpr double kWindowPosition = 9000;
 constexpr double kHelpPosition = 9900;
@@ -57,6 +60,7 @@ HostMenus::HostMenus(ApplicationMenus& application, std::function<HWND()> frame,
 {
     application_.menus.AddSubmenu(kFileMenu, kFilePosition);
     application_.menus.AddSubmenu(kEditMenu, kEditPosition);
+    application_.menus.AddSubmenu(kTypeMenu, kTypePosition);
     application_.menus.AddSubmenu(kWindowMenu, kWindowPosition);
     application_.menus.AddSubmenu(kHelpMenu, kHelpPosition);
     AddQuit();

@@ -50,6 +50,7 @@ HostSession::HostSession(const Profile& profile, const ModuleRecords& caller)
     FileUtils::SetProfileFolder(TyFile(profile.Folder()));
     ReadFeatureCookies();
     ReadFeatureFlags();
+    ReadTextToCopyState();
     SwitchOnLocalAccountAvatar();
     // What the account tells of the user, for those parts of the interface that differ by country.
     TessarySessionDataManager::GetInstance().Insert(kCountryCodeKey, LocalIdentity::Instance().country);

@@ -314,8 +314,8 @@ json FeatureGates()
 }
 
 /// What the local services were told: the cloud documents that the application was asked to open, the documents whose
-/// share sheet was asked for, those on this machine that the user asked to share, what collaborators were told of the
-/// selection, and the web addresses handed to the system's opener.
+/// share sheet was asked for, those on this machine that the user asked to share, the messages to the desktop
+/// application, what collaborators were told of the selection, and the web addresses handed to the system's opener.
 json ServicesState()
 {
     const LocalCloud& cloud = LocalCloud::Instance();
@@ -325,12 +325,16 @@ json ServicesState()
                           {"localId", request.localId},
                           {"path", request.path},
                           {"displayName", request.displayName}});
+    json messages = json::array();
+    for (const LocalCloud::Message& message : cloud.messages)
+        messages.push_back({{"type", message.type}, {"payload", message.payload}, {"target", message.target}});
     return {{"cloud",
              {{"available", cloud.available},
               {"connected", cloud.connected},
               {"opened", opened},
               {"shared", cloud.shared},
               {"savedToShare", cloud.savedToShare},
+              {"messages", messages},
               {"selection",
                {{"deltas", cloud.selectionDeltas}, {"empty", cloud.emptySelections}, {"published", cloud.published}}}}},
             {"addresses", windows::ShellOpenedAddresses()},
@@ -354,8 +358,8 @@ json ExtensionCommands()
     return commands;
 }
 
-/// What the generative service was told: where the text-to-copy control stands, the usage events reported to it, and
-/// how often the context bar was hidden and offered an effect.
+/// What the generative service was told: where the text-to-copy control stands, the usage events reported to it, how
+/// often the context bar was hidden and offered an effect, and how often a copy was to be fitted.
 json GenerativeState()
 {
     const LocalGenerativeService& service = LocalGenerativeService::Instance();
@@ -373,7 +377,8 @@ json GenerativeState()
     return {{"textToCopyState", service.textToCopyState},
             {"events", events},
             {"contextBarHides", service.contextBarHides},
-            {"effectsOffered", service.effectsOffered}};
+            {"effectsOffered", service.effectsOffered},
+            {"copyFits", service.copyFits}};
 }
 
 /// The background tasks of the session: their names, states (as `TaskState` numbers) and how far each has come.

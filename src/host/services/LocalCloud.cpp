@@ -9,6 +9,7 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/session/IApplicationMessenger.h"
 #include "hostlib/session/ISession.h"
 
 #include <charconv>
@@ -78,8 +79,20 @@ public:
     }
 };
 
+/// There is no desktop application here to hear a message: it is only recorded.
+class LocalApplicationMessenger final : public CZqUnknown<IApplicationMessenger> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void SendApplicationMessage(std::string_view type, std::string_view payload, std::string_view target) override
+    {
+        LocalCloud::Instance().messages.push_back({std::string(type), std::string(payload), std::string(target)});
+    }
+};
+
 const AddIn kOnSession{kSessionBoss,
-                       {Implementation<LocalCloudDocumentSession>(), Implementation<LocalCloudConnection>()}};
+                       {Implementation<LocalCloudDocumentSession>(), Implementation<LocalCloudConnection>(),
+                        Implementation<LocalApplicationMessenger>()}};
 const AddIn kOnUtils{kUtilsBoss, {Implementation<LocalFeatureGate>(), Implementation<LocalShareSheet>()}};
 
 } // namespace

@@ -23,6 +23,13 @@ public:
     std::vector<std::string> shared;
     /// The titles of the documents on this machine that the user asked to share, which the cloud must hold first.
     std::vector<std::string> savedToShare;
+    /// What was sent to the maker's desktop application, oldest first; none of it goes anywhere.
+    struct Message {
+        std::string type;
+        std::string payload;
+        std::string target;
+    };
+    std::vector<Message> messages;
 
     /// The collaborators present in each document, by the document's title. Unless a test sets them, they come from
     /// "Collaborators.txt" in the profile, read once: a line for each, with the document's title, the collaborator's

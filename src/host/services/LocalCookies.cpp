@@ -1,5 +1,6 @@
 #include "host/services/LocalCookies.h"
 
+#include "host/services/LocalGenerativeService.h"
 #include "hostlib/base/CookiesManager.h"
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/base/TyFeatureManager.h"
@@ -38,6 +39,25 @@ void ReadFeatureCookies()
         // A line that is not one number, as a misspelt one, is passed over.
         if (error == std::errc() && end == entry.data() + entry.size())
             cookies.SetCookiePresent(cookie, true);
+    }
+}
+
+void ReadTextToCopyState()
+{
+    uint32_t& state = LocalGenerativeService::Instance().textToCopyState;
+    state = 0;
+    std::ifstream file(FileUtils::GetAppRoamingDataFolder(ZqString::Literal("TextToCopy.txt")).GetPath());
+    std::string line;
+    while (std::getline(file, line)) {
+        const std::string entry = Entry(line);
+        if (entry.empty())
+            continue;
+        uint32_t value = 0;
+        const auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), value);
+        if (error == std::errc() && end == entry.data() + entry.size()) {
+            state = value;
+            return;
+        }
     }
 }
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 /// The generative service as this machine knows it: where the text-to-copy control stands, settable, the usage
-/// events that the native interface reported, in order, and what it was told of the context bar. It generates nothing
-/// and reaches no server.
+/// events that the native interface reported, in order, and what it was told of the context bar. Its text requests work
+/// on the text of the one selected text frame. It generates nothing and reaches no server.
 class LocalGenerativeService {
 public:
     [[nodiscard]] static LocalGenerativeService& Instance();
@@ -18,6 +18,8 @@ public:
     /// How often it heard that the context bar was hidden, and that the bar offered a generative effect.
     int32_t contextBarHides = 0;
     int32_t effectsOffered = 0;
+    /// How often it was asked to fit a copy to its frame, which nothing here can do: there is no typesetting.
+    int32_t copyFits = 0;
 
     void Reset() { *this = LocalGenerativeService(); }
 };

@@ -63,6 +63,11 @@ struct KeyboardEvent {
     std::u16string text;
 
     [[nodiscard]] bool IsKeyDown(int which) const { return type == Type::kKeyDown && key == which; }
+    /// Whether the event is that key, pressed or released, with exactly those modifiers, as a shortcut is.
+    [[nodiscard]] bool CompareShortcut(int which, unsigned withModifiers) const
+    {
+        return type != Type::kText && key == which && modifiers == withModifiers;
+    }
 };
 
 /// Why a node takes the keyboard focus.

@@ -4,6 +4,7 @@
 
 #include "plugin/context_bar/hud/ActiveContextKind.h"
 
+#include "hostlib/base/StringUtils.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/object_model/Registration.h"
@@ -318,7 +319,8 @@ private:
         if (!counter)
             return;
         const std::string shown = position >= 1 && position <= count ? std::to_string(position) : "\u2013";
-        ZqString text = ZqString::Literal(shown + "/" + std::to_string(count));
+        ZqString text = ZqString::Literal("^1/^2");
+        StringUtils::ReplaceStringParameters(&text, ZqString::Literal(shown), ZqString::Literal(std::to_string(count)));
         text.SetTranslatable(false);
         counter->SetString(text, true, false, false);
     }

@@ -10,12 +10,14 @@
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/ITextControlData.h"
 #include "hostlib/widgets/LmControlEventHandler.h"
 #include "hostlib/widgets/WidgetIds.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/windows/Windows.h"
 #include "plugin/context_bar/hud/ActiveContextKind.h"
+#include "plugin/context_bar/hud/ContextBarHUDPanelWindow.h"
 #include "plugin/context_bar/hud/api/ContextBarHUDHelperDecls.h"
 #include "plugin/context_bar/hud/api/IContextBarActiveContext.h"
 #include "plugin/context_bar/hud/api/IContextBarHUDPanelMgr.h"
@@ -38,9 +40,7 @@ std::string NameOf(const Map& names, ContextKind kind, const std::string& fallba
 /// Escape in the bar gives the keyboard back to the window that the bar stands over.
 void ReturnKeyboardToDocument()
 {
-    const HWND bar = GetFocus();
-    if (const HWND owner = bar ? GetWindow(GetAncestor(bar, GA_ROOT), GW_OWNER) : nullptr)
-        SetActiveWindow(owner);
+    ContextBarHUDPanelWindow::GiveUpKeyFocus();
 }
 
 /// Reported through the generative service, which is where the generative features' events go; without it, nowhere.
@@ -86,10 +86,27 @@ public:
             return false;
         if (key == kVirtualTabKey && !event->CmdKeyDown() && !event->OptionKeyDown())
             MoveFocusWithinBar(*event, !event->ShiftKeyDown());
+        else
+            OfferToBar(*event);
         return true;
     }
 
 private:
+    /// The key that the bar's widgets left, from the node that has the keyboard.
+    void OfferToBar(const IEvent& event) const
+    {
+        const auto* lmEvent = dynamic_cast<const LmEvent*>(&event);
+        const auto* keyboard = lmEvent ? lmEvent->GetOstrelKeyboardEvent() : nullptr;
+        const InterfacePtr<IControlView> panel(this);
+        if (!keyboard || !panel)
+            return;
+        const auto* node = lmEvent->GetNode();
+        const auto* root = node ? node->GetRootNode() : nullptr;
+        bool handled = false;
+        ContextBarHUDPanelWindow::HandleDialogKeyEvent(*panel, root ? root->GetFocusedNode() : nullptr, *keyboard,
+                                                       handled);
+    }
+
     static void MoveFocusWithinBar(const IEvent& event, bool forward)
     {
         const auto* lmEvent = dynamic_cast<const LmEvent*>(&event);

@@ -5,6 +5,7 @@
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/window/IPositioningHelper.h"
@@ -22,6 +23,7 @@
 #include "plugin/context_bar/hud/ContextBarHUDViews.h"
 #include "plugin/context_bar/hud/FrontLayoutView.h"
 #include "plugin/context_bar/hud/api/ContextBarIds.h"
+#include "plugin/context_bar/hud/api/ContextBarUsage.h"
 #include "plugin/context_bar/hud/api/IContextBarHUDPanelMgr.h"
 
 #include <cmath>
@@ -51,6 +53,33 @@ void DeleteRegion(HRGN region)
 {
     if (region && !DeleteObject(region))
         ASSERT_FAIL(("The GDI object was not deleted. Error code: " + std::to_string(GetLastError())).c_str());
+}
+
+/// The font fields whose Enter is reported, with the names that their clicks are reported by.
+struct FontField {
+    WidgetID widget;
+    const char* element;
+};
+constexpr FontField kFontFields[] = {
+    {ContextBarWidgets::kFontSize, "font-size"},
+    {ContextBarWidgets::kFontStyle, "font-type"},
+    {ContextBarWidgets::kFontName, "font-name"},
+};
+constexpr int kWholeTree = 9999;
+
+/// The font field that holds the node, if any does.
+const FontField* FontFieldHolding(const IControlView& panel, const lumoui::ui::UI_Node& node)
+{
+    const InterfacePtr<IPanelControlData> widgets(&panel);
+    if (!widgets)
+        return nullptr;
+    for (const FontField& field : kFontFields) {
+        const InterfacePtr<IHostedWidgetNode> hosted(widgets->FindWidget(field.widget, kWholeTree).get());
+        const auto* fieldNode = hosted ? hosted->GetNode() : nullptr;
+        if (fieldNode && (fieldNode == &node || fieldNode->IsAncestorOf(node)))
+            return &field;
+    }
+    return nullptr;
 }
 
 constexpr ImplementationOf<IContextBarWindowOpener> kContextBarHUDPanelWindowImpl{137396};
@@ -205,6 +234,33 @@ void ContextBarHUDPanelWindow::ApplyWindowRegion()
     SetWindowRgn(window_, CreateBarRegion(width, height, GetScale()), false);
     shapedWidth_ = width;
     shapedHeight_ = height;
+}
+
+bool ContextBarHUDPanelWindow::HandleDialogKeyEvent(const IControlView& panel, const lumoui::ui::UI_Node* node,
+                                                    const lumoui::ui::KeyboardEvent& event, bool& handled)
+{
+    using namespace lumoui::ui;
+    if (event.CompareShortcut(keys::kReturn, kNoModifier)) {
+        handled = true;
+        if (const FontField* field =
+                node && event.type == KeyboardEvent::Type::kKeyDown ? FontFieldHolding(panel, *node) : nullptr)
+            ContextBarUsage::LogContextBarClick(field->element, "text");
+        GiveUpKeyFocus();
+        return true;
+    }
+    if (event.CompareShortcut(keys::kEscape, kNoModifier)) {
+        handled = true;
+        GiveUpKeyFocus();
+        return true;
+    }
+    return false;
+}
+
+void ContextBarHUDPanelWindow::GiveUpKeyFocus()
+{
+    const HWND focus = GetFocus();
+    if (const HWND owner = focus ? GetWindow(GetAncestor(focus, GA_ROOT), GW_OWNER) : nullptr)
+        SetActiveWindow(owner);
 }
 
 bool ContextBarHUDPanelWindow::TakesTypingAt(HWND window)

@@ -28,6 +28,15 @@ public:
     /// The rounded shape for a window of that size, in pixels, as `SetWindowRgn` takes it.
     [[nodiscard]] static HRGN CreateBarRegion(std::int32_t width, std::int32_t height, float scale);
 
+    /// The bar's own keys, offered each key that its widgets leave: Enter or Return with no modifier ends typing in
+    /// the bar, and so does Escape; the keyboard goes back to the window that the bar stands over. A press of Enter in
+    /// one of the font fields, `node` being the node that has the keyboard, is reported as a click of that field.
+    /// Answers, and sets `handled`, when the key was the bar's; any other key leaves `handled` alone.
+    static bool HandleDialogKeyEvent(const IControlView& panel, const lumoui::ui::UI_Node* node,
+                                     const lumoui::ui::KeyboardEvent& event, bool& handled);
+    /// Gives the keyboard back to the window that the bar, which has it, stands over.
+    static void GiveUpKeyFocus();
+
 private:
     static LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     /// Whether the mouse is over a field that takes typing.

@@ -72,32 +72,42 @@ bool ContextBarHUDRibbonGripperEH::LButtonDn(IEvent* event)
         ASSERT_FAIL("StaticTextEH:LButtonDn: Event has not come from Ostrel");
         return true;
     }
-    dragging_ = true;
+    capture_.emplace(*this);
     ContextBarUsage::LogContextBarClick("drag-and-drop", "no-selection");
     return true;
 }
 
 bool ContextBarHUDRibbonGripperEH::MouseMove(IEvent* event)
 {
-    if (!dragging_)
+    if (!capture_)
         return false;
-    // The button came up where the gripper did not see it, as when another window took the mouse.
+    // The button came up where the gripper did not see it, as when another window took the mouse: the framework has
+    // ended the capture.
     const auto* lmEvent = dynamic_cast<const LmEvent*>(event);
     const auto* mouse = lmEvent ? lmEvent->GetOstrelMouseEvent() : nullptr;
     if (!mouse || !(mouse->buttons & unsigned(lumoui::ui::MouseButton::kLeft))) {
-        dragging_ = false;
+        capture_.reset();
         return false;
     }
-    DragWindowTo(PointerOnScreen());
-    return true;
+    return capture_->HandlePointerEvent(*mouse);
 }
 
 bool ContextBarHUDRibbonGripperEH::LButtonUp(IEvent*)
 {
-    if (!std::exchange(dragging_, false))
+    if (!capture_)
         return false;
+    // Where the button came up is the drag's last move.
     DragWindowTo(PointerOnScreen());
+    capture_.reset();
     return true;
+}
+
+bool ContextBarHUDRibbonGripperEH::ContextBarHUDRibbonGripperCapture::HandlePointerEvent(
+    const lumoui::ui::MouseEvent& event)
+{
+    if (event.type == lumoui::ui::MouseEvent::Type::kMove)
+        handler_.DragWindowTo(PointerOnScreen());
+    return false;
 }
 
 bool ContextBarHUDRibbonGripperEH::DragWindowTo(const ZqPoint& global)

@@ -2,6 +2,9 @@
 
 #include "hostlib/base/ZqPoint.h"
 #include "hostlib/widgets/LmControlEventHandler.h"
+#include "platform/lumo/ui/Events.h"
+
+#include <optional>
 
 /// The event handler of the bar's gripper. A left press on the gripper starts a drag that takes the bar's window
 /// along with the pointer until the button comes up: each move shifts the window by what the pointer moved since the
@@ -19,9 +22,25 @@ public:
     /// pixels. Answers false, moving nothing, when the pointer is where it was.
     bool DragWindowTo(const ZqPoint& global);
 
+    /// The drag that a press on the gripper begins: the framework hands the pressed node every pointer event until
+    /// the buttons come up, and the capture takes the window along with each move. It answers false, so that the
+    /// framework goes on with the event.
+    class ContextBarHUDRibbonGripperCapture {
+    public:
+        explicit ContextBarHUDRibbonGripperCapture(ContextBarHUDRibbonGripperEH& handler)
+            : handler_(handler)
+        {
+        }
+        bool HandlePointerEvent(const lumoui::ui::MouseEvent& event);
+
+    private:
+        ContextBarHUDRibbonGripperEH& handler_;
+    };
+
 private:
     /// Where the pointer was last, on the screen.
     ZqReal lastX_ = 0;
     ZqReal lastY_ = 0;
-    bool dragging_ = false;
+    /// While the drag lasts.
+    std::optional<ContextBarHUDRibbonGripperCapture> capture_;
 };

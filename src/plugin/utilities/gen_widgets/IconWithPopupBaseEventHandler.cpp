@@ -3,6 +3,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/window/IMonitorInfo.h"
+#include "platform/lumo/controls/ToolTip.h"
 #include "platform/lumo/core/Errors.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/lumo/ui/window/UI_PopupWindow.h"
@@ -53,6 +54,8 @@ bool IconWithPopupBaseEventHandler::LButtonDn(IEvent* event)
     auto& content = GetContent();
     content.SetVisible(true);
     popup.GetRootView().AddChild(IntrusivePtr<ui::UI_Node>(&content));
+    // The icon's tip, due while the mouse rests on it, would stand over the popup's first row.
+    controls::ToolTip::HideAll();
     popup.RunModal();
 
     // Held while it closes: its window may still be handling the click that closed it.

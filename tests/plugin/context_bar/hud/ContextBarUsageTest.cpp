@@ -7,9 +7,14 @@
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
+#include "hostlib/session/IApplicationMessenger.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IStartupShutdownService.h"
 #include "hostlib/session/IUsageEventLogger.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
+#include "hostlib/widgets/IPanelControlData.h"
+#include "plugin/context_bar/hud/ContextBarHUDPanelWindow.h"
+#include "plugin/context_bar/hud/ContextBarHUDViews.h"
 #include "plugin/context_bar/hud/api/ContextBarIds.h"
 #include "plugin/context_bar/hud/api/IContextBarActiveContext.h"
 #include "plugin/context_bar/hud/api/IContextBarHUDPrefs.h"
@@ -87,7 +92,23 @@ public:
     void RecordRecoveryFlags() override { }
 };
 
-const AddIn kLogger{kSessionBoss, {Implementation<RecordingLogger>()}};
+/// Keeps each message as "TYPE|PAYLOAD|TARGET".
+std::vector<std::string>& Messages()
+{
+    static std::vector<std::string> messages;
+    return messages;
+}
+
+class RecordingMessenger final : public CZqUnknown<IApplicationMessenger> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void SendApplicationMessage(std::string_view type, std::string_view payload, std::string_view target) override
+    {
+        Messages().push_back(std::string(type) + "|" + std::string(payload) + "|" + std::string(target));
+    }
+};
+
+const AddIn kLogger{kSessionBoss, {Implementation<RecordingLogger>(), Implementation<RecordingMessenger>()}};
 const AddIn kFront{kUtilsBoss, {Implementation<TestFront>(), Implementation<RecordingGenerativeService>()}};
 constexpr auto kTestDocumentBoss = IdFromName<ClassID>("ContextBarUsageTestDocument");
 const BossClass kTestDocument{kTestDocumentBoss, {Implementation<TestDataBase>()}};
@@ -99,6 +120,7 @@ protected:
         session_.Open(folder_ / "Session.tydb");
         Logged().clear();
         GenerativeLogged().clear();
+        Messages().clear();
     }
     ~ContextBarUsageTest() override
     {
@@ -110,6 +132,15 @@ protected:
     {
         FromSession<IContextBarActiveContext>()->SetContextKind(std::int32_t(kind));
     }
+
+    /// Starts the bar's actions in `application`, and stops them when it goes.
+    struct StartedActions {
+        ApplicationMenus application;
+        InterfacePtr<IStartupShutdownService> startup =
+            CreateObject<IStartupShutdownService>(IdFromName<ClassID>("ContextBarMenuComponentBoss"));
+        StartedActions() { startup->Startup(); }
+        ~StartedActions() { startup->Shutdown(); }
+    };
 
     TempFolder folder_;
     SessionOnFile session_;
@@ -144,7 +175,7 @@ TEST_F(ContextBarUsageTest, AClickCarriesTheFrontDocumentsIdOrAnEmptyOne)
 TEST_F(ContextBarUsageTest, HidingFromTheBarIsReportedAndShowingItAgainIsNot)
 {
     ApplicationMenus application;
-    const auto startup = CreateObject<IStartupShutdownService>(IdFromName<ClassID>("ContextBarActionsStartupBoss"));
+    const auto startup = CreateObject<IStartupShutdownService>(IdFromName<ClassID>("ContextBarMenuComponentBoss"));
     ASSERT_TRUE(startup);
     startup->Startup();
     SetKind(ContextKinds::kTextFrame);
@@ -166,7 +197,7 @@ TEST_F(ContextBarUsageTest, HidingFromTheBarIsReportedAndShowingItAgainIsNot)
 TEST_F(ContextBarUsageTest, TheOptionsMenusHideAndPinAreReportedEachTimeWithTheGenerativeEvents)
 {
     ApplicationMenus application;
-    const auto startup = CreateObject<IStartupShutdownService>(IdFromName<ClassID>("ContextBarActionsStartupBoss"));
+    const auto startup = CreateObject<IStartupShutdownService>(IdFromName<ClassID>("ContextBarMenuComponentBoss"));
     ASSERT_TRUE(startup);
     startup->Startup();
     const auto prefs = FromWorkspace<IContextBarHUDPrefs>();
@@ -190,7 +221,7 @@ TEST_F(ContextBarUsageTest, TheOptionsMenusHideAndPinAreReportedEachTimeWithTheG
 TEST_F(ContextBarUsageTest, ThePinItemSaysWhatItDoesAndIsAlwaysEnabledAndNeverChecked)
 {
     ApplicationMenus application;
-    const auto startup = CreateObject<IStartupShutdownService>(IdFromName<ClassID>("ContextBarActionsStartupBoss"));
+    const auto startup = CreateObject<IStartupShutdownService>(IdFromName<ClassID>("ContextBarMenuComponentBoss"));
     ASSERT_TRUE(startup);
     startup->Startup();
     const auto translated = [](const char* key) { return ZqString::Key(key).Translated().GetWideString(); };
@@ -206,6 +237,109 @@ TEST_F(ContextBarUsageTest, ThePinItemSaysWhatItDoesAndIsAlwaysEnabledAndNeverCh
         EXPECT_EQ(application.actions.GetState(ContextBarActions::kPin), (ActionState{.enabled = true}));
     }
     startup->Shutdown();
+}
+
+TEST_F(ContextBarUsageTest, EachEntryOfTheGenerativePanelReportsWhereItWasChosenFrom)
+{
+    StartedActions started;
+    const std::pair<ActionID, std::vector<std::string>> cases[] = {
+        {ActionID{148992}, {"Creation/Text To Image/render/text-to-image-panel/ui.view_type=Context Bar HUD"}},
+        {ActionID{149003}, {"Creation/Text To Image/render/text-to-image-panel/ui.view_type=File Menu"}},
+        {ActionID{149006}, {"Creation/Text To Image/render/text-to-image-panel/ui.view_type=Context Menu"}},
+        {ActionID{149007}, {"Creation/Text To Image/render/text-to-image-panel/ui.view_type=Properties Panel"}},
+        // A fill from the Properties panel's quick actions is its click first, then the panel's render.
+        {ActionID{149096},
+         {"Creation/Gen Fill/click/quick-action/content.category=",
+          "Creation/Gen Fill/render/text-to-image-panel/ui.view_type=Properties Panel"}},
+        {ActionID{149100}, {"Creation/Generate Text/click/text-to-image-panel/ui.view_type=Properties Panel"}},
+        {ActionID{149101}, {"Creation/Generate Text/click/text-to-image-panel/ui.view_type=Context Menu"}},
+    };
+    for (const auto& [action, events] : cases) {
+        SCOPED_TRACE(ToNumber(action));
+        GenerativeLogged().clear();
+        EXPECT_EQ(started.application.actions.PerformAction(action), kSuccess);
+        EXPECT_EQ(GenerativeLogged(), events);
+    }
+    EXPECT_EQ(Logged(), std::vector<std::string>{});
+}
+
+TEST_F(ContextBarUsageTest, WhereTheGenerativeFeaturesAreWithheldTheirEntriesKeepTheStateTheyWereGiven)
+{
+    // No generative service runs here: the features count as withheld.
+    StartedActions started;
+    auto& actions = started.application.actions;
+    const ActionID entries[] = {ActionID{149006}, ActionID{149007}, ActionID{149096},
+                                ActionID{149100}, ActionID{149101}, ActionID{149102}};
+    for (const ActionID action : entries)
+        actions.SetEnabled(action, false);
+    actions.UpdateStates(entries);
+    for (const ActionID action : entries)
+        EXPECT_EQ(actions.GetState(action), (ActionState{.enabled = false})) << ToNumber(action);
+}
+
+TEST_F(ContextBarUsageTest, TheTemplatesPageIsAskedOfTheDesktopApplicationAndPropertiesAndTemplatesAreClicksOfTheBar)
+{
+    StartedActions started;
+    SetKind(ContextKinds::kNoSelection);
+    EXPECT_EQ(started.application.actions.PerformAction(ContextBarActions::kTemplates), kSuccess);
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"qbrn.app.deepLink.request|<data><workflow>routeToPath</workflow>"
+                                       "<requestId>Id</requestId><path>/vaulta/templates</path></data>|QBRN"});
+    SetKind(ContextKinds::kTextFrame);
+    EXPECT_EQ(started.application.actions.PerformAction(ContextBarActions::kProperties), kSuccess);
+    EXPECT_EQ(started.application.actions.PerformAction(ContextBarActions::kTextFrameOptions), kSuccess);
+    const std::vector<std::string> expected{
+        "Creation/Context Bar/click|template|ui.view_type=no-selection|doc.id=",
+        "Creation/Context Bar/click|properties-panel|ui.view_type=text-frame|doc.id=",
+        "Creation/Context Bar/click|text-frame-options|ui.view_type=text-frame|doc.id="};
+    EXPECT_EQ(Logged(), expected);
+    EXPECT_EQ(GenerativeLogged(), std::vector<std::string>{});
+}
+
+TEST_F(ContextBarUsageTest, EnterInAFontFieldIsReportedAsItsClickAndEnterAndEscapeEndTypingInTheBar)
+{
+    using lumoui::ui::KeyboardEvent;
+    namespace keys = lumoui::ui::keys;
+    const auto formatting = ContextBarHUDViews::Load(ResourceID{7074});
+    const InterfacePtr<IPanelControlData> widgets(formatting.get());
+    ASSERT_TRUE(widgets);
+    const auto nodeOf = [&](WidgetID widget) {
+        const InterfacePtr<IHostedWidgetNode> hosted(widgets->FindWidget(widget, 9999).get());
+        return hosted ? hosted->GetNode() : nullptr;
+    };
+    const lumoui::ui::UI_Node* align = nodeOf(ContextBarWidgets::kAlign);
+    const struct {
+        const lumoui::ui::UI_Node* node;
+        KeyboardEvent event;
+        bool taken;
+        const char* reported;
+    } cases[] = {
+        {nodeOf(ContextBarWidgets::kFontSize), {.key = keys::kReturn}, true, "font-size"},
+        {nodeOf(ContextBarWidgets::kFontStyle), {.key = keys::kReturn}, true, "font-type"},
+        {nodeOf(ContextBarWidgets::kFontName), {.key = keys::kReturn}, true, "font-name"},
+        // Only the press is reported; another widget's Enter ends typing all the same.
+        {nodeOf(ContextBarWidgets::kFontSize),
+         {.type = KeyboardEvent::Type::kKeyUp, .key = keys::kReturn},
+         true,
+         nullptr},
+        {align, {.key = keys::kReturn}, true, nullptr},
+        {nullptr, {.key = keys::kReturn}, true, nullptr},
+        {nodeOf(ContextBarWidgets::kFontSize), {.key = keys::kEscape}, true, nullptr},
+        // With a modifier it is no longer the bar's key, nor is Tab.
+        {nodeOf(ContextBarWidgets::kFontSize), {.key = keys::kReturn, .modifiers = lumoui::ui::kShift}, false, nullptr},
+        {nodeOf(ContextBarWidgets::kFontSize), {.key = keys::kTab}, false, nullptr},
+    };
+    for (const auto& [node, event, taken, reported] : cases) {
+        SCOPED_TRACE(event.key);
+        Logged().clear();
+        bool handled = false;
+        EXPECT_EQ(ContextBarHUDPanelWindow::HandleDialogKeyEvent(*formatting, node, event, handled), taken);
+        EXPECT_EQ(handled, taken);
+        std::vector<std::string> expected;
+        if (reported)
+            expected.push_back("Creation/Context Bar/click|" + std::string(reported) + "|ui.view_type=text|doc.id=");
+        EXPECT_EQ(Logged(), expected);
+    }
 }
 
 } // namespace

@@ -93,6 +93,8 @@ public:
     using CZqUnknown::CZqUnknown;
 
     void GetSourceText(std::string& text) const override { text = GenWidgetServices::Get().sourceText; }
+    [[nodiscard]] bool CanGenerateIntoSelection() const override { return true; }
+    [[nodiscard]] bool CanGenerateIntoNewFrame() const override { return true; }
 };
 
 class TestTextFit final : public CZqUnknown<ITextFitUtils> {

@@ -79,6 +79,19 @@ inline constexpr ActionID kReportVariation{149000};
 inline constexpr ActionID kProperties{149009};
 inline constexpr ActionID kTemplates{149010};
 inline constexpr ActionID kTextFrameOptions{149011};
+// The generative panel's entry points in other menus and in the Properties panel.
+inline constexpr ActionID kGenAIPanelFromFileMenu{149003};
+inline constexpr ActionID kGenAIPanelFromContextMenu{149006};
+inline constexpr ActionID kGenAIPanelFromProperties{149007};
+inline constexpr ActionID kGenFillFromProperties{149096};
+inline constexpr ActionID kGenerateTextFromProperties{149100};
+inline constexpr ActionID kGenerateTextFromContextMenu{149101};
+inline constexpr ActionID kGenerateTextFromTypeMenu{149102};
+// The AI assistant's: from the File menu, the Help menu and two quick actions.
+inline constexpr ActionID kAssistantFromFileMenu{149104};
+inline constexpr ActionID kAssistantFromHelpMenu{149105};
+inline constexpr ActionID kAssistantQuickAction{149106};
+inline constexpr ActionID kAssistantQuickActionAlternate{149107};
 inline constexpr ActionID kEditOnline{149098};
 } // namespace ContextBarActions
 
