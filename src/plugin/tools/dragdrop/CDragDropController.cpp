@@ -323,7 +323,11 @@ InterfacePtr<IDragDropTarget> CDragDropController::QueryDropTargetFromMouse(POIN
             return windowTarget;
         }
     }
-    // A target that keeps the drag holds on to it over what refuses it.
+    // A target that keeps the drag holds on to it over widgets that refuse it, but not where a window of widgets
+    // has none under the pointer.
+    const InterfacePtr<IPanelControlData> panel(trackingWindow_);
+    if (panel && !WidgetAt(*panel, windowPoint))
+        return nullptr;
     if (target_ && response_.keepTarget == 1) {
         response = response_;
         if (isUnset(local))

@@ -181,7 +181,7 @@ protected:
 };
 
 /// A thin widget at a window's edge that takes drops a little way beyond its right side too; `keeps` has it hold on
-/// to the drag wherever it goes in the window.
+/// to the drag over the window's other widgets.
 class EdgeTarget final : public CDragDropTarget {
 public:
     using CDragDropTarget::CDragDropTarget;
@@ -486,16 +486,27 @@ TEST_F(DragDropControllerTest, AWidgetThatClaimsPointsBeyondItsEdgeTakesTheDragT
     const RECT content = panelWindow->GetContentBounds();
     const auto at = [&](int x, int y) { return display::Point{content.left + x, content.top + y}; };
 
+    // The last point is over the plain widget, or right of every widget, where the window holds none at all.
     const struct {
         bool keeps;
+        POINT last;
+        bool dropped;
         Strings events;
     } cases[] = {
         {false,
+         {55, 200},
+         true,
          {"30154", "30152", "left enter", "left leave", "edge enter", "edge leave", "edge enter",
           "source gives up the items", "edge inserts", "edge leave", "30153", "30155"}},
         {true,
+         {55, 200},
+         true,
          {"30154", "30152", "left enter", "left leave", "edge enter", "source gives up the items", "edge inserts",
           "edge leave", "30153", "30155"}},
+        {true,
+         {260, 150},
+         false,
+         {"30154", "30152", "left enter", "left leave", "edge enter", "edge leave", "30153", "30155"}},
     };
     hands.ReleaseButton();
     for (const auto& c : cases) {
@@ -504,14 +515,16 @@ TEST_F(DragDropControllerTest, AWidgetThatClaimsPointsBeyondItsEdgeTakesTheDragT
         hands.MoveMouse({100, 100});
         hands.PressButton();
         windows::DispatchPendingMessages();
-        EXPECT_TRUE(Drag({
-            [&] { hands.MoveMouse(at(50, 150)); },
-            [&] { hands.MoveMouse(at(50, 20)); },
-            [&] { hands.MoveMouse(at(100, 150)); },
-            [&] { hands.MoveMouse(at(55, 200)); },
-            [&] { hands.ReleaseButton(); },
-        }));
-        EXPECT_EQ(events, c.events) << (c.keeps ? "a target that keeps the drag" : "one that does not");
+        EXPECT_EQ(Drag({
+                      [&] { hands.MoveMouse(at(50, 150)); },
+                      [&] { hands.MoveMouse(at(50, 20)); },
+                      [&] { hands.MoveMouse(at(100, 150)); },
+                      [&] { hands.MoveMouse(at(c.last.x, c.last.y)); },
+                      [&] { hands.ReleaseButton(); },
+                  }),
+                  c.dropped);
+        EXPECT_EQ(events, c.events) << (c.keeps ? "a target that keeps the drag" : "one that does not") << " at "
+                                    << c.last.x << ", " << c.last.y;
     }
     EdgeTarget::keeps = false;
     InterfacePtr<IDDTargetRegistrar>(panelWindow)->UnregisterAsTarget();
