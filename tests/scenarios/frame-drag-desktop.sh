@@ -13,8 +13,12 @@ next_state before "no state from the program"
 
 # The script drew the frame from 200,300 to 400,450 of the screen, over the left document; the right one lies beyond
 # x 714.
-xdotool mousemove --sync 300 375 mousedown 1 mousemove --sync 320 380 mousemove --sync 600 390 \
-    mousemove --sync 900 400 mousemove --sync 910 405 mouseup 1
+# At a person's pace: a busy machine may take a while to see each step, and the drag reads where the pointer is.
+for step in "mousemove --sync 300 375" "mousedown 1" "mousemove --sync 320 380" "mousemove --sync 600 390" \
+    "mousemove --sync 900 400" "mousemove --sync 910 405" "mouseup 1"; do
+    xdotool $step
+    sleep 0.2
+done
 
 next_state after "the frame did not reach the right document"
 finish "$after"
