@@ -39,8 +39,8 @@ public:
             return;
         // The node may outlive the view.
         node->UI_SetCustomDrawFunction(std::make_shared<lumoui::ui::UI_Node::CustomDrawFunction>(
-            [view = static_cast<const IControlView*>(this), alive = hosted->WatchLifetime()](
-                const lumoui::ui::UI_Node&, lumoui::Scrivet& context) {
+            [view = static_cast<const IControlView*>(this), alive = hosted->WatchLifetime()](const lumoui::ui::UI_Node&,
+                                                                                             lumoui::Scrivet& context) {
                 if (!alive.expired())
                     Draw(*view, context);
                 return true;

@@ -14,8 +14,8 @@ class SwatchFacadeUI final : public CZqUnknown<ISwatchFacadeUI> {
 public:
     using CZqUnknown::CZqUnknown;
 
-    bool RunSwatchDialog(const UIDList& first, const UIDList& second, const ResourceID* view,
-                         const IZqUnknown* object, const UID* uid, ErrorCode& error) override
+    bool RunSwatchDialog(const UIDList& first, const UIDList& second, const ResourceID* view, const IZqUnknown* object,
+                         const UID* uid, ErrorCode& error) override
     {
         if (!view || *view == kInvalidResourceID)
             return false;

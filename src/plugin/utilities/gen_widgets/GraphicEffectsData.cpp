@@ -65,10 +65,7 @@ public:
     {
         return List(text).identifiers[std::size_t(index)];
     }
-    [[nodiscard]] const std::vector<ZqString>& GetSamplePrompts(bool text) const override
-    {
-        return List(text).prompts;
-    }
+    [[nodiscard]] const std::vector<ZqString>& GetSamplePrompts(bool text) const override { return List(text).prompts; }
     [[nodiscard]] const std::vector<int32_t>& GetSampleIdentifiers(bool text) const override
     {
         return List(text).identifiers;

@@ -51,10 +51,10 @@ public:
 };
 
 constexpr auto kSwatchTestDialogBoss = IdFromName<ClassID>("SwatchFacadeTestDialogBoss");
-const BossClass kSwatchTestDialog{kSwatchTestDialogBoss,
-                                  kDialogBoss,
-                                  {Implementation<SwatchTestController>(), kObjectListValueImpl,
-                                   kSecondItemListHolderImpl}};
+const BossClass kSwatchTestDialog{
+    kSwatchTestDialogBoss,
+    kDialogBoss,
+    {Implementation<SwatchTestController>(), kObjectListValueImpl, kSecondItemListHolderImpl}};
 
 /// A stored object, whose database the dialog is to work in.
 constexpr auto kSwatchTestObjectBoss = IdFromName<ClassID>("SwatchFacadeTestObjectBoss");

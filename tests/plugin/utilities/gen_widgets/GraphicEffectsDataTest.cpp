@@ -25,10 +25,10 @@ TEST_F(GraphicEffectsDataTest, BothListsHoldEighteenTranslatedPromptsWithTheirId
         const char16_t* prompt;
         int32_t identifier;
     };
-    for (const Row& row : {Row{false, 0, u"Granite", 7057}, Row{false, 1, u"Glass", 7056},
-                           Row{false, 9, u"Cactus", 7052}, Row{false, 17, u"Light", 7059},
-                           Row{true, 0, u"Balloon", 7104}, Row{true, 9, u"Leather", 7005},
-                           Row{true, 17, u"Steel", 7103}}) {
+    for (const Row& row :
+         {Row{false, 0, u"Granite", 7057}, Row{false, 1, u"Glass", 7056}, Row{false, 9, u"Cactus", 7052},
+          Row{false, 17, u"Light", 7059}, Row{true, 0, u"Balloon", 7104}, Row{true, 9, u"Leather", 7005},
+          Row{true, 17, u"Steel", 7103}}) {
         SCOPED_TRACE(row.index);
         EXPECT_EQ(samples->GetSampleCount(row.text), 18);
         EXPECT_EQ(samples->GetSamplePrompt(row.index, row.text).GetWideString(), row.prompt);
