@@ -353,6 +353,20 @@ TEST_F(AppBarHostViewTest, TheBarLeavesTheWorkspaceMenuItsRoomByGivingUpTheDocum
     EXPECT_LT(GetAppBarHostContainer()->GetNaturalWidth(), natural - 40);
     EXPECT_EQ(PlacedWidth(TARNViewKind_ApplicationContainerWorkspaceMenu), static_cast<int>(crowded));
 
+    // The group gives way only when the whole bar would not fit: at the exact width it stays, a pixel short it goes.
+    for (const auto& [shortBy, shown] : {std::pair{0, true}, std::pair{1, false}, std::pair{0, true}}) {
+        const float neighbour = static_cast<float>(client.right) - natural + static_cast<float>(shortBy);
+        ASSERT_EQ(TARNApplicationContainerChangeHostViewPreferredSize(
+                      frame_, TARNViewKind_ApplicationContainerWorkspaceMenu, neighbour, 26),
+                  kTARNNoError);
+        UpdateAppBarHostViewSize();
+        EXPECT_EQ(Visible("NUpLayoutPanelID"), shown) << shortBy;
+        EXPECT_TRUE(Visible("ScreenModePanelID")) << shortBy;
+        EXPECT_EQ(PlacedWidth(TARNViewKind_ApplicationContainerHost),
+                  static_cast<int>(std::ceil(GetAppBarHostContainer()->GetNaturalWidth())))
+            << "the bar has all it asks for, " << shortBy;
+    }
+
     // Given the room back, the group returns.
     ASSERT_EQ(TARNApplicationContainerChangeHostViewPreferredSize(
                   frame_, TARNViewKind_ApplicationContainerWorkspaceMenu, 120, 26),
