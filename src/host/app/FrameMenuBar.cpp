@@ -133,7 +133,6 @@ private:
                                  damage.width / scale + 2, damage.height / scale + 2});
     }
 
-private:
     HWND frame_;
 };
 

@@ -32,7 +32,7 @@ public:
     void SetSingleCursor(const CursorSpec&) override { }
 
 private:
-    ~LayoutCursorProvider() = default;
+    ~LayoutCursorProvider() override = default;
 
     const LayoutView* view_;
     mutable int references_ = 0;

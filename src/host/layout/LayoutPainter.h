@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <vector>
 
-typedef struct _cairo cairo_t;
+using cairo_t = struct _cairo;
 
 namespace lumoui::theme {
 class Theme;

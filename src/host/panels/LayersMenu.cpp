@@ -32,7 +32,7 @@ void AddToggle(ApplicationMenus& application, ActionID id, const char16_t* name,
 
 } // namespace
 
-void Install(ApplicationMenus& application, ActionID panel, std::function<void()> changed)
+void Install(ApplicationMenus& application, ActionID panel, const std::function<void()>& changed)
 {
     AddToggle(application, kFrameCountsAction, u"Show &Frame Counts", &PanelRows::LayerOptions::frameCounts, changed);
     AddToggle(application, kBackFirstAction, u"&Back Layer First", &PanelRows::LayerOptions::backFirst, changed);

@@ -19,7 +19,7 @@ inline constexpr ActionID kBackFirstAction{30111};
 inline constexpr ActionID kCloseAction{30112};
 
 /// Adds the items and their actions; `changed` is called after a choice that changes how the rows read.
-void Install(ApplicationMenus& application, ActionID panel, std::function<void()> changed);
+void Install(ApplicationMenus& application, ActionID panel, const std::function<void()>& changed);
 void Remove(ApplicationMenus& application);
 
 [[nodiscard]] PanelRows::LayerOptions Options();

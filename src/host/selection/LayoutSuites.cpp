@@ -161,8 +161,8 @@ public:
         if (!IsPosition(position))
             position = position_;
         const ZqRect bounds = Selection() ? Selection()->GetBounds() : kEmptyRect;
-        const ZqReal column = position % 3;
-        const ZqReal row = position / 3;
+        const int32_t column = position % 3;
+        const int32_t row = position / 3;
         return {bounds.left + bounds.Width() * column / 2, bounds.top + bounds.Height() * row / 2};
     }
 

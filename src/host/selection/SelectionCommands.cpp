@@ -107,6 +107,7 @@ std::vector<UID> Restacked(const std::vector<UID>& children, const std::set<UID>
 std::vector<UID> ChildrenOf(const IPageItemHierarchy& parent)
 {
     std::vector<UID> children;
+    children.reserve(std::max(parent.GetChildCount(), 0));
     for (int32_t i = 0; i < parent.GetChildCount(); ++i)
         children.push_back(parent.GetChildUID(i));
     return children;

@@ -14,7 +14,7 @@ constexpr char kAccountPage[] = "https://account.corvane.example/";
 std::shared_ptr<AccountItem> Item(std::string label, std::function<void()> perform)
 {
     return std::make_shared<AccountItem>(AccountItem{
-        .label = [label] { return label; },
+        .label = [label = std::move(label)] { return label; },
         .isEnabled = [] { return true; },
         .perform = std::move(perform),
     });

@@ -20,7 +20,6 @@
 namespace {
 
 using namespace lumoui;
-using theme::ColorRole;
 
 const BossClass kToolBoxProviderClass{
     ToolBoxProvider::kBoss,

@@ -43,8 +43,9 @@ ActionDefinition FoundComponentAction(ActionComponentFinder find, ActionID id, s
     return {
         .id = id,
         .name = std::move(name),
+        // A braced list is evaluated in order: the first lambda has its copy before the second takes the finder.
         .perform = [find, id] { PerformFoundAction(find, id); },
-        .update = [find, id](ActionState& state) { UpdateFoundAction(find, id, state); },
+        .update = [find = std::move(find), id](ActionState& state) { UpdateFoundAction(find, id, state); },
         .area = std::move(area),
     };
 }

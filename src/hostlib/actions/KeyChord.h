@@ -10,6 +10,7 @@ struct KeyChord {
     int key = 0;
     unsigned modifiers = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the 0 its parts are compared with is an ordering, not a pointer.
     auto operator<=>(const KeyChord&) const = default;
 
     /// Reads texts such as "Ctrl+Shift+S", "Alt+F4" or "Delete"; nullopt when it names no key.

@@ -203,9 +203,9 @@ TyFile GetAppDocumentFolder(const ZqString& item)
 
 TyFile GetPresetsFolder(const ZqString& subFolder, ZqLocaleId locale)
 {
-    const TyFile folder = Join(Resources::GetFolder("presets"), subFolder);
+    TyFile folder = Join(Resources::GetFolder("presets"), subFolder);
     for (const ZqLocaleId candidate : {locale, ZqLocaleId{}}) {
-        const TyFile localized(folder.GetPath() / LocaleIDConversionUtils::GetFullEnumString(candidate));
+        TyFile localized(folder.GetPath() / LocaleIDConversionUtils::GetFullEnumString(candidate));
         if (IsDirectory(localized))
             return localized;
     }

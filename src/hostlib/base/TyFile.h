@@ -24,6 +24,7 @@ public:
 
     /// Compares the names; `FileUtils::IsEqual` tells whether two names mean one file.
     friend bool operator==(const TyFile&, const TyFile&) = default;
+    // NOLINTNEXTLINE(modernize-use-nullptr): the 0 its parts are compared with is an ordering, not a pointer.
     friend auto operator<=>(const TyFile&, const TyFile&) = default;
 
 private:

@@ -39,12 +39,17 @@ void History::ExtendLastStep(Step later)
 
 void History::Abort(ChangeSet changes)
 {
-    for (size_t i = 0; i < handlers_.size(); ++i)
-        handlers_[i]->BeforeAbort();
+    TellHandlers(&IInvalHandler::BeforeAbort);
     dataBase_.Exchange(changes, Direction::kUndo);
-    for (size_t i = 0; i < handlers_.size(); ++i)
-        handlers_[i]->AfterAbort();
+    TellHandlers(&IInvalHandler::AfterAbort);
     RunSecondPhase();
+}
+
+void History::TellHandlers(void (IInvalHandler::*tell)())
+{
+    // NOLINTNEXTLINE(modernize-loop-convert): by place, as a handler that is told may attach another to the list.
+    for (size_t i = 0; i < handlers_.size(); ++i)
+        (handlers_[i]->*tell)();
 }
 
 size_t History::CountSteps(Direction direction) const

@@ -50,6 +50,7 @@ private:
     };
 
     std::vector<Cookie> CollectCookies();
+    void TellHandlers(void (IInvalHandler::*tell)());
     void ExtendLastStep(Step later);
     void RunSecondPhase();
 

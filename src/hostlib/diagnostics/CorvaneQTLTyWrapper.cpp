@@ -17,7 +17,7 @@ std::string Describe(const TelemetryRecord& record)
 {
     std::string text = record.category + "/" + record.subcategory + "/" + record.subtype;
     for (const auto& [key, value] : record.data)
-        text += " " + key + "=" + value;
+        text.append(" ").append(key).append("=").append(value);
     return text;
 }
 

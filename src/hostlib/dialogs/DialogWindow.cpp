@@ -115,7 +115,7 @@ HWND OwnerInFront(HWND owner, DialogWindow::Mode mode)
 
 } // namespace
 
-DialogWindow::DialogWindow(HWND owner, std::u16string title, IntrusivePtr<ui::UI_RootNode> root, Mode mode)
+DialogWindow::DialogWindow(HWND owner, const std::u16string& title, IntrusivePtr<ui::UI_RootNode> root, Mode mode)
     : owner_(OwnerInFront(owner, mode))
     , root_(std::move(root))
     , mode_(mode)

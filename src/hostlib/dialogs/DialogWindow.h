@@ -22,7 +22,7 @@ class DialogWindow {
 public:
     enum class Mode { kModal, kModeless };
 
-    DialogWindow(HWND owner, std::u16string title, lumoui::IntrusivePtr<lumoui::ui::UI_RootNode> root,
+    DialogWindow(HWND owner, const std::u16string& title, lumoui::IntrusivePtr<lumoui::ui::UI_RootNode> root,
                  Mode mode = Mode::kModal);
     ~DialogWindow();
 

@@ -167,7 +167,7 @@ private:
 
     /// The folder's folders and wanted files, each group by name; hidden ones stay hidden. A folder that cannot be
     /// read shows empty, and the user can still go up from it.
-    void Show(fs::path folder)
+    void Show(const fs::path& folder)
     {
         std::error_code error;
         folder_ = fs::absolute(folder, error).lexically_normal();

@@ -174,6 +174,7 @@ std::vector<InterfaceEntry> ObjectModel::GetInterfaces(ClassID bossClass) const
     }
 
     std::vector<InterfaceEntry> rows;
+    rows.reserve(iids.size());
     for (const ZqIID iid : iids)
         rows.push_back(*FindInterface(bossClass, iid));
     return rows;

@@ -18,6 +18,7 @@ struct ScriptVersion {
     std::int32_t major = 0;
     std::int32_t minor = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the 0 its parts are compared with is an ordering, not a pointer.
     friend auto operator<=>(const ScriptVersion&, const ScriptVersion&) = default;
 };
 

@@ -52,7 +52,7 @@ TaskInfo TaskMonitor::StartTask(AsyncWorkPacketJobSpec spec)
         record = std::make_shared<task_detail::TaskRecord>(++lastID_, std::move(spec));
         tasks_.emplace(record->id, record);
     }
-    const TaskInfo task(record);
+    TaskInfo task(record);
     // The record does not hold itself.
     record->onAlert = [this, weak = std::weak_ptr(record)](const AlertMessage& alert) {
         Announce([task = TaskInfo(weak.lock()), alert](ITaskEventsObserver& observer) {

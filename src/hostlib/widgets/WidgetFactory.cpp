@@ -203,18 +203,19 @@ InterfacePtr<IControlView> MakeWidget(IntrusivePtr<ui::UI_Node> node, WidgetID w
     const InterfacePtr<IHostedWidgetNode> hosted(view.get());
     if (!hosted)
         return {};
-    hosted->SetNode(node);
+    ui::UI_Node& held = *node;
+    hosted->SetNode(std::move(node));
     view->SetWidgetID(widget);
-    Connect(*view, *node);
-    ConnectEventHandler(*view, *node);
-    ConnectTip(*view, *node);
+    Connect(*view, held);
+    ConnectEventHandler(*view, held);
+    ConnectTip(*view, held);
     view->DoPostCreate();
     return view;
 }
 
 namespace {
 
-InterfacePtr<IControlView> MakeWidgets(IntrusivePtr<ui::UI_Node> top, const ClassOf& classOf)
+InterfacePtr<IControlView> MakeWidgets(const IntrusivePtr<ui::UI_Node>& top, const ClassOf& classOf)
 {
     if (!top)
         return {};
@@ -245,9 +246,9 @@ void ApplySuppression(IControlView& view, ISuppressedUI& suppressed)
 
 } // namespace
 
-InterfacePtr<IControlView> MakeWidgetTree(IntrusivePtr<ui::UI_Node> top, const ClassOf& classOf)
+InterfacePtr<IControlView> MakeWidgetTree(const IntrusivePtr<ui::UI_Node>& top, const ClassOf& classOf)
 {
-    auto view = MakeWidgets(std::move(top), classOf);
+    auto view = MakeWidgets(top, classOf);
     if (const auto suppressed = FromSession<ISuppressedUI>(); view && suppressed)
         ApplySuppression(*view, *suppressed);
     return view;

@@ -21,7 +21,7 @@ namespace WidgetFactory {
 using ClassOf = std::function<ClassID(const lumoui::ui::UI_Node& node)>;
 
 /// Bosses for a whole tree of nodes, whose node ids name their widget ids (see `WidgetIdFromName`).
-[[nodiscard]] InterfacePtr<IControlView> MakeWidgetTree(lumoui::IntrusivePtr<lumoui::ui::UI_Node> top,
+[[nodiscard]] InterfacePtr<IControlView> MakeWidgetTree(const lumoui::IntrusivePtr<lumoui::ui::UI_Node>& top,
                                                         const ClassOf& classOf = {});
 
 } // namespace WidgetFactory

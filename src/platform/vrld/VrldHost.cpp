@@ -11,7 +11,7 @@ std::string Describe(pmp::PmpViewId page, const VrldHost::LaunchParameters& para
 {
     std::string text = "Marketplace page " + std::to_string(static_cast<int>(page)) + " asked for";
     for (const auto& [name, value] : parameters)
-        text += " " + name + "=" + value;
+        text.append(" ").append(name).append("=").append(value);
     return text + "; the marketplace is not reachable from here, so nothing opens";
 }
 

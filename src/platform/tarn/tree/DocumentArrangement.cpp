@@ -106,6 +106,7 @@ bool DocumentArrangement::ApplyLayout(std::int32_t layout)
     const int cells =
         wanted > 0 ? std::min<int>(wanted, static_cast<int>(documents.size())) : static_cast<int>(documents.size());
     std::vector<Widget*> groups;
+    groups.reserve(cells);
     for (int i = 0; i < cells; ++i)
         groups.push_back(tree_.Create(WidgetKind::kTabGroup, tree_.Root()));
     for (std::size_t i = 0; i < documents.size(); ++i) {
