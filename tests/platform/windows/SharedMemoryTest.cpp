@@ -148,14 +148,23 @@ TEST(SharedMemory, HandsTextToAnotherProcess)
 
 TEST(SharedMemory, RefusesMappingsThatOthersCouldWriteOrOwn)
 {
-    const auto name = UniqueName(u"Frontis foreign ");
-    const auto before = SharedFiles();
-    HANDLE mapping = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 64, name.c_str());
-    ASSERT_NE(mapping, nullptr);
+    // The mapping's file is the one that its creation adds; other programs running beside the test may add theirs at
+    // the same moment, so the creation is tried again until it alone added one.
+    std::u16string name;
+    HANDLE mapping = nullptr;
     std::vector<std::filesystem::path> added;
-    for (const auto& file : SharedFiles())
-        if (!before.contains(file))
-            added.push_back(file);
+    for (int attempt = 0; attempt < 10 && added.size() != 1; ++attempt) {
+        if (mapping)
+            windows::CloseFileMapping(mapping);
+        name = UniqueName(u"Frontis foreign ");
+        const auto before = SharedFiles();
+        mapping = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 64, name.c_str());
+        ASSERT_NE(mapping, nullptr);
+        added.clear();
+        for (const auto& file : SharedFiles())
+            if (!before.contains(file))
+                added.push_back(file);
+    }
     ASSERT_EQ(added.size(), 1u);
     const auto file = added[0].string();
 
