@@ -50,7 +50,19 @@ const LanguageInfo& InfoOf(UILanguage language)
     return found != std::end(kLanguages) ? *found : kLanguages[0];
 }
 
-constinit std::atomic<ZqLocaleId> currentLocale{ZqLocaleId::Of(ProductFeatureSet::kTessary, UILanguage::kEnglishUS)};
+// Kept as one word, which every compiler loads and stores without a lock (Clang would call out for the struct).
+constexpr std::uint32_t Packed(ZqLocaleId locale)
+{
+    return std::uint32_t{locale.featureSet} << 16 | static_cast<std::uint16_t>(locale.language);
+}
+
+constexpr ZqLocaleId Unpacked(std::uint32_t packed)
+{
+    return {static_cast<uint16_t>(packed >> 16), static_cast<UILanguage>(packed & 0xFFFF)};
+}
+
+constinit std::atomic<std::uint32_t> currentLocale{
+    Packed(ZqLocaleId::Of(ProductFeatureSet::kTessary, UILanguage::kEnglishUS))};
 
 } // namespace
 
@@ -100,12 +112,12 @@ std::string ZqLocaleId::GetUserInterfaceLocaleName() const
 
 ZqLocaleId WLocaleSetting::GetLocale()
 {
-    return currentLocale;
+    return Unpacked(currentLocale);
 }
 
 void WLocaleSetting::SetLocale(ZqLocaleId locale)
 {
-    currentLocale = locale;
+    currentLocale = Packed(locale);
 }
 
 ScriptCode WLocaleSetting::GetSystemScript()
