@@ -196,40 +196,22 @@ private:
 };
 
 /// The text selection of the view: a range of one frame's text, told as the view's own text selection tells it.
-class TestTextCSB final : public CZqUnknown<ICSBSelection> {
+class TestTextCSB final : public TestCSB {
 public:
-    using CZqUnknown::CZqUnknown;
+    using TestCSB::TestCSB;
 
-    void Shutdown() override { }
-    bool NotifyPending(const IdleInterruption*) override
-    {
-        SelectionMessage carried(SelectionMessage::Type::kSelectionChanged);
-        Send(InternalSelectionMessage::Type::kForward, &carried);
-        return true;
-    }
     void DeselectAll() override { Select({}, {}); }
-    void SelectAll(const IZqUnknown*) override { }
     [[nodiscard]] bool IsEnabled() const override { return static_cast<bool>(story); }
-    void AfterUndoRedo() override { }
 
     void Select(const UIDRef& selected, TextRange selectedRange)
     {
         story = selected;
         range = selectedRange;
-        SelectionMessage carried(SelectionMessage::Type::kSelectionChanged);
-        Send(InternalSelectionMessage::Type::kSelectionChanged, &carried);
-        Send(InternalSelectionMessage::Type::kNeedsNotify, &carried);
+        Changed(true);
     }
 
     UIDRef story;
     TextRange range;
-
-private:
-    void Send(InternalSelectionMessage::Type type, SelectionMessage* carried)
-    {
-        InternalSelectionMessage message(type, kInvalidIID, carried, kTextCSBBoss);
-        BroadcastChange(this, kTextCSBBoss, kInternalSelectionProtocol, &message);
-    }
 };
 
 class TestTextSuite final : public CZqUnknown<ITextSelectionSuite> {

@@ -88,41 +88,23 @@ REGISTER_IMPLEMENTATION(SelectionExt<IAbstractSuite>, kAbstractExtensionImpl);
 const AddIn kSuiteOnAbstractSelections{kAbstractSelectionBoss, {kAbstractSuiteImpl}};
 
 /// The frames of a layout view; it tells its abstract selection through its subject.
-class TestFramesCSB final : public CZqUnknown<ICSBSelection> {
+class TestFramesCSB final : public TestCSB {
 public:
-    using CZqUnknown::CZqUnknown;
+    using TestCSB::TestCSB;
 
-    void Shutdown() override { }
-    /// Tells the abstract selection's observers, as a concrete selection does when the user pauses.
-    bool NotifyPending(const IdleInterruption*) override
-    {
-        SelectionMessage carried(SelectionMessage::Type::kSelectionChanged);
-        Send(InternalSelectionMessage::Type::kForward, &carried);
-        return true;
-    }
     void DeselectAll() override { Set(false); }
     void SelectAll(const IZqUnknown*) override { Set(true); }
     [[nodiscard]] bool IsEnabled() const override { return enabled_; }
-    void AfterUndoRedo() override { }
 
     void Set(bool selected)
     {
         enabled_ = selected;
-        SelectionMessage carried(SelectionMessage::Type::kSelectionChanged);
-        Send(InternalSelectionMessage::Type::kSelectionChanged, &carried);
-        if (selected)
-            Send(InternalSelectionMessage::Type::kNeedsNotify, &carried);
+        Changed(selected);
     }
 
     UIDList items;
 
 private:
-    void Send(InternalSelectionMessage::Type type, SelectionMessage* carried)
-    {
-        InternalSelectionMessage message(type, kInvalidIID, carried, GetClass(this));
-        BroadcastChange(this, GetClass(this), kInternalSelectionProtocol, &message);
-    }
-
     bool enabled_ = false;
 };
 

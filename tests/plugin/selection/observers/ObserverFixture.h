@@ -3,8 +3,14 @@
 #include "hostlib/database/DBUtils.h"
 #include "hostlib/database/UIDList.h"
 #include "hostlib/idle/IIdleTaskManager.h"
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/IControllingUnknown.h"
 #include "hostlib/observers/CObserver.h"
+#include "hostlib/observers/ISubject.h"
+#include "hostlib/selection/ICSBSelection.h"
 #include "hostlib/selection/ISelectionManager.h"
+#include "hostlib/selection/SelectionIds.h"
+#include "hostlib/selection/SelectionMessage.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "platform/display/Clock.h"
 
@@ -34,6 +40,39 @@ struct HeardMessage {
     const void* message;
     int type;
     std::vector<ZqIID> suites;
+};
+
+/// A concrete selection that tells the abstract selection through its subject, as the view's own selections do:
+/// a change at once, and the forward of it once the user pauses.
+class TestCSB : public CZqUnknown<ICSBSelection> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void Shutdown() override { }
+    bool NotifyPending(const IdleInterruption*) override
+    {
+        Send(InternalSelectionMessage::Type::kForward);
+        return true;
+    }
+    void SelectAll(const IZqUnknown*) override { }
+    void AfterUndoRedo() override { }
+
+protected:
+    /// Tells that the selection changed and, unless it is empty now, that it wants the pause's notification.
+    void Changed(bool asksNotify)
+    {
+        Send(InternalSelectionMessage::Type::kSelectionChanged);
+        if (asksNotify)
+            Send(InternalSelectionMessage::Type::kNeedsNotify);
+    }
+
+private:
+    void Send(InternalSelectionMessage::Type type)
+    {
+        SelectionMessage carried(SelectionMessage::Type::kSelectionChanged);
+        InternalSelectionMessage message(type, kInvalidIID, &carried, GetClass(this));
+        BroadcastChange(this, GetClass(this), kInternalSelectionProtocol, &message);
+    }
 };
 
 class ObserverTest : public testing::Test {
