@@ -33,6 +33,8 @@
 #include "plugin/tools/dragdrop/Lm_DDTargetRegistrar.h"
 #include "tests/support/PumpMessages.h"
 
+#include "tests/support/PlayedSteps.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -171,14 +173,7 @@ protected:
     template <class Run>
     auto Playing(std::deque<std::function<void()>> steps, Run run)
     {
-        const windows::IdleHook hook([&](auto) {
-            if (steps.empty())
-                return windows::IdleHook::Answer::Block;
-            auto step = std::move(steps.front());
-            steps.pop_front();
-            step();
-            return windows::IdleHook::Answer::LookAgain;
-        });
+        const PlayedSteps played(std::move(steps));
         return run();
     }
 

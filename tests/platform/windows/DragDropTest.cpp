@@ -6,6 +6,8 @@
 #include "platform/windows/IdleHook.h"
 #include "platform/windows/Input.h"
 
+#include "tests/support/PlayedSteps.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -119,14 +121,7 @@ protected:
     /// Plays the user's steps, one each time the drag waits for input, then runs the drag.
     HRESULT Drag(std::deque<std::function<void()>> steps)
     {
-        const windows::IdleHook hook([&](auto) {
-            if (steps.empty())
-                return windows::IdleHook::Answer::Block;
-            auto step = std::move(steps.front());
-            steps.pop_front();
-            step();
-            return windows::IdleHook::Answer::LookAgain;
-        });
+        const PlayedSteps played(std::move(steps));
         return DoDragDrop(data, &source, DROPEFFECT_COPY | DROPEFFECT_MOVE, &effect);
     }
 

@@ -4,6 +4,7 @@
 #include "platform/windows/DragDrop.h"
 #include "platform/windows/IdleHook.h"
 #include "platform/windows/Ole.h"
+#include "tests/support/PlayedSteps.h"
 
 #include <deque>
 #include <functional>
@@ -142,14 +143,7 @@ protected:
         hands.PressButton();
         windows::DispatchPendingMessages();
         std::deque<std::function<void()>> steps{[&] { hands.MoveMouse({320, 310}); }, [&] { hands.ReleaseButton(); }};
-        const windows::IdleHook hook([&](auto) {
-            if (steps.empty())
-                return windows::IdleHook::Answer::Block;
-            auto step = std::move(steps.front());
-            steps.pop_front();
-            step();
-            return windows::IdleHook::Answer::LookAgain;
-        });
+        const PlayedSteps played(std::move(steps));
         auto* data = new windows::MemoryDataObject;
         data->SetBytes(CF_UNICODETEXT, "a");
         DWORD effect = DROPEFFECT_NONE;

@@ -17,6 +17,8 @@
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/OwnerWindow.h"
 
+#include "tests/support/PlayedSteps.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -365,14 +367,7 @@ protected:
     /// Starts a drag from the left window's selection and plays the steps, one each time the drag waits for input.
     bool Drag(std::deque<std::function<void()>> steps)
     {
-        const windows::IdleHook hook([&](auto) {
-            if (steps.empty())
-                return windows::IdleHook::Answer::Block;
-            auto step = std::move(steps.front());
-            steps.pop_front();
-            step();
-            return windows::IdleHook::Answer::LookAgain;
-        });
+        const PlayedSteps played(std::move(steps));
         return controller->StartDrag(InterfacePtr<IDragDropSource>(left).get(), nullptr, 3);
     }
 

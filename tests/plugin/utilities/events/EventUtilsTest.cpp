@@ -11,12 +11,13 @@
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/ui/UI_RootNode.h"
-#include "platform/windows/IdleHook.h"
 #include "platform/windows/Input.h"
 #include "platform/windows/MessageIds.h"
 #include "platform/windows/Messages.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/OwnerWindow.h"
+
+#include "tests/support/PlayedSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -55,15 +56,7 @@ protected:
     ExecutionContext context_;
     display::OffscreenDisplay display_;
     display::InputInjector hands_{display_};
-    std::deque<std::function<void()>> steps_;
-    windows::IdleHook hook_{[this](std::optional<Clock::duration>) {
-        if (steps_.empty())
-            return windows::IdleHook::Answer::Block;
-        const auto step = std::move(steps_.front());
-        steps_.pop_front();
-        step();
-        return windows::IdleHook::Answer::LookAgain;
-    }};
+    PlayedSteps steps_;
     Utils<IEventUtils> utils_;
 };
 
@@ -97,9 +90,9 @@ TEST_F(EventUtilsTest, AMoveOfThreePixelsStartsADragWhereTwoDoNotAndAReleaseEnds
         hands_.MoveMouse({100, 100});
         hands_.PressButton();
         (void)GetAsyncKeyState(VK_LBUTTON);
-        steps_ = {[&] { hands_.MoveMouse(each.to); }};
+        steps_.Play({[&] { hands_.MoveMouse(each.to); }});
         if (each.release)
-            steps_.emplace_back([&] { hands_.ReleaseButton(); });
+            steps_.Add([&] { hands_.ReleaseButton(); });
         const auto start = Clock::now();
         bool elapsed = false;
         const LmEvent press = Press();
@@ -115,13 +108,13 @@ TEST_F(EventUtilsTest, LeavingTheDragRectangleStartsADragAndReleasingInsideItDoe
     const RECT around{90, 90, 111, 111};
     const LmEvent press = Press();
     bool elapsed = false;
-    steps_ = {[&] { hands_.MoveMouse({110, 110}); }, [&] { hands_.MoveMouse({111, 105}); }};
+    steps_.Play({[&] { hands_.MoveMouse({110, 110}); }, [&] { hands_.MoveMouse({111, 105}); }});
     EXPECT_TRUE(utils_->IsUserStartingDrag(&press, elapsed, &around, nullptr));
     EXPECT_TRUE(elapsed) << "no drag delay is set";
-    EXPECT_TRUE(steps_.empty());
+    EXPECT_TRUE(steps_.Done());
 
     hands_.MoveMouse({100, 100});
-    steps_ = {[&] { hands_.MoveMouse({105, 105}); }, [&] { hands_.ReleaseButton(); }};
+    steps_.Play({[&] { hands_.MoveMouse({105, 105}); }, [&] { hands_.ReleaseButton(); }});
     EXPECT_FALSE(utils_->IsUserStartingDrag(&press, elapsed, &around, nullptr));
 
     // With the button up, nothing starts.
