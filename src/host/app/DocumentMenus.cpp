@@ -210,7 +210,7 @@ ErrorCode DocumentMenus::OpenQuietly(const TyFile& file)
         if (!RestoreCopy(file, *recoverFrom))
             return kCancel;
         // The changes are in a file of their own now.
-        RecoveryCopies::Discard(file);
+        RecoveryCopies::Remove(file);
         return kSuccess;
     }
     if (!opened.document)
@@ -267,7 +267,7 @@ bool DocumentMenus::AskAboutChangesOfEarlierRun(const TyFile& file, std::optiona
     if (answer.button == kRecoverButton)
         recoverFrom = TyFile(file.GetPath().parent_path() / recoveredName);
     else if (answer.button == kDiscardButton)
-        RecoveryCopies::Discard(file);
+        RecoveryCopies::Remove(file);
     return answer.button == kDiscardButton;
 }
 

@@ -10,13 +10,15 @@
 #include "host/documents/PageItemHierarchy.h"
 #include "host/documents/SpreadContents.h"
 #include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/document/IDocumentRecovery.h"
 #include "hostlib/observers/ISubject.h"
 
 namespace {
 
 const BossClass kDocument{kDocumentBoss,
                           {Implementation<Document>(), Implementation<DocumentSpreads>(),
-                           Implementation<DocumentIdentifier>(), kSubjectImpl}};
+                           Implementation<DocumentIdentifier>(), Implementation<DataHolder<IRecoveredDocumentFlag>>(),
+                           kSubjectImpl}};
 const BossClass kSpread{kSpreadBoss,
                         {Implementation<SpreadContents>(), Implementation<PageItemHierarchy>(), kSubjectImpl}};
 // A layer's name is its `IStringValue`.

@@ -65,6 +65,12 @@ void Keep(IDataBase& dataBase)
 
 void Discard(const TyFile& file)
 {
+    if (!file.IsEmpty() && CopiesOfThisRun().contains(PathOf(file).lexically_normal()))
+        Remove(file);
+}
+
+void Remove(const TyFile& file)
+{
     std::error_code error;
     if (const fs::path copy = PathOf(file); !copy.empty()) {
         fs::remove(copy, error);
@@ -94,13 +100,7 @@ bool CopyVerifies(const TyFile& file)
 
 bool HoldsChangesOfEarlierRun(const TyFile& file)
 {
-    if (!Exists(file) || CopiesOfThisRun().contains(PathOf(file).lexically_normal()))
-        return false;
-    std::error_code copyError;
-    std::error_code fileError;
-    const auto copyWritten = fs::last_write_time(PathOf(file), copyError);
-    const auto fileWritten = fs::last_write_time(file.GetPath(), fileError);
-    return !copyError && !fileError && copyWritten > fileWritten && CopyVerifies(file);
+    return Exists(file) && !CopiesOfThisRun().contains(PathOf(file).lexically_normal()) && CopyVerifies(file);
 }
 
 } // namespace RecoveryCopies

@@ -29,7 +29,11 @@ inline constexpr std::uint32_t kInterval = 5000;
 /// Writes the copy of a modified document that has a file; removes the copy of one that has no changes. Neither
 /// touches the changes of an earlier run.
 void Keep(IDataBase& dataBase);
+/// Removes the copy that this run keeps of the file, once it is saved or given up; a copy that an earlier run left
+/// stays for the user to decide on.
 void Discard(const TyFile& file);
+/// Removes the copy beside the file, whichever run wrote it: the user has recovered its changes or given them up.
+void Remove(const TyFile& file);
 
 /// Puts the copy of `damaged` at `repaired`, which must not exist yet, and leaves the copy as it was.
 [[nodiscard]] ErrorCode Restore(const TyFile& damaged, const TyFile& repaired);
@@ -41,8 +45,9 @@ namespace RecoveryCopies {
 /// Whether the copy of the document's file reads back as a whole document; true when there is none.
 [[nodiscard]] bool CopyVerifies(const TyFile& file);
 
-/// Whether the copy beside the file holds changes of an earlier run: it was not written by this one, it is newer
-/// than the file, and it reads back as a whole document.
+/// Whether the copy beside the file holds changes of an earlier run, as one that ended without saving or closing its
+/// documents leaves them: it was not written by this one and it reads back as a whole document. Whatever the file's
+/// date, those changes are nowhere else.
 [[nodiscard]] bool HoldsChangesOfEarlierRun(const TyFile& file);
 
 } // namespace RecoveryCopies

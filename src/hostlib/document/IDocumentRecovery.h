@@ -2,6 +2,7 @@
 
 #include "hostlib/base/TyFile.h"
 #include "hostlib/base/ZqString.h"
+#include "hostlib/commands/IData.h"
 #include "hostlib/object_model/ErrorCode.h"
 #include "hostlib/object_model/IZqUnknown.h"
 #include "hostlib/object_model/Ids.h"
@@ -42,6 +43,13 @@ inline constexpr uint32_t kSaved = 0x400000;
 inline constexpr uint32_t kSaveCancelled = 0x800000;
 inline constexpr uint32_t kSaveFailed = 0x1000000;
 } // namespace RecoveryFlags
+
+/// On a document: 1 once it holds changes recovered from the copy that an earlier run left, as opposed to a document
+/// repaired after a failed check of its backups; 0 otherwise.
+class IRecoveredDocumentFlag : public IData<int16_t> {
+public:
+    static constexpr ZqIID kIID{100355};
+};
 
 /// On a document: what its database knows of its backups and keeps of a recovery under way.
 class IDataBasePrivate : public IZqUnknown {

@@ -493,23 +493,27 @@ TEST_F(DocumentsTest, TheChangesThatAnEarlierRunLeftInACopyStayUntilTheUserDecid
     damaged.resize(damaged.size() / 2);
     ASSERT_EQ(StreamUtil::WriteFile(TyFile(folder_ / "damaged.tysd"), damaged), kSuccess);
 
-    // What the file holds, or what cannot be read back, is no change to keep: the open document's copies take over.
+    // Whether it reads back or not, and whatever the file's date, the copy is the only trace of those changes: neither
+    // keeping the copies of the open document, which has no changes, nor saving or closing it removes the copy.
     const struct {
         const char* copy;
         std::chrono::seconds afterFile;
-        bool holdsChanges;
+        bool recoverable;
     } cases[] = {{"changes.tysd", std::chrono::seconds(10), true},
-                 {"changes.tysd", std::chrono::seconds(-10), false},
+                 {"changes.tysd", std::chrono::seconds(-10), true},
                  {"damaged.tysd", std::chrono::seconds(10), false}};
     for (const auto& leftOver : cases) {
         SCOPED_TRACE(std::string(leftOver.copy) + (leftOver.afterFile.count() > 0 ? " newer" : " older"));
         leaveCopy(folder_ / leftOver.copy, leftOver.afterFile);
-        EXPECT_EQ(RecoveryCopies::HoldsChangesOfEarlierRun(file), leftOver.holdsChanges);
+        EXPECT_EQ(RecoveryCopies::HoldsChangesOfEarlierRun(file), leftOver.recoverable);
+        const std::string left = folder_.Read(".plan.tysd.recovery");
         const auto opened = list_->Open(file);
         ASSERT_TRUE(opened.document);
         RecoveryCopies::Keep(DataBase(opened.document));
-        EXPECT_EQ(RecoveryCopies::Exists(file), leftOver.holdsChanges) << "the document itself has no changes";
+        EXPECT_TRUE(folder_.Read(".plan.tysd.recovery") == left) << "the document itself has no changes";
+        ASSERT_EQ(list_->Save(*opened.document), kSuccess);
         list_->Close(*opened.document);
+        EXPECT_TRUE(folder_.Read(".plan.tysd.recovery") == left) << "saving or closing the document gave up nothing";
     }
 
     // Neither the open document's own changes nor the lack of them touch the earlier run's.
@@ -528,7 +532,7 @@ TEST_F(DocumentsTest, TheChangesThatAnEarlierRunLeftInACopyStayUntilTheUserDecid
     EXPECT_EQ(Describe(DataBase(restored.document)), changed);
 
     // Once the user gave them up, the copy is the open document's own again.
-    RecoveryCopies::Discard(file);
+    RecoveryCopies::Remove(file);
     RecoveryCopies::Keep(DataBase(opened.document));
     ASSERT_TRUE(RecoveryCopies::Exists(file));
     EXPECT_FALSE(RecoveryCopies::HoldsChangesOfEarlierRun(file)) << "this run wrote it";

@@ -84,6 +84,14 @@ int32_t Ask(const ZqString& message, const char* first, const char* second)
     return CAlert::ModalAlert({.message = message, .buttons = {ZqString(first), ZqString(second)}}).button;
 }
 
+/// The offer to save a recovered document is over: one recovered from the copy that an earlier run left, rather than
+/// repaired after a failed check of its backups, is marked as such.
+void MarkRecovered(IDocument& document, bool verifierWorkflow)
+{
+    if (!verifierWorkflow)
+        (void)SetData<IRecoveredDocumentFlag>(&document, std::int16_t{1});
+}
+
 /// Whatever ends the handling of a failed verification: unless the recovery was scheduled, the failing step, its
 /// status and the record go to the document and the usage statistics. It keeps the document's database alive, so
 /// that the record reaches it even when the document was closed before the step that failed.
@@ -320,6 +328,7 @@ void PrivateDocumentUIUtils::OfferToSaveRecoveredDocument(IDocument& document, c
         if (verifierWorkflow)
             LogVerifierStep(kind, "UserSuggestedToSave", "No", workflowId, analytics);
         flag(RecoveryFlags::kSaveDeclined);
+        MarkRecovered(document, verifierWorkflow);
         return;
     }
     if (verifierWorkflow) {
@@ -361,6 +370,7 @@ void PrivateDocumentUIUtils::OfferToSaveRecoveredDocument(IDocument& document, c
         analytics["UserTimeTakenToSaveRecoveredDocInMilliSeconds"] = Milliseconds(start);
         recovery->RecordRecoveryFlags();
     }
+    MarkRecovered(document, verifierWorkflow);
 }
 
 void PrivateDocumentUIUtils::LogVerifierEvent(VerificationKind kind, std::string_view event, std::string_view value,

@@ -211,12 +211,6 @@ void FitTreeToAlerts(const IZqUnknown* dialog)
     tree->SetFixedSize(size);
 }
 
-void SetShowAutomatically(const IZqUnknown* dialog, bool show)
-{
-    if (const auto service = ServiceOf(dialog))
-        SetData<IBooleanValue>(service.get(), show, kShowAlertsAutomaticallyIID);
-}
-
 const BackgroundTaskAlertsNodeID* AsAlertNode(const NodeID& node)
 {
     return node.As<BackgroundTaskAlertsNodeID>();
@@ -356,9 +350,7 @@ public:
         UpdateAlertsHeading(this);
         RebuildTree(this);
         FitTreeToAlerts(this);
-        const auto service = ServiceOf(this);
-        const bool automatic = service && GetData<IBooleanValue>(service.get(), kShowAlertsAutomaticallyIID);
-        SetTriStateControlData(kAutomaticCheckBoxWidget, !automatic, nullptr, true, false);
+        SetTriStateControlData(kAutomaticCheckBoxWidget, !ShowsAlertsAutomatically(), nullptr, true, false);
         SetHelpAddress(this, BGTasksPanel::kExportHelpPage);
     }
 
@@ -418,7 +410,7 @@ public:
             return;
         }
         if (protocol == ITriStateControlData::kIID) {
-            SetShowAutomatically(this, change != kTrueStateMessage);
+            SetShowAlertsAutomatically(change != kTrueStateMessage);
             return;
         }
         const InterfacePtr<IControlView> clicked(subject);

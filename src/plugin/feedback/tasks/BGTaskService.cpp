@@ -9,6 +9,7 @@
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/IPlugIn.h"
+#include "hostlib/session/IPreferenceWorkspace.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IStartupShutdownService.h"
 #include "hostlib/tasks/TaskMonitor.h"
@@ -44,8 +45,6 @@ public:
     {
         if (const auto dialogs = FromApplication<IDialogManager>())
             dialogs->AddResourceFolder(kFrontisPluginID, std::string(kBackgroundTaskResources));
-        // Until the user says otherwise, alerts show as they arrive.
-        SetData<IBooleanValue>(this, true, kShowAlertsAutomaticallyIID);
         const InterfacePtr<ITaskEventsObserver> observer(this);
         if (!observer) {
             ASSERT_FAIL("iTaskEventObserver");
@@ -113,7 +112,7 @@ public:
         if (!dialogs)
             return;
         dialogs->UpdateAlerts();
-        if (GetData<IBooleanValue>(this, kShowAlertsAutomaticallyIID))
+        if (ShowsAlertsAutomatically())
             dialogs->ShowAlerts(task);
     }
 
@@ -234,6 +233,16 @@ private:
 
 } // namespace
 
+bool ShowsAlertsAutomatically()
+{
+    return !GetData<IBooleanValue>(FromWorkspace<IBooleanValue>(kAlertsStayClosedIID).get(), kAlertsStayClosedIID);
+}
+
+void SetShowAlertsAutomatically(bool show)
+{
+    (void)SetData<IBooleanValue>(FromWorkspace<IBooleanValue>(kAlertsStayClosedIID).get(), !show, kAlertsStayClosedIID);
+}
+
 void BGTaskMonitorThread::SetSpinIconActive(std::string frame)
 {
     spinIcon_ = std::move(frame);
@@ -257,8 +266,9 @@ REGISTER_IMPLEMENTATION(BGTaskMonitorThread, kBGTaskMonitorThreadImpl);
 REGISTER_IMPLEMENTATION(BackgroundTaskAlertData, kBackgroundTaskAlertDataImpl);
 REGISTER_IMPLEMENTATION(BGTaskAlertsDlgMgr, kBGTaskAlertsDlgMgrImpl);
 
-const BossClass kBackgroundTaskServiceObject{
-    kBackgroundTaskServiceBoss,
-    {Provides<kStartupShutdownService, kBackgroundTaskService>(), kBGUIStartupShutdownImpl, kBGUITaskObserverImpl,
-     kBGTaskMonitorThreadImpl, kBooleanValueImpl.As(kUnseenAlertsIID),
-     kBooleanValueImpl.As(kShowAlertsAutomaticallyIID), kBackgroundTaskAlertDataImpl, kBGTaskAlertsDlgMgrImpl}};
+const BossClass kBackgroundTaskServiceObject{kBackgroundTaskServiceBoss,
+                                             {Provides<kStartupShutdownService, kBackgroundTaskService>(),
+                                              kBGUIStartupShutdownImpl, kBGUITaskObserverImpl, kBGTaskMonitorThreadImpl,
+                                              kBooleanValueImpl.As(kUnseenAlertsIID), kBackgroundTaskAlertDataImpl,
+                                              kBGTaskAlertsDlgMgrImpl}};
+const AddIn kAlertsPreferenceOnWorkspace{kSessionWorkspaceBoss, {kBooleanValueImpl.As(kAlertsStayClosedIID)}};

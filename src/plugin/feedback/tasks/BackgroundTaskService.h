@@ -20,8 +20,12 @@ inline constexpr ImplementationOf<IBGTaskAlertsDlgMgr> kBGTaskAlertsDlgMgrImpl{9
 
 /// Whether a task has raised alerts that the user has not looked at: the spinner shows the alert frames meanwhile.
 inline constexpr ZqIID kUnseenAlertsIID{4099};
-/// Whether the alerts dialog opens by itself when an alert arrives; the dialog's check box sets it.
-inline constexpr auto kShowAlertsAutomaticallyIID = IdFromName<ZqIID>("IBGTaskShowAlertsAutomatically");
+/// On the session workspace, and so kept from one run to the next: the user asked, with the alerts dialog's check box,
+/// that the dialog not open by itself when an alert arrives.
+inline constexpr auto kAlertsStayClosedIID = IdFromName<ZqIID>("IBGTaskAlertsStayClosed");
+/// Whether the alerts dialog opens by itself when an alert arrives: until the user says otherwise, it does.
+[[nodiscard]] bool ShowsAlertsAutomatically();
+void SetShowAlertsAutomatically(bool show);
 
 /// The resource folder of the panel's and the dialog's views.
 inline constexpr std::string_view kBackgroundTaskResources = "feedback_tasks";

@@ -6,6 +6,7 @@
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/diagnostics/CorvaneQTLTyWrapper.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/document/IDocumentRecovery.h"
 #include "hostlib/document/IPrivateDocumentUIUtils.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CZqUnknown.h"
@@ -147,7 +148,9 @@ public:
 const AddIn kTestErrorInfo{kSessionBoss, {Implementation<TestErrorInfo>()}};
 
 constexpr auto kTestDocumentBoss = IdFromName<ClassID>("RecoveryTestDocumentBoss");
-const BossClass kTestDocument{kTestDocumentBoss, {Implementation<TestDocument>(), Implementation<TestRecoveryState>()}};
+const BossClass kTestDocument{kTestDocumentBoss,
+                              {Implementation<TestDocument>(), Implementation<TestRecoveryState>(),
+                               Implementation<DataHolder<IRecoveredDocumentFlag>>()}};
 const AddIn kTestUtils{kUtilsBoss, {Implementation<ClosingUtils>()}};
 const AddIn kTestLogger{kSessionBoss, {Implementation<RecordingLogger>()}};
 
@@ -364,6 +367,18 @@ TEST_F(DocumentRecoveryTest, ARecoveredDocumentIsNamedApartAndTheDeclinedSaveIsR
     EXPECT_EQ(seen_.steps,
               (std::vector<std::string>{"Document_Verifier|UserSuggestedToSave|Before_UserFile|workflow-7|1",
                                         "Document_Verifier|UserSuggestedToSave|No_UserFile|workflow-7|1"}));
+}
+
+TEST_F(DocumentRecoveryTest, OnlyADocumentRecoveredOutsideACheckOfItsBackupsIsMarkedRecovered)
+{
+    for (const bool verifierWorkflow : {true, false}) {
+        SCOPED_TRACE(verifierWorkflow ? "repaired after a check" : "recovered from an earlier run's copy");
+        ASSERT_TRUE(SetData<IRecoveredDocumentFlag>(document_.get(), std::int16_t{0}));
+        answers_ = {2};
+        utils_->OfferToSaveRecoveredDocument(*document_, ZqString::Literal("Plan.tysd"), {}, verifierWorkflow,
+                                             VerificationKind::kTemporaryBackup, analytics_);
+        EXPECT_EQ(GetData<IRecoveredDocumentFlag>(document_.get()), verifierWorkflow ? 0 : 1);
+    }
 }
 
 TEST_F(DocumentRecoveryTest, TheSaveOfARecoveredDocumentIsRecordedAsItWent)

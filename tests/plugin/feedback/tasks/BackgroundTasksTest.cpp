@@ -7,12 +7,14 @@
 #include "hostlib/session/IExportHelpFlag.h"
 #include "hostlib/session/IPlugIn.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/IStartupShutdownService.h"
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/tasks/TaskMonitor.h"
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/ITip.h"
 #include "hostlib/widgets/ITreeViewWidgetMgr.h"
+#include "hostlib/widgets/ITriStateControlData.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/core/MainThread.h"
@@ -70,7 +72,7 @@ protected:
             posted.push_back(std::move(call));
         })
     {
-        SetData<IBooleanValue>(service.get(), false, kShowAlertsAutomaticallyIID);
+        SetShowAlertsAutomatically(false);
         monitor.RegisterTaskEventObserver(observer.get());
         if (const auto subject = FromWorkspace<ISubject>()) {
             subject->AttachObserver(listChanges.get(), kBackgroundTaskListProtocol);
@@ -570,6 +572,48 @@ TEST_F(BackgroundTasksTest, TheAlertsDialogMarksFailedTasksTipsLongAlertsAndBeep
     EXPECT_EQ(store->CountTasksWithUnseenAlerts(), 0U) << "closing counts every alert as seen";
     CloseOwnerWindow(owner, kClass);
     lumocore::threads::RegisterMainThread(nullptr);
+}
+
+TEST_F(BackgroundTasksTest, TheAlertsDialogsCheckBoxKeepsItClosedFromOneRunToTheNext)
+{
+    display::OffscreenDisplay display;
+    constexpr char16_t kClass[] = u"BackgroundTasksTestOwner";
+    const HWND owner = OpenOwnerWindow(kClass, u"Document");
+    const auto dialogs = FromApplication<IDialogManager>();
+    const InterfacePtr<IBGTaskAlertsDlgMgr> manager{service};
+    const InterfacePtr<IStartupShutdownService> run{service};
+    ASSERT_TRUE(dialogs && manager && run);
+    dialogs->SetOwnerWindow(owner);
+    dialogs->AddResourceFolder(kFrontisPluginID, "feedback_tasks");
+    SetShowAlertsAutomatically(true);
+
+    (void)Run({AlertMessage::kFailure}, kFailure);
+    auto dialog = dialogs->GetFrontDialog();
+    ASSERT_TRUE(dialog) << "an alert opens the dialog by itself";
+    const InterfacePtr<ITriStateControlData> box{
+        dialog->GetDialogPanel()->FindWidget(WidgetID{91254}, kSearchAllLevels).get()};
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->GetState(), ITriStateControlData::kUnselected);
+    box->SetState(ITriStateControlData::kSelected);
+    EXPECT_FALSE(ShowsAlertsAutomatically());
+    dialog->CloseDialog();
+
+    // The next run starts with what the user chose.
+    run->Startup();
+    (void)Run({AlertMessage::kFailure}, kFailure);
+    EXPECT_FALSE(dialogs->GetFrontDialog()) << "the alert waits in the tasks panel";
+    manager->ShowAlerts(Run({AlertMessage::kWarning}));
+    dialog = dialogs->GetFrontDialog();
+    ASSERT_TRUE(dialog);
+    const InterfacePtr<ITriStateControlData> ticked{
+        dialog->GetDialogPanel()->FindWidget(WidgetID{91254}, kSearchAllLevels).get()};
+    ASSERT_TRUE(ticked);
+    EXPECT_EQ(ticked->GetState(), ITriStateControlData::kSelected);
+    ticked->SetState(ITriStateControlData::kUnselected);
+    EXPECT_TRUE(ShowsAlertsAutomatically());
+    dialog->CloseDialog();
+    run->Shutdown();
+    CloseOwnerWindow(owner, kClass);
 }
 
 } // namespace
