@@ -204,11 +204,13 @@ TEST_F(WorkspacesTest, TheHomeScreenKnowsTheWorkspaceTheApplicationStartsWith)
     EXPECT_EQ(gHomeScreen.startup, ZqString::Literal("Other"));
     DeleteWorkspace(0);
     EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), ZqString::Literal("Essentials"));
-    EXPECT_EQ(gHomeScreen.startup, ZqString::Literal("Essentials"));
+    // It is recorded as the first start recorded it, so that a start in another language finds it too.
+    EXPECT_EQ(gHomeScreen.startup, ZqString::Key("PW_StartupWorkspaceFileName"));
+    EXPECT_TRUE(gHomeScreen.startup.IsTranslatable());
 
     // A later start keeps what was recorded.
     Workspaces().LoadInitialWorkspace();
-    EXPECT_EQ(gHomeScreen.startup, ZqString::Literal("Essentials"));
+    EXPECT_EQ(gHomeScreen.startup, ZqString::Key("PW_StartupWorkspaceFileName"));
 }
 
 TEST_F(WorkspacesTest, ASuppliedWorkspaceTheHomeScreenKeepsIsListedNowhere)
