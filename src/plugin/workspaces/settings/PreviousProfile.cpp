@@ -5,15 +5,27 @@
 
 #include <charconv>
 
+namespace {
+
+/// A number of decimal digits alone from `from`, no sign before them; where it ends, or nothing.
+const char* ReadNumber(const char* from, const char* end, int32_t& number)
+{
+    if (from == end || *from < '0' || *from > '9')
+        return nullptr;
+    const auto read = std::from_chars(from, end, number);
+    return read.ec == std::errc() ? read.ptr : nullptr;
+}
+
+} // namespace
+
 std::optional<ProfileVersion> ProfileVersion::Parse(std::string_view text)
 {
     ProfileVersion version;
     const char* end = text.data() + text.size();
-    const auto major = std::from_chars(text.data(), end, version.major);
-    if (major.ec != std::errc() || major.ptr == end || *major.ptr != '.')
+    const char* dot = ReadNumber(text.data(), end, version.major);
+    if (!dot || dot == end || *dot != '.')
         return std::nullopt;
-    const auto minor = std::from_chars(major.ptr + 1, end, version.minor);
-    if (minor.ec != std::errc() || minor.ptr != end || major.ptr + 1 == end)
+    if (ReadNumber(dot + 1, end, version.minor) != end)
         return std::nullopt;
     return version;
 }

@@ -194,8 +194,11 @@ IPaletteWorkspace::NameCheck PaletteWorkspace::CheckWorkspaceName(const ZqString
     // A name ending in the suffix would be taken for a running state, and one with a separator leads elsewhere.
     if (!IsSafeName(name) || name.EndsWith(RunningStateSuffix()))
         return refuse("PW_NameInvalidAlert");
-    // A supplied workspace's name in another case would share its running state.
+    // A supplied workspace's name in another case would share its running state; the wide form of the start-up
+    // workspace, listed under that workspace's name, would be taken for it.
     GetWorkspaceCount(kSupplied);
+    if (IsHighResVariant(name))
+        return refuse("PW_NameInvalidAlert");
     if (std::ranges::any_of(suppliedNames_,
                             [&name](const ZqString& supplied) { return supplied.IsEqual(name, false); }))
         return refuse("PW_NameInvalidAlert");

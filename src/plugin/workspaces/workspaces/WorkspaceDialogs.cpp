@@ -204,8 +204,10 @@ public:
         if (!activeDeleted)
             return;
         (void)workspaces->LoadStartupWorkspace(true);
+        // Recorded as a first start records it: by its key, which names it in the language of every later start, and
+        // not by a name that the deleted workspace would keep should the supplied one fail to load.
         if (const Utils<IHomeScreenUtils> home; home)
-            home->SetStartupWorkspaceName(workspaces->GetActiveWorkspaceName());
+            home->SetStartupWorkspaceName(ZqString::Key("PW_StartupWorkspaceFileName"));
     }
 
 private:

@@ -7,6 +7,8 @@
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/WidgetIds.h"
 #include "platform/lumo/controls/ComboBox.h"
+#include "platform/lumo/scrivet/TextLayout.h"
+#include "platform/lumo/theme/Theme.h"
 #include "plugin/workspaces/workspaces/TouchWorkspaceSwitcher.h"
 #include "tests/plugin/workspaces/workspaces/WorkspaceFixture.h"
 #include "tests/support/ExpectedAssertions.h"
@@ -202,11 +204,13 @@ TEST_F(WorkspacesTest, TheHomeScreenKnowsTheWorkspaceTheApplicationStartsWith)
     EXPECT_EQ(gHomeScreen.startup, ZqString::Literal("Other"));
     DeleteWorkspace(0);
     EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), ZqString::Literal("Essentials"));
-    EXPECT_EQ(gHomeScreen.startup, ZqString::Literal("Essentials"));
+    // It is recorded as the first start recorded it, so that a start in another language finds it too.
+    EXPECT_EQ(gHomeScreen.startup, ZqString::Key("PW_StartupWorkspaceFileName"));
+    EXPECT_TRUE(gHomeScreen.startup.IsTranslatable());
 
     // A later start keeps what was recorded.
     Workspaces().LoadInitialWorkspace();
-    EXPECT_EQ(gHomeScreen.startup, ZqString::Literal("Essentials"));
+    EXPECT_EQ(gHomeScreen.startup, ZqString::Key("PW_StartupWorkspaceFileName"));
 }
 
 TEST_F(WorkspacesTest, ASuppliedWorkspaceTheHomeScreenKeepsIsListedNowhere)
@@ -278,6 +282,7 @@ TEST_F(WorkspacesTest, NamesThatCannotBeWorkspacesAreRefused)
         {"   ", IPaletteWorkspace::kNameUnusable, "PW_NameRequired"},
         {"Essentials", IPaletteWorkspace::kNameUnusable, "PW_NameInvalidAlert"},
         {"ESSENTIALS", IPaletteWorkspace::kNameUnusable, "PW_NameInvalidAlert"},
+        {"essentials_highres", IPaletteWorkspace::kNameUnusable, "PW_NameInvalidAlert"},
         {"../Escape", IPaletteWorkspace::kNameUnusable, "PW_NameInvalidAlert"},
         {"a\\b", IPaletteWorkspace::kNameUnusable, "PW_NameInvalidAlert"},
         {"Mine_CurrentWorkspace", IPaletteWorkspace::kNameUnusable, "PW_NameInvalidAlert"},
@@ -344,6 +349,11 @@ TEST_F(WorkspacesTest, TheNameFieldOffersTheUsersWorkspacesToSaveOver)
         ASSERT_TRUE(combo);
         // The user's own workspaces, as the menu lists them; the supplied ones cannot be saved over.
         EXPECT_THAT(combo->GetSuggestions(), ElementsAre(u"Layout", u"Other"));
+        // Short names in the list leave the field wide enough for the whole of the name it suggests.
+        const auto& theme = lumoui::theme::CurrentTheme();
+        const float text =
+            lumoui::scrivet::MeasureText(combo->GetText(), theme.FontFor(lumoui::theme::FontRole::kBody)).width;
+        EXPECT_GT(combo->GetBounds().width, text + theme.GetMetrics().Spacing(10)) << "the name is cut short";
         // The arrow key opens the list, and the second entry is picked from it.
         for (const display::Key key :
              {display::Key::Down, display::Key::Down, display::Key::Down, display::Key::Enter}) {
