@@ -72,7 +72,7 @@ PopupMenuNode::~PopupMenuNode()
 }
 
 IntrusivePtr<PopupMenuNode> PopupMenuNode::Open(UI_RootNode& root, MenuManager& menus, const std::string& path,
-                                                PointF at, ExitHandler onExit, UI_Node* owner)
+                                                PointF at, ExitHandler onExit, UI_Node* owner, float anchorHeight)
 {
     auto items = menus.ShowMenu(path);
     if (items.empty())
@@ -80,7 +80,7 @@ IntrusivePtr<PopupMenuNode> PopupMenuNode::Open(UI_RootNode& root, MenuManager& 
     IntrusivePtr<PopupMenuNode> menu(new PopupMenuNode(menus, path, std::move(items), nullptr));
     menu->onExit_ = std::move(onExit);
     menu->owner_ = owner;
-    menu->Show(root, at);
+    menu->Show(root, at, anchorHeight);
     auto* manager = UI_NodeManager::Get(true);
     manager->AddMouseEventFilterNode(menu.get(), true);
     manager->AddKeyboardEventFilterNode(menu.get(), true);
@@ -108,11 +108,14 @@ SizeF PopupMenuNode::MeasureSize() const
     return {std::ceil(MarkWidth() * 2 + titles + shortcuts), height};
 }
 
-void PopupMenuNode::Show(UI_RootNode& root, PointF at)
+void PopupMenuNode::Show(UI_RootNode& root, PointF at, float anchorHeight)
 {
     const SizeF size = MeasureSize();
-    // Kept inside the room: moved left and up, never off its top left.
-    const auto fit = [&size](PointF corner, const RectF& room) {
+    // Kept inside the room: moved left and up, never off its top left. Short of room below an anchor, it goes above
+    // the anchor rather than over it.
+    const auto fit = [&size, anchorHeight](PointF corner, const RectF& room) {
+        if (anchorHeight > 0 && corner.y + size.height > room.Bottom())
+            corner.y -= anchorHeight + size.height;
         const float x = std::max(room.x, std::min(corner.x, room.Right() - size.width));
         const float y = std::max(room.y, std::min(corner.y, room.Bottom() - size.height));
         return RectF{x, y, size.width, size.height};

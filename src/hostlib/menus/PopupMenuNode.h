@@ -25,9 +25,11 @@ public:
     /// Shows the menu at the path with its top left at `at`, in the root's coordinates, moved to fit on the screen's
     /// work area (or in the root, when that is in no window).
     /// Null when the menu has nothing to show. `owner` is a node whose own input passes by, as a menu bar's.
+    /// `anchorHeight` is the height of what `at` lies below, as a button's: where the menu has no room below it, it
+    /// opens above it instead, rather than over it.
     static lumoui::IntrusivePtr<PopupMenuNode> Open(lumoui::ui::UI_RootNode& root, MenuManager& menus,
                                                     const std::string& path, lumoui::PointF at, ExitHandler onExit,
-                                                    lumoui::ui::UI_Node* owner = nullptr);
+                                                    lumoui::ui::UI_Node* owner = nullptr, float anchorHeight = 0);
     ~PopupMenuNode() override;
 
     /// Closes this menu and those it opened, without telling anyone.
@@ -65,7 +67,7 @@ private:
     PopupMenuNode(MenuManager& menus, std::string path, std::vector<ShownMenuItem> items, PopupMenuNode* parentMenu);
 
     /// Shows it with its top left at `at` in the root's coordinates, moved to fit.
-    void Show(lumoui::ui::UI_RootNode& root, lumoui::PointF at);
+    void Show(lumoui::ui::UI_RootNode& root, lumoui::PointF at, float anchorHeight = 0);
     [[nodiscard]] lumoui::SizeF MeasureSize() const;
     [[nodiscard]] float HeightOf(const ShownMenuItem& item) const;
     [[nodiscard]] int IndexAt(lumoui::PointF local) const;

@@ -135,11 +135,9 @@ float RowView::OffsetForThumbAt(float y) const
 {
     const auto geometry = Geometry();
     const RectF track = ScrollTrack();
-    const auto [start, length] = geometry.Thumb(track.height, 3 * track.width);
-    const float travel = track.height - length;
-    if (travel <= 0)
-        return 0;
-    return (y - track.y - thumbGrab_.value_or(length / 2)) / travel * geometry.MaximumOffset();
+    const float minimum = 3 * track.width;
+    const float length = geometry.Thumb(track.height, minimum).second;
+    return geometry.OffsetForThumbAt(y - track.y, thumbGrab_.value_or(length / 2), track.height, minimum);
 }
 
 bool RowView::UI_DoMouseDown(UI_Node&, const MouseEvent& event)

@@ -17,6 +17,14 @@ std::pair<float, float> ScrollBarGeometry::Thumb(float track, float minimum) con
     return {at, length};
 }
 
+float ScrollBarGeometry::OffsetForThumbAt(float position, float grab, float track, float minimum) const
+{
+    const float travel = track - Thumb(track, minimum).second;
+    if (travel <= 0)
+        return 0;
+    return (position - grab) / travel * MaximumOffset();
+}
+
 void DrawScrollBar(Scrivet& context, const RectF& track, const ScrollBarGeometry& geometry)
 {
     if (!geometry.IsNeeded())

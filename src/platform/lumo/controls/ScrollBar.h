@@ -15,6 +15,9 @@ struct ScrollBarGeometry {
     [[nodiscard]] float MaximumOffset() const { return contentLength > viewLength ? contentLength - viewLength : 0; }
     /// The thumb within a track of that length, as a start and a length; never shorter than `minimum`.
     [[nodiscard]] std::pair<float, float> Thumb(float track, float minimum) const;
+    /// The offset that brings the point `grab` of the thumb, counted from its start, to `position` along the track;
+    /// not yet held within the content.
+    [[nodiscard]] float OffsetForThumbAt(float position, float grab, float track, float minimum) const;
 };
 
 /// A thin bar at the edge of a scrolling view; vertical when the track is taller than wide.

@@ -3,10 +3,12 @@
 #include "platform/lumo/controls/Control.h"
 #include "platform/lumo/controls/ScrollBar.h"
 
+#include <optional>
+
 namespace lumoui::controls {
 
-/// Shows part of a content node that is larger than the view, scrolled by the wheel. The content keeps its preferred
-/// size, widened to the view.
+/// Shows part of a content node that is larger than the view, scrolled by the wheel or by dragging the scroll bar. The
+/// content keeps its preferred size, widened to the view.
 class ScrollView : public Control {
 public:
     ScrollView();
@@ -27,6 +29,9 @@ public:
     bool StretchesAcross() const override { return true; }
 
     bool UI_DoMouseWheel(UI_Node& target, const MouseEvent& event) override;
+    bool UI_DoMouseDown(UI_Node& target, const MouseEvent& event) override;
+    bool UI_DoMouseMove(UI_Node& target, const MouseEvent& event) override;
+    bool UI_DoMouseUp(UI_Node& target, const MouseEvent& event) override;
 
 protected:
     void UI_DoBoundsChanged() override { LayoutContent(); }
@@ -36,10 +41,16 @@ private:
     [[nodiscard]] SizeF ContentSize() const;
     [[nodiscard]] ScrollBarGeometry Vertical() const;
     [[nodiscard]] ScrollBarGeometry Horizontal() const;
+    /// Where the vertical bar's thumb runs, in the view's coordinates.
+    [[nodiscard]] RectF VerticalTrack() const;
+    /// The vertical offset that puts the thumb's grabbed point at `y`.
+    [[nodiscard]] float OffsetForThumbAt(float y) const;
 
     IntrusivePtr<UI_Node> content_;
     PointF offset_;
     SizeF preferred_{160, 120};
+    /// Where in the thumb the mouse holds it, while it drags it.
+    std::optional<float> thumbGrab_;
 };
 
 } // namespace lumoui::controls

@@ -146,8 +146,9 @@ private:
         if (open)
             open->Close();
         const lumoui::PointF at = button.ConvertToRoot({0, button.GetBounds().height});
-        open = PopupMenuNode::Open(*root, application->menus, kContextBarOptionsMenu, at,
-                                   [](PopupMenuNode::Exit) { open = nullptr; });
+        open = PopupMenuNode::Open(
+            *root, application->menus, kContextBarOptionsMenu, at, [](PopupMenuNode::Exit) { open = nullptr; }, nullptr,
+            button.GetBounds().height);
     }
 };
 

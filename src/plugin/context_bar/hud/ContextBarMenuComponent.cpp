@@ -8,6 +8,7 @@
 #include "hostlib/base/ZqString.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/extensions/ILegacyExtensionServices.h"
 #include "hostlib/generative/IAssistantHostUtils.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/generative/IGenerativeFeatureUtils.h"
@@ -26,6 +27,7 @@
 #include "plugin/context_bar/hud/api/ContextBarUsage.h"
 #include "plugin/context_bar/hud/api/IContextBarHUDPanelMgr.h"
 #include "plugin/context_bar/hud/api/IContextBarHUDPrefs.h"
+#include "plugin/generative/api/ICreativeAssistantUtils.h"
 #include "plugin/generative/api/IZekGenAIUtils.h"
 
 #include <algorithm>
@@ -310,14 +312,23 @@ void ContextBarMenuComponent::OpenTextFrameOptions()
     ContextBarUsage::LogContextBarClick("text-frame-options", ContextBarUsage::GetContextBarViewType());
 }
 
-/// Only with the assistant feature. The assistant is readied; its panel, and with it the report of where it was opened
-/// from, belongs to its extension, whose panel this host does not load.
-void ContextBarMenuComponent::OpenAssistant(ActionID)
+/// Only with the assistant feature. The assistant is readied; where its extension is loaded, its panel comes forward,
+/// reported with the item that it was opened from.
+void ContextBarMenuComponent::OpenAssistant(ActionID action)
 {
     if (!FeatureFlagStatus::IsCreativeAssistantEnabled())
         return;
     if (const Utils<IAssistantHostUtils> assistant; assistant)
         assistant->PrepareAssistant();
+    const auto extensions = FromSession<ILegacyExtensionServices>();
+    const auto panel = extensions ? extensions->QueryExtensionPanel(ZqString::Literal(kCreativeAssistantExtension))
+                                  : InterfacePtr<IExtensionPanel>{};
+    if (!panel)
+        return;
+    if (const Utils<ICreativeAssistantUtils> usage; usage)
+        usage->LogAssistantEntryPoint(action);
+    if (const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss))
+        panels->ShowPanel(panel->GetPanelIds().action, true);
 }
 
 void ContextBarMenuComponent::OpenGuidelines()

@@ -1,6 +1,9 @@
 #include "plugin/context_bar/hud/api/ContextBarUsage.h"
+#include "hostlib/base/TyFeatureManager.h"
 #include "hostlib/base/ZqString.h"
 #include "hostlib/document/IDocumentRecovery.h"
+#include "hostlib/extensions/ILegacyExtensionServices.h"
+#include "hostlib/generative/IAssistantHostUtils.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CZqUnknown.h"
@@ -18,7 +21,9 @@
 #include "plugin/context_bar/hud/api/ContextBarIds.h"
 #include "plugin/context_bar/hud/api/IContextBarActiveContext.h"
 #include "plugin/context_bar/hud/api/IContextBarHUDPrefs.h"
+#include "plugin/generative/api/ICreativeAssistantUtils.h"
 #include "tests/hostlib/session/SessionOnFile.h"
+#include "tests/support/StubPanelMgr.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -108,8 +113,76 @@ public:
     }
 };
 
-const AddIn kLogger{kSessionBoss, {Implementation<RecordingLogger>(), Implementation<RecordingMessenger>()}};
-const AddIn kFront{kUtilsBoss, {Implementation<TestFront>(), Implementation<RecordingGenerativeService>()}};
+/// What the assistant and the panels were asked: "prepare", "entry ACTION" and "show PANEL", with " forward" when the
+/// panel was to come to the front.
+std::vector<std::string>& Asked()
+{
+    static std::vector<std::string> asked;
+    return asked;
+}
+
+/// Whether the assistant's extension is loaded.
+bool& AssistantLoaded()
+{
+    static bool loaded = false;
+    return loaded;
+}
+
+class RecordingAssistant final : public CZqUnknown<IAssistantHostUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void PrepareAssistant() override { Asked().push_back("prepare"); }
+    void OpenAssistant(Source, const ZqRect&) override { Asked().push_back("open"); }
+};
+
+class RecordingAssistantUsage final : public CZqUnknown<ICreativeAssistantUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void LogAssistantLaunch(const std::string& viewType) override { Asked().push_back("launch " + viewType); }
+    void LogAssistantEntryPoint(ActionID action) override
+    {
+        Asked().push_back("entry " + std::to_string(ToNumber(action)));
+    }
+};
+
+constexpr ActionID kAssistantPanel{4712};
+
+class TestAssistantPanel final : public CZqUnknown<IExtensionPanel> {
+public:
+    using CZqUnknown::CZqUnknown;
+    Ids GetPanelIds() const override { return {.action = kAssistantPanel}; }
+};
+
+const BossClass kAssistantPanelClass{IdFromName<ClassID>("ContextBarUsageTestAssistantPanel"),
+                                     {Implementation<TestAssistantPanel>()}};
+
+class TestExtensions final : public CZqUnknown<ILegacyExtensionServices> {
+public:
+    using CZqUnknown::CZqUnknown;
+    InterfacePtr<IExtensionPanel> QueryExtensionPanel(const ZqString& extension) override
+    {
+        if (!AssistantLoaded() || extension.GetUTF8String() != kCreativeAssistantExtension)
+            return {};
+        return CreateObject<IExtensionPanel>(kAssistantPanelClass.bossClass);
+    }
+};
+
+class RecordingPanels final : public StubPanelMgr {
+public:
+    using StubPanelMgr::StubPanelMgr;
+    void ShowPanel(ActionID action, bool activate) override
+    {
+        Asked().push_back("show " + std::to_string(ToNumber(action)) + (activate ? " forward" : ""));
+    }
+};
+
+const AddIn kLogger{
+    kSessionBoss,
+    {Implementation<RecordingLogger>(), Implementation<RecordingMessenger>(), Implementation<TestExtensions>()}};
+const AddIn kFront{kUtilsBoss,
+                   {Implementation<TestFront>(), Implementation<RecordingGenerativeService>(),
+                    Implementation<RecordingAssistant>(), Implementation<RecordingAssistantUsage>()}};
+const BossClass kPanels{kPanelMgrBoss, {Implementation<RecordingPanels>()}};
 constexpr auto kTestDocumentBoss = IdFromName<ClassID>("ContextBarUsageTestDocument");
 const BossClass kTestDocument{kTestDocumentBoss, {Implementation<TestDataBase>()}};
 
@@ -121,9 +194,12 @@ protected:
         Logged().clear();
         GenerativeLogged().clear();
         Messages().clear();
+        Asked().clear();
     }
     ~ContextBarUsageTest() override
     {
+        AssistantLoaded() = false;
+        TyFeatureManager::ClearFeatures();
         TheDocument().reset();
         session_.Close();
     }
@@ -287,6 +363,7 @@ TEST_F(ContextBarUsageTest, TheTemplatesPageIsAskedOfTheDesktopApplicationAndPro
                                        "<requestId>Id</requestId><path>/vaulta/templates</path></data>|QBRN"});
     SetKind(ContextKinds::kTextFrame);
     EXPECT_EQ(started.application.actions.PerformAction(ContextBarActions::kProperties), kSuccess);
+    EXPECT_EQ(Asked(), std::vector<std::string>{"show 70944 forward"});
     EXPECT_EQ(started.application.actions.PerformAction(ContextBarActions::kTextFrameOptions), kSuccess);
     const std::vector<std::string> expected{
         "Creation/Context Bar/click|template|ui.view_type=no-selection|doc.id=",
@@ -294,6 +371,32 @@ TEST_F(ContextBarUsageTest, TheTemplatesPageIsAskedOfTheDesktopApplicationAndPro
         "Creation/Context Bar/click|text-frame-options|ui.view_type=text-frame|doc.id="};
     EXPECT_EQ(Logged(), expected);
     EXPECT_EQ(GenerativeLogged(), std::vector<std::string>{});
+}
+
+TEST_F(ContextBarUsageTest, TheAssistantsItemsReadyItOnlyWithItsFeatureAndBringItsLoadedPanelForward)
+{
+    StartedActions started;
+    const ActionID items[] = {ActionID{149104}, ActionID{149105}, ActionID{149106}, ActionID{149107}};
+    const auto choose = [&](ActionID action) {
+        Asked().clear();
+        EXPECT_EQ(started.application.actions.PerformAction(action), kSuccess);
+        return Asked();
+    };
+    for (const ActionID action : items) {
+        SCOPED_TRACE(ToNumber(action));
+        AssistantLoaded() = true;
+        TyFeatureManager::ClearFeatures();
+        EXPECT_EQ(choose(action), std::vector<std::string>{});
+
+        TyFeatureManager::SetFeature(FeatureFlagStatus::kCreativeAssistant, {});
+        AssistantLoaded() = false;
+        EXPECT_EQ(choose(action), std::vector<std::string>{"prepare"});
+        AssistantLoaded() = true;
+        EXPECT_EQ(choose(action),
+                  (std::vector<std::string>{"prepare", "entry " + std::to_string(ToNumber(action)),
+                                            "show " + std::to_string(ToNumber(kAssistantPanel)) + " forward"}));
+    }
+    EXPECT_EQ(Logged(), std::vector<std::string>{});
 }
 
 TEST_F(ContextBarUsageTest, EnterInAFontFieldIsReportedAsItsClickAndEnterAndEscapeEndTypingInTheBar)
