@@ -1,6 +1,7 @@
 #include "platform/tarn/view/DocumentTabsView.h"
 
 #include "platform/lumo/scrivet/Image.h"
+#include "platform/lumo/scrivet/TextLayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,6 +64,7 @@ std::vector<DocumentTabsView::Tab> DocumentTabsView::Tabs() const
     const float s = tree_.Scale();
     const float padding = kPadding * s, closeBox = kCloseBox * s;
     const lumoui::scrivet::Font font = Font();
+    const lumoui::scrivet::Font pointFont = theme_.CompactFontFor(lumoui::theme::FontRole::kSmall);
     for (const Widget* group : Groups()) {
         const RectF strip = Strip(*group);
         float left = strip.x;
@@ -70,8 +72,15 @@ std::vector<DocumentTabsView::Tab> DocumentTabsView::Tabs() const
             if (document->closed)
                 continue;
             const float extraIcon = document->tabIcon ? std::max(0.f, document->tabIconSize.width - kIcon) * s : 0.f;
+            // As wide as the title's length asks, and never narrower than the title with its icon measures, so that a
+            // short title of wide letters shows whole. Measured in points, the tab grows with the scale exactly.
+            const float iconWidth = document->tabIcon ? document->tabIconSize.width : kIcon;
+            const float measured = (kPadding * 3 + kCloseBox + iconWidth
+                                    + std::ceil(lumoui::scrivet::MeasureText(document->title, pointFont).width))
+                                   * s;
             const float wanted =
-                padding * 3 + closeBox + extraIcon + static_cast<float>(document->title.size()) * font.size * 0.6f;
+                std::max(measured, padding * 3 + closeBox + extraIcon
+                                       + static_cast<float>(document->title.size()) * font.size * 0.6f);
             const float width = std::min(strip.Right() - left, std::clamp(wanted, kMinimumTab * s, kMaximumTab * s));
             if (width < closeBox + padding)
                 break;

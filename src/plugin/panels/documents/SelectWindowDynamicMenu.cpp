@@ -2,6 +2,7 @@
 
 #include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/menus/MenuTitle.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/ITextControlData.h"
 #include "hostlib/window/IWindowList.h"
@@ -27,13 +28,15 @@ std::u16string TitleOf(IDocumentPresentation& window)
     return title->GetString().GetWideString();
 }
 
-/// "&1 " to "&9 " for the first nine, "&0 " for the tenth, nothing after.
+/// "&1 " to "&9 " for the first nine, "&0 " for the tenth, nothing after. The title shows as it stands: an "&" in a
+/// document's name marks no access key.
 std::u16string Numbered(const std::u16string& title, std::size_t index)
 {
+    std::u16string shown = menutitle::Escaped(title);
     if (index > 9)
-        return title;
+        return shown;
     const char16_t digit = index == 9 ? u'0' : static_cast<char16_t>(u'1' + index);
-    return std::u16string(u"&") + digit + u' ' + title;
+    return std::u16string(u"&") + digit + u' ' + shown;
 }
 
 ActionID Next(ActionID action)

@@ -1,4 +1,6 @@
 #include "platform/tarn/view/DocumentTabsView.h"
+#include "platform/lumo/core/Unicode.h"
+#include "platform/lumo/scrivet/TextLayout.h"
 #include "platform/tarn/tree/DocumentArrangement.h"
 
 #include <cairo.h>
@@ -83,6 +85,21 @@ TEST_F(DocumentTabsViewTest, TheTabUnderTheMouseIsLit)
     EXPECT_EQ(PixelsChanged(still.get(), overBack.get(), {0, 0, back.x, kHeight}), 0);
     EXPECT_EQ(PixelsChanged(still.get(), overBack.get(), {back.Right(), 0, kWidth, kHeight}), 0);
     EXPECT_EQ(PixelsChanged(still.get(), overShown.get(), {0, 0, kWidth, kHeight}), 0);
+}
+
+// A short title of wide letters has room for all of it between the icon and the close box, as a long one has up to
+// the widest tab.
+TEST_F(DocumentTabsViewTest, ATabHasRoomForItsWholeTitle)
+{
+    const lumoui::scrivet::Font font = Theme::Dark().CompactFontFor(lumoui::theme::FontRole::kSmall);
+    for (const char16_t* title : {u"R&D.tysd", u"WMWM", u"Untitled-12"}) {
+        documents[1]->title = title;
+        const auto tabs = DocumentTabsView(tree, Theme::Dark(), documents[0]).Tabs();
+        ASSERT_EQ(tabs.size(), 2u);
+        // The title starts one and a half paddings and the icon into the tab, and ends a padding before the box.
+        const float room = tabs[1].closeBox.x - 12 - (tabs[1].tab.x + 18 + 10);
+        EXPECT_GE(room, lumoui::scrivet::MeasureText(title, font).width) << lumocore::ToUTF8(title);
+    }
 }
 
 } // namespace

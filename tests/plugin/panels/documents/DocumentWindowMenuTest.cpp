@@ -4,6 +4,7 @@
 #include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/document/IPresentationList.h"
 #include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/menus/MenuTitle.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/observers/ISubject.h"
@@ -143,6 +144,18 @@ TEST_F(DocumentWindowMenuTest, ListsTheWindowsByTitleAndNumbersTheFirstTen)
     EXPECT_EQ(first->action, ActionID{67494});
     EXPECT_EQ((first - 1)->kind, ShownMenuItem::Kind::kSeparator);
     EXPECT_EQ((shown.end() - 1)->action, ActionID{67504});
+}
+
+TEST_F(DocumentWindowMenuTest, AnAmpersandInATitleShowsAsItStandsAndTakesNoAccessKey)
+{
+    Open(u"R&D");
+    for (const char16_t* title : {u"A", u"B", u"C", u"D", u"E", u"F", u"G", u"H", u"I", u"Q&A"})
+        Open(title);
+    const std::vector<std::string> entries = Entries();
+    ASSERT_EQ(entries.size(), 11u);
+    EXPECT_EQ(entries[9], "✓&0 Q&&A");
+    EXPECT_EQ(entries[10], "R&&D") << "past the tenth, without a number";
+    EXPECT_EQ(menutitle::Show(u"&0 Q&&A").text, u"0 Q&A");
 }
 
 TEST_F(DocumentWindowMenuTest, ARebuildTakesAwayTheEntriesOfClosedWindows)

@@ -6,6 +6,7 @@
 #include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
+#include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/ITarnHostedDocumentIconUtils.h"
 #include "hostlib/widgets/ITarnHostedDocumentSizeBox.h"
 #include "hostlib/widgets/PaletteRefUtils.h"
@@ -107,6 +108,35 @@ public:
 const auto kWindowedPresentationBoss = IdFromName<ClassID>("TestWindowedPresentationBoss");
 const BossClass kWindowedPresentationClass{kWindowedPresentationBoss,
                                            {kNotingPresentationImpl, Implementation<TestWindow>()}};
+
+/// A document window shown through a control view of its own, which notes how it was resized and redrawn.
+class NotingView final : public CZqUnknown<IControlView> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void SetWidgetID(WidgetID) override { }
+    [[nodiscard]] WidgetID GetWidgetID() const override { return {}; }
+    [[nodiscard]] ZqRect GetFrame() const override { return frame; }
+    void Show(bool) override { }
+    [[nodiscard]] bool IsVisible() const override { return true; }
+    void Enable(bool, bool) override { }
+    [[nodiscard]] bool IsEnabled() const override { return true; }
+    void SetFrame(const ZqRect& to, bool) override { frame = to; }
+    void Resize(ZqPoint dimensions, bool invalidate) override
+    {
+        frame = ZqRect::FromSize(frame.LeftTop(), dimensions.x, dimensions.y);
+        calls.push_back(invalidate ? "resize, invalidating" : "resize");
+    }
+    [[nodiscard]] ZqPoint ConstrainDimensions(ZqPoint dimensions) const override { return dimensions; }
+    void Invalidate(bool) override { calls.emplace_back("invalidate"); }
+    [[nodiscard]] ZqPoint ConvertToWindow(ZqPoint local) const override { return local; }
+    [[nodiscard]] ZqPoint ConvertFromWindow(ZqPoint inWindow) const override { return inWindow; }
+
+    ZqRect frame;
+    std::vector<std::string> calls;
+};
+const auto kViewedPresentationBoss = IdFromName<ClassID>("TestViewedPresentationBoss");
+const BossClass kViewedPresentationClass{kViewedPresentationBoss,
+                                         {kNotingPresentationImpl, Implementation<NotingView>()}};
 
 /// Sends the library's event about `document` with these values put in beside it; answers the handler's status.
 template <typename... Values>
@@ -292,6 +322,64 @@ TEST_F(TarnDocumentHandler, AWindowOfItsOwnHidesAndShowsWithItsDocument)
     EXPECT_TRUE(IsWindowVisible(own));
     window->ForgetSysWindow();
     CloseOwnerWindow(own, u"TestDocumentWindow");
+    PaletteRefUtils::SetDocumentPresentation(second, secondWindow.get());
+}
+
+// A window with a view of its own takes the library's size only where both of its dimensions are off, or either once
+// the library has laid the document out anew; a shown document has its view redrawn whatever its size.
+TEST_F(TarnDocumentHandler, AWindowsOwnViewFollowsTheLibrarysSizeAsItShowsAndAsItIsLaidOut)
+{
+    const auto viewed = CreateObject<IDocumentPresentation>(kViewedPresentationBoss);
+    auto& view = static_cast<NotingView&>(*InterfacePtr<IControlView>{viewed.get()});
+    PaletteRefUtils::SetDocumentPresentation(second, viewed.get());
+    // Floating in a window of a size of its own, the document has one.
+    TarnControlRef dock = nullptr, pane = nullptr, group = nullptr;
+    ASSERT_EQ(TarnDockCreate(TarnDockAnchor_None, TarnDockContent_Document, &dock), kTarnNoError);
+    ASSERT_EQ(TarnTabPaneCreate(dock, nullptr, TarnTabPaneMode_Expanded, &pane), kTarnNoError);
+    ASSERT_EQ(TarnTabGroupCreate(pane, nullptr, &group), kTarnNoError);
+    ASSERT_EQ(TarnWidgetMove(second, group, nullptr), kTarnNoError);
+    const TarnRect placed{100, 100, 400, 300};
+    ASSERT_EQ(TarnWidgetChangeGlobalBounds(dock, &placed), kTarnNoError);
+    TarnIntRect shown{};
+    ASSERT_EQ(TarnWidgetGetGlobalBounds(second, &shown), kTarnNoError);
+    ASSERT_GT(shown.width, 2);
+    ASSERT_GT(shown.height, 2);
+    TarnIntRect laidOut{};
+    ASSERT_EQ(TarnDocumentGetBounds(second, &laidOut), kTarnNoError);
+    const auto sized = [](const TarnIntRect& bounds, int dw, int dh) {
+        return ZqRect::FromSize({}, bounds.width + dw, bounds.height + dh);
+    };
+    const std::vector<std::string> redrawn{"invalidate"};
+    const std::vector<std::string> resized{"resize, invalidating", "invalidate"};
+    const struct {
+        const char* what;
+        TarnHostEventType kind;
+        bool visible;
+        ZqRect frame;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"shown, both off", TarnHostEvent_WidgetEffectiveVisibilityChanged, true, sized(shown, -1, -2), resized},
+        {"shown, only the width off", TarnHostEvent_WidgetEffectiveVisibilityChanged, true, sized(shown, -1, 0),
+         redrawn},
+        {"shown, only the height off", TarnHostEvent_WidgetEffectiveVisibilityChanged, true, sized(shown, 0, 1),
+         redrawn},
+        {"hidden, both off", TarnHostEvent_WidgetEffectiveVisibilityChanged, false, sized(shown, -1, -2), {}},
+        {"laid out, only the width off", TarnHostEvent_WidgetBoundsChanged, true, sized(laidOut, -1, 0), resized},
+        {"laid out, as it is", TarnHostEvent_WidgetBoundsChanged, true, sized(laidOut, 0, 0), {}},
+    };
+    for (const auto& each : cases) {
+        view.frame = each.frame;
+        view.calls.clear();
+        if (each.kind == TarnHostEvent_WidgetBoundsChanged)
+            SendAbout(second, each.kind);
+        else
+            SendAbout(second, each.kind, Value<bool>{TarnEventParam_Visibility, TarnDataTypeID_Boolean, each.visible});
+        EXPECT_EQ(view.calls, each.calls) << each.what;
+        if (each.calls == resized) {
+            const TarnIntRect& bounds = each.kind == TarnHostEvent_WidgetBoundsChanged ? laidOut : shown;
+            EXPECT_EQ(view.frame.Dimensions(), (ZqPoint{ZqReal(bounds.width), ZqReal(bounds.height)})) << each.what;
+        }
+    }
     PaletteRefUtils::SetDocumentPresentation(second, secondWindow.get());
 }
 
