@@ -2,6 +2,7 @@
 
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/base/StringUtils.h"
+#include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/commands/ErrorUtils.h"
@@ -13,6 +14,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/widgets/CAlert.h"
+#include "hostlib/widgets/PaletteRefUtils.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/core/Trace.h"
 #include "platform/tarn/api/TarnWorkspace.h"
@@ -439,9 +441,22 @@ bool PaletteWorkspace::LoadWorkspace(const ZqString& name, std::int32_t kind, bo
         return false;
     if (!savedOnly && LoadWorkspaceFileByName(AddRunningStateSuffix(name), kUser))
         return true;
-    if (LoadWorkspaceFileByName(name, kind))
+    if (LoadWorkspaceFileByName(name, kind)) {
+        if (kind == kSupplied)
+            CheckSuppliedMenuSet(name);
         return true;
+    }
     return kind == kSupplied && LoadWorkspaceFileByName(name, kUser);
+}
+
+void PaletteWorkspace::CheckSuppliedMenuSet(const ZqString& name) const
+{
+    // The editorial product's supplied workspaces each bring the menu set they are meant with, an empty one too.
+    if (menuPart_ || !WLocaleSetting::GetLocale().IsProductFS(ProductFeatureSet::kQuirel))
+        return;
+    ASSERT_FAIL(
+        ("Default workspace file " + name.GetUTF8String() + " should contain menu customization info(even if empty)")
+            .c_str());
 }
 
 bool PaletteWorkspace::LoadActiveWorkspace()
@@ -456,7 +471,10 @@ bool PaletteWorkspace::LoadStartupWorkspace(bool applyMenuSet)
     ZqString name = Translated("PW_StartupWorkspaceFileName");
     name.SetTranslatable(false);
     const bool success = LoadWorkspace(name, kSupplied, false) || LoadWorkspace(name, kSupplied, true);
-    if (!success)
+    // The start-up workspace is a fresh start: palettes that were all hidden show again.
+    if (success)
+        PaletteRefUtils::ShowHideEntirePaletteSystem(1);
+    else
         ASSERT_FAIL(("PaletteWorkspace::LoadStartupWorkspace() - Could not find startup workspace file '"
                      + name.GetUTF8String() + "'.  Translation problem?")
                         .c_str());
@@ -493,6 +511,9 @@ void PaletteWorkspace::LoadInitialWorkspace()
     }
     PerformanceLogger::LogToGroup("kGroup_Startup", "LoadWorkspaceTime", PerformanceLogger::GetElapsedTime(start));
     startupDone_ = true;
+    // A session never starts with every palette out of sight.
+    if (PaletteRefUtils::IsEntirePaletteSystemHidden())
+        PaletteRefUtils::ShowHideEntirePaletteSystem(1);
     // The title area's workspace menu lists what there is once the first workspace has loaded.
     if (const InterfacePtr<IObserver> menu{this, kTarnWorkspaceMenuObserverIID})
         menu->AutoAttach();

@@ -47,6 +47,8 @@ private:
     /// Whether the workspace has a saved file of either kind.
     [[nodiscard]] bool Exists(const ZqString& name);
     bool LoadWorkspaceFileByName(const ZqString& name, std::int32_t kind);
+    /// Reports a supplied workspace just loaded that lacks the menu set it should bring.
+    void CheckSuppliedMenuSet(const ZqString& name) const;
     /// Adds the arrangements of the supplied folder's "Workspace Extensions" to the supplied workspace just loaded.
     void MergeWorkspaceExtensions(const TyFile& suppliedFolder);
     /// Whether the classic essentials workspace shows in its variant for wide screens, `name` with the

@@ -5,6 +5,7 @@
 #include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/widgets/PaletteRefUtils.h"
 #include "tests/plugin/workspaces/workspaces/WorkspaceFixture.h"
+#include "tests/support/ExpectedAssertions.h"
 
 #include <gmock/gmock.h>
 
@@ -62,7 +63,8 @@ protected:
     void SupplyWithExtensions(const std::vector<std::pair<std::string, std::string>>& extensions)
     {
         const auto workspaces = presets_.Path() / "Workspaces";
-        std::filesystem::copy(Resources::GetFolder("presets").GetPath() / "Workspaces", workspaces);
+        if (!std::filesystem::exists(workspaces))
+            std::filesystem::copy(Resources::GetFolder("presets").GetPath() / "Workspaces", workspaces);
         for (const auto& [name, text] : extensions)
             presets_.Write(std::filesystem::path("Workspaces") / "Workspace Extensions" / name, text);
         FileUtils::SetPresetsFolder(TyFile(presets_.Path()));
@@ -163,6 +165,43 @@ TEST_F(SuppliedWorkspacesTest, ASuppliedWorkspaceTakesInTheExtensionFilesUnlessS
     EXPECT_NE(ReadFile("Essentials_CurrentWorkspace.xml").find("palette-workspace"), std::string::npos);
     ASSERT_EQ(Choose("[Essentials]"), kSuccess);
     EXPECT_EQ(DockOf(103), PaletteRefUtils::DockLocation::kLeft);
+}
+
+TEST_F(SuppliedWorkspacesTest, ASessionStartsWithThePalettesInSight)
+{
+    Workspaces().LoadInitialWorkspace();
+    PaletteRefUtils::ShowHideEntirePaletteSystem(0);
+    ASSERT_TRUE(PaletteRefUtils::IsEntirePaletteSystemHidden());
+    Workspaces().SaveActiveWorkspaceState();
+
+    Workspaces().LoadInitialWorkspace();
+    EXPECT_FALSE(PaletteRefUtils::IsEntirePaletteSystemHidden());
+}
+
+TEST_F(SuppliedWorkspacesTest, TheEditorialProductReportsASuppliedWorkspaceWithoutItsMenuSet)
+{
+    SupplyWithExtensions({});
+    const auto typography = presets_.Path() / "Workspaces" / "Typography.xml";
+    std::string text = presets_.Read(typography);
+    text.erase(text.find("  <menu-set"), text.find("</user-workspace>") - text.find("  <menu-set"));
+    presets_.Write(typography, text);
+    Workspaces().LoadInitialWorkspace();
+
+    // The layout product takes it as it is.
+    ASSERT_EQ(Choose("[Typography]"), kSuccess);
+    ASSERT_EQ(Choose("[Essentials]"), kSuccess);
+
+    const ZqLocaleId layout = WLocaleSetting::GetLocale();
+    WLocaleSetting::SetLocale(ZqLocaleId::Of(ProductFeatureSet::kQuirel, layout.language));
+    {
+        const ExpectedAssertions expected{"Default workspace file Typography should contain menu customization info"};
+        // Its running state is the user's, and brings what it brings; the file as supplied is reported.
+        ASSERT_EQ(Choose("Reset Essentials"), kSuccess);
+        ASSERT_EQ(Choose("[Typography]"), kSuccess);
+        ASSERT_EQ(Choose("Reset Typography"), kSuccess);
+    }
+    WLocaleSetting::SetLocale(layout);
+    EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), ZqString::Literal("Typography"));
 }
 
 } // namespace
