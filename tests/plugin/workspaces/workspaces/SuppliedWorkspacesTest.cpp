@@ -1,5 +1,6 @@
 #include "hostlib/base/Resources.h"
 #include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/diagnostics/PerformanceLogger.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
@@ -8,6 +9,8 @@
 #include "tests/support/ExpectedAssertions.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -176,6 +179,13 @@ TEST_F(SuppliedWorkspacesTest, ASessionStartsWithThePalettesInSight)
 
     Workspaces().LoadInitialWorkspace();
     EXPECT_FALSE(PaletteRefUtils::IsEntirePaletteSystemHidden());
+    // Each start says how long its workspace took.
+    const auto logged = PerformanceLogger::LoggedEntries();
+    EXPECT_EQ(std::ranges::count_if(logged,
+                                    [](const PerformanceLogger::Entry& entry) {
+                                        return entry.group == "kGroup_Startup" && entry.key == "LoadWorkspaceTime";
+                                    }),
+              2);
 }
 
 TEST_F(SuppliedWorkspacesTest, TheEditorialProductReportsASuppliedWorkspaceWithoutItsMenuSet)
