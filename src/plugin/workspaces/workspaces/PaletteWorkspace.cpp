@@ -86,7 +86,7 @@ void TraceStartup(std::string_view step)
     lumocore::debug::Trace(2, "Workspaces", std::string(step));
 }
 
-/// Whether the main screen, in the units that the interface is laid out in, is wide enough for the start-up
+/// Whether the main screen, in the units that the interface is laid out in, is wide enough for the classic essentials
 /// workspace's two-column form.
 bool IsWideScreen()
 {
@@ -222,8 +222,8 @@ IPaletteWorkspace::NameCheck PaletteWorkspace::CheckWorkspaceName(const ZqString
     // A name ending in the suffix would be taken for a running state, and one with a separator leads elsewhere.
     if (!IsSafeName(name) || name.EndsWith(RunningStateSuffix()))
         return refuse("PW_NameInvalidAlert");
-    // A supplied workspace's name in another case would share its running state; the wide form of the start-up
-    // workspace, listed under that workspace's name, would be taken for it.
+    // A supplied workspace's name in another case would share its running state; the wide form of the classic
+    // essentials workspace, listed under that workspace's name, would be taken for it.
     GetWorkspaceCount(kSupplied);
     if (IsHighResVariant(name))
         return refuse("PW_NameInvalidAlert");
@@ -364,7 +364,7 @@ bool PaletteWorkspace::LoadWorkspace(const TyFile& file)
 {
     ZqString base = RemoveRunningStateSuffix(FileUtils::GetBaseFileName(file));
     base.SetTranslatable(false);
-    // The wide form of the start-up workspace is active under the start-up workspace's name.
+    // The wide form of the classic essentials workspace is active under that workspace's name.
     if (IsHighResVariant(base) && UseHighResWorkspace(base, false))
         base = base.Substring(0, base.WCharLength() - HighResSuffix().WCharLength());
     // An extension file adds to the workspace being loaded, which is not left.

@@ -288,7 +288,7 @@ TEST_F(WorkspacesTest, NamesThatCannotBeWorkspacesAreRefused)
         {"   ", IPaletteWorkspace::kNameUnusable, "PW_NameRequired"},
         {"Essentials", IPaletteWorkspace::kNameUnusable, "PW_NameInvalidAlert"},
         {"ESSENTIALS", IPaletteWorkspace::kNameUnusable, "PW_NameInvalidAlert"},
-        {"essentials_highres", IPaletteWorkspace::kNameUnusable, "PW_NameInvalidAlert"},
+        {"essentials classic_highres", IPaletteWorkspace::kNameUnusable, "PW_NameInvalidAlert"},
         {"../Escape", IPaletteWorkspace::kNameUnusable, "PW_NameInvalidAlert"},
         {"a\\b", IPaletteWorkspace::kNameUnusable, "PW_NameInvalidAlert"},
         {"Mine_CurrentWorkspace", IPaletteWorkspace::kNameUnusable, "PW_NameInvalidAlert"},
