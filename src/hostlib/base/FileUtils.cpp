@@ -15,6 +15,12 @@ TyFile& ProfileFolder()
     return folder;
 }
 
+TyFile& PresetsFolder()
+{
+    static TyFile folder;
+    return folder;
+}
+
 template <class Iterator>
 std::vector<TyFile> SortedEntries(const TyFile& folder, std::string_view suffix)
 {
@@ -203,13 +209,18 @@ TyFile GetAppDocumentFolder(const ZqString& item)
 
 TyFile GetPresetsFolder(const ZqString& subFolder, ZqLocaleId locale)
 {
-    TyFile folder = Join(Resources::GetFolder("presets"), subFolder);
+    TyFile folder = Join(PresetsFolder().IsEmpty() ? Resources::GetFolder("presets") : PresetsFolder(), subFolder);
     for (const ZqLocaleId candidate : {locale, ZqLocaleId{}}) {
         TyFile localized(folder.GetPath() / LocaleIDConversionUtils::GetFullEnumString(candidate));
         if (IsDirectory(localized))
             return localized;
     }
     return folder;
+}
+
+void SetPresetsFolder(const TyFile& folder)
+{
+    PresetsFolder() = folder;
 }
 
 } // namespace FileUtils

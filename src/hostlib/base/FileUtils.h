@@ -68,5 +68,8 @@ void SetProfileFolder(const TyFile& folder);
 [[nodiscard]] TyFile GetAppDocumentFolder(const ZqString& item = {});
 /// `resources/presets/<subFolder>`, or the folder in it for the locale's language ("deDE") or else for "enUS".
 [[nodiscard]] TyFile GetPresetsFolder(const ZqString& subFolder, ZqLocaleId locale = {});
+/// Reads the presets from another folder in place of `resources/presets`, as a deployment's own would be; an empty
+/// folder goes back to the installed ones.
+void SetPresetsFolder(const TyFile& folder);
 
 } // namespace FileUtils

@@ -106,14 +106,14 @@ ErrorCode Save(const TyFile& file, bool layout, const IMenuCustomizationData* me
     return kSuccess;
 }
 
-LoadResult Load(std::string_view document, std::string_view fileName, IMenuCustomizationData* menuSet)
+LoadResult Load(std::string_view document, std::string_view fileName, IMenuCustomizationData* menuSet, Apply apply)
 {
     LoadResult loaded = Check(document, fileName, menuSet);
     if (loaded.result != kSuccess)
         return loaded;
 
     PWDefaultSAXHandler versions;
-    const std::unique_ptr<SAXContentHandler> palettes = CreatePaletteWorkspaceReader();
+    const std::unique_ptr<SAXContentHandler> palettes = CreatePaletteWorkspaceReader(apply == Apply::kAsExtension);
     SAXContentHandler* const handlers[] = {&versions, palettes.get()};
     loaded.result = SAXServices::Parse(document, fileName, handlers, &loaded.error);
     loaded.applicationVersion = versions.GetApplicationVersion();
@@ -121,7 +121,7 @@ LoadResult Load(std::string_view document, std::string_view fileName, IMenuCusto
     return loaded;
 }
 
-LoadResult Load(const TyFile& file, IMenuCustomizationData* menuSet)
+LoadResult Load(const TyFile& file, IMenuCustomizationData* menuSet, Apply apply)
 {
     std::string document;
     if (const ErrorCode result = StreamUtil::ReadFile(file, document); result != kSuccess) {
@@ -130,7 +130,7 @@ LoadResult Load(const TyFile& file, IMenuCustomizationData* menuSet)
         failed.error = {file.GetPath().string(), 0, "the file cannot be read"};
         return failed;
     }
-    return Load(document, file.GetPath().string(), menuSet);
+    return Load(document, file.GetPath().string(), menuSet, apply);
 }
 
 } // namespace WorkspaceFile

@@ -2,17 +2,23 @@
 
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/base/StringUtils.h"
+#include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/commands/ErrorUtils.h"
+#include "hostlib/diagnostics/PerformanceLogger.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/IHomeScreenUtils.h"
 #include "hostlib/session/IPreferenceWorkspace.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/widgets/CAlert.h"
+#include "hostlib/widgets/PaletteRefUtils.h"
 #include "platform/lumo/core/Assertions.h"
+#include "platform/lumo/core/Trace.h"
 #include "platform/tarn/api/TarnWorkspace.h"
+#include "platform/windows/Input.h"
 #include "platform/windows/Monitors.h"
 #include "plugin/app_bar/api/IAppBarUtils.h"
 #include "plugin/menus/menu_sets/api/IMenuCustomizationData.h"
@@ -44,7 +50,7 @@ ZqString HighResSuffix()
     return Translated("Zq_HighResSuffix");
 }
 
-/// The supplied workspace that the application starts with; on a wide screen it shows in its high-resolution form.
+/// The supplied workspace that the application starts with.
 ZqString StartupWorkspaceName()
 {
     ZqString name = Translated("PW_StartupWorkspaceFileName");
@@ -52,13 +58,35 @@ ZqString StartupWorkspaceName()
     return name;
 }
 
-/// The high-resolution form of the start-up workspace is that workspace, not one more to list.
-bool IsHighResVariant(const ZqString& name)
+/// The essentials workspace of earlier versions; on a wide screen it shows in its high-resolution form.
+ZqString ClassicEssentialsName()
 {
-    return name.IsEqual(StartupWorkspaceName() + HighResSuffix(), false);
+    ZqString name = Translated("PW_EssentialsClassicWorkspaceFileName");
+    name.SetTranslatable(false);
+    return name;
 }
 
-/// Whether the main screen, in the units that the interface is laid out in, is wide enough for the start-up
+/// The high-resolution form of the classic essentials workspace is that workspace, not one more to list.
+bool IsHighResVariant(const ZqString& name)
+{
+    return name.IsEqual(ClassicEssentialsName() + HighResSuffix(), false);
+}
+
+/// The supplied folder's subfolder whose files add to every supplied workspace that is loaded.
+constexpr std::string_view kWorkspaceExtensionsFolder = "Workspace Extensions";
+
+void LogUsage(std::string_view category, std::string_view name, std::string_view value)
+{
+    if (const auto usage = FromSession<IUsageEventLogger>(); usage && usage->IsEnabled())
+        usage->LogEvent(category, name, value);
+}
+
+void TraceStartup(std::string_view step)
+{
+    lumocore::debug::Trace(2, "Workspaces", std::string(step));
+}
+
+/// Whether the main screen, in the units that the interface is laid out in, is wide enough for the classic essentials
 /// workspace's two-column form.
 bool IsWideScreen()
 {
@@ -194,8 +222,8 @@ IPaletteWorkspace::NameCheck PaletteWorkspace::CheckWorkspaceName(const ZqString
     // A name ending in the suffix would be taken for a running state, and one with a separator leads elsewhere.
     if (!IsSafeName(name) || name.EndsWith(RunningStateSuffix()))
         return refuse("PW_NameInvalidAlert");
-    // A supplied workspace's name in another case would share its running state; the wide form of the start-up
-    // workspace, listed under that workspace's name, would be taken for it.
+    // A supplied workspace's name in another case would share its running state; the wide form of the classic
+    // essentials workspace, listed under that workspace's name, would be taken for it.
     GetWorkspaceCount(kSupplied);
     if (IsHighResVariant(name))
         return refuse("PW_NameInvalidAlert");
@@ -323,6 +351,7 @@ bool PaletteWorkspace::UseHighResWorkspace(const ZqString& name, bool appendSuff
     const auto folder = GetWorkspaceDirectory(kSupplied);
     const bool highRes =
         IsWideScreen() && folder && FindFile(*folder, (appendSuffix ? name + HighResSuffix() : name) + kExtension);
+    LogUsage("Workspace", "", highRes ? "Essentials2Column" : "Essentials1Column");
     if (const auto command = CmdUtils::CreateCommand(kSetLaunchedOnResCmdBoss)) {
         (void)SetData<IStringValue>(command.get(), Translated(highRes ? "HighRes" : "LowRes"),
                                     kLaunchedOnResolutionIID);
@@ -335,10 +364,11 @@ bool PaletteWorkspace::LoadWorkspace(const TyFile& file)
 {
     ZqString base = RemoveRunningStateSuffix(FileUtils::GetBaseFileName(file));
     base.SetTranslatable(false);
-    // The wide form of the start-up workspace is active under the start-up workspace's name.
+    // The wide form of the classic essentials workspace is active under that workspace's name.
     if (IsHighResVariant(base) && UseHighResWorkspace(base, false))
         base = base.Substring(0, base.WCharLength() - HighResSuffix().WCharLength());
-    if (base != GetActiveWorkspaceName() && startupDone_)
+    // An extension file adds to the workspace being loaded, which is not left.
+    if (base != GetActiveWorkspaceName() && startupDone_ && !mergingExtensions_)
         SaveActiveWorkspaceState();
     if (!file.Exists()) {
         ASSERT_FAIL("PaletteWorkspace::LoadWorkspace failed to create FileStreamRead");
@@ -350,11 +380,14 @@ bool PaletteWorkspace::LoadWorkspace(const TyFile& file)
     // The file's menu set is read into the command that would put it in place.
     const auto menuCommand = CmdUtils::CreateCommand(kSetMenuCustomizationPrefsCmdBoss);
     const InterfacePtr<IMenuCustomizationData> menuSet(menuCommand.get());
-    const WorkspaceFile::LoadResult loaded = WorkspaceFile::Load(file, menuSet.get());
+    const WorkspaceFile::LoadResult loaded = WorkspaceFile::Load(
+        file, menuSet.get(), mergingExtensions_ ? WorkspaceFile::Apply::kAsExtension : WorkspaceFile::Apply::kWhole);
     const bool success = loaded.result == kSuccess;
     if (success) {
-        layoutPart_ = loaded.hasLayout;
-        menuPart_ = loaded.hasMenuSet;
+        if (!mergingExtensions_) {
+            layoutPart_ = loaded.hasLayout;
+            menuPart_ = loaded.hasMenuSet;
+        }
         if (loaded.hasMenuSet && applyMenuSet_ && menuCommand)
             ApplyMenuSet(*menuCommand);
     } else {
@@ -364,7 +397,7 @@ bool PaletteWorkspace::LoadWorkspace(const TyFile& file)
     (void)TARNWorkspaceSuspendResumeLayout(false, true);
     loading_ = false;
 
-    if (success)
+    if (success && !mergingExtensions_)
         SetActiveWorkspaceName(base);
     Announce(kLoadedChange, base);
     return success;
@@ -374,15 +407,32 @@ bool PaletteWorkspace::LoadWorkspaceFileByName(const ZqString& name, std::int32_
 {
     if (!IsSafeName(RemoveRunningStateSuffix(name)))
         return false;
-    // Only the supplied start-up workspace has a form for wide screens.
+    // Only the supplied classic essentials workspace has a form for wide screens.
     const bool highRes =
-        kind == kSupplied && name.IsEqual(StartupWorkspaceName(), false) && UseHighResWorkspace(name, true);
+        kind == kSupplied && name.IsEqual(ClassicEssentialsName(), false) && UseHighResWorkspace(name, true);
     const ZqString fileName = highRes ? name + HighResSuffix() : name;
     const auto folder = GetWorkspaceDirectory(kind);
     if (!folder)
         return false;
     const auto file = FindFile(*folder, fileName + kExtension);
-    return file && LoadWorkspace(*file);
+    if (!file || !LoadWorkspace(*file))
+        return false;
+    // Shift held while a supplied workspace loads shows it without the extensions.
+    if (kind == kSupplied && GetKeyState(VK_SHIFT) >= 0)
+        MergeWorkspaceExtensions(*folder);
+    return true;
+}
+
+void PaletteWorkspace::MergeWorkspaceExtensions(const TyFile& suppliedFolder)
+{
+    const TyFile extensions = FileUtils::Join(suppliedFolder, ZqString::Literal(kWorkspaceExtensionsFolder));
+    if (!FileUtils::IsDirectory(extensions))
+        return;
+    mergingExtensions_ = true;
+    for (const TyFile& file : FileUtils::ListFolder(extensions))
+        if (!FileUtils::IsDirectory(file) && Lowered(FileUtils::GetExtension(file)) == ZqString::Literal("xml"))
+            (void)LoadWorkspace(file);
+    mergingExtensions_ = false;
 }
 
 bool PaletteWorkspace::LoadWorkspace(const ZqString& name, std::int32_t kind, bool savedOnly)
@@ -391,9 +441,22 @@ bool PaletteWorkspace::LoadWorkspace(const ZqString& name, std::int32_t kind, bo
         return false;
     if (!savedOnly && LoadWorkspaceFileByName(AddRunningStateSuffix(name), kUser))
         return true;
-    if (LoadWorkspaceFileByName(name, kind))
+    if (LoadWorkspaceFileByName(name, kind)) {
+        if (kind == kSupplied)
+            CheckSuppliedMenuSet(name);
         return true;
+    }
     return kind == kSupplied && LoadWorkspaceFileByName(name, kUser);
+}
+
+void PaletteWorkspace::CheckSuppliedMenuSet(const ZqString& name) const
+{
+    // The editorial product's supplied workspaces each bring the menu set they are meant with, an empty one too.
+    if (menuPart_ || !WLocaleSetting::GetLocale().IsProductFS(ProductFeatureSet::kQuirel))
+        return;
+    ASSERT_FAIL(
+        ("Default workspace file " + name.GetUTF8String() + " should contain menu customization info(even if empty)")
+            .c_str());
 }
 
 bool PaletteWorkspace::LoadActiveWorkspace()
@@ -408,9 +471,13 @@ bool PaletteWorkspace::LoadStartupWorkspace(bool applyMenuSet)
     ZqString name = Translated("PW_StartupWorkspaceFileName");
     name.SetTranslatable(false);
     const bool success = LoadWorkspace(name, kSupplied, false) || LoadWorkspace(name, kSupplied, true);
-    if (!success)
-        ASSERT_FAIL("PaletteWorkspace::LoadStartupWorkspace() - Could not find startup workspace file.  Translation "
-                    "problem?");
+    // The start-up workspace is a fresh start: palettes that were all hidden show again.
+    if (success)
+        PaletteRefUtils::ShowHideEntirePaletteSystem(1);
+    else
+        ASSERT_FAIL(("PaletteWorkspace::LoadStartupWorkspace() - Could not find startup workspace file '"
+                     + name.GetUTF8String() + "'.  Translation problem?")
+                        .c_str());
     applyMenuSet_ = true;
     return success;
 }
@@ -418,10 +485,35 @@ bool PaletteWorkspace::LoadStartupWorkspace(bool applyMenuSet)
 void PaletteWorkspace::LoadInitialWorkspace()
 {
     startupDone_ = false;
-    RecordStartupWorkspace();
-    if (!LoadActiveWorkspace())
+    bool essentialsMigrated = false;
+    if (!IsNewEssentialsWorkspaceShown()) {
+        // A profile whose essentials workspace holds no arrangement of an earlier version has nothing to move: it
+        // sees the new essentials workspace from its first start on, and what the user arranges there stays.
+        const bool nothingToMove = !EssentialsRunningStateToMigrate();
+        essentialsMigrated = !nothingToMove && MigrateEssentialsRunningState();
+        if (nothingToMove || essentialsMigrated)
+            if (const auto command = CmdUtils::CreateCommand(kSetNewEssentialsWorkspaceShownPrefCmdBoss);
+                command && SetData<IBooleanValue>(command.get(), true)) {
+                command->SetUndoability(ICommand::kAutoUndo);
+                (void)CmdUtils::ProcessCommand(command.get());
+            }
+    }
+    RecordStartupWorkspace(essentialsMigrated);
+
+    const std::int64_t start = PerformanceLogger::GetCurrentTime();
+    TraceStartup("about to call LoadActiveWorkspace");
+    const bool loaded = LoadActiveWorkspace();
+    TraceStartup("End LoadActiveWorkspace");
+    if (!loaded) {
+        TraceStartup("about to call LoadStartupWorkspace");
         (void)LoadStartupWorkspace(true);
+        TraceStartup("End LoadStartupWorkspace");
+    }
+    PerformanceLogger::LogToGroup("kGroup_Startup", "LoadWorkspaceTime", PerformanceLogger::GetElapsedTime(start));
     startupDone_ = true;
+    // A session never starts with every palette out of sight.
+    if (PaletteRefUtils::IsEntirePaletteSystemHidden())
+        PaletteRefUtils::ShowHideEntirePaletteSystem(1);
     // The title area's workspace menu lists what there is once the first workspace has loaded.
     if (const InterfacePtr<IObserver> menu{this, kTarnWorkspaceMenuObserverIID})
         menu->AutoAttach();
@@ -430,14 +522,46 @@ void PaletteWorkspace::LoadInitialWorkspace()
         bar->CreateAppBarViews();
 }
 
-void PaletteWorkspace::RecordStartupWorkspace()
+void PaletteWorkspace::RecordStartupWorkspace(bool essentialsMigrated)
 {
     const Utils<IHomeScreenUtils> home;
     if (!home)
         return;
     // A start with none recorded starts with the supplied start-up workspace, which the home screen returns to.
-    if (home->GetStartupWorkspaceName().IsEmpty())
+    if (essentialsMigrated || home->GetStartupWorkspaceName().IsEmpty())
         home->SetStartupWorkspaceName(ZqString::Key("PW_StartupWorkspaceFileName"));
+}
+
+bool PaletteWorkspace::IsNewEssentialsWorkspaceShown()
+{
+    return GetData<IBooleanValue>(FromWorkspace<IBooleanValue>(kNewEssentialsWorkspaceShownIID).get(),
+                                  kNewEssentialsWorkspaceShownIID);
+}
+
+std::optional<TyFile> PaletteWorkspace::EssentialsRunningStateToMigrate()
+{
+    const auto folder = GetWorkspaceDirectory(kUser);
+    if (!folder)
+        return std::nullopt;
+    return FindFile(*folder, AddRunningStateSuffix(StartupWorkspaceName()) + kExtension);
+}
+
+bool PaletteWorkspace::MigrateEssentialsRunningState()
+{
+    if (IsNewEssentialsWorkspaceShown())
+        return false;
+    const auto from = EssentialsRunningStateToMigrate();
+    const auto folder = GetWorkspaceDirectory(kUser);
+    if (!from || !folder)
+        return false;
+    // The arrangement takes the place of the classic workspace's running state. A workspace the user saved under
+    // the classic name is the user's own and stays.
+    const ZqString classic = ClassicEssentialsName();
+    (void)DeleteWorkspace(classic, kRunningState);
+    const TyFile to = FileUtils::Join(*folder, AddRunningStateSuffix(classic) + kExtension);
+    if (to.Exists() || !FileUtils::RenameFile(*from, to))
+        return false;
+    return to.Exists() && !from->Exists();
 }
 
 void PaletteWorkspace::Announce(ClassID change, const ZqString& name) const

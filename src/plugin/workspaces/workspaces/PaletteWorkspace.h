@@ -34,6 +34,8 @@ public:
     [[nodiscard]] ZqString AddRunningStateSuffix(const ZqString& name) override;
     [[nodiscard]] ZqString RemoveRunningStateSuffix(const ZqString& name) override;
     void LoadInitialWorkspace() override;
+    bool MigrateEssentialsRunningState() override;
+    [[nodiscard]] bool IsNewEssentialsWorkspaceShown() override;
 
     /// The folder of the kind's files, the user's created when missing.
     [[nodiscard]] static std::optional<TyFile> GetWorkspaceDirectory(std::int32_t kind);
@@ -45,13 +47,20 @@ private:
     /// Whether the workspace has a saved file of either kind.
     [[nodiscard]] bool Exists(const ZqString& name);
     bool LoadWorkspaceFileByName(const ZqString& name, std::int32_t kind);
-    /// Whether the start-up workspace shows in its variant for wide screens, `name` with the high-resolution suffix
-    /// (added when `appendSuffix`). The first session that asks decides by the main screen's width, and every later
-    /// one keeps that choice.
+    /// Reports a supplied workspace just loaded that lacks the menu set it should bring.
+    void CheckSuppliedMenuSet(const ZqString& name) const;
+    /// Adds the arrangements of the supplied folder's "Workspace Extensions" to the supplied workspace just loaded.
+    void MergeWorkspaceExtensions(const TyFile& suppliedFolder);
+    /// Whether the classic essentials workspace shows in its variant for wide screens, `name` with the
+    /// high-resolution suffix (added when `appendSuffix`). The first session that asks decides by the main screen's
+    /// width, and every later one keeps that choice.
     bool UseHighResWorkspace(const ZqString& name, bool appendSuffix);
+    /// The running state the essentials workspace of an earlier version was left in, if there is one to move.
+    [[nodiscard]] std::optional<TyFile> EssentialsRunningStateToMigrate();
+    /// Has the home screen know the workspace the application starts with: the supplied start-up one when it knows
+    /// none, or when the essentials workspace it knew was just moved to the classic one.
+    static void RecordStartupWorkspace(bool essentialsMigrated);
     bool DeleteOneFile(const ZqString& fileName);
-    /// Has the home screen know the workspace the application starts with, the start-up one when it knows none.
-    static void RecordStartupWorkspace();
     void Announce(ClassID change, const ZqString& name) const;
 
     std::vector<ZqString> userNames_;
@@ -64,4 +73,7 @@ private:
     bool menuPart_ = false;
     /// False while the first workspace of the session is chosen, when there is no running state to keep.
     bool startupDone_ = true;
+    /// True while extension files are added to a supplied workspace: they neither become the active workspace nor
+    /// change the parts that its running state keeps.
+    bool mergingExtensions_ = false;
 };

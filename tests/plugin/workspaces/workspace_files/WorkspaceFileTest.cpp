@@ -187,9 +187,8 @@ public:
     }
 };
 
-constexpr auto kRecordingConversionBoss = IdFromName<ClassID>("RecordingConversionBoss");
-const BossClass kRecordingConversion{
-    kRecordingConversionBoss, {Provides<kPaletteWorkspaceConversionService>(), Implementation<RecordingConversion>()}};
+/// As a host converts: on the module's provider of the conversion service.
+const AddIn kRecordingConversion{kPaletteWSConversionServiceBoss, {Implementation<RecordingConversion>()}};
 
 TEST_F(WorkspaceFileTest, OnlyAFileOfAnotherVersionOrFormatAsksTheConversionProviders)
 {

@@ -98,9 +98,13 @@ TEST_F(WorkspacesTest, StartsInTheSuppliedStartupWorkspace)
     EXPECT_THAT(MenuTitles(), Contains("Delete Workspace... (disabled)"));
 }
 
-TEST_F(WorkspacesTest, TheFirstWideScreenTakesTheStartupWorkspacesWideFormAndEveryLaterSessionKeepsIt)
+TEST_F(WorkspacesTest, TheFirstWideScreenTakesTheClassicEssentialsWideFormAndEveryLaterSessionKeepsIt)
 {
-    // The first start, on this screen of 1600 pixels, chose the plain form; its wide form is listed nowhere.
+    // The new essentials workspace has one form: starting in it chooses none.
+    EXPECT_EQ(LaunchedOn(), "");
+    // The classic one, first shown on this screen of 1600 pixels, takes its plain form; its wide form is listed
+    // nowhere.
+    ASSERT_EQ(Choose("[Essentials Classic]"), kSuccess);
     EXPECT_EQ(LaunchedOn(), "LowRes");
     EXPECT_THAT(MenuTitles(), Not(Contains(HasSubstr("HighRes"))));
 
@@ -110,18 +114,18 @@ TEST_F(WorkspacesTest, TheFirstWideScreenTakesTheStartupWorkspacesWideFormAndEve
         ASSERT_TRUE(SetData<IStringValue>(FromWorkspace<IStringValue>(kLaunchedOnResolutionIID).get(), ZqString(),
                                           kLaunchedOnResolutionIID));
         display_.SetMonitors({Screen(width, 1050)});
-        ASSERT_EQ(Choose("Reset Essentials"), kSuccess);
+        ASSERT_EQ(Choose("Reset Essentials Classic"), kSuccess);
         EXPECT_EQ(LaunchedOn(), chosen) << width;
         // Either form is the one workspace, under its own name.
-        EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), ZqString::Literal("Essentials"));
-        EXPECT_THAT(MenuTitles(), Contains("* [Essentials]"));
+        EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), ZqString::Literal("Essentials Classic"));
+        EXPECT_THAT(MenuTitles(), Contains("* [Essentials Classic]"));
     }
 
     // Once chosen, the form stays, whatever the screen.
     display_.SetMonitors({Screen(1280, 720)});
     ASSERT_EQ(Choose("[Typography]"), kSuccess);
-    ASSERT_EQ(Choose("[Essentials]"), kSuccess);
-    ASSERT_EQ(Choose("Reset Essentials"), kSuccess);
+    ASSERT_EQ(Choose("[Essentials Classic]"), kSuccess);
+    ASSERT_EQ(Choose("Reset Essentials Classic"), kSuccess);
     EXPECT_EQ(LaunchedOn(), "HighRes");
     EXPECT_THAT(MenuTitles(), Not(Contains(HasSubstr("HighRes"))));
 }
@@ -216,8 +220,10 @@ TEST_F(WorkspacesTest, TheHomeScreenKnowsTheWorkspaceTheApplicationStartsWith)
 TEST_F(WorkspacesTest, ASuppliedWorkspaceTheHomeScreenKeepsIsListedNowhere)
 {
     gHomeScreen.special = ZqString::Literal("Typography");
-    ASSERT_EQ(Workspaces().GetWorkspaceCount(IPaletteWorkspace::kSupplied), 1);
+    ASSERT_EQ(Workspaces().GetWorkspaceCount(IPaletteWorkspace::kSupplied), 2);
     EXPECT_EQ(Workspaces().GetNthWorkspaceName(0, IPaletteWorkspace::kSupplied), ZqString::Literal("Essentials"));
+    EXPECT_EQ(Workspaces().GetNthWorkspaceName(1, IPaletteWorkspace::kSupplied),
+              ZqString::Literal("Essentials Classic"));
     EXPECT_THAT(MenuTitles(), Not(Contains("[Typography]")));
     // A user workspace of that name is the user's own.
     NewWorkspace(u"Typography");
@@ -234,18 +240,18 @@ TEST_F(WorkspacesTest, TheTouchSwitcherFollowsTheWorkspacesAsTheyAreSavedDeleted
             names.push_back(name.GetUTF8String());
         return names;
     };
-    EXPECT_THAT(listed(), ElementsAre("Essentials"));
+    EXPECT_THAT(listed(), ElementsAre("Essentials", "Essentials Classic"));
     EXPECT_EQ(switcher.GetSelected(), 0u);
 
     NewWorkspace(u"Layout");
-    EXPECT_THAT(listed(), ElementsAre("Layout", "Essentials"));
+    EXPECT_THAT(listed(), ElementsAre("Layout", "Essentials", "Essentials Classic"));
     EXPECT_EQ(switcher.GetSelected(), 0u);
 
     ASSERT_EQ(Choose("[Essentials]"), kSuccess);
     EXPECT_EQ(switcher.GetSelected(), 1u);
 
     DeleteWorkspace(0);
-    EXPECT_THAT(listed(), ElementsAre("Essentials"));
+    EXPECT_THAT(listed(), ElementsAre("Essentials", "Essentials Classic"));
     EXPECT_EQ(switcher.GetSelected(), 0u);
 }
 
@@ -282,7 +288,7 @@ TEST_F(WorkspacesTest, NamesThatCannotBeWorkspacesAreRefused)
         {"   ", IPaletteWorkspace::kNameUnusable, "PW_NameRequired"},
         {"Essentials", IPaletteWorkspace::kNameUnusable, "PW_NameInvalidAlert"},
         {"ESSENTIALS", IPaletteWorkspace::kNameUnusable, "PW_NameInvalidAlert"},
-        {"essentials_highres", IPaletteWorkspace::kNameUnusable, "PW_NameInvalidAlert"},
+        {"essentials classic_highres", IPaletteWorkspace::kNameUnusable, "PW_NameInvalidAlert"},
         {"../Escape", IPaletteWorkspace::kNameUnusable, "PW_NameInvalidAlert"},
         {"a\\b", IPaletteWorkspace::kNameUnusable, "PW_NameInvalidAlert"},
         {"Mine_CurrentWorkspace", IPaletteWorkspace::kNameUnusable, "PW_NameInvalidAlert"},
@@ -483,7 +489,7 @@ TEST_F(WorkspacesTest, TheShortcutActionsLoadTheNthWorkspaceEvenWhenItIsActive)
 {
     NewWorkspace(u"Layout");
     MoveFloating(520, 340);
-    ASSERT_EQ(ApplicationMenus::Current()->actions.PerformAction(ActionID{137218}), kSuccess);
+    ASSERT_EQ(ApplicationMenus::Current()->actions.PerformAction(ActionID{137219}), kSuccess);
     EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), ZqString::Literal("Typography"));
     ASSERT_EQ(ApplicationMenus::Current()->actions.PerformAction(ActionID{137226}), kSuccess);
     EXPECT_EQ(FloatingPosition(), (std::pair{520, 340}));

@@ -4,10 +4,13 @@
 // `kPaletteWorkspaceConversionService` that has this interface is asked once the file has been read.
 
 #include "hostlib/object_model/IZqUnknown.h"
+#include "hostlib/object_model/Ids.h"
 
 #include <cstdint>
 
 inline constexpr ServiceID kPaletteWorkspaceConversionService{91144};
+/// The module's provider of the service; a host adds its conversion here.
+inline constexpr auto kPaletteWSConversionServiceBoss = IdFromName<ClassID>("PaletteWSConversionServiceBoss");
 
 class IPaletteWorkspaceConversion : public IZqUnknown {
 public:

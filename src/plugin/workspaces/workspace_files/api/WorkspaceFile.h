@@ -41,9 +41,14 @@ struct LoadResult {
     std::int32_t buildNumber = 44;
 };
 
+/// How a document is applied: in place of the arrangement, or as a workspace extension, whose docks are added to
+/// what the docks already hold.
+enum class Apply : std::uint8_t { kWhole, kAsExtension };
+
 /// Checks the document and, when it is sound, applies its arrangement; its menu set goes into `menuSet` when one
 /// is given. A document that is not sound changes nothing.
-[[nodiscard]] LoadResult Load(std::string_view document, std::string_view fileName, IMenuCustomizationData* menuSet);
-[[nodiscard]] LoadResult Load(const TyFile& file, IMenuCustomizationData* menuSet);
+[[nodiscard]] LoadResult Load(std::string_view document, std::string_view fileName, IMenuCustomizationData* menuSet,
+                              Apply apply = Apply::kWhole);
+[[nodiscard]] LoadResult Load(const TyFile& file, IMenuCustomizationData* menuSet, Apply apply = Apply::kWhole);
 
 } // namespace WorkspaceFile

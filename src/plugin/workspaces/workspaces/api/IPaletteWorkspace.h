@@ -70,6 +70,11 @@ public:
     [[nodiscard]] virtual ZqString RemoveRunningStateSuffix(const ZqString& name) = 0;
     /// Chooses and loads the first workspace of the session.
     virtual void LoadInitialWorkspace() = 0;
+    /// Moves the running state that the essentials workspace of an earlier version was left in over to the classic
+    /// essentials workspace, which keeps that arrangement, so that the new essentials workspace shows as supplied.
+    /// True when the arrangement was moved; nothing is done once the new essentials workspace has been shown.
+    virtual bool MigrateEssentialsRunningState() = 0;
+    [[nodiscard]] virtual bool IsNewEssentialsWorkspaceShown() = 0;
 };
 
 /// On the session workspace, an `IStringValue`: the name of the active workspace, kept from one run to the next.

@@ -1,0 +1,217 @@
+#include "hostlib/base/Resources.h"
+#include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/diagnostics/PerformanceLogger.h"
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/session/IUsageEventLogger.h"
+#include "hostlib/widgets/PaletteRefUtils.h"
+#include "tests/plugin/workspaces/workspaces/WorkspaceFixture.h"
+#include "tests/support/ExpectedAssertions.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+/// The session's usage log, which notes every event.
+class NotedUsage final : public CZqUnknown<IUsageEventLogger> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    bool IsEnabled() const override { return true; }
+    void LogEvent(std::string_view category, std::string_view name, std::string_view value) override
+    {
+        events.push_back(std::string(category) + "/" + std::string(name) + "/" + std::string(value));
+    }
+
+    static inline std::vector<std::string> events;
+};
+
+const AddIn kSessionUsage{kSessionBoss, {Implementation<NotedUsage>()}};
+
+bool NewEssentialsShown()
+{
+    return GetData<IBooleanValue>(FromWorkspace<IBooleanValue>(kNewEssentialsWorkspaceShownIID).get(),
+                                  kNewEssentialsWorkspaceShownIID);
+}
+
+void SetNewEssentialsShown(bool shown)
+{
+    ASSERT_TRUE(SetData<IBooleanValue>(FromWorkspace<IBooleanValue>(kNewEssentialsWorkspaceShownIID).get(), shown,
+                                       kNewEssentialsWorkspaceShownIID));
+}
+
+class SuppliedWorkspacesTest : public WorkspaceTest {
+protected:
+    SuppliedWorkspacesTest() { NotedUsage::events.clear(); }
+    ~SuppliedWorkspacesTest() override { FileUtils::SetPresetsFolder({}); }
+
+    /// A profile that an earlier version left in its essentials workspace, with the floating panel at 520, 340.
+    void LeaveEarlierEssentials()
+    {
+        Workspaces().LoadInitialWorkspace();
+        Arrange();
+        MoveFloating(520, 340);
+        Workspaces().SaveActiveWorkspaceState();
+        ASSERT_TRUE(HasFile("Essentials_CurrentWorkspace.xml"));
+        SetNewEssentialsShown(false);
+        MoveFloating(60, 50);
+    }
+
+    /// The supplied workspaces in a folder of the test's own, with a "Workspace Extensions" folder beside them.
+    void SupplyWithExtensions(const std::vector<std::pair<std::string, std::string>>& extensions)
+    {
+        const auto workspaces = presets_.Path() / "Workspaces";
+        if (!std::filesystem::exists(workspaces))
+            std::filesystem::copy(Resources::GetFolder("presets").GetPath() / "Workspaces", workspaces);
+        for (const auto& [name, text] : extensions)
+            presets_.Write(std::filesystem::path("Workspaces") / "Workspace Extensions" / name, text);
+        FileUtils::SetPresetsFolder(TyFile(presets_.Path()));
+    }
+
+    [[nodiscard]] PaletteRefUtils::DockLocation DockOf(std::uint32_t widget)
+    {
+        return PaletteRefUtils::GetDockLocation(
+            Manager().GetPaletteRefContainingPanel(Manager().GetPanelFromWidgetID(WidgetID{widget})));
+    }
+
+    TempFolder presets_;
+};
+
+TEST_F(SuppliedWorkspacesTest, TheEarlierEssentialsArrangementMovesToTheClassicWorkspaceOnce)
+{
+    LeaveEarlierEssentials();
+    const std::string earlier = ReadFile("Essentials_CurrentWorkspace.xml");
+    // A classic running state from before is replaced; a workspace the user saved under that name stays.
+    WriteFile("Essentials Classic_CurrentWorkspace.xml", "stale");
+    WriteFile("Essentials Classic.xml", ReadFile("Essentials_CurrentWorkspace.xml"));
+
+    Workspaces().LoadInitialWorkspace();
+    EXPECT_TRUE(NewEssentialsShown());
+    EXPECT_FALSE(HasFile("Essentials_CurrentWorkspace.xml"));
+    EXPECT_EQ(ReadFile("Essentials Classic_CurrentWorkspace.xml"), earlier);
+    EXPECT_TRUE(HasFile("Essentials Classic.xml"));
+    // The new essentials workspace shows as supplied, and the classic one as the user left it.
+    EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), ZqString::Literal("Essentials"));
+    EXPECT_NE(FloatingPosition(), (std::pair{520, 340}));
+    ASSERT_EQ(Choose("[Essentials Classic]"), kSuccess);
+    EXPECT_EQ(FloatingPosition(), (std::pair{520, 340}));
+
+    // Once shown, nothing moves again.
+    ASSERT_EQ(Choose("[Essentials]"), kSuccess);
+    Workspaces().SaveActiveWorkspaceState();
+    EXPECT_FALSE(Workspaces().MigrateEssentialsRunningState());
+    Workspaces().LoadInitialWorkspace();
+    EXPECT_TRUE(HasFile("Essentials_CurrentWorkspace.xml"));
+    EXPECT_TRUE(HasFile("Essentials Classic_CurrentWorkspace.xml"));
+}
+
+TEST_F(SuppliedWorkspacesTest, AProfileOfThisVersionKeepsWhatTheUserArrangesInEssentials)
+{
+    // The first start has no earlier arrangement to move, and that is the new essentials workspace shown.
+    Workspaces().LoadInitialWorkspace();
+    Arrange();
+    EXPECT_TRUE(NewEssentialsShown());
+    MoveFloating(520, 340);
+    Workspaces().SaveActiveWorkspaceState();
+
+    Workspaces().LoadInitialWorkspace();
+    EXPECT_EQ(FloatingPosition(), (std::pair{520, 340}));
+    EXPECT_TRUE(HasFile("Essentials_CurrentWorkspace.xml"));
+    EXPECT_FALSE(HasFile("Essentials Classic_CurrentWorkspace.xml"));
+}
+
+TEST_F(SuppliedWorkspacesTest, OnlyTheClassicEssentialsChoosesItsFormByTheScreenAndSaysWhichItTook)
+{
+    Workspaces().LoadInitialWorkspace();
+    ASSERT_EQ(Choose("[Typography]"), kSuccess);
+    EXPECT_THAT(NotedUsage::events, Not(Contains(testing::HasSubstr("Column"))));
+    ASSERT_EQ(Choose("[Essentials Classic]"), kSuccess);
+    EXPECT_THAT(NotedUsage::events, Contains("Workspace//Essentials1Column"));
+}
+
+constexpr char kLeftDockExtension[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<user-workspace application-version="21.4" build-number="44">
+  <dock location="left"><tab-pane><tab-group><panel id="103"/></tab-group></tab-pane></dock>
+</user-workspace>
+)";
+
+TEST_F(SuppliedWorkspacesTest, ASuppliedWorkspaceTakesInTheExtensionFilesUnlessShiftIsHeld)
+{
+    // Files ending in ".xml" in any case are extensions; others are not.
+    SupplyWithExtensions({{"Panels.XML", kLeftDockExtension}, {"Notes.txt", "<user-workspace/>"}});
+    // The start-up workspace takes them in too.
+    Workspaces().LoadInitialWorkspace();
+    EXPECT_EQ(DockOf(103), PaletteRefUtils::DockLocation::kLeft);
+
+    // With Shift held, the supplied workspace shows as it is.
+    hands_.PressKey(display::Key::Shift);
+    Settle();
+    ASSERT_EQ(Choose("Reset Essentials"), kSuccess);
+    EXPECT_NE(DockOf(103), PaletteRefUtils::DockLocation::kLeft);
+    hands_.ReleaseKey(display::Key::Shift);
+    Settle();
+
+    ASSERT_EQ(Choose("Reset Essentials"), kSuccess);
+    EXPECT_EQ(DockOf(103), PaletteRefUtils::DockLocation::kLeft);
+    // The workspace is still the supplied one.
+    EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), ZqString::Literal("Essentials"));
+    EXPECT_FALSE(HasFile("Panels_CurrentWorkspace.xml"));
+    EXPECT_TRUE(alerts_.empty());
+
+    // Leaving it keeps the arrangement it came with in its running state, the extension's part in it.
+    ASSERT_EQ(Choose("[Typography]"), kSuccess);
+    EXPECT_NE(ReadFile("Essentials_CurrentWorkspace.xml").find("palette-workspace"), std::string::npos);
+    ASSERT_EQ(Choose("[Essentials]"), kSuccess);
+    EXPECT_EQ(DockOf(103), PaletteRefUtils::DockLocation::kLeft);
+}
+
+TEST_F(SuppliedWorkspacesTest, ASessionStartsWithThePalettesInSight)
+{
+    Workspaces().LoadInitialWorkspace();
+    PaletteRefUtils::ShowHideEntirePaletteSystem(0);
+    ASSERT_TRUE(PaletteRefUtils::IsEntirePaletteSystemHidden());
+    Workspaces().SaveActiveWorkspaceState();
+
+    Workspaces().LoadInitialWorkspace();
+    EXPECT_FALSE(PaletteRefUtils::IsEntirePaletteSystemHidden());
+    // Each start says how long its workspace took.
+    const auto logged = PerformanceLogger::LoggedEntries();
+    EXPECT_EQ(std::ranges::count_if(logged,
+                                    [](const PerformanceLogger::Entry& entry) {
+                                        return entry.group == "kGroup_Startup" && entry.key == "LoadWorkspaceTime";
+                                    }),
+              2);
+}
+
+TEST_F(SuppliedWorkspacesTest, TheEditorialProductReportsASuppliedWorkspaceWithoutItsMenuSet)
+{
+    SupplyWithExtensions({});
+    const auto typography = presets_.Path() / "Workspaces" / "Typography.xml";
+    std::string text = presets_.Read(typography);
+    text.erase(text.find("  <menu-set"), text.find("</user-workspace>") - text.find("  <menu-set"));
+    presets_.Write(typography, text);
+    Workspaces().LoadInitialWorkspace();
+
+    // The layout product takes it as it is.
+    ASSERT_EQ(Choose("[Typography]"), kSuccess);
+    ASSERT_EQ(Choose("[Essentials]"), kSuccess);
+
+    const ZqLocaleId layout = WLocaleSetting::GetLocale();
+    WLocaleSetting::SetLocale(ZqLocaleId::Of(ProductFeatureSet::kQuirel, layout.language));
+    {
+        const ExpectedAssertions expected{"Default workspace file Typography should contain menu customization info"};
+        // Its running state is the user's, and brings what it brings; the file as supplied is reported.
+        ASSERT_EQ(Choose("Reset Essentials"), kSuccess);
+        ASSERT_EQ(Choose("[Typography]"), kSuccess);
+        ASSERT_EQ(Choose("Reset Typography"), kSuccess);
+    }
+    WLocaleSetting::SetLocale(layout);
+    EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), ZqString::Literal("Typography"));
+}
+
+} // namespace
