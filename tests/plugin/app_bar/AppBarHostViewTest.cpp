@@ -20,6 +20,7 @@
 #include "plugin/app_bar/AppBarDataModel.h"
 #include "plugin/app_bar/AppBarPresence.h"
 #include "plugin/app_bar/AppBarSearch.h"
+#include "plugin/app_bar/AppBarSpinIcon.h"
 #include "plugin/app_bar/AppBarViewContainer.h"
 #include "plugin/app_bar/AppBarViews.h"
 #include "plugin/app_bar/UITextCTAButton.h"
@@ -362,9 +363,13 @@ TEST_F(AppBarHostViewTest, TheBarLeavesTheWorkspaceMenuItsRoomByGivingUpTheDocum
         UpdateAppBarHostViewSize();
         EXPECT_EQ(Visible("NUpLayoutPanelID"), shown) << shortBy;
         EXPECT_TRUE(Visible("ScreenModePanelID")) << shortBy;
-        EXPECT_EQ(PlacedWidth(TARNViewKind_ApplicationContainerHost),
-                  static_cast<int>(std::ceil(GetAppBarHostContainer()->GetNaturalWidth())))
-            << "the bar has all it asks for, " << shortBy;
+        if (shown)
+            EXPECT_EQ(PlacedWidth(TARNViewKind_ApplicationContainerHost),
+                      static_cast<int>(std::ceil(GetAppBarHostContainer()->GetNaturalWidth())))
+                << "the bar has all it asks for";
+        else
+            EXPECT_EQ(PlacedWidth(TARNViewKind_ApplicationContainerHost) + static_cast<int>(neighbour), client.right)
+                << "what the group leaves is the bar's, not a gap beside it";
     }
 
     // Given the room back, the group returns.
@@ -374,6 +379,74 @@ TEST_F(AppBarHostViewTest, TheBarLeavesTheWorkspaceMenuItsRoomByGivingUpTheDocum
     UpdateAppBarHostViewSize();
     EXPECT_TRUE(Visible("NUpLayoutPanelID"));
     EXPECT_EQ(GetAppBarHostContainer()->GetNaturalWidth(), natural);
+}
+
+TEST_F(AppBarHostViewTest, TheHomeAreaAndAnIdleIndicatorLeaveTheBarTheRoomTheyDoNotDrawIn)
+{
+    ASSERT_EQ(TARNApplicationContainerSetMenuBarHeight(frame_, 26), kTARNNoError);
+    ShowWindow(frame_, SW_SHOW);
+    ASSERT_TRUE(bar_ && bar_->CreateAppBarHostView());
+    ASSERT_TRUE(CreateAppBarHomeView());
+    UpdateAppBarHomeButton();
+    const auto homeRow = FindAppBarNodeByID(GetAppBarHomeContainer(), "HomeRowID");
+    ASSERT_TRUE(homeRow);
+    EXPECT_EQ(PlacedWidth(TARNViewKind_ApplicationContainerHome), static_cast<int>(homeRow->GetBounds().width))
+        << "the home area is as wide as its button's row";
+
+    // The indicator's slot shows only while it turns, and the bar asks for it only then.
+    EXPECT_FALSE(Visible("Spin Icon"));
+    UpdateAppBarHostViewSize();
+    const float idle = GetAppBarHostContainer()->GetNaturalWidth();
+    SetAppBarSpinIconActive("Export");
+    EXPECT_TRUE(Visible("Spin Icon"));
+    const float slot = FindAppBarNodeByID(GetAppBarRootView(), "Spin Icon")->GetBounds().width;
+    EXPECT_GT(GetAppBarHostContainer()->GetNaturalWidth(), idle + slot - 1);
+    EXPECT_EQ(PlacedWidth(TARNViewKind_ApplicationContainerHost),
+              static_cast<int>(std::ceil(GetAppBarHostContainer()->GetNaturalWidth())));
+    SetAppBarSpinIconActive({});
+    EXPECT_FALSE(Visible("Spin Icon"));
+    EXPECT_EQ(GetAppBarHostContainer()->GetNaturalWidth(), idle);
+}
+
+TEST_F(AppBarHostViewTest, AShortRowTakesTheViewOptionsLastAndWithThemTheirSeparator)
+{
+    ASSERT_EQ(TARNApplicationContainerSetMenuBarHeight(frame_, 26), kTARNNoError);
+    ShowWindow(frame_, SW_SHOW);
+    ASSERT_TRUE(bar_ && bar_->CreateAppBarHostView());
+    ASSERT_TRUE(CreateAppBarHomeView());
+    UpdateAppBarHomeButton();
+    RECT client{};
+    GetClientRect(frame_, &client);
+    // Titles that leave the bar less than it needs without its arrangements and screen modes.
+    UpdateAppBarHostViewSize();
+    const float full = GetAppBarHostContainer()->GetNaturalWidth();
+    const int titles = client.right - PlacedWidth(TARNViewKind_ApplicationContainerHome) - static_cast<int>(full) + 300;
+    ASSERT_EQ(TARNApplicationContainerSetMenuTitlesWidth(frame_, titles), kTARNNoError);
+    UpdateAppBarHostViewSize();
+    EXPECT_FALSE(Visible("NUpLayoutPanelID"));
+    EXPECT_FALSE(Visible("ScreenModePanelID"));
+    EXPECT_FALSE(Visible("ViewOptionsPanelID"));
+    EXPECT_FALSE(Visible("ViewOptionsSeparatorID"));
+    EXPECT_TRUE(Visible("ZoomPanelID"));
+    // The home area stands right after the titles, whole, and the bar fills the rest of the row.
+    HWND homeView = nullptr;
+    ASSERT_EQ(TARNApplicationContainerGetHostView(frame_, TARNViewKind_ApplicationContainerHome, &homeView),
+              kTARNNoError);
+    RECT home{};
+    GetWindowRect(homeView, &home);
+    POINT origin{home.left, home.top};
+    ScreenToClient(frame_, &origin);
+    EXPECT_EQ(origin.x, titles);
+    EXPECT_EQ(home.right - home.left,
+              static_cast<int>(FindAppBarNodeByID(GetAppBarHomeContainer(), "HomeRowID")->GetBounds().width));
+    EXPECT_EQ(PlacedWidth(TARNViewKind_ApplicationContainerHost), client.right - titles - (home.right - home.left));
+
+    // Room again, and every group is back.
+    ASSERT_EQ(TARNApplicationContainerSetMenuTitlesWidth(frame_, 0), kTARNNoError);
+    UpdateAppBarHostViewSize();
+    for (const char* id : {"NUpLayoutPanelID", "ScreenModePanelID", "ViewOptionsPanelID", "ViewOptionsSeparatorID"})
+        EXPECT_TRUE(Visible(id)) << id;
+    EXPECT_EQ(GetAppBarHostContainer()->GetNaturalWidth(), full);
 }
 
 TEST_F(AppBarHostViewTest, TheAccountAvatarTakesItsPlaceholdersPlaceOnceWhileItsFeatureIsOn)
