@@ -3,6 +3,7 @@
 #include "platform/lumo/controls/TextField.h"
 #include "platform/lumo/scrivet/Image.h"
 #include "platform/lumo/scrivet/Scrivet.h"
+#include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/windows/Shell.h"
 #include "plugin/app_bar/AppBarPresence.h"
 #include "plugin/app_bar/AppBarSearch.h"
@@ -99,6 +100,40 @@ TEST(PresenceAvatars, FiveCollaboratorsShowThreeAvatarsAndThePillThatListsAll)
     EXPECT_TRUE(dynamic_cast<const PresenceAvatarIcon&>(*children.back()).IsChevronOnly());
     RebuildPresenceAvatars(*container, {});
     EXPECT_TRUE(children.empty());
+}
+
+TEST(PresenceAvatars, APressOnThePillListsEveryCollaboratorAndTheNextPressClosesTheList)
+{
+    MouseEvent press{.type = MouseEvent::Type::kPress, .button = MouseButton::kLeft};
+    press.clickCount = 1;
+    for (const int count : {2, 5, 7}) {
+        SCOPED_TRACE(count);
+        const auto tree = lumocore::MakeRef<lumoui::ui::UI_RootNode>();
+        tree->SetBounds({0, 0, 800, 600});
+        const auto pill = lumocore::MakeRef<PresenceAvatarIcon>(Collaborators(count));
+        pill->SetBounds({400, 0, 40, 30});
+        tree->AddChild(pill);
+
+        EXPECT_EQ(pill->GetDropdown(), nullptr);
+        EXPECT_TRUE(pill->UI_DoMouseDown(*pill, press));
+        PresenceDropdownPanel* list = pill->GetDropdown();
+        ASSERT_TRUE(list && list->IsOpen());
+        const auto& rows = list->GetContent().GetChildren();
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(count)) << "all of them, not only those the pill counts";
+        EXPECT_EQ(rows.front()->GetBounds().height, 50);
+        EXPECT_EQ(rows.back()->GetBounds().y, 50.0f * static_cast<float>(count - 1));
+        const lumoui::SizeF size =
+            dynamic_cast<const lumoui::controls::Control&>(list->GetContent()).GetPreferredSize();
+        EXPECT_GE(size.width, 216);
+        EXPECT_EQ(size.height, std::min(250.0f, 50.0f * static_cast<float>(count)));
+
+        EXPECT_TRUE(pill->UI_DoMouseDown(*pill, press));
+        EXPECT_EQ(pill->GetDropdown(), nullptr) << "the next press makes a new list";
+        MouseEvent twice = press;
+        twice.clickCount = 2;
+        EXPECT_FALSE(pill->UI_DoMouseDown(*pill, twice));
+        EXPECT_EQ(pill->GetDropdown(), nullptr);
+    }
 }
 
 TEST(PresenceAvatars, APictureFillsTheRingAndOneThatCannotBeReadLeavesItEmpty)
