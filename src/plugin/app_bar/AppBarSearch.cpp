@@ -112,7 +112,8 @@ public:
     void UI_DoFocusChanged(bool focused) override
     {
         TextField::UI_DoFocusChanged(focused);
-        ShowHideClearButton();
+        if (box_)
+            box_->OnSearchFocusChanged();
     }
 
 protected:
@@ -223,13 +224,21 @@ void AppBarSearchablePopup::SetSearchPolicy(std::size_t policy)
     policy_ = policyCount_ > 1 ? std::min(policy, kHelpPolicy) : kHelpPolicy;
     if (modes_)
         modes_->Choose(policy_);
-    ShowModeName();
+    // A box that offers one search starts without a prompt; it gets one once it has had the keyboard and let go.
+    if (policyCount_ > 1)
+        ShowModeName();
 }
 
 void AppBarSearchablePopup::ShowModeName()
 {
-    // The mode's name shows in the empty field, as its prompt.
-    edit_->SetPlaceholder(ModeName(policy_));
+    // The mode's name shows in the empty field, as its prompt, while the user is not typing there.
+    edit_->SetPlaceholder(edit_->HasKeyboardFocus() ? std::u16string() : ModeName(policy_));
+}
+
+void AppBarSearchablePopup::OnSearchFocusChanged()
+{
+    ShowModeName();
+    static_cast<AppBarSearchEdit&>(*edit_).ShowHideClearButton();
 }
 
 bool AppBarSearchablePopup::HandleSearchBoxKey(const lumoui::ui::KeyboardEvent& event)

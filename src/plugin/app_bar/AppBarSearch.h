@@ -39,6 +39,9 @@ public:
     void OnSearchModeChanged(std::size_t policy);
     /// The user emptied the box with its clear button.
     void OnSearchQueryCleared();
+    /// The field took the keyboard or let it go: the mode's name is the prompt of an empty field only while the user
+    /// is not typing there.
+    void OnSearchFocusChanged();
 
     lumoui::SizeF GetPreferredSize() const override;
 

@@ -221,6 +221,40 @@ TEST(SearchBox, TheProductAndTheRegionDecideTheModes)
     }
 }
 
+TEST(SearchBox, TheModesNameIsThePromptOfAnEmptyBoxOnlyWhileNobodyTypesThere)
+{
+    const ExecutionContext context;
+    const ProductLocale locale(ProductFeatureSet::kTessary);
+    using lumoui::ui::FocusReason;
+    for (const bool helpOnly : {false, true}) {
+        SCOPED_TRACE(helpOnly);
+        const auto root = lumocore::MakeRef<lumoui::ui::UI_RootNode>();
+        const auto box = lumocore::MakeRef<AppBarSearchablePopup>(helpOnly);
+        root->AddChild(box);
+        lumoui::controls::TextField& edit = box->GetEdit();
+        // Offering both searches, the box names its mode at once; offering the help alone, it starts empty.
+        EXPECT_EQ(edit.GetPlaceholder().empty(), helpOnly);
+
+        ASSERT_TRUE(root->SetFocusedNode(&edit, FocusReason::kMouse));
+        EXPECT_TRUE(edit.GetPlaceholder().empty()) << "the user is typing there";
+        root->SetFocusedNode(nullptr, FocusReason::kProgram);
+        const std::u16string prompt = edit.GetPlaceholder();
+        EXPECT_FALSE(prompt.empty());
+
+        if (!helpOnly) {
+            box->OnSearchModeChanged(AppBarSearchablePopup::kHelpPolicy);
+            EXPECT_FALSE(edit.GetPlaceholder().empty());
+            EXPECT_NE(edit.GetPlaceholder(), prompt) << "the other mode's name";
+            // A mode chosen while the field has the keyboard shows its name only once the field lets go.
+            ASSERT_TRUE(root->SetFocusedNode(&edit, FocusReason::kMouse));
+            box->OnSearchModeChanged(AppBarSearchablePopup::kVaultaPolicy);
+            EXPECT_TRUE(edit.GetPlaceholder().empty());
+            root->SetFocusedNode(nullptr, FocusReason::kProgram);
+            EXPECT_EQ(edit.GetPlaceholder(), prompt);
+        }
+    }
+}
+
 TEST(SearchBox, EnterSearchesTheLibraryForTheTrimmedEncodedQuery)
 {
     // The library's utilities build the address.
