@@ -41,6 +41,9 @@ constexpr float kOriginX = 20;
 constexpr float kAvatarSide = 20;
 // An avatar's node takes its disc, which reaches 5 units beyond the picture.
 constexpr float kDiscMargin = 5;
+constexpr float kAvatarNodeSide = kAvatarSide + 2 * kDiscMargin;
+// The pill's grey ground within its frame: 8 units down, 16 high.
+constexpr float kPillGroundMiddle = 16;
 constexpr RectF kPillFrame{35, 0, 40, 30};
 constexpr ColorRGBA kPillFill{0.901961f, 0.901961f, 0.901961f, 1};
 constexpr ColorRGBA kPillText{0, 0, 0, 1};
@@ -281,7 +284,13 @@ void PresenceAvatarIcon::UI_DrawContent(lumoui::Scrivet& context)
 {
     const auto& theme = lumoui::theme::CurrentTheme();
     if (!overflow_ && !chevronOnly_) {
-        const PointF centre{kAvatarSide / 2 + kDiscMargin, 15};
+        // In an area lower than its disc the avatar is drawn smaller, so that its ring stays whole.
+        const RectF bounds = GetLocalBounds();
+        const float side = std::min({bounds.width, bounds.height, kAvatarNodeSide});
+        const auto saved = context.Save();
+        context.Translate({(bounds.width - side) / 2, (bounds.height - side) / 2});
+        context.Scale(side / kAvatarNodeSide);
+        const PointF centre{kAvatarNodeSide / 2, kAvatarNodeSide / 2};
         DrawPresenceAvatarRing(context, centre, colour_, GetAvatarBackgroundColor());
         DrawPresenceAvatarImage(context, face_, {kDiscMargin, kDiscMargin, kAvatarSide, kAvatarSide}, centre, colour_);
         return;
@@ -316,9 +325,14 @@ void RebuildPresenceAvatars(lumoui::ui::UI_Node& container, const std::list<Pres
     // Children are drawn in order: the avatars go in from the last to the first, so that the first lies on top, and
     // the pill after them all.
     std::vector<lumocore::IntrusivePtr<lumoui::ui::UI_Node>> avatars;
+    const float area = container.GetBounds().height;
+    const float room = area > 0 ? area : kAvatarNodeSide;
+    const float side = std::min(room, kAvatarNodeSide);
     if (!profiles.empty()) {
         auto pill = lumocore::MakeRef<PresenceAvatarIcon>(profiles);
-        pill->SetBounds({kPillFrame.x + kOriginX, kPillFrame.y, kPillFrame.width, kPillFrame.height});
+        // The pill's ground stands on the middle of the area, as the avatars do.
+        const float y = area > 0 ? std::floor(area / 2 - kPillGroundMiddle) : kPillFrame.y;
+        pill->SetBounds({kPillFrame.x + kOriginX, y, kPillFrame.width, kPillFrame.height});
         avatars.push_back(pill);
     }
     float x = kFirstAvatarX;
@@ -327,8 +341,8 @@ void RebuildPresenceAvatars(lumoui::ui::UI_Node& container, const std::list<Pres
         if (shown++ == kMostAvatars)
             break;
         auto avatar = lumocore::MakeRef<PresenceAvatarIcon>(profile);
-        avatar->SetBounds(
-            {x - kDiscMargin + kOriginX, 0, kAvatarSide + 2 * kDiscMargin, kAvatarSide + 2 * kDiscMargin});
+        // Centred where the picture's frame puts it, and no higher than the area.
+        avatar->SetBounds({x + kAvatarSide / 2 + kOriginX - side / 2, std::floor((room - side) / 2), side, side});
         avatars.push_back(avatar);
         x = std::trunc(x - kAvatarStep);
     }

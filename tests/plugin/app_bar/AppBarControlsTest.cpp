@@ -102,6 +102,29 @@ TEST(PresenceAvatars, FiveCollaboratorsShowThreeAvatarsAndThePillThatListsAll)
     EXPECT_TRUE(children.empty());
 }
 
+TEST(PresenceAvatars, InALowAreaTheAvatarsAreDrawnSmallerWithTheirRingsWhole)
+{
+    const auto container = lumocore::MakeRef<lumoui::ui::UI_Node>();
+    container->SetBounds({0, 0, 100, 24});
+    RebuildPresenceAvatars(*container, Collaborators(4));
+    const auto& children = container->GetChildren();
+    ASSERT_EQ(children.size(), 4u);
+    for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_EQ(children[k]->GetBounds().y, 0) << k;
+    const auto& first = dynamic_cast<PresenceAvatarIcon&>(*children[2]);
+    EXPECT_EQ(first.GetBounds().height, 24);
+    EXPECT_FLOAT_EQ(first.GetBounds().x + 12, 25 + 10 + 20) << "centred where the picture's frame puts it";
+    EXPECT_EQ(children[3]->GetBounds().y, -4) << "the pill's grey ground on the middle of the area";
+
+    // The ring, in the collaborator's colour, reaches round the bottom of the picture inside the node.
+    const auto canvas = lumoui::scrivet::RasterImage::Create(24, 24);
+    lumoui::Scrivet context(*canvas);
+    children[2]->UI_Draw(context);
+    const std::uint32_t bottom = canvas->GetPixel(12, 21);
+    EXPECT_GT(bottom & 0xFF, 0x80u) << std::hex << bottom << ": blue, as 0xFF336699 is";
+    EXPECT_EQ(bottom >> 24, 0xFFu);
+}
+
 TEST(PresenceAvatars, APressOnThePillListsEveryCollaboratorAndTheNextPressClosesTheList)
 {
     MouseEvent press{.type = MouseEvent::Type::kPress, .button = MouseButton::kLeft};
