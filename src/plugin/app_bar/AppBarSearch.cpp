@@ -20,6 +20,7 @@
 #include "platform/lumo/core/Unicode.h"
 #include "platform/lumo/scrivet/Path.h"
 #include "platform/lumo/scrivet/Scrivet.h"
+#include "platform/lumo/ui/UI_NodeManager.h"
 #include "plugin/app_bar/AppBarDataModel.h"
 #include "plugin/app_bar/AppBarPresence.h"
 #include "plugin/app_bar/AppBarViewContainer.h"
@@ -214,6 +215,7 @@ AppBarSearchablePopup::AppBarSearchablePopup(bool helpOnly)
 
 AppBarSearchablePopup::~AppBarSearchablePopup()
 {
+    SetLoseFocusOnPreMouseForEditControl(false);
     static_cast<AppBarSearchEdit&>(*edit_).Forget();
     if (modes_)
         modes_->SetOnChange({});
@@ -282,6 +284,29 @@ void AppBarSearchablePopup::OnSearchModeChanged(std::size_t policy)
         (void)SetData<IBooleanValue>(session, policy != 0, kHelpSearchFlagIID);
 }
 
+void AppBarSearchablePopup::SetLoseFocusOnPreMouseForEditControl(bool lose)
+{
+    if (lose == loseFocusOnPreMouse_)
+        return;
+    loseFocusOnPreMouse_ = lose;
+    // Every window's presses pass the manager's filters, the document's too.
+    if (auto* manager = lumoui::ui::UI_NodeManager::Get(lose)) {
+        if (lose)
+            manager->AddMouseEventFilterNode(this);
+        else
+            manager->RemoveMouseEventFilterNode(this);
+    }
+}
+
+bool AppBarSearchablePopup::UI_DoPreMouseEvent(lumoui::ui::UI_Node& target, const lumoui::ui::MouseEvent& event)
+{
+    if (loseFocusOnPreMouse_ && event.type == lumoui::ui::MouseEvent::Type::kPress && edit_->HasKeyboardFocus()
+        && !IsAncestorOf(target))
+        ReleaseAppBarKeyboardFocus();
+    // The press itself goes on to where it was aimed.
+    return false;
+}
+
 lumoui::SizeF AppBarSearchablePopup::GetPreferredSize() const
 {
     return GetBounds().Size();
@@ -322,6 +347,7 @@ void InstallAppBarSearchPopup()
         const bool help = session && GetData<IBooleanValue>(session, kHelpSearchFlagIID);
         searchPopup->SetSearchPolicy(help ? AppBarSearchablePopup::kHelpPolicy : AppBarSearchablePopup::kVaultaPolicy);
     }
+    searchPopup->SetLoseFocusOnPreMouseForEditControl(true);
     InstallSearchViewUAMAvatarView();
 }
 

@@ -43,6 +43,11 @@ public:
     /// is not typing there.
     void OnSearchFocusChanged();
 
+    /// With `lose`, a press anywhere outside the box takes the keyboard from its field, so that the keys go where the
+    /// user went on working.
+    void SetLoseFocusOnPreMouseForEditControl(bool lose);
+    bool UI_DoPreMouseEvent(lumoui::ui::UI_Node& target, const lumoui::ui::MouseEvent& event) override;
+
     lumoui::SizeF GetPreferredSize() const override;
 
 protected:
@@ -53,6 +58,7 @@ private:
 
     std::size_t policyCount_ = 0;
     std::size_t policy_ = kHelpPolicy;
+    bool loseFocusOnPreMouse_ = false;
     lumocore::IntrusivePtr<lumoui::controls::DropDown> modes_;
     lumocore::IntrusivePtr<lumoui::controls::TextField> edit_;
 };

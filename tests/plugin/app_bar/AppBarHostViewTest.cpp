@@ -10,7 +10,10 @@
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/widgets/PaletteRefUtils.h"
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/controls/TextField.h"
 #include "platform/lumo/scrivet/Scrivet.h"
+#include "platform/lumo/ui/UI_NodeManager.h"
+#include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/tarn/api/Tarn.h"
 #include "platform/tarn/app/ApplicationContainer.h"
 #include "platform/windows/Shell.h"
@@ -505,6 +508,41 @@ TEST_F(AppBarHostViewTest, TheAccountAvatarAndItsAreaShowOnlyWhileAskedAndItsFea
     EXPECT_FALSE(Visible("UAMAvatarContainerPanelID")) << "the feature is off";
     EXPECT_FALSE(view->IsVisible());
     TestAccountAvatar::view = nullptr;
+}
+
+TEST_F(AppBarHostViewTest, APressOutsideTheSearchBoxTakesTheKeyboardFromIt)
+{
+    TessarySessionDataManager::GetInstance().Insert(TessarySessionDataStoreKeyType{48}, std::string("US"));
+    ASSERT_TRUE(bar_ && bar_->CreateAppBarSearchView() && bar_->CreateAppBarHostView());
+    AppBarSearchablePopup* box = GetAppBarSearchPopup();
+    ASSERT_TRUE(box);
+    lumoui::controls::TextField& edit = box->GetEdit();
+    ASSERT_TRUE(GetAppBarSearchContainer()->SetFocusedNode(&edit, lumoui::ui::FocusReason::kMouse));
+    edit.SetText(u"frames");
+
+    lumoui::ui::MouseEvent press{.type = lumoui::ui::MouseEvent::Type::kPress,
+                                 .button = lumoui::ui::MouseButton::kLeft};
+    auto* manager = lumoui::ui::UI_NodeManager::Get(true);
+    // Presses in the box, on its field or on its mode, leave the keyboard there.
+    for (lumoui::ui::UI_Node* inside : {static_cast<lumoui::ui::UI_Node*>(&edit),
+                                        FindAppBarNodeByID(GetAppBarSearchContainer(), "AppBarSearchModeID").get()}) {
+        ASSERT_TRUE(inside);
+        EXPECT_FALSE(manager->FilterMouseEvent(*inside, press));
+        EXPECT_TRUE(edit.HasKeyboardFocus());
+    }
+    // A press in another window, as the document's, goes on there, and the keys with it.
+    const auto document = lumocore::MakeRef<lumoui::ui::UI_RootNode>();
+    EXPECT_FALSE(manager->FilterMouseEvent(*document, press));
+    EXPECT_FALSE(edit.HasKeyboardFocus());
+    EXPECT_EQ(edit.GetText(), u"frames") << "the query stays for later";
+
+    // Only a press: the pointer passing over the bar takes nothing.
+    ASSERT_TRUE(GetAppBarSearchContainer()->SetFocusedNode(&edit, lumoui::ui::FocusReason::kMouse));
+    EXPECT_FALSE(manager->FilterMouseEvent(*GetAppBarRootView(), {.type = lumoui::ui::MouseEvent::Type::kMove}));
+    EXPECT_TRUE(edit.HasKeyboardFocus());
+    EXPECT_FALSE(manager->FilterMouseEvent(*GetAppBarRootView(), press));
+    EXPECT_FALSE(edit.HasKeyboardFocus());
+    TessarySessionDataManager::GetInstance().Remove(TessarySessionDataStoreKeyType{48});
 }
 
 TEST_F(AppBarHostViewTest, TheSearchAreaPlacesTheAccountAvatarBesideTheBoxWhenItComesFirst)
