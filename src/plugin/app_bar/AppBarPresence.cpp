@@ -8,7 +8,6 @@
 #include "hostlib/presence/IPresenceRoster.h"
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
-#include "platform/lumo/controls/Popup.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/lumo/scrivet/Path.h"
 #include "platform/lumo/scrivet/Scrivet.h"
@@ -42,14 +41,16 @@ constexpr float kOriginX = 20;
 constexpr float kAvatarSide = 20;
 // An avatar's node takes its disc, which reaches 5 units beyond the picture.
 constexpr float kDiscMargin = 5;
+constexpr float kAvatarNodeSide = kAvatarSide + 2 * kDiscMargin;
+// The pill's grey ground within its frame: 8 units down, 16 high.
+constexpr float kPillGroundMiddle = 16;
 constexpr RectF kPillFrame{35, 0, 40, 30};
 constexpr ColorRGBA kPillFill{0.901961f, 0.901961f, 0.901961f, 1};
 constexpr ColorRGBA kPillText{0, 0, 0, 1};
 
-constexpr float kRowHeight = 50;
-constexpr float kListMinWidth = 216;
-constexpr float kListMaxHeight = 250;
+constexpr float kRowHeight = PresenceDropdownPanel::kRowHeight;
 constexpr PointF kRowAvatarCentre{25, 27.5f};
+constexpr RectF kRowPicture{15, 18, 20, 20};
 constexpr float kRowTextX = 35 + 8;
 
 ColorRGBA DiscColour()
@@ -76,7 +77,8 @@ public:
 protected:
     void UI_DrawContent(lumoui::Scrivet& context) override
     {
-        DrawPresenceAvatar(context, kRowAvatarCentre, face_, colour_, DiscColour());
+        DrawPresenceAvatarRing(context, kRowAvatarCentre, colour_, DiscColour());
+        DrawPresenceAvatarImage(context, face_, kRowPicture, kRowAvatarCentre, colour_);
         const auto& theme = lumoui::theme::CurrentTheme();
         context.DrawText(lumocore::ToUTF16(face_.name), {kRowTextX, 0, GetBounds().width - kRowTextX, kRowHeight},
                          lumoui::theme::CurrentTheme().FontFor(lumoui::theme::FontRole::kBody),
@@ -93,11 +95,12 @@ class PresenceDropdownList final : public lumoui::controls::Control {
 public:
     lumoui::SizeF GetPreferredSize() const override
     {
-        float width = kListMinWidth;
+        float width = PresenceDropdownPanel::kMinWidth;
         for (const auto& row : GetChildren())
             if (const auto* item = dynamic_cast<const lumoui::controls::Control*>(row.get()))
                 width = std::max(width, item->GetPreferredSize().width);
-        return {width, std::min(kListMaxHeight, kRowHeight * static_cast<float>(GetChildren().size()))};
+        return {width,
+                std::min(PresenceDropdownPanel::kMaxHeight, kRowHeight * static_cast<float>(GetChildren().size()))};
     }
 
 protected:
@@ -159,29 +162,43 @@ PresenceAvatarFace PresenceAvatarFace::Of(const PresenceProfile& profile)
     return face;
 }
 
-void DrawPresenceAvatar(lumoui::Scrivet& context, PointF centre, const PresenceAvatarFace& face, ColorRGBA ring,
-                        ColorRGBA background)
+namespace {
+
+RectF Circle(PointF centre, float side)
+{
+    return {centre.x - side / 2, centre.y - side / 2, side, side};
+}
+
+} // namespace
+
+void DrawPresenceAvatarRing(lumoui::Scrivet& context, PointF centre, ColorRGBA ring, ColorRGBA background)
 {
     const float d = std::floor(20.0f);
-    const auto circle = [centre](float side) { return RectF{centre.x - side / 2, centre.y - side / 2, side, side}; };
-    context.FillPath(lumoui::scrivet::Path().AddEllipse(circle(d + 10)), background);
-    lumoui::scrivet::Pen pen{.color = ring, .width = 2};
-    context.StrokePath(lumoui::scrivet::Path().AddEllipse(circle(d + 6 - 2)), pen);
+    context.FillPath(lumoui::scrivet::Path().AddEllipse(Circle(centre, d + 10)), background);
+    // The pen straddles its path: the ring's outer edge is d + 6 across.
+    const lumoui::scrivet::Pen pen{.color = ring, .width = 2};
+    context.StrokePath(lumoui::scrivet::Path().AddEllipse(Circle(centre, d + 6 - pen.width)), pen);
+}
+
+void DrawPresenceAvatarImage(lumoui::Scrivet& context, const PresenceAvatarFace& face, const RectF& rectangle,
+                             PointF centre, ColorRGBA ring)
+{
+    const RectF circle = Circle(centre, rectangle.width);
     if (face.picture) {
         const auto saved = context.Save();
-        context.GetSurface()->ClipToPath(lumoui::scrivet::Path().AddEllipse(circle(d)));
-        context.DrawImage(*face.picture, circle(d));
+        context.GetSurface()->ClipToPath(lumoui::scrivet::Path().AddEllipse(circle));
+        context.DrawImage(*face.picture, rectangle);
         return;
     }
-    // A picture that could not be read leaves the disc empty.
+    // A picture that could not be read leaves the circle empty.
     if (face.hasPicture)
         return;
     // Without a picture: the collaborator's initial on a disc of their colour.
     ColorRGBA fill = ring;
     fill.alpha *= 0.35f;
-    context.FillPath(lumoui::scrivet::Path().AddEllipse(circle(d)), fill);
+    context.FillPath(lumoui::scrivet::Path().AddEllipse(circle), fill);
     const std::u16string initial = face.name.empty() ? u"?" : lumocore::ToUTF16(face.name).substr(0, 1);
-    context.DrawText(initial, circle(d), lumoui::theme::CurrentTheme().FontFor(lumoui::theme::FontRole::kSmall),
+    context.DrawText(initial, circle, lumoui::theme::CurrentTheme().FontFor(lumoui::theme::FontRole::kSmall),
                      lumoui::theme::CurrentTheme().Color(lumoui::theme::ColorRole::kText),
                      {.alignment = lumoui::scrivet::TextAlignment::kCenter});
 }
@@ -215,6 +232,11 @@ std::u16string PresenceAvatarIcon::OverflowText() const
     return overflow_ ? u" +" + lumocore::ToUTF16(std::to_string(overflowCount_)) : std::u16string();
 }
 
+ColorRGBA PresenceAvatarIcon::GetAvatarBackgroundColor() const
+{
+    return DiscColour();
+}
+
 bool PresenceAvatarIcon::UI_DoMouseDown(lumoui::ui::UI_Node&, const lumoui::ui::MouseEvent& event)
 {
     if (event.button != lumoui::ui::MouseButton::kLeft || event.clickCount != 1)
@@ -223,32 +245,54 @@ bool PresenceAvatarIcon::UI_DoMouseDown(lumoui::ui::UI_Node&, const lumoui::ui::
         dropdown_->Close();
         dropdown_ = nullptr;
     } else {
-        ShowDropdown();
+        ShowPresenceDropdown(*this);
     }
     return true;
 }
 
-void PresenceAvatarIcon::ShowDropdown()
+namespace {
+
+lumocore::IntrusivePtr<PresenceDropdownList> MakePresenceRows(const std::list<PresenceProfile>& profiles)
 {
-    // Only the pill lists the collaborators; an avatar's list is empty.
     auto list = lumocore::MakeRef<PresenceDropdownList>();
     list->SetNodeId("PresenceDropdownID");
     int row = 0;
-    for (const PresenceProfile& profile : profiles_) {
+    for (const PresenceProfile& profile : profiles) {
         auto item = lumocore::MakeRef<PresenceDropDownMenuItem>(profile);
         item->SetNodeId("PresenceRow" + std::to_string(++row));
         list->AddChild(item);
     }
-    if (!dropdown_)
-        dropdown_ = lumocore::MakeRef<lumoui::controls::Popup>(list);
-    (void)dropdown_->Open(*this);
+    return list;
+}
+
+} // namespace
+
+PresenceDropdownPanel::PresenceDropdownPanel(const std::list<PresenceProfile>& profiles)
+    : Popup(MakePresenceRows(profiles))
+{
+}
+
+void ShowPresenceDropdown(PresenceAvatarIcon& avatar)
+{
+    // The avatar's collaborators do not change: a new list comes with new avatars.
+    if (!avatar.dropdown_)
+        avatar.dropdown_ = lumocore::MakeRef<PresenceDropdownPanel>(avatar.profiles_);
+    (void)avatar.dropdown_->Open(avatar);
 }
 
 void PresenceAvatarIcon::UI_DrawContent(lumoui::Scrivet& context)
 {
     const auto& theme = lumoui::theme::CurrentTheme();
     if (!overflow_ && !chevronOnly_) {
-        DrawPresenceAvatar(context, {kAvatarSide / 2 + kDiscMargin, 15}, face_, colour_, DiscColour());
+        // In an area lower than its disc the avatar is drawn smaller, so that its ring stays whole.
+        const RectF bounds = GetLocalBounds();
+        const float side = std::min({bounds.width, bounds.height, kAvatarNodeSide});
+        const auto saved = context.Save();
+        context.Translate({(bounds.width - side) / 2, (bounds.height - side) / 2});
+        context.Scale(side / kAvatarNodeSide);
+        const PointF centre{kAvatarNodeSide / 2, kAvatarNodeSide / 2};
+        DrawPresenceAvatarRing(context, centre, colour_, GetAvatarBackgroundColor());
+        DrawPresenceAvatarImage(context, face_, {kDiscMargin, kDiscMargin, kAvatarSide, kAvatarSide}, centre, colour_);
         return;
     }
     ColorRGBA chevron = theme.Color(lumoui::theme::ColorRole::kText);
@@ -281,9 +325,14 @@ void RebuildPresenceAvatars(lumoui::ui::UI_Node& container, const std::list<Pres
     // Children are drawn in order: the avatars go in from the last to the first, so that the first lies on top, and
     // the pill after them all.
     std::vector<lumocore::IntrusivePtr<lumoui::ui::UI_Node>> avatars;
+    const float area = container.GetBounds().height;
+    const float room = area > 0 ? area : kAvatarNodeSide;
+    const float side = std::min(room, kAvatarNodeSide);
     if (!profiles.empty()) {
         auto pill = lumocore::MakeRef<PresenceAvatarIcon>(profiles);
-        pill->SetBounds({kPillFrame.x + kOriginX, kPillFrame.y, kPillFrame.width, kPillFrame.height});
+        // The pill's ground stands on the middle of the area, as the avatars do.
+        const float y = area > 0 ? std::floor(area / 2 - kPillGroundMiddle) : kPillFrame.y;
+        pill->SetBounds({kPillFrame.x + kOriginX, y, kPillFrame.width, kPillFrame.height});
         avatars.push_back(pill);
     }
     float x = kFirstAvatarX;
@@ -292,8 +341,8 @@ void RebuildPresenceAvatars(lumoui::ui::UI_Node& container, const std::list<Pres
         if (shown++ == kMostAvatars)
             break;
         auto avatar = lumocore::MakeRef<PresenceAvatarIcon>(profile);
-        avatar->SetBounds(
-            {x - kDiscMargin + kOriginX, 0, kAvatarSide + 2 * kDiscMargin, kAvatarSide + 2 * kDiscMargin});
+        // Centred where the picture's frame puts it, and no higher than the area.
+        avatar->SetBounds({x + kAvatarSide / 2 + kOriginX - side / 2, std::floor((room - side) / 2), side, side});
         avatars.push_back(avatar);
         x = std::trunc(x - kAvatarStep);
     }

@@ -6,15 +6,14 @@
 
 #include "hostlib/presence/IPresenceService.h"
 #include "platform/lumo/controls/Control.h"
+#include "platform/lumo/controls/Popup.h"
 #include "platform/lumo/scrivet/Image.h"
 
 #include <list>
 #include <string>
 #include <string_view>
 
-namespace lumoui::controls {
-class Popup;
-}
+class PresenceDropdownPanel;
 
 /// What a collaborator's avatar shows: their picture, or their initial when they have none.
 struct PresenceAvatarFace {
@@ -42,16 +41,19 @@ public:
     [[nodiscard]] std::u16string OverflowText() const;
     [[nodiscard]] const std::list<PresenceProfile>& GetProfiles() const { return profiles_; }
     [[nodiscard]] lumoui::ColorRGBA GetColour() const { return colour_; }
-    [[nodiscard]] lumoui::controls::Popup* GetDropdown() const { return dropdown_.get(); }
+    /// The bar's own background: the disc behind the ring that parts overlapping avatars.
+    [[nodiscard]] lumoui::ColorRGBA GetAvatarBackgroundColor() const;
+    /// Null until the avatar was first pressed, and again after a press closed it.
+    [[nodiscard]] PresenceDropdownPanel* GetDropdown() const { return dropdown_.get(); }
 
-    /// A press opens the list of collaborators, or closes it while it is open.
+    /// A single left press opens the list of collaborators, or closes it while it is open.
     bool UI_DoMouseDown(lumoui::ui::UI_Node& target, const lumoui::ui::MouseEvent& event) override;
 
 protected:
     void UI_DrawContent(lumoui::Scrivet& context) override;
 
 private:
-    void ShowDropdown();
+    friend void ShowPresenceDropdown(PresenceAvatarIcon& avatar);
 
     lumoui::ColorRGBA colour_;
     PresenceAvatarFace face_;
@@ -59,16 +61,32 @@ private:
     std::size_t overflowCount_ = 0;
     bool chevronOnly_ = false;
     std::list<PresenceProfile> profiles_;
-    lumocore::IntrusivePtr<lumoui::controls::Popup> dropdown_;
+    lumocore::IntrusivePtr<PresenceDropdownPanel> dropdown_;
 };
+
+/// The list of collaborators that an avatar opens: a row 50 high for each, with their avatar and name, at least 216
+/// wide and at most 250 high.
+class PresenceDropdownPanel final : public lumoui::controls::Popup {
+public:
+    static constexpr float kRowHeight = 50;
+    static constexpr float kMinWidth = 216;
+    static constexpr float kMaxHeight = 250;
+
+    explicit PresenceDropdownPanel(const std::list<PresenceProfile>& profiles);
+};
+
+/// Opens the avatar's list beside it, making the list on first use. Only the pill lists anyone.
+void ShowPresenceDropdown(PresenceAvatarIcon& avatar);
 
 /// 0xAARRGGBB as a colour.
 [[nodiscard]] lumoui::ColorRGBA PresenceColour(std::uint32_t argb);
-/// A collaborator's ring in `ring` around a disc of `background` that parts overlapping avatars, and in it the
-/// collaborator's picture cut to a circle. Without a picture file their initial stands in for it; a file that could
-/// not be read leaves the disc empty.
-void DrawPresenceAvatar(lumoui::Scrivet& context, lumoui::PointF centre, const PresenceAvatarFace& face,
-                        lumoui::ColorRGBA ring, lumoui::ColorRGBA background);
+/// A collaborator's ring in `ring` around a disc of `background`, 30 wide, that parts overlapping avatars.
+void DrawPresenceAvatarRing(lumoui::Scrivet& context, lumoui::PointF centre, lumoui::ColorRGBA ring,
+                            lumoui::ColorRGBA background);
+/// The collaborator's picture in `rectangle`, cut to a circle around `centre`. Without a picture file their initial,
+/// on a disc of a lighter `ring`, stands in for it; a file that could not be read leaves the circle empty.
+void DrawPresenceAvatarImage(lumoui::Scrivet& context, const PresenceAvatarFace& face, const lumoui::RectF& rectangle,
+                             lumoui::PointF centre, lumoui::ColorRGBA ring);
 
 /// Builds the avatars afresh from the list, in the bar's presence node.
 void RebuildPresenceAvatars(const std::list<PresenceProfile>& profiles);

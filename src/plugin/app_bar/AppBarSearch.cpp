@@ -20,6 +20,7 @@
 #include "platform/lumo/core/Unicode.h"
 #include "platform/lumo/scrivet/Path.h"
 #include "platform/lumo/scrivet/Scrivet.h"
+#include "platform/lumo/ui/UI_NodeManager.h"
 #include "plugin/app_bar/AppBarDataModel.h"
 #include "plugin/app_bar/AppBarPresence.h"
 #include "plugin/app_bar/AppBarViewContainer.h"
@@ -112,7 +113,8 @@ public:
     void UI_DoFocusChanged(bool focused) override
     {
         TextField::UI_DoFocusChanged(focused);
-        ShowHideClearButton();
+        if (box_)
+            box_->OnSearchFocusChanged();
     }
 
 protected:
@@ -213,6 +215,7 @@ AppBarSearchablePopup::AppBarSearchablePopup(bool helpOnly)
 
 AppBarSearchablePopup::~AppBarSearchablePopup()
 {
+    SetLoseFocusOnPreMouseForEditControl(false);
     static_cast<AppBarSearchEdit&>(*edit_).Forget();
     if (modes_)
         modes_->SetOnChange({});
@@ -223,13 +226,21 @@ void AppBarSearchablePopup::SetSearchPolicy(std::size_t policy)
     policy_ = policyCount_ > 1 ? std::min(policy, kHelpPolicy) : kHelpPolicy;
     if (modes_)
         modes_->Choose(policy_);
-    ShowModeName();
+    // A box that offers one search starts without a prompt; it gets one once it has had the keyboard and let go.
+    if (policyCount_ > 1)
+        ShowModeName();
 }
 
 void AppBarSearchablePopup::ShowModeName()
 {
-    // The mode's name shows in the empty field, as its prompt.
-    edit_->SetPlaceholder(ModeName(policy_));
+    // The mode's name shows in the empty field, as its prompt, while the user is not typing there.
+    edit_->SetPlaceholder(edit_->HasKeyboardFocus() ? std::u16string() : ModeName(policy_));
+}
+
+void AppBarSearchablePopup::OnSearchFocusChanged()
+{
+    ShowModeName();
+    static_cast<AppBarSearchEdit&>(*edit_).ShowHideClearButton();
 }
 
 bool AppBarSearchablePopup::HandleSearchBoxKey(const lumoui::ui::KeyboardEvent& event)
@@ -273,6 +284,29 @@ void AppBarSearchablePopup::OnSearchModeChanged(std::size_t policy)
         (void)SetData<IBooleanValue>(session, policy != 0, kHelpSearchFlagIID);
 }
 
+void AppBarSearchablePopup::SetLoseFocusOnPreMouseForEditControl(bool lose)
+{
+    if (lose == loseFocusOnPreMouse_)
+        return;
+    loseFocusOnPreMouse_ = lose;
+    // Every window's presses pass the manager's filters, the document's too.
+    if (auto* manager = lumoui::ui::UI_NodeManager::Get(lose)) {
+        if (lose)
+            manager->AddMouseEventFilterNode(this);
+        else
+            manager->RemoveMouseEventFilterNode(this);
+    }
+}
+
+bool AppBarSearchablePopup::UI_DoPreMouseEvent(lumoui::ui::UI_Node& target, const lumoui::ui::MouseEvent& event)
+{
+    if (loseFocusOnPreMouse_ && event.type == lumoui::ui::MouseEvent::Type::kPress && edit_->HasKeyboardFocus()
+        && !IsAncestorOf(target))
+        ReleaseAppBarKeyboardFocus();
+    // The press itself goes on to where it was aimed.
+    return false;
+}
+
 lumoui::SizeF AppBarSearchablePopup::GetPreferredSize() const
 {
     return GetBounds().Size();
@@ -313,6 +347,7 @@ void InstallAppBarSearchPopup()
         const bool help = session && GetData<IBooleanValue>(session, kHelpSearchFlagIID);
         searchPopup->SetSearchPolicy(help ? AppBarSearchablePopup::kHelpPolicy : AppBarSearchablePopup::kVaultaPolicy);
     }
+    searchPopup->SetLoseFocusOnPreMouseForEditControl(true);
     InstallSearchViewUAMAvatarView();
 }
 

@@ -39,6 +39,14 @@ public:
     void OnSearchModeChanged(std::size_t policy);
     /// The user emptied the box with its clear button.
     void OnSearchQueryCleared();
+    /// The field took the keyboard or let it go: the mode's name is the prompt of an empty field only while the user
+    /// is not typing there.
+    void OnSearchFocusChanged();
+
+    /// With `lose`, a press anywhere outside the box takes the keyboard from its field, so that the keys go where the
+    /// user went on working.
+    void SetLoseFocusOnPreMouseForEditControl(bool lose);
+    bool UI_DoPreMouseEvent(lumoui::ui::UI_Node& target, const lumoui::ui::MouseEvent& event) override;
 
     lumoui::SizeF GetPreferredSize() const override;
 
@@ -50,6 +58,7 @@ private:
 
     std::size_t policyCount_ = 0;
     std::size_t policy_ = kHelpPolicy;
+    bool loseFocusOnPreMouse_ = false;
     lumocore::IntrusivePtr<lumoui::controls::DropDown> modes_;
     lumocore::IntrusivePtr<lumoui::controls::TextField> edit_;
 };

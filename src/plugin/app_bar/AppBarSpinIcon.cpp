@@ -12,6 +12,7 @@
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/windows/Messages.h"
+#include "plugin/app_bar/AppBarDataModel.h"
 #include "plugin/app_bar/AppBarViews.h"
 #include "plugin/app_bar/UITorvPlimView.h"
 #include "plugin/feedback/tasks/api/BackgroundTaskIds.h"
@@ -51,6 +52,18 @@ bool ListsTasks()
 bool IsTasksPanelShown(IPanelMgr& panels)
 {
     return panels.IsPanelWithWidgetIDShown(kBackgroundTasksPanelWidget);
+}
+
+/// The indicator and its slot in the bar show together: an idle indicator takes no room from the bar's buttons.
+void ShowSpinIcon(bool shown)
+{
+    spinIcon->SetVisible(shown);
+    lumoui::ui::UI_Node* slot = spinIcon->GetParent();
+    if (!slot || slot->IsVisible() == shown)
+        return;
+    slot->SetVisible(shown);
+    UpdateAppBarHostViewSize();
+    FitAppBarLayoutToContainer(1);
 }
 
 } // namespace
@@ -158,6 +171,7 @@ void InstallAppBarSpinIcon(lumoui::ui::UI_Node* holder)
     const lumoui::RectF room = holder->GetLocalBounds();
     spinIcon->SetBounds({(room.width - kSize) / 2, (room.height - kSize) / 2, kSize, kSize});
     spinIcon->SetVisible(false);
+    holder->SetVisible(false);
     holder->AddChild(spinIcon);
 }
 
@@ -173,14 +187,14 @@ void SetAppBarSpinIconActive(std::string frame)
             return;
         spinTimer = static_cast<std::uint32_t>(timer);
         TessarySessionDataManager::GetInstance().Insert(kAppBarSpinIconRunningKey, std::int16_t{1});
-        spinIcon->SetVisible(true);
+        ShowSpinIcon(true);
         return;
     }
     if (spinTimer != kNoSpinIconTimer)
         KillTimer(nullptr, spinTimer);
     TessarySessionDataManager::GetInstance().Remove(kAppBarSpinIconRunningKey);
     TessarySessionDataManager::GetInstance().Insert(kAppBarSpinIconPhaseKey, ZqReal{0});
-    spinIcon->SetVisible(false);
+    ShowSpinIcon(false);
 }
 
 bool AdvanceAppBarSpinIcon(std::uint32_t timer)

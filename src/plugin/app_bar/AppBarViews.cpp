@@ -18,6 +18,10 @@
 #include "plugin/app_bar/UITextCTAButton.h"
 #include "plugin/app_bar/UITorvPlimView.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -37,8 +41,10 @@ struct BarView {
 BarView host;
 BarView search;
 BarView home;
+/// The width the bar last asked the frame for; more than its layout needs while it has given up a group.
+float askedWidth = 0;
 
-// The home button's room beside the workspace menu, and the height of the home area.
+// The home area's room while its layout has none to tell, and the height of the home area.
 constexpr float kHomeButtonWidth = 41;
 constexpr float kHomeViewHeight = 26;
 
@@ -169,8 +175,13 @@ void MonitorCells(UITorvPlimView& root)
 }
 
 // The bar's groups that another place offers too (Window > Arrange, the View menu), in the order in which they give
-// up their room when the row cannot hold the whole bar beside the workspace menu, the home and the search areas.
-constexpr const char* kYieldingGroups[] = {"NUpLayoutPanelID", "ScreenModePanelID"};
+// up their room when the row cannot hold the whole bar beside the workspace menu, the home and the search areas. A
+// group goes with the separator that would otherwise stand beside another.
+constexpr std::array<std::initializer_list<const char*>, 3> kYieldingGroups{{
+    {"NUpLayoutPanelID"},
+    {"ScreenModePanelID"},
+    {"ViewOptionsPanelID", "ViewOptionsSeparatorID"},
+}};
 
 float RoomForBar()
 {
@@ -181,25 +192,39 @@ float RoomForBar()
     return room;
 }
 
-/// Shows the yielding groups while the bar fits its room with them, and answers the bar's size.
-lumoui::SizeF YieldRoomToNeighbours()
+/// What the bar takes of the row: the width its layout needs, and the width it asks the frame for.
+struct BarRoom {
+    lumoui::SizeF needed;
+    float asked = 0;
+};
+
+/// Shows the yielding groups while the bar fits its room with them. A bar that gave one up asks for the whole of its
+/// room, so that what the group leaves goes to the bar's spacer rather than to an empty gap before the home area.
+BarRoom YieldRoomToNeighbours()
 {
     const auto& layout = *host.root->GetLayoutRoot();
     const float room = RoomForBar();
-    std::vector<lumocore::IntrusivePtr<lumoui::ui::UI_Node>> groups;
-    for (const char* id : kYieldingGroups)
-        if (auto group = FindAppBarNodeByID(host.root, id)) {
-            group->SetVisible(true);
-            groups.push_back(std::move(group));
-        }
+    using Group = std::vector<lumocore::IntrusivePtr<lumoui::ui::UI_Node>>;
+    std::vector<Group> groups;
+    for (const auto& ids : kYieldingGroups) {
+        Group& group = groups.emplace_back();
+        for (const char* id : ids)
+            if (auto node = FindAppBarNodeByID(host.root, id)) {
+                node->SetVisible(true);
+                group.push_back(std::move(node));
+            }
+    }
     lumoui::SizeF size = layout.GetPreferredSize();
-    for (const auto& group : groups) {
+    bool yielded = false;
+    for (const Group& group : groups) {
         if (size.width <= room)
             break;
-        group->SetVisible(false);
+        for (const auto& node : group)
+            node->SetVisible(false);
+        yielded = true;
         size = layout.GetPreferredSize();
     }
-    return size;
+    return {size, yielded ? std::max(size.width, std::floor(room)) : size.width};
 }
 
 } // namespace
@@ -212,6 +237,7 @@ HWND CreateAppBarHostView()
         return nullptr;
     host.container->InstallAppBarHostEventHandler();
     host.container->SetNaturalWidth(host.root->GetBounds().width);
+    askedWidth = host.root->GetBounds().width;
     MonitorCells(*host.root);
     InstallZoomLevelCommitCheck();
     InstallAppBarSpinIcon();
@@ -248,7 +274,9 @@ void UpdateAppBarHomeButton()
         return;
     // The home screen is never shown here, so the button stands beside the workspace menu.
     button->SetVisible(true);
-    const float width = std::max(kHomeButtonWidth, home.root->GetBounds().width);
+    // The area is as wide as its button's row: room it does not draw in is the bar's.
+    const float laidOut = home.root->GetBounds().width;
+    const float width = laidOut > 0 ? laidOut : kHomeButtonWidth;
     TARN_CHECKRESULT(::TARNApplicationContainerChangeHostViewPreferredSize(
         ApplicationContainer(), TARNViewKind_ApplicationContainerHome, width, kHomeViewHeight));
     // The container fills the room it asked for, so that no part of the host view is left unpainted.
@@ -265,12 +293,13 @@ void UpdateAppBarHostViewSize()
 {
     if (!host.root || !host.root->GetLayoutRoot() || !host.container)
         return;
-    const lumoui::SizeF size = YieldRoomToNeighbours();
-    if (size.width == host.container->GetNaturalWidth())
+    const BarRoom bar = YieldRoomToNeighbours();
+    if (bar.needed.width == host.container->GetNaturalWidth() && bar.asked == askedWidth)
         return;
-    host.container->SetNaturalWidth(size.width);
+    host.container->SetNaturalWidth(bar.needed.width);
+    askedWidth = bar.asked;
     TARN_CHECKRESULT(::TARNApplicationContainerChangeHostViewPreferredSize(
-        ApplicationContainer(), TARNViewKind_ApplicationContainerHost, size.width, size.height));
+        ApplicationContainer(), TARNViewKind_ApplicationContainerHost, bar.asked, bar.needed.height));
 }
 
 void ApplyAppContainerDocumentLayout(std::int32_t layout)
@@ -310,5 +339,6 @@ void ReleaseAppBarViews()
         root = nullptr;
         container = nullptr;
     }
+    askedWidth = 0;
     lumotorvplim::CleanupTorvLib();
 }

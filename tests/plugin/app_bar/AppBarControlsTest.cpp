@@ -3,6 +3,7 @@
 #include "platform/lumo/controls/TextField.h"
 #include "platform/lumo/scrivet/Image.h"
 #include "platform/lumo/scrivet/Scrivet.h"
+#include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/windows/Shell.h"
 #include "plugin/app_bar/AppBarPresence.h"
 #include "plugin/app_bar/AppBarSearch.h"
@@ -101,6 +102,63 @@ TEST(PresenceAvatars, FiveCollaboratorsShowThreeAvatarsAndThePillThatListsAll)
     EXPECT_TRUE(children.empty());
 }
 
+TEST(PresenceAvatars, InALowAreaTheAvatarsAreDrawnSmallerWithTheirRingsWhole)
+{
+    const auto container = lumocore::MakeRef<lumoui::ui::UI_Node>();
+    container->SetBounds({0, 0, 100, 24});
+    RebuildPresenceAvatars(*container, Collaborators(4));
+    const auto& children = container->GetChildren();
+    ASSERT_EQ(children.size(), 4u);
+    for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_EQ(children[k]->GetBounds().y, 0) << k;
+    const auto& first = dynamic_cast<PresenceAvatarIcon&>(*children[2]);
+    EXPECT_EQ(first.GetBounds().height, 24);
+    EXPECT_FLOAT_EQ(first.GetBounds().x + 12, 25 + 10 + 20) << "centred where the picture's frame puts it";
+    EXPECT_EQ(children[3]->GetBounds().y, -4) << "the pill's grey ground on the middle of the area";
+
+    // The ring, in the collaborator's colour, reaches round the bottom of the picture inside the node.
+    const auto canvas = lumoui::scrivet::RasterImage::Create(24, 24);
+    lumoui::Scrivet context(*canvas);
+    children[2]->UI_Draw(context);
+    const std::uint32_t bottom = canvas->GetPixel(12, 21);
+    EXPECT_GT(bottom & 0xFF, 0x80u) << std::hex << bottom << ": blue, as 0xFF336699 is";
+    EXPECT_EQ(bottom >> 24, 0xFFu);
+}
+
+TEST(PresenceAvatars, APressOnThePillListsEveryCollaboratorAndTheNextPressClosesTheList)
+{
+    MouseEvent press{.type = MouseEvent::Type::kPress, .button = MouseButton::kLeft};
+    press.clickCount = 1;
+    for (const int count : {2, 5, 7}) {
+        SCOPED_TRACE(count);
+        const auto tree = lumocore::MakeRef<lumoui::ui::UI_RootNode>();
+        tree->SetBounds({0, 0, 800, 600});
+        const auto pill = lumocore::MakeRef<PresenceAvatarIcon>(Collaborators(count));
+        pill->SetBounds({400, 0, 40, 30});
+        tree->AddChild(pill);
+
+        EXPECT_EQ(pill->GetDropdown(), nullptr);
+        EXPECT_TRUE(pill->UI_DoMouseDown(*pill, press));
+        PresenceDropdownPanel* list = pill->GetDropdown();
+        ASSERT_TRUE(list && list->IsOpen());
+        const auto& rows = list->GetContent().GetChildren();
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(count)) << "all of them, not only those the pill counts";
+        EXPECT_EQ(rows.front()->GetBounds().height, 50);
+        EXPECT_EQ(rows.back()->GetBounds().y, 50.0f * static_cast<float>(count - 1));
+        const lumoui::SizeF size =
+            dynamic_cast<const lumoui::controls::Control&>(list->GetContent()).GetPreferredSize();
+        EXPECT_GE(size.width, 216);
+        EXPECT_EQ(size.height, std::min(250.0f, 50.0f * static_cast<float>(count)));
+
+        EXPECT_TRUE(pill->UI_DoMouseDown(*pill, press));
+        EXPECT_EQ(pill->GetDropdown(), nullptr) << "the next press makes a new list";
+        MouseEvent twice = press;
+        twice.clickCount = 2;
+        EXPECT_FALSE(pill->UI_DoMouseDown(*pill, twice));
+        EXPECT_EQ(pill->GetDropdown(), nullptr);
+    }
+}
+
 TEST(PresenceAvatars, APictureFillsTheRingAndOneThatCannotBeReadLeavesItEmpty)
 {
     const TempFolder folder;
@@ -183,6 +241,40 @@ TEST(SearchBox, TheProductAndTheRegionDecideTheModes)
         // With one mode, it is the help.
         EXPECT_EQ(box->GetSearchPolicy(),
                   c.modes > 1 ? AppBarSearchablePopup::kVaultaPolicy : AppBarSearchablePopup::kHelpPolicy);
+    }
+}
+
+TEST(SearchBox, TheModesNameIsThePromptOfAnEmptyBoxOnlyWhileNobodyTypesThere)
+{
+    const ExecutionContext context;
+    const ProductLocale locale(ProductFeatureSet::kTessary);
+    using lumoui::ui::FocusReason;
+    for (const bool helpOnly : {false, true}) {
+        SCOPED_TRACE(helpOnly);
+        const auto root = lumocore::MakeRef<lumoui::ui::UI_RootNode>();
+        const auto box = lumocore::MakeRef<AppBarSearchablePopup>(helpOnly);
+        root->AddChild(box);
+        lumoui::controls::TextField& edit = box->GetEdit();
+        // Offering both searches, the box names its mode at once; offering the help alone, it starts empty.
+        EXPECT_EQ(edit.GetPlaceholder().empty(), helpOnly);
+
+        ASSERT_TRUE(root->SetFocusedNode(&edit, FocusReason::kMouse));
+        EXPECT_TRUE(edit.GetPlaceholder().empty()) << "the user is typing there";
+        root->SetFocusedNode(nullptr, FocusReason::kProgram);
+        const std::u16string prompt = edit.GetPlaceholder();
+        EXPECT_FALSE(prompt.empty());
+
+        if (!helpOnly) {
+            box->OnSearchModeChanged(AppBarSearchablePopup::kHelpPolicy);
+            EXPECT_FALSE(edit.GetPlaceholder().empty());
+            EXPECT_NE(edit.GetPlaceholder(), prompt) << "the other mode's name";
+            // A mode chosen while the field has the keyboard shows its name only once the field lets go.
+            ASSERT_TRUE(root->SetFocusedNode(&edit, FocusReason::kMouse));
+            box->OnSearchModeChanged(AppBarSearchablePopup::kVaultaPolicy);
+            EXPECT_TRUE(edit.GetPlaceholder().empty());
+            root->SetFocusedNode(nullptr, FocusReason::kProgram);
+            EXPECT_EQ(edit.GetPlaceholder(), prompt);
+        }
     }
 }
 

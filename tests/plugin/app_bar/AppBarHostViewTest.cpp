@@ -10,7 +10,10 @@
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/widgets/PaletteRefUtils.h"
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/controls/TextField.h"
 #include "platform/lumo/scrivet/Scrivet.h"
+#include "platform/lumo/ui/UI_NodeManager.h"
+#include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/tarn/api/Tarn.h"
 #include "platform/tarn/app/ApplicationContainer.h"
 #include "platform/windows/Shell.h"
@@ -20,6 +23,7 @@
 #include "plugin/app_bar/AppBarDataModel.h"
 #include "plugin/app_bar/AppBarPresence.h"
 #include "plugin/app_bar/AppBarSearch.h"
+#include "plugin/app_bar/AppBarSpinIcon.h"
 #include "plugin/app_bar/AppBarViewContainer.h"
 #include "plugin/app_bar/AppBarViews.h"
 #include "plugin/app_bar/UITextCTAButton.h"
@@ -362,9 +366,13 @@ TEST_F(AppBarHostViewTest, TheBarLeavesTheWorkspaceMenuItsRoomByGivingUpTheDocum
         UpdateAppBarHostViewSize();
         EXPECT_EQ(Visible("NUpLayoutPanelID"), shown) << shortBy;
         EXPECT_TRUE(Visible("ScreenModePanelID")) << shortBy;
-        EXPECT_EQ(PlacedWidth(TARNViewKind_ApplicationContainerHost),
-                  static_cast<int>(std::ceil(GetAppBarHostContainer()->GetNaturalWidth())))
-            << "the bar has all it asks for, " << shortBy;
+        if (shown)
+            EXPECT_EQ(PlacedWidth(TARNViewKind_ApplicationContainerHost),
+                      static_cast<int>(std::ceil(GetAppBarHostContainer()->GetNaturalWidth())))
+                << "the bar has all it asks for";
+        else
+            EXPECT_EQ(PlacedWidth(TARNViewKind_ApplicationContainerHost) + static_cast<int>(neighbour), client.right)
+                << "what the group leaves is the bar's, not a gap beside it";
     }
 
     // Given the room back, the group returns.
@@ -374,6 +382,74 @@ TEST_F(AppBarHostViewTest, TheBarLeavesTheWorkspaceMenuItsRoomByGivingUpTheDocum
     UpdateAppBarHostViewSize();
     EXPECT_TRUE(Visible("NUpLayoutPanelID"));
     EXPECT_EQ(GetAppBarHostContainer()->GetNaturalWidth(), natural);
+}
+
+TEST_F(AppBarHostViewTest, TheHomeAreaAndAnIdleIndicatorLeaveTheBarTheRoomTheyDoNotDrawIn)
+{
+    ASSERT_EQ(TARNApplicationContainerSetMenuBarHeight(frame_, 26), kTARNNoError);
+    ShowWindow(frame_, SW_SHOW);
+    ASSERT_TRUE(bar_ && bar_->CreateAppBarHostView());
+    ASSERT_TRUE(CreateAppBarHomeView());
+    UpdateAppBarHomeButton();
+    const auto homeRow = FindAppBarNodeByID(GetAppBarHomeContainer(), "HomeRowID");
+    ASSERT_TRUE(homeRow);
+    EXPECT_EQ(PlacedWidth(TARNViewKind_ApplicationContainerHome), static_cast<int>(homeRow->GetBounds().width))
+        << "the home area is as wide as its button's row";
+
+    // The indicator's slot shows only while it turns, and the bar asks for it only then.
+    EXPECT_FALSE(Visible("Spin Icon"));
+    UpdateAppBarHostViewSize();
+    const float idle = GetAppBarHostContainer()->GetNaturalWidth();
+    SetAppBarSpinIconActive("Export");
+    EXPECT_TRUE(Visible("Spin Icon"));
+    const float slot = FindAppBarNodeByID(GetAppBarRootView(), "Spin Icon")->GetBounds().width;
+    EXPECT_GT(GetAppBarHostContainer()->GetNaturalWidth(), idle + slot - 1);
+    EXPECT_EQ(PlacedWidth(TARNViewKind_ApplicationContainerHost),
+              static_cast<int>(std::ceil(GetAppBarHostContainer()->GetNaturalWidth())));
+    SetAppBarSpinIconActive({});
+    EXPECT_FALSE(Visible("Spin Icon"));
+    EXPECT_EQ(GetAppBarHostContainer()->GetNaturalWidth(), idle);
+}
+
+TEST_F(AppBarHostViewTest, AShortRowTakesTheViewOptionsLastAndWithThemTheirSeparator)
+{
+    ASSERT_EQ(TARNApplicationContainerSetMenuBarHeight(frame_, 26), kTARNNoError);
+    ShowWindow(frame_, SW_SHOW);
+    ASSERT_TRUE(bar_ && bar_->CreateAppBarHostView());
+    ASSERT_TRUE(CreateAppBarHomeView());
+    UpdateAppBarHomeButton();
+    RECT client{};
+    GetClientRect(frame_, &client);
+    // Titles that leave the bar less than it needs without its arrangements and screen modes.
+    UpdateAppBarHostViewSize();
+    const float full = GetAppBarHostContainer()->GetNaturalWidth();
+    const int titles = client.right - PlacedWidth(TARNViewKind_ApplicationContainerHome) - static_cast<int>(full) + 300;
+    ASSERT_EQ(TARNApplicationContainerSetMenuTitlesWidth(frame_, titles), kTARNNoError);
+    UpdateAppBarHostViewSize();
+    EXPECT_FALSE(Visible("NUpLayoutPanelID"));
+    EXPECT_FALSE(Visible("ScreenModePanelID"));
+    EXPECT_FALSE(Visible("ViewOptionsPanelID"));
+    EXPECT_FALSE(Visible("ViewOptionsSeparatorID"));
+    EXPECT_TRUE(Visible("ZoomPanelID"));
+    // The home area stands right after the titles, whole, and the bar fills the rest of the row.
+    HWND homeView = nullptr;
+    ASSERT_EQ(TARNApplicationContainerGetHostView(frame_, TARNViewKind_ApplicationContainerHome, &homeView),
+              kTARNNoError);
+    RECT home{};
+    GetWindowRect(homeView, &home);
+    POINT origin{home.left, home.top};
+    ScreenToClient(frame_, &origin);
+    EXPECT_EQ(origin.x, titles);
+    EXPECT_EQ(home.right - home.left,
+              static_cast<int>(FindAppBarNodeByID(GetAppBarHomeContainer(), "HomeRowID")->GetBounds().width));
+    EXPECT_EQ(PlacedWidth(TARNViewKind_ApplicationContainerHost), client.right - titles - (home.right - home.left));
+
+    // Room again, and every group is back.
+    ASSERT_EQ(TARNApplicationContainerSetMenuTitlesWidth(frame_, 0), kTARNNoError);
+    UpdateAppBarHostViewSize();
+    for (const char* id : {"NUpLayoutPanelID", "ScreenModePanelID", "ViewOptionsPanelID", "ViewOptionsSeparatorID"})
+        EXPECT_TRUE(Visible(id)) << id;
+    EXPECT_EQ(GetAppBarHostContainer()->GetNaturalWidth(), full);
 }
 
 TEST_F(AppBarHostViewTest, TheAccountAvatarTakesItsPlaceholdersPlaceOnceWhileItsFeatureIsOn)
@@ -432,6 +508,41 @@ TEST_F(AppBarHostViewTest, TheAccountAvatarAndItsAreaShowOnlyWhileAskedAndItsFea
     EXPECT_FALSE(Visible("UAMAvatarContainerPanelID")) << "the feature is off";
     EXPECT_FALSE(view->IsVisible());
     TestAccountAvatar::view = nullptr;
+}
+
+TEST_F(AppBarHostViewTest, APressOutsideTheSearchBoxTakesTheKeyboardFromIt)
+{
+    TessarySessionDataManager::GetInstance().Insert(TessarySessionDataStoreKeyType{48}, std::string("US"));
+    ASSERT_TRUE(bar_ && bar_->CreateAppBarSearchView() && bar_->CreateAppBarHostView());
+    AppBarSearchablePopup* box = GetAppBarSearchPopup();
+    ASSERT_TRUE(box);
+    lumoui::controls::TextField& edit = box->GetEdit();
+    ASSERT_TRUE(GetAppBarSearchContainer()->SetFocusedNode(&edit, lumoui::ui::FocusReason::kMouse));
+    edit.SetText(u"frames");
+
+    lumoui::ui::MouseEvent press{.type = lumoui::ui::MouseEvent::Type::kPress,
+                                 .button = lumoui::ui::MouseButton::kLeft};
+    auto* manager = lumoui::ui::UI_NodeManager::Get(true);
+    // Presses in the box, on its field or on its mode, leave the keyboard there.
+    for (lumoui::ui::UI_Node* inside : {static_cast<lumoui::ui::UI_Node*>(&edit),
+                                        FindAppBarNodeByID(GetAppBarSearchContainer(), "AppBarSearchModeID").get()}) {
+        ASSERT_TRUE(inside);
+        EXPECT_FALSE(manager->FilterMouseEvent(*inside, press));
+        EXPECT_TRUE(edit.HasKeyboardFocus());
+    }
+    // A press in another window, as the document's, goes on there, and the keys with it.
+    const auto document = lumocore::MakeRef<lumoui::ui::UI_RootNode>();
+    EXPECT_FALSE(manager->FilterMouseEvent(*document, press));
+    EXPECT_FALSE(edit.HasKeyboardFocus());
+    EXPECT_EQ(edit.GetText(), u"frames") << "the query stays for later";
+
+    // Only a press: the pointer passing over the bar takes nothing.
+    ASSERT_TRUE(GetAppBarSearchContainer()->SetFocusedNode(&edit, lumoui::ui::FocusReason::kMouse));
+    EXPECT_FALSE(manager->FilterMouseEvent(*GetAppBarRootView(), {.type = lumoui::ui::MouseEvent::Type::kMove}));
+    EXPECT_TRUE(edit.HasKeyboardFocus());
+    EXPECT_FALSE(manager->FilterMouseEvent(*GetAppBarRootView(), press));
+    EXPECT_FALSE(edit.HasKeyboardFocus());
+    TessarySessionDataManager::GetInstance().Remove(TessarySessionDataStoreKeyType{48});
 }
 
 TEST_F(AppBarHostViewTest, TheSearchAreaPlacesTheAccountAvatarBesideTheBoxWhenItComesFirst)
