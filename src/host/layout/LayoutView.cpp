@@ -461,7 +461,12 @@ void LayoutView::UI_DrawContent(lumoui::Scrivet& context)
     }
     const ZqRect painted = viewport_.ViewToPasteboard().Transform(
         ZqRect{area.x, area.y, area.Right(), area.Bottom()});
-    painter.PaintSpread(dataBase ? spread_ : UIDRef(), Intersection(painted, viewport_.VisibleArea()));
+    const UIDRef spread = dataBase ? spread_ : UIDRef();
+    if (itemsOf_ != std::pair(spread, changes_)) {
+        items_ = LayoutPainter::GatherItems(spread);
+        itemsOf_ = {spread, changes_};
+    }
+    painter.PaintSpread(spread, Intersection(painted, viewport_.VisibleArea()), items_);
     const UIDList selected = dataBase ? GetSelectedItems() : UIDList();
     for (int32_t i = 0; i < selected.Length(); ++i) {
         if (const InterfacePtr<IPageItemGeometry> geometry(selected.GetRef(i)); geometry)

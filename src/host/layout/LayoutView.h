@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/layout/LayoutPainter.h"
 #include "host/layout/LayoutViewport.h"
 #include "host/selection/ILayoutSelection.h"
 #include "hostlib/cursors/ICursorProvider.h"
@@ -193,5 +194,8 @@ private:
     bool keepFitted_ = false;
     bool handScrolling_ = false;
     int32_t changes_ = 0;
+    /// The spread's items as of the spread and the change count in `itemsOf_`; gathered again after any change.
+    std::vector<LayoutPainter::Item> items_;
+    std::optional<std::pair<UIDRef, int32_t>> itemsOf_;
     std::function<void()> activate_;
 };
