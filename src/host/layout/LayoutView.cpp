@@ -459,8 +459,7 @@ void LayoutView::UI_DrawContent(lumoui::Scrivet& context)
                                 || mode == IGreekingPreference::kGreekImagesAndText,
                             mode == IGreekingPreference::kGreekImagesAndText);
     }
-    const ZqRect painted = viewport_.ViewToPasteboard().Transform(
-        ZqRect{area.x, area.y, area.Right(), area.Bottom()});
+    const ZqRect painted = viewport_.ViewToPasteboard().Transform(ZqRect{area.x, area.y, area.Right(), area.Bottom()});
     const UIDRef spread = dataBase ? spread_ : UIDRef();
     if (itemsOf_ != std::pair(spread, changes_)) {
         items_ = LayoutPainter::GatherItems(spread);

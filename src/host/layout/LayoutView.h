@@ -111,7 +111,7 @@ public:
     /// and shows, moves and hides it; the view draws it where it stands, tells it when the view scrolls or zooms under
     /// it, and takes it off when the drag ends.
     void SetTrackingSprite(InterfacePtr<ISprite> sprite);
-    /// Asks for the reference point's marker at a pasteboard point to be painted again, as when it comes, moves or goes.
+    /// Asks for the reference point's marker at a pasteboard point to be painted again: it has come, moved or gone.
     void InvalidateReferencePoint(ZqPoint point);
     /// Zooms about a point of the view.
     void ZoomAt(lumoui::PointF local, ZqReal factor);

@@ -67,8 +67,18 @@ public:
     }
     std::vector<std::array<ClassID, 3>> installed;
 };
-/// The plug-in's sprite is not here: the host library's handle-less one stands in for it.
-const BossClass kStandInSprite{kNoHandleAndCrossSpriteBoss, {Implementation<NoHandleSprite>()}};
+/// The plug-in's sprite is not here: the host library's handle-less one stands in for it, and is remembered.
+class StandInSprite final : public NoHandleSprite {
+public:
+    explicit StandInSprite(IZqUnknown* boss)
+        : NoHandleSprite(boss)
+    {
+        last = this;
+    }
+    ~StandInSprite() override { last = nullptr; }
+    static inline StandInSprite* last = nullptr;
+};
+const BossClass kStandInSprite{kNoHandleAndCrossSpriteBoss, {Implementation<StandInSprite>()}};
 
 const BossClass kRecordingFactory{IdFromName<ClassID>("TestRecordingTrackerFactoryBoss"),
                                   {Implementation<RecordingFactory>()}};
@@ -197,13 +207,19 @@ TEST_F(LayoutTrackersTest, TheSelectionToolMovesFromAFrameAndResizesFromItsHandl
 
 TEST_F(LayoutTrackersTest, AStepOfAMovePaintsAgainOnlyWhereItsSpriteWasAndIsAndLeavesNoTrail)
 {
-    constexpr int kWidth = 400, kHeight = 300;
+    // At one and a half pixels to the unit, with the view one unit in from the window's corner: its own pixels lie
+    // half a pixel off the window's, and a part painted alone must still meet the rest without a seam.
+    constexpr float kScale = 1.5;
+    constexpr ZqPoint kViewAt{1, 1};
+    constexpr int kWidth = 603, kHeight = 453;
     const auto root = lumoui::MakeRef<lumoui::ui::UI_RootNode>();
-    root->SetBounds({0, 0, kWidth, kHeight});
+    root->SetScale(kScale);
+    root->SetBounds({0, 0, 402, 302});
+    view->SetBounds({1, 1, 400, 300});
     root->AddChild(view);
     const UIDRef frame = FrameCommands::CreateFrame(Layer(), {100, 100, 200, 200});
     std::vector<std::uint32_t> pixels(kWidth * kHeight), fresh(kWidth * kHeight);
-    lumoui::scrivet::Scrivet port(lumoui::scrivet::PixelView{pixels.data(), kWidth, kHeight, kWidth});
+    lumoui::scrivet::Scrivet port(lumoui::scrivet::PixelView{pixels.data(), kWidth, kHeight, kWidth}, kScale);
     root->PaintDamage(port);
 
     const ZqPoint inside = ToView({150, 150});
@@ -215,17 +231,20 @@ TEST_F(LayoutTrackersTest, AStepOfAMovePaintsAgainOnlyWhereItsSpriteWasAndIsAndL
     tracker->ContinueTracking(At(inside + ZqPoint{20, 10}));
 
     // Where the frame's outline stands in the view after each step, with the sprite's stand-off.
-    const auto covered = [&](ZqPoint moved) {
-        const ZqPoint delta = view->ToPasteboard({static_cast<float>(inside.x + moved.x),
-                                                  static_cast<float>(inside.y + moved.y)})
-                              - view->ToPasteboard({static_cast<float>(inside.x), static_cast<float>(inside.y)});
+    const auto moved = [&](ZqPoint mouse) {
+        return view->ToPasteboard({static_cast<float>(inside.x + mouse.x), static_cast<float>(inside.y + mouse.y)})
+               - view->ToPasteboard({static_cast<float>(inside.x), static_cast<float>(inside.y)});
+    };
+    const auto coveredBy = [&](ZqPoint delta) {
         ZqRect box = Bounds(frame);
         box.MoveRel(delta);
         const ZqRect device = view->Viewport().PasteboardToView().Transform(box);
         return lumoui::RectF::FromEdges(static_cast<float>(device.left), static_cast<float>(device.top),
                                         static_cast<float>(device.right), static_cast<float>(device.bottom))
-            .Inset(-2);
+            .Inset(-2)
+            .Translated({static_cast<float>(kViewAt.x), static_cast<float>(kViewAt.y)});
     };
+    const auto covered = [&](ZqPoint mouse) { return coveredBy(moved(mouse)); };
     const auto expectOnly = [&](const lumoui::RectF& expected) -> lumoui::RectF {
         const auto damage = root->TakeDamage();
         EXPECT_EQ(damage.size(), 1u);
@@ -242,7 +261,7 @@ TEST_F(LayoutTrackersTest, AStepOfAMovePaintsAgainOnlyWhereItsSpriteWasAndIsAndL
 
     // Painting only that gives the picture that painting everything gives.
     root->Paint(port, step);
-    lumoui::scrivet::Scrivet whole(lumoui::scrivet::PixelView{fresh.data(), kWidth, kHeight, kWidth});
+    lumoui::scrivet::Scrivet whole(lumoui::scrivet::PixelView{fresh.data(), kWidth, kHeight, kWidth}, kScale);
     root->Paint(whole, root->GetLocalBounds());
     // Smoothing may round a channel the other way where a slanted line crosses the painted part's pixels.
     const auto apart = [](std::uint32_t a, std::uint32_t b) {
@@ -257,10 +276,21 @@ TEST_F(LayoutTrackersTest, AStepOfAMovePaintsAgainOnlyWhereItsSpriteWasAndIsAndL
         differing += apart(pixels[i], fresh[i]) ? 1 : 0;
     EXPECT_EQ(differing, 0) << "a trail, or a seam, where the step was painted";
 
+    // The view zooms under the drag: the sprite stays over the same place of the pasteboard.
+    ASSERT_TRUE(StandInSprite::last);
+    const ZqPoint offset = moved({20, 10});
+    view->ZoomBy(2);
+    (void)root->TakeDamage();
+    const auto zoomed = StandInSprite::last->GetDeviceBounds();
+    ASSERT_TRUE(zoomed);
+    EXPECT_NEAR(zoomed->x + kViewAt.x, coveredBy(offset).x, 1e-3);
+    EXPECT_NEAR(zoomed->y + kViewAt.y, coveredBy(offset).y, 1e-3);
+    EXPECT_NEAR(zoomed->width, coveredBy(offset).width, 1e-3);
+
     // Escape: the sprite goes, and only from where it stood.
     tracker->AbortTracking();
     view->SetTrackingSprite(nullptr);
-    expectOnly(covered({20, 10}));
+    expectOnly(coveredBy(offset).Intersected(view->GetBounds()));
 }
 
 TEST_F(LayoutTrackersTest, ADragRestingBeyondTheViewScrollsItAndTheDragFollows)

@@ -196,8 +196,7 @@ TEST_F(SpriteOnViewTest, ANewOutlineOrLookIsPaintedAgainWhereTheSpriteStands)
     sprite->SetDrawFlag(1);
     EXPECT_THAT(root->TakeDamage(), testing::ElementsAre(Covered(5)));
     sprite->SetTrackerBounds({0, 0, 10, 20});
-    EXPECT_THAT(root->TakeDamage(),
-                testing::ElementsAre(lumoui::RectF::FromEdges(8, 0, 32, 42).Translated({10, 20})));
+    EXPECT_THAT(root->TakeDamage(), testing::ElementsAre(lumoui::RectF::FromEdges(8, 0, 32, 42).Translated({10, 20})));
 }
 
 TEST_F(SpriteOnViewTest, TheViewsPaintDrawsTheSpriteOnlyWhereItIsShown)
