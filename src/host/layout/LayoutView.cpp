@@ -62,14 +62,14 @@ constexpr double kHandleSize = 7; // Pixels across a selection handle.
 constexpr float kDragLineReach = 2;
 /// How far the reference point's marker reaches from the point, in the view's units, at any scale from 50 %.
 constexpr ZqReal kReferencePointReach = 16;
+constexpr double kSelectAllPosition = 400;
+constexpr double kDeselectAllPosition = 410;
 
 lumoui::RectF ToRectF(const ZqRect& box)
 {
     return lumoui::RectF::FromEdges(static_cast<float>(box.left), static_cast<float>(box.top),
                                     static_cast<float>(box.right), static_cast<float>(box.bottom));
 }
-constexpr double kSelectAllPosition = 400;
-constexpr double kDeselectAllPosition = 410;
 
 std::vector<LayoutView*>& LiveViews()
 {
@@ -487,7 +487,8 @@ void LayoutView::UI_DrawContent(lumoui::Scrivet& context)
         ZqRect box;
         if (readout->DrawCursorFeedback(&port, &box, feedback_->fields.get(), feedbackFont_, feedback_->pointer,
                                         feedback_->kind)
-            == kSuccess)
+                == kSuccess
+            && box.Width() > 0)
             readoutBox_ = box;
     }
 
@@ -723,12 +724,16 @@ void LayoutView::InvalidateReadout()
     const Utils<IUIFeedbackUtils> readout;
     if (!feedback_ || !readout)
         return;
+    // At the scale of the view's pixels, so that its text measures as it will be drawn.
+    const lumoui::ui::UI_RootNode* root = GetRootNode();
     std::uint32_t pixel = 0;
-    lumoui::scrivet::Scrivet scratch(lumoui::scrivet::PixelView{&pixel, 1, 1, 1});
+    lumoui::scrivet::Scrivet scratch(lumoui::scrivet::PixelView{&pixel, 1, 1, 1},
+                                     root && root->GetScale() > 0 ? root->GetScale() : 1.f);
     ZqRect box;
     if (readout->DrawCursorFeedback(&scratch, &box, feedback_->fields.get(), feedbackFont_, feedback_->pointer,
                                     feedback_->kind)
-        == kSuccess)
+            == kSuccess
+        && box.Width() > 0)
         Invalidate(ToRectF(box).Inset(-kDragLineReach));
 }
 

@@ -99,7 +99,6 @@ void CSprite::Erase()
 void CSprite::Hide()
 {
     HideSprite();
-    offset_ = {};
 }
 
 void CSprite::HideSprite()

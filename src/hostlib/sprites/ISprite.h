@@ -45,9 +45,10 @@ public:
     virtual void Show(ZqPoint offset) = 0;
     /// The view has scrolled or zoomed under the sprite, which stays over the same items: `toView` is its new matrix.
     virtual void Scroll(const ZqMatrix& toView) = 0;
-    /// Takes the sprite off the screen for the moment; the next `Show` puts it back, at the offset that it gives.
+    /// Takes the sprite off the screen for the moment, as while what it covers is drawn anew; the next `Show` puts it
+    /// back.
     virtual void Erase() = 0;
-    /// Takes the sprite off the screen and forgets where it was.
+    /// Takes the sprite off the screen at the end of its showing. Either way only where it stood is painted again.
     virtual void Hide() = 0;
     /// What the sprite covers of the view, in the view's coordinates; empty while it is not on the screen.
     [[nodiscard]] virtual std::optional<lumoui::RectF> GetDeviceBounds() const = 0;
