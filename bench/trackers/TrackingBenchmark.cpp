@@ -1,10 +1,10 @@
-// What one step of dragging a frame costs, the tracker's step and the view's repaint, in a document of 100 frames and
-// in one of 10,000, with the same frames in view: the cost should not grow with the frames out of view.
+// What one step of dragging a frame costs, the tracker's step and the repaint of what it asks to be painted again, in a
+// document of 100 frames and in one of 10,000, with the same frames in view: the cost should not grow with the frames
+// out of view.
 
 #include "host/documents/DocumentList.h"
 #include "host/documents/DocumentModel.h"
 #include "host/documents/HostModule.h"
-#include "host/layout/LayoutPainter.h"
 #include "host/layout/LayoutView.h"
 #include "host/tools/ToolClassIds.h"
 #include "hostlib/database/IDataBase.h"
@@ -18,7 +18,8 @@
 #include "hostlib/trackers/ITrackerFactory.h"
 #include "hostlib/trackers/ITrackerRegister.h"
 #include "hostlib/trackers/TrackerIds.h"
-#include "platform/lumo/theme/Theme.h"
+#include "platform/lumo/scrivet/Scrivet.h"
+#include "platform/lumo/ui/UI_RootNode.h"
 
 #include <benchmark/benchmark.h>
 #include <cairo.h>
@@ -85,8 +86,12 @@ void DragStep(benchmark::State& state)
     IDataBase& dataBase = *DocumentList::DataBaseOf(*document);
     Populate(dataBase, static_cast<int>(state.range(0)));
 
+    // The window's tree: the view fills it.
+    const auto root = lumoui::MakeRef<lumoui::ui::UI_RootNode>();
+    root->SetBounds({0, 0, kViewWidth, kViewHeight});
     const auto view = lumoui::MakeRef<LayoutView>();
     view->SetBounds({0, 0, kViewWidth, kViewHeight});
+    root->AddChild(view);
     view->ShowDocument(document);
     // Zoomed in on the page's top left.
     view->ZoomBy(2);
@@ -101,12 +106,13 @@ void DragStep(benchmark::State& state)
     // Pressed on the first frame in view.
     const ZqPoint press = view->ToView({10, 10});
     tracker->BeginTracking(view->GetBoss(), {press, {}, 0});
+    lumoui::scrivet::Scrivet port(cairo, 1);
+    root->PaintDamage(port);
     double step = 0;
     for (auto _ : state) {
         step = step > 200 ? 0 : step + 1;
         tracker->ContinueTracking({press + ZqPoint{step, step / 2}, {}, 0});
-        const LayoutPainter painter(cairo, lumoui::theme::Theme::Dark(), view->Viewport().PasteboardToView());
-        painter.PaintSpread(view->GetSpread(), view->Viewport().VisibleArea());
+        root->PaintDamage(port);
         cairo_surface_flush(surface);
     }
     tracker->AbortTracking();

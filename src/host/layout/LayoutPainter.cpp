@@ -56,7 +56,22 @@ void RectanglePath(cairo_t* cairo, const ZqRect& rect)
 
 } // namespace
 
+std::vector<LayoutPainter::Item> LayoutPainter::GatherItems(const UIDRef& spread)
+{
+    std::vector<Item> items;
+    DocumentModel::ForEachPageItem(spread, [&](const UIDRef& item) {
+        if (const InterfacePtr<IPageItemGeometry> geometry(item); geometry)
+            items.push_back({item, geometry->GetBoundingBox()});
+    });
+    return items;
+}
+
 void LayoutPainter::PaintSpread(const UIDRef& spread, const ZqRect& visible) const
+{
+    PaintSpread(spread, visible, GatherItems(spread));
+}
+
+void LayoutPainter::PaintSpread(const UIDRef& spread, const ZqRect& visible, const std::vector<Item>& items) const
 {
     PaintPasteboard();
     const InterfacePtr<ISpreadContents> contents(spread);
@@ -65,11 +80,12 @@ void LayoutPainter::PaintSpread(const UIDRef& spread, const ZqRect& visible) con
     for (const ZqRect& page : contents->GetPageBounds())
         PaintPage(page);
     pages_ = contents->GetPageBounds();
-    DocumentModel::ForEachPageItem(spread, [&](const UIDRef& item) {
-        const InterfacePtr<IPageItemGeometry> geometry(item);
-        if (geometry && geometry->GetBoundingBox().Overlaps(visible))
+    for (const auto& [item, bounds] : items) {
+        // As `Overlaps`, here where every item of a large spread passes.
+        if (bounds.left <= visible.right && bounds.right >= visible.left && bounds.top <= visible.bottom
+            && bounds.bottom >= visible.top)
             PaintItem(item);
-    });
+    }
 }
 
 void LayoutPainter::PaintDragOutline(const ZqRect& box) const

@@ -34,7 +34,18 @@ public:
         greekPictures_ = pictures;
         greekText_ = text;
     }
+    /// A page item of a spread and its bounds, in pasteboard points.
+    struct Item {
+        UIDRef item;
+        ZqRect bounds;
+    };
+    /// The spread's page items back to front, as they are drawn: gathered once for many paints, until it changes.
+    [[nodiscard]] static std::vector<Item> GatherItems(const UIDRef& spread);
+
     void PaintSpread(const UIDRef& spread, const ZqRect& visible) const;
+    /// The same with the spread's items gathered already, so that a paint of a small part of a large spread costs
+    /// little more than that of a small spread.
+    void PaintSpread(const UIDRef& spread, const ZqRect& visible, const std::vector<Item>& items) const;
     /// Where a drag would put a frame, in pasteboard points.
     void PaintDragOutline(const ZqRect& box) const;
     /// The target of the reference point, a point of the pasteboard: 29 single device pixels in a cross and a ring.

@@ -58,8 +58,18 @@ constexpr ZqReal kWheelZoom = 1.25;
 /// How near the lower right corner a press must be to resize, in units.
 constexpr ZqReal kHandleReach = 6;
 constexpr double kHandleSize = 7; // Pixels across a selection handle.
+/// How far, in the view's units, a drag's lines may reach beyond the box that they are drawn for.
+constexpr float kDragLineReach = 2;
+/// How far the reference point's marker reaches from the point, in the view's units, at any scale from 50 %.
+constexpr ZqReal kReferencePointReach = 16;
 constexpr double kSelectAllPosition = 400;
 constexpr double kDeselectAllPosition = 410;
+
+lumoui::RectF ToRectF(const ZqRect& box)
+{
+    return lumoui::RectF::FromEdges(static_cast<float>(box.left), static_cast<float>(box.top),
+                                    static_cast<float>(box.right), static_cast<float>(box.bottom));
+}
 
 std::vector<LayoutView*>& LiveViews()
 {
@@ -317,6 +327,7 @@ void LayoutView::ShowDocument(IDocument* document)
     FitPages(viewport_, spread_);
     keepFitted_ = true;
     Invalidate();
+    MoveSpriteWithView();
     AnnounceScaled({IViewScale::kShownSpreadChanged, IViewScale::kScaleChanged});
     AnnounceOnSession(IActiveContext::kContextViewChanged, IActiveContext::kIID);
 }
@@ -327,6 +338,7 @@ void LayoutView::ZoomBy(ZqReal factor)
     const ZqReal before = viewport_.GetZoom();
     viewport_.ZoomAbout(viewport_.GetViewSize() / 2, factor);
     Invalidate();
+    MoveSpriteWithView();
     AnnounceZoomChangedFrom(before);
     AnnounceMoved();
 }
@@ -337,6 +349,7 @@ void LayoutView::SetZoom(ZqReal zoom)
     const ZqReal before = viewport_.GetZoom();
     viewport_.SetZoomAbout(viewport_.GetViewSize() / 2, zoom);
     Invalidate();
+    MoveSpriteWithView();
     AnnounceZoomChangedFrom(before);
     AnnounceMoved();
 }
@@ -346,6 +359,7 @@ void LayoutView::ScrollBy(ZqPoint units)
     keepFitted_ = false;
     viewport_.ScrollBy(units);
     Invalidate();
+    MoveSpriteWithView();
     AnnounceMoved();
 }
 
@@ -358,6 +372,7 @@ void LayoutView::UI_DoBoundsChanged()
         AnnounceZoomChangedFrom(before);
     }
     Invalidate();
+    MoveSpriteWithView();
     AnnounceMoved();
 }
 
@@ -418,16 +433,22 @@ void LayoutView::SetHandScrolling(bool scrolling)
 
 void LayoutView::UI_DrawContent(lumoui::Scrivet& context)
 {
-    // Drawn at the pixels' own size, so that lines and text are sharp at any scale.
+    // Only what is to be painted again, at the pixels' own size, so that lines and text are sharp at any scale and a
+    // drag step that asks for a small part of the view costs only that part.
     const float scale = context.GetScale();
-    const int width = static_cast<int>(std::ceil(GetBounds().width * scale));
-    const int height = static_cast<int>(std::ceil(GetBounds().height * scale));
+    const lumoui::RectF area =
+        context.GetClipBounds().Intersected(GetLocalBounds()).Scaled(scale).RoundedOut().Scaled(1 / scale);
+    const int left = static_cast<int>(std::lround(area.x * scale));
+    const int top = static_cast<int>(std::lround(area.y * scale));
+    const int width = static_cast<int>(std::lround(area.width * scale));
+    const int height = static_cast<int>(std::lround(area.height * scale));
     if (width <= 0 || height <= 0)
         return;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cairo = cairo_create(surface);
 
-    const ZqMatrix toPixels = viewport_.PasteboardToView() * ZqMatrix::Scaling(scale, scale);
+    const ZqMatrix toPixels = viewport_.PasteboardToView() * ZqMatrix::Scaling(scale, scale)
+                              * ZqMatrix::Translation({static_cast<ZqReal>(-left), static_cast<ZqReal>(-top)});
     LayoutPainter painter(cairo, lumoui::theme::CurrentTheme(), toPixels);
     const auto dataBase = dataBase_.lock();
     if (dataBase && !dataBase->GetSysFile().IsEmpty())
@@ -438,7 +459,13 @@ void LayoutView::UI_DrawContent(lumoui::Scrivet& context)
                                 || mode == IGreekingPreference::kGreekImagesAndText,
                             mode == IGreekingPreference::kGreekImagesAndText);
     }
-    painter.PaintSpread(dataBase ? spread_ : UIDRef(), viewport_.VisibleArea());
+    const ZqRect painted = viewport_.ViewToPasteboard().Transform(ZqRect{area.x, area.y, area.Right(), area.Bottom()});
+    const UIDRef spread = dataBase ? spread_ : UIDRef();
+    if (itemsOf_ != std::pair(spread, changes_)) {
+        items_ = LayoutPainter::GatherItems(spread);
+        itemsOf_ = {spread, changes_};
+    }
+    painter.PaintSpread(spread, Intersection(painted, viewport_.VisibleArea()), items_);
     const UIDList selected = dataBase ? GetSelectedItems() : UIDList();
     for (int32_t i = 0; i < selected.Length(); ++i) {
         if (const InterfacePtr<IPageItemGeometry> geometry(selected.GetRef(i)); geometry)
@@ -448,21 +475,27 @@ void LayoutView::UI_DrawContent(lumoui::Scrivet& context)
         painter.PaintDragOutline(*outline_);
     if (const InterfacePtr<IRefPointData> point(GetBoss()); point && point->IsShown() && point->IsEnabled())
         painter.PaintReferencePoint(point->GetPoint());
+    // The sprite and the readout draw in the view's own units.
+    cairo_translate(cairo, -left, -top);
     if (sprite_) {
         lumoui::scrivet::Scrivet port(cairo, scale);
-        sprite_->Draw(port, ZqMatrix::Translation(spriteOffset_) * viewport_.PasteboardToView());
+        sprite_->DrawShapes(port);
     }
+    readoutBox_.reset();
     if (const Utils<IUIFeedbackUtils> readout; feedback_ && readout) {
         lumoui::scrivet::Scrivet port(cairo, scale);
         ZqRect box;
-        (void)readout->DrawCursorFeedback(&port, &box, feedback_->fields.get(), feedbackFont_, feedback_->pointer,
-                                          feedback_->kind);
+        if (readout->DrawCursorFeedback(&port, &box, feedback_->fields.get(), feedbackFont_, feedback_->pointer,
+                                        feedback_->kind)
+                == kSuccess
+            && box.Width() > 0)
+            readoutBox_ = box;
     }
 
     cairo_surface_flush(surface);
     const lumoui::scrivet::PixelView pixels{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)),
                                             width, height, cairo_image_surface_get_stride(surface) / 4};
-    context.GetSurface()->DrawPixels(pixels, GetLocalBounds(), 1, std::nullopt);
+    context.GetSurface()->DrawPixels(pixels, area, 1, std::nullopt);
     cairo_destroy(cairo);
     cairo_surface_destroy(surface);
 }
@@ -618,10 +651,12 @@ void LayoutView::EndTracking()
     if (const auto idle = FromSession<IIdleTaskManager>())
         idle->SetFlag(IIdleTaskManager::kMouseTracking, false);
     const bool wasShown = ShowsDrag();
+    InvalidateOutline(outline_);
     outline_.reset();
-    sprite_ = nullptr;
+    if (sprite_)
+        std::exchange(sprite_, nullptr)->DestroySprite();
+    InvalidateReadout();
     feedback_.reset();
-    Invalidate();
     AnnounceDragShown(wasShown);
 }
 
@@ -655,34 +690,83 @@ void LayoutView::AnnounceDragShown(bool wasShown) const
 
 void LayoutView::SetTrackingOutline(std::optional<ZqRect> outline)
 {
+    if (outline == outline_)
+        return;
     const bool wasShown = ShowsDrag();
+    InvalidateOutline(outline_);
     outline_ = outline;
-    Invalidate();
+    InvalidateOutline(outline_);
     AnnounceDragShown(wasShown);
+}
+
+void LayoutView::InvalidateOutline(const std::optional<ZqRect>& outline)
+{
+    if (!outline)
+        return;
+    const ZqRect box = viewport_.PasteboardToView().Transform(*outline);
+    Invalidate(ToRectF(box).Inset(-kDragLineReach));
 }
 
 void LayoutView::SetTrackingFeedback(ZqPoint pointer, FeedbackKind kind, InterfacePtr<IControlView> fields)
 {
     const bool wasShown = ShowsDrag();
+    InvalidateReadout();
     feedback_ = Feedback{pointer, kind, std::move(fields)};
-    Invalidate();
+    InvalidateReadout();
     AnnounceDragShown(wasShown);
 }
 
-void LayoutView::SetTrackingSprite(InterfacePtr<ISprite> sprite, ZqPoint offset)
+void LayoutView::InvalidateReadout()
 {
+    // Where it was drawn last, and where it goes now: found by drawing it where nothing shows.
+    if (readoutBox_)
+        Invalidate(ToRectF(*readoutBox_).Inset(-kDragLineReach));
+    const Utils<IUIFeedbackUtils> readout;
+    if (!feedback_ || !readout)
+        return;
+    // At the scale of the view's pixels, so that its text measures as it will be drawn.
+    const lumoui::ui::UI_RootNode* root = GetRootNode();
+    std::uint32_t pixel = 0;
+    lumoui::scrivet::Scrivet scratch(lumoui::scrivet::PixelView{&pixel, 1, 1, 1},
+                                     root && root->GetScale() > 0 ? root->GetScale() : 1.f);
+    ZqRect box;
+    if (readout->DrawCursorFeedback(&scratch, &box, feedback_->fields.get(), feedbackFont_, feedback_->pointer,
+                                    feedback_->kind)
+            == kSuccess
+        && box.Width() > 0)
+        Invalidate(ToRectF(box).Inset(-kDragLineReach));
+}
+
+void LayoutView::SetTrackingSprite(InterfacePtr<ISprite> sprite)
+{
+    if (sprite == sprite_)
+        return;
     const bool wasShown = ShowsDrag();
+    if (sprite_)
+        sprite_->DestroySprite();
     sprite_ = std::move(sprite);
-    spriteOffset_ = offset;
-    Invalidate();
     AnnounceDragShown(wasShown);
+}
+
+void LayoutView::MoveSpriteWithView()
+{
+    if (sprite_)
+        sprite_->Scroll(viewport_.PasteboardToView());
+}
+
+void LayoutView::InvalidateReferencePoint(ZqPoint point)
+{
+    const ZqPoint at = ToView(point);
+    const auto reach = static_cast<float>(kReferencePointReach);
+    Invalidate(lumoui::RectF::FromEdges(static_cast<float>(at.x) - reach, static_cast<float>(at.y) - reach,
+                                        static_cast<float>(at.x) + reach, static_cast<float>(at.y) + reach));
 }
 
 void LayoutView::ClearTrackingFeedback()
 {
     const bool wasShown = ShowsDrag();
+    InvalidateReadout();
     feedback_.reset();
-    Invalidate();
     AnnounceDragShown(wasShown);
 }
 
@@ -692,6 +776,7 @@ void LayoutView::ZoomAt(lumoui::PointF local, ZqReal factor)
     const ZqReal before = viewport_.GetZoom();
     viewport_.ZoomAbout({local.x, local.y}, factor);
     Invalidate();
+    MoveSpriteWithView();
     AnnounceZoomChangedFrom(before);
     AnnounceMoved();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/layout/LayoutPainter.h"
 #include "host/layout/LayoutViewport.h"
 #include "host/selection/ILayoutSelection.h"
 #include "hostlib/cursors/ICursorProvider.h"
@@ -106,9 +107,12 @@ public:
     /// reference point, when shown, is drawn over the spread.
     void SetTrackingFeedback(ZqPoint pointer, FeedbackKind kind, InterfacePtr<IControlView> fields);
     void ClearTrackingFeedback();
-    /// What a drag shows for the items it moves, drawn over the spread with the items moved by `offset`, in pasteboard
-    /// units; null for none.
-    void SetTrackingSprite(InterfacePtr<ISprite> sprite, ZqPoint offset = {});
+    /// What a drag shows for the items it moves, drawn over the spread; null for none. The tracker ties it to the view
+    /// and shows, moves and hides it; the view draws it where it stands, tells it when the view scrolls or zooms under
+    /// it, and takes it off when the drag ends.
+    void SetTrackingSprite(InterfacePtr<ISprite> sprite);
+    /// Asks for the reference point's marker at a pasteboard point to be painted again: it has come, moved or gone.
+    void InvalidateReferencePoint(ZqPoint point);
     /// Zooms about a point of the view.
     void ZoomAt(lumoui::PointF local, ZqReal factor);
     /// A move in the view went on as a drag of its frames, and that drag has ended; its loop had the mouse and the keys
@@ -139,6 +143,11 @@ private:
     [[nodiscard]] bool ShowsDrag() const;
     /// Tells what floats over the view, which makes way for them, when they come or go.
     void AnnounceDragShown(bool wasShown) const;
+    // A drag step paints again only where its outline, sprite and readout were and are.
+    void InvalidateOutline(const std::optional<ZqRect>& outline);
+    void InvalidateReadout();
+    /// The view's matrix has changed under the drag's sprite.
+    void MoveSpriteWithView();
     /// Tells the application's cursor manager where the mouse is over the view.
     void UpdateCursor(lumoui::PointF local) const;
 
@@ -169,13 +178,14 @@ private:
     lumoui::PointF mouse_;
     std::optional<ZqRect> outline_;
     InterfacePtr<ISprite> sprite_;
-    ZqPoint spriteOffset_;
     struct Feedback {
         ZqPoint pointer;
         FeedbackKind kind = FeedbackKind::kSize;
         InterfacePtr<IControlView> fields;
     };
     std::optional<Feedback> feedback_;
+    /// Where the readout was drawn last, in the view's units.
+    std::optional<ZqRect> readoutBox_;
     /// The readout's font, found once.
     std::optional<FeedbackFont> feedbackFont_;
     InterfacePtr<ICursorProvider> cursorProvider_;
@@ -184,5 +194,8 @@ private:
     bool keepFitted_ = false;
     bool handScrolling_ = false;
     int32_t changes_ = 0;
+    /// The spread's items as of the spread and the change count in `itemsOf_`; gathered again after any change.
+    std::vector<LayoutPainter::Item> items_;
+    std::optional<std::pair<UIDRef, int32_t>> itemsOf_;
     std::function<void()> activate_;
 };

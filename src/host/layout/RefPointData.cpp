@@ -7,7 +7,7 @@
 
 namespace {
 
-/// Kept by the view's boss; the view draws its marker again after every change.
+/// Kept by the view's boss; the view draws its marker again after every change, where it was and where it is.
 class RefPointData final : public CZqUnknown<IRefPointData> {
 public:
     using CZqUnknown::CZqUnknown;
@@ -36,9 +36,12 @@ private:
     {
         if (field == value)
             return;
+        const ZqPoint before = point_;
         field = value;
-        if (LayoutView* view = LayoutView::FromBoss(this))
-            view->Invalidate();
+        if (LayoutView* view = LayoutView::FromBoss(this)) {
+            view->InvalidateReferencePoint(before);
+            view->InvalidateReferencePoint(point_);
+        }
     }
 
     bool shown_ = false;

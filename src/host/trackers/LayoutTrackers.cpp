@@ -267,13 +267,21 @@ bool SelectionTracker::ShowSprite()
         sprite_ = CreateObject<ISprite>(kNoHandleAndCrossSpriteBoss);
         if (!sprite_)
             return false;
-        const InterfacePtr<IPageItemGeometry> geometry(item_);
-        if (geometry)
-            sprite_->SetTrackerBounds(geometry->GetBoundingBox());
-        sprite_->SetItems(MovedItems());
+        const UIDList items = MovedItems();
+        // The outline takes in every item moved, so that each one's mark lies within what the sprite covers.
+        std::optional<ZqRect> bounds;
+        for (int32_t i = 0; i < items.Length(); ++i) {
+            if (const InterfacePtr<IPageItemGeometry> geometry(items.GetRef(i)); geometry)
+                bounds = bounds ? Union(*bounds, geometry->GetBoundingBox()) : geometry->GetBoundingBox();
+        }
+        if (bounds)
+            sprite_->SetTrackerBounds(*bounds);
+        sprite_->SetItems(items);
         sprite_->SetDrawFlag(1);
+        sprite_->CreateSprite(View(), View().Viewport().PasteboardToView());
+        View().SetTrackingSprite(sprite_);
     }
-    View().SetTrackingSprite(sprite_, To() - From());
+    sprite_->Show(To() - From());
     return true;
 }
 

@@ -1,33 +1,21 @@
 #pragma once
 
-#include "hostlib/object_model/CZqUnknown.h"
-#include "hostlib/sprites/ISprite.h"
+#include "hostlib/sprites/CSprite.h"
 
-#include <optional>
+namespace lumoui::scrivet {
+class Path;
+}
 
 /// A sprite without handles: it draws the tracker's outline, a dashed rectangle one pixel wide, and then its extras.
-class NoHandleSprite : public CZqUnknown<ISprite> {
+class NoHandleSprite : public CSprite {
 public:
-    using CZqUnknown::CZqUnknown;
-
-    void SetItems(const UIDList& items) override { items_ = items; }
-    void SetDrawFlag(int16_t flag) override { drawFlag_ = flag; }
-    void SetItemMarkMode(int16_t mode) override { markMode_ = mode; }
-    void SetTrackerBounds(const ZqRect& bounds) override { bounds_ = bounds; }
-    void Draw(lumoui::scrivet::Scrivet& port, const ZqMatrix& matrix) override;
+    using CSprite::CSprite;
 
 protected:
-    /// What a kind of sprite draws for its items after the outline; `matrix` maps them to the port, when given.
-    virtual void DrawItemCrosses(lumoui::scrivet::Scrivet& port, uint32_t drawFlags, const ZqMatrix* matrix);
-
-    /// Null when there are no items.
-    [[nodiscard]] const UIDList* GetItemList() const { return items_ ? &*items_ : nullptr; }
-    [[nodiscard]] int16_t GetDrawFlag() const { return drawFlag_; }
-    [[nodiscard]] int16_t GetItemMarkMode() const { return markMode_; }
+    void DrawSelection(lumoui::scrivet::Scrivet& port, const ZqMatrix& matrix) override;
 
 private:
-    std::optional<UIDList> items_;
-    int16_t drawFlag_ = 0;
-    int16_t markMode_ = 0;
-    std::optional<ZqRect> bounds_;
+    /// The outline of `box`, in the port's units, along the middle of its edge pixels.
+    [[nodiscard]] static lumoui::scrivet::Path CreateTrackerPaths(const lumoui::scrivet::Scrivet& port,
+                                                                  const ZqRect& box);
 };

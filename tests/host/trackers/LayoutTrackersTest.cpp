@@ -14,9 +14,13 @@
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/IServiceRegistry.h"
+#include "hostlib/sprites/NoHandleSprite.h"
+#include "hostlib/sprites/SpriteIds.h"
 #include "hostlib/trackers/ITrackerRegister.h"
 #include "hostlib/trackers/TrackerIds.h"
+#include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/ui/Events.h"
+#include "platform/lumo/ui/UI_RootNode.h"
 
 #include <gmock/gmock.h>
 
@@ -63,6 +67,19 @@ public:
     }
     std::vector<std::array<ClassID, 3>> installed;
 };
+/// The plug-in's sprite is not here: the host library's handle-less one stands in for it, and is remembered.
+class StandInSprite final : public NoHandleSprite {
+public:
+    explicit StandInSprite(IZqUnknown* boss)
+        : NoHandleSprite(boss)
+    {
+        last = this;
+    }
+    ~StandInSprite() override { last = nullptr; }
+    static inline StandInSprite* last = nullptr;
+};
+const BossClass kStandInSprite{kNoHandleAndCrossSpriteBoss, {Implementation<StandInSprite>()}};
+
 const BossClass kRecordingFactory{IdFromName<ClassID>("TestRecordingTrackerFactoryBoss"),
                                   {Implementation<RecordingFactory>()}};
 
@@ -186,6 +203,94 @@ TEST_F(LayoutTrackersTest, TheSelectionToolMovesFromAFrameAndResizesFromItsHandl
     const UIDRef target(dataBase, GetUID(document));
     FromSession<IUndoHistory>()->Undo(2, target);
     ExpectRectNear(Bounds(frame), before);
+}
+
+TEST_F(LayoutTrackersTest, AStepOfAMovePaintsAgainOnlyWhereItsSpriteWasAndIsAndLeavesNoTrail)
+{
+    // At one and a half pixels to the unit, with the view one unit in from the window's corner: its own pixels lie
+    // half a pixel off the window's, and a part painted alone must still meet the rest without a seam.
+    constexpr float kScale = 1.5;
+    constexpr ZqPoint kViewAt{1, 1};
+    constexpr int kWidth = 603, kHeight = 453;
+    const auto root = lumoui::MakeRef<lumoui::ui::UI_RootNode>();
+    root->SetScale(kScale);
+    root->SetBounds({0, 0, 402, 302});
+    view->SetBounds({1, 1, 400, 300});
+    root->AddChild(view);
+    const UIDRef frame = FrameCommands::CreateFrame(Layer(), {100, 100, 200, 200});
+    std::vector<std::uint32_t> pixels(kWidth * kHeight), fresh(kWidth * kHeight);
+    lumoui::scrivet::Scrivet port(lumoui::scrivet::PixelView{pixels.data(), kWidth, kHeight, kWidth}, kScale);
+    root->PaintDamage(port);
+
+    const ZqPoint inside = ToView({150, 150});
+    const auto tracker = registry->QueryTracker(kLayoutViewBoss, host_tools::kSelectionTool);
+    ASSERT_TRUE(tracker->BeginTracking(view->GetBoss(), At(inside)));
+    tracker->ContinueTracking(At(inside + ZqPoint{10, 5}));
+    // The press selected the frame, and the drag began.
+    root->PaintDamage(port);
+    tracker->ContinueTracking(At(inside + ZqPoint{20, 10}));
+
+    // Where the frame's outline stands in the view after each step, with the sprite's stand-off.
+    const auto moved = [&](ZqPoint mouse) {
+        return view->ToPasteboard({static_cast<float>(inside.x + mouse.x), static_cast<float>(inside.y + mouse.y)})
+               - view->ToPasteboard({static_cast<float>(inside.x), static_cast<float>(inside.y)});
+    };
+    const auto coveredBy = [&](ZqPoint delta) {
+        ZqRect box = Bounds(frame);
+        box.MoveRel(delta);
+        const ZqRect device = view->Viewport().PasteboardToView().Transform(box);
+        return lumoui::RectF::FromEdges(static_cast<float>(device.left), static_cast<float>(device.top),
+                                        static_cast<float>(device.right), static_cast<float>(device.bottom))
+            .Inset(-2)
+            .Translated({static_cast<float>(kViewAt.x), static_cast<float>(kViewAt.y)});
+    };
+    const auto covered = [&](ZqPoint mouse) { return coveredBy(moved(mouse)); };
+    const auto expectOnly = [&](const lumoui::RectF& expected) -> lumoui::RectF {
+        const auto damage = root->TakeDamage();
+        EXPECT_EQ(damage.size(), 1u);
+        if (damage.empty())
+            return {};
+        EXPECT_NEAR(damage[0].x, expected.x, 1e-3);
+        EXPECT_NEAR(damage[0].y, expected.y, 1e-3);
+        EXPECT_NEAR(damage[0].Right(), expected.Right(), 1e-3);
+        EXPECT_NEAR(damage[0].Bottom(), expected.Bottom(), 1e-3);
+        return damage[0];
+    };
+    // The two overlap: one rectangle.
+    const lumoui::RectF step = expectOnly(covered({10, 5}).United(covered({20, 10})));
+
+    // Painting only that gives the picture that painting everything gives.
+    root->Paint(port, step);
+    lumoui::scrivet::Scrivet whole(lumoui::scrivet::PixelView{fresh.data(), kWidth, kHeight, kWidth}, kScale);
+    root->Paint(whole, root->GetLocalBounds());
+    // Smoothing may round a channel the other way where a slanted line crosses the painted part's pixels.
+    const auto apart = [](std::uint32_t a, std::uint32_t b) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 8)
+                return true;
+        }
+        return false;
+    };
+    int differing = 0;
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        differing += apart(pixels[i], fresh[i]) ? 1 : 0;
+    EXPECT_EQ(differing, 0) << "a trail, or a seam, where the step was painted";
+
+    // The view zooms under the drag: the sprite stays over the same place of the pasteboard.
+    ASSERT_TRUE(StandInSprite::last);
+    const ZqPoint offset = moved({20, 10});
+    view->ZoomBy(2);
+    (void)root->TakeDamage();
+    const auto zoomed = StandInSprite::last->GetDeviceBounds();
+    ASSERT_TRUE(zoomed);
+    EXPECT_NEAR(zoomed->x + kViewAt.x, coveredBy(offset).x, 1e-3);
+    EXPECT_NEAR(zoomed->y + kViewAt.y, coveredBy(offset).y, 1e-3);
+    EXPECT_NEAR(zoomed->width, coveredBy(offset).width, 1e-3);
+
+    // Escape: the sprite goes, and only from where it stood.
+    tracker->AbortTracking();
+    view->SetTrackingSprite(nullptr);
+    expectOnly(coveredBy(offset).Intersected(view->GetBounds()));
 }
 
 TEST_F(LayoutTrackersTest, ADragRestingBeyondTheViewScrollsItAndTheDragFollows)

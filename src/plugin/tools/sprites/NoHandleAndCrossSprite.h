@@ -8,5 +8,11 @@ public:
     using NoHandleSprite::NoHandleSprite;
 
 protected:
-    void DrawItemCrosses(lumoui::scrivet::Scrivet& port, uint32_t drawFlags, const ZqMatrix* matrix) override;
+    void DrawTrackerExtra(lumoui::scrivet::Scrivet& port, uint32_t drawFlags, const ZqMatrix* matrix) override
+    {
+        DrawItemCrosses(port, drawFlags, matrix);
+    }
+
+private:
+    void DrawItemCrosses(lumoui::scrivet::Scrivet& port, uint32_t drawFlags, const ZqMatrix* matrix);
 };

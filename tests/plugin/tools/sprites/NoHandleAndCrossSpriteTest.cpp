@@ -8,6 +8,7 @@
 #include "hostlib/sprites/SpriteIds.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/scrivet/Surface.h"
+#include "platform/lumo/ui/UI_RootNode.h"
 
 #include <gmock/gmock.h>
 
@@ -121,6 +122,105 @@ TEST_F(NoHandleAndCrossSpriteTest, TheOutlineOfTheDragIsDrawnWhereTheMatrixPutsI
     for (int x = 20; x < 30; ++x)
         edge = edge || at(x, 20) != 0;
     EXPECT_TRUE(edge) << "its top edge";
+}
+
+/// A window of 300 by 200 with a view of 200 by 100 at (10, 20), over which the sprite is shown at twice the scale.
+class SpriteOnViewTest : public NoHandleAndCrossSpriteTest {
+protected:
+    SpriteOnViewTest()
+    {
+        root->SetBounds({0, 0, 300, 200});
+        view->SetBounds({10, 20, 200, 100});
+        root->AddChild(view);
+        sprite->SetTrackerBounds({0, 0, 10, 10});
+        sprite->CreateSprite(*view, ZqMatrix::Scaling(2, 2));
+        (void)root->TakeDamage();
+    }
+
+    /// Where the sprite's outline of 10 by 10, moved by `x` and scaled, covers the window, its stand-off included.
+    static lumoui::RectF Covered(float x, float y = 0)
+    {
+        const auto view = lumoui::RectF::FromEdges(2 * x - 2, 2 * y - 2, 2 * x + 22, 2 * y + 22);
+        return view.Intersected({0, 0, 200, 100}).Translated({10, 20});
+    }
+
+    lumoui::IntrusivePtr<lumoui::ui::UI_RootNode> root = lumoui::MakeRef<lumoui::ui::UI_RootNode>();
+    lumoui::IntrusivePtr<lumoui::ui::UI_Node> view = lumoui::MakeRef<lumoui::ui::UI_Node>();
+};
+
+TEST_F(SpriteOnViewTest, ShowingMovingScrollingAndHidingPaintAgainOnlyWhereTheSpriteWasAndIs)
+{
+    using testing::ElementsAre;
+    using testing::IsEmpty;
+    using testing::UnorderedElementsAre;
+    ASSERT_TRUE(sprite && sprite->ValidSprite());
+    EXPECT_EQ(sprite->GetDeviceBounds(), std::nullopt) << "not shown until told";
+
+    sprite->Show({5, 0});
+    EXPECT_THAT(root->TakeDamage(), ElementsAre(Covered(5)));
+    EXPECT_EQ(sprite->GetDeviceBounds(), lumoui::RectF::FromEdges(8, -2, 32, 22));
+    sprite->Show({5, 0});
+    EXPECT_THAT(root->TakeDamage(), IsEmpty()) << "a step that moves nothing";
+
+    sprite->Show({50, 0});
+    EXPECT_THAT(root->TakeDamage(), UnorderedElementsAre(Covered(5), Covered(50)));
+
+    // The view scrolls 10 down under the sprite, which stays over the same items.
+    sprite->Scroll(ZqMatrix::Scaling(2, 2) * ZqMatrix::Translation({0, 10}));
+    EXPECT_THAT(root->TakeDamage(), ElementsAre(Covered(50).United(Covered(50, 5))));
+
+    sprite->Hide();
+    EXPECT_THAT(root->TakeDamage(), ElementsAre(Covered(50, 5)));
+    EXPECT_EQ(sprite->GetDeviceBounds(), std::nullopt);
+    sprite->Hide();
+    EXPECT_THAT(root->TakeDamage(), IsEmpty()) << "nothing on the screen to take off";
+
+    sprite->Show({20, 0});
+    EXPECT_THAT(root->TakeDamage(), ElementsAre(Covered(20, 5))) << "shown again as new";
+    sprite->Erase();
+    EXPECT_THAT(root->TakeDamage(), ElementsAre(Covered(20, 5)));
+    sprite->Show({40, 0});
+    EXPECT_THAT(root->TakeDamage(), ElementsAre(Covered(40, 5)));
+
+    sprite->DestroySprite();
+    EXPECT_THAT(root->TakeDamage(), ElementsAre(Covered(40, 5)));
+    EXPECT_FALSE(sprite->ValidSprite());
+    sprite->Show({40, 0});
+    EXPECT_THAT(root->TakeDamage(), IsEmpty()) << "without a view";
+}
+
+TEST_F(SpriteOnViewTest, ANewOutlineOrLookIsPaintedAgainWhereTheSpriteStands)
+{
+    sprite->Show({5, 0});
+    (void)root->TakeDamage();
+    sprite->SetDrawFlag(1);
+    EXPECT_THAT(root->TakeDamage(), testing::ElementsAre(Covered(5)));
+    sprite->SetTrackerBounds({0, 0, 10, 20});
+    EXPECT_THAT(root->TakeDamage(), testing::ElementsAre(lumoui::RectF::FromEdges(8, 0, 32, 42).Translated({10, 20})));
+}
+
+TEST_F(SpriteOnViewTest, TheViewsPaintDrawsTheSpriteOnlyWhereItIsShown)
+{
+    const auto lit = [&] { return std::ranges::count_if(pixels, [](std::uint32_t pixel) { return pixel != 0; }); };
+    sprite->CreateSprite(*view, {});
+    sprite->DrawShapes(port);
+    EXPECT_EQ(lit(), 0) << "not shown";
+
+    sprite->Show({20, 20});
+    sprite->DrawShapes(port);
+    EXPECT_GT(lit(), 0);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            if (x < 18 || y < 18) {
+                ASSERT_EQ(pixels[y * 40 + x], 0u) << x << "," << y << ": beyond what it covers";
+            }
+        }
+    }
+
+    std::ranges::fill(pixels, 0);
+    sprite->Hide();
+    sprite->DrawShapes(port);
+    EXPECT_EQ(lit(), 0) << "hidden";
 }
 
 } // namespace
