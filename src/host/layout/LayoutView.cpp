@@ -26,6 +26,7 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/reference_point/IRefPointData.h"
+#include "hostlib/reference_point/IRefPointShape.h"
 #include "hostlib/selection/IContextMenuSuite.h"
 #include "hostlib/selection/ISelectionManager.h"
 #include "hostlib/selection/ITool.h"
@@ -473,8 +474,13 @@ void LayoutView::UI_DrawContent(lumoui::Scrivet& context)
     }
     if (outline_)
         painter.PaintDragOutline(*outline_);
-    if (const InterfacePtr<IRefPointData> point(GetBoss()); point && point->IsShown() && point->IsEnabled())
-        painter.PaintReferencePoint(point->GetPoint());
+    if (const InterfacePtr<IRefPointData> point(GetBoss()); point && point->IsShown() && point->IsEnabled()) {
+        if (const Utils<IRefPointShape> marker; marker) {
+            lumoui::scrivet::Scrivet port(cairo, 1);
+            marker->Draw(port, toPixels.Transform(point->GetPoint()),
+                         lumoui::theme::CurrentTheme().Color(lumoui::theme::ColorRole::kAccent));
+        }
+    }
     // The sprite and the readout draw in the view's own units.
     cairo_translate(cairo, -left, -top);
     if (sprite_) {
