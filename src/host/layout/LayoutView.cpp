@@ -27,6 +27,7 @@
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/reference_point/IRefPointData.h"
 #include "hostlib/reference_point/IRefPointShape.h"
+#include "hostlib/reference_point/IRefPointUIUtils.h"
 #include "hostlib/selection/IContextMenuSuite.h"
 #include "hostlib/selection/ISelectionManager.h"
 #include "hostlib/selection/ITool.h"
@@ -835,6 +836,11 @@ std::int32_t LayoutView::CursorIdAt(lumoui::PointF local) const
         if (OnHandle(UIDRef(spread_.GetDataBase(), uid), local))
             return CursorSpec::kSizeNWSE;
     }
+    // The reference point's marker is dragged as anything else that moves.
+    if (const Utils<IRefPointUIUtils> marker;
+        marker && marker->IsReferencePointVisible(GetBoss())
+        && marker->HitTestReferencePoint(GetBoss(), ToPasteboard(local)))
+        return LayoutCursorProvider::kMoveCursor;
     const UIDRef item = ItemAt(ToPasteboard(local));
     if (item && selected.Contains(item.GetUID()))
         return LayoutCursorProvider::kMoveCursor;

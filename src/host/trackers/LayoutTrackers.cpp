@@ -191,21 +191,22 @@ ZqPoint WindowPointOf(const LayoutView& view, ZqPoint local)
 bool SelectionTracker::OnPress()
 {
     sprite_ = nullptr;
-    // The marker lies over the selection: a press on it takes the reference point.
+    item_ = View().ItemAt(From());
+    const bool add = (Press().modifiers & lumoui::ui::kShift) != 0;
+    const lumoui::PointF local{static_cast<float>(Press().where.x), static_cast<float>(Press().where.y)};
+    const bool onHandle = item_ && View().OnHandle(item_, local);
+    // The marker lies over the selection: a press on it takes the reference point, but for the handle that resizes.
     if (const Utils<IRefPointUIUtils> utils;
-        utils && utils->IsReferencePointVisible(View().GetBoss())
+        !onHandle && utils && utils->IsReferencePointVisible(View().GetBoss())
         && utils->HitTestReferencePointInWindow(View().GetBoss(), WindowPointOf(View(), Press().where))) {
         kind_ = Kind::kReferencePoint;
         return true;
     }
-    item_ = View().ItemAt(From());
-    const bool add = (Press().modifiers & lumoui::ui::kShift) != 0;
     if (!item_) {
         kind_ = Kind::kCreate;
         return true;
     }
-    const lumoui::PointF local{static_cast<float>(Press().where.x), static_cast<float>(Press().where.y)};
-    kind_ = View().OnHandle(item_, local) ? Kind::kResize : Kind::kMove;
+    kind_ = onHandle ? Kind::kResize : Kind::kMove;
     const HWND pressed = WindowFromPoint(Press().global);
     home_ = pressed ? GetAncestor(pressed, GA_ROOTOWNER) : nullptr;
     // Pressing on a frame that is not selected selects it, so that a drag from it moves what is selected.
