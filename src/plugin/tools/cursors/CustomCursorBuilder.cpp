@@ -7,6 +7,8 @@
 #include <cairo.h>
 #include <cmath>
 #include <cstring>
+#include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -81,7 +83,15 @@ bool CustomCursorBuilder::CreateBitmap(const CursorSpec& spec, std::uint32_t& wi
     std::uint32_t w = width;
     std::uint32_t h = height;
     const std::uint32_t h0 = h;
-    pixels_.assign(std::size_t{w} * h, 0);
+    try {
+        pixels_.assign(std::size_t{w} * h, 0);
+    } catch (const std::length_error&) {
+        ASSERT_MSG(false, "CCursorMgr::CreateBitmapForCustomCursor: unable to allocate pixel buffer.");
+        return false;
+    } catch (const std::bad_alloc&) {
+        ASSERT_MSG(false, "CCursorMgr::CreateBitmapForCustomCursor: unable to allocate pixel buffer.");
+        return false;
+    }
     bool is32 = false;
     spec.bitmapCreationProc(pixels_.data(), &w, &h, &is32, false);
     // The callback may only make the cursor smaller.

@@ -566,6 +566,20 @@ TEST(CursorDrawingTest, ADrawnCursorIsTakenBeforeItsImageAndIsSharpAtEveryScale)
     lumoui::ui::UI_NodeManager::Get(true)->SetSVGHandler(nullptr);
 }
 
+TEST(CursorDrawingTest, ACustomCursorTooLargeForMemoryIsRefusedAndPaintsNothing)
+{
+    static bool painted = false;
+    const CursorSpec spec{.bitmapCreationProc = [](void*, std::uint32_t*, std::uint32_t*, bool*, bool) {
+        painted = true;
+    }};
+    CustomCursorBuilder builder;
+    std::uint32_t width = 0xFFFFFFFF;
+    std::uint32_t height = 0xFFFFFFFF;
+    const ExpectedAssertions expected{"CCursorMgr::CreateBitmapForCustomCursor: unable to allocate pixel buffer."};
+    EXPECT_FALSE(builder.CreateBitmap(spec, width, height));
+    EXPECT_FALSE(painted);
+}
+
 TEST(CursorDrawingTest, RightAlignedCursorsAreTheReadoutsThatPointRight)
 {
     struct Case {
