@@ -18,6 +18,7 @@
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/reference_point/IRefPointUIUtils.h"
 #include "hostlib/selection/ITool.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/tasks/TaskMonitor.h"
@@ -232,6 +233,21 @@ json FrontZoom()
     return view && view->GetDocument() ? json(view->Viewport().GetZoom()) : json(nullptr);
 }
 
+/// The front view's reference point: whether its marker shows, its position (0 to 8 the nine points of the
+/// selection's frame, 9 a freely placed point, 10 none) and the point, in pasteboard units; null without a document.
+json FrontReferencePoint()
+{
+    const LayoutView* view = LayoutView::Front();
+    const Utils<IRefPointUIUtils> utils;
+    if (!view || !view->GetDocument() || !utils)
+        return nullptr;
+    IZqUnknown* boss = view->GetBoss();
+    const ZqPoint point = utils->GetReferencePoint(boss);
+    return {{"visible", utils->IsReferencePointVisible(boss)},
+            {"position", utils->GetReferencePosition(boss)},
+            {"point", {point.x, point.y}}};
+}
+
 /// Each open document's windows as its presentation list names them, with what their modified markers say.
 json PresentationsOpen()
 {
@@ -410,6 +426,7 @@ json Snapshot(const std::vector<std::string>& assertions)
         {"cursor", CursorShown()},
         {"scale", DisplayScale()},
         {"zoom", FrontZoom()},
+        {"referencePoint", FrontReferencePoint()},
         {"services", ServicesState()},
         {"extensions", ExtensionCommands()},
         {"generative", GenerativeState()},

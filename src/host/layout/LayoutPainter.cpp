@@ -101,27 +101,6 @@ void LayoutPainter::PaintDragOutline(const ZqRect& box) const
     cairo_restore(cairo_);
 }
 
-void LayoutPainter::PaintReferencePoint(ZqPoint point) const
-{
-    const ZqPoint device = toView_.Transform(point);
-    const double x = std::floor(device.x), y = std::floor(device.y);
-    std::vector<std::pair<int, int>> dots{{0, 0}};
-    for (int d = 3; d <= 6; ++d)
-        dots.insert(dots.end(), {{d, 0}, {-d, 0}});
-    for (int d = 3; d <= 6; ++d)
-        dots.insert(dots.end(), {{0, d}, {0, -d}});
-    dots.insert(
-        dots.end(),
-        {{-1, -3}, {-2, -2}, {-3, -1}, {1, -3}, {2, -2}, {3, -1}, {1, 3}, {2, 2}, {3, 1}, {-1, 3}, {-2, 2}, {-3, 1}});
-    const auto accent = theme_.Color(ColorRole::kAccent);
-    cairo_save(cairo_);
-    cairo_set_source_rgb(cairo_, accent.red, accent.green, accent.blue);
-    for (const auto& [dx, dy] : dots)
-        cairo_rectangle(cairo_, x + dx, y + dy, 1, 1);
-    cairo_fill(cairo_);
-    cairo_restore(cairo_);
-}
-
 void LayoutPainter::PaintSelection(const ZqRect& box, double handleSize) const
 {
     const auto accent = theme_.Color(ColorRole::kAccent);

@@ -48,8 +48,6 @@ public:
     void PaintSpread(const UIDRef& spread, const ZqRect& visible, const std::vector<Item>& items) const;
     /// Where a drag would put a frame, in pasteboard points.
     void PaintDragOutline(const ZqRect& box) const;
-    /// The target of the reference point, a point of the pasteboard: 29 single device pixels in a cross and a ring.
-    void PaintReferencePoint(ZqPoint point) const;
     /// A selected item's frame and its eight handles, `handleSize` pixels across. Each is drawn at the same size at any
     /// zoom.
     void PaintSelection(const ZqRect& box, double handleSize) const;

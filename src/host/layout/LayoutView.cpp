@@ -26,6 +26,8 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/reference_point/IRefPointData.h"
+#include "hostlib/reference_point/IRefPointShape.h"
+#include "hostlib/reference_point/IRefPointUIUtils.h"
 #include "hostlib/selection/IContextMenuSuite.h"
 #include "hostlib/selection/ISelectionManager.h"
 #include "hostlib/selection/ITool.h"
@@ -473,8 +475,13 @@ void LayoutView::UI_DrawContent(lumoui::Scrivet& context)
     }
     if (outline_)
         painter.PaintDragOutline(*outline_);
-    if (const InterfacePtr<IRefPointData> point(GetBoss()); point && point->IsShown() && point->IsEnabled())
-        painter.PaintReferencePoint(point->GetPoint());
+    if (const InterfacePtr<IRefPointData> point(GetBoss()); point && point->IsShown() && point->IsEnabled()) {
+        if (const Utils<IRefPointShape> marker; marker) {
+            lumoui::scrivet::Scrivet port(cairo, 1);
+            marker->Draw(port, toPixels.Transform(point->GetPoint()),
+                         lumoui::theme::CurrentTheme().Color(lumoui::theme::ColorRole::kAccent));
+        }
+    }
     // The sprite and the readout draw in the view's own units.
     cairo_translate(cairo, -left, -top);
     if (sprite_) {
@@ -829,6 +836,11 @@ std::int32_t LayoutView::CursorIdAt(lumoui::PointF local) const
         if (OnHandle(UIDRef(spread_.GetDataBase(), uid), local))
             return CursorSpec::kSizeNWSE;
     }
+    // The reference point's marker is dragged as anything else that moves.
+    if (const Utils<IRefPointUIUtils> marker;
+        marker && marker->IsReferencePointVisible(GetBoss())
+        && marker->HitTestReferencePoint(GetBoss(), ToPasteboard(local)))
+        return LayoutCursorProvider::kMoveCursor;
     const UIDRef item = ItemAt(ToPasteboard(local));
     if (item && selected.Contains(item.GetUID()))
         return LayoutCursorProvider::kMoveCursor;

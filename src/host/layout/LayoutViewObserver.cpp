@@ -2,6 +2,8 @@
 
 #include "host/documents/FrameCommands.h"
 #include "host/layout/LayoutView.h"
+#include "host/layout/ReferencePoint.h"
+#include "hostlib/selection/SelectionMessage.h"
 
 namespace {
 
@@ -29,10 +31,15 @@ void LayoutViewObserver::StopWatchingSelection(const IZqUnknown* selection)
     DetachFrom(selection, kInternalSelectionProtocol);
 }
 
-void LayoutViewObserver::Update(ClassID, ISubject*, ZqIID protocol, void*)
+void LayoutViewObserver::Update(ClassID, ISubject*, ZqIID protocol, void* changedBy)
 {
     if (!view_)
         return;
+    // The marker follows the selection, and what is selected as it moves or changes.
+    const auto* message = protocol == kInternalSelectionProtocol ? static_cast<InternalSelectionMessage*>(changedBy)
+                                                                  : nullptr;
+    reference_point::Present(view_->GetBoss(),
+                             message && message->GetMessageType() == InternalSelectionMessage::Type::kSelectionChanged);
     if (protocol == kInternalSelectionProtocol)
         view_->Invalidate();
     else

@@ -1,9 +1,14 @@
-// A layout view's reference point, and the command that sets it.
+// A layout view's reference point, the command that sets it, and how the selection tool shows it.
 #include "host/layout/LayoutView.h"
+#include "host/layout/ReferencePoint.h"
 #include "hostlib/commands/Command.h"
 #include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/reference_point/IRefPointUIUtils.h"
+#include "hostlib/selection/ISelectionManager.h"
+#include "hostlib/selection/IViewSelection.h"
 #include "hostlib/selection/SelectionIds.h"
+#include "hostlib/widgets/IViewCoordinates.h"
 
 namespace {
 
@@ -99,8 +104,89 @@ private:
     }
 };
 
+/// Through the view's scroll and zoom, and its place in its window.
+class ViewCoordinates final : public CZqUnknown<IViewCoordinates> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] ZqPoint PasteboardToWindow(ZqPoint pasteboard) const override
+    {
+        const LayoutView* view = LayoutView::FromBoss(this);
+        if (!view)
+            return pasteboard;
+        const ZqPoint local = view->ToView(pasteboard);
+        const lumoui::PointF inRoot = view->ConvertToRoot({static_cast<float>(local.x), static_cast<float>(local.y)});
+        return {inRoot.x, inRoot.y};
+    }
+
+    [[nodiscard]] ZqPoint WindowToPasteboard(ZqPoint inWindow) const override
+    {
+        const LayoutView* view = LayoutView::FromBoss(this);
+        if (!view)
+            return inWindow;
+        return view->ToPasteboard(view->ConvertFromRoot({static_cast<float>(inWindow.x), static_cast<float>(inWindow.y)}));
+    }
+};
+
 } // namespace
 
-const AddIn kRefPointOnLayoutView{kLayoutViewBoss, {Implementation<RefPointData>()}};
+namespace reference_point {
+
+InterfacePtr<IReferencePointSuite> QuerySuite(IZqUnknown* view)
+{
+    const InterfacePtr<IViewSelection> holder(view);
+    if (!holder || !holder->IsInitialized())
+        return nullptr;
+    const auto manager = holder->QuerySelectionManager();
+    return manager ? InterfacePtr<IReferencePointSuite>(manager.get()) : nullptr;
+}
+
+void Present(IZqUnknown* view, bool selectionChanged)
+{
+    const Utils<IRefPointUIUtils> utils;
+    if (!utils || !view)
+        return;
+    const auto suite = QuerySuite(view);
+    if (!suite) {
+        utils->DisableReferencePoint(view);
+        return;
+    }
+    if (selectionChanged) {
+        utils->SetDefaultState(view);
+    } else {
+        // The selection keeps only the nine points: a point that the user placed freely is the view's alone.
+        if (utils->GetReferencePosition(view) != kFreeReferencePosition)
+            utils->ResetReferencePointFromSelection(view);
+        suite->CanShowReferencePoint(view) ? utils->EnableReferencePoint(view) : utils->DisableReferencePoint(view);
+    }
+    utils->ShowReferencePoint(view);
+}
+
+void PlaceAt(IZqUnknown* view, ZqPoint pasteboard)
+{
+    const Utils<IRefPointUIUtils> utils;
+    const auto suite = QuerySuite(view);
+    const InterfacePtr<IViewCoordinates> coordinates(view);
+    if (!utils || !suite || !coordinates)
+        return;
+    // The reach of the marker: the box about its centre that a press on it must hit.
+    constexpr ZqReal kReach = 6;
+    const ZqPoint at = coordinates->PasteboardToWindow(pasteboard);
+    for (int32_t position = 0; position < IReferencePointSuite::kPositionCount; ++position) {
+        ZqRect reach{0, 0, kReach, kReach};
+        reach.SetCenter(coordinates->PasteboardToWindow(suite->GetReferencePosition(view, position)));
+        if (reach.PointIn(at)) {
+            (void)suite->SetReferencePoint(view, position);
+            (void)utils->SetReferencePosition(view, static_cast<uint32_t>(position));
+            return;
+        }
+    }
+    (void)utils->ProcessSetReferencePoint(view, kFreeReferencePosition, pasteboard, utils->GetReferenceFrame(view));
+}
+
+} // namespace reference_point
+
+const AddIn kRefPointOnLayoutView{kLayoutViewBoss,
+                                  {Implementation<RefPointData>(), Implementation<ViewCoordinates>()}};
 const BossClass kSetReferencePointCmd{
     kSetReferencePointCmdBoss, {Implementation<SetReferencePointCmd>(), Implementation<SetReferencePointCmdData>()}};

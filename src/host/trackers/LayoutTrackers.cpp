@@ -6,6 +6,7 @@
 #include "host/layout/DocumentWindow.h"
 #include "host/layout/LayoutCursorProvider.h"
 #include "host/layout/LayoutView.h"
+#include "host/layout/ReferencePoint.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/cursors/CursorSpec.h"
 #include "hostlib/database/IDataBase.h"
@@ -29,7 +30,8 @@ constexpr ZqReal kDragThreshold = 3;
 constexpr uint32_t kNormalInterval = 250;
 constexpr uint32_t kOutsideInterval = 50;
 constexpr ZqReal kZoomStep = 2;
-/// Where the reference point of what a drag edits lies: its top left corner, the one that a resize keeps.
+/// Where the reference point of what a drag edits lies while the view has no position of its own: its top left
+/// corner, the one that a resize keeps.
 constexpr uint32_t kTopLeftPosition = 0;
 constexpr int32_t kHandCursor = CursorSpec::kStandardPointer;
 constexpr int32_t kIBeamCursor = 288;
@@ -86,8 +88,8 @@ void LayoutTracker::EndTracking(const TrackingPoint& at)
     if (!view_)
         return;
     Follow(at);
-    HideReferencePoint();
     OnRelease(dragged_);
+    RestoreReferencePoint();
     view_ = nullptr;
 }
 
@@ -95,25 +97,32 @@ void LayoutTracker::AbortTracking()
 {
     StopTimer();
     if (view_) {
-        HideReferencePoint();
         OnAbort();
+        RestoreReferencePoint();
     }
     view_ = nullptr;
 }
 
-void LayoutTracker::ShowReferencePoint(ZqPoint point) const
+void LayoutTracker::ShowReferencePoint(const ZqRect& box) const
 {
     const Utils<IRefPointUIUtils> utils;
     if (!utils)
         return;
-    utils->StoreReferencePoint(view_->GetBoss(), kTopLeftPosition, point);
-    utils->ShowReferencePoint(view_->GetBoss());
+    IZqUnknown* view = view_->GetBoss();
+    uint32_t position = utils->GetReferencePosition(view);
+    // A freely placed point stays where it is.
+    if (position == kFreeReferencePosition)
+        return;
+    if (position == kNoReferencePosition)
+        position = kTopLeftPosition;
+    utils->EnableReferencePoint(view);
+    utils->StoreReferencePoint(view, position, box.GetPoint(static_cast<ZqRect::PointIndex>(position)));
+    utils->ShowReferencePoint(view);
 }
 
-void LayoutTracker::HideReferencePoint() const
+void LayoutTracker::RestoreReferencePoint() const
 {
-    if (const Utils<IRefPointUIUtils> utils; utils)
-        utils->HideReferencePoint(view_->GetBoss());
+    reference_point::Present(view_->GetBoss(), false);
 }
 
 void LayoutTracker::ShowReadout(FeedbackKind kind, const ZqRect& box)
@@ -168,17 +177,36 @@ void LayoutTracker::HandleMouseStillOutside(POINT global)
 
 // The selection tool.
 
+namespace {
+
+/// A point of the view's own coordinates in its window's.
+ZqPoint WindowPointOf(const LayoutView& view, ZqPoint local)
+{
+    const lumoui::PointF inRoot = view.ConvertToRoot({static_cast<float>(local.x), static_cast<float>(local.y)});
+    return {inRoot.x, inRoot.y};
+}
+
+} // namespace
+
 bool SelectionTracker::OnPress()
 {
     sprite_ = nullptr;
     item_ = View().ItemAt(From());
     const bool add = (Press().modifiers & lumoui::ui::kShift) != 0;
+    const lumoui::PointF local{static_cast<float>(Press().where.x), static_cast<float>(Press().where.y)};
+    const bool onHandle = item_ && View().OnHandle(item_, local);
+    // The marker lies over the selection: a press on it takes the reference point, but for the handle that resizes.
+    if (const Utils<IRefPointUIUtils> utils;
+        !onHandle && utils && utils->IsReferencePointVisible(View().GetBoss())
+        && utils->HitTestReferencePointInWindow(View().GetBoss(), WindowPointOf(View(), Press().where))) {
+        kind_ = Kind::kReferencePoint;
+        return true;
+    }
     if (!item_) {
         kind_ = Kind::kCreate;
         return true;
     }
-    const lumoui::PointF local{static_cast<float>(Press().where.x), static_cast<float>(Press().where.y)};
-    kind_ = View().OnHandle(item_, local) ? Kind::kResize : Kind::kMove;
+    kind_ = onHandle ? Kind::kResize : Kind::kMove;
     const HWND pressed = WindowFromPoint(Press().global);
     home_ = pressed ? GetAncestor(pressed, GA_ROOTOWNER) : nullptr;
     // Pressing on a frame that is not selected selects it, so that a drag from it moves what is selected.
@@ -199,6 +227,8 @@ ZqRect SelectionTracker::Result() const
     case Kind::kMove:
         box.MoveRel(delta);
         return box;
+    case Kind::kReferencePoint:
+        return box;
     case Kind::kResize:
         return ZqRect::FromCorners(box.LeftTop(), box.RightBottom() + delta);
     }
@@ -209,7 +239,7 @@ void SelectionTracker::ShowFeedback()
 {
     const ZqRect box = Result();
     ShowReadout(kind_ == Kind::kMove ? FeedbackKind::kPosition : FeedbackKind::kSize, box);
-    ShowReferencePoint(box.LeftTop());
+    ShowReferencePoint(box);
 }
 
 UIDList SelectionTracker::MovedItems() const
@@ -252,6 +282,11 @@ void SelectionTracker::HandOverToDrag()
 
 void SelectionTracker::OnDrag()
 {
+    if (kind_ == Kind::kReferencePoint) {
+        if (const Utils<IRefPointUIUtils> utils; utils)
+            utils->StoreReferencePoint(View().GetBoss(), kFreeReferencePosition, To());
+        return;
+    }
     if (kind_ == Kind::kMove && IsBeyondHome())
         return HandOverToDrag();
     if (kind_ == Kind::kMove && ShowSprite())
@@ -288,6 +323,11 @@ bool SelectionTracker::ShowSprite()
 void SelectionTracker::OnRelease(bool dragged)
 {
     const bool add = (Press().modifiers & lumoui::ui::kShift) != 0;
+    if (kind_ == Kind::kReferencePoint) {
+        if (dragged)
+            reference_point::PlaceAt(View().GetBoss(), To());
+        return;
+    }
     if (!dragged) {
         View().Click(item_, add);
         return;
@@ -309,6 +349,8 @@ void SelectionTracker::OnRelease(bool dragged)
     case Kind::kResize:
         FrameCommands::ResizeItem(item_, Result());
         return;
+    case Kind::kReferencePoint:
+        return;
     }
 }
 
@@ -321,6 +363,8 @@ int32_t SelectionTracker::GetTrackingCursor() const
         return LayoutCursorProvider::kMoveCursor;
     case Kind::kResize:
         return CursorSpec::kSizeNWSE;
+    case Kind::kReferencePoint:
+        return LayoutCursorProvider::kMoveCursor;
     }
     return CursorSpec::kStandardPointer;
 }
@@ -333,7 +377,7 @@ void FrameTracker<kText>::OnDrag()
     const ZqRect box = ZqRect::FromCorners(From(), To());
     View().SetTrackingOutline(box);
     ShowReadout(FeedbackKind::kSize, box);
-    ShowReferencePoint(box.LeftTop());
+    ShowReferencePoint(box);
 }
 
 template <bool kText>

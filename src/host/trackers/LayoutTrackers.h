@@ -44,9 +44,11 @@ protected:
     [[nodiscard]] const TrackingPoint& Now() const { return now_; }
     /// Whether the mouse has gone far enough from the press to make a drag.
     [[nodiscard]] bool Dragged() const { return dragged_; }
-    /// Marks the reference point of what the drag edits, through the reference-point utilities.
-    void ShowReferencePoint(ZqPoint point) const;
-    void HideReferencePoint() const;
+    /// Marks the reference point of what the drag edits, a box of the pasteboard: the point of the view's reference
+    /// position on it, through the reference-point utilities.
+    void ShowReferencePoint(const ZqRect& box) const;
+    /// Puts the marker back on the selection once the drag is over.
+    void RestoreReferencePoint() const;
     /// Shows the readout of `kind` beside the pointer for a box of the pasteboard.
     void ShowReadout(FeedbackKind kind, const ZqRect& box);
 
@@ -66,7 +68,8 @@ private:
 };
 
 /// The selection tool: a press selects, with Shift adds; a drag moves what is selected, or from a selected frame's
-/// lower right handle resizes it, and from nothing draws a new frame. A move that reaches another layout view, or a
+/// lower right handle resizes it, from the reference-point marker moves the reference point, and from nothing draws a
+/// new frame. A move that reaches another layout view, or a
 /// window of another program, goes on as a drag of the frames, which the view under the release takes.
 class SelectionTracker final : public LayoutTracker {
 public:
@@ -79,7 +82,7 @@ protected:
     void OnRelease(bool dragged) override;
 
 private:
-    enum class Kind { kCreate, kMove, kResize };
+    enum class Kind { kCreate, kMove, kResize, kReferencePoint };
     [[nodiscard]] ZqRect Result() const;
     /// What a move takes: the selection when the pressed frame is in it, else the frame alone.
     [[nodiscard]] UIDList MovedItems() const;

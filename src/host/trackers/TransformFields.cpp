@@ -4,12 +4,8 @@
 #include "hostlib/transform_feedback/IUIFeedbackUtils.h"
 #include "hostlib/widgets/ITextControlData.h"
 #include "hostlib/widgets/IWidgetUtils.h"
-#include "hostlib/widgets/WidgetFactory.h"
-#include "platform/lumo/controls/Box.h"
-#include "platform/lumo/controls/Label.h"
 
 #include <cstdio>
-#include <string>
 
 namespace {
 
@@ -27,13 +23,9 @@ ZqString Points(ZqReal value)
 
 TransformFields::TransformFields()
 {
-    auto box = lumoui::MakeRef<lumoui::controls::Box>(lumoui::controls::Box::Axis::kColumn);
-    for (const WidgetID field : kFields) {
-        auto label = lumoui::MakeRef<lumoui::controls::Label>();
-        label->SetNodeId(std::to_string(ToNumber(field)));
-        box->AddChild(label);
-    }
-    panel_ = WidgetFactory::MakeWidgetTree(box);
+    // The panel is the readout service's, so that what the readout reads is where the drag writes it.
+    if (const Utils<IUIFeedbackUtils> feedback; feedback)
+        panel_ = feedback->InitCursor();
 }
 
 void TransformFields::Show(const ZqRect& box)

@@ -5,7 +5,8 @@
 #include "hostlib/widgets/IControlView.h"
 
 /// The transform fields of a drag: the position and size of what it makes, moves or resizes, as text, in the fields
-/// from which the transform feedback service reads the readout beside the pointer. A panel that no window shows.
+/// from which the transform feedback service reads the readout beside the pointer: that service's cursor panel, which
+/// no window shows.
 class TransformFields {
 public:
     TransformFields();

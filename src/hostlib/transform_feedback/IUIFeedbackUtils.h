@@ -6,6 +6,8 @@
 #include "hostlib/object_model/ErrorCode.h"
 #include "hostlib/object_model/IZqUnknown.h"
 #include "hostlib/object_model/Ids.h"
+#include "hostlib/object_model/InterfacePtr.h"
+#include "hostlib/widgets/IControlView.h"
 
 #include <array>
 #include <cstdint>
@@ -114,4 +116,9 @@ public:
     virtual ErrorCode DrawCursorFeedback(FeedbackPort* port, ZqRect* outBox, const IZqUnknown* panel,
                                          std::optional<FeedbackFont>& fontCache, ZqPoint where,
                                          FeedbackKind kind) const = 0;
+
+    /// The cursor panel: the panel of `FeedbackFields` from which the readouts read their values, which the trackers
+    /// fill and no window shows. Made from its view resource when it is first asked for and the same panel after;
+    /// empty when the resource cannot be read.
+    [[nodiscard]] virtual InterfacePtr<IControlView> InitCursor() const = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/windows/Cursors.h"
 
 #include "platform/display/Display.h"
+#include "platform/windows/Input.h"
 
 #include <array>
 #include <map>
@@ -96,6 +97,18 @@ int ShowCursor(BOOL show)
     state.shown += show ? 1 : -1;
     Apply();
     return state.shown;
+}
+
+BOOL GetCursorInfo(CURSORINFO* info)
+{
+    if (!info || info->cbSize != sizeof(CURSORINFO))
+        return FALSE;
+    info->flags = state.shown >= 0 ? CURSOR_SHOWING : 0;
+    info->hCursor = state.current;
+    POINT where{};
+    (void)GetCursorPos(&where);
+    info->ptScreenPos = where;
+    return TRUE;
 }
 
 BOOL SetCursorPos(int x, int y)

@@ -25,6 +25,19 @@ int ShowCursor(BOOL show);
 /// Moves the mouse there, on the screen, as if the user had.
 BOOL SetCursorPos(int x, int y);
 
+inline constexpr DWORD CURSOR_SHOWING = 0x1;
+/// The system draws no cursor, since input comes from touch or a pen.
+inline constexpr DWORD CURSOR_SUPPRESSED = 0x2;
+struct CURSORINFO {
+    DWORD cbSize;
+    DWORD flags;
+    HCURSOR hCursor;
+    POINT ptScreenPos;
+};
+/// The cursor, whether it shows and where the mouse is; fails unless `cbSize` is the structure's size. Every input
+/// here comes from the mouse, so the cursor is never suppressed.
+BOOL GetCursorInfo(CURSORINFO* info);
+
 namespace windows {
 
 /// Free it with DestroyCursor.

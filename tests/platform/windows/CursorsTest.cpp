@@ -1,4 +1,5 @@
 #include "platform/windows/Cursors.h"
+#include "platform/windows/Input.h"
 #include "platform/display/OffscreenDisplay.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,29 @@ TEST(Cursors, ShowCursorCountsAndHidesBelowZero)
     EXPECT_EQ(ShowCursor(TRUE), 0);
     ASSERT_NE(display.CurrentCursor(), nullptr);
     EXPECT_EQ(display.CurrentCursor()->shape, CursorShape::Hand);
+}
+
+TEST(Cursors, CursorInfoTellsTheCursorWhetherItShowsAndWhereTheMouseIs)
+{
+    display::OffscreenDisplay display;
+    const auto hand = LoadCursorW(nullptr, IDC_HAND);
+    SetCursor(hand);
+    CURSORINFO info{.cbSize = sizeof(CURSORINFO)};
+    ASSERT_TRUE(GetCursorInfo(&info));
+    EXPECT_EQ(info.flags, CURSOR_SHOWING) << "shown, and never suppressed: input comes from the mouse";
+    EXPECT_EQ(info.hCursor, hand);
+    POINT mouse{};
+    ASSERT_TRUE(GetCursorPos(&mouse));
+    EXPECT_EQ(info.ptScreenPos.x, mouse.x);
+    EXPECT_EQ(info.ptScreenPos.y, mouse.y);
+    ShowCursor(FALSE);
+    ASSERT_TRUE(GetCursorInfo(&info));
+    EXPECT_EQ(info.flags, 0u);
+    ShowCursor(TRUE);
+
+    CURSORINFO unsized{};
+    EXPECT_FALSE(GetCursorInfo(&unsized));
+    EXPECT_FALSE(GetCursorInfo(nullptr));
 }
 
 TEST(Cursors, ImagesMakeCursorsOfTheirOwn)

@@ -4,13 +4,16 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Display.h"
 #include "platform/lumo/core/Assertions.h"
+#include "platform/lumo/scrivet/SVGImage.h"
 #include "platform/windows/Cursors.h"
 
 #include <cairo.h>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -65,6 +68,42 @@ std::optional<display::Bitmap> LoadPng(const TyFile& file)
     return image;
 }
 
+/// A drawing of a cursor, with `scale` device pixels to each of its units, so that it is sharp at every scale.
+std::optional<display::Bitmap> LoadSvg(const TyFile& file, double scale)
+{
+    std::ifstream in(file.GetPath(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const auto image = lumoui::MakeRef<lumoui::scrivet::SVGImage>(text.str());
+    const auto size = image->GetSize();
+    const auto raster = image->GetRasterFor(
+        {static_cast<float>(size.width * scale), static_cast<float>(size.height * scale)});
+    if (!raster)
+        return std::nullopt;
+    const auto pixels = raster->GetPixels();
+    if (pixels.width <= 0 || pixels.height <= 0)
+        return std::nullopt;
+    display::Bitmap bitmap(pixels.width, pixels.height);
+    cairo_surface_t* surface = bitmap.Surface();
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int row = 0; row < pixels.height; ++row)
+        std::memcpy(data + static_cast<std::size_t>(row) * stride,
+                    pixels.pixels + static_cast<std::size_t>(row) * pixels.pixelsPerRow,
+                    static_cast<std::size_t>(pixels.width) * 4);
+    cairo_surface_mark_dirty(surface);
+    return bitmap;
+}
+
+/// The cursor's drawing, where it has one; a cursor spec that names a file is refused with the image.
+std::optional<TyFile> FindDrawing(const CursorSpec& spec)
+{
+    if (spec.pluginID == 0 && !spec.file.IsEmpty())
+        return std::nullopt;
+    return FindFile(spec, ".svg", "");
+}
+
 /// The variant of a cursor drawn for a scale of 2 or 1.5, which lies this far above it.
 std::optional<std::int32_t> VariantOffset(double scale)
 {
@@ -83,6 +122,12 @@ namespace CursorResources {
 /// scaled.
 std::optional<display::Bitmap> LoadImageFor(const CursorSpec& spec, double scale)
 {
+    if (StockCursorOf(spec.cursorID))
+        return std::nullopt;
+    // A drawing that cannot be drawn leaves the image to stand for it.
+    if (const auto drawing = FindDrawing(spec))
+        if (auto drawn = LoadSvg(*drawing, scale))
+            return drawn;
     auto plain = LoadImage(spec);
     if (!plain || scale == 1.0)
         return plain;
@@ -126,6 +171,9 @@ std::optional<display::Bitmap> LoadImage(const CursorSpec& spec)
 {
     if (StockCursorOf(spec.cursorID))
         return std::nullopt;
+    if (const auto drawing = FindDrawing(spec))
+        if (auto drawn = LoadSvg(*drawing, 1.0))
+            return drawn;
     const auto file = FindFile(spec, ".png", "CCursorMgr::Platform_LoadCursor: CursorSpec with a resource file found");
     return file ? LoadPng(*file) : std::nullopt;
 }
@@ -140,6 +188,7 @@ bool Exists(const CursorSpec& spec)
 {
     if (StockCursorOf(spec.cursorID))
         return true;
+    // Only the image counts: a cursor that has a drawing and no image is not taken to exist.
     return FindFile(spec, ".png", "CCursorMgr::Platform_TestCursor: CursorSpec with a resource file found").has_value();
 }
 

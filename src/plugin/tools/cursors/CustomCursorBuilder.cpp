@@ -7,6 +7,8 @@
 #include <cairo.h>
 #include <cmath>
 #include <cstring>
+#include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -36,7 +38,24 @@ display::Bitmap ToBitmap(const std::vector<std::uint32_t>& pixels, std::uint32_t
     return image;
 }
 
+/// The cursors of the group from 450 to 459, and their readouts 5000 above.
+bool IsRightEdgeGroup(std::int32_t cursorID)
+{
+    const auto inGroup = [](std::int32_t id) { return id >= 450 && id <= 459; };
+    return inGroup(cursorID) || inGroup(cursorID - 5000);
+}
+
 } // namespace
+
+bool CustomCursorBuilder::IsRightAlignedCursor(const CursorSpec& spec)
+{
+    constexpr std::int32_t kRightAligned[] = {381, 382, 383, 388, 394, 395, 396, 399, 400};
+    for (const std::int32_t id : kRightAligned) {
+        if (spec.cursorID == id || spec.cursorID - 5000 == id)
+            return true;
+    }
+    return false;
+}
 
 CustomCursorBuilder::Icon* CustomCursorBuilder::GetCursorIcon(std::uint32_t pluginID, std::int32_t cursorID)
 {
@@ -64,7 +83,15 @@ bool CustomCursorBuilder::CreateBitmap(const CursorSpec& spec, std::uint32_t& wi
     std::uint32_t w = width;
     std::uint32_t h = height;
     const std::uint32_t h0 = h;
-    pixels_.assign(std::size_t{w} * h, 0);
+    try {
+        pixels_.assign(std::size_t{w} * h, 0);
+    } catch (const std::length_error&) {
+        ASSERT_MSG(false, "CCursorMgr::CreateBitmapForCustomCursor: unable to allocate pixel buffer.");
+        return false;
+    } catch (const std::bad_alloc&) {
+        ASSERT_MSG(false, "CCursorMgr::CreateBitmapForCustomCursor: unable to allocate pixel buffer.");
+        return false;
+    }
     bool is32 = false;
     spec.bitmapCreationProc(pixels_.data(), &w, &h, &is32, false);
     // The callback may only make the cursor smaller.
@@ -86,7 +113,9 @@ bool CustomCursorBuilder::CreateBitmap(const CursorSpec& spec, std::uint32_t& wi
             icon->hotSpot.x = static_cast<std::int16_t>(w - 2);
             shift = true;
         } else if (scale > 1.00000001 && x0 >= 33) {
-            icon->hotSpot.x = static_cast<std::int16_t>(static_cast<LONG>(w) - 64 + x0);
+            const bool atRightEdge = IsRightEdgeGroup(spec.cursorID) || IsRightAlignedCursor(spec);
+            icon->hotSpot.x = static_cast<std::int16_t>(atRightEdge ? static_cast<LONG>(w) - 3
+                                                                    : static_cast<LONG>(w) - 64 + x0);
             shift = true;
         }
         const auto iconHeight = static_cast<std::uint32_t>(icon->image.Height());

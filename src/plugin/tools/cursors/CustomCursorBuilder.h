@@ -27,6 +27,10 @@ public:
     [[nodiscard]] const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
     void Purge() { icons_.clear(); }
 
+    /// Whether the cursor's icon points to its right, away from the readout: its hot spot then goes to the cursor's
+    /// right edge at every scale. The readouts of a drag count too (5000 above), as does the group from 450 to 459.
+    [[nodiscard]] static bool IsRightAlignedCursor(const CursorSpec& spec);
+
 private:
     struct Icon {
         display::Bitmap image;

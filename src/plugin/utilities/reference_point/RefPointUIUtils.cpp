@@ -5,6 +5,7 @@
 #include "hostlib/selection/IReferencePointSuite.h"
 #include "hostlib/selection/ISelectionManager.h"
 #include "hostlib/selection/IViewSelection.h"
+#include "hostlib/widgets/IViewCoordinates.h"
 #include "platform/lumo/core/Assertions.h"
 
 namespace {
@@ -27,6 +28,19 @@ InterfacePtr<IRefPointData> DataOf(IZqUnknown* view, const char* operation)
         return nullptr;
     }
     return InterfacePtr<IRefPointData>(view);
+}
+
+/// The box of pixels about the marker's centre that counts as the marker.
+ZqRect MarkerBox(ZqPoint centre, ZqReal side)
+{
+    ZqRect box{0, 0, side, side};
+    box.SetCenter(centre);
+    return box;
+}
+
+bool IsStandardPosition(int32_t position)
+{
+    return position >= 0 && position < IReferencePointSuite::kPositionCount;
 }
 
 } // namespace
@@ -168,6 +182,60 @@ ZqRect RefPointUIUtils::GetReferenceFrame(IZqUnknown* view)
 {
     const auto data = DataOf(view, "RefPointUIUtils::GetReferenceFrame()");
     return data ? data->GetFrame() : kEmptyRect;
+}
+
+bool RefPointUIUtils::HitTestReferencePoint(IZqUnknown* view, ZqPoint point)
+{
+    const InterfacePtr<IViewCoordinates> coordinates(view);
+    if (!coordinates)
+        return false;
+    constexpr ZqReal kSide = 5;
+    const ZqPoint centre = coordinates->PasteboardToWindow(GetReferencePoint(view));
+    return MarkerBox(centre, kSide).PointIn(coordinates->PasteboardToWindow(point));
+}
+
+bool RefPointUIUtils::HitTestReferencePointInWindow(IZqUnknown* view, ZqPoint inWindow)
+{
+    const InterfacePtr<IViewCoordinates> coordinates(view);
+    if (!coordinates)
+        return false;
+    constexpr ZqReal kSide = 6;
+    return MarkerBox(coordinates->PasteboardToWindow(GetReferencePoint(view)), kSide).PointIn(inWindow);
+}
+
+void RefPointUIUtils::SetDefaultState(IZqUnknown* view)
+{
+    const auto suite = QuerySuite(view);
+    ASSERT_MSG(view, "RefPointUIUtils::SetDefaultState, No layout control data");
+    ASSERT_MSG(suite, "RefPointUIUtils::SetDefaultState, No active reference point suite");
+    if (!view)
+        return;
+    const bool enable = suite && suite->CanShowReferencePoint(view);
+    // The selection lets the view keep the position that the user chose for it.
+    const bool keep = suite && suite->CanMoveReferencePoint(view);
+    const auto data = QueryRefPointData(view);
+    uint32_t position = data ? data->GetPosition() : kNoReferencePosition;
+    if (suite && (position == kFreeReferencePosition || position == kNoReferencePosition || !keep))
+        position = static_cast<uint32_t>(suite->GetReferencePoint(view));
+    enable ? EnableReferencePoint(view) : DisableReferencePoint(view);
+    ZqPoint point;
+    const ZqRect frame = GetReferenceFrame(view);
+    if (position != kNoReferencePosition && suite)
+        point = suite->GetReferencePosition(view, static_cast<int32_t>(position));
+    ProcessSetReferencePoint(view, position, point, frame);
+}
+
+ReferencePointRecord RefPointUIUtils::GetReferencePointData(IZqUnknown* view)
+{
+    ASSERT_MSG(view, "RefPointUIUtils::GetReferencePointData()");
+    const auto suite = view ? QuerySuite(view) : nullptr;
+    // Without a suite the selection has no position of its own: the view's point is all there is.
+    const int32_t position = suite ? suite->GetReferencePoint(view) : static_cast<int32_t>(kNoReferencePosition);
+    if (suite && IsStandardPosition(position))
+        return {.kind = ReferencePointRecord::kStandardPoint,
+                .position = position,
+                .point = suite->GetReferencePosition(view, position)};
+    return {.point = view ? GetReferencePoint(view) : ZqPoint{}};
 }
 
 constexpr ImplementationOf<IRefPointUIUtils> kRefPointUIUtilsImpl{91237};

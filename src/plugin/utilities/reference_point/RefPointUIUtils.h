@@ -29,4 +29,8 @@ public:
     [[nodiscard]] ZqPoint GetReferencePointOffset(IZqUnknown* view) override;
     void SetReferenceFrame(IZqUnknown* view, const ZqRect& frame) override;
     [[nodiscard]] ZqRect GetReferenceFrame(IZqUnknown* view) override;
+    [[nodiscard]] bool HitTestReferencePoint(IZqUnknown* view, ZqPoint point) override;
+    [[nodiscard]] bool HitTestReferencePointInWindow(IZqUnknown* view, ZqPoint inWindow) override;
+    void SetDefaultState(IZqUnknown* view) override;
+    [[nodiscard]] ReferencePointRecord GetReferencePointData(IZqUnknown* view) override;
 };

@@ -2,14 +2,20 @@
 
 #include "hostlib/appearance/IInterfaceColors.h"
 #include "hostlib/appearance/IInterfaceFonts.h"
+#include "hostlib/base/Resources.h"
 #include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/dialogs/ViewResource.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/ITextControlData.h"
+#include "hostlib/widgets/IViewScale.h"
 #include "hostlib/widgets/IWidgetUtils.h"
+#include "hostlib/widgets/WidgetFactory.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/scrivet/TextLayout.h"
+#include "platform/windows/Cursors.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferencesFacade.h"
 
 #include <algorithm>
@@ -28,6 +34,8 @@ constexpr int32_t kTouchFeedbackColor = 31;
 constexpr float kFeedbackFontSize = 10;
 constexpr lumoui::ColorRGBA kWhite{1, 1, 1, 1};
 constexpr auto kUnsupportedKind = "UIFeedbackUtils - Unsupported custom cursor info";
+constexpr std::string_view kResourceOwner = "transform_feedback";
+constexpr std::string_view kCursorPanelView = "1500.view";
 
 lumoui::RectF ToRectF(const ZqRect& r)
 {
@@ -56,6 +64,17 @@ WideString FieldText(const IZqUnknown* panel, WidgetID field)
     return text ? text->GetString().GetWideString() : WideString{};
 }
 
+/// The front view's zoom as a whole percentage; empty when no view is in front.
+WideString ZoomText()
+{
+    const auto context = FromSession<IActiveContext>();
+    const InterfacePtr<IViewScale> scale(context ? context->GetContextView() : nullptr);
+    if (!scale)
+        return {};
+    const auto percent = std::to_string(std::lround(scale->GetScale() * 100)) + "%";
+    return WideString(percent.begin(), percent.end());
+}
+
 /// Takes the value into its slot; true when it differs from what the slot held.
 bool Changed(ZqString& slot, const WideString& value)
 {
@@ -71,6 +90,12 @@ UIFeedbackUtils::UIFeedbackUtils(IZqUnknown* boss)
     : CZqUnknown(boss)
     , minimumWidth_(MinimumWidthFor(WLocaleSetting::GetLocale().featureSet, IsMouseFeedbackMode()))
 {
+}
+
+bool UIFeedbackUtils::IsMouseFeedbackMode() const
+{
+    CURSORINFO info{.cbSize = sizeof(CURSORINFO)};
+    return !(GetCursorInfo(&info) && (info.flags & CURSOR_SUPPRESSED) != 0);
 }
 
 bool UIFeedbackUtils::IsCursorFeedbackOn() const
@@ -274,9 +299,16 @@ std::optional<UIFeedbackUtils::Readout> UIFeedbackUtils::Prepare(FeedbackKind ki
             return readout;
         }
         return std::nullopt;
-    case FeedbackKind::kRotation:
     case FeedbackKind::kZoom:
-        // This system keeps no rotation state for the selection tool and no zoom service: nothing to show.
+        if (const WideString zoom = ZoomText(); Changed(slots[FeedbackCache::kLengthOrZoom], zoom) || force
+                                                 || zoom.empty()) {
+            readout.lines = {zoom};
+            readout.clampToMinimum = false;
+            return readout;
+        }
+        return std::nullopt;
+    case FeedbackKind::kRotation:
+        // This system keeps no rotation state for the selection tool: nothing to show.
         return std::nullopt;
     }
     ASSERT_FAIL(kUnsupportedKind);
@@ -341,6 +373,9 @@ ErrorCode UIFeedbackUtils::DrawFeedbackCached(ZqPoint where, FeedbackPort* port,
                                               bool translucent) const
 {
     const auto readout = Prepare(kind, cache, layout, panel, force);
+    // A zoom readout without a view in front has nothing to show, and nothing went wrong.
+    if (readout && kind == FeedbackKind::kZoom && readout->lines.front().empty())
+        return kSuccess;
     if (!readout || !port)
         return kFailure;
     return Draw(*readout, where, *port, layout, outBox, font, translucent);
@@ -363,6 +398,25 @@ ErrorCode UIFeedbackUtils::DrawCursorFeedback(FeedbackPort* port, ZqRect* outBox
         fontCache = font;
     }
     return DrawFeedback(where, port, kind, FeedbackLayout{}, outBox, &*fontCache, panel, false, false);
+}
+
+InterfacePtr<IControlView> UIFeedbackUtils::InitCursor() const
+{
+    if (cursorPanel_)
+        return cursorPanel_;
+    const auto file = Resources::Find(kResourceOwner, kCursorPanelView);
+    if (!file) {
+        ASSERT_FAIL("UIFeedbackUtils::InitCursor - cursor panel uiddata is nil");
+        return nullptr;
+    }
+    auto parsed = ViewResource::LoadWidgets(*file);
+    const auto* widgets = std::get_if<ViewResource::Widgets>(&parsed);
+    if (!widgets) {
+        ASSERT_FAIL(std::get<std::string>(parsed).c_str());
+        return nullptr;
+    }
+    cursorPanel_ = WidgetFactory::MakeWidgetTree(widgets->top);
+    return cursorPanel_;
 }
 
 constexpr ImplementationOf<IUIFeedbackUtils> kUIFeedbackUtilsImpl{91208};

@@ -5,14 +5,14 @@
 
 #include <vector>
 
-/// Sizes, places and draws the transform readout. This system has no touch workspace and reads no pen state, so input
-/// is taken to come from the mouse.
+/// Sizes, places and draws the transform readout. This system has no touch workspace: input comes from the mouse
+/// unless the system suppresses the cursor for touch or a pen.
 class UIFeedbackUtils final : public CZqUnknown<IUIFeedbackUtils> {
 public:
     explicit UIFeedbackUtils(IZqUnknown* boss);
 
     [[nodiscard]] bool IsCursorFeedbackOn() const override;
-    [[nodiscard]] bool IsMouseFeedbackMode() const override { return true; }
+    [[nodiscard]] bool IsMouseFeedbackMode() const override;
     [[nodiscard]] uint32_t GetMinimumFeedbackWidth() const override { return minimumWidth_; }
     [[nodiscard]] uint32_t GetFeedbackWidth(ZqReal textWidth, uint32_t inset, bool clampToMinimum) const override;
     [[nodiscard]] uint32_t GetFeedbackWidth(const WideString& text, const FeedbackFont* font, uint32_t inset,
@@ -31,6 +31,7 @@ public:
     ErrorCode DrawCursorFeedback(FeedbackPort* port, ZqRect* outBox, const IZqUnknown* panel,
                                  std::optional<FeedbackFont>& fontCache, ZqPoint where,
                                  FeedbackKind kind) const override;
+    [[nodiscard]] InterfacePtr<IControlView> InitCursor() const override;
 
     /// The minimum width for an interface locale's feature set.
     [[nodiscard]] static uint32_t MinimumWidthFor(uint16_t featureSet, bool mouse);
@@ -60,4 +61,6 @@ private:
     void DrawAngleSign(FeedbackPort& port, ZqPoint where, const FeedbackLayout& layout) const;
 
     uint32_t minimumWidth_;
+    /// The cursor panel, made once for the session.
+    mutable InterfacePtr<IControlView> cursorPanel_;
 };

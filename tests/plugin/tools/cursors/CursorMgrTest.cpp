@@ -4,11 +4,14 @@
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/streams/MemoryStreams.h"
+#include "libs/svgterse/SVGHandler.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/ui/UI_NodeManager.h"
 #include "platform/windows/Cursors.h"
 #include "plugin/tools/cursors/CursorProviders.h"
 #include "plugin/tools/cursors/CursorResources.h"
+#include "plugin/tools/cursors/CustomCursorBuilder.h"
 #include "plugin/tools/cursors/WCursorMgr.h"
 #include "tests/support/ExpectedAssertions.h"
 
@@ -515,6 +518,80 @@ TEST(CursorScaleTest, AtScaleTwoEveryCursorIsDrawnForItAndStaysSharp)
         EXPECT_EQ(blurred, 0) << "cursor " << id;
     }
     cursors->Shutdown();
+}
+
+/// Pixels that are neither clear nor opaque: the soft edges of an enlarged image.
+int BlurredPixels(const display::Bitmap& image)
+{
+    int blurred = 0;
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x)
+            if (const auto alpha = image.PixelAt({x, y}) >> 24; alpha != 0 && alpha != 0xFF)
+                ++blurred;
+    return blurred;
+}
+
+TEST(CursorDrawingTest, ADrawnCursorIsTakenBeforeItsImageAndIsSharpAtEveryScale)
+{
+    constexpr std::int32_t kCreationCross = 309;
+    const CursorSpec cross{.cursorID = kCreationCross};
+    // Without a way to draw it, the cursor's image stands in.
+    lumoui::ui::UI_NodeManager::Get(true)->SetSVGHandler(nullptr);
+    const auto enlarged = CursorResources::LoadImageFor(cross, 3.0);
+    ASSERT_TRUE(enlarged);
+    EXPECT_GT(BlurredPixels(*enlarged), 0) << "the image is enlarged smoothly";
+
+    lumoui::ui::UI_NodeManager::Get(true)->SetSVGHandler(svgterse::SVGHandler::Create());
+    const auto drawn = CursorResources::LoadImageFor(cross, 3.0);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->Width(), 63);
+    EXPECT_EQ(BlurredPixels(*drawn), 0) << "the drawing is drawn afresh for the scale";
+    EXPECT_EQ(drawn->PixelAt({31, 2}), 0xFF000000u) << "the upright's black line";
+    EXPECT_EQ(drawn->PixelAt({28, 2}), 0xFFFFFFFFu) << "its white edge";
+    EXPECT_EQ(drawn->PixelAt({31, 31}), 0u) << "the centre is left clear";
+
+    // Shown on a display of that scale, its hot spot is the drawing's, scaled up.
+    display::OffscreenDisplay display(3.0);
+    ExecutionContext context;
+    const InterfacePtr<ICursorMgr> cursors = CreateObject<ICursorMgr>(kCursorBoss.bossClass);
+    cursors->Startup();
+    TestProvider view;
+    view.spec = cross;
+    cursors->SetCursor(&view, nullptr, {}, 0);
+    const auto* shown = display.CurrentCursor();
+    ASSERT_TRUE(shown && shown->image);
+    EXPECT_EQ(shown->image->Width(), 63);
+    EXPECT_EQ(shown->hotSpot, (display::Point{30, 30}));
+    cursors->Shutdown();
+    lumoui::ui::UI_NodeManager::Get(true)->SetSVGHandler(nullptr);
+}
+
+TEST(CursorDrawingTest, ACustomCursorTooLargeForMemoryIsRefusedAndPaintsNothing)
+{
+    static bool painted = false;
+    const CursorSpec spec{.bitmapCreationProc = [](void*, std::uint32_t*, std::uint32_t*, bool*, bool) {
+        painted = true;
+    }};
+    CustomCursorBuilder builder;
+    std::uint32_t width = 0xFFFFFFFF;
+    std::uint32_t height = 0xFFFFFFFF;
+    const ExpectedAssertions expected{"CCursorMgr::CreateBitmapForCustomCursor: unable to allocate pixel buffer."};
+    EXPECT_FALSE(builder.CreateBitmap(spec, width, height));
+    EXPECT_FALSE(painted);
+}
+
+TEST(CursorDrawingTest, RightAlignedCursorsAreTheReadoutsThatPointRight)
+{
+    struct Case {
+        std::int32_t cursor;
+        bool rightAligned;
+    };
+    constexpr Case cases[] = {{381, true},  {383, true},  {388, true},  {394, true},  {396, true},
+                              {399, true},  {400, true},  {5381, true}, {5400, true}, {384, false},
+                              {393, false}, {401, false}, {450, false}, {5384, false}, {0, false}};
+    for (const Case& each : cases)
+        EXPECT_EQ(CustomCursorBuilder::IsRightAlignedCursor(CursorSpec{.cursorID = each.cursor}), each.rightAligned)
+            << each.cursor;
 }
 
 } // namespace

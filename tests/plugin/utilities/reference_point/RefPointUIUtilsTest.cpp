@@ -2,8 +2,12 @@
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/reference_point/IRefPointUIUtils.h"
+#include "hostlib/selection/IReferencePointSuite.h"
+#include "hostlib/selection/IViewSelection.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/widgets/IViewCoordinates.h"
 #include "tests/support/ExpectedAssertions.h"
+#include "tests/support/StubSelectionManager.h"
 
 #include <gtest/gtest.h>
 
@@ -158,6 +162,188 @@ TEST_F(RefPointUIUtilsTest, WithoutAViewTheReadersGiveTheirDefaultsAndSay)
     utils->SetReferenceFrame(nullptr, {1, 1, 2, 2});
     EXPECT_FALSE(utils->IsReferencePointVisible(nullptr));
     EXPECT_FALSE(utils->QueryRefPointData(nullptr));
+}
+
+/// What the selection of the laid-out view answers.
+struct SelectionState {
+    bool canShow = true;
+    bool keepsPosition = true;
+    int32_t position = 4;
+};
+SelectionState& Selected()
+{
+    static SelectionState state;
+    return state;
+}
+
+/// Each position's point lies apart from every other's.
+ZqPoint PointOf(int32_t position)
+{
+    return {10.0 * position, 100.0 + position};
+}
+
+class Suite final : public CZqUnknown<IReferencePointSuite> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool CanShowReferencePoint(const IZqUnknown*) const override { return Selected().canShow; }
+    int32_t GetReferencePoint(const IZqUnknown*) override { return Selected().position; }
+    int32_t GetPositionCount(const IZqUnknown*) override { return kPositionCount; }
+    int32_t IsLine(const IZqUnknown*) override { return 0; }
+    ZqLine GetReferenceLine(const IZqUnknown*) override { return {0, 0}; }
+    bool CanMoveReferencePoint(const IZqUnknown*) const override { return Selected().keepsPosition; }
+    ZqPoint GetReferencePosition(const IZqUnknown*, int32_t position) override { return PointOf(position); }
+    int32_t MoveReferencePointTo(const IZqUnknown*, int32_t, const ZqPoint*, ZqPoint*) override { return kFailure; }
+    int32_t SetReferencePoint(const IZqUnknown*, int32_t) override { return kFailure; }
+};
+const BossClass kSelection{IdFromName<ClassID>("TestRefPointSelectionBoss"),
+                           {Implementation<StubSelectionManager>(), Implementation<Suite>()}};
+
+/// A view with a selection, that shows the pasteboard at twice its size, 100 pixels right and 50 down in its window.
+class ViewSelection final : public CZqUnknown<IViewSelection> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void Initialize(IDataBase*) override { }
+    void Shutdown() override { }
+    [[nodiscard]] bool IsInitialized() const override { return true; }
+    [[nodiscard]] InterfacePtr<ISelectionManager> QuerySelectionManager() const override
+    {
+        return manager_ ? manager_ : nullptr;
+    }
+    [[nodiscard]] ClassID GetSelectionBossClass() const override { return kSelection.bossClass; }
+
+    void SetManager(InterfacePtr<ISelectionManager> manager) { manager_ = std::move(manager); }
+
+private:
+    InterfacePtr<ISelectionManager> manager_;
+};
+
+class Coordinates final : public CZqUnknown<IViewCoordinates> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] ZqPoint PasteboardToWindow(ZqPoint pasteboard) const override
+    {
+        return pasteboard * 2 + ZqPoint{100, 50};
+    }
+    [[nodiscard]] ZqPoint WindowToPasteboard(ZqPoint inWindow) const override
+    {
+        return (inWindow - ZqPoint{100, 50}) / 2;
+    }
+};
+const BossClass kLaidOutView{
+    IdFromName<ClassID>("TestRefPointLaidOutViewBoss"),
+    {Implementation<ViewRefPoint>(), Implementation<ViewSelection>(), Implementation<Coordinates>()}};
+
+class LaidOutViewTest : public RefPointUIUtilsTest {
+protected:
+    LaidOutViewTest()
+    {
+        DeclareCommand();
+        Selected() = {};
+        if (const InterfacePtr<IViewSelection> selection{laidOut.get()})
+            static_cast<ViewSelection*>(selection.get())
+                ->SetManager(InterfacePtr<ISelectionManager>(CreateBoss(kSelection.bossClass).get()));
+    }
+
+    InterfacePtr<IControllingUnknown> laidOut = CreateBoss(kLaidOutView.bossClass);
+    InterfacePtr<IRefPointData> laidOutData{laidOut.get()};
+};
+
+TEST_F(LaidOutViewTest, TheMarkerIsHitWithinFivePixelsOfTheViewAndSixOfTheWindow)
+{
+    // (10, 20) of the pasteboard is (120, 90) of the window.
+    utils->StoreReferencePoint(laidOut.get(), kFreeReferencePosition, {10, 20});
+    struct Case {
+        ZqPoint pasteboard;
+        bool hit;
+    };
+    for (const auto& [pasteboard, hit] : {Case{{10, 20}, true}, Case{{11.25, 21.25}, true}, Case{{8.75, 18.75}, true},
+                                          Case{{11.3, 20}, false}, Case{{10, 18.7}, false}})
+        EXPECT_EQ(utils->HitTestReferencePoint(laidOut.get(), pasteboard), hit) << pasteboard.x << "," << pasteboard.y;
+    struct WindowCase {
+        ZqPoint inWindow;
+        bool hit;
+    };
+    for (const auto& [inWindow, hit] : {WindowCase{{120, 90}, true}, WindowCase{{123, 93}, true},
+                                        WindowCase{{117, 87}, true}, WindowCase{{123.1, 90}, false},
+                                        WindowCase{{120, 86.9}, false}, WindowCase{{10, 20}, false}})
+        EXPECT_EQ(utils->HitTestReferencePointInWindow(laidOut.get(), inWindow), hit)
+            << inWindow.x << "," << inWindow.y;
+
+    // A view that cannot place its pasteboard in a window has no marker to hit.
+    utils->StoreReferencePoint(view.get(), kFreeReferencePosition, {10, 20});
+    EXPECT_FALSE(utils->HitTestReferencePoint(view.get(), {10, 20}));
+    EXPECT_FALSE(utils->HitTestReferencePointInWindow(view.get(), {120, 90}));
+}
+
+TEST_F(LaidOutViewTest, TheDefaultStateKeepsTheViewsPositionOnlyWhenTheSelectionLetsIt)
+{
+    struct Case {
+        uint32_t stored;
+        bool keeps;
+        uint32_t position;
+    };
+    // The selection's own position is 4.
+    for (const auto& [stored, keeps, position] :
+         {Case{2, true, 2}, Case{2, false, 4}, Case{kFreeReferencePosition, true, 4},
+          Case{kNoReferencePosition, true, 4}, Case{0, true, 0}}) {
+        Selected().keepsPosition = keeps;
+        utils->StoreReferencePoint(laidOut.get(), stored, {-1, -1});
+        utils->SetDefaultState(laidOut.get());
+        EXPECT_EQ(utils->GetReferencePosition(laidOut.get()), position) << stored << keeps;
+        EXPECT_EQ(utils->GetReferencePoint(laidOut.get()), PointOf(static_cast<int32_t>(position)));
+        EXPECT_TRUE(utils->IsReferencePointEnabled(laidOut.get()));
+    }
+
+    // A selection that has no reference point disables the marker; a view of no reference position has no point.
+    Selected().canShow = false;
+    Selected().position = static_cast<int32_t>(kNoReferencePosition);
+    utils->StoreReferencePoint(laidOut.get(), kNoReferencePosition, {-1, -1});
+    utils->SetDefaultState(laidOut.get());
+    EXPECT_FALSE(utils->IsReferencePointEnabled(laidOut.get()));
+    EXPECT_EQ(utils->GetReferencePosition(laidOut.get()), kNoReferencePosition);
+    EXPECT_EQ(utils->GetReferencePoint(laidOut.get()), (ZqPoint{}));
+
+    // A freely placed point is kept by a reset from the selection, which replaces any other.
+    Selected() = {.position = static_cast<int32_t>(kFreeReferencePosition)};
+    utils->StoreReferencePoint(laidOut.get(), kFreeReferencePosition, {7, 7});
+    utils->ResetReferencePointFromSelection(laidOut.get());
+    EXPECT_EQ(utils->GetReferencePoint(laidOut.get()), (ZqPoint{7, 7}));
+}
+
+TEST_F(LaidOutViewTest, WithoutAViewOrASuiteTheDefaultStateSaysSo)
+{
+    {
+        const ExpectedAssertions expected{"RefPointUIUtils::SetDefaultState, No layout control data",
+                                          "RefPointUIUtils::SetDefaultState, No active reference point suite"};
+        utils->SetDefaultState(nullptr);
+    }
+    // Without a suite the marker is disabled, and the view's position is kept with no point.
+    const ExpectedAssertions expected{"RefPointUIUtils::SetDefaultState, No active reference point suite"};
+    utils->StoreReferencePoint(view.get(), 3, {5, 5});
+    utils->EnableReferencePoint(view.get());
+    utils->SetDefaultState(view.get());
+    EXPECT_FALSE(utils->IsReferencePointEnabled(view.get()));
+    EXPECT_EQ(utils->GetReferencePosition(view.get()), 3u);
+    EXPECT_EQ(utils->GetReferencePoint(view.get()), (ZqPoint{}));
+}
+
+TEST_F(LaidOutViewTest, TheRecordIsTheStandardPositionsOrElseTheViewsPoint)
+{
+    Selected().position = 3;
+    EXPECT_EQ(utils->GetReferencePointData(laidOut.get()),
+              (ReferencePointRecord{.kind = ReferencePointRecord::kStandardPoint, .position = 3, .point = PointOf(3)}));
+
+    // A freely placed point, or none, is the view's own: no transform, one point.
+    utils->StoreReferencePoint(laidOut.get(), kFreeReferencePosition, {7, 8});
+    for (const uint32_t position : {kFreeReferencePosition, kNoReferencePosition}) {
+        Selected().position = static_cast<int32_t>(position);
+        const ReferencePointRecord record = utils->GetReferencePointData(laidOut.get());
+        EXPECT_EQ(record, (ReferencePointRecord{.point = {7, 8}})) << position;
+        EXPECT_EQ(record.frameToPasteboard, ZqMatrix{});
+        EXPECT_EQ(record.count, 1);
+    }
+    const ExpectedAssertions expected{"RefPointUIUtils::GetReferencePointData()"};
+    EXPECT_EQ(utils->GetReferencePointData(nullptr), ReferencePointRecord{});
 }
 
 } // namespace

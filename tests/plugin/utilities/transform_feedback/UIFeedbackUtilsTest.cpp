@@ -1,7 +1,11 @@
 #include "plugin/utilities/transform_feedback/UIFeedbackUtils.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/ISelectionManager.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/IActiveContext.h"
+#include "hostlib/session/ISession.h"
 #include "hostlib/widgets/ITextControlData.h"
+#include "hostlib/widgets/IViewScale.h"
 #include "hostlib/widgets/IWidgetUtils.h"
 #include "hostlib/widgets/WidgetFactory.h"
 #include "platform/lumo/controls/Box.h"
@@ -121,6 +125,21 @@ protected:
     ZqRect box;
 };
 
+TEST_F(FeedbackDrawingTest, TheCursorPanelIsMadeOnceAndHoldsEveryFieldTheReadoutsRead)
+{
+    EXPECT_TRUE(feedback->IsMouseFeedbackMode());
+    panel = feedback->InitCursor();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(feedback->InitCursor(), panel);
+    for (const WidgetID field : kAllFields)
+        EXPECT_TRUE(Utils<IWidgetUtils>()->QueryRelatedWidget<ITextControlData>(panel.get(), field)) << ToNumber(field);
+    // What a drag writes there is what the readout shows.
+    SetField(FeedbackFields::kX, "12 pt");
+    SetField(FeedbackFields::kY, "30 pt");
+    EXPECT_EQ(Draw(FeedbackKind::kPosition), kSuccess);
+    EXPECT_EQ(box, (ZqRect{30, 20, 116, 57}));
+}
+
 TEST_F(FeedbackDrawingTest, EachKindDrawsItsLinesInABoxBesideThePoint)
 {
     SetField(FeedbackFields::kX, "12 pt");
@@ -184,10 +203,9 @@ TEST_F(FeedbackDrawingTest, WithoutAValueNothingIsDrawnAndTheCacheKeepsItsTexts)
     EXPECT_TRUE(Blank());
     EXPECT_EQ(cache.texts[FeedbackCache::kX], ZqString::Literal("11 pt"));
 
-    // Nothing keeps the state of a rotation or a zoom here.
+    // Nothing keeps the state of a rotation here.
     SetField(FeedbackFields::kAngle, "45°");
     EXPECT_EQ(Draw(FeedbackKind::kRotation, true), kFailure);
-    EXPECT_EQ(Draw(FeedbackKind::kZoom, true), kFailure);
     EXPECT_TRUE(Blank());
 
     // A forced length readout without a length keeps its place with an empty box of the minimum width.
@@ -237,6 +255,55 @@ TEST(UIFeedbackScaleText, LongValuesAreCutToTwoDecimalsAndBecomePercentages)
     for (const auto& [value, shown] : {Case{u"33.3333", u"33.33%"}, Case{u"100", u"100%"}, Case{u"12.5", u"12.5%"},
                                        Case{u"133,3333", u"133,3333%"}, Case{u"1.234", u"1.234%"}})
         EXPECT_EQ(UIFeedbackUtils::ScaleText(value), shown);
+}
+
+/// The view in front, with its zoom.
+ZqReal& FrontZoom()
+{
+    static ZqReal zoom = 1;
+    return zoom;
+}
+class FrontViewScale final : public CZqUnknown<IViewScale> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] ZqReal GetScale() const override { return FrontZoom(); }
+    void SetScale(ZqReal scale) override { FrontZoom() = scale; }
+};
+const BossClass kFrontView{IdFromName<ClassID>("FeedbackTestFrontView"), {Implementation<FrontViewScale>()}};
+InterfacePtr<IControllingUnknown>& FrontView()
+{
+    static InterfacePtr<IControllingUnknown> view;
+    return view;
+}
+class FrontContext final : public CZqUnknown<IActiveContext> {
+public:
+    using CZqUnknown::CZqUnknown;
+    IZqUnknown* GetContextView() const override { return FrontView().get(); }
+    InterfacePtr<ISelectionManager> GetContextSelection() const override { return nullptr; }
+    ZqRect GetContextViewBounds() const override { return {}; }
+    ZqRect PasteboardToWindow(const ZqRect& rect) const override { return rect; }
+    void PopUpContextMenu(const ZqString&, ZqPoint) override { }
+};
+const AddIn kFrontContextOnSession{kSessionBoss, {Implementation<FrontContext>()}};
+
+TEST_F(FeedbackDrawingTest, TheZoomReadoutShowsTheFrontViewsZoomWhenItChanges)
+{
+    // With no view in front there is no zoom to show, and nothing went wrong.
+    EXPECT_EQ(Draw(FeedbackKind::kZoom), kSuccess);
+    EXPECT_TRUE(Blank());
+
+    FrontView() = CreateBoss(kFrontView.bossClass);
+    FrontZoom() = 1.5;
+    EXPECT_EQ(Draw(FeedbackKind::kZoom), kSuccess);
+    EXPECT_EQ(cache.texts[FeedbackCache::kLengthOrZoom], ZqString::Literal("150%"));
+    EXPECT_EQ(box, (ZqRect{30, 20, 116, 41}));
+    EXPECT_TRUE(TextBetween(20, 41));
+    EXPECT_EQ(Draw(FeedbackKind::kZoom), kFailure) << "unchanged";
+    EXPECT_TRUE(Blank());
+    FrontZoom() = 0.947;
+    EXPECT_EQ(Draw(FeedbackKind::kZoom), kSuccess);
+    EXPECT_EQ(cache.texts[FeedbackCache::kLengthOrZoom], ZqString::Literal("95%"));
+    FrontView() = nullptr;
 }
 
 } // namespace
