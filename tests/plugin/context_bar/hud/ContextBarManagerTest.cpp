@@ -5,6 +5,8 @@
 #include "hostlib/selection/ISelectionManager.h"
 #include "hostlib/selection/ITool.h"
 #include "hostlib/session/IActiveContext.h"
+#include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/widgets/WidgetIds.h"
 #include "platform/display/InputInjector.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/windows/Cursors.h"
@@ -136,12 +138,19 @@ TEST_F(ContextBarManagerTest, BuildsOnceForAKindAndPlacesAgainOnlyWhenTheAnchorM
     EXPECT_EQ(Manager().GetBuildCount(), 1);
     EXPECT_EQ(Manager().GetPlacementCount(), 2);
 
-    // Another kind rebuilds; so does the first again, from the widgets made before.
+    // Another kind rebuilds; so does the first again, from the widgets made before: held here, a widget made afresh
+    // could not take the old one's place.
+    const auto addFrame = Manager().GetWindowPanel()->FindWidget(ContextBarWidgets::kAddFrame, kSearchAllLevels);
+    const auto gripper = Manager().GetWindowPanel()->FindWidget(ContextBarWidgets::kGripper, kSearchAllLevels);
+    ASSERT_TRUE(addFrame && gripper);
     Select(ContextKinds::kOtherSelection);
     EXPECT_EQ(Manager().GetCurrentKind(), ContextKinds::kOtherSelection);
     EXPECT_EQ(Manager().GetBuildCount(), 2);
+    EXPECT_EQ(Manager().GetWindowPanel()->FindWidget(ContextBarWidgets::kGripper, kSearchAllLevels), gripper);
     Select(ContextKinds::kNoSelection);
     EXPECT_EQ(Manager().GetBuildCount(), 3);
+    EXPECT_EQ(Manager().GetWindowPanel()->FindWidget(ContextBarWidgets::kAddFrame, kSearchAllLevels), addFrame);
+    EXPECT_EQ(Manager().GetWindowPanel()->FindWidget(ContextBarWidgets::kGripper, kSearchAllLevels), gripper);
 }
 
 TEST_F(ContextBarManagerTest, StandsAboveTheViewsLowerEdgeWithNothingSelected)
