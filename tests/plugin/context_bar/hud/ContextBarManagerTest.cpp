@@ -13,6 +13,7 @@
 #include "platform/windows/Windows.h"
 #include "plugin/context_bar/hud/ContextBarHUDPanelMgr.h"
 #include "plugin/context_bar/hud/ContextBarHUDRibbonGripperEH.h"
+#include "plugin/context_bar/hud/api/ContextBarHUDHelperDecls.h"
 #include "plugin/context_bar/hud/api/IContextBarActiveContext.h"
 #include "plugin/context_bar/hud/api/IContextBarHUDPrefs.h"
 #include "tests/support/ExpectedAssertions.h"
@@ -206,6 +207,36 @@ TEST_F(ContextBarManagerTest, AWidgetTakenFromTheCacheKeepsItsHeightWhereverItsT
         Manager().BuildContextBarWidgets(ContextKinds::kNoSelection);
         EXPECT_EQ(gripper->GetBounds().y, 3);
         EXPECT_EQ(gripper->GetBounds().height, before.height);
+    }
+}
+
+TEST_F(ContextBarManagerTest, EveryKindsWidgetsStandSideBySideInsideTheBar)
+{
+    Select(ContextKinds::kNoSelection);
+    const HWND bar = FindWindowW(nullptr, u"Context Bar");
+    ASSERT_TRUE(bar);
+    auto* ribbon = FindInBar(lumoui::ui::UI_WindowHost::FromWindow(bar)->GetRoot(), "149043");
+    ASSERT_TRUE(ribbon);
+    for (const auto& [kind, states] : kContextBarHUDKindWidgetsMap) {
+        for (const auto& [state, widgets] : states) {
+            SCOPED_TRACE(std::to_string(kind) + "/" + std::to_string(state));
+            FromSession<IContextBarActiveContext>()->SetContext(std::int32_t(kind), 0, UIDList());
+            Manager().SetWidgetState(state);
+            Manager().BuildContextBarWidgets(kind);
+            RECT window{};
+            ASSERT_TRUE(GetWindowRect(bar, &window));
+            // Each after the last, none past the bar's right end or below its bottom.
+            float right = 0;
+            for (const auto& widget : ribbon->GetChildren()) {
+                const auto bounds = widget->GetBounds();
+                EXPECT_GE(bounds.x, right) << widget->GetNodeId();
+                EXPECT_GT(bounds.width, 0) << widget->GetNodeId();
+                EXPECT_LE(ribbon->GetBounds().y + bounds.y + bounds.height, float(window.bottom - window.top))
+                    << widget->GetNodeId();
+                right = bounds.x + bounds.width;
+            }
+            EXPECT_LE(right, float(window.right - window.left));
+        }
     }
 }
 
