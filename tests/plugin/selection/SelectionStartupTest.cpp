@@ -59,6 +59,7 @@ const AddIn kWorkspaceService{kSessionWorkspaceBoss, {ServiceRow<kWorkspaceSelec
 const AddIn kGenAI{kUtilsBoss, {Implementation<GenAI>()}};
 
 constexpr ActionID kShare{149003};
+constexpr ActionID kGenerateImage{149006};
 constexpr ActionID kAssistant{149104};
 constexpr ActionID kHelpItems[] = {ActionID{38662}, ActionID{38663}, ActionID{38664}};
 constexpr ActionID kWindowItem{148997};
@@ -81,6 +82,9 @@ protected:
             application_.actions.AddAction({.id = action, .name = u"&Item", .perform = [] {}, .area = "Test"});
             application_.menus.AddMenuItem(action, path, 1);
         }
+        // Offered, as the bar's menu component offers it, but in no menu yet.
+        application_.actions.AddAction(
+            {.id = kGenerateImage, .name = u"Generate Image", .perform = [] {}, .area = "Test"});
     }
     ~SelectionStartupTest() override
     {
@@ -100,7 +104,8 @@ protected:
     {
         std::vector<ActionID> actions;
         for (const auto& item : application_.menus.ShowMenu(path))
-            actions.push_back(item.action);
+            if (item.kind == ShownMenuItem::Kind::kAction)
+                actions.push_back(item.action);
         return actions;
     }
 
@@ -120,6 +125,7 @@ TEST_F(SelectionStartupTest, FeatureSetAPutsBackItsItemsAndRunsItsServices)
     Run(0x0100);
     EXPECT_THAT(Items("Main:&File"), ElementsAre(kShare));
     EXPECT_THAT(Items("Main:&Help"), testing::IsSupersetOf({kHelpItems[0], kHelpItems[2]}));
+    EXPECT_THAT(Items("RtMouseLayout"), ElementsAre(kGenerateImage));
     EXPECT_THAT(Items("Main:&Window"), ElementsAre(kWindowItem));
     EXPECT_THAT(Items("Main:&Edit:Preferences"), ElementsAre(kPreferences));
     for (const ZqIID service :
@@ -135,6 +141,7 @@ TEST_F(SelectionStartupTest, FeatureSetBPutsNothingBackAndTakesOutPreferences)
 {
     Run(0x0200);
     EXPECT_THAT(Items("Main:&File"), IsEmpty());
+    EXPECT_THAT(Items("RtMouseLayout"), IsEmpty());
     EXPECT_THAT(Items("Main:&Window"), IsEmpty());
     EXPECT_THAT(Items("Main:&Edit:Preferences"), IsEmpty());
     for (const ZqIID service :
@@ -157,10 +164,28 @@ TEST_F(SelectionStartupTest, RestrictedGenerativeFeaturesKeepTheirItemsOutAndThe
     GenAI::restricted = true;
     Run(0x0100);
     EXPECT_THAT(Items("Main:&File"), IsEmpty());
+    EXPECT_THAT(Items("RtMouseLayout"), IsEmpty());
     EXPECT_EQ(Started(kGenAIPanelSelectionObserverIID), 0);
     // Started, and since shutdown asks the same question for both, left running.
     EXPECT_EQ(Started(kContextBarSelectionObserverIID), 1);
     EXPECT_EQ(Stopped(kContextBarSelectionObserverIID), 0);
+}
+
+TEST_F(SelectionStartupTest, GenerateImageStandsOnceInTheFramesContextMenuAfterEveryStartup)
+{
+    application_.menus.AddMenuItem(kShare, "RtMouseLayout", 100);
+    Run(0x0100);
+    Run(0x0100);
+    // A separator sets it apart from the frames' own items, however often the module starts.
+    const auto shown = application_.menus.ShowMenu("RtMouseLayout");
+    ASSERT_EQ(shown.size(), 3U);
+    EXPECT_EQ(shown[0].action, kShare);
+    EXPECT_EQ(shown[1].kind, ShownMenuItem::Kind::kSeparator);
+    EXPECT_EQ(shown[2].action, kGenerateImage);
+    // Withheld at a later start, it goes with its separator.
+    GenAI::restricted = true;
+    Run(0x0100);
+    EXPECT_THAT(Items("RtMouseLayout"), ElementsAre(kShare));
 }
 
 } // namespace

@@ -45,6 +45,8 @@ constexpr MenuItem kRemoved[] = {
     {"#LinksUIPanelMenu:#EditWithApp", ActionID{149099}},
 };
 constexpr PlacedItem kShareItem{ActionID{149003}, "Main:&File", 1120.0};
+/// Generate Image over selected frames, after their stacking moves; it goes and comes back with the File menu's.
+constexpr PlacedItem kContextMenuImageItem{ActionID{149006}, "RtMouseLayout", 1200.0};
 constexpr PlacedItem kAssistantItems[] = {{ActionID{149104}, "Main:&File", 1121.0},
                                           {ActionID{149105}, "Main:&Help", 130.0}};
 constexpr PlacedItem kHelpItems[] = {{ActionID{38663}, "Main:&Help:-", 275.0},
@@ -96,6 +98,17 @@ void Place(ApplicationMenus& application, const PlacedItem& item)
         application.menus.AddMenuItem(item.action, item.path, item.position);
 }
 
+/// Set apart from the frames' own items by a separator that goes with it.
+void PlaceContextMenuImageItem(ApplicationMenus& application)
+{
+    if (!application.actions.IsRegistered(kContextMenuImageItem.action))
+        return;
+    // The item first: a menu takes an action once, and the separator names it too.
+    Place(application, kContextMenuImageItem);
+    application.menus.AddSeparator(kContextMenuImageItem.path, kContextMenuImageItem.position - 10,
+                                   kContextMenuImageItem.action);
+}
+
 void PlaceAll(ApplicationMenus& application, std::span<const PlacedItem> items)
 {
     for (const PlacedItem& item : items)
@@ -130,9 +143,12 @@ void SelectionStartupShutdown::ArrangeMenus(ApplicationMenus& application, uint1
 {
     for (const MenuItem& item : kRemoved)
         application.menus.RemoveMenuItem(item.path, item.action);
+    // With its separator: a later start-up may withhold it, and one that offers it again adds both afresh.
+    application.menus.RemoveMenuItems(kContextMenuImageItem.action);
 
     if (IsFeatureSetA(code) && !restricted) {
         Place(application, kShareItem);
+        PlaceContextMenuImageItem(application);
         if (FeatureFlagStatus::IsCreativeAssistantEnabled())
             PlaceAll(application, kAssistantItems);
         PlaceAll(application, kHelpItems);

@@ -5,12 +5,15 @@
 #include "hostlib/selection/ISelectionManager.h"
 #include "hostlib/selection/ITool.h"
 #include "hostlib/session/IActiveContext.h"
+#include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/widgets/WidgetIds.h"
 #include "platform/display/InputInjector.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/windows/Cursors.h"
 #include "platform/windows/Windows.h"
 #include "plugin/context_bar/hud/ContextBarHUDPanelMgr.h"
 #include "plugin/context_bar/hud/ContextBarHUDRibbonGripperEH.h"
+#include "plugin/context_bar/hud/api/ContextBarHUDHelperDecls.h"
 #include "plugin/context_bar/hud/api/IContextBarActiveContext.h"
 #include "plugin/context_bar/hud/api/IContextBarHUDPrefs.h"
 #include "tests/support/ExpectedAssertions.h"
@@ -136,12 +139,19 @@ TEST_F(ContextBarManagerTest, BuildsOnceForAKindAndPlacesAgainOnlyWhenTheAnchorM
     EXPECT_EQ(Manager().GetBuildCount(), 1);
     EXPECT_EQ(Manager().GetPlacementCount(), 2);
 
-    // Another kind rebuilds; so does the first again, from the widgets made before.
+    // Another kind rebuilds; so does the first again, from the widgets made before: held here, a widget made afresh
+    // could not take the old one's place.
+    const auto addFrame = Manager().GetWindowPanel()->FindWidget(ContextBarWidgets::kAddFrame, kSearchAllLevels);
+    const auto gripper = Manager().GetWindowPanel()->FindWidget(ContextBarWidgets::kGripper, kSearchAllLevels);
+    ASSERT_TRUE(addFrame && gripper);
     Select(ContextKinds::kOtherSelection);
     EXPECT_EQ(Manager().GetCurrentKind(), ContextKinds::kOtherSelection);
     EXPECT_EQ(Manager().GetBuildCount(), 2);
+    EXPECT_EQ(Manager().GetWindowPanel()->FindWidget(ContextBarWidgets::kGripper, kSearchAllLevels), gripper);
     Select(ContextKinds::kNoSelection);
     EXPECT_EQ(Manager().GetBuildCount(), 3);
+    EXPECT_EQ(Manager().GetWindowPanel()->FindWidget(ContextBarWidgets::kAddFrame, kSearchAllLevels), addFrame);
+    EXPECT_EQ(Manager().GetWindowPanel()->FindWidget(ContextBarWidgets::kGripper, kSearchAllLevels), gripper);
 }
 
 TEST_F(ContextBarManagerTest, StandsAboveTheViewsLowerEdgeWithNothingSelected)
@@ -197,6 +207,36 @@ TEST_F(ContextBarManagerTest, AWidgetTakenFromTheCacheKeepsItsHeightWhereverItsT
         Manager().BuildContextBarWidgets(ContextKinds::kNoSelection);
         EXPECT_EQ(gripper->GetBounds().y, 3);
         EXPECT_EQ(gripper->GetBounds().height, before.height);
+    }
+}
+
+TEST_F(ContextBarManagerTest, EveryKindsWidgetsStandSideBySideInsideTheBar)
+{
+    Select(ContextKinds::kNoSelection);
+    const HWND bar = FindWindowW(nullptr, u"Context Bar");
+    ASSERT_TRUE(bar);
+    auto* ribbon = FindInBar(lumoui::ui::UI_WindowHost::FromWindow(bar)->GetRoot(), "149043");
+    ASSERT_TRUE(ribbon);
+    for (const auto& [kind, states] : kContextBarHUDKindWidgetsMap) {
+        for (const auto& [state, widgets] : states) {
+            SCOPED_TRACE(std::to_string(kind) + "/" + std::to_string(state));
+            FromSession<IContextBarActiveContext>()->SetContext(std::int32_t(kind), 0, UIDList());
+            Manager().SetWidgetState(state);
+            Manager().BuildContextBarWidgets(kind);
+            RECT window{};
+            ASSERT_TRUE(GetWindowRect(bar, &window));
+            // Each after the last, none past the bar's right end or below its bottom.
+            float right = 0;
+            for (const auto& widget : ribbon->GetChildren()) {
+                const auto bounds = widget->GetBounds();
+                EXPECT_GE(bounds.x, right) << widget->GetNodeId();
+                EXPECT_GT(bounds.width, 0) << widget->GetNodeId();
+                EXPECT_LE(ribbon->GetBounds().y + bounds.y + bounds.height, float(window.bottom - window.top))
+                    << widget->GetNodeId();
+                right = bounds.x + bounds.width;
+            }
+            EXPECT_LE(right, float(window.right - window.left));
+        }
     }
 }
 
