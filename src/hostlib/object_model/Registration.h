@@ -8,7 +8,7 @@
 #include <new>
 #include <vector>
 
-// How a folder declares its implementations and bosses (see docs/object-model.md):
+// How a folder declares its implementations and bosses (see "The object model" in docs/architecture.md):
 //
 //     inline constexpr ImplementationOf<IPanelHistory> kPanelHistoryImpl{91262};
 //     REGISTER_IMPLEMENTATION(PanelHistory, kPanelHistoryImpl);
