@@ -14,7 +14,10 @@ public:
     using Step = std::function<void()>;
 
     PlayedSteps() = default;
-    explicit PlayedSteps(std::deque<Step> steps) : steps_(std::move(steps)) { }
+    explicit PlayedSteps(std::deque<Step> steps)
+        : steps_(std::move(steps))
+    {
+    }
 
     PlayedSteps(const PlayedSteps&) = delete;
     PlayedSteps& operator=(const PlayedSteps&) = delete;

@@ -837,9 +837,8 @@ std::int32_t LayoutView::CursorIdAt(lumoui::PointF local) const
             return CursorSpec::kSizeNWSE;
     }
     // The reference point's marker is dragged as anything else that moves.
-    if (const Utils<IRefPointUIUtils> marker;
-        marker && marker->IsReferencePointVisible(GetBoss())
-        && marker->HitTestReferencePoint(GetBoss(), ToPasteboard(local)))
+    if (const Utils<IRefPointUIUtils> marker; marker && marker->IsReferencePointVisible(GetBoss())
+                                              && marker->HitTestReferencePoint(GetBoss(), ToPasteboard(local)))
         return LayoutCursorProvider::kMoveCursor;
     const UIDRef item = ItemAt(ToPasteboard(local));
     if (item && selected.Contains(item.GetUID()))

@@ -36,8 +36,8 @@ void LayoutViewObserver::Update(ClassID, ISubject*, ZqIID protocol, void* change
     if (!view_)
         return;
     // The marker follows the selection, and what is selected as it moves or changes.
-    const auto* message = protocol == kInternalSelectionProtocol ? static_cast<InternalSelectionMessage*>(changedBy)
-                                                                  : nullptr;
+    const auto* message =
+        protocol == kInternalSelectionProtocol ? static_cast<InternalSelectionMessage*>(changedBy) : nullptr;
     reference_point::Present(view_->GetBoss(),
                              message && message->GetMessageType() == InternalSelectionMessage::Type::kSelectionChanged);
     if (protocol == kInternalSelectionProtocol)

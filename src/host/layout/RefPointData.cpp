@@ -124,7 +124,8 @@ public:
         const LayoutView* view = LayoutView::FromBoss(this);
         if (!view)
             return inWindow;
-        return view->ToPasteboard(view->ConvertFromRoot({static_cast<float>(inWindow.x), static_cast<float>(inWindow.y)}));
+        return view->ToPasteboard(
+            view->ConvertFromRoot({static_cast<float>(inWindow.x), static_cast<float>(inWindow.y)}));
     }
 };
 
@@ -186,7 +187,6 @@ void PlaceAt(IZqUnknown* view, ZqPoint pasteboard)
 
 } // namespace reference_point
 
-const AddIn kRefPointOnLayoutView{kLayoutViewBoss,
-                                  {Implementation<RefPointData>(), Implementation<ViewCoordinates>()}};
+const AddIn kRefPointOnLayoutView{kLayoutViewBoss, {Implementation<RefPointData>(), Implementation<ViewCoordinates>()}};
 const BossClass kSetReferencePointCmd{
     kSetReferencePointCmdBoss, {Implementation<SetReferencePointCmd>(), Implementation<SetReferencePointCmdData>()}};

@@ -1,6 +1,6 @@
 #include "platform/windows/Cursors.h"
-#include "platform/windows/Input.h"
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/windows/Input.h"
 
 #include <gtest/gtest.h>
 

@@ -76,8 +76,8 @@ std::optional<display::Bitmap> LoadSvg(const TyFile& file, double scale)
     text << in.rdbuf();
     const auto image = lumoui::MakeRef<lumoui::scrivet::SVGImage>(text.str());
     const auto size = image->GetSize();
-    const auto raster = image->GetRasterFor(
-        {static_cast<float>(size.width * scale), static_cast<float>(size.height * scale)});
+    const auto raster =
+        image->GetRasterFor({static_cast<float>(size.width * scale), static_cast<float>(size.height * scale)});
     if (!raster)
         return std::nullopt;
     const auto pixels = raster->GetPixels();

@@ -114,8 +114,8 @@ bool CustomCursorBuilder::CreateBitmap(const CursorSpec& spec, std::uint32_t& wi
             shift = true;
         } else if (scale > 1.00000001 && x0 >= 33) {
             const bool atRightEdge = IsRightEdgeGroup(spec.cursorID) || IsRightAlignedCursor(spec);
-            icon->hotSpot.x = static_cast<std::int16_t>(atRightEdge ? static_cast<LONG>(w) - 3
-                                                                    : static_cast<LONG>(w) - 64 + x0);
+            icon->hotSpot.x =
+                static_cast<std::int16_t>(atRightEdge ? static_cast<LONG>(w) - 3 : static_cast<LONG>(w) - 64 + x0);
             shift = true;
         }
         const auto iconHeight = static_cast<std::uint32_t>(icon->image.Height());

@@ -6,6 +6,8 @@
 
 const std::array<std::pair<int, int>, 29>& RefPointShape::Dots()
 {
+    // The dots stand in rows as they are drawn.
+    // clang-format off
     static constexpr std::array<std::pair<int, int>, 29> kDots{{
         {0, 0},
         // The cross: across, then up and down.
@@ -15,6 +17,7 @@ const std::array<std::pair<int, int>, 29>& RefPointShape::Dots()
         {-1, -3}, {-2, -2}, {-3, -1}, {1, -3}, {2, -2}, {3, -1},
         {1, 3}, {2, 2}, {3, 1}, {-1, 3}, {-2, 2}, {-3, 1},
     }};
+    // clang-format on
     return kDots;
 }
 

@@ -300,8 +300,8 @@ std::optional<UIFeedbackUtils::Readout> UIFeedbackUtils::Prepare(FeedbackKind ki
         }
         return std::nullopt;
     case FeedbackKind::kZoom:
-        if (const WideString zoom = ZoomText(); Changed(slots[FeedbackCache::kLengthOrZoom], zoom) || force
-                                                 || zoom.empty()) {
+        if (const WideString zoom = ZoomText();
+            Changed(slots[FeedbackCache::kLengthOrZoom], zoom) || force || zoom.empty()) {
             readout.lines = {zoom};
             readout.clampToMinimum = false;
             return readout;

@@ -569,9 +569,8 @@ TEST(CursorDrawingTest, ADrawnCursorIsTakenBeforeItsImageAndIsSharpAtEveryScale)
 TEST(CursorDrawingTest, ACustomCursorTooLargeForMemoryIsRefusedAndPaintsNothing)
 {
     static bool painted = false;
-    const CursorSpec spec{.bitmapCreationProc = [](void*, std::uint32_t*, std::uint32_t*, bool*, bool) {
-        painted = true;
-    }};
+    const CursorSpec spec{
+        .bitmapCreationProc = [](void*, std::uint32_t*, std::uint32_t*, bool*, bool) { painted = true; }};
     CustomCursorBuilder builder;
     std::uint32_t width = 0xFFFFFFFF;
     std::uint32_t height = 0xFFFFFFFF;
@@ -586,8 +585,8 @@ TEST(CursorDrawingTest, RightAlignedCursorsAreTheReadoutsThatPointRight)
         std::int32_t cursor;
         bool rightAligned;
     };
-    constexpr Case cases[] = {{381, true},  {383, true},  {388, true},  {394, true},  {396, true},
-                              {399, true},  {400, true},  {5381, true}, {5400, true}, {384, false},
+    constexpr Case cases[] = {{381, true},  {383, true},  {388, true},  {394, true},   {396, true},
+                              {399, true},  {400, true},  {5381, true}, {5400, true},  {384, false},
                               {393, false}, {401, false}, {450, false}, {5384, false}, {0, false}};
     for (const Case& each : cases)
         EXPECT_EQ(CustomCursorBuilder::IsRightAlignedCursor(CursorSpec{.cursorID = each.cursor}), each.rightAligned)

@@ -28,9 +28,9 @@ TEST(RefPointShapeTest, TheMarkerIsTwentyNineSinglePixelsInACrossAndARingAboutTh
                 painted.insert({x - 20, y - 20});
             }
     const std::set<std::pair<int, int>> expected{
-        {0, 0},   {3, 0},   {-3, 0},  {4, 0},   {-4, 0},  {5, 0},  {-5, 0}, {6, 0},  {-6, 0}, {0, 3},
-        {0, -3},  {0, 4},   {0, -4},  {0, 5},   {0, -5},  {0, 6},  {0, -6}, {-1, -3}, {-2, -2}, {-3, -1},
-        {1, -3},  {2, -2},  {3, -1},  {1, 3},   {2, 2},   {3, 1},  {-1, 3}, {-2, 2}, {-3, 1}};
+        {0, 0},  {3, 0},  {-3, 0}, {4, 0}, {-4, 0}, {5, 0}, {-5, 0}, {6, 0},   {-6, 0},  {0, 3},
+        {0, -3}, {0, 4},  {0, -4}, {0, 5}, {0, -5}, {0, 6}, {0, -6}, {-1, -3}, {-2, -2}, {-3, -1},
+        {1, -3}, {2, -2}, {3, -1}, {1, 3}, {2, 2},  {3, 1}, {-1, 3}, {-2, 2},  {-3, 1}};
     EXPECT_EQ(painted, expected) << "the point is rounded down to (20, 20)";
 
     // The bounds hold every dot: the 13 by 13 square about the rounded-down point.

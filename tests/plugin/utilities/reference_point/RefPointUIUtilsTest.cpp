@@ -263,9 +263,9 @@ TEST_F(LaidOutViewTest, TheMarkerIsHitWithinFivePixelsOfTheViewAndSixOfTheWindow
         ZqPoint inWindow;
         bool hit;
     };
-    for (const auto& [inWindow, hit] : {WindowCase{{120, 90}, true}, WindowCase{{123, 93}, true},
-                                        WindowCase{{117, 87}, true}, WindowCase{{123.1, 90}, false},
-                                        WindowCase{{120, 86.9}, false}, WindowCase{{10, 20}, false}})
+    for (const auto& [inWindow, hit] :
+         {WindowCase{{120, 90}, true}, WindowCase{{123, 93}, true}, WindowCase{{117, 87}, true},
+          WindowCase{{123.1, 90}, false}, WindowCase{{120, 86.9}, false}, WindowCase{{10, 20}, false}})
         EXPECT_EQ(utils->HitTestReferencePointInWindow(laidOut.get(), inWindow), hit)
             << inWindow.x << "," << inWindow.y;
 

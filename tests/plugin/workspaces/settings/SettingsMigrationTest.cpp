@@ -561,9 +561,9 @@ TEST(PreviousProfileTest, FindsTheNewestOlderVersionBesideTheProfile)
 {
     TempFolder root;
     // This version is 21.4: its own and newer versions' folders are not brought into it.
-    for (const char* name : {"tessary", "tessary-9.1", "tessary-20.10", "tessary-20.9", "tessary-21.x", "tessary-22",
-                             "tessary-21.4", "tessary-21.10", "tessary-99.0", "tessary-21.3.1", "tessary-.3",
-                             "tessary-21.-1", "tessary--1.0"})
+    for (const char* name :
+         {"tessary", "tessary-9.1", "tessary-20.10", "tessary-20.9", "tessary-21.x", "tessary-22", "tessary-21.4",
+          "tessary-21.10", "tessary-99.0", "tessary-21.3.1", "tessary-.3", "tessary-21.-1", "tessary--1.0"})
         fs::create_directories(root / name);
     root.Write("tessary-21.3", "a file, not a profile");
 
