@@ -276,9 +276,9 @@ bool DocumentMenus::AskAboutChangesOfEarlierRun(const TyFile& file, std::optiona
     if (answer.button == kRecoverButton)
         recoverFrom = TyFile(file.GetPath().parent_path() / recoveredName);
     else if (answer.button == kDiscardButton && !RecoveryCopies::Remove(file))
-        Alert("The changes of \"" + name + "\" cannot be given up: their copy beside the file cannot be removed, as "
-              + "the folder cannot be written. The file opens as it was last saved, and the changes are offered "
-              + "again the next time it is opened.");
+        Alert("The changes of \"" + name + "\" cannot be given up, since their copy beside the file cannot be "
+              + "removed. The file opens as it was last saved, and the changes are offered again the next time it "
+              + "is opened.");
     return answer.button == kDiscardButton;
 }
 
