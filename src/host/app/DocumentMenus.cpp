@@ -81,6 +81,13 @@ std::filesystem::path PdfBeside(const IDocument& document)
     return FolderFor(&document) / (name.stem().string() + ".pdf");
 }
 
+/// Where the changes kept beside the file are restored under the given name, or the next free one like it: an earlier
+/// recovery's file stays as it is.
+std::filesystem::path RecoveredPath(const TyFile& file, const ZqString& name)
+{
+    return RecoveryCopies::FreePath(file.GetPath().parent_path() / name.GetUTF8String());
+}
+
 } // namespace
 
 DocumentMenus::DocumentMenus(ApplicationMenus& application, std::function<HWND()> frame)
@@ -209,8 +216,8 @@ ErrorCode DocumentMenus::OpenQuietly(const TyFile& file)
     if (recoverFrom) {
         if (!RestoreCopy(file, *recoverFrom))
             return kCancel;
-        // The changes are in a file of their own now.
-        RecoveryCopies::Remove(file);
+        // The changes are in a file of their own now; a copy that cannot go is offered again, to recover once more.
+        (void)RecoveryCopies::Remove(file);
         return kSuccess;
     }
     if (!opened.document)
@@ -233,7 +240,8 @@ bool DocumentMenus::OfferRepair(const TyFile& damaged)
         Alert("The document \"" + name + "\" cannot be opened: " + Why(kDamagedDataError) + ".");
         return false;
     }
-    const std::string repairedName = utils->MakeRecoveredDocumentName(ZqString::Literal(name)).GetUTF8String();
+    const std::string repairedName =
+        RecoveredPath(damaged, utils->MakeRecoveredDocumentName(ZqString::Literal(name))).filename().string();
     const CAlert::Answer answer = CAlert::ModalAlert({
         .message = ZqString::Literal("The document \"" + name
                                      + "\" is damaged. It can be repaired from the copy kept of its last changes, as \""
@@ -253,7 +261,8 @@ bool DocumentMenus::AskAboutChangesOfEarlierRun(const TyFile& file, std::optiona
     if (!utils || !RecoveryCopies::HoldsChangesOfEarlierRun(file))
         return true;
     const std::string name = file.GetPath().filename().string();
-    const std::string recoveredName = utils->MakeRecoveredDocumentName(ZqString::Literal(name)).GetUTF8String();
+    const std::string recoveredName =
+        RecoveredPath(file, utils->MakeRecoveredDocumentName(ZqString::Literal(name))).filename().string();
     const CAlert::Answer answer = CAlert::ModalAlert({
         .message = ZqString::Literal(
             "The document \"" + name
@@ -266,8 +275,10 @@ bool DocumentMenus::AskAboutChangesOfEarlierRun(const TyFile& file, std::optiona
     constexpr int32_t kDiscardButton = 2;
     if (answer.button == kRecoverButton)
         recoverFrom = TyFile(file.GetPath().parent_path() / recoveredName);
-    else if (answer.button == kDiscardButton)
-        RecoveryCopies::Remove(file);
+    else if (answer.button == kDiscardButton && !RecoveryCopies::Remove(file))
+        Alert("The changes of \"" + name + "\" cannot be given up, since their copy beside the file cannot be "
+              + "removed. The file opens as it was last saved, and the changes are offered again the next time it "
+              + "is opened.");
     return answer.button == kDiscardButton;
 }
 

@@ -65,17 +65,22 @@ void Keep(IDataBase& dataBase)
 
 void Discard(const TyFile& file)
 {
+    // A copy that stays is brought up to date again, or removed at the next save or close.
     if (!file.IsEmpty() && CopiesOfThisRun().contains(PathOf(file).lexically_normal()))
-        Remove(file);
+        (void)Remove(file);
 }
 
-void Remove(const TyFile& file)
+bool Remove(const TyFile& file)
 {
+    const fs::path copy = PathOf(file);
+    if (copy.empty())
+        return true;
     std::error_code error;
-    if (const fs::path copy = PathOf(file); !copy.empty()) {
-        fs::remove(copy, error);
-        CopiesOfThisRun().erase(copy.lexically_normal());
-    }
+    fs::remove(copy, error);
+    if (fs::exists(fs::symlink_status(copy, error)))
+        return false;
+    CopiesOfThisRun().erase(copy.lexically_normal());
+    return true;
 }
 
 ErrorCode Restore(const TyFile& damaged, const TyFile& repaired)
@@ -87,6 +92,20 @@ ErrorCode Restore(const TyFile& damaged, const TyFile& repaired)
         return kFileAccessError;
     fs::copy_file(PathOf(damaged), repaired.GetPath(), fs::copy_options::none, error);
     return error ? kFileAccessError : kSuccess;
+}
+
+fs::path FreePath(const fs::path& wanted)
+{
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(wanted, error)))
+        return wanted;
+    const std::string stem = wanted.stem().string();
+    const std::string extension = wanted.extension().string();
+    for (int number = 2;; ++number) {
+        fs::path candidate = wanted.parent_path() / (stem + " " + std::to_string(number) + extension);
+        if (!fs::exists(fs::symlink_status(candidate, error)))
+            return candidate;
+    }
 }
 
 bool CopyVerifies(const TyFile& file)

@@ -33,10 +33,14 @@ void Keep(IDataBase& dataBase);
 /// stays for the user to decide on.
 void Discard(const TyFile& file);
 /// Removes the copy beside the file, whichever run wrote it: the user has recovered its changes or given them up.
-void Remove(const TyFile& file);
+/// Answers whether the copy is gone; one in a folder that cannot be written stays, and is still this run's or not.
+[[nodiscard]] bool Remove(const TyFile& file);
 
 /// Puts the copy of `damaged` at `repaired`, which must not exist yet, and leaves the copy as it was.
 [[nodiscard]] ErrorCode Restore(const TyFile& damaged, const TyFile& repaired);
+/// Where a file restored as `wanted` goes without taking another's place: `wanted` while nothing has that name,
+/// otherwise the first free one of "NAME 2.ext", "NAME 3.ext" and so on beside it.
+[[nodiscard]] std::filesystem::path FreePath(const std::filesystem::path& wanted);
 
 } // namespace RecoveryCopies
 

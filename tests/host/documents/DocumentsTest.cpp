@@ -532,10 +532,31 @@ TEST_F(DocumentsTest, TheChangesThatAnEarlierRunLeftInACopyStayUntilTheUserDecid
     EXPECT_EQ(Describe(DataBase(restored.document)), changed);
 
     // Once the user gave them up, the copy is the open document's own again.
-    RecoveryCopies::Remove(file);
+    ASSERT_TRUE(RecoveryCopies::Remove(file));
     RecoveryCopies::Keep(DataBase(opened.document));
     ASSERT_TRUE(RecoveryCopies::Exists(file));
     EXPECT_FALSE(RecoveryCopies::HoldsChangesOfEarlierRun(file)) << "this run wrote it";
+}
+
+TEST_F(DocumentsTest, ARestoredFileTakesTheNextFreeNameAndACopyThatStaysIsToldOf)
+{
+    EXPECT_EQ(RecoveryCopies::FreePath(folder_ / "plan_recovered.tysd"), folder_ / "plan_recovered.tysd");
+    folder_.Write("plan_recovered.tysd", "earlier");
+    EXPECT_EQ(RecoveryCopies::FreePath(folder_ / "plan_recovered.tysd"), folder_ / "plan_recovered 2.tysd");
+    folder_.Write("plan_recovered 2.tysd", "earlier still");
+    fs::create_directory(folder_ / "plan_recovered 3.tysd");
+    EXPECT_EQ(RecoveryCopies::FreePath(folder_ / "plan_recovered.tysd"), folder_ / "plan_recovered 4.tysd");
+    EXPECT_EQ(RecoveryCopies::FreePath(folder_ / "notes_recovered"), folder_ / "notes_recovered");
+
+    // A copy that cannot be removed stays, and says so; here something the folder holds in its place.
+    const TyFile file(folder_ / "plan.tysd");
+    EXPECT_TRUE(RecoveryCopies::Remove(file)) << "no copy, nothing left";
+    fs::create_directories(RecoveryCopies::PathOf(file) / "held");
+    EXPECT_FALSE(RecoveryCopies::Remove(file));
+    EXPECT_TRUE(fs::exists(RecoveryCopies::PathOf(file)));
+    fs::remove(RecoveryCopies::PathOf(file) / "held");
+    EXPECT_TRUE(RecoveryCopies::Remove(file));
+    EXPECT_FALSE(fs::exists(RecoveryCopies::PathOf(file)));
 }
 
 TEST_F(DocumentsTest, AMissingCutOffOrForeignFileOpensNothing)

@@ -153,6 +153,21 @@ private:
     InterfacePtr<IDataBasePrivate> recovery_;
 };
 
+/// The name a recovered document takes: its recovered name, or the numbered one like it that its file was given
+/// because a file of the recovered name was there already ("Plan_recovered 2.tysd").
+ZqString RecoveredName(const IDataBase& dataBase, const ZqString& recovered)
+{
+    const std::filesystem::path wanted(recovered.GetUTF8String());
+    const std::filesystem::path own = dataBase.GetSysFile().GetPath().filename();
+    const std::string stem = own.stem().string();
+    const std::string prefix = wanted.stem().string() + " ";
+    const bool numbered = own.extension() == wanted.extension() && stem.size() > prefix.size()
+                          && stem.starts_with(prefix)
+                          && std::all_of(stem.begin() + std::ptrdiff_t(prefix.size()), stem.end(),
+                                         [](unsigned char c) { return std::isdigit(c) != 0; });
+    return numbered ? ZqString::Literal(own.string()) : recovered;
+}
+
 /// When the file was last written; none where there is no file.
 std::optional<std::filesystem::file_time_type> WrittenAt(const TyFile& file)
 {
@@ -320,7 +335,7 @@ void PrivateDocumentUIUtils::OfferToSaveRecoveredDocument(IDocument& document, c
             recovery->AddRecoveryFlags(flags);
     };
 
-    Rename(document, MakeRecoveredDocumentName(formerName));
+    Rename(document, RecoveredName(*dataBase, MakeRecoveredDocumentName(formerName)));
     const ZqString message = WithName("kDocumentRecovered", formerName);
     if (verifierWorkflow)
         LogVerifierEvent(kind, "UserSuggestedToSave", "Before", workflowId);

@@ -20,8 +20,9 @@ using namespace lumoui;
 namespace {
 
 /// Sees the dialog's keys before its controls do. Return must not press a button here: an operation's user who meant
-/// something else must not cancel it by accident. Nor does the Cancel button take keys of its own; Escape and Ctrl+.
-/// cancel through the manager's poll, which sees them before any node does.
+/// something else must not cancel it by accident. Nor does the Cancel button take keys of its own, so Space does not
+/// press it either; every other key goes on as in any dialog, Tab to move the focus. Escape and Ctrl+. cancel through
+/// the manager's poll, which sees them before any node does.
 class ProgressBarDlgKeyFilter final : public ui::UI_Node {
 public:
     void Watch(ui::UI_Node* dialog, ui::UI_Node* cancelButton)
@@ -38,7 +39,7 @@ public:
         if (event.key == ui::keys::kReturn)
             return true;
         const auto cancel = cancelButton_.get();
-        return cancel && &target == cancel;
+        return cancel && &target == cancel && event.key == ui::keys::kSpace;
     }
 
 private:

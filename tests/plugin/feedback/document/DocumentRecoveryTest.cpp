@@ -369,6 +369,33 @@ TEST_F(DocumentRecoveryTest, ARecoveredDocumentIsNamedApartAndTheDeclinedSaveIsR
                                         "Document_Verifier|UserSuggestedToSave|No_UserFile|workflow-7|1"}));
 }
 
+TEST_F(DocumentRecoveryTest, ADocumentRestoredUnderANumberedNameKeepsIt)
+{
+    // Restored beside an earlier recovery's file, the document takes its own file's name; any other file, as a backup
+    // opened where it lies, gives way to the recovered name.
+    const struct {
+        const char* file;
+        const char* name;
+    } cases[] = {
+        {"Plan_recovered 2.tysd", "Plan_recovered 2.tysd"},
+        {"Plan_recovered 12.tysd", "Plan_recovered 12.tysd"},
+        {"Plan_recovered.tysd", "Plan_recovered.tysd"},
+        {"Plan_recovered x.tysd", "Plan_recovered.tysd"},
+        {"Plan_recovered 2.pdf", "Plan_recovered.tysd"},
+        {"Plan backup.tysd", "Plan_recovered.tysd"},
+    };
+    for (const auto& [file, name] : cases) {
+        const std::shared_ptr<IDataBase> opened = DBUtils::CreateDataBase({"TEST"});
+        opened->SetRootUID(opened->NewUID(kTestDocumentBoss));
+        ASSERT_EQ(opened->SaveAs(TyFile(folder_.Path() / file)), kSuccess);
+        const InterfacePtr<IDocument> document(UIDRef(opened.get(), opened->GetRootUID()));
+        answers_ = {2};
+        utils_->OfferToSaveRecoveredDocument(*document, ZqString::Literal("Plan.tysd"), {}, false,
+                                             VerificationKind::kTemporaryBackup, analytics_);
+        EXPECT_EQ(document->GetName().GetUTF8String(), name) << file;
+    }
+}
+
 TEST_F(DocumentRecoveryTest, OnlyADocumentRecoveredOutsideACheckOfItsBackupsIsMarkedRecovered)
 {
     for (const bool verifierWorkflow : {true, false}) {

@@ -13,6 +13,7 @@
 #include "platform/display/InputInjector.h"
 #include "platform/display/Keys.h"
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/windows/Windows.h"
 #include "plugin/feedback/progressbar/CProgressBarManager.h"
@@ -412,6 +413,36 @@ TEST_F(ProgressBarManagerTest, AClickOnCancelReachesTheManagerFromInsideTheOpera
     manager_->SetPosition(1, false, id);
     EXPECT_TRUE(Manager().IsCancelled());
     EXPECT_FALSE(InterfacePtr<IBooleanControlData>(button.get())->IsSelected());
+    manager_->UnregisterTaskSet(id);
+}
+
+TEST_F(ProgressBarManagerTest, KeysOnTheCancelButtonGoOnToTheDialogButNeverPressIt)
+{
+    const int32_t id = Register("Keyboard", 0, 100, true);
+    IDialog* dialog = Manager().GetDialog();
+    ASSERT_TRUE(dialog);
+    const InterfacePtr<IHostedWidgetNode> button(
+        dialog->GetDialogPanel()->FindWidget(CProgressBarManager::kCancelButtonWidget, kSearchAllLevels).get());
+    auto* host = lumoui::ui::UI_WindowHost::FromWindow(dialog->GetWindow());
+    ASSERT_TRUE(button && button->GetNode() && host);
+    auto& root = host->GetRoot();
+    // As after a click, the focus ring is hidden.
+    ASSERT_TRUE(root.SetFocusedNode(button->GetNode(), lumoui::ui::FocusReason::kMouse));
+    ASSERT_FALSE(root.IsFocusRingVisible());
+    // Tab is the window's: it moves the focus, here round to the only button, and shows where the focus is.
+    hands_.PressChord(*display::ParseKeyChord("Tab"));
+    Work(100ms);
+    manager_->SetPosition(1, false, id);
+    EXPECT_TRUE(root.IsFocusRingVisible());
+    EXPECT_EQ(root.GetFocusedNode(), button->GetNode());
+    // Space and Return, which would press a button that has the focus, press nothing here.
+    for (const char* chord : {"Space", "Enter"}) {
+        hands_.PressChord(*display::ParseKeyChord(chord));
+        Work(100ms);
+        manager_->SetPosition(2, false, id);
+        EXPECT_FALSE(Manager().IsCancelled()) << chord;
+    }
+    EXPECT_TRUE(Manager().GetDialog()->IsOpen());
     manager_->UnregisterTaskSet(id);
 }
 
