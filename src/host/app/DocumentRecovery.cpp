@@ -114,8 +114,9 @@ private:
         }
         IVerifierRecoveryCmdData::Data recovery = data->Get();
         const TyFile& backup = recovery.temporaryBackup.IsEmpty() ? recovery.userBackup : recovery.temporaryBackup;
-        const TyFile restored(RecoveryCopies::FreePath(recovery.document.GetPath().parent_path()
-                                                       / utils->MakeRecoveredDocumentName(recovery.name).GetUTF8String()));
+        const TyFile restored(
+            RecoveryCopies::FreePath(recovery.document.GetPath().parent_path()
+                                     / utils->MakeRecoveredDocumentName(recovery.name).GetUTF8String()));
         const ZqString restoredName = ZqString::Literal(restored.GetPath().filename().string());
         if (restored.Exists() || StreamUtil::CopyFile(backup, restored) != kSuccess) {
             (void)CAlert::WarningAlert(

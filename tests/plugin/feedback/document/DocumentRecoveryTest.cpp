@@ -377,12 +377,9 @@ TEST_F(DocumentRecoveryTest, ADocumentRestoredUnderANumberedNameKeepsIt)
         const char* file;
         const char* name;
     } cases[] = {
-        {"Plan_recovered 2.tysd", "Plan_recovered 2.tysd"},
-        {"Plan_recovered 12.tysd", "Plan_recovered 12.tysd"},
-        {"Plan_recovered.tysd", "Plan_recovered.tysd"},
-        {"Plan_recovered x.tysd", "Plan_recovered.tysd"},
-        {"Plan_recovered 2.pdf", "Plan_recovered.tysd"},
-        {"Plan backup.tysd", "Plan_recovered.tysd"},
+        {"Plan_recovered 2.tysd", "Plan_recovered 2.tysd"}, {"Plan_recovered 12.tysd", "Plan_recovered 12.tysd"},
+        {"Plan_recovered.tysd", "Plan_recovered.tysd"},     {"Plan_recovered x.tysd", "Plan_recovered.tysd"},
+        {"Plan_recovered 2.pdf", "Plan_recovered.tysd"},    {"Plan backup.tysd", "Plan_recovered.tysd"},
     };
     for (const auto& [file, name] : cases) {
         const std::shared_ptr<IDataBase> opened = DBUtils::CreateDataBase({"TEST"});
