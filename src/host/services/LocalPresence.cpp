@@ -73,7 +73,7 @@ class LocalPresenceSelectionSink final : public CZqUnknown<IPresenceSelectionSin
 public:
     using CZqUnknown::CZqUnknown;
 
-    void PublishSelection(const IDocument*, const UIDList&) override { ++LocalCloud::Instance().published; }
+    void SendSelection(const IDocument*, const UIDList&) override { ++LocalCloud::Instance().published; }
 };
 
 const AddIn kPresenceOnSession{kSessionBoss,

@@ -9,5 +9,5 @@ class IPresenceSelectionSink : public IZqUnknown {
 public:
     static constexpr ZqIID kIID{147746};
 
-    virtual void PublishSelection(const IDocument* document, const UIDList& items) = 0;
+    virtual void SendSelection(const IDocument* document, const UIDList& items) = 0;
 };

@@ -110,7 +110,7 @@ bool SendAppBarPresenceSelection(const IPresenceService::DocumentGetter& getter)
     const auto sink = FromSession<IPresenceSelectionSink>();
     if (!sink)
         return false;
-    sink->PublishSelection(document, PresenceSelectionOf(items));
+    sink->SendSelection(document, PresenceSelectionOf(items));
     return true;
 }
 

@@ -114,6 +114,10 @@ void UI_TextCTAButton::UI_DrawContent(lumoui::Scrivet& context)
         AddCircle(path, {r, r}, r);
     }
     context.FillPath(path, GetLook().enabled ? FillColor() : Color(lumoui::theme::ColorRole::kFill));
+    // Disabled, it is framed as the other controls that take no input are, so that the pill keeps its edge where its
+    // face is as light as the bar.
+    if (!GetLook().enabled && !indicator_)
+        context.FrameRect({0, 0, width_, height_}, Color(lumoui::theme::ColorRole::kOutline), r);
 
     const lumoui::scrivet::Font& font = Theme().FontFor(lumoui::theme::FontRole::kBody);
     const lumoui::ColorRGBA label = GetLook().enabled ? kLabelColor : Color(lumoui::theme::ColorRole::kDisabledText);

@@ -3,6 +3,7 @@
 #include "platform/lumo/controls/TextField.h"
 #include "platform/lumo/scrivet/Image.h"
 #include "platform/lumo/scrivet/Scrivet.h"
+#include "platform/lumo/theme/ThemeManager.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/windows/Shell.h"
 #include "plugin/app_bar/AppBarPresence.h"
@@ -222,6 +223,26 @@ TEST(ShareButton, APressSharesAtOnceAndLooksPressedUntilTheRelease)
     EXPECT_EQ(shares, 1);
     EXPECT_FALSE(button->UI_DoMouseDown(*self, {.type = MouseEvent::Type::kPress, .button = MouseButton::kRight}));
     EXPECT_EQ(shares, 1);
+}
+
+TEST(ShareButton, ADisabledPillKeepsTheOutlineOfTheOtherDisabledControls)
+{
+    // A white pill on the light bar's ground would show no edge at all without it.
+    lumoui::theme::ThemeManager::Get().SetTheme(lumoui::theme::ThemeKind::kLight);
+    const auto button = lumocore::MakeRef<UI_TextCTAButton>();
+    button->SetBounds({0, 0, 74, 24});
+    button->SetDrawingSize(74, 24);
+    button->UI_SetDisabled(true);
+    const auto canvas = lumoui::scrivet::RasterImage::Create(74, 24);
+    lumoui::Scrivet context(*canvas);
+    button->UI_Draw(context);
+    lumoui::theme::ThemeManager::Get().SetTheme(lumoui::theme::ThemeKind::kDark);
+
+    // The face is the light theme's white, and the top edge between the two round ends is drawn darker.
+    const auto red = [&canvas](int x, int y) { return (canvas->GetPixel(x, y) >> 16) & 0xFFu; };
+    EXPECT_EQ(canvas->GetPixel(37, 12), 0xFFFFFFFFu);
+    EXPECT_LT(red(37, 0), 0xF0u);
+    EXPECT_LT(red(37, 23), 0xF0u);
 }
 
 TEST(SearchBox, TheProductAndTheRegionDecideTheModes)

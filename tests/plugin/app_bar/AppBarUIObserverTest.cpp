@@ -11,9 +11,11 @@
 #include "hostlib/widgets/IViewScale.h"
 #include "hostlib/widgets/PaletteRefUtils.h"
 #include "libs/property_model/sheet/Sheet.h"
+#include "libs/torv_layout/TorvLib.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/tarn/api/Tarn.h"
 #include "plugin/app_bar/AppBarCells.h"
+#include "plugin/app_bar/AppBarDataModel.h"
 #include "plugin/app_bar/AppBarViews.h"
 #include "plugin/app_bar/UITorvPlimView.h"
 #include "plugin/app_bar/api/IAppBarUtils.h"
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -156,6 +159,41 @@ TEST_F(AppBarUIObserverTest, AnotherViewInFrontBringsTheWholeBarInLineOnceAfterT
     EXPECT_EQ(CmdUtils::ProcessScheduledCommands(), kSuccess);
     EXPECT_EQ(Cell(app_bar_cells::kEnableZoom), any_regular_t(false));
     EXPECT_EQ(Cell(app_bar_cells::kZoomLevel), any_regular_t(string_t("100%")));
+}
+
+TEST_F(AppBarUIObserverTest, ABatchOfWritesSolvesTheSheetOnceAtItsEnd)
+{
+    const auto view = GetAppBarRootView();
+    ASSERT_TRUE(view && view->GetSheet());
+    std::vector<std::pair<std::string, bool>> heard;
+    const auto listen = [&](const corvane::name_t& cell) {
+        return lumotorvplim::MonitorSheetValue(*view->GetSheet(), cell,
+                                               [&heard](corvane::name_t name, const any_regular_t& value) {
+                                                   heard.emplace_back(name.c_str(), value.cast<bool>());
+                                               });
+    };
+    const boost::signals2::scoped_connection guides = listen(app_bar_cells::kShowGuides);
+    const boost::signals2::scoped_connection oneUp = listen(app_bar_cells::kEnable1UpLayout);
+
+    // As the n-up batch does: a cell cleared and set again within the batch, among others, is no change at all once
+    // the batch is solved; solved after each write, it would have been heard going off and on. The writes are the
+    // bar's own, as the application's state makes them, and not taken for the user's.
+    SetAppBarSynchronising(true);
+    const bool guidesShown = Cell(app_bar_cells::kShowGuides).cast<bool>();
+    SetAppBarBoolCell(view, app_bar_cells::kEnable1UpLayout, true, 1);
+    heard.clear();
+    SetAppBarBoolCell(view, app_bar_cells::kEnable1UpLayout, false, 0);
+    SetAppBarBoolCell(view, app_bar_cells::kShowGuides, !guidesShown, 0);
+    EXPECT_TRUE(heard.empty()) << "a write within the batch solved the sheet";
+    SetAppBarBoolCell(view, app_bar_cells::kEnable1UpLayout, true, 1);
+    SetAppBarSynchronising(false);
+    EXPECT_EQ(heard, (std::vector<std::pair<std::string, bool>>{{"show_guides", !guidesShown}}));
+
+    // A whole update from the application's state is a run of such batches: each cell it changes is heard once.
+    heard.clear();
+    UpdateAppBarDataModel();
+    EXPECT_EQ(heard, (std::vector<std::pair<std::string, bool>>{{"show_guides", guidesShown},
+                                                                 {"enable_1_up_layout", false}}));
 }
 
 TEST_F(AppBarUIObserverTest, TheZoomFieldFollowsTheFrontViewsScaleOnlyWhenTheScaleOrSpreadChanged)

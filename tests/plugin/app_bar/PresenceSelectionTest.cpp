@@ -27,7 +27,7 @@ class RecordingSink final : public CZqUnknown<IPresenceSelectionSink> {
 public:
     using CZqUnknown::CZqUnknown;
 
-    void PublishSelection(const IDocument* document, const UIDList&) override { Published().push_back(document); }
+    void SendSelection(const IDocument* document, const UIDList&) override { Published().push_back(document); }
 };
 
 class SharedDocument final : public CZqUnknown<IDocument> {

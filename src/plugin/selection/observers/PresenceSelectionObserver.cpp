@@ -45,7 +45,7 @@ public:
         if (!item_.ExistsInDB())
             return;
         if (const auto sink = FromSession<IPresenceSelectionSink>())
-            sink->PublishSelection(document, UIDList(item_));
+            sink->SendSelection(document, UIDList(item_));
     }
 
 private:

@@ -52,7 +52,7 @@ class TestSink final : public CZqUnknown<IPresenceSelectionSink> {
 public:
     using CZqUnknown::CZqUnknown;
 
-    void PublishSelection(const IDocument*, const UIDList& items) override
+    void SendSelection(const IDocument*, const UIDList& items) override
     {
         Log().calls.push_back("publish " + std::to_string(items.Length()));
     }
