@@ -192,8 +192,8 @@ TEST_F(AppBarUIObserverTest, ABatchOfWritesSolvesTheSheetOnceAtItsEnd)
     // A whole update from the application's state is a run of such batches: each cell it changes is heard once.
     heard.clear();
     UpdateAppBarDataModel();
-    EXPECT_EQ(heard, (std::vector<std::pair<std::string, bool>>{{"show_guides", guidesShown},
-                                                                 {"enable_1_up_layout", false}}));
+    EXPECT_EQ(heard,
+              (std::vector<std::pair<std::string, bool>>{{"show_guides", guidesShown}, {"enable_1_up_layout", false}}));
 }
 
 TEST_F(AppBarUIObserverTest, TheZoomFieldFollowsTheFrontViewsScaleOnlyWhenTheScaleOrSpreadChanged)
