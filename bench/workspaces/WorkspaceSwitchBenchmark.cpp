@@ -1,6 +1,7 @@
 // What switching between the two supplied workspaces costs, with the panels they name: each switch keeps the running
 // state of the workspace left and applies the other with the layout suspended, so that the frame is laid out, and so
-// repainted whole, at most three times a switch. The counter gives the frame's layouts per switch.
+// repainted whole, at most three times a switch. The counters give the frame's layouts per switch, and the paints
+// that the frame's window gets once the messages that a switch leaves are dispatched, as a user's would be.
 
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/database/DBUtils.h"
@@ -11,6 +12,9 @@
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/tarn/api/Tarn.h"
 #include "platform/tarn/api/TarnDocks.h"
+#include "platform/windows/Messages.h"
+#include "platform/windows/Painting.h"
+#include "platform/windows/Windows.h"
 #include "plugin/panels/api/PaletteWorkspaceXML.h"
 #include "plugin/panels/api/TarnSetup.h"
 #include "plugin/panels/hosting/PanelIconProvider.h"
@@ -40,10 +44,43 @@ constexpr Panel kPanels[] = {
 };
 
 int layouts = 0;
+int paints = 0;
 
 void CountLayout(void*)
 {
     ++layouts;
+}
+
+LRESULT FrameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_PAINT)
+        return DefWindowProcW(window, message, wParam, lParam);
+    PAINTSTRUCT paint;
+    BeginPaint(window, &paint);
+    ++paints;
+    EndPaint(window, &paint);
+    return 0;
+}
+
+/// The application's frame, whose paints are counted.
+HWND CreateFrame()
+{
+    static constexpr char16_t kClass[] = u"WorkspaceBenchFrame";
+    WNDCLASSW frameClass{.lpfnWndProc = FrameProcedure, .lpszClassName = kClass};
+    RegisterClassW(&frameClass);
+    const HWND frame =
+        CreateWindowExW(0, kClass, u"Frame", WS_OVERLAPPEDWINDOW, 0, 0, 1600, 1000, nullptr, nullptr, nullptr, nullptr);
+    ShowWindow(frame, SW_SHOW);
+    return frame;
+}
+
+void DispatchPending()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
 }
 
 void SwitchSuppliedWorkspaces(benchmark::State& state)
@@ -55,7 +92,9 @@ void SwitchSuppliedWorkspaces(benchmark::State& state)
     display::OffscreenDisplay display;
     ExecutionContext context;
     const auto dataBase = DBUtils::CreateDataBase({"BENCHWKS"});
-    const TarnInitParameters parameters;
+    const HWND frame = CreateFrame();
+    TarnInitParameters parameters;
+    parameters.applicationFrame = frame;
     TarnInitialize(&parameters);
     TarnThemeInstallVorelleTheme();
     context.SetSingletonSource([&](ClassID bossClass) { return dataBase->Instantiate(dataBase->NewUID(bossClass)); });
@@ -78,23 +117,30 @@ void SwitchSuppliedWorkspaces(benchmark::State& state)
         if (!workspaces->LoadWorkspace(names[0], IPaletteWorkspace::kSupplied, true)) {
             state.SkipWithError("the supplied workspaces are missing");
         } else {
+            DispatchPending();
             TarnWorkspaceSetLayoutListener(&CountLayout, nullptr);
             layouts = 0;
+            paints = 0;
             std::int64_t switches = 0;
             for (auto _ : state) {
                 const bool loaded =
                     workspaces->LoadWorkspace(names[(switches + 1) % 2], IPaletteWorkspace::kSupplied, false);
                 benchmark::DoNotOptimize(loaded);
+                DispatchPending();
                 ++switches;
             }
             TarnWorkspaceSetLayoutListener(nullptr, nullptr);
-            state.counters["frame_layouts_per_switch"] =
-                switches > 0 ? static_cast<double>(layouts) / static_cast<double>(switches) : 0;
+            const auto perSwitch = [&](int count) {
+                return switches > 0 ? static_cast<double>(count) / static_cast<double>(switches) : 0;
+            };
+            state.counters["frame_layouts_per_switch"] = perSwitch(layouts);
+            state.counters["frame_paints_per_switch"] = perSwitch(paints);
         }
     }
     context.ReleaseObjects();
     RemoveAllTarnEventHandlers();
     TarnTerminate();
+    DestroyWindow(frame);
     CAlert::SetPresenter(alerts);
     std::filesystem::remove_all(profile);
 }

@@ -17,5 +17,8 @@ mkdir -p "$profile/Menu Sets/Old.tyms"
 "$program" --headless --profile "$profile" --drive "$here/settings-migration-1.drive" || exit 1
 test -d "$profile/Menu Sets/Old.tyms" || { echo "the folder in the way went"; exit 1; }
 rmdir "$profile/Menu Sets/Old.tyms"
+# Meanwhile the older version saved a workspace, which the migration by hand brings along too.
+mkdir -p "$old/Workspaces"
+printf '<user-workspace application-version="21.3" build-number="1"/>' >"$old/Workspaces/Old.xml"
 "$program" --headless --profile "$profile" --drive "$here/settings-migration-2.drive" || exit 1
 test "$(cat "$profile/Menu Sets/Old.tyms")" = '<menu-set name="Old"/>' || { echo "the menu set did not come along"; exit 1; }

@@ -13,6 +13,7 @@ public:
 
     void SetOwner(HWND owner) override { owner_ = owner; }
     void SetFolder(const std::filesystem::path& folder) override { request_.folder = folder; }
+    void SetTitle(const ZqString& title) override { request_.title = title.Translated().GetWideString(); }
 
     void AddFilter(const ZqString& name, std::vector<std::string> extensions) override
     {

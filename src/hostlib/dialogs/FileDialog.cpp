@@ -170,7 +170,7 @@ private:
     void Show(const fs::path& folder)
     {
         std::error_code error;
-        folder_ = fs::absolute(folder, error).lexically_normal();
+        folder_ = (folder.empty() ? fs::current_path(error) : fs::absolute(folder, error)).lexically_normal();
         std::vector<Entry> folders;
         std::vector<Entry> files;
         for (fs::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error)) {

@@ -28,6 +28,7 @@ public:
 
     struct Request {
         Kind kind = Kind::kOpen;
+        /// None is the working folder.
         std::filesystem::path folder;
         /// With their dots (".tsy"), compared without regard to case; none shows every file. Save adds the first to a
         /// name that has none of them.

@@ -16,6 +16,8 @@ class IFileChooser : public IZqUnknown {
 public:
     virtual void SetOwner(HWND owner) = 0;
     virtual void SetFolder(const std::filesystem::path& folder) = 0;
+    /// Named in place of Open or Save, on the title bar and on the button that confirms.
+    virtual void SetTitle(const ZqString& title) = 0;
     /// A filter of the list, by its name and its extensions with their dots (none for every file); the first
     /// added is chosen at the start.
     virtual void AddFilter(const ZqString& name, std::vector<std::string> extensions) = 0;

@@ -86,6 +86,19 @@ TEST_F(FileDialogTest, TheListHasTheParentTheFoldersAndTheWantedFiles)
     EXPECT_THAT(rows, ElementsAre(u"Parent folder", u"issues/", u"cover.tsy"));
 }
 
+TEST_F(FileDialogTest, WithoutAFolderTheWorkingFolderIsListed)
+{
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder_.Path() / "issues");
+    std::vector<std::u16string> rows;
+    (void)Run({.kind = FileDialog::Kind::kOpen}, [&] {
+        rows = dynamic_cast<ListView*>(shown_->GetRoot().FindNode("files"))->GetItems();
+        hands_.PressChord({Key::Escape});
+    });
+    std::filesystem::current_path(before);
+    EXPECT_THAT(rows, ElementsAre(u"Parent folder", u"spring.tsy"));
+}
+
 TEST_F(FileDialogTest, TheKeyboardGoesIntoAFolderAndOpensAFileThere)
 {
     // The list has the focus: the second row is the folder, and its one file is the second row inside.

@@ -7,6 +7,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
 #include "platform/display/Clock.h"
+#include "platform/windows/Windows.h"
 #include "plugin/workspaces/settings/DefaultExportFileName.h"
 #include "plugin/workspaces/settings/api/ISettingsImportExportService.h"
 
@@ -55,6 +56,9 @@ void ImportExportPrefsActionComponent::Import()
     const auto chooser = CreateObject<IOpenFileChooser>(kOpenFileChooserBoss);
     if (!chooser)
         return;
+    // The dialog holds the window it was asked from, which takes no input until it is answered.
+    chooser->SetOwner(GetActiveWindow());
+    chooser->SetTitle(ZqString::Key("ImportSettings"));
     if (!chooser->ShowDialog()) {
         LogEvent("ImportUserSettings", "OSDialogCancel");
         return;
@@ -70,6 +74,9 @@ void ImportExportPrefsActionComponent::Export()
     const auto chooser = CreateObject<ISaveFileChooser>(kSaveFileChooserBoss);
     if (!chooser)
         return;
+    // The dialog holds the window it was asked from, which takes no input until it is answered.
+    chooser->SetOwner(GetActiveWindow());
+    chooser->SetTitle(ZqString::Key("ExportSettings"));
     chooser->SetFileName(DefaultExportFileName(WLocaleSetting::GetLocale(), Today()));
     if (!chooser->ShowDialog()) {
         LogEvent("ExportUserSettings", "OSDialogCancel");

@@ -13,13 +13,17 @@
 #include "plugin/workspaces/settings/ProfileSettings.h"
 #include "plugin/workspaces/settings/SessionPreferencesState.h"
 #include "plugin/workspaces/settings/SettingsArchive.h"
+#include "plugin/workspaces/settings/WorkspaceArrival.h"
 
 #include <optional>
 #include <vector>
 
 namespace {
 
+constexpr std::string_view kWorkspacesFolder = "Workspaces/";
+
 struct Planned {
+    std::string_view name; ///< Relative to the profile, as the settings file names it.
     TyFile target;
     const std::string* bytes;
 };
@@ -35,7 +39,7 @@ std::optional<std::vector<Planned>> Plan(const TyFile& profile, const SettingsAr
             ProfileSettings::IsSettingsFile(name) ? ContainedPath::Resolve(profile, name) : std::nullopt;
         if (!target)
             return std::nullopt;
-        plan.push_back({*target, &bytes});
+        plan.push_back({name, *target, &bytes});
     }
     return plan;
 }
@@ -83,6 +87,13 @@ ErrorCode WriteAll(const std::vector<Planned>& plan)
         written.push_back(std::move(replaced));
     }
     return kSuccess;
+}
+
+void AnnounceWorkspaces(const std::vector<Planned>& plan)
+{
+    for (const Planned& each : plan)
+        if (each.name.starts_with(kWorkspacesFolder))
+            AnnounceArrivedWorkspace(each.target);
 }
 
 void Tell(const char* key, const TyFile& file)
@@ -159,6 +170,7 @@ ErrorCode SettingsImportExportService::Apply(const TyFile& profile, const Settin
         return kDamagedDataError;
     if (const auto suppressed = FromSession<ISuppressedUI>())
         suppressed->Reset();
+    AnnounceWorkspaces(*plan);
     return kSuccess;
 }
 

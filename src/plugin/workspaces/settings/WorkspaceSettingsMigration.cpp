@@ -8,6 +8,7 @@
 #include "hostlib/streams/StreamUtil.h"
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/workspaces/settings/ContainedPath.h"
+#include "plugin/workspaces/settings/WorkspaceArrival.h"
 #include "plugin/workspaces/settings/api/ISettingsMigrationService.h"
 
 #include <algorithm>
@@ -108,6 +109,7 @@ bool WorkspaceSettingsMigration::ProcessCopiedFile(TyFile& file)
     }
     if (file.GetFileName().GetUTF8String().find(kRunningStateMarker) == std::string::npos)
         MarkFileForUploadToCloud(file);
+    AnnounceArrivedWorkspace(file);
     return true;
 }
 

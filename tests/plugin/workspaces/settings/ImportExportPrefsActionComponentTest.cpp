@@ -15,6 +15,7 @@ namespace {
 struct Recorded {
     std::optional<fs::path> choice;
     std::u16string proposedName;
+    std::vector<std::string> titles;
 };
 Recorded gRecorded;
 
@@ -24,6 +25,7 @@ public:
     using CZqUnknown<Interface>::CZqUnknown;
     void SetOwner(HWND) override { }
     void SetFolder(const std::filesystem::path&) override { }
+    void SetTitle(const ZqString& title) override { gRecorded.titles.push_back(title.Translated().GetUTF8String()); }
     void AddFilter(const ZqString&, std::vector<std::string>) override { }
     void SetCustomControls(const InterfacePtr<IControlView>&) override { }
     bool ShowDialog() override { return gRecorded.choice.has_value(); }
@@ -100,6 +102,7 @@ TEST_F(ImportExportActions, ExportThenImportThroughTheMenuWithItsEvents)
     Do(kImportUserSettingsAction);
     EXPECT_EQ(Read(ProfileNamed("to/Workspaces/Layout.xml")), "<user-workspace/>");
     EXPECT_EQ(Preferences()->GetOpenRecent(), 9);
+    EXPECT_EQ(gRecorded.titles, (std::vector<std::string>{"Export Settings", "Import Settings"}));
     EXPECT_EQ(gAnalytics.events,
               (std::vector<std::string>{"ImportExportUserSettings/ExportUserSettings/ExportStarted",
                                         "ImportExportUserSettings/ImportUserSettings/ImportStarted"}));
