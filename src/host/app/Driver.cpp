@@ -305,13 +305,17 @@ void Settle()
 } // namespace
 
 // On a desktop, input may come from outside the script, as a test's own tools give it: the program runs on until
-// the state holds the value, for at most half a minute of its clock.
+// the state holds the value, for at most half a minute of its clock. A modal dialog that such input opens is answered
+// by the next steps, which run in the dialog's own loop within this wait: once they have run, the wait is over.
 void Driver::AwaitState(const DriverStep& step)
 {
     constexpr auto kLimit = std::chrono::seconds(30);
     constexpr auto kPoll = std::chrono::milliseconds(50);
     auto waited = display::Clock::duration::zero();
+    const std::size_t after = next_;
     while (const auto mismatch = state_.Check(step.text, step.value)) {
+        if (next_ != after || quitting_)
+            return;
         if (waited >= kLimit)
             throw StepFailure{"still " + *mismatch + " after 30 seconds"};
         MainLoop::RunFor(kPoll);

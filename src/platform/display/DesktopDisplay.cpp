@@ -181,11 +181,35 @@ private:
             return;
         shown_ = show;
         if (show) {
-            SDL_ShowWindow(window_.get());
+            Map();
             MoveTo(Properties().bounds.Origin());
         } else {
-            SDL_HideWindow(window_.get());
+            Unmap();
         }
+    }
+
+    /// A pop-up is mapped here rather than by SDL, which gives the keyboard to each window that it shows on a desktop
+    /// with no window manager: the window that had the keyboard would lose it, and with it the pop-up it opened.
+    void Map()
+    {
+        auto* display = X11DisplayOf(window_.get());
+        if (Kind() != SurfaceKind::Popup || !display) {
+            SDL_ShowWindow(window_.get());
+            return;
+        }
+        XMapRaised(display, X11WindowOf(window_.get()));
+        XFlush(display);
+    }
+
+    void Unmap()
+    {
+        auto* display = X11DisplayOf(window_.get());
+        if (Kind() != SurfaceKind::Popup || !display) {
+            SDL_HideWindow(window_.get());
+            return;
+        }
+        XUnmapWindow(display, X11WindowOf(window_.get()));
+        XFlush(display);
     }
 
     void MoveTo(Point origin) { SDL_SetWindowPosition(window_.get(), origin.x, origin.y); }

@@ -24,11 +24,11 @@ namespace {
 constexpr display::SurfaceId kWindow{11};
 constexpr auto kPatienceMs = 20000;
 
-/// Reads events until one matches, blocking on the X connection in between.
+/// Reads events until one matches, blocking on the X connection in between, for `patienceMs` of quiet at most.
 template <typename Match>
-std::optional<Event> WaitFor(display::Display& display, Match match)
+std::optional<Event> WaitFor(display::Display& display, Match match, int patienceMs = kPatienceMs)
 {
-    for (int waited = 0; waited < kPatienceMs;) {
+    for (int waited = 0; waited < patienceMs;) {
         while (auto event = display.TakeEvent()) {
             if (match(*event))
                 return event;
@@ -296,4 +296,80 @@ TEST(DesktopDisplay, WithoutAScaleTakesTheDesktops)
     XSync(x11, False);
     XCloseDisplay(x11);
     EXPECT_EQ(display::OpenDesktopDisplay()->Scale(), 2.0);
+}
+
+TEST(DesktopDisplay, APopupShowsAndHidesWithoutTakingTheKeyboard)
+{
+    if (!Xvfb::CanTakeInput())
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    // No window manager runs here, as on a bare desktop: nothing but the program moves the keyboard.
+    const Xvfb server(800, 600);
+    const auto display = display::OpenDesktopDisplay(1.0);
+    const display::SurfaceId mainId{1}, menuId{2};
+    SurfaceProperties properties;
+    properties.bounds = {50, 50, 300, 200};
+    properties.title = u"Main";
+    properties.visible = true;
+    display->AddSurface(mainId, {}).SetProperties(properties);
+    display->Focus(mainId);
+    const auto isFocus = [](const Event& event) { return std::holds_alternative<display::FocusChanged>(event); };
+    const auto focused = WaitFor(*display, isFocus);
+    ASSERT_TRUE(focused);
+    ASSERT_EQ(std::get<display::FocusChanged>(*focused).surface, mainId);
+
+    ::Display* x11 = XOpenDisplay(nullptr);
+    ASSERT_NE(x11, nullptr);
+    const auto mainWindow = WindowTitled(x11, "Main");
+    ASSERT_NE(mainWindow, 0u);
+    const auto keyboardIsWith = [x11]() {
+        ::Window window = 0;
+        int revert = 0;
+        XGetInputFocus(x11, &window, &revert);
+        return window;
+    };
+    ASSERT_EQ(keyboardIsWith(), mainWindow);
+
+    properties.bounds = {400, 50, 100, 100};
+    properties.title = u"Menu";
+    auto& menu = display->AddSurface(menuId, {display::SurfaceKind::Popup, mainId});
+    menu.SetProperties(properties);
+    Paint(menu, {0, 0, 100, 100}, 0, 1, 0, true);
+    display->Present();
+    XSync(x11, False);
+    const auto menuWindow = WindowTitled(x11, "Menu");
+    ASSERT_NE(menuWindow, 0u);
+    XWindowAttributes attributes;
+    ASSERT_TRUE(XGetWindowAttributes(x11, menuWindow, &attributes));
+    EXPECT_EQ(attributes.map_state, IsViewable);
+    EXPECT_EQ(server.Pixel(450, 100), 0x00FF00u);
+    EXPECT_EQ(keyboardIsWith(), mainWindow);
+    // The window that opened it keeps the keyboard, so the desktop tells of no change: a change would close the menu.
+    const auto lost = WaitFor(*display, isFocus, 600);
+    EXPECT_FALSE(lost) << "the focus moved to " << std::uint64_t(std::get<display::FocusChanged>(*lost).surface);
+
+    // The mouse reaches it all the same.
+    ASSERT_TRUE(RunCommand("xdotool mousemove --sync 450 100 click 1"));
+    const auto press = WaitFor(*display, [](const Event& event) {
+        const auto* button = std::get_if<MouseButtonChanged>(&event);
+        return button && button->down;
+    });
+    ASSERT_TRUE(press);
+    EXPECT_EQ(std::get<MouseButtonChanged>(*press).surface, menuId);
+
+    properties.visible = false;
+    menu.SetProperties(properties);
+    XSync(x11, False);
+    ASSERT_TRUE(XGetWindowAttributes(x11, menuWindow, &attributes));
+    EXPECT_EQ(attributes.map_state, IsUnmapped);
+    EXPECT_EQ(keyboardIsWith(), mainWindow);
+    // Shown again, as a menu opened a second time.
+    properties.visible = true;
+    menu.SetProperties(properties);
+    display->Present();
+    XSync(x11, False);
+    ASSERT_TRUE(XGetWindowAttributes(x11, menuWindow, &attributes));
+    EXPECT_EQ(attributes.map_state, IsViewable);
+    EXPECT_EQ(keyboardIsWith(), mainWindow);
+    EXPECT_FALSE(WaitFor(*display, isFocus, 600));
+    XCloseDisplay(x11);
 }

@@ -1,11 +1,13 @@
 #include "platform/display/DesktopDisplay.h"
 #include "platform/lumo/scrivet/Scrivet.h"
+#include "platform/lumo/ui/window/UI_PopupWindow.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/windows/IdleHook.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/Windows.h"
 #include "tests/support/Xvfb.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -74,6 +76,44 @@ TEST(DesktopWindowTest, ANodeInARealWindowPaintsAndTakesAClick)
         ASSERT_EQ(std::system(click.c_str()), 0);
         EXPECT_TRUE(HandleMessagesUntil([&] { return target->releases == 1; }));
         EXPECT_EQ(target->presses, 1);
+    }
+    DestroyWindow(window);
+    UnregisterClassW(kClass, nullptr);
+}
+
+TEST(DesktopWindowTest, APopupOverAnActiveWindowStaysOpenAndTakesAClick)
+{
+    if (!Xvfb::CanTakeInput())
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    const Xvfb server;
+    const auto desktop = display::OpenDesktopDisplay(1.0);
+
+    constexpr char16_t kClass[] = u"DesktopPopupTest";
+    WNDCLASSW windowClass{.lpfnWndProc = DefWindowProcW, .lpszClassName = kClass};
+    RegisterClassW(&windowClass);
+    const HWND window = CreateWindowExW(0, kClass, u"Owner", WS_OVERLAPPED, 100, 100, 300, 200, nullptr, nullptr,
+                                        nullptr, nullptr);
+    {
+        UI_WindowHost host(window, MakeRef<UI_RootNode>());
+        ShowWindow(window, SW_SHOW);
+        ASSERT_TRUE(HandleMessagesUntil([&] { return GetActiveWindow() == window; }));
+
+        // As a menu opens below its title, past the edge of the window.
+        const auto content = MakeRef<Target>();
+        int dismissed = 0;
+        UI_PopupWindow popup(window, content, {150, 250, 120, 100}, 1, [&dismissed] { ++dismissed; });
+        ASSERT_NE(popup.GetWindow(), nullptr);
+        EXPECT_TRUE(HandleMessagesUntil([&] { return server.Pixel(200, 330) == 0xFF0000; }));
+        // The desktop's word on the focus comes a little later, as it would have taken it from the owner.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
+        HandleMessagesUntil([&] { return dismissed > 0 || std::chrono::steady_clock::now() > until; });
+        EXPECT_EQ(dismissed, 0) << "the pop-up was told to close";
+        EXPECT_EQ(GetActiveWindow(), window);
+
+        ASSERT_EQ(std::system("xdotool mousemove --sync 200 330 click 1"), 0);
+        EXPECT_TRUE(HandleMessagesUntil([&] { return content->releases == 1; }));
+        EXPECT_EQ(content->presses, 1);
+        EXPECT_EQ(dismissed, 0);
     }
     DestroyWindow(window);
     UnregisterClassW(kClass, nullptr);
