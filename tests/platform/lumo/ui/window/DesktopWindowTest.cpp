@@ -91,8 +91,8 @@ TEST(DesktopWindowTest, APopupOverAnActiveWindowStaysOpenAndTakesAClick)
     constexpr char16_t kClass[] = u"DesktopPopupTest";
     WNDCLASSW windowClass{.lpfnWndProc = DefWindowProcW, .lpszClassName = kClass};
     RegisterClassW(&windowClass);
-    const HWND window = CreateWindowExW(0, kClass, u"Owner", WS_OVERLAPPED, 100, 100, 300, 200, nullptr, nullptr,
-                                        nullptr, nullptr);
+    const HWND window =
+        CreateWindowExW(0, kClass, u"Owner", WS_OVERLAPPED, 100, 100, 300, 200, nullptr, nullptr, nullptr, nullptr);
     {
         UI_WindowHost host(window, MakeRef<UI_RootNode>());
         ShowWindow(window, SW_SHOW);
