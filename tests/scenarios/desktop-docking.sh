@@ -1,6 +1,7 @@
 #!/bin/sh
-# On a virtual X server, a person's mouse (xdotool) drags Pages' tab off the right dock onto the documents, and the
-# panel floats in a palette of its own. Skipped (77) without Xvfb or xdotool.
+# On a virtual X server, a person's mouse (xdotool) drags Pages' tab off the right dock and Escape puts it back; then
+# drags it onto the documents, and the panel floats in a palette of its own; dragged by its tab onto Layers, it docks
+# there again. Skipped (77) without Xvfb or xdotool.
 # Usage: desktop-docking.sh PROGRAM
 set -u
 program=$1
@@ -10,20 +11,38 @@ here=$(dirname "$0")
 start_program desktop-docking.drive
 next_state before "no state from the program"
 
-# Pages' palette lies under its tab, which is the first in its strip.
-pages() { printf '%s' "$1" | grep -o '"bounds":\[[0-9,-]*\],"name":"Pages"' | grep -o '\[[0-9,-]*\]' | tr -d '[]'; }
-bounds=$(pages "$before")
-[ -n "$bounds" ] || { echo "Pages is not shown: $before"; exit 1; }
-x=${bounds%%,*}
-rest=${bounds#*,}
-y=${rest%%,*}
-tab_x=$((x + 16))
-tab_y=$((y - 8))
-xdotool mousemove --sync "$tab_x" "$tab_y" mousedown 1 \
-    mousemove --sync $((tab_x - 200)) $((tab_y + 150)) mousemove --sync $((tab_x - 500)) $((tab_y + 300)) mouseup 1
+# A panel's bounds, as "left top width height", from a state.
+bounds_of() { printf '%s' "$1" | grep -o "\"bounds\":\[[0-9,-]*\],\"name\":\"$2\"" | grep -o '\[[0-9,-]*\]' | tr -d '[]' | tr ',' ' '; }
+# drag_tab "LEFT TOP ..." X Y [KEY]: a press on the first tab of the strip above the panel at LEFT TOP, a drag by
+# steps to X Y, the key if one is given, and the release there.
+drag_tab() {
+    set -- $1 "$2" "$3" "${4:-}"
+    tab_x=$(($1 + 16))
+    tab_y=$(($2 - 12))
+    xdotool mousemove --sync "$tab_x" "$tab_y" mousedown 1 \
+        mousemove --sync $(((tab_x + $5) / 2)) $(((tab_y + $6) / 2)) mousemove --sync "$5" "$6" ${7:+key "$7"} mouseup 1
+}
 
-next_state after "the program ended before Pages floated"
+docked=$(bounds_of "$before" Pages)
+[ -n "$docked" ] || { echo "Pages is not shown: $before"; exit 1; }
+set -- $docked
+drag_tab "$docked" $(($1 - 500)) $(($2 + 300)) Escape
+next_state cancelled "the program ended before the cancelled drag was done"
+[ "$(bounds_of "$cancelled" Pages)" = "$docked" ] || { echo "Escape did not keep Pages docked: $cancelled"; exit 1; }
+echo "Escape kept Pages docked"
+
+drag_tab "$docked" $(($1 - 500)) $(($2 + 300))
+next_state floated "the program ended before Pages floated"
+floating=$(bounds_of "$floated" Pages)
+[ -n "$floating" ] && [ "$floating" != "$docked" ] || { echo "Pages did not move: $floated"; exit 1; }
+echo "Pages floats at $floating"
+
+# Dropped on Layers' palette, Pages joins its group, in front, and its floating window goes.
+layers=$(bounds_of "$floated" Layers)
+[ -n "$layers" ] || { echo "Layers is not shown: $floated"; exit 1; }
+set -- $layers
+drag_tab "$floating" $(($1 + $3 / 2)) $(($2 + $4 / 2))
+next_state after "the program ended before Pages docked again"
 finish "$after"
-moved=$(pages "$after")
-[ -n "$moved" ] && [ "$moved" != "$bounds" ] || { echo "Pages did not move: $after"; exit 1; }
-echo "Pages floats at $moved"
+[ "$(bounds_of "$after" Pages)" = "$docked" ] || { echo "Pages is not where it was docked: $after"; exit 1; }
+echo "Pages is docked again at $docked"

@@ -105,6 +105,19 @@ std::optional<MSG> TakeTimer(ThreadQueue& queue, HWND filter, UINT first, UINT l
     return std::nullopt;
 }
 
+/// A mouse message tells its point in the window as the window stands when the message is taken, as on Windows: a
+/// window that follows the mouse, such as a palette dragged by its tab, has moved on since the mouse moved, and its
+/// place when the message was queued, added to where it is now, would run ahead of the mouse.
+MSG InClientOnTaking(MSG message)
+{
+    const bool client = message.message >= WM_MOUSEFIRST && message.message <= WM_MOUSELAST
+                        && message.message != WM_MOUSEWHEEL && message.message != WM_MOUSEHWHEEL;
+    POINT point = message.pt;
+    if (client && message.hwnd && ScreenToClient(message.hwnd, &point))
+        message.lParam = MAKELPARAM(point.x, point.y);
+    return message;
+}
+
 std::optional<MSG> FindMessage(ThreadQueue& queue, HWND filter, UINT first, UINT last, bool remove)
 {
     HandleSentMessages(queue);
@@ -117,8 +130,10 @@ std::optional<MSG> FindMessage(ThreadQueue& queue, HWND filter, UINT first, UINT
         return message;
     if (auto message = TakeQuit(queue, filter, first, last, remove))
         return message;
-    if (auto message = TakeFrom(queue.input, filter, first, last, remove))
-        return message;
+    if (auto message = TakeFrom(queue.input, filter, first, last, remove)) {
+        lock.unlock();
+        return InClientOnTaking(*message);
+    }
     lock.unlock();
     if (InRange(WM_PAINT, first, last))
         if (auto message = windows::detail::FindPaintMessage(filter))

@@ -9,6 +9,7 @@
 #include "platform/windows/Painting.h"
 #include "platform/windows/Synchronization.h"
 #include "platform/windows/System.h"
+#include "platform/windows/Windows.h"
 
 #include <gtest/gtest.h>
 
@@ -414,6 +415,33 @@ TEST_F(MessagesTest, TheIdleHookTakesTheUsersTurnWhenTheLoopWouldBlock)
         DispatchMessageW(&message);
     EXPECT_EQ(calls, 2);
     EXPECT_FALSE(IsWindow(window));
+}
+
+} // namespace
+
+namespace {
+
+// A window that follows the mouse moves between the mouse's move and the message's taking: the message tells its
+// point in the window as it stands when taken, so that the point on the screen is where the mouse was.
+TEST_F(MessagesTest, AMouseMessageTellsItsPointInTheWindowAsItStandsWhenTaken)
+{
+    const HWND window = log.Create(WS_POPUP | WS_VISIBLE, 100, 100, 200, 100);
+    TakeAll();
+    hands.MoveMouse({150, 130});
+    hands.PressButton();
+    // The loop looks for something else, and so queues the mouse's messages, before the window moves.
+    MSG other;
+    EXPECT_FALSE(PeekMessageW(&other, window, WM_USER, WM_USER, PM_NOREMOVE));
+    SetWindowPos(window, nullptr, 300, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    for (const UINT kind : {WM_MOUSEMOVE, WM_LBUTTONDOWN}) {
+        MSG message;
+        ASSERT_TRUE(PeekMessageW(&message, window, kind, kind, PM_REMOVE)) << kind;
+        POINT at{GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)};
+        ClientToScreen(window, &at);
+        EXPECT_EQ(at.x, 150) << kind;
+        EXPECT_EQ(at.y, 130) << kind;
+    }
+    hands.ReleaseButton();
 }
 
 } // namespace

@@ -8,14 +8,16 @@ namespace {
 
 constexpr float kDefaultThickness = 240;
 
-/// The size the dragged palette takes with its tab strip: as wide as it is, as high as it asks to be.
+/// The size the dragged palette takes with its tab strip: as wide as it is, as high as it asks to be, and at least of
+/// a size whose strip can be taken, as far as its limits let.
 Size DraggedSize(const Tree& tree, const Widget& palette)
 {
     // A docked palette may fill its dock's height; floating, it takes the height it asks for.
     const Size preferred = palette.limits.Preferred();
-    Size size{palette.bounds.width > 0 ? palette.bounds.width : preferred.width,
-              preferred.height > 0 ? preferred.height : palette.bounds.height};
-    return {std::max(size.width, 120.0f), std::max(size.height, 80.0f) + tree.TabHeight()};
+    const Size size{palette.bounds.width > 0 ? palette.bounds.width : preferred.width,
+                    preferred.height > 0 ? preferred.height : palette.bounds.height};
+    const Size within = palette.limits.Clamp({std::max(size.width, 120.0f), std::max(size.height, 80.0f)});
+    return {within.width, within.height + tree.TabHeight()};
 }
 
 /// The floating dock that holds nothing but `palette`, which moves with it rather than being a place to drop.

@@ -1,6 +1,9 @@
 #include "platform/tarn/view/PaletteView.h"
 
+#include "platform/lumo/scrivet/TextLayout.h"
 #include "platform/tarn/view/PaletteTabArea.h"
+
+#include <cmath>
 
 namespace tarn {
 
@@ -181,7 +184,7 @@ std::vector<std::pair<Widget*, RectF>> PaletteView::Tabs(const Widget& group) co
         // wider than what is left of the strip; the host's end before the strip's buttons.
         const auto hosted = area ? area->TabWidth(*palette) : std::nullopt;
         const float title =
-            std::min(Px(kTabTitleWidthCap), static_cast<float>(palette->title.size()) * font.size * 0.6f);
+            std::min(Px(kTabTitleWidthCap), std::ceil(lumoui::scrivet::MeasureText(palette->title, font).width));
         const float width = std::min(room - (left - strip.x), hosted ? Px(*hosted) : padding * 2 + title);
         if (width <= 0)
             break;

@@ -103,6 +103,19 @@ TEST_F(DropZoneTest, APaletteTallerThanTheFrameFloatsNoTallerThanItUnlessItsMini
     EXPECT_EQ(tarn::ChooseDropZone(tree, {400, 300}, {}, *pages, {}).highlight.height, 900 + tree.TabHeight());
 }
 
+// A palette floats at least of a size that its strip can be taken by, but never beyond what its panel allows: one of a
+// fixed small size floats at that size, with no empty band below it.
+TEST_F(DropZoneTest, APaletteFloatsWithinItsLimitsHoweverSmallTheyAre)
+{
+    pages->limits = {{100, 40}, {100, 40}, {100, 40}};
+    const tarn::DropZone fixed = tarn::ChooseDropZone(tree, {400, 300}, {}, *pages, {});
+    EXPECT_EQ(fixed.highlight.width, 100);
+    EXPECT_EQ(fixed.highlight.height, 40 + tree.TabHeight());
+    pages->limits = {{0, 0}, {0, 30}, {0, 0}};
+    EXPECT_EQ(tarn::ChooseDropZone(tree, {400, 300}, {}, *pages, {}).highlight.height, 80 + tree.TabHeight())
+        << "a palette without a maximum floats no lower than its strip can be taken by";
+}
+
 // Dropped low in the frame, a palette floats as tall as it is, lifted so that it ends at the frame's bottom; dropped
 // outside the frame it stays where it was dropped.
 TEST_F(DropZoneTest, APaletteFloatedLowInTheFrameIsLiftedToEndAtItsBottom)

@@ -1,4 +1,5 @@
 #include "platform/tarn/view/PaletteView.h"
+#include "platform/lumo/scrivet/TextLayout.h"
 #include "platform/tarn/tree/Tree.h"
 #include "platform/tarn/view/PaletteTabArea.h"
 
@@ -112,6 +113,18 @@ TEST_F(PaletteViewTest, TabsLieSideBySideInTheStripAndOnlyThereTakeTheMouse)
     // A closed palette has no tab, and the next takes its place.
     palettes[1]->closed = true;
     EXPECT_EQ(view.TabAt(layers.Center()), palettes[2]);
+}
+
+// A tab is as wide as its title measures with padding: a short title of wide letters shows whole, and one of as many
+// narrow letters takes less.
+TEST_F(PaletteViewTest, ATabIsAsWideAsItsTitleMeasures)
+{
+    palettes[0]->title = u"WMW";
+    palettes[1]->title = u"ilj";
+    const auto font = Theme::Dark().CompactFontFor(lumoui::theme::FontRole::kSmall);
+    const float wide = std::ceil(lumoui::scrivet::MeasureText(u"WMW", font).width);
+    EXPECT_NEAR(TabOf(*palettes[0]).width, wide + 2 * 12, 1.f);
+    EXPECT_LT(TabOf(*palettes[1]).width, TabOf(*palettes[0]).width);
 }
 
 // However long its title, a tab takes no more than its capped title and padding, and the next tab still has its place.
