@@ -105,9 +105,10 @@ void CTrackerFactory::ReadWrite(IZqStream& stream)
         Entry entry;
         stream.Xfer(entry.tracked, entry.tool, entry.tracker);
         // Written with the one installed last first among equal keys: read back in that same order.
-        const auto at = std::upper_bound(entries_.begin(), entries_.end(), entry, [](const Entry& read, const Entry& held) {
-            return std::pair(read.tracked, read.tool) < std::pair(held.tracked, held.tool);
-        });
+        const auto at =
+            std::upper_bound(entries_.begin(), entries_.end(), entry, [](const Entry& read, const Entry& held) {
+                return std::pair(read.tracked, read.tool) < std::pair(held.tracked, held.tool);
+            });
         entries_.insert(at, entry);
     }
 }

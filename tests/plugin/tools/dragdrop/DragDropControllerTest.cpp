@@ -669,7 +669,9 @@ TEST_F(DragDropControllerTest, ADropOfOtherDataThanEnteredReleasesWhatWasHeldAnd
     other->SetBytes(ClipboardFormatOf(kPageItemFlavor), "frame 1");
     const ExpectedAssertions expected{"called with different IDataObject", "called with different IDataObject"};
     Drag({
-        [&] { hands.MoveMouse({700, 150}); },
+        [&] {
+            hands.MoveMouse({700, 150});
+        },
         [&] {
             DWORD effect = DROPEFFECT_NONE;
             WDragDropController::Get()->OLEDropGlue(right.get(), other, MK_LBUTTON, {700, 150}, &effect);
