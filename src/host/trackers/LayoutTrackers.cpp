@@ -200,6 +200,8 @@ bool SelectionTracker::OnPress()
         !onHandle && utils && utils->IsReferencePointVisible(View().GetBoss())
         && utils->HitTestReferencePointInWindow(View().GetBoss(), WindowPointOf(View(), Press().where))) {
         kind_ = Kind::kReferencePoint;
+        pressedPosition_ = utils->GetReferencePosition(View().GetBoss());
+        pressedPoint_ = utils->GetReferencePoint(View().GetBoss());
         return true;
     }
     if (!item_) {
@@ -352,6 +354,13 @@ void SelectionTracker::OnRelease(bool dragged)
     case Kind::kReferencePoint:
         return;
     }
+}
+
+void SelectionTracker::OnAbort()
+{
+    // The marker went with the mouse, straight into the view's data: Escape takes it back where it was.
+    if (const Utils<IRefPointUIUtils> utils; utils && kind_ == Kind::kReferencePoint)
+        utils->StoreReferencePoint(View().GetBoss(), pressedPosition_, pressedPoint_);
 }
 
 int32_t SelectionTracker::GetTrackingCursor() const

@@ -80,6 +80,7 @@ protected:
     bool OnPress() override;
     void OnDrag() override;
     void OnRelease(bool dragged) override;
+    void OnAbort() override;
 
 private:
     enum class Kind { kCreate, kMove, kResize, kReferencePoint };
@@ -96,6 +97,9 @@ private:
 
     Kind kind_ = Kind::kCreate;
     UIDRef item_;
+    /// Where the reference point was when its marker was pressed: a cancelled drag of the marker puts it back.
+    uint32_t pressedPosition_ = 0;
+    ZqPoint pressedPoint_;
     /// What a move shows of the items it drags.
     InterfacePtr<ISprite> sprite_;
     /// The application window of the press, which owns the floating windows of its palettes and documents; none for

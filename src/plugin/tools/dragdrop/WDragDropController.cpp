@@ -230,6 +230,9 @@ void WDragDropController::OLEDropGlue(IWindow* window, IDataObject* data, DWORD,
     }
     if (data != current_) {
         ASSERT_FAIL("WDragDropController::OLEDropGlue called with different IDataObject than OLEDragEnterGlue");
+        // What was held is the object of the enter, not this one: that is given back, and this one is not kept.
+        if (std::exchange(held_, false) && current_)
+            current_->Release();
         current_ = data;
     }
     *effect = DROPEFFECT_NONE;
@@ -245,6 +248,9 @@ void WDragDropController::TARNAppContainerWouldAcceptGlue(IDragDropTarget* frame
                                                           int32_t* accept)
 {
     *accept = 0;
+    // Drags from other programs are refused while disabled, here as in the views.
+    if (IsDragDropDisabled())
+        return;
     if (!data)
         ASSERT_FAIL("WDragDropController::TARNAppContainerWouldAcceptGlue No oleData");
     if (!frameTarget)
@@ -265,6 +271,8 @@ void WDragDropController::TARNAppContainerDropGlue(IDragDropTarget* frameTarget,
                                                    uint64_t palette, uint64_t document)
 {
     *done = 0;
+    if (IsDragDropDisabled())
+        return;
     if (!data || !frameTarget) {
         ASSERT_FAIL("WDragDropController::TARNAppContainerDropGlue: no data or no frame target");
         return;

@@ -104,6 +104,11 @@ void CTrackerFactory::ReadWrite(IZqStream& stream)
     for (int32_t i = 0; i < count && stream.IsGood(); ++i) {
         Entry entry;
         stream.Xfer(entry.tracked, entry.tool, entry.tracker);
-        Insert(entry);
+        // Written with the one installed last first among equal keys: read back in that same order.
+        const auto at =
+            std::upper_bound(entries_.begin(), entries_.end(), entry, [](const Entry& read, const Entry& held) {
+                return std::pair(read.tracked, read.tool) < std::pair(held.tracked, held.tool);
+            });
+        entries_.insert(at, entry);
     }
 }

@@ -637,6 +637,54 @@ TEST_F(DragDropControllerTest, DataFromAnotherProgramIsTrackedUnlessItIsThePalet
     }
 }
 
+TEST_F(DragDropControllerTest, WhileDragsAreDisabledTheApplicationContainerNeitherAcceptsNorDrops)
+{
+    const InterfacePtr<IDragDropTarget> target(right);
+    ASSERT_TRUE(target);
+    for (const bool disabled : {false, true}) {
+        events.clear();
+        auto* data = new windows::MemoryDataObject;
+        data->SetBytes(ClipboardFormatOf(kPageItemFlavor), "frame 1");
+        if (disabled)
+            controller->DisableDragDrop(true);
+        int32_t accept = -1;
+        int32_t done = -1;
+        WDragDropController::Get()->TARNAppContainerWouldAcceptGlue(target.get(), data, &accept);
+        WDragDropController::Get()->TARNAppContainerDropGlue(target.get(), data, &done, 0, 0);
+        if (disabled)
+            controller->DisableDragDrop(false);
+        data->Release();
+        ErrorUtils::TakeGlobalError();
+        EXPECT_EQ(accept, disabled ? 0 : 1) << disabled;
+        EXPECT_EQ(done, 0) << disabled;
+        // Enabled, the target is asked to insert (and finds no item of the source's here); disabled, nothing happens.
+        EXPECT_EQ(events.empty(), disabled) << disabled;
+        EXPECT_FALSE(controller->IsDragInProgress()) << disabled;
+    }
+}
+
+TEST_F(DragDropControllerTest, ADropOfOtherDataThanEnteredReleasesWhatWasHeldAndLeavesTheOtherAlone)
+{
+    auto* other = new windows::MemoryDataObject;
+    other->SetBytes(ClipboardFormatOf(kPageItemFlavor), "frame 1");
+    const ExpectedAssertions expected{"called with different IDataObject", "called with different IDataObject"};
+    Drag({
+        [&] {
+            hands.MoveMouse({700, 150});
+        },
+        [&] {
+            DWORD effect = DROPEFFECT_NONE;
+            WDragDropController::Get()->OLEDropGlue(right.get(), other, MK_LBUTTON, {700, 150}, &effect);
+        },
+        [&] { hands.ReleaseButton(); },
+    });
+    // Only the reference that this test holds is left: the drop took none of its own and gave none back.
+    other->AddRef();
+    EXPECT_EQ(other->Release(), 1u);
+    EXPECT_EQ(other->Release(), 0u);
+    EXPECT_FALSE(controller->IsDragInProgress());
+}
+
 TEST_F(DragDropControllerTest, TheRegistrarRegistersOnceAndMustBeUnregistered)
 {
     const InterfacePtr<IDDTargetRegistrar> registrar(left);

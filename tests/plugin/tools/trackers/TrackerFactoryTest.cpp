@@ -113,7 +113,7 @@ TEST_F(TrackerFactoryTest, ARegisteredClassThatMakesNoTrackerIsReported)
     EXPECT_EQ(registry->QueryTracker(kGuide, kPointerTool), nullptr);
 }
 
-TEST_F(TrackerFactoryTest, ReadingBackPutsEqualKeysInReverseOrder)
+TEST_F(TrackerFactoryTest, ReadingBackKeepsTheLastInstalledOfEqualKeysFirst)
 {
     const auto writtenBoss = CreateObject<ITrackerFactory>(kTrackerRegistryBoss);
     auto& written = static_cast<CTrackerFactory&>(*writtenBoss);
@@ -128,7 +128,9 @@ TEST_F(TrackerFactoryTest, ReadingBackPutsEqualKeysInReverseOrder)
     MemoryReadStream in(out.GetBytes());
     read.ReadWrite(in);
     ASSERT_EQ(read.GetEntries().size(), 3u);
-    // The entry installed first is now found first.
+    // The entry installed last is still the one found, and removing it uncovers the one before.
+    EXPECT_EQ(Found(read, kFrame, kRotateTool), 2);
+    read.RemoveTracker(kFrame, kRotateTool);
     EXPECT_EQ(Found(read, kFrame, kRotateTool), 1);
     EXPECT_EQ(Found(read, kGuide, kPointerTool), 1);
 }
