@@ -3,6 +3,7 @@
 #include "hostlib/base/TyFile.h"
 #include "hostlib/widgets/WidgetIds.h"
 #include "plugin/panels/api/TarnSetup.h"
+#include "tests/support/ClickWidget.h"
 
 #include <fstream>
 #include <sstream>
@@ -153,13 +154,7 @@ InterfacePtr<IControlView> WorkspaceTest::Widget(WidgetID widget) const
 
 void WorkspaceTest::Click(WidgetID widget)
 {
-    const auto view = Widget(widget);
-    ASSERT_TRUE(view);
-    const ZqPoint center = view->GetFrame().GetCenter();
-    const float scale = InterfacePtr<IHostedWidgetNode>(view.get())->GetNode()->GetRootNode()->GetScale();
-    POINT onScreen{int(center.x * scale), int(center.y * scale)};
-    ClientToScreen(dialog_->GetWindow(), &onScreen);
-    hands_.Click({onScreen.x, onScreen.y});
+    ClickWidget(hands_, *dialog_, widget);
     Settle();
 }
 
