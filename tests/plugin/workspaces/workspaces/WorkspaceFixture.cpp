@@ -3,6 +3,7 @@
 #include "hostlib/base/TyFile.h"
 #include "hostlib/widgets/WidgetIds.h"
 #include "plugin/panels/api/TarnSetup.h"
+#include "tests/plugin/workspaces/DockedGroup.h"
 #include "tests/support/ClickWidget.h"
 
 #include <fstream>
@@ -58,13 +59,7 @@ WorkspaceTest::WorkspaceTest()
 void WorkspaceTest::Arrange()
 {
     // Two panels in a group at the right edge; the third floats.
-    const CreationParameters right{PaletteRefType::kDock, 3};
-    const PaletteRef dock = PaletteXML::CreatePalette(PaletteRefType::kDock, {}, &right);
-    const CreationParameters expanded{PaletteRefType::kTabPane, 1};
-    const PaletteRef pane = PaletteXML::CreatePalette(PaletteRefType::kTabPane, dock, &expanded);
-    const PaletteRef group = PaletteXML::CreatePalette(PaletteRefType::kTabGroup, pane, nullptr);
-    Manager().MovePanel(group, panels_[0]);
-    Manager().MovePanel(group, panels_[1]);
+    DockInOneGroupAtTheRight(Manager(), {panels_[0], panels_[1]});
     // The supplied workspaces know none of these panels and leave them closed.
     for (std::uint32_t widget : {101u, 102u, 103u})
         Manager().ShowPanel(ActionOf(widget), false);
