@@ -31,9 +31,9 @@
 #include "platform/windows/Regions.h"
 #include "plugin/shell/frame/WWindow.h"
 #include "plugin/tools/dragdrop/Lm_DDTargetRegistrar.h"
-#include "tests/support/PumpMessages.h"
-
+#include "tests/host/layout/DocumentWindowsFixture.h"
 #include "tests/support/PlayedSteps.h"
+#include "tests/support/PumpMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -112,18 +112,11 @@ public:
 };
 
 /// Two documents side by side in the frame, the left one with a frame.
-class FrameDragTest : public testing::Test {
+class FrameDragTest : public DocumentWindowsFixture {
 protected:
     FrameDragTest()
     {
         FrameTarget::failing = false;
-        const RECT bounds{0, 0, 1200, 800};
-        TARNWin32ApplicationContainerCreate(nullptr, nullptr, nullptr, &bounds, &frame_);
-        TarnInitParameters parameters;
-        parameters.applicationFrame = frame_;
-        TarnInitialize(&parameters);
-        ShowWindow(frame_, SW_SHOW);
-        windows_ = std::make_unique<DocumentWindows>(frame_, [](IDocument&) {});
         left_ = list_->New();
         right_ = list_->New();
         windows_->Sync();
@@ -138,14 +131,7 @@ protected:
         item_ = FrameCommands::CreateFrame(DocumentModel::TargetLayer(*DocumentList::DataBaseOf(*left_)),
                                            {100, 100, 200, 160}, IFrameContent::Kind::kEmpty, {});
     }
-    ~FrameDragTest() override
-    {
-        InterfacePtr<IDDTargetRegistrar>(frameWindow_)->UnregisterAsTarget();
-        list_->CloseAll();
-        windows_.reset();
-        TarnTerminate();
-        TARNWidgetDestroy(frame_);
-    }
+    ~FrameDragTest() override { InterfacePtr<IDDTargetRegistrar>(frameWindow_)->UnregisterAsTarget(); }
 
     LayoutView& View(IDocument* document) const { return windows_->WindowOf(*document)->View(); }
 
@@ -223,13 +209,7 @@ protected:
         return FromSession<IDragDropController>()->GetCursorForDropEffect(spec, effect).cursorID;
     }
 
-    display::OffscreenDisplay display_;
     display::InputInjector hands_{display_};
-    ExecutionContext context_;
-    bool registered_ = (context_.Model().RegisterModule(kHostPluginID, HostModuleRecords()), true);
-    DocumentList* list_ = DocumentList::Get();
-    HWND frame_ = nullptr;
-    std::unique_ptr<DocumentWindows> windows_;
     InterfacePtr<IWindow> frameWindow_ = CreateObject<IWindow>(kFrameBoss);
     IDocument* left_ = nullptr;
     IDocument* right_ = nullptr;

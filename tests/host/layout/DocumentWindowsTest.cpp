@@ -13,6 +13,7 @@
 #include "platform/tarn/api/Tarn.h"
 #include "platform/tarn/api/TarnDocks.h"
 #include "platform/windows/Windows.h"
+#include "tests/host/layout/DocumentWindowsFixture.h"
 #include "tests/support/PumpMessages.h"
 
 #include <gtest/gtest.h>
@@ -25,25 +26,11 @@ namespace {
 const AddIn kPresentationsOnDocument{kDocumentBoss, {Implementation<PresentationList>()}};
 
 /// A frame with the palette library in it, the host's documents, and their windows.
-class DocumentWindowsTest : public testing::Test {
+class DocumentWindowsTest : public DocumentWindowsFixture {
 protected:
     DocumentWindowsTest()
+        : DocumentWindowsFixture([this](IDocument& document) { closeAsked_.push_back(&document); })
     {
-        const RECT bounds{0, 0, 1200, 800};
-        TARNWin32ApplicationContainerCreate(nullptr, nullptr, nullptr, &bounds, &frame_);
-        TarnInitParameters parameters;
-        parameters.applicationFrame = frame_;
-        TarnInitialize(&parameters);
-        ShowWindow(frame_, SW_SHOW);
-        windows_ = std::make_unique<DocumentWindows>(frame_,
-                                                     [this](IDocument& document) { closeAsked_.push_back(&document); });
-    }
-    ~DocumentWindowsTest() override
-    {
-        list_->CloseAll();
-        windows_.reset();
-        TarnTerminate();
-        TARNWidgetDestroy(frame_);
     }
 
     IDocument* New()
@@ -70,12 +57,6 @@ protected:
         EXPECT_EQ(placed.bottom - placed.top, bounds.height);
     }
 
-    display::OffscreenDisplay display_;
-    ExecutionContext context_;
-    bool registered_ = (context_.Model().RegisterModule(kHostPluginID, HostModuleRecords()), true);
-    DocumentList* list_ = DocumentList::Get();
-    HWND frame_ = nullptr;
-    std::unique_ptr<DocumentWindows> windows_;
     std::vector<IDocument*> closeAsked_;
 };
 

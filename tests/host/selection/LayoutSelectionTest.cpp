@@ -19,6 +19,7 @@
 #include "hostlib/selection/SelectionMessage.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/IServiceRegistry.h"
+#include "tests/host/selection/LayoutSelectionFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -52,59 +53,14 @@ const BossClass kDefaultCSB{kDefaultCSBBoss, {}};
 
 const BossClass kMessages{IdFromName<ClassID>("TestInternalMessages"), {Implementation<InternalMessages>()}};
 
-class LayoutSelectionTest : public testing::Test {
+class LayoutSelectionTest : public LayoutSelectionFixture<InternalMessages> {
 protected:
     LayoutSelectionTest()
+        : LayoutSelectionFixture(IdFromName<ClassID>("TestInternalMessages"))
     {
-        document_ = list_->New();
-        dataBase_ = DocumentList::DataBaseOf(*document_);
-        csb_ = CreateCSB(kLayoutSelectionBoss, kLayoutCSBBoss);
-        selection_ = InterfacePtr<ILayoutSelection>(csb_.get());
-        InterfacePtr<ISubject>(csb_.get())->AttachObserver(messages_, kInternalSelectionProtocol);
-    }
-    ~LayoutSelectionTest() override
-    {
-        if (csb_) {
-            InterfacePtr<ISubject>(csb_.get())->DetachObserver(messages_, kInternalSelectionProtocol);
-            csb_->Shutdown();
-        }
-        list_->CloseAll();
     }
 
-    /// The concrete selections that the providers make for an abstract selection of the class.
-    std::vector<InterfacePtr<ICSBSelection>> CreateCSBs(ClassID asbClass)
-    {
-        std::vector<InterfacePtr<ICSBSelection>> made;
-        for (const auto& provider : QueryServices<ICSBProvider>(kCSBProviderService)) {
-            if (auto csb = provider->CreateCSB(dataBase_, UIDRef::gNull, asbClass))
-                made.push_back(std::move(csb));
-        }
-        return made;
-    }
-    InterfacePtr<ICSBSelection> CreateCSB(ClassID asbClass, ClassID csbClass)
-    {
-        for (auto& csb : CreateCSBs(asbClass)) {
-            if (GetClass(csb) == csbClass)
-                return csb;
-        }
-        return nullptr;
-    }
-    UIDRef Frame(const ZqRect& bounds)
-    {
-        return FrameCommands::CreateFrame(DocumentModel::TargetLayer(*dataBase_), bounds);
-    }
     std::vector<UID> Selected() const { return UIDsOf(selection_->GetItems()); }
-    UIDRef Target() const { return {dataBase_, GetUID(document_)}; }
-
-    ExecutionContext context_;
-    bool registered_ = (context_.Model().RegisterModule(kHostPluginID, HostModuleRecords()), true);
-    DocumentList* list_ = DocumentList::Get();
-    IDocument* document_ = nullptr;
-    IDataBase* dataBase_ = nullptr;
-    InterfacePtr<ICSBSelection> csb_;
-    InterfacePtr<ILayoutSelection> selection_;
-    InterfacePtr<InternalMessages> messages_ =
-        CreateObject<InternalMessages>(IdFromName<ClassID>("TestInternalMessages"));
 };
 
 TEST_F(LayoutSelectionTest, OnlyLayoutViewsGetALayoutSelection)
@@ -201,8 +157,7 @@ TEST_F(LayoutSelectionTest, TheTextSelectionHoldsARangeOfATextFramesText)
     const InterfacePtr<ITextSelectionSuite> suite(text.get(), ITextSelectionSuite::kAlternateIID);
     ASSERT_TRUE(suite);
     EXPECT_EQ(suite->GetCSBClass(), kTextCSBBoss);
-    const UIDRef story = FrameCommands::CreateFrame(DocumentModel::TargetLayer(*dataBase_), {0, 0, 50, 20},
-                                                    IFrameContent::Kind::kText, ZqString::Literal("Hello"));
+    const UIDRef story = Frame({0, 0, 50, 20}, ZqString::Literal("Hello"));
     const UIDRef empty = Frame({60, 0, 80, 20});
 
     struct Case {

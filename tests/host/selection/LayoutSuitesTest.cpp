@@ -32,6 +32,7 @@
 #include "hostlib/session/ISession.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/windows/Clipboard.h"
+#include "tests/host/selection/LayoutSelectionFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -65,37 +66,17 @@ public:
 const BossClass kForwarded{IdFromName<ClassID>("TestForwardedMessages"), {Implementation<ForwardedMessages>()}};
 
 /// A document with a layout selection of it, whose suites are asked directly as the abstract selection would.
-class LayoutSuitesTest : public testing::Test {
+class LayoutSuitesTest : public LayoutSelectionFixture<ForwardedMessages> {
 protected:
     LayoutSuitesTest()
+        : LayoutSelectionFixture(IdFromName<ClassID>("TestForwardedMessages"))
     {
-        document_ = list_->New();
-        dataBase_ = DocumentList::DataBaseOf(*document_);
-        for (const auto& provider : QueryServices<ICSBProvider>(kCSBProviderService)) {
-            if (auto csb = provider->CreateCSB(dataBase_, UIDRef::gNull, kLayoutSelectionBoss);
-                csb && GetClass(csb) == kLayoutCSBBoss)
-                csb_ = std::move(csb);
-        }
-        selection_ = InterfacePtr<ILayoutSelection>(csb_.get());
-        InterfacePtr<ISubject>(csb_.get())->AttachObserver(messages_, kInternalSelectionProtocol);
-    }
-    ~LayoutSuitesTest() override
-    {
-        InterfacePtr<ISubject>(csb_.get())->DetachObserver(messages_, kInternalSelectionProtocol);
-        csb_->Shutdown();
-        list_->CloseAll();
     }
 
     template <class Suite>
     InterfacePtr<Suite> SuiteOf() const
     {
         return InterfacePtr<Suite>(csb_.get());
-    }
-    UIDRef Frame(const ZqRect& bounds, const ZqString& text = {})
-    {
-        return FrameCommands::CreateFrame(DocumentModel::TargetLayer(*dataBase_), bounds,
-                                          text.IsEmpty() ? IFrameContent::Kind::kEmpty : IFrameContent::Kind::kText,
-                                          text);
     }
     void Select(std::initializer_list<UIDRef> items)
     {
@@ -123,17 +104,7 @@ protected:
         return FromSession<IUndoHistory>()->GetUndoStepName(0, Target()).GetUTF8String();
     }
     void Undo() const { FromSession<IUndoHistory>()->Undo(1, Target()); }
-    [[nodiscard]] UIDRef Target() const { return {dataBase_, GetUID(document_)}; }
 
-    ExecutionContext context_;
-    bool registered_ = (context_.Model().RegisterModule(kHostPluginID, HostModuleRecords()), true);
-    DocumentList* list_ = DocumentList::Get();
-    IDocument* document_ = nullptr;
-    IDataBase* dataBase_ = nullptr;
-    InterfacePtr<ICSBSelection> csb_;
-    InterfacePtr<ILayoutSelection> selection_;
-    InterfacePtr<ForwardedMessages> messages_ =
-        CreateObject<ForwardedMessages>(IdFromName<ClassID>("TestForwardedMessages"));
     InterfacePtr<IClipboardController> clipboard_ = FromSession<IClipboardController>();
 };
 
@@ -391,12 +362,7 @@ TEST_F(LayoutSuitesTest, EditsOfWhatIsSelectedAreToldOnceWhenTheSelectionNotifie
 TEST_F(LayoutSuitesTest, SelectedTextGoesToTheDesktopsClipboardAsPlainTextAndComesBackInItsPlace)
 {
     const display::OffscreenDisplay display;
-    InterfacePtr<ICSBSelection> text;
-    for (const auto& provider : QueryServices<ICSBProvider>(kCSBProviderService)) {
-        if (auto csb = provider->CreateCSB(dataBase_, UIDRef::gNull, kLayoutSelectionBoss);
-            csb && GetClass(csb) == kTextCSBBoss)
-            text = std::move(csb);
-    }
+    const InterfacePtr<ICSBSelection> text = CreateCSB(kLayoutSelectionBoss, kTextCSBBoss);
     const UIDRef story = Frame({0, 0, 50, 20}, ZqString::Literal("Hello world"));
     const InterfacePtr<ITextSelectionSuite> range(text.get(), ITextSelectionSuite::kAlternateIID);
     const InterfacePtr<IScrapSuite> scrap(text.get());

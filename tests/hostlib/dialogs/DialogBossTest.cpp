@@ -16,6 +16,7 @@
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/windows/Windows.h"
+#include "tests/support/ClickWidget.h"
 #include "tests/support/OwnerWindow.h"
 #include "tests/support/TempFolder.h"
 
@@ -248,14 +249,7 @@ TEST_F(DialogBossTest, WithoutACancelButtonEscapePressesTheButtonMarkedForIt)
 TEST_F(DialogBossTest, ClickingOKOnTheScreenAppliesTheDialog)
 {
     const auto dialog = Make();
-    Run(*dialog, [&] {
-        const auto ok = dialog->GetDialogPanel()->FindWidget(kOKButtonWidgetID, kSearchAllLevels);
-        const ZqPoint center = ok->GetFrame().GetCenter();
-        const float scale = InterfacePtr<IHostedWidgetNode>(ok.get())->GetNode()->GetRootNode()->GetScale();
-        POINT onScreen{int(center.x * scale), int(center.y * scale)};
-        ClientToScreen(dialog->GetWindow(), &onScreen);
-        hands_.Click({onScreen.x, onScreen.y});
-    });
+    Run(*dialog, [&] { ClickWidget(hands_, *dialog, kOKButtonWidgetID); });
     EXPECT_FALSE(dialog->IsOpen());
     EXPECT_FALSE(dialog->WasCancelled());
     EXPECT_EQ(Answer(*dialog), 1);

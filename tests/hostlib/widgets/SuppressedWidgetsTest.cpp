@@ -8,6 +8,7 @@
 #include "platform/lumo/controls/Box.h"
 #include "platform/lumo/controls/Button.h"
 #include "tests/hostlib/widgets/WidgetTestSupport.h"
+#include "tests/support/StubSuppressedUI.h"
 
 #include <gtest/gtest.h>
 
@@ -26,22 +27,15 @@ constexpr WidgetID kSave{4004};
 constexpr WidgetID kElsewhere{4005};
 
 /// Hides Save anywhere and disables Open inside the toolbar only, as a deployment's file would.
-class ToolbarSuppression final : public CZqUnknown<ISuppressedUI> {
+class ToolbarSuppression final : public StubSuppressedUI {
 public:
-    using CZqUnknown::CZqUnknown;
+    using StubSuppressedUI::StubSuppressedUI;
 
     bool IsWidgetDisabled(const IControlView& widget) override
     {
         return widget.GetWidgetID() == kOpen && IsInToolbar(widget);
     }
     bool IsWidgetHidden(const IControlView& widget) override { return widget.GetWidgetID() == kSave; }
-    bool IsDragDropDisabled(const IZqUnknown*) override { return false; }
-    bool IsActionDisabled(ActionID) override { return false; }
-    bool IsActionHidden(ActionID) override { return false; }
-    bool IsMenuDisabled(const ZqString&) override { return false; }
-    bool IsMenuHidden(const ZqString&) override { return false; }
-    bool IsPlatformDialogControlSuppressed(const ZqString&) override { return false; }
-    void Reset() override { }
 
 private:
     static bool IsInToolbar(const IControlView& widget)

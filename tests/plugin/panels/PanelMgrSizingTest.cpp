@@ -43,21 +43,10 @@ int DeliverPostedFits()
     return delivered;
 }
 
-/// A panel's menu data, which names the menu its palette's menu button opens.
-class TestMenuData final : public CZqUnknown<IPanelMenuData> {
-public:
-    using CZqUnknown::CZqUnknown;
-    [[nodiscard]] const ZqString& GetMenuName() const override { return name_; }
-    void SetMenuName(const ZqString& name) override { name_ = name; }
-
-private:
-    ZqString name_;
-};
-
 const auto kMenuPanelBoss = IdFromName<ClassID>("MenuPanelBoss");
-const BossClass kMenuPanel{kMenuPanelBoss,
-                           {kControlViewImpl, kHostedWidgetNodeImpl, kWidgetParentImpl, kPanelControlDataImpl,
-                            Implementation<TestMenuData>()}};
+const BossClass kMenuPanel{
+    kMenuPanelBoss,
+    {kControlViewImpl, kHostedWidgetNodeImpl, kWidgetParentImpl, kPanelControlDataImpl, kPanelMenuDataImpl}};
 
 TEST_F(PanelMgrTest, APanelsMenuNameIsKeptInItsMenuDataAndAPanelWithoutItHasNone)
 {

@@ -11,6 +11,7 @@
 #include "plugin/feedback/document/WPlaceFileDialog.h"
 #include "plugin/feedback/document/WSaveDocDialog.h"
 #include "tests/support/ExpectedAssertions.h"
+#include "tests/support/StubSuppressedUI.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -23,21 +24,13 @@ namespace {
 /// The dialog controls that the deployment suppresses in this test.
 std::set<std::string> gSuppressed;
 
-class DialogControlSuppression final : public CZqUnknown<ISuppressedUI> {
+class DialogControlSuppression final : public StubSuppressedUI {
 public:
-    using CZqUnknown::CZqUnknown;
-    bool IsWidgetDisabled(const IControlView&) override { return false; }
-    bool IsWidgetHidden(const IControlView&) override { return false; }
-    bool IsDragDropDisabled(const IZqUnknown*) override { return false; }
-    bool IsActionDisabled(ActionID) override { return false; }
-    bool IsActionHidden(ActionID) override { return false; }
-    bool IsMenuDisabled(const ZqString&) override { return false; }
-    bool IsMenuHidden(const ZqString&) override { return false; }
+    using StubSuppressedUI::StubSuppressedUI;
     bool IsPlatformDialogControlSuppressed(const ZqString& identifier) override
     {
         return gSuppressed.contains(identifier.GetUTF8String());
     }
-    void Reset() override { }
 };
 
 const AddIn kSessionSuppression{kSessionBoss, {Implementation<DialogControlSuppression>(ISuppressedUI::kIID)}};

@@ -19,6 +19,8 @@
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/generative/api/IZekGenAIUtils.h"
+#include "tests/support/InMemoryFrameParts.h"
+#include "tests/support/StubCSBSelection.h"
 #include "tests/support/StubSelectionManager.h"
 
 #include <gmock/gmock.h>
@@ -78,67 +80,13 @@ Selected& TheSelection()
     return *gSelected;
 }
 
-class TestContent final : public CZqUnknown<IFrameContent> {
-public:
-    using CZqUnknown::CZqUnknown;
-
-    [[nodiscard]] Kind GetKind() const override { return kind_; }
-    [[nodiscard]] const ZqString& GetContent() const override { return content_; }
-    void SetContent(Kind kind, const ZqString& content) override
-    {
-        kind_ = kind;
-        content_ = content;
-    }
-
-private:
-    Kind kind_ = Kind::kEmpty;
-    ZqString content_;
-};
-
-class TestStyle final : public CZqUnknown<IFrameTextStyle> {
-public:
-    using CZqUnknown::CZqUnknown;
-
-    [[nodiscard]] const TextStyle& GetStyle() const override { return style_; }
-    void SetStyle(const TextStyle& style) override { style_ = style; }
-
-private:
-    TextStyle style_;
-};
-
-class TestGeometry final : public CZqUnknown<IPageItemGeometry> {
-public:
-    using CZqUnknown::CZqUnknown;
-
-    [[nodiscard]] ZqRect GetBoundingBox() const override { return bounds_; }
-    [[nodiscard]] ZqRect GetBoundingBox(const ZqMatrix&) const override { return bounds_; }
-    void SetBoundingBox(const ZqRect& bounds) override { bounds_ = bounds; }
-
-private:
-    ZqRect bounds_;
-};
-
-class TestHierarchy final : public CZqUnknown<IPageItemHierarchy> {
-public:
-    using CZqUnknown::CZqUnknown;
-
-    [[nodiscard]] UID GetParentUID() const override { return kInvalidUID; }
-    [[nodiscard]] int32_t GetChildCount() const override { return int32_t(children_.size()); }
-    [[nodiscard]] UID GetChildUID(int32_t index) const override { return children_.at(std::size_t(index)); }
-    [[nodiscard]] int32_t GetChildIndex(UID) const override { return -1; }
-    void AddChild(UID child, int32_t) override { children_.push_back(child); }
-    void RemoveChild(UID) override { }
-
-private:
-    std::vector<UID> children_;
-};
-
 constexpr auto kTestFrameBoss = IdFromName<ClassID>("GenAITestFrameBoss");
 constexpr auto kTestGroupBoss = IdFromName<ClassID>("GenAITestGroupBoss");
 const BossClass kTestFrame{kTestFrameBoss,
-                           {Implementation<TestContent>(), Implementation<TestStyle>(), Implementation<TestGeometry>(),
-                            Implementation<TestHierarchy>()}};
-const BossClass kTestGroup{kTestGroupBoss, {Implementation<TestGeometry>(), Implementation<TestHierarchy>()}};
+                           {Implementation<InMemoryFrameContent>(), Implementation<InMemoryFrameTextStyle>(),
+                            Implementation<InMemoryPageItemGeometry>(), Implementation<InMemoryPageItemHierarchy>()}};
+const BossClass kTestGroup{kTestGroupBoss,
+                           {Implementation<InMemoryPageItemGeometry>(), Implementation<InMemoryPageItemHierarchy>()}};
 
 class TestLayoutItems final : public CZqUnknown<ISelectionDataSuitePrivate> {
 public:
@@ -164,23 +112,12 @@ public:
     }
 };
 
-class TestCSB final : public CZqUnknown<ICSBSelection> {
-public:
-    using CZqUnknown::CZqUnknown;
-
-    void Shutdown() override { }
-    bool NotifyPending(const IdleInterruption*) override { return true; }
-    void DeselectAll() override { }
-    void SelectAll(const IZqUnknown*) override { }
-    [[nodiscard]] bool IsEnabled() const override { return true; }
-    void AfterUndoRedo() override { }
-};
-
 constexpr auto kTestLayoutCSB = IdFromName<ClassID>("GenAITestLayoutCSB");
 constexpr auto kTestTextCSB = IdFromName<ClassID>("GenAITestTextCSB");
-const BossClass kLayoutCSB{kTestLayoutCSB, {Implementation<TestCSB>(), Implementation<TestLayoutItems>()}};
+const BossClass kLayoutCSB{kTestLayoutCSB, {Implementation<StubCSBSelection>(), Implementation<TestLayoutItems>()}};
 const BossClass kTextCSB{
-    kTestTextCSB, {Implementation<TestCSB>(), Implementation<TestTextSelection>(ITextSelectionSuite::kAlternateIID)}};
+    kTestTextCSB,
+    {Implementation<StubCSBSelection>(), Implementation<TestTextSelection>(ITextSelectionSuite::kAlternateIID)}};
 
 class TestSelectionManager final : public StubSelectionManager {
 public:

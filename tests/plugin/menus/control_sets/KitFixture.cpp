@@ -14,16 +14,6 @@ namespace {
 
 using namespace lumoui;
 
-class TestPanelMenuData final : public CZqUnknown<IPanelMenuData> {
-public:
-    using CZqUnknown::CZqUnknown;
-    [[nodiscard]] const ZqString& GetMenuName() const override { return name_; }
-    void SetMenuName(const ZqString& name) override { name_ = name; }
-
-private:
-    ZqString name_;
-};
-
 constexpr auto kRowKit = IdFromName<ClassID>("ControlSetTestRowKit");
 constexpr auto kColumnKit = IdFromName<ClassID>("ControlSetTestColumnKit");
 constexpr auto kTabPanelKit = IdFromName<ClassID>("ControlSetTestTabPanelKit");
@@ -32,7 +22,7 @@ constexpr auto kMenuPanel = IdFromName<ClassID>("ControlSetTestMenuPanel");
 const BossClass kRowKitClass{kRowKit, kPanelWidgetBoss, {ImplementationOf<IControlSet>{67342}}};
 const BossClass kColumnKitClass{kColumnKit, kPanelWidgetBoss, {ImplementationOf<IControlSet>{67343}}};
 const BossClass kTabPanelKitClass{kTabPanelKit, kPanelWidgetBoss, {ImplementationOf<IControlSet>{91183}}};
-const BossClass kMenuPanelClass{kMenuPanel, kPanelWidgetBoss, {Implementation<TestPanelMenuData>()}};
+const BossClass kMenuPanelClass{kMenuPanel, kPanelWidgetBoss, {kPanelMenuDataImpl}};
 
 ClassID KitClass(Form form)
 {

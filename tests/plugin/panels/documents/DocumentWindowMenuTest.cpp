@@ -18,6 +18,7 @@
 #include "plugin/panels/documents/SelectWindowDynamicMenu.h"
 #include "tests/platform/tarn/api/TarnFixture.h"
 #include "tests/support/ExpectedAssertions.h"
+#include "tests/support/StubDocumentPresentation.h"
 
 #include <gtest/gtest.h>
 
@@ -36,17 +37,12 @@ public:
 
 /// A document window shown by a document widget of the palette library, as the host's are; its title is the
 /// widget's label, which the plug-in's title data reads.
-class TestPresentation final : public CZqUnknown<IDocumentPresentation> {
+class TestPresentation final : public StubDocumentPresentation {
 public:
-    using CZqUnknown::CZqUnknown;
+    using StubDocumentPresentation::StubDocumentPresentation;
     [[nodiscard]] IDocument* GetDocument() const override { return document; }
     [[nodiscard]] void* GetPaletteDocument() const override { return widget; }
-    [[nodiscard]] ZqString GetTitle() const override { return {}; }
-    void RefreshTitle() override { }
     void Activate() override { TarnDocumentActivate(widget); }
-    void Close() override { }
-    [[nodiscard]] bool IsMarkedModified() const override { return false; }
-    void SetModifiedMarker(bool) override { }
     IDocument* document = nullptr;
     void* widget = nullptr;
 };

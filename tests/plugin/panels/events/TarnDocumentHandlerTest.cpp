@@ -30,6 +30,7 @@
 #include "tests/plugin/panels/PanelMgrFixture.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/OwnerWindow.h"
+#include "tests/support/StubDocumentPresentation.h"
 
 #include <optional>
 #include <string>
@@ -38,14 +39,10 @@
 namespace {
 
 /// A window that notes what the library's events asked of it.
-class NotingPresentation final : public CZqUnknown<IDocumentPresentation> {
+class NotingPresentation final : public StubDocumentPresentation {
 public:
-    using CZqUnknown::CZqUnknown;
-    [[nodiscard]] IDocument* GetDocument() const override { return nullptr; }
+    using StubDocumentPresentation::StubDocumentPresentation;
     [[nodiscard]] void* GetPaletteDocument() const override { return document; }
-    [[nodiscard]] ZqString GetTitle() const override { return {}; }
-    void RefreshTitle() override { }
-    void Activate() override { }
     void Close() override { calls.emplace_back("close"); }
     std::int32_t RequestClose() override
     {
@@ -55,8 +52,6 @@ public:
     void WindowActivated() override { calls.emplace_back("activated"); }
     void WindowDeactivated() override { calls.emplace_back("deactivated"); }
     void LeftFullScreen() override { calls.emplace_back("left full screen"); }
-    [[nodiscard]] bool IsMarkedModified() const override { return false; }
-    void SetModifiedMarker(bool) override { }
 
     void* document = nullptr;
     std::vector<std::string> calls;

@@ -5,27 +5,13 @@
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
+#include "tests/support/NotedUsage.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-/// The session's usage log, on or off as the test sets it.
-class UsageLog final : public CZqUnknown<IUsageEventLogger> {
-public:
-    using CZqUnknown::CZqUnknown;
-
-    [[nodiscard]] bool IsEnabled() const override { return enabled; }
-    void LogEvent(std::string_view category, std::string_view name, std::string_view value) override
-    {
-        events.push_back(std::string(category) + "/" + std::string(name) + "/" + std::string(value));
-    }
-
-    static inline bool enabled = true;
-    static inline std::vector<std::string> events;
-};
-
-const AddIn kUsageLogOnSession{kSessionBoss, {Implementation<UsageLog>()}};
+const AddIn kUsageLogOnSession{kSessionBoss, {Implementation<NotedUsage>()}};
 
 class PaletteMgrMenuComponentTest : public testing::Test {
 protected:
@@ -33,8 +19,8 @@ protected:
     {
         context_.SetSingletonSource(
             [this](ClassID bossClass) { return dataBase_->Instantiate(dataBase_->NewUID(bossClass)); });
-        UsageLog::events.clear();
-        UsageLog::enabled = true;
+        NotedUsage::events.clear();
+        NotedUsage::enabled = true;
     }
     ~PaletteMgrMenuComponentTest() override { context_.ReleaseObjects(); }
 
@@ -51,14 +37,14 @@ TEST_F(PaletteMgrMenuComponentTest, OpeningTheObjectStylesPanelIsLoggedWithWhere
     Choose(PaletteMgrMenuComponent::kObjectStylesPanelAction);
     Choose(ActionID{7001});
     // Nothing in the session says where it was opened from.
-    EXPECT_EQ(UsageLog::events, std::vector<std::string>{"ObjectStyle/panelOpened/Other"});
+    EXPECT_EQ(NotedUsage::events, std::vector<std::string>{"ObjectStyle/panelOpened/Other"});
 }
 
 TEST_F(PaletteMgrMenuComponentTest, NothingIsLoggedWhileTheLogIsOff)
 {
-    UsageLog::enabled = false;
+    NotedUsage::enabled = false;
     Choose(PaletteMgrMenuComponent::kObjectStylesPanelAction);
-    EXPECT_TRUE(UsageLog::events.empty());
+    EXPECT_TRUE(NotedUsage::events.empty());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/tarn/api/TarnDocuments.h"
 #include "tests/platform/tarn/api/TarnFixture.h"
 #include "tests/support/ExpectedAssertions.h"
+#include "tests/support/StubDocumentPresentation.h"
 
 #include <utility>
 #include <vector>
@@ -14,17 +15,10 @@
 namespace {
 
 /// A window shown by the document widget that the test gives it.
-class TestPresentation final : public CZqUnknown<IDocumentPresentation> {
+class TestPresentation final : public StubDocumentPresentation {
 public:
-    using CZqUnknown::CZqUnknown;
-    [[nodiscard]] IDocument* GetDocument() const override { return nullptr; }
+    using StubDocumentPresentation::StubDocumentPresentation;
     [[nodiscard]] void* GetPaletteDocument() const override { return widget; }
-    [[nodiscard]] ZqString GetTitle() const override { return {}; }
-    void RefreshTitle() override { }
-    void Activate() override { }
-    void Close() override { }
-    [[nodiscard]] bool IsMarkedModified() const override { return false; }
-    void SetModifiedMarker(bool) override { }
     void* widget = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include "hostlib/session/CServiceProvider.h"
 #include "plugin/selection/observers/ContextBarLayoutSelectionObserver.h"
 #include "tests/plugin/selection/observers/ObserverFixture.h"
+#include "tests/support/InMemoryFrameParts.h"
 
 namespace {
 
@@ -158,41 +159,16 @@ constexpr auto kTestGroupBoss = IdFromName<ClassID>("TestContextGroupBoss");
 /// Asked while a classification runs; it can start another, as the bar's own refresh may.
 std::function<void()> gWhileClassifying;
 
-class TestContent final : public CZqUnknown<IFrameContent> {
+class TestContent final : public InMemoryFrameContent {
 public:
-    using CZqUnknown::CZqUnknown;
+    using InMemoryFrameContent::InMemoryFrameContent;
 
     [[nodiscard]] Kind GetKind() const override
     {
         if (gWhileClassifying)
             gWhileClassifying();
-        return kind_;
+        return InMemoryFrameContent::GetKind();
     }
-    [[nodiscard]] const ZqString& GetContent() const override { return content_; }
-    void SetContent(Kind kind, const ZqString& content) override
-    {
-        kind_ = kind;
-        content_ = content;
-    }
-
-private:
-    Kind kind_ = Kind::kEmpty;
-    ZqString content_;
-};
-
-class TestHierarchy final : public CZqUnknown<IPageItemHierarchy> {
-public:
-    using CZqUnknown::CZqUnknown;
-
-    [[nodiscard]] UID GetParentUID() const override { return kInvalidUID; }
-    [[nodiscard]] int32_t GetChildCount() const override { return static_cast<int32_t>(children_.size()); }
-    [[nodiscard]] UID GetChildUID(int32_t index) const override { return children_.at(index); }
-    [[nodiscard]] int32_t GetChildIndex(UID) const override { return -1; }
-    void AddChild(UID child, int32_t) override { children_.push_back(child); }
-    void RemoveChild(UID) override { }
-
-private:
-    std::vector<UID> children_;
 };
 
 /// The text selection of the view: a range of one frame's text, told as the view's own text selection tells it.
@@ -245,8 +221,9 @@ const BossClass kTestText{
 const BossClass kTestTextProvider{IdFromName<ClassID>("TestObserverTextProvider"),
                                   {Provides<kCSBProviderService>(), Implementation<TextProvider>()}};
 
-const BossClass kTestFrame{kTestFrameBoss, {Implementation<TestContent>(), Implementation<TestHierarchy>()}};
-const BossClass kTestGroup{kTestGroupBoss, {Implementation<TestHierarchy>()}};
+const BossClass kTestFrame{kTestFrameBoss,
+                           {Implementation<TestContent>(), Implementation<InMemoryPageItemHierarchy>()}};
+const BossClass kTestGroup{kTestGroupBoss, {Implementation<InMemoryPageItemHierarchy>()}};
 
 class ContextBarObserverTest : public ObserverTest {
 protected:

@@ -6,6 +6,7 @@
 #include "plugin/selection/broadcast/api/ISelectionIdleTaskData.h"
 #include "plugin/selection/observers/DefaultAttributeObserver.h"
 #include "plugin/selection/observers/Default_CSB.h"
+#include "tests/plugin/selection/HeardMessages.h"
 #include "tests/plugin/selection/observers/ObserverFixture.h"
 #include "tests/support/ExpectedAssertions.h"
 
@@ -110,18 +111,7 @@ TEST_F(ObserverTest, ASuiteMessageReachesTheExtensionOfThatSuiteThoughNothingEna
     EXPECT_THAT(Calls(), ElementsAre("28720 suite message"));
 }
 
-/// Hears the highlights that the abstract selection passes on.
-class HighlightListener final : public CObserver {
-public:
-    using CObserver::CObserver;
-
-    void Update(ClassID change, ISubject*, ZqIID protocol, void* changedBy) override
-    {
-        heard.emplace_back(change, protocol, changedBy);
-    }
-    std::vector<std::tuple<ClassID, ZqIID, void*>> heard;
-};
-const BossClass kHighlightListener{IdFromName<ClassID>("TestHighlightListener"), {Implementation<HighlightListener>()}};
+const BossClass kHighlightListener{IdFromName<ClassID>("TestHighlightListener"), {Implementation<HeardMessages>()}};
 
 TEST_F(ObserverTest, AHighlightMessageOfAConcreteSelectionReachesTheAbstractSelectionsObservers)
 {
@@ -132,7 +122,7 @@ TEST_F(ObserverTest, AHighlightMessageOfAConcreteSelectionReachesTheAbstractSele
     InterfacePtr<IDefaultCSB>(DefaultCSB())->BroadcastASBSuiteMessage(ISelectionHighlighter::kIID, &payload);
     subject->DetachObserver(listener.get(), ISelectionHighlighter::kProtocol);
 
-    EXPECT_THAT(static_cast<HighlightListener*>(listener.get())->heard,
+    EXPECT_THAT(static_cast<HeardMessages*>(listener.get())->heard,
                 ElementsAre(std::make_tuple(kLayoutSelectionBoss, ISelectionHighlighter::kProtocol,
                                             static_cast<void*>(&payload))));
 }

@@ -13,8 +13,11 @@
 #include "platform/windows/Regions.h"
 #include "plugin/selection/api/IPrivateSelectionAccess.h"
 #include "plugin/selection/suites/SuiteImplementationIds.h"
+#include "tests/plugin/selection/HeardMessages.h"
 #include "tests/plugin/selection/suites/ListedParts.h"
+#include "tests/plugin/selection/suites/SuitesOverParts.h"
 #include "tests/support/ExpectedAssertions.h"
+#include "tests/support/StubCSBSelection.h"
 
 #include <gmock/gmock.h>
 
@@ -72,18 +75,6 @@ struct PartSnapshot final : SelectionSnapshotData {
     }
     [[nodiscard]] ClassID GetOwningCSBClass() const override { return owner; }
     ClassID owner;
-};
-
-class PartCSB final : public CZqUnknown<ICSBSelection> {
-public:
-    using CZqUnknown::CZqUnknown;
-
-    void Shutdown() override { }
-    bool NotifyPending(const IdleInterruption*) override { return true; }
-    void DeselectAll() override { }
-    void SelectAll(const IZqUnknown*) override { }
-    [[nodiscard]] bool IsEnabled() const override { return true; }
-    void AfterUndoRedo() override { }
 };
 
 class PartSnapshotSuite final : public CZqUnknown<ISelectionSnapshotSuite> {
@@ -204,21 +195,9 @@ public:
     const IZqUnknown* GetFrontView() const override { return State().frontView; }
 };
 
-/// Hears what the abstract selection's subject tells of highlights.
-class HighlightListener final : public CObserver {
-public:
-    using CObserver::CObserver;
-
-    void Update(ClassID change, ISubject*, ZqIID protocol, void* changedBy) override
-    {
-        heard.emplace_back(change, protocol, changedBy);
-    }
-    std::vector<std::tuple<ClassID, ZqIID, void*>> heard;
-};
-
 #define PART_SUITES                                                                                                    \
     {                                                                                                                  \
-        Implementation<PartCSB>(), Implementation<PartSnapshotSuite>(), Implementation<PartHighlighter>(),             \
+        Implementation<StubCSBSelection>(), Implementation<PartSnapshotSuite>(), Implementation<PartHighlighter>(),    \
             Implementation<PartData>(), Implementation<PartToolChange>(), Implementation<PartTabPanel>()               \
     }
 const BossClass kA{kParts[0], PART_SUITES};
@@ -230,25 +209,10 @@ const BossClass kAbstract{kASB,
                            kSelectionDataSuiteASBImpl, kSelectionSnapshotSuiteASBImpl, kSelectionHighlighterASBImpl,
                            kToolChangeSuiteASBImpl, kTabPanelSuiteIntegratorImpl}};
 const BossClass kView{kViewBoss, {Implementation<ViewCache>()}};
-const BossClass kListener{IdFromName<ClassID>("OwnedSuitesListener"), {Implementation<HighlightListener>()}};
+const BossClass kListener{IdFromName<ClassID>("OwnedSuitesListener"), {Implementation<HeardMessages>()}};
 const AddIn kFrontDocument{kUtilsBoss, {Implementation<TestFrontDocument>()}};
 
-class SelectionOwnedSuitesTest : public testing::Test {
-protected:
-    SelectionOwnedSuitesTest() { State() = {}; }
-    ~SelectionOwnedSuitesTest() override { State() = {}; }
-
-    template <class Suite>
-    InterfacePtr<Suite> ASB() const
-    {
-        return InterfacePtr<Suite>(asb_.get());
-    }
-    static Answers& Of(int part) { return State().answers[kParts[part]]; }
-    static std::vector<std::string> Calls() { return std::exchange(State().calls, {}); }
-
-    ExecutionContext context_;
-    InterfacePtr<IZqUnknown> asb_ = CreateObject<IZqUnknown>(kASB);
-};
+class SelectionOwnedSuitesTest : public SuitesOverParts<State, kParts, kASB> { };
 
 TEST_F(SelectionOwnedSuitesTest, ASnapshotHasOnePartForEachSelectionAndGivesThemBackFromTheLast)
 {
@@ -351,7 +315,7 @@ TEST_F(SelectionOwnedSuitesTest, ASelectionsHighlightMessageReachesTheObserversW
                                            &payload, kParts[0]);
     ASB<ISelectionHighlighter>()->HandleIntegratorSuiteMessage(nullptr, kParts[0], nullptr, kInvalidIID, &message);
 
-    const auto& heard = static_cast<HighlightListener*>(listener.get())->heard;
+    const auto& heard = static_cast<HeardMessages*>(listener.get())->heard;
     ASSERT_EQ(heard.size(), 1U);
     EXPECT_EQ(heard[0], std::make_tuple(kASB, ISelectionHighlighter::kProtocol, static_cast<void*>(&payload)));
 

@@ -8,6 +8,7 @@
 #include "platform/windows/Regions.h"
 #include "plugin/selection/suites/SuiteImplementationIds.h"
 #include "tests/plugin/selection/suites/ListedParts.h"
+#include "tests/plugin/selection/suites/SuitesOverParts.h"
 #include "tests/support/ExpectedAssertions.h"
 
 #include <gmock/gmock.h>
@@ -368,25 +369,9 @@ const BossClass kDefault{IdFromName<ClassID>("SuitesDefaultCSB"),
                          {kScrapSuiteDefaultCSBImpl, kContextMenuSuiteDefaultCSBImpl}};
 const BossClass kClipboard{IdFromName<ClassID>("SuitesClipboard"), {Implementation<TestClipboard>()}};
 
-class SelectionSuitesTest : public testing::Test {
+class SelectionSuitesTest : public SuitesOverParts<State, kParts, kASB> {
 protected:
-    SelectionSuitesTest() { State() = {}; }
-    ~SelectionSuitesTest() override
-    {
-        ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
-        State() = {};
-    }
-
-    template <class Suite>
-    InterfacePtr<Suite> ASB() const
-    {
-        return InterfacePtr<Suite>(asb_.get());
-    }
-    static Answers& Of(int part) { return State().answers[kParts[part]]; }
-    static std::vector<std::string> Calls() { return std::exchange(State().calls, {}); }
-
-    ExecutionContext context_;
-    InterfacePtr<IZqUnknown> asb_ = CreateObject<IZqUnknown>(kASB);
+    ~SelectionSuitesTest() override { ErrorUtils::ZqSetGlobalErrorCode(kSuccess); }
     InterfacePtr<IClipboardController> clipboard_ =
         CreateObject<IClipboardController>(IdFromName<ClassID>("SuitesClipboard"));
 };

@@ -40,6 +40,7 @@
 #include "platform/windows/Windows.h"
 #include "plugin/utilities/gen_widgets/api/GenWidgetIds.h"
 #include "tests/support/PumpMessages.h"
+#include "tests/support/StubCSBSelection.h"
 #include "tests/support/StubSelectionManager.h"
 
 using namespace lumoui;
@@ -166,16 +167,11 @@ public:
     }
 };
 
-class TestTextCSB final : public CZqUnknown<ICSBSelection> {
+class TestTextCSB final : public StubCSBSelection {
 public:
-    using CZqUnknown::CZqUnknown;
+    using StubCSBSelection::StubCSBSelection;
 
-    void Shutdown() override { }
-    bool NotifyPending(const IdleInterruption*) override { return true; }
-    void DeselectAll() override { }
-    void SelectAll(const IZqUnknown*) override { }
     [[nodiscard]] bool IsEnabled() const override { return GenWidgetServices::Get().textSelected; }
-    void AfterUndoRedo() override { }
 };
 
 constexpr auto kTextCSBTestBoss = IdFromName<ClassID>("GenWidgetsTestTextCSB");

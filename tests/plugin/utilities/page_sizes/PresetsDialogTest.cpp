@@ -24,6 +24,7 @@
 #include "plugin/interface_bus/api/WOQClient.h"
 #include "plugin/utilities/page_sizes/api/CustomPageSizes.h"
 #include "plugin/utilities/page_sizes/api/IPrivatePageSizePresetUtils.h"
+#include "tests/support/ClickWidget.h"
 #include "tests/support/OwnerWindow.h"
 #include "tests/support/PumpMessages.h"
 #include "tests/support/TempFolder.h"
@@ -140,12 +141,7 @@ protected:
 
     void Click(WidgetID widget)
     {
-        const auto view = Widget(widget);
-        const ZqPoint center = view->GetFrame().GetCenter();
-        const float scale = InterfacePtr<IHostedWidgetNode>(view.get())->GetNode()->GetRootNode()->GetScale();
-        POINT onScreen{int(center.x * scale), int(center.y * scale)};
-        ClientToScreen(dialog_->GetWindow(), &onScreen);
-        hands_.Click({onScreen.x, onScreen.y});
+        ClickWidget(hands_, *dialog_, widget);
         Settle();
     }
 

@@ -9,6 +9,7 @@
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferencesFacade.h"
 #include "tests/plugin/panels/PanelMgrFixture.h"
 #include "tests/support/ExpectedAssertions.h"
+#include "tests/support/StubDocumentPresentation.h"
 
 #include <string>
 #include <vector>
@@ -36,17 +37,10 @@ const auto kTestPresentationBoss = IdFromName<ClassID>("TestPresentationBoss");
 const BossClass kTestPresentation{kTestPresentationBoss, {Implementation<TestPresentation>()}};
 
 /// A document window as the host has it: it names its library document through its presentation.
-class TestDocumentWindow final : public CZqUnknown<IDocumentPresentation> {
+class TestDocumentWindow final : public StubDocumentPresentation {
 public:
-    using CZqUnknown::CZqUnknown;
-    [[nodiscard]] IDocument* GetDocument() const override { return nullptr; }
+    using StubDocumentPresentation::StubDocumentPresentation;
     [[nodiscard]] void* GetPaletteDocument() const override { return TestPresentation::document; }
-    [[nodiscard]] ZqString GetTitle() const override { return {}; }
-    void RefreshTitle() override { }
-    void Activate() override { }
-    void Close() override { }
-    [[nodiscard]] bool IsMarkedModified() const override { return false; }
-    void SetModifiedMarker(bool) override { }
 };
 
 const auto kTestDocumentWindowBoss = IdFromName<ClassID>("TestDocumentWindowBoss");

@@ -4,6 +4,7 @@
 #include "plugin/workspaces/preferences/PreferenceIDs.h"
 #include "tests/plugin/workspaces/preferences/PreferencesFixture.h"
 #include "tests/support/ExpectedAssertions.h"
+#include "tests/support/NotedUsage.h"
 
 #include <gmock/gmock.h>
 
@@ -16,22 +17,7 @@ namespace {
 using testing::ElementsAre;
 using Prefs = IUserInterfacePreferences;
 
-/// The session's usage log, which notes every event while it is on.
-class RecordingUsageLog final : public CZqUnknown<IUsageEventLogger> {
-public:
-    using CZqUnknown::CZqUnknown;
-
-    bool IsEnabled() const override { return enabled; }
-    void LogEvent(std::string_view category, std::string_view name, std::string_view value) override
-    {
-        events.push_back(std::string(category) + "/" + std::string(name) + "/" + std::string(value));
-    }
-
-    static inline bool enabled = true;
-    static inline std::vector<std::string> events;
-};
-
-const AddIn kSessionUsageLog{kSessionBoss, {Implementation<RecordingUsageLog>()}};
+const AddIn kSessionUsageLog{kSessionBoss, {Implementation<NotedUsage>()}};
 
 /// One command: how to fill its data with a value other than the default, and whether the workspace shows it.
 struct Member {
@@ -252,18 +238,18 @@ TEST_F(SetUserInterfacePrefsCmdTest, UndoAndRedoAnnounceThePasteboardAndPanelTab
 
 TEST_F(SetUserInterfacePrefsCmdTest, PanelTabAndVaultaChoicesAreLoggedOnlyWhileTheLogIsOn)
 {
-    RecordingUsageLog::events.clear();
-    RecordingUsageLog::enabled = true;
+    NotedUsage::events.clear();
+    NotedUsage::enabled = true;
     EXPECT_EQ(Process(PrefsCmd::kPanelTabHeight, [](Prefs& d) { d.SetPanelTabHeight(false); }), kSuccess);
     EXPECT_EQ(Process(PrefsCmd::kPanelTabHeight), kSuccess);
     EXPECT_EQ(Process(PrefsCmd::kShowVaultaAdornment, [](Prefs& d) { d.SetShowVaultaPurchaseAdornment(false); }),
               kSuccess);
     EXPECT_EQ(Process(PrefsCmd::kShowVaultaAdornment), kSuccess);
-    RecordingUsageLog::enabled = false;
+    NotedUsage::enabled = false;
     EXPECT_EQ(Process(PrefsCmd::kPanelTabHeight, [](Prefs& d) { d.SetPanelTabHeight(false); }), kSuccess);
-    RecordingUsageLog::enabled = true;
+    NotedUsage::enabled = true;
     EXPECT_FALSE(Workspace()->GetPanelTabHeight());
-    EXPECT_THAT(RecordingUsageLog::events,
+    EXPECT_THAT(NotedUsage::events,
                 ElementsAre("PanelTabHeight/PanelTabHeight/Small Panel Tabs",
                             "PanelTabHeight/PanelTabHeight/Large Panel Tabs",
                             "CorvaneVaulta/onObjectPreference/disabled", "CorvaneVaulta/onObjectPreference/enabled"));

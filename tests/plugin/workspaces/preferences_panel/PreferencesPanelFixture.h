@@ -13,6 +13,7 @@
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/windows/Windows.h"
 #include "tests/plugin/workspaces/preferences/PreferencesFixture.h"
+#include "tests/support/ClickWidget.h"
 #include "tests/support/PumpMessages.h"
 
 #include <functional>
@@ -92,13 +93,7 @@ protected:
     /// Clicks the middle of the widget, where it is on the screen at its root's scale.
     void Click(WidgetID widget)
     {
-        const auto view = Widget(widget);
-        ASSERT_TRUE(view);
-        const ZqPoint center = view->GetFrame().GetCenter();
-        const float scale = InterfacePtr<IHostedWidgetNode>(view.get())->GetNode()->GetRootNode()->GetScale();
-        POINT onScreen{int(center.x * scale), int(center.y * scale)};
-        ClientToScreen(dialog_->GetWindow(), &onScreen);
-        hands_.Click({onScreen.x, onScreen.y});
+        ClickWidget(hands_, *dialog_, widget);
         Settle();
     }
 

@@ -22,6 +22,7 @@
 #include "platform/windows/Windows.h"
 #include "plugin/workspaces/preferences/api/ITouchWorkspacePrefs.h"
 #include "tests/plugin/workspaces/preferences_panel/PreferencesPanelFixture.h"
+#include "tests/support/NotedUsage.h"
 #include "tests/support/PumpMessages.h"
 
 #include <gmock/gmock.h>
@@ -41,20 +42,6 @@ constexpr WidgetID kRestartNote{137237};
 constexpr WidgetID kScaleRow{137233};
 constexpr WidgetID kAutoSwitch{91354};
 constexpr WidgetID kLightTheme{137222};
-
-/// The session's usage log, which notes every event.
-class NotedUsage final : public CZqUnknown<IUsageEventLogger> {
-public:
-    using CZqUnknown::CZqUnknown;
-
-    bool IsEnabled() const override { return true; }
-    void LogEvent(std::string_view category, std::string_view name, std::string_view value) override
-    {
-        events.push_back(std::string(category) + "/" + std::string(name) + "/" + std::string(value));
-    }
-
-    static inline std::vector<std::string> events;
-};
 
 const AddIn kSessionUsage{kSessionBoss, {Implementation<NotedUsage>()}};
 const AddIn kTouchWorkspaceUtils{kUtilsBoss, {Implementation<TestTouchWSUtils>()}};

@@ -86,6 +86,19 @@ protected:
         Write(OldProfile() / "SuppressedUI.xml", "<SuppressedUI/>");
     }
 
+    /// A folder in the way of the copy of the older profile's menu set, so that the copy fails.
+    void BlockTheMenuSetCopy() const { fs::create_directories(Profile() / "Menu Sets/Old.tyms"); }
+
+    /// The same, but the user takes the folder away while the first dialog is up, so that trying again succeeds.
+    void BlockTheMenuSetCopyUntilTheDialogShows()
+    {
+        BlockTheMenuSetCopy();
+        onShown = [this] {
+            fs::remove(Profile() / "Menu Sets/Old.tyms");
+            onShown = {};
+        };
+    }
+
     /// Starts the current profile as the host does, up to the interface, then carries out what its dialogs were
     /// answered.
     void StartUp()
@@ -186,12 +199,7 @@ TEST_F(SettingsMigration, TheFirstStartBringsTheNewestOlderProfileAlongAndSaysSo
 TEST_F(SettingsMigration, RetryAfterAFailedCopyMigratesAgain)
 {
     MakeOldProfile();
-    // A folder in the way of the copy, which the user takes away while the dialog is up.
-    fs::create_directories(Profile() / "Menu Sets/Old.tyms");
-    onShown = [this] {
-        fs::remove(Profile() / "Menu Sets/Old.tyms");
-        onShown = {};
-    };
+    BlockTheMenuSetCopyUntilTheDialogShows();
     keys = {kPressOK, {kEnter}};
 
     StartUp();
@@ -215,7 +223,7 @@ TEST_F(SettingsMigration, RetryAfterAFailedCopyMigratesAgain)
 TEST_F(SettingsMigration, EnterOnAFailureCancelsAndKeepsIt)
 {
     MakeOldProfile();
-    fs::create_directories(Profile() / "Menu Sets/Old.tyms");
+    BlockTheMenuSetCopy();
     // Retrying without mending the cause fails the same way: Enter answers Cancel.
     keys = {{kEnter}};
 
@@ -237,7 +245,7 @@ TEST_F(SettingsMigration, EnterOnAFailureCancelsAndKeepsIt)
 TEST_F(SettingsMigration, AFailureRetryMayMendIsTriedAgainAtTheNextStartUntilItIsOver)
 {
     MakeOldProfile();
-    fs::create_directories(Profile() / "Menu Sets/Old.tyms");
+    BlockTheMenuSetCopy();
     // Starts that end before the interface asks the user, as when the program is quit or ends at once.
     const auto startWithoutAnswer = [this] {
         Start(Profile());
@@ -289,7 +297,7 @@ TEST_F(SettingsMigration, SettingsOlderThanTheOldestReadableAreLeftAndToldOnce)
 TEST_F(SettingsMigration, RetryWhileTheCauseStaysShowsTheFailureAgain)
 {
     MakeOldProfile();
-    fs::create_directories(Profile() / "Menu Sets/Old.tyms");
+    BlockTheMenuSetCopy();
     keys = {kPressOK, kPressOK, {kEscape}};
 
     StartUp();
@@ -465,11 +473,7 @@ TEST_F(SettingsMigration, AFailureRetryMayMendIsToldBeforeOneItCannot)
 {
     MakeOldProfile();
     fs::remove(OldProfile() / "Session.tydb");
-    fs::create_directories(Profile() / "Menu Sets/Old.tyms");
-    onShown = [this] {
-        fs::remove(Profile() / "Menu Sets/Old.tyms");
-        onShown = {};
-    };
+    BlockTheMenuSetCopyUntilTheDialogShows();
     keys = {kPressOK, {kEnter}};
 
     StartUp();

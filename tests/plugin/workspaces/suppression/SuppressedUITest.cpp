@@ -15,6 +15,7 @@
 #include "plugin/workspaces/suppression/SuppressedUIWithXMLFile.h"
 #include "plugin/workspaces/suppression/api/SuppressedUIIds.h"
 #include "tests/support/ExpectedAssertions.h"
+#include "tests/support/StubSuppressedUI.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -31,21 +32,14 @@ constexpr WidgetID kOther{7};
 int gSecondAsked = 0;
 int gSecondResets = 0;
 
-class SecondService final : public CZqUnknown<ISuppressedUI> {
+class SecondService final : public StubSuppressedUI {
 public:
-    using CZqUnknown::CZqUnknown;
-    bool IsWidgetDisabled(const IControlView&) override { return false; }
-    bool IsWidgetHidden(const IControlView&) override { return false; }
-    bool IsDragDropDisabled(const IZqUnknown*) override { return false; }
-    bool IsActionDisabled(ActionID) override { return false; }
+    using StubSuppressedUI::StubSuppressedUI;
     bool IsActionHidden(ActionID action) override
     {
         ++gSecondAsked;
         return action == ActionID{600};
     }
-    bool IsMenuDisabled(const ZqString&) override { return false; }
-    bool IsMenuHidden(const ZqString&) override { return false; }
-    bool IsPlatformDialogControlSuppressed(const ZqString&) override { return false; }
     void Reset() override { ++gSecondResets; }
 };
 

@@ -10,6 +10,7 @@
 #include "plugin/panels/xml/PaletteXMLSupport.h"
 #include "plugin/workspaces/workspace_files/api/IPaletteWorkspaceConversion.h"
 #include "tests/plugin/panels/PanelMgrFixture.h"
+#include "tests/plugin/workspaces/DockedGroup.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/TempFolder.h"
 
@@ -28,13 +29,7 @@ protected:
             panels_.push_back(Adopt(widget, PaletteRefType::kTabPanelContainer, "Panel"));
         InstallTarnWorkspacePersistence();
         // Two panels in a group at the right edge; the third floats where the manager put it.
-        const CreationParameters right{PaletteRefType::kDock, 3};
-        const PaletteRef dock = PaletteXML::CreatePalette(PaletteRefType::kDock, {}, &right);
-        const CreationParameters expanded{PaletteRefType::kTabPane, 1};
-        const PaletteRef pane = PaletteXML::CreatePalette(PaletteRefType::kTabPane, dock, &expanded);
-        const PaletteRef group = PaletteXML::CreatePalette(PaletteRefType::kTabGroup, pane, nullptr);
-        Manager().MovePanel(group, panels_[0]);
-        Manager().MovePanel(group, panels_[1]);
+        DockInOneGroupAtTheRight(Manager(), {panels_[0], panels_[1]});
         PaletteXML::SetPalettePosition(Container(103), 300, 200);
     }
 

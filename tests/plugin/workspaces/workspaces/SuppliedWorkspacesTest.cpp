@@ -7,6 +7,7 @@
 #include "hostlib/widgets/PaletteRefUtils.h"
 #include "tests/plugin/workspaces/workspaces/WorkspaceFixture.h"
 #include "tests/support/ExpectedAssertions.h"
+#include "tests/support/NotedUsage.h"
 
 #include <gmock/gmock.h>
 
@@ -16,20 +17,6 @@ namespace {
 
 using testing::Contains;
 using testing::Not;
-
-/// The session's usage log, which notes every event.
-class NotedUsage final : public CZqUnknown<IUsageEventLogger> {
-public:
-    using CZqUnknown::CZqUnknown;
-
-    bool IsEnabled() const override { return true; }
-    void LogEvent(std::string_view category, std::string_view name, std::string_view value) override
-    {
-        events.push_back(std::string(category) + "/" + std::string(name) + "/" + std::string(value));
-    }
-
-    static inline std::vector<std::string> events;
-};
 
 const AddIn kSessionUsage{kSessionBoss, {Implementation<NotedUsage>()}};
 

@@ -3,6 +3,8 @@
 #include "hostlib/base/TyFile.h"
 #include "hostlib/widgets/WidgetIds.h"
 #include "plugin/panels/api/TarnSetup.h"
+#include "tests/plugin/workspaces/DockedGroup.h"
+#include "tests/support/ClickWidget.h"
 
 #include <fstream>
 #include <sstream>
@@ -57,13 +59,7 @@ WorkspaceTest::WorkspaceTest()
 void WorkspaceTest::Arrange()
 {
     // Two panels in a group at the right edge; the third floats.
-    const CreationParameters right{PaletteRefType::kDock, 3};
-    const PaletteRef dock = PaletteXML::CreatePalette(PaletteRefType::kDock, {}, &right);
-    const CreationParameters expanded{PaletteRefType::kTabPane, 1};
-    const PaletteRef pane = PaletteXML::CreatePalette(PaletteRefType::kTabPane, dock, &expanded);
-    const PaletteRef group = PaletteXML::CreatePalette(PaletteRefType::kTabGroup, pane, nullptr);
-    Manager().MovePanel(group, panels_[0]);
-    Manager().MovePanel(group, panels_[1]);
+    DockInOneGroupAtTheRight(Manager(), {panels_[0], panels_[1]});
     // The supplied workspaces know none of these panels and leave them closed.
     for (std::uint32_t widget : {101u, 102u, 103u})
         Manager().ShowPanel(ActionOf(widget), false);
@@ -153,13 +149,7 @@ InterfacePtr<IControlView> WorkspaceTest::Widget(WidgetID widget) const
 
 void WorkspaceTest::Click(WidgetID widget)
 {
-    const auto view = Widget(widget);
-    ASSERT_TRUE(view);
-    const ZqPoint center = view->GetFrame().GetCenter();
-    const float scale = InterfacePtr<IHostedWidgetNode>(view.get())->GetNode()->GetRootNode()->GetScale();
-    POINT onScreen{int(center.x * scale), int(center.y * scale)};
-    ClientToScreen(dialog_->GetWindow(), &onScreen);
-    hands_.Click({onScreen.x, onScreen.y});
+    ClickWidget(hands_, *dialog_, widget);
     Settle();
 }
 
