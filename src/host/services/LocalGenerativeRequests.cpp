@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <memory>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -129,6 +130,8 @@ public:
         if (!running_)
             return false;
         const TaskState state = running_->task.GetCurrentState();
+        if (!std::exchange(running_->dialogAsked, true) && !IsFinishedState(state))
+            OpenDialog(running_->kind);
         if (!IsFinishedState(state)) {
             ShowProgress(running_->task.GetTaskCompletionPercentage());
             return true;
@@ -160,6 +163,9 @@ public:
 
 private:
     struct Running {
+        /// The request's kind, by which the dialog picks its tip.
+        const char* kind = "";
+        bool dialogAsked = false;
         std::string prompt;
         UIDRef frame;
         TaskInfo task;
@@ -180,10 +186,11 @@ private:
         running->pictures = MakePictures();
         running->task = TaskMonitor::Instance().StartTask(
             Work(std::move(prompt), running->pictures, PictureSize(geometry->GetBoundingBox())));
+        running->kind = kind;
         running_ = std::move(running);
-        OpenDialog(kind);
+        // The dialog opens once the request's sender is done: the bar hands the keyboard back as it sends.
         if (const InterfacePtr<IIdleTask> poll{this, kPollTaskIID})
-            poll->InstallTask(kPollInterval);
+            poll->InstallTask(0);
     }
 
     void Cancel()
