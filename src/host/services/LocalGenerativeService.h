@@ -26,7 +26,7 @@ public:
 
     /// How long an image request takes, from its start to its pictures.
     std::chrono::milliseconds requestTime{3000};
-    /// How many image requests filled their frame, and how many ended without: cancelled, or their frame gone.
+    /// How many image requests filled their frame, and how many ended without: cancelled, failed, or their frame gone.
     int32_t generated = 0;
     int32_t cancelled = 0;
 
