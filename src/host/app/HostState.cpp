@@ -24,6 +24,7 @@
 #include "hostlib/tasks/TaskMonitor.h"
 #include "hostlib/widgets/IPanelMgr.h"
 #include "platform/display/Display.h"
+#include "platform/lumo/controls/Label.h"
 #include "platform/lumo/controls/TextField.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
@@ -90,6 +91,8 @@ void AddControls(const lumoui::ui::UI_Node& node, json& controls, bool seen, POI
                                         std::lround(rect.width), std::lround(rect.height)}}};
         if (const auto* field = dynamic_cast<const lumoui::controls::TextField*>(&node))
             controls[node.GetNodeId()]["text"] = lumocore::ToUTF8(field->GetText());
+        else if (const auto* label = dynamic_cast<const lumoui::controls::Label*>(&node))
+            controls[node.GetNodeId()]["text"] = lumocore::ToUTF8(label->GetText());
     }
     for (const auto& child : node.GetChildren())
         AddControls(*child, controls, seen, origin, scale);
@@ -375,7 +378,8 @@ json ExtensionCommands()
 }
 
 /// What the generative service was told: where the text-to-copy control stands, the usage events reported to it, how
-/// often the context bar was hidden and offered an effect, and how often a copy was to be fitted.
+/// often the context bar was hidden and offered an effect, how often a copy was to be fitted, and how many image
+/// requests filled their frame and how many were cancelled.
 json GenerativeState()
 {
     const LocalGenerativeService& service = LocalGenerativeService::Instance();
@@ -394,7 +398,9 @@ json GenerativeState()
             {"events", events},
             {"contextBarHides", service.contextBarHides},
             {"effectsOffered", service.effectsOffered},
-            {"copyFits", service.copyFits}};
+            {"copyFits", service.copyFits},
+            {"generated", service.generated},
+            {"cancelled", service.cancelled}};
 }
 
 /// The background tasks of the session: their names, states (as `TaskState` numbers) and how far each has come.

@@ -6,6 +6,7 @@
 #include "host/documents/FrameContent.h"
 #include "host/documents/FrameKind.h"
 #include "host/documents/FrameTextStyle.h"
+#include "host/documents/GeneratedImageRecord.h"
 #include "host/documents/PageItemGeometry.h"
 #include "host/documents/PageItemHierarchy.h"
 #include "host/documents/SpreadContents.h"
@@ -25,7 +26,9 @@ const BossClass kSpread{kSpreadBoss,
 const BossClass kLayer{kLayerBoss, {Implementation<PageItemHierarchy>(), kStringValueImpl}};
 const BossClass kFrame{kFrameBoss,
                        {Implementation<PageItemHierarchy>(), Implementation<FrameGeometry>(),
-                        Implementation<FrameContent>(), Implementation<FrameKind>(), Implementation<FrameTextStyle>()}};
+                        Implementation<FrameContent>(), Implementation<FrameKind>(), Implementation<FrameTextStyle>(),
+                        Implementation<GeneratedImageRecord>(),
+                        kAnsweredBy<IGeneratedImageData, IGeneratedImageRecord>}};
 const BossClass kGroup{kGroupBoss, {Implementation<PageItemHierarchy>(), Implementation<GroupGeometry>()}};
 
 } // namespace

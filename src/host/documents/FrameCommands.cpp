@@ -14,6 +14,7 @@
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ISession.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -202,6 +203,30 @@ InterfacePtr<ICommand> CommandOn(ClassID commandClass, UIDList items)
     return command;
 }
 
+/// Changes the frame's generated pictures as one step of the history, and shows the current one in the frame.
+template <class Change>
+ErrorCode ChangeGeneratedPictures(const UIDRef& frame, const char* step, const Change& change)
+{
+    const InterfacePtr<IGeneratedImageRecord> record(frame);
+    const InterfacePtr<IFrameContent> content(frame);
+    IDataBase* dataBase = frame.GetDataBase();
+    if (!record || !content || !dataBase)
+        return kFailure;
+    const UIDRef document(dataBase, dataBase->GetRootUID());
+    {
+        const CmdUtils::SequenceContext sequence(ZqString::Literal(step));
+        DBUtils::AnnounceOnUndoAndRedo(document, kContentProtocol, AnnounceContentChange);
+        if (!change(*record))
+            return kFailure;
+        const auto& pictures = record->GetPictures();
+        const auto shown = std::ranges::find(pictures, record->GetCurrentId(), &IGeneratedImageRecord::Picture::id);
+        if (shown != pictures.end())
+            content->SetContent(IFrameContent::Kind::kPicture, ZqString::Literal(shown->uri));
+    }
+    AnnounceContentChange(document, kContentProtocol);
+    return kSuccess;
+}
+
 } // namespace
 
 namespace FrameCommands {
@@ -242,6 +267,28 @@ ZqRect AddPage(const UIDRef& spread)
     if (CmdUtils::ProcessCommand(command) != kSuccess)
         return kEmptyRect;
     return GetData<IRectangleValue>(command.get());
+}
+
+ErrorCode ShowGeneratedPictures(const UIDRef& frame, std::string prompt,
+                                std::vector<IGeneratedImageRecord::Picture> pictures)
+{
+    if (pictures.empty())
+        return kFailure;
+    return ChangeGeneratedPictures(frame, "Generate Image", [&](IGeneratedImageRecord& record) {
+        record.SetPictures(std::move(prompt), std::move(pictures));
+        return true;
+    });
+}
+
+ErrorCode ShowGeneratedPicture(const UIDRef& frame, int32_t id)
+{
+    return ChangeGeneratedPictures(frame, "Show Variation", [&](IGeneratedImageRecord& record) {
+        if (std::ranges::find(record.GetPictures(), id, &IGeneratedImageRecord::Picture::id)
+            == record.GetPictures().end())
+            return false;
+        record.SetCurrent(id);
+        return true;
+    });
 }
 
 } // namespace FrameCommands

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/documents/IGeneratedImageRecord.h"
 #include "hostlib/base/ZqRect.h"
 #include "hostlib/database/UIDList.h"
 #include "hostlib/document/IFrameContent.h"
@@ -30,5 +31,10 @@ ErrorCode DeleteItems(const UIDList& items);
 /// A page after the spread's last, of the same size, to its right; answers the new page's bounds, or an empty
 /// rectangle when the command failed.
 ZqRect AddPage(const UIDRef& spread);
+/// Has the frame show the pictures that a generative request made, the first of them, in place of what it held.
+ErrorCode ShowGeneratedPictures(const UIDRef& frame, std::string prompt,
+                                std::vector<IGeneratedImageRecord::Picture> pictures);
+/// Has the frame show another of its generated pictures; kFailure, changing nothing, when it has none of that id.
+ErrorCode ShowGeneratedPicture(const UIDRef& frame, int32_t id);
 
 } // namespace FrameCommands

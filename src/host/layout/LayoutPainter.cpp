@@ -1,6 +1,7 @@
 #include "host/layout/LayoutPainter.h"
 
 #include "host/documents/DocumentModel.h"
+#include "host/documents/IGeneratedImageRecord.h"
 #include "hostlib/document/IFrameContent.h"
 #include "hostlib/document/IFrameTextStyle.h"
 #include "hostlib/document/IPageItemGeometry.h"
@@ -52,6 +53,29 @@ ZqRect Snapped(const ZqRect& rect)
 void RectanglePath(cairo_t* cairo, const ZqRect& rect)
 {
     cairo_rectangle(cairo, rect.left, rect.top, rect.Width(), rect.Height());
+}
+
+/// The PNG bytes that a generated picture keeps in the document, as an image; null when they are no picture.
+cairo_surface_t* SurfaceFromPng(const std::string& png)
+{
+    struct Reader {
+        const std::string& bytes;
+        std::size_t at = 0;
+    } reader{png};
+    cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(
+        [](void* closure, unsigned char* data, unsigned int length) {
+            auto& from = *static_cast<Reader*>(closure);
+            if (from.bytes.size() - from.at < length)
+                return CAIRO_STATUS_READ_ERROR;
+            std::copy_n(from.bytes.data() + from.at, length, data);
+            from.at += length;
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &reader);
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS)
+        return surface;
+    cairo_surface_destroy(surface);
+    return nullptr;
 }
 
 } // namespace
@@ -165,8 +189,17 @@ void LayoutPainter::PaintItem(const UIDRef& item) const
         const InterfacePtr<IFrameTextStyle> style(item);
         return PaintText(box, content->GetContent().GetUTF8String(), style ? style->GetStyle() : TextStyle{});
     }
-    case IFrameContent::Kind::kPicture:
-        return PaintPicture(box, content->GetContent().GetUTF8String());
+    case IFrameContent::Kind::kPicture: {
+        const std::string name = content->GetContent().GetUTF8String();
+        // A generated picture is kept in the document itself, under the URI that the frame names.
+        const InterfacePtr<IGeneratedImageRecord> generated(item);
+        if (const auto* picture = generated ? generated->Find(name) : nullptr)
+            return PaintPicture(box, name, greekPictures_ ? nullptr : SurfaceFromPng(picture->png));
+        cairo_surface_t* surface = nullptr;
+        if (const auto path = PictureFile(pictureFolder_, name); path && name.ends_with(".png") && !greekPictures_)
+            surface = cairo_image_surface_create_from_png(path->c_str());
+        return PaintPicture(box, name, surface);
+    }
     }
 }
 
@@ -211,16 +244,16 @@ void LayoutPainter::PaintGreeked(const ZqRect& box) const
     cairo_stroke(cairo_);
 }
 
-void LayoutPainter::PaintPicture(const ZqRect& box, const std::string& file) const
+void LayoutPainter::PaintPicture(const ZqRect& box, const std::string& file, cairo_surface_t* picture) const
 {
-    if (greekPictures_)
+    if (greekPictures_) {
+        if (picture)
+            cairo_surface_destroy(picture);
         return PaintGreeked(box);
+    }
     cairo_save(cairo_);
     RectanglePath(cairo_, box);
     cairo_clip(cairo_);
-    cairo_surface_t* picture = nullptr;
-    if (const auto path = PictureFile(pictureFolder_, file); path && file.ends_with(".png"))
-        picture = cairo_image_surface_create_from_png(path->c_str());
     if (picture && cairo_surface_status(picture) == CAIRO_STATUS_SUCCESS) {
         // Filled proportionally, as a placed picture is.
         const double scale = std::max(box.Width() / cairo_image_surface_get_width(picture),

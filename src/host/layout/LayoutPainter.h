@@ -9,6 +9,7 @@
 #include <vector>
 
 using cairo_t = struct _cairo;
+using cairo_surface_t = struct _cairo_surface;
 
 namespace lumoui::theme {
 class Theme;
@@ -16,7 +17,8 @@ class Theme;
 
 /// Draws a spread as a layout view shows it: the pasteboard in the theme's ground, the pages as paper, and the page
 /// items back to front. An empty frame is crossed, a text frame shows its text, a picture frame its picture, or, when
-/// the file cannot be read, its name. Only what lies in `visible` (pasteboard points) is drawn.
+/// the file cannot be read, its name; a generated picture comes from the document itself. Only what lies in `visible`
+/// (pasteboard points) is drawn.
 class LayoutPainter {
 public:
     LayoutPainter(cairo_t* cairo, const lumoui::theme::Theme& theme, const ZqMatrix& toView)
@@ -58,7 +60,8 @@ private:
     void PaintItem(const UIDRef& item) const;
     void PaintEmptyFrame(const ZqRect& box) const;
     void PaintText(const ZqRect& box, const std::string& text, const TextStyle& style) const;
-    void PaintPicture(const ZqRect& box, const std::string& file) const;
+    /// Takes the picture, which may be null or broken: the file's name shows then.
+    void PaintPicture(const ZqRect& box, const std::string& file, cairo_surface_t* picture) const;
     void PaintGreeked(const ZqRect& box) const;
     /// In the style's family and colour, where it has them.
     void Label(const ZqRect& box, const std::string& text, double size, bool wrap,

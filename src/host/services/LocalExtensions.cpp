@@ -1,8 +1,11 @@
 #include "host/services/LocalExtensions.h"
 
+#include "host/services/LocalGenerativeRequests.h"
+
 #include "hostlib/extensions/ExtensionPanelUtils.h"
 #include "hostlib/extensions/IScriptMessagingUtils.h"
 #include "hostlib/extensions/IZekController.h"
+#include "hostlib/generative/GenerativePanel.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
@@ -44,6 +47,10 @@ public:
             sent.payload.reset();
         }
         State().commands.push_back(std::move(sent));
+        // The one extension that runs here: the generative panel takes its image requests.
+        if (extension == kGenAIPanelExtension)
+            if (const auto requests = FromApplication<ILocalGenerativeRequests>())
+                requests->HandleCommand(command, payload);
     }
 };
 

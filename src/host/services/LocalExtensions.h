@@ -22,8 +22,9 @@ struct ExtensionCommand {
     friend bool operator==(const ExtensionCommand&, const ExtensionCommand&) = default;
 };
 
-/// The extensions that run in panels, as this machine knows them: none is installed, so the commands that native code
-/// sends them are only recorded, in order, and nothing of a payload is ever run. Their library starts at once, with
+/// The extensions that run in panels, as this machine knows them: the commands that native code sends them are
+/// recorded, in order, and nothing of a payload is ever run. None is installed but the generative panel, whose image
+/// requests `ILocalGenerativeRequests` carries out. Their library starts at once, with
 /// nothing to find, unless `libraryFault` says why it cannot; the scripts sent to other applications, such as the one
 /// that starts the extension manager, are only recorded too.
 class LocalExtensions {

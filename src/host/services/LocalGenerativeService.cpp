@@ -1,6 +1,13 @@
 #include "host/services/LocalGenerativeService.h"
 
+#include "host/documents/DocumentList.h"
+#include "host/documents/DocumentModel.h"
+#include "host/documents/FrameCommands.h"
+#include "host/documents/IGeneratedImageRecord.h"
+
+#include "hostlib/database/IDataBase.h"
 #include "hostlib/database/UIDList.h"
+#include "hostlib/document/IDocumentSpreads.h"
 #include "hostlib/document/IFrameContent.h"
 #include "hostlib/generative/GenerativeFlags.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
@@ -17,7 +24,57 @@
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
 
+#include <algorithm>
+
 namespace {
+
+/// The record of the generated pictures that the frame shows, when it shows one.
+InterfacePtr<IGeneratedImageRecord> RecordShown(const UIDRef& item)
+{
+    const InterfacePtr<IFrameContent> content{item};
+    InterfacePtr<IGeneratedImageRecord> record{item};
+    if (!content || !record || content->GetKind() != IFrameContent::Kind::kPicture
+        || !record->Find(content->GetContent().GetUTF8String()))
+        return {};
+    return record;
+}
+
+/// The first of the document's page items whose record holds the picture of `uri`.
+InterfacePtr<IGeneratedImageRecord> RecordIn(IDataBase& document, const std::string& uri)
+{
+    InterfacePtr<IGeneratedImageRecord> found;
+    const InterfacePtr<IDocumentSpreads> spreads(UIDRef(&document, document.GetRootUID()));
+    for (int32_t i = 0; spreads && i < spreads->GetSpreadCount() && !found; ++i) {
+        DocumentModel::ForEachPageItem(UIDRef(&document, spreads->GetNthSpreadUID(i)), [&](const UIDRef& item) {
+            if (InterfacePtr<IGeneratedImageRecord> record{item}; !found && record && record->Find(uri))
+                found = std::move(record);
+        });
+    }
+    return found;
+}
+
+/// The record that holds the picture of `uri`: a selected item's first, as a copied frame holds the same pictures,
+/// then that of any page item of the open documents.
+InterfacePtr<IGeneratedImageRecord> RecordOf(const std::string& uri)
+{
+    const auto context = FromSession<IActiveContext>();
+    const auto manager = context ? context->GetContextSelection() : InterfacePtr<ISelectionManager>{};
+    const auto csb = manager ? manager->QueryCSB(kLayoutCSBBoss) : nullptr;
+    if (const InterfacePtr<ISelectionDataSuitePrivate> data{csb.get()}) {
+        UIDList items;
+        data->GetItems(items);
+        for (int32_t i = 0; i < items.Length(); ++i)
+            if (InterfacePtr<IGeneratedImageRecord> record{items.GetRef(i)}; record && record->Find(uri))
+                return record;
+    }
+    const DocumentList* documents = DocumentList::Get();
+    for (int32_t i = 0; documents && i < documents->GetDocCount(); ++i) {
+        if (IDataBase* document = DocumentList::DataBaseOf(*documents->GetNthDoc(i)))
+            if (auto record = RecordIn(*document, uri))
+                return record;
+    }
+    return {};
+}
 
 class LocalGeneratedAssetUtils final : public CZqUnknown<IGeneratedAssetUtils> {
 public:
@@ -30,6 +87,45 @@ public:
     void LogAnalyticsEvent(TySDMEvent event) override
     {
         LocalGenerativeService::Instance().events.push_back(std::move(event));
+    }
+
+    [[nodiscard]] std::string GetLinkURI(const UIDRef& item) const override
+    {
+        const InterfacePtr<IFrameContent> content{item};
+        return RecordShown(item) ? content->GetContent().GetUTF8String() : std::string();
+    }
+
+    [[nodiscard]] std::optional<GeneratedVariations> GetVariations(const std::string& uri) const override
+    {
+        const auto record = RecordOf(uri);
+        if (!record)
+            return std::nullopt;
+        GeneratedVariations variations{.prompt = record->GetPrompt(), .variations = {}, .currentId = 0};
+        for (const auto& picture : record->GetPictures())
+            variations.variations.push_back({picture.id, picture.uri});
+        variations.currentId = record->GetCurrentId();
+        return variations;
+    }
+
+    [[nodiscard]] std::optional<std::string> GetAdjacentVariation(const std::string& uri, bool next) const override
+    {
+        const auto record = RecordOf(uri);
+        if (!record)
+            return std::nullopt;
+        const auto& pictures = record->GetPictures();
+        const auto at = std::ranges::find(pictures, uri, &IGeneratedImageRecord::Picture::uri);
+        if (next ? at + 1 >= pictures.end() : at == pictures.begin())
+            return std::nullopt;
+        return (next ? at + 1 : at - 1)->uri;
+    }
+
+    UIDRef PlaceVariation(const UIDRef& item, const std::string& uri) override
+    {
+        const InterfacePtr<IGeneratedImageRecord> record{item};
+        const auto* picture = record ? record->Find(uri) : nullptr;
+        if (!picture || FrameCommands::ShowGeneratedPicture(item, picture->id) != kSuccess)
+            return kInvalidUIDRef;
+        return item;
     }
 };
 

@@ -2,12 +2,15 @@
 
 #include "hostlib/generative/TySDMEvent.h"
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
 /// The generative service as this machine knows it: where the text-to-copy control stands, settable, the usage
 /// events that the native interface reported, in order, and what it was told of the context bar. Its text requests work
-/// on the text of the one selected text frame. It generates nothing and reaches no server.
+/// on the text of the one selected text frame. Its image requests draw pictures of their own (see
+/// `ILocalGenerativeRequests`), and a frame that shows one is a generated image whose variations the interface can
+/// step through. It reaches no server.
 class LocalGenerativeService {
 public:
     [[nodiscard]] static LocalGenerativeService& Instance();
@@ -20,6 +23,12 @@ public:
     int32_t effectsOffered = 0;
     /// How often it was asked to fit a copy to its frame, which nothing here can do: there is no typesetting.
     int32_t copyFits = 0;
+
+    /// How long an image request takes, from its start to its pictures.
+    std::chrono::milliseconds requestTime{3000};
+    /// How many image requests filled their frame, and how many ended without: cancelled, failed, or their frame gone.
+    int32_t generated = 0;
+    int32_t cancelled = 0;
 
     void Reset() { *this = LocalGenerativeService(); }
 };

@@ -4,6 +4,7 @@
 #include "host/documents/DocumentRecords.h"
 #include "host/documents/FrameCommands.h"
 #include "host/documents/HostModule.h"
+#include "host/documents/IGeneratedImageRecord.h"
 #include "host/documents/PageItemHierarchy.h"
 #include "host/documents/RecoveryCopies.h"
 #include "hostlib/commands/CmdUtils.h"
@@ -315,6 +316,56 @@ TEST_F(DocumentsTest, ASavedDocumentReopensTheSameAndUnmodified)
     fs::create_directory(folder_ / "sub");
     EXPECT_EQ(list_->Open(TyFile(folder_ / "sub/../letters.tysd")).document, reopened.document);
     EXPECT_EQ(list_->GetDocCount(), 1);
+}
+
+TEST_F(DocumentsTest, GeneratedPicturesFillAFrameInStepsThatUndoAndAreSavedWithTheDocument)
+{
+    using Picture = IGeneratedImageRecord::Picture;
+    IDocument* document = list_->New();
+    const UIDRef frame = FrameCommands::CreateFrame(Layer(document), {10, 10, 110, 60});
+    const UIDRef text =
+        FrameCommands::CreateFrame(Layer(document), {10, 100, 110, 160}, Kind::kText, ZqString::Literal("words"));
+    const std::vector<Picture> pictures{{1, "generated:f/1", "one"}, {2, "generated:f/2", "two"}};
+    const auto record = [&](const UIDRef& item) { return InterfacePtr<IGeneratedImageRecord>(item); };
+    const auto shown = [&](const UIDRef& item) { return InterfacePtr<IFrameContent>(item)->GetContent(); };
+    EXPECT_FALSE(record(frame)->IsGenerated());
+
+    ASSERT_EQ(FrameCommands::ShowGeneratedPictures(frame, "a red sky", pictures), kSuccess);
+    EXPECT_TRUE(InterfacePtr<IGeneratedImageData>(frame)->IsGenerated());
+    EXPECT_EQ(InterfacePtr<IFrameContent>(frame)->GetKind(), Kind::kPicture);
+    EXPECT_EQ(shown(frame).GetUTF8String(), "generated:f/1");
+    ASSERT_EQ(FrameCommands::ShowGeneratedPicture(frame, 2), kSuccess);
+    EXPECT_EQ(shown(frame).GetUTF8String(), "generated:f/2");
+    EXPECT_EQ(record(frame)->GetCurrentId(), 2);
+    EXPECT_EQ(UndoNames(document),
+              (std::vector<std::string>{"Show Variation", "Generate Image", "Create Frame", "Create Frame"}));
+
+    // What has no such picture, or no pictures at all, changes nothing and leaves no step.
+    EXPECT_NE(FrameCommands::ShowGeneratedPicture(frame, 7), kSuccess);
+    EXPECT_NE(FrameCommands::ShowGeneratedPicture(text, 1), kSuccess);
+    EXPECT_NE(FrameCommands::ShowGeneratedPictures(text, "none", {}), kSuccess);
+    EXPECT_EQ(UndoNames(document).size(), 4u);
+    history_->Undo(2, DocumentRef(document));
+    EXPECT_EQ(InterfacePtr<IFrameContent>(frame)->GetKind(), Kind::kEmpty);
+    EXPECT_FALSE(record(frame)->IsGenerated());
+    history_->Redo(2, DocumentRef(document));
+    EXPECT_EQ(shown(frame).GetUTF8String(), "generated:f/2");
+
+    const TyFile file(folder_ / "generated.tysd");
+    ASSERT_EQ(list_->SaveAs(*document, file), kSuccess);
+    list_->Close(*document);
+    const auto reopened = list_->Open(file);
+    ASSERT_TRUE(reopened.document);
+    const UIDRef again(&DataBase(reopened.document), frame.GetUID());
+    ASSERT_TRUE(record(again));
+    EXPECT_EQ(record(again)->GetPrompt(), "a red sky");
+    EXPECT_EQ(record(again)->GetPictures(), pictures);
+    EXPECT_EQ(record(again)->GetCurrentId(), 2);
+    EXPECT_EQ(shown(again).GetUTF8String(), "generated:f/2");
+
+    ASSERT_EQ(FrameCommands::ShowGeneratedPicture(again, 1), kSuccess);
+    history_->Undo(1, DocumentRef(reopened.document));
+    EXPECT_EQ(shown(again).GetUTF8String(), "generated:f/2");
 }
 
 TEST_F(DocumentsTest, ADocumentNamesThePlugInsOfItsDataAndLogsWhatHappenedToIt)

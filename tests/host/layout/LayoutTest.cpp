@@ -220,6 +220,63 @@ void WriteRedPicture(const std::filesystem::path& file)
     cairo_surface_destroy(surface);
 }
 
+/// An 8 by 8 picture of one colour, as PNG bytes.
+std::string PngOfColour(double red, double green, double blue)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 8, 8);
+    cairo_t* cairo = cairo_create(surface);
+    cairo_set_source_rgb(cairo, red, green, blue);
+    cairo_paint(cairo);
+    std::string png;
+    cairo_surface_write_to_png_stream(
+        surface,
+        [](void* closure, const unsigned char* data, unsigned int length) {
+            static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &png);
+    cairo_destroy(cairo);
+    cairo_surface_destroy(surface);
+    return png;
+}
+
+// A generated picture is kept in the document: an unsaved one, which has no folder to read pictures from, shows it.
+TEST_F(LayoutViewTest, AFrameShowsTheGeneratedPictureItNamesFromTheDocumentItself)
+{
+    IDocument* document = list_->New();
+    const UIDRef frame = FrameCommands::CreateFrame(Layer(document), {0, 0, 200, 200});
+    ASSERT_EQ(FrameCommands::ShowGeneratedPictures(frame, "tomatoes",
+                                                   {{1, "generated:a/1", PngOfColour(1, 0, 0)},
+                                                    {2, "generated:a/2", PngOfColour(0, 0, 1)},
+                                                    {3, "generated:a/3", "no picture"}}),
+              kSuccess);
+    const UIDRef spread = DocumentModel::FirstSpread(*DocumentList::DataBaseOf(*document));
+    LayoutViewport viewport = Viewport({-144, -144, 756, 936}, {900, 1080});
+    viewport.FitArea({-144, -144, 756, 936});
+    const auto centre = [&] {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 900, 1080);
+        cairo_t* cairo = cairo_create(surface);
+        LayoutPainter(cairo, lumoui::theme::Theme::Dark(), viewport.PasteboardToView())
+            .PaintSpread(spread, viewport.VisibleArea());
+        const ZqPoint pixel = viewport.PasteboardToView().Transform(ZqPoint{100, 100});
+        const uint32_t colour = PixelAt(surface, int(pixel.x), int(pixel.y));
+        cairo_destroy(cairo);
+        cairo_surface_destroy(surface);
+        return colour;
+    };
+    EXPECT_EQ(centre(), 0xff0000u);
+    ASSERT_EQ(FrameCommands::ShowGeneratedPicture(frame, 2), kSuccess);
+    EXPECT_EQ(centre(), 0x0000ffu);
+    // Bytes that are no picture show as a picture that cannot be read.
+    ASSERT_EQ(FrameCommands::ShowGeneratedPicture(frame, 3), kSuccess);
+    EXPECT_NE(centre(), 0x0000ffu);
+    EXPECT_NE(centre(), 0xffffffu);
+    const auto history = FromSession<IUndoHistory>();
+    const UIDRef root(DocumentList::DataBaseOf(*document), DocumentList::DataBaseOf(*document)->GetRootUID());
+    history->Undo(2, root);
+    EXPECT_EQ(centre(), 0xff0000u);
+}
+
 TEST_F(LayoutViewTest, ThePainterPutsPagesAndFramesWhereTheViewMatrixSays)
 {
     IDocument* document = list_->New();

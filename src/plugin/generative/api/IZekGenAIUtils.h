@@ -2,14 +2,12 @@
 
 #include "hostlib/database/UIDList.h"
 #include "hostlib/database/UIDRef.h"
+#include "hostlib/generative/GenerativePanel.h"
 #include "hostlib/object_model/IZqUnknown.h"
 
 #include <cstdint>
 #include <map>
 #include <string>
-
-/// The extension that runs the generative features in its panel.
-inline constexpr char kGenAIPanelExtension[] = "com.corvane.tessary.genaipanel";
 
 /// The result of a generative request: code 0 with no message for success.
 struct GenAIError {

@@ -10,6 +10,7 @@
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/extensions/IZekController.h"
+#include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/ISelectionDataSuite.h"
@@ -172,11 +173,15 @@ void ZekGenAIUtils::DislikeVariation(const std::string& imageUri)
     SendCommand("dislikeVariation", Encode(ImageUri(imageUri)));
 }
 
-bool ZekGenAIUtils::IsGenAIPageItem(const UIDRef&) const
+bool ZekGenAIUtils::IsGenAIPageItem(const UIDRef& item) const
 {
-    // A generated image is known by the URI of the link that places it. This document model links nothing: a frame's
-    // picture is its own content, named by its file, so no page item shows a generated image.
-    return false;
+    // A generated image is known by the URI of the picture that the item shows, which the generated-variations
+    // service recognises.
+    const Utils<IGeneratedAssetUtils> variations;
+    if (!variations)
+        return false;
+    const std::string uri = variations->GetLinkURI(item);
+    return !uri.empty() && variations->GetVariations(uri).has_value();
 }
 
 void ZekGenAIUtils::AbortGenAIOperation()
@@ -186,9 +191,13 @@ void ZekGenAIUtils::AbortGenAIOperation()
 
 std::string ZekGenAIUtils::GetSelectedGenAIAssetURI() const
 {
-    // A generated asset is named by the URI of the link that places it. Without links there is no URI to give (see
-    // IsGenAIPageItem), which is no fault of the selection: the answer is empty, as for any item that links nothing.
-    return {};
+    // A selection that is no generated image has no URI to give, which is no fault of the selection: the answer is
+    // empty, as for any item that shows no generated picture.
+    const UIDList items = GetSelectedPageItems();
+    if (items.Length() != 1 || !IsGenAIPageItem(items.GetRef(0)))
+        return {};
+    const Utils<IGeneratedAssetUtils> variations;
+    return variations->GetLinkURI(items.GetRef(0));
 }
 
 bool ZekGenAIUtils::IsGenAIRegionRestricted() const
@@ -313,23 +322,16 @@ bool ZekGenAIUtils::IsImageEligibleForGenAI(const UIDRef& item) const
 {
     if (GetGenerativeEffectTarget(nullptr))
         return false;
-    // Image requests take a frame whose first child is a placed or linked image. A frame's picture here is its own
-    // content, not a child that could be placed, grown or replaced, so no frame is such an image frame.
-    (void)item;
-    return false;
+    // Image requests take a frame that shows a generated image. A frame's picture here is its own content, not a
+    // placed child, so a picture placed from a file is none that they could grow or replace.
+    return IsGenAIPageItem(item);
 }
 
-bool ZekGenAIUtils::IsGenerativeEffectAsset(const UIDRef& item) const
+bool ZekGenAIUtils::IsGenerativeEffectAsset(const UIDRef&) const
 {
-    UIDRef target = item;
-    if (target == kInvalidUIDRef) {
-        const UIDList items = GetSelectedPageItems();
-        if (items.Length() != 1)
-            return false;
-        target = items.GetRef(0);
-    }
-    // An effect is a generated asset of its own kind, and no page item here shows a generated asset.
-    return IsGenAIPageItem(target);
+    // An effect is a generated asset of its own kind. The generative service here makes images, which a frame shows
+    // as its picture, and none of that kind.
+    return false;
 }
 
 GenAIError ZekGenAIUtils::GenerateText(const std::string& prompt)

@@ -2,6 +2,8 @@
 
 #include "hostlib/document/IFrameContent.h"
 #include "hostlib/document/IPageItemHierarchy.h"
+#include "hostlib/object_model/Utils.h"
+#include "plugin/generative/api/IZekGenAIUtils.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ int32_t ClassifyGraphicFrame(const ContextItemFacts& item)
         return 3;
     if (!item.hasOwnContent)
         return ClassifyFirstChild(item);
-    return item.canBeEditedOnline ? 7 : 4;
+    return item.expandableImage ? 7 : 4;
 }
 
 /// A frame that holds text.
@@ -156,6 +158,9 @@ ContextItemFacts ItemFactsFromDocument(const UIDRef& item)
     if (const InterfacePtr<IFrameContent> content{item}) {
         switch (content->GetKind()) {
         case IFrameContent::Kind::kPicture:
+            if (const Utils<IZekGenAIUtils> generative; generative)
+                facts.expandableImage = generative->IsImageEligibleForGenAI(item);
+            [[fallthrough]];
         case IFrameContent::Kind::kEmpty:
             // A frame's picture is its own content, not a placed child; an empty frame is ready to take one.
             facts.graphicFrame = true;

@@ -5,6 +5,7 @@
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/extensions/IZekController.h"
+#include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
@@ -62,6 +63,28 @@ public:
 };
 
 const AddIn kController{kApplicationBoss, {Implementation<RecordingController>()}};
+
+/// A generated-variations service that made the pictures whose names begin with "generated:".
+class MadeHereVariations final : public CZqUnknown<IGeneratedAssetUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] uint32_t GetTextToCopyState() const override { return 0; }
+    void LogAnalyticsEvent(TySDMEvent) override { }
+    [[nodiscard]] std::string GetLinkURI(const UIDRef& item) const override
+    {
+        const InterfacePtr<IFrameContent> content{item};
+        return content ? content->GetContent().GetUTF8String() : std::string();
+    }
+    [[nodiscard]] std::optional<GeneratedVariations> GetVariations(const std::string& uri) const override
+    {
+        if (!uri.starts_with("generated:"))
+            return std::nullopt;
+        return GeneratedVariations{.prompt = "dunes", .variations = {{1, uri}}, .currentId = 1};
+    }
+};
+
+const AddIn kVariations{kUtilsBoss, {Implementation<MadeHereVariations>()}};
 
 // A small document of frames, and a front view whose selection holds some of them or a run of one frame's text.
 
@@ -388,6 +411,27 @@ TEST_F(ZekGenAIUtilsTest, NoPageItemShowsAGeneratedImage)
     EXPECT_FALSE(generative->IsImageEligibleForGenAI(picture));
     EXPECT_FALSE(generative->IsGenerativeEffectAsset(kInvalidUIDRef));
     EXPECT_EQ(generative->GetSelectedPageItems().Length(), 1);
+}
+
+// A picture that the generative service made is a generated image, which image requests take: not an effect, and so no
+// shape for one.
+TEST_F(ZekGenAIUtilsTest, AFrameShowingAPictureThatTheServiceMadeIsAGeneratedImage)
+{
+    ASSERT_TRUE(generative);
+    const UIDRef generated = Frame(IFrameContent::Kind::kPicture, "generated:dunes/1");
+    const UIDRef photo = Frame(IFrameContent::Kind::kPicture, "photo.png");
+    Select({generated});
+    EXPECT_TRUE(generative->IsGenAIPageItem(generated));
+    EXPECT_FALSE(generative->IsGenAIPageItem(photo));
+    EXPECT_EQ(generative->GetSelectedGenAIAssetURI(), "generated:dunes/1");
+    EXPECT_TRUE(generative->IsImageEligibleForGenAI(generated));
+    EXPECT_FALSE(generative->IsGenerativeEffectAsset(kInvalidUIDRef));
+    EXPECT_FALSE(generative->IsSelectedShapeEligible());
+    generative->LikeVariation(generative->GetSelectedGenAIAssetURI());
+    ASSERT_FALSE(SentCommands().empty());
+    EXPECT_EQ(SentCommands().back().payload, R"({"imageUri":"generated:dunes/1"})");
+    Select({generated, photo});
+    EXPECT_EQ(generative->GetSelectedGenAIAssetURI(), "");
 }
 
 TEST_F(ZekGenAIUtilsTest, AnItemThatLinksNothingHasNoAssetURIAndIsNoFault)
