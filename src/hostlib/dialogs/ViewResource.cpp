@@ -207,6 +207,11 @@ IntrusivePtr<ui::UI_Node> MakeControl(const Line& line, RadioGroups& groups)
         } else if (a.contains("lines")) {
             throw Broken("\"lines\" counts the lines of a label that wraps");
         }
+        if (a.contains("room")) {
+            if (a.contains("wrap"))
+                throw Broken("\"room\" is kept by a label of one line");
+            label->SetRoomFor(Text(a, "room"));
+        }
         return label;
     }
     if (line.type == "link")
@@ -309,9 +314,9 @@ IntrusivePtr<ui::UI_Node> MakeControl(const Line& line, RadioGroups& groups)
 void CheckAttributes(const Line& line)
 {
     static const std::vector<std::string_view> known{
-        "id",      "text",    "placeholder", "spacing", "padding", "min",    "max",  "decimals", "value",
-        "checked", "default", "rows",        "class",   "title",   "group",  "tip",  "align",    "fill",
-        "items",   "icon",    "toggle",      "wrap",    "shrink",  "escape", "lines"};
+        "id",      "text",    "placeholder", "spacing", "padding", "min",    "max",   "decimals", "value",
+        "checked", "default", "rows",        "class",   "title",   "group",  "tip",   "align",    "fill",
+        "items",   "icon",    "toggle",      "wrap",    "shrink",  "escape", "lines", "room"};
     for (const auto& [key, value] : line.attributes) {
         if (std::find(known.begin(), known.end(), key) == known.end())
             throw Broken("no attribute is called \"" + key + "\"");

@@ -61,6 +61,7 @@ TEST(ViewResourceTest, DropDownsSlidersTreesIconsImagesLinksAndWrappingLabelsAre
   image id=picture
   link id=help text="$$$/Dialog/Cancel"
   label id=note text="Long" wrap=120
+  label id=counter text="1/3" room="88/88"
 )";
     auto result = ViewResource::Parse(kPrefs, "prefs.view");
     ASSERT_TRUE(std::holds_alternative<IntrusivePtr<ui::UI_Node>>(result)) << std::get<std::string>(result);
@@ -88,6 +89,9 @@ TEST(ViewResourceTest, DropDownsSlidersTreesIconsImagesLinksAndWrappingLabelsAre
     const auto* note = dynamic_cast<Label*>(view.FindNode("note"));
     ASSERT_TRUE(note);
     EXPECT_LE(note->GetPreferredSize().width, 120);
+    const auto* counter = dynamic_cast<Label*>(view.FindNode("counter"));
+    ASSERT_TRUE(counter);
+    EXPECT_EQ(counter->GetPreferredSize().width, Label(u"88/88").GetPreferredSize().width);
 }
 
 TEST(ViewResourceTest, OnlyWhatSaysShrinkGivesUpRoomInARowShortOfIt)
@@ -125,6 +129,7 @@ TEST(ViewResourceTest, ABrokenResourceNamesItsFileAndLine)
         {"column\n  iconbutton\n", "v.view:2: an icon button has no \"icon\""},
         {"column\n  iconbutton icon=eye\n", "v.view:2: no icon is called \"eye\""},
         {"column\n  label wrap=0\n", "v.view:2: \"wrap\" is a width above 0"},
+        {"column\n  label wrap=90 room=88\n", "v.view:2: \"room\" is kept by a label of one line"},
         {"column\n  tree rows=0\n", "v.view:2: \"rows\" lies outside 1 to 50"},
         {"column\n  label colour=red\n", "v.view:2: no attribute is called \"colour\""},
         {"column\n\n   label\n", "v.view:3: indent by two spaces for each level"},

@@ -50,9 +50,17 @@ void Label::SetMaxLines(int lines)
     Invalidate();
 }
 
+void Label::SetRoomFor(std::u16string sample)
+{
+    roomFor_ = std::move(sample);
+}
+
 scrivet::TextFormat Label::Format() const
 {
     scrivet::TextFormat format;
+    // Its text stands in the middle of the room it keeps.
+    if (!roomFor_.empty())
+        format.alignment = scrivet::TextAlignment::kCenter;
     if (wrapWidth_) {
         format.overflow = scrivet::TextOverflow::kWrap;
         format.maxLines = maxLines_;
@@ -65,7 +73,9 @@ SizeF Label::GetPreferredSize() const
     const SizeF text = wrapWidth_ && maxLines_ > 0
                            ? scrivet::TextLayout::Cached(text_, LabelFont(), wrapWidth_, Format())->GetSize()
                            : scrivet::MeasureText(text_, LabelFont(), wrapWidth_);
-    const float width = std::ceil(wrapWidth_ ? std::min(*wrapWidth_, text.width) : text.width);
+    float width = std::ceil(wrapWidth_ ? std::min(*wrapWidth_, text.width) : text.width);
+    if (!roomFor_.empty() && !wrapWidth_)
+        width = std::max(width, std::ceil(scrivet::MeasureText(roomFor_, LabelFont(), std::nullopt).width));
     return {width, std::max(Metrics().controlHeight, std::ceil(text.height))};
 }
 
@@ -79,7 +89,7 @@ bool Label::IsShortened() const
                                               {.overflow = scrivet::TextOverflow::kWrap})
                           ->GetLineCount()
                       > maxLines_;
-    return GetBounds().width < GetPreferredSize().width;
+    return GetBounds().width < std::ceil(scrivet::MeasureText(text_, LabelFont(), std::nullopt).width);
 }
 
 ColorRGBA Label::TextColor() const

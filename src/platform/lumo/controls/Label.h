@@ -20,6 +20,9 @@ public:
     void SetWrapWidth(std::optional<float> width);
     /// Of a wrapping label, the most lines it shows; 0 for all. The last line shown ends in an ellipsis.
     void SetMaxLines(int lines);
+    /// Keeps room for this text however short its own text is, as a counter that its figures change does, so that
+    /// a longer text shown later fits the place it was laid out in. Its text stands in the middle of that room.
+    void SetRoomFor(std::u16string sample);
 
     SizeF GetPreferredSize() const override;
     /// Whether it is laid out narrower than its one line of text, or its text wraps to more lines than it shows: the
@@ -39,6 +42,7 @@ private:
     std::optional<ColorRGBA> color_;
     std::optional<float> wrapWidth_;
     int maxLines_ = 0;
+    std::u16string roomFor_;
 };
 
 } // namespace lumoui::controls

@@ -43,5 +43,22 @@ TEST(LabelTest, AWrappingLabelShowsAtMostItsLinesAndOffersTheRestAsItsTip)
     EXPECT_FALSE(unlimited->IsShortened()) << "it shows all its lines";
 }
 
+/// A counter laid out while it read "1/3" keeps room for what it may read later, and is not cut short then.
+TEST(LabelTest, ALabelKeepsRoomForTheTextItWillShow)
+{
+    ControlHarness harness;
+    auto counter = harness.Add(MakeRef<Label>(u"1/3"));
+    counter->SetRoomFor(u"88/88");
+    auto bare = harness.Add(MakeRef<Label>(u"1/3"));
+    harness.column->Layout();
+    EXPECT_GT(counter->GetPreferredSize().width, bare->GetPreferredSize().width);
+    EXPECT_EQ(counter->GetPreferredSize().width, Label(u"88/88").GetPreferredSize().width);
+
+    counter->SetText(u"23/24");
+    EXPECT_FALSE(counter->IsShortened()) << "the text it shows later fits the place it was laid out in";
+    counter->SetText(u"a text longer than the room it keeps");
+    EXPECT_GT(counter->GetPreferredSize().width, Label(u"88/88").GetPreferredSize().width);
+}
+
 } // namespace
 } // namespace lumoui::controls
