@@ -24,6 +24,8 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/streams/StreamErrors.h"
+#include "hostlib/tasks/IBGTasksUIUtils.h"
+#include "hostlib/tasks/IBackgroundWorkUtils.h"
 #include "hostlib/tasks/TaskMonitor.h"
 #include "hostlib/widgets/CAlert.h"
 #include "hostlib/widgets/IOnCanvasOptionsWidgetHelper.h"
@@ -311,6 +313,8 @@ bool DocumentMenus::CloseAllAsking()
     // Ask about all of them before closing any, so that Cancel leaves everything open.
     for (int32_t i = list->GetDocCount() - 1; i >= 0; --i) {
         IDocument* document = list->GetNthDoc(i);
+        if (WaitsForBackgroundWork(*document))
+            return false;
         if (!document->IsModified())
             continue;
         const CAlert::Answer answer = CAlert::ModalAlert({
@@ -326,8 +330,18 @@ bool DocumentMenus::CloseAllAsking()
     return true;
 }
 
+bool DocumentMenus::WaitsForBackgroundWork(IDocument& document)
+{
+    const Utils<IBGTasksUIUtils> tasks;
+    const UIDRef ref(DocumentList::DataBaseOf(document), GetUID(&document));
+    return tasks && tasks->ShowBackgroundTaskError(ref, kCloseDuringBackgroundWorkError, IBGTasksUIUtils::kWarnAndWait);
+}
+
 bool DocumentMenus::CloseAsking(IDocument& document)
 {
+    // Its work first: once that has ended while the warning was up, the close goes on to ask about the changes.
+    if (WaitsForBackgroundWork(document))
+        return false;
     if (document.IsModified()) {
         const CAlert::Answer answer = CAlert::ModalAlert({
             .message =

@@ -23,7 +23,8 @@ class IDocument;
 /// The File menu's document items, and the document windows: one or more for each open document, as tabs in the
 /// document area or floating. The front document is the front window's, which Edit > Undo works on; closing a
 /// window's tab closes that window, and closing the last one closes its document. Closing a document, or the frame,
-/// with changes asks first: Save, Don't Save or Cancel.
+/// while work for the document runs in the background warns and waits for it; with changes, it asks first: Save,
+/// Don't Save or Cancel.
 /// A file that cannot be opened or saved is named in an alert, and the program goes on.
 class DocumentMenus {
 public:
@@ -75,6 +76,9 @@ public:
 private:
     void AddActions();
     bool CloseAsking(IDocument& document);
+    /// True when the document is not to close yet: work for it still runs in the background and the user answered
+    /// the warning about it before the work ended. False once there is none.
+    bool WaitsForBackgroundWork(IDocument& document);
     /// Checks the front document and tells what it found, unless the user cancelled.
     void Check(IDocument& document);
     /// Brings the document's window to the front, once the windows follow the list.

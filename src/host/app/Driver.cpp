@@ -70,6 +70,14 @@ windows::IdleHook::Answer Driver::OnIdle(std::optional<display::Clock::duration>
         return windows::IdleHook::Answer::LookAgain;
     }
 
+    // A modal dialog may have ended by itself within the last step, whose loops took every message meanwhile: its
+    // own loop is woken to see that, before the next step takes the user's turn.
+    if (DialogWindow::IsModalRunning() && !std::exchange(modalWoken_, true)) {
+        PostMessageW(mainWindow_, WM_NULL, 0, 0);
+        return windows::IdleHook::Answer::LookAgain;
+    }
+    modalWoken_ = false;
+
     const DriverStep& step = script_.steps[next_++];
     const bool outerStep = std::exchange(inStep_, true);
     try {

@@ -66,6 +66,8 @@ private:
     bool quitting_ = false;
     bool failed_ = false;
     bool holding_ = false;
+    /// A modal dialog's loop has been woken since the last step.
+    bool modalWoken_ = false;
     int beeps_ = 0;
     DialogWindow* blockingDialog_ = nullptr;
     std::optional<display::Clock::time_point> waitingUntil_;

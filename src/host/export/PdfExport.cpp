@@ -3,6 +3,7 @@
 #include "host/documents/DocumentModel.h"
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/database/IDataBase.h"
+#include "hostlib/document/IDocumentIdentifier.h"
 #include "hostlib/document/IDocumentSpreads.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/ISpreadContents.h"
@@ -59,7 +60,10 @@ std::filesystem::path BesideOf(const std::filesystem::path& target)
 Snapshot TakeSnapshot(IDataBase& document, std::string name)
 {
     Snapshot snapshot{.name = std::move(name)};
-    const InterfacePtr<IDocumentSpreads> spreads(UIDRef(&document, document.GetRootUID()));
+    const UIDRef root(&document, document.GetRootUID());
+    if (const InterfacePtr<IDocumentIdentifier> identifier{root})
+        snapshot.identifier = identifier->GetIdentifier().GetUTF8String();
+    const InterfacePtr<IDocumentSpreads> spreads(root);
     for (int32_t i = 0; spreads && i < spreads->GetSpreadCount(); ++i) {
         const UIDRef spread(&document, spreads->GetNthSpreadUID(i));
         const InterfacePtr<ISpreadContents> contents(spread);
@@ -155,6 +159,8 @@ TaskInfo Start(TaskMonitor& monitor, Snapshot snapshot, std::filesystem::path ta
 {
     AsyncWorkPacketJobSpec spec{.name = ZqString::Literal("Export PDF: " + target.filename().string())};
     spec.properties.insert(kDocumentNameProp, corvane::any_regular_t(corvane::string_t(snapshot.name.c_str())));
+    spec.properties.insert(kDocumentIdentifierProp,
+                           corvane::any_regular_t(corvane::string_t(snapshot.identifier.c_str())));
     spec.work = [snapshot = std::move(snapshot), target = std::move(target), pace](TaskProgress& progress) {
         return WritePdf(snapshot, target, progress, pace);
     };

@@ -27,6 +27,8 @@ struct Page {
 };
 struct Snapshot {
     std::string name;
+    /// The document's `IDocumentIdentifier`, by which the application knows the export as work for that document.
+    std::string identifier;
     std::vector<Page> pages;
 };
 

@@ -10,6 +10,9 @@ class TaskProgress;
 
 /// Under this key of a job's properties: the name of the document that the job works on, as a `string_t`.
 inline const corvane::name_t kDocumentNameProp{"document_name"};
+/// Under this key: the identifier of that document (its `IDocumentIdentifier`), as a `string_t`, by which the
+/// application tells which document still has background work.
+inline const corvane::name_t kDocumentIdentifierProp{"document_identifier"};
 
 /// What a background task is to do, and how the interface may show it. The work runs on a worker thread: it must not
 /// touch the interface or a document, only what it was given.

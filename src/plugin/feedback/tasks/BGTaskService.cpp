@@ -37,6 +37,12 @@ void SetUnseenAlerts(const IZqUnknown* service, bool unseen)
     SetData<IBooleanValue>(service, unseen, kUnseenAlertsIID);
 }
 
+void Broadcast(ISubject* subject, ZqIID protocol)
+{
+    if (subject)
+        subject->Change(kBackgroundTaskRefreshMessage, protocol);
+}
+
 class BGUIStartupShutdown final : public CZqUnknown<IStartupShutdownService> {
 public:
     using CZqUnknown::CZqUnknown;
@@ -91,8 +97,12 @@ public:
         if (!store)
             return;
         store->TaskFinished(task);
-        if (store->GetTaskCount() != 0)
+        if (store->GetTaskCount() != 0) {
+            // What waits for this task, such as a warning about the work of its document, hears of its end now: the
+            // monitor's own refresh does not come while a modal dialog holds the application's loop.
+            Broadcast(FromWorkspace<ISubject>().get(), kBackgroundTaskRefreshProtocol);
             return;
+        }
         if (const InterfacePtr<IBGTaskAlertsDlgMgr> dialogs{this}) {
             dialogs->StopActivityAnimation();
             dialogs->UpdateAlerts();
@@ -141,12 +151,6 @@ void CloseAlertsDialog(IDialog& dialog)
     }
     data->SetDialog(&dialog);
     (void)CmdUtils::ProcessCommand(command.get());
-}
-
-void Broadcast(ISubject* subject, ZqIID protocol)
-{
-    if (subject)
-        subject->Change(kBackgroundTaskRefreshMessage, protocol);
 }
 
 class BGTaskAlertsDlgMgr final : public CZqUnknown<IBGTaskAlertsDlgMgr> {

@@ -1,4 +1,8 @@
+#include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/dialogs/CDialogObserver.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/tasks/IBackgroundWorkUtils.h"
 #include "hostlib/widgets/IBooleanControlData.h"
 #include "hostlib/widgets/IControlView.h"
 #include "plugin/utilities/alert_dialogs/AlertDialogImplementations.h"
@@ -45,11 +49,49 @@ public:
     }
 };
 
-/// Nothing in this application tells of the condition that the warning is about ending, so the warning stays open
-/// until the user answers it.
+/// Watches the background work that the warning is about, and closes the warning by itself, answering 1, once the
+/// object that it concerns has none left. The background-task monitor's refresh tells it when to look.
+///
+/// It hears the refresh at once rather than lazily: the warning is modal, and lazy notifications go out only from
+/// the application's own loop, which the dialog holds until it closes.
 class WarningWithCancelDlgObserver final : public CDialogObserver {
 public:
     using CDialogObserver::CDialogObserver;
+
+    void AutoAttach() override
+    {
+        CDialogObserver::AutoAttach();
+        workspace_ = FromWorkspace<IZqUnknown>();
+        AttachTo(workspace_.get(), kBackgroundTaskRefreshProtocol);
+    }
+
+    void AutoDetach() override
+    {
+        DetachFrom(workspace_.get(), kBackgroundTaskRefreshProtocol);
+        workspace_ = {};
+        CDialogObserver::AutoDetach();
+    }
+
+    void Update(ClassID change, ISubject* subject, ZqIID protocol, void* changedBy) override
+    {
+        CDialogObserver::Update(change, subject, protocol, changedBy);
+        if (protocol != kBackgroundTaskRefreshProtocol || StillHasBackgroundWork())
+            return;
+        const InterfacePtr<IDialogController> controller(this);
+        const InterfacePtr<IDialog> dialog(this);
+        if (controller && dialog && dialog->IsOpen() && controller->ApplyDialog(kWarningWithCancelMessageWidget))
+            dialog->CloseDialog(false);
+    }
+
+private:
+    /// Without the application's word on it, the work counts as going on, and the user answers the warning.
+    [[nodiscard]] bool StillHasBackgroundWork() const
+    {
+        const Utils<IBackgroundWorkUtils> work;
+        return !work || work->DocumentHasBackgroundWork(GetData<IObjectReferenceValue>(this), false);
+    }
+
+    InterfacePtr<IZqUnknown> workspace_;
 };
 
 REGISTER_IMPLEMENTATION(ApplyAllAlertDlgObserver, kApplyAllAlertDlgObserverImpl);

@@ -26,7 +26,7 @@ public:
 
     void SetReference(PluginID plugin, std::uint32_t type, ResourceID resource) override
     {
-        PreDirty(this);
+        PreDirty();
         plugin_ = plugin;
         type_ = type;
         resource_ = resource;

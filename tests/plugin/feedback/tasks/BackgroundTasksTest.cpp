@@ -173,6 +173,16 @@ TEST_F(BackgroundTasksTest, ATaskWithoutAlertsComesAndGoesWithTheSpinner)
     EXPECT_EQ(listChanges->changes, (std::vector<uint32_t>{91272, 91273}));
 }
 
+TEST_F(BackgroundTasksTest, EachTaskThatEndsRefreshesAtOnceWhileOthersStayListed)
+{
+    // Listed until its alert is seen.
+    (void)Run({AlertMessage::kWarning});
+    refreshes->changes.clear();
+    (void)Run({});
+    EXPECT_EQ(store->GetTaskCount(), 1);
+    EXPECT_EQ(refreshes->changes, (std::vector<uint32_t>{91270})) << "without waiting for the monitor's next refresh";
+}
+
 TEST_F(BackgroundTasksTest, TasksThatTheUserDidNotStartAreNotListed)
 {
     Run({AlertMessage::kFailure}, kFailure, false);

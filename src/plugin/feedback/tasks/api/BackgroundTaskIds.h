@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostlib/object_model/Ids.h"
+#include "hostlib/tasks/IBackgroundWorkUtils.h"
 
 #include <cstdint>
 
@@ -10,8 +11,7 @@
 inline constexpr ClassID kBackgroundTaskServiceBoss{91254};
 inline constexpr ServiceID kBackgroundTaskService{263};
 
-/// On the session workspace's subject, about once a second while tasks are listed: rows and dialogs refresh.
-inline constexpr ZqIID kBackgroundTaskRefreshProtocol{91206};
+/// On the session workspace's subject under `kBackgroundTaskRefreshProtocol`: rows and dialogs refresh.
 inline constexpr ClassID kBackgroundTaskRefreshMessage{91270};
 /// On the session's own subject: the open alerts dialog refreshes.
 inline constexpr ZqIID kBackgroundTaskAlertsDialogProtocol{91213};
