@@ -35,8 +35,8 @@ protected:
     {
         AsyncWorkPacketJobSpec spec{.name = ZqString::Literal(name), .userInitiated = userInitiated};
         const InterfacePtr<IDocumentIdentifier> identifier(Ref(document));
-        spec.properties.insert(kDocumentIdentifierProp,
-                               corvane::any_regular_t(corvane::string_t(identifier->GetIdentifier().GetUTF8String().c_str())));
+        spec.properties.insert(kDocumentIdentifierProp, corvane::any_regular_t(corvane::string_t(
+                                                            identifier->GetIdentifier().GetUTF8String().c_str())));
         spec.work = [this](TaskProgress&) {
             release_.wait();
             return kSuccess;
@@ -73,9 +73,10 @@ TEST_F(BackgroundWorkTest, OnlyTheDocumentThatTheWorkIsForHasItAndOnlyWhatTheUse
     EXPECT_EQ(work_->GetErrorString(Ref(exported), kCloseDuringBackgroundWorkError).GetUTF8String(),
               "\u201cUntitled-1\u201d cannot be closed while \u201cExport PDF: Untitled-1.pdf\u201d is still running.");
     Hold(exported, "Export PDF: copy.pdf");
-    EXPECT_EQ(work_->GetErrorString(Ref(exported), kCloseDuringBackgroundWorkError).GetUTF8String(),
-              "\u201cUntitled-1\u201d cannot be closed while \u201cExport PDF: Untitled-1.pdf\u201d and 1 other task are "
-              "still running.");
+    EXPECT_EQ(
+        work_->GetErrorString(Ref(exported), kCloseDuringBackgroundWorkError).GetUTF8String(),
+        "\u201cUntitled-1\u201d cannot be closed while \u201cExport PDF: Untitled-1.pdf\u201d and 1 other task are "
+        "still running.");
 
     release_.count_down();
     for (const TaskInfo& task : tasks_)

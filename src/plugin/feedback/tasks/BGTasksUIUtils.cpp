@@ -67,9 +67,9 @@ private:
     static bool WarnAndWait(const UIDRef& document, const ZqString& message)
     {
         const auto manager = FromApplication<IDialogManager>();
-        const auto dialog = manager ? manager->CreateNewDialog(kFrontisPluginID, kWarningWithCancelView,
-                                                               IDialog::Kind::kModal)
-                                    : InterfacePtr<IDialog>{};
+        const auto dialog =
+            manager ? manager->CreateNewDialog(kFrontisPluginID, kWarningWithCancelView, IDialog::Kind::kModal)
+                    : InterfacePtr<IDialog>{};
         if (!dialog)
             return false;
         (void)SetData<IStringValue>(dialog.get(), message);

@@ -81,10 +81,11 @@ protected:
             if (!running || !dialog)
                 return;
             shown_ = true;
-            message_ = InterfacePtr<ITextControlData>(
-                           dialog->GetDialogPanel()->FindWidget(kWarningWithCancelMessageWidget, kSearchAllLevels).get())
-                           ->GetString()
-                           .GetWideString();
+            message_ =
+                InterfacePtr<ITextControlData>(
+                    dialog->GetDialogPanel()->FindWidget(kWarningWithCancelMessageWidget, kSearchAllLevels).get())
+                    ->GetString()
+                    .GetWideString();
             concerns_ = GetData<IObjectReferenceValue>(dialog.get());
             during(*dialog);
         });
