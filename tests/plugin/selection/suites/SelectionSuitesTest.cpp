@@ -284,7 +284,7 @@ public:
 
     ErrorCode DrawHandles(const IZqUnknown*, int32_t) override { return Note(this).result; }
     ErrorCode EraseHandles(const IZqUnknown*, int32_t) override { return Note(this).result; }
-    bool HasHandles(const IZqUnknown*) override { return Note(this).integer; }
+    bool HasHandles(const GraphicsData&) override { return Note(this).integer; }
     ErrorCode ShowHandles(const IZqUnknown*, int16_t) override { return Note(this).result; }
     bool CanResize() override { return Note(this).integer; }
     int32_t GetHandleSize(const IZqUnknown*, int32_t) override { return Note(this).integer; }
