@@ -1,7 +1,7 @@
 #pragma once
 
-#include "hostlib/object_model/InterfacePtr.h"
 #include "hostlib/object_model/IZqUnknown.h"
+#include "hostlib/object_model/InterfacePtr.h"
 
 /// On the session: the view port that questions of geometry are asked on outside a drawing pass. Whatever is drawn
 /// on it shows nowhere.

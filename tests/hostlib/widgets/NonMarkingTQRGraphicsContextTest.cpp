@@ -1,9 +1,9 @@
+#include "hostlib/widgets/NonMarkingTQRGraphicsContext.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/widgets/CControlView.h"
 #include "hostlib/widgets/GraphicsDataPtr.h"
-#include "hostlib/widgets/NonMarkingTQRGraphicsContext.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 
 #include <gtest/gtest.h>
