@@ -337,6 +337,8 @@ public:
     void SetCutting(bool cutting) override { cutting_ = cutting; }
     bool IsCutting() const override { return cutting_; }
     bool HasScrap() const override { return false; }
+    bool NeedsInternalize() const override { return false; }
+    ErrorCode PrepareToPaste() override { return kFailure; }
     ErrorCode CopyItems(const UIDList&) override { return kFailure; }
     ErrorCode PasteInto(IDataBase*, const IZqUnknown*, UIDList&) override { return kFailure; }
     std::string GetScrap() const override { return {}; }
