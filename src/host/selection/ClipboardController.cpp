@@ -51,7 +51,8 @@ void OfferPasteOptions(const UIDList& pasted, bool formatted, bool keptFormattin
 
 /// The application's clipboard of page items. The scrap stays in the program, so that frames keep all that they
 /// are between documents; the desktop's clipboard gets their text, for other programs. Text that another program
-/// put there since the scrap was taken is newer, and pastes as a new text frame.
+/// put there since the scrap was taken is newer: a paste takes it in first, as a scrap of one text frame that keeps
+/// the formatting it came with until a paste without formatting drops it.
 class ClipboardController final : public CZqUnknown<IClipboardController> {
 public:
     using CZqUnknown::CZqUnknown;
@@ -60,9 +61,15 @@ public:
     void SetCutting(bool cutting) override { cutting_ = cutting; }
     [[nodiscard]] bool IsCutting() const override { return cutting_; }
 
-    [[nodiscard]] bool HasScrap() const override
+    [[nodiscard]] bool HasScrap() const override { return NeedsInternalize() || FrameScrap::Read(scrap_).has_value(); }
+
+    [[nodiscard]] bool NeedsInternalize() const override { return !ForeignText().empty(); }
+
+    ErrorCode PrepareToPaste() override
     {
-        return !ForeignText().empty() || FrameScrap::Read(scrap_).has_value();
+        if (NeedsInternalize())
+            Internalize();
+        return FrameScrap::Read(scrap_) ? kSuccess : kFailure;
     }
 
     ErrorCode CopyItems(const UIDList& items) override
@@ -71,6 +78,7 @@ public:
         if (taken.empty())
             return kFailure;
         scrap_ = FrameScrap::Write(taken);
+        fromDesktop_ = false;
         if (const std::u16string text = FrameScrap::TextOf(taken); !text.empty())
             windows::SetClipboardText(text);
         desktopAtScrap_ = windows::ClipboardText();
@@ -86,43 +94,47 @@ public:
                                       bool keepFormatting) override
     {
         // Read whole before anything is made, so that a damaged scrap leaves the document as it was.
-        const std::u16string text = ForeignText();
-        const std::string formatted = text.empty() ? std::string() : windows::ClipboardFormattedText();
-        const std::optional<std::vector<ScrapItem>> items =
-            text.empty() ? FrameScrap::Read(scrap_)
-                         : std::vector<ScrapItem>{{.bounds = kPastedTextBounds,
-                                                   .kind = IFrameContent::Kind::kText,
-                                                   .content = ZqString::Literal(text),
-                                                   .style = keepFormatting ? ParseTextStyle(formatted) : TextStyle{}}};
-        if (!dataBase || !items)
+        if (PrepareToPaste() != kSuccess || !dataBase)
             return kFailure;
+        std::vector<ScrapItem> items = *FrameScrap::Read(scrap_);
+        const bool formatted = HasFormattedText();
+        if (fromDesktop_ && !keepFormatting) {
+            for (ScrapItem& item : items)
+                item.style = {};
+        }
         {
             const CmdUtils::SequenceContext sequence(ZqString::Literal("Paste"));
-            if (const ErrorCode result = SelectionCommands::PasteItems(*dataBase, *items, pasted); result != kSuccess)
+            if (const ErrorCode result = SelectionCommands::PasteItems(*dataBase, items, pasted); result != kSuccess)
                 return result;
             if (const auto selection = LayoutSelectionOf(view, dataBase))
                 selection->Select(pasted, ILayoutSelection::Mode::kReplace);
         }
-        if (!text.empty())
-            OfferPasteOptions(pasted, !ParseTextStyle(formatted).IsDefault(), keepFormatting);
+        if (fromDesktop_)
+            OfferPasteOptions(pasted, formatted, keepFormatting);
         return kSuccess;
     }
 
     [[nodiscard]] bool HasFormattedText() const override
     {
-        return !ForeignText().empty() && !ParseTextStyle(windows::ClipboardFormattedText()).IsDefault();
+        if (NeedsInternalize())
+            return !ParseTextStyle(windows::ClipboardFormattedText()).IsDefault();
+        if (!fromDesktop_)
+            return false;
+        const auto items = FrameScrap::Read(scrap_);
+        return items && !items->empty() && !items->front().style.IsDefault();
     }
 
     [[nodiscard]] std::string GetScrap() const override { return scrap_; }
     void SetScrap(std::string scrap) override
     {
         scrap_ = std::move(scrap);
+        fromDesktop_ = false;
         desktopAtScrap_ = windows::ClipboardText();
     }
 
     [[nodiscard]] ZqString GetClipboardDescription() const override
     {
-        if (!ForeignText().empty())
+        if (NeedsInternalize() || (fromDesktop_ && FrameScrap::Read(scrap_)))
             return ZqString::Literal(u"Text");
         return FrameScrap::Read(scrap_) ? ZqString::Literal(u"Page Items") : ZqString();
     }
@@ -135,9 +147,24 @@ private:
         return text != desktopAtScrap_ ? text : std::u16string();
     }
 
+    /// The desktop's text becomes the scrap: one text frame, with the formatting it came with.
+    void Internalize()
+    {
+        std::u16string text = windows::ClipboardText();
+        const ScrapItem item{.bounds = kPastedTextBounds,
+                             .kind = IFrameContent::Kind::kText,
+                             .content = ZqString::Literal(text),
+                             .style = ParseTextStyle(windows::ClipboardFormattedText())};
+        scrap_ = FrameScrap::Write({item});
+        fromDesktop_ = true;
+        desktopAtScrap_ = std::move(text);
+    }
+
     std::string scrap_;
     /// What the desktop's clipboard held once the scrap was taken.
     std::u16string desktopAtScrap_;
+    /// Whether the scrap is text taken in from another program, rather than items copied here.
+    bool fromDesktop_ = false;
     bool cutting_ = false;
 };
 

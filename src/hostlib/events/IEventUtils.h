@@ -3,6 +3,8 @@
 #include "hostlib/object_model/IZqUnknown.h"
 #include "platform/windows/Types.h"
 
+#include <cstdint>
+
 class IEvent;
 struct CursorSpec;
 
@@ -12,6 +14,12 @@ struct CursorSpec;
 class IEventUtils : public IZqUnknown {
 public:
     static constexpr auto kIID = IdFromName<ZqIID>("IEventUtils");
+
+    /// The bits of GetModifierFlags. A fourth, 0x1000, stands for a Control key beside the command key, which the
+    /// framework's events do not report, so it is never set.
+    static constexpr std::uint32_t kShiftModifier = 0x0001;
+    static constexpr std::uint32_t kCommandModifier = 0x0010;
+    static constexpr std::uint32_t kOptionModifier = 0x0100;
 
     /// In screen coordinates.
     virtual void GetGlobalMouseLocation(POINT& where) = 0;
@@ -35,6 +43,8 @@ public:
     virtual void ReleaseMouseCapture() = 0;
     /// After a key-down, takes the character message that it queued, so that the key acts only once.
     virtual void RemoveNextKeyCmd(const IEvent* event) = 0;
+    /// The modifier keys held at the event, as a set of the bits above; 0 without an event.
+    [[nodiscard]] virtual std::uint32_t GetModifierFlags(const IEvent* event) = 0;
     /// While a tracker follows the mouse, or a drag and drop is under way.
     [[nodiscard]] virtual bool IsMouseTrackingOrDragging() = 0;
     /// While a tracker follows the mouse in a view.

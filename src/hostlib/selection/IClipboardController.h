@@ -22,6 +22,12 @@ public:
 
     /// Whether it holds a scrap that it can paste.
     [[nodiscard]] virtual bool HasScrap() const = 0;
+    /// Whether another program put data on the desktop's clipboard since the scrap was taken, which a paste must
+    /// take in first.
+    [[nodiscard]] virtual bool NeedsInternalize() const = 0;
+    /// Gets the scrap ready for a paste: takes in what another program put on the desktop's clipboard as the new
+    /// scrap. kFailure when there is then no whole scrap to paste; a paste stops there and changes nothing.
+    virtual ErrorCode PrepareToPaste() = 0;
     /// Takes the items of one document as the new scrap.
     virtual ErrorCode CopyItems(const UIDList& items) = 0;
     /// Adds a copy of the scrap's items to the document, in front, and answers them in `pasted`; with a view (the boss

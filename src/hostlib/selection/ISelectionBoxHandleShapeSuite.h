@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class GraphicsData;
+
 /// A selection suite: the handles of the selection's box, drawn over the view and picked by the mouse. `view` is
 /// the boss of the view; `handle` one of the box's handles, 0 its top left and on clockwise; `point` in the view's
 /// coordinates.
@@ -17,7 +19,8 @@ public:
 
     virtual ErrorCode DrawHandles(const IZqUnknown* view, int32_t flags) = 0;
     virtual ErrorCode EraseHandles(const IZqUnknown* view, int32_t flags) = 0;
-    [[nodiscard]] virtual bool HasHandles(const IZqUnknown* view) = 0;
+    /// Whether the box shows its handles in the view of `data`, as its free-transform handles.
+    [[nodiscard]] virtual bool HasHandles(const GraphicsData& data) = 0;
     virtual ErrorCode ShowHandles(const IZqUnknown* view, int16_t show) = 0;
     [[nodiscard]] virtual bool CanResize() = 0;
     [[nodiscard]] virtual int32_t GetHandleSize(const IZqUnknown* view, int32_t handle) = 0;

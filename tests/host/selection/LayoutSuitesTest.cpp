@@ -181,6 +181,7 @@ TEST_F(LayoutSuitesTest, UnknownOrDamagedClipboardDataIsRefusedAndTheDocumentSta
     for (const std::string& text : damaged) {
         clipboard_->SetScrap(text);
         EXPECT_FALSE(clipboard_->HasScrap()) << text;
+        EXPECT_EQ(clipboard_->PrepareToPaste(), kFailure) << text;
         EXPECT_FALSE(scrap->CanPaste(clipboard_.get())) << text;
         EXPECT_NE(scrap->Paste(clipboard_.get(), nullptr), kSuccess) << text;
         EXPECT_EQ(DocumentModel::CountPageItems(*dataBase_), 1) << text;
@@ -206,7 +207,15 @@ TEST_F(LayoutSuitesTest, TextFromAnotherProgramPastesAsANewTextFrameUntilFramesA
     const UIDRef empty = Frame({10, 20, 110, 70});
     Select({empty});
     windows::SetClipboardText(u"From elsewhere");
+    EXPECT_TRUE(clipboard_->NeedsInternalize());
     EXPECT_TRUE(scrap->CanPaste(clipboard_.get()));
+    // Getting ready takes the text in as the scrap: a text frame of its own.
+    ASSERT_EQ(clipboard_->PrepareToPaste(), kSuccess);
+    EXPECT_FALSE(clipboard_->NeedsInternalize());
+    const auto taken = FrameScrap::Read(clipboard_->GetScrap());
+    ASSERT_TRUE(taken && taken->size() == 1);
+    EXPECT_EQ(taken->front().content.GetWideString(), u"From elsewhere");
+    EXPECT_EQ(clipboard_->GetClipboardDescription().GetWideString(), u"Text");
     ASSERT_EQ(scrap->Paste(clipboard_.get(), nullptr), kSuccess);
     ASSERT_EQ(selection_->GetItems().Length(), 1);
     const InterfacePtr<IFrameContent> text(selection_->GetItems().GetRef(0));

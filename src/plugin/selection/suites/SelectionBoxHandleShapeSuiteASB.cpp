@@ -27,9 +27,9 @@ public:
     {
         return Each([&](ISelectionBoxHandleShapeSuite* s) { return s->EraseHandles(view, flags); });
     }
-    bool HasHandles(const IZqUnknown* view) override
+    bool HasHandles(const GraphicsData& data) override
     {
-        return Any([&](ISelectionBoxHandleShapeSuite* s) { return s->HasHandles(view); });
+        return Any([&](ISelectionBoxHandleShapeSuite* s) { return s->HasHandles(data); });
     }
     ErrorCode ShowHandles(const IZqUnknown* view, int16_t show) override
     {

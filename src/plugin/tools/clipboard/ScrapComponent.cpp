@@ -13,7 +13,9 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
 #include "platform/lumo/core/Assertions.h"
+#include "platform/windows/FloatControl.h"
 
+#include <cstdio>
 #include <optional>
 
 namespace {
@@ -68,6 +70,21 @@ std::optional<Nudge> NudgeOf(ActionID action)
             return Nudge{kDirections[id - group.first], group.scale, group.duplicate};
     }
     return std::nullopt;
+}
+
+/// The value the other way. A floating-point environment other than the default (an exception unmasked, another
+/// rounding) is reported first: arithmetic on the moved geometry may then trap or come out otherwise.
+double Negated(double value)
+{
+    if (const unsigned int word = _controlfp(0, 0); word != kDefaultControlWord) {
+        char text[128];
+        std::snprintf(text, sizeof text,
+                      "Unexpected floating point control word! You may see floating point exceptions "
+                      "(actual:0x%8.8X expected:0x%8.8X)",
+                      word, kDefaultControlWord);
+        ASSERT_FAIL(text);
+    }
+    return -value;
 }
 
 /// The command sequence of one action, so that whatever it changes is undone as one step; named only where the
@@ -215,8 +232,7 @@ private:
     static void Paste(const IActiveContext& context, IScrapSuite& target, IClipboardController* controller,
                       IZqUnknown* view, bool unformatted)
     {
-        // A paste that failed to get ready, or an error still pending, pastes nothing.
-        if (ErrorUtils::ZqGetGlobalErrorCode() != kSuccess || !target.CanPaste(controller))
+        if (!ReadyToPaste(controller) || !target.CanPaste(controller))
             return;
         if (const auto logger = FromSession<IUsageEventLogger>(); logger && logger->IsEnabled()) {
             const std::string description = controller ? controller->GetClipboardDescription().GetUTF8String() : "";
@@ -225,11 +241,20 @@ private:
         (void)target.Paste(controller, view, unformatted ? 1 : 0);
     }
 
-    /// Only what the target can take there, and never while an error is pending.
+    /// A paste that failed to get ready, or an error still pending, pastes nothing. The clipboard first takes in
+    /// what another program put on the desktop's clipboard.
+    static bool ReadyToPaste(IClipboardController* controller)
+    {
+        if (controller && controller->PrepareToPaste() != kSuccess)
+            return false;
+        return ErrorUtils::ZqGetGlobalErrorCode() == kSuccess;
+    }
+
+    /// Only what the target can take there.
     static void PasteInside(IScrapSuite& target, IClipboardController* controller, IZqUnknown* view,
                             const ZqPoint& where)
     {
-        if (ErrorUtils::ZqGetGlobalErrorCode() != kSuccess || !target.CanPasteInside(controller, view, where))
+        if (!ReadyToPaste(controller) || !target.CanPasteInside(controller, view, where))
             return;
         (void)target.PasteInside(controller, view, where);
     }
@@ -257,7 +282,9 @@ private:
     static void Move(const IActiveContext& context, IScrapSuite* target, const Nudge& nudge)
     {
         const double increment = kArrowKeyIncrement * nudge.scale;
-        const ZqPoint delta{nudge.direction.x * increment, nudge.direction.y * increment};
+        const bool backwards = nudge.direction.x < 0 || nudge.direction.y < 0;
+        const double step = backwards ? Negated(increment) : increment;
+        const ZqPoint delta{nudge.direction.x != 0 ? step : 0, nudge.direction.y != 0 ? step : 0};
         IZqUnknown* view = context.GetContextView();
         if (nudge.duplicate) {
             if (target && target->CanDuplicate())

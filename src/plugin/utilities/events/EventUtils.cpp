@@ -232,6 +232,14 @@ public:
         (void)PeekMessageW(&removed, nullptr, character, character, PM_REMOVE);
     }
 
+    std::uint32_t GetModifierFlags(const IEvent* event) override
+    {
+        if (!event)
+            return 0;
+        return (event->ShiftKeyDown() ? kShiftModifier : 0) | (event->CmdKeyDown() ? kCommandModifier : 0)
+               | (event->OptionKeyDown() ? kOptionModifier : 0);
+    }
+
     bool IsMouseTrackingOrDragging() override { return IsTracking() || DragUnderWay(); }
 
     bool IsTracking() override

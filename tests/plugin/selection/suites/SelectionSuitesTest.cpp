@@ -284,7 +284,7 @@ public:
 
     ErrorCode DrawHandles(const IZqUnknown*, int32_t) override { return Note(this).result; }
     ErrorCode EraseHandles(const IZqUnknown*, int32_t) override { return Note(this).result; }
-    bool HasHandles(const IZqUnknown*) override { return Note(this).integer; }
+    bool HasHandles(const GraphicsData&) override { return Note(this).integer; }
     ErrorCode ShowHandles(const IZqUnknown*, int16_t) override { return Note(this).result; }
     bool CanResize() override { return Note(this).integer; }
     int32_t GetHandleSize(const IZqUnknown*, int32_t) override { return Note(this).integer; }
@@ -337,6 +337,8 @@ public:
     void SetCutting(bool cutting) override { cutting_ = cutting; }
     bool IsCutting() const override { return cutting_; }
     bool HasScrap() const override { return false; }
+    bool NeedsInternalize() const override { return false; }
+    ErrorCode PrepareToPaste() override { return kFailure; }
     ErrorCode CopyItems(const UIDList&) override { return kFailure; }
     ErrorCode PasteInto(IDataBase*, const IZqUnknown*, UIDList&) override { return kFailure; }
     std::string GetScrap() const override { return {}; }

@@ -7,6 +7,7 @@
 #include "hostlib/database/DBUtils.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/object_model/CreateObject.h"
+#include "hostlib/selection/IClipboardController.h"
 #include "hostlib/selection/IDefaultCSB.h"
 #include "hostlib/selection/IReferencePointSuite.h"
 #include "hostlib/selection/IScrapSuite.h"
@@ -20,6 +21,8 @@
 #include "tests/support/StubSelectionManager.h"
 
 #include <gtest/gtest.h>
+
+#include <cfenv>
 
 #include <string>
 #include <vector>
@@ -51,6 +54,9 @@ struct World {
     bool logging = true;
     /// What the usage log took, as "category|name|value".
     std::vector<std::string> logged;
+    /// What the clipboard answers when a paste gets it ready, and how often it was asked.
+    ErrorCode prepared = kSuccess;
+    int prepares = 0;
 };
 World& Seen()
 {
@@ -203,11 +209,34 @@ public:
     }
 };
 
+/// A clipboard that only gets ready, or fails to.
+class TestClipboard final : public CZqUnknown<IClipboardController> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    bool IsValid() const override { return true; }
+    void SetCutting(bool) override { }
+    bool IsCutting() const override { return false; }
+    bool HasScrap() const override { return Seen().scrap; }
+    bool NeedsInternalize() const override { return false; }
+    ErrorCode PrepareToPaste() override
+    {
+        ++Seen().prepares;
+        return Seen().prepared;
+    }
+    ErrorCode CopyItems(const UIDList&) override { return kFailure; }
+    ErrorCode PasteInto(IDataBase*, const IZqUnknown*, UIDList&) override { return kFailure; }
+    std::string GetScrap() const override { return {}; }
+    void SetScrap(std::string) override { }
+    ZqString GetClipboardDescription() const override { return {}; }
+};
+
 const BossClass kNumber{kNumberBoss, {kIntegerValueImpl}};
 const BossClass kEditCmd{kEditCmdBoss, {Implementation<EditCmd>()}};
 const BossClass kSelection{kSelectionBoss,
                            {Implementation<TestManager>(), Implementation<TestScrap>(), Implementation<TestMover>()}};
-const AddIn kSessionContext{kSessionBoss, {Implementation<TestContext>(), Implementation<TestUsageLog>()}};
+const AddIn kSessionContext{
+    kSessionBoss, {Implementation<TestContext>(), Implementation<TestUsageLog>(), Implementation<TestClipboard>()}};
 
 class ScrapComponentTest : public testing::Test {
 protected:
@@ -315,6 +344,23 @@ TEST_F(ScrapComponentTest, ArrowKeysMoveTheSelectionByTheIncrementATenthOrTenTim
     }
 }
 
+TEST_F(ScrapComponentTest, ANudgeBackUnderAnotherRoundingReportsTheFloatingPointEnvironmentAndStillMoves)
+{
+    Do(kNudgeUp);
+    ASSERT_EQ(fesetround(FE_UPWARD), 0);
+    {
+        const ExpectedAssertions expected({"Unexpected floating point control word! You may see floating point "
+                                           "exceptions (actual:0x0008021F expected:0x0008001F)"});
+        Do(static_cast<ActionID>(282));
+        // A nudge forward negates nothing, and so checks nothing.
+        Do(static_cast<ActionID>(283));
+    }
+    fesetround(FE_TONEAREST);
+    EXPECT_NEAR(Seen().reference.x, 100, 1e-9);
+    EXPECT_NEAR(Seen().reference.y, 99, 1e-9);
+    EXPECT_EQ(Steps(), 3);
+}
+
 TEST_F(ScrapComponentTest, NothingSelectedDisablesTheEditsAndTheNudgesWhilePasteFollowsTheScrap)
 {
     const std::pair<ActionID, bool> selected[] = {
@@ -358,6 +404,29 @@ TEST_F(ScrapComponentTest, AScrapThatCannotBePastedPastesNothingEvenWhenAsked)
         Do(action);
     EXPECT_TRUE(Seen().calls.empty());
     EXPECT_EQ(Steps(), 0);
+}
+
+TEST_F(ScrapComponentTest, EachPasteGetsTheClipboardReadyFirstAndOneThatCannotBeReadyPastesNothing)
+{
+    const ActionID pastes[] = {kPaste, kPasteInPlace, kPasteWithoutFormatting, kPasteInto, kPasteIntoAtPointer};
+    Seen().scrap = true;
+    for (const ActionID action : pastes)
+        Do(action);
+    EXPECT_EQ(Seen().prepares, 5);
+    EXPECT_EQ(Seen().calls.size(), 5u);
+    EXPECT_EQ(Steps(), 5);
+
+    Seen().calls.clear();
+    Seen().prepared = kFailure;
+    for (const ActionID action : pastes)
+        Do(action);
+    EXPECT_EQ(Seen().prepares, 10);
+    EXPECT_TRUE(Seen().calls.empty());
+    EXPECT_EQ(Steps(), 5);
+    // Nothing else asks for it.
+    for (const ActionID action : {kCopy, kCut, kClear, kDuplicate, kNudgeUp})
+        Do(action);
+    EXPECT_EQ(Seen().prepares, 10);
 }
 
 TEST_F(ScrapComponentTest, AnActionThatIsNotItsOwnIsReported)

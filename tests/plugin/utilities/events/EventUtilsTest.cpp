@@ -170,6 +170,27 @@ TEST_F(EventUtilsTest, AKeyDownTakesTheOneCharacterMessageOfItsOwnKind)
     utils_->RemoveNextKeyCmd(nullptr);
 }
 
+TEST_F(EventUtilsTest, EachModifierHeldAtTheEventSetsItsOwnFlag)
+{
+    using namespace lumoui::ui;
+    struct Case {
+        unsigned held;
+        std::uint32_t flags;
+    };
+    for (const auto& [held, flags] :
+         {Case{kNoModifier, 0}, Case{kShift, IEventUtils::kShiftModifier},
+          Case{kControl, IEventUtils::kCommandModifier}, Case{kAlt, IEventUtils::kOptionModifier},
+          Case{kShift | kControl | kAlt,
+               IEventUtils::kShiftModifier | IEventUtils::kCommandModifier | IEventUtils::kOptionModifier}}) {
+        KeyboardEvent key;
+        key.type = KeyboardEvent::Type::kKeyDown;
+        key.key = 'A';
+        key.modifiers = held;
+        EXPECT_EQ(utils_->GetModifierFlags(std::make_unique<LmEvent>(key, nullptr).get()), flags) << held;
+    }
+    EXPECT_EQ(utils_->GetModifierFlags(nullptr), 0u);
+}
+
 TEST_F(EventUtilsTest, ReleasingTheCaptureOfAWindowFreesTheMouseThereAndForTheSystem)
 {
     const HWND window = OpenOwnerWindow(kOwnerClass, u"Document");

@@ -9,7 +9,15 @@
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/widgets/CControlView.h"
+#include "hostlib/widgets/GraphicsDataPtr.h"
+#include "hostlib/widgets/IViewPort.h"
+#include "hostlib/widgets/IViewPortHolder.h"
+#include "platform/lumo/scrivet/Scrivet.h"
 #include "tests/support/StubSelectionManager.h"
+
+#include <array>
+#include <cstdint>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +30,9 @@ struct World {
     bool handles = true;
     bool frontView = true;
     const IZqUnknown* askedFor = nullptr;
+    /// Where the view's origin landed on the port the suite was asked on, and whether there was a port.
+    ZqPoint originOnPort;
+    bool askedWithPort = false;
 };
 World& Seen()
 {
@@ -37,9 +48,11 @@ public:
     using CZqUnknown::CZqUnknown;
     ErrorCode DrawHandles(const IZqUnknown*, int32_t) override { return kSuccess; }
     ErrorCode EraseHandles(const IZqUnknown*, int32_t) override { return kSuccess; }
-    bool HasHandles(const IZqUnknown* view) override
+    bool HasHandles(const GraphicsData& data) override
     {
-        Seen().askedFor = view;
+        Seen().askedFor = data.GetView();
+        Seen().originOnPort = data.GetContext().ContentToDevice({});
+        Seen().askedWithPort = data.GetPort() != nullptr;
         return Seen().handles;
     }
     ErrorCode ShowHandles(const IZqUnknown*, int16_t) override { return kSuccess; }
@@ -67,16 +80,38 @@ public:
     bool SelectionExists(ClassID, ExistsKind) const override { return true; }
 };
 const BossClass kSelection{kSelectionBoss, {Implementation<TestManager>(), Implementation<TestSuite>()}};
-/// Stands for the front view's boss.
-class ViewMark : public IZqUnknown {
+/// The front view, 40 pixels from its window's left and 30 from its top.
+class TestView final : public CControlView {
 public:
-    static constexpr auto kIID = IdFromName<ZqIID>("FreeTransformTestViewMark");
+    using CControlView::CControlView;
+    ZqPoint ConvertToWindow(ZqPoint local) const override { return local + ZqPoint{40, 30}; }
 };
-class TestViewMark final : public CZqUnknown<ViewMark> {
+const BossClass kView{kViewBoss, {Implementation<TestView>()}};
+
+constexpr auto kPortBoss = IdFromName<ClassID>("FreeTransformTestPort");
+class TestPort final : public CZqUnknown<IViewPort> {
+public:
+    explicit TestPort(IZqUnknown* boss)
+        : CZqUnknown(boss)
+        , port_(lumoui::scrivet::PixelView{pixels_.data(), 1, 1, 1})
+    {
+    }
+    lumoui::scrivet::Scrivet& GetPort() override { return port_; }
+
+private:
+    std::array<std::uint32_t, 1> pixels_{};
+    lumoui::scrivet::Scrivet port_;
+};
+const BossClass kPort{kPortBoss, {Implementation<TestPort>()}};
+class TestPortHolder final : public CZqUnknown<IViewPortHolder> {
 public:
     using CZqUnknown::CZqUnknown;
+    InterfacePtr<IZqUnknown> QueryDefaultViewPort() override
+    {
+        return InterfacePtr<IZqUnknown>(CreateObject<IViewPort>(kPortBoss).get());
+    }
 };
-const BossClass kView{kViewBoss, {Implementation<TestViewMark>()}};
+const AddIn kPortHolderOnSession{kSessionBoss, {Implementation<TestPortHolder>()}};
 
 InterfacePtr<ISelectionManager>& Selection()
 {
@@ -114,13 +149,15 @@ TEST(FreeTransformUtilsTest, TheSelectionsHandleSuiteAnswersForTheFrontView)
 {
     const ExecutionContext context;
     Selection() = CreateObject<ISelectionManager>(kSelectionBoss);
-    View() = InterfacePtr<IZqUnknown>(CreateObject<ViewMark>(kViewBoss).get(), ViewMark::kIID);
+    View() = InterfacePtr<IZqUnknown>(CreateObject<IControlView>(kViewBoss).get());
     ASSERT_TRUE(Selection());
     const Utils<IFreeTransformUtils> utils;
     ASSERT_TRUE(utils);
 
     EXPECT_TRUE(utils->IsFreeTransformAvailable());
-    EXPECT_EQ(Seen().askedFor, View().get());
+    EXPECT_EQ(Seen().askedFor, InterfacePtr<IControlView>(View().get()).get());
+    EXPECT_TRUE(Seen().askedWithPort);
+    EXPECT_EQ(Seen().originOnPort, (ZqPoint{40, 30}));
     Seen().handles = false;
     EXPECT_FALSE(utils->IsFreeTransformAvailable());
     Seen().handles = true;
