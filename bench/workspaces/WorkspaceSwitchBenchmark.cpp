@@ -1,15 +1,21 @@
 // What switching between the two supplied workspaces costs, with the panels they name: each switch keeps the running
 // state of the workspace left and applies the other with the layout suspended, so that the frame is laid out, and so
 // repainted whole, at most three times a switch. The counters give the frame's layouts per switch, and the paints
-// that the frame's window gets once the messages that a switch leaves are dispatched, as a user's would be.
+// that the frame's window gets once the messages that a switch leaves are dispatched, as a user's would be. A run
+// in which anything is reported as wrong gives no figures: they would not be those of the program.
 
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/database/DBUtils.h"
+#include "hostlib/database/IDataBase.h"
+#include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/widgets/CAlert.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
+#include "hostlib/widgets/IPanelMgr.h"
+#include "hostlib/widgets/IPanelProvider.h"
 #include "hostlib/widgets/WidgetImplementations.h"
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/core/Assertions.h"
 #include "platform/tarn/api/Tarn.h"
 #include "platform/tarn/api/TarnDocks.h"
 #include "platform/windows/Messages.h"
@@ -42,6 +48,31 @@ constexpr Panel kPanels[] = {
     {1147586495, PaletteRefType::kTabPanelContainer}, {1378941397, PaletteRefType::kControlBar},
     {1577347622, PaletteRefType::kToolbar},
 };
+
+/// Brings the panels to the manager as it starts.
+class BenchPanelProvider final : public CZqUnknown<IPanelProvider> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void RegisterPanels() override
+    {
+        const auto manager = FromSingleton<IPanelMgr>(kPanelMgrBoss);
+        IDataBase* dataBase = GetDataBase(manager.get());
+        for (const Panel& each : kPanels) {
+            const InterfacePtr<IControlView> panel(dataBase->Instantiate(dataBase->NewUID(kBenchPanelBoss)).get());
+            panel->SetWidgetID(WidgetID{each.widget});
+            lumoui::IntrusivePtr<lumoui::ui::UI_Node> node(new lumoui::ui::UI_Node);
+            node->SetBounds({0, 0, 256, 300});
+            InterfacePtr<IHostedWidgetNode>(panel)->SetNode(node);
+            manager->AdoptPanel(each.kind, panel, each.kind == PaletteRefType::kTabPanelContainer,
+                                ZqString::Literal("Panel"), ActionID{each.widget + 1}, {}, 0, 0, {}, {});
+        }
+    }
+    void UnregisterPanels() override { }
+};
+
+const BossClass kBenchPanelProvider{IdFromName<ClassID>("WorkspaceBenchPanelProviderBoss"),
+                                    {Implementation<BenchPanelProvider>(), Provides<kPanelProviderService>()}};
 
 int layouts = 0;
 int paints = 0;
@@ -89,6 +120,11 @@ void SwitchSuppliedWorkspaces(benchmark::State& state)
     std::filesystem::create_directories(profile);
     FileUtils::SetProfileFolder(TyFile(profile));
     const CAlert::Presenter alerts = CAlert::SetPresenter([](const ZqString&) { return 1; });
+    std::string firstAssertion;
+    const lumocore::debug::AssertionListener assertions([&](const lumocore::debug::Assertion& assertion) {
+        if (firstAssertion.empty())
+            firstAssertion = assertion.text;
+    });
     display::OffscreenDisplay display;
     ExecutionContext context;
     const auto dataBase = DBUtils::CreateDataBase({"BENCHWKS"});
@@ -99,33 +135,26 @@ void SwitchSuppliedWorkspaces(benchmark::State& state)
     TarnThemeInstallVorelleTheme();
     context.SetSingletonSource([&](ClassID bossClass) { return dataBase->Instantiate(dataBase->NewUID(bossClass)); });
     {
+        // The panels come as the program's do: from a provider, while the manager starts.
         const auto manager = FromSingleton<IPrivatePanelMgr>(kPanelMgrBoss);
-        std::vector<InterfacePtr<IControlView>> panels;
-        for (const Panel& each : kPanels) {
-            InterfacePtr<IControlView> panel(dataBase->Instantiate(dataBase->NewUID(kBenchPanelBoss)).get());
-            panel->SetWidgetID(WidgetID{each.widget});
-            lumoui::IntrusivePtr<lumoui::ui::UI_Node> node(new lumoui::ui::UI_Node);
-            node->SetBounds({0, 0, 256, 300});
-            InterfacePtr<IHostedWidgetNode>(panel)->SetNode(node);
-            manager->AdoptPanel(each.kind, panel, each.kind == PaletteRefType::kTabPanelContainer,
-                                ZqString::Literal("Panel"), ActionID{each.widget + 1}, {}, 0, 0, {}, {});
-            panels.push_back(std::move(panel));
-        }
+        manager->Startup();
         InstallTarnWorkspacePersistence();
         const auto workspaces = FromSingleton<IPaletteWorkspace>(kPanelMgrBoss);
         const ZqString names[] = {ZqString::Literal("Essentials"), ZqString::Literal("Typography")};
         if (!workspaces->LoadWorkspace(names[0], IPaletteWorkspace::kSupplied, true)) {
             state.SkipWithError("the supplied workspaces are missing");
+        } else if (!firstAssertion.empty()) {
+            state.SkipWithError(("the set-up reported: " + firstAssertion).c_str());
         } else {
             DispatchPending();
             TarnWorkspaceSetLayoutListener(&CountLayout, nullptr);
             layouts = 0;
             paints = 0;
             std::int64_t switches = 0;
+            bool switched = true;
             for (auto _ : state) {
-                const bool loaded =
-                    workspaces->LoadWorkspace(names[(switches + 1) % 2], IPaletteWorkspace::kSupplied, false);
-                benchmark::DoNotOptimize(loaded);
+                switched = workspaces->LoadWorkspace(names[(switches + 1) % 2], IPaletteWorkspace::kSupplied, false)
+                           && switched;
                 DispatchPending();
                 ++switches;
             }
@@ -135,8 +164,14 @@ void SwitchSuppliedWorkspaces(benchmark::State& state)
             };
             state.counters["frame_layouts_per_switch"] = perSwitch(layouts);
             state.counters["frame_paints_per_switch"] = perSwitch(paints);
+            if (!switched)
+                state.SkipWithError("a switch failed");
+            else if (!firstAssertion.empty())
+                state.SkipWithError(("a switch reported: " + firstAssertion).c_str());
         }
     }
+    if (const auto manager = FromSingleton<IPrivatePanelMgr>(kPanelMgrBoss))
+        manager->Shutdown();
     context.ReleaseObjects();
     RemoveAllTarnEventHandlers();
     TarnTerminate();

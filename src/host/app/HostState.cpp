@@ -24,7 +24,11 @@
 #include "hostlib/tasks/TaskMonitor.h"
 #include "hostlib/widgets/IPanelMgr.h"
 #include "platform/display/Display.h"
+#include "platform/lumo/controls/CheckBox.h"
+#include "platform/lumo/controls/DropDown.h"
 #include "platform/lumo/controls/Label.h"
+#include "platform/lumo/controls/RadioButton.h"
+#include "platform/lumo/controls/Slider.h"
 #include "platform/lumo/controls/TextField.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
@@ -89,10 +93,20 @@ void AddControls(const lumoui::ui::UI_Node& node, json& controls, bool seen, POI
                                       {"bounds",
                                        {origin.x + std::lround(rect.x), origin.y + std::lround(rect.y),
                                         std::lround(rect.width), std::lround(rect.height)}}};
+        json& shown = controls[node.GetNodeId()];
         if (const auto* field = dynamic_cast<const lumoui::controls::TextField*>(&node))
-            controls[node.GetNodeId()]["text"] = lumocore::ToUTF8(field->GetText());
+            shown["text"] = lumocore::ToUTF8(field->GetText());
         else if (const auto* label = dynamic_cast<const lumoui::controls::Label*>(&node))
-            controls[node.GetNodeId()]["text"] = lumocore::ToUTF8(label->GetText());
+            shown["text"] = lumocore::ToUTF8(label->GetText());
+        // What the user has set in each control that holds a setting.
+        if (const auto* box = dynamic_cast<const lumoui::controls::CheckBox*>(&node))
+            shown["value"] = box->IsChecked();
+        else if (const auto* radio = dynamic_cast<const lumoui::controls::RadioButton*>(&node))
+            shown["value"] = radio->IsChosen();
+        else if (const auto* list = dynamic_cast<const lumoui::controls::DropDown*>(&node))
+            shown["value"] = list->GetChosen() ? json(*list->GetChosen()) : json(nullptr);
+        else if (const auto* slider = dynamic_cast<const lumoui::controls::Slider*>(&node))
+            shown["value"] = slider->GetValue();
     }
     for (const auto& child : node.GetChildren())
         AddControls(*child, controls, seen, origin, scale);

@@ -47,14 +47,19 @@ public:
         content_->SetPadding(4);
         content_->SetSpacing(3);
         content_->SetStretch(true, true);
+        // The message reads from the left; the buttons sit at the right, as in every other dialog.
+        auto text = MakeRef<Column>();
+        text->SetSpacing(3);
+        text->SetStretch(false, true);
+        content_->AddChild(text);
         auto message = MakeRef<Label>(TextOf(request.message));
         message->SetWrapWidth(kMessageWidth);
         message->SetNodeId("message");
-        content_->AddChild(message);
+        text->AddChild(message);
         if (request.offerDontShowAgain) {
             dontShowAgain_ = MakeRef<CheckBox>(TextOf(ZqString::Key(u"$$$/Dialog/DontShowAgain")));
             dontShowAgain_->SetNodeId("dont-show-again");
-            content_->AddChild(dontShowAgain_);
+            text->AddChild(dontShowAgain_);
         }
         buttonRow_->SetSpacing(2);
         content_->AddChild(buttonRow_);
@@ -64,7 +69,7 @@ public:
             buttonRow_->AddChild(button);
             buttons_.push_back(button);
         }
-        content_->SetCrossAlignment(Box::CrossAlignment::kStart);
+        content_->SetCrossAlignment(Box::CrossAlignment::kEnd);
         root_->AddChild(content_);
     }
 

@@ -3,6 +3,7 @@
 #include "platform/lumo/controls/Box.h"
 #include "platform/lumo/controls/Button.h"
 #include "platform/lumo/controls/ButtonBase.h"
+#include "platform/lumo/controls/DropDown.h"
 #include "platform/lumo/ui/Events.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/windows/MessageIds.h"
@@ -253,7 +254,10 @@ bool DialogWindow::OnKeyDown(WPARAM key)
 
 bool DialogWindow::FocusIsOnAMark() const
 {
+    // Enter on an open drop-down belongs to its list.
     const auto* focused = root_->GetFocusedNode();
+    if (const auto* list = dynamic_cast<const controls::DropDown*>(focused); list && list->IsOpen())
+        return false;
     return dynamic_cast<const controls::ButtonBase*>(focused) && !dynamic_cast<const controls::Button*>(focused);
 }
 

@@ -130,6 +130,26 @@ TEST_F(AlertDialogTest, AWarningHasOneTranslatedOKButton)
     EXPECT_EQ(title, u"OK");
 }
 
+TEST_F(AlertDialogTest, TheMessageReadsFromTheLeftAndTheButtonsSitAtTheRight)
+{
+    lumoui::RectF message;
+    lumoui::RectF last;
+    lumoui::RectF first;
+    AlertDialog::Run(
+        owner_,
+        {.message = ZqString::Literal(u"A workspace with this name already exists. Do you want to replace it?"),
+         .buttons = {ZqString::Literal(u"OK"), ZqString::Literal(u"Cancel")}},
+        [&](DialogWindow& dialog) {
+            message = dialog.GetRoot().FindNode("message")->GetBoundsInRoot();
+            first = dialog.GetRoot().FindNode("button-1")->GetBoundsInRoot();
+            last = dialog.GetRoot().FindNode("button-2")->GetBoundsInRoot();
+            hands_.PressChord({Key::Escape});
+        });
+    EXPECT_GT(first.x, message.x + 1);
+    EXPECT_NEAR(last.x + last.width, message.x + message.width, 1);
+    EXPECT_LT(first.x + first.width, last.x) << "the buttons keep the order of the request";
+}
+
 TEST_F(AlertDialogTest, CAlertShowsItsAlertsInTheInstalledDialog)
 {
     const auto before = AlertDialog::Install([this] { return owner_; });

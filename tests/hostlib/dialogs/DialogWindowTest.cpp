@@ -3,6 +3,7 @@
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/controls/Box.h"
 #include "platform/lumo/controls/Button.h"
+#include "platform/lumo/controls/DropDown.h"
 #include "platform/lumo/controls/TextField.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/Windows.h"
@@ -93,6 +94,49 @@ TEST(DialogWindowTest, EscapeAndTheCloseBoxPressTheCancelButtonElseTheFirstShown
         }
         EXPECT_EQ(ends, withCancel ? (std::vector<int32_t>{4, 4}) : (std::vector<int32_t>{2, 2}));
     }
+    CloseOwnerWindow(owner, kClass);
+}
+
+TEST(DialogWindowTest, EnterInAnOpenDropDownChoosesTheEntryAndLeavesTheDialogOpen)
+{
+    display::OffscreenDisplay display;
+    display::InputInjector hands(display);
+    constexpr char16_t kClass[] = u"DropDownOwner";
+    HWND owner = OpenOwnerWindow(kClass, u"Document");
+
+    auto root = MakeRef<ui::UI_RootNode>();
+    auto column = MakeRef<Column>();
+    auto list = MakeRef<DropDown>(std::vector<std::u16string>{u"Normal", u"None", u"Fast"});
+    list->Choose(2);
+    auto ok = MakeRef<Button>(u"OK");
+    column->AddChild(list);
+    column->AddChild(ok);
+    root->AddChild(column);
+
+    std::vector<int32_t> ends;
+    {
+        DialogWindow dialog(owner, u"Preferences", root, DialogWindow::Mode::kModeless);
+        dialog.SetDefaultButton(ok.get());
+        ok->SetOnActivate([&] { dialog.EndModal(1); });
+        dialog.SetOnEnd([&](int32_t ended) { ends.push_back(ended); });
+        (void)dialog.RunModal();
+        root->SetFocusedNode(list.get(), ui::FocusReason::kProgram);
+
+        hands.PressChord({Key::Alt, Key::Down});
+        PumpMessages(display);
+        ASSERT_TRUE(list->IsOpen());
+        hands.PressChord({Key::Up});
+        hands.PressChord({Key::Enter});
+        PumpMessages(display);
+        EXPECT_FALSE(list->IsOpen());
+        EXPECT_EQ(list->GetChosen(), 1u);
+        EXPECT_TRUE(ends.empty()) << "the Enter that chose the entry also confirmed the dialog";
+
+        // Closed, the list leaves Enter to the dialog.
+        hands.PressChord({Key::Enter});
+        PumpMessages(display);
+    }
+    EXPECT_EQ(ends, std::vector<int32_t>{1});
     CloseOwnerWindow(owner, kClass);
 }
 
