@@ -305,7 +305,7 @@ bool DocumentMenus::RestoreCopy(const TyFile& file, const TyFile& restored)
     return true;
 }
 
-bool DocumentMenus::CloseAllAsking()
+bool DocumentMenus::CloseAllAsking(bool quitting)
 {
     DocumentList* list = DocumentList::Get();
     if (!list)
@@ -318,8 +318,8 @@ bool DocumentMenus::CloseAllAsking()
         if (!document->IsModified())
             continue;
         const CAlert::Answer answer = CAlert::ModalAlert({
-            .message = ZqString::Literal("Save the changes to \"" + document->GetName().GetUTF8String()
-                                         + "\" before quitting?"),
+            .message = ZqString::Literal("Save the changes to \"" + document->GetName().GetUTF8String() + "\" before "
+                                         + (quitting ? "quitting?" : "closing?")),
             .buttons = {ZqString::Literal("Save"), ZqString::Literal("Don't Save"), ZqString::Literal("Cancel")},
         });
         if (answer.button == kSaveButton ? !Save(*document) : answer.button != kDontSaveButton)

@@ -70,8 +70,9 @@ public:
     [[nodiscard]] DocumentWindows* Windows() const { return windows_.get(); }
     /// What Edit > Undo works on: the front document, or `fallback` without one.
     [[nodiscard]] UIDRef UndoTarget(const UIDRef& fallback) const;
-    /// Asks about each document with changes, last first; false when the user cancelled, and then nothing is closed.
-    bool CloseAllAsking();
+    /// Asks about each document with changes, last first, naming what the close is for; false when the user cancelled,
+    /// and then nothing is closed.
+    bool CloseAllAsking(bool quitting = true);
 
 private:
     void AddActions();

@@ -50,7 +50,7 @@ public:
     {
         DocumentMenus* menus = DocumentMenus::Current();
         if (askAboutUnsaved && menus) {
-            if (!menus->CloseAllAsking())
+            if (!menus->CloseAllAsking(forQuit))
                 return false;
         } else if (DocumentList* list = DocumentList::Get()) {
             list->CloseAll();

@@ -286,7 +286,7 @@ bool DockDrag::Release(Point point)
     }
     if (gesture_ == Gesture::kDraggingPalette) {
         DragTo(point);
-        Drop();
+        Drop(point);
     } else if (gesture_ == Gesture::kSplitter) {
         SplitTo(point);
     } else if (gesture_ == Gesture::kResizing) {
@@ -296,7 +296,7 @@ bool DockDrag::Release(Point point)
     return true;
 }
 
-void DockDrag::Drop()
+void DockDrag::Drop(Point point)
 {
     Damage(zone_.highlight);
     switch (zone_.kind) {
@@ -307,8 +307,15 @@ void DockDrag::Drop()
         DropAtEdge(zone_.edge);
         return;
     case DropZone::Kind::kFloat:
-        if (!ownDock_)
+        if (!ownDock_) {
             DropFloating();
+            return;
+        }
+        // Its window followed the mouse, which may have taken its lower part past the frame's bottom.
+        Damage(ownDock_->bounds);
+        ownDock_->bounds = KeptAboveFrameBottom(tree_, point, ownDock_->bounds);
+        Damage(ownDock_->bounds);
+        tree_.PerformLayout();
         return;
     case DropZone::Kind::kNone:
         // Dropped where it was: a palette's own window goes back too.

@@ -72,7 +72,8 @@ private:
     bool PressTab(Point point);
     void BeginDragging(Point point);
     void DragTo(Point point);
-    void Drop();
+    /// Lets the palette go at `point`, where the last move took it.
+    void Drop(Point point);
     void DropInto(Widget& group);
     void DropAtEdge(DockLocation edge);
     /// Answers whether the host turned the palette into a bar, which then goes into the top dock's row.

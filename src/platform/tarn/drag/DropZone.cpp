@@ -118,12 +118,17 @@ DropZone ChooseDropZone(const Tree& tree, Point point, Point grab, const Widget&
         size.height = std::max(frame.height, dragged.limits.minimum.height + tree.TabHeight());
     DropZone zone;
     zone.kind = DropZone::Kind::kFloat;
-    zone.highlight = {point.x - grab.x, point.y - grab.y, size.width, size.height};
-    // Torn off within the frame, it rises as far as needed to end at the frame's bottom rather than run off it.
-    const float overflow = zone.highlight.top + zone.highlight.height - (frame.top + frame.height);
-    if (frame.Contains(point) && overflow > 0)
-        zone.highlight.top = std::max(frame.top, zone.highlight.top - overflow);
+    zone.highlight = KeptAboveFrameBottom(tree, point, {point.x - grab.x, point.y - grab.y, size.width, size.height});
     return zone;
+}
+
+Bounds KeptAboveFrameBottom(const Tree& tree, Point point, Bounds bounds)
+{
+    const Bounds frame = tree.Frame();
+    const float overflow = bounds.Bottom() - frame.Bottom();
+    if (frame.Contains(point) && overflow > 0)
+        bounds.top = std::max(frame.top, bounds.top - overflow);
+    return bounds;
 }
 
 } // namespace tarn

@@ -30,6 +30,10 @@ using AcceptsDrop = std::function<bool(Widget& target, Widget& dragged)>;
 /// How near the frame's edge the pointer must be to dock there, in pixels.
 inline constexpr float kDockEdgeBand = 16;
 
+/// Where a palette floating at `bounds` settles once let go at `point`: let go within the frame, it rises as far as
+/// needed to end at the frame's bottom rather than run off it, though never above the frame's top.
+[[nodiscard]] Bounds KeptAboveFrameBottom(const Tree& tree, Point point, Bounds bounds);
+
 /// The zone for `dragged` with the pointer at `point`, the palette's top left corner lying `grab` above and left of
 /// it should it float.
 [[nodiscard]] DropZone ChooseDropZone(const Tree& tree, Point point, Point grab, const Widget& dragged,

@@ -1,9 +1,12 @@
 // The handler of the document windows that the palette library shows: activation follows the library's target
 // document and has the host draw the views it shows anew, the window follows the library's visibility and bounds,
 // leaving full screen reaches the window, and a tab's close box asks the window to close, noting the close for the
-// services that count them. The window closes through its presentation alone, so that a close is asked for once.
+// services that count them. The window closes through its presentation alone, so that a close is asked for once;
+// with Alt held the close box closes every document, through the host's command after the click.
 
 #include "hostlib/clouddocs/FeatureGateUtils.h"
+#include "hostlib/commands/CmdUtils.h"
+#include "hostlib/document/DocumentClasses.h"
 #include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
@@ -16,6 +19,7 @@
 #include "platform/tarn/api/TarnDocuments.h"
 #include "platform/tarn/api/TarnWidgets.h"
 #include "platform/tarn/app/TarnCheckResult.h"
+#include "platform/windows/Input.h"
 #include "platform/windows/Windows.h"
 #include "plugin/panels/api/TarnPaletteHandlers.h"
 #include "plugin/panels/api/TarnSetup.h"
@@ -98,12 +102,23 @@ void NoteClose(TarnDictionary arguments)
         session.Insert(kCloseOneKey, std::int32_t{0});
 }
 
+bool IsOptionAltKeyPressed()
+{
+    return GetKeyState(VK_MENU) < 0;
+}
+
 std::int32_t CloseRequested(TarnDictionary arguments)
 {
     NoteClose(arguments);
     IDocumentPresentation* presentation = PresentationOf(arguments);
     if (!presentation)
         return kTarnEventNotHandled;
+    if (IsOptionAltKeyPressed()) {
+        // Scheduled, not done here: the closes ask about unsaved changes, and the library is still in its click.
+        if (const InterfacePtr<ICommand> closeAll = CmdUtils::CreateCommand(kCloseAllDocumentsCmdBoss))
+            CmdUtils::ScheduleCommand(closeAll.get());
+        return IDocumentPresentation::kCloseGoesOnLater;
+    }
     return presentation->RequestClose() == IDocumentPresentation::kCloseGoesOnLater
                ? IDocumentPresentation::kCloseGoesOnLater
                : kTarnEventHandled;

@@ -72,6 +72,28 @@ TEST_F(DockDragTest, AFloatingPaletteMovesWithTheMouseAndDocksIntoAGroup)
     EXPECT_TRUE(FloatingDocks().empty()) << "the floating palette it leaves goes";
 }
 
+TEST_F(DockDragTest, AFloatingPaletteLetGoBelowAShortGroupStaysWhollyWithinTheFrame)
+{
+    // Groups that may not grow leave the dock empty below them, where nothing docks.
+    for (Widget* palette : {pages, links, swatches})
+        palette->limits.maximum = {0, 120};
+    tree.PerformLayout();
+    ASSERT_LT(lower->bounds.Bottom(), 500);
+    DragPalette(TabOf(*pages), {400, 300});
+    Widget* floating = FloatingDocks().at(0);
+    const float height = floating->bounds.height;
+    ASSERT_GT(height, 100);
+
+    const Point grabbed = TabOf(*pages);
+    const float left = floating->bounds.left;
+    const Point below{right->bounds.left + 40, 660};
+    DragPalette(grabbed, below);
+    EXPECT_EQ(FloatingDocks(), std::vector{floating}) << "it still floats";
+    EXPECT_EQ(floating->bounds.Bottom(), tree.Frame().Bottom()) << "risen to end at the frame's bottom";
+    EXPECT_EQ(floating->bounds.height, height);
+    EXPECT_EQ(floating->bounds.left, below.x - (grabbed.x - left)) << "across, it stays where the mouse took it";
+}
+
 TEST_F(DockDragTest, EscapePutsEverythingBack)
 {
     DragPalette(TabOf(*swatches), {400, 300});

@@ -1,4 +1,7 @@
 #include "hostlib/clouddocs/FeatureGateUtils.h"
+#include "hostlib/commands/CmdUtils.h"
+#include "hostlib/commands/Command.h"
+#include "hostlib/document/DocumentClasses.h"
 #include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
@@ -12,6 +15,7 @@
 #include "hostlib/widgets/PaletteRefUtils.h"
 #include "hostlib/window/IWindowList.h"
 #include "libs/svgterse/SVGHandler.h"
+#include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/scrivet/Image.h"
 #include "platform/lumo/ui/UI_NodeManager.h"
@@ -19,6 +23,8 @@
 #include "platform/tarn/api/TarnDocuments.h"
 #include "platform/tarn/api/TarnWidgets.h"
 #include "platform/tarn/app/ApplicationContainer.h"
+#include "platform/windows/IdleHook.h"
+#include "platform/windows/Input.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/Windows.h"
 #include "plugin/panels/api/PaletteWorkspaceXML.h"
@@ -132,6 +138,22 @@ public:
 const auto kViewedPresentationBoss = IdFromName<ClassID>("TestViewedPresentationBoss");
 const BossClass kViewedPresentationClass{kViewedPresentationBoss,
                                          {kNotingPresentationImpl, Implementation<NotingView>()}};
+
+/// The host's command that closes every document, counting how often it runs.
+class CountingCloseAllCmd final : public Command {
+public:
+    explicit CountingCloseAllCmd(IZqUnknown* boss)
+        : Command(boss)
+    {
+        SetUndoability(kAutoUndo);
+    }
+    static inline int done = 0;
+
+private:
+    void SetUpTarget() override { SetTarget(kApplicationTarget); }
+    void Do() override { ++done; }
+};
+const BossClass kCountingCloseAllCmdClass{kCloseAllDocumentsCmdBoss, {Implementation<CountingCloseAllCmd>()}};
 
 /// Sends the library's event about `document` with these values put in beside it; answers the handler's status.
 template <typename... Values>
@@ -263,6 +285,26 @@ TEST_F(TarnDocumentHandler, AClosingTabAsksItsWindowOnceAndTellsTheLibraryWhethe
         EXPECT_EQ(status, test.libraryHears);
         EXPECT_EQ(window->calls, std::vector<std::string>{"request close"});
     }
+}
+
+TEST_F(TarnDocumentHandler, AClosingTabWithAltHeldClosesEveryDocumentThroughTheHostsCommandOnceAfterTheClick)
+{
+    // The keyboard goes to the window in front.
+    const HWND front = OpenOwnerWindow(u"TestFrontWindow", u"Untitled");
+    SetFocus(front);
+    display::InputInjector hands{display_};
+    hands.PressKey(display::Key::Alt);
+    windows::DispatchPendingMessages();
+    ASSERT_LT(GetKeyState(VK_MENU), 0);
+    CountingCloseAllCmd::done = 0;
+    EXPECT_EQ(SendAbout(second, TarnHostEvent_DocumentClose), 2);
+    EXPECT_EQ(CountingCloseAllCmd::done, 0) << "scheduled, not done inside the library's click";
+    EXPECT_EQ(CmdUtils::ProcessScheduledCommands(), kSuccess);
+    EXPECT_EQ(CountingCloseAllCmd::done, 1);
+    EXPECT_EQ(CallsOf(secondWindow), std::vector<std::string>{}) << "the window itself is not asked";
+    hands.ReleaseKey(display::Key::Alt);
+    windows::DispatchPendingMessages();
+    CloseOwnerWindow(front, u"TestFrontWindow");
 }
 
 TEST_F(TarnDocumentHandler, AClosedTabIsNotedForTheServicesThatCountClosesWhetherItClosedOneTabOrNot)

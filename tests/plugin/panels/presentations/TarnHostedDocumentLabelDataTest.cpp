@@ -3,10 +3,14 @@
 #include "hostlib/observers/CObserver.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/widgets/ITextControlData.h"
+#include "hostlib/window/IWindow.h"
 #include "platform/lumo/core/Unicode.h"
+#include "platform/lumo/theme/ThemeLookup.h"
 #include "platform/tarn/api/TarnDocuments.h"
+#include "platform/windows/Monitors.h"
 #include "tests/platform/tarn/api/TarnFixture.h"
 #include "tests/support/ExpectedAssertions.h"
+#include "tests/support/OwnerWindow.h"
 #include "tests/support/StubDocumentPresentation.h"
 
 #include <utility>
@@ -104,6 +108,66 @@ TEST_F(LabelDataTest, APresentationWithoutADocumentWidgetAsserts)
     // The library is still asked, with no document, and says so.
     const ExpectedAssertions expected{"couldn't get document ref.", "TarnDocumentGetLabel"};
     EXPECT_TRUE(Label(kDocumentTitleDataIID)->GetString().IsEmpty());
+}
+
+/// The window object of a document window that the library shows.
+using HostedDocumentWindowTest = LabelDataTest;
+
+TEST_F(HostedDocumentWindowTest, OpensWithTheThemesDocumentWindowFontsAndShowsAsTheLibraryTellsIt)
+{
+    const InterfacePtr<IWindow> window{presentation.get()};
+    ASSERT_TRUE(window);
+    lm_utils::ThemeFonts faces;
+    std::int16_t plain = -1;
+    std::int16_t emphasis = -1;
+    ASSERT_TRUE(lm_utils::GetThemeData(2, faces, plain, emphasis));
+    window->OpenWindow();
+    EXPECT_EQ(window->GetPrimaryFont(), (InterfaceFontInfo{ZqString::Literal(faces.GetFontName(0)),
+                                                           static_cast<std::int32_t>(faces.GetFontSize(0)),
+                                                           static_cast<InterfaceFontStyle>(plain)}));
+    EXPECT_EQ(window->GetSecondaryFont().style, static_cast<InterfaceFontStyle>(emphasis));
+    EXPECT_EQ(window->GetSecondaryFont().name, window->GetPrimaryFont().name);
+
+    // The library shows and hides the window; there is no system window of its own to show.
+    window->Show(SW_SHOW, true);
+    EXPECT_TRUE(window->IsOpen());
+    window->Show(SW_HIDE, true);
+    EXPECT_FALSE(window->IsOpen());
+}
+
+TEST_F(HostedDocumentWindowTest, HasNoFrameOfItsOwnOnTheScreenSoNothingMovesItBack)
+{
+    const InterfacePtr<IWindow> window{presentation.get()};
+    ASSERT_TRUE(window);
+    // The library's window that shows the document, off every monitor as the library may keep it while the document
+    // is not shown: the library places it, so it is not brought back.
+    const HWND shown = OpenOwnerWindow(u"TestHostedDocumentWindow", u"Poster");
+    window->SetSysWindow(shown);
+    const RECT away{-40000, -40000, -39000, -39300};
+    ASSERT_EQ(MonitorFromRect(&away, MONITOR_DEFAULTTONULL), nullptr);
+    window->SetFrameBounds(away);
+    EXPECT_TRUE(window->IsWindowOnScreen());
+    window->MakeSureWindowIsVisible();
+    RECT frame{};
+    GetWindowRect(shown, &frame);
+    EXPECT_EQ(frame.left, away.left);
+    EXPECT_EQ(frame.top, away.top);
+    EXPECT_EQ(frame.right - frame.left, 1000);
+    window->ForgetSysWindow();
+    CloseOwnerWindow(shown, u"TestHostedDocumentWindow");
+}
+
+TEST_F(HostedDocumentWindowTest, ClosingIsAnnouncedOnThePresentationBeforeAndAfter)
+{
+    const InterfacePtr<IWindow> window{presentation.get()};
+    const InterfacePtr<LabelObserver> observer{presentation.get(), IObserver::kIID};
+    ASSERT_TRUE(window && observer);
+    observer->Attach(IWindow::kIID);
+    window->OpenWindow();
+    window->CloseWindow();
+    EXPECT_EQ(observer->heard, (std::vector<std::pair<ClassID, ZqIID>>{{IWindow::kClosingChange, IWindow::kIID},
+                                                                       {IWindow::kClosedChange, IWindow::kIID}}));
+    EXPECT_FALSE(window->IsOpen());
 }
 
 } // namespace

@@ -1,0 +1,97 @@
+#include "plugin/panels/xml/PaletteLeafSAXHandler.h"
+#include "hostlib/database/IDataBase.h"
+#include "hostlib/widgets/WidgetImplementations.h"
+#include "hostlib/xml/SAXServices.h"
+#include "platform/tarn/api/Tarn.h"
+#include "plugin/panels/api/IKit.h"
+#include "plugin/panels/xml/PaletteXMLSupport.h"
+#include "tests/plugin/panels/PanelMgrFixture.h"
+#include "tests/support/ExpectedAssertions.h"
+
+namespace {
+
+using Type = PaletteRefType;
+
+const auto kBarOrTabPanelBoss = IdFromName<ClassID>("TestBarOrTabPanelBoss");
+
+/// A panel with a kit for a control bar and one for a tab panel container, so that it may live in either.
+class BarOrTabPanelKits final : public CZqUnknown<IKit> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    std::int32_t GetActiveKit() const override { return active_; }
+    void SetActiveKit(std::int32_t kit) override { active_ = kit; }
+    bool HasKit(std::int32_t kit) const override { return kit == kTabPanelKit || kit == kHorizontalKit; }
+    ZqRect GetKitFrame(std::int32_t kit) const override
+    {
+        return kit == kTabPanelKit ? ZqRect{0, 0, 200, 300} : ZqRect{0, 0, 400, 40};
+    }
+    bool IsKitResizable(std::int32_t) const override { return false; }
+    std::int32_t GetKitCount() const override { return 2; }
+    std::int32_t GetNthKit(std::int32_t index) const override { return index == 0 ? kHorizontalKit : kTabPanelKit; }
+
+private:
+    std::int32_t active_ = 0;
+};
+
+const BossClass kBarOrTabPanel{kBarOrTabPanelBoss,
+                               {kControlViewImpl, kHostedWidgetNodeImpl, kWidgetParentImpl, kPanelControlDataImpl,
+                                Implementation<BarOrTabPanelKits>()}};
+
+class PaletteLeafReader : public PanelMgrTest {
+protected:
+    InterfacePtr<IControlView> AdoptInControlBar(std::uint32_t widget)
+    {
+        const InterfacePtr<IControlView> panel(dataBase_->Instantiate(dataBase_->NewUID(kBarOrTabPanelBoss)).get());
+        panel->SetWidgetID(WidgetID{widget});
+        lumoui::IntrusivePtr<lumoui::ui::UI_Node> node(new lumoui::ui::UI_Node);
+        node->SetBounds({0, 0, 400, 40});
+        InterfacePtr<IHostedWidgetNode>(panel)->SetNode(node);
+        Manager().AdoptPanel(Type::kControlBar, panel, false, ZqString::Literal("Either"), ActionOf(widget), {}, 0, 0,
+                             {}, {});
+        return panel;
+    }
+
+    /// Reads one leaf element into a palette of `type`, as a single palette is restored.
+    static PaletteRef ReadLeaf(std::string_view leaf, Type type)
+    {
+        PaletteLeafSAXHandler reader;
+        reader.SetPaletteRef({type, nullptr});
+        SAXContentHandler* const handlers[] = {&reader};
+        EXPECT_EQ(SAXServices::Parse(leaf, "palette", handlers), kSuccess);
+        return reader.GetPaletteRef();
+    }
+};
+
+TEST_F(PaletteLeafReader, APanelThatCannotBeMadeIntoTheLeafsKindKeepsTheContainerItHas)
+{
+    AdoptInControlBar(261);
+    const PaletteRef bar = EntryOf(261)->container;
+    ASSERT_TRUE(PaletteRefUtils::IsControlBar(bar));
+    // The manager's home for new tab panels names a widget that holds none, so no tab panel container can be made.
+    TarnLeafControlRef notAGroup = nullptr;
+    TarnControlBarCreate(&notAGroup);
+    DefaultTabGroup() = {Type::kTabGroup, notAGroup};
+    PaletteRef read;
+    {
+        const ExpectedAssertions expected{"TarnCreatePalette failed", "invalid resultingPalette value",
+                                          "TransformPanelIntoNewContainer failed"};
+        read = ReadLeaf(R"(<palette-leaf id="261"/>)", Type::kTabPanelContainer);
+    }
+    EXPECT_EQ(read, bar) << "the reader goes on with the container the panel had";
+    EXPECT_TRUE(TarnIsControlBar(bar.control)) << "and that container is not destroyed";
+    DefaultTabGroup() = {};
+    TarnWidgetDestroy(notAGroup);
+}
+
+TEST_F(PaletteLeafReader, APanelMadeIntoTheLeafsKindLeavesItsOldContainerBehind)
+{
+    AdoptInControlBar(262);
+    const PaletteRef bar = EntryOf(262)->container;
+    const PaletteRef read = ReadLeaf(R"(<palette-leaf id="262"/>)", Type::kTabPanelContainer);
+    EXPECT_TRUE(PaletteRefUtils::IsTabPanelContainer(read));
+    EXPECT_EQ(read, EntryOf(262)->container);
+    EXPECT_FALSE(TarnIsControlBar(bar.control)) << "the emptied control bar goes";
+}
+
+} // namespace
