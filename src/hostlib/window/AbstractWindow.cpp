@@ -241,7 +241,8 @@ RECT AbstractWindow::GetFrameBBox() const
 void AbstractWindow::ReadWrite(IZqStream& stream)
 {
     stream.Xfer(type_, title_, frame_.left, frame_.top, frame_.right, frame_.bottom, content_.left, content_.top,
-                content_.right, content_.bottom, sizeLimits_[0], sizeLimits_[1], sizeLimits_[2], sizeLimits_[3], active_);
+                content_.right, content_.bottom, sizeLimits_[0], sizeLimits_[1], sizeLimits_[2], sizeLimits_[3],
+                active_);
 }
 
 void AbstractWindow::Announce(ClassID change)
