@@ -2,7 +2,7 @@
 
 #include "hostlib/base/Resources.h"
 #include "hostlib/base/ShellUtils.h"
-#include "hostlib/dialogs/ViewResource.h"
+#include "hostlib/dialogs/ResourceView.h"
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/observers/CObserver.h"
 #include "hostlib/observers/ISubject.h"
@@ -24,7 +24,6 @@
 #include "hostlib/widgets/ITreeSelectionController.h"
 #include "hostlib/widgets/ITreeViewHierarchyAdapter.h"
 #include "hostlib/widgets/IWidgetParent.h"
-#include "hostlib/widgets/WidgetFactory.h"
 #include "hostlib/widgets/WidgetIds.h"
 #include "platform/lumo/controls/Box.h"
 #include "platform/lumo/controls/ImageView.h"
@@ -34,8 +33,6 @@
 #include "plugin/feedback/tasks/api/BackgroundTaskIds.h"
 #include "plugin/feedback/tasks/api/IBackgroundTaskAlertData.h"
 
-#include <algorithm>
-#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -557,21 +554,7 @@ InterfacePtr<IControlView> LoadView(ResourceID resource, double minimumWidth)
     const auto files = Resources::FindAll("/" + std::to_string(ToNumber(resource)) + ".view");
     if (files.empty())
         return {};
-    auto parsed = ViewResource::LoadWidgets(files.front());
-    auto* widgets = std::get_if<ViewResource::Widgets>(&parsed);
-    if (!widgets) {
-        ASSERT_FAIL(std::get<std::string>(parsed).c_str());
-        return {};
-    }
-    auto view = WidgetFactory::MakeWidgetTree(widgets->top, [&](const lumoui::ui::UI_Node& node) {
-        const auto found = widgets->classes.find(&node);
-        return found != widgets->classes.end() ? found->second : kInvalidClass;
-    });
-    // A view from a resource has no size until it is laid out; it starts at the size its content asks for.
-    const auto size = lumoui::controls::PreferredSizeOf(*widgets->top);
-    const float width = std::max(size.width, static_cast<float>(minimumWidth));
-    widgets->top->SetBounds({0, 0, std::ceil(width), std::ceil(size.height)});
-    return view;
+    return ResourceView::Make(files.front(), static_cast<float>(minimumWidth));
 }
 
 ZqPoint WithinPanelLimits(ZqPoint dimensions)

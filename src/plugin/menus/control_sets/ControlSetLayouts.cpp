@@ -10,7 +10,6 @@
 #include "platform/tarn/api/TarnWidgets.h"
 #include "plugin/menus/control_sets/CControlSet.h"
 #include "plugin/menus/control_sets/ControlSetWidgets.h"
-#include "plugin/menus/control_sets/KitPanelMenu.h"
 #include "plugin/menus/control_sets/RowPlan.h"
 
 #include <algorithm>
@@ -288,9 +287,8 @@ REGISTER_IMPLEMENTATION(ControlSetHorz, kControlSetHorzImpl);
 REGISTER_IMPLEMENTATION(ControlSetVert, kControlSetVertImpl);
 REGISTER_IMPLEMENTATION(ControlSetTabPanel, kControlSetTabPanelImpl);
 const BossClass kControlSetRowKit{
-    kControlSetRowKitBoss, kPanelWidgetBoss, {kControlSetHorzImpl, kKeptTextControlDataImpl, kKitPanelMenuDataImpl}};
+    kControlSetRowKitBoss, kPanelWidgetBoss, {kControlSetHorzImpl, kKeptTextControlDataImpl}};
 const BossClass kControlSetColumnKit{
-    kControlSetColumnKitBoss, kPanelWidgetBoss, {kControlSetVertImpl, kKeptTextControlDataImpl, kKitPanelMenuDataImpl}};
-const BossClass kControlSetTabPanelKit{kControlSetTabPanelKitBoss,
-                                       kPanelWidgetBoss,
-                                       {kControlSetTabPanelImpl, kKeptTextControlDataImpl, kKitPanelMenuDataImpl}};
+    kControlSetColumnKitBoss, kPanelWidgetBoss, {kControlSetVertImpl, kKeptTextControlDataImpl}};
+const BossClass kControlSetTabPanelKit{
+    kControlSetTabPanelKitBoss, kPanelWidgetBoss, {kControlSetTabPanelImpl, kKeptTextControlDataImpl}};

@@ -1,7 +1,6 @@
 #include "plugin/menus/control_sets/KitPanelMenu.h"
 
 #include "hostlib/menus/MenuManager.h"
-#include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IControlSet.h"
 #include "hostlib/widgets/IPanelMenuData.h"
@@ -9,22 +8,6 @@
 #include "hostlib/widgets/IWidgetParent.h"
 
 #include <set>
-
-namespace {
-
-class KitPanelMenuData final : public CZqUnknown<IPanelMenuData> {
-public:
-    using CZqUnknown::CZqUnknown;
-    [[nodiscard]] const ZqString& GetMenuName() const override { return name_; }
-    void SetMenuName(const ZqString& name) override { name_ = name; }
-
-private:
-    ZqString name_;
-};
-
-} // namespace
-
-REGISTER_IMPLEMENTATION(KitPanelMenuData, kKitPanelMenuDataImpl);
 
 namespace KitPanelMenu {
 

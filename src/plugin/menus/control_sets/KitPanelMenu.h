@@ -1,18 +1,14 @@
 #pragma once
 
 #include "hostlib/base/ZqString.h"
-#include "hostlib/object_model/Registration.h"
-#include "hostlib/widgets/IPanelMenuData.h"
 
 #include <string>
 
 class IControlSet;
 class MenuManager;
 
-/// The panel menu of a kit: the menu that the palette's menu button opens for the panel that the kit view is.
-/// The panel menu's name on a kit view that is its panel's own view.
-inline constexpr ImplementationOf<IPanelMenuData> kKitPanelMenuDataImpl{"KitPanelMenuData"};
-
+/// The panel menu of a kit: the menu that the palette's menu button opens for the panel that the kit view is. A kit
+/// view that is its panel's own view keeps the name in the panel-menu data that every panel widget has.
 namespace KitPanelMenu {
 
 /// Named by the panel-menu data of the view above the kit, or else by the panel manager for the kit's panel; empty

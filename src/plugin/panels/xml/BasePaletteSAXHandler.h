@@ -50,9 +50,6 @@ protected:
 
     /// The panel state to restore, -1 for none.
     std::int32_t detailLevel_ = -1;
-    /// The position read from a palette element.
-    std::int32_t x_ = 0;
-    std::int32_t y_ = 0;
     std::vector<std::int32_t> controlSetStates_;
 
 private:

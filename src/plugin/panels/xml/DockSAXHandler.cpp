@@ -32,19 +32,6 @@ std::int32_t ReadDockLocation(const SAXAttributes& attributes)
     return GetAttributeInt(attributes, kDockLocationXMLAttributeName, 2);
 }
 
-std::vector<TarnControlRef> ChildrenOf(TarnControlRef widget)
-{
-    std::uint32_t count = 0;
-    TARN_CHECKRESULT(::TarnWidgetGetChildCount(widget, &count));
-    std::vector<TarnControlRef> children;
-    for (std::uint32_t index = 0; index < count; ++index) {
-        TarnControlRef child = nullptr;
-        if (TarnWidgetGetChild(widget, index, &child) == kTarnNoError && child)
-            children.push_back(child);
-    }
-    return children;
-}
-
 /// Every tab group of the pane goes into a floating palette of its own.
 void FloatTabGroups(TarnControlRef pane)
 {

@@ -25,13 +25,7 @@ void FloatingPaletteSAXHandler::EndElement(std::string_view name)
 
 void FloatingPaletteSAXHandler::BeginTabCluster(const SAXAttributes& attributes)
 {
-    isClosed_ = GetAttributeBool(attributes, kIsClosedXMLAttributeName, true);
-    const bool neverShown = GetAttributeBool(attributes, kNeverShownXMLAttributeName, false);
-    const bool hasX = HasAttribute(attributes, kXCoordXMLAttributeName);
-    const bool hasY = HasAttribute(attributes, kYCoordXMLAttributeName);
-    centre_ = !hasX || neverShown || !hasY;
-    x_ = GetAttributeInt(attributes, kXCoordXMLAttributeName, 0);
-    y_ = GetAttributeInt(attributes, kYCoordXMLAttributeName, 0);
+    placement_ = ReadPalettePlacement(attributes, true);
     const PaletteRef cluster = CreatePalette(PaletteRefType::kTabGroupCluster, {}, nullptr);
     if (!cluster.IsValid())
         ASSERT_FAIL("FloatingPaletteSAXHandler::BeginTabCluster: failed to create the tab group cluster");
@@ -57,16 +51,13 @@ void FloatingPaletteSAXHandler::EndTabCluster()
     }
     if (PaletteRefUtils::GetDockLocation(cluster) != PaletteRefUtils::DockLocation::kFloating)
         ASSERT_FAIL("FloatingPaletteSAXHandler::EndTabCluster: parent dock is not floating!");
-    if (centre_)
-        CenterPaletteOnScreen(cluster);
-    else
-        SetPalettePosition(cluster, x_, y_);
+    PlacePalette(cluster, placement_);
     for (std::uint32_t index = 0; index < count; ++index) {
         TarnControlRef child = nullptr;
         if (TarnWidgetGetChild(cluster.control, index, &child) != kTarnNoError || !TarnIsTabGroup(child))
             continue;
         const PaletteRef group{PaletteRefType::kTabGroup, child};
-        if (PaletteRefUtils::GetIsClosed(group) != isClosed_)
-            PaletteRefUtils::ChangeIsClosed(group, isClosed_);
+        if (PaletteRefUtils::GetIsClosed(group) != placement_.closed)
+            PaletteRefUtils::ChangeIsClosed(group, placement_.closed);
     }
 }

@@ -4,6 +4,7 @@
 // places it and opens or closes its groups. A cluster that received no group leaves nothing behind.
 
 #include "plugin/panels/xml/BasePaletteSAXHandler.h"
+#include "plugin/panels/xml/PaletteXMLSupport.h"
 
 class FloatingPaletteSAXHandler : public BasePaletteSAXHandler {
 public:
@@ -14,6 +15,5 @@ private:
     void BeginTabCluster(const SAXAttributes& attributes);
     void EndTabCluster();
 
-    bool isClosed_ = false;
-    bool centre_ = false;
+    PaletteXML::PalettePlacement placement_;
 };

@@ -17,19 +17,6 @@ using namespace PaletteXML;
 
 namespace {
 
-std::vector<TarnControlRef> ChildrenOf(TarnControlRef widget)
-{
-    std::uint32_t count = 0;
-    TARN_CHECKRESULT(::TarnWidgetGetChildCount(widget, &count));
-    std::vector<TarnControlRef> children;
-    for (std::uint32_t index = 0; index < count; ++index) {
-        TarnControlRef child = nullptr;
-        if (TarnWidgetGetChild(widget, index, &child) == kTarnNoError && child)
-            children.push_back(child);
-    }
-    return children;
-}
-
 std::string_view DockLocationValue(PaletteRefUtils::DockLocation location)
 {
     switch (location) {

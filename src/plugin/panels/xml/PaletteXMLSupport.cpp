@@ -5,6 +5,7 @@
 #include "platform/tarn/api/Tarn.h"
 #include "platform/tarn/app/TarnCheckResult.h"
 #include "platform/windows/Monitors.h"
+#include "plugin/panels/api/PaletteWorkspaceDefs.h"
 #include "plugin/panels/factories/PaletteFactoryIDs.h"
 #include "plugin/panels/manager/PanelMgr.h"
 
@@ -183,6 +184,41 @@ void SetPalettePosition(const PaletteRef& ref, std::int32_t x, std::int32_t y)
     const TarnIntRect bounds = BoundsOf(dock.control);
     const POINT at = Reachable(x, y, bounds.width, bounds.height);
     MoveTo(dock.control, static_cast<float>(at.x), static_cast<float>(at.y));
+}
+
+PalettePlacement ReadPalettePlacement(const SAXAttributes& attributes, bool closedWhenUnsaid)
+{
+    using namespace PaletteWorkspaceDefs;
+    PalettePlacement placement;
+    placement.closed = GetAttributeBool(attributes, kIsClosedXMLAttributeName, closedWhenUnsaid);
+    const bool neverShown = GetAttributeBool(attributes, kNeverShownXMLAttributeName, false);
+    const bool hasX = HasAttribute(attributes, kXCoordXMLAttributeName);
+    const bool hasY = HasAttribute(attributes, kYCoordXMLAttributeName);
+    placement.centre = !hasX || neverShown || !hasY;
+    placement.x = GetAttributeInt(attributes, kXCoordXMLAttributeName, 0);
+    placement.y = GetAttributeInt(attributes, kYCoordXMLAttributeName, 0);
+    return placement;
+}
+
+void PlacePalette(const PaletteRef& ref, const PalettePlacement& placement)
+{
+    if (placement.centre)
+        CenterPaletteOnScreen(ref);
+    else
+        SetPalettePosition(ref, placement.x, placement.y);
+}
+
+std::vector<TarnControlRef> ChildrenOf(TarnControlRef widget)
+{
+    std::uint32_t count = 0;
+    TARN_CHECKRESULT(::TarnWidgetGetChildCount(widget, &count));
+    std::vector<TarnControlRef> children;
+    for (std::uint32_t index = 0; index < count; ++index) {
+        TarnControlRef child = nullptr;
+        if (TarnWidgetGetChild(widget, index, &child) == kTarnNoError && child)
+            children.push_back(child);
+    }
+    return children;
 }
 
 void CenterPaletteOnScreen(const PaletteRef& ref)

@@ -1,17 +1,19 @@
 #pragma once
 
-// What the palette readers and writers share: the panel manager, the palette factories, the attribute forms of the
-// palette elements and the placing of floating palettes, always somewhere the user can reach.
+// What the palette readers and writers share: the panel manager, the palette factories, a widget's children, the
+// attribute forms of the palette elements and where those put a floating palette, always somewhere the user can reach.
 
 #include "hostlib/widgets/PaletteRef.h"
 #include "hostlib/widgets/PaletteRefUtils.h"
 #include "hostlib/xml/SAXContentHandler.h"
+#include "platform/tarn/api/TarnTypes.h"
 #include "plugin/panels/api/IPaletteFactory.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class PanelMgr;
 
@@ -38,6 +40,22 @@ namespace PaletteXML {
 {
     return value ? "true" : "false";
 }
+
+/// Where a floating palette's element puts it, and whether the palette opens.
+struct PalettePlacement {
+    bool closed = false;
+    /// In the middle of the screen: the element gives no position, or the palette has never been shown.
+    bool centre = false;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+};
+/// The placement that a palette element's attributes give; closed is `closedWhenUnsaid` when they do not say.
+[[nodiscard]] PalettePlacement ReadPalettePlacement(const SAXAttributes& attributes, bool closedWhenUnsaid);
+/// Moves the floating palette that holds `ref` where `placement` says.
+void PlacePalette(const PaletteRef& ref, const PalettePlacement& placement);
+
+/// The widgets directly in `widget`, in order; a widget the library does not know is reported and has none.
+[[nodiscard]] std::vector<TarnControlRef> ChildrenOf(TarnControlRef widget);
 
 /// The size variant of a toolbar in the host's numbers: 1 vertical wide, 2 vertical narrow, 3 horizontal.
 [[nodiscard]] std::int32_t GetToolbarSizeVariant(const PaletteRef& toolbar);

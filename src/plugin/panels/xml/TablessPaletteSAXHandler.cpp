@@ -60,23 +60,11 @@ PaletteRef TablessPaletteSAXHandler::GetActivePanelParent()
     return {};
 }
 
-void TablessPaletteSAXHandler::ReadPlacement(const SAXAttributes& attributes)
-{
-    isClosed_ = GetAttributeBool(attributes, kIsClosedXMLAttributeName, false);
-    const bool neverShown = GetAttributeBool(attributes, kNeverShownXMLAttributeName, false);
-    const bool hasX = HasAttribute(attributes, kXCoordXMLAttributeName);
-    const bool hasY = HasAttribute(attributes, kYCoordXMLAttributeName);
-    centre_ = !hasX || neverShown || !hasY;
-    x_ = GetAttributeInt(attributes, kXCoordXMLAttributeName, 0);
-    y_ = GetAttributeInt(attributes, kYCoordXMLAttributeName, 0);
-}
-
 void TablessPaletteSAXHandler::BeginControlBar(const SAXAttributes& attributes)
 {
     controlBarPending_ = false;
-    centre_ = false;
     width_ = height_ = 0;
-    ReadPlacement(attributes);
+    placement_ = ReadPalettePlacement(attributes, false);
     if (HasAttribute(attributes, kWidthXMLAttributeName)) {
         width_ = GetAttributeInt(attributes, kWidthXMLAttributeName, 0);
         height_ = GetAttributeInt(attributes, kHeightXMLAttributeName, 0);
@@ -87,8 +75,7 @@ void TablessPaletteSAXHandler::BeginControlBar(const SAXAttributes& attributes)
 void TablessPaletteSAXHandler::BeginToolbar(const SAXAttributes& attributes)
 {
     toolbarPending_ = false;
-    centre_ = false;
-    ReadPlacement(attributes);
+    placement_ = ReadPalettePlacement(attributes, false);
     creation_ = {PaletteRefType::kToolbar, ReadToolbarShape(attributes)};
     toolbarPending_ = true;
 }
@@ -164,16 +151,13 @@ PaletteRef TablessPaletteSAXHandler::GetParentForPanel(IControlView* panel)
 
 void TablessPaletteSAXHandler::FinishBar(const PaletteRef& bar)
 {
-    if (PaletteRefUtils::GetIsClosed(bar) != isClosed_)
-        PaletteRefUtils::ChangeIsClosed(bar, isClosed_);
-    if (!isClosed_)
+    if (PaletteRefUtils::GetIsClosed(bar) != placement_.closed)
+        PaletteRefUtils::ChangeIsClosed(bar, placement_.closed);
+    if (!placement_.closed)
         TARN_CHECKRESULT(::TarnWidgetShow(bar.control));
     if (activeDock_.IsValid())
         return;
-    if (centre_)
-        CenterPaletteOnScreen(bar);
-    else
-        SetPalettePosition(bar, x_, y_);
+    PlacePalette(bar, placement_);
 }
 
 void TablessPaletteSAXHandler::SizeControlBar(const PaletteRef& bar)

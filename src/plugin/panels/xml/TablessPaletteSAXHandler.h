@@ -5,6 +5,7 @@
 
 #include "plugin/panels/api/IPaletteFactory.h"
 #include "plugin/panels/xml/BasePaletteSAXHandler.h"
+#include "plugin/panels/xml/PaletteXMLSupport.h"
 
 class TablessPaletteSAXHandler : public BasePaletteSAXHandler {
 public:
@@ -27,14 +28,12 @@ protected:
     CreationParameters creation_;
 
 private:
-    void ReadPlacement(const SAXAttributes& attributes);
     void FinishBar(const PaletteRef& bar);
     void SizeControlBar(const PaletteRef& bar);
     [[nodiscard]] PaletteRef TakeToolbar(const PaletteRef& current);
     [[nodiscard]] PaletteRef TakeControlBar(const PaletteRef& current);
 
-    bool isClosed_ = false;
-    bool centre_ = false;
+    PaletteXML::PalettePlacement placement_;
     bool controlBarPending_ = false;
     bool toolbarPending_ = false;
     PaletteRef activeControlBar_;
