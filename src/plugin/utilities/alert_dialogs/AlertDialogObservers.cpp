@@ -50,7 +50,8 @@ public:
 };
 
 /// Watches the background work that the warning is about, and closes the warning by itself, answering 1, once the
-/// object that it concerns has none left. The background-task monitor's refresh tells it when to look.
+/// object that it concerns has none left. The background-task monitor's refresh tells it when to look. The warning
+/// carries other messages too: one that opens while the object has no such work waits for the user's answer.
 ///
 /// It hears the refresh at once rather than lazily: the warning is modal, and lazy notifications go out only from
 /// the application's own loop, which the dialog holds until it closes.
@@ -61,6 +62,8 @@ public:
     void AutoAttach() override
     {
         CDialogObserver::AutoAttach();
+        if (!StillHasBackgroundWork())
+            return;
         workspace_ = FromWorkspace<IZqUnknown>();
         AttachTo(workspace_.get(), kBackgroundTaskRefreshProtocol);
     }

@@ -184,6 +184,24 @@ TEST_F(BGTasksUIUtilsTest, TheWarningClosesByItselfOnceTheWorkHasEndedAndTheOper
     EXPECT_FALSE(dialogs_->GetFrontDialog());
 }
 
+TEST_F(BGTasksUIUtilsTest, TheWarningShownForSomethingElseStaysUntilItIsAnswered)
+{
+    // Other messages use the same warning; with no background work when it opens, a refresh (as from a finished task
+    // that is still listed for its alerts) has no work to wait for, and the user answers it.
+    const auto dialog = dialogs_->CreateNewDialog(kFrontisPluginID, kWarningWithCancelView, IDialog::Kind::kModal);
+    ASSERT_TRUE(dialog);
+    constexpr int32_t kUntouched = 42;
+    (void)SetData<IIntegerValue>(dialog.get(), kUntouched);
+    DialogWindow::SetRunListener([&](DialogWindow&, bool running) {
+        if (!running)
+            return;
+        Refresh();
+        Press({kEscape});
+    });
+    dialog->Open();
+    EXPECT_EQ(GetData<IIntegerValue>(dialog.get()), kUntouched) << "cancelled by the user, not closed by itself";
+}
+
 TEST_F(BGTasksUIUtilsTest, TheDefaultAsksAboutAllTheWork)
 {
     work.running = true;
