@@ -5,6 +5,7 @@
 #include "host/services/GeneratedPictures.h"
 #include "host/services/LocalGenerativeService.h"
 #include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/database/DBUtils.h"
 #include "hostlib/database/UIDList.h"
 #include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/document/IFrameContent.h"
@@ -133,6 +134,9 @@ public:
         if (!std::exchange(running_->dialogAsked, true) && !IsFinishedState(state))
             OpenDialog(running_->kind);
         if (!IsFinishedState(state)) {
+            // A frame of a document that has closed takes no pictures: its request ends as a cancel would end it.
+            if (!DBUtils::IsOpen(running_->frame.GetDataBase()))
+                Cancel();
             ShowProgress(running_->task.GetTaskCompletionPercentage());
             return true;
         }
