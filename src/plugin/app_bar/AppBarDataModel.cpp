@@ -56,7 +56,7 @@ private:
     bool was_;
 };
 
-void WriteCell(AppBarViewPtr view, name_t cell, const any_regular_t& value, std::int32_t redraw)
+void WriteCell(const AppBarViewPtr& view, name_t cell, const any_regular_t& value, std::int32_t redraw)
 {
     if (!view || writingCell)
         return;
@@ -140,19 +140,19 @@ void SetPlimViewSheetCell(UITorvPlimView& view, name_t cell, const any_regular_t
         lumotorvplim::SetSheetCellValue(*view.GetSheet(), cell, value);
 }
 
-void SetAppBarBoolCell(AppBarViewPtr view, name_t cell, bool value, std::int32_t redraw)
+void SetAppBarBoolCell(const AppBarViewPtr& view, name_t cell, bool value, std::int32_t redraw)
 {
-    WriteCell(std::move(view), cell, any_regular_t(value), redraw);
+    WriteCell(view, cell, any_regular_t(value), redraw);
 }
 
-void SetAppBarNumberCell(AppBarViewPtr view, name_t cell, std::int32_t value, std::int32_t redraw)
+void SetAppBarNumberCell(const AppBarViewPtr& view, name_t cell, std::int32_t value, std::int32_t redraw)
 {
-    WriteCell(std::move(view), cell, any_regular_t(static_cast<double>(value)), redraw);
+    WriteCell(view, cell, any_regular_t(static_cast<double>(value)), redraw);
 }
 
-void SetAppBarValueCell(AppBarViewPtr view, name_t cell, any_regular_t value, std::int32_t redraw)
+void SetAppBarValueCell(const AppBarViewPtr& view, name_t cell, const any_regular_t& value, std::int32_t redraw)
 {
-    WriteCell(std::move(view), cell, value, redraw);
+    WriteCell(view, cell, value, redraw);
 }
 
 void MonitorPlimViewSheetCell(UITorvPlimView& view, name_t cell)

@@ -13,9 +13,10 @@ using AppBarViewPtr = lumocore::IntrusivePtr<UITorvPlimView>;
 
 /// Each writes one cell of `view` (nothing before the bar exists); with `redraw` 1 the sheet is solved and the layout
 /// brought in line at once, as the last write of a batch does.
-void SetAppBarBoolCell(AppBarViewPtr view, corvane::name_t cell, bool value, std::int32_t redraw);
-void SetAppBarNumberCell(AppBarViewPtr view, corvane::name_t cell, std::int32_t value, std::int32_t redraw);
-void SetAppBarValueCell(AppBarViewPtr view, corvane::name_t cell, corvane::any_regular_t value, std::int32_t redraw);
+void SetAppBarBoolCell(const AppBarViewPtr& view, corvane::name_t cell, bool value, std::int32_t redraw);
+void SetAppBarNumberCell(const AppBarViewPtr& view, corvane::name_t cell, std::int32_t value, std::int32_t redraw);
+void SetAppBarValueCell(const AppBarViewPtr& view, corvane::name_t cell, const corvane::any_regular_t& value,
+                        std::int32_t redraw);
 void SetPlimViewSheetCell(UITorvPlimView& view, corvane::name_t cell, const corvane::any_regular_t& value);
 /// The view's cell-change entry hears of every solve that changes the cell.
 void MonitorPlimViewSheetCell(UITorvPlimView& view, corvane::name_t cell);

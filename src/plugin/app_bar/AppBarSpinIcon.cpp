@@ -175,7 +175,7 @@ void InstallAppBarSpinIcon(lumoui::ui::UI_Node* holder)
     holder->AddChild(spinIcon);
 }
 
-void SetAppBarSpinIconActive(std::string frame)
+void SetAppBarSpinIconActive(const std::string& frame)
 {
     if (!spinIcon)
         return;

@@ -49,7 +49,7 @@ void InstallAppBarSpinIcon();
 void InstallAppBarSpinIcon(lumoui::ui::UI_Node* holder);
 /// A frame name starts the indicator (a second one while it turns changes nothing); the empty name stops it, hides
 /// it and sets its phase back to 0.
-void SetAppBarSpinIconActive(std::string frame);
+void SetAppBarSpinIconActive(const std::string& frame);
 /// One tick of the indicator's timer: answers whether the timer was the indicator's.
 bool AdvanceAppBarSpinIcon(std::uint32_t timer);
 /// The indicator's node; null before the bar is built.

@@ -50,7 +50,7 @@ public:
     void UpdateAppBarFullScreenCells() override { ::UpdateAppBarFullScreenCells(); }
     void UpdateAppBarZoomCells() override { ::UpdateAppBarZoomCells(); }
     void UpdateAppBarNUpLayoutCells() override { ::UpdateAppBarNUpLayoutCells(); }
-    void SetAppBarSpinIconActive(std::string frame) override { ::SetAppBarSpinIconActive(std::move(frame)); }
+    void SetAppBarSpinIconActive(std::string frame) override { ::SetAppBarSpinIconActive(frame); }
 
     void ScheduleAppBarUpdate() override
     {

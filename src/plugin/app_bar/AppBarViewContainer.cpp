@@ -173,7 +173,7 @@ std::int32_t HandleAppBarHostEvent(TarnHostEventType kind, void*, void* user, Ta
         if (kind == TarnHostEvent_WidgetBoundsChanged) {
             void* leaf = nullptr;
             TARN_CHECKRESULT(::TARNDictionaryGetValue(arguments, TarnEventParam_DirectObject,
-                                                      TarnDataTypeID_TarnLeafControlRef, sizeof(leaf), NULL, &leaf));
+                                                      TarnDataTypeID_TarnLeafControlRef, sizeof(leaf), nullptr, &leaf));
             RECT bounds{};
             const float pixels = leaf && GetWindowRect(static_cast<HWND>(leaf), &bounds)
                                      ? static_cast<float>(bounds.right - bounds.left)

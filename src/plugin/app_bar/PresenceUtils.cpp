@@ -49,7 +49,7 @@ public:
 
     void SendPresenceSelection(IPresenceService::DocumentGetter getter) override
     {
-        SendAppBarPresenceSelection(std::move(getter));
+        SendAppBarPresenceSelection(getter);
     }
 
     void RefreshPresenceSelection(IPresenceService::DocumentGetter getter) override

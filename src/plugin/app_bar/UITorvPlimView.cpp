@@ -278,8 +278,8 @@ std::vector<std::uint8_t> ReadAppBarResource(const std::string& name)
     return bytes;
 }
 
-lumocore::IntrusivePtr<lumoui::ui::UI_Node> FindAppBarNodeByID(lumocore::IntrusivePtr<lumoui::ui::UI_Node> root,
-                                                               std::string id)
+lumocore::IntrusivePtr<lumoui::ui::UI_Node> FindAppBarNodeByID(const lumocore::IntrusivePtr<lumoui::ui::UI_Node>& root,
+                                                               std::string_view id)
 {
-    return lumotorvplim::FindPlimNodeByID(std::move(root), id);
+    return lumotorvplim::FindPlimNodeByID(root, id);
 }

@@ -15,6 +15,7 @@
 #include <istream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace corvane {
@@ -93,4 +94,4 @@ bool DrawAssistantSeparator(const lumoui::ui::UI_Node& node, lumoui::Scrivet& co
 
 /// The first node at or below `root`, breadth first, whose id is exactly `id`; null when there is none.
 [[nodiscard]] lumocore::IntrusivePtr<lumoui::ui::UI_Node>
-FindAppBarNodeByID(lumocore::IntrusivePtr<lumoui::ui::UI_Node> root, std::string id);
+FindAppBarNodeByID(const lumocore::IntrusivePtr<lumoui::ui::UI_Node>& root, std::string_view id);

@@ -54,7 +54,7 @@ const YLTExpatProcs* GetExpatTable()
     return gExpat.suite.Load();
 }
 
-YLTString::YLTString(WOQContainerHolder string)
+YLTString::YLTString(const WOQContainerHolder& string)
     : methods(gStrings.Bind(string.Get()))
     , handle(methods ? string : WOQContainerHolder())
 {

@@ -14,7 +14,7 @@
 /// A string of the engine's with its methods; both are null when there is none.
 struct YLTString {
     YLTString() = default;
-    explicit YLTString(WOQContainerHolder string);
+    explicit YLTString(const WOQContainerHolder& string);
     explicit YLTString(std::u16string_view text);
 
     [[nodiscard]] std::u16string_view Text() const;

@@ -150,7 +150,7 @@ std::u16string AcceleratorUtilsImpl::BuildCandidates(const ZqString& name) const
             std::vector<bool> partStart(word.size(), false);
             if (breaks_) {
                 for (const auto& point : breaks_->Break(word)) {
-                    const auto at = static_cast<size_t>(point.position + 1);
+                    const auto at = static_cast<size_t>(point.position) + 1;
                     if (point.quality > kSyllableQuality && at < word.size())
                         partStart[at] = true;
                 }

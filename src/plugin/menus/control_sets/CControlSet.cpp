@@ -151,7 +151,7 @@ void CControlSet::RecordVisibleControlSets()
     }
 }
 
-std::vector<std::int32_t> CControlSet::WithoutUnknown(std::vector<std::int32_t> controlSets) const
+std::vector<std::int32_t> CControlSet::WithoutUnknown(const std::vector<std::int32_t>& controlSets) const
 {
     const std::int32_t count = GetNumControlSets();
     std::vector<std::int32_t> known;

@@ -46,7 +46,7 @@ protected:
     [[nodiscard]] bool IsInitialized() const { return initialized_; }
     [[nodiscard]] InterfacePtr<IPanelControlData> Children() const;
     /// The list without entries that name no control set, which a damaged stream or a workspace file may hold.
-    [[nodiscard]] std::vector<std::int32_t> WithoutUnknown(std::vector<std::int32_t> controlSets) const;
+    [[nodiscard]] std::vector<std::int32_t> WithoutUnknown(const std::vector<std::int32_t>& controlSets) const;
 
 private:
     void ReadVisibleList(IZqStream& stream);

@@ -98,7 +98,7 @@ public:
             return;
         if (!IsInitialized())
             InitControlSet(true);
-        list = WithoutUnknown(std::move(list));
+        list = WithoutUnknown(list);
         const ZqRect kitFrame = kit->GetFrame();
         IControlView* menuWidget = GetMenuWidget();
 
@@ -209,7 +209,7 @@ private:
     ZqReal PlaceColumn(std::vector<std::int32_t> list, bool centred, bool& placedAny)
     {
         const InterfacePtr<IControlView> kit(this);
-        list = WithoutUnknown(std::move(list));
+        list = WithoutUnknown(list);
         const ZqReal kitWidth = kit->GetFrame().Width();
         const bool margins = HasMargins(*this);
         const std::int32_t count = GetNumControlSets();

@@ -35,7 +35,7 @@ bool IsShowing(const IControlSet& kit)
 /// widget: its action then customizes the kit on screen that may be customized, or else the first kit on screen.
 InterfacePtr<IControlSet> FindKit(IZqUnknown* widget)
 {
-    if (const InterfacePtr<IControlSet> own{widget})
+    if (InterfacePtr<IControlSet> own{widget})
         return own;
     if (const InterfacePtr<IWidgetParent> parent{widget})
         return parent->QueryParent<IControlSet>();

@@ -78,7 +78,7 @@ const ControlSetNodeID kRootNode{-1};
 
 InterfacePtr<IControlSetStatesData> StatesOf(const IZqUnknown* treePart)
 {
-    const InterfacePtr<IControlSetStatesData> own(treePart);
+    InterfacePtr<IControlSetStatesData> own(treePart);
     if (own)
         return own;
     const InterfacePtr<IWidgetParent> parent(treePart);

@@ -163,6 +163,7 @@ public:
         eye->SetNodeId(std::to_string(ToNumber(kEyeWidget)));
         row->AddChild(eye);
         std::vector<std::u16string> colors;
+        colors.reserve(menucolorlist::kEntries);
         for (int32_t position = 0; position < menucolorlist::kEntries; ++position)
             colors.push_back(ZqString(menucolorlist::KeyAt(position)).Translated().GetWideString());
         auto color = MakeRef<DropDown>(colors);

@@ -20,7 +20,7 @@ TyFile GetMenuSetFile(const ZqString& setName, bool preset)
     if (!FileUtils::IsValidFileName(setName) || !FileUtils::IsValidFileName(fileName))
         return {};
     const TyFile folder = GetMenuSetFolder(preset);
-    const TyFile file = FileUtils::Join(folder, fileName);
+    TyFile file = FileUtils::Join(folder, fileName);
     if (file.Exists())
         return file;
     // A set is listed whatever the case of its extension, and files here tell cases apart: the listed one is the one

@@ -2,6 +2,8 @@
 
 #include "hostlib/menus/ApplicationMenus.h"
 
+#include <compare>
+
 namespace {
 
 /// The item that opens the menu dialog.
@@ -33,7 +35,7 @@ bool MenuNodeID::CanHide() const
 int MenuNodeID::Compare(const NodeIDClass& other) const
 {
     const auto& theirs = static_cast<const MenuNodeID&>(other);
-    if (const auto order = path_ <=> theirs.path_; order != 0)
-        return order < 0 ? -1 : 1;
+    if (const auto order = path_ <=> theirs.path_; std::is_neq(order))
+        return std::is_lt(order) ? -1 : 1;
     return action_ < theirs.action_ ? -1 : action_ == theirs.action_ ? 0 : 1;
 }

@@ -59,8 +59,14 @@ CHangMonitor::CHangMonitor()
 CHangMonitor::~CHangMonitor()
 {
     ASSERT_MSG(!monitorThread_, "The hang monitor is destroyed while its thread runs");
-    if (monitorThread_)
+    if (!monitorThread_)
+        return;
+    try {
         Stop();
+    } catch (const std::system_error&) {
+        // The program ends on the monitor thread itself, which cannot wait for itself: it goes with the program.
+        monitorThread_->detach();
+    }
 }
 
 void CHangMonitor::RefreshMainThreadTimestamp()

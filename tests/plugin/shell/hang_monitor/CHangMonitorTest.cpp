@@ -239,6 +239,26 @@ TEST_F(HangMonitorTest, StopsCleanlyWhileTheThreadDecides)
     unsetenv("ENABLE_HANG_MONITOR");
 }
 
+// The plug-in's monitor lives as long as the program, which may end on the monitor's own thread, as a report that
+// ends it does: the monitor cannot wait for its thread there, and lets it go with the program.
+TEST_F(UnsetThresholdTest, LetsTheProgramEndOnItsOwnThread)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto endOnTheMonitorThread = [] {
+        const lumocore::debug::AssertionListener expected([](const lumocore::debug::Assertion&) {});
+        TyFeatureManager::ClearFeatures();
+        setenv("ENABLE_HANG_MONITOR", "", 1);
+        MainThreadTimer::UpdateMainThreadTimestamp();
+        static CHangMonitor lasting;
+        CorvaneQTLTyWrapper::SetTelemetrySink([](const TelemetryRecord&) { std::exit(0); });
+        lasting.Start();
+        Advance(6s);
+        std::this_thread::sleep_for(20s);
+        std::exit(2);
+    };
+    EXPECT_EXIT(endOnTheMonitorThread(), testing::ExitedWithCode(0), "");
+}
+
 TEST(HangSettingsTest, ReadsTheMetaData)
 {
     struct Case {
