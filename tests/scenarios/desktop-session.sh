@@ -1,13 +1,18 @@
-# Shared by the scenarios that a person's mouse plays on a virtual X server: sourced, with `program` and `here` set.
-# It starts Xvfb and the program on a drive script, whose `dump` steps the caller reads with `next_state`; `finish`
-# waits for the program and fails on a bad exit or on reported assertions. Skips (77) without Xvfb or xdotool.
+# Shared by the scenarios that a person's mouse plays on a virtual X server: sourced, with `program` and `here` set,
+# and `window_manager=openbox` for a desktop that a window manager runs. It starts Xvfb (and the window manager) and
+# the program on a drive script, whose `dump` steps the caller reads with `next_state`; `finish` waits for the program
+# and fails on a bad exit or on reported assertions. Skips (77) without Xvfb, xdotool or the window manager asked for.
 command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1 || { echo "needs Xvfb and xdotool"; exit 77; }
+window_manager=${window_manager:-}
+[ -z "$window_manager" ] || command -v "$window_manager" >/dev/null 2>&1 || { echo "needs $window_manager"; exit 77; }
 
 work=$(mktemp -d)
 server=
+manager=
 app=
 cleanup() {
     [ -n "$app" ] && kill "$app" 2>/dev/null
+    [ -n "$manager" ] && kill "$manager" 2>/dev/null
     [ -n "$server" ] && kill "$server" 2>/dev/null
     rm -rf "$work"
 }
@@ -24,6 +29,18 @@ while [ ! -s "$work/display" ]; do
 done
 DISPLAY=:$(cat "$work/display")
 export DISPLAY
+
+# The window manager says when it manages the screen by running its start-up command.
+if [ -n "$window_manager" ]; then
+    "$window_manager" --startup "touch $work/managed" >/dev/null 2>&1 &
+    manager=$!
+    tries=0
+    while [ ! -e "$work/managed" ]; do
+        tries=$((tries + 1))
+        [ "$tries" -gt 100 ] && { echo "$window_manager did not start"; exit 1; }
+        sleep 0.1
+    done
+fi
 
 # start_program DRIVE: the program plays the script from this folder on a profile of its own.
 start_program() {

@@ -79,6 +79,7 @@ windows::IdleHook::Answer Driver::OnIdle(std::optional<display::Clock::duration>
     modalWoken_ = false;
 
     const DriverStep& step = script_.steps[next_++];
+    ++started_;
     const bool outerStep = std::exchange(inStep_, true);
     try {
         Perform(step);
@@ -314,16 +315,22 @@ void Settle()
 
 // On a desktop, input may come from outside the script, as a test's own tools give it: the program runs on until
 // the state holds the value, for at most half a minute of its clock. A modal dialog that such input opens is answered
-// by the next steps, which run in the dialog's own loop within this wait: once they have run, the wait is over.
+// by the next steps, which run in the dialog's own loop within this wait: once they have run, the wait is over. A
+// wait in that loop which the dialog's end leaves unanswered goes on once the loop is over.
 void Driver::AwaitState(const DriverStep& step)
 {
     constexpr auto kLimit = std::chrono::seconds(30);
     constexpr auto kPoll = std::chrono::milliseconds(50);
     auto waited = display::Clock::duration::zero();
-    const std::size_t after = next_;
+    const std::size_t started = started_;
     while (const auto mismatch = state_.Check(step.text, step.value)) {
-        if (next_ != after || quitting_)
+        if (started_ != started || quitting_)
             return;
+        // The user answered the dialog whose loop this wait runs in: the wait starts again once that loop is over.
+        if (DialogWindow::IsModalEnding()) {
+            --next_;
+            return;
+        }
         if (waited >= kLimit)
             throw StepFailure{"still " + *mismatch + " after 30 seconds"};
         MainLoop::RunFor(kPoll);

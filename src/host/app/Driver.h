@@ -62,6 +62,7 @@ private:
     const HostState& state_;
     HWND mainWindow_;
     std::size_t next_ = 0;
+    std::size_t started_ = 0; ///< How many steps have started, again or not.
     bool inStep_ = false;
     bool quitting_ = false;
     bool failed_ = false;

@@ -9,6 +9,7 @@
 #include "host/services/LocalCloud.h"
 #include "host/services/LocalExtensions.h"
 #include "host/services/LocalGenerativeService.h"
+#include "hostlib/appearance/IInterfaceAppearancePrefs.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/cursors/ICursorMgr.h"
 #include "hostlib/document/IDocument.h"
@@ -299,6 +300,16 @@ json ActiveWorkspace()
     return name->Get().GetUTF8String();
 }
 
+/// The interface's brightness, 0 (dark) to 1 (light), as the session's preferences have it; null without them.
+json InterfaceBrightness()
+{
+    const auto prefs = FromSession<IInterfaceAppearancePrefs>();
+    ZqReal level = 0;
+    if (!prefs || !prefs->GetUIBrightness(level))
+        return nullptr;
+    return level;
+}
+
 /// The id of the cursor that the cursor manager puts up, or null while there is no manager.
 json CursorShown()
 {
@@ -440,6 +451,7 @@ json Snapshot(const std::vector<std::string>& assertions)
         {"selection", SelectionCount()},
         {"tool", ActiveTool()},
         {"workspace", ActiveWorkspace()},
+        {"brightness", InterfaceBrightness()},
         {"usage", UsageEvents()},
         {"usageGroups", UsageGroups()},
         {"assertions", assertions},

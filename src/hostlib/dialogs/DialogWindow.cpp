@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 using namespace lumoui;
 
@@ -96,6 +97,7 @@ DialogWindow::RunListener& CurrentRunListener()
 
 /// The modal runs in progress, nested in one another.
 int gModalRuns = 0;
+int gModalEndings = 0;
 
 void TellRunListener(DialogWindow& dialog, bool running)
 {
@@ -197,6 +199,8 @@ int32_t DialogWindow::RunModal()
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
+    if (std::exchange(ending_, false))
+        --gModalEndings;
     --gModalRuns;
     TellRunListener(*this, false);
     return result_;
@@ -207,6 +211,11 @@ bool DialogWindow::IsModalRunning()
     return gModalRuns > 0;
 }
 
+bool DialogWindow::IsModalEnding()
+{
+    return gModalEndings > 0;
+}
+
 DialogWindow::RunListener DialogWindow::SetRunListener(RunListener listener)
 {
     return std::exchange(CurrentRunListener(), std::move(listener));
@@ -215,7 +224,8 @@ DialogWindow::RunListener DialogWindow::SetRunListener(RunListener listener)
 void DialogWindow::EndModal(int32_t result)
 {
     result_ = result;
-    running_ = false;
+    if (std::exchange(running_, false) && mode_ == Mode::kModal && !std::exchange(ending_, true))
+        ++gModalEndings;
     // Last, as the listener may destroy the dialog.
     if (mode_ == Mode::kModeless && onEnd_)
         onEnd_(result);

@@ -47,6 +47,9 @@ public:
     [[nodiscard]] bool IsRunning() const { return running_; }
     /// Whether any modal dialog is running, during which the application takes no other input.
     [[nodiscard]] static bool IsModalRunning();
+    /// True while a modal dialog has ended but its loop has yet to return, as when it ended in a loop nested in it:
+    /// that loop should return, so that the dialog's can.
+    [[nodiscard]] static bool IsModalEnding();
 
     [[nodiscard]] HWND GetWindow() const { return window_; }
     [[nodiscard]] lumoui::ui::UI_RootNode& GetRoot() const { return *root_; }
@@ -77,6 +80,7 @@ private:
     std::function<void(int32_t)> onEnd_;
     Mode mode_;
     bool running_ = false;
+    bool ending_ = false; ///< Ended while its loop runs, until that loop returns.
     /// Once placed over its owner, the dialog stays where it is, or where the user moved it, as its content changes.
     bool placed_ = false;
     int32_t result_ = 0;

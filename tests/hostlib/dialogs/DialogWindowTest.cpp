@@ -5,6 +5,8 @@
 #include "platform/lumo/controls/Button.h"
 #include "platform/lumo/controls/DropDown.h"
 #include "platform/lumo/controls/TextField.h"
+#include "platform/windows/IdleHook.h"
+#include "platform/windows/MessageIds.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/Windows.h"
 #include "tests/support/OwnerWindow.h"
@@ -137,6 +139,39 @@ TEST(DialogWindowTest, EnterInAnOpenDropDownChoosesTheEntryAndLeavesTheDialogOpe
         PumpMessages(display);
     }
     EXPECT_EQ(ends, std::vector<int32_t>{1});
+    CloseOwnerWindow(owner, kClass);
+}
+
+TEST(DialogWindowTest, AModalDialogEndedInALoopNestedInItsOwnIsEndingUntilItsLoopReturns)
+{
+    display::OffscreenDisplay display;
+    display::InputInjector hands(display);
+    constexpr char16_t kClass[] = u"NestedOwner";
+    HWND owner = OpenOwnerWindow(kClass, u"Document");
+
+    auto root = MakeRef<ui::UI_RootNode>();
+    auto ok = MakeRef<Button>(u"OK");
+    root->AddChild(ok);
+    DialogWindow dialog(owner, u"Name", root);
+    dialog.SetDefaultButton(ok.get());
+    ok->SetOnActivate([&] { dialog.EndModal(1); });
+
+    // Idle in the dialog's loop, a loop of its own takes the Enter that ends the dialog, and then hands back.
+    std::vector<bool> ending;
+    windows::IdleHook hook([&](auto) {
+        if (ending.empty()) {
+            ending.push_back(DialogWindow::IsModalEnding());
+            hands.PressChord({Key::Enter});
+            PumpMessages(display);
+            ending.push_back(DialogWindow::IsModalEnding());
+            PostMessageW(nullptr, WM_NULL, 0, 0);
+        }
+        return windows::IdleHook::Answer::LookAgain;
+    });
+    EXPECT_EQ(dialog.RunModal(), 1);
+    EXPECT_EQ(ending, (std::vector<bool>{false, true}));
+    EXPECT_FALSE(DialogWindow::IsModalEnding());
+    EXPECT_FALSE(DialogWindow::IsModalRunning());
     CloseOwnerWindow(owner, kClass);
 }
 

@@ -1,0 +1,185 @@
+#!/bin/sh
+# A new user's first session on a virtual X server that a window manager (openbox) runs, played by a person's mouse
+# and keyboard (xdotool) alone: File > New; a frame drawn with the frame tool, copied, pasted and the paste undone;
+# Pages' tab dragged out onto the documents to float, and Layers' to the frame's left edge to dock there; Window >
+# Workspace > New Workspace, named; the light theme chosen in Edit > Preferences > Interface, OK; and quitting, with
+# the question about the document answered Save and the document named in the save dialog. The second run on the
+# same profile starts in that workspace, with the panels where they were left, in the light theme and with nothing to
+# ask about the saved document. With JOURNEY_SHOTS naming a folder, the screen is saved there along the way.
+# Skipped (77) without Xvfb, xdotool or openbox.
+# Usage: desktop-journey.sh PROGRAM
+set -u
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+window_manager=openbox
+. "$here/desktop-session.sh"
+
+# bounds STATE NODE: the control's x, y, width and height on the screen, as the state gives them.
+bounds() { printf '%s' "$1" | grep -o "\"$2\":{\"bounds\":\[[0-9,-]*\]" | grep -o '\[[0-9,-]*\]' | tr -d '[]' | tr , ' '; }
+# panel STATE NAME: the panel's bounds, when it is shown.
+panel() { printf '%s' "$1" | grep -o "\"bounds\":\[[0-9,-]*\],\"name\":\"$2\"" | grep -o '\[[0-9,-]*\]' | tr -d '[]' | tr , ' '; }
+# centre STATE NODE: the middle of the control, or nothing when it is not shown.
+centre() {
+    set -- $(bounds "$1" "$2")
+    [ $# -eq 4 ] && echo $(($1 + $3 / 2)) $(($2 + $4 / 2))
+}
+# At a person's pace: a busy machine may take a while to see each step.
+click() { xdotool mousemove --sync "$1" "$2" sleep 0.1 click 1; sleep 0.3; }
+point() { xdotool mousemove --sync "$1" "$2"; sleep 0.3; }
+keys() { xdotool key --delay 120 "$@"; sleep 0.3; }
+# glide X Y X2 Y2: the pointer moved from one point to the other in steps, as a hand moves it.
+glide() {
+    for step in 1 2 3 4 5 6 7 8; do
+        xdotool mousemove --sync $(($1 + ($3 - $1) * step / 8)) $(($2 + ($4 - $2) * step / 8))
+        sleep 0.05
+    done
+}
+# drag X Y X2 Y2: pressed at one point, moved on in steps and released at the other.
+drag() {
+    xdotool mousemove --sync "$1" "$2" sleep 0.1 mousedown 1
+    sleep 0.2
+    glide "$@"
+    sleep 0.2
+    xdotool mouseup 1
+    sleep 0.3
+}
+shot() { [ -n "${JOURNEY_SHOTS:-}" ] && import -window root "$JOURNEY_SHOTS/$1.png"; :; }
+# state VARIABLE WHAT: the next state, kept beside the shots when they are asked for.
+state() {
+    next_state "$1" "$2"
+    [ -n "${JOURNEY_SHOTS:-}" ] && eval "printf '%s\n' \"\$$1\"" >"$JOURNEY_SHOTS/$1.json"
+    :
+}
+fail() { echo "$1"; exit 1; }
+
+# The file dialog starts in the folder that the program starts in.
+cd "$work"
+start_program desktop-journey-1.drive
+state start "no state from the program"
+# The frame is the one window before any document opens.
+set -- $(printf '%s' "$start" | grep -o '"windows":\[{"bounds":\[[0-9,-]*\]' | grep -o '[0-9,-]*\]' | tr -d ']' | tr , ' ')
+[ $# -eq 4 ] || fail "the frame is not shown: $start"
+frame_x=$1
+frame_y=$2
+set -- $(bounds "$start" menubar)
+[ $# -eq 4 ] || fail "the menu bar is not shown: $start"
+bar_x=$1
+title_y=$(($2 + $4 / 2))
+shot 01-start
+
+click $((bar_x + 20)) "$title_y"
+state file "File's menu did not open"
+set -- $(bounds "$file" 'menu:Main:&File')
+[ $# -eq 4 ] || fail "File's menu is not shown: $file"
+shot 02-file-menu
+click $(($1 + 40)) $(($2 + 16))
+state opened "New opened no document"
+shot 03-new-document
+
+set -- $(centre "$opened" FrameToolButton) || fail "no frame tool: $opened"
+click "$@"
+# The page lies in the middle of the frame.
+drag $((frame_x + 600)) $((frame_y + 300)) $((frame_x + 800)) $((frame_y + 450))
+state drawn "the frame tool drew no frame"
+shot 04-frame-drawn
+keys ctrl+c ctrl+v
+state pasted "the paste made no second frame"
+shot 05-pasted
+keys ctrl+z
+state undone "undo did not take the paste back"
+shot 06-undone
+
+set -- $(panel "$undone" Pages)
+[ $# -eq 4 ] || fail "Pages is not shown: $undone"
+docked="$*"
+# Its tab is the first in the strip above it.
+drag $(($1 + 40)) $(($2 - 8)) $((frame_x + 600)) $((frame_y + 500))
+state floated "Pages did not float"
+shot 07-floated
+set -- $(panel "$floated" Pages)
+[ "$*" != "$docked" ] || fail "Pages did not move: $floated"
+# Layers, now first in the right dock's strip, dropped at the frame's left edge: a dock of its own there.
+set -- $(panel "$floated" Layers)
+[ $# -eq 4 ] || fail "Layers is not shown: $floated"
+drag $(($1 + 30)) $(($2 - 8)) $((frame_x + 3)) $((frame_y + 500))
+state moved "Layers did not dock at the left"
+shot 08-docked-left
+floating_pages=$(panel "$moved" Pages)
+left_layers=$(panel "$moved" Layers)
+
+# Window > Workspace > New Workspace, named. Workspace is the first row of 24 of its menu, below a margin of 4; New
+# Workspace the second from the bottom of its own, above a margin of 4.
+click $((bar_x + 230)) "$title_y"
+state window "Window's menu did not open"
+shot 09-window-menu
+set -- $(bounds "$window" 'menu:Main:&Window')
+[ $# -eq 4 ] || fail "Window's menu is not shown: $window"
+row_y=$(($2 + 16))
+point $(($1 + 60)) "$row_y"
+state workspace "the menu of Workspace did not open"
+shot 10-workspace-menu
+set -- $(bounds "$workspace" 'menu:Main:&Window:&Workspace')
+[ $# -eq 4 ] || fail "the menu of Workspace is not shown: $workspace"
+# Along the row into the open menu, then down it.
+point $(($1 + 60)) "$row_y"
+glide $(($1 + 60)) "$row_y" $(($1 + 60)) $(($2 + $4 - 40))
+click $(($1 + 60)) $(($2 + $4 - 40))
+state naming "New Workspace opened no dialog"
+shot 11-new-workspace
+xdotool type --delay 120 Journey
+sleep 0.3
+set -- $(centre "$naming" ok) || fail "the dialog has no OK: $naming"
+click "$@"
+state named "the workspace was not made"
+shot 12-workspace-made
+
+# Edit > Preferences > Interface: Light, OK.
+click $((bar_x + 58)) "$title_y"
+state edit "Edit's menu did not open"
+set -- $(bounds "$edit" 'menu:Main:&Edit')
+[ $# -eq 4 ] || fail "Edit's menu is not shown: $edit"
+# Preferences is the third row of 24 from the bottom, above a margin of 4.
+point $(($1 + 60)) $(($2 + $4 - 64))
+state preferences "the menu of Preferences did not open"
+set -- $(bounds "$preferences" 'menu:Main:&Edit:Pre&ferences')
+[ $# -eq 4 ] || fail "the menu of Preferences is not shown: $preferences"
+shot 13-preferences-menu
+click $(($1 + 30)) $(($2 + 16))
+state interface "Interface opened no dialog"
+shot 14-interface-dark
+set -- $(centre "$interface" 137222) || fail "no Light choice: $interface"
+click "$@"
+state light "Light did not change the theme"
+shot 15-interface-light
+set -- $(centre "$interface" ok) || fail "the dialog has no OK: $interface"
+click "$@"
+
+# Quitting asks about the document: Save, and the document named.
+state confirmed "OK did not close the preferences"
+shot 16-light
+keys ctrl+q
+state question "quitting asked nothing"
+shot 17-question
+set -- $(centre "$question" button-1) || fail "the question has no Save: $question"
+click "$@"
+state saving "Save opened no save dialog"
+shot 18-save-dialog
+set -- $(centre "$saving" name) || fail "the save dialog has no name: $saving"
+click "$@"
+keys ctrl+a
+xdotool type --delay 120 journey.tysd
+sleep 0.3
+set -- $(centre "$saving" confirm) || fail "the save dialog has no Save: $saving"
+click "$@"
+finish "$saving"
+[ -s "$work/journey.tysd" ] || fail "the document was not saved: $(ls "$work")"
+
+# Again on the same profile: the workspace, the panels where they were left, the light theme, no document.
+rm -f "$work/out"
+start_program desktop-journey-2.drive
+state again "no state from the second run"
+shot 19-again
+finish "$again"
+[ "$(panel "$again" Pages)" = "$floating_pages" ] || fail "Pages is not where it floated: $again"
+[ "$(panel "$again" Layers)" = "$left_layers" ] || fail "Layers is not docked at the left: $again"
+echo "the second run found the workspace, the panels, the theme and the saved document as the first left them"
