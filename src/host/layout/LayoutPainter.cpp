@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -79,6 +80,42 @@ cairo_surface_t* SurfaceFromPng(const std::string& png)
 }
 
 } // namespace
+
+cairo_surface_t* DecodedPictures::Decoded(const UIDRef& frame, int32_t id, const std::string& png)
+{
+    Entry& entry = entries_[{frame, id}];
+    if (entry.surface && entry.png == png)
+        return entry.surface;
+    if (entry.surface)
+        cairo_surface_destroy(entry.surface);
+    entry.png = png;
+    entry.surface = SurfaceFromPng(png);
+    ++decodes_;
+    return entry.surface;
+}
+
+void DecodedPictures::Prune()
+{
+    std::erase_if(entries_, [](auto& keyed) {
+        auto& [key, entry] = keyed;
+        const InterfacePtr<IGeneratedImageRecord> record(key.first);
+        const bool kept = record && std::ranges::any_of(record->GetPictures(), [&](const auto& picture) {
+                              return picture.id == key.second && picture.png == entry.png;
+                          });
+        if (!kept && entry.surface)
+            cairo_surface_destroy(entry.surface);
+        return !kept;
+    });
+}
+
+void DecodedPictures::Clear()
+{
+    for (auto& [key, entry] : entries_) {
+        if (entry.surface)
+            cairo_surface_destroy(entry.surface);
+    }
+    entries_.clear();
+}
 
 std::vector<LayoutPainter::Item> LayoutPainter::GatherItems(const UIDRef& spread)
 {
@@ -193,14 +230,23 @@ void LayoutPainter::PaintItem(const UIDRef& item) const
         const std::string name = content->GetContent().GetUTF8String();
         // A generated picture is kept in the document itself, under the URI that the frame names.
         const InterfacePtr<IGeneratedImageRecord> generated(item);
-        if (const auto* picture = generated ? generated->Find(name) : nullptr)
-            return PaintPicture(box, name, greekPictures_ ? nullptr : SurfaceFromPng(picture->png));
-        cairo_surface_t* surface = nullptr;
-        if (const auto path = PictureFile(pictureFolder_, name); path && name.ends_with(".png") && !greekPictures_)
-            surface = cairo_image_surface_create_from_png(path->c_str());
-        return PaintPicture(box, name, surface);
+        const auto* picture = generated ? generated->Find(name) : nullptr;
+        if (picture && generatedPictures_ && !greekPictures_)
+            return PaintPicture(box, name, generatedPictures_->Decoded(item, picture->id, picture->png));
+        const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+            greekPictures_ ? nullptr
+            : picture      ? SurfaceFromPng(picture->png)
+                           : ReadPicture(name),
+            &cairo_surface_destroy);
+        return PaintPicture(box, name, surface.get());
     }
     }
+}
+
+cairo_surface_t* LayoutPainter::ReadPicture(const std::string& name) const
+{
+    const auto path = PictureFile(pictureFolder_, name);
+    return path && name.ends_with(".png") ? cairo_image_surface_create_from_png(path->c_str()) : nullptr;
 }
 
 void LayoutPainter::PaintEmptyFrame(const ZqRect& box) const
@@ -246,11 +292,8 @@ void LayoutPainter::PaintGreeked(const ZqRect& box) const
 
 void LayoutPainter::PaintPicture(const ZqRect& box, const std::string& file, cairo_surface_t* picture) const
 {
-    if (greekPictures_) {
-        if (picture)
-            cairo_surface_destroy(picture);
+    if (greekPictures_)
         return PaintGreeked(box);
-    }
     cairo_save(cairo_);
     RectanglePath(cairo_, box);
     cairo_clip(cairo_);
@@ -270,8 +313,6 @@ void LayoutPainter::PaintPicture(const ZqRect& box, const std::string& file, cai
         cairo_save(cairo_);
         Label(box, file, 9 * std::hypot(toView_.a, toView_.b), false);
     }
-    if (picture)
-        cairo_surface_destroy(picture);
     cairo_restore(cairo_);
     SetColor(cairo_, kFrameEdge);
     cairo_set_line_width(cairo_, 1);

@@ -5,7 +5,11 @@
 #include "hostlib/database/UIDRef.h"
 #include "hostlib/document/TextStyle.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 using cairo_t = struct _cairo;
@@ -14,6 +18,34 @@ using cairo_surface_t = struct _cairo_surface;
 namespace lumoui::theme {
 class Theme;
 }
+
+/// Generated pictures decoded once for many paints: a scroll or a drag over a frame that shows one does not decode its
+/// PNG again. Each is kept per frame and variation, with the bytes it was decoded from, and decoded again when the
+/// record's bytes for it are no longer the same.
+class DecodedPictures {
+public:
+    DecodedPictures() = default;
+    DecodedPictures(const DecodedPictures&) = delete;
+    DecodedPictures& operator=(const DecodedPictures&) = delete;
+    ~DecodedPictures() { Clear(); }
+
+    /// The frame's variation as an image, owned here; null when its bytes are no picture.
+    [[nodiscard]] cairo_surface_t* Decoded(const UIDRef& frame, int32_t id, const std::string& png);
+    /// Drops each picture whose frame no longer holds those bytes for that variation: for after a change.
+    void Prune();
+    /// Drops them all, as when the document closes.
+    void Clear();
+    /// How many pictures were decoded so far.
+    [[nodiscard]] int32_t GetDecodeCount() const { return decodes_; }
+
+private:
+    struct Entry {
+        std::string png;
+        cairo_surface_t* surface = nullptr;
+    };
+    std::map<std::pair<UIDRef, int32_t>, Entry> entries_;
+    int32_t decodes_ = 0;
+};
 
 /// Draws a spread as a layout view shows it: the pasteboard in the theme's ground, the pages as paper, and the page
 /// items back to front. An empty frame is crossed, a text frame shows its text, a picture frame its picture, or, when
@@ -30,6 +62,8 @@ public:
 
     /// Pictures are found in the document's folder, and only there; an unsaved document shows only their names.
     void SetPictureFolder(std::filesystem::path folder) { pictureFolder_ = std::move(folder); }
+    /// Generated pictures are decoded there, to be kept for later paints; without, at every paint.
+    void SetGeneratedPictures(DecodedPictures* pictures) { generatedPictures_ = pictures; }
     /// Draws pictures, and with `text` also text, as grey boxes: cheap enough to keep up with a scrolling hand.
     void SetGreeking(bool pictures, bool text)
     {
@@ -58,9 +92,11 @@ private:
     void PaintPasteboard() const;
     void PaintPage(const ZqRect& page) const;
     void PaintItem(const UIDRef& item) const;
+    /// The picture file of that name in the document's folder; null when there is none to read.
+    [[nodiscard]] cairo_surface_t* ReadPicture(const std::string& name) const;
     void PaintEmptyFrame(const ZqRect& box) const;
     void PaintText(const ZqRect& box, const std::string& text, const TextStyle& style) const;
-    /// Takes the picture, which may be null or broken: the file's name shows then.
+    /// The picture, which is not taken, may be null or broken: the file's name shows then.
     void PaintPicture(const ZqRect& box, const std::string& file, cairo_surface_t* picture) const;
     void PaintGreeked(const ZqRect& box) const;
     /// In the style's family and colour, where it has them.
@@ -72,6 +108,7 @@ private:
     const lumoui::theme::Theme& theme_;
     ZqMatrix toView_;
     std::filesystem::path pictureFolder_;
+    DecodedPictures* generatedPictures_ = nullptr;
     bool greekPictures_ = false;
     bool greekText_ = false;
     /// The spread's pages while it is painted.

@@ -319,6 +319,7 @@ IDocument* LayoutView::GetDocument() const
 void LayoutView::ShowDocument(IDocument* document)
 {
     Detach();
+    generatedPictures_.Clear();
     IDataBase* dataBase = document ? DocumentList::DataBaseOf(*document) : nullptr;
     dataBase_ = dataBase ? dataBase->weak_from_this() : std::weak_ptr<IDataBase>();
     spread_ = dataBase ? DocumentModel::FirstSpread(*dataBase) : UIDRef();
@@ -465,8 +466,13 @@ void LayoutView::UI_DrawContent(lumoui::Scrivet& context)
     const UIDRef spread = dataBase ? spread_ : UIDRef();
     if (itemsOf_ != std::pair(spread, changes_)) {
         items_ = LayoutPainter::GatherItems(spread);
+        if (itemsOf_ && itemsOf_->first != spread)
+            generatedPictures_.Clear();
+        else
+            generatedPictures_.Prune();
         itemsOf_ = {spread, changes_};
     }
+    painter.SetGeneratedPictures(&generatedPictures_);
     painter.PaintSpread(spread, Intersection(painted, viewport_.VisibleArea()), items_);
     const UIDList selected = dataBase ? GetSelectedItems() : UIDList();
     for (int32_t i = 0; i < selected.Length(); ++i) {

@@ -197,5 +197,7 @@ private:
     /// The spread's items as of the spread and the change count in `itemsOf_`; gathered again after any change.
     std::vector<LayoutPainter::Item> items_;
     std::optional<std::pair<UIDRef, int32_t>> itemsOf_;
+    /// The generated pictures its frames show, decoded; pruned with each new gathering of the items.
+    DecodedPictures generatedPictures_;
     std::function<void()> activate_;
 };

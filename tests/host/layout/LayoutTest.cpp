@@ -277,6 +277,56 @@ TEST_F(LayoutViewTest, AFrameShowsTheGeneratedPictureItNamesFromTheDocumentItsel
     EXPECT_EQ(centre(), 0xff0000u);
 }
 
+// A scroll or a drag repaints a frame many times: its generated picture is decoded once for each variation shown,
+// and again only once the record holds other bytes for it.
+TEST_F(LayoutViewTest, AGeneratedPictureIsDecodedOncePerVariationUntilItsRecordChanges)
+{
+    IDocument* document = list_->New();
+    const UIDRef frame = FrameCommands::CreateFrame(Layer(document), {0, 0, 200, 200});
+    ASSERT_EQ(FrameCommands::ShowGeneratedPictures(
+                  frame, "tomatoes",
+                  {{1, "generated:a/1", PngOfColour(1, 0, 0)}, {2, "generated:a/2", PngOfColour(0, 0, 1)}}),
+              kSuccess);
+    const UIDRef spread = DocumentModel::FirstSpread(*DocumentList::DataBaseOf(*document));
+    LayoutViewport viewport = Viewport({-144, -144, 756, 936}, {450, 540});
+    viewport.FitArea({-144, -144, 756, 936});
+    DecodedPictures pictures;
+    const auto centre = [&] {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 450, 540);
+        cairo_t* cairo = cairo_create(surface);
+        LayoutPainter painter(cairo, lumoui::theme::Theme::Dark(), viewport.PasteboardToView());
+        painter.SetGeneratedPictures(&pictures);
+        painter.PaintSpread(spread, viewport.VisibleArea());
+        const ZqPoint pixel = viewport.PasteboardToView().Transform(ZqPoint{100, 100});
+        const uint32_t colour = PixelAt(surface, int(pixel.x), int(pixel.y));
+        cairo_destroy(cairo);
+        cairo_surface_destroy(surface);
+        return colour;
+    };
+
+    EXPECT_EQ(centre(), 0xff0000u);
+    EXPECT_EQ(centre(), 0xff0000u);
+    EXPECT_EQ(pictures.GetDecodeCount(), 1);
+    ASSERT_EQ(FrameCommands::ShowGeneratedPicture(frame, 2), kSuccess);
+    pictures.Prune();
+    EXPECT_EQ(centre(), 0x0000ffu);
+    EXPECT_EQ(pictures.GetDecodeCount(), 2);
+    // Back to the first: both are still as they were decoded.
+    ASSERT_EQ(FrameCommands::ShowGeneratedPicture(frame, 1), kSuccess);
+    pictures.Prune();
+    EXPECT_EQ(centre(), 0xff0000u);
+    EXPECT_EQ(pictures.GetDecodeCount(), 2);
+
+    // A new request replaces the record under the same ids: its pictures are decoded afresh, pruned or not.
+    ASSERT_EQ(FrameCommands::ShowGeneratedPictures(frame, "plums", {{1, "generated:b/1", PngOfColour(0, 1, 0)}}),
+              kSuccess);
+    EXPECT_EQ(centre(), 0x00ff00u);
+    EXPECT_EQ(pictures.GetDecodeCount(), 3);
+    pictures.Prune();
+    EXPECT_EQ(centre(), 0x00ff00u);
+    EXPECT_EQ(pictures.GetDecodeCount(), 3);
+}
+
 TEST_F(LayoutViewTest, ThePainterPutsPagesAndFramesWhereTheViewMatrixSays)
 {
     IDocument* document = list_->New();
