@@ -4,6 +4,7 @@
 /// thread's floating-point environment: which exceptions are masked, and how results round. There is no precision
 /// to control, and a denormal operand never traps, so those parts of the word are fixed.
 
+// NOLINTBEGIN(bugprone-reserved-identifier): the names are the ones Windows gives the control word and its call.
 inline constexpr unsigned int _EM_INEXACT = 0x00000001;
 inline constexpr unsigned int _EM_UNDERFLOW = 0x00000002;
 inline constexpr unsigned int _EM_OVERFLOW = 0x00000004;
@@ -24,3 +25,4 @@ inline constexpr unsigned int kDefaultControlWord = _MCW_EM | _RC_NEAR;
 /// Sets the bits of `mask` to those of `value` (the rounding and the exception masks; the rest stays), and answers
 /// the word as it then is. `_controlfp(0, 0)` only reads it.
 unsigned int _controlfp(unsigned int value, unsigned int mask);
+// NOLINTEND(bugprone-reserved-identifier)

@@ -209,14 +209,15 @@ private:
         }
         // The panel shows what the request makes; it is brought forward whether it was open or not.
         generative->ShowGenAIPanel();
-        const auto action = kContextBarHUDKindGenActionMap.find(kind);
+        const auto found = kContextBarHUDKindGenActionMap.find(kind);
+        const bool known =
+            kContextBarHUDKindFeatureNameMap.contains(kind) && found != kContextBarHUDKindGenActionMap.end();
+        const std::string action = known ? found->second : std::string();
         if (kind == kGenerateText)
             generative->GenerateText(prompt);
-        else if (!kContextBarHUDKindFeatureNameMap.contains(kind) || action == kContextBarHUDKindGenActionMap.end())
-            generative->GenerateImage(prompt);
-        else if (action->second == "generateExpand")
+        else if (action == "generateExpand")
             generative->ExpandImage(prompt);
-        else if (action->second == "generateEffect")
+        else if (action == "generateEffect")
             generative->GenerateEffect({{"prompt", prompt}});
         else
             generative->GenerateImage(prompt);

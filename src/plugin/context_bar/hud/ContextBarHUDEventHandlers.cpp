@@ -61,7 +61,8 @@ public:
             ReturnKeyboardToDocument();
             return true;
         }
-        if (key != kVirtualEnterKey && key != kVirtualReturnKey)
+        // Enter and Return share one key code, the numeric pad's only marking itself as extended.
+        if (key != kVirtualReturnKey)
             return false;
         const InterfacePtr<ITextControlData> text(this);
         if (const Utils<IZekGenAIUtils> generative; generative)

@@ -60,7 +60,7 @@ public:
 
     [[nodiscard]] ZqString GetTipText(ZqPoint) const override
     {
-        const ZqString fallback = Key("kContextBarHUDTextBoxWithPromptTip");
+        ZqString fallback = Key("kContextBarHUDTextBoxWithPromptTip");
         // The tip sits on the prompt box itself, whichever of the bar's prompt boxes it is.
         const InterfacePtr<ITextControlData> prompt(this);
         const auto context = ReadActiveContext();
@@ -108,7 +108,7 @@ public:
 
     [[nodiscard]] ZqString GetTipText(ZqPoint) const override
     {
-        const ZqString generate = Key("kContextBarHUDGenerateTip");
+        ZqString generate = Key("kContextBarHUDGenerateTip");
         const Utils<IWidgetUtils> widgets;
         const auto prompt = widgets ? widgets->QueryRelatedWidget<ITextControlData>(this, kPromptBox)
                                     : InterfacePtr<ITextControlData>{};

@@ -50,7 +50,7 @@ constexpr float kRuleInsetSteps = 0.25f;
 
 OnCanvasOptionsTrayView::OnCanvasOptionsTrayView(
     ResourceID nudgeIcon, const ZqString& nudgeTip,
-    const std::vector<AbstractOnCanvasOptionsHandler::TrayWidgetInfo>& options, OnClick onClick)
+    const std::vector<AbstractOnCanvasOptionsHandler::TrayWidgetInfo>& options, const OnClick& onClick)
 {
     SetNodeId("OnCanvasOptions");
     nudge_ = MakeRef<OnCanvasOptionButton>(kNudgeWidget, nudgeIcon, "OnCanvasOptionsNudge", nudgeTip);

@@ -16,7 +16,7 @@ public:
 
     OnCanvasOptionsTrayView(ResourceID nudgeIcon, const ZqString& nudgeTip,
                             const std::vector<AbstractOnCanvasOptionsHandler::TrayWidgetInfo>& options,
-                            OnClick onClick);
+                            const OnClick& onClick);
 
     [[nodiscard]] bool IsCollapsed() const { return collapsed_; }
     /// Shows the tray with `selected` standing out.

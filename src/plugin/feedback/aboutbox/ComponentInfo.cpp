@@ -6,12 +6,12 @@
 
 #include <algorithm>
 
-std::string JoinComponentEntries(std::vector<std::pair<std::string, std::string>> entries)
+std::string JoinComponentEntries(const std::vector<std::pair<std::string, std::string>>& entries)
 {
     std::vector<std::string> lines;
     lines.reserve(entries.size());
-    for (auto& [name, version] : entries)
-        lines.push_back(name + ": " + version);
+    for (const auto& [name, version] : entries)
+        lines.emplace_back(name).append(": ").append(version);
     std::ranges::sort(lines);
     std::string list;
     for (const std::string& line : lines) {
@@ -28,7 +28,7 @@ ZqString ComponentListOfServices()
     for (const auto& component : QueryServices<IComponentVersion>(kComponentVersionService))
         entries.emplace_back(component->GetComponentName().GetUTF8String(),
                              component->GetComponentVersion().GetUTF8String());
-    return ZqString::Literal(JoinComponentEntries(std::move(entries)));
+    return ZqString::Literal(JoinComponentEntries(entries));
 }
 
 ZqString ApplicationVersionText()

@@ -7,7 +7,7 @@
 #include <vector>
 
 /// "name: version" for each entry, sorted as texts sort, one to a line with ",\n" between them.
-[[nodiscard]] std::string JoinComponentEntries(std::vector<std::pair<std::string, std::string>> entries);
+[[nodiscard]] std::string JoinComponentEntries(const std::vector<std::pair<std::string, std::string>>& entries);
 
 /// The component list of every provider of the component version service; a provider without the interface is
 /// left out.

@@ -196,7 +196,8 @@ private:
     IIdentityService::TokenCallback TokenCallback()
     {
         // An answer may come after the cache is gone.
-        return [this, alive = std::weak_ptr(alive_)](TY_KYR_STATUS status, std::string token, std::string user) {
+        return [this, alive = std::weak_ptr(alive_)](TY_KYR_STATUS status, const std::string& token,
+                                                     const std::string& user) {
             if (alive.lock())
                 OnUserTokenReceived(status, token, user);
         };

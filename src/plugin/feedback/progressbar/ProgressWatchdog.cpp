@@ -2,7 +2,7 @@
 
 ProgressWatchdog::ProgressWatchdog(Flag& tick, Flag& exit)
     : exit_(exit)
-    , thread_([this, &tick, &exit](std::stop_token stop) {
+    , thread_([this, &tick, &exit](const std::stop_token& stop) {
         while (exit.load() == 0) {
             if (!sleeper_.SleepFor(std::chrono::milliseconds(kPeriodMilliseconds), stop))
                 return;

@@ -6,6 +6,7 @@
 #include "hostlib/session/ISession.h"
 
 #include <optional>
+#include <utility>
 
 /// The application's cross-hair provider, which the cursor manager falls back on when no tool has a provider.
 class ICrossHairCursorProvider : public ICursorProvider {
@@ -25,7 +26,7 @@ class FixedCursorProvider : public CZqUnknown<Interface> {
 public:
     FixedCursorProvider(IZqUnknown* boss, CursorSpec spec)
         : CZqUnknown<Interface>(boss)
-        , spec_(spec)
+        , spec_(std::move(spec))
     {
     }
 

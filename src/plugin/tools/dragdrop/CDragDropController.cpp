@@ -305,7 +305,7 @@ InterfacePtr<IDragDropTarget> CDragDropController::QueryDropTargetFromMouse(POIN
     };
 
     const auto isUnset = [](ZqPoint point) { return std::abs(point.x) < 1e-8 && std::abs(point.y) < 1e-8; };
-    if (const InterfacePtr<IDragDropTarget> windowTarget{trackingWindow_}) {
+    if (InterfacePtr<IDragDropTarget> windowTarget{trackingWindow_}) {
         // A target inside the window's, such as a view, comes first.
         if (auto inner = windowTarget->QueryInternalDropTarget(windowPoint, local, items, source_.get(), this);
             inner && takes(*inner)) {

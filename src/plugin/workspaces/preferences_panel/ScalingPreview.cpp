@@ -94,7 +94,7 @@ private:
 
 lumocore::IntrusivePtr<lumoui::scrivet::RasterImage> ScalingPreview::Draw(float scale) const
 {
-    const auto image =
+    auto image =
         lumoui::scrivet::RasterImage::Create(int(std::ceil(kWidth * scale)), int(std::ceil(kHeight * scale)), scale);
     if (!image)
         return image;

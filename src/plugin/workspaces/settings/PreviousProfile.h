@@ -18,7 +18,8 @@ struct ProfileVersion {
     /// The version whose settings this one writes.
     [[nodiscard]] static ProfileVersion Current();
 
-    auto operator<=>(const ProfileVersion&) const = default;
+    // The defaulted comparison compares with a literal 0 inside, which the check takes for a null pointer.
+    auto operator<=>(const ProfileVersion&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 /// Where an older version kept its settings: a folder beside the profile, named as the profile with the version

@@ -182,7 +182,7 @@ private:
         case Status::kOldApplicationOpen:
         case Status::kNoPermissions:
         case Status::kIncompatible: {
-            const auto message = AutomaticMessage(status);
+            auto message = AutomaticMessage(status);
             if (analytics_)
                 SettingsMigrationAnalytics::SendFailure("_Manual", status, service);
             return message;

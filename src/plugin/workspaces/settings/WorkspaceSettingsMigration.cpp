@@ -41,7 +41,7 @@ std::string Lowered(std::string text)
 /// Where the previous version's supplied workspaces are: its old folder when the presets still have one.
 TyFile PreviousDefaultFolder()
 {
-    const TyFile old = FileUtils::GetPresetsFolder(ZqString::Key("PW_OldDefaultWorkspaceDirectoryName").Translated());
+    TyFile old = FileUtils::GetPresetsFolder(ZqString::Key("PW_OldDefaultWorkspaceDirectoryName").Translated());
     if (FileUtils::IsDirectory(old))
         return old;
     return FileUtils::GetPresetsFolder(ZqString::Key("PW_DefaultWorkspaceDirectoryName").Translated());

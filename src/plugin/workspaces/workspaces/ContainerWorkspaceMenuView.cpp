@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cmath>
 
-using lumoui::IntrusivePtr;
 using lumoui::MakeRef;
 using lumoui::theme::ColorRole;
 

@@ -15,6 +15,7 @@
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/workspaces/workspaces/WorkspaceIDs.h"
 #include "plugin/workspaces/workspaces/api/IPaletteWorkspace.h"
+#include <algorithm>
 
 // The New Workspace and Delete Workspace dialogs.
 
@@ -39,7 +40,7 @@ ZqString ExistingSpelling(IPaletteWorkspace& workspaces, const ZqString& name)
 {
     const std::int32_t count = workspaces.GetWorkspaceCount(IPaletteWorkspace::kUser);
     for (std::int32_t index = 0; index < count; ++index) {
-        const ZqString existing = workspaces.GetNthWorkspaceName(index, IPaletteWorkspace::kUser);
+        ZqString existing = workspaces.GetNthWorkspaceName(index, IPaletteWorkspace::kUser);
         if (existing.IsEqual(name, false))
             return existing;
     }
@@ -127,6 +128,7 @@ private:
             return;
         std::vector<std::u16string> names;
         const std::int32_t count = workspaces->GetWorkspaceCount(IPaletteWorkspace::kUser);
+        names.reserve(static_cast<std::size_t>(std::max(count, 0)));
         for (std::int32_t index = 0; index < count; ++index)
             names.push_back(workspaces->GetNthWorkspaceName(index, IPaletteWorkspace::kUser).GetWideString());
         field->SetSuggestions(std::move(names));
