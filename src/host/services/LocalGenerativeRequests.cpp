@@ -77,20 +77,13 @@ std::string PromptOf(const std::optional<std::string>& payload)
 /// The one graphic frame, empty or showing a picture, that the front view's layout selection holds; none otherwise.
 UIDRef SelectedGraphicFrame()
 {
-    const auto context = FromSession<IActiveContext>();
-    const auto manager = context ? context->GetContextSelection() : InterfacePtr<ISelectionManager>{};
-    const auto csb = manager ? manager->QueryCSB(kLayoutCSBBoss) : nullptr;
-    const InterfacePtr<ISelectionDataSuitePrivate> data{csb.get()};
-    if (!data)
+    const UIDRef frame = SelectedFrame();
+    if (!frame)
         return {};
-    UIDList items;
-    data->GetItems(items);
-    if (items.Length() != 1)
-        return {};
-    const InterfacePtr<IFrameContent> content{items.GetRef(0)};
+    const InterfacePtr<IFrameContent> content{frame};
     if (!content || content->GetKind() == IFrameContent::Kind::kText)
         return {};
-    return items.GetRef(0);
+    return frame;
 }
 
 /// The size in pixels of the pictures for a frame of that size in points.

@@ -141,17 +141,10 @@ public:
 /// The content of the one text frame that the layout selection holds; null for any other selection.
 InterfacePtr<IFrameContent> SelectedTextFrame()
 {
-    const auto context = FromSession<IActiveContext>();
-    const auto manager = context ? context->GetContextSelection() : InterfacePtr<ISelectionManager>{};
-    const auto csb = manager ? manager->QueryCSB(kLayoutCSBBoss) : nullptr;
-    const InterfacePtr<ISelectionDataSuitePrivate> data{csb.get()};
-    if (!data)
+    const UIDRef frame = SelectedFrame();
+    if (!frame)
         return {};
-    UIDList items;
-    data->GetItems(items);
-    if (items.Length() != 1)
-        return {};
-    InterfacePtr<IFrameContent> content{items.GetRef(0)};
+    InterfacePtr<IFrameContent> content{frame};
     if (!content || content->GetKind() != IFrameContent::Kind::kText)
         return {};
     return content;
@@ -200,4 +193,19 @@ LocalGenerativeService& LocalGenerativeService::Instance()
 {
     static LocalGenerativeService service;
     return service;
+}
+
+UIDRef SelectedFrame()
+{
+    const auto context = FromSession<IActiveContext>();
+    const auto manager = context ? context->GetContextSelection() : InterfacePtr<ISelectionManager>{};
+    const auto csb = manager ? manager->QueryCSB(kLayoutCSBBoss) : nullptr;
+    const InterfacePtr<ISelectionDataSuitePrivate> data{csb.get()};
+    if (!data)
+        return {};
+    UIDList items;
+    data->GetItems(items);
+    if (items.Length() != 1)
+        return {};
+    return items.GetRef(0);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hostlib/database/UIDRef.h"
 #include "hostlib/generative/TySDMEvent.h"
 
 #include <chrono>
@@ -32,3 +33,7 @@ public:
 
     void Reset() { *this = LocalGenerativeService(); }
 };
+
+/// The one frame, of whatever kind, that the front view's layout selection holds; none for any other selection. The
+/// generative requests work on it.
+[[nodiscard]] UIDRef SelectedFrame();
