@@ -14,8 +14,8 @@
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/tasks/TaskMonitor.h"
+#include "platform/lumo/scrivet/Image.h"
 
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,25 +29,11 @@ struct Size {
 /// The size of the PNG picture, or 0 by 0 when the bytes are none.
 Size SizeOf(const std::string& png)
 {
-    struct Reader {
-        const std::string& bytes;
-        std::size_t at = 0;
-    } reader{png};
-    cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(
-        [](void* closure, unsigned char* data, unsigned int length) {
-            auto& from = *static_cast<Reader*>(closure);
-            if (from.bytes.size() - from.at < length)
-                return CAIRO_STATUS_READ_ERROR;
-            std::copy_n(from.bytes.data() + from.at, length, data);
-            from.at += length;
-            return CAIRO_STATUS_SUCCESS;
-        },
-        &reader);
-    Size size;
-    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS)
-        size = {cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)};
-    cairo_surface_destroy(surface);
-    return size;
+    const auto picture = lumoui::scrivet::DecodeImage(png);
+    if (!picture)
+        return {};
+    const auto size = picture->GetSize();
+    return {static_cast<int>(size.width), static_cast<int>(size.height)};
 }
 
 TEST(GeneratedPicturesTest, EachPromptAndVariationHasAPictureOfItsOwnAtTheSizeAsked)
