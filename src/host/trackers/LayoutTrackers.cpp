@@ -50,6 +50,7 @@ bool LayoutTracker::BeginTracking(IZqUnknown* view, const TrackingPoint& at)
     view_ = LayoutView::FromBoss(view);
     if (!view_)
         return false;
+    document_ = view_->GetDocument();
     press_ = now_ = at;
     from_ = to_ = view_->ToPasteboard({static_cast<float>(at.where.x), static_cast<float>(at.where.y)});
     dragged_ = false;
@@ -77,6 +78,8 @@ void LayoutTracker::ContinueTracking(const TrackingPoint& at)
 {
     if (!view_)
         return;
+    if (LostDocument())
+        return GiveUp();
     Follow(at);
     if (dragged_)
         OnDrag();
@@ -87,6 +90,8 @@ void LayoutTracker::EndTracking(const TrackingPoint& at)
     StopTimer();
     if (!view_)
         return;
+    if (LostDocument())
+        return GiveUp();
     Follow(at);
     OnRelease(dragged_);
     RestoreReferencePoint();
@@ -101,6 +106,20 @@ void LayoutTracker::AbortTracking()
         RestoreReferencePoint();
     }
     view_ = nullptr;
+}
+
+bool LayoutTracker::LostDocument() const
+{
+    return view_->GetDocument() != document_;
+}
+
+void LayoutTracker::GiveUp()
+{
+    // What it would have edited is gone with its document: neither it nor the drag's look may stay.
+    view_->SetTrackingOutline(std::nullopt);
+    view_->SetTrackingSprite(nullptr);
+    view_->ClearTrackingFeedback();
+    AbortTracking();
 }
 
 void LayoutTracker::ShowReferencePoint(const ZqRect& box) const

@@ -9,6 +9,7 @@
 #include "hostlib/trackers/ITracker.h"
 #include "hostlib/transform_feedback/IUIFeedbackUtils.h"
 
+class IDocument;
 class LayoutView;
 
 /// What every tracker of the layout view shares: the view, the press, the mouse tracker that keeps a drag held
@@ -57,8 +58,14 @@ private:
     [[nodiscard]] ZqPoint ToView(POINT global) const;
     void Follow(const TrackingPoint& at);
     void StopTimer();
+    /// Whether the view no longer shows the document that the press was in, as once that document has closed.
+    [[nodiscard]] bool LostDocument() const;
+    /// Takes off what the drag showed and ends it without an edit.
+    void GiveUp();
 
     LayoutView* view_ = nullptr;
+    /// What the press was in; only compared, never reached through.
+    const IDocument* document_ = nullptr;
     TrackingPoint press_;
     TrackingPoint now_;
     ZqPoint from_;

@@ -293,6 +293,67 @@ TEST_F(LayoutTrackersTest, AStepOfAMovePaintsAgainOnlyWhereItsSpriteWasAndIsAndL
     expectOnly(coveredBy(offset).Intersected(view->GetBounds()));
 }
 
+// The view gathers its items once for many paints: a frame that undo or redo brings back, or takes away, is painted
+// so at once, a move paints the frame where it went, and a document that closes mid-drag leaves nothing behind.
+TEST_F(LayoutTrackersTest, WhatTheViewPaintsFollowsEveryEditUndoAndRedoAndADocumentClosedMidDrag)
+{
+    constexpr int kWidth = 400, kHeight = 300;
+    const auto root = lumoui::MakeRef<lumoui::ui::UI_RootNode>();
+    root->SetBounds({0, 0, kWidth, kHeight});
+    root->AddChild(view);
+    std::vector<std::uint32_t> pixels(kWidth * kHeight);
+    lumoui::scrivet::Scrivet port(lumoui::scrivet::PixelView{pixels.data(), kWidth, kHeight, kWidth}, 1);
+    const auto paint = [&] {
+        root->Paint(port, root->GetLocalBounds());
+        return pixels;
+    };
+    const auto history = FromSession<IUndoHistory>();
+    const UIDRef target(dataBase, GetUID(document));
+
+    const auto blank = paint();
+    const UIDRef frame = FrameCommands::CreateFrame(Layer(), {100, 100, 200, 200});
+    const auto framed = paint();
+    ASSERT_NE(framed, blank);
+    ASSERT_EQ(FrameCommands::DeleteItems(UIDList(frame)), kSuccess);
+    EXPECT_EQ(paint(), blank) << "deleted";
+    history->Undo(1, target);
+    EXPECT_EQ(paint(), framed) << "brought back by undo";
+    history->Undo(1, target);
+    EXPECT_EQ(paint(), blank) << "its creation undone";
+    history->Redo(1, target);
+    EXPECT_EQ(paint(), framed) << "made again by redo";
+    // Moved far enough that none of it stays where it was gathered.
+    ASSERT_EQ(FrameCommands::MoveItems(UIDList(frame), {0, 300}), kSuccess);
+    const auto moved = paint();
+    EXPECT_NE(moved, framed);
+    EXPECT_NE(moved, blank);
+    history->Undo(1, target);
+    EXPECT_EQ(paint(), framed) << "moved back by undo";
+
+    const ZqPoint inside = ToView({150, 150});
+    const auto tracker = registry->QueryTracker(kLayoutViewBoss, host_tools::kSelectionTool);
+    ASSERT_TRUE(tracker->BeginTracking(view->GetBoss(), At(inside)));
+    tracker->ContinueTracking(At(inside + ZqPoint{20, 10}));
+    ASSERT_TRUE(StandInSprite::last);
+    EXPECT_NE(paint(), framed) << "the drag shows";
+    list->Close(*document);
+
+    // As a view that never showed a document.
+    const auto otherRoot = lumoui::MakeRef<lumoui::ui::UI_RootNode>();
+    otherRoot->SetBounds(root->GetBounds());
+    const auto ground = lumoui::MakeRef<LayoutView>();
+    ground->SetBounds(view->GetBounds());
+    otherRoot->AddChild(ground);
+    std::vector<std::uint32_t> empty(kWidth * kHeight);
+    lumoui::scrivet::Scrivet emptyPort(lumoui::scrivet::PixelView{empty.data(), kWidth, kHeight, kWidth}, 1);
+    otherRoot->Paint(emptyPort, otherRoot->GetLocalBounds());
+    // The mouse goes on and comes up: nothing of the closed document is drawn, moved or reached.
+    tracker->ContinueTracking(At(inside + ZqPoint{40, 20}));
+    EXPECT_EQ(paint(), empty) << "the drag of a closed document's frame still shows";
+    tracker->EndTracking(At(inside + ZqPoint{40, 20}));
+    EXPECT_EQ(paint(), empty);
+}
+
 TEST_F(LayoutTrackersTest, ADragRestingBeyondTheViewScrollsItAndTheDragFollows)
 {
     view->ZoomBy(4);
