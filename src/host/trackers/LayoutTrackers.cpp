@@ -78,7 +78,7 @@ void LayoutTracker::ContinueTracking(const TrackingPoint& at)
 {
     if (!view_)
         return;
-    if (LostDocument())
+    if (LostWhatItEdits())
         return GiveUp();
     Follow(at);
     if (dragged_)
@@ -90,7 +90,7 @@ void LayoutTracker::EndTracking(const TrackingPoint& at)
     StopTimer();
     if (!view_)
         return;
-    if (LostDocument())
+    if (LostWhatItEdits())
         return GiveUp();
     Follow(at);
     OnRelease(dragged_);
@@ -108,7 +108,7 @@ void LayoutTracker::AbortTracking()
     view_ = nullptr;
 }
 
-bool LayoutTracker::LostDocument() const
+bool LayoutTracker::LostWhatItEdits() const
 {
     return view_->GetDocument() != document_;
 }
@@ -317,26 +317,47 @@ void SelectionTracker::OnDrag()
     ShowFeedback();
 }
 
+bool SelectionTracker::LostWhatItEdits() const
+{
+    if (LayoutTracker::LostWhatItEdits())
+        return true;
+    // Undo, say, took away the frame that the press was on while the mouse was still down.
+    return (kind_ == Kind::kMove || kind_ == Kind::kResize) && !InterfacePtr<IPageItemGeometry>(item_);
+}
+
+namespace {
+
+/// The box that takes in every item, so that each one's mark lies within what the sprite covers; empty for none.
+std::optional<ZqRect> BoundsOf(const UIDList& items)
+{
+    std::optional<ZqRect> bounds;
+    for (int32_t i = 0; i < items.Length(); ++i) {
+        if (const InterfacePtr<IPageItemGeometry> geometry(items.GetRef(i)); geometry)
+            bounds = bounds ? Union(*bounds, geometry->GetBoundingBox()) : geometry->GetBoundingBox();
+    }
+    return bounds;
+}
+
+} // namespace
+
 bool SelectionTracker::ShowSprite()
 {
     if (!sprite_) {
         sprite_ = CreateObject<ISprite>(kNoHandleAndCrossSpriteBoss);
         if (!sprite_)
             return false;
-        const UIDList items = MovedItems();
-        // The outline takes in every item moved, so that each one's mark lies within what the sprite covers.
-        std::optional<ZqRect> bounds;
-        for (int32_t i = 0; i < items.Length(); ++i) {
-            if (const InterfacePtr<IPageItemGeometry> geometry(items.GetRef(i)); geometry)
-                bounds = bounds ? Union(*bounds, geometry->GetBoundingBox()) : geometry->GetBoundingBox();
-        }
-        if (bounds)
-            sprite_->SetTrackerBounds(*bounds);
-        sprite_->SetItems(items);
         sprite_->SetDrawFlag(1);
         sprite_->CreateSprite(View(), View().Viewport().PasteboardToView());
         View().SetTrackingSprite(sprite_);
+        spriteItems_.reset();
     }
+    // Found again at each step, as the items may have changed since the last, by undo or by another's command.
+    if (const UIDList items = MovedItems(); items != spriteItems_) {
+        sprite_->SetItems(items);
+        spriteItems_ = items;
+    }
+    if (const auto bounds = BoundsOf(*spriteItems_))
+        sprite_->SetTrackerBounds(*bounds);
     sprite_->Show(To() - From());
     return true;
 }

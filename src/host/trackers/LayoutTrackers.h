@@ -9,6 +9,8 @@
 #include "hostlib/trackers/ITracker.h"
 #include "hostlib/transform_feedback/IUIFeedbackUtils.h"
 
+#include <optional>
+
 class IDocument;
 class LayoutView;
 
@@ -36,6 +38,9 @@ protected:
     virtual void OnAbort() { }
     /// Whether the drag scrolls the view when it leaves it.
     [[nodiscard]] virtual bool ScrollsAtEdge() const { return true; }
+    /// Whether what the drag would edit has gone since the press, as when undo took it away or its document closed:
+    /// the drag then ends without an edit.
+    [[nodiscard]] virtual bool LostWhatItEdits() const;
 
     [[nodiscard]] LayoutView& View() const { return *view_; }
     /// In pasteboard units.
@@ -58,8 +63,6 @@ private:
     [[nodiscard]] ZqPoint ToView(POINT global) const;
     void Follow(const TrackingPoint& at);
     void StopTimer();
-    /// Whether the view no longer shows the document that the press was in, as once that document has closed.
-    [[nodiscard]] bool LostDocument() const;
     /// Takes off what the drag showed and ends it without an edit.
     void GiveUp();
 
@@ -88,6 +91,7 @@ protected:
     void OnDrag() override;
     void OnRelease(bool dragged) override;
     void OnAbort() override;
+    [[nodiscard]] bool LostWhatItEdits() const override;
 
 private:
     enum class Kind { kCreate, kMove, kResize, kReferencePoint };
@@ -109,6 +113,8 @@ private:
     ZqPoint pressedPoint_;
     /// What a move shows of the items it drags.
     InterfacePtr<ISprite> sprite_;
+    /// The items that the sprite was last given.
+    std::optional<UIDList> spriteItems_;
     /// The application window of the press, which owns the floating windows of its palettes and documents; none for
     /// a view that no window shows.
     HWND home_ = nullptr;
