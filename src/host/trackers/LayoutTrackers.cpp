@@ -115,7 +115,7 @@ bool LayoutTracker::LostWhatItEdits() const
 
 void LayoutTracker::GiveUp()
 {
-    // What it would have edited is gone with its document: neither it nor the drag's look may stay.
+    // What it would have edited is gone: nothing of the drag may stay on the view.
     view_->SetTrackingOutline(std::nullopt);
     view_->SetTrackingSprite(nullptr);
     view_->ClearTrackingFeedback();
