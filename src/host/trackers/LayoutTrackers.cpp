@@ -50,6 +50,7 @@ bool LayoutTracker::BeginTracking(IZqUnknown* view, const TrackingPoint& at)
     view_ = LayoutView::FromBoss(view);
     if (!view_)
         return false;
+    document_ = view_->GetDocument();
     press_ = now_ = at;
     from_ = to_ = view_->ToPasteboard({static_cast<float>(at.where.x), static_cast<float>(at.where.y)});
     dragged_ = false;
@@ -77,6 +78,8 @@ void LayoutTracker::ContinueTracking(const TrackingPoint& at)
 {
     if (!view_)
         return;
+    if (LostWhatItEdits())
+        return GiveUp();
     Follow(at);
     if (dragged_)
         OnDrag();
@@ -87,6 +90,8 @@ void LayoutTracker::EndTracking(const TrackingPoint& at)
     StopTimer();
     if (!view_)
         return;
+    if (LostWhatItEdits())
+        return GiveUp();
     Follow(at);
     OnRelease(dragged_);
     RestoreReferencePoint();
@@ -101,6 +106,20 @@ void LayoutTracker::AbortTracking()
         RestoreReferencePoint();
     }
     view_ = nullptr;
+}
+
+bool LayoutTracker::LostWhatItEdits() const
+{
+    return view_->GetDocument() != document_;
+}
+
+void LayoutTracker::GiveUp()
+{
+    // What it would have edited is gone: nothing of the drag may stay on the view.
+    view_->SetTrackingOutline(std::nullopt);
+    view_->SetTrackingSprite(nullptr);
+    view_->ClearTrackingFeedback();
+    AbortTracking();
 }
 
 void LayoutTracker::ShowReferencePoint(const ZqRect& box) const
@@ -298,26 +317,47 @@ void SelectionTracker::OnDrag()
     ShowFeedback();
 }
 
+bool SelectionTracker::LostWhatItEdits() const
+{
+    if (LayoutTracker::LostWhatItEdits())
+        return true;
+    // Undo, say, took away the frame that the press was on while the mouse was still down.
+    return (kind_ == Kind::kMove || kind_ == Kind::kResize) && !InterfacePtr<IPageItemGeometry>(item_);
+}
+
+namespace {
+
+/// The box that takes in every item, so that each one's mark lies within what the sprite covers; empty for none.
+std::optional<ZqRect> BoundsOf(const UIDList& items)
+{
+    std::optional<ZqRect> bounds;
+    for (int32_t i = 0; i < items.Length(); ++i) {
+        if (const InterfacePtr<IPageItemGeometry> geometry(items.GetRef(i)); geometry)
+            bounds = bounds ? Union(*bounds, geometry->GetBoundingBox()) : geometry->GetBoundingBox();
+    }
+    return bounds;
+}
+
+} // namespace
+
 bool SelectionTracker::ShowSprite()
 {
     if (!sprite_) {
         sprite_ = CreateObject<ISprite>(kNoHandleAndCrossSpriteBoss);
         if (!sprite_)
             return false;
-        const UIDList items = MovedItems();
-        // The outline takes in every item moved, so that each one's mark lies within what the sprite covers.
-        std::optional<ZqRect> bounds;
-        for (int32_t i = 0; i < items.Length(); ++i) {
-            if (const InterfacePtr<IPageItemGeometry> geometry(items.GetRef(i)); geometry)
-                bounds = bounds ? Union(*bounds, geometry->GetBoundingBox()) : geometry->GetBoundingBox();
-        }
-        if (bounds)
-            sprite_->SetTrackerBounds(*bounds);
-        sprite_->SetItems(items);
         sprite_->SetDrawFlag(1);
         sprite_->CreateSprite(View(), View().Viewport().PasteboardToView());
         View().SetTrackingSprite(sprite_);
+        spriteItems_.reset();
     }
+    // Found again at each step, as the items may have changed since the last, by undo or by another's command.
+    if (const UIDList items = MovedItems(); items != spriteItems_) {
+        sprite_->SetItems(items);
+        spriteItems_ = items;
+    }
+    if (const auto bounds = BoundsOf(*spriteItems_))
+        sprite_->SetTrackerBounds(*bounds);
     sprite_->Show(To() - From());
     return true;
 }

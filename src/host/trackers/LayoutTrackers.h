@@ -9,6 +9,9 @@
 #include "hostlib/trackers/ITracker.h"
 #include "hostlib/transform_feedback/IUIFeedbackUtils.h"
 
+#include <optional>
+
+class IDocument;
 class LayoutView;
 
 /// What every tracker of the layout view shares: the view, the press, the mouse tracker that keeps a drag held
@@ -35,6 +38,9 @@ protected:
     virtual void OnAbort() { }
     /// Whether the drag scrolls the view when it leaves it.
     [[nodiscard]] virtual bool ScrollsAtEdge() const { return true; }
+    /// Whether what the drag would edit has gone since the press, as when undo took it away or its document closed:
+    /// the drag then ends without an edit.
+    [[nodiscard]] virtual bool LostWhatItEdits() const;
 
     [[nodiscard]] LayoutView& View() const { return *view_; }
     /// In pasteboard units.
@@ -57,8 +63,12 @@ private:
     [[nodiscard]] ZqPoint ToView(POINT global) const;
     void Follow(const TrackingPoint& at);
     void StopTimer();
+    /// Takes off what the drag showed and ends it without an edit.
+    void GiveUp();
 
     LayoutView* view_ = nullptr;
+    /// What the press was in; only compared, never reached through.
+    const IDocument* document_ = nullptr;
     TrackingPoint press_;
     TrackingPoint now_;
     ZqPoint from_;
@@ -81,6 +91,7 @@ protected:
     void OnDrag() override;
     void OnRelease(bool dragged) override;
     void OnAbort() override;
+    [[nodiscard]] bool LostWhatItEdits() const override;
 
 private:
     enum class Kind { kCreate, kMove, kResize, kReferencePoint };
@@ -102,6 +113,8 @@ private:
     ZqPoint pressedPoint_;
     /// What a move shows of the items it drags.
     InterfacePtr<ISprite> sprite_;
+    /// The items that the sprite was last given.
+    std::optional<UIDList> spriteItems_;
     /// The application window of the press, which owns the floating windows of its palettes and documents; none for
     /// a view that no window shows.
     HWND home_ = nullptr;

@@ -293,6 +293,100 @@ TEST_F(LayoutTrackersTest, AStepOfAMovePaintsAgainOnlyWhereItsSpriteWasAndIsAndL
     expectOnly(coveredBy(offset).Intersected(view->GetBounds()));
 }
 
+// The view gathers its items once for many paints: a frame that undo or redo brings back, or takes away, is painted
+// so at once, a move paints the frame where it went, and a document that closes mid-drag leaves nothing behind.
+TEST_F(LayoutTrackersTest, WhatTheViewPaintsFollowsEveryEditUndoAndRedoAndADocumentClosedMidDrag)
+{
+    constexpr int kWidth = 400, kHeight = 300;
+    const auto root = lumoui::MakeRef<lumoui::ui::UI_RootNode>();
+    root->SetBounds({0, 0, kWidth, kHeight});
+    root->AddChild(view);
+    std::vector<std::uint32_t> pixels(kWidth * kHeight);
+    lumoui::scrivet::Scrivet port(lumoui::scrivet::PixelView{pixels.data(), kWidth, kHeight, kWidth}, 1);
+    const auto paint = [&] {
+        root->Paint(port, root->GetLocalBounds());
+        return pixels;
+    };
+    const auto history = FromSession<IUndoHistory>();
+    const UIDRef target(dataBase, GetUID(document));
+
+    const auto blank = paint();
+    const UIDRef frame = FrameCommands::CreateFrame(Layer(), {100, 100, 200, 200});
+    const auto framed = paint();
+    ASSERT_NE(framed, blank);
+    ASSERT_EQ(FrameCommands::DeleteItems(UIDList(frame)), kSuccess);
+    EXPECT_EQ(paint(), blank) << "deleted";
+    history->Undo(1, target);
+    EXPECT_EQ(paint(), framed) << "brought back by undo";
+    history->Undo(1, target);
+    EXPECT_EQ(paint(), blank) << "its creation undone";
+    history->Redo(1, target);
+    EXPECT_EQ(paint(), framed) << "made again by redo";
+    // Moved far enough that none of it stays where it was gathered.
+    ASSERT_EQ(FrameCommands::MoveItems(UIDList(frame), {0, 300}), kSuccess);
+    const auto moved = paint();
+    EXPECT_NE(moved, framed);
+    EXPECT_NE(moved, blank);
+    history->Undo(1, target);
+    EXPECT_EQ(paint(), framed) << "moved back by undo";
+
+    // Mid-drag, undo moves the frame back: the sprite shows it where it now is, moved by the drag.
+    ASSERT_EQ(FrameCommands::MoveItems(UIDList(frame), {0, 50}), kSuccess);
+    const ZqPoint inside = ToView({150, 200});
+    const auto step = [&](ZqPoint mouse) {
+        return view->ToPasteboard({static_cast<float>(inside.x + mouse.x), static_cast<float>(inside.y + mouse.y)})
+               - view->ToPasteboard({static_cast<float>(inside.x), static_cast<float>(inside.y)});
+    };
+    auto tracker = registry->QueryTracker(kLayoutViewBoss, host_tools::kSelectionTool);
+    ASSERT_TRUE(tracker->BeginTracking(view->GetBoss(), At(inside)));
+    tracker->ContinueTracking(At(inside + ZqPoint{20, 10}));
+    ASSERT_TRUE(StandInSprite::last);
+    history->Undo(1, target);
+    tracker->ContinueTracking(At(inside + ZqPoint{30, 10}));
+    ZqRect expected{100, 100, 200, 200};
+    expected.MoveRel(step({30, 10}));
+    const ZqRect onView = view->Viewport().PasteboardToView().Transform(expected);
+    const auto shown = StandInSprite::last->GetDeviceBounds();
+    ASSERT_TRUE(shown);
+    EXPECT_NEAR(shown->x, onView.left - CSprite::kStandOff, 1e-3);
+    EXPECT_NEAR(shown->y, onView.top - CSprite::kStandOff, 1e-3);
+    EXPECT_NEAR(shown->Bottom(), onView.bottom + CSprite::kStandOff, 1e-3);
+
+    // Then undo takes the frame away: the drag ends without an edit, and nothing of it stays.
+    history->Undo(1, target);
+    ASSERT_EQ(Items(), 0);
+    const int32_t steps = UndoSteps();
+    tracker->ContinueTracking(At(inside + ZqPoint{40, 10}));
+    EXPECT_EQ(paint(), blank) << "the drag of a frame that is gone still shows";
+    tracker->EndTracking(At(inside + ZqPoint{40, 10}));
+    EXPECT_EQ(UndoSteps(), steps);
+    EXPECT_EQ(paint(), blank);
+
+    // A document closed mid-drag.
+    history->Redo(1, target);
+    ASSERT_EQ(Items(), 1);
+    tracker = registry->QueryTracker(kLayoutViewBoss, host_tools::kSelectionTool);
+    ASSERT_TRUE(tracker->BeginTracking(view->GetBoss(), At(ToView({150, 150}))));
+    tracker->ContinueTracking(At(ToView({170, 160})));
+    EXPECT_NE(paint(), framed) << "the drag shows";
+    list->Close(*document);
+
+    // As a view that never showed a document.
+    const auto otherRoot = lumoui::MakeRef<lumoui::ui::UI_RootNode>();
+    otherRoot->SetBounds(root->GetBounds());
+    const auto ground = lumoui::MakeRef<LayoutView>();
+    ground->SetBounds(view->GetBounds());
+    otherRoot->AddChild(ground);
+    std::vector<std::uint32_t> empty(kWidth * kHeight);
+    lumoui::scrivet::Scrivet emptyPort(lumoui::scrivet::PixelView{empty.data(), kWidth, kHeight, kWidth}, 1);
+    otherRoot->Paint(emptyPort, otherRoot->GetLocalBounds());
+    // The mouse goes on and comes up: nothing of the closed document is drawn, moved or reached.
+    tracker->ContinueTracking(At(ToView({190, 170})));
+    EXPECT_EQ(paint(), empty) << "the drag of a closed document's frame still shows";
+    tracker->EndTracking(At(ToView({190, 170})));
+    EXPECT_EQ(paint(), empty);
+}
+
 TEST_F(LayoutTrackersTest, ADragRestingBeyondTheViewScrollsItAndTheDragFollows)
 {
     view->ZoomBy(4);

@@ -3,6 +3,7 @@
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/Command.h"
 #include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/commands/IUndoHistory.h"
 #include "hostlib/database/DBUtils.h"
 #include "hostlib/database/IDataBase.h"
@@ -56,6 +57,8 @@ struct World {
     std::vector<std::string> logged;
     /// What the clipboard answers when a paste gets it ready, and how often it was asked.
     ErrorCode prepared = kSuccess;
+    /// The global error that getting ready leaves.
+    ErrorCode preparedError = kSuccess;
     int prepares = 0;
 };
 World& Seen()
@@ -222,6 +225,8 @@ public:
     ErrorCode PrepareToPaste() override
     {
         ++Seen().prepares;
+        if (Seen().preparedError != kSuccess)
+            ErrorUtils::ZqSetGlobalErrorCode(Seen().preparedError);
         return Seen().prepared;
     }
     ErrorCode CopyItems(const UIDList&) override { return kFailure; }
@@ -423,10 +428,21 @@ TEST_F(ScrapComponentTest, EachPasteGetsTheClipboardReadyFirstAndOneThatCannotBe
     EXPECT_EQ(Seen().prepares, 10);
     EXPECT_TRUE(Seen().calls.empty());
     EXPECT_EQ(Steps(), 5);
+
+    // Ready by its answer, but with the error it reported on the way: nothing is pasted either.
+    Seen().prepared = kSuccess;
+    Seen().preparedError = kFailure;
+    for (const ActionID action : pastes) {
+        Do(action);
+        EXPECT_EQ(ErrorUtils::ZqGetGlobalErrorCode(), kFailure) << "left for the main loop to show";
+        ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
+    }
+    EXPECT_TRUE(Seen().calls.empty());
+    EXPECT_EQ(Steps(), 5);
     // Nothing else asks for it.
     for (const ActionID action : {kCopy, kCut, kClear, kDuplicate, kNudgeUp})
         Do(action);
-    EXPECT_EQ(Seen().prepares, 10);
+    EXPECT_EQ(Seen().prepares, 15);
 }
 
 TEST_F(ScrapComponentTest, AnActionThatIsNotItsOwnIsReported)
