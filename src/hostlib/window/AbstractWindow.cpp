@@ -37,12 +37,19 @@ AbstractWindow::AbstractWindow(IZqUnknown* boss)
 {
 }
 
+void AbstractWindow::SetWindowType(std::uint32_t type)
+{
+    PreDirty();
+    type_ = type;
+}
+
 void AbstractWindow::ChangeWindowType(std::uint32_t type)
 {
     if ((type ^ type_) & ~kSideTitlebarControl) {
         ASSERT_FAIL("AbstractWindow::ChangeWindowType: only the side title bar may change on an open window");
         return;
     }
+    PreDirty();
     type_ = type;
 }
 
@@ -75,6 +82,7 @@ void AbstractWindow::ForgetSysWindow()
 
 void AbstractWindow::SetTitle(const ZqString& title)
 {
+    PreDirty();
     title_ = title;
     if (window_)
         SetWindowTextW(window_, title.GetWideString().c_str());
@@ -85,6 +93,7 @@ void AbstractWindow::SetFrameBounds(const RECT& bounds)
     // The content keeps its place within the frame.
     const RECT content = GetContentBounds();
     const RECT frame = GetFrameBounds();
+    PreDirty();
     frame_ = bounds;
     content_ = {bounds.left + (content.left - frame.left), bounds.top + (content.top - frame.top),
                 bounds.right - (frame.right - content.right), bounds.bottom - (frame.bottom - content.bottom)};
@@ -156,12 +165,19 @@ void AbstractWindow::SyncFromSysWindow(HWND window)
 {
     if (!window || !IsWindow(window))
         return;
-    GetWindowRect(window, &frame_);
+    RECT frame{};
+    GetWindowRect(window, &frame);
     RECT client{};
     GetClientRect(window, &client);
     POINT origin{0, 0};
     ClientToScreen(window, &origin);
-    content_ = Moved(client, origin.x, origin.y);
+    const RECT content = Moved(client, origin.x, origin.y);
+    // Read whenever the bounds are asked for: only a window that moved changes what is kept.
+    if (EqualRect(&frame, &frame_) && EqualRect(&content, &content_))
+        return;
+    PreDirty();
+    frame_ = frame;
+    content_ = content;
 }
 
 void AbstractWindow::DestroySysWindow(HWND window)
@@ -181,8 +197,15 @@ void AbstractWindow::Show(int32_t command, bool apply)
         ShowWindow(window_, command);
 }
 
+void AbstractWindow::SetActiveFlag(int32_t active)
+{
+    PreDirty();
+    active_ = active;
+}
+
 void AbstractWindow::Activate()
 {
+    PreDirty();
     active_ = 1;
     if (window_)
         SetActiveWindow(window_);
@@ -195,8 +218,10 @@ int32_t AbstractWindow::GetSizeLimit(int32_t which) const
 
 void AbstractWindow::SetSizeLimit(int32_t which, int32_t value)
 {
-    if (which >= 0 && which < static_cast<int32_t>(sizeLimits_.size()))
-        sizeLimits_[which] = value;
+    if (which < 0 || which >= static_cast<int32_t>(sizeLimits_.size()))
+        return;
+    PreDirty();
+    sizeLimits_[which] = value;
 }
 
 void AbstractWindow::SystemPaint()
