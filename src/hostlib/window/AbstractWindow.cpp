@@ -10,6 +10,7 @@
 #include "platform/windows/Regions.h"
 #include "platform/windows/Windows.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -22,6 +23,14 @@ int32_t Width(const RECT& rect)
 int32_t Height(const RECT& rect)
 {
     return rect.bottom - rect.top;
+}
+
+/// A limit of 0 is none.
+int32_t WithinLimits(int32_t length, int32_t minimum, int32_t maximum)
+{
+    if (maximum > 0)
+        length = std::min(length, maximum);
+    return minimum > 0 ? std::max(length, minimum) : length;
 }
 
 RECT Moved(const RECT& rect, LONG x, LONG y)
@@ -140,6 +149,8 @@ RECT AbstractWindow::GetLocalContentRect() const
 
 void AbstractWindow::SetSize(int32_t width, int32_t height)
 {
+    width = WithinLimits(width, GetSizeLimit(kMinimumWidth), GetSizeLimit(kMaximumWidth));
+    height = WithinLimits(height, GetSizeLimit(kMinimumHeight), GetSizeLimit(kMaximumHeight));
     const RECT content = GetContentBounds();
     SetContentBounds({content.left, content.top, content.left + width, content.top + height});
 }

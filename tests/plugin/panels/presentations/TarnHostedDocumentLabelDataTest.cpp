@@ -209,4 +209,21 @@ TEST_F(HostedDocumentWindowTest, ItsStateIsSavedWithItsBossAfterEachChange)
     EXPECT_EQ(read->GetActiveFlag(), 1);
 }
 
+// The size asked for keeps within the window's limits, a limit of 0 being none.
+TEST_F(HostedDocumentWindowTest, ItsSizeKeepsWithinItsLimits)
+{
+    const InterfacePtr<IWindow> window{presentation.get()};
+    ASSERT_TRUE(window);
+    window->SetFrameBounds({100, 100, 600, 500});
+    window->SetSizeLimit(IWindow::kMinimumWidth, 300);
+    window->SetSizeLimit(IWindow::kMaximumHeight, 250);
+    window->SetSize(120, 900);
+    const RECT content = window->GetContentBounds();
+    EXPECT_EQ(content.right - content.left, 300);
+    EXPECT_EQ(content.bottom - content.top, 250);
+    window->SetSize(4000, 10);
+    EXPECT_EQ(window->GetContentBounds().right - window->GetContentBounds().left, 4000) << "no maximum width";
+    EXPECT_EQ(window->GetContentBounds().bottom - window->GetContentBounds().top, 10) << "no minimum height";
+}
+
 } // namespace
