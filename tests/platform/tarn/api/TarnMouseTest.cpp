@@ -12,6 +12,7 @@
 #include "platform/tarn/api/Library.h"
 #include "platform/tarn/view/PaletteView.h"
 #include "platform/windows/Monitors.h"
+#include "platform/windows/Painting.h"
 #include "tests/support/PumpMessages.h"
 
 #include <vector>
@@ -289,6 +290,28 @@ TEST_F(TarnMouse, APalettesMenuButtonShowsTheApplicationsTipWithinTheScreen)
     Pump();
     EXPECT_EQ(tarn::DocumentTabTip::Shown(), u"Layers");
     TarnWorkspaceMouseLeave();
+}
+
+} // namespace
+
+namespace {
+
+// A floating palette's window draws in the theme's colours: another theme has it repaint, as the frame does.
+TEST_F(TarnMouse, AnotherThemeRepaintsTheFloatingPalettesWindows)
+{
+    const tarn::Widget* dock = tarn::Library::Get().WidgetOf(pages);
+    while (dock && !dock->Is(tarn::WidgetKind::kDock))
+        dock = dock->parent;
+    ASSERT_TRUE(dock);
+    const HWND window = tarn::Library::Get().Floating().WindowOf(*dock);
+    ASSERT_TRUE(window && IsWindowVisible(window));
+    Pump();
+    RECT update{};
+    ASSERT_FALSE(GetUpdateRect(window, &update, FALSE)) << "painted already";
+    auto& themes = lumoui::theme::ThemeManager::Get();
+    themes.SetTheme(lumoui::theme::ThemeKind::kLight);
+    EXPECT_TRUE(GetUpdateRect(window, &update, FALSE));
+    themes.SetTheme(lumoui::theme::ThemeKind::kDark);
 }
 
 } // namespace
