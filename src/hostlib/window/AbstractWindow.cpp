@@ -10,6 +10,7 @@
 #include "platform/windows/Regions.h"
 #include "platform/windows/Windows.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -22,6 +23,14 @@ int32_t Width(const RECT& rect)
 int32_t Height(const RECT& rect)
 {
     return rect.bottom - rect.top;
+}
+
+/// A limit of 0 is none.
+int32_t WithinLimits(int32_t length, int32_t minimum, int32_t maximum)
+{
+    if (maximum > 0)
+        length = std::min(length, maximum);
+    return minimum > 0 ? std::max(length, minimum) : length;
 }
 
 RECT Moved(const RECT& rect, LONG x, LONG y)
@@ -37,12 +46,19 @@ AbstractWindow::AbstractWindow(IZqUnknown* boss)
 {
 }
 
+void AbstractWindow::SetWindowType(std::uint32_t type)
+{
+    PreDirty();
+    type_ = type;
+}
+
 void AbstractWindow::ChangeWindowType(std::uint32_t type)
 {
     if ((type ^ type_) & ~kSideTitlebarControl) {
         ASSERT_FAIL("AbstractWindow::ChangeWindowType: only the side title bar may change on an open window");
         return;
     }
+    PreDirty();
     type_ = type;
 }
 
@@ -75,6 +91,7 @@ void AbstractWindow::ForgetSysWindow()
 
 void AbstractWindow::SetTitle(const ZqString& title)
 {
+    PreDirty();
     title_ = title;
     if (window_)
         SetWindowTextW(window_, title.GetWideString().c_str());
@@ -85,6 +102,7 @@ void AbstractWindow::SetFrameBounds(const RECT& bounds)
     // The content keeps its place within the frame.
     const RECT content = GetContentBounds();
     const RECT frame = GetFrameBounds();
+    PreDirty();
     frame_ = bounds;
     content_ = {bounds.left + (content.left - frame.left), bounds.top + (content.top - frame.top),
                 bounds.right - (frame.right - content.right), bounds.bottom - (frame.bottom - content.bottom)};
@@ -131,6 +149,8 @@ RECT AbstractWindow::GetLocalContentRect() const
 
 void AbstractWindow::SetSize(int32_t width, int32_t height)
 {
+    width = WithinLimits(width, GetSizeLimit(kMinimumWidth), GetSizeLimit(kMaximumWidth));
+    height = WithinLimits(height, GetSizeLimit(kMinimumHeight), GetSizeLimit(kMaximumHeight));
     const RECT content = GetContentBounds();
     SetContentBounds({content.left, content.top, content.left + width, content.top + height});
 }
@@ -156,12 +176,19 @@ void AbstractWindow::SyncFromSysWindow(HWND window)
 {
     if (!window || !IsWindow(window))
         return;
-    GetWindowRect(window, &frame_);
+    RECT frame{};
+    GetWindowRect(window, &frame);
     RECT client{};
     GetClientRect(window, &client);
     POINT origin{0, 0};
     ClientToScreen(window, &origin);
-    content_ = Moved(client, origin.x, origin.y);
+    const RECT content = Moved(client, origin.x, origin.y);
+    // Read whenever the bounds are asked for: only a window that moved changes what is kept.
+    if (EqualRect(&frame, &frame_) && EqualRect(&content, &content_))
+        return;
+    PreDirty();
+    frame_ = frame;
+    content_ = content;
 }
 
 void AbstractWindow::DestroySysWindow(HWND window)
@@ -181,8 +208,15 @@ void AbstractWindow::Show(int32_t command, bool apply)
         ShowWindow(window_, command);
 }
 
+void AbstractWindow::SetActiveFlag(int32_t active)
+{
+    PreDirty();
+    active_ = active;
+}
+
 void AbstractWindow::Activate()
 {
+    PreDirty();
     active_ = 1;
     if (window_)
         SetActiveWindow(window_);
@@ -195,8 +229,10 @@ int32_t AbstractWindow::GetSizeLimit(int32_t which) const
 
 void AbstractWindow::SetSizeLimit(int32_t which, int32_t value)
 {
-    if (which >= 0 && which < static_cast<int32_t>(sizeLimits_.size()))
-        sizeLimits_[which] = value;
+    if (which < 0 || which >= static_cast<int32_t>(sizeLimits_.size()))
+        return;
+    PreDirty();
+    sizeLimits_[which] = value;
 }
 
 void AbstractWindow::SystemPaint()

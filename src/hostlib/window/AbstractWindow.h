@@ -15,7 +15,7 @@ public:
 
     explicit AbstractWindow(IZqUnknown* boss);
 
-    void SetWindowType(std::uint32_t type) override { type_ = type; }
+    void SetWindowType(std::uint32_t type) override;
     [[nodiscard]] std::uint32_t GetWindowType() const override { return type_; }
     void ChangeWindowType(std::uint32_t type) override;
 
@@ -47,7 +47,7 @@ public:
     void DestroySysWindow(HWND window) override;
 
     [[nodiscard]] int32_t GetActiveFlag() const override { return active_; }
-    void SetActiveFlag(int32_t active) override { active_ = active; }
+    void SetActiveFlag(int32_t active) override;
     void Show(int32_t command, bool apply) override;
     [[nodiscard]] int32_t GetShowState() const override { return showState_; }
     void SetShowState(int32_t command) override { showState_ = command; }
@@ -72,6 +72,7 @@ public:
     /// Gives the window the fonts of its theme, once; the base keeps the fonts it has.
     virtual void EnsureWindowTheme() { }
 
+    /// Each change to what this streams is first announced to the boss's store, which then keeps it.
     void ReadWrite(IZqStream& stream);
 
 protected:

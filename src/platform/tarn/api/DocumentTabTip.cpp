@@ -5,12 +5,15 @@
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/tarn/api/Library.h"
 #include "platform/tarn/api/LibraryPopup.h"
+#include "platform/tarn/api/TarnTheme.h"
 #include "platform/tarn/view/DocumentTabsView.h"
 #include "platform/tarn/view/PaletteView.h"
 #include "platform/windows/Messages.h"
+#include "platform/windows/Monitors.h"
 #include "platform/windows/Painting.h"
 #include "platform/windows/Windows.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarn::DocumentTabTip {
@@ -20,10 +23,13 @@ namespace {
 constexpr char16_t kClassName[] = u"TARNDocumentTabTip";
 
 struct State {
-    /// The document or palette whose tab the mouse rests on; a handle, checked again before it is used.
+    /// The document or palette whose tab the mouse rests on, or the group whose menu button it rests on; a handle,
+    /// checked again before it is used.
     const void* document = nullptr;
     const void* palette = nullptr;
-    /// A palette's tip is read as the mouse comes to its tab: what its strip's host says there.
+    const void* menuButton = nullptr;
+    /// A palette's tip is read as the mouse comes to its tab: what its strip's host says there; the menu button's is
+    /// the theme's.
     std::u16string paletteTip;
     lumoui::RectF tab;
     UINT_PTR timer = 0;
@@ -106,7 +112,8 @@ void ShowNow(HWND, UINT, UINT_PTR, DWORD)
     State& state = Current();
     const Widget* document = Library::Get().WidgetOf(state.document, WidgetKind::kDocument);
     const Widget* palette = Library::Get().WidgetOf(state.palette, WidgetKind::kPalette);
-    const std::u16string tip = document ? document->tip : palette ? state.paletteTip : std::u16string();
+    const Widget* group = Library::Get().WidgetOf(state.menuButton, WidgetKind::kTabGroup);
+    const std::u16string tip = document ? document->tip : palette || group ? state.paletteTip : std::u16string();
     if (tip.empty())
         return;
     const HWND window = TipWindow();
@@ -118,10 +125,34 @@ void ShowNow(HWND, UINT, UINT_PTR, DWORD)
     const int width = static_cast<int>(std::ceil((text.width + 2 * pad) * Scale()));
     const int height = static_cast<int>(std::ceil((text.height + 2 * pad) * Scale()));
     const int gap = static_cast<int>(std::lround(4 * Scale()));
-    SetWindowPos(window, HWND_TOP, static_cast<int>(std::lround(state.tab.x)),
-                 static_cast<int>(std::lround(state.tab.Bottom())) + gap, width, height, SWP_NOACTIVATE);
+    POINT at{static_cast<LONG>(std::lround(state.tab.x)), static_cast<LONG>(std::lround(state.tab.Bottom())) + gap};
+    // A tab near the screen's right edge has its tip end at that edge rather than run off it.
+    MONITORINFO monitor{};
+    if (GetMonitorInfoW(MonitorFromPoint(at, MONITOR_DEFAULTTONEAREST), &monitor))
+        at.x = std::max(monitor.rcWork.left, std::min(at.x, monitor.rcWork.right - width));
+    SetWindowPos(window, HWND_TOP, at.x, at.y, width, height, SWP_NOACTIVATE);
     ShowWindow(window, SW_SHOWNOACTIVATE);
     InvalidateRect(window, nullptr, FALSE);
+}
+
+/// A palette's menu button: its tip shows below the strip, where the mouse came onto the button.
+bool HoverMenuButton(const PaletteView& view, Point point)
+{
+    Library& library = Library::Get();
+    const Widget* group = view.FlyoutButtonAt({point.x, point.y});
+    State& state = Current();
+    if (!group)
+        return false;
+    if (group == state.menuButton)
+        return true;
+    Hide();
+    state.paletteTip = library.theme().String(TARN_STRING_TOOLTIP_PALETTE_MENU);
+    if (state.paletteTip.empty())
+        return true;
+    state.menuButton = group;
+    state.tab = {point.x, group->bounds.top, 0, library.tree().TabHeight()};
+    state.timer = SetTimer(nullptr, 0, kDelayMilliseconds, &ShowNow);
+    return true;
 }
 
 /// A palette's tab: its tip shows below the strip, where the mouse came onto the tab.
@@ -129,6 +160,8 @@ void HoverPalette(Point point)
 {
     Library& library = Library::Get();
     const PaletteView view(library.tree(), lumoui::theme::CurrentTheme());
+    if (HoverMenuButton(view, point))
+        return;
     const Widget* palette = view.AnyTabAt({point.x, point.y});
     State& state = Current();
     if (palette && palette == state.palette)
@@ -173,6 +206,7 @@ void Hide()
     State& state = Current();
     state.document = nullptr;
     state.palette = nullptr;
+    state.menuButton = nullptr;
     state.paletteTip.clear();
     state.shown.clear();
     HideLibraryPopup(state.window);

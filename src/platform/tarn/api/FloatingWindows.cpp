@@ -361,6 +361,15 @@ void MoveToDock(HWND window, const Bounds& bounds)
 
 } // namespace
 
+FloatingWindows::FloatingWindows()
+    : themeSubscription_(lumoui::theme::ThemeManager::Get().Subscribe([this](const lumoui::theme::Theme&) {
+        for (const auto& [dock, window] : windows_)
+            if (window && IsWindow(window))
+                InvalidateRect(window, nullptr, FALSE);
+    }))
+{
+}
+
 std::vector<const Widget*> FloatingWindows::Sync(const Tree& tree, HWND owner)
 {
     std::vector<const Widget*> made;

@@ -3,6 +3,7 @@
 // The top-level windows of floating palettes: each floating dock of the tree has one, owned by the frame, placed at
 // the dock's bounds and shown while the dock is, which draws the dock as the palette view paints it.
 
+#include "platform/lumo/theme/ThemeManager.h"
 #include "platform/tarn/api/FloatingDropTarget.h"
 #include "platform/tarn/tree/Tree.h"
 #include "platform/windows/Types.h"
@@ -15,7 +16,7 @@ namespace tarn {
 
 class FloatingWindows {
 public:
-    FloatingWindows() = default;
+    FloatingWindows();
     ~FloatingWindows() { Clear(); }
     FloatingWindows(const FloatingWindows&) = delete;
     FloatingWindows& operator=(const FloatingWindows&) = delete;
@@ -42,6 +43,8 @@ private:
     std::map<const Widget*, HWND> windows_;
     /// Each window takes drops from other programs through its own target.
     std::map<const Widget*, std::unique_ptr<FloatingDropTarget>> dropTargets_;
+    /// The windows draw in the theme's colours: another theme repaints them all.
+    lumoui::theme::ThemeManager::Subscription themeSubscription_;
 };
 
 } // namespace tarn

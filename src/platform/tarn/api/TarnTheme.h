@@ -1,7 +1,7 @@
 #pragma once
 
-// The library's theme: named floats, booleans, fonts and brushes that its drawing reads. Keys carry their kind as a
-// prefix ("float:", "bool:", "font:", "brush:").
+// The library's theme: named floats, booleans, fonts, brushes and strings that its drawing reads. Keys carry their
+// kind as a prefix ("float:", "bool:", "font:", "brush:", "string:").
 
 #include "platform/tarn/api/TarnTypes.h"
 
@@ -12,6 +12,8 @@
 #define TARN_FLOAT_PALETTETAB_HEIGHT "float:ui.tabgroup.palettetab.height"
 #define TARN_FLOAT_DOCUMENTTAB_HEIGHT "float:ui.tabgroup.documenttab.height"
 #define TARN_BOOL_WIN_USE_LEGACY_TABPANE_INVALIDATION "bool:win.tabpane.use.legacy.invalidation"
+/// The tip of a palette's menu button, in the application's language.
+#define TARN_STRING_TOOLTIP_PALETTE_MENU "string:tooltip.palette.menu"
 
 /// The brushes that draw text: first those of its shadows, then those of its labels. The application's theme gives
 /// every one of them a value.
@@ -74,3 +76,5 @@ TARNResult TarnThemeGetFont(const char* key, TarnFontDefinition* font);
 TARNResult TarnThemeChangeFont(const char* key, const TarnFontDefinition* font);
 TARNResult TarnThemeGetBrushDefinition(const char* key, TarnBrushDefinition* brush);
 TARNResult TarnThemeChangeBrushDefinition(const char* key, const TarnBrushDefinition* brush);
+/// A text that the library shows, given in the application's language; the library keeps a copy.
+TARNResult TarnThemeChangeString(const char* key, const char16_t* text);

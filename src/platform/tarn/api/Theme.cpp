@@ -106,3 +106,11 @@ TARNResult TarnThemeChangeBrushDefinition(const char* key, const TarnBrushDefini
     Theme().SetBrush(key, {brush->kind, brush->flag, brush->value ? brush->value : "", brush->word, brush->real});
     return kTarnNoError;
 }
+
+TARNResult TarnThemeChangeString(const char* key, const char16_t* text)
+{
+    if (!IsKey(key, "string:") || !text)
+        return kTarnBadParameter;
+    Theme().SetString(key, text);
+    return kTarnNoError;
+}

@@ -3,6 +3,7 @@
 #include "platform/lumo/scrivet/TextLayout.h"
 #include "platform/tarn/view/PaletteTabArea.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarn {
@@ -16,7 +17,10 @@ namespace {
 constexpr float kTabPadding = 12;
 /// A longer title is cut short with an ellipsis, so that one long title leaves room for the other tabs.
 constexpr float kTabTitleWidthCap = 126;
-constexpr float kButtonInset = 24;
+/// The strip's buttons are narrower than it is tall, to leave the tabs their room.
+constexpr float kButtonWidth = 18;
+/// Past the band along a floating palette's edge that resizes it.
+constexpr float kButtonInset = 6;
 
 lumoui::scrivet::TextFormat Centred()
 {
@@ -279,13 +283,27 @@ void PaletteView::PaintButtons(Scrivet& target, const Widget& group) const
         const RectF local{onScreen.x - origin_.x, onScreen.y - origin_.y, onScreen.width, onScreen.height};
         target.DrawText(text, local, font, theme_.Color(ColorRole::kText), Centred());
     };
-    glyph(FlyoutButton(group), u"\u2261");
+    PaintMenuIcon(target, FlyoutButton(group));
     // The pane's collapse button shows while the mouse is over the strip that holds it.
     const Widget* pane = group.parent;
     const RectF strip{group.bounds.left, group.bounds.top, group.bounds.width, tree_.TabHeight()};
     if (pane && pane->Is(WidgetKind::kTabPane) && pointer_ && strip.Contains(*pointer_))
         if (const RectF button = CollapseButton(*pane); button.width > 0 && button.y == group.bounds.top)
             glyph(button, u"\u00BB");
+}
+
+// Three bars, whole pixels thick and apart at any scale, so that they stay sharp and never read as two.
+void PaletteView::PaintMenuIcon(Scrivet& target, const RectF& button) const
+{
+    if (button.width <= 0)
+        return;
+    const float bar = std::max(1.f, std::round(Px(1)));
+    const float pitch = std::max(bar + 1, std::round(Px(3.5f)));
+    const float width = std::round(Px(10));
+    const float left = std::round(button.x - origin_.x + (button.width - width) / 2);
+    const float top = std::round(button.y - origin_.y + (button.height - pitch * 2 - bar) / 2);
+    for (int i = 0; i < 3; ++i)
+        target.FillRect({left, top + pitch * static_cast<float>(i), width, bar}, theme_.Color(ColorRole::kText));
 }
 
 std::vector<const Widget*> PaletteView::DockedGroups() const
@@ -400,8 +418,8 @@ RectF PaletteView::CollapseButton(const Widget& pane) const
     for (const Widget* group : pane.children)
         if (!group->bounds.IsEmpty() && tree_.IsEffectivelyVisible(*group)) {
             // Kept off the strip's very end, where a click selects nothing.
-            const float side = tree_.TabHeight();
-            return {group->bounds.Right() - side - kButtonInset, group->bounds.top, side, side};
+            const float width = Px(kButtonWidth);
+            return {group->bounds.Right() - width - Px(kButtonInset), group->bounds.top, width, tree_.TabHeight()};
         }
     return {};
 }
@@ -410,12 +428,12 @@ RectF PaletteView::FlyoutButton(const Widget& group) const
 {
     if (!group.selected || !group.selected->hasFlyoutMenu || group.bounds.IsEmpty())
         return {};
-    const float side = tree_.TabHeight();
-    float right = group.bounds.Right();
+    const float width = Px(kButtonWidth);
+    float right = group.bounds.Right() - Px(kButtonInset);
     if (const Widget* pane = group.parent; pane && pane->Is(WidgetKind::kTabPane))
         if (const RectF collapse = CollapseButton(*pane); collapse.width > 0 && collapse.y == group.bounds.top)
             right = collapse.x;
-    return {right - side, group.bounds.top, side, side};
+    return {right - width, group.bounds.top, width, tree_.TabHeight()};
 }
 
 Widget* PaletteView::FlyoutButtonAt(lumoui::PointF point) const

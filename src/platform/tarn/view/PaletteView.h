@@ -81,6 +81,7 @@ private:
     /// Each open palette's icon in an iconic pane, on the screen.
     [[nodiscard]] std::vector<std::pair<Widget*, lumoui::RectF>> IconCells(const Widget& pane) const;
     void PaintButtons(lumoui::scrivet::Scrivet& target, const Widget& group) const;
+    void PaintMenuIcon(lumoui::scrivet::Scrivet& target, const lumoui::RectF& button) const;
 
     const Tree& tree_;
     const lumoui::theme::Theme& theme_;

@@ -35,6 +35,12 @@ const ThemeBrush* ThemeStore::Brush(const std::string& key) const
     return found == brushes_.end() ? nullptr : &found->second;
 }
 
+std::u16string ThemeStore::String(const std::string& key) const
+{
+    const auto found = strings_.find(key);
+    return found == strings_.end() ? std::u16string() : found->second;
+}
+
 void ThemeStore::InstallApplicationTheme(std::span<const char* const> textBrushes,
                                          std::span<const char* const> textFonts)
 {

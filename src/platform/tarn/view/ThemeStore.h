@@ -1,7 +1,7 @@
 #pragma once
 
-// The library's theme values by name: floats, booleans, fonts and brushes. It starts with the library's defaults;
-// an application's theme is laid over them key by key.
+// The library's theme values by name: floats, booleans, fonts, brushes and strings. It starts with the library's
+// defaults; an application's theme is laid over them key by key.
 
 #include <map>
 #include <optional>
@@ -37,6 +37,9 @@ public:
     [[nodiscard]] const ThemeFont* Font(const std::string& key) const;
     void SetBrush(const std::string& key, ThemeBrush brush) { brushes_[key] = std::move(brush); }
     [[nodiscard]] const ThemeBrush* Brush(const std::string& key) const;
+    void SetString(const std::string& key, std::u16string text) { strings_[key] = std::move(text); }
+    /// Empty for a string the application never gave.
+    [[nodiscard]] std::u16string String(const std::string& key) const;
 
     /// The application's own look: a face for each of its text fonts and a colour for each of its text brushes, those
     /// named for shadows translucent.
@@ -47,6 +50,7 @@ private:
     std::map<std::string, bool> booleans_;
     std::map<std::string, ThemeFont> fonts_;
     std::map<std::string, ThemeBrush> brushes_;
+    std::map<std::string, std::u16string> strings_;
 };
 
 } // namespace tarn

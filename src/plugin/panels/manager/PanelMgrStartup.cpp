@@ -107,6 +107,9 @@ void InitTarnThemeStrings()
     done = true;
     const auto language = static_cast<std::int32_t>(WLocaleSetting::GetLocale().language);
     LocaleSettings::Get().SetLocaleSettings(LocaleFontSetForLanguage(language));
+    // The same tip as the control sets' own panel-menu button.
+    const std::u16string menuTip = ZqString::Key("$$$/ControlSets/CustomizeButtonTip").Translated().GetWideString();
+    TARN_CHECKRESULT(::TarnThemeChangeString(TARN_STRING_TOOLTIP_PALETTE_MENU, menuTip.c_str()));
 }
 
 void PanelMgr::Startup()

@@ -7,7 +7,12 @@
 
 #include "platform/display/Clock.h"
 #include "platform/display/InputInjector.h"
+#include "platform/lumo/theme/ThemeManager.h"
 #include "platform/tarn/api/DocumentTabTip.h"
+#include "platform/tarn/api/Library.h"
+#include "platform/tarn/view/PaletteView.h"
+#include "platform/windows/Monitors.h"
+#include "platform/windows/Painting.h"
 #include "tests/support/PumpMessages.h"
 
 #include <vector>
@@ -242,6 +247,71 @@ TEST_F(TarnMouse, APalettesTabShowsItsTipOnceTheMouseRestsOnIt)
     TarnWorkspaceMouseLeave();
     EXPECT_EQ(tarn::DocumentTabTip::Shown(), u"");
     ASSERT_EQ(TarnWorkspaceSetPaletteTabArea(nullptr), kTarnNoError);
+}
+
+} // namespace
+
+namespace {
+
+// A palette's menu button shows the tip the application gave the library, in its language, and keeps it on the screen
+// however near the screen's edge the button lies.
+TEST_F(TarnMouse, APalettesMenuButtonShowsTheApplicationsTipWithinTheScreen)
+{
+    ASSERT_EQ(TarnPaletteChangeMenu(layers, nullptr, true), kTarnNoError);
+    ASSERT_EQ(TarnWorkspacePerformLayout(), kTarnNoError);
+    EXPECT_EQ(TarnThemeChangeString("tip", u"Panel menu"), kTarnBadParameter) << "a string's key says it is one";
+    // Longer than the room between the button and the screen's right edge.
+    const std::u16string menuTip =
+        u"Panel menu: the commands of the panel in front, and those of every panel in its group, "
+        u"with the ones that close, dock or float them";
+    ASSERT_EQ(TarnThemeChangeString(TARN_STRING_TOOLTIP_PALETTE_MENU, menuTip.c_str()), kTarnNoError);
+
+    const tarn::PaletteView view(tarn::Library::Get().tree(), lumoui::theme::CurrentTheme());
+    const tarn::Widget* group = tarn::Library::Get().WidgetOf(docked, tarn::WidgetKind::kTabGroup);
+    ASSERT_TRUE(group);
+    const lumoui::RectF button = view.FlyoutButton(*group);
+    ASSERT_GT(button.width, 0);
+    TarnWorkspaceMouseMove(button.Center().x, button.Center().y);
+    display::Clock::Advance(std::chrono::milliseconds(700));
+    Pump();
+    EXPECT_EQ(tarn::DocumentTabTip::Shown(), menuTip);
+    const HWND tip = FindWindowW(u"TARNDocumentTabTip", nullptr);
+    ASSERT_TRUE(tip);
+    RECT shown{};
+    GetWindowRect(tip, &shown);
+    MONITORINFO monitor{};
+    ASSERT_TRUE(GetMonitorInfoW(MonitorFromRect(&shown, MONITOR_DEFAULTTONEAREST), &monitor));
+    ASSERT_GT(shown.right - shown.left, monitor.rcWork.right - static_cast<LONG>(button.x));
+    EXPECT_EQ(shown.right, monitor.rcWork.right);
+
+    // On the tab beside it, the tab's own tip.
+    TarnWorkspaceMouseMove(float(TabOf(layers).x), float(TabOf(layers).y));
+    display::Clock::Advance(std::chrono::milliseconds(700));
+    Pump();
+    EXPECT_EQ(tarn::DocumentTabTip::Shown(), u"Layers");
+    TarnWorkspaceMouseLeave();
+}
+
+} // namespace
+
+namespace {
+
+// A floating palette's window draws in the theme's colours: another theme has it repaint, as the frame does.
+TEST_F(TarnMouse, AnotherThemeRepaintsTheFloatingPalettesWindows)
+{
+    const tarn::Widget* dock = tarn::Library::Get().WidgetOf(pages);
+    while (dock && !dock->Is(tarn::WidgetKind::kDock))
+        dock = dock->parent;
+    ASSERT_TRUE(dock);
+    const HWND window = tarn::Library::Get().Floating().WindowOf(*dock);
+    ASSERT_TRUE(window && IsWindowVisible(window));
+    Pump();
+    RECT update{};
+    ASSERT_FALSE(GetUpdateRect(window, &update, FALSE)) << "painted already";
+    auto& themes = lumoui::theme::ThemeManager::Get();
+    themes.SetTheme(lumoui::theme::ThemeKind::kLight);
+    EXPECT_TRUE(GetUpdateRect(window, &update, FALSE));
+    themes.SetTheme(lumoui::theme::ThemeKind::kDark);
 }
 
 } // namespace

@@ -253,3 +253,71 @@ TEST_F(PaletteViewTest, AHostsTabAreaSizesAndDrawsTheTabsAndGivesTheirTips)
     EXPECT_NE(TabOf(*palettes[0]).width, 50);
     EXPECT_EQ(view.TipAt(geometry.Center()), u"Geometry") << "without a host, a tab's tip is its title";
 }
+
+namespace {
+
+/// A host's tab area with the widths that the application's tabs have for the titles of the fixture.
+class MeasuredTabArea final : public tarn::PaletteTabArea {
+public:
+    [[nodiscard]] std::optional<float> TabWidth(const Widget& palette) const override
+    {
+        return palette.title == u"Pages" ? 69.f : palette.title == u"Layers" ? 72.f : 89.f;
+    }
+    void PaintTabs(lumoui::scrivet::Scrivet&, const Widget&, lumoui::SizeF, const Widget*) const override { }
+    [[nodiscard]] std::u16string TipText(const Widget&, lumoui::PointF) const override { return {}; }
+};
+
+// A docked group as wide as the application's docks keeps its three tabs whole beside the menu and collapse buttons,
+// which lie side by side, within the strip, short of the edge that resizes a floating palette.
+TEST_F(PaletteViewTest, ThreeTabsStayWholeBesideTheStripsButtonsInADockOfTheUsualWidth)
+{
+    for (Widget* palette : palettes)
+        palette->limits = {{280, 100}, {280, 200}, {0, 0}};
+    palettes[0]->hasFlyoutMenu = true;
+    tree.PerformLayout({0, 0, kWidth, kHeight});
+    ASSERT_FLOAT_EQ(group->bounds.width, 280);
+    tarn::PaletteTabArea::Install(std::make_unique<MeasuredTabArea>());
+    const PaletteView view(tree, Theme::Dark());
+    const RectF geometry = TabOf(*palettes[2]);
+    const RectF menu = view.FlyoutButton(*group), collapse = view.CollapseButton(*group->parent);
+    tarn::PaletteTabArea::Install(nullptr);
+
+    EXPECT_FLOAT_EQ(geometry.width, 89) << "Geometry is not cut";
+    EXPECT_GE(menu.x, geometry.Right());
+    EXPECT_FLOAT_EQ(collapse.x, menu.Right());
+    EXPECT_LE(collapse.Right(), group->bounds.Right() - 5);
+}
+
+/// How many separate runs of pixels unlike `ground` a column crosses within `area`.
+int RunsAcross(cairo_surface_t* surface, const RectF& area, lumoui::scrivet::ColorRGBA ground)
+{
+    int runs = 0;
+    bool inside = false;
+    const float x = std::floor(area.Center().x);
+    for (float y = area.y; y < area.Bottom(); ++y) {
+        const bool unlike = PixelsUnlike(surface, {x, y, 1, 1}, ground) > 0;
+        runs += unlike && !inside ? 1 : 0;
+        inside = unlike;
+    }
+    return runs;
+}
+
+// The menu button shows three distinct bars, at any scale, in both themes: never two that read as an equals sign.
+TEST_F(PaletteViewTest, TheMenuButtonShowsThreeBars)
+{
+    palettes[0]->hasFlyoutMenu = true;
+    for (const float scale : {1.f, 2.f}) {
+        tree.SetScale(scale);
+        tree.PerformLayout({0, 0, kWidth, kHeight});
+        for (const Theme* theme : {&Theme::Dark(), &Theme::Light()}) {
+            const RectF menu = PaletteView(tree, *theme).FlyoutButton(*group);
+            ASSERT_GT(menu.width, 0);
+            const auto surface = Draw(*theme);
+            // Short of the rule along the strip's bottom.
+            const RectF inside{menu.x, menu.y, menu.width, menu.height - 2 * scale};
+            EXPECT_EQ(RunsAcross(surface.get(), inside, theme->Color(ColorRole::kBackground)), 3) << scale;
+        }
+    }
+}
+
+} // namespace

@@ -1,3 +1,4 @@
+#include "hostlib/database/DBUtils.h"
 #include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/observers/CObserver.h"
@@ -12,6 +13,7 @@
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/OwnerWindow.h"
 #include "tests/support/StubDocumentPresentation.h"
+#include "tests/support/TempFolder.h"
 
 #include <utility>
 #include <vector>
@@ -168,6 +170,60 @@ TEST_F(HostedDocumentWindowTest, ClosingIsAnnouncedOnThePresentationBeforeAndAft
     EXPECT_EQ(observer->heard, (std::vector<std::pair<ClassID, ZqIID>>{{IWindow::kClosingChange, IWindow::kIID},
                                                                        {IWindow::kClosedChange, IWindow::kIID}}));
     EXPECT_FALSE(window->IsOpen());
+}
+
+// A window kept with its boss in a document's store: each change marks the store, so that saving keeps it, and reading
+// its bounds changes nothing.
+TEST_F(HostedDocumentWindowTest, ItsStateIsSavedWithItsBossAfterEachChange)
+{
+    const DBUtils::Options kind{"WINDOWS"};
+    const auto store = DBUtils::CreateDataBase(kind);
+    const auto window = store->NewObject<IWindow>(kDocumentPresentationBoss);
+    ASSERT_TRUE(window);
+    const UID uid = GetUID(window.get());
+    const TempFolder folder;
+    const TyFile file{folder / "windows"};
+    const auto saved = [&] {
+        EXPECT_TRUE(store->IsModified());
+        EXPECT_EQ(store->SaveAs(file), kSuccess);
+    };
+    ASSERT_EQ(store->SaveAs(file), kSuccess);
+    window->SetTitle(ZqString::Literal("Poster"));
+    saved();
+    window->SetFrameBounds({10, 20, 410, 320});
+    saved();
+    window->SetSizeLimit(IWindow::kMinimumWidth, 200);
+    saved();
+    window->SetActiveFlag(1);
+    saved();
+    (void)window->GetFrameBounds();
+    EXPECT_FALSE(store->IsModified()) << "a read is no change";
+
+    const auto reopened = DBUtils::OpenDataBase(file, kind).dataBase;
+    ASSERT_TRUE(reopened);
+    const InterfacePtr<IWindow> read{reopened->Instantiate(uid).get()};
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->GetTitle().GetUTF8String(), "Poster");
+    EXPECT_EQ(read->GetFrameBounds(), (RECT{10, 20, 410, 320}));
+    EXPECT_EQ(read->GetSizeLimit(IWindow::kMinimumWidth), 200);
+    EXPECT_EQ(read->GetActiveFlag(), 1);
+}
+
+// The size asked for keeps within the window's limits, a limit of 0 being none.
+TEST_F(HostedDocumentWindowTest, ItsSizeKeepsWithinItsLimits)
+{
+    const InterfacePtr<IWindow> window{presentation.get()};
+    ASSERT_TRUE(window);
+    window->SetFrameBounds({100, 100, 600, 500});
+    window->SetSizeLimit(IWindow::kMinimumWidth, 300);
+    window->SetSizeLimit(IWindow::kMaximumHeight, 250);
+    window->SetSize(120, 900);
+    const RECT content = window->GetContentBounds();
+    EXPECT_EQ(content.right - content.left, 300);
+    EXPECT_EQ(content.bottom - content.top, 250);
+    window->SetSize(4000, 10);
+    EXPECT_EQ(window->GetContentBounds().right - window->GetContentBounds().left, 4000) << "no maximum width";
+    EXPECT_EQ(window->GetContentBounds().bottom - window->GetContentBounds().top, 10) << "no minimum height";
 }
 
 } // namespace
