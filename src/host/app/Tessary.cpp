@@ -4,6 +4,7 @@
 #include "host/app/CommandLine.h"
 #include "host/app/DocumentMenus.h"
 #include "host/app/Driver.h"
+#include "host/app/FirstPaint.h"
 #include "host/app/FrameAlerts.h"
 #include "host/app/FrameMenuBar.h"
 #include "host/app/HostEnvironment.h"
@@ -136,9 +137,15 @@ RunResult RunDelegate(IApplicationDelegate& delegate, HostSession& session, Docu
             driver->SetExporter(
                 [&documents](const std::filesystem::path& target) { documents.ExportFrontPdf(target); });
 
+        // A driver takes every wait of the loop for its own.
+        std::optional<FirstPaintReport> firstPaint;
+        if (!driver)
+            firstPaint.emplace();
+
         session_usage::LogLaunch();
         session.SetApplicationState(ApplicationState::kRunning);
         delegate.RunEventLoop();
+        firstPaint.reset();
         session.SetApplicationState(ApplicationState::kQuitting);
         session_usage::LogExit();
         if (driver)

@@ -1,0 +1,335 @@
+// What the program costs to start and to sit idle, against the least a program can do to show a window.
+//
+// Start-up: the time from launching the program on a fresh profile until it says that its first frame is painted with
+// the default workspace, and its peak resident memory by then, against bare_window showing a window of the same size
+// with one line of text. Each is the median of several runs, the two taking turns. Idle: the processor time that the
+// program takes over ten seconds with a document open, once it has settled.
+//
+// Each figure is a line `NAME<TAB>MEASURED<TAB>LIMIT<TAB>WHAT`, met when MEASURED is at most LIMIT; the run ends 1 if
+// one is missed, and 2 if it cannot measure. Both draw for real, on the display that DISPLAY names: offscreen, the
+// program's time is virtual and, with no script to play, it has nothing to do.
+//
+// Usage: startup_bench --program TESSARY --reference BARE_WINDOW --document FILE [--runs N] [--idle SECONDS]
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <poll.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::string_view kFirstPaint = "first frame painted, ";
+constexpr auto kPatience = std::chrono::seconds(60);
+constexpr double kTimeLimit = 2;
+constexpr double kMemoryLimit = 3;
+constexpr double kIdleLimitPercent = 1;
+
+struct Options {
+    fs::path program;
+    fs::path reference;
+    fs::path document;
+    int runs = 7;
+    int idleSeconds = 10;
+};
+
+[[noreturn]] void Fail(const std::string& why)
+{
+    std::cerr << "startup_bench: " << why << std::endl;
+    std::exit(2);
+}
+
+Options Parse(int argc, char** argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view name = argv[i];
+        if (i + 1 == argc)
+            Fail(std::string(name) + " needs a value");
+        const char* value = argv[++i];
+        if (name == "--program")
+            options.program = value;
+        else if (name == "--reference")
+            options.reference = value;
+        else if (name == "--document")
+            options.document = value;
+        else if (name == "--runs")
+            options.runs = std::max(1, std::atoi(value));
+        else if (name == "--idle")
+            options.idleSeconds = std::max(1, std::atoi(value));
+        else
+            Fail("unknown option " + std::string(name));
+    }
+    if (options.program.empty() || options.reference.empty() || options.document.empty())
+        Fail("usage: startup_bench --program TESSARY --reference BARE_WINDOW --document FILE [--runs N] [--idle S]");
+    return options;
+}
+
+/// A launched program, its standard input held open and its standard error read.
+class Child {
+public:
+    Child(const std::vector<std::string>& arguments, const std::vector<std::string>& environment)
+    {
+        int input[2], errors[2];
+        if (pipe(input) != 0 || pipe(errors) != 0)
+            Fail(std::strerror(errno));
+        started_ = Clock::now();
+        pid_ = fork();
+        if (pid_ < 0)
+            Fail(std::strerror(errno));
+        if (pid_ == 0) {
+            dup2(input[0], STDIN_FILENO);
+            dup2(errors[1], STDERR_FILENO);
+            if (const int quiet = open("/dev/null", O_WRONLY); quiet >= 0)
+                dup2(quiet, STDOUT_FILENO);
+            for (const int end : {input[0], input[1], errors[0], errors[1]})
+                close(end);
+            for (const auto& variable : environment)
+                putenv(const_cast<char*>(variable.c_str()));
+            std::vector<char*> argv;
+            for (const auto& argument : arguments)
+                argv.push_back(const_cast<char*>(argument.c_str()));
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        close(input[0]);
+        close(errors[1]);
+        input_ = input[1];
+        errors_ = errors[0];
+    }
+
+    ~Child()
+    {
+        close(input_);
+        close(errors_);
+        if (!ended_) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    /// The time from the launch to the line that says the first frame is painted, and the size given there.
+    std::pair<Clock::duration, std::string> AwaitFirstPaint()
+    {
+        const auto deadline = started_ + kPatience;
+        for (;;) {
+            for (std::size_t end; (end = said_.find('\n')) != std::string::npos; said_.erase(0, end + 1)) {
+                const std::string line = said_.substr(0, end);
+                if (const auto at = line.find(kFirstPaint); at != std::string::npos)
+                    return {Clock::now() - started_, line.substr(at + kFirstPaint.size())};
+                others_ += line + '\n';
+            }
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            pollfd ready{errors_, POLLIN, 0};
+            if (left <= 0 || poll(&ready, 1, static_cast<int>(left)) <= 0)
+                Fail("no first frame within a minute; it said:\n" + others_);
+            char buffer[4096];
+            const ssize_t got = read(errors_, buffer, sizeof buffer);
+            if (got <= 0)
+                Fail("it ended before its first frame; it said:\n" + others_ + said_);
+            said_.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+
+    /// The peak resident memory so far, in KiB.
+    [[nodiscard]] long PeakResident() const { return StatusField("VmHWM:"); }
+
+    /// The processor time that all its threads have taken so far.
+    [[nodiscard]] double ProcessorSeconds() const
+    {
+        std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), {});
+        // The name in parentheses may hold spaces; the fields after it are plain.
+        std::istringstream fields(text.substr(text.rfind(')') + 2));
+        std::string field;
+        long user = 0, system = 0;
+        for (int number = 3; fields >> field && number <= 15; ++number) {
+            if (number == 14)
+                user = std::stol(field);
+            else if (number == 15)
+                system = std::stol(field);
+        }
+        return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+
+    /// Closes its standard input, asks it to end, and waits.
+    void End()
+    {
+        close(input_);
+        input_ = -1;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+        ended_ = true;
+    }
+
+private:
+    [[nodiscard]] long StatusField(std::string_view name) const
+    {
+        std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with(name))
+                return std::stol(line.substr(name.size()));
+        Fail("no " + std::string(name) + " in the process's status");
+    }
+
+    pid_t pid_ = -1;
+    int input_ = -1;
+    int errors_ = -1;
+    bool ended_ = false;
+    Clock::time_point started_;
+    std::string said_;
+    std::string others_;
+};
+
+/// A folder of its own for one run, gone with it.
+class Scratch {
+public:
+    Scratch()
+    {
+        std::string name = (fs::temp_directory_path() / "startup-bench-XXXXXX").string();
+        if (!mkdtemp(name.data()))
+            Fail(std::strerror(errno));
+        path_ = name;
+    }
+    ~Scratch() { fs::remove_all(path_); }
+
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+
+    [[nodiscard]] const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+struct Sample {
+    double milliseconds;
+    long peakKiB;
+};
+
+std::vector<std::string> ProgramArguments(const Options& options, const fs::path& profile)
+{
+    return {options.program.string(), "--profile", profile.string()};
+}
+
+const std::vector<std::string> kProgramEnvironment{"LUMO_TRACE=Tessary.FirstPaint=1"};
+
+Sample MeasureProgram(const Options& options, std::string& size)
+{
+    const Scratch profile;
+    Child child(ProgramArguments(options, profile.Path()), kProgramEnvironment);
+    const auto [time, said] = child.AwaitFirstPaint();
+    size = said;
+    const Sample sample{std::chrono::duration<double, std::milli>(time).count(), child.PeakResident()};
+    child.End();
+    return sample;
+}
+
+Sample MeasureReference(const Options& options, const std::string& size)
+{
+    const auto by = size.find('x');
+    if (by == std::string::npos)
+        Fail("the program gave no frame size: '" + size + "'");
+    Child child({options.reference.string(), size.substr(0, by), size.substr(by + 1)}, {});
+    const auto time = child.AwaitFirstPaint().first;
+    const Sample sample{std::chrono::duration<double, std::milli>(time).count(), child.PeakResident()};
+    child.End();
+    return sample;
+}
+
+template <typename T>
+T Median(std::vector<T> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void Report(std::string_view name, double measured, double limit, const std::string& what)
+{
+    std::printf("%s\t%.3f\t%g\t%s\n", std::string(name).c_str(), measured, limit, what.c_str());
+    std::fflush(stdout);
+}
+
+/// The share of one core, in per cent, that the program takes over the idle time with the document open.
+double IdlePercent(const Options& options)
+{
+    const Scratch profile;
+    const fs::path document = profile.Path() / options.document.filename();
+    fs::copy_file(options.document, document);
+    auto arguments = ProgramArguments(options, profile.Path());
+    arguments.push_back(document.string());
+    Child child(arguments, kProgramEnvironment);
+    child.AwaitFirstPaint();
+    // The document opens once the loop runs, and what starts with it settles.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    const double before = child.ProcessorSeconds();
+    const auto from = Clock::now();
+    std::this_thread::sleep_for(std::chrono::seconds(options.idleSeconds));
+    const double used = child.ProcessorSeconds() - before;
+    const double elapsed = std::chrono::duration<double>(Clock::now() - from).count();
+    child.End();
+    return 100 * used / elapsed;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const Options options = Parse(argc, argv);
+    if (const char* display = std::getenv("DISPLAY"); !display || !*display)
+        Fail("it needs a display: DISPLAY names none");
+    std::vector<double> programTimes, referenceTimes;
+    std::vector<long> programPeaks, referencePeaks;
+    std::string size;
+    // One start of each first, not counted: it brings the files into the page cache.
+    MeasureProgram(options, size);
+    MeasureReference(options, size);
+    for (int run = 0; run < options.runs; ++run) {
+        const Sample program = MeasureProgram(options, size);
+        const Sample reference = MeasureReference(options, size);
+        programTimes.push_back(program.milliseconds);
+        programPeaks.push_back(program.peakKiB);
+        referenceTimes.push_back(reference.milliseconds);
+        referencePeaks.push_back(reference.peakKiB);
+    }
+    const double programTime = Median(programTimes), referenceTime = Median(referenceTimes);
+    const long programPeak = Median(programPeaks), referencePeak = Median(referencePeaks);
+    const std::string runs = "median of " + std::to_string(options.runs) + ", " + size;
+
+    int missed = 0;
+    const auto check = [&](std::string_view name, double measured, double limit, const std::string& what) {
+        Report(name, measured, limit, what);
+        missed += measured > limit ? 1 : 0;
+    };
+    char line[200];
+    std::snprintf(line, sizeof line, "%.0f ms against %.0f ms, %s", programTime, referenceTime, runs.c_str());
+    check("start-up time, against a bare window", programTime / referenceTime, kTimeLimit, line);
+    std::snprintf(line, sizeof line, "%.1f MiB against %.1f MiB, %s", programPeak / 1024.0, referencePeak / 1024.0,
+                  runs.c_str());
+    check("start-up peak memory, against a bare window", static_cast<double>(programPeak) / referencePeak, kMemoryLimit,
+          line);
+    std::snprintf(line, sizeof line, "per cent of a core over %d s with a document open", options.idleSeconds);
+    check("idle processor time", IdlePercent(options), kIdleLimitPercent, line);
+    return missed ? 1 : 0;
+}
