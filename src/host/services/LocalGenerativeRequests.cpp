@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <memory>
 #include <random>
 #include <utility>
@@ -145,11 +146,12 @@ public:
             ++service.cancelled;
         else
             ++service.generated;
-        return false;
+        return LaunchNext();
     }
 
     void Abandon() override
     {
+        waiting_.clear();
         if (!running_)
             return;
         Cancel();
@@ -159,6 +161,13 @@ public:
     }
 
 private:
+    /// A request as it came: its kind, by which the dialog picks its tip, its prompt and its frame.
+    struct Request {
+        const char* kind = "";
+        std::string prompt;
+        UIDRef frame;
+    };
+
     struct Running {
         /// The request's kind, by which the dialog picks its tip.
         const char* kind = "";
@@ -174,20 +183,48 @@ private:
     void Start(const char* kind, std::string prompt)
     {
         const UIDRef frame = SelectedGraphicFrame();
-        const InterfacePtr<IPageItemGeometry> geometry{frame};
-        if (running_ || !geometry)
+        if (!frame)
             return;
-        auto running = std::make_unique<Running>();
-        running->prompt = prompt;
-        running->frame = frame;
-        running->pictures = MakePictures();
-        running->task = TaskMonitor::Instance().StartTask(
-            Work(std::move(prompt), running->pictures, PictureSize(geometry->GetBoundingBox())));
-        running->kind = kind;
-        running_ = std::move(running);
+        // The user asked for it: it runs once the one before it has ended, for the frame selected now.
+        if (running_) {
+            waiting_.push_back({kind, std::move(prompt), frame});
+            return;
+        }
+        if (!Launch({kind, std::move(prompt), frame}))
+            return;
         // The dialog opens once the request's sender is done: the bar hands the keyboard back as it sends.
         if (const InterfacePtr<IIdleTask> poll{this, kPollTaskIID})
             poll->InstallTask(0);
+    }
+
+    /// Runs the request as a task; false when its frame has gone meanwhile.
+    bool Launch(Request request)
+    {
+        if (!DBUtils::IsOpen(request.frame.GetDataBase()))
+            return false;
+        const InterfacePtr<IPageItemGeometry> geometry{request.frame};
+        if (!geometry)
+            return false;
+        auto running = std::make_unique<Running>();
+        running->kind = request.kind;
+        running->prompt = request.prompt;
+        running->frame = request.frame;
+        running->pictures = MakePictures();
+        running->task = TaskMonitor::Instance().StartTask(
+            Work(std::move(request.prompt), running->pictures, PictureSize(geometry->GetBoundingBox())));
+        running_ = std::move(running);
+        return true;
+    }
+
+    /// The oldest waiting request whose frame is still there; answers whether one runs.
+    bool LaunchNext()
+    {
+        while (!running_ && !waiting_.empty()) {
+            Request next = std::move(waiting_.front());
+            waiting_.pop_front();
+            (void)Launch(std::move(next));
+        }
+        return running_ != nullptr;
     }
 
     void Cancel()
@@ -262,6 +299,7 @@ private:
     }
 
     std::unique_ptr<Running> running_;
+    std::deque<Request> waiting_;
 };
 
 /// Has the requests followed every so often while one runs.

@@ -11,8 +11,8 @@
 /// native code sends the panel (an image, an expansion or a fill of the one selected graphic frame) and runs each as
 /// a task of the task monitor, which draws three pictures on a worker thread while the progress dialog shows its tip
 /// and Cancel. When the task is done the frame shows the first picture, the others a step away; a cancel leaves the
-/// frame as it was. One request runs at a time: another that comes meanwhile is dropped, as is a request without
-/// such a frame. Nothing reaches a server.
+/// frame as it was. One request runs at a time: another that comes meanwhile waits for it, to fill the frame selected
+/// when it came; a request without such a frame is dropped. Nothing reaches a server.
 class ILocalGenerativeRequests : public IZqUnknown {
 public:
     static constexpr auto kIID = IdFromName<ZqIID>("ILocalGenerativeRequests");
@@ -23,6 +23,7 @@ public:
     /// Follows the running request: moves the dialog's bar, and once the task has ended closes the dialog and, unless
     /// it was cancelled, fills the frame. Answers whether a request still runs.
     virtual bool Poll() = 0;
-    /// Ends the running request at once, closing its dialog and leaving its frame as it was: the session ends.
+    /// Ends the running request at once, closing its dialog and leaving its frame as it was, and drops those that wait:
+    /// the session ends.
     virtual void Abandon() = 0;
 };

@@ -33,9 +33,9 @@ bool TaskRecord::WaitForCancel(std::chrono::milliseconds longest)
 {
     if (IsCancelRequested())
         return true;
-    // On the program's clock, so that a paced task keeps step with virtual time as the rest of the program does.
-    display::ClockSleeper sleeper;
-    return !sleeper.SleepFor(longest, cancelled.get_token());
+    // On the program's clock, so that a paced task keeps step with virtual time as the rest of the program does. Only
+    // the work calls this, while its worker holds the clock for it.
+    return !pace->SleepFor(longest, cancelled.get_token());
 }
 
 } // namespace task_detail

@@ -16,8 +16,9 @@ TaskMonitor::TaskMonitor(std::size_t workers, Poster post)
     }))
     , observers_(std::make_shared<Observers>())
 {
-    workers_.reserve(std::max<std::size_t>(workers, 1));
-    for (std::size_t i = 0; i < std::max<std::size_t>(workers, 1); ++i)
+    workerCount_ = std::max<std::size_t>(workers, 1);
+    workers_.reserve(workerCount_);
+    for (std::size_t i = 0; i < workerCount_; ++i)
         workers_.emplace_back([this] { RunWorker(); });
 }
 
@@ -64,6 +65,9 @@ TaskInfo TaskMonitor::StartTask(AsyncWorkPacketJobSpec spec)
     {
         const std::lock_guard lock(mutex_);
         if (!stopping_) {
+            // A free worker will take it up at once: until it has, virtual time waits for it.
+            if (busy_ + queue_.size() < workerCount_)
+                record->pace.emplace();
             queue_.push_back(record);
             queued_.notify_one();
             return task;
@@ -170,23 +174,38 @@ void TaskMonitor::Shutdown()
         worker.join();
     workers_.clear();
     // What no worker took is cancelled without having run.
-    for (const Record& record : std::exchange(queue_, {}))
+    for (const Record& record : std::exchange(queue_, {})) {
+        record->pace.reset();
         Finish(record, TaskState::kCancelled, kSuccess);
+    }
 }
 
 void TaskMonitor::RunWorker()
 {
+    // The task last run holds the clock until the next one does, so that time cannot slip past the next one's start.
+    Record done;
     for (;;) {
         Record record;
         {
             std::unique_lock lock(mutex_);
+            if (done && (queue_.empty() || stopping_)) {
+                std::exchange(done, {})->pace.reset();
+                --busy_;
+            }
             queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
             if (stopping_)
                 return;
             record = std::move(queue_.front());
             queue_.pop_front();
+            if (!done)
+                ++busy_;
+            if (!record->pace)
+                record->pace.emplace();
         }
+        if (done)
+            std::exchange(done, {})->pace.reset();
         Run(record);
+        done = record;
     }
 }
 

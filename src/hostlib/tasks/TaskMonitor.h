@@ -73,5 +73,8 @@ private:
     std::map<uint64_t, Record> tasks_;
     uint64_t lastID_ = 0;
     bool stopping_ = false;
+    /// Workers that run a task or are on their way from one to the next; the others wait for one to be queued.
+    std::size_t busy_ = 0;
+    std::size_t workerCount_ = 0;
     std::vector<std::thread> workers_;
 };

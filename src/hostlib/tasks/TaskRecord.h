@@ -2,11 +2,13 @@
 
 #include "hostlib/tasks/TaskInfo.h"
 #include "hostlib/tasks/TaskProgress.h"
+#include "platform/display/Clock.h"
 
 #include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <stop_token>
 
 namespace task_detail {
@@ -43,6 +45,11 @@ struct TaskRecord final : TaskProgress {
     std::atomic<double> completion = 0;
     /// Set by the monitor before the work runs.
     AlertSink onAlert;
+    /// While a worker has the task, or one is free to take it, the task counts as awake on the program's clock except
+    /// while its work waits on it: virtual time waits for the task to be taken up and for its work between its waits,
+    /// so that a paced task keeps step with it. A task queued behind busy workers holds no time back. Guarded by the
+    /// monitor's lock until a worker has taken the task, and then that worker's alone.
+    std::optional<display::ClockSleeper> pace;
 };
 
 } // namespace task_detail

@@ -12,7 +12,9 @@ public:
     /// A show command of ShowWindow; SW_MAXIMIZE (3) for a maximised frame, SW_RESTORE (9) after it was restored.
     virtual void SetShowCommand(int32_t command) = 0;
     [[nodiscard]] virtual int32_t GetShowCommand() const = 0;
+    /// In the screen's pixels at the interface scale that runs.
     virtual void SetFrameBounds(const RECT& bounds) = 0;
-    /// Empty on a first start.
+    /// In the screen's pixels at the interface scale that runs, whichever the frame was left at; empty on a first
+    /// start.
     [[nodiscard]] virtual RECT GetFrameBounds() const = 0;
 };

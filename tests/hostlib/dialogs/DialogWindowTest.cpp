@@ -3,6 +3,7 @@
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/controls/Box.h"
 #include "platform/lumo/controls/Button.h"
+#include "platform/lumo/controls/ComboBox.h"
 #include "platform/lumo/controls/DropDown.h"
 #include "platform/lumo/controls/TextField.h"
 #include "platform/windows/IdleHook.h"
@@ -135,6 +136,48 @@ TEST(DialogWindowTest, EnterInAnOpenDropDownChoosesTheEntryAndLeavesTheDialogOpe
         EXPECT_TRUE(ends.empty()) << "the Enter that chose the entry also confirmed the dialog";
 
         // Closed, the list leaves Enter to the dialog.
+        hands.PressChord({Key::Enter});
+        PumpMessages(display);
+    }
+    EXPECT_EQ(ends, std::vector<int32_t>{1});
+    CloseOwnerWindow(owner, kClass);
+}
+
+// A suggestion list of a field opens over the dialog as a drop-down's does: its Enter chooses there too.
+TEST(DialogWindowTest, EnterInAnOpenSuggestionListFillsTheFieldAndLeavesTheDialogOpen)
+{
+    display::OffscreenDisplay display;
+    display::InputInjector hands(display);
+    constexpr char16_t kClass[] = u"ComboOwner";
+    HWND owner = OpenOwnerWindow(kClass, u"Document");
+
+    auto root = MakeRef<ui::UI_RootNode>();
+    auto column = MakeRef<Column>();
+    auto field = MakeRef<ComboBox>(std::vector<std::u16string>{u"Normal", u"None", u"Fast"});
+    field->SetText(u"Fast");
+    auto ok = MakeRef<Button>(u"OK");
+    column->AddChild(field);
+    column->AddChild(ok);
+    root->AddChild(column);
+
+    std::vector<int32_t> ends;
+    {
+        DialogWindow dialog(owner, u"Preferences", root, DialogWindow::Mode::kModeless);
+        dialog.SetDefaultButton(ok.get());
+        ok->SetOnActivate([&] { dialog.EndModal(1); });
+        dialog.SetOnEnd([&](int32_t ended) { ends.push_back(ended); });
+        root->SetFocusedNode(field.get(), ui::FocusReason::kProgram);
+
+        hands.PressChord({Key::Alt, Key::Down});
+        PumpMessages(display);
+        ASSERT_TRUE(field->IsOpen());
+        hands.PressChord({Key::Up});
+        hands.PressChord({Key::Enter});
+        PumpMessages(display);
+        EXPECT_FALSE(field->IsOpen());
+        EXPECT_EQ(field->GetText(), u"None");
+        EXPECT_TRUE(ends.empty()) << "the Enter that chose the suggestion also confirmed the dialog";
+
         hands.PressChord({Key::Enter});
         PumpMessages(display);
     }

@@ -1,9 +1,12 @@
 #include "hostlib/tasks/TaskMonitor.h"
 
+#include "platform/display/Clock.h"
+
 #include <gtest/gtest.h>
 
 #include <latch>
 #include <mutex>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -160,6 +163,45 @@ TEST_F(TaskMonitorTest, ACancelEndsRunningWorkAtOnce)
     EXPECT_EQ(task.GetCurrentState(), TaskState::kCancelled);
     EXPECT_EQ(recorder.events.back(), "finished 1 cancelled");
     EXPECT_FALSE(monitor.CancelTask(task)) << "it has ended";
+}
+
+// Time waits for a task to be taken up and for what its work does between its waits; one queued behind busy workers
+// holds no time back, so that theirs can pass.
+TEST_F(TaskMonitorTest, PacedWorkKeepsStepWithVirtualTime)
+{
+    const display::VirtualTime virtualTime;
+    constexpr int kSteps = 10;
+    const auto paced = [] {
+        return Job([](TaskProgress& progress) {
+            for (int step = 1; step <= kSteps; ++step) {
+                if (progress.WaitForCancel(100ms))
+                    return kSuccess;
+                // Work of its own between the waits, such as drawing, takes a while on the machine's clock.
+                std::this_thread::sleep_for(2ms);
+                progress.SetCompletion(double(step) / kSteps);
+            }
+            return kSuccess;
+        });
+    };
+    const std::vector<TaskInfo> tasks{monitor.StartTask(paced()), monitor.StartTask(paced()),
+                                      monitor.StartTask(paced())};
+    const auto progress = [&] {
+        std::vector<double> done;
+        for (const TaskInfo& task : tasks)
+            done.push_back(task.GetTaskCompletionPercentage());
+        return done;
+    };
+
+    display::Clock::Advance(900ms);
+    EXPECT_EQ(progress(), (std::vector<double>{0.9, 0.9, 0.0}));
+    display::Clock::Advance(100ms);
+    EXPECT_EQ(progress(), (std::vector<double>{1.0, 1.0, 0.0}));
+    display::Clock::Advance(1000ms);
+    EXPECT_EQ(progress(), (std::vector<double>{1.0, 1.0, 1.0}));
+    for (const TaskInfo& task : tasks) {
+        Finish(task);
+        EXPECT_EQ(task.GetCurrentState(), TaskState::kCompleted);
+    }
 }
 
 TEST_F(TaskMonitorTest, RefusesToCancelWhatCannotBeAndWhatItDoesNotKnow)

@@ -5,7 +5,9 @@
 
 class IZqStream;
 
-/// The frame's show command and bounds, kept with the application from one run to the next.
+/// The frame's show command and bounds, kept with the application from one run to the next. The bounds are kept in
+/// points, so that after a restart at another interface scale the frame comes back as large as it was, not as many
+/// pixels.
 class FrameShowState : public CZqUnknown<IFrameShowState> {
 public:
     using CZqUnknown::CZqUnknown;
@@ -13,11 +15,12 @@ public:
     void SetShowCommand(int32_t command) override;
     [[nodiscard]] int32_t GetShowCommand() const override { return showCommand_; }
     void SetFrameBounds(const RECT& bounds) override;
-    [[nodiscard]] RECT GetFrameBounds() const override { return bounds_; }
+    [[nodiscard]] RECT GetFrameBounds() const override;
 
     void ReadWrite(IZqStream& stream);
 
 private:
     int32_t showCommand_ = 0;
+    /// In points.
     RECT bounds_{};
 };
