@@ -9,8 +9,10 @@
 #include "platform/lumo/ui/UI_NodeManager.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/lumo/ui/window/UI_PopupWindow.h"
+#include "platform/windows/Messages.h"
 
 #include <algorithm>
+#include <map>
 
 using namespace lumoui;
 using namespace lumoui::ui;
@@ -43,6 +45,27 @@ float MarkWidth()
     return Grid() * 5;
 }
 
+/// The menus whose grace timers run, by timer.
+std::map<UINT_PTR, PopupMenuNode*>& GraceTimers()
+{
+    static std::map<UINT_PTR, PopupMenuNode*> timers;
+    return timers;
+}
+
+/// Which side of the line from `a` to `b` the point lies on: the sign of their cross product.
+float Side(PointF point, PointF a, PointF b)
+{
+    return (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
+}
+
+bool IsInTriangle(PointF point, PointF a, PointF b, PointF c)
+{
+    const float ab = Side(point, a, b);
+    const float bc = Side(point, b, c);
+    const float ca = Side(point, c, a);
+    return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
+}
+
 } // namespace
 
 float PopupMenuNode::RowHeight()
@@ -62,6 +85,7 @@ PopupMenuNode::PopupMenuNode(MenuManager& menus, std::string path, std::vector<S
 
 PopupMenuNode::~PopupMenuNode()
 {
+    CancelPointAtLater();
     window_.reset();
     if (filtering_) {
         if (auto* manager = UI_NodeManager::Get(false)) {
@@ -232,6 +256,7 @@ void PopupMenuNode::CloseSubmenu()
 
 void PopupMenuNode::Close()
 {
+    CancelPointAtLater();
     CloseSubmenu();
     if (filtering_) {
         auto* manager = UI_NodeManager::Get(true);
@@ -259,6 +284,7 @@ void PopupMenuNode::Activate(int index)
 {
     if (!CanHighlight(index))
         return;
+    CancelPointAtLater();
     Highlight(index);
     const ShownMenuItem item = items_[std::size_t(index)];
     if (item.kind == Kind::kSubmenu) {
@@ -275,6 +301,9 @@ void PopupMenuNode::Activate(int index)
 
 bool PopupMenuNode::HandleKey(const KeyboardEvent& event)
 {
+    // The keys take over from the pointer.
+    for (PopupMenuNode* menu = this; menu; menu = menu->submenu_.get())
+        menu->CancelPointAtLater();
     PopupMenuNode& menu = Deepest();
     if (&menu != this)
         return menu.HandleKey(event);
@@ -327,14 +356,83 @@ bool PopupMenuNode::HandleKey(const KeyboardEvent& event)
     return true;
 }
 
-bool PopupMenuNode::UI_DoMouseMove(UI_Node&, const MouseEvent& event)
+PointF PopupMenuNode::ToChain(PointF local) const
 {
-    const int index = IndexAt(event.position);
-    if (index < 0)
-        return true;
+    PointF point = ConvertToRoot(local);
+    if (const auto* root = GetRootNode())
+        if (const auto screen = UI_PopupWindow::ScreenOf(*root))
+            point = {point.x + screen->origin.x, point.y + screen->origin.y};
+    return point;
+}
+
+bool PopupMenuNode::IsHeadingForSubmenu(PointF from, PointF to) const
+{
+    if (!submenu_ || from == to)
+        return false;
+    const PointF topLeft = ToChain({0, 0});
+    const PointF subTopLeft = submenu_->ToChain({0, 0});
+    const SizeF size = submenu_->GetBounds().Size();
+    // The sub-menu opens on the right, unless the screen's edge pushed it over to the left.
+    const bool onTheRight = subTopLeft.x + size.width / 2 >= topLeft.x + GetBounds().width / 2;
+    const float edge = onTheRight ? subTopLeft.x : subTopLeft.x + size.width;
+    return IsInTriangle(to, from, {edge, subTopLeft.y}, {edge, subTopLeft.y + size.height});
+}
+
+void PopupMenuNode::PointAt(int index)
+{
+    CancelPointAtLater();
     Highlight(index);
     if (!OpenSubmenu(false))
         CloseSubmenu();
+}
+
+void PopupMenuNode::PointAtLater(int index)
+{
+    CancelPointAtLater();
+    pointedLater_ = index;
+    graceTimer_ = SetTimer(nullptr, 0, kSubmenuGraceMilliseconds, &PopupMenuNode::OnGraceOver);
+    if (graceTimer_)
+        GraceTimers()[graceTimer_] = this;
+}
+
+void PopupMenuNode::CancelPointAtLater()
+{
+    pointedLater_ = -1;
+    if (!graceTimer_)
+        return;
+    KillTimer(nullptr, graceTimer_);
+    GraceTimers().erase(std::exchange(graceTimer_, 0));
+}
+
+void PopupMenuNode::OnGraceOver(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    const auto found = GraceTimers().find(timer);
+    if (found == GraceTimers().end()) {
+        KillTimer(nullptr, timer);
+        return;
+    }
+    PopupMenuNode& menu = *found->second;
+    const IntrusivePtr<PopupMenuNode> keep(&menu);
+    menu.PointAt(menu.pointedLater_);
+}
+
+bool PopupMenuNode::UI_DoMouseMove(UI_Node&, const MouseEvent& event)
+{
+    // On its way here the pointer crossed the rows of the menus above, which have done waiting for it.
+    for (PopupMenuNode* above = parentMenu_; above; above = above->parentMenu_) {
+        above->CancelPointAtLater();
+        above->lastPointer_.reset();
+    }
+    const PointF here = ToChain(event.position);
+    const std::optional<PointF> before = std::exchange(lastPointer_, here);
+    const int index = IndexAt(event.position);
+    if (index < 0 || (before && *before == here))
+        return true;
+    if (index != highlighted_ && before && IsHeadingForSubmenu(*before, here)) {
+        PointAtLater(index);
+        return true;
+    }
+    PointAt(index);
     return true;
 }
 

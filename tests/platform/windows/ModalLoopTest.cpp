@@ -1,7 +1,7 @@
+#include "platform/windows/ModalLoop.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/windows/IdleWork.h"
 #include "platform/windows/Messages.h"
-#include "platform/windows/ModalLoop.h"
 
 #include <gtest/gtest.h>
 
