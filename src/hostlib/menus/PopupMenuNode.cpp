@@ -365,17 +365,34 @@ PointF PopupMenuNode::ToChain(PointF local) const
     return point;
 }
 
+RectF PopupMenuNode::ChainBounds() const
+{
+    const PointF topLeft = ToChain({0, 0});
+    return {topLeft.x, topLeft.y, GetBounds().width, GetBounds().height};
+}
+
+PopupMenuNode* PopupMenuNode::SubmenuAt(PointF point) const
+{
+    return submenu_ && submenu_->ChainBounds().Contains(point) ? submenu_.get() : nullptr;
+}
+
 bool PopupMenuNode::IsHeadingForSubmenu(PointF from, PointF to) const
 {
     if (!submenu_ || from == to)
         return false;
-    const PointF topLeft = ToChain({0, 0});
-    const PointF subTopLeft = submenu_->ToChain({0, 0});
-    const SizeF size = submenu_->GetBounds().Size();
+    const RectF own = ChainBounds();
+    const RectF target = submenu_->ChainBounds();
     // The sub-menu opens on the right, unless the screen's edge pushed it over to the left.
-    const bool onTheRight = subTopLeft.x + size.width / 2 >= topLeft.x + GetBounds().width / 2;
-    const float edge = onTheRight ? subTopLeft.x : subTopLeft.x + size.width;
-    return IsInTriangle(to, from, {edge, subTopLeft.y}, {edge, subTopLeft.y + size.height});
+    const bool onTheRight = target.x + target.width / 2 >= own.x + own.width / 2;
+    const float edge = onTheRight ? target.x : target.Right();
+    return IsInTriangle(to, from, {edge, target.y}, {edge, target.Bottom()});
+}
+
+MouseEvent PopupMenuNode::Relocated(const MouseEvent& event, PointF point) const
+{
+    MouseEvent relocated = event;
+    relocated.position = point - ToChain({0, 0});
+    return relocated;
 }
 
 void PopupMenuNode::PointAt(int index)
@@ -418,12 +435,14 @@ void PopupMenuNode::OnGraceOver(HWND, UINT, UINT_PTR timer, DWORD)
 
 bool PopupMenuNode::UI_DoMouseMove(UI_Node&, const MouseEvent& event)
 {
+    const PointF here = ToChain(event.position);
+    if (PopupMenuNode* front = SubmenuAt(here))
+        return front->UI_DoMouseMove(*front, front->Relocated(event, here));
     // On its way here the pointer crossed the rows of the menus above, which have done waiting for it.
     for (PopupMenuNode* above = parentMenu_; above; above = above->parentMenu_) {
         above->CancelPointAtLater();
         above->lastPointer_.reset();
     }
-    const PointF here = ToChain(event.position);
     const std::optional<PointF> before = std::exchange(lastPointer_, here);
     const int index = IndexAt(event.position);
     if (index < 0 || (before && *before == here))
@@ -443,6 +462,9 @@ bool PopupMenuNode::UI_DoMouseDown(UI_Node&, const MouseEvent&)
 
 bool PopupMenuNode::UI_DoMouseUp(UI_Node&, const MouseEvent& event)
 {
+    const PointF here = ToChain(event.position);
+    if (PopupMenuNode* front = SubmenuAt(here))
+        return front->UI_DoMouseUp(*front, front->Relocated(event, here));
     const int index = IndexAt(event.position);
     if (index >= 0)
         Activate(index);

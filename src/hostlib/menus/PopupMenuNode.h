@@ -86,6 +86,12 @@ private:
     /// A point of this menu in the space that the menus of a chain share: the screen's, in layout units, when they
     /// are windows of their own, and their root's otherwise.
     [[nodiscard]] lumoui::PointF ToChain(lumoui::PointF local) const;
+    [[nodiscard]] lumoui::RectF ChainBounds() const;
+    /// The open sub-menu, when the point of the chain lies on it. Where the two overlap the sub-menu is in front,
+    /// whichever of their windows the system gives the pointer to.
+    [[nodiscard]] PopupMenuNode* SubmenuAt(lumoui::PointF point) const;
+    /// The event, at that point of the chain in this menu's coordinates.
+    [[nodiscard]] lumoui::ui::MouseEvent Relocated(const lumoui::ui::MouseEvent& event, lumoui::PointF point) const;
     /// Whether the pointer, moving between these points of the chain, heads for the open sub-menu: it stays within
     /// the triangle that its last point makes with the sub-menu's near edge.
     [[nodiscard]] bool IsHeadingForSubmenu(lumoui::PointF from, lumoui::PointF to) const;

@@ -308,6 +308,29 @@ TEST_F(SubmenuPathTest, ARowCrossedOnTheWayTakesOverOnceThePointerRestsOrTurnsAw
         << "the keys took over, and the pointer's wait is over";
 }
 
+TEST_F(SubmenuPathTest, WhereTheSubmenuOverlapsTheMenuThePointerIsTheSubmenusWhicheverWindowHasIt)
+{
+    OpenArrange();
+    const PopupMenuNode& menu = *bar->GetOpenMenu();
+    const PopupMenuNode& submenu = *menu.GetSubmenu();
+    // A point of the sub-menu's second row that the menu's window covers too, as the menu's window gets it.
+    const HWND menuWindow = UI_WindowHost::FromRoot(*menu.GetRootNode())->GetWindow();
+    const PointF inWindow = InWindow(submenu, {1, Centre(submenu.RowBounds(1)).y});
+    POINT point{LONG(inWindow.x), LONG(inWindow.y)};
+    ClientToScreen(window_, &point);
+    ScreenToClient(menuWindow, &point);
+    ASSERT_LT(float(point.x), menu.GetBounds().width) << "on the menu too";
+    const LPARAM where = MAKELPARAM(point.x, point.y);
+
+    PostMessageW(menuWindow, WM_MOUSEMOVE, 0, where);
+    Pump();
+    EXPECT_THAT(OpenMenus(), ElementsAre("Main:&Window@2", "Main:&Window:&Arrange@1"));
+    PostMessageW(menuWindow, WM_LBUTTONDOWN, MK_LBUTTON, where);
+    PostMessageW(menuWindow, WM_LBUTTONUP, 0, where);
+    Pump();
+    EXPECT_THAT(performed, ElementsAre(int(kCascade)));
+}
+
 TEST_F(MenuBarTest, EscapeFromAMenuOpenedWithTheMouseLeavesTheBarAtRest)
 {
     const RectF title = bar->GetTitleBounds(1);
