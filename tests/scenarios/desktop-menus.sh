@@ -1,7 +1,8 @@
 #!/bin/sh
 # On a virtual X server with no window manager, a person's mouse (xdotool) clicks File in the menu bar and then New,
-# and a document opens; then Edit, Preferences and Interface, and the dialog opens. Each menu is a window of its own
-# there, which must show and stay open while the frame keeps the keyboard. Skipped (77) without Xvfb or xdotool.
+# and a document opens; then Edit, Preferences and, past a row below Preferences on the way, Interface, and the dialog
+# opens. Each menu is a window of its own there, which must show and stay open while the frame keeps the keyboard.
+# Skipped (77) without Xvfb or xdotool.
 # Usage: desktop-menus.sh PROGRAM
 set -u
 program=$1
@@ -35,10 +36,20 @@ next_state edit "Edit's menu did not open"
 set -- $(bounds "$edit" 'menu:Main:&Edit')
 [ $# -eq 4 ] || { echo "Edit's menu is not shown: $edit"; exit 1; }
 # Preferences is the third row of 24 from the bottom, above a margin of 4; pointing at it opens its menu.
-point $(($1 + 60)) $(($2 + $4 - 64))
+from_x=$(($1 + 60))
+from_y=$(($2 + $4 - 64))
+point "$from_x" "$from_y"
 next_state preferences "the menu of Preferences did not open"
 set -- $(bounds "$preferences" 'menu:Main:&Edit:Pre&ferences')
 [ $# -eq 4 ] || { echo "the menu of Preferences is not shown: $preferences"; exit 1; }
+# The hand heads for the second row of that menu, across the row below Preferences, which leaves it open; then it
+# goes up to Interface, the first row.
+to_x=$(($1 + $3 / 2))
+to_y=$(($2 + 40))
+for step in 1 2 3 4 5 6 7 8 9 10 11 12; do
+    xdotool mousemove --sync $((from_x + (to_x - from_x) * step / 12)) $((from_y + (to_y - from_y) * step / 12))
+    sleep 0.03
+done
 click $(($1 + 30)) $(($2 + 16))
 
 next_state dialog "Interface opened no dialog"

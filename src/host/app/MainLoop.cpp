@@ -1,8 +1,8 @@
 #include "host/app/MainLoop.h"
 
 #include "hostlib/commands/IHostWorkQueue.h"
-#include "hostlib/idle/IIdleTaskManager.h"
 #include "hostlib/session/ISession.h"
+#include "platform/windows/IdleWork.h"
 #include "platform/windows/Messages.h"
 
 #include <algorithm>
@@ -26,17 +26,10 @@ bool DispatchAvailable(MSG& message, bool keepQuit)
     return true;
 }
 
-bool IsMessageWaiting()
-{
-    MSG message;
-    return PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
-}
-
 /// Answers how long the loop may sleep before a task is due.
 DWORD RunIdleTasks()
 {
-    const auto tasks = FromSession<IIdleTaskManager>();
-    return tasks ? tasks->RunIdleTasks(IsMessageWaiting) : INFINITE;
+    return windows::IdleWork::Run(windows::IsMessageWaiting);
 }
 
 /// Runs the commands scheduled so far, as the application's own loop does between events, so that a wait of the

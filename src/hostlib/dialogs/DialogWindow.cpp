@@ -8,6 +8,7 @@
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/windows/MessageIds.h"
 #include "platform/windows/Messages.h"
+#include "platform/windows/ModalLoop.h"
 #include "platform/windows/Monitors.h"
 #include "platform/windows/Windows.h"
 
@@ -185,19 +186,10 @@ int32_t DialogWindow::RunModal()
     running_ = true;
     ++gModalRuns;
     TellRunListener(*this, true);
-    MSG message;
-    while (running_) {
-        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-        if (got <= 0) {
-            // The application is quitting: the dialog counts as cancelled, and the loop above hears of it too.
-            if (got == 0)
-                PostQuitMessage(int(message.wParam));
-            PressCancel();
-            running_ = false;
-            break;
-        }
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
+    if (!windows::RunModalLoop([this] { return running_; })) {
+        // The application is quitting: the dialog counts as cancelled, and the loop above hears of it too.
+        PressCancel();
+        running_ = false;
     }
     if (std::exchange(ending_, false))
         --gModalEndings;

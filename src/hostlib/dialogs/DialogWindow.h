@@ -38,7 +38,8 @@ public:
     void SetDefaultButton(lumoui::controls::Button* button) { defaultButton_ = button; }
     void SetCancelButton(lumoui::controls::Button* button) { cancelButton_ = button; }
 
-    /// Shows the dialog and handles messages until EndModal is called; answers its result.
+    /// Shows the dialog and handles messages, with the idle work between them, until EndModal is called; answers its
+    /// result.
     int32_t RunModal();
     /// Ends the run with this result; the window goes when the dialog is destroyed.
     void EndModal(int32_t result);

@@ -2,6 +2,7 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/session/ISession.h"
 #include "platform/display/Clock.h"
+#include "platform/windows/IdleWork.h"
 
 #include <algorithm>
 #include <chrono>
@@ -13,6 +14,8 @@
 namespace {
 
 using display::Clock;
+
+static_assert(IIdleTaskManager::kNoTaskDue == INFINITE, "no task due is an endless wait of any message loop");
 
 class IdleTaskManager final : public CZqUnknown<IIdleTaskManager> {
 public:
@@ -46,6 +49,9 @@ private:
     std::vector<const IIdleTask*> running_;
     uint32_t flags_ = 0;
     bool awake_ = true;
+    /// While the session lives, its tasks are the application's idle work, which every message loop runs, the main
+    /// loop and each modal dialog's alike.
+    windows::IdleWork work_{[this](const IdleInterruption& shouldStop) { return RunIdleTasks(shouldStop); }};
 };
 
 const AddIn kOnSession{kSessionBoss, {Implementation<IdleTaskManager>()}};

@@ -9,8 +9,10 @@
 #include "platform/lumo/ui/UI_NodeManager.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/lumo/ui/window/UI_PopupWindow.h"
+#include "platform/windows/Messages.h"
 
 #include <algorithm>
+#include <map>
 
 using namespace lumoui;
 using namespace lumoui::ui;
@@ -43,6 +45,27 @@ float MarkWidth()
     return Grid() * 5;
 }
 
+/// The menus whose grace timers run, by timer.
+std::map<UINT_PTR, PopupMenuNode*>& GraceTimers()
+{
+    static std::map<UINT_PTR, PopupMenuNode*> timers;
+    return timers;
+}
+
+/// Which side of the line from `a` to `b` the point lies on: the sign of their cross product.
+float Side(PointF point, PointF a, PointF b)
+{
+    return (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
+}
+
+bool IsInTriangle(PointF point, PointF a, PointF b, PointF c)
+{
+    const float ab = Side(point, a, b);
+    const float bc = Side(point, b, c);
+    const float ca = Side(point, c, a);
+    return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
+}
+
 } // namespace
 
 float PopupMenuNode::RowHeight()
@@ -62,6 +85,7 @@ PopupMenuNode::PopupMenuNode(MenuManager& menus, std::string path, std::vector<S
 
 PopupMenuNode::~PopupMenuNode()
 {
+    CancelPointAtLater();
     window_.reset();
     if (filtering_) {
         if (auto* manager = UI_NodeManager::Get(false)) {
@@ -232,6 +256,7 @@ void PopupMenuNode::CloseSubmenu()
 
 void PopupMenuNode::Close()
 {
+    CancelPointAtLater();
     CloseSubmenu();
     if (filtering_) {
         auto* manager = UI_NodeManager::Get(true);
@@ -259,6 +284,7 @@ void PopupMenuNode::Activate(int index)
 {
     if (!CanHighlight(index))
         return;
+    CancelPointAtLater();
     Highlight(index);
     const ShownMenuItem item = items_[std::size_t(index)];
     if (item.kind == Kind::kSubmenu) {
@@ -275,6 +301,9 @@ void PopupMenuNode::Activate(int index)
 
 bool PopupMenuNode::HandleKey(const KeyboardEvent& event)
 {
+    // The keys take over from the pointer.
+    for (PopupMenuNode* menu = this; menu; menu = menu->submenu_.get())
+        menu->CancelPointAtLater();
     PopupMenuNode& menu = Deepest();
     if (&menu != this)
         return menu.HandleKey(event);
@@ -327,14 +356,102 @@ bool PopupMenuNode::HandleKey(const KeyboardEvent& event)
     return true;
 }
 
-bool PopupMenuNode::UI_DoMouseMove(UI_Node&, const MouseEvent& event)
+PointF PopupMenuNode::ToChain(PointF local) const
 {
-    const int index = IndexAt(event.position);
-    if (index < 0)
-        return true;
+    PointF point = ConvertToRoot(local);
+    if (const auto* root = GetRootNode())
+        if (const auto screen = UI_PopupWindow::ScreenOf(*root))
+            point = {point.x + screen->origin.x, point.y + screen->origin.y};
+    return point;
+}
+
+RectF PopupMenuNode::ChainBounds() const
+{
+    const PointF topLeft = ToChain({0, 0});
+    return {topLeft.x, topLeft.y, GetBounds().width, GetBounds().height};
+}
+
+PopupMenuNode* PopupMenuNode::SubmenuAt(PointF point) const
+{
+    return submenu_ && submenu_->ChainBounds().Contains(point) ? submenu_.get() : nullptr;
+}
+
+bool PopupMenuNode::IsHeadingForSubmenu(PointF from, PointF to) const
+{
+    if (!submenu_ || from == to)
+        return false;
+    const RectF own = ChainBounds();
+    const RectF target = submenu_->ChainBounds();
+    // The sub-menu opens on the right, unless the screen's edge pushed it over to the left.
+    const bool onTheRight = target.x + target.width / 2 >= own.x + own.width / 2;
+    const float edge = onTheRight ? target.x : target.Right();
+    return IsInTriangle(to, from, {edge, target.y}, {edge, target.Bottom()});
+}
+
+MouseEvent PopupMenuNode::Relocated(const MouseEvent& event, PointF point) const
+{
+    MouseEvent relocated = event;
+    relocated.position = point - ToChain({0, 0});
+    return relocated;
+}
+
+void PopupMenuNode::PointAt(int index)
+{
+    CancelPointAtLater();
     Highlight(index);
     if (!OpenSubmenu(false))
         CloseSubmenu();
+}
+
+void PopupMenuNode::PointAtLater(int index)
+{
+    CancelPointAtLater();
+    pointedLater_ = index;
+    graceTimer_ = SetTimer(nullptr, 0, kSubmenuGraceMilliseconds, &PopupMenuNode::OnGraceOver);
+    if (graceTimer_)
+        GraceTimers()[graceTimer_] = this;
+}
+
+void PopupMenuNode::CancelPointAtLater()
+{
+    pointedLater_ = -1;
+    if (!graceTimer_)
+        return;
+    KillTimer(nullptr, graceTimer_);
+    GraceTimers().erase(std::exchange(graceTimer_, 0));
+}
+
+void PopupMenuNode::OnGraceOver(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    const auto found = GraceTimers().find(timer);
+    if (found == GraceTimers().end()) {
+        KillTimer(nullptr, timer);
+        return;
+    }
+    PopupMenuNode& menu = *found->second;
+    const IntrusivePtr<PopupMenuNode> keep(&menu);
+    menu.PointAt(menu.pointedLater_);
+}
+
+bool PopupMenuNode::UI_DoMouseMove(UI_Node&, const MouseEvent& event)
+{
+    const PointF here = ToChain(event.position);
+    if (PopupMenuNode* front = SubmenuAt(here))
+        return front->UI_DoMouseMove(*front, front->Relocated(event, here));
+    // On its way here the pointer crossed the rows of the menus above, which have done waiting for it.
+    for (PopupMenuNode* above = parentMenu_; above; above = above->parentMenu_) {
+        above->CancelPointAtLater();
+        above->lastPointer_.reset();
+    }
+    const std::optional<PointF> before = std::exchange(lastPointer_, here);
+    const int index = IndexAt(event.position);
+    if (index < 0 || (before && *before == here))
+        return true;
+    if (index != highlighted_ && before && IsHeadingForSubmenu(*before, here)) {
+        PointAtLater(index);
+        return true;
+    }
+    PointAt(index);
     return true;
 }
 
@@ -345,6 +462,9 @@ bool PopupMenuNode::UI_DoMouseDown(UI_Node&, const MouseEvent&)
 
 bool PopupMenuNode::UI_DoMouseUp(UI_Node&, const MouseEvent& event)
 {
+    const PointF here = ToChain(event.position);
+    if (PopupMenuNode* front = SubmenuAt(here))
+        return front->UI_DoMouseUp(*front, front->Relocated(event, here));
     const int index = IndexAt(event.position);
     if (index >= 0)
         Activate(index);

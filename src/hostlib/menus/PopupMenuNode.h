@@ -2,9 +2,11 @@
 
 #include "hostlib/menus/MenuManager.h"
 #include "platform/lumo/ui/UI_Node.h"
+#include "platform/windows/Types.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace lumoui::ui {
 class UI_PopupWindow;
@@ -15,6 +17,9 @@ class UI_RootNode;
 /// child window covers it and it may reach past the window's edge, and among the tree's nodes otherwise. It lists a
 /// menu of the MenuManager and lets the user choose from it by mouse or keyboard, opening its sub-menus beside it.
 /// While it is open it has the window's keyboard, and a press outside it (and outside its owner) closes it.
+///
+/// A pointer that heads from a row with an open sub-menu towards that sub-menu crosses the rows in between without
+/// closing it: the row under the pointer takes over only once the pointer turns away, or rests there for a moment.
 class PopupMenuNode : public lumoui::ui::UI_Node {
 public:
     /// How a menu ended. kLeft and kRight are arrows pressed in a menu that has no sub-menu to enter or leave: a menu
@@ -59,6 +64,8 @@ public:
     bool UI_DoPreKeyboardEvent(lumoui::ui::UI_Node& target, const lumoui::ui::KeyboardEvent& event) override;
 
     [[nodiscard]] static float RowHeight();
+    /// How long the pointer may rest over another row on its way to an open sub-menu before that row takes over.
+    static constexpr unsigned kSubmenuGraceMilliseconds = 300;
 
 protected:
     void UI_DrawContent(lumoui::scrivet::Scrivet& context) override;
@@ -75,6 +82,25 @@ private:
     [[nodiscard]] PopupMenuNode& Top();
     [[nodiscard]] bool IsInChain(const lumoui::ui::UI_Node& node) const;
     [[nodiscard]] int IndexOfAccessKey(char16_t key) const;
+
+    /// A point of this menu in the space that the menus of a chain share: the screen's, in layout units, when they
+    /// are windows of their own, and their root's otherwise.
+    [[nodiscard]] lumoui::PointF ToChain(lumoui::PointF local) const;
+    [[nodiscard]] lumoui::RectF ChainBounds() const;
+    /// The open sub-menu, when the point of the chain lies on it. Where the two overlap the sub-menu is in front,
+    /// whichever of their windows the system gives the pointer to.
+    [[nodiscard]] PopupMenuNode* SubmenuAt(lumoui::PointF point) const;
+    /// The event, at that point of the chain in this menu's coordinates.
+    [[nodiscard]] lumoui::ui::MouseEvent Relocated(const lumoui::ui::MouseEvent& event, lumoui::PointF point) const;
+    /// Whether the pointer, moving between these points of the chain, heads for the open sub-menu: it stays within
+    /// the triangle that its last point makes with the sub-menu's near edge.
+    [[nodiscard]] bool IsHeadingForSubmenu(lumoui::PointF from, lumoui::PointF to) const;
+    /// Highlights the row under the pointer, with its sub-menu if it has one.
+    void PointAt(int index);
+    /// Leaves the open sub-menu be while the pointer heads for it, unless it rests over the row for a moment.
+    void PointAtLater(int index);
+    void CancelPointAtLater();
+    static void OnGraceOver(HWND, UINT, UINT_PTR timer, DWORD);
 
     /// Opens the sub-menu of the highlighted item; answers whether there was one.
     bool OpenSubmenu(bool highlightFirst);
@@ -94,4 +120,9 @@ private:
     lumoui::WeakPtr<lumoui::ui::UI_Node> owner_;
     bool filtering_ = false;
     std::unique_ptr<lumoui::ui::UI_PopupWindow> window_;
+    /// Where the pointer last moved over this menu, in the chain's space; none since it was over the sub-menu.
+    std::optional<lumoui::PointF> lastPointer_;
+    /// The row that the pointer rests over on its way to the sub-menu, while the timer runs.
+    int pointedLater_ = -1;
+    UINT_PTR graceTimer_ = 0;
 };

@@ -1,10 +1,13 @@
 #include "hostlib/dialogs/DialogWindow.h"
+#include "hostlib/idle/CIdleTask.h"
+#include "hostlib/session/ExecutionContext.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/controls/Box.h"
 #include "platform/lumo/controls/Button.h"
 #include "platform/lumo/controls/ComboBox.h"
 #include "platform/lumo/controls/DropDown.h"
+#include "platform/lumo/controls/PopupModalDialog.h"
 #include "platform/lumo/controls/TextField.h"
 #include "platform/windows/IdleHook.h"
 #include "platform/windows/MessageIds.h"
@@ -14,6 +17,8 @@
 #include "tests/support/PumpMessages.h"
 
 #include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -215,6 +220,72 @@ TEST(DialogWindowTest, AModalDialogEndedInALoopNestedInItsOwnIsEndingUntilItsLoo
     EXPECT_EQ(ending, (std::vector<bool>{false, true}));
     EXPECT_FALSE(DialogWindow::IsModalEnding());
     EXPECT_FALSE(DialogWindow::IsModalRunning());
+    CloseOwnerWindow(owner, kClass);
+}
+
+/// Turns as an indicator does while work goes on: every 100 ms, for as long as it is installed.
+class Turning final : public CIdleTask {
+public:
+    using CIdleTask::CIdleTask;
+
+    uint32_t RunTask(uint32_t, const IdleInterruption&) override
+    {
+        ++turns;
+        return 100;
+    }
+    const char* TaskName() const override { return "Turning"; }
+
+    int turns = 0;
+};
+
+constexpr auto kTurningBoss = IdFromName<ClassID>("TurningBoss");
+const BossClass kTurning{kTurningBoss, {Implementation<Turning>()}};
+
+/// Ends the modal run at hand when its timer fires, as a user who answers after a second would.
+std::function<void()> endRun;
+void OnEndTimer(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    KillTimer(nullptr, timer);
+    endRun();
+}
+
+TEST(DialogWindowTest, TheSessionsIdleTasksRunWhileAModalDialogOrPopUpHoldsTheUser)
+{
+    display::OffscreenDisplay display;
+    ExecutionContext context;
+    constexpr char16_t kClass[] = u"IdleOwner";
+    HWND owner = OpenOwnerWindow(kClass, u"Document");
+
+    // clang-format off
+    const struct {
+        const char* name;
+        std::function<void()> run;
+    } kinds[] = {
+        {"a dialog", [&] {
+            auto root = MakeRef<ui::UI_RootNode>();
+            root->AddChild(MakeRef<Button>(u"OK"));
+            DialogWindow dialog(owner, u"Export", root);
+            endRun = [&dialog] { dialog.EndModal(1); };
+            EXPECT_EQ(dialog.RunModal(), 1);
+        }},
+        {"a pop-up", [&] {
+            auto popup = MakeRef<UI_PopupModalDialog>(owner, u"Swatches", PointF{100, 100}, SizeF{120, 80}, 1.0F);
+            endRun = [&popup] { popup->EndModal(); };
+            popup->RunModal();
+        }},
+    };
+    // clang-format on
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const auto task = CreateObject<Turning>(kTurningBoss);
+        task->InstallTask(0);
+        const auto start = display::Clock::now();
+        SetTimer(nullptr, 0, 1000, &OnEndTimer);
+        kind.run();
+        EXPECT_EQ(display::Clock::now() - start, 1000ms) << "the run lasted until its end";
+        EXPECT_GE(task->turns, 10) << "the task ran every 100 ms of it";
+        task->UninstallTask();
+    }
     CloseOwnerWindow(owner, kClass);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
+#include "platform/windows/IdleHook.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/Monitors.h"
 #include "platform/windows/Windows.h"
@@ -217,6 +218,117 @@ TEST_F(MenuBarTest, MovingAlongTheBarSwitchesMenusAndAClickOutsideClosesThem)
     EXPECT_THAT(OpenMenus(), ElementsAre());
     EXPECT_THAT(performed, ElementsAre());
     EXPECT_TRUE(log.empty()) << "the closing click is the menu's";
+}
+
+/// The Window menu with rows below its sub-menu, which lists more rows than that: a pointer on its way to the lower
+/// rows of the sub-menu crosses rows of the menu.
+class SubmenuPathTest : public MenuBarTest {
+protected:
+    SubmenuPathTest()
+    {
+        menus.AddMenuItem(kSave, "Main:&Window", 3);
+        menus.AddMenuItem(kOpen, "Main:&Window", 4);
+        menus.AddMenuItem(kRulers, "Main:&Window:&Arrange", 3);
+        menus.AddMenuItem(kOpen, "Main:&Window:&Arrange", 4);
+        menus.AddMenuItem(kSave, "Main:&Window:&Arrange", 5);
+        bar->Refresh();
+        Pump();
+    }
+
+    /// Opens the Window menu and points at Arrange, whose menu opens beside it.
+    void OpenArrange()
+    {
+        ClickAt(Centre(bar->GetTitleBounds(1)));
+        MoveTo(RowOf(*bar->GetOpenMenu(), 2));
+        ASSERT_THAT(OpenMenus(), ElementsAre("Main:&Window@2", "Main:&Window:&Arrange@-1"));
+    }
+    void MoveTo(PointF layout)
+    {
+        hands_.MoveMouse(OnScreen(layout));
+        Pump();
+    }
+    /// Moves as a hand does, in steps along the line, each of them seen by the menus.
+    void GlideTo(PointF from, PointF to, int steps = 8)
+    {
+        for (int step = 1; step <= steps; ++step) {
+            const float part = float(step) / float(steps);
+            MoveTo({from.x + (to.x - from.x) * part, from.y + (to.y - from.y) * part});
+        }
+    }
+    void Rest(unsigned milliseconds) { windows::DispatchMessagesFor(std::chrono::milliseconds(milliseconds)); }
+};
+
+TEST_F(SubmenuPathTest, APointerHeadingForALowerRowOfTheSubmenuCrossesTheMenusRowsWithoutClosingIt)
+{
+    OpenArrange();
+    const PointF arrange = RowOf(*bar->GetOpenMenu(), 2);
+    const PointF open = RowOf(*bar->GetOpenMenu()->GetSubmenu(), 3);
+    ASSERT_GT(open.y, RowOf(*bar->GetOpenMenu(), 3).y) << "the way there crosses the row below Arrange";
+    GlideTo(arrange, open);
+    EXPECT_THAT(OpenMenus(), ElementsAre("Main:&Window@2", "Main:&Window:&Arrange@3"));
+    ClickAt(open);
+    EXPECT_THAT(performed, ElementsAre(int(kOpen)));
+
+    // The menu keeps watching on the way back: from the sub-menu, a row of the menu takes over at once.
+    OpenArrange();
+    MoveTo(RowOf(*bar->GetOpenMenu()->GetSubmenu(), 1));
+    MoveTo(RowOf(*bar->GetOpenMenu(), 4));
+    EXPECT_THAT(OpenMenus(), ElementsAre("Main:&Window@4"));
+}
+
+TEST_F(SubmenuPathTest, ARowCrossedOnTheWayTakesOverOnceThePointerRestsOrTurnsAway)
+{
+    OpenArrange();
+    const PopupMenuNode& menu = *bar->GetOpenMenu();
+    const PointF arrange = RowOf(menu, 2);
+    const PointF below = RowOf(menu, 3);
+    const PointF onTheWay{arrange.x + menu.GetBounds().width / 4, below.y};
+
+    MoveTo(onTheWay);
+    EXPECT_THAT(OpenMenus(), ElementsAre("Main:&Window@2", "Main:&Window:&Arrange@-1")) << "heading for it";
+    Rest(PopupMenuNode::kSubmenuGraceMilliseconds - 50);
+    EXPECT_THAT(OpenMenus(), ElementsAre("Main:&Window@2", "Main:&Window:&Arrange@-1"));
+    Rest(50);
+    EXPECT_THAT(OpenMenus(), ElementsAre("Main:&Window@3")) << "rested over the row";
+
+    MoveTo(arrange);
+    ASSERT_THAT(OpenMenus(), ElementsAre("Main:&Window@2", "Main:&Window:&Arrange@-1"));
+    MoveTo({arrange.x - menu.GetBounds().width / 4, below.y});
+    EXPECT_THAT(OpenMenus(), ElementsAre("Main:&Window@3")) << "down and away from it";
+
+    MoveTo(arrange);
+    MoveTo({arrange.x, below.y});
+    EXPECT_THAT(OpenMenus(), ElementsAre("Main:&Window@3")) << "straight down";
+
+    MoveTo(arrange);
+    MoveTo(onTheWay);
+    Press("Down");
+    Rest(PopupMenuNode::kSubmenuGraceMilliseconds);
+    EXPECT_THAT(OpenMenus(), ElementsAre("Main:&Window@2", "Main:&Window:&Arrange@0"))
+        << "the keys took over, and the pointer's wait is over";
+}
+
+TEST_F(SubmenuPathTest, WhereTheSubmenuOverlapsTheMenuThePointerIsTheSubmenusWhicheverWindowHasIt)
+{
+    OpenArrange();
+    const PopupMenuNode& menu = *bar->GetOpenMenu();
+    const PopupMenuNode& submenu = *menu.GetSubmenu();
+    // A point of the sub-menu's second row that the menu's window covers too, as the menu's window gets it.
+    const HWND menuWindow = UI_WindowHost::FromRoot(*menu.GetRootNode())->GetWindow();
+    const PointF inWindow = InWindow(submenu, {1, Centre(submenu.RowBounds(1)).y});
+    POINT point{LONG(inWindow.x), LONG(inWindow.y)};
+    ClientToScreen(window_, &point);
+    ScreenToClient(menuWindow, &point);
+    ASSERT_LT(float(point.x), menu.GetBounds().width) << "on the menu too";
+    const LPARAM where = MAKELPARAM(point.x, point.y);
+
+    PostMessageW(menuWindow, WM_MOUSEMOVE, 0, where);
+    Pump();
+    EXPECT_THAT(OpenMenus(), ElementsAre("Main:&Window@2", "Main:&Window:&Arrange@1"));
+    PostMessageW(menuWindow, WM_LBUTTONDOWN, MK_LBUTTON, where);
+    PostMessageW(menuWindow, WM_LBUTTONUP, 0, where);
+    Pump();
+    EXPECT_THAT(performed, ElementsAre(int(kCascade)));
 }
 
 TEST_F(MenuBarTest, EscapeFromAMenuOpenedWithTheMouseLeavesTheBarAtRest)

@@ -7,6 +7,7 @@
 #include "platform/windows/Input.h"
 #include "platform/windows/MessageIds.h"
 #include "platform/windows/Messages.h"
+#include "platform/windows/ModalLoop.h"
 #include "platform/windows/Windows.h"
 
 #include <cmath>
@@ -80,19 +81,9 @@ void UI_PopupModalDialog::RunModal()
     ShowWindow(window_, SW_SHOW);
     SetActiveWindow(window_);
     TellRunListener(*this, true);
-    MSG message;
-    while (running_) {
-        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-        if (got <= 0) {
-            // The application is quitting: the loop above must hear of it too.
-            if (got == 0)
-                PostQuitMessage(int(message.wParam));
-            running_ = false;
-            break;
-        }
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
+    // Quitting ends the run; the loop above hears of it too.
+    if (!windows::RunModalLoop([this] { return running_; }))
+        running_ = false;
     TellRunListener(*this, false);
     // The owner comes back before the popup goes, so that it, and not some other window, becomes active.
     if (owner_) {

@@ -30,7 +30,7 @@ public:
     /// Null when it could not be made, or once it is closed.
     [[nodiscard]] HWND GetWindow() const { return window_; }
 
-    /// Shows it and handles messages until the run ends.
+    /// Shows it and handles messages, with the idle work between them, until the run ends.
     void RunModal();
     /// Ends the run; the window stays until it is closed or destroyed.
     void EndModal();

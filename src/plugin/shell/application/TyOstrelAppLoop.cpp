@@ -14,6 +14,7 @@
 #include "platform/lumo/core/Configuration.h"
 #include "platform/tarn/app/ApplicationContainer.h"
 #include "platform/windows/Hooks.h"
+#include "platform/windows/IdleWork.h"
 #include "platform/windows/MessageIds.h"
 #include "platform/windows/Windows.h"
 #include "plugin/shell/application/GlobalErrorReport.h"
@@ -166,7 +167,7 @@ int TyOstrelApp::RunMainLoop()
             break;
 
         services.ReportError();
-        DWORD idleTasks = services.idle ? services.idle->RunIdleTasks(IsUserInputPending) : INFINITE;
+        DWORD idleTasks = windows::IdleWork::Run(IsUserInputPending);
         // A task that is due but held back while the user presses a button or types waits for the next input, which
         // wakes the loop; it does not spin it.
         if (idleTasks == 0 && IsUserInputPending())
