@@ -123,6 +123,8 @@ drag $(($1 + 30)) $(($2 + 12)) $(($1 + 170)) $(($2 + 112))
 shot 03-dragged
 next_state dragged "the palette did not follow its tab"
 [ "$(panel "$dragged" Pages)" != "$(panel "$floated" Pages)" ] || fail "the palette did not follow its tab: $dragged"
+# The window manager restacked the frame with its palette: the context bar stays over the frame.
+stacked_above "$bar" "$(frame_of "$frame")" || fail "the context bar went behind the frame"
 
 
 click $((bar_x + 58)) "$title_y"

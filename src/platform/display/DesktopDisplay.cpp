@@ -615,12 +615,8 @@ public:
         SDL_StartTextInput();
         context_.x11 = x11_;
         context_.managed = WindowManagerRuns(x11_);
-        // The window manager's restacking shows on the screen's own windows; the pop-ups follow it.
         SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-        const auto root = DefaultRootWindow(x11_);
-        XWindowAttributes attributes;
-        if (XGetWindowAttributes(x11_, root, &attributes))
-            XSelectInput(x11_, root, attributes.your_event_mask | SubstructureNotifyMask);
+        WatchScreen();
         frameExtents_ = XInternAtom(x11_, "_NET_FRAME_EXTENTS", False);
     }
 
@@ -662,7 +658,10 @@ protected:
     std::unique_ptr<Surface> MakeSurface(SurfaceId id, const SurfaceOptions& options) override
     {
         const auto* owner = static_cast<DesktopSurface*>(FindSurface(options.owner));
-        return std::make_unique<DesktopSurface>(id, options, owner ? owner->Window() : nullptr, context_);
+        auto made = std::make_unique<DesktopSurface>(id, options, owner ? owner->Window() : nullptr, context_);
+        // SDL chooses what it hears of the screen afresh with each window it makes.
+        WatchScreen();
+        return made;
     }
 
     void ReadDevices() override
@@ -802,6 +801,15 @@ private:
                 below = window;
             }
         });
+    }
+
+    /// The window manager's restacking shows on the screen's own windows; the pop-ups follow it.
+    void WatchScreen()
+    {
+        const auto root = DefaultRootWindow(x11_);
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(x11_, root, &attributes) && !(attributes.your_event_mask & SubstructureNotifyMask))
+            XSelectInput(x11_, root, attributes.your_event_mask | SubstructureNotifyMask);
     }
 
     DesktopSurface* SurfaceOfX11Window(::Window window) const
