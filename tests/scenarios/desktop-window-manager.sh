@@ -38,8 +38,17 @@ drag() {
 shot() { [ -n "${WM_SHOTS:-}" ] && import -window root "$WM_SHOTS/$1.png"; :; }
 fail() { echo "$1"; exit 1; }
 
-# window TITLE: the one window of the program that the window manager shows with that title.
-window() { xdotool search --onlyvisible --name "^$1\$" | head -n 1; }
+# window TITLE: the one window of the program that the window manager shows with that title, once it shows, within
+# ten seconds; nothing when none does.
+window() {
+    tries=0
+    while [ "$tries" -lt 50 ]; do
+        found=$(xdotool search --onlyvisible --name "^$1\$" | head -n 1)
+        [ -n "$found" ] && { echo "$found"; return; }
+        tries=$((tries + 1))
+        sleep 0.2
+    done
+}
 # extents WINDOW: the frame's left, right, top and bottom, as the window manager gives them.
 extents() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -o '[0-9]*, [0-9]*, [0-9]*, [0-9]*$' | tr -d ,; }
 # geometry WINDOW: its pixels' x, y, width and height on the screen.
@@ -68,11 +77,20 @@ frame_of() {
     done
     printf '%d\n' "$w"
 }
-# stacked_above A B: whether A stands in front of B among the screen's windows (listed from the front).
-stacked_above() {
+# in_front A B: whether A stands in front of B among the screen's windows (listed from the front).
+in_front() {
     order=$(xwininfo -root -children | grep -o '^ *0x[0-9a-f]*' | while read -r id; do printf '%d\n' "$id"; done)
     first=$(printf '%s\n' "$order" | grep -n -x -e "$(printf '%d' "$1")" -e "$(printf '%d' "$2")" | head -n 1 | cut -d: -f2)
     [ "$first" = "$(printf '%d' "$1")" ]
+}
+# stacked_above A B: whether A comes to stand in front of B within five seconds, as the window manager restacks.
+stacked_above() {
+    tries=0
+    until in_front "$1" "$2"; do
+        tries=$((tries + 1))
+        [ "$tries" -gt 25 ] && return 1
+        sleep 0.2
+    done
 }
 root=$(xwininfo -root | awk '/Window id/ {print $4}')
 
