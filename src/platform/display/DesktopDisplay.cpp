@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
@@ -95,20 +96,138 @@ Rect FromSdl(const SDL_Rect& rect)
     return {rect.x, rect.y, rect.w, rect.h};
 }
 
+/// The 32-bit items of a window's property, or none when it has no such property.
+std::vector<long> LongsOf(::Display* x11, ::Window window, const char* name, Atom type, long most)
+{
+    Atom actualType = 0;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    std::vector<long> items;
+    if (XGetWindowProperty(x11, window, XInternAtom(x11, name, False), 0, most, False, type, &actualType, &format,
+                           &count, &left, &data)
+            == Success
+        && data && format == 32)
+        items.assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + count);
+    if (data)
+        XFree(data);
+    return items;
+}
+
+void SetAtoms(::Display* x11, ::Window window, const char* name, const std::vector<Atom>& atoms)
+{
+    XChangeProperty(x11, window, XInternAtom(x11, name, False), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(atoms.data()), static_cast<int>(atoms.size()));
+}
+
+/// Whether a window manager runs the screen, as one that follows the desktop's conventions says of itself.
+bool WindowManagerRuns(::Display* x11)
+{
+    const auto check = LongsOf(x11, DefaultRootWindow(x11), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1);
+    return !check.empty() && check[0] != 0;
+}
+
+/// Runs X calls about windows that may go at any moment, as a window manager's frames do: the server's complaint
+/// about one that went is no fault of the program's.
+template <typename Calls>
+void Tolerating(::Display* x11, Calls&& calls)
+{
+    XSync(x11, False);
+    auto* const previous = XSetErrorHandler([](::Display*, XErrorEvent*) { return 0; });
+    calls();
+    XSync(x11, False);
+    XSetErrorHandler(previous);
+}
+
+/// The window among the screen's own that holds a window: the frame that a window manager put it in, or itself.
+::Window TopLevelOf(::Display* x11, ::Window window)
+{
+    const auto root = DefaultRootWindow(x11);
+    for (;;) {
+        ::Window rootOfTree = 0, parent = 0;
+        ::Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(x11, window, &rootOfTree, &parent, &children, &count))
+            return window;
+        if (children)
+            XFree(children);
+        if (parent == root || parent == 0)
+            return window;
+        window = parent;
+    }
+}
+
+/// What the windows of one desktop share.
+struct DesktopContext {
+    ::Display* x11 = nullptr;
+    /// A window manager decorates, places and stacks the windows that are not pop-ups.
+    bool managed = false;
+    /// The pop-ups are to be stacked again among the other windows.
+    bool restack = false;
+};
+
+// The hints that tell a window manager which boxes a title bar offers, as Motif defined them.
+struct MotifHints {
+    unsigned long flags;
+    unsigned long functions;
+    unsigned long decorations;
+    long inputMode;
+    unsigned long status;
+};
+constexpr unsigned long kMotifFunctions = 1, kMotifDecorations = 2;
+constexpr unsigned long kMotifResize = 2, kMotifMove = 4, kMotifMinimize = 8, kMotifMaximize = 16, kMotifClose = 32;
+constexpr unsigned long kDecorBorder = 2, kDecorResizeHandle = 4, kDecorTitle = 8, kDecorMenu = 16, kDecorMinimize = 32,
+                        kDecorMaximize = 64;
+
 /// A real window of the desktop. Its pixels go to the window's own framebuffer, damaged rectangles only.
 class DesktopSurface final : public Surface {
 public:
-    DesktopSurface(SurfaceId id, const SurfaceOptions& options, SDL_Window* owner)
+    DesktopSurface(SurfaceId id, const SurfaceOptions& options, SDL_Window* owner, DesktopContext& context)
         : Surface(id, options)
         , window_(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | WindowFlagsFor(options.kind)))
+        , context_(context)
     {
         if (!window_)
             throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
         if (owner)
-            XSetTransientForHint(X11DisplayOf(window_.get()), X11WindowOf(window_.get()), X11WindowOf(owner));
+            XSetTransientForHint(context_.x11, X11Window(), X11WindowOf(owner));
+        if (options.kind != SurfaceKind::Popup)
+            PlaceByClientArea();
     }
 
     [[nodiscard]] SDL_Window* Window() const { return window_.get(); }
+    [[nodiscard]] ::Window X11Window() const { return X11WindowOf(window_.get()); }
+    [[nodiscard]] bool IsShown() const { return shown_; }
+
+    /// Keeps a framed window's frame inside the work area of its monitor, as a window manager's own placement would:
+    /// its position moves, and a resizable window shrinks when the frame is too big for it.
+    void FitToWorkArea()
+    {
+        const auto& properties = Properties();
+        if (!context_.managed || Kind() != SurfaceKind::Main || !shown_ || !Decorated()
+            || properties.state != SurfaceState::Normal)
+            return;
+        const auto extents = LongsOf(context_.x11, X11Window(), "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
+        SDL_Rect usable;
+        if (extents.size() != 4 || SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_.get()), &usable) != 0)
+            return;
+        const auto left = static_cast<int>(extents[0]), right = static_cast<int>(extents[1]);
+        const auto top = static_cast<int>(extents[2]), bottom = static_cast<int>(extents[3]);
+        const Rect room{usable.x + left, usable.y + top, usable.w - left - right, usable.h - top - bottom};
+        auto fitted = properties.bounds;
+        if (properties.resizable) {
+            fitted.width = std::max(std::min(fitted.width, room.width), properties.minimumSize.x);
+            fitted.height = std::max(std::min(fitted.height, room.height), properties.minimumSize.y);
+        }
+        fitted.x = std::clamp(fitted.x, room.x, std::max(room.x, room.Right() - fitted.width));
+        fitted.y = std::clamp(fitted.y, room.y, std::max(room.y, room.Bottom() - fitted.height));
+        if (fitted == properties.bounds)
+            return;
+        // The program learns of it as of a move by the user, once the desktop reports it.
+        if (!fitted.HasSizeOf(properties.bounds))
+            SDL_SetWindowSize(window_.get(), fitted.width, fitted.height);
+        MoveTo(fitted.Origin());
+    }
     [[nodiscard]] Uint32 WindowId() const { return SDL_GetWindowID(window_.get()); }
 
     /// Shows all the pixels again, as after the window was uncovered.
@@ -140,8 +259,13 @@ protected:
         const auto& now = Properties();
         if (now.title != old.title)
             SDL_SetWindowTitle(window, lumocore::ToUTF8(now.title).c_str());
-        if (now.captioned != old.captioned)
+        if (now.captioned != old.captioned) {
             SDL_SetWindowBordered(window, now.captioned ? SDL_TRUE : SDL_FALSE);
+            ApplyTitleBarHints();
+        } else if (now.resizable != old.resizable || now.closable != old.closable || now.minimizable != old.minimizable
+                   || now.maximizable != old.maximizable) {
+            ApplyTitleBarHints();
+        }
         if (now.resizable != old.resizable)
             SDL_SetWindowResizable(window, now.resizable ? SDL_TRUE : SDL_FALSE);
         if (now.minimumSize != old.minimumSize)
@@ -157,6 +281,8 @@ protected:
         ApplyVisibility();
         if (now.state != old.state)
             ApplyState();
+        if (now.bounds != old.bounds)
+            FitToWorkArea();
     }
 
     void OnPresent(const Region& damage) override { Upload(damage); }
@@ -174,6 +300,75 @@ protected:
     }
 
 private:
+    [[nodiscard]] bool Decorated() const { return !(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_BORDERLESS); }
+
+    /// A position for the window is that of its pixels, whatever frame a window manager puts around them.
+    void PlaceByClientArea()
+    {
+        auto* hints = XAllocSizeHints();
+        if (!hints)
+            return;
+        long supplied = 0;
+        XGetWMNormalHints(context_.x11, X11Window(), hints, &supplied);
+        hints->flags |= PWinGravity;
+        hints->win_gravity = StaticGravity;
+        XSetWMNormalHints(context_.x11, X11Window(), hints);
+        XFree(hints);
+    }
+
+    /// What kind of window this is to a window manager, and whether it holds its owner. Set before it is mapped.
+    void ApplyWindowManagerHints()
+    {
+        if (Kind() == SurfaceKind::Popup)
+            return;
+        auto* x11 = context_.x11;
+        const auto type = [x11](const char* name) { return XInternAtom(x11, name, False); };
+        if (Kind() == SurfaceKind::Main && Owner() != kNoSurface)
+            SetAtoms(x11, X11Window(), "_NET_WM_WINDOW_TYPE", {type("_NET_WM_WINDOW_TYPE_DIALOG")});
+        // A palette torn off the frame is a toolbar to a window manager, which offers neither box for one; a window
+        // manager that knows no such kind takes it as a utility window.
+        if (Kind() == SurfaceKind::Tool && !Properties().minimizable && !Properties().maximizable)
+            SetAtoms(x11, X11Window(), "_NET_WM_WINDOW_TYPE",
+                     {type("_NET_WM_WINDOW_TYPE_TOOLBAR"), type("_NET_WM_WINDOW_TYPE_UTILITY")});
+        std::vector<Atom> states;
+        for (const auto atom : LongsOf(x11, X11Window(), "_NET_WM_STATE", XA_ATOM, 32))
+            states.push_back(static_cast<Atom>(atom));
+        const auto modal = XInternAtom(x11, "_NET_WM_STATE_MODAL", False);
+        std::erase(states, modal);
+        if (Kind() == SurfaceKind::Main && Properties().modal)
+            states.push_back(modal);
+        SetAtoms(x11, X11Window(), "_NET_WM_STATE", states);
+        ApplyTitleBarHints();
+    }
+
+    /// The boxes in the title bar that a window manager draws: only those that the window's style asks for.
+    void ApplyTitleBarHints()
+    {
+        if (Kind() == SurfaceKind::Popup || !Decorated())
+            return;
+        const auto& properties = Properties();
+        MotifHints hints{kMotifFunctions | kMotifDecorations, kMotifMove, kDecorBorder | kDecorTitle | kDecorMenu, 0,
+                         0};
+        if (properties.resizable) {
+            hints.functions |= kMotifResize;
+            hints.decorations |= kDecorResizeHandle;
+        }
+        if (properties.minimizable) {
+            hints.functions |= kMotifMinimize;
+            hints.decorations |= kDecorMinimize;
+        }
+        if (properties.maximizable) {
+            hints.functions |= kMotifMaximize;
+            hints.decorations |= kDecorMaximize;
+        }
+        if (properties.closable)
+            hints.functions |= kMotifClose;
+        const auto atom = XInternAtom(context_.x11, "_MOTIF_WM_HINTS", False);
+        XChangeProperty(context_.x11, X11Window(), atom, atom, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&hints), 5);
+        XFlush(context_.x11);
+    }
+
     void ApplyVisibility()
     {
         const bool show = Properties().visible && !Properties().bounds.IsEmpty();
@@ -190,29 +385,40 @@ private:
 
     /// A pop-up is mapped here rather than by SDL, which gives the keyboard to each window that it shows on a desktop
     /// with no window manager: the window that had the keyboard would lose it, and with it the pop-up it opened.
+    [[nodiscard]] bool MapsItself() const { return Kind() == SurfaceKind::Popup; }
+
     void Map()
     {
-        auto* display = X11DisplayOf(window_.get());
-        if (Kind() != SurfaceKind::Popup || !display) {
-            SDL_ShowWindow(window_.get());
+        ApplyWindowManagerHints();
+        context_.restack = true;
+        if (MapsItself()) {
+            XMapRaised(context_.x11, X11Window());
+            XFlush(context_.x11);
             return;
         }
-        XMapRaised(display, X11WindowOf(window_.get()));
-        XFlush(display);
+        SDL_ShowWindow(window_.get());
     }
 
     void Unmap()
     {
-        auto* display = X11DisplayOf(window_.get());
-        if (Kind() != SurfaceKind::Popup || !display) {
+        if (!MapsItself()) {
             SDL_HideWindow(window_.get());
             return;
         }
-        XUnmapWindow(display, X11WindowOf(window_.get()));
-        XFlush(display);
+        XUnmapWindow(context_.x11, X11Window());
+        XFlush(context_.x11);
     }
 
-    void MoveTo(Point origin) { SDL_SetWindowPosition(window_.get(), origin.x, origin.y); }
+    /// A window manager is asked directly: SDL would move a framed window by its frame's size once more.
+    void MoveTo(Point origin)
+    {
+        if (!context_.managed || Kind() == SurfaceKind::Popup) {
+            SDL_SetWindowPosition(window_.get(), origin.x, origin.y);
+            return;
+        }
+        XMoveWindow(context_.x11, X11Window(), origin.x, origin.y);
+        XFlush(context_.x11);
+    }
 
     void ApplyState()
     {
@@ -308,6 +514,7 @@ private:
     }
 
     SdlWindow window_;
+    DesktopContext& context_;
     bool shown_ = false;
 };
 
@@ -406,6 +613,11 @@ public:
         , x11_(X11DisplayOf(hiddenWindow_.get()))
     {
         SDL_StartTextInput();
+        context_.x11 = x11_;
+        context_.managed = WindowManagerRuns(x11_);
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+        WatchScreen();
+        frameExtents_ = XInternAtom(x11_, "_NET_FRAME_EXTENTS", False);
     }
 
     ~DesktopDisplay() override
@@ -446,7 +658,10 @@ protected:
     std::unique_ptr<Surface> MakeSurface(SurfaceId id, const SurfaceOptions& options) override
     {
         const auto* owner = static_cast<DesktopSurface*>(FindSurface(options.owner));
-        return std::make_unique<DesktopSurface>(id, options, owner ? owner->Window() : nullptr);
+        auto made = std::make_unique<DesktopSurface>(id, options, owner ? owner->Window() : nullptr, context_);
+        // SDL chooses what it hears of the screen afresh with each window it makes.
+        WatchScreen();
+        return made;
     }
 
     void ReadDevices() override
@@ -454,7 +669,11 @@ protected:
         SDL_Event event;
         while (SDL_PollEvent(&event))
             Translate(event);
+        if (context_.restack)
+            StackPopups();
     }
+
+    void OnRestacked() override { context_.restack = true; }
 
     void OnCursorChanged() override
     {
@@ -550,6 +769,82 @@ private:
         return made;
     }
 
+    /// A pop-up stands right above the window below it in the program's order, the frame of its owner say, while any
+    /// other window of the program stands in front of it, as a dialog does: a window manager stacks the others, and
+    /// would otherwise see the pop-up over them all. One with none in front of it comes to the front of the screen.
+    void StackPopups()
+    {
+        context_.restack = false;
+        std::vector<DesktopSurface*> shown;
+        for (const auto id : Stacking())
+            if (auto* surface = static_cast<DesktopSurface*>(FindSurface(id)); surface->IsShown())
+                shown.push_back(surface);
+        const auto isPopup = [](const DesktopSurface* surface) { return surface->Kind() == SurfaceKind::Popup; };
+        if (std::ranges::none_of(shown, isPopup))
+            return;
+        Tolerating(x11_, [&] {
+            ::Window below = 0;
+            for (auto it = shown.begin(); it != shown.end(); ++it) {
+                const auto window = (*it)->X11Window();
+                if (!isPopup(*it)) {
+                    below = TopLevelOf(x11_, window);
+                    continue;
+                }
+                if (below && !std::all_of(std::next(it), shown.end(), isPopup)) {
+                    XWindowChanges changes{};
+                    changes.sibling = below;
+                    changes.stack_mode = Above;
+                    XConfigureWindow(x11_, window, CWSibling | CWStackMode, &changes);
+                } else {
+                    XRaiseWindow(x11_, window);
+                }
+                below = window;
+            }
+        });
+    }
+
+    /// The window manager's restacking shows on the screen's own windows; the pop-ups follow it.
+    void WatchScreen()
+    {
+        const auto root = DefaultRootWindow(x11_);
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(x11_, root, &attributes) && !(attributes.your_event_mask & SubstructureNotifyMask))
+            XSelectInput(x11_, root, attributes.your_event_mask | SubstructureNotifyMask);
+    }
+
+    DesktopSurface* SurfaceOfX11Window(::Window window) const
+    {
+        for (const auto id : Stacking()) {
+            auto* surface = static_cast<DesktopSurface*>(FindSurface(id));
+            if (surface->X11Window() == window)
+                return surface;
+        }
+        return nullptr;
+    }
+
+    /// What SDL does not tell: the screen's windows restacked, and the frames that a window manager put around ours.
+    void TranslateX11(const XEvent& event)
+    {
+        switch (event.type) {
+        case ConfigureNotify:
+        case MapNotify:
+            if (event.xany.window == DefaultRootWindow(x11_)) {
+                const auto* surface =
+                    SurfaceOfX11Window(event.type == MapNotify ? event.xmap.window : event.xconfigure.window);
+                if (!surface || surface->Kind() != SurfaceKind::Popup)
+                    context_.restack = true;
+            }
+            break;
+        case PropertyNotify:
+            if (event.xproperty.atom == frameExtents_)
+                if (auto* surface = SurfaceOfX11Window(event.xproperty.window))
+                    surface->FitToWorkArea();
+            break;
+        default:
+            break;
+        }
+    }
+
     DesktopSurface* SurfaceOfWindow(Uint32 windowId) const
     {
         auto* window = SDL_GetWindowFromID(windowId);
@@ -639,6 +934,10 @@ private:
         case SDL_DISPLAYEVENT:
             Inject(MonitorsChanged{});
             break;
+        case SDL_SYSWMEVENT:
+            if (event.syswm.msg && event.syswm.msg->subsystem == SDL_SYSWM_X11)
+                TranslateX11(event.syswm.msg->msg.x11.event);
+            break;
         default:
             break;
         }
@@ -706,6 +1005,8 @@ private:
 
     SdlWindow hiddenWindow_;
     ::Display* x11_;
+    DesktopContext context_;
+    Atom frameExtents_ = 0;
     std::map<CursorShape, SdlCursor> cursors_;
     SdlCursor imageCursor_;
     std::optional<FilesDropped> drop_;

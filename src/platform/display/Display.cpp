@@ -143,6 +143,7 @@ void Display::Restack(std::span<const SurfaceId> backToFront)
         surfaces_.push_back(std::move(surface));
         surfaces_.back()->OnRaised();
     }
+    OnRestacked();
 }
 
 std::vector<SurfaceId> Display::Stacking() const

@@ -99,6 +99,8 @@ protected:
     virtual void ReadDevices() { }
     virtual void OnCursorChanged() { }
     virtual void OnBeep() { }
+    /// After Restack: the surfaces stand in the order that Stacking gives.
+    virtual void OnRestacked() { }
     /// Answers false if the display moves the mouse itself and reports it.
     virtual bool OnWarpMouse(Point /*position*/) { return false; }
 

@@ -26,6 +26,13 @@ struct SurfaceProperties {
     bool visible = false;
     bool captioned = false;
     bool resizable = false;
+    /// The boxes that a desktop's own title bar may offer, beside resizing.
+    bool closable = true;
+    bool minimizable = false;
+    bool maximizable = false;
+    /// A dialog that holds its owner until it is answered: the desktop keeps it in front of every window of the
+    /// program.
+    bool modal = false;
     bool takesMouse = true;
     SurfaceState state = SurfaceState::Normal;
     double opacity = 1;

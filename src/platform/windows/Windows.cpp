@@ -125,6 +125,12 @@ void SyncSurface(Window& window)
     properties.visible = (window.style & WS_VISIBLE) != 0;
     properties.captioned = caption > 0;
     properties.resizable = (window.style & WS_THICKFRAME) != 0;
+    properties.closable = (window.style & WS_SYSMENU) != 0;
+    properties.minimizable = (window.style & WS_MINIMIZEBOX) != 0;
+    properties.maximizable = (window.style & WS_MAXIMIZEBOX) != 0;
+    // A window shown while its owner is disabled holds it, as a modal dialog does.
+    const auto* owner = Find(window.owner);
+    properties.modal = owner && !windows::detail::TakesInput(*owner);
     properties.takesMouse = !(window.exStyle & WS_EX_TRANSPARENT);
     properties.state = window.state;
     properties.minimumSize = {window.minimumSize.x, std::max(0, window.minimumSize.y - caption)};

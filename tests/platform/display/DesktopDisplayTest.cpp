@@ -5,6 +5,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #undef CursorShape // Xlib's, which the display's enum would meet.
+#include <algorithm>
 #include <cairo.h>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -275,6 +276,104 @@ TEST(DesktopDisplay, KindsOwnersWheelAndClosingReachTheDesktop)
         WaitFor(*display, [](const Event& event) { return std::holds_alternative<display::CloseRequested>(event); });
     ASSERT_TRUE(close);
     EXPECT_EQ(std::get<display::CloseRequested>(*close).surface, mainId);
+    XCloseDisplay(x11);
+}
+
+/// The atoms of a window's property.
+std::vector<std::string> AtomsOf(::Display* x11, ::Window window, const char* property)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    std::vector<std::string> names;
+    if (XGetWindowProperty(x11, window, XInternAtom(x11, property, False), 0, 32, False, XA_ATOM, &type, &format,
+                           &count, &left, &data)
+            == Success
+        && data) {
+        for (unsigned long i = 0; i < count; ++i) {
+            char* name = XGetAtomName(x11, reinterpret_cast<Atom*>(data)[i]);
+            names.emplace_back(name ? name : "");
+            XFree(name);
+        }
+    }
+    if (data)
+        XFree(data);
+    return names;
+}
+
+TEST(DesktopDisplay, AModalDialogAsksForNoBoxesAndStandsInFrontOfThePopupsOfItsOwner)
+{
+    if (!Xvfb::IsInstalled())
+        GTEST_SKIP() << "needs Xvfb";
+    const Xvfb server(800, 600);
+    const auto display = display::OpenDesktopDisplay(1.0);
+    const display::SurfaceId frameId{1}, barId{2}, dialogId{3};
+    SurfaceProperties properties;
+    properties.visible = true;
+    properties.captioned = true;
+    properties.bounds = {50, 50, 500, 400};
+    properties.title = u"Frame";
+    properties.minimizable = properties.maximizable = true;
+    display->AddSurface(frameId, {}).SetProperties(properties);
+    properties.captioned = properties.minimizable = properties.maximizable = false;
+    properties.bounds = {100, 300, 300, 40};
+    properties.title = u"Bar";
+    display->AddSurface(barId, {display::SurfaceKind::Popup, frameId}).SetProperties(properties);
+    properties.captioned = properties.modal = true;
+    properties.bounds = {150, 200, 200, 200};
+    properties.title = u"Dialog";
+    display->AddSurface(dialogId, {display::SurfaceKind::Main, frameId}).SetProperties(properties);
+    const display::SurfaceId order[]{frameId, barId, dialogId};
+    display->Restack(order);
+    // The bar shown again while the dialog is up, as it is when the selection changes under it.
+    auto& bar = *display->FindSurface(barId);
+    auto again = bar.Properties();
+    again.visible = false;
+    bar.SetProperties(again);
+    again.visible = true;
+    bar.SetProperties(again);
+    (void)display->HasEvents();
+
+    ::Display* x11 = XOpenDisplay(nullptr);
+    ASSERT_NE(x11, nullptr);
+    const auto frame = WindowTitled(x11, "Frame");
+    const auto barWindow = WindowTitled(x11, "Bar");
+    const auto dialog = WindowTitled(x11, "Dialog");
+    ASSERT_TRUE(frame && barWindow && dialog);
+    EXPECT_EQ(AtomsOf(x11, dialog, "_NET_WM_WINDOW_TYPE"), std::vector<std::string>{"_NET_WM_WINDOW_TYPE_DIALOG"});
+    const auto states = AtomsOf(x11, dialog, "_NET_WM_STATE");
+    EXPECT_NE(std::ranges::find(states, "_NET_WM_STATE_MODAL"), states.end());
+    const auto frameStates = AtomsOf(x11, frame, "_NET_WM_STATE");
+    EXPECT_EQ(std::ranges::find(frameStates, "_NET_WM_STATE_MODAL"), frameStates.end());
+
+    // Motif's functions: 8 minimises, 16 maximises, 32 closes.
+    const auto functionsOf = [x11](::Window window) {
+        const auto hints = XInternAtom(x11, "_MOTIF_WM_HINTS", False);
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, left = 0;
+        unsigned char* data = nullptr;
+        unsigned long functions = 0;
+        if (XGetWindowProperty(x11, window, hints, 0, 5, False, hints, &type, &format, &count, &left, &data) == Success
+            && data && count == 5)
+            functions = reinterpret_cast<unsigned long*>(data)[1];
+        if (data)
+            XFree(data);
+        return functions;
+    };
+    EXPECT_EQ(functionsOf(dialog) & 56, 32u) << "a dialog closes, but neither minimises nor maximises";
+    EXPECT_EQ(functionsOf(frame) & 56, 56u) << "a frame minimises, maximises and closes";
+
+    // From the back: the frame, the bar over it, the dialog in front of both.
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    ASSERT_TRUE(XQueryTree(x11, DefaultRootWindow(x11), &root, &parent, &children, &count));
+    const std::vector<::Window> stacking(children, children + count);
+    XFree(children);
+    const auto at = [&stacking](::Window window) { return std::ranges::find(stacking, window) - stacking.begin(); };
+    EXPECT_LT(at(frame), at(barWindow));
+    EXPECT_LT(at(barWindow), at(dialog)) << "the bar stands in front of the dialog";
     XCloseDisplay(x11);
 }
 

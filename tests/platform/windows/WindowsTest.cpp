@@ -229,6 +229,33 @@ TEST_F(WindowsTest, ADisabledWindowAndItsChildrenTakeNoInput)
     EXPECT_EQ(Clicks(WM_LBUTTONDOWN).size(), 1u);
 }
 
+TEST_F(WindowsTest, TellsTheDesktopWhichBoxesATitleBarOffersAndWhichDialogHoldsItsOwner)
+{
+    const auto propertiesOf = [this](HWND window) {
+        return display.FindSurface(static_cast<display::SurfaceId>(reinterpret_cast<std::uintptr_t>(window)))
+            ->Properties();
+    };
+    const HWND frame = log.Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300);
+    const auto framed = propertiesOf(frame);
+    EXPECT_TRUE(framed.closable && framed.minimizable && framed.maximizable);
+    EXPECT_FALSE(framed.modal);
+
+    // Shown while its owner is disabled, as a modal dialog is; a window shown beside an enabled owner holds nothing.
+    const HWND beside = log.Create(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 10, 10, 100, 100, frame);
+    EXPECT_FALSE(propertiesOf(beside).modal);
+    const HWND dialog = log.Create(WS_POPUP | WS_CAPTION | WS_SYSMENU, 10, 10, 100, 100, frame);
+    EnableWindow(frame, FALSE);
+    ShowWindow(dialog, SW_SHOW);
+    const auto held = propertiesOf(dialog);
+    EXPECT_TRUE(held.modal);
+    EXPECT_TRUE(held.closable);
+    EXPECT_FALSE(held.minimizable || held.maximizable);
+    EnableWindow(frame, TRUE);
+
+    const HWND palette = log.Create(WS_POPUP | WS_VISIBLE, 10, 10, 100, 100, frame);
+    EXPECT_FALSE(propertiesOf(palette).closable || propertiesOf(palette).minimizable);
+}
+
 TEST_F(WindowsTest, ACloseRequestClosesAnEnabledWindow)
 {
     const HWND window = log.Create(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200);

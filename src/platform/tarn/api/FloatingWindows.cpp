@@ -42,6 +42,18 @@ std::u16string DocumentTitleOf(const Widget& dock)
     return {};
 }
 
+/// A floating palette's window is named after the palettes it shows, so that the desktop's title bar names them.
+std::u16string PaletteTitlesOf(const Tree& tree, const Widget& dock)
+{
+    std::u16string titles;
+    for (const Widget* widget : tree.Descendants(dock)) {
+        if (!widget->Is(WidgetKind::kPalette) || widget->title.empty() || !tree.IsEffectivelyVisible(*widget))
+            continue;
+        titles += (titles.empty() ? u"" : u", ") + widget->title;
+    }
+    return titles;
+}
+
 DocumentTabsView DocumentTabsOf(const Widget& dock)
 {
     Library& library = Library::Get();
@@ -399,8 +411,8 @@ std::vector<const Widget*> FloatingWindows::Sync(const Tree& tree, HWND owner)
             ShowWindow(window, SW_HIDE);
             continue;
         }
-        if (IsDocumentWindow(*child))
-            SetWindowTextW(window, DocumentTitleOf(*child).c_str());
+        SetWindowTextW(window,
+                       (IsDocumentWindow(*child) ? DocumentTitleOf(*child) : PaletteTitlesOf(tree, *child)).c_str());
         ShowWindow(window, SW_SHOWNOACTIVATE);
         InvalidateRect(window, nullptr, FALSE);
     }

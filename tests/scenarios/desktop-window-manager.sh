@@ -1,0 +1,172 @@
+#!/bin/sh
+# The program's windows under a window manager (openbox), played by a person's mouse (xdotool) and checked as the
+# window manager sees them (xprop, xwininfo): the frame's whole frame is on the screen; a floating palette carries
+# its panel's name and no boxes to minimise or maximise it, and its tab drags it; a modal dialog asks for neither box,
+# holds its owner, and stands in front of every window of the program, the context bar over the layout view included. With
+# WM_SHOTS naming a folder, the screen is saved there along the way. Skipped (77) without Xvfb, xdotool or openbox.
+# Usage: desktop-window-manager.sh PROGRAM
+set -u
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+window_manager=openbox
+. "$here/desktop-session.sh"
+
+# bounds STATE NODE: the control's x, y, width and height on the screen, as the state gives them.
+bounds() { printf '%s' "$1" | grep -o "\"$2\":{\"bounds\":\[[0-9,-]*\]" | grep -o '\[[0-9,-]*\]' | tr -d '[]' | tr , ' '; }
+# panel STATE NAME: the panel's bounds, when it is shown.
+panel() { printf '%s' "$1" | grep -o "\"bounds\":\[[0-9,-]*\],\"name\":\"$2\"" | grep -o '\[[0-9,-]*\]' | tr -d '[]' | tr , ' '; }
+centre() {
+    set -- $(bounds "$1" "$2")
+    [ $# -eq 4 ] && echo $(($1 + $3 / 2)) $(($2 + $4 / 2))
+}
+click() { xdotool mousemove --sync "$1" "$2" sleep 0.1 click 1; sleep 0.3; }
+point() { xdotool mousemove --sync "$1" "$2"; sleep 0.3; }
+glide() {
+    for step in 1 2 3 4 5 6 7 8; do
+        xdotool mousemove --sync $(($1 + ($3 - $1) * step / 8)) $(($2 + ($4 - $2) * step / 8))
+        sleep 0.05
+    done
+}
+drag() {
+    xdotool mousemove --sync "$1" "$2" sleep 0.1 mousedown 1
+    sleep 0.2
+    glide "$@"
+    sleep 0.2
+    xdotool mouseup 1
+    sleep 0.3
+}
+shot() { [ -n "${WM_SHOTS:-}" ] && import -window root "$WM_SHOTS/$1.png"; :; }
+fail() { echo "$1"; exit 1; }
+
+# window TITLE: the one window of the program that the window manager shows with that title, once it shows, within
+# ten seconds; nothing when none does.
+window() {
+    tries=0
+    while [ "$tries" -lt 50 ]; do
+        found=$(xdotool search --onlyvisible --name "^$1\$" | head -n 1)
+        [ -n "$found" ] && { echo "$found"; return; }
+        tries=$((tries + 1))
+        sleep 0.2
+    done
+}
+# extents WINDOW: the frame's left, right, top and bottom, as the window manager gives them.
+extents() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -o '[0-9]*, [0-9]*, [0-9]*, [0-9]*$' | tr -d ,; }
+# geometry WINDOW: its pixels' x, y, width and height on the screen.
+geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+        /^ *Width/ {w=$NF} /^ *Height/ {h=$NF} END {print x, y, w, h}'
+}
+# no_boxes WINDOW WHAT [MINIMIZE|MAXIMIZE]: fails when the window asks for a box to minimise or maximise it, or when
+# the window manager offers what the pattern names (openbox offers to minimise any dialog, whatever it asks).
+no_boxes() {
+    # Motif's functions: 8 minimises, 16 maximises.
+    functions=$(xprop -id "$1" _MOTIF_WM_HINTS | awk -F'= ' '{split($2, f, ", "); print f[2]}')
+    [ -n "$functions" ] && [ $((functions & 24)) -eq 0 ] || fail "$2 asks for boxes to minimise or maximise it: $functions"
+    actions=$(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS)
+    printf '%s' "$actions" | grep -q _NET_WM_ACTION_MOVE || fail "$2 is not managed: $actions"
+    printf '%s' "$actions" | grep -q "$3" && fail "$2 can be minimised or maximised: $actions"
+    :
+}
+# frame_of WINDOW: the window that the window manager framed it in, a window of the screen's own.
+frame_of() {
+    w=$1
+    while :; do
+        parent=$(xwininfo -id "$w" -children | awk '/Parent window id/ {print $4}')
+        [ "$parent" = "$root" ] && break
+        w=$parent
+    done
+    printf '%d\n' "$w"
+}
+# in_front A B: whether A stands in front of B among the screen's windows (listed from the front).
+in_front() {
+    order=$(xwininfo -root -children | grep -o '^ *0x[0-9a-f]*' | while read -r id; do printf '%d\n' "$id"; done)
+    first=$(printf '%s\n' "$order" | grep -n -x -e "$(printf '%d' "$1")" -e "$(printf '%d' "$2")" | head -n 1 | cut -d: -f2)
+    [ "$first" = "$(printf '%d' "$1")" ]
+}
+# stacked_above A B: whether A comes to stand in front of B within five seconds, as the window manager restacks.
+stacked_above() {
+    tries=0
+    until in_front "$1" "$2"; do
+        tries=$((tries + 1))
+        [ "$tries" -gt 25 ] && return 1
+        sleep 0.2
+    done
+}
+root=$(xwininfo -root | awk '/Window id/ {print $4}')
+
+start_program desktop-window-manager.drive
+next_state start "no state from the program"
+shot 01-start
+frame=$(window Tessary)
+[ -n "$frame" ] || fail "the window manager shows no frame"
+set -- $(geometry "$frame") $(extents "$frame")
+[ $# -eq 8 ] || fail "the frame has no extents: $*"
+screen_width=1600
+screen_height=1000
+[ $(($1 - $5)) -ge 0 ] && [ $(($2 - $7)) -ge 0 ] && [ $(($1 + $3 + $6)) -le $screen_width ] \
+    && [ $(($2 + $4 + $8)) -le $screen_height ] || fail "the frame runs off the screen: pixels and extents $*"
+frame_x=$1
+frame_y=$2
+
+set -- $(bounds "$start" menubar)
+[ $# -eq 4 ] || fail "the menu bar is not shown: $start"
+bar_x=$1
+title_y=$(($2 + $4 / 2))
+click $((bar_x + 20)) "$title_y"
+next_state file "File's menu did not open"
+set -- $(bounds "$file" 'menu:Main:&File')
+[ $# -eq 4 ] || fail "File's menu is not shown: $file"
+click $(($1 + 40)) $(($2 + 16))
+next_state opened "New opened no document"
+set -- $(centre "$opened" FrameToolButton) || fail "no frame tool: $opened"
+click "$@"
+drag $((frame_x + 600)) $((frame_y + 300)) $((frame_x + 800)) $((frame_y + 450))
+next_state drawn "the frame tool drew no frame"
+bar=$(window 'Context Bar')
+[ -n "$bar" ] || fail "no context bar is shown"
+
+# Pages' tab dragged onto the documents: a palette of its own, in front of the frame.
+set -- $(panel "$drawn" Pages)
+[ $# -eq 4 ] || fail "Pages is not shown: $drawn"
+drag $(($1 + 40)) $(($2 - 8)) $((frame_x + 600)) $((frame_y + 500))
+next_state floated "Pages did not float"
+shot 02-floated
+palette=$(window Pages)
+[ -n "$palette" ] || fail "the window manager shows no palette called Pages: $(xdotool search --onlyvisible --name .)"
+no_boxes "$palette" "the palette" 'MINIMIZE\|MAXIMIZE'
+stacked_above "$(frame_of "$palette")" "$(frame_of "$frame")" || fail "the palette is behind the frame"
+# Its tab, at the top of its pixels, drags it.
+set -- $(geometry "$palette")
+drag $(($1 + 30)) $(($2 + 12)) $(($1 + 170)) $(($2 + 112))
+shot 03-dragged
+next_state dragged "the palette did not follow its tab"
+[ "$(panel "$dragged" Pages)" != "$(panel "$floated" Pages)" ] || fail "the palette did not follow its tab: $dragged"
+# The window manager restacked the frame with its palette: the context bar stays over the frame.
+stacked_above "$bar" "$(frame_of "$frame")" || fail "the context bar went behind the frame"
+
+
+click $((bar_x + 58)) "$title_y"
+next_state edit "Edit's menu did not open"
+set -- $(bounds "$edit" 'menu:Main:&Edit')
+[ $# -eq 4 ] || fail "Edit's menu is not shown: $edit"
+point $(($1 + 60)) $(($2 + $4 - 64))
+next_state preferences "the menu of Preferences did not open"
+set -- $(bounds "$preferences" 'menu:Main:&Edit:Pre&ferences')
+[ $# -eq 4 ] || fail "the menu of Preferences is not shown: $preferences"
+click $(($1 + 30)) $(($2 + 16))
+next_state dialog "Interface opened no dialog"
+sleep 0.5
+shot 04-dialog
+dialog=$(window 'Preferences: Interface')
+[ -n "$dialog" ] || fail "the window manager shows no dialog: $(for w in $(xdotool search --onlyvisible --name .); do xprop -id $w WM_NAME; done)"
+no_boxes "$dialog" "the dialog" MAXIMIZE
+xprop -id "$dialog" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "the dialog is not modal: $(xprop -id "$dialog")"
+xprop -id "$dialog" WM_TRANSIENT_FOR | grep -q "$(printf '0x%x' "$frame")" || fail "the dialog does not belong to the frame"
+dialog_frame=$(frame_of "$dialog")
+for other in "$bar" "$palette" "$frame"; do
+    stacked_above "$dialog_frame" "$(frame_of "$other")" || fail "the dialog is behind $(xprop -id "$other" WM_NAME)"
+done
+xdotool key Escape
+next_state closed "Escape did not close the dialog"
+finish "$closed"
+echo "the frame fits the screen, the palette and the dialog have no boxes to minimise or maximise, and the dialog is in front"
