@@ -44,6 +44,8 @@ constexpr float kBoxHeight = 24;
 const AddIn kHelpSearchFlagOnSession{kSessionBoss, {kBooleanValueImpl.As(kHelpSearchFlagIID)}};
 
 lumocore::IntrusivePtr<AppBarSearchablePopup> searchPopup;
+/// The box's width as it was put in the placeholder's place.
+float searchBoxWidth = 0;
 
 /// Clears the box's query; it stands at the right end of the field while the field has the keyboard and holds text.
 class AppBarSearchClearButton final : public lumoui::controls::Control {
@@ -338,6 +340,7 @@ void InstallAppBarSearchPopup()
     const lumoui::ui::UI_Node* parent = placeholder->GetParent();
     frame.y = (parent->GetBounds().height - frame.height) * 0.5f;
     searchPopup->SetBounds(frame);
+    searchBoxWidth = frame.width;
     placeholder->SetVisible(false);
     lumoui::ui::UI_Node* container = placeholder->GetParent();
     container->AddChild(searchPopup);
@@ -351,6 +354,27 @@ void InstallAppBarSearchPopup()
     InstallSearchViewUAMAvatarView();
 }
 
+void NarrowAppBarSearchBox(float by)
+{
+    if (!searchPopup)
+        return;
+    lumoui::RectF frame = searchPopup->GetBounds();
+    const float right = frame.Right();
+    const float width = std::max(0.0f, searchBoxWidth - by);
+    const float moved = width - frame.width;
+    if (moved == 0)
+        return;
+    frame.width = width;
+    searchPopup->SetBounds(frame);
+    if (lumoui::ui::UI_Node* row = searchPopup->GetParent())
+        for (const auto& node : row->GetChildren())
+            if (node.get() != searchPopup.get() && node->GetBounds().x >= right) {
+                lumoui::RectF at = node->GetBounds();
+                at.x += moved;
+                node->SetBounds(at);
+            }
+}
+
 AppBarSearchablePopup* GetAppBarSearchPopup()
 {
     return searchPopup.get();
@@ -359,6 +383,7 @@ AppBarSearchablePopup* GetAppBarSearchPopup()
 void ReleaseAppBarSearchPopup()
 {
     searchPopup = nullptr;
+    searchBoxWidth = 0;
 }
 
 void LaunchAppBarVaultaSearch(std::u16string_view query)

@@ -66,6 +66,9 @@ private:
 /// Puts the search box in the placeholder's place, once, and restores the last mode chosen.
 void InstallAppBarSearchPopup();
 [[nodiscard]] AppBarSearchablePopup* GetAppBarSearchPopup();
+/// Makes the search box `by` narrower than it was put in, keeping its left edge; what stands right of it in its row
+/// keeps its distance.
+void NarrowAppBarSearchBox(float by);
 void ReleaseAppBarSearchPopup();
 
 /// A search of the image library; nothing for an empty query.

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr char kSpinIconID[] = "Spin Icon";
 constexpr float kSize = 22;
 constexpr unsigned kIntervalMilliseconds = 33;
 
@@ -159,7 +158,7 @@ bool SetAppBarSpinIconCursor(lumoui::PointF where, unsigned modifiers)
 
 void InstallAppBarSpinIcon()
 {
-    InstallAppBarSpinIcon(FindAppBarNodeByID(GetAppBarRootView(), kSpinIconID).get());
+    InstallAppBarSpinIcon(FindAppBarNodeByID(GetAppBarRootView(), kAppBarSpinIconID).get());
 }
 
 void InstallAppBarSpinIcon(lumoui::ui::UI_Node* holder)

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <string>
 
+/// The layout's node that holds the indicator: the indicator's slot in the bar.
+inline constexpr char kAppBarSpinIconID[] = "Spin Icon";
 /// Present, with 1, while the indicator turns.
 inline constexpr TessarySessionDataStoreKeyType kAppBarSpinIconRunningKey{33};
 /// The indicator's phase, in [0, 1).

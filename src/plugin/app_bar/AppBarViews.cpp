@@ -183,6 +183,13 @@ constexpr std::array<std::initializer_list<const char*>, 3> kYieldingGroups{{
     {"ViewOptionsPanelID", "ViewOptionsSeparatorID"},
 }};
 
+/// How much of its width the search box gives the bar before a group of the bar gives way.
+constexpr float kSearchBoxGivesUp = 40;
+
+/// The search area's width as its layout has it, and how much of that it has given the bar.
+float searchWidth = 0;
+float searchNarrowing = 0;
+
 float RoomForBar()
 {
     float room = 0;
@@ -192,39 +199,94 @@ float RoomForBar()
     return room;
 }
 
-/// What the bar takes of the row: the width its layout needs, and the width it asks the frame for.
+/// What the search area can give the bar: nothing while it is not in the row.
+float SearchAreaGivesUp()
+{
+    return search.root && search.window && IsWindowVisible(search.window) ? kSearchBoxGivesUp : 0;
+}
+
+/// Narrows the search area, and its box with it, by `narrowing` from the width its layout gives it.
+void NarrowSearchArea(float narrowing)
+{
+    if (narrowing == searchNarrowing || !search.root || !search.container)
+        return;
+    searchNarrowing = narrowing;
+    const float width = searchWidth - narrowing;
+    const float height = search.root->GetBounds().height;
+    NarrowAppBarSearchBox(narrowing);
+    search.root->SetBounds({0, 0, width, height});
+    if (const auto layout = search.root->GetLayoutRoot(); layout && layout->GetTopNode()) {
+        lumoui::RectF row = layout->GetTopNode()->GetBounds();
+        row.width = width;
+        layout->GetTopNode()->SetBounds(row);
+    }
+    search.container->SetBounds({0, 0, width, height});
+    search.container->FitWindowToBounds();
+    TARN_CHECKRESULT(::TARNApplicationContainerChangeHostViewPreferredSize(
+        ApplicationContainer(), TARNViewKind_ApplicationContainerSearch, width, height));
+}
+
+/// What the bar takes of the row: the width its layout needs, the width it asks the frame for, and what the search
+/// area gives it.
 struct BarRoom {
     lumoui::SizeF needed;
     float asked = 0;
+    float narrowing = 0;
+    /// Whether a group came or went.
+    bool regrouped = false;
 };
 
-/// Shows the yielding groups while the bar fits its room with them. A bar that gave one up asks for the whole of its
-/// room, so that what the group leaves goes to the bar's spacer rather than to an empty gap before the home area.
+/// Shows the yielding groups while the bar fits its room with them. The room counts the background-activity
+/// indicator's slot whether it turns or not, so that the indicator coming and going never takes a group away: where
+/// the row is tight the search box gives that room up first, and a group goes only when the row is short even then.
+/// A bar that gave a group up asks for the whole of its room, so that what the group leaves goes to the bar's spacer
+/// rather than to an empty gap before the home area.
 BarRoom YieldRoomToNeighbours()
 {
     const auto& layout = *host.root->GetLayoutRoot();
-    const float room = RoomForBar();
+    // The room with the search box at its full width, and with what the box can give.
+    const float room = RoomForBar() - searchNarrowing;
+    const float mostRoom = room + SearchAreaGivesUp();
+    const auto slot = FindAppBarNodeByID(host.root, kAppBarSpinIconID);
+    const bool turning = slot && slot->IsVisible();
+    const auto neededWithIndicator = [&] {
+        if (slot)
+            slot->SetVisible(true);
+        const float width = layout.GetPreferredSize().width;
+        if (slot)
+            slot->SetVisible(turning);
+        return width;
+    };
     using Group = std::vector<lumocore::IntrusivePtr<lumoui::ui::UI_Node>>;
     std::vector<Group> groups;
+    std::vector<bool> wasShown;
     for (const auto& ids : kYieldingGroups) {
         Group& group = groups.emplace_back();
         for (const char* id : ids)
             if (auto node = FindAppBarNodeByID(host.root, id)) {
+                wasShown.push_back(node->IsVisible());
                 node->SetVisible(true);
                 group.push_back(std::move(node));
             }
     }
-    lumoui::SizeF size = layout.GetPreferredSize();
+    float kept = neededWithIndicator();
     bool yielded = false;
     for (const Group& group : groups) {
-        if (size.width <= room)
+        if (kept <= mostRoom)
             break;
         for (const auto& node : group)
             node->SetVisible(false);
         yielded = true;
-        size = layout.GetPreferredSize();
+        kept = neededWithIndicator();
     }
-    return {size, yielded ? std::max(size.width, std::floor(room)) : size.width};
+    const lumoui::SizeF size = layout.GetPreferredSize();
+    const float narrowing = std::clamp(kept - room, 0.0f, SearchAreaGivesUp());
+    const float asked = yielded ? std::floor(room + narrowing) : std::min(kept, room + narrowing);
+    std::vector<bool> shown;
+    for (const Group& group : groups)
+        for (const auto& node : group)
+            shown.push_back(node->IsVisible());
+    return {size, std::max(size.width, asked), narrowing, shown != wasShown};
 }
 
 } // namespace
@@ -247,8 +309,11 @@ HWND CreateAppBarHostView()
 
 HWND CreateAppBarSearchView()
 {
-    if (!search.window && !BuildView(search, TARNViewKind_ApplicationContainerSearch, true, 8150, 8150))
-        return nullptr;
+    if (!search.window) {
+        if (!BuildView(search, TARNViewKind_ApplicationContainerSearch, true, 8150, 8150))
+            return nullptr;
+        searchWidth = search.root->GetBounds().width;
+    }
     // There is no home screen, which would take the search area's place.
     ShowView(search);
     InstallAppBarSearchPopup();
@@ -291,9 +356,17 @@ void UpdateAppBarHomeButton()
 
 void UpdateAppBarHostViewSize()
 {
-    if (!host.root || !host.root->GetLayoutRoot() || !host.container)
+    // The frame lays its row out again as the search area changes its width, which comes back here.
+    static bool sizing = false;
+    if (sizing || !host.root || !host.root->GetLayoutRoot() || !host.container)
         return;
     const BarRoom bar = YieldRoomToNeighbours();
+    sizing = true;
+    NarrowSearchArea(bar.narrowing);
+    sizing = false;
+    // A group that came or went leaves the layout to be placed again, whether the bar's width changes or not.
+    if (bar.regrouped)
+        FitAppBarLayoutToContainer(1);
     if (bar.needed.width == host.container->GetNaturalWidth() && bar.asked == askedWidth)
         return;
     host.container->SetNaturalWidth(bar.needed.width);
@@ -340,5 +413,7 @@ void ReleaseAppBarViews()
         container = nullptr;
     }
     askedWidth = 0;
+    searchWidth = 0;
+    searchNarrowing = 0;
     lumotorvplim::CleanupTorvLib();
 }

@@ -27,8 +27,9 @@ void ReleaseAppBarViews();
 /// Shows the home button beside the workspace menu and sizes the home view for it.
 void UpdateAppBarHomeButton();
 
-/// The frame gives the bar the room that its layout takes now, after a panel of it was shown or hidden. On a row too
-/// short for the whole bar, groups that the menus offer too give way, and the bar then takes the whole of its room.
+/// The frame gives the bar the room that its layout takes now, after a panel of it was shown or hidden, and the room of
+/// the background-activity indicator whether it turns or not. On a row too short for that, the search box first gives
+/// up a little of its width; then groups that the menus offer too give way, and the bar takes the whole of its room.
 void UpdateAppBarHostViewSize();
 
 /// A document-window layout of the frame: 1 to 6 up, or 0, which leaves the windows where they are.

@@ -342,12 +342,15 @@ TEST_F(AppBarHostViewTest, TheBarLeavesTheWorkspaceMenuItsRoomByGivingUpTheDocum
     UpdateAppBarHostViewSize();
     EXPECT_TRUE(Visible("NUpLayoutPanelID"));
     const float natural = GetAppBarHostContainer()->GetNaturalWidth();
+    // What the bar asks for holds the idle activity indicator's room too.
+    const int asked = PlacedWidth(TARNViewKind_ApplicationContainerHost);
+    EXPECT_GT(asked, static_cast<int>(natural));
     EXPECT_EQ(PlacedWidth(TARNViewKind_ApplicationContainerWorkspaceMenu), 120);
 
     // A neighbour that needs more of the row than is left beside the whole bar gets it: the bar gives up a group.
     RECT client{};
     GetClientRect(frame_, &client);
-    const float crowded = static_cast<float>(client.right) - natural + 40;
+    const float crowded = static_cast<float>(client.right - asked) + 40;
     ASSERT_EQ(TARNApplicationContainerChangeHostViewPreferredSize(
                   frame_, TARNViewKind_ApplicationContainerWorkspaceMenu, crowded, 26),
               kTARNNoError);
@@ -359,7 +362,7 @@ TEST_F(AppBarHostViewTest, TheBarLeavesTheWorkspaceMenuItsRoomByGivingUpTheDocum
 
     // The group gives way only when the whole bar would not fit: at the exact width it stays, a pixel short it goes.
     for (const auto& [shortBy, shown] : {std::pair{0, true}, std::pair{1, false}, std::pair{0, true}}) {
-        const float neighbour = static_cast<float>(client.right) - natural + static_cast<float>(shortBy);
+        const float neighbour = static_cast<float>(client.right - asked + shortBy);
         ASSERT_EQ(TARNApplicationContainerChangeHostViewPreferredSize(
                       frame_, TARNViewKind_ApplicationContainerWorkspaceMenu, neighbour, 26),
                   kTARNNoError);
@@ -367,9 +370,7 @@ TEST_F(AppBarHostViewTest, TheBarLeavesTheWorkspaceMenuItsRoomByGivingUpTheDocum
         EXPECT_EQ(Visible("NUpLayoutPanelID"), shown) << shortBy;
         EXPECT_TRUE(Visible("ScreenModePanelID")) << shortBy;
         if (shown)
-            EXPECT_EQ(PlacedWidth(TARNViewKind_ApplicationContainerHost),
-                      static_cast<int>(std::ceil(GetAppBarHostContainer()->GetNaturalWidth())))
-                << "the bar has all it asks for";
+            EXPECT_EQ(PlacedWidth(TARNViewKind_ApplicationContainerHost), asked) << "the bar has all it asks for";
         else
             EXPECT_EQ(PlacedWidth(TARNViewKind_ApplicationContainerHost) + static_cast<int>(neighbour), client.right)
                 << "what the group leaves is the bar's, not a gap beside it";
@@ -384,7 +385,7 @@ TEST_F(AppBarHostViewTest, TheBarLeavesTheWorkspaceMenuItsRoomByGivingUpTheDocum
     EXPECT_EQ(GetAppBarHostContainer()->GetNaturalWidth(), natural);
 }
 
-TEST_F(AppBarHostViewTest, TheHomeAreaAndAnIdleIndicatorLeaveTheBarTheRoomTheyDoNotDrawIn)
+TEST_F(AppBarHostViewTest, TheHomeAreaLeavesTheBarTheRoomItDoesNotDrawInAndTheIndicatorKeepsItsOwn)
 {
     ASSERT_EQ(TARNApplicationContainerSetMenuBarHeight(frame_, 26), kTARNNoError);
     ShowWindow(frame_, SW_SHOW);
@@ -396,19 +397,22 @@ TEST_F(AppBarHostViewTest, TheHomeAreaAndAnIdleIndicatorLeaveTheBarTheRoomTheyDo
     EXPECT_EQ(PlacedWidth(TARNViewKind_ApplicationContainerHome), static_cast<int>(homeRow->GetBounds().width))
         << "the home area is as wide as its button's row";
 
-    // The indicator's slot shows only while it turns, and the bar asks for it only then.
+    // The indicator's slot shows only while it turns, but the bar keeps its room all along: starting and stopping it
+    // changes nothing else in the row.
     EXPECT_FALSE(Visible("Spin Icon"));
     UpdateAppBarHostViewSize();
     const float idle = GetAppBarHostContainer()->GetNaturalWidth();
+    const int placed = PlacedWidth(TARNViewKind_ApplicationContainerHost);
     SetAppBarSpinIconActive("Export");
     EXPECT_TRUE(Visible("Spin Icon"));
     const float slot = FindAppBarNodeByID(GetAppBarRootView(), "Spin Icon")->GetBounds().width;
     EXPECT_GT(GetAppBarHostContainer()->GetNaturalWidth(), idle + slot - 1);
-    EXPECT_EQ(PlacedWidth(TARNViewKind_ApplicationContainerHost),
-              static_cast<int>(std::ceil(GetAppBarHostContainer()->GetNaturalWidth())));
+    EXPECT_EQ(PlacedWidth(TARNViewKind_ApplicationContainerHost), placed);
+    EXPECT_EQ(placed, static_cast<int>(std::ceil(GetAppBarHostContainer()->GetNaturalWidth())));
     SetAppBarSpinIconActive({});
     EXPECT_FALSE(Visible("Spin Icon"));
     EXPECT_EQ(GetAppBarHostContainer()->GetNaturalWidth(), idle);
+    EXPECT_EQ(PlacedWidth(TARNViewKind_ApplicationContainerHost), placed);
 }
 
 TEST_F(AppBarHostViewTest, AShortRowTakesTheViewOptionsLastAndWithThemTheirSeparator)
