@@ -127,6 +127,12 @@ public:
         return view->ToPasteboard(
             view->ConvertFromRoot({static_cast<float>(inWindow.x), static_cast<float>(inWindow.y)}));
     }
+
+    [[nodiscard]] ZqRect GetVisibleArea() const override
+    {
+        const LayoutView* view = LayoutView::FromBoss(this);
+        return view && view->GetDocument() ? view->Viewport().VisibleArea() : kEmptyRect;
+    }
 };
 
 } // namespace

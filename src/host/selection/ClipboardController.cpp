@@ -1,9 +1,11 @@
 #include "host/selection/FrameScrap.h"
 #include "host/selection/ILayoutSelection.h"
 #include "host/selection/PasteFormatting.h"
+#include "host/selection/PastePlacement.h"
 #include "host/selection/SelectionCommands.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/database/IDataBase.h"
+#include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/TextStyle.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Utils.h"
@@ -13,6 +15,7 @@
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IOnCanvasOptionsWidgetHelper.h"
+#include "hostlib/widgets/IViewCoordinates.h"
 #include "platform/windows/Clipboard.h"
 
 namespace {
@@ -29,13 +32,53 @@ InterfacePtr<ILayoutSelection> LayoutSelectionOf(const IZqUnknown* view, const I
     return InterfacePtr<ILayoutSelection>(manager->QueryCSB(kLayoutCSBBoss).get());
 }
 
-/// Where text from another program lands as a new text frame: the first page's top left, inside its margins.
+/// The size of the text frame that text from another program comes in as, at the first page's top left inside its
+/// margins, where a paste without a view leaves it.
 constexpr ZqRect kPastedTextBounds{36, 36, 324, 180};
+
+ZqRect BoundsOf(const std::vector<ScrapItem>& items)
+{
+    ZqRect bounds = kEmptyRect;
+    for (const ScrapItem& item : items)
+        bounds = bounds.IsEmpty() ? item.bounds : Union(bounds, item.bounds);
+    return bounds;
+}
+
+/// The bounds of the items as they stand now; none once any of them has left the document.
+std::optional<ZqRect> BoundsNow(const UIDList& items, IDataBase* dataBase)
+{
+    if (!dataBase || items.Length() == 0 || items.GetDataBase() != dataBase)
+        return std::nullopt;
+    ZqRect bounds = kEmptyRect;
+    for (int32_t i = 0; i < items.Length(); ++i) {
+        if (!dataBase->IsValidUID(items.At(i)))
+            return std::nullopt;
+        const InterfacePtr<IPageItemGeometry> geometry(items.GetRef(i));
+        if (!geometry)
+            return std::nullopt;
+        bounds = i == 0 ? geometry->GetBoundingBox() : Union(bounds, geometry->GetBoundingBox());
+    }
+    return bounds;
+}
+
+/// The form of the pastes of the clipboard's page items: where the user is looking unless a paste in place says
+/// otherwise.
+class ClipboardPasteForm final : public CZqUnknown<IHandlerPasteFlag> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] bool KeepsItsOwnPlace() const override { return false; }
+    void SetPastesInView(bool inView) override { inView_ = inView; }
+    [[nodiscard]] bool PastesInView() const override { return inView_; }
+
+private:
+    bool inView_ = true;
+};
 
 /// Offers, beside the frame of text just pasted from another program, to paste it again with or without the
 /// formatting it came with. At once, with the paste mode saying which of them this paste was, so that the options
 /// highlight it: a paste without formatting is one even where the preferences keep formatting.
-void OfferPasteOptions(const UIDList& pasted, bool formatted, bool keptFormatting)
+void OfferPasteOptions(const UIDList& pasted, const ZqRect& bounds, bool formatted, bool keptFormatting)
 {
     const Utils<IOnCanvasOptionsWidgetHelper> options;
     if (!options)
@@ -44,7 +87,7 @@ void OfferPasteOptions(const UIDList& pasted, bool formatted, bool keptFormattin
     const int32_t before = mode ? mode->GetPasteMode() : IPasteModePrefs::kFollowPreferences;
     if (mode)
         mode->SetPasteMode(keptFormatting ? IPasteModePrefs::kWithFormatting : IPasteModePrefs::kTextOnly);
-    options->ShowOptionsForText(pasted, IOnCanvasOptionsWidgetHelper::kPasteFrame, kPastedTextBounds, false, formatted);
+    options->ShowOptionsForText(pasted, IOnCanvasOptionsWidgetHelper::kPasteFrame, bounds, false, formatted);
     if (mode)
         mode->SetPasteMode(before);
 }
@@ -52,7 +95,8 @@ void OfferPasteOptions(const UIDList& pasted, bool formatted, bool keptFormattin
 /// The application's clipboard of page items. The scrap stays in the program, so that frames keep all that they
 /// are between documents; the desktop's clipboard gets their text, for other programs. Text that another program
 /// put there since the scrap was taken is newer: a paste takes it in first, as a scrap of one text frame that keeps
-/// the formatting it came with until a paste without formatting drops it.
+/// the formatting it came with until a paste without formatting drops it. A paste into a view sets the copies where
+/// the view shows them, each paste of the same scrap a step on from the one before while that is in view.
 class ClipboardController final : public CZqUnknown<IClipboardController> {
 public:
     using CZqUnknown::CZqUnknown;
@@ -64,6 +108,11 @@ public:
     [[nodiscard]] bool HasScrap() const override { return NeedsInternalize() || FrameScrap::Read(scrap_).has_value(); }
 
     [[nodiscard]] bool NeedsInternalize() const override { return !ForeignText().empty(); }
+
+    [[nodiscard]] InterfacePtr<IHandlerPasteFlag> QueryActiveHandler() override
+    {
+        return InterfacePtr<IHandlerPasteFlag>(this);
+    }
 
     ErrorCode PrepareToPaste() override
     {
@@ -79,6 +128,8 @@ public:
             return kFailure;
         scrap_ = FrameScrap::Write(taken);
         fromDesktop_ = false;
+        copied_ = items;
+        pastes_.clear();
         if (const std::u16string text = FrameScrap::TextOf(taken); !text.empty())
             windows::SetClipboardText(text);
         desktopAtScrap_ = windows::ClipboardText();
@@ -102,6 +153,9 @@ public:
             for (ScrapItem& item : items)
                 item.style = {};
         }
+        const ZqPoint offset = OffsetInto(view, dataBase, BoundsOf(items));
+        for (ScrapItem& item : items)
+            Move(item, offset);
         {
             const CmdUtils::SequenceContext sequence(ZqString::Literal("Paste"));
             if (const ErrorCode result = SelectionCommands::PasteItems(*dataBase, items, pasted); result != kSuccess)
@@ -109,8 +163,11 @@ public:
             if (const auto selection = LayoutSelectionOf(view, dataBase))
                 selection->Select(pasted, ILayoutSelection::Mode::kReplace);
         }
+        if (pastes_.size() == kPastesKept)
+            pastes_.erase(pastes_.begin());
+        pastes_.push_back(pasted);
         if (fromDesktop_)
-            OfferPasteOptions(pasted, formatted, keepFormatting);
+            OfferPasteOptions(pasted, BoundsOf(items), formatted, keepFormatting);
         return kSuccess;
     }
 
@@ -129,6 +186,8 @@ public:
     {
         scrap_ = std::move(scrap);
         fromDesktop_ = false;
+        copied_ = {};
+        pastes_.clear();
         desktopAtScrap_ = windows::ClipboardText();
     }
 
@@ -140,6 +199,38 @@ public:
     }
 
 private:
+    /// Where a paste into the view moves the scrap's items: nowhere for a paste in place, or without a view.
+    ZqPoint OffsetInto(const IZqUnknown* view, IDataBase* dataBase, const ZqRect& items) const
+    {
+        const InterfacePtr<IHandlerPasteFlag> form(this);
+        const InterfacePtr<IViewCoordinates> coordinates(view);
+        if (!form || !form->PastesInView() || !coordinates)
+            return {};
+        return PastePlacement::OffsetFor({.items = items,
+                                          .fromDocument = !fromDesktop_,
+                                          .originalThere = BoundsNow(copied_, dataBase).has_value(),
+                                          .visible = coordinates->GetVisibleArea(),
+                                          .lastPasted = LastPasteStanding(dataBase)});
+    }
+
+    /// Where the latest paste of the scrap that is still whole in the document stands: one that was undone is passed
+    /// over for the one before it.
+    [[nodiscard]] std::optional<ZqRect> LastPasteStanding(IDataBase* dataBase) const
+    {
+        for (auto paste = pastes_.rbegin(); paste != pastes_.rend(); ++paste) {
+            if (auto bounds = BoundsNow(*paste, dataBase))
+                return bounds;
+        }
+        return std::nullopt;
+    }
+
+    static void Move(ScrapItem& item, ZqPoint offset)
+    {
+        item.bounds.MoveRel(offset);
+        for (ScrapItem& child : item.children)
+            Move(child, offset);
+    }
+
     /// The desktop's text when another program changed it after the scrap was taken; empty otherwise.
     [[nodiscard]] std::u16string ForeignText() const
     {
@@ -157,10 +248,18 @@ private:
                              .style = ParseTextStyle(windows::ClipboardFormattedText())};
         scrap_ = FrameScrap::Write({item});
         fromDesktop_ = true;
+        copied_ = {};
+        pastes_.clear();
         desktopAtScrap_ = std::move(text);
     }
 
     std::string scrap_;
+    /// How many of the scrap's pastes are remembered to step on from.
+    static constexpr size_t kPastesKept = 64;
+    /// The items that the scrap was copied from, and what its pastes made, the latest last: a paste steps on from
+    /// them.
+    UIDList copied_;
+    std::vector<UIDList> pastes_;
     /// What the desktop's clipboard held once the scrap was taken.
     std::u16string desktopAtScrap_;
     /// Whether the scrap is text taken in from another program, rather than items copied here.
@@ -168,6 +267,6 @@ private:
     bool cutting_ = false;
 };
 
-const AddIn kOnSession{kSessionBoss, {Implementation<ClipboardController>()}};
+const AddIn kOnSession{kSessionBoss, {Implementation<ClipboardController>(), Implementation<ClipboardPasteForm>()}};
 
 } // namespace

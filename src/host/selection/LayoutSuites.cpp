@@ -77,8 +77,9 @@ public:
             return copied;
         return Remove(ZqString::Literal("Cut"));
     }
-    /// The pasted frames become the selection. Flags of 1 drop the formatting of text from another program.
-    ErrorCode Paste(IClipboardController* clipboard, const IZqUnknown*, int16_t flags) override
+    /// The pasted frames become the selection, where the view shows them unless the paste is in place. Flags of 1 drop
+    /// the formatting of text from another program.
+    ErrorCode Paste(IClipboardController* clipboard, const IZqUnknown* view, int16_t flags) override
     {
         IDataBase* dataBase = DataBaseOf();
         if (!clipboard || !dataBase)
@@ -87,7 +88,7 @@ public:
         // The selection of the copies is part of the step, so that its undo gives back the selection from before.
         const CmdUtils::SequenceContext sequence(ZqString::Literal("Paste"));
         if (const ErrorCode result =
-                clipboard->PasteIntoWithFormatting(dataBase, nullptr, pasted, PasteKeepsFormatting((flags & 1) != 0));
+                clipboard->PasteIntoWithFormatting(dataBase, view, pasted, PasteKeepsFormatting((flags & 1) != 0));
             result != kSuccess)
             return result;
         Selection()->Select(pasted, ILayoutSelection::Mode::kReplace);

@@ -121,7 +121,7 @@ void MenuBarNode::OpenMenu(int index, bool fromKeyboard)
     const PointF at = ConvertToRoot({title.x, title.Bottom()});
     open_ = PopupMenuNode::Open(
         *root, menus_, titles_[std::size_t(index)].item.submenu, at,
-        [this](PopupMenuNode::Exit exit) { OnMenuExit(exit); }, this);
+        [this](PopupMenuNode::Exit exit) { OnMenuExit(exit); }, this, title.height);
     if (open_ && fromKeyboard)
         open_->HighlightNext(true);
 }

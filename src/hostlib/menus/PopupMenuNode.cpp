@@ -104,7 +104,7 @@ IntrusivePtr<PopupMenuNode> PopupMenuNode::Open(UI_RootNode& root, MenuManager& 
     IntrusivePtr<PopupMenuNode> menu(new PopupMenuNode(menus, path, std::move(items), nullptr));
     menu->onExit_ = std::move(onExit);
     menu->owner_ = owner;
-    menu->Show(root, at, anchorHeight);
+    menu->Show(root, {.at = at, .endAboveAt = at.y - anchorHeight});
     auto* manager = UI_NodeManager::Get(true);
     manager->AddMouseEventFilterNode(menu.get(), true);
     manager->AddKeyboardEventFilterNode(menu.get(), true);
@@ -132,28 +132,36 @@ SizeF PopupMenuNode::MeasureSize() const
     return {std::ceil(MarkWidth() * 2 + titles + shortcuts), height};
 }
 
-void PopupMenuNode::Show(UI_RootNode& root, PointF at, float anchorHeight)
+RectF PopupMenuNode::Fit(const Placement& placement, SizeF size, const RectF& room)
+{
+    PointF corner = placement.at;
+    if (placement.endLeftAt && corner.x + size.width > room.Right())
+        corner.x = *placement.endLeftAt - size.width;
+    if (corner.y + size.height > room.Bottom())
+        corner.y = placement.endAboveAt - size.height;
+    // Kept inside the room whichever way it opens: moved left and up, never off its top left.
+    const float x = std::max(room.x, std::min(corner.x, room.Right() - size.width));
+    const float y = std::max(room.y, std::min(corner.y, room.Bottom() - size.height));
+    return {x, y, size.width, size.height};
+}
+
+void PopupMenuNode::Show(UI_RootNode& root, const Placement& placement)
 {
     const SizeF size = MeasureSize();
-    // Kept inside the room: moved left and up, never off its top left. Short of room below an anchor, it goes above
-    // the anchor rather than over it.
-    const auto fit = [&size, anchorHeight](PointF corner, const RectF& room) {
-        if (anchorHeight > 0 && corner.y + size.height > room.Bottom())
-            corner.y -= anchorHeight + size.height;
-        const float x = std::max(room.x, std::min(corner.x, room.Right() - size.width));
-        const float y = std::max(room.y, std::min(corner.y, room.Bottom() - size.height));
-        return RectF{x, y, size.width, size.height};
-    };
     if (const auto screen = UI_PopupWindow::ScreenOf(root); screen && !screen->room.IsEmpty()) {
-        const PointF onScreen{screen->origin.x + at.x, screen->origin.y + at.y};
-        window_ =
-            std::make_unique<UI_PopupWindow>(screen->window, IntrusivePtr<UI_Node>(this), fit(onScreen, screen->room),
-                                             screen->scale, [this] { End(Exit::kOutside); });
+        const PointF origin = screen->origin;
+        const auto moved = [&origin](PointF point) { return PointF{point.x + origin.x, point.y + origin.y}; };
+        Placement onScreen{.at = moved(placement.at), .endAboveAt = placement.endAboveAt + origin.y};
+        if (placement.endLeftAt)
+            onScreen.endLeftAt = *placement.endLeftAt + origin.x;
+        window_ = std::make_unique<UI_PopupWindow>(screen->window, IntrusivePtr<UI_Node>(this),
+                                                   Fit(onScreen, size, screen->room), screen->scale,
+                                                   [this] { End(Exit::kOutside); });
         if (window_->GetWindow())
             return;
         window_.reset();
     }
-    SetBounds(fit(at, root.GetLocalBounds()));
+    SetBounds(Fit(placement, size, root.GetLocalBounds()));
     root.AddChild(this);
 }
 
@@ -240,7 +248,11 @@ bool PopupMenuNode::OpenSubmenu(bool highlightFirst)
     submenu_ = IntrusivePtr<PopupMenuNode>(new PopupMenuNode(menus_, path, std::move(items), this));
     const RectF row = RowBounds(highlighted_);
     const RectF bounds = GetBounds();
-    submenu_->Show(*root, {bounds.Right() - Grid(), bounds.y + row.y - Grid()});
+    // Beside the row on the right, its first row level with it; short of room, on the menu's left, or ending level
+    // with the row's foot.
+    submenu_->Show(*root, {.at = {bounds.Right() - Grid(), bounds.y + row.y - Grid()},
+                           .endLeftAt = bounds.x + Grid(),
+                           .endAboveAt = bounds.y + row.Bottom() + Grid()});
     if (highlightFirst)
         submenu_->HighlightNext(true);
     return true;

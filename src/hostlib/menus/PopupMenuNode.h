@@ -27,8 +27,10 @@ public:
     enum class Exit { kChosen, kCancelled, kOutside, kLeft, kRight };
     using ExitHandler = std::function<void(Exit)>;
 
-    /// Shows the menu at the path with its top left at `at`, in the root's coordinates, moved to fit on the screen's
-    /// work area (or in the root, when that is in no window).
+    /// Shows the menu at the path with its top left at `at`, in the root's coordinates, on the screen's work area (or
+    /// in the root, when that is in no window). Where it has no room below `at` it opens upwards from there; what still
+    /// does not fit, as on the right, is moved onto the screen. Its sub-menus open on its right, or on its left where
+    /// the screen ends first.
     /// Null when the menu has nothing to show. `owner` is a node whose own input passes by, as a menu bar's.
     /// `anchorHeight` is the height of what `at` lies below, as a button's: where the menu has no room below it, it
     /// opens above it instead, rather than over it.
@@ -73,8 +75,17 @@ protected:
 private:
     PopupMenuNode(MenuManager& menus, std::string path, std::vector<ShownMenuItem> items, PopupMenuNode* parentMenu);
 
-    /// Shows it with its top left at `at` in the root's coordinates, moved to fit.
-    void Show(lumoui::ui::UI_RootNode& root, lumoui::PointF at, float anchorHeight = 0);
+    /// Where a menu opens, in the root's coordinates: its top left, and the edges that it ends at instead where it has
+    /// no room on the right or below.
+    struct Placement {
+        lumoui::PointF at;
+        /// Where its right edge goes when there is no room on the right; none to be moved in only.
+        std::optional<float> endLeftAt;
+        float endAboveAt = 0;
+    };
+    /// The menu's bounds within `room`.
+    [[nodiscard]] static lumoui::RectF Fit(const Placement& placement, lumoui::SizeF size, const lumoui::RectF& room);
+    void Show(lumoui::ui::UI_RootNode& root, const Placement& placement);
     [[nodiscard]] lumoui::SizeF MeasureSize() const;
     [[nodiscard]] float HeightOf(const ShownMenuItem& item) const;
     [[nodiscard]] int IndexAt(lumoui::PointF local) const;

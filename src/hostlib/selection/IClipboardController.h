@@ -2,7 +2,8 @@
 
 #include "hostlib/base/ZqString.h"
 #include "hostlib/database/UIDList.h"
-#include "hostlib/object_model/IZqUnknown.h"
+#include "hostlib/object_model/InterfacePtr.h"
+#include "hostlib/selection/IHandlerPasteFlag.h"
 
 #include <string>
 
@@ -28,10 +29,13 @@ public:
     /// Gets the scrap ready for a paste: takes in what another program put on the desktop's clipboard as the new
     /// scrap. kFailure when there is then no whole scrap to paste; a paste stops there and changes nothing.
     virtual ErrorCode PrepareToPaste() = 0;
+    /// The handler of what a paste brings in, which holds the paste's form; null where there is none.
+    [[nodiscard]] virtual InterfacePtr<IHandlerPasteFlag> QueryActiveHandler() { return {}; }
     /// Takes the items of one document as the new scrap.
     virtual ErrorCode CopyItems(const UIDList& items) = 0;
     /// Adds a copy of the scrap's items to the document, in front, and answers them in `pasted`; with a view (the boss
-    /// of one), they become its selection. A scrap that is not whole changes nothing and fails.
+    /// of one), they become its selection, and the paste's form may set them where it shows them. A scrap that is not
+    /// whole changes nothing and fails.
     virtual ErrorCode PasteInto(IDataBase* dataBase, const IZqUnknown* view, UIDList& pasted) = 0;
     /// As PasteInto, where text from another program keeps the formatting it came with only when `keepFormatting`.
     virtual ErrorCode PasteIntoWithFormatting(IDataBase* dataBase, const IZqUnknown* view, UIDList& pasted,

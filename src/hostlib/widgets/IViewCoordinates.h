@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostlib/base/ZqPoint.h"
+#include "hostlib/base/ZqRect.h"
 #include "hostlib/object_model/IZqUnknown.h"
 #include "hostlib/object_model/Ids.h"
 
@@ -12,4 +13,6 @@ public:
 
     [[nodiscard]] virtual ZqPoint PasteboardToWindow(ZqPoint pasteboard) const = 0;
     [[nodiscard]] virtual ZqPoint WindowToPasteboard(ZqPoint inWindow) const = 0;
+    /// The part of the pasteboard that it shows; empty while it shows nothing.
+    [[nodiscard]] virtual ZqRect GetVisibleArea() const { return kEmptyRect; }
 };

@@ -30,6 +30,7 @@
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/IServiceRegistry.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/widgets/IViewCoordinates.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/windows/Clipboard.h"
 #include "tests/host/selection/LayoutSelectionFixture.h"
@@ -64,6 +65,20 @@ public:
 };
 
 const BossClass kForwarded{IdFromName<ClassID>("TestForwardedMessages"), {Implementation<ForwardedMessages>()}};
+
+/// A view that shows the pasteboard's part that the test says.
+class TestViewCoordinates final : public CZqUnknown<IViewCoordinates> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    ZqPoint PasteboardToWindow(ZqPoint pasteboard) const override { return pasteboard; }
+    ZqPoint WindowToPasteboard(ZqPoint inWindow) const override { return inWindow; }
+    ZqRect GetVisibleArea() const override { return visible; }
+
+    ZqRect visible{0, 0, 600, 400};
+};
+
+const BossClass kTestView{IdFromName<ClassID>("TestLayoutView"), {Implementation<TestViewCoordinates>()}};
 
 /// A document with a layout selection of it, whose suites are asked directly as the abstract selection would.
 class LayoutSuitesTest : public LayoutSelectionFixture<ForwardedMessages> {
@@ -147,6 +162,41 @@ TEST_F(LayoutSuitesTest, APasteIntoTheSameDocumentSelectsTheCopies)
     EXPECT_EQ(LastStep(), "Paste");
     Undo();
     EXPECT_TRUE(selection_->IsSelected(a.GetUID()));
+}
+
+TEST_F(LayoutSuitesTest, APasteIntoAViewLandsBesideWhatItFollowsOrInTheMiddleAndAPasteInPlaceWhereItWasCopied)
+{
+    const UIDRef a = Frame({10, 20, 110, 70});
+    Select({a});
+    const auto scrap = SuiteOf<IScrapSuite>();
+    ASSERT_EQ(scrap->Copy(clipboard_.get()), kSuccess);
+    const auto view = CreateObject<IViewCoordinates>(IdFromName<ClassID>("TestLayoutView"));
+    const auto pasteAt = [&] {
+        EXPECT_EQ(scrap->Paste(clipboard_.get(), view.get()), kSuccess);
+        return selection_->GetBounds();
+    };
+    const auto form = clipboard_->QueryActiveHandler();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->PastesInView()) << "until a paste says otherwise";
+
+    EXPECT_EQ(pasteAt(), (ZqRect{22, 32, 122, 82})) << "beside the original";
+    EXPECT_EQ(pasteAt(), (ZqRect{34, 44, 134, 94})) << "a step on";
+    Undo();
+    EXPECT_EQ(pasteAt(), (ZqRect{34, 44, 134, 94})) << "the undone copy is passed over";
+    EXPECT_EQ(LastStep(), "Paste");
+
+    static_cast<TestViewCoordinates*>(view.get())->visible = {1000, 1000, 1600, 1400};
+    EXPECT_EQ(pasteAt(), (ZqRect{1250, 1175, 1350, 1225})) << "in the middle of the view";
+    form->SetPastesInView(false);
+    EXPECT_EQ(pasteAt(), (ZqRect{10, 20, 110, 70})) << "in place";
+    form->SetPastesInView(true);
+
+    // Cut, the frame comes back where it was while that is in view.
+    Select({a});
+    ASSERT_EQ(scrap->Cut(clipboard_.get()), kSuccess);
+    static_cast<TestViewCoordinates*>(view.get())->visible = {0, 0, 600, 400};
+    EXPECT_EQ(pasteAt(), (ZqRect{10, 20, 110, 70}));
+    EXPECT_EQ(DocumentModel::CountPageItems(*dataBase_), 5);
 }
 
 TEST_F(LayoutSuitesTest, UnknownOrDamagedClipboardDataIsRefusedAndTheDocumentStaysAsItWas)

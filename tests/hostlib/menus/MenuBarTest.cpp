@@ -569,6 +569,58 @@ TEST_F(MenuOverChildWindowTest, AMenuReachesPastTheFramesEdgeButStaysOnTheScreen
     EXPECT_THAT(performed, ElementsAre(int(kCascade))) << "the sub-menu, moved onto the screen, takes its click";
 }
 
+TEST_F(MenuOverChildWindowTest, AtTheScreensRightEdgeASubmenuOpensOnItsMenusLeftAndAtTheBottomMenusOpenUpwards)
+{
+    MONITORINFO monitor{};
+    ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor));
+    const RECT& work = monitor.rcWork;
+    const auto windowOf = [](const PopupMenuNode& menu) {
+        RECT rect{};
+        GetWindowRect(UI_WindowHost::FromRoot(*menu.GetRootNode())->GetWindow(), &rect);
+        return rect;
+    };
+    // The Window menu is moved in from the screen's edge, and its sub-menu, longer than the room below its row, has no
+    // room on its right.
+    menus.AddMenuItem(kRulers, "Main:&Window:&Arrange", 3);
+    menus.AddMenuItem(kOpen, "Main:&Window:&Arrange", 4);
+    menus.AddMenuItem(kSave, "Main:&Window:&Arrange", 5);
+    bar->Refresh();
+    SetWindowPos(window_, nullptr, work.right - 120, work.bottom - 60, 400, 300, SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump();
+    const RectF title = bar->GetTitleBounds(1);
+    ClickAt(Centre(title));
+    Press("Down");
+    Press("Down");
+    Press("Right");
+    ASSERT_THAT(OpenMenus(), ElementsAre("Main:&Window@2", "Main:&Window:&Arrange@0"));
+    const PopupMenuNode& menu = *bar->GetOpenMenu();
+    const RECT own = windowOf(menu);
+    const RECT beside = windowOf(*menu.GetSubmenu());
+    EXPECT_LE(own.bottom, OnScreen({0, title.y}).y + 1) << "the menu opens above its title, not over it";
+    EXPECT_LT(beside.left, own.left) << "on the left of its menu, not moved in over it";
+    EXPECT_LT(beside.right, own.left + (own.right - own.left) / 4);
+    EXPECT_GE(beside.left, work.left);
+    const RectF arrange = menu.RowBounds(2);
+    EXPECT_NEAR(float(beside.bottom), InWindow(menu, {0, arrange.Bottom()}).y + OnScreen({}).y,
+                PopupMenuNode::RowHeight())
+        << "short of room below, it ends level with its row";
+    EXPECT_LE(beside.bottom, work.bottom);
+    ClickAt(RowOf(*menu.GetSubmenu(), 1));
+    EXPECT_THAT(performed, ElementsAre(int(kCascade)));
+
+    // A context menu near the bottom opens upwards from the point it was asked at.
+    menus.AddMenuItem(kTile, "Context", 1);
+    menus.AddMenuItem(kCascade, "Context", 2);
+    const PointF at{20, 50};
+    auto popup = PopupMenuNode::Open(*root, menus, "Context", at, {});
+    ASSERT_TRUE(popup);
+    Pump();
+    const RECT context = windowOf(*popup);
+    EXPECT_EQ(context.bottom, OnScreen(at).y);
+    EXPECT_EQ(context.left, OnScreen(at).x);
+    popup->Close();
+}
+
 TEST_F(MenuOverChildWindowTest, MovingTheFrameClosesItsMenus)
 {
     ClickAt(Centre(bar->GetTitleBounds(1)));

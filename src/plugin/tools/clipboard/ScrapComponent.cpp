@@ -12,8 +12,12 @@
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
+#include "hostlib/widgets/IViewCoordinates.h"
 #include "platform/lumo/core/Assertions.h"
+#include "platform/lumo/ui/UI_RootNode.h"
+#include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/windows/FloatControl.h"
+#include "platform/windows/Windows.h"
 
 #include <cstdio>
 #include <optional>
@@ -109,7 +113,7 @@ class ScrapComponent final : public CActionComponent {
 public:
     using CActionComponent::CActionComponent;
 
-    void UpdateActionStates(IActiveContext* given, IActionStateList* actions, POINT, IZqUnknown*) override
+    void UpdateActionStates(IActiveContext* given, IActionStateList* actions, POINT mouse, IZqUnknown*) override
     {
         if (!actions)
             return;
@@ -118,7 +122,7 @@ public:
         const auto controller = FromSession<IClipboardController>();
         for (int32_t index = 0; index < actions->Length(); ++index) {
             const ActionID action = actions->GetNthAction(index);
-            const bool enabled = target && IsEnabled(action, *context, *target, controller.get());
+            const bool enabled = target && IsEnabled(action, *context, *target, controller.get(), mouse);
             actions->SetNthActionState(index, enabled ? IActionStateList::kEnabled : IActionStateList::kDisabled);
         }
     }
@@ -144,12 +148,12 @@ public:
         case kPaste:
         case kPasteInPlace:
             sequence.SetName("Paste");
-            Paste(*context, *target, controller.get(), view, false);
+            Paste(*context, *target, controller.get(), view, {.inView = action == kPaste, .unformatted = false});
             return;
         case kPasteWithoutFormatting:
             sequence.SetName("Paste");
             sequence.SetName(IsText(*context) ? "PasteUnformattedText" : "PasteUnformatted");
-            Paste(*context, *target, controller.get(), view, true);
+            Paste(*context, *target, controller.get(), view, {.inView = true, .unformatted = true});
             return;
         case kClear:
         case kClearToo:
@@ -160,9 +164,8 @@ public:
             PasteInside(*target, controller.get(), view, kNoPastePoint);
             return;
         case kPasteIntoAtPointer:
-            if (view)
-                PasteInside(*target, controller.get(), view,
-                            ZqPoint{static_cast<ZqReal>(mouse.x), static_cast<ZqReal>(mouse.y)});
+            if (const auto where = InView(*context, mouse))
+                PasteInside(*target, controller.get(), view, *where);
             return;
         case kDuplicate:
             Duplicate(context.get(), target.get(), view);
@@ -185,7 +188,7 @@ public:
 
 private:
     static bool IsEnabled(ActionID action, IActiveContext& context, IScrapSuite& target,
-                          IClipboardController* controller)
+                          IClipboardController* controller, POINT mouse)
     {
         switch (action) {
         case kCut:
@@ -202,8 +205,9 @@ private:
         case kPasteInto:
             return target.CanPasteInside(controller, nullptr, kNoPastePoint);
         case kPasteIntoAtPointer:
-            return context.GetContextView()
-                   && target.CanPasteInside(controller, context.GetContextView(), kNoPastePoint);
+            if (const auto where = InView(context, mouse))
+                return target.CanPasteInside(controller, context.GetContextView(), *where);
+            return false;
         case kDuplicate:
             if (target.CanDuplicate())
                 return true;
@@ -229,16 +233,42 @@ private:
         return manager && manager->IsSuiteEnabled(ITextSelectionSuite::kAlternateIID);
     }
 
+    struct PasteForm {
+        /// Where the user is looking, rather than where the items were copied from.
+        bool inView;
+        bool unformatted;
+    };
+
     static void Paste(const IActiveContext& context, IScrapSuite& target, IClipboardController* controller,
-                      IZqUnknown* view, bool unformatted)
+                      IZqUnknown* view, PasteForm form)
     {
         if (!ReadyToPaste(controller) || !target.CanPaste(controller))
             return;
+        // What holds its own place keeps the form it has; page items take this paste's.
+        if (const auto handler = controller ? controller->QueryActiveHandler() : nullptr;
+            handler && !handler->KeepsItsOwnPlace())
+            handler->SetPastesInView(form.inView);
         if (const auto logger = FromSession<IUsageEventLogger>(); logger && logger->IsEnabled()) {
             const std::string description = controller ? controller->GetClipboardDescription().GetUTF8String() : "";
             logger->LogEvent("AssetTransferCopyPaste", description, IsText(context) ? "PasteText" : "PasteNonText");
         }
-        (void)target.Paste(controller, view, unformatted ? 1 : 0);
+        (void)target.Paste(controller, view, form.unformatted ? 1 : 0);
+    }
+
+    /// A point of the screen in the content of the context's view: through the window that shows the view, then the
+    /// view's scroll and zoom. None where the view is no layout view, or is in no window.
+    static std::optional<ZqPoint> InView(const IActiveContext& context, POINT screen)
+    {
+        const InterfacePtr<IViewCoordinates> coordinates(context.GetContextView());
+        const lumoui::ui::UI_RootNode* root = context.GetContextRoot();
+        const auto* host = root ? lumoui::ui::UI_WindowHost::FromRoot(*root) : nullptr;
+        if (!coordinates || !host || !host->GetWindow())
+            return std::nullopt;
+        POINT inWindow = screen;
+        if (!ScreenToClient(host->GetWindow(), &inWindow))
+            return std::nullopt;
+        const ZqReal scale = root->GetScale() > 0 ? root->GetScale() : 1;
+        return coordinates->WindowToPasteboard({inWindow.x / scale, inWindow.y / scale});
     }
 
     /// A paste that failed to get ready, or an error still pending, pastes nothing. The clipboard first takes in

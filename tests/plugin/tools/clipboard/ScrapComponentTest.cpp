@@ -18,12 +18,18 @@
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
+#include "hostlib/widgets/IViewCoordinates.h"
+#include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/ui/UI_RootNode.h"
+#include "platform/lumo/ui/window/UI_WindowHost.h"
+#include "platform/windows/Windows.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/StubSelectionManager.h"
 
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -60,6 +66,10 @@ struct World {
     /// The global error that getting ready leaves.
     ErrorCode preparedError = kSuccess;
     int prepares = 0;
+    /// The root of the window that shows the view.
+    lumoui::ui::UI_RootNode* root = nullptr;
+    /// The handler's paste form after each paste: "view" or "in place".
+    std::vector<std::string> forms;
 };
 World& Seen()
 {
@@ -142,7 +152,9 @@ public:
     }
     ErrorCode PasteInside(IClipboardController*, const IZqUnknown*, const ZqPoint& where) override
     {
-        return Edit(where == kNoPastePoint ? "PasteInside" : "PasteInside at a point");
+        if (where == kNoPastePoint)
+            return Edit("PasteInside");
+        return Edit("PasteInside at " + std::to_string(int(where.x)) + "," + std::to_string(int(where.y)));
     }
     ErrorCode CopyToScrap(IDataExchangeController*) override { return kFailure; }
     ErrorCode PasteFromScrap(IDataExchangeController*, const IZqUnknown*, int16_t) override { return kFailure; }
@@ -198,6 +210,7 @@ public:
     }
     ZqRect GetContextViewBounds() const override { return {}; }
     ZqRect PasteboardToWindow(const ZqRect& rect) const override { return rect; }
+    lumoui::ui::UI_RootNode* GetContextRoot() const override { return Seen().root; }
     void PopUpContextMenu(const ZqString&, ZqPoint) override { }
 };
 
@@ -212,6 +225,30 @@ public:
     }
 };
 
+/// The view scrolled to (1000, 2000) at 50 %.
+class TestCoordinates final : public CZqUnknown<IViewCoordinates> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    ZqPoint PasteboardToWindow(ZqPoint pasteboard) const override
+    {
+        return {(pasteboard.x - 1000) / 2, (pasteboard.y - 2000) / 2};
+    }
+    ZqPoint WindowToPasteboard(ZqPoint inWindow) const override
+    {
+        return {inWindow.x * 2 + 1000, inWindow.y * 2 + 2000};
+    }
+};
+
+class TestPasteForm final : public CZqUnknown<IHandlerPasteFlag> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    bool KeepsItsOwnPlace() const override { return false; }
+    void SetPastesInView(bool inView) override { Seen().forms.emplace_back(inView ? "view" : "in place"); }
+    bool PastesInView() const override { return false; }
+};
+
 /// A clipboard that only gets ready, or fails to.
 class TestClipboard final : public CZqUnknown<IClipboardController> {
 public:
@@ -222,6 +259,7 @@ public:
     bool IsCutting() const override { return false; }
     bool HasScrap() const override { return Seen().scrap; }
     bool NeedsInternalize() const override { return false; }
+    InterfacePtr<IHandlerPasteFlag> QueryActiveHandler() override { return InterfacePtr<IHandlerPasteFlag>(this); }
     ErrorCode PrepareToPaste() override
     {
         ++Seen().prepares;
@@ -239,9 +277,11 @@ public:
 const BossClass kNumber{kNumberBoss, {kIntegerValueImpl}};
 const BossClass kEditCmd{kEditCmdBoss, {Implementation<EditCmd>()}};
 const BossClass kSelection{kSelectionBoss,
-                           {Implementation<TestManager>(), Implementation<TestScrap>(), Implementation<TestMover>()}};
-const AddIn kSessionContext{
-    kSessionBoss, {Implementation<TestContext>(), Implementation<TestUsageLog>(), Implementation<TestClipboard>()}};
+                           {Implementation<TestManager>(), Implementation<TestScrap>(), Implementation<TestMover>(),
+                            Implementation<TestCoordinates>()}};
+const AddIn kSessionContext{kSessionBoss,
+                            {Implementation<TestContext>(), Implementation<TestUsageLog>(),
+                             Implementation<TestClipboard>(), Implementation<TestPasteForm>()}};
 
 class ScrapComponentTest : public testing::Test {
 protected:
@@ -250,8 +290,27 @@ protected:
         Seen() = {};
         Seen().number = number_;
         Seen().manager = manager_.get();
+        WNDCLASSW windowClass{.lpfnWndProc = DefWindowProcW, .lpszClassName = kClass};
+        RegisterClassW(&windowClass);
+        window_ = CreateWindowExW(0, kClass, u"Layout", WS_OVERLAPPED, 100, 200, 400, 300, nullptr, nullptr, nullptr,
+                                  nullptr);
+        host_ = std::make_unique<lumoui::ui::UI_WindowHost>(window_, root_);
+        Seen().root = root_.get();
     }
-    ~ScrapComponentTest() override { Seen() = {}; }
+    ~ScrapComponentTest() override
+    {
+        Seen() = {};
+        host_.reset();
+        DestroyWindow(window_);
+        UnregisterClassW(kClass, nullptr);
+    }
+
+    /// The screen's point at a point of the view's window.
+    POINT OnScreen(POINT inWindow) const
+    {
+        ClientToScreen(window_, &inWindow);
+        return inWindow;
+    }
 
     bool Enabled(ActionID action)
     {
@@ -264,6 +323,11 @@ protected:
     [[nodiscard]] int32_t Steps() const { return history_->GetUndoStepCount(number_); }
     [[nodiscard]] std::string StepName() const { return history_->GetUndoStepName(0, number_).GetUTF8String(); }
 
+    static constexpr char16_t kClass[] = u"ScrapComponentTest";
+    display::OffscreenDisplay display_;
+    HWND window_ = nullptr;
+    lumoui::IntrusivePtr<lumoui::ui::UI_RootNode> root_ = lumoui::MakeRef<lumoui::ui::UI_RootNode>();
+    std::unique_ptr<lumoui::ui::UI_WindowHost> host_;
     ExecutionContext context_;
     std::shared_ptr<IDataBase> dataBase_ = DBUtils::CreateDataBase({"TEST"});
     UIDRef number_{dataBase_.get(), dataBase_->NewUID(kNumberBoss)};
@@ -288,7 +352,8 @@ TEST_F(ScrapComponentTest, EachEditIsOneStepUnderItsNameAndCallsTheTargetAsItSho
         {kClear, "Clear", "Clear"},
         {kClearToo, "Clear", "Clear"},
         {kPasteInto, "PasteInside", "Inner Edit"},
-        {kPasteIntoAtPointer, "PasteInside at a point", "Inner Edit"},
+        // The pointer's point on the screen, in the view's document: (10, 20) in the window, scrolled and zoomed.
+        {kPasteIntoAtPointer, "PasteInside at 1020,2040", "Inner Edit"},
         {kDuplicate, "Duplicate 12.000000,12.000000 1", "Inner Edit"},
         {kNudgeCopyUp, "Duplicate 0.000000,-1.000000 1", "Inner Edit"},
         {Nth(kNudgeCopyFineUp, 3), "Duplicate 0.100000,0.000000 1", "Inner Edit"},
@@ -299,11 +364,27 @@ TEST_F(ScrapComponentTest, EachEditIsOneStepUnderItsNameAndCallsTheTargetAsItSho
         SCOPED_TRACE(static_cast<int>(row.action));
         Seen().calls.clear();
         const int32_t before = Steps();
-        Do(row.action, POINT{5, 7});
+        Do(row.action, OnScreen(POINT{10, 20}));
         EXPECT_EQ(Seen().calls, std::vector<std::string>{row.call});
         EXPECT_EQ(Steps(), before + 1);
         EXPECT_EQ(StepName(), row.step);
     }
+}
+
+TEST_F(ScrapComponentTest, PasteAndPasteWithoutFormattingLandInViewWhilePasteInPlaceKeepsThePlace)
+{
+    Seen().scrap = true;
+    for (const ActionID action : {kPaste, kPasteInPlace, kPasteWithoutFormatting, kPasteInto})
+        Do(action);
+    EXPECT_EQ(Seen().forms, (std::vector<std::string>{"view", "in place", "view"}))
+        << "each set before its paste, and only by the pastes of the whole scrap";
+
+    // Without a window that shows the view, the pointer has no place in it.
+    Seen().calls.clear();
+    Seen().root = nullptr;
+    EXPECT_FALSE(Enabled(kPasteIntoAtPointer));
+    Do(kPasteIntoAtPointer, OnScreen(POINT{10, 20}));
+    EXPECT_TRUE(Seen().calls.empty());
 }
 
 TEST_F(ScrapComponentTest, EachPasteAndOnlyAPasteIsLoggedAsTextOrNotWhileTheLogIsOn)
