@@ -1,3 +1,5 @@
+// The sign-in kit's about box as this machine shows it: the maker's kit draws a window of its own, which is not here,
+// so the texts that it is given are shown as the application's alerts.
 #include "hostlib/base/ZqString.h"
 #include "hostlib/signin/PlvLib.h"
 #include "hostlib/widgets/CAlert.h"

@@ -206,6 +206,13 @@ IZqUnknown* ObjectModel::QueryUtils(ZqIID iid)
     return utils_->QueryInterface(iid);
 }
 
+int ObjectModel::CountLiveBosses(ClassID bossClass) const
+{
+    const std::lock_guard lock(liveBossesMutex_);
+    const auto found = liveBosses_.find(bossClass);
+    return found != liveBosses_.end() ? found->second : 0;
+}
+
 void ObjectModel::CountBoss(ClassID bossClass, int change)
 {
     const std::lock_guard lock(liveBossesMutex_);

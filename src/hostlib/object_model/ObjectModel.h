@@ -48,6 +48,8 @@ public:
     [[nodiscard]] const ImplementationFactory* FindFactory(ImplementationID id) const;
 
     [[nodiscard]] InterfacePtr<IControllingUnknown> CreateBoss(ClassID bossClass);
+    /// How many bosses of the class are alive: made and not yet destroyed.
+    [[nodiscard]] int CountLiveBosses(ClassID bossClass) const;
     [[nodiscard]] IZqUnknown* QueryUtils(ZqIID iid);
     /// Lets go of the utilities, which may hold other bosses. They come back when one is next asked for.
     void ReleaseUtils() { utils_.reset(); }
@@ -75,7 +77,7 @@ private:
     std::map<ClassID, ClassInfo> classes_;
     std::unordered_map<ImplementationID, ImplementationFactory> factories_;
     InterfacePtr<IControllingUnknown> utils_;
-    std::mutex liveBossesMutex_;
+    mutable std::mutex liveBossesMutex_;
     std::map<ClassID, int> liveBosses_;
 };
 

@@ -7,8 +7,6 @@
 #include <vector>
 
 class IClipboardController;
-/// What moves data to and from another application by drag and drop. This program has none yet, so the operations
-/// that take one are passed on unchanged and answered without it.
 class IDataExchangeController;
 
 /// A selection suite: whether the selection can be cut, copied, pasted into, cleared or deselected, and doing it.

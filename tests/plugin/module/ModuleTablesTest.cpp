@@ -1,10 +1,12 @@
 // The plug-in's module and the host, loaded as the program loads them: every implementation that either registers is
-// one that some boss of the host can make, and every boss answers each interface that its class lists.
+// one that some boss of the host can make, and every boss answers each interface that its class lists and is gone as
+// soon as it is released. A boss still alive when the session ends is reported by the object model, and fails the test.
 #include "host/app/HostSession.h"
 #include "host/app/PlugInModule.h"
 #include "host/documents/HostModule.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/ObjectModel.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/session/IClassRegistry.h"
 #include "hostlib/session/IPlugIn.h"
 #include "hostlib/session/ISession.h"
@@ -23,7 +25,7 @@ using testing::IsEmpty;
 /// What one binary declares, as the host learns it.
 struct Declared {
     std::vector<ImplementationID> implementations;
-    /// The classes that its add-ins add to.
+    /// The classes that its add-ins add to, and those that it gives a boss of their own.
     std::vector<ClassID> addedTo;
 
     void Note(const ClassTable& table)
@@ -38,6 +40,8 @@ Declared DeclaredBy(const ModuleRecords& module)
     Declared declared;
     for (const auto* record = module.factories; record; record = record->next)
         declared.implementations.push_back(record->factory.id);
+    for (const auto* record = module.bossClasses; record; record = record->next)
+        declared.addedTo.push_back(record->bossClass);
     for (const auto* table = module.classTables; table; table = table->next)
         declared.Note(*table);
     return declared;
@@ -50,6 +54,7 @@ public:
 
     void RegisterBossClass(PluginID, ClassID bossClass, BossCreator creator) override
     {
+        noted.addedTo.push_back(bossClass);
         model_.RegisterBossClass(bossClass, creator);
     }
     void RegisterImplementation(PluginID, const ImplementationFactory& factory) override
@@ -218,9 +223,13 @@ TEST_F(ModuleTablesTest, EveryImplementationOfTheHostBelongsToABossItCanMake)
 TEST_F(ModuleTablesTest, WhatNoBossListsIsMadeAndDestroyedByItsNumber)
 {
     for (const auto& [id, name] : kMadeOtherwise) {
-        const auto made = session_.CreateImplementation(id);
+        auto made = session_.CreateImplementation(id);
         ASSERT_TRUE(made) << name;
-        EXPECT_TRUE(made->Get()) << name;
+        ASSERT_TRUE(made->Get()) << name;
+        const ClassID holder = GetClass(made->Get());
+        const int live = Model().CountLiveBosses(holder);
+        made.reset();
+        EXPECT_EQ(Model().CountLiveBosses(holder), live - 1) << name << " keeps its boss alive";
     }
 }
 
@@ -232,10 +241,15 @@ TEST_F(ModuleTablesTest, EveryBossAnswersEachOfItsInterfacesAndGoesWhenReleased)
             QueryEach(session_.Context().Session(), bossClass);
             continue;
         }
-        const auto boss = Model().CreateBoss(bossClass);
-        ASSERT_TRUE(boss) << ToNumber(bossClass);
-        EXPECT_EQ(boss->GetClass(), bossClass);
-        QueryEach(*boss, bossClass);
+        const int live = Model().CountLiveBosses(bossClass);
+        {
+            const auto boss = Model().CreateBoss(bossClass);
+            ASSERT_TRUE(boss) << ToNumber(bossClass);
+            EXPECT_EQ(boss->GetClass(), bossClass);
+            QueryEach(*boss, bossClass);
+        }
+        EXPECT_EQ(Model().CountLiveBosses(bossClass), live)
+            << "boss class " << ToNumber(bossClass) << " outlives its release";
     }
 }
 

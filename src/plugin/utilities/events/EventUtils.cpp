@@ -1,6 +1,8 @@
+#include "hostlib/commands/IData.h"
 #include "hostlib/cursors/AcquireModalCursor.h"
 #include "hostlib/cursors/CursorSpec.h"
 #include "hostlib/dataexchange/IDragDropController.h"
+#include "hostlib/document/IDragDrawingPreferences.h"
 #include "hostlib/events/IEventUtils.h"
 #include "hostlib/events/LmEvent.h"
 #include "hostlib/idle/IIdleTaskManager.h"
@@ -32,11 +34,12 @@ constexpr std::uint32_t kNeverElapses = 0xFFFFFFFF;
 /// Moving this far in either direction, in pixels, starts a drag.
 constexpr long kDragThreshold = 2;
 
-/// The drag delay that the user set, in milliseconds; 0 when none is set. The application has no such setting
-/// yet, so none is.
+/// The drag delay of the session's preferences, in milliseconds; 0 when none is set. Its -1, a drag drawn at once,
+/// reads as a delay that never passes.
 std::uint32_t DragDelayPreference()
 {
-    return 0;
+    const auto preference = FromWorkspace<IDragDelayPreference>();
+    return preference ? static_cast<std::uint32_t>(GetData<IDragDelayPreference>(preference.get())) : 0;
 }
 
 double NowMilliseconds()

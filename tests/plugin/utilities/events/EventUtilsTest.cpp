@@ -1,3 +1,5 @@
+#include "hostlib/commands/IData.h"
+#include "hostlib/document/IDragDrawingPreferences.h"
 #include "hostlib/events/IEventUtils.h"
 #include "hostlib/events/LmEvent.h"
 #include "hostlib/idle/IIdleTaskManager.h"
@@ -43,6 +45,12 @@ protected:
         (void)GetAsyncKeyState(VK_LBUTTON);
     }
 
+    /// Sets the session's drag delay, in milliseconds.
+    static void SetDragDelay(std::int32_t delay)
+    {
+        ASSERT_TRUE(SetData<IDragDelayPreference>(FromWorkspace<IDragDelayPreference>().get(), delay));
+    }
+
     /// The press as the framework reported it, where the mouse went down.
     [[nodiscard]] static LmEvent Press()
     {
@@ -60,16 +68,24 @@ protected:
     Utils<IEventUtils> utils_;
 };
 
-TEST_F(EventUtilsTest, HoldingTheButtonStillStartsADragAfterTheHoldDelay)
+TEST_F(EventUtilsTest, HoldingTheButtonStillStartsADragAfterTheSessionsDragDelayOr330MillisecondsWithoutOne)
 {
     ASSERT_TRUE(utils_);
-    const auto start = Clock::now();
-    bool elapsed = false;
-    const LmEvent press = Press();
-    EXPECT_TRUE(utils_->IsUserStartingDragOrHold(&press, elapsed, nullptr));
-    EXPECT_TRUE(elapsed);
-    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(330));
-    EXPECT_LE(Clock::now() - start, std::chrono::milliseconds(340));
+    struct Case {
+        std::int32_t preference;
+        int milliseconds;
+    };
+    for (const Case& each : {Case{0, 330}, Case{IDragDelayPreference::kDelayed, 330}, Case{120, 120}}) {
+        SCOPED_TRACE(each.preference);
+        SetDragDelay(each.preference);
+        const auto start = Clock::now();
+        bool elapsed = false;
+        const LmEvent press = Press();
+        EXPECT_TRUE(utils_->IsUserStartingDragOrHold(&press, elapsed, nullptr));
+        EXPECT_TRUE(elapsed);
+        EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(each.milliseconds));
+        EXPECT_LE(Clock::now() - start, std::chrono::milliseconds(each.milliseconds + 10));
+    }
 }
 
 TEST_F(EventUtilsTest, AMoveOfThreePixelsStartsADragWhereTwoDoNotAndAReleaseEndsIt)
@@ -109,9 +125,20 @@ TEST_F(EventUtilsTest, LeavingTheDragRectangleStartsADragAndReleasingInsideItDoe
     const LmEvent press = Press();
     bool elapsed = false;
     steps_.Play({[&] { hands_.MoveMouse({110, 110}); }, [&] { hands_.MoveMouse({111, 105}); }});
+    SetDragDelay(0);
     EXPECT_TRUE(utils_->IsUserStartingDrag(&press, elapsed, &around, nullptr));
     EXPECT_TRUE(elapsed) << "no drag delay is set";
     EXPECT_TRUE(steps_.Done());
+
+    // Left before the session's delay has passed, or with one that never passes (a drag drawn at once).
+    for (const std::int32_t delay : {IDragDelayPreference::kDelayed, IDragDelayPreference::kImmediate}) {
+        hands_.MoveMouse({100, 100});
+        steps_.Play({[&] { hands_.MoveMouse({111, 105}); }});
+        SetDragDelay(delay);
+        EXPECT_TRUE(utils_->IsUserStartingDrag(&press, elapsed, &around, nullptr));
+        EXPECT_FALSE(elapsed) << delay;
+        EXPECT_TRUE(steps_.Done());
+    }
 
     hands_.MoveMouse({100, 100});
     steps_.Play({[&] { hands_.MoveMouse({105, 105}); }, [&] { hands_.ReleaseButton(); }});
