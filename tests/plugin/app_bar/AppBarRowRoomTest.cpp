@@ -21,8 +21,8 @@ namespace {
 
 // Every button of the bar, by group.
 constexpr const char* kButtons[] = {
-    "QuilletButtonID", "BazarilButtonID", "RulersID",      "DepthRulerID", "ZoomLevelNodeID", "NormalModeID",
-    "SlugModeID",      "FullScreenID",    "Layout1UpID",   "NewWindowID",  "textShareButton",
+    "QuilletButtonID", "BazarilButtonID", "RulersID",    "DepthRulerID", "ZoomLevelNodeID", "NormalModeID",
+    "SlugModeID",      "FullScreenID",    "Layout1UpID", "NewWindowID",  "textShareButton",
 };
 
 struct Row {
