@@ -126,32 +126,15 @@ void RowView::RowsChanged()
 
 RectF RowView::ScrollTrack() const
 {
-    const RectF bounds = GetLocalBounds();
-    const float bar = ScrollBarWidth();
-    return {bounds.Right() - bar - 2, bounds.y + 2, bar, bounds.height - 4};
-}
-
-float RowView::OffsetForThumbAt(float y) const
-{
-    const auto geometry = Geometry();
-    const RectF track = ScrollTrack();
-    const float minimum = 3 * track.width;
-    const float length = geometry.Thumb(track.height, minimum).second;
-    return geometry.OffsetForThumbAt(y - track.y, thumbGrab_.value_or(length / 2), track.height, minimum);
+    return RightScrollTrack(GetLocalBounds(), ScrollBarWidth());
 }
 
 bool RowView::UI_DoMouseDown(UI_Node&, const MouseEvent& event)
 {
     if (event.button != ui::MouseButton::kLeft)
         return false;
-    const auto geometry = Geometry();
-    const RectF track = ScrollTrack();
-    if (geometry.IsNeeded() && track.Inset({-2, 0, -2, 0}).Contains(event.position)) {
-        // A press on the thumb holds it where it was taken; one beside it brings the thumb's middle there.
-        const auto [start, length] = geometry.Thumb(track.height, 3 * track.width);
-        const float within = event.position.y - track.y - start;
-        thumbGrab_ = within >= 0 && within < length ? within : length / 2;
-        ScrollTo(OffsetForThumbAt(event.position.y));
+    if (const auto offset = thumbDrag_.Press(Geometry(), ScrollTrack(), event.position)) {
+        ScrollTo(*offset);
         return true;
     }
     const auto row = RowAt(event.position);
@@ -165,9 +148,10 @@ bool RowView::UI_DoMouseDown(UI_Node&, const MouseEvent& event)
 
 bool RowView::UI_DoMouseMove(UI_Node&, const MouseEvent& event)
 {
-    if (!thumbGrab_)
+    const auto offset = thumbDrag_.Move(Geometry(), ScrollTrack(), event.position.y);
+    if (!offset)
         return false;
-    ScrollTo(OffsetForThumbAt(event.position.y));
+    ScrollTo(*offset);
     return true;
 }
 
@@ -180,10 +164,7 @@ bool RowView::UI_DoMouseUp(UI_Node&, const MouseEvent& event)
             onChoose_(*pressed);
         return true;
     }
-    if (!thumbGrab_)
-        return false;
-    thumbGrab_.reset();
-    return true;
+    return thumbDrag_.Release();
 }
 
 bool RowView::UI_DoMouseDoubleClick(UI_Node&, const MouseEvent& event)
