@@ -1,6 +1,7 @@
 #include "platform/windows/Windows.h"
 
 #include "platform/windows/System.h"
+#include "platform/windows/detail/Internal.h"
 #include "platform/windows/detail/ThreadQueue.h"
 #include "platform/windows/detail/Window.h"
 
@@ -13,6 +14,7 @@
 // them. Threads with message windows register classes too, so the registry belongs to QueueLock().
 
 using windows::detail::Checked;
+using windows::detail::FoldedName;
 using windows::detail::QueueLock;
 using windows::detail::WindowClass;
 
@@ -29,15 +31,6 @@ Registry& TheRegistry()
     return registry;
 }
 
-std::u16string Folded(std::u16string_view name)
-{
-    std::u16string folded(name);
-    for (auto& unit : folded)
-        if (unit >= u'A' && unit <= u'Z')
-            unit = static_cast<char16_t>(unit - u'A' + u'a');
-    return folded;
-}
-
 } // namespace
 
 namespace windows::detail {
@@ -48,13 +41,8 @@ std::shared_ptr<WindowClass> FindWindowClass(LPCWSTR name)
         return nullptr;
     auto& registry = TheRegistry();
     const std::lock_guard lock(QueueLock());
-    const auto found = registry.classes.find(Folded(name));
+    const auto found = registry.classes.find(FoldedName(name));
     return found == registry.classes.end() ? nullptr : found->second;
-}
-
-bool SameClassName(std::u16string_view one, std::u16string_view other)
-{
-    return Folded(one) == Folded(other);
 }
 
 } // namespace windows::detail
@@ -66,7 +54,7 @@ ATOM RegisterClassW(const WNDCLASSW* windowClass)
         return 0;
     }
     auto& registry = TheRegistry();
-    const auto key = Folded(windowClass->lpszClassName);
+    const auto key = FoldedName(windowClass->lpszClassName);
     const std::lock_guard lock(QueueLock()); // Threads with message windows register classes too.
     if (registry.classes.contains(key)) {
         SetLastError(ERROR_CLASS_ALREADY_EXISTS);
@@ -85,7 +73,7 @@ BOOL UnregisterClassW(LPCWSTR name, HINSTANCE /*module*/)
 {
     auto& registry = TheRegistry();
     const std::lock_guard lock(QueueLock());
-    const auto found = name ? registry.classes.find(Folded(name)) : registry.classes.end();
+    const auto found = name ? registry.classes.find(FoldedName(name)) : registry.classes.end();
     if (found == registry.classes.end()) {
         SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
         return FALSE;
@@ -102,7 +90,7 @@ BOOL GetClassInfoW(HINSTANCE /*module*/, LPCWSTR name, WNDCLASSW* windowClass)
 {
     auto& registry = TheRegistry();
     const std::lock_guard lock(QueueLock());
-    const auto found = name ? registry.classes.find(Folded(name)) : registry.classes.end();
+    const auto found = name ? registry.classes.find(FoldedName(name)) : registry.classes.end();
     if (found == registry.classes.end()) {
         SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
         return FALSE;

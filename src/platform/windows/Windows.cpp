@@ -1206,7 +1206,8 @@ HWND FindWindowW(LPCWSTR className, LPCWSTR title)
 {
     for (HWND handle : TheDesktop().topLevels) {
         auto* window = Find(handle);
-        if (className && !windows::detail::SameClassName(className, window->windowClass->name))
+        if (className
+            && windows::detail::FoldedName(className) != windows::detail::FoldedName(window->windowClass->name))
             continue;
         if (title && window->text != title)
             continue;

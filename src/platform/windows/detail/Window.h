@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace windows::detail {
@@ -57,8 +56,6 @@ Window* Find(HWND handle);
 Window* Checked(HWND handle);
 /// The class registered under `name`, matched without regard to case; null when there is none. It takes QueueLock().
 std::shared_ptr<WindowClass> FindWindowClass(LPCWSTR name);
-/// Whether two class names are one, without regard to case.
-bool SameClassName(std::u16string_view one, std::u16string_view other);
 /// The thread of a window, or 0. Any thread may ask; it takes QueueLock().
 DWORD ThreadOf(HWND handle);
 
