@@ -12,10 +12,6 @@ using theme::ColorRole;
 namespace keys = ui::keys;
 
 namespace {
-constexpr int kKeyPageUp = 0x21;
-constexpr int kKeyPageDown = 0x22;
-constexpr int kKeyEnd = 0x23;
-constexpr int kKeyHome = 0x24;
 /// Rows a notch of the wheel scrolls.
 constexpr float kWheelRows = 3;
 } // namespace
@@ -204,16 +200,16 @@ bool RowView::UI_DoKeyboardEvent(UI_Node&, const KeyboardEvent& event)
     case keys::kDown:
         SelectRow(none ? 0 : std::min(last, at + 1));
         return true;
-    case kKeyHome:
+    case keys::kHome:
         SelectRow(0);
         return true;
-    case kKeyEnd:
+    case keys::kEnd:
         SelectRow(last);
         return true;
-    case kKeyPageUp:
+    case keys::kPageUp:
         SelectRow(at - std::min(at, PageRows()));
         return true;
-    case kKeyPageDown:
+    case keys::kPageDown:
         SelectRow(std::min(last, at + PageRows()));
         return true;
     case keys::kReturn:
