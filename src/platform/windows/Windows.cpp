@@ -20,7 +20,6 @@ using windows::detail::Checked;
 using windows::detail::Find;
 using windows::detail::QueueLock;
 using windows::detail::Window;
-using windows::detail::WindowClass;
 
 namespace {
 
