@@ -102,7 +102,9 @@ fs::path FreePath(const fs::path& wanted)
     const std::string stem = wanted.stem().string();
     const std::string extension = wanted.extension().string();
     for (int number = 2;; ++number) {
-        fs::path candidate = wanted.parent_path() / (stem + " " + std::to_string(number) + extension);
+        std::string name = stem;
+        name.append(" ").append(std::to_string(number)).append(extension);
+        fs::path candidate = wanted.parent_path() / name;
         if (!fs::exists(fs::symlink_status(candidate, error)))
             return candidate;
     }

@@ -97,7 +97,9 @@ cairo_surface_t* DecodedPictures::Decoded(const UIDRef& frame, int32_t id, const
 void DecodedPictures::Prune()
 {
     std::erase_if(entries_, [](auto& keyed) {
-        auto& [key, entry] = keyed;
+        // Named, not bound: a lambda may not capture a structured binding in every compiler the code builds with.
+        const auto& key = keyed.first;
+        auto& entry = keyed.second;
         const InterfacePtr<IGeneratedImageRecord> record(key.first);
         const bool kept = record && std::ranges::any_of(record->GetPictures(), [&](const auto& picture) {
                               return picture.id == key.second && picture.png == entry.png;

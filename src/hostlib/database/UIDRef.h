@@ -26,7 +26,8 @@ public:
 
     [[nodiscard]] IZqUnknown* QueryInterface(ZqIID iid) const;
 
-    friend auto operator<=>(const UIDRef&, const UIDRef&) = default;
+    // The check takes the defaulted comparison of the pointer member for a literal 0.
+    friend auto operator<=>(const UIDRef&, const UIDRef&) = default; // NOLINT(modernize-use-nullptr)
 
 private:
     IDataBase* dataBase_ = nullptr;

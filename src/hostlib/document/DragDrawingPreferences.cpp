@@ -1,6 +1,5 @@
-#include "hostlib/commands/Command.h"
+#include "hostlib/commands/SessionPreferenceCmd.h"
 #include "hostlib/document/IDragDrawingPreferences.h"
-#include "hostlib/session/IPreferenceWorkspace.h"
 #include "hostlib/session/ISession.h"
 
 namespace {
@@ -22,17 +21,11 @@ using GreekingData = DragDrawingPreference<IGreekingPreference, IGreekingPrefere
 
 /// Copies the command's value, held as `Data`, to the session workspace's `Preference`.
 template <class Data, class Preference>
-class SetDragDrawingPreferenceCmd final : public Command {
+class SetDragDrawingPreferenceCmd final : public SessionPreferenceCmd {
 public:
-    using Command::Command;
+    using SessionPreferenceCmd::SessionPreferenceCmd;
 
 private:
-    void SetUpTarget() override
-    {
-        SetTarget(kSessionWorkspaceTarget);
-        SetUndoability(kRegularUndo);
-    }
-
     void Do() override
     {
         const InterfacePtr<Data> data(this);
@@ -41,11 +34,7 @@ private:
             target->Set(data->Get());
     }
 
-    void DoNotify() override
-    {
-        if (const auto workspace = FromWorkspace<IPreferenceWorkspace>())
-            Broadcast(workspace.get(), Preference::kIID);
-    }
+    void DoNotify() override { BroadcastOnWorkspace(Preference::kIID); }
 };
 
 using SetDragDelayCmd = SetDragDrawingPreferenceCmd<IDragDelayCmdData, IDragDelayPreference>;

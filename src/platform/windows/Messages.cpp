@@ -289,15 +289,6 @@ std::map<std::u16string, UINT>& RegisteredMessages()
     return messages;
 }
 
-std::u16string Folded(LPCWSTR name)
-{
-    std::u16string folded(name);
-    for (auto& unit : folded)
-        if (unit >= u'A' && unit <= u'Z')
-            unit = static_cast<char16_t>(unit - u'A' + u'a');
-    return folded;
-}
-
 } // namespace
 
 BOOL PeekMessageW(MSG* message, HWND window, UINT first, UINT last, UINT remove)
@@ -440,7 +431,7 @@ UINT RegisterWindowMessageW(LPCWSTR name)
         return *shared;
     const std::lock_guard lock(QueueLock());
     auto& messages = RegisteredMessages();
-    const auto [found, added] = messages.try_emplace(Folded(name), 0);
+    const auto [found, added] = messages.try_emplace(windows::detail::FoldedName(name), 0);
     if (added) {
         if (messages.size() > 0x4000) {
             messages.erase(found);

@@ -2,6 +2,7 @@
 
 #include "platform/display/Clock.h"
 #include "platform/display/Display.h"
+#include "platform/windows/detail/Internal.h"
 
 #include <dlfcn.h>
 #include <sys/utsname.h>
@@ -167,8 +168,7 @@ const Export kBuiltInExports[] = {
 
 [[nodiscard]] bool equalIgnoringAsciiCase(std::u16string_view a, std::u16string_view b)
 {
-    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; };
-    return std::ranges::equal(a, b, [&](char16_t x, char16_t y) { return lower(x) == lower(y); });
+    return windows::detail::FoldedName(a) == windows::detail::FoldedName(b);
 }
 
 /// A module is found by its bare name or by its full path in the system folder.
@@ -279,4 +279,13 @@ BOOL FreeLibrary(HMODULE module)
         return FALSE;
     }
     return TRUE;
+}
+
+std::u16string windows::detail::FoldedName(std::u16string_view name)
+{
+    std::u16string folded(name);
+    for (auto& unit : folded)
+        if (unit >= u'A' && unit <= u'Z')
+            unit = static_cast<char16_t>(unit - u'A' + u'a');
+    return folded;
 }

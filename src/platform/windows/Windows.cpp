@@ -14,11 +14,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
+using windows::detail::Checked;
 using windows::detail::Find;
 using windows::detail::QueueLock;
 using windows::detail::Window;
-using windows::detail::WindowClass;
 
 namespace {
 
@@ -28,9 +29,7 @@ constexpr display::Rect kDefaultRect{64, 64, 640, 480};
 struct Desktop {
     std::map<HWND, std::unique_ptr<Window>> windows;
     std::vector<HWND> topLevels; // Front to back.
-    std::map<std::u16string, std::shared_ptr<WindowClass>> classes;
     std::uintptr_t nextHandle = 0x10000;
-    ATOM nextAtom = 0xC000;
     HWND active = nullptr;
     HWND focus = nullptr;
     bool appActive = false;
@@ -40,15 +39,6 @@ Desktop& TheDesktop()
 {
     static Desktop desktop;
     return desktop;
-}
-
-std::u16string Folded(std::u16string_view name)
-{
-    std::u16string folded(name);
-    for (auto& unit : folded)
-        if (unit >= u'A' && unit <= u'Z')
-            unit = static_cast<char16_t>(unit - u'A' + u'a');
-    return folded;
 }
 
 display::Display* CurrentDisplay()
@@ -75,12 +65,23 @@ display::Rect FromRECT(const RECT& rect)
     return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
 
-Window* Checked(HWND handle)
+/// A property in a window's list, with the window that holds it.
+struct FoundProperty {
+    Window* window;
+    decltype(Window::properties)::iterator at;
+};
+
+/// The window's property under `name`; none where the window is gone, the name is null or the window has no such
+/// property.
+std::optional<FoundProperty> FindProperty(HWND handle, LPCWSTR name)
 {
     auto* window = Find(handle);
-    if (!window)
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return window;
+    if (!window || !name)
+        return std::nullopt;
+    const auto found = window->properties.find(name);
+    if (found == window->properties.end())
+        return std::nullopt;
+    return FoundProperty{window, found};
 }
 
 std::vector<HWND>& SiblingsOf(Window& window)
@@ -551,6 +552,14 @@ Window* Find(HWND handle)
     return FindLocked(handle);
 }
 
+Window* Checked(HWND handle)
+{
+    auto* window = Find(handle);
+    if (!window)
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return window;
+}
+
 DWORD ThreadOf(HWND handle)
 {
     const std::lock_guard lock(QueueLock());
@@ -737,96 +746,13 @@ void ActivateFromDesktop(HWND handle)
 
 } // namespace windows::detail
 
-// Classes
-
-ATOM RegisterClassW(const WNDCLASSW* windowClass)
-{
-    if (!windowClass || !windowClass->lpszClassName || !windowClass->lpfnWndProc) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
-    }
-    auto& desktop = TheDesktop();
-    const auto key = Folded(windowClass->lpszClassName);
-    const std::lock_guard lock(QueueLock()); // Threads with message windows register classes too.
-    if (desktop.classes.contains(key)) {
-        SetLastError(ERROR_CLASS_ALREADY_EXISTS);
-        return 0;
-    }
-    auto entry = std::make_shared<WindowClass>();
-    entry->info = *windowClass;
-    entry->name = windowClass->lpszClassName;
-    entry->info.lpszClassName = entry->name.c_str();
-    entry->atom = desktop.nextAtom++;
-    desktop.classes[key] = entry;
-    return entry->atom;
-}
-
-BOOL UnregisterClassW(LPCWSTR name, HINSTANCE /*module*/)
-{
-    auto& desktop = TheDesktop();
-    const std::lock_guard lock(QueueLock());
-    const auto found = name ? desktop.classes.find(Folded(name)) : desktop.classes.end();
-    if (found == desktop.classes.end()) {
-        SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
-        return FALSE;
-    }
-    if (found->second.use_count() > 1) {
-        SetLastError(ERROR_CLASS_HAS_WINDOWS);
-        return FALSE;
-    }
-    desktop.classes.erase(found);
-    return TRUE;
-}
-
-BOOL GetClassInfoW(HINSTANCE /*module*/, LPCWSTR name, WNDCLASSW* windowClass)
-{
-    auto& desktop = TheDesktop();
-    const std::lock_guard lock(QueueLock());
-    const auto found = name ? desktop.classes.find(Folded(name)) : desktop.classes.end();
-    if (found == desktop.classes.end()) {
-        SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
-        return FALSE;
-    }
-    if (windowClass)
-        *windowClass = found->second->info;
-    return TRUE;
-}
-
-int GetClassNameW(HWND handle, LPWSTR buffer, int capacity)
-{
-    auto* window = Checked(handle);
-    if (!window || !buffer || capacity <= 0)
-        return 0;
-    const auto& name = window->windowClass->name;
-    const auto length = std::min<std::size_t>(name.size(), static_cast<std::size_t>(capacity - 1));
-    std::copy_n(name.data(), length, buffer);
-    buffer[length] = 0;
-    return static_cast<int>(length);
-}
-
-ULONG_PTR SetClassLongPtrW(HWND handle, int index, LONG_PTR value)
-{
-    auto* window = Checked(handle);
-    if (!window || index != GCLP_HCURSOR) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
-    }
-    const auto old = reinterpret_cast<ULONG_PTR>(window->windowClass->info.hCursor);
-    window->windowClass->info.hCursor = reinterpret_cast<HCURSOR>(value);
-    return old;
-}
-
 // Life and data
 
 HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD style, int x, int y, int width, int height,
                      HWND parent, HMENU menu, HINSTANCE /*module*/, void* parameter)
 {
     auto& desktop = TheDesktop();
-    const auto windowClass = [&]() -> std::shared_ptr<WindowClass> {
-        const std::lock_guard lock(QueueLock());
-        const auto found = className ? desktop.classes.find(Folded(className)) : desktop.classes.end();
-        return found == desktop.classes.end() ? nullptr : found->second;
-    }();
+    const auto windowClass = windows::detail::FindWindowClass(className);
     if (!windowClass) {
         SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
         return nullptr;
@@ -1057,11 +983,8 @@ LONG_PTR SetWindowLongPtrW(HWND handle, int index, LONG_PTR value)
 
 HANDLE GetPropW(HWND handle, LPCWSTR name)
 {
-    auto* window = Find(handle);
-    if (!window || !name)
-        return nullptr;
-    const auto found = window->properties.find(name);
-    return found == window->properties.end() ? nullptr : found->second;
+    const auto property = FindProperty(handle, name);
+    return property ? property->at->second : nullptr;
 }
 
 BOOL SetPropW(HWND handle, LPCWSTR name, HANDLE value)
@@ -1075,14 +998,11 @@ BOOL SetPropW(HWND handle, LPCWSTR name, HANDLE value)
 
 HANDLE RemovePropW(HWND handle, LPCWSTR name)
 {
-    auto* window = Find(handle);
-    if (!window || !name)
+    const auto property = FindProperty(handle, name);
+    if (!property)
         return nullptr;
-    const auto found = window->properties.find(name);
-    if (found == window->properties.end())
-        return nullptr;
-    const HANDLE value = found->second;
-    window->properties.erase(found);
+    const HANDLE value = property->at->second;
+    property->window->properties.erase(property->at);
     return value;
 }
 
@@ -1285,7 +1205,8 @@ HWND FindWindowW(LPCWSTR className, LPCWSTR title)
 {
     for (HWND handle : TheDesktop().topLevels) {
         auto* window = Find(handle);
-        if (className && Folded(className) != Folded(window->windowClass->name))
+        if (className
+            && windows::detail::FoldedName(className) != windows::detail::FoldedName(window->windowClass->name))
             continue;
         if (title && window->text != title)
             continue;

@@ -15,7 +15,6 @@ namespace keys = ui::keys;
 
 namespace {
 constexpr int kLongestList = 10;
-constexpr int kKeyF4 = 0x73;
 } // namespace
 
 IntrusivePtr<ListView> MakeChoiceList(const std::vector<std::u16string>& choices, float width)
@@ -102,7 +101,7 @@ bool DropDown::UI_DoKeyboardEvent(UI_Node& target, const KeyboardEvent& event)
 {
     if (event.type == KeyboardEvent::Type::kKeyDown && !IsOpen()) {
         const bool alt = event.modifiers == ui::kAlt;
-        if ((alt && event.key == keys::kDown) || (event.modifiers == 0 && event.key == kKeyF4)) {
+        if ((alt && event.key == keys::kDown) || (event.modifiers == 0 && event.key == keys::kF4)) {
             Open();
             return true;
         }

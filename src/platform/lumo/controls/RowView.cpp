@@ -12,10 +12,6 @@ using theme::ColorRole;
 namespace keys = ui::keys;
 
 namespace {
-constexpr int kKeyPageUp = 0x21;
-constexpr int kKeyPageDown = 0x22;
-constexpr int kKeyEnd = 0x23;
-constexpr int kKeyHome = 0x24;
 /// Rows a notch of the wheel scrolls.
 constexpr float kWheelRows = 3;
 } // namespace
@@ -126,32 +122,15 @@ void RowView::RowsChanged()
 
 RectF RowView::ScrollTrack() const
 {
-    const RectF bounds = GetLocalBounds();
-    const float bar = ScrollBarWidth();
-    return {bounds.Right() - bar - 2, bounds.y + 2, bar, bounds.height - 4};
-}
-
-float RowView::OffsetForThumbAt(float y) const
-{
-    const auto geometry = Geometry();
-    const RectF track = ScrollTrack();
-    const float minimum = 3 * track.width;
-    const float length = geometry.Thumb(track.height, minimum).second;
-    return geometry.OffsetForThumbAt(y - track.y, thumbGrab_.value_or(length / 2), track.height, minimum);
+    return RightScrollTrack(GetLocalBounds(), ScrollBarWidth());
 }
 
 bool RowView::UI_DoMouseDown(UI_Node&, const MouseEvent& event)
 {
     if (event.button != ui::MouseButton::kLeft)
         return false;
-    const auto geometry = Geometry();
-    const RectF track = ScrollTrack();
-    if (geometry.IsNeeded() && track.Inset({-2, 0, -2, 0}).Contains(event.position)) {
-        // A press on the thumb holds it where it was taken; one beside it brings the thumb's middle there.
-        const auto [start, length] = geometry.Thumb(track.height, 3 * track.width);
-        const float within = event.position.y - track.y - start;
-        thumbGrab_ = within >= 0 && within < length ? within : length / 2;
-        ScrollTo(OffsetForThumbAt(event.position.y));
+    if (const auto offset = thumbDrag_.Press(Geometry(), ScrollTrack(), event.position)) {
+        ScrollTo(*offset);
         return true;
     }
     const auto row = RowAt(event.position);
@@ -165,9 +144,10 @@ bool RowView::UI_DoMouseDown(UI_Node&, const MouseEvent& event)
 
 bool RowView::UI_DoMouseMove(UI_Node&, const MouseEvent& event)
 {
-    if (!thumbGrab_)
+    const auto offset = thumbDrag_.Move(Geometry(), ScrollTrack(), event.position.y);
+    if (!offset)
         return false;
-    ScrollTo(OffsetForThumbAt(event.position.y));
+    ScrollTo(*offset);
     return true;
 }
 
@@ -180,10 +160,7 @@ bool RowView::UI_DoMouseUp(UI_Node&, const MouseEvent& event)
             onChoose_(*pressed);
         return true;
     }
-    if (!thumbGrab_)
-        return false;
-    thumbGrab_.reset();
-    return true;
+    return thumbDrag_.Release();
 }
 
 bool RowView::UI_DoMouseDoubleClick(UI_Node&, const MouseEvent& event)
@@ -223,16 +200,16 @@ bool RowView::UI_DoKeyboardEvent(UI_Node&, const KeyboardEvent& event)
     case keys::kDown:
         SelectRow(none ? 0 : std::min(last, at + 1));
         return true;
-    case kKeyHome:
+    case keys::kHome:
         SelectRow(0);
         return true;
-    case kKeyEnd:
+    case keys::kEnd:
         SelectRow(last);
         return true;
-    case kKeyPageUp:
+    case keys::kPageUp:
         SelectRow(at - std::min(at, PageRows()));
         return true;
-    case kKeyPageDown:
+    case keys::kPageDown:
         SelectRow(std::min(last, at + PageRows()));
         return true;
     case keys::kReturn:

@@ -70,15 +70,12 @@ protected:
 private:
     [[nodiscard]] ScrollBarGeometry Geometry() const;
     [[nodiscard]] RectF ScrollTrack() const;
-    /// The offset that puts the thumb's grabbed point under the mouse.
-    [[nodiscard]] float OffsetForThumbAt(float y) const;
     [[nodiscard]] std::size_t PageRows() const;
 
     std::optional<std::size_t> selected_;
     float offset_ = 0;
     int visibleRows_ = 6;
-    /// Where in the thumb the mouse holds it, while it drags it.
-    std::optional<float> thumbGrab_;
+    ScrollThumbDrag thumbDrag_;
     /// The row pressed in a list whose clicks choose, until the release.
     std::optional<std::size_t> pressedRow_;
     bool choosesOnClick_ = false;

@@ -2,6 +2,8 @@
 
 #include "platform/lumo/scrivet/Types.h"
 
+#include <optional>
+
 namespace lumoui::controls {
 
 /// Where the thumb of a scroll bar lies: what is shown of a length that is longer than its view.
@@ -22,5 +24,25 @@ struct ScrollBarGeometry {
 
 /// A thin bar at the edge of a scrolling view; vertical when the track is taller than wide.
 void DrawScrollBar(Scrivet& context, const RectF& track, const ScrollBarGeometry& geometry);
+
+/// The track of a vertical bar `width` wide along the right edge of `bounds`, in from the edges.
+[[nodiscard]] RectF RightScrollTrack(const RectF& bounds, float width);
+
+/// The mouse dragging the thumb of a vertical scroll bar, from the press on its track to the release.
+class ScrollThumbDrag {
+public:
+    /// A press at `at`: when it falls on the track of a bar that has something to scroll, the drag begins and the
+    /// answer is the offset to scroll to. A press on the thumb holds it where it was taken; one beside it brings the
+    /// thumb's middle there.
+    [[nodiscard]] std::optional<float> Press(const ScrollBarGeometry& geometry, const RectF& track, PointF at);
+    /// The offset that puts the thumb's held point at `y`, while the drag lasts.
+    [[nodiscard]] std::optional<float> Move(const ScrollBarGeometry& geometry, const RectF& track, float y) const;
+    /// Ends the drag; false when there was none.
+    bool Release();
+
+private:
+    /// Where in the thumb the mouse holds it, while it drags it.
+    std::optional<float> grab_;
+};
 
 } // namespace lumoui::controls

@@ -93,49 +93,32 @@ bool ScrollView::UI_DoMouseWheel(UI_Node&, const MouseEvent& event)
 
 RectF ScrollView::VerticalTrack() const
 {
-    const RectF bounds = GetLocalBounds();
-    const float bar = Metrics().Spacing(1.5f);
-    return {bounds.Right() - bar - 2, 2, bar, bounds.height - 4};
-}
-
-float ScrollView::OffsetForThumbAt(float y) const
-{
-    const auto geometry = Vertical();
-    const RectF track = VerticalTrack();
-    const float minimum = 3 * track.width;
-    const float length = geometry.Thumb(track.height, minimum).second;
-    return geometry.OffsetForThumbAt(y - track.y, thumbGrab_.value_or(length / 2), track.height, minimum);
+    return RightScrollTrack(GetLocalBounds(), Metrics().Spacing(1.5f));
 }
 
 bool ScrollView::UI_DoMouseDown(UI_Node&, const MouseEvent& event)
 {
-    const auto geometry = Vertical();
-    const RectF track = VerticalTrack();
-    if (event.button != ui::MouseButton::kLeft || !geometry.IsNeeded()
-        || !track.Inset({-2, 0, -2, 0}).Contains(event.position))
+    if (event.button != ui::MouseButton::kLeft)
         return false;
-    // A press on the thumb holds it where it was taken; one beside it brings the thumb's middle there.
-    const auto [start, length] = geometry.Thumb(track.height, 3 * track.width);
-    const float within = event.position.y - track.y - start;
-    thumbGrab_ = within >= 0 && within < length ? within : length / 2;
-    ScrollTo({offset_.x, OffsetForThumbAt(event.position.y)});
+    const auto offset = thumbDrag_.Press(Vertical(), VerticalTrack(), event.position);
+    if (!offset)
+        return false;
+    ScrollTo({offset_.x, *offset});
     return true;
 }
 
 bool ScrollView::UI_DoMouseMove(UI_Node&, const MouseEvent& event)
 {
-    if (!thumbGrab_)
+    const auto offset = thumbDrag_.Move(Vertical(), VerticalTrack(), event.position.y);
+    if (!offset)
         return false;
-    ScrollTo({offset_.x, OffsetForThumbAt(event.position.y)});
+    ScrollTo({offset_.x, *offset});
     return true;
 }
 
 bool ScrollView::UI_DoMouseUp(UI_Node&, const MouseEvent& event)
 {
-    if (event.button != ui::MouseButton::kLeft || !thumbGrab_)
-        return false;
-    thumbGrab_.reset();
-    return true;
+    return event.button == ui::MouseButton::kLeft && thumbDrag_.Release();
 }
 
 void ScrollView::UI_Draw(Scrivet& context)

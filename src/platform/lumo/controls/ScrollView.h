@@ -3,8 +3,6 @@
 #include "platform/lumo/controls/Control.h"
 #include "platform/lumo/controls/ScrollBar.h"
 
-#include <optional>
-
 namespace lumoui::controls {
 
 /// Shows part of a content node that is larger than the view, scrolled by the wheel or by dragging the scroll bar. The
@@ -43,14 +41,11 @@ private:
     [[nodiscard]] ScrollBarGeometry Horizontal() const;
     /// Where the vertical bar's thumb runs, in the view's coordinates.
     [[nodiscard]] RectF VerticalTrack() const;
-    /// The vertical offset that puts the thumb's grabbed point at `y`.
-    [[nodiscard]] float OffsetForThumbAt(float y) const;
 
     IntrusivePtr<UI_Node> content_;
     PointF offset_;
     SizeF preferred_{160, 120};
-    /// Where in the thumb the mouse holds it, while it drags it.
-    std::optional<float> thumbGrab_;
+    ScrollThumbDrag thumbDrag_;
 };
 
 } // namespace lumoui::controls

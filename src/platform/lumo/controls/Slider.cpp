@@ -10,13 +10,6 @@ namespace lumoui::controls {
 using theme::ColorRole;
 namespace keys = ui::keys;
 
-namespace {
-constexpr int kKeyPageUp = 0x21;
-constexpr int kKeyPageDown = 0x22;
-constexpr int kKeyEnd = 0x23;
-constexpr int kKeyHome = 0x24;
-} // namespace
-
 Slider::Slider(double minimum, double maximum, double step)
     : minimum_(minimum)
     , maximum_(std::max(minimum, maximum))
@@ -130,16 +123,16 @@ bool Slider::UI_DoKeyboardEvent(UI_Node&, const KeyboardEvent& event)
     case keys::kUp:
         SetByUser(value_ + step_);
         return true;
-    case kKeyPageDown:
+    case keys::kPageDown:
         SetByUser(value_ - page);
         return true;
-    case kKeyPageUp:
+    case keys::kPageUp:
         SetByUser(value_ + page);
         return true;
-    case kKeyHome:
+    case keys::kHome:
         SetByUser(minimum_);
         return true;
-    case kKeyEnd:
+    case keys::kEnd:
         SetByUser(maximum_);
         return true;
     default:

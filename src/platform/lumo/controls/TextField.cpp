@@ -15,13 +15,10 @@ using Unit = TextEditModel::Unit;
 namespace keys = ui::keys;
 
 namespace {
-constexpr int kKeyEnd = 0x23;
-constexpr int kKeyHome = 0x24;
 constexpr int kKeyA = 0x41;
 constexpr int kKeyC = 0x43;
 constexpr int kKeyV = 0x56;
 constexpr int kKeyX = 0x58;
-constexpr int kKeyInsert = 0x2D;
 
 /// The fields whose caret blinks, by their timers: a timer's procedure has no other way to find its field.
 std::map<UINT_PTR, WeakPtr<TextField>>& BlinkingFields()
@@ -256,9 +253,9 @@ bool TextField::EditKey(const KeyboardEvent& event)
     case keys::kRight:
         model_.Move(unit, event.key == keys::kRight, extend);
         return true;
-    case kKeyHome:
-    case kKeyEnd:
-        model_.Move(Unit::kAll, event.key == kKeyEnd, extend);
+    case keys::kHome:
+    case keys::kEnd:
+        model_.Move(Unit::kAll, event.key == keys::kEnd, extend);
         return true;
     case keys::kBackspace:
     case keys::kDelete:
@@ -280,9 +277,9 @@ bool TextField::ClipboardKey(const KeyboardEvent& event)
         model_.SelectAll();
         return true;
     }
-    const bool copy = (control && (event.key == kKeyC || event.key == kKeyInsert));
+    const bool copy = (control && (event.key == kKeyC || event.key == keys::kInsert));
     const bool cut = (control && event.key == kKeyX) || (shift && event.key == keys::kDelete);
-    const bool paste = (control && event.key == kKeyV) || (shift && event.key == kKeyInsert);
+    const bool paste = (control && event.key == kKeyV) || (shift && event.key == keys::kInsert);
     if ((copy || cut) && model_.HasSelection())
         windows::SetClipboardText(model_.GetSelectedText());
     if (cut && model_.Delete(Unit::kCharacter, true))

@@ -45,11 +45,17 @@ inline constexpr int kControl = 0x11;
 inline constexpr int kAlt = 0x12;
 inline constexpr int kEscape = 0x1B;
 inline constexpr int kSpace = 0x20;
+inline constexpr int kPageUp = 0x21;
+inline constexpr int kPageDown = 0x22;
+inline constexpr int kEnd = 0x23;
+inline constexpr int kHome = 0x24;
 inline constexpr int kLeft = 0x25;
 inline constexpr int kUp = 0x26;
 inline constexpr int kRight = 0x27;
 inline constexpr int kDown = 0x28;
+inline constexpr int kInsert = 0x2D;
 inline constexpr int kDelete = 0x2E;
+inline constexpr int kF4 = 0x73;
 } // namespace keys
 
 struct KeyboardEvent {

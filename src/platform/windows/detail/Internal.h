@@ -3,9 +3,14 @@
 #include "platform/windows/Messages.h"
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 /// How the parts of the layer reach one another: the queue, the windows, the input and the painting.
 namespace windows::detail {
+
+/// The name with A to Z in lower case: the system matches the names of classes, messages and modules so.
+std::u16string FoldedName(std::u16string_view name);
 
 /// Calls the window's procedure on the calling thread; 0 for a stale window.
 LRESULT CallProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -52,6 +52,10 @@ struct Window {
 
 /// The window of a handle, or null if it is stale. Safe only on the window's thread, or under QueueLock().
 Window* Find(HWND handle);
+/// As Find, and a stale handle sets the last error to ERROR_INVALID_WINDOW_HANDLE.
+Window* Checked(HWND handle);
+/// The class registered under `name`, matched without regard to case; null when there is none. It takes QueueLock().
+std::shared_ptr<WindowClass> FindWindowClass(LPCWSTR name);
 /// The thread of a window, or 0. Any thread may ask; it takes QueueLock().
 DWORD ThreadOf(HWND handle);
 

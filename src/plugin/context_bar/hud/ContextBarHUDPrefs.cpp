@@ -1,6 +1,6 @@
 // The context bar's preferences on the session workspace, and the commands that change them.
-#include "hostlib/commands/Command.h"
 #include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/commands/SessionPreferenceCmd.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
@@ -73,18 +73,9 @@ private:
     ZqPoint position_;
 };
 
-/// The base of the three: a preference of the session workspace, under a fixed name.
-class ContextBarPrefsCmd : public Command {
+class SetContextBarHUDIsPinnedPrefsCmd final : public SessionPreferenceCmd {
 public:
-    using Command::Command;
-
-protected:
-    void SetUpTarget() override { SetTarget(kSessionWorkspaceTarget); }
-};
-
-class SetContextBarHUDIsPinnedPrefsCmd final : public ContextBarPrefsCmd {
-public:
-    using ContextBarPrefsCmd::ContextBarPrefsCmd;
+    using SessionPreferenceCmd::SessionPreferenceCmd;
 
 private:
     void Do() override
@@ -96,14 +87,14 @@ private:
     ZqString CreateName() override { return ZqString::Literal("Set Context Bar Is Pinned Preferences"); }
 };
 
-class SetContextBarHUDPositionPrefsCmd final : public ContextBarPrefsCmd {
+class SetContextBarHUDPositionPrefsCmd final : public SessionPreferenceCmd {
 public:
-    using ContextBarPrefsCmd::ContextBarPrefsCmd;
+    using SessionPreferenceCmd::SessionPreferenceCmd;
 
 private:
     void SetUpTarget() override
     {
-        ContextBarPrefsCmd::SetUpTarget();
+        SessionPreferenceCmd::SetUpTarget();
         // Moving the bar is no step of its own in Edit > Undo.
         SetUndoability(kAutoUndo);
     }
@@ -117,9 +108,9 @@ private:
 };
 
 /// Switching the bar off also stops its selection observer and empties its context, so that it hides.
-class SetContextBarHUDIsVisiblePrefsCmd final : public ContextBarPrefsCmd {
+class SetContextBarHUDIsVisiblePrefsCmd final : public SessionPreferenceCmd {
 public:
-    using ContextBarPrefsCmd::ContextBarPrefsCmd;
+    using SessionPreferenceCmd::SessionPreferenceCmd;
 
 private:
     void Do() override

@@ -13,7 +13,7 @@ public:
     /// Takes `frame` in layout units and keeps it scaled.
     virtual void Init(WidgetID widget, const ZqRect& frame) = 0;
     /// Takes dimensions in layout units. A resizable panel in a tab panel container follows, and its palette is fitted.
-    virtual void Resize(ZqPoint dimensions, bool invalidate) = 0;
+    void Resize(ZqPoint dimensions, bool invalidate) override = 0;
 
     /// Makes the window first when there is none.
     [[nodiscard]] virtual HWND GetPlatformWindow() = 0;

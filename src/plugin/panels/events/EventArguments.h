@@ -6,9 +6,14 @@
 #include "hostlib/widgets/PaletteRef.h"
 #include "platform/tarn/api/TarnEvents.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace tarn_events {
+
+/// The bytes a value of the event takes. Events carry controls and drag data as pointers, whose own size is meant.
+template <typename T>
+constexpr std::uint32_t kValueSize = sizeof(T); // NOLINT(bugprone-sizeof-expression)
 
 /// A value of the event, or nothing when it is missing or of another type.
 template <typename T>
@@ -16,8 +21,8 @@ std::optional<T> Get(TarnDictionary arguments, TarnFourCharCode name, TarnFourCh
 {
     T value{};
     std::uint32_t size = 0;
-    if (TarnDictionaryGetValue(arguments, name, type, sizeof value, &size, &value) != kTarnNoError
-        || size != sizeof value)
+    if (TarnDictionaryGetValue(arguments, name, type, kValueSize<T>, &size, &value) != kTarnNoError
+        || size != kValueSize<T>)
         return std::nullopt;
     return value;
 }
@@ -25,7 +30,7 @@ std::optional<T> Get(TarnDictionary arguments, TarnFourCharCode name, TarnFourCh
 template <typename T>
 void Put(TarnDictionary arguments, TarnFourCharCode name, TarnFourCharCode type, const T& value)
 {
-    TarnDictionaryPutValue(arguments, name, type, sizeof value, &value);
+    TarnDictionaryPutValue(arguments, name, type, kValueSize<T>, &value);
 }
 
 /// The widget the event is about, whether the library typed it as a leaf control or as a control.

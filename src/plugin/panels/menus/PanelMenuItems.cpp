@@ -77,7 +77,7 @@ ZqString PanelMenuItems::WindowPathFor(const ZqString& name, ZqString& itemName)
     if (PanelMenuPath::CountComponents(name) <= 1)
         return WindowMenu();
     const ZqString full = WindowMenu() + ZqString::Literal(":") + name;
-    const ZqString windowPath = PanelMenuPath::Parent(full);
+    ZqString windowPath = PanelMenuPath::Parent(full);
     itemName = PanelMenuPath::LastComponent(full);
     const std::string submenu = (windowPath + ZqString::Literal(":")).GetUTF8String();
     if (std::ranges::find(createdSubmenus_, windowPath) == createdSubmenus_.end()) {

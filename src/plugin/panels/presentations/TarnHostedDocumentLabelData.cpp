@@ -9,7 +9,7 @@
 
 void TarnHostedDocument_LabelData::SetString(const ZqString& text, bool, bool notify, bool)
 {
-    const std::u16string label = text.GetWideString();
+    const std::u16string& label = text.GetWideString();
     TARN_CHECKRESULT(::TarnDocumentChangeLabel(GetTarnDocument(), WhichDocumentLabel(), label.c_str()));
     Notify(notify);
 }

@@ -11,7 +11,8 @@
 
 using namespace PaletteWorkspaceDefs;
 
-void PaletteElementRouter::Register(std::shared_ptr<SAXContentHandler> reader, std::vector<std::string_view> names)
+void PaletteElementRouter::Register(const std::shared_ptr<SAXContentHandler>& reader,
+                                    const std::vector<std::string_view>& names)
 {
     for (const std::string_view name : names)
         names_.emplace_back(std::string(name), reader);

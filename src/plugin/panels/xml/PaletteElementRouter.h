@@ -14,7 +14,7 @@
 class PaletteElementRouter final : public SAXContentHandler {
 public:
     /// Gives `names` to `reader`, in addition to those already given.
-    void Register(std::shared_ptr<SAXContentHandler> reader, std::vector<std::string_view> names);
+    void Register(const std::shared_ptr<SAXContentHandler>& reader, const std::vector<std::string_view>& names);
 
     void StartElement(std::string_view name, const SAXAttributes& attributes) override;
     void EndElement(std::string_view name) override;

@@ -231,8 +231,10 @@ void CenterPaletteOnScreen(const PaletteRef& ref)
         return;
     const TarnIntRect bounds = BoundsOf(dock.control);
     const RECT& work = info.rcWork;
-    MoveTo(dock.control, static_cast<float>(work.left + (work.right - work.left - bounds.width) / 2),
-           static_cast<float>(work.top + (work.bottom - work.top - bounds.height) / 2));
+    // The palette lands on whole pixels.
+    const auto left = work.left + (work.right - work.left - bounds.width) / 2;
+    const auto top = work.top + (work.bottom - work.top - bounds.height) / 2;
+    MoveTo(dock.control, static_cast<float>(left), static_cast<float>(top));
 }
 
 void FloatPalette(const PaletteRef& ref)

@@ -9,6 +9,7 @@
 #include "plugin/panels/api/PaletteWorkspaceXML.h"
 #include "plugin/panels/api/TarnPaletteHandlers.h"
 #include "plugin/panels/api/TarnSetup.h"
+#include "plugin/panels/events/EventArguments.h"
 #include "plugin/panels/hosting/PanelWrapperIDs.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
 
@@ -119,7 +120,8 @@ std::int32_t AnswerDrop(TarnHostEventType kind, TarnDictionary arguments)
                            &control);
     TarnDictionaryGetValue(arguments, TarnEventParam_DropType, TarnDataTypeID_UInt32, sizeof dropType, nullptr,
                            &dropType);
-    TarnDictionaryGetValue(arguments, TarnEventParam_DragDataRef, TarnDataTypeID_DragData, sizeof drag, nullptr, &drag);
+    TarnDictionaryGetValue(arguments, TarnEventParam_DragDataRef, TarnDataTypeID_DragData,
+                           tarn_events::kValueSize<IDataObject*>, nullptr, &drag);
     std::int32_t answer = 0;
     const auto controller = FromSession<IDragDropController>();
     const auto frameTarget = FromApplication<IDragDropTarget>();

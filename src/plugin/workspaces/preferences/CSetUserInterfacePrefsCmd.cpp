@@ -2,12 +2,6 @@
 
 #include "hostlib/session/ISession.h"
 
-void CSetUserInterfacePrefsCmd::SetUpTarget()
-{
-    SetTarget(kSessionWorkspaceTarget);
-    SetUndoability(kRegularUndo);
-}
-
 void CSetUserInterfacePrefsCmd::Do()
 {
     const InterfacePtr<IUserInterfacePreferences> data(this);
@@ -19,6 +13,5 @@ void CSetUserInterfacePrefsCmd::Do()
 
 void CSetUserInterfacePrefsCmd::DoNotify()
 {
-    if (const auto workspace = FromWorkspace<IPreferenceWorkspace>())
-        Broadcast(workspace.get(), IUserInterfacePreferences::kIID);
+    BroadcastOnWorkspace(IUserInterfacePreferences::kIID);
 }

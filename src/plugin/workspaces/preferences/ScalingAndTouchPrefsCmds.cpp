@@ -1,4 +1,4 @@
-#include "hostlib/commands/Command.h"
+#include "hostlib/commands/SessionPreferenceCmd.h"
 #include "hostlib/session/ISession.h"
 #include "plugin/workspaces/preferences/PreferenceIDs.h"
 #include "plugin/workspaces/preferences/TouchWorkspacePrefs.h"
@@ -8,17 +8,11 @@ namespace {
 
 /// Copies the command's own record of `Prefs` to the session workspace's, as one undoable step.
 template <class Prefs>
-class CopyPrefsCmd : public Command {
+class CopyPrefsCmd : public SessionPreferenceCmd {
 public:
-    using Command::Command;
+    using SessionPreferenceCmd::SessionPreferenceCmd;
 
 private:
-    void SetUpTarget() override
-    {
-        SetTarget(kSessionWorkspaceTarget);
-        SetUndoability(kRegularUndo);
-    }
-
     void Do() override
     {
         const InterfacePtr<Prefs> data(this);

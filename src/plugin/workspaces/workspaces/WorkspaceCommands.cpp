@@ -1,7 +1,6 @@
-#include "hostlib/commands/Command.h"
 #include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/commands/SessionPreferenceCmd.h"
 #include "hostlib/object_model/Registration.h"
-#include "hostlib/session/IPreferenceWorkspace.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IPanelMgr.h"
 #include "plugin/workspaces/workspaces/api/IPaletteWorkspace.h"
@@ -33,16 +32,15 @@ private:
 };
 
 /// Loads the workspace its data names; what the load answers is not the command's to report.
-class LoadUserWorkspaceCmd final : public Command {
+class LoadUserWorkspaceCmd final : public SessionPreferenceCmd {
 public:
     explicit LoadUserWorkspaceCmd(IZqUnknown* boss)
-        : Command(boss)
+        : SessionPreferenceCmd(boss)
     {
         SetUndoability(kAutoUndo);
     }
 
 private:
-    void SetUpTarget() override { SetTarget(kSessionWorkspaceTarget); }
     void Do() override
     {
         const InterfacePtr<ILoadUserWorkspaceCmdData> data(this);
@@ -50,25 +48,20 @@ private:
         if (data && manager)
             (void)manager->LoadWorkspace(data->GetWorkspaceName(), data->GetKind(), data->GetSavedOnly());
     }
-    void DoNotify() override
-    {
-        if (const auto workspace = FromWorkspace<IPreferenceWorkspace>())
-            Broadcast(workspace.get(), IPaletteWorkspace::kIID);
-    }
+    void DoNotify() override { BroadcastOnWorkspace(IPaletteWorkspace::kIID); }
     ZqString CreateName() override { return ZqString::Key("LoadUserWorkspaceCmdName"); }
 };
 
 /// Records the name of the active workspace in the session workspace.
-class SetActiveWorkspaceCmd final : public Command {
+class SetActiveWorkspaceCmd final : public SessionPreferenceCmd {
 public:
     explicit SetActiveWorkspaceCmd(IZqUnknown* boss)
-        : Command(boss)
+        : SessionPreferenceCmd(boss)
     {
         SetUndoability(kAutoUndo);
     }
 
 private:
-    void SetUpTarget() override { SetTarget(kSessionWorkspaceTarget); }
     void Do() override
     {
         const InterfacePtr<IStringValue> name(this);
@@ -76,21 +69,16 @@ private:
             SetData<IStringValue>(FromWorkspace<IStringValue>(kActiveWorkspaceNameIID).get(), name->Get(),
                                   kActiveWorkspaceNameIID);
     }
-    void DoNotify() override
-    {
-        if (const auto workspace = FromWorkspace<IPreferenceWorkspace>())
-            Broadcast(workspace.get(), IPaletteWorkspace::kIID);
-    }
+    void DoNotify() override { BroadcastOnWorkspace(IPaletteWorkspace::kIID); }
     ZqString CreateName() override { return ZqString::Key("SetActiveWorkspaceCmdName"); }
 };
 
 /// Records the class of resolution that the application was first started on.
-class SetLaunchedOnRes final : public Command {
+class SetLaunchedOnRes final : public SessionPreferenceCmd {
 public:
-    using Command::Command;
+    using SessionPreferenceCmd::SessionPreferenceCmd;
 
 private:
-    void SetUpTarget() override { SetTarget(kSessionWorkspaceTarget); }
     void Do() override
     {
         const InterfacePtr<IStringValue> resolution(this, kLaunchedOnResolutionIID);
