@@ -511,11 +511,14 @@ void DocumentMenus::Alert(const std::string& message) const
 
 void DocumentMenus::Check(IDocument& document)
 {
-    IDataBase* dataBase = DocumentList::DataBaseOf(document);
+    // The user may close the document while it is checked: what is checked stays whole until the check is over,
+    // and a document that has gone is told of no more.
+    DocumentList* list = DocumentList::Get();
+    const std::shared_ptr<IDataBase> dataBase = list ? list->Keep(document) : nullptr;
     if (!dataBase)
         return;
     const auto result = DocumentCheck::Run(*dataBase, DocumentCheck::PaceFromProfile());
-    if (result.cancelled)
+    if (result.cancelled || !list->IsOpen(document))
         return;
     CAlert::WarningAlert(StringUtils::WithParameters(
         "$$$/Check/Done", {document.GetName(), ZqString::AsNumber(result.checked), ZqString::AsNumber(result.empty)}));
