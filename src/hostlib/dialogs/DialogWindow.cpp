@@ -203,6 +203,11 @@ bool DialogWindow::IsModalRunning()
     return gModalRuns > 0;
 }
 
+int DialogWindow::ModalDepth()
+{
+    return gModalRuns;
+}
+
 bool DialogWindow::IsModalEnding()
 {
     return gModalEndings > 0;

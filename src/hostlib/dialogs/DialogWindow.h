@@ -48,6 +48,8 @@ public:
     [[nodiscard]] bool IsRunning() const { return running_; }
     /// Whether any modal dialog is running, during which the application takes no other input.
     [[nodiscard]] static bool IsModalRunning();
+    /// How many modal dialogs run now, one inside another.
+    [[nodiscard]] static int ModalDepth();
     /// True while a modal dialog has ended but its loop has yet to return, as when it ended in a loop nested in it:
     /// that loop should return, so that the dialog's can.
     [[nodiscard]] static bool IsModalEnding();
