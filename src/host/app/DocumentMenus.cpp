@@ -511,14 +511,15 @@ void DocumentMenus::Alert(const std::string& message) const
 
 void DocumentMenus::Check(IDocument& document)
 {
-    // The user may close the document while it is checked: what is checked stays whole until the check is over,
-    // and a document that has gone is told of no more.
+    // The user may close the document while it is checked: the check stops with it, and tells of nothing.
     DocumentList* list = DocumentList::Get();
-    const std::shared_ptr<IDataBase> dataBase = list ? list->Keep(document) : nullptr;
-    if (!dataBase)
+    const std::weak_ptr<IDataBase> open = list ? list->Watch(document) : std::weak_ptr<IDataBase>{};
+    IDataBase* dataBase = DocumentList::DataBaseOf(document);
+    if (open.expired() || !dataBase)
         return;
-    const auto result = DocumentCheck::Run(*dataBase, DocumentCheck::PaceFromProfile());
-    if (result.cancelled || !list->IsOpen(document))
+    const auto result =
+        DocumentCheck::Run(*dataBase, DocumentCheck::PaceFromProfile(), [&open] { return open.expired(); });
+    if (result.cancelled || open.expired() || !list->IsOpen(document))
         return;
     CAlert::WarningAlert(StringUtils::WithParameters(
         "$$$/Check/Done", {document.GetName(), ZqString::AsNumber(result.checked), ZqString::AsNumber(result.empty)}));

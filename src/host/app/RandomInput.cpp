@@ -90,7 +90,8 @@ std::string RandomInput::Chord()
             key = kNamedKeys[std::uniform_int_distribution<std::size_t>(0, kNamedKeys.size() - 1)(random_)];
         // Mostly a key alone, as most keys that a user presses are.
         const std::string_view modifier =
-            Chance(0.6) ? "" : kModifiers[std::uniform_int_distribution<std::size_t>(1, kModifiers.size() - 1)(random_)];
+            Chance(0.6) ? ""
+                        : kModifiers[std::uniform_int_distribution<std::size_t>(1, kModifiers.size() - 1)(random_)];
         std::string chord = std::string(modifier) + key;
         if (chord != kQuitChord)
             return chord;
@@ -126,7 +127,9 @@ void RandomInput::Draw(const Situation& now)
     if (now.dialogUp && kind >= kAction)
         kind = kClick;
 
-    const auto enabled = [&now](ActionID action) { return std::ranges::find(now.enabled, action) != now.enabled.end(); };
+    const auto enabled = [&now](ActionID action) {
+        return std::ranges::find(now.enabled, action) != now.enabled.end();
+    };
     switch (kind) {
     case kMove:
         return pending_.push_back(Pointing(Verb::Move, {PointOn(now.screen)}));
@@ -164,9 +167,9 @@ void RandomInput::Draw(const Situation& now)
             return pending_.push_back(Step(Verb::Key, Chord()));
         pending_.push_back(Acting(DocumentMenus::kOpenAction));
         pending_.push_back(Step(Verb::Key, "Tab"));
-        pending_.push_back(Step(
-            Verb::Type,
-            documents_[std::uniform_int_distribution<std::size_t>(0, documents_.size() - 1)(random_)].string()));
+        pending_.push_back(
+            Step(Verb::Type,
+                 documents_[std::uniform_int_distribution<std::size_t>(0, documents_.size() - 1)(random_)].string()));
         pending_.push_back(Step(Verb::Key, "Enter"));
         return;
     }

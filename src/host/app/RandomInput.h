@@ -18,8 +18,8 @@ public:
     /// What the program shows now, from which the next event is drawn.
     struct Situation {
         display::Rect screen;
-        bool dialogUp = false;            ///< A modal dialog waits for an answer: actions cannot be chosen.
-        std::vector<ActionID> enabled;    ///< The actions that can be chosen now.
+        bool dialogUp = false;         ///< A modal dialog waits for an answer: actions cannot be chosen.
+        std::vector<ActionID> enabled; ///< The actions that can be chosen now.
     };
 
     /// `documents` are the files that File > Open is given.

@@ -88,10 +88,10 @@ IDataBase* DocumentList::DataBaseOf(const IDocument& document)
     return ::GetDataBase(&document);
 }
 
-std::shared_ptr<IDataBase> DocumentList::Keep(const IDocument& document) const
+std::weak_ptr<IDataBase> DocumentList::Watch(const IDocument& document) const
 {
     const int32_t index = IndexOf(document);
-    return index < 0 ? nullptr : documents_[static_cast<std::size_t>(index)];
+    return index < 0 ? std::weak_ptr<IDataBase>{} : documents_[static_cast<std::size_t>(index)];
 }
 
 IDocument* DocumentList::New()

@@ -51,9 +51,8 @@ public:
 
     /// Null for a document that is not in the list.
     [[nodiscard]] static IDataBase* DataBaseOf(const IDocument& document);
-    /// The document's database, whole for as long as the caller holds it, though the document is closed meanwhile;
-    /// null for a document that is not in the list.
-    [[nodiscard]] std::shared_ptr<IDataBase> Keep(const IDocument& document) const;
+    /// The document's database, which expires as the document closes; empty for a document that is not in the list.
+    [[nodiscard]] std::weak_ptr<IDataBase> Watch(const IDocument& document) const;
     [[nodiscard]] bool IsOpen(const IDocument& document) const { return IndexOf(document) >= 0; }
 
 private:
