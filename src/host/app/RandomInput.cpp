@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <string_view>
 
 namespace {
@@ -31,7 +32,7 @@ DriverStep Step(Verb verb, std::string text = {})
     return step;
 }
 
-DriverStep Pointing(Verb verb, std::vector<display::Point> points)
+DriverStep Pointing(Verb verb, std::initializer_list<display::Point> points)
 {
     DriverStep step = Step(verb);
     for (const display::Point point : points)

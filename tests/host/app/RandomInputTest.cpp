@@ -1,6 +1,6 @@
+#include "host/app/RandomInput.h"
 #include "host/app/DocumentMenus.h"
 #include "host/app/HostMenus.h"
-#include "host/app/RandomInput.h"
 #include "platform/display/Keys.h"
 
 #include <gtest/gtest.h>
@@ -57,8 +57,8 @@ TEST(RandomInputTest, GivesEveryKindOfInputOnTheScreenAndNeverQuits)
             EXPECT_TRUE(point.x >= 0 && point.x < 1600 && point.y >= 0 && point.y < 1000) << LineOf(step);
         }
     }
-    for (const Verb verb : {Verb::Move, Verb::Click, Verb::RightClick, Verb::ShiftClick, Verb::Drag, Verb::Key,
-                            Verb::Type, Verb::Action})
+    for (const Verb verb :
+         {Verb::Move, Verb::Click, Verb::RightClick, Verb::ShiftClick, Verb::Drag, Verb::Key, Verb::Type, Verb::Action})
         EXPECT_GT(kinds[verb], 0) << LineOf({.verb = verb});
     EXPECT_EQ(actions[std::uint32_t(HostMenus::kQuitAction)], 0);
     for (const ActionID action : {DocumentMenus::kNewAction, DocumentMenus::kOpenAction, DocumentMenus::kCloseAction})
