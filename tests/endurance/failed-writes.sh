@@ -1,8 +1,9 @@
 #!/bin/sh
 # Each file that the program replaces fails to be written in turn (TESSARY_FAIL_WRITE=N, the Nth write), as on a full
-# disk. Each time the file stays as it was; a save that the user asked for is told of in an alert, one made as the
-# program quits on standard error and in its exit status; and the next run starts on the profile and opens the
-# document. The running state of a workspace is the exception: the state last written stays, unannounced.
+# disk. Each time the file stays as it was; a save made while the program runs is told of in an alert, the session's
+# as the program quits on standard error and in its exit status; and the next run starts on the profile and opens
+# the document. A workspace's running state written as the program quits is the exception: the state last written
+# stays, unannounced. (A running state goes when its workspace is saved over it, and is written again at the end.)
 # Usage: failed-writes.sh PROGRAM
 set -u
 program=$1
@@ -12,7 +13,7 @@ trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
 
 # How many modal dialogs the run showed, from its dump.
-modal_runs() { sed -n 's/.*"modalRuns":\([0-9]*\).*/\1/p' out; }
+modal_runs() { sed -n 's/^{.*"modalRuns":\([0-9]*\).*/\1/p' out; }
 
 # A profile that has each file already, so that every write replaces one.
 fresh() {
@@ -25,28 +26,33 @@ fresh() {
 write=1
 while true; do
     fresh
-    TESSARY_FAIL_WRITE=$write "$program" --headless --profile profile --drive "$here/failed-writes.drive" > out 2> err
+    # One stream, so that the failure is found before or after the state dumped just before the program quits.
+    TESSARY_FAIL_WRITE=$write "$program" --headless --profile profile --drive "$here/failed-writes.drive" > out 2>&1
     status=$?
-    file=$(sed -n 's/^tessary: writing \(.*\) fails, as TESSARY_FAIL_WRITE asks$/\1/p' err)
+    file=$(sed -n 's/^tessary: writing \(.*\) fails, as TESSARY_FAIL_WRITE asks$/\1/p' out)
     test -n "$file" || break
     where=$(cd before && find . -name "$file" | head -n 1)
     test -n "$where" || { echo "write $write: $file was not there before"; exit 1; }
-    # A running state goes when its workspace is saved over it, and is written again as the program quits.
     case $file in
     *_CurrentWorkspace.xml) ;;
     *) cmp -s "before/$where" "$where" || { echo "write $write: $file changed though its write failed"; exit 1; } ;;
     esac
     test -z "$(find . -name '.draft-*')" || { echo "write $write: a draft of $file was left"; exit 1; }
-    told="was told of, the file as it was"
-    case $file in
-    *_CurrentWorkspace.xml) told="was not told of (the state last written stays), as expected," ;;
-    Session.tydb)
-        test "$status" -ne 0 && grep -q "cannot save the session" err \
-            || { echo "write $write: the session's failed write was not told of"; exit 1; } ;;
-    *)
-        test "$status" -eq 0 || { cat err; echo "write $write: the run failed"; exit 1; }
-        test "$(modal_runs)" -gt "$shown" || { echo "write $write: nothing told of $file"; exit 1; } ;;
-    esac
+    if sed -n '/^{/,$p' out | grep -q "^tessary: writing"; then
+        # As the program quits: the session's failure is said; a running state's is not, the one kept last stays.
+        case $file in
+        Session.tydb)
+            test "$status" -ne 0 && grep -q "cannot save the session" out \
+                || { echo "write $write: the session's failed write was not told of"; exit 1; }
+            told="was told of on standard error" ;;
+        *_CurrentWorkspace.xml) told="was not told of, as the program was quitting" ;;
+        *) echo "write $write: $file was written as the program quit"; exit 1 ;;
+        esac
+    else
+        test "$status" -eq 0 || { cat out; echo "write $write: the run failed"; exit 1; }
+        test "$(modal_runs)" -gt "$shown" || { echo "write $write: nothing told of $file"; exit 1; }
+        told="was told of in an alert"
+    fi
     "$program" --headless --profile profile --drive "$here/killed-saves-check.drive" > check.out 2>&1 \
         || { cat check.out; echo "write $write: after $file failed, the profile or the document did not load"; exit 1; }
     echo "write $write: $file failed and $told"
