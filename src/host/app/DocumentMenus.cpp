@@ -523,7 +523,10 @@ void DocumentMenus::Check(IDocument& document)
         return;
     CAlert::WarningAlert(StringUtils::WithParameters(
         "$$$/Check/Done", {document.GetName(), ZqString::AsNumber(result.checked), ZqString::AsNumber(result.empty)}));
-    // The copy kept of the unsaved changes is checked too: a copy that does not read back is no backup.
+    // The copy kept of the unsaved changes is checked too: a copy that does not read back is no backup. The alert
+    // lets the user close the document meanwhile.
+    if (open.expired())
+        return;
     if (!RecoveryCopies::CopyVerifies(dataBase->GetSysFile()))
         OfferVerifierRecovery(document, VerificationKind::kTemporaryBackup);
 }
