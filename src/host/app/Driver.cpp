@@ -44,12 +44,24 @@ Driver::Driver(DriverScript script, display::Display& display, const HostState& 
     , beeps_(display.BeepCount())
     , hook_([this](auto timeout) { return OnIdle(timeout); })
 {
+    // A popup that a press opens holds the user as a dialog does, over whichever window it came from.
+    outerPopupListener_ = lumoui::controls::UI_PopupModalDialog::SetRunListener([this](auto& popup, bool running) {
+        popupDepth_ += running ? 1 : -1;
+        if (outerPopupListener_)
+            outerPopupListener_(popup, running);
+    });
 }
 
 Driver::~Driver()
 {
+    lumoui::controls::UI_PopupModalDialog::SetRunListener(std::move(outerPopupListener_));
     if (random_)
         EndRandom();
+}
+
+int Driver::ModalDepth() const
+{
+    return DialogWindow::ModalDepth() + popupDepth_;
 }
 
 windows::IdleHook::Answer Driver::OnIdle(std::optional<display::Clock::duration> timeout)
@@ -98,7 +110,7 @@ windows::IdleHook::Answer Driver::OnIdle(std::optional<display::Clock::duration>
     const DriverStep& step = script_.steps[next_++];
     ++started_;
     const bool outerStep = std::exchange(inStep_, true);
-    const int outerDepth = std::exchange(modalDepthAtStep_, DialogWindow::ModalDepth());
+    const int outerDepth = std::exchange(modalDepthAtStep_, ModalDepth());
     try {
         Perform(step);
     } catch (const StepFailure& failure) {
@@ -141,8 +153,7 @@ bool Driver::IsDialogOpenedByStep() const
     // The frame takes no input while a modal dialog is over it. A dialog over another window (a panel that was
     // active, or none while the frame was minimized) leaves the frame as it is, yet waits for an answer all the same.
     return !MainLoop::IsWaitingForTime()
-           && ((IsWindow(mainWindow_) && !IsWindowEnabled(mainWindow_))
-               || DialogWindow::ModalDepth() > modalDepthAtStep_);
+           && ((IsWindow(mainWindow_) && !IsWindowEnabled(mainWindow_)) || ModalDepth() > modalDepthAtStep_);
 }
 
 namespace {
@@ -184,7 +195,7 @@ void Driver::StartRandom(const DriverStep& step)
 
 void Driver::PlayRandom()
 {
-    RandomInput::Situation now{.screen = display_.ScreenBounds(), .dialogUp = DialogWindow::IsModalRunning()};
+    RandomInput::Situation now{.screen = display_.ScreenBounds(), .dialogUp = ModalDepth() > 0};
     if (auto* application = ApplicationMenus::Current()) {
         for (const ActionID id : application->actions.GetActions()) {
             const auto state = application->actions.GetState(id);
@@ -197,7 +208,7 @@ void Driver::PlayRandom()
                              + std::to_string(random_->Played()) + " (" + LineOf(step) + ")";
     hangWatch_->Started(what);
     const bool outerStep = std::exchange(inStep_, true);
-    const int outerDepth = std::exchange(modalDepthAtStep_, DialogWindow::ModalDepth());
+    const int outerDepth = std::exchange(modalDepthAtStep_, ModalDepth());
     ++started_;
     try {
         Perform(step);

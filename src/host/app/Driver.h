@@ -7,6 +7,7 @@
 #include "hostlib/object_model/ErrorCode.h"
 #include "hostlib/object_model/Ids.h"
 #include "platform/display/InputInjector.h"
+#include "platform/lumo/controls/PopupModalDialog.h"
 #include "platform/windows/IdleHook.h"
 #include "platform/windows/Types.h"
 
@@ -51,6 +52,8 @@ private:
     /// `modal on` runs a modal dialog over the frame, during which the next steps run; `modal off` ends it.
     void SetModal(bool up);
     [[nodiscard]] bool IsDialogOpenedByStep() const;
+    /// Modal dialogs and popups, each a loop that waits for the user.
+    [[nodiscard]] int ModalDepth() const;
     /// A long operation that reports its progress runs, busy: the user may act meanwhile, as with a dialog, and a
     /// wait lets the operation go on rather than running a loop of its own under it.
     [[nodiscard]] static bool IsOperationRunning();
@@ -75,8 +78,11 @@ private:
     std::size_t next_ = 0;
     std::size_t started_ = 0; ///< How many steps have started, again or not.
     bool inStep_ = false;
-    /// How many modal dialogs ran when the step under way started.
+    /// How many modal dialogs and popups ran when the step under way started.
     int modalDepthAtStep_ = 0;
+    /// How many popups (a palette of choices that a press opens) run now, one inside another.
+    int popupDepth_ = 0;
+    lumoui::controls::UI_PopupModalDialog::RunListener outerPopupListener_;
     bool quitting_ = false;
     bool failed_ = false;
     bool holding_ = false;

@@ -384,7 +384,6 @@ json ServicesState()
                {{"deltas", cloud.selectionDeltas}, {"empty", cloud.emptySelections}, {"published", cloud.published}}}}},
             {"addresses", windows::ShellOpenedAddresses()},
             {"restarts", app_restart::NotedRestarts()},
-            {"modalRuns", DialogWindow::ModalRunCount()},
             {"extensionLibrary", ExtensionLibraryState()},
             {"scripts", LocalExtensions::Instance().scripts},
             {"features", FeatureGates()}};
@@ -446,6 +445,7 @@ json Snapshot(const std::vector<std::string>& assertions)
 {
     return {
         {"windows", WindowsOnScreen()},
+        {"modalRuns", DialogWindow::ModalRunCount()},
         {"menus", MenusShown()},
         {"panels", PanelsRegistered()},
         {"documents", DocumentsOpen()},
