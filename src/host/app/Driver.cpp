@@ -67,6 +67,12 @@ int Driver::ModalDepth() const
 windows::IdleHook::Answer Driver::OnIdle(std::optional<display::Clock::duration> timeout)
 {
     ReportBeeps();
+    // What the program asks on its way out (an alert about a field left half typed, as the last document closes) is
+    // answered with Escape, so that the end of the script never holds it.
+    if (quitting_ && !holding_ && ModalDepth() > 0) {
+        injector_.PressChord({display::Key::Escape});
+        return windows::IdleHook::Answer::LookAgain;
+    }
     // Held, the program idles as it would for a user who does nothing, until it is closed from outside.
     if (quitting_ || holding_)
         return windows::IdleHook::Answer::Block;
