@@ -75,6 +75,8 @@ TEST(DriverScriptTest, NamesTheFileAndLineOfABadStepBeforeAnythingRuns)
         {"expect /tool", "'' is not a JSON value"},
         {"expect /a~2 1", "'/a~2' is not a JSON pointer"},
         {"expect-at-exit /usage", "'' is not a JSON value"},
+        {"random 7", "it needs a seed and a count of events"},
+        {"random seven 100", "it needs a seed and a count of events"},
     };
     for (const auto& each : cases) {
         try {
@@ -85,6 +87,28 @@ TEST(DriverScriptTest, NamesTheFileAndLineOfABadStepBeforeAnythingRuns)
             EXPECT_THAT(error.what(), testing::HasSubstr(each.reason)) << each.line;
             EXPECT_EQ(error.ExitCode(), 1);
         }
+    }
+}
+
+TEST(DriverScriptTest, ReadsRandomInputWithItsSeedCountAndFiles)
+{
+    const DriverScript script = Read("random 42 2000 plan.tysd notes.tysd\nrandom 1 10\n");
+    ASSERT_EQ(script.steps.size(), 2u);
+    EXPECT_EQ(script.steps[0].verb, Verb::Random);
+    EXPECT_EQ(script.steps[0].number, 42u);
+    EXPECT_EQ(script.steps[0].count, 2000u);
+    EXPECT_EQ(script.steps[0].text, "plan.tysd notes.tysd");
+    EXPECT_EQ(script.steps[1].text, "");
+}
+
+// A step told of, as when random input hangs in it, reads back as the same step.
+TEST(DriverScriptTest, AStepWrittenAsALineReadsBackAsTheSameStep)
+{
+    for (const char* line : {"click 10,-20", "drag 1,2 300,400", "key Ctrl+Shift+z", "type two words", "action 257",
+                             "move #zoom-field", "right-click \"Layers\"", "drop file.txt 5,6", "random 3 40 a.tysd"}) {
+        const DriverScript script = Read(std::string(line) + "\n");
+        ASSERT_EQ(script.steps.size(), 1u) << line;
+        EXPECT_EQ(LineOf(script.steps[0]), line);
     }
 }
 

@@ -511,15 +511,22 @@ void DocumentMenus::Alert(const std::string& message) const
 
 void DocumentMenus::Check(IDocument& document)
 {
+    // The user may close the document while it is checked: the check stops with it, and tells of nothing.
+    DocumentList* list = DocumentList::Get();
+    const std::weak_ptr<IDataBase> open = list ? list->Watch(document) : std::weak_ptr<IDataBase>{};
     IDataBase* dataBase = DocumentList::DataBaseOf(document);
-    if (!dataBase)
+    if (open.expired() || !dataBase)
         return;
-    const auto result = DocumentCheck::Run(*dataBase, DocumentCheck::PaceFromProfile());
-    if (result.cancelled)
+    const auto result =
+        DocumentCheck::Run(*dataBase, DocumentCheck::PaceFromProfile(), [&open] { return open.expired(); });
+    if (result.cancelled || open.expired() || !list->IsOpen(document))
         return;
     CAlert::WarningAlert(StringUtils::WithParameters(
         "$$$/Check/Done", {document.GetName(), ZqString::AsNumber(result.checked), ZqString::AsNumber(result.empty)}));
-    // The copy kept of the unsaved changes is checked too: a copy that does not read back is no backup.
+    // The copy kept of the unsaved changes is checked too: a copy that does not read back is no backup. The alert
+    // lets the user close the document meanwhile.
+    if (open.expired())
+        return;
     if (!RecoveryCopies::CopyVerifies(dataBase->GetSysFile()))
         OfferVerifierRecovery(document, VerificationKind::kTemporaryBackup);
 }

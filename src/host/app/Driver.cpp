@@ -20,6 +20,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 #include <thread>
 #include <utility>
 
@@ -43,11 +44,35 @@ Driver::Driver(DriverScript script, display::Display& display, const HostState& 
     , beeps_(display.BeepCount())
     , hook_([this](auto timeout) { return OnIdle(timeout); })
 {
+    // A popup that a press opens holds the user as a dialog does, over whichever window it came from.
+    outerPopupListener_ = lumoui::controls::UI_PopupModalDialog::SetRunListener([this](auto& popup, bool running) {
+        popupDepth_ += running ? 1 : -1;
+        if (outerPopupListener_)
+            outerPopupListener_(popup, running);
+    });
+}
+
+Driver::~Driver()
+{
+    lumoui::controls::UI_PopupModalDialog::SetRunListener(std::move(outerPopupListener_));
+    if (random_)
+        EndRandom();
+}
+
+int Driver::ModalDepth() const
+{
+    return DialogWindow::ModalDepth() + popupDepth_;
 }
 
 windows::IdleHook::Answer Driver::OnIdle(std::optional<display::Clock::duration> timeout)
 {
     ReportBeeps();
+    // What the program asks on its way out (an alert about a field left half typed, as the last document closes) is
+    // answered with Escape, so that the end of the script never holds it.
+    if (quitting_ && !holding_ && ModalDepth() > 0) {
+        injector_.PressChord({display::Key::Escape});
+        return windows::IdleHook::Answer::LookAgain;
+    }
     // Held, the program idles as it would for a user who does nothing, until it is closed from outside.
     if (quitting_ || holding_)
         return windows::IdleHook::Answer::Block;
@@ -62,7 +87,13 @@ windows::IdleHook::Answer Driver::OnIdle(std::optional<display::Clock::duration>
         display::Clock::Advance(*timeout);
         return windows::IdleHook::Answer::LookAgain;
     }
-    if (next_ == script_.steps.size()) {
+    if (std::exchange(releasePending_, false)) {
+        injector_.ReleaseButton();
+        return windows::IdleHook::Answer::LookAgain;
+    }
+    if (random_ && random_->Done())
+        EndRandom();
+    if (!random_ && next_ == script_.steps.size()) {
         // The end of the script drops what is unsaved, so that no question about it holds the program.
         if (DocumentList* documents = DocumentList::Get())
             documents->CloseAll();
@@ -78,9 +109,14 @@ windows::IdleHook::Answer Driver::OnIdle(std::optional<display::Clock::duration>
     }
     modalWoken_ = false;
 
+    if (random_) {
+        PlayRandom();
+        return windows::IdleHook::Answer::LookAgain;
+    }
     const DriverStep& step = script_.steps[next_++];
     ++started_;
     const bool outerStep = std::exchange(inStep_, true);
+    const int outerDepth = std::exchange(modalDepthAtStep_, ModalDepth());
     try {
         Perform(step);
     } catch (const StepFailure& failure) {
@@ -89,6 +125,7 @@ windows::IdleHook::Answer Driver::OnIdle(std::optional<display::Clock::duration>
         quitting_ = true;
         PostQuitMessage(1);
     }
+    modalDepthAtStep_ = outerDepth;
     inStep_ = outerStep;
     return windows::IdleHook::Answer::LookAgain;
 }
@@ -119,8 +156,10 @@ bool Driver::StillWaiting(std::optional<display::Clock::duration> timeout)
 
 bool Driver::IsDialogOpenedByStep() const
 {
-    // The frame takes no input while a modal dialog is over it.
-    return !MainLoop::IsWaitingForTime() && IsWindow(mainWindow_) && !IsWindowEnabled(mainWindow_);
+    // The frame takes no input while a modal dialog is over it. A dialog over another window (a panel that was
+    // active, or none while the frame was minimized) leaves the frame as it is, yet waits for an answer all the same.
+    return !MainLoop::IsWaitingForTime()
+           && ((IsWindow(mainWindow_) && !IsWindowEnabled(mainWindow_)) || ModalDepth() > modalDepthAtStep_);
 }
 
 namespace {
@@ -143,6 +182,54 @@ void Driver::QuitAsTheUser()
         PostMessageW(mainWindow_, WM_CLOSE, 0, 0);
     else
         Quit();
+}
+
+void Driver::StartRandom(const DriverStep& step)
+{
+    if (random_)
+        throw StepFailure{"random input is being played already"};
+    std::vector<std::filesystem::path> documents;
+    std::istringstream files(step.text);
+    for (std::string file; files >> file;)
+        documents.push_back(std::filesystem::absolute(file));
+    random_.emplace(step.number, step.count, std::move(documents));
+    // Far longer than any step takes under the sanitizers.
+    constexpr auto kHangLimit = std::chrono::seconds(60);
+    hangWatch_.emplace(kHangLimit);
+    std::cerr << "tessary: random input from seed " << step.number << ", " << step.count << " events" << std::endl;
+}
+
+void Driver::PlayRandom()
+{
+    RandomInput::Situation now{.screen = display_.ScreenBounds(), .dialogUp = ModalDepth() > 0};
+    if (auto* application = ApplicationMenus::Current()) {
+        for (const ActionID id : application->actions.GetActions()) {
+            const auto state = application->actions.GetState(id);
+            if (state && state->enabled && state->visible)
+                now.enabled.push_back(id);
+        }
+    }
+    const DriverStep step = random_->Next(now);
+    const std::string what = "random input from seed " + std::to_string(random_->Seed()) + ", event "
+                             + std::to_string(random_->Played()) + " (" + LineOf(step) + ")";
+    hangWatch_->Started(what);
+    const bool outerStep = std::exchange(inStep_, true);
+    const int outerDepth = std::exchange(modalDepthAtStep_, ModalDepth());
+    ++started_;
+    try {
+        Perform(step);
+    } catch (const StepFailure&) {
+    }
+    modalDepthAtStep_ = outerDepth;
+    inStep_ = outerStep;
+}
+
+void Driver::EndRandom()
+{
+    std::cerr << "tessary: random input from seed " << random_->Seed() << ": " << random_->Played() << " of "
+              << random_->Count() << " events played" << std::endl;
+    hangWatch_.reset();
+    random_.reset();
 }
 
 void Driver::CheckAtExit()
@@ -234,9 +321,11 @@ void Driver::Perform(const DriverStep& step)
         injector_.MoveMouse(Resolve(step.targets[0]));
         injector_.PressButton();
         Settle();
+        // The button goes up once the program has taken the move, by the next step's turn: a move that starts a
+        // loop of its own (a frame dragged out of its window, into the desktop's drag and drop) ends on that release.
         injector_.MoveMouse(Resolve(step.targets[1]));
-        Settle();
-        return injector_.ReleaseButton();
+        releasePending_ = true;
+        return;
     // A drag in parts, so that other steps (a key, a look) can come between the press and the release.
     case Verb::Press:
         injector_.MoveMouse(Resolve(step.targets[0]));
@@ -289,6 +378,8 @@ void Driver::Perform(const DriverStep& step)
         return SetModal(step.text == "on");
     case Verb::Error:
         return LeaveError(ErrorCode(step.number));
+    case Verb::Random:
+        return StartRandom(step);
     }
 }
 

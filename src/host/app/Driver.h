@@ -1,10 +1,13 @@
 #pragma once
 
 #include "host/app/DriverScript.h"
+#include "host/app/HangWatch.h"
 #include "host/app/HostState.h"
+#include "host/app/RandomInput.h"
 #include "hostlib/object_model/ErrorCode.h"
 #include "hostlib/object_model/Ids.h"
 #include "platform/display/InputInjector.h"
+#include "platform/lumo/controls/PopupModalDialog.h"
 #include "platform/windows/IdleHook.h"
 #include "platform/windows/Types.h"
 
@@ -20,6 +23,10 @@ class Driver {
 public:
     /// `mainWindow` is what `quit` closes.
     Driver(DriverScript script, display::Display& display, const HostState& state, HWND mainWindow);
+    /// Says how much of a `random` step was played, when the program ended within it.
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
 
     /// What `export FILE` does: File > Export > PDF of the front document, to that file in place of beside it.
     void SetExporter(std::function<void(const std::filesystem::path&)> exporter) { exporter_ = std::move(exporter); }
@@ -36,10 +43,17 @@ private:
     /// Throws a StepFailure.
     void Perform(const DriverStep& step);
     void Quit();
+    /// `random SEED COUNT [FILE ...]`: the next steps are random input drawn from the seed, each watched for a hang.
+    void StartRandom(const DriverStep& step);
+    /// Plays the next random event. One that cannot be done (a menu item gone meanwhile) is no fault of the program.
+    void PlayRandom();
+    void EndRandom();
     void QuitAsTheUser();
     /// `modal on` runs a modal dialog over the frame, during which the next steps run; `modal off` ends it.
     void SetModal(bool up);
     [[nodiscard]] bool IsDialogOpenedByStep() const;
+    /// Modal dialogs and popups, each a loop that waits for the user.
+    [[nodiscard]] int ModalDepth() const;
     /// A long operation that reports its progress runs, busy: the user may act meanwhile, as with a dialog, and a
     /// wait lets the operation go on rather than running a loop of its own under it.
     [[nodiscard]] static bool IsOperationRunning();
@@ -64,9 +78,16 @@ private:
     std::size_t next_ = 0;
     std::size_t started_ = 0; ///< How many steps have started, again or not.
     bool inStep_ = false;
+    /// How many modal dialogs and popups ran when the step under way started.
+    int modalDepthAtStep_ = 0;
+    /// How many popups (a palette of choices that a press opens) run now, one inside another.
+    int popupDepth_ = 0;
+    lumoui::controls::UI_PopupModalDialog::RunListener outerPopupListener_;
     bool quitting_ = false;
     bool failed_ = false;
     bool holding_ = false;
+    /// A `drag` has moved, and lets go at the next turn.
+    bool releasePending_ = false;
     /// A modal dialog's loop has been woken since the last step.
     bool modalWoken_ = false;
     int beeps_ = 0;
@@ -75,4 +96,6 @@ private:
     windows::IdleHook hook_;
     std::function<void(const std::filesystem::path&)> exporter_;
     std::vector<const DriverStep*> atExit_;
+    std::optional<RandomInput> random_;
+    std::optional<HangWatch> hangWatch_;
 };

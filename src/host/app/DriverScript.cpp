@@ -4,11 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <sstream>
 
 namespace {
 
@@ -41,6 +43,7 @@ const std::map<std::string, Verb, std::less<>> kVerbs{
     {"key-up", Verb::KeyUp},
     {"export", Verb::Export},
     {"clipboard-text", Verb::ClipboardText},
+    {"random", Verb::Random},
 };
 
 /// Thrown by the readers of one line; the script adds where.
@@ -173,6 +176,22 @@ void ReadArgument(DriverStep& step, std::string_view argument)
         step.value = std::string(Trimmed(argument.substr(close + 1)));
         return;
     }
+    case Verb::Random: {
+        // `random SEED COUNT [FILE ...]`: the files are those that File > Open is given, named from the folder that
+        // the program runs in.
+        std::istringstream words{std::string(argument)};
+        std::string seed;
+        std::string count;
+        words >> seed >> count;
+        const auto seedNumber = NumberFrom(seed);
+        const auto countNumber = NumberFrom(count);
+        if (!seedNumber || !countNumber)
+            throw BadStep{"it needs a seed and a count of events, each a whole number, then the files to open"};
+        step.number = *seedNumber;
+        step.count = *countNumber;
+        std::getline(words >> std::ws, step.text);
+        return;
+    }
     case Verb::Modal:
         if (argument != "on" && argument != "off")
             throw BadStep{"it takes on or off"};
@@ -234,6 +253,32 @@ DriverScript DriverScript::ReadFile(const std::string& file)
     if (input.bad())
         throw StartupError("cannot read the script " + file);
     return script;
+}
+
+std::string LineOf(const DriverStep& step)
+{
+    const auto verb = std::ranges::find(kVerbs, step.verb, [](const auto& entry) { return entry.second; });
+    std::string line = verb == kVerbs.end() ? "?" : verb->first;
+    if (step.verb == Verb::Action || step.verb == Verb::Wait || step.verb == Verb::Error || step.verb == Verb::Random)
+        line += ' ' + std::to_string(step.number);
+    if (step.verb == Verb::Random)
+        line += ' ' + std::to_string(step.count);
+    // A dropped file comes before its point.
+    if (step.verb == Verb::Drop)
+        line += ' ' + step.text;
+    for (const DriverTarget& target : step.targets) {
+        if (const auto* point = std::get_if<display::Point>(&target.where))
+            line += ' ' + std::to_string(point->x) + ',' + std::to_string(point->y);
+        else if (const auto* widget = std::get_if<DriverTarget::WidgetName>(&target.where))
+            line += " #" + widget->id;
+        else
+            line += " \"" + std::get<DriverTarget::VisibleText>(target.where).text + '"';
+    }
+    if (!step.text.empty() && step.verb != Verb::Drop)
+        line += ' ' + step.text;
+    if (!step.value.empty())
+        line += ' ' + step.value;
+    return line;
 }
 
 std::string DriverScript::Where(const DriverStep& step, const std::string& reason) const

@@ -47,15 +47,20 @@ struct DriverStep {
         Export,
         ClipboardText,
         ExpectAtExit,
+        Random,
     };
 
     int line = 0;
     Verb verb = Verb::Quit;
     std::string text;         ///< The menu path, chord, text, JSON pointer or file.
     std::string value;        ///< What `expect` compares with, as JSON.
-    std::uint32_t number = 0; ///< The action, the milliseconds to wait or the error code.
+    std::uint32_t number = 0; ///< The action, the milliseconds to wait, the error code or the seed.
+    std::uint32_t count = 0;  ///< How many random events.
     std::vector<DriverTarget> targets;
 };
+
+/// The step as a line of a script reads.
+[[nodiscard]] std::string LineOf(const DriverStep& step);
 
 /// A script for the driver: one step a line; blank lines and those that start with `#` are skipped.
 struct DriverScript {

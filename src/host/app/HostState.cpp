@@ -12,6 +12,7 @@
 #include "hostlib/appearance/IInterfaceAppearancePrefs.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/cursors/ICursorMgr.h"
+#include "hostlib/dialogs/DialogWindow.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/document/IPresentationList.h"
@@ -444,6 +445,7 @@ json Snapshot(const std::vector<std::string>& assertions)
 {
     return {
         {"windows", WindowsOnScreen()},
+        {"modalRuns", DialogWindow::ModalRunCount()},
         {"menus", MenusShown()},
         {"panels", PanelsRegistered()},
         {"documents", DocumentsOpen()},

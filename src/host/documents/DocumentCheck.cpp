@@ -76,7 +76,7 @@ private:
 
 } // namespace
 
-Result Run(IDataBase& dataBase, std::chrono::milliseconds pace)
+Result Run(IDataBase& dataBase, std::chrono::milliseconds pace, const std::function<bool()>& closed)
 {
     const std::vector<UIDRef> items = AllItems(dataBase);
     const auto count = static_cast<int32_t>(items.size());
@@ -91,6 +91,10 @@ Result Run(IDataBase& dataBase, std::chrono::milliseconds pace)
                 return result;
             }
             Spend(pace / kStepsPerItem);
+            if (closed && closed()) {
+                result.cancelled = true;
+                return result;
+            }
         }
         if (const InterfacePtr<IFrameContent> content{item};
             content && content->GetKind() == IFrameContent::Kind::kEmpty)

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 
 class IDataBase;
 
@@ -16,8 +17,9 @@ struct Result {
     bool cancelled = false;
 };
 
-/// Each item takes `pace` of the clock, as a deeper look would; offscreen, that time is virtual.
-[[nodiscard]] Result Run(IDataBase& dataBase, std::chrono::milliseconds pace);
+/// Each item takes `pace` of the clock, as a deeper look would; offscreen, that time is virtual. The check stops, as
+/// cancelled, once `closed` says that the document has gone meanwhile, before it looks at the database again.
+[[nodiscard]] Result Run(IDataBase& dataBase, std::chrono::milliseconds pace, const std::function<bool()>& closed = {});
 
 /// The pace that the user's data folder asks for in "Check Document.txt", in milliseconds a line; 50 ms without one.
 [[nodiscard]] std::chrono::milliseconds PaceFromProfile();

@@ -88,6 +88,12 @@ IDataBase* DocumentList::DataBaseOf(const IDocument& document)
     return ::GetDataBase(&document);
 }
 
+std::weak_ptr<IDataBase> DocumentList::Watch(const IDocument& document) const
+{
+    const int32_t index = IndexOf(document);
+    return index < 0 ? std::weak_ptr<IDataBase>{} : documents_[static_cast<std::size_t>(index)];
+}
+
 IDocument* DocumentList::New()
 {
     auto dataBase = DBUtils::CreateDataBase(kDocumentFileOptions);

@@ -51,6 +51,9 @@ public:
 
     /// Null for a document that is not in the list.
     [[nodiscard]] static IDataBase* DataBaseOf(const IDocument& document);
+    /// The document's database, which expires as the document closes; empty for a document that is not in the list.
+    [[nodiscard]] std::weak_ptr<IDataBase> Watch(const IDocument& document) const;
+    [[nodiscard]] bool IsOpen(const IDocument& document) const { return IndexOf(document) >= 0; }
 
 private:
     [[nodiscard]] int32_t IndexOf(const IDocument& document) const;

@@ -9,6 +9,7 @@
 #include "platform/tarn/api/TarnWorkspace.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -49,17 +50,30 @@ DocumentWindows::~DocumentWindows()
 {
     const TarnHostEventHandler handler{this, &DocumentWindows::OnLayoutCompleted};
     TarnHostEventRemoveHandler(WorkspaceTarget(), &handler);
-    windows_.clear();
+    // Out of the list before they go, as in RemoveWindows.
+    std::exchange(windows_, {}).clear();
     LayoutView::RemoveSelectionActions();
+}
+
+void DocumentWindows::RemoveWindows(const std::function<bool(DocumentWindow&)>& leaves)
+{
+    // Out of the list before they go: what a window tells on its way out (the front document changing) may look
+    // through the list, which must hold only whole windows meanwhile.
+    std::vector<std::unique_ptr<DocumentWindow>> leaving;
+    for (auto& window : windows_)
+        if (leaves(*window))
+            leaving.push_back(std::move(window));
+    std::erase(windows_, nullptr);
+    leaving.clear();
 }
 
 void DocumentWindows::Sync()
 {
     syncing_ = true;
-    std::erase_if(windows_, [](const auto& window) {
-        if (IsOpen(window->GetDocument()))
+    RemoveWindows([](DocumentWindow& window) {
+        if (IsOpen(window.GetDocument()))
             return false;
-        window->ForgetDocument();
+        window.ForgetDocument();
         return true;
     });
     DocumentWindow* added = nullptr;
@@ -147,7 +161,7 @@ void DocumentWindows::CloseWindow(DocumentWindow& window)
     const bool wasFront = Front() == &window;
     IDocument* document = window.GetDocument();
     syncing_ = true;
-    std::erase_if(windows_, [&window](const auto& each) { return each.get() == &window; });
+    RemoveWindows([&window](const DocumentWindow& each) { return &each == &window; });
     syncing_ = false;
     DocumentWindow* next = document ? WindowOf(*document) : nullptr;
     if (wasFront || !Front()) {

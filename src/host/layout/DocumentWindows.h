@@ -41,6 +41,7 @@ private:
     /// What a window asked to close by its presentation does: closes, or asks to close the document when it is its
     /// last window.
     void CloseUnlessLast(DocumentWindow& window);
+    void RemoveWindows(const std::function<bool(DocumentWindow&)>& leaves);
     static std::int32_t OnLayoutCompleted(TarnHostEventType kind, void* callRef, void* userData,
                                           TarnDictionary arguments);
 

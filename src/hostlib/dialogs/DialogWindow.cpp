@@ -98,6 +98,7 @@ DialogWindow::RunListener& CurrentRunListener()
 
 /// The modal runs in progress, nested in one another.
 int gModalRuns = 0;
+int gModalRunCount = 0;
 int gModalEndings = 0;
 
 void TellRunListener(DialogWindow& dialog, bool running)
@@ -185,6 +186,7 @@ int32_t DialogWindow::RunModal()
         return 0;
     running_ = true;
     ++gModalRuns;
+    ++gModalRunCount;
     TellRunListener(*this, true);
     if (!windows::RunModalLoop([this] { return running_; })) {
         // The application is quitting: the dialog counts as cancelled, and the loop above hears of it too.
@@ -201,6 +203,16 @@ int32_t DialogWindow::RunModal()
 bool DialogWindow::IsModalRunning()
 {
     return gModalRuns > 0;
+}
+
+int DialogWindow::ModalDepth()
+{
+    return gModalRuns;
+}
+
+int DialogWindow::ModalRunCount()
+{
+    return gModalRunCount;
 }
 
 bool DialogWindow::IsModalEnding()

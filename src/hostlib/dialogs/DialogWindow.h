@@ -48,6 +48,10 @@ public:
     [[nodiscard]] bool IsRunning() const { return running_; }
     /// Whether any modal dialog is running, during which the application takes no other input.
     [[nodiscard]] static bool IsModalRunning();
+    /// How many modal dialogs run now, one inside another.
+    [[nodiscard]] static int ModalDepth();
+    /// How many modal dialogs have run in all: each alert, question and form that the user was shown.
+    [[nodiscard]] static int ModalRunCount();
     /// True while a modal dialog has ended but its loop has yet to return, as when it ended in a loop nested in it:
     /// that loop should return, so that the dialog's can.
     [[nodiscard]] static bool IsModalEnding();

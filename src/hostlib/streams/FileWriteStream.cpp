@@ -3,10 +3,34 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <iostream>
 #include <random>
 #include <utility>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+/// Tests make one write fail as a full disk would: with TESSARY_FAIL_WRITE=N in the environment, the Nth file that
+/// the program replaces is not written, and the failure is said on standard error.
+bool FailsAsAsked(const fs::path& target)
+{
+    static const long failing = [] {
+        const char* setting = std::getenv("TESSARY_FAIL_WRITE");
+        return setting ? std::strtol(setting, nullptr, 10) : 0;
+    }();
+    static std::atomic<long> written{0};
+    if (failing <= 0 || ++written != failing)
+        return false;
+    std::cerr << "tessary: writing " << target.filename().string() << " fails, as TESSARY_FAIL_WRITE asks" << std::endl;
+    errno = ENOSPC;
+    return true;
+}
+
+} // namespace
 
 FileWriteStream::FileWriteStream(const TyFile& file)
 {
@@ -44,6 +68,8 @@ bool FileWriteStream::OpenDraft()
 
 bool FileWriteStream::Commit()
 {
+    if (FailsAsAsked(target_))
+        return false;
     if (!draft_.WriteAll(GetBytes()) || !draft_.Flush() || !draft_.Close())
         return false;
     if (rename(draftPath_.c_str(), target_.c_str()) != 0)

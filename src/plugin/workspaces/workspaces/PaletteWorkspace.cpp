@@ -10,6 +10,7 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/IHomeScreenUtils.h"
+#include "hostlib/session/IHostApplication.h"
 #include "hostlib/session/IPreferenceWorkspace.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
@@ -305,7 +306,13 @@ void PaletteWorkspace::SaveActiveWorkspaceState()
     const ZqString active = GetActiveWorkspaceName();
     if (active.IsEmpty() || !Exists(active))
         return;
-    (void)SaveWorkspace(active, layoutPart_, menuPart_, kRunningState);
+    if (SaveWorkspace(active, layoutPart_, menuPart_, kRunningState))
+        return;
+    // Left for another while the program runs, the workspace would come back as it was when last kept: the user is
+    // told. As the program quits there is nobody left to tell, and the state kept last stays.
+    const auto application = FromApplication<IHostApplication>();
+    if (application && application->GetState() == ApplicationState::kRunning)
+        (void)CAlert::WarningAlert(StringUtils::WithParameters(ZqString::Key("PW_SaveWorkspaceErr"), {active}));
 }
 
 ZqString PaletteWorkspace::GetActiveWorkspaceName()

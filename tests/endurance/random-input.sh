@@ -1,0 +1,41 @@
+#!/bin/sh
+# Random input from the driver's `random` step, with documents made, opened and closed: EVENTS in all, in chunks of
+# at most CHUNK, each played by a new program on a new profile, from seeds FIRST, FIRST + 1, ... A chunk passes when
+# the program ends cleanly: the sanitizers found nothing and no step hung. A chunk that the input itself ended (a
+# click on the frame's close box) counts the events that it played, and the next one plays on.
+# Usage: random-input.sh PROGRAM EVENTS CHUNK [FIRST]
+# A failing seed replays as "random SEED COUNT FILE..." from a script run in a folder that holds the same documents.
+set -u
+program=$1
+events=$2
+chunk=$3
+seed=${4:-1}
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+played=0
+while test "$played" -lt "$events"; do
+    count=$((events - played))
+    test "$count" -le "$chunk" || count=$chunk
+    run=$work/$seed
+    mkdir -p "$run/profile" && cp "$here"/documents/*.tysd "$run/" || exit 1
+    printf 'random %s %s %s\n' "$seed" "$count" "$(cd "$here/documents" && echo *.tysd)" > "$run/script.txt"
+    # The driver watches each step for a hang; this watches the program's way out, which comes after them.
+    (cd "$run" && timeout -s ABRT 600 "$program" --headless --profile profile --drive script.txt) > "$run/out" 2> "$run/err"
+    status=$?
+    done=$(sed -n "s/^tessary: random input from seed $seed: \([0-9]*\) of .*/\1/p" "$run/err")
+    if test "$status" -ne 0 || test -z "$done"; then
+        cat "$run/err" >&2
+        echo "random input from seed $seed ($count events) failed with status $status" >&2
+        exit 1
+    fi
+    # Nothing played at all would be a driver that no longer plays, not input that ended the program.
+    if test "$done" -eq 0; then
+        echo "random input from seed $seed played no event" >&2
+        exit 1
+    fi
+    played=$((played + done))
+    rm -rf "$run"
+    seed=$((seed + 1))
+done
+echo "$played random events played, from seeds ${4:-1} to $((seed - 1))"
