@@ -51,6 +51,17 @@ constexpr TessarySessionDataStoreKeyType kDocumentVerificationKey{51};
 
 DocumentMenus* current = nullptr;
 
+/// Whether a document of the list is that database's; a modal loop may have closed it since it was looked up.
+bool IsOpen(const IDataBase& dataBase)
+{
+    const DocumentList* list = DocumentList::Get();
+    for (int32_t i = 0; list && i < list->GetDocCount(); ++i) {
+        if (DocumentList::DataBaseOf(*list->GetNthDoc(i)) == &dataBase)
+            return true;
+    }
+    return false;
+}
+
 std::string Why(ErrorCode error)
 {
     if (error == kFileNotFoundError)
@@ -515,12 +526,15 @@ void DocumentMenus::Check(IDocument& document)
     if (!dataBase)
         return;
     const auto result = DocumentCheck::Run(*dataBase, DocumentCheck::PaceFromProfile());
-    if (result.cancelled)
+    // The check's progress and its report run loops of their own, in which the document may be closed, or the
+    // program quit with it.
+    if (result.cancelled || !IsOpen(*dataBase))
         return;
+    // The copy kept of the unsaved changes is checked too: a copy that does not read back is no backup.
+    const bool backupVerifies = RecoveryCopies::CopyVerifies(dataBase->GetSysFile());
     CAlert::WarningAlert(StringUtils::WithParameters(
         "$$$/Check/Done", {document.GetName(), ZqString::AsNumber(result.checked), ZqString::AsNumber(result.empty)}));
-    // The copy kept of the unsaved changes is checked too: a copy that does not read back is no backup.
-    if (!RecoveryCopies::CopyVerifies(dataBase->GetSysFile()))
+    if (!backupVerifies && IsOpen(*dataBase))
         OfferVerifierRecovery(document, VerificationKind::kTemporaryBackup);
 }
 
