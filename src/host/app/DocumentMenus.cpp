@@ -620,7 +620,7 @@ void DocumentMenus::AddActions()
                        .area = kArea});
     application_.menus.AddMenuItem(kCheckAction, kFileMenu, 700);
     actions.AddAction({.id = kExportPdfAction,
-                       .name = u"&PDF...",
+                       .name = u"&PDF",
                        .perform =
                            [this] {
                                if (IDocument* front = Front())
