@@ -521,13 +521,12 @@ void DocumentMenus::Check(IDocument& document)
         DocumentCheck::Run(*dataBase, DocumentCheck::PaceFromProfile(), [&open] { return open.expired(); });
     if (result.cancelled || open.expired() || !list->IsOpen(document))
         return;
+    // The copy kept of the unsaved changes is checked too: a copy that does not read back is no backup.
+    const bool backupVerifies = RecoveryCopies::CopyVerifies(dataBase->GetSysFile());
     CAlert::WarningAlert(StringUtils::WithParameters(
         "$$$/Check/Done", {document.GetName(), ZqString::AsNumber(result.checked), ZqString::AsNumber(result.empty)}));
-    // The copy kept of the unsaved changes is checked too: a copy that does not read back is no backup. The alert
-    // lets the user close the document meanwhile.
-    if (open.expired())
-        return;
-    if (!RecoveryCopies::CopyVerifies(dataBase->GetSysFile()))
+    // The alert lets the user close the document meanwhile.
+    if (!open.expired() && !backupVerifies)
         OfferVerifierRecovery(document, VerificationKind::kTemporaryBackup);
 }
 
@@ -613,7 +612,7 @@ void DocumentMenus::AddActions()
                        .area = kArea});
     application_.menus.AddMenuItem(kCheckAction, kFileMenu, 700);
     actions.AddAction({.id = kExportPdfAction,
-                       .name = u"&PDF...",
+                       .name = u"&PDF",
                        .perform =
                            [this] {
                                if (IDocument* front = Front())
