@@ -73,10 +73,27 @@ void PaletteLeafSAXHandler::RehomePanelsLeftOut()
     // Restoring let go of every old container; a panel that the layout did not name, or named under a widget ID this
     // installation does not know, would otherwise be in none. It gets a closed one of its own kind, from which the
     // Window menu shows it.
+    // A leaf whose text breaks off after its opening tag has already moved its panel into a new container of its
+    // own, which the layout then leaves outside every dock: that one floats, closed, as a new home does.
     std::vector<WidgetID> leftOut;
-    for (const PanelEntry& entry : manager->GetEntries())
-        if (entry.instance && entry.container.IsValid() && !LivePalette(entry.container).IsValid())
+    std::vector<WidgetID> outsideDocks;
+    for (const PanelEntry& entry : manager->GetEntries()) {
+        if (!entry.instance || !entry.container.IsValid())
+            continue;
+        const PaletteRef live = LivePalette(entry.container);
+        if (!live.IsValid())
             leftOut.push_back(entry.widgetID);
+        else if (PaletteRefUtils::GetDockLocation(live) == PaletteRefUtils::DockLocation::kNone)
+            outsideDocks.push_back(entry.widgetID);
+    }
+    for (const WidgetID widget : outsideDocks) {
+        const PaletteRef live =
+            LivePalette(manager->GetPaletteRefContainingPanel(manager->GetPanelFromWidgetID(widget)));
+        if (!live.IsValid() || PaletteRefUtils::GetDockLocation(live) != PaletteRefUtils::DockLocation::kNone)
+            continue;
+        FloatPalette(live);
+        PaletteRefUtils::ShowHidePalette(live, false);
+    }
     for (const WidgetID widget : leftOut) {
         IControlView* panel = manager->GetPanelFromWidgetID(widget);
         const PaletteRef recorded = manager->GetPaletteRefContainingPanel(panel);

@@ -250,6 +250,32 @@ TEST_F(WorkspaceFileTest, APaletteWhoseOwnDataIsDamagedStillLeavesItsPanelWithin
         EXPECT_TRUE(IsReachable(widget)) << widget;
 }
 
+TEST_F(WorkspaceFileTest, APaletteWhoseDataBreaksOffAfterItsOpeningTagStillLeavesItsPanelWithinReach)
+{
+    // By then the leaf has named its panel, which has left its old container for a new one.
+    panels_.push_back(Adopt(104, PaletteRefType::kControlBar, "Bar"));
+    panels_.push_back(Adopt(105, PaletteRefType::kToolbar, "Tools"));
+    for (std::uint32_t bar : {104u, 105u}) {
+        PaletteXML::FloatPalette(Container(bar));
+        PaletteRefUtils::ShowHidePalette(Container(bar), true);
+    }
+    std::string document = WorkspaceFile::Write(true, nullptr);
+    for (const char* widget : {"102", "104", "105"}) {
+        const std::size_t leaf = document.find(std::string("id=\\\"") + widget + "\\\"");
+        const std::size_t end = document.find("/>", leaf);
+        ASSERT_NE(end, std::string::npos) << widget << document;
+        document.replace(end, 2, ">/");
+    }
+    {
+        const ExpectedAssertions expected{"HandlePaletteRestore: validation parse failed!",
+                                          "HandlePaletteRestore: validation parse failed!",
+                                          "HandlePaletteRestore: validation parse failed!"};
+        ASSERT_EQ(WorkspaceFile::Load(document, "Broken leaves.xml", nullptr).result, kSuccess);
+    }
+    for (std::uint32_t widget : {101u, 102u, 103u, 104u, 105u})
+        EXPECT_TRUE(IsReachable(widget)) << widget;
+}
+
 } // namespace
 
 namespace {
