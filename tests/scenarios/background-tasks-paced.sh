@@ -10,7 +10,8 @@ profile=$(mktemp -d)
 trap 'rm -rf "$profile"' EXIT
 echo 2000 >"$profile/Export.txt"
 echo old >"$profile/Untitled-1.pdf"
-# The export's target is named from the folder that the program runs in.
+# An untitled document's export goes to the documents folder.
+export XDG_DOCUMENTS_DIR=$profile
 cd "$profile" || exit 1
 "$program" --headless --profile "$profile" --drive "$here/background-tasks-paced.drive" || exit 1
 head -c 5 Untitled-1.pdf | grep -q '%PDF-' || { echo "the export did not replace Untitled-1.pdf"; exit 1; }
@@ -19,6 +20,7 @@ test ! -e .Untitled-1.pdf.part || { echo "the export left its part file"; exit 1
 # A new profile, in which the panel starts hidden. The state dump's controls give each node's bounds on the screen as
 # "ID":{"bounds":[LEFT,TOP,WIDTH,HEIGHT],...}.
 rm -rf "$profile/cancel" && mkdir "$profile/cancel" && cd "$profile/cancel" || exit 1
+export XDG_DOCUMENTS_DIR=$PWD
 echo 2000 >Export.txt
 echo old >Untitled-1.pdf
 "$program" --headless --profile "$PWD" --drive "$here/background-tasks-cancel.drive" >state.txt || exit 1

@@ -76,11 +76,13 @@ std::filesystem::path FolderFor(const IDocument* document)
     return std::filesystem::current_path(error);
 }
 
-/// Until there is a save dialog for it, an export goes beside the document as "NAME.pdf".
+/// Until there is a save dialog for it, an export goes beside the document, or to the documents folder while it is
+/// untitled.
 std::filesystem::path PdfBeside(const IDocument& document)
 {
-    const std::filesystem::path name(document.GetName().Translated().GetUTF8String());
-    return FolderFor(&document) / (name.stem().string() + ".pdf");
+    const IDataBase* dataBase = DocumentList::DataBaseOf(document);
+    return PdfExport::TargetFor(dataBase ? dataBase->GetSysFile().GetPath() : std::filesystem::path(),
+                                document.GetName().Translated().GetUTF8String());
 }
 
 /// Where the changes kept beside the file are restored under the given name, or the next free one like it: an earlier

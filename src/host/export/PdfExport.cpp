@@ -57,6 +57,13 @@ std::filesystem::path BesideOf(const std::filesystem::path& target)
 
 } // namespace
 
+std::filesystem::path TargetFor(const std::filesystem::path& documentFile, const std::string& title)
+{
+    const std::filesystem::path folder =
+        documentFile.empty() ? FileUtils::GetAppDocumentFolder().GetPath() : documentFile.parent_path();
+    return folder / (std::filesystem::path(title).stem().string() + ".pdf");
+}
+
 Snapshot TakeSnapshot(IDataBase& document, std::string name)
 {
     Snapshot snapshot{.name = std::move(name)};

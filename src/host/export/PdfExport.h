@@ -35,6 +35,9 @@ struct Snapshot {
 /// The file cannot be written.
 inline constexpr ErrorCode kExportWriteError{35};
 
+/// Where a document's pages go by default: "NAME.pdf", named from the document's title, beside its file, or in the
+/// user's documents folder while it has none.
+[[nodiscard]] std::filesystem::path TargetFor(const std::filesystem::path& documentFile, const std::string& title);
 [[nodiscard]] Snapshot TakeSnapshot(IDataBase& document, std::string name);
 /// Writes beside the target and renames, so that no half-written file is left; stops early when cancelled. Each page
 /// takes at least `pace`, so that a script can watch an export under way.

@@ -72,12 +72,13 @@ public:
     void GetItems(UIDList& items) const override { items = InterfacePtr<ILayoutSelection>(this)->GetItems(); }
 };
 
-/// The layout selection takes no part in the layout controls' data of this program.
+/// This program's layout views have no layout controls' data for the selection to take in: a call does nothing, and so
+/// says that it failed rather than that it was done.
 class LayoutDocumentLayoutSuite final : public CZqUnknown<IDocumentLayoutSuite> {
 public:
     using CZqUnknown::CZqUnknown;
 
-    ErrorCode ProcessLayoutControlData(ILayoutControlData*) override { return kSuccess; }
+    ErrorCode ProcessLayoutControlData(ILayoutControlData*) override { return kFailure; }
 };
 
 /// Gives every layout view's abstract selection a layout selection of the view's document.

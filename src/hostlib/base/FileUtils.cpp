@@ -4,6 +4,9 @@
 #include "platform/lumo/core/Assertions.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <string>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
@@ -199,12 +202,46 @@ TyFile GetAppInstallationFolder(const ZqString& item)
     return Join(TyFile(program.parent_path().parent_path()), item);
 }
 
+namespace {
+
+/// The documents folder that the desktop names: `XDG_DOCUMENTS_DIR` from the environment, else from the line of
+/// `user-dirs.dirs` in the user's configuration folder that sets it ("$HOME/..." or an absolute path). Empty when
+/// neither names a folder that is there, or when it names the home folder itself, as the desktop does when it has none.
+fs::path DesktopDocumentsFolder(const fs::path& home)
+{
+    const auto usable = [&home](fs::path folder) {
+        std::error_code error;
+        return folder.is_absolute() && fs::is_directory(folder, error)
+                       && (folder / "").lexically_normal() != (home / "").lexically_normal()
+                   ? folder
+                   : fs::path();
+    };
+    if (const char* variable = std::getenv("XDG_DOCUMENTS_DIR"); variable && *variable)
+        return usable(variable);
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    std::ifstream dirs((config && *config ? fs::path(config) : home / ".config") / "user-dirs.dirs");
+    constexpr std::string_view kKey = "XDG_DOCUMENTS_DIR=\"";
+    for (std::string line; std::getline(dirs, line);) {
+        if (!line.starts_with(kKey) || !line.ends_with('"'))
+            continue;
+        std::string value = line.substr(kKey.size(), line.size() - kKey.size() - 1);
+        if (value.starts_with("$HOME"))
+            value = home.string() + value.substr(5);
+        return usable(value);
+    }
+    return {};
+}
+
+} // namespace
+
 TyFile GetAppDocumentFolder(const ZqString& item)
 {
     const char* variable = std::getenv("HOME");
-    const TyFile home(variable ? variable : "/");
-    const TyFile documents = Join(home, "Documents");
-    return Join(IsDirectory(documents) ? documents : home, item);
+    const fs::path home = fs::path(variable && *variable ? variable : "/").lexically_normal();
+    if (fs::path desktop = DesktopDocumentsFolder(home); !desktop.empty())
+        return Join(TyFile(desktop), item);
+    const TyFile documents = Join(TyFile(home), "Documents");
+    return Join(IsDirectory(documents) ? documents : TyFile(home), item);
 }
 
 TyFile GetPresetsFolder(const ZqString& subFolder, ZqLocaleId locale)

@@ -65,6 +65,7 @@ void SetProfileFolder(const TyFile& folder);
 [[nodiscard]] TyFile GetAppRoamingDataFolder(const ZqString& item = {});
 [[nodiscard]] TyFile GetAppLocalCachedDataFolder(const ZqString& item = {});
 [[nodiscard]] TyFile GetAppInstallationFolder(const ZqString& item = {});
+/// The user's documents folder as the desktop names it, else "~/Documents" where it is there, else the home folder.
 [[nodiscard]] TyFile GetAppDocumentFolder(const ZqString& item = {});
 /// `resources/presets/<subFolder>`, or the folder in it for the locale's language ("deDE") or else for "enUS".
 [[nodiscard]] TyFile GetPresetsFolder(const ZqString& subFolder, ZqLocaleId locale = {});

@@ -18,6 +18,7 @@
 #include "hostlib/selection/ICSBProvider.h"
 #include "hostlib/selection/IClipboardController.h"
 #include "hostlib/selection/IClipboardPreferences.h"
+#include "hostlib/selection/IDocumentLayoutSuite.h"
 #include "hostlib/selection/IPasteModePrefs.h"
 #include "hostlib/selection/IReferencePointSuite.h"
 #include "hostlib/selection/IScrapSuite.h"
@@ -513,6 +514,16 @@ TEST_F(LayoutSuitesTest, FramesAreShownHeldAndStackedWhateverTheFurtherArguments
     EXPECT_FALSE(order->CanMoveToLayer(nullptr, 0));
     EXPECT_NE(order->MoveToLayerBelow(nullptr), kSuccess);
     EXPECT_NE(order->MoveToLayer(nullptr, 0), kSuccess);
+}
+
+TEST_F(LayoutSuitesTest, LayoutControlDataIsRefusedAsNotDoneAndChangesNothing)
+{
+    const UIDRef a = Frame({0, 0, 10, 10});
+    Select({a});
+    const std::string before = LastStep();
+    EXPECT_NE(SuiteOf<IDocumentLayoutSuite>()->ProcessLayoutControlData(nullptr), kSuccess);
+    EXPECT_EQ(LastStep(), before);
+    EXPECT_EQ(BoundsOf(a), (ZqRect{0, 0, 10, 10}));
 }
 
 } // namespace

@@ -211,8 +211,9 @@ float EdgeDockThickness(const Tree& tree, const Widget& dock, bool vertical, con
     return tree.ArePalettesClosed() ? 0 : DockThickness(dock, vertical, metrics);
 }
 
-// A floating dock that was never given bounds opens at the size its content asks for.
-void LayFloatingDock(Widget& dock, Bounds frame, const LayoutMetrics& metrics)
+// A floating dock that was never given bounds opens at the size its content asks for, in the top right corner of the
+// document area, beside the right dock: there it stands over no docked palette's controls.
+void LayFloatingDock(Widget& dock, Bounds frame, Bounds documents, const LayoutMetrics& metrics)
 {
     if (dock.IsHidden()) {
         Hide(dock, dock.bounds.left, dock.bounds.top);
@@ -226,8 +227,9 @@ void LayFloatingDock(Widget& dock, Bounds frame, const LayoutMetrics& metrics)
                 const Column column = GroupHeights(ShownGroups(*pane), metrics);
                 height = std::max(height, std::accumulate(column.wanted.begin(), column.wanted.end(), 0.0f));
             }
-        bounds = {frame.left + kFloatingOffset * metrics.scale, frame.top + kFloatingOffset * metrics.scale,
-                  DockThickness(dock, true, metrics), height};
+        const float width = DockThickness(dock, true, metrics);
+        const float offset = kFloatingOffset * metrics.scale;
+        bounds = {std::max(frame.left, documents.Right() - width - offset), documents.top + offset, width, height};
     }
     LayDock(dock, bounds, metrics);
 }
@@ -377,7 +379,7 @@ Bounds Layout::Perform(Tree& tree, Bounds frame)
     }
     for (Widget* child : tree.Root().children)
         if (child->Is(WidgetKind::kDock) && child->location == DockLocation::kFloating)
-            LayFloatingDock(*child, frame, tab);
+            LayFloatingDock(*child, frame, rest, tab);
     LayDocumentArea(tree, rest);
     return rest;
 }

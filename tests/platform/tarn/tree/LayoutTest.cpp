@@ -60,6 +60,34 @@ TEST(Layout, EdgeDocksTakeTheFrameEdgesAndLeaveTheRestToDocuments)
     EXPECT_EQ(document.bounds, tree.DocumentArea());
 }
 
+TEST(Layout, AFloatingDockFirstOpensBesideTheRightDockOverNoDockedPalette)
+{
+    Tree tree;
+    Widget& left = *tree.CreateDock(DockLocation::kLeft, 3);
+    tree.Create(WidgetKind::kToolbar, left)->limits.preferred = {53, 199};
+    Widget& right = *tree.CreateDock(DockLocation::kRight, 3);
+    tree.Create(WidgetKind::kPalette, *tree.Create(WidgetKind::kTabGroup, *tree.Create(WidgetKind::kTabPane, right)))
+        ->limits = {{100, 100}, {240, 300}, {0, 0}};
+    Widget& floating = *tree.CreateDock(DockLocation::kFloating, 3);
+    tree.Create(WidgetKind::kPalette, *tree.Create(WidgetKind::kTabGroup, *tree.Create(WidgetKind::kTabPane, floating)))
+        ->limits = {{100, 100}, {200, 300}, {0, 0}};
+
+    tree.PerformLayout({0, 20, 1200, 800});
+    const Bounds area = tree.DocumentArea();
+    EXPECT_EQ(floating.bounds, (Bounds{area.Right() - 200 - 40, area.top + 40, 200, 300 + tree.TabHeight()}));
+    EXPECT_GE(floating.bounds.left, left.bounds.Right());
+    EXPECT_LE(floating.bounds.Right(), right.bounds.left);
+
+    // Where the document area is narrower than the palette, it stays within the frame.
+    Tree narrow;
+    Widget& wide = *narrow.CreateDock(DockLocation::kFloating, 3);
+    narrow
+        .Create(WidgetKind::kPalette, *narrow.Create(WidgetKind::kTabGroup, *narrow.Create(WidgetKind::kTabPane, wide)))
+        ->limits = {{100, 100}, {400, 300}, {0, 0}};
+    narrow.PerformLayout({10, 20, 300, 800});
+    EXPECT_EQ(wide.bounds.left, 10);
+}
+
 TEST(Layout, AFloatingDockOpensAtItsContentsSizeAndKeepsBoundsItIsGiven)
 {
     Tree tree;

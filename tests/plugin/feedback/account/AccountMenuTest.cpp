@@ -66,8 +66,8 @@ TEST_F(AccountMenuTest, NumbersTheItemsAfterTheirSeparator)
     EXPECT_EQ(Current().items.size(), 3u);
     EXPECT_TRUE(Current().items.contains(Id(137260)) && Current().items.contains(Id(137262)));
     EXPECT_FALSE(menus.actions.IsRegistered(Id(137259)));
-    EXPECT_EQ(menus.actions.GetName(Id(137262)), u"Sign Out (a@b.example)...");
-    EXPECT_EQ(menus.actions.GetName(Id(137263)), u"Updates...");
+    EXPECT_EQ(menus.actions.GetName(Id(137262)), u"Sign Out (a@b.example)");
+    EXPECT_EQ(menus.actions.GetName(Id(137263)), u"Updates");
 }
 
 TEST_F(AccountMenuTest, TakesNoMoreItemsThanItHasIdsFor)
@@ -88,7 +88,7 @@ TEST_F(AccountMenuTest, TakesNoMoreItemsThanItHasIdsFor)
 TEST_F(AccountMenuTest, SignOutWithoutAnAddressNamesADummy)
 {
     Rebuild(Items({"Sign Out..."}));
-    EXPECT_EQ(menus.actions.GetName(Id(137260)), u"Sign Out (Dummy)...");
+    EXPECT_EQ(menus.actions.GetName(Id(137260)), u"Sign Out (Dummy)");
 }
 
 TEST_F(AccountMenuTest, EnablesUpdatesTheWebPagesAndWhatTheItemsAllow)
