@@ -525,7 +525,7 @@ void DocumentMenus::Check(IDocument& document)
         return;
     // The copy kept of the unsaved changes is checked too: a copy that does not read back is no backup.
     const bool backupVerifies = RecoveryCopies::CopyVerifies(dataBase->GetSysFile());
-    CAlert::WarningAlert(StringUtils::WithParameters(
+    CAlert::InformationAlert(StringUtils::WithParameters(
         "$$$/Check/Done", {document.GetName(), ZqString::AsNumber(result.checked), ZqString::AsNumber(result.empty)}));
     // The alert lets the user close the document meanwhile.
     if (!open.expired() && !backupVerifies)

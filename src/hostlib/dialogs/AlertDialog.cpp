@@ -1,13 +1,18 @@
 #include "hostlib/dialogs/AlertDialog.h"
 
+#include "hostlib/base/Resources.h"
 #include "hostlib/dialogs/DialogWindow.h"
 #include "platform/lumo/controls/Box.h"
 #include "platform/lumo/controls/Button.h"
 #include "platform/lumo/controls/CheckBox.h"
+#include "platform/lumo/controls/ImageView.h"
 #include "platform/lumo/controls/Label.h"
+#include "platform/lumo/scrivet/SVGImage.h"
 
 #include <algorithm>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 
 using namespace lumoui;
 using namespace lumoui::controls;
@@ -33,6 +38,33 @@ std::vector<ZqString> ButtonTitles(const CAlert::Request& request)
     return titles;
 }
 
+/// The picture of the alert's kind, in colours that read on a dark and a light face alike; empty when the build lost
+/// its file, so that the alert still shows its message.
+IntrusivePtr<scrivet::SVGImage> IconOf(CAlert::Kind kind)
+{
+    const char* name = "alert-warning.svg";
+    switch (kind) {
+    case CAlert::Kind::kWarning:
+        break;
+    case CAlert::Kind::kError:
+        name = "alert-error.svg";
+        break;
+    case CAlert::Kind::kInformation:
+        name = "alert-information.svg";
+        break;
+    case CAlert::Kind::kQuestion:
+        name = "alert-question.svg";
+        break;
+    }
+    const auto file = Resources::Find("hostlib", name);
+    if (!file)
+        return {};
+    std::ifstream input(file->GetPath());
+    std::stringstream text;
+    text << input.rdbuf();
+    return MakeRef<scrivet::SVGImage>(text.str());
+}
+
 /// A button number within 1 to count, or the fallback.
 int32_t Within(int32_t number, std::size_t count, int32_t fallback)
 {
@@ -47,11 +79,20 @@ public:
         content_->SetPadding(4);
         content_->SetSpacing(3);
         content_->SetStretch(true, true);
-        // The message reads from the left; the buttons sit at the right, as in every other dialog.
+        // The icon of its kind, then the message, read from the left; the buttons sit at the right, as in every other
+        // dialog.
+        auto top = MakeRef<Row>();
+        top->SetSpacing(3);
+        top->SetCrossAlignment(Box::CrossAlignment::kStart);
+        top->SetStretch(false, true);
+        content_->AddChild(top);
+        auto icon = MakeRef<ImageView>();
+        icon->SetNodeId("icon");
+        icon->SetImage(IconOf(CAlert::KindOf(request)));
+        top->AddChild(icon);
         auto text = MakeRef<Column>();
         text->SetSpacing(3);
-        text->SetStretch(false, true);
-        content_->AddChild(text);
+        top->AddChild(text);
         auto message = MakeRef<Label>(TextOf(request.message));
         message->SetWrapWidth(kMessageWidth);
         message->SetNodeId("message");

@@ -10,8 +10,11 @@
 #include "platform/lumo/controls/Label.h"
 #include "platform/lumo/controls/ListView.h"
 #include "platform/lumo/controls/TextField.h"
+#include "platform/lumo/scrivet/TextLayout.h"
+#include "platform/lumo/theme/ThemeManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace fs = std::filesystem;
 using namespace lumoui;
@@ -21,6 +24,19 @@ namespace {
 
 constexpr int32_t kChosen = 1;
 constexpr int kListRows = 10;
+/// The name field is at least this wide, in grid steps, so that the list above it shows long names whole; it grows to
+/// show the proposed name whole up to kNameMostSteps, and past that the field scrolls.
+constexpr float kNameLeastSteps = 100;
+constexpr float kNameMostSteps = 160;
+
+/// Wide enough for the proposed name with the field's margins and caret, within the least and the most.
+float NameFieldWidth(std::u16string_view name)
+{
+    const auto& theme = theme::CurrentTheme();
+    const auto& metrics = theme.GetMetrics();
+    const float text = std::ceil(scrivet::MeasureText(name, theme.FontFor(theme::FontRole::kBody)).width);
+    return std::clamp(text + metrics.Spacing(5), metrics.Spacing(kNameLeastSteps), metrics.Spacing(kNameMostSteps));
+}
 
 std::u16string TextOf(const char16_t* key)
 {
@@ -70,6 +86,7 @@ public:
         auto nameRow = MakeRef<Row>();
         nameRow->AddChild(MakeRef<Label>(TextOf(u"$$$/Dialog/FileName")));
         name_->SetNodeId("name");
+        name_->SetFixedSize(SizeF{NameFieldWidth(request.name), name_->GetPreferredSize().height});
         name_->SetText(request.name);
         nameRow->AddChild(name_);
         content_->AddChild(nameRow);

@@ -21,12 +21,24 @@ CAlert::DialogPresenter& CurrentDialogPresenter()
 
 int32_t CAlert::WarningAlert(const ZqString& message)
 {
-    return ModalAlert({.message = message}).button;
+    return ModalAlert({.kind = Kind::kWarning, .message = message}).button;
 }
 
 int32_t CAlert::InformationAlert(const ZqString& message)
 {
-    return ModalAlert({.message = message}).button;
+    return ModalAlert({.kind = Kind::kInformation, .message = message}).button;
+}
+
+int32_t CAlert::ErrorAlert(const ZqString& message)
+{
+    return ModalAlert({.kind = Kind::kError, .message = message}).button;
+}
+
+CAlert::Kind CAlert::KindOf(const Request& request)
+{
+    if (request.kind)
+        return *request.kind;
+    return request.buttons.size() > 1 ? Kind::kQuestion : Kind::kWarning;
 }
 
 namespace {

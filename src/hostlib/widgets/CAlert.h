@@ -3,14 +3,20 @@
 #include "hostlib/base/ZqString.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 /// Tells the user something in an alert. Until the application installs its dialogs, the text goes to the error output,
 /// so that no message is lost.
 class CAlert {
 public:
-    /// What an alert shows: its message, up to three buttons, and whether it offers to stay away from now on.
+    /// What an alert is about, which its icon shows.
+    enum class Kind { kWarning, kError, kInformation, kQuestion };
+
+    /// What an alert shows: its kind, its message, up to three buttons, and whether it offers to stay away from now on.
     struct Request {
+        /// None leaves it to the buttons: a choice among several is a question, a lone button a warning.
+        std::optional<Kind> kind;
         ZqString message;
         /// Titles, in order; the answer counts them from 1. None stands for one OK button.
         std::vector<ZqString> buttons;
@@ -35,8 +41,13 @@ public:
     static int32_t WarningAlert(const ZqString& message);
     /// A message for the user's information, with an OK button. The message is translated if it is a key.
     static int32_t InformationAlert(const ZqString& message);
+    /// Something that failed, with an OK button. The message is translated if it is a key.
+    static int32_t ErrorAlert(const ZqString& message);
     /// An alert with the buttons and the box of the request; texts that are keys are translated.
     static Answer ModalAlert(const Request& request);
+
+    /// The kind the request names, or the one its buttons imply.
+    [[nodiscard]] static Kind KindOf(const Request& request);
 
     /// Whether an alert is on the screen now, so that nothing else should come over it.
     [[nodiscard]] static bool GetIsAlertShown();

@@ -1,9 +1,11 @@
 #include "hostlib/dialogs/AlertDialog.h"
 #include "hostlib/dialogs/DialogWindow.h"
+#include "libs/svgterse/SVGHandler.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/controls/Button.h"
 #include "platform/lumo/controls/CheckBox.h"
+#include "platform/lumo/controls/ImageView.h"
 #include "platform/lumo/controls/Label.h"
 #include "platform/windows/MessageIds.h"
 #include "platform/windows/Messages.h"
@@ -148,6 +150,66 @@ TEST_F(AlertDialogTest, TheMessageReadsFromTheLeftAndTheButtonsSitAtTheRight)
     EXPECT_GT(first.x, message.x + 1);
     EXPECT_NEAR(last.x + last.width, message.x + message.width, 1);
     EXPECT_LT(first.x + first.width, last.x) << "the buttons keep the order of the request";
+}
+
+TEST(CAlertKind, ANamedKindHoldsAndOtherwiseAChoiceIsAQuestion)
+{
+    const std::vector<ZqString> two{ZqString::Literal(u"Save"), ZqString::Literal(u"Cancel")};
+    struct Case {
+        CAlert::Request request;
+        CAlert::Kind kind;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {{.message = ZqString::Literal(u"a")},                                      CAlert::Kind::kWarning},
+        {{.message = ZqString::Literal(u"a"), .buttons = {two[0]}},                 CAlert::Kind::kWarning},
+        {{.message = ZqString::Literal(u"a"), .buttons = two},                      CAlert::Kind::kQuestion},
+        {{.kind = CAlert::Kind::kError, .message = ZqString::Literal(u"a")},        CAlert::Kind::kError},
+        {{.kind = CAlert::Kind::kInformation, .buttons = two},                      CAlert::Kind::kInformation},
+    };
+    // clang-format on
+    for (const auto& [request, kind] : cases)
+        EXPECT_EQ(CAlert::KindOf(request), kind) << request.buttons.size() << " buttons";
+}
+
+TEST_F(AlertDialogTest, EveryKindShowsItsOwnIconBeforeTheMessage)
+{
+    // Pictures are drawn as the application draws them.
+    lumoui::svg::SetHandler(svgterse::SVGHandler::Create());
+    struct Uninstall {
+        ~Uninstall() { lumoui::svg::SetHandler(nullptr); }
+    } uninstall;
+    std::vector<lumoui::IntrusivePtr<lumoui::scrivet::ImageInterface>> kept;
+    for (const auto kind :
+         {CAlert::Kind::kWarning, CAlert::Kind::kError, CAlert::Kind::kInformation, CAlert::Kind::kQuestion}) {
+        AlertDialog::Run(owner_, {.kind = kind, .message = ZqString::Literal(u"The file is in use.")},
+                         [&](DialogWindow& dialog) {
+                             auto* icon = dynamic_cast<lumoui::controls::ImageView*>(dialog.GetRoot().FindNode("icon"));
+                             ASSERT_NE(icon, nullptr);
+                             ASSERT_NE(icon->GetImage(), nullptr);
+                             const auto at = icon->GetBoundsInRoot();
+                             const auto message = dialog.GetRoot().FindNode("message")->GetBoundsInRoot();
+                             EXPECT_GT(at.width, 0);
+                             EXPECT_LE(at.Right(), message.x) << "the icon stands before the message";
+                             EXPECT_LE(at.y, message.y + 1);
+                             kept.emplace_back(icon->GetImage());
+                             hands_.PressChord({Key::Enter});
+                         });
+    }
+    ASSERT_EQ(kept.size(), 4U);
+    // Each kind draws its own picture.
+    std::vector<std::vector<std::uint32_t>> pixels;
+    for (const auto& image : kept) {
+        const auto raster = image->GetRasterFor({32, 32});
+        ASSERT_NE(raster, nullptr);
+        auto& each = pixels.emplace_back();
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                each.push_back(raster->GetPixel(x, y));
+    }
+    for (std::size_t a = 0; a < pixels.size(); ++a)
+        for (std::size_t b = a + 1; b < pixels.size(); ++b)
+            EXPECT_NE(pixels[a], pixels[b]) << a << " and " << b;
 }
 
 TEST_F(AlertDialogTest, CAlertShowsItsAlertsInTheInstalledDialog)

@@ -8,6 +8,8 @@
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/controls/CheckBox.h"
 #include "platform/lumo/controls/ListView.h"
+#include "platform/lumo/scrivet/TextLayout.h"
+#include "platform/lumo/theme/ThemeManager.h"
 #include "platform/windows/Windows.h"
 #include "tests/support/TempFolder.h"
 
@@ -178,6 +180,27 @@ TEST_F(FileDialogTest, SavingAddsTheExtensionAndCarriesTheCallersControls)
     EXPECT_EQ(chosen, folder_ / "spread.tsy");
     EXPECT_TRUE(embed->IsChecked());
     EXPECT_EQ(alertRuns_, 0);
+}
+
+TEST_F(FileDialogTest, TheNameFieldShowsALongProposedNameWholeAndTheListIsAsWide)
+{
+    auto request = Request(FileDialog::Kind::kSave);
+    request.name = u"Ty_Settings_Workspaces_and_Menus_2026_12_29_16_40_12.tsy";
+    const float text = scrivet::MeasureText(request.name, theme::CurrentTheme().FontFor(theme::FontRole::kBody)).width;
+    RectF name;
+    RectF list;
+    RectF dialog;
+    (void)Run(request, [&] {
+        name = shown_->GetRoot().FindNode("name")->GetBoundsInRoot();
+        list = shown_->GetRoot().FindNode("files")->GetBoundsInRoot();
+        dialog = shown_->GetRoot().GetLocalBounds();
+        hands_.PressChord({Key::Escape});
+    });
+    // Room for the text within the field's margins, and the whole field inside the dialog.
+    EXPECT_GE(name.width, text + theme::CurrentTheme().GetMetrics().Spacing(4));
+    EXPECT_LE(name.Right(), dialog.Right());
+    EXPECT_GE(list.Right(), name.Right());
+    EXPECT_LE(list.x, name.x);
 }
 
 TEST_F(FileDialogTest, SavingOverAFileAsksAndEnterAloneDoesNotReplaceIt)

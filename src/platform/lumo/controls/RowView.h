@@ -66,10 +66,11 @@ protected:
     /// The rows changed in number: the selection and the scrolling are held within them.
     void RowsChanged();
     [[nodiscard]] float ScrollBarWidth() const { return Metrics().Spacing(1.5f); }
+    /// Where the scroll bar runs, along the right edge.
+    [[nodiscard]] RectF ScrollTrack() const;
 
 private:
     [[nodiscard]] ScrollBarGeometry Geometry() const;
-    [[nodiscard]] RectF ScrollTrack() const;
     [[nodiscard]] std::size_t PageRows() const;
 
     std::optional<std::size_t> selected_;

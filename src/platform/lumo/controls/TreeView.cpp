@@ -60,8 +60,13 @@ void TreeView::UI_DrawRow(Scrivet& context, std::size_t row, const RectF& rect)
     if (contents_.contains(item))
         return;
     const float left = ContentLeft(row);
-    context.DrawText(item->title, RectF::FromEdges(left, rect.y, rect.Right() - ScrollBarWidth() - 4, rect.Bottom()),
+    context.DrawText(item->title, RectF::FromEdges(left, rect.y, rect.Right() - TrailingRoom(), rect.Bottom()),
                      BodyFont(), InkColor());
+}
+
+float TreeView::TrailingRoom() const
+{
+    return GetLocalBounds().Right() - ScrollTrack().x + Metrics().Spacing(1);
 }
 
 float TreeView::ContentLeft(std::size_t row) const
@@ -106,7 +111,7 @@ float TreeView::GetWidthForRows() const
         const float width = found != contents_.end()
                                 ? PreferredSizeOf(*found->second).width
                                 : scrivet::MeasureText(rows[row].item->title, BodyFont(), std::nullopt).width + 4;
-        widest = std::max(widest, std::ceil(ContentLeft(row) + width + ScrollBarWidth()));
+        widest = std::max(widest, std::ceil(ContentLeft(row) + width + TrailingRoom()));
     }
     return widest;
 }
@@ -127,7 +132,7 @@ void TreeView::UI_DoRowsMoved()
             continue;
         const RectF rect = RowRect(row);
         const float left = ContentLeft(row);
-        found->second->SetBounds({left, rect.y, std::max(0.f, rect.Right() - ScrollBarWidth() - left), rect.height});
+        found->second->SetBounds({left, rect.y, std::max(0.f, rect.Right() - TrailingRoom() - left), rect.height});
         found->second->SetVisible(true);
         shown_.push_back(found->second);
     }

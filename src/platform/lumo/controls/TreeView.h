@@ -42,6 +42,9 @@ private:
     [[nodiscard]] RectF DisclosureRect(std::size_t row) const;
 
     [[nodiscard]] float ContentLeft(std::size_t row) const;
+    /// Between the right edge of a row's title or controls and the view's right edge: the scroll bar's track and a gap
+    /// before it, so that nothing in a row lies under the bar.
+    [[nodiscard]] float TrailingRoom() const;
 
     std::shared_ptr<TreeModel> model_;
     std::unordered_map<const TreeModel::Item*, IntrusivePtr<UI_Node>> contents_;

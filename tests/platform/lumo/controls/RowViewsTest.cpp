@@ -5,6 +5,7 @@
 #include "platform/lumo/controls/TreeView.h"
 #include "platform/lumo/scrivet/Image.h"
 #include "platform/lumo/scrivet/Scrivet.h"
+#include "platform/lumo/theme/ThemeManager.h"
 
 #include <gtest/gtest.h>
 
@@ -190,6 +191,23 @@ TEST(TreeView, TheWidthForItsRowsShowsTheLongestWholeAtItsDepth)
     tree->SetBounds({0, 0, wide, 100});
     EXPECT_TRUE(text->IsVisible());
     EXPECT_GE(text->GetBounds().width, text->GetPreferredSize().width) << "the indented row shows its text whole";
+}
+
+TEST(TreeView, RowControlsEndClearOfTheScrollBar)
+{
+    auto model = std::make_shared<TreeModel>();
+    auto tree = MakeRef<TreeView>(model);
+    std::vector<IntrusivePtr<Label>> texts;
+    for (const auto& title : Numbered(40)) {
+        texts.push_back(MakeRef<Label>(title));
+        tree->SetRowContent(model->AddItem(model->GetRoot(), {}), texts.back());
+    }
+    tree->ItemsChanged();
+    // Forty rows in a view of a few: the bar is there, along the right edge, and the controls stop short of it.
+    tree->SetBounds({0, 0, 300, 100});
+    const float bar = 300 - theme::CurrentTheme().GetMetrics().Spacing(1.5f) - 2;
+    ASSERT_TRUE(texts[0]->IsVisible());
+    EXPECT_LT(texts[0]->GetBounds().Right(), bar);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/WidgetIds.h"
 #include "platform/lumo/controls/ComboBox.h"
+#include "platform/lumo/controls/DropDown.h"
 #include "platform/lumo/scrivet/TextLayout.h"
 #include "platform/lumo/theme/Theme.h"
 #include "plugin/workspaces/workspaces/TouchWorkspaceSwitcher.h"
@@ -340,6 +341,26 @@ TEST_F(WorkspacesTest, TheDialogSavesUnderTheNameItChecked)
     MoveFloating(10, 10);
     ASSERT_EQ(Choose("Reset Layout"), kSuccess);
     EXPECT_EQ(FloatingPosition(), (std::pair{520, 340}));
+}
+
+TEST_F(WorkspacesTest, TheDeleteListIsAsWideAsTheLongestNameItOffers)
+{
+    const std::u16string longest = u"Wide spreads with the long side panels";
+    NewWorkspace(u"Tour");
+    NewWorkspace(longest);
+    ChooseWithDialog("Delete Workspace", [&] {
+        const InterfacePtr<IHostedWidgetNode> field(Widget(kDeleteList).get());
+        ASSERT_TRUE(field);
+        const auto* list = field->GetControl<lumoui::controls::DropDown>();
+        ASSERT_TRUE(list);
+        // The short name shown first does not set the width: the long one below it reads whole too.
+        ASSERT_EQ(list->GetChosen(), std::optional<std::size_t>(0));
+        ASSERT_EQ(list->GetChoices()[0], u"Tour");
+        const auto& theme = lumoui::theme::CurrentTheme();
+        const float text = lumoui::scrivet::MeasureText(longest, theme.FontFor(lumoui::theme::FontRole::kBody)).width;
+        EXPECT_GE(list->GetBounds().width, text + theme.GetMetrics().Spacing(6)) << "the longest name is cut short";
+        Click(kCancelButtonWidgetID);
+    });
 }
 
 TEST_F(WorkspacesTest, TheNameFieldOffersTheUsersWorkspacesToSaveOver)
