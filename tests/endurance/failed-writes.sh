@@ -25,6 +25,13 @@ fresh() {
     mkdir before && cp -R profile plan.tysd before/
 }
 
+# A save that fails for want of room is no damaged document: the help that its alert offers is on saving.
+fresh
+TESSARY_FAIL_WRITE=1 "$program" --headless --profile profile --drive "$here/failed-save.drive" > out 2>&1 \
+    || { cat out; echo "the failed save did not run"; exit 1; }
+grep -q '"137224":{[^}]*"text":"Help on saving documents"' out \
+    || { cat out; echo "the alert about a full disk offers no help on saving"; exit 1; }
+
 write=1
 while true; do
     fresh
