@@ -1,9 +1,10 @@
 #!/bin/sh
 # Each file that the program replaces fails to be written in turn (TESSARY_FAIL_WRITE=N, the Nth write), as on a full
-# disk. Each time the file stays as it was; a save made while the program runs is told of in an alert, the session's
-# as the program quits on standard error and in its exit status; and the next run starts on the profile and opens
-# the document. A workspace's running state written as the program quits is the exception: the state last written
-# stays, unannounced. (A running state goes when its workspace is saved over it, and is written again at the end.)
+# disk. Each time the file stays as it was, the user is told, and the next run starts on the profile and opens the
+# document. A save made while the program runs is told of in an alert; one made as the program quits (a workspace's
+# running state, the session) in an alert that offers to try again or to quit anyway, which the script's Escape
+# chooses, and the session's also on standard error and in the exit status. (A running state goes when its workspace
+# is saved over it, and is written again at the end: when that fails there is none.)
 # Usage: failed-writes.sh PROGRAM
 set -u
 program=$1
@@ -20,8 +21,16 @@ fresh() {
     rm -rf profile before plan.tysd && mkdir profile && cp "$here/documents/plan.tysd" . || exit 1
     "$program" --headless --profile profile --drive "$here/failed-writes.drive" > out 2>&1 || exit 1
     shown=$(modal_runs)
+    ! grep -q "shown as the program quit" out || { cat out; echo "a run with every write made asked something at quit"; exit 1; }
     mkdir before && cp -R profile plan.tysd before/
 }
+
+# A save that fails for want of room is no damaged document: the help that its alert offers is on saving.
+fresh
+TESSARY_FAIL_WRITE=1 "$program" --headless --profile profile --drive "$here/failed-save.drive" > out 2>&1 \
+    || { cat out; echo "the failed save did not run"; exit 1; }
+grep -q '"137224":{[^}]*"text":"Help on saving documents"' out \
+    || { cat out; echo "the alert about a full disk offers no help on saving"; exit 1; }
 
 write=1
 while true; do
@@ -39,15 +48,16 @@ while true; do
     esac
     test -z "$(find . -name '.draft-*')" || { echo "write $write: a draft of $file was left"; exit 1; }
     if sed -n '/^{/,$p' out | grep -q "^tessary: writing"; then
-        # As the program quits: the session's failure is said; a running state's is not, the one kept last stays.
-        case $file in
-        Session.tydb)
+        # As the program quits: whatever failed is asked about before the program is gone.
+        grep -q "^tessary: 1 dialog(s) shown as the program quit" out \
+            || { cat out; echo "write $write: $file failed as the program quit, and nothing told of it"; exit 1; }
+        if [ "$file" = Session.tydb ]; then
             test "$status" -ne 0 && grep -q "cannot save the session" out \
-                || { echo "write $write: the session's failed write was not told of"; exit 1; }
-            told="was told of on standard error" ;;
-        *_CurrentWorkspace.xml) told="was not told of, as the program was quitting" ;;
-        *) echo "write $write: $file was written as the program quit"; exit 1 ;;
-        esac
+                || { echo "write $write: the session's failed write was not said on standard error"; exit 1; }
+        else
+            test "$status" -eq 0 || { cat out; echo "write $write: the run failed"; exit 1; }
+        fi
+        told="was told of in an alert as the program quit"
     else
         test "$status" -eq 0 || { cat out; echo "write $write: the run failed"; exit 1; }
         test "$(modal_runs)" -gt "$shown" || { echo "write $write: nothing told of $file"; exit 1; }

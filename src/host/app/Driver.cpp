@@ -57,6 +57,9 @@ Driver::~Driver()
     lumoui::controls::UI_PopupModalDialog::SetRunListener(std::move(outerPopupListener_));
     if (random_)
         EndRandom();
+    if (answeredAtQuit_ > 0)
+        std::cerr << "tessary: " << answeredAtQuit_ << " dialog(s) shown as the program quit, each answered with Escape"
+                  << std::endl;
 }
 
 int Driver::ModalDepth() const
@@ -70,6 +73,10 @@ windows::IdleHook::Answer Driver::OnIdle(std::optional<display::Clock::duration>
     // What the program asks on its way out (an alert about a field left half typed, as the last document closes) is
     // answered with Escape, so that the end of the script never holds it.
     if (quitting_ && !holding_ && ModalDepth() > 0) {
+        if (const int run = DialogWindow::ModalRunCount(); run != answeredRunAtQuit_) {
+            answeredRunAtQuit_ = run;
+            ++answeredAtQuit_;
+        }
         injector_.PressChord({display::Key::Escape});
         return windows::IdleHook::Answer::LookAgain;
     }

@@ -35,6 +35,9 @@ public:
     /// that the script met. A mismatch is said, and fails the script.
     void CheckAtExit();
 
+    /// The program has left its loop: from now on the driver only answers what it asks on its way out, with Escape.
+    void LoopEnded() { quitting_ = true; }
+
     /// Whether a step could not be done, which ended the program.
     [[nodiscard]] bool Failed() const { return failed_; }
 
@@ -84,6 +87,9 @@ private:
     int popupDepth_ = 0;
     lumoui::controls::UI_PopupModalDialog::RunListener outerPopupListener_;
     bool quitting_ = false;
+    /// The dialogs that were answered with Escape as the program quit, and the last of them, by its run count.
+    int answeredAtQuit_ = 0;
+    int answeredRunAtQuit_ = 0;
     bool failed_ = false;
     bool holding_ = false;
     /// A `drag` has moved, and lets go at the next turn.

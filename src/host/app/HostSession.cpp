@@ -82,10 +82,13 @@ void HostSession::SetApplicationState(ApplicationState state)
         application->SetState(state);
 }
 
-ErrorCode HostSession::End()
+ErrorCode HostSession::End(const TryAgain& tryAgain)
 {
     ShutDown();
-    return Save();
+    ErrorCode saved = Save();
+    while (saved != kSuccess && tryAgain && tryAgain(saved))
+        saved = Save();
+    return saved;
 }
 
 void HostSession::EndWithoutSaving()

@@ -5,6 +5,8 @@
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/RunningServices.h"
 
+#include <functional>
+
 class IPlugIn;
 class PlugInModule;
 
@@ -58,9 +60,11 @@ public:
     [[nodiscard]] const SessionDataBase& DataBase() const { return dataBase_; }
     /// Keeps the session's objects for the next run.
     [[nodiscard]] ErrorCode Save();
-    /// Shuts the services down, unloads the plug-in, lets go of the session's objects and saves them; answers how the
-    /// saving went.
-    ErrorCode End();
+    /// Answers, after a save failed for the reason given, whether to try it again.
+    using TryAgain = std::function<bool(ErrorCode error)>;
+    /// Shuts the services down, unloads the plug-in, lets go of the session's objects and saves them, again for as
+    /// long as `tryAgain` asks; answers how the saving went.
+    ErrorCode End(const TryAgain& tryAgain = {});
     /// Ends it as End does but keeps nothing: for a launch that only hands over to the program that owns the profile.
     void EndWithoutSaving();
 

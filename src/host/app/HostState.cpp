@@ -29,6 +29,7 @@
 #include "platform/lumo/controls/CheckBox.h"
 #include "platform/lumo/controls/DropDown.h"
 #include "platform/lumo/controls/Label.h"
+#include "platform/lumo/controls/Link.h"
 #include "platform/lumo/controls/RadioButton.h"
 #include "platform/lumo/controls/Slider.h"
 #include "platform/lumo/controls/TextField.h"
@@ -100,6 +101,8 @@ void AddControls(const lumoui::ui::UI_Node& node, json& controls, bool seen, POI
             shown["text"] = lumocore::ToUTF8(field->GetText());
         else if (const auto* label = dynamic_cast<const lumoui::controls::Label*>(&node))
             shown["text"] = lumocore::ToUTF8(label->GetText());
+        else if (const auto* link = dynamic_cast<const lumoui::controls::Link*>(&node))
+            shown["text"] = lumocore::ToUTF8(link->GetText());
         // What the user has set in each control that holds a setting.
         if (const auto* box = dynamic_cast<const lumoui::controls::CheckBox*>(&node))
             shown["value"] = box->IsChecked();

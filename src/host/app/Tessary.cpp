@@ -24,6 +24,7 @@
 #include "host/tools/HostTools.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/session/IApplicationDelegate.h"
+#include "hostlib/widgets/WriteFailureAlert.h"
 #include "platform/display/DesktopDisplay.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/core/MainThread.h"
@@ -102,15 +103,25 @@ int HandOverToFirst(HostSession& session, PlugInModule& module, const CommandLin
     return exitCode;
 }
 
+// The session is saved as the last thing the program does. When that fails the user is told, with the frame gone, and
+// may try again or quit, keeping the session as it was last saved.
+ErrorCode EndSession(HostSession& session)
+{
+    const FrameAlerts alerts;
+    return session.End(
+        [](ErrorCode error) { return AskToTryWriteAgainAtQuit(ZqString::Key("$$$/Session/NotSaved"), error); });
+}
+
 struct RunResult {
     int exitCode = 0;
     bool driverFailed = false;
 };
 
 // The host's run operation: the delegate makes the frame, starts the interface, shows it and runs its own event loop;
-// the driver plays the script from inside that loop.
+// the driver plays the script from inside that loop, and answers what the program asks on its way out.
 RunResult RunDelegate(IApplicationDelegate& delegate, HostSession& session, DocumentMenus& documents,
-                      display::Display& display, const HostState& state, std::optional<DriverScript> script)
+                      display::Display& display, const HostState& state, std::optional<DriverScript> script,
+                      std::optional<Driver>& driver)
 {
     RunResult result;
     const RunOperation run([&] {
@@ -130,7 +141,6 @@ RunResult RunDelegate(IApplicationDelegate& delegate, HostSession& session, Docu
             menuBar.emplace(OpenedFrame(), *ApplicationMenus::Current());
         if (menuBar)
             documents.ShowIn(OpenedFrame(), *menuBar);
-        std::optional<Driver> driver;
         if (script)
             driver.emplace(std::move(*script), display, state, OpenedFrame());
         if (driver)
@@ -145,18 +155,20 @@ RunResult RunDelegate(IApplicationDelegate& delegate, HostSession& session, Docu
         session_usage::LogLaunch();
         session.SetApplicationState(ApplicationState::kRunning);
         delegate.RunEventLoop();
+        if (driver)
+            driver->LoopEnded();
         firstPaint.reset();
         session.SetApplicationState(ApplicationState::kQuitting);
         session_usage::LogExit();
         if (driver)
             driver->CheckAtExit();
         result.driverFailed = driver && driver->Failed();
-        driver.reset();
         documents.LeaveFrame();
         menuBar.reset();
-        alerts.reset();
 
+        // The arrangement kept as the interface shuts down may fail to be written: that is asked about over the frame.
         delegate.ShutdownUserInterface();
+        alerts.reset();
         delegate.TerminateFramework();
     });
     delegate.RunApplication();
@@ -164,17 +176,18 @@ RunResult RunDelegate(IApplicationDelegate& delegate, HostSession& session, Docu
 }
 
 RunResult RunOwnWindow(HostSession& session, display::Display& display, const HostState& state,
-                       std::optional<DriverScript> script)
+                       std::optional<DriverScript> script, std::optional<Driver>& driver)
 {
     const MainWindow window;
     session.StartServices(kLazyStartupShutdownService);
-    std::optional<Driver> driver;
     if (script)
         driver.emplace(std::move(*script), display, state, window.Handle());
 
     session.SetApplicationState(ApplicationState::kRunning);
     RunResult result;
     result.exitCode = MainLoop::Run();
+    if (driver)
+        driver->LoopEnded();
     result.driverFailed = driver && driver->Failed();
     return result;
 }
@@ -233,16 +246,20 @@ int Run(const CommandLine& line)
     // The plug-in's delegate runs the user interface; without one the program shows a window of its own. It goes
     // before the session ends.
     RunResult result;
+    // It outlives the interface, to answer an alert about the session that cannot be saved.
+    std::optional<Driver> driver;
     if (auto delegate = FromApplication<IApplicationDelegate>()) {
-        result = RunDelegate(*delegate, session, *documents, *display, state, std::move(script));
+        result = RunDelegate(*delegate, session, *documents, *display, state, std::move(script), driver);
     } else {
-        result = RunOwnWindow(session, *display, state, std::move(script));
+        result = RunOwnWindow(session, *display, state, std::move(script), driver);
     }
     session.SetApplicationState(ApplicationState::kQuitting);
     // Whatever is still open was let go of unsaved by the user or the script.
     opening.reset();
     documents.reset();
-    if (session.End() != kSuccess) {
+    const ErrorCode saved = EndSession(session);
+    driver.reset();
+    if (saved != kSuccess) {
         std::cerr << "tessary: cannot save the session in " << profile.SessionFile().GetPath().string() << std::endl;
         return 1;
     }

@@ -67,6 +67,8 @@ struct DocumentWarningRequest {
     bool showLink = false;
     /// The address of the help page that the link opens.
     std::string link;
+    /// What the link says; empty for the help on damaged documents.
+    ZqString linkText;
     /// Empty for "OK".
     ZqString okText;
     bool showCancel = false;

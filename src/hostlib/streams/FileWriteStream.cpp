@@ -3,12 +3,17 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <iostream>
+#include <mutex>
 #include <random>
+#include <set>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -28,6 +33,44 @@ bool FailsAsAsked(const fs::path& target)
     std::cerr << "tessary: writing " << target.filename().string() << " fails, as TESSARY_FAIL_WRITE asks" << std::endl;
     errno = ENOSPC;
     return true;
+}
+
+constexpr std::string_view kDraftPrefix = ".draft-";
+
+/// A draft is named after its target, `.draft-NUMBER.NAME`, so that one left by a program that was stopped while it
+/// wrote is known as such the next time the target is written.
+fs::path DraftName(const fs::path& target, unsigned number)
+{
+    return std::string(kDraftPrefix) + std::to_string(number) + '.' + target.filename().string();
+}
+
+bool IsDraftOf(const std::string& name, const std::string& target)
+{
+    if (!name.starts_with(kDraftPrefix) || name.size() <= kDraftPrefix.size() + target.size() + 1
+        || !name.ends_with(target))
+        return false;
+    const std::string_view number(name.data() + kDraftPrefix.size(), name.size() - kDraftPrefix.size() - target.size());
+    return number.size() > 1 && number.back() == '.'
+           && std::all_of(number.begin(), number.end() - 1, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// The drafts that streams of this program are writing now, which are nobody's leftovers.
+std::mutex gDraftsMutex;
+std::set<fs::path> gDraftsOpen;
+
+/// Removes what earlier runs left of their drafts of the target.
+void RemoveStaleDrafts(const fs::path& target)
+{
+    const std::string name = target.filename().string();
+    std::error_code error;
+    std::vector<fs::path> stale;
+    for (fs::directory_iterator entry(target.parent_path(), error), end; !error && entry != end; entry.increment(error))
+        if (IsDraftOf(entry->path().filename().string(), name) && entry->is_regular_file(error))
+            stale.push_back(entry->path());
+    const std::lock_guard lock(gDraftsMutex);
+    for (const fs::path& draft : stale)
+        if (!gDraftsOpen.contains(draft))
+            fs::remove(draft, error);
 }
 
 } // namespace
@@ -59,10 +102,13 @@ ErrorCode FileWriteStream::Close()
 
 bool FileWriteStream::OpenDraft()
 {
-    const fs::path path = target_.parent_path() / (".draft-" + std::to_string(std::random_device{}()));
+    RemoveStaleDrafts(target_);
+    const fs::path path = target_.parent_path() / DraftName(target_, std::random_device{}());
+    const std::lock_guard lock(gDraftsMutex);
     if (!draft_.Open(path, O_WRONLY | O_CREAT | O_EXCL))
         return false;
     draftPath_ = path;
+    gDraftsOpen.insert(path);
     return true;
 }
 
@@ -74,7 +120,7 @@ bool FileWriteStream::Commit()
         return false;
     if (rename(draftPath_.c_str(), target_.c_str()) != 0)
         return false;
-    draftPath_.clear();
+    Forget(std::exchange(draftPath_, {}));
 
     // The new name must reach the disk too. Not every file system can flush a folder, and the file is whole anyway.
     if (FileDescriptor folder; folder.Open(target_.parent_path(), O_RDONLY | O_DIRECTORY))
@@ -85,6 +131,14 @@ bool FileWriteStream::Commit()
 void FileWriteStream::RemoveDraft()
 {
     draft_.Close();
-    if (!draftPath_.empty())
-        unlink(std::exchange(draftPath_, {}).c_str());
+    if (draftPath_.empty())
+        return;
+    unlink(draftPath_.c_str());
+    Forget(std::exchange(draftPath_, {}));
+}
+
+void FileWriteStream::Forget(const fs::path& draft)
+{
+    const std::lock_guard lock(gDraftsMutex);
+    gDraftsOpen.erase(draft);
 }

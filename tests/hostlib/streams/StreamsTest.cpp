@@ -102,6 +102,31 @@ TEST(FileStreams, AFailedOrAbandonedWriteLeavesOnlyTheOldFile)
     EXPECT_EQ(FileUtils::ListFolder(TyFile(folder.Path())), std::vector{file});
 }
 
+TEST(FileStreams, WritingAFileRemovesOnlyItsOwnStaleDrafts)
+{
+    const TempFolder folder;
+    const TyFile file(folder.Write("Session.tydb", "old"));
+    // What a run stopped while it wrote leaves, beside files that only look like it and a draft being written now.
+    folder.Write(".draft-12345.Session.tydb", "stale");
+    folder.Write(".draft-7.Session.tydb", "stale");
+    const std::vector<std::string> kept{".draft-12x.Session.tydb", ".draft-.Session.tydb", ".draft-1.Other.tydb",
+                                        ".draft-9.XSession.tydb",  "draft-1.Session.tydb", ".draft-1234"};
+    for (const auto& name : kept)
+        folder.Write(name, "the user's");
+    FileWriteStream open(file);
+    open.WriteBytes("first");
+
+    EXPECT_EQ(StreamUtil::WriteFile(file, "second"), kSuccess);
+    EXPECT_EQ(folder.Read("Session.tydb"), "second");
+    EXPECT_FALSE(fs::exists(folder / ".draft-12345.Session.tydb"));
+    EXPECT_FALSE(fs::exists(folder / ".draft-7.Session.tydb"));
+    for (const auto& name : kept)
+        EXPECT_EQ(folder.Read(name), "the user's") << name;
+    // The draft of the stream still open is nobody's leftover: it is written and closed as ever.
+    EXPECT_EQ(open.Close(), kSuccess);
+    EXPECT_EQ(folder.Read("Session.tydb"), "first");
+}
+
 TEST(FileStreams, SayWhyTheyCannotOpen)
 {
     const TempFolder folder;

@@ -285,6 +285,8 @@ int32_t PrivateDocumentUIUtils::ShowDocumentWarningDialog(const DocumentWarningR
     // The link names the page; the dialog keeps its address for the observer.
     if (const auto link = widget(kLink))
         link->Show(request.showLink && !request.link.empty());
+    if (!request.linkText.IsEmpty())
+        setText(kLink, request.linkText);
     if (const InterfacePtr<IStringValue> address{dialog.get()})
         address->Set(ZqString::Literal(request.link));
 
@@ -344,9 +346,13 @@ void PrivateDocumentUIUtils::ShowDocumentCorruptionAlert(DocumentErrorContext& c
                                     + ZqString("kDamagedDocMsg").Translated().GetWideString());
     if (context.document)
         TimeValidations(*context.document);
-    (void)ShowDocumentWarningDialog({.message = message,
-                                     .share = choice.share ? ZqString("shareFileWithTy") : ZqString(),
-                                     .showLink = choice.showLink,
-                                     .link = HelpAddress(choice.helpPage)});
+    (void)ShowDocumentWarningDialog(
+        {.message = message,
+         .share = choice.share ? ZqString("shareFileWithTy") : ZqString(),
+         .showLink = choice.showLink,
+         .link = HelpAddress(choice.helpPage),
+         // A save that failed for want of room or of access is no damage: its help is
+         // on saving.
+         .linkText = choice.withDamagedAdvice ? ZqString() : ZqString("$$$/DocumentWarning/HelpSaving")});
     ShowAlertForTYMLExported(context.document);
 }

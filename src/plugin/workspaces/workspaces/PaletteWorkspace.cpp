@@ -16,6 +16,7 @@
 #include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/widgets/CAlert.h"
 #include "hostlib/widgets/PaletteRefUtils.h"
+#include "hostlib/widgets/WriteFailureAlert.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/core/Trace.h"
 #include "platform/tarn/api/TarnWorkspace.h"
@@ -240,7 +241,8 @@ IPaletteWorkspace::NameCheck PaletteWorkspace::CheckWorkspaceName(const ZqString
 bool PaletteWorkspace::SaveWorkspace(const TyFile& file, bool layout, bool menuSet)
 {
     const auto set = menuSet ? FromWorkspace<IMenuCustomizationData>() : InterfacePtr<IMenuCustomizationData>{};
-    if (WorkspaceFile::Save(file, layout, set.get()) != kSuccess)
+    lastSaveError_ = WorkspaceFile::Save(file, layout, set.get());
+    if (lastSaveError_ != kSuccess)
         return false;
     layoutPart_ = layout;
     menuPart_ = set != nullptr;
@@ -309,10 +311,20 @@ void PaletteWorkspace::SaveActiveWorkspaceState()
     if (SaveWorkspace(active, layoutPart_, menuPart_, kRunningState))
         return;
     // Left for another while the program runs, the workspace would come back as it was when last kept: the user is
-    // told. As the program quits there is nobody left to tell, and the state kept last stays.
+    // told. As the program quits the user may try again, or quit and keep the state written last.
     const auto application = FromApplication<IHostApplication>();
-    if (application && application->GetState() == ApplicationState::kRunning)
-        (void)CAlert::WarningAlert(StringUtils::WithParameters(ZqString::Key("PW_SaveWorkspaceErr"), {active}));
+    const ApplicationState state = application ? application->GetState() : ApplicationState::kShuttingDown;
+    const ZqString what = StringUtils::WithParameters(ZqString::Key("PW_SaveWorkspaceErr"), {active});
+    if (state == ApplicationState::kRunning) {
+        (void)CAlert::WarningAlert(what);
+        return;
+    }
+    if (state != ApplicationState::kQuitting)
+        return;
+    while (AskToTryWriteAgainAtQuit(what, lastSaveError_)) {
+        if (SaveWorkspace(active, layoutPart_, menuPart_, kRunningState))
+            return;
+    }
 }
 
 ZqString PaletteWorkspace::GetActiveWorkspaceName()

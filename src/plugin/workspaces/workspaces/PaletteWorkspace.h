@@ -76,4 +76,6 @@ private:
     /// True while extension files are added to a supplied workspace: they neither become the active workspace nor
     /// change the parts that its running state keeps.
     bool mergingExtensions_ = false;
+    /// Why the last workspace file could not be written.
+    ErrorCode lastSaveError_ = kSuccess;
 };

@@ -2,6 +2,7 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/IHomeScreenUtils.h"
+#include "hostlib/session/IHostApplication.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IDropDownSelection.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
@@ -464,6 +465,57 @@ TEST_F(WorkspacesTest, AFullDiskDuringASaveIsReportedAndTheOldFileIsWhole)
     EXPECT_EQ(ReadFile("Layout.xml"), before);
     // What could not be saved does not become the active workspace.
     EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), ZqString::Literal("Other"));
+}
+
+TEST_F(WorkspacesTest, ARunningStateThatCannotBeWrittenAtQuitIsAskedAboutUntilTheUserQuitsAnyway)
+{
+    const auto application = FromApplication<IHostApplication>();
+    ASSERT_TRUE(application);
+    // Quit Anyway; then Try Again, which fails as the file still cannot grow, and Quit Anyway.
+    for (const std::vector<std::int32_t>& answers : {std::vector{2}, std::vector{1, 2}}) {
+        NewWorkspace(u"Layout");
+        const std::string saved = ReadFile("Layout.xml");
+        MoveFloating(520, 340);
+        alerts_.clear();
+        answers_ = answers;
+        application->SetState(ApplicationState::kQuitting);
+        {
+            const FullDisk full(64);
+            constexpr auto kFailed = "PaletteWorkspace::SaveWorkspace failed";
+            std::optional<ExpectedAssertions> expected;
+            if (answers.size() == 1)
+                expected.emplace(std::initializer_list<std::string>{kFailed});
+            else
+                expected.emplace(std::initializer_list<std::string>{kFailed, kFailed});
+            Workspaces().SaveActiveWorkspaceState();
+        }
+        application->SetState(ApplicationState::kRunning);
+        EXPECT_EQ(alerts_, std::vector<std::string>(answers.size(),
+                                                    "The workspace “Layout” could not be saved. The file could not "
+                                                    "be written. Try again, or quit and keep it as it was last "
+                                                    "saved."));
+        EXPECT_FALSE(HasFile("Layout_CurrentWorkspace.xml"));
+        EXPECT_EQ(ReadFile("Layout.xml"), saved);
+    }
+    // Once the disk has room, Try Again writes it.
+    MoveFloating(520, 340);
+    alerts_.clear();
+    answers_ = {1};
+    application->SetState(ApplicationState::kQuitting);
+    {
+        std::optional<FullDisk> full(std::in_place, 64);
+        const ExpectedAssertions expected{"PaletteWorkspace::SaveWorkspace failed"};
+        CAlert::DialogPresenter answering = CAlert::SetDialogPresenter({});
+        CAlert::SetDialogPresenter([&](const CAlert::Request& request) {
+            full.reset();
+            return answering(request);
+        });
+        Workspaces().SaveActiveWorkspaceState();
+        CAlert::SetDialogPresenter(std::move(answering));
+    }
+    application->SetState(ApplicationState::kRunning);
+    EXPECT_EQ(alerts_.size(), 1u);
+    EXPECT_TRUE(HasFile("Layout_CurrentWorkspace.xml"));
 }
 
 } // namespace
