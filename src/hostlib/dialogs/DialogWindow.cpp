@@ -65,16 +65,18 @@ RECT WorkAreaOf(HWND owner)
 }
 
 /// The outer rectangle of a window whose client area has this size, with its top left corner at `at` or else centred
-/// on the owner when there is one; it is kept within the work area of the screen, smaller when it would not fit.
+/// on the owner when there is one, else on the screen; it is kept within the work area of the screen, smaller when it
+/// would not fit.
 RECT PlaceOver(HWND owner, int width, int height, std::optional<POINT> at = {})
 {
     RECT rect{0, 0, width, height};
     AdjustWindowRectEx(&rect, kStyle, FALSE, 0);
-    RECT ownerRect{};
-    if (!owner || !GetWindowRect(owner, &ownerRect))
-        ownerRect = {0, 0, 0, 0};
     const RECT area = WorkAreaOf(owner);
     const bool known = area.right > area.left && area.bottom > area.top;
+    // Without an owner (as at the very end, when the frame is gone) the dialog stands in the middle of the screen.
+    RECT ownerRect{};
+    if (!owner || !GetWindowRect(owner, &ownerRect))
+        ownerRect = known ? area : RECT{0, 0, 0, 0};
     int outerWidth = rect.right - rect.left;
     int outerHeight = rect.bottom - rect.top;
     if (known) {

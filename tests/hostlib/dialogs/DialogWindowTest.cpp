@@ -12,6 +12,7 @@
 #include "platform/windows/IdleHook.h"
 #include "platform/windows/MessageIds.h"
 #include "platform/windows/Messages.h"
+#include "platform/windows/Monitors.h"
 #include "platform/windows/Windows.h"
 #include "tests/support/OwnerWindow.h"
 #include "tests/support/PumpMessages.h"
@@ -60,6 +61,25 @@ TEST(DialogWindowTest, AModelessDialogLeavesItsOwnerWorkingAndEndsByItsKeys)
     EXPECT_EQ(ends, (std::vector<int32_t>{1, 2}));
     EXPECT_TRUE(IsWindowEnabled(owner));
     CloseOwnerWindow(owner, kClass);
+}
+
+TEST(DialogWindowTest, ADialogWithoutAnOwnerStandsInTheMiddleOfTheScreen)
+{
+    display::OffscreenDisplay display;
+    auto root = MakeRef<ui::UI_RootNode>();
+    root->AddChild(MakeRef<Button>(u"Quit Anyway"));
+    DialogWindow dialog(nullptr, u"Session", root, DialogWindow::Mode::kModeless);
+    EXPECT_EQ(dialog.RunModal(), 0);
+    PumpMessages(display);
+
+    RECT area{};
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0));
+    RECT placed{};
+    ASSERT_TRUE(GetWindowRect(dialog.GetWindow(), &placed));
+    EXPECT_GT(placed.left, area.left);
+    EXPECT_GT(placed.top, area.top);
+    EXPECT_NEAR((placed.left + placed.right) / 2, (area.left + area.right) / 2, 1);
+    EXPECT_NEAR((placed.top + placed.bottom) / 2, (area.top + area.bottom) / 2, 1);
 }
 
 TEST(DialogWindowTest, EscapeAndTheCloseBoxPressTheCancelButtonElseTheFirstShownMarkedOne)
