@@ -15,6 +15,7 @@
 #include "platform/windows/Painting.h"
 #include "tests/support/PumpMessages.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -121,6 +122,50 @@ TEST_F(TarnMouse, AFloatingPaletteDraggedByItsTabMovesWithTheMouseAndDocksIntoAG
     TarnTabGroupGetSelectedTabItem(docked, &shown);
     EXPECT_EQ(shown, pages);
     EXPECT_FALSE(TarnWorkspaceIsTrackingMouse());
+}
+
+/// The window that a palette's host would place the palette's content in, each time it hears the palette moved.
+std::vector<HWND> gContainersWhenMoved;
+
+std::int32_t NoteContainer(TarnHostEventType, void*, void*, TarnDictionary arguments)
+{
+    TarnLeafControlRef palette = nullptr;
+    TarnDictionaryGetValue(arguments, TarnEventParam_DirectObject, TarnDataTypeID_TarnLeafControlRef, sizeof palette,
+                           nullptr, &palette);
+    HWND window = nullptr;
+    TarnWidgetGetOSWindowContainer(palette, &window);
+    gContainersWhenMoved.push_back(window);
+    return kTarnEventNotHandled;
+}
+
+// Torn off its dock, a palette moves into a new floating dock whose window the host must find when the palette hears
+// of its new bounds: otherwise the host has nowhere to put what the palette shows, and it stays blank until moved.
+TEST_F(TarnMouse, APaletteTornOffFindsItsNewWindowWhenItHearsItMoved)
+{
+    TarnHostEventTarget target = nullptr;
+    ASSERT_EQ(TarnWidgetGetHostEventTarget(layers, &target), kTarnNoError);
+    const TarnHostEventHandler handler{nullptr, NoteContainer};
+    const TarnHostEventType kind = TarnHostEvent_WidgetBoundsChanged;
+    ASSERT_EQ(TarnHostEventInstallHandler(target, &handler, 1, &kind), kTarnNoError);
+    gContainersWhenMoved.clear();
+
+    // The frame is the host's to pass the mouse on; a floating palette's window does it itself.
+    const TarnIntRect content = Content();
+    const display::Point tab = TabOf(layers);
+    ASSERT_TRUE(TarnWorkspaceMouseDown(float(tab.x), float(tab.y)));
+    for (const float step : {0.25f, 0.5f, 1.f})
+        TarnWorkspaceMouseMove(float(tab.x) + (float(content.x + 700) - float(tab.x)) * step,
+                               float(tab.y) + (float(content.y + 500) - float(tab.y)) * step);
+    TarnWorkspaceMouseUp(float(content.x + 700), float(content.y + 500));
+    Pump();
+    ASSERT_NE(Parent(Parent(layers)), Parent(docked)) << "torn off";
+    HWND shownIn = nullptr;
+    ASSERT_EQ(TarnWidgetGetOSWindowContainer(layers, &shownIn), kTarnNoError);
+    ASSERT_TRUE(shownIn && shownIn != frame);
+    EXPECT_TRUE(IsWindowVisible(shownIn));
+    ASSERT_FALSE(gContainersWhenMoved.empty());
+    EXPECT_EQ(gContainersWhenMoved.back(), shownIn) << "the host heard of the palette's bounds in its new window";
+    EXPECT_EQ(std::ranges::count(gContainersWhenMoved, nullptr), 0) << "never without a window";
 }
 
 TEST_F(TarnMouse, EscapeWhileDraggingPutsTheFloatingPaletteBack)
