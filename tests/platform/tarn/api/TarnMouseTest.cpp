@@ -294,6 +294,57 @@ TEST_F(TarnMouse, APalettesTabShowsItsTipOnceTheMouseRestsOnIt)
     ASSERT_EQ(TarnWorkspaceSetPaletteTabArea(nullptr), kTarnNoError);
 }
 
+/// The tab tip's window, or null while none shows.
+HWND TipWindow()
+{
+    const HWND window = FindWindowW(u"UI_PopupWindow", nullptr);
+    return window && IsWindowVisible(window) ? window : nullptr;
+}
+
+// The tip is one of the interface's pop-ups, which no window manager decorates and which never take the keyboard;
+// it goes as a drag begins, and when a dialog takes the frame or the user leaves it.
+TEST_F(TarnMouse, ATabsTipIsAPopupThatGoesWithAPressADialogOrTheFramesDeactivation)
+{
+    const display::Point tab = TabOf(layers);
+    const auto rest = [&] {
+        TarnWorkspaceMouseMove(float(tab.x), float(tab.y));
+        display::Clock::Advance(std::chrono::milliseconds(700));
+        Pump();
+    };
+    rest();
+    ASSERT_EQ(tarn::DocumentTabTip::Shown(), u"Layers");
+    const HWND tip = TipWindow();
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(GetWindowLongPtrW(tip, GWL_STYLE) & WS_POPUP, WS_POPUP);
+    EXPECT_EQ(GetWindowLongPtrW(tip, GWL_EXSTYLE) & WS_EX_NOACTIVATE, WS_EX_NOACTIVATE);
+    EXPECT_EQ(GetWindow(tip, GW_OWNER), frame);
+
+    ASSERT_TRUE(TarnWorkspaceMouseDown(float(tab.x), float(tab.y)));
+    EXPECT_EQ(tarn::DocumentTabTip::Shown(), u"") << "a press, which may begin a drag";
+    EXPECT_FALSE(TipWindow());
+    TarnWorkspaceMouseUp(float(tab.x), float(tab.y));
+
+    rest();
+    ASSERT_EQ(tarn::DocumentTabTip::Shown(), u"Layers");
+    EnableWindow(frame, FALSE);
+    EXPECT_EQ(tarn::DocumentTabTip::Shown(), u"") << "a modal dialog holds the frame";
+    EXPECT_FALSE(TipWindow());
+    rest();
+    EXPECT_EQ(tarn::DocumentTabTip::Shown(), u"") << "nor does one show while it does";
+    EnableWindow(frame, TRUE);
+
+    SetActiveWindow(frame);
+    rest();
+    ASSERT_EQ(tarn::DocumentTabTip::Shown(), u"Layers");
+    WNDCLASSW otherClass{.lpfnWndProc = DefWindowProcW, .lpszClassName = u"AnotherProgramsWindow"};
+    RegisterClassW(&otherClass);
+    const HWND other = CreateWindowExW(0, u"AnotherProgramsWindow", u"", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
+                                       nullptr, nullptr, nullptr);
+    ShowWindow(other, SW_SHOW);
+    EXPECT_EQ(tarn::DocumentTabTip::Shown(), u"") << "another window took over";
+    DestroyWindow(other);
+}
+
 } // namespace
 
 namespace {
@@ -302,6 +353,9 @@ namespace {
 // however near the screen's edge the button lies.
 TEST_F(TarnMouse, APalettesMenuButtonShowsTheApplicationsTipWithinTheScreen)
 {
+    // A screen that ends just right of the frame, closer to the button than a tip is wide.
+    display.SetMonitors({{{0, 0, 1210, 1000}, {0, 0, 1210, 1000}}});
+    Pump();
     ASSERT_EQ(TarnPaletteChangeMenu(layers, nullptr, true), kTarnNoError);
     ASSERT_EQ(TarnWorkspacePerformLayout(), kTarnNoError);
     EXPECT_EQ(TarnThemeChangeString("tip", u"Panel menu"), kTarnBadParameter) << "a string's key says it is one";
@@ -320,7 +374,7 @@ TEST_F(TarnMouse, APalettesMenuButtonShowsTheApplicationsTipWithinTheScreen)
     display::Clock::Advance(std::chrono::milliseconds(700));
     Pump();
     EXPECT_EQ(tarn::DocumentTabTip::Shown(), menuTip);
-    const HWND tip = FindWindowW(u"TARNDocumentTabTip", nullptr);
+    const HWND tip = TipWindow();
     ASSERT_TRUE(tip);
     RECT shown{};
     GetWindowRect(tip, &shown);
