@@ -153,10 +153,15 @@ next_state dragged "the palette did not follow its tab"
 [ "$(panel "$dragged" Pages)" != "$(panel "$floated" Pages)" ] || fail "the palette did not follow its tab: $dragged"
 # The window manager restacked the frame with its palette: the context bar stays over the frame.
 stacked_above "$bar" "$(frame_of "$frame")" || fail "the context bar went behind the frame"
-# The mouse rests on the tab it dragged: its tip shows, as a pop-up that the window manager leaves alone.
-sleep 1
+# The mouse rests on the tab it dragged: its tip shows within five seconds, as a pop-up that the window manager
+# leaves alone.
+tries=0
+until [ -n "$(tips yes)" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -gt 25 ] && fail "no tip shows as a pop-up over the tab"
+    sleep 0.2
+done
 shot 03-tip
-[ -n "$(tips yes)" ] || fail "no tip shows as a pop-up over the tab"
 [ -z "$(tips no)" ] || fail "the window manager took the tab's tip as a window of its own"
 
 
