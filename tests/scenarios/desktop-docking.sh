@@ -1,7 +1,7 @@
 #!/bin/sh
 # On a virtual X server, a person's mouse (xdotool) drags Pages' tab off the right dock and Escape puts it back; then
-# drags it onto the documents, and the panel floats in a palette of its own; dragged by its tab onto Layers, it docks
-# there again. Skipped (77) without Xvfb or xdotool.
+# drags it onto the documents, and the panel floats in a palette of its own, which leaves the keyboard with the frame;
+# dragged by its tab onto Layers, it docks there again. Skipped (77) without Xvfb or xdotool.
 # Usage: desktop-docking.sh PROGRAM
 set -u
 program=$1
@@ -36,6 +36,9 @@ next_state floated "the program ended before Pages floated"
 floating=$(bounds_of "$floated" Pages)
 [ -n "$floating" ] && [ "$floating" != "$docked" ] || { echo "Pages did not move: $floated"; exit 1; }
 echo "Pages floats at $floating"
+# With no window manager to give the keyboard back, a palette that took it when shown would keep it from the frame.
+focused=$(xdotool getwindowfocus getwindowname 2>/dev/null)
+[ "$focused" = "Tessary" ] || { echo "the floating palette took the keyboard from the frame: it is with \"$focused\""; exit 1; }
 
 # Dropped on Layers' palette, Pages joins its group, in front, and its floating window goes.
 layers=$(bounds_of "$floated" Layers)

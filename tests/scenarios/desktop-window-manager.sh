@@ -1,7 +1,8 @@
 #!/bin/sh
 # The program's windows under a window manager (openbox), played by a person's mouse (xdotool) and checked as the
 # window manager sees them (xprop, xwininfo): the frame's whole frame is on the screen; a floating palette carries
-# its panel's name and no boxes to minimise or maximise it, and its tab drags it; a modal dialog asks for neither box,
+# its panel's name and no boxes to minimise or maximise it, its tab drags it, and the tab's tip is a pop-up that goes
+# when a dialog opens; a modal dialog asks for neither box,
 # holds its owner, and stands in front of every window of the program, the context bar over the layout view included. With
 # WM_SHOTS naming a folder, the screen is saved there along the way. Skipped (77) without Xvfb, xdotool or openbox.
 # Usage: desktop-window-manager.sh PROGRAM
@@ -93,6 +94,15 @@ stacked_above() {
     done
 }
 root=$(xwininfo -root | awk '/Window id/ {print $4}')
+# tips yes|no: the program's small untitled windows that show, as a tip's is, whose override-redirect state is that.
+tips() {
+    for w in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
+        [ -z "$(xdotool getwindowname "$w" 2>/dev/null)" ] || continue
+        xwininfo -id "$w" | grep -q "Override Redirect State: $1" || continue
+        set -- "$1" $(geometry "$w")
+        [ "$5" -le 40 ] && echo "$w"
+    done
+}
 
 start_program desktop-window-manager.drive
 next_state start "no state from the program"
@@ -143,6 +153,16 @@ next_state dragged "the palette did not follow its tab"
 [ "$(panel "$dragged" Pages)" != "$(panel "$floated" Pages)" ] || fail "the palette did not follow its tab: $dragged"
 # The window manager restacked the frame with its palette: the context bar stays over the frame.
 stacked_above "$bar" "$(frame_of "$frame")" || fail "the context bar went behind the frame"
+# The mouse rests on the tab it dragged: its tip shows within five seconds, as a pop-up that the window manager
+# leaves alone.
+tries=0
+until [ -n "$(tips yes)" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -gt 25 ] && fail "no tip shows as a pop-up over the tab"
+    sleep 0.2
+done
+shot 03-tip
+[ -z "$(tips no)" ] || fail "the window manager took the tab's tip as a window of its own"
 
 
 click $((bar_x + 58)) "$title_y"
@@ -162,6 +182,7 @@ dialog=$(window 'Preferences: Interface')
 no_boxes "$dialog" "the dialog" MAXIMIZE
 xprop -id "$dialog" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "the dialog is not modal: $(xprop -id "$dialog")"
 xprop -id "$dialog" WM_TRANSIENT_FOR | grep -q "$(printf '0x%x' "$frame")" || fail "the dialog does not belong to the frame"
+[ -z "$(tips yes)$(tips no)" ] || fail "the tab's tip stays up over the dialog"
 dialog_frame=$(frame_of "$dialog")
 for other in "$bar" "$palette" "$frame"; do
     stacked_above "$dialog_frame" "$(frame_of "$other")" || fail "the dialog is behind $(xprop -id "$other" WM_NAME)"

@@ -293,10 +293,15 @@ protected:
             XRaiseWindow(display, X11WindowOf(window_.get()));
     }
 
+    // On a desktop with no window manager a tool window leaves the keyboard where it is, with the window the user
+    // works in: the program still sends it the keys while it is active. Given the keyboard there, a floating palette
+    // that the user pressed would have SDL follow the mouse in it, and keep the keyboard once the program's windows
+    // took turns with it.
     void OnFocused() override
     {
-        if (shown_ && Kind() != SurfaceKind::Popup)
-            SDL_SetWindowInputFocus(window_.get());
+        if (!shown_ || Kind() == SurfaceKind::Popup || (Kind() == SurfaceKind::Tool && !context_.managed))
+            return;
+        SDL_SetWindowInputFocus(window_.get());
     }
 
 private:
@@ -383,9 +388,14 @@ private:
         }
     }
 
-    /// A pop-up is mapped here rather than by SDL, which gives the keyboard to each window that it shows on a desktop
-    /// with no window manager: the window that had the keyboard would lose it, and with it the pop-up it opened.
-    [[nodiscard]] bool MapsItself() const { return Kind() == SurfaceKind::Popup; }
+    /// A pop-up, and on a desktop with no window manager a tool window too, is mapped here rather than by SDL, which
+    /// gives the keyboard to each window that it shows there: the window that had the keyboard would lose it, and
+    /// with it the pop-up it opened, or the frame its keys while a floating palette shows. A window that is to have
+    /// the keyboard is given it as it is activated.
+    [[nodiscard]] bool MapsItself() const
+    {
+        return Kind() == SurfaceKind::Popup || (Kind() == SurfaceKind::Tool && !context_.managed);
+    }
 
     void Map()
     {
@@ -615,6 +625,10 @@ public:
         SDL_StartTextInput();
         context_.x11 = x11_;
         context_.managed = WindowManagerRuns(x11_);
+        // A press keeps the X server's own grab on the window pressed: SDL would move it to the window that has the
+        // keyboard.
+        if (FollowsPresses())
+            SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
         SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
         WatchScreen();
         frameExtents_ = XInternAtom(x11_, "_NET_FRAME_EXTENTS", False);
@@ -835,6 +849,12 @@ private:
                     context_.restack = true;
             }
             break;
+        case MotionNotify:
+            TranslateMotionWhilePressed(event.xmotion);
+            break;
+        case ButtonRelease:
+            TranslateButtonUp(event.xbutton);
+            break;
         case PropertyNotify:
             if (event.xproperty.atom == frameExtents_)
                 if (auto* surface = SurfaceOfX11Window(event.xproperty.window))
@@ -884,15 +904,18 @@ private:
     {
         switch (event.type) {
         case SDL_MOUSEMOTION:
-            Inject(MouseMoved{IdOf(event.motion.windowID),
-                              OnScreen(event.motion.windowID, event.motion.x, event.motion.y)});
+            if (!FollowsPresses() || pressed_ == kNoSurface)
+                Inject(MouseMoved{IdOf(event.motion.windowID),
+                                  OnScreen(event.motion.windowID, event.motion.x, event.motion.y)});
             break;
         case SDL_MOUSEBUTTONDOWN:
+            TranslateButtonDown(event.button);
+            break;
         case SDL_MOUSEBUTTONUP:
-            if (const auto button = ButtonOf(event.button.button))
+            if (const auto button = ButtonOf(event.button.button); button && !FollowsPresses())
                 Inject(MouseButtonChanged{IdOf(event.button.windowID),
                                           OnScreen(event.button.windowID, event.button.x, event.button.y), *button,
-                                          event.type == SDL_MOUSEBUTTONDOWN});
+                                          false});
             break;
         case SDL_MOUSEWHEEL: {
             const double flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
@@ -941,6 +964,47 @@ private:
         default:
             break;
         }
+    }
+
+    // On a desktop with no window manager the window that a press went to keeps the mouse until every button is up,
+    // as the X server's own grab gives it to that window, and the display reports the motion and the release from the
+    // server's events meanwhile: SDL follows the mouse in the window that has the keyboard, which need not be the one
+    // pressed, as a floating palette there never is, and then loses the release. A window manager gives the keyboard
+    // to the window pressed, and SDL follows it there.
+    [[nodiscard]] bool FollowsPresses() const { return !context_.managed; }
+
+    void TranslateButtonDown(const SDL_MouseButtonEvent& event)
+    {
+        const auto button = ButtonOf(event.button);
+        if (!button)
+            return;
+        if (!FollowsPresses()) {
+            Inject(MouseButtonChanged{IdOf(event.windowID), OnScreen(event.windowID, event.x, event.y), *button, true});
+            return;
+        }
+        if (buttonsDown_ == 0 || !FindSurface(pressed_))
+            pressed_ = IdOf(event.windowID);
+        buttonsDown_ |= SDL_BUTTON(event.button);
+        Inject(MouseButtonChanged{pressed_, OnScreen(event.windowID, event.x, event.y), *button, true});
+    }
+
+    void TranslateButtonUp(const XButtonEvent& event)
+    {
+        const auto button = ButtonOf(static_cast<Uint8>(event.button));
+        if (!button || !FollowsPresses())
+            return;
+        const auto* released = SurfaceOfX11Window(event.window);
+        const SurfaceId surface = FindSurface(pressed_) ? pressed_ : released ? released->Id() : kNoSurface;
+        buttonsDown_ &= ~SDL_BUTTON(event.button);
+        if (buttonsDown_ == 0)
+            pressed_ = kNoSurface;
+        Inject(MouseButtonChanged{surface, {event.x_root, event.y_root}, *button, false});
+    }
+
+    void TranslateMotionWhilePressed(const XMotionEvent& event)
+    {
+        if (FollowsPresses() && pressed_ != kNoSurface && FindSurface(pressed_))
+            Inject(MouseMoved{pressed_, {event.x_root, event.y_root}});
     }
 
     void TranslateKey(const SDL_KeyboardEvent& key)
@@ -1010,6 +1074,9 @@ private:
     std::map<CursorShape, SdlCursor> cursors_;
     SdlCursor imageCursor_;
     std::optional<FilesDropped> drop_;
+    /// The window that the first of the buttons now down was pressed on, and those buttons.
+    SurfaceId pressed_ = kNoSurface;
+    Uint32 buttonsDown_ = 0;
 };
 
 } // namespace

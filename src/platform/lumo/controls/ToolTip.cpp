@@ -5,6 +5,7 @@
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/lumo/ui/window/UI_PopupWindow.h"
 #include "platform/windows/Messages.h"
+#include "platform/windows/Monitors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -121,21 +122,46 @@ bool ToolTip::ShowOnScreen(const Control& control)
     const auto screen = root ? ui::UI_PopupWindow::ScreenOf(*root) : std::nullopt;
     if (!screen)
         return false;
-    const RectF at = control.GetBoundsInRoot().Translated(screen->origin);
+    return OpenBeside(screen->window, control.GetBoundsInRoot().Translated(screen->origin), screen->room, screen->scale,
+                      [] { HideAll(); });
+}
+
+bool ToolTip::OpenBeside(HWND owner, const RectF& at, const RectF& screenRoom, float scale,
+                         std::function<void()> onDismiss)
+{
     const SizeF size = GetPreferredSize();
     const float gap = Metrics().Spacing(1);
-    const RectF room = screen->room.IsEmpty() ? RectF{at.x, at.Bottom() + gap, size.width, size.height} : screen->room;
+    const RectF room = screenRoom.IsEmpty() ? RectF{at.x, at.Bottom() + gap, size.width, size.height} : screenRoom;
     float y = at.Bottom() + gap;
     if (y + size.height > room.Bottom())
         y = std::max(room.y, at.y - gap - size.height);
     const float x = std::clamp(at.x, room.x, std::max(room.x, room.Right() - size.width));
-    window_ =
-        std::make_unique<ui::UI_PopupWindow>(screen->window, IntrusivePtr<UI_Node>(this),
-                                             RectF{x, y, size.width, size.height}, screen->scale, [] { HideAll(); });
+    window_ = std::make_unique<ui::UI_PopupWindow>(owner, IntrusivePtr<UI_Node>(this),
+                                                   RectF{x, y, size.width, size.height}, scale, std::move(onDismiss));
     if (window_->GetWindow())
         return true;
     window_.reset();
     return false;
+}
+
+IntrusivePtr<ToolTip> ToolTip::ShowAt(HWND owner, std::u16string text, const RectF& anchor, float scale,
+                                      std::function<void()> onDismiss)
+{
+    if (text.empty() || !owner || scale <= 0)
+        return nullptr;
+    auto tip = MakeRef<ToolTip>(std::move(text));
+    const PointF centre = anchor.Center() * scale;
+    MONITORINFO monitor{};
+    RectF room;
+    if (GetMonitorInfoW(
+            MonitorFromPoint(POINT{LONG(std::lround(centre.x)), LONG(std::lround(centre.y))}, MONITOR_DEFAULTTONEAREST),
+            &monitor))
+        room = RectF::FromEdges(float(monitor.rcWork.left), float(monitor.rcWork.top), float(monitor.rcWork.right),
+                                float(monitor.rcWork.bottom))
+                   .Scaled(1 / scale);
+    if (!tip->OpenBeside(owner, anchor, room, scale, std::move(onDismiss)))
+        return nullptr;
+    return tip;
 }
 
 IntrusivePtr<ToolTip> ToolTip::ShowFor(Control& control)

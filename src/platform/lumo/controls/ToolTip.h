@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/lumo/controls/Control.h"
+#include "platform/windows/Types.h"
 
 #include <functional>
 #include <memory>
@@ -23,6 +24,12 @@ public:
     /// own on the screen where its window has no room for it beside the control, as a small pop-up's has not. Null when
     /// the control has none or is in no window.
     static IntrusivePtr<ToolTip> ShowFor(Control& control);
+    /// Shows `text` in a window of its own that `owner` owns, for what is drawn without controls, as a library's tabs:
+    /// below `anchor`, a rectangle on the screen in layout units of `scale`, or above it where the screen has no room
+    /// below, and within the screen. `onDismiss` is told when the owner moves or is deactivated. Null when there is no
+    /// text or no window for it.
+    static IntrusivePtr<ToolTip> ShowAt(HWND owner, std::u16string text, const RectF& anchor, float scale,
+                                        std::function<void()> onDismiss);
     void Hide();
 
     /// The mouse has come to rest on the control: its tool tip shows after a moment, while the mouse stays.
@@ -53,6 +60,8 @@ private:
 
     /// Opens it in a window of its own beside the control, on the screen; false when that cannot be.
     bool ShowOnScreen(const Control& control);
+    /// Opens it in a window of its own below `at` on the screen, or above it, within `room`; false when that cannot be.
+    bool OpenBeside(HWND owner, const RectF& at, const RectF& room, float scale, std::function<void()> onDismiss);
 
     std::u16string text_;
     std::optional<float> wrapWidth_;

@@ -2,6 +2,7 @@
 // it takes from other programs.
 
 #include "platform/tarn/api/ContainerDropTarget.h"
+#include "platform/tarn/api/DocumentTabTip.h"
 #include "platform/tarn/api/Library.h"
 #include "platform/tarn/api/TarnApplicationContainer.h"
 #include "platform/tarn/api/TarnEvents.h"
@@ -20,6 +21,8 @@ TarnHostEventType KindOf(TARNFrameEvent event)
         return TarnHostEvent_WidgetClosed;
     case TARNFrameEvent::kLaidOut:
         return TarnHostEvent_ApplicationContainerLayout;
+    case TARNFrameEvent::kLeft:
+        break;
     }
     return 0;
 }
@@ -28,6 +31,11 @@ TarnHostEventType KindOf(TARNFrameEvent event)
 
 bool TellFrameHandlers(HWND container, TARNFrameEvent event)
 {
+    // A tab's tip is for the frame the user works in, and would stand over the dialog that holds it.
+    if (event == TARNFrameEvent::kLeft) {
+        DocumentTabTip::Hide();
+        return false;
+    }
     Library& library = Library::Get();
     ScopedDictionary arguments;
     void* direct = container;

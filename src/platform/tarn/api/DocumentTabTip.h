@@ -1,9 +1,9 @@
 #pragma once
 
 // The tip of a document's or a palette's tab: once the mouse has rested a moment on a document's tab, in the document
-// area or in a floating document window, a small window below the tab shows the document's tip (label 1), and on a
+// area or in a floating document window, a tool tip below the tab shows the document's tip (label 1), and on a
 // palette's tab the tip that its strip's host gives, or else the palette's title, until the mouse moves to another tab
-// or away. One tip shows at a time.
+// or away, a press or a drag begins, or the frame is left or held by a dialog. One tip shows at a time.
 
 #include "platform/tarn/tree/Geometry.h"
 
@@ -19,7 +19,7 @@ namespace DocumentTabTip {
 void Hover(Point point, const Widget* floatingDock = nullptr);
 /// The mouse left, was pressed or the tabs changed: no tip shows or is about to.
 void Hide();
-/// As `Hide`, and its window goes too, as the library ends.
+/// As `Hide`, as the library ends.
 void Destroy();
 /// The text of the tip that shows; empty for none.
 [[nodiscard]] const std::u16string& Shown();

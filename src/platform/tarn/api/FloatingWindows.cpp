@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace tarn {
 
@@ -384,25 +385,10 @@ FloatingWindows::FloatingWindows()
 
 std::vector<const Widget*> FloatingWindows::Sync(const Tree& tree, HWND owner)
 {
-    std::vector<const Widget*> made;
     for (const Widget* child : tree.Root().children) {
         if (!child->Is(WidgetKind::kDock) || child->location != DockLocation::kFloating)
             continue;
-        HWND& window = windows_[child];
-        if (!window || !IsWindow(window)) {
-            // A window that went without the library's leave takes its registration with it.
-            if (window)
-                RevokeDragDrop(window);
-            RegisterFloatingClass();
-            window = CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, u"", WS_POPUP, 0, 0, 1, 1, owner, nullptr, nullptr,
-                                     nullptr);
-            if (window) {
-                made.push_back(child);
-                auto& target = dropTargets_[child];
-                target = std::make_unique<FloatingDropTarget>(*child);
-                RegisterDragDrop(window, target.get());
-            }
-        }
+        const HWND window = WindowFor(*child, owner);
         if (!window)
             continue;
         const Bounds& bounds = child->bounds;
@@ -416,7 +402,33 @@ std::vector<const Widget*> FloatingWindows::Sync(const Tree& tree, HWND owner)
         ShowWindow(window, SW_SHOWNOACTIVATE);
         InvalidateRect(window, nullptr, FALSE);
     }
-    return made;
+    return std::exchange(made_, {});
+}
+
+void FloatingWindows::Provide(const Widget& dock, HWND owner)
+{
+    if (dock.Is(WidgetKind::kDock) && dock.location == DockLocation::kFloating)
+        WindowFor(dock, owner);
+}
+
+HWND FloatingWindows::WindowFor(const Widget& dock, HWND owner)
+{
+    HWND& window = windows_[&dock];
+    if (window && IsWindow(window))
+        return window;
+    // A window that went without the library's leave takes its registration with it.
+    if (window)
+        RevokeDragDrop(window);
+    RegisterFloatingClass();
+    window = CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, u"", WS_POPUP, 0, 0, 1, 1, owner, nullptr, nullptr, nullptr);
+    if (!window)
+        return nullptr;
+    made_.push_back(&dock);
+    auto& target = dropTargets_[&dock];
+    target = std::make_unique<FloatingDropTarget>(dock);
+    RegisterDragDrop(window, target.get());
+    MoveToDock(window, dock.bounds);
+    return window;
 }
 
 bool FloatingWindows::TrackResize(const Widget& dock, POINT start, bool width, bool height) const
@@ -459,6 +471,7 @@ void FloatingWindows::Forget(const Widget& dock)
         RescueChildren(found->second);
     Destroy(&dock, found->second);
     windows_.erase(found);
+    std::erase(made_, &dock);
 }
 
 void FloatingWindows::Destroy(const Widget* dock, HWND window)
@@ -487,6 +500,7 @@ void FloatingWindows::Clear()
     for (const auto& [dock, window] : windows_)
         Destroy(dock, window);
     windows_.clear();
+    made_.clear();
 }
 
 } // namespace tarn

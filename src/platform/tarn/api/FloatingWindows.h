@@ -22,8 +22,11 @@ public:
     FloatingWindows& operator=(const FloatingWindows&) = delete;
 
     /// Makes, moves, shows and hides the windows to match every floating dock of `tree`; answers the docks whose
-    /// window was made just now.
+    /// window was made since the last call.
     std::vector<const Widget*> Sync(const Tree& tree, HWND owner);
+    /// Makes a floating dock's window, hidden, when it has none yet: the host places what a palette shows in its
+    /// window as soon as the palette hears of its bounds, which a new dock's palettes do before the layout ends.
+    void Provide(const Widget& dock, HWND owner);
     /// Moves a floating dock's window to the dock's bounds at once, before the palettes in it hear of theirs.
     void Follow(const Widget& dock) const;
     /// Has the mouse size a floating document window by its right edge, its bottom edge or both, from `start` on the
@@ -38,9 +41,13 @@ public:
 
 private:
     static void RescueChildren(HWND window);
+    /// The dock's window, made now when it has none that lives.
+    HWND WindowFor(const Widget& dock, HWND owner);
     void Destroy(const Widget* dock, HWND window);
 
     std::map<const Widget*, HWND> windows_;
+    /// The docks whose window was made since the last `Sync`, which tells of them.
+    std::vector<const Widget*> made_;
     /// Each window takes drops from other programs through its own target.
     std::map<const Widget*, std::unique_ptr<FloatingDropTarget>> dropTargets_;
     /// The windows draw in the theme's colours: another theme repaints them all.

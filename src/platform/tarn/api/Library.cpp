@@ -336,10 +336,14 @@ void Library::OnTreeEvent(const TreeEvent& event)
         return;
     }
     case TreeEventKind::kBoundsChanged: {
-        // What the host shows in a floating palette is placed by its window, which must stand at the dock by now.
+        // What the host shows in a floating palette is placed by its window, which must be there and stand at the
+        // dock by now, also for a dock that a palette was just torn off into.
         if (const Widget* dock = Tree::Enclosing(*event.widget, WidgetKind::kDock);
-            dock && dock->location == DockLocation::kFloating)
+            dock && dock->location == DockLocation::kFloating) {
+            if (frame_)
+                floating_.Provide(*dock, frame_);
             floating_.Follow(*dock);
+        }
         ScopedDictionary arguments;
         PutDirectObject(arguments.Values(), *event.widget);
         Send(*event.widget, TarnHostEvent_WidgetBoundsChanged, arguments.Handle());

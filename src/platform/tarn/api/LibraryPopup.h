@@ -1,6 +1,6 @@
 #pragma once
 
-// The small top-level windows the library shows above its frame while the mouse works: a tab's tip, a dragged tab.
+// The small top-level windows the library shows above its frame while the mouse works, as a dragged tab.
 
 #include "platform/windows/Windows.h"
 

@@ -237,6 +237,11 @@ LRESULT ContainerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     case WM_DESTROY:
         TellFrameEvent(window, TARNFrameEvent::kDestroyed);
         return DefWindowProcW(window, message, wParam, lParam);
+    case WM_ACTIVATE:
+    case WM_ENABLE:
+        if ((message == WM_ACTIVATE && LOWORD(wParam) == WA_INACTIVE) || (message == WM_ENABLE && !wParam))
+            TellFrameEvent(window, TARNFrameEvent::kLeft);
+        return DefWindowProcW(window, message, wParam, lParam);
     case WM_ENTERMENULOOP:
     case WM_EXITMENULOOP:
         if (state)

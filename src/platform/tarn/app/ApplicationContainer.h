@@ -102,6 +102,8 @@ enum class TARNFrameEvent : std::int32_t {
     kDestroyed,
     /// The frame moved or changed size, and its content was laid out again.
     kLaidOut,
+    /// The frame is no longer where the user works: another window took over, or a dialog holds it.
+    kLeft,
 };
 /// Lets the library tell the handlers of a frame what happened to it; `tell` answers whether one of them took it. A
 /// close that none takes destroys the frame.

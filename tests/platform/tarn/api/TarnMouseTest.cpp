@@ -15,6 +15,7 @@
 #include "platform/windows/Painting.h"
 #include "tests/support/PumpMessages.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -121,6 +122,50 @@ TEST_F(TarnMouse, AFloatingPaletteDraggedByItsTabMovesWithTheMouseAndDocksIntoAG
     TarnTabGroupGetSelectedTabItem(docked, &shown);
     EXPECT_EQ(shown, pages);
     EXPECT_FALSE(TarnWorkspaceIsTrackingMouse());
+}
+
+/// The window that a palette's host would place the palette's content in, each time it hears the palette moved.
+std::vector<HWND> gContainersWhenMoved;
+
+std::int32_t NoteContainer(TarnHostEventType, void*, void*, TarnDictionary arguments)
+{
+    TarnLeafControlRef palette = nullptr;
+    TarnDictionaryGetValue(arguments, TarnEventParam_DirectObject, TarnDataTypeID_TarnLeafControlRef, sizeof palette,
+                           nullptr, &palette);
+    HWND window = nullptr;
+    TarnWidgetGetOSWindowContainer(palette, &window);
+    gContainersWhenMoved.push_back(window);
+    return kTarnEventNotHandled;
+}
+
+// Torn off its dock, a palette moves into a new floating dock whose window the host must find when the palette hears
+// of its new bounds: otherwise the host has nowhere to put what the palette shows, and it stays blank until moved.
+TEST_F(TarnMouse, APaletteTornOffFindsItsNewWindowWhenItHearsItMoved)
+{
+    TarnHostEventTarget target = nullptr;
+    ASSERT_EQ(TarnWidgetGetHostEventTarget(layers, &target), kTarnNoError);
+    const TarnHostEventHandler handler{nullptr, NoteContainer};
+    const TarnHostEventType kind = TarnHostEvent_WidgetBoundsChanged;
+    ASSERT_EQ(TarnHostEventInstallHandler(target, &handler, 1, &kind), kTarnNoError);
+    gContainersWhenMoved.clear();
+
+    // The frame is the host's to pass the mouse on; a floating palette's window does it itself.
+    const TarnIntRect content = Content();
+    const display::Point tab = TabOf(layers);
+    ASSERT_TRUE(TarnWorkspaceMouseDown(float(tab.x), float(tab.y)));
+    for (const float step : {0.25f, 0.5f, 1.f})
+        TarnWorkspaceMouseMove(float(tab.x) + (float(content.x + 700) - float(tab.x)) * step,
+                               float(tab.y) + (float(content.y + 500) - float(tab.y)) * step);
+    TarnWorkspaceMouseUp(float(content.x + 700), float(content.y + 500));
+    Pump();
+    ASSERT_NE(Parent(Parent(layers)), Parent(docked)) << "torn off";
+    HWND shownIn = nullptr;
+    ASSERT_EQ(TarnWidgetGetOSWindowContainer(layers, &shownIn), kTarnNoError);
+    ASSERT_TRUE(shownIn && shownIn != frame);
+    EXPECT_TRUE(IsWindowVisible(shownIn));
+    ASSERT_FALSE(gContainersWhenMoved.empty());
+    EXPECT_EQ(gContainersWhenMoved.back(), shownIn) << "the host heard of the palette's bounds in its new window";
+    EXPECT_EQ(std::ranges::count(gContainersWhenMoved, nullptr), 0) << "never without a window";
 }
 
 TEST_F(TarnMouse, EscapeWhileDraggingPutsTheFloatingPaletteBack)
@@ -249,6 +294,57 @@ TEST_F(TarnMouse, APalettesTabShowsItsTipOnceTheMouseRestsOnIt)
     ASSERT_EQ(TarnWorkspaceSetPaletteTabArea(nullptr), kTarnNoError);
 }
 
+/// The tab tip's window, or null while none shows.
+HWND TipWindow()
+{
+    const HWND window = FindWindowW(u"UI_PopupWindow", nullptr);
+    return window && IsWindowVisible(window) ? window : nullptr;
+}
+
+// The tip is one of the interface's pop-ups, which no window manager decorates and which never take the keyboard;
+// it goes as a drag begins, and when a dialog takes the frame or the user leaves it.
+TEST_F(TarnMouse, ATabsTipIsAPopupThatGoesWithAPressADialogOrTheFramesDeactivation)
+{
+    const display::Point tab = TabOf(layers);
+    const auto rest = [&] {
+        TarnWorkspaceMouseMove(float(tab.x), float(tab.y));
+        display::Clock::Advance(std::chrono::milliseconds(700));
+        Pump();
+    };
+    rest();
+    ASSERT_EQ(tarn::DocumentTabTip::Shown(), u"Layers");
+    const HWND tip = TipWindow();
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(GetWindowLongPtrW(tip, GWL_STYLE) & WS_POPUP, WS_POPUP);
+    EXPECT_EQ(GetWindowLongPtrW(tip, GWL_EXSTYLE) & WS_EX_NOACTIVATE, WS_EX_NOACTIVATE);
+    EXPECT_EQ(GetWindow(tip, GW_OWNER), frame);
+
+    ASSERT_TRUE(TarnWorkspaceMouseDown(float(tab.x), float(tab.y)));
+    EXPECT_EQ(tarn::DocumentTabTip::Shown(), u"") << "a press, which may begin a drag";
+    EXPECT_FALSE(TipWindow());
+    TarnWorkspaceMouseUp(float(tab.x), float(tab.y));
+
+    rest();
+    ASSERT_EQ(tarn::DocumentTabTip::Shown(), u"Layers");
+    EnableWindow(frame, FALSE);
+    EXPECT_EQ(tarn::DocumentTabTip::Shown(), u"") << "a modal dialog holds the frame";
+    EXPECT_FALSE(TipWindow());
+    rest();
+    EXPECT_EQ(tarn::DocumentTabTip::Shown(), u"") << "nor does one show while it does";
+    EnableWindow(frame, TRUE);
+
+    SetActiveWindow(frame);
+    rest();
+    ASSERT_EQ(tarn::DocumentTabTip::Shown(), u"Layers");
+    WNDCLASSW otherClass{.lpfnWndProc = DefWindowProcW, .lpszClassName = u"AnotherProgramsWindow"};
+    RegisterClassW(&otherClass);
+    const HWND other = CreateWindowExW(0, u"AnotherProgramsWindow", u"", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
+                                       nullptr, nullptr, nullptr);
+    ShowWindow(other, SW_SHOW);
+    EXPECT_EQ(tarn::DocumentTabTip::Shown(), u"") << "another window took over";
+    DestroyWindow(other);
+}
+
 } // namespace
 
 namespace {
@@ -257,6 +353,9 @@ namespace {
 // however near the screen's edge the button lies.
 TEST_F(TarnMouse, APalettesMenuButtonShowsTheApplicationsTipWithinTheScreen)
 {
+    // A screen that ends just right of the frame, closer to the button than a tip is wide.
+    display.SetMonitors({{{0, 0, 1210, 1000}, {0, 0, 1210, 1000}}});
+    Pump();
     ASSERT_EQ(TarnPaletteChangeMenu(layers, nullptr, true), kTarnNoError);
     ASSERT_EQ(TarnWorkspacePerformLayout(), kTarnNoError);
     EXPECT_EQ(TarnThemeChangeString("tip", u"Panel menu"), kTarnBadParameter) << "a string's key says it is one";
@@ -275,7 +374,7 @@ TEST_F(TarnMouse, APalettesMenuButtonShowsTheApplicationsTipWithinTheScreen)
     display::Clock::Advance(std::chrono::milliseconds(700));
     Pump();
     EXPECT_EQ(tarn::DocumentTabTip::Shown(), menuTip);
-    const HWND tip = FindWindowW(u"TARNDocumentTabTip", nullptr);
+    const HWND tip = TipWindow();
     ASSERT_TRUE(tip);
     RECT shown{};
     GetWindowRect(tip, &shown);
