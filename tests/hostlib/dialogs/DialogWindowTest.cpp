@@ -27,12 +27,19 @@ using display::Key;
 using namespace lumoui;
 using namespace lumoui::controls;
 
-TEST(DialogWindowTest, AModelessDialogLeavesItsOwnerWorkingAndEndsByItsKeys)
+/// Dialogs on the offscreen display, over a shown document window for those that have an owner.
+class DialogWindowTest : public testing::Test {
+protected:
+    ~DialogWindowTest() override { CloseOwnerWindow(owner_, kClass); }
+
+    static constexpr char16_t kClass[] = u"DialogOwner";
+    display::OffscreenDisplay display_;
+    display::InputInjector hands_{display_};
+    HWND owner_ = OpenOwnerWindow(kClass, u"Document");
+};
+
+TEST_F(DialogWindowTest, AModelessDialogLeavesItsOwnerWorkingAndEndsByItsKeys)
 {
-    display::OffscreenDisplay display;
-    display::InputInjector hands(display);
-    constexpr char16_t kClass[] = u"ModelessOwner";
-    HWND owner = OpenOwnerWindow(kClass, u"Document");
 
     auto root = MakeRef<ui::UI_RootNode>();
     auto column = MakeRef<Column>();
@@ -45,32 +52,30 @@ TEST(DialogWindowTest, AModelessDialogLeavesItsOwnerWorkingAndEndsByItsKeys)
 
     std::vector<int32_t> ends;
     {
-        DialogWindow dialog(owner, u"Find", root, DialogWindow::Mode::kModeless);
+        DialogWindow dialog(owner_, u"Find", root, DialogWindow::Mode::kModeless);
         dialog.SetDefaultButton(apply.get());
         dialog.SetCancelButton(cancel.get());
         apply->SetOnActivate([&] { dialog.EndModal(1); });
         cancel->SetOnActivate([&] { dialog.EndModal(2); });
         dialog.SetOnEnd([&](int32_t result) { ends.push_back(result); });
-        EXPECT_TRUE(IsWindowEnabled(owner));
+        EXPECT_TRUE(IsWindowEnabled(owner_));
         EXPECT_EQ(dialog.RunModal(), 0);
 
-        hands.PressChord({Key::Enter});
-        hands.PressChord({Key::Escape});
-        PumpMessages(display);
+        hands_.PressChord({Key::Enter});
+        hands_.PressChord({Key::Escape});
+        PumpMessages(display_);
     }
     EXPECT_EQ(ends, (std::vector<int32_t>{1, 2}));
-    EXPECT_TRUE(IsWindowEnabled(owner));
-    CloseOwnerWindow(owner, kClass);
+    EXPECT_TRUE(IsWindowEnabled(owner_));
 }
 
-TEST(DialogWindowTest, ADialogWithoutAnOwnerStandsInTheMiddleOfTheScreen)
+TEST_F(DialogWindowTest, ADialogWithoutAnOwnerStandsInTheMiddleOfTheScreen)
 {
-    display::OffscreenDisplay display;
     auto root = MakeRef<ui::UI_RootNode>();
     root->AddChild(MakeRef<Button>(u"Quit Anyway"));
     DialogWindow dialog(nullptr, u"Session", root, DialogWindow::Mode::kModeless);
     EXPECT_EQ(dialog.RunModal(), 0);
-    PumpMessages(display);
+    PumpMessages(display_);
 
     RECT area{};
     ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0));
@@ -82,12 +87,8 @@ TEST(DialogWindowTest, ADialogWithoutAnOwnerStandsInTheMiddleOfTheScreen)
     EXPECT_NEAR((placed.top + placed.bottom) / 2, (area.top + area.bottom) / 2, 1);
 }
 
-TEST(DialogWindowTest, EscapeAndTheCloseBoxPressTheCancelButtonElseTheFirstShownMarkedOne)
+TEST_F(DialogWindowTest, EscapeAndTheCloseBoxPressTheCancelButtonElseTheFirstShownMarkedOne)
 {
-    display::OffscreenDisplay display;
-    display::InputInjector hands(display);
-    constexpr char16_t kClass[] = u"EscapeOwner";
-    HWND owner = OpenOwnerWindow(kClass, u"Document");
 
     for (const bool withCancel : {false, true}) {
         SCOPED_TRACE(withCancel ? "with a cancel button" : "without one");
@@ -106,7 +107,7 @@ TEST(DialogWindowTest, EscapeAndTheCloseBoxPressTheCancelButtonElseTheFirstShown
 
         std::vector<int32_t> ends;
         {
-            DialogWindow dialog(owner, u"Choose", root, DialogWindow::Mode::kModeless);
+            DialogWindow dialog(owner_, u"Choose", root, DialogWindow::Mode::kModeless);
             if (withCancel)
                 dialog.SetCancelButton(cancel.get());
             const std::vector<Button*> buttons{hidden.get(), marked.get(), later.get(), cancel.get()};
@@ -115,22 +116,17 @@ TEST(DialogWindowTest, EscapeAndTheCloseBoxPressTheCancelButtonElseTheFirstShown
             dialog.SetOnEnd([&](int32_t ended) { ends.push_back(ended); });
             (void)dialog.RunModal();
 
-            hands.PressChord({Key::Escape});
-            PumpMessages(display);
+            hands_.PressChord({Key::Escape});
+            PumpMessages(display_);
             PostMessageW(dialog.GetWindow(), WM_CLOSE, 0, 0);
-            PumpMessages(display);
+            PumpMessages(display_);
         }
         EXPECT_EQ(ends, withCancel ? (std::vector<int32_t>{4, 4}) : (std::vector<int32_t>{2, 2}));
     }
-    CloseOwnerWindow(owner, kClass);
 }
 
-TEST(DialogWindowTest, EnterInAnOpenDropDownChoosesTheEntryAndLeavesTheDialogOpen)
+TEST_F(DialogWindowTest, EnterInAnOpenDropDownChoosesTheEntryAndLeavesTheDialogOpen)
 {
-    display::OffscreenDisplay display;
-    display::InputInjector hands(display);
-    constexpr char16_t kClass[] = u"DropDownOwner";
-    HWND owner = OpenOwnerWindow(kClass, u"Document");
 
     auto root = MakeRef<ui::UI_RootNode>();
     auto column = MakeRef<Column>();
@@ -143,38 +139,33 @@ TEST(DialogWindowTest, EnterInAnOpenDropDownChoosesTheEntryAndLeavesTheDialogOpe
 
     std::vector<int32_t> ends;
     {
-        DialogWindow dialog(owner, u"Preferences", root, DialogWindow::Mode::kModeless);
+        DialogWindow dialog(owner_, u"Preferences", root, DialogWindow::Mode::kModeless);
         dialog.SetDefaultButton(ok.get());
         ok->SetOnActivate([&] { dialog.EndModal(1); });
         dialog.SetOnEnd([&](int32_t ended) { ends.push_back(ended); });
         (void)dialog.RunModal();
         root->SetFocusedNode(list.get(), ui::FocusReason::kProgram);
 
-        hands.PressChord({Key::Alt, Key::Down});
-        PumpMessages(display);
+        hands_.PressChord({Key::Alt, Key::Down});
+        PumpMessages(display_);
         ASSERT_TRUE(list->IsOpen());
-        hands.PressChord({Key::Up});
-        hands.PressChord({Key::Enter});
-        PumpMessages(display);
+        hands_.PressChord({Key::Up});
+        hands_.PressChord({Key::Enter});
+        PumpMessages(display_);
         EXPECT_FALSE(list->IsOpen());
         EXPECT_EQ(list->GetChosen(), 1u);
         EXPECT_TRUE(ends.empty()) << "the Enter that chose the entry also confirmed the dialog";
 
         // Closed, the list leaves Enter to the dialog.
-        hands.PressChord({Key::Enter});
-        PumpMessages(display);
+        hands_.PressChord({Key::Enter});
+        PumpMessages(display_);
     }
     EXPECT_EQ(ends, std::vector<int32_t>{1});
-    CloseOwnerWindow(owner, kClass);
 }
 
 // A suggestion list of a field opens over the dialog as a drop-down's does: its Enter chooses there too.
-TEST(DialogWindowTest, EnterInAnOpenSuggestionListFillsTheFieldAndLeavesTheDialogOpen)
+TEST_F(DialogWindowTest, EnterInAnOpenSuggestionListFillsTheFieldAndLeavesTheDialogOpen)
 {
-    display::OffscreenDisplay display;
-    display::InputInjector hands(display);
-    constexpr char16_t kClass[] = u"ComboOwner";
-    HWND owner = OpenOwnerWindow(kClass, u"Document");
 
     auto root = MakeRef<ui::UI_RootNode>();
     auto column = MakeRef<Column>();
@@ -187,40 +178,35 @@ TEST(DialogWindowTest, EnterInAnOpenSuggestionListFillsTheFieldAndLeavesTheDialo
 
     std::vector<int32_t> ends;
     {
-        DialogWindow dialog(owner, u"Preferences", root, DialogWindow::Mode::kModeless);
+        DialogWindow dialog(owner_, u"Preferences", root, DialogWindow::Mode::kModeless);
         dialog.SetDefaultButton(ok.get());
         ok->SetOnActivate([&] { dialog.EndModal(1); });
         dialog.SetOnEnd([&](int32_t ended) { ends.push_back(ended); });
         root->SetFocusedNode(field.get(), ui::FocusReason::kProgram);
 
-        hands.PressChord({Key::Alt, Key::Down});
-        PumpMessages(display);
+        hands_.PressChord({Key::Alt, Key::Down});
+        PumpMessages(display_);
         ASSERT_TRUE(field->IsOpen());
-        hands.PressChord({Key::Up});
-        hands.PressChord({Key::Enter});
-        PumpMessages(display);
+        hands_.PressChord({Key::Up});
+        hands_.PressChord({Key::Enter});
+        PumpMessages(display_);
         EXPECT_FALSE(field->IsOpen());
         EXPECT_EQ(field->GetText(), u"None");
         EXPECT_TRUE(ends.empty()) << "the Enter that chose the suggestion also confirmed the dialog";
 
-        hands.PressChord({Key::Enter});
-        PumpMessages(display);
+        hands_.PressChord({Key::Enter});
+        PumpMessages(display_);
     }
     EXPECT_EQ(ends, std::vector<int32_t>{1});
-    CloseOwnerWindow(owner, kClass);
 }
 
-TEST(DialogWindowTest, AModalDialogEndedInALoopNestedInItsOwnIsEndingUntilItsLoopReturns)
+TEST_F(DialogWindowTest, AModalDialogEndedInALoopNestedInItsOwnIsEndingUntilItsLoopReturns)
 {
-    display::OffscreenDisplay display;
-    display::InputInjector hands(display);
-    constexpr char16_t kClass[] = u"NestedOwner";
-    HWND owner = OpenOwnerWindow(kClass, u"Document");
 
     auto root = MakeRef<ui::UI_RootNode>();
     auto ok = MakeRef<Button>(u"OK");
     root->AddChild(ok);
-    DialogWindow dialog(owner, u"Name", root);
+    DialogWindow dialog(owner_, u"Name", root);
     dialog.SetDefaultButton(ok.get());
     ok->SetOnActivate([&] { dialog.EndModal(1); });
 
@@ -229,8 +215,8 @@ TEST(DialogWindowTest, AModalDialogEndedInALoopNestedInItsOwnIsEndingUntilItsLoo
     windows::IdleHook hook([&](auto) {
         if (ending.empty()) {
             ending.push_back(DialogWindow::IsModalEnding());
-            hands.PressChord({Key::Enter});
-            PumpMessages(display);
+            hands_.PressChord({Key::Enter});
+            PumpMessages(display_);
             ending.push_back(DialogWindow::IsModalEnding());
             PostMessageW(nullptr, WM_NULL, 0, 0);
         }
@@ -240,7 +226,6 @@ TEST(DialogWindowTest, AModalDialogEndedInALoopNestedInItsOwnIsEndingUntilItsLoo
     EXPECT_EQ(ending, (std::vector<bool>{false, true}));
     EXPECT_FALSE(DialogWindow::IsModalEnding());
     EXPECT_FALSE(DialogWindow::IsModalRunning());
-    CloseOwnerWindow(owner, kClass);
 }
 
 /// Turns as an indicator does while work goes on: every 100 ms, for as long as it is installed.
@@ -269,12 +254,9 @@ void OnEndTimer(HWND, UINT, UINT_PTR timer, DWORD)
     endRun();
 }
 
-TEST(DialogWindowTest, TheSessionsIdleTasksRunWhileAModalDialogOrPopUpHoldsTheUser)
+TEST_F(DialogWindowTest, TheSessionsIdleTasksRunWhileAModalDialogOrPopUpHoldsTheUser)
 {
-    display::OffscreenDisplay display;
     ExecutionContext context;
-    constexpr char16_t kClass[] = u"IdleOwner";
-    HWND owner = OpenOwnerWindow(kClass, u"Document");
 
     // clang-format off
     const struct {
@@ -284,12 +266,12 @@ TEST(DialogWindowTest, TheSessionsIdleTasksRunWhileAModalDialogOrPopUpHoldsTheUs
         {"a dialog", [&] {
             auto root = MakeRef<ui::UI_RootNode>();
             root->AddChild(MakeRef<Button>(u"OK"));
-            DialogWindow dialog(owner, u"Export", root);
+            DialogWindow dialog(owner_, u"Export", root);
             endRun = [&dialog] { dialog.EndModal(1); };
             EXPECT_EQ(dialog.RunModal(), 1);
         }},
         {"a pop-up", [&] {
-            auto popup = MakeRef<UI_PopupModalDialog>(owner, u"Swatches", PointF{100, 100}, SizeF{120, 80}, 1.0F);
+            auto popup = MakeRef<UI_PopupModalDialog>(owner_, u"Swatches", PointF{100, 100}, SizeF{120, 80}, 1.0F);
             endRun = [&popup] { popup->EndModal(); };
             popup->RunModal();
         }},
@@ -306,7 +288,6 @@ TEST(DialogWindowTest, TheSessionsIdleTasksRunWhileAModalDialogOrPopUpHoldsTheUs
         EXPECT_GE(task->turns, 10) << "the task ran every 100 ms of it";
         task->UninstallTask();
     }
-    CloseOwnerWindow(owner, kClass);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/dataexchange/CDragDropTarget.h"
 #include "hostlib/dialogs/DialogImplementations.h"
-#include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/IHostApplication.h"
 #include "hostlib/session/IPlugIn.h"
@@ -18,6 +17,7 @@
 #include "platform/windows/Windows.h"
 #include "plugin/feedback/progressbar/CProgressBarManager.h"
 #include "plugin/tools/dragdrop/WDragDropController.h"
+#include "tests/support/CountingProgressBar.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/OwnerWindow.h"
 
@@ -31,43 +31,6 @@ namespace {
 using namespace std::chrono_literals;
 
 const AddIn kDialogsOnApplication{kApplicationBoss, {kDialogManagerImpl}};
-
-/// A bar of the caller's own, which counts its redraws: the manager shows it in place of a dialog.
-class CountingBar final : public CZqUnknown<IProgressBarControlData> {
-public:
-    CountingBar()
-        : CZqUnknown(nullptr)
-    {
-    }
-    void AddRef() const override { }
-    void Release() const override { }
-    IZqUnknown* QueryInterface(ZqIID iid) const override
-    {
-        return iid == kIID ? const_cast<CountingBar*>(this) : nullptr;
-    }
-
-    void SetRange(int32_t, int32_t) override { }
-    void SetValue(int32_t value) override
-    {
-        value_ = value;
-        ++redraws_;
-    }
-    [[nodiscard]] int32_t GetValue() const override { return value_; }
-    void SetModeFlag(bool) override { }
-    [[nodiscard]] bool GetModeFlag() const override { return false; }
-    void SetTitle(const ZqString& title, bool, bool) override { title_ = title; }
-    [[nodiscard]] ZqString GetTitle() const override { return title_; }
-    void SetFirstLine(const ZqString& text, bool, bool) override { first_ = text; }
-    [[nodiscard]] ZqString GetFirstLine() const override { return first_; }
-    void SetSecondLine(const ZqString& text, bool, bool) override { second_ = text; }
-    [[nodiscard]] ZqString GetSecondLine() const override { return second_; }
-    void SetDetailLine(const ZqString& text, bool, bool) override { detail_ = text; }
-    [[nodiscard]] ZqString GetDetailLine() const override { return detail_; }
-
-    int redraws_ = 0;
-    int32_t value_ = 0;
-    ZqString title_, first_, second_, detail_;
-};
 
 /// The application's manager over a document window, on the offscreen display's virtual clock.
 class ProgressBarManagerTest : public testing::Test {
