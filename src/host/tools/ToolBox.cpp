@@ -1,7 +1,6 @@
 #include "host/tools/ToolBox.h"
 
 #include "host/tools/HostTools.h"
-#include "hostlib/base/Resources.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/ISession.h"
@@ -9,13 +8,11 @@
 #include "hostlib/tools/ToolIds.h"
 #include "hostlib/widgets/IPanelMgr.h"
 #include "hostlib/widgets/PaletteRefUtils.h"
+#include "hostlib/widgets/ResourceImage.h"
 #include "hostlib/widgets/WidgetFactory.h"
 #include "platform/lumo/controls/ButtonBase.h"
 #include "platform/lumo/scrivet/SVGImage.h"
 #include "platform/lumo/scrivet/Scrivet.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -32,13 +29,7 @@ constexpr float kInsetSteps = 1;
 
 IntrusivePtr<scrivet::SVGImage> LoadIcon(const char* name)
 {
-    const auto file = Resources::Find("host_tools", name);
-    if (!file)
-        return {};
-    std::ifstream input(file->GetPath());
-    std::stringstream text;
-    text << input.rdbuf();
-    return MakeRef<scrivet::SVGImage>(text.str());
+    return LoadResourceSVG("host_tools", name);
 }
 
 bool IsActive(ClassID toolClass)

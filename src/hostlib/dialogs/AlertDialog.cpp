@@ -1,7 +1,7 @@
 #include "hostlib/dialogs/AlertDialog.h"
 
-#include "hostlib/base/Resources.h"
 #include "hostlib/dialogs/DialogWindow.h"
+#include "hostlib/widgets/ResourceImage.h"
 #include "platform/lumo/controls/Box.h"
 #include "platform/lumo/controls/Button.h"
 #include "platform/lumo/controls/CheckBox.h"
@@ -10,9 +10,7 @@
 #include "platform/lumo/scrivet/SVGImage.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 using namespace lumoui;
 using namespace lumoui::controls;
@@ -56,13 +54,7 @@ IntrusivePtr<scrivet::SVGImage> IconOf(CAlert::Kind kind)
         name = "alert-question.svg";
         break;
     }
-    const auto file = Resources::Find("hostlib", name);
-    if (!file)
-        return {};
-    std::ifstream input(file->GetPath());
-    std::stringstream text;
-    text << input.rdbuf();
-    return MakeRef<scrivet::SVGImage>(text.str());
+    return LoadResourceSVG("hostlib", name);
 }
 
 /// A button number within 1 to count, or the fallback.

@@ -1,6 +1,7 @@
 #include "platform/windows/IdleHook.h"
 
 #include "platform/windows/Messages.h"
+#include "platform/windows/detail/Internal.h"
 
 #include <algorithm>
 #include <vector>
@@ -12,21 +13,6 @@ std::vector<IdleHook*>& Hooks()
 {
     static std::vector<IdleHook*> hooks;
     return hooks;
-}
-
-/// Dispatches what is there; false if WM_QUIT came, which stays for the loop that waits for it.
-bool DispatchAvailable()
-{
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT) {
-            PostQuitMessage(static_cast<int>(message.wParam));
-            return false;
-        }
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-    return true;
 }
 
 } // namespace
@@ -49,6 +35,33 @@ std::optional<IdleHook::Answer> IdleHook::Call(std::optional<display::Clock::dur
         return std::nullopt;
     return Hooks().back()->function_(timeout);
 }
+
+namespace detail {
+
+bool DispatchAvailable(const std::function<bool()>& more)
+{
+    MSG message;
+    while (more() && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return false;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return true;
+}
+
+} // namespace detail
+
+namespace {
+
+bool DispatchAvailable()
+{
+    return detail::DispatchAvailable([] { return true; });
+}
+
+} // namespace
 
 void DispatchPendingMessages()
 {

@@ -31,6 +31,15 @@ Registry& TheRegistry()
     return registry;
 }
 
+/// The entry of the class of that name, or the end, having said that there is none. The caller holds QueueLock().
+auto FindEntry(Registry& registry, LPCWSTR name)
+{
+    const auto found = name ? registry.classes.find(FoldedName(name)) : registry.classes.end();
+    if (found == registry.classes.end())
+        SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
+    return found;
+}
+
 } // namespace
 
 namespace windows::detail {
@@ -73,11 +82,9 @@ BOOL UnregisterClassW(LPCWSTR name, HINSTANCE /*module*/)
 {
     auto& registry = TheRegistry();
     const std::lock_guard lock(QueueLock());
-    const auto found = name ? registry.classes.find(FoldedName(name)) : registry.classes.end();
-    if (found == registry.classes.end()) {
-        SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
+    const auto found = FindEntry(registry, name);
+    if (found == registry.classes.end())
         return FALSE;
-    }
     if (found->second.use_count() > 1) {
         SetLastError(ERROR_CLASS_HAS_WINDOWS);
         return FALSE;
@@ -90,11 +97,9 @@ BOOL GetClassInfoW(HINSTANCE /*module*/, LPCWSTR name, WNDCLASSW* windowClass)
 {
     auto& registry = TheRegistry();
     const std::lock_guard lock(QueueLock());
-    const auto found = name ? registry.classes.find(FoldedName(name)) : registry.classes.end();
-    if (found == registry.classes.end()) {
-        SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
+    const auto found = FindEntry(registry, name);
+    if (found == registry.classes.end())
         return FALSE;
-    }
     if (windowClass)
         *windowClass = found->second->info;
     return TRUE;

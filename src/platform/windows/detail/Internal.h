@@ -2,6 +2,7 @@
 
 #include "platform/windows/Messages.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,5 +34,9 @@ void PresentPaint();
 
 /// Lets WH_GETMESSAGE hooks see, and change, a message that was found.
 void CallGetMessageHooks(MSG& message, UINT remove);
+
+/// Translates and dispatches this thread's messages while one is there and `more` answers true; false when WM_QUIT
+/// came, which is put back for the loop that waits for it.
+bool DispatchAvailable(const std::function<bool()>& more);
 
 } // namespace windows::detail

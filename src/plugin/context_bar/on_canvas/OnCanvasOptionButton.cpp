@@ -1,13 +1,10 @@
 #include "plugin/context_bar/on_canvas/OnCanvasOptionButton.h"
 
-#include "hostlib/base/Resources.h"
 #include "hostlib/base/ZqString.h"
+#include "hostlib/widgets/ResourceImage.h"
 #include "platform/lumo/scrivet/SVGImage.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "plugin/context_bar/on_canvas/OnCanvasOptionsIds.h"
-
-#include <fstream>
-#include <sstream>
 
 using namespace lumoui;
 using theme::ColorRole;
@@ -19,13 +16,7 @@ constexpr float kIconSteps = 4.5f;
 /// Our own icon of that number; empty when the build lost its file.
 IntrusivePtr<scrivet::SVGImage> LoadIcon(ResourceID icon)
 {
-    const auto file = Resources::Find(OnCanvasOptions::kResourceFolder, std::to_string(ToNumber(icon)) + ".svg");
-    if (!file)
-        return {};
-    std::ifstream input(file->GetPath());
-    std::stringstream text;
-    text << input.rdbuf();
-    return MakeRef<scrivet::SVGImage>(text.str());
+    return LoadResourceSVG(OnCanvasOptions::kResourceFolder, std::to_string(ToNumber(icon)) + ".svg");
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "plugin/workspaces/settings/SettingsMigrationDialogIDs.h"
 
 #include "hostlib/base/FileUtils.h"
-#include "hostlib/base/Resources.h"
 #include "hostlib/base/StringUtils.h"
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/commands/CmdUtils.h"
@@ -15,6 +14,7 @@
 #include "hostlib/widgets/IBooleanControlData.h"
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
+#include "hostlib/widgets/ResourceImage.h"
 #include "platform/lumo/controls/Button.h"
 #include "platform/lumo/controls/ImageView.h"
 #include "platform/lumo/core/Assertions.h"
@@ -25,8 +25,6 @@
 #include "plugin/workspaces/settings/api/ISettingsMigrationService.h"
 
 #include <array>
-#include <fstream>
-#include <sstream>
 
 // The settings migration dialog: its controller fills it by the migration's status, its observer turns Retry and
 // Cancel into the migration service's calls.
@@ -100,13 +98,7 @@ InterfacePtr<ISettingsMigrationService> Service()
 /// Our own picture of that name; empty when the build lost its file.
 lumoui::IntrusivePtr<lumoui::scrivet::SVGImage> LoadIcon(std::string_view name)
 {
-    const auto file = Resources::Find("settings", name);
-    if (!file)
-        return {};
-    std::ifstream input(file->GetPath());
-    std::stringstream text;
-    text << input.rdbuf();
-    return lumoui::MakeRef<lumoui::scrivet::SVGImage>(text.str());
+    return LoadResourceSVG("settings", name);
 }
 
 class SettingsMigrationDialogController final : public CDialogController {
