@@ -13,36 +13,9 @@ program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 window_manager=openbox
 . "$here/desktop-session.sh"
+. "$here/desktop-hand.sh"
 
-# bounds STATE NODE: the control's x, y, width and height on the screen, as the state gives them.
-bounds() { printf '%s' "$1" | grep -o "\"$2\":{\"bounds\":\[[0-9,-]*\]" | grep -o '\[[0-9,-]*\]' | tr -d '[]' | tr , ' '; }
-# panel STATE NAME: the panel's bounds, when it is shown.
-panel() { printf '%s' "$1" | grep -o "\"bounds\":\[[0-9,-]*\],\"name\":\"$2\"" | grep -o '\[[0-9,-]*\]' | tr -d '[]' | tr , ' '; }
-# centre STATE NODE: the middle of the control, or nothing when it is not shown.
-centre() {
-    set -- $(bounds "$1" "$2")
-    [ $# -eq 4 ] && echo $(($1 + $3 / 2)) $(($2 + $4 / 2))
-}
-# At a person's pace: a busy machine may take a while to see each step.
-click() { xdotool mousemove --sync "$1" "$2" sleep 0.1 click 1; sleep 0.3; }
-point() { xdotool mousemove --sync "$1" "$2"; sleep 0.3; }
 keys() { xdotool key --delay 120 "$@"; sleep 0.3; }
-# glide X Y X2 Y2: the pointer moved from one point to the other in steps, as a hand moves it.
-glide() {
-    for step in 1 2 3 4 5 6 7 8; do
-        xdotool mousemove --sync $(($1 + ($3 - $1) * step / 8)) $(($2 + ($4 - $2) * step / 8))
-        sleep 0.05
-    done
-}
-# drag X Y X2 Y2: pressed at one point, moved on in steps and released at the other.
-drag() {
-    xdotool mousemove --sync "$1" "$2" sleep 0.1 mousedown 1
-    sleep 0.2
-    glide "$@"
-    sleep 0.2
-    xdotool mouseup 1
-    sleep 0.3
-}
 shot() { [ -n "${JOURNEY_SHOTS:-}" ] && import -window root "$JOURNEY_SHOTS/$1.png"; :; }
 # state VARIABLE WHAT: the next state, kept beside the shots when they are asked for.
 state() {
@@ -50,7 +23,6 @@ state() {
     [ -n "${JOURNEY_SHOTS:-}" ] && eval "printf '%s\n' \"\$$1\"" >"$JOURNEY_SHOTS/$1.json"
     :
 }
-fail() { echo "$1"; exit 1; }
 
 # The file dialog starts in the folder that the program starts in.
 cd "$work"

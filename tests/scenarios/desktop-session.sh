@@ -18,15 +18,20 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# started WHAT TEST FILE: waits up to ten seconds for the sign, `test TEST FILE`, that WHAT has started.
+started() {
+    tries=0
+    until [ "$2" "$3" ]; do
+        tries=$((tries + 1))
+        [ "$tries" -gt 100 ] && { echo "$1 did not start"; exit 1; }
+        sleep 0.1
+    done
+}
+
 Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 server=$!
 # The server writes its display number once it takes connections.
-tries=0
-while [ ! -s "$work/display" ]; do
-    tries=$((tries + 1))
-    [ "$tries" -gt 100 ] && { echo "Xvfb did not start"; exit 1; }
-    sleep 0.1
-done
+started Xvfb -s "$work/display"
 DISPLAY=:$(cat "$work/display")
 export DISPLAY
 
@@ -34,12 +39,7 @@ export DISPLAY
 if [ -n "$window_manager" ]; then
     "$window_manager" --startup "touch $work/managed" >/dev/null 2>&1 &
     manager=$!
-    tries=0
-    while [ ! -e "$work/managed" ]; do
-        tries=$((tries + 1))
-        [ "$tries" -gt 100 ] && { echo "$window_manager did not start"; exit 1; }
-        sleep 0.1
-    done
+    started "$window_manager" -e "$work/managed"
 fi
 
 # start_program DRIVE: the program plays the script from this folder on a profile of its own.

@@ -11,33 +11,9 @@ program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 window_manager=openbox
 . "$here/desktop-session.sh"
+. "$here/desktop-hand.sh"
 
-# bounds STATE NODE: the control's x, y, width and height on the screen, as the state gives them.
-bounds() { printf '%s' "$1" | grep -o "\"$2\":{\"bounds\":\[[0-9,-]*\]" | grep -o '\[[0-9,-]*\]' | tr -d '[]' | tr , ' '; }
-# panel STATE NAME: the panel's bounds, when it is shown.
-panel() { printf '%s' "$1" | grep -o "\"bounds\":\[[0-9,-]*\],\"name\":\"$2\"" | grep -o '\[[0-9,-]*\]' | tr -d '[]' | tr , ' '; }
-centre() {
-    set -- $(bounds "$1" "$2")
-    [ $# -eq 4 ] && echo $(($1 + $3 / 2)) $(($2 + $4 / 2))
-}
-click() { xdotool mousemove --sync "$1" "$2" sleep 0.1 click 1; sleep 0.3; }
-point() { xdotool mousemove --sync "$1" "$2"; sleep 0.3; }
-glide() {
-    for step in 1 2 3 4 5 6 7 8; do
-        xdotool mousemove --sync $(($1 + ($3 - $1) * step / 8)) $(($2 + ($4 - $2) * step / 8))
-        sleep 0.05
-    done
-}
-drag() {
-    xdotool mousemove --sync "$1" "$2" sleep 0.1 mousedown 1
-    sleep 0.2
-    glide "$@"
-    sleep 0.2
-    xdotool mouseup 1
-    sleep 0.3
-}
 shot() { [ -n "${WM_SHOTS:-}" ] && import -window root "$WM_SHOTS/$1.png"; :; }
-fail() { echo "$1"; exit 1; }
 
 # window TITLE: the one window of the program that the window manager shows with that title, once it shows, within
 # ten seconds; nothing when none does.
