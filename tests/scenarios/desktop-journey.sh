@@ -24,7 +24,8 @@ state() {
     :
 }
 
-# The file dialog starts in the folder that the program starts in.
+# The file dialog starts in the documents folder: here, this run's own folder.
+export XDG_DOCUMENTS_DIR="$work"
 cd "$work"
 start_program desktop-journey-1.drive
 state start "no state from the program"

@@ -10,7 +10,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 copy=$work/profile/.plan.tysd.recovery
 trap 'chattr -i "$copy" 2>/dev/null; rm -rf "$work"' EXIT
-# The file dialog takes the folder as typed, from the folder that the program runs in.
+# The file dialog starts in the documents folder, here the one that the program runs in, and takes the folder as
+# typed from there.
+export XDG_DOCUMENTS_DIR="$work"
 cd "$work" && mkdir profile || exit 1
 cp "$here/documents-verifier.profile/plan.tysd" profile/plan.tysd
 cp profile/plan.tysd saved.tysd

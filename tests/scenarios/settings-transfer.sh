@@ -8,8 +8,9 @@ program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# The file dialogs start in the working folder, where the settings file is left and found again.
+# The file dialogs start in the documents folder, where the settings file is left and found again.
 mkdir "$work/transfer" && cd "$work/transfer" || exit 1
+export XDG_DOCUMENTS_DIR="$work/transfer"
 "$program" --headless --profile "$work/from" --drive "$here/settings-transfer-1.drive" || exit 1
 set -- *
 test $# -eq 1 && test -s "$1" || { echo "the export left no settings file"; exit 1; }

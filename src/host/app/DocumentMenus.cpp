@@ -66,14 +66,14 @@ std::string Why(ErrorCode error)
     return "it cannot be read or written";
 }
 
-/// The folder a file dialog opens in: the document's own, else the one the program was started in.
+/// The folder a file dialog opens in: the document's own, else none, so that the dialog starts where the user last
+/// chose a file, or in the documents folder.
 std::filesystem::path FolderFor(const IDocument* document)
 {
     const IDataBase* dataBase = document ? DocumentList::DataBaseOf(*document) : nullptr;
     if (dataBase && !dataBase->GetSysFile().IsEmpty())
         return dataBase->GetSysFile().GetPath().parent_path();
-    std::error_code error;
-    return std::filesystem::current_path(error);
+    return {};
 }
 
 /// Until there is a save dialog for it, an export goes beside the document, or to the documents folder while it is

@@ -1,13 +1,12 @@
 #include "hostlib/dialogs/AlertDialog.h"
 
+#include "hostlib/dialogs/AlertIcon.h"
 #include "hostlib/dialogs/DialogWindow.h"
-#include "hostlib/widgets/ResourceImage.h"
 #include "platform/lumo/controls/Box.h"
 #include "platform/lumo/controls/Button.h"
 #include "platform/lumo/controls/CheckBox.h"
 #include "platform/lumo/controls/ImageView.h"
 #include "platform/lumo/controls/Label.h"
-#include "platform/lumo/scrivet/SVGImage.h"
 
 #include <algorithm>
 #include <iostream>
@@ -36,27 +35,6 @@ std::vector<ZqString> ButtonTitles(const CAlert::Request& request)
     return titles;
 }
 
-/// The picture of the alert's kind, in colours that read on a dark and a light face alike; empty when the build lost
-/// its file, so that the alert still shows its message.
-IntrusivePtr<scrivet::SVGImage> IconOf(CAlert::Kind kind)
-{
-    const char* name = "alert-warning.svg";
-    switch (kind) {
-    case CAlert::Kind::kWarning:
-        break;
-    case CAlert::Kind::kError:
-        name = "alert-error.svg";
-        break;
-    case CAlert::Kind::kInformation:
-        name = "alert-information.svg";
-        break;
-    case CAlert::Kind::kQuestion:
-        name = "alert-question.svg";
-        break;
-    }
-    return LoadResourceSVG("hostlib", name);
-}
-
 /// A button number within 1 to count, or the fallback.
 int32_t Within(int32_t number, std::size_t count, int32_t fallback)
 {
@@ -80,7 +58,7 @@ public:
         content_->AddChild(top);
         auto icon = MakeRef<ImageView>();
         icon->SetNodeId("icon");
-        icon->SetImage(IconOf(CAlert::KindOf(request)));
+        icon->SetImage(LoadAlertIcon(CAlert::KindOf(request)));
         top->AddChild(icon);
         auto text = MakeRef<Column>();
         text->SetSpacing(3);

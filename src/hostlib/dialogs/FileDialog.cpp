@@ -1,5 +1,6 @@
 #include "hostlib/dialogs/FileDialog.h"
 
+#include "hostlib/base/FileUtils.h"
 #include "hostlib/base/StringUtils.h"
 #include "hostlib/base/ZqString.h"
 #include "hostlib/dialogs/AlertDialog.h"
@@ -61,6 +62,25 @@ std::string Lower(std::string text)
     return text;
 }
 
+/// The folder that the last chosen file of this run is in.
+fs::path& LastFolder()
+{
+    static fs::path folder;
+    return folder;
+}
+
+/// Where a dialog starts that is given no folder: where the user last chose a file in this run, while it is there,
+/// else the user's documents folder, else the home folder.
+fs::path StartFolder(const fs::path& given)
+{
+    if (!given.empty())
+        return given;
+    std::error_code error;
+    if (!LastFolder().empty() && fs::is_directory(LastFolder(), error))
+        return LastFolder();
+    return FileUtils::GetAppDocumentFolder().GetPath();
+}
+
 struct Entry {
     std::string name;
     bool folder = false;
@@ -95,7 +115,7 @@ public:
             content_->AddChild(request.extra);
         AddButtons();
         root_->AddChild(content_);
-        Show(request.folder);
+        Show(StartFolder(request.folder));
     }
 
     std::optional<FileDialog::Choice> Run(HWND owner, const FileDialog::ShownListener& onShown)
@@ -187,7 +207,7 @@ private:
     void Show(const fs::path& folder)
     {
         std::error_code error;
-        folder_ = (folder.empty() ? fs::current_path(error) : fs::absolute(folder, error)).lexically_normal();
+        folder_ = fs::absolute(folder, error).lexically_normal();
         std::vector<Entry> folders;
         std::vector<Entry> files;
         for (fs::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error)) {
@@ -269,6 +289,7 @@ private:
             return;
         }
         chosen_ = file.lexically_normal();
+        LastFolder() = chosen_->parent_path();
         dialog_->EndModal(kChosen);
     }
 

@@ -28,7 +28,7 @@ public:
 
     struct Request {
         Kind kind = Kind::kOpen;
-        /// None is the working folder.
+        /// None is where the user last chose a file in this run, else the user's documents folder, else home.
         std::filesystem::path folder;
         /// With their dots (".tsy"), compared without regard to case; none shows every file. Save adds the first to a
         /// name that has none of them.

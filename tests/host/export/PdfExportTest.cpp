@@ -1,11 +1,11 @@
 #include "host/export/PdfExport.h"
 
 #include "hostlib/tasks/TaskProgress.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <regex>
@@ -45,39 +45,12 @@ int CountPages(const std::string& pdf)
     return int(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
 }
 
-/// Sets an environment variable for the scope, or unsets it, and puts back what was there.
-class Environment {
-public:
-    Environment(const char* name, const std::optional<std::string>& value)
-        : name_(name)
-    {
-        if (const char* was = std::getenv(name))
-            was_ = was;
-        Set(value);
-    }
-    ~Environment() { Set(was_); }
-    Environment(const Environment&) = delete;
-    Environment& operator=(const Environment&) = delete;
-
-private:
-    void Set(const std::optional<std::string>& value) const
-    {
-        if (value)
-            setenv(name_, value->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-    const char* name_;
-    std::optional<std::string> was_;
-};
-
 TEST(PdfExportTest, AnExportGoesBesideTheDocumentOrWhileItIsUntitledToTheDesktopsDocumentsFolder)
 {
     const TempFolder home;
-    const Environment homeVariable("HOME", home.Path().string());
-    const Environment config("XDG_CONFIG_HOME", std::nullopt);
-    const Environment documents("XDG_DOCUMENTS_DIR", std::nullopt);
+    const ScopedEnvironment homeVariable("HOME", home.Path().string());
+    const ScopedEnvironment config("XDG_CONFIG_HOME", std::nullopt);
+    const ScopedEnvironment documents("XDG_DOCUMENTS_DIR", std::nullopt);
 
     EXPECT_EQ(PdfExport::TargetFor(home / "work" / "Brochure.tysd", "Brochure.tysd"), home / "work" / "Brochure.pdf");
     EXPECT_EQ(PdfExport::TargetFor({}, "Untitled-1"), home / "Untitled-1.pdf") << "no documents folder: home";
@@ -90,7 +63,7 @@ TEST(PdfExportTest, AnExportGoesBesideTheDocumentOrWhileItIsUntitledToTheDesktop
     home.Write(".config/user-dirs.dirs", "# written by the desktop\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
     EXPECT_EQ(PdfExport::TargetFor({}, "Untitled-1"), home / "Dokumente" / "Untitled-1.pdf");
     {
-        const Environment named("XDG_DOCUMENTS_DIR", (home / "elsewhere").string());
+        const ScopedEnvironment named("XDG_DOCUMENTS_DIR", (home / "elsewhere").string());
         EXPECT_EQ(PdfExport::TargetFor({}, "Untitled-1"), home / "Documents" / "Untitled-1.pdf")
             << "a folder that is not there";
         std::filesystem::create_directories(home / "elsewhere");

@@ -166,7 +166,7 @@ TEST_F(DialogBossTest, EnterValidatesAndAppliesAModalDialogMadeFromItsResource)
     ASSERT_TRUE(dialog);
     const InterfacePtr<ITip> tip(dialog->GetDialogPanel()->FindWidget(kNameWidget, kSearchAllLevels).get());
     ASSERT_TRUE(tip);
-    EXPECT_EQ(tip->GetTipText({}).GetWideString(), u"Name");
+    EXPECT_EQ(tip->GetTipText({}).GetWideString(), u"Name:");
     Run(*dialog, [&] {
         Clear();
         hands_.Type(u"Cover");

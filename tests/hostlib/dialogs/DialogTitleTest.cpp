@@ -72,10 +72,10 @@ protected:
 
 TEST_F(DialogTitle, TheControllerNamesTheWindowAsItInitialisesTheFields)
 {
-    const auto dialog = FromView("Titled.view", "dialog class=TitledDialogBoss title=\"$$$/Dialog/FileName\"\n"
+    const auto dialog = FromView("Titled.view", "dialog class=TitledDialogBoss title=\"$$$/Dialog/Save\"\n"
                                                 "  button id=ok text=\"$$$/Dialog/OK\" default\n");
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->GetTitle().GetWideString(), u"Name") << "the resource's, until it opens";
+    EXPECT_EQ(dialog->GetTitle().GetWideString(), u"Save") << "the resource's, until it opens";
 
     dialog->Open();
     ASSERT_TRUE(dialog->GetWindow());

@@ -7,10 +7,12 @@
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/controls/CheckBox.h"
+#include "platform/lumo/controls/Label.h"
 #include "platform/lumo/controls/ListView.h"
 #include "platform/lumo/scrivet/TextLayout.h"
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/windows/Windows.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -88,17 +90,45 @@ TEST_F(FileDialogTest, TheListHasTheParentTheFoldersAndTheWantedFiles)
     EXPECT_THAT(rows, ElementsAre(u"Parent folder", u"issues/", u"cover.tsy"));
 }
 
-TEST_F(FileDialogTest, WithoutAFolderTheWorkingFolderIsListed)
+TEST_F(FileDialogTest, WithoutAFolderItStartsWhereAFileWasLastChosenElseInTheDocumentsFolder)
 {
-    const std::filesystem::path before = std::filesystem::current_path();
-    std::filesystem::current_path(folder_.Path() / "issues");
-    std::vector<std::u16string> rows;
-    (void)Run({.kind = FileDialog::Kind::kOpen}, [&] {
-        rows = dynamic_cast<ListView*>(shown_->GetRoot().FindNode("files"))->GetItems();
+    const ScopedEnvironment documents("XDG_DOCUMENTS_DIR", (folder_ / "issues").string());
+    const auto listed = [&] {
+        std::vector<std::u16string> rows;
+        (void)Run({.kind = FileDialog::Kind::kOpen, .extensions = {".tsy"}}, [&] {
+            rows = dynamic_cast<ListView*>(shown_->GetRoot().FindNode("files"))->GetItems();
+            hands_.PressChord({Key::Escape});
+        });
+        return rows;
+    };
+    EXPECT_THAT(listed(), ElementsAre(u"Parent folder", u"spring.tsy")) << "nothing chosen yet: the documents folder";
+
+    // A dialog cancelled in a folder leaves the start where it was; a file chosen moves it to the file's folder.
+    (void)Run(Request(FileDialog::Kind::kOpen), [&] { hands_.PressChord({Key::Escape}); });
+    EXPECT_THAT(listed(), ElementsAre(u"Parent folder", u"spring.tsy"));
+    const auto chosen = Run(Request(FileDialog::Kind::kSave), [&] {
+        hands_.PressChord({Key::Tab});
+        hands_.Type(u"spread");
+        hands_.PressChord({Key::Enter});
+    });
+    ASSERT_EQ(chosen, folder_ / "spread.tsy");
+    EXPECT_THAT(listed(), ElementsAre(u"Parent folder", u"issues/", u"cover.tsy"));
+}
+
+TEST_F(FileDialogTest, TheFieldLabelsEndInAColon)
+{
+    auto request = Request(FileDialog::Kind::kSave);
+    request.filters = {{.name = u"Documents (*.tsy)", .extensions = {".tsy"}}};
+    std::vector<std::u16string> labels;
+    (void)Run(request, [&] {
+        for (const char* field : {"name", "filter"}) {
+            const auto& row = shown_->GetRoot().FindNode(field)->GetParent()->GetChildren();
+            const auto* label = dynamic_cast<const Label*>(row.front().get());
+            labels.push_back(label ? label->GetText() : u"");
+        }
         hands_.PressChord({Key::Escape});
     });
-    std::filesystem::current_path(before);
-    EXPECT_THAT(rows, ElementsAre(u"Parent folder", u"spring.tsy"));
+    EXPECT_THAT(labels, ElementsAre(u"Name:", u"Type:"));
 }
 
 TEST_F(FileDialogTest, TheKeyboardGoesIntoAFolderAndOpensAFileThere)

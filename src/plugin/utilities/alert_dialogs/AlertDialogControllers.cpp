@@ -1,7 +1,9 @@
 #include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/dialogs/AlertIcon.h"
 #include "hostlib/dialogs/CDialogController.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/ITextControlData.h"
+#include "platform/lumo/controls/ImageView.h"
 #include "platform/lumo/controls/Label.h"
 #include "plugin/utilities/alert_dialogs/AlertDialogImplementations.h"
 #include "plugin/utilities/alert_dialogs/api/AlertDialogIDs.h"
@@ -29,6 +31,14 @@ protected:
             label->SetWrapWidth(kMessageWidth);
     }
 
+    /// The picture of the dialog's kind, before the message, as every alert shows it.
+    void ShowIcon(CAlert::Kind kind)
+    {
+        const InterfacePtr<IHostedWidgetNode> hosted(FindField(kAlertIconWidget, nullptr).get());
+        if (auto* icon = hosted ? hosted->GetControl<lumoui::controls::ImageView>() : nullptr)
+            icon->SetImage(LoadAlertIcon(kind));
+    }
+
     void Answer(int32_t answer)
     {
         if (const InterfacePtr<IIntegerValue> result{this})
@@ -40,7 +50,11 @@ class ApplyAllAlertDlgController final : public MessageDialogController {
 public:
     using MessageDialogController::MessageDialogController;
 
-    void InitializeDialogFields() override { ShowMessage(kApplyAllMessageWidget); }
+    void InitializeDialogFields() override
+    {
+        ShowIcon(CAlert::Kind::kQuestion);
+        ShowMessage(kApplyAllMessageWidget);
+    }
 
     void ApplyDialogFields(WidgetID widget) override
     {
@@ -59,7 +73,11 @@ class WarningWithCancelDlgController final : public MessageDialogController {
 public:
     using MessageDialogController::MessageDialogController;
 
-    void InitializeDialogFields() override { ShowMessage(kWarningWithCancelMessageWidget); }
+    void InitializeDialogFields() override
+    {
+        ShowIcon(CAlert::Kind::kWarning);
+        ShowMessage(kWarningWithCancelMessageWidget);
+    }
     void ApplyDialogFields(WidgetID widget) override { Answer(widget == kOKButtonWidgetID ? 0 : 1); }
 };
 
@@ -69,6 +87,7 @@ public:
 
     void InitializeDialogFields() override
     {
+        ShowIcon(CAlert::Kind::kWarning);
         ShowMessage(kDontShowMessageWidget);
         SetTriStateControlData(kDontShowCheckBoxWidget, false, nullptr, true, false);
     }

@@ -4,6 +4,7 @@
 #include "hostlib/base/StringUtils.h"
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/commands/CmdUtils.h"
+#include "hostlib/dialogs/AlertIcon.h"
 #include "hostlib/dialogs/CDialogController.h"
 #include "hostlib/dialogs/CDialogObserver.h"
 #include "hostlib/dialogs/DialogImplementations.h"
@@ -95,12 +96,6 @@ InterfacePtr<ISettingsMigrationService> Service()
     return FromSession<ISettingsMigrationService>();
 }
 
-/// Our own picture of that name; empty when the build lost its file.
-lumoui::IntrusivePtr<lumoui::scrivet::SVGImage> LoadIcon(std::string_view name)
-{
-    return LoadResourceSVG("settings", name);
-}
-
 class SettingsMigrationDialogController final : public CDialogController {
 public:
     using CDialogController::CDialogController;
@@ -114,8 +109,9 @@ public:
         Show(kCancelButtonWidgetID, true);
         Show(kSuccessIcon, false);
         Show(kWarningIcon, true);
-        SetIcon(kSuccessIcon, "success.svg");
-        SetIcon(kWarningIcon, "warning.svg");
+        SetIcon(kSuccessIcon, LoadResourceSVG("settings", "success.svg"));
+        // A migration that went wrong warns as every other alert does.
+        SetIcon(kWarningIcon, LoadAlertIcon(CAlert::Kind::kWarning));
 
         const auto service = Service();
         if (!service)
@@ -255,12 +251,12 @@ private:
         }
     }
 
-    void SetIcon(WidgetID widget, std::string_view file) const
+    void SetIcon(WidgetID widget, lumoui::IntrusivePtr<lumoui::scrivet::SVGImage> image) const
     {
         const InterfacePtr<IHostedWidgetNode> hosted(FindField(widget, nullptr).get());
         auto* view = hosted ? hosted->GetControl<lumoui::controls::ImageView>() : nullptr;
         if (view && !view->GetImage())
-            view->SetImage(LoadIcon(file));
+            view->SetImage(std::move(image));
     }
 
     /// The fields are filled before the window is there.

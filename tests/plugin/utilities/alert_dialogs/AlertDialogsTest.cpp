@@ -1,13 +1,16 @@
 #include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/dialogs/AlertIcon.h"
 #include "hostlib/dialogs/DialogImplementations.h"
 #include "hostlib/dialogs/DialogWindow.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/session/IPlugIn.h"
 #include "hostlib/widgets/ITextControlData.h"
+#include "libs/svgterse/SVGHandler.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/Keys.h"
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/controls/ImageView.h"
 #include "platform/windows/Windows.h"
 #include "plugin/utilities/alert_dialogs/api/AlertDialogIDs.h"
 #include "tests/support/OwnerWindow.h"
@@ -159,6 +162,61 @@ TEST_F(AlertDialogsTest, TheDontShowAgainBoxIsClearWhenTheSameDialogOpensAgain)
     };
     EXPECT_EQ(answer({kSpace, kEnter}), 2);
     EXPECT_EQ(answer({kEnter}), 1) << "the box ticked last time is clear again";
+}
+
+/// The picture's pixels at the size an alert shows it.
+std::vector<std::uint32_t> PixelsOf(lumoui::scrivet::ImageInterface& image)
+{
+    constexpr int kSide = 32;
+    std::vector<std::uint32_t> pixels;
+    const auto raster = image.GetRasterFor({kSide, kSide});
+    for (int y = 0; raster && y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            pixels.push_back(raster->GetPixel(x, y));
+    return pixels;
+}
+
+TEST_F(AlertDialogsTest, EachShowsThePictureOfItsKindBeforeItsMessage)
+{
+    // Pictures are drawn as the application draws them.
+    lumoui::svg::SetHandler(svgterse::SVGHandler::Create());
+    struct Uninstall {
+        ~Uninstall() { lumoui::svg::SetHandler(nullptr); }
+    } uninstall;
+    const struct {
+        ResourceID view;
+        CAlert::Kind kind;
+    } cases[] = {
+        {kApplyAllAlertView, CAlert::Kind::kQuestion},
+        {kWarningWithCancelView, CAlert::Kind::kWarning},
+        {kWarningWithDontShowView, CAlert::Kind::kWarning},
+    };
+    for (const auto& [view, kind] : cases) {
+        SCOPED_TRACE(ToNumber(view));
+        const auto dialog = manager_->CreateNewDialog(kFrontisPluginID, view);
+        ASSERT_TRUE(dialog);
+        InterfacePtr<IStringValue>(dialog.get())->Set(ZqString::Literal(u"Delete the variation?"));
+        bool seen = false;
+        DialogWindow::SetRunListener([&](DialogWindow& window, bool running) {
+            if (!running)
+                return;
+            seen = true;
+            hands_.PressChord(kEscape);
+            const auto* icon = dynamic_cast<lumoui::controls::ImageView*>(window.GetRoot().FindNode("alert-icon"));
+            const auto* message = window.GetRoot().FindNode(std::to_string(ToNumber(MessageOf(view))));
+            ASSERT_TRUE(icon && icon->GetImage() && message);
+            const auto at = icon->GetBoundsInRoot();
+            EXPECT_GT(at.width, 0);
+            EXPECT_LE(at.Right(), message->GetBoundsInRoot().x) << "the picture stands before the message";
+            const auto expected = LoadAlertIcon(kind);
+            ASSERT_TRUE(expected);
+            EXPECT_EQ(PixelsOf(*icon->GetImage()), PixelsOf(*expected));
+            EXPECT_FALSE(PixelsOf(*expected).empty());
+        });
+        dialog->Open();
+        DialogWindow::SetRunListener({});
+        EXPECT_TRUE(seen);
+    }
 }
 
 TEST_F(AlertDialogsTest, ALongMessageWrapsWithinTheScreen)

@@ -9,10 +9,12 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/RunningServices.h"
 #include "hostlib/widgets/IControlView.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/ITextControlData.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/Keys.h"
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/controls/ImageView.h"
 #include "platform/windows/SharedDesktop.h"
 #include "plugin/workspaces/settings/PreviousProfile.h"
 #include "plugin/workspaces/settings/SettingsMigrationDialogIDs.h"
@@ -140,12 +142,18 @@ private:
             const auto view = panel->FindWidget(widget, kSearchAllLevels);
             return view && view->IsVisible();
         };
+        // An icon that shows no picture is no icon.
+        const auto pictured = [&](WidgetID widget) {
+            const InterfacePtr<IHostedWidgetNode> hosted(panel->FindWidget(widget, kSearchAllLevels).get());
+            const auto* image = hosted ? hosted->GetControl<lumoui::controls::ImageView>() : nullptr;
+            return visible(widget) && image && image->GetImage();
+        };
         shown.push_back({.message = text(SettingsMigrationDialog::kMessage),
                          .ok = text(kOKButtonWidgetID),
                          .cancel = text(kCancelButtonWidgetID),
                          .cancelShown = visible(kCancelButtonWidgetID),
-                         .successShown = visible(SettingsMigrationDialog::kSuccessIcon),
-                         .warningShown = visible(SettingsMigrationDialog::kWarningIcon)});
+                         .successShown = pictured(SettingsMigrationDialog::kSuccessIcon),
+                         .warningShown = pictured(SettingsMigrationDialog::kWarningIcon)});
         if (const auto react = onShown)
             react();
         const auto chords = keys.empty() ? std::vector<display::KeyChord>{kEscape} : keys.front();

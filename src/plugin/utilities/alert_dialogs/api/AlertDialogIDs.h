@@ -20,6 +20,9 @@ inline constexpr WidgetID kApplyAllThirdButtonWidget{91153};
 inline constexpr WidgetID kWarningWithCancelMessageWidget{91240};
 inline constexpr WidgetID kDontShowMessageWidget{347};
 inline constexpr WidgetID kDontShowCheckBoxWidget{348};
+/// The picture of the dialog's kind, in each of the three: a question for the apply-to-all alert, a warning for the
+/// other two.
+inline constexpr auto kAlertIconWidget = IdFromName<WidgetID>("alert-icon");
 
 inline constexpr auto kApplyAllAlertDialogBoss = IdFromName<ClassID>("ApplyAllAlertDialogBoss");
 inline constexpr auto kWarningWithCancelDialogBoss = IdFromName<ClassID>("WarningWithCancelDialogBoss");

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "hostlib/widgets/CAlert.h"
+#include "platform/lumo/scrivet/SVGImage.h"
+
+/// The picture of an alert's kind, in colours that read on a dark and a light face alike: every dialog that warns,
+/// reports a failure, informs or asks shows it. Empty when the build lost its file, so that the dialog still shows its
+/// message.
+[[nodiscard]] lumoui::IntrusivePtr<lumoui::scrivet::SVGImage> LoadAlertIcon(CAlert::Kind kind);
