@@ -12,6 +12,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
+# The file dialogs start in the documents folder: here, beside the document.
+export XDG_DOCUMENTS_DIR="$work"
 
 # How many modal dialogs the run showed, from its dump.
 modal_runs() { sed -n 's/^{.*"modalRuns":\([0-9]*\).*/\1/p' out; }

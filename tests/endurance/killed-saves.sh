@@ -13,6 +13,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" && mkdir profile && cp "$here/documents/plan.tysd" . || exit 1
+# The file dialogs start in the documents folder: here, beside the document.
+export XDG_DOCUMENTS_DIR="$work"
 echo "killed saves from seed $seed"
 
 now() { date +%s%N; }

@@ -21,7 +21,7 @@ while test "$played" -lt "$events"; do
     mkdir -p "$run/profile" && cp "$here"/documents/*.tysd "$run/" || exit 1
     printf 'random %s %s %s\n' "$seed" "$count" "$(cd "$here/documents" && echo *.tysd)" > "$run/script.txt"
     # The driver watches each step for a hang; this watches the program's way out, which comes after them.
-    (cd "$run" && timeout -s ABRT 600 "$program" --headless --profile profile --drive script.txt) > "$run/out" 2> "$run/err"
+    (cd "$run" && XDG_DOCUMENTS_DIR="$run" timeout -s ABRT 600 "$program" --headless --profile profile --drive script.txt) > "$run/out" 2> "$run/err"
     status=$?
     done=$(sed -n "s/^tessary: random input from seed $seed: \([0-9]*\) of .*/\1/p" "$run/err")
     if test "$status" -ne 0 || test -z "$done"; then
