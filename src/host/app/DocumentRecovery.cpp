@@ -15,7 +15,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/streams/StreamErrors.h"
 #include "hostlib/streams/StreamUtil.h"
-#include "hostlib/widgets/CAlert.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/windows/Messages.h"
 
 namespace {

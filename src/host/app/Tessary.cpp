@@ -24,7 +24,7 @@
 #include "host/tools/HostTools.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/session/IApplicationDelegate.h"
-#include "hostlib/widgets/WriteFailureAlert.h"
+#include "hostlib/widgets/alerts/WriteFailureAlert.h"
 #include "platform/display/DesktopDisplay.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/core/MainThread.h"

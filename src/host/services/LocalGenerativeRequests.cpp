@@ -23,8 +23,8 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IStartupShutdownService.h"
 #include "hostlib/tasks/TaskMonitor.h"
-#include "hostlib/widgets/IProgressBarControlData.h"
 #include "hostlib/widgets/WidgetIds.h"
+#include "hostlib/widgets/progress/IProgressBarControlData.h"
 
 #include <nlohmann/json.hpp>
 

@@ -12,7 +12,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/session/TessarySessionDataManager.h"
-#include "hostlib/widgets/CAlert.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/lumo/controls/DropDown.h"
 #include "platform/lumo/controls/TextField.h"
 #include "platform/lumo/core/Assertions.h"

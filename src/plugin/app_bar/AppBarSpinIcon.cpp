@@ -7,7 +7,7 @@
 #include "hostlib/session/IServiceRegistry.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
-#include "hostlib/widgets/IPanelMgr.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
 #include "platform/lumo/scrivet/Path.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/theme/ThemeManager.h"

@@ -31,7 +31,7 @@
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/IServiceRegistry.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/widgets/IViewCoordinates.h"
+#include "hostlib/widgets/graphics/IViewCoordinates.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/windows/Clipboard.h"
 #include "tests/host/selection/LayoutSelectionFixture.h"

@@ -1,7 +1,7 @@
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/IServiceRegistry.h"
-#include "hostlib/widgets/PaletteRefUtils.h"
+#include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "platform/tarn/api/Tarn.h"
 #include "plugin/panels/factories/PaletteFactoryIDs.h"
 #include "tests/support/ExpectedAssertions.h"

@@ -1,7 +1,7 @@
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/session/CServiceProvider.h"
 #include "hostlib/streams/MemoryStreams.h"
-#include "hostlib/widgets/IPanelProvider.h"
+#include "hostlib/widgets/panels/IPanelProvider.h"
 #include "platform/lumo/core/Unicode.h"
 #include "plugin/panels/menus/PaletteActionComponent.h"
 #include "plugin/panels/menus/PaletteMgrMenuComponent.h"

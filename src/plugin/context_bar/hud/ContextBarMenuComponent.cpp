@@ -21,7 +21,7 @@
 #include "hostlib/session/IApplicationMessenger.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IStartupShutdownService.h"
-#include "hostlib/widgets/IPanelMgr.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/context_bar/hud/api/ContextBarIds.h"
 #include "plugin/context_bar/hud/api/ContextBarUsage.h"

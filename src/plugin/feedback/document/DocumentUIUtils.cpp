@@ -13,7 +13,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/ISignalSender.h"
 #include "hostlib/widgets/IWidgetParent.h"
-#include "hostlib/widgets/PaletteRefUtils.h"
+#include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "hostlib/window/IWindowList.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/tarn/api/TarnWidgets.h"

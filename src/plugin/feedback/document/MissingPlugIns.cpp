@@ -12,9 +12,9 @@
 #include "hostlib/session/IPlugIn.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/streams/IZqStream.h"
-#include "hostlib/widgets/IBooleanControlData.h"
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/WidgetIds.h"
+#include "hostlib/widgets/control_data/IBooleanControlData.h"
 #include "plugin/feedback/document/api/MissingPlugInsIds.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/IStartupShutdownService.h"
-#include "hostlib/widgets/CAlert.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 #include "plugin/feedback/extensionmanager/ExtensionManagerScript.h"
 
 namespace {

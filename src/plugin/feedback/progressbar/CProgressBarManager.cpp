@@ -6,11 +6,11 @@
 #include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/session/IPlugIn.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/widgets/CAlert.h"
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/IWidgetParent.h"
 #include "hostlib/widgets/WidgetIds.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/windows/System.h"
 

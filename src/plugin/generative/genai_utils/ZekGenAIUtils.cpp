@@ -21,8 +21,8 @@
 #include "hostlib/session/IPlugIn.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
-#include "hostlib/widgets/ITextControlData.h"
 #include "hostlib/widgets/WidgetIds.h"
+#include "hostlib/widgets/control_data/ITextControlData.h"
 #include "plugin/utilities/alert_dialogs/api/AlertDialogIDs.h"
 
 #include <unicode/uchar.h>

@@ -6,7 +6,7 @@
 #include "hostlib/session/IPlugIn.h"
 #include "hostlib/session/IPreferenceWorkspace.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/widgets/CAlert.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 #include "plugin/menus/menu_sets/api/IMenuCustomizationData.h"
 #include "plugin/menus/menu_sets/api/UICustomizationUtils.h"
 

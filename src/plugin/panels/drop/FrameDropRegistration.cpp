@@ -6,7 +6,7 @@
 #include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IStartupShutdownService.h"
-#include "hostlib/widgets/PaletteRefUtils.h"
+#include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "platform/tarn/api/TarnApplicationContainer.h"
 #include "platform/tarn/app/TarnCheckResult.h"
 #include "plugin/panels/drop/TarnHostedAppFrameDDTarget.h"

@@ -6,9 +6,9 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/streams/MemoryStreams.h"
 #include "hostlib/streams/ResourceText.h"
-#include "hostlib/widgets/IPanelMgr.h"
-#include "hostlib/widgets/IPanelProvider.h"
-#include "hostlib/widgets/PaletteRef.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
+#include "hostlib/widgets/panels/IPanelProvider.h"
+#include "hostlib/widgets/panels/PaletteRef.h"
 #include "platform/lumo/core/Assertions.h"
 
 #include <fstream>

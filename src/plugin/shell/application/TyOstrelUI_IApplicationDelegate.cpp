@@ -4,7 +4,7 @@
 #include "hostlib/session/IApplicationRun.h"
 #include "hostlib/session/IEnvironment.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/widgets/IToolTipService.h"
+#include "hostlib/widgets/tips/IToolTipService.h"
 #include "platform/lumo/app/DocParserFactory.h"
 #include "platform/lumo/app/Locale.h"
 #include "platform/lumo/app/ProcessBeginEndNotificationRegistry.h"

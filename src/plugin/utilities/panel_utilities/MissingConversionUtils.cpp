@@ -4,8 +4,8 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/IPlugIn.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/widgets/ITextControlData.h"
 #include "hostlib/widgets/WidgetIds.h"
+#include "hostlib/widgets/control_data/ITextControlData.h"
 #include "plugin/feedback/document/api/MissingPlugInsIds.h"
 #include "plugin/utilities/panel_utilities/api/IMissingConversionUtils.h"
 

@@ -4,7 +4,7 @@
 #include "hostlib/session/IPlugInList.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/streams/IZqStream.h"
-#include "hostlib/widgets/IPanelMgr.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
 #include "plugin/utilities/panel_utilities/api/IObjectRefData.h"
 
 namespace {

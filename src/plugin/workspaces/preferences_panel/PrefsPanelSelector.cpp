@@ -4,7 +4,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/IPanelControlData.h"
-#include "hostlib/widgets/IStringRowsData.h"
+#include "hostlib/widgets/control_data/IStringRowsData.h"
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/workspaces/preferences_panel/PreferencesDialog.h"
 

@@ -5,7 +5,7 @@
 #include "hostlib/session/ScalingUtils.h"
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
-#include "hostlib/widgets/IRealValueData.h"
+#include "hostlib/widgets/control_data/IRealValueData.h"
 #include "platform/lumo/controls/ImageView.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
 #include "plugin/workspaces/preferences_panel/RunningScale.h"

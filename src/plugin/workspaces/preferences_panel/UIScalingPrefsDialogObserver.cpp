@@ -1,7 +1,7 @@
 #include "hostlib/dialogs/CDialogObserver.h"
 #include "hostlib/session/ScalingUtils.h"
 #include "hostlib/widgets/IControlView.h"
-#include "hostlib/widgets/IRealValueData.h"
+#include "hostlib/widgets/control_data/IRealValueData.h"
 #include "plugin/workspaces/preferences_panel/RunningScale.h"
 #include "plugin/workspaces/preferences_panel/ScalingPrefsPanelIDs.h"
 #include "plugin/workspaces/preferences_panel/ScalingPreview.h"

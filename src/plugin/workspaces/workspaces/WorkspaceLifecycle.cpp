@@ -3,7 +3,7 @@
 #include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IStartupShutdownService.h"
-#include "hostlib/widgets/IPanelMgr.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
 #include "platform/lumo/core/MainThread.h"
 #include "plugin/panels/api/IPrivatePanelMgr.h"
 #include "plugin/workspaces/workspaces/PaletteWorkspace.h"

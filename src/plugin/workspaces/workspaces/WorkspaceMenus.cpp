@@ -7,7 +7,7 @@
 #include "hostlib/session/IPlugIn.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IStartupShutdownService.h"
-#include "hostlib/widgets/IPanelMgr.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
 #include "plugin/workspaces/workspaces/WorkspaceIDs.h"
 #include "plugin/workspaces/workspaces/api/IPaletteWorkspace.h"
 

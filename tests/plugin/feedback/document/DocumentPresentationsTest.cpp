@@ -18,7 +18,7 @@
 #include "hostlib/session/IHostApplication.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
-#include "hostlib/widgets/PaletteRefUtils.h"
+#include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "hostlib/window/CWindowList.h"
 #include "hostlib/window/IWindow.h"
 #include "platform/tarn/api/TarnDocuments.h"

@@ -11,7 +11,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/tasks/IBGTasksUIUtils.h"
 #include "hostlib/tasks/IBackgroundWorkUtils.h"
-#include "hostlib/widgets/ITextControlData.h"
+#include "hostlib/widgets/control_data/ITextControlData.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "plugin/feedback/tasks/api/BackgroundTaskIds.h"

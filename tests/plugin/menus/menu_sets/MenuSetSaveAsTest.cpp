@@ -5,7 +5,7 @@
 #include "hostlib/session/IHostApplication.h"
 #include "hostlib/session/IPlugIn.h"
 #include "hostlib/session/IPreferenceWorkspace.h"
-#include "hostlib/widgets/CAlert.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/Keys.h"
 #include "platform/display/OffscreenDisplay.h"

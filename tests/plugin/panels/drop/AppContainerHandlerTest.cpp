@@ -7,7 +7,7 @@
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/IHostApplication.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/widgets/CAlert.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/tarn/api/Tarn.h"

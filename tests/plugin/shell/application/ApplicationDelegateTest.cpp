@@ -6,7 +6,7 @@
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/IPlugIn.h"
-#include "hostlib/widgets/IToolTipService.h"
+#include "hostlib/widgets/tips/IToolTipService.h"
 #include "hostlib/window/IFrameShowState.h"
 #include "hostlib/window/IWindow.h"
 #include "platform/display/OffscreenDisplay.h"

@@ -5,7 +5,7 @@
 #include "hostlib/session/IApplicationRun.h"
 #include "hostlib/session/IEnvironment.h"
 #include "hostlib/session/IUsageEventLogger.h"
-#include "hostlib/widgets/IActiveStoryEditorWindow.h"
+#include "hostlib/widgets/progress/IActiveStoryEditorWindow.h"
 #include "platform/windows/Messages.h"
 
 #include <functional>

@@ -5,7 +5,7 @@
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/session/IPlugIn.h"
-#include "hostlib/widgets/ITextControlData.h"
+#include "hostlib/widgets/control_data/ITextControlData.h"
 #include "libs/svgterse/SVGHandler.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/Keys.h"

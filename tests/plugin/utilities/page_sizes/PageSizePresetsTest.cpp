@@ -5,7 +5,7 @@
 #include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/streams/StreamUtil.h"
-#include "hostlib/widgets/CAlert.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/bus/Bus.h"
 #include "plugin/interface_bus/api/WOQClient.h"
 #include "plugin/utilities/page_sizes/api/CustomPageSizes.h"

@@ -3,7 +3,7 @@
 #include "hostlib/events/IEventDispatcher.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/IPlugIn.h"
-#include "hostlib/widgets/IActiveStoryEditorWindow.h"
+#include "hostlib/widgets/progress/IActiveStoryEditorWindow.h"
 #include "plugin/shell/FrontisPlugin.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "hostlib/session/RunningServices.h"
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
-#include "hostlib/widgets/ITextControlData.h"
+#include "hostlib/widgets/control_data/ITextControlData.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/Keys.h"
 #include "platform/display/OffscreenDisplay.h"
