@@ -23,7 +23,7 @@
 #include "host/app/ViewMenus.h"
 #include "host/tools/HostTools.h"
 #include "hostlib/menus/ApplicationMenus.h"
-#include "hostlib/session/IApplicationDelegate.h"
+#include "hostlib/session/application/IApplicationDelegate.h"
 #include "hostlib/widgets/alerts/WriteFailureAlert.h"
 #include "platform/display/DesktopDisplay.h"
 #include "platform/display/OffscreenDisplay.h"

@@ -2,8 +2,8 @@
 
 #include "host/tools/HostTools.h"
 #include "hostlib/object_model/Utils.h"
-#include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/services/CServiceProvider.h"
 #include "hostlib/tools/IToolManager.h"
 #include "hostlib/tools/ToolIds.h"
 #include "hostlib/widgets/WidgetFactory.h"

@@ -1,6 +1,6 @@
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "hostlib/session/IServiceRegistry.h"
+#include "hostlib/session/services/IServiceRegistry.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "platform/tarn/api/Tarn.h"
 #include "plugin/panels/factories/PaletteFactoryIDs.h"

@@ -1,5 +1,5 @@
 #include "hostlib/menus/ApplicationMenus.h"
-#include "hostlib/session/CServiceProvider.h"
+#include "hostlib/session/services/CServiceProvider.h"
 #include "hostlib/streams/MemoryStreams.h"
 #include "hostlib/widgets/panels/IPanelProvider.h"
 #include "platform/lumo/core/Unicode.h"

@@ -2,7 +2,7 @@
 
 #include "hostlib/base/StringUtils.h"
 #include "hostlib/object_model/ObjectModel.h"
-#include "hostlib/session/CErrorStringService.h"
+#include "hostlib/session/services/CErrorStringService.h"
 #include "hostlib/streams/StreamErrors.h"
 #include "hostlib/widgets/alerts/CAlert.h"
 

@@ -11,7 +11,7 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/session/ISignalSender.h"
+#include "hostlib/session/services/ISignalSender.h"
 #include "hostlib/widgets/IWidgetParent.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "hostlib/window/IWindowList.h"

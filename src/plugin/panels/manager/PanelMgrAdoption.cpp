@@ -3,7 +3,7 @@
 #include "hostlib/dialogs/ViewResource.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
-#include "hostlib/session/IServiceRegistry.h"
+#include "hostlib/session/services/IServiceRegistry.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/WidgetFactory.h"

@@ -1,6 +1,6 @@
 #include "plugin/panels/manager/PanelProviders.h"
 
-#include "hostlib/session/IServiceRegistry.h"
+#include "hostlib/session/services/IServiceRegistry.h"
 #include "hostlib/widgets/panels/IPanelProvider.h"
 
 void RegisterProvidedPanels()

@@ -2,8 +2,8 @@
 
 #include "hostlib/base/Resources.h"
 #include "hostlib/base/ZqString.h"
-#include "hostlib/session/IServiceRegistry.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/services/IServiceRegistry.h"
 #include "hostlib/streams/MemoryStreams.h"
 #include "hostlib/streams/ResourceText.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"

@@ -4,8 +4,8 @@
 
 #include "hostlib/events/IEventDispatcher.h"
 #include "hostlib/object_model/Utils.h"
-#include "hostlib/session/IEnvironment.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/application/IEnvironment.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "hostlib/window/IFrameShowState.h"

@@ -1,7 +1,7 @@
 #include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/object_model/CZqUnknown.h"
-#include "hostlib/session/IPlugIn.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/plug_ins/IPlugIn.h"
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/control_data/IStringRowsData.h"

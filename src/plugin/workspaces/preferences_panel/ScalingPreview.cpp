@@ -1,8 +1,8 @@
 #include "plugin/workspaces/preferences_panel/ScalingPreview.h"
 
 #include "hostlib/session/ISession.h"
-#include "hostlib/session/IUIScalingPrefs.h"
-#include "hostlib/session/ScalingUtils.h"
+#include "hostlib/session/scaling/IUIScalingPrefs.h"
+#include "hostlib/session/scaling/ScalingUtils.h"
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/control_data/IRealValueData.h"

@@ -1,5 +1,5 @@
 #include "hostlib/dialogs/CDialogObserver.h"
-#include "hostlib/session/ScalingUtils.h"
+#include "hostlib/session/scaling/ScalingUtils.h"
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/control_data/IRealValueData.h"
 #include "plugin/workspaces/preferences_panel/RunningScale.h"

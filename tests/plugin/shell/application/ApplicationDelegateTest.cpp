@@ -5,7 +5,7 @@
 #include "hostlib/observers/CObserver.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "hostlib/session/IPlugIn.h"
+#include "hostlib/session/plug_ins/IPlugIn.h"
 #include "hostlib/widgets/tips/IToolTipService.h"
 #include "hostlib/window/IFrameShowState.h"
 #include "hostlib/window/IWindow.h"

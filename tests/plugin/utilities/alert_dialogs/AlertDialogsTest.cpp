@@ -4,7 +4,7 @@
 #include "hostlib/dialogs/DialogWindow.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/ObjectModel.h"
-#include "hostlib/session/IPlugIn.h"
+#include "hostlib/session/plug_ins/IPlugIn.h"
 #include "hostlib/widgets/control_data/ITextControlData.h"
 #include "libs/svgterse/SVGHandler.h"
 #include "platform/display/InputInjector.h"

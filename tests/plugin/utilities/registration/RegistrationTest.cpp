@@ -2,7 +2,7 @@
 #include "hostlib/appearance/IInterfaceFonts.h"
 #include "hostlib/events/IEventDispatcher.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "hostlib/session/IPlugIn.h"
+#include "hostlib/session/plug_ins/IPlugIn.h"
 #include "hostlib/widgets/progress/IActiveStoryEditorWindow.h"
 #include "plugin/shell/FrontisPlugin.h"
 

@@ -5,7 +5,7 @@
 #include "hostlib/document/IDragDrawingPreferences.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CreateObject.h"
-#include "hostlib/session/IStartupShutdownService.h"
+#include "hostlib/session/services/IStartupShutdownService.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/control_data/IDropDownSelection.h"
 #include "hostlib/widgets/control_data/IRealValueData.h"

@@ -9,7 +9,7 @@
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/session/IStartupShutdownService.h"
+#include "hostlib/session/services/IStartupShutdownService.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/display/InputInjector.h"

@@ -1,6 +1,6 @@
-#include "hostlib/session/CErrorStringService.h"
+#include "hostlib/session/services/CErrorStringService.h"
 
-#include "hostlib/session/IServiceRegistry.h"
+#include "hostlib/session/services/IServiceRegistry.h"
 
 CErrorStringService::CErrorStringService(IZqUnknown* boss, PluginID plugIn, ResourceID table)
     : CZqUnknown(boss)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "hostlib/session/IServiceRegistry.h"
-#include "hostlib/session/IStartupShutdownService.h"
+#include "hostlib/session/services/IServiceRegistry.h"
+#include "hostlib/session/services/IStartupShutdownService.h"
 
 /// Starts the providers of a start-up service, and shuts them down at the end of its scope.
 class RunningServices {

@@ -1,6 +1,6 @@
-#include "hostlib/session/WDPIScalingUtils.h"
+#include "hostlib/session/scaling/WDPIScalingUtils.h"
 
-#include "hostlib/session/ScalingUtils.h"
+#include "hostlib/session/scaling/ScalingUtils.h"
 #include "platform/windows/Monitors.h"
 
 namespace {

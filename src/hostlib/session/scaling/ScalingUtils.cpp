@@ -1,9 +1,9 @@
-#include "hostlib/session/ScalingUtils.h"
+#include "hostlib/session/scaling/ScalingUtils.h"
 
 #include "hostlib/session/ISession.h"
-#include "hostlib/session/IUIScalingPrefs.h"
 #include "hostlib/session/IUsageEventLogger.h"
-#include "hostlib/session/WDPIScalingUtils.h"
+#include "hostlib/session/scaling/IUIScalingPrefs.h"
+#include "hostlib/session/scaling/WDPIScalingUtils.h"
 
 #include <cstdio>
 #include <string>

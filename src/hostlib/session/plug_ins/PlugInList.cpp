@@ -1,7 +1,7 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
-#include "hostlib/session/IPlugInList.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/plug_ins/IPlugInList.h"
 
 #include <algorithm>
 

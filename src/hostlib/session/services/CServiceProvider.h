@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hostlib/object_model/CZqUnknown.h"
-#include "hostlib/session/IQ7ServiceProvider.h"
+#include "hostlib/session/services/IQ7ServiceProvider.h"
 
 /// The base of a service provider: nameless, not the default, and of the one service that `GetServiceID` names.
 class CServiceProvider : public CZqUnknown<IQ7ServiceProvider> {

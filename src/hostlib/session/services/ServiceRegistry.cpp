@@ -1,6 +1,6 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/ObjectModel.h"
-#include "hostlib/session/IServiceRegistry.h"
+#include "hostlib/session/services/IServiceRegistry.h"
 
 #include <algorithm>
 #include <map>

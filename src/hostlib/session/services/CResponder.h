@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hostlib/object_model/CZqUnknown.h"
-#include "hostlib/session/ISignalSender.h"
+#include "hostlib/session/services/ISignalSender.h"
 
 /// Reacts to the signals that its boss provides as services. The signal's data is on the sender's boss.
 class IResponder : public IZqUnknown {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "hostlib/session/IQ7ServiceProvider.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/services/IQ7ServiceProvider.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
-#include "hostlib/session/CResponder.h"
-#include "hostlib/session/IServiceRegistry.h"
+#include "hostlib/session/services/CResponder.h"
+#include "hostlib/session/services/IServiceRegistry.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "hostlib/session/GRUser.h"
+#include "hostlib/session/plug_ins/GRUser.h"
 
 GRUser& GRUser::Instance()
 {
