@@ -3,7 +3,7 @@
 // counter gives the bar's redraws for each per cent of the operation.
 
 #include "hostlib/session/ExecutionContext.h"
-#include "hostlib/widgets/IProgressBarManager.h"
+#include "hostlib/widgets/progress/IProgressBarManager.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "tests/support/CountingProgressBar.h"
 

@@ -13,7 +13,7 @@
 #include "hostlib/selection/ISelectionDataSuite.h"
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "hostlib/session/IServiceRegistry.h"
+#include "hostlib/session/services/IServiceRegistry.h"
 
 #include <benchmark/benchmark.h>
 

@@ -14,7 +14,7 @@
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "hostlib/session/IServiceRegistry.h"
+#include "hostlib/session/services/IServiceRegistry.h"
 #include "hostlib/trackers/ITrackerFactory.h"
 #include "hostlib/trackers/ITrackerRegister.h"
 #include "hostlib/trackers/TrackerIds.h"

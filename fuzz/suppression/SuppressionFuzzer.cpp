@@ -5,7 +5,7 @@
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "hostlib/session/IServiceRegistry.h"
+#include "hostlib/session/services/IServiceRegistry.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/ISuppressedUI.h"
 #include "hostlib/widgets/WidgetIds.h"

@@ -4,7 +4,7 @@
 
 #include "fuzz/support/PanelSession.h"
 #include "hostlib/base/FileUtils.h"
-#include "hostlib/widgets/CAlert.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 #include "plugin/panels/api/PaletteWorkspaceXML.h"
 #include "plugin/workspaces/workspaces/api/IPaletteWorkspace.h"
 

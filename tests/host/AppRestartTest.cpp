@@ -4,8 +4,8 @@
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/Command.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "hostlib/session/IHostApplication.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/application/IHostApplication.h"
 #include "platform/display/OffscreenDisplay.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "hostlib/widgets/CAlert.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/Windows.h"

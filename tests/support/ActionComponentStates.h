@@ -4,7 +4,7 @@
 #include "hostlib/actions/IActionStateList.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CreateObject.h"
-#include "hostlib/session/IStartupShutdownService.h"
+#include "hostlib/session/services/IStartupShutdownService.h"
 #include "tests/support/ExpectedAssertions.h"
 
 #include <optional>

@@ -3,7 +3,7 @@
 // and keeps the texts it is given. Inline, so that the programs that take it need nothing more than the header.
 
 #include "hostlib/object_model/CZqUnknown.h"
-#include "hostlib/widgets/IProgressBarControlData.h"
+#include "hostlib/widgets/progress/IProgressBarControlData.h"
 
 /// Lives on the stack: counting no references, it answers only for its one interface.
 class CountingBar final : public CZqUnknown<IProgressBarControlData> {

@@ -2,7 +2,7 @@
 
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/widgets/IControlView.h"
-#include "hostlib/widgets/IPanelMgr.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
 
 #include <span>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "host/app/AppRestart.h"
 
-#include "hostlib/session/IHostApplication.h"
+#include "hostlib/session/application/IHostApplication.h"
 
 #include <unistd.h>
 

@@ -3,8 +3,8 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/widgets/IViewPort.h"
-#include "hostlib/widgets/IViewPortHolder.h"
+#include "hostlib/widgets/graphics/IViewPort.h"
+#include "hostlib/widgets/graphics/IViewPortHolder.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 
 #include <array>

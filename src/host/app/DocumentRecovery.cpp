@@ -11,11 +11,11 @@
 #include "hostlib/document/IPrivateDocumentUIUtils.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
-#include "hostlib/session/IApplicationDelegate.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/application/IApplicationDelegate.h"
 #include "hostlib/streams/StreamErrors.h"
 #include "hostlib/streams/StreamUtil.h"
-#include "hostlib/widgets/CAlert.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/windows/Messages.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "hostlib/menus/MenuBarNode.h"
 #include "hostlib/menus/MenuTitle.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/widgets/IProgressBarManager.h"
+#include "hostlib/widgets/progress/IProgressBarManager.h"
 #include "platform/lumo/controls/Label.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/windows/Clipboard.h"

@@ -10,9 +10,9 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/widgets/IFullScreenRestoreData.h"
-#include "hostlib/widgets/IPrivateTarnUtils.h"
-#include "hostlib/widgets/PaletteRefUtils.h"
+#include "hostlib/widgets/panels/IFullScreenRestoreData.h"
+#include "hostlib/widgets/panels/IPrivateTarnUtils.h"
+#include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "platform/windows/Monitors.h"
 #include "platform/windows/Windows.h"
 

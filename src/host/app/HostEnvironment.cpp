@@ -5,8 +5,8 @@
 #include "hostlib/clouddocs/ICustomURLUtils.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Utils.h"
-#include "hostlib/session/IEnvironment.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/application/IEnvironment.h"
 #include "platform/windows/Messages.h"
 
 #include <iostream>

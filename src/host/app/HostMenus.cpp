@@ -8,7 +8,7 @@
 #include "hostlib/menus/MenuTitle.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/widgets/CAlert.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/Windows.h"

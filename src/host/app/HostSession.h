@@ -3,7 +3,7 @@
 #include "host/app/Profile.h"
 #include "hostlib/database/SessionDataBase.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "hostlib/session/RunningServices.h"
+#include "hostlib/session/services/RunningServices.h"
 
 #include <functional>
 

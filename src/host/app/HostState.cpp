@@ -24,7 +24,7 @@
 #include "hostlib/selection/ITool.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/tasks/TaskMonitor.h"
-#include "hostlib/widgets/IPanelMgr.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
 #include "platform/display/Display.h"
 #include "platform/lumo/controls/CheckBox.h"
 #include "platform/lumo/controls/DropDown.h"

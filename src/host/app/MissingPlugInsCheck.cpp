@@ -8,10 +8,10 @@
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IMissingConversionList.h"
 #include "hostlib/document/IPlugInReferences.h"
-#include "hostlib/session/IMissingPlugInList.h"
-#include "hostlib/session/IPlugIn.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
+#include "hostlib/session/plug_ins/IMissingPlugInList.h"
+#include "hostlib/session/plug_ins/IPlugIn.h"
 
 namespace {
 

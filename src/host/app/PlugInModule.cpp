@@ -1,7 +1,7 @@
 #include "host/app/PlugInModule.h"
 
 #include "host/app/StartupError.h"
-#include "hostlib/session/IPlugIn.h"
+#include "hostlib/session/plug_ins/IPlugIn.h"
 
 #include <dlfcn.h>
 

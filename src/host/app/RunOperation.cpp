@@ -1,8 +1,8 @@
 #include "host/app/RunOperation.h"
 
 #include "hostlib/object_model/CZqUnknown.h"
-#include "hostlib/session/IApplicationRun.h"
-#include "hostlib/session/IHostApplication.h"
+#include "hostlib/session/application/IApplicationRun.h"
+#include "hostlib/session/application/IHostApplication.h"
 
 #include <utility>
 

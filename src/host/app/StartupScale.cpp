@@ -1,8 +1,8 @@
 #include "host/app/StartupScale.h"
 
 #include "hostlib/session/ISession.h"
-#include "hostlib/session/IUIScalingPrefs.h"
-#include "hostlib/session/ScalingUtils.h"
+#include "hostlib/session/scaling/IUIScalingPrefs.h"
+#include "hostlib/session/scaling/ScalingUtils.h"
 
 std::optional<double> ChooseStartupScale(std::optional<double> override)
 {

@@ -7,7 +7,7 @@
 #include "hostlib/document/IDocumentSpreads.h"
 #include "hostlib/document/IFrameContent.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/widgets/IProgressBarManager.h"
+#include "hostlib/widgets/progress/IProgressBarManager.h"
 #include "platform/windows/Messages.h"
 
 #include <algorithm>

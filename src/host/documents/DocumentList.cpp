@@ -11,9 +11,9 @@
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/observers/IObserver.h"
 #include "hostlib/observers/ISubject.h"
-#include "hostlib/session/IHostApplication.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/session/ISignalSender.h"
+#include "hostlib/session/application/IHostApplication.h"
+#include "hostlib/session/services/ISignalSender.h"
 #include "hostlib/streams/StreamErrors.h"
 
 #include <algorithm>

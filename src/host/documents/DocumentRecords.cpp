@@ -7,8 +7,8 @@
 #include "hostlib/document/IMissingConversionList.h"
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/object_model/Registration.h"
-#include "hostlib/session/IPlugInList.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/plug_ins/IPlugInList.h"
 #include "platform/display/Clock.h"
 
 #include <algorithm>

@@ -37,7 +37,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/trackers/TrackerIds.h"
 #include "hostlib/transform_feedback/IUIFeedbackUtils.h"
-#include "hostlib/widgets/IViewScale.h"
+#include "hostlib/widgets/graphics/IViewScale.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/scrivet/Surface.h"
 #include "platform/lumo/theme/ThemeManager.h"

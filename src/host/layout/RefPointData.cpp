@@ -8,7 +8,7 @@
 #include "hostlib/selection/ISelectionManager.h"
 #include "hostlib/selection/IViewSelection.h"
 #include "hostlib/selection/SelectionIds.h"
-#include "hostlib/widgets/IViewCoordinates.h"
+#include "hostlib/widgets/graphics/IViewCoordinates.h"
 
 namespace {
 

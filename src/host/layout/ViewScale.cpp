@@ -4,7 +4,7 @@
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/selection/SelectionIds.h"
-#include "hostlib/widgets/IViewScale.h"
+#include "hostlib/widgets/graphics/IViewScale.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IPanelControlData.h"
-#include "hostlib/widgets/IPanelMgr.h"
-#include "hostlib/widgets/ITextControlData.h"
 #include "hostlib/widgets/WidgetIds.h"
+#include "hostlib/widgets/control_data/ITextControlData.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
 
 #include <cmath>
 #include <cstdio>

@@ -11,12 +11,12 @@
 #include "hostlib/document/IDocument.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/observers/ISubject.h"
-#include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/widgets/IBooleanControlData.h"
+#include "hostlib/session/services/CServiceProvider.h"
 #include "hostlib/widgets/IPanelControlData.h"
-#include "hostlib/widgets/IPanelMgr.h"
 #include "hostlib/widgets/WidgetIds.h"
+#include "hostlib/widgets/control_data/IBooleanControlData.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
 
 namespace {
 

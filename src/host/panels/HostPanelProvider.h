@@ -2,7 +2,7 @@
 
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/observers/CObserver.h"
-#include "hostlib/widgets/IPanelProvider.h"
+#include "hostlib/widgets/panels/IPanelProvider.h"
 
 /// Brings the host's sample panels to the panel manager as it starts, and keeps them showing the document in front.
 class HostPanelProvider final : public CZqUnknown<IPanelProvider> {

@@ -2,7 +2,7 @@
 
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/widgets/IPanelMgr.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
 
 namespace LayersMenu {
 

@@ -2,14 +2,14 @@
 
 #include "hostlib/base/Resources.h"
 #include "hostlib/dialogs/ViewResource.h"
-#include "hostlib/widgets/IControlSet.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelControlData.h"
-#include "hostlib/widgets/IPanelMenuData.h"
-#include "hostlib/widgets/IPanelMgr.h"
-#include "hostlib/widgets/ITextControlData.h"
 #include "hostlib/widgets/WidgetFactory.h"
 #include "hostlib/widgets/WidgetIds.h"
+#include "hostlib/widgets/control_data/ITextControlData.h"
+#include "hostlib/widgets/panels/IControlSet.h"
+#include "hostlib/widgets/panels/IPanelMenuData.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
 #include "platform/lumo/controls/Box.h"
 
 #include <array>

@@ -6,10 +6,10 @@
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelControlData.h"
-#include "hostlib/widgets/IPanelMgr.h"
-#include "hostlib/widgets/IStringRowsData.h"
-#include "hostlib/widgets/ITextControlData.h"
 #include "hostlib/widgets/WidgetIds.h"
+#include "hostlib/widgets/control_data/IStringRowsData.h"
+#include "hostlib/widgets/control_data/ITextControlData.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
 
 #include "platform/lumo/controls/Box.h"
 

@@ -2,7 +2,7 @@
 
 #include "hostlib/base/ZqString.h"
 #include "hostlib/object_model/Ids.h"
-#include "hostlib/widgets/PaletteRef.h"
+#include "hostlib/widgets/panels/PaletteRef.h"
 
 #include <span>
 

@@ -1,8 +1,8 @@
 #include "host/panels/StartLayout.h"
 
 #include "host/panels/SamplePanels.h"
-#include "hostlib/widgets/IPanelMgr.h"
-#include "hostlib/widgets/PaletteRefUtils.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
+#include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "platform/tarn/api/Tarn.h"
 #include "platform/tarn/app/TarnCheckResult.h"
 

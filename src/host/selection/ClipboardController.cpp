@@ -15,7 +15,7 @@
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IOnCanvasOptionsWidgetHelper.h"
-#include "hostlib/widgets/IViewCoordinates.h"
+#include "hostlib/widgets/graphics/IViewCoordinates.h"
 #include "platform/windows/Clipboard.h"
 
 namespace {

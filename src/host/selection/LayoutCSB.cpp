@@ -9,7 +9,7 @@
 #include "hostlib/selection/IDocumentLayoutSuite.h"
 #include "hostlib/selection/ISelectionDataSuite.h"
 #include "hostlib/selection/SelectionIds.h"
-#include "hostlib/session/CServiceProvider.h"
+#include "hostlib/session/services/CServiceProvider.h"
 #include "platform/windows/Regions.h"
 
 #include <cmath>

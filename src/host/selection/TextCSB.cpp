@@ -9,7 +9,7 @@
 #include "hostlib/selection/ITextSelectionSuite.h"
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/selection/SelectionMessage.h"
-#include "hostlib/session/CServiceProvider.h"
+#include "hostlib/session/services/CServiceProvider.h"
 #include "platform/windows/Clipboard.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
-#include "hostlib/session/IApplicationMessenger.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/application/IApplicationMessenger.h"
 
 #include <charconv>
 #include <fstream>

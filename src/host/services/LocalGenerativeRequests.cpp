@@ -17,14 +17,14 @@
 #include "hostlib/selection/ISelectionDataSuite.h"
 #include "hostlib/selection/ISelectionManager.h"
 #include "hostlib/selection/SelectionIds.h"
-#include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/IActiveContext.h"
-#include "hostlib/session/IPlugIn.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/session/IStartupShutdownService.h"
+#include "hostlib/session/plug_ins/IPlugIn.h"
+#include "hostlib/session/services/CServiceProvider.h"
+#include "hostlib/session/services/IStartupShutdownService.h"
 #include "hostlib/tasks/TaskMonitor.h"
-#include "hostlib/widgets/IProgressBarControlData.h"
 #include "hostlib/widgets/WidgetIds.h"
+#include "hostlib/widgets/progress/IProgressBarControlData.h"
 
 #include <nlohmann/json.hpp>
 

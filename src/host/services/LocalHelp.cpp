@@ -3,7 +3,7 @@
 #include "hostlib/base/StringUtils.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
-#include "hostlib/session/IHelpUtils.h"
+#include "hostlib/session/application/IHelpUtils.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // so the texts that it is given are shown as the application's alerts.
 #include "hostlib/base/ZqString.h"
 #include "hostlib/signin/PlvLib.h"
-#include "hostlib/widgets/CAlert.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/lumo/core/Unicode.h"
 
 namespace {

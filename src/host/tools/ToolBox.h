@@ -2,7 +2,7 @@
 
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/observers/CObserver.h"
-#include "hostlib/widgets/IPanelProvider.h"
+#include "hostlib/widgets/panels/IPanelProvider.h"
 
 /// The toolbox: a narrow bar with a button for each top-level tool, the active one highlighted. It docks at the left
 /// of the frame, and the Window menu shows and hides it.

@@ -3,7 +3,7 @@
 #include "host/trackers/LayoutTrackers.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/selection/SelectionIds.h"
-#include "hostlib/session/CServiceProvider.h"
+#include "hostlib/session/services/CServiceProvider.h"
 #include "hostlib/trackers/ITrackerRegister.h"
 #include "hostlib/trackers/TrackerIds.h"
 

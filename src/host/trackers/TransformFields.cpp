@@ -2,8 +2,8 @@
 
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/transform_feedback/IUIFeedbackUtils.h"
-#include "hostlib/widgets/ITextControlData.h"
 #include "hostlib/widgets/IWidgetUtils.h"
+#include "hostlib/widgets/control_data/ITextControlData.h"
 
 #include <cstdio>
 

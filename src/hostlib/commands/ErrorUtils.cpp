@@ -1,9 +1,9 @@
 #include "hostlib/commands/ErrorUtils.h"
 
 #include "hostlib/object_model/ObjectModel.h"
-#include "hostlib/session/CErrorStringService.h"
-#include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/services/CErrorStringService.h"
+#include "hostlib/session/services/CServiceProvider.h"
 
 namespace {
 

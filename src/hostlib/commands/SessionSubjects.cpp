@@ -3,9 +3,9 @@
 
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/observers/ISubject.h"
-#include "hostlib/session/IHostApplication.h"
 #include "hostlib/session/IPreferenceWorkspace.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/application/IHostApplication.h"
 
 namespace {
 

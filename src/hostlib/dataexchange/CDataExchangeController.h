@@ -2,7 +2,7 @@
 
 #include "hostlib/dataexchange/IDataExchangeController.h"
 #include "hostlib/object_model/CZqUnknown.h"
-#include "hostlib/session/IServiceRegistry.h"
+#include "hostlib/session/services/IServiceRegistry.h"
 
 #include <algorithm>
 

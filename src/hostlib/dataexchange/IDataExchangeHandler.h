@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hostlib/dataexchange/IZqDataObject.h"
-#include "hostlib/session/IQ7ServiceProvider.h"
+#include "hostlib/session/services/IQ7ServiceProvider.h"
 
 /// Converts one flavour of exchanged data into what the application keeps: the handler of a flavour internalizes the
 /// items of a drag or a paste, and the receiver then asks it for what it took in.

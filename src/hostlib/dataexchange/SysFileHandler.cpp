@@ -1,7 +1,7 @@
 // The handler of desktop files: it takes in the paths that a drag carries, for a target to open or import.
 #include "hostlib/dataexchange/IDataExchangeHandler.h"
 #include "hostlib/dataexchange/IDroppedFileList.h"
-#include "hostlib/session/CServiceProvider.h"
+#include "hostlib/session/services/CServiceProvider.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hostlib/widgets/CAlert.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/windows/Types.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "hostlib/dialogs/AlertIcon.h"
 
-#include "hostlib/widgets/ResourceImage.h"
+#include "hostlib/widgets/graphics/ResourceImage.h"
 
 lumoui::IntrusivePtr<lumoui::scrivet::SVGImage> LoadAlertIcon(CAlert::Kind kind)
 {

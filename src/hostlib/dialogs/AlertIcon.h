@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hostlib/widgets/CAlert.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/lumo/scrivet/SVGImage.h"
 
 /// The picture of an alert's kind, in colours that read on a dark and a light face alike: every dialog that warns,

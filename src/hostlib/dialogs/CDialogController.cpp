@@ -2,10 +2,10 @@
 
 #include "hostlib/dialogs/IDialog.h"
 #include "hostlib/dialogs/RefusedField.h"
-#include "hostlib/widgets/CAlert.h"
-#include "hostlib/widgets/IFieldTextValidator.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
-#include "hostlib/widgets/ITextControlData.h"
+#include "hostlib/widgets/alerts/CAlert.h"
+#include "hostlib/widgets/control_data/IFieldTextValidator.h"
+#include "hostlib/widgets/control_data/ITextControlData.h"
 #include "platform/lumo/controls/NumberField.h"
 #include "platform/lumo/controls/TextField.h"
 

@@ -2,7 +2,7 @@
 
 #include "hostlib/dialogs/IDialogController.h"
 #include "hostlib/object_model/CZqUnknown.h"
-#include "hostlib/widgets/IDropDownStrings.h"
+#include "hostlib/widgets/control_data/IDropDownStrings.h"
 
 /// The base of a dialog's controller. A dialog's own overrides InitializeDialogFields, ValidateDialogFields,
 /// ApplyDialogFields and UserCancelled as it needs, and reads and sets its fields with the operations here.

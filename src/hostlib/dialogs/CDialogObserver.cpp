@@ -1,7 +1,7 @@
 #include "hostlib/dialogs/CDialogObserver.h"
 
-#include "hostlib/widgets/IBooleanControlData.h"
 #include "hostlib/widgets/IControlView.h"
+#include "hostlib/widgets/control_data/IBooleanControlData.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "hostlib/dialogs/DialogWindow.h"
 #include "hostlib/dialogs/RefusedField.h"
 #include "hostlib/dialogs/ViewResource.h"
-#include "hostlib/widgets/CAlert.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/lumo/controls/Box.h"
 #include "platform/lumo/controls/Button.h"
 #include "platform/lumo/controls/NumberField.h"

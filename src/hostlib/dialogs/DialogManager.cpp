@@ -7,10 +7,10 @@
 #include "hostlib/dialogs/ViewResource.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/ObjectModel.h"
-#include "hostlib/session/IHostApplication.h"
-#include "hostlib/widgets/CAlert.h"
+#include "hostlib/session/application/IHostApplication.h"
 #include "hostlib/widgets/WidgetFactory.h"
 #include "hostlib/widgets/WidgetImplementations.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 
 #include "platform/windows/Windows.h"
 

@@ -3,7 +3,7 @@
 #include "hostlib/base/ZqReal.h"
 #include "hostlib/base/ZqString.h"
 #include "hostlib/widgets/IPanelControlData.h"
-#include "hostlib/widgets/ITriStateControlData.h"
+#include "hostlib/widgets/control_data/ITriStateControlData.h"
 
 /// Runs a dialog's fields: fills them when it opens or is reset, checks them before it applies them, and applies or
 /// drops them. The operations that read and set a field find it by its widget id in `panel`, or with none in the

@@ -2,7 +2,7 @@
 
 #include "hostlib/database/UIDList.h"
 #include "hostlib/object_model/IZqUnknown.h"
-#include "hostlib/session/IPlugIn.h"
+#include "hostlib/session/plug_ins/IPlugIn.h"
 
 /// The plug-in whose views the swatch dialogs are.
 inline constexpr PluginID kSwatchesPluginID{16385};

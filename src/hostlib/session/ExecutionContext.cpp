@@ -1,8 +1,8 @@
 #include "hostlib/session/ExecutionContext.h"
 
 #include "hostlib/object_model/CZqUnknown.h"
-#include "hostlib/session/IServiceRegistry.h"
 #include "hostlib/session/TessarySessionDataManager.h"
+#include "hostlib/session/services/IServiceRegistry.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "hostlib/object_model/InterfacePtr.h"
-#include "hostlib/session/IHostApplication.h"
 #include "hostlib/session/IPreferenceWorkspace.h"
+#include "hostlib/session/application/IHostApplication.h"
 
 /// The boss that carries the services of the running program; a folder adds its own with an `AddIn`.
 inline constexpr auto kSessionBoss = IdFromName<ClassID>("SessionBoss");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hostlib/object_model/Registration.h"
-#include "hostlib/session/IQ7ServiceProvider.h"
+#include "hostlib/session/services/IQ7ServiceProvider.h"
 #include "hostlib/trackers/IDynamicTrackerData.h"
 #include "hostlib/trackers/IDynamicTransformData.h"
 #include "hostlib/trackers/ITrackerFactory.h"

@@ -8,7 +8,7 @@
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/widgets/IViewScale.h"
+#include "hostlib/widgets/graphics/IViewScale.h"
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/app_bar/AppBarDataModel.h"
 #include "plugin/app_bar/api/IAppBarUtils.h"

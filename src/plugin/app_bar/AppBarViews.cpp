@@ -2,7 +2,7 @@
 
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/streams/IZqStream.h"
-#include "hostlib/widgets/PaletteRefUtils.h"
+#include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "libs/torv_layout/TorvLib.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/tarn/api/TarnDocuments.h"

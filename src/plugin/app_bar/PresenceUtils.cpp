@@ -12,10 +12,10 @@
 #include "hostlib/presence/IPresenceUtils.h"
 #include "hostlib/selection/ISelectionDataSuite.h"
 #include "hostlib/selection/ISelectionManager.h"
-#include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/session/IStartupShutdownService.h"
+#include "hostlib/session/services/CServiceProvider.h"
+#include "hostlib/session/services/IStartupShutdownService.h"
 
 namespace {
 

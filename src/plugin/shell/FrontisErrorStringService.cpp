@@ -1,6 +1,6 @@
-#include "hostlib/session/CErrorStringService.h"
-#include "hostlib/session/CServiceProvider.h"
-#include "hostlib/session/IPlugIn.h"
+#include "hostlib/session/plug_ins/IPlugIn.h"
+#include "hostlib/session/services/CErrorStringService.h"
+#include "hostlib/session/services/CServiceProvider.h"
 
 namespace {
 

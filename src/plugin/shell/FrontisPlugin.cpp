@@ -1,8 +1,8 @@
 #include "plugin/shell/FrontisPlugin.h"
 
 #include "hostlib/dialogs/IDialogManager.h"
-#include "hostlib/session/GRUser.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/plug_ins/GRUser.h"
 #include "plugin/interface_bus/api/WOQClient.h"
 #include "plugin/shell/ModuleEntry.h"
 

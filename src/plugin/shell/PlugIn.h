@@ -1,8 +1,8 @@
 #pragma once
 
 #include "hostlib/object_model/Registration.h"
-#include "hostlib/session/IPlugIn.h"
-#include "hostlib/session/WBaseResourceAccess.h"
+#include "hostlib/session/plug_ins/IPlugIn.h"
+#include "hostlib/session/plug_ins/WBaseResourceAccess.h"
 
 /// What every module of ours gives the host: its id, its resource file, and its records, which it hands to the
 /// session's class registry.

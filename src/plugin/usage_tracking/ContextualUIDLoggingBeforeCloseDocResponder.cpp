@@ -1,8 +1,8 @@
 #include "hostlib/document/IContextualUIDUsageLogger.h"
 #include "hostlib/document/IDocumentSignalInfo.h"
-#include "hostlib/session/CResponder.h"
-#include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/services/CResponder.h"
+#include "hostlib/session/services/CServiceProvider.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "hostlib/document/IDocumentIdentifier.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "hostlib/session/IPlugIn.h"
+#include "hostlib/session/plug_ins/IPlugIn.h"
 #include "hostlib/tasks/IBackgroundWorkUtils.h"
 #include "hostlib/tasks/TaskMonitor.h"
 

@@ -2,8 +2,8 @@
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/widgets/IViewPort.h"
-#include "hostlib/widgets/IViewPortHolder.h"
+#include "hostlib/widgets/graphics/IViewPort.h"
+#include "hostlib/widgets/graphics/IViewPortHolder.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 
 #include <gtest/gtest.h>

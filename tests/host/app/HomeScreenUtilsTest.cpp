@@ -4,8 +4,8 @@
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "hostlib/session/IHomeScreenUtils.h"
-#include "hostlib/session/IPlugIn.h"
+#include "hostlib/session/application/IHomeScreenUtils.h"
+#include "hostlib/session/plug_ins/IPlugIn.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

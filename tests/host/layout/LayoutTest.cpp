@@ -17,7 +17,7 @@
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/widgets/IViewScale.h"
+#include "hostlib/widgets/graphics/IViewScale.h"
 #include "platform/lumo/theme/Theme.h"
 #include "tests/support/TempFolder.h"
 

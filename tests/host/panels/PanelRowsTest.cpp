@@ -11,10 +11,10 @@
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/widgets/IPanelControlData.h"
-#include "hostlib/widgets/IStringRowsData.h"
-#include "hostlib/widgets/ITextControlData.h"
 #include "hostlib/widgets/WidgetFactory.h"
 #include "hostlib/widgets/WidgetIds.h"
+#include "hostlib/widgets/control_data/IStringRowsData.h"
+#include "hostlib/widgets/control_data/ITextControlData.h"
 
 #include <gtest/gtest.h>
 

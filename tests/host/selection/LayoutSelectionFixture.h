@@ -14,7 +14,7 @@
 #include "hostlib/selection/ICSBProvider.h"
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "hostlib/session/IServiceRegistry.h"
+#include "hostlib/session/services/IServiceRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,7 @@
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/selection/SelectionMessage.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "hostlib/session/IServiceRegistry.h"
+#include "hostlib/session/services/IServiceRegistry.h"
 #include "tests/host/selection/LayoutSelectionFixture.h"
 
 #include <gmock/gmock.h>

@@ -13,7 +13,7 @@
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "hostlib/session/IServiceRegistry.h"
+#include "hostlib/session/services/IServiceRegistry.h"
 #include "hostlib/sprites/NoHandleSprite.h"
 #include "hostlib/sprites/SpriteIds.h"
 #include "hostlib/trackers/ITrackerRegister.h"

@@ -1,7 +1,7 @@
 #include "hostlib/dialogs/ControlledDialog.h"
 #include "hostlib/dialogs/DialogController.h"
 #include "hostlib/dialogs/DialogWindow.h"
-#include "hostlib/widgets/CAlert.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/Keys.h"
 #include "platform/display/OffscreenDisplay.h"

@@ -3,7 +3,7 @@
 #include "hostlib/dialogs/DialogWindow.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/ObjectModel.h"
-#include "hostlib/widgets/IDropDownSelection.h"
+#include "hostlib/widgets/control_data/IDropDownSelection.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/windows/Windows.h"

@@ -1,8 +1,8 @@
-#include "hostlib/session/CResponder.h"
-#include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "hostlib/session/RunningServices.h"
 #include "hostlib/session/TessarySessionDataManager.h"
+#include "hostlib/session/services/CResponder.h"
+#include "hostlib/session/services/CServiceProvider.h"
+#include "hostlib/session/services/RunningServices.h"
 
 #include <gmock/gmock.h>
 

@@ -8,7 +8,7 @@
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
-#include "hostlib/widgets/PaletteRefUtils.h"
+#include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/controls/TextField.h"
 #include "platform/lumo/scrivet/Scrivet.h"

@@ -1,6 +1,6 @@
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "hostlib/widgets/PaletteRefUtils.h"
+#include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/tarn/api/Tarn.h"
 #include "platform/tarn/app/ApplicationContainer.h"

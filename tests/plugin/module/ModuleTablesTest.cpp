@@ -8,8 +8,8 @@
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/IClassRegistry.h"
-#include "hostlib/session/IPlugIn.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/plug_ins/IPlugIn.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>

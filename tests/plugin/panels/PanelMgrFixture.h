@@ -7,7 +7,7 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
-#include "hostlib/widgets/PaletteRefUtils.h"
+#include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/tarn/api/Tarn.h"
 #include "plugin/panels/manager/PanelMgr.h"

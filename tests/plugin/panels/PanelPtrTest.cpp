@@ -2,7 +2,7 @@
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/IControllingUnknown.h"
 #include "hostlib/streams/MemoryStreams.h"
-#include "hostlib/widgets/IPanelPtr.h"
+#include "hostlib/widgets/panels/IPanelPtr.h"
 #include "tests/plugin/panels/PanelMgrFixture.h"
 #include "tests/support/ExpectedAssertions.h"
 

@@ -1,9 +1,9 @@
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/session/IPreferenceWorkspace.h"
-#include "hostlib/widgets/IToolBarState.h"
-#include "hostlib/widgets/IToolbarSizer.h"
 #include "hostlib/widgets/WidgetImplementations.h"
+#include "hostlib/widgets/panels/IToolBarState.h"
+#include "hostlib/widgets/panels/IToolbarSizer.h"
 #include "tests/plugin/panels/PanelMgrFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/IPreferenceWorkspace.h"
 #include "hostlib/streams/MemoryStreams.h"
-#include "hostlib/widgets/IToolBarState.h"
+#include "hostlib/widgets/panels/IToolBarState.h"
 #include "hostlib/window/IWindowSettings.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/selection/IGraphicDefaultsUtils.h"
 #include "hostlib/selection/ISelectionDataSuite.h"
-#include "hostlib/session/CServiceProvider.h"
+#include "hostlib/session/services/CServiceProvider.h"
 #include "platform/windows/Regions.h"
 
 #include <map>

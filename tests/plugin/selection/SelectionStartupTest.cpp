@@ -6,7 +6,7 @@
 #include "hostlib/selection/ISelectionSessionService.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/session/IStartupShutdownService.h"
+#include "hostlib/session/services/IStartupShutdownService.h"
 #include "plugin/generative/api/IZekGenAIUtils.h"
 #include "tests/support/StubZekGenAIUtils.h"
 

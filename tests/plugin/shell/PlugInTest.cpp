@@ -1,7 +1,7 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "hostlib/session/GRUser.h"
 #include "hostlib/session/IClassRegistry.h"
+#include "hostlib/session/plug_ins/GRUser.h"
 #include "platform/bus/Bus.h"
 #include "platform/windows/Modules.h"
 #include "plugin/shell/FrontisPlugin.h"

@@ -19,8 +19,8 @@
 #include "hostlib/selection/ISelectionSessionService.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/IActiveContext.h"
-#include "hostlib/session/ISignalSender.h"
 #include "hostlib/session/IUsageEventLogger.h"
+#include "hostlib/session/services/ISignalSender.h"
 
 #include <gmock/gmock.h>
 

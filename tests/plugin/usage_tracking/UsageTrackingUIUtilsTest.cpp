@@ -6,7 +6,7 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "hostlib/session/IUIScalingPrefs.h"
+#include "hostlib/session/scaling/IUIScalingPrefs.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
 

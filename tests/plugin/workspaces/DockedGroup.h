@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hostlib/widgets/IControlView.h"
-#include "hostlib/widgets/IPanelMgr.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
 #include "plugin/panels/xml/PaletteXMLSupport.h"
 
 #include <initializer_list>

@@ -2,8 +2,8 @@
 // box of its size. Each names the list of suggestions that its box opens and the protocol on which a pick is told.
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
-#include "hostlib/widgets/IComboboxAttributes.h"
 #include "hostlib/widgets/WidgetIds.h"
+#include "hostlib/widgets/control_data/IComboboxAttributes.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "hostlib/tools/ToolIds.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelControlData.h"
-#include "hostlib/widgets/IPrivateTarnUtils.h"
+#include "hostlib/widgets/panels/IPrivateTarnUtils.h"
 #include "hostlib/window/IPositioningHelper.h"
 #include "platform/lumo/controls/Box.h"
 #include "platform/lumo/core/Assertions.h"

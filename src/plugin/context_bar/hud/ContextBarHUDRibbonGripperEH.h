@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hostlib/base/ZqPoint.h"
-#include "hostlib/widgets/LmControlEventHandler.h"
+#include "hostlib/widgets/views/LmControlEventHandler.h"
 #include "platform/lumo/ui/Events.h"
 
 #include <optional>

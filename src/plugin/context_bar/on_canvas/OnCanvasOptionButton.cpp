@@ -1,7 +1,7 @@
 #include "plugin/context_bar/on_canvas/OnCanvasOptionButton.h"
 
 #include "hostlib/base/ZqString.h"
-#include "hostlib/widgets/ResourceImage.h"
+#include "hostlib/widgets/graphics/ResourceImage.h"
 #include "platform/lumo/scrivet/SVGImage.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "plugin/context_bar/on_canvas/OnCanvasOptionsIds.h"

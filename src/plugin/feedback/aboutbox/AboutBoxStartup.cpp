@@ -3,10 +3,10 @@
 #include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CreateObject.h"
-#include "hostlib/session/CServiceProvider.h"
-#include "hostlib/session/IPlugIn.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/session/IStartupShutdownService.h"
+#include "hostlib/session/plug_ins/IPlugIn.h"
+#include "hostlib/session/services/CServiceProvider.h"
+#include "hostlib/session/services/IStartupShutdownService.h"
 #include "plugin/feedback/aboutbox/AboutBoxIds.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "hostlib/actions/CActionComponent.h"
 #include "hostlib/dialogs/IDialogManager.h"
-#include "hostlib/session/IPlugIn.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/plug_ins/IPlugIn.h"
 #include "hostlib/window/IWindow.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/windows/Input.h"

@@ -1,6 +1,6 @@
 #include "plugin/feedback/aboutbox/ComponentInfo.h"
 
-#include "hostlib/session/IServiceRegistry.h"
+#include "hostlib/session/services/IServiceRegistry.h"
 #include "plugin/feedback/aboutbox/api/IComponentVersion.h"
 #include "plugin/shell/application/api/ProductSettings.h"
 

@@ -1,6 +1,6 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
-#include "hostlib/session/CServiceProvider.h"
+#include "hostlib/session/services/CServiceProvider.h"
 #include "plugin/feedback/aboutbox/VersionWord.h"
 #include "plugin/feedback/aboutbox/api/IComponentVersion.h"
 #include "plugin/shell/application/api/ProductSettings.h"

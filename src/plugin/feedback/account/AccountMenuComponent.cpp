@@ -7,8 +7,8 @@
 #include "hostlib/menus/ComponentMenuItems.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
-#include "hostlib/session/CServiceProvider.h"
-#include "hostlib/session/IStartupShutdownService.h"
+#include "hostlib/session/services/CServiceProvider.h"
+#include "hostlib/session/services/IStartupShutdownService.h"
 #include "plugin/feedback/account/AccountMenu.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include "hostlib/extensions/PluviaTyWrapper.h"
 #include "hostlib/idle/IIdleTaskManager.h"
 #include "hostlib/object_model/Registration.h"
-#include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/session/IStartupShutdownService.h"
+#include "hostlib/session/services/CServiceProvider.h"
+#include "hostlib/session/services/IStartupShutdownService.h"
 
 using tessary::pluviawrapper::RequestState;
 

@@ -5,8 +5,8 @@
 #include "hostlib/clouddocs/ICloudDocumentSession.h"
 #include "hostlib/extensions/ExtensionPanelUtils.h"
 #include "hostlib/object_model/Utils.h"
-#include "hostlib/session/IHostApplication.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/application/IHostApplication.h"
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/feedback/clouddocs/AppUrl.h"
 

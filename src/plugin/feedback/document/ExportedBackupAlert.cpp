@@ -8,7 +8,7 @@
 #include "hostlib/document/IDocumentRecovery.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
-#include "hostlib/widgets/CAlert.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/feedback/document/PrivateDocumentUIUtils.h"
 

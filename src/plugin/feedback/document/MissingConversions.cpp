@@ -2,8 +2,8 @@
 #include "hostlib/dialogs/CDialogController.h"
 #include "hostlib/dialogs/DialogImplementations.h"
 #include "hostlib/document/IMissingConversionList.h"
-#include "hostlib/session/IPlugInList.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/plug_ins/IPlugInList.h"
 #include "plugin/feedback/document/api/MissingPlugInsIds.h"
 
 #include <algorithm>

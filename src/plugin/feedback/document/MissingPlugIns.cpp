@@ -8,13 +8,13 @@
 #include "hostlib/dialogs/CDialogObserver.h"
 #include "hostlib/dialogs/DialogImplementations.h"
 #include "hostlib/document/IPlugInReferences.h"
-#include "hostlib/session/IMissingPlugInList.h"
-#include "hostlib/session/IPlugIn.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/plug_ins/IMissingPlugInList.h"
+#include "hostlib/session/plug_ins/IPlugIn.h"
 #include "hostlib/streams/IZqStream.h"
-#include "hostlib/widgets/IBooleanControlData.h"
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/WidgetIds.h"
+#include "hostlib/widgets/control_data/IBooleanControlData.h"
 #include "plugin/feedback/document/api/MissingPlugInsIds.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/base/ZqString.h"
-#include "hostlib/widgets/CAlert.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 #include "plugin/feedback/document/DocDialogControls.h"
 
 #include "platform/lumo/core/Assertions.h"

@@ -4,9 +4,9 @@
 #include "hostlib/menus/ComponentMenuItems.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
-#include "hostlib/session/CServiceProvider.h"
-#include "hostlib/session/IStartupShutdownService.h"
-#include "hostlib/widgets/CAlert.h"
+#include "hostlib/session/services/CServiceProvider.h"
+#include "hostlib/session/services/IStartupShutdownService.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 #include "plugin/feedback/extensionmanager/ExtensionManagerScript.h"
 
 namespace {

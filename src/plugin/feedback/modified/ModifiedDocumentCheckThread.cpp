@@ -2,10 +2,10 @@
 
 #include "hostlib/idle/IIdleTaskManager.h"
 #include "hostlib/object_model/Utils.h"
-#include "hostlib/session/CServiceProvider.h"
-#include "hostlib/session/IHostApplication.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/session/IStartupShutdownService.h"
+#include "hostlib/session/application/IHostApplication.h"
+#include "hostlib/session/services/CServiceProvider.h"
+#include "hostlib/session/services/IStartupShutdownService.h"
 #include "plugin/feedback/document/api/IDocumentUIUtils.h"
 
 uint32_t ModifiedDocumentCheckThread::RunTask(uint32_t flags, const IdleInterruption&)

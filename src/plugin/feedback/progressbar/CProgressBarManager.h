@@ -3,8 +3,8 @@
 #include "hostlib/base/ZqString.h"
 #include "hostlib/dialogs/IDialog.h"
 #include "hostlib/object_model/CZqUnknown.h"
-#include "hostlib/widgets/IProgressBarControlData.h"
-#include "hostlib/widgets/IProgressBarManager.h"
+#include "hostlib/widgets/progress/IProgressBarControlData.h"
+#include "hostlib/widgets/progress/IProgressBarManager.h"
 #include "plugin/feedback/progressbar/ProgressWatchdog.h"
 
 #include <memory>

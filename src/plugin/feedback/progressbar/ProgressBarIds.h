@@ -3,7 +3,7 @@
 #include "hostlib/dialogs/IDialogController.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/observers/IObserver.h"
-#include "hostlib/widgets/IProgressBarManager.h"
+#include "hostlib/widgets/progress/IProgressBarManager.h"
 
 inline constexpr ImplementationOf<IProgressBarManager> kWProgressBarManagerImpl{498};
 inline constexpr ImplementationOf<IDialogController> kProgressBarDialogControllerImpl{421};

@@ -1,5 +1,5 @@
 // The progress-bar manager, on the application object.
-#include "hostlib/session/IHostApplication.h"
+#include "hostlib/session/application/IHostApplication.h"
 #include "plugin/feedback/progressbar/ProgressBarIds.h"
 #include "plugin/feedback/progressbar/WProgressBarManager.h"
 

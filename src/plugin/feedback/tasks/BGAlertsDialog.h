@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hostlib/base/ZqString.h"
-#include "hostlib/widgets/NodeID.h"
+#include "hostlib/widgets/trees/NodeID.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 
 #include "hostlib/base/ZqPoint.h"
 #include "hostlib/object_model/InterfacePtr.h"
-#include "hostlib/widgets/NodeID.h"
+#include "hostlib/widgets/trees/NodeID.h"
 #include "plugin/feedback/tasks/api/BGUITaskNode.h"
 
 #include <optional>

@@ -18,11 +18,11 @@
 #include "hostlib/selection/ITextSelectionSuite.h"
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/IActiveContext.h"
-#include "hostlib/session/IPlugIn.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
-#include "hostlib/widgets/ITextControlData.h"
+#include "hostlib/session/plug_ins/IPlugIn.h"
 #include "hostlib/widgets/WidgetIds.h"
+#include "hostlib/widgets/control_data/ITextControlData.h"
 #include "plugin/utilities/alert_dialogs/api/AlertDialogIDs.h"
 
 #include <unicode/uchar.h>

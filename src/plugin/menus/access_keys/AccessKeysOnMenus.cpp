@@ -2,8 +2,8 @@
 #include "hostlib/menus/MenuTitle.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Utils.h"
-#include "hostlib/session/CServiceProvider.h"
-#include "hostlib/session/IStartupShutdownService.h"
+#include "hostlib/session/services/CServiceProvider.h"
+#include "hostlib/session/services/IStartupShutdownService.h"
 #include "plugin/menus/access_keys/api/IAcceleratorUtils.h"
 
 #include <unicode/uchar.h>

@@ -5,7 +5,7 @@
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/streams/IZqStream.h"
 #include "hostlib/widgets/IPanelControlData.h"
-#include "hostlib/widgets/ITextControlData.h"
+#include "hostlib/widgets/control_data/ITextControlData.h"
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/menus/control_sets/ControlSetChoices.h"
 #include "plugin/menus/control_sets/ControlSetWidgets.h"

@@ -2,7 +2,7 @@
 
 #include "hostlib/base/ZqString.h"
 #include "hostlib/object_model/CZqUnknown.h"
-#include "hostlib/widgets/IControlSet.h"
+#include "hostlib/widgets/panels/IControlSet.h"
 
 #include <optional>
 

@@ -4,8 +4,8 @@
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/streams/IZqStream.h"
-#include "hostlib/widgets/IControlSet.h"
 #include "hostlib/widgets/IControlView.h"
+#include "hostlib/widgets/panels/IControlSet.h"
 
 #include <map>
 

@@ -4,7 +4,7 @@
 #include "hostlib/object_model/InterfacePtr.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/widgets/IControlView.h"
-#include "hostlib/widgets/ITextControlData.h"
+#include "hostlib/widgets/control_data/ITextControlData.h"
 
 /// The widgets that kits are made of: control sets, which carry a name; the separators between the visible
 /// children; and the customize button, which opens the menu that its text names.

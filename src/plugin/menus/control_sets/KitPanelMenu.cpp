@@ -2,10 +2,10 @@
 
 #include "hostlib/menus/MenuManager.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/widgets/IControlSet.h"
-#include "hostlib/widgets/IPanelMenuData.h"
-#include "hostlib/widgets/IPanelMgr.h"
 #include "hostlib/widgets/IWidgetParent.h"
+#include "hostlib/widgets/panels/IControlSet.h"
+#include "hostlib/widgets/panels/IPanelMenuData.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
 
 #include <set>
 

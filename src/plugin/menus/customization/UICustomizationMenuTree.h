@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hostlib/object_model/Ids.h"
-#include "hostlib/widgets/NodeID.h"
+#include "hostlib/widgets/trees/NodeID.h"
 
 class ICachedMenuTreeStructure;
 class IMenuCustomizationData;

@@ -1,8 +1,8 @@
 #include "hostlib/commands/Command.h"
 #include "hostlib/observers/ISubject.h"
-#include "hostlib/session/IHostApplication.h"
 #include "hostlib/session/IPreferenceWorkspace.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/application/IHostApplication.h"
 #include "plugin/menus/menu_sets/api/IMenuCustomizationData.h"
 
 namespace {

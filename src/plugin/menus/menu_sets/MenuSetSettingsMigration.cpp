@@ -1,6 +1,6 @@
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/object_model/Registration.h"
-#include "hostlib/session/CServiceProvider.h"
+#include "hostlib/session/services/CServiceProvider.h"
 #include "plugin/menus/menu_sets/api/UICustomizationUtils.h"
 #include "plugin/workspaces/settings/api/CSettingsMigration.h"
 

@@ -3,10 +3,10 @@
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/dialogs/CDialogController.h"
 #include "hostlib/dialogs/DialogImplementations.h"
-#include "hostlib/session/IPlugIn.h"
 #include "hostlib/session/IPreferenceWorkspace.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/widgets/CAlert.h"
+#include "hostlib/session/plug_ins/IPlugIn.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 #include "plugin/menus/menu_sets/api/IMenuCustomizationData.h"
 #include "plugin/menus/menu_sets/api/UICustomizationUtils.h"
 

@@ -1,9 +1,9 @@
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CZqUnknown.h"
-#include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/IPreferenceWorkspace.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/session/IStartupShutdownService.h"
+#include "hostlib/session/services/CServiceProvider.h"
+#include "hostlib/session/services/IStartupShutdownService.h"
 #include "plugin/menus/menu_tree/CachedMenuTreeStructure.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hostlib/widgets/LmIconSuiteView.h"
+#include "hostlib/widgets/views/LmIconSuiteView.h"
 #include "platform/windows/Types.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hostlib/widgets/LmIconSuiteButtonView.h"
+#include "hostlib/widgets/views/LmIconSuiteButtonView.h"
 
 /// The eye of the interface customisation: a button showing whether an entry is shown, selected while it is.
 class LmUICustomizationEyeballView final : public LmIconSuiteButtonView {

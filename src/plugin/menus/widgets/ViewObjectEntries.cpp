@@ -1,6 +1,6 @@
 #include "plugin/menus/widgets/ViewObjectEntries.h"
 
-#include "hostlib/widgets/LmHostedWidgetView.h"
+#include "hostlib/widgets/views/LmHostedWidgetView.h"
 
 void DestroyViewObject(IZqUnknown* object)
 {

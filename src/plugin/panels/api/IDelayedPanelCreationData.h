@@ -4,7 +4,7 @@
 // widget id, and by the placeholder's leaf control.
 
 #include "hostlib/object_model/IZqUnknown.h"
-#include "hostlib/widgets/PaletteRef.h"
+#include "hostlib/widgets/panels/PaletteRef.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 // type's own parameter, and finds every kind through the providers of `kPaletteFactoryService`.
 
 #include "hostlib/object_model/IZqUnknown.h"
-#include "hostlib/widgets/PaletteRef.h"
+#include "hostlib/widgets/panels/PaletteRef.h"
 
 #include <cstdint>
 #include <span>

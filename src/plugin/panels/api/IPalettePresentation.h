@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hostlib/widgets/IControlView.h"
-#include "hostlib/widgets/PaletteRef.h"
+#include "hostlib/widgets/panels/PaletteRef.h"
 
 /// Marks a panel's wrapper, and answers the host's questions about the palette that holds the panel.
 class IPalettePresentation : public IZqUnknown {

@@ -3,7 +3,7 @@
 // The panel manager as the plug-in's own folders see it: the host's operations, and those that only the palette
 // hosting needs (whether a panel exists yet, panels by file, UID or interface, the palette of a restored panel).
 
-#include "hostlib/widgets/IPanelMgr.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
 #include "platform/windows/Types.h"
 
 class IPrivatePanelMgr : public IPanelMgr {

@@ -8,7 +8,7 @@
 #include "hostlib/idle/IIdleTask.h"
 #include "hostlib/object_model/InterfacePtr.h"
 #include "hostlib/widgets/IControlView.h"
-#include "hostlib/widgets/PaletteRef.h"
+#include "hostlib/widgets/panels/PaletteRef.h"
 #include "platform/windows/Types.h"
 
 #include <map>

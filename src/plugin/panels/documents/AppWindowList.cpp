@@ -2,7 +2,7 @@
 
 #include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/object_model/Registration.h"
-#include "hostlib/session/IHostApplication.h"
+#include "hostlib/session/application/IHostApplication.h"
 #include "platform/tarn/api/TarnWidgets.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "hostlib/object_model/CZqUnknown.h"
-#include "hostlib/session/IHostApplication.h"
-#include "hostlib/widgets/IFullScreenRestoreData.h"
+#include "hostlib/session/application/IHostApplication.h"
+#include "hostlib/widgets/panels/IFullScreenRestoreData.h"
 #include "platform/lumo/core/Assertions.h"
 
 #include <vector>

@@ -4,7 +4,7 @@
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/menus/MenuTitle.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/widgets/ITextControlData.h"
+#include "hostlib/widgets/control_data/ITextControlData.h"
 #include "hostlib/window/IWindowList.h"
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/panels/documents/SelectWindowComponent.h"

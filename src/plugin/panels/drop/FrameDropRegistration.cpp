@@ -3,10 +3,10 @@
 // through the palette library's container.
 #include "hostlib/dataexchange/IDDTargetRegistrar.h"
 #include "hostlib/dataexchange/IDropWidgetHandle.h"
-#include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/session/IStartupShutdownService.h"
-#include "hostlib/widgets/PaletteRefUtils.h"
+#include "hostlib/session/services/CServiceProvider.h"
+#include "hostlib/session/services/IStartupShutdownService.h"
+#include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "platform/tarn/api/TarnApplicationContainer.h"
 #include "platform/tarn/app/TarnCheckResult.h"
 #include "plugin/panels/drop/TarnHostedAppFrameDDTarget.h"

@@ -13,8 +13,8 @@
 #include "hostlib/document/IOpenPlacementData.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
-#include "hostlib/widgets/CAlert.h"
-#include "hostlib/widgets/PaletteRefUtils.h"
+#include "hostlib/widgets/alerts/CAlert.h"
+#include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "platform/windows/Input.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "plugin/panels/events/EventArguments.h"
 
 #include "hostlib/session/ISession.h"
-#include "hostlib/widgets/PaletteRefUtils.h"
+#include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "plugin/panels/hosting/PanelWrapperIDs.h"
 
 namespace tarn_events {

@@ -2,8 +2,8 @@
 
 // Reading and answering the arguments of the palette library's events, and finding the panel that a container holds.
 
-#include "hostlib/widgets/IPanelMgr.h"
-#include "hostlib/widgets/PaletteRef.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
+#include "hostlib/widgets/panels/PaletteRef.h"
 #include "platform/tarn/api/TarnEvents.h"
 
 #include <cstdint>

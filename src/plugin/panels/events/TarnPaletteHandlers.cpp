@@ -5,9 +5,9 @@
 
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/observers/ISubject.h"
-#include "hostlib/widgets/IToolbarSizer.h"
 #include "hostlib/widgets/IWidgetParent.h"
-#include "hostlib/widgets/PaletteRefUtils.h"
+#include "hostlib/widgets/panels/IToolbarSizer.h"
+#include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "hostlib/window/IWindow.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/tarn/api/TarnWidgets.h"

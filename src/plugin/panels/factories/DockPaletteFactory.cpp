@@ -1,6 +1,6 @@
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/object_model/CZqUnknown.h"
-#include "hostlib/widgets/PaletteRefUtils.h"
+#include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/tarn/api/TarnWidgets.h"
 #include "platform/tarn/app/TarnCheckResult.h"

@@ -1,9 +1,9 @@
 #include "plugin/panels/hosting/PaletteFollower.h"
 
 #include "hostlib/session/ISession.h"
-#include "hostlib/widgets/IPanelMgr.h"
 #include "hostlib/widgets/IWidgetParent.h"
-#include "hostlib/widgets/PaletteRefUtils.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
+#include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "platform/tarn/api/TarnEvents.h"
 #include "platform/tarn/api/TarnWidgets.h"
 #include "platform/tarn/app/TarnCheckResult.h"

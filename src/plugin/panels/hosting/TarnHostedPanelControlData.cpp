@@ -1,8 +1,8 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/widgets/IPanelMgr.h"
 #include "hostlib/widgets/WidgetImplementations.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
 #include "platform/lumo/controls/Box.h"
 #include "plugin/panels/hosting/PanelWrapperIDs.h"
 

@@ -4,7 +4,7 @@
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/widgets/IPanelMgr.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/panels/api/PanelCommandIDs.h"
 

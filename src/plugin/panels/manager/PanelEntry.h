@@ -7,7 +7,7 @@
 #include "hostlib/base/ZqString.h"
 #include "hostlib/object_model/InterfacePtr.h"
 #include "hostlib/widgets/IControlView.h"
-#include "hostlib/widgets/PaletteRef.h"
+#include "hostlib/widgets/panels/PaletteRef.h"
 #include "platform/windows/Types.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/streams/IZqStream.h"
 #include "hostlib/widgets/IWidgetParent.h"
-#include "hostlib/widgets/PaletteRefUtils.h"
+#include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/windows/Messages.h"
 #include "plugin/panels/api/TarnSetup.h"

@@ -3,9 +3,9 @@
 // Palette sizing, resizability and icons.
 
 #include "hostlib/base/ZqLocaleId.h"
-#include "hostlib/widgets/IPanelMenuData.h"
 #include "hostlib/widgets/IWidgetParent.h"
-#include "hostlib/widgets/PaletteRefUtils.h"
+#include "hostlib/widgets/panels/IPanelMenuData.h"
+#include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/tarn/api/TarnWidgets.h"
 #include "platform/tarn/app/TarnCheckResult.h"

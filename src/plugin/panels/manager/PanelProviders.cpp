@@ -1,7 +1,7 @@
 #include "plugin/panels/manager/PanelProviders.h"
 
-#include "hostlib/session/IServiceRegistry.h"
-#include "hostlib/widgets/IPanelProvider.h"
+#include "hostlib/session/services/IServiceRegistry.h"
+#include "hostlib/widgets/panels/IPanelProvider.h"
 
 void RegisterProvidedPanels()
 {

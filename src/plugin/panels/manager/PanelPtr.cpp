@@ -4,7 +4,7 @@
 #include "hostlib/database/UIDRef.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/streams/IZqStream.h"
-#include "hostlib/widgets/IPanelPtr.h"
+#include "hostlib/widgets/panels/IPanelPtr.h"
 #include "platform/lumo/core/Assertions.h"
 
 namespace {

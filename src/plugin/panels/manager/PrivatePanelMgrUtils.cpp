@@ -4,7 +4,7 @@
 #include "hostlib/database/UIDRef.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/widgets/PaletteRefUtils.h"
+#include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "hostlib/window/IWindow.h"
 #include "platform/tarn/api/TarnWidgets.h"
 #include "platform/tarn/api/TarnWorkspace.h"

@@ -3,7 +3,7 @@
 #include "hostlib/actions/ComponentAction.h"
 #include "hostlib/base/ZqString.h"
 #include "hostlib/menus/ApplicationMenus.h"
-#include "hostlib/widgets/PaletteRefUtils.h"
+#include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "plugin/panels/menus/PanelMenuItems.h"
 
 REGISTER_IMPLEMENTATION(PaletteActionComponent, kPaletteActionComponentImpl);

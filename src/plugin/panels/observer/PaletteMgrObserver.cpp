@@ -2,7 +2,7 @@
 
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/widgets/ITarnHostedDocumentIconUtils.h"
+#include "hostlib/widgets/panels/ITarnHostedDocumentIconUtils.h"
 #include "platform/tarn/api/TarnWorkspace.h"
 #include "platform/tarn/app/TarnCheckResult.h"
 #include "plugin/panels/api/IPrivatePanelMgr.h"

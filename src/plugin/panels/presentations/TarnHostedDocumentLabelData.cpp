@@ -2,7 +2,7 @@
 
 #include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/observers/ISubject.h"
-#include "hostlib/widgets/PaletteRefUtils.h"
+#include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/tarn/api/TarnDocuments.h"
 #include "platform/tarn/app/TarnCheckResult.h"

@@ -2,13 +2,13 @@
 
 #include "hostlib/base/Resources.h"
 #include "hostlib/base/ZqString.h"
-#include "hostlib/session/IServiceRegistry.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/services/IServiceRegistry.h"
 #include "hostlib/streams/MemoryStreams.h"
 #include "hostlib/streams/ResourceText.h"
-#include "hostlib/widgets/IPanelMgr.h"
-#include "hostlib/widgets/IPanelProvider.h"
-#include "hostlib/widgets/PaletteRef.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
+#include "hostlib/widgets/panels/IPanelProvider.h"
+#include "hostlib/widgets/panels/PaletteRef.h"
 #include "platform/lumo/core/Assertions.h"
 
 #include <fstream>

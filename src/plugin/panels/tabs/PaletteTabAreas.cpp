@@ -1,10 +1,10 @@
 #include "plugin/panels/tabs/PaletteTabAreas.h"
 
-#include "hostlib/widgets/IBooleanControlData.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelControlData.h"
-#include "hostlib/widgets/ITextControlData.h"
-#include "hostlib/widgets/ITip.h"
+#include "hostlib/widgets/control_data/IBooleanControlData.h"
+#include "hostlib/widgets/control_data/ITextControlData.h"
+#include "hostlib/widgets/tips/ITip.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/tarn/api/TarnDocks.h"
 #include "platform/tarn/api/TarnWidgets.h"

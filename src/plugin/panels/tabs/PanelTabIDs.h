@@ -5,7 +5,7 @@
 #include "hostlib/events/IEventHandler.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/widgets/IControlView.h"
-#include "hostlib/widgets/ITip.h"
+#include "hostlib/widgets/tips/ITip.h"
 
 /// The strip along the top of a tab palette, and each tab in it.
 inline constexpr WidgetID kTabAreaWidgetID{312};

@@ -5,7 +5,7 @@
 // text button that the view draws.
 
 #include "hostlib/base/ZqString.h"
-#include "hostlib/widgets/LmHostedWidgetView.h"
+#include "hostlib/widgets/views/LmHostedWidgetView.h"
 
 class PanelTabView : public LmHostedWidgetView {
 public:

@@ -4,7 +4,7 @@
 // child order. It keeps itself at the tab height whatever height it is given, and draws the strip's ground and the
 // base line that joins the selected tab to the panel below.
 
-#include "hostlib/widgets/LmHostedWidgetView.h"
+#include "hostlib/widgets/views/LmHostedWidgetView.h"
 #include "plugin/panels/tabs/TabAreaLayout.h"
 
 #include <cstdint>

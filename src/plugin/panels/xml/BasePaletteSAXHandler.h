@@ -5,7 +5,7 @@
 // a panel. A reader says where a panel goes through `GetParentForPanel`; the panel is moved there when its element
 // begins.
 
-#include "hostlib/widgets/PaletteRef.h"
+#include "hostlib/widgets/panels/PaletteRef.h"
 #include "hostlib/xml/SAXContentHandler.h"
 
 #include <cstdint>

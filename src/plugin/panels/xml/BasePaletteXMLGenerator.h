@@ -4,7 +4,7 @@
 // group and panel elements that the readers' base reads back. A writer closes in its end tag only what its begin tag
 // opened, so that an element it declined to write never closes its caller's.
 
-#include "hostlib/widgets/PaletteRef.h"
+#include "hostlib/widgets/panels/PaletteRef.h"
 
 #include <cstdint>
 #include <string_view>

@@ -3,7 +3,7 @@
 // Each palette's own data inside the library's bookmark: a palette-leaf element naming its panel, written when the
 // library takes a bookmark and read back, inside a document of its own, when the library restores the palette.
 
-#include "hostlib/widgets/PaletteRef.h"
+#include "hostlib/widgets/panels/PaletteRef.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 // What the palette readers and writers share: the panel manager, the palette factories, a widget's children, the
 // attribute forms of the palette elements and where those put a floating palette, always somewhere the user can reach.
 
-#include "hostlib/widgets/PaletteRef.h"
-#include "hostlib/widgets/PaletteRefUtils.h"
+#include "hostlib/widgets/panels/PaletteRef.h"
+#include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "hostlib/xml/SAXContentHandler.h"
 #include "platform/tarn/api/TarnTypes.h"
 #include "plugin/panels/api/IPaletteFactory.h"

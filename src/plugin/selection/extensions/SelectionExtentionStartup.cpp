@@ -1,7 +1,7 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/selection/SelectionIds.h"
-#include "hostlib/session/CServiceProvider.h"
-#include "hostlib/session/IStartupShutdownService.h"
+#include "hostlib/session/services/CServiceProvider.h"
+#include "hostlib/session/services/IStartupShutdownService.h"
 #include "hostlib/streams/MemoryStreams.h"
 #include "plugin/selection/extensions/SelectionExtentionInitializer.h"
 

@@ -9,7 +9,7 @@
 #include "hostlib/selection/ICSBProvider.h"
 #include "hostlib/selection/IGraphicDefaultsUtils.h"
 #include "hostlib/selection/SelectionIds.h"
-#include "hostlib/session/IServiceRegistry.h"
+#include "hostlib/session/services/IServiceRegistry.h"
 #include "plugin/selection/api/IPrimaryCSB.h"
 #include "plugin/selection/api/ISelectionExtRegistry.h"
 #include "plugin/selection/api/SelectionChangedISuiteMessage.h"

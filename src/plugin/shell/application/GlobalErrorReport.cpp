@@ -1,7 +1,7 @@
 #include "plugin/shell/application/GlobalErrorReport.h"
 
 #include "hostlib/commands/ErrorUtils.h"
-#include "hostlib/widgets/CAlert.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 
 #include <string>
 

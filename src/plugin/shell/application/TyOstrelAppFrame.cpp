@@ -4,10 +4,10 @@
 
 #include "hostlib/events/IEventDispatcher.h"
 #include "hostlib/object_model/Utils.h"
-#include "hostlib/session/IEnvironment.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/widgets/IPanelMgr.h"
-#include "hostlib/widgets/PaletteRefUtils.h"
+#include "hostlib/session/application/IEnvironment.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
+#include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "hostlib/window/IFrameShowState.h"
 #include "hostlib/window/IUserInterface.h"
 #include "hostlib/window/IWindow.h"

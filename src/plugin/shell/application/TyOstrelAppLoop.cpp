@@ -8,7 +8,7 @@
 #include "hostlib/idle/IIdleTaskManager.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/widgets/IActiveStoryEditorWindow.h"
+#include "hostlib/widgets/progress/IActiveStoryEditorWindow.h"
 #include "platform/display/Clock.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/core/Configuration.h"

@@ -1,10 +1,10 @@
 #include "plugin/shell/application/TyOstrelUI_IApplicationDelegate.h"
 
 #include "hostlib/base/ZqLocaleId.h"
-#include "hostlib/session/IApplicationRun.h"
-#include "hostlib/session/IEnvironment.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/widgets/IToolTipService.h"
+#include "hostlib/session/application/IApplicationRun.h"
+#include "hostlib/session/application/IEnvironment.h"
+#include "hostlib/widgets/tips/IToolTipService.h"
 #include "platform/lumo/app/DocParserFactory.h"
 #include "platform/lumo/app/Locale.h"
 #include "platform/lumo/app/ProcessBeginEndNotificationRegistry.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hostlib/object_model/CZqUnknown.h"
-#include "hostlib/session/IApplicationDelegate.h"
+#include "hostlib/session/application/IApplicationDelegate.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "hostlib/session/IHostApplication.h"
+#include "hostlib/session/application/IHostApplication.h"
 #include "plugin/shell/frame/FrameShowState.h"
 #include "plugin/shell/frame/WAppFrameWindow.h"
 #include "plugin/shell/frame/WKeyBoard.h"

@@ -1,6 +1,6 @@
 #include "plugin/shell/frame/WAppFrameEventHandler.h"
 
-#include "hostlib/session/IHostApplication.h"
+#include "hostlib/session/application/IHostApplication.h"
 #include "hostlib/window/IWindow.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/windows/Input.h"

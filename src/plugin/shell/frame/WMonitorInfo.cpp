@@ -1,7 +1,7 @@
 #include "plugin/shell/frame/WMonitorInfo.h"
 
-#include "hostlib/session/IEnvironment.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/application/IEnvironment.h"
 #include "hostlib/window/IWindow.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/windows/Monitors.h"

@@ -1,7 +1,7 @@
 #include "plugin/shell/frame/WUserInterface.h"
 
-#include "hostlib/session/IEnvironment.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/application/IEnvironment.h"
 #include "hostlib/window/IFrameShowState.h"
 #include "hostlib/window/IMonitorInfo.h"
 #include "hostlib/window/IWindow.h"

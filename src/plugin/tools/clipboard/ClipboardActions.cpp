@@ -2,9 +2,9 @@
 #include "hostlib/actions/KeyChord.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CreateObject.h"
-#include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/session/IStartupShutdownService.h"
+#include "hostlib/session/services/CServiceProvider.h"
+#include "hostlib/session/services/IStartupShutdownService.h"
 #include "plugin/tools/clipboard/ScrapComponent.h"
 
 namespace {

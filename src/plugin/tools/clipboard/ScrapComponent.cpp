@@ -12,7 +12,7 @@
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
-#include "hostlib/widgets/IViewCoordinates.h"
+#include "hostlib/widgets/graphics/IViewCoordinates.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"

@@ -1,8 +1,8 @@
 // The cursor manager and the application's cursor providers, on the application object.
-#include "hostlib/session/CServiceProvider.h"
-#include "hostlib/session/IHostApplication.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/session/IStartupShutdownService.h"
+#include "hostlib/session/application/IHostApplication.h"
+#include "hostlib/session/services/CServiceProvider.h"
+#include "hostlib/session/services/IStartupShutdownService.h"
 #include "plugin/tools/cursors/CursorProviders.h"
 #include "plugin/tools/cursors/WCursorMgr.h"
 

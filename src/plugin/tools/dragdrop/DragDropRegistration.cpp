@@ -1,6 +1,6 @@
 // The drag-and-drop controller on the session, and the drop-target registrar for the application frame's window.
-#include "hostlib/session/IHostApplication.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/application/IHostApplication.h"
 #include "plugin/tools/dragdrop/Lm_DDTargetRegistrar.h"
 #include "plugin/tools/dragdrop/WDragDropController.h"
 

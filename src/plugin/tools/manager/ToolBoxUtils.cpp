@@ -9,7 +9,7 @@
 #include "hostlib/tools/ToolIds.h"
 #include "hostlib/tools/ToolMarkers.h"
 #include "hostlib/widgets/IControlView.h"
-#include "hostlib/widgets/IPanelMgr.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
 #include "platform/lumo/core/Assertions.h"
 
 #include <array>

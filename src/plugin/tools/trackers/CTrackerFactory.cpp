@@ -1,7 +1,7 @@
 #include "plugin/tools/trackers/CTrackerFactory.h"
 
 #include "hostlib/object_model/ObjectModel.h"
-#include "hostlib/session/IServiceRegistry.h"
+#include "hostlib/session/services/IServiceRegistry.h"
 #include "hostlib/streams/IZqStream.h"
 #include "hostlib/trackers/ITrackerRegister.h"
 #include "platform/lumo/core/Assertions.h"

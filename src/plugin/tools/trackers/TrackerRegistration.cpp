@@ -1,7 +1,7 @@
 // The tracker registry on its singleton, the tracking records on the session, and the timers for trackers' bosses.
-#include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/session/IStartupShutdownService.h"
+#include "hostlib/session/services/CServiceProvider.h"
+#include "hostlib/session/services/IStartupShutdownService.h"
 #include "hostlib/trackers/ITrackerRegister.h"
 #include "hostlib/trackers/TrackerIds.h"
 #include "plugin/tools/trackers/CTrackerFactory.h"

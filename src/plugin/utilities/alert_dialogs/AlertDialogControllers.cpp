@@ -2,7 +2,7 @@
 #include "hostlib/dialogs/AlertIcon.h"
 #include "hostlib/dialogs/CDialogController.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
-#include "hostlib/widgets/ITextControlData.h"
+#include "hostlib/widgets/control_data/ITextControlData.h"
 #include "platform/lumo/controls/ImageView.h"
 #include "platform/lumo/controls/Label.h"
 #include "plugin/utilities/alert_dialogs/AlertDialogImplementations.h"

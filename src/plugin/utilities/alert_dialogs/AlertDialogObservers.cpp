@@ -3,8 +3,8 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/tasks/IBackgroundWorkUtils.h"
-#include "hostlib/widgets/IBooleanControlData.h"
 #include "hostlib/widgets/IControlView.h"
+#include "hostlib/widgets/control_data/IBooleanControlData.h"
 #include "plugin/utilities/alert_dialogs/AlertDialogImplementations.h"
 #include "plugin/utilities/alert_dialogs/api/AlertDialogIDs.h"
 

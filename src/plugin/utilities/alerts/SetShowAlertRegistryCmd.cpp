@@ -1,8 +1,8 @@
 #include "hostlib/commands/Command.h"
 #include "hostlib/session/IAlertResetHook.h"
-#include "hostlib/session/IMissingPlugInList.h"
 #include "hostlib/session/IPreferenceWorkspace.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/plug_ins/IMissingPlugInList.h"
 #include "plugin/utilities/alerts/AlertIDs.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "plugin/utilities/events/LmEventDispatcher.h"
 
-#include "hostlib/session/IHostApplication.h"
+#include "hostlib/session/application/IHostApplication.h"
 #include "platform/lumo/ui/UI_NodeManager.h"
 
 constexpr ImplementationOf<IEventDispatcher> kLmEventDispatcherImpl{267};

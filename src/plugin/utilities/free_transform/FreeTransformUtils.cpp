@@ -9,9 +9,9 @@
 #include "hostlib/selection/ISelectionManager.h"
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/widgets/GraphicsDataPtr.h"
 #include "hostlib/widgets/IControlView.h"
-#include "hostlib/widgets/NonMarkingTQRGraphicsContext.h"
+#include "hostlib/widgets/graphics/GraphicsDataPtr.h"
+#include "hostlib/widgets/graphics/NonMarkingTQRGraphicsContext.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/object_model/Utils.h"
-#include "hostlib/widgets/ITextControlData.h"
 #include "hostlib/widgets/IWidgetUtils.h"
+#include "hostlib/widgets/control_data/ITextControlData.h"
 #include "platform/lumo/controls/CheckBox.h"
 #include "platform/lumo/controls/ImageView.h"
 #include "platform/lumo/controls/ScrollView.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hostlib/widgets/LmControlEventHandler.h"
+#include "hostlib/widgets/views/LmControlEventHandler.h"
 #include "platform/lumo/controls/PopupModalDialog.h"
 #include "platform/lumo/ui/UI_SubView.h"
 #include "platform/windows/Types.h"

@@ -1,6 +1,6 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Utils.h"
-#include "hostlib/session/CServiceProvider.h"
+#include "hostlib/session/services/CServiceProvider.h"
 #include "plugin/utilities/page_sizes/PageSizeIDs.h"
 #include "plugin/utilities/page_sizes/api/CustomPageSizes.h"
 

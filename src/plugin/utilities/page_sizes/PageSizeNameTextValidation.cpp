@@ -1,5 +1,5 @@
-#include "hostlib/widgets/CTextDataValidation.h"
 #include "hostlib/widgets/IWidgetParent.h"
+#include "hostlib/widgets/control_data/CTextDataValidation.h"
 #include "plugin/utilities/page_sizes/PageSizePresetDialogIDs.h"
 
 #include <algorithm>

@@ -5,8 +5,8 @@
 #include "hostlib/dialogs/IDialogController.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/observers/IObserver.h"
-#include "hostlib/widgets/IFieldTextValidator.h"
-#include "hostlib/widgets/IListRowSelector.h"
+#include "hostlib/widgets/control_data/IFieldTextValidator.h"
+#include "hostlib/widgets/trees/IListRowSelector.h"
 
 #include <vector>
 

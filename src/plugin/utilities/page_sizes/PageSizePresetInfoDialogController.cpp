@@ -1,12 +1,12 @@
 #include "plugin/utilities/page_sizes/PageSizePresetInfoDialogController.h"
 
 #include "hostlib/observers/ISubject.h"
-#include "hostlib/widgets/CAlert.h"
 #include "hostlib/widgets/IControlView.h"
-#include "hostlib/widgets/IFieldTextValidator.h"
-#include "hostlib/widgets/IListRowSelector.h"
-#include "hostlib/widgets/IListWidgetData.h"
-#include "hostlib/widgets/IStringRowsData.h"
+#include "hostlib/widgets/alerts/CAlert.h"
+#include "hostlib/widgets/control_data/IFieldTextValidator.h"
+#include "hostlib/widgets/control_data/IListWidgetData.h"
+#include "hostlib/widgets/control_data/IStringRowsData.h"
+#include "hostlib/widgets/trees/IListRowSelector.h"
 #include "plugin/utilities/page_sizes/PageSizePresetDialogIDs.h"
 #include "plugin/utilities/page_sizes/api/PageSizePresets.h"
 

@@ -1,5 +1,5 @@
-#include "hostlib/widgets/CTreeBasedListBoxController.h"
 #include "hostlib/widgets/IWidgetParent.h"
+#include "hostlib/widgets/trees/CTreeBasedListBoxController.h"
 #include "plugin/utilities/page_sizes/PageSizePresetDialogIDs.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
-#include "hostlib/widgets/IPanelMgr.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
 #include "plugin/app_bar/api/IAppBarUtils.h"
 #include "plugin/utilities/panel_utilities/api/ILearnPanelUtils.h"
 

@@ -3,7 +3,7 @@
 
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/widgets/PaletteRefUtils.h"
+#include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "hostlib/window/IDocumentEdgeLock.h"
 #include "hostlib/window/IMonitorInfo.h"
 #include "platform/lumo/core/Assertions.h"

@@ -2,10 +2,10 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
-#include "hostlib/session/IPlugIn.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/widgets/ITextControlData.h"
+#include "hostlib/session/plug_ins/IPlugIn.h"
 #include "hostlib/widgets/WidgetIds.h"
+#include "hostlib/widgets/control_data/ITextControlData.h"
 #include "plugin/feedback/document/api/MissingPlugInsIds.h"
 #include "plugin/utilities/panel_utilities/api/IMissingConversionUtils.h"
 

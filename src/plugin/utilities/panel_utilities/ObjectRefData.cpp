@@ -1,10 +1,10 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/IControllingUnknown.h"
 #include "hostlib/object_model/Registration.h"
-#include "hostlib/session/IPlugInList.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/plug_ins/IPlugInList.h"
 #include "hostlib/streams/IZqStream.h"
-#include "hostlib/widgets/IPanelMgr.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
 #include "plugin/utilities/panel_utilities/api/IObjectRefData.h"
 
 namespace {

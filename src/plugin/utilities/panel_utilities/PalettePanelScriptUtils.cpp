@@ -9,7 +9,7 @@
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/widgets/IPanelMgr.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/panels/api/IPrivatePanelMgr.h"
 #include "plugin/utilities/panel_utilities/api/IPalettePanelScriptUtils.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hostlib/object_model/CZqUnknown.h"
-#include "hostlib/widgets/PaletteRef.h"
+#include "hostlib/widgets/panels/PaletteRef.h"
 #include "plugin/utilities/panel_utilities/api/IPaletteUtils.h"
 
 class IPanelMgr;

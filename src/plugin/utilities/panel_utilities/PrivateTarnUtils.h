@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hostlib/object_model/CZqUnknown.h"
-#include "hostlib/widgets/IPrivateTarnUtils.h"
+#include "hostlib/widgets/panels/IPrivateTarnUtils.h"
 
 #include "platform/tarn/api/TarnTypes.h"
 

@@ -5,7 +5,7 @@
 #include "hostlib/selection/IReferencePointSuite.h"
 #include "hostlib/selection/ISelectionManager.h"
 #include "hostlib/selection/IViewSelection.h"
-#include "hostlib/widgets/IViewCoordinates.h"
+#include "hostlib/widgets/graphics/IViewCoordinates.h"
 #include "platform/lumo/core/Assertions.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "hostlib/object_model/CZqUnknown.h"
-#include "hostlib/widgets/IActiveStoryEditorWindow.h"
-#include "hostlib/widgets/RangeProgressBar.h"
+#include "hostlib/widgets/progress/IActiveStoryEditorWindow.h"
+#include "hostlib/widgets/progress/RangeProgressBar.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hostlib/object_model/Ids.h"
-#include "hostlib/widgets/PaletteRef.h"
+#include "hostlib/widgets/panels/PaletteRef.h"
 
 /// A control of the story editor that can be enabled.
 class StoryEditorControl {

@@ -1,4 +1,4 @@
-#include "hostlib/session/CServiceProvider.h"
+#include "hostlib/session/services/CServiceProvider.h"
 #include "plugin/utilities/tips/api/TipRegisterService.h"
 
 namespace {

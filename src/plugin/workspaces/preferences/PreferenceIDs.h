@@ -2,7 +2,7 @@
 
 #include "hostlib/commands/ICommand.h"
 #include "hostlib/object_model/Registration.h"
-#include "hostlib/session/IUIScalingPrefs.h"
+#include "hostlib/session/scaling/IUIScalingPrefs.h"
 #include "plugin/workspaces/preferences/api/ITouchWorkspacePrefs.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferencesFacade.h"

@@ -1,7 +1,7 @@
-#include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/session/IStartupShutdownService.h"
-#include "hostlib/widgets/IToolTipService.h"
+#include "hostlib/session/services/CServiceProvider.h"
+#include "hostlib/session/services/IStartupShutdownService.h"
+#include "hostlib/widgets/tips/IToolTipService.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
 
 namespace {

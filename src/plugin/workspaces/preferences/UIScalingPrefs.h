@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hostlib/object_model/CZqUnknown.h"
-#include "hostlib/session/IUIScalingPrefs.h"
+#include "hostlib/session/scaling/IUIScalingPrefs.h"
 
 class IZqStream;
 

@@ -6,7 +6,7 @@
 #include "hostlib/session/IPreferenceWorkspace.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/streams/IZqStream.h"
-#include "hostlib/widgets/IToolTipService.h"
+#include "hostlib/widgets/tips/IToolTipService.h"
 #include "plugin/workspaces/preferences/BrightnessLevel.h"
 #include "plugin/workspaces/preferences/PreferenceIDs.h"
 #include "plugin/workspaces/preferences/RunsAsProduct.h"

@@ -2,9 +2,9 @@
 
 #include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/dialogs/IPanelCreator.h"
-#include "hostlib/session/IPlugIn.h"
-#include "hostlib/session/IServiceRegistry.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/plug_ins/IPlugIn.h"
+#include "hostlib/session/services/IServiceRegistry.h"
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/workspaces/preferences_panel/PreferencesPanelIDs.h"
 #include "plugin/workspaces/preferences_panel/ScalingPrefsPanelIDs.h"

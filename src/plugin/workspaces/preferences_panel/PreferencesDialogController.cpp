@@ -1,6 +1,6 @@
 #include "hostlib/dialogs/CDialogController.h"
 #include "hostlib/widgets/IPanelControlData.h"
-#include "hostlib/widgets/IStringRowsData.h"
+#include "hostlib/widgets/control_data/IStringRowsData.h"
 #include "plugin/workspaces/preferences_panel/PreferencesDialog.h"
 
 namespace {

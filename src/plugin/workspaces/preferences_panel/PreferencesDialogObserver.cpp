@@ -1,5 +1,5 @@
 #include "hostlib/dialogs/CDialogObserver.h"
-#include "hostlib/widgets/IStringRowsData.h"
+#include "hostlib/widgets/control_data/IStringRowsData.h"
 #include "plugin/workspaces/preferences_panel/PreferencesDialog.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "hostlib/dialogs/IPanelCreator.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
-#include "hostlib/session/CServiceProvider.h"
-#include "hostlib/session/ITouchWSUtils.h"
+#include "hostlib/session/application/ITouchWSUtils.h"
+#include "hostlib/session/services/CServiceProvider.h"
 #include "plugin/workspaces/preferences_panel/PreferencesPanelIDs.h"
 #include "plugin/workspaces/preferences_panel/ScalingPrefsPanelIDs.h"
 

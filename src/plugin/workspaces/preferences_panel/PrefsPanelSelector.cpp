@@ -1,10 +1,10 @@
 #include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/object_model/CZqUnknown.h"
-#include "hostlib/session/IPlugIn.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/plug_ins/IPlugIn.h"
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/IPanelControlData.h"
-#include "hostlib/widgets/IStringRowsData.h"
+#include "hostlib/widgets/control_data/IStringRowsData.h"
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/workspaces/preferences_panel/PreferencesDialog.h"
 

@@ -2,8 +2,8 @@
 
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/widgets/IDropDownSelection.h"
-#include "hostlib/widgets/IRealValueData.h"
+#include "hostlib/widgets/control_data/IDropDownSelection.h"
+#include "hostlib/widgets/control_data/IRealValueData.h"
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferencesFacade.h"
 #include "plugin/workspaces/preferences_panel/GreekingSlider.h"

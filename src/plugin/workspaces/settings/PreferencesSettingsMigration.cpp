@@ -2,10 +2,10 @@
 
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/database/DataBaseFile.h"
-#include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/IPreferenceWorkspace.h"
-#include "hostlib/session/IServiceRegistry.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/services/CServiceProvider.h"
+#include "hostlib/session/services/IServiceRegistry.h"
 #include "hostlib/streams/StreamErrors.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
 #include "plugin/workspaces/settings/SessionPreferencesState.h"

@@ -3,8 +3,8 @@
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
-#include "hostlib/session/CServiceProvider.h"
-#include "hostlib/session/IStartupShutdownService.h"
+#include "hostlib/session/services/CServiceProvider.h"
+#include "hostlib/session/services/IStartupShutdownService.h"
 #include "plugin/workspaces/settings/ImportExportPrefsActionComponent.h"
 
 #include <vector>

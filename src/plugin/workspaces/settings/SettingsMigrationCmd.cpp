@@ -3,7 +3,7 @@
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/session/IStartupShutdownService.h"
+#include "hostlib/session/services/IStartupShutdownService.h"
 #include "plugin/workspaces/settings/SettingsMigrationLazyStartupShutdown.h"
 #include "plugin/workspaces/settings/ValidateRetrySettingsMigrationCmd.h"
 #include "plugin/workspaces/settings/api/ISettingsMigrationService.h"

@@ -2,9 +2,9 @@
 
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/object_model/Registration.h"
-#include "hostlib/session/IHostApplication.h"
-#include "hostlib/session/IServiceRegistry.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/application/IHostApplication.h"
+#include "hostlib/session/services/IServiceRegistry.h"
 #include "platform/windows/SharedDesktop.h"
 #include "plugin/workspaces/settings/PreviousProfile.h"
 #include "plugin/workspaces/settings/SettingsMigrationMark.h"

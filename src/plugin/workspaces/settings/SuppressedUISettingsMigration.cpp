@@ -1,6 +1,6 @@
 #include "hostlib/object_model/Registration.h"
-#include "hostlib/session/CServiceProvider.h"
-#include "hostlib/session/IServiceRegistry.h"
+#include "hostlib/session/services/CServiceProvider.h"
+#include "hostlib/session/services/IServiceRegistry.h"
 #include "plugin/workspaces/settings/ProfileSettings.h"
 #include "plugin/workspaces/settings/api/CSettingsMigration.h"
 

@@ -1,9 +1,9 @@
 #include "hostlib/document/IDocument.h"
 #include "hostlib/object_model/Registration.h"
-#include "hostlib/session/CResponder.h"
-#include "hostlib/session/CServiceProvider.h"
-#include "hostlib/session/IPlugIn.h"
 #include "hostlib/session/IPreferenceWorkspace.h"
+#include "hostlib/session/plug_ins/IPlugIn.h"
+#include "hostlib/session/services/CResponder.h"
+#include "hostlib/session/services/CServiceProvider.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
 #include "plugin/workspaces/settings/api/WorkspaceSignals.h"
 

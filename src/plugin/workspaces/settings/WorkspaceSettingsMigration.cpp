@@ -2,9 +2,9 @@
 
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/base/ZqLocaleId.h"
-#include "hostlib/session/CServiceProvider.h"
-#include "hostlib/session/IServiceRegistry.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/services/CServiceProvider.h"
+#include "hostlib/session/services/IServiceRegistry.h"
 #include "hostlib/streams/StreamUtil.h"
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/workspaces/settings/ContainedPath.h"

@@ -1,7 +1,7 @@
 #include "plugin/workspaces/suppression/SuppressedUIForChinaRegion.h"
 
-#include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/TessarySessionDataManager.h"
+#include "hostlib/session/services/CServiceProvider.h"
 #include "plugin/workspaces/suppression/api/SuppressedUIIds.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "plugin/workspaces/suppression/SuppressedUIServiceMgr.h"
 
 #include "hostlib/observers/ISubject.h"
-#include "hostlib/session/IServiceRegistry.h"
+#include "hostlib/session/services/IServiceRegistry.h"
 #include "plugin/workspaces/suppression/api/SuppressedUIIds.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CZqUnknown.h"
-#include "hostlib/session/CServiceProvider.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/session/IStartupShutdownService.h"
+#include "hostlib/session/services/CServiceProvider.h"
+#include "hostlib/session/services/IStartupShutdownService.h"
 #include "hostlib/widgets/ISuppressedUI.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "plugin/workspaces/workspace_files/PWDefaultSAXHandler.h"
 
 #include "hostlib/base/ZqLocaleId.h"
-#include "hostlib/session/IServiceRegistry.h"
+#include "hostlib/session/services/IServiceRegistry.h"
 #include "plugin/panels/api/PaletteWorkspaceDefs.h"
 #include "plugin/workspaces/workspace_files/api/IPaletteWorkspaceConversion.h"
 

@@ -1,6 +1,6 @@
 #include "hostlib/base/ZqString.h"
 #include "hostlib/object_model/Registration.h"
-#include "hostlib/session/CServiceProvider.h"
+#include "hostlib/session/services/CServiceProvider.h"
 #include "plugin/workspaces/workspace_files/api/IPaletteWorkspaceConversion.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "hostlib/base/TyFile.h"
 #include "hostlib/base/ZqLocaleId.h"
-#include "hostlib/session/IServiceRegistry.h"
+#include "hostlib/session/services/IServiceRegistry.h"
 #include "hostlib/streams/StreamUtil.h"
 #include "hostlib/xml/XMLWriter.h"
 #include "platform/lumo/core/Assertions.h"

@@ -1,7 +1,7 @@
 #include "hostlib/base/StringUtils.h"
 #include "hostlib/object_model/Registration.h"
-#include "hostlib/widgets/CTextDataValidation.h"
 #include "hostlib/widgets/WidgetIds.h"
+#include "hostlib/widgets/control_data/CTextDataValidation.h"
 #include "plugin/workspaces/workspaces/WorkspaceIDs.h"
 
 #include <algorithm>

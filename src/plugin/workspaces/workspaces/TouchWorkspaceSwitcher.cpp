@@ -1,7 +1,7 @@
 #include "plugin/workspaces/workspaces/TouchWorkspaceSwitcher.h"
 
 #include "hostlib/session/ISession.h"
-#include "hostlib/widgets/IPanelMgr.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
 #include "plugin/workspaces/workspaces/api/IPaletteWorkspace.h"
 
 #include <algorithm>

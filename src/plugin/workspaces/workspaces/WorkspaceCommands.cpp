@@ -2,7 +2,7 @@
 #include "hostlib/commands/SessionPreferenceCmd.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/widgets/IPanelMgr.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
 #include "plugin/workspaces/workspaces/api/IPaletteWorkspace.h"
 
 // The commands through which workspaces change, so that the change is recorded and announced: loading one by name,

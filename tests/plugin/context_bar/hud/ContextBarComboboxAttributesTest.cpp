@@ -2,7 +2,7 @@
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "hostlib/widgets/IComboboxAttributes.h"
+#include "hostlib/widgets/control_data/IComboboxAttributes.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "hostlib/clouddocs/ICustomURLUtils.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "hostlib/session/IHostApplication.h"
+#include "hostlib/session/application/IHostApplication.h"
 #include "tests/support/ExpectedAssertions.h"
 
 #include <gtest/gtest.h>

@@ -17,7 +17,7 @@
 #include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/streams/StreamUtil.h"
-#include "hostlib/widgets/CAlert.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/display/Clock.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/TempFolder.h"

@@ -1,6 +1,6 @@
 #include "host/services/LocalExtensions.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "hostlib/widgets/CAlert.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 #include "plugin/feedback/extensionmanager/ExtensionManagerScript.h"
 #include "tests/support/ActionComponentStates.h"
 

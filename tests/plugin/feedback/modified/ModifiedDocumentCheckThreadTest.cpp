@@ -3,8 +3,8 @@
 #include "hostlib/idle/IIdleTaskManager.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "hostlib/session/IHostApplication.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/application/IHostApplication.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "hostlib/session/IStartupShutdownService.h"
+#include "hostlib/session/services/IStartupShutdownService.h"
 #include "plugin/menus/access_keys/AcceleratorUtilsImpl.h"
 #include "tests/support/ExpectedAssertions.h"
 

@@ -1,6 +1,6 @@
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/streams/MemoryStreams.h"
-#include "hostlib/widgets/ITextControlData.h"
+#include "hostlib/widgets/control_data/ITextControlData.h"
 #include "plugin/menus/control_sets/RowPlan.h"
 #include "tests/plugin/menus/control_sets/KitFixture.h"
 #include "tests/support/ExpectedAssertions.h"

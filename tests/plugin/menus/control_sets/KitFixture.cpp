@@ -3,10 +3,10 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/object_model/Registration.h"
-#include "hostlib/widgets/IPanelMenuData.h"
-#include "hostlib/widgets/ITextControlData.h"
 #include "hostlib/widgets/WidgetFactory.h"
 #include "hostlib/widgets/WidgetImplementations.h"
+#include "hostlib/widgets/control_data/ITextControlData.h"
+#include "hostlib/widgets/panels/IPanelMenuData.h"
 
 namespace control_set_tests {
 

@@ -3,8 +3,8 @@
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/object_model/InterfacePtr.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "hostlib/widgets/IControlSet.h"
 #include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/widgets/panels/IControlSet.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 
 #include <optional>

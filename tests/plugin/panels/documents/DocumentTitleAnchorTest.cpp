@@ -1,6 +1,6 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "hostlib/widgets/ITarnHostedDocumentIconUtils.h"
+#include "hostlib/widgets/panels/ITarnHostedDocumentIconUtils.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/tarn/api/Tarn.h"
 #include "platform/windows/Windows.h"

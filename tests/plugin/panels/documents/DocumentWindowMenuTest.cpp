@@ -10,7 +10,7 @@
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/widgets/PaletteRefUtils.h"
+#include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "hostlib/window/IWindowList.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/windows/Windows.h"

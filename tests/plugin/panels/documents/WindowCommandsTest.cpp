@@ -3,7 +3,7 @@
 #include "hostlib/observers/CObserver.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "hostlib/widgets/IFullScreenRestoreData.h"
+#include "hostlib/widgets/panels/IFullScreenRestoreData.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/windows/Windows.h"
 #include "plugin/panels/api/WindowCommandIds.h"

@@ -7,7 +7,7 @@
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
-#include "hostlib/widgets/CAlert.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 #include "plugin/panels/drop/TarnHostedAppFrameDDTarget.h"
 #include "plugin/tools/dragdrop/WDragDropController.h"
 

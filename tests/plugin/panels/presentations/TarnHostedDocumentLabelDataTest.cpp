@@ -3,7 +3,7 @@
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/observers/CObserver.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "hostlib/widgets/ITextControlData.h"
+#include "hostlib/widgets/control_data/ITextControlData.h"
 #include "hostlib/window/IWindow.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/lumo/theme/ThemeLookup.h"

@@ -2,7 +2,7 @@
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "hostlib/session/IStartupShutdownService.h"
+#include "hostlib/session/services/IStartupShutdownService.h"
 #include "hostlib/streams/MemoryStreams.h"
 #include "plugin/selection/api/ISuiteDataBase.h"
 #include "plugin/selection/extensions/ExtensionIDs.h"

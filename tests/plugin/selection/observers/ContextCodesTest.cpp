@@ -8,7 +8,7 @@
 #include "hostlib/selection/ITextSelectionSuite.h"
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/selection/SelectionMessage.h"
-#include "hostlib/session/CServiceProvider.h"
+#include "hostlib/session/services/CServiceProvider.h"
 #include "plugin/selection/observers/ContextBarLayoutSelectionObserver.h"
 #include "tests/plugin/selection/observers/ObserverFixture.h"
 #include "tests/support/InMemoryFrameParts.h"

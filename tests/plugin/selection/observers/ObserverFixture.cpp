@@ -6,7 +6,7 @@
 #include "hostlib/selection/IGraphicDefaultsUtils.h"
 #include "hostlib/selection/ISelectionDataSuite.h"
 #include "hostlib/selection/SelectionIds.h"
-#include "hostlib/session/CServiceProvider.h"
+#include "hostlib/session/services/CServiceProvider.h"
 #include "plugin/selection/api/ISuiteDataBase.h"
 #include "plugin/selection/api/SelectionIDs.h"
 #include "plugin/selection/extensions/api/SelectionExt.h"

@@ -2,10 +2,10 @@
 
 #include "hostlib/events/IEventDispatcher.h"
 #include "hostlib/object_model/CZqUnknown.h"
-#include "hostlib/session/IApplicationRun.h"
-#include "hostlib/session/IEnvironment.h"
 #include "hostlib/session/IUsageEventLogger.h"
-#include "hostlib/widgets/IActiveStoryEditorWindow.h"
+#include "hostlib/session/application/IApplicationRun.h"
+#include "hostlib/session/application/IEnvironment.h"
+#include "hostlib/widgets/progress/IActiveStoryEditorWindow.h"
 #include "platform/windows/Messages.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "hostlib/events/CEventDispatcher.h"
 #include "hostlib/idle/IIdleTaskManager.h"
 #include "hostlib/object_model/Utils.h"
-#include "hostlib/session/IHostApplication.h"
+#include "hostlib/session/application/IHostApplication.h"
 #include "platform/windows/Input.h"
 #include "plugin/tools/manager/ToolManager.h"
 #include "tests/plugin/tools/manager/ToolManagerFixture.h"

@@ -3,7 +3,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/tools/ToolMarkers.h"
 #include "hostlib/widgets/IControlView.h"
-#include "hostlib/widgets/IPanelMgr.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
 #include "tests/plugin/tools/manager/ToolManagerFixture.h"
 #include "tests/support/StubPanelMgr.h"
 

@@ -2,7 +2,7 @@
 #include "hostlib/database/SessionDataBase.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "hostlib/session/IMissingPlugInList.h"
+#include "hostlib/session/plug_ins/IMissingPlugInList.h"
 #include "hostlib/streams/MemoryStreams.h"
 #include "plugin/utilities/alerts/api/ISetShowAlertRegistryCmdData.h"
 #include "plugin/utilities/alerts/api/IShowAlertRegistry.h"

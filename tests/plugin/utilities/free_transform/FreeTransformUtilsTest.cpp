@@ -10,9 +10,9 @@
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/CControlView.h"
-#include "hostlib/widgets/GraphicsDataPtr.h"
-#include "hostlib/widgets/IViewPort.h"
-#include "hostlib/widgets/IViewPortHolder.h"
+#include "hostlib/widgets/graphics/GraphicsDataPtr.h"
+#include "hostlib/widgets/graphics/IViewPort.h"
+#include "hostlib/widgets/graphics/IViewPortHolder.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "tests/support/StubSelectionManager.h"
 

@@ -1,9 +1,9 @@
 #include "plugin/utilities/panel_utilities/api/IObjectRefData.h"
 
 #include "hostlib/object_model/IControllingUnknown.h"
-#include "hostlib/session/IPlugIn.h"
-#include "hostlib/session/IPlugInList.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/plug_ins/IPlugIn.h"
+#include "hostlib/session/plug_ins/IPlugInList.h"
 #include "hostlib/streams/MemoryStreams.h"
 #include "hostlib/widgets/IControlView.h"
 #include "plugin/feedback/document/api/MissingPlugInsIds.h"

@@ -4,9 +4,9 @@
 #include "hostlib/database/UIDRef.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
-#include "hostlib/widgets/IListWidgetData.h"
-#include "hostlib/widgets/IPanelDetailLevel.h"
 #include "hostlib/widgets/WidgetImplementations.h"
+#include "hostlib/widgets/control_data/IListWidgetData.h"
+#include "hostlib/widgets/panels/IPanelDetailLevel.h"
 #include "tests/plugin/panels/PanelMgrFixture.h"
 #include "tests/support/ExpectedAssertions.h"
 

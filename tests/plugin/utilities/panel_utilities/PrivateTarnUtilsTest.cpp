@@ -1,4 +1,4 @@
-#include "hostlib/widgets/IPrivateTarnUtils.h"
+#include "hostlib/widgets/panels/IPrivateTarnUtils.h"
 
 #include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/object_model/Registration.h"

@@ -5,7 +5,7 @@
 #include "hostlib/selection/IReferencePointSuite.h"
 #include "hostlib/selection/IViewSelection.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "hostlib/widgets/IViewCoordinates.h"
+#include "hostlib/widgets/graphics/IViewCoordinates.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/StubSelectionManager.h"
 

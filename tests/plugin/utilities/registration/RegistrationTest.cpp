@@ -2,8 +2,8 @@
 #include "hostlib/appearance/IInterfaceFonts.h"
 #include "hostlib/events/IEventDispatcher.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "hostlib/session/IPlugIn.h"
-#include "hostlib/widgets/IActiveStoryEditorWindow.h"
+#include "hostlib/session/plug_ins/IPlugIn.h"
+#include "hostlib/widgets/progress/IActiveStoryEditorWindow.h"
 #include "plugin/shell/FrontisPlugin.h"
 
 #include <gtest/gtest.h>

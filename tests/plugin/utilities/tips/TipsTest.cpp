@@ -1,6 +1,6 @@
 #include "hostlib/base/ZqString.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "hostlib/session/IServiceRegistry.h"
+#include "hostlib/session/services/IServiceRegistry.h"
 #include "plugin/utilities/tips/api/RoundRectToIntRect.h"
 #include "plugin/utilities/tips/api/TipRegisterService.h"
 

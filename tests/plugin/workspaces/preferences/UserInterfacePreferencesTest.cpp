@@ -1,6 +1,6 @@
-#include "hostlib/session/RunningServices.h"
+#include "hostlib/session/services/RunningServices.h"
 #include "hostlib/streams/MemoryStreams.h"
-#include "hostlib/widgets/IToolTipService.h"
+#include "hostlib/widgets/tips/IToolTipService.h"
 #include "tests/plugin/workspaces/preferences/PreferencesFixture.h"
 #include "tests/support/ExpectedAssertions.h"
 

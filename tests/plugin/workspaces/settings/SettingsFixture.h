@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hostlib/base/FileUtils.h"
-#include "hostlib/widgets/CAlert.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/lumo/theme/ThemeManager.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
 #include "tests/hostlib/session/SessionOnFile.h"

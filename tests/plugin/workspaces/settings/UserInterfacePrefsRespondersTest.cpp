@@ -4,7 +4,7 @@
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "hostlib/session/ISignalSender.h"
+#include "hostlib/session/services/ISignalSender.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
 #include "plugin/workspaces/settings/api/WorkspaceSignals.h"
 

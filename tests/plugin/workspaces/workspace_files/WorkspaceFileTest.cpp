@@ -2,7 +2,7 @@
 #include "hostlib/base/TyFile.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
-#include "hostlib/session/CServiceProvider.h"
+#include "hostlib/session/services/CServiceProvider.h"
 #include "platform/tarn/api/Tarn.h"
 #include "platform/windows/Monitors.h"
 #include "plugin/menus/menu_sets/api/IMenuCustomizationData.h"

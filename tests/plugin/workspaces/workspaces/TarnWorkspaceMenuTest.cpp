@@ -1,6 +1,6 @@
-#include "hostlib/widgets/IDropDownSelection.h"
-#include "hostlib/widgets/PaletteRefUtils.h"
 #include "hostlib/widgets/WidgetIds.h"
+#include "hostlib/widgets/control_data/IDropDownSelection.h"
+#include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/tarn/app/ApplicationContainer.h"
 #include "plugin/workspaces/workspaces/TarnWorkspaceMenuObserver.h"

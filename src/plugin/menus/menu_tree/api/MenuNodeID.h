@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hostlib/base/ZqString.h"
-#include "hostlib/widgets/NodeID.h"
+#include "hostlib/widgets/trees/NodeID.h"
 
 /// A row of the menu tree: a sub-menu by its path ("Main:&Edit"), or a menu item by the path of the menu that holds
 /// it and its action. The generic node, with neither, stands above the top level.

@@ -1,7 +1,7 @@
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
-#include "hostlib/session/IStartupShutdownService.h"
+#include "hostlib/session/services/IStartupShutdownService.h"
 #include "plugin/context_bar/hud/api/ContextBarIds.h"
 #include "tests/hostlib/session/SessionOnFile.h"
 #include "tests/support/StubZekGenAIUtils.h"

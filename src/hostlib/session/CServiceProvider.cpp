@@ -1,8 +1,0 @@
-#include "hostlib/session/CServiceProvider.h"
-
-#include "hostlib/base/ZqString.h"
-
-void CServiceProvider::GetName(ZqString& name) const
-{
-    name = ZqString();
-}

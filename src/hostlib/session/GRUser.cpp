@@ -1,7 +1,0 @@
-#include "hostlib/session/GRUser.h"
-
-GRUser& GRUser::Instance()
-{
-    static GRUser instance;
-    return instance;
-}

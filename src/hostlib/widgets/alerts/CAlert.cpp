@@ -1,0 +1,75 @@
+#include "hostlib/widgets/alerts/CAlert.h"
+
+#include <iostream>
+#include <utility>
+
+namespace {
+
+CAlert::Presenter& CurrentPresenter()
+{
+    static CAlert::Presenter presenter;
+    return presenter;
+}
+
+CAlert::DialogPresenter& CurrentDialogPresenter()
+{
+    static CAlert::DialogPresenter presenter;
+    return presenter;
+}
+
+} // namespace
+
+int32_t CAlert::WarningAlert(const ZqString& message)
+{
+    return ModalAlert({.kind = Kind::kWarning, .message = message}).button;
+}
+
+int32_t CAlert::InformationAlert(const ZqString& message)
+{
+    return ModalAlert({.kind = Kind::kInformation, .message = message}).button;
+}
+
+int32_t CAlert::ErrorAlert(const ZqString& message)
+{
+    return ModalAlert({.kind = Kind::kError, .message = message}).button;
+}
+
+CAlert::Kind CAlert::KindOf(const Request& request)
+{
+    if (request.kind)
+        return *request.kind;
+    return request.buttons.size() > 1 ? Kind::kQuestion : Kind::kWarning;
+}
+
+namespace {
+int gAlertsShown = 0;
+} // namespace
+
+bool CAlert::GetIsAlertShown()
+{
+    return gAlertsShown > 0;
+}
+
+CAlert::Answer CAlert::ModalAlert(const Request& request)
+{
+    ++gAlertsShown;
+    struct Shown {
+        ~Shown() { --gAlertsShown; }
+    } shown;
+    if (const auto& presenter = CurrentDialogPresenter())
+        return presenter(request);
+    if (const auto& presenter = CurrentPresenter())
+        return {.button = presenter(request.message)};
+    std::cerr << "Warning: " << request.message.Translated().GetUTF8String() << '\n';
+    return {.button = request.defaultButton};
+}
+
+CAlert::Presenter CAlert::SetPresenter(Presenter presenter)
+{
+    return std::exchange(CurrentPresenter(), std::move(presenter));
+}
+
+CAlert::DialogPresenter CAlert::SetDialogPresenter(DialogPresenter presenter)
+{
+    return std::exchange(CurrentDialogPresenter(), std::move(presenter));
+}
