@@ -7,8 +7,11 @@
 # is saved over it, and is written again at the end: when that fails there is none.)
 # Usage: failed-writes.sh PROGRAM
 set -u
-program=$1
+# Each run starts in a folder of its own: a program named from here is found from there too.
+case $1 in /*) program=$1 ;; *) program=$PWD/$1 ;; esac
 here=$(cd "$(dirname "$0")" && pwd)
+# The caches that installed libraries keep for the life of the process are no finding, as in the tests.
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$here/../support/leaks.supp:print_suppressions=0}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1

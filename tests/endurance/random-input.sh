@@ -6,11 +6,14 @@
 # Usage: random-input.sh PROGRAM EVENTS CHUNK [FIRST]
 # A failing seed replays as "random SEED COUNT FILE..." from a script run in a folder that holds the same documents.
 set -u
-program=$1
+# Each run starts in a folder of its own: a program named from here is found from there too.
+case $1 in /*) program=$1 ;; *) program=$PWD/$1 ;; esac
 events=$2
 chunk=$3
 seed=${4:-1}
 here=$(cd "$(dirname "$0")" && pwd)
+# The caches that installed libraries keep for the life of the process are no finding, as in the tests.
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$here/../support/leaks.supp:print_suppressions=0}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 played=0

@@ -215,6 +215,7 @@ void Driver::PlayRandom()
             if (state && state->enabled && state->visible)
                 now.enabled.push_back(id);
         }
+        now.menuItems = [application] { return application->menus.ListMenuBar(); };
     }
     const DriverStep step = random_->Next(now);
     const std::string what = "random input from seed " + std::to_string(random_->Seed()) + ", event "

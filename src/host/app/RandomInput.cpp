@@ -116,11 +116,11 @@ void RandomInput::Draw(const Situation& now)
         return;
     }
 
-    enum Kind { kMove, kClick, kRightClick, kShiftClick, kDrag, kKey, kType, kAction, kNew, kOpen, kClose };
+    enum Kind { kMove, kClick, kRightClick, kShiftClick, kDrag, kKey, kType, kAction, kMenuItem, kNew, kOpen, kClose };
     // clang-format off
-    constexpr std::array<double, 11> kWeights{
+    constexpr std::array<double, 12> kWeights{
         /* move */ 12, /* click */ 22, /* right-click */ 5, /* shift-click */ 3, /* drag */ 12, /* key */ 22,
-        /* type */ 4, /* action */ 10, /* new */ 3, /* open */ 3, /* close */ 4,
+        /* type */ 4, /* action */ 4, /* menu item */ 6, /* new */ 3, /* open */ 3, /* close */ 4,
     };
     // clang-format on
     auto kind = Kind(std::discrete_distribution<int>(kWeights.begin(), kWeights.end())(random_));
@@ -154,6 +154,18 @@ void RandomInput::Draw(const Situation& now)
             return pending_.push_back(Pointing(Verb::Click, {PointOn(now.screen)}));
         return pending_.push_back(
             Acting(choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(random_)]));
+    }
+    case kMenuItem: {
+        // Through the menu bar, as a hand chooses it: its title, then a row of each menu down to the item.
+        std::vector<const ListedMenuItem*> choices;
+        const auto items = now.menuItems ? now.menuItems() : std::vector<ListedMenuItem>{};
+        for (const ListedMenuItem& item : items)
+            if (item.enabled && item.action != HostMenus::kQuitAction)
+                choices.push_back(&item);
+        if (choices.empty())
+            return pending_.push_back(Pointing(Verb::Click, {PointOn(now.screen)}));
+        return pending_.push_back(Step(
+            Verb::Menu, choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(random_)]->path));
     }
     case kNew:
     case kClose: {

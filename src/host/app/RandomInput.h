@@ -1,18 +1,20 @@
 #pragma once
 
 #include "host/app/DriverScript.h"
+#include "hostlib/menus/MenuManager.h"
 #include "hostlib/object_model/Ids.h"
 #include "platform/display/Geometry.h"
 
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <vector>
 
 /// Input as a user who tries everything at random might give it: moves, clicks and drags anywhere on the screen,
-/// keys with and without modifiers, text, actions chosen by id, and documents made, opened and closed. Drawn from a
-/// seed, the same seed on the same program and profile gives the same input.
+/// keys with and without modifiers, text, items chosen from the menu bar, actions chosen by id, and documents made,
+/// opened and closed. Drawn from a seed, the same seed on the same program and profile gives the same input.
 class RandomInput {
 public:
     /// What the program shows now, from which the next event is drawn.
@@ -20,6 +22,8 @@ public:
         display::Rect screen;
         bool dialogUp = false;         ///< A modal dialog waits for an answer: actions cannot be chosen.
         std::vector<ActionID> enabled; ///< The actions that can be chosen now.
+        /// The items of the menu bar, asked for only when one is to be chosen: listing them takes a while.
+        std::function<std::vector<ListedMenuItem>()> menuItems;
     };
 
     /// `documents` are the files that File > Open is given.

@@ -13,10 +13,15 @@ namespace {
 
 using Verb = DriverStep::Verb;
 
-const RandomInput::Situation kFrame{.screen = {0, 0, 1600, 1000},
-                                    .enabled = {HostMenus::kQuitAction, DocumentMenus::kNewAction,
-                                                DocumentMenus::kOpenAction, DocumentMenus::kCloseAction,
-                                                HostMenus::kUndoAction}};
+const RandomInput::Situation kFrame{
+    .screen = {0, 0, 1600, 1000},
+    .enabled = {HostMenus::kQuitAction, DocumentMenus::kNewAction, DocumentMenus::kOpenAction,
+                DocumentMenus::kCloseAction, HostMenus::kUndoAction},
+    .menuItems = [] {
+        return std::vector<ListedMenuItem>{{"File > New", DocumentMenus::kNewAction},
+                                           {"File > Quit", HostMenus::kQuitAction},
+                                           {"Edit > Undo", HostMenus::kUndoAction, false}};
+    }};
 
 std::vector<std::string> Play(RandomInput& input, const RandomInput::Situation& now, int count)
 {
@@ -43,11 +48,14 @@ TEST(RandomInputTest, GivesEveryKindOfInputOnTheScreenAndNeverQuits)
     RandomInput input(11, 5000, {"plan.tysd"});
     std::map<Verb, int> kinds;
     std::map<std::uint32_t, int> actions;
+    std::map<std::string, int> menuItems;
     while (!input.Done()) {
         const DriverStep step = input.Next(kFrame);
         ++kinds[step.verb];
         if (step.verb == Verb::Action)
             ++actions[step.number];
+        if (step.verb == Verb::Menu)
+            ++menuItems[step.text];
         if (step.verb == Verb::Key) {
             ASSERT_TRUE(display::ParseKeyChord(step.text)) << step.text;
             EXPECT_NE(step.text, "Ctrl+q");
@@ -57,10 +65,12 @@ TEST(RandomInputTest, GivesEveryKindOfInputOnTheScreenAndNeverQuits)
             EXPECT_TRUE(point.x >= 0 && point.x < 1600 && point.y >= 0 && point.y < 1000) << LineOf(step);
         }
     }
-    for (const Verb verb :
-         {Verb::Move, Verb::Click, Verb::RightClick, Verb::ShiftClick, Verb::Drag, Verb::Key, Verb::Type, Verb::Action})
+    for (const Verb verb : {Verb::Move, Verb::Click, Verb::RightClick, Verb::ShiftClick, Verb::Drag, Verb::Key,
+                            Verb::Type, Verb::Action, Verb::Menu})
         EXPECT_GT(kinds[verb], 0) << LineOf({.verb = verb});
     EXPECT_EQ(actions[std::uint32_t(HostMenus::kQuitAction)], 0);
+    // Only enabled items, and never Quit.
+    EXPECT_EQ(menuItems, (std::map<std::string, int>{{"File > New", kinds[Verb::Menu]}}));
     for (const ActionID action : {DocumentMenus::kNewAction, DocumentMenus::kOpenAction, DocumentMenus::kCloseAction})
         EXPECT_GT(actions[std::uint32_t(action)], 0) << std::uint32_t(action);
 }
@@ -80,7 +90,7 @@ TEST(RandomInputTest, OpensADocumentByTypingItsPathInTheFileDialog)
     ADD_FAILURE() << "no document was opened";
 }
 
-// Under a modal dialog nothing is chosen from the menus, and the dialog is soon answered.
+// Under a modal dialog nothing is chosen from the menus or by id, and the dialog is soon answered.
 TEST(RandomInputTest, AnswersADialogAndChoosesNoActionUnderIt)
 {
     RandomInput::Situation dialog = kFrame;
@@ -90,6 +100,7 @@ TEST(RandomInputTest, AnswersADialogAndChoosesNoActionUnderIt)
     while (!input.Done()) {
         const DriverStep step = input.Next(dialog);
         EXPECT_NE(step.verb, Verb::Action);
+        EXPECT_NE(step.verb, Verb::Menu);
         answers += step.verb == Verb::Key && (step.text == "Escape" || step.text == "Enter");
     }
     EXPECT_GT(answers, 800);
