@@ -230,6 +230,15 @@ public:
     }
     [[nodiscard]] Uint32 WindowId() const { return SDL_GetWindowID(window_.get()); }
 
+    /// Whether the window manager keeps the window as an icon. SDL takes every unmapping of a window for its
+    /// minimizing, the program's own hiding of it too.
+    [[nodiscard]] bool Iconified() const
+    {
+        const Atom type = XInternAtom(context_.x11, "WM_STATE", False);
+        const auto state = LongsOf(context_.x11, X11Window(), "WM_STATE", type, 1);
+        return !state.empty() && state[0] == IconicState;
+    }
+
     /// Shows all the pixels again, as after the window was uncovered.
     void Repaint() { Upload(Region(Properties().bounds.MovedTo({}))); }
 
@@ -245,7 +254,7 @@ public:
     [[nodiscard]] SurfaceState DesktopState() const
     {
         const auto flags = SDL_GetWindowFlags(window_.get());
-        if (flags & SDL_WINDOW_MINIMIZED)
+        if ((flags & SDL_WINDOW_MINIMIZED) && Iconified())
             return SurfaceState::Minimized;
         if (flags & SDL_WINDOW_MAXIMIZED)
             return SurfaceState::Maximized;
@@ -1044,9 +1053,13 @@ private:
         case SDL_WINDOWEVENT_EXPOSED:
             surface->Repaint();
             break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            // Hidden by the program, the window was not minimized, and SDL may not know yet where the program put it.
+            if (surface->DesktopState() == SurfaceState::Minimized)
+                ReportPlacement(*surface);
+            break;
         case SDL_WINDOWEVENT_MOVED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED:
             ReportPlacement(*surface);

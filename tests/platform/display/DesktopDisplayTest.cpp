@@ -472,3 +472,43 @@ TEST(DesktopDisplay, APopupShowsAndHidesWithoutTakingTheKeyboard)
     EXPECT_FALSE(WaitFor(*display, isFocus, 600));
     XCloseDisplay(x11);
 }
+
+TEST(DesktopDisplay, AWindowThatTheProgramHidesIsNotReportedMinimized)
+{
+    if (!Xvfb::IsInstalled())
+        GTEST_SKIP() << "needs Xvfb";
+    // As the context bar does for a selection of another kind: hidden, then made smaller, moved and shown again.
+    const Xvfb server(800, 600);
+    const auto display = display::OpenDesktopDisplay(1.0);
+    SurfaceProperties properties;
+    properties.bounds = {100, 100, 300, 40};
+    properties.title = u"Bar";
+    properties.visible = true;
+    auto& bar = display->AddSurface(kWindow, {display::SurfaceKind::Tool, display::kNoSurface});
+    bar.SetProperties(properties);
+    Paint(bar, {0, 0, 300, 40}, 0, 0, 1, true);
+    display->Present();
+    std::vector<SurfacePlaced> reports;
+    const auto noting = [&reports](const Event& event) {
+        if (const auto* placed = std::get_if<SurfacePlaced>(&event))
+            reports.push_back(*placed);
+        return false;
+    };
+    (void)WaitFor(*display, noting, 600);
+
+    properties.visible = false;
+    bar.SetProperties(properties);
+    (void)WaitFor(*display, noting, 600);
+    properties.bounds = {150, 300, 200, 40};
+    properties.visible = true;
+    bar.SetProperties(properties);
+    Paint(bar, {0, 0, 200, 40}, 0, 1, 0, true);
+    display->Present();
+    (void)WaitFor(*display, noting, 1000);
+
+    // The desktop tells of no change that the user made.
+    for (const auto& report : reports)
+        ADD_FAILURE() << "reported at " << report.bounds.x << "," << report.bounds.y << " " << report.bounds.width
+                      << "x" << report.bounds.height << " in state " << static_cast<int>(report.state);
+    EXPECT_EQ(server.Pixel(250, 320), 0x00FF00u);
+}
