@@ -7,11 +7,15 @@
 # same profile starts in that workspace, with the panels where they were left, in the light theme and with nothing to
 # ask about the saved document. With JOURNEY_SHOTS naming a folder, the screen is saved there along the way.
 # Skipped (77) without Xvfb, xdotool or openbox.
-# Usage: desktop-journey.sh PROGRAM
+# Usage: desktop-journey.sh PROGRAM [SCALE]
 set -u
 program=$1
+# SCALE, a whole number of device pixels to a unit (1 unless given), is the program's, on a screen as many times as
+# large; the distances below are in units, times the scale.
+scale=${2:-1}
 here=$(cd "$(dirname "$0")" && pwd)
 window_manager=openbox
+screen=$((1600 * scale))x$((1000 * scale))
 . "$here/desktop-session.sh"
 . "$here/desktop-hand.sh"
 
@@ -27,7 +31,8 @@ state() {
 # The file dialog starts in the documents folder: here, this run's own folder.
 export XDG_DOCUMENTS_DIR="$work"
 cd "$work"
-start_program desktop-journey-1.drive
+sed "s/LAYERS_LEFT/$((10 + 120 * scale))/" "$here/desktop-journey-1.drive" >"$work/journey-1.drive"
+start_program "$work/journey-1.drive" --scale "$scale"
 state start "no state from the program"
 # The frame is the one window before any document opens.
 set -- $(printf '%s' "$start" | grep -o '"windows":\[{"bounds":\[[0-9,-]*\]' | grep -o '[0-9,-]*\]' | tr -d ']' | tr , ' ')
@@ -40,19 +45,19 @@ bar_x=$1
 title_y=$(($2 + $4 / 2))
 shot 01-start
 
-click $((bar_x + 20)) "$title_y"
+click $((bar_x + 20 * scale)) "$title_y"
 state file "File's menu did not open"
 set -- $(bounds "$file" 'menu:Main:&File')
 [ $# -eq 4 ] || fail "File's menu is not shown: $file"
 shot 02-file-menu
-click $(($1 + 40)) $(($2 + 16))
+click $(($1 + 40 * scale)) $(($2 + 16 * scale))
 state opened "New opened no document"
 shot 03-new-document
 
 set -- $(centre "$opened" FrameToolButton) || fail "no frame tool: $opened"
 click "$@"
 # The page lies in the middle of the frame.
-drag $((frame_x + 600)) $((frame_y + 300)) $((frame_x + 800)) $((frame_y + 450))
+drag $((frame_x + 600 * scale)) $((frame_y + 300 * scale)) $((frame_x + 800 * scale)) $((frame_y + 450 * scale))
 state drawn "the frame tool drew no frame"
 shot 04-frame-drawn
 keys ctrl+c ctrl+v
@@ -66,7 +71,7 @@ set -- $(panel "$undone" Pages)
 [ $# -eq 4 ] || fail "Pages is not shown: $undone"
 docked="$*"
 # Its tab is the first in the strip above it.
-drag $(($1 + 40)) $(($2 - 8)) $((frame_x + 600)) $((frame_y + 500))
+drag $(($1 + 40 * scale)) $(($2 - 8 * scale)) $((frame_x + 600 * scale)) $((frame_y + 500 * scale))
 state floated "Pages did not float"
 shot 07-floated
 set -- $(panel "$floated" Pages)
@@ -74,7 +79,7 @@ set -- $(panel "$floated" Pages)
 # Layers, now first in the right dock's strip, dropped at the frame's left edge: a dock of its own there.
 set -- $(panel "$floated" Layers)
 [ $# -eq 4 ] || fail "Layers is not shown: $floated"
-drag $(($1 + 30)) $(($2 - 8)) $((frame_x + 3)) $((frame_y + 500))
+drag $(($1 + 30 * scale)) $(($2 - 8 * scale)) $((frame_x + 3 * scale)) $((frame_y + 500 * scale))
 state moved "Layers did not dock at the left"
 shot 08-docked-left
 floating_pages=$(panel "$moved" Pages)
@@ -82,21 +87,21 @@ left_layers=$(panel "$moved" Layers)
 
 # Window > Workspace > New Workspace, named. Workspace is the first row of 24 of its menu, below a margin of 4; New
 # Workspace the second from the bottom of its own, above a margin of 4.
-click $((bar_x + 230)) "$title_y"
+click $((bar_x + 230 * scale)) "$title_y"
 state window "Window's menu did not open"
 shot 09-window-menu
 set -- $(bounds "$window" 'menu:Main:&Window')
 [ $# -eq 4 ] || fail "Window's menu is not shown: $window"
-row_y=$(($2 + 16))
-point $(($1 + 60)) "$row_y"
+row_y=$(($2 + 16 * scale))
+point $(($1 + 60 * scale)) "$row_y"
 state workspace "the menu of Workspace did not open"
 shot 10-workspace-menu
 set -- $(bounds "$workspace" 'menu:Main:&Window:&Workspace')
 [ $# -eq 4 ] || fail "the menu of Workspace is not shown: $workspace"
 # Along the row into the open menu, then down it.
-point $(($1 + 60)) "$row_y"
-glide $(($1 + 60)) "$row_y" $(($1 + 60)) $(($2 + $4 - 40))
-click $(($1 + 60)) $(($2 + $4 - 40))
+point $(($1 + 60 * scale)) "$row_y"
+glide $(($1 + 60 * scale)) "$row_y" $(($1 + 60 * scale)) $(($2 + $4 - 40 * scale))
+click $(($1 + 60 * scale)) $(($2 + $4 - 40 * scale))
 state naming "New Workspace opened no dialog"
 shot 11-new-workspace
 xdotool type --delay 120 Journey
@@ -107,17 +112,17 @@ state named "the workspace was not made"
 shot 12-workspace-made
 
 # Edit > Preferences > Interface: Light, OK.
-click $((bar_x + 58)) "$title_y"
+click $((bar_x + 58 * scale)) "$title_y"
 state edit "Edit's menu did not open"
 set -- $(bounds "$edit" 'menu:Main:&Edit')
 [ $# -eq 4 ] || fail "Edit's menu is not shown: $edit"
 # Preferences is the third row of 24 from the bottom, above a margin of 4.
-point $(($1 + 60)) $(($2 + $4 - 64))
+point $(($1 + 60 * scale)) $(($2 + $4 - 64 * scale))
 state preferences "the menu of Preferences did not open"
 set -- $(bounds "$preferences" 'menu:Main:&Edit:Pre&ferences')
 [ $# -eq 4 ] || fail "the menu of Preferences is not shown: $preferences"
 shot 13-preferences-menu
-click $(($1 + 30)) $(($2 + 16))
+click $(($1 + 30 * scale)) $(($2 + 16 * scale))
 state interface "Interface opened no dialog"
 shot 14-interface-dark
 set -- $(centre "$interface" 137222) || fail "no Light choice: $interface"
@@ -149,7 +154,7 @@ finish "$saving"
 
 # Again on the same profile: the workspace, the panels where they were left, the light theme, no document.
 rm -f "$work/out"
-start_program desktop-journey-2.drive
+start_program desktop-journey-2.drive --scale "$scale"
 state again "no state from the second run"
 shot 19-again
 finish "$again"

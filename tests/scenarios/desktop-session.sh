@@ -1,7 +1,8 @@
 # Shared by the scenarios that a person's mouse plays on a virtual X server: sourced, with `program` and `here` set,
-# and `window_manager=openbox` for a desktop that a window manager runs. It starts Xvfb (and the window manager) and
-# the program on a drive script, whose `dump` steps the caller reads with `next_state`; `finish` waits for the program
-# and fails on a bad exit or on reported assertions. Skips (77) without Xvfb, xdotool or the window manager asked for.
+# `window_manager=openbox` for a desktop that a window manager runs, and `screen` for a screen of another size than
+# 1600x1000. It starts Xvfb (and the window manager) and the program on a drive script, whose `dump` steps the caller
+# reads with `next_state`; `finish` waits for the program and fails on a bad exit or on reported assertions. Skips (77)
+# without Xvfb, xdotool or the window manager asked for.
 command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1 || { echo "needs Xvfb and xdotool"; exit 77; }
 window_manager=${window_manager:-}
 [ -z "$window_manager" ] || command -v "$window_manager" >/dev/null 2>&1 || { echo "needs $window_manager"; exit 77; }
@@ -28,7 +29,7 @@ started() {
     done
 }
 
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${screen:-1600x1000}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
 server=$!
 # The server writes its display number once it takes connections.
 started Xvfb -s "$work/display"
@@ -42,10 +43,16 @@ if [ -n "$window_manager" ]; then
     started "$window_manager" -e "$work/managed"
 fi
 
-# start_program DRIVE: the program plays the script from this folder on a profile of its own.
+# start_program DRIVE [OPTION...]: the program plays the script, named from this folder or by its full path, on a
+# profile of its own, started with those options besides.
 start_program() {
+    case $1 in
+    /*) drive=$1 ;;
+    *) drive=$here/$1 ;;
+    esac
+    shift
     mkfifo "$work/out"
-    "$program" --profile "$work/profile" --drive "$here/$1" >"$work/out" 2>"$work/err" &
+    "$program" --profile "$work/profile" "$@" --drive "$drive" >"$work/out" 2>"$work/err" &
     app=$!
     exec 4<"$work/out"
 }

@@ -230,6 +230,25 @@ public:
     }
     [[nodiscard]] Uint32 WindowId() const { return SDL_GetWindowID(window_.get()); }
 
+    /// Whether the window manager keeps the window as an icon. SDL takes every unmapping of a window for its
+    /// minimizing, the program's own hiding of it too.
+    [[nodiscard]] bool Iconified() const
+    {
+        const Atom type = XInternAtom(context_.x11, "WM_STATE", False);
+        const auto state = LongsOf(context_.x11, X11Window(), "WM_STATE", type, 1);
+        return !state.empty() && state[0] == IconicState;
+    }
+
+    /// A pop-up, which no window manager looks after, leaves the screen while the window manager keeps its owner as
+    /// an icon, and comes back with it. The program's own showing and hiding of it stays as it was.
+    void FollowOwner(bool ownerShown)
+    {
+        if (!shown_ || hiddenWithOwner_ == !ownerShown)
+            return;
+        hiddenWithOwner_ = !ownerShown;
+        ownerShown ? Map() : Unmap();
+    }
+
     /// Shows all the pixels again, as after the window was uncovered.
     void Repaint() { Upload(Region(Properties().bounds.MovedTo({}))); }
 
@@ -245,7 +264,7 @@ public:
     [[nodiscard]] SurfaceState DesktopState() const
     {
         const auto flags = SDL_GetWindowFlags(window_.get());
-        if (flags & SDL_WINDOW_MINIMIZED)
+        if ((flags & SDL_WINDOW_MINIMIZED) && Iconified())
             return SurfaceState::Minimized;
         if (flags & SDL_WINDOW_MAXIMIZED)
             return SurfaceState::Maximized;
@@ -380,6 +399,7 @@ private:
         if (show == shown_)
             return;
         shown_ = show;
+        hiddenWithOwner_ = false;
         if (show) {
             Map();
             MoveTo(Properties().bounds.Origin());
@@ -526,6 +546,7 @@ private:
     SdlWindow window_;
     DesktopContext& context_;
     bool shown_ = false;
+    bool hiddenWithOwner_ = false;
 };
 
 std::optional<Key> KeyOf(SDL_Keycode code)
@@ -1044,16 +1065,33 @@ private:
         case SDL_WINDOWEVENT_EXPOSED:
             surface->Repaint();
             break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            // Hidden by the program, the window was not minimized, and SDL may not know yet where the program put it.
+            if (surface->DesktopState() == SurfaceState::Minimized) {
+                PopupsFollow(*surface, false);
+                ReportPlacement(*surface);
+            }
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            PopupsFollow(*surface, true);
+            ReportPlacement(*surface);
+            break;
         case SDL_WINDOWEVENT_MOVED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_RESTORED:
             ReportPlacement(*surface);
             break;
         default:
             break;
         }
+    }
+
+    void PopupsFollow(const DesktopSurface& owner, bool ownerShown)
+    {
+        for (const auto id : Stacking())
+            if (auto* surface = static_cast<DesktopSurface*>(FindSurface(id));
+                surface->Kind() == SurfaceKind::Popup && surface->Owner() == owner.Id())
+                surface->FollowOwner(ownerShown);
     }
 
     /// Only what the user changed: the echo of the program's own placement is not news.

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <unistd.h>
 
 using display::Event;
 using display::KeyChanged;
@@ -470,5 +471,119 @@ TEST(DesktopDisplay, APopupShowsAndHidesWithoutTakingTheKeyboard)
     EXPECT_EQ(attributes.map_state, IsViewable);
     EXPECT_EQ(keyboardIsWith(), mainWindow);
     EXPECT_FALSE(WaitFor(*display, isFocus, 600));
+    XCloseDisplay(x11);
+}
+
+TEST(DesktopDisplay, AWindowThatTheProgramHidesIsNotReportedMinimized)
+{
+    if (!Xvfb::IsInstalled())
+        GTEST_SKIP() << "needs Xvfb";
+    // As the context bar does for a selection of another kind: hidden, then made smaller, moved and shown again.
+    const Xvfb server(800, 600);
+    const auto display = display::OpenDesktopDisplay(1.0);
+    SurfaceProperties properties;
+    properties.bounds = {100, 100, 300, 40};
+    properties.title = u"Bar";
+    properties.visible = true;
+    auto& bar = display->AddSurface(kWindow, {display::SurfaceKind::Tool, display::kNoSurface});
+    bar.SetProperties(properties);
+    Paint(bar, {0, 0, 300, 40}, 0, 0, 1, true);
+    display->Present();
+    std::vector<SurfacePlaced> reports;
+    const auto noting = [&reports](const Event& event) {
+        if (const auto* placed = std::get_if<SurfacePlaced>(&event))
+            reports.push_back(*placed);
+        return false;
+    };
+    (void)WaitFor(*display, noting, 600);
+
+    properties.visible = false;
+    bar.SetProperties(properties);
+    (void)WaitFor(*display, noting, 600);
+    properties.bounds = {150, 300, 200, 40};
+    properties.visible = true;
+    bar.SetProperties(properties);
+    Paint(bar, {0, 0, 200, 40}, 0, 1, 0, true);
+    display->Present();
+    (void)WaitFor(*display, noting, 1000);
+
+    // The desktop tells of no change that the user made.
+    for (const auto& report : reports)
+        ADD_FAILURE() << "reported at " << report.bounds.x << "," << report.bounds.y << " " << report.bounds.width
+                      << "x" << report.bounds.height << " in state " << static_cast<int>(report.state);
+    EXPECT_EQ(server.Pixel(250, 320), 0x00FF00u);
+}
+
+namespace {
+
+/// What a window manager says of a window that it keeps as an icon, or shows.
+void SetWindowManagerState(::Display* x11, ::Window window, long state)
+{
+    const Atom atom = XInternAtom(x11, "WM_STATE", False);
+    const long items[2] = {state, 0};
+    XChangeProperty(x11, window, atom, atom, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(items), 2);
+}
+
+/// Whether the window shows, once it has settled within a second.
+bool SettlesViewable(::Display* x11, ::Window window, bool viewable)
+{
+    XWindowAttributes attributes{};
+    for (int tries = 0; tries < 20; ++tries) {
+        XSync(x11, False);
+        if (XGetWindowAttributes(x11, window, &attributes) && (attributes.map_state == IsViewable) == viewable)
+            return true;
+        usleep(50'000);
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(DesktopDisplay, APopupLeavesTheScreenWhileItsOwnerIsAnIcon)
+{
+    if (!Xvfb::IsInstalled())
+        GTEST_SKIP() << "needs Xvfb";
+    const Xvfb server(800, 600);
+    const auto display = display::OpenDesktopDisplay(1.0);
+    const display::SurfaceId mainId{1}, barId{2};
+    SurfaceProperties properties;
+    properties.bounds = {50, 50, 300, 200};
+    properties.title = u"Main";
+    properties.visible = true;
+    display->AddSurface(mainId, {}).SetProperties(properties);
+    properties.bounds = {100, 100, 100, 40};
+    properties.title = u"Bar";
+    auto& bar = display->AddSurface(barId, {display::SurfaceKind::Popup, mainId});
+    bar.SetProperties(properties);
+    Paint(bar, {0, 0, 100, 40}, 0, 1, 0, true);
+    display->Present();
+
+    ::Display* x11 = XOpenDisplay(nullptr);
+    ASSERT_NE(x11, nullptr);
+    XSync(x11, False);
+    const auto mainWindow = WindowTitled(x11, "Main");
+    const auto barWindow = WindowTitled(x11, "Bar");
+    ASSERT_NE(mainWindow, 0u);
+    ASSERT_NE(barWindow, 0u);
+    ASSERT_TRUE(SettlesViewable(x11, barWindow, true));
+    const auto minimized = [mainId](const Event& event) {
+        const auto* placed = std::get_if<SurfacePlaced>(&event);
+        return placed && placed->surface == mainId && placed->state == display::SurfaceState::Minimized;
+    };
+
+    // As a window manager iconifies a window: its state first, then the window unmapped.
+    SetWindowManagerState(x11, mainWindow, IconicState);
+    XUnmapWindow(x11, mainWindow);
+    XSync(x11, False);
+    EXPECT_TRUE(WaitFor(*display, minimized));
+    EXPECT_TRUE(SettlesViewable(x11, barWindow, false)) << "the bar stays on the screen without its owner";
+
+    SetWindowManagerState(x11, mainWindow, NormalState);
+    XMapWindow(x11, mainWindow);
+    XSync(x11, False);
+    // The program, which kept the window as it was, hears nothing new of it.
+    (void)WaitFor(
+        *display, [](const Event&) { return false; }, 600);
+    EXPECT_TRUE(SettlesViewable(x11, barWindow, true)) << "the bar does not come back with its owner";
     XCloseDisplay(x11);
 }
