@@ -1,4 +1,4 @@
-#include "host/app/AppRestart.h"
+#include "host/app/startup/AppRestart.h"
 #include "host/app/MainLoop.h"
 
 #include "hostlib/commands/CmdUtils.h"

@@ -1,6 +1,6 @@
-#include "host/app/CommandLine.h"
+#include "host/app/startup/CommandLine.h"
 
-#include "host/app/StartupError.h"
+#include "host/app/startup/StartupError.h"
 
 #include <gmock/gmock.h>
 

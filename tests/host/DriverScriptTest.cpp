@@ -1,6 +1,6 @@
-#include "host/app/DriverScript.h"
+#include "host/app/driver/DriverScript.h"
 
-#include "host/app/StartupError.h"
+#include "host/app/startup/StartupError.h"
 
 #include <gmock/gmock.h>
 

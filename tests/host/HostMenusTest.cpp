@@ -1,5 +1,5 @@
-#include "host/app/HostMenus.h"
-#include "host/app/Version.h"
+#include "host/app/menus/HostMenus.h"
+#include "host/app/startup/Version.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/Command.h"
 #include "hostlib/commands/DataInterfaces.h"

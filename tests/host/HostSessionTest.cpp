@@ -1,10 +1,10 @@
-#include "host/app/HostSession.h"
+#include "host/app/session/HostSession.h"
 
-#include "host/app/HandOverText.h"
-#include "host/app/HostEnvironment.h"
+#include "host/app/session/HostEnvironment.h"
+#include "host/app/startup/HandOverText.h"
 
-#include "host/app/PlugInModule.h"
-#include "host/app/StartupError.h"
+#include "host/app/session/PlugInModule.h"
+#include "host/app/startup/StartupError.h"
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/object_model/ObjectModel.h"

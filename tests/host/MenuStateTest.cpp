@@ -1,4 +1,4 @@
-#include "host/app/HostState.h"
+#include "host/app/driver/HostState.h"
 #include "hostlib/menus/ApplicationMenus.h"
 
 #include <gtest/gtest.h>

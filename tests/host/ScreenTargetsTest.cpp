@@ -1,4 +1,4 @@
-#include "host/app/ScreenTargets.h"
+#include "host/app/driver/ScreenTargets.h"
 
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"

@@ -1,5 +1,5 @@
-#include "host/app/SecondLaunch.h"
-#include "host/app/HandOverText.h"
+#include "host/app/startup/SecondLaunch.h"
+#include "host/app/startup/HandOverText.h"
 #include "platform/windows/Messages.h"
 #include "platform/windows/SharedDesktop.h"
 #include "platform/windows/Windows.h"

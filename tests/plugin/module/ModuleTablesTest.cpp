@@ -1,8 +1,8 @@
 // The plug-in's module and the host, loaded as the program loads them: every implementation that either registers is
 // one that some boss of the host can make, and every boss answers each interface that its class lists and is gone as
 // soon as it is released. A boss still alive when the session ends is reported by the object model, and fails the test.
-#include "host/app/HostSession.h"
-#include "host/app/PlugInModule.h"
+#include "host/app/session/HostSession.h"
+#include "host/app/session/PlugInModule.h"
 #include "host/documents/HostModule.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/ObjectModel.h"

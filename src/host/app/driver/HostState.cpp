@@ -1,0 +1,511 @@
+#include "host/app/driver/HostState.h"
+
+#include "host/app/driver/ScreenTargets.h"
+#include "host/app/session/UsageLog.h"
+#include "host/app/startup/AppRestart.h"
+#include "host/documents/DocumentList.h"
+#include "host/documents/DocumentModel.h"
+#include "host/layout/LayoutView.h"
+#include "host/services/LocalCloud.h"
+#include "host/services/LocalExtensions.h"
+#include "host/services/LocalGenerativeService.h"
+#include "hostlib/appearance/IInterfaceAppearancePrefs.h"
+#include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/cursors/ICursorMgr.h"
+#include "hostlib/dialogs/DialogWindow.h"
+#include "hostlib/document/IDocument.h"
+#include "hostlib/document/IDocumentPresentation.h"
+#include "hostlib/document/IPresentationList.h"
+#include "hostlib/extensions/IExtensionFeatureBindings.h"
+#include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/reference_point/IRefPointUIUtils.h"
+#include "hostlib/selection/ITool.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/tasks/TaskMonitor.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
+#include "platform/display/Display.h"
+#include "platform/lumo/controls/CheckBox.h"
+#include "platform/lumo/controls/DropDown.h"
+#include "platform/lumo/controls/Label.h"
+#include "platform/lumo/controls/Link.h"
+#include "platform/lumo/controls/RadioButton.h"
+#include "platform/lumo/controls/Slider.h"
+#include "platform/lumo/controls/TextField.h"
+#include "platform/lumo/core/Unicode.h"
+#include "platform/lumo/ui/window/UI_WindowHost.h"
+#include "platform/tarn/api/TarnWidgets.h"
+#include "platform/windows/Shell.h"
+#include "platform/windows/Windows.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <iostream>
+
+namespace {
+
+using nlohmann::json;
+
+std::string TitleOf(HWND window)
+{
+    std::u16string title(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, u'\0');
+    title.resize(static_cast<std::size_t>(GetWindowTextW(window, title.data(), static_cast<int>(title.size()))));
+    return lumocore::ToUTF8(title);
+}
+
+/// A window is modal while the window that owns it takes no input.
+bool IsModal(HWND window)
+{
+    const HWND owner = GetWindow(window, GW_OWNER);
+    return owner && !IsWindowEnabled(owner);
+}
+
+json WindowsOnScreen()
+{
+    json windows = json::array();
+    EnumWindows(
+        [](HWND window, LPARAM list) -> BOOL {
+            if (!IsWindowVisible(window))
+                return TRUE;
+            RECT rect{};
+            GetWindowRect(window, &rect);
+            json shown = {
+                {"title", TitleOf(window)},
+                {"modal", IsModal(window)},
+                {"bounds", {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top}},
+            };
+            if (IsIconic(window))
+                shown["minimized"] = true;
+            reinterpret_cast<json*>(list)->push_back(std::move(shown));
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+/// `seen` is false for the nodes of a window that takes no room on the screen, as one that is put away does. `origin`
+/// is where the window's client area lies on the screen and `scale` its pixels to a layout unit, for the nodes' bounds.
+void AddControls(const lumoui::ui::UI_Node& node, json& controls, bool seen, POINT origin, float scale)
+{
+    if (!node.GetNodeId().empty() && !controls.contains(node.GetNodeId())) {
+        const auto rect = node.GetBoundsInRoot().Scaled(scale);
+        controls[node.GetNodeId()] = {{"enabled", node.IsEnabledInTree()},
+                                      {"visible", seen && node.IsVisibleInTree()},
+                                      {"bounds",
+                                       {origin.x + std::lround(rect.x), origin.y + std::lround(rect.y),
+                                        std::lround(rect.width), std::lround(rect.height)}}};
+        json& shown = controls[node.GetNodeId()];
+        if (const auto* field = dynamic_cast<const lumoui::controls::TextField*>(&node))
+            shown["text"] = lumocore::ToUTF8(field->GetText());
+        else if (const auto* label = dynamic_cast<const lumoui::controls::Label*>(&node))
+            shown["text"] = lumocore::ToUTF8(label->GetText());
+        else if (const auto* link = dynamic_cast<const lumoui::controls::Link*>(&node))
+            shown["text"] = lumocore::ToUTF8(link->GetText());
+        // What the user has set in each control that holds a setting.
+        if (const auto* box = dynamic_cast<const lumoui::controls::CheckBox*>(&node))
+            shown["value"] = box->IsChecked();
+        else if (const auto* radio = dynamic_cast<const lumoui::controls::RadioButton*>(&node))
+            shown["value"] = radio->IsChosen();
+        else if (const auto* list = dynamic_cast<const lumoui::controls::DropDown*>(&node))
+            shown["value"] = list->GetChosen() ? json(*list->GetChosen()) : json(nullptr);
+        else if (const auto* slider = dynamic_cast<const lumoui::controls::Slider*>(&node))
+            shown["value"] = slider->GetValue();
+    }
+    for (const auto& child : node.GetChildren())
+        AddControls(*child, controls, seen, origin, scale);
+}
+
+/// Whether the window and every window around it take room on the screen.
+bool TakesRoom(HWND window)
+{
+    for (HWND at = window; at; at = GetAncestor(at, GA_PARENT)) {
+        RECT client{};
+        if (!GetClientRect(at, &client) || client.right <= client.left || client.bottom <= client.top)
+            return false;
+        if (at == GetAncestor(at, GA_ROOT))
+            break;
+    }
+    return true;
+}
+
+/// The nodes that have an id in the windows inside the frame and the other windows on the screen, by id: whether each
+/// is enabled and visible, and its bounds on the screen in pixels (left, top, width, height). The first window that has
+/// an id tells.
+json ControlsShown()
+{
+    json controls = json::object();
+    for (const HWND window : ScreenTargets::VisibleWindowsFrontToBack()) {
+        for (const HWND shown : ScreenTargets::WindowAndWithin(window))
+            if (const auto* host = lumoui::ui::UI_WindowHost::FromWindow(shown); host && IsWindowVisible(shown)) {
+                POINT origin{};
+                ClientToScreen(shown, &origin);
+                AddControls(host->GetRoot(), controls, TakesRoom(shown), origin, host->GetRoot().GetScale());
+            }
+    }
+    return controls;
+}
+
+/// The menu bar's items, as the driver's `menu` step names them.
+json MenusShown()
+{
+    json menus = json::array();
+    auto* application = ApplicationMenus::Current();
+    if (!application)
+        return menus;
+    for (const auto& item : application->menus.ListMenuBar())
+        menus.push_back({{"path", item.path},
+                         {"action", std::uint32_t(item.action)},
+                         {"enabled", item.enabled},
+                         {"checked", item.checked}});
+    return menus;
+}
+
+} // namespace
+
+HostState::HostState()
+    : listener_([this](const lumocore::debug::Assertion& assertion) {
+        // They stay where the user sees them, too.
+        std::cerr << assertion.file << ':' << assertion.line << ": " << assertion.text << std::endl;
+        const std::lock_guard lock(mutex_);
+        assertions_.push_back(assertion.text);
+    })
+{
+}
+
+std::vector<std::string> HostState::Assertions() const
+{
+    const std::lock_guard lock(mutex_);
+    return assertions_;
+}
+
+namespace {
+
+json UsageEvents()
+{
+    json events = json::array();
+    for (const auto& event : UsageLog::Events()) {
+        json entry{{"category", event.category}, {"name", event.name}, {"value", event.value}};
+        if (!event.workflow.empty())
+            entry["workflow"] = event.workflow;
+        events.push_back(std::move(entry));
+    }
+    return events;
+}
+
+/// The groups of keyed texts that were logged, oldest first; a group's data is shown by key.
+json UsageGroups()
+{
+    json groups = json::array();
+    for (const auto& group : UsageLog::Groups()) {
+        json data = json::object();
+        for (const auto& [key, value] : group.data)
+            data[key] = value;
+        groups.push_back({{"category", group.category},
+                          {"subcategory", group.subcategory},
+                          {"subtype", group.subtype},
+                          {"data", data}});
+    }
+    return groups;
+}
+
+/// The registered panels in the order of the registry. Asking makes no panel, and a hidden one has no bounds. Bounds
+/// are those of the palette container that holds the panel, on the screen.
+json PanelsRegistered()
+{
+    json panels = json::array();
+    const auto manager = FromSingleton<IPanelMgr>(kPanelMgrBoss);
+    for (int32_t i = 0; manager && i < manager->GetPanelCount(); ++i) {
+        UID uid{};
+        ActionID action{};
+        ZqString name;
+        if (!manager->GetNthPanelInfo(i, uid, {.action = &action, .name = &name}))
+            continue;
+        const bool visible = manager->IsPanelShown(action);
+        json bounds = nullptr;
+        const IControlView* view = visible ? manager->GetVisiblePanelFromActionID(action) : nullptr;
+        TarnIntRect rect{};
+        if (view
+            && TarnWidgetGetGlobalBounds(manager->GetPaletteRefContainingPanel(view).control, &rect) == kTarnNoError)
+            bounds = {rect.x, rect.y, rect.width, rect.height};
+        panels.push_back({{"name", name.Translated().GetUTF8String()}, {"visible", visible}, {"bounds", bounds}});
+    }
+    return panels;
+}
+
+/// The open documents, oldest first; the last is the one in front.
+json DocumentsOpen()
+{
+    json documents = json::array();
+    const DocumentList* list = DocumentList::Get();
+    for (int32_t i = 0; list && i < list->GetDocCount(); ++i) {
+        IDocument* document = list->GetNthDoc(i);
+        documents.push_back({{"title", document->GetName().GetUTF8String()},
+                             {"modified", document->IsModified()},
+                             {"items", DocumentModel::CountPageItems(*DocumentList::DataBaseOf(*document))}});
+    }
+    return documents;
+}
+
+/// The zoom of the front layout view, 1 for 100 %; null while no document is in front.
+json FrontZoom()
+{
+    const LayoutView* view = LayoutView::Front();
+    return view && view->GetDocument() ? json(view->Viewport().GetZoom()) : json(nullptr);
+}
+
+/// The front view's reference point: whether its marker shows, its position (0 to 8 the nine points of the
+/// selection's frame, 9 a freely placed point, 10 none) and the point, in pasteboard units; null without a document.
+json FrontReferencePoint()
+{
+    const LayoutView* view = LayoutView::Front();
+    const Utils<IRefPointUIUtils> utils;
+    if (!view || !view->GetDocument() || !utils)
+        return nullptr;
+    IZqUnknown* boss = view->GetBoss();
+    const ZqPoint point = utils->GetReferencePoint(boss);
+    return {{"visible", utils->IsReferencePointVisible(boss)},
+            {"position", utils->GetReferencePosition(boss)},
+            {"point", {point.x, point.y}}};
+}
+
+/// Each open document's windows as its presentation list names them, with what their modified markers say.
+json PresentationsOpen()
+{
+    json presentations = json::array();
+    const DocumentList* list = DocumentList::Get();
+    for (int32_t i = 0; list && i < list->GetDocCount(); ++i) {
+        IDocument* document = list->GetNthDoc(i);
+        const InterfacePtr<IPresentationList> windows{document};
+        for (int32_t at = 0; windows && at < windows->Length(); ++at)
+            if (const IDocumentPresentation* presentation = windows->At(at))
+                presentations.push_back({{"title", presentation->GetTitle().GetUTF8String()},
+                                         {"document", document->GetName().GetUTF8String()},
+                                         {"modified", presentation->IsMarkedModified()}});
+    }
+    return presentations;
+}
+
+/// How many page items the front layout view has selected.
+int32_t SelectionCount()
+{
+    const LayoutView* view = LayoutView::Front();
+    return view ? view->GetSelectedItems().Length() : 0;
+}
+
+/// The name of the active workspace, which the plug-in keeps on the session workspace; null while it has none.
+json ActiveWorkspace()
+{
+    constexpr ZqIID kActiveWorkspaceNameIID{91159};
+    const auto name = FromWorkspace<IStringValue>(kActiveWorkspaceNameIID);
+    if (!name || name->Get().IsEmpty())
+        return nullptr;
+    return name->Get().GetUTF8String();
+}
+
+/// The interface's brightness, 0 (dark) to 1 (light), as the session's preferences have it; null without them.
+json InterfaceBrightness()
+{
+    const auto prefs = FromSession<IInterfaceAppearancePrefs>();
+    ZqReal level = 0;
+    if (!prefs || !prefs->GetUIBrightness(level))
+        return nullptr;
+    return level;
+}
+
+/// The id of the cursor that the cursor manager puts up, or null while there is no manager.
+json CursorShown()
+{
+    const auto cursors = FromApplication<ICursorMgr>();
+    return cursors ? json(cursors->GetCurrentCursorId()) : json(nullptr);
+}
+
+/// The class number of the active layout tool, or null while there is none.
+json ActiveTool()
+{
+    const Utils<IToolBoxUtils> toolBox;
+    const auto tool = toolBox ? toolBox->QueryCurrentTool(IToolBoxUtils::kLayoutToolType) : nullptr;
+    return tool ? json(ToNumber(GetClass(tool))) : json(nullptr);
+}
+
+/// Device pixels to one unit of layout, as the display was opened.
+json DisplayScale()
+{
+    const display::Display* display = display::Display::Current();
+    return display ? json(display->Scale()) : json(nullptr);
+}
+
+/// What the extension library was asked: whether it runs, how often it started and reported the plug-ins and the
+/// extensions, the usage events it logged, and whether its token checks were stopped.
+json ExtensionLibraryState()
+{
+    const LocalExtensions& library = LocalExtensions::Instance();
+    json events = json::array();
+    for (const auto& [name, value] : library.libraryEvents)
+        events.push_back({{"name", name}, {"value", value}});
+    return {{"initialized", library.libraryInitialized},
+            {"starts", library.libraryStarts},
+            {"pluginListReports", library.pluginListReports},
+            {"extensionReports", library.extensionReports},
+            {"events", events},
+            {"tokenChecksStopped", library.tokenChecksStopped}};
+}
+
+/// Whether the features that extensions carry out are switched on, as their bindings answer.
+json FeatureGates()
+{
+    const auto styles = CreateObject<IStyleTranslatePluginBindings>(kStyleTranslatePluginBindingsBoss);
+    const auto layout = CreateObject<IImageToLayoutPluginBindings>(kImageToLayoutPluginBindingsBoss);
+    return {{"styleTranslate", styles ? json(styles->IsStyleTranslateEnabled() != 0) : json(nullptr)},
+            {"imageToLayout", layout ? json(layout->IsImageToLayoutEnabled() != 0) : json(nullptr)}};
+}
+
+/// What the local services were told: the cloud documents that the application was asked to open, the documents whose
+/// share sheet was asked for, those on this machine that the user asked to share, the messages to the desktop
+/// application, what collaborators were told of the selection, and the web addresses handed to the system's opener.
+json ServicesState()
+{
+    const LocalCloud& cloud = LocalCloud::Instance();
+    json opened = json::array();
+    for (const CloudDocumentOpenRequest& request : cloud.opened)
+        opened.push_back({{"assetId", request.assetId},
+                          {"localId", request.localId},
+                          {"path", request.path},
+                          {"displayName", request.displayName}});
+    json messages = json::array();
+    for (const LocalCloud::Message& message : cloud.messages)
+        messages.push_back({{"type", message.type}, {"payload", message.payload}, {"target", message.target}});
+    return {{"cloud",
+             {{"available", cloud.available},
+              {"connected", cloud.connected},
+              {"opened", opened},
+              {"shared", cloud.shared},
+              {"savedToShare", cloud.savedToShare},
+              {"messages", messages},
+              {"selection",
+               {{"deltas", cloud.selectionDeltas}, {"empty", cloud.emptySelections}, {"published", cloud.published}}}}},
+            {"addresses", windows::ShellOpenedAddresses()},
+            {"restarts", app_restart::NotedRestarts()},
+            {"extensionLibrary", ExtensionLibraryState()},
+            {"scripts", LocalExtensions::Instance().scripts},
+            {"features", FeatureGates()}};
+}
+
+/// The commands that native code sent to the extensions, oldest first; a payload is shown as the JSON text it is, and
+/// a credential only as withheld, with its length.
+json ExtensionCommands()
+{
+    json commands = json::array();
+    for (const ExtensionCommand& sent : LocalExtensions::Instance().commands) {
+        json payload = sent.payload ? json(*sent.payload) : json(nullptr);
+        if (sent.withheldLength)
+            payload = {{"withheld", true}, {"length", *sent.withheldLength}};
+        commands.push_back({{"extension", sent.extension}, {"command", sent.command}, {"payload", payload}});
+    }
+    return commands;
+}
+
+/// What the generative service was told: where the text-to-copy control stands, the usage events reported to it, how
+/// often the context bar was hidden and offered an effect, how often a copy was to be fitted, and how many image
+/// requests filled their frame and how many were cancelled.
+json GenerativeState()
+{
+    const LocalGenerativeService& service = LocalGenerativeService::Instance();
+    json events = json::array();
+    for (const TySDMEvent& event : service.events) {
+        json data = json::object();
+        for (const auto& [key, value] : event.GetData())
+            data[key] = value;
+        events.push_back({{"category", event.GetCategory()},
+                          {"subcategory", event.GetSubcategory()},
+                          {"type", event.GetType()},
+                          {"workflow", event.GetWorkflow()},
+                          {"data", data}});
+    }
+    return {{"textToCopyState", service.textToCopyState},
+            {"events", events},
+            {"contextBarHides", service.contextBarHides},
+            {"effectsOffered", service.effectsOffered},
+            {"copyFits", service.copyFits},
+            {"generated", service.generated},
+            {"cancelled", service.cancelled}};
+}
+
+/// The background tasks of the session: their names, states (as `TaskState` numbers) and how far each has come.
+json BackgroundTasks()
+{
+    json tasks = json::array();
+    for (const TaskInfo& task : TaskMonitor::Instance().GetTasks()) {
+        tasks.push_back({{"name", task.GetJobSpec().name.Translated().GetUTF8String()},
+                         {"state", static_cast<int32_t>(task.GetCurrentState())},
+                         {"progress", task.GetTaskCompletionPercentage()}});
+    }
+    return tasks;
+}
+
+json Snapshot(const std::vector<std::string>& assertions)
+{
+    return {
+        {"windows", WindowsOnScreen()},
+        {"modalRuns", DialogWindow::ModalRunCount()},
+        {"menus", MenusShown()},
+        {"panels", PanelsRegistered()},
+        {"documents", DocumentsOpen()},
+        {"presentations", PresentationsOpen()},
+        {"selection", SelectionCount()},
+        {"tool", ActiveTool()},
+        {"workspace", ActiveWorkspace()},
+        {"brightness", InterfaceBrightness()},
+        {"usage", UsageEvents()},
+        {"usageGroups", UsageGroups()},
+        {"assertions", assertions},
+        {"cursor", CursorShown()},
+        {"scale", DisplayScale()},
+        {"zoom", FrontZoom()},
+        {"referencePoint", FrontReferencePoint()},
+        {"services", ServicesState()},
+        {"extensions", ExtensionCommands()},
+        {"generative", GenerativeState()},
+        {"tasks", BackgroundTasks()},
+        {"controls", ControlsShown()},
+    };
+}
+
+/// `/menus/@ACTION...` names the menu item of that action, wherever it stands in the list; answers the pointer with
+/// its index, or nothing when no item has that action.
+std::optional<std::string> ByAction(const json& state, const std::string& pointer)
+{
+    static constexpr std::string_view kPrefix = "/menus/@";
+    if (!pointer.starts_with(kPrefix))
+        return pointer;
+    const std::size_t end = std::min(pointer.find('/', kPrefix.size()), pointer.size());
+    const std::string action = pointer.substr(kPrefix.size(), end - kPrefix.size());
+    const json& menus = state["menus"];
+    for (std::size_t index = 0; index < menus.size(); ++index)
+        if (std::to_string(menus[index]["action"].get<std::uint32_t>()) == action)
+            return "/menus/" + std::to_string(index) + pointer.substr(end);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string HostState::Dump() const
+{
+    return Snapshot(Assertions()).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+std::optional<std::string> HostState::Check(const std::string& pointer, const std::string& value) const
+{
+    const json state = Snapshot(Assertions());
+    const std::optional<std::string> resolved = ByAction(state, pointer);
+    if (!resolved)
+        return "no menu item has the action that " + pointer + " names";
+    const json::json_pointer at(*resolved);
+    if (!state.contains(at))
+        return "the state has nothing at " + pointer;
+    const json expected = json::parse(value);
+    if (state[at] != expected)
+        return "the state has " + state[at].dump() + " at " + pointer + ", not " + expected.dump();
+    return std::nullopt;
+}

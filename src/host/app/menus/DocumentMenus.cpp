@@ -1,0 +1,678 @@
+#include "host/app/menus/DocumentMenus.h"
+
+#include "host/app/document_services/MissingPlugInsCheck.h"
+#include "host/app/menus/FrameMenuBar.h"
+#include "host/app/menus/FullScreenMode.h"
+#include "host/documents/DocumentCheck.h"
+#include "host/documents/DocumentList.h"
+#include "host/documents/DocumentModel.h"
+#include "host/documents/FrameCommands.h"
+#include "host/documents/RecoveryCopies.h"
+#include "host/export/PdfExport.h"
+#include "host/layout/LayoutView.h"
+#include "hostlib/actions/KeyChord.h"
+#include "hostlib/base/StringUtils.h"
+#include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/commands/ErrorUtils.h"
+#include "hostlib/database/IDataBase.h"
+#include "hostlib/dialogs/ClientFileDialog.h"
+#include "hostlib/dialogs/IFileDialogClient.h"
+#include "hostlib/document/IDocument.h"
+#include "hostlib/document/IPrivateDocumentUIUtils.h"
+#include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/session/TessarySessionDataManager.h"
+#include "hostlib/streams/StreamErrors.h"
+#include "hostlib/tasks/IBGTasksUIUtils.h"
+#include "hostlib/tasks/IBackgroundWorkUtils.h"
+#include "hostlib/tasks/TaskMonitor.h"
+#include "hostlib/widgets/IOnCanvasOptionsWidgetHelper.h"
+#include "hostlib/widgets/alerts/CAlert.h"
+#include "platform/lumo/core/Unicode.h"
+#include "platform/windows/Messages.h"
+#include "platform/windows/Windows.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+constexpr char kFileMenu[] = "Main:&File";
+constexpr char kExportMenu[] = "Main:&File:&Export";
+constexpr double kExportPosition = 750;
+constexpr char kArrangeMenu[] = "Main:&Window:&Arrange";
+constexpr char kArea[] = "Application";
+constexpr int32_t kSaveButton = 1;
+constexpr int32_t kDontSaveButton = 2;
+/// Set while a failed verification is handled; the handling removes it.
+constexpr TessarySessionDataStoreKeyType kDocumentVerificationKey{51};
+
+DocumentMenus* current = nullptr;
+
+std::string Why(ErrorCode error)
+{
+    if (error == kFileNotFoundError)
+        return "it is not there";
+    if (error == kUnknownFormatError)
+        return "it is not a Tessary document";
+    if (error == kDamagedDataError)
+        return "it is damaged or incomplete";
+    if (error == kFileAccessError)
+        return "access is denied";
+    if (error == DocumentList::kOpenAsAnotherDocumentError)
+        return "another open document is that file; close it first";
+    return "it cannot be read or written";
+}
+
+/// The folder a file dialog opens in: the document's own, else none, so that the dialog starts where the user last
+/// chose a file, or in the documents folder.
+std::filesystem::path FolderFor(const IDocument* document)
+{
+    const IDataBase* dataBase = document ? DocumentList::DataBaseOf(*document) : nullptr;
+    if (dataBase && !dataBase->GetSysFile().IsEmpty())
+        return dataBase->GetSysFile().GetPath().parent_path();
+    return {};
+}
+
+/// Until there is a save dialog for it, an export goes beside the document, or to the documents folder while it is
+/// untitled.
+std::filesystem::path PdfBeside(const IDocument& document)
+{
+    const IDataBase* dataBase = DocumentList::DataBaseOf(document);
+    return PdfExport::TargetFor(dataBase ? dataBase->GetSysFile().GetPath() : std::filesystem::path(),
+                                document.GetName().Translated().GetUTF8String());
+}
+
+/// Where the changes kept beside the file are restored under the given name, or the next free one like it: an earlier
+/// recovery's file stays as it is.
+std::filesystem::path RecoveredPath(const TyFile& file, const ZqString& name)
+{
+    return RecoveryCopies::FreePath(file.GetPath().parent_path() / name.GetUTF8String());
+}
+
+} // namespace
+
+DocumentMenus::DocumentMenus(ApplicationMenus& application, std::function<HWND()> frame)
+    : application_(application)
+    , frame_(std::move(frame))
+{
+    AddActions();
+    current = this;
+}
+
+DocumentMenus::~DocumentMenus()
+{
+    if (current == this)
+        current = nullptr;
+    LeaveFrame();
+    for (const ActionID action : {kNewAction, kOpenAction, kPlaceAction, kCloseAction, kSaveAction, kSaveAsAction,
+                                  kCheckAction, kExportPdfAction, kNewWindowAction}) {
+        application_.menus.RemoveMenuItems(action);
+        application_.shortcuts.RemoveShortcutsOf(action);
+        application_.actions.RemoveAction(action);
+    }
+    if (DocumentList* list = DocumentList::Get())
+        list->CloseAll();
+}
+
+void DocumentMenus::LeaveFrame()
+{
+    full_screen::Leave();
+    DocumentWindow::SetClosingListener(nullptr);
+    DocumentWindow::SetFullScreenEndedListener(nullptr);
+    windows_.reset();
+    bar_ = nullptr;
+}
+
+void DocumentMenus::ShowIn(HWND frame, FrameMenuBar& bar)
+{
+    LeaveFrame();
+    bar_ = &bar;
+    DocumentWindow::SetClosingListener(&full_screen::WindowClosing);
+    DocumentWindow::SetFullScreenEndedListener(&full_screen::WindowLeftFullScreen);
+    windows_ = std::make_unique<DocumentWindows>(frame, [this](IDocument& document) { CloseAsking(document); });
+    ShowFront();
+}
+
+IDocument* DocumentMenus::Front() const
+{
+    if (const DocumentWindow* front = windows_ ? windows_->Front() : nullptr)
+        return front->GetDocument();
+    const DocumentList* list = DocumentList::Get();
+    return list ? list->GetNthDoc(list->GetDocCount() - 1) : nullptr;
+}
+
+UIDRef DocumentMenus::UndoTarget(const UIDRef& fallback) const
+{
+    IDocument* front = Front();
+    return front ? UIDRef(DocumentList::DataBaseOf(*front), GetUID(front)) : fallback;
+}
+
+bool DocumentMenus::Open(const TyFile& file)
+{
+    const ErrorCode error = OpenQuietly(file);
+    // A refused document was the user's own choice, or the dialog said why.
+    if (error == kSuccess || error == kCancel || !DocumentList::Get())
+        return error == kSuccess;
+    if (!ExplainOpenError(file, error))
+        Alert("The document \"" + file.GetPath().filename().string() + "\" cannot be opened: " + Why(error) + ".");
+    return false;
+}
+
+bool DocumentMenus::ExplainSaveError(IDocument& document, ErrorCode error)
+{
+    DocumentErrorKind kind = DocumentErrorKind::kOther;
+    if (error == kDiskFullError)
+        kind = DocumentErrorKind::kInsufficientDisk;
+    else if (error == kFileAccessError)
+        kind = DocumentErrorKind::kReadOnly;
+    else if (error == kFileNotFoundError)
+        kind = DocumentErrorKind::kFileNotFound;
+    else
+        return false;
+    const Utils<IPrivateDocumentUIUtils> utils;
+    if (!utils)
+        return false;
+    const IDataBase* dataBase = DocumentList::DataBaseOf(document);
+    DocumentErrorContext context{.code = DocumentErrors::kSaveFailed,
+                                 .kind = kind,
+                                 .documentName = document.GetName(),
+                                 .file = dataBase ? dataBase->GetSysFile() : TyFile(),
+                                 .document = &document,
+                                 .workflowId = "SaveDocument"};
+    utils->ShowDocumentCorruptionAlert(context);
+    return true;
+}
+
+bool DocumentMenus::ExplainOpenError(const TyFile& file, ErrorCode error)
+{
+    DocumentErrorKind kind = DocumentErrorKind::kOther;
+    if (error == kFileNotFoundError)
+        kind = DocumentErrorKind::kFileNotFound;
+    else if (error == kDiskFullError)
+        kind = DocumentErrorKind::kInsufficientDisk;
+    else if (error != kDamagedDataError)
+        return false;
+    const Utils<IPrivateDocumentUIUtils> utils;
+    if (!utils)
+        return false;
+    DocumentErrorContext context{.code = DocumentErrors::kOpenFailed,
+                                 .kind = kind,
+                                 .documentName = ZqString::Literal(file.GetPath().filename().string()),
+                                 .file = file,
+                                 .workflowId = "OpenDocument"};
+    utils->ShowDocumentCorruptionAlert(context);
+    return true;
+}
+
+ErrorCode DocumentMenus::OpenQuietly(const TyFile& file)
+{
+    DocumentList* list = DocumentList::Get();
+    if (!list)
+        return kFailure;
+    std::optional<TyFile> recoverFrom;
+    const auto opened = list->Open(file, [this, &file, &recoverFrom](IDocument& document) {
+        return AcceptMissingConversions(document) && AcceptMissingPlugIns(document)
+               && AskAboutChangesOfEarlierRun(file, recoverFrom);
+    });
+    if (recoverFrom) {
+        if (!RestoreCopy(file, *recoverFrom))
+            return kCancel;
+        // The changes are in a file of their own now; a copy that cannot go is offered again, to recover once more.
+        (void)RecoveryCopies::Remove(file);
+        return kSuccess;
+    }
+    if (!opened.document)
+        return opened.error == kSuccess ? kFailure : opened.error;
+    // A document that was open already comes to the front.
+    ShowFront(opened.document);
+    return kSuccess;
+}
+
+DocumentMenus* DocumentMenus::Current()
+{
+    return current;
+}
+
+bool DocumentMenus::OfferRepair(const TyFile& damaged)
+{
+    const Utils<IPrivateDocumentUIUtils> utils;
+    const std::string name = damaged.GetPath().filename().string();
+    if (!utils) {
+        Alert("The document \"" + name + "\" cannot be opened: " + Why(kDamagedDataError) + ".");
+        return false;
+    }
+    const std::string repairedName =
+        RecoveredPath(damaged, utils->MakeRecoveredDocumentName(ZqString::Literal(name))).filename().string();
+    const CAlert::Answer answer = CAlert::ModalAlert({
+        .message = ZqString::Literal("The document \"" + name
+                                     + "\" is damaged. It can be repaired from the copy kept of its last changes, as \""
+                                     + repairedName + "\"; the damaged file stays as it is."),
+        .buttons = {ZqString::Literal("Repair"), ZqString::Literal("Cancel")},
+    });
+    if (answer.button != 1)
+        return false;
+    (void)RestoreCopy(damaged, TyFile(damaged.GetPath().parent_path() / repairedName));
+    return true;
+}
+
+bool DocumentMenus::AskAboutChangesOfEarlierRun(const TyFile& file, std::optional<TyFile>& recoverFrom)
+{
+    const Utils<IPrivateDocumentUIUtils> utils;
+    // Without the plug-in to offer them the changes stay beside the file, which the copies leave alone.
+    if (!utils || !RecoveryCopies::HoldsChangesOfEarlierRun(file))
+        return true;
+    const std::string name = file.GetPath().filename().string();
+    const std::string recoveredName =
+        RecoveredPath(file, utils->MakeRecoveredDocumentName(ZqString::Literal(name))).filename().string();
+    const CAlert::Answer answer = CAlert::ModalAlert({
+        .message = ZqString::Literal(
+            "The document \"" + name
+            + "\" has changes that were not saved when Tessary last ended. Recover opens them as \"" + recoveredName
+            + "\" and leaves the file as it is; Discard Changes opens the file as it was last saved. "
+            + "Cancel keeps the changes for later and leaves the document closed."),
+        .buttons = {ZqString::Literal("Recover"), ZqString::Literal("Discard Changes"), ZqString::Literal("Cancel")},
+    });
+    constexpr int32_t kRecoverButton = 1;
+    constexpr int32_t kDiscardButton = 2;
+    if (answer.button == kRecoverButton)
+        recoverFrom = TyFile(file.GetPath().parent_path() / recoveredName);
+    else if (answer.button == kDiscardButton && !RecoveryCopies::Remove(file))
+        Alert("The changes of \"" + name + "\" cannot be given up, since their copy beside the file cannot be "
+              + "removed. The file opens as it was last saved, and the changes are offered again the next time it "
+              + "is opened.");
+    return answer.button == kDiscardButton;
+}
+
+bool DocumentMenus::RestoreCopy(const TyFile& file, const TyFile& restored)
+{
+    const std::string name = file.GetPath().filename().string();
+    const std::string restoredName = restored.GetPath().filename().string();
+    if (const ErrorCode error = RecoveryCopies::Restore(file, restored); error != kSuccess) {
+        Alert("The document \"" + name + "\" cannot be restored as \"" + restoredName
+              + "\": a file of that name exists already, or the folder cannot be written.");
+        return false;
+    }
+    if (!Open(restored))
+        return false;
+    if (IDocument* document = Front()) {
+        const Utils<IPrivateDocumentUIUtils> utils;
+        VerifierAnalytics analytics;
+        if (utils)
+            utils->OfferToSaveRecoveredDocument(*document, ZqString::Literal(name), {}, false,
+                                                VerificationKind::kTemporaryBackup, analytics);
+    }
+    return true;
+}
+
+bool DocumentMenus::CloseAllAsking(bool quitting)
+{
+    DocumentList* list = DocumentList::Get();
+    if (!list)
+        return true;
+    // Ask about all of them before closing any, so that Cancel leaves everything open.
+    for (int32_t i = list->GetDocCount() - 1; i >= 0; --i) {
+        IDocument* document = list->GetNthDoc(i);
+        if (WaitsForBackgroundWork(*document))
+            return false;
+        if (!document->IsModified())
+            continue;
+        const CAlert::Answer answer = CAlert::ModalAlert({
+            .message = ZqString::Literal("Save the changes to \"" + document->GetName().GetUTF8String() + "\" before "
+                                         + (quitting ? "quitting?" : "closing?")),
+            .buttons = {ZqString::Literal("Save"), ZqString::Literal("Don't Save"), ZqString::Literal("Cancel")},
+        });
+        if (answer.button == kSaveButton ? !Save(*document) : answer.button != kDontSaveButton)
+            return false;
+    }
+    list->CloseAll();
+    ShowFront();
+    return true;
+}
+
+bool DocumentMenus::WaitsForBackgroundWork(IDocument& document)
+{
+    const Utils<IBGTasksUIUtils> tasks;
+    const UIDRef ref(DocumentList::DataBaseOf(document), GetUID(&document));
+    return tasks && tasks->ShowBackgroundTaskError(ref, kCloseDuringBackgroundWorkError, IBGTasksUIUtils::kWarnAndWait);
+}
+
+bool DocumentMenus::CloseAsking(IDocument& document)
+{
+    // Its work first: once that has ended while the warning was up, the close goes on to ask about the changes.
+    if (WaitsForBackgroundWork(document))
+        return false;
+    if (document.IsModified()) {
+        const CAlert::Answer answer = CAlert::ModalAlert({
+            .message =
+                ZqString::Literal("Save the changes to \"" + document.GetName().GetUTF8String() + "\" before closing?"),
+            .buttons = {ZqString::Literal("Save"), ZqString::Literal("Don't Save"), ZqString::Literal("Cancel")},
+        });
+        if (answer.button == kSaveButton ? !Save(document) : answer.button != kDontSaveButton)
+            return false;
+    }
+    DocumentList::Get()->Close(document);
+    ShowFront();
+    return true;
+}
+
+bool DocumentMenus::Save(IDocument& document)
+{
+    const IDataBase* dataBase = DocumentList::DataBaseOf(document);
+    if (!dataBase || dataBase->GetSysFile().IsEmpty())
+        return SaveAs(document);
+    if (RefuseSavingDamaged(document))
+        return false;
+    if (const ErrorCode error = DocumentList::Get()->Save(document); error != kSuccess) {
+        if (!ExplainSaveError(document, error))
+            Alert("The document \"" + document.GetName().GetUTF8String() + "\" cannot be saved: " + Why(error)
+                  + ". The file is as it was before.");
+        return false;
+    }
+    return true;
+}
+
+bool DocumentMenus::RefuseSavingDamaged(IDocument& document)
+{
+    // The copy is written from what is open while it has unsaved changes: one that does not read back tells that the
+    // open document is damaged, and saving it would put the damage over the sound file. A document without changes
+    // is what its file holds, whatever copy an earlier run left beside it.
+    const IDataBase* dataBase = DocumentList::DataBaseOf(document);
+    if (!dataBase || !dataBase->IsModified() || RecoveryCopies::CopyVerifies(dataBase->GetSysFile()))
+        return false;
+    const Utils<IPrivateDocumentUIUtils> utils;
+    const auto info = FromSession<IDocumentErrorInfo>();
+    if (!utils || !info)
+        return false;
+    ErrorUtils::ZqSetGlobalErrorCode(DocumentErrors::kSaveFailed);
+    info->SetErrorInfo({.kind = DocumentErrorKind::kTemporaryBackupFailed,
+                        .documentName = document.GetName(),
+                        .file = dataBase->GetSysFile(),
+                        .document = &document,
+                        .workflowId = "SaveDocument"});
+    TessarySessionDataManager::GetInstance().Insert(kDocumentVerificationKey, std::int16_t{1});
+    const bool explained = utils->CheckSessionErrorForVerification();
+    info->ClearErrorInfo();
+    // Explained or not, the damage is not saved; what the user was told is all there is to say.
+    ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
+    if (!explained)
+        Alert("The document \"" + document.GetName().GetUTF8String()
+              + "\" is not saved: it is damaged, and saving it would damage its file too.");
+    return true;
+}
+
+bool DocumentMenus::SaveAs(IDocument& document)
+{
+    const auto dialog = ClientFileDialog::Run(frame_(), kSaveDocDialogBoss,
+                                              {
+                                                  .kind = FileDialog::Kind::kSave,
+                                                  .folder = FolderFor(&document),
+                                                  .extensions = {kExtension},
+                                                  .name = document.GetName().GetWideString(),
+                                              },
+                                              [this](IZqUnknown& object) {
+                                                  if (const InterfacePtr<IBooleanValue> preview{&object})
+                                                      preview->Set(savePreviews_);
+                                              });
+    if (!dialog.choice)
+        return false;
+    if (const InterfacePtr<IBooleanValue> preview{dialog.object.get()})
+        savePreviews_ = preview->Get();
+    const auto chosen = std::optional(dialog.choice->file);
+    if (const ErrorCode error = DocumentList::Get()->SaveAs(document, TyFile(*chosen)); error != kSuccess) {
+        Alert("The document cannot be saved as \"" + chosen->filename().string() + "\": " + Why(error) + ".");
+        return false;
+    }
+    // The document has a new name and a file: its tab, its tip and the Window menu say so.
+    if (windows_)
+        windows_->Sync();
+    return true;
+}
+
+void DocumentMenus::Place()
+{
+    IDocument* front = Front();
+    if (!front)
+        return;
+    const auto dialog = ClientFileDialog::Run(frame_(), kPlaceFileDialogBoss,
+                                              {.kind = FileDialog::Kind::kOpen,
+                                               .folder = FolderFor(front),
+                                               .filters = {{u"Images (*.png, *.jpg)", {".png", ".jpg", ".jpeg"}},
+                                                           {u"Text (*.txt)", {".txt"}},
+                                                           {u"All Files", {}}},
+                                               .title = u"Place"},
+                                              [this](IZqUnknown& object) {
+                                                  if (const InterfacePtr<IPlaceDialogData> options{&object})
+                                                      options->Set(placeOptions_);
+                                              });
+    if (!dialog.choice)
+        return;
+    if (const InterfacePtr<IPlaceDialogData> options{dialog.object.get()})
+        placeOptions_ = options->Get();
+    const std::filesystem::path& file = dialog.choice->file;
+    if (file.extension() == ".txt") {
+        PlaceText(*front, file);
+        return;
+    }
+    Alert("Nothing was placed from \"" + file.filename().string()
+          + "\": this program places only text files into documents.");
+}
+
+void DocumentMenus::PlaceText(IDocument& document, const std::filesystem::path& file)
+{
+    // More than a frame could show is not read at all, so that a wrong choice cannot fill memory.
+    constexpr std::uintmax_t kMostBytes = 1 << 20;
+    const std::string name = file.filename().string();
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size > kMostBytes) {
+        Alert("\"" + name
+              + "\" was not placed: " + (error ? "it cannot be read." : "it holds more than 1 MB of text."));
+        return;
+    }
+    std::ifstream input(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
+    if (!input.good() && !input.eof()) {
+        Alert("\"" + name + "\" was not placed: it cannot be read.");
+        return;
+    }
+    if (!lumocore::IsValidUTF8(text)) {
+        Alert("\"" + name + "\" was not placed: it is not text in UTF-8.");
+        return;
+    }
+    IDataBase* dataBase = DocumentList::DataBaseOf(document);
+    const UIDRef frame = FrameCommands::CreateFrame(DocumentModel::TargetLayer(*dataBase), kPlacedTextBounds,
+                                                    IFrameContent::Kind::kText, ZqString::Literal(text));
+    if (!frame)
+        return;
+    // Text that came in without styles may be offered a styling, beside the new frame.
+    const Utils<IOnCanvasOptionsWidgetHelper> options;
+    if (options)
+        options->ShowOptionsForText(UIDList(frame), IOnCanvasOptionsWidgetHelper::kImportTextAsFrame, {}, true, false);
+}
+
+void DocumentMenus::ShowFront()
+{
+    if (windows_)
+        windows_->Sync();
+}
+
+void DocumentMenus::ShowFront(IDocument* document)
+{
+    ShowFront();
+    if (DocumentWindow* window = windows_ && document ? windows_->WindowOf(*document) : nullptr)
+        window->Activate();
+}
+
+void DocumentMenus::Alert(const std::string& message) const
+{
+    CAlert::WarningAlert(ZqString::Literal(message));
+}
+
+void DocumentMenus::Check(IDocument& document)
+{
+    // The user may close the document while it is checked: the check stops with it, and tells of nothing.
+    DocumentList* list = DocumentList::Get();
+    const std::weak_ptr<IDataBase> open = list ? list->Watch(document) : std::weak_ptr<IDataBase>{};
+    IDataBase* dataBase = DocumentList::DataBaseOf(document);
+    if (open.expired() || !dataBase)
+        return;
+    const auto result =
+        DocumentCheck::Run(*dataBase, DocumentCheck::PaceFromProfile(), [&open] { return open.expired(); });
+    if (result.cancelled || open.expired() || !list->IsOpen(document))
+        return;
+    // The copy kept of the unsaved changes is checked too: a copy that does not read back is no backup.
+    const bool backupVerifies = RecoveryCopies::CopyVerifies(dataBase->GetSysFile());
+    CAlert::InformationAlert(StringUtils::WithParameters(
+        "$$$/Check/Done", {document.GetName(), ZqString::AsNumber(result.checked), ZqString::AsNumber(result.empty)}));
+    // The alert lets the user close the document meanwhile.
+    if (!open.expired() && !backupVerifies)
+        OfferVerifierRecovery(document, VerificationKind::kTemporaryBackup);
+}
+
+void DocumentMenus::OfferVerifierRecovery(IDocument& document, VerificationKind kind)
+{
+    const Utils<IPrivateDocumentUIUtils> utils;
+    if (!utils)
+        return;
+    TessarySessionDataManager::GetInstance().Insert(kDocumentVerificationKey, std::int16_t{1});
+    VerifierAnalytics analytics;
+    utils->HandleVerificationFailed(&document, kind, "DocumentCheck", analytics);
+}
+
+void DocumentMenus::AddActions()
+{
+    auto& actions = application_.actions;
+    const auto withFront = [this](ActionState& state) { state.enabled = Front() != nullptr; };
+    actions.AddAction({.id = kNewAction,
+                       .name = u"&New",
+                       .perform =
+                           [this] {
+                               if (DocumentList* list = DocumentList::Get())
+                                   ShowFront(list->New());
+                           },
+                       .area = kArea});
+    actions.AddAction(
+        {.id = kOpenAction,
+         .name = u"&Open...",
+         .perform =
+             [this] {
+                 const auto dialog = ClientFileDialog::Run(
+                     frame_(), kOpenDocDialogBoss,
+                     {.kind = FileDialog::Kind::kOpen, .folder = FolderFor(Front()), .extensions = {kExtension}},
+                     [](IZqUnknown& object) {
+                         if (const InterfacePtr<IOpenDialogData> mode{&object})
+                             mode->Set(kOpenNormal);
+                     });
+                 if (dialog.choice)
+                     Open(TyFile(dialog.choice->file));
+             },
+         .area = kArea});
+    actions.AddAction(
+        {.id = kPlaceAction, .name = u"&Place...", .perform = [this] { Place(); }, .update = withFront, .area = kArea});
+    actions.AddAction({.id = kCloseAction,
+                       .name = u"&Close",
+                       .perform =
+                           [this] {
+                               // The front window goes alone while its document has another.
+                               if (DocumentWindow* window = windows_ ? windows_->Front() : nullptr)
+                                   windows_->RequestClose(*window);
+                               else if (IDocument* front = Front())
+                                   CloseAsking(*front);
+                           },
+                       .update = withFront,
+                       .area = kArea});
+    actions.AddAction({.id = kSaveAction,
+                       .name = u"&Save",
+                       .perform =
+                           [this] {
+                               if (IDocument* front = Front())
+                                   Save(*front);
+                           },
+                       .update = withFront,
+                       .area = kArea});
+    actions.AddAction({.id = kSaveAsAction,
+                       .name = u"Save &As...",
+                       .perform =
+                           [this] {
+                               if (IDocument* front = Front())
+                                   SaveAs(*front);
+                           },
+                       .update = withFront,
+                       .area = kArea});
+
+    actions.AddAction({.id = kCheckAction,
+                       .name = u"Chec&k Document...",
+                       .perform =
+                           [this] {
+                               if (IDocument* front = Front())
+                                   Check(*front);
+                           },
+                       .update = withFront,
+                       .area = kArea});
+    application_.menus.AddMenuItem(kCheckAction, kFileMenu, 700);
+    actions.AddAction({.id = kExportPdfAction,
+                       .name = u"&PDF",
+                       .perform =
+                           [this] {
+                               if (IDocument* front = Front())
+                                   ExportPdf(*front, PdfBeside(*front));
+                           },
+                       .update = withFront,
+                       .area = kArea});
+
+    actions.AddAction({.id = kNewWindowAction,
+                       .name = u"&New Window",
+                       .perform =
+                           [this] {
+                               IDocument* front = Front();
+                               if (front && windows_)
+                                   windows_->NewWindow(*front);
+                           },
+                       .update =
+                           [this](ActionState& state) {
+                               const IDocument* front = windows_ ? Front() : nullptr;
+                               state.enabled = front != nullptr;
+                               application_.actions.SetName(kNewWindowAction,
+                                                            front ? u"&New Window for \""
+                                                                        + front->GetName().GetWideString() + u"\""
+                                                                  : std::u16string(u"&New Window"));
+                           },
+                       .area = kArea});
+    application_.menus.AddMenuItem(kNewWindowAction, kArrangeMenu, 50);
+    application_.menus.AddSeparator(kArrangeMenu, 75);
+
+    const std::pair<ActionID, const char*> shortcuts[] = {
+        {kNewAction, "Ctrl+N"},   {kOpenAction, "Ctrl+O"}, {kPlaceAction, "Ctrl+D"},
+        {kCloseAction, "Ctrl+W"}, {kSaveAction, "Ctrl+S"}, {kSaveAsAction, "Ctrl+Shift+S"},
+    };
+    application_.menus.AddSeparator(kFileMenu, 9800);
+    double position = 100;
+    for (const auto& [action, chord] : shortcuts) {
+        application_.shortcuts.AddShortcut(action, *KeyChord::Parse(chord));
+        application_.menus.AddMenuItem(action, kFileMenu, position);
+        position += 100;
+    }
+    // After File > Check Document.
+    application_.menus.AddSubmenu(kExportMenu, kExportPosition);
+    application_.menus.AddMenuItem(kExportPdfAction, kExportMenu, 100);
+}
+
+bool DocumentMenus::ExportFrontPdf(const std::filesystem::path& target)
+{
+    IDocument* front = Front();
+    if (!front)
+        return false;
+    ExportPdf(*front, target);
+    return true;
+}
+
+void DocumentMenus::ExportPdf(IDocument& document, const std::filesystem::path& target)
+{
+    if (IDataBase* dataBase = DocumentList::DataBaseOf(document))
+        PdfExport::Start(TaskMonitor::Instance(),
+                         PdfExport::TakeSnapshot(*dataBase, document.GetName().Translated().GetUTF8String()), target,
+                         PdfExport::PaceFromProfile());
+}

@@ -1,0 +1,180 @@
+#include "host/app/menus/HostMenus.h"
+
+#include "host/app/startup/Version.h"
+#include "hostlib/actions/KeyChord.h"
+#include "hostlib/commands/IUndoHistory.h"
+#include "hostlib/extensions/IExtensionFeatureBindings.h"
+#include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/menus/MenuTitle.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/widgets/alerts/CAlert.h"
+#include "platform/lumo/core/Unicode.h"
+#include "platform/windows/Messages.h"
+#include "platform/windows/Windows.h"
+
+namespace {
+
+constexpr char kFileMenu[] = "Main:&File";
+constexpr char kEditMenu[] = "Main:&Edit";
+constexpr char kTypeMenu[] = "Main:&Type";
+constexpr char kWindowMenu[] = "Main:&Window";
+constexpr char kHelpMenu[] = "Main:&Help";
+constexpr char kArea[] = "Application";
+
+// Room on either side for the menus and items that the plug-in puts among them.
+constexpr double kFilePosition = 100;
+constexpr double kEditPosition = 200;
+// Between Edit and Object; the plug-in's text items go in it, and it is shown once it has one.
+constexpr double kTypePosition = 240;
+// The plug-in fills the Window menu with its panels; it is shown once it has an item.
+constexpr double kWindowPosition = 9000;
+constexpr double kHelpPosition = 9900;
+constexpr double kQuitPosition = 9900;
+constexpr double kUndoPosition = 100;
+constexpr double kRedoPosition = 200;
+constexpr double kAboutPosition = 9900;
+constexpr double kTranslateStylesPosition = 8000;
+
+KeyChord ChordOf(std::string_view text)
+{
+    return *KeyChord::Parse(text);
+}
+
+/// "&Undo Move" while "Move" is the step to undo, "&Undo" alone when there is none. A step named by a key shows its
+/// translation; an ampersand in the name marks no access key.
+std::u16string StepTitle(std::u16string_view verb, const ZqString& step)
+{
+    std::u16string title(verb);
+    if (const std::string name = step.Translated().GetUTF8String(); !name.empty())
+        title += u' ' + menutitle::Escaped(lumocore::ToUTF16(name));
+    return title;
+}
+
+} // namespace
+
+HostMenus::HostMenus(ApplicationMenus& application, std::function<HWND()> frame, std::function<UIDRef()> undoTarget)
+    : application_(application)
+    , frame_(std::move(frame))
+    , undoTarget_(std::move(undoTarget))
+{
+    application_.menus.AddSubmenu(kFileMenu, kFilePosition);
+    application_.menus.AddSubmenu(kEditMenu, kEditPosition);
+    application_.menus.AddSubmenu(kTypeMenu, kTypePosition);
+    application_.menus.AddSubmenu(kWindowMenu, kWindowPosition);
+    application_.menus.AddSubmenu(kHelpMenu, kHelpPosition);
+    AddQuit();
+    AddUndoAndRedo();
+    AddAbout();
+    AddTranslateStyles();
+}
+
+HostMenus::~HostMenus()
+{
+    for (const ActionID action : {kQuitAction, kUndoAction, kRedoAction, kAboutAction, kTranslateStylesAction}) {
+        application_.menus.RemoveMenuItems(action);
+        application_.shortcuts.RemoveShortcutsOf(action);
+        application_.actions.RemoveAction(action);
+    }
+}
+
+void HostMenus::AddQuit()
+{
+    application_.actions.AddAction({
+        .id = kQuitAction,
+        .name = u"&Quit",
+        // As the user closing the frame: whoever must be asked about unsaved work is asked there.
+        .perform =
+            [this] {
+                const HWND frame = frame_();
+                if (frame && IsWindow(frame))
+                    PostMessageW(frame, WM_CLOSE, 0, 0);
+                else
+                    PostQuitMessage(0);
+            },
+        .area = kArea,
+    });
+    application_.shortcuts.AddShortcut(kQuitAction, ChordOf("Ctrl+Q"));
+    application_.menus.AddMenuItem(kQuitAction, kFileMenu, kQuitPosition);
+}
+
+void HostMenus::AddUndoAndRedo()
+{
+    auto& actions = application_.actions;
+    actions.AddAction({
+        .id = kUndoAction,
+        .name = u"&Undo",
+        .perform =
+            [this] {
+                if (const auto history = FromSession<IUndoHistory>())
+                    history->Undo(1, undoTarget_());
+            },
+        .update =
+            [this, &actions](ActionState& state) {
+                const auto history = FromSession<IUndoHistory>();
+                const UIDRef target = undoTarget_();
+                state.enabled = history && history->CanUndo(target);
+                actions.SetName(kUndoAction,
+                                StepTitle(u"&Undo", state.enabled ? history->GetUndoStepName(0, target) : ZqString()));
+            },
+        .area = kArea,
+    });
+    actions.AddAction({
+        .id = kRedoAction,
+        .name = u"&Redo",
+        .perform =
+            [this] {
+                if (const auto history = FromSession<IUndoHistory>())
+                    history->Redo(1, undoTarget_());
+            },
+        .update =
+            [this, &actions](ActionState& state) {
+                const auto history = FromSession<IUndoHistory>();
+                const UIDRef target = undoTarget_();
+                state.enabled = history && history->CanRedo(target);
+                actions.SetName(kRedoAction,
+                                StepTitle(u"&Redo", state.enabled ? history->GetRedoStepName(0, target) : ZqString()));
+            },
+        .area = kArea,
+    });
+    application_.shortcuts.AddShortcut(kUndoAction, ChordOf("Ctrl+Z"));
+    application_.shortcuts.AddShortcut(kRedoAction, ChordOf("Ctrl+Shift+Z"));
+    application_.menus.AddMenuItem(kUndoAction, kEditMenu, kUndoPosition);
+    application_.menus.AddMenuItem(kRedoAction, kEditMenu, kRedoPosition);
+}
+
+void HostMenus::AddAbout()
+{
+    application_.actions.AddAction({
+        .id = kAboutAction,
+        .name = u"&About Tessary",
+        // The same words as `tessary --version`.
+        .perform = [] { CAlert::WarningAlert(ZqString::Literal(std::string("tessary ") + kTessaryVersion)); },
+        .area = kArea,
+    });
+    application_.menus.AddMenuItem(kAboutAction, kHelpMenu, kAboutPosition);
+}
+
+void HostMenus::AddTranslateStyles()
+{
+    application_.actions.AddAction({
+        .id = kTranslateStylesAction,
+        .name = u"&Translate Styles...",
+        .perform =
+            [] {
+                const auto bindings = CreateObject<IStyleTranslatePluginBindings>(kStyleTranslatePluginBindingsBoss);
+                if (!bindings)
+                    return;
+                bindings->SendAuthTokenToPlugin();
+                bindings->ShowTranslateDialog();
+            },
+        .update =
+            [](ActionState& state) {
+                const auto bindings = CreateObject<IStyleTranslatePluginBindings>(kStyleTranslatePluginBindingsBoss);
+                state.enabled = bindings && bindings->IsStyleTranslateEnabled();
+            },
+        .area = kArea,
+    });
+    application_.menus.AddSeparator(kEditMenu, kTranslateStylesPosition - 1);
+    application_.menus.AddMenuItem(kTranslateStylesAction, kEditMenu, kTranslateStylesPosition);
+}

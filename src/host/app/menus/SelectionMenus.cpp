@@ -1,0 +1,202 @@
+#include "host/app/menus/SelectionMenus.h"
+
+#include "host/documents/DocumentModel.h"
+#include "host/documents/FrameCommands.h"
+#include "host/layout/LayoutView.h"
+#include "hostlib/commands/CmdUtils.h"
+#include "hostlib/document/LayoutActionIds.h"
+#include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/selection/ISelectionDataSuite.h"
+#include "hostlib/selection/IStepAndRepeatSuite.h"
+#include "hostlib/selection/IViewSelection.h"
+#include "hostlib/selection/IZOrderSelectionSuite.h"
+#include "hostlib/session/ISession.h"
+
+#include <array>
+
+namespace {
+
+constexpr char kEditMenu[] = "Main:&Edit";
+constexpr char kObjectMenu[] = "Main:&Object";
+constexpr char kArrangeMenu[] = "Main:&Object:&Arrange";
+constexpr char kLayoutContextMenu[] = "RtMouseLayout";
+constexpr char kDefaultContextMenu[] = "RtMouseDefault";
+constexpr char kArea[] = "Edit";
+
+// Where the Edit menu has them: between Undo and Redo (100, 200) and Select All (400).
+constexpr double kCutPosition = 300;
+constexpr double kCopyPosition = 310;
+constexpr double kPastePosition = 320;
+constexpr double kClearPosition = 330;
+constexpr double kStepAndRepeatPosition = 500;
+constexpr double kObjectPosition = 250;
+
+/// How far apart step and repeat sets its copies beyond the selection's own size, in points.
+constexpr ZqReal kRepeatGap = 12;
+constexpr int32_t kRepeatColumns = 3;
+/// What Add Frame makes, in points.
+
+/// The suite of the selection in the front view, while something there carries it.
+template <class Suite>
+InterfacePtr<Suite> FrontSuite()
+{
+    LayoutView* view = LayoutView::Front();
+    if (!view || !view->GetDocument())
+        return {};
+    const InterfacePtr<IViewSelection> holder(view->GetBoss());
+    if (!holder || !holder->IsInitialized())
+        return {};
+    const auto manager = holder->QuerySelectionManager();
+    return manager ? InterfacePtr<Suite>(manager.get()) : InterfacePtr<Suite>();
+}
+
+const IZqUnknown* FrontViewBoss()
+{
+    return LayoutView::Front() ? LayoutView::Front()->GetBoss() : nullptr;
+}
+
+/// Runs the suite's action as one step named `name`.
+template <class Suite, class Act>
+void Perform(const char* name, const Act& act)
+{
+    const auto suite = FrontSuite<Suite>();
+    if (!suite)
+        return;
+    const CmdUtils::SequenceContext sequence(ZqString::Literal(name));
+    (void)act(*suite);
+}
+
+template <class Suite, class Ask>
+std::function<void(ActionState&)> EnabledWhen(const Ask& ask)
+{
+    return [ask](ActionState& state) {
+        const auto suite = FrontSuite<Suite>();
+        state.enabled = suite && ask(*suite);
+    };
+}
+
+struct StackingMove {
+    ActionID action;
+    const char16_t* title;
+    const char* step;
+    bool (IZOrderSelectionSuite::*can)(const IZqUnknown*);
+    ErrorCode (IZOrderSelectionSuite::*move)(const IZqUnknown*);
+};
+
+constexpr std::array<StackingMove, 4> kStackingMoves{{
+    {SelectionMenus::kBringToFrontAction, u"Bring to &Front", "Bring to Front", &IZOrderSelectionSuite::CanBringToFront,
+     &IZOrderSelectionSuite::BringToFront},
+    {SelectionMenus::kBringForwardAction, u"Bring F&orward", "Bring Forward", &IZOrderSelectionSuite::CanBringForward,
+     &IZOrderSelectionSuite::BringForward},
+    {SelectionMenus::kSendBackwardAction, u"Send Back&ward", "Send Backward", &IZOrderSelectionSuite::CanSendBackward,
+     &IZOrderSelectionSuite::SendBackward},
+    {SelectionMenus::kSendToBackAction, u"Send to &Back", "Send to Back", &IZOrderSelectionSuite::CanSendToBack,
+     &IZOrderSelectionSuite::SendToBack},
+}};
+
+} // namespace
+
+SelectionMenus::SelectionMenus(ApplicationMenus& application)
+    : application_(application)
+{
+    AddStepAndRepeat();
+    AddArrangeItems();
+    AddContextMenus();
+    AddPageActions();
+}
+
+SelectionMenus::~SelectionMenus()
+{
+    std::vector<ActionID> owned{kStepAndRepeatAction, kAddPageAction};
+    for (const StackingMove& move : kStackingMoves)
+        owned.push_back(move.action);
+    for (const ActionID action : owned) {
+        application_.menus.RemoveMenuItems(action);
+        application_.shortcuts.RemoveShortcutsOf(action);
+        application_.actions.RemoveAction(action);
+    }
+}
+
+/// Two copies in a row to the right of the selection, a gap apart.
+void SelectionMenus::AddStepAndRepeat()
+{
+    application_.actions.AddAction({
+        .id = kStepAndRepeatAction,
+        .name = u"Step and &Repeat",
+        .perform =
+            [] {
+                ZqRect bounds;
+                if (const auto data = FrontSuite<ISelectionDataSuitePrivate>())
+                    data->GetBounds(bounds, FrontViewBoss());
+                const ZqPoint offset{bounds.Width() + kRepeatGap, bounds.Height() + kRepeatGap};
+                Perform<IStepAndRepeatSuite>("Step and Repeat", [&offset](IStepAndRepeatSuite& s) {
+                    return s.StepAndRepeat(FrontViewBoss(), 1, kRepeatColumns, &offset);
+                });
+            },
+        .update = EnabledWhen<IStepAndRepeatSuite>(
+            [](IStepAndRepeatSuite& s) { return s.CanStepAndRepeatGrid(FrontViewBoss(), 1, kRepeatColumns); }),
+        .area = kArea,
+    });
+    application_.menus.AddMenuItem(kStepAndRepeatAction, kEditMenu, kStepAndRepeatPosition);
+}
+
+void SelectionMenus::AddPageActions()
+{
+    const auto withView = [](ActionState& state) {
+        const LayoutView* view = LayoutView::Front();
+        state.enabled = view && view->GetDocument();
+    };
+    application_.actions.AddAction({
+        .id = kAddPageAction,
+        .name = u"Add &Page",
+        .perform =
+            [] {
+                if (const LayoutView* view = LayoutView::Front(); view && view->GetDocument())
+                    FrameCommands::AddPage(view->GetSpread());
+            },
+        .update = withView,
+        .area = kArea,
+    });
+}
+
+void SelectionMenus::AddArrangeItems()
+{
+    application_.menus.AddSubmenu(kObjectMenu, kObjectPosition);
+    application_.menus.AddSubmenu(kArrangeMenu, 100);
+    double position = 100;
+    for (const StackingMove& move : kStackingMoves) {
+        application_.actions.AddAction({
+            .id = move.action,
+            .name = move.title,
+            .perform =
+                [&move] {
+                    Perform<IZOrderSelectionSuite>(
+                        move.step, [&move](IZOrderSelectionSuite& s) { return (s.*move.move)(FrontViewBoss()); });
+                },
+            .update = EnabledWhen<IZOrderSelectionSuite>(
+                [&move](IZOrderSelectionSuite& s) { return (s.*move.can)(FrontViewBoss()); }),
+            .area = "Object",
+        });
+        application_.menus.AddMenuItem(move.action, kArrangeMenu, position);
+        position += 10;
+    }
+}
+
+void SelectionMenus::AddContextMenus()
+{
+    auto& menus = application_.menus;
+    menus.AddMenuItem(kCutAction, kLayoutContextMenu, kCutPosition);
+    menus.AddMenuItem(kCopyAction, kLayoutContextMenu, kCopyPosition);
+    menus.AddMenuItem(kPasteAction, kLayoutContextMenu, kPastePosition);
+    menus.AddMenuItem(kClearAction, kLayoutContextMenu, kClearPosition);
+    menus.AddSeparator(kLayoutContextMenu, 400);
+    menus.AddMenuItem(kStepAndRepeatAction, kLayoutContextMenu, kStepAndRepeatPosition);
+    menus.AddSeparator(kLayoutContextMenu, 600);
+    double position = 700;
+    for (const StackingMove& move : kStackingMoves) {
+        menus.AddMenuItem(move.action, kLayoutContextMenu, position);
+        position += 10;
+    }
+    menus.AddMenuItem(kPasteAction, kDefaultContextMenu, kPastePosition);
+    menus.AddMenuItem(LayoutView::kSelectAllAction, kDefaultContextMenu, 400);
+}

@@ -1,0 +1,142 @@
+#include "host/app/menus/ViewMenus.h"
+
+#include "host/app/menus/FullScreenMode.h"
+#include "host/layout/LayoutView.h"
+#include "hostlib/document/ViewModeChanges.h"
+#include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/observers/ISubject.h"
+#include "hostlib/session/ISession.h"
+
+namespace {
+
+constexpr char kViewMenu[] = "Main:&View";
+constexpr char kOptionsMenu[] = "Main:&View:&Display Options";
+constexpr char kScreenModeMenu[] = "Main:&View:Screen &Mode";
+constexpr char kArea[] = "View";
+// After Object (250), before Window.
+constexpr double kViewPosition = 270;
+constexpr double kScreenModePosition = 10;
+constexpr double kOptionsPosition = 20;
+
+struct ViewOption {
+    ActionID action;
+    const char16_t* name;
+    bool shownAtFirst;
+};
+
+// Rulers, guides, frame edges, smart guides, notes and the depth ruler are shown in a new profile.
+constexpr std::array<ViewOption, 10> kViewOptions{{
+    {ViewMenus::kRulersAction, u"&Rulers", true},
+    {ViewMenus::kGuidesAction, u"&Guides", true},
+    {ViewMenus::kFrameEdgesAction, u"&Frame Edges", true},
+    {ViewMenus::kBaselineGridAction, u"&Baseline Grid", false},
+    {ViewMenus::kSmartGuidesAction, u"&Smart Guides", true},
+    {ViewMenus::kHiddenCharactersAction, u"&Hidden Characters", false},
+    {ViewMenus::kParagraphBreakMarksAction, u"&Paragraph Break Marks", false},
+    {ViewMenus::kNotesAction, u"&Notes", true},
+    {ViewMenus::kTrackChangesAction, u"&Track Changes", false},
+    {ViewMenus::kDepthRulerAction, u"&Depth Ruler", true},
+}};
+
+constexpr std::array<std::pair<ActionID, const char16_t*>, 5> kScreenModes{{
+    {ViewMenus::kNormalModeAction, u"&Normal"},
+    {ViewMenus::kPreviewModeAction, u"&Preview"},
+    {ViewMenus::kBleedModeAction, u"&Bleed"},
+    {ViewMenus::kSlugModeAction, u"&Slug"},
+    {ViewMenus::kPresentationModeAction, u"P&resentation"},
+}};
+
+bool LayoutViewInFront()
+{
+    const LayoutView* view = LayoutView::Front();
+    return view && view->GetDocument();
+}
+
+/// The application bar shows the same options and modes, and follows them whichever way they change.
+void AnnounceChange()
+{
+    BroadcastChange(FromApplication<IZqUnknown>().get(), kViewModeChangedMessage, kViewModeProtocol);
+}
+
+} // namespace
+
+ViewMenus::ViewMenus(ApplicationMenus& application)
+    : application_(application)
+{
+    application_.menus.AddSubmenu(kViewMenu, kViewPosition);
+    application_.menus.AddSubmenu(kScreenModeMenu, kScreenModePosition);
+    application_.menus.AddSubmenu(kOptionsMenu, kOptionsPosition);
+    AddViewOptions();
+    AddScreenModes();
+}
+
+ViewMenus::~ViewMenus()
+{
+    for (const ViewOption& option : kViewOptions) {
+        application_.menus.RemoveMenuItems(option.action);
+        application_.actions.RemoveAction(option.action);
+    }
+    for (const auto& [action, name] : kScreenModes) {
+        application_.menus.RemoveMenuItems(action);
+        application_.actions.RemoveAction(action);
+    }
+    application_.menus.RemoveMenuItem(std::string(kOptionsMenu) + ":", ActionID{});
+    application_.menus.RemoveMenuItem(std::string(kScreenModeMenu) + ":", ActionID{});
+}
+
+void ViewMenus::AddViewOptions()
+{
+    for (std::size_t k = 0; k < kViewOptions.size(); ++k) {
+        const ViewOption& option = kViewOptions[k];
+        shown_[k] = option.shownAtFirst;
+        application_.actions.AddAction({
+            .id = option.action,
+            .name = option.name,
+            .perform =
+                [this, k] {
+                    shown_[k] = !shown_[k];
+                    AnnounceChange();
+                },
+            .update =
+                [this, k](ActionState& state) {
+                    state.enabled = LayoutViewInFront();
+                    state.checked = shown_[k];
+                },
+            .area = kArea,
+        });
+        application_.menus.AddMenuItem(option.action, kOptionsMenu, static_cast<double>(k));
+    }
+}
+
+void ViewMenus::AddScreenModes()
+{
+    for (std::size_t k = 0; k < kScreenModes.size(); ++k) {
+        const int mode = static_cast<int>(k);
+        application_.actions.AddAction({
+            .id = kScreenModes[k].first,
+            .name = kScreenModes[k].second,
+            .perform = [this, mode] { ChooseScreenMode(mode); },
+            .update =
+                [this, mode](ActionState& state) {
+                    state.enabled = LayoutViewInFront() || full_screen::IsOn();
+                    state.checked = mode == kPresentationMode ? full_screen::IsOn() : screenMode_ == mode;
+                },
+            .area = kArea,
+        });
+        application_.menus.AddMenuItem(kScreenModes[k].first, kScreenModeMenu, static_cast<double>(k));
+    }
+}
+
+// Presentation is full screen without the interface, over whichever of the other modes the view is in; choosing it
+// again, or Escape, or another mode returns.
+void ViewMenus::ChooseScreenMode(int mode)
+{
+    if (mode == kPresentationMode && !full_screen::IsOn()) {
+        (void)full_screen::Enter();
+    } else {
+        full_screen::Leave();
+        if (mode != kPresentationMode)
+            screenMode_ = mode;
+    }
+    AnnounceChange();
+}

@@ -1,0 +1,75 @@
+#include "host/app/session/UsageLog.h"
+
+#include "hostlib/diagnostics/CorvaneQTLTyWrapper.h"
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/session/IUsageEventLogger.h"
+
+#include <mutex>
+
+namespace {
+
+std::mutex gMutex;
+std::vector<UsageLog::Event> gEvents;
+std::vector<UsageLog::Group> gGroups;
+
+void Keep(const TelemetryRecord& record)
+{
+    const std::lock_guard lock(gMutex);
+    gGroups.push_back({record.category, record.subcategory, record.subtype, record.data});
+}
+
+/// Keeps the events in the process: nothing leaves the machine.
+class HostUsageEventLogger final : public CZqUnknown<IUsageEventLogger> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    bool IsEnabled() const override { return true; }
+
+    void LogEvent(std::string_view category, std::string_view name, std::string_view value) override
+    {
+        const std::lock_guard lock(gMutex);
+        gEvents.push_back({std::string(category), std::string(name), std::string(value)});
+    }
+
+    void LogWorkflowEvent(std::string_view category, std::string_view event, std::string_view value,
+                          std::string_view workflow, std::int32_t) override
+    {
+        const std::lock_guard lock(gMutex);
+        gEvents.push_back({std::string(category), std::string(event), std::string(value), std::string(workflow)});
+    }
+
+    bool NewDataGroup(std::string_view category, std::string_view subcategory, std::string_view subtype,
+                      std::int32_t& group, QK_GroupEvent& event) override
+    {
+        return CorvaneQTLTyWrapper::Ty_UTNewDataGroup(category, subcategory, subtype, group, event, &Keep);
+    }
+
+    bool AddToGroup(std::int32_t group, std::string_view key, std::string_view value, QK_GroupEvent& event) override
+    {
+        return CorvaneQTLTyWrapper::Ty_UTAddToGroup(group, key, value, event);
+    }
+};
+
+const AddIn kOnSession{kSessionBoss, {Implementation<HostUsageEventLogger>()}};
+
+} // namespace
+
+std::vector<UsageLog::Event> UsageLog::Events()
+{
+    const std::lock_guard lock(gMutex);
+    return gEvents;
+}
+
+std::vector<UsageLog::Group> UsageLog::Groups()
+{
+    const std::lock_guard lock(gMutex);
+    return gGroups;
+}
+
+void UsageLog::Clear()
+{
+    const std::lock_guard lock(gMutex);
+    gEvents.clear();
+    gGroups.clear();
+}

@@ -1,0 +1,411 @@
+#include "platform/display/detail/DesktopSurface.h"
+
+#include "platform/lumo/core/Unicode.h"
+
+#include <algorithm>
+#include <cairo.h>
+#include <cstdint>
+#include <stdexcept>
+
+namespace display::detail {
+namespace {
+
+constexpr long kNoPixmap = 0L; // Xlib's None
+
+Uint32 WindowFlagsFor(SurfaceKind kind)
+{
+    switch (kind) {
+    case SurfaceKind::Tool:
+        return SDL_WINDOW_UTILITY | SDL_WINDOW_SKIP_TASKBAR;
+    case SurfaceKind::Popup:
+        // The window manager leaves these alone, and they never take the keyboard.
+        return SDL_WINDOW_POPUP_MENU | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR;
+    case SurfaceKind::Main:
+        break;
+    }
+    return 0;
+}
+
+void SetAtoms(::Display* x11, ::Window window, const char* name, const std::vector<Atom>& atoms)
+{
+    XChangeProperty(x11, window, XInternAtom(x11, name, False), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(atoms.data()), static_cast<int>(atoms.size()));
+}
+
+// The hints that tell a window manager which boxes a title bar offers, as Motif defined them.
+struct MotifHints {
+    unsigned long flags;
+    unsigned long functions;
+    unsigned long decorations;
+    long inputMode;
+    unsigned long status;
+};
+constexpr unsigned long kMotifFunctions = 1, kMotifDecorations = 2;
+constexpr unsigned long kMotifResize = 2, kMotifMove = 4, kMotifMinimize = 8, kMotifMaximize = 16, kMotifClose = 32;
+constexpr unsigned long kDecorBorder = 2, kDecorResizeHandle = 4, kDecorTitle = 8, kDecorMenu = 16, kDecorMinimize = 32,
+                        kDecorMaximize = 64;
+
+} // namespace
+
+::Window X11WindowOf(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return 0;
+    return info.info.x11.window;
+}
+
+::Display* X11DisplayOf(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return nullptr;
+    return info.info.x11.display;
+}
+
+/// The 32-bit items of a window's property, or none when it has no such property.
+std::vector<long> LongsOf(::Display* x11, ::Window window, const char* name, Atom type, long most)
+{
+    Atom actualType = 0;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    std::vector<long> items;
+    if (XGetWindowProperty(x11, window, XInternAtom(x11, name, False), 0, most, False, type, &actualType, &format,
+                           &count, &left, &data)
+            == Success
+        && data && format == 32)
+        items.assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + count);
+    if (data)
+        XFree(data);
+    return items;
+}
+
+DesktopSurface::DesktopSurface(SurfaceId id, const SurfaceOptions& options, SDL_Window* owner, DesktopContext& context)
+    : Surface(id, options)
+    , window_(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | WindowFlagsFor(options.kind)))
+    , context_(context)
+{
+    if (!window_)
+        throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
+    if (owner)
+        XSetTransientForHint(context_.x11, X11Window(), X11WindowOf(owner));
+    if (options.kind != SurfaceKind::Popup)
+        PlaceByClientArea();
+}
+
+void DesktopSurface::FitToWorkArea()
+{
+    const auto& properties = Properties();
+    if (!context_.managed || Kind() != SurfaceKind::Main || !shown_ || !Decorated()
+        || properties.state != SurfaceState::Normal)
+        return;
+    const auto extents = LongsOf(context_.x11, X11Window(), "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
+    SDL_Rect usable;
+    if (extents.size() != 4 || SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_.get()), &usable) != 0)
+        return;
+    const auto left = static_cast<int>(extents[0]), right = static_cast<int>(extents[1]);
+    const auto top = static_cast<int>(extents[2]), bottom = static_cast<int>(extents[3]);
+    const Rect room{usable.x + left, usable.y + top, usable.w - left - right, usable.h - top - bottom};
+    auto fitted = properties.bounds;
+    if (properties.resizable) {
+        fitted.width = std::max(std::min(fitted.width, room.width), properties.minimumSize.x);
+        fitted.height = std::max(std::min(fitted.height, room.height), properties.minimumSize.y);
+    }
+    fitted.x = std::clamp(fitted.x, room.x, std::max(room.x, room.Right() - fitted.width));
+    fitted.y = std::clamp(fitted.y, room.y, std::max(room.y, room.Bottom() - fitted.height));
+    if (fitted == properties.bounds)
+        return;
+    // The program learns of it as of a move by the user, once the desktop reports it.
+    if (!fitted.HasSizeOf(properties.bounds))
+        SDL_SetWindowSize(window_.get(), fitted.width, fitted.height);
+    MoveTo(fitted.Origin());
+}
+
+bool DesktopSurface::Iconified() const
+{
+    const Atom type = XInternAtom(context_.x11, "WM_STATE", False);
+    const auto state = LongsOf(context_.x11, X11Window(), "WM_STATE", type, 1);
+    return !state.empty() && state[0] == IconicState;
+}
+
+void DesktopSurface::FollowOwner(bool ownerShown)
+{
+    if (!shown_ || hiddenWithOwner_ == !ownerShown)
+        return;
+    hiddenWithOwner_ = !ownerShown;
+    ownerShown ? Map() : Unmap();
+}
+
+Rect DesktopSurface::DesktopBounds() const
+{
+    Rect bounds;
+    SDL_GetWindowPosition(window_.get(), &bounds.x, &bounds.y);
+    SDL_GetWindowSize(window_.get(), &bounds.width, &bounds.height);
+    return bounds;
+}
+
+SurfaceState DesktopSurface::DesktopState() const
+{
+    const auto flags = SDL_GetWindowFlags(window_.get());
+    if ((flags & SDL_WINDOW_MINIMIZED) && Iconified())
+        return SurfaceState::Minimized;
+    if (flags & SDL_WINDOW_MAXIMIZED)
+        return SurfaceState::Maximized;
+    return SurfaceState::Normal;
+}
+
+void DesktopSurface::OnPropertiesChanged(const SurfaceProperties& old)
+{
+    auto* window = window_.get();
+    const auto& now = Properties();
+    if (now.title != old.title)
+        SDL_SetWindowTitle(window, lumocore::ToUTF8(now.title).c_str());
+    if (now.captioned != old.captioned) {
+        SDL_SetWindowBordered(window, now.captioned ? SDL_TRUE : SDL_FALSE);
+        ApplyTitleBarHints();
+    } else if (now.resizable != old.resizable || now.closable != old.closable || now.minimizable != old.minimizable
+               || now.maximizable != old.maximizable) {
+        ApplyTitleBarHints();
+    }
+    if (now.resizable != old.resizable)
+        SDL_SetWindowResizable(window, now.resizable ? SDL_TRUE : SDL_FALSE);
+    if (now.minimumSize != old.minimumSize)
+        SDL_SetWindowMinimumSize(window, std::max(1, now.minimumSize.x), std::max(1, now.minimumSize.y));
+    if (!now.bounds.HasSizeOf(old.bounds) && !now.bounds.IsEmpty())
+        SDL_SetWindowSize(window, now.bounds.width, now.bounds.height);
+    if (now.bounds.Origin() != old.bounds.Origin())
+        MoveTo(now.bounds.Origin());
+    if (now.opacity != old.opacity)
+        SDL_SetWindowOpacity(window, static_cast<float>(std::clamp(now.opacity, 0.0, 1.0)));
+    if (now.shape != old.shape || now.takesMouse != old.takesMouse || !now.bounds.HasSizeOf(old.bounds))
+        ApplyShape();
+    ApplyVisibility();
+    if (now.state != old.state)
+        ApplyState();
+    if (now.bounds != old.bounds)
+        FitToWorkArea();
+}
+
+void DesktopSurface::OnRaised()
+{
+    if (auto* display = X11DisplayOf(window_.get()))
+        XRaiseWindow(display, X11WindowOf(window_.get()));
+}
+
+void DesktopSurface::OnFocused()
+{
+    if (!shown_ || Kind() == SurfaceKind::Popup || (Kind() == SurfaceKind::Tool && !context_.managed))
+        return;
+    SDL_SetWindowInputFocus(window_.get());
+}
+
+void DesktopSurface::PlaceByClientArea()
+{
+    auto* hints = XAllocSizeHints();
+    if (!hints)
+        return;
+    long supplied = 0;
+    XGetWMNormalHints(context_.x11, X11Window(), hints, &supplied);
+    hints->flags |= PWinGravity;
+    hints->win_gravity = StaticGravity;
+    XSetWMNormalHints(context_.x11, X11Window(), hints);
+    XFree(hints);
+}
+
+void DesktopSurface::ApplyWindowManagerHints()
+{
+    if (Kind() == SurfaceKind::Popup)
+        return;
+    auto* x11 = context_.x11;
+    const auto type = [x11](const char* name) { return XInternAtom(x11, name, False); };
+    if (Kind() == SurfaceKind::Main && Owner() != kNoSurface)
+        SetAtoms(x11, X11Window(), "_NET_WM_WINDOW_TYPE", {type("_NET_WM_WINDOW_TYPE_DIALOG")});
+    // A palette torn off the frame is a toolbar to a window manager, which offers neither box for one; a window
+    // manager that knows no such kind takes it as a utility window.
+    if (Kind() == SurfaceKind::Tool && !Properties().minimizable && !Properties().maximizable)
+        SetAtoms(x11, X11Window(), "_NET_WM_WINDOW_TYPE",
+                 {type("_NET_WM_WINDOW_TYPE_TOOLBAR"), type("_NET_WM_WINDOW_TYPE_UTILITY")});
+    std::vector<Atom> states;
+    for (const auto atom : LongsOf(x11, X11Window(), "_NET_WM_STATE", XA_ATOM, 32))
+        states.push_back(static_cast<Atom>(atom));
+    const auto modal = XInternAtom(x11, "_NET_WM_STATE_MODAL", False);
+    std::erase(states, modal);
+    if (Kind() == SurfaceKind::Main && Properties().modal)
+        states.push_back(modal);
+    SetAtoms(x11, X11Window(), "_NET_WM_STATE", states);
+    ApplyTitleBarHints();
+}
+
+void DesktopSurface::ApplyTitleBarHints()
+{
+    if (Kind() == SurfaceKind::Popup || !Decorated())
+        return;
+    const auto& properties = Properties();
+    MotifHints hints{kMotifFunctions | kMotifDecorations, kMotifMove, kDecorBorder | kDecorTitle | kDecorMenu, 0, 0};
+    if (properties.resizable) {
+        hints.functions |= kMotifResize;
+        hints.decorations |= kDecorResizeHandle;
+    }
+    if (properties.minimizable) {
+        hints.functions |= kMotifMinimize;
+        hints.decorations |= kDecorMinimize;
+    }
+    if (properties.maximizable) {
+        hints.functions |= kMotifMaximize;
+        hints.decorations |= kDecorMaximize;
+    }
+    if (properties.closable)
+        hints.functions |= kMotifClose;
+    const auto atom = XInternAtom(context_.x11, "_MOTIF_WM_HINTS", False);
+    XChangeProperty(context_.x11, X11Window(), atom, atom, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&hints), 5);
+    XFlush(context_.x11);
+}
+
+void DesktopSurface::ApplyVisibility()
+{
+    const bool show = Properties().visible && !Properties().bounds.IsEmpty();
+    if (show == shown_)
+        return;
+    shown_ = show;
+    hiddenWithOwner_ = false;
+    if (show) {
+        Map();
+        MoveTo(Properties().bounds.Origin());
+    } else {
+        Unmap();
+    }
+}
+
+bool DesktopSurface::MapsItself() const
+{
+    return Kind() == SurfaceKind::Popup || (Kind() == SurfaceKind::Tool && !context_.managed);
+}
+
+void DesktopSurface::Map()
+{
+    ApplyWindowManagerHints();
+    context_.restack = true;
+    if (MapsItself()) {
+        XMapRaised(context_.x11, X11Window());
+        XFlush(context_.x11);
+        return;
+    }
+    SDL_ShowWindow(window_.get());
+}
+
+void DesktopSurface::Unmap()
+{
+    if (!MapsItself()) {
+        SDL_HideWindow(window_.get());
+        return;
+    }
+    XUnmapWindow(context_.x11, X11Window());
+    XFlush(context_.x11);
+}
+
+void DesktopSurface::MoveTo(Point origin)
+{
+    if (!context_.managed || Kind() == SurfaceKind::Popup) {
+        SDL_SetWindowPosition(window_.get(), origin.x, origin.y);
+        return;
+    }
+    XMoveWindow(context_.x11, X11Window(), origin.x, origin.y);
+    XFlush(context_.x11);
+}
+
+void DesktopSurface::ApplyState()
+{
+    switch (Properties().state) {
+    case SurfaceState::Minimized:
+        SDL_MinimizeWindow(window_.get());
+        break;
+    case SurfaceState::Maximized:
+        SDL_MaximizeWindow(window_.get());
+        break;
+    case SurfaceState::Normal:
+        SDL_RestoreWindow(window_.get());
+        break;
+    }
+}
+
+void DesktopSurface::ApplyShape()
+{
+    auto* display = X11DisplayOf(window_.get());
+    const auto window = X11WindowOf(window_.get());
+    int event = 0, error = 0;
+    if (!display || !XShapeQueryExtension(display, &event, &error))
+        return;
+    const auto& properties = Properties();
+    if (properties.shape) {
+        auto rects = XRectanglesOf(*properties.shape);
+        XShapeCombineRectangles(display, window, ShapeBounding, 0, 0, rects.data(), static_cast<int>(rects.size()),
+                                ShapeSet, Unsorted);
+    } else {
+        XShapeCombineMask(display, window, ShapeBounding, 0, 0, kNoPixmap, ShapeSet);
+    }
+    // The mouse passes through where the surface takes none, and outside its shape.
+    if (!properties.takesMouse) {
+        XShapeCombineRectangles(display, window, ShapeInput, 0, 0, nullptr, 0, ShapeSet, Unsorted);
+    } else if (properties.shape) {
+        auto rects = XRectanglesOf(*properties.shape);
+        XShapeCombineRectangles(display, window, ShapeInput, 0, 0, rects.data(), static_cast<int>(rects.size()),
+                                ShapeSet, Unsorted);
+    } else {
+        XShapeCombineMask(display, window, ShapeInput, 0, 0, kNoPixmap, ShapeSet);
+    }
+    XFlush(display);
+}
+
+std::vector<XRectangle> DesktopSurface::XRectanglesOf(const Region& region)
+{
+    std::vector<XRectangle> rects;
+    for (const auto& rect : region.Rects())
+        rects.push_back({static_cast<short>(rect.x), static_cast<short>(rect.y),
+                         static_cast<unsigned short>(rect.width), static_cast<unsigned short>(rect.height)});
+    return rects;
+}
+
+void DesktopSurface::Upload(const Region& damage)
+{
+    if (!shown_)
+        return;
+    SDL_Surface* target = SDL_GetWindowSurface(window_.get());
+    if (!target || target->format->BytesPerPixel != 4)
+        return;
+    auto* source = Pixels().Surface();
+    cairo_surface_flush(source);
+    const auto* pixels = cairo_image_surface_get_data(source);
+    const auto stride = cairo_image_surface_get_stride(source);
+    auto visible = damage;
+    visible &= Rect{0, 0, std::min(target->w, Pixels().Width()), std::min(target->h, Pixels().Height())};
+    // X servers mostly take Cairo's layout as it is.
+    const bool direct =
+        target->format->format == SDL_PIXELFORMAT_RGB888 || target->format->format == SDL_PIXELFORMAT_ARGB8888;
+    std::vector<SDL_Rect> rects;
+    SDL_LockSurface(target);
+    for (const auto& rect : visible.Rects()) {
+        for (int y = rect.y; y < rect.Bottom(); ++y) {
+            const auto* from = reinterpret_cast<const std::uint32_t*>(pixels + std::ptrdiff_t{y} * stride) + rect.x;
+            auto* to = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels)
+                                                        + std::ptrdiff_t{y} * target->pitch)
+                       + rect.x;
+            if (direct) {
+                for (int x = 0; x < rect.width; ++x)
+                    to[x] = from[x] | 0xFF000000;
+                continue;
+            }
+            for (int x = 0; x < rect.width; ++x)
+                to[x] = SDL_MapRGB(target->format, (from[x] >> 16) & 0xFF, (from[x] >> 8) & 0xFF, from[x] & 0xFF);
+        }
+        rects.push_back({rect.x, rect.y, rect.width, rect.height});
+    }
+    SDL_UnlockSurface(target);
+    if (!rects.empty())
+        SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size()));
+}
+
+} // namespace display::detail

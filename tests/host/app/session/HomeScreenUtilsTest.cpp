@@ -1,0 +1,64 @@
+#include "host/app/session/HomeScreenUtils.h"
+#include "host/documents/HostModule.h"
+#include "hostlib/database/SessionDataBase.h"
+#include "hostlib/object_model/ObjectModel.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/application/IHomeScreenUtils.h"
+#include "hostlib/session/plug_ins/IPlugIn.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+/// The host's session on a session file, opened again to see what it kept.
+class HostSessionOnFile {
+public:
+    explicit HostSessionOnFile(const std::filesystem::path& file)
+        : dataBase_(TyFile(file))
+    {
+        context_.Model().RegisterModule(kHostPluginID, HostModuleRecords());
+        context_.SetSingletonSource([this](ClassID bossClass) { return dataBase_.QuerySingleton(bossClass); });
+    }
+    ~HostSessionOnFile()
+    {
+        context_.ReleaseObjects();
+        EXPECT_EQ(dataBase_.Save(), kSuccess);
+    }
+    HostSessionOnFile(const HostSessionOnFile&) = delete;
+    HostSessionOnFile& operator=(const HostSessionOnFile&) = delete;
+
+private:
+    ExecutionContext context_;
+    SessionDataBase dataBase_;
+};
+
+TEST(HomeScreenUtilsTest, TheRecordedStartIsKeptWithTheSessionAndTheStartWorkspaceIsSpecialInAnyCase)
+{
+    const TempFolder folder;
+    {
+        const HostSessionOnFile session(folder / "Session.tydb");
+        const Utils<IHomeScreenUtils> home;
+        ASSERT_TRUE(home);
+        EXPECT_TRUE(home->GetStartupWorkspaceName().IsEmpty());
+        home->SetStartupWorkspaceName(ZqString::Literal("Layout"));
+        home->SetStartupWorkspaceName(ZqString::Key("PW_StartupWorkspaceFileName"));
+    }
+
+    const HostSessionOnFile session(folder / "Session.tydb");
+    const Utils<IHomeScreenUtils> home;
+    ASSERT_TRUE(home);
+    // The start-up workspace's key is translated in the language of the start that shows it.
+    EXPECT_EQ(home->GetStartupWorkspaceName(), ZqString::Key("PW_StartupWorkspaceFileName"));
+    EXPECT_TRUE(home->GetStartupWorkspaceName().IsTranslatable());
+    EXPECT_EQ(home->GetStartExperienceWorkspaceName(), ZqString::Literal(kStartExperienceWorkspaceName));
+    EXPECT_TRUE(home->IsSpecialWorkspaceName(home->GetStartExperienceWorkspaceName()));
+    EXPECT_TRUE(home->IsSpecialWorkspaceName(ZqString::Literal("START")));
+    EXPECT_FALSE(home->IsSpecialWorkspaceName(ZqString::Literal("Essentials")));
+    EXPECT_FALSE(home->IsSpecialWorkspaceName(ZqString::Literal("Start 1")));
+}
+
+} // namespace
