@@ -3,8 +3,6 @@
 #include "libs/rhm/queues/TaskDispatchGuard.h"
 #include "libs/rhm/queues/ThreadPriority.h"
 
-#include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -23,18 +21,6 @@ int jobPriority(std::uint32_t priority)
     default:
         return kThreadPriorityNormal;
     }
-}
-
-// Completions follow one another closely, and waking a sleeping thread costs more than a short watch for the next.
-constexpr auto kSpinTime = std::chrono::microseconds(100);
-
-void relax()
-{
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#else
-    std::this_thread::yield();
-#endif
 }
 
 // The pool whose thread this is, if any: a queue that ends on one of its own threads must not wait for it.
@@ -56,23 +42,7 @@ struct Win32ConcurrentQueue::Pool {
     std::deque<Job> jobs;
     std::uint32_t threads = 0;
     std::uint32_t idle = 0;
-    std::uint32_t spinning = 0;    // idle threads watching for a job instead of sleeping; at most one
-    std::atomic<size_t> queued{0}; // jobs.size(), for the watching thread
     bool closing = false;
-
-    // Watches a while for a job before the caller sleeps, with the lock released meanwhile.
-    void spinForJob(std::unique_lock<std::mutex>& lock)
-    {
-        if (spinning > 0 || closing || !jobs.empty())
-            return;
-        ++spinning;
-        lock.unlock();
-        const auto until = std::chrono::steady_clock::now() + kSpinTime;
-        while (queued.load(std::memory_order_relaxed) == 0 && std::chrono::steady_clock::now() < until)
-            relax();
-        lock.lock();
-        --spinning;
-    }
 };
 
 Win32ConcurrentQueue::Win32ConcurrentQueue(std::uint32_t maximumThreads, std::uint32_t priority)
@@ -97,22 +67,20 @@ void Win32ConcurrentQueue::dispatch(const TaskQueueJob& job)
     auto self = shared_from_this();
     Pool::Job record{[self = std::move(self), job] { job(); }, priority_};
     bool startThread = false;
-    bool wake = false;
     {
         const std::lock_guard lock(pool_->mutex);
         pool_->jobs.push_back(std::move(record));
-        pool_->queued.store(pool_->jobs.size(), std::memory_order_relaxed);
         // An idle thread already woken for an earlier job is not free for this one: count the jobs still waiting.
         if (pool_->jobs.size() > pool_->idle && pool_->threads < maximumThreads_) {
             ++pool_->threads;
             startThread = true;
         }
-        // A watching thread takes the first job unwoken; it checks again under this lock before it sleeps.
-        wake = pool_->jobs.size() > pool_->spinning;
     }
+    // An idle thread is woken straight away: one that watched for the next job instead would, on a busy machine,
+    // compete for a core with the thread that completes the transfer.
     if (startThread)
         std::thread(&Win32ConcurrentQueue::work, pool_).detach();
-    else if (wake)
+    else
         pool_->wake.notify_one();
 }
 
@@ -122,18 +90,17 @@ void Win32ConcurrentQueue::work(const std::shared_ptr<Pool>& pool)
     std::unique_lock lock(pool->mutex);
     for (;;) {
         ++pool->idle;
-        pool->spinForJob(lock);
         pool->wake.wait(lock, [&pool] { return !pool->jobs.empty() || pool->closing; });
         --pool->idle;
         if (pool->jobs.empty())
             break;
         Pool::Job job = std::move(pool->jobs.front());
         pool->jobs.pop_front();
-        pool->queued.store(pool->jobs.size(), std::memory_order_relaxed);
         lock.unlock();
 
-        const int previous = currentThreadPriority();
+        // Asked of the system only for a job that changes it.
         const int wanted = jobPriority(job.priority);
+        const int previous = wanted != kThreadPriorityNormal ? currentThreadPriority() : kThreadPriorityNormal;
         if (wanted != kThreadPriorityNormal)
             setCurrentThreadPriority(wanted);
         runGuarded(job.run, "Win32ConcurrentQueue");

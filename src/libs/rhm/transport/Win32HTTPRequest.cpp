@@ -14,6 +14,7 @@
 #include "platform/windows/System.h"
 
 #include <limits>
+#include <memory>
 
 namespace CorvaneRHM {
 namespace {
@@ -37,27 +38,30 @@ Win32HTTPRequest::Win32HTTPRequest(std::shared_ptr<Win32HTTPSessionImp> session,
     RHM_ASSERT(isUpper(method), "Win32HTTPRequest", "Http method has to be in all caps");
     m_outputStream = std::make_shared<StringOutputStream>();
 
-    std::u16string hostName(kHostNameUnits, u'\0');
-    std::u16string urlPath(kUrlPathUnits, u'\0');
+    // Cracking writes each part with its terminating zero; the rest of the buffers is never read.
+    const auto hostName = std::make_unique_for_overwrite<char16_t[]>(kHostNameUnits);
+    const auto urlPath = std::make_unique_for_overwrite<char16_t[]>(kUrlPathUnits);
+    hostName[0] = u'\0';
+    urlPath[0] = u'\0';
     URL_COMPONENTS parts{};
     parts.dwStructSize = sizeof parts;
-    parts.lpszHostName = hostName.data();
+    parts.lpszHostName = hostName.get();
     parts.dwHostNameLength = kHostNameUnits / 2;
-    parts.lpszUrlPath = urlPath.data();
+    parts.lpszUrlPath = urlPath.get();
     parts.dwUrlPathLength = kUrlPathUnits / 2;
     const std::u16string wideUrl = utf8ToWide(url);
     if (!WinHttpCrackUrl(wideUrl.c_str(), 0, 0, &parts)) {
         RHM_LOG(kCategory, RHM_LOG_LEVEL_ERROR, "Win32HTTPRequest", "Error crack url with code " << GetLastError());
         return;
     }
-    m_connectionHandle = WinHttpConnect(m_session->sessionHandle(), hostName.c_str(), parts.nPort, 0);
+    m_connectionHandle = WinHttpConnect(m_session->sessionHandle(), hostName.get(), parts.nPort, 0);
     if (!m_connectionHandle) {
         RHM_LOG(kCategory, RHM_LOG_LEVEL_ERROR, "Win32HTTPRequest", "Error connect with code " << GetLastError());
         return;
     }
     const std::u16string wideMethod = utf8ToWide(method);
     const DWORD flags = parts.nScheme == INTERNET_SCHEME_HTTPS ? WINHTTP_FLAG_SECURE : 0;
-    m_requestHandle = WinHttpOpenRequest(m_connectionHandle, wideMethod.c_str(), urlPath.c_str(), nullptr,
+    m_requestHandle = WinHttpOpenRequest(m_connectionHandle, wideMethod.c_str(), urlPath.get(), nullptr,
                                          WINHTTP_NO_REFERER, WINHTTP_DEFAULT_ACCEPT_TYPES, flags);
     if (!m_requestHandle)
         RHM_LOG(kCategory, RHM_LOG_LEVEL_ERROR, "Win32HTTPRequest", "Error request with code " << GetLastError());

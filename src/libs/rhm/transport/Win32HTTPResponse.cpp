@@ -278,15 +278,15 @@ void Win32HTTPResponse::onHeadersAvailable()
 
 void Win32HTTPResponse::readNextChunk()
 {
-    m_readBuffer.assign(kChunk, 0);
-    if (!WinHttpReadData(m_request->m_requestHandle, m_readBuffer.data(), kChunk, nullptr))
+    m_readBuffer = std::make_unique_for_overwrite<char[]>(kChunk);
+    if (!WinHttpReadData(m_request->m_requestHandle, m_readBuffer.get(), kChunk, nullptr))
         failTransfer(callError("Unexpected read data after data available"));
 }
 
 void Win32HTTPResponse::onReadComplete(const char* buffer, DWORD count)
 {
     if (count == 0) {
-        m_readBuffer = {};
+        m_readBuffer.reset();
         handleResponse();
         return;
     }
@@ -316,7 +316,7 @@ bool Win32HTTPResponse::handleData(const char* buffer, DWORD count, std::shared_
         const auto written = request.m_outputStream->write(buffer, count, &error);
         handled = written.isValid() && written.value() == count;
     }
-    m_readBuffer = {};
+    m_readBuffer.reset();
     return handled;
 }
 

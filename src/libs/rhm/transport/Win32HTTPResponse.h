@@ -60,7 +60,7 @@ private:
     HeaderMap m_headers;
     std::int32_t m_statusCode = -1;
     std::vector<char> m_sendBuffer;
-    std::vector<char> m_readBuffer;
+    std::unique_ptr<char[]> m_readBuffer; // the read in flight writes here; nothing of it is read before it does
     Optional<std::string> m_errorBody;
 };
 

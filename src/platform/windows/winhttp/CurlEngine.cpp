@@ -1,5 +1,6 @@
 #include "platform/windows/winhttp/CurlEngine.h"
 
+#include "platform/windows/winhttp/Strand.h"
 #include "platform/windows/winhttp/ThreadReaper.h"
 
 #include <curl/curl.h>
@@ -16,9 +17,8 @@ namespace winhttp {
 namespace {
 
 constexpr int kLongestWaitMs = 100;
-// After a command or a socket event the next one usually follows within microseconds, sooner than a thread asleep in
-// poll wakes: for this long the loop polls without waiting.
-constexpr auto kBusyPollTime = std::chrono::microseconds(100);
+// Handles kept for reuse: as many as a session usually has transfers at once.
+constexpr size_t kIdleHandles = 8;
 
 void stopEnginesAtExit();
 
@@ -39,16 +39,17 @@ struct CurlEngine::State {
     std::mutex mutex;
     std::vector<std::function<void()>> commands;
     bool stopping = false;
-    bool sleeping = false; // in a poll that only a wake-up ends early; a busy loop sees commands by itself
+    bool sleeping = false; // in a poll that only a wake-up ends early; between polls the loop sees commands itself
     bool ended = false;    // the loop has left and cleaned up the multi handle
     std::condition_variable endedChanged;
     std::thread thread; // taken, under the mutex, by the first caller of stopAndJoin, who joins it
     std::thread::id threadId;
     std::unordered_map<CURL*, EngineClient*> clients;
+    std::vector<CURL*> idleHandles;
 
     void stopAndJoin();
     void run();
-    bool runCommands(bool& ran);
+    bool runCommands();
     bool startSleeping();
     void stopSleeping();
     void finishTransfers();
@@ -139,29 +140,31 @@ void CurlEngine::State::run()
     sigemptyset(&pipe);
     sigaddset(&pipe, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
-    auto lastEvent = std::chrono::steady_clock::now();
+    // What the transfers report runs here, between turns of the loop, rather than on a worker that would first have
+    // to be woken and scheduled.
+    Strand::LocalRunner notifications;
     for (;;) {
-        bool ranCommands = false;
-        if (!runCommands(ranCommands))
+        if (!runCommands())
             break;
         int running = 0;
         curl_multi_perform(multi, &running);
         finishTransfers();
         tick();
-        const auto now = std::chrono::steady_clock::now();
-        if (ranCommands)
-            lastEvent = now;
-        const bool sleep = now - lastEvent >= kBusyPollTime && startSleeping();
+        notifications.runPending();
+        // The loop sleeps until a socket, a time-out or a posted command wakes it: a thread that waited for work by
+        // watching would compete for a core with the threads it waits for on a busy machine.
+        const bool sleep = startSleeping();
         int events = 0;
         curl_multi_poll(multi, nullptr, 0, sleep ? kLongestWaitMs : 0, &events);
         if (sleep)
             stopSleeping();
-        if (events > 0)
-            lastEvent = std::chrono::steady_clock::now();
     }
     for (auto& [easy, client] : clients)
         curl_multi_remove_handle(multi, easy);
     clients.clear();
+    for (CURL* easy : idleHandles)
+        curl_easy_cleanup(easy);
+    idleHandles.clear();
     std::lock_guard lock(mutex);
     curl_multi_cleanup(multi);
     multi = nullptr;
@@ -170,7 +173,7 @@ void CurlEngine::State::run()
 }
 
 // Answers false once the engine stops.
-bool CurlEngine::State::runCommands(bool& ran)
+bool CurlEngine::State::runCommands()
 {
     std::vector<std::function<void()>> batch;
     {
@@ -179,7 +182,6 @@ bool CurlEngine::State::runCommands(bool& ran)
         if (stopping && batch.empty())
             return false;
     }
-    ran = !batch.empty();
     for (auto& command : batch) {
         command();
         command = nullptr; // May drop the last reference to the engine's owner.
@@ -272,6 +274,29 @@ void CurlEngine::remove(void* easy)
 {
     if (m_state->clients.erase(easy) != 0)
         curl_multi_remove_handle(m_state->multi, easy);
+}
+
+CURL* CurlEngine::takeHandle()
+{
+    auto& idle = m_state->idleHandles;
+    if (idle.empty())
+        return curl_easy_init();
+    CURL* easy = idle.back();
+    idle.pop_back();
+    return easy;
+}
+
+void CurlEngine::giveBack(CURL* easy)
+{
+    if (!easy)
+        return;
+    if (m_state->idleHandles.size() >= kIdleHandles) {
+        curl_easy_cleanup(easy);
+        return;
+    }
+    // Reset now, so that a kept handle points into no request that has gone.
+    curl_easy_reset(easy);
+    m_state->idleHandles.push_back(easy);
 }
 
 } // namespace winhttp

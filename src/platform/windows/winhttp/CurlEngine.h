@@ -38,6 +38,10 @@ public:
     // On the engine's thread only.
     bool add(void* easy, EngineClient& client);
     void remove(void* easy);
+    /// A handle for a new transfer, with curl's defaults: one that an earlier transfer gave back, else a new one.
+    [[nodiscard]] CURL* takeHandle();
+    /// Keeps the handle of a transfer that is over, not in the engine, for the next one, as plain curl reuses its own.
+    void giveBack(CURL* easy);
 
     struct State; // The thread and what callers share with it; defined with the engine.
 

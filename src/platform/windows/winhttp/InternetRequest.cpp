@@ -381,6 +381,7 @@ void InternetRequest::close()
         if (self->m_inEngine)
             self->m_connection->session().engine().remove(self->m_easy);
         self->m_inEngine = false;
+        self->releaseHandle();
         self->InternetObject::close();
     });
 }
@@ -403,9 +404,9 @@ void InternetRequest::start()
 bool InternetRequest::configure()
 {
     if (m_easy)
-        curl_easy_reset(m_easy);
+        curl_easy_reset(m_easy); // the next hop of a redirect
     else
-        m_easy = curl_easy_init();
+        m_easy = m_connection->session().engine().takeHandle();
     if (!m_easy)
         return false;
     curl_slist_free_all(m_headerList);
@@ -599,6 +600,7 @@ void InternetRequest::onTransferDone(int curlCode)
     std::lock_guard lock(m_mutex);
     m_inEngine = false;
     if (curlCode != CURLE_OK) {
+        releaseHandle();
         fail(errorOfCurl(curlCode));
         return;
     }
@@ -609,6 +611,7 @@ void InternetRequest::onTransferDone(int curlCode)
             followRedirect();
         return;
     }
+    releaseHandle();
     if (!m_headersFinal) {
         fail(ERROR_WINHTTP_INVALID_SERVER_RESPONSE);
         return;
@@ -632,7 +635,15 @@ void InternetRequest::onTick(Clock::time_point now)
         return;
     m_connection->session().engine().remove(m_easy);
     m_inEngine = false;
+    releaseHandle();
     fail(ERROR_WINHTTP_TIMEOUT);
+}
+
+// The transfer is over, here on the engine's thread: its handle goes back to the engine for the next one.
+void InternetRequest::releaseHandle()
+{
+    m_connection->session().engine().giveBack(m_easy);
+    m_easy = nullptr;
 }
 
 int InternetRequest::currentTimeoutMs() const

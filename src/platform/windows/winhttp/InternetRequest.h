@@ -55,6 +55,7 @@ private:
     void start();
     bool configure();
     void resume();
+    void releaseHandle();
     void takeHeaderLine(std::string_view line);
     void endHeaderBlock();
     void followRedirect();

@@ -5,7 +5,8 @@
 
 namespace winhttp {
 
-/// A few threads that run posted tasks, for the status notifications of one session.
+/// A few threads that run posted tasks, for the status notifications of one session that are raised off its transfer
+/// thread (those raised on it run there, see Strand).
 ///
 /// The pool may be destroyed from one of its own threads (the last notification of a session often drops the last
 /// reference to it): that thread then finishes its task and leaves on its own, while the others are joined.

@@ -334,6 +334,38 @@ TEST_F(WinHttpTest, ReusesTheConnectionOfTheSession)
     EXPECT_EQ(server.connections(), 1);
 }
 
+// Transfers one after another reuse what curl keeps for a transfer; none may take along the method, body, headers or
+// options of the one before it.
+TEST_F(WinHttpTest, ARequestTakesNothingFromTheRequestBeforeIt)
+{
+    LoopbackServer server;
+    server.on("/echo", [](const ServerRequest& r) { return ServerResponse{200, "OK", {}, r.method + ":" + r.body}; });
+    Exchange upload;
+    upload.body = "first";
+    HINTERNET request = open("PUT", server.url("/echo"), "X-Only-First: yes");
+    DWORD flags = WINHTTP_DECOMPRESSION_FLAG_GZIP;
+    ASSERT_TRUE(WinHttpSetOption(request, WINHTTP_OPTION_DECOMPRESSION, &flags, sizeof flags));
+    run(request, upload);
+    Exchange head;
+    run(open("HEAD", server.url("/echo")), head);
+    Exchange get;
+    run(open("GET", server.url("/echo")), get);
+
+    EXPECT_EQ(upload.received, "PUT:first");
+    EXPECT_EQ(head.received, "");
+    EXPECT_EQ(get.received, "GET:");
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[1].method, "HEAD");
+    EXPECT_EQ(requests[2].method, "GET");
+    for (const auto& later : {requests[1], requests[2]}) {
+        EXPECT_EQ(later.body, "");
+        EXPECT_FALSE(later.header("x-only-first")) << later.method;
+        EXPECT_FALSE(later.header("content-length")) << later.method;
+        EXPECT_FALSE(later.header("accept-encoding")) << later.method;
+    }
+}
+
 // An idle transfer loop sleeps in poll; a request must wake it rather than wait out the poll's 100 ms.
 TEST_F(WinHttpTest, StartsARequestAtOnceWhenTheSessionHasBeenIdle)
 {
