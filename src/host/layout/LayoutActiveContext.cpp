@@ -70,8 +70,8 @@ public:
             return;
         if (open_)
             open_->Close();
-        open_ = PopupMenuNode::Open(*root, application->menus, path, {float(at.x), float(at.y)},
-                                    [this](PopupMenuNode::Exit) { open_.reset(); });
+        open_ = PopupMenuNode::OpenAtPointer(*root, application->menus, path, {float(at.x), float(at.y)},
+                                             [this](PopupMenuNode::Exit) { open_.reset(); });
     }
 
 private:

@@ -562,8 +562,8 @@ void LayoutView::OpenContextMenu(const UIDRef& item, lumoui::PointF local)
         return;
     if (contextMenu_)
         contextMenu_->Close();
-    contextMenu_ = PopupMenuNode::Open(*root, application->menus, name, ConvertToRoot(local),
-                                       [this](PopupMenuNode::Exit) { contextMenu_.reset(); });
+    contextMenu_ = PopupMenuNode::OpenAtPointer(*root, application->menus, name, ConvertToRoot(local),
+                                                [this](PopupMenuNode::Exit) { contextMenu_.reset(); });
 }
 
 InterfacePtr<ITracker> LayoutView::QueryTracker() const

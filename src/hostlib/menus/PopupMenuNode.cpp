@@ -98,13 +98,25 @@ PopupMenuNode::~PopupMenuNode()
 IntrusivePtr<PopupMenuNode> PopupMenuNode::Open(UI_RootNode& root, MenuManager& menus, const std::string& path,
                                                 PointF at, ExitHandler onExit, UI_Node* owner, float anchorHeight)
 {
+    return OpenWith(root, menus, path, {.at = at, .endAboveAt = at.y - anchorHeight}, std::move(onExit), owner);
+}
+
+IntrusivePtr<PopupMenuNode> PopupMenuNode::OpenAtPointer(UI_RootNode& root, MenuManager& menus, const std::string& path,
+                                                         PointF at, ExitHandler onExit)
+{
+    return OpenWith(root, menus, path, {.at = at, .endLeftAt = at.x, .endAboveAt = at.y}, std::move(onExit), nullptr);
+}
+
+IntrusivePtr<PopupMenuNode> PopupMenuNode::OpenWith(UI_RootNode& root, MenuManager& menus, const std::string& path,
+                                                    const Placement& placement, ExitHandler onExit, UI_Node* owner)
+{
     auto items = menus.ShowMenu(path);
     if (items.empty())
         return nullptr;
     IntrusivePtr<PopupMenuNode> menu(new PopupMenuNode(menus, path, std::move(items), nullptr));
     menu->onExit_ = std::move(onExit);
     menu->owner_ = owner;
-    menu->Show(root, {.at = at, .endAboveAt = at.y - anchorHeight});
+    menu->Show(root, placement);
     auto* manager = UI_NodeManager::Get(true);
     manager->AddMouseEventFilterNode(menu.get(), true);
     manager->AddKeyboardEventFilterNode(menu.get(), true);

@@ -37,6 +37,11 @@ public:
     static lumoui::IntrusivePtr<PopupMenuNode> Open(lumoui::ui::UI_RootNode& root, MenuManager& menus,
                                                     const std::string& path, lumoui::PointF at, ExitHandler onExit,
                                                     lumoui::ui::UI_Node* owner = nullptr, float anchorHeight = 0);
+    /// Shows the menu at the path as a context menu at the pointer, `at` in the root's coordinates: on its right and
+    /// below it, or where there is no room there, on its left and above it, as desktops open context menus.
+    static lumoui::IntrusivePtr<PopupMenuNode> OpenAtPointer(lumoui::ui::UI_RootNode& root, MenuManager& menus,
+                                                             const std::string& path, lumoui::PointF at,
+                                                             ExitHandler onExit);
     ~PopupMenuNode() override;
 
     /// Closes this menu and those it opened, without telling anyone.
@@ -83,6 +88,9 @@ private:
         std::optional<float> endLeftAt;
         float endAboveAt = 0;
     };
+    static lumoui::IntrusivePtr<PopupMenuNode> OpenWith(lumoui::ui::UI_RootNode& root, MenuManager& menus,
+                                                        const std::string& path, const Placement& placement,
+                                                        ExitHandler onExit, lumoui::ui::UI_Node* owner);
     /// The menu's bounds within `room`.
     [[nodiscard]] static lumoui::RectF Fit(const Placement& placement, lumoui::SizeF size, const lumoui::RectF& room);
     void Show(lumoui::ui::UI_RootNode& root, const Placement& placement);

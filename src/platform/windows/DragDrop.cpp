@@ -4,6 +4,7 @@
 #include "platform/windows/DroppedFiles.h"
 #include "platform/windows/Input.h"
 #include "platform/windows/Messages.h"
+#include "platform/windows/ModalLoop.h"
 #include "platform/windows/Windows.h"
 
 #include <utility>
@@ -186,24 +187,20 @@ HRESULT DoDragDrop(IDataObject* data, IDropSource* source, DWORD allowedEffects,
 
     DragSession session(data, source, allowedEffects);
     HRESULT result = session.Step(false);
-    MSG message;
-    while (result == S_OK) {
-        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-        if (got <= 0) {
-            // Quitting ends the drag; the quit stays for the loop outside.
-            if (got == 0)
-                PostQuitMessage(static_cast<int>(message.wParam));
-            result = DRAGDROP_S_CANCEL;
-            break;
-        }
-        if (!IsDragInput(message.message)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-            continue;
-        }
-        const bool escape = message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE;
-        result = session.Step(escape);
-    }
+    // The mouse and the keyboard steer the drag; everything else, and the application's idle work, goes on as in
+    // any modal loop.
+    const bool ended = !windows::RunModalLoop([&result] { return result == S_OK; },
+                                              [&](const MSG& message) {
+                                                  if (!IsDragInput(message.message))
+                                                      return false;
+                                                  const bool escape =
+                                                      message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE;
+                                                  result = session.Step(escape);
+                                                  return true;
+                                              });
+    // Quitting ends the drag; the quit stays for the loop outside.
+    if (ended)
+        result = DRAGDROP_S_CANCEL;
     if (result == DRAGDROP_S_DROP)
         *effect = session.Drop();
     else

@@ -38,7 +38,7 @@ std::optional<IdleHook::Answer> IdleHook::Call(std::optional<display::Clock::dur
 
 namespace detail {
 
-bool DispatchAvailable(const std::function<bool()>& more)
+bool DispatchAvailable(const std::function<bool()>& more, const std::function<bool(const MSG&)>& taken)
 {
     MSG message;
     while (more() && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -46,6 +46,8 @@ bool DispatchAvailable(const std::function<bool()>& more)
             PostQuitMessage(static_cast<int>(message.wParam));
             return false;
         }
+        if (taken && taken(message))
+            continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }

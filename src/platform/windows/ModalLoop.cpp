@@ -5,10 +5,10 @@
 #include "platform/windows/detail/Internal.h"
 
 namespace windows {
-bool RunModalLoop(const std::function<bool()>& running)
+bool RunModalLoop(const std::function<bool()>& running, const ModalMessageFilter& filter)
 {
     while (running()) {
-        if (!detail::DispatchAvailable(running))
+        if (!detail::DispatchAvailable(running, filter))
             return false;
         if (!running())
             break;

@@ -569,7 +569,7 @@ TEST_F(MenuOverChildWindowTest, AMenuReachesPastTheFramesEdgeButStaysOnTheScreen
     EXPECT_THAT(performed, ElementsAre(int(kCascade))) << "the sub-menu, moved onto the screen, takes its click";
 }
 
-TEST_F(MenuOverChildWindowTest, AtTheScreensRightEdgeASubmenuOpensOnItsMenusLeftAndAtTheBottomMenusOpenUpwards)
+TEST_F(MenuOverChildWindowTest, AtTheScreensEdgesSubmenusAndContextMenusOpenToTheSideThatHasRoom)
 {
     MONITORINFO monitor{};
     ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor));
@@ -608,16 +608,37 @@ TEST_F(MenuOverChildWindowTest, AtTheScreensRightEdgeASubmenuOpensOnItsMenusLeft
     ClickAt(RowOf(*menu.GetSubmenu(), 1));
     EXPECT_THAT(performed, ElementsAre(int(kCascade)));
 
-    // A context menu near the bottom opens upwards from the point it was asked at.
+    // A menu below a button near the bottom opens upwards from the point it was asked at, its left edge there.
     menus.AddMenuItem(kTile, "Context", 1);
     menus.AddMenuItem(kCascade, "Context", 2);
     const PointF at{20, 50};
     auto popup = PopupMenuNode::Open(*root, menus, "Context", at, {});
     ASSERT_TRUE(popup);
     Pump();
+    const RECT below = windowOf(*popup);
+    EXPECT_EQ(below.bottom, OnScreen(at).y);
+    EXPECT_EQ(below.left, OnScreen(at).x);
+    popup->Close();
+
+    // A context menu with no room on the pointer's right opens on its left, and above it, the pointer at its corner.
+    const PointF nearEdge{100, 50};
+    popup = PopupMenuNode::OpenAtPointer(*root, menus, "Context", nearEdge, {});
+    ASSERT_TRUE(popup);
+    Pump();
     const RECT context = windowOf(*popup);
-    EXPECT_EQ(context.bottom, OnScreen(at).y);
-    EXPECT_EQ(context.left, OnScreen(at).x);
+    ASSERT_GT(context.right - context.left, work.right - OnScreen(nearEdge).x) << "wider than the room on the right";
+    EXPECT_EQ(context.right, OnScreen(nearEdge).x);
+    EXPECT_EQ(context.bottom, OnScreen(nearEdge).y);
+    popup->Close();
+    // With room on its right and below it, it opens there.
+    SetWindowPos(window_, nullptr, work.left + 20, work.top + 20, 400, 300, SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump();
+    popup = PopupMenuNode::OpenAtPointer(*root, menus, "Context", at, {});
+    ASSERT_TRUE(popup);
+    Pump();
+    const RECT roomy = windowOf(*popup);
+    EXPECT_EQ(roomy.left, OnScreen(at).x);
+    EXPECT_EQ(roomy.top, OnScreen(at).y);
     popup->Close();
 }
 

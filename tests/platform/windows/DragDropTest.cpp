@@ -4,6 +4,7 @@
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/windows/DragDrop.h"
 #include "platform/windows/IdleHook.h"
+#include "platform/windows/IdleWork.h"
 #include "platform/windows/Input.h"
 
 #include "tests/support/PlayedSteps.h"
@@ -235,6 +236,29 @@ TEST_F(DragDropTest, ATargetMayPumpMessagesButNotStartASecondDrag)
     EXPECT_EQ(nested, E_UNEXPECTED);
     EXPECT_EQ(result, DRAGDROP_S_DROP);
     EXPECT_EQ(log.Find(WM_USER + 7).size(), 1u) << "other messages are dispatched while the drag runs";
+}
+
+// The spinner and the progress of background tasks go on while the user drags: the drag is a modal loop like any.
+TEST_F(DragDropTest, TheApplicationsIdleWorkGoesOnWhileTheDragWaitsForTheMouse)
+{
+    std::vector<std::string> runs;
+    const windows::IdleWork work([&](const windows::IdleWork::Interruption&) {
+        runs.emplace_back(windows::IsDragDropActive() ? "dragging" : "after");
+        return DWORD(100);
+    });
+    ASSERT_EQ(RegisterDragDrop(right, &rightTarget), S_OK);
+    const HRESULT result = Drag({
+        [&] {
+            hands.MoveMouse({350, 20});
+        },
+        [&] {
+            hands.MoveMouse({360, 20});
+        },
+        [&] { hands.ReleaseButton(); },
+    });
+    EXPECT_EQ(result, DRAGDROP_S_DROP);
+    EXPECT_EQ(calls.back(), "right drop") << "the mouse still steers the drag";
+    EXPECT_EQ(runs, std::vector<std::string>(3, "dragging")) << "once each time the drag waited for the mouse";
 }
 
 TEST(DragDropRegistration, RefusesWhatItCannotKeep)

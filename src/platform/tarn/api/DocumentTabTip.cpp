@@ -13,13 +13,14 @@ namespace tarn::DocumentTabTip {
 namespace {
 
 struct State {
-    /// The document or palette whose tab the mouse rests on, or the group whose menu button it rests on; a handle,
-    /// checked again before it is used.
+    /// The document or palette whose tab the mouse rests on, or the group whose menu button or the pane whose collapse
+    /// button it rests on; a handle, checked again before it is used.
     const void* document = nullptr;
     const void* palette = nullptr;
-    const void* menuButton = nullptr;
-    /// A palette's tip is read as the mouse comes to its tab: what its strip's host says there; the menu button's is
-    /// the theme's.
+    const void* button = nullptr;
+    WidgetKind buttonOwnerKind = WidgetKind::kTabGroup;
+    /// A palette's tip is read as the mouse comes to its tab: what its strip's host says there; a button's is the
+    /// theme's.
     std::u16string paletteTip;
     /// On the screen, in its pixels.
     lumoui::RectF tab;
@@ -55,8 +56,8 @@ void ShowNow(HWND, UINT, UINT_PTR, DWORD)
     State& state = Current();
     const Widget* document = Library::Get().WidgetOf(state.document, WidgetKind::kDocument);
     const Widget* palette = Library::Get().WidgetOf(state.palette, WidgetKind::kPalette);
-    const Widget* group = Library::Get().WidgetOf(state.menuButton, WidgetKind::kTabGroup);
-    const std::u16string tip = document ? document->tip : palette || group ? state.paletteTip : std::u16string();
+    const Widget* button = Library::Get().WidgetOf(state.button, state.buttonOwnerKind);
+    const std::u16string tip = document ? document->tip : palette || button ? state.paletteTip : std::u16string();
     const HWND owner = Library::Get().Frame();
     if (tip.empty() || !owner)
         return;
@@ -71,22 +72,44 @@ void ShowNow(HWND, UINT, UINT_PTR, DWORD)
         state.shown = tip;
 }
 
-/// A palette's menu button: its tip shows below the strip, where the mouse came onto the button.
-bool HoverMenuButton(const PaletteView& view, Point point)
+/// A button on a strip: the widget it belongs to, where it is, and the theme's string for its tip.
+struct Button {
+    const Widget* owner = nullptr;
+    /// On the screen, in its pixels.
+    lumoui::RectF bounds;
+    const char* tipKey = nullptr;
+};
+
+/// A palette's menu button, or the button of a docked pane that collapses it to icons or expands it again.
+Button ButtonAt(const PaletteView& view, Point point)
+{
+    const lumoui::PointF at{point.x, point.y};
+    if (const Widget* group = view.FlyoutButtonAt(at))
+        return {group, view.FlyoutButton(*group), TARN_STRING_TOOLTIP_PALETTE_MENU};
+    if (const Widget* pane = view.CollapseButtonAt(at))
+        return {pane, view.CollapseButton(*pane),
+                pane->mode == TabPaneMode::kIconic ? TARN_STRING_TOOLTIP_TABPANE_EXPAND
+                                                   : TARN_STRING_TOOLTIP_TABPANE_COLLAPSE};
+    return {};
+}
+
+/// A button on a strip: the theme's tip for it shows below the button, where the mouse came onto it.
+bool HoverButton(const PaletteView& view, Point point)
 {
     Library& library = Library::Get();
-    const Widget* group = view.FlyoutButtonAt({point.x, point.y});
+    const Button button = ButtonAt(view, point);
     State& state = Current();
-    if (!group)
+    if (!button.owner)
         return false;
-    if (group == state.menuButton)
+    if (button.owner == state.button)
         return true;
     Hide();
-    state.paletteTip = library.theme().String(TARN_STRING_TOOLTIP_PALETTE_MENU);
+    state.paletteTip = library.theme().String(button.tipKey);
     if (state.paletteTip.empty())
         return true;
-    state.menuButton = group;
-    state.tab = {point.x, group->bounds.top, 0, library.tree().TabHeight()};
+    state.button = button.owner;
+    state.buttonOwnerKind = button.owner->kind;
+    state.tab = {point.x, button.bounds.y, 0, button.bounds.height};
     state.timer = SetTimer(nullptr, 0, kDelayMilliseconds, &ShowNow);
     return true;
 }
@@ -96,7 +119,7 @@ void HoverPalette(Point point)
 {
     Library& library = Library::Get();
     const PaletteView view(library.tree(), lumoui::theme::CurrentTheme());
-    if (HoverMenuButton(view, point))
+    if (HoverButton(view, point))
         return;
     const Widget* palette = view.AnyTabAt({point.x, point.y});
     State& state = Current();
@@ -142,7 +165,7 @@ void Hide()
     State& state = Current();
     state.document = nullptr;
     state.palette = nullptr;
-    state.menuButton = nullptr;
+    state.button = nullptr;
     state.paletteTip.clear();
     state.shown.clear();
     if (auto tip = std::move(state.tip))

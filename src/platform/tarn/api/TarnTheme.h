@@ -14,6 +14,9 @@
 #define TARN_BOOL_WIN_USE_LEGACY_TABPANE_INVALIDATION "bool:win.tabpane.use.legacy.invalidation"
 /// The tip of a palette's menu button, in the application's language.
 #define TARN_STRING_TOOLTIP_PALETTE_MENU "string:tooltip.palette.menu"
+/// The tips of a docked pane's button that collapses it to icons, and of the same button once it has.
+#define TARN_STRING_TOOLTIP_TABPANE_COLLAPSE "string:tooltip.tabpane.collapse"
+#define TARN_STRING_TOOLTIP_TABPANE_EXPAND "string:tooltip.tabpane.expand"
 
 /// The brushes that draw text: first those of its shadows, then those of its labels. The application's theme gives
 /// every one of them a value.

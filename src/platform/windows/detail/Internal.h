@@ -35,8 +35,8 @@ void PresentPaint();
 /// Lets WH_GETMESSAGE hooks see, and change, a message that was found.
 void CallGetMessageHooks(MSG& message, UINT remove);
 
-/// Translates and dispatches this thread's messages while one is there and `more` answers true; false when WM_QUIT
-/// came, which is put back for the loop that waits for it.
-bool DispatchAvailable(const std::function<bool()>& more);
+/// Translates and dispatches this thread's messages while one is there and `more` answers true, but for those that
+/// `taken` answers true for; false when WM_QUIT came, which is put back for the loop that waits for it.
+bool DispatchAvailable(const std::function<bool()>& more, const std::function<bool(const MSG&)>& taken = {});
 
 } // namespace windows::detail

@@ -22,6 +22,8 @@
 #include "plugin/panels/tabs/PaletteTabAreas.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
 
+#include <utility>
+
 namespace {
 
 using DockLocation = PaletteRefUtils::DockLocation;
@@ -110,6 +112,11 @@ void InitTarnThemeStrings()
     // The same tip as the control sets' own panel-menu button.
     const std::u16string menuTip = ZqString::Key("$$$/ControlSets/CustomizeButtonTip").Translated().GetWideString();
     TARN_CHECKRESULT(::TarnThemeChangeString(TARN_STRING_TOOLTIP_PALETTE_MENU, menuTip.c_str()));
+    for (const auto& [key, text] : {std::pair{TARN_STRING_TOOLTIP_TABPANE_COLLAPSE, "#TARN_TooltipCollapseToIcons"},
+                                    std::pair{TARN_STRING_TOOLTIP_TABPANE_EXPAND, "#TARN_TooltipExpandPane"}}) {
+        const std::u16string tip = ZqString::Key(text).Translated().GetWideString();
+        TARN_CHECKRESULT(::TarnThemeChangeString(key, tip.c_str()));
+    }
 }
 
 void PanelMgr::Startup()

@@ -391,6 +391,38 @@ TEST_F(TarnMouse, APalettesMenuButtonShowsTheApplicationsTipWithinTheScreen)
     TarnWorkspaceMouseLeave();
 }
 
+// The button that collapses a docked pane to icons has the theme's tip, and once it has, the tip of expanding it.
+TEST_F(TarnMouse, ADockedPanesCollapseButtonShowsTheTipOfWhatItDoes)
+{
+    ASSERT_EQ(TarnThemeChangeString(TARN_STRING_TOOLTIP_TABPANE_COLLAPSE, u"Collapse to Icons"), kTarnNoError);
+    ASSERT_EQ(TarnThemeChangeString(TARN_STRING_TOOLTIP_TABPANE_EXPAND, u"Expand Panels"), kTarnNoError);
+    const auto restOnButton = [this] {
+        const tarn::PaletteView view(tarn::Library::Get().tree(), lumoui::theme::CurrentTheme());
+        const tarn::Widget* group = tarn::Library::Get().WidgetOf(docked, tarn::WidgetKind::kTabGroup);
+        const lumoui::RectF button = group && group->parent ? view.CollapseButton(*group->parent) : lumoui::RectF{};
+        EXPECT_GT(button.width, 0);
+        TarnWorkspaceMouseMove(button.Center().x, button.Center().y);
+        display::Clock::Advance(std::chrono::milliseconds(700));
+        Pump();
+        return button.Center();
+    };
+    const lumoui::PointF button = restOnButton();
+    EXPECT_EQ(tarn::DocumentTabTip::Shown(), u"Collapse to Icons");
+    EXPECT_TRUE(TipWindow());
+
+    ASSERT_TRUE(TarnWorkspaceMouseDown(button.x, button.y));
+    TarnWorkspaceMouseUp(button.x, button.y);
+    Pump();
+    const tarn::Widget* group = tarn::Library::Get().WidgetOf(docked, tarn::WidgetKind::kTabGroup);
+    ASSERT_TRUE(group && group->parent);
+    ASSERT_EQ(group->parent->mode, tarn::TabPaneMode::kIconic) << "the click collapsed the pane";
+    EXPECT_EQ(tarn::DocumentTabTip::Shown(), u"") << "a press hides the tip";
+    TarnWorkspaceMouseLeave();
+    restOnButton();
+    EXPECT_EQ(tarn::DocumentTabTip::Shown(), u"Expand Panels");
+    TarnWorkspaceMouseLeave();
+}
+
 } // namespace
 
 namespace {
