@@ -261,6 +261,16 @@ public:
         return bounds;
     }
 
+    /// Whether the desktop's placement of the window is news to the program: neither what it last asked for nor what
+    /// it last heard. Its properties alone do not say: the program learns of a placement without giving them back.
+    bool TakeNewPlacement(Rect bounds, SurfaceState state)
+    {
+        if (bounds == known_.bounds && state == known_.state)
+            return false;
+        known_ = {bounds, state};
+        return true;
+    }
+
     [[nodiscard]] SurfaceState DesktopState() const
     {
         const auto flags = SDL_GetWindowFlags(window_.get());
@@ -276,6 +286,8 @@ protected:
     {
         auto* window = window_.get();
         const auto& now = Properties();
+        if (now.bounds != old.bounds || now.state != old.state)
+            known_ = {now.bounds, now.state};
         if (now.title != old.title)
             SDL_SetWindowTitle(window, lumocore::ToUTF8(now.title).c_str());
         if (now.captioned != old.captioned) {
@@ -547,6 +559,10 @@ private:
     DesktopContext& context_;
     bool shown_ = false;
     bool hiddenWithOwner_ = false;
+    struct Placement {
+        Rect bounds;
+        SurfaceState state = SurfaceState::Normal;
+    } known_;
 };
 
 std::optional<Key> KeyOf(SDL_Keycode code)
@@ -1094,15 +1110,13 @@ private:
                 surface->FollowOwner(ownerShown);
     }
 
-    /// Only what the user changed: the echo of the program's own placement is not news.
+    /// Only what the user changed: the echo of the program's own placement, or of one it heard of, is not news.
     void ReportPlacement(DesktopSurface& surface)
     {
         const auto bounds = surface.DesktopBounds();
         const auto state = surface.DesktopState();
-        const auto& properties = surface.Properties();
-        if (bounds == properties.bounds && state == properties.state)
-            return;
-        Inject(SurfacePlaced{surface.Id(), bounds, state});
+        if (surface.TakeNewPlacement(bounds, state))
+            Inject(SurfacePlaced{surface.Id(), bounds, state});
     }
 
     SdlWindow hiddenWindow_;
