@@ -208,8 +208,12 @@ public:
             || properties.state != SurfaceState::Normal)
             return;
         const auto extents = LongsOf(context_.x11, X11Window(), "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
+        // The monitor of the place that the program gave the window: SDL learns of a move that it did not make only
+        // once the desktop reports it.
+        const SDL_Rect placed{properties.bounds.x, properties.bounds.y, properties.bounds.width,
+                              properties.bounds.height};
         SDL_Rect usable;
-        if (extents.size() != 4 || SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_.get()), &usable) != 0)
+        if (extents.size() != 4 || SDL_GetDisplayUsableBounds(SDL_GetRectDisplayIndex(&placed), &usable) != 0)
             return;
         const auto left = static_cast<int>(extents[0]), right = static_cast<int>(extents[1]);
         const auto top = static_cast<int>(extents[2]), bottom = static_cast<int>(extents[3]);
