@@ -15,6 +15,7 @@
 #include <cstring>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 // Xlib's macros clash with names of ours.
 #undef None
@@ -266,7 +267,8 @@ public:
     }
 
     /// Whether the desktop's placement of the window is news to the program: neither what it last asked for nor what
-    /// it last heard. Its properties alone do not say: the program learns of a placement without giving them back.
+    /// it last heard. Its properties alone do not say: the program learns of a placement without giving them back, and
+    /// may give back the very properties that it had before.
     bool TakeNewPlacement(Rect bounds, SurfaceState state)
     {
         if (bounds == known_.bounds && state == known_.state)
@@ -290,8 +292,9 @@ protected:
     {
         auto* window = window_.get();
         const auto& now = Properties();
-        if (now.bounds != old.bounds || now.state != old.state)
-            known_ = {now.bounds, now.state};
+        // The window is placed again wherever the desktop has it elsewhere, as far as the program knows: where it last
+        // put it, or where the user did since.
+        const Placement desktop = std::exchange(known_, {now.bounds, now.state});
         if (now.title != old.title)
             SDL_SetWindowTitle(window, lumocore::ToUTF8(now.title).c_str());
         if (now.captioned != old.captioned) {
@@ -305,18 +308,18 @@ protected:
             SDL_SetWindowResizable(window, now.resizable ? SDL_TRUE : SDL_FALSE);
         if (now.minimumSize != old.minimumSize)
             SDL_SetWindowMinimumSize(window, std::max(1, now.minimumSize.x), std::max(1, now.minimumSize.y));
-        if (!now.bounds.HasSizeOf(old.bounds) && !now.bounds.IsEmpty())
+        if (!now.bounds.HasSizeOf(desktop.bounds) && !now.bounds.IsEmpty())
             SDL_SetWindowSize(window, now.bounds.width, now.bounds.height);
-        if (now.bounds.Origin() != old.bounds.Origin())
+        if (now.bounds.Origin() != desktop.bounds.Origin())
             MoveTo(now.bounds.Origin());
         if (now.opacity != old.opacity)
             SDL_SetWindowOpacity(window, static_cast<float>(std::clamp(now.opacity, 0.0, 1.0)));
         if (now.shape != old.shape || now.takesMouse != old.takesMouse || !now.bounds.HasSizeOf(old.bounds))
             ApplyShape();
         ApplyVisibility();
-        if (now.state != old.state)
+        if (now.state != desktop.state)
             ApplyState();
-        if (now.bounds != old.bounds)
+        if (now.bounds != desktop.bounds)
             FitToWorkArea();
     }
 

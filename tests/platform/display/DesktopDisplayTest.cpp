@@ -144,6 +144,16 @@ TEST(DesktopDisplay, AWindowUnderXvfbTakesAClickFromXdotool)
         return place && place->bounds.Origin() == Point{100, 120};
     });
     EXPECT_TRUE(back) << "the move back was not reported";
+    // Moved away once more, the window goes back when the program puts it where it had it, with the very properties
+    // that it had before.
+    ASSERT_TRUE(RunCommand("xdotool search --name 'Xvfb test' windowmove --sync 300 200"));
+    ASSERT_TRUE(WaitFor(*display, [](const Event& event) { return std::holds_alternative<SurfacePlaced>(event); }));
+    surface.SetProperties(properties);
+    bool returned = false;
+    for (int tries = 0; tries < 50 && !returned; ++tries)
+        returned = RunCommand("xdotool search --name 'Xvfb test' getwindowgeometry | grep -q 'Position: 100,120'")
+                   || (poll(nullptr, 0, 100), false);
+    EXPECT_TRUE(returned) << "the window stays where the user moved it";
 
     display->SetClipboardText(u"Gr\xFC\xDF"
                               u"e");
