@@ -1,7 +1,7 @@
 #!/bin/sh
 # On a virtual X server, a person's mouse (xdotool) drags Pages' tab off the right dock and Escape puts it back; then
 # drags it onto the documents, and the panel floats in a palette of its own, which leaves the keyboard with the frame;
-# dragged by its tab onto Layers, it docks there again, and the frame has the keyboard back. Skipped (77) without Xvfb
+# dragged by its tab onto Layers, it docks there again, and the keyboard is still the frame's. Skipped (77) without Xvfb
 # or xdotool.
 # Usage: desktop-docking.sh PROGRAM
 set -u
@@ -49,7 +49,8 @@ drag_tab "$floating" $(($1 + $3 / 2)) $(($2 + $4 / 2))
 next_state after "the program ended before Pages docked again"
 [ "$(bounds_of "$after" Pages)" = "$docked" ] || { echo "Pages is not where it was docked: $after"; exit 1; }
 echo "Pages is docked again at $docked"
-# Its window gone, the keyboard is with the frame again, where the user types next.
-focused=$(xdotool getwindowfocus getwindowname 2>/dev/null)
-[ "$focused" = "Tessary" ] || { echo "once Pages docked again, the keyboard is not with the frame: \"$focused\""; exit 1; }
-finish "$after"
+# The keyboard is still the frame's.
+xdotool key ctrl+n
+next_state typed "Ctrl+N made no document once Pages docked again: the keyboard is with $(xdotool getwindowfocus getwindowname 2>&1)"
+finish "$typed"
+echo "the frame has the keyboard"

@@ -1,10 +1,11 @@
 #!/bin/sh
-# The program's windows under a window manager (openbox), played by a person's mouse (xdotool) and checked as the
-# window manager sees them (xprop, xwininfo): the frame's whole frame is on the screen; a floating palette carries
-# its panel's name and no boxes to minimise or maximise it, its tab drags it, and the tab's tip is a pop-up that goes
-# when a dialog opens; a modal dialog asks for neither box,
-# holds its owner, and stands in front of every window of the program, the context bar over the layout view included. With
-# WM_SHOTS naming a folder, the screen is saved there along the way. Skipped (77) without Xvfb, xdotool or openbox.
+# The program's windows under a window manager (openbox), played by a person's mouse (xdotool) and checked as the window
+# manager sees them (xprop, xwininfo): the frame's whole frame is on the screen, and the context bar goes and comes back
+# with it as it is minimised and restored; a floating palette carries its panel's name and no boxes to minimise or
+# maximise it, its tab drags it, and the tab's tip is a pop-up that goes when a dialog opens; a modal dialog asks for
+# neither box, holds its owner, and stands in front of every window of the program, the context bar over the layout view
+# included. With WM_SHOTS naming a folder, the screen is saved there along the way. Skipped (77) without Xvfb, xdotool
+# or openbox.
 # Usage: desktop-window-manager.sh PROGRAM
 set -u
 program=$1
@@ -110,6 +111,17 @@ drag $((frame_x + 600)) $((frame_y + 300)) $((frame_x + 800)) $((frame_y + 450))
 next_state drawn "the frame tool drew no frame"
 bar=$(window 'Context Bar')
 [ -n "$bar" ] || fail "no context bar is shown"
+# The frame minimised takes the context bar, a pop-up that the window manager leaves alone, off the screen with it;
+# restored, it brings it back.
+xdotool windowminimize "$frame"
+tries=0
+while [ -n "$(xdotool search --onlyvisible --name '^Context Bar$')" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -gt 25 ] && fail "the context bar stays on the screen while the frame is minimised"
+    sleep 0.2
+done
+xdotool windowactivate "$frame"
+[ "$(window 'Context Bar')" = "$bar" ] || fail "the context bar did not come back with the frame"
 
 # Pages' tab dragged onto the documents: a palette of its own, in front of the frame.
 set -- $(panel "$drawn" Pages)

@@ -52,11 +52,11 @@ void DialogWindow::RegisterDialogClass()
 
 namespace {
 
-/// The work area of the owner's screen, or of the main one.
-RECT WorkAreaOf(HWND owner)
+/// The work area of the screen that the window stands on, or of the main one.
+RECT WorkAreaOf(HWND window)
 {
     MONITORINFO info{.cbSize = sizeof(MONITORINFO)};
-    if (owner && GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &info))
+    if (window && GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &info))
         return info.rcWork;
     RECT area{};
     if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0))
@@ -65,13 +65,12 @@ RECT WorkAreaOf(HWND owner)
 }
 
 /// The outer rectangle of a window whose client area has this size, with its top left corner at `at` or else centred
-/// on the owner when there is one, else on the screen; it is kept within the work area of the screen, smaller when it
-/// would not fit.
-RECT PlaceOver(HWND owner, int width, int height, std::optional<POINT> at = {})
+/// on the owner when there is one, else on the screen; it is kept within `area`, the work area of a screen, smaller
+/// when it would not fit. Screens left of or above the main one have negative coordinates.
+RECT PlaceOver(const RECT& area, HWND owner, int width, int height, std::optional<POINT> at = {})
 {
     RECT rect{0, 0, width, height};
     AdjustWindowRectEx(&rect, kStyle, FALSE, 0);
-    const RECT area = WorkAreaOf(owner);
     const bool known = area.right > area.left && area.bottom > area.top;
     // Without an owner (as at the very end, when the frame is gone) the dialog stands in the middle of the screen.
     RECT ownerRect{};
@@ -83,11 +82,14 @@ RECT PlaceOver(HWND owner, int width, int height, std::optional<POINT> at = {})
         outerWidth = std::min<int>(outerWidth, area.right - area.left);
         outerHeight = std::min<int>(outerHeight, area.bottom - area.top);
     }
-    int x = at ? at->x : std::max(0, (ownerRect.left + ownerRect.right - outerWidth) / 2);
-    int y = at ? at->y : std::max(0, (ownerRect.top + ownerRect.bottom - outerHeight) / 2);
+    int x = at ? at->x : (ownerRect.left + ownerRect.right - outerWidth) / 2;
+    int y = at ? at->y : (ownerRect.top + ownerRect.bottom - outerHeight) / 2;
     if (known) {
         x = std::clamp<int>(x, area.left, area.right - outerWidth);
         y = std::clamp<int>(y, area.top, area.bottom - outerHeight);
+    } else if (!at) {
+        x = std::max(0, x);
+        y = std::max(0, y);
     }
     return {x, y, x + outerWidth, y + outerHeight};
 }
@@ -173,7 +175,8 @@ void DialogWindow::SizeToContent()
     std::optional<POINT> at;
     if (RECT current{}; placed_ && GetWindowRect(window_, &current))
         at = POINT{current.left, current.top};
-    const RECT rect = PlaceOver(owner_, width, height, at);
+    // Once placed, the dialog stays on the screen where it stands, which the user may have moved it to.
+    const RECT rect = PlaceOver(WorkAreaOf(at ? window_ : owner_), owner_, width, height, at);
     SetWindowPos(window_, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, SWP_NOZORDER);
     placed_ = true;
     content.SetBounds(root_->GetLocalBounds());

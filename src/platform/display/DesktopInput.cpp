@@ -264,10 +264,8 @@ void DesktopDisplay::ReportPlacement(DesktopSurface& surface)
 {
     const auto bounds = surface.DesktopBounds();
     const auto state = surface.DesktopState();
-    const auto& properties = surface.Properties();
-    if (bounds == properties.bounds && state == properties.state)
-        return;
-    Inject(SurfacePlaced{surface.Id(), bounds, state});
+    if (surface.TakeNewPlacement(bounds, state))
+        Inject(SurfacePlaced{surface.Id(), bounds, state});
 }
 
 } // namespace display::detail

@@ -6,6 +6,7 @@
 #include <cairo.h>
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 namespace display::detail {
 namespace {
@@ -103,8 +104,11 @@ void DesktopSurface::FitToWorkArea()
         || properties.state != SurfaceState::Normal)
         return;
     const auto extents = LongsOf(context_.x11, X11Window(), "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
+    // The monitor of the place that the program gave the window: SDL learns of a move that it did not make only
+    // once the desktop reports it.
+    const SDL_Rect placed{properties.bounds.x, properties.bounds.y, properties.bounds.width, properties.bounds.height};
     SDL_Rect usable;
-    if (extents.size() != 4 || SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_.get()), &usable) != 0)
+    if (extents.size() != 4 || SDL_GetDisplayUsableBounds(SDL_GetRectDisplayIndex(&placed), &usable) != 0)
         return;
     const auto left = static_cast<int>(extents[0]), right = static_cast<int>(extents[1]);
     const auto top = static_cast<int>(extents[2]), bottom = static_cast<int>(extents[3]);
@@ -147,6 +151,14 @@ Rect DesktopSurface::DesktopBounds() const
     return bounds;
 }
 
+bool DesktopSurface::TakeNewPlacement(Rect bounds, SurfaceState state)
+{
+    if (bounds == known_.bounds && state == known_.state)
+        return false;
+    known_ = {bounds, state};
+    return true;
+}
+
 SurfaceState DesktopSurface::DesktopState() const
 {
     const auto flags = SDL_GetWindowFlags(window_.get());
@@ -161,6 +173,9 @@ void DesktopSurface::OnPropertiesChanged(const SurfaceProperties& old)
 {
     auto* window = window_.get();
     const auto& now = Properties();
+    // The window is placed again wherever the desktop has it elsewhere, as far as the program knows: where it last
+    // put it, or where the user did since.
+    const Placement desktop = std::exchange(known_, {now.bounds, now.state});
     if (now.title != old.title)
         SDL_SetWindowTitle(window, lumocore::ToUTF8(now.title).c_str());
     if (now.captioned != old.captioned) {
@@ -174,18 +189,18 @@ void DesktopSurface::OnPropertiesChanged(const SurfaceProperties& old)
         SDL_SetWindowResizable(window, now.resizable ? SDL_TRUE : SDL_FALSE);
     if (now.minimumSize != old.minimumSize)
         SDL_SetWindowMinimumSize(window, std::max(1, now.minimumSize.x), std::max(1, now.minimumSize.y));
-    if (!now.bounds.HasSizeOf(old.bounds) && !now.bounds.IsEmpty())
+    if (!now.bounds.HasSizeOf(desktop.bounds) && !now.bounds.IsEmpty())
         SDL_SetWindowSize(window, now.bounds.width, now.bounds.height);
-    if (now.bounds.Origin() != old.bounds.Origin())
+    if (now.bounds.Origin() != desktop.bounds.Origin())
         MoveTo(now.bounds.Origin());
     if (now.opacity != old.opacity)
         SDL_SetWindowOpacity(window, static_cast<float>(std::clamp(now.opacity, 0.0, 1.0)));
     if (now.shape != old.shape || now.takesMouse != old.takesMouse || !now.bounds.HasSizeOf(old.bounds))
         ApplyShape();
     ApplyVisibility();
-    if (now.state != old.state)
+    if (now.state != desktop.state)
         ApplyState();
-    if (now.bounds != old.bounds)
+    if (now.bounds != desktop.bounds)
         FitToWorkArea();
 }
 

@@ -87,6 +87,40 @@ TEST_F(DialogWindowTest, ADialogWithoutAnOwnerStandsInTheMiddleOfTheScreen)
     EXPECT_NEAR((placed.top + placed.bottom) / 2, (area.top + area.bottom) / 2, 1);
 }
 
+TEST_F(DialogWindowTest, ADialogStandsOverItsOwnerOnAScreenLeftOfOrAboveTheMainOneAndStaysWhereItIsMoved)
+{
+    struct Layout {
+        const char* name;
+        display::Rect second;
+        POINT owner;
+    };
+    const display::Rect main{0, 0, 1600, 1000};
+    for (const Layout& layout :
+         {Layout{"left", {-1280, 0, 1280, 1024}, {-1100, 200}}, Layout{"above", {0, -900, 1600, 900}, {300, -800}}}) {
+        SCOPED_TRACE(layout.name);
+        display_.SetMonitors({{main, {0, 0, 1600, 960}}, {layout.second, layout.second}});
+        PumpMessages(display_);
+        SetWindowPos(owner_, nullptr, layout.owner.x, layout.owner.y, 800, 600, SWP_NOZORDER | SWP_NOACTIVATE);
+        auto root = MakeRef<ui::UI_RootNode>();
+        root->AddChild(MakeRef<Button>(u"Close"));
+        DialogWindow dialog(owner_, u"Find", root, DialogWindow::Mode::kModeless);
+        PumpMessages(display_);
+
+        RECT over{}, placed{};
+        ASSERT_TRUE(GetWindowRect(owner_, &over));
+        ASSERT_TRUE(GetWindowRect(dialog.GetWindow(), &placed));
+        EXPECT_NEAR((placed.left + placed.right) / 2, (over.left + over.right) / 2, 1);
+        EXPECT_NEAR((placed.top + placed.bottom) / 2, (over.top + over.bottom) / 2, 1);
+
+        // Moved to the main screen by the user, it stays there as its content is laid out again.
+        SetWindowPos(dialog.GetWindow(), nullptr, 400, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        dialog.SizeToContent();
+        ASSERT_TRUE(GetWindowRect(dialog.GetWindow(), &placed));
+        EXPECT_EQ(placed.left, 400);
+        EXPECT_EQ(placed.top, 300);
+    }
+}
+
 TEST_F(DialogWindowTest, EscapeAndTheCloseBoxPressTheCancelButtonElseTheFirstShownMarkedOne)
 {
 

@@ -136,6 +136,24 @@ TEST(DesktopDisplay, AWindowUnderXvfbTakesAClickFromXdotool)
     ASSERT_TRUE(placed) << "the move was not reported";
     EXPECT_EQ(std::get<SurfacePlaced>(*placed).surface, kWindow);
     EXPECT_EQ(std::get<SurfacePlaced>(*placed).bounds, (Rect{300, 200, 300, 200}));
+    // And back where the program had put it: news as well, for the program last heard of the other place, as it does
+    // of a frame that the user restores after minimising it.
+    ASSERT_TRUE(RunCommand("xdotool search --name 'Xvfb test' windowmove --sync 100 120"));
+    const auto back = WaitFor(*display, [](const Event& event) {
+        const auto* place = std::get_if<SurfacePlaced>(&event);
+        return place && place->bounds.Origin() == Point{100, 120};
+    });
+    EXPECT_TRUE(back) << "the move back was not reported";
+    // Moved away once more, the window goes back when the program puts it where it had it, with the very properties
+    // that it had before.
+    ASSERT_TRUE(RunCommand("xdotool search --name 'Xvfb test' windowmove --sync 300 200"));
+    ASSERT_TRUE(WaitFor(*display, [](const Event& event) { return std::holds_alternative<SurfacePlaced>(event); }));
+    surface.SetProperties(properties);
+    bool returned = false;
+    for (int tries = 0; tries < 50 && !returned; ++tries)
+        returned = RunCommand("xdotool search --name 'Xvfb test' getwindowgeometry | grep -q 'Position: 100,120'")
+                   || (poll(nullptr, 0, 100), false);
+    EXPECT_TRUE(returned) << "the window stays where the user moved it";
 
     display->SetClipboardText(u"Gr\xFC\xDF"
                               u"e");

@@ -95,7 +95,7 @@ private:
 
     void PopupsFollow(const DesktopSurface& owner, bool ownerShown);
 
-    /// Only what the user changed: the echo of the program's own placement is not news.
+    /// Only what the user changed: the echo of the program's own placement, or of one it heard of, is not news.
     void ReportPlacement(DesktopSurface& surface);
 
     SdlWindow hiddenWindow_;

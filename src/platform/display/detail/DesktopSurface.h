@@ -70,6 +70,11 @@ public:
 
     [[nodiscard]] SurfaceState DesktopState() const;
 
+    /// Whether the desktop's placement of the window is news to the program: neither what it last asked for nor what
+    /// it last heard. Its properties alone do not say: the program learns of a placement without giving them back, and
+    /// may give back the very properties that it had before.
+    bool TakeNewPlacement(Rect bounds, SurfaceState state);
+
 protected:
     void OnPropertiesChanged(const SurfaceProperties& old) override;
 
@@ -124,6 +129,10 @@ private:
     DesktopContext& context_;
     bool shown_ = false;
     bool hiddenWithOwner_ = false;
+    struct Placement {
+        Rect bounds;
+        SurfaceState state = SurfaceState::Normal;
+    } known_;
 };
 
 } // namespace display::detail
