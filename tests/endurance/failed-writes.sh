@@ -36,6 +36,9 @@ TESSARY_FAIL_WRITE=1 "$program" --headless --profile profile --drive "$here/fail
     || { cat out; echo "the failed save did not run"; exit 1; }
 grep -q '"137224":{[^}]*"text":"Help on saving documents"' out \
     || { cat out; echo "the alert about a full disk offers no help on saving"; exit 1; }
+# Its warning's icon stands before the message, as in every alert: a picture, so it takes room.
+grep -q '"137228":{"bounds":\[[0-9]*,[0-9]*,[1-9][0-9]*,[1-9][0-9]*\],[^}]*"visible":true' out \
+    || { cat out; echo "the alert about a full disk shows no warning icon"; exit 1; }
 
 write=1
 while true; do

@@ -27,11 +27,12 @@ std::u16string Message(const PlvAboutBoxContent& box)
 }
 
 /// The about box as an alert: the application, its build and copyright, with the legal notices and the credits a
-/// button away; the third button closes it.
+/// button away; the third button closes it. All of them are for the user's information, whatever buttons they have.
 void ShowAboutBox(const PlvAboutBoxContent& box)
 {
     enum Button : int32_t { kLegal = 1, kCredits = 2, kClose = 3 };
     const CAlert::Request about{
+        .kind = CAlert::Kind::kInformation,
         .message = Plain(Message(box)),
         .buttons = {Plain(box.legalButton), Plain(box.creditsButton), ZqString("$$$/Dialog/OK")},
         .defaultButton = kClose,
@@ -40,9 +41,9 @@ void ShowAboutBox(const PlvAboutBoxContent& box)
     for (;;) {
         const int32_t answer = CAlert::ModalAlert(about).button;
         if (answer == kLegal)
-            CAlert::ModalAlert({.message = Named(box.legal)});
+            CAlert::InformationAlert(Named(box.legal));
         else if (answer == kCredits)
-            CAlert::ModalAlert({.message = Named(box.credits)});
+            CAlert::InformationAlert(Named(box.credits));
         else
             return;
     }

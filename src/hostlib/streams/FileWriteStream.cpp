@@ -37,11 +37,21 @@ bool FailsAsAsked(const fs::path& target)
 
 constexpr std::string_view kDraftPrefix = ".draft-";
 
+/// The longest name that the folder takes; the common limit where the system does not say.
+std::size_t LongestName(const fs::path& folder)
+{
+    const long longest = pathconf(folder.c_str(), _PC_NAME_MAX);
+    return longest > 0 ? static_cast<std::size_t>(longest) : 255;
+}
+
 /// A draft is named after its target, `.draft-NUMBER.NAME`, so that one left by a program that was stopped while it
-/// wrote is known as such the next time the target is written.
+/// wrote is known as such the next time the target is written. A target whose name leaves no room for that has a
+/// draft of the number alone, which is written as well but not known again if it is left behind.
 fs::path DraftName(const fs::path& target, unsigned number)
 {
-    return std::string(kDraftPrefix) + std::to_string(number) + '.' + target.filename().string();
+    const std::string plain = std::string(kDraftPrefix) + std::to_string(number);
+    const std::string named = plain + '.' + target.filename().string();
+    return named.size() <= LongestName(target.parent_path()) ? named : plain;
 }
 
 bool IsDraftOf(const std::string& name, const std::string& target)

@@ -127,6 +127,22 @@ TEST(FileStreams, WritingAFileRemovesOnlyItsOwnStaleDrafts)
     EXPECT_EQ(folder.Read("Session.tydb"), "first");
 }
 
+TEST(FileStreams, AFileWhoseNameIsAsLongAsTheFolderAllowsIsWrittenAndReplaced)
+{
+    const TempFolder folder;
+    // 83 characters of three bytes each, and the extension: a title in Japanese, say, as long as a name may be.
+    std::string name;
+    for (int i = 0; i < 83; ++i)
+        name += "\xE6\x9B\xB8";
+    name += ".tysd";
+    ASSERT_EQ(name.size(), 254U);
+    const TyFile file(folder.Write(name, "old"));
+
+    EXPECT_EQ(StreamUtil::WriteFile(file, "new"), kSuccess);
+    EXPECT_EQ(folder.Read(name), "new");
+    EXPECT_EQ(FileUtils::ListFolder(TyFile(folder.Path())), std::vector{file}) << "no draft is left beside it";
+}
+
 TEST(FileStreams, SayWhyTheyCannotOpen)
 {
     const TempFolder folder;

@@ -16,7 +16,7 @@ namespace {
 
 void Inform(const ZqString& message)
 {
-    (void)CAlert::ModalAlert({.message = message});
+    (void)CAlert::InformationAlert(message);
 }
 
 /// Writes the front document's log beside its file when the component information's button is pressed, and says

@@ -8,6 +8,7 @@
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/diagnostics/CorvaneQTLTyWrapper.h"
+#include "hostlib/dialogs/AlertIcon.h"
 #include "hostlib/dialogs/CDialogController.h"
 #include "hostlib/dialogs/CDialogObserver.h"
 #include "hostlib/dialogs/DialogImplementations.h"
@@ -18,10 +19,12 @@
 #include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/session/plug_ins/IPlugIn.h"
 #include "hostlib/widgets/IControlView.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/WidgetIds.h"
 #include "hostlib/widgets/alerts/CAlert.h"
 #include "hostlib/widgets/control_data/IBooleanControlData.h"
 #include "hostlib/widgets/control_data/ITextControlData.h"
+#include "platform/lumo/controls/ImageView.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/core/MainThread.h"
 #include "platform/windows/System.h"
@@ -274,6 +277,10 @@ int32_t PrivateDocumentUIUtils::ShowDocumentWarningDialog(const DocumentWarningR
             data->SetString(text);
     };
 
+    // The icon of a warning, as the alerts show it: every caller warns.
+    if (const InterfacePtr<IHostedWidgetNode> icon{widget(kIcon).get()})
+        if (auto* picture = icon->GetControl<lumoui::controls::ImageView>())
+            picture->SetImage(LoadAlertIcon(CAlert::Kind::kWarning));
     dialog->SetTitle(request.title.IsEmpty() ? ZqString("#TARN_ApplicationName") : request.title);
     setText(kOKButtonWidgetID, request.okText.IsEmpty() ? ZqString("$$$/Dialog/OK") : request.okText);
     if (const auto cancel = widget(kCancelButtonWidgetID)) {

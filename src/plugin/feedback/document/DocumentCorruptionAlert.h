@@ -36,6 +36,7 @@ inline constexpr WidgetID kLink{137224};
 inline constexpr WidgetID kMessage{137225};
 inline constexpr WidgetID kSecondary{137226};
 inline constexpr WidgetID kShare{137227};
+inline constexpr WidgetID kIcon{137228};
 
 inline constexpr ZqIID kMessageData{91258};
 inline constexpr ZqIID kSecondaryData{91259};

@@ -285,7 +285,7 @@ void PrivateDocumentUIUtils::HandleVerificationFailed(IDocument* document, Verif
     recovery->SetRecoveryInProgress(true);
     if (const std::string missing = MissingBackups(backups); !missing.empty()) {
         guard.Fail("GetBackupFilesForRestoration", missing);
-        (void)CAlert::ModalAlert({.message = ZqString("kFileInaccessibleError")});
+        (void)CAlert::InformationAlert(ZqString("kFileInaccessibleError"));
         return;
     }
 

@@ -46,7 +46,7 @@ void AlertForFile(const char* key, const TyFile& file)
     ZqString message = ZqString::Key(key);
     StringUtils::ReplaceStringParameters(&message, ZqString::Literal(file.GetPath().filename().string()));
     ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
-    CAlert::WarningAlert(message);
+    CAlert::ErrorAlert(message);
 }
 
 void LogUsage(std::string_view category, std::string_view name, std::string_view value)

@@ -9,8 +9,8 @@ WarningAlert ProgramWarningAlert()
 {
     // An alert dialog where the program has one in place, else the error output.
     return [](const ZqString& text, ErrorCode code) {
-        CAlert::ErrorAlert(ZqString::Literal(text.GetUTF8String() + " (error "
-                                             + std::to_string(static_cast<std::int32_t>(code)) + ")"));
+        CAlert::WarningAlert(ZqString::Literal(text.GetUTF8String() + " (error "
+                                               + std::to_string(static_cast<std::int32_t>(code)) + ")"));
     };
 }
 

@@ -169,6 +169,7 @@ protected:
             for (const ZqString& button : request.buttons)
                 alert += " [" + button.Translated().GetUTF8String() + "]";
             seen_.alerts.push_back(alert);
+            kinds_.push_back(CAlert::KindOf(request));
             const int32_t answer = answers_.empty() ? 1 : answers_.front();
             if (!answers_.empty())
                 answers_.erase(answers_.begin());
@@ -209,6 +210,7 @@ protected:
     Utils<IPrivateDocumentUIUtils> utils_;
     VerifierAnalytics analytics_;
     std::vector<int32_t> answers_;
+    std::vector<CAlert::Kind> kinds_;
     CAlert::DialogPresenter previous_;
 };
 
@@ -295,6 +297,7 @@ TEST_F(DocumentRecoveryTest, AMissingBackupIsReportedAndTheDocumentStaysOpen)
     EXPECT_FALSE(seen_.closed);
     ASSERT_EQ(seen_.alerts.size(), 2u);
     EXPECT_EQ(seen_.alerts[1], ZqString("kFileInaccessibleError").Translated().GetUTF8String());
+    EXPECT_EQ(kinds_[1], CAlert::Kind::kInformation);
     EXPECT_EQ(analytics_["GetBackupFilesForRestoration"], "TempBackup_DoesNotExist");
     EXPECT_EQ(LastRecord(), RecoveryFlags::kBackupsFound | RecoveryFlags::kRepairAgreed);
 }

@@ -11,6 +11,7 @@
 #include "plugin/panels/drop/TarnHostedAppFrameDDTarget.h"
 #include "plugin/tools/dragdrop/WDragDropController.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -100,12 +101,13 @@ protected:
     {
         opened.clear();
         failures.clear();
-        previous = CAlert::SetPresenter([this](const ZqString& message) {
-            alerts.push_back(message.GetUTF8String());
-            return 1;
+        previous = CAlert::SetDialogPresenter([this](const CAlert::Request& request) {
+            alerts.push_back(request.message.GetUTF8String());
+            kinds.push_back(CAlert::KindOf(request));
+            return CAlert::Answer{.button = 1};
         });
     }
-    ~AppFrameDropTargetTest() override { CAlert::SetPresenter(previous); }
+    ~AppFrameDropTargetTest() override { CAlert::SetDialogPresenter(previous); }
 
     /// Drops the files on the frame as the desktop would; answers whether the drop was done.
     bool DropFiles(std::vector<std::filesystem::path> files, std::uint64_t palette = 0, std::uint64_t document = 0)
@@ -120,8 +122,9 @@ protected:
 
     ExecutionContext context;
     InterfacePtr<IDragDropTarget> target = FromApplication<IDragDropTarget>();
-    CAlert::Presenter previous;
+    CAlert::DialogPresenter previous;
     std::vector<std::string> alerts;
+    std::vector<CAlert::Kind> kinds;
 };
 
 TEST_F(AppFrameDropTargetTest, OpensTheDroppedDocumentsInOrderUntilOneCannotBeOpened)
@@ -156,6 +159,8 @@ TEST_F(AppFrameDropTargetTest, OpensTheDroppedDocumentsInOrderUntilOneCannotBeOp
         EXPECT_EQ(alerts, c.alerts);
         EXPECT_EQ(ErrorUtils::ZqGetGlobalErrorCode(), kSuccess) << "the drop leaves no error behind";
     }
+    EXPECT_THAT(kinds, testing::AllOf(testing::SizeIs(3), testing::Each(CAlert::Kind::kError)))
+        << "a file that cannot be opened is an error";
 }
 
 TEST_F(AppFrameDropTargetTest, ADroppedLinkOpensWhatItLeadsToAndOneLeadingNowhereStopsTheDropBeforeAnyOpens)

@@ -1,5 +1,6 @@
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/bus/Bus.h"
 #include "platform/lumo/app/DocParserFactory.h"
 #include "plugin/interface_bus/api/WOQClient.h"
@@ -105,6 +106,21 @@ TEST_F(GlobalErrorReportTest, APendingErrorGivesOneWarningWithItsOwnCodeAndIsCle
 
     EXPECT_THAT(shown, testing::ElementsAre(std::pair<std::string, ErrorCode>("The disk is full.", kDiskFull)));
     EXPECT_EQ(state_->GetErrorCode(), kSuccess);
+}
+
+TEST_F(GlobalErrorReportTest, TheProgramShowsTheErrorInAWarningThatNamesItsCode)
+{
+    std::vector<std::pair<std::string, CAlert::Kind>> alerts;
+    const auto before = CAlert::SetDialogPresenter([&alerts](const CAlert::Request& request) {
+        alerts.emplace_back(request.message.GetUTF8String(), CAlert::KindOf(request));
+        return CAlert::Answer{};
+    });
+    ErrorUtils::ZqSetGlobalErrorCode(ErrorCode{34}, ZqString::Literal("The disk is full."));
+    ReportGlobalError(state_.get(), ProgramWarningAlert());
+    CAlert::SetDialogPresenter(before);
+
+    EXPECT_THAT(alerts, testing::ElementsAre(std::pair<std::string, CAlert::Kind>("The disk is full. (error 34)",
+                                                                                  CAlert::Kind::kWarning)));
 }
 
 TEST_F(GlobalErrorReportTest, AnErrorWithoutTextIsClearedUnseen)
