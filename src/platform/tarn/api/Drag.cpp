@@ -56,6 +56,18 @@ tarn::Size NormalizedSize(Widget& palette, tarn::Size requested, bool verticalDo
     return {answer->width, answer->height};
 }
 
+std::optional<float> WantedHeight(Widget& palette)
+{
+    tarn::ScopedDictionary arguments;
+    tarn::PutDirectObject(arguments.Values(), palette);
+    if (Library::Get().Send(palette, TarnHostEvent_PaletteGetWantedSize, arguments.Handle()) == kTarnEventNotHandled)
+        return std::nullopt;
+    const auto answer = Read<TarnSize>(arguments.Handle(), TarnEventParam_Size, TarnDataTypeID_Size);
+    if (!answer || !std::isfinite(answer->height) || answer->height <= 0)
+        return std::nullopt;
+    return answer->height;
+}
+
 void ShowFlyoutMenu(Widget& palette, Bounds button)
 {
     tarn::ScopedDictionary arguments;
@@ -307,7 +319,7 @@ bool TarnWorkspaceMouseDown(float screenX, float screenY)
     tracking.view = std::make_unique<tarn::PaletteView>(library.tree(), lumoui::theme::CurrentTheme());
     tracking.drag = std::make_unique<DockDrag>(
         library.tree(), *tracking.view,
-        DockDrag::Host{&WouldAcceptDrop, &NormalizedSize, &ShowFlyoutMenu, &WillShow, &IntoControlBar});
+        DockDrag::Host{&WouldAcceptDrop, &NormalizedSize, &ShowFlyoutMenu, &WillShow, &IntoControlBar, &WantedHeight});
     return Settle(*tracking.drag, tracking.drag->Press({screenX, screenY}));
 }
 

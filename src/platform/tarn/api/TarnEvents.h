@@ -82,6 +82,9 @@ inline constexpr TarnHostEventType TarnHostEvent_PaletteMinimizedChanged = TarnM
 inline constexpr TarnHostEventType TarnHostEvent_PaletteSwitchLayout = TarnMakeCode("plsl");
 inline constexpr TarnHostEventType TarnHostEvent_PaletteGetNormalizedSize = TarnMakeCode("pgns");
 inline constexpr TarnHostEventType TarnHostEvent_PaletteGetNextNormalizedSize = TarnMakeCode("pgnn");
+/// The size, in pixels, that a palette's content asks for, answered in the size parameter: a palette dragged out of
+/// its dock floats at that height rather than at the dock's.
+inline constexpr TarnHostEventType TarnHostEvent_PaletteGetWantedSize = TarnMakeCode("pgws");
 inline constexpr TarnHostEventType TarnHostEvent_PaletteShowFlyoutMenu = TarnMakeCode("psfm");
 inline constexpr TarnHostEventType TarnHostEvent_WidgetShowMenu = TarnMakeCode("wshm");
 inline constexpr TarnHostEventType TarnHostEvent_PaletteWouldAcceptDrop = TarnMakeCode("pwad");

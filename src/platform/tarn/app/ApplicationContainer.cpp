@@ -110,15 +110,17 @@ int AskedPixels(HWND container, const ContainerState& state, int slot)
                : 0;
 }
 
-/// The views stand in the menu bar's row, from its right end: the search area last, the workspace menu before it,
-/// the bar before that and the home area before the bar, each as wide as it asks to be while the row has room. The
-/// menus keep the row's left end.
+/// The views stand in the menu bar's row, above its rule, from its right end: the search area last, the workspace menu
+/// before it, the bar before that and the home area before the bar, each as wide as it asks to be while the row has
+/// room. The menus keep the row's left end.
 void LayoutHostViews(HWND container, ContainerState& state)
 {
     RECT client{};
     GetClientRect(container, &client);
     const auto pixels = [&](int slot) { return AskedPixels(container, state, slot); };
-    const int row = state.menuBarHeight > 0 && !state.hostViewsSuppressed ? state.menuBarHeight : 0;
+    // The views leave the bar's rule along its foot, a unit high, showing across the frame's width.
+    const int rule = static_cast<int>(std::ceil(ScaleOf(container)));
+    const int row = state.menuBarHeight > rule && !state.hostViewsSuppressed ? state.menuBarHeight - rule : 0;
     // The room right of the titles goes to the search area first, then to the bar and then, only when all of it fits,
     // to the workspace menu; the home area has what is left.
     int room = std::max(0, static_cast<int>(client.right) - state.menuTitlesWidth);

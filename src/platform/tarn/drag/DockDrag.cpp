@@ -253,6 +253,7 @@ void DockDrag::BeginDragging(Point point)
         grab_ = {pressed_.x - ownDock_->bounds.left, pressed_.y - ownDock_->bounds.top};
         return;
     }
+    wantedHeight_ = host_.wantedHeight ? host_.wantedHeight(*palette_) : std::nullopt;
     // Where the palette's strip would begin, should it float.
     const Bounds strip = palette_->parent ? palette_->parent->bounds : palette_->bounds;
     grab_ = {std::clamp(pressed_.x - strip.left, 0.0f, 60.0f), std::clamp(pressed_.y - strip.top, 0.0f, 20.0f)};
@@ -262,7 +263,7 @@ void DockDrag::BeginDragging(Point point)
 void DockDrag::DragTo(Point point)
 {
     Damage(zone_.highlight);
-    zone_ = ChooseDropZone(tree_, point, grab_, *palette_, host_.acceptsDrop);
+    zone_ = ChooseDropZone(tree_, point, grab_, *palette_, host_.acceptsDrop, wantedHeight_);
     if (ownDock_) {
         // The palette's own window follows the mouse; only other zones are marked.
         Damage(ownDock_->bounds);
@@ -473,6 +474,7 @@ void DockDrag::Reset()
     gesture_ = Gesture::kNone;
     palette_ = nullptr;
     ownDock_ = nullptr;
+    wantedHeight_.reset();
     zone_ = {};
     upper_ = lower_ = nullptr;
     resized_ = nullptr;

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace tarn {
 
@@ -28,6 +29,9 @@ public:
         /// Turns a palette dropped on the top edge into a control bar, where the host can: the bar that now holds
         /// its content, or null to dock the palette as it is.
         std::function<Widget*(Widget& palette)> intoControlBar;
+        /// The height, in pixels, that the content of a palette taken from its dock asks for; null or none leaves
+        /// the palette its preferred height.
+        std::function<std::optional<float>(Widget& palette)> wantedHeight;
     };
 
     enum class Gesture : std::uint8_t { kNone, kPressedTab, kDraggingPalette, kSplitter, kResizing };
@@ -93,6 +97,8 @@ private:
     Point pressed_;
     Point grab_;
     Widget* palette_ = nullptr;
+    /// What the dragged palette's content asks for, should it float out of its dock.
+    std::optional<float> wantedHeight_;
     /// The floating dock that holds only the dragged palette, which moves with the mouse; and where it was.
     Widget* ownDock_ = nullptr;
     Bounds ownDockWas_;

@@ -10,12 +10,13 @@ constexpr float kDefaultThickness = 240;
 
 /// The size the dragged palette takes with its tab strip: as wide as it is, as high as it asks to be, and at least of
 /// a size whose strip can be taken, as far as its limits let.
-Size DraggedSize(const Tree& tree, const Widget& palette)
+Size DraggedSize(const Tree& tree, const Widget& palette, std::optional<float> wantedHeight = {})
 {
     // A docked palette may fill its dock's height; floating, it takes the height it asks for.
     const Size preferred = palette.limits.Preferred();
+    const float height = wantedHeight && *wantedHeight > 0 ? *wantedHeight : preferred.height;
     const Size size{palette.bounds.width > 0 ? palette.bounds.width : preferred.width,
-                    preferred.height > 0 ? preferred.height : palette.bounds.height};
+                    height > 0 ? height : palette.bounds.height};
     const Size within = palette.limits.Clamp({std::max(size.width, 120.0f), std::max(size.height, 80.0f)});
     return {within.width, within.height + tree.TabHeight()};
 }
@@ -94,7 +95,8 @@ Widget* GroupAt(const Tree& tree, Point point, const Widget* ownDock)
 
 } // namespace
 
-DropZone ChooseDropZone(const Tree& tree, Point point, Point grab, const Widget& dragged, const AcceptsDrop& accepts)
+DropZone ChooseDropZone(const Tree& tree, Point point, Point grab, const Widget& dragged, const AcceptsDrop& accepts,
+                        std::optional<float> wantedHeight)
 {
     if (DropZone edge = EdgeZone(tree, point, dragged); edge.kind != DropZone::Kind::kNone)
         return edge;
@@ -112,7 +114,7 @@ DropZone ChooseDropZone(const Tree& tree, Point point, Point grab, const Widget&
         }
     }
     // A palette that asks for more than the frame's height floats no taller than the frame, as far as its limits let.
-    Size size = DraggedSize(tree, dragged);
+    Size size = DraggedSize(tree, dragged, wantedHeight);
     const Bounds frame = tree.Frame();
     if (frame.height > 0 && size.height > frame.height)
         size.height = std::max(frame.height, dragged.limits.minimum.height + tree.TabHeight());

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace tarn {
 
@@ -35,8 +36,9 @@ inline constexpr float kDockEdgeBand = 16;
 [[nodiscard]] Bounds KeptAboveFrameBottom(const Tree& tree, Point point, Bounds bounds);
 
 /// The zone for `dragged` with the pointer at `point`, the palette's top left corner lying `grab` above and left of
-/// it should it float.
+/// it should it float. `wantedHeight`, when given, is the height of content that the palette's panel asks for: a
+/// docked palette's own preferred height is the dock's, which it would keep floating.
 [[nodiscard]] DropZone ChooseDropZone(const Tree& tree, Point point, Point grab, const Widget& dragged,
-                                      const AcceptsDrop& accepts);
+                                      const AcceptsDrop& accepts, std::optional<float> wantedHeight = {});
 
 } // namespace tarn

@@ -9,6 +9,7 @@
 #include "hostlib/widgets/IWidgetUtils.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -18,6 +19,8 @@ namespace {
 constexpr std::int32_t kFillColor = 3;
 constexpr std::int32_t kOutlineColor = 57;
 constexpr std::int32_t kPanelEdgeColor = 12;
+constexpr float kCornerRadius = 3;
+constexpr float kLineWidth = 1;
 
 ZqRGBColor InterfaceColor(IInterfaceColors* colors, std::int32_t number)
 {
@@ -58,8 +61,8 @@ private:
         const ZqRGBColor edge = InterfaceColor(colors.get(), kPanelEdgeColor);
         widgets->PaintBackground(context, {.view = &view,
                                            .inset = 0.5,
-                                           .cornerRadius = 3.0,
-                                           .lineWidth = 1.0,
+                                           .cornerRadius = kCornerRadius,
+                                           .lineWidth = kLineWidth,
                                            .outline = InterfaceColor(colors.get(), kOutlineColor),
                                            .fill = InterfaceColor(colors.get(), kFillColor),
                                            .showsHover = false,
@@ -68,6 +71,31 @@ private:
                                            .pressedFill = edge,
                                            .smooth = true,
                                            .outlineOnly = false});
+        SquareRightCorners(view, context, InterfaceColor(colors.get(), kFillColor),
+                           InterfaceColor(colors.get(), kOutlineColor));
+    }
+
+    /// The bar's window is square on its right: rounded corners there would leave the window's own dark showing.
+    static void SquareRightCorners(const IControlView& view, lumoui::Scrivet& context, const ZqRGBColor& fill,
+                                   const ZqRGBColor& outline)
+    {
+        const InterfacePtr<IHostedWidgetNode> hosted(const_cast<IControlView*>(&view));
+        const auto* node = hosted ? hosted->GetNode() : nullptr;
+        if (!node)
+            return;
+        const lumoui::RectF bounds = node->GetLocalBounds();
+        const float strip = std::min(kCornerRadius + kLineWidth, bounds.width);
+        const float left = bounds.Right() - strip;
+        context.FillRect({left, bounds.y, strip, bounds.height}, ColorOf(fill));
+        const lumoui::ColorRGBA line = ColorOf(outline);
+        context.DrawRule({left, bounds.y, strip, kLineWidth}, line);
+        context.DrawRule({left, bounds.Bottom() - kLineWidth, strip, kLineWidth}, line);
+        context.DrawRule({bounds.Right() - kLineWidth, bounds.y, kLineWidth, bounds.height}, line);
+    }
+
+    static lumoui::ColorRGBA ColorOf(const ZqRGBColor& color)
+    {
+        return {float(color.red), float(color.green), float(color.blue), 1};
     }
 };
 

@@ -251,10 +251,31 @@ void AcceleratorUtilsImpl::AssignAccessKeys()
         for (Entry& entry : entries_)
             entry.best = entry.current;
     }
+    TakeKeys();
+}
+
+void AcceleratorUtilsImpl::TakeKeys()
+{
+    // The cost can prefer a clash to a name's later candidates. A clash leaves a key that chooses only the first of
+    // its names, so a name whose best an earlier name or a fixed key holds takes its first candidate that none holds.
+    std::u32string taken;
+    for (const Entry& entry : entries_)
+        if (entry.fixed && entry.accessKey != 0)
+            taken += static_cast<char32_t>(u_toupper(static_cast<UChar32>(entry.accessKey)));
+    const auto free = [&taken](char16_t c) { return taken.find(c) == std::u32string::npos; };
     for (Entry& entry : entries_) {
         if (entry.fixed)
             continue;
-        entry.accessKey = Takes(entry) ? entry.candidates[static_cast<size_t>(entry.best)] : 0;
+        entry.accessKey = 0;
+        if (!Takes(entry))
+            continue;
+        const char16_t best = entry.candidates[static_cast<size_t>(entry.best)];
+        if (free(best))
+            entry.accessKey = best;
+        else if (const auto other = std::ranges::find_if(entry.candidates, free); other != entry.candidates.end())
+            entry.accessKey = *other;
+        if (entry.accessKey != 0)
+            taken += entry.accessKey;
     }
 }
 

@@ -44,6 +44,8 @@ private:
     [[nodiscard]] int64_t Cost(int64_t limit) const;
     /// One pass over the clashes; answers how many it found.
     int32_t ImprovementPass();
+    /// Sets each name's key from the best choice, no two names sharing one.
+    void TakeKeys();
 
     std::vector<Entry> entries_;
     std::unique_ptr<WordBreaks> breaks_;

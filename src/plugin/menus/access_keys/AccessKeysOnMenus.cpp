@@ -8,28 +8,44 @@
 
 #include <unicode/uchar.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
-/// The title with its "&" before the first occurrence of the key, any other ampersand doubled. An ampersand cannot
-/// be marked ("&&" stands for one), so that a name left only its ampersand gets no key.
+/// Where the key is marked: at a word's start that has it, else at its first occurrence.
+std::size_t MarkOf(const std::u16string& text, char32_t key)
+{
+    std::size_t first = std::u16string::npos;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (static_cast<char32_t>(u_toupper(text[i])) != key)
+            continue;
+        if (i == 0 || text[i - 1] == u' ')
+            return i;
+        if (first == std::u16string::npos)
+            first = i;
+    }
+    return first;
+}
+
+/// The title with its "&" before the key's mark, any other ampersand doubled. An ampersand cannot be marked ("&&"
+/// stands for one), so that a name left only its ampersand gets no key.
 std::u16string WithAccessKey(const std::u16string& text, char32_t key)
 {
+    const std::size_t mark = key == 0 || key == U'&' ? std::u16string::npos : MarkOf(text, key);
     std::u16string title;
-    bool marked = key == U'&';
-    for (const char16_t c : text) {
-        if (!marked && key != 0 && static_cast<char32_t>(u_toupper(c)) == key) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i == mark)
             title += u'&';
-            marked = true;
-        }
-        title += c;
-        if (c == u'&')
+        title += text[i];
+        if (text[i] == u'&')
             title += u'&';
     }
     return title;
 }
 
-/// Gives the items of each menu that is shown their access keys: a title that marks its own keeps it, and the others
-/// get keys that no other item of that menu has, where there are enough letters.
+/// Gives the items of each menu that is shown their access keys: a title that marks its own keeps it unless an item
+/// above marks the same, and the others get keys that no other item of that menu has, where there are enough letters.
 class AccessKeysOnMenus final : public CZqUnknown<IStartupShutdownService> {
 public:
     using CZqUnknown::CZqUnknown;
@@ -53,19 +69,28 @@ private:
         if (!accelerators)
             return;
         accelerators->ResetAccessKeys(static_cast<uint32_t>(items.size()));
+        // A key that an earlier item marks already would choose that item alone: the later title gets another.
+        std::u32string marked;
+        std::vector<bool> keepsOwn;
         for (const ShownMenuItem& item : items) {
             if (item.kind == ShownMenuItem::Kind::kSeparator)
                 continue;
             const auto shown = menutitle::Show(item.title);
-            const char32_t key = shown.accessKey == std::u16string::npos ? 0 : u_toupper(shown.text[shown.accessKey]);
+            char32_t key = shown.accessKey == std::u16string::npos ? 0 : u_toupper(shown.text[shown.accessKey]);
+            if (marked.find(key) != std::u32string::npos)
+                key = 0;
+            else if (key != 0)
+                marked += key;
+            keepsOwn.push_back(key != 0);
             accelerators->AddAccessKeyName(ZqString::Literal(shown.text), key, key != 0);
         }
         accelerators->AssignAccessKeys();
+        auto keeps = keepsOwn.begin();
         for (ShownMenuItem& item : items) {
             if (item.kind == ShownMenuItem::Kind::kSeparator)
                 continue;
             const auto shown = menutitle::Show(item.title);
-            if (shown.accessKey == std::u16string::npos)
+            if (!*keeps++)
                 item.title = WithAccessKey(shown.text, accelerators->GetAccessKey(ZqString::Literal(shown.text)));
         }
     }

@@ -307,6 +307,7 @@ void InstallTarnPaletteHandlers(TarnControlRef widget)
                                                         TarnHostEvent_PaletteSwitchLayout,
                                                         TarnHostEvent_PaletteGetNormalizedSize,
                                                         TarnHostEvent_PaletteGetNextNormalizedSize,
+                                                        TarnHostEvent_PaletteGetWantedSize,
                                                         TarnHostEvent_PaletteShowFlyoutMenu,
                                                         TarnHostEvent_WidgetShowMenu,
                                                         TarnHostEvent_PaletteWillBeShown,

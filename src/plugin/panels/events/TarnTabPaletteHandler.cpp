@@ -9,6 +9,7 @@
 #include "hostlib/widgets/panels/IPanelDetailLevel.h"
 #include "hostlib/widgets/panels/IPanelMenuData.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
+#include "platform/lumo/controls/Box.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/tarn/api/TarnWidgets.h"
@@ -133,6 +134,27 @@ void OnGetNormalizedSize(const PaletteEvent& event)
     Put(event.arguments, TarnEventParam_Size, TarnDataTypeID_Size, answer);
 }
 
+/// The size the panel's content asks for, within its own limits, in the library's pixels; a panel not made yet, or
+/// one without content to ask, leaves the question unanswered.
+bool OnGetWantedSize(const PaletteEvent& event)
+{
+    if (event.IsDelayed())
+        return false;
+    IControlView* panel = event.Panel();
+    const InterfacePtr<IHostedWidgetNode> hosted(panel);
+    const auto* node = hosted ? hosted->GetNode() : nullptr;
+    if (!node)
+        return false;
+    const auto wanted = lumoui::controls::PreferredSizeOf(*node);
+    if (!(wanted.width > 0) || !(wanted.height > 0))
+        return false;
+    const ZqPoint size =
+        Constrained(*panel, {std::ceil(wanted.width) * ViewScale(), std::ceil(wanted.height) * ViewScale()});
+    Put(event.arguments, TarnEventParam_Size, TarnDataTypeID_Size,
+        TarnSize{static_cast<float>(size.x), static_cast<float>(size.y)});
+    return true;
+}
+
 void OnGetNextNormalizedSize(const PaletteEvent& event)
 {
     const TarnSize requested =
@@ -243,6 +265,8 @@ std::int32_t TarnTabPalette_HandlerProc(TarnHostEventType kind, void*, void*, Ta
         OnGetNormalizedSize(event);
     } else if (kind == TarnHostEvent_PaletteGetNextNormalizedSize) {
         OnGetNextNormalizedSize(event);
+    } else if (kind == TarnHostEvent_PaletteGetWantedSize) {
+        return OnGetWantedSize(event) ? kTarnEventHandled : kTarnEventNotHandled;
     } else if (kind == TarnHostEvent_PaletteShowFlyoutMenu) {
         if (IControlView* panel = event.Panel())
             ShowPanelFlyoutMenu(panel, arguments);

@@ -453,11 +453,12 @@ TEST_F(TarnWidgets, TheApplicationBarsHostViewsGoWithItsKind)
         GetWindowRect(host, &bounds);
         return bounds.bottom - bounds.top;
     };
-    ASSERT_EQ(height(), 30);
+    // The row, less the bar's rule along its foot.
+    ASSERT_EQ(height(), 29);
     TARNApplicationBarKindChangeIsSuppressed(true);
     EXPECT_EQ(height(), 0);
     TARNApplicationBarKindChangeIsSuppressed(false);
-    EXPECT_EQ(height(), 30);
+    EXPECT_EQ(height(), 29);
 }
 
 TEST_F(TarnWidgets, ThemeKeepsValuesByKindAndKnowsWhichBooleansItHas)

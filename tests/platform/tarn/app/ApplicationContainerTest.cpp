@@ -122,6 +122,17 @@ TEST_F(ApplicationContainerTest, TheMenuBarTakesTheTopOfTheClientAreaAndTheRestG
     ASSERT_EQ(TARNApplicationContainerGetContentRect(frame, &content), kTARNNoError);
     EXPECT_EQ(std::make_tuple(content.left, content.top, content.right, content.bottom),
               std::make_tuple(0, 28, width, height));
+    // The bar's views stand in its row above the rule along its foot, which runs the frame's width.
+    HWND search = nullptr;
+    ASSERT_EQ(TARNApplicationContainerGetHostView(frame, TARNViewKind_ApplicationContainerSearch, &search),
+              kTARNNoError);
+    ShowWindow(frame, SW_SHOW);
+    ShowWindow(search, SW_SHOW);
+    ASSERT_EQ(
+        TARNApplicationContainerChangeHostViewPreferredSize(frame, TARNViewKind_ApplicationContainerSearch, 100, 26),
+        kTARNNoError);
+    const auto [searchX, searchY, searchWidth, searchHeight] = Bounds(search);
+    EXPECT_EQ(std::make_tuple(searchWidth, searchHeight), std::make_tuple(100, 27));
 
     // It stays below the bar as the frame is resized, and takes the whole area again once the bar is gone.
     ASSERT_EQ(TARNApplicationContainerChangePreferredBounds(frame, 0, 0, 800, 600), kTARNNoError);

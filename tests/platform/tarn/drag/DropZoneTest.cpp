@@ -103,6 +103,19 @@ TEST_F(DropZoneTest, APaletteTallerThanTheFrameFloatsNoTallerThanItUnlessItsMini
     EXPECT_EQ(tarn::ChooseDropZone(tree, {400, 300}, {}, *pages, {}).highlight.height, 900 + tree.TabHeight());
 }
 
+// Out of a dock, whose height it was given as its preferred one, a palette floats at the height its content asks for,
+// within its limits and the frame.
+TEST_F(DropZoneTest, APaletteFloatsAtTheHeightItsContentAsksFor)
+{
+    pages->limits.preferred.height = 600;
+    EXPECT_EQ(tarn::ChooseDropZone(tree, {400, 300}, {}, *pages, {}, 150.f).highlight.height, 150 + tree.TabHeight());
+    EXPECT_EQ(tarn::ChooseDropZone(tree, {400, 300}, {}, *pages, {}).highlight.height, 600 + tree.TabHeight())
+        << "with no answer, the preferred height";
+    pages->limits.minimum.height = 200;
+    EXPECT_EQ(tarn::ChooseDropZone(tree, {400, 300}, {}, *pages, {}, 150.f).highlight.height, 200 + tree.TabHeight());
+    EXPECT_EQ(tarn::ChooseDropZone(tree, {400, 300}, {}, *pages, {}, 5000.f).highlight.height, tree.Frame().height);
+}
+
 // A palette floats at least of a size that its strip can be taken by, but never beyond what its panel allows: one of a
 // fixed small size floats at that size, with no empty band below it.
 TEST_F(DropZoneTest, APaletteFloatsWithinItsLimitsHoweverSmallTheyAre)

@@ -114,7 +114,7 @@ TEST_F(ContextBarWindowTest, HasTheBarsMainPanelAndRibbon)
     EXPECT_TRUE(panel->FindWidget(ContextBarWidgets::kRibbon, 9999));
 }
 
-TEST_F(ContextBarWindowTest, PaintsOneGroundWithAHairlineEdge)
+TEST_F(ContextBarWindowTest, PaintsOneGroundWithAHairlineEdgeSquareOnTheRight)
 {
     window_->SetVisible(true);
     window_->Resize(200, 36);
@@ -133,6 +133,11 @@ TEST_F(ContextBarWindowTest, PaintsOneGroundWithAHairlineEdge)
     EXPECT_EQ(at(1, 18), kFill);
     EXPECT_EQ(at(100, 18), kFill);
     EXPECT_EQ(at(2, 2), kFill) << "inside the rounded corner";
+    // The window is square on the right, and so is its ground: nothing of the window's own shows in the corners.
+    for (const int y : {0, 35})
+        EXPECT_EQ(at(199, y), kOutline) << "the right corner at " << y;
+    EXPECT_EQ(at(198, 1), kFill);
+    EXPECT_EQ(at(198, 34), kFill);
 }
 
 } // namespace

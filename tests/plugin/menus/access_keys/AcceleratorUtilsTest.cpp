@@ -73,6 +73,14 @@ TEST_F(AcceleratorUtilsTest, AFixedKeyStaysAndTheOthersMakeWayForIt)
     EXPECT_EQ(Assign({{"Paste", U'A'}, {"About", 0}}), "AB");
 }
 
+TEST_F(AcceleratorUtilsTest, ANameWhoseFreeCandidateCostsMoreThanAClashStillTakesIt)
+{
+    // Moving the last name on to its F costs more than sharing the A, but a shared key chooses one name alone.
+    EXPECT_EQ(Assign({{"Bx", U'B'}, {"Cx", U'C'}, {"Dx", U'D'}, {"Ax", U'A'}, {"Abcdf", 0}}), "BCDAF");
+    // With every candidate taken there is no key to give.
+    EXPECT_EQ(Assign({{"Ab", U'A'}, {"Ba", U'B'}, {"Ab ba", 0}}), "AB0");
+}
+
 TEST_F(AcceleratorUtilsTest, ANameWithNothingToOfferGetsNoKeyAndDisturbsNoOther)
 {
     EXPECT_EQ(Assign({{"", 0}, {"   ", 0}, {"Copy", 0}, {"Cut", 0}}), "00CT");
@@ -127,6 +135,29 @@ TEST(AccessKeysOnMenusTest, AnAmpersandLeftAsTheOnlyKeyMarksNothingAndIsShownAsI
     EXPECT_EQ(menutitle::AccessKeyOf(shown[0].title), u'A');
     EXPECT_EQ(menutitle::Show(shown[1].title).text, u"A&");
     EXPECT_EQ(menutitle::AccessKeyOf(shown[1].title), 0);
+    service->Shutdown();
+}
+
+TEST(AccessKeysOnMenusTest, ATitleMarkingAKeyThatAnItemAboveMarksGetsAnotherKey)
+{
+    const ExecutionContext context;
+    ApplicationMenus application;
+    const auto service = CreateObject<IStartupShutdownService>(IdFromName<ClassID>("AccessKeysOnMenusBoss"));
+    ASSERT_TRUE(service);
+    service->Startup();
+    application.actions.AddAction({.id = ActionID(1), .name = u"&Add-ons", .perform = [] {}});
+    application.actions.AddAction({.id = ActionID(2), .name = u"Sign In", .perform = [] {}});
+    application.actions.AddAction({.id = ActionID(3), .name = u"&About Tessary", .perform = [] {}});
+    application.menus.AddMenuItem(ActionID(1), "Main:&Test", 1);
+    application.menus.AddMenuItem(ActionID(2), "Main:&Test", 2);
+    application.menus.AddMenuItem(ActionID(3), "Main:&Test", 3);
+
+    const auto shown = application.menus.ShowMenu("Main:&Test");
+    ASSERT_EQ(shown.size(), 3U);
+    EXPECT_EQ(shown[0].title, u"&Add-ons");
+    EXPECT_EQ(menutitle::AccessKeyOf(shown[1].title), u'S');
+    // The next initial that no item above holds.
+    EXPECT_EQ(shown[2].title, u"About &Tessary");
     service->Shutdown();
 }
 
