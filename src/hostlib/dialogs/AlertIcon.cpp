@@ -1,6 +1,10 @@
 #include "hostlib/dialogs/AlertIcon.h"
 
+#include "hostlib/object_model/InterfacePtr.h"
+#include "hostlib/widgets/IControlView.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/graphics/ResourceImage.h"
+#include "platform/lumo/controls/ImageView.h"
 
 lumoui::IntrusivePtr<lumoui::scrivet::SVGImage> LoadAlertIcon(CAlert::Kind kind)
 {
@@ -19,4 +23,11 @@ lumoui::IntrusivePtr<lumoui::scrivet::SVGImage> LoadAlertIcon(CAlert::Kind kind)
         break;
     }
     return LoadResourceSVG("hostlib", name);
+}
+
+void ShowAlertIcon(IControlView* view, CAlert::Kind kind)
+{
+    const InterfacePtr<IHostedWidgetNode> hosted(view);
+    if (auto* picture = hosted ? hosted->GetControl<lumoui::controls::ImageView>() : nullptr)
+        picture->SetImage(LoadAlertIcon(kind));
 }

@@ -19,12 +19,10 @@
 #include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/session/plug_ins/IPlugIn.h"
 #include "hostlib/widgets/IControlView.h"
-#include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/WidgetIds.h"
 #include "hostlib/widgets/alerts/CAlert.h"
 #include "hostlib/widgets/control_data/IBooleanControlData.h"
 #include "hostlib/widgets/control_data/ITextControlData.h"
-#include "platform/lumo/controls/ImageView.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/core/MainThread.h"
 #include "platform/windows/System.h"
@@ -278,9 +276,7 @@ int32_t PrivateDocumentUIUtils::ShowDocumentWarningDialog(const DocumentWarningR
     };
 
     // The icon of a warning, as the alerts show it: every caller warns.
-    if (const InterfacePtr<IHostedWidgetNode> icon{widget(kIcon).get()})
-        if (auto* picture = icon->GetControl<lumoui::controls::ImageView>())
-            picture->SetImage(LoadAlertIcon(CAlert::Kind::kWarning));
+    ShowAlertIcon(widget(kIcon).get(), CAlert::Kind::kWarning);
     dialog->SetTitle(request.title.IsEmpty() ? ZqString("#TARN_ApplicationName") : request.title);
     setText(kOKButtonWidgetID, request.okText.IsEmpty() ? ZqString("$$$/Dialog/OK") : request.okText);
     if (const auto cancel = widget(kCancelButtonWidgetID)) {

@@ -3,7 +3,6 @@
 #include "hostlib/dialogs/CDialogController.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/control_data/ITextControlData.h"
-#include "platform/lumo/controls/ImageView.h"
 #include "platform/lumo/controls/Label.h"
 #include "plugin/utilities/alert_dialogs/AlertDialogImplementations.h"
 #include "plugin/utilities/alert_dialogs/api/AlertDialogIDs.h"
@@ -32,12 +31,7 @@ protected:
     }
 
     /// The picture of the dialog's kind, before the message, as every alert shows it.
-    void ShowIcon(CAlert::Kind kind)
-    {
-        const InterfacePtr<IHostedWidgetNode> hosted(FindField(kAlertIconWidget, nullptr).get());
-        if (auto* icon = hosted ? hosted->GetControl<lumoui::controls::ImageView>() : nullptr)
-            icon->SetImage(LoadAlertIcon(kind));
-    }
+    void ShowIcon(CAlert::Kind kind) { ShowAlertIcon(FindField(kAlertIconWidget, nullptr).get(), kind); }
 
     void Answer(int32_t answer)
     {
