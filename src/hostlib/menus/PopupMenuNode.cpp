@@ -104,7 +104,11 @@ IntrusivePtr<PopupMenuNode> PopupMenuNode::Open(UI_RootNode& root, MenuManager& 
 IntrusivePtr<PopupMenuNode> PopupMenuNode::OpenAtPointer(UI_RootNode& root, MenuManager& menus, const std::string& path,
                                                          PointF at, ExitHandler onExit)
 {
-    return OpenWith(root, menus, path, {.at = at, .endLeftAt = at.x, .endAboveAt = at.y}, std::move(onExit), nullptr);
+    auto menu =
+        OpenWith(root, menus, path, {.at = at, .endLeftAt = at.x, .endAboveAt = at.y}, std::move(onExit), nullptr);
+    if (menu)
+        menu->leavesSideways_ = false;
+    return menu;
 }
 
 IntrusivePtr<PopupMenuNode> PopupMenuNode::OpenWith(UI_RootNode& root, MenuManager& menus, const std::string& path,
@@ -351,13 +355,13 @@ bool PopupMenuNode::HandleKey(const KeyboardEvent& event)
         Activate(highlighted_);
         break;
     case keys::kRight:
-        if (!OpenSubmenu(true))
+        if (!OpenSubmenu(true) && Top().leavesSideways_)
             End(Exit::kRight);
         break;
     case keys::kLeft:
         if (parentMenu_)
             parentMenu_->CloseSubmenu();
-        else
+        else if (leavesSideways_)
             End(Exit::kLeft);
         break;
     case keys::kEscape:

@@ -38,7 +38,8 @@ public:
                                                     const std::string& path, lumoui::PointF at, ExitHandler onExit,
                                                     lumoui::ui::UI_Node* owner = nullptr, float anchorHeight = 0);
     /// Shows the menu at the path as a context menu at the pointer, `at` in the root's coordinates: on its right and
-    /// below it, or where there is no room there, on its left and above it, as desktops open context menus.
+    /// below it, or where there is no room there, on its left and above it, as desktops open context menus. Having no
+    /// neighbour, it stays open on the arrows left and right where there is no sub-menu to enter or leave.
     static lumoui::IntrusivePtr<PopupMenuNode> OpenAtPointer(lumoui::ui::UI_RootNode& root, MenuManager& menus,
                                                              const std::string& path, lumoui::PointF at,
                                                              ExitHandler onExit);
@@ -137,6 +138,8 @@ private:
     int highlighted_ = -1;
     ExitHandler onExit_;
     lumoui::WeakPtr<lumoui::ui::UI_Node> owner_;
+    /// Whether the arrows left and right end the menu for its opener to move to a neighbour (Exit::kLeft, kRight).
+    bool leavesSideways_ = true;
     bool filtering_ = false;
     std::unique_ptr<lumoui::ui::UI_PopupWindow> window_;
     /// Where the pointer last moved over this menu, in the chain's space; none since it was over the sub-menu.

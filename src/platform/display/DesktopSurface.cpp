@@ -137,9 +137,10 @@ bool DesktopSurface::Iconified() const
 
 void DesktopSurface::FollowOwner(bool ownerShown)
 {
-    if (!shown_ || hiddenWithOwner_ == !ownerShown)
+    ownerAway_ = !ownerShown;
+    if (!shown_ || hiddenWithOwner_ == ownerAway_)
         return;
-    hiddenWithOwner_ = !ownerShown;
+    hiddenWithOwner_ = ownerAway_;
     ownerShown ? Map() : Unmap();
 }
 
@@ -286,7 +287,10 @@ void DesktopSurface::ApplyVisibility()
     if (show == shown_)
         return;
     shown_ = show;
-    hiddenWithOwner_ = false;
+    // Shown while its owner is an icon, it comes with the owner.
+    hiddenWithOwner_ = show && ownerAway_;
+    if (hiddenWithOwner_)
+        return;
     if (show) {
         Map();
         MoveTo(Properties().bounds.Origin());

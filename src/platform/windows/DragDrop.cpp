@@ -120,28 +120,32 @@ private:
     DWORD effect_ = DROPEFFECT_NONE;
 };
 
-/// The mouse belongs to the drag while it runs, wherever it goes.
+/// The mouse belongs to the drag while it runs, wherever it goes. Whatever takes it away, as a modal dialog does
+/// when it disables the window that holds it, ends the drag: the button may come up over the dialog, and the drag
+/// must not drop where the mouse happens to be once the dialog is gone.
 class CaptureForDrag {
 public:
     CaptureForDrag()
     {
-        if (GetCapture())
-            return;
         const POINTL point = CursorPoint();
-        if (const HWND under = WindowFromPoint({point.x, point.y})) {
+        if (const HWND under = GetCapture() ? nullptr : WindowFromPoint({point.x, point.y})) {
             SetCapture(GetAncestor(under, GA_ROOT));
             captured_ = true;
         }
+        holder_ = GetCapture();
     }
     ~CaptureForDrag()
     {
-        if (captured_)
+        if (captured_ && GetCapture() == holder_)
             ReleaseCapture();
     }
     CaptureForDrag(const CaptureForDrag&) = delete;
     CaptureForDrag& operator=(const CaptureForDrag&) = delete;
 
+    [[nodiscard]] bool Lost() const { return holder_ && GetCapture() != holder_; }
+
 private:
+    HWND holder_ = nullptr;
     bool captured_ = false;
 };
 
@@ -189,15 +193,18 @@ HRESULT DoDragDrop(IDataObject* data, IDropSource* source, DWORD allowedEffects,
     HRESULT result = session.Step(false);
     // The mouse and the keyboard steer the drag; everything else, and the application's idle work, goes on as in
     // any modal loop.
-    const bool ended = !windows::RunModalLoop([&result] { return result == S_OK; },
-                                              [&](const MSG& message) {
-                                                  if (!IsDragInput(message.message))
-                                                      return false;
-                                                  const bool escape =
-                                                      message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE;
-                                                  result = session.Step(escape);
-                                                  return true;
-                                              });
+    const auto running = [&] {
+        if (result == S_OK && capture.Lost())
+            result = DRAGDROP_S_CANCEL;
+        return result == S_OK;
+    };
+    const bool ended = !windows::RunModalLoop(running, [&](const MSG& message) {
+        if (!IsDragInput(message.message))
+            return false;
+        const bool escape = message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE;
+        result = session.Step(escape);
+        return true;
+    });
     // Quitting ends the drag; the quit stays for the loop outside.
     if (ended)
         result = DRAGDROP_S_CANCEL;

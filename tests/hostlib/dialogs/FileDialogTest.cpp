@@ -113,6 +113,26 @@ TEST_F(FileDialogTest, WithoutAFolderItStartsWhereAFileWasLastChosenElseInTheDoc
     });
     ASSERT_EQ(chosen, folder_ / "spread.tsy");
     EXPECT_THAT(listed(), ElementsAre(u"Parent folder", u"issues/", u"cover.tsy"));
+
+    // A folder that is gone, or that a file has taken the name of since, is no start: the documents folder is.
+    folder_.Write("drafts/late.tsy", "x");
+    const auto chooseInDrafts = [&] {
+        return Run({.kind = FileDialog::Kind::kOpen, .folder = folder_ / "drafts", .extensions = {".tsy"}}, [&] {
+            hands_.PressChord({Key::Tab});
+            hands_.Type(u"late.tsy");
+            hands_.PressChord({Key::Enter});
+        });
+    };
+    for (const bool replacedByAFile : {false, true}) {
+        ASSERT_EQ(chooseInDrafts(), folder_ / "drafts" / "late.tsy");
+        std::filesystem::remove_all(folder_ / "drafts");
+        if (replacedByAFile)
+            folder_.Write("drafts", "x");
+        EXPECT_THAT(listed(), ElementsAre(u"Parent folder", u"spring.tsy"))
+            << "replaced by a file: " << replacedByAFile;
+        std::filesystem::remove_all(folder_ / "drafts");
+        folder_.Write("drafts/late.tsy", "x");
+    }
 }
 
 TEST_F(FileDialogTest, TheFieldLabelsEndInAColon)

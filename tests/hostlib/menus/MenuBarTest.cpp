@@ -480,6 +480,40 @@ TEST_F(MenuBarTest, APopUpMenuWorksByKeyboardAndMouse)
     EXPECT_FALSE(PopupMenuNode::Open(*root, menus, "Nothing", {}, {})) << "an empty menu does not open";
 }
 
+// A context menu has no neighbour to move to: the arrows sideways only enter and leave its sub-menus, and Escape
+// closes it without performing anything.
+TEST_F(MenuBarTest, AContextMenuAtThePointerStaysOpenOnTheArrowsSidewaysAndClosesOnEscape)
+{
+    menus.AddMenuItem(kTile, "Context", 1);
+    menus.AddMenuItem(kCascade, "Context:&More", 1);
+    std::vector<PopupMenuNode::Exit> exits;
+    auto popup =
+        PopupMenuNode::OpenAtPointer(*root, menus, "Context", {100, 100}, [&](auto exit) { exits.push_back(exit); });
+    ASSERT_TRUE(popup);
+    Pump();
+    Press("Down");
+    Press("Right");
+    Press("Left");
+    EXPECT_TRUE(popup->IsOpen()) << "on an item that opens nothing";
+    Press("Down");
+    Press("Right");
+    ASSERT_TRUE(popup->GetSubmenu());
+    Press("Left");
+    EXPECT_FALSE(popup->GetSubmenu());
+    EXPECT_TRUE(popup->IsOpen()) << "leaving the sub-menu goes back to the menu";
+    Press("Escape");
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_THAT(exits, ElementsAre(PopupMenuNode::Exit::kCancelled));
+    EXPECT_THAT(performed, ElementsAre());
+
+    popup = PopupMenuNode::OpenAtPointer(*root, menus, "Context", {100, 100}, {});
+    Pump();
+    Press("Down");
+    Press("Right");
+    Press("Enter");
+    EXPECT_THAT(performed, ElementsAre(int(kTile))) << "the arrows left the first item highlighted";
+}
+
 class MenuOverChildWindowTest : public MenuBarTest {
 protected:
     MenuOverChildWindowTest()

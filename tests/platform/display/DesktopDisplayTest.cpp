@@ -595,6 +595,14 @@ TEST(DesktopDisplay, APopupLeavesTheScreenWhileItsOwnerIsAnIcon)
     XSync(x11, False);
     EXPECT_TRUE(WaitFor(*display, minimized));
     EXPECT_TRUE(SettlesViewable(x11, barWindow, false)) << "the bar stays on the screen without its owner";
+    // Hidden and shown again by the program meanwhile, as the context bar does when the selection changes, it still
+    // waits for its owner.
+    properties.visible = false;
+    bar.SetProperties(properties);
+    properties.visible = true;
+    bar.SetProperties(properties);
+    display->Present();
+    EXPECT_FALSE(SettlesViewable(x11, barWindow, true)) << "shown again without its owner";
 
     SetWindowManagerState(x11, mainWindow, NormalState);
     XMapWindow(x11, mainWindow);

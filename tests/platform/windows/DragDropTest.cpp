@@ -6,6 +6,7 @@
 #include "platform/windows/IdleHook.h"
 #include "platform/windows/IdleWork.h"
 #include "platform/windows/Input.h"
+#include "platform/windows/ModalLoop.h"
 
 #include "tests/support/PlayedSteps.h"
 
@@ -14,6 +15,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -259,6 +261,39 @@ TEST_F(DragDropTest, TheApplicationsIdleWorkGoesOnWhileTheDragWaitsForTheMouse)
     EXPECT_EQ(result, DRAGDROP_S_DROP);
     EXPECT_EQ(calls.back(), "right drop") << "the mouse still steers the drag";
     EXPECT_EQ(runs, std::vector<std::string>(3, "dragging")) << "once each time the drag waited for the mouse";
+}
+
+// A dialog that opens over the drag, say to report a failed save, takes the mouse: the button comes up over the
+// dialog, and once it is gone the drag must not drop where the mouse happens to be.
+TEST_F(DragDropTest, AModalDialogThatOpensDuringTheDragCancelsIt)
+{
+    ASSERT_EQ(RegisterDragDrop(right, &rightTarget), S_OK);
+    bool dialogUp = false;
+    rightTarget.onOver = [&] {
+        if (std::exchange(dialogUp, true))
+            return;
+        EnableWindow(left, FALSE);
+        windows::RunModalLoop([&] { return dialogUp; });
+    };
+    const HRESULT result = Drag({
+        [&] {
+            hands.MoveMouse({350, 20});
+        },
+        [&] {
+            hands.MoveMouse({355, 20});
+        },
+        [&] { hands.ReleaseButton(); },
+        [&] {
+            EnableWindow(left, TRUE);
+            dialogUp = false;
+        },
+        [&] {
+            hands.MoveMouse({360, 20});
+        },
+    });
+    EXPECT_EQ(result, DRAGDROP_S_CANCEL);
+    EXPECT_EQ(effect, DROPEFFECT_NONE);
+    EXPECT_EQ(calls, (std::vector<std::string>{"right enter", "right over", "right leave"}));
 }
 
 TEST(DragDropRegistration, RefusesWhatItCannotKeep)

@@ -129,6 +129,8 @@ private:
     DesktopContext& context_;
     bool shown_ = false;
     bool hiddenWithOwner_ = false;
+    /// The window manager keeps the owner as an icon.
+    bool ownerAway_ = false;
     struct Placement {
         Rect bounds;
         SurfaceState state = SurfaceState::Normal;

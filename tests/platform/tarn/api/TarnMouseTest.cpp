@@ -420,6 +420,17 @@ TEST_F(TarnMouse, ADockedPanesCollapseButtonShowsTheTipOfWhatItDoes)
     TarnWorkspaceMouseLeave();
     restOnButton();
     EXPECT_EQ(tarn::DocumentTabTip::Shown(), u"Expand Panels");
+
+    // Clicked again without leaving it, the hand trembling a little on the way, the button tells of collapsing.
+    ASSERT_TRUE(TarnWorkspaceMouseDown(button.x, button.y));
+    TarnWorkspaceMouseMove(button.x + 1, button.y);
+    TarnWorkspaceMouseUp(button.x + 1, button.y);
+    Pump();
+    ASSERT_EQ(group->parent->mode, tarn::TabPaneMode::kExpanded) << "the click expanded the pane";
+    TarnWorkspaceMouseMove(button.x, button.y);
+    display::Clock::Advance(std::chrono::milliseconds(700));
+    Pump();
+    EXPECT_EQ(tarn::DocumentTabTip::Shown(), u"Collapse to Icons");
     TarnWorkspaceMouseLeave();
 }
 
