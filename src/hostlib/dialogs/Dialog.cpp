@@ -4,7 +4,7 @@
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "platform/lumo/controls/Button.h"
 #include "platform/lumo/core/MainThread.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 
 #include <algorithm>
 #include <memory>

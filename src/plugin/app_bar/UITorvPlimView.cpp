@@ -12,7 +12,7 @@
 #include "platform/lumo/controls/Button.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/scrivet/Scrivet.h"
-#include "platform/windows/Messages.h"
+#include "platform/windows/messages/Messages.h"
 #include "plugin/app_bar/AppBarActions.h"
 #include "plugin/app_bar/AppBarIcons.h"
 #include "plugin/app_bar/AppBarViews.h"

@@ -7,9 +7,9 @@
 #include "platform/lumo/controls/CheckBox.h"
 #include "platform/lumo/controls/ImageView.h"
 #include "platform/lumo/controls/Label.h"
-#include "platform/windows/MessageIds.h"
-#include "platform/windows/Messages.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/messages/MessageIds.h"
+#include "platform/windows/messages/Messages.h"
+#include "platform/windows/window/Windows.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "platform/lumo/controls/Label.h"
 #include "platform/lumo/controls/NumberField.h"
 #include "platform/lumo/controls/TextField.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

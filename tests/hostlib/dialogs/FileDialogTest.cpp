@@ -11,7 +11,7 @@
 #include "platform/lumo/controls/ListView.h"
 #include "platform/lumo/scrivet/TextLayout.h"
 #include "platform/lumo/theme/ThemeManager.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempFolder.h"
 

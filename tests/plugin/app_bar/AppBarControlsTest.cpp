@@ -5,7 +5,7 @@
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/lumo/ui/UI_RootNode.h"
-#include "platform/windows/Shell.h"
+#include "platform/windows/system/Shell.h"
 #include "plugin/app_bar/AppBarPresence.h"
 #include "plugin/app_bar/AppBarSearch.h"
 #include "plugin/app_bar/PresenceUtils.h"

@@ -14,9 +14,9 @@
 #include "hostlib/widgets/progress/IProgressBarManager.h"
 #include "platform/lumo/controls/Label.h"
 #include "platform/lumo/core/Unicode.h"
-#include "platform/windows/Clipboard.h"
-#include "platform/windows/Messages.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/input/Clipboard.h"
+#include "platform/windows/messages/Messages.h"
+#include "platform/windows/window/Windows.h"
 
 #include <filesystem>
 #include <iostream>

@@ -36,8 +36,8 @@
 #include "platform/lumo/core/Unicode.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/tarn/api/TarnWidgets.h"
-#include "platform/windows/Shell.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/system/Shell.h"
+#include "platform/windows/window/Windows.h"
 
 #include <nlohmann/json.hpp>
 

@@ -3,7 +3,7 @@
 #include "platform/lumo/controls/Label.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 
 #include <cmath>
 #include <functional>

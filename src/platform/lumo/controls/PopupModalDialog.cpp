@@ -4,11 +4,11 @@
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
-#include "platform/windows/Input.h"
-#include "platform/windows/MessageIds.h"
-#include "platform/windows/Messages.h"
-#include "platform/windows/ModalLoop.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/input/Input.h"
+#include "platform/windows/messages/MessageIds.h"
+#include "platform/windows/messages/Messages.h"
+#include "platform/windows/messages/ModalLoop.h"
+#include "platform/windows/window/Windows.h"
 
 #include <cmath>
 #include <utility>

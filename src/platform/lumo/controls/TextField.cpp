@@ -1,8 +1,8 @@
 #include "platform/lumo/controls/TextField.h"
 
 #include "platform/lumo/scrivet/Scrivet.h"
-#include "platform/windows/Clipboard.h"
-#include "platform/windows/Messages.h"
+#include "platform/windows/input/Clipboard.h"
+#include "platform/windows/messages/Messages.h"
 
 #include <algorithm>
 #include <cmath>

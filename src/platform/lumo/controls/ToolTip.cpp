@@ -4,8 +4,8 @@
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/lumo/ui/window/UI_PopupWindow.h"
-#include "platform/windows/Messages.h"
-#include "platform/windows/Monitors.h"
+#include "platform/windows/messages/Messages.h"
+#include "platform/windows/system/Monitors.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include "platform/tarn/api/TarnTheme.h"
 #include "platform/tarn/view/DocumentTabsView.h"
 #include "platform/tarn/view/PaletteView.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 
 namespace tarn::DocumentTabTip {
 

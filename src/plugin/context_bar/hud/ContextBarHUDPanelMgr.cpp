@@ -26,7 +26,7 @@
 #include "platform/lumo/controls/Box.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/ui/UI_Node.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 #include "plugin/context_bar/hud/CBNavigationSelectionObserver.h"
 #include "plugin/context_bar/hud/ContextKindRules.h"
 #include "plugin/context_bar/hud/FrontLayoutView.h"

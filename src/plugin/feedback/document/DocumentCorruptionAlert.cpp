@@ -27,7 +27,7 @@
 #include "platform/lumo/controls/ImageView.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/core/MainThread.h"
-#include "platform/windows/System.h"
+#include "platform/windows/system/System.h"
 #include "plugin/feedback/document/PrivateDocumentUIUtils.h"
 
 namespace {

@@ -27,7 +27,7 @@
 #include "platform/lumo/controls/Label.h"
 #include "platform/lumo/controls/TreeView.h"
 #include "platform/lumo/core/Assertions.h"
-#include "platform/windows/System.h"
+#include "platform/windows/system/System.h"
 #include "plugin/feedback/tasks/BGTasksPanel.h"
 #include "plugin/feedback/tasks/BackgroundTaskService.h"
 #include "plugin/feedback/tasks/api/BackgroundTaskIds.h"

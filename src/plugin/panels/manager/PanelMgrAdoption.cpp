@@ -13,7 +13,7 @@
 #include "platform/lumo/controls/Box.h"
 #include "platform/tarn/api/Tarn.h"
 #include "platform/tarn/app/TarnCheckResult.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 #include "plugin/panels/api/IKit.h"
 #include "plugin/panels/api/IPaletteFactory.h"
 #include "plugin/panels/api/IPrivatePanelMgrUtils.h"

@@ -7,7 +7,7 @@
 #include "platform/lumo/core/Errors.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/lumo/ui/window/UI_PopupWindow.h"
-#include "platform/windows/Monitors.h"
+#include "platform/windows/system/Monitors.h"
 
 #include <cmath>
 

@@ -10,7 +10,7 @@
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/tarn/app/ApplicationContainer.h"
 #include "platform/tarn/app/TarnCheckResult.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 #include "plugin/workspaces/workspaces/WorkspaceIDs.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 #include "platform/lumo/controls/Button.h"
 #include "platform/lumo/controls/ToolTip.h"
 #include "platform/lumo/ui/UI_RootNode.h"
-#include "platform/windows/IdleHook.h"
+#include "platform/windows/messages/IdleHook.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/ui/window/UI_PopupWindow.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
-#include "platform/windows/Messages.h"
-#include "platform/windows/Monitors.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/messages/Messages.h"
+#include "platform/windows/system/Monitors.h"
+#include "platform/windows/window/Windows.h"
 #include "tests/support/PumpMessages.h"
 
 #include <gmock/gmock.h>

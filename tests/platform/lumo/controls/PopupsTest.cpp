@@ -10,7 +10,7 @@
 #include "platform/lumo/controls/Popup.h"
 #include "platform/lumo/controls/Slider.h"
 #include "platform/lumo/controls/ToolTip.h"
-#include "platform/windows/IdleHook.h"
+#include "platform/windows/messages/IdleHook.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "platform/lumo/controls/Button.h"
 #include "platform/lumo/controls/NumberField.h"
 #include "platform/lumo/controls/TextField.h"
-#include "platform/windows/Clipboard.h"
-#include "platform/windows/IdleHook.h"
+#include "platform/windows/input/Clipboard.h"
+#include "platform/windows/messages/IdleHook.h"
 
 #include <gtest/gtest.h>
 

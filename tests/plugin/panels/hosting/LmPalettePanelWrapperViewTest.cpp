@@ -8,7 +8,7 @@
 #include "hostlib/widgets/WidgetFactory.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/controls/Box.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 #include "plugin/panels/hosting/PanelWrapperIDs.h"
 #include "plugin/panels/manager/PanelMgr.h"
 

@@ -4,7 +4,7 @@
 #include "hostlib/dialogs/DialogWindow.h"
 #include "hostlib/idle/IIdleTaskManager.h"
 #include "platform/lumo/controls/Button.h"
-#include "platform/windows/SharedMemory.h"
+#include "platform/windows/sharing/SharedMemory.h"
 #include "plugin/shell/frame/api/FrameMessageHandler.h"
 
 #include <cstring>

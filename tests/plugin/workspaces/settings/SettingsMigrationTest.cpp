@@ -15,7 +15,7 @@
 #include "platform/display/Keys.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/controls/ImageView.h"
-#include "platform/windows/SharedDesktop.h"
+#include "platform/windows/sharing/SharedDesktop.h"
 #include "plugin/workspaces/settings/PreviousProfile.h"
 #include "plugin/workspaces/settings/SettingsMigrationDialogIDs.h"
 #include "plugin/workspaces/settings/api/ISettingsMigrationService.h"
