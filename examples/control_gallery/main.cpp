@@ -9,7 +9,7 @@
 #include "libs/svgterse/SVGHandler.h"
 #include "platform/display/DesktopDisplay.h"
 #include "platform/lumo/controls/Control.h"
-#include "platform/lumo/controls/ToolTip.h"
+#include "platform/lumo/controls/popups/ToolTip.h"
 #include "platform/lumo/scrivet/Image.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/theme/ThemeManager.h"

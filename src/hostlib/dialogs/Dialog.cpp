@@ -2,7 +2,7 @@
 #include "hostlib/dialogs/DialogWindow.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
-#include "platform/lumo/controls/Button.h"
+#include "platform/lumo/controls/buttons/Button.h"
 #include "platform/lumo/core/MainThread.h"
 #include "platform/windows/window/Windows.h"
 

@@ -1,9 +1,9 @@
 #include "hostlib/dialogs/DialogWindow.h"
 
-#include "platform/lumo/controls/Box.h"
-#include "platform/lumo/controls/Button.h"
-#include "platform/lumo/controls/ButtonBase.h"
-#include "platform/lumo/controls/DropDown.h"
+#include "platform/lumo/controls/buttons/Button.h"
+#include "platform/lumo/controls/buttons/ButtonBase.h"
+#include "platform/lumo/controls/containers/Box.h"
+#include "platform/lumo/controls/popups/DropDown.h"
 #include "platform/lumo/ui/Events.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/windows/messages/MessageIds.h"

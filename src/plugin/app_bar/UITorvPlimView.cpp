@@ -9,7 +9,7 @@
 #include "hostlib/streams/IZqStream.h"
 #include "libs/property_model/machine/VirtualMachine.h"
 #include "libs/torv_layout/TorvLib.h"
-#include "platform/lumo/controls/Button.h"
+#include "platform/lumo/controls/buttons/Button.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/windows/messages/Messages.h"

@@ -1,6 +1,6 @@
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "platform/lumo/controls/TextField.h"
+#include "platform/lumo/controls/text/TextField.h"
 #include "platform/lumo/scrivet/Image.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/theme/ThemeManager.h"

@@ -1,6 +1,6 @@
 #include "platform/tarn/api/DocumentTabTip.h"
 
-#include "platform/lumo/controls/ToolTip.h"
+#include "platform/lumo/controls/popups/ToolTip.h"
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/tarn/api/Library.h"
 #include "platform/tarn/api/TarnTheme.h"

@@ -23,7 +23,7 @@
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/panels/IPrivateTarnUtils.h"
 #include "hostlib/window/IPositioningHelper.h"
-#include "platform/lumo/controls/Box.h"
+#include "platform/lumo/controls/containers/Box.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/ui/UI_Node.h"
 #include "platform/windows/window/Windows.h"

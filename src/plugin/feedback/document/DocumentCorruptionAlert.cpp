@@ -24,7 +24,7 @@
 #include "hostlib/widgets/alerts/CAlert.h"
 #include "hostlib/widgets/control_data/IBooleanControlData.h"
 #include "hostlib/widgets/control_data/ITextControlData.h"
-#include "platform/lumo/controls/ImageView.h"
+#include "platform/lumo/controls/pictures/ImageView.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/core/MainThread.h"
 #include "platform/windows/system/System.h"

@@ -9,7 +9,7 @@
 #include "hostlib/widgets/panels/IPanelDetailLevel.h"
 #include "hostlib/widgets/panels/IPanelMenuData.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
-#include "platform/lumo/controls/Box.h"
+#include "platform/lumo/controls/containers/Box.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/tarn/api/TarnWidgets.h"

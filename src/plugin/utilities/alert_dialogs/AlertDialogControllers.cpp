@@ -3,8 +3,8 @@
 #include "hostlib/dialogs/CDialogController.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/control_data/ITextControlData.h"
-#include "platform/lumo/controls/ImageView.h"
-#include "platform/lumo/controls/Label.h"
+#include "platform/lumo/controls/pictures/ImageView.h"
+#include "platform/lumo/controls/text/Label.h"
 #include "plugin/utilities/alert_dialogs/AlertDialogImplementations.h"
 #include "plugin/utilities/alert_dialogs/api/AlertDialogIDs.h"
 

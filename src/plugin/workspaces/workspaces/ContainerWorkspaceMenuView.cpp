@@ -2,8 +2,8 @@
 
 #include "hostlib/menus/MenuManager.h"
 #include "hostlib/menus/PopupMenuNode.h"
-#include "platform/lumo/controls/ButtonBase.h"
-#include "platform/lumo/controls/ControlIcons.h"
+#include "platform/lumo/controls/buttons/ButtonBase.h"
+#include "platform/lumo/controls/pictures/ControlIcons.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/ui/UI_RootNode.h"

@@ -13,7 +13,7 @@
 #include "platform/lumo/app/DocParserFactory.h"
 #include "platform/lumo/app/Locale.h"
 #include "platform/lumo/app/ProcessBeginEndNotificationRegistry.h"
-#include "platform/lumo/controls/Popup.h"
+#include "platform/lumo/controls/popups/Popup.h"
 #include "platform/lumo/core/Configuration.h"
 #include "platform/lumo/core/MainThread.h"
 #include "platform/lumo/theme/ThemeManager.h"

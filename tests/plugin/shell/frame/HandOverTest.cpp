@@ -3,7 +3,7 @@
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/dialogs/DialogWindow.h"
 #include "hostlib/idle/IIdleTaskManager.h"
-#include "platform/lumo/controls/Button.h"
+#include "platform/lumo/controls/buttons/Button.h"
 #include "platform/windows/sharing/SharedMemory.h"
 #include "plugin/shell/frame/api/FrameMessageHandler.h"
 

@@ -1,4 +1,4 @@
-#include "platform/lumo/controls/CheckBox.h"
+#include "platform/lumo/controls/buttons/CheckBox.h"
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/windows/window/Windows.h"
 #include "plugin/utilities/gen_widgets/api/GenWidgetIds.h"

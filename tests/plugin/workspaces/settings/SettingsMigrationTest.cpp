@@ -14,7 +14,7 @@
 #include "platform/display/InputInjector.h"
 #include "platform/display/Keys.h"
 #include "platform/display/OffscreenDisplay.h"
-#include "platform/lumo/controls/ImageView.h"
+#include "platform/lumo/controls/pictures/ImageView.h"
 #include "platform/windows/sharing/SharedDesktop.h"
 #include "plugin/workspaces/settings/PreviousProfile.h"
 #include "plugin/workspaces/settings/SettingsMigrationDialogIDs.h"
