@@ -9,7 +9,7 @@
 #include "hostlib/widgets/WidgetImplementations.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/tarn/api/Tarn.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 #include "plugin/panels/api/TarnSetup.h"
 #include "plugin/panels/manager/PanelMgr.h"
 

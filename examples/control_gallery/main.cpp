@@ -9,14 +9,14 @@
 #include "libs/svgterse/SVGHandler.h"
 #include "platform/display/DesktopDisplay.h"
 #include "platform/lumo/controls/Control.h"
-#include "platform/lumo/controls/ToolTip.h"
+#include "platform/lumo/controls/popups/ToolTip.h"
 #include "platform/lumo/scrivet/Image.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/lumo/ui/UI_NodeManager.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
-#include "platform/windows/Messages.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/messages/Messages.h"
+#include "platform/windows/window/Windows.h"
 
 #include <cmath>
 #include <filesystem>

@@ -11,7 +11,7 @@
 #include "platform/tarn/api/Library.h"
 #include "platform/tarn/api/Tarn.h"
 #include "platform/tarn/view/PaletteView.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 
 #include <cmath>
 #include <filesystem>

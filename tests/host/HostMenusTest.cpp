@@ -9,8 +9,8 @@
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/display/OffscreenDisplay.h"
-#include "platform/windows/Messages.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/messages/Messages.h"
+#include "platform/windows/window/Windows.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "hostlib/idle/CIdleTask.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "platform/display/OffscreenDisplay.h"
-#include "platform/windows/Messages.h"
+#include "platform/windows/messages/Messages.h"
 
 #include <gtest/gtest.h>
 

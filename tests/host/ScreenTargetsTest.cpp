@@ -2,7 +2,7 @@
 
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "host/app/startup/SecondLaunch.h"
 #include "host/app/startup/HandOverText.h"
-#include "platform/windows/Messages.h"
-#include "platform/windows/SharedDesktop.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/messages/Messages.h"
+#include "platform/windows/sharing/SharedDesktop.h"
+#include "platform/windows/window/Windows.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>

@@ -6,7 +6,7 @@
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "platform/display/InputInjector.h"
 #include "platform/lumo/ui/UI_RootNode.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // A plain top-level window for dialogs to open over, as a document window would be. Inline, so that only the test
 // programs that already link the window layer take it.
 
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 
 /// Registers the window class and opens a shown window of it with the title.
 inline HWND OpenOwnerWindow(const char16_t* windowClass, const char16_t* title)

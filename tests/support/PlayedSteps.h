@@ -3,7 +3,7 @@
 // The user's steps, played one each time the main thread's wait would block (in whichever loop: a drag's, a
 // menu's or the application's), so that a test can drive a modal loop with real input from inside it.
 
-#include "platform/windows/IdleHook.h"
+#include "platform/windows/messages/IdleHook.h"
 
 #include <deque>
 #include <functional>

@@ -4,7 +4,7 @@
 // display shows what was painted, so that a screenshot or an injected click meets the windows as they now stand.
 
 #include "platform/display/OffscreenDisplay.h"
-#include "platform/windows/Messages.h"
+#include "platform/windows/messages/Messages.h"
 
 inline void PumpMessages(display::OffscreenDisplay& display)
 {

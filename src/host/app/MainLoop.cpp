@@ -2,8 +2,8 @@
 
 #include "hostlib/commands/IHostWorkQueue.h"
 #include "hostlib/session/ISession.h"
-#include "platform/windows/IdleWork.h"
-#include "platform/windows/Messages.h"
+#include "platform/windows/messages/IdleWork.h"
+#include "platform/windows/messages/Messages.h"
 
 #include <algorithm>
 

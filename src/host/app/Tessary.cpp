@@ -28,11 +28,11 @@
 #include "platform/display/DesktopDisplay.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/core/MainThread.h"
-#include "platform/windows/Messages.h"
-#include "platform/windows/SharedDesktop.h"
-#include "platform/windows/SharedMemory.h"
-#include "platform/windows/Shell.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/messages/Messages.h"
+#include "platform/windows/sharing/SharedDesktop.h"
+#include "platform/windows/sharing/SharedMemory.h"
+#include "platform/windows/system/Shell.h"
+#include "platform/windows/window/Windows.h"
 
 #include <cstdlib>
 #include <iostream>

@@ -8,7 +8,7 @@
 #include "hostlib/document/IFrameContent.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/progress/IProgressBarManager.h"
-#include "platform/windows/Messages.h"
+#include "platform/windows/messages/Messages.h"
 
 #include <algorithm>
 #include <fstream>

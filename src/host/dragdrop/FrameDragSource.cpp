@@ -10,7 +10,7 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/session/ISession.h"
 #include "platform/lumo/ui/UI_RootNode.h"
-#include "platform/windows/Regions.h"
+#include "platform/windows/window/Regions.h"
 
 #include <cmath>
 

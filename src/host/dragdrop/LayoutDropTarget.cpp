@@ -15,8 +15,8 @@
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/session/ISession.h"
 #include "platform/lumo/ui/UI_RootNode.h"
-#include "platform/windows/Regions.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Regions.h"
+#include "platform/windows/window/Windows.h"
 
 #include <cmath>
 #include <map>

@@ -2,7 +2,7 @@
 
 #include "host/layout/DocumentWindow.h"
 #include "hostlib/observers/ISubject.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 
 namespace {
 

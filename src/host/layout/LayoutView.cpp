@@ -44,8 +44,8 @@
 #include "platform/lumo/ui/Events.h"
 #include "platform/lumo/ui/UI_NodeManager.h"
 #include "platform/lumo/ui/UI_RootNode.h"
-#include "platform/windows/Input.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/input/Input.h"
+#include "platform/windows/window/Windows.h"
 
 #include <cairo.h>
 

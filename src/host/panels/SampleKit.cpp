@@ -10,7 +10,7 @@
 #include "hostlib/widgets/panels/IControlSet.h"
 #include "hostlib/widgets/panels/IPanelMenuData.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"
-#include "platform/lumo/controls/Box.h"
+#include "platform/lumo/controls/containers/Box.h"
 
 #include <array>
 #include <functional>

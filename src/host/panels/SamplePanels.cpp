@@ -11,7 +11,7 @@
 #include "hostlib/widgets/control_data/ITextControlData.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"
 
-#include "platform/lumo/controls/Box.h"
+#include "platform/lumo/controls/containers/Box.h"
 
 #include <algorithm>
 #include <array>

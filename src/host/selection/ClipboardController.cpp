@@ -16,7 +16,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IOnCanvasOptionsWidgetHelper.h"
 #include "hostlib/widgets/graphics/IViewCoordinates.h"
-#include "platform/windows/Clipboard.h"
+#include "platform/windows/input/Clipboard.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "hostlib/selection/ISelectionDataSuite.h"
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/services/CServiceProvider.h"
-#include "platform/windows/Regions.h"
+#include "platform/windows/window/Regions.h"
 
 #include <cmath>
 

@@ -10,7 +10,7 @@
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/selection/SelectionMessage.h"
 #include "hostlib/session/services/CServiceProvider.h"
-#include "platform/windows/Clipboard.h"
+#include "platform/windows/input/Clipboard.h"
 
 namespace {
 

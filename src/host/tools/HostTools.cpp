@@ -10,7 +10,7 @@
 #include "hostlib/streams/IZqStream.h"
 #include "hostlib/tools/IToolManager.h"
 #include "hostlib/tools/ToolIds.h"
-#include "platform/windows/Input.h"
+#include "platform/windows/input/Input.h"
 
 #include <array>
 

@@ -10,7 +10,7 @@
 #include "hostlib/widgets/graphics/ResourceImage.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
-#include "platform/lumo/controls/ButtonBase.h"
+#include "platform/lumo/controls/buttons/ButtonBase.h"
 #include "platform/lumo/scrivet/SVGImage.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 

@@ -18,8 +18,8 @@
 #include "hostlib/trackers/ITrackerTimer.h"
 #include "platform/lumo/ui/Events.h"
 #include "platform/lumo/ui/UI_RootNode.h"
-#include "platform/windows/Input.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/input/Input.h"
+#include "platform/windows/window/Windows.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "hostlib/base/ShellUtils.h"
 
 #include "platform/lumo/core/Unicode.h"
-#include "platform/windows/Shell.h"
+#include "platform/windows/system/Shell.h"
 
 namespace ShellUtils {
 

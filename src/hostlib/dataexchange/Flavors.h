@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/windows/Ole.h"
+#include "platform/windows/input/Ole.h"
 
 #include <cstdint>
 

@@ -2,11 +2,11 @@
 
 #include "hostlib/dialogs/AlertIcon.h"
 #include "hostlib/dialogs/DialogWindow.h"
-#include "platform/lumo/controls/Box.h"
-#include "platform/lumo/controls/Button.h"
-#include "platform/lumo/controls/CheckBox.h"
-#include "platform/lumo/controls/ImageView.h"
-#include "platform/lumo/controls/Label.h"
+#include "platform/lumo/controls/buttons/Button.h"
+#include "platform/lumo/controls/buttons/CheckBox.h"
+#include "platform/lumo/controls/containers/Box.h"
+#include "platform/lumo/controls/pictures/ImageView.h"
+#include "platform/lumo/controls/text/Label.h"
 
 #include <algorithm>
 #include <iostream>

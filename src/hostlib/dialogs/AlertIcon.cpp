@@ -4,7 +4,7 @@
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/graphics/ResourceImage.h"
-#include "platform/lumo/controls/ImageView.h"
+#include "platform/lumo/controls/pictures/ImageView.h"
 
 lumoui::IntrusivePtr<lumoui::scrivet::SVGImage> LoadAlertIcon(CAlert::Kind kind)
 {

@@ -6,8 +6,8 @@
 #include "hostlib/widgets/alerts/CAlert.h"
 #include "hostlib/widgets/control_data/IFieldTextValidator.h"
 #include "hostlib/widgets/control_data/ITextControlData.h"
-#include "platform/lumo/controls/NumberField.h"
-#include "platform/lumo/controls/TextField.h"
+#include "platform/lumo/controls/text/TextField.h"
+#include "platform/lumo/controls/values/NumberField.h"
 
 #include <charconv>
 #include <cmath>

@@ -7,10 +7,10 @@
 #include "hostlib/dialogs/RefusedField.h"
 #include "hostlib/dialogs/ViewResource.h"
 #include "hostlib/widgets/alerts/CAlert.h"
-#include "platform/lumo/controls/Box.h"
-#include "platform/lumo/controls/Button.h"
-#include "platform/lumo/controls/NumberField.h"
-#include "platform/lumo/controls/TextField.h"
+#include "platform/lumo/controls/buttons/Button.h"
+#include "platform/lumo/controls/containers/Box.h"
+#include "platform/lumo/controls/text/TextField.h"
+#include "platform/lumo/controls/values/NumberField.h"
 
 using namespace lumoui;
 using namespace lumoui::controls;

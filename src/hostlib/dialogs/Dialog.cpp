@@ -2,9 +2,9 @@
 #include "hostlib/dialogs/DialogWindow.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
-#include "platform/lumo/controls/Button.h"
+#include "platform/lumo/controls/buttons/Button.h"
 #include "platform/lumo/core/MainThread.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 
 #include <algorithm>
 #include <memory>

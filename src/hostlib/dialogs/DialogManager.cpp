@@ -12,7 +12,7 @@
 #include "hostlib/widgets/WidgetImplementations.h"
 #include "hostlib/widgets/alerts/CAlert.h"
 
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 
 #include <map>
 

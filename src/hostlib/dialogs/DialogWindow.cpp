@@ -1,16 +1,16 @@
 #include "hostlib/dialogs/DialogWindow.h"
 
-#include "platform/lumo/controls/Box.h"
-#include "platform/lumo/controls/Button.h"
-#include "platform/lumo/controls/ButtonBase.h"
-#include "platform/lumo/controls/DropDown.h"
+#include "platform/lumo/controls/buttons/Button.h"
+#include "platform/lumo/controls/buttons/ButtonBase.h"
+#include "platform/lumo/controls/containers/Box.h"
+#include "platform/lumo/controls/popups/DropDown.h"
 #include "platform/lumo/ui/Events.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
-#include "platform/windows/MessageIds.h"
-#include "platform/windows/Messages.h"
-#include "platform/windows/ModalLoop.h"
-#include "platform/windows/Monitors.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/messages/MessageIds.h"
+#include "platform/windows/messages/Messages.h"
+#include "platform/windows/messages/ModalLoop.h"
+#include "platform/windows/system/Monitors.h"
+#include "platform/windows/window/Windows.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
 #include "hostlib/dialogs/FileDialogCustomize.h"
 
-#include "platform/lumo/controls/Box.h"
-#include "platform/lumo/controls/Button.h"
-#include "platform/lumo/controls/CheckBox.h"
-#include "platform/lumo/controls/Label.h"
-#include "platform/lumo/controls/RadioButton.h"
-#include "platform/lumo/controls/RadioGroup.h"
+#include "platform/lumo/controls/buttons/Button.h"
+#include "platform/lumo/controls/buttons/CheckBox.h"
+#include "platform/lumo/controls/buttons/RadioButton.h"
+#include "platform/lumo/controls/buttons/RadioGroup.h"
+#include "platform/lumo/controls/containers/Box.h"
+#include "platform/lumo/controls/text/Label.h"
 
 #include <algorithm>
 

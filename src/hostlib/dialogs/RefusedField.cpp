@@ -1,6 +1,6 @@
 #include "hostlib/dialogs/RefusedField.h"
 
-#include "platform/lumo/controls/TextField.h"
+#include "platform/lumo/controls/text/TextField.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 
 void FocusRefusedField(lumoui::ui::UI_Node& field)

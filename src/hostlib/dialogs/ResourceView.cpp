@@ -2,7 +2,7 @@
 
 #include "hostlib/dialogs/ViewResource.h"
 #include "hostlib/widgets/WidgetFactory.h"
-#include "platform/lumo/controls/Box.h"
+#include "platform/lumo/controls/containers/Box.h"
 #include "platform/lumo/core/Assertions.h"
 
 #include <algorithm>

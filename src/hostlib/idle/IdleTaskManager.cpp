@@ -2,7 +2,7 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/session/ISession.h"
 #include "platform/display/Clock.h"
-#include "platform/windows/IdleWork.h"
+#include "platform/windows/messages/IdleWork.h"
 
 #include <algorithm>
 #include <chrono>

@@ -9,7 +9,7 @@
 #include "platform/lumo/ui/UI_NodeManager.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/lumo/ui/window/UI_PopupWindow.h"
-#include "platform/windows/Messages.h"
+#include "platform/windows/messages/Messages.h"
 
 #include <algorithm>
 #include <map>

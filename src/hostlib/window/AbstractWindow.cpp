@@ -3,12 +3,12 @@
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/streams/IZqStream.h"
 #include "platform/lumo/core/Assertions.h"
-#include "platform/windows/Input.h"
-#include "platform/windows/Monitors.h"
-#include "platform/windows/Painting.h"
-#include "platform/windows/Rects.h"
-#include "platform/windows/Regions.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/input/Input.h"
+#include "platform/windows/system/Monitors.h"
+#include "platform/windows/window/Painting.h"
+#include "platform/windows/window/Rects.h"
+#include "platform/windows/window/Regions.h"
+#include "platform/windows/window/Windows.h"
 
 #include <algorithm>
 #include <utility>

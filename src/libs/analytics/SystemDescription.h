@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/windows/System.h"
+#include "platform/windows/system/System.h"
 
 #include <string>
 

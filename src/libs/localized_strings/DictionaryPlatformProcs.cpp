@@ -1,8 +1,8 @@
 #include "libs/localized_strings/DictionaryPlatformProcs.h"
 
 #include "libs/localized_strings/ErrCodeException.h"
-#include "platform/windows/CodePages.h"
-#include "platform/windows/System.h"
+#include "platform/windows/system/CodePages.h"
+#include "platform/windows/system/System.h"
 
 #include <limits>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "libs/torv_layout/PlimDeclaration.h"
-#include "platform/lumo/controls/ButtonBase.h"
-#include "platform/lumo/controls/ControlIcons.h"
+#include "platform/lumo/controls/buttons/ButtonBase.h"
+#include "platform/lumo/controls/pictures/ControlIcons.h"
 #include "platform/lumo/scrivet/Image.h"
 
 #include <optional>

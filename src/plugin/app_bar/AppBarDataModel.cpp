@@ -13,7 +13,7 @@
 #include "libs/torv_layout/TorvLib.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/tarn/api/TarnDocuments.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 #include "plugin/app_bar/AppBarCells.h"
 #include "plugin/app_bar/AppBarPresence.h"
 #include "plugin/app_bar/AppBarSearch.h"

@@ -6,7 +6,7 @@
 
 #include "hostlib/presence/IPresenceService.h"
 #include "platform/lumo/controls/Control.h"
-#include "platform/lumo/controls/Popup.h"
+#include "platform/lumo/controls/popups/Popup.h"
 #include "platform/lumo/scrivet/Image.h"
 
 #include <list>

@@ -9,7 +9,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/services/CServiceProvider.h"
 #include "hostlib/session/services/IStartupShutdownService.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 #include "plugin/app_bar/AppBarCells.h"
 #include "plugin/app_bar/AppBarDataModel.h"
 #include "plugin/app_bar/AppBarPresence.h"

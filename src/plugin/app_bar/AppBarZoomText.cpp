@@ -6,7 +6,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/alerts/CAlert.h"
 #include "hostlib/widgets/graphics/IViewScale.h"
-#include "platform/lumo/controls/TextField.h"
+#include "platform/lumo/controls/text/TextField.h"
 #include "platform/lumo/core/Unicode.h"
 #include "plugin/app_bar/AppBarCells.h"
 #include "plugin/app_bar/AppBarDataModel.h"

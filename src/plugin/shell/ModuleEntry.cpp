@@ -1,6 +1,6 @@
 #include "plugin/shell/ModuleEntry.h"
 
-#include "platform/windows/Modules.h"
+#include "platform/windows/system/Modules.h"
 
 #include <string>
 

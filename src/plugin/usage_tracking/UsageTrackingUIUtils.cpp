@@ -11,8 +11,8 @@
 #include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/session/scaling/ScalingUtils.h"
 #include "hostlib/session/scaling/WDPIScalingUtils.h"
-#include "platform/windows/Monitors.h"
-#include "platform/windows/Painting.h"
+#include "platform/windows/system/Monitors.h"
+#include "platform/windows/window/Painting.h"
 #include "plugin/shell/hang_monitor/api/IHangMonitor.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
 

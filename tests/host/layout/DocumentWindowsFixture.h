@@ -7,7 +7,7 @@
 #include "hostlib/session/ExecutionContext.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/tarn/api/Tarn.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/tarn/api/Tarn.h"
 #include "platform/tarn/api/TarnDocks.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 #include "tests/host/layout/DocumentWindowsFixture.h"
 #include "tests/support/PumpMessages.h"
 

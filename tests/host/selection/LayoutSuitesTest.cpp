@@ -33,7 +33,7 @@
 #include "hostlib/session/services/IServiceRegistry.h"
 #include "hostlib/widgets/graphics/IViewCoordinates.h"
 #include "platform/display/OffscreenDisplay.h"
-#include "platform/windows/Clipboard.h"
+#include "platform/windows/input/Clipboard.h"
 #include "tests/host/selection/LayoutSelectionFixture.h"
 
 #include <gmock/gmock.h>

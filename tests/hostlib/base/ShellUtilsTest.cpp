@@ -1,6 +1,6 @@
 #include "hostlib/base/ShellUtils.h"
 
-#include "platform/windows/Shell.h"
+#include "platform/windows/system/Shell.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 #include "libs/svgterse/SVGHandler.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
-#include "platform/lumo/controls/Button.h"
-#include "platform/lumo/controls/CheckBox.h"
-#include "platform/lumo/controls/ImageView.h"
-#include "platform/lumo/controls/Label.h"
-#include "platform/windows/MessageIds.h"
-#include "platform/windows/Messages.h"
-#include "platform/windows/Windows.h"
+#include "platform/lumo/controls/buttons/Button.h"
+#include "platform/lumo/controls/buttons/CheckBox.h"
+#include "platform/lumo/controls/pictures/ImageView.h"
+#include "platform/lumo/controls/text/Label.h"
+#include "platform/windows/messages/MessageIds.h"
+#include "platform/windows/messages/Messages.h"
+#include "platform/windows/window/Windows.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 #include "platform/display/InputInjector.h"
 #include "platform/display/Keys.h"
 #include "platform/display/OffscreenDisplay.h"
-#include "platform/lumo/controls/Box.h"
-#include "platform/lumo/controls/Label.h"
-#include "platform/lumo/controls/NumberField.h"
-#include "platform/lumo/controls/TextField.h"
-#include "platform/windows/Windows.h"
+#include "platform/lumo/controls/containers/Box.h"
+#include "platform/lumo/controls/text/Label.h"
+#include "platform/lumo/controls/text/TextField.h"
+#include "platform/lumo/controls/values/NumberField.h"
+#include "platform/windows/window/Windows.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

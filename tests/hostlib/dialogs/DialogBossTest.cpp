@@ -15,7 +15,7 @@
 #include "platform/display/Keys.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/ui/UI_RootNode.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 #include "tests/support/ClickWidget.h"
 #include "tests/support/OwnerWindow.h"
 #include "tests/support/TempFolder.h"

@@ -6,7 +6,7 @@
 #include "hostlib/widgets/control_data/IDropDownSelection.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "hostlib/dialogs/FileDialogCustomize.h"
-#include "platform/lumo/controls/CheckBox.h"
-#include "platform/lumo/controls/Label.h"
-#include "platform/lumo/controls/RadioButton.h"
+#include "platform/lumo/controls/buttons/CheckBox.h"
+#include "platform/lumo/controls/buttons/RadioButton.h"
+#include "platform/lumo/controls/text/Label.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/WidgetIds.h"
-#include "platform/lumo/controls/Box.h"
+#include "platform/lumo/controls/containers/Box.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/TempFolder.h"
 

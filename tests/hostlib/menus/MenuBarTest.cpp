@@ -8,10 +8,10 @@
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
-#include "platform/windows/IdleHook.h"
-#include "platform/windows/Messages.h"
-#include "platform/windows/Monitors.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/messages/IdleHook.h"
+#include "platform/windows/messages/Messages.h"
+#include "platform/windows/system/Monitors.h"
+#include "platform/windows/window/Windows.h"
 #include "tests/support/PumpMessages.h"
 
 #include <gmock/gmock.h>

@@ -5,8 +5,8 @@
 #include "hostlib/widgets/ISuppressedUI.h"
 #include "hostlib/widgets/IWidgetParent.h"
 #include "hostlib/widgets/WidgetFactory.h"
-#include "platform/lumo/controls/Box.h"
-#include "platform/lumo/controls/Button.h"
+#include "platform/lumo/controls/buttons/Button.h"
+#include "platform/lumo/controls/containers/Box.h"
 #include "tests/hostlib/widgets/WidgetTestSupport.h"
 #include "tests/support/StubSuppressedUI.h"
 

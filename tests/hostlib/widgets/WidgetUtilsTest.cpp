@@ -5,9 +5,9 @@
 #include "hostlib/widgets/WidgetIds.h"
 #include "hostlib/widgets/WidgetImplementations.h"
 #include "hostlib/widgets/control_data/CTriStateControlDataObserver.h"
-#include "platform/lumo/controls/Box.h"
-#include "platform/lumo/controls/CheckBox.h"
-#include "platform/lumo/controls/Label.h"
+#include "platform/lumo/controls/buttons/CheckBox.h"
+#include "platform/lumo/controls/containers/Box.h"
+#include "platform/lumo/controls/text/Label.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "tests/hostlib/widgets/WidgetTestSupport.h"
 

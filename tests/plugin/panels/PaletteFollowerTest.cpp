@@ -1,5 +1,5 @@
 #include "plugin/panels/hosting/PaletteFollower.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 #include "tests/plugin/panels/PanelMgrFixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/widgets/WidgetImplementations.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 #include "plugin/panels/api/IPlatformWindowNode.h"
 #include "plugin/panels/api/TarnSetup.h"
 #include "plugin/panels/hosting/PanelIconProvider.h"

@@ -3,7 +3,7 @@
 #include "hostlib/widgets/IWidgetParent.h"
 #include "hostlib/widgets/WidgetImplementations.h"
 #include "hostlib/widgets/panels/IPanelMenuData.h"
-#include "platform/windows/Messages.h"
+#include "platform/windows/messages/Messages.h"
 #include "plugin/panels/api/IPanelIconProvider.h"
 #include "plugin/panels/api/ITarnPaletteSizer.h"
 #include "plugin/panels/api/TarnSetup.h"

@@ -3,7 +3,7 @@
 #include "hostlib/streams/MemoryStreams.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/IWidgetParent.h"
-#include "platform/lumo/controls/Label.h"
+#include "platform/lumo/controls/text/Label.h"
 #include "plugin/panels/api/IPaletteFactory.h"
 #include "plugin/panels/api/IPanelWrapperView.h"
 #include "plugin/panels/manager/DelayedPanelCreator.h"

@@ -1,5 +1,5 @@
 #include "hostlib/object_model/Utils.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 #include "plugin/panels/api/IPrivatePanelMgrUtils.h"
 #include "tests/plugin/panels/PanelMgrFixture.h"
 #include "tests/support/ExpectedAssertions.h"

@@ -5,7 +5,7 @@
 #include "hostlib/selection/IGraphicDefaultsUtils.h"
 #include "hostlib/selection/ISelectionDataSuite.h"
 #include "hostlib/session/services/CServiceProvider.h"
-#include "platform/windows/Regions.h"
+#include "platform/windows/window/Regions.h"
 
 #include <map>
 

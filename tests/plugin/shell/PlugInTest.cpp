@@ -3,7 +3,7 @@
 #include "hostlib/session/IClassRegistry.h"
 #include "hostlib/session/plug_ins/GRUser.h"
 #include "platform/bus/Bus.h"
-#include "platform/windows/Modules.h"
+#include "platform/windows/system/Modules.h"
 #include "plugin/shell/FrontisPlugin.h"
 #include "plugin/shell/ModuleEntry.h"
 #include "tests/support/ExpectedAssertions.h"

@@ -16,7 +16,7 @@
 #include "hostlib/streams/StreamErrors.h"
 #include "hostlib/streams/StreamUtil.h"
 #include "hostlib/widgets/alerts/CAlert.h"
-#include "platform/windows/Messages.h"
+#include "platform/windows/messages/Messages.h"
 
 namespace {
 

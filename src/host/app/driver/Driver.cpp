@@ -12,11 +12,11 @@
 #include "hostlib/menus/MenuTitle.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/progress/IProgressBarManager.h"
-#include "platform/lumo/controls/Label.h"
+#include "platform/lumo/controls/text/Label.h"
 #include "platform/lumo/core/Unicode.h"
-#include "platform/windows/Clipboard.h"
-#include "platform/windows/Messages.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/input/Clipboard.h"
+#include "platform/windows/messages/Messages.h"
+#include "platform/windows/window/Windows.h"
 
 #include <filesystem>
 #include <iostream>

@@ -7,9 +7,9 @@
 #include "hostlib/object_model/ErrorCode.h"
 #include "hostlib/object_model/Ids.h"
 #include "platform/display/InputInjector.h"
-#include "platform/lumo/controls/PopupModalDialog.h"
-#include "platform/windows/IdleHook.h"
+#include "platform/lumo/controls/popups/PopupModalDialog.h"
 #include "platform/windows/Types.h"
+#include "platform/windows/messages/IdleHook.h"
 
 #include <filesystem>
 #include <functional>

@@ -30,8 +30,8 @@
 #include "hostlib/widgets/IOnCanvasOptionsWidgetHelper.h"
 #include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/lumo/core/Unicode.h"
-#include "platform/windows/Messages.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/messages/Messages.h"
+#include "platform/windows/window/Windows.h"
 
 #include <filesystem>
 #include <fstream>

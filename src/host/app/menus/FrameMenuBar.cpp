@@ -9,7 +9,7 @@
 #include "platform/tarn/api/TarnDocks.h"
 #include "platform/tarn/api/TarnWorkspace.h"
 #include "platform/tarn/app/ApplicationContainer.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 
 #include <algorithm>
 #include <cmath>

@@ -13,8 +13,8 @@
 #include "hostlib/widgets/panels/IFullScreenRestoreData.h"
 #include "hostlib/widgets/panels/IPrivateTarnUtils.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
-#include "platform/windows/Monitors.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/system/Monitors.h"
+#include "platform/windows/window/Windows.h"
 
 #include <optional>
 

@@ -7,7 +7,7 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/application/IEnvironment.h"
-#include "platform/windows/Messages.h"
+#include "platform/windows/messages/Messages.h"
 
 #include <iostream>
 #include <utility>

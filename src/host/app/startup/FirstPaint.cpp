@@ -3,7 +3,7 @@
 #include "host/app/session/HostEnvironment.h"
 #include "platform/lumo/core/MainThread.h"
 #include "platform/lumo/core/Trace.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 
 #include <string>
 

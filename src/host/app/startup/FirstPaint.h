@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/windows/IdleHook.h"
+#include "platform/windows/messages/IdleHook.h"
 
 #include <memory>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "host/app/startup/MainWindow.h"
 
-#include "platform/windows/Messages.h"
-#include "platform/windows/Painting.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/messages/Messages.h"
+#include "platform/windows/window/Painting.h"
+#include "platform/windows/window/Windows.h"
 
 #include <cairo.h>
 #include <pango/pangocairo.h>

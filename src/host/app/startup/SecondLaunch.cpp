@@ -4,9 +4,9 @@
 #include "host/app/startup/CommandLine.h"
 #include "host/app/startup/HandOverText.h"
 #include "platform/lumo/core/Unicode.h"
-#include "platform/windows/Messages.h"
-#include "platform/windows/SharedMemory.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/messages/Messages.h"
+#include "platform/windows/sharing/SharedMemory.h"
+#include "platform/windows/window/Windows.h"
 
 #include <unistd.h>
 

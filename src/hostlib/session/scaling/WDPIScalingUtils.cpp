@@ -1,7 +1,7 @@
 #include "hostlib/session/scaling/WDPIScalingUtils.h"
 
 #include "hostlib/session/scaling/ScalingUtils.h"
-#include "platform/windows/Monitors.h"
+#include "platform/windows/system/Monitors.h"
 
 namespace {
 

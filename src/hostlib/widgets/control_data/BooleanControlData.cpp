@@ -2,7 +2,7 @@
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/widgets/WidgetIds.h"
 #include "hostlib/widgets/WidgetImplementations.h"
-#include "platform/lumo/controls/IconButton.h"
+#include "platform/lumo/controls/buttons/IconButton.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/widgets/WidgetImplementations.h"
-#include "platform/lumo/controls/DropDown.h"
+#include "platform/lumo/controls/popups/DropDown.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/widgets/WidgetImplementations.h"
-#include "platform/lumo/controls/ListView.h"
+#include "platform/lumo/controls/lists/ListView.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/widgets/WidgetIds.h"
 #include "hostlib/widgets/WidgetImplementations.h"
-#include "platform/lumo/controls/Slider.h"
+#include "platform/lumo/controls/values/Slider.h"
 
 using namespace lumoui::controls;
 

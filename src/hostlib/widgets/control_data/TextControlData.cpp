@@ -2,12 +2,12 @@
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/widgets/WidgetIds.h"
 #include "hostlib/widgets/WidgetImplementations.h"
-#include "platform/lumo/controls/Button.h"
-#include "platform/lumo/controls/CheckBox.h"
-#include "platform/lumo/controls/Label.h"
-#include "platform/lumo/controls/Link.h"
-#include "platform/lumo/controls/RadioButton.h"
-#include "platform/lumo/controls/TextField.h"
+#include "platform/lumo/controls/buttons/Button.h"
+#include "platform/lumo/controls/buttons/CheckBox.h"
+#include "platform/lumo/controls/buttons/Link.h"
+#include "platform/lumo/controls/buttons/RadioButton.h"
+#include "platform/lumo/controls/text/Label.h"
+#include "platform/lumo/controls/text/TextField.h"
 
 using namespace lumoui::controls;
 

@@ -2,9 +2,9 @@
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/widgets/WidgetIds.h"
 #include "hostlib/widgets/WidgetImplementations.h"
-#include "platform/lumo/controls/CheckBox.h"
-#include "platform/lumo/controls/RadioButton.h"
-#include "platform/lumo/controls/RadioGroup.h"
+#include "platform/lumo/controls/buttons/CheckBox.h"
+#include "platform/lumo/controls/buttons/RadioButton.h"
+#include "platform/lumo/controls/buttons/RadioGroup.h"
 
 using namespace lumoui::controls;
 

@@ -5,7 +5,7 @@
 #include "hostlib/widgets/graphics/IGraphicsContext.h"
 #include "hostlib/widgets/graphics/IViewCoordinates.h"
 #include "hostlib/widgets/graphics/IViewPort.h"
-#include "platform/windows/Regions.h"
+#include "platform/windows/window/Regions.h"
 
 /// A view's coordinates as its framework node places it: a layout view's pasteboard through its scroll and zoom,
 /// any other widget's own coordinates through its place in the window. Without a view, the port's units.

@@ -5,7 +5,7 @@
 #include "hostlib/widgets/WidgetIds.h"
 #include "hostlib/widgets/WidgetImplementations.h"
 #include "hostlib/widgets/control_data/ITextControlData.h"
-#include "platform/lumo/controls/ProgressBar.h"
+#include "platform/lumo/controls/values/ProgressBar.h"
 
 #include <algorithm>
 

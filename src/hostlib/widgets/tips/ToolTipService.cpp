@@ -2,7 +2,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/WidgetIds.h"
 #include "hostlib/widgets/tips/IToolTipService.h"
-#include "platform/lumo/controls/ToolTip.h"
+#include "platform/lumo/controls/popups/ToolTip.h"
 
 #include <unordered_map>
 

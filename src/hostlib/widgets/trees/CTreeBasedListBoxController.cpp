@@ -1,7 +1,7 @@
 #include "hostlib/widgets/trees/CTreeBasedListBoxController.h"
 
 #include "hostlib/widgets/WidgetImplementations.h"
-#include "platform/lumo/controls/ListView.h"
+#include "platform/lumo/controls/lists/ListView.h"
 
 REGISTER_IMPLEMENTATION(CTreeBasedListBoxController, kListRowSelectorImpl);
 

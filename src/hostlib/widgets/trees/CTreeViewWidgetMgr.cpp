@@ -6,8 +6,8 @@
 #include "hostlib/widgets/WidgetImplementations.h"
 #include "hostlib/widgets/trees/ITreeRowNode.h"
 #include "hostlib/widgets/trees/ITreeViewHierarchyAdapter.h"
-#include "platform/lumo/controls/Box.h"
-#include "platform/lumo/controls/TreeView.h"
+#include "platform/lumo/controls/containers/Box.h"
+#include "platform/lumo/controls/lists/TreeView.h"
 
 #include <algorithm>
 

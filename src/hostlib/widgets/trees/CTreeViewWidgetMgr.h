@@ -2,7 +2,7 @@
 
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/widgets/trees/ITreeViewWidgetMgr.h"
-#include "platform/lumo/controls/TreeModel.h"
+#include "platform/lumo/controls/lists/TreeModel.h"
 
 #include <memory>
 #include <vector>

@@ -2,7 +2,7 @@
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/widgets/WidgetIds.h"
 #include "hostlib/widgets/WidgetImplementations.h"
-#include "platform/lumo/controls/TreeView.h"
+#include "platform/lumo/controls/lists/TreeView.h"
 
 using namespace lumoui::controls;
 

@@ -5,7 +5,7 @@
 #include "libs/rhm/queues/TaskQueue.h"
 #include "libs/rhm/transport/Win32HTTPRequest.h"
 #include "libs/rhm/transport/Win32HTTPResponse.h"
-#include "platform/windows/System.h"
+#include "platform/windows/system/System.h"
 
 namespace CorvaneRHM {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/core/Configuration.h"
 #include "platform/lumo/ui/UI_NodeManager.h"
-#include "platform/windows/MessageIds.h"
+#include "platform/windows/messages/MessageIds.h"
 
 namespace nalu::app {
 namespace {

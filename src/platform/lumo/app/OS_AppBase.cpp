@@ -1,6 +1,6 @@
 #include "platform/lumo/app/OS_AppBase.h"
 
-#include "platform/windows/Messages.h"
+#include "platform/windows/messages/Messages.h"
 
 namespace nalu::app {
 

@@ -1,6 +1,6 @@
 #include "platform/lumo/controls/Control.h"
 
-#include "platform/lumo/controls/ToolTip.h"
+#include "platform/lumo/controls/popups/ToolTip.h"
 
 namespace lumoui::controls {
 

@@ -6,7 +6,7 @@
 #include "platform/tarn/api/Library.h"
 #include "platform/tarn/api/TarnApplicationContainer.h"
 #include "platform/tarn/api/TarnEvents.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 
 namespace tarn {
 

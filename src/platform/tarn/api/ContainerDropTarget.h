@@ -4,7 +4,7 @@
 // put to the frame's handlers; the drags that the application runs itself go on to the target that the application
 // registered for the frame's window, which finds the view under the mouse.
 
-#include "platform/windows/DragDrop.h"
+#include "platform/windows/input/DragDrop.h"
 
 #include <atomic>
 

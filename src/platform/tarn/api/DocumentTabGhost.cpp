@@ -4,8 +4,8 @@
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/tarn/api/Library.h"
 #include "platform/tarn/api/LibraryPopup.h"
-#include "platform/windows/Painting.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Painting.h"
+#include "platform/windows/window/Windows.h"
 
 #include <cmath>
 #include <string>

@@ -1,12 +1,12 @@
 #include "platform/tarn/api/DocumentTabTip.h"
 
-#include "platform/lumo/controls/ToolTip.h"
+#include "platform/lumo/controls/popups/ToolTip.h"
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/tarn/api/Library.h"
 #include "platform/tarn/api/TarnTheme.h"
 #include "platform/tarn/view/DocumentTabsView.h"
 #include "platform/tarn/view/PaletteView.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 
 namespace tarn::DocumentTabTip {
 

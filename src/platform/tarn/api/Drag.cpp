@@ -8,8 +8,8 @@
 #include "platform/tarn/drag/DockDrag.h"
 #include "platform/tarn/drag/DocumentTabDrag.h"
 #include "platform/tarn/view/DocumentTabsView.h"
-#include "platform/windows/Painting.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Painting.h"
+#include "platform/windows/window/Windows.h"
 
 #include <cmath>
 #include <memory>

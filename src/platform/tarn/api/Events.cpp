@@ -1,6 +1,6 @@
 #include "platform/tarn/api/Library.h"
 #include "platform/tarn/api/TarnEvents.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 
 #include <memory>
 #include <set>

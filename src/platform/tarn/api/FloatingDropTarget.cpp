@@ -3,7 +3,7 @@
 #include "platform/tarn/api/Library.h"
 #include "platform/tarn/api/TarnEvents.h"
 #include "platform/tarn/tree/DocumentArrangement.h"
-#include "platform/windows/DragDrop.h"
+#include "platform/windows/input/DragDrop.h"
 
 #include <utility>
 

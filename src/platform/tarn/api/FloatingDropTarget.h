@@ -8,7 +8,7 @@
 
 #include "platform/tarn/api/TarnTypes.h"
 #include "platform/tarn/tree/Widget.h"
-#include "platform/windows/DragDrop.h"
+#include "platform/windows/input/DragDrop.h"
 
 namespace tarn {
 

@@ -8,10 +8,10 @@
 #include "platform/tarn/tree/DocumentArrangement.h"
 #include "platform/tarn/view/DocumentTabsView.h"
 #include "platform/tarn/view/PaletteView.h"
-#include "platform/windows/DragDrop.h"
-#include "platform/windows/Input.h"
-#include "platform/windows/Painting.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/input/DragDrop.h"
+#include "platform/windows/input/Input.h"
+#include "platform/windows/window/Painting.h"
+#include "platform/windows/window/Windows.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 #include "platform/tarn/api/DocumentTabGhost.h"
 #include "platform/tarn/api/DocumentTabTip.h"
 #include "platform/tarn/api/TarnEvents.h"
-#include "platform/windows/Monitors.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/system/Monitors.h"
+#include "platform/windows/window/Windows.h"
 
 namespace tarn {
 

@@ -2,7 +2,7 @@
 
 // The small top-level windows the library shows above its frame while the mouse works, as a dragged tab.
 
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 
 namespace tarn {
 

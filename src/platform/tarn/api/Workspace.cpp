@@ -1,7 +1,7 @@
 #include "platform/tarn/api/Library.h"
 #include "platform/tarn/api/TarnWorkspace.h"
 #include "platform/tarn/app/ApplicationContainer.h"
-#include "platform/windows/Painting.h"
+#include "platform/windows/window/Painting.h"
 
 using tarn::Answer;
 using tarn::Library;

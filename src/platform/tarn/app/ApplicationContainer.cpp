@@ -1,11 +1,11 @@
 #include "platform/tarn/app/ApplicationContainer.h"
 
 #include "platform/lumo/theme/ThemeManager.h"
-#include "platform/windows/MessageIds.h"
-#include "platform/windows/Messages.h"
-#include "platform/windows/Monitors.h"
-#include "platform/windows/Painting.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/messages/MessageIds.h"
+#include "platform/windows/messages/Messages.h"
+#include "platform/windows/system/Monitors.h"
+#include "platform/windows/window/Painting.h"
+#include "platform/windows/window/Windows.h"
 
 #include <cairo.h>
 

@@ -1,7 +1,7 @@
 #include "platform/windows/debughelp/Symbols.h"
 
-#include "platform/windows/CodePages.h"
-#include "platform/windows/System.h"
+#include "platform/windows/system/CodePages.h"
+#include "platform/windows/system/System.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/windows/System.h"
 #include "platform/windows/debughelp/Threads.h"
+#include "platform/windows/system/System.h"
 
 /// Names for code addresses of this process.
 ///

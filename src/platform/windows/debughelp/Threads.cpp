@@ -1,7 +1,7 @@
 #include "platform/windows/debughelp/Threads.h"
 
-#include "platform/windows/System.h"
 #include "platform/windows/debughelp/detail/StackCapture.h"
+#include "platform/windows/system/System.h"
 
 #include <algorithm>
 #include <string>

@@ -1,7 +1,7 @@
 #include "platform/windows/detail/ThreadQueue.h"
 
-#include "platform/windows/Synchronization.h"
 #include "platform/windows/detail/Window.h"
+#include "platform/windows/sharing/Synchronization.h"
 
 #include <poll.h>
 #include <sys/syscall.h>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/display/Clock.h"
-#include "platform/windows/Messages.h"
 #include "platform/windows/detail/Doorbell.h"
+#include "platform/windows/messages/Messages.h"
 
 #include <deque>
 #include <memory>

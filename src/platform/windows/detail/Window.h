@@ -2,7 +2,7 @@
 
 #include "platform/display/Region.h"
 #include "platform/display/Surface.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 
 #include <map>
 #include <memory>

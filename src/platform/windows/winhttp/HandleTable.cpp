@@ -1,6 +1,6 @@
 #include "platform/windows/winhttp/HandleTable.h"
 
-#include "platform/windows/System.h"
+#include "platform/windows/system/System.h"
 
 #include <mutex>
 #include <unordered_map>

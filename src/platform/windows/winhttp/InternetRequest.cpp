@@ -1,6 +1,6 @@
 #include "platform/windows/winhttp/InternetRequest.h"
 
-#include "platform/windows/System.h"
+#include "platform/windows/system/System.h"
 #include "platform/windows/winhttp/WideText.h"
 
 #include <curl/curl.h>

@@ -4,7 +4,7 @@
 // with the application when documents, views or preferences change.
 
 #include "hostlib/object_model/IZqUnknown.h"
-#include "platform/windows/Rects.h"
+#include "platform/windows/window/Rects.h"
 
 #include <string>
 

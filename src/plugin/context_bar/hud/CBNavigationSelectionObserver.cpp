@@ -23,7 +23,7 @@
 #include "hostlib/widgets/control_data/IDropDownSelection.h"
 #include "hostlib/widgets/control_data/IDropDownStrings.h"
 #include "hostlib/widgets/control_data/ITextControlData.h"
-#include "platform/lumo/controls/TextField.h"
+#include "platform/lumo/controls/text/TextField.h"
 #include "plugin/context_bar/hud/api/ContextBarHUDHelperDecls.h"
 #include "plugin/context_bar/hud/api/IContextBarActiveContext.h"
 #include "plugin/context_bar/hud/api/IContextBarHUDPanelMgr.h"

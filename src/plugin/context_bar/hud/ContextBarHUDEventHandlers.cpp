@@ -15,7 +15,7 @@
 #include "hostlib/widgets/control_data/ITextControlData.h"
 #include "hostlib/widgets/views/LmControlEventHandler.h"
 #include "platform/lumo/ui/UI_RootNode.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 #include "plugin/context_bar/hud/ActiveContextKind.h"
 #include "plugin/context_bar/hud/ContextBarHUDPanelWindow.h"
 #include "plugin/context_bar/hud/api/ContextBarHUDHelperDecls.h"

@@ -2,7 +2,7 @@
 
 #include "hostlib/appearance/IInterfaceColors.h"
 #include "hostlib/session/ISession.h"
-#include "platform/lumo/controls/Box.h"
+#include "platform/lumo/controls/containers/Box.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/theme/ThemeManager.h"
 

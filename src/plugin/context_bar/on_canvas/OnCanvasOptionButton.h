@@ -2,7 +2,7 @@
 
 #include "hostlib/base/ZqString.h"
 #include "hostlib/object_model/Ids.h"
-#include "platform/lumo/controls/ButtonBase.h"
+#include "platform/lumo/controls/buttons/ButtonBase.h"
 
 namespace lumoui::scrivet {
 class SVGImage;

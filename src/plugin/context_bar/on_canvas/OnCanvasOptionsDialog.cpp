@@ -7,7 +7,7 @@
 #include "platform/lumo/ui/UI_NodeManager.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/lumo/ui/window/UI_PopupWindow.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 #include "plugin/context_bar/on_canvas/OnCanvasOptionButton.h"
 #include "plugin/context_bar/on_canvas/OnCanvasOptionsExpandedTrayPositioningHelper.h"
 #include "plugin/context_bar/on_canvas/OnCanvasOptionsIds.h"

@@ -4,7 +4,7 @@
 #include "hostlib/session/plug_ins/IPlugIn.h"
 #include "hostlib/window/IWindow.h"
 #include "platform/lumo/core/Assertions.h"
-#include "platform/windows/Input.h"
+#include "platform/windows/input/Input.h"
 #include "plugin/feedback/aboutbox/AboutBoxContent.h"
 #include "plugin/feedback/aboutbox/AboutBoxIds.h"
 

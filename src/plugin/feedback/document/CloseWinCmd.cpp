@@ -11,7 +11,7 @@
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/window/ICloseWinCmdData.h"
 #include "hostlib/window/IWindow.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 #include "plugin/feedback/document/api/DocumentCommandIds.h"
 
 namespace {

@@ -25,7 +25,7 @@
 #include "hostlib/widgets/control_data/ITextControlData.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/core/MainThread.h"
-#include "platform/windows/System.h"
+#include "platform/windows/system/System.h"
 #include "plugin/feedback/document/PrivateDocumentUIUtils.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "hostlib/widgets/WidgetIds.h"
 #include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/lumo/core/Assertions.h"
-#include "platform/windows/System.h"
+#include "platform/windows/system/System.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "plugin/feedback/progressbar/WProgressBarManager.h"
 
-#include "platform/windows/Input.h"
-#include "platform/windows/Messages.h"
+#include "platform/windows/input/Input.h"
+#include "platform/windows/messages/Messages.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "hostlib/widgets/WidgetFactory.h"
 #include "hostlib/widgets/WidgetImplementations.h"
 #include "hostlib/widgets/panels/IControlSet.h"
-#include "platform/lumo/controls/Button.h"
-#include "platform/lumo/controls/Separator.h"
+#include "platform/lumo/controls/buttons/Button.h"
+#include "platform/lumo/controls/containers/Separator.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 
 namespace {

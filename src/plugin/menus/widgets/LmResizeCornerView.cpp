@@ -11,7 +11,7 @@
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
-#include "platform/windows/Input.h"
+#include "platform/windows/input/Input.h"
 #include "plugin/menus/widgets/ViewObjectEntries.h"
 
 using lumoui::ui::MouseButton;

@@ -15,7 +15,7 @@
 #include "platform/tarn/api/TarnWidgets.h"
 #include "platform/tarn/api/TarnWorkspace.h"
 #include "platform/tarn/app/TarnCheckResult.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 #include "plugin/feedback/document/api/IDocumentUIUtils.h"
 #include "plugin/panels/documents/DocumentUtilities.h"
 #include "plugin/panels/documents/WindowMenuEntries.h"

@@ -3,7 +3,7 @@
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/window/IWindow.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 #include "plugin/panels/api/WindowCommandIds.h"
 
 // Two commands that change a window, each reading its arguments from a data interface on its own boss. They make no

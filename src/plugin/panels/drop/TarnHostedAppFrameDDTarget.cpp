@@ -15,7 +15,7 @@
 #include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/widgets/alerts/CAlert.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
-#include "platform/windows/Input.h"
+#include "platform/windows/input/Input.h"
 
 #include <algorithm>
 #include <cctype>

@@ -7,7 +7,7 @@
 #include "platform/tarn/api/TarnEvents.h"
 #include "platform/tarn/api/TarnWidgets.h"
 #include "platform/tarn/app/TarnCheckResult.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 #include "plugin/panels/api/IPanelWrapperView.h"
 #include "plugin/panels/api/TarnSetup.h"
 

@@ -3,7 +3,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/WidgetImplementations.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"
-#include "platform/lumo/controls/Box.h"
+#include "platform/lumo/controls/containers/Box.h"
 #include "plugin/panels/hosting/PanelWrapperIDs.h"
 
 #include <cmath>

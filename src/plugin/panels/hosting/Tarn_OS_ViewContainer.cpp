@@ -6,9 +6,9 @@
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/tarn/api/TarnDocks.h"
 #include "platform/tarn/api/TarnTheme.h"
-#include "platform/windows/MessageIds.h"
-#include "platform/windows/Messages.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/messages/MessageIds.h"
+#include "platform/windows/messages/Messages.h"
+#include "platform/windows/window/Windows.h"
 #include "plugin/panels/hosting/ViewContainerOwner.h"
 #include "plugin/panels/manager/PanelMgr.h"
 

@@ -5,7 +5,7 @@
 #include "hostlib/widgets/IWidgetParent.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "platform/lumo/core/Assertions.h"
-#include "platform/windows/Messages.h"
+#include "platform/windows/messages/Messages.h"
 #include "plugin/panels/api/TarnSetup.h"
 
 #include <algorithm>

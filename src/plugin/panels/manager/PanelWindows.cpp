@@ -4,8 +4,8 @@
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/tarn/api/Tarn.h"
-#include "platform/windows/System.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/system/System.h"
+#include "platform/windows/window/Windows.h"
 #include "plugin/panels/api/IPlatformWindowNode.h"
 
 #include <cstdio>

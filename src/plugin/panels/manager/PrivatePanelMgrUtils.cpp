@@ -9,8 +9,8 @@
 #include "platform/tarn/api/TarnWidgets.h"
 #include "platform/tarn/api/TarnWorkspace.h"
 #include "platform/tarn/app/TarnCheckResult.h"
-#include "platform/windows/Rects.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Rects.h"
+#include "platform/windows/window/Windows.h"
 #include "plugin/panels/manager/PanelMgr.h"
 
 REGISTER_IMPLEMENTATION(PrivatePanelMgrUtils, kPrivatePanelMgrUtilsImpl);

@@ -3,7 +3,7 @@
 // The framework node of a panel tab: a text button, which leaves all of the drawing to the tab's host view. The
 // palette library keeps the mouse and the keys of the strip that the tabs are drawn in, so the node takes no input.
 
-#include "platform/lumo/controls/Button.h"
+#include "platform/lumo/controls/buttons/Button.h"
 
 class PanelTabView;
 

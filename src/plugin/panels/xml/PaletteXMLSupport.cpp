@@ -4,7 +4,7 @@
 #include "hostlib/session/ISession.h"
 #include "platform/tarn/api/Tarn.h"
 #include "platform/tarn/app/TarnCheckResult.h"
-#include "platform/windows/Monitors.h"
+#include "platform/windows/system/Monitors.h"
 #include "plugin/panels/api/PaletteWorkspaceDefs.h"
 #include "plugin/panels/factories/PaletteFactoryIDs.h"
 #include "plugin/panels/manager/PanelMgr.h"

@@ -1,8 +1,8 @@
 #include "plugin/shell/application/MessageWait.h"
 
-#include "platform/windows/Input.h"
-#include "platform/windows/MessageIds.h"
-#include "platform/windows/Synchronization.h"
+#include "platform/windows/input/Input.h"
+#include "platform/windows/messages/MessageIds.h"
+#include "platform/windows/sharing/Synchronization.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "plugin/shell/application/TarnTestTopLevelWindow.h"
 
-#include "platform/windows/MessageIds.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/messages/MessageIds.h"
+#include "platform/windows/window/Windows.h"
 #include "plugin/shell/application/TouchWorkspace.h"
 
 TarnTestTopLevelWindow::TarnTestTopLevelWindow(nalu::workspace::Workspace& workspace,

@@ -10,7 +10,7 @@
 #include "platform/lumo/core/Configuration.h"
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/lumo/ui/UI_NodeManager.h"
-#include "platform/windows/System.h"
+#include "platform/windows/system/System.h"
 #include "plugin/shell/application/DebugSwitches.h"
 #include "plugin/shell/application/LmErrorManager.h"
 #include "plugin/shell/application/TarnTestWorkspace.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/lumo/app/App.h"
-#include "platform/windows/Messages.h"
+#include "platform/windows/messages/Messages.h"
 
 class FrameMessageHandler;
 class IHostApplication;

@@ -8,7 +8,7 @@
 #include "platform/lumo/app/DocParserFactory.h"
 #include "platform/lumo/app/Locale.h"
 #include "platform/lumo/app/ProcessBeginEndNotificationRegistry.h"
-#include "platform/lumo/controls/Popup.h"
+#include "platform/lumo/controls/popups/Popup.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/lumo/ui/UI_MessageBox.h"
 #include "platform/lumo/ui/window/UI_MainThreadLoop.h"

@@ -5,9 +5,9 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/window/IFrameShowState.h"
 #include "hostlib/window/IWindow.h"
-#include "platform/windows/Input.h"
-#include "platform/windows/Messages.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/input/Input.h"
+#include "platform/windows/messages/Messages.h"
+#include "platform/windows/window/Windows.h"
 #include "plugin/shell/frame/api/FrameClipboard.h"
 #include "plugin/shell/hang_monitor/api/IHangMonitor.h"
 

@@ -1,7 +1,7 @@
 #include "plugin/shell/frame/api/FrameClipboard.h"
 
-#include "platform/windows/Clipboard.h"
-#include "platform/windows/Messages.h"
+#include "platform/windows/input/Clipboard.h"
+#include "platform/windows/messages/Messages.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #include "plugin/shell/frame/FrameShowState.h"
 
 #include "hostlib/streams/IZqStream.h"
-#include "platform/windows/Monitors.h"
+#include "platform/windows/system/Monitors.h"
 
 #include <cmath>
 

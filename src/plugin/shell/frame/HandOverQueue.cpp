@@ -2,7 +2,7 @@
 
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/core/MainThread.h"
-#include "platform/windows/SharedMemory.h"
+#include "platform/windows/sharing/SharedMemory.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "plugin/shell/frame/MultipleMonitorUtils.h"
 
-#include "platform/windows/Monitors.h"
-#include "platform/windows/Rects.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/system/Monitors.h"
+#include "platform/windows/window/Rects.h"
+#include "platform/windows/window/Windows.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 #include "hostlib/session/application/IHostApplication.h"
 #include "hostlib/window/IWindow.h"
 #include "platform/lumo/core/Assertions.h"
-#include "platform/windows/Input.h"
+#include "platform/windows/input/Input.h"
 #include "plugin/shell/frame/api/FrameIds.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "hostlib/session/ISession.h"
 #include "hostlib/window/IFrameShowState.h"
-#include "platform/windows/DroppedFiles.h"
-#include "platform/windows/Messages.h"
+#include "platform/windows/input/DroppedFiles.h"
+#include "platform/windows/messages/Messages.h"
 #include "plugin/shell/frame/api/FrameIds.h"
 
 void WAppFrameWindow::OpenWindow()

@@ -4,10 +4,10 @@
 #include "hostlib/session/application/IEnvironment.h"
 #include "hostlib/window/IWindow.h"
 #include "platform/lumo/core/Assertions.h"
-#include "platform/windows/Monitors.h"
-#include "platform/windows/Painting.h"
-#include "platform/windows/Rects.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/system/Monitors.h"
+#include "platform/windows/window/Painting.h"
+#include "platform/windows/window/Rects.h"
+#include "platform/windows/window/Windows.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "platform/lumo/core/Assertions.h"
 #include "platform/tarn/app/ApplicationContainer.h"
 #include "platform/tarn/app/TarnCheckResult.h"
-#include "platform/windows/Rects.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Rects.h"
+#include "platform/windows/window/Windows.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/window/IWindow.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 
 /// The host's window over a top-level window of the window system that someone else created. It keeps the window's
 /// bounds, title and show state while the window is there and after it is gone, and saves them with its boss.

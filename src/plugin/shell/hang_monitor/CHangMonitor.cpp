@@ -8,7 +8,7 @@
 #include "platform/display/Clock.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/core/MainThread.h"
-#include "platform/windows/Synchronization.h"
+#include "platform/windows/sharing/Synchronization.h"
 
 #include <cerrno>
 #include <system_error>

@@ -2,8 +2,8 @@
 
 #include "plugin/shell/hang_monitor/DbgUtils.h"
 
-#include "platform/windows/System.h"
 #include "platform/windows/debughelp/Symbols.h"
+#include "platform/windows/system/System.h"
 
 #include <array>
 #include <cstdio>

@@ -16,8 +16,8 @@
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
-#include "platform/windows/FloatControl.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/system/FloatControl.h"
+#include "platform/windows/window/Windows.h"
 
 #include <cstdio>
 #include <optional>

@@ -1,9 +1,9 @@
 #include "plugin/tools/cursors/CCursorMgr.h"
 
 #include "hostlib/widgets/IControlView.h"
-#include "platform/windows/Cursors.h"
-#include "platform/windows/Regions.h"
-#include "platform/windows/System.h"
+#include "platform/windows/input/Cursors.h"
+#include "platform/windows/system/System.h"
+#include "platform/windows/window/Regions.h"
 #include "plugin/tools/cursors/CursorResources.h"
 
 #include <algorithm>

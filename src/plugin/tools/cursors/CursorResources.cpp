@@ -5,7 +5,7 @@
 #include "platform/display/Display.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/scrivet/SVGImage.h"
-#include "platform/windows/Cursors.h"
+#include "platform/windows/input/Cursors.h"
 
 #include <cairo.h>
 #include <cmath>

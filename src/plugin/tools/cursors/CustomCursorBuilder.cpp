@@ -1,7 +1,7 @@
 #include "plugin/tools/cursors/CustomCursorBuilder.h"
 
 #include "platform/lumo/core/Assertions.h"
-#include "platform/windows/Cursors.h"
+#include "platform/windows/input/Cursors.h"
 #include "plugin/tools/cursors/CursorResources.h"
 
 #include <cairo.h>

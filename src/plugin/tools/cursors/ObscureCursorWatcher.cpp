@@ -3,7 +3,7 @@
 #include "hostlib/cursors/ICursorMgr.h"
 #include "hostlib/events/IEventDispatcher.h"
 #include "hostlib/session/ISession.h"
-#include "platform/windows/Input.h"
+#include "platform/windows/input/Input.h"
 
 namespace {
 

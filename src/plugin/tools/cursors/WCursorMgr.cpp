@@ -1,7 +1,7 @@
 #include "plugin/tools/cursors/WCursorMgr.h"
 
-#include "platform/windows/Cursors.h"
-#include "platform/windows/System.h"
+#include "platform/windows/input/Cursors.h"
+#include "platform/windows/system/System.h"
 
 #include <utility>
 

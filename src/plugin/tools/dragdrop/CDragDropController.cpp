@@ -5,9 +5,9 @@
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/window/IWindow.h"
 #include "platform/lumo/core/Assertions.h"
-#include "platform/windows/Input.h"
-#include "platform/windows/Regions.h"
-#include "platform/windows/System.h"
+#include "platform/windows/input/Input.h"
+#include "platform/windows/system/System.h"
+#include "platform/windows/window/Regions.h"
 
 #include <cmath>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "hostlib/dataexchange/IDragDropSource.h"
 #include "hostlib/object_model/InterfacePtr.h"
-#include "platform/windows/DragDrop.h"
+#include "platform/windows/input/DragDrop.h"
 
 /// The controller's IDropSource: ends a drag when the left button comes up, cancels it on Escape, and lets the drag
 /// source choose the cursor. It lives exactly as long as its owner, whose references it counts.

@@ -2,7 +2,7 @@
 
 #include "hostlib/object_model/InterfacePtr.h"
 #include "hostlib/window/IWindow.h"
-#include "platform/windows/DragDrop.h"
+#include "platform/windows/input/DragDrop.h"
 
 /// The IDropTarget registered for a top-level window: it hands each call to the controller, with the window. The
 /// registrar that embeds it owns it, so it counts nothing.

@@ -15,8 +15,8 @@
 #include "hostlib/tools/ToolIds.h"
 #include "hostlib/tools/ToolMarkers.h"
 #include "platform/lumo/core/Assertions.h"
-#include "platform/windows/Input.h"
-#include "platform/windows/System.h"
+#include "platform/windows/input/Input.h"
+#include "platform/windows/system/System.h"
 #include "plugin/tools/manager/SpringLoadedToolKeyWatcher.h"
 
 #include <algorithm>

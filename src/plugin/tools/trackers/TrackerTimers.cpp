@@ -4,7 +4,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/trackers/ITracker.h"
 #include "platform/lumo/core/Assertions.h"
-#include "platform/windows/Input.h"
+#include "platform/windows/input/Input.h"
 
 void CTrackerTimer::InstallTask(uint32_t firstDelay)
 {

@@ -3,7 +3,7 @@
 #include "hostlib/dialogs/CDialogController.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/control_data/ITextControlData.h"
-#include "platform/lumo/controls/Label.h"
+#include "platform/lumo/controls/text/Label.h"
 #include "plugin/utilities/alert_dialogs/AlertDialogImplementations.h"
 #include "plugin/utilities/alert_dialogs/api/AlertDialogIDs.h"
 

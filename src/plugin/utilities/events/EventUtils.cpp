@@ -14,10 +14,10 @@
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/core/MainThread.h"
 #include "platform/lumo/ui/UI_RootNode.h"
-#include "platform/windows/Input.h"
-#include "platform/windows/MessageIds.h"
-#include "platform/windows/Messages.h"
-#include "platform/windows/Rects.h"
+#include "platform/windows/input/Input.h"
+#include "platform/windows/messages/MessageIds.h"
+#include "platform/windows/messages/Messages.h"
+#include "platform/windows/window/Rects.h"
 
 #include <algorithm>
 #include <chrono>

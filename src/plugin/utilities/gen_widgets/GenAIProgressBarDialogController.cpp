@@ -6,7 +6,7 @@
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/WidgetIds.h"
 #include "hostlib/widgets/control_data/ITextControlData.h"
-#include "platform/lumo/controls/Button.h"
+#include "platform/lumo/controls/buttons/Button.h"
 #include "plugin/generative/api/IZekGenAIUtils.h"
 #include "plugin/utilities/gen_widgets/GenWidgetImplementations.h"
 #include "plugin/utilities/gen_widgets/api/GenWidgetIds.h"

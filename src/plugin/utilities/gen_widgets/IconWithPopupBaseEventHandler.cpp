@@ -3,11 +3,11 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/window/IMonitorInfo.h"
-#include "platform/lumo/controls/ToolTip.h"
+#include "platform/lumo/controls/popups/ToolTip.h"
 #include "platform/lumo/core/Errors.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/lumo/ui/window/UI_PopupWindow.h"
-#include "platform/windows/Monitors.h"
+#include "platform/windows/system/Monitors.h"
 
 #include <cmath>
 

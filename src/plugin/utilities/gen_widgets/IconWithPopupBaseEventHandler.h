@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hostlib/widgets/views/LmControlEventHandler.h"
-#include "platform/lumo/controls/PopupModalDialog.h"
+#include "platform/lumo/controls/popups/PopupModalDialog.h"
 #include "platform/lumo/ui/UI_SubView.h"
 #include "platform/windows/Types.h"
 

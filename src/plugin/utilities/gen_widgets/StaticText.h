@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/lumo/controls/Label.h"
+#include "platform/lumo/controls/text/Label.h"
 #include "platform/lumo/scrivet/TextLayout.h"
 
 /// A line of text at a size of its own, in the interface's text colour: the labels that the generative popups place

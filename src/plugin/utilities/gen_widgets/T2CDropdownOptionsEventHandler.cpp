@@ -1,7 +1,7 @@
 #include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/generative/ITextFitUtils.h"
 #include "hostlib/object_model/Utils.h"
-#include "platform/lumo/controls/CheckBox.h"
+#include "platform/lumo/controls/buttons/CheckBox.h"
 #include "platform/lumo/theme/ThemeManager.h"
 #include "plugin/generative/api/IZekGenAIUtils.h"
 #include "plugin/utilities/gen_widgets/EffectIcons.h"

@@ -7,7 +7,7 @@
 #include "hostlib/window/IDocumentEdgeLock.h"
 #include "hostlib/window/IMonitorInfo.h"
 #include "platform/lumo/core/Assertions.h"
-#include "platform/windows/Rects.h"
+#include "platform/windows/window/Rects.h"
 #include "plugin/utilities/panel_utilities/PalettePanelUtils.h"
 
 #include <vector>

@@ -15,7 +15,7 @@
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/scrivet/TextLayout.h"
-#include "platform/windows/Cursors.h"
+#include "platform/windows/input/Cursors.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferencesFacade.h"
 
 #include <algorithm>

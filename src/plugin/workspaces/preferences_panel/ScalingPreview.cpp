@@ -6,7 +6,7 @@
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/control_data/IRealValueData.h"
-#include "platform/lumo/controls/ImageView.h"
+#include "platform/lumo/controls/pictures/ImageView.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
 #include "plugin/workspaces/preferences_panel/RunningScale.h"
 #include "plugin/workspaces/preferences_panel/ScalingPrefsPanelIDs.h"

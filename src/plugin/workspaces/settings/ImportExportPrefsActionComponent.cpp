@@ -7,7 +7,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
 #include "platform/display/Clock.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 #include "plugin/workspaces/settings/DefaultExportFileName.h"
 #include "plugin/workspaces/settings/api/ISettingsImportExportService.h"
 

@@ -5,7 +5,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/application/IHostApplication.h"
 #include "hostlib/session/services/IServiceRegistry.h"
-#include "platform/windows/SharedDesktop.h"
+#include "platform/windows/sharing/SharedDesktop.h"
 #include "plugin/workspaces/settings/PreviousProfile.h"
 #include "plugin/workspaces/settings/SettingsMigrationMark.h"
 #include "plugin/workspaces/settings/api/ISettingsMigration.h"

@@ -2,15 +2,15 @@
 
 #include "hostlib/menus/MenuManager.h"
 #include "hostlib/menus/PopupMenuNode.h"
-#include "platform/lumo/controls/ButtonBase.h"
-#include "platform/lumo/controls/ControlIcons.h"
+#include "platform/lumo/controls/buttons/ButtonBase.h"
+#include "platform/lumo/controls/pictures/ControlIcons.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/tarn/app/ApplicationContainer.h"
 #include "platform/tarn/app/TarnCheckResult.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 #include "plugin/workspaces/workspaces/WorkspaceIDs.h"
 
 #include <algorithm>

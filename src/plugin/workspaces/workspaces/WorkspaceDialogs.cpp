@@ -11,7 +11,7 @@
 #include "hostlib/widgets/alerts/CAlert.h"
 #include "hostlib/widgets/control_data/IDropDownSelection.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"
-#include "platform/lumo/controls/ComboBox.h"
+#include "platform/lumo/controls/text/ComboBox.h"
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/workspaces/workspaces/WorkspaceIDs.h"
 #include "plugin/workspaces/workspaces/api/IPaletteWorkspace.h"

@@ -1,7 +1,7 @@
 #include "host/app/menus/FrameMenuBar.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "platform/lumo/ui/UI_Node.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 #include "tests/platform/tarn/api/TarnFixture.h"
 
 #include <gtest/gtest.h>

@@ -5,11 +5,11 @@
 #include "hostlib/widgets/tips/ITip.h"
 #include "hostlib/widgets/tips/IToolTipService.h"
 #include "platform/display/OffscreenDisplay.h"
-#include "platform/lumo/controls/Box.h"
-#include "platform/lumo/controls/Button.h"
-#include "platform/lumo/controls/ToolTip.h"
+#include "platform/lumo/controls/buttons/Button.h"
+#include "platform/lumo/controls/containers/Box.h"
+#include "platform/lumo/controls/popups/ToolTip.h"
 #include "platform/lumo/ui/UI_RootNode.h"
-#include "platform/windows/IdleHook.h"
+#include "platform/windows/messages/IdleHook.h"
 
 #include <gtest/gtest.h>
 

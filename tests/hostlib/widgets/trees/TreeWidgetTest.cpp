@@ -4,9 +4,9 @@
 #include "hostlib/widgets/WidgetImplementations.h"
 #include "hostlib/widgets/trees/CTreeViewWidgetMgr.h"
 #include "hostlib/widgets/trees/ITreeViewHierarchyAdapter.h"
-#include "platform/lumo/controls/Box.h"
-#include "platform/lumo/controls/CheckBox.h"
-#include "platform/lumo/controls/TreeView.h"
+#include "platform/lumo/controls/buttons/CheckBox.h"
+#include "platform/lumo/controls/containers/Box.h"
+#include "platform/lumo/controls/lists/TreeView.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "tests/hostlib/widgets/WidgetTestSupport.h"
 

@@ -1,5 +1,5 @@
 #include "libs/rhm/platform/Win32PlatformError.h"
-#include "platform/windows/System.h"
+#include "platform/windows/system/System.h"
 
 #include <gtest/gtest.h>
 

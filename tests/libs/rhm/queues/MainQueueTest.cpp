@@ -1,6 +1,6 @@
 #include "libs/rhm/queues/TaskQueue.h"
 #include "libs/rhm/queues/Win32TaskQueueProvider.h"
-#include "platform/windows/Messages.h"
+#include "platform/windows/messages/Messages.h"
 #include "tests/libs/rhm/support/RecordingLogger.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/lumo/controls/Box.h"
+#include "platform/lumo/controls/containers/Box.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 
 #include <string>

@@ -1,9 +1,9 @@
 #include "ControlHarness.h"
 
-#include "platform/lumo/controls/Button.h"
-#include "platform/lumo/controls/CheckBox.h"
-#include "platform/lumo/controls/Label.h"
-#include "platform/lumo/controls/TextField.h"
+#include "platform/lumo/controls/buttons/Button.h"
+#include "platform/lumo/controls/buttons/CheckBox.h"
+#include "platform/lumo/controls/text/Label.h"
+#include "platform/lumo/controls/text/TextField.h"
 
 #include <gtest/gtest.h>
 

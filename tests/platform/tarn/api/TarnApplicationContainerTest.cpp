@@ -1,9 +1,9 @@
 #include "TarnFixture.h"
 
 #include "platform/display/InputInjector.h"
-#include "platform/windows/DragDrop.h"
-#include "platform/windows/IdleHook.h"
-#include "platform/windows/Ole.h"
+#include "platform/windows/input/DragDrop.h"
+#include "platform/windows/input/Ole.h"
+#include "platform/windows/messages/IdleHook.h"
 #include "tests/support/PlayedSteps.h"
 
 #include <deque>

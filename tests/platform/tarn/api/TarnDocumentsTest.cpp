@@ -1,7 +1,7 @@
 #include "platform/display/Clock.h"
 #include "platform/tarn/api/DocumentTabTip.h"
 #include "platform/tarn/api/TarnDocks.h"
-#include "platform/windows/Messages.h"
+#include "platform/windows/messages/Messages.h"
 #include "tests/platform/tarn/api/TarnFixture.h"
 #include "tests/support/PumpMessages.h"
 

@@ -11,8 +11,8 @@
 #include "platform/tarn/api/DocumentTabTip.h"
 #include "platform/tarn/api/Library.h"
 #include "platform/tarn/view/PaletteView.h"
-#include "platform/windows/Monitors.h"
-#include "platform/windows/Painting.h"
+#include "platform/windows/system/Monitors.h"
+#include "platform/windows/window/Painting.h"
 #include "tests/support/PumpMessages.h"
 
 #include <algorithm>

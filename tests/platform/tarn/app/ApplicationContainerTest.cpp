@@ -1,8 +1,8 @@
 #include "platform/tarn/app/ApplicationContainer.h"
 #include "platform/display/OffscreenDisplay.h"
-#include "platform/windows/MessageIds.h"
-#include "platform/windows/Messages.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/messages/MessageIds.h"
+#include "platform/windows/messages/Messages.h"
+#include "platform/windows/window/Windows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/windows/debughelp/Threads.h"
-#include "platform/windows/Synchronization.h"
-#include "platform/windows/System.h"
 #include "platform/windows/debughelp/Symbols.h"
+#include "platform/windows/sharing/Synchronization.h"
+#include "platform/windows/system/System.h"
 
 #include <gtest/gtest.h>
 

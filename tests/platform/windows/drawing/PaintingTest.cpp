@@ -1,7 +1,7 @@
-#include "platform/windows/Painting.h"
+#include "platform/windows/window/Painting.h"
 #include "platform/display/OffscreenDisplay.h"
-#include "platform/windows/IdleHook.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/messages/IdleHook.h"
+#include "platform/windows/window/Windows.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "platform/display/DesktopDisplay.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
-#include "platform/windows/IdleHook.h"
-#include "platform/windows/Messages.h"
-#include "platform/windows/Painting.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/messages/IdleHook.h"
+#include "platform/windows/messages/Messages.h"
+#include "platform/windows/window/Painting.h"
+#include "platform/windows/window/Windows.h"
 #include "tests/support/Xvfb.h"
 
 #include <gtest/gtest.h>

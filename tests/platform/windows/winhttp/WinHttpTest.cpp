@@ -1,5 +1,5 @@
 #include "platform/windows/winhttp/WinHttp.h"
-#include "platform/windows/System.h"
+#include "platform/windows/system/System.h"
 #include "tests/platform/windows/winhttp/server/LoopbackServer.h"
 #include "tests/platform/windows/winhttp/server/TestCertificate.h"
 #include "tests/support/TempFolder.h"

@@ -6,7 +6,7 @@
 #include "hostlib/session/ISession.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/display/Region.h"
-#include "platform/windows/Regions.h"
+#include "platform/windows/window/Regions.h"
 #include "plugin/context_bar/hud/ContextBarHUDPanelWindow.h"
 #include "plugin/context_bar/hud/api/ContextBarIds.h"
 #include "plugin/context_bar/hud/api/IContextBarCache.h"

@@ -2,7 +2,7 @@
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/diagnostics/PerformanceLogger.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "platform/windows/Shell.h"
+#include "platform/windows/system/Shell.h"
 #include "tests/support/ActionComponentStates.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "host/services/LocalIdentity.h"
 #include "hostlib/idle/IIdleTask.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "platform/windows/Shell.h"
+#include "platform/windows/system/Shell.h"
 #include "plugin/feedback/addons/AddonsAddresses.h"
 #include "plugin/feedback/addons/api/IAddonsConnectionCache.h"
 

@@ -21,7 +21,7 @@
 #include "platform/display/InputInjector.h"
 #include "platform/display/Keys.h"
 #include "platform/display/OffscreenDisplay.h"
-#include "platform/windows/Messages.h"
+#include "platform/windows/messages/Messages.h"
 #include "plugin/feedback/document/api/DocumentCommandIds.h"
 #include "plugin/feedback/document/api/MissingPlugInsIds.h"
 #include "tests/support/OwnerWindow.h"

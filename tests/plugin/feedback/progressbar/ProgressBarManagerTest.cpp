@@ -14,7 +14,7 @@
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 #include "plugin/feedback/progressbar/CProgressBarManager.h"
 #include "plugin/tools/dragdrop/WDragDropController.h"
 #include "tests/support/CountingProgressBar.h"

@@ -13,7 +13,7 @@
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "hostlib/window/IWindowList.h"
 #include "platform/lumo/core/Unicode.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 #include "plugin/panels/documents/DocumentUtilities.h"
 #include "plugin/panels/documents/SelectWindowDynamicMenu.h"
 #include "tests/platform/tarn/api/TarnFixture.h"

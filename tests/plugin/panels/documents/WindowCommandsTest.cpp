@@ -5,7 +5,7 @@
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/widgets/panels/IFullScreenRestoreData.h"
 #include "platform/display/OffscreenDisplay.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 #include "plugin/panels/api/WindowCommandIds.h"
 #include "plugin/shell/frame/WWindow.h"
 #include "tests/support/ExpectedAssertions.h"

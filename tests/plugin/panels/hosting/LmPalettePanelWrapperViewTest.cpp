@@ -7,8 +7,8 @@
 #include "hostlib/widgets/IWidgetParent.h"
 #include "hostlib/widgets/WidgetFactory.h"
 #include "platform/display/OffscreenDisplay.h"
-#include "platform/lumo/controls/Box.h"
-#include "platform/windows/Windows.h"
+#include "platform/lumo/controls/containers/Box.h"
+#include "platform/windows/window/Windows.h"
 #include "plugin/panels/hosting/PanelWrapperIDs.h"
 #include "plugin/panels/manager/PanelMgr.h"
 

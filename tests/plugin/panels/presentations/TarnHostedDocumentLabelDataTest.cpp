@@ -8,7 +8,7 @@
 #include "platform/lumo/core/Unicode.h"
 #include "platform/lumo/theme/ThemeLookup.h"
 #include "platform/tarn/api/TarnDocuments.h"
-#include "platform/windows/Monitors.h"
+#include "platform/windows/system/Monitors.h"
 #include "tests/platform/tarn/api/TarnFixture.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/OwnerWindow.h"

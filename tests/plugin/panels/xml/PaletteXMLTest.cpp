@@ -1,7 +1,7 @@
 #include "hostlib/xml/SAXServices.h"
 #include "hostlib/xml/XMLWriter.h"
 #include "platform/tarn/api/Tarn.h"
-#include "platform/windows/Monitors.h"
+#include "platform/windows/system/Monitors.h"
 #include "plugin/panels/api/PaletteWorkspaceXML.h"
 #include "plugin/panels/xml/PaletteXMLGenerators.h"
 #include "plugin/panels/xml/PaletteXMLSupport.h"

@@ -10,7 +10,7 @@
 #include "hostlib/selection/ISuiteImplementationLister.h"
 #include "hostlib/selection/ITool.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "platform/windows/Regions.h"
+#include "platform/windows/window/Regions.h"
 #include "plugin/selection/api/IPrivateSelectionAccess.h"
 #include "plugin/selection/suites/SuiteImplementationIds.h"
 #include "tests/plugin/selection/HeardMessages.h"

@@ -5,7 +5,7 @@
 #include "hostlib/selection/ISuiteImplementationLister.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/streams/StreamErrors.h"
-#include "platform/windows/Regions.h"
+#include "platform/windows/window/Regions.h"
 #include "plugin/selection/suites/SuiteImplementationIds.h"
 #include "tests/plugin/selection/suites/ListedParts.h"
 #include "tests/plugin/selection/suites/SuitesOverParts.h"

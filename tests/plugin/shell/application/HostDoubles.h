@@ -6,7 +6,7 @@
 #include "hostlib/session/application/IApplicationRun.h"
 #include "hostlib/session/application/IEnvironment.h"
 #include "hostlib/widgets/progress/IActiveStoryEditorWindow.h"
-#include "platform/windows/Messages.h"
+#include "platform/windows/messages/Messages.h"
 
 #include <functional>
 #include <string>

@@ -5,7 +5,7 @@
 #include "hostlib/window/IFrameShowState.h"
 #include "hostlib/window/IWindow.h"
 #include "platform/display/Clock.h"
-#include "platform/windows/Input.h"
+#include "platform/windows/input/Input.h"
 #include "plugin/shell/frame/api/AppFrameWindowHook.h"
 #include "plugin/shell/frame/api/FrameClipboard.h"
 #include "plugin/shell/frame/api/MainFrame.h"

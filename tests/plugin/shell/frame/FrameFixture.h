@@ -7,8 +7,8 @@
 #include "hostlib/session/application/IEnvironment.h"
 #include "hostlib/session/plug_ins/IPlugIn.h"
 #include "platform/display/OffscreenDisplay.h"
-#include "platform/windows/Messages.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/messages/Messages.h"
+#include "platform/windows/window/Windows.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "hostlib/window/IFrameShowState.h"
 #include "hostlib/window/IWindow.h"
 #include "platform/tarn/app/ApplicationContainer.h"
-#include "platform/windows/Clipboard.h"
+#include "platform/windows/input/Clipboard.h"
 #include "plugin/shell/frame/api/FrameClipboard.h"
 #include "plugin/shell/frame/api/FrameMessageHandler.h"
 

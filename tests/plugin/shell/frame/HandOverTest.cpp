@@ -3,8 +3,8 @@
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/dialogs/DialogWindow.h"
 #include "hostlib/idle/IIdleTaskManager.h"
-#include "platform/lumo/controls/Button.h"
-#include "platform/windows/SharedMemory.h"
+#include "platform/lumo/controls/buttons/Button.h"
+#include "platform/windows/sharing/SharedMemory.h"
 #include "plugin/shell/frame/api/FrameMessageHandler.h"
 
 #include <cstring>

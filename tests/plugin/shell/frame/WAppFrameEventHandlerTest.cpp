@@ -1,7 +1,7 @@
 #include "FrameFixture.h"
 
 #include "hostlib/window/IWindow.h"
-#include "platform/windows/Input.h"
+#include "platform/windows/input/Input.h"
 #include "plugin/shell/frame/WAppFrameEventHandler.h"
 #include "tests/support/ExpectedAssertions.h"
 

@@ -7,7 +7,7 @@
 #include "hostlib/window/IFrameShowState.h"
 #include "hostlib/window/IWindow.h"
 #include "platform/display/InputInjector.h"
-#include "platform/windows/IdleHook.h"
+#include "platform/windows/messages/IdleHook.h"
 #include "plugin/shell/frame/FrameShowState.h"
 #include "plugin/shell/frame/WAppFrameWindow.h"
 #include "plugin/shell/frame/api/FrameIds.h"

@@ -22,7 +22,7 @@
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/StubSelectionManager.h"
 

@@ -8,7 +8,7 @@
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/ui/UI_NodeManager.h"
-#include "platform/windows/Cursors.h"
+#include "platform/windows/input/Cursors.h"
 #include "plugin/tools/cursors/CursorProviders.h"
 #include "plugin/tools/cursors/CursorResources.h"
 #include "plugin/tools/cursors/CustomCursorBuilder.h"

@@ -2,7 +2,7 @@
 #include "hostlib/idle/IIdleTaskManager.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/application/IHostApplication.h"
-#include "platform/windows/Input.h"
+#include "platform/windows/input/Input.h"
 #include "plugin/tools/manager/ToolManager.h"
 #include "tests/plugin/tools/manager/ToolManagerFixture.h"
 

@@ -10,8 +10,8 @@
 #include "platform/display/InputInjector.h"
 #include "platform/display/Keys.h"
 #include "platform/display/OffscreenDisplay.h"
-#include "platform/lumo/controls/ImageView.h"
-#include "platform/windows/Windows.h"
+#include "platform/lumo/controls/pictures/ImageView.h"
+#include "platform/windows/window/Windows.h"
 #include "plugin/utilities/alert_dialogs/api/AlertDialogIDs.h"
 #include "tests/support/OwnerWindow.h"
 

@@ -7,7 +7,7 @@
 #include "platform/display/InputInjector.h"
 #include "platform/display/Keys.h"
 #include "platform/display/OffscreenDisplay.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 #include "plugin/utilities/alert_dialogs/api/AlertDialogIDs.h"
 #include "plugin/utilities/alerts/api/ISetShowAlertRegistryCmdData.h"
 #include "plugin/utilities/alerts/api/IShowAlertRegistry.h"

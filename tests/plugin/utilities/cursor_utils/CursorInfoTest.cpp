@@ -5,8 +5,8 @@
 #include "hostlib/widgets/WidgetFactory.h"
 #include "hostlib/widgets/control_data/ITextControlData.h"
 #include "platform/display/OffscreenDisplay.h"
-#include "platform/lumo/controls/Box.h"
-#include "platform/lumo/controls/Label.h"
+#include "platform/lumo/controls/containers/Box.h"
+#include "platform/lumo/controls/text/Label.h"
 #include "tests/support/ExpectedAssertions.h"
 
 #include <gtest/gtest.h>

@@ -13,9 +13,9 @@
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/ui/UI_RootNode.h"
-#include "platform/windows/Input.h"
-#include "platform/windows/MessageIds.h"
-#include "platform/windows/Messages.h"
+#include "platform/windows/input/Input.h"
+#include "platform/windows/messages/MessageIds.h"
+#include "platform/windows/messages/Messages.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/OwnerWindow.h"
 

@@ -8,7 +8,7 @@
 #include "hostlib/widgets/WidgetIds.h"
 #include "hostlib/widgets/control_data/ITextControlData.h"
 #include "platform/display/Keys.h"
-#include "platform/lumo/controls/Button.h"
+#include "platform/lumo/controls/buttons/Button.h"
 #include "platform/lumo/theme/ThemeManager.h"
 #include "plugin/utilities/gen_widgets/api/GenWidgetIds.h"
 #include "tests/plugin/utilities/gen_widgets/GenWidgetsFixture.h"

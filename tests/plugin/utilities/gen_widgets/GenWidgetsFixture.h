@@ -9,7 +9,7 @@
 #include "hostlib/widgets/IControlView.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
-#include "platform/lumo/controls/PopupModalDialog.h"
+#include "platform/lumo/controls/popups/PopupModalDialog.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/windows/Types.h"

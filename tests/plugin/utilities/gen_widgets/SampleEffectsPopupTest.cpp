@@ -1,6 +1,6 @@
-#include "platform/lumo/controls/CheckBox.h"
+#include "platform/lumo/controls/buttons/CheckBox.h"
 #include "platform/lumo/theme/ThemeManager.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 #include "plugin/utilities/gen_widgets/api/GenWidgetIds.h"
 #include "tests/plugin/utilities/gen_widgets/GenWidgetsFixture.h"
 

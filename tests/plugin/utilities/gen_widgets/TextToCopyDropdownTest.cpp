@@ -1,6 +1,6 @@
 #include "hostlib/dialogs/DialogWindow.h"
 #include "platform/lumo/theme/ThemeManager.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 #include "plugin/utilities/gen_widgets/api/GenWidgetIds.h"
 #include "tests/plugin/utilities/gen_widgets/GenWidgetsFixture.h"
 

@@ -8,8 +8,8 @@
 #include "hostlib/widgets/WidgetFactory.h"
 #include "hostlib/widgets/control_data/ITextControlData.h"
 #include "hostlib/widgets/graphics/IViewScale.h"
-#include "platform/lumo/controls/Box.h"
-#include "platform/lumo/controls/Label.h"
+#include "platform/lumo/controls/containers/Box.h"
+#include "platform/lumo/controls/text/Label.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "tests/support/ExpectedAssertions.h"
 

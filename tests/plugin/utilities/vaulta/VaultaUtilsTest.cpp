@@ -3,7 +3,7 @@
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "platform/windows/Shell.h"
+#include "platform/windows/system/Shell.h"
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,7 @@
 #include "platform/display/Keys.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/ui/UI_RootNode.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 #include "plugin/workspaces/preferences/api/ITouchWorkspacePrefs.h"
 #include "tests/plugin/workspaces/preferences_panel/PreferencesPanelFixture.h"
 #include "tests/support/NotedUsage.h"

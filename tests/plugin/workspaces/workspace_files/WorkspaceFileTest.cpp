@@ -4,7 +4,7 @@
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/session/services/CServiceProvider.h"
 #include "platform/tarn/api/Tarn.h"
-#include "platform/windows/Monitors.h"
+#include "platform/windows/system/Monitors.h"
 #include "plugin/menus/menu_sets/api/IMenuCustomizationData.h"
 #include "plugin/panels/api/PaletteWorkspaceXML.h"
 #include "plugin/panels/xml/PaletteXMLSupport.h"

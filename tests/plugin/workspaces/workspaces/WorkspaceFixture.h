@@ -14,7 +14,7 @@
 #include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/display/InputInjector.h"
 #include "platform/lumo/ui/UI_RootNode.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 #include "plugin/panels/api/PaletteWorkspaceXML.h"
 #include "plugin/panels/xml/PaletteXMLSupport.h"
 #include "plugin/workspaces/workspaces/api/IPaletteWorkspace.h"

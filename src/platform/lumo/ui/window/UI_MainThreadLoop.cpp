@@ -1,8 +1,8 @@
 #include "platform/lumo/ui/window/UI_MainThreadLoop.h"
 
 #include "platform/lumo/core/Assertions.h"
-#include "platform/windows/Messages.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/messages/Messages.h"
+#include "platform/windows/window/Windows.h"
 
 #include <cstdint>
 #include <map>

@@ -2,8 +2,8 @@
 
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
-#include "platform/windows/Monitors.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/system/Monitors.h"
+#include "platform/windows/window/Windows.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,11 +4,11 @@
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/ui/UI_NodeManager.h"
 #include "platform/lumo/ui/window/UI_PopupWindow.h"
-#include "platform/windows/Input.h"
-#include "platform/windows/Messages.h"
-#include "platform/windows/Monitors.h"
-#include "platform/windows/Painting.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/input/Input.h"
+#include "platform/windows/messages/Messages.h"
+#include "platform/windows/system/Monitors.h"
+#include "platform/windows/window/Painting.h"
+#include "platform/windows/window/Windows.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "platform/windows/debughelp/detail/StackCapture.h"
 
-#include "platform/windows/System.h"
+#include "platform/windows/system/System.h"
 
 #include <atomic>
 #include <cerrno>

@@ -2,9 +2,9 @@
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/ui/window/UI_PopupWindow.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
-#include "platform/windows/IdleHook.h"
-#include "platform/windows/Messages.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/messages/IdleHook.h"
+#include "platform/windows/messages/Messages.h"
+#include "platform/windows/window/Windows.h"
 #include "tests/support/Xvfb.h"
 
 #include <chrono>

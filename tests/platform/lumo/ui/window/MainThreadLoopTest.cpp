@@ -1,6 +1,6 @@
 #include "platform/display/Clock.h"
 #include "platform/lumo/ui/window/UI_MainThreadLoop.h"
-#include "platform/windows/IdleHook.h"
+#include "platform/windows/messages/IdleHook.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -4,10 +4,10 @@
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/ui/UI_NodeManager.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
-#include "platform/windows/Input.h"
-#include "platform/windows/Messages.h"
-#include "platform/windows/Painting.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/input/Input.h"
+#include "platform/windows/messages/Messages.h"
+#include "platform/windows/window/Painting.h"
+#include "platform/windows/window/Windows.h"
 #include "tests/support/PumpMessages.h"
 
 #include <gmock/gmock.h>

@@ -10,7 +10,7 @@
 #include "hostlib/widgets/control_data/IBooleanControlData.h"
 #include "hostlib/widgets/control_data/IDropDownSelection.h"
 #include "hostlib/widgets/control_data/ITextControlData.h"
-#include "platform/lumo/controls/TextField.h"
+#include "platform/lumo/controls/text/TextField.h"
 #include "plugin/context_bar/hud/ContextBarHUDViews.h"
 #include "plugin/context_bar/hud/api/ContextBarIds.h"
 #include "plugin/context_bar/hud/api/IContextBarActiveContext.h"

@@ -14,7 +14,7 @@
 #include "hostlib/widgets/control_data/IBooleanControlData.h"
 #include "hostlib/widgets/control_data/IDropDownSelection.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"
-#include "platform/windows/Windows.h"
+#include "platform/windows/window/Windows.h"
 #include "plugin/context_bar/hud/ContextBarHUDPanelMgr.h"
 #include "plugin/context_bar/hud/api/IContextBarActiveContext.h"
 #include "plugin/generative/api/ICreativeAssistantUtils.h"

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/lumo/controls/lists/RowView.h"
+
+#include <vector>
+
+namespace lumoui::controls {
+
+/// A scrolling list of text rows, of which one is selected.
+class ListView : public RowView {
+public:
+    explicit ListView(std::vector<std::u16string> items = {});
+
+    void SetItems(std::vector<std::u16string> items);
+    [[nodiscard]] const std::vector<std::u16string>& GetItems() const { return items_; }
+    std::size_t GetRowCount() const override { return items_.size(); }
+
+protected:
+    void UI_DrawRow(Scrivet& context, std::size_t row, const RectF& rect) override;
+
+private:
+    std::vector<std::u16string> items_;
+};
+
+} // namespace lumoui::controls

@@ -1,0 +1,210 @@
+#include "platform/lumo/controls/popups/ToolTip.h"
+
+#include "platform/lumo/controls/text/Label.h"
+#include "platform/lumo/scrivet/Scrivet.h"
+#include "platform/lumo/ui/UI_RootNode.h"
+#include "platform/lumo/ui/window/UI_PopupWindow.h"
+#include "platform/windows/messages/Messages.h"
+#include "platform/windows/system/Monitors.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lumoui::controls {
+
+using theme::ColorRole;
+
+namespace {
+
+/// One tool tip at a time shows in the whole application, as the mouse is in one place.
+struct Pending {
+    WeakPtr<Control> control;
+    UINT_PTR timer = 0;
+    IntrusivePtr<ToolTip> shown;
+    bool enabled = true;
+    ToolTip::TextSource source;
+};
+
+Pending& State()
+{
+    static Pending state;
+    return state;
+}
+
+void StopTimer()
+{
+    if (State().timer)
+        KillTimer(nullptr, State().timer);
+    State().timer = 0;
+}
+
+void OnDelay(HWND, UINT, UINT_PTR, DWORD)
+{
+    StopTimer();
+    Control* control = State().control.get();
+    if (control && control->IsHovered() && control->IsVisibleInTree())
+        State().shown = ToolTip::ShowFor(*control);
+}
+
+} // namespace
+
+void ToolTip::ShowSoon(Control& control)
+{
+    HideAll();
+    if (!State().enabled)
+        return;
+    State().control = &control;
+    State().timer = SetTimer(nullptr, 0, kDelayMilliseconds, &OnDelay);
+}
+
+void ToolTip::HideAll()
+{
+    StopTimer();
+    State().control.reset();
+    if (auto tip = std::move(State().shown))
+        tip->Hide();
+}
+
+void ToolTip::SetEnabled(bool enabled)
+{
+    State().enabled = enabled;
+    if (!enabled)
+        HideAll();
+}
+
+bool ToolTip::IsEnabled()
+{
+    return State().enabled;
+}
+
+void ToolTip::SetTextSource(TextSource source)
+{
+    State().source = std::move(source);
+}
+
+std::u16string ToolTip::TextFor(const Control& control)
+{
+    if (const auto& provider = control.GetToolTipProvider()) {
+        if (auto text = provider(); !text.empty())
+            return text;
+    }
+    if (State().source) {
+        if (auto text = State().source(control); !text.empty())
+            return text;
+    }
+    if (!control.GetToolTip().empty())
+        return control.GetToolTip();
+    // A label drawn shorter than its text, ending in an ellipsis, offers the whole of it.
+    if (const auto* label = dynamic_cast<const Label*>(&control); label && label->IsShortened())
+        return label->GetText();
+    return {};
+}
+
+ToolTip::ToolTip(std::u16string text, std::optional<float> wrapWidth)
+    : text_(std::move(text))
+    , wrapWidth_(wrapWidth)
+{
+}
+
+ToolTip::~ToolTip() = default;
+
+void ToolTip::Hide()
+{
+    // The window holds the tip; letting it go takes the tip out of it.
+    if (auto window = std::move(window_))
+        return;
+    RemoveFromParent();
+}
+
+bool ToolTip::ShowOnScreen(const Control& control)
+{
+    const ui::UI_RootNode* root = control.GetRootNode();
+    const auto screen = root ? ui::UI_PopupWindow::ScreenOf(*root) : std::nullopt;
+    if (!screen)
+        return false;
+    return OpenBeside(screen->window, control.GetBoundsInRoot().Translated(screen->origin), screen->room, screen->scale,
+                      [] { HideAll(); });
+}
+
+bool ToolTip::OpenBeside(HWND owner, const RectF& at, const RectF& screenRoom, float scale,
+                         std::function<void()> onDismiss)
+{
+    const SizeF size = GetPreferredSize();
+    const float gap = Metrics().Spacing(1);
+    const RectF room = screenRoom.IsEmpty() ? RectF{at.x, at.Bottom() + gap, size.width, size.height} : screenRoom;
+    float y = at.Bottom() + gap;
+    if (y + size.height > room.Bottom())
+        y = std::max(room.y, at.y - gap - size.height);
+    const float x = std::clamp(at.x, room.x, std::max(room.x, room.Right() - size.width));
+    window_ = std::make_unique<ui::UI_PopupWindow>(owner, IntrusivePtr<UI_Node>(this),
+                                                   RectF{x, y, size.width, size.height}, scale, std::move(onDismiss));
+    if (window_->GetWindow())
+        return true;
+    window_.reset();
+    return false;
+}
+
+IntrusivePtr<ToolTip> ToolTip::ShowAt(HWND owner, std::u16string text, const RectF& anchor, float scale,
+                                      std::function<void()> onDismiss)
+{
+    if (text.empty() || !owner || scale <= 0)
+        return nullptr;
+    auto tip = MakeRef<ToolTip>(std::move(text));
+    const PointF centre = anchor.Center() * scale;
+    MONITORINFO monitor{};
+    RectF room;
+    if (GetMonitorInfoW(
+            MonitorFromPoint(POINT{LONG(std::lround(centre.x)), LONG(std::lround(centre.y))}, MONITOR_DEFAULTTONEAREST),
+            &monitor))
+        room = RectF::FromEdges(float(monitor.rcWork.left), float(monitor.rcWork.top), float(monitor.rcWork.right),
+                                float(monitor.rcWork.bottom))
+                   .Scaled(1 / scale);
+    if (!tip->OpenBeside(owner, anchor, room, scale, std::move(onDismiss)))
+        return nullptr;
+    return tip;
+}
+
+IntrusivePtr<ToolTip> ToolTip::ShowFor(Control& control)
+{
+    ui::UI_RootNode* root = control.GetRootNode();
+    std::u16string text = TextFor(control);
+    if (!root || text.empty())
+        return nullptr;
+    auto tip = MakeRef<ToolTip>(std::move(text), control.GetToolTipWidth());
+    const RectF at = control.GetBoundsInRoot();
+    const RectF window = root->GetLocalBounds();
+    const SizeF size = tip->GetPreferredSize();
+    const float gap = tip->Metrics().Spacing(1);
+    // A tip that would hide the control itself goes beside it on the screen.
+    const bool fits = size.width <= window.width
+                      && (at.Bottom() + gap + size.height <= window.Bottom() || at.y - gap - size.height >= 0);
+    if (!fits && tip->ShowOnScreen(control))
+        return tip;
+    float y = at.Bottom() + gap;
+    if (y + size.height > window.Bottom())
+        y = std::max(0.f, at.y - gap - size.height);
+    const float x = std::clamp(at.x, 0.f, std::max(0.f, window.width - size.width));
+    root->AddChild(tip);
+    tip->SetBounds({x, y, size.width, size.height});
+    return tip;
+}
+
+SizeF ToolTip::GetPreferredSize() const
+{
+    const auto& font = Theme().FontFor(theme::FontRole::kSmall);
+    const SizeF text = scrivet::MeasureText(text_, font, WrapWidth());
+    const float pad = Metrics().Spacing(1.5f);
+    return {std::ceil(text.width) + 2 * pad, std::ceil(text.height) + 2 * pad};
+}
+
+void ToolTip::UI_DrawContent(Scrivet& context)
+{
+    const RectF bounds = GetLocalBounds();
+    context.FillRect(bounds, Color(ColorRole::kPressedFill), Metrics().cornerRadius);
+    context.FrameRect(bounds, Color(ColorRole::kOutline), Metrics().cornerRadius);
+    scrivet::TextFormat format{.overflow = scrivet::TextOverflow::kWrap};
+    context.DrawText(text_, bounds.Inset(Metrics().Spacing(1.5f)), Theme().FontFor(theme::FontRole::kSmall),
+                     Color(ColorRole::kText), format);
+}
+
+} // namespace lumoui::controls
