@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <ctime>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 using namespace CorvaneRHM;
 
@@ -147,5 +149,27 @@ TEST(Logging, NothingIsWrittenWithoutALogger)
     EXPECT_FALSE(isLoggingEnabled("rhm.http", RHM_LOG_LEVEL_ALWAYS));
     logMessage("rhm.http", RHM_LOG_LEVEL_ALWAYS, "f", 1, "t", "dropped");
     setLogger(const_cast<Logger*>(previous));
+    EXPECT_EQ(currentLogger(), &DefaultLogger::instance());
+}
+
+// A thread that logs while recorders come and go (a transfer reporting its closing as a test ends) reaches a recorder
+// that is still there or none, and the logger of before once the last has gone.
+TEST(Logging, RecordersMayLeaveWhileAnotherThreadLogs)
+{
+    std::atomic<bool> stop{false};
+    std::thread logging([&] {
+        while (!stop.load()) {
+            if (isLoggingEnabled("rhm.test", RHM_LOG_LEVEL_DEBUG))
+                logMessage("rhm.test", RHM_LOG_LEVEL_DEBUG, "f", 1, "t", "late");
+        }
+    });
+    for (int i = 0; i < 2000; ++i) {
+        const RecordingLogger recorder;
+        if (i % 2 == 0) {
+            const RecordingLogger inner(RHM_LOG_LEVEL_ERROR);
+        }
+    }
+    stop = true;
+    logging.join();
     EXPECT_EQ(currentLogger(), &DefaultLogger::instance());
 }

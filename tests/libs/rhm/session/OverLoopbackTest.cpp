@@ -259,7 +259,9 @@ TEST_F(OverLoopback, ManyRequestsFromSeveralThreadsCancelledAtRandomEachComplete
     const auto session = start();
     constexpr int kThreads = 4;
     constexpr int kPerThread = 250;
-    std::vector<std::atomic<int>> completions(kThreads * kPerThread);
+    // A request leaves the session's count before its completion handler runs, and a cancel that comes too late lets
+    // one run still: the handlers may outlast the count, so what they write outlasts the test.
+    const auto completions = std::make_shared<std::vector<std::atomic<int>>>(kThreads * kPerThread);
     std::vector<std::atomic<bool>> cancelled(kThreads * kPerThread);
     std::vector<std::thread> clients;
     for (int t = 0; t < kThreads; ++t) {
@@ -270,12 +272,9 @@ TEST_F(OverLoopback, ManyRequestsFromSeveralThreadsCancelledAtRandomEachComplete
                 const int index = t * kPerThread + i;
                 mine.emplace_back(index, session->request("GET", "item")
                                              ->invoke(
-                                                 [&, index](const std::shared_ptr<HTTPResponse>& response,
-                                                            const std::shared_ptr<Error>& error) {
-                                                     if (response && !error)
-                                                         completions[index].fetch_add(1);
-                                                     else
-                                                         completions[index].fetch_add(100);
+                                                 [completions, index](const std::shared_ptr<HTTPResponse>& response,
+                                                                      const std::shared_ptr<Error>& error) {
+                                                     (*completions)[index].fetch_add(response && !error ? 1 : 100);
                                                  },
                                                  nullptr));
                 if (random() % 5 == 0) {
@@ -288,13 +287,20 @@ TEST_F(OverLoopback, ManyRequestsFromSeveralThreadsCancelledAtRandomEachComplete
     }
     for (auto& client : clients)
         client.join();
-    ASSERT_TRUE(
-        eventually([&] { return session->activeRequestCount() == 0 && session->pendingRequestCount() == 0; }, 120s));
-    for (std::size_t i = 0; i < completions.size(); ++i) {
+    ASSERT_TRUE(eventually(
+        [&] {
+            for (std::size_t i = 0; i < completions->size(); ++i) {
+                if (!cancelled[i] && (*completions)[i].load() == 0)
+                    return false;
+            }
+            return session->activeRequestCount() == 0 && session->pendingRequestCount() == 0;
+        },
+        120s));
+    for (std::size_t i = 0; i < completions->size(); ++i) {
         if (cancelled[i])
-            EXPECT_LE(completions[i].load(), 1) << i;
+            EXPECT_LE((*completions)[i].load(), 1) << i;
         else
-            EXPECT_EQ(completions[i].load(), 1) << i;
+            EXPECT_EQ((*completions)[i].load(), 1) << i;
     }
 }
 

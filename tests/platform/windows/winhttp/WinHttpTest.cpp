@@ -37,6 +37,7 @@ struct Exchange {
     std::string body; // sent in chunks of `chunk` bytes after SENDREQUEST_COMPLETE
     size_t chunk = 16384;
     std::function<void(HINTERNET)> onRedirect;
+    bool holdAfterHeaders = false; // reads nothing of the body, so that the transfer pauses
 
     std::mutex mutex;
     std::condition_variable changed;
@@ -107,6 +108,10 @@ struct Exchange {
             std::u16string raw(size / 2, u'\0');
             if (WinHttpQueryHeaders(request, WINHTTP_QUERY_RAW_HEADERS_CRLF, nullptr, raw.data(), &size, nullptr))
                 rawHeaders.assign(raw.begin(), raw.begin() + size / 2);
+            if (holdAfterHeaders) {
+                changed.notify_all();
+                break;
+            }
             call([&] { return WinHttpQueryDataAvailable(request, nullptr); });
             break;
         }
@@ -140,6 +145,12 @@ struct Exchange {
     {
         std::unique_lock lock(mutex);
         return changed.wait_for(lock, limit, [&] { return closed; });
+    }
+
+    bool waitFor(DWORD what, std::chrono::seconds limit = std::chrono::seconds(20))
+    {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, limit, [&] { return saw(what); });
     }
 
     [[nodiscard]] bool saw(DWORD what) const { return std::ranges::find(statuses, what) != statuses.end(); }
@@ -363,6 +374,60 @@ TEST_F(WinHttpTest, ARequestTakesNothingFromTheRequestBeforeIt)
         EXPECT_FALSE(later.header("x-only-first")) << later.method;
         EXPECT_FALSE(later.header("content-length")) << later.method;
         EXPECT_FALSE(later.header("accept-encoding")) << later.method;
+    }
+}
+
+// A transfer that ends before its body does (closed while paused, closed before the answer, timed out) gives its
+// handle back in whatever state curl left it; the next transfer on that handle must start clean and arrive whole.
+TEST_F(WinHttpTest, AHandleLetGoMidTransferServesTheNextTransferWhole)
+{
+    constexpr std::uint64_t kBig = 4 * 1024 * 1024; // well above what a transfer buffers before it pauses
+    LoopbackServer server;
+    server.on("/big", [&](const ServerRequest&) {
+        ServerResponse response;
+        response.generatedBody = kBig;
+        return response;
+    });
+    server.on("/slow", [](const ServerRequest&) {
+        ServerResponse response{200, "OK", {}, "late"};
+        response.delayMs = 1500;
+        return response;
+    });
+    std::string big(kBig, '\0');
+    for (std::uint64_t i = 0; i < kBig; ++i)
+        big[i] = generatedByte(i);
+
+    enum class End { ClosedWhilePaused, ClosedBeforeTheAnswer, TimedOut };
+    for (const End end : {End::ClosedWhilePaused, End::ClosedBeforeTheAnswer, End::TimedOut}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        Exchange first;
+        HINTERNET request = open("GET", server.url(end == End::ClosedWhilePaused ? "/big" : "/slow"));
+        ASSERT_NE(request, nullptr);
+        if (end == End::TimedOut) {
+            DWORD ms = 200;
+            ASSERT_TRUE(WinHttpSetOption(request, WINHTTP_OPTION_RECEIVE_RESPONSE_TIMEOUT, &ms, sizeof ms));
+        }
+        first.holdAfterHeaders = true;
+        ASSERT_TRUE(WinHttpSendRequest(request, nullptr, 0, nullptr, 0, 0, reinterpret_cast<DWORD_PTR>(&first)));
+        if (end == End::ClosedWhilePaused) {
+            ASSERT_TRUE(first.waitFor(WINHTTP_CALLBACK_STATUS_HEADERS_AVAILABLE));
+            std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the buffer fills and the transfer pauses
+        } else if (end == End::ClosedBeforeTheAnswer) {
+            ASSERT_TRUE(first.waitFor(WINHTTP_CALLBACK_STATUS_SENDREQUEST_COMPLETE));
+        }
+        if (end != End::TimedOut) {
+            std::lock_guard lock(first.mutex);
+            first.finish(request);
+        }
+        ASSERT_TRUE(first.waitClosed());
+        EXPECT_EQ(first.error, end == End::TimedOut ? ERROR_WINHTTP_TIMEOUT : 0u);
+
+        Exchange next;
+        run(open("GET", server.url("/big")), next);
+        EXPECT_EQ(next.error, 0u);
+        EXPECT_EQ(next.status, 200u);
+        EXPECT_EQ(next.received.size(), big.size());
+        EXPECT_TRUE(next.received == big);
     }
 }
 
