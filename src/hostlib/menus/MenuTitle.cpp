@@ -2,6 +2,8 @@
 
 #include "platform/lumo/core/Unicode.h"
 
+#include <unicode/uchar.h>
+
 namespace menutitle {
 
 Shown Show(std::u16string_view title)
@@ -32,7 +34,7 @@ std::u16string Escaped(std::u16string_view name)
 
 char16_t UpperCase(char16_t character)
 {
-    return character >= u'a' && character <= u'z' ? char16_t(character - u'a' + u'A') : character;
+    return static_cast<char16_t>(u_toupper(character));
 }
 
 char16_t AccessKeyOf(std::u16string_view title)

@@ -26,6 +26,7 @@ struct Shown {
 /// Visible titles joined by ">", as in "Window > Arrange > Tile", one a part.
 [[nodiscard]] std::vector<std::string> SplitTitles(std::string_view titles);
 [[nodiscard]] std::vector<std::string> SplitPath(std::string_view path);
+/// The character in upper case, in any script, so that a typed key finds its title's access key in either case.
 [[nodiscard]] char16_t UpperCase(char16_t character);
 
 } // namespace menutitle

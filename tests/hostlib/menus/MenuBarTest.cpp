@@ -403,6 +403,22 @@ TEST_F(MenuBarTest, AccessKeysOpenMenusAndChooseItems)
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(MenuBarTest, AnAccessKeyOfAnotherScriptIsChosenInEitherCase)
+{
+    constexpr ActionID kPhoto{6};
+    constexpr ActionID kEdition{7};
+    AddAction(kPhoto, u"&Фото", "");
+    AddAction(kEdition, u"&édition", "");
+    menus.AddMenuItem(kPhoto, "Main:&File", 3);
+    menus.AddMenuItem(kEdition, "Main:&File", 4);
+    for (const std::u16string_view typed : {u"ф", u"Ф", u"É", u"é"}) {
+        Press("Alt+F");
+        Type(typed);
+    }
+    EXPECT_THAT(performed, ElementsAre(int(kPhoto), int(kPhoto), int(kEdition), int(kEdition)));
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(MenuBarTest, ShortcutsPerformTheirActionsFromAnywhereInTheWindow)
 {
     Press("Ctrl+S");

@@ -134,9 +134,11 @@ void AcceleratorUtilsImpl::AddAccessKeyName(const ZqString& name, const char32_t
 
 std::u16string AcceleratorUtilsImpl::BuildCandidates(const ZqString& name) const
 {
-    ZqString upper = name;
-    upper.ToUpper();
-    const std::u16string& text = upper.GetWideString();
+    // Character by character: a whole-text upper case can spell one letter with two ("SS" for "ß"), and a key the
+    // name does not have could mark nothing.
+    std::u16string text = name.GetWideString();
+    for (char16_t& c : text)
+        c = static_cast<char16_t>(u_toupper(c));
     std::u16string initials;
     std::u16string syllables;
     std::u16string others;
@@ -262,7 +264,8 @@ void AcceleratorUtilsImpl::TakeKeys()
     for (const Entry& entry : entries_)
         if (entry.fixed && entry.accessKey != 0)
             taken += static_cast<char32_t>(u_toupper(static_cast<UChar32>(entry.accessKey)));
-    const auto free = [&taken](char16_t c) { return taken.find(c) == std::u32string::npos; };
+    // An ampersand cannot be marked in a title ("&&" stands for one): a name whose best it is takes another.
+    const auto free = [&taken](char16_t c) { return c != u'&' && taken.find(c) == std::u32string::npos; };
     for (Entry& entry : entries_) {
         if (entry.fixed)
             continue;

@@ -3,6 +3,7 @@
 #include "platform/tarn/tree/Layout.h"
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -37,6 +38,35 @@ TEST_F(DockDragTest, ATabDraggedOntoTheDocumentsTearsItsPaletteOffIntoAFloatingP
     EXPECT_TRUE(docks[0]->bounds.Contains({400, 300})) << "the palette opens under the mouse";
     EXPECT_EQ(upper->selected, links) << "the group it left shows its other tab";
     EXPECT_FALSE(Drag().IsActive());
+}
+
+// Torn off a dock whose height it had, a palette floats at the height its content asks for; so does one taken off a
+// floating palette of several, while one alone in its floating palette moves with it as it is.
+TEST_F(DockDragTest, APaletteTakenOutOfAGroupFloatsAtTheHeightItsContentAsksFor)
+{
+    pages->limits.preferred.height = 600;
+    std::vector<Widget*> asked;
+    host.wantedHeight = [&](Widget& palette) {
+        asked.push_back(&palette);
+        return std::optional<float>(&palette == pages ? 150 : 180);
+    };
+    drag.reset();
+    DragPalette(TabOf(*pages), {400, 300});
+    Widget* floating = FloatingDocks().at(0);
+    EXPECT_EQ(floating->bounds.height, 150 + tree.TabHeight());
+    EXPECT_EQ(pages->bounds.height, 150);
+
+    tree.Move(*links, *pages->parent);
+    tree.PerformLayout();
+    DragPalette(TabOf(*links), {600, 200});
+    ASSERT_EQ(FloatingDocks().size(), 2u);
+    EXPECT_EQ(links->bounds.height, 180);
+    EXPECT_EQ(pages->bounds.height, 150) << "the palette it left keeps its height";
+
+    const Bounds was = floating->bounds;
+    DragPalette(TabOf(*pages), {TabOf(*pages).x + 30, TabOf(*pages).y + 40});
+    EXPECT_EQ(floating->bounds.height, was.height);
+    EXPECT_EQ(asked, (std::vector<Widget*>{pages, links})) << "a palette alone in its window is not asked";
 }
 
 TEST_F(DockDragTest, APaletteDroppedAtAnEdgeOrOnAGroupDocksThere)

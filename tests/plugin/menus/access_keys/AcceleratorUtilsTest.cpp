@@ -162,3 +162,33 @@ TEST(AccessKeysOnMenusTest, ATitleMarkingAKeyThatAnItemAboveMarksGetsAnotherKey)
 }
 
 } // namespace
+
+namespace {
+
+TEST(AccessKeysOnMenusTest, EveryTitleMarksItsKeyWhereItHasAFreeCharacterThatCanBeMarked)
+{
+    const ExecutionContext context;
+    ApplicationMenus application;
+    const auto service = CreateObject<IStartupShutdownService>(IdFromName<ClassID>("AccessKeysOnMenusBoss"));
+    ASSERT_TRUE(service);
+    service->Startup();
+    // "&" is a word of its own and "ß" is two letters in upper case: neither may leave its title without a key.
+    const std::u16string titles[] = {u"File", u"Fish && Chips", u"Mehr", u"Maß", u"Файл", u"Фото"};
+    for (std::size_t i = 0; i < std::size(titles); ++i) {
+        application.actions.AddAction({.id = ActionID(i + 1), .name = titles[i], .perform = [] {}});
+        application.menus.AddMenuItem(ActionID(i + 1), "Main:&Test", static_cast<double>(i + 1));
+    }
+
+    const auto shown = application.menus.ShowMenu("Main:&Test");
+    std::vector<std::u16string> marked;
+    for (const auto& item : shown)
+        marked.push_back(item.title);
+    EXPECT_THAT(marked, ElementsAre(u"&File", u"Fish && &Chips", u"&Mehr", u"Ma&ß", u"&Файл", u"Ф&ото"));
+    // The same menu shown again marks the same keys.
+    const auto again = application.menus.ShowMenu("Main:&Test");
+    for (std::size_t i = 0; i < again.size(); ++i)
+        EXPECT_EQ(again[i].title, marked[i]);
+    service->Shutdown();
+}
+
+} // namespace

@@ -149,6 +149,24 @@ TEST_F(TarnPaletteHandlers, AtAScaleThePanelsConstraintsHoldInTheDisplaysPixels)
     }
 }
 
+// Taken out of a dock, a palette asks how tall its panel's content would be: in the display's pixels, and only where
+// the panel has content to ask.
+TEST_F(TarnPaletteHandlers, ThePanelsContentGivesTheSizeItWantsInTheDisplaysPixels)
+{
+    const display::OffscreenDisplay scaled(1.5);
+    const auto panel = Adopt(10);
+    void* palette = PaletteOf(10);
+    InterfacePtr<IHostedWidgetNode>(panel)->SetNode({});
+    EXPECT_EQ(Send(palette, TarnHostEvent_PaletteGetWantedSize), kTarnEventNotHandled);
+
+    InterfacePtr<IHostedWidgetNode>(panel)->SetNode(lumoui::IntrusivePtr<lumoui::ui::UI_Node>(new FixedControl));
+    EXPECT_EQ(Send(palette, TarnHostEvent_PaletteGetWantedSize), kTarnEventHandled);
+    const auto wanted = Answer<TarnSize>(TarnEventParam_Size, TarnDataTypeID_Size);
+    ASSERT_TRUE(wanted);
+    EXPECT_FLOAT_EQ(wanted->width, 300);
+    EXPECT_FLOAT_EQ(wanted->height, 150);
+}
+
 TEST_F(TarnPaletteHandlers, MenusAreThePanelsOnlyWhenItHasOneAndTheContextMenuOnlyWithAlt)
 {
     Adopt(10);
