@@ -2,6 +2,7 @@
 
 #include "platform/display/detail/DesktopDisplay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
