@@ -10,7 +10,6 @@
 #include <optional>
 
 using windows::detail::ActivateAnother;
-using windows::detail::CaptionHeight;
 using windows::detail::Checked;
 using windows::detail::CurrentDisplay;
 using windows::detail::DamageUnder;

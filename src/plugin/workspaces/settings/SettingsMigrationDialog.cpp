@@ -251,12 +251,12 @@ private:
         }
     }
 
-    void SetIcon(WidgetID widget, lumoui::IntrusivePtr<lumoui::scrivet::SVGImage> image) const
+    void SetIcon(WidgetID widget, const lumoui::IntrusivePtr<lumoui::scrivet::SVGImage>& image) const
     {
         const InterfacePtr<IHostedWidgetNode> hosted(FindField(widget, nullptr).get());
         auto* view = hosted ? hosted->GetControl<lumoui::controls::ImageView>() : nullptr;
         if (view && !view->GetImage())
-            view->SetImage(std::move(image));
+            view->SetImage(image);
     }
 
     /// The fields are filled before the window is there.
