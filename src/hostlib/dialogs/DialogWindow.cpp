@@ -3,10 +3,11 @@
 #include "hostlib/idle/IdleFlagHold.h"
 #include "platform/lumo/controls/buttons/Button.h"
 #include "platform/lumo/controls/buttons/ButtonBase.h"
+#include "platform/lumo/controls/buttons/CheckBox.h"
+#include "platform/lumo/controls/buttons/Link.h"
+#include "platform/lumo/controls/buttons/RadioButton.h"
 #include "platform/lumo/controls/containers/Box.h"
 #include "platform/lumo/controls/popups/DropDown.h"
-#include "platform/lumo/controls/buttons/IconButton.h"
-#include "platform/lumo/controls/buttons/Link.h"
 #include "platform/lumo/ui/Events.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/windows/messages/MessageIds.h"
@@ -37,12 +38,12 @@ controls::Button* FirstEscapeButton(ui::UI_Node& node)
     return nullptr;
 }
 
-/// A control that holds a value, as a text field, a check box or a list does, rather than one that acts when pressed,
-/// as a button or a link does.
+/// A control that holds a value, as a text field, a check box, a choice or a list does, rather than one that acts when
+/// pressed, as a button, an icon or a link does.
 bool IsField(const ui::UI_Node& node)
 {
-    return !dynamic_cast<const controls::Button*>(&node) && !dynamic_cast<const controls::IconButton*>(&node)
-           && !dynamic_cast<const controls::Link*>(&node);
+    return !dynamic_cast<const controls::ButtonBase*>(&node) || dynamic_cast<const controls::CheckBox*>(&node)
+           || dynamic_cast<const controls::RadioButton*>(&node) || dynamic_cast<const controls::DropDown*>(&node);
 }
 
 constexpr char16_t kClass[] = u"FrontisDialog";

@@ -5,6 +5,8 @@
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/controls/buttons/Button.h"
+#include "platform/lumo/controls/buttons/ButtonBase.h"
+#include "platform/lumo/controls/buttons/CheckBox.h"
 #include "platform/lumo/controls/buttons/Link.h"
 #include "platform/lumo/controls/containers/Box.h"
 #include "platform/lumo/controls/popups/DropDown.h"
@@ -161,19 +163,25 @@ TEST_F(DialogWindowTest, EscapeAndTheCloseBoxPressTheCancelButtonElseTheFirstSho
     }
 }
 
+/// A control of the application's own that acts when pressed, as a tab or a tile does.
+class Tile final : public ButtonBase { };
+
 TEST_F(DialogWindowTest, TheFirstFocusIsOnTheFirstFieldOrElseTheDefaultButtonAndNeverOnALink)
 {
     // A help link stands first, as in the warning that a document is damaged: Space there would open the browser.
+    enum class Before { kNothing, kTextField, kCheckBox, kTile };
     const struct {
         const char* name;
-        bool field;
+        Before before;
         bool withDefault;
         std::vector<std::string> pressed;
-        std::u16string typed;
     } cases[] = {
-        {"the default button", false, true, {"OK"}, u""},
-        {"a field before it", true, true, {}, u" "},
-        {"without a default, the first button", false, false, {"Cancel"}, u""},
+        {"the default button", Before::kNothing, true, {"OK"}},
+        {"a text field before it", Before::kTextField, true, {"typed"}},
+        {"a check box before it", Before::kCheckBox, true, {"checked"}},
+        {"a control that acts before it", Before::kTile, true, {"OK"}},
+        {"without a default, the first button", Before::kNothing, false, {"Cancel"}},
+        {"without a default, a control that acts", Before::kTile, false, {"Tile"}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
@@ -181,17 +189,24 @@ TEST_F(DialogWindowTest, TheFirstFocusIsOnTheFirstFieldOrElseTheDefaultButtonAnd
         auto column = MakeRef<Column>();
         auto link = MakeRef<Link>(u"Help");
         auto field = MakeRef<TextField>();
+        auto box = MakeRef<CheckBox>(u"Repair");
+        auto tile = MakeRef<Tile>();
         auto cancel = MakeRef<Button>(u"Cancel");
         auto ok = MakeRef<Button>(u"OK");
         column->AddChild(link);
-        if (test.field)
+        if (test.before == Before::kTextField)
             column->AddChild(field);
+        if (test.before == Before::kCheckBox)
+            column->AddChild(box);
+        if (test.before == Before::kTile)
+            column->AddChild(tile);
         column->AddChild(cancel);
         column->AddChild(ok);
         root->AddChild(column);
 
         std::vector<std::string> pressed;
         link->SetOnActivate([&] { pressed.emplace_back("Help"); });
+        tile->SetOnActivate([&] { pressed.emplace_back("Tile"); });
         cancel->SetOnActivate([&] { pressed.emplace_back("Cancel"); });
         ok->SetOnActivate([&] { pressed.emplace_back("OK"); });
         DialogWindow dialog(owner_, u"Warning", root, DialogWindow::Mode::kModeless);
@@ -200,8 +215,11 @@ TEST_F(DialogWindowTest, TheFirstFocusIsOnTheFirstFieldOrElseTheDefaultButtonAnd
         PumpMessages(display_);
         hands_.PressChord({Key::Space});
         PumpMessages(display_);
+        if (field->GetText() == u" ")
+            pressed.emplace_back("typed");
+        if (box->IsChecked())
+            pressed.emplace_back("checked");
         EXPECT_EQ(pressed, test.pressed);
-        EXPECT_EQ(field->GetText(), test.typed);
     }
 }
 
