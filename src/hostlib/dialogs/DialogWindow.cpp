@@ -1,7 +1,11 @@
 #include "hostlib/dialogs/DialogWindow.h"
 
+#include "hostlib/idle/IdleFlagHold.h"
 #include "platform/lumo/controls/buttons/Button.h"
 #include "platform/lumo/controls/buttons/ButtonBase.h"
+#include "platform/lumo/controls/buttons/CheckBox.h"
+#include "platform/lumo/controls/buttons/Link.h"
+#include "platform/lumo/controls/buttons/RadioButton.h"
 #include "platform/lumo/controls/containers/Box.h"
 #include "platform/lumo/controls/popups/DropDown.h"
 #include "platform/lumo/ui/Events.h"
@@ -32,6 +36,14 @@ controls::Button* FirstEscapeButton(ui::UI_Node& node)
             return found;
     }
     return nullptr;
+}
+
+/// A control that holds a value, as a text field, a check box, a choice or a list does, rather than one that acts when
+/// pressed, as a button, an icon or a link does.
+bool IsField(const ui::UI_Node& node)
+{
+    return !dynamic_cast<const controls::ButtonBase*>(&node) || dynamic_cast<const controls::CheckBox*>(&node)
+           || dynamic_cast<const controls::RadioButton*>(&node) || dynamic_cast<const controls::DropDown*>(&node);
 }
 
 constexpr char16_t kClass[] = u"FrontisDialog";
@@ -144,7 +156,32 @@ DialogWindow::DialogWindow(HWND owner, const std::u16string& title, IntrusivePtr
         EnableWindow(owner_, FALSE);
     ShowWindow(window_, SW_SHOW);
     SetActiveWindow(window_);
-    root_->MoveFocus(true);
+    FocusFirst();
+}
+
+void DialogWindow::SetDefaultButton(controls::Button* button)
+{
+    defaultButton_ = button;
+    // Named once the dialog stands, the default button takes the first focus unless a field has it.
+    if (auto* focused = root_->GetFocusedNode(); !focused || (focused == firstFocus_.get() && !IsField(*focused)))
+        FocusFirst();
+}
+
+void DialogWindow::FocusFirst()
+{
+    const auto chain = root_->GetFocusChain();
+    const auto field = std::ranges::find_if(chain, [](const ui::UI_Node* node) { return IsField(*node); });
+    ui::UI_Node* first = field != chain.end() ? *field : nullptr;
+    if (!first && defaultButton_ && std::ranges::count(chain, defaultButton_) > 0)
+        first = defaultButton_;
+    if (!first) {
+        const auto control = std::ranges::find_if(
+            chain, [](const ui::UI_Node* node) { return !dynamic_cast<const controls::Link*>(node); });
+        first = control != chain.end() ? *control : nullptr;
+    }
+    // Shown with its ring, as after Tab: the keyboard is where the dialog starts.
+    if (first && first->UI_GainKeyboardFocus(ui::FocusReason::kTab))
+        firstFocus_ = first;
 }
 
 DialogWindow::~DialogWindow()
@@ -192,11 +229,15 @@ int32_t DialogWindow::RunModal()
     running_ = true;
     ++gModalRuns;
     ++gModalRunCount;
-    TellRunListener(*this, true);
-    if (!windows::RunModalLoop([this] { return running_; })) {
-        // The application is quitting: the dialog counts as cancelled, and the loop above hears of it too.
-        PressCancel();
-        running_ = false;
+    {
+        // Every dialog and alert runs here: the idle tasks that wait for the user to be free hold back meanwhile.
+        const IdleFlagHold modal(IIdleTaskManager::kModalDialogUp);
+        TellRunListener(*this, true);
+        if (!windows::RunModalLoop([this] { return running_; })) {
+            // The application is quitting: the dialog counts as cancelled, and the loop above hears of it too.
+            PressCancel();
+            running_ = false;
+        }
     }
     if (std::exchange(ending_, false))
         --gModalEndings;

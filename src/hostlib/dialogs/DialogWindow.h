@@ -16,7 +16,8 @@ class UI_WindowHost;
 
 /// A window that shows a tree of controls as a dialog. A modal one disables its owner, so that it takes no input, until
 /// the dialog ends; a modeless one leaves the owner alone and tells a listener when it ends. Tab and Shift+Tab move
-/// through the controls. Enter presses the default button unless a push button has the focus or a field refuses its
+/// through the controls; the first focus is on the first field or else on the default button, never on a link, which
+/// Space would follow. Enter presses the default button unless a push button has the focus or a field refuses its
 /// text; Escape or the close box presses the cancel button or, without one, the first shown button marked for Escape.
 class DialogWindow {
 public:
@@ -35,7 +36,8 @@ public:
     /// Answers the one before.
     static RunListener SetRunListener(RunListener listener);
 
-    void SetDefaultButton(lumoui::controls::Button* button) { defaultButton_ = button; }
+    /// Takes the first focus from a control that is not a field.
+    void SetDefaultButton(lumoui::controls::Button* button);
     void SetCancelButton(lumoui::controls::Button* button) { cancelButton_ = button; }
 
     /// Shows the dialog and handles messages, with the idle work between them, until EndModal is called; answers its
@@ -69,6 +71,8 @@ private:
     static LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     /// Before the tree.
     static LRESULT MarkProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    /// Gives the first focus: to the first field, else the default button, else the first control that is no link.
+    void FocusFirst();
     bool OnKeyDown(WPARAM key);
     [[nodiscard]] bool FocusIsOnAMark() const;
     void PressDefault();
@@ -81,6 +85,8 @@ private:
     std::unique_ptr<lumoui::ui::UI_WindowHost> host_;
     WNDPROC hostProcedure_ = nullptr;
     lumoui::controls::Button* defaultButton_ = nullptr;
+    /// Where FocusFirst put the focus.
+    lumoui::WeakPtr<lumoui::ui::UI_Node> firstFocus_;
     lumoui::controls::Button* cancelButton_ = nullptr;
     std::function<void(int32_t)> onEnd_;
     Mode mode_;

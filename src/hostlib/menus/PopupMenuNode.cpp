@@ -1,5 +1,6 @@
 #include "hostlib/menus/PopupMenuNode.h"
 
+#include "hostlib/idle/IdleFlagHold.h"
 #include "hostlib/menus/MenuColors.h"
 #include "hostlib/menus/MenuTitle.h"
 #include "platform/lumo/core/Unicode.h"
@@ -125,6 +126,7 @@ IntrusivePtr<PopupMenuNode> PopupMenuNode::OpenWith(UI_RootNode& root, MenuManag
     manager->AddMouseEventFilterNode(menu.get(), true);
     manager->AddKeyboardEventFilterNode(menu.get(), true);
     menu->filtering_ = true;
+    menu->menuUp_ = std::make_unique<IdleFlagHold>(IIdleTaskManager::kMenuUp);
     return menu;
 }
 
@@ -293,6 +295,7 @@ void PopupMenuNode::Close()
         filtering_ = false;
     }
     window_.reset();
+    menuUp_.reset();
     if (GetParent())
         RemoveFromParent();
 }

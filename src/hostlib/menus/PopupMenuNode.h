@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+class IdleFlagHold;
+
 namespace lumoui::ui {
 class UI_PopupWindow;
 class UI_RootNode;
@@ -16,7 +18,8 @@ class UI_RootNode;
 /// A menu drawn over everything in a window: in a pop-up window of its own when the tree is in a window, so that no
 /// child window covers it and it may reach past the window's edge, and among the tree's nodes otherwise. It lists a
 /// menu of the MenuManager and lets the user choose from it by mouse or keyboard, opening its sub-menus beside it.
-/// While it is open it has the window's keyboard, and a press outside it (and outside its owner) closes it.
+/// While it is open it has the window's keyboard, and a press outside it (and outside its owner) closes it; the
+/// idle tasks that wait for the user to be free see a menu up.
 ///
 /// A pointer that heads from a row with an open sub-menu towards that sub-menu crosses the rows in between without
 /// closing it: the row under the pointer takes over only once the pointer turns away, or rests there for a moment.
@@ -141,6 +144,8 @@ private:
     /// Whether the arrows left and right end the menu for its opener to move to a neighbour (Exit::kLeft, kRight).
     bool leavesSideways_ = true;
     bool filtering_ = false;
+    /// The first menu of a chain holds kMenuUp while it is open.
+    std::unique_ptr<IdleFlagHold> menuUp_;
     std::unique_ptr<lumoui::ui::UI_PopupWindow> window_;
     /// Where the pointer last moved over this menu, in the chain's space; none since it was over the sub-menu.
     std::optional<lumoui::PointF> lastPointer_;

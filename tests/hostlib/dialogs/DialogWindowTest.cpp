@@ -1,9 +1,13 @@
 #include "hostlib/dialogs/DialogWindow.h"
 #include "hostlib/idle/CIdleTask.h"
+#include "hostlib/idle/IdleFlagHold.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/controls/buttons/Button.h"
+#include "platform/lumo/controls/buttons/ButtonBase.h"
+#include "platform/lumo/controls/buttons/CheckBox.h"
+#include "platform/lumo/controls/buttons/Link.h"
 #include "platform/lumo/controls/containers/Box.h"
 #include "platform/lumo/controls/popups/DropDown.h"
 #include "platform/lumo/controls/popups/PopupModalDialog.h"
@@ -159,6 +163,66 @@ TEST_F(DialogWindowTest, EscapeAndTheCloseBoxPressTheCancelButtonElseTheFirstSho
     }
 }
 
+/// A control of the application's own that acts when pressed, as a tab or a tile does.
+class Tile final : public ButtonBase { };
+
+TEST_F(DialogWindowTest, TheFirstFocusIsOnTheFirstFieldOrElseTheDefaultButtonAndNeverOnALink)
+{
+    // A help link stands first, as in the warning that a document is damaged: Space there would open the browser.
+    enum class Before { kNothing, kTextField, kCheckBox, kTile };
+    const struct {
+        const char* name;
+        Before before;
+        bool withDefault;
+        std::vector<std::string> pressed;
+    } cases[] = {
+        {"the default button", Before::kNothing, true, {"OK"}},
+        {"a text field before it", Before::kTextField, true, {"typed"}},
+        {"a check box before it", Before::kCheckBox, true, {"checked"}},
+        {"a control that acts before it", Before::kTile, true, {"OK"}},
+        {"without a default, the first button", Before::kNothing, false, {"Cancel"}},
+        {"without a default, a control that acts", Before::kTile, false, {"Tile"}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto root = MakeRef<ui::UI_RootNode>();
+        auto column = MakeRef<Column>();
+        auto link = MakeRef<Link>(u"Help");
+        auto field = MakeRef<TextField>();
+        auto box = MakeRef<CheckBox>(u"Repair");
+        auto tile = MakeRef<Tile>();
+        auto cancel = MakeRef<Button>(u"Cancel");
+        auto ok = MakeRef<Button>(u"OK");
+        column->AddChild(link);
+        if (test.before == Before::kTextField)
+            column->AddChild(field);
+        if (test.before == Before::kCheckBox)
+            column->AddChild(box);
+        if (test.before == Before::kTile)
+            column->AddChild(tile);
+        column->AddChild(cancel);
+        column->AddChild(ok);
+        root->AddChild(column);
+
+        std::vector<std::string> pressed;
+        link->SetOnActivate([&] { pressed.emplace_back("Help"); });
+        tile->SetOnActivate([&] { pressed.emplace_back("Tile"); });
+        cancel->SetOnActivate([&] { pressed.emplace_back("Cancel"); });
+        ok->SetOnActivate([&] { pressed.emplace_back("OK"); });
+        DialogWindow dialog(owner_, u"Warning", root, DialogWindow::Mode::kModeless);
+        if (test.withDefault)
+            dialog.SetDefaultButton(ok.get());
+        PumpMessages(display_);
+        hands_.PressChord({Key::Space});
+        PumpMessages(display_);
+        if (field->GetText() == u" ")
+            pressed.emplace_back("typed");
+        if (box->IsChecked())
+            pressed.emplace_back("checked");
+        EXPECT_EQ(pressed, test.pressed);
+    }
+}
+
 TEST_F(DialogWindowTest, EnterInAnOpenDropDownChoosesTheEntryAndLeavesTheDialogOpen)
 {
 
@@ -286,6 +350,109 @@ void OnEndTimer(HWND, UINT, UINT_PTR timer, DWORD)
 {
     KillTimer(nullptr, timer);
     endRun();
+}
+
+/// Waits, as the tasks that start services do, while a dialog or a menu holds the user, and then does its work once.
+class WaitingForTheUser final : public CIdleTask {
+public:
+    using CIdleTask::CIdleTask;
+
+    uint32_t RunTask(uint32_t flags, const IdleInterruption&) override
+    {
+        seen.push_back(flags);
+        return flags & (IIdleTaskManager::kModalDialogUp | IIdleTaskManager::kMenuUp) ? kOnFlagChange : kEndOfTime;
+    }
+    const char* TaskName() const override { return "WaitingForTheUser"; }
+
+    /// The flags of each run.
+    std::vector<uint32_t> seen;
+};
+
+constexpr auto kWaitingBoss = IdFromName<ClassID>("WaitingForTheUserBoss");
+const BossClass kWaiting{kWaitingBoss, {Implementation<WaitingForTheUser>()}};
+
+/// Runs the next step of a test when its timer fires, as a user who acts after a while would.
+std::vector<std::function<void()>> steps;
+void OnStepTimer(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    KillTimer(nullptr, timer);
+    auto step = std::move(steps.front());
+    steps.erase(steps.begin());
+    step();
+}
+
+TEST_F(DialogWindowTest, WhileModalDialogsRunTheTasksThatWaitForTheUserHoldBackAndTheOthersGoOn)
+{
+    ExecutionContext context;
+    const auto idle = FromSession<IIdleTaskManager>();
+    ASSERT_TRUE(idle);
+    const auto modal = [&] { return (idle->GetFlags() & IIdleTaskManager::kModalDialogUp) != 0; };
+    const auto waiting = CreateObject<WaitingForTheUser>(kWaitingBoss);
+    const auto turning = CreateObject<Turning>(kTurningBoss);
+    waiting->InstallTask(IIdleTask::kOnFlagChange);
+    turning->InstallTask(0);
+
+    const auto makeRoot = [] {
+        auto root = MakeRef<ui::UI_RootNode>();
+        root->AddChild(MakeRef<Button>(u"OK"));
+        return root;
+    };
+    DialogWindow outer(owner_, u"Export", makeRoot());
+    DialogWindow* question = nullptr;
+    std::vector<bool> modalSeen;
+    // Half a second in, a question over the dialog, answered half a second later; then the dialog ends.
+    steps = {[&] {
+                 modalSeen.push_back(modal());
+                 DialogWindow inner(outer.GetWindow(), u"Replace?", makeRoot());
+                 question = &inner;
+                 SetTimer(nullptr, 0, 500, &OnStepTimer);
+                 EXPECT_EQ(inner.RunModal(), 2);
+                 modalSeen.push_back(modal());
+                 outer.EndModal(1);
+             },
+             [&] {
+                 modalSeen.push_back(modal());
+                 question->EndModal(2);
+             }};
+    const auto start = display::Clock::now();
+    SetTimer(nullptr, 0, 500, &OnStepTimer);
+    EXPECT_FALSE(modal());
+    EXPECT_EQ(outer.RunModal(), 1);
+    EXPECT_EQ(display::Clock::now() - start, 1000ms);
+    EXPECT_EQ(modalSeen, (std::vector<bool>{true, true, true})) << "the question's end leaves the dialog up";
+    EXPECT_FALSE(modal()) << "the last dialog's end gives back what there was before";
+    EXPECT_EQ(waiting->seen, std::vector<uint32_t>{IIdleTaskManager::kModalDialogUp}) << "held back";
+    EXPECT_GE(turning->turns, 10) << "an indicator turns all the while";
+
+    idle->RunIdleTasks();
+    EXPECT_EQ(waiting->seen, (std::vector<uint32_t>{IIdleTaskManager::kModalDialogUp, 0})) << "run once it is free";
+    EXPECT_FALSE(idle->HasTask(waiting.get()));
+    turning->UninstallTask();
+}
+
+TEST_F(DialogWindowTest, AModalStateFromOutsideStaysUpAcrossTheDialogsOverIt)
+{
+    ExecutionContext context;
+    const auto idle = FromSession<IIdleTaskManager>();
+    ASSERT_TRUE(idle);
+    const auto modal = [&] { return (idle->GetFlags() & IIdleTaskManager::kModalDialogUp) != 0; };
+    auto root = MakeRef<ui::UI_RootNode>();
+    root->AddChild(MakeRef<Button>(u"OK"));
+    {
+        // As another program's window that holds the user does.
+        const IdleFlagHold outside(IIdleTaskManager::kModalDialogUp);
+        DialogWindow dialog(owner_, u"Export", root);
+        steps = {[&] { dialog.EndModal(1); }};
+        SetTimer(nullptr, 0, 100, &OnStepTimer);
+        EXPECT_EQ(dialog.RunModal(), 1);
+        EXPECT_TRUE(modal());
+    }
+    EXPECT_FALSE(modal());
+    idle->SetFlag(IIdleTaskManager::kModalDialogUp, true);
+    {
+        const IdleFlagHold inside(IIdleTaskManager::kModalDialogUp);
+    }
+    EXPECT_TRUE(modal()) << "a flag that was up before the first hold stays up after the last";
 }
 
 TEST_F(DialogWindowTest, TheSessionsIdleTasksRunWhileAModalDialogOrPopUpHoldsTheUser)

@@ -1,7 +1,9 @@
 #include "hostlib/actions/ActionManager.h"
 #include "hostlib/actions/ShortcutManager.h"
+#include "hostlib/idle/CIdleTask.h"
 #include "hostlib/menus/MenuBarNode.h"
 #include "hostlib/menus/PopupMenuNode.h"
+#include "hostlib/session/ExecutionContext.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/scrivet/Scrivet.h"
@@ -528,6 +530,78 @@ TEST_F(MenuBarTest, AContextMenuAtThePointerStaysOpenOnTheArrowsSidewaysAndClose
     Press("Right");
     Press("Enter");
     EXPECT_THAT(performed, ElementsAre(int(kTile))) << "the arrows left the first item highlighted";
+}
+
+/// Waits, as the tasks that start services do, while a menu holds the user, and then does its work once.
+class WaitingForTheUser final : public CIdleTask {
+public:
+    using CIdleTask::CIdleTask;
+
+    uint32_t RunTask(uint32_t flags, const IdleInterruption&) override
+    {
+        seen.push_back(flags);
+        return flags & IIdleTaskManager::kMenuUp ? kOnFlagChange : kEndOfTime;
+    }
+    const char* TaskName() const override { return "WaitingForTheUser"; }
+
+    /// The flags of each run.
+    std::vector<uint32_t> seen;
+};
+
+constexpr auto kWaitingBoss = IdFromName<ClassID>("WaitingForTheUserBoss");
+const BossClass kWaiting{kWaitingBoss, {Implementation<WaitingForTheUser>()}};
+
+TEST_F(MenuBarTest, WhileAMenuIsOpenTheTasksThatWaitForTheUserHoldBack)
+{
+    ExecutionContext context;
+    const auto idle = FromSession<IIdleTaskManager>();
+    ASSERT_TRUE(idle);
+    const auto menuUp = [&] { return (idle->GetFlags() & IIdleTaskManager::kMenuUp) != 0; };
+    menus.AddMenuItem(kTile, "Context", 1);
+    const auto waiting = CreateObject<WaitingForTheUser>(kWaitingBoss);
+    const auto expectHeldThenRun = [&] {
+        waiting->seen.clear();
+        waiting->InstallTask(0);
+        idle->RunIdleTasks();
+        EXPECT_EQ(waiting->seen, std::vector<uint32_t>{IIdleTaskManager::kMenuUp}) << "held back";
+    };
+    // Until then it may look again, as when one menu gives way to another, but it always finds a menu up.
+    const auto expectRunOnceClosed = [&] {
+        EXPECT_FALSE(menuUp());
+        idle->RunIdleTasks();
+        ASSERT_GE(waiting->seen.size(), 2u);
+        EXPECT_EQ(waiting->seen.back(), 0u) << "run once closed";
+        EXPECT_EQ(std::ranges::count(waiting->seen, IIdleTaskManager::kMenuUp), int(waiting->seen.size()) - 1);
+    };
+
+    {
+        SCOPED_TRACE("a menu of the bar");
+        ClickAt(Centre(bar->GetTitleBounds(0)));
+        ASSERT_TRUE(bar->GetOpenMenu());
+        EXPECT_TRUE(menuUp());
+        expectHeldThenRun();
+        // Along the bar one menu gives way to the next, and a menu stays up.
+        hands_.MoveMouse(OnScreen(Centre(bar->GetTitleBounds(1))));
+        Pump();
+        ASSERT_THAT(OpenMenus(), ElementsAre("Main:&Window@-1"));
+        EXPECT_TRUE(menuUp());
+        idle->RunIdleTasks();
+        ClickAt({390, 290});
+        ASSERT_THAT(OpenMenus(), ElementsAre());
+        expectRunOnceClosed();
+    }
+    for (const bool atPointer : {false, true}) {
+        SCOPED_TRACE(atPointer ? "a context menu" : "a pop-up menu");
+        auto menu = atPointer ? PopupMenuNode::OpenAtPointer(*root, menus, "Context", {200, 150}, {})
+                              : PopupMenuNode::Open(*root, menus, "Context", {200, 150}, {});
+        ASSERT_TRUE(menu);
+        Pump();
+        EXPECT_TRUE(menuUp());
+        expectHeldThenRun();
+        Press("Escape");
+        EXPECT_FALSE(menu->IsOpen());
+        expectRunOnceClosed();
+    }
 }
 
 class MenuOverChildWindowTest : public MenuBarTest {

@@ -287,10 +287,16 @@ bool UI_RootNode::SetFocusedNode(UI_Node* node, FocusReason reason)
     return node && focused_.get() == node;
 }
 
-bool UI_RootNode::MoveFocus(bool forward)
+std::vector<UI_Node*> UI_RootNode::GetFocusChain()
 {
     std::vector<UI_Node*> chain;
     CollectFocusable(*this, chain);
+    return chain;
+}
+
+bool UI_RootNode::MoveFocus(bool forward)
+{
+    const std::vector<UI_Node*> chain = GetFocusChain();
     const int count = static_cast<int>(chain.size());
     if (count == 0)
         return false;

@@ -49,6 +49,8 @@ public:
     bool SetFocusedNode(UI_Node* node, FocusReason reason);
     /// Moves to the next focusable node in tree order, or the previous one, wrapping round.
     bool MoveFocus(bool forward);
+    /// The nodes that can take the focus now, in the order in which Tab reaches them.
+    [[nodiscard]] std::vector<UI_Node*> GetFocusChain();
     /// The focus ring shows after the keyboard has moved the focus, and hides again at the next press of the mouse.
     [[nodiscard]] bool IsFocusRingVisible() const { return focusRingVisible_; }
 

@@ -1,5 +1,6 @@
 #include "plugin/utilities/gen_widgets/IconWithPopupBaseEventHandler.h"
 
+#include "hostlib/idle/IdleFlagHold.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/window/IMonitorInfo.h"
@@ -56,7 +57,11 @@ bool IconWithPopupBaseEventHandler::LButtonDn(IEvent* event)
     popup.GetRootView().AddChild(IntrusivePtr<ui::UI_Node>(&content));
     // The icon's tip, due while the mouse rests on it, would stand over the popup's first row.
     controls::ToolTip::HideAll();
-    popup.RunModal();
+    {
+        // The popup holds the user as a dialog does, and the idle tasks that wait for a free user hold back too.
+        const IdleFlagHold modal(IIdleTaskManager::kModalDialogUp);
+        popup.RunModal();
+    }
 
     // Held while it closes: its window may still be handling the click that closed it.
     const auto closing = std::move(popup_);

@@ -1,7 +1,15 @@
+#include "hostlib/dialogs/DialogWindow.h"
+#include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/document/IPrivateDocumentUIUtils.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/session/plug_ins/IPlugIn.h"
+#include "platform/display/InputInjector.h"
+#include "platform/display/OffscreenDisplay.h"
+#include "platform/windows/system/Shell.h"
 #include "plugin/feedback/document/DocumentCorruptionAlert.h"
+#include "tests/support/OwnerWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +52,32 @@ TEST_F(PrivateDocumentUIUtilsTest, TheWarningIsNotShownFromAnotherThread)
     std::thread worker([&] { shown = utils_->ShowDocumentWarningDialog({.message = ZqString::Literal("Damaged")}); });
     worker.join();
     EXPECT_EQ(shown, -1);
+}
+
+TEST_F(PrivateDocumentUIUtilsTest, SpaceInTheWarningPressesItsDefaultButtonRatherThanFollowingTheHelpLink)
+{
+    ASSERT_TRUE(utils_);
+    static constexpr char16_t kClass[] = u"WarningOwner";
+    display::OffscreenDisplay display;
+    display::InputInjector hands{display};
+    const HWND owner = OpenOwnerWindow(kClass, u"Document");
+    const auto manager = FromApplication<IDialogManager>();
+    manager->SetOwnerWindow(owner);
+    manager->AddResourceFolder(kFrontisPluginID, "document_feedback");
+    const std::size_t opened = windows::ShellOpenedAddresses().size();
+
+    DialogWindow::SetRunListener([&](DialogWindow&, bool running) {
+        if (running)
+            hands.PressChord({display::Key::Space});
+    });
+    const int32_t answer = utils_->ShowDocumentWarningDialog({.message = ZqString::Literal("Damaged"),
+                                                              .showLink = true,
+                                                              .link = "https://help.invalid/go/ty_doc6",
+                                                              .showCancel = true});
+    DialogWindow::SetRunListener({});
+    CloseOwnerWindow(owner, kClass);
+    EXPECT_EQ(answer, 0) << "OK, not Cancel";
+    EXPECT_EQ(windows::ShellOpenedAddresses().size(), opened) << "no browser opened";
 }
 
 TEST(CorruptionAlertTest, EachErrorGetsItsMessageHelpPageOrHandOver)

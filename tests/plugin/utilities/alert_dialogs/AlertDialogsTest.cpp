@@ -100,10 +100,10 @@ TEST_F(AlertDialogsTest, TheApplyToAllAlertAnswersByTheButtonThatClosedIt)
 
 TEST_F(AlertDialogsTest, TheWarningWithCancelLeavesTheOpenersValueOnCancel)
 {
-    // The focus starts on Cancel, and Enter on a button presses that one.
-    EXPECT_EQ(Ask(kWarningWithCancelView, {kEnter}), kUntouched);
-    EXPECT_EQ(Ask(kWarningWithCancelView, {kTab, kEnter}), 0);
+    // The focus starts on the default button, OK; Tab takes it round to Cancel, and Enter on a button presses that one.
+    EXPECT_EQ(Ask(kWarningWithCancelView, {kEnter}), 0);
     EXPECT_EQ(message_, u"Delete the variation?");
+    EXPECT_EQ(Ask(kWarningWithCancelView, {kTab, kEnter}), kUntouched);
     EXPECT_EQ(Ask(kWarningWithCancelView, {kEscape}), kUntouched);
 }
 

@@ -1,3 +1,5 @@
+#include "hostlib/idle/IIdleTaskManager.h"
+#include "hostlib/session/ISession.h"
 #include "platform/lumo/controls/buttons/CheckBox.h"
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/windows/window/Windows.h"
@@ -161,6 +163,22 @@ TEST_F(SampleEffectsPopupTest, EachClickBuildsFreshTiles)
     });
     ClickIcon();
     EXPECT_TRUE(freshUnchecked);
+}
+
+TEST_F(SampleEffectsPopupTest, WhileThePopupHoldsTheUserTheIdleTasksSeeAModalDialogUp)
+{
+    PlaceBar(kSampleEffectsIconView);
+    const auto idle = FromSession<IIdleTaskManager>();
+    ASSERT_TRUE(idle);
+    const auto modal = [&] { return (idle->GetFlags() & IIdleTaskManager::kModalDialogUp) != 0; };
+    bool modalWhileUp = false;
+    WhilePopupRuns([&](UI_PopupModalDialog&) {
+        modalWhileUp = modal();
+        Press("Escape");
+    });
+    ClickIcon();
+    EXPECT_TRUE(modalWhileUp);
+    EXPECT_FALSE(modal());
 }
 
 TEST_F(SampleEffectsPopupTest, TilesShowTheirStateInTheInterfaceColours)
