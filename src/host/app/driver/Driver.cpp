@@ -404,6 +404,16 @@ int IndexOfTitle(const std::vector<ShownMenuItem>& items, const std::string& tit
     return -1;
 }
 
+/// The menu open at that depth below the frame's menu bar, from 1 for the bar's own; null once it is gone.
+PopupMenuNode* OpenMenuAt(std::size_t depth)
+{
+    const FrameMenuBar* frameBar = FrameMenuBar::Current();
+    PopupMenuNode* menu = frameBar ? frameBar->Bar().GetOpenMenu() : nullptr;
+    for (; menu && depth > 1; --depth)
+        menu = menu->GetSubmenu();
+    return menu;
+}
+
 /// Lets the program take the input given so far, as it would between two clicks of a user.
 void Settle()
 {
@@ -478,9 +488,10 @@ void Driver::ClickMenuItem(FrameMenuBar& frameBar, const std::string& titles)
             throw StepFailure{"the open menu shows no " + path[level]};
         injector_.Click(frameBar.OnScreen(*menu, menu->RowBounds(index)));
         Settle();
-        // Choosing the last item closes the menus, and they may be gone.
+        // Choosing the last item closes the menus, and they may be gone. Input taken while settling may have closed
+        // any of them, so the submenu is found from the bar again.
         if (level + 1 < path.size())
-            menu = menu->GetSubmenu();
+            menu = OpenMenuAt(level + 1);
     }
 }
 

@@ -37,6 +37,13 @@ Library& L()
     return Library::Get();
 }
 
+/// Document windows floating in docks of their own are the documents' and not the workspace's: a bookmark neither
+/// keeps them nor takes them away, and the documents stay open where they are.
+bool IsDocumentWindow(const Widget& dock)
+{
+    return dock.content == tarn::kDocumentDockContent;
+}
+
 /// A bookmark keeps sizes and places in units of the theme, which the scale turns into the screen's pixels, so that
 /// a layout kept at one scale comes back the same at another. At scale 1 a unit is a pixel.
 float Scale()
@@ -273,7 +280,7 @@ TARNResult TarnWorkspaceBookmarkCapture(TarnBookmark bookmark)
         return kTarnBadParameter;
     std::vector<BookmarkNode> docks;
     for (Widget* child : L().tree().Root().children)
-        if (child->Is(WidgetKind::kDock))
+        if (child->Is(WidgetKind::kDock) && !IsDocumentWindow(*child))
             if (auto captured = Capture(*child))
                 docks.push_back(std::move(*captured));
     found->text = tarn::BookmarkText::Write(docks);
@@ -312,7 +319,7 @@ TARNResult TarnWorkspaceBookmarkRestore(TarnBookmark bookmark)
     tarn::Tree& tree = L().tree();
     tree.SuspendLayout();
     for (Widget* child : std::vector<Widget*>(tree.Root().children))
-        if (child->Is(WidgetKind::kDock))
+        if (child->Is(WidgetKind::kDock) && !IsDocumentWindow(*child))
             tree.Destroy(*child);
     for (const BookmarkNode& dock : *docks)
         Restore(dock, tree.Root());

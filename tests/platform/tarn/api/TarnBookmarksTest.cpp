@@ -141,6 +141,47 @@ TEST_F(TarnBookmarks, RestoresDocksGroupsAndPalettesThroughTheHostAndLeavesOutWh
     TarnWorkspaceBookmarkDestroy(copy);
 }
 
+TEST_F(TarnBookmarks, DocumentWindowsFloatingInDocksOfTheirOwnStayOpenWhereTheyAreAndAreNotKept)
+{
+    TarnControlRef right = nullptr, pane = nullptr, group = nullptr;
+    TarnDockCreate(TarnDockLocation_Right, 3, &right);
+    TarnTabPaneCreate(right, nullptr, TarnTabPaneMode_Expanded, &pane);
+    TarnTabGroupCreate(pane, nullptr, &group);
+    Palette(group, u"Layers", 240);
+    TarnBookmark bookmark = nullptr;
+    TarnWorkspaceBookmarkCreate(&bookmark);
+    TarnWorkspaceBookmarkCapture(bookmark);
+    const std::string palettesOnly = TextOf(bookmark);
+
+    TarnLeafControlRef document = nullptr;
+    ASSERT_EQ(TarnDocumentCreateTabbed(u"Flyer", &document), kTarnNoError);
+    ASSERT_EQ(TarnDocumentFloatInOwnDock(document), kTarnNoError);
+    const auto dockOf = [](TarnControlRef widget) {
+        while (widget && !TarnIsDock(widget))
+            if (TarnWidgetGetParent(widget, &widget) != kTarnNoError)
+                return TarnControlRef{};
+        return widget;
+    };
+    TarnControlRef documentGroup = nullptr;
+    TarnWidgetGetParent(document, &documentGroup);
+    const TarnControlRef dock = dockOf(document);
+    ASSERT_TRUE(dock);
+    TarnWorkspaceBookmarkCapture(bookmark);
+    EXPECT_EQ(TextOf(bookmark), palettesOnly) << "a bookmark keeps the panels' layout alone";
+
+    ASSERT_EQ(TarnWorkspaceBookmarkRestore(bookmark), kTarnNoError);
+    ASSERT_TRUE(TarnIsDocument(document));
+    const char16_t* title = nullptr;
+    ASSERT_EQ(TarnDocumentGetLabel(document, 0, &title), kTarnNoError);
+    EXPECT_EQ(std::u16string_view(title), u"Flyer");
+    TarnControlRef parent = nullptr;
+    TarnWidgetGetParent(document, &parent);
+    EXPECT_EQ(parent, documentGroup);
+    EXPECT_EQ(dockOf(document), dock);
+    EXPECT_TRUE(Made().contains(u"Layers"));
+    TarnWorkspaceBookmarkDestroy(bookmark);
+}
+
 TEST_F(TarnBookmarks, ADamagedBookmarkChangesNothing)
 {
     TarnControlRef left = nullptr, pane = nullptr, group = nullptr;
