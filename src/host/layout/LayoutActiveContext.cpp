@@ -4,7 +4,6 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/selection/ISelectionManager.h"
-#include "hostlib/selection/IViewSelection.h"
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
 #include "platform/lumo/ui/UI_RootNode.h"
@@ -30,8 +29,7 @@ public:
 
     [[nodiscard]] InterfacePtr<ISelectionManager> GetContextSelection() const override
     {
-        const InterfacePtr<IViewSelection> holder(GetContextView());
-        return holder && holder->IsInitialized() ? holder->QuerySelectionManager() : InterfacePtr<ISelectionManager>{};
+        return LayoutView::FrontSelectionManager();
     }
 
     [[nodiscard]] ZqRect GetContextViewBounds() const override

@@ -7,6 +7,7 @@
 #include "host/layout/LayoutCursorProvider.h"
 #include "host/layout/LayoutPainter.h"
 #include "host/layout/LayoutViewObserver.h"
+#include "host/selection/ViewSelectionManager.h"
 #include "host/tools/ToolClassIds.h"
 #include "hostlib/actions/KeyChord.h"
 #include "hostlib/commands/CmdUtils.h"
@@ -240,12 +241,20 @@ void LayoutView::RemoveSelectionActions()
     }
 }
 
+InterfacePtr<ISelectionManager> LayoutView::FrontSelectionManager()
+{
+    const LayoutView* view = Front();
+    return view && view->GetDocument() ? view->SelectionManager() : nullptr;
+}
+
+InterfacePtr<ISelectionManager> LayoutView::SelectionManager() const
+{
+    return QueryViewSelectionManager(observer_.get());
+}
+
 InterfacePtr<ILayoutSelection> LayoutView::Selection() const
 {
-    const InterfacePtr<IViewSelection> holder(observer_.get());
-    if (!holder || !holder->IsInitialized())
-        return nullptr;
-    const auto manager = holder->QuerySelectionManager();
+    const auto manager = SelectionManager();
     return manager ? InterfacePtr<ILayoutSelection>(manager->QueryCSB(kLayoutCSBBoss).get()) : nullptr;
 }
 
@@ -257,18 +266,14 @@ UIDList LayoutView::GetSelectedItems() const
 
 void LayoutView::SelectAll()
 {
-    const InterfacePtr<IViewSelection> holder(observer_.get());
-    if (!GetDocument() || !holder || !holder->IsInitialized())
-        return;
-    holder->QuerySelectionManager()->SelectAll(nullptr);
+    if (const auto manager = GetDocument() ? SelectionManager() : nullptr)
+        manager->SelectAll(nullptr);
 }
 
 void LayoutView::DeselectAll()
 {
-    const InterfacePtr<IViewSelection> holder(observer_.get());
-    if (!GetDocument() || !holder || !holder->IsInitialized())
-        return;
-    holder->QuerySelectionManager()->DeselectAll();
+    if (const auto manager = GetDocument() ? SelectionManager() : nullptr)
+        manager->DeselectAll();
 }
 
 void LayoutView::StartSelection(IDataBase* dataBase)
@@ -303,9 +308,9 @@ void LayoutView::Click(const UIDRef& item, bool add)
         return;
     }
     // Selecting frames ends a text selection.
-    if (const InterfacePtr<IViewSelection> holder{observer_.get()}) {
+    if (const auto manager = SelectionManager()) {
         const std::vector<ClassID> frames{kLayoutCSBBoss};
-        holder->QuerySelectionManager()->DeselectAllExcept(&frames);
+        manager->DeselectAllExcept(&frames);
     }
     selection->Select(UIDList(item), add ? ILayoutSelection::Mode::kAdd : ILayoutSelection::Mode::kReplace);
 }
@@ -549,12 +554,11 @@ void LayoutView::OpenContextMenu(const UIDRef& item, lumoui::PointF local)
     // A right click on a selected frame keeps the selection, so that the menu acts on all of it.
     if (const auto selection = Selection(); selection && !(item && selection->IsSelected(item.GetUID())))
         Click(item, false);
-    const InterfacePtr<IViewSelection> holder(observer_.get());
     ApplicationMenus* application = ApplicationMenus::Current();
     lumoui::ui::UI_RootNode* root = GetRootNode();
-    if (!holder || !holder->IsInitialized() || !application || !root)
+    if (!application || !root)
         return;
-    const InterfacePtr<IContextMenuSuite> menu(holder->QuerySelectionManager().get());
+    const InterfacePtr<IContextMenuSuite> menu(SelectionManager().get());
     if (!menu || menu->HasContextMenu() != 1)
         return;
     const std::string name = menu->GetContextMenuName().GetUTF8String();

@@ -22,6 +22,7 @@
 
 class IDataBase;
 class IDocument;
+class ISelectionManager;
 class LayoutViewObserver;
 class PopupMenuNode;
 
@@ -81,6 +82,8 @@ public:
     static void RemoveSelectionActions();
     /// The boss that carries the view's selection.
     [[nodiscard]] IZqUnknown* GetBoss() const;
+    /// The selection manager of the front view while that view shows a document; empty otherwise.
+    [[nodiscard]] static InterfacePtr<ISelectionManager> FrontSelectionManager();
     /// The cursor for the mouse at a point of the view: that of the drag under way, else the resize cursor over a
     /// selected frame's handle, the move cursor over a selected frame, and the arrow elsewhere.
     [[nodiscard]] std::int32_t CursorIdAt(lumoui::PointF local) const;
@@ -163,6 +166,8 @@ private:
     void Detach();
     void StartSelection(IDataBase* dataBase);
     void StopSelection();
+    /// While the view's selection is started; it may outlive the document until the view lets it go.
+    [[nodiscard]] InterfacePtr<ISelectionManager> SelectionManager() const;
     /// A right click: selects the frame under it, unless it is selected already, or deselects on nothing, and opens
     /// the menu that the selection's context-menu suite names.
     void OpenContextMenu(const UIDRef& item, lumoui::PointF local);

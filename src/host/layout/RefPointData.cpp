@@ -1,12 +1,11 @@
 // A layout view's reference point, the command that sets it, and how the selection tool shows it.
 #include "host/layout/LayoutView.h"
 #include "host/layout/ReferencePoint.h"
+#include "host/selection/ViewSelectionManager.h"
 #include "hostlib/commands/Command.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/reference_point/IRefPointUIUtils.h"
-#include "hostlib/selection/ISelectionManager.h"
-#include "hostlib/selection/IViewSelection.h"
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/widgets/graphics/IViewCoordinates.h"
 
@@ -141,11 +140,7 @@ namespace reference_point {
 
 InterfacePtr<IReferencePointSuite> QuerySuite(IZqUnknown* view)
 {
-    const InterfacePtr<IViewSelection> holder(view);
-    if (!holder || !holder->IsInitialized())
-        return nullptr;
-    const auto manager = holder->QuerySelectionManager();
-    return manager ? InterfacePtr<IReferencePointSuite>(manager.get()) : nullptr;
+    return QueryViewSelectionSuite<IReferencePointSuite>(view);
 }
 
 void Present(IZqUnknown* view, bool selectionChanged)

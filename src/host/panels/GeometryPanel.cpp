@@ -7,7 +7,7 @@
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/selection/IReferencePointSuite.h"
 #include "hostlib/selection/ISelectionDataSuite.h"
-#include "hostlib/selection/IViewSelection.h"
+#include "hostlib/selection/ISelectionManager.h"
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IPanelControlData.h"
@@ -54,18 +54,6 @@ void FollowAtIdle(const IZqUnknown* observer)
         task->InstallTask(0);
 }
 
-/// The selection of the view in front, while that view shows a document.
-InterfacePtr<IZqUnknown> FrontSelection()
-{
-    LayoutView* view = LayoutView::Front();
-    if (!view || !view->GetDocument())
-        return {};
-    const InterfacePtr<IViewSelection> holder(view->GetBoss());
-    if (!holder || !holder->IsInitialized())
-        return {};
-    return InterfacePtr<IZqUnknown>(holder->QuerySelectionManager().get());
-}
-
 /// Points to two places, without trailing zeros.
 std::string Number(ZqReal value)
 {
@@ -92,7 +80,7 @@ ZqString GeometryPanelObserver::Describe(const ZqRect& bounds, ZqPoint reference
 
 ZqString GeometryPanelObserver::DescribeFront()
 {
-    const auto selection = FrontSelection();
+    const auto selection = LayoutView::FrontSelectionManager();
     const InterfacePtr<ISelectionDataSuitePrivate> data(selection.get());
     if (!data)
         return Describe(kEmptyRect, {});
@@ -156,7 +144,7 @@ void GeometryPanelObserver::Update(ClassID change, ISubject*, ZqIID protocol, vo
 
 void GeometryPanelObserver::Follow()
 {
-    auto front = FrontSelection();
+    InterfacePtr<IZqUnknown> front(LayoutView::FrontSelectionManager().get());
     if (front.get() == followed_.get())
         return;
     // The reference held keeps the old selection's subject alive until it is let go here.

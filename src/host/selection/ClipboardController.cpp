@@ -3,6 +3,7 @@
 #include "host/selection/PasteFormatting.h"
 #include "host/selection/PastePlacement.h"
 #include "host/selection/SelectionCommands.h"
+#include "host/selection/ViewSelectionManager.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IPageItemGeometry.h"
@@ -11,7 +12,6 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/IClipboardController.h"
 #include "hostlib/selection/IPasteModePrefs.h"
-#include "hostlib/selection/IViewSelection.h"
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IOnCanvasOptionsWidgetHelper.h"
@@ -23,10 +23,7 @@ namespace {
 /// The layout selection of the view, when the view shows that document.
 InterfacePtr<ILayoutSelection> LayoutSelectionOf(const IZqUnknown* view, const IDataBase* dataBase)
 {
-    const InterfacePtr<IViewSelection> holder(view);
-    if (!holder || !holder->IsInitialized())
-        return {};
-    const auto manager = holder->QuerySelectionManager();
+    const auto manager = QueryViewSelectionManager(view);
     if (!manager || manager->GetPersistentStore() != dataBase)
         return {};
     return InterfacePtr<ILayoutSelection>(manager->QueryCSB(kLayoutCSBBoss).get());

@@ -546,6 +546,13 @@ void DocumentMenus::AddActions()
 {
     auto& actions = application_.actions;
     const auto withFront = [this](ActionState& state) { state.enabled = Front() != nullptr; };
+    // What a command does to the front document; nothing while there is none.
+    const auto onFront = [this](auto act) {
+        return [this, act] {
+            if (IDocument* front = Front())
+                act(*front);
+        };
+    };
     actions.AddAction({.id = kNewAction,
                        .name = u"&New",
                        .perform =
@@ -586,40 +593,24 @@ void DocumentMenus::AddActions()
                        .area = kArea});
     actions.AddAction({.id = kSaveAction,
                        .name = u"&Save",
-                       .perform =
-                           [this] {
-                               if (IDocument* front = Front())
-                                   Save(*front);
-                           },
+                       .perform = onFront([this](IDocument& document) { Save(document); }),
                        .update = withFront,
                        .area = kArea});
     actions.AddAction({.id = kSaveAsAction,
                        .name = u"Save &As...",
-                       .perform =
-                           [this] {
-                               if (IDocument* front = Front())
-                                   SaveAs(*front);
-                           },
+                       .perform = onFront([this](IDocument& document) { SaveAs(document); }),
                        .update = withFront,
                        .area = kArea});
 
     actions.AddAction({.id = kCheckAction,
                        .name = u"Chec&k Document...",
-                       .perform =
-                           [this] {
-                               if (IDocument* front = Front())
-                                   Check(*front);
-                           },
+                       .perform = onFront([this](IDocument& document) { Check(document); }),
                        .update = withFront,
                        .area = kArea});
     application_.menus.AddMenuItem(kCheckAction, kFileMenu, 700);
     actions.AddAction({.id = kExportPdfAction,
                        .name = u"&PDF",
-                       .perform =
-                           [this] {
-                               if (IDocument* front = Front())
-                                   ExportPdf(*front, PdfBeside(*front));
-                           },
+                       .perform = onFront([this](IDocument& document) { ExportPdf(document, PdfBeside(document)); }),
                        .update = withFront,
                        .area = kArea});
 

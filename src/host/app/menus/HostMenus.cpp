@@ -31,8 +31,6 @@ constexpr double kTypePosition = 240;
 constexpr double kWindowPosition = 9000;
 constexpr double kHelpPosition = 9900;
 constexpr double kQuitPosition = 9900;
-constexpr double kUndoPosition = 100;
-constexpr double kRedoPosition = 200;
 constexpr double kAboutPosition = 9900;
 constexpr double kTranslateStylesPosition = 8000;
 
@@ -50,6 +48,24 @@ std::u16string StepTitle(std::u16string_view verb, const ZqString& step)
         title += u' ' + menutitle::Escaped(lumocore::ToUTF16(name));
     return title;
 }
+
+/// Edit > Undo and Redo: one step back or forward through the history, each named by the step it would take.
+struct HistoryStep {
+    ActionID action;
+    const char16_t* verb;
+    const char* chord;
+    double position;
+    bool (IUndoHistory::*can)(const UIDRef&) const;
+    ZqString (IUndoHistory::*name)(int32_t, const UIDRef&) const;
+    void (IUndoHistory::*take)(int32_t, const UIDRef&);
+};
+
+constexpr HistoryStep kHistorySteps[] = {
+    {HostMenus::kUndoAction, u"&Undo", "Ctrl+Z", 100, &IUndoHistory::CanUndo, &IUndoHistory::GetUndoStepName,
+     &IUndoHistory::Undo},
+    {HostMenus::kRedoAction, u"&Redo", "Ctrl+Shift+Z", 200, &IUndoHistory::CanRedo, &IUndoHistory::GetRedoStepName,
+     &IUndoHistory::Redo},
+};
 
 } // namespace
 
@@ -100,47 +116,29 @@ void HostMenus::AddQuit()
 
 void HostMenus::AddUndoAndRedo()
 {
-    auto& actions = application_.actions;
-    actions.AddAction({
-        .id = kUndoAction,
-        .name = u"&Undo",
-        .perform =
-            [this] {
-                if (const auto history = FromSession<IUndoHistory>())
-                    history->Undo(1, undoTarget_());
-            },
-        .update =
-            [this, &actions](ActionState& state) {
-                const auto history = FromSession<IUndoHistory>();
-                const UIDRef target = undoTarget_();
-                state.enabled = history && history->CanUndo(target);
-                actions.SetName(kUndoAction,
-                                StepTitle(u"&Undo", state.enabled ? history->GetUndoStepName(0, target) : ZqString()));
-            },
-        .area = kArea,
-    });
-    actions.AddAction({
-        .id = kRedoAction,
-        .name = u"&Redo",
-        .perform =
-            [this] {
-                if (const auto history = FromSession<IUndoHistory>())
-                    history->Redo(1, undoTarget_());
-            },
-        .update =
-            [this, &actions](ActionState& state) {
-                const auto history = FromSession<IUndoHistory>();
-                const UIDRef target = undoTarget_();
-                state.enabled = history && history->CanRedo(target);
-                actions.SetName(kRedoAction,
-                                StepTitle(u"&Redo", state.enabled ? history->GetRedoStepName(0, target) : ZqString()));
-            },
-        .area = kArea,
-    });
-    application_.shortcuts.AddShortcut(kUndoAction, ChordOf("Ctrl+Z"));
-    application_.shortcuts.AddShortcut(kRedoAction, ChordOf("Ctrl+Shift+Z"));
-    application_.menus.AddMenuItem(kUndoAction, kEditMenu, kUndoPosition);
-    application_.menus.AddMenuItem(kRedoAction, kEditMenu, kRedoPosition);
+    for (const HistoryStep& step : kHistorySteps) {
+        auto& actions = application_.actions;
+        actions.AddAction({
+            .id = step.action,
+            .name = step.verb,
+            .perform =
+                [this, &step] {
+                    if (const auto history = FromSession<IUndoHistory>())
+                        (*history.*step.take)(1, undoTarget_());
+                },
+            .update =
+                [this, &actions, &step](ActionState& state) {
+                    const auto history = FromSession<IUndoHistory>();
+                    const UIDRef target = undoTarget_();
+                    state.enabled = history && (*history.*step.can)(target);
+                    actions.SetName(step.action, StepTitle(step.verb, state.enabled ? (*history.*step.name)(0, target)
+                                                                                    : ZqString()));
+                },
+            .area = kArea,
+        });
+        application_.shortcuts.AddShortcut(step.action, ChordOf(step.chord));
+        application_.menus.AddMenuItem(step.action, kEditMenu, step.position);
+    }
 }
 
 void HostMenus::AddAbout()

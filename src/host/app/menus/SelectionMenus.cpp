@@ -7,8 +7,8 @@
 #include "hostlib/document/LayoutActionIds.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/selection/ISelectionDataSuite.h"
+#include "hostlib/selection/ISelectionManager.h"
 #include "hostlib/selection/IStepAndRepeatSuite.h"
-#include "hostlib/selection/IViewSelection.h"
 #include "hostlib/selection/IZOrderSelectionSuite.h"
 #include "hostlib/session/ISession.h"
 
@@ -40,14 +40,7 @@ constexpr int32_t kRepeatColumns = 3;
 template <class Suite>
 InterfacePtr<Suite> FrontSuite()
 {
-    LayoutView* view = LayoutView::Front();
-    if (!view || !view->GetDocument())
-        return {};
-    const InterfacePtr<IViewSelection> holder(view->GetBoss());
-    if (!holder || !holder->IsInitialized())
-        return {};
-    const auto manager = holder->QuerySelectionManager();
-    return manager ? InterfacePtr<Suite>(manager.get()) : InterfacePtr<Suite>();
+    return InterfacePtr<Suite>(LayoutView::FrontSelectionManager().get());
 }
 
 const IZqUnknown* FrontViewBoss()

@@ -117,78 +117,74 @@ TEST_F(AcceleratorUtilsTest, TheInterfaceLanguageChoosesTheRulesAndAnUnknownOneF
 
 namespace {
 
-TEST(AccessKeysOnMenusTest, AnAmpersandLeftAsTheOnlyKeyMarksNothingAndIsShownAsItStands)
-{
-    const ExecutionContext context;
-    ApplicationMenus application;
-    const auto service = CreateObject<IStartupShutdownService>(IdFromName<ClassID>("AccessKeysOnMenusBoss"));
-    ASSERT_TRUE(service);
-    service->Startup();
-    // "A" takes the A, which leaves "A&" only its ampersand.
-    application.actions.AddAction({.id = ActionID(1), .name = u"A", .perform = [] {}});
-    application.actions.AddAction({.id = ActionID(2), .name = u"A&&", .perform = [] {}});
-    application.menus.AddMenuItem(ActionID(1), "Main:&Test", 1);
-    application.menus.AddMenuItem(ActionID(2), "Main:&Test", 2);
-
-    const auto shown = application.menus.ShowMenu("Main:&Test");
-    ASSERT_EQ(shown.size(), 2U);
-    EXPECT_EQ(menutitle::AccessKeyOf(shown[0].title), u'A');
-    EXPECT_EQ(menutitle::Show(shown[1].title).text, u"A&");
-    EXPECT_EQ(menutitle::AccessKeyOf(shown[1].title), 0);
-    service->Shutdown();
-}
-
-TEST(AccessKeysOnMenusTest, ATitleMarkingAKeyThatAnItemAboveMarksGetsAnotherKey)
-{
-    const ExecutionContext context;
-    ApplicationMenus application;
-    const auto service = CreateObject<IStartupShutdownService>(IdFromName<ClassID>("AccessKeysOnMenusBoss"));
-    ASSERT_TRUE(service);
-    service->Startup();
-    application.actions.AddAction({.id = ActionID(1), .name = u"&Add-ons", .perform = [] {}});
-    application.actions.AddAction({.id = ActionID(2), .name = u"Sign In", .perform = [] {}});
-    application.actions.AddAction({.id = ActionID(3), .name = u"&About Tessary", .perform = [] {}});
-    application.menus.AddMenuItem(ActionID(1), "Main:&Test", 1);
-    application.menus.AddMenuItem(ActionID(2), "Main:&Test", 2);
-    application.menus.AddMenuItem(ActionID(3), "Main:&Test", 3);
-
-    const auto shown = application.menus.ShowMenu("Main:&Test");
-    ASSERT_EQ(shown.size(), 3U);
-    EXPECT_EQ(shown[0].title, u"&Add-ons");
-    EXPECT_EQ(menutitle::AccessKeyOf(shown[1].title), u'S');
-    // The next initial that no item above holds.
-    EXPECT_EQ(shown[2].title, u"About &Tessary");
-    service->Shutdown();
-}
-
-} // namespace
-
-namespace {
-
-TEST(AccessKeysOnMenusTest, EveryTitleMarksItsKeyWhereItHasAFreeCharacterThatCanBeMarked)
-{
-    const ExecutionContext context;
-    ApplicationMenus application;
-    const auto service = CreateObject<IStartupShutdownService>(IdFromName<ClassID>("AccessKeysOnMenusBoss"));
-    ASSERT_TRUE(service);
-    service->Startup();
-    // "&" is a word of its own and "ß" is two letters in upper case: neither may leave its title without a key.
-    const std::u16string titles[] = {u"File", u"Fish && Chips", u"Mehr", u"Maß", u"Файл", u"Фото"};
-    for (std::size_t i = 0; i < std::size(titles); ++i) {
-        application.actions.AddAction({.id = ActionID(i + 1), .name = titles[i], .perform = [] {}});
-        application.menus.AddMenuItem(ActionID(i + 1), "Main:&Test", static_cast<double>(i + 1));
+/// A menu of actions with the access keys service started, as the application has it.
+class AccessKeysOnMenusTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(service);
+        service->Startup();
     }
 
-    const auto shown = application.menus.ShowMenu("Main:&Test");
-    std::vector<std::u16string> marked;
-    for (const auto& item : shown)
-        marked.push_back(item.title);
+    void TearDown() override
+    {
+        if (service)
+            service->Shutdown();
+    }
+
+    /// Puts an item in the menu for each name, in this order, and shows it; the titles with their keys marked.
+    std::vector<std::u16string> Show(std::initializer_list<std::u16string> names)
+    {
+        int32_t position = 0;
+        for (const std::u16string& name : names) {
+            const auto action = ActionID(++position);
+            application.actions.AddAction({.id = action, .name = name, .perform = [] {}});
+            application.menus.AddMenuItem(action, kMenu, position);
+        }
+        return ShowAgain();
+    }
+
+    std::vector<std::u16string> ShowAgain()
+    {
+        std::vector<std::u16string> titles;
+        for (const auto& item : application.menus.ShowMenu(kMenu))
+            titles.push_back(item.title);
+        return titles;
+    }
+
+    static constexpr char kMenu[] = "Main:&Test";
+    const ExecutionContext context;
+    ApplicationMenus application;
+    const InterfacePtr<IStartupShutdownService> service =
+        CreateObject<IStartupShutdownService>(IdFromName<ClassID>("AccessKeysOnMenusBoss"));
+};
+
+TEST_F(AccessKeysOnMenusTest, AnAmpersandLeftAsTheOnlyKeyMarksNothingAndIsShownAsItStands)
+{
+    // "A" takes the A, which leaves "A&" only its ampersand.
+    const auto shown = Show({u"A", u"A&&"});
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_EQ(menutitle::AccessKeyOf(shown[0]), u'A');
+    EXPECT_EQ(menutitle::Show(shown[1]).text, u"A&");
+    EXPECT_EQ(menutitle::AccessKeyOf(shown[1]), 0);
+}
+
+TEST_F(AccessKeysOnMenusTest, ATitleMarkingAKeyThatAnItemAboveMarksGetsAnotherKey)
+{
+    const auto shown = Show({u"&Add-ons", u"Sign In", u"&About Tessary"});
+    ASSERT_EQ(shown.size(), 3U);
+    EXPECT_EQ(shown[0], u"&Add-ons");
+    EXPECT_EQ(menutitle::AccessKeyOf(shown[1]), u'S');
+    // The next initial that no item above holds.
+    EXPECT_EQ(shown[2], u"About &Tessary");
+}
+
+TEST_F(AccessKeysOnMenusTest, EveryTitleMarksItsKeyWhereItHasAFreeCharacterThatCanBeMarked)
+{
+    // "&" is a word of its own and "ß" is two letters in upper case: neither may leave its title without a key.
+    const auto marked = Show({u"File", u"Fish && Chips", u"Mehr", u"Maß", u"Файл", u"Фото"});
     EXPECT_THAT(marked, ElementsAre(u"&File", u"Fish && &Chips", u"&Mehr", u"Ma&ß", u"&Файл", u"Ф&ото"));
-    // The same menu shown again marks the same keys.
-    const auto again = application.menus.ShowMenu("Main:&Test");
-    for (std::size_t i = 0; i < again.size(); ++i)
-        EXPECT_EQ(again[i].title, marked[i]);
-    service->Shutdown();
+    EXPECT_EQ(ShowAgain(), marked) << "the same menu shown again marks the same keys";
 }
 
 } // namespace

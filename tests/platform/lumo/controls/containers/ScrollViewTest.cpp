@@ -8,17 +8,26 @@
 namespace lumoui::controls {
 namespace {
 
-TEST(ScrollView, TheWheelScrollsTheContentWithinItsLengthAndARectCanBeBroughtIntoView)
-{
+/// A view 200 by 100 over ten notes of 24, 240 in all: 140 to scroll.
+class ScrollViewTest : public ::testing::Test {
+protected:
+    ScrollViewTest()
+    {
+        ui.root->AddChild(view);
+        view->SetBounds({0, 0, 200, 100});
+        notes->SetSpacing(0);
+        for (int i = 0; i < 10; ++i)
+            notes->AddChild(MakeRef<Label>(u"A note"));
+        view->SetContent(notes);
+    }
+
     ControlHarness ui;
-    auto view = MakeRef<ScrollView>();
-    ui.root->AddChild(view);
-    view->SetBounds({0, 0, 200, 100});
-    auto notes = MakeRef<Column>();
-    notes->SetSpacing(0);
-    for (int i = 0; i < 10; ++i)
-        notes->AddChild(MakeRef<Label>(u"A note"));
-    view->SetContent(notes);
+    IntrusivePtr<ScrollView> view = MakeRef<ScrollView>();
+    IntrusivePtr<Column> notes = MakeRef<Column>();
+};
+
+TEST_F(ScrollViewTest, TheWheelScrollsTheContentWithinItsLengthAndARectCanBeBroughtIntoView)
+{
     ASSERT_EQ(notes->GetBounds().height, 240);
     EXPECT_EQ(notes->GetBounds().width, 200) << "widened to the view";
 
@@ -46,17 +55,8 @@ TEST(ScrollView, TheWheelScrollsTheContentWithinItsLengthAndARectCanBeBroughtInt
     EXPECT_EQ(view->GetScrollOffset().y, 0);
 }
 
-TEST(ScrollView, DraggingTheScrollBarsThumbScrollsInProportionAndAPressBesideItBringsItThere)
+TEST_F(ScrollViewTest, DraggingTheScrollBarsThumbScrollsInProportionAndAPressBesideItBringsItThere)
 {
-    ControlHarness ui;
-    auto view = MakeRef<ScrollView>();
-    ui.root->AddChild(view);
-    view->SetBounds({0, 0, 200, 100});
-    auto notes = MakeRef<Column>();
-    notes->SetSpacing(0);
-    for (int i = 0; i < 10; ++i)
-        notes->AddChild(MakeRef<Label>(u"A note"));
-    view->SetContent(notes);
     ASSERT_EQ(notes->GetBounds().height, 240);
 
     // The 96-unit track holds a thumb of 40 for the 100 of 240 in view: its 56 units of travel cover 140 of offset.
