@@ -35,12 +35,14 @@
 #include "platform/lumo/controls/values/Slider.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
+#include "platform/tarn/api/TarnDocuments.h"
 #include "platform/tarn/api/TarnWidgets.h"
 #include "platform/windows/system/Shell.h"
 #include "platform/windows/window/Windows.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -287,6 +289,52 @@ json PresentationsOpen()
     return presentations;
 }
 
+/// How the document windows share the screen: the library's document layout and each tab group that holds them, in
+/// the order of the windows they hold first, with its bounds, its windows in tab order and the one it shows.
+json DocumentArea()
+{
+    std::vector<std::pair<TarnControlRef, std::string>> titles;
+    const DocumentList* list = DocumentList::Get();
+    for (int32_t i = 0; list && i < list->GetDocCount(); ++i) {
+        const InterfacePtr<IPresentationList> windows{list->GetNthDoc(i)};
+        for (int32_t at = 0; windows && at < windows->Length(); ++at)
+            if (const IDocumentPresentation* presentation = windows->At(at))
+                titles.emplace_back(presentation->GetPaletteDocument(), presentation->GetTitle().GetUTF8String());
+    }
+    const auto titleOf = [&titles](TarnControlRef document) -> json {
+        for (const auto& [known, title] : titles)
+            if (known == document)
+                return title;
+        return nullptr;
+    };
+    std::vector<TarnControlRef> seen;
+    json groups = json::array();
+    for (const auto& shownWindow : titles) {
+        TarnControlRef group = nullptr;
+        if (TarnWidgetGetParent(shownWindow.first, &group) != kTarnNoError || !group
+            || std::find(seen.begin(), seen.end(), group) != seen.end())
+            continue;
+        seen.push_back(group);
+        json tabs = json::array();
+        std::uint32_t count = 0;
+        TarnWidgetGetChildCount(group, &count);
+        for (std::uint32_t index = 0; index < count; ++index) {
+            TarnControlRef child = nullptr;
+            if (TarnWidgetGetChild(group, index, &child) == kTarnNoError)
+                tabs.push_back(titleOf(child));
+        }
+        TarnControlRef selected = nullptr;
+        TarnTabGroupGetSelectedTabItem(group, &selected);
+        TarnIntRect rect{};
+        TarnWidgetGetGlobalBounds(group, &rect);
+        groups.push_back(
+            {{"bounds", {rect.x, rect.y, rect.width, rect.height}}, {"documents", tabs}, {"shown", titleOf(selected)}});
+    }
+    std::int32_t layout = 0;
+    TarnWorkspaceGetDocumentLayout(&layout);
+    return {{"layout", layout}, {"groups", groups}};
+}
+
 /// How many page items the front layout view has selected.
 int32_t SelectionCount()
 {
@@ -453,6 +501,7 @@ json Snapshot(const std::vector<std::string>& assertions)
         {"panels", PanelsRegistered()},
         {"documents", DocumentsOpen()},
         {"presentations", PresentationsOpen()},
+        {"documentArea", DocumentArea()},
         {"selection", SelectionCount()},
         {"tool", ActiveTool()},
         {"workspace", ActiveWorkspace()},

@@ -39,7 +39,8 @@ TARNResult TarnDocumentSetCursorForTrackResize(TarnLeafControlRef document, std:
 TARNResult TarnGetTargetDocument(TarnLeafControlRef* document);
 /// Makes the document the target and brings it into view: its tab selected, its floating window in front.
 TARNResult TarnDocumentActivate(TarnLeafControlRef document);
-/// Docks the documents in the cells of a tile layout (the values of the Window menu's fixed layouts).
+/// Docks the documents in the cells of a tile layout (the values of the Window menu's fixed layouts), or, for 1, all
+/// of them as tabs of one group that shows the target.
 TARNResult TarnWorkspaceChangeDocumentLayout(std::int32_t layout);
 TARNResult TarnWorkspaceGetDocumentLayout(std::int32_t* layout);
 /// The application bar's document layouts: `layout` as `TarnWorkspaceChangeDocumentLayout` takes it, and 0, which

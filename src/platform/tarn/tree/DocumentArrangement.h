@@ -4,6 +4,7 @@
 // own (placed one below and right of the other when cascaded), or in the cells of a tile layout. It moves documents
 // between groups, panes and docks as the tree's rules allow and leaves the tidying of emptied containers to the tree.
 
+#include "platform/tarn/tree/DocumentCells.h"
 #include "platform/tarn/tree/Tree.h"
 
 #include <cstdint>
@@ -31,7 +32,7 @@ public:
     /// placed, which is the order their windows stack from the back.
     std::vector<Widget*> Cascade(const Widget* front = nullptr);
     /// One cell of the document area for each document.
-    void Tile() { ApplyLayout(1); }
+    void Tile() { ApplyLayout(DocumentCells::kTileAllGrid); }
     /// Docks the documents in the cells of `layout`: each its own cell, and the last cell the rest as tabs.
     bool ApplyLayout(std::int32_t layout);
     /// Moves a document into a floating dock of its own, unless it already floats alone.

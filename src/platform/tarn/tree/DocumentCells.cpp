@@ -12,8 +12,10 @@ struct LayoutValue {
     int cells;
 };
 
-// The fixed layouts: two to six documents side by side, one above the other, a large one beside a stack, or a grid.
+// The fixed layouts: all documents in one place, or two to six side by side, one above the other, a large one beside
+// a stack, or in a grid.
 constexpr LayoutValue kLayouts[] = {
+    {DocumentCells::kOneUp, DocumentCells::Shape::kColumns, 1},
     {DocumentCells::kTileAllGrid, DocumentCells::Shape::kGrid, 0},
     {DocumentCells::kTileAllVertical, DocumentCells::Shape::kColumns, 0},
     {DocumentCells::kTileAllHorizontal, DocumentCells::Shape::kRows, 0},

@@ -17,9 +17,12 @@ public:
 
     /// The values the application passes; 0 is the plain area, which columns share when it holds several groups.
     static constexpr std::int32_t kTabbed = 0;
+    /// Every document in one group, one shown at a time.
+    static constexpr std::int32_t kOneUp = 1;
     static constexpr std::int32_t kTileAllVertical = 2;
     static constexpr std::int32_t kTileAllHorizontal = 3;
-    static constexpr std::int32_t kTileAllGrid = 1;
+    /// The library's own tile, a group for each document in a grid; past the values of the fixed layouts.
+    static constexpr std::int32_t kTileAllGrid = 21;
 
     [[nodiscard]] static Shape ShapeOf(std::int32_t layout);
     /// How many groups a layout is made for; 0 for the layouts that take every document.

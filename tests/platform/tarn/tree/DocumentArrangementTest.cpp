@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using tarn::Bounds;
@@ -23,7 +25,7 @@ float AreaOf(const Bounds& bounds)
 
 TEST(DocumentCells, EveryLayoutCoversTheAreaWithoutOverlap)
 {
-    for (const std::int32_t layout : {0, 1, 2, 3, 5, 6, 7, 9, 10, 11, 12, 14, 15, 16, 19, 20})
+    for (const std::int32_t layout : {0, 1, 2, 3, 5, 6, 7, 9, 10, 11, 12, 14, 15, 16, 19, 20, 21})
         for (int count = 1; count <= 7; ++count) {
             const std::vector<Bounds> cells = DocumentCells::Cut(layout, count, kArea);
             ASSERT_EQ(cells.size(), static_cast<std::size_t>(count)) << "layout " << layout;
@@ -52,6 +54,14 @@ TEST(DocumentCells, ShapesFollowTheLayoutValue)
         {11, 4, {{0, 0, 600, 400}, {600, 0, 600, 400}, {0, 400, 600, 400}, {600, 400, 600, 400}}}, // 4-up
         {10, 3, {{0, 0, 400, 800}, {400, 0, 400, 800}, {800, 0, 400, 800}}},                       // 3-up vertical
         {9, 3, {{0, 0, 1200, 266}, {0, 266, 1200, 267}, {0, 533, 1200, 267}}},                     // 3-up horizontal
+        {19,
+         6,
+         {{0, 0, 400, 400},
+          {400, 0, 400, 400},
+          {800, 0, 400, 400},
+          {0, 400, 400, 400},
+          {400, 400, 400, 400},
+          {800, 400, 400, 400}}}, // 6-up
     };
     for (const Case& c : cases)
         EXPECT_EQ(DocumentCells::Cut(c.layout, c.count, kArea), c.expected) << "layout " << c.layout;
@@ -59,6 +69,7 @@ TEST(DocumentCells, ShapesFollowTheLayoutValue)
     EXPECT_EQ(DocumentCells::CellCountOf(10), 3);
     EXPECT_EQ(DocumentCells::CellCountOf(20), 6);
     EXPECT_EQ(DocumentCells::CellCountOf(2), 0);
+    EXPECT_EQ(DocumentCells::CellCountOf(DocumentCells::kOneUp), 1);
     EXPECT_FALSE(DocumentCells::IsKnown(4));
     EXPECT_FALSE(DocumentCells::IsKnown(13));
 }
@@ -209,6 +220,22 @@ TEST_F(DocumentArrangementTest, AFixedLayoutGivesEachCellADocumentAndTheLastCell
     EXPECT_EQ(Groups().size(), 3u);
     EXPECT_FALSE(arrange.ApplyLayout(13)); // not a layout: nothing moves
     EXPECT_EQ(Groups().size(), 3u);
+}
+
+// One up gathers every document, floating or tiled, as tabs of one group that fills the document area.
+TEST_F(DocumentArrangementTest, OneUpGathersEveryDocumentInOneGroup)
+{
+    arrange.Tile();
+    arrange.FloatInOwnDock(*documents[2]);
+    ASSERT_TRUE(arrange.ApplyLayout(DocumentCells::kOneUp));
+    EXPECT_EQ(FloatingDocks(), 0);
+    const std::vector<Widget*> groups = Groups();
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0]->children, documents);
+    EXPECT_EQ(groups[0]->bounds, (Bounds{200, 0, 1200, 900}));
+    EXPECT_EQ(std::count_if(documents.begin(), documents.end(),
+                            [this](const Widget* document) { return tree.IsEffectivelyVisible(*document); }),
+              1);
 }
 
 } // namespace
