@@ -6,6 +6,7 @@
 #include "host/documents/RecoveryCopies.h"
 #include "hostlib/commands/IUndoHistory.h"
 #include "hostlib/database/IDataBase.h"
+#include "hostlib/database/Transaction.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IDocumentSignalInfo.h"
 #include "hostlib/object_model/CreateObject.h"
@@ -96,6 +97,9 @@ std::weak_ptr<IDataBase> DocumentList::Watch(const IDocument& document) const
 
 IDocument* DocumentList::New()
 {
+    // Making a document is no step of whatever command or dialog is under way, as when a shortcut comes in while a
+    // dialog that its Cancel takes back is up: an abort of that must not take back the document's own objects.
+    const Transaction::Suspension unrecorded;
     auto dataBase = DBUtils::CreateDataBase(kDocumentFileOptions);
     DocumentModel::BuildNewDocument(*dataBase);
     // Making the document is not a change that the user can undo or must save.
@@ -111,6 +115,8 @@ IDocument* DocumentList::New()
 
 DocumentList::OpenResult DocumentList::Open(const TyFile& file, const Acceptance& accept)
 {
+    // Opening is no step of whatever is under way either, as for New.
+    const Transaction::Suspension unrecorded;
     if (IDataBase* open = OpenedFrom(file))
         return {RootOf(*open).get(), kSuccess};
 

@@ -739,6 +739,34 @@ TEST_F(DocumentsTest, TheListAnnouncesNewOpenSaveAndClose)
                                }));
 }
 
+TEST_F(DocumentsTest, ADocumentMadeOrOpenedWhileADialogsStepIsOpenOutlastsItsCancel)
+{
+    const TyFile file(folder_ / "kept.tysd");
+    ASSERT_EQ(list_->SaveAs(*list_->New(), file), kSuccess);
+    list_->CloseAll();
+
+    IDocument* made = nullptr;
+    IDocument* opened = nullptr;
+    {
+        // As a dialog that its Cancel takes back keeps its step open while the user works on.
+        const CmdUtils::AbortableSequence cancelled;
+        made = list_->New();
+        opened = list_->Open(file).document;
+        ASSERT_TRUE(opened);
+    }
+
+    ASSERT_EQ(list_->GetDocCount(), 2);
+    ASSERT_EQ(list_->GetNthDoc(0), made);
+    ASSERT_EQ(list_->GetNthDoc(1), opened);
+    EXPECT_EQ(Describe(DataBase(made)), "page 0,0,612,792\n");
+    EXPECT_TRUE(Layer(made));
+    EXPECT_EQ(made->GetName().GetUTF8String(), "Untitled-2");
+    EXPECT_FALSE(made->IsModified());
+    EXPECT_FALSE(history_->CanUndo(DocumentRef(made)));
+    EXPECT_TRUE(InterfacePtr<IDocumentLog>(made)->GetEntries().back().ends_with("  Made as Untitled-2"));
+    EXPECT_TRUE(InterfacePtr<IDocumentLog>(opened)->GetEntries().back().ends_with("  Opened from kept.tysd"));
+}
+
 TEST_F(DocumentsTest, TheRenameCommandNamesTheDocumentWhichAnnouncesItWithoutAStepToUndo)
 {
     IDocument* document = list_->New();
