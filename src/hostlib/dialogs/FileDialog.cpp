@@ -103,14 +103,12 @@ public:
         list_->SetOnSelect([this] { OnSelect(); });
         list_->SetOnChoose([this](std::size_t row) { OnChoose(row); });
         content_->AddChild(list_);
-        auto nameRow = MakeRef<Row>();
-        nameRow->AddChild(MakeRef<Label>(TextOf(u"$$$/Dialog/FileName")));
         name_->SetNodeId("name");
         name_->SetFixedSize(SizeF{NameFieldWidth(request.name), name_->GetPreferredSize().height});
         name_->SetText(request.name);
-        nameRow->AddChild(name_);
-        content_->AddChild(nameRow);
+        AddField(u"$$$/Dialog/FileName", name_);
         AddFilters();
+        AlignFields();
         if (request.extra)
             content_->AddChild(request.extra);
         AddButtons();
@@ -180,10 +178,29 @@ private:
             if (request_.onFilterChange)
                 request_.onFilterChange(filter_);
         });
+        AddField(u"$$$/Dialog/FileType", filters_);
+    }
+
+    /// A row of a label and the field it names.
+    void AddField(const char16_t* label, const IntrusivePtr<Control>& field)
+    {
         auto row = MakeRef<Row>();
-        row->AddChild(MakeRef<Label>(TextOf(u"$$$/Dialog/FileType")));
-        row->AddChild(filters_);
+        row->AddChild(MakeRef<Label>(TextOf(label)));
+        row->AddChild(field);
         content_->AddChild(row);
+        fieldRows_.push_back(row.get());
+        fields_.push_back(field);
+    }
+
+    /// One column of labels and one of fields, each field as wide as the widest.
+    void AlignFields()
+    {
+        LineUpLeadingControls(fieldRows_);
+        float widest = 0;
+        for (const auto& field : fields_)
+            widest = std::max(widest, PreferredSizeOf(*field).width);
+        for (const auto& field : fields_)
+            field->SetFixedSize(SizeF{widest, PreferredSizeOf(*field).height});
     }
 
     /// Those of the chosen filter, when there are filters.
@@ -334,6 +351,8 @@ private:
     IntrusivePtr<TextField> name_ = MakeRef<TextField>();
     IntrusivePtr<DropDown> filters_ = MakeRef<DropDown>();
     std::size_t filter_ = 0;
+    std::vector<Box*> fieldRows_;
+    std::vector<IntrusivePtr<Control>> fields_;
     IntrusivePtr<Button> cancel_;
     IntrusivePtr<Button> confirm_;
     DialogWindow* dialog_ = nullptr;

@@ -316,7 +316,7 @@ void CheckAttributes(const Line& line)
     static const std::vector<std::string_view> known{
         "id",      "text",    "placeholder", "spacing", "padding", "min",    "max",   "decimals", "value",
         "checked", "default", "rows",        "class",   "title",   "group",  "tip",   "align",    "fill",
-        "items",   "icon",    "toggle",      "wrap",    "shrink",  "escape", "lines", "room"};
+        "items",   "icon",    "toggle",      "wrap",    "shrink",  "escape", "lines", "room",     "lineup"};
     for (const auto& [key, value] : line.attributes) {
         if (std::find(known.begin(), known.end(), key) == known.end())
             throw Broken("no attribute is called \"" + key + "\"");
@@ -343,6 +343,8 @@ std::variant<ViewResource::Widgets, std::string> ParseTree(std::string_view text
 {
     ViewResource::Widgets widgets;
     RadioGroups groups;
+    // The rows whose first controls line up, by the name they share.
+    std::map<std::string, std::vector<Box*>, std::less<>> lineups;
     IntrusivePtr<ui::UI_Node> top;
     // The row or column open at each depth.
     std::vector<IntrusivePtr<ui::UI_Node>> open;
@@ -366,6 +368,11 @@ std::variant<ViewResource::Widgets, std::string> ParseTree(std::string_view text
                 control->SetShrinks(true);
             if (const auto id = line.attributes.find("id"); id != line.attributes.end())
                 node->SetNodeId(id->second);
+            if (const auto lineup = line.attributes.find("lineup"); lineup != line.attributes.end()) {
+                if (line.type != "row")
+                    throw Broken("\"lineup\" lines up the first controls of rows");
+                lineups[lineup->second].push_back(static_cast<Box*>(node.get()));
+            }
             if (const auto bossClass = line.attributes.find("class"); bossClass != line.attributes.end())
                 widgets.classes[node.get()] = ClassFromName(bossClass->second);
             if (line.type == "dialog" && top)
@@ -393,6 +400,8 @@ std::variant<ViewResource::Widgets, std::string> ParseTree(std::string_view text
     }
     if (!top)
         return name + ": the view is empty";
+    for (const auto& [lineup, rows] : lineups)
+        LineUpLeadingControls(rows);
     widgets.top = top;
     return widgets;
 }

@@ -151,6 +151,33 @@ TEST_F(FileDialogTest, TheFieldLabelsEndInAColon)
     EXPECT_THAT(labels, ElementsAre(u"Name:", u"Type:"));
 }
 
+TEST_F(FileDialogTest, TheNameAndTheTypeStandInOneColumnOfLabelsAndOneOfFields)
+{
+    // A type's name longer than the name field, and one shorter: either way the two fields are as wide.
+    for (const bool longType : {false, true}) {
+        auto request = Request(FileDialog::Kind::kSave);
+        const std::u16string type =
+            longType ? u"Documents, templates and their backups made on saving (*.tsy)" : u"Documents";
+        request.filters = {{.name = type, .extensions = {".tsy"}}};
+        std::vector<RectF> labels;
+        std::vector<RectF> fields;
+        (void)Run(request, [&] {
+            for (const char* id : {"name", "filter"}) {
+                const ui::UI_Node* field = shown_->GetRoot().FindNode(id);
+                fields.push_back(field->GetBoundsInRoot());
+                labels.push_back(field->GetParent()->GetChildren().front()->GetBoundsInRoot());
+            }
+            hands_.PressChord({Key::Escape});
+        });
+        ASSERT_EQ(fields.size(), 2u);
+        EXPECT_EQ(labels[0].x, labels[1].x) << "long type: " << longType;
+        EXPECT_EQ(fields[0].x, fields[1].x) << "long type: " << longType;
+        EXPECT_EQ(fields[0].width, fields[1].width) << "long type: " << longType;
+        EXPECT_LE(labels[0].Right(), fields[0].x) << "long type: " << longType;
+        EXPECT_LE(labels[1].Right(), fields[1].x) << "long type: " << longType;
+    }
+}
+
 TEST_F(FileDialogTest, TheKeyboardGoesIntoAFolderAndOpensAFileThere)
 {
     // The list has the focus: the second row is the folder, and its one file is the second row inside.

@@ -118,6 +118,36 @@ TEST(ViewResourceTest, OnlyWhatSaysShrinkGivesUpRoomInARowShortOfIt)
     EXPECT_EQ(cancel->GetBounds().Right(), wanted.width - 60);
 }
 
+// Rows of one lineup start their fields at one edge whatever their labels say; a row of another lineup, or of none,
+// keeps its own label's width.
+TEST(ViewResourceTest, RowsOfOneLineupStartTheirFieldsAtOneEdge)
+{
+    constexpr std::string_view kForm = R"(column
+  row lineup=fields
+    label id=short text="$$$/Dialog/Cancel"
+    textfield id=first
+  row lineup=fields
+    label id=long text="$$$/Dialog/DontShowAgain"
+    dropdown id=second items="$$$/Dialog/Cancel"
+  row
+    label id=alone text="$$$/Dialog/Cancel"
+    textfield id=third
+)";
+    auto result = ViewResource::Parse(kForm, "form.view");
+    ASSERT_TRUE(std::holds_alternative<IntrusivePtr<ui::UI_Node>>(result)) << std::get<std::string>(result);
+    auto& view = *std::get<IntrusivePtr<ui::UI_Node>>(result);
+    const SizeF wanted = PreferredSizeOf(view);
+    view.SetBounds({0, 0, wanted.width, wanted.height});
+    const auto x = [&](const char* id) { return view.FindNode(id)->GetBoundsInRoot().x; };
+    EXPECT_EQ(x("first"), x("second"));
+    EXPECT_GE(x("first"), view.FindNode("long")->GetBoundsInRoot().Right());
+    EXPECT_LT(x("third"), x("first"));
+
+    const auto broken = ViewResource::Parse("column lineup=fields\n", "v.view");
+    ASSERT_TRUE(std::holds_alternative<std::string>(broken));
+    EXPECT_EQ(std::get<std::string>(broken), "v.view:1: \"lineup\" lines up the first controls of rows");
+}
+
 TEST(ViewResourceTest, ABrokenResourceNamesItsFileAndLine)
 {
     const struct {

@@ -230,7 +230,8 @@ TEST_F(PanelMgrTest, AResizablePanelsNewPaletteTakesThePanelsLimits)
         ASSERT_TRUE(dock);
         const TarnRect wider{100, 100, 400, 200};
         ASSERT_EQ(TarnWidgetChangeGlobalBounds(dock, &wider), kTarnNoError);
-        EXPECT_EQ(PaletteSize(EntryOf(widget)->container).width, resizable ? 400 : 200) << resizable;
+        // Within the floating window's frame, a pixel wide on each side.
+        EXPECT_EQ(PaletteSize(EntryOf(widget)->container).width, resizable ? 398 : 200) << resizable;
     }
 }
 

@@ -14,6 +14,7 @@ constexpr Palette kDarkPalette{
     ColorRGBA::FromHex(0x404249), ColorRGBA::FromHex(0x32415E), ColorRGBA::FromHex(0x4A4D55),
     ColorRGBA::FromHex(0xE3E5E8), ColorRGBA::FromHex(0x7A7E87), ColorRGBA::FromHex(0x4C8DFF),
     ColorRGBA::FromHex(0x6FA8FF), ColorRGBA::FromHex(0x2F5AA8), ColorRGBA::FromHex(0x18191C),
+    ColorRGBA::FromHex(0x4A4D55),
 };
 
 constexpr Palette kLightPalette{
@@ -21,6 +22,7 @@ constexpr Palette kLightPalette{
     ColorRGBA::FromHex(0xDDE0E5), ColorRGBA::FromHex(0xD6E4FF), ColorRGBA::FromHex(0xC4C8CF),
     ColorRGBA::FromHex(0x1F2328), ColorRGBA::FromHex(0x9AA0A8), ColorRGBA::FromHex(0x2F6FEB),
     ColorRGBA::FromHex(0x2F6FEB), ColorRGBA::FromHex(0xB9D1FF), ColorRGBA::FromHex(0xCDD1D7),
+    ColorRGBA::FromHex(0xA3A8B0),
 };
 
 // The interface-colour numbers that custom-drawn host controls use.

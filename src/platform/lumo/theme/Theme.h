@@ -27,8 +27,9 @@ enum class ColorRole {
     kFocusRing,    ///< Around the control that has the keyboard, after keyboard use.
     kSelection,    ///< Behind selected text and rows.
     kRecessedFill, ///< Set back behind what is in front: a tab at rest, the grip dots on a bar.
+    kFloatingEdge, ///< Around a palette that floats over the documents, whose pages may be as light as its fill.
 };
-inline constexpr std::size_t kColorRoleCount = 12;
+inline constexpr std::size_t kColorRoleCount = 13;
 
 enum class FontRole { kSmall = 0, kBody = 1, kHeading = 2 };
 inline constexpr std::size_t kFontRoleCount = 3;

@@ -1,5 +1,7 @@
 #include "platform/tarn/drag/DropZone.h"
 
+#include "platform/tarn/tree/Layout.h"
+
 #include <algorithm>
 
 namespace tarn {
@@ -114,10 +116,13 @@ DropZone ChooseDropZone(const Tree& tree, Point point, Point grab, const Widget&
         }
     }
     // A palette that asks for more than the frame's height floats no taller than the frame, as far as its limits let.
+    // Floating, the palette keeps its size inside the window's frame.
+    const float edge = Layout::FloatingFrame(tree.Scale());
     Size size = DraggedSize(tree, dragged, wantedHeight);
+    size = {size.width + 2 * edge, size.height + edge};
     const Bounds frame = tree.Frame();
     if (frame.height > 0 && size.height > frame.height)
-        size.height = std::max(frame.height, dragged.limits.minimum.height + tree.TabHeight());
+        size.height = std::max(frame.height, dragged.limits.minimum.height + tree.TabHeight() + edge);
     DropZone zone;
     zone.kind = DropZone::Kind::kFloat;
     zone.highlight = KeptAboveFrameBottom(tree, point, {point.x - grab.x, point.y - grab.y, size.width, size.height});

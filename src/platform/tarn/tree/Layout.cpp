@@ -4,6 +4,7 @@
 #include "platform/tarn/tree/Tree.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace tarn {
@@ -172,9 +173,21 @@ void LayChild(Widget& child, const Widget& dock, bool vertical, const LayoutMetr
     }
 }
 
-void LayDock(Widget& dock, Bounds bounds, const LayoutMetrics& metrics)
+/// A floating palette's frame is drawn by its window, below the host's views of its palettes: they stand inside it.
+/// The top is the tab strip's, which the window draws itself. A floating document keeps the whole of its bounds.
+Bounds InsideFrame(const Widget& dock, Bounds bounds, const LayoutMetrics& metrics)
 {
-    dock.bounds = bounds;
+    if (dock.location != DockLocation::kFloating || dock.content == kDocumentDockContent)
+        return bounds;
+    const float frame = Layout::FloatingFrame(metrics.scale);
+    return {bounds.left + frame, bounds.top, std::max(0.f, bounds.width - 2 * frame),
+            std::max(0.f, bounds.height - frame)};
+}
+
+void LayDock(Widget& dock, Bounds outer, const LayoutMetrics& metrics)
+{
+    dock.bounds = outer;
+    const Bounds bounds = InsideFrame(dock, outer, metrics);
     const bool vertical = IsSideDock(dock);
     float at = vertical ? bounds.left : bounds.top;
     const float end = vertical ? bounds.Right() : bounds.Bottom();
@@ -227,7 +240,12 @@ void LayFloatingDock(Widget& dock, Bounds frame, Bounds documents, const LayoutM
                 const Column column = GroupHeights(ShownGroups(*pane), metrics);
                 height = std::max(height, std::accumulate(column.wanted.begin(), column.wanted.end(), 0.0f));
             }
-        const float width = DockThickness(dock, true, metrics);
+        // Room for the frame around what the content asks for.
+        const float edge = dock.content == kDocumentDockContent ? 0 : Layout::FloatingFrame(metrics.scale);
+        const float content = DockThickness(dock, true, metrics);
+        const float width = content > 0 ? content + 2 * edge : 0;
+        if (height > 0)
+            height += edge;
         const float offset = kFloatingOffset * metrics.scale;
         bounds = {std::max(frame.left, documents.Right() - width - offset), documents.top + offset, width, height};
     }
@@ -268,6 +286,11 @@ void LayDocumentArea(Tree& tree, Bounds area)
 void Layout::PerformPane(Widget& pane, const LayoutMetrics& metrics)
 {
     LayExpandedPane(pane, metrics);
+}
+
+float Layout::FloatingFrame(float scale)
+{
+    return std::max(1.f, std::round(scale));
 }
 
 float Layout::Thickness(const Widget& widget, bool vertical, const LayoutMetrics& metrics)

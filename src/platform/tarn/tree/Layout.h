@@ -26,6 +26,9 @@ public:
     static void PerformPane(Widget& pane, const LayoutMetrics& metrics);
     /// The extent a widget asks for across its dock: a width in side docks, a height in top and bottom docks.
     static float Thickness(const Widget& widget, bool vertical, const LayoutMetrics& metrics);
+    /// The width of the frame around a floating palette, which its content leaves clear on the sides and at the
+    /// bottom so that the palette's edge shows against what lies behind it.
+    [[nodiscard]] static float FloatingFrame(float scale);
     /// Shares `available` among parts that ask for `wanted` within [`minimum`, `maximum`] (maximum 0: unbounded).
     static std::vector<float> Share(float available, const std::vector<float>& minimum,
                                     const std::vector<float>& wanted, const std::vector<float>& maximum);

@@ -1,6 +1,7 @@
 #include "platform/tarn/view/PaletteView.h"
 
 #include "platform/lumo/scrivet/TextLayout.h"
+#include "platform/tarn/tree/Layout.h"
 #include "platform/tarn/view/PaletteTabArea.h"
 
 #include <algorithm>
@@ -145,9 +146,10 @@ void PaletteView::PaintDock(Scrivet& target, const Widget& dock) const
             break;
         }
     }
-    // The edge that faces the documents, or a frame around a floating palette.
+    // The edge that faces the documents, or a frame around a floating palette, as strong against a light page in the
+    // light theme as the dark palette is against it in the dark.
     if (dock.location == DockLocation::kFloating) {
-        target.FrameRect(area, theme_.Color(ColorRole::kOutline));
+        target.FrameRect(area, theme_.Color(ColorRole::kFloatingEdge), 0, Layout::FloatingFrame(tree_.Scale()));
         return;
     }
     const RectF edge = dock.location == DockLocation::kLeft    ? RectF{area.x + area.width - 1, area.y, 1, area.height}

@@ -187,8 +187,8 @@ TEST_F(TarnWidgets, DocksFollowTheFrameAndFloatingPalettesKeepTheBoundsTheyAreGi
     const TarnRect placed{300, 200, 260, 180};
     ASSERT_EQ(TarnWidgetChangeGlobalBounds(floatingDock, &placed), kTarnNoError);
     const TarnIntRect shown = BoundsOf(floating);
-    EXPECT_EQ(shown.x, 300);
-    EXPECT_EQ(shown.width, 260) << "the content fills the palette";
+    EXPECT_EQ(shown.x, 301);
+    EXPECT_EQ(shown.width, 258) << "the content fills the palette within its frame";
     TarnControlRef rightDock = nullptr;
     TarnGetDockAtLocation(TarnDockLocation_Right, &rightDock);
     EXPECT_EQ(TarnWidgetChangeGlobalBounds(rightDock, &placed), kTarnBadParameter) << "docked ones are laid out";

@@ -53,7 +53,7 @@ TEST_F(DockDragTest, APaletteTakenOutOfAGroupFloatsAtTheHeightItsContentAsksFor)
     drag.reset();
     DragPalette(TabOf(*pages), {400, 300});
     Widget* floating = FloatingDocks().at(0);
-    EXPECT_EQ(floating->bounds.height, 150 + tree.TabHeight());
+    EXPECT_EQ(floating->bounds.height, 150 + tree.TabHeight() + tarn::Layout::FloatingFrame(1));
     EXPECT_EQ(pages->bounds.height, 150);
 
     tree.Move(*links, *pages->parent);

@@ -1,6 +1,7 @@
 #include "DockFixture.h"
 
 #include "platform/tarn/drag/DropZone.h"
+#include "platform/tarn/tree/Layout.h"
 
 namespace {
 
@@ -9,6 +10,9 @@ using tarn::DropZone;
 using tarn::Point;
 
 using DropZoneTest = DockFixture;
+
+/// The frame around a floating palette at the fixture's scale.
+const float kFrame = tarn::Layout::FloatingFrame(1);
 
 TEST_F(DropZoneTest, TheFrameEdgesDockTheGroupsTakeTabsAndElsewhereThePaletteFloats)
 {
@@ -67,12 +71,13 @@ TEST_F(DropZoneTest, EachZoneHighlightsWhereThePaletteWouldGo)
         tarn::ChooseDropZone(tree, {lower->bounds.left + 40, lower->bounds.top + 40}, {}, *pages, {});
     EXPECT_EQ(group.highlight, lower->bounds);
 
-    // A floating palette opens with the grabbed point under the mouse, as large as it is now with its strip.
+    // A floating palette opens with the grabbed point under the mouse, as large as it is now with its strip, and its
+    // window's frame around it.
     const DropZone floating = tarn::ChooseDropZone(tree, {400, 300}, {10, 5}, *pages, {});
     EXPECT_EQ(floating.highlight.left, 390);
     EXPECT_EQ(floating.highlight.top, 295);
-    EXPECT_EQ(floating.highlight.width, pages->bounds.width);
-    EXPECT_EQ(floating.highlight.height, pages->limits.preferred.height + tree.TabHeight());
+    EXPECT_EQ(floating.highlight.width, pages->bounds.width + 2 * kFrame);
+    EXPECT_EQ(floating.highlight.height, pages->limits.preferred.height + tree.TabHeight() + kFrame);
 }
 
 TEST_F(DropZoneTest, AGroupWhosePaletteRefusesTheDropIsNoZoneAndThePaletteFloatsThere)
@@ -100,7 +105,7 @@ TEST_F(DropZoneTest, APaletteTallerThanTheFrameFloatsNoTallerThanItUnlessItsMini
     const tarn::DropZone zone = tarn::ChooseDropZone(tree, {400, 300}, {}, *pages, {});
     EXPECT_EQ(zone.highlight.height, tree.Frame().height);
     pages->limits.minimum.height = 900;
-    EXPECT_EQ(tarn::ChooseDropZone(tree, {400, 300}, {}, *pages, {}).highlight.height, 900 + tree.TabHeight());
+    EXPECT_EQ(tarn::ChooseDropZone(tree, {400, 300}, {}, *pages, {}).highlight.height, 900 + tree.TabHeight() + kFrame);
 }
 
 // Out of a dock, whose height it was given as its preferred one, a palette floats at the height its content asks for,
@@ -108,11 +113,12 @@ TEST_F(DropZoneTest, APaletteTallerThanTheFrameFloatsNoTallerThanItUnlessItsMini
 TEST_F(DropZoneTest, APaletteFloatsAtTheHeightItsContentAsksFor)
 {
     pages->limits.preferred.height = 600;
-    EXPECT_EQ(tarn::ChooseDropZone(tree, {400, 300}, {}, *pages, {}, 150.f).highlight.height, 150 + tree.TabHeight());
-    EXPECT_EQ(tarn::ChooseDropZone(tree, {400, 300}, {}, *pages, {}).highlight.height, 600 + tree.TabHeight())
+    const float strip = tree.TabHeight() + kFrame;
+    EXPECT_EQ(tarn::ChooseDropZone(tree, {400, 300}, {}, *pages, {}, 150.f).highlight.height, 150 + strip);
+    EXPECT_EQ(tarn::ChooseDropZone(tree, {400, 300}, {}, *pages, {}).highlight.height, 600 + strip)
         << "with no answer, the preferred height";
     pages->limits.minimum.height = 200;
-    EXPECT_EQ(tarn::ChooseDropZone(tree, {400, 300}, {}, *pages, {}, 150.f).highlight.height, 200 + tree.TabHeight());
+    EXPECT_EQ(tarn::ChooseDropZone(tree, {400, 300}, {}, *pages, {}, 150.f).highlight.height, 200 + strip);
     EXPECT_EQ(tarn::ChooseDropZone(tree, {400, 300}, {}, *pages, {}, 5000.f).highlight.height, tree.Frame().height);
 }
 
@@ -122,10 +128,10 @@ TEST_F(DropZoneTest, APaletteFloatsWithinItsLimitsHoweverSmallTheyAre)
 {
     pages->limits = {{100, 40}, {100, 40}, {100, 40}};
     const tarn::DropZone fixed = tarn::ChooseDropZone(tree, {400, 300}, {}, *pages, {});
-    EXPECT_EQ(fixed.highlight.width, 100);
-    EXPECT_EQ(fixed.highlight.height, 40 + tree.TabHeight());
+    EXPECT_EQ(fixed.highlight.width, 100 + 2 * kFrame);
+    EXPECT_EQ(fixed.highlight.height, 40 + tree.TabHeight() + kFrame);
     pages->limits = {{0, 0}, {0, 30}, {0, 0}};
-    EXPECT_EQ(tarn::ChooseDropZone(tree, {400, 300}, {}, *pages, {}).highlight.height, 80 + tree.TabHeight())
+    EXPECT_EQ(tarn::ChooseDropZone(tree, {400, 300}, {}, *pages, {}).highlight.height, 80 + tree.TabHeight() + kFrame)
         << "a palette without a maximum floats no lower than its strip can be taken by";
 }
 
@@ -134,7 +140,7 @@ TEST_F(DropZoneTest, APaletteFloatsWithinItsLimitsHoweverSmallTheyAre)
 TEST_F(DropZoneTest, APaletteFloatedLowInTheFrameIsLiftedToEndAtItsBottom)
 {
     const tarn::Bounds frame = tree.Frame();
-    const float height = pages->limits.preferred.height + tree.TabHeight();
+    const float height = pages->limits.preferred.height + tree.TabHeight() + kFrame;
     const tarn::DropZone low = tarn::ChooseDropZone(tree, {400, 650}, {10, 5}, *pages, {});
     EXPECT_EQ(low.kind, tarn::DropZone::Kind::kFloat);
     EXPECT_EQ(low.highlight.height, height);

@@ -74,7 +74,7 @@ TEST(Layout, AFloatingDockFirstOpensBesideTheRightDockOverNoDockedPalette)
 
     tree.PerformLayout({0, 20, 1200, 800});
     const Bounds area = tree.DocumentArea();
-    EXPECT_EQ(floating.bounds, (Bounds{area.Right() - 200 - 40, area.top + 40, 200, 300 + tree.TabHeight()}));
+    EXPECT_EQ(floating.bounds, (Bounds{area.Right() - 202 - 40, area.top + 40, 202, 300 + tree.TabHeight() + 1}));
     EXPECT_GE(floating.bounds.left, left.bounds.Right());
     EXPECT_LE(floating.bounds.Right(), right.bounds.left);
 
@@ -88,22 +88,46 @@ TEST(Layout, AFloatingDockFirstOpensBesideTheRightDockOverNoDockedPalette)
     EXPECT_EQ(wide.bounds.left, 10);
 }
 
-TEST(Layout, AFloatingDockOpensAtItsContentsSizeAndKeepsBoundsItIsGiven)
+// The palette's content stands inside the window's frame on the sides and at the bottom, so that the host's view of
+// it leaves the frame to be seen; the frame is a pixel wide for each whole step of the scale.
+TEST(Layout, AFloatingDockOpensAtItsContentsSizeWithinItsFrameAndKeepsBoundsItIsGiven)
+{
+    for (const float scale : {1.f, 2.f}) {
+        Tree tree;
+        tree.SetScale(scale);
+        Widget& dock = *tree.CreateDock(DockLocation::kFloating, 3);
+        Widget& pane = *tree.Create(WidgetKind::kTabPane, dock);
+        Widget& group = *tree.Create(WidgetKind::kTabGroup, pane);
+        Widget& palette = *tree.Create(WidgetKind::kPalette, group);
+        palette.limits = {{100, 100}, {200, 300}, {0, 0}};
+        tree.PerformLayout({0, 0, 1200, 800});
+        const float frame = scale;
+        EXPECT_EQ(Layout::FloatingFrame(scale), frame);
+        EXPECT_EQ(palette.bounds.width, 200) << "scale " << scale;
+        EXPECT_EQ(palette.bounds.height, 300) << "scale " << scale;
+        EXPECT_EQ(dock.bounds.width, 200 + 2 * frame) << "scale " << scale;
+        EXPECT_EQ(dock.bounds.height, 300 + tree.TabHeight() + frame) << "scale " << scale;
+        EXPECT_EQ(tree.DocumentArea(), (Bounds{0, 0, 1200, 800})) << "floating docks take nothing from the frame";
+
+        dock.bounds = {500, 400, 260, 420};
+        tree.PerformLayout();
+        EXPECT_EQ(palette.bounds,
+                  (Bounds{500 + frame, 400 + tree.TabHeight(), 260 - 2 * frame, 420 - tree.TabHeight() - frame}))
+            << "scale " << scale;
+    }
+}
+
+TEST(Layout, AFloatingDocumentWindowHasNoFrameAroundItsDocument)
 {
     Tree tree;
-    Widget& dock = *tree.CreateDock(DockLocation::kFloating, 3);
-    Widget& pane = *tree.Create(WidgetKind::kTabPane, dock);
-    Widget& group = *tree.Create(WidgetKind::kTabGroup, pane);
-    Widget& palette = *tree.Create(WidgetKind::kPalette, group);
-    palette.limits = {{100, 100}, {200, 300}, {0, 0}};
-    tree.PerformLayout({0, 0, 1200, 800});
-    EXPECT_EQ(dock.bounds.width, 200);
-    EXPECT_EQ(dock.bounds.height, 300 + tree.TabHeight());
-    EXPECT_EQ(tree.DocumentArea(), (Bounds{0, 0, 1200, 800})) << "floating docks take nothing from the frame";
-
+    Widget& dock = *tree.CreateDock(DockLocation::kFloating, tarn::kDocumentDockContent);
+    Widget& group = *tree.Create(WidgetKind::kTabGroup, *tree.Create(WidgetKind::kTabPane, dock));
+    Widget& document = *tree.Create(WidgetKind::kDocument, group);
+    group.selected = &document;
+    document.limits.preferred = {260, 300};
     dock.bounds = {500, 400, 260, 420};
-    tree.PerformLayout();
-    EXPECT_EQ(palette.bounds, (Bounds{500, 400 + tree.TabHeight(), 260, 420 - tree.TabHeight()}));
+    tree.PerformLayout({0, 0, 1200, 800});
+    EXPECT_EQ(document.bounds, (Bounds{500, 400 + tree.TabHeight(), 260, 420 - tree.TabHeight()}));
 }
 
 } // namespace

@@ -19,6 +19,25 @@ SizeF PreferredSizeOf(const UI_Node& node)
     return node.GetBounds().Size();
 }
 
+void LineUpLeadingControls(const std::vector<Box*>& rows)
+{
+    std::vector<Control*> leading;
+    float widest = 0;
+    for (Box* row : rows) {
+        auto* control =
+            row && !row->GetChildren().empty() ? dynamic_cast<Control*>(row->GetChildren().front().get()) : nullptr;
+        if (!control)
+            continue;
+        widest = std::max(widest, PreferredSizeOf(*control).width);
+        leading.push_back(control);
+    }
+    for (Control* control : leading)
+        control->SetFixedSize(SizeF{widest, PreferredSizeOf(*control).height});
+    for (Box* row : rows)
+        if (row)
+            row->Layout();
+}
+
 Box::Box(Axis axis)
     : axis_(axis)
     , spacing_(2)

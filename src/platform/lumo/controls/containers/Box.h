@@ -2,6 +2,8 @@
 
 #include "platform/lumo/controls/Control.h"
 
+#include <vector>
+
 namespace lumoui::controls {
 
 /// Lays its children out in a row or a column by their preferred sizes, so that a longer translation makes the box
@@ -66,5 +68,9 @@ public:
 
 /// The preferred size of any node: a control's fixed or own, or a plain node's present size.
 [[nodiscard]] SizeF PreferredSizeOf(const UI_Node& node);
+
+/// Makes the first control of each row as wide as the widest of them, so that what follows starts at one edge in every
+/// row: a column of labels beside a column of fields, whatever the translation.
+void LineUpLeadingControls(const std::vector<Box*>& rows);
 
 } // namespace lumoui::controls
