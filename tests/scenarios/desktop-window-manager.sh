@@ -133,16 +133,21 @@ palette=$(window Pages)
 [ -n "$palette" ] || fail "the window manager shows no palette called Pages: $(xdotool search --onlyvisible --name .)"
 no_boxes "$palette" "the palette" 'MINIMIZE\|MAXIMIZE'
 stacked_above "$(frame_of "$palette")" "$(frame_of "$frame")" || fail "the palette is behind the frame"
-# Its tab, at the top of its pixels, drags it.
+# The mouse comes to rest on its tab, at the top of its pixels, beside where it will press (a hand that moves to where
+# the pointer already is moves nothing, and xdotool waits for a move): the program shows the tab's tip.
 set -- $(geometry "$palette")
+point $(($1 + 29)) $(($2 + 12))
+next_state resting "no tip shows over the floating palette's tab"
+# The tab drags the palette; the tip goes as it is pressed, and shows again once the mouse rests on the tab: a hand
+# that stops moves a little still.
 drag $(($1 + 30)) $(($2 + 12)) $(($1 + 170)) $(($2 + 112))
+point $(($1 + 171)) $(($2 + 112))
 shot 03-dragged
-next_state dragged "the palette did not follow its tab"
-[ "$(panel "$dragged" Pages)" != "$(panel "$floated" Pages)" ] || fail "the palette did not follow its tab: $dragged"
+next_state dragged "no tip shows over the tab once the palette was dragged by it"
+[ "$(panel "$dragged" Pages)" != "$(panel "$resting" Pages)" ] || fail "the palette did not follow its tab: $dragged"
 # The window manager restacked the frame with its palette: the context bar stays over the frame.
 stacked_above "$bar" "$(frame_of "$frame")" || fail "the context bar went behind the frame"
-# The mouse rests on the tab it dragged: its tip shows within five seconds, as a pop-up that the window manager
-# leaves alone.
+# The tip that the program shows is a pop-up that the window manager leaves alone, once the server has mapped it.
 tries=0
 until [ -n "$(tips yes)" ]; do
     tries=$((tries + 1))
