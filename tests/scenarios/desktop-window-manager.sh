@@ -81,6 +81,18 @@ tips() {
     done
 }
 
+# rest_on X Y WHAT: the mouse rests on a tab about X,Y until a tip shows as a pop-up, within some ten seconds; fails
+# with WHAT when none does. A hand at rest still moves a pixel now and then: a move that comes as a drag ends may be
+# the drag's last, and shows no tip.
+rest_on() {
+    tries=0
+    until [ -n "$(tips yes)" ]; do
+        tries=$((tries + 1))
+        [ "$tries" -gt 30 ] && fail "$3"
+        point $(($1 + tries % 2)) "$2"
+    done
+}
+
 start_program desktop-window-manager.drive
 next_state start "no state from the program"
 shot 01-start
@@ -134,26 +146,19 @@ palette=$(window Pages)
 no_boxes "$palette" "the palette" 'MINIMIZE\|MAXIMIZE'
 stacked_above "$(frame_of "$palette")" "$(frame_of "$frame")" || fail "the palette is behind the frame"
 # The mouse comes to rest on its tab, at the top of its pixels, beside where it will press (a hand that moves to where
-# the pointer already is moves nothing, and xdotool waits for a move): the program shows the tab's tip.
+# the pointer already is moves nothing, and xdotool waits for a move): the tab's tip shows as a pop-up, and the
+# program says so.
 set -- $(geometry "$palette")
-point $(($1 + 29)) $(($2 + 12))
-next_state resting "no tip shows over the floating palette's tab"
-# The tab drags the palette; the tip goes as it is pressed, and shows again once the mouse rests on the tab: a hand
-# that stops moves a little still.
+rest_on $(($1 + 28)) $(($2 + 12)) "no tip shows as a pop-up over the floating palette's tab"
+next_state resting "the program shows no tip over the floating palette's tab"
+# The tab drags the palette; the tip goes as it is pressed, and shows again once the mouse rests on the tab.
 drag $(($1 + 30)) $(($2 + 12)) $(($1 + 170)) $(($2 + 112))
-point $(($1 + 171)) $(($2 + 112))
 shot 03-dragged
-next_state dragged "no tip shows over the tab once the palette was dragged by it"
+rest_on $(($1 + 171)) $(($2 + 112)) "no tip shows as a pop-up over the tab"
+next_state dragged "the program shows no tip over the tab once the palette was dragged by it"
 [ "$(panel "$dragged" Pages)" != "$(panel "$resting" Pages)" ] || fail "the palette did not follow its tab: $dragged"
 # The window manager restacked the frame with its palette: the context bar stays over the frame.
 stacked_above "$bar" "$(frame_of "$frame")" || fail "the context bar went behind the frame"
-# The tip that the program shows is a pop-up that the window manager leaves alone, once the server has mapped it.
-tries=0
-until [ -n "$(tips yes)" ]; do
-    tries=$((tries + 1))
-    [ "$tries" -gt 25 ] && fail "no tip shows as a pop-up over the tab"
-    sleep 0.2
-done
 shot 03-tip
 [ -z "$(tips no)" ] || fail "the window manager took the tab's tip as a window of its own"
 
