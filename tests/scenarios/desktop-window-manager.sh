@@ -81,6 +81,22 @@ tips() {
     done
 }
 
+# aim_at WINDOW X Y WHAT: the pointer comes to X,Y (beside where it will press: a hand that moves to where the pointer
+# already is moves nothing, and xdotool waits for a move) once the window manager shows WINDOW there, within some ten
+# seconds; fails with WHAT when it does not. A window that the window manager restores may stand mapped, and the program
+# told of it, while the window manager still draws it growing back from its icon: a press there then goes to the
+# screen's own window, not to the program.
+aim_at() {
+    tries=0
+    shown=$(frame_of "$1")
+    xdotool mousemove --sync "$2" "$3"
+    # Where the pointer is, xdotool names the screen's window that holds it: the window manager's frame.
+    until [ "$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')" = "$shown" ]; do
+        tries=$((tries + 1))
+        [ "$tries" -gt 50 ] && fail "$4"
+        sleep 0.2
+    done
+}
 # rest_on X Y WHAT: the mouse rests on a tab about X,Y until a tip shows as a pop-up, within some ten seconds; fails
 # with WHAT when none does. A hand at rest still moves a pixel now and then: a move that comes as a drag ends may be
 # the drag's last, and shows no tip.
@@ -135,9 +151,11 @@ done
 xdotool windowactivate "$frame"
 [ "$(window 'Context Bar')" = "$bar" ] || fail "the context bar did not come back with the frame"
 
-# Pages' tab dragged onto the documents: a palette of its own, in front of the frame.
+# Pages' tab dragged onto the documents, once the frame is back whole under it: a palette of its own, in front of the
+# frame.
 set -- $(panel "$drawn" Pages)
 [ $# -eq 4 ] || fail "Pages is not shown: $drawn"
+aim_at "$frame" $(($1 + 39)) $(($2 - 8)) "the window manager shows no frame under Pages' tab once it is restored"
 drag $(($1 + 40)) $(($2 - 8)) $((frame_x + 600)) $((frame_y + 500))
 next_state floated "Pages did not float"
 shot 02-floated
