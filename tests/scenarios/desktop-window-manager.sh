@@ -97,15 +97,17 @@ aim_at() {
         sleep 0.2
     done
 }
-# rest_on X Y WHAT: the mouse rests on a tab about X,Y until a tip shows as a pop-up, within some ten seconds; fails
-# with WHAT when none does. A hand at rest still moves a pixel now and then: a move that comes as a drag ends may be
-# the drag's last, and shows no tip.
+# rest_on WINDOW X Y WHAT: the mouse rests on a tab about X,Y of the window's pixels, wherever the window now stands,
+# until a tip shows as a pop-up, within some ten seconds; fails with WHAT when none does. A hand at rest still moves a
+# pixel now and then: a move that comes as a drag ends may be the drag's last, and shows no tip.
 rest_on() {
     tries=0
     until [ -n "$(tips yes)" ]; do
         tries=$((tries + 1))
-        [ "$tries" -gt 30 ] && fail "$3"
-        point $(($1 + tries % 2)) "$2"
+        [ "$tries" -gt 30 ] && fail "$4"
+        set -- "$@" $(geometry "$1")
+        point $(($5 + $2 + tries % 2)) $(($6 + $3))
+        set -- "$1" "$2" "$3" "$4"
     done
 }
 
@@ -167,12 +169,12 @@ stacked_above "$(frame_of "$palette")" "$(frame_of "$frame")" || fail "the palet
 # the pointer already is moves nothing, and xdotool waits for a move): the tab's tip shows as a pop-up, and the
 # program says so.
 set -- $(geometry "$palette")
-rest_on $(($1 + 28)) $(($2 + 12)) "no tip shows as a pop-up over the floating palette's tab"
+rest_on "$palette" 28 12 "no tip shows as a pop-up over the floating palette's tab"
 next_state resting "the program shows no tip over the floating palette's tab"
 # The tab drags the palette; the tip goes as it is pressed, and shows again once the mouse rests on the tab.
 drag $(($1 + 30)) $(($2 + 12)) $(($1 + 170)) $(($2 + 112))
 shot 03-dragged
-rest_on $(($1 + 171)) $(($2 + 112)) "no tip shows as a pop-up over the tab"
+rest_on "$palette" 28 12 "no tip shows as a pop-up over the tab"
 next_state dragged "the program shows no tip over the tab once the palette was dragged by it"
 [ "$(panel "$dragged" Pages)" != "$(panel "$resting" Pages)" ] || fail "the palette did not follow its tab: $dragged"
 # The window manager restacked the frame with its palette: the context bar stays over the frame.
