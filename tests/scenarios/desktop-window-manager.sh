@@ -81,6 +81,36 @@ tips() {
     done
 }
 
+# aim_at WINDOW X Y WHAT: the pointer comes to X,Y (beside where it will press: a hand that moves to where the pointer
+# already is moves nothing, and xdotool waits for a move) once the window manager shows WINDOW there, within some ten
+# seconds; fails with WHAT when it does not. A window that the window manager restores may stand mapped, and the program
+# told of it, while the window manager still draws it growing back from its icon: a press there then goes to the
+# screen's own window, not to the program.
+aim_at() {
+    tries=0
+    shown=$(frame_of "$1")
+    xdotool mousemove --sync "$2" "$3"
+    # Where the pointer is, xdotool names the screen's window that holds it: the window manager's frame.
+    until [ "$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')" = "$shown" ]; do
+        tries=$((tries + 1))
+        [ "$tries" -gt 50 ] && fail "$4"
+        sleep 0.2
+    done
+}
+# rest_on WINDOW X Y WHAT: the mouse rests on a tab about X,Y of the window's pixels, wherever the window now stands,
+# until a tip shows as a pop-up, within some ten seconds; fails with WHAT when none does. A hand at rest still moves a
+# pixel now and then: a move that comes as a drag ends may be the drag's last, and shows no tip.
+rest_on() {
+    tries=0
+    until [ -n "$(tips yes)" ]; do
+        tries=$((tries + 1))
+        [ "$tries" -gt 30 ] && fail "$4"
+        set -- "$@" $(geometry "$1")
+        point $(($5 + $2 + tries % 2)) $(($6 + $3))
+        set -- "$1" "$2" "$3" "$4"
+    done
+}
+
 start_program desktop-window-manager.drive
 next_state start "no state from the program"
 shot 01-start
@@ -123,9 +153,11 @@ done
 xdotool windowactivate "$frame"
 [ "$(window 'Context Bar')" = "$bar" ] || fail "the context bar did not come back with the frame"
 
-# Pages' tab dragged onto the documents: a palette of its own, in front of the frame.
+# Pages' tab dragged onto the documents, once the frame is back whole under it: a palette of its own, in front of the
+# frame.
 set -- $(panel "$drawn" Pages)
 [ $# -eq 4 ] || fail "Pages is not shown: $drawn"
+aim_at "$frame" $(($1 + 39)) $(($2 - 8)) "the window manager shows no frame under Pages' tab once it is restored"
 drag $(($1 + 40)) $(($2 - 8)) $((frame_x + 600)) $((frame_y + 500))
 next_state floated "Pages did not float"
 shot 02-floated
@@ -133,22 +165,20 @@ palette=$(window Pages)
 [ -n "$palette" ] || fail "the window manager shows no palette called Pages: $(xdotool search --onlyvisible --name .)"
 no_boxes "$palette" "the palette" 'MINIMIZE\|MAXIMIZE'
 stacked_above "$(frame_of "$palette")" "$(frame_of "$frame")" || fail "the palette is behind the frame"
-# Its tab, at the top of its pixels, drags it.
+# The mouse comes to rest on its tab, at the top of its pixels, beside where it will press (a hand that moves to where
+# the pointer already is moves nothing, and xdotool waits for a move): the tab's tip shows as a pop-up, and the
+# program says so.
 set -- $(geometry "$palette")
+rest_on "$palette" 28 12 "no tip shows as a pop-up over the floating palette's tab"
+next_state resting "the program shows no tip over the floating palette's tab"
+# The tab drags the palette; the tip goes as it is pressed, and shows again once the mouse rests on the tab.
 drag $(($1 + 30)) $(($2 + 12)) $(($1 + 170)) $(($2 + 112))
 shot 03-dragged
-next_state dragged "the palette did not follow its tab"
-[ "$(panel "$dragged" Pages)" != "$(panel "$floated" Pages)" ] || fail "the palette did not follow its tab: $dragged"
+rest_on "$palette" 28 12 "no tip shows as a pop-up over the tab"
+next_state dragged "the program shows no tip over the tab once the palette was dragged by it"
+[ "$(panel "$dragged" Pages)" != "$(panel "$resting" Pages)" ] || fail "the palette did not follow its tab: $dragged"
 # The window manager restacked the frame with its palette: the context bar stays over the frame.
 stacked_above "$bar" "$(frame_of "$frame")" || fail "the context bar went behind the frame"
-# The mouse rests on the tab it dragged: its tip shows within five seconds, as a pop-up that the window manager
-# leaves alone.
-tries=0
-until [ -n "$(tips yes)" ]; do
-    tries=$((tries + 1))
-    [ "$tries" -gt 25 ] && fail "no tip shows as a pop-up over the tab"
-    sleep 0.2
-done
 shot 03-tip
 [ -z "$(tips no)" ] || fail "the window manager took the tab's tip as a window of its own"
 

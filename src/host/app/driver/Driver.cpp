@@ -215,7 +215,9 @@ void Driver::PlayRandom()
             if (state && state->enabled && state->visible)
                 now.enabled.push_back(id);
         }
-        now.menuItems = [application] { return application->menus.ListMenuBar(); };
+        const FrameMenuBar* frameBar = FrameMenuBar::Current();
+        if (!frameBar || !frameBar->IsBarHidden())
+            now.menuItems = [application] { return application->menus.ListMenuBar(); };
     }
     const DriverStep step = random_->Next(now);
     const std::string what = "random input from seed " + std::to_string(random_->Seed()) + ", event "
@@ -471,17 +473,23 @@ void Driver::ClickMenuItem(FrameMenuBar& frameBar, const std::string& titles)
     if (!item->enabled)
         throw StepFailure{"the menu item " + titles + " is disabled"};
 
+    if (frameBar.IsBarHidden())
+        throw StepFailure{"the menu bar is put away"};
     const auto path = menutitle::SplitTitles(titles);
     MenuBarNode& bar = frameBar.Bar();
     bar.Refresh();
     const int title = IndexOfTitle(application->menus.ShowMenu(std::string(MenuManager::kMenuBar)), path.front());
     if (title < 0)
         throw StepFailure{"the menu bar shows no " + path.front()};
-    if (!bar.GetOpenMenu() || bar.GetHighlighted() != title) {
+    // A press outside an open menu, as a context menu, only closes that menu: a hand then clicks the title again.
+    constexpr int kPresses = 2;
+    for (int press = 0; press < kPresses && (!bar.GetOpenMenu() || bar.GetHighlighted() != title); ++press) {
         injector_.Click(frameBar.OnScreen(bar, bar.GetTitleBounds(title)));
         Settle();
     }
     PopupMenuNode* menu = bar.GetOpenMenu();
+    if (!menu || bar.GetHighlighted() != title)
+        throw StepFailure{"the menu bar's " + path.front() + " did not open"};
     for (std::size_t level = 1; level < path.size(); ++level) {
         const int index = menu ? IndexOfTitle(menu->GetItems(), path[level]) : -1;
         if (index < 0)

@@ -35,6 +35,7 @@
 #include "platform/lumo/controls/values/Slider.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
+#include "platform/tarn/api/DocumentTabTip.h"
 #include "platform/tarn/api/TarnDocuments.h"
 #include "platform/tarn/api/TarnWidgets.h"
 #include "platform/windows/system/Shell.h"
@@ -369,6 +370,12 @@ json CursorShown()
     return cursors ? json(cursors->GetCurrentCursorId()) : json(nullptr);
 }
 
+/// What the tip under a document's or a palette's tab says, while one shows; empty for none.
+std::string TabTipShown()
+{
+    return lumocore::ToUTF8(tarn::DocumentTabTip::Shown());
+}
+
 /// The class number of the active layout tool, or null while there is none.
 json ActiveTool()
 {
@@ -510,6 +517,7 @@ json Snapshot(const std::vector<std::string>& assertions)
         {"usageGroups", UsageGroups()},
         {"assertions", assertions},
         {"cursor", CursorShown()},
+        {"tabTip", TabTipShown()},
         {"scale", DisplayScale()},
         {"zoom", FrontZoom()},
         {"referencePoint", FrontReferencePoint()},

@@ -22,7 +22,8 @@ public:
         display::Rect screen;
         bool dialogUp = false;         ///< A modal dialog waits for an answer: actions cannot be chosen.
         std::vector<ActionID> enabled; ///< The actions that can be chosen now.
-        /// The items of the menu bar, asked for only when one is to be chosen: listing them takes a while.
+        /// The items of the menu bar, asked for only when one is to be chosen: listing them takes a while. None while
+        /// the bar is put away, as in presentation, where no hand can reach them.
         std::function<std::vector<ListedMenuItem>()> menuItems;
     };
 
