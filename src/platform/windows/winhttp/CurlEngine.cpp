@@ -5,6 +5,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <csignal>
 #include <cstdlib>
@@ -17,10 +19,32 @@ namespace winhttp {
 namespace {
 
 constexpr int kLongestWaitMs = 100;
+// How long an idle loop watches for the next command before it sleeps, and only while the commands before came
+// quickly: the next request of a caller that sends one after another then starts without a wake-up from an idle core.
+// On a busy machine the waits grow longer or the watching thread loses its core, and the loop sleeps at once.
+constexpr auto kWatchForCommand = std::chrono::microseconds(60);
+// Sleeps in a row that a command ended quickly (within twice that time, as they include the loop's own wake-up) before
+// the loop watches; twice as many after each watch in vain, up to the most.
+constexpr int kQuickWaitsToWatch = 2;
+constexpr int kMostQuickWaitsToWatch = 64;
+// A gap between two looks that means that another thread took the core.
+constexpr auto kLostCore = std::chrono::microseconds(20);
 // Handles kept for reuse: as many as a session usually has transfers at once.
 constexpr size_t kIdleHandles = 8;
 
 void stopEnginesAtExit();
+
+// Tells the core that this thread only waits, for a few dozen cycles, so that its other thread runs the faster.
+void easeOff()
+{
+    for (int i = 0; i < 16; ++i) {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#elif defined(__aarch64__)
+        asm volatile("yield");
+#endif
+    }
+}
 
 void initialiseCurlOnce()
 {
@@ -38,6 +62,7 @@ struct CurlEngine::State {
     CURLM* multi = nullptr;
     std::mutex mutex;
     std::vector<std::function<void()>> commands;
+    std::atomic<bool> posted = false; // commands is not empty; read without the mutex while watching
     bool stopping = false;
     bool sleeping = false; // in a poll that only a wake-up ends early; between polls the loop sees commands itself
     bool ended = false;    // the loop has left and cleaned up the multi handle
@@ -46,10 +71,14 @@ struct CurlEngine::State {
     std::thread::id threadId;
     std::unordered_map<CURL*, EngineClient*> clients;
     std::vector<CURL*> idleHandles;
+    int quickWaits = 0;                  // idle sleeps in a row that a command ended quickly
+    int watchAfter = kQuickWaitsToWatch; // quick sleeps in a row before the loop watches
 
     void stopAndJoin();
     void run();
     bool runCommands();
+    bool watchForCommand();
+    void waitForWork();
     bool startSleeping();
     void stopSleeping();
     void finishTransfers();
@@ -118,6 +147,7 @@ void CurlEngine::State::stopAndJoin()
         if (!stopping)
             curl_multi_wakeup(multi);
         stopping = true;
+        posted.store(true, std::memory_order_release); // ends a watch for the next command
         claimed = std::move(thread);
         if (!claimed.joinable()) {
             // Someone else joins it. The engine's own thread must not wait for itself: that one may be the last owner
@@ -151,13 +181,7 @@ void CurlEngine::State::run()
         finishTransfers();
         tick();
         notifications.runPending();
-        // The loop sleeps until a socket, a time-out or a posted command wakes it: a thread that waited for work by
-        // watching would compete for a core with the threads it waits for on a busy machine.
-        const bool sleep = startSleeping();
-        int events = 0;
-        curl_multi_poll(multi, nullptr, 0, sleep ? kLongestWaitMs : 0, &events);
-        if (sleep)
-            stopSleeping();
+        waitForWork();
     }
     for (auto& [easy, client] : clients)
         curl_multi_remove_handle(multi, easy);
@@ -179,6 +203,7 @@ bool CurlEngine::State::runCommands()
     {
         std::lock_guard lock(mutex);
         batch.swap(commands);
+        posted.store(false, std::memory_order_relaxed);
         if (stopping && batch.empty())
             return false;
     }
@@ -187,6 +212,57 @@ bool CurlEngine::State::runCommands()
         command = nullptr; // May drop the last reference to the engine's owner.
     }
     return true;
+}
+
+// The loop sleeps until a socket, a time-out or a posted command wakes it. Only an idle loop whose last commands came
+// quickly watches for the next one first: a thread that always waited for work by watching would compete for a core
+// with the threads it waits for on a busy machine.
+void CurlEngine::State::waitForWork()
+{
+    const bool idle = clients.empty();
+    const auto start = std::chrono::steady_clock::now();
+    if (idle && quickWaits >= watchAfter) {
+        if (watchForCommand())
+            return;
+        // A watch in vain: the next waits have to be short for longer before the loop watches again.
+        watchAfter = std::min(watchAfter * 2, kMostQuickWaitsToWatch);
+    }
+    const bool sleep = startSleeping();
+    int events = 0;
+    curl_multi_poll(multi, nullptr, 0, sleep ? kLongestWaitMs : 0, &events);
+    if (sleep)
+        stopSleeping();
+    if (!idle || !sleep)
+        return;
+    if (posted.load(std::memory_order_relaxed) && std::chrono::steady_clock::now() - start < 2 * kWatchForCommand) {
+        ++quickWaits;
+    } else {
+        quickWaits = 0;
+        watchAfter = kQuickWaitsToWatch;
+    }
+}
+
+// Answers whether a command came while the loop watched. The thread keeps its core meanwhile, easing off it between
+// looks, rather than yield it: a thread that yields on a busy machine waits behind the threads that never sleep for a
+// whole turn of the scheduler, where one woken from sleep would run at once. A thread that loses its core all the same
+// sees a long gap between two looks, and stops watching until its sleeps are short again.
+bool CurlEngine::State::watchForCommand()
+{
+    auto now = std::chrono::steady_clock::now();
+    const auto until = now + kWatchForCommand;
+    do {
+        if (posted.load(std::memory_order_acquire))
+            return true;
+        easeOff();
+        const auto before = now;
+        now = std::chrono::steady_clock::now();
+        if (now - before > kLostCore) {
+            quickWaits = 0;
+            return posted.load(std::memory_order_acquire);
+        }
+    } while (now < until);
+    quickWaits = 0;
+    return posted.load(std::memory_order_acquire);
 }
 
 // Answers whether the loop may sleep: not while a command waits for it.
@@ -256,6 +332,7 @@ void CurlEngine::post(std::function<void()> command)
     {
         std::lock_guard lock(m_state->mutex);
         m_state->commands.push_back(std::move(command));
+        m_state->posted.store(true, std::memory_order_release);
         // A loop that is not asleep runs the command on its next turn; waking it would only slow both threads.
         if (m_state->sleeping)
             curl_multi_wakeup(m_state->multi);
