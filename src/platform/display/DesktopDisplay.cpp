@@ -64,6 +64,7 @@ DesktopDisplay::DesktopDisplay(SdlWindow hiddenWindow, double scale)
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     WatchScreen();
     frameExtents_ = XInternAtom(x11_, "_NET_FRAME_EXTENTS", False);
+    wmState_ = XInternAtom(x11_, "WM_STATE", False);
 }
 
 DesktopDisplay::~DesktopDisplay()
@@ -161,9 +162,16 @@ void DesktopDisplay::TranslateX11(const XEvent& event)
         TranslateButtonUp(event.xbutton);
         break;
     case PropertyNotify:
-        if (event.xproperty.atom == frameExtents_)
-            if (auto* surface = SurfaceOfX11Window(event.xproperty.window))
+        if (auto* surface = SurfaceOfX11Window(event.xproperty.window)) {
+            if (event.xproperty.atom == frameExtents_) {
                 surface->FitToWorkArea();
+            } else if (event.xproperty.atom == wmState_ && surface->DesktopState() == SurfaceState::Minimized) {
+                // The window manager may mark a window iconic only after the desktop has said it was minimized, when
+                // the window could not yet be told from one that the program hid.
+                PopupsFollow(*surface, false);
+                ReportPlacement(*surface);
+            }
+        }
         break;
     default:
         break;

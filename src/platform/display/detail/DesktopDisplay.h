@@ -102,6 +102,7 @@ private:
     ::Display* x11_;
     DesktopContext context_;
     Atom frameExtents_ = 0;
+    Atom wmState_ = 0;
     std::map<CursorShape, SdlCursor> cursors_;
     SdlCursor imageCursor_;
     std::optional<FilesDropped> drop_;
