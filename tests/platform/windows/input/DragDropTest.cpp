@@ -128,6 +128,20 @@ protected:
         return DoDragDrop(data, &source, DROPEFFECT_COPY | DROPEFFECT_MOVE, &effect);
     }
 
+    /// The drag moves twice over the right window, each move a wait for the mouse, and drops there.
+    HRESULT DropOnRightAfterTwoMoves()
+    {
+        return Drag({
+            [&] {
+                hands.MoveMouse({350, 20});
+            },
+            [&] {
+                hands.MoveMouse({360, 20});
+            },
+            [&] { hands.ReleaseButton(); },
+        });
+    }
+
     display::OffscreenDisplay display;
     display::InputInjector hands{display};
     MessageLog log;
@@ -226,15 +240,7 @@ TEST_F(DragDropTest, ATargetMayPumpMessagesButNotStartASecondDrag)
         DWORD inner = 0;
         nested = DoDragDrop(data, &source, DROPEFFECT_COPY, &inner);
     };
-    const HRESULT result = Drag({
-        [&] {
-            hands.MoveMouse({350, 20});
-        },
-        [&] {
-            hands.MoveMouse({360, 20});
-        },
-        [&] { hands.ReleaseButton(); },
-    });
+    const HRESULT result = DropOnRightAfterTwoMoves();
     EXPECT_EQ(nested, E_UNEXPECTED);
     EXPECT_EQ(result, DRAGDROP_S_DROP);
     EXPECT_EQ(log.Find(WM_USER + 7).size(), 1u) << "other messages are dispatched while the drag runs";
@@ -249,15 +255,7 @@ TEST_F(DragDropTest, TheApplicationsIdleWorkGoesOnWhileTheDragWaitsForTheMouse)
         return DWORD(100);
     });
     ASSERT_EQ(RegisterDragDrop(right, &rightTarget), S_OK);
-    const HRESULT result = Drag({
-        [&] {
-            hands.MoveMouse({350, 20});
-        },
-        [&] {
-            hands.MoveMouse({360, 20});
-        },
-        [&] { hands.ReleaseButton(); },
-    });
+    const HRESULT result = DropOnRightAfterTwoMoves();
     EXPECT_EQ(result, DRAGDROP_S_DROP);
     EXPECT_EQ(calls.back(), "right drop") << "the mouse still steers the drag";
     EXPECT_EQ(runs, std::vector<std::string>(3, "dragging")) << "once each time the drag waited for the mouse";
