@@ -3,8 +3,8 @@
 #include "host/services/LocalGenerativeRequests.h"
 
 #include "hostlib/extensions/ExtensionPanelUtils.h"
+#include "hostlib/extensions/IExtensionActivityLog.h"
 #include "hostlib/extensions/IScriptMessagingUtils.h"
-#include "hostlib/extensions/IZekController.h"
 #include "hostlib/generative/GenerativePanel.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iostream>
 #include <string_view>
 
 namespace {
@@ -32,12 +33,16 @@ LocalExtensions& State()
     return LocalExtensions::Instance();
 }
 
-class LocalExtensionController final : public CZqUnknown<IZekController> {
+/// A script's notes are kept up to this many, the first ones, so that a script that loops on its messages cannot fill
+/// the memory.
+constexpr std::size_t kMostScriptNotes = 10000;
+
+class LocalExtensionActivity final : public CZqUnknown<IExtensionActivityLog> {
 public:
     using CZqUnknown::CZqUnknown;
 
-    void ExecuteCommand(std::string_view extension, std::string_view command,
-                        const std::optional<std::string>& payload) override
+    void NoteCommand(std::string_view extension, std::string_view command,
+                     const std::optional<std::string>& payload) override
     {
         ExtensionCommand sent{std::string(extension), std::string(command), payload, std::nullopt};
         if (State().delivered)
@@ -47,10 +52,23 @@ public:
             sent.payload.reset();
         }
         State().commands.push_back(std::move(sent));
-        // The one extension that runs here: the generative panel takes its image requests.
+        // The generative panel's image requests are carried out here, in place of its remote service.
         if (extension == kGenAIPanelExtension)
             if (const auto requests = FromApplication<ILocalGenerativeRequests>())
                 requests->HandleCommand(command, payload);
+    }
+
+    void NoteScript(std::string_view extension, std::string_view kind, const std::string& what) override
+    {
+        if (State().scriptNotes.size() < kMostScriptNotes)
+            State().scriptNotes.push_back({std::string(extension), std::string(kind), what});
+    }
+
+    void NoteProblem(std::string_view line) override
+    {
+        std::cerr << "tessary: " << line << "\n";
+        if (State().problems.size() < kMostScriptNotes)
+            State().problems.emplace_back(line);
     }
 };
 
@@ -108,10 +126,9 @@ public:
     void SetCloudWorkflowActive(bool active) override { State().cloudWorkflowActive = active; }
 };
 
-const AddIn kOnApplication{kApplicationBoss, {Implementation<LocalExtensionController>()}};
 const AddIn kOnUtils{kUtilsBoss,
                      {Implementation<LocalExtensionLibrary>(), Implementation<LocalScriptMessaging>(),
-                      Implementation<LocalExtensionPanels>()}};
+                      Implementation<LocalExtensionPanels>(), Implementation<LocalExtensionActivity>()}};
 
 } // namespace
 

@@ -22,16 +22,27 @@ struct ExtensionCommand {
     friend bool operator==(const ExtensionCommand&, const ExtensionCommand&) = default;
 };
 
-/// The extensions that run in panels, as this machine knows them: the commands that native code sends them are
-/// recorded, in order, and nothing of a payload is ever run. None is installed but the generative panel, whose image
-/// requests `ILocalGenerativeRequests` carries out. Their library starts at once, with
-/// nothing to find, unless `libraryFault` says why it cannot; the scripts sent to other applications, such as the one
-/// that starts the extension manager, are only recorded too.
+/// What a script took in or did, as the extension host reported it: `kind` is "received" or "did", `what` its JSON.
+struct ExtensionScriptNote {
+    std::string extension;
+    std::string kind;
+    std::string what;
+};
+
+/// What this machine keeps of the extensions that run in panels and of the services around them. The extension host
+/// reports each command that native code hands a loaded extension, which is recorded in order, what the scripts took
+/// in and did, and its problems, which are also written to standard error. The generative panel's image requests are
+/// carried out here by `ILocalGenerativeRequests`, in place of the remote service. The extensions' library starts at
+/// once, with nothing to find, unless `libraryFault` says why it cannot; the scripts sent to other applications, such
+/// as the one that starts the extension manager, are only recorded.
 class LocalExtensions {
 public:
     [[nodiscard]] static LocalExtensions& Instance();
 
     std::vector<ExtensionCommand> commands;
+    std::vector<ExtensionScriptNote> scriptNotes;
+    /// The extension host's log lines.
+    std::vector<std::string> problems;
     /// Called with each command as a running extension would get it, credential and all; nothing keeps it.
     std::function<void(const std::string& extension, const std::string& command,
                        const std::optional<std::string>& payload)>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostlib/base/ZqString.h"
+#include "hostlib/extensions/IZekEventManager.h"
 #include "hostlib/object_model/IZqUnknown.h"
 #include "hostlib/object_model/Ids.h"
 #include "hostlib/object_model/InterfacePtr.h"
@@ -28,6 +29,9 @@ public:
 
     /// The panel of the extension with that id; empty when no such extension is installed.
     [[nodiscard]] virtual InterfacePtr<IExtensionPanel> QueryExtensionPanel(const ZqString& extension) = 0;
+    /// Hands the event to the running extension that it names, or to every running extension when it names none;
+    /// `scope` 1 is the application's.
+    virtual void DispatchEvent(const ZekEvent& event, std::int32_t scope) = 0;
 };
 
 /// On the session: set once the user has closed the Learn panel.

@@ -6,7 +6,7 @@
 #include "host/services/LocalExtensions.h"
 #include "host/services/LocalGenerativeRequests.h"
 #include "host/services/LocalGenerativeService.h"
-#include "hostlib/extensions/IZekController.h"
+#include "hostlib/extensions/IExtensionActivityLog.h"
 #include "hostlib/generative/GenerativePanel.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/object_model/ObjectModel.h"
@@ -123,14 +123,14 @@ TEST_F(LocalGenerativeTest, AFramesOwnPictureOrTextIsNoGeneratedImage)
 // Without a view in front there is no selected frame for a request to fill: it is dropped, and nothing runs.
 TEST_F(LocalGenerativeTest, ARequestWithoutASelectedGraphicFrameIsDropped)
 {
-    const auto controller = FromApplication<IZekController>();
+    const Utils<IExtensionActivityLog> activity;
     const auto requests = FromApplication<ILocalGenerativeRequests>();
-    ASSERT_TRUE(controller);
+    ASSERT_TRUE(activity);
     ASSERT_TRUE(requests);
     list_->New();
     const std::size_t tasks = TaskMonitor::Instance().GetTasks().size();
-    controller->ExecuteCommand(kGenAIPanelExtension, "textToImageGenerate", R"({"prompt":"dunes"})");
-    controller->ExecuteCommand(kGenAIPanelExtension, "abortOperation", std::nullopt);
+    activity->NoteCommand(kGenAIPanelExtension, "textToImageGenerate", R"({"prompt":"dunes"})");
+    activity->NoteCommand(kGenAIPanelExtension, "abortOperation", std::nullopt);
     EXPECT_FALSE(requests->IsRunning());
     EXPECT_FALSE(requests->Poll());
     EXPECT_EQ(TaskMonitor::Instance().GetTasks().size(), tasks);

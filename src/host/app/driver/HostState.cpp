@@ -447,18 +447,28 @@ json ServicesState()
             {"features", FeatureGates()}};
 }
 
-/// The commands that native code sent to the extensions, oldest first; a payload is shown as the JSON text it is, and
-/// a credential only as withheld, with its length.
-json ExtensionCommands()
+/// What the extensions were told and did: the `commands` that native code handed them, oldest first, a payload shown
+/// as the JSON text it is and a credential only as withheld, with its length; for each extension whose script ran,
+/// what it `received` and what it `did`, each as its JSON; and the extension host's `log`.
+json ExtensionsState()
 {
+    const LocalExtensions& extensions = LocalExtensions::Instance();
     json commands = json::array();
-    for (const ExtensionCommand& sent : LocalExtensions::Instance().commands) {
+    for (const ExtensionCommand& sent : extensions.commands) {
         json payload = sent.payload ? json(*sent.payload) : json(nullptr);
         if (sent.withheldLength)
             payload = {{"withheld", true}, {"length", *sent.withheldLength}};
         commands.push_back({{"extension", sent.extension}, {"command", sent.command}, {"payload", payload}});
     }
-    return commands;
+    json scripts = json::object();
+    for (const ExtensionScriptNote& note : extensions.scriptNotes) {
+        json& script = scripts[note.extension];
+        if (script.is_null())
+            script = {{"received", json::array()}, {"did", json::array()}};
+        const json what = json::parse(note.what, nullptr, false);
+        script[note.kind == "received" ? "received" : "did"].push_back(what.is_discarded() ? json(note.what) : what);
+    }
+    return {{"commands", commands}, {"scripts", scripts}, {"log", extensions.problems}};
 }
 
 /// What the generative service was told: where the text-to-copy control stands, the usage events reported to it, how
@@ -522,7 +532,7 @@ json Snapshot(const std::vector<std::string>& assertions)
         {"zoom", FrontZoom()},
         {"referencePoint", FrontReferencePoint()},
         {"services", ServicesState()},
-        {"extensions", ExtensionCommands()},
+        {"extensions", ExtensionsState()},
         {"generative", GenerativeState()},
         {"tasks", BackgroundTasks()},
         {"controls", ControlsShown()},

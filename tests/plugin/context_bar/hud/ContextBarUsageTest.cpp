@@ -159,6 +159,8 @@ const BossClass kAssistantPanelClass{IdFromName<ClassID>("ContextBarUsageTestAss
 class TestExtensions final : public CZqUnknown<ILegacyExtensionServices> {
 public:
     using CZqUnknown::CZqUnknown;
+
+    void DispatchEvent(const ZekEvent&, std::int32_t) override { }
     InterfacePtr<IExtensionPanel> QueryExtensionPanel(const ZqString& extension) override
     {
         if (!AssistantLoaded() || extension.GetUTF8String() != kCreativeAssistantExtension)

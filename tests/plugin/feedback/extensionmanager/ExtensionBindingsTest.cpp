@@ -4,6 +4,7 @@
 #include "hostlib/extensions/IExtensionFeatureBindings.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "tests/support/LoadedExtensions.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@ protected:
     }
 
     ExecutionContext context;
+    LoadedExtensions loaded{kExtension};
     LocalExtensions& extensions = LocalExtensions::Instance();
     LocalIdentity& identity = LocalIdentity::Instance();
     InterfacePtr<IStyleTranslatePluginBindings> styles =

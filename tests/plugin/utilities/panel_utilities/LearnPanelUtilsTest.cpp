@@ -30,6 +30,8 @@ const BossClass kTestLearnPanel{kTestLearnPanelBoss, {Implementation<TestLearnPa
 class TestExtensions final : public CZqUnknown<ILegacyExtensionServices> {
 public:
     using CZqUnknown::CZqUnknown;
+
+    void DispatchEvent(const ZekEvent&, std::int32_t) override { }
     InterfacePtr<IExtensionPanel> QueryExtensionPanel(const ZqString& extension) override
     {
         if (!learnInstalled || extension != ZqString::Literal(kLearnPanelExtensionID))

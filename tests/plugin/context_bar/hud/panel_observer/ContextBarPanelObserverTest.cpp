@@ -147,6 +147,8 @@ const BossClass kAssistantPanelBoss{IdFromName<ClassID>("PanelObserverTestAssist
 class TestExtensions final : public CZqUnknown<ILegacyExtensionServices> {
 public:
     using CZqUnknown::CZqUnknown;
+
+    void DispatchEvent(const ZekEvent&, std::int32_t) override { }
     InterfacePtr<IExtensionPanel> QueryExtensionPanel(const ZqString& extension) override
     {
         if (!TheWorld().assistantInstalled || extension.GetUTF8String() != kCreativeAssistantExtension)

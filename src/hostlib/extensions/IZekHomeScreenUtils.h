@@ -1,0 +1,23 @@
+#pragma once
+
+#include "hostlib/object_model/IZqUnknown.h"
+
+#include <cstdint>
+#include <string>
+
+/// A utility: what extension panels of the home screen open.
+class IZekHomeScreenUtils : public IZqUnknown {
+public:
+    static constexpr ZqIID kIID{91267};
+
+    /// What `Open` is given.
+    enum Kind : std::int32_t {
+        /// A preset or document description, which the host's home screen opens or makes a document from.
+        kDescription = 0,
+        /// A document's path, in UTF-8.
+        kFilePath = 1,
+    };
+
+    /// Other kinds do nothing.
+    virtual void Open(std::int32_t kind, const std::string& text) = 0;
+};

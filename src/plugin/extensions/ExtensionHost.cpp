@@ -1,0 +1,149 @@
+#include "plugin/extensions/ExtensionHost.h"
+
+#include "hostlib/base/FileUtils.h"
+#include "hostlib/base/Resources.h"
+#include "hostlib/extensions/IZekController.h"
+#include "hostlib/object_model/IControllingUnknown.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
+#include "hostlib/widgets/WidgetFactory.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
+#include "plugin/extensions/ExtensionLog.h"
+#include "plugin/extensions/ExtensionPanelNode.h"
+#include "plugin/extensions/ExtensionScanner.h"
+#include "plugin/extensions/ZekController.h"
+#include "plugin/extensions/ZekPanel.h"
+#include "platform/lumo/controls/text/Label.h"
+
+namespace {
+
+/// The user's extensions, in the profile.
+constexpr char16_t kUserExtensionsFolder[] = u"Extensions";
+constexpr std::string_view kSuppliedExtensionsOwner = "extensions";
+
+/// Tells the extension that its panel shows, starting its script; nothing once the session has ended.
+void NotePanelShown(const std::string& extension, const std::string& panel)
+{
+    if (ExtensionHost* host = ExtensionHost::Current())
+        if (LoadedExtension* loaded = host->Find(extension))
+            loaded->SendPanelShown(panel);
+}
+
+/// What the panel shows until its script has declared its view.
+lumoui::IntrusivePtr<ExtensionPanelNode> MakePanelNode(const std::string& extension, const std::string& panel,
+                                                       const std::string& title)
+{
+    auto node = lumoui::MakeRef<ExtensionPanelNode>([extension, panel] { NotePanelShown(extension, panel); });
+    auto label = lumoui::MakeRef<lumoui::controls::Label>(ZqString::Literal(title).GetWideString());
+    label->SetSecondary(true);
+    node->AddChild(label);
+    return node;
+}
+
+/// The panel that an earlier session left under that action, when it is one of ours; any other is removed.
+IControlView* KeptPanel(IPanelMgr& panels, ActionID action)
+{
+    IControlView* kept = panels.GetPanelFromActionID(action);
+    if (!kept)
+        return nullptr;
+    const InterfacePtr<IHostedWidgetNode> hosted(kept);
+    if (hosted && dynamic_cast<ExtensionPanelNode*>(hosted->GetNode()))
+        return kept;
+    panels.DestroyPanel(GetUID(kept));
+    return nullptr;
+}
+
+} // namespace
+
+ExtensionHost::ExtensionHost() = default;
+
+ExtensionHost::~ExtensionHost()
+{
+    Stop();
+}
+
+std::vector<std::filesystem::path> ExtensionHost::DefaultRoots()
+{
+    std::vector<std::filesystem::path> roots{Resources::GetFolder(kSuppliedExtensionsOwner).GetPath()};
+    if (const TyFile user = FileUtils::GetAppRoamingDataFolder(ZqString::Literal(kUserExtensionsFolder));
+        !user.IsEmpty())
+        roots.push_back(user.GetPath());
+    return roots;
+}
+
+void ExtensionHost::Start(const std::vector<std::filesystem::path>& roots, IPanelMgr* panels)
+{
+    if (started_)
+        return;
+    started_ = true;
+    for (ExtensionManifest& manifest : ExtensionScanner::Scan(roots)) {
+        auto& loaded = extensions_.emplace_back(std::make_unique<LoadedExtension>(std::move(manifest)));
+        byId_.emplace(loaded->GetID(), loaded.get());
+        AddPanels(*loaded, panels);
+    }
+}
+
+void ExtensionHost::AddPanels(LoadedExtension& extension, IPanelMgr* panels)
+{
+    const std::uint32_t room = ToNumber(kLastZekPanelActionID) - ToNumber(kFirstZekPanelActionID) + 1;
+    for (const ExtensionManifest::Panel& panel : extension.GetManifest().panels) {
+        const auto number = static_cast<std::uint32_t>(panels_.size());
+        if (number >= room) {
+            ExtensionLog::Problem(extension.GetID(), "the panel \"" + panel.id + "\" was not added: every extension "
+                                                         "panel's place is taken");
+            continue;
+        }
+        auto zekPanel = ZekPanel::Make(number, extension.GetID(), panel.id);
+        if (!zekPanel)
+            continue;
+        auto node = MakePanelNode(extension.GetID(), panel.id, panel.title);
+        if (panels) {
+            if (IControlView* kept = KeptPanel(*panels, zekPanel->GetActionID())) {
+                // The session kept the panel's place; its view is made anew.
+                const InterfacePtr<IHostedWidgetNode> hosted(kept);
+                hosted->SetNode(node);
+            } else if (const auto view = WidgetFactory::MakeWidget(node, zekPanel->GetWidgetID())) {
+                node->SetBounds({0, 0, float(panel.width), float(panel.height)});
+                panels->AdoptPanel(PaletteRefType::kTabPanelContainer, view.get(), true,
+                                   ZqString::Literal(panel.title), zekPanel->GetActionID(), {}, 0, 0, {}, {});
+                panels->HidePanelByActionID(zekPanel->GetActionID());
+            }
+        }
+        firstPanelById_.try_emplace(extension.GetID(), zekPanel.get());
+        extension.AddPanel(panel.id, zekPanel, node);
+        panels_.push_back(std::move(zekPanel));
+    }
+}
+
+void ExtensionHost::Stop()
+{
+    for (auto& extension : extensions_)
+        extension->Stop();
+}
+
+LoadedExtension* ExtensionHost::Find(std::string_view extension) const
+{
+    const auto found = byId_.find(extension);
+    return found != byId_.end() ? found->second : nullptr;
+}
+
+InterfacePtr<IZekPanel> ExtensionHost::PanelOfExtension(std::string_view extension) const
+{
+    const auto found = firstPanelById_.find(extension);
+    return found != firstPanelById_.end() ? InterfacePtr<IZekPanel>::Retain(found->second) : InterfacePtr<IZekPanel>{};
+}
+
+InterfacePtr<IZekPanel> ExtensionHost::PanelOfAction(ActionID action) const
+{
+    const std::uint32_t number = ToNumber(action) - ToNumber(kFirstZekPanelActionID);
+    if (ToNumber(action) < ToNumber(kFirstZekPanelActionID) || number >= panels_.size())
+        return {};
+    return panels_[number];
+}
+
+ExtensionHost* ExtensionHost::Current()
+{
+    const auto controller = FromApplication<IZekController>();
+    auto* own = dynamic_cast<ZekController*>(controller.get());
+    return own ? &own->Host() : nullptr;
+}
