@@ -36,6 +36,8 @@ public:
     /// The first panel of the extension with exactly that id, with a reference for the caller; empty when none is
     /// loaded.
     [[nodiscard]] virtual InterfacePtr<IZekPanel> QueryPanelByExtensionID(std::string_view extension) = 0;
+    /// The panel of that id, as the extension's manifest names it, of the extension; its first panel for an empty id.
+    [[nodiscard]] virtual InterfacePtr<IZekPanel> QueryPanel(std::string_view extension, std::string_view panel) = 0;
     /// The panel whose Window-menu item is that action; empty when no extension panel has it.
     [[nodiscard]] virtual InterfacePtr<IZekPanel> QueryPanelByActionID(ActionID action) = 0;
     /// Asks the extension to draw its panel's view again, as after a change that it shows.

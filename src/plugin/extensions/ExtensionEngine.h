@@ -29,9 +29,8 @@ public:
     virtual ~ExtensionEngine() = default;
 
     /// Loads the extension's main script; empty, with the reason in `error`, when it cannot run.
-    [[nodiscard]] virtual std::unique_ptr<ExtensionScript> Start(const ExtensionManifest& manifest,
-                                                                 ExtensionScriptCallbacks callbacks,
-                                                                 std::string& error) = 0;
+    [[nodiscard]] virtual std::unique_ptr<ExtensionScript>
+    Start(const ExtensionManifest& manifest, ExtensionScriptCallbacks callbacks, std::string& error) = 0;
 };
 
 /// The engine in use; null when the program has none.

@@ -8,12 +8,12 @@
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/WidgetFactory.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"
+#include "platform/lumo/controls/text/Label.h"
 #include "plugin/extensions/ExtensionLog.h"
 #include "plugin/extensions/ExtensionPanelNode.h"
 #include "plugin/extensions/ExtensionScanner.h"
 #include "plugin/extensions/ZekController.h"
 #include "plugin/extensions/ZekPanel.h"
-#include "platform/lumo/controls/text/Label.h"
 
 namespace {
 
@@ -89,8 +89,9 @@ void ExtensionHost::AddPanels(LoadedExtension& extension, IPanelMgr* panels)
     for (const ExtensionManifest::Panel& panel : extension.GetManifest().panels) {
         const auto number = static_cast<std::uint32_t>(panels_.size());
         if (number >= room) {
-            ExtensionLog::Problem(extension.GetID(), "the panel \"" + panel.id + "\" was not added: every extension "
-                                                         "panel's place is taken");
+            ExtensionLog::Problem(extension.GetID(), "the panel \"" + panel.id
+                                                         + "\" was not added: every extension "
+                                                           "panel's place is taken");
             continue;
         }
         auto zekPanel = ZekPanel::Make(number, extension.GetID(), panel.id);
@@ -104,8 +105,8 @@ void ExtensionHost::AddPanels(LoadedExtension& extension, IPanelMgr* panels)
                 hosted->SetNode(node);
             } else if (const auto view = WidgetFactory::MakeWidget(node, zekPanel->GetWidgetID())) {
                 node->SetBounds({0, 0, float(panel.width), float(panel.height)});
-                panels->AdoptPanel(PaletteRefType::kTabPanelContainer, view.get(), true,
-                                   ZqString::Literal(panel.title), zekPanel->GetActionID(), {}, 0, 0, {}, {});
+                panels->AdoptPanel(PaletteRefType::kTabPanelContainer, view.get(), true, ZqString::Literal(panel.title),
+                                   zekPanel->GetActionID(), {}, 0, 0, {}, {});
                 panels->HidePanelByActionID(zekPanel->GetActionID());
             }
         }

@@ -44,7 +44,8 @@ bool IsSafeId(std::string_view id)
 }
 
 /// A path that the manifest names, as a file inside the folder, links followed; none that leaves it.
-std::filesystem::path FileInside(const std::filesystem::path& folder, const std::string& relative, std::string_view what)
+std::filesystem::path FileInside(const std::filesystem::path& folder, const std::string& relative,
+                                 std::string_view what)
 {
     const std::filesystem::path path(relative);
     if (relative.empty() || path.is_absolute() || path.has_root_name())

@@ -18,5 +18,8 @@ struct Fnv1aHash {
         }
         return static_cast<std::size_t>(hash);
     }
-    [[nodiscard]] std::size_t operator()(const std::string& text) const noexcept { return (*this)(std::string_view(text)); }
+    [[nodiscard]] std::size_t operator()(const std::string& text) const noexcept
+    {
+        return (*this)(std::string_view(text));
+    }
 };

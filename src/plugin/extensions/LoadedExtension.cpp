@@ -6,11 +6,13 @@
 #include "hostlib/extensions/IZekNetworkHandler.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
+#include "platform/lumo/core/MainThread.h"
+#include "platform/lumo/core/Trace.h"
 #include "plugin/extensions/ExtensionLog.h"
 #include "plugin/extensions/ExtensionPanelNode.h"
 #include "plugin/extensions/PanelView.h"
-#include "platform/lumo/core/MainThread.h"
-#include "platform/lumo/core/Trace.h"
+#include "plugin/extensions/ZekPanel.h"
 
 #include <nlohmann/json.hpp>
 
@@ -75,15 +77,14 @@ bool LoadedExtension::EnsureRunning()
         return false;
     }
     const std::weak_ptr<int> alive = alive_;
-    ExtensionScriptCallbacks callbacks{
-        [this, alive](const std::string& message) {
-            if (!alive.expired())
-                OnMessage(message);
-        },
-        [this, alive](const std::string& error) {
-            if (!alive.expired())
-                OnError(error);
-        }};
+    ExtensionScriptCallbacks callbacks{[this, alive](const std::string& message) {
+                                           if (!alive.expired())
+                                               OnMessage(message);
+                                       },
+                                       [this, alive](const std::string& error) {
+                                           if (!alive.expired())
+                                               OnError(error);
+                                       }};
     std::string error;
     script_ = engine->Start(manifest_, std::move(callbacks), error);
     if (!script_) {
@@ -114,7 +115,8 @@ void LoadedExtension::SendPanelShown(const std::string& panel)
 
 void LoadedExtension::SendRefresh(const std::string& panel)
 {
-    if (EnsureRunning())
+    // A script that does not run has drawn nothing to draw again.
+    if (script_)
         Deliver({{"kind", "panel"}, {"panel", panel}, {"state", "refresh"}});
 }
 
@@ -177,6 +179,8 @@ void LoadedExtension::Handle(const std::string& text)
     NoteScript(manifest_.id, "did", message);
     if (kind == "raise")
         Raise(message);
+    else if (kind == "show")
+        ShowPanel(message.value("panel", std::string()));
     else if (kind == "request")
         StartRequest(message);
     else if (kind == "cancel" && message.contains("requestId") && message["requestId"].is_string()) {
@@ -191,7 +195,8 @@ void LoadedExtension::SetView(const json& message)
     const std::string panel = message.value("panel", std::string());
     const auto found = panelNodes_.find(panel);
     if (found == panelNodes_.end()) {
-        ExtensionLog::Problem(manifest_.id, "a view for the panel \"" + panel + "\", which it does not have, was dropped");
+        ExtensionLog::Problem(manifest_.id,
+                              "a view for the panel \"" + panel + "\", which it does not have, was dropped");
         return;
     }
     const std::weak_ptr<int> alive = alive_;
@@ -211,6 +216,19 @@ void LoadedExtension::SetView(const json& message)
     node.AddChild(std::get<lumoui::IntrusivePtr<lumoui::ui::UI_Node>>(std::move(built)));
     node.Layout();
     node.Invalidate();
+}
+
+void LoadedExtension::ShowPanel(const std::string& panel)
+{
+    const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss);
+    for (const auto& zekPanel : panels_) {
+        const auto* own = dynamic_cast<const ZekPanel*>(zekPanel.get());
+        if (own && own->GetPanelName() == panel && panels) {
+            panels->ShowPanel(zekPanel->GetActionID(), true);
+            return;
+        }
+    }
+    ExtensionLog::Problem(manifest_.id, "it asked to show the panel \"" + panel + "\", which it does not have");
 }
 
 void LoadedExtension::OnControlEvent(const std::string& panel, const std::string& control, const std::string& event,

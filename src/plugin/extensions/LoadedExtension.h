@@ -37,6 +37,7 @@ public:
     /// Each starts the script when it does not run yet.
     void SendCommand(const std::string& command, const std::optional<std::string>& payload);
     void SendPanelShown(const std::string& panel);
+    /// Reaches only a running script.
     void SendRefresh(const std::string& panel);
     /// Reaches only a running script, whose listeners have been filed: no script starts for an event.
     void SendEvent(const std::string& type, const std::string& payload);
@@ -53,6 +54,7 @@ private:
     void SetView(const nlohmann::json& message);
     void StartRequest(const nlohmann::json& message);
     void Raise(const nlohmann::json& message);
+    void ShowPanel(const std::string& panel);
     void OnControlEvent(const std::string& panel, const std::string& control, const std::string& event,
                         const std::string& value);
 

@@ -14,8 +14,7 @@ public:
                         const std::optional<std::string>& payload) override;
     [[nodiscard]] bool IsExtensionLoaded(std::string_view extension, bool assertIfNotLoaded) const override;
     std::string& GetExtensionVersion(std::string& version, std::string_view extension) const override;
-    void DispatchExtensionEvent(std::string_view extension, std::string_view type,
-                                const std::string& payload) override;
+    void DispatchExtensionEvent(std::string_view extension, std::string_view type, const std::string& payload) override;
     void HideHomeScreen() override;
 
     [[nodiscard]] ExtensionHost& Host() { return host_; }

@@ -3,9 +3,9 @@
 #include "hostlib/extensions/IZekEventManager.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/session/ISession.h"
+#include "platform/lumo/core/Assertions.h"
 #include "plugin/extensions/Fnv1aHash.h"
 #include "plugin/extensions/ZekEventPayload.h"
-#include "platform/lumo/core/Assertions.h"
 
 #include <nlohmann/json.hpp>
 

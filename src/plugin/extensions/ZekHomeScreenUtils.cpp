@@ -35,8 +35,8 @@ public:
 private:
     static bool IsEnding()
     {
-        const auto application = FromSession<ISession>() ? FromSession<ISession>()->QueryApplication()
-                                                         : InterfacePtr<IHostApplication>{};
+        const auto application =
+            FromSession<ISession>() ? FromSession<ISession>()->QueryApplication() : InterfacePtr<IHostApplication>{};
         const ApplicationState state = application ? application->GetState() : ApplicationState::kRunning;
         return state == ApplicationState::kQuitting || state == ApplicationState::kShuttingDown;
     }

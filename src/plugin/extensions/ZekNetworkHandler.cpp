@@ -7,8 +7,8 @@
 #include "libs/rhm/core/HTTPSession.h"
 #include "libs/rhm/core/HTTPTransferContext.h"
 #include "libs/rhm/session/HTTPSessionFactory.h"
-#include "plugin/extensions/Fnv1aHash.h"
 #include "platform/lumo/core/MainThread.h"
+#include "plugin/extensions/Fnv1aHash.h"
 
 #include <nlohmann/json.hpp>
 
@@ -65,8 +65,8 @@ std::variant<Described, std::string> Describe(const std::string& text)
         if (const auto body = description.find("body"); body != description.end() && !body->is_null())
             request.body = body->is_string() ? body->get<std::string>() : Dump(*body);
         if (const auto timeout = description.find("timeout"); timeout != description.end() && timeout->is_number())
-            request.timeoutSeconds = std::clamp<std::int64_t>((timeout->get<std::int64_t>() + 999) / 1000, 1,
-                                                              kLongestTimeoutSeconds);
+            request.timeoutSeconds =
+                std::clamp<std::int64_t>((timeout->get<std::int64_t>() + 999) / 1000, 1, kLongestTimeoutSeconds);
     } catch (const json::exception&) {
         return std::string("a value of the request is of the wrong kind");
     }
@@ -127,8 +127,9 @@ public:
             [running, id](const std::shared_ptr<CorvaneRHM::HTTPResponse>& response,
                           const std::shared_ptr<CorvaneRHM::Error>& error) {
                 const bool resolved = response && !error;
-                std::string outcome = resolved ? Resolution(id, *response)
-                                               : Rejection(id, error ? error->getDescription() : std::string("no response"));
+                std::string outcome = resolved
+                                          ? Resolution(id, *response)
+                                          : Rejection(id, error ? error->getDescription() : std::string("no response"));
                 lumocore::threads::AsyncCallFromMainThread([running, id, resolved, outcome = std::move(outcome)] {
                     const auto table = running.lock();
                     if (!table)

@@ -20,6 +20,20 @@ public:
         return host ? host->PanelOfExtension(extension) : InterfacePtr<IZekPanel>{};
     }
 
+    InterfacePtr<IZekPanel> QueryPanel(std::string_view extension, std::string_view panel) override
+    {
+        if (panel.empty())
+            return QueryPanelByExtensionID(extension);
+        const ExtensionHost* host = ExtensionHost::Current();
+        const LoadedExtension* loaded = host ? host->Find(extension) : nullptr;
+        if (!loaded)
+            return {};
+        for (const auto& candidate : loaded->GetPanels())
+            if (const auto* own = dynamic_cast<const ZekPanel*>(candidate.get()); own && own->GetPanelName() == panel)
+                return candidate;
+        return {};
+    }
+
     InterfacePtr<IZekPanel> QueryPanelByActionID(ActionID action) override
     {
         const ExtensionHost* host = ExtensionHost::Current();

@@ -1,6 +1,6 @@
+#include "plugin/extensions/ExtensionScanner.h"
 #include "host/services/LocalExtensions.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "plugin/extensions/ExtensionScanner.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>

@@ -29,10 +29,10 @@ class PanelViewTest : public testing::Test {
 protected:
     std::variant<lumoui::IntrusivePtr<UI_Node>, std::string> Build(const json& declaration)
     {
-        return PanelView::Build(declaration, folder.Path(), [this](const auto& control, const auto& event,
-                                                                   const auto& value) {
-            heard.push_back({control, event, value});
-        });
+        return PanelView::Build(declaration, folder.Path(),
+                                [this](const auto& control, const auto& event, const auto& value) {
+                                    heard.push_back({control, event, value});
+                                });
     }
 
     static UI_Node* Find(UI_Node& node, std::string_view id)

@@ -209,8 +209,8 @@ TEST_F(ZekControllerTest, AnExtensionsEventReachesTheHostsListenersInFilingOrder
     Start();
     controller->ExecuteCommand(kSample, "go", std::nullopt);
     engine->Send(kSample, {{"kind", "raise"}, {"type", "picked"}, {"data", R"({"id":7})"}});
-    EXPECT_EQ(heard, (std::vector<std::string>{"second:picked", "first:com.example.sample:{\"id\":7}",
-                                               "second:picked"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"second:picked", "first:com.example.sample:{\"id\":7}", "second:picked"}));
 
     EXPECT_EQ(events->RemoveEventListener("picked", SecondListener), kSuccess);
     EXPECT_EQ(events->RemoveEventListener("unfiled", SecondListener), kSuccess);
@@ -237,13 +237,11 @@ TEST_F(ZekControllerTest, AHostEventReachesOnlyRunningScriptsOfItsApplication)
     EXPECT_EQ(events->SendEventToExtension({"QRLY", kSample, "mode", "{}"}), kFailure);
     const auto& delivered = engine->scripts.at(kSample).delivered;
     ASSERT_EQ(delivered.size(), 2u);
-    EXPECT_EQ(delivered[1], json({{"kind", "event"},
-                                  {"type", "mode"},
-                                  {"event",
-                                   {{"appId", "TYPX"},
-                                    {"extensionId", kSample},
-                                    {"type", "mode"},
-                                    {"data", {{"on", true}}}}}}));
+    EXPECT_EQ(
+        delivered[1],
+        json({{"kind", "event"},
+              {"type", "mode"},
+              {"event", {{"appId", "TYPX"}, {"extensionId", kSample}, {"type", "mode"}, {"data", {{"on", true}}}}}}));
 
     // A workspace's event names no extension: every running script hears it.
     FromSession<ILegacyExtensionServices>()->DispatchEvent({"TYPX", "", "afterWorkspaceChanged", "Essentials"}, 1);

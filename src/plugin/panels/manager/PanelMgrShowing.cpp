@@ -1,5 +1,6 @@
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/database/IDataBase.h"
+#include "hostlib/extensions/IZekPanelManager.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
@@ -66,12 +67,14 @@ void PanelMgr::ShowPanelByWidgetID(WidgetID widget, bool activate)
         Internal_ShowPanelByIndex(index, activate);
 }
 
-void PanelMgr::Internal_ShowPanelByExtensionId(const ZqString& extension, const ZqString&, bool)
+void PanelMgr::Internal_ShowPanelByExtensionId(const ZqString& extension, const ZqString& panel, bool activate)
 {
-    // Extension panels are registered under their own actions; without an extension-panel registry in the session
-    // there is no action to show.
     if (extension.IsEmpty())
         ASSERT_FAIL("PanelMgr::Internal_ShowPanelByExtensionId - empty Id!");
+    const auto registry = FromSession<IZekPanelManager>();
+    if (const auto found = registry ? registry->QueryPanel(extension.GetUTF8String(), panel.GetUTF8String())
+                                    : InterfacePtr<IZekPanel>{})
+        ShowPanel(found->GetActionID(), activate);
 }
 
 void PanelMgr::Internal_ShowPanelByIndex(std::int32_t index, bool activate)

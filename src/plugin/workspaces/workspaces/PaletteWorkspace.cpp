@@ -7,6 +7,9 @@
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/diagnostics/PerformanceLogger.h"
+#include "hostlib/extensions/ILegacyExtensionServices.h"
+#include "hostlib/extensions/IZekPanelManager.h"
+#include "hostlib/generative/GenerativePanel.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/IPreferenceWorkspace.h"
@@ -23,6 +26,7 @@
 #include "platform/windows/input/Input.h"
 #include "platform/windows/system/Monitors.h"
 #include "plugin/app_bar/api/IAppBarUtils.h"
+#include "plugin/generative/api/IZekGenAIUtils.h"
 #include "plugin/menus/menu_sets/api/IMenuCustomizationData.h"
 #include "plugin/menus/menu_sets/api/MenuSetIds.h"
 #include "plugin/menus/menu_sets/api/UICustomizationUtils.h"
@@ -458,14 +462,42 @@ bool PaletteWorkspace::LoadWorkspace(const ZqString& name, std::int32_t kind, bo
 {
     if (name.IsEmpty())
         return false;
-    if (!savedOnly && LoadWorkspaceFileByName(AddRunningStateSuffix(name), kUser))
-        return true;
-    if (LoadWorkspaceFileByName(name, kind)) {
+    bool loaded = !savedOnly && LoadWorkspaceFileByName(AddRunningStateSuffix(name), kUser);
+    if (!loaded && LoadWorkspaceFileByName(name, kind)) {
         if (kind == kSupplied)
             CheckSuppliedMenuSet(name);
-        return true;
+        loaded = true;
     }
-    return kind == kSupplied && LoadWorkspaceFileByName(name, kUser);
+    loaded = loaded || (kind == kSupplied && LoadWorkspaceFileByName(name, kUser));
+    if (loaded) {
+        SendWorkspaceChangedEvents();
+        RefreshGenerativePanel();
+    }
+    return loaded;
+}
+
+void PaletteWorkspace::SendWorkspaceChangedEvents()
+{
+    const auto extensions = FromSession<ILegacyExtensionServices>();
+    if (!extensions)
+        return;
+    const ZqLocaleId locale = WLocaleSetting::GetLocale();
+    const bool layout = locale.IsProductFS(ProductFeatureSet::kTessary);
+    extensions->DispatchEvent(
+        {layout ? "TYPX" : "QRLY", {}, "afterWorkspaceChanged", GetActiveWorkspaceName().GetUTF8String()}, 1);
+}
+
+void PaletteWorkspace::RefreshGenerativePanel()
+{
+    // The generative panel shows what the workspace's frames offer it; it draws again where its features are offered.
+    if (!WLocaleSetting::GetLocale().IsProductFS(ProductFeatureSet::kTessary))
+        return;
+    const Utils<IZekGenAIUtils> generative;
+    if (!generative || generative->IsGenAIRegionRestricted())
+        return;
+    const auto panels = FromSession<IZekPanelManager>();
+    if (panels && panels->QueryPanelByExtensionID(kGenAIPanelExtension))
+        panels->RefreshPanel(kGenAIPanelExtension);
 }
 
 void PaletteWorkspace::CheckSuppliedMenuSet(const ZqString& name) const

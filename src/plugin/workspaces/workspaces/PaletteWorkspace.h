@@ -62,6 +62,9 @@ private:
     static void RecordStartupWorkspace(bool essentialsMigrated);
     bool DeleteOneFile(const ZqString& fileName);
     void Announce(ClassID change, const ZqString& name) const;
+    /// Tells the running extensions that another workspace is active.
+    void SendWorkspaceChangedEvents();
+    static void RefreshGenerativePanel();
 
     std::vector<ZqString> userNames_;
     std::vector<ZqString> suppliedNames_;

@@ -1,0 +1,25 @@
+// The Version History panel. It says what it is, and which of its commands came last.
+"use strict";
+
+const panel = tessary.panel("main");
+let commands = 0;
+let last = "";
+
+function draw() {
+  panel.setView({
+    type: "column", spacing: 2, padding: 2, fill: true, children: [
+      { type: "label", id: "history-title", text: "Version History" },
+      { type: "label", id: "history-about", secondary: true, wrap: 230,
+        text: "Look through the saved versions of the cloud document, and bring one back." },
+      { type: "label", id: "history-commands", secondary: true,
+        text: commands ? commands + (commands === 1 ? " request, the last " : " requests, the last ") + last : "No requests yet." },
+    ],
+  });
+}
+
+panel.onShow(draw);
+tessary.onCommand((command) => {
+  commands += 1;
+  last = command;
+  draw();
+});

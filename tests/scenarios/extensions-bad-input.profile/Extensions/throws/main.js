@@ -1,0 +1,2 @@
+// A script with a syntax error.
+const = 3;
