@@ -11,8 +11,8 @@ namespace JqCore {
 /// Error codes of the scripting core. The texts are defined in Error.cpp; "%1" stands for an entry's argument.
 namespace ErrorCode {
 inline constexpr int kNone = 0;
-inline constexpr int kGeneral = 1; ///< the argument is the whole text
-inline constexpr int kNotHandled = 2; ///< member not handled, or a value of the wrong kind
+inline constexpr int kGeneral = 1;       ///< the argument is the whole text
+inline constexpr int kNotHandled = 2;    ///< member not handled, or a value of the wrong kind
 inline constexpr int kInvalidObject = 3; ///< the object was invalidated
 inline constexpr int kNoScriptHandler = 7;
 inline constexpr int kSyntax = 8; ///< a literal or a script does not parse

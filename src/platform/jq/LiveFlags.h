@@ -62,12 +62,12 @@ inline constexpr std::uint32_t kFirstDynamicID = 0x80000000;
 [[nodiscard]] constexpr std::uint32_t FourCC(const char (&code)[5])
 {
     return (std::uint32_t(std::uint8_t(code[0])) << 24) | (std::uint32_t(std::uint8_t(code[1])) << 16)
-        | (std::uint32_t(std::uint8_t(code[2])) << 8) | std::uint32_t(std::uint8_t(code[3]));
+           | (std::uint32_t(std::uint8_t(code[2])) << 8) | std::uint32_t(std::uint8_t(code[3]));
 }
 
 /// Messages that live objects and engines broadcast.
-inline constexpr std::uint32_t kMessageDeleted = FourCC("DELE"); ///< a broadcaster is being destroyed
-inline constexpr std::uint32_t kMessageInvalidated = FourCC("loIw"); ///< a live object was invalidated
+inline constexpr std::uint32_t kMessageDeleted = FourCC("DELE");        ///< a broadcaster is being destroyed
+inline constexpr std::uint32_t kMessageInvalidated = FourCC("loIw");    ///< a live object was invalidated
 inline constexpr std::uint32_t kMessageEngineShutdown = FourCC("enSh"); ///< an engine is going away
 
 /// The tag that a live collection answers to in getAs.

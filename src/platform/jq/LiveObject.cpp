@@ -378,8 +378,8 @@ void LiveObject::addComponent(LiveComponent* component)
 
 bool LiveObject::removeComponent(LiveComponent* component)
 {
-    const auto it
-        = std::find_if(components_.begin(), components_.end(), [&](const auto& c) { return c.get() == component; });
+    const auto it =
+        std::find_if(components_.begin(), components_.end(), [&](const auto& c) { return c.get() == component; });
     if (it == components_.end())
         return false;
     components_.erase(it);

@@ -17,8 +17,8 @@ std::atomic<const lumocore::config::Localizer*> localizer{nullptr};
 
 bool IsWhiteSpace(char16_t c)
 {
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f' || c == u'\v' || c == 0xA0
-        || c == 0xFEFF || c == 0x2028 || c == 0x2029;
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f' || c == u'\v' || c == 0xA0 || c == 0xFEFF
+           || c == 0x2028 || c == 0x2029;
 }
 
 char16_t Fold(char16_t c)
@@ -236,8 +236,8 @@ String String::print(std::string_view format, std::initializer_list<PrintArgumen
     std::size_t at = 0;
     while (at < format.size()) {
         const std::size_t percent = format.find('%', at);
-        out += lumocore::ToUTF16(format.substr(at, percent == std::string_view::npos ? std::string_view::npos
-                                                                                      : percent - at));
+        out += lumocore::ToUTF16(
+            format.substr(at, percent == std::string_view::npos ? std::string_view::npos : percent - at));
         if (percent == std::string_view::npos)
             break;
         if (percent + 1 < format.size() && format[percent + 1] == '%') {

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <type_traits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace lumocore::config {
@@ -24,15 +24,13 @@ public:
     enum class Kind { kSigned, kUnsigned, kDouble, kText8, kText16, kPointer };
 
     template <class T>
-        requires std::is_integral_v<T> && std::is_signed_v<T>
-    PrintArgument(T value)
+    requires std::is_integral_v<T> && std::is_signed_v<T> PrintArgument(T value)
         : kind_(Kind::kSigned)
         , signed_(value)
     {
     }
     template <class T>
-        requires std::is_integral_v<T> && std::is_unsigned_v<T>
-    PrintArgument(T value)
+    requires std::is_integral_v<T> && std::is_unsigned_v<T> PrintArgument(T value)
         : kind_(Kind::kUnsigned)
         , unsigned_(value)
     {
@@ -123,7 +121,10 @@ public:
     [[nodiscard]] const std::u16string& text() const { return text_; }
     [[nodiscard]] std::u16string_view view() const { return text_; }
 
-    [[nodiscard]] std::size_t find(const String& what, std::size_t from = 0) const { return text_.find(what.text_, from); }
+    [[nodiscard]] std::size_t find(const String& what, std::size_t from = 0) const
+    {
+        return text_.find(what.text_, from);
+    }
     [[nodiscard]] std::size_t find(char16_t what, std::size_t from = 0) const { return text_.find(what, from); }
     [[nodiscard]] std::size_t rfind(const String& what, std::size_t from = npos) const
     {

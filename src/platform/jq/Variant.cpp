@@ -179,7 +179,7 @@ bool Variant::isFunction() const
 
 const char* Variant::getKindName() const
 {
-    static constexpr const char* names[] = {"undefined", "null",   "boolean", "number", "string", "object",
+    static constexpr const char* names[] = {"undefined", "null",  "boolean", "number", "string", "object",
                                             "object",    "Point", "Rect",    "Array",  "File"};
     return names[value_.index()];
 }
@@ -264,7 +264,7 @@ String Variant::getString() const
     case Kind::kRect: {
         const auto r = std::get<Rect>(value_);
         return numberToString(r.left) + String(u",") + numberToString(r.top) + String(u",") + numberToString(r.right)
-            + String(u",") + numberToString(r.bottom);
+               + String(u",") + numberToString(r.bottom);
     }
     case Kind::kArray: {
         String out;
@@ -510,10 +510,10 @@ double Variant::parseNumber(const String& text)
         double value = 0;
         for (std::size_t i = 2; i < s.size(); ++i) {
             const char c = s[i];
-            const int h = (c >= '0' && c <= '9') ? c - '0'
-                : (c >= 'a' && c <= 'f')         ? c - 'a' + 10
-                : (c >= 'A' && c <= 'F')         ? c - 'A' + 10
-                                                 : -1;
+            const int h = (c >= '0' && c <= '9')   ? c - '0'
+                          : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                          : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                                   : -1;
             if (h < 0)
                 return nan;
             value = value * 16 + h;

@@ -28,7 +28,19 @@ class HashTable;
 /// never changed once in a variant.
 class Variant {
 public:
-    enum class Kind { kUndefined, kNull, kBool, kNumber, kString, kScriptObject, kLiveObject, kPoint, kRect, kArray, kFile };
+    enum class Kind {
+        kUndefined,
+        kNull,
+        kBool,
+        kNumber,
+        kString,
+        kScriptObject,
+        kLiveObject,
+        kPoint,
+        kRect,
+        kArray,
+        kFile
+    };
     struct Null { };
 
     Variant();

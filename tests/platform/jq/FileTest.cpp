@@ -1,5 +1,5 @@
-#include "platform/jq/Error.h"
 #include "platform/jq/File.h"
+#include "platform/jq/Error.h"
 #include "platform/jq/FileSpec.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
+#include "platform/jq/LiveObject.h"
 #include "platform/jq/Array.h"
 #include "platform/jq/Error.h"
 #include "platform/jq/LiveCollection.h"
 #include "platform/jq/LiveComponent.h"
 #include "platform/jq/LiveFlags.h"
-#include "platform/jq/LiveObject.h"
 #include "platform/jq/LivePropertyManager.h"
 
 #include <gtest/gtest.h>

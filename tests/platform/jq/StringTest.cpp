@@ -1,6 +1,6 @@
+#include "platform/jq/String.h"
 #include "platform/jq/Error.h"
 #include "platform/jq/HashTable.h"
-#include "platform/jq/String.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,7 @@ TEST(StringTest, PrintsLikePrintfWithSixteenBitTexts)
     const String name(u"Größe");
     EXPECT_EQ(String::print("%ls:%ls", name, String(u"x")), String(u"Größe:x"));
     EXPECT_EQ(String::print("*:%ls", u"button"), String(u"*:button"));
-    EXPECT_EQ(String::print("%d[%d]: %.6f %ls\n", 3, 7, 1.5, String(u"Created")),
-              String(u"3[7]: 1.500000 Created\n"));
+    EXPECT_EQ(String::print("%d[%d]: %.6f %ls\n", 3, 7, 1.5, String(u"Created")), String(u"3[7]: 1.500000 Created\n"));
     EXPECT_EQ(String::print("%lx", 0x6C6F636Eu), String(u"6c6f636e"));
     EXPECT_EQ(String::print("%04X|%-4s|%5.1f|%%|%c", 10u, "ab", 2.25, 0x263A), String(u"000A|ab  |  2.2|%|☺"));
     EXPECT_EQ(String::print("%.3ls", String(u"abcdef")), String(u"abc"));
@@ -49,8 +48,10 @@ TEST(StringTest, LocalizesResourceTextsAndEncodes)
 {
     EXPECT_EQ(String(u"$$$/Dialog/OK=OK").localize(), String(u"OK"));
     EXPECT_EQ(String(u"plain").localize(), String(u"plain"));
-    EXPECT_EQ(String(u"Größe €").encode(), std::string("Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC"));
-    EXPECT_EQ(String(u"Größe €").encode(String::Encoding::kLatin1), std::string("Gr\xF6\xDF" "e ?"));
+    EXPECT_EQ(String(u"Größe €").encode(), std::string("Gr\xC3\xB6\xC3\x9F"
+                                                       "e \xE2\x82\xAC"));
+    EXPECT_EQ(String(u"Größe €").encode(String::Encoding::kLatin1), std::string("Gr\xF6\xDF"
+                                                                                "e ?"));
     EXPECT_EQ(String::decode("\xF6", String::Encoding::kLatin1), String(u"ö"));
 }
 

@@ -1,7 +1,7 @@
+#include "platform/jq/Variant.h"
 #include "platform/jq/Array.h"
 #include "platform/jq/HashTable.h"
 #include "platform/jq/LiveObject.h"
-#include "platform/jq/Variant.h"
 
 #include <gtest/gtest.h>
 
@@ -65,9 +65,17 @@ TEST(VariantTest, ConvertsEveryKindAsScriptsDo)
 TEST(VariantTest, WritesNumbersAsScriptsWriteThem)
 {
     const std::pair<double, const char*> rows[] = {
-        {3, "3"},           {-0.0, "0"},         {0.5, "0.5"},          {0.1 + 0.2, "0.30000000000000004"},
-        {1e21, "1e+21"},    {1e20, "100000000000000000000"},           {123456789012, "123456789012"},
-        {1.5e-7, "1.5e-7"}, {0.000001, "0.000001"}, {-1234.5678, "-1234.5678"}, {-kInf, "-Infinity"},
+        {3, "3"},
+        {-0.0, "0"},
+        {0.5, "0.5"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {1e21, "1e+21"},
+        {1e20, "100000000000000000000"},
+        {123456789012, "123456789012"},
+        {1.5e-7, "1.5e-7"},
+        {0.000001, "0.000001"},
+        {-1234.5678, "-1234.5678"},
+        {-kInf, "-Infinity"},
     };
     for (const auto& [number, text] : rows)
         EXPECT_EQ(Variant::numberToString(number), String(text)) << text;
@@ -76,9 +84,10 @@ TEST(VariantTest, WritesNumbersAsScriptsWriteThem)
 TEST(VariantTest, ReadsOnlyWholeNumbersFromText)
 {
     const std::pair<const char*, double> rows[] = {
-        {"", 0},         {"  ", 0},        {"42", 42},     {"-4.5e2", -450}, {"+.5", 0.5},
-        {"Infinity", kInf}, {"-Infinity", -kInf}, {"0x", kNaN}, {"0xZZ", kNaN},  {"1e", kNaN},
-        {"inf", kNaN},   {"nan", kNaN},    {"1 2", kNaN},  {".", kNaN},      {"--1", kNaN},
+        {"", 0},        {"  ", 0},          {"42", 42},           {"-4.5e2", -450},
+        {"+.5", 0.5},   {"Infinity", kInf}, {"-Infinity", -kInf}, {"0x", kNaN},
+        {"0xZZ", kNaN}, {"1e", kNaN},       {"inf", kNaN},        {"nan", kNaN},
+        {"1 2", kNaN},  {".", kNaN},        {"--1", kNaN},
     };
     for (const auto& [text, number] : rows) {
         const double read = Variant::parseNumber(String(text));
