@@ -1,0 +1,132 @@
+// Extension scripts run by the program's own engine, on their own threads.
+
+#include "TestLoop.h"
+
+#include "host/services/LocalExtensions.h"
+#include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/extensions/IZekController.h"
+#include "hostlib/extensions/IZekEventManager.h"
+#include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/ISession.h"
+#include "plugin/extensions/ExtensionEngine.h"
+#include "plugin/extensions/ExtensionHost.h"
+#include "tests/platform/windows/winhttp/server/LoopbackServer.h"
+#include "tests/support/TempFolder.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using nlohmann::json;
+using testing::HasSubstr;
+
+std::vector<std::string> heard;
+void Hear(const ZekEvent* event)
+{
+    heard.push_back(event->extensionId + " " + event->data);
+}
+
+class ExtensionScriptTest : public testing::Test {
+protected:
+    ExtensionScriptTest()
+    {
+        lumocore::threads::RegisterMainThread(loop);
+        WLocaleSetting::SetLocale(ZqLocaleId::Of(ProductFeatureSet::kTessary, UILanguage::kEnglishUS));
+        heard.clear();
+        FromApplication<IZekEventManager>()->AddEventListener("answer", Hear);
+    }
+    ~ExtensionScriptTest() override
+    {
+        if (ExtensionHost* host = ExtensionHost::Current())
+            host->Stop();
+        LocalExtensions::Instance().Reset();
+        WLocaleSetting::SetLocale(locale);
+        lumocore::threads::RegisterMainThread(nullptr);
+    }
+
+    void Add(const std::string& folder, const std::string& script)
+    {
+        extensions.Write(folder + "/manifest.json",
+                         R"({"id": "com.example.)" + folder + R"(", "version": "1.0", "main": "main.js"})");
+        extensions.Write(folder + "/main.js", script);
+    }
+    void Start() { ExtensionHost::Current()->Start({extensions.Path()}, nullptr); }
+    void Command(const std::string& folder, const std::string& command, std::optional<std::string> payload = {})
+    {
+        controller->ExecuteCommand("com.example." + folder, command, payload);
+    }
+    bool Heard(std::size_t count) { return loop->RunUntil([&] { return heard.size() >= count; }); }
+    bool Logged(std::size_t count)
+    {
+        return loop->RunUntil([&] { return LocalExtensions::Instance().problems.size() >= count; });
+    }
+
+    std::shared_ptr<TestLoop> loop = std::make_shared<TestLoop>();
+    ZqLocaleId locale = WLocaleSetting::GetLocale();
+    ExecutionContext context;
+    TempFolder extensions;
+    InterfacePtr<IZekController> controller = FromApplication<IZekController>();
+};
+
+TEST_F(ExtensionScriptTest, ACommandReachesTheScriptWhichAnswersByAnEvent)
+{
+    Add("echo", R"(tessary.onCommand((command, payload) =>
+                       tessary.dispatchEvent("answer", command + ":" + payload + ":" + tessary.extension.version));)");
+    Start();
+    Command("echo", "ping", "{\"n\":1}");
+    ASSERT_TRUE(Heard(1));
+    EXPECT_EQ(heard[0], "com.example.echo ping:{\"n\":1}:1.0");
+    const auto& notes = LocalExtensions::Instance().scriptNotes;
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes[0].kind, "received");
+    EXPECT_EQ(json::parse(notes[0].what), json({{"command", "ping"}, {"payload", "{\"n\":1}"}}));
+}
+
+TEST_F(ExtensionScriptTest, AScriptThatThrowsOrLoopsIsLoggedWithItsIdAndTheHostGoesOn)
+{
+    Add("broken", "const = 3;\n");
+    Add("throws", R"(tessary.onCommand((command) => {
+                         if (command === "bad") throw new TypeError("no such answer");
+                         tessary.dispatchEvent("answer", command);
+                     });)");
+    Add("loops", "tessary.onCommand(() => { for (;;) {} });\n");
+    Start();
+
+    Command("broken", "go");
+    Command("loops", "go");
+    Command("throws", "bad");
+    Command("throws", "good");
+    ASSERT_TRUE(Heard(1)) << "the other scripts run on";
+    EXPECT_EQ(heard[0], "com.example.throws good");
+    ASSERT_TRUE(Logged(3));
+    EXPECT_THAT(LocalExtensions::Instance().problems,
+                testing::UnorderedElementsAre(HasSubstr("extension com.example.broken: script error: main.js:1"),
+                                              HasSubstr("extension com.example.throws: script error: main.js"),
+                                              HasSubstr("extension com.example.loops: script error")));
+    // The looping script was stopped, and takes the next command.
+    Command("loops", "again");
+    ASSERT_TRUE(Logged(4));
+}
+
+TEST_F(ExtensionScriptTest, APanelsRequestReachesTheServerAndItsPromiseSettles)
+{
+    LoopbackServer server;
+    server.on("/hello", [](const ServerRequest&) { return ServerResponse{200, "OK", {}, "hi there"}; });
+    Add("fetch", R"(tessary.onCommand((command, url) => {
+        tessary.request({ requestId: "r", url: url }).then(
+            (response) => tessary.dispatchEvent("answer", response.status + " " + response.body),
+            (failure) => tessary.dispatchEvent("answer", "failed " + failure.error));
+    });)");
+    Start();
+    Command("fetch", "get", server.url("/hello"));
+    ASSERT_TRUE(Heard(1));
+    EXPECT_EQ(heard[0], "com.example.fetch 200 hi there");
+    Command("fetch", "get", "ftp://127.0.0.1/");
+    ASSERT_TRUE(Heard(2));
+    EXPECT_EQ(heard[1], "com.example.fetch failed the address is not an http or https address");
+}
+
+} // namespace
