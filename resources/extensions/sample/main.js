@@ -51,7 +51,7 @@ function draw() {
       { type: "label", id: "sample-title", text: "Host Answers" },
       { type: "label", id: "sample-about", secondary: true, wrap: 240,
         text: "What the host answers this panel, one question of each kind." },
-      { type: "list", id: "sample-answers", rows: 8, items: answers },
+      { type: "list", id: "sample-answers", rows: 7, items: answers },
       { type: "separator" },
       { type: "textfield", id: "sample-address", placeholder: "http://127.0.0.1:8080/", value: address },
       { type: "row", spacing: 2, children: [

@@ -18,6 +18,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 using nlohmann::json;
@@ -58,7 +60,10 @@ protected:
     {
         controller->ExecuteCommand("com.example." + folder, command, payload);
     }
-    bool Heard(std::size_t count) { return loop->RunUntil([&] { return heard.size() >= count; }); }
+    bool Heard(std::size_t count)
+    {
+        return loop->RunUntil([&] { return heard.size() >= count; });
+    }
     bool Logged(std::size_t count)
     {
         return loop->RunUntil([&] { return LocalExtensions::Instance().problems.size() >= count; });
@@ -127,6 +132,31 @@ TEST_F(ExtensionScriptTest, APanelsRequestReachesTheServerAndItsPromiseSettles)
     Command("fetch", "get", "ftp://127.0.0.1/");
     ASSERT_TRUE(Heard(2));
     EXPECT_EQ(heard[1], "com.example.fetch failed the address is not an http or https address");
+}
+
+TEST_F(ExtensionScriptTest, APanelCancelsItsRequestAndItsPromiseIsRejected)
+{
+    LoopbackServer server;
+    server.on("/slow", [](const ServerRequest&) { return ServerResponse{200, "OK", {}, "late", 0, {}, 3000}; });
+    Add("fetch", R"(tessary.onCommand((command, url) => {
+        if (command === "cancel") return tessary.cancelRequest("slow");
+        tessary.request({ requestId: "slow", url: url }).then(
+            (response) => tessary.dispatchEvent("answer", "answered " + response.status),
+            (failure) => tessary.dispatchEvent("answer", "failed " + failure.error));
+        tessary.dispatchEvent("answer", "asked");
+    });)");
+    Start();
+    Command("fetch", "get", server.url("/slow"));
+    ASSERT_TRUE(Heard(1));
+    // The server's own thread takes the request in.
+    for (int waited = 0; server.requests().empty() && waited < 5000; waited += 2)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_FALSE(server.requests().empty());
+    Command("fetch", "cancel");
+    ASSERT_TRUE(Heard(2));
+    EXPECT_EQ(heard[1], "com.example.fetch failed cancelled");
+    EXPECT_FALSE(loop->RunUntil([&] { return heard.size() > 2; }, std::chrono::milliseconds(3500)))
+        << "the answer that comes after settles nothing";
 }
 
 } // namespace

@@ -113,6 +113,11 @@ class TestController final : public CZqUnknown<IZekController> {
 public:
     using CZqUnknown::CZqUnknown;
 
+    bool IsExtensionLoaded(std::string_view, bool) const override { return true; }
+    std::string& GetExtensionVersion(std::string& version, std::string_view) const override { return version; }
+    void DispatchExtensionEvent(std::string_view, std::string_view, const std::string&) override { }
+    void HideHomeScreen() override { }
+
     void ExecuteCommand(std::string_view extension, std::string_view command,
                         const std::optional<std::string>& payload) override
     {
