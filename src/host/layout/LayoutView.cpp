@@ -58,9 +58,9 @@ namespace {
 constexpr ClassID kDefaultLayoutTool = host_tools::kSelectionTool;
 constexpr ZqReal kWheelStep = 48; // Units a notch scrolls.
 constexpr ZqReal kWheelZoom = 1.25;
-/// How near the lower right corner a press must be to resize, in units.
-constexpr ZqReal kHandleReach = 6;
-constexpr double kHandleSize = 7; // Pixels across a selection handle.
+constexpr double kHandleSize = 7; // Units across a selection handle, at any zoom.
+/// How far beyond a handle's drawn square a press still takes it, in the view's units.
+constexpr ZqReal kHandleMargin = 3;
 /// How far, in the view's units, a drag's lines may reach beyond the box that they are drawn for.
 constexpr float kDragLineReach = 2;
 /// How far the reference point's marker reaches from the point, in the view's units, at any scale from 50 %.
@@ -826,13 +826,81 @@ void LayoutView::UI_DoMouseLeave()
         cursors->SetCursor(nullptr, nullptr, {}, 0);
 }
 
-bool LayoutView::OnHandle(const UIDRef& item, lumoui::PointF local) const
+std::optional<ZqRect::PointIndex> LayoutView::HandleOf(const UIDRef& item, lumoui::PointF local) const
 {
     const InterfacePtr<IPageItemGeometry> geometry(item);
     if (!geometry)
-        return false;
-    const ZqPoint corner = viewport_.PasteboardToView().Transform(geometry->GetBoundingBox().RightBottom());
-    return std::abs(corner.x - local.x) <= kHandleReach && std::abs(corner.y - local.y) <= kHandleReach;
+        return std::nullopt;
+    const ZqRect box = geometry->GetBoundingBox();
+    const ZqReal reach = kHandleSize / 2 + kHandleMargin;
+    std::optional<ZqRect::PointIndex> nearest;
+    ZqReal nearestDistance = 0;
+    // Handles of a small frame overlap: the one nearest the point wins, so that each corner can still be taken.
+    for (int index = ZqRect::kLeftTop; index <= ZqRect::kRightBottom; ++index) {
+        const auto handle = static_cast<ZqRect::PointIndex>(index);
+        if (handle == ZqRect::kCenter)
+            continue;
+        const ZqPoint at = viewport_.PasteboardToView().Transform(box.GetPoint(handle));
+        const ZqReal dx = std::abs(at.x - local.x);
+        const ZqReal dy = std::abs(at.y - local.y);
+        if (dx > reach || dy > reach)
+            continue;
+        if (const ZqReal distance = std::max(dx, dy); !nearest || distance < nearestDistance) {
+            nearest = handle;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+std::optional<LayoutView::HandleHit> LayoutView::HandleAt(lumoui::PointF local) const
+{
+    if (!GetDocument())
+        return std::nullopt;
+    const UIDList selected = GetSelectedItems();
+    // The items' handles are drawn in the order of the selection, the last on top.
+    for (int32_t i = selected.Length() - 1; i >= 0; --i) {
+        if (const auto handle = HandleOf(selected.GetRef(i), local))
+            return HandleHit{selected.GetRef(i), *handle};
+    }
+    return std::nullopt;
+}
+
+UIDList LayoutView::ItemsTouching(const ZqRect& box) const
+{
+    UIDList items(spread_.GetDataBase());
+    const InterfacePtr<IPageItemHierarchy> layers(spread_);
+    for (int32_t l = 0; layers && l < layers->GetChildCount(); ++l) {
+        const InterfacePtr<IPageItemHierarchy> layer(UIDRef(spread_.GetDataBase(), layers->GetChildUID(l)));
+        for (int32_t i = 0; layer && i < layer->GetChildCount(); ++i) {
+            const UIDRef item(spread_.GetDataBase(), layer->GetChildUID(i));
+            if (const InterfacePtr<IPageItemGeometry> geometry(item);
+                geometry && geometry->GetBoundingBox().Overlaps(box))
+                items.Append(item.GetUID());
+        }
+    }
+    return items;
+}
+
+std::int32_t LayoutView::CursorOfHandle(ZqRect::PointIndex handle)
+{
+    switch (handle) {
+    case ZqRect::kLeftTop:
+    case ZqRect::kRightBottom:
+        return CursorSpec::kSizeNWSE;
+    case ZqRect::kRightTop:
+    case ZqRect::kLeftBottom:
+        return CursorSpec::kSizeNESW;
+    case ZqRect::kMiddleTop:
+    case ZqRect::kMiddleBottom:
+        return CursorSpec::kSizeNS;
+    case ZqRect::kLeftMiddle:
+    case ZqRect::kRightMiddle:
+        return CursorSpec::kSizeWE;
+    case ZqRect::kCenter:
+        break;
+    }
+    return CursorSpec::kStandardPointer;
 }
 
 std::int32_t LayoutView::CursorIdAt(lumoui::PointF local) const
@@ -841,15 +909,13 @@ std::int32_t LayoutView::CursorIdAt(lumoui::PointF local) const
         return tracker_->GetTrackingCursor();
     if (!GetDocument())
         return CursorSpec::kStandardPointer;
-    const UIDList selected = GetSelectedItems();
-    for (const UID uid : selected) {
-        if (OnHandle(UIDRef(spread_.GetDataBase(), uid), local))
-            return CursorSpec::kSizeNWSE;
-    }
-    // The reference point's marker is dragged as anything else that moves.
+    // The reference point's marker, drawn over the handles, is dragged as anything else that moves.
     if (const Utils<IRefPointUIUtils> marker; marker && marker->IsReferencePointVisible(GetBoss())
                                               && marker->HitTestReferencePoint(GetBoss(), ToPasteboard(local)))
         return LayoutCursorProvider::kMoveCursor;
+    if (const auto hit = HandleAt(local))
+        return CursorOfHandle(hit->handle);
+    const UIDList selected = GetSelectedItems();
     const UIDRef item = ItemAt(ToPasteboard(local));
     if (item && selected.Contains(item.GetUID()))
         return LayoutCursorProvider::kMoveCursor;

@@ -84,7 +84,7 @@ public:
     [[nodiscard]] IZqUnknown* GetBoss() const;
     /// The selection manager of the front view while that view shows a document; empty otherwise.
     [[nodiscard]] static InterfacePtr<ISelectionManager> FrontSelectionManager();
-    /// The cursor for the mouse at a point of the view: that of the drag under way, else the resize cursor over a
+    /// The cursor for the mouse at a point of the view: that of the drag under way, else a resize cursor over a
     /// selected frame's handle, the move cursor over a selected frame, and the arrow elsewhere.
     [[nodiscard]] std::int32_t CursorIdAt(lumoui::PointF local) const;
 
@@ -96,8 +96,19 @@ public:
     [[nodiscard]] ZqPoint ToView(ZqPoint pasteboard) const;
     /// The front-most item of the spread's layers under the point; a group counts as one.
     [[nodiscard]] UIDRef ItemAt(ZqPoint point) const;
-    /// Whether the point lies on the handle of the item's lower right corner.
-    [[nodiscard]] bool OnHandle(const UIDRef& item, lumoui::PointF local) const;
+    /// The handle of the item's frame that the point lies on: any of the eight drawn squares, or a little beyond its
+    /// edge, so that a press that just misses one still takes it. The middle is no handle.
+    [[nodiscard]] std::optional<ZqRect::PointIndex> HandleOf(const UIDRef& item, lumoui::PointF local) const;
+    struct HandleHit {
+        UIDRef item;
+        ZqRect::PointIndex handle = ZqRect::kRightBottom;
+    };
+    /// The handle of a selected item under the point, the front-most item's first; none off every handle.
+    [[nodiscard]] std::optional<HandleHit> HandleAt(lumoui::PointF local) const;
+    /// The items of the spread's layers, a group as one, that share a point with the box, back to front.
+    [[nodiscard]] UIDList ItemsTouching(const ZqRect& box) const;
+    /// The resize cursor that runs the way the handle pulls.
+    [[nodiscard]] static std::int32_t CursorOfHandle(ZqRect::PointIndex handle);
     [[nodiscard]] InterfacePtr<ILayoutSelection> Selection() const;
     /// A click without a drag: selects what is under it, with `add` adding to the selection; on nothing deselects
     /// unless adding.
