@@ -22,3 +22,16 @@ item_field() {
     printf '%s' "$1" | grep -o '"view":{"items":\[.*' | sed 's/\],"screen":\[[0-9,-]*\],"scroll".*//' \
         | sed 's/},{/}\n{/g' | sed -n "$2p" | grep -o "\"$3\":[^,}]*" | cut -d: -f2-
 }
+# thumb STATE vertical|horizontal: the thumb of the front view's scroll bar on the screen, nothing while the bar does
+# not show.
+thumb() {
+    printf '%s' "$1" | grep -o '"view":{.*' | grep -o '"thumbs":{[^}]*}' | head -n 1 | grep -o "\"$2\":\[[0-9,-]*\]" \
+        | grep -o '\[[0-9,-]*\]' | tr -d '[]' | tr , ' '
+}
+# scroll STATE: the pasteboard point at the front view's top left corner, as x and y.
+scroll() {
+    printf '%s' "$1" | grep -o '"view":{.*' | grep -o '"scroll":\[[^]]*\]' | head -n 1 | grep -o '\[.*\]' | tr -d '[]' \
+        | tr , ' '
+}
+# above A B: whether the number A is greater than B.
+above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }

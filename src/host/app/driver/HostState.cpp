@@ -263,7 +263,8 @@ json FrontZoom()
 }
 
 /// The front layout view: where it shows the pasteboard (`scroll`, the pasteboard point at its top left corner) and
-/// where it lies on the screen, and its spread's items back to front, a group as one, each with its bounds in
+/// where it lies on the screen, the thumbs of its scroll bars there (null for a bar that does not show), and its
+/// spread's items back to front, a group as one, each with its bounds in
 /// pasteboard points and on the screen
 /// (`[x, y, width, height]`), and a text frame with its text and the family and size it shows; null without a
 /// document.
@@ -314,7 +315,14 @@ json FrontView()
     }
     const ZqPoint scroll = view->Viewport().GetScroll();
     const auto& bounds = view->GetBounds();
+    json thumbs = json::object();
+    for (const bool vertical : {true, false}) {
+        const auto thumb = view->ScrollThumb(vertical);
+        thumbs[vertical ? "vertical" : "horizontal"] =
+            thumb ? viewToScreen(ZqRect{thumb->x, thumb->y, thumb->Right(), thumb->Bottom()}) : json(nullptr);
+    }
     return {{"screen", viewToScreen(ZqRect{0, 0, bounds.width, bounds.height})},
+            {"thumbs", thumbs},
             {"scroll", {scroll.x, scroll.y}},
             {"items", items}};
 }
@@ -612,6 +620,23 @@ std::optional<std::string> ByAction(const json& state, const std::string& pointe
 std::string HostState::Dump() const
 {
     return Snapshot(Assertions()).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+std::optional<std::string> HostState::ValueAt(const std::string& pointer) const
+{
+    return ValueIn(Dump(), pointer);
+}
+
+std::optional<std::string> HostState::ValueIn(const std::string& dumped, const std::string& pointer)
+{
+    const json state = json::parse(dumped, nullptr, false);
+    const std::optional<std::string> resolved = state.is_discarded() ? std::nullopt : ByAction(state, pointer);
+    if (!resolved)
+        return std::nullopt;
+    const json::json_pointer at(*resolved);
+    if (!state.contains(at))
+        return std::nullopt;
+    return state[at].dump();
 }
 
 std::optional<std::string> HostState::Check(const std::string& pointer, const std::string& value) const
