@@ -222,8 +222,13 @@ bool SelectionTracker::OnPress()
         return true;
     }
     // A handle reaches a little beyond its frame's edge, so it is looked for before what lies under the press.
-    const auto handle = View().HandleAt(local);
+    auto handle = View().HandleAt(local);
     item_ = handle ? handle->item : View().ItemAt(From());
+    // A view that keeps no selection shows no handles to choose from: the frame under the press offers its own.
+    if (!handle && item_ && !View().Selection()) {
+        if (const auto own = View().HandleOf(item_, local))
+            handle = LayoutView::HandleHit{item_, *own};
+    }
     if (!item_) {
         kind_ = Kind::kMarquee;
         return true;
@@ -482,13 +487,12 @@ void FrameTracker<kText>::OnRelease(bool dragged)
         return;
     }
     IDataBase* dataBase = View().GetSpread().GetDataBase();
-    const ZqRect box = ZqRect::FromCorners(From(), To());
-    // A drag along a line draws no area: a frame of no width or height could not be seen or taken.
-    if (!dataBase || box.IsEmpty())
+    if (!dataBase)
         return;
     const CmdUtils::SequenceContext sequence;
     const auto kind = kText ? IFrameContent::Kind::kText : IFrameContent::Kind::kEmpty;
-    const UIDRef frame = FrameCommands::CreateFrame(DocumentModel::TargetLayer(*dataBase), box, kind);
+    const UIDRef frame =
+        FrameCommands::CreateFrame(DocumentModel::TargetLayer(*dataBase), ZqRect::FromCorners(From(), To()), kind);
     if (const auto selection = View().Selection(); selection && frame)
         selection->Select(UIDList(frame), ILayoutSelection::Mode::kReplace);
 }
