@@ -5,7 +5,7 @@
 #include "platform/js/NativeFunction.h"
 #include "platform/js/ScriptError.h"
 #include "platform/lumo/core/MainThread.h"
-#include "tests/platform/js/MainLoop.h"
+#include "tests/support/MainLoop.h"
 
 #include <gmock/gmock.h>
 
