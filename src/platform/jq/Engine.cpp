@@ -88,7 +88,8 @@ js::Value MakeConstructor(Engine::Impl& engine, const String& className)
 void AddPosition(Error& error, const js::ScriptError& thrown)
 {
     if (thrown.Line() > 0)
-        error.setPosition(JqCore::ErrorInfo(thrown.Line(), std::max(thrown.Column() - 1, 0), String(thrown.ScriptName())));
+        error.setPosition(
+            JqCore::ErrorInfo(thrown.Line(), std::max(thrown.Column() - 1, 0), String(thrown.ScriptName())));
 }
 
 } // namespace
@@ -375,11 +376,11 @@ int Engine::evaluate(const String& text, Variant& result, LiveObject* thisObject
         const JSContextRef ctx = impl_->context.Get();
         JSObjectRef self = thisObject ? impl_->wrap(*thisObject).GetObject() : nullptr;
         const js::String source(text.view());
-        const std::optional<js::String> url
-            = scriptName.isEmpty() ? std::nullopt : std::optional<js::String>(js::String(scriptName.view()));
+        const std::optional<js::String> url =
+            scriptName.isEmpty() ? std::nullopt : std::optional<js::String>(js::String(scriptName.view()));
         JSValueRef exception = nullptr;
-        JSValueRef value
-            = js::Engine().JSEvaluateScript(ctx, source.Get(), self, url ? url->Get() : nullptr, 1, &exception);
+        JSValueRef value =
+            js::Engine().JSEvaluateScript(ctx, source.Get(), self, url ? url->Get() : nullptr, 1, &exception);
         if (exception)
             return impl_->record(js::ScriptError(ctx, exception));
         result = impl_->fromScript(value);
@@ -397,7 +398,8 @@ int Engine::callFunction(const Variant& function, LiveObject* thisObject, const 
     JqCore::ScriptObject* object = function.getScriptObject();
     if (!object || !object->isFunction()) {
         impl_->lastError.clear();
-        return impl_->recordCode(ErrorCode::kBadArgument, Error::format(ErrorCode::kBadArgument, String(u"not a function")));
+        return impl_->recordCode(ErrorCode::kBadArgument,
+                                 Error::format(ErrorCode::kBadArgument, String(u"not a function")));
     }
     const js::Value callee = ScriptValueOf(*object, impl_->context.Get());
     if (callee.IsEmpty()) {

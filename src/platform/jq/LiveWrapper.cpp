@@ -323,7 +323,8 @@ js::Value Engine::Impl::wrap(LiveObject& object)
     const auto& engine = js::Engine();
     if (const auto it = wrappers.find(&object); it != wrappers.end())
         return {context.Get(), it->second};
-    JSObjectRef wrapper = engine.JSObjectMake(context.Get(), LiveObjectClass(), new Wrapper{RefPtr<LiveObject>(&object)});
+    JSObjectRef wrapper =
+        engine.JSObjectMake(context.Get(), LiveObjectClass(), new Wrapper{RefPtr<LiveObject>(&object)});
     engine.JSValueProtect(context.Get(), wrapper);
     wrappers.emplace(&object, wrapper);
     return {context.Get(), wrapper};

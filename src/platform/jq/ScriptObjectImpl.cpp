@@ -104,8 +104,7 @@ public:
         }
     }
 
-    int call(JqCore::LiveObject* thisObject, const JqCore::Array& args, Variant& result,
-             JqCore::Error* error) override
+    int call(JqCore::LiveObject* thisObject, const JqCore::Array& args, Variant& result, JqCore::Error* error) override
     {
         Engine* engine = *engine_;
         if (!engine) {

@@ -1,5 +1,5 @@
-#include "platform/jq/Array.h"
 #include "platform/jq/Engine.h"
+#include "platform/jq/Array.h"
 #include "platform/jq/Error.h"
 #include "platform/jq/HashTable.h"
 #include "platform/jq/LiveArray.h"
