@@ -182,8 +182,7 @@ int Bounds::put(std::uint32_t id, const Variant& value, JqCore::Error* error)
 
 bool Bounds::isFullyDefined() const
 {
-    return left() != kUnsetLeading && top() != kUnsetLeading && right() != kUnsetTrailing
-        && bottom() != kUnsetTrailing;
+    return left() != kUnsetLeading && top() != kUnsetLeading && right() != kUnsetTrailing && bottom() != kUnsetTrailing;
 }
 
 JqCore::Rect Bounds::toRect() const

@@ -13,13 +13,17 @@ using JqCore::LivePropertyInfo;
 constexpr std::uint32_t kNumber = 0xFF0042; // a named read/write property
 
 const LivePropertyInfo kBoundsTable[] = {
-    {"left", FourCC("left"), kNumber, "number"}, {"right", FourCC("rite"), kNumber, "number"},
-    {"top", FourCC("top "), kNumber, "number"},  {"bottom", FourCC("botm"), kNumber, "number"},
+    {"left", FourCC("left"), kNumber, "number"},
+    {"right", FourCC("rite"), kNumber, "number"},
+    {"top", FourCC("top "), kNumber, "number"},
+    {"bottom", FourCC("botm"), kNumber, "number"},
     {nullptr, 0, 0, nullptr},
 };
 const LivePropertyInfo kRectangleTable[] = {
-    {"x", FourCC("x   "), kNumber, "number"},     {"y", FourCC("y   "), kNumber, "number"},
-    {"width", FourCC("wdth"), kNumber, "number"}, {"height", FourCC("hite"), kNumber, "number"},
+    {"x", FourCC("x   "), kNumber, "number"},
+    {"y", FourCC("y   "), kNumber, "number"},
+    {"width", FourCC("wdth"), kNumber, "number"},
+    {"height", FourCC("hite"), kNumber, "number"},
     {nullptr, 0, 0, nullptr},
 };
 const LivePropertyInfo kDimensionTable[] = {

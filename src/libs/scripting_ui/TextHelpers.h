@@ -59,7 +59,7 @@ int fitTextWithEllipsis(const JqCore::String& text, double maxWidth, const TextM
 /// The preferred size of a text element: measured by the element's graphics object (its measureString method),
 /// `characters` times the width of "X" when given, else the text (its first line unless `wrap`, wrapped at the
 /// characters' width or 200). `width` and `height` are zeroed first.
-void measureTextSize(JqCore::LiveObject& element, int characters, const JqCore::String& text, bool wrap,
-                     double& width, double& height);
+void measureTextSize(JqCore::LiveObject& element, int characters, const JqCore::String& text, bool wrap, double& width,
+                     double& height);
 
 } // namespace Velt

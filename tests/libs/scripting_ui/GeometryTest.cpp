@@ -131,8 +131,8 @@ TEST(GeometryTest, OtherClassesTakeTheirOwnShapes)
     EXPECT_FALSE(RefPtr<Velt::Dimension>::make(-1, 5)->isWidthGiven());
 
     // Length is refused everywhere; a name that is not the class's own is left to the core.
-    for (JqCore::LiveObject* value : std::initializer_list<JqCore::LiveObject*>{margins.get(), dimension.get(),
-                                                                                  point.get()}) {
+    for (JqCore::LiveObject* value :
+         std::initializer_list<JqCore::LiveObject*>{margins.get(), dimension.get(), point.get()}) {
         EXPECT_EQ(value->put(JqCore::kLengthID, Variant(9)), JqCore::ErrorCode::kReadOnly);
         Variant out;
         EXPECT_EQ(value->get(JqCore::FourCC("wind"), out), JqCore::ErrorCode::kNotHandled);

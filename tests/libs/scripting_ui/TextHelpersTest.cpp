@@ -1,6 +1,6 @@
+#include "libs/scripting_ui/TextHelpers.h"
 #include "libs/scripting_ui/Dimension.h"
 #include "libs/scripting_ui/PropertyIds.h"
-#include "libs/scripting_ui/TextHelpers.h"
 #include "libs/scripting_ui/UnitScaling.h"
 
 #include "platform/jq/Array.h"

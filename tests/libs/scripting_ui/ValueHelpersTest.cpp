@@ -1,5 +1,5 @@
-#include "libs/scripting_ui/RuntimeError.h"
 #include "libs/scripting_ui/ValueHelpers.h"
+#include "libs/scripting_ui/RuntimeError.h"
 
 #include "platform/jq/Engine.h"
 #include "platform/jq/Error.h"
@@ -118,7 +118,8 @@ TEST(ValueHelpersTest, CallsScriptObjectsThroughTheInstalledHandler)
         },
         &offset);
     EXPECT_EQ(Velt::callScriptObjectMethod(Variant(), u"größe", Array{Variant(1), Variant(2)}, result, nullptr), 0);
-    EXPECT_EQ(called, "gr\xC3\xB6\xC3\x9F" "e");
+    EXPECT_EQ(called, "gr\xC3\xB6\xC3\x9F"
+                      "e");
     EXPECT_EQ(result, Variant(42));
     Velt::setScriptCallHandler(nullptr, nullptr);
 }
