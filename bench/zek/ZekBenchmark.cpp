@@ -31,20 +31,24 @@ public:
             return promise;
         };
         tessary::SetClientHostAPIObject(info);
-        context_ = thread_.Call([this] {
-                              auto context = selk::seal_napi::Context::Create(thread_.MakeContext("bench"),
-                                                                              thread_.Poster());
-                              zek::InstallHostObject(context);
-                              return context;
-                          }).get();
+        context_ = thread_
+                       .Call([this] {
+                           auto context =
+                               selk::seal_napi::Context::Create(thread_.MakeContext("bench"), thread_.Poster());
+                           zek::InstallHostObject(context);
+                           return context;
+                       })
+                       .get();
     }
 
     ~Panel()
     {
-        thread_.Call([this] {
-            made_.clear();
-            context_.reset();
-        }).get();
+        thread_
+            .Call([this] {
+                made_.clear();
+                context_.reset();
+            })
+            .get();
         tessary::SetClientHostAPIObject({});
     }
 
@@ -58,17 +62,20 @@ public:
     void SettleInARow(int count)
     {
         std::promise<void> allSeen;
-        thread_.Call([&] {
-            made_.clear();
-            const js::Context& script = context_->Script();
-            script.Global().SetProperty("allSeen", js::MakeFunction(script.Get(), "allSeen", [&](const js::CallInfo&) {
-                allSeen.set_value();
-                return js::Value();
-            }));
-            script.Evaluate("globalThis.seen = 0; for (let i = 0; i < " + std::to_string(count)
-                            + "; i++) host.promise(1).then(() => { if (++seen === " + std::to_string(count)
-                            + ") allSeen(); });");
-        }).get();
+        thread_
+            .Call([&] {
+                made_.clear();
+                const js::Context& script = context_->Script();
+                script.Global().SetProperty("allSeen",
+                                            js::MakeFunction(script.Get(), "allSeen", [&](const js::CallInfo&) {
+                                                allSeen.set_value();
+                                                return js::Value();
+                                            }));
+                script.Evaluate("globalThis.seen = 0; for (let i = 0; i < " + std::to_string(count)
+                                + "; i++) host.promise(1).then(() => { if (++seen === " + std::to_string(count)
+                                + ") allSeen(); });");
+            })
+            .get();
         const auto promises = thread_.Call([this] { return made_; }).get();
         for (const auto& promise : promises) {
             {
@@ -94,10 +101,11 @@ void HostCallAndBack(benchmark::State& state)
     Panel panel;
     constexpr int kCalls = 10'000;
     for (auto _ : state)
-        panel.Run("{ let sum = 0; for (let i = 0; i < " + std::to_string(kCalls) + "; i++) sum += host.integer(i & 7); }");
-    state.counters["microseconds_per_call"]
-        = benchmark::Counter(static_cast<double>(state.iterations()) * kCalls * 1e-6,
-                             benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        panel.Run("{ let sum = 0; for (let i = 0; i < " + std::to_string(kCalls)
+                  + "; i++) sum += host.integer(i & 7); }");
+    state.counters["microseconds_per_call"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kCalls * 1e-6,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(HostCallAndBack)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -21,7 +21,8 @@ protected:
             Note("text " + std::to_string(value) + " " + text);
             return "answer " + std::to_string(value);
         };
-        info.booleanResult = [this](tessary::BooleanResultCallbackType value, const boost::optional<std::string>& text) {
+        info.booleanResult = [this](tessary::BooleanResultCallbackType value,
+                                    const boost::optional<std::string>& text) {
             Note("boolean " + std::to_string(value) + " " + (text ? "'" + *text + "'" : "none"));
             return value % 2 == 1;
         };

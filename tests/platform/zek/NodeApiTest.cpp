@@ -56,10 +56,14 @@ struct Coercion {
 TEST_F(NodeApiTest, CoercesAsTheLanguageDoes)
 {
     const Coercion cases[] = {
-        {"'12'", 12, true, "12"},        {"''", 0, false, ""},
-        {"'x'", NAN, true, "x"},         {"null", 0, false, "null"},
-        {"undefined", NAN, false, "undefined"}, {"[5]", 5, true, "5"},
-        {"({})", NAN, true, "[object Object]"}, {"true", 1, true, "true"},
+        {"'12'", 12, true, "12"},
+        {"''", 0, false, ""},
+        {"'x'", NAN, true, "x"},
+        {"null", 0, false, "null"},
+        {"undefined", NAN, false, "undefined"},
+        {"[5]", 5, true, "5"},
+        {"({})", NAN, true, "[object Object]"},
+        {"true", 1, true, "true"},
         {"({valueOf() { return 7; }, toString() { return 'seven'; }})", 7, true, "seven"},
     };
     OnScript([&] {
@@ -194,7 +198,6 @@ TEST_F(NodeApiTest, EmptyHandlesAreNotUndefinedAndScopesCloseInnermostFirst)
         EXPECT_EQ(napi_close_handle_scope(env_, inner), napi_ok);
         EXPECT_EQ(napi_close_handle_scope(env_, outer), napi_ok);
         EXPECT_EQ(napi_close_handle_scope(env_, outer), napi_handle_scope_mismatch);
-
     });
 }
 
@@ -269,8 +272,8 @@ TEST_F(NodeApiTest, TextsGoInAndOutWholeAndACutNeverSplitsACharacter)
         napi_value value = nullptr;
         ASSERT_EQ(napi_create_string_utf8(env_, text.data(), text.size(), &value), napi_ok);
         EXPECT_EQ(Text(value), text);
-        const std::pair<std::size_t, const char*> cuts[] = {{1, ""}, {2, "a"}, {3, "a"}, {4, "a\xC3\xA9"},
-                                                            {6, "a\xC3\xA9"}, {7, "a\xC3\xA9\xE2\x82\xAC"}};
+        const std::pair<std::size_t, const char*> cuts[] = {
+            {1, ""}, {2, "a"}, {3, "a"}, {4, "a\xC3\xA9"}, {6, "a\xC3\xA9"}, {7, "a\xC3\xA9\xE2\x82\xAC"}};
         for (const auto& [size, expected] : cuts) {
             char buffer[8];
             std::memset(buffer, 'x', sizeof buffer);

@@ -118,7 +118,7 @@ struct CallbackInfo {
 
 } // namespace
 
-struct napi_callback_info__ : CallbackInfo {};
+struct napi_callback_info__ : CallbackInfo { };
 
 extern "C" {
 
@@ -210,9 +210,9 @@ napi_status napi_create_string_utf16(napi_env env, const char16_t* text, std::si
     return Plain(env, [&] {
         if (!text && length != 0)
             return napi_invalid_arg;
-        const std::u16string_view view
-            = text ? (length == NAPI_AUTO_LENGTH ? std::u16string_view(text) : std::u16string_view(text, length))
-                   : std::u16string_view();
+        const std::u16string_view view =
+            text ? (length == NAPI_AUTO_LENGTH ? std::u16string_view(text) : std::u16string_view(text, length))
+                 : std::u16string_view();
         return Make(env, result, Value::String(env->Ref(), view));
     });
 }
@@ -370,10 +370,10 @@ napi_status napi_get_value_int64(napi_env env, napi_value value, std::int64_t* r
         const double number = held.ToNumber();
         // NaN and the infinities give 0, as the integer conversions of the language do.
         constexpr double kLimit = 9223372036854775807.0;
-        *result = !std::isfinite(number)        ? 0
-                  : number >= kLimit            ? std::numeric_limits<std::int64_t>::max()
-                  : number <= -kLimit           ? std::numeric_limits<std::int64_t>::min()
-                                                : static_cast<std::int64_t>(number);
+        *result = !std::isfinite(number) ? 0
+                  : number >= kLimit     ? std::numeric_limits<std::int64_t>::max()
+                  : number <= -kLimit    ? std::numeric_limits<std::int64_t>::min()
+                                         : static_cast<std::int64_t>(number);
         return napi_ok;
     });
 }
@@ -620,8 +620,8 @@ napi_status napi_get_property_names(napi_env env, napi_value object, napi_value*
     });
 }
 
-napi_status napi_create_function(napi_env env, const char* name, std::size_t length, napi_callback callback,
-                                 void* data, napi_value* result)
+napi_status napi_create_function(napi_env env, const char* name, std::size_t length, napi_callback callback, void* data,
+                                 napi_value* result)
 {
     return Plain(env, [&] {
         if (!callback)

@@ -128,8 +128,8 @@ napi_status napi_get_element(napi_env env, napi_value object, std::uint32_t inde
 /// The enumerable string keys of the object and its prototypes, in the language's order, as an array.
 napi_status napi_get_property_names(napi_env env, napi_value object, napi_value* result);
 
-napi_status napi_create_function(napi_env env, const char* name, std::size_t length, napi_callback callback,
-                                 void* data, napi_value* result);
+napi_status napi_create_function(napi_env env, const char* name, std::size_t length, napi_callback callback, void* data,
+                                 napi_value* result);
 /// In: `*argc` is the room in `argv`. Out: the number of arguments; missing ones fill `argv` with undefined.
 napi_status napi_get_cb_info(napi_env env, napi_callback_info info, std::size_t* argc, napi_value* argv,
                              napi_value* self, void** data);

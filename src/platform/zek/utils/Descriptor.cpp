@@ -83,8 +83,8 @@ const Descriptor* Descriptor::find(std::string_view key) const
     const auto* object = std::get_if<Object>(&value_);
     if (!object)
         return nullptr;
-    const auto found
-        = std::find_if(object->begin(), object->end(), [key](const Member& member) { return member.first == key; });
+    const auto found =
+        std::find_if(object->begin(), object->end(), [key](const Member& member) { return member.first == key; });
     return found == object->end() ? nullptr : &found->second;
 }
 
@@ -93,8 +93,8 @@ void Descriptor::set(std::string key, Descriptor value)
     if (isNull())
         value_ = Object();
     auto& object = std::get<Object>(value_);
-    const auto found
-        = std::find_if(object.begin(), object.end(), [&key](const Member& member) { return member.first == key; });
+    const auto found =
+        std::find_if(object.begin(), object.end(), [&key](const Member& member) { return member.first == key; });
     if (found != object.end())
         found->second = std::move(value);
     else
