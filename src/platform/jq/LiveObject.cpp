@@ -20,6 +20,8 @@ struct Factory {
     RefPtr<LiveObject> prototype;
 };
 
+LiveObject::FactoryObserver factoryObserver = nullptr;
+
 std::vector<Factory>& Factories()
 {
     static std::vector<Factory> factories;
@@ -394,6 +396,13 @@ void LiveObject::addFactory(LiveObject* prototype, std::uint32_t scope)
     const String name = prototype->getClassName();
     std::erase_if(factories, [&](const Factory& f) { return f.scope == scope && f.prototype->getClassName() == name; });
     factories.push_back({scope, RefPtr<LiveObject>(prototype)});
+    if (factoryObserver)
+        factoryObserver(name, scope);
+}
+
+void LiveObject::setFactoryObserver(FactoryObserver observer)
+{
+    factoryObserver = observer;
 }
 
 LiveObject* LiveObject::getFactory(const String& className, std::uint32_t scope)

@@ -92,6 +92,9 @@ public:
     static bool removeFactory(LiveObject* prototype);
     /// The class names of a scope's factories.
     [[nodiscard]] static std::vector<String> getFactoryNames(std::uint32_t scope);
+    /// Told of every factory added, with its class name and scope: the engines make it a script constructor.
+    using FactoryObserver = void (*)(const String& className, std::uint32_t scope);
+    static void setFactoryObserver(FactoryObserver observer);
 
     /// Fills the object from an object literal, "{name: 'x', size: [1, 2], child: Button {text: 'OK'}}": each
     /// property is put by name, and a class name before a block makes the object through createLocal. Answers 0
