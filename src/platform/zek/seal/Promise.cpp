@@ -15,7 +15,13 @@ Promise::Promise(const char* label)
 {
 }
 
-Promise::~Promise() = default;
+Promise::~Promise()
+{
+    // The scripts' promises that never heard an outcome go on their own threads, as they must.
+    for (Holder& holder : holders_)
+        if (const auto context = holder.context.lock())
+            context->async([deferred = std::move(holder.deferred)] {});
+}
 
 void Promise::invokeAllContexts()
 {
