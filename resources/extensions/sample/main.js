@@ -11,12 +11,13 @@ let running = null;
 
 // One call of each kind of host function, where the host's functions are reachable from panels.
 const kinds = [
+  { label: "theme", call: (host) => host.theme() },
   { label: "text", call: (host) => host.text(19, "") },
   { label: "integer", call: (host) => host.integer(0) },
   { label: "real", call: (host) => host.real(0) },
   { label: "boolean", call: (host) => host.boolean(0) },
   { label: "action", call: (host) => host.action(34, "") },
-  { label: "native call information", call: (host) => host.info(0) },
+  { label: "native call information", call: (host) => host.info(2, "sample", 1) },
 ];
 
 function ask() {

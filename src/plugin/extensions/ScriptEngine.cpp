@@ -6,6 +6,8 @@
 #include "platform/js/ScriptError.h"
 #include "platform/js/ScriptThread.h"
 #include "platform/js/Value.h"
+#include "platform/zek/host/HostObject.h"
+#include "platform/zek/seal/Context.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,9 +34,11 @@ std::optional<std::string> ReadScript(const std::filesystem::path& file)
     return in || in.eof() ? std::optional(std::move(text)) : std::nullopt;
 }
 
-/// The state that lives on the script thread: the extension's context, once its scripts have run.
+/// The state that lives on the script thread: the extension's context, once its scripts have run, and the runtime's
+/// context over it, through which the script's `host` object reaches the host's callback records.
 struct OnScriptThread {
     std::shared_ptr<js::Context> context;
+    std::shared_ptr<selk::seal_napi::Context> runtime;
 };
 
 /// An extension's script on a script thread of its own, in a context of its own.
@@ -52,7 +56,12 @@ public:
     ~JsExtensionScript() override
     {
         // The context goes on the thread that ran it.
-        thread_.Call([state = state_] { state->context.reset(); }).wait();
+        thread_
+            .Call([state = state_] {
+                state->runtime.reset();
+                state->context.reset();
+            })
+            .wait();
     }
 
     JsExtensionScript(const JsExtensionScript&) = delete;
@@ -69,6 +78,8 @@ public:
             const JSContextRef context = state->context->Get();
             global.SetProperty("__frontisPost", js::MakeFunction(context, "__frontisPost", PostFunction()));
             global.SetProperty("__frontisExtension", js::Value::FromJson(context, about));
+            state->runtime = selk::seal_napi::Context::Create(state->context, thread_.Poster());
+            zek::InstallHostObject(state->runtime);
             state->context->Evaluate(ScriptPrelude(), "prelude.js");
             state->context->Evaluate(source, name);
         });

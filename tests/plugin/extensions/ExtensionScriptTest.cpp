@@ -8,6 +8,7 @@
 #include "hostlib/extensions/IZekEventManager.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
+#include "platform/js/EngineState.h"
 #include "plugin/extensions/ExtensionEngine.h"
 #include "plugin/extensions/ExtensionHost.h"
 #include "tests/platform/windows/winhttp/server/LoopbackServer.h"
@@ -76,11 +77,12 @@ protected:
     InterfacePtr<IZekController> controller = FromApplication<IZekController>();
 };
 
-TEST_F(ExtensionScriptTest, ACommandReachesTheScriptWhichAnswersByAnEvent)
+TEST_F(ExtensionScriptTest, ACommandStartsTheScriptWhichAnswersByAnEvent)
 {
     Add("echo", R"(tessary.onCommand((command, payload) =>
                        tessary.dispatchEvent("answer", command + ":" + payload + ":" + tessary.extension.version));)");
     Start();
+    EXPECT_FALSE(js::EngineIsLoaded()) << "finding the extensions does not load the engine";
     Command("echo", "ping", "{\"n\":1}");
     ASSERT_TRUE(Heard(1));
     EXPECT_EQ(heard[0], "com.example.echo ping:{\"n\":1}:1.0");

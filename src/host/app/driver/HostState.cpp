@@ -30,6 +30,7 @@
 #include "hostlib/tasks/TaskMonitor.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"
 #include "platform/display/Display.h"
+#include "platform/js/EngineState.h"
 #include "platform/lumo/controls/buttons/CheckBox.h"
 #include "platform/lumo/controls/buttons/Link.h"
 #include "platform/lumo/controls/buttons/RadioButton.h"
@@ -518,7 +519,8 @@ json ServicesState()
 
 /// What the extensions were told and did: the `commands` that native code handed them, oldest first, a payload shown
 /// as the JSON text it is and a credential only as withheld, with its length; for each extension whose script ran,
-/// what it `received` and what it `did`, each as its JSON; and the extension host's `log`.
+/// what it `received` and what it `did`, each as its JSON; the extension host's `log`; and whether the script engine
+/// has been loaded, which only a script that runs does.
 json ExtensionsState()
 {
     const LocalExtensions& extensions = LocalExtensions::Instance();
@@ -537,7 +539,10 @@ json ExtensionsState()
         const json what = json::parse(note.what, nullptr, false);
         script[note.kind == "received" ? "received" : "did"].push_back(what.is_discarded() ? json(note.what) : what);
     }
-    return {{"commands", commands}, {"scripts", scripts}, {"log", extensions.problems}};
+    return {{"commands", commands},
+            {"scripts", scripts},
+            {"log", extensions.problems},
+            {"engineLoaded", js::EngineIsLoaded()}};
 }
 
 /// What the generative service was told: where the text-to-copy control stands, the usage events reported to it, how
