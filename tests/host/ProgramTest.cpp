@@ -224,7 +224,8 @@ TEST_F(ProgramTest, ADamagedSessionIsSetAsideAndTheProgramStartsColdAndSaysSoOnS
                                                             "expect /modalRuns 1\n"
                                                             "quit\n")}));
     ExpectOneLine(outcome, 0, "tessary: the session file was damaged; it is kept as .*Session.tydb.damaged .*");
-    EXPECT_THAT(outcome.out, HasSubstr("started afresh: your preferences and the workspace are back to their defaults"));
+    EXPECT_THAT(outcome.out,
+                HasSubstr("started afresh: your preferences and the workspace are back to their defaults"));
     EXPECT_THAT(outcome.out, HasSubstr("Session.tydb.damaged"));
     EXPECT_EQ(folder_.Read("profile/Session.tydb.damaged"), "rubbish");
 

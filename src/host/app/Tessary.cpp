@@ -67,8 +67,8 @@ void TellOfStartProblemsLater(const SessionDataBase& dataBase)
 {
     lumocore::threads::AsyncCallFromMainThread([setAside = dataBase.GetSetAsideFile()] {
         if (setAside)
-            CAlert::WarningAlert(StringUtils::WithParameters(
-                ZqString::Key("$$$/Session/Damaged"), {ZqString::Literal(setAside->GetPath().string())}));
+            CAlert::WarningAlert(StringUtils::WithParameters(ZqString::Key("$$$/Session/Damaged"),
+                                                             {ZqString::Literal(setAside->GetPath().string())}));
         std::string files;
         for (const TyFile& file : DamagedResources::Take())
             files += (files.empty() ? "" : ", ") + file.GetPath().string();

@@ -100,7 +100,8 @@ TEST(StringTable, WhatTheInstalledFilesLackOrLoseTheBuiltInTextsSay)
     const TempFolder folder;
     // The workspaces' file emptied, another that says one text its own way and has a damaged line.
     folder.Write("workspaces/Workspaces.enUS.strings", "");
-    const auto damaged = folder.Write("host_app/App.enUS.strings", "\"PW_StartupWorkspaceFileName\" = \"Start\"\n\"PW\n");
+    const auto damaged =
+        folder.Write("host_app/App.enUS.strings", "\"PW_StartupWorkspaceFileName\" = \"Start\"\n\"PW\n");
 
     const StringTable table(TyFile(folder.Path()), {});
     EXPECT_THAT(table.Find(u"PW_WorkspaceDirectoryName"), Pointee(WideString(u"Workspaces")));
