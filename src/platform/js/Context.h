@@ -36,7 +36,7 @@ public:
     Value Evaluate(std::string_view source, std::string_view scriptName = {}, int firstLine = 1) const;
     /// The syntax error of a script, without running it.
     [[nodiscard]] std::optional<ScriptError> CheckSyntax(std::string_view source, std::string_view scriptName = {},
-                                                          int firstLine = 1) const;
+                                                         int firstLine = 1) const;
 
     /// How long one call from C++ into a script may run before the engine stops it. Zero lets it run on.
     void SetExecutionLimit(std::chrono::milliseconds limit);

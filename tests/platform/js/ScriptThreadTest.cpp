@@ -30,11 +30,13 @@ protected:
             const std::lock_guard lock(mutex_);
             errors_.push_back(error.what());
         });
-        context_ = thread_.Call([this] {
-                              auto context = thread_.MakeContext("panel");
-                              InstallReport(*context);
-                              return context;
-                          }).get();
+        context_ = thread_
+                       .Call([this] {
+                           auto context = thread_.MakeContext("panel");
+                           InstallReport(*context);
+                           return context;
+                       })
+                       .get();
     }
 
     ~ScriptThreadTest() override
@@ -44,10 +46,11 @@ protected:
 
     void InstallReport(const Context& context)
     {
-        context.Global().SetProperty("report", js::MakeFunction(context.Get(), "report", [this](const js::CallInfo& call) {
-            ScriptThread::PostToMain([this, text = call.Argument(0).ToString()] { reports_.push_back(text); });
-            return Value();
-        }));
+        context.Global().SetProperty(
+            "report", js::MakeFunction(context.Get(), "report", [this](const js::CallInfo& call) {
+                ScriptThread::PostToMain([this, text = call.Argument(0).ToString()] { reports_.push_back(text); });
+                return Value();
+            }));
     }
 
     void Run(std::string source)
@@ -55,7 +58,10 @@ protected:
         thread_.Post([this, source] { context_->Evaluate(source, "panel.js"); });
     }
 
-    bool WaitForReports(std::size_t count) { return loop_->RunUntil([&] { return reports_.size() >= count; }); }
+    bool WaitForReports(std::size_t count)
+    {
+        return loop_->RunUntil([&] { return reports_.size() >= count; });
+    }
 
     std::vector<std::string> Errors()
     {
@@ -127,11 +133,13 @@ TEST_F(ScriptThreadTest, TimersFireInOrderOfTheirDueTimeWithTheirArguments)
 
     // Timers of a context that has gone do not fire.
     Run("setTimeout(() => report('orphan'), 30); setTimeout(() => report('last'), 60)");
-    thread_.Call([this] {
-        const auto other = thread_.MakeContext("other");
-        InstallReport(*other);
-        other->Evaluate("setTimeout(() => report('orphan of other'), 1)");
-    }).get();
+    thread_
+        .Call([this] {
+            const auto other = thread_.MakeContext("other");
+            InstallReport(*other);
+            other->Evaluate("setTimeout(() => report('orphan of other'), 1)");
+        })
+        .get();
     ASSERT_TRUE(WaitForReports(8));
     EXPECT_THAT(std::vector(reports_.begin() + 6, reports_.end()), testing::ElementsAre("orphan", "last"));
 }
@@ -142,9 +150,10 @@ TEST_F(ScriptThreadTest, ErrorsOfTasksAndTimersReachTheHandlerWithTheirLine)
     Run("let x = ;");
     Run("setTimeout('a string is not run')");
     ASSERT_TRUE(WaitForReports(1));
-    EXPECT_THAT(Errors(), testing::UnorderedElementsAre("panel.js:1: SyntaxError: Unexpected token ';'",
-                                               "panel.js:1: TypeError: setTimeout takes a function",
-                                               "panel.js:2: ReferenceError: Can't find variable: undefinedFunction"));
+    EXPECT_THAT(Errors(),
+                testing::UnorderedElementsAre("panel.js:1: SyntaxError: Unexpected token ';'",
+                                              "panel.js:1: TypeError: setTimeout takes a function",
+                                              "panel.js:2: ReferenceError: Can't find variable: undefinedFunction"));
 }
 
 TEST_F(ScriptThreadTest, AnEndlessLoopIsStoppedAndTheThreadRunsOn)
@@ -193,10 +202,12 @@ TEST_F(ScriptThreadTest, PromisesSettledFromCxxRunTheirHandlers)
     });
     ASSERT_TRUE(WaitForReports(3));
     EXPECT_EQ(reports_.back(), "early");
-    thread_.Call([&] {
-        deferred.reset();
-        rejected.reset();
-    }).get();
+    thread_
+        .Call([&] {
+            deferred.reset();
+            rejected.reset();
+        })
+        .get();
 }
 
 TEST(ScriptThreadLifetime, DestroyingTheThreadDropsWhatHasNotRun)

@@ -4,6 +4,7 @@
 #include "hostlib/widgets/alerts/CAlert.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
