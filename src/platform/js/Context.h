@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,13 @@ public:
     /// True once, after the engine stopped a script of this context for running too long.
     [[nodiscard]] bool TakeTimedOut() { return timedOut_.exchange(false); }
 
+    /// Keeps a value for C++ under a number, reachable from the context's own objects rather than as a root of the
+    /// collector, which stays cheap however many are kept. Numbers start at 1 and are not reused.
+    [[nodiscard]] std::uint32_t Keep(const Value& value);
+    /// The kept value; undefined once released.
+    [[nodiscard]] Value Kept(std::uint32_t number) const;
+    void Release(std::uint32_t number);
+
 private:
     static bool OnTimeLimit(JSContextRef context, void* data);
 
@@ -51,6 +59,8 @@ private:
     JSContextGroupRef group_ = nullptr;
     JSGlobalContextRef context_ = nullptr;
     std::chrono::milliseconds limit_{0};
+    Value kept_;
+    std::uint32_t lastKept_ = 0;
     std::atomic<bool> timedOut_ = false;
 };
 

@@ -5,7 +5,7 @@
 #include "platform/js/NativeFunction.h"
 #include "platform/js/ScriptError.h"
 #include "platform/lumo/core/MainThread.h"
-#include "tests/platform/js/MainLoop.h"
+#include "tests/support/MainLoop.h"
 
 #include <gmock/gmock.h>
 
@@ -27,8 +27,11 @@ protected:
     ScriptThreadTest()
     {
         thread_.SetErrorHandler([this](const ScriptError& error) {
-            const std::lock_guard lock(mutex_);
-            errors_.push_back(error.what());
+            {
+                const std::lock_guard lock(mutex_);
+                errors_.push_back(error.what());
+            }
+            ScriptThread::PostToMain([] {}); // Wakes a main loop that waits for errors.
         });
         context_ = thread_
                        .Call([this] {
@@ -149,7 +152,7 @@ TEST_F(ScriptThreadTest, ErrorsOfTasksAndTimersReachTheHandlerWithTheirLine)
     Run("setTimeout(function () {\n  undefinedFunction();\n}, 1);\nsetTimeout(() => report('still running'), 5);");
     Run("let x = ;");
     Run("setTimeout('a string is not run')");
-    ASSERT_TRUE(WaitForReports(1));
+    ASSERT_TRUE(loop_->RunUntil([this] { return !reports_.empty() && Errors().size() >= 3; }));
     EXPECT_THAT(Errors(),
                 testing::UnorderedElementsAre("panel.js:1: SyntaxError: Unexpected token ';'",
                                               "panel.js:1: TypeError: setTimeout takes a function",
@@ -160,7 +163,7 @@ TEST_F(ScriptThreadTest, AnEndlessLoopIsStoppedAndTheThreadRunsOn)
 {
     Run("setTimeout(() => { for (;;) {} }, 1); setTimeout(() => report('after the loop'), 2);");
     Run("while (true) {}");
-    ASSERT_TRUE(WaitForReports(1));
+    ASSERT_TRUE(loop_->RunUntil([this] { return !reports_.empty() && Errors().size() >= 2; }));
     EXPECT_THAT(reports_, testing::ElementsAre("after the loop"));
     EXPECT_THAT(Errors(), testing::ElementsAre("panel: The script ran longer than 300 ms and was stopped",
                                                "panel: The script ran longer than 300 ms and was stopped"));
@@ -235,6 +238,23 @@ TEST(ScriptThreadLifetime, DestroyingTheThreadDropsWhatHasNotRun)
         leaving.notify_one();
     }
     EXPECT_EQ(ran, 1);
+}
+
+TEST(ScriptThreadLifetime, APosterReachesTheThreadWhileItLivesAndDropsTasksAfter)
+{
+    std::function<void(ScriptThread::Task)> post;
+    std::atomic<int> ran = 0;
+    {
+        ScriptThread thread("posted");
+        post = thread.Poster();
+        std::promise<bool> onThread;
+        post([&] { onThread.set_value(thread.IsCurrent()); });
+        EXPECT_TRUE(onThread.get_future().get());
+    }
+    const auto witness = std::make_shared<int>();
+    post([&ran, witness] { ++ran; });
+    EXPECT_EQ(witness.use_count(), 1); // Dropped at once, not kept.
+    EXPECT_EQ(ran, 0);
 }
 
 } // namespace
