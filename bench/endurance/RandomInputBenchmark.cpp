@@ -86,8 +86,8 @@ Outcome Play(const fs::path& folder, const fs::path& script)
         setenv("XDG_DOCUMENTS_DIR", folder.c_str(), 1);
         (void)freopen("out", "w", stdout);
         (void)freopen("err", "w", stderr);
-        execl(gProgram.c_str(), gProgram.c_str(), "--headless", "--profile", "profile", "--drive",
-              script.c_str(), static_cast<char*>(nullptr));
+        execl(gProgram.c_str(), gProgram.c_str(), "--headless", "--profile", "profile", "--drive", script.c_str(),
+              static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;
