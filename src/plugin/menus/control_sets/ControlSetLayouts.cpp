@@ -1,7 +1,9 @@
 #include "hostlib/object_model/Registration.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/widgets/IWidgetParent.h"
 #include "hostlib/widgets/WidgetImplementations.h"
 #include "hostlib/widgets/control_data/ITextControlData.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"
@@ -11,6 +13,8 @@
 #include "plugin/menus/control_sets/CControlSet.h"
 #include "plugin/menus/control_sets/ControlSetWidgets.h"
 #include "plugin/menus/control_sets/RowPlan.h"
+#include "plugin/panels/api/IKit.h"
+#include "plugin/utilities/panel_utilities/api/IPalettePanelUtils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -192,9 +196,12 @@ public:
             InitControlSet(centred);
         const ZqRect kitFrame = kit->GetFrame();
         bool placedAny = false;
-        const ZqReal y = PlaceColumn(std::move(list), centred, placedAny);
-        kit->SetFrame({0, 0, kitFrame.right, KitBottom(kitFrame, y, placedAny)}, true);
+        const ZqReal placedTo = PlaceColumn(std::move(list), centred, placedAny);
+        const ZqReal y = KitBottom(kitFrame, placedTo, placedAny);
+        WillResize(*kit, y - kitFrame.Height());
+        kit->SetFrame({0, 0, kitFrame.right, y}, true);
         UpdateSeparators();
+        DidResize();
         RecordVisibleControlSets();
     }
 
@@ -203,6 +210,10 @@ protected:
     [[nodiscard]] virtual bool IsCentred() const = 0;
     /// Where the kit ends, given where the last placed set ends and whether any was placed.
     virtual ZqReal KitBottom(const ZqRect& kitFrame, ZqReal y, bool placedAny) = 0;
+    /// Before the kit view takes its new height, `change` being the difference.
+    virtual void WillResize(IControlView&, ZqReal) { }
+    /// Once the kit view has its new height and its separators.
+    virtual void DidResize() { }
 
 private:
     /// Places the sets and answers how far down the last one ends; `centred` centres them across the kit.
@@ -264,6 +275,17 @@ protected:
         }
         return placedAny ? y : kitFrame.bottom;
     }
+
+    /// The palette of a panel shown as its wide column follows the kit's new height.
+    void DidResize() override
+    {
+        const InterfacePtr<IWidgetParent> parent(this);
+        const auto above = parent ? parent->QueryParent<IControlView>() : InterfacePtr<IControlView>{};
+        const InterfacePtr<IKit> kits(above.get());
+        const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss);
+        if (kits && panels && kits->GetActiveKit() == IKit::kVerticalWideKit)
+            panels->FitPaletteToPanel(above.get());
+    }
 };
 
 class ControlSetTabPanel final : public ColumnLayout {
@@ -275,6 +297,13 @@ protected:
 
     /// A tab panel has no customize button of its own and folds away when nothing is placed.
     ZqReal KitBottom(const ZqRect&, ZqReal y, bool placedAny) override { return placedAny ? y : 0; }
+
+    /// The tab panel grows or shrinks with its kit, and its palette with it.
+    void WillResize(IControlView& kit, ZqReal change) override
+    {
+        if (const Utils<IPalettePanelUtils> panels; panels)
+            panels->ResizePanelBy(&kit, {0, change});
+    }
 };
 
 constexpr ImplementationOf<IControlSet> kControlSetHorzImpl{67342};
@@ -287,8 +316,9 @@ REGISTER_IMPLEMENTATION(ControlSetHorz, kControlSetHorzImpl);
 REGISTER_IMPLEMENTATION(ControlSetVert, kControlSetVertImpl);
 REGISTER_IMPLEMENTATION(ControlSetTabPanel, kControlSetTabPanelImpl);
 const BossClass kControlSetRowKit{
-    kControlSetRowKitBoss, kPanelWidgetBoss, {kControlSetHorzImpl, kKeptTextControlDataImpl}};
+    kControlSetRowKitBoss, kPanelWidgetBoss, {kControlSetHorzImpl, kKeptTextControlDataImpl, kKitMarginFlagImpl}};
 const BossClass kControlSetColumnKit{
-    kControlSetColumnKitBoss, kPanelWidgetBoss, {kControlSetVertImpl, kKeptTextControlDataImpl}};
-const BossClass kControlSetTabPanelKit{
-    kControlSetTabPanelKitBoss, kPanelWidgetBoss, {kControlSetTabPanelImpl, kKeptTextControlDataImpl}};
+    kControlSetColumnKitBoss, kPanelWidgetBoss, {kControlSetVertImpl, kKeptTextControlDataImpl, kKitMarginFlagImpl}};
+const BossClass kControlSetTabPanelKit{kControlSetTabPanelKitBoss,
+                                       kPanelWidgetBoss,
+                                       {kControlSetTabPanelImpl, kKeptTextControlDataImpl, kKitMarginFlagImpl}};
