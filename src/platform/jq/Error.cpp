@@ -78,7 +78,8 @@ String Error::getFullText() const
 {
     if (entries_.empty())
         return {};
-    return format(entries_.back().code, entries_.back().argument);
+    const Entry& newest = entries_.back();
+    return newest.text ? *newest.text : format(newest.code, newest.argument);
 }
 
 void Error::defineError(int code, const String& text)

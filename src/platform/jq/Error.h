@@ -63,6 +63,8 @@ public:
         std::optional<String> argument;
         std::uint32_t id = 0;
         std::optional<ErrorInfo> position;
+        /// The entry's whole text when it came ready-made, as from a script engine; else the code's text is used.
+        std::optional<String> text;
     };
 
     Error() = default;

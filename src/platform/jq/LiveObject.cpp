@@ -20,6 +20,8 @@ struct Factory {
     RefPtr<LiveObject> prototype;
 };
 
+LiveObject::FactoryObserver factoryObserver = nullptr;
+
 std::vector<Factory>& Factories()
 {
     static std::vector<Factory> factories;
@@ -45,25 +47,6 @@ DynamicNames& Dynamics()
 
 } // namespace
 
-void LiveObject::AutostoreLink::link(LiveObject* newTarget, std::uint32_t newID)
-{
-    if (target)
-        target->removeListener(this, kMessageDeleted);
-    target = newTarget;
-    id = newID;
-    if (target)
-        target->addListener(this, kMessageDeleted);
-}
-
-bool LiveObject::AutostoreLink::notify(const DataMessage& message)
-{
-    if (message.getID() != kMessageDeleted || message.getData() != static_cast<Broadcaster*>(target))
-        return false;
-    target = nullptr;
-    id = 0;
-    return true;
-}
-
 LiveObject::LiveObject(String className)
     : className_(std::move(className))
 {
@@ -71,7 +54,8 @@ LiveObject::LiveObject(String className)
 
 LiveObject::~LiveObject()
 {
-    autostore_.link(nullptr, 0);
+    if (lifetime_)
+        *lifetime_ = nullptr;
 }
 
 String LiveObject::getClassName() const
@@ -394,6 +378,13 @@ void LiveObject::addFactory(LiveObject* prototype, std::uint32_t scope)
     const String name = prototype->getClassName();
     std::erase_if(factories, [&](const Factory& f) { return f.scope == scope && f.prototype->getClassName() == name; });
     factories.push_back({scope, RefPtr<LiveObject>(prototype)});
+    if (factoryObserver)
+        factoryObserver(name, scope);
+}
+
+void LiveObject::setFactoryObserver(FactoryObserver observer)
+{
+    factoryObserver = observer;
 }
 
 LiveObject* LiveObject::getFactory(const String& className, std::uint32_t scope)
@@ -452,14 +443,18 @@ int LiveObject::parse(const String& text, Error* error, std::uint32_t flags)
 
 void LiveObject::setAutostore(LiveObject* target, std::uint32_t id)
 {
-    autostore_.link(target, id);
+    if (target && !target->lifetime_)
+        target->lifetime_ = std::make_shared<LiveObject*>(target);
+    autostoreTarget_ = target ? target->lifetime_ : nullptr;
+    autostoreID_ = id;
 }
 
 int LiveObject::invokeAutostore(Error* error)
 {
-    if (!autostore_.target)
+    LiveObject* target = autostoreTarget_ ? *autostoreTarget_ : nullptr;
+    if (!target)
         return 0;
-    return autostore_.target->put(autostore_.id, Variant(this), error);
+    return target->put(autostoreID_, Variant(this), error);
 }
 
 int LiveObject::getByIndex(std::size_t, Variant& out, Error* error)

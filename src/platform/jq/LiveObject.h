@@ -7,6 +7,7 @@
 #include "platform/jq/Variant.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace JqCore {
@@ -92,6 +93,9 @@ public:
     static bool removeFactory(LiveObject* prototype);
     /// The class names of a scope's factories.
     [[nodiscard]] static std::vector<String> getFactoryNames(std::uint32_t scope);
+    /// Told of every factory added, with its class name and scope: the engines make it a script constructor.
+    using FactoryObserver = void (*)(const String& className, std::uint32_t scope);
+    static void setFactoryObserver(FactoryObserver observer);
 
     /// Fills the object from an object literal, "{name: 'x', size: [1, 2], child: Button {text: 'OK'}}": each
     /// property is put by name, and a class name before a block makes the object through createLocal. Answers 0
@@ -128,14 +132,6 @@ private:
         String name;
         Variant value;
     };
-    /// The object a value object writes itself back to; forgotten when that object goes.
-    class AutostoreLink : public Listener {
-    public:
-        void link(LiveObject* target, std::uint32_t id);
-        bool notify(const DataMessage& message) override;
-        LiveObject* target = nullptr;
-        std::uint32_t id = 0;
-    };
     Dynamic* findDynamic(std::uint32_t id);
     const Dynamic* findDynamic(std::uint32_t id) const;
 
@@ -144,7 +140,11 @@ private:
     std::vector<RefPtr<LiveComponent>> components_;
     std::vector<Dynamic> dynamics_;
     std::uint32_t objectID_ = 0;
-    AutostoreLink autostore_;
+    /// Points at this object while it lives; made when first asked for, by an autostore link.
+    mutable std::shared_ptr<LiveObject*> lifetime_;
+    /// Where a value object writes itself back: the target's lifetime, so a target that has gone is forgotten.
+    std::shared_ptr<LiveObject*> autostoreTarget_;
+    std::uint32_t autostoreID_ = 0;
 };
 
 } // namespace JqCore

@@ -2,6 +2,8 @@
 #include "platform/jq/Error.h"
 #include "platform/jq/FileSpec.h"
 
+#include "Printers.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>

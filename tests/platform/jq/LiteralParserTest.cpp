@@ -3,6 +3,8 @@
 #include "platform/jq/LiveFlags.h"
 #include "platform/jq/LiveObject.h"
 
+#include "Printers.h"
+
 #include <gtest/gtest.h>
 
 #include <random>

@@ -6,6 +6,8 @@
 #include "platform/jq/LiveFlags.h"
 #include "platform/jq/LivePropertyManager.h"
 
+#include "Printers.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -2,6 +2,8 @@
 #include "platform/jq/Error.h"
 #include "platform/jq/HashTable.h"
 
+#include "Printers.h"
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -3,6 +3,8 @@
 #include "platform/jq/HashTable.h"
 #include "platform/jq/LiveObject.h"
 
+#include "Printers.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
