@@ -1,6 +1,7 @@
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/tools/ToolMarkers.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/IWidgetParent.h"
@@ -59,11 +60,15 @@ std::optional<ZqReal> PaletteWidthOf(IControlView& kit)
 {
     const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss);
     const PaletteRef palette = panels ? panels->GetPaletteRefContainingPanel(&kit) : PaletteRef{};
-    // A palette that is closed has no width yet: the kit is laid out again as it opens and its panel is sized.
-    if (!palette.IsValid() || PaletteRefUtils::IsControlBar(palette) || !PaletteRefUtils::IsPaletteVisible(palette))
+    // A palette that is closed has no width yet: the kit is laid out again as it opens and its panel is sized. In a
+    // restricted session a control bar leaves its kits all the room they ask for.
+    if (!palette.IsValid() || (FromSession<IRestrictedUIMarker>() && PaletteRefUtils::IsControlBar(palette))
+        || !PaletteRefUtils::IsPaletteVisible(palette))
         return std::nullopt;
     TarnSize size{};
-    if (TarnPaletteGetSize(palette.control, &size) == kTarnNoError)
+    const TARNResult sized = PaletteRefUtils::IsControlBar(palette) ? TarnControlBarGetSize(palette.control, &size)
+                                                                    : TarnPaletteGetSize(palette.control, &size);
+    if (sized == kTarnNoError)
         return size.width;
     TarnIntRect bounds{};
     if (TarnWidgetGetGlobalBounds(palette.control, &bounds) == kTarnNoError)
@@ -80,6 +85,18 @@ void ReleaseFocusWithin(IControlView& controlSet)
     auto* focused = root ? root->GetFocusedNode() : nullptr;
     if (focused && (focused == node || node->IsAncestorOf(*focused)))
         root->SetFocusedNode(nullptr, lumoui::ui::FocusReason::kProgram);
+}
+
+/// Has the panel manager refit the palette of the panel above the kit view while that panel shows itself in one of
+/// the layouts given.
+void RefitPaletteShowing(const IZqUnknown& kit, std::initializer_list<std::int32_t> layouts)
+{
+    const InterfacePtr<IWidgetParent> parent(&kit);
+    const auto above = parent ? parent->QueryParent<IControlView>() : InterfacePtr<IControlView>{};
+    const InterfacePtr<IKit> kits(above.get());
+    const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss);
+    if (kits && panels && std::ranges::find(layouts, kits->GetActiveKit()) != layouts.end())
+        panels->FitPaletteToPanel(above.get());
 }
 
 bool IsUnnamed(IControlView& controlSet)
@@ -150,6 +167,9 @@ public:
             kit->Invalidate();
         for (IControlView* view : shown)
             view->Show(true);
+        // The palette of a panel shown as one of its bar layouts follows the kit's new width.
+        if (FromSession<IRestrictedUIMarker>())
+            RefitPaletteShowing(*this, {IKit::kVerticalWideKit, IKit::kHorizontalKit});
         UpdateSeparators();
         RecordVisibleControlSets();
     }
@@ -277,15 +297,7 @@ protected:
     }
 
     /// The palette of a panel shown as its wide column follows the kit's new height.
-    void DidResize() override
-    {
-        const InterfacePtr<IWidgetParent> parent(this);
-        const auto above = parent ? parent->QueryParent<IControlView>() : InterfacePtr<IControlView>{};
-        const InterfacePtr<IKit> kits(above.get());
-        const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss);
-        if (kits && panels && kits->GetActiveKit() == IKit::kVerticalWideKit)
-            panels->FitPaletteToPanel(above.get());
-    }
+    void DidResize() override { RefitPaletteShowing(*this, {IKit::kVerticalWideKit}); }
 };
 
 class ControlSetTabPanel final : public ColumnLayout {

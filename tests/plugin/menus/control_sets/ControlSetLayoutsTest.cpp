@@ -1,7 +1,9 @@
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/session/ISession.h"
 #include "hostlib/streams/MemoryStreams.h"
+#include "hostlib/tools/ToolMarkers.h"
 #include "hostlib/widgets/control_data/ITextControlData.h"
 #include "plugin/menus/control_sets/RowPlan.h"
 #include "plugin/panels/api/IKit.h"
@@ -65,6 +67,14 @@ public:
 constexpr auto kKitsPanel = IdFromName<ClassID>("ControlSetTestKitsPanel");
 const BossClass kKitsPanelClass{kKitsPanel, kPanelWidgetBoss, {Implementation<TestKits>()}};
 const BossClass kPanelsClass{kPanelMgrBoss, {Implementation<FittingPanels>()}};
+
+/// This program's session is a restricted one; the row kits' refit depends on it.
+class RestrictedSession final : public CZqUnknown<IRestrictedUIMarker> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] bool VetoesToolClass(ClassID) const override { return false; }
+};
+const AddIn kRestrictedSession{kSessionBoss, {Implementation<RestrictedSession>()}};
 const AddIn kResizingOnUtils{kUtilsBoss, {Implementation<ResizingPanelUtils>()}};
 
 TEST(RowPlanTest, PlacesWhatFitsAndHidesEveryListedSetAfterTheFirstThatDoesNot)
@@ -316,7 +326,7 @@ TEST(ControlSetLayoutTest, AKitThatAsksForMarginsKeepsFiveUnitsAtEitherEnd)
     }
 }
 
-TEST(ControlSetColumnTest, AWideColumnRefitsItsPaletteAndATabPanelReportsItsChangeOfHeight)
+TEST(ControlSetLayoutTest, BarsAndWideColumnsRefitTheirPaletteAndATabPanelReportsItsChangeOfHeight)
 {
     const struct {
         Form form;
@@ -327,7 +337,9 @@ TEST(ControlSetColumnTest, AWideColumnRefitsItsPaletteAndATabPanelReportsItsChan
     } cases[] = {
         {Form::kColumn, IKit::kVerticalWideKit, {0, 1}, 1, {}},
         {Form::kColumn, IKit::kHorizontalKit, {0, 1}, 0, {}},
-        {Form::kRow, IKit::kVerticalWideKit, {0, 1}, 0, {}},
+        {Form::kRow, IKit::kVerticalWideKit, {0, 1}, 1, {}},
+        {Form::kRow, IKit::kHorizontalKit, {0, 1}, 1, {}},
+        {Form::kRow, IKit::kTabPanelKit, {0, 1}, 0, {}},
         {Form::kTabPanel, IKit::kVerticalWideKit, {0, 1}, 0, {59 - 30}},
         {Form::kTabPanel, IKit::kTabPanelKit, {}, 0, {-30}},
     };
