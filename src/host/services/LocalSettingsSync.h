@@ -1,8 +1,8 @@
 #pragma once
 
 #include "hostlib/base/TyFile.h"
-#include "hostlib/session/services/ISettingsFileTracker.h"
 #include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/session/services/ISettingsFileTracker.h"
 
 #include <map>
 #include <vector>

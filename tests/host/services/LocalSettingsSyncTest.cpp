@@ -1,5 +1,5 @@
-#include "host/documents/HostModule.h"
 #include "host/services/LocalSettingsSync.h"
+#include "host/documents/HostModule.h"
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ExecutionContext.h"
