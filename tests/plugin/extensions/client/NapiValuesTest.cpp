@@ -115,7 +115,8 @@ TEST_F(NapiValuesTest, StringArraysAreReadOnlyFromArrays)
                     testing::ElementsAre("1", "two", "null", "2.5"));
         EXPECT_THAT(NapiReadStringArray(*context_, Eval("({length: 2, 0: 'a', 1: 'b'})")), testing::IsEmpty());
         EXPECT_THAT(NapiReadStringArray(*context_, Eval("'ab'")), testing::IsEmpty());
-        EXPECT_THAT(NapiReadStringArray(*context_, Eval("new Array(2)")), testing::ElementsAre("undefined", "undefined"));
+        EXPECT_THAT(NapiReadStringArray(*context_, Eval("new Array(2)")),
+                    testing::ElementsAre("undefined", "undefined"));
     });
 }
 
@@ -126,8 +127,8 @@ TEST_F(NapiValuesTest, PropertiesAreSetInArgumentOrderAndAFailureSkipsOnlyItsOwn
         EXPECT_EQ(Json(record), R"({"token":"Bearer x","id":"42"})");
 
         // The second key's setter throws: it is logged, and the pairs after it are still set.
-        const napi_value guarded
-            = Eval("Object.defineProperty({}, 'broken', {set() { throw new Error('refused'); }, enumerable: true})");
+        const napi_value guarded =
+            Eval("Object.defineProperty({}, 'broken', {set() { throw new Error('refused'); }, enumerable: true})");
         NapiSetProperties(*context_, guarded, "first", true, "broken", std::string("x"), "nested",
                           NapiMakeObjectWithStrings(*context_, "k", "v"), "last", false);
         EXPECT_EQ(Json(guarded), R"({"first":true,"nested":{"k":"v"},"last":false})");
