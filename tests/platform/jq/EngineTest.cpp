@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 using JqCore::Array;
@@ -173,6 +175,30 @@ TEST_F(EngineTest, LiveErrorsReachScriptsAndTheLastError)
     EXPECT_EQ(run(u"try { label.size = 1 } catch (e) { e.number }"), Variant(46));
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(engine.getLastError().isEmpty());
+}
+
+/// Fails every way a member can: its names throw, as a faulty subclass might.
+class Faulty : public LiveObject {
+public:
+    int getIDForName(const String&, std::uint32_t&, std::uint32_t*, std::uint32_t) override
+    {
+        throw std::runtime_error("broken member table");
+    }
+    void enumerate(std::vector<std::uint32_t>&, std::uint32_t) const override
+    {
+        throw std::runtime_error("broken member table");
+    }
+};
+
+TEST_F(EngineTest, AFaultyLiveObjectFailsTheScriptNotTheProgram)
+{
+    engine.setGlobal(u"faulty", Variant(RefPtr<Faulty>::make().get()));
+    // Reading finds no member; writing fails with the fault's text.
+    EXPECT_EQ(run(u"[typeof faulty.a, 'a' in faulty, Object.keys(faulty).length].join()"),
+              Variant(u"undefined,false,0"));
+    EXPECT_EQ(run(u"try { faulty.b = 1 } catch (e) { e.message }"), Variant(u"broken member table"));
+    run(u"faulty.b = 1");
+    EXPECT_EQ(code, ErrorCode::kGeneral);
 }
 
 TEST_F(EngineTest, EndsAScriptThatRunsTooLong)
