@@ -219,6 +219,10 @@ TEST_F(EngineTest, ConstructsFactoriesUntilTheClassIsInvalidated)
     EXPECT_EQ(later.evaluate(u"new Label('x').text", result), 0);
     EXPECT_EQ(result, Variant(u"x"));
 
+    // An object that only a script held between two runs is still the same object once the core holds it again.
+    EXPECT_EQ(run(u"var kept = new Label('k'); kept.text"), Variant(u"k"));
+    EXPECT_EQ(run(u"label.other = kept; label.other === kept"), Variant(true));
+
     Engine::invalidateClassAll(u"Label");
     EXPECT_EQ(run(u"typeof Label"), Variant(u"undefined"));
     EXPECT_NE(later.evaluate(u"new Label()", result), 0);
