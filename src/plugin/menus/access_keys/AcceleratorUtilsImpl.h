@@ -5,7 +5,9 @@
 #include "plugin/menus/access_keys/api/IAcceleratorUtils.h"
 
 #include <memory>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 /// Assigns the keys by trying, for each name, its candidates in order of preference: a clash moves the later name
@@ -41,6 +43,8 @@ private:
     /// Whether the entry takes part in the passes: a name with nothing to offer has no candidate to try.
     [[nodiscard]] static bool Takes(const Entry& entry) { return entry.count > 0; }
     [[nodiscard]] static char16_t Current(const Entry& entry);
+    /// Moves an entry that takes part on to another of its candidates, keeping `holders_`.
+    void SetCurrent(int32_t index, int32_t current);
     [[nodiscard]] int64_t Cost(int64_t limit) const;
     /// One pass over the clashes; answers how many it found.
     int32_t ImprovementPass();
@@ -48,6 +52,11 @@ private:
     void TakeKeys();
 
     std::vector<Entry> entries_;
+    /// The entries that take part, by the candidate that each tries now, so that a pass finds the clashes of a name
+    /// without looking at every other name.
+    std::unordered_map<char16_t, std::set<int32_t>> holders_;
+    /// Where each name was first added.
+    std::unordered_map<ZqString, size_t> firstNamed_;
     std::unique_ptr<WordBreaks> breaks_;
     std::string breaksLocale_;
 };
