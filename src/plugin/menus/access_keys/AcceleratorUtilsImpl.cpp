@@ -113,7 +113,6 @@ void AcceleratorUtilsImpl::ResetAccessKeys(uint32_t expectedNames)
     entries_.clear();
     entries_.reserve(expectedNames);
     firstNamed_.clear();
-    holders_.clear();
     ZqLocaleId locale = WLocaleSetting::GetLocale();
     auto code = static_cast<uint16_t>(locale.language);
     if (!LanguageNameOf(code)) {
@@ -182,12 +181,32 @@ char16_t AcceleratorUtilsImpl::Current(const Entry& entry)
     return entry.candidates[static_cast<size_t>(entry.current)];
 }
 
+std::vector<int32_t>& AcceleratorUtilsImpl::HoldersOfCurrent(int32_t index)
+{
+    const Entry& entry = entries_[static_cast<size_t>(index)];
+    return holders_[slots_[static_cast<size_t>(index)][static_cast<size_t>(entry.current)]];
+}
+
 void AcceleratorUtilsImpl::SetCurrent(int32_t index, int32_t current)
 {
-    Entry& entry = entries_[static_cast<size_t>(index)];
-    holders_[Current(entry)].erase(index);
-    entry.current = current;
-    holders_[Current(entry)].insert(index);
+    auto& from = HoldersOfCurrent(index);
+    from.erase(std::ranges::lower_bound(from, index));
+    entries_[static_cast<size_t>(index)].current = current;
+    auto& to = HoldersOfCurrent(index);
+    to.insert(std::ranges::lower_bound(to, index), index);
+}
+
+void AcceleratorUtilsImpl::IndexCandidates()
+{
+    std::unordered_map<char16_t, int32_t> slotOf;
+    slots_.assign(entries_.size(), {});
+    for (size_t i = 0; i < entries_.size(); ++i)
+        for (const char16_t c : entries_[i].candidates)
+            slots_[i].push_back(slotOf.try_emplace(c, static_cast<int32_t>(slotOf.size())).first->second);
+    holders_.assign(slotOf.size(), {});
+    for (int32_t i = 0; i < static_cast<int32_t>(entries_.size()); ++i)
+        if (Takes(entries_[static_cast<size_t>(i)]))
+            HoldersOfCurrent(i).push_back(i);
 }
 
 int64_t AcceleratorUtilsImpl::Cost(int64_t limit) const
@@ -199,7 +218,8 @@ int64_t AcceleratorUtilsImpl::Cost(int64_t limit) const
         if (!Takes(entry))
             continue;
         // The others that try the same character now.
-        const auto clashes = static_cast<int64_t>(holders_.at(Current(entry)).size()) - 1;
+        const auto slot = slots_[static_cast<size_t>(i)][static_cast<size_t>(entry.current)];
+        const auto clashes = static_cast<int64_t>(holders_[static_cast<size_t>(slot)].size()) - 1;
         cost += (n - i) * (entry.current + clashes);
         if (cost >= limit)
             return cost;
@@ -217,9 +237,9 @@ int32_t AcceleratorUtilsImpl::ImprovementPass()
             continue;
         // The later names that try the same character, from the last: each moves on to its next candidate, which
         // differs, so the set only loses them as the pass goes.
-        const std::set<int32_t>& same = holders_[Current(first)];
+        const std::vector<int32_t>& same = HoldersOfCurrent(i);
         for (int32_t below = n;;) {
-            const auto next = same.lower_bound(below);
+            const auto next = std::ranges::lower_bound(same, below);
             if (next == same.begin() || *std::prev(next) <= i)
                 break;
             const int32_t j = below = *std::prev(next);
@@ -254,10 +274,7 @@ void AcceleratorUtilsImpl::AssignAccessKeys()
         entry.current = 0;
         entry.best = 0;
     }
-    holders_.clear();
-    for (int32_t i = 0; i < static_cast<int32_t>(entries_.size()); ++i)
-        if (Takes(entries_[static_cast<size_t>(i)]))
-            holders_[Current(entries_[static_cast<size_t>(i)])].insert(i);
+    IndexCandidates();
     int64_t bestCost = Cost(std::numeric_limits<int32_t>::max());
     for (int32_t pass = 0; pass < kMostPasses && !entries_.empty(); ++pass) {
         if (ImprovementPass() == 0)
