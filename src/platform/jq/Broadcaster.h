@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace JqCore {
@@ -61,18 +62,26 @@ public:
     /// is removed meanwhile is not told; one added meanwhile waits for the next message.
     void broadcast(std::uint32_t id, void* data = nullptr);
     void broadcast(const DataMessage& message);
-    [[nodiscard]] std::size_t getListenerCount() const { return listeners_.size(); }
+    /// Registrations: a listener counts once for each id it listens for.
+    [[nodiscard]] std::size_t getListenerCount() const { return count_; }
 
 private:
     friend class Listener;
     struct Registration {
-        Listener* listener;
+        Listener* listener; // null once removed, until the list is compacted
         std::uint32_t id;
     };
     void forget(Listener* listener);
+    void unregister(std::size_t position);
+    void compact();
     [[nodiscard]] bool isRegistered(const Listener* listener, std::uint32_t id) const;
+    [[nodiscard]] bool isListening(const Listener* listener) const { return positions_.contains(listener); }
 
+    // Many value objects may listen to one object at a time, so a listener is found by its positions.
     std::vector<Registration> listeners_;
+    std::unordered_multimap<const Listener*, std::size_t> positions_;
+    std::size_t count_ = 0;
+    int broadcasting_ = 0;
 };
 
 } // namespace JqCore

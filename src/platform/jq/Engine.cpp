@@ -9,6 +9,7 @@
 #include "platform/js/String.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <mutex>
 #include <vector>
@@ -24,12 +25,12 @@ using JqCore::String;
 using JqCore::Variant;
 namespace ErrorCode = JqCore::ErrorCode;
 
-constexpr int kMaximumConversionDepth = 64;
-
 /// Every engine, in order of creation. Engines live on their own threads, but the list is shared.
 struct Engines {
     std::mutex mutex;
     std::vector<Engine::Impl*> all;
+    /// Moves on whenever an engine goes, so that answers kept about engines are asked again.
+    std::atomic<std::uint64_t> generation{1};
 };
 
 Engines& AllEngines()
@@ -128,13 +129,25 @@ Engine::Impl::Impl(Engine& owner, String engineName, std::uint32_t engineScope)
 
 Engine::Impl* Engine::Impl::of(JSContextRef jsContext)
 {
+    // Members of live objects ask for their engine at every access: the last answer is kept per thread, until an
+    // engine goes.
+    thread_local JSContextRef lastContext = nullptr;
+    thread_local Impl* lastEngine = nullptr;
+    thread_local std::uint64_t lastGeneration = 0;
+    auto& all = AllEngines();
+    const std::uint64_t generation = all.generation.load(std::memory_order_acquire);
+    if (jsContext && jsContext == lastContext && generation == lastGeneration)
+        return lastEngine;
     js::Context* context = js::Context::From(jsContext);
     if (!context)
         return nullptr;
-    auto& all = AllEngines();
     const std::lock_guard lock(all.mutex);
     const auto it = std::find_if(all.all.begin(), all.all.end(), [&](Impl* e) { return &e->context == context; });
-    return it == all.all.end() ? nullptr : *it;
+    Impl* found = it == all.all.end() ? nullptr : *it;
+    lastContext = jsContext;
+    lastEngine = found;
+    lastGeneration = generation;
+    return found;
 }
 
 js::Value Engine::Impl::toScript(const Variant& value)
@@ -310,6 +323,7 @@ Engine::~Engine()
         auto& all = AllEngines();
         const std::lock_guard lock(all.mutex);
         std::erase(all.all, impl_.get());
+        all.generation.fetch_add(1, std::memory_order_acq_rel);
     }
     impl_->detachWrappers();
     impl_->lastError.clear();

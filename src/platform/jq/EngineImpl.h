@@ -28,7 +28,11 @@ struct Engine::Impl {
     [[nodiscard]] js::Value toScript(const JqCore::Variant& value);
     [[nodiscard]] JqCore::Variant fromScript(JSValueRef value);
     [[nodiscard]] JqCore::Variant fromScript(const js::Value& value) { return fromScript(value.Get()); }
-    [[nodiscard]] js::Value wrap(JqCore::LiveObject& object);
+    [[nodiscard]] js::Value wrap(JqCore::LiveObject& object) { return {context.Get(), wrapObject(object)}; }
+    /// The wrapper itself, kept from the collector only while the engine lists it; hand it on at once.
+    [[nodiscard]] JSObjectRef wrapObject(JqCore::LiveObject& object);
+    /// A value for a script at once, without holding it: what the members of live objects answer.
+    [[nodiscard]] JSValueRef toScriptNow(const JqCore::Variant& value);
     /// Forgets the wrappers that only the engine still holds an object for, so that those objects can go.
     void sweepWrappers();
     /// Releases every object that the wrappers hold: the engine is going.

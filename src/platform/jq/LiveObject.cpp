@@ -47,25 +47,6 @@ DynamicNames& Dynamics()
 
 } // namespace
 
-void LiveObject::AutostoreLink::link(LiveObject* newTarget, std::uint32_t newID)
-{
-    if (target)
-        target->removeListener(this, kMessageDeleted);
-    target = newTarget;
-    id = newID;
-    if (target)
-        target->addListener(this, kMessageDeleted);
-}
-
-bool LiveObject::AutostoreLink::notify(const DataMessage& message)
-{
-    if (message.getID() != kMessageDeleted || message.getData() != static_cast<Broadcaster*>(target))
-        return false;
-    target = nullptr;
-    id = 0;
-    return true;
-}
-
 LiveObject::LiveObject(String className)
     : className_(std::move(className))
 {
@@ -73,7 +54,8 @@ LiveObject::LiveObject(String className)
 
 LiveObject::~LiveObject()
 {
-    autostore_.link(nullptr, 0);
+    if (lifetime_)
+        *lifetime_ = nullptr;
 }
 
 String LiveObject::getClassName() const
@@ -375,6 +357,8 @@ void LiveObject::addComponent(LiveComponent* component)
         return;
     if (std::any_of(components_.begin(), components_.end(), [&](const auto& c) { return c.get() == component; }))
         return;
+    if (components_.capacity() == 0)
+        components_.reserve(4); // objects carry a few components: one allocation for all of them
     components_.emplace_back(component);
 }
 
@@ -461,14 +445,18 @@ int LiveObject::parse(const String& text, Error* error, std::uint32_t flags)
 
 void LiveObject::setAutostore(LiveObject* target, std::uint32_t id)
 {
-    autostore_.link(target, id);
+    if (target && !target->lifetime_)
+        target->lifetime_ = std::make_shared<LiveObject*>(target);
+    autostoreTarget_ = target ? target->lifetime_ : nullptr;
+    autostoreID_ = id;
 }
 
 int LiveObject::invokeAutostore(Error* error)
 {
-    if (!autostore_.target)
+    LiveObject* target = autostoreTarget_ ? *autostoreTarget_ : nullptr;
+    if (!target)
         return 0;
-    return autostore_.target->put(autostore_.id, Variant(this), error);
+    return target->put(autostoreID_, Variant(this), error);
 }
 
 int LiveObject::getByIndex(std::size_t, Variant& out, Error* error)

@@ -7,6 +7,7 @@
 #include "platform/jq/Variant.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace JqCore {
@@ -131,14 +132,6 @@ private:
         String name;
         Variant value;
     };
-    /// The object a value object writes itself back to; forgotten when that object goes.
-    class AutostoreLink : public Listener {
-    public:
-        void link(LiveObject* target, std::uint32_t id);
-        bool notify(const DataMessage& message) override;
-        LiveObject* target = nullptr;
-        std::uint32_t id = 0;
-    };
     Dynamic* findDynamic(std::uint32_t id);
     const Dynamic* findDynamic(std::uint32_t id) const;
 
@@ -147,7 +140,11 @@ private:
     std::vector<RefPtr<LiveComponent>> components_;
     std::vector<Dynamic> dynamics_;
     std::uint32_t objectID_ = 0;
-    AutostoreLink autostore_;
+    /// Points at this object while it lives; made when first asked for, by an autostore link.
+    mutable std::shared_ptr<LiveObject*> lifetime_;
+    /// Where a value object writes itself back: the target's lifetime, so a target that has gone is forgotten.
+    std::shared_ptr<LiveObject*> autostoreTarget_;
+    std::uint32_t autostoreID_ = 0;
 };
 
 } // namespace JqCore

@@ -37,8 +37,10 @@ void LivePropertyManager::registerProperty(const LivePropertyInfo& info)
 {
     const std::size_t index = records_.size();
     records_.push_back(info);
-    if (info.name && *info.name)
+    if (info.name && *info.name) {
         byName_[std::string_view(info.name)] = index;
+        byName16_[String(info.name).text()] = index;
+    }
     const auto known = byID_.find(info.id);
     if (known == byID_.end() || ((records_[known->second].flags & kFlagAlias) && !(info.flags & kFlagAlias)))
         byID_[info.id] = index;
@@ -54,8 +56,10 @@ const LivePropertyInfo* LivePropertyManager::find(std::string_view name, std::ui
 
 const LivePropertyInfo* LivePropertyManager::find(const String& name, std::uint32_t mask) const
 {
-    const std::string utf8 = name.encode();
-    return find(std::string_view(utf8), mask);
+    const auto it = byName16_.find(name.text());
+    if (it == byName16_.end() || !CategoriesMatch(records_[it->second].flags, mask))
+        return nullptr;
+    return &records_[it->second];
 }
 
 const LivePropertyInfo* LivePropertyManager::find(std::uint32_t id, std::uint32_t mask) const

@@ -43,6 +43,7 @@ public:
 private:
     std::vector<LivePropertyInfo> records_;
     std::unordered_map<std::string_view, std::size_t> byName_;
+    std::unordered_map<std::u16string, std::size_t> byName16_; // scripts ask in 16-bit text
     std::unordered_map<std::uint32_t, std::size_t> byID_;
 };
 

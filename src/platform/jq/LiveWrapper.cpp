@@ -152,7 +152,7 @@ JSValueRef GetProperty(JSContextRef context, JSObjectRef object, JSStringRef nam
             Throw(*engine, error, code, name, exception);
             return nullptr;
         }
-        return engine->toScript(value).Get();
+        return engine->toScriptNow(value);
     } catch (const js::ScriptError& error) {
         *exception = error.ToValue(context).Get();
     } catch (const std::exception& error) {
@@ -318,16 +318,42 @@ void ReleaseFinalizedObjects()
     // Released here, outside the lock: a release may finalize more.
 }
 
-js::Value Engine::Impl::wrap(LiveObject& object)
+JSObjectRef Engine::Impl::wrapObject(LiveObject& object)
 {
     const auto& engine = js::Engine();
     if (const auto it = wrappers.find(&object); it != wrappers.end())
-        return {context.Get(), it->second};
+        return it->second;
+    // An object that only the value being converted holds, such as a new value object, has no one who could hand
+    // it to scripts again: its wrapper is left to the collector alone.
+    const bool shared = object.getRefCount() > 1;
     JSObjectRef wrapper =
         engine.JSObjectMake(context.Get(), LiveObjectClass(), new Wrapper{RefPtr<LiveObject>(&object)});
-    engine.JSValueProtect(context.Get(), wrapper);
-    wrappers.emplace(&object, wrapper);
-    return {context.Get(), wrapper};
+    if (shared) {
+        engine.JSValueProtect(context.Get(), wrapper);
+        wrappers.emplace(&object, wrapper);
+    }
+    return wrapper;
+}
+
+JSValueRef Engine::Impl::toScriptNow(const Variant& value)
+{
+    const auto& engine = js::Engine();
+    const JSContextRef ctx = context.Get();
+    switch (value.getKind()) {
+    case Variant::Kind::kUndefined:
+        return engine.JSValueMakeUndefined(ctx);
+    case Variant::Kind::kNull:
+        return engine.JSValueMakeNull(ctx);
+    case Variant::Kind::kBool:
+        return engine.JSValueMakeBoolean(ctx, value.getBool());
+    case Variant::Kind::kNumber:
+        return engine.JSValueMakeNumber(ctx, value.getNumber());
+    case Variant::Kind::kLiveObject:
+        return wrapObject(*value.getLiveObject());
+    default:
+        // The collector scans the stack: the value stays while the caller hands it on.
+        return toScript(value).Get();
+    }
 }
 
 void Engine::Impl::sweepWrappers()

@@ -40,6 +40,7 @@ Context::Context(std::string name)
 
 Context::~Context()
 {
+    kept_ = {};
     const auto& engine = Engine();
     engine.JSObjectSetPrivate(engine.JSContextGetGlobalObject(context_), nullptr);
     engine.JSContextGroupClearExecutionTimeLimit(group_);
@@ -85,6 +86,27 @@ std::optional<ScriptError> Context::CheckSyntax(std::string_view source, std::st
     if (!exception.Caught())
         return ScriptError("SyntaxError");
     return ScriptError(context_, exception.Get());
+}
+
+std::uint32_t Context::Keep(const Value& value)
+{
+    if (kept_.IsEmpty())
+        kept_ = Value::Object(context_);
+    kept_.SetIndex(++lastKept_, value);
+    return lastKept_;
+}
+
+Value Context::Kept(std::uint32_t number) const
+{
+    if (kept_.IsEmpty())
+        return Value::Undefined(context_);
+    return kept_.GetIndex(number);
+}
+
+void Context::Release(std::uint32_t number)
+{
+    if (!kept_.IsEmpty())
+        kept_.DeleteProperty(std::to_string(number));
 }
 
 void Context::SetExecutionLimit(std::chrono::milliseconds limit)

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,13 +37,20 @@ public:
     Value Evaluate(std::string_view source, std::string_view scriptName = {}, int firstLine = 1) const;
     /// The syntax error of a script, without running it.
     [[nodiscard]] std::optional<ScriptError> CheckSyntax(std::string_view source, std::string_view scriptName = {},
-                                                          int firstLine = 1) const;
+                                                         int firstLine = 1) const;
 
     /// How long one call from C++ into a script may run before the engine stops it. Zero lets it run on.
     void SetExecutionLimit(std::chrono::milliseconds limit);
     [[nodiscard]] std::chrono::milliseconds ExecutionLimit() const { return limit_; }
     /// True once, after the engine stopped a script of this context for running too long.
     [[nodiscard]] bool TakeTimedOut() { return timedOut_.exchange(false); }
+
+    /// Keeps a value for C++ under a number, reachable from the context's own objects rather than as a root of the
+    /// collector, which stays cheap however many are kept. Numbers start at 1 and are not reused.
+    [[nodiscard]] std::uint32_t Keep(const Value& value);
+    /// The kept value; undefined once released.
+    [[nodiscard]] Value Kept(std::uint32_t number) const;
+    void Release(std::uint32_t number);
 
 private:
     static bool OnTimeLimit(JSContextRef context, void* data);
@@ -51,6 +59,8 @@ private:
     JSContextGroupRef group_ = nullptr;
     JSGlobalContextRef context_ = nullptr;
     std::chrono::milliseconds limit_{0};
+    Value kept_;
+    std::uint32_t lastKept_ = 0;
     std::atomic<bool> timedOut_ = false;
 };
 

@@ -75,7 +75,7 @@ void ScriptError::Compose()
     if (!scriptName_.empty())
         text_ += scriptName_ + ":";
     if (line_ > 0)
-        text_ += std::to_string(line_) + ":";
+        text_ += (scriptName_.empty() ? "line " : "") + std::to_string(line_) + ":";
     if (!text_.empty())
         text_ += " ";
     text_ += message_;

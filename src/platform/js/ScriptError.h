@@ -8,8 +8,8 @@
 namespace js {
 
 /// What a script threw, read out for C++: its text, and the script and line where it was thrown when the engine
-/// knows them. `what()` reads "panel.js:3: TypeError: ...". The thrown value itself stays at hand, so that a native
-/// function can throw it on unchanged.
+/// knows them. `what()` reads "panel.js:3: TypeError: ...", or "line 3: ..." for a script without a name. The thrown
+/// value itself stays at hand, so that a native function can throw it on unchanged.
 class ScriptError : public std::runtime_error {
 public:
     /// Reads an exception that the engine reported.

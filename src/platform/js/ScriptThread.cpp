@@ -47,15 +47,25 @@ ScriptThread* ScriptThread::Current()
     return currentThread;
 }
 
-void ScriptThread::Post(Task task)
+void ScriptThread::Queue::Post(Task task)
 {
     {
-        const std::lock_guard lock(mutex_);
-        if (stopped_)
+        const std::lock_guard lock(mutex);
+        if (stopped)
             return;
-        tasks_.push_back(std::move(task));
+        tasks.push_back(std::move(task));
     }
-    wake_.notify_one();
+    wake.notify_one();
+}
+
+void ScriptThread::Post(Task task)
+{
+    queue_->Post(std::move(task));
+}
+
+std::function<void(ScriptThread::Task)> ScriptThread::Poster() const
+{
+    return [queue = queue_](Task task) { queue->Post(std::move(task)); };
 }
 
 void ScriptThread::PostToMain(std::function<void()> call)
@@ -65,7 +75,7 @@ void ScriptThread::PostToMain(std::function<void()> call)
 
 void ScriptThread::SetErrorHandler(ErrorHandler handler)
 {
-    const std::lock_guard lock(mutex_);
+    const std::lock_guard lock(handlerMutex_);
     handler_ = std::move(handler);
 }
 
@@ -73,7 +83,7 @@ void ScriptThread::ReportError(const ScriptError& error)
 {
     ErrorHandler handler;
     {
-        const std::lock_guard lock(mutex_);
+        const std::lock_guard lock(handlerMutex_);
         handler = handler_;
     }
     if (handler)
@@ -101,16 +111,17 @@ void ScriptThread::Loop(const std::stop_token& stop)
 
 ScriptThread::Task ScriptThread::NextTask(const std::stop_token& stop)
 {
-    std::unique_lock lock(mutex_);
-    const auto ready = [this] { return !tasks_.empty(); };
+    Queue& queue = *queue_;
+    std::unique_lock lock(queue.mutex);
+    const auto ready = [&queue] { return !queue.tasks.empty(); };
     if (const auto due = timers_->NextDue())
-        wake_.wait_until(lock, stop, *due, ready);
+        queue.wake.wait_until(lock, stop, *due, ready);
     else
-        wake_.wait(lock, stop, ready);
-    if (tasks_.empty() || stop.stop_requested())
+        queue.wake.wait(lock, stop, ready);
+    if (queue.tasks.empty() || stop.stop_requested())
         return {};
-    Task task = std::move(tasks_.front());
-    tasks_.pop_front();
+    Task task = std::move(queue.tasks.front());
+    queue.tasks.pop_front();
     return task;
 }
 
@@ -151,9 +162,9 @@ void ScriptThread::Drain()
 {
     std::deque<Task> dropped;
     {
-        const std::lock_guard lock(mutex_);
-        stopped_ = true;
-        dropped.swap(tasks_);
+        const std::lock_guard lock(queue_->mutex);
+        queue_->stopped = true;
+        dropped.swap(queue_->tasks);
     }
     dropped.clear();
     timers_->Clear();

@@ -41,6 +41,9 @@ public:
 
     /// Any thread. Returns at once; a task posted after the thread has stopped is dropped.
     void Post(Task task);
+    /// Posts to this thread for as long as the thread lives, and drops the task after; any thread, and it may
+    /// outlive the thread.
+    [[nodiscard]] std::function<void(Task)> Poster() const;
     /// Runs `function` on this thread and hands back its result or what it threw; at once when called on it.
     template <typename Function>
     auto Call(Function function) -> std::future<std::invoke_result_t<Function&>>;
@@ -65,13 +68,21 @@ private:
     void InstallTimers(const std::shared_ptr<Context>& context);
     void Drain();
 
+    /// The tasks waiting for the thread, shared with its posters.
+    struct Queue {
+        void Post(Task task);
+
+        std::mutex mutex;
+        std::condition_variable_any wake;
+        std::deque<Task> tasks;
+        bool stopped = false;
+    };
+
     std::string name_;
     std::chrono::milliseconds executionLimit_;
     std::unique_ptr<TimerQueue> timers_;
-    std::mutex mutex_;
-    std::condition_variable_any wake_;
-    std::deque<Task> tasks_;
-    bool stopped_ = false;
+    std::shared_ptr<Queue> queue_ = std::make_shared<Queue>();
+    std::mutex handlerMutex_;
     ErrorHandler handler_;
     std::jthread thread_;
 };

@@ -424,8 +424,8 @@ Value Value::Call(std::span<const Value> arguments, const Value& self) const
     for (const Value& argument : arguments)
         refs.push_back(argument.Get() ? argument.Get() : Engine().JSValueMakeUndefined(context_));
     ExceptionSlot exception(context_);
-    JSValueRef result = Engine().JSObjectCallAsFunction(context_, GetObject(), self.IsObject() ? self.GetObject() : nullptr,
-                                                        refs.size(), refs.data(), exception.Out());
+    JSValueRef result = Engine().JSObjectCallAsFunction(
+        context_, GetObject(), self.IsObject() ? self.GetObject() : nullptr, refs.size(), refs.data(), exception.Out());
     exception.ThrowIfCaught();
     return {context_, result};
 }
@@ -439,8 +439,8 @@ Value Value::Construct(std::span<const Value> arguments) const
     for (const Value& argument : arguments)
         refs.push_back(argument.Get() ? argument.Get() : Engine().JSValueMakeUndefined(context_));
     ExceptionSlot exception(context_);
-    JSObjectRef result
-        = Engine().JSObjectCallAsConstructor(context_, GetObject(), refs.size(), refs.data(), exception.Out());
+    JSObjectRef result =
+        Engine().JSObjectCallAsConstructor(context_, GetObject(), refs.size(), refs.data(), exception.Out());
     exception.ThrowIfCaught();
     return {context_, result};
 }

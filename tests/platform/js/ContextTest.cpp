@@ -178,12 +178,12 @@ TEST(NativeFunction, ScriptsCallItAndCatchWhatItThrows)
     EXPECT_EQ(calls, 3);
 
     // What a script throws through a native function reaches the outer script as the same value.
-    const Value relay = js::MakeFunction(context.Get(), "relay", [](const js::CallInfo& call) {
-        return call.Argument(0).Call();
-    });
+    const Value relay =
+        js::MakeFunction(context.Get(), "relay", [](const js::CallInfo& call) { return call.Argument(0).Call(); });
     context.Global().SetProperty("relay", relay);
-    EXPECT_TRUE(context.Evaluate("const thrown = {}; try { relay(() => { throw thrown; }); } catch (e) { e === thrown }")
-                    .ToBoolean());
+    EXPECT_TRUE(
+        context.Evaluate("const thrown = {}; try { relay(() => { throw thrown; }); } catch (e) { e === thrown }")
+            .ToBoolean());
     EXPECT_THROW((void)Value::Number(context.Get(), 1).Call(), ScriptError);
 }
 

@@ -5,7 +5,7 @@
 #include "platform/js/NativeFunction.h"
 #include "platform/js/ScriptError.h"
 #include "platform/lumo/core/MainThread.h"
-#include "tests/platform/js/MainLoop.h"
+#include "tests/support/MainLoop.h"
 
 #include <gmock/gmock.h>
 
@@ -27,14 +27,19 @@ protected:
     ScriptThreadTest()
     {
         thread_.SetErrorHandler([this](const ScriptError& error) {
-            const std::lock_guard lock(mutex_);
-            errors_.push_back(error.what());
+            {
+                const std::lock_guard lock(mutex_);
+                errors_.push_back(error.what());
+            }
+            ScriptThread::PostToMain([] {}); // Wakes a main loop that waits for errors.
         });
-        context_ = thread_.Call([this] {
-                              auto context = thread_.MakeContext("panel");
-                              InstallReport(*context);
-                              return context;
-                          }).get();
+        context_ = thread_
+                       .Call([this] {
+                           auto context = thread_.MakeContext("panel");
+                           InstallReport(*context);
+                           return context;
+                       })
+                       .get();
     }
 
     ~ScriptThreadTest() override
@@ -44,10 +49,11 @@ protected:
 
     void InstallReport(const Context& context)
     {
-        context.Global().SetProperty("report", js::MakeFunction(context.Get(), "report", [this](const js::CallInfo& call) {
-            ScriptThread::PostToMain([this, text = call.Argument(0).ToString()] { reports_.push_back(text); });
-            return Value();
-        }));
+        context.Global().SetProperty(
+            "report", js::MakeFunction(context.Get(), "report", [this](const js::CallInfo& call) {
+                ScriptThread::PostToMain([this, text = call.Argument(0).ToString()] { reports_.push_back(text); });
+                return Value();
+            }));
     }
 
     void Run(std::string source)
@@ -55,7 +61,10 @@ protected:
         thread_.Post([this, source] { context_->Evaluate(source, "panel.js"); });
     }
 
-    bool WaitForReports(std::size_t count) { return loop_->RunUntil([&] { return reports_.size() >= count; }); }
+    bool WaitForReports(std::size_t count)
+    {
+        return loop_->RunUntil([&] { return reports_.size() >= count; });
+    }
 
     std::vector<std::string> Errors()
     {
@@ -127,11 +136,13 @@ TEST_F(ScriptThreadTest, TimersFireInOrderOfTheirDueTimeWithTheirArguments)
 
     // Timers of a context that has gone do not fire.
     Run("setTimeout(() => report('orphan'), 30); setTimeout(() => report('last'), 60)");
-    thread_.Call([this] {
-        const auto other = thread_.MakeContext("other");
-        InstallReport(*other);
-        other->Evaluate("setTimeout(() => report('orphan of other'), 1)");
-    }).get();
+    thread_
+        .Call([this] {
+            const auto other = thread_.MakeContext("other");
+            InstallReport(*other);
+            other->Evaluate("setTimeout(() => report('orphan of other'), 1)");
+        })
+        .get();
     ASSERT_TRUE(WaitForReports(8));
     EXPECT_THAT(std::vector(reports_.begin() + 6, reports_.end()), testing::ElementsAre("orphan", "last"));
 }
@@ -141,17 +152,18 @@ TEST_F(ScriptThreadTest, ErrorsOfTasksAndTimersReachTheHandlerWithTheirLine)
     Run("setTimeout(function () {\n  undefinedFunction();\n}, 1);\nsetTimeout(() => report('still running'), 5);");
     Run("let x = ;");
     Run("setTimeout('a string is not run')");
-    ASSERT_TRUE(WaitForReports(1));
-    EXPECT_THAT(Errors(), testing::UnorderedElementsAre("panel.js:1: SyntaxError: Unexpected token ';'",
-                                               "panel.js:1: TypeError: setTimeout takes a function",
-                                               "panel.js:2: ReferenceError: Can't find variable: undefinedFunction"));
+    ASSERT_TRUE(loop_->RunUntil([this] { return !reports_.empty() && Errors().size() >= 3; }));
+    EXPECT_THAT(Errors(),
+                testing::UnorderedElementsAre("panel.js:1: SyntaxError: Unexpected token ';'",
+                                              "panel.js:1: TypeError: setTimeout takes a function",
+                                              "panel.js:2: ReferenceError: Can't find variable: undefinedFunction"));
 }
 
 TEST_F(ScriptThreadTest, AnEndlessLoopIsStoppedAndTheThreadRunsOn)
 {
     Run("setTimeout(() => { for (;;) {} }, 1); setTimeout(() => report('after the loop'), 2);");
     Run("while (true) {}");
-    ASSERT_TRUE(WaitForReports(1));
+    ASSERT_TRUE(loop_->RunUntil([this] { return !reports_.empty() && Errors().size() >= 2; }));
     EXPECT_THAT(reports_, testing::ElementsAre("after the loop"));
     EXPECT_THAT(Errors(), testing::ElementsAre("panel: The script ran longer than 300 ms and was stopped",
                                                "panel: The script ran longer than 300 ms and was stopped"));
@@ -193,10 +205,12 @@ TEST_F(ScriptThreadTest, PromisesSettledFromCxxRunTheirHandlers)
     });
     ASSERT_TRUE(WaitForReports(3));
     EXPECT_EQ(reports_.back(), "early");
-    thread_.Call([&] {
-        deferred.reset();
-        rejected.reset();
-    }).get();
+    thread_
+        .Call([&] {
+            deferred.reset();
+            rejected.reset();
+        })
+        .get();
 }
 
 TEST(ScriptThreadLifetime, DestroyingTheThreadDropsWhatHasNotRun)
@@ -224,6 +238,23 @@ TEST(ScriptThreadLifetime, DestroyingTheThreadDropsWhatHasNotRun)
         leaving.notify_one();
     }
     EXPECT_EQ(ran, 1);
+}
+
+TEST(ScriptThreadLifetime, APosterReachesTheThreadWhileItLivesAndDropsTasksAfter)
+{
+    std::function<void(ScriptThread::Task)> post;
+    std::atomic<int> ran = 0;
+    {
+        ScriptThread thread("posted");
+        post = thread.Poster();
+        std::promise<bool> onThread;
+        post([&] { onThread.set_value(thread.IsCurrent()); });
+        EXPECT_TRUE(onThread.get_future().get());
+    }
+    const auto witness = std::make_shared<int>();
+    post([&ran, witness] { ++ran; });
+    EXPECT_EQ(witness.use_count(), 1); // Dropped at once, not kept.
+    EXPECT_EQ(ran, 0);
 }
 
 } // namespace

@@ -5,10 +5,13 @@
 
 #include "platform/lumo/core/MainThread.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 class MainLoop : public lumocore::threads::AsyncEventLoopAdaptor {
