@@ -1,9 +1,9 @@
 # One target for each folder of src/, found without a central list.
 #
 # A folder of platform/ or libs/ is a shared library of its own. The folders of hostlib/, plugin/ and host/ are
-# gathered into one binary for each layer: libhostlib.so, libplugin.so and libhost.so. The plug-in's folders make
-# Frontis.qmod too, which the host loads: it shows the loader GetPlugIn alone, so that loading it binds only what it
-# takes from the layers below. Programs that use the plug-in's folders directly, as tests do, link libplugin.so.
+# gathered into one binary for each layer: libhostlib.so, Frontis.qmod and libhost.so. The module that the host loads,
+# plugins/Frontis.qmod, shows the loader GetPlugIn alone, so that loading it binds only what it takes from the layers
+# below; programs that use the plug-in's folders directly, as tests do, link a twin of it in lib/ that shows them all.
 
 set(FRONTIS_GATHERED_LAYERS hostlib plugin host)
 
@@ -121,6 +121,7 @@ function(frontis_plugin_module)
     if(TARGET plugin_module)
         return()
     endif()
+    set_target_properties(plugin PROPERTIES PREFIX "" OUTPUT_NAME Frontis SUFFIX .qmod)
     add_library(plugin_module SHARED)
     set(exports "${PROJECT_BINARY_DIR}/plugin-exports.map")
     file(CONFIGURE OUTPUT "${exports}" CONTENT "{\n  global: GetPlugIn;\n  local: *;\n};\n")

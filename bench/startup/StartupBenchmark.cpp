@@ -397,9 +397,10 @@ double IdlePercent(const Options& options)
 /// The time that the documents take beyond a start and quit with none, for each count: a median.
 std::vector<double> DocumentTimes(const Options& options)
 {
-    const int runs = std::max(1, options.runs / 2);
     std::vector<double> times;
     for (const int count : options.documents) {
+        // Many documents take long enough to measure once.
+        const int runs = count > 200 ? 1 : std::max(1, options.runs / 2);
         std::vector<double> spent;
         for (int run = 0; run < runs; ++run)
             spent.push_back(MeasureDocuments(options, count) - MeasureDocuments(options, 0));
