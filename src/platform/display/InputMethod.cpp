@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <filesystem>
 
 namespace {
 
@@ -40,10 +41,24 @@ namespace display::detail {
 
 bool InputMethod::MayHoldBack()
 {
-    // As SDL does: with these input methods it takes the text over D-Bus, and its own handling must stay.
-    const char* modifiers = std::getenv("XMODIFIERS");
-    return XlibOpenInputMethod()
-           && !(modifiers && (std::strstr(modifiers, "@im=ibus") || std::strstr(modifiers, "@im=fcitx")));
+    if (!XlibOpenInputMethod())
+        return false;
+    // SDL takes text from IBus or Fcitx over D-Bus where it finds either, and its own handling of keys must then stay
+    // as it is: wherever the environment names one, or IBus has left its address for this user.
+    for (const char* variable : {"XMODIFIERS", "SDL_IM_MODULE", "GTK_IM_MODULE", "QT_IM_MODULE"}) {
+        const char* value = std::getenv(variable);
+        if (value && (std::strstr(value, "ibus") || std::strstr(value, "fcitx")))
+            return false;
+    }
+    if (std::getenv("IBUS_ADDRESS"))
+        return false;
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    const std::filesystem::path addresses = config && *config ? std::filesystem::path(config) / "ibus" / "bus"
+                                            : home            ? std::filesystem::path(home) / ".config" / "ibus" / "bus"
+                                                              : std::filesystem::path();
+    std::error_code error;
+    return addresses.empty() || std::filesystem::is_empty(addresses, error) || error;
 }
 
 bool InputMethod::Holding(bool hold)
