@@ -95,7 +95,8 @@ private:
     /// The picture file of that name in the document's folder; null when there is none to read.
     [[nodiscard]] cairo_surface_t* ReadPicture(const std::string& name) const;
     void PaintEmptyFrame(const ZqRect& box) const;
-    void PaintText(const ZqRect& box, const std::string& text, const TextStyle& style) const;
+    /// `box` on the view, `bounds` the frame's own in pasteboard points.
+    void PaintText(const ZqRect& box, const ZqRect& bounds, const std::string& text, const TextStyle& style) const;
     /// The picture, which is not taken, may be null or broken: the file's name shows then.
     void PaintPicture(const ZqRect& box, const std::string& file, cairo_surface_t* picture) const;
     void PaintGreeked(const ZqRect& box) const;
