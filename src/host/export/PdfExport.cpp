@@ -1,7 +1,10 @@
 #include "host/export/PdfExport.h"
 
 #include "host/documents/DocumentModel.h"
+#include "host/documents/IGeneratedImageRecord.h"
+#include "host/documents/IPlacedPicture.h"
 #include "host/layout/FrameText.h"
+#include "host/layout/PictureBytes.h"
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocumentIdentifier.h"
@@ -31,13 +34,45 @@ constexpr std::chrono::milliseconds kMostPace{60'000};
 /// The ink of text on paper, as the layout view shows it.
 constexpr double kInk[] = {0.1, 0.1, 0.12};
 
+void DrawPicture(cairo_t* cairo, const ZqRect& box, const std::string& bytes)
+{
+    cairo_surface_t* picture = DecodePicture(bytes);
+    if (!picture)
+        return;
+    cairo_save(cairo);
+    cairo_rectangle(cairo, box.left, box.top, box.Width(), box.Height());
+    cairo_clip(cairo);
+    // Filled proportionally, as the layout view shows it.
+    const double scale = std::max(box.Width() / cairo_image_surface_get_width(picture),
+                                  box.Height() / cairo_image_surface_get_height(picture));
+    cairo_translate(cairo, box.left, box.top);
+    cairo_scale(cairo, scale, scale);
+    cairo_set_source_surface(cairo, picture, 0, 0);
+    cairo_paint(cairo);
+    cairo_restore(cairo);
+    cairo_surface_destroy(picture);
+}
+
 void DrawItem(cairo_t* cairo, const ZqRect& page, const PageItem& item)
 {
-    if (item.text.empty())
-        return;
     ZqRect box = item.box;
     box.MoveRel({-page.left, -page.top});
-    FrameText::Draw(cairo, box, item.text, item.style, kInk);
+    if (!item.picture.empty())
+        DrawPicture(cairo, box, item.picture);
+    if (!item.text.empty())
+        FrameText::Draw(cairo, box, item.text, item.style, kInk);
+}
+
+/// The picture that a picture frame shows, placed or generated; empty for none.
+std::string PictureOf(const UIDRef& item, const IFrameContent& content)
+{
+    if (content.GetKind() != IFrameContent::Kind::kPicture)
+        return {};
+    if (const InterfacePtr<IPlacedPicture> placed(item); placed && !placed->GetBytes().empty())
+        return placed->GetBytes();
+    const InterfacePtr<IGeneratedImageRecord> generated(item);
+    const auto* picture = generated ? generated->Find(content.GetContent().GetUTF8String()) : nullptr;
+    return picture ? picture->png : std::string();
 }
 
 /// A partial file of its own beside the target: two exports to one name, from this program or another, must not
@@ -85,7 +120,8 @@ Snapshot TakeSnapshot(IDataBase& document, std::string name)
             // On the page it overlaps, or the spread's first.
             for (auto page = first; page < snapshot.pages.size(); ++page) {
                 if (snapshot.pages[page].bounds.Overlaps(box) || page + 1 == snapshot.pages.size()) {
-                    snapshot.pages[page].items.push_back({box, text, textStyle});
+                    snapshot.pages[page].items.push_back(
+                        {box, text, textStyle, content ? PictureOf(item, *content) : ""});
                     break;
                 }
             }

@@ -2,7 +2,9 @@
 
 #include "host/documents/DocumentModel.h"
 #include "host/documents/IGeneratedImageRecord.h"
+#include "host/documents/IPlacedPicture.h"
 #include "host/layout/FrameText.h"
+#include "host/layout/PictureBytes.h"
 #include "hostlib/document/IFrameContent.h"
 #include "hostlib/document/IFrameTextStyle.h"
 #include "hostlib/document/IPageItemGeometry.h"
@@ -90,7 +92,8 @@ cairo_surface_t* DecodedPictures::Decoded(const UIDRef& frame, int32_t id, const
     if (entry.surface)
         cairo_surface_destroy(entry.surface);
     entry.png = png;
-    entry.surface = SurfaceFromPng(png);
+    // A placed picture may be a JPEG as well.
+    entry.surface = id == kPlacedPictureId ? DecodePicture(png) : SurfaceFromPng(png);
     ++decodes_;
     return entry.surface;
 }
@@ -102,9 +105,12 @@ void DecodedPictures::Prune()
         const auto& key = keyed.first;
         auto& entry = keyed.second;
         const InterfacePtr<IGeneratedImageRecord> record(key.first);
-        const bool kept = record && std::ranges::any_of(record->GetPictures(), [&](const auto& picture) {
-                              return picture.id == key.second && picture.png == entry.png;
-                          });
+        const InterfacePtr<IPlacedPicture> placed(key.first);
+        const bool kept = key.second == kPlacedPictureId
+                              ? placed && placed->GetBytes() == entry.png
+                              : record && std::ranges::any_of(record->GetPictures(), [&](const auto& picture) {
+                                    return picture.id == key.second && picture.png == entry.png;
+                                });
         if (!kept && entry.surface)
             cairo_surface_destroy(entry.surface);
         return !kept;
@@ -232,6 +238,18 @@ void LayoutPainter::PaintItem(const UIDRef& item) const
     }
     case IFrameContent::Kind::kPicture: {
         const std::string name = content->GetContent().GetUTF8String();
+        // A placed picture is kept in the document itself.
+        if (const InterfacePtr<IPlacedPicture> placed(item); placed && !placed->GetBytes().empty()) {
+            if (greekPictures_)
+                return PaintPicture(box, name, nullptr);
+            if (generatedPictures_)
+                return PaintPicture(
+                    box, name,
+                    generatedPictures_->Decoded(item, DecodedPictures::kPlacedPictureId, placed->GetBytes()));
+            const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+                DecodePicture(placed->GetBytes()), &cairo_surface_destroy);
+            return PaintPicture(box, name, surface.get());
+        }
         // A generated picture is kept in the document itself, under the URI that the frame names.
         const InterfacePtr<IGeneratedImageRecord> generated(item);
         const auto* picture = generated ? generated->Find(name) : nullptr;

@@ -29,6 +29,8 @@ public:
     DecodedPictures& operator=(const DecodedPictures&) = delete;
     ~DecodedPictures() { Clear(); }
 
+    /// The id under which a frame's placed picture is kept, beside its generated ones.
+    static constexpr int32_t kPlacedPictureId = -1;
     /// The frame's variation as an image, owned here; null when its bytes are no picture.
     [[nodiscard]] cairo_surface_t* Decoded(const UIDRef& frame, int32_t id, const std::string& png);
     /// Drops each picture whose frame no longer holds those bytes for that variation: for after a change.
