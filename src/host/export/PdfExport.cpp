@@ -12,6 +12,7 @@
 #include "hostlib/document/IFrameTextStyle.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/ISpreadContents.h"
+#include "hostlib/streams/FileWriteStream.h"
 #include "hostlib/tasks/TaskMonitor.h"
 
 #include <cairo-pdf.h>
@@ -19,7 +20,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <random>
 #include <string>
 
 namespace PdfExport {
@@ -75,14 +75,6 @@ std::string PictureOf(const UIDRef& item, const IFrameContent& content)
     return picture ? picture->png : std::string();
 }
 
-/// A partial file of its own beside the target: two exports to one name, from this program or another, must not
-/// write into or rename away each other's pages.
-std::filesystem::path BesideOf(const std::filesystem::path& target)
-{
-    return target.parent_path()
-           / ("." + target.filename().string() + "." + std::to_string(std::random_device{}()) + ".part");
-}
-
 } // namespace
 
 std::filesystem::path TargetFor(const std::filesystem::path& documentFile, const std::string& title)
@@ -133,13 +125,25 @@ Snapshot TakeSnapshot(IDataBase& document, std::string name)
 ErrorCode WritePdf(const Snapshot& snapshot, const std::filesystem::path& target, TaskProgress& progress,
                    std::chrono::milliseconds pace)
 {
-    const std::filesystem::path part = BesideOf(target);
-    const ZqRect first = snapshot.pages.empty() ? DocumentModel::kDefaultPage : snapshot.pages.front().bounds;
-    cairo_surface_t* surface = cairo_pdf_surface_create(part.c_str(), first.Width(), first.Height());
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
+    // The pages are written as any file that the program replaces is: beside the target, which they replace whole
+    // once they are all there. A cancel or a failure leaves the target as it was and no part of a file behind.
+    FileWriteStream file{TyFile(target)};
+    const auto cannotWrite = [&progress, &target] {
         progress.RaiseAlert({AlertMessage::kFailure, ZqString::Literal("Cannot write " + target.string())});
         return kExportWriteError;
+    };
+    if (!file.IsGood())
+        return cannotWrite();
+    const auto append = [](void* stream, const unsigned char* data, unsigned int length) {
+        static_cast<FileWriteStream*>(stream)->WriteBytes(
+            std::string_view(reinterpret_cast<const char*>(data), std::size_t(length)));
+        return CAIRO_STATUS_SUCCESS;
+    };
+    const ZqRect first = snapshot.pages.empty() ? DocumentModel::kDefaultPage : snapshot.pages.front().bounds;
+    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(append, &file, first.Width(), first.Height());
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return cannotWrite();
     }
     cairo_t* cairo = cairo_create(surface);
     bool cancelled = false;
@@ -165,21 +169,12 @@ ErrorCode WritePdf(const Snapshot& snapshot, const std::filesystem::path& target
     }
     cairo_destroy(cairo);
     cairo_surface_finish(surface);
-    const bool written = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    const bool drawn = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
-    std::error_code error;
-    if (cancelled || !written) {
-        std::filesystem::remove(part, error);
-        if (!written)
-            progress.RaiseAlert({AlertMessage::kFailure, ZqString::Literal("Cannot write " + target.string())});
-        return written ? kSuccess : kExportWriteError;
-    }
-    std::filesystem::rename(part, target, error);
-    if (error) {
-        std::filesystem::remove(part, error);
-        progress.RaiseAlert({AlertMessage::kFailure, ZqString::Literal("Cannot write " + target.string())});
-        return kExportWriteError;
-    }
+    if (cancelled)
+        return kSuccess; // The stream, never closed, takes its draft away.
+    if (!drawn || file.Close() != kSuccess)
+        return cannotWrite();
     return kSuccess;
 }
 

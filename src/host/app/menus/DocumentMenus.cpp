@@ -16,6 +16,7 @@
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/dialogs/ClientFileDialog.h"
+#include "hostlib/dialogs/DialogWindow.h"
 #include "hostlib/dialogs/IFileDialogClient.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IPrivateDocumentUIUtils.h"
@@ -576,10 +577,15 @@ void DocumentMenus::Check(IDocument& document)
     DocumentList* list = DocumentList::Get();
     const std::weak_ptr<IDataBase> open = list ? list->Watch(document) : std::weak_ptr<IDataBase>{};
     IDataBase* dataBase = DocumentList::DataBaseOf(document);
-    if (open.expired() || !dataBase)
+    if (open.expired() || !dataBase || checking_ || DialogWindow::IsModalRunning())
         return;
-    const auto result =
-        DocumentCheck::Run(*dataBase, DocumentCheck::PaceFromProfile(), [&open] { return open.expired(); });
+    const auto result = [&] {
+        checking_ = true;
+        const auto checked =
+            DocumentCheck::Run(*dataBase, DocumentCheck::PaceFromProfile(), [&open] { return open.expired(); });
+        checking_ = false;
+        return checked;
+    }();
     if (result.cancelled || open.expired() || !list->IsOpen(document))
         return;
     // The copy kept of the unsaved changes is checked too: a copy that does not read back is no backup.
@@ -664,7 +670,12 @@ void DocumentMenus::AddActions()
     actions.AddAction({.id = kCheckAction,
                        .name = u"Chec&k Document...",
                        .perform = onFront([this](IDocument& document) { Check(document); }),
-                       .update = withFront,
+                       // A check runs for long and takes the input meanwhile: none starts under a modal dialog,
+                       // whose loop it would hold, nor while another runs.
+                       .update =
+                           [this](ActionState& state) {
+                               state.enabled = Front() != nullptr && !checking_ && !DialogWindow::IsModalRunning();
+                           },
                        .area = kArea});
     application_.menus.AddMenuItem(kCheckAction, kFileMenu, 700);
     actions.AddAction({.id = kExportPdfAction,

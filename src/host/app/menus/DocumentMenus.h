@@ -129,5 +129,7 @@ private:
     /// The place dialog's choices, proposed again by the next one.
     PlaceDialogOptions placeOptions_;
     std::unique_ptr<DocumentWindows> windows_;
+    /// While File > Check Document runs; it takes the input meanwhile, and a second would run inside it.
+    bool checking_ = false;
     /// Hooked into the frame while the view is in it.
 };
