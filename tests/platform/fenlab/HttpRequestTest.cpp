@@ -1,5 +1,5 @@
-#include "platform/fenlab/network/AsyncHttpRequest.h"
 #include "platform/fenlab/network/HttpRequest.h"
+#include "platform/fenlab/network/AsyncHttpRequest.h"
 #include "tests/platform/windows/winhttp/server/LoopbackServer.h"
 #include "tests/platform/windows/winhttp/server/TestCertificate.h"
 #include "tests/support/TempFolder.h"

@@ -13,7 +13,8 @@ TEST(UrlTest, DecomposesUrls)
         std::string scheme, host, path, query, fragment;
     };
     const Case cases[] = {
-        {"vlmid://app?action=openCloudDoc&cloudURL=x%2Fy", true, "vlmid", "app", "", "action=openCloudDoc&cloudURL=x%2Fy", ""},
+        {"vlmid://app?action=openCloudDoc&cloudURL=x%2Fy", true, "vlmid", "app", "",
+         "action=openCloudDoc&cloudURL=x%2Fy", ""},
         {"https://user@h.test:8443/a/b.json?q=1#top", true, "https", "h.test:8443", "/a/b.json", "q=1", "top"},
         {"https://h.test", true, "https", "h.test", "", "", ""},
         {"urn:a:b", true, "urn", "", "a:b", "", ""},

@@ -22,8 +22,8 @@ public:
 
     /// Starts the transfer; false when one was started already.
     bool Start(Completion completion);
-    /// Waits until the transfer and its completion are over (not to be called from the completion) and returns the result code of the transfer;
-    /// HttpRequest::kNotPerformed when none was started.
+    /// Waits until the transfer and its completion are over (not to be called from the completion) and returns the
+    /// result code of the transfer; HttpRequest::kNotPerformed when none was started.
     int Wait();
     void Cancel();
     [[nodiscard]] const std::shared_ptr<HttpRequest>& GetRequest() const { return m_request; }

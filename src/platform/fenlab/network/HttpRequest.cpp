@@ -103,7 +103,8 @@ int HttpRequest::Perform()
     // Header lines that would break the request apart are not sent.
     std::unique_ptr<curl_slist, ListDeleter> headers;
     for (const auto& [name, value] : m_headers) {
-        if (name.empty() || name.find_first_of(":\r\n") != std::string::npos || value.find_first_of("\r\n") != std::string::npos)
+        if (name.empty() || name.find_first_of(":\r\n") != std::string::npos
+            || value.find_first_of("\r\n") != std::string::npos)
             continue;
         const std::string line = value.empty() ? name + ";" : name + ": " + value;
         curl_slist* longer = curl_slist_append(headers.get(), line.c_str());
@@ -162,8 +163,8 @@ int HttpRequest::Perform()
     }
     long status = 0;
     curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
-    m_response = std::make_shared<HttpResponse>(static_cast<int>(status), std::move(transfer.headers),
-                                                std::move(transfer.body));
+    m_response =
+        std::make_shared<HttpResponse>(static_cast<int>(status), std::move(transfer.headers), std::move(transfer.body));
     return static_cast<int>(status);
 }
 

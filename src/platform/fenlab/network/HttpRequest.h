@@ -16,7 +16,7 @@ namespace fenlab::network {
 class HttpRequest {
 public:
     /// Result codes of Perform other than an HTTP status.
-    static constexpr int kNotPerformed = -1; // no URL, a URL that is not http or https, or no client
+    static constexpr int kNotPerformed = -1;    // no URL, a URL that is not http or https, or no client
     static constexpr int kTransportFailed = -2; // no answer: name, connection, TLS or transfer failure
     static constexpr int kCancelled = -3;
 

@@ -103,13 +103,27 @@ void appendString(std::string& out, const std::string& text)
         const auto c = static_cast<unsigned char>(text[i]);
         if (c < 0x80) {
             switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     out += "\\u00";
@@ -180,11 +194,21 @@ void appendNewline(std::string& out, bool pretty, int depth)
 void appendValue(std::string& out, const JsonValue& value, bool pretty, int depth)
 {
     switch (value.GetType()) {
-    case JsonType::kNull: out += "null"; return;
-    case JsonType::kBool: out += value.GetBool() ? "true" : "false"; return;
-    case JsonType::kInteger: out += std::to_string(value.GetInteger()); return;
-    case JsonType::kReal: appendReal(out, value.GetReal()); return;
-    case JsonType::kString: appendString(out, value.GetString()); return;
+    case JsonType::kNull:
+        out += "null";
+        return;
+    case JsonType::kBool:
+        out += value.GetBool() ? "true" : "false";
+        return;
+    case JsonType::kInteger:
+        out += std::to_string(value.GetInteger());
+        return;
+    case JsonType::kReal:
+        appendReal(out, value.GetReal());
+        return;
+    case JsonType::kString:
+        appendString(out, value.GetString());
+        return;
     case JsonType::kArray: {
         const auto& items = value.GetArray();
         out += '[';

@@ -110,13 +110,20 @@ bool operator==(const JsonValue& a, const JsonValue& b)
     if (a.m_type != b.m_type)
         return false;
     switch (a.m_type) {
-    case JsonType::kNull: return true;
-    case JsonType::kBool: return a.m_bool == b.m_bool;
-    case JsonType::kInteger: return a.m_integer == b.m_integer;
-    case JsonType::kReal: return a.m_real == b.m_real;
-    case JsonType::kString: return a.m_string == b.m_string;
-    case JsonType::kArray: return a.m_array == b.m_array;
-    case JsonType::kMap: return a.m_map == b.m_map;
+    case JsonType::kNull:
+        return true;
+    case JsonType::kBool:
+        return a.m_bool == b.m_bool;
+    case JsonType::kInteger:
+        return a.m_integer == b.m_integer;
+    case JsonType::kReal:
+        return a.m_real == b.m_real;
+    case JsonType::kString:
+        return a.m_string == b.m_string;
+    case JsonType::kArray:
+        return a.m_array == b.m_array;
+    case JsonType::kMap:
+        return a.m_map == b.m_map;
     }
     return false;
 }

@@ -17,7 +17,7 @@ public:
     using Map = std::map<std::string, JsonValue>;
 
     JsonValue() = default;
-    JsonValue(std::nullptr_t) {}
+    JsonValue(std::nullptr_t) { }
     JsonValue(bool value);
     JsonValue(int value);
     JsonValue(std::int64_t value);
