@@ -426,6 +426,60 @@ TEST_F(WorkspacesTest, ABrokenRunningStateFallsBackToTheSavedWorkspace)
     EXPECT_EQ(FloatingPosition(), (std::pair{300, 200}));
 }
 
+TEST_F(WorkspacesTest, ADamagedWorkspaceIsOneAlertInTheUsersWordsAndADamagedRunningStateIsKeptAside)
+{
+    struct Case {
+        const char* what;
+        bool runningStateDamaged;
+        bool savedDamaged;
+        const char* alert;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"the saved file", false, true, "The workspace “Layout” could not be loaded because its file is damaged."},
+        {"the running state", true, false, "The arrangement of the workspace “Layout” kept from the last session is "
+                                           "damaged: it is set aside as “Layout_CurrentWorkspace.xml.damaged”, and "
+                                           "the workspace shows as it was saved."},
+        {"both", true, true, "The workspace “Layout” could not be loaded because its file is damaged, and so is the "
+                             "arrangement kept of it from the last session, which is set aside as "
+                             "“Layout_CurrentWorkspace.xml.damaged”."},
+    };
+    // clang-format on
+    const std::string saved = "<user-workspace><palette-workspace version=\"1\"><tarn-workspace-bookmark";
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        std::filesystem::remove_all(UserFolder());
+        NewWorkspace(u"Layout");
+        WriteFile("Layout_CurrentWorkspace.xml", "not a workspace");
+        if (!each.runningStateDamaged) {
+            ASSERT_TRUE(
+                Workspaces().SaveWorkspace(ZqString::Literal("Layout"), true, false, IPaletteWorkspace::kRunningState));
+        }
+        if (each.savedDamaged)
+            WriteFile("Layout.xml", saved);
+        alerts_.clear();
+        // Reset reads the saved file, then falls back to a supplied workspace of that name and to the start-up one;
+        // a start reads the running state first.
+        if (each.runningStateDamaged) {
+            Workspaces().LoadInitialWorkspace();
+        } else {
+            ASSERT_EQ(Choose("Reset Layout"), kSuccess);
+        }
+        EXPECT_THAT(alerts_, ElementsAre(each.alert));
+        if (each.runningStateDamaged) {
+            EXPECT_EQ(ReadFile("Layout_CurrentWorkspace.xml.damaged"), "not a workspace");
+        }
+        if (each.savedDamaged) {
+            EXPECT_EQ(ReadFile("Layout.xml"), saved) << "the user's file stays as it was";
+        }
+        // Whatever is written as the program goes on and quits, the damaged copy stays.
+        Workspaces().SaveActiveWorkspaceState();
+        if (each.runningStateDamaged) {
+            EXPECT_EQ(ReadFile("Layout_CurrentWorkspace.xml.damaged"), "not a workspace");
+        }
+    }
+}
+
 /// Lets files grow no larger than `bytes`, as a full disk would, while it lives.
 class FullDisk {
 public:
