@@ -23,7 +23,7 @@ public:
     ~ZekClientHelper() override;
 
     void Init() override;
-    void Idle() override {}
+    void Idle() override { }
     void SendEventToPanelScripts(const std::string& eventText) override;
     bool IsPluginsPanelView(IZqUnknown* view) override;
 
@@ -34,7 +34,8 @@ public:
     void HandleActionToPerform(lumozekhost::ActionToPerformType value, std::string text);
 
     // The dispatchers of the host-specific family.
-    std::string HandleTessaryStringReturn(lumozekhost::tessary::StringReturnCallbackType value, const std::string& text);
+    std::string HandleTessaryStringReturn(lumozekhost::tessary::StringReturnCallbackType value,
+                                          const std::string& text);
     bool HandleTessaryBooleanResult(lumozekhost::tessary::BooleanResultCallbackType value,
                                     const boost::optional<std::string>& text);
     int HandleTessaryIntegerReturn(lumozekhost::tessary::IntegerReturnCallbackType value);

@@ -28,37 +28,21 @@ std::string ZekClientHelper::GetAssistantDailyLimits()
     return {};
 }
 
-void ZekClientHelper::RunGenAIActionAndWaitIdle()
-{
-}
+void ZekClientHelper::RunGenAIActionAndWaitIdle() { }
 
-void ZekClientHelper::InvokeGenAIMainThreadAction()
-{
-}
+void ZekClientHelper::InvokeGenAIMainThreadAction() { }
 
-void ZekClientHelper::SwitchGenAIOptionOn()
-{
-}
+void ZekClientHelper::SwitchGenAIOptionOn() { }
 
-void ZekClientHelper::SwitchGenAIOptionOff()
-{
-}
+void ZekClientHelper::SwitchGenAIOptionOff() { }
 
-void ZekClientHelper::SendAssistantFeedback(const std::string&)
-{
-}
+void ZekClientHelper::SendAssistantFeedback(const std::string&) { }
 
-void ZekClientHelper::OnAssistantPromptEvent(const std::string&)
-{
-}
+void ZekClientHelper::OnAssistantPromptEvent(const std::string&) { }
 
-void ZekClientHelper::OnAssistantChatPanelClick(const std::string&)
-{
-}
+void ZekClientHelper::OnAssistantChatPanelClick(const std::string&) { }
 
-void ZekClientHelper::OnAssistantFeedbackDialogRendered(const std::string&)
-{
-}
+void ZekClientHelper::OnAssistantFeedbackDialogRendered(const std::string&) { }
 
 ZekClientHelper::Promise ZekClientHelper::GetTYMLContent()
 {
@@ -100,6 +84,4 @@ std::string ZekClientHelper::QueryGenAIText(const std::string&)
     return {};
 }
 
-void ZekClientHelper::InvokeGenAIPanelAction()
-{
-}
+void ZekClientHelper::InvokeGenAIPanelAction() { }

@@ -43,25 +43,15 @@ std::string ZekClientHelper::ShareSheetGetAppLocale()
     return {};
 }
 
-void ZekClientHelper::TimelineRestoreVersion(const std::string&)
-{
-}
+void ZekClientHelper::TimelineRestoreVersion(const std::string&) { }
 
-void ZekClientHelper::ShareSheetSetOpenedDialog(const std::string&)
-{
-}
+void ZekClientHelper::ShareSheetSetOpenedDialog(const std::string&) { }
 
-void ZekClientHelper::ShareSheetStartCopyCollaboration(const std::string&)
-{
-}
+void ZekClientHelper::ShareSheetStartCopyCollaboration(const std::string&) { }
 
-void ZekClientHelper::ShareSheetStartShareForReview(const std::string&)
-{
-}
+void ZekClientHelper::ShareSheetStartShareForReview(const std::string&) { }
 
-void ZekClientHelper::ShareSheetQueryUtilsInt()
-{
-}
+void ZekClientHelper::ShareSheetQueryUtilsInt() { }
 
 ZekClientHelper::Promise ZekClientHelper::ShareSheetGetArtifactMetadataAsync()
 {
@@ -103,54 +93,28 @@ ZekClientHelper::Promise ZekClientHelper::TimelineGetThemeAsync()
     return nullptr;
 }
 
-void ZekClientHelper::ShareSheetLogInviteToEditEvent()
-{
-}
+void ZekClientHelper::ShareSheetLogInviteToEditEvent() { }
 
-void ZekClientHelper::ShareSheetCallSessionHook()
-{
-}
+void ZekClientHelper::ShareSheetCallSessionHook() { }
 
-void ZekClientHelper::ShareSheetHandleInviteResult(const Info&)
-{
-}
+void ZekClientHelper::ShareSheetHandleInviteResult(const Info&) { }
 
-void ZekClientHelper::ShareSheetPassStringToUtils()
-{
-}
+void ZekClientHelper::ShareSheetPassStringToUtils() { }
 
-void ZekClientHelper::ShareSheetNotifyInviteSent()
-{
-}
+void ZekClientHelper::ShareSheetNotifyInviteSent() { }
 
-void ZekClientHelper::ShareSheetSetSessionFlag()
-{
-}
+void ZekClientHelper::ShareSheetSetSessionFlag() { }
 
-void ZekClientHelper::ShareSheetInvokeUtilsAction()
-{
-}
+void ZekClientHelper::ShareSheetInvokeUtilsAction() { }
 
-void ZekClientHelper::ShareSheetHandleShareResult(const Info&)
-{
-}
+void ZekClientHelper::ShareSheetHandleShareResult(const Info&) { }
 
-void ZekClientHelper::ShareSheetOnSave(const Info&)
-{
-}
+void ZekClientHelper::ShareSheetOnSave(const Info&) { }
 
-void ZekClientHelper::ShareSheetPostShareUtilsStringMode0(const Info&)
-{
-}
+void ZekClientHelper::ShareSheetPostShareUtilsStringMode0(const Info&) { }
 
-void ZekClientHelper::ShareSheetPostShareUtilsStringMode1(const Info&)
-{
-}
+void ZekClientHelper::ShareSheetPostShareUtilsStringMode1(const Info&) { }
 
-void ZekClientHelper::ShareSheetPostShareUtilsStringMode2(const Info&)
-{
-}
+void ZekClientHelper::ShareSheetPostShareUtilsStringMode2(const Info&) { }
 
-void ZekClientHelper::ShareSheetPostShareUtilsStringMode3(const Info&)
-{
-}
+void ZekClientHelper::ShareSheetPostShareUtilsStringMode3(const Info&) { }

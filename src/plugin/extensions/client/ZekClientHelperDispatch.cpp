@@ -197,8 +197,7 @@ void ZekClientHelper::HandleActionToPerform(lumozekhost::ActionToPerformType val
 
 // The host-specific family.
 
-std::string ZekClientHelper::HandleTessaryStringReturn(tessary::StringReturnCallbackType value,
-                                                       const std::string& text)
+std::string ZekClientHelper::HandleTessaryStringReturn(tessary::StringReturnCallbackType value, const std::string& text)
 {
     switch (value) {
     case 0:

@@ -3,6 +3,10 @@
 
 #include "plugin/extensions/client/ZekClientHelper.h"
 
+#include "hostlib/identity/ServicesConnectionManager.h"
+#include "plugin/extensions/client/api/MainThreadHandOff.h"
+#include "plugin/extensions/client/api/PanelPromises.h"
+
 std::string ZekClientHelper::GetDocumentOpenText()
 {
     return {};
@@ -58,45 +62,40 @@ bool ZekClientHelper::RunStylePackQuery(const std::string&)
     return false;
 }
 
-void ZekClientHelper::OpenDocumentFromJSON(const std::string&)
-{
-}
+void ZekClientHelper::OpenDocumentFromJSON(const std::string&) { }
 
-void ZekClientHelper::SendDataGroupEvent(const std::string&)
-{
-}
+void ZekClientHelper::SendDataGroupEvent(const std::string&) { }
 
-void ZekClientHelper::OnNewStylePack()
-{
-}
+void ZekClientHelper::OnNewStylePack() { }
 
-void ZekClientHelper::OnEditStylePack(const std::string&)
-{
-}
+void ZekClientHelper::OnEditStylePack(const std::string&) { }
 
-void ZekClientHelper::OnDeleteStylePack(const std::string&)
-{
-}
+void ZekClientHelper::OnDeleteStylePack(const std::string&) { }
 
-void ZekClientHelper::InvokeHostUtils148753()
-{
-}
+void ZekClientHelper::InvokeHostUtils148753() { }
 
-void ZekClientHelper::CancelNetworkRequest(const std::string&)
-{
-}
+void ZekClientHelper::CancelNetworkRequest(const std::string&) { }
 
-void ZekClientHelper::SendExtensionEvent(const std::string&)
-{
-}
+void ZekClientHelper::SendExtensionEvent(const std::string&) { }
 
-void ZekClientHelper::InvokeHostUtils143513()
-{
-}
+void ZekClientHelper::InvokeHostUtils143513() { }
 
-ZekClientHelper::Promise ZekClientHelper::GetServiceAccessToken(int)
+ZekClientHelper::Promise ZekClientHelper::GetServiceAccessToken(int clientEntry)
 {
-    return nullptr;
+    auto promise = zekclient::MakeSharedNapiPromiseNamed("GetServiceAccessToken");
+    zekclient::PostToMainThread([promise, clientEntry] {
+        if (!IsSignedUser())
+            return zekclient::SettleNapiPromiseWithCString(*promise, false, "User not signed in");
+        const auto* connections = ServicesConnectionManager::GetInstance();
+        if (!connections || !connections->ValidateKYRConnection(clientEntry, true, nullptr))
+            return zekclient::SettleNapiPromiseWithCString(*promise, false, "Connection not valid");
+        std::string token;
+        connections->GetKYRToken(clientEntry, token);
+        if (token.empty())
+            return zekclient::SettleNapiPromiseWithCString(*promise, false, "Auth token is empty");
+        zekclient::ResolveNapiPromiseWithString(*promise, std::move(token));
+    });
+    return promise;
 }
 
 ZekClientHelper::Promise ZekClientHelper::GetAssetId()

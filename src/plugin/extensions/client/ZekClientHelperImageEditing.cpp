@@ -2,10 +2,6 @@
 
 #include "plugin/extensions/client/ZekClientHelper.h"
 
-void ZekClientHelper::EditImageTextOperationA(const std::string&)
-{
-}
+void ZekClientHelper::EditImageTextOperationA(const std::string&) { }
 
-void ZekClientHelper::EditImageTextOperationB(const std::string&)
-{
-}
+void ZekClientHelper::EditImageTextOperationB(const std::string&) { }

@@ -27,30 +27,16 @@ ZekClientHelper::Promise ZekClientHelper::ReviewGetThemeAsync()
     return nullptr;
 }
 
-void ZekClientHelper::ReviewSetPanelVisibility(const Info&)
-{
-}
+void ZekClientHelper::ReviewSetPanelVisibility(const Info&) { }
 
-void ZekClientHelper::ReviewSelectAnnotation(const Info&)
-{
-}
+void ZekClientHelper::ReviewSelectAnnotation(const Info&) { }
 
-void ZekClientHelper::ReviewUpdateCommentCounts(const Info&)
-{
-}
+void ZekClientHelper::ReviewUpdateCommentCounts(const Info&) { }
 
-void ZekClientHelper::ReviewOpenSaveAsDocumentPicker(const Info&)
-{
-}
+void ZekClientHelper::ReviewOpenSaveAsDocumentPicker(const Info&) { }
 
-void ZekClientHelper::ReviewApplyAnnotation(const Info&)
-{
-}
+void ZekClientHelper::ReviewApplyAnnotation(const Info&) { }
 
-void ZekClientHelper::ReviewHandleCommentsSyncResult(const Info&)
-{
-}
+void ZekClientHelper::ReviewHandleCommentsSyncResult(const Info&) { }
 
-void ZekClientHelper::ReviewSetHasUnreadComments(const Info&)
-{
-}
+void ZekClientHelper::ReviewSetHasUnreadComments(const Info&) { }

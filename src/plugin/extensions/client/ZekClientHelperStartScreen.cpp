@@ -43,79 +43,43 @@ std::string ZekClientHelper::GetUIElementBounds(const std::string&)
     return {};
 }
 
-void ZekClientHelper::ShowNewDocumentDialog()
-{
-}
+void ZekClientHelper::ShowNewDocumentDialog() { }
 
-void ZekClientHelper::ShowOpenDocumentFromHomeScreen()
-{
-}
+void ZekClientHelper::ShowOpenDocumentFromHomeScreen() { }
 
-void ZekClientHelper::OpenTryTutorial(const std::string&)
-{
-}
+void ZekClientHelper::OpenTryTutorial(const std::string&) { }
 
-void ZekClientHelper::OpenLearnTutorial(const std::string&)
-{
-}
+void ZekClientHelper::OpenLearnTutorial(const std::string&) { }
 
-void ZekClientHelper::OpenPresetDocument(const std::string&)
-{
-}
+void ZekClientHelper::OpenPresetDocument(const std::string&) { }
 
-void ZekClientHelper::ShowInterfacePreferences()
-{
-}
+void ZekClientHelper::ShowInterfacePreferences() { }
 
-void ZekClientHelper::RunHomeScreenCommand()
-{
-}
+void ZekClientHelper::RunHomeScreenCommand() { }
 
-void ZekClientHelper::ForwardToHostUtils143439(const std::string&)
-{
-}
+void ZekClientHelper::ForwardToHostUtils143439(const std::string&) { }
 
-void ZekClientHelper::InvokeGenAITextActionA(const std::string&)
-{
-}
+void ZekClientHelper::InvokeGenAITextActionA(const std::string&) { }
 
-void ZekClientHelper::ForwardToHostUtils143449(const std::string&)
-{
-}
+void ZekClientHelper::ForwardToHostUtils143449(const std::string&) { }
 
-void ZekClientHelper::InvokeGenAITextActionB(const std::string&)
-{
-}
+void ZekClientHelper::InvokeGenAITextActionB(const std::string&) { }
 
-void ZekClientHelper::LogGenAIUsageEvent(const std::string&)
-{
-}
+void ZekClientHelper::LogGenAIUsageEvent(const std::string&) { }
 
-void ZekClientHelper::InvokeGenFillOutlineAction()
-{
-}
+void ZekClientHelper::InvokeGenFillOutlineAction() { }
 
-void ZekClientHelper::RunHostUtils143449Command()
-{
-}
+void ZekClientHelper::RunHostUtils143449Command() { }
 
-void ZekClientHelper::ForwardPairToHostUtils148737(const std::string&, const std::string&)
-{
-}
+void ZekClientHelper::ForwardPairToHostUtils148737(const std::string&, const std::string&) { }
 
-void ZekClientHelper::HandlePanelDialogEvent(const std::string&)
-{
-}
+void ZekClientHelper::HandlePanelDialogEvent(const std::string&) { }
 
-void ZekClientHelper::HomeScreenTextOperation(char, const std::string&)
-{
-}
+void ZekClientHelper::HomeScreenTextOperation(char, const std::string&) { }
 
-void ZekClientHelper::ShowHomeScreen(bool)
-{
-}
+void ZekClientHelper::ShowHomeScreen(bool) { }
 
-void ZekClientHelper::SendEventToPanelScripts(const std::string&) {}
+void ZekClientHelper::SendEventToPanelScripts(const std::string&) { }
 
 bool ZekClientHelper::IsPluginsPanelView(IZqUnknown*)
 {

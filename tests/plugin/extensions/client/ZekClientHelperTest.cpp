@@ -1,5 +1,9 @@
 #include "plugin/extensions/client/ZekClientHelper.h"
 
+#include "hostlib/identity/IIdentityService.h"
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/Registration.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
@@ -19,6 +23,38 @@ namespace tessary = lumozekhost::tessary;
 
 constexpr TessarySessionDataStoreKeyType kHomeScreenStatusKey{46};
 
+/// Who is signed in, and the token that each client entry of the identity service has.
+struct Identity {
+    bool signedIn = false;
+    std::map<std::int32_t, std::string> tokens;
+};
+
+Identity& TheIdentity()
+{
+    static Identity identity;
+    return identity;
+}
+
+class StubIdentityService final : public CZqUnknown<IIdentityService> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    std::string GetSignedInUserID() const override { return TheIdentity().signedIn ? "user" : ""; }
+    bool IsStagingEnvironment() const override { return false; }
+    bool IsLastUserValid() const override { return TheIdentity().signedIn; }
+    std::int32_t GetUserSignInStatus() const override { return TheIdentity().signedIn ? 1 : 0; }
+    bool IsEnterpriseID() const override { return false; }
+    std::string GetAccessToken(std::int32_t serviceType) const override
+    {
+        const auto found = TheIdentity().tokens.find(serviceType);
+        return found == TheIdentity().tokens.end() ? "" : found->second;
+    }
+    std::int32_t FetchToken(std::int32_t, TokenCallback) override { return 1; }
+    void JumpToURL(const std::string&, StatusCallback) override { }
+};
+
+const AddIn kIdentityOnUtils{kUtilsBoss, {Implementation<StubIdentityService>()}};
+
 /// Every record that the helper registers, as the libraries hold them.
 struct Registered {
     lumozekhost::ClientHostAPIInfo general = lumozekhost::GetClientHostAPIObject();
@@ -31,8 +67,8 @@ struct Registered {
 
     [[nodiscard]] static bool Empty(const tessary::ClientHostAPIInfo& info)
     {
-        return !info.stringReturn && !info.booleanResult && !info.integerReturn && !info.floatReturn &&
-               !info.actionToPerform && !info.promiseReturn && !info.promiseReturnStrArgs && !info.selkCallback;
+        return !info.stringReturn && !info.booleanResult && !info.integerReturn && !info.floatReturn
+               && !info.actionToPerform && !info.promiseReturn && !info.promiseReturnStrArgs && !info.selkCallback;
     }
     [[nodiscard]] static bool Empty(const lumozekhost::UIThemeInfo& info)
     {
@@ -40,21 +76,21 @@ struct Registered {
     }
     [[nodiscard]] bool AllEmpty() const
     {
-        return !general.stringReturn && !general.booleanResult && !general.integerReturn &&
-               !general.actionToPerform && Empty(tessary) && Empty(cloudDoc) && Empty(cloudDocTy) && Empty(theme) &&
-               Empty(cloudTheme) && !script.runScript;
+        return !general.stringReturn && !general.booleanResult && !general.integerReturn && !general.actionToPerform
+               && Empty(tessary) && Empty(cloudDoc) && Empty(cloudDocTy) && Empty(theme) && Empty(cloudTheme)
+               && !script.runScript;
     }
     [[nodiscard]] static bool Full(const tessary::ClientHostAPIInfo& info)
     {
-        return info.stringReturn && info.booleanResult && info.integerReturn && info.floatReturn &&
-               info.actionToPerform && info.promiseReturn && info.promiseReturnStrArgs && info.selkCallback;
+        return info.stringReturn && info.booleanResult && info.integerReturn && info.floatReturn && info.actionToPerform
+               && info.promiseReturn && info.promiseReturnStrArgs && info.selkCallback;
     }
     [[nodiscard]] bool AllFull() const
     {
-        return general.stringReturn && general.booleanResult && general.integerReturn && general.actionToPerform &&
-               !general.reserved5 && !general.reserved6 && Full(tessary) && Full(cloudDoc) && Full(cloudDocTy) &&
-               theme.first && theme.themeName && theme.third && cloudTheme.themeName && !script.reserved1 &&
-               !script.reserved2 && script.runScript;
+        return general.stringReturn && general.booleanResult && general.integerReturn && general.actionToPerform
+               && !general.reserved5 && !general.reserved6 && Full(tessary) && Full(cloudDoc) && Full(cloudDocTy)
+               && theme.first && theme.themeName && theme.third && cloudTheme.themeName && !script.reserved1
+               && !script.reserved2 && script.runScript;
     }
 };
 
@@ -199,12 +235,9 @@ TEST_F(ZekClientHelperTest, EveryBooleanCallLeavesTheHomeScreenStatusAbsent)
     };
     // Values 0 and 1 read the status that their home-screen operation left: 1 is a failure, anything else not.
     const Case cases[] = {
-        {"host.boolean(0, 'a')", std::int16_t{1}, "false"},
-        {"host.boolean(1, 'a')", std::int16_t{1}, "false"},
-        {"host.boolean(0, 'a')", std::int16_t{2}, "true"},
-        {"host.boolean(1, 'a')", std::nullopt, "true"},
-        {"host.boolean(0, 'a')", std::string("1"), "true"},
-        {"host.boolean(6)", std::int16_t{1}, "true"},
+        {"host.boolean(0, 'a')", std::int16_t{1}, "false"}, {"host.boolean(1, 'a')", std::int16_t{1}, "false"},
+        {"host.boolean(0, 'a')", std::int16_t{2}, "true"},  {"host.boolean(1, 'a')", std::nullopt, "true"},
+        {"host.boolean(0, 'a')", std::string("1"), "true"}, {"host.boolean(6)", std::int16_t{1}, "true"},
         {"host.general.boolean(3)", true, "false"},
     };
     for (const auto& item : cases) {
@@ -226,8 +259,8 @@ TEST_F(ZekClientHelperTest, TheThemeNameFollowsTheBrightnessAtEachCall)
 {
     const auto preferences = FromWorkspace<IUserInterfacePreferences>();
     ASSERT_TRUE(preferences);
-    const std::pair<ZqReal, const char*> cases[] = {
-        {0.51, "light"}, {0.5, "dark"}, {0.0, "darkest"}, {1.0, "lightest"}, {0.25, "dark"}, {0.51 + 1e-9, "light"}};
+    const std::pair<ZqReal, const char*> cases[] = {{0.51, "light"},   {0.5, "dark"},  {0.0, "darkest"},
+                                                    {1.0, "lightest"}, {0.25, "dark"}, {0.51 + 1e-9, "light"}};
     for (const auto& [brightness, name] : cases) {
         SCOPED_TRACE(name);
         preferences->SetUIBrightness(brightness);
@@ -251,6 +284,41 @@ TEST_F(ZekClientHelperTest, DestroyingTheHelperEmptiesEveryRegisteredRecord)
     EXPECT_THAT(Run("try { host.integer(0) } catch (e) { e.name }"), "TypeError");
 }
 
+TEST_F(ZekClientHelperTest, ServiceTokenPromisesResolveWithTheTokenOrRejectWithTheReason)
+{
+    ASSERT_TRUE(Utils<IIdentityService>());
+    struct Case {
+        bool signedIn;
+        std::map<std::int32_t, std::string> tokens;
+        const char* outcomes;
+    };
+    // Promises 13 to 16 ask for client entries 17, 20, 18 and 6.
+    const Case cases[] = {
+        {false,
+         {{17, "a"}, {20, "b"}, {18, "c"}, {6, "d"}},
+         "13 rejected User not signed in|14 rejected User not signed in|15 rejected User not signed in|"
+         "16 rejected User not signed in"},
+        {true, {{17, "a"}, {20, "b"}, {18, "c"}, {6, "d"}}, "13 resolved a|14 resolved b|15 resolved c|16 resolved d"},
+        {true,
+         {{17, "a"}},
+         "13 resolved a|14 rejected Auth token is empty|15 rejected Auth token is empty|"
+         "16 rejected Auth token is empty"},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.outcomes);
+        TheIdentity() = {item.signedIn, item.tokens};
+        Run(R"(
+            globalThis.outcomes = [];
+            for (const n of [13, 14, 15, 16])
+                host.promise(n).then(v => outcomes.push(n + ' resolved ' + v),
+                                     e => outcomes.push(n + ' rejected ' + e));
+        )");
+        ASSERT_TRUE(loop_->RunUntil([this] { return Run("outcomes.length") == "4"; }));
+        EXPECT_EQ(Run("outcomes.sort().join('|')"), item.outcomes);
+    }
+    TheIdentity() = {};
+}
+
 TEST(SplitAtFirstLineFeed, GivesThePartAfterTheLineFeedFirst)
 {
     struct Case {
@@ -270,8 +338,8 @@ TEST(SplitAtFirstLineFeed, GivesThePartAfterTheLineFeedFirst)
 TEST(ApplicationVersion, IsReadFromItsText)
 {
     const std::pair<const char*, ApplicationVersion> cases[] = {
-        {"25.3.2", {25, 3, 2, 0}}, {"25.3.2.117", {25, 3, 2, 117}}, {"0.1.0", {0, 1, 0, 0}}, {"7", {7, 0, 0, 0}},
-        {"x.3", {0, 3, 0, 0}},     {"", {0, 0, 0, 0}}};
+        {"25.3.2", {25, 3, 2, 0}}, {"25.3.2.117", {25, 3, 2, 117}}, {"0.1.0", {0, 1, 0, 0}},
+        {"7", {7, 0, 0, 0}},       {"x.3", {0, 3, 0, 0}},           {"", {0, 0, 0, 0}}};
     for (const auto& [text, version] : cases) {
         SCOPED_TRACE(text);
         const auto read = ParseApplicationVersion(text);
