@@ -5,6 +5,8 @@ pkg_check_modules(Cairo REQUIRED IMPORTED_TARGET QUIET cairo)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET QUIET libcurl)
 pkg_check_modules(Expat REQUIRED IMPORTED_TARGET QUIET expat)
 pkg_check_modules(ICU REQUIRED IMPORTED_TARGET QUIET icu-uc icu-i18n)
+# Only the headers: platform/js opens the engine's library at first use.
+pkg_check_modules(JavaScriptCore REQUIRED QUIET javascriptcoregtk-4.1)
 pkg_check_modules(JPEG REQUIRED IMPORTED_TARGET QUIET libjpeg)
 pkg_check_modules(Pango REQUIRED IMPORTED_TARGET QUIET pangocairo)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET QUIET libpng)

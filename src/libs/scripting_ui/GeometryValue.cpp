@@ -1,0 +1,165 @@
+#include "libs/scripting_ui/GeometryValue.h"
+
+#include "libs/scripting_ui/RuntimeError.h"
+#include "libs/scripting_ui/ValueHelpers.h"
+
+#include "platform/jq/Error.h"
+#include "platform/jq/LiveFlags.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Velt {
+
+namespace ErrorCode = JqCore::ErrorCode;
+using JqCore::Variant;
+
+GeometryValue::GeometryValue(JqCore::String className, std::size_t length, std::uint32_t tag)
+    : LiveArray(std::move(className))
+    , length_(length)
+    , tag_(tag)
+{
+    elements().setLength(length);
+    for (std::size_t i = 0; i < length; ++i)
+        setElement(i, 0);
+}
+
+int GeometryValue::putLength(std::size_t, JqCore::Error* error)
+{
+    return setError(ErrorCode::kReadOnly, JqCore::kLengthID, error);
+}
+
+void* GeometryValue::getAs(std::uint32_t tag)
+{
+    return tag == tag_ ? this : LiveArray::getAs(tag);
+}
+
+const void* GeometryValue::getAs(std::uint32_t tag) const
+{
+    return tag == tag_ ? this : LiveArray::getAs(tag);
+}
+
+bool GeometryValue::operator==(const JqCore::LiveObject& other) const
+{
+    const auto* same = static_cast<const GeometryValue*>(other.getAs(tag_));
+    return same && same->getObjectID() == getObjectID() && same->elements() == elements();
+}
+
+std::int32_t GeometryValue::roundToPixel(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double rounded = std::floor(value + 0.5);
+    if (rounded >= double(std::numeric_limits<std::int32_t>::max()))
+        return std::numeric_limits<std::int32_t>::max();
+    if (rounded <= double(std::numeric_limits<std::int32_t>::min()))
+        return std::numeric_limits<std::int32_t>::min();
+    return std::int32_t(rounded);
+}
+
+bool ReadNamedInteger(JqCore::LiveObject& object, const char16_t* name, std::int32_t& out)
+{
+    Variant value;
+    if (getByName(object, JqCore::String(name), value) != 0 || !value.isDefined())
+        return false;
+    out = value.getInteger();
+    return true;
+}
+
+namespace {
+
+/// Step 1: a text is an object literal, else an array literal.
+Variant FromText(const JqCore::String& text)
+{
+    auto object = JqCore::RefPtr<JqCore::LiveObject>::make();
+    const int objectCode = object->parse(text, nullptr, JqCore::kScopeInterface);
+    if (objectCode == 0)
+        return Variant(object);
+    JqCore::Array array;
+    if (array.parse(text, nullptr, JqCore::kScopeInterface) == 0)
+        return Variant(std::move(array));
+    throw RuntimeError(objectCode, Variant(text));
+}
+
+std::int32_t TruncatedToPixel(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double t = std::trunc(value);
+    if (t >= double(std::numeric_limits<std::int32_t>::max()))
+        return std::numeric_limits<std::int32_t>::max();
+    if (t <= double(std::numeric_limits<std::int32_t>::min()))
+        return std::numeric_limits<std::int32_t>::min();
+    return std::int32_t(t);
+}
+
+} // namespace
+
+void GeometryValue::convert(const Variant& given, std::array<std::int32_t, 4>& out) const
+{
+    Variant value = given;
+    if (value.isString())
+        value = FromText(value.getString());
+
+    if (value.isObject()) {
+        JqCore::Array elements;
+        JqCore::LiveObject* live = value.getLiveObject();
+        const bool collection = live && live->getAs(JqCore::kCollectionTag);
+        if (!collection && value.getElements(elements)) {
+            value = Variant(std::move(elements));
+        } else if (!live) {
+            auto plain = toLiveObject(value);
+            if (!plain)
+                throw RuntimeError(ErrorCode::kBadArgument, given);
+            value = Variant(plain);
+        }
+    }
+
+    switch (value.getKind()) {
+    case Variant::Kind::kLiveObject: {
+        JqCore::LiveObject& object = *value.getLiveObject();
+        if (object.getAs(JqCore::kCollectionTag) && object.getLength() >= length_) {
+            for (std::size_t i = 0; i < length_; ++i) {
+                Variant element;
+                JqCore::Error error;
+                if (const int code = object.getByIndex(i, element, &error); code && i == 0)
+                    throw RuntimeError(error.isEmpty() ? JqCore::Error(code) : error);
+                out[i] = element.getInteger();
+            }
+            return;
+        }
+        readNamed(object, out);
+        return;
+    }
+    case Variant::Kind::kRect:
+        if (!takesRect())
+            break;
+        out = {TruncatedToPixel(value.getRect().left), TruncatedToPixel(value.getRect().top),
+               TruncatedToPixel(value.getRect().right), TruncatedToPixel(value.getRect().bottom)};
+        return;
+    case Variant::Kind::kPoint:
+        if (!takesPoint())
+            break;
+        out[0] = TruncatedToPixel(value.getPoint().x);
+        out[1] = TruncatedToPixel(value.getPoint().y);
+        return;
+    case Variant::Kind::kArray: {
+        const JqCore::Array& array = *value.getArray();
+        if (array.getLength() < length_)
+            throw RuntimeError(ErrorCode::kBadArgument, given);
+        for (std::size_t i = 0; i < length_; ++i)
+            out[i] = array[i].getInteger();
+        return;
+    }
+    case Variant::Kind::kNumber:
+        if (!takesNumber())
+            break;
+        out.fill(value.getInteger());
+        return;
+    default:
+        break;
+    }
+    throw RuntimeError(ErrorCode::kObjectExpected, given);
+}
+
+} // namespace Velt

@@ -1,0 +1,179 @@
+#include "platform/zek/host/HostObject.h"
+
+#include "platform/js/Context.h"
+#include "platform/js/NativeFunction.h"
+#include "platform/js/ScriptError.h"
+#include "platform/zek/host/ClientHostAPI.h"
+#include "platform/zek/napi/Environment.h"
+#include "platform/zek/seal/Context.h"
+#include "platform/zek/seal/NAPIHandleScope.h"
+#include "platform/zek/seal/Promise.h"
+#include "platform/zek/seal/SelkCallbackInfo.h"
+
+#include <cmath>
+#include <limits>
+
+namespace zek {
+namespace {
+
+using js::CallInfo;
+using js::ScriptError;
+using js::Value;
+using selk::seal_napi::Context;
+
+/// The body of one method of the object.
+using Body = std::function<Value(const CallInfo& call, const std::shared_ptr<Context>& context)>;
+
+std::int32_t NumberOf(const CallInfo& call, const std::string& method)
+{
+    const Value value = call.Argument(0);
+    const double number = value.GetType() == Value::Type::Number ? value.ToNumber() : std::nan("");
+    if (!std::isfinite(number) || std::trunc(number) != number || number < std::numeric_limits<std::int32_t>::min()
+        || number > std::numeric_limits<std::int32_t>::max())
+        throw ScriptError(method + " takes the number of a host function first", "TypeError");
+    return static_cast<std::int32_t>(number);
+}
+
+/// The text argument; absent when the script left it out or passed undefined.
+std::optional<std::string> TextOf(const CallInfo& call, const std::string& method)
+{
+    const Value value = call.Argument(1);
+    if (value.IsUndefined())
+        return std::nullopt;
+    if (value.GetType() != Value::Type::String)
+        throw ScriptError(method + " takes a text as its second argument", "TypeError");
+    return value.ToString();
+}
+
+template <typename Function>
+const Function& Offered(const Function& function, const std::string& method)
+{
+    if (!function)
+        throw ScriptError("The host offers no " + method, "TypeError");
+    return function;
+}
+
+Value Method(const std::shared_ptr<Context>& context, const std::string& name, Body body)
+{
+    return js::MakeFunction(context->Script().Get(), name,
+                            [weak = std::weak_ptr<Context>(context), body](const CallInfo& call) {
+                                const auto alive = weak.lock();
+                                if (!alive)
+                                    throw ScriptError("The extension's runtime has closed");
+                                // The handles that the call makes go with it; the answer holds its own value.
+                                const selk::seal_napi::NAPIHandleScope scope(alive);
+                                return body(call, alive);
+                            });
+}
+
+Value PromiseFor(const std::shared_ptr<selk::seal_napi::Promise>& promise, const std::shared_ptr<Context>& context)
+{
+    if (!promise)
+        return Value::Undefined(context->Script().Get());
+    return napi_env__::Get(promise->Attach(context));
+}
+
+void AddHostSpecific(const Value& host, const std::shared_ptr<Context>& context)
+{
+    namespace api = lumozekhost::tessary;
+    const JSContextRef ref = context->Script().Get();
+    host.SetProperty("text", Method(context, "host.text", [ref](const CallInfo& call, const auto&) {
+                         const auto number = api::StringReturnCallbackType(NumberOf(call, "host.text"));
+                         const std::string text = TextOf(call, "host.text").value_or("");
+                         return Value::String(
+                             ref, Offered(api::GetClientHostAPIObject().stringReturn, "host.text")(number, text));
+                     }));
+    host.SetProperty("boolean", Method(context, "host.boolean", [ref](const CallInfo& call, const auto&) {
+                         const auto number = api::BooleanResultCallbackType(NumberOf(call, "host.boolean"));
+                         const auto text = TextOf(call, "host.boolean");
+                         const boost::optional<std::string> argument =
+                             text ? boost::optional<std::string>(*text) : boost::none;
+                         return Value::Boolean(ref, Offered(api::GetClientHostAPIObject().booleanResult,
+                                                            "host.boolean")(number, argument));
+                     }));
+    host.SetProperty("integer", Method(context, "host.integer", [ref](const CallInfo& call, const auto&) {
+                         const auto number = api::IntegerReturnCallbackType(NumberOf(call, "host.integer"));
+                         return Value::Number(
+                             ref, Offered(api::GetClientHostAPIObject().integerReturn, "host.integer")(number));
+                     }));
+    host.SetProperty("real", Method(context, "host.real", [ref](const CallInfo& call, const auto&) {
+                         const auto number = api::FloatReturnCallbackType(NumberOf(call, "host.real"));
+                         return Value::Number(ref,
+                                              Offered(api::GetClientHostAPIObject().floatReturn, "host.real")(number));
+                     }));
+    host.SetProperty("action", Method(context, "host.action", [](const CallInfo& call, const auto&) {
+                         const auto number = api::ActionToPerformType(NumberOf(call, "host.action"));
+                         const std::string text = TextOf(call, "host.action").value_or("");
+                         Offered(api::GetClientHostAPIObject().actionToPerform, "host.action")(number, text);
+                         return Value();
+                     }));
+    host.SetProperty("promise", Method(context, "host.promise", [](const CallInfo& call, const auto& context) {
+                         const std::int32_t number = NumberOf(call, "host.promise");
+                         if (call.arguments.size() < 2) {
+                             const auto make = Offered(api::GetClientHostAPIObject().promiseReturn, "host.promise");
+                             return PromiseFor(make(api::PromiseReturnCallbackType(number)), context);
+                         }
+                         const std::string text = TextOf(call, "host.promise").value_or("");
+                         const auto make =
+                             Offered(api::GetClientHostAPIObject().promiseReturnStrArgs, "host.promise with a text");
+                         return PromiseFor(make(api::PromiseReturnStrArgsCallbackType(number), text), context);
+                     }));
+    host.SetProperty("info", Method(context, "host.info", [](const CallInfo& call, const auto& context) {
+                         const auto number = api::SelkCallbackType(NumberOf(call, "host.info"));
+                         const auto callback = Offered(api::GetClientHostAPIObject().selkCallback, "host.info");
+                         selk::seal_napi::SelkCallbackInfo info;
+                         info.context = context;
+                         for (std::size_t index = 1; index < call.arguments.size(); ++index)
+                             info.argv.push_back(context->env->Push(call.arguments[index]));
+                         info.argc = info.argv.size();
+                         callback(number, info);
+                         return Value();
+                     }));
+}
+
+Value GeneralFamily(const std::shared_ptr<Context>& context)
+{
+    namespace api = lumozekhost;
+    const JSContextRef ref = context->Script().Get();
+    const Value general = Value::Object(ref);
+    general.SetProperty("text", Method(context, "host.general.text", [ref](const CallInfo& call, const auto&) {
+                            const auto number = api::StringReturnCallbackType(NumberOf(call, "host.general.text"));
+                            return Value::String(
+                                ref, Offered(api::GetClientHostAPIObject().stringReturn, "host.general.text")(number));
+                        }));
+    general.SetProperty("boolean", Method(context, "host.general.boolean", [ref](const CallInfo& call, const auto&) {
+                            const auto number = api::BooleanResultCallbackType(NumberOf(call, "host.general.boolean"));
+                            const auto text = TextOf(call, "host.general.boolean");
+                            const auto callback =
+                                Offered(api::GetClientHostAPIObject().booleanResult, "host.general.boolean");
+                            return Value::Boolean(ref, callback(number, text));
+                        }));
+    general.SetProperty("integer", Method(context, "host.general.integer", [ref](const CallInfo& call, const auto&) {
+                            const auto number = api::IntegerReturnCallbackType(NumberOf(call, "host.general.integer"));
+                            return Value::Number(ref, Offered(api::GetClientHostAPIObject().integerReturn,
+                                                              "host.general.integer")(number));
+                        }));
+    general.SetProperty("action", Method(context, "host.general.action", [](const CallInfo& call, const auto&) {
+                            const auto number = api::ActionToPerformType(NumberOf(call, "host.general.action"));
+                            const std::string text = TextOf(call, "host.general.action").value_or("");
+                            Offered(api::GetClientHostAPIObject().actionToPerform, "host.general.action")(number, text);
+                            return Value();
+                        }));
+    return general;
+}
+
+} // namespace
+
+void InstallHostObject(const std::shared_ptr<Context>& context)
+{
+    const Value host = Value::Object(context->Script().Get());
+    AddHostSpecific(host, context);
+    host.SetProperty("general", GeneralFamily(context));
+    host.SetProperty("theme", Method(context, "host.theme", [](const CallInfo& call, const auto&) {
+                         const auto themeName = lumozekhost::GetUIThemeInfoAPIObject().themeName;
+                         return Value::String(call.context, themeName ? themeName() : std::string());
+                     }));
+    context->Script().Global().SetProperty("host", host);
+}
+
+} // namespace zek
