@@ -205,6 +205,13 @@ Bounds Library::FrameBounds() const
             static_cast<float>(content.right - content.left), static_cast<float>(content.bottom - content.top)};
 }
 
+void Library::Layout()
+{
+    // Only where there is a frame do floating palettes have windows that the desktop titles.
+    tree_->SetFloatingTitleHeight(frame_ ? static_cast<float>(GetSystemMetrics(SM_CYCAPTION)) : 0);
+    tree_->PerformLayout(FrameBounds());
+}
+
 float Library::DisplayScale()
 {
     ScopedDictionary arguments;
