@@ -50,6 +50,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -58,9 +59,9 @@ namespace {
 constexpr ClassID kDefaultLayoutTool = host_tools::kSelectionTool;
 constexpr ZqReal kWheelStep = 48; // Units a notch scrolls.
 constexpr ZqReal kWheelZoom = 1.25;
-/// How near the lower right corner a press must be to resize, in units.
-constexpr ZqReal kHandleReach = 6;
-constexpr double kHandleSize = 7; // Pixels across a selection handle.
+constexpr double kHandleSize = 7; // Units across a selection handle, at any zoom.
+/// How far beyond a handle's drawn square a press still takes it, in the view's units.
+constexpr ZqReal kHandleMargin = 3;
 /// How far, in the view's units, a drag's lines may reach beyond the box that they are drawn for.
 constexpr float kDragLineReach = 2;
 /// How far the reference point's marker reaches from the point, in the view's units, at any scale from 50 %.
@@ -516,6 +517,77 @@ void LayoutView::UI_DrawContent(lumoui::Scrivet& context)
     context.GetSurface()->DrawPixels(pixels, area, 1, std::nullopt);
     cairo_destroy(cairo);
     cairo_surface_destroy(surface);
+    for (const bool vertical : {true, false})
+        lumoui::controls::DrawScrollBar(context, BarTrack(vertical), BarGeometry(vertical));
+}
+
+namespace {
+
+float BarThickness()
+{
+    return lumoui::theme::CurrentTheme().GetMetrics().Spacing(1.5f);
+}
+
+} // namespace
+
+lumoui::controls::ScrollBarGeometry LayoutView::BarGeometry(bool vertical) const
+{
+    if (!GetDocument())
+        return {};
+    const ZqRect& pasteboard = viewport_.GetPasteboard();
+    const ZqReal zoom = viewport_.GetZoom();
+    const ZqPoint scroll = viewport_.GetScroll();
+    const ZqPoint size = viewport_.GetViewSize();
+    return vertical ? lumoui::controls::ScrollBarGeometry{static_cast<float>(size.y),
+                                                          static_cast<float>(pasteboard.Height() * zoom),
+                                                          static_cast<float>((scroll.y - pasteboard.top) * zoom)}
+                    : lumoui::controls::ScrollBarGeometry{static_cast<float>(size.x),
+                                                          static_cast<float>(pasteboard.Width() * zoom),
+                                                          static_cast<float>((scroll.x - pasteboard.left) * zoom)};
+}
+
+lumoui::RectF LayoutView::BarTrack(bool vertical) const
+{
+    const lumoui::RectF bounds = GetLocalBounds();
+    const float thickness = BarThickness();
+    // Each bar leaves the corner where they meet to the other, when the other shows.
+    if (vertical) {
+        const float below = BarGeometry(false).IsNeeded() ? thickness + 2 : 0;
+        return lumoui::controls::RightScrollTrack({bounds.x, bounds.y, bounds.width, bounds.height - below}, thickness);
+    }
+    const float beside = BarGeometry(true).IsNeeded() ? thickness + 2 : 0;
+    return lumoui::controls::BottomScrollTrack(bounds, thickness, beside);
+}
+
+std::optional<lumoui::RectF> LayoutView::ScrollThumb(bool vertical) const
+{
+    const lumoui::controls::ScrollBarGeometry geometry = BarGeometry(vertical);
+    if (!geometry.IsNeeded())
+        return std::nullopt;
+    const lumoui::RectF track = BarTrack(vertical);
+    const float thickness = vertical ? track.width : track.height;
+    // As the bar draws it: never shorter than three times its thickness.
+    const auto [start, length] = geometry.Thumb(vertical ? track.height : track.width, 3 * thickness);
+    return vertical ? lumoui::RectF{track.x, track.y + start, track.width, length}
+                    : lumoui::RectF{track.x + start, track.y, length, track.height};
+}
+
+bool LayoutView::OnScrollBar(lumoui::PointF local) const
+{
+    for (const bool vertical : {true, false}) {
+        const lumoui::RectF track = BarTrack(vertical);
+        const lumoui::RectF reach = vertical ? track.Inset({-2, 0, -2, 0}) : track.Inset({0, -2, 0, -2});
+        if (BarGeometry(vertical).IsNeeded() && reach.Contains(local))
+            return true;
+    }
+    return false;
+}
+
+void LayoutView::ScrollToBarOffset(bool vertical, float offset)
+{
+    const lumoui::controls::ScrollBarGeometry geometry = BarGeometry(vertical);
+    const ZqReal by = std::clamp(offset, 0.f, geometry.MaximumOffset()) - geometry.offset;
+    ScrollBy(vertical ? ZqPoint{0, by} : ZqPoint{by, 0});
 }
 
 bool LayoutView::UI_DoMouseWheel(lumoui::ui::UI_Node&, const lumoui::ui::MouseEvent& event)
@@ -605,6 +677,14 @@ bool LayoutView::UI_DoMouseDown(lumoui::ui::UI_Node&, const lumoui::ui::MouseEve
         return false;
     if (tracker_)
         EndTracking();
+    // A press on a bar scrolls; it is no press on the spread.
+    for (const bool vertical : {true, false}) {
+        if (const auto offset = thumbDrag_.Press(BarGeometry(vertical), BarTrack(vertical), event.position)) {
+            thumbVertical_ = vertical;
+            ScrollToBarOffset(vertical, *offset);
+            return true;
+        }
+    }
     auto tracker = QueryTracker();
     if (!tracker || !tracker->BeginTracking(GetBoss(), TrackingPointOf(event)))
         return false;
@@ -620,6 +700,13 @@ bool LayoutView::UI_DoMouseDown(lumoui::ui::UI_Node&, const lumoui::ui::MouseEve
 bool LayoutView::UI_DoMouseMove(lumoui::ui::UI_Node&, const lumoui::ui::MouseEvent& event)
 {
     mouse_ = event.position;
+    if (thumbVertical_) {
+        const bool vertical = *thumbVertical_;
+        if (const auto offset = thumbDrag_.Move(BarGeometry(vertical), BarTrack(vertical),
+                                                vertical ? event.position.y : event.position.x))
+            ScrollToBarOffset(vertical, *offset);
+        return true;
+    }
     UpdateCursor(event.position);
     if (!tracker_)
         return false;
@@ -630,6 +717,12 @@ bool LayoutView::UI_DoMouseMove(lumoui::ui::UI_Node&, const lumoui::ui::MouseEve
 bool LayoutView::UI_DoMouseUp(lumoui::ui::UI_Node&, const lumoui::ui::MouseEvent& event)
 {
     mouse_ = event.position;
+    if (thumbVertical_ && event.button == lumoui::ui::MouseButton::kLeft) {
+        thumbVertical_.reset();
+        thumbDrag_.Release();
+        UpdateCursor(event.position);
+        return true;
+    }
     if (!tracker_)
         return false;
     // The tracker may be asked for again while it finishes, as when its command redraws the view.
@@ -642,6 +735,8 @@ bool LayoutView::UI_DoMouseUp(lumoui::ui::UI_Node&, const lumoui::ui::MouseEvent
 
 void LayoutView::UI_DoMouseCaptureLost()
 {
+    if (std::exchange(thumbVertical_, std::nullopt))
+        thumbDrag_.Release();
     // Another window took the mouse before the button came up, as an alert or a drag does: the drag edits nothing.
     if (tracker_)
         EndTracking();
@@ -826,30 +921,96 @@ void LayoutView::UI_DoMouseLeave()
         cursors->SetCursor(nullptr, nullptr, {}, 0);
 }
 
-bool LayoutView::OnHandle(const UIDRef& item, lumoui::PointF local) const
+std::optional<ZqRect::PointIndex> LayoutView::HandleOf(const UIDRef& item, lumoui::PointF local) const
 {
     const InterfacePtr<IPageItemGeometry> geometry(item);
     if (!geometry)
-        return false;
-    const ZqPoint corner = viewport_.PasteboardToView().Transform(geometry->GetBoundingBox().RightBottom());
-    return std::abs(corner.x - local.x) <= kHandleReach && std::abs(corner.y - local.y) <= kHandleReach;
+        return std::nullopt;
+    const ZqRect box = geometry->GetBoundingBox();
+    const ZqReal reach = kHandleSize / 2 + kHandleMargin;
+    std::optional<ZqRect::PointIndex> nearest;
+    ZqReal nearestDistance = 0;
+    // Handles of a small frame overlap: the one nearest the point wins, so that each corner can still be taken.
+    for (int index = ZqRect::kLeftTop; index <= ZqRect::kRightBottom; ++index) {
+        const auto handle = static_cast<ZqRect::PointIndex>(index);
+        if (handle == ZqRect::kCenter)
+            continue;
+        const ZqPoint at = viewport_.PasteboardToView().Transform(box.GetPoint(handle));
+        const ZqReal dx = std::abs(at.x - local.x);
+        const ZqReal dy = std::abs(at.y - local.y);
+        if (dx > reach || dy > reach)
+            continue;
+        if (const ZqReal distance = std::max(dx, dy); !nearest || distance < nearestDistance) {
+            nearest = handle;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+std::optional<LayoutView::HandleHit> LayoutView::HandleAt(lumoui::PointF local) const
+{
+    if (!GetDocument())
+        return std::nullopt;
+    const UIDList selected = GetSelectedItems();
+    // The items' handles are drawn in the order of the selection, the last on top.
+    for (int32_t i = selected.Length() - 1; i >= 0; --i) {
+        if (const auto handle = HandleOf(selected.GetRef(i), local))
+            return HandleHit{selected.GetRef(i), *handle};
+    }
+    return std::nullopt;
+}
+
+UIDList LayoutView::ItemsTouching(const ZqRect& box) const
+{
+    UIDList items(spread_.GetDataBase());
+    const InterfacePtr<IPageItemHierarchy> layers(spread_);
+    for (int32_t l = 0; layers && l < layers->GetChildCount(); ++l) {
+        const InterfacePtr<IPageItemHierarchy> layer(UIDRef(spread_.GetDataBase(), layers->GetChildUID(l)));
+        for (int32_t i = 0; layer && i < layer->GetChildCount(); ++i) {
+            const UIDRef item(spread_.GetDataBase(), layer->GetChildUID(i));
+            if (const InterfacePtr<IPageItemGeometry> geometry(item);
+                geometry && geometry->GetBoundingBox().Overlaps(box))
+                items.Append(item.GetUID());
+        }
+    }
+    return items;
+}
+
+std::int32_t LayoutView::CursorOfHandle(ZqRect::PointIndex handle)
+{
+    switch (handle) {
+    case ZqRect::kLeftTop:
+    case ZqRect::kRightBottom:
+        return CursorSpec::kSizeNWSE;
+    case ZqRect::kRightTop:
+    case ZqRect::kLeftBottom:
+        return CursorSpec::kSizeNESW;
+    case ZqRect::kMiddleTop:
+    case ZqRect::kMiddleBottom:
+        return CursorSpec::kSizeNS;
+    case ZqRect::kLeftMiddle:
+    case ZqRect::kRightMiddle:
+        return CursorSpec::kSizeWE;
+    case ZqRect::kCenter:
+        break;
+    }
+    return CursorSpec::kStandardPointer;
 }
 
 std::int32_t LayoutView::CursorIdAt(lumoui::PointF local) const
 {
     if (tracker_)
         return tracker_->GetTrackingCursor();
-    if (!GetDocument())
+    if (!GetDocument() || OnScrollBar(local))
         return CursorSpec::kStandardPointer;
-    const UIDList selected = GetSelectedItems();
-    for (const UID uid : selected) {
-        if (OnHandle(UIDRef(spread_.GetDataBase(), uid), local))
-            return CursorSpec::kSizeNWSE;
-    }
-    // The reference point's marker is dragged as anything else that moves.
+    // The reference point's marker, drawn over the handles, is dragged as anything else that moves.
     if (const Utils<IRefPointUIUtils> marker; marker && marker->IsReferencePointVisible(GetBoss())
                                               && marker->HitTestReferencePoint(GetBoss(), ToPasteboard(local)))
         return LayoutCursorProvider::kMoveCursor;
+    if (const auto hit = HandleAt(local))
+        return CursorOfHandle(hit->handle);
+    const UIDList selected = GetSelectedItems();
     const UIDRef item = ItemAt(ToPasteboard(local));
     if (item && selected.Contains(item.GetUID()))
         return LayoutCursorProvider::kMoveCursor;

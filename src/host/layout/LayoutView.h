@@ -10,6 +10,7 @@
 #include "hostlib/trackers/ITracker.h"
 #include "hostlib/transform_feedback/IUIFeedbackUtils.h"
 #include "hostlib/widgets/IControlView.h"
+#include "platform/lumo/controls/containers/ScrollBar.h"
 #include "platform/lumo/scrivet/Font.h"
 #include "platform/lumo/ui/UI_Node.h"
 
@@ -26,12 +27,13 @@ class ISelectionManager;
 class LayoutViewObserver;
 class PopupMenuNode;
 
-/// A view of one spread of a document: a node that shows the spread's pasteboard, pages and page items. The wheel
-/// scrolls, with Shift sideways, and with Ctrl it zooms about the pointer. A left press hands the mouse, until its
-/// release, to the tracker that the tracker registry names for the view and the current layout tool (the selection
-/// tool while none is current). A right click opens the context menu of what is selected; the selection's handles
-/// are drawn over the items. Edit > Select All and Deselect All work on the front view. Every view of a document hears
-/// the document's changes and redraws, so that several views of it stay in step.
+/// A view of one spread of a document: a node that shows the spread's pasteboard, pages and page items. While the
+/// pasteboard reaches beyond the view, scroll bars at its right and bottom edges show where it is, and their thumbs
+/// drag it. The wheel scrolls, with Shift sideways, and with Ctrl it zooms about the pointer. A left press hands the
+/// mouse, until its release, to the tracker that the tracker registry names for the view and the current layout tool
+/// (the selection tool while none is current). A right click opens the context menu of what is selected; the
+/// selection's handles are drawn over the items. Edit > Select All and Deselect All work on the front view. Every view
+/// of a document hears the document's changes and redraws, so that several views of it stay in step.
 class LayoutView final : public lumoui::ui::UI_Node {
 public:
     LayoutView();
@@ -84,7 +86,10 @@ public:
     [[nodiscard]] IZqUnknown* GetBoss() const;
     /// The selection manager of the front view while that view shows a document; empty otherwise.
     [[nodiscard]] static InterfacePtr<ISelectionManager> FrontSelectionManager();
-    /// The cursor for the mouse at a point of the view: that of the drag under way, else the resize cursor over a
+    /// The thumb of the vertical or the horizontal scroll bar, in the view's coordinates; none while that bar does not
+    /// show, the pasteboard fitting the view that way.
+    [[nodiscard]] std::optional<lumoui::RectF> ScrollThumb(bool vertical) const;
+    /// The cursor for the mouse at a point of the view: that of the drag under way, else a resize cursor over a
     /// selected frame's handle, the move cursor over a selected frame, and the arrow elsewhere.
     [[nodiscard]] std::int32_t CursorIdAt(lumoui::PointF local) const;
 
@@ -96,8 +101,19 @@ public:
     [[nodiscard]] ZqPoint ToView(ZqPoint pasteboard) const;
     /// The front-most item of the spread's layers under the point; a group counts as one.
     [[nodiscard]] UIDRef ItemAt(ZqPoint point) const;
-    /// Whether the point lies on the handle of the item's lower right corner.
-    [[nodiscard]] bool OnHandle(const UIDRef& item, lumoui::PointF local) const;
+    /// The handle of the item's frame that the point lies on: any of the eight drawn squares, or a little beyond its
+    /// edge, so that a press that just misses one still takes it. The middle is no handle.
+    [[nodiscard]] std::optional<ZqRect::PointIndex> HandleOf(const UIDRef& item, lumoui::PointF local) const;
+    struct HandleHit {
+        UIDRef item;
+        ZqRect::PointIndex handle = ZqRect::kRightBottom;
+    };
+    /// The handle of a selected item under the point, the front-most item's first; none off every handle.
+    [[nodiscard]] std::optional<HandleHit> HandleAt(lumoui::PointF local) const;
+    /// The items of the spread's layers, a group as one, that share a point with the box, back to front.
+    [[nodiscard]] UIDList ItemsTouching(const ZqRect& box) const;
+    /// The resize cursor that runs the way the handle pulls.
+    [[nodiscard]] static std::int32_t CursorOfHandle(ZqRect::PointIndex handle);
     [[nodiscard]] InterfacePtr<ILayoutSelection> Selection() const;
     /// A click without a drag: selects what is under it, with `add` adding to the selection; on nothing deselects
     /// unless adding.
@@ -153,6 +169,13 @@ private:
     void MoveSpriteWithView();
     /// Tells the application's cursor manager where the mouse is over the view.
     void UpdateCursor(lumoui::PointF local) const;
+    /// What the bars show of the pasteboard, in the view's units.
+    [[nodiscard]] lumoui::controls::ScrollBarGeometry BarGeometry(bool vertical) const;
+    [[nodiscard]] lumoui::RectF BarTrack(bool vertical) const;
+    /// Whether the point lies on a bar that shows.
+    [[nodiscard]] bool OnScrollBar(lumoui::PointF local) const;
+    /// Scrolls so that the bar shows `offset`, in the view's units from the pasteboard's edge.
+    void ScrollToBarOffset(bool vertical, float offset);
 
     static int& SelectionActionUsers();
     /// While in front: the places of what it shows on the screen have changed.
@@ -205,4 +228,7 @@ private:
     /// The generated pictures its frames show, decoded; pruned with each new gathering of the items.
     DecodedPictures generatedPictures_;
     std::function<void()> activate_;
+    /// While a bar's thumb is dragged: whether it is the vertical one.
+    std::optional<bool> thumbVertical_;
+    lumoui::controls::ScrollThumbDrag thumbDrag_;
 };

@@ -210,32 +210,65 @@ ZqPoint WindowPointOf(const LayoutView& view, ZqPoint local)
 bool SelectionTracker::OnPress()
 {
     sprite_ = nullptr;
-    item_ = View().ItemAt(From());
     const bool add = (Press().modifiers & lumoui::ui::kShift) != 0;
     const lumoui::PointF local{static_cast<float>(Press().where.x), static_cast<float>(Press().where.y)};
-    const bool onHandle = item_ && View().OnHandle(item_, local);
-    // The marker lies over the selection: a press on it takes the reference point, but for the handle that resizes.
+    // The marker is drawn over the selection and its handles: a press on it takes the reference point.
     if (const Utils<IRefPointUIUtils> utils;
-        !onHandle && utils && utils->IsReferencePointVisible(View().GetBoss())
+        utils && utils->IsReferencePointVisible(View().GetBoss())
         && utils->HitTestReferencePointInWindow(View().GetBoss(), WindowPointOf(View(), Press().where))) {
         kind_ = Kind::kReferencePoint;
         pressedPosition_ = utils->GetReferencePosition(View().GetBoss());
         pressedPoint_ = utils->GetReferencePoint(View().GetBoss());
         return true;
     }
+    // A handle reaches a little beyond its frame's edge, so it is looked for before what lies under the press.
+    auto handle = View().HandleAt(local);
+    item_ = handle ? handle->item : View().ItemAt(From());
+    // A view that keeps no selection shows no handles to choose from: the frame under the press offers its own.
+    if (!handle && item_ && !View().Selection()) {
+        if (const auto own = View().HandleOf(item_, local))
+            handle = LayoutView::HandleHit{item_, *own};
+    }
     if (!item_) {
-        kind_ = Kind::kCreate;
+        kind_ = Kind::kMarquee;
         return true;
     }
-    kind_ = onHandle ? Kind::kResize : Kind::kMove;
+    if (handle) {
+        kind_ = Kind::kResize;
+        handle_ = handle->handle;
+        return true;
+    }
+    kind_ = Kind::kMove;
     const HWND pressed = WindowFromPoint(Press().global);
     home_ = pressed ? GetAncestor(pressed, GA_ROOTOWNER) : nullptr;
     // Pressing on a frame that is not selected selects it, so that a drag from it moves what is selected.
-    if (const auto selection = View().Selection();
-        kind_ == Kind::kMove && !add && selection && !selection->IsSelected(item_.GetUID()))
+    if (const auto selection = View().Selection(); !add && selection && !selection->IsSelected(item_.GetUID()))
         View().Click(item_, false);
     return true;
 }
+
+namespace {
+
+/// The box with the edges that the handle pulls moved by `delta`; a handle in the middle of a side pulls that side
+/// alone.
+ZqRect Resized(ZqRect box, ZqRect::PointIndex handle, ZqPoint delta)
+{
+    const int column = handle % 3;
+    const int row = handle / 3;
+    if (column == 0)
+        box.left += delta.x;
+    else if (column == 2)
+        box.right += delta.x;
+    if (row == 0)
+        box.top += delta.y;
+    else if (row == 2)
+        box.bottom += delta.y;
+    // Pulled past the opposite edge, the frame turns over rather than going inside out.
+    box.Normalize();
+    return box;
+}
+
+} // namespace
 
 ZqRect SelectionTracker::Result() const
 {
@@ -243,7 +276,7 @@ ZqRect SelectionTracker::Result() const
     const InterfacePtr<IPageItemGeometry> geometry(item_);
     ZqRect box = geometry ? geometry->GetBoundingBox() : ZqRect{0, 0, 0, 0};
     switch (kind_) {
-    case Kind::kCreate:
+    case Kind::kMarquee:
         return ZqRect::FromCorners(From(), To());
     case Kind::kMove:
         box.MoveRel(delta);
@@ -251,13 +284,16 @@ ZqRect SelectionTracker::Result() const
     case Kind::kReferencePoint:
         return box;
     case Kind::kResize:
-        return ZqRect::FromCorners(box.LeftTop(), box.RightBottom() + delta);
+        return Resized(box, handle_, delta);
     }
     return box;
 }
 
 void SelectionTracker::ShowFeedback()
 {
+    // A marquee selects; it has no size to read out.
+    if (kind_ == Kind::kMarquee)
+        return;
     const ZqRect box = Result();
     ShowReadout(kind_ == Kind::kMove ? FeedbackKind::kPosition : FeedbackKind::kSize, box);
     ShowReferencePoint(box);
@@ -375,25 +411,37 @@ void SelectionTracker::OnRelease(bool dragged)
         return;
     }
     switch (kind_) {
-    case Kind::kCreate:
-        if (IDataBase* dataBase = View().GetSpread().GetDataBase()) {
-            // Made and selected in one step, so that its undo gives back the selection from before.
-            const CmdUtils::SequenceContext sequence;
-            const UIDRef frame = FrameCommands::CreateFrame(DocumentModel::TargetLayer(*dataBase), Result());
-            if (const auto selection = View().Selection(); selection && frame)
-                selection->Select(UIDList(frame), ILayoutSelection::Mode::kReplace);
-        }
+    case Kind::kMarquee:
+        SelectTouched(add);
         return;
     case Kind::kMove:
         // A selected item takes the rest of the selection with it.
         FrameCommands::MoveItems(MovedItems(), To() - From());
         return;
     case Kind::kResize:
-        FrameCommands::ResizeItem(item_, Result());
+        // A frame squeezed to nothing could no longer be seen or taken: the resize then changes nothing.
+        if (const ZqRect box = Result(); !box.IsEmpty())
+            FrameCommands::ResizeItem(item_, box);
         return;
     case Kind::kReferencePoint:
         return;
     }
+}
+
+void SelectionTracker::SelectTouched(bool add)
+{
+    const auto selection = View().Selection();
+    if (!selection)
+        return;
+    const UIDList touched = View().ItemsTouching(Result());
+    if (touched.Length() == 0) {
+        // Like a click on nothing: Shift keeps what is selected.
+        if (!add)
+            View().Click({}, false);
+        return;
+    }
+    View().Click(touched.GetRef(0), add);
+    selection->Select(touched, ILayoutSelection::Mode::kAdd);
 }
 
 void SelectionTracker::OnAbort()
@@ -406,12 +454,12 @@ void SelectionTracker::OnAbort()
 int32_t SelectionTracker::GetTrackingCursor() const
 {
     switch (kind_) {
-    case Kind::kCreate:
-        return LayoutCursorProvider::kCrossHairCursor;
+    case Kind::kMarquee:
+        return CursorSpec::kStandardPointer;
     case Kind::kMove:
         return LayoutCursorProvider::kMoveCursor;
     case Kind::kResize:
-        return CursorSpec::kSizeNWSE;
+        return LayoutView::CursorOfHandle(handle_);
     case Kind::kReferencePoint:
         return LayoutCursorProvider::kMoveCursor;
     }

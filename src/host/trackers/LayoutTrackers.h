@@ -77,10 +77,11 @@ private:
     TransformFields fields_;
 };
 
-/// The selection tool: a press selects, with Shift adds; a drag moves what is selected, or from a selected frame's
-/// lower right handle resizes it, from the reference-point marker moves the reference point, and from nothing draws a
-/// new frame. A move that reaches another layout view, or a
-/// window of another program, goes on as a drag of the frames, which the view under the release takes.
+/// The selection tool: a press selects, with Shift adds; a drag moves what is selected, from any handle of a selected
+/// frame resizes it, the opposite side or corner staying put, from the reference-point marker moves the reference
+/// point, and from nothing selects what the marquee that it draws touches. It never makes a frame. A move that reaches
+/// another layout view, or a window of another program, goes on as a drag of the frames, which the view under the
+/// release takes.
 class SelectionTracker final : public LayoutTracker {
 public:
     using LayoutTracker::LayoutTracker;
@@ -94,7 +95,7 @@ protected:
     [[nodiscard]] bool LostWhatItEdits() const override;
 
 private:
-    enum class Kind { kCreate, kMove, kResize, kReferencePoint };
+    enum class Kind { kMarquee, kMove, kResize, kReferencePoint };
     [[nodiscard]] ZqRect Result() const;
     /// What a move takes: the selection when the pressed frame is in it, else the frame alone.
     [[nodiscard]] UIDList MovedItems() const;
@@ -105,9 +106,13 @@ private:
     [[nodiscard]] bool IsBeyondHome() const;
     /// Ends the move without an edit and drags the frames on until they are dropped.
     void HandOverToDrag();
+    /// What the marquee touches becomes the selection, or with `add` joins it.
+    void SelectTouched(bool add);
 
-    Kind kind_ = Kind::kCreate;
+    Kind kind_ = Kind::kMarquee;
     UIDRef item_;
+    /// The handle that a resize pulls.
+    ZqRect::PointIndex handle_ = ZqRect::kRightBottom;
     /// Where the reference point was when its marker was pressed: a cancelled drag of the marker puts it back.
     uint32_t pressedPosition_ = 0;
     ZqPoint pressedPoint_;

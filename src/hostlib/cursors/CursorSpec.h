@@ -19,6 +19,10 @@ struct CursorSpec {
     static constexpr std::int32_t kBusyCursor = 4;
     /// The platform's north-west to south-east resize cursor.
     static constexpr std::int32_t kSizeNWSE = 32642;
+    /// The platform's other resize cursors: north-east to south-west, west to east and north to south.
+    static constexpr std::int32_t kSizeNESW = 32643;
+    static constexpr std::int32_t kSizeWE = 32644;
+    static constexpr std::int32_t kSizeNS = 32645;
     /// The snap variant of a cursor is this far above it.
     static constexpr std::int32_t kSnapOffset = 5000;
 

@@ -14,6 +14,7 @@
 #include "hostlib/widgets/control_data/IStringRowsData.h"
 #include "hostlib/widgets/control_data/ITextControlData.h"
 #include "hostlib/widgets/control_data/ITriStateControlData.h"
+#include "hostlib/widgets/panels/IControlSet.h"
 #include "hostlib/widgets/panels/IPanelMenuData.h"
 #include "hostlib/widgets/progress/IProgressBarControlData.h"
 #include "hostlib/widgets/tips/ITip.h"
@@ -28,6 +29,8 @@ inline constexpr ImplementationOf<IHostedWidgetNode> kHostedWidgetNodeImpl{"Host
 inline constexpr ImplementationOf<IWidgetParent> kWidgetParentImpl{"WidgetParent"};
 inline constexpr ImplementationOf<IPanelControlData> kPanelControlDataImpl{"PanelControlData"};
 inline constexpr ImplementationOf<IPanelMenuData> kPanelMenuDataImpl{"PanelMenuData"};
+/// The margin flag of a kit view.
+inline constexpr ImplementationOf<IKitMarginFlag> kKitMarginFlagImpl{"KitMarginFlag"};
 inline constexpr ImplementationOf<ITextControlData> kTextControlDataImpl{"TextControlData"};
 inline constexpr ImplementationOf<IBooleanControlData> kBooleanControlDataImpl{"BooleanControlData"};
 inline constexpr ImplementationOf<ITriStateControlData> kTriStateControlDataImpl{"TriStateControlData"};

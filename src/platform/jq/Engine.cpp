@@ -241,7 +241,14 @@ Variant Engine::Impl::fromScript(JSValueRef value)
     case kJSTypeObject:
         if (engine.JSValueIsObjectOfClass(ctx, value, LiveObjectClass())) {
             LiveObject* object = LiveObjectOf(ctx, value);
-            return object ? Variant(object) : Variant::null();
+            if (!object)
+                return Variant::null();
+            // The core holds the object again: this wrapper stands for it from now on, as it did for the script.
+            if (!wrappers.contains(object)) {
+                engine.JSValueProtect(ctx, value);
+                wrappers.emplace(object, const_cast<JSObjectRef>(value));
+            }
+            return Variant(object);
         }
         return Variant(MakeScriptObject(*this, js::Value(ctx, value)));
     default:

@@ -9,7 +9,8 @@
 ///   bit  5     (0x20) reachable by id only: the record has no script name and is never enumerated;
 ///   bit  6     (0x40) a declared member: reflection and for-in list it (the tables of the interface library set it);
 ///   bit  7     (0x80) an alias: a second name for an id that another record serves; enumeration lists the id once;
-///   bits 16-23 the record's categories; a named record of the interface library carries 0xFF there;
+///   bits 16-23 the record's categories: the byte that tables give beside the kind ("kind 0x41, byte 255" is
+///              0xFF0041); a named record of the interface library carries 0xFF there;
 ///   bits 24-31 unused in records.
 ///
 /// A mask given to enumerate, getIDForName, getNameForID, a factory or a literal parse uses the same categories in
@@ -46,6 +47,12 @@ inline constexpr std::uint32_t kFirstDynamicID = 0x80000000;
 [[nodiscard]] constexpr bool CategoriesMatch(std::uint32_t flags, std::uint32_t mask)
 {
     return (mask & kCategoryMask) == 0 || (flags & mask & kCategoryMask) != 0;
+}
+
+/// The flags of a record given as a kind and a byte: MemberFlags(0x41, 255) is 0xFF0041.
+[[nodiscard]] constexpr std::uint32_t MemberFlags(std::uint32_t kind, std::uint8_t byte)
+{
+    return kind | (std::uint32_t(byte) << 16);
 }
 
 [[nodiscard]] constexpr std::uint32_t KindOf(std::uint32_t flags)

@@ -357,6 +357,8 @@ void LiveObject::addComponent(LiveComponent* component)
         return;
     if (std::any_of(components_.begin(), components_.end(), [&](const auto& c) { return c.get() == component; }))
         return;
+    if (components_.capacity() == 0)
+        components_.reserve(4); // objects carry a few components: one allocation for all of them
     components_.emplace_back(component);
 }
 

@@ -203,36 +203,45 @@ bool SetProperty(JSContextRef context, JSObjectRef object, JSStringRef nameRef, 
 
 bool HasProperty(JSContextRef, JSObjectRef object, JSStringRef nameRef)
 {
-    Wrapper* wrapper = WrapperOf(object);
-    if (!wrapper || !wrapper->object)
+    // The engine cannot take an exception here: a member that fails to answer is no member.
+    try {
+        Wrapper* wrapper = WrapperOf(object);
+        if (!wrapper || !wrapper->object)
+            return false;
+        LiveObject& live = *wrapper->object;
+        const String name = TextOf(nameRef);
+        if (live.isIndexable())
+            if (const auto index = IndexOf(name))
+                return *index < live.getLength();
+        std::uint32_t id = 0;
+        return live.getIDForName(name, id) == 0;
+    } catch (const std::exception&) {
         return false;
-    LiveObject& live = *wrapper->object;
-    const String name = TextOf(nameRef);
-    if (live.isIndexable())
-        if (const auto index = IndexOf(name))
-            return *index < live.getLength();
-    std::uint32_t id = 0;
-    return live.getIDForName(name, id) == 0;
+    }
 }
 
 void GetPropertyNames(JSContextRef, JSObjectRef object, JSPropertyNameAccumulatorRef names)
 {
-    Wrapper* wrapper = WrapperOf(object);
-    if (!wrapper || !wrapper->object)
-        return;
-    LiveObject& live = *wrapper->object;
-    const auto& engine = js::Engine();
-    if (live.isIndexable()) {
-        const std::size_t length = std::min(live.getLength(), kMaximumListedIndexes);
-        for (std::size_t i = 0; i < length; ++i)
-            engine.JSPropertyNameAccumulatorAddName(names, js::String(std::to_string(i)).Get());
-    }
-    std::vector<std::uint32_t> ids;
-    live.enumerate(ids, JqCore::kSelectDeclared | JqCore::kSelectDynamic);
-    for (const std::uint32_t id : ids) {
-        String name;
-        if (live.getNameForID(id, name) == 0)
-            engine.JSPropertyNameAccumulatorAddName(names, js::String(name.view()).Get());
+    try {
+        Wrapper* wrapper = WrapperOf(object);
+        if (!wrapper || !wrapper->object)
+            return;
+        LiveObject& live = *wrapper->object;
+        const auto& engine = js::Engine();
+        if (live.isIndexable()) {
+            const std::size_t length = std::min(live.getLength(), kMaximumListedIndexes);
+            for (std::size_t i = 0; i < length; ++i)
+                engine.JSPropertyNameAccumulatorAddName(names, js::String(std::to_string(i)).Get());
+        }
+        std::vector<std::uint32_t> ids;
+        live.enumerate(ids, JqCore::kSelectDeclared | JqCore::kSelectDynamic);
+        for (const std::uint32_t id : ids) {
+            String name;
+            if (live.getNameForID(id, name) == 0)
+                engine.JSPropertyNameAccumulatorAddName(names, js::String(name.view()).Get());
+        }
+    } catch (const std::exception&) {
+        // The names listed so far stand.
     }
 }
 

@@ -2,7 +2,7 @@
 
 namespace JqCore {
 
-int Refcountable::release() const
+int Refcountable::release()
 {
     const int left = count_.fetch_sub(1, std::memory_order_acq_rel) - 1;
     if (left == 0)

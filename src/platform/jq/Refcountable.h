@@ -22,8 +22,9 @@ public:
     Refcountable& operator=(const Refcountable&) = delete;
 
     void addRef() const { atomicIncrement(count_); }
-    /// Drops one reference; answers the references left. Subclasses may act before the last goes.
-    virtual int release() const;
+    /// Drops one reference; answers the references left. Subclasses may act before the last goes, which is why
+    /// this is not const.
+    virtual int release();
     [[nodiscard]] int getRefCount() const { return count_.load(std::memory_order_relaxed); }
 
 protected:

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 using JqCore::Array;
@@ -175,6 +177,30 @@ TEST_F(EngineTest, LiveErrorsReachScriptsAndTheLastError)
     EXPECT_TRUE(engine.getLastError().isEmpty());
 }
 
+/// Fails every way a member can: its names throw, as a faulty subclass might.
+class Faulty : public LiveObject {
+public:
+    int getIDForName(const String&, std::uint32_t&, std::uint32_t*, std::uint32_t) override
+    {
+        throw std::runtime_error("broken member table");
+    }
+    void enumerate(std::vector<std::uint32_t>&, std::uint32_t) const override
+    {
+        throw std::runtime_error("broken member table");
+    }
+};
+
+TEST_F(EngineTest, AFaultyLiveObjectFailsTheScriptNotTheProgram)
+{
+    engine.setGlobal(u"faulty", Variant(RefPtr<Faulty>::make().get()));
+    // Reading finds no member; writing fails with the fault's text.
+    EXPECT_EQ(run(u"[typeof faulty.a, 'a' in faulty, Object.keys(faulty).length].join()"),
+              Variant(u"undefined,false,0"));
+    EXPECT_EQ(run(u"try { faulty.b = 1 } catch (e) { e.message }"), Variant(u"broken member table"));
+    run(u"faulty.b = 1");
+    EXPECT_EQ(code, ErrorCode::kGeneral);
+}
+
 TEST_F(EngineTest, EndsAScriptThatRunsTooLong)
 {
     engine.setTimeLimit(std::chrono::milliseconds(200));
@@ -192,6 +218,10 @@ TEST_F(EngineTest, ConstructsFactoriesUntilTheClassIsInvalidated)
     Variant result;
     EXPECT_EQ(later.evaluate(u"new Label('x').text", result), 0);
     EXPECT_EQ(result, Variant(u"x"));
+
+    // An object that only a script held between two runs is still the same object once the core holds it again.
+    EXPECT_EQ(run(u"var kept = new Label('k'); kept.text"), Variant(u"k"));
+    EXPECT_EQ(run(u"label.other = kept; label.other === kept"), Variant(true));
 
     Engine::invalidateClassAll(u"Label");
     EXPECT_EQ(run(u"typeof Label"), Variant(u"undefined"));

@@ -33,6 +33,7 @@ const JqCore::LivePropertyInfo kTable[] = {
     {"caption", kText, 0xFF00C2, "string"}, // an alias of text
     {"show", kShow, 0xFF0045, "undefined"},
     {"", kHidden, 0x21, nullptr},
+    {"newFont", FourCC("nfnt"), JqCore::MemberFlags(5, 0), "object"}, // byte 0: in no category
     {nullptr, 0, 0, nullptr},
 };
 
@@ -133,7 +134,11 @@ TEST(LiveObjectTest, EnumeratesByMask)
     EXPECT_EQ(ids(0x20FF0000), (std::vector<std::uint32_t>{kText, kSize}));
     EXPECT_EQ(ids(0x60FF0000), (std::vector<std::uint32_t>{kText, kSize, extra}));
     EXPECT_EQ(ids(0x10FF0000), (std::vector<std::uint32_t>{kShow}));
-    EXPECT_EQ(ids(0), (std::vector<std::uint32_t>{kText, kSize, kShow, extra}));
+    EXPECT_EQ(ids(0), (std::vector<std::uint32_t>{kText, kSize, kShow, FourCC("nfnt"), extra}));
+    std::uint32_t id = 0;
+    EXPECT_EQ(object->getIDForName(u"newFont", id), 0);
+    EXPECT_NE(object->getIDForName(u"newFont", id, nullptr, JqCore::kScopeInterface), 0);
+    EXPECT_EQ(object->getIDForName(u"show", id, nullptr, JqCore::kScopeInterface), 0);
 
     String name;
     EXPECT_EQ(object->getNameForID(kText, name, 0xFF0000), 0);

@@ -48,8 +48,8 @@ protected:
         };
         info.selkCallback = [this](tessary::SelkCallbackType value, const selk::seal_napi::SelkCallbackInfo& call) {
             std::string texts;
-            for (napi_value argument : call.argv)
-                texts += " " + call.context->valueToString(argument);
+            for (std::size_t index = 0; index < std::min<std::size_t>(call.argv.size(), 3); ++index)
+                texts += " " + call.context->valueToString(call.argv[index]);
             Note("info " + std::to_string(value) + " " + std::to_string(call.argc) + texts);
         };
         tessary::SetClientHostAPIObject(info);
@@ -144,6 +144,8 @@ TEST_F(HostObjectTest, WrongArgumentsAndMissingKindsThrowTypeErrorsAndReachNoHos
         {"host.text(1, new Array(1e7).fill('x'))", "TypeError: host.text takes a text as its second argument", ""},
         {"host.general.integer(0)", "TypeError: The host offers no host.general.integer", ""},
         {"host.action(99, 'boom')", "Error: the host refused", "action 99 boom"},
+        {"host.info(1, ...new Array(5e4).fill(0))", "no error", "info 1 50000 0 0 0"},
+        {"host.info(1, ...new Array(1e6).fill(0))", "RangeError: Maximum call stack size exceeded.", ""},
     };
     for (const HostCall& item : cases) {
         SCOPED_TRACE(item.script);

@@ -347,3 +347,25 @@ TEST_F(NodeApiTest, ExceptionsAreLoggedWithTheContextTheScriptAndTheLine)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NodeApiTest, ExternalsCarryTheirPointerAndAreObjectsOfTheirOwnKind)
+{
+    static int payload = 7;
+    OnScript([&] {
+        napi_value external = nullptr;
+        ASSERT_EQ(napi_create_external(env_, &payload, nullptr, nullptr, &external), napi_ok);
+        napi_valuetype type = napi_undefined;
+        ASSERT_EQ(napi_typeof(env_, external, &type), napi_ok);
+        EXPECT_EQ(type, napi_external);
+        void* data = nullptr;
+        ASSERT_EQ(napi_get_value_external(env_, external, &data), napi_ok);
+        EXPECT_EQ(data, &payload);
+        EXPECT_EQ(napi_get_value_external(env_, Eval("({})"), &data), napi_invalid_arg);
+        ASSERT_EQ(napi_typeof(env_, Eval("(function () {})"), &type), napi_ok);
+        EXPECT_EQ(type, napi_function);
+    });
+}
+
+} // namespace

@@ -356,7 +356,8 @@ void Driver::Perform(const DriverStep& step)
         }
         return MainLoop::RunFor(std::chrono::milliseconds(step.number));
     case Verb::Dump:
-        std::cout << state_.Dump() << std::endl;
+        lastDump_ = state_.Dump();
+        std::cout << lastDump_ << std::endl;
         return;
     case Verb::Expect:
         if (const auto mismatch = state_.Check(step.text, step.value))
@@ -367,6 +368,8 @@ void Driver::Perform(const DriverStep& step)
         return;
     case Verb::Await:
         return AwaitState(step);
+    case Verb::AwaitChange:
+        return AwaitChange(step);
     case Verb::ClipboardText:
         // As another program copies text: the plain text, with its formatted flavour beside it when it has one.
         windows::SetClipboardText(lumocore::ToUTF16(step.text), step.value);
@@ -444,6 +447,24 @@ void Driver::AwaitState(const DriverStep& step)
         }
         if (waited >= kLimit)
             throw StepFailure{"still " + *mismatch + " after 30 seconds"};
+        MainLoop::RunFor(kPoll);
+        waited += kPoll;
+    }
+}
+
+void Driver::AwaitChange(const DriverStep& step)
+{
+    const std::optional<std::string> before = HostState::ValueIn(lastDump_, step.text);
+    if (!before)
+        throw StepFailure{"the last state dumped has nothing at " + step.text};
+    constexpr auto kLimit = std::chrono::seconds(30);
+    constexpr auto kPoll = std::chrono::milliseconds(50);
+    auto waited = display::Clock::duration::zero();
+    while (state_.ValueAt(step.text) == before) {
+        if (quitting_)
+            return;
+        if (waited >= kLimit)
+            throw StepFailure{"still " + *before + " at " + step.text + " after 30 seconds"};
         MainLoop::RunFor(kPoll);
         waited += kPoll;
     }

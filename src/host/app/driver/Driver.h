@@ -67,6 +67,7 @@ private:
     void ReportBeeps();
     void ChooseMenuItem(const std::string& titles);
     void AwaitState(const DriverStep& step);
+    void AwaitChange(const DriverStep& step);
     /// Clicks the bar's title and each item down the path, as the user would.
     void ClickMenuItem(FrameMenuBar& frameBar, const std::string& titles);
     void PerformAction(ActionID id);
@@ -80,6 +81,8 @@ private:
     HWND mainWindow_;
     std::size_t next_ = 0;
     std::size_t started_ = 0; ///< How many steps have started, again or not.
+    /// What the last `dump` printed, for `await-change`.
+    std::string lastDump_;
     bool inStep_ = false;
     /// How many modal dialogs and popups ran when the step under way started.
     int modalDepthAtStep_ = 0;

@@ -39,6 +39,7 @@ const std::map<std::string, Verb, std::less<>> kVerbs{
     {"drop", Verb::Drop},
     {"release", Verb::Release},
     {"await", Verb::Await},
+    {"await-change", Verb::AwaitChange},
     {"key-down", Verb::KeyDown},
     {"key-up", Verb::KeyUp},
     {"export", Verb::Export},
@@ -167,6 +168,8 @@ void ReadArgument(DriverStep& step, std::string_view argument)
     case Verb::ExpectAtExit:
     case Verb::Await:
         return ReadExpectation(step, argument);
+    case Verb::AwaitChange:
+        return ReadExpectation(step, std::string(argument) + " null");
     case Verb::ClipboardText: {
         // The text in double quotes; what follows is its formatting, as another program would put it beside.
         if (!argument.starts_with('"') || argument.find('"', 1) == std::string_view::npos)

@@ -41,6 +41,8 @@ struct DriverStep {
         Press,
         Release,
         Await,
+        /// Until the value at a pointer is no longer the one that the last `dump` printed.
+        AwaitChange,
         Drop,
         KeyDown,
         KeyUp,

@@ -15,6 +15,10 @@
 #include "hostlib/dialogs/DialogWindow.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IDocumentPresentation.h"
+#include "hostlib/document/IFrameContent.h"
+#include "hostlib/document/IFrameTextStyle.h"
+#include "hostlib/document/IPageItemGeometry.h"
+#include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/document/IPresentationList.h"
 #include "hostlib/extensions/IExtensionFeatureBindings.h"
 #include "hostlib/menus/ApplicationMenus.h"
@@ -256,6 +260,71 @@ json FrontZoom()
 {
     const LayoutView* view = LayoutView::Front();
     return view && view->GetDocument() ? json(view->Viewport().GetZoom()) : json(nullptr);
+}
+
+/// The front layout view: where it shows the pasteboard (`scroll`, the pasteboard point at its top left corner) and
+/// where it lies on the screen, the thumbs of its scroll bars there (null for a bar that does not show), and its
+/// spread's items back to front, a group as one, each with its bounds in
+/// pasteboard points and on the screen
+/// (`[x, y, width, height]`), and a text frame with its text and the family and size it shows; null without a
+/// document.
+json FrontView()
+{
+    const LayoutView* view = LayoutView::Front();
+    if (!view || !view->GetDocument())
+        return nullptr;
+    const lumoui::ui::UI_RootNode* root = view->GetRootNode();
+    const auto* host = root ? lumoui::ui::UI_WindowHost::FromRoot(*root) : nullptr;
+    POINT origin{};
+    if (host)
+        ClientToScreen(host->GetWindow(), &origin);
+    const float scale = root && root->GetScale() > 0 ? root->GetScale() : 1.f;
+    const auto viewToScreen = [&](const ZqRect& local) {
+        const lumoui::PointF from =
+            view->ConvertToRoot({static_cast<float>(local.left), static_cast<float>(local.top)});
+        const lumoui::PointF to =
+            view->ConvertToRoot({static_cast<float>(local.right), static_cast<float>(local.bottom)});
+        return json{origin.x + std::lround(from.x * scale), origin.y + std::lround(from.y * scale),
+                    std::lround((to.x - from.x) * scale), std::lround((to.y - from.y) * scale)};
+    };
+    const auto onScreen = [&](const ZqRect& box) {
+        return viewToScreen(view->Viewport().PasteboardToView().Transform(box));
+    };
+    json items = json::array();
+    const UIDRef spread = view->GetSpread();
+    const InterfacePtr<IPageItemHierarchy> layers(spread);
+    for (int32_t l = 0; layers && l < layers->GetChildCount(); ++l) {
+        const InterfacePtr<IPageItemHierarchy> layer(UIDRef(spread.GetDataBase(), layers->GetChildUID(l)));
+        for (int32_t i = 0; layer && i < layer->GetChildCount(); ++i) {
+            const UIDRef item(spread.GetDataBase(), layer->GetChildUID(i));
+            const InterfacePtr<IPageItemGeometry> geometry(item);
+            if (!geometry)
+                continue;
+            const ZqRect box = geometry->GetBoundingBox();
+            json shown = {{"bounds", {box.left, box.top, box.Width(), box.Height()}}, {"screen", onScreen(box)}};
+            if (const InterfacePtr<IFrameContent> content(item); content) {
+                shown["kind"] = static_cast<int32_t>(content->GetKind());
+                shown["content"] = content->GetContent().GetUTF8String();
+            }
+            if (const InterfacePtr<IFrameTextStyle> style(item); style) {
+                shown["family"] = style->GetStyle().family;
+                shown["size"] = style->GetStyle().ShownSize();
+            }
+            items.push_back(shown);
+        }
+    }
+    const ZqPoint scroll = view->Viewport().GetScroll();
+    const auto& bounds = view->GetBounds();
+    json thumbs = json::object();
+    for (const bool vertical : {true, false}) {
+        const auto thumb = view->ScrollThumb(vertical);
+        thumbs[vertical ? "vertical" : "horizontal"] =
+            thumb ? viewToScreen(ZqRect{thumb->x, thumb->y, thumb->Right(), thumb->Bottom()}) : json(nullptr);
+    }
+    return {{"screen", viewToScreen(ZqRect{0, 0, bounds.width, bounds.height})},
+            {"thumbs", thumbs},
+            {"scroll", {scroll.x, scroll.y}},
+            {"items", items}};
 }
 
 /// The front view's reference point: whether its marker shows, its position (0 to 8 the nine points of the
@@ -520,6 +589,7 @@ json Snapshot(const std::vector<std::string>& assertions)
         {"tabTip", TabTipShown()},
         {"scale", DisplayScale()},
         {"zoom", FrontZoom()},
+        {"view", FrontView()},
         {"referencePoint", FrontReferencePoint()},
         {"services", ServicesState()},
         {"extensions", ExtensionCommands()},
@@ -550,6 +620,23 @@ std::optional<std::string> ByAction(const json& state, const std::string& pointe
 std::string HostState::Dump() const
 {
     return Snapshot(Assertions()).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+std::optional<std::string> HostState::ValueAt(const std::string& pointer) const
+{
+    return ValueIn(Dump(), pointer);
+}
+
+std::optional<std::string> HostState::ValueIn(const std::string& dumped, const std::string& pointer)
+{
+    const json state = json::parse(dumped, nullptr, false);
+    const std::optional<std::string> resolved = state.is_discarded() ? std::nullopt : ByAction(state, pointer);
+    if (!resolved)
+        return std::nullopt;
+    const json::json_pointer at(*resolved);
+    if (!state.contains(at))
+        return std::nullopt;
+    return state[at].dump();
 }
 
 std::optional<std::string> HostState::Check(const std::string& pointer, const std::string& value) const

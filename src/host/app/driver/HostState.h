@@ -20,6 +20,11 @@ public:
     /// names the menu item of that action, so that a check does not depend on how many items come before it.
     [[nodiscard]] std::optional<std::string> Check(const std::string& pointer, const std::string& value) const;
 
+    /// The JSON value at `pointer`, as `dump` would print it; none when the state has nothing there.
+    [[nodiscard]] std::optional<std::string> ValueAt(const std::string& pointer) const;
+    /// The same in a state that `dump` printed.
+    [[nodiscard]] static std::optional<std::string> ValueIn(const std::string& dumped, const std::string& pointer);
+
     [[nodiscard]] std::vector<std::string> Assertions() const;
 
 private:

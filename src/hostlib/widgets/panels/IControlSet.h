@@ -40,11 +40,13 @@ public:
     virtual void ReadWrite(IZqStream& stream) = 0;
 };
 
-/// Optional on a kit view: whether the first and last control set keep a 5-unit margin from the kit's ends.
+/// On a kit view: whether the first and last control set keep a 5-unit margin from the kit's ends. A kit has none
+/// until whoever makes it asks for them.
 class IKitMarginFlag : public IZqUnknown {
 public:
     static constexpr ZqIID kIID{1767};
 
+    virtual void SetHasMargins(bool margins) = 0;
     [[nodiscard]] virtual bool HasMargins() const = 0;
 };
 

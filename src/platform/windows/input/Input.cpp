@@ -204,9 +204,11 @@ void OnMouseButton(const display::MouseButtonChanged& event)
 void OnWheel(const display::WheelTurned& event)
 {
     State().mouse = event.position;
-    HWND target = GetFocus();
+    // The wheel scrolls what lies under the mouse, as the desktop does by default, rather than the window with the
+    // keyboard: a document's view scrolls while a field of a bar has the keyboard.
+    HWND target = MouseTarget(event.surface, event.position);
     if (!target)
-        target = MouseTarget(event.surface, event.position);
+        target = GetFocus();
     if (!target || !windows::detail::TakesInput(*Find(target)))
         return;
     const auto keys = static_cast<int>(MouseKeys(State().keys.now));

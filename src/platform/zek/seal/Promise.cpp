@@ -29,16 +29,31 @@ void Promise::invokeAllContexts()
         Deliver(holder);
 }
 
+void Promise::resolve(Resolver value)
+{
+    Store(true, std::move(value));
+}
+
+void Promise::reject(Resolver reason)
+{
+    Store(false, std::move(reason));
+}
+
 void Promise::reject()
+{
+    Store(false, {});
+}
+
+void Promise::Store(bool outcome, Resolver value)
 {
     {
         const std::lock_guard lock(mutex);
         settled = true;
-        fulfilled = false;
-        Resolver none;
-        resolver.swap(none);
+        fulfilled = outcome;
+        resolver.swap(value);
         invokeAllContexts();
     }
+    // The previous resolver, now in `value`, goes outside the lock: what it holds may settle again.
     condition.notify_all();
 }
 

@@ -43,6 +43,9 @@ public:
 
     /// Delivers the stored outcome to every context that holds the promise. Call with `mutex` held.
     void invokeAllContexts();
+    /// Settle it: under the lock store the outcome and deliver it, then notify. A later settle replaces the outcome.
+    void resolve(Resolver value);
+    void reject(Resolver reason);
     /// Settles it rejected, without a value.
     void reject();
 
@@ -56,6 +59,7 @@ private:
         std::shared_ptr<js::Deferred> deferred;
     };
 
+    void Store(bool outcome, Resolver value);
     void Deliver(const Holder& holder);
     void Forget(const js::Deferred& deferred);
     static void Settle(const std::shared_ptr<Promise>& promise, const std::shared_ptr<Context>& context,

@@ -184,11 +184,13 @@ void CControlSet::RefreshPanelMenu() const
     if (path.empty())
         return;
     auto& menus = application->menus;
+    menus.RemoveMenuItem(path, kCustomizeKitSeparatorAction);
     menus.RemoveMenuItem(path, kCustomizeKitAction);
     if (!IsCustomizable())
         return;
+    // The separator item belongs to its own action, so that the next refresh takes it out with the item.
     if (panelMenuName_ != kCustomizeKitMenu)
-        KitPanelMenu::AddSeparator(menus, path, kSeparatorItemPosition);
+        menus.AddSeparator(path, kSeparatorItemPosition, kCustomizeKitSeparatorAction);
     (void)menus.AddMenuItem(kCustomizeKitAction, path, kCustomizeItemPosition);
 }
 

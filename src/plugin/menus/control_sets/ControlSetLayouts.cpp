@@ -1,7 +1,10 @@
 #include "hostlib/object_model/Registration.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/tools/ToolMarkers.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/widgets/IWidgetParent.h"
 #include "hostlib/widgets/WidgetImplementations.h"
 #include "hostlib/widgets/control_data/ITextControlData.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"
@@ -11,6 +14,8 @@
 #include "plugin/menus/control_sets/CControlSet.h"
 #include "plugin/menus/control_sets/ControlSetWidgets.h"
 #include "plugin/menus/control_sets/RowPlan.h"
+#include "plugin/panels/api/IKit.h"
+#include "plugin/utilities/panel_utilities/api/IPalettePanelUtils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,11 +60,15 @@ std::optional<ZqReal> PaletteWidthOf(IControlView& kit)
 {
     const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss);
     const PaletteRef palette = panels ? panels->GetPaletteRefContainingPanel(&kit) : PaletteRef{};
-    // A palette that is closed has no width yet: the kit is laid out again as it opens and its panel is sized.
-    if (!palette.IsValid() || PaletteRefUtils::IsControlBar(palette) || !PaletteRefUtils::IsPaletteVisible(palette))
+    // A palette that is closed has no width yet: the kit is laid out again as it opens and its panel is sized. In a
+    // restricted session a control bar leaves its kits all the room they ask for.
+    if (!palette.IsValid() || (FromSession<IRestrictedUIMarker>() && PaletteRefUtils::IsControlBar(palette))
+        || !PaletteRefUtils::IsPaletteVisible(palette))
         return std::nullopt;
     TarnSize size{};
-    if (TarnPaletteGetSize(palette.control, &size) == kTarnNoError)
+    const TARNResult sized = PaletteRefUtils::IsControlBar(palette) ? TarnControlBarGetSize(palette.control, &size)
+                                                                    : TarnPaletteGetSize(palette.control, &size);
+    if (sized == kTarnNoError)
         return size.width;
     TarnIntRect bounds{};
     if (TarnWidgetGetGlobalBounds(palette.control, &bounds) == kTarnNoError)
@@ -76,6 +85,18 @@ void ReleaseFocusWithin(IControlView& controlSet)
     auto* focused = root ? root->GetFocusedNode() : nullptr;
     if (focused && (focused == node || node->IsAncestorOf(*focused)))
         root->SetFocusedNode(nullptr, lumoui::ui::FocusReason::kProgram);
+}
+
+/// Has the panel manager refit the palette of the panel above the kit view while that panel shows itself in one of
+/// the layouts given.
+void RefitPaletteShowing(const IZqUnknown& kit, std::initializer_list<std::int32_t> layouts)
+{
+    const InterfacePtr<IWidgetParent> parent(&kit);
+    const auto above = parent ? parent->QueryParent<IControlView>() : InterfacePtr<IControlView>{};
+    const InterfacePtr<IKit> kits(above.get());
+    const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss);
+    if (kits && panels && std::ranges::find(layouts, kits->GetActiveKit()) != layouts.end())
+        panels->FitPaletteToPanel(above.get());
 }
 
 bool IsUnnamed(IControlView& controlSet)
@@ -146,6 +167,9 @@ public:
             kit->Invalidate();
         for (IControlView* view : shown)
             view->Show(true);
+        // The palette of a panel shown as one of its bar layouts follows the kit's new width.
+        if (FromSession<IRestrictedUIMarker>())
+            RefitPaletteShowing(*this, {IKit::kVerticalWideKit, IKit::kHorizontalKit});
         UpdateSeparators();
         RecordVisibleControlSets();
     }
@@ -192,9 +216,12 @@ public:
             InitControlSet(centred);
         const ZqRect kitFrame = kit->GetFrame();
         bool placedAny = false;
-        const ZqReal y = PlaceColumn(std::move(list), centred, placedAny);
-        kit->SetFrame({0, 0, kitFrame.right, KitBottom(kitFrame, y, placedAny)}, true);
+        const ZqReal placedTo = PlaceColumn(std::move(list), centred, placedAny);
+        const ZqReal y = KitBottom(kitFrame, placedTo, placedAny);
+        WillResize(*kit, y - kitFrame.Height());
+        kit->SetFrame({0, 0, kitFrame.right, y}, true);
         UpdateSeparators();
+        DidResize();
         RecordVisibleControlSets();
     }
 
@@ -203,6 +230,10 @@ protected:
     [[nodiscard]] virtual bool IsCentred() const = 0;
     /// Where the kit ends, given where the last placed set ends and whether any was placed.
     virtual ZqReal KitBottom(const ZqRect& kitFrame, ZqReal y, bool placedAny) = 0;
+    /// Before the kit view takes its new height, `change` being the difference.
+    virtual void WillResize(IControlView&, ZqReal) { }
+    /// Once the kit view has its new height and its separators.
+    virtual void DidResize() { }
 
 private:
     /// Places the sets and answers how far down the last one ends; `centred` centres them across the kit.
@@ -264,6 +295,9 @@ protected:
         }
         return placedAny ? y : kitFrame.bottom;
     }
+
+    /// The palette of a panel shown as its wide column follows the kit's new height.
+    void DidResize() override { RefitPaletteShowing(*this, {IKit::kVerticalWideKit}); }
 };
 
 class ControlSetTabPanel final : public ColumnLayout {
@@ -275,6 +309,13 @@ protected:
 
     /// A tab panel has no customize button of its own and folds away when nothing is placed.
     ZqReal KitBottom(const ZqRect&, ZqReal y, bool placedAny) override { return placedAny ? y : 0; }
+
+    /// The tab panel grows or shrinks with its kit, and its palette with it.
+    void WillResize(IControlView& kit, ZqReal change) override
+    {
+        if (const Utils<IPalettePanelUtils> panels; panels)
+            panels->ResizePanelBy(&kit, {0, change});
+    }
 };
 
 constexpr ImplementationOf<IControlSet> kControlSetHorzImpl{67342};
@@ -287,8 +328,9 @@ REGISTER_IMPLEMENTATION(ControlSetHorz, kControlSetHorzImpl);
 REGISTER_IMPLEMENTATION(ControlSetVert, kControlSetVertImpl);
 REGISTER_IMPLEMENTATION(ControlSetTabPanel, kControlSetTabPanelImpl);
 const BossClass kControlSetRowKit{
-    kControlSetRowKitBoss, kPanelWidgetBoss, {kControlSetHorzImpl, kKeptTextControlDataImpl}};
+    kControlSetRowKitBoss, kPanelWidgetBoss, {kControlSetHorzImpl, kKeptTextControlDataImpl, kKitMarginFlagImpl}};
 const BossClass kControlSetColumnKit{
-    kControlSetColumnKitBoss, kPanelWidgetBoss, {kControlSetVertImpl, kKeptTextControlDataImpl}};
-const BossClass kControlSetTabPanelKit{
-    kControlSetTabPanelKitBoss, kPanelWidgetBoss, {kControlSetTabPanelImpl, kKeptTextControlDataImpl}};
+    kControlSetColumnKitBoss, kPanelWidgetBoss, {kControlSetVertImpl, kKeptTextControlDataImpl, kKitMarginFlagImpl}};
+const BossClass kControlSetTabPanelKit{kControlSetTabPanelKitBoss,
+                                       kPanelWidgetBoss,
+                                       {kControlSetTabPanelImpl, kKeptTextControlDataImpl, kKitMarginFlagImpl}};

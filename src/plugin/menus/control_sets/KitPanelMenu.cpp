@@ -1,13 +1,10 @@
 #include "plugin/menus/control_sets/KitPanelMenu.h"
 
-#include "hostlib/menus/MenuManager.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IWidgetParent.h"
 #include "hostlib/widgets/panels/IControlSet.h"
 #include "hostlib/widgets/panels/IPanelMenuData.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"
-
-#include <set>
 
 namespace KitPanelMenu {
 
@@ -22,14 +19,6 @@ ZqString NameFor(const IControlSet& kit)
     const InterfacePtr<IControlView> view(&kit);
     const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss);
     return panels && view ? panels->GetPanelPopupMenuName(view.get()) : ZqString{};
-}
-
-void AddSeparator(MenuManager& menus, const std::string& path, double position)
-{
-    // Keyed by the manager too: a test's menus, or another run's, start without one.
-    static std::set<std::pair<const MenuManager*, std::string>> given;
-    if (given.emplace(&menus, path).second)
-        menus.AddSeparator(path, position);
 }
 
 } // namespace KitPanelMenu

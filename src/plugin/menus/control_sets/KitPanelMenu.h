@@ -2,10 +2,7 @@
 
 #include "hostlib/base/ZqString.h"
 
-#include <string>
-
 class IControlSet;
-class MenuManager;
 
 /// The panel menu of a kit: the menu that the palette's menu button opens for the panel that the kit view is. A kit
 /// view that is its panel's own view keeps the name in the panel-menu data that every panel widget has.
@@ -14,9 +11,5 @@ namespace KitPanelMenu {
 /// Named by the panel-menu data of the view above the kit, or else by the panel manager for the kit's panel; empty
 /// when the kit's panel has no panel menu.
 [[nodiscard]] ZqString NameFor(const IControlSet& kit);
-
-/// A separator item in front of the customize item. The menu manager keeps separators without an action, so each
-/// menu gets its separator once; one at either end of a menu is never shown.
-void AddSeparator(MenuManager& menus, const std::string& path, double position);
 
 } // namespace KitPanelMenu

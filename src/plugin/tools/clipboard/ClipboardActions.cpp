@@ -31,7 +31,9 @@ constexpr Item kItems[] = {
     {kPasteWithoutFormatting, u"Paste &without Formatting", "Ctrl+Shift+V", 322},
     {kPasteInto, u"Paste I&nto", "Ctrl+Alt+V", 324},
     {kPasteInPlace, u"Paste in Pl&ace", "Ctrl+Alt+Shift+V", 326},
-    {kClear, u"C&lear", "", 330},
+    {kClear, u"C&lear", "Delete", 330},
+    // Backspace clears too, as it does on a keyboard without a Delete key.
+    {kClearToo, u"C&lear", "Backspace", 0},
     {kDuplicate, u"D&uplicate", "Ctrl+Alt+Shift+D", 340},
 };
 

@@ -30,6 +30,12 @@ std::optional<StockCursor> StockCursorOf(std::int32_t cursorID)
         return IDC_WAIT;
     case CursorSpec::kSizeNWSE:
         return IDC_SIZENWSE;
+    case CursorSpec::kSizeNESW:
+        return IDC_SIZENESW;
+    case CursorSpec::kSizeWE:
+        return IDC_SIZEWE;
+    case CursorSpec::kSizeNS:
+        return IDC_SIZENS;
     default:
         return std::nullopt;
     }

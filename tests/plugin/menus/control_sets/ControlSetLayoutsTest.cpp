@@ -1,9 +1,16 @@
 #include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/session/ISession.h"
 #include "hostlib/streams/MemoryStreams.h"
+#include "hostlib/tools/ToolMarkers.h"
 #include "hostlib/widgets/control_data/ITextControlData.h"
 #include "plugin/menus/control_sets/RowPlan.h"
+#include "plugin/panels/api/IKit.h"
+#include "plugin/utilities/panel_utilities/api/IPalettePanelUtils.h"
 #include "tests/plugin/menus/control_sets/KitFixture.h"
 #include "tests/support/ExpectedAssertions.h"
+#include "tests/support/StubPanelMgr.h"
 
 #include <gmock/gmock.h>
 
@@ -13,6 +20,62 @@ using namespace control_set_tests;
 using testing::ElementsAre;
 
 const std::vector<Child> kThreeSets{{100, 24, "A"}, {100, 24, "B"}, {100, 24, "C"}};
+
+/// What the kits asked of the panel manager and the panel utilities.
+std::vector<IControlView*> gFitted;
+std::vector<std::pair<IControlView*, ZqPoint>> gResized;
+
+class FittingPanels final : public StubPanelMgr {
+public:
+    using StubPanelMgr::StubPanelMgr;
+    void FitPaletteToPanel(IControlView* panel) override { gFitted.push_back(panel); }
+};
+
+class ResizingPanelUtils final : public CZqUnknown<IPalettePanelUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    std::uint32_t GetTabGroupPanelCount(IControlView*) override { return 0; }
+    InterfacePtr<ICommand> CreateDestroyPanelCmd(UID) override { return {}; }
+    ErrorCode DestroyPanel(UID) override { return kFailure; }
+    InterfacePtr<ICommand> CreateHidePanelCmd(UID) override { return {}; }
+    ErrorCode HidePanel(UID) override { return kFailure; }
+    InterfacePtr<IPanelControlData> QueryPanelControlData(WidgetID) override { return {}; }
+    void StepPanelDetail(WidgetID) override { }
+    ZqString GetCurrentOptionString(WidgetID) override { return {}; }
+    WidgetID FindVisibleListWidget(IPanelControlData*, std::int32_t*) override { return {}; }
+    WidgetID FindVisibleListWidgetInPanel(WidgetID, std::int32_t*) override { return {}; }
+    void ShowHideOptions(WidgetID) override { }
+    RECT& GetMaxDocumentWindowBBox(RECT& bounds) override { return bounds; }
+    void ResizePanelBy(IControlView* view, ZqPoint delta) override { gResized.emplace_back(view, delta); }
+};
+
+/// A panel shown in one of its layouts.
+class TestKits final : public CZqUnknown<IKit> {
+public:
+    using CZqUnknown::CZqUnknown;
+    std::int32_t GetActiveKit() const override { return gActiveKit; }
+    void SetActiveKit(std::int32_t) override { }
+    bool HasKit(std::int32_t kit) const override { return kit == gActiveKit; }
+    ZqRect GetKitFrame(std::int32_t) const override { return {}; }
+    bool IsKitResizable(std::int32_t) const override { return false; }
+    std::int32_t GetKitCount() const override { return 1; }
+    std::int32_t GetNthKit(std::int32_t) const override { return gActiveKit; }
+
+    static inline std::int32_t gActiveKit = 0;
+};
+
+constexpr auto kKitsPanel = IdFromName<ClassID>("ControlSetTestKitsPanel");
+const BossClass kKitsPanelClass{kKitsPanel, kPanelWidgetBoss, {Implementation<TestKits>()}};
+const BossClass kPanelsClass{kPanelMgrBoss, {Implementation<FittingPanels>()}};
+
+/// This program's session is a restricted one; the row kits' refit depends on it.
+class RestrictedSession final : public CZqUnknown<IRestrictedUIMarker> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] bool VetoesToolClass(ClassID) const override { return false; }
+};
+const AddIn kRestrictedSession{kSessionBoss, {Implementation<RestrictedSession>()}};
+const AddIn kResizingOnUtils{kUtilsBoss, {Implementation<ResizingPanelUtils>()}};
 
 TEST(RowPlanTest, PlacesWhatFitsAndHidesEveryListedSetAfterTheFirstThatDoesNot)
 {
@@ -118,6 +181,44 @@ TEST(ControlSetHorzTest, ACustomizableRowPutsItsItemsInThePanelMenuAndNoSeparato
     EXPECT_EQ(customizeItems, 1) << "laid out twice, listed once";
 }
 
+/// The panel menu as shown: the kinds of its rows, "-" for a separator, the action's number otherwise.
+std::vector<std::string> MenuRows(ApplicationMenus& menus, const std::string& path)
+{
+    std::vector<std::string> rows;
+    for (const ShownMenuItem& item : menus.menus.ShowMenu(path))
+        rows.push_back(item.kind == ShownMenuItem::Kind::kSeparator ? "-" : std::to_string(ToNumber(item.action)));
+    return rows;
+}
+
+TEST(ControlSetBaseTest, TheCustomizeItemAndItsSeparatorComeAndGoTogether)
+{
+    constexpr ActionID kOther{4711};
+    constexpr ActionID kLater{4712};
+    const struct {
+        const char* menu;
+        std::vector<std::string> customizable;
+    } cases[] = {
+        {"KitMenu", {"4711", "-", "470"}},
+        {".CustomizeKitMenu", {"4711", "470"}},
+    };
+    for (const auto& each : cases) {
+        ApplicationMenus menus;
+        for (const ActionID action : {kCustomizeKitAction, kOther, kLater})
+            menus.actions.AddAction({.id = action, .name = u"Item", .perform = [] {}});
+        (void)menus.menus.AddMenuItem(kOther, each.menu, 10);
+        KitFixture fixture(Form::kRow, {{100, 24, "A"}, {100, 24, ""}}, each.menu, true);
+        fixture.Kit().UpdateControlSets();
+        fixture.Kit().UpdateControlSets();
+        EXPECT_EQ(MenuRows(menus, each.menu), each.customizable) << each.menu << ": laid out twice, listed once";
+
+        // Another product: the kit is no longer customizable, and a later item shows no stale separator before it.
+        WLocaleSetting::SetLocale(ZqLocaleId::Of(ProductFeatureSet::kTessary, UILanguage::kEnglishUS));
+        (void)menus.menus.AddMenuItem(kLater, each.menu, 10000);
+        fixture.Kit().UpdateControlSets();
+        EXPECT_EQ(MenuRows(menus, each.menu), (std::vector<std::string>{"4711", "4712"})) << each.menu;
+    }
+}
+
 TEST(ControlSetBaseTest, OnlyTheCustomizableProductWithANamedSetAmongTwoOffersCustomizing)
 {
     EXPECT_FALSE(KitFixture(Form::kRow, kThreeSets, {}, false).Kit().IsCustomizable()) << "another product";
@@ -199,6 +300,67 @@ TEST(ControlSetBaseTest, AListReadFromAStreamIsWhatTheNextLayoutShows)
     fixture.Kit().ReadWrite(read);
     fixture.Kit().UpdateControlSets();
     EXPECT_THAT(fixture.Places(), ElementsAre(111, -1, 0));
+}
+
+TEST(ControlSetLayoutTest, AKitThatAsksForMarginsKeepsFiveUnitsAtEitherEnd)
+{
+    const struct {
+        Form form;
+        std::vector<double> places;
+        double end;
+    } cases[] = {
+        {Form::kRow, {5, 116, 227}, 332},
+        {Form::kColumn, {5, 40, 75}, 104},
+        {Form::kTabPanel, {5, 40, 75}, 104},
+    };
+    for (const auto& each : cases) {
+        KitFixture fixture(each.form, kThreeSets);
+        const InterfacePtr<IKitMarginFlag> margins(&fixture.Kit());
+        ASSERT_TRUE(margins) << "every kit view carries the flag";
+        EXPECT_FALSE(margins->HasMargins()) << "a kit has none until asked";
+        margins->SetHasMargins(true);
+        fixture.Kit().UpdateControlSets();
+        EXPECT_EQ(fixture.Places(), each.places) << int(each.form);
+        const ZqRect kit = fixture.KitView().GetFrame();
+        EXPECT_EQ(each.form == Form::kRow ? kit.Width() : kit.Height(), each.end) << int(each.form);
+    }
+}
+
+TEST(ControlSetLayoutTest, BarsAndWideColumnsRefitTheirPaletteAndATabPanelReportsItsChangeOfHeight)
+{
+    const struct {
+        Form form;
+        std::int32_t activeKit;
+        std::vector<int> list;
+        std::size_t fits;
+        std::vector<ZqReal> heightChanges;
+    } cases[] = {
+        {Form::kColumn, IKit::kVerticalWideKit, {0, 1}, 1, {}},
+        {Form::kColumn, IKit::kHorizontalKit, {0, 1}, 0, {}},
+        {Form::kRow, IKit::kVerticalWideKit, {0, 1}, 1, {}},
+        {Form::kRow, IKit::kHorizontalKit, {0, 1}, 1, {}},
+        {Form::kRow, IKit::kTabPanelKit, {0, 1}, 0, {}},
+        {Form::kTabPanel, IKit::kVerticalWideKit, {0, 1}, 0, {59 - 30}},
+        {Form::kTabPanel, IKit::kTabPanelKit, {}, 0, {-30}},
+    };
+    for (const auto& each : cases) {
+        TestKits::gActiveKit = each.activeKit;
+        gFitted.clear();
+        gResized.clear();
+        KitFixture fixture(each.form, kThreeSets, kKitsPanel);
+        fixture.Kit().SetVisibleControlSets({each.list.begin(), each.list.end()});
+        fixture.Kit().UpdateControlSets();
+        EXPECT_EQ(gFitted.size(), each.fits) << int(each.form) << " in kit " << each.activeKit;
+        for (IControlView* fitted : gFitted)
+            EXPECT_EQ(fitted, &fixture.Holder()) << "the panel above the kit";
+        std::vector<ZqReal> changes;
+        for (const auto& [view, delta] : gResized) {
+            EXPECT_EQ(view, &fixture.KitView());
+            EXPECT_EQ(delta.x, 0);
+            changes.push_back(delta.y);
+        }
+        EXPECT_EQ(changes, each.heightChanges) << int(each.form) << " in kit " << each.activeKit;
+    }
 }
 
 TEST(ControlSetColumnTest, ColumnsLeaveOutEntriesThatNameNoControlSet)

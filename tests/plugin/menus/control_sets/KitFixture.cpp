@@ -19,9 +19,11 @@ constexpr auto kColumnKit = IdFromName<ClassID>("ControlSetTestColumnKit");
 constexpr auto kTabPanelKit = IdFromName<ClassID>("ControlSetTestTabPanelKit");
 constexpr auto kMenuPanel = IdFromName<ClassID>("ControlSetTestMenuPanel");
 
-const BossClass kRowKitClass{kRowKit, kPanelWidgetBoss, {ImplementationOf<IControlSet>{67342}}};
-const BossClass kColumnKitClass{kColumnKit, kPanelWidgetBoss, {ImplementationOf<IControlSet>{67343}}};
-const BossClass kTabPanelKitClass{kTabPanelKit, kPanelWidgetBoss, {ImplementationOf<IControlSet>{91183}}};
+const BossClass kRowKitClass{kRowKit, kPanelWidgetBoss, {ImplementationOf<IControlSet>{67342}, kKitMarginFlagImpl}};
+const BossClass kColumnKitClass{
+    kColumnKit, kPanelWidgetBoss, {ImplementationOf<IControlSet>{67343}, kKitMarginFlagImpl}};
+const BossClass kTabPanelKitClass{
+    kTabPanelKit, kPanelWidgetBoss, {ImplementationOf<IControlSet>{91183}, kKitMarginFlagImpl}};
 const BossClass kMenuPanelClass{kMenuPanel, kPanelWidgetBoss, {kPanelMenuDataImpl}};
 
 ClassID KitClass(Form form)
@@ -39,7 +41,18 @@ ClassID KitClass(Form form)
 
 } // namespace
 
+KitFixture::KitFixture(Form form, std::vector<Child> children, ClassID holder)
+    : KitFixture(form, std::move(children), {}, false, holder)
+{
+}
+
 KitFixture::KitFixture(Form form, std::vector<Child> children, std::string panelMenu, bool customizable)
+    : KitFixture(form, std::move(children), std::move(panelMenu), customizable, kInvalidClass)
+{
+}
+
+KitFixture::KitFixture(Form form, std::vector<Child> children, std::string panelMenu, bool customizable,
+                       ClassID holderClass)
     : locale_(WLocaleSetting::GetLocale())
     , form_(form)
 {
@@ -54,7 +67,9 @@ KitFixture::KitFixture(Form form, std::vector<Child> children, std::string panel
     auto kitNode = MakeRef<ui::UI_Node>();
     kitNode->SetBounds({0, 0, 400, 30});
     holder->AddChild(kitNode);
-    holder_ = WidgetFactory::MakeWidget(holder, kInvalidWidgetID, panelMenu.empty() ? kPanelWidgetBoss : kMenuPanel);
+    if (holderClass == kInvalidClass)
+        holderClass = panelMenu.empty() ? kPanelWidgetBoss : kMenuPanel;
+    holder_ = WidgetFactory::MakeWidget(holder, kInvalidWidgetID, holderClass);
     if (const InterfacePtr<IPanelMenuData> menu{holder_.get()})
         menu->SetMenuName(ZqString::Literal(panelMenu));
     const auto kitView = WidgetFactory::MakeWidget(kitNode, WidgetID{4242}, KitClass(form));

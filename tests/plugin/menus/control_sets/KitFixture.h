@@ -28,6 +28,8 @@ enum class Form { kRow, kColumn, kTabPanel };
 class KitFixture {
 public:
     KitFixture(Form form, std::vector<Child> children, std::string panelMenu = {}, bool customizable = false);
+    /// The panel above the kit is of the class given.
+    KitFixture(Form form, std::vector<Child> children, ClassID holder);
     ~KitFixture();
 
     KitFixture(const KitFixture&) = delete;
@@ -35,6 +37,7 @@ public:
 
     [[nodiscard]] IControlSet& Kit() const { return *kit_; }
     [[nodiscard]] IControlView& KitView() const { return *InterfacePtr<IControlView>(kit_.get()); }
+    [[nodiscard]] IControlView& Holder() const { return *holder_; }
     /// The kit's n-th child widget, of whatever kind.
     [[nodiscard]] InterfacePtr<IControlView> ChildAt(int n) const;
     /// The left (rows) or top (columns) of each control set, -1 for one that is hidden.
@@ -47,6 +50,8 @@ public:
     lumoui::IntrusivePtr<lumoui::ui::UI_RootNode> root = lumoui::MakeRef<lumoui::ui::UI_RootNode>();
 
 private:
+    KitFixture(Form form, std::vector<Child> children, std::string panelMenu, bool customizable, ClassID holder);
+
     ZqLocaleId locale_;
     Form form_;
     InterfacePtr<IControlView> holder_;

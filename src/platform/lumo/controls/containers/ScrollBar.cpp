@@ -53,21 +53,41 @@ RectF RightScrollTrack(const RectF& bounds, float width)
     return {bounds.Right() - width - 2, bounds.y + 2, width, bounds.height - 4};
 }
 
-std::optional<float> ScrollThumbDrag::Press(const ScrollBarGeometry& geometry, const RectF& track, PointF at)
+RectF BottomScrollTrack(const RectF& bounds, float height, float corner)
 {
-    if (!geometry.IsNeeded() || !track.Inset({-2, 0, -2, 0}).Contains(at))
-        return std::nullopt;
-    const auto [start, length] = geometry.Thumb(track.height, ShortestThumb(track.width));
-    const float within = at.y - track.y - start;
-    grab_ = within >= 0 && within < length ? within : length / 2;
-    return Move(geometry, track, at.y);
+    return {bounds.x + 2, bounds.Bottom() - height - 2, bounds.width - 4 - corner, height};
 }
 
-std::optional<float> ScrollThumbDrag::Move(const ScrollBarGeometry& geometry, const RectF& track, float y) const
+namespace {
+
+bool IsVertical(const RectF& track)
+{
+    return track.height >= track.width;
+}
+
+} // namespace
+
+std::optional<float> ScrollThumbDrag::Press(const ScrollBarGeometry& geometry, const RectF& track, PointF at)
+{
+    const bool vertical = IsVertical(track);
+    const RectF reach = vertical ? track.Inset({-2, 0, -2, 0}) : track.Inset({0, -2, 0, -2});
+    if (!geometry.IsNeeded() || !reach.Contains(at))
+        return std::nullopt;
+    const float length = vertical ? track.height : track.width;
+    const auto [start, thumb] = geometry.Thumb(length, ShortestThumb(vertical ? track.width : track.height));
+    const float along = vertical ? at.y : at.x;
+    const float within = along - (vertical ? track.y : track.x) - start;
+    grab_ = within >= 0 && within < thumb ? within : thumb / 2;
+    return Move(geometry, track, along);
+}
+
+std::optional<float> ScrollThumbDrag::Move(const ScrollBarGeometry& geometry, const RectF& track, float along) const
 {
     if (!grab_)
         return std::nullopt;
-    return geometry.OffsetForThumbAt(y - track.y, *grab_, track.height, ShortestThumb(track.width));
+    if (IsVertical(track))
+        return geometry.OffsetForThumbAt(along - track.y, *grab_, track.height, ShortestThumb(track.width));
+    return geometry.OffsetForThumbAt(along - track.x, *grab_, track.width, ShortestThumb(track.height));
 }
 
 bool ScrollThumbDrag::Release()

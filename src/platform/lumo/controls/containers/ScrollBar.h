@@ -28,15 +28,21 @@ void DrawScrollBar(Scrivet& context, const RectF& track, const ScrollBarGeometry
 /// The track of a vertical bar `width` wide along the right edge of `bounds`, in from the edges.
 [[nodiscard]] RectF RightScrollTrack(const RectF& bounds, float width);
 
-/// The mouse dragging the thumb of a vertical scroll bar, from the press on its track to the release.
+/// The track of a horizontal bar `height` high along the bottom edge of `bounds`, in from the edges, leaving `corner`
+/// free at the right for a vertical bar.
+[[nodiscard]] RectF BottomScrollTrack(const RectF& bounds, float height, float corner);
+
+/// The mouse dragging the thumb of a scroll bar, from the press on its track to the release; the bar is vertical when
+/// its track is taller than wide.
 class ScrollThumbDrag {
 public:
     /// A press at `at`: when it falls on the track of a bar that has something to scroll, the drag begins and the
     /// answer is the offset to scroll to. A press on the thumb holds it where it was taken; one beside it brings the
     /// thumb's middle there.
     [[nodiscard]] std::optional<float> Press(const ScrollBarGeometry& geometry, const RectF& track, PointF at);
-    /// The offset that puts the thumb's held point at `y`, while the drag lasts.
-    [[nodiscard]] std::optional<float> Move(const ScrollBarGeometry& geometry, const RectF& track, float y) const;
+    /// The offset that puts the thumb's held point at `along` (y for a vertical bar, x for a horizontal one), while
+    /// the drag lasts.
+    [[nodiscard]] std::optional<float> Move(const ScrollBarGeometry& geometry, const RectF& track, float along) const;
     /// Ends the drag; false when there was none.
     bool Release();
 

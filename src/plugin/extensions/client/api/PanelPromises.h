@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace selk::seal_napi {
+class Promise;
+}
+
+/// The promises that host functions hand to panel scripts, and how they are settled with a text. Each settle takes
+/// the promise's lock, stores the outcome with a resolver that makes the script string in the script's context,
+/// delivers it to the contexts that hold the promise, and notifies its waiters; a later settle replaces it.
+namespace zekclient {
+
+using PanelPromise = std::shared_ptr<selk::seal_napi::Promise>;
+
+[[nodiscard]] PanelPromise MakeSharedNapiPromise();
+/// `label` names the host operation, for the runtime's messages.
+[[nodiscard]] PanelPromise MakeSharedNapiPromiseNamed(const char* label);
+
+void ResolveNapiPromiseWithString(selk::seal_napi::Promise& promise, std::string&& text);
+void SettleNapiPromiseWithString(selk::seal_napi::Promise& promise, bool fulfilled, const std::string& text);
+void SettleNapiPromiseWithMovedString(selk::seal_napi::Promise& promise, bool fulfilled, std::string&& text);
+/// With a fixed message, such as "User not signed in".
+void SettleNapiPromiseWithCString(selk::seal_napi::Promise& promise, bool fulfilled, const char* message);
+
+} // namespace zekclient
