@@ -2,6 +2,7 @@
 // the mouse chooses where the palette would go and draws the frame's docks with that place marked, and a resize of the
 // frame lays every dock and palette out again. Both are timed in milliseconds, one step at a time.
 
+#include "platform/lumo/scrivet/Image.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/theme/Theme.h"
 #include "platform/tarn/drag/DockDrag.h"
@@ -9,9 +10,6 @@
 #include "platform/tarn/view/PaletteView.h"
 
 #include <benchmark/benchmark.h>
-#include <cairo.h>
-
-#include <memory>
 
 namespace {
 
@@ -53,8 +51,6 @@ void SampleWorkspace(Tree& tree)
     tree.ResumeLayout();
 }
 
-using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
-
 void DropPlacesStep(benchmark::State& state)
 {
     Tree tree;
@@ -63,14 +59,21 @@ void DropPlacesStep(benchmark::State& state)
     tarn::DockDrag drag(tree, view, {});
     const Widget& group = *tree.FindDock(DockLocation::kRight)->children.front()->children.front();
     // Pressed on the strip, on Geometry's tab, the last.
-    const tarn::Point press{group.bounds.Right() - 60, group.bounds.top + tree.TabHeight() / 2};
+    tarn::Point press{-1, group.bounds.top + tree.TabHeight() / 2};
+    for (float x = group.bounds.left; x < group.bounds.Right(); ++x)
+        if (view.AnyTabAt({x, press.y}) == group.children.back())
+            press.x = x;
+    press.x -= 10;
     if (!drag.Press(press) || !drag.Move({press.x - 40, press.y + 40})) {
         state.SkipWithError("no tab under the mouse");
         return;
     }
-    const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(kFrame.width), int(kFrame.height)),
-                          &cairo_surface_destroy);
-    cairo_t* cairo = cairo_create(surface.get());
+    // The frame's pixels, where the docks are drawn.
+    const auto frame = lumoui::scrivet::RasterImage::Create(int(kFrame.width), int(kFrame.height));
+    if (!frame) {
+        state.SkipWithError("no pixels to draw in");
+        return;
+    }
     // Over the dock's group, then below it, then at the frame's right edge: the place shown changes each time.
     const tarn::Point over[] = {{group.bounds.left + 100, group.bounds.top + 200},
                                 {group.bounds.left + 100, group.bounds.Bottom() - 20},
@@ -79,13 +82,12 @@ void DropPlacesStep(benchmark::State& state)
     for (auto _ : state) {
         drag.Move(over[steps % 3]);
         (void)drag.TakeDamage();
-        lumoui::scrivet::Scrivet target(cairo, 1);
+        lumoui::scrivet::Scrivet target(*frame);
         view.PaintDocked(target, {0, 0});
         view.PaintDropZone(target, drag.Zone().highlight, {0, 0});
         ++steps;
     }
     drag.Cancel();
-    cairo_destroy(cairo);
 }
 
 void FrameLayoutAfterResize(benchmark::State& state)
