@@ -1,7 +1,9 @@
 # One target for each folder of src/, found without a central list.
 #
 # A folder of platform/ or libs/ is a shared library of its own. The folders of hostlib/, plugin/ and host/ are
-# gathered into one binary for each layer: libhostlib.so, Frontis.qmod and libhost.so.
+# gathered into one binary for each layer: libhostlib.so, Frontis.qmod and libhost.so. The module that the host loads,
+# plugins/Frontis.qmod, shows the loader GetPlugIn alone, so that loading it binds only what it takes from the layers
+# below; programs that use the plug-in's folders directly, as tests do, link a twin of it in lib/ that shows them all.
 
 set(FRONTIS_GATHERED_LAYERS hostlib plugin host)
 
@@ -99,6 +101,10 @@ function(frontis_link_layers)
                 add_library(${layer} SHARED)
             endif()
             target_link_libraries(${layer} PRIVATE ${target} PUBLIC ${used})
+            if(layer STREQUAL "plugin")
+                frontis_plugin_module()
+                target_link_libraries(plugin_module PRIVATE ${target} ${used})
+            endif()
         else()
             target_link_libraries(${target} PUBLIC ${used})
         endif()
@@ -108,8 +114,18 @@ function(frontis_link_layers)
     endforeach()
     file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/folder-uses.txt" CONTENT "${rules}")
 
-    if(TARGET plugin)
-        set_target_properties(plugin PROPERTIES PREFIX "" OUTPUT_NAME Frontis SUFFIX .qmod
-                                                LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/plugins")
+endfunction()
+
+# The module that the host loads, made of the plug-in's folders.
+function(frontis_plugin_module)
+    if(TARGET plugin_module)
+        return()
     endif()
+    set_target_properties(plugin PROPERTIES PREFIX "" OUTPUT_NAME Frontis SUFFIX .qmod)
+    add_library(plugin_module SHARED)
+    set(exports "${PROJECT_BINARY_DIR}/plugin-exports.map")
+    file(CONFIGURE OUTPUT "${exports}" CONTENT "{\n  global: GetPlugIn;\n  local: *;\n};\n")
+    target_link_options(plugin_module PRIVATE "LINKER:--version-script=${exports}")
+    set_target_properties(plugin_module PROPERTIES PREFIX "" OUTPUT_NAME Frontis SUFFIX .qmod LINK_DEPENDS "${exports}"
+                                                   LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/plugins")
 endfunction()

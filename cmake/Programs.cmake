@@ -10,8 +10,8 @@ function(frontis_executable name pch)
     add_executable(${name} ${arg_SOURCES})
     target_precompile_headers(${name} REUSE_FROM ${pch})
     target_link_libraries(${name} PRIVATE ${used} ${arg_LINKS})
-    if("host" IN_LIST used AND TARGET plugin)
-        add_dependencies(${name} plugin) # The host loads the module at run time.
+    if("host" IN_LIST used AND TARGET plugin_module)
+        add_dependencies(${name} plugin_module) # The host loads the module at run time.
     endif()
 endfunction()
 

@@ -10,7 +10,7 @@ build_packages=(
     libjavascriptcoregtk-4.1-dev
     libpango1.0-dev libpng-dev libsdl2-dev libx11-dev libxext-dev nlohmann-json3-dev
 )
-test_packages=(libgmock-dev libgtest-dev libssl-dev openbox x11-utils xauth xdotool xvfb zlib1g-dev)
+test_packages=(libgmock-dev libgtest-dev libssl-dev openbox poppler-utils x11-utils xauth xdotool xvfb zlib1g-dev)
 
 say() { printf '==> %s\n' "$*" >&2; }
 

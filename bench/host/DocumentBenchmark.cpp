@@ -1,5 +1,5 @@
-// What opening a document and drawing its spread costs as its frames grow from 1,000 to 10,000: the cost should grow
-// with the frames, not faster.
+// What opening a document and drawing its spread costs as its frames grow from 20 to 200 and 2,000, and from 1,000 to
+// 10,000: the cost should grow with the frames, not faster.
 
 #include "host/documents/DocumentList.h"
 #include "host/documents/DocumentModel.h"
@@ -83,7 +83,7 @@ void OpenAndDraw(benchmark::State& state)
     fs::remove(file);
 }
 
-BENCHMARK(OpenAndDraw)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenAndDraw)->Arg(20)->Arg(200)->Arg(2'000)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

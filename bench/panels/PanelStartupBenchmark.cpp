@@ -109,7 +109,7 @@ void BM_WarmStartup(benchmark::State& state)
     context.ReleaseObjects();
 }
 
-BENCHMARK(BM_WarmStartup)->Arg(20)->Arg(200)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WarmStartup)->Arg(20)->Arg(200)->Arg(2000)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

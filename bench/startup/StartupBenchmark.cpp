@@ -1,15 +1,21 @@
-// What the program costs to start and to sit idle, against the least a program can do to show a window.
+// What the program costs to start, to quit and to sit idle, against the least a program can do to show a window, and
+// how opening more documents grows.
 //
 // Start-up: the time from launching the program on a fresh profile until it says that its first frame is painted with
 // the default workspace, and its peak resident memory by then, against bare_window showing a window of the same size
-// with one line of text. Each is the median of several runs, the two taking turns. Idle: the processor time that the
-// program takes over ten seconds with a document open, once it has settled.
+// with one line of text. Start-to-quit: the time from launching the program on a fresh profile, with a script that
+// quits as the user would, until it has ended, against bare_window, whose standard input is closed at once, until it
+// has ended. Each is the median of several runs, the two taking turns. Idle: the processor time that the program takes
+// over ten seconds with a document open, once it has settled. Documents: the time that opening N copies of the
+// document given on the command line and closing them at the end takes, offscreen, beyond a start and quit with none;
+// ten times as many may take at most twelve times as long.
 //
 // Each figure is a line `NAME<TAB>MEASURED<TAB>LIMIT<TAB>WHAT`, met when MEASURED is at most LIMIT; the run ends 1 if
 // one is missed, and 2 if it cannot measure. Both draw for real, on the display that DISPLAY names: offscreen, the
 // program's time is virtual and, with no script to play, it has nothing to do.
 //
 // Usage: startup_bench --program TESSARY --reference BARE_WINDOW --document FILE [--runs N] [--idle SECONDS]
+//                      [--documents N,N...]
 
 #include <algorithm>
 #include <cerrno>
@@ -38,9 +44,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view kFirstPaint = "first frame painted, ";
 constexpr auto kPatience = std::chrono::seconds(60);
-constexpr double kTimeLimit = 2;
-constexpr double kMemoryLimit = 3;
+constexpr double kTimeLimit = 1.5;
+constexpr double kMemoryLimit = 1.6;
 constexpr double kIdleLimitPercent = 1;
+constexpr double kGrowthLimit = 12;
 
 struct Options {
     fs::path program;
@@ -48,12 +55,24 @@ struct Options {
     fs::path document;
     int runs = 7;
     int idleSeconds = 10;
+    /// Each against the one before it.
+    std::vector<int> documents{20, 200, 2000};
 };
 
 [[noreturn]] void Fail(const std::string& why)
 {
     std::cerr << "startup_bench: " << why << std::endl;
     std::exit(2);
+}
+
+std::vector<int> Counts(std::string_view text)
+{
+    std::vector<int> counts;
+    std::istringstream list{std::string(text)};
+    for (std::string count; std::getline(list, count, ',');)
+        if (const int each = std::atoi(count.c_str()); each > 0)
+            counts.push_back(each);
+    return counts;
 }
 
 Options Parse(int argc, char** argv)
@@ -74,6 +93,8 @@ Options Parse(int argc, char** argv)
             options.runs = std::max(1, std::atoi(value));
         else if (name == "--idle")
             options.idleSeconds = std::max(1, std::atoi(value));
+        else if (name == "--documents")
+            options.documents = Counts(value);
         else
             Fail("unknown option " + std::string(name));
     }
@@ -173,6 +194,34 @@ public:
         return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
     }
 
+    /// Waits for it to end by itself; the time from its launch.
+    Clock::duration AwaitEnd(Clock::duration patience = kPatience)
+    {
+        close(input_);
+        input_ = -1;
+        const auto deadline = started_ + patience;
+        int status = 0;
+        for (;;) {
+            const pid_t ended = waitpid(pid_, &status, WNOHANG);
+            if (ended == pid_)
+                break;
+            if (ended < 0 || Clock::now() > deadline)
+                Fail("it did not end in time; it said:\n" + others_);
+            // Its standard error is drained, so that it never waits to write.
+            pollfd ready{errors_, POLLIN, 0};
+            if (poll(&ready, 1, 1) > 0) {
+                char buffer[4096];
+                if (const ssize_t got = read(errors_, buffer, sizeof buffer); got > 0)
+                    others_.append(buffer, static_cast<std::size_t>(got));
+            }
+        }
+        const auto time = Clock::now() - started_;
+        ended_ = true;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            Fail("it ended with status " + std::to_string(status) + "; it said:\n" + others_);
+        return time;
+    }
+
     /// Closes its standard input, asks it to end, and waits.
     void End()
     {
@@ -246,16 +295,67 @@ Sample MeasureProgram(const Options& options, std::string& size)
     return sample;
 }
 
-Sample MeasureReference(const Options& options, const std::string& size)
+std::vector<std::string> ReferenceArguments(const Options& options, const std::string& size)
 {
     const auto by = size.find('x');
     if (by == std::string::npos)
         Fail("the program gave no frame size: '" + size + "'");
-    Child child({options.reference.string(), size.substr(0, by), size.substr(by + 1)}, {});
+    return {options.reference.string(), size.substr(0, by), size.substr(by + 1)};
+}
+
+Sample MeasureReference(const Options& options, const std::string& size)
+{
+    Child child(ReferenceArguments(options, size), {});
     const auto time = child.AwaitFirstPaint().first;
     const Sample sample{std::chrono::duration<double, std::milli>(time).count(), child.PeakResident()};
     child.End();
     return sample;
+}
+
+double Milliseconds(Clock::duration time)
+{
+    return std::chrono::duration<double, std::milli>(time).count();
+}
+
+/// A script of one step, beside the profile.
+fs::path QuitScript(const Scratch& scratch)
+{
+    const fs::path script = scratch.Path() / "quit.txt";
+    std::ofstream(script) << "quit\n";
+    return script;
+}
+
+/// From the launch of the program with a script that quits until it has ended.
+double MeasureProgramQuit(const Options& options)
+{
+    const Scratch scratch;
+    auto arguments = ProgramArguments(options, scratch.Path() / "profile");
+    arguments.push_back("--drive");
+    arguments.push_back(QuitScript(scratch).string());
+    Child child(arguments, {});
+    return Milliseconds(child.AwaitEnd());
+}
+
+/// From the launch of the bare window, its standard input closed at once, until it has ended.
+double MeasureReferenceQuit(const Options& options, const std::string& size)
+{
+    Child child(ReferenceArguments(options, size), {});
+    return Milliseconds(child.AwaitEnd());
+}
+
+/// Offscreen, from the launch with `count` copies of the document until the program has quit.
+double MeasureDocuments(const Options& options, int count)
+{
+    const Scratch scratch;
+    auto arguments = ProgramArguments(options, scratch.Path() / "profile");
+    arguments.insert(arguments.end(), {"--headless", "--drive", QuitScript(scratch).string()});
+    for (int each = 0; each < count; ++each) {
+        const fs::path copy = scratch.Path() / ("document " + std::to_string(each) + ".tysd");
+        fs::copy_file(options.document, copy);
+        arguments.push_back(copy.string());
+    }
+    Child child(arguments, {});
+    return Milliseconds(child.AwaitEnd(kPatience * (1 + count / 100)));
 }
 
 template <typename T>
@@ -294,12 +394,27 @@ double IdlePercent(const Options& options)
 
 } // namespace
 
+/// The time that the documents take beyond a start and quit with none, for each count: a median.
+std::vector<double> DocumentTimes(const Options& options)
+{
+    std::vector<double> times;
+    for (const int count : options.documents) {
+        // Many documents take long enough to measure once.
+        const int runs = count > 200 ? 1 : std::max(1, options.runs / 2);
+        std::vector<double> spent;
+        for (int run = 0; run < runs; ++run)
+            spent.push_back(MeasureDocuments(options, count) - MeasureDocuments(options, 0));
+        times.push_back(Median(spent));
+    }
+    return times;
+}
+
 int main(int argc, char** argv)
 {
     const Options options = Parse(argc, argv);
     if (const char* display = std::getenv("DISPLAY"); !display || !*display)
         Fail("it needs a display: DISPLAY names none");
-    std::vector<double> programTimes, referenceTimes;
+    std::vector<double> programTimes, referenceTimes, programQuits, referenceQuits;
     std::vector<long> programPeaks, referencePeaks;
     std::string size;
     // One start of each first, not counted: it brings the files into the page cache.
@@ -312,6 +427,8 @@ int main(int argc, char** argv)
         programPeaks.push_back(program.peakKiB);
         referenceTimes.push_back(reference.milliseconds);
         referencePeaks.push_back(reference.peakKiB);
+        programQuits.push_back(MeasureProgramQuit(options));
+        referenceQuits.push_back(MeasureReferenceQuit(options, size));
     }
     const double programTime = Median(programTimes), referenceTime = Median(referenceTimes);
     const long programPeak = Median(programPeaks), referencePeak = Median(referencePeaks);
@@ -325,11 +442,24 @@ int main(int argc, char** argv)
     char line[200];
     std::snprintf(line, sizeof line, "%.0f ms against %.0f ms, %s", programTime, referenceTime, runs.c_str());
     check("start-up time, against a bare window", programTime / referenceTime, kTimeLimit, line);
+    const double programQuit = Median(programQuits), referenceQuit = Median(referenceQuits);
+    std::snprintf(line, sizeof line, "%.0f ms against %.0f ms, %s", programQuit, referenceQuit, runs.c_str());
+    check("start-to-quit time, against a bare window", programQuit / referenceQuit, kTimeLimit, line);
     std::snprintf(line, sizeof line, "%.1f MiB against %.1f MiB, %s", programPeak / 1024.0, referencePeak / 1024.0,
                   runs.c_str());
     check("start-up peak memory, against a bare window", static_cast<double>(programPeak) / referencePeak, kMemoryLimit,
           line);
     std::snprintf(line, sizeof line, "per cent of a core over %d s with a document open", options.idleSeconds);
     check("idle processor time", IdlePercent(options), kIdleLimitPercent, line);
+    const auto documentTimes = DocumentTimes(options);
+    for (std::size_t i = 1; i < documentTimes.size(); ++i) {
+        std::snprintf(line, sizeof line, "%.0f ms against %.0f ms, offscreen, beyond a start with none",
+                      documentTimes[i], documentTimes[i - 1]);
+        const std::string name = "documents opened and closed, " + std::to_string(options.documents[i]) + " against "
+                                 + std::to_string(options.documents[i - 1]);
+        // Twelve times the time for ten times the documents, in proportion for other steps.
+        const double limit = kGrowthLimit / 10 * options.documents[i] / options.documents[i - 1];
+        check(name, documentTimes[i] / documentTimes[i - 1], limit, line);
+    }
     return missed ? 1 : 0;
 }

@@ -5,8 +5,11 @@
 #include "fuzz/support/PanelSession.h"
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/widgets/alerts/CAlert.h"
+#include "platform/windows/messages/Messages.h"
 #include "plugin/panels/api/PaletteWorkspaceXML.h"
 #include "plugin/workspaces/workspaces/api/IPaletteWorkspace.h"
+
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,9 +23,21 @@ void Require(bool condition)
         std::abort();
 }
 
-/// An empty profile folder, before the panel manager starts.
+/// Where the profile goes: in memory where the system has such a folder. Each input writes running states as the
+/// program does, made to reach the disk before they replace the old ones, and on a disk that wait would be most of
+/// the time that an input takes.
+std::filesystem::path ProfileParent()
+{
+    std::error_code error;
+    if (const std::filesystem::path memory = "/dev/shm";
+        std::filesystem::is_directory(memory, error) && access(memory.c_str(), W_OK) == 0)
+        return memory;
+    return std::filesystem::temp_directory_path();
+}
+
+/// An empty profile folder, before the panel manager starts; one for each process, so that fuzzers run side by side.
 struct Profile {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "workspace-fuzzer-profile";
+    std::filesystem::path folder = ProfileParent() / ("workspace-fuzzer-profile-" + std::to_string(getpid()));
 
     Profile()
     {
@@ -30,7 +45,24 @@ struct Profile {
         std::filesystem::create_directories(folder);
         FileUtils::SetProfileFolder(TyFile(folder));
     }
+    ~Profile()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(folder, error);
+    }
+    Profile(const Profile&) = delete;
+    Profile& operator=(const Profile&) = delete;
 };
+
+/// What the loads left to the message loop, as a window that goes once its last message is handled: the program's
+/// loop handles it between two choices of the user, and so does each input here. Left to pile up, it would make every
+/// later input slower, and every input look like a leak.
+void DispatchPendingMessages()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageW(&message);
+}
 
 struct Session {
     CAlert::Presenter alerts = CAlert::SetPresenter([](const ZqString&) { return 1; });
@@ -77,5 +109,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(name == "Start.xml" || name == "Start_CurrentWorkspace.xml");
     }
     Require(std::distance(std::filesystem::directory_iterator(session.profile.folder), {}) == 1);
+    DispatchPendingMessages();
     return 0;
 }

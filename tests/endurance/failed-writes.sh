@@ -1,7 +1,7 @@
 #!/bin/sh
 # Each file that the program replaces fails to be written in turn (TESSARY_FAIL_WRITE=N, the Nth write), as on a full
 # disk. Each time the file stays as it was, the user is told, and the next run starts on the profile and opens the
-# document. A save made while the program runs is told of in an alert; one made as the program quits (a workspace's
+# document; a failed PDF export leaves no file. A save made while the program runs is told of in an alert; one made as the program quits (a workspace's
 # running state, the session) in an alert that offers to try again or to quit anyway, which the script's Escape
 # chooses, and the session's also on standard error and in the exit status. (A running state goes when its workspace
 # is saved over it, and is written again at the end: when that fails there is none.)
@@ -39,6 +39,14 @@ grep -q '"137224":{[^}]*"text":"Help on saving documents"' out \
 # Its warning's icon stands before the message, as in every alert: a picture, so it takes room.
 grep -q '"137228":{"bounds":\[[0-9]*,[0-9]*,[1-9][0-9]*,[1-9][0-9]*\],[^}]*"visible":true' out \
     || { cat out; echo "the alert about a full disk shows no warning icon"; exit 1; }
+
+# A PDF export is written as a save is: when it fails, no PDF and no part of one is left.
+rm -rf profile && mkdir profile || exit 1
+TESSARY_FAIL_WRITE=1 "$program" --headless --profile profile --drive "$here/failed-export.drive" > out 2>&1 \
+    || { cat out; echo "the failed export did not run"; exit 1; }
+grep -q "^tessary: writing Untitled-1.pdf fails, as TESSARY_FAIL_WRITE asks$" out \
+    || { cat out; echo "the export's write was not the one that failed"; exit 1; }
+test -z "$(find . -name '*.pdf*')" || { find . -name '*.pdf*'; echo "the failed export left a file"; exit 1; }
 
 write=1
 while true; do

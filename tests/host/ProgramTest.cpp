@@ -213,11 +213,20 @@ TEST_F(ProgramTest, AFileThatCannotBeOpenedGivesAnAlertAndTheProgramGoesOn)
     }
 }
 
-TEST_F(ProgramTest, ADamagedSessionIsSetAsideAndTheProgramStartsCold)
+TEST_F(ProgramTest, ADamagedSessionIsSetAsideAndTheProgramStartsColdAndSaysSoOnScreen)
 {
     folder_.Write("profile/Session.tydb", "rubbish");
-    const Outcome outcome = Run(Headless({"--drive", Script("quit\n")}));
+    // One alert says what happened, what was reset and where the file went; the program then goes on as ever.
+    const Outcome outcome = Run(Headless({"--drive", Script("expect /windows/0/modal true\n"
+                                                            "dump\n"
+                                                            "key Enter\n"
+                                                            "expect /windows/0/modal false\n"
+                                                            "expect /modalRuns 1\n"
+                                                            "quit\n")}));
     ExpectOneLine(outcome, 0, "tessary: the session file was damaged; it is kept as .*Session.tydb.damaged .*");
+    EXPECT_THAT(outcome.out,
+                HasSubstr("started afresh: your preferences and the workspace are back to their defaults"));
+    EXPECT_THAT(outcome.out, HasSubstr("Session.tydb.damaged"));
     EXPECT_EQ(folder_.Read("profile/Session.tydb.damaged"), "rubbish");
 
     const Outcome again = Run(Headless({"--drive", Script("quit\n")}));

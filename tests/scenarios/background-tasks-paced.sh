@@ -15,7 +15,7 @@ export XDG_DOCUMENTS_DIR=$profile
 cd "$profile" || exit 1
 "$program" --headless --profile "$profile" --drive "$here/background-tasks-paced.drive" || exit 1
 head -c 5 Untitled-1.pdf | grep -q '%PDF-' || { echo "the export did not replace Untitled-1.pdf"; exit 1; }
-test ! -e .Untitled-1.pdf.part || { echo "the export left its part file"; exit 1; }
+test -z "$(find . -maxdepth 1 -name '.*Untitled-1.pdf*')" || { echo "the export left its part file"; exit 1; }
 
 # A new profile, in which the panel starts hidden. The state dump's controls give each node's bounds on the screen as
 # "ID":{"bounds":[LEFT,TOP,WIDTH,HEIGHT],...}.
@@ -32,4 +32,4 @@ set -- $panel $cancel
 test "$5" -ge "$1" && test $(($5 + $7)) -le $(($1 + $3)) && test "$6" -ge "$2" && test $(($6 + $8)) -le $(($2 + $4)) ||
     { echo "Cancel at $cancel lies outside the panel at $panel"; exit 1; }
 test "$(cat Untitled-1.pdf)" = old || { echo "the cancelled export replaced Untitled-1.pdf"; exit 1; }
-test ! -e .Untitled-1.pdf.part || { echo "the cancelled export left its part file"; exit 1; }
+test -z "$(find . -maxdepth 1 -name '.*Untitled-1.pdf*')" || { echo "the cancelled export left its part file"; exit 1; }

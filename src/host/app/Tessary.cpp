@@ -22,8 +22,11 @@
 #include "host/app/startup/StartupScale.h"
 #include "host/app/startup/Version.h"
 #include "host/tools/HostTools.h"
+#include "hostlib/base/DamagedResources.h"
+#include "hostlib/base/StringUtils.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/session/application/IApplicationDelegate.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 #include "hostlib/widgets/alerts/WriteFailureAlert.h"
 #include "platform/display/DesktopDisplay.h"
 #include "platform/display/OffscreenDisplay.h"
@@ -56,6 +59,23 @@ void ReportColdStart(const SessionDataBase& dataBase)
     if (const auto& setAside = dataBase.GetSetAsideFile())
         std::cerr << "tessary: the session file was damaged; it is kept as " << setAside->GetPath().string()
                   << " and Tessary starts afresh" << std::endl;
+}
+
+/// Once the loop runs, the user is told of what the start could not read: a session file set aside, in one alert;
+/// installed files whose texts the built-in ones replace, in another.
+void TellOfStartProblemsLater(const SessionDataBase& dataBase)
+{
+    lumocore::threads::AsyncCallFromMainThread([setAside = dataBase.GetSetAsideFile()] {
+        if (setAside)
+            CAlert::WarningAlert(StringUtils::WithParameters(ZqString::Key("$$$/Session/Damaged"),
+                                                             {ZqString::Literal(setAside->GetPath().string())}));
+        std::string files;
+        for (const TyFile& file : DamagedResources::Take())
+            files += (files.empty() ? "" : ", ") + file.GetPath().string();
+        if (!files.empty())
+            CAlert::WarningAlert(
+                StringUtils::WithParameters(ZqString::Key("$$$/Resources/Damaged"), {ZqString::Literal(files)}));
+    });
 }
 
 // Once the loop runs, so that an alert about a file that cannot be opened is answered as any other.
@@ -154,6 +174,7 @@ RunResult RunDelegate(IApplicationDelegate& delegate, HostSession& session, Docu
 
         session_usage::LogLaunch();
         session.SetApplicationState(ApplicationState::kRunning);
+        TellOfStartProblemsLater(session.DataBase());
         delegate.RunEventLoop();
         if (driver)
             driver->LoopEnded();

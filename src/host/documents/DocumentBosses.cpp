@@ -9,6 +9,7 @@
 #include "host/documents/GeneratedImageRecord.h"
 #include "host/documents/PageItemGeometry.h"
 #include "host/documents/PageItemHierarchy.h"
+#include "host/documents/PlacedPicture.h"
 #include "host/documents/SpreadContents.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/document/IDocumentRecovery.h"
@@ -27,7 +28,7 @@ const BossClass kLayer{kLayerBoss, {Implementation<PageItemHierarchy>(), kString
 const BossClass kFrame{kFrameBoss,
                        {Implementation<PageItemHierarchy>(), Implementation<FrameGeometry>(),
                         Implementation<FrameContent>(), Implementation<FrameKind>(), Implementation<FrameTextStyle>(),
-                        Implementation<GeneratedImageRecord>(),
+                        Implementation<GeneratedImageRecord>(), Implementation<PlacedPicture>(),
                         kAnsweredBy<IGeneratedImageData, IGeneratedImageRecord>}};
 const BossClass kGroup{kGroupBoss, {Implementation<PageItemHierarchy>(), Implementation<GroupGeometry>()}};
 

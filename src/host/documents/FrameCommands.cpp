@@ -1,6 +1,7 @@
 #include "host/documents/FrameCommands.h"
 
 #include "host/documents/DocumentModel.h"
+#include "host/documents/IPlacedPicture.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/Command.h"
 #include "hostlib/commands/DataInterfaces.h"
@@ -254,6 +255,18 @@ ErrorCode ResizeItem(const UIDRef& item, const ZqRect& bounds)
     const auto command = CommandOn(kResizePageItemCmdBoss, UIDList(item));
     SetData<IRectangleValue>(command, bounds);
     return CmdUtils::ProcessCommand(command);
+}
+
+UIDRef PlacePicture(const UIDRef& layer, const ZqRect& bounds, const ZqString& name, std::string bytes)
+{
+    UIDRef frame;
+    {
+        const CmdUtils::SequenceContext sequence(ZqString::Literal("Place"));
+        frame = CreateFrame(layer, bounds, IFrameContent::Kind::kPicture, name);
+        if (const InterfacePtr<IPlacedPicture> picture(frame); picture)
+            picture->SetBytes(std::move(bytes));
+    }
+    return frame;
 }
 
 ErrorCode DeleteItems(const UIDList& items)

@@ -7,6 +7,8 @@
 #include "hostlib/object_model/ErrorCode.h"
 #include "hostlib/object_model/Ids.h"
 
+#include <string>
+
 class IDataBase;
 
 inline constexpr auto kCreateFrameCmdBoss = IdFromName<ClassID>("CreateFrameCmdBoss");
@@ -28,6 +30,9 @@ UIDRef CreateFrame(const UIDRef& layer, const ZqRect& bounds, IFrameContent::Kin
 ErrorCode MoveItems(const UIDList& items, ZqPoint delta);
 ErrorCode ResizeItem(const UIDRef& item, const ZqRect& bounds);
 ErrorCode DeleteItems(const UIDList& items);
+/// A new frame that shows a placed picture, its file's name and bytes, made in one step named "Place"; an empty
+/// reference when the command failed.
+UIDRef PlacePicture(const UIDRef& layer, const ZqRect& bounds, const ZqString& name, std::string bytes);
 /// A page after the spread's last, of the same size, to its right; answers the new page's bounds, or an empty
 /// rectangle when the command failed.
 ZqRect AddPage(const UIDRef& spread);

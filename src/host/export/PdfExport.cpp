@@ -1,12 +1,18 @@
 #include "host/export/PdfExport.h"
 
 #include "host/documents/DocumentModel.h"
+#include "host/documents/IGeneratedImageRecord.h"
+#include "host/documents/IPlacedPicture.h"
+#include "host/layout/FrameText.h"
+#include "host/layout/PictureBytes.h"
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocumentIdentifier.h"
 #include "hostlib/document/IDocumentSpreads.h"
+#include "hostlib/document/IFrameTextStyle.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/ISpreadContents.h"
+#include "hostlib/streams/FileWriteStream.h"
 #include "hostlib/tasks/TaskMonitor.h"
 
 #include <cairo-pdf.h>
@@ -14,45 +20,59 @@
 
 #include <algorithm>
 #include <fstream>
-#include <random>
 #include <string>
 
 namespace PdfExport {
 
 namespace {
 
-constexpr double kTextSize = 11;
-constexpr double kInset = 4;
 /// A paced page is written in as many steps, each of which reports.
 constexpr int32_t kStepsPerPage = 10;
 /// A pace beyond this is a mistake in the file, not a wish.
 constexpr std::chrono::milliseconds kMostPace{60'000};
 
-void DrawItem(cairo_t* cairo, const ZqRect& page, const PageItem& item)
+/// The ink of text on paper, as the layout view shows it.
+constexpr double kInk[] = {0.1, 0.1, 0.12};
+
+void DrawPicture(cairo_t* cairo, const ZqRect& box, const std::string& bytes)
 {
-    const double x = item.box.left - page.left;
-    const double y = item.box.top - page.top;
-    cairo_set_source_rgb(cairo, 0.2, 0.2, 0.2);
-    cairo_set_line_width(cairo, 0.5);
-    cairo_rectangle(cairo, x, y, item.box.Width(), item.box.Height());
-    cairo_stroke(cairo);
-    if (item.text.empty())
+    cairo_surface_t* picture = DecodePicture(bytes);
+    if (!picture)
         return;
     cairo_save(cairo);
-    cairo_rectangle(cairo, x, y, item.box.Width(), item.box.Height());
+    cairo_rectangle(cairo, box.left, box.top, box.Width(), box.Height());
     cairo_clip(cairo);
-    cairo_set_font_size(cairo, kTextSize);
-    cairo_move_to(cairo, x + kInset, y + kInset + kTextSize);
-    cairo_show_text(cairo, item.text.c_str());
+    // Filled proportionally, as the layout view shows it.
+    const double scale = std::max(box.Width() / cairo_image_surface_get_width(picture),
+                                  box.Height() / cairo_image_surface_get_height(picture));
+    cairo_translate(cairo, box.left, box.top);
+    cairo_scale(cairo, scale, scale);
+    cairo_set_source_surface(cairo, picture, 0, 0);
+    cairo_paint(cairo);
     cairo_restore(cairo);
+    cairo_surface_destroy(picture);
 }
 
-/// A partial file of its own beside the target: two exports to one name, from this program or another, must not
-/// write into or rename away each other's pages.
-std::filesystem::path BesideOf(const std::filesystem::path& target)
+void DrawItem(cairo_t* cairo, const ZqRect& page, const PageItem& item)
 {
-    return target.parent_path()
-           / ("." + target.filename().string() + "." + std::to_string(std::random_device{}()) + ".part");
+    ZqRect box = item.box;
+    box.MoveRel({-page.left, -page.top});
+    if (!item.picture.empty())
+        DrawPicture(cairo, box, item.picture);
+    if (!item.text.empty())
+        FrameText::Draw(cairo, box, item.text, item.style, kInk);
+}
+
+/// The picture that a picture frame shows, placed or generated; empty for none.
+std::string PictureOf(const UIDRef& item, const IFrameContent& content)
+{
+    if (content.GetKind() != IFrameContent::Kind::kPicture)
+        return {};
+    if (const InterfacePtr<IPlacedPicture> placed(item); placed && !placed->GetBytes().empty())
+        return placed->GetBytes();
+    const InterfacePtr<IGeneratedImageRecord> generated(item);
+    const auto* picture = generated ? generated->Find(content.GetContent().GetUTF8String()) : nullptr;
+    return picture ? picture->png : std::string();
 }
 
 } // namespace
@@ -85,13 +105,15 @@ Snapshot TakeSnapshot(IDataBase& document, std::string name)
                 return;
             const ZqRect box = geometry->GetBoundingBox();
             const InterfacePtr<IFrameContent> content(item);
-            const std::string text = content && content->GetKind() == IFrameContent::Kind::kText
-                                         ? content->GetContent().Translated().GetUTF8String()
-                                         : std::string();
+            const bool isText = content && content->GetKind() == IFrameContent::Kind::kText;
+            const std::string text = isText ? content->GetContent().Translated().GetUTF8String() : std::string();
+            const InterfacePtr<IFrameTextStyle> style(item);
+            const TextStyle textStyle = isText && style ? style->GetStyle() : TextStyle{};
             // On the page it overlaps, or the spread's first.
             for (auto page = first; page < snapshot.pages.size(); ++page) {
                 if (snapshot.pages[page].bounds.Overlaps(box) || page + 1 == snapshot.pages.size()) {
-                    snapshot.pages[page].items.push_back({box, text});
+                    snapshot.pages[page].items.push_back(
+                        {box, text, textStyle, content ? PictureOf(item, *content) : ""});
                     break;
                 }
             }
@@ -103,13 +125,25 @@ Snapshot TakeSnapshot(IDataBase& document, std::string name)
 ErrorCode WritePdf(const Snapshot& snapshot, const std::filesystem::path& target, TaskProgress& progress,
                    std::chrono::milliseconds pace)
 {
-    const std::filesystem::path part = BesideOf(target);
-    const ZqRect first = snapshot.pages.empty() ? DocumentModel::kDefaultPage : snapshot.pages.front().bounds;
-    cairo_surface_t* surface = cairo_pdf_surface_create(part.c_str(), first.Width(), first.Height());
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
+    // The pages are written as any file that the program replaces is: beside the target, which they replace whole
+    // once they are all there. A cancel or a failure leaves the target as it was and no part of a file behind.
+    FileWriteStream file{TyFile(target)};
+    const auto cannotWrite = [&progress, &target] {
         progress.RaiseAlert({AlertMessage::kFailure, ZqString::Literal("Cannot write " + target.string())});
         return kExportWriteError;
+    };
+    if (!file.IsGood())
+        return cannotWrite();
+    const auto append = [](void* stream, const unsigned char* data, unsigned int length) {
+        static_cast<FileWriteStream*>(stream)->WriteBytes(
+            std::string_view(reinterpret_cast<const char*>(data), std::size_t(length)));
+        return CAIRO_STATUS_SUCCESS;
+    };
+    const ZqRect first = snapshot.pages.empty() ? DocumentModel::kDefaultPage : snapshot.pages.front().bounds;
+    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(append, &file, first.Width(), first.Height());
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return cannotWrite();
     }
     cairo_t* cairo = cairo_create(surface);
     bool cancelled = false;
@@ -135,21 +169,12 @@ ErrorCode WritePdf(const Snapshot& snapshot, const std::filesystem::path& target
     }
     cairo_destroy(cairo);
     cairo_surface_finish(surface);
-    const bool written = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    const bool drawn = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
-    std::error_code error;
-    if (cancelled || !written) {
-        std::filesystem::remove(part, error);
-        if (!written)
-            progress.RaiseAlert({AlertMessage::kFailure, ZqString::Literal("Cannot write " + target.string())});
-        return written ? kSuccess : kExportWriteError;
-    }
-    std::filesystem::rename(part, target, error);
-    if (error) {
-        std::filesystem::remove(part, error);
-        progress.RaiseAlert({AlertMessage::kFailure, ZqString::Literal("Cannot write " + target.string())});
-        return kExportWriteError;
-    }
+    if (cancelled)
+        return kSuccess; // The stream, never closed, takes its draft away.
+    if (!drawn || file.Close() != kSuccess)
+        return cannotWrite();
     return kSuccess;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostlib/base/ZqRect.h"
+#include "hostlib/document/TextStyle.h"
 #include "hostlib/tasks/TaskInfo.h"
 
 #include <chrono>
@@ -16,10 +17,15 @@ class TaskProgress;
 /// The document is read on the main thread first, so that the work touches nothing that the user may change.
 namespace PdfExport {
 
-/// What a page shows, in the page's own points.
+/// What a page shows, in the page's own points: a text frame's text in its style, as the layout view lays it out, and
+/// a picture frame's picture, filling the frame as it does there.
+/// The frames' edges are the view's, not the page's, and are left out.
 struct PageItem {
     ZqRect box;
     std::string text;
+    TextStyle style;
+    /// A picture frame's picture, placed or generated, as the bytes of a PNG or JPEG file; empty for none.
+    std::string picture;
 };
 struct Page {
     ZqRect bounds;

@@ -2,6 +2,9 @@
 
 #include "host/documents/DocumentModel.h"
 #include "host/documents/IGeneratedImageRecord.h"
+#include "host/documents/IPlacedPicture.h"
+#include "host/layout/FrameText.h"
+#include "host/layout/PictureBytes.h"
 #include "hostlib/document/IFrameContent.h"
 #include "hostlib/document/IFrameTextStyle.h"
 #include "hostlib/document/IPageItemGeometry.h"
@@ -89,7 +92,8 @@ cairo_surface_t* DecodedPictures::Decoded(const UIDRef& frame, int32_t id, const
     if (entry.surface)
         cairo_surface_destroy(entry.surface);
     entry.png = png;
-    entry.surface = SurfaceFromPng(png);
+    // A placed picture may be a JPEG as well.
+    entry.surface = id == kPlacedPictureId ? DecodePicture(png) : SurfaceFromPng(png);
     ++decodes_;
     return entry.surface;
 }
@@ -101,9 +105,12 @@ void DecodedPictures::Prune()
         const auto& key = keyed.first;
         auto& entry = keyed.second;
         const InterfacePtr<IGeneratedImageRecord> record(key.first);
-        const bool kept = record && std::ranges::any_of(record->GetPictures(), [&](const auto& picture) {
-                              return picture.id == key.second && picture.png == entry.png;
-                          });
+        const InterfacePtr<IPlacedPicture> placed(key.first);
+        const bool kept = key.second == kPlacedPictureId
+                              ? placed && placed->GetBytes() == entry.png
+                              : record && std::ranges::any_of(record->GetPictures(), [&](const auto& picture) {
+                                    return picture.id == key.second && picture.png == entry.png;
+                                });
         if (!kept && entry.surface)
             cairo_surface_destroy(entry.surface);
         return !kept;
@@ -226,10 +233,23 @@ void LayoutPainter::PaintItem(const UIDRef& item) const
         return PaintEmptyFrame(box);
     case IFrameContent::Kind::kText: {
         const InterfacePtr<IFrameTextStyle> style(item);
-        return PaintText(box, content->GetContent().GetUTF8String(), style ? style->GetStyle() : TextStyle{});
+        return PaintText(box, InterfacePtr<IPageItemGeometry>(item)->GetBoundingBox(),
+                         content->GetContent().GetUTF8String(), style ? style->GetStyle() : TextStyle{});
     }
     case IFrameContent::Kind::kPicture: {
         const std::string name = content->GetContent().GetUTF8String();
+        // A placed picture is kept in the document itself.
+        if (const InterfacePtr<IPlacedPicture> placed(item); placed && !placed->GetBytes().empty()) {
+            if (greekPictures_)
+                return PaintPicture(box, name, nullptr);
+            if (generatedPictures_)
+                return PaintPicture(
+                    box, name,
+                    generatedPictures_->Decoded(item, DecodedPictures::kPlacedPictureId, placed->GetBytes()));
+            const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+                DecodePicture(placed->GetBytes()), &cairo_surface_destroy);
+            return PaintPicture(box, name, surface.get());
+        }
         // A generated picture is kept in the document itself, under the URI that the frame names.
         const InterfacePtr<IGeneratedImageRecord> generated(item);
         const auto* picture = generated ? generated->Find(name) : nullptr;
@@ -265,7 +285,8 @@ void LayoutPainter::PaintEmptyFrame(const ZqRect& box) const
     cairo_stroke(cairo_);
 }
 
-void LayoutPainter::PaintText(const ZqRect& box, const std::string& text, const TextStyle& style) const
+void LayoutPainter::PaintText(const ZqRect& box, const ZqRect& bounds, const std::string& text,
+                              const TextStyle& style) const
 {
     if (greekText_)
         return PaintGreeked(box);
@@ -273,8 +294,19 @@ void LayoutPainter::PaintText(const ZqRect& box, const std::string& text, const 
     cairo_set_line_width(cairo_, 1);
     RectanglePath(cairo_, box);
     cairo_stroke(cairo_);
-    const double points = style.ShownSize();
-    Label(box, text, points * std::hypot(toView_.a, toView_.b), true, &style);
+    // Below a readable size text is left out: nobody could read it, and laying it out is the dearest part.
+    constexpr double kSmallestShown = 3;
+    if (style.ShownSize() * std::hypot(toView_.a, toView_.b) < kSmallestShown)
+        return;
+    // Ink on the paper; off it, on the pasteboard, the theme's text colour keeps a note readable.
+    const auto themeText = theme_.Color(ColorRole::kText);
+    const double onPasteboard[] = {themeText.red, themeText.green, themeText.blue};
+    // Laid out in the document's points and drawn through the view's matrix, so that the zoom changes only the size.
+    cairo_save(cairo_);
+    const cairo_matrix_t toView{toView_.a, toView_.b, toView_.c, toView_.d, toView_.e, toView_.f};
+    cairo_transform(cairo_, &toView);
+    FrameText::Draw(cairo_, bounds, text, style, IsOnPaper(box) ? kInk : onPasteboard);
+    cairo_restore(cairo_);
 }
 
 bool LayoutPainter::IsOnPaper(const ZqRect& viewBox) const

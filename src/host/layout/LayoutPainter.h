@@ -29,6 +29,8 @@ public:
     DecodedPictures& operator=(const DecodedPictures&) = delete;
     ~DecodedPictures() { Clear(); }
 
+    /// The id under which a frame's placed picture is kept, beside its generated ones.
+    static constexpr int32_t kPlacedPictureId = -1;
     /// The frame's variation as an image, owned here; null when its bytes are no picture.
     [[nodiscard]] cairo_surface_t* Decoded(const UIDRef& frame, int32_t id, const std::string& png);
     /// Drops each picture whose frame no longer holds those bytes for that variation: for after a change.
@@ -95,7 +97,8 @@ private:
     /// The picture file of that name in the document's folder; null when there is none to read.
     [[nodiscard]] cairo_surface_t* ReadPicture(const std::string& name) const;
     void PaintEmptyFrame(const ZqRect& box) const;
-    void PaintText(const ZqRect& box, const std::string& text, const TextStyle& style) const;
+    /// `box` on the view, `bounds` the frame's own in pasteboard points.
+    void PaintText(const ZqRect& box, const ZqRect& bounds, const std::string& text, const TextStyle& style) const;
     /// The picture, which is not taken, may be null or broken: the file's name shows then.
     void PaintPicture(const ZqRect& box, const std::string& file, cairo_surface_t* picture) const;
     void PaintGreeked(const ZqRect& box) const;

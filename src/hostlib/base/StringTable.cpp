@@ -1,5 +1,7 @@
 #include "hostlib/base/StringTable.h"
 
+#include "hostlib/base/BuiltInTexts.h"
+#include "hostlib/base/DamagedResources.h"
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/base/Resources.h"
 #include "platform/lumo/core/Unicode.h"
@@ -11,6 +13,8 @@
 namespace {
 
 constexpr std::string_view kFallbackLanguage = "enUS";
+/// No strings file comes near this; one that is larger is not a strings file, and reading it would hold the start.
+constexpr std::uintmax_t kLargestFile = 16 * 1024 * 1024;
 
 void SkipBlanks(std::string_view& line)
 {
@@ -54,6 +58,8 @@ std::optional<WideString> TakeQuoted(std::string_view& line)
     return std::nullopt;
 }
 
+constexpr std::string_view kNotAnEntry = R"(expected "key" = "text")";
+
 /// Adds the entry on a line and answers what is wrong with it, if anything.
 std::string_view AddEntry(std::string_view line, std::unordered_map<WideString, WideString>& texts)
 {
@@ -63,7 +69,7 @@ std::string_view AddEntry(std::string_view line, std::unordered_map<WideString, 
     const auto key = TakeQuoted(line);
     const auto text = key && Take(line, '=') ? TakeQuoted(line) : std::nullopt;
     if (!text || !IsAtEnd(line))
-        return R"(expected "key" = "text")";
+        return kNotAnEntry;
     if (texts.try_emplace(*key, *text).first->second != *text)
         return "the key has another text elsewhere";
     return {};
@@ -77,6 +83,17 @@ StringTable::StringTable(const TyFile& folder, ZqLocaleId locale)
     texts_ = LoadLanguage(folder, language);
     if (language != kFallbackLanguage)
         texts_.merge(LoadLanguage(folder, std::string(kFallbackLanguage)));
+    // What the installed files lack, have lost or say wrongly, the texts built in say.
+    Texts builtIn;
+    for (const BuiltInText& file : BuiltInTexts()) {
+        std::string_view text = file.text;
+        while (!text.empty()) {
+            const std::size_t end = std::min(text.find('\n'), text.size());
+            (void)AddEntry(text.substr(0, end), builtIn);
+            text.remove_prefix(std::min(end + 1, text.size()));
+        }
+    }
+    texts_.merge(builtIn);
 }
 
 const StringTable& StringTable::Of(ZqLocaleId locale)
@@ -106,10 +123,22 @@ StringTable::Texts StringTable::LoadLanguage(const TyFile& folder, const std::st
 
 void StringTable::LoadFile(const std::filesystem::path& file, Texts& texts)
 {
+    std::error_code error;
+    if (const std::uintmax_t size = std::filesystem::file_size(file, error); !error && size > kLargestFile) {
+        problems_.push_back(file.string() + ": larger than 16 MB, not read");
+        DamagedResources::Note(TyFile(file));
+        return;
+    }
     std::ifstream stream(file);
     std::string line;
+    bool damaged = false;
     for (int number = 1; std::getline(stream, line); ++number) {
-        if (const std::string_view problem = AddEntry(line, texts); !problem.empty())
+        if (const std::string_view problem = AddEntry(line, texts); !problem.empty()) {
             problems_.push_back(file.string() + ':' + std::to_string(number) + ": " + std::string(problem));
+            // A key given two texts is the makers' slip, and one of them serves; a line that is no entry is damage.
+            damaged = damaged || problem == kNotAnEntry;
+        }
     }
+    if (damaged)
+        DamagedResources::Note(TyFile(file));
 }

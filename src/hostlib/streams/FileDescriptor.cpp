@@ -1,6 +1,7 @@
 #include "hostlib/streams/FileDescriptor.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -40,6 +41,11 @@ bool FileDescriptor::WriteAll(std::string_view bytes)
 bool FileDescriptor::Flush()
 {
     return fsync(descriptor_) == 0;
+}
+
+bool FileDescriptor::TryLock()
+{
+    return IsOpen() && flock(descriptor_, LOCK_EX | LOCK_NB) == 0;
 }
 
 bool FileDescriptor::Close()

@@ -17,6 +17,8 @@ public:
     bool ReadAll(std::string& bytes);
     bool WriteAll(std::string_view bytes);
     bool Flush();
+    /// Takes the file's advisory lock, held until it is closed; false at once when another open file holds it.
+    bool TryLock();
     bool Close();
 
     [[nodiscard]] bool IsOpen() const { return descriptor_ >= 0; }

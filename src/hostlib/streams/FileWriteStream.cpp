@@ -78,9 +78,12 @@ void RemoveStaleDrafts(const fs::path& target)
         if (IsDraftOf(entry->path().filename().string(), name) && entry->is_regular_file(error))
             stale.push_back(entry->path());
     const std::lock_guard lock(gDraftsMutex);
-    for (const fs::path& draft : stale)
-        if (!gDraftsOpen.contains(draft))
+    for (const fs::path& draft : stale) {
+        // A draft that another program writes now is locked by it: only a draft that nobody holds is a leftover.
+        FileDescriptor held;
+        if (!gDraftsOpen.contains(draft) && held.Open(draft, O_RDONLY) && held.TryLock())
             fs::remove(draft, error);
+    }
 }
 
 } // namespace
@@ -117,6 +120,7 @@ bool FileWriteStream::OpenDraft()
     const std::lock_guard lock(gDraftsMutex);
     if (!draft_.Open(path, O_WRONLY | O_CREAT | O_EXCL))
         return false;
+    (void)draft_.TryLock(); // Where the file system has no locks, a draft is only known by its name.
     draftPath_ = path;
     gDraftsOpen.insert(path);
     return true;
@@ -126,10 +130,12 @@ bool FileWriteStream::Commit()
 {
     if (FailsAsAsked(target_))
         return false;
-    if (!draft_.WriteAll(GetBytes()) || !draft_.Flush() || !draft_.Close())
+    // Renamed while still open, and so still locked: no other program takes it for a leftover meanwhile.
+    if (!draft_.WriteAll(GetBytes()) || !draft_.Flush())
         return false;
     if (rename(draftPath_.c_str(), target_.c_str()) != 0)
         return false;
+    (void)draft_.Close();
     Forget(std::exchange(draftPath_, {}));
 
     // The new name must reach the disk too. Not every file system can flush a folder, and the file is whole anyway.

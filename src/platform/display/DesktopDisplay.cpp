@@ -49,12 +49,14 @@ void Tolerating(::Display* x11, Calls&& calls)
 
 } // namespace
 
-DesktopDisplay::DesktopDisplay(SdlWindow hiddenWindow, double scale)
+DesktopDisplay::DesktopDisplay(SdlWindow hiddenWindow, bool inputMethodHeldBack, double scale)
     : Display(scale)
     , hiddenWindow_(std::move(hiddenWindow))
     , x11_(X11DisplayOf(hiddenWindow_.get()))
+    , inputMethod_(std::make_unique<InputMethod>(x11_, inputMethodHeldBack))
 {
     SDL_StartTextInput();
+    SDL_AddEventWatch(&WatchEvent, this);
     context_.x11 = x11_;
     context_.managed = WindowManagerRuns(x11_);
     // A press keeps the X server's own grab on the window pressed: SDL would move it to the window that has the
@@ -69,7 +71,9 @@ DesktopDisplay::DesktopDisplay(SdlWindow hiddenWindow, double scale)
 
 DesktopDisplay::~DesktopDisplay()
 {
+    SDL_DelEventWatch(&WatchEvent, this);
     RemoveAllSurfaces();
+    inputMethod_.reset();
     cursors_.clear();
     imageCursor_.reset();
     hiddenWindow_.reset();
@@ -90,6 +94,7 @@ void DesktopDisplay::ReadDevices()
     SDL_Event event;
     while (SDL_PollEvent(&event))
         Translate(event);
+    InjectPendingText();
     if (context_.restack)
         StackPopups();
 }
@@ -161,6 +166,16 @@ void DesktopDisplay::TranslateX11(const XEvent& event)
     case ButtonRelease:
         TranslateButtonUp(event.xbutton);
         break;
+    case KeyPress:
+        TakeKeyPress(event.xkey);
+        break;
+    case FocusIn:
+    case FocusOut:
+        inputMethod_->OnFocus(event.xfocus.window, event.type == FocusIn);
+        break;
+    case DestroyNotify:
+        inputMethod_->Forget(event.xdestroywindow.window);
+        break;
     case PropertyNotify:
         if (auto* surface = SurfaceOfX11Window(event.xproperty.window)) {
             if (event.xproperty.atom == frameExtents_) {
@@ -200,8 +215,9 @@ std::optional<double> DesktopScale(::Display* display)
     return std::round(value / 96 * 4) / 4;
 }
 
-/// A window that is never shown: it gives the X connection before any surface exists.
-SdlWindow OpenDesktop()
+/// A window that is never shown: it gives the X connection before any surface exists. Whether SDL was kept from
+/// opening an input method goes with it.
+std::pair<SdlWindow, bool> OpenDesktop()
 {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     // Pixels go straight to the window: a GL framebuffer would make SDL replace the window behind our back.
@@ -211,7 +227,10 @@ SdlWindow OpenDesktop()
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    int started = 0;
+    const bool heldBack =
+        detail::InputMethod::HoldBackWhile([&] { started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); });
+    if (started != 0) {
         const char* display = std::getenv("DISPLAY");
         throw std::runtime_error(display && *display
                                      ? std::string("Cannot open the desktop ") + display + ": " + SDL_GetError()
@@ -224,16 +243,16 @@ SdlWindow OpenDesktop()
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::runtime_error("Cannot open the desktop: " + error);
     }
-    return hiddenWindow;
+    return {std::move(hiddenWindow), heldBack};
 }
 
 } // namespace
 
 std::unique_ptr<Display> OpenDesktopDisplay(std::optional<double> scale)
 {
-    auto hiddenWindow = OpenDesktop();
+    auto [hiddenWindow, inputMethodHeldBack] = OpenDesktop();
     const auto desktopScale = DesktopScale(X11DisplayOf(hiddenWindow.get()));
-    return std::make_unique<detail::DesktopDisplay>(std::move(hiddenWindow),
+    return std::make_unique<detail::DesktopDisplay>(std::move(hiddenWindow), inputMethodHeldBack,
                                                     scale.value_or(desktopScale.value_or(1.0)));
 }
 

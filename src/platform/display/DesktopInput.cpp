@@ -122,9 +122,10 @@ void DesktopDisplay::Translate(const SDL_Event& event)
         TranslateKey(event.key);
         break;
     case SDL_TEXTINPUT:
-        // Text that no key event carried, as from an input method.
-        Inject(KeyChanged{Key::Text, true, lumocore::ToUTF16(event.text.text)});
-        Inject(KeyChanged{Key::Text, false, {}});
+        // Text that no key event carried, as from an input method. Once the display's own input method types, SDL's
+        // text, which it looks up without one, only repeats it.
+        if (!inputMethod_->TypesText())
+            InjectText(lumocore::ToUTF16(event.text.text));
         break;
     case SDL_WINDOWEVENT:
         TranslateWindowEvent(event.window);
@@ -200,14 +201,67 @@ void DesktopDisplay::TranslateKey(const SDL_KeyboardEvent& key)
     if (!mapped)
         return;
     std::u16string text;
+    if (key.type == SDL_KEYDOWN && typed_) {
+        text = std::move(*typed_);
+        typed_.reset();
+    }
     // SDL reports the text that a key types right behind the key.
     SDL_Event typed;
     if (key.type == SDL_KEYDOWN && SDL_PeepEvents(&typed, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1
         && typed.type == SDL_TEXTINPUT) {
         SDL_PeepEvents(&typed, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
-        text = lumocore::ToUTF16(typed.text.text);
+        if (!inputMethod_->TypesText())
+            text = lumocore::ToUTF16(typed.text.text);
     }
     Inject(KeyChanged{*mapped, key.type == SDL_KEYDOWN, std::move(text)});
+}
+
+int DesktopDisplay::WatchEvent(void* display, SDL_Event* event)
+{
+    // Looked up as SDL dispatches the press, before it takes the events after it: a program that types through a key
+    // of its own (as xdotool does) maps the key only for as long as it presses it.
+    if (event->type == SDL_SYSWMEVENT && event->syswm.msg && event->syswm.msg->subsystem == SDL_SYSWM_X11
+        && event->syswm.msg->msg.x11.event.type == KeyPress) {
+        auto& self = *static_cast<DesktopDisplay*>(display);
+        XKeyEvent press = event->syswm.msg->msg.x11.event.xkey;
+        self.lookedUp_.push_back({press.serial, press.keycode, self.inputMethod_->TextOf(press)});
+    }
+    return 1;
+}
+
+void DesktopDisplay::TakeKeyPress(const XKeyEvent& press)
+{
+    // A press that SDL reported no key for leaves its text behind.
+    InjectPendingText();
+    while (!lookedUp_.empty() && lookedUp_.front().serial != press.serial)
+        lookedUp_.pop_front();
+    if (lookedUp_.empty())
+        return;
+    auto text = std::move(lookedUp_.front().text);
+    const auto keycode = lookedUp_.front().keycode;
+    lookedUp_.pop_front();
+    if (!text)
+        return;
+    // A composed sequence ends in a press of no key, which SDL does not report.
+    if (keycode == 0)
+        return InjectText(lumocore::ToUTF16(*text));
+    typed_ = lumocore::ToUTF16(*text);
+}
+
+void DesktopDisplay::InjectText(std::u16string text)
+{
+    if (text.empty())
+        return;
+    Inject(KeyChanged{Key::Text, true, std::move(text)});
+    Inject(KeyChanged{Key::Text, false, {}});
+}
+
+void DesktopDisplay::InjectPendingText()
+{
+    if (!typed_)
+        return;
+    InjectText(std::move(*typed_));
+    typed_.reset();
 }
 
 void DesktopDisplay::TranslateWindowEvent(const SDL_WindowEvent& window)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cairo.h>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -45,6 +46,20 @@ constexpr unsigned long kMotifFunctions = 1, kMotifDecorations = 2;
 constexpr unsigned long kMotifResize = 2, kMotifMove = 4, kMotifMinimize = 8, kMotifMaximize = 16, kMotifClose = 32;
 constexpr unsigned long kDecorBorder = 2, kDecorResizeHandle = 4, kDecorTitle = 8, kDecorMenu = 16, kDecorMinimize = 32,
                         kDecorMaximize = 64;
+
+/// A row of Cairo's pixels, with full alpha. Apart, the two rows let the compiler copy many pixels at a time.
+void OpaqueRow(const std::uint32_t* __restrict from, std::uint32_t* __restrict to, int count)
+{
+    for (int x = 0; x < count; ++x)
+        to[x] = from[x] | 0xFF000000;
+}
+
+/// A row of Cairo's pixels in a window's layout of its own.
+void MapRow(const SDL_PixelFormat& format, const std::uint32_t* from, std::uint32_t* to, int count)
+{
+    for (int x = 0; x < count; ++x)
+        to[x] = SDL_MapRGB(&format, (from[x] >> 16) & 0xFF, (from[x] >> 8) & 0xFF, from[x] & 0xFF);
+}
 
 } // namespace
 
@@ -401,26 +416,33 @@ void DesktopSurface::Upload(const Region& damage)
     const auto stride = cairo_image_surface_get_stride(source);
     auto visible = damage;
     visible &= Rect{0, 0, std::min(target->w, Pixels().Width()), std::min(target->h, Pixels().Height())};
-    // X servers mostly take Cairo's layout as it is.
-    const bool direct =
-        target->format->format == SDL_PIXELFORMAT_RGB888 || target->format->format == SDL_PIXELFORMAT_ARGB8888;
+    // X servers mostly take Cairo's layout as it is. A window without an alpha channel ignores the top byte, so
+    // its rows go across as they stand; one with alpha is shown opaque.
+    const auto format = target->format->format;
+    const bool direct = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+    const bool opaque = format == SDL_PIXELFORMAT_ARGB8888;
+    auto* const targetPixels = static_cast<std::uint8_t*>(target->pixels);
     std::vector<SDL_Rect> rects;
     SDL_LockSurface(target);
     for (const auto& rect : visible.Rects()) {
-        for (int y = rect.y; y < rect.Bottom(); ++y) {
-            const auto* from = reinterpret_cast<const std::uint32_t*>(pixels + std::ptrdiff_t{y} * stride) + rect.x;
-            auto* to = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels)
-                                                        + std::ptrdiff_t{y} * target->pitch)
-                       + rect.x;
-            if (direct) {
-                for (int x = 0; x < rect.width; ++x)
-                    to[x] = from[x] | 0xFF000000;
-                continue;
-            }
-            for (int x = 0; x < rect.width; ++x)
-                to[x] = SDL_MapRGB(target->format, (from[x] >> 16) & 0xFF, (from[x] >> 8) & 0xFF, from[x] & 0xFF);
-        }
         rects.push_back({rect.x, rect.y, rect.width, rect.height});
+        const auto rowBytes = static_cast<std::size_t>(rect.width) * sizeof(std::uint32_t);
+        const auto* from = pixels + std::ptrdiff_t{rect.y} * stride + std::ptrdiff_t{rect.x} * 4;
+        auto* to = targetPixels + std::ptrdiff_t{rect.y} * target->pitch + std::ptrdiff_t{rect.x} * 4;
+        if (direct && !opaque && stride == target->pitch && rowBytes == static_cast<std::size_t>(stride)) {
+            std::memcpy(to, from, rowBytes * static_cast<std::size_t>(rect.height));
+            continue;
+        }
+        for (int y = 0; y < rect.height; ++y, from += stride, to += target->pitch) {
+            if (!direct)
+                MapRow(*target->format, reinterpret_cast<const std::uint32_t*>(from),
+                       reinterpret_cast<std::uint32_t*>(to), rect.width);
+            else if (opaque)
+                OpaqueRow(reinterpret_cast<const std::uint32_t*>(from), reinterpret_cast<std::uint32_t*>(to),
+                          rect.width);
+            else
+                std::memcpy(to, from, rowBytes);
+        }
     }
     SDL_UnlockSurface(target);
     if (!rects.empty())

@@ -1,11 +1,13 @@
 #include "hostlib/base/ZqString.h"
 
+#include "hostlib/base/DamagedResources.h"
 #include "hostlib/base/StringTable.h"
 #include "hostlib/base/StringUtils.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsEmpty;
@@ -90,4 +92,37 @@ TEST(StringTable, GathersAllOwnersFallsBackToEnglishAndSkipsBadLines)
 TEST(StringTable, TheShippedTablesAreSound)
 {
     EXPECT_THAT(StringTable::Of({}).Problems(), IsEmpty());
+}
+
+TEST(StringTable, WhatTheInstalledFilesLackOrLoseTheBuiltInTextsSay)
+{
+    (void)DamagedResources::Take();
+    const TempFolder folder;
+    // The workspaces' file emptied, another that says one text its own way and has a damaged line.
+    folder.Write("workspaces/Workspaces.enUS.strings", "");
+    const auto damaged =
+        folder.Write("host_app/App.enUS.strings", "\"PW_StartupWorkspaceFileName\" = \"Start\"\n\"PW\n");
+
+    const StringTable table(TyFile(folder.Path()), {});
+    EXPECT_THAT(table.Find(u"PW_WorkspaceDirectoryName"), Pointee(WideString(u"Workspaces")));
+    EXPECT_THAT(table.Find(u"PW_CurrentWorkspaceSuffix"), Pointee(WideString(u"_CurrentWorkspace")));
+    EXPECT_THAT(table.Find(u"PW_StartupWorkspaceFileName"), Pointee(WideString(u"Start"))) << "installed texts win";
+    EXPECT_EQ(table.Find(u"no such key"), nullptr);
+    // The damaged file is told of, once; an empty one is no damage.
+    EXPECT_THAT(DamagedResources::Take(), ElementsAre(TyFile(damaged)));
+}
+
+TEST(StringTable, AFileLargerThan16MBIsRefusedAndTheBuiltInTextsServe)
+{
+    (void)DamagedResources::Take();
+    const TempFolder folder;
+    std::string huge;
+    while (huge.size() <= 16 * 1024 * 1024)
+        huge += "\"PW_WorkspaceDirectoryName\" = \"Huge\"\n";
+    const auto file = folder.Write("workspaces/Workspaces.enUS.strings", huge);
+
+    const StringTable table(TyFile(folder.Path()), {});
+    EXPECT_THAT(table.Find(u"PW_WorkspaceDirectoryName"), Pointee(WideString(u"Workspaces")));
+    EXPECT_THAT(table.Problems(), ElementsAre(EndsWith(": larger than 16 MB, not read")));
+    EXPECT_THAT(DamagedResources::Take(), ElementsAre(TyFile(file)));
 }

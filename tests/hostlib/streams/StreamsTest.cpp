@@ -1,9 +1,12 @@
 #include "hostlib/base/FileUtils.h"
+#include "hostlib/streams/FileDescriptor.h"
 #include "hostlib/streams/FileWriteStream.h"
 #include "hostlib/streams/StreamUtil.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
 
 #include <sys/resource.h>
 
@@ -125,6 +128,23 @@ TEST(FileStreams, WritingAFileRemovesOnlyItsOwnStaleDrafts)
     // The draft of the stream still open is nobody's leftover: it is written and closed as ever.
     EXPECT_EQ(open.Close(), kSuccess);
     EXPECT_EQ(folder.Read("Session.tydb"), "first");
+}
+
+TEST(FileStreams, ADraftThatAnotherProgramWritesNowIsNoLeftover)
+{
+    const TempFolder folder;
+    const TyFile file(folder.Write("Flyer.pdf", "old"));
+    // Another program, exporting to the same name, holds its draft open and locked as it writes; one stopped has
+    // left an unlocked one.
+    FileDescriptor other;
+    ASSERT_TRUE(other.Open(folder.Write(".draft-41.Flyer.pdf", "theirs"), O_RDWR));
+    ASSERT_TRUE(other.TryLock());
+    folder.Write(".draft-42.Flyer.pdf", "stale");
+
+    EXPECT_EQ(StreamUtil::WriteFile(file, "ours"), kSuccess);
+    EXPECT_EQ(folder.Read("Flyer.pdf"), "ours");
+    EXPECT_EQ(folder.Read(".draft-41.Flyer.pdf"), "theirs");
+    EXPECT_FALSE(fs::exists(folder / ".draft-42.Flyer.pdf"));
 }
 
 TEST(FileStreams, AFileWhoseNameIsAsLongAsTheFolderAllowsIsWrittenAndReplaced)

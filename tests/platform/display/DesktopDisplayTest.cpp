@@ -56,6 +56,29 @@ bool RunCommand(const std::string& command)
     return std::system(command.c_str()) == 0;
 }
 
+/// Gives keys that type nothing on the server the symbols, one for each, as a keyboard layout with them would.
+bool AddKeys(std::initializer_list<KeySym> symbols)
+{
+    Display* x11 = XOpenDisplay(nullptr);
+    if (!x11)
+        return false;
+    int first = 0, last = 0, perKey = 0;
+    XDisplayKeycodes(x11, &first, &last);
+    KeySym* map = XGetKeyboardMapping(x11, static_cast<KeyCode>(first), last - first + 1, &perKey);
+    auto symbol = symbols.begin();
+    for (int code = first; code <= last && symbol != symbols.end(); ++code) {
+        const KeySym* row = map + static_cast<std::ptrdiff_t>(code - first) * perKey;
+        if (std::all_of(row, row + perKey, [](KeySym each) { return each == NoSymbol; })) {
+            KeySym mapped = *symbol++;
+            XChangeKeyboardMapping(x11, code, 1, &mapped, 1);
+        }
+    }
+    XFree(map);
+    XSync(x11, False);
+    XCloseDisplay(x11);
+    return symbol == symbols.end();
+}
+
 } // namespace
 
 TEST(DesktopDisplay, WithoutADesktopSaysSoInOneLine)
@@ -159,6 +182,60 @@ TEST(DesktopDisplay, AWindowUnderXvfbTakesAClickFromXdotool)
                               u"e");
     EXPECT_EQ(display->ClipboardText(), u"Gr\xFC\xDF"
                                         u"e");
+}
+
+TEST(DesktopDisplay, KeysTypeThroughTheDesktopsInputMethodOnceTheFirstIsPressed)
+{
+    if (!Xvfb::CanTakeInput())
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    // The compose table of the user's locale, which the input method reads.
+    const char* const previous = std::getenv("LC_ALL");
+    const std::string locale = previous ? previous : "";
+    setenv("LC_ALL", "C.UTF-8", 1);
+    const Xvfb server(1024, 768);
+    const auto display = display::OpenDesktopDisplay(1.0);
+    auto& surface = display->AddSurface(kWindow, {});
+    SurfaceProperties properties;
+    properties.bounds = {100, 120, 300, 200};
+    properties.title = u"Typing test";
+    properties.visible = true;
+    surface.SetProperties(properties);
+    Paint(surface, {0, 0, 300, 200}, 0, 0, 1, true);
+    display->Present();
+    ASSERT_TRUE(RunCommand("xdotool mousemove --sync 250 220 click 1"));
+    // Keys that the layout has, as xdotool would otherwise map a key to each for just as long as it presses it.
+    ASSERT_TRUE(AddKeys({XK_EuroSign, XK_Cyrillic_zhe, XK_dead_acute, XK_dead_diaeresis}));
+
+    // Each a key as xdotool presses it, and what the display says it typed; a composed sequence types once it ends.
+    const struct {
+        const char* keys;
+        std::u16string text;
+    } cases[] = {
+        {"shift+b", u"B"},
+        {"ctrl+b", u""},
+        // Not in Latin-1.
+        {"EuroSign", u"\u20AC"},
+        {"Cyrillic_zhe", u"\u0436"},
+        {"dead_acute e", u"\u00E9"},
+        {"dead_diaeresis shift+u", u"\u00DC"},
+    };
+    for (const auto& each : cases) {
+        ASSERT_TRUE(RunCommand(std::string("xdotool key --clearmodifiers ") + each.keys + " F5")) << each.keys;
+        std::u16string typed;
+        // F5 types nothing, and ends what the keys before it typed.
+        const auto end = WaitFor(*display, [&typed](const Event& event) {
+            const auto* key = std::get_if<KeyChanged>(&event);
+            if (key && key->down)
+                typed += key->text;
+            return key && key->down && key->key == display::Key(static_cast<int>(display::Key::F1) + 4);
+        });
+        ASSERT_TRUE(end) << "the keys " << each.keys << " did not arrive";
+        EXPECT_EQ(typed, each.text) << each.keys;
+    }
+    if (previous)
+        setenv("LC_ALL", locale.c_str(), 1);
+    else
+        unsetenv("LC_ALL");
 }
 
 TEST(DesktopDisplay, ShapesLetTheMouseThroughAndCursorsChange)

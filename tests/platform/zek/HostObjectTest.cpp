@@ -54,6 +54,24 @@ protected:
         };
         tessary::SetClientHostAPIObject(info);
 
+        lumozekhost::cdo::ClientHostAPIInfo picker;
+        picker.text = [](lumozekhost::cdo::StringReturnCallbackType value) {
+            return "picker " + std::to_string(value);
+        };
+        picker.boolean = [](lumozekhost::cdo::BoolReturnCallbackType value) { return value == 1; };
+        picker.action = [this](lumozekhost::cdo::ActionToPerformType value, const std::string& text, bool flag) {
+            Note("picker action " + std::to_string(value) + " " + text + (flag ? " flagged" : ""));
+        };
+        picker.promiseText = [this](lumozekhost::cdo::StringReturnCallbackType value) {
+            auto text = std::make_shared<std::promise<std::string>>();
+            if (value == 0)
+                text->set_value("UnSupported Result");
+            else
+                pendingText_ = text;
+            return text;
+        };
+        lumozekhost::cdo::SetCdoClientHostAPIObject(picker);
+
         lumozekhost::ClientHostAPIInfo general;
         general.stringReturn = [](lumozekhost::StringReturnCallbackType value) { return std::to_string(value); };
         general.booleanResult = [](lumozekhost::BooleanResultCallbackType, const std::optional<std::string>& text) {
@@ -66,6 +84,7 @@ protected:
     ~HostObjectTest() override
     {
         tessary::SetClientHostAPIObject({});
+        lumozekhost::cdo::SetCdoClientHostAPIObject({});
         lumozekhost::SetClientHostAPIObject({});
         lumozekhost::SetUIThemeInfoAPIObject({});
         OnScript([this] { promises_.clear(); });
@@ -98,6 +117,7 @@ protected:
     }
 
     std::vector<std::shared_ptr<selk::seal_napi::Promise>> promises_;
+    std::shared_ptr<std::promise<std::string>> pendingText_;
     std::vector<std::string> calls_;
 };
 
@@ -122,6 +142,8 @@ TEST_F(HostObjectTest, EachResultKindReachesItsCallbackWithTheNumberAndTheText)
         {"host.general.text(2)", "2", ""},
         {"host.general.boolean(1) + ' ' + host.general.boolean(1, 'x')", "false true", ""},
         {"host.theme()", "darkest", ""},
+        {"host.cdo.text(3) + ' ' + host.cdo.boolean(1)", "picker 3 true", ""},
+        {"String(host.cdo.action(9, 'place', true))", "undefined", "picker action 9 place flagged"},
     };
     for (const HostCall& item : cases) {
         SCOPED_TRACE(item.script);
@@ -191,6 +213,24 @@ TEST_F(HostObjectTest, PromisesSettleInTheScriptWhenTheHostSettlesThemFromAnyThr
     EXPECT_EQ(Run("outcomes[4]"), "late no");
 }
 
+TEST_F(HostObjectTest, TheCloudDocumentFamilysPromisesOfTextReachTheScript)
+{
+    // One answered at once, one answered later from the main thread, one that the host drops unanswered.
+    Run(R"(
+        globalThis.texts = [];
+        host.cdo.promise(0).then(v => texts.push('now ' + v));
+        host.cdo.promise(1).then(v => texts.push('later ' + v));
+    )");
+    ASSERT_TRUE(pendingText_);
+    pendingText_->set_value("chosen.tysd");
+    ASSERT_TRUE(loop_->RunUntil([this] { return Run("texts.length") == "2"; }));
+    EXPECT_EQ(Run("texts.join('|')"), "now UnSupported Result|later chosen.tysd");
+    Run("host.cdo.promise(1).catch(e => texts.push('dropped ' + e.message))");
+    pendingText_.reset();
+    ASSERT_TRUE(loop_->RunUntil([this] { return Run("texts.length") == "3"; }));
+    EXPECT_THAT(Run("texts[2]"), testing::StartsWith("dropped "));
+}
+
 TEST_F(HostObjectTest, AResolverThatCannotReachItsContextRejectsWithWhy)
 {
     auto promise = std::make_shared<selk::seal_napi::Promise>("broken");
@@ -223,7 +263,17 @@ TEST(ClientHostAPI, SettersKeepCopiesAndAnEmptyRecordEmptiesTheirs)
         lumoclouddoc::CDHostApi::SetClientHostAPIObject(info);
         lumoclouddoc::CDHostApi::SetTyClientHostAPIObject(info);
         lumoclouddoc::CDSharedHostApi::SetUIThemeInfo({[] { return std::string("a"); }, {}, {}});
+        lumozekhost::cdo::ClientHostAPIInfo picker;
+        picker.boolean = [](lumozekhost::cdo::BoolReturnCallbackType) { return true; };
+        lumozekhost::cdo::SetCdoClientHostAPIObject(picker);
+        lumoclouddoc::CDHostApi::SetCdoClientHostAPIObject(picker);
     }
+    EXPECT_TRUE(
+        lumoclouddoc::CDHostApi::GetCdoClientHostAPIObject().boolean(lumozekhost::cdo::BoolReturnCallbackType(0)));
+    lumozekhost::cdo::SetCdoClientHostAPIObject({});
+    lumoclouddoc::CDHostApi::SetCdoClientHostAPIObject({});
+    EXPECT_FALSE(lumozekhost::cdo::GetCdoClientHostAPIObject().boolean);
+    EXPECT_FALSE(lumoclouddoc::CDHostApi::GetCdoClientHostAPIObject().boolean);
     ASSERT_TRUE(tessary::GetClientHostAPIObject().integerReturn);
     EXPECT_EQ(tessary::GetClientHostAPIObject().integerReturn(tessary::IntegerReturnCallbackType(4)), 5);
     EXPECT_EQ(lumoclouddoc::CDHostApi::GetTyClientHostAPIObject().integerReturn(tessary::IntegerReturnCallbackType(1)),

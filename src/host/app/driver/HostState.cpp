@@ -174,7 +174,7 @@ json MenusShown()
 HostState::HostState()
     : listener_([this](const lumocore::debug::Assertion& assertion) {
         // They stay where the user sees them, too.
-        std::cerr << assertion.file << ':' << assertion.line << ": " << assertion.text << std::endl;
+        std::cerr << assertion.file << ':' << assertion.line << ": assertion: " << assertion.text << std::endl;
         const std::lock_guard lock(mutex_);
         assertions_.push_back(assertion.text);
     })

@@ -16,9 +16,11 @@
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/dialogs/ClientFileDialog.h"
+#include "hostlib/dialogs/DialogWindow.h"
 #include "hostlib/dialogs/IFileDialogClient.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IPrivateDocumentUIUtils.h"
+#include "hostlib/document/ISpreadContents.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
@@ -30,6 +32,7 @@
 #include "hostlib/widgets/IOnCanvasOptionsWidgetHelper.h"
 #include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/lumo/core/Unicode.h"
+#include "platform/lumo/scrivet/Image.h"
 #include "platform/windows/messages/Messages.h"
 #include "platform/windows/window/Windows.h"
 
@@ -456,8 +459,13 @@ void DocumentMenus::Place()
         PlaceText(*front, file);
         return;
     }
+    if (const std::string extension = file.extension().string();
+        extension == ".png" || extension == ".jpg" || extension == ".jpeg") {
+        PlacePicture(*front, file);
+        return;
+    }
     Alert("Nothing was placed from \"" + file.filename().string()
-          + "\": this program places only text files into documents.");
+          + "\": this program places text files and PNG and JPEG pictures into documents.");
 }
 
 void DocumentMenus::PlaceText(IDocument& document, const std::filesystem::path& file)
@@ -493,6 +501,58 @@ void DocumentMenus::PlaceText(IDocument& document, const std::filesystem::path& 
         options->ShowOptionsForText(UIDList(frame), IOnCanvasOptionsWidgetHelper::kImportTextAsFrame, {}, true, false);
 }
 
+void DocumentMenus::PlacePicture(IDocument& document, const std::filesystem::path& file)
+{
+    // A picture larger than this is no picture for a page, and is not read at all.
+    constexpr std::uintmax_t kMostBytes = 64 << 20;
+    const std::string name = file.filename().string();
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size > kMostBytes) {
+        Alert("\"" + name + "\" was not placed: " + (error ? "it cannot be read." : "it is larger than 64 MB."));
+        return;
+    }
+    std::ifstream input(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
+    if ((!input.good() && !input.eof()) || bytes.size() != size) {
+        Alert("\"" + name + "\" was not placed: it cannot be read.");
+        return;
+    }
+    const auto picture = lumoui::scrivet::DecodeImage(bytes);
+    if (!picture) {
+        Alert("\"" + name + "\" was not placed: it is not a PNG or JPEG picture, or it is damaged.");
+        return;
+    }
+    IDataBase* dataBase = DocumentList::DataBaseOf(document);
+    const auto pixels = picture->GetPixels();
+    const UIDRef frame = FrameCommands::PlacePicture(DocumentModel::TargetLayer(*dataBase),
+                                                     PlacedPictureBounds(*dataBase, pixels.width, pixels.height),
+                                                     ZqString::Literal(name), std::move(bytes));
+    if (!frame)
+        return;
+    // Selected, as a frame that the user has just made is.
+    if (LayoutView* view = LayoutView::Front(); view && view->GetDocument() == &document) {
+        if (const auto selection = view->Selection())
+            selection->Select(UIDList(frame), ILayoutSelection::Mode::kReplace);
+    }
+}
+
+ZqRect DocumentMenus::PlacedPictureBounds(IDataBase& dataBase, ZqReal width, ZqReal height)
+{
+    // A pixel is a point, as at 72 pixels to the inch, unless the picture is larger than the first page within its
+    // margins: then it is made as large as fits there, keeping its shape.
+    ZqRect page = DocumentModel::kDefaultPage;
+    if (const InterfacePtr<ISpreadContents> contents(DocumentModel::FirstSpread(dataBase));
+        contents && !contents->GetPageBounds().empty())
+        page = contents->GetPageBounds().front();
+    const ZqRect room{page.left + kPlacedTextBounds.left, page.top + kPlacedTextBounds.top,
+                      page.right - kPlacedTextBounds.left, page.bottom - kPlacedTextBounds.top};
+    width = std::max<ZqReal>(width, 1);
+    height = std::max<ZqReal>(height, 1);
+    const ZqReal scale = std::min<ZqReal>({1, room.Width() / width, room.Height() / height});
+    return ZqRect::FromSize(room.LeftTop(), width * scale, height * scale);
+}
+
 void DocumentMenus::ShowFront()
 {
     if (windows_)
@@ -517,10 +577,15 @@ void DocumentMenus::Check(IDocument& document)
     DocumentList* list = DocumentList::Get();
     const std::weak_ptr<IDataBase> open = list ? list->Watch(document) : std::weak_ptr<IDataBase>{};
     IDataBase* dataBase = DocumentList::DataBaseOf(document);
-    if (open.expired() || !dataBase)
+    if (open.expired() || !dataBase || checking_ || DialogWindow::IsModalRunning())
         return;
-    const auto result =
-        DocumentCheck::Run(*dataBase, DocumentCheck::PaceFromProfile(), [&open] { return open.expired(); });
+    const auto result = [&] {
+        checking_ = true;
+        const auto checked =
+            DocumentCheck::Run(*dataBase, DocumentCheck::PaceFromProfile(), [&open] { return open.expired(); });
+        checking_ = false;
+        return checked;
+    }();
     if (result.cancelled || open.expired() || !list->IsOpen(document))
         return;
     // The copy kept of the unsaved changes is checked too: a copy that does not read back is no backup.
@@ -605,7 +670,12 @@ void DocumentMenus::AddActions()
     actions.AddAction({.id = kCheckAction,
                        .name = u"Chec&k Document...",
                        .perform = onFront([this](IDocument& document) { Check(document); }),
-                       .update = withFront,
+                       // A check runs for long and takes the input meanwhile: none starts under a modal dialog,
+                       // whose loop it would hold, nor while another runs.
+                       .update =
+                           [this](ActionState& state) {
+                               state.enabled = Front() != nullptr && !checking_ && !DialogWindow::IsModalRunning();
+                           },
                        .area = kArea});
     application_.menus.AddMenuItem(kCheckAction, kFileMenu, 700);
     actions.AddAction({.id = kExportPdfAction,

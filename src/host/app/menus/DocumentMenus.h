@@ -17,6 +17,7 @@
 #include "host/layout/DocumentWindows.h"
 
 class ApplicationMenus;
+class IDataBase;
 class FrameMenuBar;
 class IDocument;
 
@@ -101,7 +102,7 @@ private:
     /// True when the copy kept of the document's changes shows it damaged: the plug-in offers to repair it from its
     /// file instead, and nothing is saved.
     bool RefuseSavingDamaged(IDocument& document);
-    /// Shows the place dialog; the reference host places nothing and says so.
+    /// Shows the place dialog, and places the text file or the picture chosen there.
     void Place();
     void ExportPdf(IDocument& document, const std::filesystem::path& target);
     bool Save(IDocument& document);
@@ -110,6 +111,12 @@ private:
     /// A new text frame of the file's text in the document, as one step to undo; a file that is not UTF-8 text, or
     /// is too long, is refused with a message.
     void PlaceText(IDocument& document, const std::filesystem::path& file);
+    /// A new frame that shows the picture, PNG or JPEG, kept in the document, as one step to undo, and selected; a
+    /// file that is no such picture, or is too large, is refused with a message.
+    void PlacePicture(IDocument& document, const std::filesystem::path& file);
+    /// Where a placed picture `width` by `height` pixels lands: at the first page's top left inside its margins, a
+    /// point to a pixel, made smaller to fit there.
+    [[nodiscard]] static ZqRect PlacedPictureBounds(IDataBase& dataBase, ZqReal width, ZqReal height);
     /// Where placed text lands: the first page's top left, inside its margins.
     static constexpr ZqRect kPlacedTextBounds{36, 36, 324, 180};
     void Alert(const std::string& message) const;
@@ -122,5 +129,7 @@ private:
     /// The place dialog's choices, proposed again by the next one.
     PlaceDialogOptions placeOptions_;
     std::unique_ptr<DocumentWindows> windows_;
+    /// While File > Check Document runs; it takes the input meanwhile, and a second would run inside it.
+    bool checking_ = false;
     /// Hooked into the frame while the view is in it.
 };

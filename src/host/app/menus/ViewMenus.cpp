@@ -2,6 +2,7 @@
 
 #include "host/app/menus/FullScreenMode.h"
 #include "host/layout/LayoutView.h"
+#include "hostlib/document/IOpenDocumentList.h"
 #include "hostlib/document/ViewModeChanges.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/observers/ISubject.h"
@@ -50,6 +51,12 @@ bool LayoutViewInFront()
 {
     const LayoutView* view = LayoutView::Front();
     return view && view->GetDocument();
+}
+
+bool DocumentOpen()
+{
+    const auto documents = FromApplication<IOpenDocumentList>();
+    return documents && documents->GetDocCount() > 0;
 }
 
 /// The application bar shows the same options and modes, and follows them whichever way they change.
@@ -118,7 +125,10 @@ void ViewMenus::AddScreenModes()
             .perform = [this, mode] { ChooseScreenMode(mode); },
             .update =
                 [this, mode](ActionState& state) {
-                    state.enabled = LayoutViewInFront() || full_screen::IsOn();
+                    // The mode is the application's: with no document open it can be chosen all the same, as the
+                    // application bar offers it then; Presentation needs a view to present.
+                    state.enabled =
+                        LayoutViewInFront() || full_screen::IsOn() || (mode != kPresentationMode && !DocumentOpen());
                     state.checked = mode == kPresentationMode ? full_screen::IsOn() : screenMode_ == mode;
                 },
             .area = kArea,

@@ -2,8 +2,10 @@
 
 #include "platform/display/Display.h"
 #include "platform/display/detail/DesktopSurface.h"
+#include "platform/display/detail/InputMethod.h"
 #include "platform/lumo/core/Unicode.h"
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,7 +24,7 @@ using SdlCursor = std::unique_ptr<SDL_Cursor, CursorFree>;
 /// The user's X11 desktop, through SDL: its windows, its input, its monitors and its clipboard.
 class DesktopDisplay final : public Display {
 public:
-    DesktopDisplay(SdlWindow hiddenWindow, double scale);
+    DesktopDisplay(SdlWindow hiddenWindow, bool inputMethodHeldBack, double scale);
 
     ~DesktopDisplay() override;
 
@@ -91,6 +93,16 @@ private:
 
     void TranslateKey(const SDL_KeyboardEvent& key);
 
+    /// Looks up what each key pressed types as SDL dispatches it.
+    static int WatchEvent(void* display, SDL_Event* event);
+
+    /// What a key typed through the input method goes with SDL's report of the key, which follows.
+    void TakeKeyPress(const XKeyEvent& press);
+
+    /// Text typed with no key of its own to go with: the end of a composed sequence, or a key that SDL does not report.
+    void InjectText(std::u16string text);
+    void InjectPendingText();
+
     void TranslateWindowEvent(const SDL_WindowEvent& window);
 
     void PopupsFollow(const DesktopSurface& owner, bool ownerShown);
@@ -100,6 +112,16 @@ private:
 
     SdlWindow hiddenWindow_;
     ::Display* x11_;
+    std::unique_ptr<InputMethod> inputMethod_;
+    /// What the presses that SDL dispatched typed, until their events are taken, by their serial numbers.
+    struct LookedUp {
+        unsigned long serial;
+        unsigned int keycode;
+        std::optional<std::string> text;
+    };
+    std::deque<LookedUp> lookedUp_;
+    /// The text of the last key pressed, through the input method, until SDL reports that key.
+    std::optional<std::u16string> typed_;
     DesktopContext context_;
     Atom frameExtents_ = 0;
     Atom wmState_ = 0;

@@ -35,6 +35,8 @@ Registered<lumozekhost::tessary::ZekScriptClientHostAPIInfo> script;
 Registered<lumozekhost::tessary::ClientHostAPIInfo> cloudDocument;
 Registered<lumozekhost::tessary::ClientHostAPIInfo> cloudDocumentHost;
 Registered<lumozekhost::UIThemeInfo> cloudDocumentTheme;
+Registered<lumozekhost::cdo::ClientHostAPIInfo> cloudDocumentPicker;
+Registered<lumozekhost::cdo::ClientHostAPIInfo> cloudDocumentPickerHost;
 
 } // namespace
 
@@ -86,7 +88,31 @@ ZekScriptClientHostAPIInfo GetZekScriptClientHostAPIObject()
 
 } // namespace lumozekhost::tessary
 
+namespace lumozekhost::cdo {
+
+void SetCdoClientHostAPIObject(const ClientHostAPIInfo& info)
+{
+    cloudDocumentPicker.Set(info);
+}
+
+ClientHostAPIInfo GetCdoClientHostAPIObject()
+{
+    return cloudDocumentPicker.Get();
+}
+
+} // namespace lumozekhost::cdo
+
 namespace lumoclouddoc::CDHostApi {
+
+void SetCdoClientHostAPIObject(const lumozekhost::cdo::ClientHostAPIInfo& info)
+{
+    cloudDocumentPickerHost.Set(info);
+}
+
+lumozekhost::cdo::ClientHostAPIInfo GetCdoClientHostAPIObject()
+{
+    return cloudDocumentPickerHost.Get();
+}
 
 void SetClientHostAPIObject(const lumozekhost::tessary::ClientHostAPIInfo& info)
 {

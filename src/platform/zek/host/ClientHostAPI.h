@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -100,8 +101,30 @@ void SetZekScriptClientHostAPIObject(const ZekScriptClientHostAPIInfo& info);
 
 } // namespace lumozekhost::tessary
 
+/// The cloud-document family, through which the cloud-document library calls the host.
+namespace lumozekhost::cdo {
+
+enum StringReturnCallbackType : std::int32_t {};
+enum ActionToPerformType : std::int32_t {};
+enum BoolReturnCallbackType : std::int32_t {};
+
+struct ClientHostAPIInfo {
+    std::function<std::shared_ptr<std::promise<std::string>>(StringReturnCallbackType)> promiseText;
+    std::function<std::string(StringReturnCallbackType)> text;
+    std::function<void(ActionToPerformType, const std::string& argument, bool flag)> action;
+    std::function<bool(BoolReturnCallbackType)> boolean;
+};
+
+void SetCdoClientHostAPIObject(const ClientHostAPIInfo& info);
+[[nodiscard]] ClientHostAPIInfo GetCdoClientHostAPIObject();
+
+} // namespace lumozekhost::cdo
+
 /// The cloud-document library's copies of the same records.
 namespace lumoclouddoc::CDHostApi {
+
+void SetCdoClientHostAPIObject(const lumozekhost::cdo::ClientHostAPIInfo& info);
+[[nodiscard]] lumozekhost::cdo::ClientHostAPIInfo GetCdoClientHostAPIObject();
 
 void SetClientHostAPIObject(const lumozekhost::tessary::ClientHostAPIInfo& info);
 [[nodiscard]] lumozekhost::tessary::ClientHostAPIInfo GetClientHostAPIObject();

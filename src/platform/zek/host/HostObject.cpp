@@ -3,6 +3,7 @@
 #include "platform/js/Context.h"
 #include "platform/js/NativeFunction.h"
 #include "platform/js/ScriptError.h"
+#include "platform/lumo/core/Configuration.h"
 #include "platform/zek/host/ClientHostAPI.h"
 #include "platform/zek/napi/Environment.h"
 #include "platform/zek/seal/Context.h"
@@ -10,8 +11,11 @@
 #include "platform/zek/seal/Promise.h"
 #include "platform/zek/seal/SelkCallbackInfo.h"
 
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <limits>
+#include <thread>
 
 namespace zek {
 namespace {
@@ -162,6 +166,71 @@ Value GeneralFamily(const std::shared_ptr<Context>& context)
     return general;
 }
 
+/// The script's promise for the text that the host's promise will be given: at once when it has been, else when
+/// it is, waited for beside the script so that the script runs on.
+Value PromiseForText(std::shared_ptr<std::promise<std::string>> text, const std::shared_ptr<Context>& context)
+{
+    if (!text)
+        return Value::Undefined(context->Script().Get());
+    auto settled = std::make_shared<selk::seal_napi::Promise>("host.cdo.promise");
+    const Value promise = PromiseFor(settled, context);
+    auto future = std::make_shared<std::future<std::string>>(text->get_future());
+    text.reset();
+    const auto settle = [settled, future] {
+        try {
+            settled->resolve([value = future->get()](const std::shared_ptr<Context>& context) {
+                return context->makeStringValue(value);
+            });
+        } catch (const std::exception& error) {
+            settled->reject([reason = std::string(error.what())](const std::shared_ptr<Context>& context) {
+                return context->env->Push(Value::Error(context->Script().Get(), reason));
+            });
+        }
+    };
+    if (future->wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        settle();
+    else
+        std::thread([future, settle] {
+            // A host that drops its promise breaks it, which settles this one too; one that never answers is
+            // waited for until the application quits.
+            while (future->wait_for(std::chrono::milliseconds(200)) != std::future_status::ready)
+                if (lumocore::appstatemanager::WillTerminate())
+                    return;
+            settle();
+        }).detach();
+    return promise;
+}
+
+Value CloudDocumentFamily(const std::shared_ptr<Context>& context)
+{
+    namespace api = lumozekhost::cdo;
+    const JSContextRef ref = context->Script().Get();
+    const Value cdo = Value::Object(ref);
+    cdo.SetProperty("text", Method(context, "host.cdo.text", [ref](const CallInfo& call, const auto&) {
+                        const auto number = api::StringReturnCallbackType(NumberOf(call, "host.cdo.text"));
+                        return Value::String(ref,
+                                             Offered(api::GetCdoClientHostAPIObject().text, "host.cdo.text")(number));
+                    }));
+    cdo.SetProperty("boolean", Method(context, "host.cdo.boolean", [ref](const CallInfo& call, const auto&) {
+                        const auto number = api::BoolReturnCallbackType(NumberOf(call, "host.cdo.boolean"));
+                        return Value::Boolean(
+                            ref, Offered(api::GetCdoClientHostAPIObject().boolean, "host.cdo.boolean")(number));
+                    }));
+    cdo.SetProperty("action", Method(context, "host.cdo.action", [](const CallInfo& call, const auto&) {
+                        const auto number = api::ActionToPerformType(NumberOf(call, "host.cdo.action"));
+                        const std::string text = TextOf(call, "host.cdo.action").value_or("");
+                        Offered(api::GetCdoClientHostAPIObject().action,
+                                "host.cdo.action")(number, text, call.Argument(2).ToBoolean());
+                        return Value();
+                    }));
+    cdo.SetProperty("promise", Method(context, "host.cdo.promise", [](const CallInfo& call, const auto& context) {
+                        const auto number = api::StringReturnCallbackType(NumberOf(call, "host.cdo.promise"));
+                        const auto make = Offered(api::GetCdoClientHostAPIObject().promiseText, "host.cdo.promise");
+                        return PromiseForText(make(number), context);
+                    }));
+    return cdo;
+}
+
 } // namespace
 
 void InstallHostObject(const std::shared_ptr<Context>& context)
@@ -169,6 +238,7 @@ void InstallHostObject(const std::shared_ptr<Context>& context)
     const Value host = Value::Object(context->Script().Get());
     AddHostSpecific(host, context);
     host.SetProperty("general", GeneralFamily(context));
+    host.SetProperty("cdo", CloudDocumentFamily(context));
     host.SetProperty("theme", Method(context, "host.theme", [](const CallInfo& call, const auto&) {
                          const auto themeName = lumozekhost::GetUIThemeInfoAPIObject().themeName;
                          return Value::String(call.context, themeName ? themeName() : std::string());

@@ -17,7 +17,9 @@ namespace zek {
 ///     host.promise(3, "argument")      a promise, for the kind that takes a text
 ///     host.info(2, ...values)          nothing; the host function gets the values themselves
 ///
-/// and `host.general.text`, `.boolean`, `.integer` and `.action` for the general family; `host.theme()` gives the
+/// and `host.general.text`, `.boolean`, `.integer` and `.action` for the general family; `host.cdo.text`,
+/// `.boolean`, `.action(n, text, flag)` and `.promise` (a promise of the text the host will give) for the
+/// cloud-document family; `host.theme()` gives the
 /// theme's name from the registered theme record (empty without one). A text argument may be
 /// left out (the empty text; for `boolean`, no argument at all). A number that is not a whole 32-bit number, or an
 /// argument that is not a text, throws a `TypeError`; so does a kind that the host does not offer. A promise kind

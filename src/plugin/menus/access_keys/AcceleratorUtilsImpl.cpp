@@ -9,7 +9,9 @@
 #include <unicode/uchar.h>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
+#include <unordered_set>
 
 namespace {
 
@@ -110,6 +112,7 @@ void AcceleratorUtilsImpl::ResetAccessKeys(uint32_t expectedNames)
 {
     entries_.clear();
     entries_.reserve(expectedNames);
+    firstNamed_.clear();
     ZqLocaleId locale = WLocaleSetting::GetLocale();
     auto code = static_cast<uint16_t>(locale.language);
     if (!LanguageNameOf(code)) {
@@ -129,6 +132,7 @@ void AcceleratorUtilsImpl::ResetAccessKeys(uint32_t expectedNames)
 
 void AcceleratorUtilsImpl::AddAccessKeyName(const ZqString& name, const char32_t& character, bool fixed)
 {
+    firstNamed_.try_emplace(name, entries_.size());
     entries_.push_back({name, character, fixed, {}, 0, name.WCharLength(), 0});
 }
 
@@ -177,6 +181,34 @@ char16_t AcceleratorUtilsImpl::Current(const Entry& entry)
     return entry.candidates[static_cast<size_t>(entry.current)];
 }
 
+std::vector<int32_t>& AcceleratorUtilsImpl::HoldersOfCurrent(int32_t index)
+{
+    const Entry& entry = entries_[static_cast<size_t>(index)];
+    return holders_[slots_[static_cast<size_t>(index)][static_cast<size_t>(entry.current)]];
+}
+
+void AcceleratorUtilsImpl::SetCurrent(int32_t index, int32_t current)
+{
+    auto& from = HoldersOfCurrent(index);
+    from.erase(std::ranges::lower_bound(from, index));
+    entries_[static_cast<size_t>(index)].current = current;
+    auto& to = HoldersOfCurrent(index);
+    to.insert(std::ranges::lower_bound(to, index), index);
+}
+
+void AcceleratorUtilsImpl::IndexCandidates()
+{
+    std::unordered_map<char16_t, int32_t> slotOf;
+    slots_.assign(entries_.size(), {});
+    for (size_t i = 0; i < entries_.size(); ++i)
+        for (const char16_t c : entries_[i].candidates)
+            slots_[i].push_back(slotOf.try_emplace(c, static_cast<int32_t>(slotOf.size())).first->second);
+    holders_.assign(slotOf.size(), {});
+    for (int32_t i = 0; i < static_cast<int32_t>(entries_.size()); ++i)
+        if (Takes(entries_[static_cast<size_t>(i)]))
+            HoldersOfCurrent(i).push_back(i);
+}
+
 int64_t AcceleratorUtilsImpl::Cost(int64_t limit) const
 {
     const auto n = static_cast<int64_t>(entries_.size());
@@ -185,13 +217,9 @@ int64_t AcceleratorUtilsImpl::Cost(int64_t limit) const
         const Entry& entry = entries_[static_cast<size_t>(i)];
         if (!Takes(entry))
             continue;
-        const char16_t mine = Current(entry);
-        int64_t clashes = 0;
-        for (int64_t j = 0; j < n; ++j) {
-            const Entry& other = entries_[static_cast<size_t>(j)];
-            if (j != i && Takes(other) && Current(other) == mine)
-                ++clashes;
-        }
+        // The others that try the same character now.
+        const auto slot = slots_[static_cast<size_t>(i)][static_cast<size_t>(entry.current)];
+        const auto clashes = static_cast<int64_t>(holders_[static_cast<size_t>(slot)].size()) - 1;
         cost += (n - i) * (entry.current + clashes);
         if (cost >= limit)
             return cost;
@@ -207,20 +235,24 @@ int32_t AcceleratorUtilsImpl::ImprovementPass()
         Entry& first = entries_[static_cast<size_t>(i)];
         if (!Takes(first))
             continue;
-        const char16_t c = Current(first);
-        for (int32_t j = n - 1; j > i; --j) {
-            Entry& later = entries_[static_cast<size_t>(j)];
-            if (!Takes(later) || Current(later) != c)
-                continue;
+        // The later names that try the same character, from the last: each moves on to its next candidate, which
+        // differs, so the set only loses them as the pass goes.
+        const std::vector<int32_t>& same = HoldersOfCurrent(i);
+        for (int32_t below = n;;) {
+            const auto next = std::ranges::lower_bound(same, below);
+            if (next == same.begin() || *std::prev(next) <= i)
+                break;
+            const int32_t j = below = *std::prev(next);
+            const Entry& later = entries_[static_cast<size_t>(j)];
             ++clashes;
             if (later.current == later.count - 1) {
                 // The later name has nothing left to try: it starts over and the earlier one moves on instead.
                 if (first.current < first.count - 1)
-                    ++first.current;
-                later.current = 0;
+                    SetCurrent(i, first.current + 1);
+                SetCurrent(j, 0);
                 break;
             }
-            ++later.current;
+            SetCurrent(j, later.current + 1);
         }
     }
     return clashes;
@@ -242,6 +274,7 @@ void AcceleratorUtilsImpl::AssignAccessKeys()
         entry.current = 0;
         entry.best = 0;
     }
+    IndexCandidates();
     int64_t bestCost = Cost(std::numeric_limits<int32_t>::max());
     for (int32_t pass = 0; pass < kMostPasses && !entries_.empty(); ++pass) {
         if (ImprovementPass() == 0)
@@ -260,12 +293,12 @@ void AcceleratorUtilsImpl::TakeKeys()
 {
     // The cost can prefer a clash to a name's later candidates. A clash leaves a key that chooses only the first of
     // its names, so a name whose best an earlier name or a fixed key holds takes its first candidate that none holds.
-    std::u32string taken;
+    std::unordered_set<char32_t> taken;
     for (const Entry& entry : entries_)
         if (entry.fixed && entry.accessKey != 0)
-            taken += static_cast<char32_t>(u_toupper(static_cast<UChar32>(entry.accessKey)));
+            taken.insert(static_cast<char32_t>(u_toupper(static_cast<UChar32>(entry.accessKey))));
     // An ampersand cannot be marked in a title ("&&" stands for one): a name whose best it is takes another.
-    const auto free = [&taken](char16_t c) { return c != u'&' && taken.find(c) == std::u32string::npos; };
+    const auto free = [&taken](char16_t c) { return c != u'&' && !taken.contains(c); };
     for (Entry& entry : entries_) {
         if (entry.fixed)
             continue;
@@ -278,14 +311,14 @@ void AcceleratorUtilsImpl::TakeKeys()
         else if (const auto other = std::ranges::find_if(entry.candidates, free); other != entry.candidates.end())
             entry.accessKey = *other;
         if (entry.accessKey != 0)
-            taken += entry.accessKey;
+            taken.insert(entry.accessKey);
     }
 }
 
 char32_t AcceleratorUtilsImpl::GetAccessKey(const ZqString& name) const
 {
-    const auto found = std::ranges::find(entries_, name, &Entry::name);
-    return found == entries_.end() ? 0 : found->accessKey;
+    const auto found = firstNamed_.find(name);
+    return found == firstNamed_.end() ? 0 : entries_[found->second].accessKey;
 }
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 /// Assigns the keys by trying, for each name, its candidates in order of preference: a clash moves the later name
@@ -41,6 +42,11 @@ private:
     /// Whether the entry takes part in the passes: a name with nothing to offer has no candidate to try.
     [[nodiscard]] static bool Takes(const Entry& entry) { return entry.count > 0; }
     [[nodiscard]] static char16_t Current(const Entry& entry);
+    /// Numbers the candidates and files each entry that takes part under its first.
+    void IndexCandidates();
+    std::vector<int32_t>& HoldersOfCurrent(int32_t index);
+    /// Moves an entry that takes part on to another of its candidates, keeping `holders_`.
+    void SetCurrent(int32_t index, int32_t current);
     [[nodiscard]] int64_t Cost(int64_t limit) const;
     /// One pass over the clashes; answers how many it found.
     int32_t ImprovementPass();
@@ -48,6 +54,12 @@ private:
     void TakeKeys();
 
     std::vector<Entry> entries_;
+    /// The entries that take part, in order, under the candidate that each tries now, so that a pass finds the clashes
+    /// of a name without looking at every other name. Candidates are numbered, `slots_` giving each entry's numbers.
+    std::vector<std::vector<int32_t>> holders_;
+    std::vector<std::vector<int32_t>> slots_;
+    /// Where each name was first added.
+    std::unordered_map<ZqString, size_t> firstNamed_;
     std::unique_ptr<WordBreaks> breaks_;
     std::string breaksLocale_;
 };

@@ -7,8 +7,10 @@
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/IPreferenceWorkspace.h"
+#include "hostlib/session/services/ISettingsFileTracker.h"
 #include "hostlib/streams/IZqStream.h"
 #include "hostlib/streams/StreamUtil.h"
 #include "hostlib/xml/SAXServices.h"
@@ -352,6 +354,9 @@ bool BasicMenuCustomizationData<Interface>::SaveCurrentMenuSetToFile(const ZqStr
                     + file.GetPath().string() + "'");
         return false;
     }
+    // The account's copy of the user's settings follows the set.
+    if (const Utils<ISettingsFileTracker> tracker; tracker)
+        tracker->FileWritten(file);
     return true;
 }
 

@@ -68,6 +68,13 @@ IDocumentPresentation* FrontPresentation()
     return FindDocumentPresentation(front);
 }
 
+/// Whether the window of an entry is still open: the entries are made when the menu opens, and outlive a close.
+bool IsListed(const IDocumentPresentation* window)
+{
+    const auto windows = FromApplication<IWindowList>();
+    return window && windows && windows->IsWindowInList(window);
+}
+
 /// The usage statistics count which fixed layouts people choose.
 void LogLayoutChosen(const DocumentLayout& layout)
 {
@@ -171,9 +178,11 @@ void SelectWindowComponent::UpdateActionStates(IActionStateList& actions)
                 actions.SetNthActionState(i, IActionStateList::kEnabled);
         } else if (!entries_.Holds(action)) {
             ASSERT_FAIL("asked to update unknown presentation menu item");
-        } else {
-            actions.SetNthActionState(i, entries_.WindowOf(action) == front ? IActionStateList::kEnabledChecked
-                                                                            : IActionStateList::kEnabled);
+        } else if (const IDocumentPresentation* window = entries_.WindowOf(action); IsListed(window)) {
+            actions.SetNthActionState(i,
+                                      window == front ? IActionStateList::kEnabledChecked : IActionStateList::kEnabled);
         }
+        // An entry whose window closed since the menu was built has nothing to bring to the front: it stays
+        // disabled until the next rebuild drops it.
     }
 }

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -47,16 +49,20 @@ ActionID Next(ActionID action)
 /// The application's windows in list order, those of one document together where the first of them stood.
 std::vector<IDocumentPresentation*> WindowsByDocument()
 {
-    std::vector<IDocumentPresentation*> windows;
-    if (const auto list = FromApplication<IWindowList>())
-        for (std::int32_t i = 0; i < list->WindowCount(); ++i)
-            windows.push_back(list->GetNthWindow(i));
-    for (auto group = windows.begin(); group != windows.end();) {
-        const IDocument* document = (*group)->GetDocument();
-        group = std::stable_partition(group, windows.end(), [document](const IDocumentPresentation* window) {
-            return window->GetDocument() == document;
-        });
+    std::vector<std::vector<IDocumentPresentation*>> groups;
+    std::unordered_map<const IDocument*, std::size_t> groupOf;
+    if (const auto list = FromApplication<IWindowList>()) {
+        for (std::int32_t i = 0; i < list->WindowCount(); ++i) {
+            IDocumentPresentation* window = list->GetNthWindow(i);
+            const auto [at, added] = groupOf.try_emplace(window->GetDocument(), groups.size());
+            if (added)
+                groups.emplace_back();
+            groups[at->second].push_back(window);
+        }
     }
+    std::vector<IDocumentPresentation*> windows;
+    for (const auto& group : groups)
+        windows.insert(windows.end(), group.begin(), group.end());
     return windows;
 }
 
@@ -76,19 +82,14 @@ void SelectWindowDynamicMenu::RebuildMenu()
 {
     RemoveEntries();
     // Sorted by title; equal titles keep the order of the walk. A window whose document has closed is left out.
-    std::vector<std::u16string> titles;
-    std::vector<IDocumentPresentation*> windows;
-    for (IDocumentPresentation* window : WindowsByDocument()) {
-        if (!window->GetDocument())
-            continue;
-        const std::u16string title = TitleOf(*window);
-        const auto at = std::upper_bound(titles.begin(), titles.end(), title);
-        windows.insert(windows.begin() + (at - titles.begin()), window);
-        titles.insert(at, title);
-    }
+    std::vector<std::pair<std::u16string, IDocumentPresentation*>> sorted;
+    for (IDocumentPresentation* window : WindowsByDocument())
+        if (window->GetDocument())
+            sorted.emplace_back(TitleOf(*window), window);
+    std::ranges::stable_sort(sorted, {}, &std::pair<std::u16string, IDocumentPresentation*>::first);
     ActionID action = kFirstAction;
     double position = kSeparatorPosition;
-    for (std::size_t i = 0; i < titles.size() && action <= kLastAction; ++i) {
+    for (std::size_t i = 0; i < sorted.size() && action <= kLastAction; ++i) {
         if (i == 0) {
             // The separator goes with its action, so that the next rebuild takes it away with the entries.
             application_.menus.AddSeparator(kMenuPath, position, action);
@@ -98,8 +99,8 @@ void SelectWindowDynamicMenu::RebuildMenu()
             if (action > kLastAction)
                 break;
         }
-        AddEntry(action, Numbered(titles[i], i), position);
-        entries_.Add(action, windows[i]);
+        AddEntry(action, Numbered(sorted[i].first, i), position);
+        entries_.Add(action, sorted[i].second);
         action = Next(action);
         position += 1.0;
     }

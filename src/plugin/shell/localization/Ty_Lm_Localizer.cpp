@@ -1,5 +1,6 @@
 #include "plugin/shell/localization/Ty_Lm_Localizer.h"
 
+#include "hostlib/base/DamagedResources.h"
 #include "hostlib/localization/ITranslationSwitch.h"
 #include "hostlib/localization/StringDBThreadLookup.h"
 #include "hostlib/session/ISession.h"
@@ -17,6 +18,7 @@ namespace {
 
 /// Set by the host when its own tables are to answer before the dictionary.
 constexpr TessarySessionDataStoreKeyType kPreferHostTranslationKey{55};
+constexpr std::uintmax_t kLargestDictionary = 16 * 1024 * 1024;
 
 /// The dictionary has no lock of its own; this one serves every localizer.
 std::mutex& DictionaryLock()
@@ -150,11 +152,22 @@ std::u16string Ty_Lm_Localizer::FromHost(std::string_view key, bool wrapped)
 
 void Ty_Lm_Localizer::LoadDictionary(std::u16string_view path)
 {
-    std::ifstream file(std::filesystem::path(path), std::ios::binary);
+    const std::filesystem::path where(path);
+    std::ifstream file(where, std::ios::binary);
     if (!file.is_open())
         return; // A missing file is skipped without a word.
+    // No dictionary comes near this size; reading one that does would hold the start for long. Its keys go to the
+    // host, as those of a damaged one do, and their default texts serve.
+    std::error_code error;
+    if (const auto size = std::filesystem::file_size(where, error); !error && size > kLargestDictionary) {
+        DamagedResources::Note(TyFile(where));
+        return;
+    }
     const std::lock_guard lock(DictionaryLock());
     if (GetDictionaryEntryCount(dictionary_) > static_cast<uint32_t>(std::numeric_limits<int32_t>::max()))
         throw std::overflow_error("dictionary entry count");
+    const bool wasValid = IsDictionaryValid(dictionary_);
     LoadDictionaryFromStream(dictionary_, &file);
+    if (wasValid && !IsDictionaryValid(dictionary_))
+        DamagedResources::Note(TyFile(where));
 }

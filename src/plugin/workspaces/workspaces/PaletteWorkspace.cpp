@@ -29,6 +29,7 @@
 #include "plugin/panels/api/PaletteWorkspaceDefs.h"
 #include "plugin/workspaces/workspace_files/api/WorkspaceFile.h"
 #include "plugin/workspaces/workspaces/TarnWorkspaceMenuObserver.h"
+#include "plugin/workspaces/workspaces/WorkspaceAlerts.h"
 
 #include <algorithm>
 #include <functional>
@@ -136,18 +137,6 @@ std::vector<ZqString> NamesIn(const TyFile& folder, const ZqString& suffix, std:
     }
     std::ranges::stable_sort(names, [](const ZqString& a, const ZqString& b) { return Lowered(a) < Lowered(b); });
     return names;
-}
-
-/// The invalid-workspace alert, with what was wrong when the reader could say.
-void ShowInvalidWorkspaceAlert(const TyFile& file, const SAXError& error)
-{
-    ZqString base = FileUtils::GetBaseFileName(file);
-    base.SetTranslatable(false);
-    ZqString message = StringUtils::WithParameters(ZqString::Key("PW_InvalidPaletteWorkspaceFile"), {base});
-    ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
-    if (!error.reason.empty())
-        message.Append(ZqString::Literal(" ")).Append(ZqString::Literal(error.reason));
-    (void)CAlert::WarningAlert(message);
 }
 
 /// Puts the menu set read from a workspace file into the session workspace, when it differs from the one there.
@@ -379,8 +368,21 @@ bool PaletteWorkspace::UseHighResWorkspace(const ZqString& name, bool appendSuff
     return highRes;
 }
 
+std::optional<TyFile> PaletteWorkspace::SetAsideIfRunningState(const TyFile& file)
+{
+    // A running state is the program's own copy, written again as the program leaves the workspace: a damaged one is
+    // moved out of the way first, and kept. A saved or supplied workspace is the user's or the installation's, and
+    // stays where it is.
+    const auto folder = GetWorkspaceDirectory(kUser);
+    if (!folder || file.GetPath().parent_path() != folder->GetPath()
+        || !FileUtils::GetBaseFileName(file).EndsWith(RunningStateSuffix()))
+        return std::nullopt;
+    return FileUtils::SetAside(file);
+}
+
 bool PaletteWorkspace::LoadWorkspace(const TyFile& file)
 {
+    const WorkspaceAlertBatch alerts;
     ZqString base = RemoveRunningStateSuffix(FileUtils::GetBaseFileName(file));
     base.SetTranslatable(false);
     // The wide form of the classic essentials workspace is active under that workspace's name.
@@ -410,8 +412,10 @@ bool PaletteWorkspace::LoadWorkspace(const TyFile& file)
         if (loaded.hasMenuSet && applyMenuSet_ && menuCommand)
             ApplyMenuSet(*menuCommand);
     } else {
-        // The workspace that stays active keeps the parts it was loaded with.
-        ShowInvalidWorkspaceAlert(file, loaded.error);
+        // The workspace that stays active keeps the parts it was loaded with. The reader's own account of what was
+        // wrong is no help to the user, who is told which workspace it is and what was done.
+        ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
+        WorkspaceAlertBatch::NoteDamaged(base, file, SetAsideIfRunningState(file));
     }
     (void)TARNWorkspaceSuspendResumeLayout(false, true);
     loading_ = false;
@@ -456,6 +460,7 @@ void PaletteWorkspace::MergeWorkspaceExtensions(const TyFile& suppliedFolder)
 
 bool PaletteWorkspace::LoadWorkspace(const ZqString& name, std::int32_t kind, bool savedOnly)
 {
+    const WorkspaceAlertBatch alerts;
     if (name.IsEmpty())
         return false;
     if (!savedOnly && LoadWorkspaceFileByName(AddRunningStateSuffix(name), kUser))
@@ -480,12 +485,14 @@ void PaletteWorkspace::CheckSuppliedMenuSet(const ZqString& name) const
 
 bool PaletteWorkspace::LoadActiveWorkspace()
 {
+    const WorkspaceAlertBatch alerts;
     const ZqString active = GetActiveWorkspaceName();
     return LoadWorkspace(active, kUser, false) || LoadWorkspace(active, kSupplied, true);
 }
 
 bool PaletteWorkspace::LoadStartupWorkspace(bool applyMenuSet)
 {
+    const WorkspaceAlertBatch alerts;
     applyMenuSet_ = applyMenuSet;
     ZqString name = Translated("PW_StartupWorkspaceFileName");
     name.SetTranslatable(false);
@@ -503,6 +510,7 @@ bool PaletteWorkspace::LoadStartupWorkspace(bool applyMenuSet)
 
 void PaletteWorkspace::LoadInitialWorkspace()
 {
+    const WorkspaceAlertBatch alerts;
     startupDone_ = false;
     bool essentialsMigrated = false;
     if (!IsNewEssentialsWorkspaceShown()) {

@@ -61,6 +61,8 @@ private:
     /// none, or when the essentials workspace it knew was just moved to the classic one.
     static void RecordStartupWorkspace(bool essentialsMigrated);
     bool DeleteOneFile(const ZqString& fileName);
+    /// Moves a damaged running state of the user folder out of the way and answers where it went; other files stay.
+    [[nodiscard]] static std::optional<TyFile> SetAsideIfRunningState(const TyFile& file);
     void Announce(ClassID change, const ZqString& name) const;
 
     std::vector<ZqString> userNames_;

@@ -8,6 +8,7 @@
 #include "hostlib/session/services/CServiceProvider.h"
 #include "hostlib/session/services/IStartupShutdownService.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"
+#include "plugin/workspaces/workspaces/WorkspaceAlerts.h"
 #include "plugin/workspaces/workspaces/WorkspaceIDs.h"
 #include "plugin/workspaces/workspaces/api/IPaletteWorkspace.h"
 
@@ -87,6 +88,7 @@ void ResetActive()
     const auto workspaces = Workspaces();
     if (!workspaces)
         return;
+    const WorkspaceAlertBatch alerts;
     workspaces->DeleteWorkspace(workspaces->GetActiveWorkspaceName(), IPaletteWorkspace::kRunningState);
     if (!workspaces->LoadActiveWorkspace())
         (void)workspaces->LoadStartupWorkspace(true);

@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
 namespace {
 
 using testing::ElementsAre;
@@ -94,6 +96,78 @@ TEST_F(AcceleratorUtilsTest, ANameThatRunsOutOfCandidatesStartsOverAndTheEarlier
     EXPECT_EQ(keys.size(), 3U);
     EXPECT_EQ(keys[0], keys[2]) << "a name added twice answers for its first entry";
     EXPECT_NE(keys[0], keys[1]);
+}
+
+/// The passes as first written, comparing every name with every other: the choices that the faster passes must make.
+std::vector<int32_t> BestByEveryPair(const std::vector<AcceleratorUtilsImpl::Entry>& entries)
+{
+    const auto n = static_cast<int64_t>(entries.size());
+    std::vector<int32_t> current(entries.size(), 0);
+    const auto takes = [&](int64_t i) { return entries[size_t(i)].count > 0; };
+    const auto at = [&](int64_t i) { return entries[size_t(i)].candidates[size_t(current[size_t(i)])]; };
+    const auto cost = [&] {
+        int64_t total = 0;
+        for (int64_t i = 0; i < n; ++i) {
+            if (!takes(i))
+                continue;
+            int64_t clashes = 0;
+            for (int64_t j = 0; j < n; ++j)
+                clashes += j != i && takes(j) && at(j) == at(i) ? 1 : 0;
+            total += (n - i) * (current[size_t(i)] + clashes);
+        }
+        return total;
+    };
+    std::vector<int32_t> best = current;
+    int64_t bestCost = cost();
+    for (int pass = 0; pass < 25 && n > 0; ++pass) {
+        int clashes = 0;
+        for (int64_t i = 0; i < n; ++i) {
+            if (!takes(i))
+                continue;
+            const char16_t c = at(i);
+            for (int64_t j = n - 1; j > i; --j) {
+                if (!takes(j) || at(j) != c)
+                    continue;
+                ++clashes;
+                if (current[size_t(j)] == entries[size_t(j)].count - 1) {
+                    if (current[size_t(i)] < entries[size_t(i)].count - 1)
+                        ++current[size_t(i)];
+                    current[size_t(j)] = 0;
+                    break;
+                }
+                ++current[size_t(j)];
+            }
+        }
+        if (clashes == 0)
+            break;
+        if (const int64_t now = cost(); now < bestCost) {
+            bestCost = now;
+            best = current;
+        }
+    }
+    return best;
+}
+
+TEST_F(AcceleratorUtilsTest, MenusCrowdedWithClashesGetTheChoicesOfComparingEveryPair)
+{
+    // Few letters, so that names clash often, run out of candidates and make earlier names move on.
+    std::mt19937 random(45);
+    for (int menu = 0; menu < 300; ++menu) {
+        const int items = 1 + int(random() % 60);
+        utils->ResetAccessKeys(uint32_t(items));
+        for (int item = 0; item < items; ++item) {
+            std::string name;
+            for (int letter = 1 + int(random() % 5); letter > 0; --letter)
+                name += random() % 4 == 0 ? ' ' : char('a' + random() % 6);
+            const bool fixed = random() % 8 == 0;
+            utils->AddAccessKeyName(ZqString::Literal(name), fixed ? char32_t('A' + random() % 6) : 0, fixed);
+        }
+        utils->AssignAccessKeys();
+        const auto& entries = Impl().GetEntries();
+        const auto expected = BestByEveryPair(entries);
+        for (size_t i = 0; i < entries.size(); ++i)
+            ASSERT_EQ(entries[i].best, expected[i]) << "menu " << menu << ", item " << i;
+    }
 }
 
 TEST_F(AcceleratorUtilsTest, TheInterfaceLanguageChoosesTheRulesAndAnUnknownOneFallsBackToEnglish)

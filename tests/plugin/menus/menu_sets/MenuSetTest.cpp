@@ -2,8 +2,10 @@
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/CObserver.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/services/ISettingsFileTracker.h"
 #include "hostlib/streams/MemoryStreams.h"
 #include "hostlib/xml/XMLWriter.h"
 #include "plugin/menus/menu_sets/api/IMenuCustomizationData.h"
@@ -44,6 +46,18 @@ public:
             ++gAnnounced;
     }
 };
+
+/// The files that the menu sets said they wrote.
+std::vector<std::filesystem::path> gTracked;
+
+class RecordingTracker final : public CZqUnknown<ISettingsFileTracker> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void FileWritten(const TyFile& file) override { gTracked.push_back(file.GetPath()); }
+    void FileRemoved(const TyFile&) override { }
+};
+
+const AddIn kTrackerOnUtils{kUtilsBoss, {Implementation<RecordingTracker>()}};
 
 const BossClass kTestSetBoss{ClassID{0x7fff0101},
                              {kMenuCustomizationDataImpl, kSubjectImpl, Implementation<CountingObserver>()}};
@@ -283,6 +297,20 @@ TEST_F(MenuSetTest, TheDefaultNameOrOneThatLeavesTheFolderIsNeverSaved)
     EXPECT_FALSE(std::filesystem::exists(folder_ / "Menu Sets" / "Tessary Default.tyms"));
     EXPECT_FALSE(std::filesystem::exists(folder_ / "Mine.tyms"));
     EXPECT_FALSE(set_->SetCurrentMenuSetInfo(ZqString::Literal("../Mine"), false, false, true));
+}
+
+TEST_F(MenuSetTest, OnlyASavedSetTellsTheSettingsTrackerOfItsFile)
+{
+    Fill(*set_);
+    gTracked.clear();
+    EXPECT_FALSE(set_->SaveCurrentMenuSetToFile(ZqString::Literal("Tessary Default")));
+    ASSERT_TRUE(set_->SaveCurrentMenuSetToFile(ZqString::Literal("Mine")));
+    EXPECT_THAT(gTracked, ElementsAre(folder_ / "Menu Sets" / "Mine.tyms"));
+
+    folder_.Write("Menu Sets/Theirs.tyms/blocked", "a folder where the file would go");
+    const ExpectedAssertions expected{"failed to create write stream for file"};
+    EXPECT_FALSE(set_->SaveCurrentMenuSetToFile(ZqString::Literal("Theirs")));
+    EXPECT_EQ(gTracked.size(), 1u) << "a write that failed is not told";
 }
 
 TEST_F(MenuSetTest, AFailedWriteIsNoSave)

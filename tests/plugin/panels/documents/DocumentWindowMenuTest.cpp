@@ -295,20 +295,21 @@ TEST_F(DocumentWindowMenuTest, TheWindowListKeepsTheOpeningOrderAndTheFrontOneFi
     EXPECT_EQ(windowList->GetZOrderSortedDocumentWindows(), (std::vector<IDocumentPresentation*>{WindowOf(second)}));
 }
 
-TEST_F(DocumentWindowMenuTest, AnEntryWhoseWindowClosedSinceTheMenuOpenedDoesNothing)
+TEST_F(DocumentWindowMenuTest, AnEntryWhoseWindowClosedSinceTheMenuOpenedIsDisabledAndDoesNothing)
 {
     const TarnLeafControlRef first = Open(u"First");
     const TarnLeafControlRef second = Open(u"Second");
     const auto entry = menus.menus.FindByTitles("Window > 1 First");
-    ASSERT_TRUE(entry);
+    const auto other = menus.menus.FindByTitles("Window > 2 Second");
+    ASSERT_TRUE(entry && other);
     // Closed without the menu being shown again, so the entry is still there.
     for (const auto& window : windows)
         if (auto& each = static_cast<TestPresentation&>(*window); each.widget == first)
             InterfacePtr<IPresentationList>(each.document)->PresentationHasClosed(&each);
-    {
-        const ExpectedAssertions expected{"window has no IDocumentPresentation interface"};
-        menus.actions.PerformAction(entry->action);
-    }
+    EXPECT_FALSE(Enabled(entry->action));
+    EXPECT_TRUE(Enabled(other->action));
+    // Chosen all the same (a key, or a state read before the close): refused, and nothing is reported.
+    EXPECT_EQ(menus.actions.PerformAction(entry->action), kFailure);
     TarnLeafControlRef target = nullptr;
     TarnGetTargetDocument(&target);
     EXPECT_EQ(target, second);

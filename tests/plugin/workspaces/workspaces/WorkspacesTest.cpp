@@ -11,6 +11,7 @@
 #include "platform/lumo/controls/text/ComboBox.h"
 #include "platform/lumo/scrivet/TextLayout.h"
 #include "platform/lumo/theme/Theme.h"
+#include "platform/windows/window/Windows.h"
 #include "plugin/workspaces/workspaces/TouchWorkspaceSwitcher.h"
 #include "tests/plugin/workspaces/workspaces/WorkspaceFixture.h"
 #include "tests/support/ExpectedAssertions.h"
@@ -130,6 +131,32 @@ TEST_F(WorkspacesTest, TheFirstWideScreenTakesTheClassicEssentialsWideFormAndEve
     ASSERT_EQ(Choose("Reset Essentials Classic"), kSuccess);
     EXPECT_EQ(LaunchedOn(), "HighRes");
     EXPECT_THAT(MenuTitles(), Not(Contains(HasSubstr("HighRes"))));
+}
+
+TEST_F(WorkspacesTest, SwitchingWorkspacesLeavesNoWindowBehind)
+{
+    // Each load puts the panels in new palettes: the old ones and their windows go, or a long session would gather
+    // windows without end, and every later step would cost more.
+    const auto windows = [] {
+        long count = 0;
+        EnumWindows(
+            [](HWND window, LPARAM counted) {
+                ++*reinterpret_cast<long*>(counted);
+                EnumChildWindows(
+                    window, [](HWND, LPARAM inner) { return ++*reinterpret_cast<long*>(inner), TRUE; }, counted);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&count));
+        return count;
+    };
+    ASSERT_EQ(Choose("[Essentials Classic]"), kSuccess);
+    ASSERT_EQ(Choose("[Essentials]"), kSuccess);
+    const long settled = windows();
+    for (int round = 0; round < 5; ++round) {
+        ASSERT_EQ(Choose("[Essentials Classic]"), kSuccess);
+        ASSERT_EQ(Choose("[Essentials]"), kSuccess);
+    }
+    EXPECT_EQ(windows(), settled);
 }
 
 TEST_F(WorkspacesTest, NewWorkspaceWritesItsFileAndTheMenuListsIt)
@@ -424,6 +451,60 @@ TEST_F(WorkspacesTest, ABrokenRunningStateFallsBackToTheSavedWorkspace)
     EXPECT_EQ(alerts_.size(), 1u);
     EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), ZqString::Literal("Layout"));
     EXPECT_EQ(FloatingPosition(), (std::pair{300, 200}));
+}
+
+TEST_F(WorkspacesTest, ADamagedWorkspaceIsOneAlertInTheUsersWordsAndADamagedRunningStateIsKeptAside)
+{
+    struct Case {
+        const char* what;
+        bool runningStateDamaged;
+        bool savedDamaged;
+        const char* alert;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"the saved file", false, true, "The workspace “Layout” could not be loaded because its file is damaged."},
+        {"the running state", true, false, "The arrangement of the workspace “Layout” kept from the last session is "
+                                           "damaged: it is set aside as “Layout_CurrentWorkspace.xml.damaged”, and "
+                                           "the workspace shows as it was saved."},
+        {"both", true, true, "The workspace “Layout” could not be loaded because its file is damaged, and so is the "
+                             "arrangement kept of it from the last session, which is set aside as "
+                             "“Layout_CurrentWorkspace.xml.damaged”."},
+    };
+    // clang-format on
+    const std::string saved = "<user-workspace><palette-workspace version=\"1\"><tarn-workspace-bookmark";
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        std::filesystem::remove_all(UserFolder());
+        NewWorkspace(u"Layout");
+        WriteFile("Layout_CurrentWorkspace.xml", "not a workspace");
+        if (!each.runningStateDamaged) {
+            ASSERT_TRUE(
+                Workspaces().SaveWorkspace(ZqString::Literal("Layout"), true, false, IPaletteWorkspace::kRunningState));
+        }
+        if (each.savedDamaged)
+            WriteFile("Layout.xml", saved);
+        alerts_.clear();
+        // Reset reads the saved file, then falls back to a supplied workspace of that name and to the start-up one;
+        // a start reads the running state first.
+        if (each.runningStateDamaged) {
+            Workspaces().LoadInitialWorkspace();
+        } else {
+            ASSERT_EQ(Choose("Reset Layout"), kSuccess);
+        }
+        EXPECT_THAT(alerts_, ElementsAre(each.alert));
+        if (each.runningStateDamaged) {
+            EXPECT_EQ(ReadFile("Layout_CurrentWorkspace.xml.damaged"), "not a workspace");
+        }
+        if (each.savedDamaged) {
+            EXPECT_EQ(ReadFile("Layout.xml"), saved) << "the user's file stays as it was";
+        }
+        // Whatever is written as the program goes on and quits, the damaged copy stays.
+        Workspaces().SaveActiveWorkspaceState();
+        if (each.runningStateDamaged) {
+            EXPECT_EQ(ReadFile("Layout_CurrentWorkspace.xml.damaged"), "not a workspace");
+        }
+    }
 }
 
 /// Lets files grow no larger than `bytes`, as a full disk would, while it lives.

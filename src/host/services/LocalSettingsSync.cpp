@@ -1,0 +1,10 @@
+#include "host/services/LocalSettingsSync.h"
+
+#include "hostlib/object_model/Registration.h"
+#include "hostlib/object_model/Utils.h"
+
+namespace {
+
+const AddIn kOnUtils{kUtilsBoss, {Implementation<LocalSettingsSync>()}};
+
+} // namespace
