@@ -2,6 +2,7 @@
 
 #include "platform/tarn/api/DocumentTabGhost.h"
 #include "platform/tarn/api/DocumentTabTip.h"
+#include "platform/tarn/api/DropPlaceMarker.h"
 #include "platform/tarn/api/TarnEvents.h"
 #include "platform/windows/system/Monitors.h"
 #include "platform/windows/window/Windows.h"
@@ -76,6 +77,7 @@ void Library::Reset()
 {
     DocumentTabTip::Destroy();
     DocumentTabGhost::Destroy();
+    DropPlaceMarker::Destroy();
     floating_.Clear();
     DeleteTargets();
     widgetTargets_.clear();
