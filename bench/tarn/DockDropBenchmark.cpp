@@ -42,9 +42,8 @@ void SampleWorkspace(Tree& tree)
     for (const char16_t* title : {u"Frame Kit", u"Background Tasks"}) {
         Widget& dock = *tree.CreateDock(DockLocation::kFloating, 3);
         dock.bounds = {475, 105, 400, 230};
-        Widget& palette =
-            *tree.Create(WidgetKind::kPalette,
-                         *tree.Create(WidgetKind::kTabGroup, *tree.Create(WidgetKind::kTabPane, dock)));
+        Widget& palette = *tree.Create(WidgetKind::kPalette,
+                                       *tree.Create(WidgetKind::kTabGroup, *tree.Create(WidgetKind::kTabPane, dock)));
         palette.title = title;
         palette.limits = {{15, 15}, {400, 200}, {32000, 32000}};
     }
