@@ -9,6 +9,7 @@
 #include "hostlib/database/DBUtils.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IContextualUIDUsageLogger.h"
+#include "hostlib/document/IFrameTextStyle.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/document/ISpreadContents.h"
@@ -255,6 +256,35 @@ ErrorCode ResizeItem(const UIDRef& item, const ZqRect& bounds)
     const auto command = CommandOn(kResizePageItemCmdBoss, UIDList(item));
     SetData<IRectangleValue>(command, bounds);
     return CmdUtils::ProcessCommand(command);
+}
+
+ErrorCode SetTextStyle(const UIDList& frames, const std::string& family, ZqReal size)
+{
+    std::vector<InterfacePtr<IFrameTextStyle>> styles;
+    for (int32_t i = 0; i < frames.Length(); ++i) {
+        const InterfacePtr<IFrameContent> content(frames.GetRef(i));
+        if (InterfacePtr<IFrameTextStyle> style(frames.GetRef(i));
+            style && content && content->GetKind() == IFrameContent::Kind::kText)
+            styles.push_back(std::move(style));
+    }
+    IDataBase* dataBase = frames.GetDataBase();
+    if (styles.empty() || !dataBase)
+        return kFailure;
+    const UIDRef document(dataBase, dataBase->GetRootUID());
+    {
+        const CmdUtils::SequenceContext sequence(ZqString::Literal("Text Style"));
+        DBUtils::AnnounceOnUndoAndRedo(document, kContentProtocol, AnnounceContentChange);
+        for (const auto& style : styles) {
+            TextStyle changed = style->GetStyle();
+            if (!family.empty())
+                changed.family = family;
+            if (size > 0)
+                changed.size = size;
+            style->SetStyle(changed);
+        }
+    }
+    AnnounceContentChange(document, kContentProtocol);
+    return kSuccess;
 }
 
 UIDRef PlacePicture(const UIDRef& layer, const ZqRect& bounds, const ZqString& name, std::string bytes)

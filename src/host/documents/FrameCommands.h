@@ -30,6 +30,9 @@ UIDRef CreateFrame(const UIDRef& layer, const ZqRect& bounds, IFrameContent::Kin
 ErrorCode MoveItems(const UIDList& items, ZqPoint delta);
 ErrorCode ResizeItem(const UIDRef& item, const ZqRect& bounds);
 ErrorCode DeleteItems(const UIDList& items);
+/// Gives each text frame the family, unless it is empty, and the size, unless it is 0, as one step named "Text
+/// Style"; kFailure for a list without a text frame.
+ErrorCode SetTextStyle(const UIDList& frames, const std::string& family, ZqReal size);
 /// A new frame that shows a placed picture, its file's name and bytes, made in one step named "Place"; an empty
 /// reference when the command failed.
 UIDRef PlacePicture(const UIDRef& layer, const ZqRect& bounds, const ZqString& name, std::string bytes);

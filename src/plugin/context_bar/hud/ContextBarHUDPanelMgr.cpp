@@ -28,6 +28,7 @@
 #include "platform/lumo/ui/UI_Node.h"
 #include "platform/windows/window/Windows.h"
 #include "plugin/context_bar/hud/CBNavigationSelectionObserver.h"
+#include "plugin/context_bar/hud/CBTextStyleObserver.h"
 #include "plugin/context_bar/hud/ContextKindRules.h"
 #include "plugin/context_bar/hud/FrontLayoutView.h"
 #include "plugin/context_bar/hud/api/ContextBarHUDHelperDecls.h"
@@ -284,8 +285,8 @@ void ContextBarHUDPanelMgr::BuildContextBarWidgets(ContextKind kind)
         return;
     ++builds_;
     const ZqReal x = FillRibbon(byState->second) + kTrailingSpace;
-    // Both of the panel's observers follow the widgets that the ribbon holds now.
-    for (const ZqIID iid : {IObserver::kIID, kCBNavigationObserverIID}) {
+    // The panel's observers follow the widgets that the ribbon holds now.
+    for (const ZqIID iid : {IObserver::kIID, kCBNavigationObserverIID, kCBTextStyleObserverIID}) {
         if (const InterfacePtr<IObserver> observer{main.get(), iid}) {
             observer->AutoDetach();
             observer->AutoAttach();

@@ -1,5 +1,7 @@
 #include "plugin/context_bar/hud/ContextBarHUDPanelWindow.h"
 
+#include "plugin/context_bar/hud/CBTextStyleObserver.h"
+
 #include "hostlib/base/ZqReal.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/DataInterfaces.h"
@@ -243,8 +245,11 @@ bool ContextBarHUDPanelWindow::HandleDialogKeyEvent(const IControlView& panel, c
     if (event.CompareShortcut(keys::kReturn, kNoModifier)) {
         handled = true;
         if (const FontField* field =
-                node && event.type == KeyboardEvent::Type::kKeyDown ? FontFieldHolding(panel, *node) : nullptr)
+                node && event.type == KeyboardEvent::Type::kKeyDown ? FontFieldHolding(panel, *node) : nullptr) {
             ContextBarUsage::LogContextBarClick(field->element, "text");
+            if (field->widget == ContextBarWidgets::kFontSize)
+                ApplyTypedFontSize(panel);
+        }
         GiveUpKeyFocus();
         return true;
     }

@@ -3,7 +3,9 @@
 #include "hostlib/dialogs/CDialogController.h"
 #include "hostlib/dialogs/CDialogObserver.h"
 #include "hostlib/dialogs/DialogImplementations.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/ISubject.h"
+#include "hostlib/session/services/ISettingsFileTracker.h"
 #include "hostlib/widgets/WidgetIds.h"
 #include "hostlib/widgets/alerts/CAlert.h"
 #include "hostlib/widgets/control_data/IBooleanControlData.h"
@@ -402,6 +404,8 @@ private:
             (void)CAlert::WarningAlert(ZqString::Key("CantDeleteMenuSetFile"));
             return;
         }
+        if (const Utils<ISettingsFileTracker> tracker; tracker)
+            tracker->FileRemoved(file);
         if (const auto choice = SetChoice())
             choice->Select(0, true, false);
         set->ClearAllCustomizations();

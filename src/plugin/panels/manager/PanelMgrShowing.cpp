@@ -42,6 +42,37 @@ void CloseWrapperWindow(const InterfacePtr<IControlView>& wrapper)
         window->CloseWindow();
 }
 
+void CollectUIDsBelow(const IControlView& widget, std::vector<UID>& uids)
+{
+    const InterfacePtr<IPanelControlData> children(&widget);
+    if (!children)
+        return;
+    for (std::int32_t i = 0; i < children->Length(); ++i) {
+        const InterfacePtr<IControlView> child = children->GetWidget(i);
+        if (!child)
+            continue;
+        CollectUIDsBelow(*child, uids);
+        if (const UID uid = GetUID(child.get()); uid != kInvalidUID)
+            uids.push_back(uid);
+    }
+}
+
+/// The wrapper and every widget below it leave the database, and with the wrapper goes its window.
+void DisposeOfWrapper(const InterfacePtr<IControlView>& wrapper)
+{
+    if (!wrapper)
+        return;
+    IDataBase* dataBase = GetDataBase(wrapper.get());
+    std::vector<UID> uids{GetUID(wrapper.get())};
+    CollectUIDsBelow(*wrapper, uids);
+    if (!dataBase)
+        return;
+    for (const UID uid : uids) {
+        if (uid != kInvalidUID && dataBase->IsValidUID(uid))
+            dataBase->DeleteUID(uid);
+    }
+}
+
 } // namespace
 
 void PanelMgr::ShowPanel(ActionID action, bool activate)
@@ -276,8 +307,9 @@ void PanelMgr::Internal_TransformPanelIntoNewContainer(PaletteRef& result, ICont
         return;
     PreDirty();
 
-    // The panel leaves its old wrapper, which goes with its window.
-    if (const InterfacePtr<IControlView> old = WrapperOf(*entry)) {
+    // The panel leaves its old wrapper, which goes with its window: each load of a workspace makes new ones.
+    const InterfacePtr<IControlView> old = WrapperOf(*entry);
+    if (old) {
         if (const InterfacePtr<IPanelControlData> children{old}) {
             if (const std::int32_t at = children->GetIndex(panel); at >= 0)
                 children->RemoveWidget(at);
@@ -287,6 +319,7 @@ void PanelMgr::Internal_TransformPanelIntoNewContainer(PaletteRef& result, ICont
     if (entry->wrapperWindow)
         DetachWrapperWindow(entry->wrapperWindow);
     wrappers_.erase(widget);
+    DisposeOfWrapper(old);
     entry->wrapperUID = kInvalidUID;
     entry->wrapperWindow = nullptr;
     entry->container = {};
@@ -337,25 +370,6 @@ bool PanelMgr::CanPanelLiveInContainerType(IControlView* panel, PaletteRefType t
     }
 }
 
-namespace {
-
-void CollectUIDsBelow(const IControlView& widget, std::vector<UID>& uids)
-{
-    const InterfacePtr<IPanelControlData> children(&widget);
-    if (!children)
-        return;
-    for (std::int32_t i = 0; i < children->Length(); ++i) {
-        const InterfacePtr<IControlView> child = children->GetWidget(i);
-        if (!child)
-            continue;
-        CollectUIDsBelow(*child, uids);
-        if (const UID uid = GetUID(child.get()); uid != kInvalidUID)
-            uids.push_back(uid);
-    }
-}
-
-} // namespace
-
 void PanelMgr::DestroyPanel(UID panelUID)
 {
     if (disabled_)
@@ -389,18 +403,7 @@ void PanelMgr::DestroyPanel(UID panelUID)
         entries_.erase(entries_.begin() + at);
     wrappers_.erase(widget);
 
-    // The wrapper and every widget below it leave the database.
-    if (!wrapper)
-        return;
-    IDataBase* dataBase = GetDataBase(wrapper.get());
-    std::vector<UID> uids{GetUID(wrapper.get())};
-    CollectUIDsBelow(*wrapper, uids);
-    if (!dataBase)
-        return;
-    for (const UID uid : uids) {
-        if (uid != kInvalidUID && dataBase->IsValidUID(uid))
-            dataBase->DeleteUID(uid);
-    }
+    DisposeOfWrapper(wrapper);
 }
 
 void PanelMgr::RecordPanelClosed(const PaletteRef& container)

@@ -11,6 +11,7 @@
 #include "platform/lumo/controls/text/ComboBox.h"
 #include "platform/lumo/scrivet/TextLayout.h"
 #include "platform/lumo/theme/Theme.h"
+#include "platform/windows/window/Windows.h"
 #include "plugin/workspaces/workspaces/TouchWorkspaceSwitcher.h"
 #include "tests/plugin/workspaces/workspaces/WorkspaceFixture.h"
 #include "tests/support/ExpectedAssertions.h"
@@ -130,6 +131,32 @@ TEST_F(WorkspacesTest, TheFirstWideScreenTakesTheClassicEssentialsWideFormAndEve
     ASSERT_EQ(Choose("Reset Essentials Classic"), kSuccess);
     EXPECT_EQ(LaunchedOn(), "HighRes");
     EXPECT_THAT(MenuTitles(), Not(Contains(HasSubstr("HighRes"))));
+}
+
+TEST_F(WorkspacesTest, SwitchingWorkspacesLeavesNoWindowBehind)
+{
+    // Each load puts the panels in new palettes: the old ones and their windows go, or a long session would gather
+    // windows without end, and every later step would cost more.
+    const auto windows = [] {
+        long count = 0;
+        EnumWindows(
+            [](HWND window, LPARAM counted) {
+                ++*reinterpret_cast<long*>(counted);
+                EnumChildWindows(
+                    window, [](HWND, LPARAM inner) { return ++*reinterpret_cast<long*>(inner), TRUE; }, counted);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&count));
+        return count;
+    };
+    ASSERT_EQ(Choose("[Essentials Classic]"), kSuccess);
+    ASSERT_EQ(Choose("[Essentials]"), kSuccess);
+    const long settled = windows();
+    for (int round = 0; round < 5; ++round) {
+        ASSERT_EQ(Choose("[Essentials Classic]"), kSuccess);
+        ASSERT_EQ(Choose("[Essentials]"), kSuccess);
+    }
+    EXPECT_EQ(windows(), settled);
 }
 
 TEST_F(WorkspacesTest, NewWorkspaceWritesItsFileAndTheMenuListsIt)

@@ -1,0 +1,151 @@
+#include "plugin/generative/assistant_utils/AssistantText.h"
+
+#include "hostlib/base/TyFile.h"
+#include "hostlib/streams/StreamUtil.h"
+#include "platform/fenlab/serialize/Json.h"
+
+#include <regex>
+#include <sstream>
+
+namespace AssistantText {
+
+namespace {
+
+constexpr std::string_view kResponsesPart = "name=\"contentAnalyzerResponses\"";
+
+} // namespace
+
+std::string ParsePromptInput(const std::string& promptInput, std::vector<std::string>& uploadedFiles)
+{
+    using fenlab::serialize::JsonType;
+    fenlab::serialize::JsonValue root;
+    std::istringstream stream(promptInput);
+    std::string error;
+    if (!fenlab::serialize::JsonDecode(root, stream, error, 500, 0, false) || root.GetType() != JsonType::kMap)
+        return promptInput;
+
+    const auto& prompt = root.GetMap();
+    const auto text = prompt.find("text");
+    if (text == prompt.end() || text->second.GetType() != JsonType::kString)
+        return {};
+
+    if (const auto attachments = prompt.find("attachments");
+        attachments != prompt.end() && attachments->second.GetType() == JsonType::kArray) {
+        uploadedFiles.clear();
+        for (const auto& attachment : attachments->second.GetArray()) {
+            if (attachment.GetType() != JsonType::kMap)
+                continue;
+            const auto& members = attachment.GetMap();
+            auto path = members.find("actualFilePath");
+            if (path == members.end())
+                path = members.find("name");
+            if (path != members.end() && path->second.GetType() == JsonType::kString
+                && !path->second.GetString().empty())
+                uploadedFiles.push_back(path->second.GetString());
+        }
+    }
+    return text->second.GetString();
+}
+
+std::string ExtractMultipartJson(const std::string& body)
+{
+    static const std::regex boundary("--[a-f0-9]+", std::regex::ECMAScript);
+    std::sregex_token_iterator piece(body.begin(), body.end(), boundary, -1);
+    for (; piece != std::sregex_token_iterator(); ++piece) {
+        const std::string text = piece->str();
+        const size_t name = text.find(kResponsesPart);
+        if (name == std::string::npos)
+            continue;
+        std::string kept = text.substr(name + kResponsesPart.size());
+        if (const size_t headersEnd = kept.find("\r\n\r\n"); headersEnd != std::string::npos)
+            kept.erase(0, headersEnd + 4);
+        if (kept.ends_with("\r\n"))
+            kept.resize(kept.size() - 2);
+        return kept;
+    }
+    return {};
+}
+
+std::string EscapeJsonString(std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size() * 2);
+    for (const char c : text) {
+        switch (c) {
+        case '\b':
+            out += "\\b";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                out += "\\u00";
+                out += kHex[static_cast<unsigned char>(c) >> 4];
+                out += kHex[c & 15];
+            } else {
+                out += c;
+            }
+        }
+    }
+    return out;
+}
+
+const char* ClassifyPrompt(const std::string& prompt)
+{
+    std::string lower = prompt;
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    const size_t start = lower.find_first_not_of(" \t\r\n");
+    if (start == std::string::npos)
+        return "Other";
+    const std::string_view rest = std::string_view(lower).substr(start);
+    static constexpr std::pair<std::string_view, const char*> kKinds[] = {
+        {"where", "Where"}, {"what", "What"}, {"how", "How"}, {"do", "Do"}};
+    for (const auto& [prefix, kind] : kKinds) {
+        if (rest.starts_with(prefix))
+            return kind;
+    }
+    return "Other";
+}
+
+std::string ReadWholeFile(const TyFile& file)
+{
+    if (!file.Exists())
+        return {};
+    const std::unique_ptr<IZqStream> stream = StreamUtil::CreateFileStreamRead(file);
+    if (!stream)
+        return {};
+    const size_t length = stream->GetSize();
+    stream->Seek(0);
+    if (length == 0 || length >= kReadWholeFileLimit) {
+        (void)stream->Close();
+        return {};
+    }
+    const std::string_view bytes = stream->ReadBytes(length);
+    if (bytes.size() < length)
+        return {};
+    std::string text(bytes.substr(0, bytes.find('\0')));
+    (void)stream->Close();
+    return text;
+}
+
+} // namespace AssistantText
