@@ -31,7 +31,8 @@ y0=$2
 set -- $(view_bounds "$zoomed")
 xdotool mousemove --sync $(($1 + $3 / 2)) $(($2 + $4 / 2))
 sleep 0.2
-xdotool click 5 click 5 click 5
+# One notch at a time: the program may take each as it comes.
+xdotool click 5
 next_state wheeled "the wheel did not scroll the view"
 set -- $(scroll "$wheeled")
 above "$2" "$y0" && [ "$1" = "$x0" ] || fail "the wheel did not scroll down alone: from $x0 $y0 to $*"
@@ -39,7 +40,7 @@ y1=$2
 set -- $(thumb "$wheeled" vertical)
 [ "$2" -gt "$vertical_y" ] || fail "the vertical bar's thumb did not follow the wheel: $* from y $vertical_y"
 
-xdotool keydown shift click 5 click 5 keyup shift
+xdotool keydown shift click 5 keyup shift
 next_state sideways "Shift and the wheel did not scroll the view"
 set -- $(scroll "$sideways")
 above "$1" "$x0" && [ "$2" = "$y1" ] || fail "Shift and the wheel did not scroll sideways alone: from $x0 $y1 to $*"

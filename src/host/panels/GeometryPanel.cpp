@@ -2,6 +2,7 @@
 
 #include "host/layout/LayoutView.h"
 #include "host/panels/HostPanelProvider.h"
+#include "host/panels/SampleKit.h"
 #include "hostlib/document/IOpenDocumentList.h"
 #include "hostlib/idle/CIdleTask.h"
 #include "hostlib/observers/ISubject.h"
@@ -162,4 +163,6 @@ void GeometryPanelObserver::Show() const
     const auto label = children ? children->FindWidget(WidgetIdFromName("HostGeometryText"), kWholeTree) : nullptr;
     if (const InterfacePtr<ITextControlData> text{label.get()})
         text->SetString(DescribeFront());
+    // The kit's fields follow the same selection.
+    SampleKit::ShowSelection();
 }

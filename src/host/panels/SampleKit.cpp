@@ -1,7 +1,12 @@
 #include "host/panels/SampleKit.h"
 
+#include "host/documents/FrameCommands.h"
+#include "host/layout/LayoutView.h"
+#include "platform/lumo/controls/values/NumberField.h"
+
 #include "hostlib/base/Resources.h"
 #include "hostlib/dialogs/ViewResource.h"
+#include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/WidgetFactory.h"
@@ -14,6 +19,8 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace SampleKit {
 
@@ -107,7 +114,84 @@ void NameSets(IControlView& view)
         text->SetString(ZqString(kKitName), true, false, false);
 }
 
+/// What is selected in the front view, and the box round it; none while nothing is.
+std::optional<std::pair<UIDList, ZqRect>> FrontSelection()
+{
+    const LayoutView* view = LayoutView::Front();
+    const auto selection = view && view->GetDocument() ? view->Selection() : nullptr;
+    if (!selection || selection->GetItems().Length() == 0)
+        return std::nullopt;
+    return std::pair(selection->GetItems(), selection->GetBounds());
+}
+
+void MoveSelectionTo(double x)
+{
+    if (const auto selected = FrontSelection(); selected && x != selected->second.left)
+        FrameCommands::MoveItems(selected->first, {x - selected->second.left, 0});
+}
+
+void ResizeSelectionTo(double width)
+{
+    const auto selected = FrontSelection();
+    // Several frames have no one width to set.
+    if (!selected || selected->first.Length() != 1 || width <= 0 || width == selected->second.Width())
+        return;
+    ZqRect bounds = selected->second;
+    bounds.right = bounds.left + width;
+    FrameCommands::ResizeItem(selected->first.GetRef(0), bounds);
+}
+
+/// The kit's number field of that node id, as its panel shows it; null while the kit has no panel.
+controls::NumberField* KitField(const char* id)
+{
+    const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss);
+    const InterfacePtr<IHostedWidgetNode> hosted(panels ? panels->GetPanelFromActionID(kKitAction) : nullptr);
+    ui::UI_Node* kit = hosted ? hosted->GetNode() : nullptr;
+    return kit ? dynamic_cast<controls::NumberField*>(kit->FindNode(id)) : nullptr;
+}
+
+constexpr char kXField[] = "HostKitX";
+constexpr char kWidthField[] = "HostKitW";
+
 } // namespace
+
+void ShowSelection()
+{
+    controls::NumberField* x = KitField(kXField);
+    controls::NumberField* width = KitField(kWidthField);
+    const auto selected = FrontSelection();
+    for (controls::NumberField* field : {x, width}) {
+        if (!field)
+            continue;
+        field->UI_SetDisabled(!selected);
+        if (!selected)
+            field->SetText({});
+    }
+    // An entry edits the selection; each field is found again as it commits, so that none is held here.
+    if (x) {
+        x->SetOnCommit([] {
+            if (const auto* field = KitField(kXField))
+                MoveSelectionTo(field->GetValue());
+        });
+    }
+    if (width) {
+        width->SetOnCommit([] {
+            if (const auto* field = KitField(kWidthField))
+                ResizeSelectionTo(field->GetValue());
+        });
+    }
+    if (!selected)
+        return;
+    // A field that the user types into keeps what is typed until it is entered.
+    if (x && !x->HasKeyboardFocus())
+        x->SetValue(selected->second.left);
+    if (width) {
+        if (!width->HasKeyboardFocus())
+            width->SetValue(selected->second.Width());
+        // Several frames have no one width to set.
+        width->UI_SetDisabled(selected->first.Length() != 1);
+    }
+}
 
 void Register(IPanelMgr& panels)
 {
@@ -144,6 +228,7 @@ void Register(IPanelMgr& panels)
         if (!alive.expired())
             kit->UpdateControlSets();
     };
+    ShowSelection();
 }
 
 } // namespace SampleKit

@@ -13,5 +13,9 @@ inline constexpr ActionID kKitAction{30105};
 
 /// Registers the kit unless the manager holds it already.
 void Register(IPanelMgr& panels);
+/// The kit's X and W show where the front view's selection stands and how wide it is, in points; with nothing
+/// selected they show nothing and take nothing. A value entered there moves the selection, or makes the one selected
+/// frame that wide keeping its left edge, as one step to undo.
+void ShowSelection();
 
 } // namespace SampleKit

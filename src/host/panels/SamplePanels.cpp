@@ -28,9 +28,12 @@ constexpr ActionID kToolbarAction{30103};
 constexpr ActionID kControlBarAction{30104};
 
 constexpr std::array<Panel, 5> kPanels{{
-    {"$$$/HostPanels/Pages", ResourceID{30100}, kPagesAction, PaletteRefType::kTabPanelContainer, true},
-    {"$$$/HostPanels/Layers", ResourceID{30101}, kLayersAction, PaletteRefType::kTabPanelContainer, true},
-    {"$$$/HostPanels/Geometry", ResourceID{30102}, kGeometryAction, PaletteRefType::kTabPanelContainer, false},
+    {"$$$/HostPanels/Pages", ResourceID{30100}, kPagesAction, PaletteRefType::kTabPanelContainer, true,
+     ResourceID{30100}},
+    {"$$$/HostPanels/Layers", ResourceID{30101}, kLayersAction, PaletteRefType::kTabPanelContainer, true,
+     ResourceID{30101}},
+    {"$$$/HostPanels/Geometry", ResourceID{30102}, kGeometryAction, PaletteRefType::kTabPanelContainer, false,
+     ResourceID{30102}},
     // The toolbar comes from the host's kit resource; it is made here only when that was not read.
     {"$$$/HostPanels/Tools", ResourceID{30103}, kToolbarAction, PaletteRefType::kToolbar, false},
     {"$$$/HostPanels/ControlBar", ResourceID{30104}, kControlBarAction, PaletteRefType::kControlBar, false},
@@ -133,14 +136,19 @@ ActionID LayersAction()
 void Register(IPanelMgr& panels)
 {
     for (const Panel& panel : kPanels) {
-        if (panels.HasPanelWithActionID(panel.action))
+        const PluginID iconPlugin = panel.icon != ResourceID{} ? kHostPluginID : PluginID{};
+        if (panels.HasPanelWithActionID(panel.action)) {
+            // Kept from a session that gave it no icon yet.
+            if (IControlView* kept = panels.GetPanelFromActionID(panel.action); kept && iconPlugin != PluginID{})
+                panels.SetPanelIcon(kept->GetWidgetID(), iconPlugin, panel.icon);
             continue;
+        }
         const InterfacePtr<IControlView> view = panels.CreateControlView(LocaleNumber(), panel.view, kHostPluginID);
         if (!view)
             continue;
         SizeToContent(*view, panel);
         panels.AdoptPanel(panel.kind, view.get(), panel.resizable, ZqString(panel.name).Translated(), panel.action, {},
-                          0, 0, {}, {});
+                          0, 0, iconPlugin, panel.icon);
     }
     // A panel kept from an earlier session names its menu again, so that its palette shows the menu button.
     if (IControlView* layers = panels.GetPanelFromActionID(kLayersAction))

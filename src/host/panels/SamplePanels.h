@@ -22,6 +22,8 @@ struct Panel {
     ActionID action;
     PaletteRefType kind;
     bool resizable;
+    /// The number of its icon among the resources' icons, which the palette shows collapsed to icons; 0 for none.
+    ResourceID icon{};
 };
 
 [[nodiscard]] std::span<const Panel> All();

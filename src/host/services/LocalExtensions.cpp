@@ -106,6 +106,7 @@ public:
     using CZqUnknown::CZqUnknown;
 
     void SetCloudWorkflowActive(bool active) override { State().cloudWorkflowActive = active; }
+    void LogUsageEvent(TySDMEvent event) override { State().panelUsageEvents.push_back(std::move(event)); }
 };
 
 const AddIn kOnApplication{kApplicationBoss, {Implementation<LocalExtensionController>()}};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostlib/extensions/IExtensionLibrary.h"
+#include "hostlib/generative/TySDMEvent.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -62,6 +63,8 @@ public:
     // The cloud panels that extensions show.
     /// Whether a workflow that a cloud picker began is under way; none begins here, so only a test sets it.
     bool cloudWorkflowActive = false;
+    /// The usage events that extension panels' ways into the host logged.
+    std::vector<TySDMEvent> panelUsageEvents;
 
     void Reset() { *this = LocalExtensions(); }
 };

@@ -7,6 +7,7 @@
 #include "platform/lumo/controls/buttons/Link.h"
 #include "platform/lumo/controls/buttons/RadioButton.h"
 #include "platform/lumo/controls/containers/Box.h"
+#include "platform/lumo/controls/containers/ScrollView.h"
 #include "platform/lumo/controls/popups/DropDown.h"
 #include "platform/lumo/ui/Events.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
@@ -180,8 +181,10 @@ void DialogWindow::FocusFirst()
         first = control != chain.end() ? *control : nullptr;
     }
     // Shown with its ring, as after Tab: the keyboard is where the dialog starts.
-    if (first && first->UI_GainKeyboardFocus(ui::FocusReason::kTab))
+    if (first && first->UI_GainKeyboardFocus(ui::FocusReason::kTab)) {
         firstFocus_ = first;
+        ScrollToFocus();
+    }
 }
 
 DialogWindow::~DialogWindow()
@@ -198,11 +201,53 @@ DialogWindow::~DialogWindow()
         SetActiveWindow(owner_);
 }
 
+ui::UI_Node* DialogWindow::Content() const
+{
+    if (scroller_)
+        return scroller_->GetContent();
+    return root_->GetChildren().empty() ? nullptr : root_->GetChildren().front().get();
+}
+
+void DialogWindow::HoldInScroller(bool hold)
+{
+    if (hold == bool(scroller_) || root_->GetChildren().empty())
+        return;
+    const WeakPtr<ui::UI_Node> focused = root_->GetFocusedNode();
+    const IntrusivePtr<ui::UI_Node> content(Content());
+    if (hold) {
+        root_->RemoveChild(*content);
+        scroller_ = MakeRef<controls::ScrollView>();
+        scroller_->SetContent(content);
+        root_->AddChild(scroller_);
+    } else {
+        scroller_->SetContent(nullptr);
+        root_->RemoveChild(*scroller_);
+        scroller_.reset();
+        root_->AddChild(content);
+    }
+    if (const auto node = focused.lock(); node && root_->GetFocusedNode() != node.get())
+        root_->SetFocusedNode(node.get(), ui::FocusReason::kProgram);
+}
+
+void DialogWindow::ScrollToFocus()
+{
+    const ui::UI_Node* content = Content();
+    const ui::UI_Node* focused = root_->GetFocusedNode();
+    if (!scroller_ || !content || !focused || !content->IsAncestorOf(*focused))
+        return;
+    RectF at = focused->GetBoundsInRoot();
+    const RectF origin = content->GetBoundsInRoot();
+    at.x -= origin.x;
+    at.y -= origin.y;
+    scroller_->ScrollIntoView(at);
+}
+
 void DialogWindow::SizeToContent()
 {
-    if (root_->GetChildren().empty())
+    ui::UI_Node* held = Content();
+    if (!held)
         return;
-    auto& content = *root_->GetChildren().front();
+    auto& content = *held;
     SizeF size = controls::PreferredSizeOf(content);
     // A short message or a small form still makes a dialog that reads as one, with room for its title.
     size.width = std::max(size.width, kMinimumWidth);
@@ -216,10 +261,18 @@ void DialogWindow::SizeToContent()
     const RECT rect = PlaceOver(WorkAreaOf(at ? window_ : owner_), owner_, width, height, at);
     SetWindowPos(window_, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, SWP_NOZORDER);
     placed_ = true;
-    content.SetBounds(root_->GetLocalBounds());
-    // Content whose size stayed the same may still hold controls whose texts, and so preferred sizes, changed.
-    if (auto* box = dynamic_cast<controls::Box*>(&content))
+    // Kept within the screen, the window may be smaller than its content asks: the content then scrolls.
+    RECT client{};
+    GetClientRect(window_, &client);
+    HoldInScroller(client.right < width || client.bottom < height);
+    root_->GetChildren().front()->SetBounds(root_->GetLocalBounds());
+    if (scroller_) {
+        scroller_->LayoutContent();
+        ScrollToFocus();
+    } else if (auto* box = dynamic_cast<controls::Box*>(&content)) {
+        // Content whose size stayed the same may still hold controls whose texts, and so preferred sizes, changed.
         box->Layout();
+    }
 }
 
 int32_t DialogWindow::RunModal()
@@ -335,7 +388,11 @@ LRESULT DialogWindow::MarkProcedure(HWND window, UINT message, WPARAM wParam, LP
         dialog->PressDefault();
         return 0;
     }
-    return CallWindowProcW(dialog->hostProcedure_, window, message, wParam, lParam);
+    const LRESULT result = CallWindowProcW(dialog->hostProcedure_, window, message, wParam, lParam);
+    if (message == WM_KEYDOWN && wParam == WPARAM(ui::keys::kTab))
+        if (auto* still = Of(window))
+            still->ScrollToFocus();
+    return result;
 }
 
 LRESULT DialogWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

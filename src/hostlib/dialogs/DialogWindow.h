@@ -8,7 +8,8 @@
 
 namespace lumoui::controls {
 class Button;
-}
+class ScrollView;
+} // namespace lumoui::controls
 
 namespace lumoui::ui {
 class UI_WindowHost;
@@ -19,6 +20,8 @@ class UI_WindowHost;
 /// through the controls; the first focus is on the first field or else on the default button, never on a link, which
 /// Space would follow. Enter presses the default button unless a push button has the focus or a field refuses its
 /// text; Escape or the close box presses the cancel button or, without one, the first shown button marked for Escape.
+/// A dialog never stands taller or wider than the work area of its screen: content that does not fit then scrolls, and
+/// Tab brings what it reaches into view.
 class DialogWindow {
 public:
     enum class Mode { kModal, kModeless };
@@ -78,6 +81,12 @@ private:
     void PressDefault();
     void PressCancel();
     [[nodiscard]] lumoui::controls::Button* EscapeButton() const;
+    /// The tree's content, whether it is shown whole or held in the scroller.
+    [[nodiscard]] lumoui::ui::UI_Node* Content() const;
+    /// Puts the content into the scroller, or takes it out again, keeping the focus where it is.
+    void HoldInScroller(bool hold);
+    /// Scrolls the content so that the focused control shows.
+    void ScrollToFocus();
 
     HWND owner_;
     HWND window_ = nullptr;
@@ -95,4 +104,6 @@ private:
     /// Once placed over its owner, the dialog stays where it is, or where the user moved it, as its content changes.
     bool placed_ = false;
     int32_t result_ = 0;
+    /// Holds the content while it is larger than the screen lets the dialog be.
+    lumoui::IntrusivePtr<lumoui::controls::ScrollView> scroller_;
 };

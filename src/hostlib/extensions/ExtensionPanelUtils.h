@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hostlib/generative/TySDMEvent.h"
 #include "hostlib/object_model/IZqUnknown.h"
 
 /// A utility of the host: what the cloud panels that extensions show, and the ways into them, ask of the host's cloud
@@ -11,4 +12,6 @@ public:
     /// Whether a cloud workflow that a picker panel began (opening, placing, relinking) is still under way. False ends
     /// it, as when the document it waited for has come by another way.
     virtual void SetCloudWorkflowActive(bool active) = 0;
+    /// Logs a usage event of the ways into the cloud panels, such as the start screen's opening of a document.
+    virtual void LogUsageEvent(TySDMEvent event) = 0;
 };

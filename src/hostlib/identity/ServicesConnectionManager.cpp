@@ -29,3 +29,9 @@ bool ServicesConnectionManager::GetKYRToken(int32_t serviceType, std::string& to
     token = identity->GetAccessToken(serviceType);
     return true;
 }
+
+bool IsSignedUser()
+{
+    const Utils<IIdentityService> identity;
+    return identity && identity->IsLastUserValid() && identity->GetUserSignInStatus() == 1;
+}

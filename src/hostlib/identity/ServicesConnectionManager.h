@@ -16,3 +16,6 @@ public:
     /// The user's token for the service type; false, leaving `token` empty, when there is none to be had.
     bool GetKYRToken(int32_t serviceType, std::string& token) const;
 };
+
+/// Whether a user is signed in to the identity service; false while the host has none.
+[[nodiscard]] bool IsSignedUser();

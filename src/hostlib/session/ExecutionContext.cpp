@@ -5,12 +5,14 @@
 #include "hostlib/session/services/IServiceRegistry.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace {
 
 ExecutionContext* gContext = nullptr;
 ISession* gSession = nullptr;
 ApplicationRestarter gRestarter;
+ApplicationVersion gVersion;
 
 class Session : public CZqUnknown<ISession> {
 public:
@@ -39,6 +41,10 @@ public:
     ApplicationState GetState() const override { return state_; }
     void SetState(ApplicationState state) override { state_ = state; }
     bool RequestRestart() override { return gRestarter && gRestarter(); }
+    std::int32_t GetMajorVersion() const override { return gVersion.major; }
+    std::int32_t GetMinorVersion() const override { return gVersion.minor; }
+    std::int32_t GetPatchLevel() const override { return gVersion.patch; }
+    std::int32_t GetBuildNumber() const override { return gVersion.build; }
 
 private:
     ApplicationState state_ = ApplicationState::kStarting;
@@ -54,6 +60,26 @@ const BossClass kSessionWorkspace{kSessionWorkspaceBoss, kWorkspaceBoss, {}};
 void SetApplicationRestarter(ApplicationRestarter restarter)
 {
     gRestarter = std::move(restarter);
+}
+
+void SetApplicationVersion(const ApplicationVersion& version)
+{
+    gVersion = version;
+}
+
+ApplicationVersion ParseApplicationVersion(std::string_view text)
+{
+    std::int32_t parts[4] = {};
+    for (auto& part : parts) {
+        const auto end = text.find('.');
+        const auto piece = text.substr(0, end);
+        if (std::from_chars(piece.data(), piece.data() + piece.size(), part).ptr != piece.data() + piece.size())
+            part = 0;
+        if (end == std::string_view::npos)
+            break;
+        text.remove_prefix(end + 1);
+    }
+    return {parts[0], parts[1], parts[2], parts[3]};
 }
 
 ISession* GetExecutionContextSession()

@@ -45,6 +45,41 @@ bool GeometryValue::operator==(const JqCore::LiveObject& other) const
     return same && same->getObjectID() == getObjectID() && same->elements() == elements();
 }
 
+std::uint32_t GeometryValue::elementID(std::size_t index) const
+{
+    using JqCore::FourCC;
+    struct Members {
+        std::uint32_t tag;
+        std::array<std::uint32_t, 4> ids;
+    };
+    static constexpr Members kMembers[] = {
+        {FourCC("BdID"), {FourCC("left"), FourCC("top "), FourCC("rite"), FourCC("botm")}},
+        {FourCC("MrID"), {FourCC("left"), FourCC("top "), FourCC("rite"), FourCC("botm")}},
+        {FourCC("DmID"), {FourCC("wdth"), FourCC("hite")}},
+        {FourCC("PtID"), {FourCC("x   "), FourCC("y   ")}},
+    };
+    for (const auto& members : kMembers) {
+        if (members.tag == tag_)
+            return members.ids[index];
+    }
+    return 0;
+}
+
+int GeometryValue::getByIndex(std::size_t index, Variant& out, JqCore::Error* error)
+{
+    out.erase();
+    if (index >= length_)
+        return 0;
+    return get(elementID(index), out, error);
+}
+
+int GeometryValue::putByIndex(std::size_t index, const Variant& value, JqCore::Error* error)
+{
+    if (index >= length_)
+        return setError(ErrorCode::kOutOfRange, 0, error);
+    return put(elementID(index), value, error);
+}
+
 std::int32_t GeometryValue::roundToPixel(double value)
 {
     if (std::isnan(value))
@@ -104,6 +139,12 @@ void GeometryValue::convert(const Variant& given, std::array<std::int32_t, 4>& o
     if (value.isObject()) {
         JqCore::Array elements;
         JqCore::LiveObject* live = value.getLiveObject();
+        // One of this class is copied element by element: reading it by index would turn unset edges to nothing.
+        if (const auto* same = live ? static_cast<const GeometryValue*>(live->getAs(tag_)) : nullptr) {
+            for (std::size_t i = 0; i < length_; ++i)
+                out[i] = same->element(i);
+            return;
+        }
         const bool collection = live && live->getAs(JqCore::kCollectionTag);
         if (!collection && value.getElements(elements)) {
             value = Variant(std::move(elements));

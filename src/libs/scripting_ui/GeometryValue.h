@@ -19,6 +19,10 @@ public:
     [[nodiscard]] const void* getAs(std::uint32_t tag) const override;
     /// True for a value of the same class with the same identity number and the same elements.
     [[nodiscard]] bool operator==(const JqCore::LiveObject& other) const override;
+    /// Index access is the named members in element order, so an index write keeps the class's rules (whole
+    /// numbers, fixed length, write-back) as a write by name does.
+    int getByIndex(std::size_t index, JqCore::Variant& out, JqCore::Error* error) override;
+    int putByIndex(std::size_t index, const JqCore::Variant& value, JqCore::Error* error) override;
 
     [[nodiscard]] std::uint32_t getTag() const { return tag_; }
     /// Element `index` as an integer.
@@ -45,6 +49,8 @@ protected:
     int stored(JqCore::Error* error) { return invokeAutostore(error); }
 
 private:
+    [[nodiscard]] std::uint32_t elementID(std::size_t index) const;
+
     std::size_t length_;
     std::uint32_t tag_;
 };

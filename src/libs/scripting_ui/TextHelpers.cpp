@@ -82,9 +82,9 @@ String splitAtAny(String& text, const String& delimiters)
 
 bool splitTypeAndBody(const String& text, String& head, String& body)
 {
-    // A text that starts with a separator is a type as a whole, one that the type lookup then refuses.
-    const std::size_t at = text.findAny(String(u" \t\n\r\f{"));
-    if (at == String::npos || at == 0) {
+    // The first character always belongs to the head, separator or not.
+    const std::size_t at = text.findAny(String(u" \t\n\r\f{"), 1);
+    if (at == String::npos) {
         head = text;
         body = String();
         return false;

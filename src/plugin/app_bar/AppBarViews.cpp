@@ -174,13 +174,16 @@ void MonitorCells(UITorvPlimView& root)
     SetAppBarSynchronising(false);
 }
 
-// The bar's groups that another place offers too (Window > Arrange, the View menu), in the order in which they give
-// up their room when the row cannot hold the whole bar beside the workspace menu, the home and the search areas. A
-// group goes with the separator that would otherwise stand beside another.
-constexpr std::array<std::initializer_list<const char*>, 3> kYieldingGroups{{
+// The bar's groups that another place offers too (Window > Arrange, the View menu, the File menu), in the order in
+// which they give up their room when the row cannot hold the whole bar beside the workspace menu, the home and the
+// search areas. A group goes with the separator that would otherwise stand beside another. What is left, the share
+// button and the account, is the bar's own: it stays whole, never cut at the bar's edge.
+constexpr std::array<std::initializer_list<const char*>, 5> kYieldingGroups{{
     {"NUpLayoutPanelID"},
     {"ScreenModePanelID"},
     {"ViewOptionsPanelID", "ViewOptionsSeparatorID"},
+    {"ZoomPanelID", "FullScreenID"},
+    {"QuilletButtonID", "BazarilButtonID", "BrowseSeparatorID"},
 }};
 
 /// How much of its width the search box gives the bar before a group of the bar gives way.

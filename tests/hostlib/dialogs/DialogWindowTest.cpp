@@ -125,6 +125,55 @@ TEST_F(DialogWindowTest, ADialogStandsOverItsOwnerOnAScreenLeftOfOrAboveTheMainO
     }
 }
 
+// A form taller than the screen's work area makes a dialog that fits it: the form scrolls inside, Tab brings each
+// control it reaches into view, and the buttons at its foot can be reached. A form that fits is shown whole again.
+TEST_F(DialogWindowTest, AFormTallerThanTheScreenScrollsInADialogThatFitsIt)
+{
+    display_.SetMonitors({{{0, 0, 1600, 1000}, {0, 0, 1600, 960}}});
+    PumpMessages(display_);
+    auto root = MakeRef<ui::UI_RootNode>();
+    auto column = MakeRef<Column>();
+    std::vector<IntrusivePtr<CheckBox>> boxes;
+    for (int row = 0; row < 60; ++row)
+        column->AddChild(
+            boxes.emplace_back(MakeRef<CheckBox>(u"Option " + std::u16string(1, char16_t(u'A' + row % 26)))));
+    auto ok = MakeRef<Button>(u"OK");
+    column->AddChild(ok);
+    root->AddChild(column);
+    ASSERT_GT(PreferredSizeOf(*column).height, 1000) << "the form is taller than the screen";
+
+    DialogWindow dialog(owner_, u"Preferences", root, DialogWindow::Mode::kModeless);
+    dialog.SetDefaultButton(ok.get());
+    PumpMessages(display_);
+    RECT placed{};
+    ASSERT_TRUE(GetWindowRect(dialog.GetWindow(), &placed));
+    EXPECT_GE(placed.top, 0);
+    EXPECT_LE(placed.bottom, 960) << "the dialog stands within the work area";
+    const auto shown = [&root](const UI_Node& node) {
+        const RectF at = node.GetBoundsInRoot();
+        const RectF view = root->GetLocalBounds();
+        return at.y >= view.y && at.Bottom() <= view.Bottom();
+    };
+    EXPECT_TRUE(shown(*boxes.front()));
+    EXPECT_FALSE(shown(*ok)) << "the foot of the form waits below";
+
+    // Shift+Tab from the first control comes round to the last, OK, which scrolls into view.
+    ASSERT_EQ(root->GetFocusedNode(), boxes.front().get());
+    hands_.PressChord({Key::Shift, Key::Tab});
+    PumpMessages(display_);
+    ASSERT_EQ(root->GetFocusedNode(), ok.get());
+    EXPECT_TRUE(shown(*ok));
+    EXPECT_FALSE(shown(*boxes.front()));
+
+    // Short again, the form shows whole, without the scroller, and keeps its focus.
+    while (column->GetChildren().size() > 3)
+        column->RemoveChild(*column->GetChildren().front());
+    dialog.SizeToContent();
+    EXPECT_EQ(root->GetChildren().front().get(), column.get());
+    EXPECT_EQ(root->GetFocusedNode(), ok.get());
+    EXPECT_TRUE(shown(*ok));
+}
+
 TEST_F(DialogWindowTest, EscapeAndTheCloseBoxPressTheCancelButtonElseTheFirstShownMarkedOne)
 {
 

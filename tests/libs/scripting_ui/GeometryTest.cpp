@@ -193,4 +193,35 @@ TEST(GeometryTest, ScriptsReadAndWriteBoundsThatWriteThemselvesBack)
     EXPECT_EQ(engine.getLastError().getCode(), JqCore::ErrorCode::kReadOnly);
 }
 
+TEST(GeometryTest, IndexWritesFollowTheRulesOfWritesByName)
+{
+    JqScript::Engine engine(u"geometry");
+    auto holder = RefPtr<JqCore::LiveObject>::make();
+    auto b = RefPtr<Bounds>::make();
+    b->setAutostore(holder.get(), JqCore::LiveObject::dynamicIDForName(u"bounds"));
+    auto size = RefPtr<Velt::Dimension>::make(1, 2);
+    engine.setGlobal(u"b", Variant(b.get()));
+    engine.setGlobal(u"size", Variant(size.get()));
+    Variant result;
+    // While left is unset, right holds a width; setting left then turns it into an edge.
+    ASSERT_EQ(engine.evaluate(u"b[2] = 100; b[0] = 10; size[1] = 7.9;"
+                              u"[b[0], b[2], b.width, b[1], size.height].join(' ')",
+                              result),
+              0)
+        << engine.getLastError().getFullText().encode();
+    EXPECT_EQ(result, Variant(u"10 110 100  7"));
+    EXPECT_EQ(Edges(*b), (std::array<int, 4>{10, Bounds::kUnsetLeading, 110, Bounds::kUnsetTrailing}));
+    EXPECT_EQ(size->elements().get(1), Variant(7));
+    EXPECT_EQ(Member(*holder, u"bounds").getLiveObject(), b.get());
+
+    EXPECT_NE(engine.evaluate(u"b[4] = 1", result), 0);
+    EXPECT_EQ(engine.getLastError().getCode(), JqCore::ErrorCode::kOutOfRange);
+    EXPECT_EQ(b->elements().getLength(), 4u);
+
+    // A copy through a script value keeps the unset edges.
+    EXPECT_EQ(Edges(Bounds(Variant(RefPtr<Bounds>::make().get()))),
+              (std::array<int, 4>{Bounds::kUnsetLeading, Bounds::kUnsetLeading, Bounds::kUnsetTrailing,
+                                  Bounds::kUnsetTrailing}));
+}
+
 } // namespace

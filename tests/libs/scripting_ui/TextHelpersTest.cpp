@@ -64,7 +64,8 @@ TEST(TextHelpersTest, HandlesMnemonicsAndSplits)
         {u"dialog { text: 'x' }", true, u"dialog", u"{ text: 'x' }"},
         {u"panel{a: 1}", true, u"panel", u"{a: 1}"},
         {u"button   ", true, u"button", u""},
-        {u" dialog {}", false, u" dialog {}", u""},
+        {u" dialog {}", true, u" dialog", u"{}"},
+        {u"{a b}", true, u"{a", u"b}"},
         {u"{}", false, u"{}", u""},
         {u"palette", false, u"palette", u""},
     };

@@ -456,6 +456,58 @@ TEST_F(AppBarHostViewTest, AShortRowTakesTheViewOptionsLastAndWithThemTheirSepar
     EXPECT_EQ(GetAppBarHostContainer()->GetNaturalWidth(), full);
 }
 
+// However short the row, what the bar keeps stands whole inside its view: past the view options the zoom field and
+// the presentation button go, then the browse and add-on buttons with their separator; the share button stays.
+TEST_F(AppBarHostViewTest, AShortRowGivesUpGroupsInTurnAndNeverCutsWhatTheBarKeeps)
+{
+    // The library tells the bar of its view's new width, as it does in the program.
+    TarnInitParameters parameters;
+    parameters.applicationFrame = frame_;
+    ASSERT_EQ(TarnInitialize(&parameters), kTarnNoError);
+    struct Terminate {
+        ~Terminate() { TarnTerminate(); }
+    } terminate;
+    ASSERT_EQ(TARNApplicationContainerSetMenuBarHeight(frame_, 26), kTARNNoError);
+    ShowWindow(frame_, SW_SHOW);
+    ASSERT_TRUE(bar_ && bar_->CreateAppBarHostView());
+    UpdateAppBarHostViewSize();
+    RECT client{};
+    GetClientRect(frame_, &client);
+    const auto row = FindAppBarNodeByID(GetAppBarRootView(), "AppBarRowID");
+    ASSERT_TRUE(row);
+    // The right edge of the last thing the row shows, in the bar's own units.
+    const auto shownRight = [&row] {
+        float right = 0;
+        for (const auto& child : row->GetChildren())
+            if (child->IsVisible() && child->GetBounds().width > 0)
+                right = std::max(right, child->GetBounds().Right());
+        return right;
+    };
+    const char* const order[] = {"NUpLayoutPanelID", "ScreenModePanelID", "ViewOptionsPanelID", "ZoomPanelID",
+                                 "QuilletButtonID"};
+    std::vector<std::string> gone;
+    for (int titles = 0; titles < client.right; titles += 20) {
+        ASSERT_EQ(TARNApplicationContainerSetMenuTitlesWidth(frame_, titles), kTARNNoError);
+        UpdateAppBarHostViewSize();
+        if (!Visible("ShareButtonID"))
+            ADD_FAILURE() << "the share button went at " << titles;
+        const int placed = PlacedWidth(TARNViewKind_ApplicationContainerHost);
+        if (GetAppBarHostContainer()->GetNaturalWidth() > static_cast<float>(client.right - titles))
+            break; // the bar's own buttons alone are wider than the row
+        EXPECT_LE(shownRight(), static_cast<float>(placed)) << "the row cuts what the bar keeps at " << titles;
+        std::vector<std::string> now;
+        for (const char* id : order)
+            if (!Visible(id))
+                now.emplace_back(id);
+        EXPECT_GE(now.size(), gone.size()) << "a group came back as the row shrank, at " << titles;
+        EXPECT_TRUE(std::equal(now.begin(), now.end(), std::begin(order))) << "out of turn at " << titles;
+        gone = now;
+    }
+    EXPECT_EQ(gone.size(), std::size(order)) << "every group gave way before the row ran out";
+    EXPECT_FALSE(Visible("BrowseSeparatorID"));
+    EXPECT_FALSE(Visible("FullScreenID"));
+}
+
 TEST_F(AppBarHostViewTest, TheAccountAvatarTakesItsPlaceholdersPlaceOnceWhileItsFeatureIsOn)
 {
     TestAccountAvatar::view = lumocore::MakeRef<lumoui::ui::UI_Node>();

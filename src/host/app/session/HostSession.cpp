@@ -10,6 +10,7 @@
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
+#include "hostlib/session/application/IHostApplication.h"
 #include "hostlib/session/plug_ins/GRUser.h"
 #include "hostlib/session/plug_ins/IPlugIn.h"
 #include "hostlib/session/plug_ins/IPlugInList.h"
@@ -48,6 +49,7 @@ HostSession::HostSession(const Profile& profile, const ModuleRecords& caller)
     , dataBase_(profile.SessionFile())
 {
     FileUtils::SetProfileFolder(TyFile(profile.Folder()));
+    SetApplicationVersion(ParseApplicationVersion(kTessaryVersion));
     ReadFeatureCookies();
     ReadFeatureFlags();
     ReadTextToCopyState();

@@ -2,7 +2,9 @@
 
 #include "hostlib/object_model/IZqUnknown.h"
 
+#include <cstdint>
 #include <functional>
+#include <string_view>
 
 inline constexpr auto kApplicationBoss = IdFromName<ClassID>("ApplicationBoss");
 
@@ -23,7 +25,24 @@ public:
     /// Asks the host to end the program as the user's quit does and start it again as it was started; false when
     /// the host cannot or the user keeps the program running.
     virtual bool RequestRestart() = 0;
+
+    [[nodiscard]] virtual std::int32_t GetMajorVersion() const = 0;
+    [[nodiscard]] virtual std::int32_t GetMinorVersion() const = 0;
+    [[nodiscard]] virtual std::int32_t GetPatchLevel() const = 0;
+    [[nodiscard]] virtual std::int32_t GetBuildNumber() const = 0;
 };
+
+/// The version of the application, as its host declares it.
+struct ApplicationVersion {
+    std::int32_t major = 0;
+    std::int32_t minor = 0;
+    std::int32_t patch = 0;
+    std::int32_t build = 0;
+};
+/// Set by the host when its session starts; all zero until then.
+void SetApplicationVersion(const ApplicationVersion& version);
+/// "25.3.2" or "25.3.2.117" gives its numbers; a part that is missing or not a number gives 0.
+[[nodiscard]] ApplicationVersion ParseApplicationVersion(std::string_view text);
 
 /// What the host does when a restart is asked for, as `IHostApplication::RequestRestart` answers; none for a host
 /// that cannot restart.

@@ -1,6 +1,7 @@
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/tarn/api/DocumentTabGhost.h"
 #include "platform/tarn/api/DocumentTabTip.h"
+#include "platform/tarn/api/DropPlaceMarker.h"
 #include "platform/tarn/api/Library.h"
 #include "platform/tarn/api/TarnDocks.h"
 #include "platform/tarn/api/TarnDocuments.h"
@@ -166,6 +167,15 @@ void InvalidateFloating(const Bounds& damage)
 
 bool Settle(DockDrag& drag, bool taken)
 {
+    // A place to dock lies under the palettes' own windows: it is outlined above them. A palette about to float
+    // shows where in the frame.
+    const tarn::DropZone& zone = drag.Zone();
+    const bool docks = drag.CurrentGesture() == DockDrag::Gesture::kDraggingPalette
+                       && zone.kind != tarn::DropZone::Kind::kNone && zone.kind != tarn::DropZone::Kind::kFloat;
+    if (docks)
+        tarn::DropPlaceMarker::Show(zone.highlight);
+    else
+        tarn::DropPlaceMarker::Hide();
     const Bounds damage = drag.TakeDamage();
     Current().damage = Current().damage.United(damage);
     InvalidateFloating(damage);

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace tarn {
 
@@ -297,6 +298,35 @@ LRESULT FloatingMouse(HWND window, UINT message, LPARAM lParam)
     }
 }
 
+/// The desktop's close box on a floating window. A palette's window hides its palettes, as the Window menu does, so
+/// that what the host placed in it stays and shows again whole; destroying the window would take the panels with it.
+/// A document window asks to close each document it shows, which the host may refuse.
+void CloseFloating(HWND window)
+{
+    Library& library = Library::Get();
+    const Widget* dock = library.FloatingDockOf(window);
+    if (!dock)
+        return;
+    Tree& tree = library.tree();
+    std::vector<Widget*> leaves;
+    for (Widget* widget : tree.Descendants(*dock))
+        if (widget->Is(WidgetKind::kDocument) || widget->Is(WidgetKind::kPalette) || widget->Is(WidgetKind::kControlBar)
+            || widget->Is(WidgetKind::kToolbar))
+            leaves.push_back(widget);
+    if (IsDocumentWindow(*dock)) {
+        // Closing one document may take the window, and the others with it, away.
+        for (Widget* document : leaves)
+            if (tree.Contains(document) && document->Is(WidgetKind::kDocument))
+                library.RequestDocumentClose(*document);
+        return;
+    }
+    tree.SuspendLayout();
+    for (Widget* leaf : leaves)
+        if (tree.Contains(leaf))
+            tree.ChangeIsClosed(*leaf, true);
+    tree.ResumeLayout();
+}
+
 LRESULT FloatingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -317,6 +347,9 @@ LRESULT FloatingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         TarnWorkspaceContextClick(static_cast<float>(at.x), static_cast<float>(at.y));
         return 0;
     }
+    case WM_CLOSE:
+        CloseFloating(window);
+        return 0;
     case WM_KEYDOWN:
         if (wParam == VK_ESCAPE && TarnWorkspaceCancelMouse()) {
             ReleaseOwnCapture(window);

@@ -2,6 +2,7 @@
 
 #include "platform/tarn/api/DocumentTabGhost.h"
 #include "platform/tarn/api/DocumentTabTip.h"
+#include "platform/tarn/api/DropPlaceMarker.h"
 #include "platform/tarn/api/TarnEvents.h"
 #include "platform/windows/system/Monitors.h"
 #include "platform/windows/window/Windows.h"
@@ -76,6 +77,7 @@ void Library::Reset()
 {
     DocumentTabTip::Destroy();
     DocumentTabGhost::Destroy();
+    DropPlaceMarker::Destroy();
     floating_.Clear();
     DeleteTargets();
     widgetTargets_.clear();
@@ -203,6 +205,13 @@ Bounds Library::FrameBounds() const
     ClientToScreen(frame_, &origin);
     return {static_cast<float>(origin.x), static_cast<float>(origin.y),
             static_cast<float>(content.right - content.left), static_cast<float>(content.bottom - content.top)};
+}
+
+void Library::Layout()
+{
+    // Only where there is a frame do floating palettes have windows that the desktop titles.
+    tree_->SetFloatingTitleHeight(frame_ ? static_cast<float>(GetSystemMetrics(SM_CYCAPTION)) : 0);
+    tree_->PerformLayout(FrameBounds());
 }
 
 float Library::DisplayScale()

@@ -54,7 +54,8 @@ public:
     [[nodiscard]] HWND Frame() const { return frame_; }
     /// The frame's content on the screen, where docks are laid out.
     [[nodiscard]] Bounds FrameBounds() const;
-    void Layout() { tree_->PerformLayout(FrameBounds()); }
+    /// Lays the docks out in the frame's content, floating windows below the frame's bars with their title bars.
+    void Layout();
     /// The display's pixels to one unit of the library's own metrics: the host's answer, or else the system's.
     [[nodiscard]] float DisplayScale();
     /// Called after every layout of the tree, whatever started it.

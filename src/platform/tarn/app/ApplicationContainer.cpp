@@ -92,6 +92,7 @@ float ScaleOf(HWND container)
     return dpi > 0 ? static_cast<float>(dpi) / USER_DEFAULT_SCREEN_DPI : 1.0f;
 }
 
+constexpr int kHomeSlot = 2;
 constexpr int kWorkspaceMenuSlot = 3;
 
 bool TakesRoom(const ContainerState& state, int slot)
@@ -122,21 +123,23 @@ void LayoutHostViews(HWND container, ContainerState& state)
     const int rule = static_cast<int>(std::ceil(ScaleOf(container)));
     const int row = state.menuBarHeight > rule && !state.hostViewsSuppressed ? state.menuBarHeight - rule : 0;
     // The room right of the titles goes to the search area first, then to the bar and then, only when all of it fits,
-    // to the workspace menu; the home area has what is left.
+    // to the workspace menu; the home area has what is left, also only when all of it fits: neither is ever cut.
     int room = std::max(0, static_cast<int>(client.right) - state.menuTitlesWidth);
     int widths[4]{};
-    for (const int slot : {1, 0, kWorkspaceMenuSlot, 2}) {
+    for (const int slot : {1, 0, kWorkspaceMenuSlot, kHomeSlot}) {
         const int wanted = pixels(slot);
-        widths[slot] = slot == kWorkspaceMenuSlot && wanted > room ? 0 : std::min(wanted, room);
+        const bool whole = slot == kWorkspaceMenuSlot || slot == kHomeSlot;
+        widths[slot] = whole && wanted > room ? 0 : std::min(wanted, room);
         room -= widths[slot];
     }
     int right = static_cast<int>(client.right);
     RECT places[4]{};
-    for (const int slot : {1, kWorkspaceMenuSlot, 0, 2}) {
+    for (const int slot : {1, kWorkspaceMenuSlot, 0, kHomeSlot}) {
         const int left = std::max(std::min(state.menuTitlesWidth, right), right - widths[slot]);
         places[slot] = {left, 0, right, row};
         right = left;
     }
+    HWND moved[4]{};
     for (int slot = 0; slot < 4; ++slot) {
         const HWND window = state.hostViews[slot].window;
         if (!window)
@@ -146,15 +149,19 @@ void LayoutHostViews(HWND container, ContainerState& state)
         POINT origin{now.left, now.top};
         ScreenToClient(container, &origin);
         const RECT& place = places[slot];
-        const bool moved = origin.x != place.left || origin.y != place.top
-                           || now.right - now.left != place.right - place.left
-                           || now.bottom - now.top != place.bottom - place.top;
-        if (!moved)
+        if (origin.x == place.left && origin.y == place.top && now.right - now.left == place.right - place.left
+            && now.bottom - now.top == place.bottom - place.top)
             continue;
         MoveWindow(window, place.left, place.top, place.right - place.left, place.bottom - place.top, TRUE);
-        if (hostViewLayoutHook)
-            hostViewLayoutHook(window);
+        moved[slot] = window;
     }
+    // The owners hear of their views only once every view stands in its place: an owner that asks for another width
+    // lays the row out again from within, and that layout must not be undone by the rest of this one.
+    if (!hostViewLayoutHook)
+        return;
+    for (const HWND window : moved)
+        if (window && IsWindow(window))
+            hostViewLayoutHook(window);
 }
 
 void (*frameLayoutHook)(HWND) = nullptr;

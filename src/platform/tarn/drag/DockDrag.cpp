@@ -80,7 +80,7 @@ bool DockDrag::Press(Point point)
 {
     if (IsActive())
         Cancel();
-    return PressButtons(point) || PressSplitter(point) || PressEdge(point) || PressTab(point);
+    return PressButtons(point) || PressSplitter(point) || PressEdge(point) || PressDockEdge(point) || PressTab(point);
 }
 
 bool DockDrag::PressButtons(Point point)
@@ -185,6 +185,75 @@ bool DockDrag::PressEdge(Point point)
     return true;
 }
 
+namespace {
+
+/// The palettes of a side dock's expanded panes, whose widths make the dock's column.
+std::vector<Widget*> ColumnPalettes(const Tree& tree, const Widget& dock)
+{
+    std::vector<Widget*> palettes;
+    for (Widget* widget : tree.Descendants(dock))
+        if (widget->Is(WidgetKind::kPalette) && widget->parent && widget->parent->parent
+            && widget->parent->parent->Is(WidgetKind::kTabPane)
+            && widget->parent->parent->mode == TabPaneMode::kExpanded)
+            palettes.push_back(widget);
+    return palettes;
+}
+
+} // namespace
+
+Widget* DockDrag::DockEdgeAt(const Tree& tree, Point point)
+{
+    for (const DockLocation side : {DockLocation::kLeft, DockLocation::kRight}) {
+        Widget* dock = tree.FindDock(side);
+        if (!dock || dock->bounds.IsEmpty() || !tree.IsEffectivelyVisible(*dock) || ColumnPalettes(tree, *dock).empty())
+            continue;
+        const Bounds& at = dock->bounds;
+        // Just inside the dock, where no document's view lies over the frame.
+        const float edge = side == DockLocation::kRight ? at.left : at.Right() - kGripBand;
+        const Bounds band{edge, at.top, kGripBand, at.height};
+        if (band.Contains(point))
+            return dock;
+    }
+    return nullptr;
+}
+
+bool DockDrag::PressDockEdge(Point point)
+{
+    Widget* dock = DockEdgeAt(tree_, point);
+    if (!dock)
+        return false;
+    widthsWas_.clear();
+    for (Widget* palette : ColumnPalettes(tree_, *dock))
+        widthsWas_.emplace_back(palette, palette->limits.preferred.width);
+    resized_ = dock;
+    widthStart_ = dock->bounds.width;
+    pressed_ = point;
+    gesture_ = Gesture::kDockWidth;
+    return true;
+}
+
+void DockDrag::WidenTo(Point point)
+{
+    Widget& dock = *resized_;
+    const float moved = point.x - pressed_.x;
+    float width = widthStart_ + (dock.location == DockLocation::kRight ? -moved : moved);
+    // Every palette of the column takes the width: the largest of their minimums, the smallest of their maximums.
+    float least = 0, most = 0;
+    for (const auto& [palette, was] : widthsWas_) {
+        least = std::max(least, palette->limits.minimum.width);
+        if (palette->limits.maximum.width > 0)
+            most = most > 0 ? std::min(most, palette->limits.maximum.width) : palette->limits.maximum.width;
+    }
+    // Never wider than leaves the documents nothing.
+    const float room = tree_.DocumentArea().width + dock.bounds.width;
+    most = most > 0 ? std::min(most, room) : room;
+    width = std::max(least, std::min(width, std::max(least, most)));
+    for (const auto& [palette, was] : widthsWas_)
+        palette->limits.preferred.width = width;
+    Damage(tree_.Frame());
+    tree_.PerformLayout();
+}
+
 bool DockDrag::PressTab(Point point)
 {
     Widget* palette = view_.AnyTabAt(At(point));
@@ -213,6 +282,9 @@ bool DockDrag::WidgetsLive() const
     for (const Widget* widget : {palette_, ownDock_, upper_, lower_, resized_})
         if (widget && !tree_.Contains(widget))
             return false;
+    for (const auto& [palette, width] : widthsWas_)
+        if (!tree_.Contains(palette))
+            return false;
     return true;
 }
 
@@ -237,6 +309,9 @@ bool DockDrag::Move(Point point)
         return true;
     case Gesture::kResizing:
         ResizeTo(point);
+        return true;
+    case Gesture::kDockWidth:
+        WidenTo(point);
         return true;
     case Gesture::kNone:
         return false;
@@ -292,6 +367,8 @@ bool DockDrag::Release(Point point)
         SplitTo(point);
     } else if (gesture_ == Gesture::kResizing) {
         ResizeTo(point);
+    } else if (gesture_ == Gesture::kDockWidth) {
+        WidenTo(point);
     }
     Reset();
     return true;
@@ -306,6 +383,9 @@ void DockDrag::Drop(Point point)
         return;
     case DropZone::Kind::kEdge:
         DropAtEdge(zone_.edge);
+        return;
+    case DropZone::Kind::kNewGroup:
+        DropIntoNewGroup(*zone_.pane, zone_.group);
         return;
     case DropZone::Kind::kFloat:
         if (!ownDock_) {
@@ -333,6 +413,20 @@ void DockDrag::DropInto(Widget& group)
     tree_.SuspendLayout();
     if (tree_.Move(*palette_, group))
         tree_.Select(*palette_);
+    tree_.ResumeLayout();
+}
+
+void DockDrag::DropIntoNewGroup(Widget& pane, Widget* before)
+{
+    if (!tree_.Contains(&pane) || (before && (!tree_.Contains(before) || before->parent != &pane)))
+        return;
+    tree_.SuspendLayout();
+    if (Widget* group = tree_.Create(WidgetKind::kTabGroup, pane, before)) {
+        if (tree_.Move(*palette_, *group))
+            tree_.Show(*palette_);
+        else
+            tree_.Destroy(*group);
+    }
     tree_.ResumeLayout();
 }
 
@@ -457,6 +551,11 @@ bool DockDrag::Cancel()
         Damage(resized_->bounds);
         resized_->bounds = ownDockWas_;
         tree_.PerformLayout();
+    } else if (gesture_ == Gesture::kDockWidth) {
+        for (const auto& [palette, width] : widthsWas_)
+            palette->limits.preferred.width = width;
+        Damage(tree_.Frame());
+        tree_.PerformLayout();
     }
     Reset();
     return true;
@@ -479,6 +578,7 @@ void DockDrag::Reset()
     upper_ = lower_ = nullptr;
     resized_ = nullptr;
     heightsWas_.clear();
+    widthsWas_.clear();
 }
 
 } // namespace tarn

@@ -34,7 +34,7 @@ public:
         std::function<std::optional<float>(Widget& palette)> wantedHeight;
     };
 
-    enum class Gesture : std::uint8_t { kNone, kPressedTab, kDraggingPalette, kSplitter, kResizing };
+    enum class Gesture : std::uint8_t { kNone, kPressedTab, kDraggingPalette, kSplitter, kResizing, kDockWidth };
 
     DockDrag(Tree& tree, const PaletteView& view, Host host);
 
@@ -52,6 +52,10 @@ public:
     [[nodiscard]] Widget* Dragged() const { return palette_; }
     /// The screen area to draw again since the last call, and forgets it.
     Bounds TakeDamage();
+
+    /// The side dock whose inner edge, toward the documents, lies under `point`: a press there widens or narrows its
+    /// column. Null elsewhere.
+    [[nodiscard]] static Widget* DockEdgeAt(const Tree& tree, Point point);
 
     /// Whether a press at `point` would resize a floating palette by its edge. The host's content fills the palette
     /// to that edge, and lets such presses through to the palette's window.
@@ -73,18 +77,23 @@ private:
     bool PressButtons(Point point);
     bool PressSplitter(Point point);
     bool PressEdge(Point point);
+    bool PressDockEdge(Point point);
     bool PressTab(Point point);
     void BeginDragging(Point point);
     void DragTo(Point point);
     /// Lets the palette go at `point`, where the last move took it.
     void Drop(Point point);
     void DropInto(Widget& group);
+    /// Into a group of its own in `pane`, before `before` or, with none, after the pane's last group.
+    void DropIntoNewGroup(Widget& pane, Widget* before);
     void DropAtEdge(DockLocation edge);
     /// Answers whether the host turned the palette into a bar, which then goes into the top dock's row.
     bool DropAsControlBar();
     void DropFloating();
     void SplitTo(Point point);
     void ResizeTo(Point point);
+    /// The side dock's column as wide as the mouse takes its edge, within what each of its palettes allows.
+    void WidenTo(Point point);
     void ToggleIcon(Widget& palette);
     [[nodiscard]] bool WidgetsLive() const;
     void Damage(const Bounds& bounds) { damage_ = damage_.United(bounds); }
@@ -109,8 +118,11 @@ private:
     float upperStart_ = 0;
     float lowerStart_ = 0;
     std::vector<std::pair<Widget*, float>> heightsWas_;
-    // Resizing a floating palette: from its right, its bottom or both.
+    // Resizing a floating palette: from its right, its bottom or both. Widening a side dock: the dock, and its
+    // palettes' preferred widths before.
     Widget* resized_ = nullptr;
+    float widthStart_ = 0;
+    std::vector<std::pair<Widget*, float>> widthsWas_;
     bool resizeWidth_ = false;
     bool resizeHeight_ = false;
     Bounds damage_;

@@ -36,6 +36,30 @@ const Widget* OwnFloatingDock(const Widget& palette)
                : nullptr;
 }
 
+/// Along the document area's sides, where it meets the side docks or the frame: the palette joins the dock on that
+/// side, or makes one there.
+DropZone DocumentEdgeZone(const Tree& tree, Point point, const Widget& dragged)
+{
+    const Bounds area = tree.DocumentArea();
+    const float band = kDockEdgeBand * tree.Scale();
+    if (area.IsEmpty() || !area.Contains(point) || area.width < 4 * band)
+        return {};
+    const Size size = DraggedSize(tree, dragged);
+    const float across = std::min(size.width > 0 ? size.width : kDefaultThickness, area.width / 2);
+    DropZone zone;
+    zone.kind = DropZone::Kind::kEdge;
+    if (point.x < area.left + band) {
+        zone.edge = DockLocation::kLeft;
+        zone.highlight = {area.left, area.top, across, area.height};
+    } else if (point.x >= area.Right() - band) {
+        zone.edge = DockLocation::kRight;
+        zone.highlight = {area.Right() - across, area.top, across, area.height};
+    } else {
+        return {};
+    }
+    return zone;
+}
+
 DropZone EdgeZone(const Tree& tree, Point point, const Widget& dragged)
 {
     const Bounds frame = tree.Frame();
@@ -59,7 +83,7 @@ DropZone EdgeZone(const Tree& tree, Point point, const Widget& dragged)
         zone.edge = DockLocation::kBottom;
         zone.highlight = {frame.left, frame.Bottom() - down, frame.width, down};
     } else {
-        return {};
+        return DocumentEdgeZone(tree, point, dragged);
     }
     return zone;
 }
@@ -95,6 +119,42 @@ Widget* GroupAt(const Tree& tree, Point point, const Widget* ownDock)
     return nullptr;
 }
 
+/// Over the lower part of a docked group the palette goes in a group of its own, below that group. Where short groups
+/// leave a dock empty below them, nothing docks. A floating palette's own groups take no new one.
+DropZone NewGroupZone(const Tree& tree, Point point, const Widget& dragged)
+{
+    const float band = kNewGroupBand * tree.Scale();
+    for (Widget* dock : tree.Root().children) {
+        if (!dock->Is(WidgetKind::kDock) || dock->location == DockLocation::kFloating || !dock->bounds.Contains(point))
+            continue;
+        for (Widget* pane : dock->children) {
+            if (!pane->Is(WidgetKind::kTabPane) || pane->mode != TabPaneMode::kExpanded || !pane->bounds.Contains(point)
+                || !tree.IsEffectivelyVisible(*pane))
+                continue;
+            for (std::size_t i = 0; i < pane->children.size(); ++i) {
+                Widget* group = pane->children[i];
+                if (!IsDropGroup(tree, *group, nullptr))
+                    continue;
+                const Bounds& at = group->bounds;
+                // The lower quarter of a group, and never less than a band at its foot.
+                const float foot = std::max(band, (at.height - tree.TabHeight()) / 4);
+                if (!at.Contains(point) || point.y < at.Bottom() - foot)
+                    continue;
+                // Taken from a group of its own, a palette put back below it stays where it is.
+                if (dragged.parent == group && group->children.size() == 1)
+                    return {};
+                DropZone zone;
+                zone.kind = DropZone::Kind::kNewGroup;
+                zone.pane = pane;
+                zone.group = i + 1 < pane->children.size() ? pane->children[i + 1] : nullptr;
+                zone.highlight = {at.left, at.Bottom() - foot, at.width, foot};
+                return zone;
+            }
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 DropZone ChooseDropZone(const Tree& tree, Point point, Point grab, const Widget& dragged, const AcceptsDrop& accepts,
@@ -102,6 +162,8 @@ DropZone ChooseDropZone(const Tree& tree, Point point, Point grab, const Widget&
 {
     if (DropZone edge = EdgeZone(tree, point, dragged); edge.kind != DropZone::Kind::kNone)
         return edge;
+    if (DropZone below = NewGroupZone(tree, point, dragged); below.kind != DropZone::Kind::kNone)
+        return below;
     if (Widget* group = GroupAt(tree, point, OwnFloatingDock(dragged))) {
         // Over its own group the palette stays where it is.
         if (group == dragged.parent)
@@ -125,7 +187,9 @@ DropZone ChooseDropZone(const Tree& tree, Point point, Point grab, const Widget&
         size.height = std::max(frame.height, dragged.limits.minimum.height + tree.TabHeight() + edge);
     DropZone zone;
     zone.kind = DropZone::Kind::kFloat;
-    zone.highlight = KeptAboveFrameBottom(tree, point, {point.x - grab.x, point.y - grab.y, size.width, size.height});
+    zone.highlight = Layout::BelowFrameTop(
+        KeptAboveFrameBottom(tree, point, {point.x - grab.x, point.y - grab.y, size.width, size.height}),
+        tree.FloatingFrame());
     return zone;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// Where a palette dragged with the mouse would land: along an edge of the frame, in a tab group it is over, or in a
-// floating palette of its own. The choice reads the tree and changes nothing.
+// Where a palette dragged with the mouse would land: along an edge of the frame or of the document area, in a tab group
+// it is over, in a group of its own above or below one in a dock, or in a floating palette of its own. The choice reads
+// the tree and changes nothing.
 
 #include "platform/tarn/tree/Tree.h"
 
@@ -12,13 +13,16 @@
 namespace tarn {
 
 struct DropZone {
-    enum class Kind : std::uint8_t { kNone, kFloat, kEdge, kGroup };
+    enum class Kind : std::uint8_t { kNone, kFloat, kEdge, kGroup, kNewGroup };
 
     Kind kind = Kind::kNone;
     /// For `kEdge`: which edge of the frame.
     DockLocation edge = DockLocation::kFloating;
-    /// For `kGroup`: the group that takes the palette.
+    /// For `kGroup`: the group that takes the palette. For `kNewGroup`: the group before which the palette's new group
+    /// goes, or null for after the last of `pane`.
     Widget* group = nullptr;
+    /// For `kNewGroup`: the pane that takes the new group.
+    Widget* pane = nullptr;
     /// What is highlighted while the palette is over the zone, on the screen.
     Bounds highlight;
 
@@ -28,8 +32,10 @@ struct DropZone {
 /// Whether the palette shown in `target`'s group takes `dragged` into its group; the library's default is yes.
 using AcceptsDrop = std::function<bool(Widget& target, Widget& dragged)>;
 
-/// How near the frame's edge the pointer must be to dock there, in pixels.
+/// How near the frame's edge, or the document area's, the pointer must be to dock there, in pixels.
 inline constexpr float kDockEdgeBand = 16;
+/// How near a docked group's foot the pointer must be to put the palette in a group of its own below it, in pixels.
+inline constexpr float kNewGroupBand = 24;
 
 /// Where a palette floating at `bounds` settles once let go at `point`: let go within the frame, it rises as far as
 /// needed to end at the frame's bottom rather than run off it, though never above the frame's top.

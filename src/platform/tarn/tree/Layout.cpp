@@ -226,7 +226,7 @@ float EdgeDockThickness(const Tree& tree, const Widget& dock, bool vertical, con
 
 // A floating dock that was never given bounds opens at the size its content asks for, in the top right corner of the
 // document area, beside the right dock: there it stands over no docked palette's controls.
-void LayFloatingDock(Widget& dock, Bounds frame, Bounds documents, const LayoutMetrics& metrics)
+void LayFloatingDock(Widget& dock, Bounds frame, Bounds below, Bounds documents, const LayoutMetrics& metrics)
 {
     if (dock.IsHidden()) {
         Hide(dock, dock.bounds.left, dock.bounds.top);
@@ -249,6 +249,8 @@ void LayFloatingDock(Widget& dock, Bounds frame, Bounds documents, const LayoutM
         const float offset = kFloatingOffset * metrics.scale;
         bounds = {std::max(frame.left, documents.Right() - width - offset), documents.top + offset, width, height};
     }
+    // Dropped or restored over the frame's bars, a window comes down below them, with its title bar.
+    bounds = Layout::BelowFrameTop(bounds, below);
     LayDock(dock, bounds, metrics);
 }
 
@@ -372,6 +374,14 @@ Bounds LayFullScreen(Tree& tree, Widget& document, Bounds frame)
     return frame;
 }
 
+Bounds Layout::BelowFrameTop(Bounds bounds, Bounds frame)
+{
+    const bool across = bounds.left < frame.Right() && bounds.Right() > frame.left;
+    if (!frame.IsEmpty() && !bounds.IsEmpty() && across && bounds.top < frame.top)
+        bounds.top = frame.top;
+    return bounds;
+}
+
 Bounds Layout::Perform(Tree& tree, Bounds frame)
 {
     if (Widget* full = tree.FullScreenDocument())
@@ -402,7 +412,7 @@ Bounds Layout::Perform(Tree& tree, Bounds frame)
     }
     for (Widget* child : tree.Root().children)
         if (child->Is(WidgetKind::kDock) && child->location == DockLocation::kFloating)
-            LayFloatingDock(*child, frame, rest, tab);
+            LayFloatingDock(*child, frame, tree.FloatingFrame(), rest, tab);
     LayDocumentArea(tree, rest);
     return rest;
 }

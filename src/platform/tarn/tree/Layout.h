@@ -29,6 +29,9 @@ public:
     /// The width of the frame around a floating palette, which its content leaves clear on the sides and at the
     /// bottom so that the palette's edge shows against what lies behind it.
     [[nodiscard]] static float FloatingFrame(float scale);
+    /// Where a floating window at `bounds` stands over the frame whose content lies at `frame`: never above the
+    /// content where it lies across the frame, so that it covers neither the menu bar nor the application bar.
+    [[nodiscard]] static Bounds BelowFrameTop(Bounds bounds, Bounds frame);
     /// Shares `available` among parts that ask for `wanted` within [`minimum`, `maximum`] (maximum 0: unbounded).
     static std::vector<float> Share(float available, const std::vector<float>& minimum,
                                     const std::vector<float>& wanted, const std::vector<float>& maximum);

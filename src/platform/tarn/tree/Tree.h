@@ -7,6 +7,7 @@
 #include "platform/tarn/tree/TreeEvent.h"
 #include "platform/tarn/tree/Widget.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -84,6 +85,16 @@ public:
     [[nodiscard]] Bounds DocumentArea() const { return documentArea_; }
     /// The tab strips' height in units of the theme, which the scale turns into the screen's pixels.
     void SetTabHeight(float height) { tabHeight_ = height; }
+    /// The height of the title bar that the desktop draws above a floating window, in pixels; 0 where it draws none.
+    void SetFloatingTitleHeight(float height) { floatingTitleHeight_ = height > 0 ? height : 0; }
+    [[nodiscard]] float FloatingTitleHeight() const { return floatingTitleHeight_; }
+    /// The frame's content less the room at its top that a floating window's title bar takes: the highest a floating
+    /// window may stand over the frame, so that neither it nor its title bar covers the frame's bars.
+    [[nodiscard]] Bounds FloatingFrame() const
+    {
+        const float title = std::min(floatingTitleHeight_, frame_.height);
+        return {frame_.left, frame_.top + title, frame_.width, frame_.height - title};
+    }
     [[nodiscard]] float TabHeight() const { return tabHeight_ * scale_; }
     /// The screen's pixels to one unit of the library's own metrics (tab strips, text, paddings); what palettes ask
     /// for is in pixels already.
@@ -117,6 +128,7 @@ private:
     int suspended_ = 0;
     bool layoutPending_ = false;
     Bounds frame_;
+    float floatingTitleHeight_ = 0;
     Bounds documentArea_;
     float tabHeight_ = 20;
     float scale_ = 1;

@@ -1,5 +1,6 @@
 #include "platform/tarn/view/PaletteView.h"
 
+#include "platform/lumo/scrivet/Image.h"
 #include "platform/lumo/scrivet/TextLayout.h"
 #include "platform/tarn/tree/Layout.h"
 #include "platform/tarn/view/PaletteTabArea.h"
@@ -490,6 +491,18 @@ void PaletteView::PaintIconicPane(Scrivet& target, const Widget& pane) const
         // The button of the palette open beside the pane stays pressed.
         const bool open = pane.flyout == palette;
         target.FillRect(button, theme_.Color(open ? ColorRole::kCheckedFill : ColorRole::kHoverFill), Px(3));
+        // The palette's own icon, its rollover one under the mouse; only a palette without one shows its initial.
+        const bool over = pointer_ && onScreen.Contains(*pointer_);
+        void* icon = over && palette->icons[1] ? palette->icons[1] : palette->icons[0];
+        if (auto* image = static_cast<lumoui::scrivet::ImageInterface*>(icon)) {
+            const lumoui::SizeF size = image->GetSize();
+            const float fit = std::min(
+                {1.0f, button.width / std::max(1.0f, Px(size.width)), button.height / std::max(1.0f, Px(size.height))});
+            const float width = Px(size.width) * fit, height = Px(size.height) * fit;
+            target.DrawImage(*image, {std::round(button.x + (button.width - width) / 2),
+                                      std::round(button.y + (button.height - height) / 2), width, height});
+            continue;
+        }
         target.DrawText(Initial(*palette), button, font, theme_.Color(ColorRole::kText), Centred());
     }
     if (pane.flyout && tree_.IsEffectivelyVisible(*pane.flyout))

@@ -2,6 +2,7 @@
 
 #include "platform/zek/seal/Context.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 

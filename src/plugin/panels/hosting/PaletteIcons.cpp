@@ -1,5 +1,6 @@
 #include "plugin/panels/hosting/PaletteIcons.h"
 
+#include "hostlib/base/Resources.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/streams/StreamUtil.h"
 #include "platform/lumo/scrivet/SVGImage.h"
@@ -10,6 +11,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 
 using lumoui::IntrusivePtr;
 using lumoui::scrivet::RasterImage;
@@ -90,6 +92,23 @@ IntrusivePtr<RasterImage> LoadPaletteIcon(const IPanelIconProvider& icons, bool 
         return cached;
     }
     return {};
+}
+
+IntrusivePtr<RasterImage> LoadResourceIcon(std::uint32_t resource, bool dark, double scale)
+{
+    static std::map<std::tuple<std::uint32_t, bool, double>, IntrusivePtr<RasterImage>> cache;
+    auto& cached = cache[{resource, dark, scale}];
+    if (cached)
+        return cached;
+    const std::string number = std::to_string(resource);
+    std::vector<TyFile> files = dark ? Resources::FindAll("/icons/" + number + "_D.svg") : std::vector<TyFile>{};
+    if (files.empty())
+        files = Resources::FindAll("/icons/" + number + ".svg");
+    std::string bytes;
+    if (files.empty() || StreamUtil::ReadFile(files.front(), bytes) != kSuccess || bytes.empty())
+        return {};
+    cached = MakeImage(bytes, IconKind::kSVG, scale);
+    return cached;
 }
 
 void SetTarnPaletteIconFromImage(RasterImage* image, void* palette)

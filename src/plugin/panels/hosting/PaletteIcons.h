@@ -28,5 +28,11 @@ void SetInterfaceBrightnessSource(std::function<double()> source);
 [[nodiscard]] lumoui::IntrusivePtr<lumoui::scrivet::RasterImage> LoadPaletteIcon(const IPanelIconProvider& icons,
                                                                                  bool dark, double scale);
 
+/// The icon numbered `resource` among the icons of the resource folders, as a view is found by its number: its dark
+/// variant ("_D") for a dark interface where there is one, made at `scale`; null when there is none. Kept for the life
+/// of the process, as the palettes hold on to them.
+[[nodiscard]] lumoui::IntrusivePtr<lumoui::scrivet::RasterImage> LoadResourceIcon(std::uint32_t resource, bool dark,
+                                                                                  double scale);
+
 /// Gives a palette its normal and rollover icon.
 void SetTarnPaletteIconFromImage(lumoui::scrivet::RasterImage* image, void* palette);

@@ -111,7 +111,9 @@ void PanelMgr::SetPanelIcon(WidgetID widget, PluginID iconPlugin, ResourceID ico
         entry->iconPluginID = iconPlugin;
         entry->iconRsrcID = iconResource;
     }
-    Internal_SetTarnPaletteIcon(entry->container.control, *entry);
+    // A panel whose palette is yet to be made gets its icon with it.
+    if (entry->container.control)
+        Internal_SetTarnPaletteIcon(entry->container.control, *entry);
 }
 
 void PanelMgr::SetPanelResizabilityByWidgetID(WidgetID widget, bool resizable)
@@ -251,8 +253,12 @@ void PanelMgr::Internal_SetTarnPaletteIcon(void* palette, const PanelEntry& entr
 {
     const bool dark = !(brightness_ > kBrightnessThreshold);
     if (entry.iconPluginID != PluginID{} && entry.iconRsrcID != ResourceID{}) {
-        // Icons come from files here; a resource id names none that can be found.
-        ASSERT_FAIL("PanelMgr::Internal_SetTarnPaletteIcon: Failed to find palette icon");
+        const auto image = LoadResourceIcon(ToNumber(entry.iconRsrcID), dark, GetViewScaleFactorReal());
+        if (!image) {
+            ASSERT_FAIL("PanelMgr::Internal_SetTarnPaletteIcon: Failed to find palette icon");
+            return;
+        }
+        SetTarnPaletteIconFromImage(image.get(), palette);
         return;
     }
     if (!entry.instance)

@@ -6,8 +6,8 @@
 class IZqStream;
 
 /// The frame's show command and bounds, kept with the application from one run to the next. The bounds are kept in
-/// points, so that after a restart at another interface scale the frame comes back as large as it was, not as many
-/// pixels.
+/// points with the screen's size in points, so that after a restart at another interface scale the frame takes as much
+/// of the screen as it did: the same pixels on the same screen, more of them on a screen that grew with the scale.
 class FrameShowState : public CZqUnknown<IFrameShowState> {
 public:
     using CZqUnknown::CZqUnknown;
@@ -23,4 +23,6 @@ private:
     int32_t showCommand_ = 0;
     /// In points.
     RECT bounds_{};
+    /// The screen's size in points when the bounds were kept; empty when unknown.
+    SIZE screen_{};
 };

@@ -299,6 +299,22 @@ TEST_F(TarnDocuments, AFloatingDocumentWindowIsChosenMovedAndClosedByItsTitle)
     EXPECT_EQ(heard[0].document, documents[1]);
 }
 
+// The desktop's close box on a floating document window asks to close its document, as the tab's close box does; the
+// host decides, and the window stays until it does.
+TEST_F(TarnDocuments, AFloatingDocumentWindowsCloseBoxAsksToCloseItsDocument)
+{
+    ASSERT_EQ(TarnDocumentFloatInOwnDock(documents[1]), kTarnNoError);
+    HWND floating = nullptr;
+    ASSERT_EQ(TarnWidgetGetOSWindowContainer(documents[1], &floating), kTarnNoError);
+    ASSERT_NE(floating, frame);
+    heard.clear();
+    SendMessageW(floating, WM_SYSCOMMAND, SC_CLOSE, 0);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].kind, TarnHostEvent_DocumentClose);
+    EXPECT_EQ(heard[0].document, documents[1]);
+    EXPECT_TRUE(IsWindow(floating));
+}
+
 TEST_F(TarnDocuments, ArrangementsFloatAndConsolidateTheDocumentWindows)
 {
     ASSERT_EQ(TarnDocumentWindowArrange(TarnDocumentWindowArrangement_FloatAll), kTarnNoError);

@@ -3,6 +3,8 @@
 
 #include "TarnFixture.h"
 
+#include "platform/tarn/api/DropPlaceMarker.h"
+
 #include "platform/tarn/api/TarnDocks.h"
 
 #include "platform/display/Clock.h"
@@ -114,8 +116,13 @@ TEST_F(TarnMouse, AFloatingPaletteDraggedByItsTabMovesWithTheMouseAndDocksIntoAG
     TarnRect zone;
     TarnWorkspaceGetDropZone(&zone);
     EXPECT_EQ(static_cast<int>(zone.left), group.x) << "the group is marked";
+    // Under the windows that the palettes' hosts show, the place is outlined above everything.
+    const tarn::Bounds outlined = tarn::DropPlaceMarker::Shown();
+    EXPECT_EQ(static_cast<int>(outlined.left), group.x);
+    EXPECT_EQ(static_cast<int>(outlined.width), group.width);
     hands.ReleaseButton();
     Pump();
+    EXPECT_TRUE(tarn::DropPlaceMarker::Shown().IsEmpty()) << "the outline goes with the drop";
 
     EXPECT_EQ(Parent(pages), docked);
     TarnControlRef shown = nullptr;

@@ -1,5 +1,9 @@
 #include "TarnFixture.h"
 
+#include "platform/windows/messages/Messages.h"
+
+#include <vector>
+
 namespace {
 
 class TarnWidgets : public TarnFixture {
@@ -295,6 +299,71 @@ TEST_F(TarnWidgets, AFloatingPalettesWindowHidesWhileThePalettesAreSuppressed)
     EXPECT_FALSE(IsWindowVisible(window));
     ASSERT_EQ(TARNTabGroupKindChangeSuppressionInfo(0), kTarnNoError);
     EXPECT_TRUE(IsWindowVisible(window));
+}
+
+/// The palettes that the host heard close.
+std::vector<TarnLeafControlRef> gClosed;
+
+std::int32_t NoteClosed(TarnHostEventType, void*, void*, TarnDictionary arguments)
+{
+    TarnLeafControlRef palette = nullptr;
+    TarnDictionaryGetValue(arguments, TarnEventParam_DirectObject, TarnDataTypeID_TarnLeafControlRef, sizeof palette,
+                           nullptr, &palette);
+    gClosed.push_back(palette);
+    return kTarnEventNotHandled;
+}
+
+// The desktop's close box on a floating palette puts its palettes away as the host does; the window and what the host
+// placed in it wait, so that showing a palette again brings it back whole where it was.
+TEST_F(TarnWidgets, AFloatingPalettesCloseBoxHidesItsPalettesAndShowingOneBringsThemBackWhole)
+{
+    TarnControlRef pane = nullptr;
+    const TarnControlRef group = NewGroup(TarnDockLocation_Floating, &pane);
+    const TarnLeafControlRef first = NewPalette(group, {200, 100});
+    const TarnLeafControlRef second = NewPalette(group, {200, 100});
+    TarnControlRef dock = nullptr;
+    TarnWidgetGetParent(pane, &dock);
+    const TarnRect placed{300, 200, 260, 180};
+    TarnWidgetChangeGlobalBounds(dock, &placed);
+    HWND window = nullptr;
+    ASSERT_EQ(TarnWidgetGetOSWindowContainer(first, &window), kTarnNoError);
+    ASSERT_TRUE(IsWindowVisible(window));
+    WNDCLASSW registration{.lpfnWndProc = DefWindowProcW, .lpszClassName = u"TarnHostedPanel"};
+    RegisterClassW(&registration);
+    const HWND panel = CreateWindowExW(0, u"TarnHostedPanel", u"", WS_CHILD | WS_VISIBLE, 0, 30, 200, 100, window,
+                                       nullptr, nullptr, nullptr);
+    gClosed.clear();
+    for (const TarnLeafControlRef palette : {first, second}) {
+        TarnHostEventTarget target = nullptr;
+        TarnWidgetGetHostEventTarget(palette, &target);
+        const TarnHostEventHandler handler{nullptr, NoteClosed};
+        const TarnHostEventType kinds[] = {TarnHostEvent_PaletteClosed};
+        TarnHostEventInstallHandler(target, &handler, 1, kinds);
+    }
+
+    SendMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    ASSERT_TRUE(IsWindow(window)) << "the window waits for its palettes";
+    EXPECT_FALSE(IsWindowVisible(window));
+    ASSERT_TRUE(IsWindow(panel)) << "the host's content stays";
+    EXPECT_EQ(GetAncestor(panel, GA_PARENT), window);
+    for (const TarnLeafControlRef palette : {first, second}) {
+        bool closed = false, visible = true;
+        TarnWidgetGetIsClosed(palette, &closed);
+        TarnWidgetGetEffectiveVisibility(palette, &visible);
+        EXPECT_TRUE(closed);
+        EXPECT_FALSE(visible);
+    }
+    EXPECT_EQ(gClosed, (std::vector<TarnLeafControlRef>{first, second})) << "the host heard each palette close";
+
+    ASSERT_EQ(TarnPaletteShow(second, true), kTarnNoError);
+    HWND shown = nullptr;
+    TarnWidgetGetOSWindowContainer(second, &shown);
+    EXPECT_EQ(shown, window);
+    EXPECT_TRUE(IsWindowVisible(window));
+    EXPECT_EQ(GetAncestor(panel, GA_PARENT), window);
+    EXPECT_EQ(BoundsOf(dock).x, 300) << "where it was";
+    DestroyWindow(panel);
+    UnregisterClassW(u"TarnHostedPanel", nullptr);
 }
 
 TEST_F(TarnWidgets, ScreenModesAndSuppressionsReadBackWhatWasSet)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr char16_t kFrameworkClass[] = u"ApplicationContainerTestFramework";
@@ -253,6 +255,78 @@ TEST_F(ApplicationContainerTest, TheWorkspaceMenuIsHeldWithItsSelectionAndTakesR
     ASSERT_EQ(TARNApplicationContainerGetWorkspaceMenuSelection(frame, &selected), kTARNNoError);
     EXPECT_EQ(selected, nullptr);
     EXPECT_EQ(TARNApplicationContainerGetWorkspaceMenu(framework_, &held), kTARNBadParameter);
+    TARNWidgetDestroy(frame);
+}
+
+/// The frame of the test below, whose bar asks for the room it is given whenever it hears it was laid out, as the
+/// application bar does when it gives up or takes back a group.
+HWND gGreedyFrame = nullptr;
+
+void AskForTheRoom(HWND view)
+{
+    HWND bar = nullptr;
+    TARNApplicationContainerGetHostView(gGreedyFrame, TARNViewKind_ApplicationContainerHost, &bar);
+    float room = 0;
+    if (view == bar
+        && TARNApplicationContainerGetHostViewRoom(gGreedyFrame, TARNViewKind_ApplicationContainerHost, &room)
+               == kTARNNoError)
+        TARNApplicationContainerChangeHostViewPreferredSize(gGreedyFrame, TARNViewKind_ApplicationContainerHost,
+                                                            std::min(room, 900.0f), 26);
+}
+
+// A bar that asks for another width as it hears of its new place lays the row out again from within the frame's
+// layout: its neighbours stand where that last layout puts them, side by side and inside the frame, as the frame
+// shrinks and grows.
+TEST_F(ApplicationContainerTest, ABarThatAsksAgainWhenLaidOutLeavesItsNeighboursWhereTheLastLayoutPutThem)
+{
+    const RECT bounds{0, 0, 1200, 400};
+    ASSERT_EQ(TARNWin32ApplicationContainerCreate(nullptr, framework_, nullptr, &bounds, &gGreedyFrame), kTARNNoError);
+    const HWND frame = gGreedyFrame;
+    ASSERT_EQ(TARNApplicationContainerSetMenuBarHeight(frame, 26), kTARNNoError);
+    ASSERT_EQ(TARNApplicationContainerSetMenuTitlesWidth(frame, 200), kTARNNoError);
+    HWND views[4]{};
+    const std::int32_t kinds[] = {TARNViewKind_ApplicationContainerHost, TARNViewKind_ApplicationContainerSearch,
+                                  TARNViewKind_ApplicationContainerHome,
+                                  TARNViewKind_ApplicationContainerWorkspaceMenu};
+    const float widths[] = {600, 240, 40, 150};
+    ShowWindow(frame, SW_SHOW);
+    for (int slot = 0; slot < 4; ++slot) {
+        ASSERT_EQ(TARNApplicationContainerGetHostView(frame, kinds[slot], &views[slot]), kTARNNoError);
+        ShowWindow(views[slot], SW_SHOW);
+        ASSERT_EQ(TARNApplicationContainerChangeHostViewPreferredSize(frame, kinds[slot], widths[slot], 26),
+                  kTARNNoError);
+    }
+    TARNSetHostViewLayoutHook(AskForTheRoom);
+    const auto span = [frame](HWND view) {
+        RECT rect{};
+        GetWindowRect(view, &rect);
+        POINT origin{rect.left, rect.top};
+        ScreenToClient(frame, &origin);
+        return std::make_pair(int(origin.x), int(origin.x + rect.right - rect.left));
+    };
+    for (const int frameWidth : {900, 700, 1400, 1000}) {
+        SetWindowPos(frame, nullptr, 0, 0, frameWidth, 400, SWP_NOMOVE | SWP_NOZORDER);
+        const int right = std::get<2>(Bounds(frame, true));
+        // From the right: search, workspace menu, bar, home; none past the frame's edge, none over another.
+        const auto search = span(views[1]), menu = span(views[3]), bar = span(views[0]), home = span(views[2]);
+        EXPECT_EQ(search.second, right) << "frame " << frameWidth;
+        EXPECT_LE(menu.second, search.first) << "frame " << frameWidth;
+        EXPECT_LE(bar.second, menu.first == menu.second ? search.first : menu.first) << "frame " << frameWidth;
+        EXPECT_LE(home.second, bar.first) << "frame " << frameWidth;
+        EXPECT_GE(home.first, 200) << "frame " << frameWidth;
+        for (const auto& [view, asked] : {std::pair{home, 40}, std::pair{menu, 150}})
+            EXPECT_TRUE(view.second - view.first == asked || view.second == view.first)
+                << "cut to " << view.second - view.first << " in frame " << frameWidth;
+    }
+    TARNSetHostViewLayoutHook(nullptr);
+    // Too short a row for the home area beside the rest: it goes whole rather than be cut.
+    SetWindowPos(frame, nullptr, 0, 0, 1040, 400, SWP_NOMOVE | SWP_NOZORDER);
+    ASSERT_EQ(
+        TARNApplicationContainerChangeHostViewPreferredSize(frame, TARNViewKind_ApplicationContainerHost, 450, 26),
+        kTARNNoError);
+    const int width = std::get<2>(Bounds(frame, true));
+    ASSERT_LT(width - 200 - 240 - 150 - 450, 40);
+    EXPECT_EQ(span(views[2]).first, span(views[2]).second);
     TARNWidgetDestroy(frame);
 }
 

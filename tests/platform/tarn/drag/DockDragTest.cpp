@@ -338,4 +338,48 @@ TEST_F(DockDragTest, AGestureWhosePaletteIsDestroyedMeanwhileEndsAndTouchesNothi
     EXPECT_FALSE(Drag().IsActive());
 }
 
+// Let go over the lower part of a docked group, a palette docks in a group of its own below it.
+TEST_F(DockDragTest, APaletteLetGoOverTheLowerPartOfAGroupDocksInAGroupOfItsOwnBelowIt)
+{
+    DragPalette(TabOf(*links), {upper->bounds.left + 60, upper->bounds.Bottom() - 20});
+    ASSERT_EQ(pane->children.size(), 3u);
+    tarn::Widget* made = pane->children[1];
+    EXPECT_EQ(links->parent, made) << "between the group it came from and the one below";
+    EXPECT_EQ(made->selected, links);
+    EXPECT_EQ(pane->children[2], lower);
+    EXPECT_TRUE(tree.IsEffectivelyVisible(*links));
+    EXPECT_TRUE(FloatingDocks().empty());
+}
+
+// The side dock's inner edge widens and narrows its column, within every palette's limits and never past the
+// documents' room; Escape gives the column its width back.
+TEST_F(DockDragTest, ASideDocksInnerEdgeWidensItsColumnWithinItsPalettesLimits)
+{
+    swatches->limits.maximum.width = 400;
+    tree.PerformLayout();
+    const float was = right->bounds.width;
+    const tarn::Point edge{right->bounds.left + 1, 300};
+    ASSERT_EQ(tarn::DockDrag::DockEdgeAt(tree, edge), right);
+    EXPECT_EQ(tarn::DockDrag::DockEdgeAt(tree, {right->bounds.left + 20, 300}), nullptr) << "inside the dock";
+    struct Step {
+        float by;
+        float width;
+    };
+    for (const Step& step : {Step{-100, was + 100}, Step{300, 150}, Step{-600, 400}}) {
+        const tarn::Point at{right->bounds.left + 1, 300};
+        ASSERT_TRUE(Drag().Press(at));
+        Drag().Move({at.x + step.by / 2, 300});
+        Drag().Release({at.x + step.by, 300});
+        EXPECT_EQ(right->bounds.width, step.width) << "by " << step.by;
+        for (const tarn::Widget* palette : {pages, links, swatches})
+            EXPECT_EQ(palette->limits.preferred.width, step.width);
+        EXPECT_EQ(right->bounds.Right(), tree.Frame().Right());
+    }
+    ASSERT_TRUE(Drag().Press({right->bounds.left + 1, 300}));
+    Drag().Move({right->bounds.left + 101, 300});
+    EXPECT_EQ(right->bounds.width, 300);
+    ASSERT_TRUE(Drag().Cancel());
+    EXPECT_EQ(right->bounds.width, 400);
+}
+
 } // namespace

@@ -150,4 +150,58 @@ TEST_F(DropZoneTest, APaletteFloatedLowInTheFrameIsLiftedToEndAtItsBottom)
     EXPECT_EQ(tarn::ChooseDropZone(tree, {400, 900}, {10, 5}, *pages, {}).highlight.top, 895);
 }
 
+// Let go over the frame's menu bar or application bar, above its content, a palette floats just below them.
+TEST_F(DropZoneTest, APaletteLetGoOverTheFramesBarsFloatsBelowThem)
+{
+    tree.PerformLayout({0, 60, 1000, 640});
+    const tarn::DropZone zone = tarn::ChooseDropZone(tree, {400, 40}, {10, 5}, *pages, {});
+    EXPECT_EQ(zone.kind, tarn::DropZone::Kind::kFloat);
+    EXPECT_EQ(zone.highlight.top, 60);
+    EXPECT_EQ(zone.highlight.left, 390);
+}
+
+// Over the lower part of a docked group the palette goes in a group of its own below it, and along the document
+// area's side it docks on that side; the group's upper part still takes it as a tab.
+TEST_F(DropZoneTest, TheLowerPartOfAGroupAndTheDocumentAreasSidesArePlacesToDock)
+{
+    const tarn::Bounds documents = tree.DocumentArea();
+    struct Case {
+        const char* where;
+        Point point;
+        DropZone::Kind kind;
+        tarn::Widget* group;
+    };
+    const Case cases[] = {
+        {"the foot of the last group",
+         {lower->bounds.left + 40, lower->bounds.Bottom() - 30},
+         DropZone::Kind::kNewGroup,
+         nullptr},
+        {"the lower part of the first group",
+         {upper->bounds.left + 40, upper->bounds.Bottom() - 30},
+         DropZone::Kind::kNewGroup,
+         lower},
+        {"the upper part of the last group",
+         {lower->bounds.left + 40, lower->bounds.top + 40},
+         DropZone::Kind::kGroup,
+         lower},
+        {"the document area's right side", {documents.Right() - 3, 300}, DropZone::Kind::kEdge, nullptr},
+    };
+    for (const Case& c : cases) {
+        const DropZone zone = tarn::ChooseDropZone(tree, c.point, {10, 5}, *pages, {});
+        EXPECT_EQ(zone.kind, c.kind) << c.where;
+        EXPECT_EQ(zone.group, c.group) << c.where;
+        EXPECT_TRUE(zone.highlight.Contains(c.point)) << c.where;
+        if (zone.kind == DropZone::Kind::kNewGroup) {
+            EXPECT_EQ(zone.pane, pane) << c.where;
+        }
+        if (zone.kind == DropZone::Kind::kEdge) {
+            EXPECT_EQ(zone.edge, DockLocation::kRight) << c.where;
+        }
+    }
+    // Alone in its group, a palette put back below that group stays where it is.
+    EXPECT_EQ(
+        tarn::ChooseDropZone(tree, {lower->bounds.left + 40, lower->bounds.Bottom() - 30}, {10, 5}, *swatches, {}).kind,
+        DropZone::Kind::kNone);
+}
+
 } // namespace

@@ -117,6 +117,41 @@ TEST(Layout, AFloatingDockOpensAtItsContentsSizeWithinItsFrameAndKeepsBoundsItIs
     }
 }
 
+// A floating window placed over the frame's menu bar and application bar, above the frame's content, comes down to
+// the content's top, whether it was dropped or restored there; beside the frame, or below its top, it stays put.
+TEST(Layout, AFloatingWindowOverTheFramesBarsComesDownBelowThem)
+{
+    Tree tree;
+    Widget& dock = *tree.CreateDock(DockLocation::kFloating, 3);
+    Widget& palette = *tree.Create(WidgetKind::kPalette,
+                                   *tree.Create(WidgetKind::kTabGroup, *tree.Create(WidgetKind::kTabPane, dock)));
+    palette.limits = {{100, 100}, {200, 300}, {0, 0}};
+    const Bounds frame{10, 70, 1200, 800};
+    struct Case {
+        Bounds placed;
+        float top;
+    };
+    const Case cases[] = {
+        {{400, 30, 260, 300}, 70},   // over the bars
+        {{400, -200, 260, 300}, 70}, // above the screen's top, across the frame
+        {{1000, 40, 300, 300}, 70},  // partly across the frame's right end
+        {{1300, 30, 260, 300}, 30},  // beside the frame
+        {{400, 300, 260, 300}, 300}, // over the content
+    };
+    for (const Case& c : cases) {
+        dock.bounds = c.placed;
+        tree.PerformLayout(frame);
+        EXPECT_EQ(dock.bounds.top, c.top) << c.placed.left << "," << c.placed.top;
+        EXPECT_EQ(dock.bounds.left, c.placed.left);
+        EXPECT_EQ(dock.bounds.height, c.placed.height);
+    }
+    // Where the desktop draws a title bar above the window, the title bar too stays clear of the bars.
+    tree.SetFloatingTitleHeight(20);
+    dock.bounds = {400, 30, 260, 300};
+    tree.PerformLayout(frame);
+    EXPECT_EQ(dock.bounds.top, 90);
+}
+
 TEST(Layout, AFloatingDocumentWindowHasNoFrameAroundItsDocument)
 {
     Tree tree;

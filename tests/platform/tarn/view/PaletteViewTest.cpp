@@ -1,4 +1,5 @@
 #include "platform/tarn/view/PaletteView.h"
+#include "platform/lumo/scrivet/Image.h"
 #include "platform/lumo/scrivet/TextLayout.h"
 #include "platform/tarn/tree/Tree.h"
 #include "platform/tarn/view/PaletteTabArea.h"
@@ -318,6 +319,42 @@ TEST_F(PaletteViewTest, TheMenuButtonShowsThreeBars)
             EXPECT_EQ(RunsAcross(surface.get(), inside, theme->Color(ColorRole::kBackground)), 3) << scale;
         }
     }
+}
+
+// Collapsed to icons, a pane shows each palette's own icon in its cell, centred, and only a palette without one shows
+// its initial.
+TEST_F(PaletteViewTest, ACollapsedPaneShowsThePalettesOwnIconsAndInitialsOnlyForThoseWithout)
+{
+    Widget& pane = *group->parent;
+    pane.mode = tarn::TabPaneMode::kIconic;
+    tree.PerformLayout({0, 0, kWidth, kHeight});
+    // A 16-unit square of pure red, the icon of Pages.
+    const auto icon = lumoui::scrivet::RasterImage::Create(16, 16);
+    ASSERT_TRUE(icon);
+    const auto pixels = icon->GetPixels();
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            pixels.pixels[y * pixels.pixelsPerRow + x] = 0xFFFF0000u;
+    palettes[0]->icons[0] = icon.get();
+
+    // Laid out collapsed, each palette is its icon's cell.
+    const auto cell = [](const Widget& palette) {
+        return RectF{palette.bounds.left, palette.bounds.top, palette.bounds.width, palette.bounds.height};
+    };
+    const auto surface = Draw(Theme::Dark());
+    const lumoui::scrivet::ColorRGBA red{1, 0, 0, 1};
+    const auto redIn = [&](const RectF& area) {
+        return static_cast<int>(area.width * area.height) - PixelsUnlike(surface.get(), area, red);
+    };
+    const RectF pages = cell(*palettes[0]);
+    const RectF middle{pages.x + pages.width / 2 - 8, pages.y + pages.height / 2 - 8, 16, 16};
+    EXPECT_EQ(redIn(middle), 256) << "the icon fills the middle of its cell";
+    EXPECT_EQ(redIn(pages), 256) << "and nothing else there";
+    // The others keep their initials: text in the cell, and no red.
+    const RectF layers = cell(*palettes[1]);
+    EXPECT_EQ(redIn(layers), 0);
+    const RectF inside{layers.x + 8, layers.y + 8, layers.width - 16, layers.height - 16};
+    EXPECT_GT(PixelsUnlike(surface.get(), inside, Theme::Dark().Color(ColorRole::kHoverFill)), 0);
 }
 
 } // namespace

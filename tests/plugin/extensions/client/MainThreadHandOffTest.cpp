@@ -85,4 +85,23 @@ TEST_F(MainThreadHandOffTest, OnTheMainThreadThePostAndWaitRunsAtOnceAndAFailedB
     EXPECT_THAT(failing.get(), testing::IsEmpty());
 }
 
+TEST_F(MainThreadHandOffTest, ABuildThatThrowsSomethingOtherThanAStandardExceptionStillGivesTheDefault)
+{
+    EXPECT_EQ(zekclient::PostAndWaitOnMainThread<int>([]() -> int { throw 7; }), 0);
+
+    std::atomic<bool> tried = false;
+    auto failing = std::async(std::launch::async, [&] {
+        return zekclient::PostAndWaitOnMainThread<std::string>([&]() -> std::string {
+            tried = true;
+            throw "not a std::exception";
+        });
+    });
+    EXPECT_NO_THROW(EXPECT_TRUE(loop_->RunUntil([&] { return tried.load(); })));
+    const bool answered = failing.wait_for(1s) == std::future_status::ready;
+    if (!answered)
+        lumocore::appstatemanager::SetState(State::kWillTerminate); // Lets the waiter go rather than hang the test.
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(failing.get(), "");
+}
+
 } // namespace

@@ -1,6 +1,8 @@
 #include "plugin/panels/hosting/PaletteIcons.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "libs/svgterse/SVGHandler.h"
+#include "platform/display/OffscreenDisplay.h"
 #include "platform/tarn/api/Tarn.h"
 #include "plugin/panels/hosting/PanelIconProvider.h"
 #include "tests/support/ExpectedAssertions.h"
@@ -101,6 +103,37 @@ TEST_F(PaletteIconsTest, OnlyAPaletteTakesAnIcon)
         SetTarnPaletteIconFromImage(image.get(), group);
     }
     TarnTerminate();
+}
+
+} // namespace
+
+namespace {
+
+// An icon named by its number is found among the resources' icons as a view is, its dark variant for a dark interface,
+// at the display's scale; a number that names none gives no icon.
+TEST(ResourceIconTest, AnIconByNumberComesFromTheResourcesInTheInterfacesBrightness)
+{
+    const display::OffscreenDisplay display;
+    lumoui::svg::SetHandler(svgterse::SVGHandler::Create());
+    struct Unset {
+        ~Unset() { lumoui::svg::SetHandler(nullptr); }
+    } unset;
+    const auto light = LoadResourceIcon(30100, false, 2);
+    const auto dark = LoadResourceIcon(30100, true, 2);
+    ASSERT_TRUE(light && dark);
+    EXPECT_EQ(light->GetPixels().width, 36) << "18 points at twice the pixels";
+    EXPECT_NE(light.get(), dark.get());
+    const auto darkest = [](lumoui::scrivet::RasterImage& image) {
+        int lightest = 0;
+        const auto pixels = image.GetPixels();
+        for (int i = 0; i < pixels.height * pixels.pixelsPerRow; ++i)
+            if ((pixels.pixels[i] >> 24) == 0xFF)
+                lightest = std::max<int>(lightest, pixels.pixels[i] & 0xFF);
+        return lightest;
+    };
+    EXPECT_GT(darkest(*dark), darkest(*light)) << "a dark interface gets the lighter strokes";
+    EXPECT_EQ(LoadResourceIcon(30100, false, 2).get(), light.get()) << "kept";
+    EXPECT_FALSE(LoadResourceIcon(987654, false, 1));
 }
 
 } // namespace

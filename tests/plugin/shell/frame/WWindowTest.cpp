@@ -215,6 +215,57 @@ TEST_F(WWindowTest, TheFrameKeepsItsBoundsForTheNextStartAndLeavesItsWindowToThe
     EXPECT_EQ(Application<IFrameShowState>()->GetFrameBounds(), (RECT{70, 80, 870, 680}));
 }
 
+// The frame takes as much of the screen after a restart at another interface scale as it did before: on a desktop,
+// whose screen keeps its pixels, as many pixels; offscreen, where the screen grows with the scale, more of them. A
+// record kept without the screen's size keeps the frame's size in points.
+TEST_F(WWindowTest, TheFrameTakesAsMuchOfTheScreenAfterARestartAtAnotherScale)
+{
+    struct Case {
+        double savedScale;
+        display::Rect savedScreen;
+        RECT saved;
+        double scale;
+        display::Rect screen;
+        RECT restored;
+    };
+    const Case cases[] = {
+        {2, {0, 0, 1600, 1000}, {10, 10, 1590, 990}, 1, {0, 0, 1600, 1000}, {10, 10, 1590, 990}},
+        {1, {0, 0, 1600, 1000}, {10, 10, 1590, 990}, 2, {0, 0, 1600, 1000}, {10, 10, 1590, 990}},
+        {1, {0, 0, 1600, 1000}, {10, 10, 1590, 950}, 1.5, {0, 0, 2400, 1500}, {15, 15, 2385, 1425}},
+        {1.5, {0, 0, 2400, 1500}, {15, 15, 2385, 1425}, 1.5, {0, 0, 2400, 1500}, {15, 15, 2385, 1425}},
+    };
+    for (const Case& c : cases) {
+        std::string kept;
+        {
+            display::OffscreenDisplay display(c.savedScale);
+            display.SetMonitors({{c.savedScreen, c.savedScreen}});
+            FrameShowState state(frame.get());
+            state.SetFrameBounds(c.saved);
+            MemoryWriteStream out;
+            state.ReadWrite(out);
+            kept = out.GetBytes();
+        }
+        display::OffscreenDisplay display(c.scale);
+        display.SetMonitors({{c.screen, c.screen}});
+        FrameShowState state(frame.get());
+        MemoryReadStream in(kept);
+        state.ReadWrite(in);
+        EXPECT_EQ(state.GetFrameBounds(), c.restored) << c.savedScale << " to " << c.scale;
+    }
+
+    // Kept without the screen: the frame keeps its points.
+    MemoryWriteStream out;
+    int32_t showCommand = 1;
+    RECT points{0, 0, 800, 600};
+    out.Xfer(showCommand, points.left, points.top, points.right, points.bottom);
+    display::OffscreenDisplay display(2);
+    FrameShowState state(frame.get());
+    MemoryReadStream in(out.GetBytes());
+    state.ReadWrite(in);
+    EXPECT_TRUE(in.IsGood());
+    EXPECT_EQ(state.GetFrameBounds(), (RECT{0, 0, 1600, 1200}));
+}
+
 TEST_F(WWindowTest, ADamagedFrameStateIsAFirstStart)
 {
     MemoryWriteStream out;

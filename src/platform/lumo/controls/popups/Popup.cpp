@@ -1,6 +1,7 @@
 #include "platform/lumo/controls/popups/Popup.h"
 
 #include "platform/lumo/controls/containers/Box.h"
+#include "platform/lumo/controls/popups/ToolTip.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/ui/UI_NodeManager.h"
 #include "platform/lumo/ui/UI_RootNode.h"
@@ -32,6 +33,11 @@ void DismissPopupWindows()
         popup->Close();
 }
 
+bool IsAnyPopupOpen()
+{
+    return !OpenPopups().empty();
+}
+
 Popup::Popup(IntrusivePtr<UI_Node> content)
     : content_(std::move(content))
 {
@@ -56,6 +62,8 @@ bool Popup::Open(UI_Node& anchor)
     ui::UI_RootNode* root = anchor.GetRootNode();
     if (!root)
         return false;
+    // A tip would stand over what opens, or what it opens from.
+    ToolTip::HideAll();
     if (IsOpen())
         Close();
     const RectF at = anchor.GetBoundsInRoot();

@@ -52,5 +52,7 @@ private:
 
 /// Closes every open pop-up of every window, as the application does before its windows go.
 void DismissPopupWindows();
+/// Whether a pop-up is open, such as the list of a drop-down.
+[[nodiscard]] bool IsAnyPopupOpen();
 
 } // namespace lumoui::controls

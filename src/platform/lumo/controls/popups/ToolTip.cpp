@@ -1,10 +1,13 @@
 #include "platform/lumo/controls/popups/ToolTip.h"
 
+#include "platform/lumo/controls/popups/Popup.h"
 #include "platform/lumo/controls/text/Label.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/lumo/ui/window/UI_PopupWindow.h"
+#include "platform/windows/messages/Hooks.h"
 #include "platform/windows/messages/Messages.h"
+#include "platform/windows/sharing/Synchronization.h"
 #include "platform/windows/system/Monitors.h"
 
 #include <algorithm>
@@ -42,8 +45,25 @@ void OnDelay(HWND, UINT, UINT_PTR, DWORD)
 {
     StopTimer();
     Control* control = State().control.get();
-    if (control && control->IsHovered() && control->IsVisibleInTree())
+    // Over an open pop-up, a drop-down's list above all, a tip would hide what the pointer is about to choose.
+    if (control && control->IsHovered() && control->IsVisibleInTree() && !IsAnyPopupOpen())
         State().shown = ToolTip::ShowFor(*control);
+}
+
+/// A key pressed anywhere in the application ends the tip, or the wait for it: the person is doing something else.
+LRESULT WatchKeys(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto* message = reinterpret_cast<const MSG*>(lParam);
+    if (code == HC_ACTION && wParam == PM_REMOVE && message
+        && (message->message == WM_KEYDOWN || message->message == WM_SYSKEYDOWN) && (State().timer || State().shown))
+        ToolTip::HideAll();
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void WatchKeysOnce()
+{
+    static const HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, &WatchKeys, nullptr, GetCurrentThreadId());
+    (void)hook;
 }
 
 } // namespace
@@ -53,6 +73,7 @@ void ToolTip::ShowSoon(Control& control)
     HideAll();
     if (!State().enabled)
         return;
+    WatchKeysOnce();
     State().control = &control;
     State().timer = SetTimer(nullptr, 0, kDelayMilliseconds, &OnDelay);
 }

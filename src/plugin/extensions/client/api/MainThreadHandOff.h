@@ -50,7 +50,8 @@ T PostAndWaitOnMainThread(std::function<T()> build)
     const auto run = [](const std::function<T()>& body) {
         try {
             return body();
-        } catch (const std::exception&) {
+        } catch (...) {
+            // Whatever the build throws, the waiter gets an answer rather than waiting until the application quits.
             return T{};
         }
     };

@@ -11,6 +11,9 @@
 #include "platform/lumo/controls/values/NumberField.h"
 #include "platform/lumo/controls/values/Slider.h"
 #include "platform/windows/messages/IdleHook.h"
+#include "platform/windows/messages/MessageIds.h"
+#include "platform/windows/messages/Messages.h"
+#include "platform/windows/window/Windows.h"
 
 #include <gtest/gtest.h>
 
@@ -275,6 +278,70 @@ TEST(ToolTip, ShowsWhileTheMouseRestsOnItsControlAndGoesWhenTheMouseLeaves)
     ui.Move(other->GetBoundsInRoot().Center());
     windows::DispatchMessagesFor(2 * delay);
     EXPECT_EQ(tips(), 0);
+}
+
+// A tip stands clear of what the person turns to: a key pressed anywhere ends it, or the wait for it; a pop-up that
+// opens, a drop-down's list above all, ends it; and while a pop-up is open, resting on a control shows none.
+TEST(ToolTip, GoesWhenAKeyIsPressedOrAPopUpOpensAndStaysAwayWhileOneIsOpen)
+{
+    using namespace std::chrono_literals;
+    const auto delay = std::chrono::milliseconds(ToolTip::kDelayMilliseconds);
+    display::OffscreenDisplay display; // virtual time
+    ControlHarness ui;
+    auto button = ui.Add(MakeRef<Button>(u"Zoom"));
+    button->SetToolTip(u"Zoom");
+    auto anchor = ui.Add(MakeRef<Button>(u"Font"));
+    anchor->SetBounds({300, 20, 80, 24});
+    const auto tips = [&] {
+        return std::ranges::count_if(ui.root->GetChildren(),
+                                     [](const auto& child) { return dynamic_cast<ToolTip*>(child.get()) != nullptr; });
+    };
+    WNDCLASSW keyClass{.lpfnWndProc = DefWindowProcW, .lpszClassName = u"ToolTipKeys"};
+    RegisterClassW(&keyClass);
+    const HWND keys =
+        CreateWindowExW(0, u"ToolTipKeys", u"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    const auto press = [&](int key) {
+        PostMessageW(keys, WM_KEYDOWN, WPARAM(key), 0);
+        windows::DispatchMessagesFor(10ms);
+    };
+
+    ui.Move(button->GetBoundsInRoot().Center());
+    windows::DispatchMessagesFor(delay + 100ms);
+    ASSERT_EQ(tips(), 1);
+    press(keys::kReturn);
+    EXPECT_EQ(tips(), 0) << "Enter ends the tip";
+    windows::DispatchMessagesFor(2 * delay);
+    EXPECT_EQ(tips(), 0) << "and it does not come back while the mouse stays";
+
+    // A key while the tip is yet to show ends the wait.
+    ui.Move(anchor->GetBoundsInRoot().Center());
+    ui.Move(button->GetBoundsInRoot().Center());
+    windows::DispatchMessagesFor(delay / 2);
+    press('A');
+    windows::DispatchMessagesFor(2 * delay);
+    EXPECT_EQ(tips(), 0);
+
+    // Shown, then a list opens: the tip goes, and resting on the control while the list is open shows none.
+    ui.Move(anchor->GetBoundsInRoot().Center());
+    ui.Move(button->GetBoundsInRoot().Center());
+    windows::DispatchMessagesFor(delay + 100ms);
+    ASSERT_EQ(tips(), 1);
+    auto list = MakeRef<ListView>(std::vector<std::u16string>{u"Serif", u"Sans"});
+    auto popup = MakeRef<Popup>(list);
+    ASSERT_TRUE(popup->Open(*anchor));
+    EXPECT_EQ(tips(), 0);
+    ui.Move(anchor->GetBoundsInRoot().Center());
+    ui.Move(button->GetBoundsInRoot().Center());
+    windows::DispatchMessagesFor(2 * delay);
+    EXPECT_EQ(tips(), 0) << "no tip over an open list";
+    popup->Close();
+    ui.Move(anchor->GetBoundsInRoot().Center());
+    ui.Move(button->GetBoundsInRoot().Center());
+    windows::DispatchMessagesFor(delay + 100ms);
+    EXPECT_EQ(tips(), 1) << "once it is closed, tips show again";
+    ToolTip::HideAll();
+    DestroyWindow(keys);
+    UnregisterClassW(u"ToolTipKeys", nullptr);
 }
 
 TEST(ToolTip, ALabelDrawnShorterThanItsTextOffersTheWholeOfItWhileTheMouseRestsOnIt)
