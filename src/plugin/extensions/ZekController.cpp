@@ -1,5 +1,7 @@
 #include "plugin/extensions/ZekController.h"
 
+#include "plugin/extensions/client/api/IZekClientHelper.h"
+
 #include "hostlib/extensions/IExtensionActivityLog.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
@@ -69,6 +71,10 @@ public:
 
     void Startup() override
     {
+        // The runtime holds the host's callback records from the start, so that the first script that runs can
+        // call the host; handing them over loads no engine.
+        if (const auto helper = FromApplication<IZekClientHelper>())
+            helper->Init();
         if (ExtensionHost* host = ExtensionHost::Current())
             host->Start(ExtensionHost::DefaultRoots(), FromSingleton<IPanelMgr>(kPanelMgrBoss).get());
     }
