@@ -61,8 +61,8 @@ REGISTER_IMPLEMENTATION(TouchDocumentRecoveryObserver, kTouchDocumentRecoveryObs
 REGISTER_IMPLEMENTATION(TouchWSDocResponder, kTouchWSDocResponderImpl);
 REGISTER_IMPLEMENTATION(TouchWSDocEventServiceProvider, kTouchWSDocEventServiceProviderImpl);
 
-const AddIn kTouchDocumentObserverOnSession{
-    kSessionBoss, {kTouchDocumentRecoveryObserverImpl.As(kTouchDocumentRecoveryObserverIID)}};
+const AddIn kTouchDocumentObserverOnSession{kSessionBoss,
+                                            {kTouchDocumentRecoveryObserverImpl.As(kTouchDocumentRecoveryObserverIID)}};
 const BossClass kTouchWSDocEventResponder{IdFromName<ClassID>("TouchWSDocEventResponderBoss"),
                                           {kTouchWSDocEventServiceProviderImpl, kTouchWSDocResponderImpl}};
 
@@ -106,9 +106,9 @@ void TouchWSDocEventServiceProvider::GetName(ZqString& name) const
 
 std::vector<ServiceID> TouchWSDocEventServiceProvider::GetServiceIDs() const
 {
-    return {kAfterCloseDocSignal,         kPresentationWillCloseSignal, kPresentationClosedSignal,
-            kFrontPresentationSignal,     kAfterNewDocSignal,           kAfterSaveDocSignal,
-            kAfterSaveAsDocSignal,        kAfterExportSignal,           kExportFailedSignal};
+    return {kAfterCloseDocSignal,     kPresentationWillCloseSignal, kPresentationClosedSignal,
+            kFrontPresentationSignal, kAfterNewDocSignal,           kAfterSaveDocSignal,
+            kAfterSaveAsDocSignal,    kAfterExportSignal,           kExportFailedSignal};
 }
 
 void TouchWSDocResponder::Respond(ISignalSender& signal)

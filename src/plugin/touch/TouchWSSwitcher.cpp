@@ -212,8 +212,8 @@ bool TouchWSSwitcher::LoadTouchWorkspace(bool showHelp)
     const auto workspaces = Workspaces();
     if (!workspaces)
         return false;
-    const bool loaded = workspaces->LoadWorkspace(GetTouchWorkspaceName(kTouchNameKind), IPaletteWorkspace::kSupplied,
-                                                  false);
+    const bool loaded =
+        workspaces->LoadWorkspace(GetTouchWorkspaceName(kTouchNameKind), IPaletteWorkspace::kSupplied, false);
     if (loaded && showHelp)
         TyTouchFrontisController::ShowTouchHelp(true);
     return loaded;

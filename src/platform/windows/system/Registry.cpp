@@ -48,8 +48,7 @@ std::optional<std::u16string> ReadLine(const std::filesystem::path& file)
 } // namespace
 
 /// The open firmware key: the one key there is.
-struct RegistryKeyHandle {
-};
+struct RegistryKeyHandle { };
 
 LONG RegOpenKeyExW(HKEY key, LPCWSTR subKey, DWORD /*options*/, DWORD /*access*/, HKEY* result)
 {
