@@ -1,6 +1,7 @@
 #include "plugin/touch/TouchWSSwitcher.h"
 
 #include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/commands/CmdUtils.h"
 #include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/IObserver.h"
@@ -63,12 +64,6 @@ void SetPalettesVisible(bool show)
 
 REGISTER_IMPLEMENTATION(TouchWSSwitcher, kTouchWSSwitcherImpl);
 const AddIn kTouchWSSwitcherOnSession{kSessionBoss, {kTouchWSSwitcherImpl}};
-
-TouchWSSwitcher::TouchWSSwitcher(IZqUnknown* boss)
-    : CZqUnknown(boss)
-{
-    CaptureViewSettings(saved_);
-}
 
 ZqString TouchWSSwitcher::GetTouchWorkspaceName(std::int32_t kind) const
 {
@@ -187,9 +182,12 @@ void TouchWSSwitcher::ApplyModeViewSettings(ClassicViewSettings& settings, std::
 
 void TouchWSSwitcher::ApplyHostPref2110(std::int32_t value)
 {
-    // The setter runs the preference's own command, which undoes as one step on the session's preferences.
-    if (const Utils<Facade::IUserInterfacePreferencesFacade> facade; facade)
-        (void)facade->SetHostChoicePreference(value);
+    const Utils<Facade::IUserInterfacePreferencesFacade> facade;
+    if (!facade)
+        return;
+    // A step of the switch, not one of the user's: it goes into the history as no step of its own.
+    const CmdUtils::AutoUndoSequencePtr sequence;
+    (void)facade->SetHostChoicePreference(value);
 }
 
 void TouchWSSwitcher::RestoreClassicViewSettings()

@@ -17,7 +17,9 @@ public:
         bool showContentGrabber = false;
     };
 
-    explicit TouchWSSwitcher(IZqUnknown* boss);
+    // The classic settings are captured as touch mode is entered, which is the only way to a mode whose leaving puts
+    // them back; the session's services are not asked for them while the session is still being made.
+    using CZqUnknown::CZqUnknown;
 
     ZqString GetTouchWorkspaceName(std::int32_t kind) const override;
     std::int32_t GetWorkspaceMode() const override { return currentMode_; }

@@ -182,7 +182,7 @@ void TouchWSUtils::SetTouchWindowTitle(const std::u16string& title)
 
 void TouchWSUtils::LogTouchEvent(const char* name, const char* value)
 {
-    if (const auto log = FromSession<IUsageEventLogger>())
+    if (const auto log = FromSession<IUsageEventLogger>(); log && log->IsEnabled())
         log->LogEvent("TWS", name ? name : "", value ? value : "");
 }
 

@@ -14,8 +14,9 @@ class TouchWindowWorkspace final : public nalu::workspace::Workspace {
 public:
     void CreateMainWindow() override
     {
-        ChildPushBack(lumocore::MakeRef<nalu::workspace::TopLevelWindowT<lumoworkspace::workspace::TouchTopLevelWindow>>(
-            *this, lumoworkspace::workspace::TopLevelWindowArgs{}, true, 0u));
+        ChildPushBack(
+            lumocore::MakeRef<nalu::workspace::TopLevelWindowT<lumoworkspace::workspace::TouchTopLevelWindow>>(
+                *this, lumoworkspace::workspace::TopLevelWindowArgs{}, true, 0u));
     }
 };
 

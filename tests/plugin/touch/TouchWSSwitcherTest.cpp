@@ -59,7 +59,8 @@ TEST_F(TouchWSSwitcherTest, LeavingTouchReturnsToTheClassicWorkspaceLeftWithItsP
     EXPECT_TRUE(Facade()->GetShowContentGrabber());
     EXPECT_THAT(Containers(), ElementsAre("Touch App Bar", "Touch Tool Bar", "Touch Control Bar", "Touch Status Bar",
                                           "Touch Document Container"));
-    EXPECT_THAT(announced_, ElementsAre(ITouchWSSwitcher::kWorkspaceModeTouch, ITouchWSSwitcher::kWorkspaceModeClassic));
+    EXPECT_THAT(announced_,
+                ElementsAre(ITouchWSSwitcher::kWorkspaceModeTouch, ITouchWSSwitcher::kWorkspaceModeClassic));
 }
 
 TEST_F(TouchWSSwitcherTest, LeavingTouchForAWorkspaceThatCannotLoadSaysSo)
@@ -73,8 +74,8 @@ TEST_F(TouchWSSwitcherTest, LeavingTouchForAWorkspaceThatCannotLoadSaysSo)
 TEST_F(TouchWSSwitcherTest, AfterARestartTheClassicWorkspaceToReturnToIsTheStartupOne)
 {
     EXPECT_EQ(Switcher().GetClassicWorkspaceName(), ZqString::Literal("Essentials"));
-    ASSERT_TRUE(Workspaces().LoadWorkspace(ZqString::Literal("Essentials Classic"), IPaletteWorkspace::kSupplied,
-                                           false));
+    ASSERT_TRUE(
+        Workspaces().LoadWorkspace(ZqString::Literal("Essentials Classic"), IPaletteWorkspace::kSupplied, false));
     ASSERT_TRUE(LoadTouch());
     EXPECT_EQ(Switcher().GetClassicWorkspaceName(), ZqString::Literal("Essentials Classic"));
 }

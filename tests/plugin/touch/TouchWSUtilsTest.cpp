@@ -62,7 +62,7 @@ TEST_F(TouchWSUtilsTest, TheTouchWorkspaceIsOfferedByTheLayoutProductOnATouchMac
         bool cookie;
         bool offered;
     } cases[] = {
-        {0x0100, true, false, true},  {0xFF00, true, false, true},  {0x0200, true, false, false},
+        {0x0100, true, false, true},   {0xFF00, true, false, true}, {0x0200, true, false, false},
         {0x0100, false, false, false}, {0x0200, false, true, true},
     };
     for (const auto& c : cases) {
@@ -86,7 +86,9 @@ TEST_F(TouchWSUtilsTest, ItsFirstStartLogsTheDeviceAsTheFirmwareNamesIt)
         {"both", "Maker\n", "Slate 3\n", {"TWS/TWSEnabled/TWSEnabled", "TWS/TWSEnabled/Maker Slate 3"}},
         {"the product alone", std::nullopt, "Slate 3", {"TWS/TWSEnabled/TWSEnabled", "TWS/TWSEnabled/Slate 3"}},
         {"neither", std::nullopt, std::nullopt, {"TWS/TWSEnabled/TWSEnabled"}},
-        {"a name longer than a value holds", std::string(300, 'M'), "Slate",
+        {"a name longer than a value holds",
+         std::string(300, 'M'),
+         "Slate",
          {"TWS/TWSEnabled/TWSEnabled", "TWS/TWSEnabled/Slate"}},
     };
     for (const auto& c : cases) {

@@ -85,18 +85,19 @@ bool Changed(ZqString& slot, const WideString& value)
     return true;
 }
 
-bool IsTouchWorkspaceActive()
-{
-    const Utils<ITouchWSUtils> touch;
-    return touch && touch->IsAppInTouchWSMode();
-}
-
 } // namespace
 
 UIFeedbackUtils::UIFeedbackUtils(IZqUnknown* boss)
     : CZqUnknown(boss)
     , minimumWidth_(MinimumWidthFor(WLocaleSetting::GetLocale().featureSet, IsMouseFeedbackMode()))
 {
+}
+
+bool UIFeedbackUtils::IsTouchWorkspaceActive() const
+{
+    // The touch workspace's utility is a utility as this one is: it is asked on this one's own boss.
+    const InterfacePtr<ITouchWSUtils> touch(this);
+    return touch && touch->IsAppInTouchWSMode();
 }
 
 bool UIFeedbackUtils::IsMouseFeedbackMode() const

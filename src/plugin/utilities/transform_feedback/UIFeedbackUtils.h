@@ -39,6 +39,8 @@ public:
     [[nodiscard]] static WideString ScaleText(WideString value);
 
 private:
+    [[nodiscard]] bool IsTouchWorkspaceActive() const;
+
     /// What one drawing shows: its lines, and how its box is measured.
     struct Readout {
         std::vector<WideString> lines;
