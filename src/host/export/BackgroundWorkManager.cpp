@@ -39,10 +39,9 @@ public:
             if (auto job = std::exchange(packet->job, {}))
                 job();
             // The completion follows on the main thread, unless a wait has run it first.
-            lumocore::threads::AsyncCallFromMainThread(
-                [packet = std::exchange(packet, {}), packets = std::exchange(packets, {}), id] {
-                    Complete(*packets, id, *packet);
-                });
+            lumocore::threads::AsyncCallFromMainThread([packet = std::exchange(packet, {}),
+                                                        packets = std::exchange(packets, {}),
+                                                        id] { Complete(*packets, id, *packet); });
             return kSuccess;
         };
         packet->task = TaskMonitor::Instance().StartTask(std::move(spec)).GetTaskID();
@@ -58,8 +57,7 @@ public:
             return;
         const std::shared_ptr<Packet> packet = found->second;
         const TaskInfo task = TaskMonitor::Instance().GetTaskInfo(packet->task);
-        while (!TaskMonitor::Instance().WaitForTask(task, std::chrono::seconds(1))) {
-        }
+        while (!TaskMonitor::Instance().WaitForTask(task, std::chrono::seconds(1))) { }
         if (runCompletion)
             Complete(*packets_, id, *packet);
     }

@@ -12,8 +12,8 @@
 #include "hostlib/document/ISpreadContents.h"
 
 #include <iomanip>
-#include <sstream>
 #include <set>
+#include <sstream>
 
 namespace TymlExport {
 
@@ -199,8 +199,7 @@ std::string PreferencesXml(const DocumentSnapshot& snapshot)
 std::string LayoutIndexXml(const DocumentSnapshot& snapshot)
 {
     std::string xml = kDeclaration;
-    xml += "<Document Name=\"" + Escaped(snapshot.name) + "\" Identifier=\"" + Escaped(snapshot.identifier)
-           + "\">\n";
+    xml += "<Document Name=\"" + Escaped(snapshot.name) + "\" Identifier=\"" + Escaped(snapshot.identifier) + "\">\n";
     for (const char* resource : {"Fonts", "Styles", "Preferences"})
         xml += std::string("  <Resource src=\"Resources/") + resource + ".xml\"/>\n";
     xml += "  <TemplateSpread src=\"TemplateSpreads/TemplateSpread_A.xml\"/>\n";
@@ -237,7 +236,8 @@ DocumentSnapshot TakeSnapshot(IDataBase& document, std::string name)
             DocumentSnapshot::Item item{.uid = itemRef.GetUID()};
             if (const InterfacePtr<IPageItemGeometry> geometry{itemRef})
                 item.bounds = geometry->GetBoundingBox();
-            if (const InterfacePtr<IPageItemHierarchy> hierarchy(itemRef); hierarchy && groups.contains(hierarchy->GetParentUID()))
+            if (const InterfacePtr<IPageItemHierarchy> hierarchy(itemRef);
+                hierarchy && groups.contains(hierarchy->GetParentUID()))
                 item.parent = hierarchy->GetParentUID();
             const InterfacePtr<IFrameContent> content(itemRef);
             if (!content) {

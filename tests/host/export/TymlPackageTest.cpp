@@ -1,9 +1,9 @@
+#include "host/export/TymlPackage.h"
 #include "host/documents/DocumentList.h"
 #include "host/documents/DocumentModel.h"
 #include "host/documents/FrameCommands.h"
 #include "host/documents/HostModule.h"
 #include "host/export/TymlExport.h"
-#include "host/export/TymlPackage.h"
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/DocumentSnapshot.h"
@@ -76,10 +76,17 @@ TEST(TymlPackageTest, AnArchiveReadsBackAsWrittenAndOnlyWhole)
 TEST(TymlPackageTest, OnlyNamesThatStayInTheFolderAreSafe)
 {
     const std::pair<const char*, bool> kNames[] = {
-        {"layoutindex.xml", true}, {"Spreads/Spread_u1.xml", true}, {"Resources/", true},
-        {"../escape.xml", false},  {"Spreads/../../x", false},      {"/etc/passwd", false},
-        {"a\\..\\b", false},       {"a//b", false},                 {"./a", false},
-        {"", false},               {"C:x", false},
+        {"layoutindex.xml", true},
+        {"Spreads/Spread_u1.xml", true},
+        {"Resources/", true},
+        {"../escape.xml", false},
+        {"Spreads/../../x", false},
+        {"/etc/passwd", false},
+        {"a\\..\\b", false},
+        {"a//b", false},
+        {"./a", false},
+        {"", false},
+        {"C:x", false},
     };
     for (const auto& [name, safe] : kNames)
         EXPECT_EQ(TymlPackage::IsSafeEntryName(name), safe) << name;
