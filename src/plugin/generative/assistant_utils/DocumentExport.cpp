@@ -133,7 +133,8 @@ std::string AssistantDocumentContext::FromPackageFolder(const TyFile& extracted)
 {
     JsonValue context;
     context.MakeMap();
-    if (std::string index = AssistantText::ReadWholeFile(FileUtils::Join(extracted, ZqString::Literal("layoutindex.xml")));
+    if (std::string index =
+            AssistantText::ReadWholeFile(FileUtils::Join(extracted, ZqString::Literal("layoutindex.xml")));
         !index.empty())
         context["layoutindex"] = std::move(index);
     for (const auto& [folderName, member] : kPackageFolders) {
@@ -271,8 +272,9 @@ void CreativeAssistantUtils::RunDocumentExport(ExportPacket& packet)
         status = kFailure;
     }
     packet.status = status;
-    packet.result = status == kSuccess ? "TYML export completed successfully."
-                                       : "Error: TYML export failed (error code: " + std::to_string(int32_t(status)) + ").";
+    packet.result = status == kSuccess
+                        ? "TYML export completed successfully."
+                        : "Error: TYML export failed (error code: " + std::to_string(int32_t(status)) + ").";
 }
 
 void CreativeAssistantUtils::BuildDocumentContext(ExportPacket& packet)

@@ -84,8 +84,8 @@ protected:
         identity_.Reset();
         identity_.SignIn("guid-7", kToken);
         LocalGenerativeService::Instance().events.clear();
-        assistant_->SetServiceSettings({Url("/services/session/create"), "the-key", server_.Port(),
-                                        Url("/services/v2/predict"), "engine-1"});
+        assistant_->SetServiceSettings(
+            {Url("/services/session/create"), "the-key", server_.Port(), Url("/services/v2/predict"), "engine-1"});
     }
     ~ConversationTest() override
     {
@@ -163,11 +163,11 @@ TEST_F(ConversationTest, AFirstPromptCreatesASessionThenSendsTheRequestAndShowsT
         if (name != "host" && name != "content-length" && name != "accept-encoding" && name != "expect")
             headers.push_back(name + ": " + value);
     }
-    EXPECT_THAT(headers, ElementsAre("accept: */*", std::string("authorization: Bearer ") + kToken,
-                                     "cache-control: no-cache", "connection: keep-alive",
-                                     "prefer: respond-sync, wait=100", "x-api-key: the-key",
-                                     "x-session-id: session-1",
-                                     "content-type: multipart/form-data; boundary=----WebKitFormBoundary7MA4YWxkTrZu0gW"));
+    EXPECT_THAT(headers,
+                ElementsAre("accept: */*", std::string("authorization: Bearer ") + kToken, "cache-control: no-cache",
+                            "connection: keep-alive", "prefer: respond-sync, wait=100", "x-api-key: the-key",
+                            "x-session-id: session-1",
+                            "content-type: multipart/form-data; boundary=----WebKitFormBoundary7MA4YWxkTrZu0gW"));
     // No document is open: there is no export to wait for, and no script engine to describe one.
     const std::string expected = "{\n"
                                  "\"oraku:name\": \"Ty Reasoner v2\",\n"
@@ -281,7 +281,8 @@ TEST_F(ConversationTest, ARequestCarriesTheFrontDocumentsPackageAndLeavesNoTempo
     JsonValue context;
     std::istringstream stream(query["document_context"].GetString());
     std::string error;
-    ASSERT_TRUE(fenlab::serialize::JsonDecode(context, stream, error, 500, 0, false)) << query["document_context"].GetString();
+    ASSERT_TRUE(fenlab::serialize::JsonDecode(context, stream, error, 500, 0, false))
+        << query["document_context"].GetString();
     std::vector<std::string> members;
     for (const auto& [name, value] : context.GetMap())
         members.push_back(name);
@@ -320,20 +321,26 @@ TEST_F(ConversationTest, TheDocumentContextTakesTheXmlFilesOfThePackagesFoldersA
 {
     const fs::path folder = profile_.Path() / "unpacked";
     const std::pair<const char*, const char*> kFiles[] = {
-        {"layoutindex.xml", "<Document/>"},       {"mimetype", "application/x"},
-        {"Tags.xml", "<Tags/>"},                  {"notes.txt", "not xml"},
-        {"Spreads/Spread_u1.xml", "<Spread/>"},   {"Resources/Mapping.xml", "<Mapping/>"},
-        {"Resources/Scripts.xml", "<Scripts/>"},  {"Resources/Fonts.xml", "<Fonts/>"},
-        {"Resources/Empty.xml", ""},              {"Stories/readme.xml.bak", "<Story/>"},
+        {"layoutindex.xml", "<Document/>"},
+        {"mimetype", "application/x"},
+        {"Tags.xml", "<Tags/>"},
+        {"notes.txt", "not xml"},
+        {"Spreads/Spread_u1.xml", "<Spread/>"},
+        {"Resources/Mapping.xml", "<Mapping/>"},
+        {"Resources/Scripts.xml", "<Scripts/>"},
+        {"Resources/Fonts.xml", "<Fonts/>"},
+        {"Resources/Empty.xml", ""},
+        {"Stories/readme.xml.bak", "<Story/>"},
         {"Spreads/Inner.xml/deeper.xml", "<x/>"},
     };
     for (const auto& [name, text] : kFiles) {
         fs::create_directories((folder / name).parent_path());
         std::ofstream(folder / name) << text;
     }
-    EXPECT_EQ(AssistantDocumentContext::FromPackageFolder(TyFile(folder)),
-              R"({"layoutindex":"<Document/>","resources":{"Fonts.xml":"<Fonts/>"},"root_files":{"Tags.xml":"<Tags/>"},)"
-              R"("spreads":{"Spread_u1.xml":"<Spread/>"},"stories":{"readme.xml.bak":"<Story/>"}})")
+    EXPECT_EQ(
+        AssistantDocumentContext::FromPackageFolder(TyFile(folder)),
+        R"({"layoutindex":"<Document/>","resources":{"Fonts.xml":"<Fonts/>"},"root_files":{"Tags.xml":"<Tags/>"},)"
+        R"("spreads":{"Spread_u1.xml":"<Spread/>"},"stories":{"readme.xml.bak":"<Story/>"}})")
         << "no templates, no empty file, no folder, and only the files that name \".xml\"";
 }
 
@@ -371,7 +378,8 @@ TEST_F(ConversationTest, AnswersOfAnyShapeGiveTheirRepliesOrTheFormatError)
     } kCases[] = {
         {"a text", ServiceAnswer(R"({"response_text":"Done."})"),
          R"({"status":"support","content":"Done.","show_copy_button":"false"})"},
-        {"read to the end without a boundary", Answer("output", R"({"data":{"service_response":{"response_text":"A"}}})", false),
+        {"read to the end without a boundary",
+         Answer("output", R"({"data":{"service_response":{"response_text":"A"}}})", false),
          R"({"status":"support","content":"A","show_copy_button":"false"})"},
         {"a root that is no object", Answer("output", "[1,2]"), ""},
         {"not JSON", Answer("output", "{\"data\":"), ""},
@@ -389,8 +397,8 @@ TEST_F(ConversationTest, AnswersOfAnyShapeGiveTheirRepliesOrTheFormatError)
     for (const auto& test : kCases)
         EXPECT_EQ(assistant_->ParseServiceResponse(test.body, false), test.reply) << test.what;
 
-    for (const std::string& body : std::vector<std::string>{"no part at all",
-                                   "Content-Disposition: form-data; name=\"output\"\r\n{\"data\":{}}"}) {
+    for (const std::string& body : std::vector<std::string>{
+             "no part at all", "Content-Disposition: form-data; name=\"output\"\r\n{\"data\":{}}"}) {
         EXPECT_THROW(
             {
                 try {
@@ -407,11 +415,13 @@ TEST_F(ConversationTest, AnswersOfAnyShapeGiveTheirRepliesOrTheFormatError)
 TEST_F(ConversationTest, TheServicesIdentifiersAreKeptAsTheRulesSayAndSentEscaped)
 {
     assistant_->ParseServiceResponse(
-        ServiceAnswer(R"({"response_text":"A","conversation_id":"c\"1","query_id":"q1","chs_genai_conversations_uri":"uri/\"x\""})"),
+        ServiceAnswer(
+            R"({"response_text":"A","conversation_id":"c\"1","query_id":"q1","chs_genai_conversations_uri":"uri/\"x\""})"),
         true);
     EXPECT_EQ(assistant_->GetConversationId(), "c\"1");
     EXPECT_EQ(assistant_->GetConversationsUri(), "uri/\"x\"");
-    assistant_->ParseServiceResponse(ServiceAnswer(R"({"response_text":"B","conversation_id":"c2","query_id":7})"), true);
+    assistant_->ParseServiceResponse(ServiceAnswer(R"({"response_text":"B","conversation_id":"c2","query_id":7})"),
+                                     true);
     EXPECT_EQ(assistant_->GetConversationId(), "c\"1") << "a conversation keeps its identifier";
     EXPECT_EQ(assistant_->GetQueryId(), "q1") << "a query identifier that is no text is passed over";
     EXPECT_EQ(assistant_->GetConversationsUri(), "uri/\"x\"") << "absent: kept";
@@ -419,8 +429,8 @@ TEST_F(ConversationTest, TheServicesIdentifiersAreKeptAsTheRulesSayAndSentEscape
     // A request carries them escaped, and stays JSON; the service reads them back as they were.
     JsonValue sent;
     {
-        assistant_->SetServiceSettings({Url("/services/session/create"), "the-key", server_.Port(),
-                                        Url("/services/v2/predict"), "engine-1"});
+        assistant_->SetServiceSettings(
+            {Url("/services/session/create"), "the-key", server_.Port(), Url("/services/v2/predict"), "engine-1"});
         assistant_->ProcessPrompt("Hi", "user");
         sent = QueryRequest(Sent("/services/v2/predict").at(0));
     }
@@ -437,8 +447,8 @@ TEST_F(ConversationTest, AConversationIdentifierThatIsNoFileNameWritesNoLogOutsi
 {
     for (const char* id : {"../../outside", "a/b", ".."}) {
         assistant_->ClearConversation();
-        assistant_->ParseServiceResponse(ServiceAnswer(std::string(R"({"response_text":"A","conversation_id":")") + id + "\"}"),
-                                         true);
+        assistant_->ParseServiceResponse(
+            ServiceAnswer(std::string(R"({"response_text":"A","conversation_id":")") + id + "\"}"), true);
         EXPECT_FALSE(assistant_->GetLog().IsOpen()) << id;
     }
     EXPECT_FALSE(fs::exists(profile_.Path() / "outside.log"));
