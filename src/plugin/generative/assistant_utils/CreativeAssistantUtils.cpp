@@ -77,7 +77,7 @@ std::string FrontDocumentId()
     return database ? database->GetDocumentIdentifier() : std::string();
 }
 
-constexpr ImplementationOf<ICreativeAssistantUtils> kCreativeAssistantUtilsImpl{"CreativeAssistantUtils"};
+constexpr ImplementationOf<ICreativeAssistantUtils> kCreativeAssistantUtilsImpl{137442};
 
 /// The feature cookie whose JSON value switches the assistant to the local development server.
 constexpr int32_t kLocalSetupCookie = 59;
