@@ -138,7 +138,8 @@ JqCore::String MainScriptEngine::Explain(const Outcome& outcome, const JqCore::S
         return JqCore::String::print("The script \"%ls\" was ended: it ran for longer than %d seconds.",
                                      {name, int(kTimeLimit.count() / 1000)});
     if (outcome.line > 0)
-        return JqCore::String::print("The script \"%ls\" failed at line %d: %ls", {name, outcome.line, outcome.message});
+        return JqCore::String::print("The script \"%ls\" failed at line %d: %ls",
+                                     {name, outcome.line, outcome.message});
     return JqCore::String::print("The script \"%ls\" failed: %ls", {name, outcome.message});
 }
 
@@ -154,11 +155,16 @@ bool MainScriptEngine::RunAndReport(const JqCore::String& text, const JqCore::St
 bool MainScriptEngine::RunFile(const std::filesystem::path& file)
 {
     const JqCore::String name(file.filename().string());
-    std::ifstream stream(file, std::ios::binary);
+    // A folder opens as a stream of nothing, which would run as an empty script.
+    std::error_code failed;
+    const bool isFile = std::filesystem::is_regular_file(file, failed);
+    std::ifstream stream;
+    if (isFile)
+        stream.open(file, std::ios::binary);
     std::ostringstream text;
     if (stream)
         text << stream.rdbuf();
-    if (!stream || stream.bad()) {
+    if (!isFile || !stream || stream.bad()) {
         CAlert::ErrorAlert(script_members::FromScript(
             JqCore::String::print("The script \"%ls\" cannot be read.", {JqCore::String(file.string())})));
         return false;

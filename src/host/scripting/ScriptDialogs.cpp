@@ -61,7 +61,7 @@ private:
 JqCore::String TextArgument(const JqCore::Array& args, std::size_t index)
 {
     return index < args.getLength() && args[index].isDefined() && !args[index].isNull() ? args[index].getString()
-                                                                                       : JqCore::String();
+                                                                                        : JqCore::String();
 }
 
 bool FlagArgument(const JqCore::Array& args, std::size_t index)
@@ -78,22 +78,23 @@ ScriptDialogHandler::ScriptDialogHandler(std::function<HWND()> owner)
 
 void ScriptDialogHandler::alert(const JqCore::String&, const JqCore::String& message, bool isError)
 {
-    CAlert::ModalAlert({.kind = isError ? CAlert::Kind::kError : CAlert::Kind::kInformation,
-                        .message = FromScript(message)});
+    CAlert::ModalAlert(
+        {.kind = isError ? CAlert::Kind::kError : CAlert::Kind::kInformation, .message = FromScript(message)});
 }
 
 bool ScriptDialogHandler::confirm(const JqCore::String&, const JqCore::String& message, bool noAsDefault)
 {
-    const auto answer = CAlert::ModalAlert({.kind = CAlert::Kind::kQuestion,
-                                            .message = FromScript(message),
-                                            .buttons = {ZqString::Key("$$$/Dialog/Yes"), ZqString::Key("$$$/Dialog/No")},
-                                            .defaultButton = noAsDefault ? 2 : 1,
-                                            .cancelButton = 2});
+    const auto answer =
+        CAlert::ModalAlert({.kind = CAlert::Kind::kQuestion,
+                            .message = FromScript(message),
+                            .buttons = {ZqString::Key("$$$/Dialog/Yes"), ZqString::Key("$$$/Dialog/No")},
+                            .defaultButton = noAsDefault ? 2 : 1,
+                            .cancelButton = 2});
     return answer.button == 1;
 }
 
-void ScriptDialogHandler::prompt(const JqCore::String& title, const JqCore::String& message,
-                                 const JqCore::String& text, Variant& result)
+void ScriptDialogHandler::prompt(const JqCore::String& title, const JqCore::String& message, const JqCore::String& text,
+                                 Variant& result)
 {
     using namespace lumoui;
     auto content = MakeRef<controls::Column>();

@@ -167,23 +167,25 @@ void ScriptDocument::Forget(const JqCore::LiveObject& part)
     drop(stories_);
 }
 
-MeasurementUnit ScriptDocument::Units(bool horizontal) const
+ScriptDocument::RulerScale ScriptDocument::Scale() const
 {
     IDataBase* dataBase = DataBase();
     const InterfacePtr<IRulerUnits> units(dataBase ? UIDRef(dataBase, dataBase->GetRootUID()) : UIDRef());
     if (!units)
-        return MeasurementUnit::kPoints;
-    return horizontal ? units->GetHorizontalUnits() : units->GetVerticalUnits();
+        return {};
+    return {PointsPerUnit(units->GetHorizontalUnits()), PointsPerUnit(units->GetVerticalUnits())};
 }
 
 double ScriptDocument::ToRuler(double points, bool horizontal) const
 {
-    return points / PointsPerUnit(Units(horizontal));
+    const RulerScale scale = Scale();
+    return points / (horizontal ? scale.horizontal : scale.vertical);
 }
 
 double ScriptDocument::FromRuler(double length, bool horizontal) const
 {
-    return length * PointsPerUnit(Units(horizontal));
+    const RulerScale scale = Scale();
+    return length * (horizontal ? scale.horizontal : scale.vertical);
 }
 
 int ScriptDocument::get(std::uint32_t id, Variant& out, JqCore::Error* error)
@@ -224,8 +226,8 @@ int ScriptDocument::get(std::uint32_t id, Variant& out, JqCore::Error* error)
     case kStories: {
         const bool stories = id == kStories;
         RefPtr<ScriptDocument> self(this);
-        auto list = RefPtr<ScriptCollection>::make(
-            stories ? u"Stories" : u"PageItems", [self](UID item) -> RefPtr<LiveObject> {
+        auto list =
+            RefPtr<ScriptCollection>::make(stories ? u"Stories" : u"PageItems", [self](UID item) -> RefPtr<LiveObject> {
                 return RefPtr<LiveObject>(self->ItemFor(item));
             });
         for (const UID spread : SpreadsOf(*dataBase)) {
@@ -281,8 +283,8 @@ int ScriptDocument::put(std::uint32_t id, const Variant& value, JqCore::Error* e
     for (const Variant& element : elements) {
         auto* part = dynamic_cast<ScriptPageItem*>(element.getLiveObject());
         if (!part || &part->Document() != this || !part->Ref())
-            return script_members::Refuse(
-                error, JqCore::String(u"Only page items of this document can be selected in it"));
+            return script_members::Refuse(error,
+                                          JqCore::String(u"Only page items of this document can be selected in it"));
         if (!items.Contains(part->GetUID()))
             items.Append(part->GetUID());
     }

@@ -35,6 +35,12 @@ public:
     /// A part's object is going.
     void Forget(const JqCore::LiveObject& part);
 
+    /// How many points one unit of each ruler is.
+    struct RulerScale {
+        double horizontal = 1;
+        double vertical = 1;
+    };
+    [[nodiscard]] RulerScale Scale() const;
     /// A length in points as the ruler shows it, and back.
     [[nodiscard]] double ToRuler(double points, bool horizontal) const;
     [[nodiscard]] double FromRuler(double length, bool horizontal) const;
@@ -46,8 +52,6 @@ public:
     [[nodiscard]] JqCore::String toString() const override;
 
 private:
-    [[nodiscard]] MeasurementUnit Units(bool horizontal) const;
-
     std::weak_ptr<IDataBase> dataBase_;
     // Not referenced: each part holds its document, and forgets itself here as it goes.
     std::unordered_map<UID, ScriptPageItem*> items_;

@@ -149,13 +149,13 @@ UID SpreadOf(IDataBase& dataBase, UID item)
     return at;
 }
 
-/// The length of a list of rectangle sides as a script reads it: [top, left, bottom, right] in ruler units.
+/// A rectangle as a script reads it: [top, left, bottom, right] from the ruler's origin, in ruler units.
 Variant RulerBounds(const ScriptDocument& document, const ZqRect& box, ZqPoint origin)
 {
-    return Variant(JqCore::Array{Variant(document.ToRuler(box.top - origin.y, false)),
-                                 Variant(document.ToRuler(box.left - origin.x, true)),
-                                 Variant(document.ToRuler(box.bottom - origin.y, false)),
-                                 Variant(document.ToRuler(box.right - origin.x, true))});
+    const ScriptDocument::RulerScale scale = document.Scale();
+    return Variant(JqCore::Array{
+        Variant((box.top - origin.y) / scale.vertical), Variant((box.left - origin.x) / scale.horizontal),
+        Variant((box.bottom - origin.y) / scale.vertical), Variant((box.right - origin.x) / scale.horizontal)});
 }
 
 RefPtr<ScriptCollection> ChildItems(ScriptDocument& document, const UIDRef& holder, bool throughLayers)
@@ -413,8 +413,7 @@ int ScriptPage::get(std::uint32_t id, Variant& out, JqCore::Error* error)
         IDataBase& dataBase = *spread.GetDataBase();
         const InterfacePtr<IDocumentSpreads> spreads(UIDRef(&dataBase, dataBase.GetRootUID()));
         int32_t before = 0;
-        for (int32_t i = 0; spreads && i < spreads->GetSpreadCount() && spreads->GetNthSpreadUID(i) != GetUID();
-             ++i) {
+        for (int32_t i = 0; spreads && i < spreads->GetSpreadCount() && spreads->GetNthSpreadUID(i) != GetUID(); ++i) {
             const InterfacePtr<ISpreadContents> other(UIDRef(&dataBase, spreads->GetNthSpreadUID(i)));
             before += other ? int32_t(other->GetPageBounds().size()) : 0;
         }
@@ -517,8 +516,8 @@ int ScriptViewPreferences::put(std::uint32_t id, const Variant& value, JqCore::E
     if (!units)
         return setError(ErrorCode::kInvalidObject, id, error);
     const double number = value.isNumber() ? value.getNumber() : -1;
-    const auto unit = number == std::floor(number) && std::abs(number) < 1e6 ? MeasurementUnitFrom(int32_t(number))
-                                                                               : std::nullopt;
+    const auto unit =
+        number == std::floor(number) && std::abs(number) < 1e6 ? MeasurementUnitFrom(int32_t(number)) : std::nullopt;
     if (!unit)
         return script_members::Refuse(error, ErrorCode::kBadArgument,
                                       id == kHorizontalUnits ? "horizontalMeasurementUnits"

@@ -6,6 +6,7 @@
 #include "platform/jq/LivePropertyManager.h"
 #include "platform/lumo/controls/text/Label.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -137,16 +138,19 @@ std::vector<ScriptFileFilter> ParseScriptFileFilter(const std::u16string& text)
                 everything = true;
                 continue;
             }
-            if (pattern.size() < 3 || !pattern.starts_with(u"*."))
+            if (pattern.empty())
                 continue;
-            std::string extension = ".";
-            for (const char16_t c : std::u16string_view(pattern).substr(2)) {
-                if (c > 0x7F || c == u'*' || c == u'?')
-                    continue; // only plain extensions filter; a pattern of another shape lists every file
-                extension += char(c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c);
+            // Only "*.ext" filters; a pattern of another shape cannot be told apart here, so every file is listed.
+            const std::u16string_view tail = pattern.starts_with(u"*.") ? std::u16string_view(pattern).substr(2) : u"";
+            if (tail.empty() || tail.find_first_of(u"*?./\\") != std::u16string_view::npos
+                || std::ranges::any_of(tail, [](char16_t c) { return c > 0x7F; })) {
+                everything = true;
+                continue;
             }
-            if (extension.size() > 1)
-                filter.extensions.push_back(extension);
+            std::string extension = ".";
+            for (const char16_t c : tail)
+                extension += char(c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c);
+            filter.extensions.push_back(extension);
         }
         if (everything)
             filter.extensions.clear();

@@ -17,11 +17,12 @@ ScriptMenus::ScriptMenus(ApplicationMenus& application, std::function<HWND()> fr
     : application_(application)
     , frame_(std::move(frame))
 {
-    application_.actions.AddAction({.id = kRunScriptAction,
-                                    .name = u"&Run Script...",
-                                    .perform = [this] { RunScript(); },
-                                    .update = [](ActionState& state) { state.enabled = MainScriptEngine::Get() != nullptr; },
-                                    .area = kArea});
+    application_.actions.AddAction(
+        {.id = kRunScriptAction,
+         .name = u"&Run Script...",
+         .perform = [this] { RunScript(); },
+         .update = [](ActionState& state) { state.enabled = MainScriptEngine::Get() != nullptr; },
+         .area = kArea});
     application_.menus.AddSubmenu(kScriptsMenu, kScriptsPosition);
     application_.menus.AddMenuItem(kRunScriptAction, kScriptsMenu, 100);
 }

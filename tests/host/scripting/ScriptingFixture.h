@@ -6,18 +6,19 @@
 #include "host/documents/HostModule.h"
 #include "host/layout/LayoutView.h"
 #include "host/scripting/MainScriptEngine.h"
+#include "host/scripting/ScriptFile.h"
 #include "hostlib/commands/IUndoHistory.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IPageItemGeometry.h"
-#include "hostlib/object_model/ObjectModel.h"
-#include "hostlib/session/ExecutionContext.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/selection/ICSBProvider.h"
 #include "hostlib/selection/IViewSelection.h"
 #include "hostlib/selection/SelectionIds.h"
+#include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/services/IServiceRegistry.h"
 #include "tests/support/StubSelectionManager.h"
@@ -105,10 +106,7 @@ protected:
     }
     static ZqRect BoundsOf(const UIDRef& item) { return InterfacePtr<IPageItemGeometry>(item)->GetBoundingBox(); }
     [[nodiscard]] UIDRef Target() const { return {dataBase_, GetUID(document_)}; }
-    [[nodiscard]] int32_t UndoSteps() const
-    {
-        return FromSession<IUndoHistory>()->GetUndoStepCount(Target());
-    }
+    [[nodiscard]] int32_t UndoSteps() const { return FromSession<IUndoHistory>()->GetUndoStepCount(Target()); }
 
     ExecutionContext context_;
     bool registered_ = (context_.Model().RegisterModule(kHostPluginID, HostModuleRecords()), true);
