@@ -37,8 +37,7 @@ void ScriptGetOfPageItemBounds(benchmark::State& state)
             const auto start = std::chrono::steady_clock::now();
             const int code =
                 engine.Engine().callFunction(read, nullptr, JqCore::Array{JqCore::Variant(kReads)}, result);
-            microseconds +=
-                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+            microseconds += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
             if (code != 0 || result.getNumber() != kReads)
                 state.SkipWithError("the script failed");
         }

@@ -249,12 +249,12 @@ int Run(const CommandLine& line)
     session.LoadPlugIn(module);
     session.StartServices(kStartupShutdownService);
     documents.emplace(menus, [] { return OpenedFrame(); });
-    std::optional<MainScriptEngine> scripts(std::in_place, [] { return OpenedFrame(); });
+    std::optional<MainScriptEngineKeeper> scripts(std::in_place, [] { return OpenedFrame(); });
     std::optional<DocumentOpening> opening(std::in_place, documents, line);
     // After the documents that it was asked to open, which are opened the same way.
     if (line.script)
         lumocore::threads::AsyncCallFromMainThread([file = *line.script] {
-            if (MainScriptEngine* engine = MainScriptEngine::Get())
+            if (MainScriptEngine* engine = MainScriptEngineKeeper::Obtain())
                 engine->RunFile(file);
         });
 

@@ -4,6 +4,7 @@
 #include "host/scripting/ScriptDialogs.h"
 #include "host/scripting/ScriptFile.h"
 #include "host/scripting/ScriptMembers.h"
+#include "host/scripting/ScriptSelection.h"
 #include "hostlib/base/ZqString.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/document/IRulerUnits.h"
@@ -19,6 +20,7 @@
 namespace {
 
 MainScriptEngine* gCurrent = nullptr;
+MainScriptEngineKeeper* gKeeper = nullptr;
 
 /// The enumeration of the ruler units as JSON, named as scripts name them: MeasurementUnits.POINTS, ...
 std::string MeasurementUnitsJson()
@@ -118,6 +120,7 @@ MainScriptEngine::Outcome MainScriptEngine::Run(const JqCore::String& text, cons
 {
     Outcome outcome;
     const RecorderPause paused;
+    const script_selection::Snapshot selected;
     CmdUtils::AbortableSequence step(ZqString::Literal("Run Script"));
     outcome.code = engine_.evaluate(text, outcome.result, nullptr, name);
     if (outcome.code == 0) {
@@ -125,6 +128,7 @@ MainScriptEngine::Outcome MainScriptEngine::Run(const JqCore::String& text, cons
         return outcome;
     }
     step.Abort();
+    selected.Restore();
     const JqCore::Error& error = engine_.getLastError();
     outcome.message = error.getFullText();
     if (const JqCore::ErrorInfo* where = error.getError())
@@ -170,4 +174,32 @@ bool MainScriptEngine::RunFile(const std::filesystem::path& file)
         return false;
     }
     return RunAndReport(JqCore::String(text.str()), name);
+}
+
+MainScriptEngineKeeper::MainScriptEngineKeeper(std::function<HWND()> owner)
+    : owner_(std::move(owner))
+{
+    ASSERT_MSG(!gKeeper, "The script engine has a keeper already");
+    gKeeper = this;
+}
+
+MainScriptEngineKeeper::~MainScriptEngineKeeper()
+{
+    engine_.reset();
+    if (gKeeper == this)
+        gKeeper = nullptr;
+}
+
+bool MainScriptEngineKeeper::IsKept()
+{
+    return gKeeper != nullptr;
+}
+
+MainScriptEngine* MainScriptEngineKeeper::Obtain()
+{
+    if (!gKeeper)
+        return nullptr;
+    if (!gKeeper->engine_)
+        gKeeper->engine_ = std::make_unique<MainScriptEngine>(gKeeper->owner_);
+    return gKeeper->engine_.get();
 }

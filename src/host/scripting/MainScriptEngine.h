@@ -13,8 +13,9 @@
 class ScriptApplication;
 
 /// The host's script engine "main": the one in which a person's scripts run, with `app` and the document objects,
-/// `File`, `alert`, `confirm`, `prompt` and the enumerations `MeasurementUnits` and `ContentKinds`. One lives while the
-/// program runs; the interface library's classes reach it through its scope.
+/// `File`, `alert`, `confirm`, `prompt` and the enumerations `MeasurementUnits` and `ContentKinds`. The program makes
+/// one when a script first needs it (`MainScriptEngineKeeper`); the interface library's classes reach it through its
+/// scope.
 ///
 /// A script's changes to the documents are one step of Edit > Undo, named "Run Script"; a script that fails, by an
 /// error or by running past the time limit, leaves the documents as they were before it.
@@ -63,4 +64,24 @@ private:
     JqScript::Engine engine_;
     JqCore::RefPtr<ScriptApplication> application_;
     JqCore::RefPtr<JqCore::LiveObject> filePrototype_;
+};
+
+/// While it lives, the engine "main" is made when a script first needs it, and goes with it: a start that runs no
+/// script loads no script engine.
+class MainScriptEngineKeeper {
+public:
+    /// `owner` answers the window over which the scripts' dialogs and alerts stand.
+    explicit MainScriptEngineKeeper(std::function<HWND()> owner);
+    ~MainScriptEngineKeeper();
+    MainScriptEngineKeeper(const MainScriptEngineKeeper&) = delete;
+    MainScriptEngineKeeper& operator=(const MainScriptEngineKeeper&) = delete;
+
+    /// Whether scripts can run: a keeper lives.
+    [[nodiscard]] static bool IsKept();
+    /// The engine, made now if it was not yet; null while no keeper lives.
+    [[nodiscard]] static MainScriptEngine* Obtain();
+
+private:
+    std::function<HWND()> owner_;
+    std::unique_ptr<MainScriptEngine> engine_;
 };

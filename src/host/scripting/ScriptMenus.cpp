@@ -21,7 +21,7 @@ ScriptMenus::ScriptMenus(ApplicationMenus& application, std::function<HWND()> fr
         {.id = kRunScriptAction,
          .name = u"&Run Script...",
          .perform = [this] { RunScript(); },
-         .update = [](ActionState& state) { state.enabled = MainScriptEngine::Get() != nullptr; },
+         .update = [](ActionState& state) { state.enabled = MainScriptEngineKeeper::IsKept(); },
          .area = kArea});
     application_.menus.AddSubmenu(kScriptsMenu, kScriptsPosition);
     application_.menus.AddMenuItem(kRunScriptAction, kScriptsMenu, 100);
@@ -35,13 +35,12 @@ ScriptMenus::~ScriptMenus()
 
 void ScriptMenus::RunScript()
 {
-    MainScriptEngine* engine = MainScriptEngine::Get();
-    if (!engine)
+    if (!MainScriptEngineKeeper::IsKept())
         return;
     const auto chosen = FileDialog::Run(frame_ ? frame_() : nullptr,
                                         {.kind = FileDialog::Kind::kOpen,
                                          .filters = {{u"Scripts (*.js, *.jsx)", {".js", ".jsx"}}, {u"All Files", {}}},
                                          .title = u"Run Script"});
-    if (chosen)
+    if (MainScriptEngine* engine = chosen ? MainScriptEngineKeeper::Obtain() : nullptr)
         engine->RunFile(*chosen);
 }

@@ -8,7 +8,7 @@
 class ApplicationMenus;
 
 /// File > Scripts > Run Script...: chooses a script file and runs it in the engine "main", telling the person in an
-/// alert of a script that fails.
+/// alert of a script that fails. It is enabled while a `MainScriptEngineKeeper` lives.
 class ScriptMenus {
 public:
     static constexpr auto kRunScriptAction = IdFromName<ActionID>("RunScriptAction");

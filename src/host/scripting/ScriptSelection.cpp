@@ -38,6 +38,27 @@ bool Select(const IDocument& document, const UIDList& items)
     return true;
 }
 
+Snapshot::Snapshot()
+{
+    for (const LayoutView* view : LayoutView::Views())
+        if (auto selection = view->Selection())
+            kept_.emplace_back(selection, selection->GetItems());
+}
+
+Snapshot::~Snapshot() = default;
+
+void Snapshot::Restore() const
+{
+    for (const auto& [selection, items] : kept_) {
+        if (selection->GetItems() == items)
+            continue;
+        if (items.IsEmpty())
+            selection->Clear();
+        else
+            selection->Select(items, ILayoutSelection::Mode::kReplace);
+    }
+}
+
 IDocument* FrontDocument()
 {
     const LayoutView* front = LayoutView::Front();

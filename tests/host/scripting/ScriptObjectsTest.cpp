@@ -123,6 +123,11 @@ TEST_F(ScriptObjectsTest, AScriptThatFailsLeavesTheDocumentAsItWasAndSaysWhere)
          "\n"
          "app.activeDocument.pageItems[0].geometricBounds = 'wide';\n",
          3},
+        // What it selected is given back too.
+        {"app.selection = app.activeDocument.pageItems;\n"
+         "app.activeDocument.pageItems[0].move(undefined, [5, 5]);\n"
+         "app.activeDocument.pageItems[0].move(undefined, [5, 'five']);\n",
+         3},
         // It recurses without end, which the function's own line reports.
         {"app.activeDocument.pageItems[0].move(undefined, [5, 5]);\n"
          "function deeper(n) { return deeper(n + 1) + 1; }\n"
@@ -136,6 +141,7 @@ TEST_F(ScriptObjectsTest, AScriptThatFailsLeavesTheDocumentAsItWasAndSaysWhere)
         EXPECT_EQ(BoundsOf(empty_), (ZqRect{72, 24, 144, 48})) << script;
         EXPECT_EQ(ContentOf(text_), ZqString::Literal("words")) << script;
         EXPECT_EQ(UndoSteps(), before) << script;
+        EXPECT_EQ(Selected().Length(), 0) << script;
     }
     const auto thrown = Run(moveThenFail[0].script);
     EXPECT_EQ(MainScriptEngine::Explain(thrown, u"move.js").encode(),
