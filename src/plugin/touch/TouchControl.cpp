@@ -98,8 +98,8 @@ void TouchControl::LoadIcon()
                 LoadIcon();
             return icons_->GetButtonImageUp(message);
         });
-    button_->SetImageSupplyFunction(std::make_shared<lumoui::controls::UI_PictureButton::ImageSupplyFunction>(
-        *icons_->supply));
+    button_->SetImageSupplyFunction(
+        std::make_shared<lumoui::controls::UI_PictureButton::ImageSupplyFunction>(*icons_->supply));
 }
 
 void TouchControl::CreatePanel()

@@ -18,10 +18,10 @@ struct SuffixType {
 
 // Tested in this order, as substrings: the first that the name contains decides.
 constexpr std::array kSuffixTypes{
-    SuffixType{u"_N.png", kTouchPNGNormal},   SuffixType{u"_R.png", kTouchPNGRollover},
+    SuffixType{u"_N.png", kTouchPNGNormal},     SuffixType{u"_R.png", kTouchPNGRollover},
     SuffixType{u"_N_D.png", kTouchPNGDisabled}, SuffixType{u"_R_D.png", kTouchPNGRolloverDisabled},
-    SuffixType{u".png", kTouchPNGNormal},     SuffixType{u".svg", kTouchSVG},
-    SuffixType{u".plim", kTouchLayoutType},   SuffixType{u".trv", kTouchSheetType},
+    SuffixType{u".png", kTouchPNGNormal},       SuffixType{u".svg", kTouchSVG},
+    SuffixType{u".plim", kTouchLayoutType},     SuffixType{u".trv", kTouchSheetType},
 };
 
 struct TypeFile {
@@ -31,12 +31,9 @@ struct TypeFile {
 };
 
 constexpr std::array kTypeFiles{
-    TypeFile{kTouchPNGNormal, "icons/", ".png"},
-    TypeFile{kTouchPNGRollover, "icons/", "_R.png"},
-    TypeFile{kTouchPNGDisabled, "icons/", "_D.png"},
-    TypeFile{kTouchPNGRolloverDisabled, "icons/", "_R_D.png"},
-    TypeFile{kTouchSVG, "icons/", ".svg"},
-    TypeFile{kTouchLayoutType, "", ".plim"},
+    TypeFile{kTouchPNGNormal, "icons/", ".png"},     TypeFile{kTouchPNGRollover, "icons/", "_R.png"},
+    TypeFile{kTouchPNGDisabled, "icons/", "_D.png"}, TypeFile{kTouchPNGRolloverDisabled, "icons/", "_R_D.png"},
+    TypeFile{kTouchSVG, "icons/", ".svg"},           TypeFile{kTouchLayoutType, "", ".plim"},
     TypeFile{kTouchSheetType, "", ".trv"},
 };
 

@@ -1,7 +1,7 @@
+#include "plugin/touch/TouchResources.h"
 #include "libs/torv_layout/TorvLib.h"
 #include "plugin/touch/CFrontisIconsProvider.h"
 #include "plugin/touch/TorvPlimLayoutUtils.h"
-#include "plugin/touch/TouchResources.h"
 #include "plugin/touch/TyTouchPlimLayoutView.h"
 #include "tests/support/ExpectedAssertions.h"
 
@@ -34,8 +34,10 @@ TEST(TouchResources, NamesGiveTheirTypeIdAndOwner)
         {"3412@3to2x.png", kTouchPNGNormal, 15412, kFrontisTouchPluginID, nullptr},
         {"3412_hidpi.png", kTouchPNGNormal, 9412, kFrontisTouchPluginID, nullptr},
         {"200.png", kTouchPNGNormal, 200, kHostApplicationPluginID, nullptr},
-        {"3399.png", kTouchPNGNormal, 3399, kFrontisTouchPluginID, "Id out of range, expected in range 3400 to 3599, but got 3399"},
-        {"3600.svg", kTouchSVG, 3600, kFrontisTouchPluginID, "Id out of range, expected in range 3400 to 3599, but got 3600"},
+        {"3399.png", kTouchPNGNormal, 3399, kFrontisTouchPluginID,
+         "Id out of range, expected in range 3400 to 3599, but got 3399"},
+        {"3600.svg", kTouchSVG, 3600, kFrontisTouchPluginID,
+         "Id out of range, expected in range 3400 to 3599, but got 3600"},
         // The type tests are substring tests in their order.
         {"3401_N.png", kTouchPNGNormal, 3401, kFrontisTouchPluginID, nullptr},
         {"3401.png", kTouchPNGNormal, 3401, kFrontisTouchPluginID, nullptr},
@@ -132,7 +134,8 @@ TEST(UITorvPlimView, TheApplicationBarLaysOutFromItsSheetAndLayout)
     // Without a document the document's commands are off, until the sheet says one is open.
     const auto save = TorvPlimLayoutUtils::UITorvPlimView::FindNodeByID(view, "SaveDocument");
     EXPECT_FALSE(save->IsEnabled());
-    lumotorvplim::SetSheetCellValue(*view->GetSheet(), corvane::name_t("DocumentPresent"), corvane::any_regular_t(true));
+    lumotorvplim::SetSheetCellValue(*view->GetSheet(), corvane::name_t("DocumentPresent"),
+                                    corvane::any_regular_t(true));
     view->RefreshSheet();
     EXPECT_TRUE(save->IsEnabled());
 

@@ -17,7 +17,8 @@ lumocore::IntrusivePtr<lumoui::scrivet::SVGImage> ReadIcon(std::int32_t resource
     if (resource == 0)
         return nullptr;
     const std::string stem = "/icons/" + std::to_string(resource);
-    for (const std::string& suffix : {bright ? std::string("_light.svg") : std::string("_dark.svg"), std::string(".svg")}) {
+    for (const std::string& suffix :
+         {bright ? std::string("_light.svg") : std::string("_dark.svg"), std::string(".svg")}) {
         const auto files = Resources::FindAll(stem + suffix);
         std::string text;
         if (!files.empty() && StreamUtil::ReadFile(files.front(), text) == kSuccess)

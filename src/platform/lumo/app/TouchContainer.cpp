@@ -78,7 +78,7 @@ RectF UI_TouchContainerInterface::GetContentRect() const
     if (params_->flags & kFlagEdge) {
         // The edge lies on the side that faces the document.
         const float edge = std::min(params_->metric, GetPlacement() == TouchPlacement::kTools
-                                                         || GetPlacement() == TouchPlacement::kControls
+                                                             || GetPlacement() == TouchPlacement::kControls
                                                          ? rect.width
                                                          : rect.height);
         switch (GetPlacement()) {

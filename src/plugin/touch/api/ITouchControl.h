@@ -1,8 +1,8 @@
 #pragma once
 
 #include "hostlib/base/ZqLocaleId.h"
-#include "hostlib/base/ZqRect.h"
 #include "hostlib/base/ZqReal.h"
+#include "hostlib/base/ZqRect.h"
 #include "hostlib/base/ZqString.h"
 #include "hostlib/object_model/IZqUnknown.h"
 #include "platform/lumo/core/RefCounted.h"

@@ -50,7 +50,7 @@ TEST_F(TouchWindowTest, TheBarsSurroundTheDocumentByTheirPlacements)
     };
     // The top bar spans the width, the bottom bar the rest below; tools and controls take their widths between them.
     const Case cases[] = {
-        {0, 300, 48, {0, 0, 1000, 48}},   {1, 60, 200, {0, 48, 60, 622}},    {2, 400, 30, {0, 670, 1000, 30}},
+        {0, 300, 48, {0, 0, 1000, 48}},   {1, 60, 200, {0, 48, 60, 622}},  {2, 400, 30, {0, 670, 1000, 30}},
         {3, 50, 300, {950, 48, 50, 622}}, {4, 10, 10, {60, 48, 890, 622}},
     };
     std::vector<TouchTopLevelWindow::TouchContainerPtr> made;
@@ -84,7 +84,8 @@ TEST_F(TouchWindowTest, AGripperAndAnEdgeTakeTheirRoomFromTheContent)
     window_->ShowAllTouchContainers(true, false, true);
     EXPECT_EQ(gripper->GetBounds(), (RectF{0, 0, 1000, 41}));
     EXPECT_EQ(gripper->GetContentView()->GetBounds(),
-              (RectF{TY_UI_TouchContainerWithGripper::kGripperSize, 0, 1000 - TY_UI_TouchContainerWithGripper::kGripperSize, 40}));
+              (RectF{TY_UI_TouchContainerWithGripper::kGripperSize, 0,
+                     1000 - TY_UI_TouchContainerWithGripper::kGripperSize, 40}));
 }
 
 TEST_F(TouchWindowTest, APaletteFloatsBesideItsPositionInsideTheWindowAndTellsWhenItShows)
@@ -120,7 +121,8 @@ TEST(TouchContentView, ADroppedSizeFunctionIsNoLongerCalled)
 {
     const auto content = MakeRef<lumoworkspace::sharedui::TouchContentView>();
     int calls = 0;
-    auto function = std::make_shared<lumoworkspace::sharedui::TouchContentView::SizeChangedFunction>([&calls] { ++calls; });
+    auto function =
+        std::make_shared<lumoworkspace::sharedui::TouchContentView::SizeChangedFunction>([&calls] { ++calls; });
     content->UI_InstallSizeChangedNotifyFunction(function);
     content->SetBounds({0, 0, 100, 100});
     content->SetBounds({0, 0, 100, 100});

@@ -24,7 +24,9 @@ IntrusivePtr<scrivet::ImageInterface> UI_PictureButton::SupplyImage(PictureSuppl
     float scale = 1;
     if (const auto* root = GetRootNode())
         scale = root->GetScale();
-    return (*supply_)(PictureSupplyMessage{state, scale});
+    // Held for the call: the supplier may install another in its place as it answers.
+    const auto supply = supply_;
+    return (*supply)(PictureSupplyMessage{state, scale});
 }
 
 SizeF UI_PictureButton::GetPreferredSize() const
