@@ -113,15 +113,8 @@ TEST_F(TouchControlsTest, AControlStreamsAllButItsLocaleAndADamagedStreamLeavesI
     control->SetLocale({1, UILanguage::kAny});
     MemoryWriteStream written;
     Impl(*control).ReadWrite(written, {});
-    EXPECT_EQ(written.GetBytes(), Bytes()
-                                      .Text(ZqString("Layers"))
-                                      .I32(3461)
-                                      .Id(91137)
-                                      .I32(30101)
-                                      .Id(1)
-                                      .I32(1)
-                                      .Real(20)
-                                      .Get());
+    EXPECT_EQ(written.GetBytes(),
+              Bytes().Text(ZqString("Layers")).I32(3461).Id(91137).I32(30101).Id(1).I32(1).Real(20).Get());
 
     const auto copy = NewControl(0, "");
     MemoryReadStream read(written.GetBytes());

@@ -155,6 +155,29 @@ void UI_TouchContainerInterface::UI_DrawContent(lumoui::Scrivet& context)
     }
 }
 
+namespace {
+
+UI_TouchContainerInterface::CreationParams Named(const std::string& name)
+{
+    UI_TouchContainerInterface::CreationParams params;
+    params.name = lumocore::ToUTF16(name);
+    params.title = params.name;
+    params.placement = static_cast<std::int32_t>(TouchPlacement::kMiddle);
+    return params;
+}
+
+} // namespace
+
+UI_TouchContainer::UI_TouchContainer(std::string name)
+    : UI_TouchContainerInterface(Named(name))
+{
+}
+
+std::string UI_TouchContainer::GetName() const
+{
+    return lumocore::ToUTF8(GetContainerName());
+}
+
 void UI_TouchContainer::UpdateNow()
 {
     UpdateLayout();

@@ -95,10 +95,16 @@ private:
     std::function<void(bool)> visibilityCallback_;
 };
 
-/// The plain touch container.
+/// The plain touch container: a named area of the touch workspace, such as the one that holds the document.
 class UI_TouchContainer : public UI_TouchContainerInterface {
 public:
     using UI_TouchContainerInterface::UI_TouchContainerInterface;
+    /// A container of that name in the middle of the window.
+    explicit UI_TouchContainer(std::string name);
+
+    [[nodiscard]] std::string GetName() const;
+    /// The view that holds what it shows.
+    [[nodiscard]] lumoui::ui::UI_Node* GetSubView() const { return GetContentView(); }
 
     /// Asks for its whole area to be painted again at the next paint.
     void InvalidateAll() { Invalidate(); }
