@@ -85,6 +85,23 @@ js::Value MakeConstructor(Engine::Impl& engine, const String& className)
     });
 }
 
+/// The class object's own members are the constructor's: `Velt.version`, `Event.AT_TARGET`. A name that the
+/// class object serves is read and written there; everything else is the constructor function's.
+js::Value WithClassMembers(Engine::Impl& engine, const js::Value& constructor, LiveObject& classObject)
+{
+    static constexpr std::string_view kForward = R"((function (ctor, members) {
+        const served = (k) => typeof k === 'string' && k !== 'prototype' && k in members;
+        return new Proxy(ctor, {
+            get(t, k, r) { return served(k) ? members[k] : Reflect.get(t, k, r); },
+            set(t, k, v, r) { if (served(k)) { members[k] = v; return true; } return Reflect.set(t, k, v, r); },
+            has(t, k) { return served(k) || k in t; }
+        });
+    }))";
+    const js::Value forward = engine.context.Evaluate(kForward);
+    const js::Value arguments[] = {constructor, engine.wrap(classObject)};
+    return forward.Call(arguments);
+}
+
 /// The script's position of an error, when the engine gave one.
 void AddPosition(Error& error, const js::ScriptError& thrown)
 {
@@ -150,6 +167,41 @@ Engine::Impl* Engine::Impl::of(JSContextRef jsContext)
     return found;
 }
 
+JSObjectRef Engine::Impl::makeArray(const JqCore::Array& array)
+{
+    // Numbers, booleans, null and undefined are no objects of the collector's, so they need no protection while the
+    // array is made: a list of numbers, as bounds are, costs one call for each and none to protect and release it.
+    const JSContextRef ctx = context.Get();
+    const auto& engine = js::Engine();
+    std::vector<JSValueRef> refs;
+    refs.reserve(array.getLength());
+    std::vector<js::Value> held;
+    for (const auto& element : array) {
+        switch (element.getKind()) {
+        case Variant::Kind::kUndefined:
+            refs.push_back(engine.JSValueMakeUndefined(ctx));
+            break;
+        case Variant::Kind::kNull:
+            refs.push_back(engine.JSValueMakeNull(ctx));
+            break;
+        case Variant::Kind::kBool:
+            refs.push_back(engine.JSValueMakeBoolean(ctx, element.getBool()));
+            break;
+        case Variant::Kind::kNumber:
+            refs.push_back(engine.JSValueMakeNumber(ctx, element.getNumber()));
+            break;
+        default:
+            refs.push_back(held.emplace_back(toScript(element)).Get());
+            break;
+        }
+    }
+    JSValueRef exception = nullptr;
+    JSObjectRef made = engine.JSObjectMakeArray(ctx, refs.size(), refs.data(), &exception);
+    if (exception)
+        throw js::ScriptError(ctx, exception);
+    return made;
+}
+
 js::Value Engine::Impl::toScript(const Variant& value)
 {
     const JSContextRef ctx = context.Get();
@@ -177,12 +229,8 @@ js::Value Engine::Impl::toScript(const Variant& value)
                                       js::Value::Number(ctx, r.right), js::Value::Number(ctx, r.bottom)};
         return js::Value::Array(ctx, elements);
     }
-    case Variant::Kind::kArray: {
-        std::vector<js::Value> elements;
-        for (const auto& element : *value.getArray())
-            elements.push_back(toScript(element));
-        return js::Value::Array(ctx, elements);
-    }
+    case Variant::Kind::kArray:
+        return {ctx, makeArray(*value.getArray())};
     case Variant::Kind::kFile:
         return js::Value::String(ctx, value.getFileSpec()->getPath().view());
     case Variant::Kind::kScriptObject:
@@ -468,7 +516,15 @@ Variant Engine::getGlobal(const String& name)
 void Engine::defineClass(const String& className)
 {
     impl_->invalidClasses.erase(className);
-    impl_->context.Global().SetProperty(className.encode(), MakeConstructor(*impl_, className));
+    js::Value constructor = MakeConstructor(*impl_, className);
+    if (LiveObject* classObject = LiveObject::getFactory(className, impl_->scope)) {
+        try {
+            constructor = WithClassMembers(*impl_, constructor, *classObject);
+        } catch (const std::exception&) {
+            // The plain constructor still makes objects of the class.
+        }
+    }
+    impl_->context.Global().SetProperty(className.encode(), constructor);
 }
 
 void Engine::invalidateClass(const String& className)
