@@ -5,6 +5,9 @@
 
 #include <string>
 
+/// A boss of its own that carries the text, for whoever keeps one.
+inline constexpr auto kCreativeAssistantDataBoss = IdFromName<ClassID>("CreativeAssistantDataBoss");
+
 /// One text of the assistant's, kept with the object that carries it and saved with it.
 class ICreativeAssistantData : public IZqUnknown {
 public:

@@ -37,3 +37,4 @@ constexpr ImplementationOf<ICreativeAssistantData> kCreativeAssistantDataImpl{13
 } // namespace
 
 REGISTER_IMPLEMENTATION(CreativeAssistantData, kCreativeAssistantDataImpl);
+const BossClass kCreativeAssistantDataClass{kCreativeAssistantDataBoss, {kCreativeAssistantDataImpl}};

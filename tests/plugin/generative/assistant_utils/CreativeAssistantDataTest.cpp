@@ -1,23 +1,15 @@
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/IControllingUnknown.h"
-#include "hostlib/object_model/Registration.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/streams/MemoryStreams.h"
 #include "plugin/generative/api/ICreativeAssistantData.h"
 
 #include <gtest/gtest.h>
 
-namespace {
-
-constexpr auto kCarrierBoss = IdFromName<ClassID>("AssistantDataCarrierBoss");
-const BossClass kCarrier{kCarrierBoss, {ImplementationOf<ICreativeAssistantData>{137443}}};
-
-} // namespace
-
 TEST(CreativeAssistantDataTest, HoldsOneTextAndSavesIt)
 {
     const ExecutionContext context;
-    const auto written = CreateBoss(kCarrierBoss);
+    const auto written = CreateBoss(kCreativeAssistantDataBoss);
     const InterfacePtr<ICreativeAssistantData> data(written);
     ASSERT_TRUE(data);
     EXPECT_FALSE(data->HasValue());
@@ -28,7 +20,7 @@ TEST(CreativeAssistantDataTest, HoldsOneTextAndSavesIt)
     MemoryWriteStream out;
     ASSERT_TRUE(written->ReadWrite(ICreativeAssistantData::kIID, out));
     const std::string bytes = out.GetBytes();
-    const auto read = CreateBoss(kCarrierBoss);
+    const auto read = CreateBoss(kCreativeAssistantDataBoss);
     MemoryReadStream in(bytes);
     ASSERT_TRUE(read->ReadWrite(ICreativeAssistantData::kIID, in));
     EXPECT_EQ(InterfacePtr<ICreativeAssistantData>(read)->GetValue(), "Résumé \"draft\"");
