@@ -1127,12 +1127,13 @@ int ElementBase::parseResource(const String& text, JqCore::Error* error)
             return applyCreationProperties();
     }
     if (const JqCore::ErrorInfo* where = error ? error->getError() : nullptr) {
-        throw RuntimeError(Code::kBadArgument,
-                           String::print(": Invalid resource format. Error in line %d, at character offset %d, in '%ls'",
-                                         where->getLine(), where->getOffset(), where->getSource()));
+        throw RuntimeError(
+            Code::kBadArgument,
+            String::print(": Invalid resource format. Error in line %d, at character offset %d, in '%ls'",
+                          where->getLine(), where->getOffset(), where->getSource()));
     }
     throw RuntimeError(Code::kBadArgument, String::print(": Invalid resource format. Error: %ls in '%ls'",
-                                                          JqCore::Error::getErrorDefinition(code), text));
+                                                         JqCore::Error::getErrorDefinition(code), text));
 }
 
 bool ElementBase::putArgument(std::uint32_t id, std::size_t index, const Array& args, int& code)

@@ -115,16 +115,15 @@ public:
     virtual void registerClass(const JqCore::String& className, JqCore::LiveObject* prototype);
     /// Registers `type` for the class `className` under `parentClass` (null: any parent). Throws 2 for a class
     /// without prototype and 516 for a type already registered there.
-    virtual void registerType(const JqCore::String& type, const JqCore::String& className,
-                              JqCore::Listener* observer, const JqCore::String* parentClass);
+    virtual void registerType(const JqCore::String& type, const JqCore::String& className, JqCore::Listener* observer,
+                              const JqCore::String* parentClass);
     /// Throws 2 for a registration that is absent.
     virtual void unregisterType(const JqCore::String& type, const JqCore::String& className,
                                 const JqCore::String* parentClass);
     [[nodiscard]] virtual JqCore::Listener* getTypeObserver();
     /// A new element of this prototype's class.
     virtual JqCore::RefPtr<ElementBase> createElement(ElementBase* parent, const JqCore::String& type,
-                                                      const JqCore::Array& args)
-        = 0;
+                                                      const JqCore::Array& args) = 0;
     /// Makes and attaches the widget through the creator of the window's theme. Throws -33 without a creator.
     virtual void createWidget();
     [[nodiscard]] virtual bool hasValidWidget() const;
@@ -218,8 +217,8 @@ public:
     [[nodiscard]] JqCore::LiveObject* getLiveObject() override { return this; }
     int createCustomElement(const JqCore::String& className, const JqCore::String& type, std::uint32_t options,
                             JqCore::Listener* observer, JqCore::Error* error) override;
-    int registerElementType(const JqCore::String& type, const JqCore::String* parentClass,
-                            JqCore::Listener* observer, JqCore::Error* error) override;
+    int registerElementType(const JqCore::String& type, const JqCore::String* parentClass, JqCore::Listener* observer,
+                            JqCore::Error* error) override;
     int registerOwnType(const JqCore::String& type, JqCore::Listener* observer, JqCore::Error* error) override;
     int unregisterOwnType(const JqCore::String& type, JqCore::Error* error) override;
     [[nodiscard]] bool isTypeRegistered(const JqCore::String& type, const JqCore::String& parentClass) override;

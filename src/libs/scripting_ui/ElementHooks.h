@@ -32,12 +32,10 @@ struct ElementHooks {
     /// The property manager's read of `id` from the element's widget into `out`; answers whether `component` is a
     /// property manager.
     bool (*readFromWidget)(JqCore::LiveComponent& component, ElementBase& element, std::uint32_t id,
-                           JqCore::Variant& out)
-        = nullptr;
+                           JqCore::Variant& out) = nullptr;
     /// The property manager's write of `value` to the widget: whether the widget now holds it.
     bool (*writeToWidget)(JqCore::LiveComponent& component, ElementBase& element, std::uint32_t id,
-                          const JqCore::Variant& value)
-        = nullptr;
+                          const JqCore::Variant& value) = nullptr;
 };
 
 [[nodiscard]] ElementHooks& getElementHooks();

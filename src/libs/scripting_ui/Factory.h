@@ -54,8 +54,7 @@ public:
 protected:
     /// The application's own search behind findWindow.
     [[nodiscard]] virtual JqCore::LiveObject* findPlatformWindow(const JqCore::String& type,
-                                                                  const JqCore::String& title)
-        = 0;
+                                                                 const JqCore::String& title) = 0;
 
 private:
     ResourceNameService* resourceNameService_;

@@ -33,12 +33,10 @@ public:
     /// A new class of custom elements named `className`, of type `type` under any parent. The option bits choose
     /// its kind: 0x01 container, 0x02 control, 0x04 text, 0x08 text selection, 0x10 bounded value, 0x20 boolean
     /// value, 0x40 focusable.
-    virtual int createCustomElement(const JqCore::String& className, const JqCore::String& type,
-                                    std::uint32_t options, JqCore::Listener* observer, JqCore::Error* error)
-        = 0;
+    virtual int createCustomElement(const JqCore::String& className, const JqCore::String& type, std::uint32_t options,
+                                    JqCore::Listener* observer, JqCore::Error* error) = 0;
     virtual int registerElementType(const JqCore::String& type, const JqCore::String* parentClass,
-                                    JqCore::Listener* observer, JqCore::Error* error)
-        = 0;
+                                    JqCore::Listener* observer, JqCore::Error* error) = 0;
     /// Windows register at top level, every other class under any parent.
     virtual int registerOwnType(const JqCore::String& type, JqCore::Listener* observer, JqCore::Error* error) = 0;
     virtual int unregisterOwnType(const JqCore::String& type, JqCore::Error* error) = 0;

@@ -73,6 +73,8 @@ inline const JqCore::LivePropertyInfo kTable[] = {
     {"visible", Velt::kVeProperty_Visible, kRw, "boolean"},
     {"name", Velt::kVeProperty_Name, kRw, "string"},
     {"type", Velt::kVeProperty_Type, kRw, "string"},
+    {"window", Velt::kVeProperty_Window, kRw, "any"},
+    {"parent", Velt::kVeProperty_Parent, kRw, "any"},
     {"properties", Velt::kVeProperty_CreationProps, kRw, "any"},
     {"add", Velt::kVeProperty_Add, kMethod, ""},
     {"show", Velt::kVeProperty_Show, kMethod, ""},
@@ -265,8 +267,8 @@ protected:
     TestElement* registerPrototype(const char16_t* className, const char16_t* type, std::uint32_t kind,
                                    const String* parentClass = nullptr, JqCore::Listener* observer = nullptr)
     {
-        auto prototype = RefPtr<TestElement>::adopt(
-            new TestElement(String(className), String(type), String(), kind, nullptr, &log));
+        auto prototype =
+            RefPtr<TestElement>::adopt(new TestElement(String(className), String(type), String(), kind, nullptr, &log));
         prototype->registerClass(String(className), prototype.get());
         prototype->registerType(String(type), String(className), observer, parentClass);
         return prototype.get(); // the registry holds it
@@ -275,8 +277,8 @@ protected:
     /// A top-level container of class "Test" that makes its children from the registered types.
     RefPtr<TestElement> makeWindow(std::uint32_t kind = Velt::ElementKind::kWindow | Velt::ElementKind::kContainer)
     {
-        return RefPtr<TestElement>::adopt(new TestElement(String(u"Test"), String(u"dialog"), String(), kind,
-                                                          nullptr, &log));
+        return RefPtr<TestElement>::adopt(
+            new TestElement(String(u"Test"), String(u"dialog"), String(), kind, nullptr, &log));
     }
 
     std::vector<std::string> log;

@@ -33,9 +33,8 @@ public:
         auto* element = Velt::ElementBase::from(static_cast<JqCore::LiveObject*>(message.getData()));
         Variant type;
         element->getProperty(Velt::kVeProperty_Type, type);
-        heard.push_back(JqCore::String::print("%c%c%c%c %ls", char(message.getID() >> 24),
-                                              char(message.getID() >> 16), char(message.getID() >> 8),
-                                              char(message.getID()), type.getString())
+        heard.push_back(JqCore::String::print("%c%c%c%c %ls", char(message.getID() >> 24), char(message.getID() >> 16),
+                                              char(message.getID() >> 8), char(message.getID()), type.getString())
                             .encode());
         return true;
     }

@@ -1,7 +1,7 @@
+#include "libs/scripting_ui/UIWidget.h"
 #include "libs/scripting_ui/Factory.h"
 #include "libs/scripting_ui/PlatformServices.h"
 #include "libs/scripting_ui/RuntimeError.h"
-#include "libs/scripting_ui/UIWidget.h"
 #include "libs/scripting_ui/UnitScaling.h"
 
 #include "ElementFixture.h"
@@ -65,11 +65,19 @@ TEST(UIWidgetTest, DefaultsWithoutBackEndRefuseWithMinus36)
     Velt::UIWidget widget(nullptr);
     const std::vector<std::pair<const char*, std::function<void()>>> refusals = {
         {"setBounds", [&] { widget.setBounds(Rect{}); }},
-        {"getPreferredSize", [&] { std::uint32_t w, h; widget.getPreferredSize(w, h); }},
+        {"getPreferredSize",
+         [&] {
+             std::uint32_t w, h;
+             widget.getPreferredSize(w, h);
+         }},
         {"isVisible", [&] { (void)widget.isVisible(); }},
         {"setText", [&] { widget.setText(String(u"x")); }},
         {"notify(onChange)", [&] { widget.notify(String(u"onChange")); }},
-        {"getValues", [&] { double v, lo, hi; widget.getValues(v, lo, hi); }},
+        {"getValues",
+         [&] {
+             double v, lo, hi;
+             widget.getValues(v, lo, hi);
+         }},
     };
     for (const auto& [what, call] : refusals)
         EXPECT_EQ(RefusalOf(call), JqCore::ErrorCode::kRefused) << what;
@@ -107,8 +115,8 @@ public:
 TEST(UIWidgetTest, AFrontForwardsToItsBackEndAndOwnsIt)
 {
     std::vector<std::string> log;
-    auto element = JqCore::RefPtr<fixture::TestElement>::adopt(new fixture::TestElement(
-        String(u"Test"), String(u"button"), String(), 0, nullptr, &log));
+    auto element = JqCore::RefPtr<fixture::TestElement>::adopt(
+        new fixture::TestElement(String(u"Test"), String(u"button"), String(), 0, nullptr, &log));
     auto* back = element->attachRecordingWidget();
     auto* front = new FrontWidget(nullptr);
     back->attachTo(front);
