@@ -1,5 +1,5 @@
-#include "libs/scripting_ui/Bounds.h"
 #include "libs/scripting_ui/ElementBase.h"
+#include "libs/scripting_ui/Bounds.h"
 
 #include "ElementFixture.h"
 #include "Printers.h"

@@ -160,6 +160,12 @@ public:
     }
     RecordingWidget* recordingWidget() const { return static_cast<RecordingWidget*>(getWidget()); }
 
+    void callHandler(const String& name) override
+    {
+        if (log_)
+            log_->push_back("handler " + name.encode());
+    }
+
     void forgetWindowChild(ElementBase& child) override
     {
         Variant name;

@@ -77,9 +77,9 @@ TEST_F(ResourceSpecificationTest, FailuresSay19WithWhereTheTextWentWrong)
     EXPECT_EQ(parseFailure(*window, String(u"{a: 1,\n  b: }"), nullptr),
               String::print(": Invalid resource format. Error: %ls in '{a: 1,\n  b: }'",
                             JqCore::Error::getErrorDefinition(JqCore::ErrorCode::kSyntax)));
-    EXPECT_EQ(parseFailure(*window, String(u"text: 'x'"), nullptr),
-              String::print(": Invalid resource format. Error: %ls in 'text: 'x''",
-                            JqCore::Error::getErrorDefinition(19)));
+    EXPECT_EQ(
+        parseFailure(*window, String(u"text: 'x'"), nullptr),
+        String::print(": Invalid resource format. Error: %ls in 'text: 'x''", JqCore::Error::getErrorDefinition(19)));
 }
 
 TEST_F(ResourceSpecificationTest, CreationPropertiesNameOnlyAnElementWithoutName)

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "libs/scripting_ui/Factory.h"
+
+#include <cstdint>
+
+/// The reference host's factory of the scripting interface library: it reports the library's version, 2.1.5, and
+/// shows the scripts' dialogs through the scripting core. It has no script windows of its own for Window.find to
+/// find, and fonts, images, brushes and pens of the drawing layer are not made here yet: the library answers their
+/// absence as an error of the script's call.
+class VeltFactory : public Velt::Factory {
+public:
+    static constexpr std::uint32_t kLibraryVersion = (2u << 16) | (1u << 8) | 5u;
+    static constexpr std::uint32_t kCoreVersion = (1u << 16);
+    /// Set on both versions in a development build.
+    static constexpr std::uint32_t kDevelopmentBuild = 0x80000000u;
+
+    VeltFactory(Velt::PlatformServices& platformServices, bool developmentBuild);
+
+    [[nodiscard]] std::uint32_t getVersion(std::uint16_t kind) const override;
+    [[nodiscard]] JqCore::RefPtr<JqCore::LiveObject> createFont(const JqCore::Array& args) override;
+    [[nodiscard]] JqCore::RefPtr<JqCore::LiveObject> createImage(const JqCore::Array& args) override;
+    [[nodiscard]] JqCore::RefPtr<JqCore::LiveObject> createBrush(const JqCore::Array& args) override;
+    [[nodiscard]] JqCore::RefPtr<JqCore::LiveObject> createPen(const JqCore::Array& args) override;
+
+protected:
+    [[nodiscard]] JqCore::LiveObject* findPlatformWindow(const JqCore::String& type,
+                                                          const JqCore::String& title) override;
+
+private:
+    bool developmentBuild_;
+};
