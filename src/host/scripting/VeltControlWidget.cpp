@@ -219,8 +219,8 @@ void VeltControlWidget::getBounds(JqCore::Rect& bounds)
 
 void VeltControlWidget::setBounds(const JqCore::Rect& bounds)
 {
-    node_->SetBounds(lumoui::RectF{float(bounds.left), float(bounds.top), float(bounds.width()),
-                                   float(bounds.height())});
+    node_->SetBounds(
+        lumoui::RectF{float(bounds.left), float(bounds.top), float(bounds.width()), float(bounds.height())});
 }
 
 bool VeltControlWidget::isEnabled()

@@ -25,7 +25,7 @@ public:
 
 protected:
     [[nodiscard]] JqCore::LiveObject* findPlatformWindow(const JqCore::String& type,
-                                                          const JqCore::String& title) override;
+                                                         const JqCore::String& title) override;
 
 private:
     bool developmentBuild_;

@@ -1,11 +1,13 @@
 #include "host/scripting/VeltPlatformServices.h"
 
 #include "libs/scripting_ui/ElementBase.h"
+#include "libs/scripting_ui/KeyState.h"
 #include "libs/scripting_ui/PropertyIds.h"
 
 #include "platform/display/Display.h"
 #include "platform/lumo/scrivet/TextLayout.h"
 #include "platform/lumo/theme/ThemeManager.h"
+#include "platform/windows/input/Input.h"
 
 #include <cmath>
 
@@ -54,10 +56,31 @@ void VeltPlatformServices::getScreenSize(std::int32_t& width, std::int32_t& heig
     }
 }
 
-void VeltPlatformServices::getKeyboardState(Velt::KeyState&) const { }
+void VeltPlatformServices::getKeyboardState(Velt::KeyState& state) const
+{
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    const auto down = [&](int key) { return (keys[key] & 0x80) != 0; };
+    const auto on = [&](int key) { return (keys[key] & 0x01) != 0; };
+    std::uint32_t modifiers = 0;
+    if (down(VK_SHIFT))
+        modifiers |= Velt::kModifierShift;
+    if (down(VK_CONTROL))
+        modifiers |= Velt::kModifierCtrl;
+    if (down(VK_MENU))
+        modifiers |= Velt::kModifierAlt;
+    if (down(VK_LWIN) || down(VK_RWIN))
+        modifiers |= Velt::kModifierMeta;
+    std::uint32_t modes = 0;
+    if (on(VK_CAPITAL))
+        modes |= Velt::kModeCapsLock;
+    if (on(VK_NUMLOCK))
+        modes |= Velt::kModeNumLock;
+    // A state of the keyboard as a whole names no key and is neither a key going down nor up.
+    state = Velt::KeyState(Velt::kNoKey, 0, modifiers, modes, -1, 0);
+}
 
-void VeltPlatformServices::measureElement(Velt::ElementBase& element, std::uint32_t& width,
-                                          std::uint32_t& height) const
+void VeltPlatformServices::measureElement(Velt::ElementBase& element, std::uint32_t& width, std::uint32_t& height) const
 {
     JqCore::Variant text;
     element.getProperty(Velt::kVeProperty_Text, text);

@@ -14,8 +14,7 @@ public:
     [[nodiscard]] int getDefaultTextDirection() const override { return 0; }
     /// The element's text in the theme's body font, as tall as a control at least.
     void measureElement(Velt::ElementBase& element, std::uint32_t& width, std::uint32_t& height) const override;
-    void getDefaultTitleSpacing(Velt::ElementBase& element, std::int32_t& beside,
-                                std::int32_t& above) const override;
+    void getDefaultTitleSpacing(Velt::ElementBase& element, std::int32_t& beside, std::int32_t& above) const override;
     void getDefaultAlignment(Velt::ElementBase& element, JqCore::String& alignment) const override;
     void getDefaultOrientation(Velt::ElementBase& element, JqCore::String& orientation) const override;
     void getDefaultMargins(Velt::ElementBase& element, std::uint32_t& left, std::uint32_t& top, std::uint32_t& right,

@@ -12,6 +12,7 @@
 #include "libs/scripting_ui/UIWidget.h"
 #include "libs/scripting_ui/UnitScaling.h"
 #include "libs/scripting_ui/ValueHelpers.h"
+#include "libs/scripting_ui/VeEventTarget.h"
 
 #include "platform/jq/Error.h"
 #include "platform/jq/LiveFlags.h"
@@ -85,17 +86,14 @@ ElementBase::ElementBase(String className, String type, String name, std::uint32
         parent->call(kVeProperty_AddNamedChild, Array{Variant(name_), Variant(static_cast<LiveObject*>(this))},
                      ignored);
     }
-    if (auto make = getElementHooks().makeEventTarget) {
-        eventTarget_ = make(*this);
-        addComponent(eventTarget_.get());
-    }
+    eventTarget_ = RefPtr<VeEventTarget>::make(kVeProperty_Parent);
+    addComponent(eventTarget_.get());
     traceLifecycle("Created");
 }
 
 ElementBase::~ElementBase()
 {
-    if (eventTarget_)
-        removeComponent(eventTarget_.get());
+    removeComponent(eventTarget_.get());
     releaseChildren();
     creation_.clear();
     try {

@@ -14,17 +14,10 @@ namespace Velt {
 
 class ElementBase;
 
-/// The pieces of an element that other parts of the library make: its event target, its graphics object, the
-/// script array of its children, the two event classes that the Factory makes known to scripts, and the transfer
-/// of a value between a property manager and the widget. Each part installs its function when it is linked in; a
-/// hook that is not installed gives nothing (null, or no transfer).
+/// The pieces of an element that other parts of the library make: its graphics object, the script array of its
+/// children, and the transfer of a value between a property manager and the widget. Each part installs its function
+/// when it is linked in; a hook that is not installed gives nothing (null, or no transfer).
 struct ElementHooks {
-    /// The event target component of a new element, propagating along kVeProperty_Parent.
-    JqCore::RefPtr<JqCore::LiveComponent> (*makeEventTarget)(ElementBase& element) = nullptr;
-    /// The class object of "Event" (uiEvent false) or "UIEvent", its class initialised and registered.
-    JqCore::RefPtr<JqCore::LiveObject> (*makeEventClass)(bool uiEvent) = nullptr;
-    /// Undoes makeEventClass.
-    void (*releaseEventClass)(JqCore::LiveObject& eventClass) = nullptr;
     /// The graphics object of a graphics-capable element whose widget was just attached.
     JqCore::RefPtr<JqCore::LiveObject> (*makeGraphics)(ElementBase& element) = nullptr;
     /// A new script array holding every child at its own index.

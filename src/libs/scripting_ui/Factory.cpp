@@ -1,6 +1,6 @@
 #include "libs/scripting_ui/Factory.h"
 
-#include "libs/scripting_ui/ElementHooks.h"
+#include "libs/scripting_ui/VeEventObject.h"
 
 #include "platform/jq/Dialogs.h"
 #include "platform/jq/Error.h"
@@ -48,10 +48,13 @@ Factory::Factory(ResourceNameService* resourceNameService, PlatformServices* pla
     , platformServices_(platformServices)
     , platformValue_(platformValue)
 {
-    if (auto make = getElementHooks().makeEventClass) {
-        eventClass_ = make(false);
-        uiEventClass_ = make(true);
-    }
+    // The class objects from which scripts make events; each becomes its class's factory.
+    auto event = JqCore::RefPtr<VeEventObject>::make();
+    event->initClass();
+    auto uiEvent = JqCore::RefPtr<VeUIEventObject>::make();
+    uiEvent->initClass();
+    eventClass_ = event;
+    uiEventClass_ = uiEvent;
     theFactory = this;
     for (const auto& [code, text] : kErrorTexts)
         JqCore::Error::defineError(code, JqCore::String(text));
@@ -61,12 +64,8 @@ Factory::~Factory()
 {
     for (const auto& [code, text] : kErrorTexts)
         JqCore::Error::undefineError(code);
-    if (auto release = getElementHooks().releaseEventClass) {
-        for (auto* eventClass : {eventClass_.get(), uiEventClass_.get()}) {
-            if (eventClass)
-                release(*eventClass);
-        }
-    }
+    for (auto* eventClass : {eventClass_.get(), uiEventClass_.get()})
+        JqCore::LiveObject::removeFactory(eventClass);
     eventClass_.reset();
     uiEventClass_.reset();
     if (theFactory == this)

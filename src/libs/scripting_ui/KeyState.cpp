@@ -66,7 +66,7 @@ struct KeyTables {
         const struct {
             const char* characters;
             std::uint16_t code;
-        } punctuation[] = {{";:", 0xBA}, {"=+", 0xBB}, {",<", 0xBC}, {"-_", 0xBD},  {".>", 0xBE}, {"/?", 0xBF},
+        } punctuation[] = {{";:", 0xBA}, {"=+", 0xBB}, {",<", 0xBC},  {"-_", 0xBD}, {".>", 0xBE}, {"/?", 0xBF},
                            {"`~", 0xC0}, {"[{", 0xDB}, {"\\|", 0xDC}, {"]}", 0xDD}, {"'\"", 0xDE}};
         for (const auto& p : punctuation)
             for (const char* c = p.characters; *c; ++c)
@@ -145,9 +145,8 @@ void parseModifierNames(const String& text, std::uint32_t& modes, std::uint32_t&
         const char16_t* word;
         bool isMode;
         std::uint32_t bit;
-    } words[] = {{u"capslock", true, kModeCapsLock}, {u"numlock", true, kModeNumLock},
-                 {u"alt", false, kModifierAlt},      {u"shift", false, kModifierShift},
-                 {u"control", false, kModifierCtrl}, {u"win", false, kModifierMeta},
+    } words[] = {{u"capslock", true, kModeCapsLock}, {u"numlock", true, kModeNumLock},   {u"alt", false, kModifierAlt},
+                 {u"shift", false, kModifierShift},  {u"control", false, kModifierCtrl}, {u"win", false, kModifierMeta},
                  {u"meta", false, kModifierMeta}};
     for (const auto& w : words)
         if (RemoveFirst(s, w.word))
@@ -207,8 +206,8 @@ bool KeyState::parse(const String& text)
             const struct {
                 const char16_t* prefix;
                 std::uint32_t bit;
-            } prefixes[] = {{u"alt+", kModifierAlt},   {u"oscmnd+", kModifierCtrl}, {u"cmd+", kModifierMeta},
-                            {u"cmnd+", kModifierMeta}, {u"ctrl+", kModifierCtrl},   {u"option+", kModifierAlt},
+            } prefixes[] = {{u"alt+", kModifierAlt},    {u"oscmnd+", kModifierCtrl}, {u"cmd+", kModifierMeta},
+                            {u"cmnd+", kModifierMeta},  {u"ctrl+", kModifierCtrl},   {u"option+", kModifierAlt},
                             {u"shift+", kModifierShift}};
             for (const auto& p : prefixes)
                 if (RemoveFirst(s, p.prefix))

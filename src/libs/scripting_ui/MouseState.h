@@ -72,10 +72,7 @@ public:
     virtual JqCore::String& toString(JqCore::String& out) const;
 
     void setTarget(JqCore::LiveObject* object) { target_ = JqCore::RefPtr<JqCore::LiveObject>(object); }
-    void setRelatedTarget(JqCore::LiveObject* object)
-    {
-        relatedTarget_ = JqCore::RefPtr<JqCore::LiveObject>(object);
-    }
+    void setRelatedTarget(JqCore::LiveObject* object) { relatedTarget_ = JqCore::RefPtr<JqCore::LiveObject>(object); }
     /// "mousedown", "mouseup", "click", "mousemove", "mouseover", "mouseout", or empty for none.
     JqCore::String& mouseEventTypeName(JqCore::String& out) const;
 

@@ -180,8 +180,8 @@ W3CKeyboardEventObject::W3CKeyboardEventObject()
 
 W3CKeyboardEventObject::W3CKeyboardEventObject(const KeyState& keyState, Variant view, bool captures, bool bubbles,
                                                bool cancelable)
-    : VeUIEventObject(String(u"KeyboardEvent"), KeyEventType(keyState), captures, bubbles, cancelable,
-                      std::move(view), 1)
+    : VeUIEventObject(String(u"KeyboardEvent"), KeyEventType(keyState), captures, bubbles, cancelable, std::move(view),
+                      1)
     , keyState_(keyState)
 {
     attachKeyboardComponents();

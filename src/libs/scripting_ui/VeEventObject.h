@@ -118,7 +118,6 @@ private:
 };
 
 /// The test of getModifierState that keyboard and mouse events share.
-void ModifierStateOf(const JqCore::String& name, std::uint32_t modifiers, std::uint32_t modes,
-                     JqCore::Variant& result);
+void ModifierStateOf(const JqCore::String& name, std::uint32_t modifiers, std::uint32_t modes, JqCore::Variant& result);
 
 } // namespace Velt

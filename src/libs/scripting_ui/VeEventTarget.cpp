@@ -23,10 +23,10 @@ struct CallbackNames {
         const struct {
             const char16_t* callback;
             const char16_t* type;
-        } entries[] = {{u"onChange", u"change"}, {u"onChanging", u"changing"}, {u"onClose", u"close"},
-                       {u"onEnterKey", u"enterkey"}, {u"onMove", u"move"}, {u"onMoving", u"moving"},
-                       {u"onResize", u"resize"}, {u"onResizing", u"resizing"}, {u"onShow", u"show"},
-                       {u"onActivate", u"focus"}, {u"onDeactivate", u"blur"}};
+        } entries[] = {{u"onChange", u"change"},     {u"onChanging", u"changing"}, {u"onClose", u"close"},
+                       {u"onEnterKey", u"enterkey"}, {u"onMove", u"move"},         {u"onMoving", u"moving"},
+                       {u"onResize", u"resize"},     {u"onResizing", u"resizing"}, {u"onShow", u"show"},
+                       {u"onActivate", u"focus"},    {u"onDeactivate", u"blur"}};
         for (const auto& e : entries)
             table->put(String(e.callback), String(e.type));
     }

@@ -27,9 +27,9 @@ protected:
     {
         ElementTest::SetUp();
         for (const char16_t* className : {u"Button", u"Checkbox", u"EditText", u"Group"}) {
-            auto* prototype = registerPrototype(className, String(className).toLower().text().c_str(),
-                                                String(className) == String(u"Group") ? Velt::ElementKind::kContainer
-                                                                                      : 0);
+            auto* prototype =
+                registerPrototype(className, String(className).toLower().text().c_str(),
+                                  String(className) == String(u"Group") ? Velt::ElementKind::kContainer : 0);
             prototype->setWidgetCreator(String(), VeltControlWidget::creatorFor(String(className)));
         }
         Velt::getElementHooks().readFromWidget = [](JqCore::LiveComponent&, Velt::ElementBase& element,

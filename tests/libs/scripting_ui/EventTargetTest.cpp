@@ -1,5 +1,5 @@
-#include "libs/scripting_ui/EventObject.h"
 #include "libs/scripting_ui/EventTarget.h"
+#include "libs/scripting_ui/EventObject.h"
 
 #include "platform/jq/Array.h"
 #include "platform/jq/Engine.h"
@@ -88,8 +88,8 @@ protected:
     Variant run(const char* script)
     {
         Variant result;
-        EXPECT_EQ(engine->evaluate(String(script), result), 0) << script << ": "
-                                                               << engine->getLastError().getFullText().encode();
+        EXPECT_EQ(engine->evaluate(String(script), result), 0)
+            << script << ": " << engine->getLastError().getFullText().encode();
         return result;
     }
     String log() { return run("log.join(' ')").getString(); }

@@ -20,12 +20,12 @@ TEST(KeyStateTest, ParsesShortcutTexts)
     };
     const Row rows[] = {
         {"Ctrl+Shift+S", true, 0x53, 3},
-        {"ctrl++", true, 0xBB, 2},    // the key is the second plus sign
-        {"+", true, 0xBB, 0},         // a lone plus is the key, not a separator
+        {"ctrl++", true, 0xBB, 2}, // the key is the second plus sign
+        {"+", true, 0xBB, 0},      // a lone plus is the key, not a separator
         {"F5", true, 0x74, 0},
         {"f24", true, 0x87, 0},
-        {"Num Lock", true, 0x90, 0},  // a name with a space
-        {"Minus", true, 0x6D, 0},     // the number-pad entry is the lower code
+        {"Num Lock", true, 0x90, 0}, // a name with a space
+        {"Minus", true, 0x6D, 0},    // the number-pad entry is the lower code
         {"-", true, 0xBD, 0},
         {"Cmd+Alt+Delete", true, 0x2E, 12},
         {"oscmnd+option+x", true, 0x58, 6},
@@ -93,9 +93,9 @@ TEST(KeyStateTest, CharacterTables)
     EXPECT_EQ(Velt::keyCodeOfChar(u'?'), 0xBFu);
     EXPECT_EQ(Velt::keyCodeOfChar(u'"'), 0xDEu);
     EXPECT_EQ(Velt::keyCodeOfChar(127), 0x2Eu);
-    EXPECT_EQ(Velt::charOfKeyCode(0x41), u'A');  // the upper-case letter is the lower character
-    EXPECT_EQ(Velt::charOfKeyCode(0x31), u'!');  // before the digit one
-    EXPECT_EQ(Velt::charOfKeyCode(0x32), u'2');  // before the at sign
+    EXPECT_EQ(Velt::charOfKeyCode(0x41), u'A'); // the upper-case letter is the lower character
+    EXPECT_EQ(Velt::charOfKeyCode(0x31), u'!'); // before the digit one
+    EXPECT_EQ(Velt::charOfKeyCode(0x32), u'2'); // before the at sign
     EXPECT_EQ(Velt::charOfKeyCode(255), u'\0');
     EXPECT_EQ(Velt::charOfKeyCode(0x70), u'\0'); // F1 types nothing
     EXPECT_EQ(Velt::keyCodeOfName(String(u"pagedown")), 0x22u);

@@ -1,5 +1,5 @@
-#include "libs/scripting_ui/EventProperties.h"
 #include "libs/scripting_ui/VeEventObject.h"
+#include "libs/scripting_ui/EventProperties.h"
 #include "libs/scripting_ui/VeEventTarget.h"
 
 #include "platform/jq/Array.h"
@@ -60,8 +60,8 @@ protected:
     Variant run(const String& script)
     {
         Variant result;
-        EXPECT_EQ(engine->evaluate(script, result), 0) << script.encode() << ": "
-                                                       << engine->getLastError().getFullText().encode();
+        EXPECT_EQ(engine->evaluate(script, result), 0)
+            << script.encode() << ": " << engine->getLastError().getFullText().encode();
         return result;
     }
     int fails(const String& script)
@@ -80,9 +80,9 @@ TEST_F(VeEventObjectTest, PhaseIsANumberAndInitIsRefusedDuringDispatch)
 {
     auto event = RefPtr<Velt::VeEventObject>::make(String(u"go"), true, true, true);
     put(u"e", event.get());
-    EXPECT_EQ(run(u"[e.eventPhase, e.NOT_DISPATCHING, e.CAPTURING_PHASE, e.AT_TARGET, e.BUBBLING_PHASE].join()")
-                  .getString(),
-              String(u"0,0,1,2,3"));
+    EXPECT_EQ(
+        run(u"[e.eventPhase, e.NOT_DISPATCHING, e.CAPTURING_PHASE, e.AT_TARGET, e.BUBBLING_PHASE].join()").getString(),
+        String(u"0,0,1,2,3"));
     run(u"var seen = [];"
         u"element.addEventListener('go', function(ev) {"
         u"    seen.push(ev.eventPhase === ev.AT_TARGET);"
@@ -116,8 +116,9 @@ TEST_F(VeEventObjectTest, KeyboardMembers)
         {13, 13, 0, u"e.keyIdentifier + e.keyName", u"EnterEnter"},
         {0x90, 0, 0, u"e.keyIdentifier + '/' + e.keyName", u"NumLock/Num Lock"},
         {0x07, 0, 0, u"String(e.keyName) + String(e.keyIdentifier)", u"undefinedundefined"},
-        {0x41, 0, 2, u"[e.getModifierState('Control'), e.getModifierState('shift'),"
-                     u" String(e.getModifierState('bogus')), e.DOM_KEY_LOCATION_NUMPAD, e.keyLocation].join()",
+        {0x41, 0, 2,
+         u"[e.getModifierState('Control'), e.getModifierState('shift'),"
+         u" String(e.getModifierState('bogus')), e.DOM_KEY_LOCATION_NUMPAD, e.keyLocation].join()",
          u"true,false,undefined,3,2"},
     };
     for (const auto& row : rows) {
@@ -169,8 +170,8 @@ TEST_F(VeEventObjectTest, InitMouseEventAndItsMembers)
               41);
 
     Velt::MouseState state(Velt::kMouseClick, -1, 1, 2, 3, 4, 2, 0);
-    auto click = RefPtr<Velt::W3CMouseEventObject>::make(state, Velt::KeyModifierState(8), Velt::KeyModeState(),
-                                                         true, true, true, Variant(), 2);
+    auto click = RefPtr<Velt::W3CMouseEventObject>::make(state, Velt::KeyModifierState(8), Velt::KeyModeState(), true,
+                                                         true, true, Variant(), 2);
     put(u"c", click.get());
     EXPECT_EQ(run(u"[c.type, c.detail, String(c.button), c.metaKey, String(c.relatedTarget)].join()").getString(),
               String(u"click,2,undefined,true,undefined"));
@@ -221,9 +222,9 @@ TEST_F(VeEventObjectTest, ClonesAndClassObjects)
     auto prototype = RefPtr<Velt::VeUIEventObject>::make();
     prototype->initClass();
     EXPECT_EQ(prototype->getComponents().size(), 1u);
-    EXPECT_EQ(run(u"var u = new UIEvent('click', true, true, null, 5); [u.type, u.bubbles, u.detail].join()")
-                  .getString(),
-              String(u"click,true,5"));
+    EXPECT_EQ(
+        run(u"var u = new UIEvent('click', true, true, null, 5); [u.type, u.bubbles, u.detail].join()").getString(),
+        String(u"click,true,5"));
     EXPECT_EQ(fails(u"new UIEvent()"), 20);
     prototype->unregisterClass();
     EXPECT_NE(fails(u"new UIEvent('click')"), 0);
