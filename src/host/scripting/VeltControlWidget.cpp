@@ -93,6 +93,12 @@ VeltControlWidget::~VeltControlWidget()
     node_->RemoveFromParent();
 }
 
+void VeltControlWidget::invalidate()
+{
+    UIWidget::invalidate();
+    node_->RemoveFromParent();
+}
+
 void VeltControlWidget::makeNode()
 {
     switch (kind_) {

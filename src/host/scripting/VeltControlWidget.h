@@ -32,6 +32,8 @@ public:
     [[nodiscard]] lumoui::ui::UI_Node& node() const { return *node_; }
 
     [[nodiscard]] void* getNativeObject() const override { return node_.get(); }
+    /// The control leaves the screen with the element that it served.
+    void invalidate() override;
     void getPreferredSize(std::uint32_t& width, std::uint32_t& height) override;
     void getWidgetBounds(JqCore::Rect& bounds) override;
     void getWindowRelativeBounds(JqCore::Rect& bounds) override;

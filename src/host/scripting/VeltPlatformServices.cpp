@@ -9,7 +9,9 @@
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/windows/input/Input.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 

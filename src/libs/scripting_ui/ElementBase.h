@@ -12,8 +12,10 @@
 #include "platform/jq/String.h"
 #include "platform/jq/Variant.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 namespace Velt {
 

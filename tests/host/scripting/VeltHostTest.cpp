@@ -11,7 +11,10 @@
 
 #include "tests/libs/scripting_ui/ElementFixture.h"
 
+#include <array>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -73,8 +76,10 @@ TEST_F(VeltHostTest, ElementsBecomeControlsInTheirParentsNode)
     // Later puts go straight to the control; the element's own removal takes the control away.
     ok->put(Velt::kVeProperty_Text, Variant(u"Done"));
     EXPECT_EQ(button->GetTitle(), u"Done");
+    fixture::RefPtr<TestElement> kept(ok); // outlives its place in the tree
     group->removeChild(ok);
     EXPECT_TRUE(widgetOf(*group).node().GetChildren().empty());
+    EXPECT_EQ(ok->getWidget(), nullptr);
 }
 
 TEST_F(VeltHostTest, WhatTheUserDoesReachesTheElement)

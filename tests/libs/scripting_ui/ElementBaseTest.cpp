@@ -5,6 +5,8 @@
 #include "Printers.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -204,6 +206,31 @@ TEST_F(ElementBaseTest, TheWindowOfADeadAncestorIsNone)
     group->Velt::ElementBase::invalidate();
     EXPECT_EQ(button->getWindow(true), nullptr);
     EXPECT_EQ(window->getChildren().getLength(), 1u);
+}
+
+TEST_F(ElementBaseTest, AContainersDirectionReachesTheChildrenWithoutOneOfTheirOwn)
+{
+    constexpr std::uint32_t kLayoutDirection = JqCore::FourCC("ldir");
+    auto window = makeWindow();
+    auto* group = window->add(String(u"group"));
+    auto* plain = group->add(String(u"button"));
+    auto* own = group->add(String(u"button"));
+    auto* inner = group->add(String(u"group"));
+    auto* deep = inner->add(String(u"button"));
+    for (auto* element : {plain, own, deep})
+        element->attachRecordingWidget();
+    ASSERT_EQ(own->put(kLayoutDirection, Variant(0)), 0);
+
+    ASSERT_EQ(group->put(kLayoutDirection, Variant(1)), 0); // right to left
+    EXPECT_FALSE(plain->recordingWidget()->isLayoutLeftToRight());
+    EXPECT_TRUE(own->recordingWidget()->isLayoutLeftToRight());
+    EXPECT_FALSE(deep->recordingWidget()->isLayoutLeftToRight());
+
+    // Without a value of its own the container passes on what it inherits.
+    ASSERT_EQ(window->put(kLayoutDirection, Variant(0)), 0);
+    ASSERT_EQ(group->put(kLayoutDirection, Variant::null()), 0);
+    EXPECT_TRUE(plain->recordingWidget()->isLayoutLeftToRight());
+    EXPECT_TRUE(deep->recordingWidget()->isLayoutLeftToRight());
 }
 
 TEST_F(ElementBaseTest, ValuesFromTheWidgetAreReadUntilStored)

@@ -74,6 +74,7 @@ inline const JqCore::LivePropertyInfo kTable[] = {
     {"name", Velt::kVeProperty_Name, kRw, "string"},
     {"type", Velt::kVeProperty_Type, kRw, "string"},
     {"window", Velt::kVeProperty_Window, kRw, "any"},
+    {"layoutDirection", JqCore::FourCC("ldir"), kRw, "any"},
     {"parent", Velt::kVeProperty_Parent, kRw, "any"},
     {"properties", Velt::kVeProperty_CreationProps, kRw, "any"},
     {"add", Velt::kVeProperty_Add, kMethod, ""},

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -215,6 +217,24 @@ TEST_F(ElementTypeRegistryTest, DialogsWithoutTitleGetTheScriptTitles)
 
     EXPECT_EQ(dialogs.shown, (std::vector<std::string>{"Script Alert|Hi|error", "Mine|Hi", "Script Alert|Sure?|no",
                                                        "Script Prompt|Name?|old", "T|Name?|old"}));
+}
+
+TEST_F(ElementTypeRegistryTest, TheRootWindowTakesEveryRegistrationWithIt)
+{
+    auto* group = registerPrototype(u"Group", u"group", kContainer);
+    EXPECT_TRUE(JqCore::LiveObject::getFactory(String(u"Group"), JqCore::kScopeInterface));
+    fixture::RefPtr<TestElement> keep(group);
+    auto root = makeWindow();
+    Velt::ElementBase::setRootWindow(root.get());
+    EXPECT_FALSE(Velt::ElementBase::isCompatibilityEnabled(String(u"ve2LayoutManager")));
+
+    root->Velt::ElementBase::invalidate();
+    EXPECT_EQ(Velt::ElementBase::getRootWindow(), nullptr);
+    EXPECT_EQ(root->findPrototype(String(u"Group")), nullptr);
+    EXPECT_EQ(root->findPrototype(String(u"*:group")), nullptr);
+    EXPECT_FALSE(JqCore::LiveObject::getFactory(String(u"Group"), JqCore::kScopeInterface));
+    EXPECT_FALSE(group->isAlive());
+    EXPECT_FALSE(Velt::ElementBase::isCompatibilityEnabled(String(u"ve2LayoutManager")));
 }
 
 TEST_F(ElementTypeRegistryTest, FindWindowAsksTheApplication)

@@ -7,7 +7,13 @@
 #include "ElementFixture.h"
 #include "FactoryFixture.h"
 
+#include <array>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
