@@ -2,8 +2,9 @@
 
 #include "platform/jq/LiveObject.h"
 
-VeltFactory::VeltFactory(Velt::PlatformServices& platformServices, bool developmentBuild)
-    : Factory(nullptr, &platformServices, 0)
+// The services are made after the base, which only keeps where they will be.
+VeltFactory::VeltFactory(bool developmentBuild)
+    : Factory(nullptr, &services_, 0)
     , developmentBuild_(developmentBuild)
 {
 }

@@ -3,6 +3,7 @@
 #include "libs/scripting_ui/VeEventObject.h"
 
 #include "platform/jq/Dialogs.h"
+#include "platform/jq/Engine.h"
 #include "platform/jq/Error.h"
 #include "platform/jq/LiveObject.h"
 #include "platform/jq/Variant.h"
@@ -64,8 +65,11 @@ Factory::~Factory()
 {
     for (const auto& [code, text] : kErrorTexts)
         JqCore::Error::undefineError(code);
-    for (auto* eventClass : {eventClass_.get(), uiEventClass_.get()})
+    // Scripts can no longer make events of the classes once they are no factories.
+    for (auto* eventClass : {eventClass_.get(), uiEventClass_.get()}) {
         JqCore::LiveObject::removeFactory(eventClass);
+        JqScript::Engine::invalidateClassAll(eventClass->getClassName());
+    }
     eventClass_.reset();
     uiEventClass_.reset();
     if (theFactory == this)

@@ -2,7 +2,10 @@
 #include "host/scripting/VeltFactory.h"
 #include "host/scripting/VeltPlatformServices.h"
 
+#include "libs/scripting_ui/KeyState.h"
 #include "libs/scripting_ui/PropertyIds.h"
+
+#include "platform/jq/Engine.h"
 
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/controls/buttons/Button.h"
@@ -125,11 +128,12 @@ TEST(VeltFactoryTest, VersionsAndScreenComeFromTheHost)
 {
     display::OffscreenDisplay display;
     display.SetMonitors({display::Monitor{{0, 0, 1920, 1080}, {0, 30, 1920, 1050}}});
-    VeltPlatformServices services;
-    VeltFactory release(services, false);
-    EXPECT_EQ(release.getVersion(0), 0x020105u);
-    EXPECT_EQ(VeltFactory(services, true).getVersion(0), 0x80020105u);
+    EXPECT_EQ(VeltFactory(false).getVersion(0), 0x020105u);
+    VeltFactory factory(true);
+    EXPECT_EQ(factory.getVersion(0), 0x80020105u);
+    EXPECT_EQ(factory.getPlatformServices(), &factory.services());
 
+    auto& services = factory.services();
     std::int32_t width = 0, height = 0;
     services.getScreenSize(width, height);
     EXPECT_EQ((std::array{width, height}), (std::array{1920, 1080}));
@@ -137,6 +141,24 @@ TEST(VeltFactoryTest, VersionsAndScreenComeFromTheHost)
     services.getWorkspaceBounds(work);
     EXPECT_EQ(work, (JqCore::Rect{0, 30, 1920, 1080}));
     EXPECT_EQ(services.getFrameworkName(), String(u"Lumo"));
+
+    Velt::KeyState keys;
+    services.getKeyboardState(keys);
+    EXPECT_FALSE(keys.hasKey());
+    EXPECT_TRUE(keys.isEmpty());
+}
+
+TEST(VeltFactoryTest, WhileItLivesScriptsMakeTheLibrarysEvents)
+{
+    JqScript::Engine engine(String(u"velt-test"));
+    Variant result;
+    {
+        VeltFactory factory;
+        ASSERT_EQ(engine.evaluate(String(u"var e = new UIEvent(); [e.detail, Event.AT_TARGET].join()"), result), 0)
+            << engine.getLastError().getFullText().encode();
+        EXPECT_EQ(result, Variant(u"1,2"));
+    }
+    EXPECT_NE(engine.evaluate(String(u"new UIEvent()"), result), 0);
 }
 
 } // namespace

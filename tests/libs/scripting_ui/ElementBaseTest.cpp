@@ -60,6 +60,28 @@ TEST_F(ElementBaseTest, LocationThenSizeReachTheWidgetAsOneSetBounds)
     EXPECT_EQ(bounds->toString(), String(u"10,20,110,70"));
 }
 
+TEST_F(ElementBaseTest, AnElementWithItsOwnBoundsTakesThemFromScriptValues)
+{
+    auto window = makeWindow();
+    auto* element = window->add(String(u"button"));
+    element->setKindFlags(element->getKindFlags() | Velt::ElementKind::kOwnBounds);
+    EXPECT_FALSE(element->isPropertySet(Velt::kVeProperty_Bounds));
+
+    auto literal = RefPtr<JqCore::LiveObject>::make();
+    ASSERT_EQ(literal->parse(String(u"{x: 10, y: 20, width: 100, height: 50}"), nullptr), 0);
+    ASSERT_EQ(element->put(Velt::kVeProperty_Bounds, Variant(literal)), 0);
+    const Variant bounds = read(*element, Velt::kVeProperty_Bounds);
+    ASSERT_NE(bounds.getLiveObject(), nullptr);
+    EXPECT_EQ(bounds.getLiveObject()->toString(), String(u"10,20,110,70"));
+    EXPECT_TRUE(element->isPropertySet(Velt::kVeProperty_Bounds));
+    EXPECT_TRUE(element->isPropertySet(Velt::kVeProperty_Location));
+
+    // Values that are no bounds fail with the conversion's code and leave the bounds as they were.
+    EXPECT_EQ(element->put(Velt::kVeProperty_Bounds, Variant(Array{Variant(1), Variant(2), Variant(3)})), 19);
+    EXPECT_EQ(element->put(Velt::kVeProperty_Bounds, Variant(true)), 47);
+    EXPECT_EQ(read(*element, Velt::kVeProperty_Bounds).getLiveObject()->toString(), String(u"10,20,110,70"));
+}
+
 TEST_F(ElementBaseTest, ChildrenInsertAtTheirIndexOrAppend)
 {
     auto window = makeWindow();

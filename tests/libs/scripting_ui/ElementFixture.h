@@ -109,11 +109,15 @@ public:
             out = Variant(true);
         return 0;
     }
-    int put(JqCore::LiveObject& object, std::uint32_t id, const Variant& value, JqCore::Error*) override
+    int put(JqCore::LiveObject& object, std::uint32_t id, const Variant& value, JqCore::Error* error) override
     {
         auto* element = Velt::ElementBase::from(&object);
-        if (element->setProperty(id, value, true))
-            element->setWidgetSynced(id, write(*element, id, value));
+        try {
+            if (element->setProperty(id, value, true))
+                element->setWidgetSynced(id, write(*element, id, value));
+        } catch (const Velt::RuntimeError& failure) {
+            return failure.report(error);
+        }
         return 0;
     }
     int call(JqCore::LiveObject& object, std::uint32_t id, const Array& args, Variant& result,
