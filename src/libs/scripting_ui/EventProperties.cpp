@@ -137,7 +137,8 @@ int InitWhenIdle(LiveObject& object, std::uint32_t id, const Array& args, JqCore
         return object.setError(ErrorCode::kMissingObject, id, error);
     if (event->getEventPhase() != JqObjects::kPhaseNone)
         return 0;
-    return object.setError(event->initialize(args, error), id, error);
+    // The initialisation records its own failure.
+    return event->initialize(args, error);
 }
 
 /// Keyboard modifier keys read as undefined while they are themselves the key of the event.

@@ -226,6 +226,7 @@ TEST_F(VeEventObjectTest, ClonesAndClassObjects)
         run(u"var u = new UIEvent('click', true, true, null, 5); [u.type, u.bubbles, u.detail].join()").getString(),
         String(u"click,true,5"));
     EXPECT_EQ(fails(u"new UIEvent()"), 20);
+    EXPECT_EQ(run(u"UIEvent.AT_TARGET + UIEvent.BUBBLING_PHASE").getNumber(), 5);
     prototype->unregisterClass();
     EXPECT_NE(fails(u"new UIEvent('click')"), 0);
 }
