@@ -154,11 +154,11 @@ TEST(VeltFactoryTest, WhileItLivesScriptsMakeTheLibrarysEvents)
     Variant result;
     {
         VeltFactory factory;
-        ASSERT_EQ(engine.evaluate(String(u"var e = new UIEvent(); [e.detail, Event.AT_TARGET].join()"), result), 0)
+        ASSERT_EQ(engine.evaluate(String(u"[new UIEvent('click').type, Event.AT_TARGET].join()"), result), 0)
             << engine.getLastError().getFullText().encode();
-        EXPECT_EQ(result, Variant(u"1,2"));
+        EXPECT_EQ(result, Variant(u"click,2"));
     }
-    EXPECT_NE(engine.evaluate(String(u"new UIEvent()"), result), 0);
+    EXPECT_NE(engine.evaluate(String(u"new UIEvent('click')"), result), 0);
 }
 
 } // namespace
