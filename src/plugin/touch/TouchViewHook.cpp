@@ -1,43 +1,29 @@
 #include "plugin/touch/api/TouchViewHook.h"
 
-#include "hostlib/object_model/Utils.h"
-#include "hostlib/session/application/ITouchWSUtils.h"
-#include "platform/lumo/app/TopLevelWindow.h"
+#include "platform/lumo/core/Unicode.h"
 
-TouchViewHook::TouchViewHook(std::string name, TouchPlacement placement)
+using lumoworkspace::sharedui::TouchPlacement;
+
+TouchViewHook::TouchViewHook(std::string name, TouchPlacement placement, float thickness)
     : name_(std::move(name))
     , placement_(placement)
+    , thickness_(thickness)
 {
 }
 
-TouchViewHook::~TouchViewHook()
+void TouchViewHook::GetCreationParams(CreationParams& params)
 {
-    if (container_)
-        container_->RemoveFromParent();
+    params.name = lumocore::ToUTF16(name_);
+    params.placement = static_cast<std::int32_t>(placement_);
+    params.flags = lumoworkspace::sharedui::UI_TouchContainerInterface::kFlagGround;
 }
 
-void TouchViewHook::Create()
+void TouchViewHook::CreateContent()
 {
-    if (container_)
-        return;
-    container_ = lumocore::MakeRef<lumoworkspace::sharedui::UI_TouchContainer>(name_);
-    container_->SetNodeId(name_);
-    container_->SetVisible(false);
-    const Utils<ITouchWSUtils> touch;
-    if (auto* window = touch ? touch->GetTouchTopLevelWindow() : nullptr)
-        window->AddChild(container_);
-}
-
-void TouchViewHook::Show(bool show)
-{
-    if (container_)
-        container_->SetVisible(show);
-}
-
-void TouchViewHook::RefreshContainer()
-{
-    if (container_ && container_->IsVisibleInTree())
-        container_->Invalidate();
+    // Across the bar it takes its thickness; along it, whatever the window gives.
+    fContentView = lumocore::MakeRef<lumoui::ui::UI_Node>();
+    const bool across = placement_ == TouchPlacement::kTools || placement_ == TouchPlacement::kControls;
+    fContentView->SetBounds({0, 0, across ? thickness_ : 1, across ? 1 : thickness_});
 }
 
 void TouchViewHook::EnableEditItems(std::uint32_t mask, bool enabled)

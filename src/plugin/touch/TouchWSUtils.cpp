@@ -13,13 +13,14 @@
 #include "hostlib/window/IFrameShowState.h"
 #include "platform/lumo/app/AppBase.h"
 #include "platform/lumo/app/TouchInput.h"
+#include "platform/lumo/app/TouchTopLevelWindow.h"
 #include "platform/lumo/app/Workspace.h"
-#include "platform/lumo/app/WorkspaceBorderPanel.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/lumo/ui/UI_NodeManager.h"
 #include "platform/windows/system/Registry.h"
 #include "platform/windows/system/System.h"
 #include "platform/windows/window/Windows.h"
+#include "plugin/touch/TouchContainerUtils.h"
 #include "plugin/touch/api/TyTouchFrontisController.h"
 #include "plugin/workspaces/preferences/api/ITouchWorkspacePrefs.h"
 #include "plugin/workspaces/workspaces/api/IPaletteWorkspace.h"
@@ -99,27 +100,19 @@ void TouchWSUtils::SetTouchDPISelection(bool touch)
     lumoui::ui::UI_NodeManager::Get(true)->SetDPISelectionType(touch ? 2 : 1);
 }
 
-void TouchWSUtils::ShowAllTouchContainers(bool show, bool /*animate*/)
+void TouchWSUtils::ShowAllTouchContainers(bool show, bool relayout)
 {
     auto* window = GetTouchTopLevelWindow();
     if (!window)
         return;
-    for (const auto& child : window->GetChildren())
-        if (auto* container = dynamic_cast<lumoworkspace::sharedui::UI_TouchContainer*>(child.get()))
-            container->SetVisible(show);
+    window->ShowAllTouchContainers(show, show, relayout);
     if (show)
         window->UI_GainKeyboardFocus(lumoui::ui::FocusReason::kProgram);
 }
 
 lumoworkspace::workspace::TouchTopLevelWindow* TouchWSUtils::GetTouchTopLevelWindow() const
 {
-    auto* application = nalu::app::AppBase::Get();
-    auto* workspace = application ? application->GetWorkspace() : nullptr;
-    auto* window = dynamic_cast<nalu::workspace::TopLevelWindowT<lumoworkspace::workspace::TouchTopLevelWindow>*>(
-        workspace ? workspace->GetMainWindow() : nullptr);
-    if (!window)
-        ASSERT_FAIL("Touch window not supported.");
-    return window;
+    return ::GetTouchTopLevelWindow();
 }
 
 bool TouchWSUtils::IsOSVersionSupported() const

@@ -11,7 +11,7 @@ public:
 
     void MaximizeTouchWindow() override;
     void SetTouchDPISelection(bool touch) override;
-    void ShowAllTouchContainers(bool show, bool animate) override;
+    void ShowAllTouchContainers(bool show, bool relayout) override;
     lumoworkspace::workspace::TouchTopLevelWindow* GetTouchTopLevelWindow() const override;
     bool IsOSVersionSupported() const override;
     bool IsTouchInputAvailable() const override;

@@ -10,11 +10,12 @@
 #include "hostlib/session/application/ITouchWSSwitcher.h"
 #include "hostlib/session/application/ITouchWSUtils.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"
-#include "platform/lumo/app/TopLevelWindow.h"
+#include "platform/lumo/app/TouchTopLevelWindow.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "plugin/touch/TouchHelpHost.h"
 #include "plugin/touch/api/ITouchControlMgr.h"
 #include "plugin/touch/api/TouchIds.h"
+#include "plugin/touch/api/TouchViewHook.h"
 #include "plugin/touch/api/TyTouchDocContainerView.h"
 #include "plugin/workspaces/preferences/api/ITouchWorkspacePrefs.h"
 #include "plugin/workspaces/preferences/api/ScalingAndTouchPrefsCmds.h"
@@ -22,6 +23,8 @@
 #include <memory>
 
 namespace {
+
+using lumoworkspace::sharedui::TouchPlacement;
 
 /// What the controller owns. The views live from the first `Initialize` to `Terminate`; the help from its first use.
 struct TouchViews {
@@ -50,9 +53,15 @@ std::unique_ptr<View> Made(std::unique_ptr<View> view)
     return view;
 }
 
-std::unique_ptr<TouchViewHook> MakeHook(const char* name, TouchPlacement placement)
+// The bars' thickness until the bars themselves are built.
+constexpr float kAppBarHeight = 48;
+constexpr float kToolBarWidth = 56;
+constexpr float kControlBarWidth = 60;
+constexpr float kStatusBarHeight = 40;
+
+std::unique_ptr<TouchViewHook> MakeHook(const char* name, TouchPlacement placement, float thickness)
 {
-    return Made(std::make_unique<TouchViewHook>(name, placement));
+    return Made(std::make_unique<TouchViewHook>(name, placement, thickness));
 }
 
 lumoworkspace::workspace::TouchTopLevelWindow* TouchWindow()
@@ -84,14 +93,14 @@ InterfacePtr<ITouchControlMgr> TouchControls()
     return FromSingleton<ITouchControlMgr>(kPanelMgrBoss, kTouchControlMgrIID);
 }
 
-void SetView(TouchViewHook* view, bool show)
+void SetView(TyTouchContainerView* view, bool show)
 {
     ASSERT(view);
     if (view)
         view->Show(show);
 }
 
-void Refresh(TouchViewHook* view)
+void Refresh(TyTouchContainerView* view)
 {
     if (view)
         view->RefreshContainer();
@@ -125,10 +134,10 @@ void TyTouchFrontisController::Initialize()
         controls->InstantiateControls();
 
     ASSERT(!views.appBar && !views.toolBar && !views.controlBar && !views.statusBar);
-    views.appBar = MakeHook(kTouchAppBarName, TouchPlacement::kTop);
-    views.toolBar = MakeHook(kTouchToolBarName, TouchPlacement::kTools);
-    views.controlBar = MakeHook(kTouchControlBarName, TouchPlacement::kControls);
-    views.statusBar = MakeHook(kTouchStatusBarName, TouchPlacement::kBottom);
+    views.appBar = MakeHook(kTouchAppBarName, TouchPlacement::kTop, kAppBarHeight);
+    views.toolBar = MakeHook(kTouchToolBarName, TouchPlacement::kTools, kToolBarWidth);
+    views.controlBar = MakeHook(kTouchControlBarName, TouchPlacement::kControls, kControlBarWidth);
+    views.statusBar = MakeHook(kTouchStatusBarName, TouchPlacement::kBottom, kStatusBarHeight);
     // A container made before, by a document window that asked for it, gives way to this one.
     views.docContainer = Made(std::make_unique<TyTouchDocContainerView>());
 
@@ -211,7 +220,7 @@ TouchViewHook* TyTouchFrontisController::GetControlBarView()
 {
     TouchViews& views = Views();
     if (!views.controlBar)
-        views.controlBar = MakeHook(kTouchControlBarName, TouchPlacement::kControls);
+        views.controlBar = MakeHook(kTouchControlBarName, TouchPlacement::kControls, kControlBarWidth);
     return views.controlBar.get();
 }
 

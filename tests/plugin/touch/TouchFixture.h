@@ -1,53 +1,78 @@
 #pragma once
 
-// The workspaces of a running session, as the workspace tests have them, in an application whose main window is a
-// touch window with a native window on the offscreen display, and with the session's usage log noted.
+// An application whose main window is a touch window, and a session whose objects live in a session file, so that a
+// test can close it, open it again and see what was kept.
 
-#include "hostlib/object_model/Utils.h"
-#include "hostlib/observers/IObserver.h"
+#include "hostlib/object_model/Registration.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/session/application/ITouchWSSwitcher.h"
-#include "hostlib/session/application/ITouchWSUtils.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
+#include "platform/lumo/app/AppInitArgs.h"
 #include "platform/lumo/app/OS_AppBase.h"
-#include "platform/lumo/app/TouchInput.h"
+#include "platform/lumo/app/TouchTopLevelWindow.h"
 #include "platform/lumo/app/Workspace.h"
-#include "tests/plugin/workspaces/workspaces/WorkspaceFixture.h"
-#include "tests/support/NotedUsage.h"
+#include "tests/hostlib/session/SessionOnFile.h"
+#include "tests/support/TempFolder.h"
 
-#include <string>
-#include <vector>
+#include <gtest/gtest.h>
 
-/// An application of the framework with a touch main window and nothing else.
+class TouchTestWorkspace final : public nalu::workspace::Workspace {
+public:
+    void CreateMainWindow() override
+    {
+        auto window = lumocore::MakeRef<lumoworkspace::workspace::TouchTopLevelWindow>(
+            *this, lumoworkspace::workspace::TopLevelWindowArgs{}, true, 0u);
+        window->SetBounds({0, 0, 1000, 700});
+        ChildPushBack(window);
+    }
+};
+
 class TouchTestApp final : public nalu::app::OS_AppBase {
 public:
     int RunMainLoop() override { return 0; }
-    std::u16string GetAppName() const override { return u"Tessary"; }
+    std::u16string GetAppName() const override { return u"Test"; }
     std::u16string GetAppVersionString() const override { return u"1.0"; }
     std::u16string GetAppMajorVersionString() const override { return u"1.0"; }
-    std::u16string GetCompanyName() const override { return u"Corvane"; }
+    std::u16string GetCompanyName() const override { return u"Test"; }
     std::u16string GetAppBuildString() const override { return u"1"; }
 
 protected:
-    lumocore::IntrusivePtr<nalu::workspace::Workspace> CreateWorkspace() override;
+    lumocore::IntrusivePtr<nalu::workspace::Workspace> CreateWorkspace() override
+    {
+        return lumocore::MakeRef<TouchTestWorkspace>();
+    }
+    bool InitApplication(nalu::app::AppInitArgs&) override { return true; }
+    void TerminateApplication() override { }
 };
 
-class TouchTest : public WorkspaceTest {
+/// The touch window of a running application, and a session on a file.
+class TouchTest : public testing::Test {
 protected:
-    TouchTest();
-    ~TouchTest() override;
+    TouchTest()
+    {
+        nalu::app::AppInitArgs args;
+        app_.Initialize(args, u"", true);
+        session_.Open(folder_.Path() / "session");
+    }
+    ~TouchTest() override
+    {
+        if (session_.IsOpen())
+            session_.Close();
+        app_.Terminate();
+    }
 
-    [[nodiscard]] ITouchWSSwitcher& Switcher() { return *switcher_; }
-    [[nodiscard]] ITouchWSUtils& Touch() { return *touch_; }
-    [[nodiscard]] HWND MainWindow() const { return mainWindow_; }
-    /// The touch window's containers, by name, with "+" before those that show.
-    [[nodiscard]] std::vector<std::string> Containers() const;
-    /// The modes that the session workspace announced, in order.
-    std::vector<std::int32_t> announced_;
+    /// Saves the session and opens it again, as a new start does.
+    void Restart()
+    {
+        session_.Close();
+        session_.Open(folder_.Path() / "session");
+    }
 
-private:
+    [[nodiscard]] lumoworkspace::workspace::TouchTopLevelWindow& Window() const
+    {
+        return dynamic_cast<lumoworkspace::workspace::TouchTopLevelWindow&>(*app_.GetWorkspace()->GetMainWindow());
+    }
+
+    TempFolder folder_;
     TouchTestApp app_;
-    HWND mainWindow_ = nullptr;
-    InterfacePtr<ITouchWSSwitcher> switcher_;
-    Utils<ITouchWSUtils> touch_;
-    InterfacePtr<IObserver> modeListener_;
+    SessionOnFile session_;
 };

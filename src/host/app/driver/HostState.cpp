@@ -33,8 +33,7 @@
 #include "hostlib/widgets/panels/IPanelMgr.h"
 #include "platform/display/Display.h"
 #include "platform/js/EngineState.h"
-#include "platform/lumo/app/TopLevelWindow.h"
-#include "platform/lumo/app/WorkspaceBorderPanel.h"
+#include "platform/lumo/app/TouchTopLevelWindow.h"
 #include "platform/lumo/controls/buttons/CheckBox.h"
 #include "platform/lumo/controls/buttons/Link.h"
 #include "platform/lumo/controls/buttons/RadioButton.h"
@@ -439,9 +438,9 @@ json TouchWorkspace()
     json containers = json::array();
     const Utils<ITouchWSUtils> touch;
     if (const auto* window = touch ? touch->GetTouchTopLevelWindow() : nullptr)
-        for (const auto& child : window->GetChildren())
-            if (const auto* container = dynamic_cast<const lumoworkspace::sharedui::UI_TouchContainer*>(child.get()))
-                containers.push_back({{"name", container->GetName()}, {"visible", container->IsVisible()}});
+        for (const auto& container : window->GetTouchContainers())
+            containers.push_back(
+                {{"name", lumocore::ToUTF8(container->GetContainerName())}, {"visible", container->IsVisible()}});
     return {{"mode", switcher->GetWorkspaceMode()}, {"containers", containers}};
 }
 

@@ -23,8 +23,9 @@ public:
     virtual void MaximizeTouchWindow() = 0;
     /// The framework picks its images for touch (2) or for the mouse (1).
     virtual void SetTouchDPISelection(bool touch) = 0;
-    /// Shows or hides every touch container of the window; shown, the window takes the keyboard focus.
-    virtual void ShowAllTouchContainers(bool show, bool animate) = 0;
+    /// Shows or hides the touch window's bars, and hides its floating containers; with `relayout` the window lays them
+    /// out again at once. Shown, the window takes the keyboard focus.
+    virtual void ShowAllTouchContainers(bool show, bool relayout) = 0;
     /// The application's top-level window as a touch window; null, with an assertion, when it is none.
     [[nodiscard]] virtual lumoworkspace::workspace::TouchTopLevelWindow* GetTouchTopLevelWindow() const = 0;
 

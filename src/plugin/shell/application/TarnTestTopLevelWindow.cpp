@@ -2,7 +2,7 @@
 
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/application/ITouchWSUtils.h"
-#include "platform/lumo/app/WorkspaceBorderPanel.h"
+#include "platform/lumo/app/TouchContainer.h"
 #include "platform/windows/messages/MessageIds.h"
 #include "platform/windows/window/Windows.h"
 #include "plugin/feedback/document/api/IDocumentUIUtils.h"

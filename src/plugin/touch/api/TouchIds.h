@@ -17,6 +17,3 @@ inline constexpr ZqIID kTouchControlMgrIID{91230};
 inline constexpr ClassID kLayoutToolClass{118800};
 /// A document view's class of presentation that the touch document container shows.
 inline constexpr ClassID kLayoutPresentationClass{118785};
-
-/// The name of the document container, which the main window knows it by.
-inline constexpr char kTouchDocContainerName[] = "Touch Document Container";

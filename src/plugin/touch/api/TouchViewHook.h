@@ -1,49 +1,32 @@
 #pragma once
 
-#include "platform/lumo/app/WorkspaceBorderPanel.h"
+#include "plugin/touch/api/TyTouchContainerView.h"
 
 #include <cstdint>
 #include <string>
 
-/// Where a view stands in the touch window.
-enum class TouchPlacement {
-    kTop,
-    kTools,
-    kBottom,
-    kControls,
-    kMiddle,
-};
-
-/// One of the touch workspace's views as the controller holds it: a named, empty container at its place in the touch
-/// window, which the bar that fills it takes over. Hidden until shown.
-class TouchViewHook {
+/// One of the touch workspace's bars as the controller holds it until the bar itself is built: a named container at
+/// its place in the touch window, holding an empty view of the bar's thickness. It keeps the states that the
+/// controller passes on to the bar, so that the bar shows them once it is there.
+class TouchViewHook : public TyTouchContainerView {
 public:
-    TouchViewHook(std::string name, TouchPlacement placement);
-    virtual ~TouchViewHook();
-    TouchViewHook(const TouchViewHook&) = delete;
-    TouchViewHook& operator=(const TouchViewHook&) = delete;
-
-    /// Makes the container and puts it in the touch window, when there is one.
-    virtual void Create();
-    virtual void Show(bool show);
-    /// Draws the container again at once when it shows.
-    virtual void RefreshContainer();
+    TouchViewHook(std::string name, lumoworkspace::sharedui::TouchPlacement placement, float thickness);
 
     [[nodiscard]] const std::string& GetName() const { return name_; }
-    [[nodiscard]] TouchPlacement GetPlacement() const { return placement_; }
-    /// Null before `Create`.
-    [[nodiscard]] lumoworkspace::sharedui::UI_TouchContainer* GetContainer() const { return container_.get(); }
-    [[nodiscard]] bool IsShown() const { return container_ && container_->IsVisible(); }
+    [[nodiscard]] lumoworkspace::sharedui::TouchPlacement GetPlacement() const { return placement_; }
 
-    /// The edit buttons of the tool bar, by their bits (1 Undo, 2 Redo), enabled or not; the other views keep the
-    /// states too, and show none.
+    /// The edit buttons of the tool bar, by their bits (1 Undo, 2 Redo), enabled or not.
     void EnableEditItems(std::uint32_t mask, bool enabled);
     [[nodiscard]] bool AreEditItemsEnabled(std::uint32_t mask) const { return (enabledEditItems_ & mask) == mask; }
 
+protected:
+    void GetCreationParams(CreationParams& params) override;
+    void CreateContent() override;
+
 private:
     std::string name_;
-    TouchPlacement placement_;
-    lumocore::IntrusivePtr<lumoworkspace::sharedui::UI_TouchContainer> container_;
+    lumoworkspace::sharedui::TouchPlacement placement_;
+    float thickness_;
     std::uint32_t enabledEditItems_ = 0;
 };
 

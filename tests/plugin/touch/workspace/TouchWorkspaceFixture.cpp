@@ -1,9 +1,9 @@
-#include "tests/plugin/touch/TouchFixture.h"
+#include "tests/plugin/touch/workspace/TouchWorkspaceFixture.h"
 
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/observers/CObserver.h"
-#include "platform/lumo/app/TopLevelWindow.h"
-#include "platform/lumo/app/WorkspaceBorderPanel.h"
+#include "platform/lumo/app/TouchTopLevelWindow.h"
+#include "platform/lumo/core/Unicode.h"
 #include "plugin/touch/api/TyTouchFrontisController.h"
 
 namespace {
@@ -40,12 +40,12 @@ const AddIn kSessionUsage{kSessionBoss, {Implementation<NotedUsage>()}};
 
 } // namespace
 
-lumocore::IntrusivePtr<nalu::workspace::Workspace> TouchTestApp::CreateWorkspace()
+lumocore::IntrusivePtr<nalu::workspace::Workspace> TouchWorkspaceApp::CreateWorkspace()
 {
     return lumocore::MakeRef<TouchWindowWorkspace>();
 }
 
-TouchTest::TouchTest()
+TouchWorkspaceTest::TouchWorkspaceTest()
 {
     NotedUsage::events.clear();
     NotedUsage::enabled = true;
@@ -66,7 +66,7 @@ TouchTest::TouchTest()
         workspace->AttachObserver(modeListener_.get(), ITouchWSSwitcher::kIID, Attachment::kRegular);
 }
 
-TouchTest::~TouchTest()
+TouchWorkspaceTest::~TouchWorkspaceTest()
 {
     if (const auto workspace = FromWorkspace<ISubject>())
         workspace->DetachObserver(modeListener_.get(), ITouchWSSwitcher::kIID, Attachment::kRegular);
@@ -81,11 +81,12 @@ TouchTest::~TouchTest()
     UnregisterClassW(kFrameClass, nullptr);
 }
 
-std::vector<std::string> TouchTest::Containers() const
+std::vector<std::string> TouchWorkspaceTest::Containers() const
 {
     std::vector<std::string> names;
-    for (const auto& child : app_.GetWorkspace()->GetMainWindow()->GetChildren())
-        if (const auto* container = dynamic_cast<const lumoworkspace::sharedui::UI_TouchContainer*>(child.get()))
-            names.push_back((container->IsVisible() ? "+" : "") + container->GetName());
+    const auto& window =
+        dynamic_cast<const lumoworkspace::workspace::TouchTopLevelWindow&>(*app_.GetWorkspace()->GetMainWindow());
+    for (const auto& container : window.GetTouchContainers())
+        names.push_back((container->IsVisible() ? "+" : "") + lumocore::ToUTF8(container->GetContainerName()));
     return names;
 }

@@ -1,7 +1,7 @@
 #include "plugin/touch/api/TyTouchFrontisController.h"
 #include "plugin/workspaces/preferences/api/ITouchWorkspacePrefs.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferencesFacade.h"
-#include "tests/plugin/touch/TouchFixture.h"
+#include "tests/plugin/touch/workspace/TouchWorkspaceFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -12,7 +12,7 @@ using testing::IsEmpty;
 
 const ZqString kTouchName = ZqString::Literal("Touch");
 
-class TouchWSSwitcherTest : public TouchTest {
+class TouchWSSwitcherTest : public TouchWorkspaceTest {
 protected:
     bool LoadTouch() { return Workspaces().LoadWorkspace(kTouchName, IPaletteWorkspace::kSupplied, false); }
     [[nodiscard]] static Utils<Facade::IUserInterfacePreferencesFacade> Facade()

@@ -12,7 +12,7 @@
 #include "plugin/touch/api/TouchIds.h"
 #include "plugin/touch/api/TouchViewHook.h"
 #include "plugin/touch/api/TyTouchFrontisController.h"
-#include "tests/plugin/touch/TouchFixture.h"
+#include "tests/plugin/touch/workspace/TouchWorkspaceFixture.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -38,7 +38,7 @@ private:
     TempFolder folder_;
 };
 
-class TouchWSUtilsTest : public TouchTest {
+class TouchWSUtilsTest : public TouchWorkspaceTest {
 protected:
     TouchWSUtilsTest()
     {
@@ -138,7 +138,7 @@ const BossClass kCounter{kCounterBoss, {kIntegerValueImpl}};
 const BossClass kSetCounterCmd{kSetCounterCmdBoss, {Implementation<SetCounterCmd>(), kIntegerValueImpl}};
 const AddIn kTestFront{kUtilsBoss, {Implementation<TestFrontDocument>()}};
 
-class TyTouchIdleTaskTest : public TouchTest {
+class TyTouchIdleTaskTest : public TouchWorkspaceTest {
 protected:
     ~TyTouchIdleTaskTest() override { gFrontDocument = nullptr; }
 };

@@ -1,7 +1,7 @@
 #include "plugin/touch/TouchHelpHost.h"
 #include "plugin/touch/api/TouchViewHook.h"
 #include "plugin/touch/api/TyTouchFrontisController.h"
-#include "tests/plugin/touch/TouchFixture.h"
+#include "tests/plugin/touch/workspace/TouchWorkspaceFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -27,7 +27,7 @@ TEST(TouchHelpPageText, IsWhatThePageShowsWithoutItsMarkUp)
         EXPECT_EQ(TouchHelpHost::TextOfPage(c.html), c.text) << c.html;
 }
 
-class TouchHelpTest : public TouchTest { };
+class TouchHelpTest : public TouchWorkspaceTest { };
 
 TEST_F(TouchHelpTest, TheHelpCoversTheTouchWindowInPlaceOfTheBarsAndGivesThemBackWhenItGoes)
 {

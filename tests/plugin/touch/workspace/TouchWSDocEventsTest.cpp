@@ -3,7 +3,7 @@
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/services/ISignalSender.h"
-#include "tests/plugin/touch/TouchFixture.h"
+#include "tests/plugin/touch/workspace/TouchWorkspaceFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -12,7 +12,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class TouchWSDocEventsTest : public TouchTest {
+class TouchWSDocEventsTest : public TouchWorkspaceTest {
 protected:
     /// What the touch workspace logs of each signal and announcement, in the current mode.
     static std::vector<std::string> Heard()
