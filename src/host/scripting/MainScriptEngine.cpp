@@ -5,6 +5,7 @@
 #include "host/scripting/ScriptFile.h"
 #include "host/scripting/ScriptMembers.h"
 #include "host/scripting/ScriptSelection.h"
+#include "host/scripting/VeltFactory.h"
 #include "hostlib/base/ZqString.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/document/IRulerUnits.h"
@@ -186,6 +187,7 @@ MainScriptEngineKeeper::MainScriptEngineKeeper(std::function<HWND()> owner)
 MainScriptEngineKeeper::~MainScriptEngineKeeper()
 {
     engine_.reset();
+    library_.reset();
     if (gKeeper == this)
         gKeeper = nullptr;
 }
@@ -199,7 +201,9 @@ MainScriptEngine* MainScriptEngineKeeper::Obtain()
 {
     if (!gKeeper)
         return nullptr;
-    if (!gKeeper->engine_)
+    if (!gKeeper->engine_) {
+        gKeeper->library_ = std::make_unique<VeltFactory>();
         gKeeper->engine_ = std::make_unique<MainScriptEngine>(gKeeper->owner_);
+    }
     return gKeeper->engine_.get();
 }
