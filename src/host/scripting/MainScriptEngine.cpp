@@ -76,6 +76,7 @@ private:
 MainScriptEngine::MainScriptEngine(std::function<HWND()> owner)
     : owner_(std::move(owner))
     , dialogs_(std::make_unique<ScriptDialogHandler>(owner_))
+    , velt_(std::make_unique<VeltFactory>())
     , engine_(kEngineName, script_members::kMainEngineScope)
     , application_(JqCore::RefPtr<ScriptApplication>::make())
     , filePrototype_(JqCore::RefPtr<ScriptFile>::make())

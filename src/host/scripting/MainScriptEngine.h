@@ -62,6 +62,8 @@ private:
 
     std::function<HWND()> owner_;
     std::unique_ptr<JqCore::Dialogs::Handler> dialogs_;
+    /// The scripting interface library lives as long as the engine: its classes are constructors there.
+    std::unique_ptr<VeltFactory> velt_;
     JqScript::Engine engine_;
     JqCore::RefPtr<ScriptApplication> application_;
     JqCore::RefPtr<JqCore::LiveObject> filePrototype_;
