@@ -188,7 +188,6 @@ MainScriptEngineKeeper::MainScriptEngineKeeper(std::function<HWND()> owner)
 MainScriptEngineKeeper::~MainScriptEngineKeeper()
 {
     engine_.reset();
-    library_.reset();
     if (gKeeper == this)
         gKeeper = nullptr;
 }
@@ -202,9 +201,7 @@ MainScriptEngine* MainScriptEngineKeeper::Obtain()
 {
     if (!gKeeper)
         return nullptr;
-    if (!gKeeper->engine_) {
-        gKeeper->library_ = std::make_unique<VeltFactory>();
+    if (!gKeeper->engine_)
         gKeeper->engine_ = std::make_unique<MainScriptEngine>(gKeeper->owner_);
-    }
     return gKeeper->engine_.get();
 }

@@ -69,9 +69,8 @@ private:
     JqCore::RefPtr<JqCore::LiveObject> filePrototype_;
 };
 
-/// While it lives, the engine "main" is made when a script first needs it, with the scripting interface library's
-/// factory, which installs the library in it; both go with the keeper. A start that runs no script loads no script
-/// engine.
+/// While it lives, the engine "main" is made when a script first needs it, and goes with it: a start that runs no
+/// script loads no script engine.
 class MainScriptEngineKeeper {
 public:
     /// `owner` answers the window over which the scripts' dialogs and alerts stand.
@@ -87,6 +86,5 @@ public:
 
 private:
     std::function<HWND()> owner_;
-    std::unique_ptr<VeltFactory> library_;
     std::unique_ptr<MainScriptEngine> engine_;
 };
