@@ -14,6 +14,8 @@
 
 #include "tests/libs/scripting_ui/ElementFixture.h"
 
+#include "ScriptingFixture.h"
+
 #include <array>
 #include <gtest/gtest.h>
 #include <string>
@@ -159,6 +161,16 @@ TEST(VeltFactoryTest, WhileItLivesScriptsMakeTheLibrarysEvents)
         EXPECT_EQ(result, Variant(u"click,2"));
     }
     EXPECT_NE(engine.evaluate(String(u"new UIEvent('click')"), result), 0);
+}
+
+class VeltInMainEngineTest : public ScriptingFixture { };
+
+TEST_F(VeltInMainEngineTest, ScriptsOfTheEngineMainReachTheLibrarysClasses)
+{
+    EXPECT_EQ(Text("[typeof UIEvent, new UIEvent('click').type, Event.BUBBLING_PHASE].join()"), "function,click,3");
+    ASSERT_NE(Velt::Factory::getFactory(), nullptr);
+    EXPECT_EQ(Velt::Factory::getFactory()->getVersion(0) & ~VeltFactory::kDevelopmentBuild,
+              VeltFactory::kLibraryVersion);
 }
 
 } // namespace
