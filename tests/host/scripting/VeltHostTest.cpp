@@ -193,6 +193,8 @@ class VeltInMainEngineTest : public ScriptingFixture { };
 TEST_F(VeltInMainEngineTest, ScriptsOfTheEngineMainReachTheLibrarysClasses)
 {
     EXPECT_EQ(Text("[typeof UIEvent, new UIEvent('click').type, Event.BUBBLING_PHASE].join()"), "function,click,3");
+    EXPECT_EQ(Text("Velt.version"), VeltFactory::kIsDevelopmentBuild ? "2.1.5d" : "2.1.5");
+    EXPECT_EQ(Text("Velt.frameworkName"), "Lumo");
     ASSERT_NE(Velt::Factory::getFactory(), nullptr);
     EXPECT_EQ(Velt::Factory::getFactory()->getVersion(0) & ~VeltFactory::kDevelopmentBuild,
               VeltFactory::kLibraryVersion);
