@@ -96,7 +96,6 @@ bool TouchWSSwitcher::SetWorkspaceMode(std::int32_t mode)
     TyTouchFrontisController::Initialize();
     if (const Utils<ITouchWSUtils> touch; touch)
         touch->SetTouchDPISelection(mode == kWorkspaceModeTouch);
-    ApplyExtensionPanelScale(mode);
     ApplyModeViewSettings(saved_, mode);
     if (mode == kWorkspaceModeTouch)
         EnterTouch();
@@ -105,12 +104,6 @@ bool TouchWSSwitcher::SetWorkspaceMode(std::int32_t mode)
     TyTouchFrontisController::ShowTouchViews(mode == kWorkspaceModeTouch);
     SetSwitching(false);
     return true;
-}
-
-void TouchWSSwitcher::ApplyExtensionPanelScale(std::int32_t /*mode*/)
-{
-    // Extension panels take the interface scale of the workspace they show in; this program's extension panels are
-    // laid out at the one scale of the interface in either workspace, so there is nothing to hand them.
 }
 
 void TouchWSSwitcher::EnterTouch()

@@ -37,7 +37,6 @@ private:
     static void CaptureViewSettings(ClassicViewSettings& settings);
     static void ApplyModeViewSettings(ClassicViewSettings& settings, std::int32_t mode);
     static void ApplyHostPref2110(std::int32_t value);
-    static void ApplyExtensionPanelScale(std::int32_t mode);
     void EnterTouch();
     void LeaveTouch();
     static void ActivateLayoutSelectionTool();
