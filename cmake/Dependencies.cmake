@@ -2,6 +2,7 @@
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Cairo REQUIRED IMPORTED_TARGET QUIET cairo)
+# The layer takes only the headers: platform/curl opens the library at the first transfer. Benchmarks link it.
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET QUIET libcurl)
 pkg_check_modules(Expat REQUIRED IMPORTED_TARGET QUIET expat)
 pkg_check_modules(ICU REQUIRED IMPORTED_TARGET QUIET icu-uc icu-i18n)
@@ -12,6 +13,8 @@ pkg_check_modules(Pango REQUIRED IMPORTED_TARGET QUIET pangocairo)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET QUIET libpng)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET QUIET sdl2)
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET QUIET x11 xext)
+# The document export writes compressed packages; the loopback server of the HTTP tests compresses its answers.
+pkg_check_modules(Zlib REQUIRED IMPORTED_TARGET QUIET zlib)
 
 find_package(Boost REQUIRED COMPONENTS thread)
 find_package(nlohmann_json REQUIRED)
@@ -21,7 +24,6 @@ if(FRONTIS_TESTS)
     include(GoogleTest)
     # The loopback server of the HTTP tests makes its own certificates and compresses its answers.
     pkg_check_modules(OpenSSL REQUIRED IMPORTED_TARGET QUIET openssl)
-    pkg_check_modules(Zlib REQUIRED IMPORTED_TARGET QUIET zlib)
 endif()
 if(FRONTIS_BENCHMARKS)
     find_package(benchmark REQUIRED)
