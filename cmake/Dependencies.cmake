@@ -13,7 +13,7 @@ pkg_check_modules(Pango REQUIRED IMPORTED_TARGET QUIET pangocairo)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET QUIET libpng)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET QUIET sdl2)
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET QUIET x11 xext)
-# The document export writes compressed packages; the loopback server of the HTTP tests compresses its answers.
+# The checksums of the documents' markup packages; the loopback server of the HTTP tests compresses with it too.
 pkg_check_modules(Zlib REQUIRED IMPORTED_TARGET QUIET zlib)
 
 find_package(Boost REQUIRED COMPONENTS thread)
@@ -22,7 +22,7 @@ find_package(nlohmann_json REQUIRED)
 if(FRONTIS_TESTS)
     find_package(GTest REQUIRED)
     include(GoogleTest)
-    # The loopback server of the HTTP tests makes its own certificates and compresses its answers.
+    # The loopback server of the HTTP tests makes its own certificates.
     pkg_check_modules(OpenSSL REQUIRED IMPORTED_TARGET QUIET openssl)
 endif()
 if(FRONTIS_BENCHMARKS)
