@@ -189,6 +189,7 @@ ScriptDocumentPart::ScriptDocumentPart(JqCore::String className, ScriptDocument&
     , document_(&document)
     , uid_(uid)
 {
+    addComponent(&script_members::ConstructorMember());
 }
 
 ScriptDocumentPart::~ScriptDocumentPart()
@@ -502,6 +503,7 @@ ScriptViewPreferences::ScriptViewPreferences(ScriptDocument& document)
     : LiveObject(u"ViewPreference")
     , document_(document)
 {
+    addComponent(&script_members::ConstructorMember());
     setPropertyManager(&kViewMembers);
 }
 

@@ -56,6 +56,11 @@ TEST_F(ScriptObjectsTest, ScriptsReadTheFrontDocumentThroughItsObjects)
          "app.activeDocument.pageItems[0].geometricBounds.join()",
          "2,1,4,2"},
         {"app.selection.length", "0"},
+        // Objects tell their class by their constructor's name.
+        {"var d = app.activeDocument; [app, d, d.pageItems, d.pageItems[0], d.pageItems[1], d.pageItems[0].parent,"
+         "d.pages[0], d.stories[0], d.viewPreferences, new File('x')].map(function (o) { return o.constructor.name; })"
+         ".join()",
+         "Application,Document,PageItems,EmptyFrame,TextFrame,Spread,Page,Story,ViewPreference,File"},
         {"[typeof alert, typeof confirm, typeof prompt, typeof File.saveDialog].join()",
          "function,function,function,function"},
         {"var f = new File('reports/merged.pdf'); f.name + ' ' + (f.fsName.charAt(0) === '/')", "merged.pdf true"},
