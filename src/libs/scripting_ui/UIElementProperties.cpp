@@ -104,6 +104,20 @@ int UIElementProperties::guardedCall(LiveObject& object, std::uint32_t id, Varia
     return object.setError(code, id, error);
 }
 
+void UIElementProperties::linkToProperty(LiveObject& element, std::uint32_t id, const Variant& out)
+{
+    if (LiveObject* value = out.getLiveObject())
+        value->setAutostore(&element, id);
+}
+
+void UIElementProperties::followStoredIdentity(ElementBase& element, std::uint32_t id, LiveObject& made)
+{
+    Variant stored;
+    element.getProperty(id, stored);
+    if (const LiveObject* current = stored.getLiveObject())
+        made.setObjectID(current->getObjectID() + 1);
+}
+
 void UIElementProperties::initDefaults(ElementBase&) { }
 
 void UIElementProperties::setDefault(std::uint32_t id, const Variant& value)

@@ -46,6 +46,14 @@ public:
     /// The element's valid platform widget, or null.
     [[nodiscard]] static UIWidget* widgetOf(ElementBase& element);
 
+    /// What a get of a value-object property (Bounds, Point, Dimension, Margins) ends with: a defined object writes
+    /// itself back to (element, id) when a script changes one of its fields.
+    static void linkToProperty(JqCore::LiveObject& element, std::uint32_t id, const JqCore::Variant& out);
+    /// Gives `made`, the value object that a put of `id` stores, the identity number of the stored object plus one,
+    /// so that the element sees a change even when the fields are equal, as when the stored object writes itself
+    /// back.
+    static void followStoredIdentity(ElementBase& element, std::uint32_t id, JqCore::LiveObject& made);
+
 protected:
     explicit UIElementProperties(const JqCore::LivePropertyManager* sharedRegistry);
 

@@ -129,12 +129,12 @@ TEST_F(ScriptRunTest, ThePlugInRunsItsScriptsInTheEngineMainAndHearsHowTheyEnded
                                                   "throw new Error('no');"),
                                 {}, result, error),
               kSuccess);
-    EXPECT_EQ(error.GetUTF8String(), "Error: no (line 2)");
+    EXPECT_EQ(error.GetUTF8String(), "The script \"plug-in script\" failed at line 2: Error: no");
     EXPECT_EQ(BoundsOf(frame), (ZqRect{15, 20, 115, 70}));
     // The caller tells of the failure as it sees fit.
     EXPECT_TRUE(alerts.requests.empty());
     EXPECT_NE(ombrel->RunScript("other", ZqString::Literal("1"), {}, result, error), kSuccess);
-    EXPECT_EQ(error.GetUTF8String(), "There is no script engine \"other\"");
+    EXPECT_EQ(error.GetUTF8String(), "There is no script engine \"other\".");
 }
 
 TEST(MainScriptEngineKeeperTest, TheEngineIsMadeWhenFirstNeededWithTheInterfaceLibraryInIt)

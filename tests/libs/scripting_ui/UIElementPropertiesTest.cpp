@@ -1,5 +1,6 @@
 #include "libs/scripting_ui/UIElementProperties.h"
 
+#include "libs/scripting_ui/Bounds.h"
 #include "libs/scripting_ui/ElementBase.h"
 #include "libs/scripting_ui/PropertyIds.h"
 #include "libs/scripting_ui/RuntimeError.h"
@@ -72,6 +73,38 @@ public:
     }
 
     int conversions = 0;
+    int writes = 0;
+};
+
+/// A manager of one value-object property: bounds, made anew from what a script gives.
+class BoundsManager : public Velt::SharedPropertyManager<BoundsManager> {
+public:
+    static inline const JqCore::LivePropertyInfo kTable[] = {
+        {"frame", Velt::kVeProperty_FrameBounds, 0xFF0042, "Bounds"},
+        {nullptr, 0, 0, nullptr},
+    };
+
+    int get(LiveObject& object, std::uint32_t id, Variant& out, JqCore::Error* error) override
+    {
+        const int code = UIElementProperties::get(object, id, out, error);
+        if (code == 0)
+            linkToProperty(object, id, out);
+        return code;
+    }
+    int put(LiveObject& object, std::uint32_t id, const Variant& value, JqCore::Error* error) override
+    {
+        return convertAndPut(object, id, value, error, [&](Variant& copy) {
+            auto made = RefPtr<Velt::Bounds>::make(copy);
+            followStoredIdentity(*elementOf(object), id, *made);
+            copy = Variant(static_cast<LiveObject*>(made.get()));
+        });
+    }
+    bool writeToWidget(Velt::ElementBase&, std::uint32_t, const Variant&) override
+    {
+        ++writes;
+        return true;
+    }
+
     int writes = 0;
 };
 
@@ -216,6 +249,31 @@ TEST_F(UIElementPropertiesTest, OneRegistryPerClassAndSharedDefaults)
     EXPECT_EQ(TextManager::classRegistry(), nullptr);
     manager = RefPtr<TextManager>::make();
     EXPECT_NE(TextManager::classRegistry(), nullptr);
+}
+
+TEST_F(UIElementPropertiesTest, ValueObjectsWriteThemselvesBack)
+{
+    auto bounds = RefPtr<BoundsManager>::make();
+    element->addComponent(bounds.get());
+    ASSERT_EQ(element->put(String(u"frame"), Variant(Array{Variant(1), Variant(2), Variant(3), Variant(4)})), 0);
+    EXPECT_EQ(bounds->writes, 1);
+
+    // Changing one field of the object read back puts the whole object again, and the widget gets it.
+    Variant frame;
+    ASSERT_EQ(element->get(String(u"frame"), frame), 0);
+    ASSERT_EQ(frame.getLiveObject()->put(String(u"right"), Variant(30)), 0);
+    EXPECT_EQ(bounds->writes, 2);
+    Variant stored;
+    element->getProperty(Velt::kVeProperty_FrameBounds, stored);
+    auto* now = static_cast<Velt::Bounds*>(stored.getLiveObject());
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(now->element(2), 30);
+
+    // A renumbered object is a change even with the same fields: the write-back of the stored object included.
+    ASSERT_EQ(element->put(String(u"frame"), Variant(static_cast<LiveObject*>(now))), 0);
+    EXPECT_EQ(bounds->writes, 3);
+    ASSERT_EQ(element->put(String(u"frame"), Variant(Array{Variant(1), Variant(2), Variant(30), Variant(4)})), 0);
+    EXPECT_EQ(bounds->writes, 4);
 }
 
 } // namespace
