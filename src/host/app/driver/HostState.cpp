@@ -39,6 +39,7 @@
 #include "platform/lumo/controls/text/TextField.h"
 #include "platform/lumo/controls/values/Slider.h"
 #include "platform/lumo/core/Unicode.h"
+#include "platform/lumo/scrivet/Image.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/tarn/api/DocumentTabTip.h"
 #include "platform/tarn/api/TarnDocuments.h"
@@ -237,7 +238,19 @@ json PanelsRegistered()
         if (view
             && TarnWidgetGetGlobalBounds(manager->GetPaletteRefContainingPanel(view).control, &rect) == kTarnNoError)
             bounds = {rect.x, rect.y, rect.width, rect.height};
-        panels.push_back({{"name", name.Translated().GetUTF8String()}, {"visible", visible}, {"bounds", bounds}});
+        json panel = {{"name", name.Translated().GetUTF8String()}, {"visible", visible}, {"bounds", bounds}};
+        // The palette's icon, in pixels, where it shows one.
+        void* icon = nullptr;
+        if (view
+            && TarnPaletteGetIcon(manager->GetPaletteRefContainingPanel(view).control, TarnPaletteIconType_Normal,
+                                  &icon)
+                   == kTarnNoError
+            && icon) {
+            const auto* image = static_cast<const lumoui::scrivet::RasterImage*>(icon);
+            const auto size = image->GetSize();
+            panel["icon"] = {std::lround(size.width * image->GetScale()), std::lround(size.height * image->GetScale())};
+        }
+        panels.push_back(std::move(panel));
     }
     return panels;
 }
