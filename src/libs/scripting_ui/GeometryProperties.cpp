@@ -1,5 +1,7 @@
 #include "libs/scripting_ui/GeometryProperties.h"
 
+#include "libs/scripting_ui/ClassRegistry.h"
+
 #include "platform/jq/LiveFlags.h"
 #include "platform/jq/LiveObject.h"
 
@@ -37,29 +39,10 @@ const LivePropertyInfo kPointTable[] = {
     {nullptr, 0, 0, nullptr},
 };
 
-/// The registry of one component class, counted by its instances.
-struct SharedRegistry {
-    const LivePropertyInfo* table;
-    int instances = 0;
-    std::unique_ptr<JqCore::LivePropertyManager> registry;
-
-    const JqCore::LivePropertyManager* acquire()
-    {
-        if (instances++ == 0)
-            registry = std::make_unique<JqCore::LivePropertyManager>(table);
-        return registry.get();
-    }
-    void release()
-    {
-        if (--instances == 0)
-            registry.reset();
-    }
-};
-
-SharedRegistry boundsRegistry{kBoundsTable};
-SharedRegistry rectangleRegistry{kRectangleTable};
-SharedRegistry dimensionRegistry{kDimensionTable};
-SharedRegistry pointRegistry{kPointTable};
+ClassRegistry boundsRegistry{kBoundsTable};
+ClassRegistry rectangleRegistry{kRectangleTable};
+ClassRegistry dimensionRegistry{kDimensionTable};
+ClassRegistry pointRegistry{kPointTable};
 
 } // namespace
 

@@ -37,4 +37,14 @@ int RuntimeError::report(JqCore::Error* error) const
     return getCode();
 }
 
+int RuntimeError::report(JqCore::Error* error, std::uint32_t id) const
+{
+    if (error)
+        for (Entry entry : getEntries()) {
+            entry.id = id;
+            error->push(std::move(entry));
+        }
+    return getCode();
+}
+
 } // namespace Velt

@@ -27,6 +27,9 @@ public:
 
     /// Pushes the error onto `error`, when given, and answers the code.
     int report(JqCore::Error* error) const;
+    /// The same, with its entries marked as concerning member `id`, so that a setError for that member afterwards
+    /// does not record the code a second time.
+    int report(JqCore::Error* error, std::uint32_t id) const;
 
 private:
     mutable std::string what_;

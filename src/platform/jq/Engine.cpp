@@ -85,6 +85,23 @@ js::Value MakeConstructor(Engine::Impl& engine, const String& className)
     });
 }
 
+/// The class object's own members are the constructor's: `Velt.version`, `Event.AT_TARGET`. A name that the
+/// class object serves is read and written there; everything else is the constructor function's.
+js::Value WithClassMembers(Engine::Impl& engine, const js::Value& constructor, LiveObject& classObject)
+{
+    static constexpr std::string_view kForward = R"((function (ctor, members) {
+        const served = (k) => typeof k === 'string' && k !== 'prototype' && k in members;
+        return new Proxy(ctor, {
+            get(t, k, r) { return served(k) ? members[k] : Reflect.get(t, k, r); },
+            set(t, k, v, r) { if (served(k)) { members[k] = v; return true; } return Reflect.set(t, k, v, r); },
+            has(t, k) { return served(k) || k in t; }
+        });
+    }))";
+    const js::Value forward = engine.context.Evaluate(kForward);
+    const js::Value arguments[] = {constructor, engine.wrap(classObject)};
+    return forward.Call(arguments);
+}
+
 /// The script's position of an error, when the engine gave one.
 void AddPosition(Error& error, const js::ScriptError& thrown)
 {
@@ -468,7 +485,15 @@ Variant Engine::getGlobal(const String& name)
 void Engine::defineClass(const String& className)
 {
     impl_->invalidClasses.erase(className);
-    impl_->context.Global().SetProperty(className.encode(), MakeConstructor(*impl_, className));
+    js::Value constructor = MakeConstructor(*impl_, className);
+    if (LiveObject* classObject = LiveObject::getFactory(className, impl_->scope)) {
+        try {
+            constructor = WithClassMembers(*impl_, constructor, *classObject);
+        } catch (const std::exception&) {
+            // The plain constructor still makes objects of the class.
+        }
+    }
+    impl_->context.Global().SetProperty(className.encode(), constructor);
 }
 
 void Engine::invalidateClass(const String& className)

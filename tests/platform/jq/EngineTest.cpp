@@ -229,6 +229,20 @@ TEST_F(EngineTest, ConstructsFactoriesUntilTheClassIsInvalidated)
     LiveObject::removeFactory(prototype.get());
 }
 
+TEST_F(EngineTest, ConstructorsServeTheMembersOfTheirClassObject)
+{
+    auto prototype = RefPtr<Label>::make();
+    prototype->text = String(u"class");
+    LiveObject::addFactory(prototype.get(), JqCore::kScopeInterface);
+    EXPECT_EQ(run(u"[Label.text, Label.size, Label.add(1, 2), typeof Label, 'size' in Label].join()"),
+              Variant(u"class,5,3,function,true"));
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(run(u"Label.text = 'changed'; Label.own = 1; [new Label('x').text, Label.own].join()"), Variant(u"x,1"));
+    EXPECT_EQ(prototype->text, String(u"changed"));
+    Engine::invalidateClassAll(u"Label");
+    LiveObject::removeFactory(prototype.get());
+}
+
 TEST_F(EngineTest, CallsFunctionsWithALiveThis)
 {
     const Variant function = run(u"(function (a, b) { return this.text + ':' + (a + b); })");
