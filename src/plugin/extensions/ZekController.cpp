@@ -1,7 +1,5 @@
 #include "plugin/extensions/ZekController.h"
 
-#include "plugin/extensions/client/api/IZekClientHelper.h"
-
 #include "hostlib/extensions/IExtensionActivityLog.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
@@ -71,10 +69,7 @@ public:
 
     void Startup() override
     {
-        // The runtime holds the host's callback records from the start, so that the first script that runs can
-        // call the host; handing them over loads no engine.
-        if (const auto helper = FromApplication<IZekClientHelper>())
-            helper->Init();
+        // The host's callback records were handed to the runtime as the framework initialised.
         if (ExtensionHost* host = ExtensionHost::Current())
             host->Start(ExtensionHost::DefaultRoots(), FromSingleton<IPanelMgr>(kPanelMgrBoss).get());
     }
