@@ -258,4 +258,19 @@ TEST_F(ExtensionScriptTest, AHostFunctionThatWaitsForTheMainThreadAnswersWithinA
     EXPECT_EQ(TheFront().times, asked + 2) << "what was posted still runs, and finds nobody waiting";
 }
 
+TEST_F(ExtensionScriptTest, AScriptThatHidesTheHomeScreenHasTheExtensionHostLetGoOfItFirst)
+{
+    // General action 0 and its host-specific twin 11 dismiss the home screen through the extension controller, whose
+    // extensions hear of it.
+    Add("home", R"(tessary.addEventListener("homeScreenHidden", () => tessary.dispatchEvent("answer", "hidden"));
+                   tessary.onCommand((command) => command === "general" ? host.general.action(0) : host.action(11));)");
+    Start();
+    ASSERT_TRUE(RegisterClientHostAPI(FromSession<ISession>()->QueryApplication().get()));
+    Command("home", "general");
+    ASSERT_TRUE(Heard(1));
+    Command("home", "specific");
+    ASSERT_TRUE(Heard(2));
+    EXPECT_THAT(heard, testing::ElementsAre("com.example.home hidden", "com.example.home hidden"));
+}
+
 } // namespace

@@ -32,8 +32,8 @@ bool Contains(const std::vector<InitializerRegistrar*>& list, const InitializerR
 bool IsReady(const Registry& registry, const InitializerRegistrar& entry)
 {
     return std::ranges::all_of(entry.GetDependencies(), [&](const std::string& name) {
-        const auto found = std::ranges::find_if(registry.registered,
-                                                [&](const InitializerRegistrar* other) { return other->GetName() == name; });
+        const auto found = std::ranges::find_if(
+            registry.registered, [&](const InitializerRegistrar* other) { return other->GetName() == name; });
         return found == registry.registered.end() || Contains(registry.ran, *found);
     });
 }
@@ -66,8 +66,8 @@ InitializerRegistrar* InitializerRegistrar::Find(const std::string& name)
 {
     Registry& registry = TheRegistry();
     const std::lock_guard lock(registry.mutex);
-    const auto found =
-        std::ranges::find_if(registry.registered, [&](const InitializerRegistrar* entry) { return entry->name_ == name; });
+    const auto found = std::ranges::find_if(registry.registered,
+                                            [&](const InitializerRegistrar* entry) { return entry->name_ == name; });
     return found != registry.registered.end() ? *found : nullptr;
 }
 

@@ -8,8 +8,8 @@
 namespace lumocore {
 
 /// An initializer of a module, which the framework runs as it initialises, once those it depends on have run, and
-/// whose terminate function it runs, in the reverse order, as it ends. A failed initializer is not terminated. A module registers one by an object of static
-/// storage that lives as long as the module is loaded.
+/// whose terminate function it runs, in the reverse order, as it ends. A failed initializer is not terminated. A module
+/// registers one by an object of static storage that lives as long as the module is loaded.
 class InitializerRegistrar {
 public:
     /// Answers whether the module could initialise.
