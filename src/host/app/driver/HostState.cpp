@@ -238,21 +238,38 @@ json PanelsRegistered()
         if (view
             && TarnWidgetGetGlobalBounds(manager->GetPaletteRefContainingPanel(view).control, &rect) == kTarnNoError)
             bounds = {rect.x, rect.y, rect.width, rect.height};
-        json panel = {{"name", name.Translated().GetUTF8String()}, {"visible", visible}, {"bounds", bounds}};
-        // The palette's icon, in pixels, where it shows one.
-        void* icon = nullptr;
-        if (view
-            && TarnPaletteGetIcon(manager->GetPaletteRefContainingPanel(view).control, TarnPaletteIconType_Normal,
-                                  &icon)
-                   == kTarnNoError
-            && icon) {
-            const auto* image = static_cast<const lumoui::scrivet::RasterImage*>(icon);
-            const auto size = image->GetSize();
-            panel["icon"] = {std::lround(size.width * image->GetScale()), std::lround(size.height * image->GetScale())};
-        }
-        panels.push_back(std::move(panel));
+        panels.push_back({{"name", name.Translated().GetUTF8String()}, {"visible", visible}, {"bounds", bounds}});
     }
     return panels;
+}
+
+/// The pixel size of the icon that each shown panel's palette shows, in the order of `panels`; null for a panel that
+/// is hidden or whose palette shows none.
+json PanelIcons()
+{
+    json icons = json::array();
+    const auto manager = FromSingleton<IPanelMgr>(kPanelMgrBoss);
+    for (int32_t i = 0; manager && i < manager->GetPanelCount(); ++i) {
+        UID uid{};
+        ActionID action{};
+        if (!manager->GetNthPanelInfo(i, uid, {.action = &action}))
+            continue;
+        const IControlView* view =
+            manager->IsPanelShown(action) ? manager->GetVisiblePanelFromActionID(action) : nullptr;
+        void* icon = nullptr;
+        if (!view
+            || TarnPaletteGetIcon(manager->GetPaletteRefContainingPanel(view).control, TarnPaletteIconType_Normal,
+                                  &icon)
+                   != kTarnNoError
+            || !icon) {
+            icons.push_back(nullptr);
+            continue;
+        }
+        const auto* image = static_cast<const lumoui::scrivet::RasterImage*>(icon);
+        const auto size = image->GetSize();
+        icons.push_back({std::lround(size.width * image->GetScale()), std::lround(size.height * image->GetScale())});
+    }
+    return icons;
 }
 
 /// The open documents, oldest first; the last is the one in front.
@@ -603,6 +620,7 @@ json Snapshot(const std::vector<std::string>& assertions)
         {"modalRuns", DialogWindow::ModalRunCount()},
         {"menus", MenusShown()},
         {"panels", PanelsRegistered()},
+        {"panelIcons", PanelIcons()},
         {"documents", DocumentsOpen()},
         {"presentations", PresentationsOpen()},
         {"documentArea", DocumentArea()},
