@@ -232,7 +232,8 @@ TEST_F(ExtensionScriptTest, AHostFunctionThatWaitsForTheMainThreadAnswersWithinA
     std::this_thread::sleep_for(300ms);
     ASSERT_TRUE(Heard(1));
     EXPECT_EQ(heard[0], "com.example.asks tyd|tyd");
-    EXPECT_LT(std::chrono::steady_clock::now() - TheFront().asked, zekclient::kWaitStep);
+    // The answer reaches the script within a step; hearing of it takes the event's way back besides.
+    EXPECT_LT(std::chrono::steady_clock::now() - TheFront().asked, zekclient::kWaitStep + 100ms);
 
     {
         // Without a document there is no extension to answer.
@@ -249,7 +250,7 @@ TEST_F(ExtensionScriptTest, AHostFunctionThatWaitsForTheMainThreadAnswersWithinA
     TheFront().document = CreateObject<IDocument>(kTestDocumentBoss);
     TheFront().document->SetName(ZqString::Literal(u"Brochure.tyd"));
     Command("asks", "late");
-    std::this_thread::sleep_for(100ms);
+    std::this_thread::sleep_for(300ms); // The script has asked by now.
     lumocore::appstatemanager::SetState(lumocore::appstatemanager::State::kWillTerminate);
     std::this_thread::sleep_for(zekclient::kWaitStep * 2 + 100ms);
     const int asked = TheFront().times;

@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <memory>
-#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
