@@ -23,6 +23,8 @@ TEST(AppRestartTest, TheNextStartHasTheArgumentsLessTheScaleAndTheScript)
         {{"--profile", "p", "--scale", "2", "a.tysd"}, {"--profile", "p", "a.tysd"}},
         {{"--scale=1.5", "--drive", "s.txt", "--headless"}, {"--headless"}},
         {{"--drive=-", "b.tysd"}, {"b.tysd"}},
+        // A script runs once, in the run it was given to.
+        {{"--script", "s.js", "--script=t.js", "b.tysd"}, {"b.tysd"}},
         // Past "--" everything is a document, whatever it is called.
         {{"--", "--scale", "c.tysd"}, {"--", "--scale", "c.tysd"}},
         {{}, {}},

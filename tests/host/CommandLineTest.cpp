@@ -16,12 +16,13 @@ CommandLine Parse(std::initializer_list<std::string_view> arguments)
 
 TEST(CommandLineTest, ReadsEveryOptionAndTheDocuments)
 {
-    const CommandLine line = Parse(
-        {"--profile", "p", "--headless", "--scale=1.5", "--drive", "-", "a.tydoc", "tessary://open", "--", "--help"});
+    const CommandLine line = Parse({"--profile", "p", "--headless", "--scale=1.5", "--drive", "-", "--script=s.js",
+                                    "a.tydoc", "tessary://open", "--", "--help"});
     EXPECT_EQ(line.profile, std::filesystem::path("p"));
     EXPECT_TRUE(line.headless);
     EXPECT_EQ(line.scale, 1.5);
     EXPECT_EQ(line.drive, "-");
+    EXPECT_EQ(line.script, std::filesystem::path("s.js"));
     EXPECT_FALSE(line.help);
     EXPECT_THAT(line.documents, ElementsAre("a.tydoc", "tessary://open", "--help"));
 }
@@ -36,6 +37,7 @@ TEST(CommandLineTest, RefusesWhatItDoesNotKnowWithOneLine)
         {{"-x"}, "unknown option -x"},
         {{"--profile"}, "--profile needs a value"},
         {{"--drive="}, "--drive needs a value"},
+        {{"--script"}, "--script needs a value"},
         {{"--scale", "big"}, "--scale takes a number from 0.5 to 4, not 'big'"},
         {{"--scale", "9"}, "--scale takes a number"},
         {{"--scale", "1.5x"}, "--scale takes a number"},

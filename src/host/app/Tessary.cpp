@@ -21,6 +21,8 @@
 #include "host/app/startup/StartupError.h"
 #include "host/app/startup/StartupScale.h"
 #include "host/app/startup/Version.h"
+#include "host/scripting/MainScriptEngine.h"
+#include "host/scripting/ScriptMenus.h"
 #include "host/tools/HostTools.h"
 #include "hostlib/base/DamagedResources.h"
 #include "hostlib/base/StringUtils.h"
@@ -240,13 +242,21 @@ int Run(const CommandLine& line)
     const SelectionMenus selectionMenus(menus);
     const ViewMenus viewMenus(menus);
     const host_tools::ToolActions toolActions(menus);
+    const ScriptMenus scriptMenus(menus, [] { return OpenedFrame(); });
     if (!desktop.IsFirst())
         return HandOverToFirst(session, module, line);
     ReportColdStart(session.DataBase());
     session.LoadPlugIn(module);
     session.StartServices(kStartupShutdownService);
     documents.emplace(menus, [] { return OpenedFrame(); });
+    std::optional<MainScriptEngineKeeper> scripts(std::in_place, [] { return OpenedFrame(); });
     std::optional<DocumentOpening> opening(std::in_place, documents, line);
+    // After the documents that it was asked to open, which are opened the same way.
+    if (line.script)
+        lumocore::threads::AsyncCallFromMainThread([file = *line.script] {
+            if (MainScriptEngine* engine = MainScriptEngineKeeper::Obtain())
+                engine->RunFile(file);
+        });
 
     const auto display = OpenDisplay(line, ChooseStartupScale(line.scale));
     // A restart for a new interface scale quits as the user does; offscreen it is only counted.
@@ -277,6 +287,7 @@ int Run(const CommandLine& line)
     session.SetApplicationState(ApplicationState::kQuitting);
     // Whatever is still open was let go of unsaved by the user or the script.
     opening.reset();
+    scripts.reset();
     documents.reset();
     const ErrorCode saved = EndSession(session);
     driver.reset();

@@ -10,6 +10,7 @@
 #include "host/documents/PageItemGeometry.h"
 #include "host/documents/PageItemHierarchy.h"
 #include "host/documents/PlacedPicture.h"
+#include "host/documents/RulerUnits.h"
 #include "host/documents/SpreadContents.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/document/IDocumentRecovery.h"
@@ -20,7 +21,7 @@ namespace {
 const BossClass kDocument{kDocumentBoss,
                           {Implementation<Document>(), Implementation<DocumentSpreads>(),
                            Implementation<DocumentIdentifier>(), Implementation<DataHolder<IRecoveredDocumentFlag>>(),
-                           kSubjectImpl}};
+                           Implementation<RulerUnits>(), kSubjectImpl}};
 const BossClass kSpread{kSpreadBoss,
                         {Implementation<SpreadContents>(), Implementation<PageItemHierarchy>(), kSubjectImpl}};
 // A layer's name is its `IStringValue`.

@@ -1,6 +1,7 @@
 #include "host/layout/DocumentPresentation.h"
 
 #include "host/layout/DocumentWindow.h"
+#include "host/layout/LayoutView.h"
 #include "hostlib/observers/ISubject.h"
 #include "platform/windows/window/Windows.h"
 
@@ -8,7 +9,10 @@ namespace {
 
 constexpr ImplementationOf<IDocumentPresentation> kDocumentPresentationImpl{"DocumentPresentation"};
 REGISTER_IMPLEMENTATION(DocumentPresentation, kDocumentPresentationImpl);
-const BossClass kDocumentPresentation{kDocumentPresentationBoss, {kDocumentPresentationImpl, kSubjectImpl}};
+constexpr ImplementationOf<ITouchModePresentation> kDocumentTouchModePresentationImpl{"DocumentTouchModePresentation"};
+REGISTER_IMPLEMENTATION(DocumentTouchModePresentation, kDocumentTouchModePresentationImpl);
+const BossClass kDocumentPresentation{kDocumentPresentationBoss,
+                                      {kDocumentPresentationImpl, kSubjectImpl, kDocumentTouchModePresentationImpl}};
 
 } // namespace
 
@@ -91,4 +95,46 @@ void DocumentPresentation::SetModifiedMarker(bool modified)
 {
     if (window_)
         window_->SetModifiedMarker(modified);
+}
+
+DocumentWindow* DocumentTouchModePresentation::Window() const
+{
+    const InterfacePtr<IDocumentPresentation> presentation(this);
+    return presentation ? static_cast<DocumentPresentation*>(presentation.get())->GetWindow() : nullptr;
+}
+
+bool DocumentTouchModePresentation::IsUsedInTouchMode() const
+{
+    const DocumentWindow* window = Window();
+    return window && window->IsViewLent();
+}
+
+void DocumentTouchModePresentation::RemoveFromPaletteContainer()
+{
+    if (DocumentWindow* window = Window())
+        window->LendView();
+}
+
+void DocumentTouchModePresentation::AddToPaletteContainer()
+{
+    if (DocumentWindow* window = Window())
+        window->TakeViewBack();
+}
+
+lumoui::ui::UI_Node* DocumentTouchModePresentation::GetDocumentView() const
+{
+    const DocumentWindow* window = Window();
+    return window ? &window->View() : nullptr;
+}
+
+void DocumentTouchModePresentation::PrepareToShow()
+{
+    if (DocumentWindow* window = Window())
+        window->View().BringToFront();
+}
+
+void DocumentTouchModePresentation::ShowClassicWorkspaceWidgets(bool show)
+{
+    if (DocumentWindow* window = Window())
+        window->ShowOwnControls(show);
 }

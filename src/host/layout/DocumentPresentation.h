@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostlib/document/IDocumentPresentation.h"
+#include "hostlib/document/ITouchModePresentation.h"
 #include "hostlib/object_model/CZqUnknown.h"
 
 class DocumentWindow;
@@ -31,4 +32,24 @@ public:
 
 private:
     DocumentWindow* window_ = nullptr;
+};
+
+/// The touch workspace's hold on a document window's view.
+class DocumentTouchModePresentation final : public CZqUnknown<ITouchModePresentation> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] bool IsUsedInTouchMode() const override;
+    void RemoveFromPaletteContainer() override;
+    void AddToPaletteContainer() override;
+    [[nodiscard]] lumoui::ui::UI_Node* GetDocumentView() const override;
+    void PrepareToShow() override;
+    void SetShownInTouchMode(bool shown) override { shown_ = shown; }
+    [[nodiscard]] bool IsShownInTouchMode() const override { return shown_; }
+    void ShowClassicWorkspaceWidgets(bool show) override;
+
+private:
+    [[nodiscard]] DocumentWindow* Window() const;
+
+    bool shown_ = false;
 };

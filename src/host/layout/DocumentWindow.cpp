@@ -145,7 +145,9 @@ protected:
     void UI_DoBoundsChanged() override
     {
         const lumoui::RectF bounds = GetBounds();
-        view_->SetBounds({0, 0, bounds.width, bounds.height});
+        // A view lent to the touch workspace is sized there.
+        if (view_->GetParent() == this)
+            view_->SetBounds({0, 0, bounds.width, bounds.height});
         sizeBox_->SetBounds(
             {bounds.width - SizeBox::kSize, bounds.height - SizeBox::kSize, SizeBox::kSize, SizeBox::kSize});
     }
@@ -260,6 +262,9 @@ DocumentWindow::~DocumentWindow()
 {
     if (ClosingListener())
         ClosingListener()(*this);
+    // A view lent to the touch workspace leaves it with its window.
+    if (viewLent_)
+        view_->RemoveFromParent();
     // A window closed from its own tab's close box goes while its host is still handling the message that asked.
     if (host_)
         host_.release()->Release();
@@ -340,6 +345,10 @@ void DocumentWindow::Place()
 {
     if (!window_ || !document_)
         return;
+    if (viewLent_) {
+        ShowWindow(window_, SW_HIDE);
+        return;
+    }
     HWND shownIn = nullptr;
     bool visible = false;
     TarnWidgetGetOSWindowContainer(document_, &shownIn);
@@ -357,6 +366,38 @@ void DocumentWindow::Place()
     POINT origin{bounds.x, bounds.y};
     ScreenToClient(shownIn, &origin);
     SetWindowPos(window_, HWND_TOP, origin.x, origin.y, bounds.width, bounds.height, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
+void DocumentWindow::LendView()
+{
+    if (viewLent_)
+        return;
+    viewLent_ = true;
+    if (view_->GetParent() == root_.get())
+        root_->RemoveChild(*view_);
+    if (window_)
+        ShowWindow(window_, SW_HIDE);
+}
+
+void DocumentWindow::TakeViewBack()
+{
+    if (!viewLent_)
+        return;
+    viewLent_ = false;
+    view_->RemoveFromParent();
+    view_->SetVisible(true);
+    root_->InsertChild(0, view_);
+    const lumoui::RectF bounds = root_->GetBounds();
+    view_->SetBounds({0, 0, bounds.width, bounds.height});
+    Place();
+}
+
+void DocumentWindow::ShowOwnControls(bool show)
+{
+    HWND shownIn = nullptr;
+    if (show && document_)
+        TarnWidgetGetOSWindowContainer(document_, &shownIn);
+    root_->ShowSizeBox(show && shownIn && shownIn != frame_);
 }
 
 void DocumentWindow::RequestClose()

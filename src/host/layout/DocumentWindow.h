@@ -73,8 +73,18 @@ public:
     void SetModifiedMarker(bool modified);
     /// Brings the window to the front: its tab selected, its floating window raised, its view the front one.
     void Activate();
-    /// Puts the window over its document where the library last laid it out, shown only while it can be seen.
+    /// Puts the window over its document where the library last laid it out, shown only while it can be seen; while
+    /// its view is lent, the window stays hidden.
     void Place();
+
+    /// Lends the view to the touch workspace, which places it in its own window: the view leaves this window's tree
+    /// and the window hides.
+    void LendView();
+    /// Takes the view back from wherever it was placed, and shows the window over its document again.
+    void TakeViewBack();
+    [[nodiscard]] bool IsViewLent() const { return viewLent_; }
+    /// The size box, which shows only while the window floats alone.
+    void ShowOwnControls(bool show);
 
 private:
     class Root;
@@ -91,6 +101,7 @@ private:
     bool documentOpen_ = true;
     /// A close asked for by the close box is waiting to be asked.
     bool closeRequested_ = false;
+    bool viewLent_ = false;
     /// Lives as long as the window, so that a handler can tell whether the window went while it ran.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     void* document_ = nullptr;

@@ -5,6 +5,7 @@
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/base/TyFeatureManager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <string>
@@ -34,11 +35,17 @@ void ReadFeatureCookies()
         const std::string entry = Entry(line);
         if (entry.empty())
             continue;
+        // The cookie's number, and after a blank the text it carries, if any.
+        const std::size_t blank = std::min(entry.find_first_of(" \t"), entry.size());
         int32_t cookie = 0;
-        const auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), cookie);
-        // A line that is not one number, as a misspelt one, is passed over.
-        if (error == std::errc() && end == entry.data() + entry.size())
+        const auto [end, error] = std::from_chars(entry.data(), entry.data() + blank, cookie);
+        // A line that does not begin with one number, as a misspelt one, is passed over.
+        if (error != std::errc() || end != entry.data() + blank)
+            continue;
+        if (blank == entry.size())
             cookies.SetCookiePresent(cookie, true);
+        else
+            cookies.SetCookieValue(cookie, Entry(entry.substr(blank)));
     }
 }
 

@@ -167,6 +167,41 @@ Engine::Impl* Engine::Impl::of(JSContextRef jsContext)
     return found;
 }
 
+JSObjectRef Engine::Impl::makeArray(const JqCore::Array& array)
+{
+    // Numbers, booleans, null and undefined are no objects of the collector's, so they need no protection while the
+    // array is made: a list of numbers, as bounds are, costs one call for each and none to protect and release it.
+    const JSContextRef ctx = context.Get();
+    const auto& engine = js::Engine();
+    std::vector<JSValueRef> refs;
+    refs.reserve(array.getLength());
+    std::vector<js::Value> held;
+    for (const auto& element : array) {
+        switch (element.getKind()) {
+        case Variant::Kind::kUndefined:
+            refs.push_back(engine.JSValueMakeUndefined(ctx));
+            break;
+        case Variant::Kind::kNull:
+            refs.push_back(engine.JSValueMakeNull(ctx));
+            break;
+        case Variant::Kind::kBool:
+            refs.push_back(engine.JSValueMakeBoolean(ctx, element.getBool()));
+            break;
+        case Variant::Kind::kNumber:
+            refs.push_back(engine.JSValueMakeNumber(ctx, element.getNumber()));
+            break;
+        default:
+            refs.push_back(held.emplace_back(toScript(element)).Get());
+            break;
+        }
+    }
+    JSValueRef exception = nullptr;
+    JSObjectRef made = engine.JSObjectMakeArray(ctx, refs.size(), refs.data(), &exception);
+    if (exception)
+        throw js::ScriptError(ctx, exception);
+    return made;
+}
+
 js::Value Engine::Impl::toScript(const Variant& value)
 {
     const JSContextRef ctx = context.Get();
@@ -194,12 +229,8 @@ js::Value Engine::Impl::toScript(const Variant& value)
                                       js::Value::Number(ctx, r.right), js::Value::Number(ctx, r.bottom)};
         return js::Value::Array(ctx, elements);
     }
-    case Variant::Kind::kArray: {
-        std::vector<js::Value> elements;
-        for (const auto& element : *value.getArray())
-            elements.push_back(toScript(element));
-        return js::Value::Array(ctx, elements);
-    }
+    case Variant::Kind::kArray:
+        return {ctx, makeArray(*value.getArray())};
     case Variant::Kind::kFile:
         return js::Value::String(ctx, value.getFileSpec()->getPath().view());
     case Variant::Kind::kScriptObject:

@@ -26,6 +26,8 @@ struct Engine::Impl {
     [[nodiscard]] static Impl* of(JSContextRef context);
 
     [[nodiscard]] js::Value toScript(const JqCore::Variant& value);
+    /// A script array of the values, held only by the stack, which the collector scans: hand it on at once.
+    [[nodiscard]] JSObjectRef makeArray(const JqCore::Array& array);
     [[nodiscard]] JqCore::Variant fromScript(JSValueRef value);
     [[nodiscard]] JqCore::Variant fromScript(const js::Value& value) { return fromScript(value.Get()); }
     [[nodiscard]] js::Value wrap(JqCore::LiveObject& object) { return {context.Get(), wrapObject(object)}; }

@@ -359,6 +359,8 @@ JSValueRef Engine::Impl::toScriptNow(const Variant& value)
         return engine.JSValueMakeNumber(ctx, value.getNumber());
     case Variant::Kind::kLiveObject:
         return wrapObject(*value.getLiveObject());
+    case Variant::Kind::kArray:
+        return makeArray(*value.getArray());
     default:
         // The collector scans the stack: the value stays while the caller hands it on.
         return toScript(value).Get();

@@ -3,6 +3,7 @@
 #include "plugin/selection/api/IPrivateSelectionAccess.h"
 #include "tests/plugin/selection/SelectionFixture.h"
 #include "tests/support/ExpectedAssertions.h"
+#include "tests/support/NotedScriptEvents.h"
 
 #include <gmock/gmock.h>
 
@@ -123,6 +124,21 @@ TEST_F(SelectionTest, SelectAllWithNothingSelectedGoesToThePrimaryConcreteSelect
     const std::vector<ClassID> none;
     manager_->SelectAll(nullptr, &none);
     EXPECT_EQ(CSB(kTextCSB).selectAlls, 1);
+}
+
+TEST_F(SelectionTest, SelectAllIsRecordedAsAScriptEventWhileRecordingAndNotWhileAScriptRuns)
+{
+    RecordingScriptEvents recording;
+    manager_->SelectAll(nullptr);
+    const std::vector<RecordedUserEvent> selectAll{SelectionScriptEvent("Select All", ScriptID{0x616C6C20})};
+    EXPECT_EQ(recording.Events(), selectAll);
+
+    recording.Recorder().BeginScriptRun();
+    manager_->SelectAll(nullptr);
+    recording.Recorder().EndScriptRun();
+    EXPECT_EQ(recording.Events(), selectAll);
+    // The selection is made all the same.
+    EXPECT_EQ(CSB(kFramesCSB).selectAlls, 2);
 }
 
 TEST_F(SelectionTest, DeselectAllClearsWhatTheFilterNames)

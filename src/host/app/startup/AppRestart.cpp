@@ -58,12 +58,12 @@ std::vector<std::string> RestartArguments(const std::vector<std::string>& argume
             kept.insert(kept.end(), arguments.begin() + std::ptrdiff_t(index), arguments.end());
             break;
         }
-        // The size chosen is the new start's, and a driver's script is played once.
-        if (argument == "--scale" || argument == "--drive") {
+        // The size chosen is the new start's, and a driver's script is played once, as a script is run once.
+        if (argument == "--scale" || argument == "--drive" || argument == "--script") {
             ++index;
             continue;
         }
-        if (argument.starts_with("--scale=") || argument.starts_with("--drive="))
+        if (argument.starts_with("--scale=") || argument.starts_with("--drive=") || argument.starts_with("--script="))
             continue;
         kept.push_back(argument);
     }

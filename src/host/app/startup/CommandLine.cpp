@@ -12,6 +12,7 @@ Opens the files, and the application's own URLs (vlmid://...), in Tessary.
   --headless         draw offscreen, with virtual time, even on a desktop
   --scale FACTOR     device pixels to one unit of layout, 0.5 to 4; without it, the size chosen in the preferences
   --drive FILE|-     play a script of steps, from a file or from standard input
+  --script FILE      run the script FILE once the documents are open, as File > Scripts > Run Script does
   --help             print this and stop
   --version          print the version and stop
 )";
@@ -74,6 +75,8 @@ private:
             result_.scale = ParseScale(Value(name, attached));
         else if (name == "--drive")
             result_.drive = std::string(Value(name, attached));
+        else if (name == "--script")
+            result_.script = std::filesystem::path(Value(name, attached));
         else if (name == "--headless" || name == "--help" || name == "--version")
             SetFlag(name, attached);
         else

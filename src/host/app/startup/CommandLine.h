@@ -14,6 +14,8 @@ struct CommandLine {
     std::optional<double> scale;
     /// A file, or "-" for standard input.
     std::optional<std::string> drive;
+    /// A script file that runs once the program has started and opened the documents.
+    std::optional<std::filesystem::path> script;
     bool help = false;
     bool version = false;
     std::vector<std::string> documents; ///< Files to open and application URLs.

@@ -48,12 +48,6 @@ private:
     HWND nativeWindow_ = nullptr;
 };
 
-/// A top-level window laid out for touch as well as for the mouse.
-class TouchTopLevelWindow : public TopLevelWindow {
-public:
-    using TopLevelWindow::TopLevelWindow;
-};
-
 } // namespace lumoworkspace::workspace
 
 namespace nalu::workspace {

@@ -2,13 +2,6 @@
 
 namespace lumoworkspace::sharedui {
 
-UI_TouchContainer::UI_TouchContainer(std::string name)
-    : name_(std::move(name))
-    , subView_(new lumoui::ui::UI_Node)
-{
-    AddChild(subView_);
-}
-
 WorkspaceBorderPanel::WorkspaceBorderPanel(std::string first, std::string second, std::string tabType,
                                            std::u16string title)
     : first_(std::move(first))

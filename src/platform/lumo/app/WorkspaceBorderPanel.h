@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/lumo/app/TouchContainer.h"
 #include "platform/lumo/ui/UI_Node.h"
 
 #include <string>
@@ -8,19 +9,6 @@ namespace lumoworkspace::sharedui {
 
 using lumocore::IntrusivePtr;
 using lumocore::WeakPtr;
-
-/// A named area of the touch workspace, such as the one that holds the documents; its sub-view holds what it shows.
-class UI_TouchContainer : public lumoui::ui::UI_Node {
-public:
-    explicit UI_TouchContainer(std::string name);
-
-    [[nodiscard]] const std::string& GetName() const { return name_; }
-    [[nodiscard]] lumoui::ui::UI_Node* GetSubView() const { return subView_.get(); }
-
-private:
-    std::string name_;
-    IntrusivePtr<lumoui::ui::UI_Node> subView_;
-};
 
 /// The panel that a workspace puts around the edge of a window, for one tab.
 class WorkspaceBorderPanel : public lumoui::ui::UI_Node {

@@ -1,18 +1,13 @@
 #pragma once
 
+#include "plugin/generative/api/AssistantServiceSettings.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 class ConversationLog;
-
-/// Where the assistant's requests go and how they identify the product: deployment settings.
-struct AssistantServiceSettings {
-    std::string sessionUrl; // the service's `/services/session/create` endpoint, over HTTPS
-    std::string apiKey;
-    /// The port of the development server of the local setup, on this machine over plain HTTP.
-    int localPort = 8080;
-};
 
 /// The assistant's credentials: the signed-in user's bearer token and GUID from the host's identity service, and a
 /// session with the prediction service, created by a small multipart request and kept for its time-to-live.
@@ -38,6 +33,9 @@ public:
     std::string RefreshSession();
     /// Forgets the session, as a new conversation does.
     void Clear();
+    /// Takes other deployment settings; the session, if any, is kept.
+    void SetSettings(AssistantServiceSettings settings) { m_settings = std::move(settings); }
+    [[nodiscard]] const AssistantServiceSettings& GetSettings() const { return m_settings; }
 
     [[nodiscard]] const std::string& GetSessionId() const { return m_sessionId; }
     [[nodiscard]] int64_t GetSessionStartTime() const { return m_startTime; }

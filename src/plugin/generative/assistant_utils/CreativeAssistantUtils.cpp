@@ -1,5 +1,6 @@
 #include "plugin/generative/assistant_utils/CreativeAssistantUtils.h"
 
+#include "hostlib/base/CookiesManager.h"
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/base/TyFile.h"
 #include "hostlib/document/IDocumentRecovery.h"
@@ -8,8 +9,11 @@
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
+#include "platform/fenlab/serialize/Json.h"
 #include "plugin/generative/assistant_utils/AssistantText.h"
+#include "plugin/generative/assistant_utils/DocumentExport.h"
 
+#include <iostream>
 #include <sstream>
 
 namespace {
@@ -73,9 +77,106 @@ std::string FrontDocumentId()
     return database ? database->GetDocumentIdentifier() : std::string();
 }
 
-constexpr ImplementationOf<ICreativeAssistantUtils> kCreativeAssistantUtilsImpl{"CreativeAssistantUtils"};
+constexpr ImplementationOf<ICreativeAssistantUtils> kCreativeAssistantUtilsImpl{137442};
+
+/// The feature cookie whose JSON value switches the assistant to the local development server.
+constexpr int32_t kLocalSetupCookie = 59;
 
 } // namespace
+
+CreativeAssistantUtils::CreativeAssistantUtils(IZqUnknown* boss)
+    : CZqUnknown(boss)
+    , m_session({}, m_log, [this] { return IsLocalSetup(); })
+    , m_export(std::make_shared<ExportPacket>())
+{
+}
+
+CreativeAssistantUtils::~CreativeAssistantUtils()
+{
+    // The log gets its closing lines before anything else goes.
+    m_log.CloseConversationLog();
+    m_conversationId.clear();
+    m_queryId.clear();
+    m_toolCallId.clear();
+    m_uploadedFiles.clear();
+    m_session.Clear();
+    m_assetId.clear();
+    m_userAuthToken.clear();
+    m_conversationsUri.clear();
+    m_exportCallback = nullptr;
+    m_export.reset();
+}
+
+void CreativeAssistantUtils::SetServiceSettings(AssistantServiceSettings settings)
+{
+    m_session.SetSettings(std::move(settings));
+}
+
+void CreativeAssistantUtils::GetBearerToken(std::string& token)
+{
+    token = AssistantSession::GetBearerToken();
+}
+
+bool CreativeAssistantUtils::IsLocalSetup() const
+{
+    const std::string cookie = CookiesManager::GetInstance()->GetCookieValue(kLocalSetupCookie);
+    if (cookie.empty())
+        return false;
+    fenlab::serialize::JsonValue root;
+    std::istringstream stream(cookie);
+    std::string error;
+    if (!fenlab::serialize::JsonDecode(root, stream, error, 500, 0, false)) {
+        std::cerr << "Error parsing cookie JSON '" << cookie << "': " << error << std::endl;
+        return false;
+    }
+    if (root.GetType() == fenlab::serialize::JsonType::kMap) {
+        const auto& members = root.GetMap();
+        if (const auto found = members.find("LocalSetup");
+            found != members.end() && found->second.GetType() == fenlab::serialize::JsonType::kBool)
+            return found->second.GetBool();
+    }
+    std::cerr << "LocalSetup key not found or not a boolean in cookie: " << cookie << std::endl;
+    return false;
+}
+
+void CreativeAssistantUtils::ClearConversation()
+{
+    // Lines that wait for a log stay; they go into the next conversation's.
+    m_log.CloseConversationLog();
+    m_conversationId.clear();
+    m_queryId.clear();
+    m_toolCallId.clear();
+    m_uploadedFiles.clear();
+    m_session.Clear();
+    m_userAuthToken.clear();
+    m_conversationsUri.clear();
+}
+
+void CreativeAssistantUtils::SendFeedbackAnalytics(const std::string& feedbackType, const std::string& optionsString,
+                                                   const std::string& textFeedback, const std::string& userPrompt,
+                                                   const std::string& aiResponse, const std::string& closeKind)
+{
+    const bool dislike = feedbackType == "dislike";
+    fenlab::serialize::JsonValue comments;
+    comments["custom.user_prompt"] = userPrompt;
+    comments["custom.ai_response"] = aiResponse;
+    comments["custom.options_string"] = optionsString;
+    comments["custom.text_feedback"] = textFeedback;
+    std::string commentsJson;
+    try {
+        commentsJson = fenlab::serialize::JsonEncode(comments);
+    } catch (const std::invalid_argument&) {
+        // Text that is not UTF-8 cannot be encoded; the feedback itself still counts.
+    }
+
+    TySDMEvent feedback = AssistantEvent("Feedback", "click", dislike ? "thumbsdown" : "thumbsup");
+    feedback.AddSDMData("custom.feedback_comments", commentsJson);
+    LogAssistantUsageEvent(std::move(feedback));
+
+    TySDMEvent closed = AssistantEvent("Feedback", "click", closeKind == "submit" ? "submit" : "cancel");
+    closed.AddSDMData("ui.view_type", dislike ? "Thumbs Down" : "Thumbs Up");
+    LogAssistantUsageEvent(std::move(closed));
+}
 
 void CreativeAssistantUtils::LogAssistantLaunch(const std::string& viewType)
 {

@@ -1,17 +1,43 @@
 #pragma once
 
 #include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/ErrorCode.h"
 #include "plugin/generative/api/ICreativeAssistantUtils.h"
+#include "plugin/generative/assistant_utils/AssistantSession.h"
+#include "plugin/generative/assistant_utils/ConversationLog.h"
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 class TySDMEvent;
 
-/// The assistant's usage events: each names the workflow "Agentic" and the category "DESKTOP", carries the id of the
-/// front document, and goes to the host's log of generative usage.
+/// The AI assistant: one conversation with the prediction service at a time, with the identifiers that the service
+/// hands out, the user's credentials, the conversation's log, and the background export of the front document that
+/// gives each prompt its context. Its usage events name the workflow "Agentic" and the category "DESKTOP", carry the
+/// id of the front document, and go to the host's log of generative usage.
 class CreativeAssistantUtils final : public CZqUnknown<ICreativeAssistantUtils> {
 public:
-    using CZqUnknown::CZqUnknown;
+    static constexpr int64_t kNoExportPacket = -1;
+
+    explicit CreativeAssistantUtils(IZqUnknown* boss);
+    ~CreativeAssistantUtils() override;
+
+    void SetServiceSettings(AssistantServiceSettings settings) override;
+    void GetBearerToken(std::string& token) override;
+    std::string ProcessPrompt(const std::string& promptInput, const std::string& promptSource) override;
+    std::string ParseServiceResponse(const std::string& body, bool showCopyButton) override;
+    std::string ProcessResponseText(const std::string& text, bool showCopyButton) override;
+    std::string GetDocumentContent() override;
+    [[nodiscard]] std::string GetDocumentContentScript() const override;
+    [[nodiscard]] bool IsLocalSetup() const override;
+    void ClearConversation() override;
+    void SendFeedbackAnalytics(const std::string& feedbackType, const std::string& optionsString,
+                               const std::string& textFeedback, const std::string& userPrompt,
+                               const std::string& aiResponse, const std::string& closeKind) override;
+    void StartDocumentExport() override;
+    std::string WaitForDocumentExport() override;
+    void ExportDocumentContext(std::function<void(const std::string&)> callback) override;
 
     void LogAssistantLaunch(const std::string& viewType) override;
     void LogAssistantEntryPoint(ActionID action) override;
@@ -27,9 +53,52 @@ public:
 
     /// The files attached to the latest prompt, full paths in the order attached.
     [[nodiscard]] const std::vector<std::string>& GetUploadedFiles() const { return m_uploadedFiles; }
+    [[nodiscard]] const std::string& GetConversationId() const { return m_conversationId; }
+    [[nodiscard]] const std::string& GetQueryId() const { return m_queryId; }
+    [[nodiscard]] const std::string& GetToolCallId() const { return m_toolCallId; }
+    [[nodiscard]] const std::string& GetConversationsUri() const { return m_conversationsUri; }
+    [[nodiscard]] const AssistantSession& GetSession() const { return m_session; }
+    [[nodiscard]] const ConversationLog& GetLog() const { return m_log; }
+    [[nodiscard]] int64_t GetExportPacketId() const { return m_exportPacketId; }
+    [[nodiscard]] const std::string& GetExportResult() const;
+    [[nodiscard]] ErrorCode GetExportStatus() const;
+
+    /// What one export works on and leaves. Each export has its own, so that starting another while one runs
+    /// changes nothing under the earlier one's jobs.
+    struct ExportPacket;
 
 private:
-    static void LogAssistantUsageEvent(TySDMEvent event);
+    /// The tool that a reply asks for, read from its "tool_execution".
+    struct ToolRequest {
+        std::string script;
+        bool needsApproval = false;
+        bool hasCppParameter = false;
+        bool updateInPlace = false;
+        bool exportPdf = false;
+        std::string mapping;
+    };
 
+    static void LogAssistantUsageEvent(TySDMEvent event);
+    /// The work of an export on the worker: the package written from the snapshot, then read into the context.
+    static void RunDocumentExport(ExportPacket& packet);
+    static void BuildDocumentContext(ExportPacket& packet);
+    /// On the main thread, once the packet's job has ended.
+    void DeliverDocumentContext(const std::shared_ptr<ExportPacket>& packet);
+    void FailExport(std::string error, ErrorCode status);
+
+    std::string m_conversationId;
+    std::string m_queryId;
+    std::string m_toolCallId;
     std::vector<std::string> m_uploadedFiles;
+    ConversationLog m_log;
+    AssistantSession m_session;
+    std::string m_pendingScript;
+    std::string m_assetId;
+    std::string m_userAuthToken;
+    std::string m_conversationsUri;
+    std::shared_ptr<ExportPacket> m_export;
+    int64_t m_exportPacketId = kNoExportPacket;
+    std::function<void(const std::string&)> m_exportCallback;
+    /// Lets a completion that arrives after the assistant has gone know it.
+    std::shared_ptr<char> m_alive = std::make_shared<char>();
 };

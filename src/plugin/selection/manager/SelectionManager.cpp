@@ -14,6 +14,7 @@
 #include "plugin/selection/api/ISelectionExtRegistry.h"
 #include "plugin/selection/api/SelectionChangedISuiteMessage.h"
 #include "plugin/selection/api/SelectionIDs.h"
+#include "plugin/selection/api/SelectionScriptEvent.h"
 #include "plugin/selection/manager/SelectionChangedInvalHandler.h"
 #include "plugin/selection/manager/SelectionManagerIDs.h"
 
@@ -353,6 +354,11 @@ void SelectionManager::BroadcastSelectionMessage(const SuiteBroadcastDataList* s
 
 void SelectionManager::SelectAll(const IZqUnknown* target, const std::vector<ClassID>* filter)
 {
+    {
+        SelectionAutomationContext recording(SelectionAutomationContext::kSelectionCategory);
+        AddSelectionScriptEvent(recording, kSelectAllEnumerator, ZqString::Literal("Select All"));
+        recording.RecordUserEvent();
+    }
     const SuiteImplementationList enabled = GetSuiteImplementations(SuiteMode::kEnabledCSBs, ICSBSelection::kIID);
     if (enabled.empty()) {
         const InterfacePtr<IPrimaryCSB> primary(this);

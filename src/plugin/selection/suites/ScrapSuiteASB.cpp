@@ -2,6 +2,7 @@
 #include "hostlib/selection/IClipboardController.h"
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/selection/api/SelectionIDs.h"
+#include "plugin/selection/api/SelectionScriptEvent.h"
 #include "plugin/selection/api/SuiteDispatch.h"
 #include "plugin/selection/suites/SuiteImplementationIds.h"
 
@@ -119,7 +120,13 @@ public:
     }
     ErrorCode DeselectAll() override
     {
-        return Each([](IScrapSuite* s) { return s->DeselectAll(); });
+        SelectionAutomationContext recording(SelectionAutomationContext::kSelectionCategory);
+        AddSelectionScriptEvent(recording, kSelectNoneEnumerator, ZqString::Literal("Deselect All"));
+        const ErrorCode result = Each([](IScrapSuite* s) { return s->DeselectAll(); });
+        // What failed is not done, so there is nothing to do again.
+        if (result == kSuccess)
+            recording.RecordUserEvent();
+        return result;
     }
     ErrorCode PasteInside(IClipboardController* clipboard, const IZqUnknown* view, const ZqPoint& where) override
     {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/lumo/app/TopLevelWindow.h"
+#include "platform/lumo/app/TouchTopLevelWindow.h"
 
 /// The workspace's main window, a touch top-level window. Outside the touch workspace, disabling it disables its
 /// nodes; in it, the native window.

@@ -10,6 +10,7 @@
 #include "tests/plugin/selection/suites/ListedParts.h"
 #include "tests/plugin/selection/suites/SuitesOverParts.h"
 #include "tests/support/ExpectedAssertions.h"
+#include "tests/support/NotedScriptEvents.h"
 
 #include <gmock/gmock.h>
 
@@ -402,6 +403,24 @@ TEST_F(SelectionSuitesTest, AClipboardActionStopsAtTheFirstFailureAndLeavesItAsT
     EXPECT_EQ(ASB<IScrapSuite>()->Clear(), kDiskFullError);
     EXPECT_THAT(Calls(), ElementsAre("C", "B"));
     EXPECT_EQ(ErrorUtils::ZqGetGlobalErrorCode(), kDiskFullError);
+}
+
+TEST_F(SelectionSuitesTest, DeselectAllIsRecordedAsAScriptEventOnlyWhenItSucceeds)
+{
+    RecordingScriptEvents recording;
+    EXPECT_EQ(ASB<IScrapSuite>()->DeselectAll(), kSuccess);
+    const std::vector<RecordedUserEvent> deselectAll{SelectionScriptEvent("Deselect All", ScriptID{0x6E616461})};
+    EXPECT_EQ(recording.Events(), deselectAll);
+
+    Of(1).result = kFailure;
+    EXPECT_EQ(ASB<IScrapSuite>()->DeselectAll(), kFailure);
+    EXPECT_EQ(recording.Events(), deselectAll);
+
+    Of(1).result = kSuccess;
+    recording.Recorder().BeginScriptRun();
+    EXPECT_EQ(ASB<IScrapSuite>()->DeselectAll(), kSuccess);
+    recording.Recorder().EndScriptRun();
+    EXPECT_EQ(recording.Events(), deselectAll);
 }
 
 TEST_F(SelectionSuitesTest, ACutMarksTheClipboardAsCuttingWhileTheSelectionsRunEvenWhenOneThrows)

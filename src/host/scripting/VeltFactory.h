@@ -1,0 +1,47 @@
+#pragma once
+
+#include "host/scripting/VeltPlatformServices.h"
+
+#include "libs/scripting_ui/Factory.h"
+
+#include <cstdint>
+
+/// The reference host's factory of the scripting interface library, with its platform services. While it lives the
+/// library is installed: its error texts are defined and its classes are constructors in every script engine of
+/// the interface scope, "main" among them. It reports the library's version, 2.1.5, and shows the scripts' dialogs
+/// through the scripting core. It has no script windows of its own for Window.find to find, and fonts, images,
+/// brushes and pens of the drawing layer are not made here yet: the library answers their absence as an error of
+/// the script's call.
+class VeltFactory : public Velt::Factory {
+public:
+    static constexpr std::uint32_t kLibraryVersion = (2u << 16) | (1u << 8) | 5u;
+    static constexpr std::uint32_t kCoreVersion = (1u << 16);
+    /// Set on both versions in a development build.
+    static constexpr std::uint32_t kDevelopmentBuild = 0x80000000u;
+#ifdef NDEBUG
+    static constexpr bool kIsDevelopmentBuild = false;
+#else
+    static constexpr bool kIsDevelopmentBuild = true;
+#endif
+
+    explicit VeltFactory(bool developmentBuild = kIsDevelopmentBuild);
+
+    [[nodiscard]] VeltPlatformServices& services()
+    {
+        return services_;
+    }
+
+    [[nodiscard]] std::uint32_t getVersion(std::uint16_t kind) const override;
+    [[nodiscard]] JqCore::RefPtr<JqCore::LiveObject> createFont(const JqCore::Array& args) override;
+    [[nodiscard]] JqCore::RefPtr<JqCore::LiveObject> createImage(const JqCore::Array& args) override;
+    [[nodiscard]] JqCore::RefPtr<JqCore::LiveObject> createBrush(const JqCore::Array& args) override;
+    [[nodiscard]] JqCore::RefPtr<JqCore::LiveObject> createPen(const JqCore::Array& args) override;
+
+protected:
+    [[nodiscard]] JqCore::LiveObject* findPlatformWindow(const JqCore::String& type,
+                                                         const JqCore::String& title) override;
+
+private:
+    bool developmentBuild_;
+    VeltPlatformServices services_;
+};

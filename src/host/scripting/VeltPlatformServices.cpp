@@ -1,0 +1,143 @@
+#include "host/scripting/VeltPlatformServices.h"
+
+#include "libs/scripting_ui/ElementBase.h"
+#include "libs/scripting_ui/KeyState.h"
+#include "libs/scripting_ui/PropertyIds.h"
+
+#include "platform/display/Display.h"
+#include "platform/lumo/scrivet/TextLayout.h"
+#include "platform/lumo/theme/ThemeManager.h"
+#include "platform/windows/input/Input.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+const lumoui::theme::Metrics& Metrics()
+{
+    return lumoui::theme::CurrentTheme().GetMetrics();
+}
+
+std::uint32_t Steps(float steps)
+{
+    return std::uint32_t(std::lround(Metrics().Spacing(steps)));
+}
+
+/// The main monitor, or none.
+const display::Monitor* MainMonitor(std::vector<display::Monitor>& monitors)
+{
+    display::Display* open = display::Display::Current();
+    if (!open)
+        return nullptr;
+    monitors = open->Monitors();
+    return monitors.empty() ? nullptr : &monitors.front();
+}
+
+JqCore::Rect ToRect(const display::Rect& rect)
+{
+    return {double(rect.x), double(rect.y), double(rect.x + rect.width), double(rect.y + rect.height)};
+}
+
+} // namespace
+
+JqCore::String VeltPlatformServices::getFrameworkName() const
+{
+    return JqCore::String(u"Lumo");
+}
+
+void VeltPlatformServices::getScreenSize(std::int32_t& width, std::int32_t& height) const
+{
+    width = 0;
+    height = 0;
+    std::vector<display::Monitor> monitors;
+    if (const auto* monitor = MainMonitor(monitors)) {
+        width = monitor->bounds.width;
+        height = monitor->bounds.height;
+    }
+}
+
+void VeltPlatformServices::getKeyboardState(Velt::KeyState& state) const
+{
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    const auto down = [&](int key) { return (keys[key] & 0x80) != 0; };
+    const auto on = [&](int key) { return (keys[key] & 0x01) != 0; };
+    std::uint32_t modifiers = 0;
+    if (down(VK_SHIFT))
+        modifiers |= Velt::kModifierShift;
+    if (down(VK_CONTROL))
+        modifiers |= Velt::kModifierCtrl;
+    if (down(VK_MENU))
+        modifiers |= Velt::kModifierAlt;
+    if (down(VK_LWIN) || down(VK_RWIN))
+        modifiers |= Velt::kModifierMeta;
+    std::uint32_t modes = 0;
+    if (on(VK_CAPITAL))
+        modes |= Velt::kModeCapsLock;
+    if (on(VK_NUMLOCK))
+        modes |= Velt::kModeNumLock;
+    // A state of the keyboard as a whole names no key and is neither a key going down nor up.
+    state = Velt::KeyState(Velt::kNoKey, 0, modifiers, modes, -1, 0);
+}
+
+void VeltPlatformServices::measureElement(Velt::ElementBase& element, std::uint32_t& width, std::uint32_t& height) const
+{
+    JqCore::Variant text;
+    element.getProperty(Velt::kVeProperty_Text, text);
+    const auto& theme = lumoui::theme::CurrentTheme();
+    const auto size = lumoui::scrivet::MeasureText(text.isString() ? text.getString().text() : std::u16string(),
+                                                   theme.FontFor(lumoui::theme::FontRole::kBody));
+    width = std::uint32_t(std::ceil(size.width));
+    height = std::uint32_t(std::ceil(std::max(size.height, Metrics().controlHeight)));
+}
+
+void VeltPlatformServices::getDefaultTitleSpacing(Velt::ElementBase&, std::int32_t& beside, std::int32_t& above) const
+{
+    beside = std::int32_t(Steps(2));
+    above = std::int32_t(Steps(1));
+}
+
+void VeltPlatformServices::getDefaultAlignment(Velt::ElementBase&, JqCore::String& alignment) const
+{
+    alignment = JqCore::String(u"center");
+}
+
+void VeltPlatformServices::getDefaultOrientation(Velt::ElementBase& element, JqCore::String& orientation) const
+{
+    // Windows stack their contents; groups line them up.
+    orientation = JqCore::String((element.getKindFlags() & Velt::ElementKind::kWindow) ? u"column" : u"row");
+}
+
+void VeltPlatformServices::getDefaultMargins(Velt::ElementBase& element, std::uint32_t& left, std::uint32_t& top,
+                                             std::uint32_t& right, std::uint32_t& bottom) const
+{
+    const std::uint32_t margin = (element.getKindFlags() & Velt::ElementKind::kWindow) ? Steps(4) : 0;
+    left = top = right = bottom = margin;
+}
+
+void VeltPlatformServices::getDefaultSpacing(Velt::ElementBase&, std::uint32_t& row, std::uint32_t& other) const
+{
+    row = Steps(2);
+    other = Steps(2);
+}
+
+void VeltPlatformServices::getDefaultItemSize(Velt::ElementBase&, std::uint32_t& width, std::uint32_t& height) const
+{
+    width = 0;
+    height = std::uint32_t(std::lround(Metrics().controlHeight));
+}
+
+void VeltPlatformServices::getWorkspaceBounds(JqCore::Rect& bounds) const
+{
+    bounds = {};
+    std::vector<display::Monitor> monitors;
+    if (const auto* monitor = MainMonitor(monitors))
+        bounds = ToRect(monitor->workArea);
+}
+
+void VeltPlatformServices::getDefaultCenteringBounds(JqCore::Rect& bounds) const
+{
+    getWorkspaceBounds(bounds);
+}

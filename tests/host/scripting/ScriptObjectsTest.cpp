@@ -1,0 +1,260 @@
+#include "tests/host/scripting/ScriptingFixture.h"
+
+#include "host/selection/ILayoutSelection.h"
+#include "hostlib/document/IFrameContent.h"
+#include "hostlib/document/IRulerUnits.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+class ScriptObjectsTest : public ScriptingFixture {
+protected:
+    ScriptObjectsTest()
+    {
+        empty_ = Frame({72, 24, 144, 48});
+        text_ = Frame({300, 100, 400, 150}, ZqString::Literal("words"));
+    }
+
+    [[nodiscard]] ZqString ContentOf(const UIDRef& frame) const
+    {
+        return InterfacePtr<IFrameContent>(frame)->GetContent();
+    }
+    [[nodiscard]] UIDList Selected() const { return view_->Selection()->GetItems(); }
+
+    UIDRef empty_;
+    UIDRef text_;
+};
+
+TEST_F(ScriptObjectsTest, ScriptsReadTheFrontDocumentThroughItsObjects)
+{
+    const struct {
+        const char* script;
+        std::string expected;
+    } cases[] = {
+        {"app.documents.length", "1"},
+        {"app.activeDocument.name", document_->GetName().GetUTF8String()},
+        {"app.activeDocument === app.documents[0]", "true"},
+        {"app.activeDocument.pages.length + ' ' + app.activeDocument.pages[0].name", "1 1"},
+        {"app.activeDocument.pages[0].bounds.join()", "0,0,792,612"},
+        {"app.activeDocument.spreads[0].pages[0] === app.activeDocument.pages[0]", "true"},
+        {"app.activeDocument.pageItems.length", "2"},
+        {"app.activeDocument.pageItems[0].geometricBounds.join()", "24,72,48,144"},
+        {"var items = app.activeDocument.pageItems; items.itemByID(items[1].id) === items[1]", "true"},
+        {"app.activeDocument.pageItems.itemByID(999999)", "null"},
+        {"app.activeDocument.pageItems.item(1).parentStory.contents", "words"},
+        {"app.activeDocument.pageItems[0].parentStory", "null"},
+        {"app.activeDocument.pageItems[0].contentKind === ContentKinds.EMPTY", "true"},
+        {"app.activeDocument.pageItems[0].parent === app.activeDocument.spreads[0]", "true"},
+        {"app.activeDocument.stories.length + ' ' + app.activeDocument.stories[0].length", "1 5"},
+        {"app.activeDocument.stories[0].textContainers[0] === app.activeDocument.pageItems[1]", "true"},
+        // The rulers' units are those of the bounds that scripts read.
+        {"var view = app.activeDocument.viewPreferences; view.horizontalMeasurementUnits = MeasurementUnits.INCHES;"
+         "view.verticalMeasurementUnits = MeasurementUnits.PICAS;"
+         "app.activeDocument.pageItems[0].geometricBounds.join()",
+         "2,1,4,2"},
+        {"app.selection.length", "0"},
+        {"[typeof alert, typeof confirm, typeof prompt, typeof File.saveDialog].join()",
+         "function,function,function,function"},
+        {"var f = new File('reports/merged.pdf'); f.name + ' ' + (f.fsName.charAt(0) === '/')", "merged.pdf true"},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(Text(each.script), each.expected) << each.script;
+}
+
+TEST_F(ScriptObjectsTest, TheSampleScriptSelectsEveryEmptyFrameAndMovesIt)
+{
+    const UIDRef second = Frame({500, 500, 520, 520});
+    // Tests run in their source folder.
+    std::ifstream file("../../../examples/scripts/move-empty-frames.js");
+    std::stringstream script;
+    script << file.rdbuf();
+    const auto outcome = Run(script.str());
+    ASSERT_EQ(outcome.code, 0) << outcome.message.encode() << " at line " << outcome.line;
+    EXPECT_EQ(BoundsOf(empty_), (ZqRect{82, 34, 154, 58}));
+    EXPECT_EQ(BoundsOf(second), (ZqRect{510, 510, 530, 530}));
+    EXPECT_EQ(BoundsOf(text_), (ZqRect{300, 100, 400, 150}));
+    EXPECT_EQ(Selected().Length(), 2);
+    EXPECT_TRUE(Selected().Contains(empty_.GetUID()) && Selected().Contains(second.GetUID()));
+}
+
+TEST_F(ScriptObjectsTest, AScriptsChangesAreOneStepThatUndoTakesBackWhole)
+{
+    const int32_t before = UndoSteps();
+    const auto outcome = Run("var doc = app.activeDocument;\n"
+                             "doc.viewPreferences.horizontalMeasurementUnits = MeasurementUnits.INCHES;\n"
+                             "doc.pageItems[0].move([2, 10]);\n"
+                             "doc.pageItems[1].geometricBounds = [0, 0, 100, 3];\n"
+                             "doc.stories[0].contents = 'other words';\n"
+                             "app.selection = doc.pageItems;\n");
+    ASSERT_EQ(outcome.code, 0) << outcome.message.encode();
+    EXPECT_EQ(BoundsOf(empty_), (ZqRect{144, 10, 216, 34}));
+    EXPECT_EQ(BoundsOf(text_), (ZqRect{0, 0, 216, 100}));
+    EXPECT_EQ(ContentOf(text_), ZqString::Literal("other words"));
+    EXPECT_EQ(Selected().Length(), 2);
+    const auto history = FromSession<IUndoHistory>();
+    ASSERT_EQ(UndoSteps(), before + 1);
+    EXPECT_EQ(history->GetUndoStepName(0, Target()).GetUTF8String(), "Run Script");
+
+    history->Undo(1, Target());
+    EXPECT_EQ(BoundsOf(empty_), (ZqRect{72, 24, 144, 48}));
+    EXPECT_EQ(BoundsOf(text_), (ZqRect{300, 100, 400, 150}));
+    EXPECT_EQ(ContentOf(text_), ZqString::Literal("words"));
+    EXPECT_EQ(InterfacePtr<IRulerUnits>(UIDRef(dataBase_, dataBase_->GetRootUID()))->GetHorizontalUnits(),
+              MeasurementUnit::kPoints);
+    EXPECT_EQ(Selected().Length(), 0);
+}
+
+TEST_F(ScriptObjectsTest, AScriptThatFailsLeavesTheDocumentAsItWasAndSaysWhere)
+{
+    const int32_t before = UndoSteps();
+    const struct {
+        const char* script;
+        int line;
+    } moveThenFail[] = {
+        // It throws.
+        {"app.activeDocument.pageItems[0].move(undefined, [5, 5]);\n"
+         "app.activeDocument.stories[0].contents = 'gone';\n"
+         "throw new Error('stopped here');\n",
+         3},
+        // A member refuses what it is given.
+        {"app.activeDocument.pageItems[0].move(undefined, [5, 5]);\n"
+         "\n"
+         "app.activeDocument.pageItems[0].geometricBounds = 'wide';\n",
+         3},
+        // What it selected is given back too.
+        {"app.selection = app.activeDocument.pageItems;\n"
+         "app.activeDocument.pageItems[0].move(undefined, [5, 5]);\n"
+         "app.activeDocument.pageItems[0].move(undefined, [5, 'five']);\n",
+         3},
+        // It recurses without end, which the function's own line reports.
+        {"app.activeDocument.pageItems[0].move(undefined, [5, 5]);\n"
+         "function deeper(n) { return deeper(n + 1) + 1; }\n"
+         "deeper(0);\n",
+         2},
+    };
+    for (const auto& [script, line] : moveThenFail) {
+        const auto outcome = Run(script);
+        EXPECT_NE(outcome.code, 0) << script;
+        EXPECT_EQ(outcome.line, line) << script;
+        EXPECT_EQ(BoundsOf(empty_), (ZqRect{72, 24, 144, 48})) << script;
+        EXPECT_EQ(ContentOf(text_), ZqString::Literal("words")) << script;
+        EXPECT_EQ(UndoSteps(), before) << script;
+        EXPECT_EQ(Selected().Length(), 0) << script;
+    }
+    const auto thrown = Run(moveThenFail[0].script);
+    EXPECT_EQ(MainScriptEngine::Explain(thrown, u"move.js").encode(),
+              "The script \"move.js\" failed at line 3: Error: stopped here");
+
+    const auto syntax = Run("var x = 1;\nvar = ;\n");
+    EXPECT_EQ(syntax.code, JqCore::ErrorCode::kSyntax);
+    EXPECT_EQ(syntax.line, 2);
+}
+
+TEST_F(ScriptObjectsTest, AScriptThatRunsForEverIsEndedAtTheTimeLimit)
+{
+    engine_.SetTimeLimit(std::chrono::milliseconds(200));
+    const auto outcome = Run("app.activeDocument.pageItems[0].move(undefined, [5, 5]);\nfor (;;) {}\n");
+    EXPECT_EQ(outcome.code, JqCore::ErrorCode::kTimeout);
+    EXPECT_EQ(BoundsOf(empty_), (ZqRect{72, 24, 144, 48}));
+    EXPECT_EQ(MainScriptEngine::Explain(outcome, u"loop.js").encode(),
+              "The script \"loop.js\" was ended: it ran for longer than 30 seconds.");
+    // The engine runs the next script as any other.
+    EXPECT_EQ(Text("app.activeDocument.pageItems.length"), "2");
+}
+
+TEST_F(ScriptObjectsTest, MembersRefuseValuesOfTheWrongKindWithTheirCodes)
+{
+    namespace Code = JqCore::ErrorCode;
+    const struct {
+        const char* script;
+        int code;
+    } cases[] = {
+        {"app.activeDocument.pageItems[0].geometricBounds = 'wide'", Code::kBadArgument},
+        {"app.activeDocument.pageItems[0].geometricBounds = [1, 2, 3]", Code::kBadArgument},
+        {"app.activeDocument.pageItems[0].geometricBounds = [0, 0, 'a', 1]", Code::kBadArgument},
+        {"app.activeDocument.pageItems[0].geometricBounds = [10, 10, 5, 5]", Code::kOutOfRange},
+        {"app.activeDocument.pageItems[0].move()", Code::kMissingArgument},
+        {"app.activeDocument.pageItems[0].move('there')", Code::kBadArgument},
+        {"app.activeDocument.pageItems[0].move(undefined, [1, NaN])", Code::kBadArgument},
+        {"app.activeDocument.pageItems[0].move(undefined, {x: 1})", Code::kBadArgument},
+        {"app.activeDocument.pageItems.item(2)", Code::kOutOfRange},
+        {"app.activeDocument.pageItems.item('first')", Code::kBadArgument},
+        {"app.activeDocument.pageItems.itemByID()", Code::kMissingArgument},
+        {"app.activeDocument.pageItems.itemByID(1.5)", Code::kBadArgument},
+        {"app.activeDocument.pages.itemByID(1)", Code::kNotSupported},
+        {"app.activeDocument.pageItems.length = 0", Code::kReadOnly},
+        {"app.activeDocument.name = 'other'", Code::kReadOnly},
+        {"app.activeDocument.viewPreferences.horizontalMeasurementUnits = 99", Code::kBadArgument},
+        {"app.activeDocument.viewPreferences.verticalMeasurementUnits = 'points'", Code::kBadArgument},
+        {"app.activeDocument.stories[0].contents = 5", Code::kBadArgument},
+        {"app.selection = 5", Code::kBadArgument},
+        {"app.selection = [app.activeDocument.pages[0]]", Code::kGeneral},
+        {"new File(5)", Code::kBadArgument},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(Run(each.script).code, each.code) << each.script;
+    EXPECT_EQ(BoundsOf(empty_), (ZqRect{72, 24, 144, 48}));
+    EXPECT_EQ(UndoSteps(), 2); // the two frames' creation, and nothing else
+}
+
+TEST_F(ScriptObjectsTest, TheSelectionIsTheFrontViewsAndTakesOnlyThatDocumentsItems)
+{
+    EXPECT_EQ(Text("app.selection = app.activeDocument.pageItems; app.selection.length"), "2");
+    EXPECT_EQ(Selected().Length(), 2);
+    EXPECT_EQ(Text("app.selection = [app.activeDocument.pageItems[1]]; app.selection[0].id"),
+              std::to_string(static_cast<uint32_t>(text_.GetUID())));
+    EXPECT_EQ(Text("app.selection = null; app.selection.length"), "0");
+    EXPECT_EQ(Selected().Length(), 0);
+
+    // A document that no view shows has no selection to set.
+    IDocument* other = list_->New();
+    FrameCommands::CreateFrame(DocumentModel::TargetLayer(*DocumentList::DataBaseOf(*other)), {0, 0, 10, 10});
+    EXPECT_EQ(Run("app.documents[0].selection = app.documents[1].pageItems").code, JqCore::ErrorCode::kGeneral);
+    EXPECT_EQ(Run("app.documents[1].selection = app.documents[1].pageItems").code, JqCore::ErrorCode::kGeneral);
+    EXPECT_EQ(Selected().Length(), 0);
+}
+
+TEST_F(ScriptObjectsTest, ObjectsOfAClosedDocumentOrARemovedItemAreInvalid)
+{
+    ASSERT_EQ(Run("globalThis.doc = app.activeDocument; globalThis.item = doc.pageItems[0];"
+                  "globalThis.story = doc.stories[0]; 0")
+                  .code,
+              0);
+    FrameCommands::DeleteItems(UIDList(empty_));
+    EXPECT_EQ(Run("item.geometricBounds").code, JqCore::ErrorCode::kInvalidObject);
+    EXPECT_EQ(Text("doc.pageItems.length"), "1");
+
+    view_->ShowDocument(nullptr);
+    list_->Close(*document_);
+    for (const char* script : {"doc.name", "doc.pageItems", "story.contents", "item.move([0, 0])"})
+        EXPECT_EQ(Run(script).code, JqCore::ErrorCode::kInvalidObject) << script;
+    EXPECT_EQ(Text("app.documents.length + ' ' + app.activeDocument"), "0 null");
+}
+
+TEST(ScriptFileFilterTest, FiltersNameTheirExtensions)
+{
+    const struct {
+        const char16_t* text;
+        std::vector<ScriptFileFilter> expected;
+    } cases[] = {
+        {u"PDF Files:*.pdf", {{u"PDF Files", {".pdf"}}}},
+        {u"Images:*.PNG;*.jpg, All Files:*.*", {{u"Images", {".png", ".jpg"}}, {u"All Files", {}}}},
+        {u"*.txt", {{u"*.txt", {".txt"}}}},
+        // A pattern that is no plain extension cannot filter here: every file is listed.
+        {u"Odd:*.a*b;report?.txt", {{u"Odd", {}}}},
+        {u"", {}},
+        {u",,", {}},
+    };
+    for (const auto& each : cases) {
+        const auto parsed = ParseScriptFileFilter(each.text);
+        ASSERT_EQ(parsed.size(), each.expected.size()) << JqCore::String(each.text).encode();
+        for (std::size_t i = 0; i < parsed.size(); ++i) {
+            EXPECT_EQ(parsed[i].name, each.expected[i].name);
+            EXPECT_EQ(parsed[i].extensions, each.expected[i].extensions);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,551 @@
+#include "examples/assistant_server/AssistantServer.h"
+#include "host/documents/DocumentList.h"
+#include "host/documents/DocumentModel.h"
+#include "host/documents/FrameCommands.h"
+#include "host/documents/HostModule.h"
+#include "host/layout/LayoutView.h"
+#include "host/services/LocalGenerativeService.h"
+#include "host/services/LocalIdentity.h"
+#include "hostlib/base/CookiesManager.h"
+#include "hostlib/base/FileUtils.h"
+#include "hostlib/document/IDocument.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/session/ExecutionContext.h"
+#include "platform/display/Clock.h"
+#include "platform/fenlab/serialize/Json.h"
+#include "plugin/generative/assistant_utils/ConversationLog.h"
+#include "plugin/generative/assistant_utils/CreativeAssistantUtils.h"
+#include "plugin/generative/assistant_utils/DocumentExport.h"
+#include "plugin/generative/assistant_utils/PredictionRequest.h"
+#include "tests/support/MainLoop.h"
+#include "tests/support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using fenlab::serialize::JsonType;
+using fenlab::serialize::JsonValue;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::Pair;
+
+constexpr char kToken[] = "secret-token-42";
+constexpr char kHello[] =
+    R"({"status":"support","content":"Hello! I can help you with the pages, text and pictures of your document.",)"
+    R"("show_copy_button":"true"})";
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+/// The JSON of a request's part "contentAnalyzerRequests".
+std::string RequestJson(const AssistantServer::Request& request)
+{
+    const std::string head = "name=\"contentAnalyzerRequests\"\r\n\r\n";
+    const size_t start = request.body.find(head) + head.size();
+    return request.body.substr(start, request.body.rfind("\r\n------WebKitFormBoundary") - start);
+}
+
+JsonValue QueryRequest(const AssistantServer::Request& request)
+{
+    JsonValue root;
+    std::istringstream stream(RequestJson(request));
+    std::string error;
+    EXPECT_TRUE(fenlab::serialize::JsonDecode(root, stream, error, 500, 0, false)) << error;
+    return root["oraku:engines"].MakeArray().at(0)["oraku:inputs"]["query_request"];
+}
+
+std::string Answer(const std::string& partName, const std::string& json, bool closed = true)
+{
+    return "--Boundary_1\r\nContent-Disposition: form-data; name=\"" + partName
+           + "\"\r\nContent-Type: application/json\r\n\r\n" + json + (closed ? "\r\n--Boundary_1--\r\n" : "");
+}
+
+std::string ServiceAnswer(const std::string& reply)
+{
+    return Answer("output", R"({"data":{"service_response":)" + reply + "}}");
+}
+
+class ConversationTest : public testing::Test {
+protected:
+    ConversationTest()
+    {
+        FileUtils::SetProfileFolder(TyFile(profile_.Path()));
+        lumocore::threads::RegisterMainThread(loop_);
+        CookiesManager::GetInstance()->ClearCookies();
+        identity_.Reset();
+        identity_.SignIn("guid-7", kToken);
+        LocalGenerativeService::Instance().events.clear();
+        assistant_->SetServiceSettings(
+            {Url("/services/session/create"), "the-key", server_.Port(), Url("/services/v2/predict"), "engine-1"});
+    }
+    ~ConversationTest() override
+    {
+        views_.clear();
+        list_->CloseAll();
+        identity_.Reset();
+        CookiesManager::GetInstance()->ClearCookies();
+        lumocore::threads::RegisterMainThread(nullptr);
+    }
+
+    [[nodiscard]] std::string Url(const std::string& path) const
+    {
+        return "http://127.0.0.1:" + std::to_string(server_.Port()) + path;
+    }
+
+    std::vector<AssistantServer::Request> Sent(const std::string& target) const
+    {
+        std::vector<AssistantServer::Request> sent;
+        for (auto& request : server_.Requests()) {
+            if (request.target == target)
+                sent.push_back(request);
+        }
+        return sent;
+    }
+
+    /// A document in front, in a view, with one text frame.
+    IDocument* OpenDocument(const std::string& text)
+    {
+        IDocument* document = list_->New();
+        FrameCommands::CreateFrame(DocumentModel::TargetLayer(*DocumentList::DataBaseOf(*document)),
+                                   {20, 100, 300, 200}, IFrameContent::Kind::kText, ZqString::Literal(text));
+        auto view = lumoui::MakeRef<LayoutView>();
+        view->SetBounds({0, 0, 400, 300});
+        view->ShowDocument(document);
+        views_.push_back(view);
+        return document;
+    }
+
+    [[nodiscard]] static fs::path TemporaryFolder()
+    {
+        return FileUtils::GetAppLocalCachedDataFolder(ZqString::Literal("Temporary")).GetPath();
+    }
+    [[nodiscard]] fs::path LogFolder() const
+    {
+        return FileUtils::GetAppLocalCachedDataFolder(ZqString::Literal(ConversationLog::kFolderName)).GetPath();
+    }
+
+    TempFolder profile_;
+    std::shared_ptr<MainLoop> loop_ = std::make_shared<MainLoop>();
+    display::VirtualTime time_;
+    ExecutionContext context_;
+    bool registered_ = (context_.Model().RegisterModule(kHostPluginID, HostModuleRecords()), true);
+    DocumentList* list_ = DocumentList::Get();
+    AssistantServer server_;
+    LocalIdentity& identity_ = LocalIdentity::Instance();
+    Utils<ICreativeAssistantUtils> utils_;
+    CreativeAssistantUtils* assistant_ = dynamic_cast<CreativeAssistantUtils*>(utils_.get());
+    std::vector<lumoui::IntrusivePtr<LayoutView>> views_;
+};
+
+} // namespace
+
+TEST_F(ConversationTest, AFirstPromptCreatesASessionThenSendsTheRequestAndShowsTheReply)
+{
+    ASSERT_TRUE(assistant_);
+    EXPECT_EQ(assistant_->ProcessPrompt("Say \"hi\"\n", "user"), kHello);
+
+    const auto sessions = Sent("/services/session/create");
+    ASSERT_EQ(sessions.size(), 1u);
+    EXPECT_THAT(sessions[0].body, HasSubstr("\r\n\r\n{\"session_ttl\": 1800}\r\n"));
+    const auto predictions = Sent("/services/v2/predict");
+    ASSERT_EQ(predictions.size(), 1u);
+    std::vector<std::string> headers;
+    for (const auto& [name, value] : predictions[0].headers) {
+        if (name != "host" && name != "content-length" && name != "accept-encoding" && name != "expect")
+            headers.push_back(name + ": " + value);
+    }
+    EXPECT_THAT(headers,
+                ElementsAre("accept: */*", std::string("authorization: Bearer ") + kToken, "cache-control: no-cache",
+                            "connection: keep-alive", "prefer: respond-sync, wait=100", "x-api-key: the-key",
+                            "x-session-id: session-1",
+                            "content-type: multipart/form-data; boundary=----WebKitFormBoundary7MA4YWxkTrZu0gW"));
+    // No document is open: there is no export to wait for, and no script engine to describe one.
+    const std::string expected = "{\n"
+                                 "\"oraku:name\": \"Ty Reasoner v2\",\n"
+                                 "\"oraku:invocation_mode\": \"synchronous\",\n"
+                                 "\"oraku:invocation_batch\": false,\n"
+                                 "\"oraku:in_response\": false,\n"
+                                 "\"oraku:engines\": [\n"
+                                 "{\n"
+                                 "\"oraku:execution_info\": {\n"
+                                 "\"oraku:engine\": \"engine-1\"\n"
+                                 "},\n"
+                                 "\"oraku:inputs\": {\n"
+                                 "\"query_request\": {\n"
+                                 "\"query\": \"Say \\\"hi\\\"\\n\",\n"
+                                 "\"attached_files\": [],\n"
+                                 "\"document_content\": \"Tessary document - Ombrel not available\",\n"
+                                 "\"document_context\": \"Error: No async TYML export was started.\",\n"
+                                 "\"conversation_id\":\"\",\n"
+                                 "\"asset_id\": \"guid-7\",\n"
+                                 "\"user_auth_token\": \"secret-token-42\",\n"
+                                 "\"query_id\": \"\"\n"
+                                 "}\n"
+                                 "},\n"
+                                 "\"oraku:params\": {\n"
+                                 "\"app_id\": \"tessary\",\n"
+                                 "\"health\": false\n"
+                                 "},\n"
+                                 "\"oraku:outputs\": {\n"
+                                 "\"output\": {\n"
+                                 "\"dc:format\": \"application/json\",\n"
+                                 "\"oraku:multipart_field_name\": \"output\"\n"
+                                 "},\n"
+                                 "\"metadata\": {\n"
+                                 "\"dc:format\": \"application/json\",\n"
+                                 "\"oraku:multipart_field_name\": \"metadata\"\n"
+                                 "}\n"
+                                 "}\n"
+                                 "}\n"
+                                 "]\n"
+                                 "}";
+    EXPECT_EQ(predictions[0].body, PredictionRequest::MultipartBody(expected));
+    EXPECT_EQ(assistant_->GetConversationId(), "conversation-1");
+    EXPECT_EQ(assistant_->GetQueryId(), "query-1");
+
+    // The next prompt of the conversation keeps the session and names the conversation.
+    EXPECT_EQ(assistant_->ProcessPrompt(R"({"text": "And now?", "attachments": [{"actualFilePath": "/a/b.csv"},
+                                           {"name": "c \"d\".txt"}]})",
+                                        "user"),
+              kHello);
+    EXPECT_EQ(Sent("/services/session/create").size(), 1u);
+    const auto second = Sent("/services/v2/predict").at(1);
+    EXPECT_THAT(RequestJson(second), HasSubstr("\"conversation_id\":\"conversation-1\",\n"));
+    EXPECT_THAT(RequestJson(second), HasSubstr("\"attached_files\": [\"/a/b.csv\", \"c \\\"d\\\".txt\"],\n"));
+}
+
+TEST_F(ConversationTest, TheConversationsLogHasItsHeaderTheReplayableRequestsAndTheRawAnswers)
+{
+    assistant_->ProcessPrompt("Hello", "user");
+    assistant_->ProcessPrompt("Hello again", "user");
+    const fs::path file = LogFolder() / "conversation-1.log";
+    EXPECT_EQ(assistant_->GetLog().GetLogFilePath(), file.string());
+    const std::string log = ReadFile(file);
+    EXPECT_THAT(log, HasSubstr("Creative Assistant Log\nConversation ID: conversation-1\n"));
+    // The lines of the first prompt waited for the log, and went into it as it opened.
+    EXPECT_THAT(log, HasSubstr("curl -X POST \\\n  '" + Url("/services/session/create") + "' \\\n"));
+    EXPECT_THAT(log, HasSubstr("curl -X POST \\\n  '" + Url("/services/v2/predict") + "' \\\n"));
+    EXPECT_THAT(log, HasSubstr("  -H 'Authorization: [REPLACE_WITH_YOUR_TOKEN]' \\\n"));
+    EXPECT_THAT(log, HasSubstr("\"user_auth_token\": \"[REPLACE_WITH_YOUR_TOKEN]\""));
+    EXPECT_THAT(log, HasSubstr("\"query\": \"Hello again\""));
+    EXPECT_THAT(log, HasSubstr("name=\"output\""));
+    EXPECT_THAT(log, Not(HasSubstr(kToken)));
+    EXPECT_THAT(log, Not(HasSubstr("the-key")));
+}
+
+TEST_F(ConversationTest, ASessionIsRenewedBeforeAPromptInItsLastFiveMinutes)
+{
+    assistant_->ProcessPrompt("Hello", "user");
+    display::Clock::Advance(std::chrono::seconds(1499)); // 301 seconds left
+    assistant_->ProcessPrompt("Hello", "user");
+    EXPECT_EQ(Sent("/services/session/create").size(), 1u);
+    EXPECT_EQ(Sent("/services/v2/predict").back().Header("x-session-id"), "session-1");
+
+    display::Clock::Advance(std::chrono::seconds(1)); // 300 left
+    assistant_->ProcessPrompt("Hello", "user");
+    EXPECT_EQ(Sent("/services/session/create").size(), 2u);
+    EXPECT_EQ(Sent("/services/v2/predict").back().Header("x-session-id"), "session-2");
+}
+
+TEST_F(ConversationTest, ClearingTheConversationClosesItsLogAndTheNextPromptStartsAnother)
+{
+    assistant_->ProcessPrompt("Hello", "user");
+    ASSERT_TRUE(assistant_->GetLog().IsOpen());
+    assistant_->ClearConversation();
+    EXPECT_FALSE(assistant_->GetLog().IsOpen());
+    EXPECT_THAT(ReadFile(LogFolder() / "conversation-1.log"), HasSubstr("Log closed: "));
+    EXPECT_EQ(assistant_->GetConversationId(), "");
+    EXPECT_EQ(assistant_->GetSession().GetSessionId(), "");
+
+    assistant_->ProcessPrompt("Hello", "user");
+    EXPECT_EQ(Sent("/services/session/create").size(), 2u);
+    EXPECT_THAT(RequestJson(Sent("/services/v2/predict").back()), HasSubstr("\"conversation_id\":\"\",\n"));
+    EXPECT_EQ(assistant_->GetConversationId(), "conversation-2");
+    EXPECT_TRUE(fs::exists(LogFolder() / "conversation-2.log"));
+}
+
+TEST_F(ConversationTest, ARequestCarriesTheFrontDocumentsPackageAndLeavesNoTemporaryFileBehind)
+{
+    OpenDocument("Spring <sale>");
+    assistant_->ProcessPrompt("What is in my document?", "user");
+    JsonValue query = QueryRequest(Sent("/services/v2/predict").at(0));
+    JsonValue context;
+    std::istringstream stream(query["document_context"].GetString());
+    std::string error;
+    ASSERT_TRUE(fenlab::serialize::JsonDecode(context, stream, error, 500, 0, false))
+        << query["document_context"].GetString();
+    std::vector<std::string> members;
+    for (const auto& [name, value] : context.GetMap())
+        members.push_back(name);
+    EXPECT_THAT(members, ElementsAre("layoutindex", "master_spreads", "resources", "spreads", "stories"));
+    const auto& stories = context["stories"].GetMap();
+    ASSERT_EQ(stories.size(), 1u);
+    EXPECT_THAT(stories.begin()->second.GetString(), HasSubstr("<Content>Spring &lt;sale&gt;</Content>"));
+    EXPECT_THAT(context["spreads"].GetMap().begin()->second.GetString(), HasSubstr("Bounds=\"0 0 792 612\""));
+    EXPECT_THAT(context["layoutindex"].GetString(), HasSubstr("<Document Name=\"Untitled-1\""));
+    EXPECT_TRUE(fs::is_empty(TemporaryFolder())) << "the package and its unpacked files are gone";
+    EXPECT_EQ(assistant_->GetExportPacketId(), CreativeAssistantUtils::kNoExportPacket);
+}
+
+TEST_F(ConversationTest, AContextOverTenMebibytesIsSentEmpty)
+{
+    // The context's length beyond the story's text, measured once: the limit is then met exactly and passed by one.
+    IDocument* document = OpenDocument("x");
+    assistant_->StartDocumentExport();
+    const size_t overhead = assistant_->WaitForDocumentExport().size() - 1;
+    list_->Close(*document);
+    views_.clear();
+
+    for (const auto& [length, sent] : {std::pair{PredictionRequest::kLongestContext, true},
+                                       std::pair{PredictionRequest::kLongestContext + 1, false}}) {
+        OpenDocument(std::string(length - overhead, 'x'));
+        assistant_->StartDocumentExport();
+        const std::string context = assistant_->WaitForDocumentExport();
+        EXPECT_EQ(context.size(), sent ? length : 0u) << length;
+        EXPECT_EQ(assistant_->GetExportStatus(), kSuccess);
+        list_->CloseAll();
+        views_.clear();
+    }
+}
+
+TEST_F(ConversationTest, TheDocumentContextTakesTheXmlFilesOfThePackagesFoldersAndTopLevel)
+{
+    const fs::path folder = profile_.Path() / "unpacked";
+    const std::pair<const char*, const char*> kFiles[] = {
+        {"layoutindex.xml", "<Document/>"},
+        {"mimetype", "application/x"},
+        {"Tags.xml", "<Tags/>"},
+        {"notes.txt", "not xml"},
+        {"Spreads/Spread_u1.xml", "<Spread/>"},
+        {"Resources/Mapping.xml", "<Mapping/>"},
+        {"Resources/Scripts.xml", "<Scripts/>"},
+        {"Resources/Fonts.xml", "<Fonts/>"},
+        {"Resources/Empty.xml", ""},
+        {"Stories/readme.xml.bak", "<Story/>"},
+        {"Spreads/Inner.xml/deeper.xml", "<x/>"},
+    };
+    for (const auto& [name, text] : kFiles) {
+        fs::create_directories((folder / name).parent_path());
+        std::ofstream(folder / name) << text;
+    }
+    EXPECT_EQ(
+        AssistantDocumentContext::FromPackageFolder(TyFile(folder)),
+        R"({"layoutindex":"<Document/>","resources":{"Fonts.xml":"<Fonts/>"},"root_files":{"Tags.xml":"<Tags/>"},)"
+        R"("spreads":{"Spread_u1.xml":"<Spread/>"},"stories":{"readme.xml.bak":"<Story/>"}})")
+        << "no templates, no empty file, no folder, and only the files that name \".xml\"";
+}
+
+TEST_F(ConversationTest, EachExportOwnsWhatItWorksOnAndOnlyTheLatestAnswersThePanel)
+{
+    std::vector<std::string> first;
+    std::vector<std::string> second;
+    assistant_->ExportDocumentContext([&](const std::string& context) { first.push_back(context); });
+    EXPECT_THAT(first, ElementsAre("Error: No document is currently open.")) << "called at once, and let go";
+    EXPECT_EQ(assistant_->GetExportPacketId(), CreativeAssistantUtils::kNoExportPacket);
+    first.clear();
+
+    IDocument* document = OpenDocument("Old text");
+    assistant_->ExportDocumentContext([&](const std::string& context) { first.push_back(context); });
+    FrameCommands::CreateFrame(DocumentModel::TargetLayer(*DocumentList::DataBaseOf(*document)), {0, 0, 50, 50},
+                               IFrameContent::Kind::kText, ZqString::Literal("New text"));
+    assistant_->ExportDocumentContext([&](const std::string& context) { second.push_back(context); });
+
+    const std::string latest = assistant_->WaitForDocumentExport();
+    EXPECT_THAT(latest, HasSubstr("New text"));
+    // The earlier export's completion, when it comes, answers nobody.
+    loop_->RunUntil([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_TRUE(first.empty());
+    EXPECT_THAT(second, ElementsAre(latest));
+    EXPECT_EQ(assistant_->WaitForDocumentExport(), "Error: No async TYML export was started.");
+    EXPECT_TRUE(fs::is_empty(TemporaryFolder()));
+}
+
+TEST_F(ConversationTest, AnswersOfAnyShapeGiveTheirRepliesOrTheFormatError)
+{
+    const struct {
+        const char* what;
+        std::string body;
+        std::string reply;
+    } kCases[] = {
+        {"a text", ServiceAnswer(R"({"response_text":"Done."})"),
+         R"({"status":"support","content":"Done.","show_copy_button":"false"})"},
+        {"read to the end without a boundary",
+         Answer("output", R"({"data":{"service_response":{"response_text":"A"}}})", false),
+         R"({"status":"support","content":"A","show_copy_button":"false"})"},
+        {"a root that is no object", Answer("output", "[1,2]"), ""},
+        {"not JSON", Answer("output", "{\"data\":"), ""},
+        {"no reply object", Answer("output", R"({"data":{"service_response":"text"}})"),
+         R"({"status":"support","content":"I encountered an unknown error while processing your request. Please try again.","show_copy_button":"false"})"},
+        {"a tool without a script", ServiceAnswer(R"({"response_text":"T","tool_execution":{"args":{"script":""}}})"),
+         R"({"status":"support","content":"T","show_copy_button":"false"})"},
+        {"an empty text", ServiceAnswer(R"({"response_text":""})"), ""},
+        {"a repeated part: the first counts",
+         ServiceAnswer(R"({"response_text":"First"})") + ServiceAnswer(R"({"response_text":"Second"})"),
+         R"({"status":"support","content":"First","show_copy_button":"false"})"},
+        {"quotes in the text", ServiceAnswer(R"({"response_text":"say \"x\"\n"})"),
+         R"({"status":"support","content":"say \"x\"\n","show_copy_button":"false"})"},
+    };
+    for (const auto& test : kCases)
+        EXPECT_EQ(assistant_->ParseServiceResponse(test.body, false), test.reply) << test.what;
+
+    for (const std::string& body : std::vector<std::string>{
+             "no part at all", "Content-Disposition: form-data; name=\"output\"\r\n{\"data\":{}}"}) {
+        EXPECT_THROW(
+            {
+                try {
+                    (void)assistant_->ParseServiceResponse(body, true);
+                } catch (const std::runtime_error& error) {
+                    EXPECT_STREQ(error.what(), "Invalid multipart response format");
+                    throw;
+                }
+            },
+            std::runtime_error);
+    }
+}
+
+TEST_F(ConversationTest, TheServicesIdentifiersAreKeptAsTheRulesSayAndSentEscaped)
+{
+    assistant_->ParseServiceResponse(
+        ServiceAnswer(
+            R"({"response_text":"A","conversation_id":"c\"1","query_id":"q1","chs_genai_conversations_uri":"uri/\"x\""})"),
+        true);
+    EXPECT_EQ(assistant_->GetConversationId(), "c\"1");
+    EXPECT_EQ(assistant_->GetConversationsUri(), "uri/\"x\"");
+    assistant_->ParseServiceResponse(ServiceAnswer(R"({"response_text":"B","conversation_id":"c2","query_id":7})"),
+                                     true);
+    EXPECT_EQ(assistant_->GetConversationId(), "c\"1") << "a conversation keeps its identifier";
+    EXPECT_EQ(assistant_->GetQueryId(), "q1") << "a query identifier that is no text is passed over";
+    EXPECT_EQ(assistant_->GetConversationsUri(), "uri/\"x\"") << "absent: kept";
+
+    // A request carries them escaped, and stays JSON; the service reads them back as they were.
+    JsonValue sent;
+    {
+        assistant_->SetServiceSettings(
+            {Url("/services/session/create"), "the-key", server_.Port(), Url("/services/v2/predict"), "engine-1"});
+        assistant_->ProcessPrompt("Hi", "user");
+        sent = QueryRequest(Sent("/services/v2/predict").at(0));
+    }
+    EXPECT_EQ(sent["conversation_id"].GetString(), "c\"1");
+    EXPECT_EQ(sent["chs_genai_conversations_uri"].GetString(), "uri/\"x\"");
+
+    assistant_->ParseServiceResponse(ServiceAnswer(R"({"response_text":"C","chs_genai_conversations_uri":""})"), true);
+    EXPECT_EQ(assistant_->GetConversationsUri(), "") << "empty: emptied";
+    assistant_->ProcessPrompt("Hi", "user");
+    EXPECT_THAT(RequestJson(Sent("/services/v2/predict").at(1)), Not(HasSubstr("chs_genai_conversations_uri")));
+}
+
+TEST_F(ConversationTest, AConversationIdentifierThatIsNoFileNameWritesNoLogOutsideTheFolder)
+{
+    for (const char* id : {"../../outside", "a/b", ".."}) {
+        assistant_->ClearConversation();
+        assistant_->ParseServiceResponse(
+            ServiceAnswer(std::string(R"({"response_text":"A","conversation_id":")") + id + "\"}"), true);
+        EXPECT_FALSE(assistant_->GetLog().IsOpen()) << id;
+    }
+    EXPECT_FALSE(fs::exists(profile_.Path() / "outside.log"));
+    size_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(profile_.Path()))
+        files += entry.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 0u);
+}
+
+TEST_F(ConversationTest, FailuresOfTheServiceGiveTheUnknownErrorReplyWithoutACopyButton)
+{
+    const std::string unknown =
+        R"({"status":"support","content":"I encountered an unknown error while processing your request. Please try again.","show_copy_button":"false"})";
+    // The service's address is wrong: the request never completes.
+    assistant_->SetServiceSettings({Url("/services/session/create"), "the-key", server_.Port(), Url("/nowhere"), "e"});
+    EXPECT_EQ(assistant_->ProcessPrompt("Hello", "user"), unknown);
+    // No address at all.
+    assistant_->SetServiceSettings({Url("/services/session/create"), "the-key", server_.Port(), "", "e"});
+    EXPECT_EQ(assistant_->ProcessPrompt("Hello", "user"), unknown);
+
+    // Nobody is signed in: no session, and nothing is sent.
+    identity_.Reset();
+    assistant_->ClearConversation();
+    const size_t before = server_.Requests().size();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(assistant_->ProcessPrompt("Hello", "user"),
+              R"({"error": "Failed to create Oraku session", "type": "session_creation_failed"})");
+    (void)testing::internal::GetCapturedStderr();
+    EXPECT_EQ(server_.Requests().size(), before);
+}
+
+TEST_F(ConversationTest, TheLocalSetupTalksToTheDevelopmentServerAsTheCookieSays)
+{
+    CookiesManager& cookies = *CookiesManager::GetInstance();
+    const struct {
+        const char* cookie;
+        bool local;
+        const char* error;
+    } kCookies[] = {
+        {nullptr, false, ""},
+        {R"({"LocalSetup": true})", true, ""},
+        {R"({"LocalSetup": false})", false, ""},
+        {R"({"LocalSetup": "true"})", false,
+         "LocalSetup key not found or not a boolean in cookie: {\"LocalSetup\": \"true\"}\n"},
+        {"[true]", false, "LocalSetup key not found or not a boolean in cookie: [true]\n"},
+    };
+    for (const auto& test : kCookies) {
+        cookies.ClearCookies();
+        if (test.cookie)
+            cookies.SetCookieValue(59, test.cookie);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(assistant_->IsLocalSetup(), test.local) << (test.cookie ? test.cookie : "none");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), test.error);
+    }
+    cookies.SetCookieValue(59, "not json");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(assistant_->IsLocalSetup());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::StartsWith("Error parsing cookie JSON 'not json': "));
+
+    // The development server answers in the local form, which the assistant reads.
+    cookies.SetCookieValue(59, R"({"LocalSetup": true})");
+    EXPECT_EQ(assistant_->ProcessPrompt("Hello", "user"), kHello);
+    EXPECT_EQ(Sent("/session/create").size(), 1u);
+    EXPECT_EQ(Sent("/v2/process").size(), 1u);
+    EXPECT_TRUE(Sent("/services/v2/predict").empty());
+}
+
+TEST_F(ConversationTest, TheFeedbackGivesTwoUsageEvents)
+{
+    const struct {
+        const char* feedback;
+        const char* close;
+        const char* subtype;
+        const char* closed;
+        const char* view;
+    } kCases[] = {
+        {"dislike", "submit", "thumbsdown", "submit", "Thumbs Down"},
+        {"like", "cancel", "thumbsup", "cancel", "Thumbs Up"},
+        {"", "", "thumbsup", "cancel", "Thumbs Up"},
+    };
+    for (const auto& test : kCases) {
+        auto& events = LocalGenerativeService::Instance().events;
+        events.clear();
+        assistant_->SendFeedbackAnalytics(test.feedback, "Inaccurate", "Too long", "Make a flyer", "Done.", test.close);
+        ASSERT_EQ(events.size(), 2u);
+        EXPECT_EQ(events[0].GetCategory(), "Agentic");
+        EXPECT_EQ(events[0].GetSubcategory(), "Feedback");
+        EXPECT_EQ(events[0].GetType(), "click");
+        EXPECT_EQ(events[0].GetWorkflow(), test.subtype);
+        EXPECT_THAT(events[0].GetData(),
+                    ElementsAre(Pair("event.category", "DESKTOP"),
+                                Pair("custom.feedback_comments",
+                                     R"({"custom.ai_response":"Done.","custom.options_string":"Inaccurate",)"
+                                     R"("custom.text_feedback":"Too long","custom.user_prompt":"Make a flyer"})"),
+                                Pair("event.context_guid", "")));
+        EXPECT_EQ(events[1].GetWorkflow(), test.closed);
+        EXPECT_THAT(events[1].GetData(), ElementsAre(Pair("event.category", "DESKTOP"), Pair("ui.view_type", test.view),
+                                                     Pair("event.context_guid", "")));
+    }
+}
