@@ -12,6 +12,8 @@ pkg_check_modules(Pango REQUIRED IMPORTED_TARGET QUIET pangocairo)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET QUIET libpng)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET QUIET sdl2)
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET QUIET x11 xext)
+# The checksums of the documents' markup packages; the loopback server of the HTTP tests compresses with it too.
+pkg_check_modules(Zlib REQUIRED IMPORTED_TARGET QUIET zlib)
 
 find_package(Boost REQUIRED COMPONENTS thread)
 find_package(nlohmann_json REQUIRED)
@@ -19,9 +21,8 @@ find_package(nlohmann_json REQUIRED)
 if(FRONTIS_TESTS)
     find_package(GTest REQUIRED)
     include(GoogleTest)
-    # The loopback server of the HTTP tests makes its own certificates and compresses its answers.
+    # The loopback server of the HTTP tests makes its own certificates.
     pkg_check_modules(OpenSSL REQUIRED IMPORTED_TARGET QUIET openssl)
-    pkg_check_modules(Zlib REQUIRED IMPORTED_TARGET QUIET zlib)
 endif()
 if(FRONTIS_BENCHMARKS)
     find_package(benchmark REQUIRED)

@@ -5,6 +5,7 @@
 #include "host/scripting/ScriptFile.h"
 #include "host/scripting/ScriptMembers.h"
 #include "host/scripting/ScriptSelection.h"
+#include "host/scripting/VeltFactory.h"
 #include "hostlib/base/ZqString.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/document/IRulerUnits.h"
@@ -75,6 +76,7 @@ private:
 MainScriptEngine::MainScriptEngine(std::function<HWND()> owner)
     : owner_(std::move(owner))
     , dialogs_(std::make_unique<ScriptDialogHandler>(owner_))
+    , velt_(std::make_unique<VeltFactory>())
     , engine_(kEngineName, script_members::kMainEngineScope)
     , application_(JqCore::RefPtr<ScriptApplication>::make())
     , filePrototype_(JqCore::RefPtr<ScriptFile>::make())

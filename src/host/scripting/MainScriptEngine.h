@@ -11,6 +11,7 @@
 #include <memory>
 
 class ScriptApplication;
+class VeltFactory;
 
 /// The host's script engine "main": the one in which a person's scripts run, with `app` and the document objects,
 /// `File`, `alert`, `confirm`, `prompt` and the enumerations `MeasurementUnits` and `ContentKinds`. The program makes
@@ -61,6 +62,8 @@ private:
 
     std::function<HWND()> owner_;
     std::unique_ptr<JqCore::Dialogs::Handler> dialogs_;
+    /// The scripting interface library lives as long as the engine: its classes are constructors there.
+    std::unique_ptr<VeltFactory> velt_;
     JqScript::Engine engine_;
     JqCore::RefPtr<ScriptApplication> application_;
     JqCore::RefPtr<JqCore::LiveObject> filePrototype_;

@@ -14,7 +14,7 @@ namespace {
 using JqCore::FourCC;
 using JqCore::RefPtr;
 using JqCore::Variant;
-namespace ErrorCode = JqCore::ErrorCode;
+namespace JqError = JqCore::ErrorCode;
 
 constexpr std::uint32_t kName = FourCC("name");
 constexpr std::uint32_t kActiveDocument = FourCC("actd");

@@ -9,7 +9,7 @@
 namespace {
 
 using JqCore::FourCC;
-namespace ErrorCode = JqCore::ErrorCode;
+namespace JqError = JqCore::ErrorCode;
 
 constexpr std::uint32_t kItem = FourCC("item");
 constexpr std::uint32_t kItemByID = FourCC("ibid");
@@ -44,18 +44,18 @@ ScriptCollection::ScriptCollection(JqCore::String className, Finder byID)
 int ScriptCollection::put(std::uint32_t id, const JqCore::Variant& value, JqCore::Error* error)
 {
     if (id == JqCore::kLengthID)
-        return setError(ErrorCode::kReadOnly, id, error);
+        return setError(JqError::kReadOnly, id, error);
     return LiveCollection::put(id, value, error);
 }
 
 int ScriptCollection::putByIndex(std::size_t, const JqCore::Variant&, JqCore::Error* error)
 {
-    return setError(ErrorCode::kReadOnly, 0, error);
+    return setError(JqError::kReadOnly, 0, error);
 }
 
 int ScriptCollection::putLength(std::size_t, JqCore::Error* error)
 {
-    return setError(ErrorCode::kReadOnly, JqCore::kLengthID, error);
+    return setError(JqError::kReadOnly, JqCore::kLengthID, error);
 }
 
 int ScriptCollection::call(std::uint32_t id, const JqCore::Array& args, JqCore::Variant& result, JqCore::Error* error)
@@ -63,18 +63,18 @@ int ScriptCollection::call(std::uint32_t id, const JqCore::Array& args, JqCore::
     if (id != kItem && id != kItemByID)
         return LiveCollection::call(id, args, result, error);
     if (args.isEmpty())
-        return script_members::Refuse(error, ErrorCode::kMissingArgument, id == kItem ? "index" : "id");
+        return script_members::Refuse(error, JqError::kMissingArgument, id == kItem ? "index" : "id");
     const auto number = WholeNumber(args[0]);
     if (!number)
-        return script_members::Refuse(error, ErrorCode::kBadArgument, id == kItem ? "index" : "id");
+        return script_members::Refuse(error, JqError::kBadArgument, id == kItem ? "index" : "id");
     if (id == kItem) {
         if (*number < 0 || *number >= double(getLength()))
-            return script_members::Refuse(error, ErrorCode::kOutOfRange, "index");
+            return script_members::Refuse(error, JqError::kOutOfRange, "index");
         result = JqCore::Variant(getItem(std::size_t(*number)));
         return 0;
     }
     if (!byID_)
-        return setError(ErrorCode::kNotSupported, id, error);
+        return setError(JqError::kNotSupported, id, error);
     const auto found = *number > 0 && *number <= double(UINT32_MAX) ? byID_(UID(std::uint32_t(*number))) : nullptr;
     result = found ? JqCore::Variant(found) : JqCore::Variant::null();
     return 0;

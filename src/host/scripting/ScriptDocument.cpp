@@ -20,7 +20,7 @@ namespace {
 using JqCore::FourCC;
 using JqCore::RefPtr;
 using JqCore::Variant;
-namespace ErrorCode = JqCore::ErrorCode;
+namespace JqError = JqCore::ErrorCode;
 
 constexpr std::uint32_t kName = FourCC("name");
 constexpr std::uint32_t kPages = FourCC("pags");
@@ -195,7 +195,7 @@ int ScriptDocument::get(std::uint32_t id, Variant& out, JqCore::Error* error)
     IDataBase* dataBase = DataBase();
     IDocument* document = Document();
     if (!dataBase || !document)
-        return setError(ErrorCode::kInvalidObject, id, error);
+        return setError(JqError::kInvalidObject, id, error);
     switch (id) {
     case kName:
         out = Variant(script_members::ToScript(document->GetName()));
@@ -272,11 +272,11 @@ int ScriptDocument::put(std::uint32_t id, const Variant& value, JqCore::Error* e
     IDataBase* dataBase = DataBase();
     IDocument* document = Document();
     if (!dataBase || !document)
-        return setError(ErrorCode::kInvalidObject, id, error);
+        return setError(JqError::kInvalidObject, id, error);
     JqCore::Array elements;
     if (!value.isNull() && !value.getElements(elements)) {
         if (!value.isLiveObject())
-            return script_members::Refuse(error, ErrorCode::kBadArgument, "selection");
+            return script_members::Refuse(error, JqError::kBadArgument, "selection");
         elements.add(value);
     }
     UIDList items(dataBase);

@@ -24,7 +24,7 @@ namespace {
 using JqCore::FourCC;
 using JqCore::RefPtr;
 using JqCore::Variant;
-namespace ErrorCode = JqCore::ErrorCode;
+namespace JqError = JqCore::ErrorCode;
 
 constexpr std::uint32_t kID = FourCC("ID  ");
 constexpr std::uint32_t kName = FourCC("name");
@@ -201,7 +201,7 @@ UIDRef ScriptDocumentPart::Ref() const
 
 int ScriptDocumentPart::CheckThere(std::uint32_t id, JqCore::Error* error) const
 {
-    return Ref() ? 0 : setError(ErrorCode::kInvalidObject, id, error);
+    return Ref() ? 0 : setError(JqError::kInvalidObject, id, error);
 }
 
 ScriptPageItem::ScriptPageItem(JqCore::String className, ScriptDocument& document, UID uid)
@@ -247,7 +247,7 @@ int ScriptPageItem::GetBounds(Variant& out, JqCore::Error* error) const
     const UIDRef item = Ref();
     const InterfacePtr<IPageItemGeometry> geometry(item);
     if (!geometry)
-        return setError(ErrorCode::kInvalidObject, kGeometricBounds, error);
+        return setError(JqError::kInvalidObject, kGeometricBounds, error);
     const ZqPoint origin = RulerOrigin(UIDRef(item.GetDataBase(), SpreadOf(*item.GetDataBase(), GetUID())));
     out = RulerBounds(Document(), geometry->GetBoundingBox(), origin);
     return 0;
@@ -281,7 +281,7 @@ int ScriptPageItem::PutBounds(const Variant& value, JqCore::Error* error)
 {
     const auto sides = FourNumbers(value);
     if (!sides)
-        return script_members::Refuse(error, ErrorCode::kBadArgument, "geometricBounds");
+        return script_members::Refuse(error, JqError::kBadArgument, "geometricBounds");
     const UIDRef item = Ref();
     const ZqPoint origin = RulerOrigin(UIDRef(item.GetDataBase(), SpreadOf(*item.GetDataBase(), GetUID())));
     const ScriptDocument& document = Document();
@@ -289,7 +289,7 @@ int ScriptPageItem::PutBounds(const Variant& value, JqCore::Error* error)
     const ZqRect bounds{document.FromRuler(left, true) + origin.x, document.FromRuler(top, false) + origin.y,
                         document.FromRuler(right, true) + origin.x, document.FromRuler(bottom, false) + origin.y};
     if (bounds.IsEmpty())
-        return script_members::Refuse(error, ErrorCode::kOutOfRange, "geometricBounds");
+        return script_members::Refuse(error, JqError::kOutOfRange, "geometricBounds");
     if (FrameCommands::ResizeItem(item, bounds) != kSuccess)
         return CommandFailed(error, "The page item cannot take these bounds");
     return 0;
@@ -313,17 +313,17 @@ int ScriptPageItem::Move(const JqCore::Array& args, JqCore::Error* error)
     const bool hasTo = to.isDefined() && !to.isNull();
     const bool hasBy = by.isDefined() && !by.isNull();
     if (!hasTo && !hasBy)
-        return script_members::Refuse(error, ErrorCode::kMissingArgument, "to");
+        return script_members::Refuse(error, JqError::kMissingArgument, "to");
     const ScriptDocument& document = Document();
     ZqPoint delta;
     if (hasTo) {
         const auto corner = TwoNumbers(to);
         if (!corner)
-            return script_members::Refuse(error, ErrorCode::kBadArgument, "to");
+            return script_members::Refuse(error, JqError::kBadArgument, "to");
         const UIDRef item = Ref();
         const InterfacePtr<IPageItemGeometry> geometry(item);
         if (!geometry)
-            return setError(ErrorCode::kInvalidObject, kMove, error);
+            return setError(JqError::kInvalidObject, kMove, error);
         const ZqPoint origin = RulerOrigin(UIDRef(item.GetDataBase(), SpreadOf(*item.GetDataBase(), GetUID())));
         const ZqPoint target{document.FromRuler(corner->x, true) + origin.x,
                              document.FromRuler(corner->y, false) + origin.y};
@@ -332,7 +332,7 @@ int ScriptPageItem::Move(const JqCore::Array& args, JqCore::Error* error)
     if (hasBy) {
         const auto offset = TwoNumbers(by);
         if (!offset)
-            return script_members::Refuse(error, ErrorCode::kBadArgument, "by");
+            return script_members::Refuse(error, JqError::kBadArgument, "by");
         delta = delta + ZqPoint{document.FromRuler(offset->x, true), document.FromRuler(offset->y, false)};
     }
     if (delta.x == 0 && delta.y == 0)
@@ -405,7 +405,7 @@ int ScriptPage::get(std::uint32_t id, Variant& out, JqCore::Error* error)
     const UIDRef spread = Ref();
     const InterfacePtr<ISpreadContents> contents(spread);
     if (!contents || index_ >= int32_t(contents->GetPageBounds().size()))
-        return setError(ErrorCode::kInvalidObject, id, error);
+        return setError(JqError::kInvalidObject, id, error);
     switch (id) {
     case kName:
     case kIndex: {
@@ -446,7 +446,7 @@ int ScriptStory::get(std::uint32_t id, Variant& out, JqCore::Error* error)
         return code;
     const InterfacePtr<IFrameContent> content(Ref());
     if (!content || content->GetKind() != IFrameContent::Kind::kText)
-        return setError(ErrorCode::kInvalidObject, id, error);
+        return setError(JqError::kInvalidObject, id, error);
     switch (id) {
     case kID:
         out = Variant(double(static_cast<std::uint32_t>(GetUID())));
@@ -475,11 +475,11 @@ int ScriptStory::put(std::uint32_t id, const Variant& value, JqCore::Error* erro
     if (const int code = CheckThere(id, error))
         return code;
     if (!value.isString())
-        return script_members::Refuse(error, ErrorCode::kBadArgument, "contents");
+        return script_members::Refuse(error, JqError::kBadArgument, "contents");
     const UIDRef frame = Ref();
     const InterfacePtr<IFrameContent> content(frame);
     if (!content || content->GetKind() != IFrameContent::Kind::kText)
-        return setError(ErrorCode::kInvalidObject, id, error);
+        return setError(JqError::kInvalidObject, id, error);
     const ZqString text = script_members::FromScript(value.getString());
     if (text == content->GetContent())
         return 0;
@@ -502,7 +502,7 @@ int ScriptViewPreferences::get(std::uint32_t id, Variant& out, JqCore::Error* er
     IDataBase* dataBase = document_.DataBase();
     const InterfacePtr<IRulerUnits> units(dataBase ? UIDRef(dataBase, dataBase->GetRootUID()) : UIDRef());
     if (!units)
-        return setError(ErrorCode::kInvalidObject, id, error);
+        return setError(JqError::kInvalidObject, id, error);
     out = Variant(int(id == kHorizontalUnits ? units->GetHorizontalUnits() : units->GetVerticalUnits()));
     return 0;
 }
@@ -514,12 +514,12 @@ int ScriptViewPreferences::put(std::uint32_t id, const Variant& value, JqCore::E
     IDataBase* dataBase = document_.DataBase();
     const InterfacePtr<IRulerUnits> units(dataBase ? UIDRef(dataBase, dataBase->GetRootUID()) : UIDRef());
     if (!units)
-        return setError(ErrorCode::kInvalidObject, id, error);
+        return setError(JqError::kInvalidObject, id, error);
     const double number = value.isNumber() ? value.getNumber() : -1;
     const auto unit =
         number == std::floor(number) && std::abs(number) < 1e6 ? MeasurementUnitFrom(int32_t(number)) : std::nullopt;
     if (!unit)
-        return script_members::Refuse(error, ErrorCode::kBadArgument,
+        return script_members::Refuse(error, JqError::kBadArgument,
                                       id == kHorizontalUnits ? "horizontalMeasurementUnits"
                                                              : "verticalMeasurementUnits");
     if (id == kHorizontalUnits)

@@ -14,7 +14,7 @@ namespace {
 using JqCore::FourCC;
 using JqCore::RefPtr;
 using JqCore::Variant;
-namespace ErrorCode = JqCore::ErrorCode;
+namespace JqError = JqCore::ErrorCode;
 
 constexpr std::uint32_t kName = FourCC("name");
 constexpr std::uint32_t kFsName = FourCC("fsnm");
@@ -113,7 +113,7 @@ int ScriptFile::initialize(const JqCore::Array& args, JqCore::Error* error)
     if (args.isEmpty() || args[0].isUndefined())
         return 0;
     if (!args[0].isString())
-        return script_members::Refuse(error, ErrorCode::kBadArgument, "path");
+        return script_members::Refuse(error, JqError::kBadArgument, "path");
     spec_ = RefPtr<JqCore::FileSpec>::make(Absolute(args[0].getString()));
     return 0;
 }

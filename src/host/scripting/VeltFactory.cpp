@@ -6,7 +6,15 @@
 VeltFactory::VeltFactory(bool developmentBuild)
     : Factory(nullptr, &services_, 0)
     , developmentBuild_(developmentBuild)
+    , global_(JqCore::RefPtr<VeltGlobal>::make())
 {
+    // The host has no modal state of its own to keep in step with the scripts' dialogs.
+    global_->initialize(nullptr, nullptr, nullptr);
+}
+
+VeltFactory::~VeltFactory()
+{
+    global_->terminate();
 }
 
 std::uint32_t VeltFactory::getVersion(std::uint16_t kind) const

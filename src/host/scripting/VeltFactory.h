@@ -1,17 +1,18 @@
 #pragma once
 
+#include "host/scripting/VeltGlobal.h"
 #include "host/scripting/VeltPlatformServices.h"
 
 #include "libs/scripting_ui/Factory.h"
 
 #include <cstdint>
 
-/// The reference host's factory of the scripting interface library, with its platform services. While it lives the
-/// library is installed: its error texts are defined and its classes are constructors in every script engine of
-/// the interface scope, "main" among them. It reports the library's version, 2.1.5, and shows the scripts' dialogs
-/// through the scripting core. It has no script windows of its own for Window.find to find, and fonts, images,
-/// brushes and pens of the drawing layer are not made here yet: the library answers their absence as an error of
-/// the script's call.
+/// The reference host's factory of the scripting interface library, with its platform services and the global
+/// `Velt`. While it lives the library is installed: its error texts are defined, and `Velt` and the library's classes
+/// are there for every script engine of the interface scope, "main" among them. It reports the library's
+/// version, 2.1.5, and shows the scripts' dialogs through the scripting core. It has no script windows of its own for
+/// Window.find to find, and fonts, images, brushes and pens of the drawing layer are not made here yet: the library
+/// answers their absence as an error of the script's call.
 class VeltFactory : public Velt::Factory {
 public:
     static constexpr std::uint32_t kLibraryVersion = (2u << 16) | (1u << 8) | 5u;
@@ -25,6 +26,7 @@ public:
 #endif
 
     explicit VeltFactory(bool developmentBuild = kIsDevelopmentBuild);
+    ~VeltFactory() override;
 
     [[nodiscard]] VeltPlatformServices& services()
     {
@@ -44,4 +46,5 @@ protected:
 private:
     bool developmentBuild_;
     VeltPlatformServices services_;
+    JqCore::RefPtr<VeltGlobal> global_;
 };

@@ -107,4 +107,23 @@ TEST_F(ScriptRunTest, WhatAPersonDoesIsRecordedAndWhatAScriptDoesIsNot)
     recorder->ClearRecordedEvents();
 }
 
+TEST(MainScriptEngineKeeperTest, TheEngineIsMadeWhenFirstNeededWithTheInterfaceLibraryInIt)
+{
+    EXPECT_EQ(MainScriptEngineKeeper::Obtain(), nullptr);
+    {
+        const MainScriptEngineKeeper keeper([] { return HWND(nullptr); });
+        EXPECT_TRUE(MainScriptEngineKeeper::IsKept());
+        EXPECT_EQ(MainScriptEngine::Get(), nullptr);
+        MainScriptEngine* engine = MainScriptEngineKeeper::Obtain();
+        ASSERT_NE(engine, nullptr);
+        EXPECT_EQ(MainScriptEngineKeeper::Obtain(), engine);
+        EXPECT_EQ(engine->Engine().getName().encode(), "main");
+        // The interface library's classes are constructors there, beside the host's objects.
+        const auto outcome = engine->Run(u"[new UIEvent('click').type, typeof app, typeof File].join()", u"velt.js");
+        EXPECT_EQ(outcome.result.getString().encode(), "click,object,function") << outcome.message.encode();
+    }
+    EXPECT_FALSE(MainScriptEngineKeeper::IsKept());
+    EXPECT_EQ(MainScriptEngine::Get(), nullptr);
+}
+
 } // namespace

@@ -11,8 +11,13 @@
 #include "platform/lumo/controls/buttons/Button.h"
 #include "platform/lumo/controls/buttons/CheckBox.h"
 #include "platform/lumo/controls/text/TextField.h"
+#include "platform/windows/input/Input.h"
+#include "platform/windows/messages/Messages.h"
+#include "platform/windows/sharing/Synchronization.h"
 
 #include "tests/libs/scripting_ui/ElementFixture.h"
+
+#include "ScriptingFixture.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -141,10 +146,32 @@ TEST(VeltFactoryTest, VersionsAndScreenComeFromTheHost)
     services.getWorkspaceBounds(work);
     EXPECT_EQ(work, (JqCore::Rect{0, 30, 1920, 1080}));
     EXPECT_EQ(services.getFrameworkName(), String(u"Lumo"));
+}
 
+/// Takes a key message as the program's loop would, so that the keyboard state holds it.
+void TakeKey(UINT message, int key)
+{
+    ASSERT_TRUE(PostThreadMessageW(GetCurrentThreadId(), message, WPARAM(key), 0));
+    MSG taken{};
+    ASSERT_TRUE(PeekMessageW(&taken, nullptr, 0, 0, PM_REMOVE));
+}
+
+TEST(VeltFactoryTest, TheKeyboardStateHoldsTheModifiersDownAndNoKey)
+{
+    VeltPlatformServices services;
+    TakeKey(WM_KEYDOWN, VK_SHIFT);
+    TakeKey(WM_KEYDOWN, VK_CONTROL);
     Velt::KeyState keys;
     services.getKeyboardState(keys);
+    TakeKey(WM_KEYUP, VK_SHIFT);
+    TakeKey(WM_KEYUP, VK_CONTROL);
+
     EXPECT_FALSE(keys.hasKey());
+    EXPECT_EQ(keys.getModifiers().getModifiers(), Velt::kModifierShift | Velt::kModifierCtrl);
+    String shortcut;
+    EXPECT_EQ(keys.getShortcutText(shortcut, false), String(u"Shift+Ctrl+?"));
+
+    services.getKeyboardState(keys);
     EXPECT_TRUE(keys.isEmpty());
 }
 
@@ -159,6 +186,18 @@ TEST(VeltFactoryTest, WhileItLivesScriptsMakeTheLibrarysEvents)
         EXPECT_EQ(result, Variant(u"click,2"));
     }
     EXPECT_NE(engine.evaluate(String(u"new UIEvent('click')"), result), 0);
+}
+
+class VeltInMainEngineTest : public ScriptingFixture { };
+
+TEST_F(VeltInMainEngineTest, ScriptsOfTheEngineMainReachTheLibrarysClasses)
+{
+    EXPECT_EQ(Text("[typeof UIEvent, new UIEvent('click').type, Event.BUBBLING_PHASE].join()"), "function,click,3");
+    EXPECT_EQ(Text("Velt.version"), VeltFactory::kIsDevelopmentBuild ? "2.1.5d" : "2.1.5");
+    EXPECT_EQ(Text("Velt.frameworkName"), "Lumo");
+    ASSERT_NE(Velt::Factory::getFactory(), nullptr);
+    EXPECT_EQ(Velt::Factory::getFactory()->getVersion(0) & ~VeltFactory::kDevelopmentBuild,
+              VeltFactory::kLibraryVersion);
 }
 
 } // namespace

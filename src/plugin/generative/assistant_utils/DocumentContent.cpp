@@ -53,8 +53,17 @@ function unitName(unit) {
     return "unknown";
 }
 
+// Objects of the application that share one constructor say their class in their text, "[object TextFrame]".
 function constructorName(object) {
-    return object && object.constructor ? object.constructor.name : "Unknown";
+    if (!object)
+        return "Unknown";
+    var name = object.constructor ? object.constructor.name : "";
+    if (!name || name === "Object") {
+        var named = /^\[object (\w+)\]$/.exec(String(object));
+        if (named)
+            name = named[1];
+    }
+    return name || "Unknown";
 }
 
 function describe(object) {
@@ -106,13 +115,18 @@ function documentContent() {
         var view = document.viewPreferences;
         horizontal = view.horizontalMeasurementUnits;
         vertical = view.verticalMeasurementUnits;
-        view.horizontalMeasurementUnits = MeasurementUnits.POINTS;
-        view.verticalMeasurementUnits = MeasurementUnits.POINTS;
+        // Units that are points already are left alone, so that asking changes nothing in the document.
+        if (horizontal !== MeasurementUnits.POINTS)
+            view.horizontalMeasurementUnits = MeasurementUnits.POINTS;
+        if (vertical !== MeasurementUnits.POINTS)
+            view.verticalMeasurementUnits = MeasurementUnits.POINTS;
         var bounds = document.pages[0].bounds;
         width = bounds[3] - bounds[1];
         height = bounds[2] - bounds[0];
-        view.horizontalMeasurementUnits = horizontal;
-        view.verticalMeasurementUnits = vertical;
+        if (horizontal !== MeasurementUnits.POINTS)
+            view.horizontalMeasurementUnits = horizontal;
+        if (vertical !== MeasurementUnits.POINTS)
+            view.verticalMeasurementUnits = vertical;
     }
     return jsonText({
         "selection_context": selectionContext(app.selection),

@@ -4,12 +4,17 @@
 #include "host/documents/FrameCommands.h"
 #include "host/documents/HostModule.h"
 #include "host/layout/LayoutView.h"
+#include "host/scripting/MainScriptEngine.h"
+#include "host/scripting/ScriptSelection.h"
 #include "host/services/LocalGenerativeService.h"
 #include "host/services/LocalIdentity.h"
 #include "hostlib/base/CookiesManager.h"
 #include "hostlib/base/FileUtils.h"
+#include "hostlib/commands/IUndoHistory.h"
+#include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/scripting/IOmbrelUtils.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "platform/display/Clock.h"
 #include "platform/fenlab/serialize/Json.h"
@@ -17,6 +22,7 @@
 #include "plugin/generative/assistant_utils/CreativeAssistantUtils.h"
 #include "plugin/generative/assistant_utils/DocumentExport.h"
 #include "plugin/generative/assistant_utils/PredictionRequest.h"
+#include "tests/host/scripting/ScriptingFixture.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/TempFolder.h"
 
@@ -112,16 +118,28 @@ protected:
     }
 
     /// A document in front, in a view, with one text frame.
-    IDocument* OpenDocument(const std::string& text)
+    IDocument* OpenDocument(const std::string& text, int frames = 1)
     {
         IDocument* document = list_->New();
-        FrameCommands::CreateFrame(DocumentModel::TargetLayer(*DocumentList::DataBaseOf(*document)),
-                                   {20, 100, 300, 200}, IFrameContent::Kind::kText, ZqString::Literal(text));
+        for (int i = 0; i < frames; ++i)
+            FrameCommands::CreateFrame(DocumentModel::TargetLayer(*DocumentList::DataBaseOf(*document)),
+                                       {20, 100.0 + i, 300, 200.0 + i}, IFrameContent::Kind::kText,
+                                       ZqString::Literal(text));
         auto view = lumoui::MakeRef<LayoutView>();
         view->SetBounds({0, 0, 400, 300});
         view->ShowDocument(document);
         views_.push_back(view);
         return document;
+    }
+
+    /// Every frame of the document, as the user would select them.
+    static void SelectAll(IDocument& document)
+    {
+        IDataBase& dataBase = *DocumentList::DataBaseOf(document);
+        UIDList items(&dataBase);
+        DocumentModel::ForEachPageItem(DocumentModel::FirstSpread(dataBase),
+                                       [&](const UIDRef& item) { items.Append(item.GetUID()); });
+        ASSERT_TRUE(script_selection::Select(document, items));
     }
 
     [[nodiscard]] static fs::path TemporaryFolder()
@@ -144,6 +162,7 @@ protected:
     Utils<ICreativeAssistantUtils> utils_;
     CreativeAssistantUtils* assistant_ = dynamic_cast<CreativeAssistantUtils*>(utils_.get());
     std::vector<lumoui::IntrusivePtr<LayoutView>> views_;
+    MainScriptEngineKeeper scripts_{[] { return HWND{}; }};
 };
 
 } // namespace
@@ -168,46 +187,48 @@ TEST_F(ConversationTest, AFirstPromptCreatesASessionThenSendsTheRequestAndShowsT
                             "connection: keep-alive", "prefer: respond-sync, wait=100", "x-api-key: the-key",
                             "x-session-id: session-1",
                             "content-type: multipart/form-data; boundary=----WebKitFormBoundary7MA4YWxkTrZu0gW"));
-    // No document is open: there is no export to wait for, and no script engine to describe one.
-    const std::string expected = "{\n"
-                                 "\"oraku:name\": \"Ty Reasoner v2\",\n"
-                                 "\"oraku:invocation_mode\": \"synchronous\",\n"
-                                 "\"oraku:invocation_batch\": false,\n"
-                                 "\"oraku:in_response\": false,\n"
-                                 "\"oraku:engines\": [\n"
-                                 "{\n"
-                                 "\"oraku:execution_info\": {\n"
-                                 "\"oraku:engine\": \"engine-1\"\n"
-                                 "},\n"
-                                 "\"oraku:inputs\": {\n"
-                                 "\"query_request\": {\n"
-                                 "\"query\": \"Say \\\"hi\\\"\\n\",\n"
-                                 "\"attached_files\": [],\n"
-                                 "\"document_content\": \"Tessary document - Ombrel not available\",\n"
-                                 "\"document_context\": \"Error: No async TYML export was started.\",\n"
-                                 "\"conversation_id\":\"\",\n"
-                                 "\"asset_id\": \"guid-7\",\n"
-                                 "\"user_auth_token\": \"secret-token-42\",\n"
-                                 "\"query_id\": \"\"\n"
-                                 "}\n"
-                                 "},\n"
-                                 "\"oraku:params\": {\n"
-                                 "\"app_id\": \"tessary\",\n"
-                                 "\"health\": false\n"
-                                 "},\n"
-                                 "\"oraku:outputs\": {\n"
-                                 "\"output\": {\n"
-                                 "\"dc:format\": \"application/json\",\n"
-                                 "\"oraku:multipart_field_name\": \"output\"\n"
-                                 "},\n"
-                                 "\"metadata\": {\n"
-                                 "\"dc:format\": \"application/json\",\n"
-                                 "\"oraku:multipart_field_name\": \"metadata\"\n"
-                                 "}\n"
-                                 "}\n"
-                                 "}\n"
-                                 "]\n"
-                                 "}";
+    // No document is open: there is no export to wait for, and the script says so.
+    const std::string expected =
+        "{\n"
+        "\"oraku:name\": \"Ty Reasoner v2\",\n"
+        "\"oraku:invocation_mode\": \"synchronous\",\n"
+        "\"oraku:invocation_batch\": false,\n"
+        "\"oraku:in_response\": false,\n"
+        "\"oraku:engines\": [\n"
+        "{\n"
+        "\"oraku:execution_info\": {\n"
+        "\"oraku:engine\": \"engine-1\"\n"
+        "},\n"
+        "\"oraku:inputs\": {\n"
+        "\"query_request\": {\n"
+        "\"query\": \"Say \\\"hi\\\"\\n\",\n"
+        "\"attached_files\": [],\n"
+        "\"document_content\": \"{\\\"selection_context\\\":\\\"NoDocument\\\",\\\"page_width\\\":0,"
+        "\\\"page_height\\\":0,\\\"unit\\\":\\\"points\\\",\\\"document\\\":\\\"NoDocument\\\"}\",\n"
+        "\"document_context\": \"Error: No async TYML export was started.\",\n"
+        "\"conversation_id\":\"\",\n"
+        "\"asset_id\": \"guid-7\",\n"
+        "\"user_auth_token\": \"secret-token-42\",\n"
+        "\"query_id\": \"\"\n"
+        "}\n"
+        "},\n"
+        "\"oraku:params\": {\n"
+        "\"app_id\": \"tessary\",\n"
+        "\"health\": false\n"
+        "},\n"
+        "\"oraku:outputs\": {\n"
+        "\"output\": {\n"
+        "\"dc:format\": \"application/json\",\n"
+        "\"oraku:multipart_field_name\": \"output\"\n"
+        "},\n"
+        "\"metadata\": {\n"
+        "\"dc:format\": \"application/json\",\n"
+        "\"oraku:multipart_field_name\": \"metadata\"\n"
+        "}\n"
+        "}\n"
+        "}\n"
+        "]\n"
+        "}";
     EXPECT_EQ(predictions[0].body, PredictionRequest::MultipartBody(expected));
     EXPECT_EQ(assistant_->GetConversationId(), "conversation-1");
     EXPECT_EQ(assistant_->GetQueryId(), "query-1");
@@ -292,8 +313,69 @@ TEST_F(ConversationTest, ARequestCarriesTheFrontDocumentsPackageAndLeavesNoTempo
     EXPECT_THAT(stories.begin()->second.GetString(), HasSubstr("<Content>Spring &lt;sale&gt;</Content>"));
     EXPECT_THAT(context["spreads"].GetMap().begin()->second.GetString(), HasSubstr("Bounds=\"0 0 792 612\""));
     EXPECT_THAT(context["layoutindex"].GetString(), HasSubstr("<Document Name=\"Untitled-1\""));
+    EXPECT_THAT(query["document_content"].GetString(),
+                HasSubstr(R"("selection_context":"NoSelection","page_width":612,"page_height":792,)"));
     EXPECT_TRUE(fs::is_empty(TemporaryFolder())) << "the package and its unpacked files are gone";
     EXPECT_EQ(assistant_->GetExportPacketId(), CreativeAssistantUtils::kNoExportPacket);
+}
+
+TEST_F(ConversationTest, TheDocumentContentDescribesTheFirstPageAndTheSelection)
+{
+    EXPECT_EQ(assistant_->GetDocumentContent(),
+              R"({"selection_context":"NoDocument","page_width":0,"page_height":0,"unit":"points",)"
+              R"("document":"NoDocument"})");
+
+    const std::string page = R"("page_width":612,"page_height":792,"page_dimension_unit":"points",)"
+                             R"("user_preference_vertical_units":"points","user_preference_horizontal_units":"points",)"
+                             R"("document":"activeDocument"})";
+    IDocument* single = OpenDocument("One");
+    EXPECT_EQ(assistant_->GetDocumentContent(), R"({"selection_context":"NoSelection",)" + page);
+    SelectAll(*single);
+    const std::string one = assistant_->GetDocumentContent();
+    EXPECT_EQ(one, R"({"selection_context":{"object_type":"TextFrame","parent":"Spread"},)" + page);
+    list_->CloseAll();
+    views_.clear();
+
+    for (const int count : {10, 11}) {
+        SelectAll(*OpenDocument("Many", count));
+        const std::string content = assistant_->GetDocumentContent();
+        JsonValue decoded;
+        std::istringstream stream(content);
+        std::string error;
+        ASSERT_TRUE(fenlab::serialize::JsonDecode(decoded, stream, error, 500, 0, false)) << content;
+        JsonValue& selection = decoded["selection_context"];
+        EXPECT_TRUE(selection["multiple_selections"].GetBool()) << content;
+        EXPECT_EQ(selection["selection_count"].GetInteger(), count) << content;
+        if (count == 10) {
+            ASSERT_EQ(selection["selections"].GetArray().size(), 10u) << content;
+            EXPECT_EQ(selection["selections"].MakeArray()[9]["index"].GetInteger(), 9);
+        } else {
+            EXPECT_EQ(selection["message"].GetString(), "Multiple selections found (11 objects)") << content;
+        }
+        list_->CloseAll();
+        views_.clear();
+    }
+    // Asking changes nothing that the user could undo.
+    IDocument* document = OpenDocument("Untouched");
+    const auto history = FromSession<IUndoHistory>();
+    const int32_t steps = history->GetUndoStepCount(GetUIDRef(document));
+    (void)assistant_->GetDocumentContent();
+    EXPECT_EQ(history->GetUndoStepCount(GetUIDRef(document)), steps);
+}
+
+TEST_F(ConversationTest, APlugInsScriptRunsInTheEngineMainAndItsFailureSaysWhy)
+{
+    const Utils<IOmbrelUtils> scripts;
+    ASSERT_TRUE(scripts);
+    ZqString result;
+    ZqString error;
+    EXPECT_EQ(scripts->RunScript("main", ZqString::Literal("6 * 7"), {}, result, error), kSuccess);
+    EXPECT_EQ(result.GetUTF8String(), "42");
+    EXPECT_NE(scripts->RunScript("main", ZqString::Literal("throw new Error('no')"), {}, result, error), kSuccess);
+    EXPECT_THAT(error.GetUTF8String(), HasSubstr("no"));
+    EXPECT_EQ(result.GetUTF8String(), "");
+    EXPECT_NE(scripts->RunScript("other", ZqString::Literal("1"), {}, result, error), kSuccess);
+    EXPECT_EQ(error.GetUTF8String(), "There is no script engine \"other\".");
 }
 
 TEST_F(ConversationTest, AContextOverTenMebibytesIsSentEmpty)
