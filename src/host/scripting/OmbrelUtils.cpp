@@ -12,8 +12,8 @@ class HostOmbrelUtils final : public CZqUnknown<IOmbrelUtils> {
 public:
     using CZqUnknown::CZqUnknown;
 
-    ErrorCode RunScript(const std::string& engine, const ZqString& script,
-                        const std::vector<ZqString>& /*arguments*/, ZqString& result, ZqString& error) override
+    ErrorCode RunScript(const std::string& engine, const ZqString& script, const std::vector<ZqString>& /*arguments*/,
+                        ZqString& result, ZqString& error) override
     {
         result = {};
         error = {};

@@ -4,6 +4,11 @@
 
 namespace Velt {
 
+/// The library's own compatibility flags: panel coordinates as the first version gave them, and the linear layout
+/// in place of the automatic one.
+inline constexpr const char16_t* kCompatibilityPanelCoordinates = u"ve1PanelCoordinates";
+inline constexpr const char16_t* kCompatibilityLayoutManager = u"ve2LayoutManager";
+
 /// The global object's compatibility flags, such as "ve2LayoutManager": each is made by its first assignment and
 /// never changes afterwards.
 class CompatibilityDict : public JqCore::LiveObject {

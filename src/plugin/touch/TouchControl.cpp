@@ -1,5 +1,6 @@
 #include "plugin/touch/TouchControl.h"
 
+#include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/streams/IZqStream.h"
@@ -34,6 +35,7 @@ TouchControl::~TouchControl()
 {
     icons_.reset();
     button_ = nullptr;
+    contextMenu_.reset();
     panel_.reset();
 }
 
@@ -165,8 +167,24 @@ void TouchControl::ShowContextMenu(const ZqRect& anchor, bool flag, bool fromPal
 {
     if (const auto usage = FromSession<IUsageEventLogger>(); usage && usage->IsEnabled())
         usage->LogEvent("TWS", "ContextMenuInvocation", fromPalette ? "Palette" : "OnObject");
-    (void)anchor;
+
+    // The menu is the view resource in the current interface locale, in a pop-up of the touch window that opens
+    // beside the anchor.
     (void)flag;
+    if (!contextMenu_) {
+        const ZqLocaleId locale = WLocaleSetting::GetLocale();
+        TouchPanelCreationOptions options;
+        options.title = name_;
+        options.name = name_;
+        options.kind = 3;
+        options.viewResource = static_cast<std::uint32_t>(viewResource_);
+        options.viewPlugIn = ToNumber(viewPlugIn_);
+        options.locale = std::uint32_t(locale.featureSet) << 16 | std::uint16_t(locale.language);
+        options.order = order_;
+        contextMenu_ = std::make_unique<TyTouchPanelView>(options);
+        contextMenu_->Create();
+    }
+    contextMenu_->Open(anchor.left, (anchor.top + anchor.bottom) * 0.5, nullptr);
 }
 
 void TouchControl::ReadWrite(IZqStream& stream, ImplementationID)

@@ -65,6 +65,7 @@ public:
     [[nodiscard]] std::int32_t GetIconResource() const { return iconResource_; }
     [[nodiscard]] PluginID GetIconPlugIn() const { return iconPlugIn_; }
     [[nodiscard]] TyTouchPanelView* GetPanelView() const { return panel_.get(); }
+    [[nodiscard]] TyTouchPanelView* GetContextMenuView() const { return contextMenu_.get(); }
     [[nodiscard]] const PrivateImpl& GetIconSupport() const { return *icons_; }
 
 private:
@@ -79,6 +80,8 @@ private:
     ZqLocaleId locale_{};
     ZqReal order_ = 0;
     std::unique_ptr<TyTouchPanelView> panel_;
+    /// The context menu of the control of order 100, made on first use.
+    std::unique_ptr<TyTouchPanelView> contextMenu_;
     TyTouchContainerView* owner_ = nullptr;
     std::int32_t iconWidth_ = 0;
     std::int32_t iconHeight_ = 0;

@@ -5,6 +5,7 @@
 #include "hostlib/document/DocumentClasses.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IPresentationList.h"
+#include "hostlib/document/ITouchModePresentation.h"
 #include "hostlib/document/PresentationList.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/Registration.h"
@@ -252,6 +253,43 @@ TEST(LayoutViewEditActions, StayWhileAnyViewLivesWhicheverGoesFirst)
     EXPECT_TRUE(menus.actions.IsRegistered(LayoutView::kSelectAllAction));
     LayoutView::RemoveSelectionActions();
     EXPECT_FALSE(menus.actions.IsRegistered(LayoutView::kSelectAllAction));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DocumentWindowsTest, AWindowLendsItsViewToTheTouchWorkspaceAndTakesItBack)
+{
+    IDocument* document = New();
+    DocumentWindow* window = windows_->WindowOf(*document);
+    ASSERT_TRUE(window);
+    const InterfacePtr<ITouchModePresentation> touch(window->Presentation());
+    ASSERT_TRUE(touch);
+    EXPECT_FALSE(touch->IsUsedInTouchMode());
+    EXPECT_EQ(touch->GetDocumentView(), &window->View());
+
+    const auto elsewhere = lumoui::MakeRef<lumoui::ui::UI_Node>();
+    touch->RemoveFromPaletteContainer();
+    EXPECT_TRUE(touch->IsUsedInTouchMode());
+    EXPECT_EQ(window->View().GetParent(), nullptr);
+    elsewhere->AddChild(&window->View());
+    window->View().SetBounds({0, 0, 300, 200});
+    windows_->Sync();
+    EXPECT_FALSE(IsWindowVisible(window->GetSysWindow())) << "the tab's window stays hidden while its view is lent";
+    EXPECT_EQ(window->View().GetBounds(), (lumoui::RectF{0, 0, 300, 200}));
+
+    touch->AddToPaletteContainer();
+    EXPECT_FALSE(touch->IsUsedInTouchMode());
+    EXPECT_TRUE(elsewhere->GetChildren().empty());
+    ExpectOverItsDocument(*window, true);
+
+    // A window that closes while its view is lent takes the view with it.
+    touch->RemoveFromPaletteContainer();
+    elsewhere->AddChild(&window->View());
+    list_->Close(*document);
+    windows_->Sync();
+    EXPECT_TRUE(elsewhere->GetChildren().empty());
 }
 
 } // namespace

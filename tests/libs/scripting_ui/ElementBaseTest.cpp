@@ -255,6 +255,53 @@ TEST_F(ElementBaseTest, AContainersDirectionReachesTheChildrenWithoutOneOfTheirO
     EXPECT_TRUE(deep->recordingWidget()->isLayoutLeftToRight());
 }
 
+TEST_F(ElementBaseTest, WithoutAWidgetsAnswerWindowBoundsAddTheAncestorsBelowTheWindow)
+{
+    auto window = makeWindow();
+    window->setLocation(300, 200); // the window's own place does not count
+    window->setSize(500, 400);
+    auto* group = window->add(String(u"group"));
+    group->setLocation(5, 6);
+    group->setSize(200, 100);
+    auto* button = group->add(String(u"button"));
+    button->setLocation(10, 20);
+    button->setSize(30, 40);
+
+    JqCore::Rect rect;
+    button->getWindowRelativeBounds(rect);
+    EXPECT_EQ(rect, (Rect{15, 26, 45, 66}));
+    button->attachRecordingWidget(); // it refuses the question, as a widget without back end does
+    button->getWindowRelativeBounds(rect);
+    EXPECT_EQ(rect, (Rect{15, 26, 45, 66}));
+    window->getWindowRelativeBounds(rect);
+    EXPECT_EQ(rect, (Rect{0, 0, 500, 400}));
+}
+
+TEST_F(ElementBaseTest, DescendantsAreFoundByValueOrByText)
+{
+    auto window = makeWindow();
+    auto* group = window->add(String(u"group"), String(u"box"));
+    auto* first = group->add(String(u"button"), String(u"ok"));
+    auto* deep = group->add(String(u"group"))->add(String(u"button"), String(u"deep"));
+    first->put(Velt::kVeProperty_Text, Variant(u"Apply"));
+    deep->put(Velt::kVeProperty_Text, Variant(u"Close"));
+
+    EXPECT_EQ(window->searchDescendants(Velt::kVeProperty_Name, Variant(u"deep"), nullptr, nullptr), deep);
+    // A child that matches but is refused is not searched further; the search goes on after it.
+    const auto notBox = [](Velt::ElementBase& element, void*) {
+        Variant name;
+        element.getProperty(Velt::kVeProperty_Name, name);
+        return name != Variant(u"box");
+    };
+    EXPECT_EQ(window->searchDescendants(Velt::kVeProperty_Name, Variant(u"box"), notBox, nullptr), nullptr);
+
+    EXPECT_EQ(window->searchDescendantsByText(String(u"Button"), String(u"close"), false), deep);
+    EXPECT_EQ(window->searchDescendantsByText(String(u"Button"), String(u"OK"), true), first);
+    EXPECT_EQ(window->searchDescendantsByText(String(u"Button"), String(u"Cancel"), false), nullptr);
+    EXPECT_TRUE(window->isAncestorOf(deep));
+    EXPECT_FALSE(first->isAncestorOf(deep));
+}
+
 TEST_F(ElementBaseTest, ValuesFromTheWidgetAreReadUntilStored)
 {
     auto window = makeWindow();

@@ -266,4 +266,35 @@ TEST_F(VeEventObjectTest, CallbackNamesStandForEventTypes)
     EXPECT_FALSE(JqObjects::eventTargetOf(*element)->holdsReferences());
 }
 
+TEST_F(VeEventObjectTest, WrongKindsGiveCodesNotCrashes)
+{
+    auto keyboard = RefPtr<Velt::W3CKeyboardEventObject>::make();
+    auto mouse = RefPtr<Velt::W3CMouseEventObject>::make();
+    auto ui = RefPtr<Velt::VeUIEventObject>::make();
+    put(u"k", keyboard.get());
+    put(u"m", mouse.get());
+    put(u"u", ui.get());
+    // Every method of every class with values of every kind; each call either works or fails with a code.
+    run(u"var odd = [undefined, null, true, -1, 1.5, NaN, 1e12, 'x', '', [1, 2], {a: 1}, function() {}, k];"
+        u"var calls = 0, failures = 0;"
+        u"[k, m, u, events].forEach(function(target) {"
+        u"    ['initEvent', 'initUIEvent', 'initKeyboardEvent', 'initMouseEvent', 'getModifierState',"
+        u"     'preventDefault', 'stopPropagation', 'createEvent'].forEach(function(name) {"
+        u"        if (typeof target[name] !== 'function') return;"
+        u"        odd.forEach(function(value) {"
+        u"            var args = [];"
+        u"            for (var i = 0; i < 15; ++i) args.push(odd[(i * 7 + odd.indexOf(value)) % odd.length]);"
+        u"            [1, 4, 7, 15].forEach(function(count) {"
+        u"                ++calls;"
+        u"                try { target[name].apply(target, args.slice(0, count)); } catch (e) { ++failures; }"
+        u"            });"
+        u"        });"
+        u"    });"
+        u"});");
+    EXPECT_GT(run(u"calls").getNumber(), 300);
+    EXPECT_GT(run(u"failures").getNumber(), 0);
+    EXPECT_EQ(fails(u"m.initMouseEvent('x', true, true, null, 1, NaN)"), 19);
+    EXPECT_EQ(fails(u"m.initMouseEvent('x', true, true, null, 1.5)"), 41);
+}
+
 } // namespace

@@ -141,8 +141,18 @@ TEST_F(TouchControlsTest, OnlyTheContextMenuControlOpensTheMenuAndLogsWhereFrom)
     EXPECT_THAT(NotedUsage::events, IsEmpty());
 
     const auto menu = NewControl(99.999999995);
-    menu->ShowContextMenuOnObject({0, 0, 10, 10}, true);
+    {
+        // The menu's view is the host's; without its panel manager the pop-up opens empty.
+        const ExpectedAssertions expected{"Cannot create the appropriate control view."};
+        menu->ShowContextMenuOnObject({20, 40, 60, 80}, true);
+    }
     EXPECT_THAT(NotedUsage::events, ElementsAre("TWS/ContextMenuInvocation/OnObject"));
+    ASSERT_NE(Impl(*menu).GetContextMenuView(), nullptr);
+    auto* popup = dynamic_cast<TY_UI_TouchPalette*>(Impl(*menu).GetContextMenuView()->GetContainer());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsVisible());
+    EXPECT_EQ(popup->GetPosition(), (lumoui::PointF{20, 60})) << "beside the middle of the anchor's left edge";
+    EXPECT_EQ(Impl(*other).GetContextMenuView(), nullptr);
 
     // A tap on its button comes from the bar.
     NotedUsage::events.clear();
