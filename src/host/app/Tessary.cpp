@@ -32,6 +32,7 @@
 #include "hostlib/widgets/alerts/WriteFailureAlert.h"
 #include "platform/display/DesktopDisplay.h"
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/app/TouchInput.h"
 #include "platform/lumo/core/MainThread.h"
 #include "platform/windows/messages/Messages.h"
 #include "platform/windows/sharing/SharedDesktop.h"
@@ -43,6 +44,14 @@
 #include <iostream>
 
 namespace {
+
+/// A tablet: a touch screen, and no keyboard attached until a step of the driver attaches one.
+void StartAsTouchMachine()
+{
+    lumoui::touch::TouchInputManager::GetInstance().SetInterfaceAvailable(
+        lumoui::touch::TouchInputManager::kTouchScreen, true);
+    lumoui::touch::OS_TouchKeyboardManager::GetInstance().SetPhysicalKeyboardAttached(false);
+}
 
 std::unique_ptr<display::Display> OpenDisplay(const CommandLine& line, std::optional<double> scale)
 {
@@ -246,6 +255,8 @@ int Run(const CommandLine& line)
     if (!desktop.IsFirst())
         return HandOverToFirst(session, module, line);
     ReportColdStart(session.DataBase());
+    if (line.touch)
+        StartAsTouchMachine();
     session.LoadPlugIn(module);
     session.StartServices(kStartupShutdownService);
     documents.emplace(menus, [] { return OpenedFrame(); });

@@ -38,15 +38,15 @@ private:
 constexpr auto kDocumentSignalBoss = IdFromName<ClassID>("DocumentSignalBoss");
 const BossClass kDocumentSignal{kDocumentSignalBoss, kSignalBoss, {Implementation<DocumentSignalInfo>()}};
 
-/// Tells the responders to `kBeforeCloseDocSignal` that the document is about to close.
-void SignalBeforeClose(IDataBase& dataBase)
+/// Tells the responders to the signal what happened to the document; a null database stands for one that is gone.
+void SignalDocument(IDataBase* dataBase, ServiceID which)
 {
     const auto signal = CreateObject<ISignalSender>(kDocumentSignalBoss);
     const InterfacePtr<IDocumentSignalInfo> info(signal.get());
     if (!info)
         return;
-    info->SetDocument(UIDRef(&dataBase, dataBase.GetRootUID()));
-    signal->Signal(kBeforeCloseDocSignal);
+    info->SetDocument(dataBase ? UIDRef(dataBase, dataBase->GetRootUID()) : kInvalidUIDRef);
+    signal->Signal(which);
 }
 
 InterfacePtr<IDocument> RootOf(IDataBase& dataBase)
@@ -164,6 +164,7 @@ ErrorCode DocumentList::SaveAs(IDocument& document, const TyFile& file)
     RecoveryCopies::Discard(file);
     document.SetName(NameOf(file));
     Announce(kSaveDocumentMessage, document);
+    SignalDocument(dataBase, before == file ? kAfterSaveDocSignal : kAfterSaveAsDocSignal);
     return kSuccess;
 }
 
@@ -175,15 +176,17 @@ void DocumentList::Close(IDocument& document)
     // Whoever closes asked the user to save first: what is not saved now was given up.
     if (IDataBase* dataBase = DataBaseOf(document)) {
         RecoveryCopies::Discard(dataBase->GetSysFile());
-        SignalBeforeClose(*dataBase);
+        SignalDocument(dataBase, kBeforeCloseDocSignal);
     }
     // A responder may have closed it already.
     if (IndexOf(document) < 0)
         return;
     Announce(kCloseDocumentMessage, document);
     // The announcement may have closed it already.
-    if (const int32_t now = IndexOf(document); now >= 0)
+    if (const int32_t now = IndexOf(document); now >= 0) {
         documents_.erase(documents_.begin() + now);
+        SignalDocument(nullptr, kAfterCloseDocSignal);
+    }
 }
 
 void DocumentList::CloseAll()
@@ -218,6 +221,8 @@ IDocument* DocumentList::Add(std::shared_ptr<IDataBase> dataBase, const ZqString
     if (const InterfacePtr<IObserver> observer(document); observer && subject)
         subject->AttachObserver(observer.get(), IDocument::kIID);
     Announce(message, *document);
+    if (message == kNewDocumentMessage)
+        SignalDocument(DataBaseOf(*document), kAfterNewDocSignal);
     return document;
 }
 

@@ -8,6 +8,8 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
+#include "hostlib/session/application/ITouchWSSwitcher.h"
+#include "hostlib/session/application/ITouchWSUtils.h"
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/app_bar/AppBarCells.h"
 #include "plugin/app_bar/AppBarDataModel.h"
@@ -119,6 +121,14 @@ void ShowAIAssistantPanel()
     assistant->OpenAssistant(IAssistantHostUtils::Source::kAppBar, anchor);
 }
 
+void SwitchToTouch()
+{
+    if (const auto switcher = FromSession<ITouchWSSwitcher>())
+        (void)switcher->LoadTouchWorkspace(false);
+    if (const Utils<ITouchWSUtils> touch; touch)
+        touch->LogTouchEvent("TWSSwitchWS", "SwitchToTouchButton");
+}
+
 void Dispatch(name_t action)
 {
     const std::string_view name = action.c_str();
@@ -152,6 +162,8 @@ void Dispatch(name_t action)
         InvokeHostActionIfEnabled(kFloatAllAction);
     } else if (name == "new_window") {
         InvokeHostActionIfEnabled(kNewWindowAction);
+    } else if (name == "switch_to_touch") {
+        SwitchToTouch();
     } else if (IsLayoutAction(name)) {
         ChooseDocumentLayout(name);
     }

@@ -10,6 +10,7 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/application/ITouchWSUtils.h"
 #include "libs/torv_layout/TorvLib.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/tarn/api/TarnDocuments.h"
@@ -311,7 +312,9 @@ void UpdateAppBarDataModel()
     UpdatePublishDocumentVisible();
     {
         const Synchronising batch;
-        SetAppBarBoolCell(view, cells::kTouchWorkspaceVisible, false, 1);
+        // The switch to the touch workspace shows where that workspace is offered; there is no home screen here.
+        const Utils<ITouchWSUtils> touch;
+        SetAppBarBoolCell(view, cells::kTouchWorkspaceVisible, touch && touch->IsTouchWorkspaceRelevant(), 1);
     }
     UpdateAppBarHomeButton();
     UpdateAppBarTextShareButton();

@@ -34,6 +34,8 @@ protected:
     }
     void TearDown() override
     {
+        // Scripts may hold elements past the engine; the tree goes now, while the log it writes to lives.
+        element->invalidate();
         engine->clearLastError();
         engine.reset();
         element.reset();
@@ -84,6 +86,26 @@ TEST_F(EventNotifiersTest, PointerMovesCannotBeCancelled)
     EXPECT_FALSE(Velt::MouseEventNotifier(MouseState(Velt::kMouseClick, 0, 0, 0, 0, 0, 1, 0), Velt::KeyModifierState(),
                                           Velt::KeyModeState())
                      .defaultPrevented());
+}
+
+TEST_F(EventNotifiersTest, EventsTravelTheElementTree)
+{
+    registerPrototype(u"Group", u"group", Velt::ElementKind::kContainer);
+    registerPrototype(u"Button", u"button", Velt::ElementKind::kControl);
+    fixture::TestElement* group = element->add(String(u"group"));
+    ASSERT_NE(group, nullptr);
+    fixture::TestElement* button = group->add(String(u"button"));
+    ASSERT_NE(button, nullptr);
+    engine->setGlobal(u"group", Variant(static_cast<LiveObject*>(group)));
+    engine->setGlobal(u"button", Variant(static_cast<LiveObject*>(button)));
+    run(u"seen = [];"
+        u"element.addEventListener('keyup', function(e) { seen.push('window-capture:' + e.eventPhase); }, true);"
+        u"group.addEventListener('keyup', function(e) { seen.push('group:' + e.eventPhase); });"
+        u"button.addEventListener('keyup', function(e) { seen.push('button:' + e.eventPhase); });"
+        u"element.addEventListener('keyup', function(e) { seen.push('window:' + e.eventPhase); });");
+    Velt::KeyboardEventNotifier(KeyState(0x0D, 13, 0, 0, 1, 0), button);
+    // The window's own listeners in the bubble phase: the one of every test first, then this test's.
+    EXPECT_EQ(seen(), String(u"window-capture:1 button:2 group:3 keyup:true:false:false window:3"));
 }
 
 } // namespace

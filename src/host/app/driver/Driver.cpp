@@ -12,6 +12,7 @@
 #include "hostlib/menus/MenuTitle.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/progress/IProgressBarManager.h"
+#include "platform/lumo/app/TouchInput.h"
 #include "platform/lumo/controls/text/Label.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/windows/input/Clipboard.h"
@@ -389,6 +390,8 @@ void Driver::Perform(const DriverStep& step)
         return;
     case Verb::Modal:
         return SetModal(step.text == "on");
+    case Verb::Keyboard:
+        return lumoui::touch::OS_TouchKeyboardManager::GetInstance().SetPhysicalKeyboardAttached(step.text == "attach");
     case Verb::Error:
         return LeaveError(ErrorCode(step.number));
     case Verb::Random:

@@ -45,6 +45,7 @@ const std::map<std::string, Verb, std::less<>> kVerbs{
     {"export", Verb::Export},
     {"clipboard-text", Verb::ClipboardText},
     {"random", Verb::Random},
+    {"keyboard", Verb::Keyboard},
 };
 
 /// Thrown by the readers of one line; the script adds where.
@@ -198,6 +199,11 @@ void ReadArgument(DriverStep& step, std::string_view argument)
     case Verb::Modal:
         if (argument != "on" && argument != "off")
             throw BadStep{"it takes on or off"};
+        step.text = std::string(argument);
+        return;
+    case Verb::Keyboard:
+        if (argument != "attach" && argument != "detach")
+            throw BadStep{"it takes attach or detach"};
         step.text = std::string(argument);
         return;
     default:

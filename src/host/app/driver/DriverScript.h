@@ -50,6 +50,8 @@ struct DriverStep {
         ClipboardText,
         ExpectAtExit,
         Random,
+        /// Attaches or detaches the machine's physical keyboard.
+        Keyboard,
     };
 
     int line = 0;

@@ -27,10 +27,13 @@
 #include "hostlib/reference_point/IRefPointUIUtils.h"
 #include "hostlib/selection/ITool.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/application/ITouchWSSwitcher.h"
+#include "hostlib/session/application/ITouchWSUtils.h"
 #include "hostlib/tasks/TaskMonitor.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"
 #include "platform/display/Display.h"
 #include "platform/js/EngineState.h"
+#include "platform/lumo/app/TouchTopLevelWindow.h"
 #include "platform/lumo/controls/buttons/CheckBox.h"
 #include "platform/lumo/controls/buttons/Link.h"
 #include "platform/lumo/controls/buttons/RadioButton.h"
@@ -86,6 +89,8 @@ json WindowsOnScreen()
             };
             if (IsIconic(window))
                 shown["minimized"] = true;
+            if (IsZoomed(window))
+                shown["maximized"] = true;
             reinterpret_cast<json*>(list)->push_back(std::move(shown));
             return TRUE;
         },
@@ -423,6 +428,22 @@ json ActiveWorkspace()
     return name->Get().GetUTF8String();
 }
 
+/// The workspace mode (1 classic, 2 touch) and the touch window's containers in their order, with whether each
+/// shows; null where there is no touch workspace.
+json TouchWorkspace()
+{
+    const auto switcher = FromSession<ITouchWSSwitcher>();
+    if (!switcher)
+        return nullptr;
+    json containers = json::array();
+    const Utils<ITouchWSUtils> touch;
+    if (const auto* window = touch ? touch->GetTouchTopLevelWindow() : nullptr)
+        for (const auto& container : window->GetTouchContainers())
+            containers.push_back(
+                {{"name", lumocore::ToUTF8(container->GetContainerName())}, {"visible", container->IsVisible()}});
+    return {{"mode", switcher->GetWorkspaceMode()}, {"containers", containers}};
+}
+
 /// The interface's brightness, 0 (dark) to 1 (light), as the session's preferences have it; null without them.
 json InterfaceBrightness()
 {
@@ -596,6 +617,7 @@ json Snapshot(const std::vector<std::string>& assertions)
         {"selection", SelectionCount()},
         {"tool", ActiveTool()},
         {"workspace", ActiveWorkspace()},
+        {"touch", TouchWorkspace()},
         {"brightness", InterfaceBrightness()},
         {"usage", UsageEvents()},
         {"usageGroups", UsageGroups()},

@@ -11,6 +11,7 @@ Opens the files, and the application's own URLs (vlmid://...), in Tessary.
   --profile DIR      keep the user's data in DIR (default: $XDG_CONFIG_HOME/tessary)
   --headless         draw offscreen, with virtual time, even on a desktop
   --scale FACTOR     device pixels to one unit of layout, 0.5 to 4; without it, the size chosen in the preferences
+  --touch            run as on a machine with a touch screen and no keyboard attached
   --drive FILE|-     play a script of steps, from a file or from standard input
   --script FILE      run the script FILE once the documents are open, as File > Scripts > Run Script does
   --help             print this and stop
@@ -77,7 +78,7 @@ private:
             result_.drive = std::string(Value(name, attached));
         else if (name == "--script")
             result_.script = std::filesystem::path(Value(name, attached));
-        else if (name == "--headless" || name == "--help" || name == "--version")
+        else if (name == "--headless" || name == "--touch" || name == "--help" || name == "--version")
             SetFlag(name, attached);
         else
             Refuse("unknown option " + std::string(name));
@@ -87,7 +88,10 @@ private:
     {
         if (attached)
             Refuse(std::string(name) + " takes no value");
-        bool& flag = name == "--headless" ? result_.headless : name == "--help" ? result_.help : result_.version;
+        bool& flag = name == "--headless" ? result_.headless
+                     : name == "--touch"  ? result_.touch
+                     : name == "--help"   ? result_.help
+                                          : result_.version;
         flag = true;
     }
 

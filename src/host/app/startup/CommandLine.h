@@ -12,6 +12,8 @@ struct CommandLine {
     std::optional<std::filesystem::path> profile;
     bool headless = false;
     std::optional<double> scale;
+    /// The machine has a touch screen, and its keyboard is detached.
+    bool touch = false;
     /// A file, or "-" for standard input.
     std::optional<std::string> drive;
     /// A script file that runs once the program has started and opened the documents.

@@ -1,13 +1,63 @@
 #pragma once
 
+#include "hostlib/base/ZqString.h"
 #include "hostlib/object_model/IZqUnknown.h"
 
-/// What the touch workspace tells the rest of the interface. A utility: `Utils<ITouchWSUtils>()`; where there is no
-/// touch workspace there is none.
+#include <string>
+
+class IDocument;
+class IZqUnknown;
+
+namespace lumoworkspace::workspace {
+class TouchTopLevelWindow;
+}
+
+/// What the touch workspace tells the rest of the interface, and the one way to its window. A utility:
+/// `Utils<ITouchWSUtils>()`; where there is no touch workspace there is none. Operations that need the touch window
+/// do nothing without one.
 class ITouchWSUtils : public IZqUnknown {
 public:
     static constexpr ZqIID kIID{91228};
 
-    /// Whether this installation can show the touch workspace at all.
-    [[nodiscard]] virtual bool IsTouchWorkspaceAvailable() const = 0;
+    /// Maximises the application's top-level window.
+    virtual void MaximizeTouchWindow() = 0;
+    /// The framework picks its images for touch (2) or for the mouse (1).
+    virtual void SetTouchDPISelection(bool touch) = 0;
+    /// Shows or hides the touch window's bars, and hides its floating containers; with `relayout` the window lays them
+    /// out again at once. Shown, the window takes the keyboard focus.
+    virtual void ShowAllTouchContainers(bool show, bool relayout) = 0;
+    /// The application's top-level window as a touch window; null, with an assertion, when it is none.
+    [[nodiscard]] virtual lumoworkspace::workspace::TouchTopLevelWindow* GetTouchTopLevelWindow() const = 0;
+
+    /// Windows 8 or later.
+    [[nodiscard]] virtual bool IsOSVersionSupported() const = 0;
+    /// The machine has a touch screen or a pen.
+    [[nodiscard]] virtual bool IsTouchInputAvailable() const = 0;
+    [[nodiscard]] virtual bool IsTouchWorkspaceSupported() const = 0;
+
+    /// Set for the length of a mode switch, so that what the switch's notices reach can tell it from other changes.
+    virtual void SetSwitchingFlag(bool switching) = 0;
+    [[nodiscard]] virtual bool IsSwitching() const = 0;
+
+    /// The document's name, "*" when it is modified, and with `withZoom` the zoom of its first layout window.
+    virtual ZqString& GetDocumentTitle(ZqString& title, IDocument* document, bool withZoom) = 0;
+    /// Opens the preferences at the Touch Workspace panel.
+    virtual void OpenTouchPreferences() = 0;
+    /// The new-document dialog of the touch workspace.
+    virtual void OpenTouchNewDocumentDialog() = 0;
+    /// Shows every touch view again where it is visible.
+    virtual void RefreshTouchViews() = 0;
+    virtual void SetTouchWindowTitle(const std::u16string& title) = 0;
+    /// A usage event of the touch workspace, under the category "TWS".
+    virtual void LogTouchEvent(const char* name, const char* value) = 0;
+    /// Whether the application opens in the touch workspace at start-up; `showHelp` tells whether it shows its help.
+    virtual bool ShouldStartInTouchWorkspace(bool& showHelp) = 0;
+    /// Logs, once the touch workspace has opened at start-up, that it is in use and on which device.
+    virtual void LogTouchEnabled() = 0;
+    /// The session is in the touch mode.
+    [[nodiscard]] virtual bool IsAppInTouchWSMode() const = 0;
+    /// The touch tool bar shows the tool as chosen; null stands for the touch selection tool.
+    virtual void SelectToolInToolBar(IZqUnknown* tool) = 0;
+    /// Whether this installation offers the touch workspace at all, on this machine and in this interface language.
+    [[nodiscard]] virtual bool IsTouchWorkspaceRelevant() const = 0;
 };

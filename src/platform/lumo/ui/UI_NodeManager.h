@@ -39,6 +39,10 @@ public:
     void InstallApplicationActivationChangedFunction(std::function<void(bool active)> function);
     void NotifyApplicationActivationChanged(bool active);
 
+    /// Which images the framework picks at a scale: those made for the mouse (1) or for touch (2).
+    void SetDPISelectionType(int type) { dpiSelectionType_ = type; }
+    [[nodiscard]] int GetDPISelectionType() const { return dpiSelectionType_; }
+
     /// Brings a framework library up for the application, once: false when it already was.
     bool InitializeModule(const UI_Module& module);
     [[nodiscard]] bool IsModuleInitialized(std::string_view name) const;
@@ -58,6 +62,7 @@ private:
     Filters keyboardFilters_;
     std::function<void(bool)> activationChanged_;
     std::vector<std::string> modules_;
+    int dpiSelectionType_ = 1;
 };
 
 } // namespace lumoui::ui

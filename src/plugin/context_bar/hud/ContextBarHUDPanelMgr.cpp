@@ -18,6 +18,7 @@
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
+#include "hostlib/session/application/ITouchWSUtils.h"
 #include "hostlib/tools/ToolIds.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelControlData.h"
@@ -184,7 +185,8 @@ bool ContextBarHUDPanelMgr::ReadGenAIOff()
 bool ContextBarHUDPanelMgr::IsContextBarEnabled() const
 {
     const auto prefs = FromWorkspace<IContextBarHUDPrefs>();
-    // There is no touch workspace here, so it is never the current one.
+    if (const Utils<ITouchWSUtils> touch; touch && touch->IsAppInTouchWSMode())
+        return false;
     return prefs && prefs->GetIsVisible();
 }
 

@@ -6,9 +6,12 @@
 #include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/document/IOpenDocumentList.h"
 #include "hostlib/document/IPresentationList.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
+#include "hostlib/session/application/ITouchWSController.h"
+#include "hostlib/session/application/ITouchWSUtils.h"
 #include "hostlib/window/ICloseWinCmdData.h"
 #include "hostlib/window/IWindow.h"
 #include "platform/windows/window/Windows.h"
@@ -108,7 +111,15 @@ private:
         if (!dataBase)
             return;
         const InterfacePtr<IPresentationList> windows{dataBase->Instantiate(GetItemList().At(0)).get()};
-        if (IDocumentPresentation* first = windows ? windows->At(0) : nullptr)
+        IDocumentPresentation* first = windows ? windows->At(0) : nullptr;
+        if (!first)
+            return;
+        // The touch workspace shows one document at a time, in its container.
+        const Utils<ITouchWSUtils> touch;
+        const Utils<ITouchWSController> touchViews;
+        if (touch && touchViews && touch->IsAppInTouchWSMode())
+            touchViews->ShowPresentation(first, 0);
+        else
             first->Activate();
     }
     void DoNotify() override

@@ -156,6 +156,7 @@ private:
 
     // Start-up and shutdown.
     void DropUnrestorableEntries();
+    [[nodiscard]] static bool IsTouchWorkspaceActive();
 
     std::vector<PanelEntry> entries_;
     bool entriesSorted_ = true;

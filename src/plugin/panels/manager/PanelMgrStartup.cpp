@@ -5,6 +5,8 @@
 #include "hostlib/observers/IObserver.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/application/ITouchWSController.h"
+#include "hostlib/session/application/ITouchWSUtils.h"
 #include "hostlib/widgets/panels/IPrivateTarnUtils.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "hostlib/window/IWindow.h"
@@ -20,6 +22,7 @@
 #include "plugin/panels/manager/PanelWindows.h"
 #include "plugin/panels/setup/PanelResources.h"
 #include "plugin/panels/tabs/PaletteTabAreas.h"
+#include "plugin/workspaces/preferences/api/ITouchWorkspacePrefs.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
 
 #include <utility>
@@ -172,6 +175,18 @@ void PanelMgr::Startup()
 
     if (const InterfacePtr<IIdleTask> idle{this, kDelayedPanelIdleTaskIID})
         idle->InstallTask(0);
+
+    // A first start in the touch workspace has its help ready to show.
+    const auto touchPrefs = FromWorkspace<ITouchWorkspacePrefs>();
+    if (const Utils<ITouchWSController> touchViews;
+        touchViews && IsTouchWorkspaceActive() && touchPrefs && !touchPrefs->GetTouchUsed())
+        touchViews->CreateTouchHelpWindow();
+}
+
+bool PanelMgr::IsTouchWorkspaceActive()
+{
+    const Utils<ITouchWSUtils> touch;
+    return touch && touch->IsAppInTouchWSMode();
 }
 
 void PanelMgr::DropUnrestorableEntries()
@@ -189,6 +204,8 @@ void PanelMgr::DropUnrestorableEntries()
 
 void PanelMgr::Shutdown()
 {
+    if (const Utils<ITouchWSController> touchViews; touchViews && IsTouchWorkspaceActive())
+        touchViews->Terminate();
     // Announced while every panel is still where the user left it, so that what is kept of the arrangement is that.
     BroadcastChange(this, kShuttingDownChange, kIID);
     shuttingDown_ = true;

@@ -11,6 +11,8 @@ public:
                            bool main, unsigned flags);
 
     void UI_SetDisabled(bool disabled) override;
+    /// In the touch workspace with no document open, a double click in the document container makes a document.
+    bool UI_DoMouseDoubleClick(lumoui::ui::UI_Node& target, const lumoui::ui::MouseEvent& event) override;
     void UI_HandleOSEvent(nalu::app::OSEvent& event) override;
 
 private:

@@ -1,6 +1,10 @@
 #include "plugin/shell/application/TouchWorkspace.h"
 
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/session/application/ITouchWSUtils.h"
+
 bool IsTouchWorkspaceActive()
 {
-    return false;
+    const Utils<ITouchWSUtils> touch;
+    return touch && touch->IsAppInTouchWSMode();
 }

@@ -1,5 +1,5 @@
 #pragma once
 
-/// Whether the touch workspace replaces the classic one. This build has no touch workspace, so the answer is no;
-/// the touch workspace's own utility answers here once it exists.
+/// Whether the touch workspace replaces the classic one, as the touch workspace's utility tells; no where there is
+/// none.
 [[nodiscard]] bool IsTouchWorkspaceActive();

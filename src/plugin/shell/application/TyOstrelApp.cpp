@@ -3,10 +3,15 @@
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/base/Resources.h"
 #include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/dialogs/IDialogManager.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/application/IEnvironment.h"
+#include "hostlib/session/application/ITouchWSSwitcher.h"
+#include "hostlib/session/application/ITouchWSUtils.h"
 #include "libs/svgterse/SVGHandler.h"
 #include "platform/lumo/app/ModuleInfo.h"
+#include "platform/lumo/app/TouchInput.h"
 #include "platform/lumo/core/Configuration.h"
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/lumo/ui/UI_NodeManager.h"
@@ -19,6 +24,7 @@
 #include "plugin/shell/application/api/ProductSettings.h"
 #include "plugin/shell/frame/api/FrameMessageHandler.h"
 #include "plugin/shell/localization/api/FrontisLocalizer.h"
+#include "plugin/workspaces/preferences/api/ITouchWorkspacePrefs.h"
 
 #include <new>
 
@@ -106,14 +112,42 @@ bool TyOstrelApp::InitApplication(nalu::app::AppInitArgs& args)
     if (!debug.FindEntry(kAccessibilitySupportEntry))
         debug.SetEntry(kAccessibilitySupportEntry, kDebugSwitchOn);
 
+    lumoui::touch::OS_TouchKeyboardManager::GetInstance().InstallPhysicalKeyboardChangeFunction(
+        [](bool attached) { return PhysicalKeyboardChanged(attached); });
     SetDisplayAutoRotationPreferences(
         ORIENTATION_PREFERENCE(ORIENTATION_PREFERENCE_LANDSCAPE | ORIENTATION_PREFERENCE_LANDSCAPE_FLIPPED));
     lumoui::theme::InitializeColorTheme();
     return initialized;
 }
 
+bool TyOstrelApp::PhysicalKeyboardChanged(bool attached)
+{
+    // Taking the keyboard off a tablet brings the touch workspace, and putting it back the classic one, unless the
+    // user has turned that off or is answering a dialog.
+    if (const auto prefs = FromWorkspace<ITouchWorkspacePrefs>(); prefs && !prefs->GetAutoSwitch())
+        return true;
+    if (const auto dialogs = FromApplication<IDialogManager>(); dialogs && dialogs->IsModalDialogUp())
+        return true;
+    const auto switcher = FromSession<ITouchWSSwitcher>();
+    if (!switcher)
+        return true;
+    const std::int32_t mode = switcher->GetWorkspaceMode();
+    const Utils<ITouchWSUtils> touch;
+    if (!attached && mode != ITouchWSSwitcher::kWorkspaceModeTouch) {
+        (void)switcher->LoadTouchWorkspace(false);
+        if (touch)
+            touch->LogTouchEvent("TWSSwitchWS", "SwitchToTouchAutoKB");
+    } else if (attached && mode != ITouchWSSwitcher::kWorkspaceModeClassic) {
+        (void)switcher->LoadClassicWorkspace({});
+        if (touch)
+            touch->LogTouchEvent("TWSSwitchWS", "SwitchToClassicAutoKB");
+    }
+    return true;
+}
+
 void TyOstrelApp::TerminateApplication()
 {
+    lumoui::touch::OS_TouchKeyboardManager::GetInstance().InstallPhysicalKeyboardChangeFunction(nullptr);
     lumoui::theme::UninitializeColorTheme();
     // The node manager outlives this object.
     if (auto* nodes = lumoui::ui::UI_NodeManager::Get(false))

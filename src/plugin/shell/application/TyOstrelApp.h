@@ -64,6 +64,8 @@ protected:
     void RegisterTabCreators(nalu::workspace::Workspace& workspace) override;
     void RegisterUIModules() override;
     bool InitApplication(nalu::app::AppInitArgs& args) override;
+    /// A physical keyboard was attached or detached; the answer is always true.
+    static bool PhysicalKeyboardChanged(bool attached);
     void TerminateApplication() override;
 
 private:

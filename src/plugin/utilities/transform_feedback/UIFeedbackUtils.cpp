@@ -8,6 +8,7 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/application/ITouchWSUtils.h"
 #include "hostlib/widgets/IWidgetUtils.h"
 #include "hostlib/widgets/WidgetFactory.h"
 #include "hostlib/widgets/control_data/ITextControlData.h"
@@ -92,14 +93,26 @@ UIFeedbackUtils::UIFeedbackUtils(IZqUnknown* boss)
 {
 }
 
+bool UIFeedbackUtils::IsTouchWorkspaceActive() const
+{
+    // The touch workspace's utility is a utility as this one is: it is asked on this one's own boss.
+    const InterfacePtr<ITouchWSUtils> touch(this);
+    return touch && touch->IsAppInTouchWSMode();
+}
+
 bool UIFeedbackUtils::IsMouseFeedbackMode() const
 {
+    if (IsTouchWorkspaceActive())
+        return false;
     CURSORINFO info{.cbSize = sizeof(CURSORINFO)};
     return !(GetCursorInfo(&info) && (info.flags & CURSOR_SUPPRESSED) != 0);
 }
 
 bool UIFeedbackUtils::IsCursorFeedbackOn() const
 {
+    // The touch workspace always shows what a drag does, since there is no pointer beside which it could wait.
+    if (IsTouchWorkspaceActive())
+        return true;
     // Without the preferences there is nobody who could have turned it off.
     const Utils<Facade::IUserInterfacePreferencesFacade> preferences;
     return !preferences || preferences->GetShowDimensionsCursor();

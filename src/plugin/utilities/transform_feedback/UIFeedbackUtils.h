@@ -5,8 +5,8 @@
 
 #include <vector>
 
-/// Sizes, places and draws the transform readout. This system has no touch workspace: input comes from the mouse
-/// unless the system suppresses the cursor for touch or a pen.
+/// Sizes, places and draws the transform readout. Input comes from the mouse unless the touch workspace shows or the
+/// system suppresses the cursor for touch or a pen; then the readout takes the touch widths and colours.
 class UIFeedbackUtils final : public CZqUnknown<IUIFeedbackUtils> {
 public:
     explicit UIFeedbackUtils(IZqUnknown* boss);
@@ -39,6 +39,8 @@ public:
     [[nodiscard]] static WideString ScaleText(WideString value);
 
 private:
+    [[nodiscard]] bool IsTouchWorkspaceActive() const;
+
     /// What one drawing shows: its lines, and how its box is measured.
     struct Readout {
         std::vector<WideString> lines;

@@ -30,7 +30,7 @@ public:
     [[nodiscard]] bool AutoShowPanel() const override
     {
         const Utils<ITouchWSUtils> touch;
-        return touch && touch->IsTouchWorkspaceAvailable();
+        return touch && touch->IsTouchWorkspaceRelevant();
     }
 };
 

@@ -17,6 +17,9 @@
 #include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/session/application/IHostApplication.h"
+#include "hostlib/session/application/ITouchWSController.h"
+#include "hostlib/session/application/ITouchWSSwitcher.h"
+#include "hostlib/session/application/ITouchWSUtils.h"
 #include "hostlib/widgets/alerts/CAlert.h"
 #include "hostlib/widgets/alerts/WriteFailureAlert.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
@@ -192,6 +195,13 @@ std::int32_t PaletteWorkspace::GetWorkspaceCount(std::int32_t kind)
     names = NamesIn(*folder, RunningStateSuffix(), std::size_t(most), [&home, kind](const ZqString& name) {
         return kind == kSupplied && (IsHighResVariant(name) || (home && home->IsSpecialWorkspaceName(name)));
     });
+    // The touch workspace has no file: where it is offered it follows the supplied workspaces by name.
+    if (const Utils<ITouchWSUtils> touch; kind == kSupplied && touch && touch->IsTouchWorkspaceRelevant())
+        if (const auto switcher = FromSession<ITouchWSSwitcher>()) {
+            std::vector<ZqString> touchNames;
+            (void)switcher->GetTouchWorkspaceNames(touchNames);
+            names.insert(names.end(), touchNames.begin(), touchNames.end());
+        }
     return std::int32_t(names.size());
 }
 
@@ -299,7 +309,7 @@ bool PaletteWorkspace::Exists(const ZqString& name)
 void PaletteWorkspace::SaveActiveWorkspaceState()
 {
     const ZqString active = GetActiveWorkspaceName();
-    if (active.IsEmpty() || !Exists(active))
+    if (active.IsEmpty() || IsTouchName(active) || !Exists(active))
         return;
     if (SaveWorkspace(active, layoutPart_, menuPart_, kRunningState))
         return;
@@ -432,6 +442,15 @@ bool PaletteWorkspace::LoadWorkspace(const TyFile& file)
 
 bool PaletteWorkspace::LoadWorkspaceFileByName(const ZqString& name, std::int32_t kind)
 {
+    // The touch workspace is a mode of the window, not a file: loading it switches to that mode.
+    if (IsTouchName(name)) {
+        SaveActiveWorkspaceState();
+        const auto switcher = FromSession<ITouchWSSwitcher>();
+        const bool switched = switcher && switcher->SetWorkspaceMode(ITouchWSSwitcher::kWorkspaceModeTouch);
+        if (switched)
+            SetActiveWorkspaceName(name);
+        return switched;
+    }
     if (!IsSafeName(RemoveRunningStateSuffix(name)))
         return false;
     // Only the supplied classic essentials workspace has a form for wide screens.
@@ -467,7 +486,12 @@ bool PaletteWorkspace::LoadWorkspace(const ZqString& name, std::int32_t kind, bo
     const WorkspaceAlertBatch alerts;
     if (name.IsEmpty())
         return false;
-    bool loaded = !savedOnly && LoadWorkspaceFileByName(AddRunningStateSuffix(name), kUser);
+    const bool touchName = IsTouchName(name);
+    // Any other workspace is a classic one, which the touch mode gives way to first.
+    if (const auto switcher = FromSession<ITouchWSSwitcher>();
+        switcher && !touchName && switcher->GetWorkspaceMode() == ITouchWSSwitcher::kWorkspaceModeTouch)
+        (void)switcher->SetWorkspaceMode(ITouchWSSwitcher::kWorkspaceModeClassic);
+    bool loaded = !savedOnly && !touchName && LoadWorkspaceFileByName(AddRunningStateSuffix(name), kUser);
     if (!loaded && LoadWorkspaceFileByName(name, kind)) {
         if (kind == kSupplied)
             CheckSuppliedMenuSet(name);
@@ -518,7 +542,10 @@ void PaletteWorkspace::CheckSuppliedMenuSet(const ZqString& name) const
 bool PaletteWorkspace::LoadActiveWorkspace()
 {
     const WorkspaceAlertBatch alerts;
-    const ZqString active = GetActiveWorkspaceName();
+    ZqString active = GetActiveWorkspaceName();
+    // Where the touch workspace is not offered, a session left in it starts again in the start-up workspace.
+    if (const Utils<ITouchWSUtils> touch; IsTouchName(active) && !(touch && touch->IsTouchWorkspaceRelevant()))
+        active = {};
     return LoadWorkspace(active, kUser, false) || LoadWorkspace(active, kSupplied, true);
 }
 
@@ -558,6 +585,7 @@ void PaletteWorkspace::LoadInitialWorkspace()
             }
     }
     RecordStartupWorkspace(essentialsMigrated);
+    const bool firstTouchLaunch = ChooseTouchWorkspaceAtStartup();
 
     const std::int64_t start = PerformanceLogger::GetCurrentTime();
     TraceStartup("about to call LoadActiveWorkspace");
@@ -570,15 +598,42 @@ void PaletteWorkspace::LoadInitialWorkspace()
     }
     PerformanceLogger::LogToGroup("kGroup_Startup", "LoadWorkspaceTime", PerformanceLogger::GetElapsedTime(start));
     startupDone_ = true;
-    // A session never starts with every palette out of sight.
-    if (PaletteRefUtils::IsEntirePaletteSystemHidden())
+    // A session never starts with every palette out of sight, unless the touch workspace stands in their place.
+    const Utils<ITouchWSUtils> touch;
+    const bool inTouch = touch && touch->IsAppInTouchWSMode();
+    if (PaletteRefUtils::IsEntirePaletteSystemHidden() && !inTouch)
         PaletteRefUtils::ShowHideEntirePaletteSystem(1);
+    if (firstTouchLaunch && inTouch) {
+        touch->LogTouchEnabled();
+        if (const Utils<ITouchWSController> views; views)
+            views->SetTouchHelpPending(true);
+        touch->LogTouchEvent("TWSHelpLaunched", "HelpFirstLaunch");
+    }
     // The title area's workspace menu lists what there is once the first workspace has loaded.
     if (const InterfacePtr<IObserver> menu{this, kTarnWorkspaceMenuObserverIID})
         menu->AutoAttach();
     // The application bar stands above the palettes that the workspace placed.
     if (const Utils<IAppBarUtils> bar; bar)
         bar->CreateAppBarViews();
+}
+
+bool PaletteWorkspace::IsTouchName(const ZqString& name)
+{
+    const auto switcher = FromSession<ITouchWSSwitcher>();
+    return switcher && switcher->IsTouchWorkspaceName(name);
+}
+
+bool PaletteWorkspace::ChooseTouchWorkspaceAtStartup()
+{
+    const Utils<ITouchWSUtils> touch;
+    bool firstLaunch = false;
+    if (!touch || !touch->ShouldStartInTouchWorkspace(firstLaunch))
+        return false;
+    const auto switcher = FromSession<ITouchWSSwitcher>();
+    const ZqString name = switcher ? switcher->GetTouchWorkspaceName(ITouchWSSwitcher::kTouchNameKind) : ZqString{};
+    if (!name.IsEmpty())
+        SetActiveWorkspaceName(name);
+    return firstLaunch;
 }
 
 void PaletteWorkspace::RecordStartupWorkspace(bool essentialsMigrated)

@@ -60,6 +60,10 @@ private:
     /// Has the home screen know the workspace the application starts with: the supplied start-up one when it knows
     /// none, or when the essentials workspace it knew was just moved to the classic one.
     static void RecordStartupWorkspace(bool essentialsMigrated);
+    [[nodiscard]] static bool IsTouchName(const ZqString& name);
+    /// Makes the touch workspace the active one when the session starts in it; answers whether this is its first
+    /// start on the machine.
+    bool ChooseTouchWorkspaceAtStartup();
     bool DeleteOneFile(const ZqString& fileName);
     /// Moves a damaged running state of the user folder out of the way and answers where it went; other files stay.
     [[nodiscard]] static std::optional<TyFile> SetAsideIfRunningState(const TyFile& file);

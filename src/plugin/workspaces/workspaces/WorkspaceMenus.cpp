@@ -3,7 +3,10 @@
 #include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/Registration.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/application/ITouchWSSwitcher.h"
+#include "hostlib/session/application/ITouchWSUtils.h"
 #include "hostlib/session/plug_ins/IPlugIn.h"
 #include "hostlib/session/services/CServiceProvider.h"
 #include "hostlib/session/services/IStartupShutdownService.h"
@@ -72,6 +75,9 @@ void LoadListed(std::int32_t index, std::int32_t kind)
         return;
     data->Set(name, kind, false);
     (void)CmdUtils::ProcessCommand(command.get());
+    const auto switcher = FromSession<ITouchWSSwitcher>();
+    if (const Utils<ITouchWSUtils> touch; touch && switcher && switcher->IsTouchWorkspaceName(name))
+        touch->LogTouchEvent("TWSSwitchWS", "SwitchToTouchDropDown");
 }
 
 /// Loads the kind's workspace at `index` at once, also when it is the active one.

@@ -4,7 +4,6 @@
 #include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CreateObject.h"
-#include "hostlib/session/application/ITouchWSUtils.h"
 #include "hostlib/session/services/IStartupShutdownService.h"
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
@@ -15,15 +14,16 @@
 #include "tests/plugin/workspaces/preferences/PreferencesFixture.h"
 #include "tests/support/ClickWidget.h"
 #include "tests/support/PumpMessages.h"
+#include "tests/support/StubTouchWSUtils.h"
 
 #include <functional>
 #include <optional>
 
 /// The touch workspace as the preferences meet it: there, unless a test takes it away.
-class TestTouchWSUtils final : public CZqUnknown<ITouchWSUtils> {
+class TestTouchWSUtils final : public StubTouchWSUtils {
 public:
-    using CZqUnknown::CZqUnknown;
-    [[nodiscard]] bool IsTouchWorkspaceAvailable() const override { return available; }
+    using StubTouchWSUtils::StubTouchWSUtils;
+    [[nodiscard]] bool IsTouchWorkspaceRelevant() const override { return available; }
     static inline bool available = true;
 };
 

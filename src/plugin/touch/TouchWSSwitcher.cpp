@@ -1,0 +1,239 @@
+#include "plugin/touch/TouchWSSwitcher.h"
+
+#include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/commands/CmdUtils.h"
+#include "hostlib/document/IDocumentPresentation.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/observers/IObserver.h"
+#include "hostlib/observers/ISubject.h"
+#include "hostlib/selection/ITool.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/session/application/ITouchWSUtils.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
+#include "hostlib/widgets/panels/IPrivateTarnUtils.h"
+#include "hostlib/widgets/panels/PaletteRefUtils.h"
+#include "platform/windows/system/System.h"
+#include "plugin/feedback/document/api/IDocumentUIUtils.h"
+#include "plugin/touch/api/TouchIds.h"
+#include "plugin/touch/api/TyTouchFrontisController.h"
+#include "plugin/workspaces/preferences/api/IUserInterfacePreferencesFacade.h"
+#include "plugin/workspaces/workspaces/api/IPaletteWorkspace.h"
+
+namespace {
+
+constexpr ImplementationOf<ITouchWSSwitcher> kTouchWSSwitcherImpl{137292};
+
+/// The two landscape orientations, which the display keeps to while the touch workspace shows.
+constexpr auto kLandscapeOnly =
+    ORIENTATION_PREFERENCE(ORIENTATION_PREFERENCE_LANDSCAPE | ORIENTATION_PREFERENCE_LANDSCAPE_FLIPPED);
+
+InterfacePtr<IPaletteWorkspace> Workspaces()
+{
+    return FromSingleton<IPaletteWorkspace>(kPanelMgrBoss);
+}
+
+void SetSwitching(bool switching)
+{
+    if (const Utils<ITouchWSUtils> touch; touch)
+        touch->SetSwitchingFlag(switching);
+}
+
+/// Tells whoever listens on the session workspace that the mode is now `mode`.
+void AnnounceMode(std::int32_t mode)
+{
+    if (const auto workspace = FromWorkspace<IZqUnknown>(IZqUnknown::kIID))
+        BroadcastChange(workspace.get(), ITouchWSSwitcher::kModeChange, ITouchWSSwitcher::kIID, &mode);
+}
+
+/// The Japanese interface's own editions have their own classic workspace.
+bool IsSpecialLocale()
+{
+    const ZqLocaleId locale = WLocaleSetting::GetLocale();
+    const auto variant = std::uint8_t(locale.featureSet & 0xFF);
+    return (variant == 0xFE || variant == 0x01) && WLocaleSetting::GetSystemScript() == ScriptCode::kRoman
+           && locale.GetUIScript() == ScriptCode::kRoman;
+}
+
+void SetPalettesVisible(bool show)
+{
+    if (const Utils<IPrivateTarnUtils> palettes; palettes)
+        palettes->SetPalettesVisible(show);
+}
+
+} // namespace
+
+REGISTER_IMPLEMENTATION(TouchWSSwitcher, kTouchWSSwitcherImpl);
+const AddIn kTouchWSSwitcherOnSession{kSessionBoss, {kTouchWSSwitcherImpl}};
+
+ZqString TouchWSSwitcher::GetTouchWorkspaceName(std::int32_t kind) const
+{
+    if (kind != kTouchNameKind)
+        return {};
+    return ZqString::Key("TouchDefWSName").Translated();
+}
+
+bool TouchWSSwitcher::IsTouchWorkspaceName(const ZqString& name) const
+{
+    return name.IsEqual(GetTouchWorkspaceName(kTouchNameKind));
+}
+
+bool TouchWSSwitcher::GetTouchWorkspaceNames(std::vector<ZqString>& names) const
+{
+    names.clear();
+    names.push_back(GetTouchWorkspaceName(kTouchNameKind));
+    return true;
+}
+
+bool TouchWSSwitcher::SetWorkspaceMode(std::int32_t mode)
+{
+    if (mode == currentMode_)
+        return false;
+
+    SetSwitching(true);
+    currentMode_ = mode;
+    if (mode == kWorkspaceModeTouch)
+        SetDisplayAutoRotationPreferences(kLandscapeOnly);
+    TyTouchFrontisController::Initialize();
+    if (const Utils<ITouchWSUtils> touch; touch)
+        touch->SetTouchDPISelection(mode == kWorkspaceModeTouch);
+    ApplyExtensionPanelScale(mode);
+    ApplyModeViewSettings(saved_, mode);
+    if (mode == kWorkspaceModeTouch)
+        EnterTouch();
+    else
+        LeaveTouch();
+    TyTouchFrontisController::ShowTouchViews(mode == kWorkspaceModeTouch);
+    SetSwitching(false);
+    return true;
+}
+
+void TouchWSSwitcher::ApplyExtensionPanelScale(std::int32_t /*mode*/)
+{
+    // Extension panels take the interface scale of the workspace they show in; this program's extension panels are
+    // laid out at the one scale of the interface in either workspace, so there is nothing to hand them.
+}
+
+void TouchWSSwitcher::EnterTouch()
+{
+    const Utils<ITouchWSUtils> touch;
+    if (touch)
+        touch->MaximizeTouchWindow();
+    if (const auto workspaces = Workspaces()) {
+        const ZqString active = workspaces->GetActiveWorkspaceName();
+        if (!IsTouchWorkspaceName(active))
+            classicName_ = active;
+    }
+    // The palettes give way to the touch containers.
+    SetPalettesVisible(false);
+    AnnounceMode(kWorkspaceModeTouch);
+    if (touch)
+        touch->ShowAllTouchContainers(true, true);
+    TyTouchFrontisController::SelectToolInToolBar(nullptr);
+    if (const auto deleteButton = FromSession<IObserver>(kTouchWSDeleteButtonObserverIID))
+        deleteButton->AutoAttach();
+}
+
+void TouchWSSwitcher::LeaveTouch()
+{
+    if (PaletteRefUtils::IsEntirePaletteSystemHidden())
+        PaletteRefUtils::ShowHideEntirePaletteSystem(1);
+    AnnounceMode(currentMode_);
+    if (const auto deleteButton = FromSession<IObserver>(kTouchWSDeleteButtonObserverIID))
+        deleteButton->AutoDetach();
+    TyTouchFrontisController::ShowTouchHelp(false);
+    if (const Utils<ITouchWSUtils> touch; touch)
+        touch->ShowAllTouchContainers(false, false);
+    SetPalettesVisible(true);
+    ActivateLayoutSelectionTool();
+}
+
+void TouchWSSwitcher::ActivateLayoutSelectionTool()
+{
+    const Utils<IToolBoxUtils> tools;
+    if (!tools)
+        return;
+    if (const auto tool = tools->QueryToolByClass(kLayoutToolClass))
+        (void)tools->SetActiveToolAndNotify(tool.get(), kLayoutToolClass);
+}
+
+void TouchWSSwitcher::CaptureViewSettings(ClassicViewSettings& settings)
+{
+    const Utils<Facade::IUserInterfacePreferencesFacade> facade;
+    if (!facade)
+        return;
+    settings.hostPref2110 = facade->GetHostChoicePreference();
+    settings.showContentGrabber = facade->GetShowContentGrabber();
+}
+
+void TouchWSSwitcher::ApplyModeViewSettings(ClassicViewSettings& settings, std::int32_t mode)
+{
+    const Utils<Facade::IUserInterfacePreferencesFacade> facade;
+    if (mode == kWorkspaceModeTouch) {
+        CaptureViewSettings(settings);
+        ApplyHostPref2110(0);
+        if (facade)
+            (void)facade->SetShowContentGrabber(false);
+        return;
+    }
+    ApplyHostPref2110(settings.hostPref2110);
+    if (facade)
+        (void)facade->SetShowContentGrabber(settings.showContentGrabber);
+}
+
+void TouchWSSwitcher::ApplyHostPref2110(std::int32_t value)
+{
+    const Utils<Facade::IUserInterfacePreferencesFacade> facade;
+    if (!facade)
+        return;
+    // A step of the switch, not one of the user's: it goes into the history as no step of its own.
+    const CmdUtils::AutoUndoSequencePtr sequence;
+    (void)facade->SetHostChoicePreference(value);
+}
+
+void TouchWSSwitcher::RestoreClassicViewSettings()
+{
+    ApplyModeViewSettings(saved_, kWorkspaceModeClassic);
+}
+
+ZqString TouchWSSwitcher::GetClassicWorkspaceName() const
+{
+    if (!classicName_.IsEmpty())
+        return classicName_;
+    ZqString name = IsSpecialLocale() ? ZqString::Literal("Essentials J")
+                                      : ZqString::Key("PW_StartupWorkspaceFileName").Translated();
+    name.SetTranslatable(false);
+    return name;
+}
+
+bool TouchWSSwitcher::LoadTouchWorkspace(bool showHelp)
+{
+    const auto workspaces = Workspaces();
+    if (!workspaces)
+        return false;
+    const bool loaded =
+        workspaces->LoadWorkspace(GetTouchWorkspaceName(kTouchNameKind), IPaletteWorkspace::kSupplied, false);
+    if (loaded && showHelp)
+        TyTouchFrontisController::ShowTouchHelp(true);
+    return loaded;
+}
+
+bool TouchWSSwitcher::LoadClassicWorkspace(const ZqString& name)
+{
+    ASSERT(currentMode_ == kWorkspaceModeTouch);
+    const ZqString wsName = name.IsEmpty() ? GetClassicWorkspaceName() : name;
+    ASSERT(!wsName.IsEmpty());
+    const auto workspaces = Workspaces();
+    const bool loaded = workspaces && workspaces->LoadWorkspace(wsName, IPaletteWorkspace::kSupplied, false);
+    SetDisplayAutoRotationPreferences(ORIENTATION_PREFERENCE_NONE);
+    ResetClassicDocumentWindows();
+    // The caller learns whether the classic workspace is there to return to.
+    return loaded;
+}
+
+void TouchWSSwitcher::ResetClassicDocumentWindows()
+{
+    const Utils<IDocumentUIUtils> documents;
+    if (IDocumentPresentation* active = documents ? documents->GetActiveDocumentPresentation() : nullptr)
+        active->WindowActivated();
+    ActivateLayoutSelectionTool();
+}

@@ -1,0 +1,224 @@
+#include "plugin/touch/TouchWSUtils.h"
+
+#include "hostlib/base/CookiesManager.h"
+#include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/dialogs/IDialogManager.h"
+#include "hostlib/document/IDocument.h"
+#include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/session/IUsageEventLogger.h"
+#include "hostlib/session/application/ITouchWSSwitcher.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
+#include "hostlib/window/IFrameShowState.h"
+#include "platform/lumo/app/AppBase.h"
+#include "platform/lumo/app/TouchInput.h"
+#include "platform/lumo/app/TouchTopLevelWindow.h"
+#include "platform/lumo/app/Workspace.h"
+#include "platform/lumo/core/Unicode.h"
+#include "platform/lumo/ui/UI_NodeManager.h"
+#include "platform/windows/system/Registry.h"
+#include "platform/windows/system/System.h"
+#include "platform/windows/window/Windows.h"
+#include "plugin/touch/TouchContainerUtils.h"
+#include "plugin/touch/api/TyTouchFrontisController.h"
+#include "plugin/workspaces/preferences/api/ITouchWorkspacePrefs.h"
+#include "plugin/workspaces/workspaces/api/IPaletteWorkspace.h"
+
+#include <array>
+
+namespace {
+
+constexpr ImplementationOf<ITouchWSUtils> kTouchWSUtilsImpl{137291};
+
+/// Opens the touch workspace's panel of the preferences.
+constexpr ActionID kTouchWorkspacePreferences{137256};
+/// The cookie that offers the touch workspace where the product or the machine would not.
+constexpr int32_t kTouchWorkspaceCookie = 15;
+/// The view of the touch workspace's new-document dialog.
+constexpr ResourceID kTouchNewDocumentView{1750};
+constexpr PluginID kNewDocumentPlugIn{24833};
+
+/// The firmware's description of the device, each value read into a buffer of this many bytes.
+constexpr DWORD kFirmwareValueBytes = 510;
+constexpr char16_t kFirmwareKey[] = u"HARDWARE\\DESCRIPTION\\System\\BIOS";
+
+/// One value of the open firmware key, when it reads as text within the buffer.
+std::optional<std::u16string> ReadFirmwareValue(HKEY key, const char16_t* name)
+{
+    std::array<char16_t, kFirmwareValueBytes / sizeof(char16_t)> buffer{};
+    DWORD size = kFirmwareValueBytes;
+    DWORD type = 0;
+    if (RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &size) != ERROR_SUCCESS
+        || type != REG_SZ)
+        return std::nullopt;
+    // The value need not end in a zero; the text ends at the first one or at the end of what was read.
+    const std::size_t read = std::min<std::size_t>(size / sizeof(char16_t), buffer.size());
+    const std::u16string_view text(buffer.data(), read);
+    return std::u16string(text.substr(0, text.find(u'\0')));
+}
+
+/// "Manufacturer Product", either alone, or nothing.
+std::u16string DeviceText()
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kFirmwareKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return {};
+    std::u16string device;
+    if (auto manufacturer = ReadFirmwareValue(key, u"SystemManufacturer"))
+        device = std::move(*manufacturer);
+    if (const auto product = ReadFirmwareValue(key, u"SystemProductName"))
+        device = device.empty() ? *product : device + u" " + *product;
+    RegCloseKey(key);
+    return device;
+}
+
+} // namespace
+
+REGISTER_IMPLEMENTATION(TouchWSUtils, kTouchWSUtilsImpl);
+const AddIn kTouchWSUtilsOnUtils{kUtilsBoss, {kTouchWSUtilsImpl}};
+
+void TouchWSUtils::MaximizeTouchWindow()
+{
+    auto* application = nalu::app::AppBase::Get();
+    auto* workspace = application ? application->GetWorkspace() : nullptr;
+    auto* window = workspace ? workspace->GetMainWindow() : nullptr;
+    if (!window || !window->GetNativeWindow())
+        return;
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof(placement);
+    if (!GetWindowPlacement(window->GetNativeWindow(), &placement))
+        return;
+    placement.showCmd = SW_MAXIMIZE;
+    SetWindowPlacement(window->GetNativeWindow(), &placement);
+    if (const auto state = FromApplication<IFrameShowState>())
+        state->SetShowCommand(SW_MAXIMIZE);
+}
+
+void TouchWSUtils::SetTouchDPISelection(bool touch)
+{
+    lumoui::ui::UI_NodeManager::Get(true)->SetDPISelectionType(touch ? 2 : 1);
+}
+
+void TouchWSUtils::ShowAllTouchContainers(bool show, bool relayout)
+{
+    auto* window = GetTouchTopLevelWindow();
+    if (!window)
+        return;
+    window->ShowAllTouchContainers(show, show, relayout);
+    if (show)
+        window->UI_GainKeyboardFocus(lumoui::ui::FocusReason::kProgram);
+}
+
+lumoworkspace::workspace::TouchTopLevelWindow* TouchWSUtils::GetTouchTopLevelWindow() const
+{
+    return ::GetTouchTopLevelWindow();
+}
+
+bool TouchWSUtils::IsOSVersionSupported() const
+{
+    OSVERSIONINFOEXW version{};
+    version.dwOSVersionInfoSize = sizeof(version);
+    if (RtlGetVersion(&version) != STATUS_SUCCESS)
+        return false;
+    return version.dwMajorVersion > 6 || (version.dwMajorVersion == 6 && version.dwMinorVersion >= 2);
+}
+
+bool TouchWSUtils::IsTouchInputAvailable() const
+{
+    const auto& input = lumoui::touch::TouchInputManager::GetInstance();
+    return input.IsInterfaceAvailable(lumoui::touch::TouchInputManager::kTouchScreen)
+           || input.IsInterfaceAvailable(lumoui::touch::TouchInputManager::kPen);
+}
+
+ZqString& TouchWSUtils::GetDocumentTitle(ZqString& title, IDocument* document, bool /*withZoom*/)
+{
+    ASSERT_MSG(document != nullptr, "inDoc != NULL");
+    if (!document)
+        return title;
+    title = document->GetName();
+    title.SetTranslatable(false);
+    if (document->IsModified())
+        title = title + ZqString::Literal("*");
+    return title;
+}
+
+void TouchWSUtils::OpenTouchPreferences()
+{
+    ASSERT(!IsTouchWorkspaceRelevant());
+    // The menu path "Main:&Edit:Preferences" with the touch panel's action: the action opens it at that panel.
+    if (auto* application = ApplicationMenus::Current())
+        (void)application->actions.PerformAction(kTouchWorkspacePreferences);
+}
+
+void TouchWSUtils::OpenTouchNewDocumentDialog()
+{
+    const auto dialogs = FromApplication<IDialogManager>();
+    if (!dialogs)
+        return;
+    if (const auto dialog = dialogs->CreateNewDialog(kNewDocumentPlugIn, kTouchNewDocumentView))
+        dialog->Open();
+}
+
+void TouchWSUtils::RefreshTouchViews()
+{
+    if (IsAppInTouchWSMode())
+        TyTouchFrontisController::RefreshAllViews();
+}
+
+void TouchWSUtils::SetTouchWindowTitle(const std::u16string& title)
+{
+    auto* window = GetTouchTopLevelWindow();
+    if (window && window->GetNativeWindow())
+        SetWindowTextW(window->GetNativeWindow(), title.c_str());
+}
+
+void TouchWSUtils::LogTouchEvent(const char* name, const char* value)
+{
+    if (const auto log = FromSession<IUsageEventLogger>(); log && log->IsEnabled())
+        log->LogEvent("TWS", name ? name : "", value ? value : "");
+}
+
+bool TouchWSUtils::ShouldStartInTouchWorkspace(bool& showHelp)
+{
+    showHelp = false;
+    if (!IsTouchWorkspaceRelevant())
+        return false;
+    if (const auto prefs = FromWorkspace<ITouchWorkspacePrefs>(); prefs && !prefs->GetTouchUsed()) {
+        showHelp = true;
+        return true;
+    }
+    const auto workspaces = FromSingleton<IPaletteWorkspace>(kPanelMgrBoss);
+    const auto switcher = FromSession<ITouchWSSwitcher>();
+    return workspaces && switcher && switcher->IsTouchWorkspaceName(workspaces->GetActiveWorkspaceName());
+}
+
+void TouchWSUtils::LogTouchEnabled()
+{
+    if (!IsTouchWorkspaceRelevant())
+        return;
+    LogTouchEvent("TWSEnabled", "TWSEnabled");
+    if (const std::u16string device = DeviceText(); !device.empty())
+        LogTouchEvent("TWSEnabled", lumocore::ToUTF8(device).c_str());
+}
+
+bool TouchWSUtils::IsAppInTouchWSMode() const
+{
+    const auto switcher = FromSession<ITouchWSSwitcher>();
+    return switcher && switcher->GetWorkspaceMode() == ITouchWSSwitcher::kWorkspaceModeTouch;
+}
+
+void TouchWSUtils::SelectToolInToolBar(IZqUnknown* tool)
+{
+    TyTouchFrontisController::SelectToolInToolBar(tool);
+}
+
+bool TouchWSUtils::IsTouchWorkspaceRelevant() const
+{
+    const auto product = std::uint8_t(WLocaleSetting::GetLocale().featureSet >> 8);
+    if ((product == 0xFF || product == 0x01) && IsOSVersionSupported() && IsTouchInputAvailable()
+        && IsTouchWorkspaceSupported())
+        return true;
+    const auto* cookies = CookiesManager::GetInstance();
+    return cookies && cookies->IsCookiePresent(kTouchWorkspaceCookie);
+}

@@ -1,0 +1,384 @@
+#include "plugin/touch/api/TyTouchFrontisController.h"
+
+#include "hostlib/base/Resources.h"
+#include "hostlib/commands/CmdUtils.h"
+#include "hostlib/idle/IIdleTask.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/observers/IObserver.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/session/application/ITouchWSSwitcher.h"
+#include "hostlib/session/application/ITouchWSUtils.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
+#include "platform/lumo/app/TouchTopLevelWindow.h"
+#include "platform/lumo/ui/UI_RootNode.h"
+#include "plugin/touch/TouchHelpHost.h"
+#include "plugin/touch/api/ITouchControlMgr.h"
+#include "plugin/touch/api/TouchIds.h"
+#include "plugin/touch/api/TouchViewHook.h"
+#include "plugin/touch/api/TyTouchDocContainerView.h"
+#include "plugin/workspaces/preferences/api/ITouchWorkspacePrefs.h"
+#include "plugin/workspaces/preferences/api/ScalingAndTouchPrefsCmds.h"
+
+#include <memory>
+
+namespace {
+
+using lumoworkspace::sharedui::TouchPlacement;
+
+/// What the controller owns. The views live from the first `Initialize` to `Terminate`; the help from its first use.
+struct TouchViews {
+    bool initialized = false;
+    bool helpPending = false;
+    bool showHelpWhenLoaded = false;
+    std::unique_ptr<TouchViewHook> appBar;
+    std::unique_ptr<TouchViewHook> toolBar;
+    std::unique_ptr<TyTouchDocContainerView> docContainer;
+    std::unique_ptr<TouchViewHook> statusBar;
+    std::unique_ptr<TouchViewHook> controlBar;
+    lumocore::IntrusivePtr<lumoui::ui::UI_Node> helpContainer;
+    lumocore::IntrusivePtr<TouchHelpHost> helpHost;
+};
+
+TouchViews& Views()
+{
+    static TouchViews views;
+    return views;
+}
+
+template <class View>
+std::unique_ptr<View> Made(std::unique_ptr<View> view)
+{
+    view->Create();
+    return view;
+}
+
+// The bars' thickness until the bars themselves are built.
+constexpr float kAppBarHeight = 48;
+constexpr float kToolBarWidth = 56;
+constexpr float kControlBarWidth = 60;
+constexpr float kStatusBarHeight = 40;
+
+std::unique_ptr<TouchViewHook> MakeHook(const char* name, TouchPlacement placement, float thickness)
+{
+    return Made(std::make_unique<TouchViewHook>(name, placement, thickness));
+}
+
+lumoworkspace::workspace::TouchTopLevelWindow* TouchWindow()
+{
+    const Utils<ITouchWSUtils> touch;
+    return touch ? touch->GetTouchTopLevelWindow() : nullptr;
+}
+
+void ShowAllTouchContainers(bool show, bool animate)
+{
+    if (const Utils<ITouchWSUtils> touch; touch)
+        touch->ShowAllTouchContainers(show, animate);
+}
+
+void LogTouchEvent(const char* name, const char* value)
+{
+    if (const Utils<ITouchWSUtils> touch; touch)
+        touch->LogTouchEvent(name, value);
+}
+
+bool IsDocumentOpen()
+{
+    const Utils<FrontDocumentUtils> front;
+    return front && front->GetFrontDocument();
+}
+
+InterfacePtr<ITouchControlMgr> TouchControls()
+{
+    return FromSingleton<ITouchControlMgr>(kPanelMgrBoss, kTouchControlMgrIID);
+}
+
+void SetView(TyTouchContainerView* view, bool show)
+{
+    ASSERT(view);
+    if (view)
+        view->Show(show);
+}
+
+void Refresh(TyTouchContainerView* view)
+{
+    if (view)
+        view->RefreshContainer();
+}
+
+/// Notes once that the touch workspace has been used, keeping the automatic switch as it is.
+void NoteTouchUsed()
+{
+    const auto prefs = FromWorkspace<ITouchWorkspacePrefs>();
+    if (!prefs || prefs->GetTouchUsed())
+        return;
+    const auto command = CmdUtils::CreateCommand(kSetTouchWorkspacePrefsCmd);
+    const InterfacePtr<ITouchWorkspacePrefs> data(command.get());
+    if (!data)
+        return;
+    data->SetTouchUsed(true);
+    data->SetAutoSwitch(prefs->GetAutoSwitch());
+    (void)CmdUtils::ProcessCommand(command.get());
+}
+
+} // namespace
+
+void TyTouchFrontisController::Initialize()
+{
+    TouchViews& views = Views();
+    if (views.initialized)
+        return;
+    views.initialized = true;
+
+    if (const auto controls = TouchControls())
+        controls->InstantiateControls();
+
+    ASSERT(!views.appBar && !views.toolBar && !views.controlBar && !views.statusBar);
+    views.appBar = MakeHook(kTouchAppBarName, TouchPlacement::kTop, kAppBarHeight);
+    views.toolBar = MakeHook(kTouchToolBarName, TouchPlacement::kTools, kToolBarWidth);
+    views.controlBar = MakeHook(kTouchControlBarName, TouchPlacement::kControls, kControlBarWidth);
+    views.statusBar = MakeHook(kTouchStatusBarName, TouchPlacement::kBottom, kStatusBarHeight);
+    // A container made before, by a document window that asked for it, gives way to this one.
+    views.docContainer = Made(std::make_unique<TyTouchDocContainerView>());
+
+    CreateTouchHelpWindow();
+
+    if (const auto panels = FromSingleton<IObserver>(kPanelMgrBoss))
+        panels->AutoAttach();
+    if (const auto documents = FromSession<IObserver>(kTouchDocumentRecoveryObserverIID))
+        documents->AutoAttach();
+    if (const auto deleteButton = FromSession<IObserver>(kTouchWSDeleteButtonObserverIID))
+        deleteButton->AutoAttach();
+    if (const auto idle = FromSession<IIdleTask>(kTyTouchIdleTaskIID))
+        idle->InstallTask(IIdleTask::kNextEventCycle);
+
+    ShowAllTouchContainers(false, false);
+}
+
+void TyTouchFrontisController::Terminate()
+{
+    TouchViews& views = Views();
+    if (views.initialized) {
+        if (const auto panels = FromSingleton<IObserver>(kPanelMgrBoss))
+            panels->AutoDetach();
+        if (const auto documents = FromSession<IObserver>(kTouchDocumentRecoveryObserverIID))
+            documents->AutoDetach();
+        if (const auto deleteButton = FromSession<IObserver>(kTouchWSDeleteButtonObserverIID))
+            deleteButton->AutoDetach();
+        if (const auto idle = FromSession<IIdleTask>(kTyTouchIdleTaskIID))
+            idle->UninstallTask();
+
+        if (const auto controls = TouchControls())
+            controls->ReleaseControls();
+
+        views.appBar.reset();
+        views.toolBar.reset();
+        views.statusBar.reset();
+        views.docContainer.reset();
+        views.controlBar.reset();
+
+        if (TouchWindow()) {
+            if (views.helpContainer)
+                views.helpContainer->RemoveFromParent();
+            views.helpContainer = nullptr;
+            views.helpHost = nullptr;
+        }
+    }
+
+    const Utils<ITouchWSUtils> touch;
+    if (touch && touch->IsAppInTouchWSMode())
+        if (const auto switcher = FromSession<ITouchWSSwitcher>())
+            switcher->RestoreClassicViewSettings();
+    NoteTouchUsed();
+    views.initialized = false;
+}
+
+bool TyTouchFrontisController::IsInitialized()
+{
+    return Views().initialized;
+}
+
+void TyTouchFrontisController::ShowTouchViews(bool show)
+{
+    TouchViews& views = Views();
+    SetView(views.appBar.get(), show);
+    SetView(views.toolBar.get(), show);
+    SetView(views.statusBar.get(), show);
+    SetView(views.docContainer.get(), show);
+    SetView(views.controlBar.get(), show);
+}
+
+TyTouchDocContainerView* TyTouchFrontisController::GetDocContainerView()
+{
+    TouchViews& views = Views();
+    if (!views.docContainer)
+        views.docContainer = Made(std::make_unique<TyTouchDocContainerView>());
+    return views.docContainer.get();
+}
+
+TouchViewHook* TyTouchFrontisController::GetControlBarView()
+{
+    TouchViews& views = Views();
+    if (!views.controlBar)
+        views.controlBar = MakeHook(kTouchControlBarName, TouchPlacement::kControls, kControlBarWidth);
+    return views.controlBar.get();
+}
+
+TouchViewHook* TyTouchFrontisController::GetAppBarView()
+{
+    return Views().appBar.get();
+}
+
+TouchViewHook* TyTouchFrontisController::GetToolBarView()
+{
+    return Views().toolBar.get();
+}
+
+TouchViewHook* TyTouchFrontisController::GetStatusBarView()
+{
+    return Views().statusBar.get();
+}
+
+std::string TyTouchFrontisController::HelpPagePath(const char* page)
+{
+    return (Resources::GetFolder("touch").GetPath() / "TouchHelp" / page).string();
+}
+
+const char* TyTouchFrontisController::HelpPageQuery(bool documentOpen)
+{
+    return documentOpen ? "?doclaunch=1&startpage=2" : "?doclaunch=0&startpage=1";
+}
+
+void TyTouchFrontisController::CreateTouchHelpWindow()
+{
+    TouchViews& views = Views();
+    if (views.helpContainer)
+        return;
+    views.helpContainer = lumocore::MakeRef<lumoui::ui::UI_Node>();
+    views.helpContainer->SetNodeId("Touch Help Container");
+    if (auto* window = TouchWindow()) {
+        views.helpContainer->SetBounds(window->GetLocalBounds());
+        window->AddChild(views.helpContainer);
+    }
+    views.helpContainer->SetVisible(false);
+
+    views.helpHost = lumocore::MakeRef<TouchHelpHost>();
+    views.helpContainer->AddChild(views.helpHost);
+    const auto* root = views.helpContainer->GetRootNode();
+    views.helpHost->SetZoom(static_cast<int>((root ? root->GetScale() : 1.0f) * 100));
+    views.helpHost->Navigate(HelpPagePath("index.html"));
+}
+
+void TyTouchFrontisController::LoadTouchHelpPage()
+{
+    if (TouchHelpHost* host = Views().helpHost.get())
+        host->Navigate(HelpPagePath("index.html") + HelpPageQuery(IsDocumentOpen()));
+}
+
+void TyTouchFrontisController::ShowTouchHelp(bool show)
+{
+    TouchViews& views = Views();
+    if (!show) {
+        const std::string placeholder = HelpPagePath("placeholder.html");
+        if (!views.helpHost || !views.helpContainer)
+            return;
+        views.helpHost->Navigate(placeholder);
+        views.helpContainer->SetVisible(false);
+        ShowAllTouchContainers(true, true);
+        if (auto* root = views.helpHost->GetRootNode(); root && views.helpHost->HasKeyboardFocus())
+            (void)root->SetFocusedNode(nullptr, lumoui::ui::FocusReason::kProgram);
+        return;
+    }
+
+    auto* window = TouchWindow();
+    if (window && views.helpContainer && window->GetLocalBounds() != views.helpContainer->GetBounds()) {
+        views.helpContainer->SetBounds(window->GetLocalBounds());
+        if (views.helpHost)
+            views.helpHost->SetBounds(window->GetLocalBounds().Rounded());
+    }
+    ShowAllTouchContainers(false, false);
+    if (views.helpContainer)
+        views.helpContainer->SetVisible(true);
+    if (views.helpHost)
+        views.helpHost->UI_GainKeyboardFocus(lumoui::ui::FocusReason::kProgram);
+    LogTouchEvent("TWSHelpLaunched", IsDocumentOpen() ? "DocumentPresent" : "NoDocument");
+}
+
+TouchHelpHost* TyTouchFrontisController::GetHelpHost()
+{
+    return Views().helpHost.get();
+}
+
+bool TyTouchFrontisController::IsTouchHelpShown()
+{
+    const TouchViews& views = Views();
+    return views.helpContainer && views.helpContainer->IsVisible();
+}
+
+void TyTouchFrontisController::SetTouchHelpPending(bool pending)
+{
+    Views().helpPending = pending;
+}
+
+void TyTouchFrontisController::SetShowHelpWhenLoaded(bool show)
+{
+    Views().showHelpWhenLoaded = show;
+}
+
+void TyTouchFrontisController::OnHelpPageReady()
+{
+    if (!std::exchange(Views().helpPending, false))
+        return;
+    ShowTouchHelp(true);
+}
+
+void TyTouchFrontisController::OnHelpPageLoaded()
+{
+    if (!std::exchange(Views().showHelpWhenLoaded, false))
+        return;
+    ShowTouchHelp(true);
+}
+
+void TyTouchFrontisController::OpenTouchHelp()
+{
+    LoadTouchHelpPage();
+    SetShowHelpWhenLoaded(true);
+}
+
+void TyTouchFrontisController::RefreshAllViews()
+{
+    TouchViews& views = Views();
+    Refresh(views.appBar.get());
+    Refresh(views.toolBar.get());
+    Refresh(views.docContainer.get());
+    Refresh(views.statusBar.get());
+    Refresh(views.controlBar.get());
+}
+
+// The application bar and the tool bar come to fill their containers; until then there is nothing in them that these
+// requests would change.
+
+void TyTouchFrontisController::RebuildDocumentList() { }
+
+void TyTouchFrontisController::UpdateSaveState() { }
+
+void TyTouchFrontisController::SyncFrontDocument() { }
+
+void TyTouchFrontisController::RebuildWorkspaceSwitcher() { }
+
+void TyTouchFrontisController::SelectActiveWorkspaceInSwitcher() { }
+
+void TyTouchFrontisController::UpdateUndoRedoStates(bool canUndo, bool canRedo)
+{
+    EnableToolBarItems(1, canUndo);
+    EnableToolBarItems(2, canRedo);
+    UpdateSaveState();
+}
+
+void TyTouchFrontisController::EnableToolBarItems(std::uint32_t mask, bool enabled)
+{
+    if (TouchViewHook* toolBar = Views().toolBar.get())
+        toolBar->EnableEditItems(mask, enabled);
+}
+
+void TyTouchFrontisController::SelectToolInToolBar(IZqUnknown* /*tool*/) { }

@@ -1,0 +1,140 @@
+#include "plugin/touch/api/TyTouchFrontisController.h"
+#include "plugin/workspaces/preferences/api/ITouchWorkspacePrefs.h"
+#include "plugin/workspaces/preferences/api/IUserInterfacePreferencesFacade.h"
+#include "tests/plugin/touch/workspace/TouchWorkspaceFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const ZqString kTouchName = ZqString::Literal("Touch");
+
+class TouchWSSwitcherTest : public TouchWorkspaceTest {
+protected:
+    bool LoadTouch() { return Workspaces().LoadWorkspace(kTouchName, IPaletteWorkspace::kSupplied, false); }
+    [[nodiscard]] static Utils<Facade::IUserInterfacePreferencesFacade> Facade()
+    {
+        return Utils<Facade::IUserInterfacePreferencesFacade>();
+    }
+};
+
+TEST_F(TouchWSSwitcherTest, LoadingTheTouchWorkspaceMaximisesTheWindowShowsTheTouchViewsAndAnnouncesTheMode)
+{
+    ASSERT_EQ(Switcher().GetWorkspaceMode(), ITouchWSSwitcher::kWorkspaceModeClassic);
+    ASSERT_TRUE(LoadTouch());
+
+    EXPECT_EQ(Switcher().GetWorkspaceMode(), ITouchWSSwitcher::kWorkspaceModeTouch);
+    EXPECT_TRUE(Touch().IsAppInTouchWSMode());
+    EXPECT_TRUE(IsZoomed(MainWindow()));
+    EXPECT_THAT(Containers(), ElementsAre("+Touch App Bar", "+Touch Tool Bar", "+Touch Control Bar",
+                                          "+Touch Status Bar", "+Touch Document Container"));
+    EXPECT_THAT(announced_, ElementsAre(ITouchWSSwitcher::kWorkspaceModeTouch));
+    EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), kTouchName);
+    EXPECT_FALSE(Touch().IsSwitching());
+
+    EXPECT_FALSE(Switcher().SetWorkspaceMode(ITouchWSSwitcher::kWorkspaceModeTouch)) << "the mode is current";
+    EXPECT_FALSE(LoadTouch()) << "the touch workspace loads only when the mode changes";
+    EXPECT_THAT(announced_, ElementsAre(ITouchWSSwitcher::kWorkspaceModeTouch));
+}
+
+TEST_F(TouchWSSwitcherTest, LeavingTouchReturnsToTheClassicWorkspaceLeftWithItsPreferencesAsTheyWere)
+{
+    Arrange();
+    ASSERT_EQ(Workspaces().SaveWorkspace(ZqString::Literal("Mine"), true, false, IPaletteWorkspace::kSaved), true);
+    ASSERT_TRUE(Workspaces().LoadWorkspace(ZqString::Literal("Mine"), IPaletteWorkspace::kUser, false));
+    ASSERT_EQ(Facade()->SetHostChoicePreference(330), kSuccess);
+    ASSERT_EQ(Facade()->SetShowContentGrabber(true), kSuccess);
+
+    ASSERT_TRUE(LoadTouch());
+    EXPECT_EQ(Facade()->GetHostChoicePreference(), 0) << "dragged items show at once in touch";
+    EXPECT_FALSE(Facade()->GetShowContentGrabber());
+
+    EXPECT_TRUE(Switcher().LoadClassicWorkspace({}));
+    EXPECT_EQ(Switcher().GetWorkspaceMode(), ITouchWSSwitcher::kWorkspaceModeClassic);
+    EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), ZqString::Literal("Mine"));
+    EXPECT_EQ(Facade()->GetHostChoicePreference(), 330);
+    EXPECT_TRUE(Facade()->GetShowContentGrabber());
+    EXPECT_THAT(Containers(), ElementsAre("Touch App Bar", "Touch Tool Bar", "Touch Control Bar", "Touch Status Bar",
+                                          "Touch Document Container"));
+    EXPECT_THAT(announced_,
+                ElementsAre(ITouchWSSwitcher::kWorkspaceModeTouch, ITouchWSSwitcher::kWorkspaceModeClassic));
+}
+
+TEST_F(TouchWSSwitcherTest, LeavingTouchForAWorkspaceThatCannotLoadSaysSo)
+{
+    ASSERT_TRUE(LoadTouch());
+    EXPECT_FALSE(Switcher().LoadClassicWorkspace(ZqString::Literal("Gone")));
+    EXPECT_EQ(Switcher().GetWorkspaceMode(), ITouchWSSwitcher::kWorkspaceModeClassic)
+        << "the touch mode is left before the workspace is looked for";
+}
+
+TEST_F(TouchWSSwitcherTest, AfterARestartTheClassicWorkspaceToReturnToIsTheStartupOne)
+{
+    EXPECT_EQ(Switcher().GetClassicWorkspaceName(), ZqString::Literal("Essentials"));
+    ASSERT_TRUE(
+        Workspaces().LoadWorkspace(ZqString::Literal("Essentials Classic"), IPaletteWorkspace::kSupplied, false));
+    ASSERT_TRUE(LoadTouch());
+    EXPECT_EQ(Switcher().GetClassicWorkspaceName(), ZqString::Literal("Essentials Classic"));
+}
+
+TEST_F(TouchWSSwitcherTest, TheSuppliedListNamesTheTouchWorkspaceOnlyWhereItIsOffered)
+{
+    const auto supplied = [this] {
+        std::vector<std::string> names;
+        for (std::int32_t i = 0, count = Workspaces().GetWorkspaceCount(IPaletteWorkspace::kSupplied); i < count; ++i)
+            names.push_back(Workspaces().GetNthWorkspaceName(i, IPaletteWorkspace::kSupplied).GetUTF8String());
+        return names;
+    };
+    EXPECT_THAT(supplied(), testing::Not(testing::Contains("Touch")));
+    lumoui::touch::TouchInputManager::GetInstance().SetInterfaceAvailable(
+        lumoui::touch::TouchInputManager::kTouchScreen, true);
+    EXPECT_EQ(supplied().back(), "Touch") << "after the sorted files";
+}
+
+/// Whether a start opens in the touch workspace: only on a machine that offers it, and there at the first start, with
+/// its help, or when the workspace to restore is the touch one.
+TEST_F(TouchWSSwitcherTest, AStartOpensInTouchOnATouchMachineFirstAndThenWhenTheTouchWorkspaceIsRestored)
+{
+    struct Case {
+        const char* what;
+        bool touchScreen;
+        bool touchUsed;
+        const char* active;
+        bool starts;
+        bool help;
+    };
+    const Case cases[] = {
+        {"no touch screen", false, false, "Touch", false, false},
+        {"first start", true, false, "Essentials", true, true},
+        {"left in touch", true, true, "Touch", true, false},
+        {"left in classic", true, true, "Essentials", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        lumoui::touch::TouchInputManager::GetInstance().SetInterfaceAvailable(
+            lumoui::touch::TouchInputManager::kTouchScreen, c.touchScreen);
+        FromWorkspace<ITouchWorkspacePrefs>()->SetTouchUsed(c.touchUsed);
+        Workspaces().SetActiveWorkspaceName(ZqString::Literal(c.active));
+        bool help = !c.help;
+        EXPECT_EQ(Touch().ShouldStartInTouchWorkspace(help), c.starts);
+        EXPECT_EQ(help, c.help);
+    }
+}
+
+TEST_F(TouchWSSwitcherTest, TakingTheViewsDownAtShutdownPutsTheClassicPreferencesBackAndNotesTheTouchWorkspaceUsed)
+{
+    ASSERT_EQ(Facade()->SetShowContentGrabber(true), kSuccess);
+    ASSERT_TRUE(LoadTouch());
+    ASSERT_FALSE(FromWorkspace<ITouchWorkspacePrefs>()->GetTouchUsed());
+
+    TyTouchFrontisController::Terminate();
+    EXPECT_TRUE(Facade()->GetShowContentGrabber()) << "the preferences are saved as the classic workspace has them";
+    EXPECT_TRUE(FromWorkspace<ITouchWorkspacePrefs>()->GetTouchUsed());
+    EXPECT_TRUE(FromWorkspace<ITouchWorkspacePrefs>()->GetAutoSwitch()) << "kept as it was";
+    EXPECT_THAT(Containers(), IsEmpty());
+}
+
+} // namespace
