@@ -101,9 +101,11 @@ public:
             }
             if (!FileUtils::CreateFolderIfNeeded(TyFile(target.parent_path())))
                 return kBadPackageError;
-            FileWriteStream file{TyFile(target)};
-            file.WriteBytes(entry.bytes);
-            if (file.Close() != kSuccess)
+            // Unpacked files are copies that the caller throws away: written plainly, not made durable one by one.
+            std::ofstream file(target, std::ios::binary | std::ios::trunc);
+            file.write(entry.bytes.data(), std::streamsize(entry.bytes.size()));
+            file.close();
+            if (!file)
                 return kBadPackageError;
         }
         return kSuccess;
