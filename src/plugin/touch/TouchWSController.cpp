@@ -13,6 +13,7 @@ public:
 
     void CreateTouchHelpWindow() override { TyTouchFrontisController::CreateTouchHelpWindow(); }
     void Terminate() override { TyTouchFrontisController::Terminate(); }
+    bool IsBuilt() const override { return TyTouchFrontisController::IsInitialized(); }
     void SetTouchHelpPending(bool pending) override { TyTouchFrontisController::SetTouchHelpPending(pending); }
     void RebuildWorkspaceSwitcher() override { TyTouchFrontisController::RebuildWorkspaceSwitcher(); }
     void SelectActiveWorkspaceInSwitcher() override { TyTouchFrontisController::SelectActiveWorkspaceInSwitcher(); }

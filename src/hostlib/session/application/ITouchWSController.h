@@ -17,6 +17,8 @@ public:
     virtual void CreateTouchHelpWindow() = 0;
     /// Takes the touch views down at shutdown.
     virtual void Terminate() = 0;
+    /// Whether the touch views have been built in this run, in either mode.
+    [[nodiscard]] virtual bool IsBuilt() const = 0;
     /// The touch help shows once its page is ready.
     virtual void SetTouchHelpPending(bool pending) = 0;
     /// The touch application bar's workspace switcher lists the workspaces again, when the bar exists.

@@ -204,7 +204,9 @@ void PanelMgr::DropUnrestorableEntries()
 
 void PanelMgr::Shutdown()
 {
-    if (const Utils<ITouchWSController> touchViews; touchViews && IsTouchWorkspaceActive())
+    // The touch views go with the interface also when the classic workspace shows: they were built for this run and
+    // would otherwise outlive the window that holds them.
+    if (const Utils<ITouchWSController> touchViews; touchViews && (IsTouchWorkspaceActive() || touchViews->IsBuilt()))
         touchViews->Terminate();
     // Announced while every panel is still where the user left it, so that what is kept of the arrangement is that.
     BroadcastChange(this, kShuttingDownChange, kIID);

@@ -137,4 +137,20 @@ TEST_F(TouchWSSwitcherTest, TakingTheViewsDownAtShutdownPutsTheClassicPreference
     EXPECT_THAT(Containers(), IsEmpty());
 }
 
+TEST_F(TouchWSSwitcherTest, TheTouchViewsGoWithThePanelsAlsoWhenTheClassicWorkspaceShows)
+{
+    ASSERT_TRUE(LoadTouch());
+    ASSERT_TRUE(Switcher().LoadClassicWorkspace({}));
+    Manager().Shutdown();
+    EXPECT_FALSE(TyTouchFrontisController::IsInitialized()) << "they would outlive the touch window";
+    EXPECT_THAT(Containers(), IsEmpty());
+    EXPECT_TRUE(FromWorkspace<ITouchWorkspacePrefs>()->GetTouchUsed());
+}
+
+TEST_F(TouchWSSwitcherTest, AShutdownThatNeverSawTheTouchWorkspaceLeavesItUnused)
+{
+    Manager().Shutdown();
+    EXPECT_FALSE(FromWorkspace<ITouchWorkspacePrefs>()->GetTouchUsed());
+}
+
 } // namespace
