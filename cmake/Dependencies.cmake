@@ -2,6 +2,7 @@
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Cairo REQUIRED IMPORTED_TARGET QUIET cairo)
+# The layer takes only the headers: platform/curl opens the library at the first transfer. Benchmarks link it.
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET QUIET libcurl)
 pkg_check_modules(Expat REQUIRED IMPORTED_TARGET QUIET expat)
 pkg_check_modules(ICU REQUIRED IMPORTED_TARGET QUIET icu-uc icu-i18n)

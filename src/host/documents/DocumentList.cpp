@@ -54,13 +54,13 @@ InterfacePtr<IDocument> RootOf(IDataBase& dataBase)
     return InterfacePtr<IDocument>(UIDRef(&dataBase, dataBase.GetRootUID()));
 }
 
-bool IsSameFile(const TyFile& a, const TyFile& b)
+/// The path with its links resolved as far as it exists. A path that cannot be resolved (a folder that may not be
+/// read) stands as it is written, so that it is never taken for another file that could not be resolved either.
+std::filesystem::path CanonicalOf(const std::filesystem::path& path)
 {
-    if (a.IsEmpty() || b.IsEmpty())
-        return false;
     std::error_code error;
-    return std::filesystem::weakly_canonical(a.GetPath(), error)
-           == std::filesystem::weakly_canonical(b.GetPath(), error);
+    std::filesystem::path canonical = std::filesystem::weakly_canonical(path, error);
+    return error ? std::filesystem::absolute(path, error).lexically_normal() : canonical;
 }
 
 ZqString NameOf(const TyFile& file)
@@ -184,6 +184,7 @@ void DocumentList::Close(IDocument& document)
     Announce(kCloseDocumentMessage, document);
     // The announcement may have closed it already.
     if (const int32_t now = IndexOf(document); now >= 0) {
+        knownFiles_.erase(documents_[now].get());
         documents_.erase(documents_.begin() + now);
         SignalDocument(nullptr, kAfterCloseDocSignal);
     }
@@ -205,9 +206,22 @@ int32_t DocumentList::IndexOf(const IDocument& document) const
 
 IDataBase* DocumentList::OpenedFrom(const TyFile& file) const
 {
-    const auto found =
-        std::ranges::find_if(documents_, [&file](const auto& open) { return IsSameFile(open->GetSysFile(), file); });
-    return found == documents_.end() ? nullptr : found->get();
+    if (file.IsEmpty())
+        return nullptr;
+    const std::filesystem::path wanted = CanonicalOf(file.GetPath());
+    for (const auto& open : documents_) {
+        const TyFile& own = open->GetSysFile();
+        if (own.IsEmpty())
+            continue;
+        KnownFile& known = knownFiles_[open.get()];
+        if (known.canonical.empty() || known.given.native() != own.GetPath().native()) {
+            known.given = own.GetPath();
+            known.canonical = CanonicalOf(own.GetPath());
+        }
+        if (known.canonical == wanted)
+            return open.get();
+    }
+    return nullptr;
 }
 
 IDocument* DocumentList::Add(std::shared_ptr<IDataBase> dataBase, const ZqString& name, ClassID message)

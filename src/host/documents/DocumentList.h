@@ -5,8 +5,10 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/ErrorCode.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class IDataBase;
@@ -64,4 +66,11 @@ private:
 
     std::vector<std::shared_ptr<IDataBase>> documents_;
     int32_t untitledCount_ = 0;
+    /// The canonical path of each open document's file, made again only when its file changes: opening one document
+    /// would otherwise look at the disk for the file of every open one.
+    struct KnownFile {
+        std::filesystem::path given;
+        std::filesystem::path canonical;
+    };
+    mutable std::unordered_map<const IDataBase*, KnownFile> knownFiles_;
 };

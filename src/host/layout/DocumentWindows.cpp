@@ -9,6 +9,7 @@
 #include "platform/tarn/api/TarnWorkspace.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -22,13 +23,16 @@ TarnHostEventTarget WorkspaceTarget()
     return target;
 }
 
-bool IsOpen(const IDocument* document)
+/// The open documents, in the list's order. Each is looked up once: finding a document costs more than comparing.
+std::vector<IDocument*> OpenDocuments()
 {
-    const DocumentList* list = DocumentList::Get();
-    for (int32_t i = 0; document && list && i < list->GetDocCount(); ++i)
-        if (list->GetNthDoc(i) == document)
-            return true;
-    return false;
+    std::vector<IDocument*> documents;
+    if (const DocumentList* list = DocumentList::Get()) {
+        documents.reserve(list->GetDocCount());
+        for (int32_t i = 0; i < list->GetDocCount(); ++i)
+            documents.push_back(list->GetNthDoc(i));
+    }
+    return documents;
 }
 
 } // namespace
@@ -70,17 +74,22 @@ void DocumentWindows::RemoveWindows(const std::function<bool(DocumentWindow&)>& 
 void DocumentWindows::Sync()
 {
     syncing_ = true;
-    RemoveWindows([](DocumentWindow& window) {
-        if (IsOpen(window.GetDocument()))
+    // Sets rather than a walk of the list for each window and of the windows for each document, which made opening
+    // many documents one after another cost the square of their number.
+    const std::vector<IDocument*> documents = OpenDocuments();
+    const std::unordered_set<const IDocument*> open(documents.begin(), documents.end());
+    std::unordered_set<const IDocument*> shown;
+    RemoveWindows([&open, &shown](DocumentWindow& window) {
+        if (const IDocument* document = window.GetDocument(); document && open.contains(document)) {
+            shown.insert(document);
             return false;
+        }
         window.ForgetDocument();
         return true;
     });
     DocumentWindow* added = nullptr;
-    const DocumentList* list = DocumentList::Get();
-    for (int32_t i = 0; list && i < list->GetDocCount(); ++i) {
-        IDocument* document = list->GetNthDoc(i);
-        if (WindowOf(*document))
+    for (IDocument* document : documents) {
+        if (!document || !shown.insert(document).second)
             continue;
         windows_.push_back(std::make_unique<DocumentWindow>(*document, 1, frame_, EventsFor()));
         added = windows_.back().get();

@@ -35,6 +35,7 @@ const JqCore::LivePropertyManager kMembers{kTable};
 ScriptApplication::ScriptApplication()
     : LiveObject(u"Application")
 {
+    addComponent(&script_members::ConstructorMember());
     setPropertyManager(&kMembers);
 }
 

@@ -38,6 +38,7 @@ ScriptCollection::ScriptCollection(JqCore::String className, Finder byID)
     : LiveCollection(std::move(className))
     , byID_(std::move(byID))
 {
+    addComponent(&script_members::ConstructorMember());
     setPropertyManager(&kMembers);
 }
 

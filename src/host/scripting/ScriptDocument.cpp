@@ -76,6 +76,7 @@ ScriptDocument::ScriptDocument(std::weak_ptr<IDataBase> dataBase)
     : LiveObject(u"Document")
     , dataBase_(std::move(dataBase))
 {
+    addComponent(&script_members::ConstructorMember());
     setPropertyManager(&kMembers);
 }
 

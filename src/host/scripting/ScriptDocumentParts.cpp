@@ -95,6 +95,11 @@ const JqCore::LivePropertyInfo kViewTable[] = {
 };
 const JqCore::LivePropertyManager kViewMembers{kViewTable};
 
+[[nodiscard]] bool Finite(const ZqRect& box)
+{
+    return std::isfinite(box.left) && std::isfinite(box.top) && std::isfinite(box.right) && std::isfinite(box.bottom);
+}
+
 /// Four finite numbers from a script's list, or none.
 std::optional<std::array<double, 4>> FourNumbers(const Variant& value)
 {
@@ -184,6 +189,7 @@ ScriptDocumentPart::ScriptDocumentPart(JqCore::String className, ScriptDocument&
     , document_(&document)
     , uid_(uid)
 {
+    addComponent(&script_members::ConstructorMember());
 }
 
 ScriptDocumentPart::~ScriptDocumentPart()
@@ -288,7 +294,8 @@ int ScriptPageItem::PutBounds(const Variant& value, JqCore::Error* error)
     const auto [top, left, bottom, right] = *sides;
     const ZqRect bounds{document.FromRuler(left, true) + origin.x, document.FromRuler(top, false) + origin.y,
                         document.FromRuler(right, true) + origin.x, document.FromRuler(bottom, false) + origin.y};
-    if (bounds.IsEmpty())
+    // Lengths that are finite in the ruler's units may not be in points.
+    if (bounds.IsEmpty() || !Finite(bounds))
         return script_members::Refuse(error, JqError::kOutOfRange, "geometricBounds");
     if (FrameCommands::ResizeItem(item, bounds) != kSuccess)
         return CommandFailed(error, "The page item cannot take these bounds");
@@ -337,6 +344,10 @@ int ScriptPageItem::Move(const JqCore::Array& args, JqCore::Error* error)
     }
     if (delta.x == 0 && delta.y == 0)
         return 0;
+    const InterfacePtr<IPageItemGeometry> geometry(Ref());
+    const ZqRect box = geometry ? geometry->GetBoundingBox() : ZqRect();
+    if (!geometry || !Finite({box.left + delta.x, box.top + delta.y, box.right + delta.x, box.bottom + delta.y}))
+        return script_members::Refuse(error, JqError::kOutOfRange, hasBy ? "by" : "to");
     if (FrameCommands::MoveItems(UIDList(Ref()), delta) != kSuccess)
         return CommandFailed(error, "The page item cannot be moved there");
     return 0;
@@ -492,6 +503,7 @@ ScriptViewPreferences::ScriptViewPreferences(ScriptDocument& document)
     : LiveObject(u"ViewPreference")
     , document_(document)
 {
+    addComponent(&script_members::ConstructorMember());
     setPropertyManager(&kViewMembers);
 }
 

@@ -78,6 +78,7 @@ ScriptFile::ScriptFile(const JqCore::String& path)
     : LiveObject(u"File")
     , spec_(RefPtr<JqCore::FileSpec>::make(Absolute(path)))
 {
+    addComponent(&script_members::ConstructorMember());
     setPropertyManager(&kFileMembers);
 }
 

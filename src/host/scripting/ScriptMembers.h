@@ -10,6 +10,10 @@
 
 class ZqString;
 
+namespace JqCore {
+class LiveComponent;
+}
+
 namespace script_members {
 
 /// The factories of the host's own classes, such as File, register in this category; the engine "main" reaches
@@ -26,6 +30,10 @@ inline constexpr std::uint32_t kMethod = JqCore::MemberFlags(JqCore::kKindMethod
 int Refuse(JqCore::Error* error, const JqCore::String& message);
 /// Ends a member with a core code that names the member.
 int Refuse(JqCore::Error* error, int code, const char* member);
+
+/// The member that every host object has: `constructor`, whose `name` is the object's class, "TextFrame" or
+/// "Document", as scripts tell objects apart. One component serves every object.
+[[nodiscard]] JqCore::LiveComponent& ConstructorMember();
 
 [[nodiscard]] JqCore::String ToScript(const ZqString& text);
 [[nodiscard]] ZqString FromScript(const JqCore::String& text);

@@ -2,6 +2,7 @@
 
 #include "host/services/LocalGenerativeRequests.h"
 
+#include "hostlib/document/IDocument.h"
 #include "hostlib/extensions/ExtensionPanelUtils.h"
 #include "hostlib/extensions/IExtensionActivityLog.h"
 #include "hostlib/extensions/IScriptMessagingUtils.h"
@@ -125,6 +126,19 @@ public:
 
     void SetCloudWorkflowActive(bool active) override { State().cloudWorkflowActive = active; }
     void LogUsageEvent(TySDMEvent event) override { State().panelUsageEvents.push_back(std::move(event)); }
+
+    // The cloud keeps a document under the extension of its own file; an unsaved one has none yet.
+    void GetFileExtension(const IZqUnknown* document, ZqString& extension) override
+    {
+        extension = ZqString();
+        const InterfacePtr<IDocument> doc(const_cast<IZqUnknown*>(document));
+        if (!doc)
+            return;
+        const ZqString name = doc->GetName();
+        const std::int32_t dot = name.LastIndexOfWChar(u'.');
+        if (dot != ZqString::kNotFound && dot + 1 < name.WCharLength())
+            extension = name.Substring(dot + 1);
+    }
 };
 
 const AddIn kOnUtils{kUtilsBoss,

@@ -19,7 +19,24 @@ std::optional<TyFile> Resources::Find(std::string_view owner, std::string_view n
     return std::nullopt;
 }
 
+namespace {
+
+/// Every file below the resources' folder, sorted by path. The installation's resources do not change while the
+/// program runs, so the tree is walked once rather than for each look-up.
+const std::vector<TyFile>& AllFiles()
+{
+    static const std::vector<TyFile> files = FileUtils::FindFiles(Resources::GetFolder(), "");
+    return files;
+}
+
+} // namespace
+
 std::vector<TyFile> Resources::FindAll(std::string_view suffix)
 {
-    return FileUtils::FindFiles(GetFolder(), suffix);
+    std::vector<TyFile> found;
+    for (const TyFile& file : AllFiles()) {
+        if (file.GetPath().native().ends_with(suffix))
+            found.push_back(file);
+    }
+    return found;
 }

@@ -13,7 +13,7 @@ namespace Resources {
 /// `resources/<owner>/<name>`, or its variant for the interface language, `resources/<owner>/deDE/<name>`.
 [[nodiscard]] std::optional<TyFile> Find(std::string_view owner, std::string_view name);
 
-/// The files of all owners whose names end with `suffix`, sorted by path.
+/// The files of all owners whose paths end with `suffix`, sorted by path. The tree is listed at the first call.
 [[nodiscard]] std::vector<TyFile> FindAll(std::string_view suffix);
 
 } // namespace Resources

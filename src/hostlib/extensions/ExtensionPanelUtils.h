@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hostlib/base/ZqString.h"
 #include "hostlib/generative/TySDMEvent.h"
 #include "hostlib/object_model/IZqUnknown.h"
 
@@ -14,4 +15,7 @@ public:
     virtual void SetCloudWorkflowActive(bool active) = 0;
     /// Logs a usage event of the ways into the cloud panels, such as the start screen's opening of a document.
     virtual void LogUsageEvent(TySDMEvent event) = 0;
+    /// The file extension, without its dot, under which the cloud keeps the document (a document's boss, or null for
+    /// none); empty when there is none.
+    virtual void GetFileExtension(const IZqUnknown* document, ZqString& extension) = 0;
 };

@@ -9,6 +9,7 @@
 #include "platform/jq/Error.h"
 #include "platform/jq/LiveFlags.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Velt {
@@ -277,7 +278,12 @@ W3CMouseEventObject::W3CMouseEventObject(const MouseState& mouseState, const Key
 int W3CMouseEventObject::initialize(const Array& args, JqCore::Error* error)
 {
     try {
-        initUIEvent(Array{args[0], args[1], args[2], args[3], args[4]});
+        // The first five of the arguments that were given: a missing type still fails, and flags that were not
+        // given stay as they are.
+        Array first;
+        for (std::size_t i = 0; i < std::min<std::size_t>(args.getLength(), 5); ++i)
+            first.add(args[i]);
+        initUIEvent(first);
         std::int32_t coordinates[4] = {mouseState_.getScreenX(), mouseState_.getScreenY(), mouseState_.getClientX(),
                                        mouseState_.getClientY()};
         for (std::size_t i = 0; i < 4; ++i)

@@ -115,18 +115,20 @@ const std::array<CellSource, 15> kActionCells{{
     {&cells::kFullScreen, 118864, false},
 }};
 
-std::int32_t CountNotMinimizedDocumentWindows()
+/// Counts no further than `most`: the cells tell only up to six windows, and the count is made each time a document
+/// opens, so that counting them all would make opening many documents cost the square of their number.
+std::int32_t CountNotMinimizedDocumentWindows(std::int32_t most)
 {
     // Tabs and floating windows alike, but for those minimised. A document may have several.
     const auto documents = FromApplication<IOpenDocumentList>();
     std::int32_t windows = 0;
-    for (std::int32_t index = 0; documents && index < documents->GetDocCount(); ++index) {
+    for (std::int32_t index = 0; documents && index < documents->GetDocCount() && windows < most; ++index) {
         const InterfacePtr<IPresentationList> presentations{documents->GetNthDoc(index)};
         if (!presentations) {
             ++windows;
             continue;
         }
-        for (std::int32_t at = 0; at < presentations->Length(); ++at)
+        for (std::int32_t at = 0; at < presentations->Length() && windows < most; ++at)
             if (const IDocumentPresentation* window = presentations->At(at); !window || !window->IsMinimized())
                 ++windows;
     }
@@ -252,7 +254,7 @@ void UpdateAppBarNUpLayoutCells()
                                      &cells::kEnable4UpLayout, &cells::kEnable5UpLayout, &cells::kEnable6UpLayout};
     for (const name_t* cell : kUpCells)
         SetAppBarBoolCell(view, *cell, false, 0);
-    const std::int32_t windows = CountNotMinimizedDocumentWindows();
+    const std::int32_t windows = CountNotMinimizedDocumentWindows(static_cast<std::int32_t>(kUpCells.size()));
     if (windows < 1) {
         SetAppBarBoolCell(view, cells::kEnableNUpLayout, false, 1);
         return;

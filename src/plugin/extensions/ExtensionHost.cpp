@@ -7,13 +7,18 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/WidgetFactory.h"
+#include "hostlib/widgets/WidgetIds.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"
+#include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "platform/lumo/controls/text/Label.h"
 #include "plugin/extensions/ExtensionLog.h"
 #include "plugin/extensions/ExtensionPanelNode.h"
 #include "plugin/extensions/ExtensionScanner.h"
 #include "plugin/extensions/ZekController.h"
 #include "plugin/extensions/ZekPanel.h"
+#include "plugin/panels/api/IPanelIconProvider.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -21,19 +26,27 @@ namespace {
 constexpr char16_t kUserExtensionsFolder[] = u"Extensions";
 constexpr std::string_view kSuppliedExtensionsOwner = "extensions";
 
+/// An extension panel's widget: a panel that keeps its icon files, which its palette shows.
+constexpr auto kExtensionPanelWidgetBoss = IdFromName<ClassID>("ExtensionPanelWidgetBoss");
+const BossClass kExtensionPanelWidget{kExtensionPanelWidgetBoss, kPanelWidgetBoss, {kPanelIconProviderImpl}};
+
 /// Tells the extension that its panel shows, starting its script; nothing once the session has ended.
-void NotePanelShown(const std::string& extension, const std::string& panel)
+void NotePanelShown(const std::string& extension, const std::string& panel, ActionID action)
 {
-    if (ExtensionHost* host = ExtensionHost::Current())
-        if (LoadedExtension* loaded = host->Find(extension))
-            loaded->SendPanelShown(panel);
+    ExtensionHost* host = ExtensionHost::Current();
+    if (!host)
+        return;
+    host->PlaceNewPanel(action);
+    if (LoadedExtension* loaded = host->Find(extension))
+        loaded->SendPanelShown(panel);
 }
 
 /// What the panel shows until its script has declared its view.
 lumoui::IntrusivePtr<ExtensionPanelNode> MakePanelNode(const std::string& extension, const std::string& panel,
-                                                       const std::string& title)
+                                                       const std::string& title, ActionID action)
 {
-    auto node = lumoui::MakeRef<ExtensionPanelNode>([extension, panel] { NotePanelShown(extension, panel); });
+    auto node =
+        lumoui::MakeRef<ExtensionPanelNode>([extension, panel, action] { NotePanelShown(extension, panel, action); });
     auto label = lumoui::MakeRef<lumoui::controls::Label>(ZqString::Literal(title).GetWideString());
     label->SetSecondary(true);
     node->AddChild(label);
@@ -51,6 +64,29 @@ IControlView* KeptPanel(IPanelMgr& panels, ActionID action)
         return kept;
     panels.DestroyPanel(GetUID(kept));
     return nullptr;
+}
+
+/// The first tab group of the dock on the right, where the tabbed panels live; empty when that dock has none.
+PaletteRef RightDockTabGroup()
+{
+    const PaletteRef dock = PaletteRefUtils::FindDockByLocation(PaletteRefUtils::DockLocation::kRight);
+    if (!dock.IsValid())
+        return {};
+    for (const PaletteRef& pane : PaletteRefUtils::GetChildrenOfPalette(dock))
+        for (const PaletteRef& group : PaletteRefUtils::GetChildrenOfPalette(pane))
+            if (PaletteRefUtils::IsTabGroup(group))
+                return group;
+    return {};
+}
+
+/// The palette shows the manifest's icon, in dark and light interfaces alike.
+void SetPanelIcon(IControlView& view, const std::filesystem::path& icon)
+{
+    const InterfacePtr<IPanelIconProvider> icons(&view);
+    if (!icons || icon.empty())
+        return;
+    icons->SetIconFile(TyFile(icon));
+    icons->SetDarkIconFile(TyFile(icon));
 }
 
 } // namespace
@@ -97,23 +133,50 @@ void ExtensionHost::AddPanels(LoadedExtension& extension, IPanelMgr* panels)
         auto zekPanel = ZekPanel::Make(number, extension.GetID(), panel.id);
         if (!zekPanel)
             continue;
-        auto node = MakePanelNode(extension.GetID(), panel.id, panel.title);
+        auto node = MakePanelNode(extension.GetID(), panel.id, panel.title, zekPanel->GetActionID());
         if (panels) {
             if (IControlView* kept = KeptPanel(*panels, zekPanel->GetActionID())) {
                 // The session kept the panel's place; its view is made anew.
                 const InterfacePtr<IHostedWidgetNode> hosted(kept);
                 hosted->SetNode(node);
-            } else if (const auto view = WidgetFactory::MakeWidget(node, zekPanel->GetWidgetID())) {
+                SetPanelIcon(*kept, panel.icon);
+                panels->SetPanelIcon(zekPanel->GetWidgetID(), {}, {});
+            } else if (const auto view =
+                           WidgetFactory::MakeWidget(node, zekPanel->GetWidgetID(), kExtensionPanelWidgetBoss)) {
                 node->SetBounds({0, 0, float(panel.width), float(panel.height)});
+                SetPanelIcon(*view, panel.icon);
                 panels->AdoptPanel(PaletteRefType::kTabPanelContainer, view.get(), true, ZqString::Literal(panel.title),
                                    zekPanel->GetActionID(), {}, 0, 0, {}, {});
                 panels->HidePanelByActionID(zekPanel->GetActionID());
+                newPanels_.push_back(zekPanel->GetActionID());
             }
         }
         firstPanelById_.try_emplace(extension.GetID(), zekPanel.get());
         extension.AddPanel(panel.id, zekPanel, node);
         panels_.push_back(std::move(zekPanel));
     }
+}
+
+void ExtensionHost::PlaceNewPanel(ActionID action)
+{
+    const auto found = std::ranges::find(newPanels_, action);
+    if (found == newPanels_.end())
+        return;
+    newPanels_.erase(found);
+    const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss);
+    IControlView* view = panels ? panels->GetPanelFromActionID(action) : nullptr;
+    if (!view)
+        return;
+    // Where the user or a workspace has put it, it stays; only the place that a workspace leaves to panels that it
+    // does not know, a floating palette, gives way to the dock.
+    const PaletteRef container = panels->GetPaletteRefContainingPanel(view);
+    if (!container.IsValid() || !PaletteRefUtils::IsPaletteFloating(container))
+        return;
+    const PaletteRef group = RightDockTabGroup();
+    if (!group.IsValid())
+        return;
+    panels->MovePanel(group, view);
+    panels->ShowPanel(action, false);
 }
 
 void ExtensionHost::Stop()

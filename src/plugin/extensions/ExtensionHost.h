@@ -32,6 +32,10 @@ public:
     [[nodiscard]] LoadedExtension* Find(std::string_view extension) const;
     [[nodiscard]] const std::vector<std::unique_ptr<LoadedExtension>>& GetExtensions() const { return extensions_; }
 
+    /// A panel new to this profile, which no workspace has placed, joins the tabbed panels in the right dock as it is
+    /// first shown; any other panel stays where it is.
+    void PlaceNewPanel(ActionID action);
+
     /// The first panel of an extension, and the panel of an action.
     [[nodiscard]] InterfacePtr<IZekPanel> PanelOfExtension(std::string_view extension) const;
     [[nodiscard]] InterfacePtr<IZekPanel> PanelOfAction(ActionID action) const;
@@ -48,4 +52,6 @@ private:
     /// Every panel, by its number.
     std::vector<InterfacePtr<IZekPanel>> panels_;
     std::unordered_map<std::string, IZekPanel*, Fnv1aHash, std::equal_to<>> firstPanelById_;
+    /// The panels made this session, not kept by an earlier one, that have not been shown yet.
+    std::vector<ActionID> newPanels_;
 };

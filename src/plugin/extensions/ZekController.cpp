@@ -1,7 +1,5 @@
 #include "plugin/extensions/ZekController.h"
 
-#include "plugin/extensions/client/api/IZekClientHelper.h"
-
 #include "hostlib/extensions/IExtensionActivityLog.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
@@ -9,6 +7,7 @@
 #include "hostlib/session/services/IStartupShutdownService.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"
 #include "platform/lumo/core/Assertions.h"
+#include "platform/lumo/core/MainThread.h"
 
 void ZekController::ExecuteCommand(std::string_view extension, std::string_view command,
                                    const std::optional<std::string>& payload)
@@ -58,8 +57,17 @@ void ZekController::DispatchExtensionEvent(std::string_view extension, std::stri
 
 void ZekController::HideHomeScreen()
 {
-    // The home screen's panels hear it as an event; the host shows no home screen of its own to wait on.
-    DispatchExtensionEvent({}, "homeScreenHidden", "{}");
+    // The home screen's panels hear it as an event, handed to them from the main thread, which owns the extensions;
+    // a panel's script asks for it from its own thread.
+    const auto dispatch = [] {
+        if (ExtensionHost* host = ExtensionHost::Current())
+            for (const auto& loaded : host->GetExtensions())
+                loaded->SendEvent("homeScreenHidden", "{}");
+    };
+    if (lumocore::threads::CurrentThreadIsMainThread())
+        dispatch();
+    else
+        lumocore::threads::AsyncCallFromMainThread(dispatch);
 }
 
 namespace {
@@ -71,10 +79,7 @@ public:
 
     void Startup() override
     {
-        // The runtime holds the host's callback records from the start, so that the first script that runs can
-        // call the host; handing them over loads no engine.
-        if (const auto helper = FromApplication<IZekClientHelper>())
-            helper->Init();
+        // The host's callback records were handed to the runtime as the framework initialised.
         if (ExtensionHost* host = ExtensionHost::Current())
             host->Start(ExtensionHost::DefaultRoots(), FromSingleton<IPanelMgr>(kPanelMgrBoss).get());
     }

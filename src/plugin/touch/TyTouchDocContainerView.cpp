@@ -3,6 +3,8 @@
 #include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/document/ITouchModePresentation.h"
 #include "hostlib/object_model/InterfacePtr.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/session/application/ITouchWSUtils.h"
 #include "hostlib/session/scaling/WDPIScalingUtils.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/core/Unicode.h"
@@ -92,6 +94,14 @@ void TyTouchDocContainerView::SetPresentation(IDocumentPresentation* presentatio
         }
     }
     fPresentation = presentation;
+    if (!presentation)
+        return;
+    // The touch window is titled after the document shown, with its zoom.
+    const Utils<ITouchWSUtils> touch;
+    if (IDocument* document = presentation->GetDocument(); document && touch) {
+        ZqString title;
+        touch->SetTouchWindowTitle(touch->GetDocumentTitle(title, document, true).GetWideString());
+    }
 }
 
 void TyTouchDocContainerView::AdoptPresentation(IDocumentPresentation* presentation)
@@ -188,7 +198,7 @@ void TyTouchDocContainerView::FitPresentation(IDocumentPresentation* presentatio
 
 void TyTouchDocContainerView::OnContainerSizeChanged()
 {
-    const auto* window = fPresentation ? GetTouchTopLevelWindow() : nullptr;
-    if (window && window->AreTouchContainersShown())
+    const Utils<ITouchWSUtils> touch;
+    if (touch && touch->IsAppInTouchWSMode() && fPresentation)
         FitPresentation(fPresentation);
 }

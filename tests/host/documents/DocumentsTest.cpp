@@ -868,4 +868,20 @@ TEST_F(DocumentsTest, SavingOverTheFileOfAnotherOpenDocumentIsRefused)
     EXPECT_EQ(list_->SaveAs(*first, file), kSuccess); // Its own file, saved again.
 }
 
+TEST_F(DocumentsTest, AnOpenDocumentIsFoundByTheFileItHasNowUnderAnyOfItsNames)
+{
+    IDocument* first = list_->New();
+    ASSERT_EQ(list_->SaveAs(*first, TyFile(folder_ / "before.tysd")), kSuccess);
+    EXPECT_EQ(list_->Open(TyFile(folder_ / "before.tysd")).document, first);
+    ASSERT_EQ(list_->SaveAs(*first, TyFile(folder_ / "after.tysd")), kSuccess);
+    std::filesystem::create_directory_symlink(folder_.Path(), folder_ / "link");
+
+    EXPECT_EQ(list_->Open(TyFile(folder_ / "link" / "after.tysd")).document, first);
+    // The file it was saved from is another document's now.
+    IDocument* earlier = list_->Open(TyFile(folder_ / "before.tysd")).document;
+    ASSERT_NE(earlier, nullptr);
+    EXPECT_NE(earlier, first);
+    EXPECT_EQ(list_->GetDocCount(), 2);
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "hostlib/document/IRulerUnits.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -55,12 +56,20 @@ TEST_F(ScriptObjectsTest, ScriptsReadTheFrontDocumentThroughItsObjects)
          "app.activeDocument.pageItems[0].geometricBounds.join()",
          "2,1,4,2"},
         {"app.selection.length", "0"},
+        // Objects tell their class by their constructor's name.
+        {"var d = app.activeDocument; [app, d, d.pageItems, d.pageItems[0], d.pageItems[1], d.pageItems[0].parent,"
+         "d.pages[0], d.stories[0], d.viewPreferences, new File('x')].map(function (o) { return o.constructor.name; })"
+         ".join()",
+         "Application,Document,PageItems,EmptyFrame,TextFrame,Spread,Page,Story,ViewPreference,File"},
         {"[typeof alert, typeof confirm, typeof prompt, typeof File.saveDialog].join()",
          "function,function,function,function"},
         {"var f = new File('reports/merged.pdf'); f.name + ' ' + (f.fsName.charAt(0) === '/')", "merged.pdf true"},
     };
+    const int32_t steps = UndoSteps();
     for (const auto& each : cases)
         EXPECT_EQ(Text(each.script), each.expected) << each.script;
+    // Reading makes no step to undo; the units that one case changed do.
+    EXPECT_EQ(UndoSteps(), steps + 1);
 }
 
 TEST_F(ScriptObjectsTest, TheSampleScriptSelectsEveryEmptyFrameAndMovesIt)
@@ -178,6 +187,13 @@ TEST_F(ScriptObjectsTest, MembersRefuseValuesOfTheWrongKindWithTheirCodes)
         {"app.activeDocument.pageItems[0].move()", Code::kMissingArgument},
         {"app.activeDocument.pageItems[0].move('there')", Code::kBadArgument},
         {"app.activeDocument.pageItems[0].move(undefined, [1, NaN])", Code::kBadArgument},
+        // Finite in inches, but not in points.
+        {"app.activeDocument.viewPreferences.horizontalMeasurementUnits = MeasurementUnits.INCHES;"
+         "app.activeDocument.pageItems[0].move(undefined, [1e308, 0])",
+         Code::kOutOfRange},
+        {"app.activeDocument.viewPreferences.horizontalMeasurementUnits = MeasurementUnits.INCHES;"
+         "app.activeDocument.pageItems[0].geometricBounds = [0, 0, 10, 1e308]",
+         Code::kOutOfRange},
         {"app.activeDocument.pageItems[0].move(undefined, {x: 1})", Code::kBadArgument},
         {"app.activeDocument.pageItems.item(2)", Code::kOutOfRange},
         {"app.activeDocument.pageItems.item('first')", Code::kBadArgument},
@@ -197,6 +213,45 @@ TEST_F(ScriptObjectsTest, MembersRefuseValuesOfTheWrongKindWithTheirCodes)
         EXPECT_EQ(Run(each.script).code, each.code) << each.script;
     EXPECT_EQ(BoundsOf(empty_), (ZqRect{72, 24, 144, 48}));
     EXPECT_EQ(UndoSteps(), 2); // the two frames' creation, and nothing else
+}
+
+// Every member that takes a value, given values of every kind: each answers or throws one of the core's codes.
+TEST_F(ScriptObjectsTest, EveryMemberTakesValuesOfEveryKindWithoutHarm)
+{
+    const char* const values[] = {"undefined", "null",   "true", "-1",  "NaN",          "1e308",     "'text'",
+                                  "[]",        "[1, 2]", "{}",   "app", "[0, 0, 1, 1]", "new File()"};
+    const char* const uses[] = {
+        "doc.pageItems[0].geometricBounds = %",
+        "doc.pageItems[0].move(%)",
+        "doc.pageItems[0].move(undefined, %)",
+        "doc.pageItems[0].move(%, %)",
+        "doc.pageItems.item(%)",
+        "doc.pageItems.itemByID(%)",
+        "doc.stories[0].contents = %",
+        "doc.viewPreferences.horizontalMeasurementUnits = %",
+        "doc.selection = %",
+        "app.selection = %",
+        "doc.pages[0].bounds = %",
+        "new File(%).fsName",
+    };
+    const std::set<int> codes{0,
+                              JqCore::ErrorCode::kGeneral,
+                              JqCore::ErrorCode::kBadArgument,
+                              JqCore::ErrorCode::kMissingArgument,
+                              JqCore::ErrorCode::kOutOfRange,
+                              JqCore::ErrorCode::kReadOnly};
+    for (const char* use : uses) {
+        for (const char* value : values) {
+            std::string script = std::string("var doc = app.activeDocument;\n") + use;
+            for (auto at = script.find('%'); at != std::string::npos; at = script.find('%'))
+                script.replace(at, 1, value);
+            const auto outcome = Run(script);
+            EXPECT_TRUE(codes.contains(outcome.code))
+                << script << ": " << outcome.code << " " << outcome.message.encode();
+        }
+    }
+    // The frames are still there, whatever their bounds became.
+    EXPECT_EQ(Text("app.activeDocument.pageItems.length"), "2");
 }
 
 TEST_F(ScriptObjectsTest, TheSelectionIsTheFrontViewsAndTakesOnlyThatDocumentsItems)

@@ -1,6 +1,7 @@
 #include "tests/host/scripting/ScriptingFixture.h"
 
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/scripting/IOmbrelUtils.h"
 #include "hostlib/scripting/IScriptRecorder.h"
 #include "hostlib/scripting/SelectionAutomationContext.h"
 #include "hostlib/widgets/alerts/CAlert.h"
@@ -105,6 +106,35 @@ TEST_F(ScriptRunTest, WhatAPersonDoesIsRecordedAndWhatAScriptDoesIsNot)
     EXPECT_EQ(recorder->GetRecordedEvents()[0].category, 257);
     recorder->SetRecording(false);
     recorder->ClearRecordedEvents();
+}
+
+TEST_F(ScriptRunTest, ThePlugInRunsItsScriptsInTheEngineMainAndHearsHowTheyEnded)
+{
+    const UIDRef frame = Frame({10, 20, 110, 70});
+    const Utils<IOmbrelUtils> ombrel;
+    ASSERT_TRUE(ombrel);
+    ZqString result;
+    ZqString error;
+    EXPECT_EQ(ombrel->RunScript("main",
+                                ZqString::Literal("app.activeDocument.pageItems[0].move(undefined, [5, 0]);"
+                                                  "arguments.join('+') + ' ' + app.activeDocument.pageItems.length"),
+                                {ZqString::Literal("a"), ZqString::Literal("b")}, result, error),
+              kSuccess);
+    EXPECT_EQ(result.GetUTF8String(), "a+b 1");
+    EXPECT_EQ(BoundsOf(frame), (ZqRect{15, 20, 115, 70}));
+
+    const ShownAlerts alerts;
+    EXPECT_NE(ombrel->RunScript("main",
+                                ZqString::Literal("app.activeDocument.pageItems[0].move(undefined, [5, 0]);\n"
+                                                  "throw new Error('no');"),
+                                {}, result, error),
+              kSuccess);
+    EXPECT_EQ(error.GetUTF8String(), "The script \"plug-in script\" failed at line 2: Error: no");
+    EXPECT_EQ(BoundsOf(frame), (ZqRect{15, 20, 115, 70}));
+    // The caller tells of the failure as it sees fit.
+    EXPECT_TRUE(alerts.requests.empty());
+    EXPECT_NE(ombrel->RunScript("other", ZqString::Literal("1"), {}, result, error), kSuccess);
+    EXPECT_EQ(error.GetUTF8String(), "There is no script engine \"other\".");
 }
 
 TEST(MainScriptEngineKeeperTest, TheEngineIsMadeWhenFirstNeededWithTheInterfaceLibraryInIt)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 TEST(FileUtils, KeepsNamesInsideTheirFolder)
 {
     EXPECT_EQ(FileUtils::Join(TyFile("/profile"), "/etc/x").GetPath(), "/profile/etc/x");
@@ -37,4 +39,21 @@ TEST(Resources, AreFoundBesideTheProgram)
 {
     EXPECT_TRUE(Resources::Find("hostlib", "Errors.enUS.strings"));
     EXPECT_FALSE(Resources::Find("hostlib", "missing"));
+}
+
+TEST(Resources, FindAllListsTheFilesOfEveryOwnerThatEndSoInPathOrder)
+{
+    const std::filesystem::path root = Resources::GetFolder().GetPath();
+    const auto manifests = Resources::FindAll("/manifest.json");
+    ASSERT_GE(manifests.size(), 2U);
+    EXPECT_TRUE(std::ranges::is_sorted(manifests));
+    for (const TyFile& file : manifests) {
+        EXPECT_TRUE(file.GetPath().native().starts_with(root.native())) << file.GetPath();
+        EXPECT_EQ(file.GetPath().filename(), "manifest.json");
+    }
+    // Folders are no files, whatever their names end with; and a second look finds what the first did.
+    EXPECT_TRUE(Resources::FindAll("/extensions").empty());
+    EXPECT_TRUE(Resources::FindAll("/icons").empty());
+    EXPECT_EQ(Resources::FindAll("/manifest.json"), manifests);
+    EXPECT_TRUE(Resources::FindAll("/no such file.view").empty());
 }

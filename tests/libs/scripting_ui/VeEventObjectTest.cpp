@@ -165,6 +165,11 @@ TEST_F(VeEventObjectTest, InitMouseEventAndItsMembers)
                   u" String(e.detail)].join()")
                   .getString(),
               String(u"true,true,false,10,20,3,4,1,true,undefined"));
+    // Only the arguments given reach the event's own initialisation: none is a missing argument, and a type alone
+    // leaves the flags as they were.
+    EXPECT_EQ(fails(u"e.initMouseEvent()"), 20);
+    run(u"e.initMouseEvent('mouseup')");
+    EXPECT_EQ(run(u"[e.type, e.bubbles, e.cancelable].join()").getString(), String(u"mouseup,true,true"));
     // A negative button is no button number.
     EXPECT_EQ(fails(u"e.initMouseEvent('mousedown', true, true, null, 2, 0, 0, 0, 0, false, false, false, false, -1)"),
               41);

@@ -4,14 +4,23 @@
 
 #include "host/services/LocalExtensions.h"
 #include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/document/IDocument.h"
 #include "hostlib/extensions/IZekController.h"
 #include "hostlib/extensions/IZekEventManager.h"
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
 #include "platform/js/EngineState.h"
+#include "platform/lumo/core/Configuration.h"
 #include "plugin/extensions/ExtensionEngine.h"
 #include "plugin/extensions/ExtensionHost.h"
+#include "plugin/extensions/client/api/IZekClientHelper.h"
+#include "plugin/extensions/client/api/MainThreadHandOff.h"
 #include "tests/platform/windows/winhttp/server/LoopbackServer.h"
+#include "tests/support/ExpectedAssertions.h"
 #include "tests/support/TempFolder.h"
 
 #include <nlohmann/json.hpp>
@@ -32,6 +41,48 @@ void Hear(const ZekEvent* event)
     heard.push_back(event->extensionId + " " + event->data);
 }
 
+/// The document in front, and when the main thread was last asked for it.
+struct Front {
+    InterfacePtr<IDocument> document;
+    std::chrono::steady_clock::time_point asked;
+    int times = 0;
+};
+
+Front& TheFront()
+{
+    static Front front;
+    return front;
+}
+
+class TestDocument final : public CZqUnknown<IDocument> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    ZqString GetName() const override { return name_; }
+    void SetName(const ZqString& name) override { name_ = name; }
+    bool IsModified() const override { return false; }
+
+private:
+    ZqString name_;
+};
+
+class TestFrontDocument final : public CZqUnknown<FrontDocumentUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    const IZqUnknown* GetFrontView() const override { return nullptr; }
+    const IZqUnknown* GetFrontDocument() const override
+    {
+        TheFront().asked = std::chrono::steady_clock::now();
+        ++TheFront().times;
+        return TheFront().document.get();
+    }
+};
+
+constexpr auto kTestDocumentBoss = IdFromName<ClassID>("ExtensionScriptTestDocumentBoss");
+const BossClass kTestDocument{kTestDocumentBoss, {Implementation<TestDocument>()}};
+const AddIn kFrontOnUtils{kUtilsBoss, {Implementation<TestFrontDocument>()}};
+
 class ExtensionScriptTest : public testing::Test {
 protected:
     ExtensionScriptTest()
@@ -48,6 +99,8 @@ protected:
         LocalExtensions::Instance().Reset();
         WLocaleSetting::SetLocale(locale);
         lumocore::threads::RegisterMainThread(nullptr);
+        lumocore::appstatemanager::SetState(lumocore::appstatemanager::State::kRunning);
+        TheFront() = {};
     }
 
     void Add(const std::string& folder, const std::string& script)
@@ -159,6 +212,66 @@ TEST_F(ExtensionScriptTest, APanelCancelsItsRequestAndItsPromiseIsRejected)
     EXPECT_EQ(heard[1], "com.example.fetch failed cancelled");
     EXPECT_FALSE(loop->RunUntil([&] { return heard.size() > 2; }, std::chrono::milliseconds(3500)))
         << "the answer that comes after settles nothing";
+}
+
+TEST_F(ExtensionScriptTest, AHostFunctionThatWaitsForTheMainThreadAnswersWithinAStepOfItAndGivesUpOnQuitting)
+{
+    using namespace std::chrono_literals;
+    // The cloud extension of the front document, host-specific text 15 and its general twin 1, is looked up on the
+    // main thread while the script's thread waits.
+    Add("asks", R"(tessary.onCommand(() =>
+                       tessary.dispatchEvent("answer", host.text(15) + "|" + host.general.text(1)));)");
+    Start();
+    ASSERT_TRUE(RegisterClientHostAPI(FromSession<ISession>()->QueryApplication().get()));
+    TheFront().document = CreateObject<IDocument>(kTestDocumentBoss);
+    TheFront().document->SetName(ZqString::Literal(u"Brochure.tyd"));
+
+    Command("asks", "go");
+    // The main thread is busy elsewhere meanwhile: the script waits for it.
+    ASSERT_TRUE(loop->RunUntil([] { return TheFront().times == 1; }));
+    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(Heard(1));
+    EXPECT_EQ(heard[0], "com.example.asks tyd|tyd");
+    // The answer reaches the script within a step; hearing of it takes the event's way back besides.
+    EXPECT_LT(std::chrono::steady_clock::now() - TheFront().asked, zekclient::kWaitStep + 100ms);
+
+    {
+        // Without a document there is no extension to answer.
+        const ExpectedAssertions expected{"ZekClientHelper::GetCloudDocExtension() - File extension is empty",
+                                          "ZekClientHelper::GetCloudDocExtension() - File extension is empty"};
+        TheFront().document.reset();
+        Command("asks", "again");
+        ASSERT_TRUE(Heard(2));
+        EXPECT_EQ(heard[1], "com.example.asks |");
+    }
+
+    // The application quits while the script waits for answers that the main thread, busy, would give later. Each
+    // call gives up within a step, so after two steps the script has answered without them.
+    TheFront().document = CreateObject<IDocument>(kTestDocumentBoss);
+    TheFront().document->SetName(ZqString::Literal(u"Brochure.tyd"));
+    Command("asks", "late");
+    std::this_thread::sleep_for(300ms); // The script has asked by now.
+    lumocore::appstatemanager::SetState(lumocore::appstatemanager::State::kWillTerminate);
+    std::this_thread::sleep_for(zekclient::kWaitStep * 2 + 100ms);
+    const int asked = TheFront().times;
+    ASSERT_TRUE(Heard(3));
+    EXPECT_EQ(heard[2], "com.example.asks |");
+    EXPECT_EQ(TheFront().times, asked + 2) << "what was posted still runs, and finds nobody waiting";
+}
+
+TEST_F(ExtensionScriptTest, AScriptThatHidesTheHomeScreenHasTheExtensionHostLetGoOfItFirst)
+{
+    // General action 0 and its host-specific twin 11 dismiss the home screen through the extension controller, whose
+    // extensions hear of it.
+    Add("home", R"(tessary.addEventListener("homeScreenHidden", () => tessary.dispatchEvent("answer", "hidden"));
+                   tessary.onCommand((command) => command === "general" ? host.general.action(0) : host.action(11));)");
+    Start();
+    ASSERT_TRUE(RegisterClientHostAPI(FromSession<ISession>()->QueryApplication().get()));
+    Command("home", "general");
+    ASSERT_TRUE(Heard(1));
+    Command("home", "specific");
+    ASSERT_TRUE(Heard(2));
+    EXPECT_THAT(heard, testing::ElementsAre("com.example.home hidden", "com.example.home hidden"));
 }
 
 } // namespace

@@ -103,8 +103,6 @@ const std::map<ImplementationID, const char*> kMadeOtherwise{
     {ImplementationID{49116}, "XMLViewSelection"},
     // For a panel's reference kept by whoever wants one.
     {ImplementationID{295}, "PanelPtr"},
-    // On the boss of a panel that has icons; the host's panels have none.
-    {ImplementationID{91160}, "PanelIconProvider"},
     // For widget bosses that want one; it answers as a widget without a kit is taken.
     {ImplementationID{137446}, "ContextBarActiveKit"},
 };

@@ -1,5 +1,8 @@
 #include "hostlib/document/ITouchModePresentation.h"
 #include "platform/lumo/core/Errors.h"
+#include "plugin/touch/CFrontisIconsProvider.h"
+#include "plugin/touch/TouchContainerUtils.h"
+#include "plugin/touch/TyTouchPlimLayoutView.h"
 #include "plugin/touch/api/TyTouchDocContainerView.h"
 #include "tests/plugin/touch/TouchFixture.h"
 #include "tests/support/ExpectedAssertions.h"
@@ -158,9 +161,9 @@ TEST_F(TouchContainerViewsTest, ReplacingAPresentationHandsTheOldOneBackAndKeeps
     EXPECT_EQ(Lending(q_).view->GetParent(), &Content());
     EXPECT_EQ(container_.GetPresentation(), q_.get());
 
-    // The container's new size reaches the presentation shown now, not only the first one.
+    // Outside the touch workspace a new size of the window fits nothing.
     Window().SetBounds({0, 0, 800, 500});
-    EXPECT_EQ(Lending(q_).view->GetBounds(), (RectF{0, 0, 800, 500}));
+    EXPECT_EQ(Lending(q_).view->GetBounds(), (RectF{0, 0, 1000, 700}));
 
     container_.SetPresentation(q_.get(), TyTouchDocContainerView::kHandBack);
     EXPECT_EQ(Lending(q_).handedBack, 0) << "the one shown again changes nothing";
@@ -168,8 +171,6 @@ TEST_F(TouchContainerViewsTest, ReplacingAPresentationHandsTheOldOneBackAndKeeps
     container_.SetPresentation(nullptr, TyTouchDocContainerView::kHandBack);
     EXPECT_EQ(Lending(q_).handedBack, 1);
     EXPECT_TRUE(Content().GetChildren().empty());
-    Window().SetBounds({0, 0, 600, 400});
-    EXPECT_EQ(Lending(q_).view->GetBounds(), (RectF{0, 0, 800, 500})) << "an empty container fits nothing";
 }
 
 TEST_F(TouchContainerViewsTest, RemovingOnlyKeepsThePresentationOutOfItsTab)
@@ -197,5 +198,54 @@ TEST_F(TouchContainerViewsTest, APresentationOfNoDocumentWindowIsReported)
 
 const BossClass kPlainPresentation{IdFromName<ClassID>("PlainPresentationTestBoss"),
                                    {Implementation<StubDocumentPresentation>(IDocumentPresentation::kIID)}};
+
+} // namespace
+
+namespace {
+
+/// A bar laid out from the application bar's sheet and layout, across the top of the touch window.
+class LaidOutBar final : public TyTouchPlimLayoutView {
+public:
+    void Create() override
+    {
+        lumoworkspace::sharedui::UI_TouchContainerInterface::CreationParams params;
+        params.name = u"Laid Out Bar";
+        params.placement = 0;
+        fContainer = CreateTouchContainer(params);
+        fSubView = MakeRef<TorvPlimLayoutUtils::UITorvPlimView>(nullptr, nullptr, &ReadLayoutResource);
+        std::vector<std::uint8_t> layout;
+        std::vector<std::uint8_t> sheet;
+        ReadLayoutResource(layout, "9100.plim");
+        ReadLayoutResource(sheet, "9000.trv");
+        layout.push_back(0);
+        sheet.push_back(0);
+        fSubView->LoadLayout(&CFrontisIconsProvider::Get(), reinterpret_cast<const char*>(layout.data()),
+                             reinterpret_cast<const char*>(sheet.data()));
+        fContainer->GetContentView()->AddChild(fSubView);
+    }
+
+    [[nodiscard]] TorvPlimLayoutUtils::UITorvPlimView* View() const { return fSubView.get(); }
+    [[nodiscard]] lumoworkspace::sharedui::UI_TouchContainerInterface* Container() const { return fContainer.get(); }
+};
+
+TEST_F(TouchContainerViewsTest, ALaidOutBarFitsItsLayoutToItsContainer)
+{
+    {
+        LaidOutBar bar;
+        EXPECT_THROW(bar.Relayout(), lumocore::config::NullPtrException) << "no container yet";
+        const ExpectedAssertions expected{"fSubView != NULL"};
+        EXPECT_THROW(bar.Show(true), lumocore::config::NullPtrException);
+    }
+    LaidOutBar bar;
+    bar.Create();
+    Window().LayoutTouchContainers();
+    const float height = bar.Container()->GetBounds().height;
+    EXPECT_GT(height, 0) << "the bar is as high as its layout";
+    bar.Relayout();
+    EXPECT_EQ(bar.View()->GetBounds(), (RectF{0, 0, 1000, height}));
+    EXPECT_EQ(bar.View()->GetRoot()->GetTopNode()->GetBounds().width, 1000);
+    bar.Show(false);
+    EXPECT_FALSE(bar.View()->IsVisible());
+}
 
 } // namespace

@@ -42,6 +42,7 @@
 #include "platform/lumo/controls/text/TextField.h"
 #include "platform/lumo/controls/values/Slider.h"
 #include "platform/lumo/core/Unicode.h"
+#include "platform/lumo/scrivet/Image.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/tarn/api/DocumentTabTip.h"
 #include "platform/tarn/api/TarnDocuments.h"
@@ -245,6 +246,35 @@ json PanelsRegistered()
         panels.push_back({{"name", name.Translated().GetUTF8String()}, {"visible", visible}, {"bounds", bounds}});
     }
     return panels;
+}
+
+/// The pixel size of the icon that each shown panel's palette shows, in the order of `panels`; null for a panel that
+/// is hidden or whose palette shows none.
+json PanelIcons()
+{
+    json icons = json::array();
+    const auto manager = FromSingleton<IPanelMgr>(kPanelMgrBoss);
+    for (int32_t i = 0; manager && i < manager->GetPanelCount(); ++i) {
+        UID uid{};
+        ActionID action{};
+        if (!manager->GetNthPanelInfo(i, uid, {.action = &action}))
+            continue;
+        const IControlView* view =
+            manager->IsPanelShown(action) ? manager->GetVisiblePanelFromActionID(action) : nullptr;
+        void* icon = nullptr;
+        if (!view
+            || TarnPaletteGetIcon(manager->GetPaletteRefContainingPanel(view).control, TarnPaletteIconType_Normal,
+                                  &icon)
+                   != kTarnNoError
+            || !icon) {
+            icons.push_back(nullptr);
+            continue;
+        }
+        const auto* image = static_cast<const lumoui::scrivet::RasterImage*>(icon);
+        const auto size = image->GetSize();
+        icons.push_back({std::lround(size.width * image->GetScale()), std::lround(size.height * image->GetScale())});
+    }
+    return icons;
 }
 
 /// The open documents, oldest first; the last is the one in front.
@@ -611,6 +641,7 @@ json Snapshot(const std::vector<std::string>& assertions)
         {"modalRuns", DialogWindow::ModalRunCount()},
         {"menus", MenusShown()},
         {"panels", PanelsRegistered()},
+        {"panelIcons", PanelIcons()},
         {"documents", DocumentsOpen()},
         {"presentations", PresentationsOpen()},
         {"documentArea", DocumentArea()},

@@ -1,6 +1,6 @@
 #include "platform/fenlab/network/HttpRequest.h"
 
-#include <curl/curl.h>
+#include "platform/curl/Library.h"
 
 #include <cstdlib>
 #include <memory>
@@ -67,10 +67,10 @@ bool isWebUrl(const std::string& url)
 }
 
 struct EasyDeleter {
-    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+    void operator()(CURL* easy) const { curl::Library().curl_easy_cleanup(easy); }
 };
 struct ListDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist* list) const { curl::Library().curl_slist_free_all(list); }
 };
 
 } // namespace
@@ -93,7 +93,13 @@ int HttpRequest::Perform()
         m_error = "not an http or https URL";
         return kNotPerformed;
     }
-    std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
+    try {
+        (void)curl::Library();
+    } catch (const curl::LibraryUnavailable& unavailable) {
+        m_error = unavailable.what();
+        return kNotPerformed;
+    }
+    std::unique_ptr<CURL, EasyDeleter> easy(curl::Library().curl_easy_init());
     if (!easy) {
         m_error = "no HTTP client";
         return kNotPerformed;
@@ -107,7 +113,7 @@ int HttpRequest::Perform()
             || value.find_first_of("\r\n") != std::string::npos)
             continue;
         const std::string line = value.empty() ? name + ";" : name + ": " + value;
-        curl_slist* longer = curl_slist_append(headers.get(), line.c_str());
+        curl_slist* longer = curl::Library().curl_slist_append(headers.get(), line.c_str());
         if (!longer) {
             m_error = "out of memory";
             return kNotPerformed;
@@ -116,53 +122,53 @@ int HttpRequest::Perform()
         headers.reset(longer);
     }
     // curl would otherwise add "Expect: 100-continue" to larger bodies and wait for the server's go-ahead.
-    if (curl_slist* longer = curl_slist_append(headers.get(), "Expect:")) {
+    if (curl_slist* longer = curl::Library().curl_slist_append(headers.get(), "Expect:")) {
         headers.release();
         headers.reset(longer);
     }
 
     Transfer transfer;
     transfer.cancelled = &m_cancelled;
-    curl_easy_setopt(e, CURLOPT_URL, m_url.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl::Library().curl_easy_setopt(e, CURLOPT_URL, m_url.c_str());
+    curl::Library().curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl::Library().curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl::Library().curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl::Library().curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     if (const char* trusted = std::getenv("SSL_CERT_FILE"); trusted && *trusted)
-        curl_easy_setopt(e, CURLOPT_CAINFO, trusted);
-    curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, headers.get());
+        curl::Library().curl_easy_setopt(e, CURLOPT_CAINFO, trusted);
+    curl::Library().curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+    curl::Library().curl_easy_setopt(e, CURLOPT_HTTPHEADER, headers.get());
     if (m_method == "GET") {
-        curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+        curl::Library().curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
     } else if (m_method == "HEAD") {
-        curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+        curl::Library().curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
     } else {
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_body.size()));
-        curl_easy_setopt(e, CURLOPT_POSTFIELDS, m_body.data());
+        curl::Library().curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_body.size()));
+        curl::Library().curl_easy_setopt(e, CURLOPT_POSTFIELDS, m_body.data());
         if (m_method != "POST")
-            curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, m_method.c_str());
+            curl::Library().curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, m_method.c_str());
     }
-    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, onHeader);
-    curl_easy_setopt(e, CURLOPT_HEADERDATA, &transfer);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, onProgress);
-    curl_easy_setopt(e, CURLOPT_XFERINFODATA, &transfer);
+    curl::Library().curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, onHeader);
+    curl::Library().curl_easy_setopt(e, CURLOPT_HEADERDATA, &transfer);
+    curl::Library().curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
+    curl::Library().curl_easy_setopt(e, CURLOPT_WRITEDATA, &transfer);
+    curl::Library().curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+    curl::Library().curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl::Library().curl_easy_setopt(e, CURLOPT_XFERINFODATA, &transfer);
     if (m_timeoutMs > 0)
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, m_timeoutMs);
+        curl::Library().curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, m_timeoutMs);
 
-    const CURLcode code = curl_easy_perform(e);
+    const CURLcode code = curl::Library().curl_easy_perform(e);
     if (code == CURLE_ABORTED_BY_CALLBACK) {
         m_error = "cancelled";
         return kCancelled;
     }
     if (code != CURLE_OK) {
-        m_error = curl_easy_strerror(code);
+        m_error = curl::Library().curl_easy_strerror(code);
         return kTransportFailed;
     }
     long status = 0;
-    curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
+    curl::Library().curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
     m_response =
         std::make_shared<HttpResponse>(static_cast<int>(status), std::move(transfer.headers), std::move(transfer.body));
     return static_cast<int>(status);

@@ -4,6 +4,7 @@
 #include "platform/lumo/app/Workspace.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/core/Configuration.h"
+#include "platform/lumo/core/InitializerRegistrar.h"
 #include "platform/lumo/ui/UI_NodeManager.h"
 #include "platform/windows/messages/MessageIds.h"
 
@@ -47,6 +48,8 @@ bool AppBase::Initialize(AppInitArgs& args, std::u16string_view /*folder*/, bool
         workspace_->CreateMainWindow();
     }
     RegisterUIModules();
+    // The modules' own initializers come before the application's, which may stand on them.
+    (void)lumocore::InitializerRegistrar::InitializeAll();
     return InitApplication(args);
 }
 
@@ -55,6 +58,7 @@ void AppBase::Terminate()
     if (!initialized_)
         return;
     TerminateApplication();
+    lumocore::InitializerRegistrar::TerminateAll();
     workspace_ = nullptr;
     localizer_.reset();
     lumocore::config::SetErrorManager(nullptr);

@@ -34,8 +34,8 @@ public:
     [[nodiscard]] static AppBase* Get();
 
     /// Asks the application for its services, in this order: the error manager, the localizer, the XML parser
-    /// factory, the workspace (with its tab creators and main window) and the interface modules; then
-    /// InitApplication, whose answer it gives.
+    /// factory, the workspace (with its tab creators and main window) and the interface modules; runs the modules'
+    /// registered initializers; then InitApplication, whose answer it gives.
     bool Initialize(AppInitArgs& args, std::u16string_view folder, bool headless);
     /// Ends what Initialize began; doing it twice is harmless.
     void Terminate();

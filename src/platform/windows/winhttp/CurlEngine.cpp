@@ -1,9 +1,8 @@
 #include "platform/windows/winhttp/CurlEngine.h"
 
+#include "platform/curl/Library.h"
 #include "platform/windows/winhttp/Strand.h"
 #include "platform/windows/winhttp/ThreadReaper.h"
-
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <atomic>
@@ -50,7 +49,7 @@ void initialiseCurlOnce()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
+        curl::Library().curl_global_init(CURL_GLOBAL_DEFAULT);
         // Registered after curl and OpenSSL set up their clean-up at exit, so that it runs before theirs.
         std::atexit(&stopEnginesAtExit);
     });
@@ -145,7 +144,7 @@ void CurlEngine::State::stopAndJoin()
         std::unique_lock lock(mutex);
         // Under the lock: the thread cleans up the handle once it sees the stop.
         if (!stopping)
-            curl_multi_wakeup(multi);
+            curl::Library().curl_multi_wakeup(multi);
         stopping = true;
         posted.store(true, std::memory_order_release); // ends a watch for the next command
         claimed = std::move(thread);
@@ -177,20 +176,20 @@ void CurlEngine::State::run()
         if (!runCommands())
             break;
         int running = 0;
-        curl_multi_perform(multi, &running);
+        curl::Library().curl_multi_perform(multi, &running);
         finishTransfers();
         tick();
         notifications.runPending();
         waitForWork();
     }
     for (auto& [easy, client] : clients)
-        curl_multi_remove_handle(multi, easy);
+        curl::Library().curl_multi_remove_handle(multi, easy);
     clients.clear();
     for (CURL* easy : idleHandles)
-        curl_easy_cleanup(easy);
+        curl::Library().curl_easy_cleanup(easy);
     idleHandles.clear();
     std::lock_guard lock(mutex);
-    curl_multi_cleanup(multi);
+    curl::Library().curl_multi_cleanup(multi);
     multi = nullptr;
     ended = true;
     endedChanged.notify_all();
@@ -229,7 +228,7 @@ void CurlEngine::State::waitForWork()
     }
     const bool sleep = startSleeping();
     int events = 0;
-    curl_multi_poll(multi, nullptr, 0, sleep ? kLongestWaitMs : 0, &events);
+    curl::Library().curl_multi_poll(multi, nullptr, 0, sleep ? kLongestWaitMs : 0, &events);
     if (sleep)
         stopSleeping();
     if (!idle || !sleep)
@@ -282,13 +281,13 @@ void CurlEngine::State::stopSleeping()
 void CurlEngine::State::finishTransfers()
 {
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+    while (CURLMsg* message = curl::Library().curl_multi_info_read(multi, &left)) {
         if (message->msg != CURLMSG_DONE)
             continue;
         CURL* easy = message->easy_handle;
         const CURLcode code = message->data.result;
         const auto found = clients.find(easy);
-        curl_multi_remove_handle(multi, easy);
+        curl::Library().curl_multi_remove_handle(multi, easy);
         if (found == clients.end())
             continue;
         EngineClient* client = found->second;
@@ -313,8 +312,8 @@ CurlEngine::CurlEngine()
     : m_state(std::make_shared<State>())
 {
     initialiseCurlOnce();
-    m_state->multi = curl_multi_init();
-    curl_multi_setopt(m_state->multi, CURLMOPT_PIPELINING, CURLPIPE_MULTIPLEX);
+    m_state->multi = curl::Library().curl_multi_init();
+    curl::Library().curl_multi_setopt(m_state->multi, CURLMOPT_PIPELINING, CURLPIPE_MULTIPLEX);
     m_state->thread = std::thread([state = m_state] { state->run(); });
     m_state->threadId = m_state->thread.get_id();
     liveEngines().add(m_state);
@@ -335,13 +334,13 @@ void CurlEngine::post(std::function<void()> command)
         m_state->posted.store(true, std::memory_order_release);
         // A loop that is not asleep runs the command on its next turn; waking it would only slow both threads.
         if (m_state->sleeping)
-            curl_multi_wakeup(m_state->multi);
+            curl::Library().curl_multi_wakeup(m_state->multi);
     }
 }
 
 bool CurlEngine::add(void* easy, EngineClient& client)
 {
-    if (curl_multi_add_handle(m_state->multi, easy) != CURLM_OK)
+    if (curl::Library().curl_multi_add_handle(m_state->multi, easy) != CURLM_OK)
         return false;
     m_state->clients[easy] = &client;
     return true;
@@ -350,14 +349,14 @@ bool CurlEngine::add(void* easy, EngineClient& client)
 void CurlEngine::remove(void* easy)
 {
     if (m_state->clients.erase(easy) != 0)
-        curl_multi_remove_handle(m_state->multi, easy);
+        curl::Library().curl_multi_remove_handle(m_state->multi, easy);
 }
 
 CURL* CurlEngine::takeHandle()
 {
     auto& idle = m_state->idleHandles;
     if (idle.empty())
-        return curl_easy_init();
+        return curl::Library().curl_easy_init();
     CURL* easy = idle.back();
     idle.pop_back();
     return easy;
@@ -368,11 +367,11 @@ void CurlEngine::giveBack(CURL* easy)
     if (!easy)
         return;
     if (m_state->idleHandles.size() >= kIdleHandles) {
-        curl_easy_cleanup(easy);
+        curl::Library().curl_easy_cleanup(easy);
         return;
     }
     // Reset now, so that a kept handle points into no request that has gone.
-    curl_easy_reset(easy);
+    curl::Library().curl_easy_reset(easy);
     m_state->idleHandles.push_back(easy);
 }
 

@@ -1,9 +1,8 @@
 #include "platform/windows/winhttp/InternetRequest.h"
 
+#include "platform/curl/Library.h"
 #include "platform/windows/system/System.h"
 #include "platform/windows/winhttp/WideText.h"
-
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <charconv>
@@ -89,19 +88,19 @@ DWORD errorOfCurl(int code)
 // Resolves a Location value against the URL it answered; nothing when either is not an http or https URL.
 std::optional<std::string> resolveLocation(const std::string& base, const std::string& location)
 {
-    CURLU* url = curl_url();
+    CURLU* url = curl::Library().curl_url();
     std::optional<std::string> resolved;
     char* text = nullptr;
     char* scheme = nullptr;
-    if (curl_url_set(url, CURLUPART_URL, base.c_str(), 0) == CURLUE_OK
-        && curl_url_set(url, CURLUPART_URL, location.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK
-        && curl_url_get(url, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK
+    if (curl::Library().curl_url_set(url, CURLUPART_URL, base.c_str(), 0) == CURLUE_OK
+        && curl::Library().curl_url_set(url, CURLUPART_URL, location.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK
+        && curl::Library().curl_url_get(url, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK
         && (std::strcmp(scheme, "http") == 0 || std::strcmp(scheme, "https") == 0)
-        && curl_url_get(url, CURLUPART_URL, &text, 0) == CURLUE_OK)
+        && curl::Library().curl_url_get(url, CURLUPART_URL, &text, 0) == CURLUE_OK)
         resolved = text;
-    curl_free(text);
-    curl_free(scheme);
-    curl_url_cleanup(url);
+    curl::Library().curl_free(text);
+    curl::Library().curl_free(scheme);
+    curl::Library().curl_url_cleanup(url);
     return resolved;
 }
 
@@ -132,8 +131,8 @@ InternetRequest::InternetRequest(std::shared_ptr<InternetConnection> connection,
 InternetRequest::~InternetRequest()
 {
     if (m_easy)
-        curl_easy_cleanup(m_easy);
-    curl_slist_free_all(m_headerList);
+        curl::Library().curl_easy_cleanup(m_easy);
+    curl::Library().curl_slist_free_all(m_headerList);
 }
 
 // ---- The caller's calls ----
@@ -404,75 +403,76 @@ void InternetRequest::start()
 bool InternetRequest::configure()
 {
     if (m_easy)
-        curl_easy_reset(m_easy); // the next hop of a redirect
+        curl::Library().curl_easy_reset(m_easy); // the next hop of a redirect
     else
         m_easy = m_connection->session().engine().takeHandle();
     if (!m_easy)
         return false;
-    curl_slist_free_all(m_headerList);
+    curl::Library().curl_slist_free_all(m_headerList);
     m_headerList = nullptr;
     m_hop = settings();
     const InternetSession& session = m_connection->session();
 
     CURL* e = m_easy;
-    curl_easy_setopt(e, CURLOPT_URL, m_url.c_str());
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &onHeaderLine);
-    curl_easy_setopt(e, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &onBodyData);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(e, CURLOPT_PREREQFUNCTION, &onConnected);
-    curl_easy_setopt(e, CURLOPT_PREREQDATA, this);
-    curl_easy_setopt(e, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(e, CURLOPT_BUFFERSIZE, kReceiveBuffer);
+    curl::Library().curl_easy_setopt(e, CURLOPT_URL, m_url.c_str());
+    curl::Library().curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl::Library().curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &onHeaderLine);
+    curl::Library().curl_easy_setopt(e, CURLOPT_HEADERDATA, this);
+    curl::Library().curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &onBodyData);
+    curl::Library().curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
+    curl::Library().curl_easy_setopt(e, CURLOPT_PREREQFUNCTION, &onConnected);
+    curl::Library().curl_easy_setopt(e, CURLOPT_PREREQDATA, this);
+    curl::Library().curl_easy_setopt(e, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+    curl::Library().curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+    curl::Library().curl_easy_setopt(e, CURLOPT_BUFFERSIZE, kReceiveBuffer);
     if (!session.agent().empty())
-        curl_easy_setopt(e, CURLOPT_USERAGENT, session.agent().c_str());
+        curl::Library().curl_easy_setopt(e, CURLOPT_USERAGENT, session.agent().c_str());
 
     const bool hasLength =
         std::ranges::any_of(m_requestHeaders, [](auto& h) { return sameName(h.name, "content-length"); });
     if (m_bodyLength > 0 || hasLength) {
-        curl_easy_setopt(e, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(e, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(m_bodyLength));
-        curl_easy_setopt(e, CURLOPT_READFUNCTION, &onUploadData);
-        curl_easy_setopt(e, CURLOPT_READDATA, this);
-        curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, m_verb.c_str());
+        curl::Library().curl_easy_setopt(e, CURLOPT_UPLOAD, 1L);
+        curl::Library().curl_easy_setopt(e, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(m_bodyLength));
+        curl::Library().curl_easy_setopt(e, CURLOPT_READFUNCTION, &onUploadData);
+        curl::Library().curl_easy_setopt(e, CURLOPT_READDATA, this);
+        curl::Library().curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, m_verb.c_str());
     } else if (m_verb == "HEAD") {
-        curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+        curl::Library().curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
     } else if (m_verb != "GET") {
-        curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, m_verb.c_str());
+        curl::Library().curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, m_verb.c_str());
     }
 
     // Curl announces the length itself, and would otherwise add headers the caller did not ask for.
     for (const auto& header : m_requestHeaders) {
         if (!sameName(header.name, "content-length"))
-            m_headerList = curl_slist_append(m_headerList, (header.name + ": " + header.value).c_str());
+            m_headerList = curl::Library().curl_slist_append(m_headerList, (header.name + ": " + header.value).c_str());
     }
-    m_headerList = curl_slist_append(m_headerList, "Expect:");
+    m_headerList = curl::Library().curl_slist_append(m_headerList, "Expect:");
     if (std::ranges::none_of(m_requestHeaders, [](auto& h) { return sameName(h.name, "accept"); }))
-        m_headerList = curl_slist_append(m_headerList, "Accept:");
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, m_headerList);
+        m_headerList = curl::Library().curl_slist_append(m_headerList, "Accept:");
+    curl::Library().curl_easy_setopt(e, CURLOPT_HTTPHEADER, m_headerList);
 
-    curl_easy_setopt(e, CURLOPT_HTTP_VERSION, m_hop.http2 ? CURL_HTTP_VERSION_2TLS : CURL_HTTP_VERSION_1_1);
+    curl::Library().curl_easy_setopt(e, CURLOPT_HTTP_VERSION,
+                                     m_hop.http2 ? CURL_HTTP_VERSION_2TLS : CURL_HTTP_VERSION_1_1);
     if (m_hop.decompress)
-        curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
+        curl::Library().curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
     if (m_hop.connectTimeoutMs > 0)
-        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
-                         static_cast<long>(m_hop.connectTimeoutMs) + m_hop.resolveTimeoutMs);
+        curl::Library().curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
+                                         static_cast<long>(m_hop.connectTimeoutMs) + m_hop.resolveTimeoutMs);
     if (!m_hop.keepAlive)
-        curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
+        curl::Library().curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
 
     if (session.accessType() == WINHTTP_ACCESS_TYPE_NO_PROXY) {
-        curl_easy_setopt(e, CURLOPT_PROXY, "");
+        curl::Library().curl_easy_setopt(e, CURLOPT_PROXY, "");
     } else if (session.accessType() == WINHTTP_ACCESS_TYPE_NAMED_PROXY) {
-        curl_easy_setopt(e, CURLOPT_PROXY, session.proxy().c_str());
-        curl_easy_setopt(e, CURLOPT_NOPROXY, session.proxyBypass().c_str());
+        curl::Library().curl_easy_setopt(e, CURLOPT_PROXY, session.proxy().c_str());
+        curl::Library().curl_easy_setopt(e, CURLOPT_NOPROXY, session.proxyBypass().c_str());
     } // Otherwise the configured proxy of the environment, as curl reads it.
 
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl::Library().curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl::Library().curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     if (const char* trusted = std::getenv("SSL_CERT_FILE"); trusted && *trusted)
-        curl_easy_setopt(e, CURLOPT_CAINFO, trusted);
+        curl::Library().curl_easy_setopt(e, CURLOPT_CAINFO, trusted);
     return true;
 }
 
@@ -695,7 +695,7 @@ void InternetRequest::resume()
             self->m_lastActivity = Clock::now();
         }
         // Outside the lock: curl may hand over data from within this call.
-        curl_easy_pause(self->m_easy, CURLPAUSE_CONT);
+        curl::Library().curl_easy_pause(self->m_easy, CURLPAUSE_CONT);
     });
 }
 

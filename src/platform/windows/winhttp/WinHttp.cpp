@@ -1,5 +1,6 @@
 #include "platform/windows/winhttp/WinHttp.h"
 
+#include "platform/curl/Library.h"
 #include "platform/windows/system/System.h"
 #include "platform/windows/winhttp/HandleTable.h"
 #include "platform/windows/winhttp/InternetRequest.h"
@@ -75,8 +76,14 @@ HINTERNET WinHttpOpen(LPCWSTR agent, DWORD accessType, LPCWSTR proxyName, LPCWST
     }
     std::string bypass = narrow(textOf(proxyBypass));
     std::ranges::replace(bypass, ';', ',');
-    auto session = std::make_shared<InternetSession>(narrow(textOf(agent)), accessType, narrow(textOf(proxyName)),
-                                                     std::move(bypass));
+    std::shared_ptr<InternetSession> session;
+    try {
+        session = std::make_shared<InternetSession>(narrow(textOf(agent)), accessType, narrow(textOf(proxyName)),
+                                                    std::move(bypass));
+    } catch (const curl::LibraryUnavailable&) {
+        SetLastError(ERROR_WINHTTP_INTERNAL_ERROR); // a machine without the HTTP client library makes no request
+        return nullptr;
+    }
     return HandleTable::insert(std::move(session));
 }
 

@@ -8,6 +8,7 @@
 #include "hostlib/session/application/IHostApplication.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/core/Configuration.h"
+#include "platform/lumo/core/InitializerRegistrar.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
 
 #include <cmath>
@@ -40,6 +41,10 @@ IZekScriptEngine* LookUpScriptEngine()
     return zekEngine.get();
 }
 
+/// The framework runs it once it has initialised the runtime's own interface modules, whose names it waits for.
+const lumocore::InitializerRegistrar kTyLumoZekUI{
+    "lumozekui::tylumozekui", {"lumozekui", "lumozekui_custom"}, 4, &ZekHostInitializationOverride, [] {}};
+
 } // namespace
 
 bool RegisterClientHostAPI(IZqUnknown* application)
@@ -49,6 +54,15 @@ bool RegisterClientHostAPI(IZqUnknown* application)
         return false;
     helper->Init();
     return true;
+}
+
+bool ZekHostInitializationOverride()
+{
+    // The runtime's Node-API is part of the program: there is no table of its functions to bind, only the host's
+    // callbacks to register.
+    const auto session = FromSession<ISession>();
+    const auto application = session ? session->QueryApplication() : InterfacePtr<IHostApplication>{};
+    return RegisterClientHostAPI(application.get());
 }
 
 ZekClientHelper::~ZekClientHelper()

@@ -3,7 +3,11 @@
 
 #include "plugin/extensions/client/ZekClientHelper.h"
 
+#include "hostlib/extensions/ExtensionPanelUtils.h"
 #include "hostlib/identity/ServicesConnectionManager.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
+#include "platform/lumo/core/Assertions.h"
 #include "plugin/extensions/client/api/MainThreadHandOff.h"
 #include "plugin/extensions/client/api/PanelPromises.h"
 
@@ -14,7 +18,17 @@ std::string ZekClientHelper::GetDocumentOpenText()
 
 std::string ZekClientHelper::GetCloudDocExtension()
 {
-    return {};
+    // The front document belongs to the main thread; the panel's call waits there for the answer.
+    return zekclient::PostAndWaitOnMainThread<std::string>([] {
+        const Utils<FrontDocumentUtils> front;
+        const IZqUnknown* document = front ? front->GetFrontDocument() : nullptr;
+        ZqString extension;
+        if (const Utils<ExtensionPanelUtils> cloud; cloud)
+            cloud->GetFileExtension(document, extension);
+        if (extension.IsEmpty())
+            ASSERT_FAIL("ZekClientHelper::GetCloudDocExtension() - File extension is empty");
+        return extension.GetUTF8String();
+    });
 }
 
 std::string ZekClientHelper::GetHomeScreenText(const std::string&)

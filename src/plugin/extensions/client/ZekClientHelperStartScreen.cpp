@@ -3,6 +3,8 @@
 
 #include "plugin/extensions/client/ZekClientHelper.h"
 
+#include "hostlib/extensions/IZekController.h"
+
 bool ZekClientHelper::HasOpenDocumentAndFeature()
 {
     return false;
@@ -88,5 +90,8 @@ bool ZekClientHelper::IsPluginsPanelView(IZqUnknown*)
 
 void ZekClientHelper::HideHomeScreen()
 {
+    // The extension host lets go of the home screen first; then the home screen goes.
+    if (const InterfacePtr<IZekController> controller(this); controller)
+        controller->HideHomeScreen();
     ShowHomeScreen(false);
 }

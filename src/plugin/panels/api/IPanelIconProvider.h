@@ -2,6 +2,7 @@
 
 #include "hostlib/base/TyFile.h"
 #include "hostlib/object_model/IZqUnknown.h"
+#include "hostlib/object_model/Registration.h"
 
 /// The icon files of a panel: one set for a light interface and one for a dark one, each at the standard resolution,
 /// "@2X" and "@1.5X". A high-resolution file that was never stored, or is missing on disk, is looked for under the
@@ -26,3 +27,6 @@ public:
     [[nodiscard]] virtual TyFile GetScaledDarkIconFile(double scale) const = 0;
     [[nodiscard]] virtual TyFile GetIconFileForScale(double scale, bool dark) const = 0;
 };
+
+/// What a panel's boss aggregates to keep its icon files.
+inline constexpr ImplementationOf<IPanelIconProvider> kPanelIconProviderImpl{91160};

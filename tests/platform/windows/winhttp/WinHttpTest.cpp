@@ -9,6 +9,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <fstream>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -221,6 +222,28 @@ protected:
     std::mutex connectionsMutex;
     std::vector<HINTERNET> connections;
 };
+
+bool HttpClientLibraryMapped()
+{
+    std::ifstream maps("/proc/self/maps");
+    const std::string all((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
+    return all.find("libcurl") != std::string::npos;
+}
+
+TEST(WinHttpLibrary, IsLoadedBySessionAndNotByTheLayer)
+{
+    // A process of its own, in which the layer is linked and nothing has opened a session yet.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const bool before = HttpClientLibraryMapped();
+            HINTERNET session =
+                WinHttpOpen(u"first", WINHTTP_ACCESS_TYPE_NO_PROXY, nullptr, nullptr, WINHTTP_FLAG_ASYNC);
+            const bool after = session && HttpClientLibraryMapped();
+            std::_Exit(!before && after ? 0 : 1); // Without the leak check at exit: this process proves one thing.
+        },
+        testing::ExitedWithCode(0), "");
+}
 
 TEST_F(WinHttpTest, DeliversTheNotificationsOfADownloadInOrderOnWorkerThreads)
 {

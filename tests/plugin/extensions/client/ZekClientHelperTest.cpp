@@ -10,6 +10,7 @@
 #include "hostlib/session/application/IHostApplication.h"
 #include "hostlib/session/plug_ins/IPlugIn.h"
 #include "platform/lumo/core/Configuration.h"
+#include "platform/lumo/core/InitializerRegistrar.h"
 #include "plugin/shell/FrontisPlugin.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
 #include "tests/platform/zek/ScriptFixture.h"
@@ -123,6 +124,27 @@ TEST_F(ZekClientHelperTest, InitSetsTheVersionFactsAndRegistersEveryRecordInFull
     EXPECT_EQ(lumocore::config::GetClientVersion(), u"25.3.2");
     EXPECT_EQ(lumocore::config::GetClientBuildNumber(), u"117");
     EXPECT_TRUE(Registered().AllFull());
+}
+
+TEST_F(ZekClientHelperTest, TheFrameworksInitializationRegistersTheRecordsThroughTheHostsOverride)
+{
+    lumozekhost::SetClientHostAPIObject({});
+    tessary::SetClientHostAPIObject({});
+    lumoclouddoc::CDHostApi::SetClientHostAPIObject({});
+    lumoclouddoc::CDHostApi::SetTyClientHostAPIObject({});
+    lumozekhost::SetUIThemeInfoAPIObject({});
+    lumoclouddoc::CDSharedHostApi::SetUIThemeInfo({});
+    tessary::SetZekScriptClientHostAPIObject({});
+    ASSERT_TRUE(Registered().AllEmpty());
+
+    const lumocore::InitializerRegistrar* entry = lumocore::InitializerRegistrar::Find("lumozekui::tylumozekui");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_THAT(entry->GetDependencies(), testing::ElementsAre("lumozekui", "lumozekui_custom"));
+    EXPECT_EQ(entry->GetKind(), 4);
+    EXPECT_TRUE(lumocore::InitializerRegistrar::InitializeAll());
+    EXPECT_TRUE(Registered().AllFull());
+    lumocore::InitializerRegistrar::TerminateAll();
+    EXPECT_TRUE(Registered().AllFull()) << "ending the framework leaves them to the helper's own end";
 }
 
 TEST_F(ZekClientHelperTest, EachResultKindAnswersFromAScript)

@@ -24,6 +24,11 @@ public:
 
 inline constexpr ImplementationOf<IZekClientHelper> kZekClientHelperImpl{137348};
 
-/// Registers the client host API of the application: asks it for its `IZekClientHelper` and calls `Init`. The
-/// extension host calls it when it starts; false when the application has no helper.
+/// Registers the client host API of the application: asks it for its `IZekClientHelper` and calls `Init`; false when
+/// the application has no helper.
 bool RegisterClientHostAPI(IZqUnknown* application);
+
+/// The extension runtime's host initialization as this host does it, in place of the runtime's own: it registers the
+/// client host API of the session's application, so that the first script to run can call the host. The framework
+/// runs it as it initialises (registered as "lumozekui::tylumozekui"); false when there is no helper to register.
+bool ZekHostInitializationOverride();
