@@ -10,12 +10,6 @@ window_manager=openbox
 . "$here/desktop-session.sh"
 . "$here/desktop-hand.sh"
 
-geometry() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-        /^ *Width/ {w=$NF} /^ *Height/ {h=$NF} END {print x, y, w, h}'
-}
-extents() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -o '[0-9]*, [0-9]*, [0-9]*, [0-9]*$' | tr -d ,; }
-
 start_program desktop-dialog-fits.drive --scale 1.5
 next_state opened "Preferences opened no dialog"
 dialog=$(xdotool search --onlyvisible --name '^Preferences: Interface$' | head -n 1)

@@ -30,3 +30,23 @@ drag() {
     sleep 0.3
 }
 fail() { echo "$1"; exit 1; }
+
+# window TITLE: the one window of the program that the window manager shows with that title, within ten seconds;
+# nothing when none does. The windows are asked one by one: a pop-up that goes meanwhile ends a search of them all.
+window() {
+    tries=0
+    while [ "$tries" -lt 50 ]; do
+        for found in $(xdotool search --name "^$1\$" 2>/dev/null); do
+            xwininfo -id "$found" 2>/dev/null | grep -q IsViewable && { echo "$found"; return; }
+        done
+        tries=$((tries + 1))
+        sleep 0.2
+    done
+}
+# geometry WINDOW: its pixels' x, y, width and height on the screen.
+geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+        /^ *Width/ {w=$NF} /^ *Height/ {h=$NF} END {print x, y, w, h}'
+}
+# extents WINDOW: the frame's left, right, top and bottom, as the window manager gives them.
+extents() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -o '[0-9]*, [0-9]*, [0-9]*, [0-9]*$' | tr -d ,; }

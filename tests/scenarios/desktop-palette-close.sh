@@ -11,24 +11,6 @@ window_manager=openbox
 . "$here/desktop-session.sh"
 . "$here/desktop-hand.sh"
 
-# window TITLE: the one window of the program that the window manager shows with that title, within ten seconds;
-# nothing when none does. The windows are asked one by one: a pop-up that goes meanwhile ends a search of them all.
-window() {
-    tries=0
-    while [ "$tries" -lt 50 ]; do
-        for found in $(xdotool search --name "^$1\$" 2>/dev/null); do
-            xwininfo -id "$found" 2>/dev/null | grep -q IsViewable && { echo "$found"; return; }
-        done
-        tries=$((tries + 1))
-        sleep 0.2
-    done
-}
-geometry() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-        /^ *Width/ {w=$NF} /^ *Height/ {h=$NF} END {print x, y, w, h}'
-}
-extents() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -o '[0-9]*, [0-9]*, [0-9]*, [0-9]*$' | tr -d ,; }
-
 start_program desktop-palette-close.drive
 next_state before "no state from the program"
 set -- $(panel "$before" Pages)

@@ -16,24 +16,6 @@ window_manager=openbox
 
 shot() { [ -n "${WM_SHOTS:-}" ] && import -window root "$WM_SHOTS/$1.png"; :; }
 
-# window TITLE: the one window of the program that the window manager shows with that title, once it shows, within
-# ten seconds; nothing when none does.
-window() {
-    tries=0
-    while [ "$tries" -lt 50 ]; do
-        found=$(xdotool search --onlyvisible --name "^$1\$" | head -n 1)
-        [ -n "$found" ] && { echo "$found"; return; }
-        tries=$((tries + 1))
-        sleep 0.2
-    done
-}
-# extents WINDOW: the frame's left, right, top and bottom, as the window manager gives them.
-extents() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -o '[0-9]*, [0-9]*, [0-9]*, [0-9]*$' | tr -d ,; }
-# geometry WINDOW: its pixels' x, y, width and height on the screen.
-geometry() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-        /^ *Width/ {w=$NF} /^ *Height/ {h=$NF} END {print x, y, w, h}'
-}
 # no_boxes WINDOW WHAT [MINIMIZE|MAXIMIZE]: fails when the window asks for a box to minimise or maximise it, or when
 # the window manager offers what the pattern names (openbox offers to minimise any dialog, whatever it asks).
 no_boxes() {
@@ -181,7 +163,6 @@ next_state dragged "the program shows no tip over the tab once the palette was d
 stacked_above "$bar" "$(frame_of "$frame")" || fail "the context bar went behind the frame"
 shot 03-tip
 [ -z "$(tips no)" ] || fail "the window manager took the tab's tip as a window of its own"
-
 
 click $((bar_x + 58)) "$title_y"
 next_state edit "Edit's menu did not open"
