@@ -3,6 +3,8 @@
 #include "host/scripting/VeltControlTypes.h"
 #include "host/scripting/VeltControlWidget.h"
 
+#include "libs/scripting_ui/ContainerProperties.h"
+#include "libs/scripting_ui/GeometryProperties.h"
 #include "libs/scripting_ui/PropertyIds.h"
 #include "libs/scripting_ui/TextProperties.h"
 #include "libs/scripting_ui/ValueProperties.h"
@@ -29,6 +31,8 @@ struct ManagerEntry {
     void (*add)(Velt::ElementBase& element);
 };
 constexpr ManagerEntry kManagers[] = {
+    {VeltManager::kContainer, AddManager<Velt::ContainerProperties>},
+    {VeltManager::kGeometry, AddManager<Velt::GeometryProperties>},
     {VeltManager::kText, AddManager<Velt::TextProperties>},
     {VeltManager::kTextSelection, AddManager<Velt::TextSelectProperties>},
     {VeltManager::kImage, AddManager<Velt::ImageProperties>},

@@ -18,36 +18,42 @@ namespace Flag = Velt::ElementKind;
 namespace M = VeltManager;
 
 constexpr std::uint32_t kContainer = Flag::kContainer | Flag::kFramed;
+/// What every element has: its place and size.
+constexpr std::uint32_t kElement = M::kGeometry;
+/// What containers have beyond it: children laid out.
+constexpr std::uint32_t kHolder = kElement | M::kContainer;
 constexpr std::uint32_t kFocusableControl = Flag::kControl | Flag::kFocusable;
 constexpr std::uint32_t kLabelled = Flag::kText | Flag::kMnemonic;
 constexpr std::uint32_t kList = M::kListBase | M::kListNode;
 
 constexpr std::array kTypes{
-    VeltControlType{u"Group", u"group", kContainer, 0, Kind::kPanel},
-    VeltControlType{u"Panel", u"panel", kContainer, M::kText, Kind::kPanel},
-    VeltControlType{u"TabbedPanel", u"tabbedpanel", kContainer, 0, Kind::kPanel},
-    VeltControlType{u"Tab", u"tab", kContainer, M::kText, Kind::kPanel},
-    VeltControlType{u"Button", u"button", kFocusableControl | kLabelled, M::kText, Kind::kButton},
-    VeltControlType{u"IconButton", u"iconbutton", kFocusableControl | kLabelled | Flag::kImage, M::kText | M::kImage,
-                    Kind::kButton},
-    VeltControlType{u"Image", u"image", Flag::kImage, M::kImage, Kind::kImage},
-    VeltControlType{u"StaticText", u"statictext", Flag::kText, M::kText, Kind::kLabel},
+    VeltControlType{u"Group", u"group", kContainer, kHolder, Kind::kPanel},
+    VeltControlType{u"Panel", u"panel", kContainer, kHolder | M::kText, Kind::kPanel},
+    VeltControlType{u"TabbedPanel", u"tabbedpanel", kContainer, kHolder, Kind::kPanel},
+    VeltControlType{u"Tab", u"tab", kContainer, kHolder | M::kText, Kind::kPanel},
+    VeltControlType{u"Button", u"button", kFocusableControl | kLabelled, kElement | M::kText, Kind::kButton},
+    VeltControlType{u"IconButton", u"iconbutton", kFocusableControl | kLabelled | Flag::kImage,
+                    kElement | M::kText | M::kImage, Kind::kButton},
+    VeltControlType{u"Image", u"image", Flag::kImage, kElement | M::kImage, Kind::kImage},
+    VeltControlType{u"StaticText", u"statictext", Flag::kText, kElement | M::kText, Kind::kLabel},
     VeltControlType{u"EditText", u"edittext", kFocusableControl | Flag::kText | Flag::kTextSelection,
-                    M::kText | M::kTextSelection, Kind::kTextField},
+                    kElement | M::kText | M::kTextSelection, Kind::kTextField},
     VeltControlType{u"Checkbox", u"checkbox", kFocusableControl | kLabelled | Flag::kBoolValue,
-                    M::kText | M::kBoolValue, Kind::kCheckBox},
+                    kElement | M::kText | M::kBoolValue, Kind::kCheckBox},
     VeltControlType{u"RadioButton", u"radiobutton", kFocusableControl | kLabelled | Flag::kBoolValue,
-                    M::kText | M::kBoolValue, Kind::kRadioButton},
-    VeltControlType{u"Progressbar", u"progressbar", Flag::kValue, M::kValue, Kind::kProgressBar},
-    VeltControlType{u"Slider", u"slider", kFocusableControl | Flag::kBoundedValue, M::kValue, Kind::kSlider},
-    VeltControlType{u"Scrollbar", u"scrollbar", kFocusableControl | Flag::kBoundedValue, M::kValue | M::kScrolling,
-                    Kind::kSlider},
-    VeltControlType{u"ListBox", u"listbox", kFocusableControl | Flag::kItemList, kList | M::kListBox, Kind::kListBox},
-    VeltControlType{u"DropDownList", u"dropdownlist", kFocusableControl | Flag::kItemList, kList, Kind::kDropDown},
-    VeltControlType{u"TreeView", u"treeview", kFocusableControl | Flag::kItemList, M::kTreeView | M::kListNode,
-                    Kind::kTreeView},
+                    kElement | M::kText | M::kBoolValue, Kind::kRadioButton},
+    VeltControlType{u"Progressbar", u"progressbar", Flag::kValue, kElement | M::kValue, Kind::kProgressBar},
+    VeltControlType{u"Slider", u"slider", kFocusableControl | Flag::kBoundedValue, kElement | M::kValue, Kind::kSlider},
+    VeltControlType{u"Scrollbar", u"scrollbar", kFocusableControl | Flag::kBoundedValue,
+                    kElement | M::kValue | M::kScrolling, Kind::kSlider},
+    VeltControlType{u"ListBox", u"listbox", kFocusableControl | Flag::kItemList, kElement | kList | M::kListBox,
+                    Kind::kListBox},
+    VeltControlType{u"DropDownList", u"dropdownlist", kFocusableControl | Flag::kItemList, kElement | kList,
+                    Kind::kDropDown},
+    VeltControlType{u"TreeView", u"treeview", kFocusableControl | Flag::kItemList,
+                    kElement | M::kTreeView | M::kListNode, Kind::kTreeView},
     VeltControlType{u"ListItem", u"item,node,separator", Flag::kItemList | Flag::kText | Flag::kImage,
-                    M::kListItem | M::kText | M::kImage | M::kListNode, Kind::kListItem},
+                    kElement | M::kListItem | M::kText | M::kImage | M::kListNode, Kind::kListItem},
 };
 
 } // namespace

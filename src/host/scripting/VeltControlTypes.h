@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <span>
 
-/// The property managers an element class carries beyond those of every element, as bits.
+/// The property managers an element class carries, as bits.
 namespace VeltManager {
+inline constexpr std::uint32_t kContainer = 1u << 11;
+inline constexpr std::uint32_t kGeometry = 1u << 12;
 inline constexpr std::uint32_t kText = 1u << 0;
 inline constexpr std::uint32_t kTextSelection = 1u << 1;
 inline constexpr std::uint32_t kValue = 1u << 2;

@@ -21,8 +21,11 @@
 #include "platform/lumo/controls/text/TextField.h"
 #include "platform/lumo/controls/values/ProgressBar.h"
 #include "platform/lumo/controls/values/Slider.h"
+#include "platform/lumo/scrivet/TextLayout.h"
+#include "platform/lumo/theme/ThemeManager.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -235,7 +238,17 @@ void VeltControlWidget::getPreferredSize(std::uint32_t& width, std::uint32_t& he
     auto* control = dynamic_cast<Control*>(node_.get());
     if (!control)
         refuse();
-    const lumoui::SizeF size = control->GetPreferredSize();
+    lumoui::SizeF size = control->GetPreferredSize();
+    // A field given a width in characters is as wide as that many "X" and its insets.
+    Velt::ElementBase* element = getElement();
+    JqCore::Variant characters;
+    if (element && kind_ == Kind::kTextField)
+        element->getProperty(Velt::kVeProperty_Characters, characters);
+    if (characters.isNumber() && characters.getNumber() > 0) {
+        const auto& font = lumoui::theme::CurrentTheme().FontFor(lumoui::theme::FontRole::kBody);
+        const float letter = lumoui::scrivet::MeasureText(u"X", font).width;
+        size.width = float(characters.getNumber()) * letter + lumoui::theme::CurrentTheme().GetMetrics().Spacing(4);
+    }
     width = std::uint32_t(std::ceil(size.width));
     height = std::uint32_t(std::ceil(size.height));
 }
