@@ -21,6 +21,11 @@ IDocument* DocumentPresentation::GetDocument() const
     return window_ ? window_->GetDocument() : nullptr;
 }
 
+IZqUnknown* DocumentPresentation::GetViewBoss() const
+{
+    return window_ ? window_->View().GetBoss() : nullptr;
+}
+
 void* DocumentPresentation::GetPaletteDocument() const
 {
     return window_ ? window_->TarnDocument() : nullptr;

@@ -10,9 +10,12 @@
 #include "hostlib/session/application/ITouchWSSwitcher.h"
 #include "hostlib/session/application/ITouchWSUtils.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"
+#include "platform/lumo/app/AppBase.h"
 #include "platform/lumo/app/TouchTopLevelWindow.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "plugin/touch/TouchHelpHost.h"
+#include "plugin/touch/TouchWindowHost.h"
+#include "plugin/touch/TyTouchAppBarView.h"
 #include "plugin/touch/api/ITouchControlMgr.h"
 #include "plugin/touch/api/TouchIds.h"
 #include "plugin/touch/api/TouchViewHook.h"
@@ -31,13 +34,15 @@ struct TouchViews {
     bool initialized = false;
     bool helpPending = false;
     bool showHelpWhenLoaded = false;
-    std::unique_ptr<TouchViewHook> appBar;
+    std::unique_ptr<TyTouchAppBarView> appBar;
     std::unique_ptr<TouchViewHook> toolBar;
     std::unique_ptr<TyTouchDocContainerView> docContainer;
     std::unique_ptr<TouchViewHook> statusBar;
     std::unique_ptr<TouchViewHook> controlBar;
     lumocore::IntrusivePtr<lumoui::ui::UI_Node> helpContainer;
     lumocore::IntrusivePtr<TouchHelpHost> helpHost;
+    /// The native window that shows the touch window, from the first time the touch views show.
+    std::unique_ptr<TouchWindowHost> windowHost;
 };
 
 TouchViews& Views()
@@ -54,7 +59,6 @@ std::unique_ptr<View> Made(std::unique_ptr<View> view)
 }
 
 // The bars' thickness until the bars themselves are built.
-constexpr float kAppBarHeight = 48;
 constexpr float kToolBarWidth = 56;
 constexpr float kControlBarWidth = 60;
 constexpr float kStatusBarHeight = 40;
@@ -68,6 +72,23 @@ lumoworkspace::workspace::TouchTopLevelWindow* TouchWindow()
 {
     const Utils<ITouchWSUtils> touch;
     return touch ? touch->GetTouchTopLevelWindow() : nullptr;
+}
+
+/// Shows the touch window in its native window, made the first time; or hides it.
+void ShowTouchWindow(TouchViews& views, bool show)
+{
+    if (!views.windowHost && show) {
+        auto* window = TouchWindow();
+        auto* app = nalu::app::AppBase::Get();
+        if (!window || !app || !app->GetWorkspace())
+            return;
+        views.windowHost = std::make_unique<TouchWindowHost>(window->GetNativeWindow(), *app->GetWorkspace());
+    }
+    if (views.windowHost)
+        views.windowHost->ShowWindow(show);
+    // What the bars show now decides how thick they are.
+    if (auto* window = show ? TouchWindow() : nullptr)
+        window->LayoutTouchContainers();
 }
 
 void ShowAllTouchContainers(bool show, bool animate)
@@ -93,7 +114,8 @@ InterfacePtr<ITouchControlMgr> TouchControls()
     return FromSingleton<ITouchControlMgr>(kPanelMgrBoss, kTouchControlMgrIID);
 }
 
-void SetView(TyTouchContainerView* view, bool show)
+template <class View>
+void SetView(View* view, bool show)
 {
     ASSERT(view);
     if (view)
@@ -104,6 +126,13 @@ void Refresh(TyTouchContainerView* view)
 {
     if (view)
         view->RefreshContainer();
+}
+
+void Refresh(TyTouchAppBarView* view)
+{
+    auto* container = view ? dynamic_cast<lumoworkspace::sharedui::UI_TouchContainer*>(view->GetContainer()) : nullptr;
+    if (container && container->IsVisibleInTree())
+        container->UpdateNow();
 }
 
 /// Notes once that the touch workspace has been used, keeping the automatic switch as it is.
@@ -134,7 +163,7 @@ void TyTouchFrontisController::Initialize()
         controls->InstantiateControls();
 
     ASSERT(!views.appBar && !views.toolBar && !views.controlBar && !views.statusBar);
-    views.appBar = MakeHook(kTouchAppBarName, TouchPlacement::kTop, kAppBarHeight);
+    views.appBar = Made(std::make_unique<TyTouchAppBarView>());
     views.toolBar = MakeHook(kTouchToolBarName, TouchPlacement::kTools, kToolBarWidth);
     views.controlBar = MakeHook(kTouchControlBarName, TouchPlacement::kControls, kControlBarWidth);
     views.statusBar = MakeHook(kTouchStatusBarName, TouchPlacement::kBottom, kStatusBarHeight);
@@ -177,6 +206,8 @@ void TyTouchFrontisController::Terminate()
         views.docContainer.reset();
         views.controlBar.reset();
 
+        views.windowHost.reset();
+
         if (TouchWindow()) {
             if (views.helpContainer)
                 views.helpContainer->RemoveFromParent();
@@ -206,6 +237,7 @@ void TyTouchFrontisController::ShowTouchViews(bool show)
     SetView(views.statusBar.get(), show);
     SetView(views.docContainer.get(), show);
     SetView(views.controlBar.get(), show);
+    ShowTouchWindow(views, show);
 }
 
 TyTouchDocContainerView* TyTouchFrontisController::GetDocContainerView()
@@ -224,7 +256,7 @@ TouchViewHook* TyTouchFrontisController::GetControlBarView()
     return views.controlBar.get();
 }
 
-TouchViewHook* TyTouchFrontisController::GetAppBarView()
+TyTouchAppBarView* TyTouchFrontisController::GetAppBarView()
 {
     return Views().appBar.get();
 }
@@ -355,24 +387,42 @@ void TyTouchFrontisController::RefreshAllViews()
     Refresh(views.controlBar.get());
 }
 
-// The application bar and the tool bar come to fill their containers; until then there is nothing in them that these
-// requests would change.
+void TyTouchFrontisController::RebuildDocumentList()
+{
+    if (TyTouchAppBarView* appBar = Views().appBar.get())
+        appBar->RebuildDocumentList();
+}
 
-void TyTouchFrontisController::RebuildDocumentList() { }
+void TyTouchFrontisController::UpdateSaveState()
+{
+    if (TyTouchAppBarView* appBar = Views().appBar.get())
+        appBar->UpdateFileMenuStates();
+}
 
-void TyTouchFrontisController::UpdateSaveState() { }
+void TyTouchFrontisController::SyncFrontDocument()
+{
+    if (TyTouchAppBarView* appBar = Views().appBar.get())
+        appBar->SyncFrontDocument();
+}
 
-void TyTouchFrontisController::SyncFrontDocument() { }
+void TyTouchFrontisController::RebuildWorkspaceSwitcher()
+{
+    if (TyTouchAppBarView* appBar = Views().appBar.get())
+        appBar->RebuildWorkspaceSwitcher();
+}
 
-void TyTouchFrontisController::RebuildWorkspaceSwitcher() { }
-
-void TyTouchFrontisController::SelectActiveWorkspaceInSwitcher() { }
+void TyTouchFrontisController::SelectActiveWorkspaceInSwitcher()
+{
+    if (TyTouchAppBarView* appBar = Views().appBar.get())
+        appBar->SelectActiveWorkspaceInSwitcher();
+}
 
 void TyTouchFrontisController::UpdateUndoRedoStates(bool canUndo, bool canRedo)
 {
     EnableToolBarItems(1, canUndo);
     EnableToolBarItems(2, canRedo);
-    UpdateSaveState();
+    if (TyTouchAppBarView* appBar = Views().appBar.get())
+        appBar->RefreshSaveState();
 }
 
 void TyTouchFrontisController::EnableToolBarItems(std::uint32_t mask, bool enabled)

@@ -110,8 +110,8 @@ DocumentMenus::~DocumentMenus()
     if (current == this)
         current = nullptr;
     LeaveFrame();
-    for (const ActionID action : {kNewAction, kOpenAction, kPlaceAction, kCloseAction, kSaveAction, kSaveAsAction,
-                                  kCheckAction, kExportPdfAction, kNewWindowAction}) {
+    for (const ActionID action : {kNewAction, kOpenAction, kPlaceAction, kTouchPlaceAction, kCloseAction, kSaveAction,
+                                  kSaveAsAction, kCheckAction, kExportPdfAction, kNewWindowAction}) {
         application_.menus.RemoveMenuItems(action);
         application_.shortcuts.RemoveShortcutsOf(action);
         application_.actions.RemoveAction(action);
@@ -644,6 +644,11 @@ void DocumentMenus::AddActions()
          .area = kArea});
     actions.AddAction(
         {.id = kPlaceAction, .name = u"&Place...", .perform = [this] { Place(); }, .update = withFront, .area = kArea});
+    actions.AddAction({.id = kTouchPlaceAction,
+                       .name = u"&Place...",
+                       .perform = [this] { Place(); },
+                       .update = withFront,
+                       .area = kArea});
     actions.AddAction({.id = kCloseAction,
                        .name = u"&Close",
                        .perform =

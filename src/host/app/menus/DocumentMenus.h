@@ -36,6 +36,8 @@ public:
     static constexpr ActionID kSaveAction{260};
     static constexpr ActionID kSaveAsAction{261};
     static constexpr ActionID kPlaceAction = kPlaceFileAction;
+    /// The touch workspace's file menu places by a number of its own; the same place.
+    static constexpr ActionID kTouchPlaceAction{113409};
     static constexpr ActionID kCheckAction{30290};
     /// File > Export > PDF: the front document's pages, beside it as "NAME.pdf", written in the background.
     static constexpr ActionID kExportPdfAction{30300};
