@@ -65,8 +65,8 @@ TouchWindowHost::TouchWindowHost(HWND frame, nalu::workspace::Workspace& workspa
     if (!frame_ || !dynamic_cast<lumoworkspace::workspace::TouchTopLevelWindow*>(workspace.GetMainWindow())
         || workspace.GetParent() || !RegisterHostClass())
         return;
-    window_ = CreateWindowExW(0, kClass, u"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, frame_, nullptr, nullptr,
-                              nullptr);
+    window_ =
+        CreateWindowExW(0, kClass, u"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, frame_, nullptr, nullptr, nullptr);
     if (!window_)
         return;
     root_ = lumocore::MakeRef<Root>(workspace);
