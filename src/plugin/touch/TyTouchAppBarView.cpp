@@ -28,6 +28,7 @@
 #include "plugin/touch/api/TyTouchFrontisController.h"
 #include "plugin/workspaces/workspaces/api/IPaletteWorkspace.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -422,7 +423,10 @@ void TyTouchAppBarView::SyncFrontDocument()
     UpdateFileMenuStates();
     const Utils<ITouchWSUtils> touch;
     IDocumentPresentation* active = ActivePresentation();
-    if (!touch || !touch->IsAppInTouchWSMode() || !active)
+    if (!touch || !touch->IsAppInTouchWSMode())
+        return;
+    ShowSelectedWhenShownIsGone(active);
+    if (!active)
         return;
     for (const auto& [item, presentation] : fDocumentMap) {
         if (presentation != active)
@@ -439,6 +443,24 @@ void TyTouchAppBarView::SyncFrontDocument()
         }
         ShowInDocContainer(active);
         return;
+    }
+}
+
+void TyTouchAppBarView::ShowSelectedWhenShownIsGone(IDocumentPresentation* active)
+{
+    // The window in front may be one whose document has just closed, and the host makes no other the front one until
+    // that window goes: while documents are open, the one the list selects is shown in its place.
+    const auto listed = [this](IDocumentPresentation* presentation) {
+        return std::ranges::any_of(fDocumentMap,
+                                   [presentation](const auto& entry) { return entry.second == presentation; });
+    };
+    TyTouchDocContainerView* container = TyTouchFrontisController::GetDocContainerView();
+    const auto* documents = Find<UI_TouchPopup>(kDocumentName);
+    if (!container || !documents || listed(active) || listed(container->GetPresentation()))
+        return;
+    if (IDocumentPresentation* selected = GetDocumentAt(documents->GetValue())) {
+        ShowInDocContainer(selected);
+        RebuildDocumentList();
     }
 }
 

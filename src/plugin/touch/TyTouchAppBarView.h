@@ -58,6 +58,7 @@ private:
     void SwitchToClassic();
     void OnDocumentName();
     void SyncDocumentName();
+    void ShowSelectedWhenShownIsGone(IDocumentPresentation* active);
     /// Selects the switcher's item of the classic workspace among the workspaces of kind 1, by its index there.
     void SelectWorkspaceItem(std::int32_t kindOneIndex);
     [[nodiscard]] static bool NeedsSave();

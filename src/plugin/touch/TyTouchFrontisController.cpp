@@ -16,6 +16,7 @@
 #include "plugin/touch/TouchHelpHost.h"
 #include "plugin/touch/TouchWindowHost.h"
 #include "plugin/touch/TyTouchAppBarView.h"
+#include "plugin/touch/TyTouchControlBarView.h"
 #include "plugin/touch/api/ITouchControlMgr.h"
 #include "plugin/touch/api/TouchIds.h"
 #include "plugin/touch/api/TouchViewHook.h"
@@ -38,7 +39,7 @@ struct TouchViews {
     std::unique_ptr<TouchViewHook> toolBar;
     std::unique_ptr<TyTouchDocContainerView> docContainer;
     std::unique_ptr<TouchViewHook> statusBar;
-    std::unique_ptr<TouchViewHook> controlBar;
+    std::unique_ptr<TyTouchControlBarView> controlBar;
     lumocore::IntrusivePtr<lumoui::ui::UI_Node> helpContainer;
     lumocore::IntrusivePtr<TouchHelpHost> helpHost;
     /// The native window that shows the touch window, from the first time the touch views show.
@@ -60,7 +61,6 @@ std::unique_ptr<View> Made(std::unique_ptr<View> view)
 
 // The bars' thickness until the bars themselves are built.
 constexpr float kToolBarWidth = 56;
-constexpr float kControlBarWidth = 60;
 constexpr float kStatusBarHeight = 40;
 
 std::unique_ptr<TouchViewHook> MakeHook(const char* name, TouchPlacement placement, float thickness)
@@ -165,7 +165,7 @@ void TyTouchFrontisController::Initialize()
     ASSERT(!views.appBar && !views.toolBar && !views.controlBar && !views.statusBar);
     views.appBar = Made(std::make_unique<TyTouchAppBarView>());
     views.toolBar = MakeHook(kTouchToolBarName, TouchPlacement::kTools, kToolBarWidth);
-    views.controlBar = MakeHook(kTouchControlBarName, TouchPlacement::kControls, kControlBarWidth);
+    views.controlBar = Made(std::make_unique<TyTouchControlBarView>());
     views.statusBar = MakeHook(kTouchStatusBarName, TouchPlacement::kBottom, kStatusBarHeight);
     // A container made before, by a document window that asked for it, gives way to this one.
     views.docContainer = Made(std::make_unique<TyTouchDocContainerView>());
@@ -200,10 +200,12 @@ void TyTouchFrontisController::Terminate()
         if (const auto controls = TouchControls())
             controls->ReleaseControls();
 
+        // The document container goes first: at shutdown the windows of the documents may be gone already, and each
+        // bar that leaves lays the window out again, which would fit the container's document anew.
+        views.docContainer.reset();
         views.appBar.reset();
         views.toolBar.reset();
         views.statusBar.reset();
-        views.docContainer.reset();
         views.controlBar.reset();
 
         views.windowHost.reset();
@@ -248,11 +250,11 @@ TyTouchDocContainerView* TyTouchFrontisController::GetDocContainerView()
     return views.docContainer.get();
 }
 
-TouchViewHook* TyTouchFrontisController::GetControlBarView()
+TyTouchControlBarView* TyTouchFrontisController::GetControlBarView()
 {
     TouchViews& views = Views();
     if (!views.controlBar)
-        views.controlBar = MakeHook(kTouchControlBarName, TouchPlacement::kControls, kControlBarWidth);
+        views.controlBar = Made(std::make_unique<TyTouchControlBarView>());
     return views.controlBar.get();
 }
 

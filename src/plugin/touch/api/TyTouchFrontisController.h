@@ -8,6 +8,7 @@ class TyTouchDocContainerView;
 class TouchViewHook;
 class TouchHelpHost;
 class TyTouchAppBarView;
+class TyTouchControlBarView;
 
 /// The owner of the touch workspace's views: it builds the five touch views once, shows and hides them together,
 /// hosts the touch help over the touch window, and passes requests of the documents, the idle task and the workspaces
@@ -28,7 +29,7 @@ public:
     /// Made on first use.
     static TyTouchDocContainerView* GetDocContainerView();
     /// Made on first use.
-    static TouchViewHook* GetControlBarView();
+    static TyTouchControlBarView* GetControlBarView();
     [[nodiscard]] static TyTouchAppBarView* GetAppBarView();
     [[nodiscard]] static TouchViewHook* GetToolBarView();
     [[nodiscard]] static TouchViewHook* GetStatusBarView();
