@@ -15,7 +15,8 @@ constexpr char16_t kClass[] = u"FrontisTouchWindow";
 bool RegisterHostClass()
 {
     static const bool registered = [] {
-        WNDCLASSW windowClass{.lpfnWndProc = &DefWindowProcW, .lpszClassName = kClass};
+        // A double tap in the empty document area asks for a new document.
+        WNDCLASSW windowClass{.style = CS_DBLCLKS, .lpfnWndProc = &DefWindowProcW, .lpszClassName = kClass};
         return RegisterClassW(&windowClass) != 0;
     }();
     return registered;

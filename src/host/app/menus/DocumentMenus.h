@@ -62,6 +62,11 @@ public:
     ErrorCode OpenQuietly(const TyFile& file);
     /// The menus of the running program; null while there are none.
     [[nodiscard]] static DocumentMenus* Current();
+    /// A new document of that many pages, side by side in its spread, shown in front; its pages are where it starts,
+    /// no step of its history.
+    IDocument* NewDocument(std::int32_t pages);
+    /// The host's new-document plug-in, whose views are the new-document dialog's.
+    static constexpr PluginID kNewDocumentPlugIn{24833};
     /// Exports the front document's pages to that PDF file in the background; false without a document.
     bool ExportFrontPdf(const std::filesystem::path& target);
     /// Null when no document is open.

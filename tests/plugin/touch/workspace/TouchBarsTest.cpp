@@ -1,7 +1,7 @@
 #include "hostlib/menus/ApplicationMenus.h"
 #include "platform/lumo/app/TouchTopLevelWindow.h"
-#include "platform/lumo/core/Unicode.h"
 #include "platform/lumo/controls/touch/UI_TouchPopup.h"
+#include "platform/lumo/core/Unicode.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "plugin/touch/TouchControlInitializer.h"
 #include "plugin/touch/TyTouchAppBarView.h"
@@ -31,7 +31,9 @@ protected:
     {
         for (const int action : kActions)
             (void)ApplicationMenus::Current()->actions.AddAction(
-                {.id = ActionID(action), .name = u"Action", .perform = [this, action] { performed_.push_back(action); }});
+                {.id = ActionID(action), .name = u"Action", .perform = [this, action] {
+                     performed_.push_back(action);
+                 }});
         // The controls that a first start registers from the plug-in's list.
         RegisterTouchControlResources(0x10000);
         EXPECT_TRUE(Switcher().SetWorkspaceMode(ITouchWSSwitcher::kWorkspaceModeTouch));
@@ -48,7 +50,8 @@ protected:
     [[nodiscard]] static Control& Named(const char* id)
     {
         auto* view = AppBar().GetView();
-        auto node = TorvPlimLayoutUtils::UITorvPlimView::FindNodeByID(lumocore::IntrusivePtr<lumoui::ui::UI_Node>(view), id);
+        auto node =
+            TorvPlimLayoutUtils::UITorvPlimView::FindNodeByID(lumocore::IntrusivePtr<lumoui::ui::UI_Node>(view), id);
         auto* control = dynamic_cast<Control*>(node.get());
         EXPECT_NE(control, nullptr) << id;
         return *control;
@@ -202,8 +205,8 @@ TEST_F(TouchBarsTest, TheControlBarShowsATileOfAtLeastFiftyForEachControlInOrder
 
     // A tap on the first tile opens its panel, a floating container of the touch window named after the control.
     controls->GetControlView(0)->Activate();
-    const auto* panel =
-        Touch().GetTouchTopLevelWindow()->FindTouchContainer(controls->GetControl(0)->GetName().Translated().GetWideString());
+    const auto* panel = Touch().GetTouchTopLevelWindow()->FindTouchContainer(
+        controls->GetControl(0)->GetName().Translated().GetWideString());
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->IsFloating());
     EXPECT_TRUE(panel->IsVisible());
