@@ -81,6 +81,22 @@ fs::path StartFolder(const fs::path& given)
     return FileUtils::GetAppDocumentFolder().GetPath();
 }
 
+/// The name field, which tells when it takes the keyboard: it has then selected its whole text.
+class NameField final : public TextField {
+public:
+    void SetOnFocus(std::function<void()> onFocus) { onFocus_ = std::move(onFocus); }
+
+    void UI_DoFocusChanged(bool focused) override
+    {
+        TextField::UI_DoFocusChanged(focused);
+        if (focused && onFocus_)
+            onFocus_();
+    }
+
+private:
+    std::function<void()> onFocus_;
+};
+
 struct Entry {
     std::string name;
     bool folder = false;
@@ -106,6 +122,7 @@ public:
         name_->SetNodeId("name");
         name_->SetFixedSize(SizeF{NameFieldWidth(request.name), name_->GetPreferredSize().height});
         name_->SetText(request.name);
+        name_->SetOnFocus([this] { SelectName(); });
         AddField(u"$$$/Dialog/FileName", name_);
         AddFilters();
         AlignFields();
@@ -339,7 +356,20 @@ private:
     void KeepNameFocused()
     {
         root_->SetFocusedNode(name_.get(), ui::FocusReason::kProgram);
-        name_->GetModel().SelectAll();
+        SelectName();
+    }
+
+    /// Selects the name for typing over: when saving, without its extension, so that typing keeps the file's type.
+    void SelectName()
+    {
+        auto& model = name_->GetModel();
+        const std::u16string& text = model.GetText();
+        const std::size_t dot = text.rfind(u'.');
+        const std::size_t slash = text.rfind(u'/');
+        if (Saving() && dot != std::u16string::npos && dot > 0 && (slash == std::u16string::npos || dot > slash + 1))
+            model.Select(0, dot);
+        else
+            model.SelectAll();
         name_->Invalidate();
     }
 
@@ -348,7 +378,7 @@ private:
     IntrusivePtr<Column> content_ = MakeRef<Column>();
     IntrusivePtr<Label> place_ = MakeRef<Label>();
     IntrusivePtr<ListView> list_ = MakeRef<ListView>();
-    IntrusivePtr<TextField> name_ = MakeRef<TextField>();
+    IntrusivePtr<NameField> name_ = MakeRef<NameField>();
     IntrusivePtr<DropDown> filters_ = MakeRef<DropDown>();
     std::size_t filter_ = 0;
     std::vector<Box*> fieldRows_;

@@ -9,6 +9,7 @@
 #include "platform/lumo/controls/buttons/CheckBox.h"
 #include "platform/lumo/controls/lists/ListView.h"
 #include "platform/lumo/controls/text/Label.h"
+#include "platform/lumo/core/Unicode.h"
 #include "platform/lumo/scrivet/TextLayout.h"
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/windows/window/Windows.h"
@@ -278,6 +279,26 @@ TEST_F(FileDialogTest, TheNameFieldShowsALongProposedNameWholeAndTheListIsAsWide
     EXPECT_LE(name.Right(), dialog.Right());
     EXPECT_GE(list.Right(), name.Right());
     EXPECT_LE(list.x, name.x);
+}
+
+TEST_F(FileDialogTest, TypingOverTheProposedNameKeepsItsExtension)
+{
+    // Tab from the list to the name, whose name without its extension is selected to be typed over.
+    const std::pair<std::u16string, std::string> cases[] = {
+        {u"cover.idml", "back.idml"}, {u"spring.issue.idml", "back.idml"}, {u"spread", "back.tsy"},
+        {u".hidden", "back.tsy"},     {u"issues.old/spring", "back.tsy"},
+    };
+    for (const auto& [name, saved] : cases) {
+        auto request = Request(FileDialog::Kind::kSave);
+        request.extensions = {".tsy", ".idml"};
+        request.name = name;
+        const auto chosen = Run(request, [&] {
+            hands_.PressChord({Key::Tab});
+            hands_.Type(u"back");
+            hands_.PressChord({Key::Enter});
+        });
+        EXPECT_EQ(chosen, folder_ / saved) << lumocore::ToUTF8(name);
+    }
 }
 
 TEST_F(FileDialogTest, SavingOverAFileAsksAndEnterAloneDoesNotReplaceIt)

@@ -19,7 +19,7 @@ std::string DecodeVersionWord(std::uint32_t word)
 namespace {
 
 /// The libraries that come with this build carry its version.
-constexpr std::uint32_t kBuildVersionWord =
+const std::uint32_t kBuildVersionWord =
     MakeVersionWord(ProductSettings::kMajorVersion, ProductSettings::kMinorVersion, ProductSettings::kPatchVersion);
 
 std::string BuildDotted()

@@ -24,6 +24,8 @@ inline constexpr ClassID kUIScalingPrefsRestartCmd{91343};
 namespace ScalingPanel {
 
 inline constexpr WidgetID kScaleSlider{137234};
+/// The interface size that the scale slider's position chooses, as a percentage.
+inline constexpr WidgetID kScaleValue{137254};
 inline constexpr WidgetID kCursorOption{137235};
 inline constexpr WidgetID kBoundingBoxSlider{137236};
 /// Says that the chosen scale applies after a restart.
@@ -32,8 +34,8 @@ inline constexpr WidgetID kPreview{137248};
 /// Always enabled.
 inline constexpr WidgetID kBoundingBoxGroup{137231};
 /// Enabled only when the host offers more than one scale step.
-inline constexpr WidgetID kScaleDependents[] = {WidgetID{137233}, WidgetID{137249}, WidgetID{137250},
-                                                WidgetID{137251}, WidgetID{137252}, WidgetID{137253}};
+inline constexpr WidgetID kScaleDependents[] = {WidgetID{137233}, WidgetID{137249}, WidgetID{137250}, WidgetID{137251},
+                                                WidgetID{137252}, WidgetID{137253}, kScaleValue};
 /// The bounding-box slider's four positions.
 inline constexpr double kBoundingBoxMaximum = 3.0;
 

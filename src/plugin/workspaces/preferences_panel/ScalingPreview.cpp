@@ -6,6 +6,7 @@
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/control_data/IRealValueData.h"
+#include "hostlib/widgets/control_data/ITextControlData.h"
 #include "platform/lumo/controls/pictures/ImageView.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
 #include "plugin/workspaces/preferences_panel/RunningScale.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 namespace {
 
@@ -132,4 +134,18 @@ void ShowScalingPreview(const IPanelControlData& panel)
     };
     view->SetImage(preview.Draw(running));
     widget->Invalidate();
+}
+
+ZqString ScaleValueText(ZqReal position)
+{
+    const long percent = std::lround(ScalingUtils::SliderValToAppScale(position) * 100.0);
+    return ZqString::Literal(std::to_string(percent) + "%");
+}
+
+void ShowScaleValue(const IPanelControlData& panel)
+{
+    const InterfacePtr<IRealValueData> slider(panel.FindWidget(ScalingPanel::kScaleSlider, kSearchAllLevels).get());
+    const InterfacePtr<ITextControlData> value(panel.FindWidget(ScalingPanel::kScaleValue, kSearchAllLevels).get());
+    if (slider && value)
+        value->SetString(ScaleValueText(slider->GetValue()), true, false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostlib/base/ZqReal.h"
+#include "hostlib/base/ZqString.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "platform/lumo/scrivet/Image.h"
 
@@ -17,6 +18,12 @@ struct ScalingPreview {
     /// At `scale` pixels to the unit, so that it is sharp on the running display.
     [[nodiscard]] lumocore::IntrusivePtr<lumoui::scrivet::RasterImage> Draw(float scale) const;
 };
+
+/// The interface size of a scale slider position, as the panel reads it out: "150%".
+[[nodiscard]] ZqString ScaleValueText(ZqReal position);
+
+/// Reads out the size that the panel's slider chooses beside it, widget 137254 of `panel`.
+void ShowScaleValue(const IPanelControlData& panel);
 
 /// Draws the preview of the scale that the panel's slider shows into its picture, widget 137248 of `panel`.
 void ShowScalingPreview(const IPanelControlData& panel);

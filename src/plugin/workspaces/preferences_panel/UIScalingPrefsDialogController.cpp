@@ -71,8 +71,10 @@ public:
         for (const WidgetID widget : kScaleDependents)
             Enable(widget, scalable);
         // Drawn before the window is made, so that the window makes room for it.
-        if (const auto panel = GetPanel())
+        if (const auto panel = GetPanel()) {
             ShowScalingPreview(*panel);
+            ShowScaleValue(*panel);
+        }
     }
 
     void ApplyDialogFields(WidgetID) override

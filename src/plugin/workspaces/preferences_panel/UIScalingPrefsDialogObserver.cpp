@@ -66,8 +66,10 @@ private:
 
     void InstallPreview() const
     {
-        if (const auto panel = GetPanel())
+        if (const auto panel = GetPanel()) {
             ShowScalingPreview(*panel);
+            ShowScaleValue(*panel);
+        }
     }
 };
 

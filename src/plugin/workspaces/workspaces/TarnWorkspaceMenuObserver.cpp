@@ -89,8 +89,7 @@ void Fill(TARNMenu& menu, IPaletteWorkspace& workspaces)
         AddSeparator(menu);
     const std::int32_t supplied = workspaces.GetWorkspaceCount(IPaletteWorkspace::kSupplied);
     for (std::int32_t index = 0; index < supplied && kFirstSupplied + std::uint32_t(index) <= kLastSupplied; ++index)
-        AddItem(menu, ActionID{kFirstSupplied + std::uint32_t(index)},
-                workspaces.GetNthWorkspaceName(index, IPaletteWorkspace::kSupplied).GetWideString());
+        AddItem(menu, ActionID{kFirstSupplied + std::uint32_t(index)});
     AddSeparator(menu);
     AddItem(menu, kResetWorkspace);
     AddItem(menu, kNewWorkspace);

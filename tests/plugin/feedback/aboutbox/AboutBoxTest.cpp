@@ -2,9 +2,11 @@
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/signin/PlvLib.h"
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/core/Unicode.h"
 #include "plugin/feedback/aboutbox/AboutBoxContent.h"
 #include "plugin/feedback/aboutbox/ComponentInfo.h"
 #include "plugin/feedback/aboutbox/VersionWord.h"
+#include "plugin/shell/application/api/ProductSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +92,12 @@ TEST_F(AboutBoxContentTest, HandsOverItsTexts)
     EXPECT_EQ(box.artworkCredits, u" ");
     EXPECT_EQ(box.credits, u"CreditsText");
     EXPECT_EQ(box.legal, u"LegalText");
-    EXPECT_TRUE(box.build.starts_with(u"1.0 x64 (Mainline ")) << std::string(box.build.begin(), box.build.end());
+    // The version is the program's own, the one --version gives, in major and minor.
+    const std::string version =
+        std::to_string(ProductSettings::kMajorVersion) + "." + std::to_string(ProductSettings::kMinorVersion);
+    EXPECT_EQ(version + ".", std::string(FRONTIS_PROJECT_VERSION).substr(0, version.size() + 1));
+    EXPECT_TRUE(box.build.starts_with(lumocore::ToUTF16(version + " x64 (Mainline ")))
+        << std::string(box.build.begin(), box.build.end());
     EXPECT_FALSE(box.appName.empty());
 }
 

@@ -3,6 +3,7 @@
 #include "hostlib/diagnostics/PerformanceLogger.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "platform/windows/system/Shell.h"
+#include "plugin/shell/application/api/ProductSettings.h"
 #include "tests/support/ActionComponentStates.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,15 @@ namespace {
 
 constexpr ActionID kAddons{91171};
 constexpr char kHomePage[] = "http://www.corvane.example/go/corvane_bazaril_home_page";
+
+/// The page's query for a product and a language, with the application's version.
+std::string Query(std::string_view product, std::string_view locale)
+{
+    const std::string version = std::to_string(ProductSettings::kMajorVersion) + "."
+                                + std::to_string(ProductSettings::kMinorVersion) + "."
+                                + std::to_string(ProductSettings::kPatchVersion);
+    return "?pp=" + std::string(product) + "&ppv=" + version + "&locale=" + std::string(locale);
+}
 
 class AddonsActionComponentTest : public testing::Test {
 protected:
@@ -57,12 +67,11 @@ TEST_F(AddonsActionComponentTest, WithNobodySignedInThePageOpensDirectlyWithTheP
         std::string query;
     };
     const Case cases[] = {
-        {ZqLocaleId::Of(ProductFeatureSet::kTessary, UILanguage::kEnglishUS), "?pp=TYPX&ppv=1.0.0&locale=en-US"},
-        {ZqLocaleId::Of(ProductFeatureSet::kAllProducts, UILanguage::kGerman), "?pp=TYPX&ppv=1.0.0&locale=de-DE"},
-        {ZqLocaleId::Of(ProductFeatureSet::kQuirel, UILanguage::kFrench), "?pp=QRLY&ppv=1.0.0&locale=fr-FR"},
+        {ZqLocaleId::Of(ProductFeatureSet::kTessary, UILanguage::kEnglishUS), Query("TYPX", "en-US")},
+        {ZqLocaleId::Of(ProductFeatureSet::kAllProducts, UILanguage::kGerman), Query("TYPX", "de-DE")},
+        {ZqLocaleId::Of(ProductFeatureSet::kQuirel, UILanguage::kFrench), Query("QRLY", "fr-FR")},
         // Any other product goes by the application's name.
-        {ZqLocaleId::Of(ProductFeatureSet::kTessaryServer, UILanguage::kEnglishUS),
-         "?pp=Tessary&ppv=1.0.0&locale=en-US"},
+        {ZqLocaleId::Of(ProductFeatureSet::kTessaryServer, UILanguage::kEnglishUS), Query("Tessary", "en-US")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.query);
@@ -84,7 +93,7 @@ TEST_F(AddonsActionComponentTest, TheLocaleIsTheOneTheComponentWasMadeUnderAndOt
     Choose(*component, ActionID{91172});
     EXPECT_TRUE(Opened().empty());
     Choose(*component);
-    EXPECT_EQ(Opened(), std::vector<std::string>{std::string(kHomePage) + "?pp=TYPX&ppv=1.0.0&locale=ja-JP"});
+    EXPECT_EQ(Opened(), std::vector<std::string>{kHomePage + Query("TYPX", "ja-JP")});
 }
 
 TEST_F(AddonsActionComponentTest, ASignedInUserGetsThePageThroughTheSignInJump)
@@ -96,7 +105,7 @@ TEST_F(AddonsActionComponentTest, ASignedInUserGetsThePageThroughTheSignInJump)
     Choose(*component);
     EXPECT_EQ(identity.tokenRequests, 1);
     // The jump of the local identity service opens the address it was handed.
-    EXPECT_EQ(Opened(), std::vector<std::string>{std::string(kHomePage) + "?pp=TYPX&ppv=1.0.0&locale=en-US"});
+    EXPECT_EQ(Opened(), std::vector<std::string>{kHomePage + Query("TYPX", "en-US")});
 }
 
 TEST_F(AddonsActionComponentTest, OnStagingTheAddressIsEmptyAndOnlyTheSignedInWayHasAPageForIt)

@@ -16,6 +16,7 @@
 #include "platform/lumo/controls/popups/Popup.h"
 #include "platform/lumo/core/Configuration.h"
 #include "platform/lumo/core/MainThread.h"
+#include "platform/lumo/core/Unicode.h"
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/lumo/ui/UI_MessageBox.h"
 #include "platform/lumo/ui/UI_NodeManager.h"
@@ -27,6 +28,7 @@
 #include "plugin/shell/application/LmErrorManager.h"
 #include "plugin/shell/application/TyOstrelApp.h"
 #include "plugin/shell/application/TyOstrelUI_IApplicationDelegate.h"
+#include "plugin/shell/application/api/ProductSettings.h"
 #include "plugin/shell/frame/api/FrameMessageHandler.h"
 #include "tests/plugin/shell/application/HostDoubles.h"
 #include "tests/support/TempFolder.h"
@@ -168,8 +170,12 @@ TEST_F(ApplicationDelegateTest, TheApplicationNamesItselfByTheProductOfTheInterf
         EXPECT_EQ(delegate_.GetApp()->GetAppName(), name) << static_cast<int>(product);
     }
     WLocaleSetting::SetLocale(before);
-    EXPECT_EQ(delegate_.GetApp()->GetAppVersionString(), u"1.0");
-    EXPECT_EQ(delegate_.GetApp()->GetAppMajorVersionString(), u"1.0");
+    // The project's version, as the program's --version gives it.
+    const std::string major = std::to_string(ProductSettings::kMajorVersion);
+    const std::string minor = std::to_string(ProductSettings::kMinorVersion);
+    EXPECT_EQ(lumocore::ToUTF8(delegate_.GetApp()->GetAppVersionString()), major + "." + minor);
+    EXPECT_EQ(lumocore::ToUTF8(delegate_.GetApp()->GetAppMajorVersionString()), major + ".0");
+    EXPECT_EQ(major + "." + minor + "." + std::to_string(ProductSettings::kPatchVersion), FRONTIS_PROJECT_VERSION);
 }
 
 TEST_F(ApplicationDelegateTest, ClosingTheFrameQuitsTheLoopAndShuttingDownClosesIt)

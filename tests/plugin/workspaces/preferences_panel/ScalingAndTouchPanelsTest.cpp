@@ -14,6 +14,7 @@
 #include "hostlib/widgets/alerts/CAlert.h"
 #include "hostlib/widgets/control_data/IRealValueData.h"
 #include "hostlib/widgets/control_data/IStringRowsData.h"
+#include "hostlib/widgets/control_data/ITextControlData.h"
 #include "hostlib/widgets/control_data/ITriStateControlData.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/Keys.h"
@@ -39,6 +40,7 @@ constexpr WidgetID kScaleSlider{137234};
 constexpr WidgetID kCursorOption{137235};
 constexpr WidgetID kBoundingBoxSlider{137236};
 constexpr WidgetID kRestartNote{137237};
+constexpr WidgetID kScaleValue{137254};
 constexpr WidgetID kScaleRow{137233};
 constexpr WidgetID kAutoSwitch{91354};
 constexpr WidgetID kLightTheme{137222};
@@ -99,6 +101,12 @@ protected:
     {
         return InterfacePtr<IRealValueData>(Widget(widget).get())->GetValue();
     }
+
+    [[nodiscard]] std::string Text(WidgetID widget) const
+    {
+        const InterfacePtr<ITextControlData> text(Widget(widget).get());
+        return text ? text->GetString().GetUTF8String() : std::string("(none)");
+    }
 };
 
 constexpr char kUIScaling[] = "Edit > Preferences > UI Scaling";
@@ -110,8 +118,11 @@ TEST_F(ScalingAndTouchPanelsTest, ALargerScaleIsKeptAwaitingARestartAndOutlivesI
         EXPECT_FALSE(Widget(kRestartNote)->IsVisible()) << "the panel shows the running scale";
         EXPECT_DOUBLE_EQ(InterfacePtr<IRealValueData>(Widget(kScaleSlider).get())->GetMaximum(), 4.0);
         // The scale slider has the focus as the panel opens.
+        // Beside the slider, the size it chooses.
+        EXPECT_EQ(Text(kScaleValue), "100%");
         Press(display::Key::Right, 2);
         EXPECT_DOUBLE_EQ(SliderValue(kScaleSlider), 2.0);
+        EXPECT_EQ(Text(kScaleValue), "150%");
         EXPECT_TRUE(Widget(kRestartNote)->IsVisible());
         Click(WidgetID{kOKButtonWidgetID});
     });
@@ -123,6 +134,7 @@ TEST_F(ScalingAndTouchPanelsTest, ALargerScaleIsKeptAwaitingARestartAndOutlivesI
     EXPECT_DOUBLE_EQ(Scaling()->GetScaleSlider(), 2.0);
     OpenPanel(kUIScaling, [&] {
         EXPECT_DOUBLE_EQ(SliderValue(kScaleSlider), 2.0);
+        EXPECT_EQ(Text(kScaleValue), "150%");
         Click(WidgetID{kCancelButtonWidgetID});
     });
 }

@@ -95,7 +95,7 @@ TEST_F(ImportExportActions, ExportThenImportThroughTheMenuWithItsEvents)
     gRecorded.choice = file;
     Do(kExportUserSettingsAction);
     EXPECT_TRUE(fs::exists(file));
-    EXPECT_TRUE(gRecorded.proposedName.starts_with(u"Ty_Settings_21_4_enUS_Win_"));
+    EXPECT_TRUE(gRecorded.proposedName.starts_with(u"Ty_Settings_21_4_enUS_Linux_"));
     Stop();
 
     Start(ProfileNamed("to"));
@@ -136,7 +136,7 @@ TEST(DefaultExportFileNameTest, NamesTheVersionLanguageAndDayWithoutLeadingZeros
 {
     using namespace std::chrono;
     EXPECT_EQ(DefaultExportFileName(ZqLocaleId{}, year(2026) / March / 5).GetUTF8String(),
-              "Ty_Settings_21_4_enUS_Win_2026_3_5");
+              "Ty_Settings_21_4_enUS_Linux_2026_3_5");
 }
 
 } // namespace

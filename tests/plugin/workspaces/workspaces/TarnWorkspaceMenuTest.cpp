@@ -74,7 +74,8 @@ protected:
 TEST_F(TarnWorkspaceMenuTest, TheTitleAreaNamesTheActiveWorkspaceAsTheListChanges)
 {
     ASSERT_NE(container_, nullptr);
-    EXPECT_EQ(Selected(), "Essentials");
+    // The supplied workspaces carry the names that the Window menu gives them.
+    EXPECT_EQ(Selected(), "[Essentials]");
     NewWorkspace(u"Alpha");
     NewWorkspace(u"Beta");
     NewWorkspace(u"Gamma");
@@ -84,15 +85,16 @@ TEST_F(TarnWorkspaceMenuTest, TheTitleAreaNamesTheActiveWorkspaceAsTheListChange
 
     // Another workspace goes: the ones after it move up the list, and the active one is still the one named.
     DeleteWorkspace(0);
-    EXPECT_THAT(Listed(), ElementsAre("Beta", "Gamma", "-", "Essentials", "Essentials Classic", "Typography", "-"));
+    EXPECT_THAT(Listed(),
+                ElementsAre("Beta", "Gamma", "-", "[Essentials]", "[Essentials Classic]", "[Typography]", "-"));
     EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), ZqString::Literal("Beta"));
     EXPECT_EQ(Selected(), "Beta");
 
     // So also when one is saved before it in the list.
     ASSERT_EQ(Choose("Gamma"), kSuccess);
     Workspaces().SaveWorkspace(ZqString::Literal("Aardvark"), true, false, IPaletteWorkspace::kSaved);
-    EXPECT_THAT(Listed(),
-                ElementsAre("Aardvark", "Beta", "Gamma", "-", "Essentials", "Essentials Classic", "Typography", "-"));
+    EXPECT_THAT(Listed(), ElementsAre("Aardvark", "Beta", "Gamma", "-", "[Essentials]", "[Essentials Classic]",
+                                      "[Typography]", "-"));
     EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), ZqString::Literal("Gamma"));
     EXPECT_EQ(Selected(), "Gamma");
 }

@@ -6,10 +6,11 @@
 namespace ProductSettings {
 
 inline constexpr char16_t kShortName[] = u"Tessary";
-inline constexpr std::int32_t kMajorVersion = 1;
-inline constexpr std::int32_t kMinorVersion = 0;
-inline constexpr std::int32_t kPatchVersion = 0;
-inline constexpr std::int32_t kBuildNumber = 1;
+/// The project's version, as the build declares it: the program's `--version` gives the same numbers.
+extern const std::int32_t kMajorVersion;
+extern const std::int32_t kMinorVersion;
+extern const std::int32_t kPatchVersion;
+extern const std::int32_t kBuildNumber;
 /// A year, then an optional suffix in parentheses.
 inline constexpr char kBrandingText[] = "2027";
 
