@@ -6,6 +6,7 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/IObserver.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
+#include "hostlib/selection/ITool.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/application/ITouchWSSwitcher.h"
 #include "hostlib/session/application/ITouchWSUtils.h"
@@ -13,6 +14,7 @@
 #include "platform/lumo/app/TouchTopLevelWindow.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "plugin/touch/TouchHelpHost.h"
+#include "plugin/touch/TyTouchToolBarView.h"
 #include "plugin/touch/api/ITouchControlMgr.h"
 #include "plugin/touch/api/TouchIds.h"
 #include "plugin/touch/api/TouchViewHook.h"
@@ -32,7 +34,7 @@ struct TouchViews {
     bool helpPending = false;
     bool showHelpWhenLoaded = false;
     std::unique_ptr<TouchViewHook> appBar;
-    std::unique_ptr<TouchViewHook> toolBar;
+    std::unique_ptr<TyTouchToolBarView> toolBar;
     std::unique_ptr<TyTouchDocContainerView> docContainer;
     std::unique_ptr<TouchViewHook> statusBar;
     std::unique_ptr<TouchViewHook> controlBar;
@@ -55,7 +57,6 @@ std::unique_ptr<View> Made(std::unique_ptr<View> view)
 
 // The bars' thickness until the bars themselves are built.
 constexpr float kAppBarHeight = 48;
-constexpr float kToolBarWidth = 56;
 constexpr float kControlBarWidth = 60;
 constexpr float kStatusBarHeight = 40;
 
@@ -135,7 +136,7 @@ void TyTouchFrontisController::Initialize()
 
     ASSERT(!views.appBar && !views.toolBar && !views.controlBar && !views.statusBar);
     views.appBar = MakeHook(kTouchAppBarName, TouchPlacement::kTop, kAppBarHeight);
-    views.toolBar = MakeHook(kTouchToolBarName, TouchPlacement::kTools, kToolBarWidth);
+    views.toolBar = Made(std::make_unique<TyTouchToolBarView>());
     views.controlBar = MakeHook(kTouchControlBarName, TouchPlacement::kControls, kControlBarWidth);
     views.statusBar = MakeHook(kTouchStatusBarName, TouchPlacement::kBottom, kStatusBarHeight);
     // A container made before, by a document window that asked for it, gives way to this one.
@@ -229,7 +230,7 @@ TouchViewHook* TyTouchFrontisController::GetAppBarView()
     return Views().appBar.get();
 }
 
-TouchViewHook* TyTouchFrontisController::GetToolBarView()
+TyTouchToolBarView* TyTouchFrontisController::GetToolBarView()
 {
     return Views().toolBar.get();
 }
@@ -377,8 +378,12 @@ void TyTouchFrontisController::UpdateUndoRedoStates(bool canUndo, bool canRedo)
 
 void TyTouchFrontisController::EnableToolBarItems(std::uint32_t mask, bool enabled)
 {
-    if (TouchViewHook* toolBar = Views().toolBar.get())
+    if (TyTouchToolBarView* toolBar = Views().toolBar.get())
         toolBar->EnableEditItems(mask, enabled);
 }
 
-void TyTouchFrontisController::SelectToolInToolBar(IZqUnknown* /*tool*/) { }
+void TyTouchFrontisController::SelectToolInToolBar(IZqUnknown* tool)
+{
+    if (TyTouchToolBarView* toolBar = Views().toolBar.get())
+        toolBar->ShowActiveTool(InterfacePtr<ITool>(tool).get());
+}

@@ -7,6 +7,7 @@ class IZqUnknown;
 class TyTouchDocContainerView;
 class TouchViewHook;
 class TouchHelpHost;
+class TyTouchToolBarView;
 
 /// The owner of the touch workspace's views: it builds the five touch views once, shows and hides them together,
 /// hosts the touch help over the touch window, and passes requests of the documents, the idle task and the workspaces
@@ -29,7 +30,7 @@ public:
     /// Made on first use.
     static TouchViewHook* GetControlBarView();
     [[nodiscard]] static TouchViewHook* GetAppBarView();
-    [[nodiscard]] static TouchViewHook* GetToolBarView();
+    [[nodiscard]] static TyTouchToolBarView* GetToolBarView();
     [[nodiscard]] static TouchViewHook* GetStatusBarView();
 
     /// Makes the help's container and page once.
