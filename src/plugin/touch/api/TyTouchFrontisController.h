@@ -7,6 +7,8 @@ class IZqUnknown;
 class TyTouchDocContainerView;
 class TouchViewHook;
 class TouchHelpHost;
+class TyTouchAppBarView;
+class TyTouchControlBarView;
 class TyTouchToolBarView;
 
 /// The owner of the touch workspace's views: it builds the five touch views once, shows and hides them together,
@@ -28,8 +30,8 @@ public:
     /// Made on first use.
     static TyTouchDocContainerView* GetDocContainerView();
     /// Made on first use.
-    static TouchViewHook* GetControlBarView();
-    [[nodiscard]] static TouchViewHook* GetAppBarView();
+    static TyTouchControlBarView* GetControlBarView();
+    [[nodiscard]] static TyTouchAppBarView* GetAppBarView();
     [[nodiscard]] static TyTouchToolBarView* GetToolBarView();
     [[nodiscard]] static TouchViewHook* GetStatusBarView();
 
