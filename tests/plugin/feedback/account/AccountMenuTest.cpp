@@ -5,10 +5,19 @@
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "plugin/shell/application/api/ProductSettings.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+/// The updater's address for a product code, with the application's major and minor version.
+std::string Updater(std::string_view product)
+{
+    return "qupdr://update?vrnCode=" + std::string(product)
+           + "&baseVersion=" + std::to_string(ProductSettings::kMajorVersion) + "."
+           + std::to_string(ProductSettings::kMinorVersion) + "&platform=win64";
+}
 
 using namespace account_menu;
 
@@ -105,11 +114,11 @@ TEST(UpdaterAddressTest, NamesTheProductOfTheLocale)
 {
     const ZqLocaleId original = WLocaleSetting::GetLocale();
     WLocaleSetting::SetLocale(ZqLocaleId::Of(ProductFeatureSet::kQuirel, UILanguage::kAny));
-    EXPECT_EQ(UpdaterAddress(), "qupdr://update?vrnCode=QRLY&baseVersion=1.0&platform=win64");
+    EXPECT_EQ(UpdaterAddress(), Updater("QRLY"));
     WLocaleSetting::SetLocale(ZqLocaleId::Of(ProductFeatureSet::kTessary, UILanguage::kAny));
-    EXPECT_EQ(UpdaterAddress(), "qupdr://update?vrnCode=TYPX&baseVersion=1.0&platform=win64");
+    EXPECT_EQ(UpdaterAddress(), Updater("TYPX"));
     WLocaleSetting::SetLocale(ZqLocaleId::Of(ProductFeatureSet::kTessaryServer, UILanguage::kAny));
-    EXPECT_EQ(UpdaterAddress(), "qupdr://update?vrnCode=&baseVersion=1.0&platform=win64");
+    EXPECT_EQ(UpdaterAddress(), Updater(""));
     WLocaleSetting::SetLocale(original);
 }
 
