@@ -11,6 +11,7 @@
 #include "hostlib/extensions/IZekEventManager.h"
 #include "hostlib/extensions/IZekHomeScreenUtils.h"
 #include "hostlib/extensions/IZekNetworkHandler.h"
+#include "hostlib/generative/IAssistantHostUtils.h"
 #include "hostlib/generative/ITextFitUtils.h"
 #include "hostlib/identity/KYRConnectionManager.h"
 #include "hostlib/identity/ServicesConnectionManager.h"
@@ -32,6 +33,7 @@
 #include "plugin/extensions/client/api/MainThreadHandOff.h"
 #include "plugin/extensions/client/api/PanelPromises.h"
 
+#include <charconv>
 #include <cstdio>
 #include <deque>
 #include <iostream>
@@ -51,6 +53,14 @@ std::string Fixed(double value)
     char text[64];
     std::snprintf(text, sizeof text, "%f", value);
     return text;
+}
+
+/// A decimal whole number that fills the text; 0 for any other text, a huge one included.
+std::int32_t DecimalValue(const std::string& text)
+{
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : 0;
 }
 
 /// "jpg" and "jpeg" are pictures of one type, as are "png" and "webp" of theirs; anything else is any readable file.
@@ -176,14 +186,16 @@ float ZekClientHelper::GetHostUtilsReal1664()
     return 0.0f;
 }
 
-bool ZekClientHelper::GetHostIntValue(const std::string&)
+// The host has no value of interface 134442 to read or set: the value is the one the panel gave, read as a decimal
+// whole number (0 for any other text).
+bool ZekClientHelper::GetHostIntValue(const std::string& text)
 {
-    return false;
+    return DecimalValue(text) != 0;
 }
 
-bool ZekClientHelper::SetHostIntValue(const std::string&)
+bool ZekClientHelper::SetHostIntValue(const std::string& text)
 {
-    return false;
+    return DecimalValue(text) != 0;
 }
 
 bool ZekClientHelper::RunStylePackQuery(const std::string& text)
@@ -316,7 +328,13 @@ void ZekClientHelper::SendExtensionEvent(const std::string& text)
     });
 }
 
-void ZekClientHelper::InvokeHostUtils143513() { }
+void ZekClientHelper::InvokeHostUtils143513()
+{
+    zekclient::PostToMainThread([] {
+        if (const Utils<IAssistantHostUtils> assistant; assistant)
+            assistant->PrepareAssistant();
+    });
+}
 
 ZekClientHelper::Promise ZekClientHelper::GetServiceAccessToken(int clientEntry)
 {
@@ -354,11 +372,17 @@ ZekClientHelper::Promise ZekClientHelper::GetKYRJsonDataAsync(std::string)
 {
     PendingIdentityData& pending = PendingIdentityData::Get();
     auto promise = zekclient::MakeSharedNapiPromise();
-    const std::lock_guard lock(pending.mutex);
-    const bool first = pending.promises.empty();
-    pending.promises.push_back(promise);
-    if (first)
-        (void)pending.connection.RequestUserToken(&SettleIdentityData);
+    bool first = false;
+    {
+        const std::lock_guard lock(pending.mutex);
+        first = pending.promises.empty();
+        pending.promises.push_back(promise);
+    }
+    // Asked outside the lock, for a service may answer within the request. One that refuses the request answers no
+    // later either: what it knows now settles the promises, which would otherwise wait for ever and keep every later
+    // request from starting.
+    if (first && pending.connection.RequestUserToken(&SettleIdentityData) != 0)
+        SettleIdentityData(1, {}, {});
     return promise;
 }
 

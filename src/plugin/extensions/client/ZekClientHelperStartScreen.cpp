@@ -10,6 +10,7 @@
 #include "hostlib/extensions/IZekPanelManager.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/generative/IGenerativeFeatureUtils.h"
+#include "hostlib/idle/IIdleTaskManager.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
@@ -127,7 +128,10 @@ bool ZekClientHelper::HandLinkTextToLinkUtility(const std::string&)
 
 bool ZekClientHelper::IsSessionFlagClear()
 {
-    return false;
+    return AskOnMainThread<bool>([] {
+        const auto idle = FromSession<IIdleTaskManager>();
+        return idle && (idle->GetFlags() & 1u) == 0;
+    });
 }
 
 InterfacePtr<IZqUnknown> ZekClientHelper::QuerySessionState()

@@ -40,6 +40,8 @@ struct Identity {
     bool signedIn = false;
     std::map<std::int32_t, std::string> tokens;
     int requests = 0;
+    /// The service turns token requests down.
+    bool refuse = false;
 };
 
 Identity& TheIdentity()
@@ -66,6 +68,8 @@ public:
     std::int32_t FetchToken(std::int32_t, TokenCallback answer) override
     {
         ++TheIdentity().requests;
+        if (TheIdentity().refuse)
+            return 1;
         lumocore::threads::AsyncCallFromMainThread([answer] { answer(0, "", ""); });
         return 0;
     }
@@ -682,6 +686,34 @@ TEST_F(ZekClientHelperTest, TheAssetIdIsTheSignedInUsersGuid)
     Run(R"(host.promise(18).then(v => asset.push('resolved ' + v)))");
     ASSERT_TRUE(loop_->RunUntil([this] { return Run("asset.length") == "2"; }));
     EXPECT_EQ(Run("asset[1]"), "resolved user");
+    TheIdentity() = {};
+}
+
+TEST_F(ZekClientHelperTest, OnlyADecimalWholeNumberGivesAValue)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"12", "true"},  {"-3", "true"}, {"0", "false"},           {"0x10", "false"},     {"1e3", "false"},
+        {" 7", "false"}, {"", "false"},  {"99999999999", "false"}, {"7 apples", "false"},
+    };
+    for (const auto& [text, answer] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Run(std::string("host.boolean(3, '") + text + "')"), answer);
+        EXPECT_EQ(Run(std::string("host.boolean(4, '") + text + "')"), answer);
+    }
+    // A huge text, of whatever kind, is as any other that is no number.
+    EXPECT_EQ(Run("host.boolean(3, '9'.repeat(1 << 20))"), "false");
+}
+
+TEST_F(ZekClientHelperTest, ARefusedIdentityRequestStillSettlesAndTheNextOneAsksAgain)
+{
+    TheIdentity() = {};
+    TheIdentity().refuse = true;
+    Run(R"(globalThis.data = []; host.promise(0, '').then(v => data.push(v)))");
+    ASSERT_TRUE(loop_->RunUntil([this] { return Run("data.length") == "1"; }));
+    EXPECT_EQ(Run("data[0]"), "{}");
+    Run(R"(host.promise(0, '').then(v => data.push(v)))");
+    ASSERT_TRUE(loop_->RunUntil([this] { return Run("data.length") == "2"; }));
+    EXPECT_EQ(TheIdentity().requests, 2);
     TheIdentity() = {};
 }
 
