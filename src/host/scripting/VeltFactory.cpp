@@ -1,5 +1,7 @@
 #include "host/scripting/VeltFactory.h"
 
+#include "host/scripting/VeltControlTypes.h"
+
 #include "platform/jq/LiveObject.h"
 
 // The services are made after the base, which only keeps where they will be.
@@ -10,10 +12,12 @@ VeltFactory::VeltFactory(bool developmentBuild)
 {
     // The host has no modal state of its own to keep in step with the scripts' dialogs.
     global_->initialize(nullptr, nullptr, nullptr);
+    registerVeltControlTypes();
 }
 
 VeltFactory::~VeltFactory()
 {
+    unregisterVeltControlTypes();
     global_->terminate();
 }
 
