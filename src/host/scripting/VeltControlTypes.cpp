@@ -7,6 +7,8 @@
 
 #include "platform/jq/LiveFlags.h"
 
+#include "libs/scripting_ui/PropertyIds.h"
+
 #include <array>
 
 namespace {
@@ -26,34 +28,47 @@ constexpr std::uint32_t kFocusableControl = Flag::kControl | Flag::kFocusable;
 constexpr std::uint32_t kLabelled = Flag::kText | Flag::kMnemonic;
 constexpr std::uint32_t kList = M::kListBase | M::kListNode;
 
+// What add's arguments give each class: bounds first, then these.
+using Arguments = std::array<std::uint32_t, 4>;
+constexpr Arguments kBoundsText{Velt::kVeProperty_Bounds, Velt::kVeProperty_Text};
+constexpr Arguments kBoundsOnly{Velt::kVeProperty_Bounds};
+constexpr Arguments kBoundsItems{Velt::kVeProperty_Bounds, Velt::kVeProperty_Items};
+constexpr Arguments kBoundsRange{Velt::kVeProperty_Bounds, Velt::kVeProperty_Value, Velt::kVeProperty_MinValue,
+                                 Velt::kVeProperty_MaxValue};
+constexpr Arguments kBoundsProgress{Velt::kVeProperty_Bounds, Velt::kVeProperty_Value, Velt::kVeProperty_MaxValue};
+constexpr Arguments kItemText{Velt::kVeProperty_Text};
+
 constexpr std::array kTypes{
-    VeltControlType{u"Group", u"group", kContainer, kHolder, Kind::kPanel},
-    VeltControlType{u"Panel", u"panel", kContainer, kHolder | M::kText, Kind::kPanel},
-    VeltControlType{u"TabbedPanel", u"tabbedpanel", kContainer, kHolder, Kind::kPanel},
-    VeltControlType{u"Tab", u"tab", kContainer, kHolder | M::kText, Kind::kPanel},
-    VeltControlType{u"Button", u"button", kFocusableControl | kLabelled, kElement | M::kText, Kind::kButton},
+    VeltControlType{u"Group", u"group", kContainer, kHolder, Kind::kPanel, kBoundsOnly},
+    VeltControlType{u"Panel", u"panel", kContainer, kHolder | M::kText, Kind::kPanel, kBoundsText},
+    VeltControlType{u"TabbedPanel", u"tabbedpanel", kContainer, kHolder, Kind::kPanel, kBoundsOnly},
+    VeltControlType{u"Tab", u"tab", kContainer, kHolder | M::kText, Kind::kPanel, kBoundsText},
+    VeltControlType{u"Button", u"button", kFocusableControl | kLabelled, kElement | M::kText, Kind::kButton,
+                    kBoundsText},
     VeltControlType{u"IconButton", u"iconbutton", kFocusableControl | kLabelled | Flag::kImage,
-                    kElement | M::kText | M::kImage, Kind::kButton},
-    VeltControlType{u"Image", u"image", Flag::kImage, kElement | M::kImage, Kind::kImage},
-    VeltControlType{u"StaticText", u"statictext", Flag::kText, kElement | M::kText, Kind::kLabel},
+                    kElement | M::kText | M::kImage, Kind::kButton, kBoundsOnly},
+    VeltControlType{u"Image", u"image", Flag::kImage, kElement | M::kImage, Kind::kImage, kBoundsOnly},
+    VeltControlType{u"StaticText", u"statictext", Flag::kText, kElement | M::kText, Kind::kLabel, kBoundsText},
     VeltControlType{u"EditText", u"edittext", kFocusableControl | Flag::kText | Flag::kTextSelection,
-                    kElement | M::kText | M::kTextSelection, Kind::kTextField},
+                    kElement | M::kText | M::kTextSelection, Kind::kTextField, kBoundsText},
     VeltControlType{u"Checkbox", u"checkbox", kFocusableControl | kLabelled | Flag::kBoolValue,
-                    kElement | M::kText | M::kBoolValue, Kind::kCheckBox},
+                    kElement | M::kText | M::kBoolValue, Kind::kCheckBox, kBoundsText},
     VeltControlType{u"RadioButton", u"radiobutton", kFocusableControl | kLabelled | Flag::kBoolValue,
-                    kElement | M::kText | M::kBoolValue, Kind::kRadioButton},
-    VeltControlType{u"Progressbar", u"progressbar", Flag::kValue, kElement | M::kValue, Kind::kProgressBar},
-    VeltControlType{u"Slider", u"slider", kFocusableControl | Flag::kBoundedValue, kElement | M::kValue, Kind::kSlider},
+                    kElement | M::kText | M::kBoolValue, Kind::kRadioButton, kBoundsText},
+    VeltControlType{u"Progressbar", u"progressbar", Flag::kValue, kElement | M::kValue, Kind::kProgressBar,
+                    kBoundsProgress},
+    VeltControlType{u"Slider", u"slider", kFocusableControl | Flag::kBoundedValue, kElement | M::kValue, Kind::kSlider,
+                    kBoundsRange},
     VeltControlType{u"Scrollbar", u"scrollbar", kFocusableControl | Flag::kBoundedValue,
-                    kElement | M::kValue | M::kScrolling, Kind::kSlider},
+                    kElement | M::kValue | M::kScrolling, Kind::kSlider, kBoundsRange},
     VeltControlType{u"ListBox", u"listbox", kFocusableControl | Flag::kItemList, kElement | kList | M::kListBox,
-                    Kind::kListBox},
+                    Kind::kListBox, kBoundsItems},
     VeltControlType{u"DropDownList", u"dropdownlist", kFocusableControl | Flag::kItemList, kElement | kList,
-                    Kind::kDropDown},
+                    Kind::kDropDown, kBoundsItems},
     VeltControlType{u"TreeView", u"treeview", kFocusableControl | Flag::kItemList,
-                    kElement | M::kTreeView | M::kListNode, Kind::kTreeView},
+                    kElement | M::kTreeView | M::kListNode, Kind::kTreeView, kBoundsItems},
     VeltControlType{u"ListItem", u"item,node,separator", Flag::kItemList | Flag::kText | Flag::kImage,
-                    kElement | M::kListItem | M::kText | M::kImage | M::kListNode, Kind::kListItem},
+                    kElement | M::kListItem | M::kText | M::kImage | M::kListNode, Kind::kListItem, kItemText},
 };
 
 } // namespace
