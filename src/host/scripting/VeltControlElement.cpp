@@ -22,9 +22,10 @@ using JqCore::Variant;
 template <class Manager>
 void AddManager(Velt::ElementBase& element)
 {
+    // Added first: some managers' defaults are puts that the manager itself serves.
     auto manager = RefPtr<Manager>::make();
-    manager->initDefaults(element);
     element.addComponent(manager.get());
+    manager->initDefaults(element);
 }
 
 /// The managers of the table's bits, in the order the library adds them.

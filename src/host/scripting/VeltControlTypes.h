@@ -27,7 +27,7 @@ inline constexpr std::uint32_t kListItem = 1u << 10;
 
 /// One class of controls that scripts add to their windows: the class, the types that make one, what it is (the
 /// library's kind flags), which property managers serve it, the control that shows it, and what the arguments of
-/// add give it after the type.
+/// add give it after the type and the bounds.
 struct VeltControlType {
     const char16_t* className;
     /// Comma-separated: "item,node,separator".

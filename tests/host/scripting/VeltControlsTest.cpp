@@ -52,7 +52,7 @@ protected:
         EXPECT_EQ(window->call(Velt::kVeProperty_Add, Array{Variant(type)}, made), 0);
         return Velt::ElementBase::from(made);
     }
-    /// A new control of `type` in the window, made with the arguments that follow the type in add.
+    /// A new control of `type` in the window, made with the arguments that follow the type and the bounds in add.
     Velt::ElementBase* add(const String& type, const Array& args)
     {
         JqCore::RefPtr<Velt::ElementBase> child = window->createChild(type, args);
@@ -114,13 +114,16 @@ TEST_F(VeltControlsTest, EveryClassIsARealControlThatMeasuresItself)
 
 TEST_F(VeltControlsTest, AddsArgumentsGiveEachClassWhatItTakes)
 {
-    auto* slider = add(String(u"slider"), Array{Variant(), Variant(10), Variant(0), Variant(72)});
+    auto* slider = add(String(u"slider"), Array{Variant(10), Variant(0), Variant(72)});
     EXPECT_EQ(get(*slider, Velt::kVeProperty_Value), Variant(10));
     EXPECT_EQ(get(*slider, Velt::kVeProperty_MaxValue), Variant(72));
-    auto* list = add(String(u"listbox"), Array{Variant(), Variant(Array{Variant(u"a"), Variant(u"b")})});
+    auto* list = add(String(u"listbox"), Array{Variant(Array{Variant(u"a"), Variant(u"b")})});
     EXPECT_EQ(list->getChildren().getLength(), 2u);
-    auto* field = add(String(u"edittext"), Array{Variant(), Variant(u"typed")});
+    auto* field = add(String(u"edittext"), Array{Variant(u"typed")});
     EXPECT_EQ(get(*field, Velt::kVeProperty_Text), Variant(u"typed"));
+    // A group lays out its children with a layout manager of its own.
+    auto* group = add(String(u"group"), Array());
+    EXPECT_TRUE(get(*group, Velt::kVeProperty_Layout).isLiveObject());
 
     // A field is as wide as the characters it is given.
     ASSERT_EQ(window->createWidgets(nullptr), 0);
