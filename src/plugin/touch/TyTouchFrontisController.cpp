@@ -17,6 +17,7 @@
 #include "plugin/touch/TouchWindowHost.h"
 #include "plugin/touch/TyTouchAppBarView.h"
 #include "plugin/touch/TyTouchControlBarView.h"
+#include "plugin/touch/TyTouchStatusBarView.h"
 #include "plugin/touch/api/ITouchControlMgr.h"
 #include "plugin/touch/api/TouchIds.h"
 #include "plugin/touch/api/TouchViewHook.h"
@@ -38,7 +39,7 @@ struct TouchViews {
     std::unique_ptr<TyTouchAppBarView> appBar;
     std::unique_ptr<TouchViewHook> toolBar;
     std::unique_ptr<TyTouchDocContainerView> docContainer;
-    std::unique_ptr<TouchViewHook> statusBar;
+    std::unique_ptr<TyTouchStatusBarView> statusBar;
     std::unique_ptr<TyTouchControlBarView> controlBar;
     lumocore::IntrusivePtr<lumoui::ui::UI_Node> helpContainer;
     lumocore::IntrusivePtr<TouchHelpHost> helpHost;
@@ -59,9 +60,8 @@ std::unique_ptr<View> Made(std::unique_ptr<View> view)
     return view;
 }
 
-// The bars' thickness until the bars themselves are built.
+// The tool bar's thickness until the bar itself is built.
 constexpr float kToolBarWidth = 56;
-constexpr float kStatusBarHeight = 40;
 
 std::unique_ptr<TouchViewHook> MakeHook(const char* name, TouchPlacement placement, float thickness)
 {
@@ -166,7 +166,7 @@ void TyTouchFrontisController::Initialize()
     views.appBar = Made(std::make_unique<TyTouchAppBarView>());
     views.toolBar = MakeHook(kTouchToolBarName, TouchPlacement::kTools, kToolBarWidth);
     views.controlBar = Made(std::make_unique<TyTouchControlBarView>());
-    views.statusBar = MakeHook(kTouchStatusBarName, TouchPlacement::kBottom, kStatusBarHeight);
+    views.statusBar = Made(std::make_unique<TyTouchStatusBarView>());
     // A container made before, by a document window that asked for it, gives way to this one.
     views.docContainer = Made(std::make_unique<TyTouchDocContainerView>());
 
@@ -268,7 +268,7 @@ TouchViewHook* TyTouchFrontisController::GetToolBarView()
     return Views().toolBar.get();
 }
 
-TouchViewHook* TyTouchFrontisController::GetStatusBarView()
+TyTouchStatusBarView* TyTouchFrontisController::GetStatusBarView()
 {
     return Views().statusBar.get();
 }

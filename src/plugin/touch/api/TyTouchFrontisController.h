@@ -9,6 +9,7 @@ class TouchViewHook;
 class TouchHelpHost;
 class TyTouchAppBarView;
 class TyTouchControlBarView;
+class TyTouchStatusBarView;
 
 /// The owner of the touch workspace's views: it builds the five touch views once, shows and hides them together,
 /// hosts the touch help over the touch window, and passes requests of the documents, the idle task and the workspaces
@@ -32,7 +33,7 @@ public:
     static TyTouchControlBarView* GetControlBarView();
     [[nodiscard]] static TyTouchAppBarView* GetAppBarView();
     [[nodiscard]] static TouchViewHook* GetToolBarView();
-    [[nodiscard]] static TouchViewHook* GetStatusBarView();
+    [[nodiscard]] static TyTouchStatusBarView* GetStatusBarView();
 
     /// Makes the help's container and page once.
     static void CreateTouchHelpWindow();
