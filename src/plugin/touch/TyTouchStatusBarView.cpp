@@ -16,6 +16,7 @@
 #include "platform/lumo/core/Errors.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/lumo/ui/UI_SubView.h"
+#include "plugin/touch/TouchPanelWindow.h"
 #include "plugin/touch/TyTouchPanelView.h"
 #include "plugin/touch/api/TouchViewHook.h"
 
@@ -76,7 +77,7 @@ void TyTouchStatusBarView::CreateContent()
     IDataBase* dataBase = GetDataBase(panels.get());
     InterfacePtr<IControlView> wrapper =
         dataBase ? InterfacePtr<IControlView>(
-                       dataBase->Instantiate(dataBase->NewUID(TyTouchPanelView::kTouchPanelWrapperBoss)).get())
+            dataBase->Instantiate(dataBase->NewUID(TyTouchPanelView::kTouchPanelWrapperBoss)).get())
                  : CreateObject<IControlView>(TyTouchPanelView::kTouchPanelWrapperBoss);
     const InterfacePtr<IHostedWidgetNode> hosted(wrapper.get());
     const InterfacePtr<IPanelControlData> children(wrapper.get());
@@ -158,6 +159,8 @@ void TyTouchStatusBarView::Show(bool show)
     if (!widget)
         return;
     fContentView->SetVisible(show);
+    // The panel's observers serve its buttons while the bar shows.
+    AttachPanelObservers(widget, show);
     if (const InterfacePtr<IWindow> window(widget); window)
         window->Show(show ? kShown : kHidden, true);
     if (show)
