@@ -10,7 +10,8 @@
 #include <array>
 
 REGISTER_IMPLEMENTATION(TouchStatusBarObserver, kTouchStatusBarObserverImpl);
-const BossClass kTouchStatusBarPanelBossClass{kTouchStatusBarPanelBoss, kPanelWidgetBoss, {kTouchStatusBarObserverImpl}};
+const BossClass kTouchStatusBarPanelBossClass{
+    kTouchStatusBarPanelBoss, kPanelWidgetBoss, {kTouchStatusBarObserverImpl}};
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/IObserver.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
+#include "hostlib/selection/ITool.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/application/ITouchWSSwitcher.h"
 #include "hostlib/session/application/ITouchWSUtils.h"
@@ -18,6 +19,7 @@
 #include "plugin/touch/TyTouchAppBarView.h"
 #include "plugin/touch/TyTouchControlBarView.h"
 #include "plugin/touch/TyTouchStatusBarView.h"
+#include "plugin/touch/TyTouchToolBarView.h"
 #include "plugin/touch/api/ITouchControlMgr.h"
 #include "plugin/touch/api/TouchIds.h"
 #include "plugin/touch/api/TouchViewHook.h"
@@ -29,15 +31,13 @@
 
 namespace {
 
-using lumoworkspace::sharedui::TouchPlacement;
-
 /// What the controller owns. The views live from the first `Initialize` to `Terminate`; the help from its first use.
 struct TouchViews {
     bool initialized = false;
     bool helpPending = false;
     bool showHelpWhenLoaded = false;
     std::unique_ptr<TyTouchAppBarView> appBar;
-    std::unique_ptr<TouchViewHook> toolBar;
+    std::unique_ptr<TyTouchToolBarView> toolBar;
     std::unique_ptr<TyTouchDocContainerView> docContainer;
     std::unique_ptr<TyTouchStatusBarView> statusBar;
     std::unique_ptr<TyTouchControlBarView> controlBar;
@@ -58,14 +58,6 @@ std::unique_ptr<View> Made(std::unique_ptr<View> view)
 {
     view->Create();
     return view;
-}
-
-// The tool bar's thickness until the bar itself is built.
-constexpr float kToolBarWidth = 56;
-
-std::unique_ptr<TouchViewHook> MakeHook(const char* name, TouchPlacement placement, float thickness)
-{
-    return Made(std::make_unique<TouchViewHook>(name, placement, thickness));
 }
 
 lumoworkspace::workspace::TouchTopLevelWindow* TouchWindow()
@@ -164,7 +156,7 @@ void TyTouchFrontisController::Initialize()
 
     ASSERT(!views.appBar && !views.toolBar && !views.controlBar && !views.statusBar);
     views.appBar = Made(std::make_unique<TyTouchAppBarView>());
-    views.toolBar = MakeHook(kTouchToolBarName, TouchPlacement::kTools, kToolBarWidth);
+    views.toolBar = Made(std::make_unique<TyTouchToolBarView>());
     views.controlBar = Made(std::make_unique<TyTouchControlBarView>());
     views.statusBar = Made(std::make_unique<TyTouchStatusBarView>());
     // A container made before, by a document window that asked for it, gives way to this one.
@@ -263,7 +255,7 @@ TyTouchAppBarView* TyTouchFrontisController::GetAppBarView()
     return Views().appBar.get();
 }
 
-TouchViewHook* TyTouchFrontisController::GetToolBarView()
+TyTouchToolBarView* TyTouchFrontisController::GetToolBarView()
 {
     return Views().toolBar.get();
 }
@@ -429,8 +421,12 @@ void TyTouchFrontisController::UpdateUndoRedoStates(bool canUndo, bool canRedo)
 
 void TyTouchFrontisController::EnableToolBarItems(std::uint32_t mask, bool enabled)
 {
-    if (TouchViewHook* toolBar = Views().toolBar.get())
+    if (TyTouchToolBarView* toolBar = Views().toolBar.get())
         toolBar->EnableEditItems(mask, enabled);
 }
 
-void TyTouchFrontisController::SelectToolInToolBar(IZqUnknown* /*tool*/) { }
+void TyTouchFrontisController::SelectToolInToolBar(IZqUnknown* tool)
+{
+    if (TyTouchToolBarView* toolBar = Views().toolBar.get())
+        toolBar->ShowActiveTool(InterfacePtr<ITool>(tool).get());
+}

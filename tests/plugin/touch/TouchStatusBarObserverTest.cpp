@@ -1,3 +1,4 @@
+#include "plugin/touch/TouchStatusBarObserver.h"
 #include "hostlib/base/Resources.h"
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/dialogs/ViewResource.h"
@@ -12,7 +13,6 @@
 #include "platform/lumo/controls/containers/Box.h"
 #include "platform/lumo/ui/Events.h"
 #include "plugin/touch/TouchPanelWindow.h"
-#include "plugin/touch/TouchStatusBarObserver.h"
 #include "tests/plugin/touch/TouchFixture.h"
 #include "tests/support/NotedUsage.h"
 
@@ -38,8 +38,9 @@ protected:
         NotedUsage::events.clear();
         NotedUsage::enabled = true;
         for (const ActionID action : {kAddPageAction, kFitWindowAction, kActualSizeAction})
-            menus_.actions.AddAction(
-                {.id = action, .name = u"Noted", .perform = [this, action] { performed_.push_back(ToNumber(action)); }});
+            menus_.actions.AddAction({.id = action, .name = u"Noted", .perform = [this, action] {
+                                          performed_.push_back(ToNumber(action));
+                                      }});
 
         const auto files = Resources::FindAll("/950.view");
         EXPECT_EQ(files.size(), 1u);
