@@ -10,7 +10,7 @@ namespace Velt {
 
 /// What the four geometry values share: a live array of whole-pixel 32-bit integers, of a fixed length, with a
 /// type tag that getAs answers. Its elements are its own element array; the named members come from shared
-/// components (GeometryProperties.h).
+/// components (GeometryValueProperties.h).
 class GeometryValue : public JqCore::LiveArray {
 public:
     [[nodiscard]] std::size_t getLength() const override { return length_; }

@@ -1,6 +1,6 @@
 #include "libs/scripting_ui/Point.h"
 
-#include "libs/scripting_ui/GeometryProperties.h"
+#include "libs/scripting_ui/GeometryValueProperties.h"
 #include "libs/scripting_ui/RuntimeError.h"
 
 namespace Velt {

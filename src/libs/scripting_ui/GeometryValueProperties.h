@@ -9,38 +9,38 @@ namespace Velt {
 
 /// The named members of the geometry values: components whose get and put go to the value object's own get and
 /// put. Each class keeps one registry for all its instances, made by the first and freed by the last.
-class GeometryProperties : public JqCore::LiveComponent {
+class GeometryValueProperties : public JqCore::LiveComponent {
 public:
     int get(JqCore::LiveObject& object, std::uint32_t id, JqCore::Variant& out, JqCore::Error* error) override;
     int put(JqCore::LiveObject& object, std::uint32_t id, const JqCore::Variant& value, JqCore::Error* error) override;
 
 protected:
-    GeometryProperties() = default;
+    GeometryValueProperties() = default;
 };
 
 /// left, right, top, bottom: of Bounds and Margins.
-class BoundsProperties : public GeometryProperties {
+class BoundsProperties : public GeometryValueProperties {
 public:
     BoundsProperties();
     ~BoundsProperties() override;
 };
 
 /// x, y, width, height: of Bounds.
-class RectangleProperties : public GeometryProperties {
+class RectangleProperties : public GeometryValueProperties {
 public:
     RectangleProperties();
     ~RectangleProperties() override;
 };
 
 /// width, height: of Dimension.
-class DimensionProperties : public GeometryProperties {
+class DimensionProperties : public GeometryValueProperties {
 public:
     DimensionProperties();
     ~DimensionProperties() override;
 };
 
 /// x, y: of Point.
-class PointProperties : public GeometryProperties {
+class PointProperties : public GeometryValueProperties {
 public:
     PointProperties();
     ~PointProperties() override;

@@ -1,4 +1,4 @@
-#include "libs/scripting_ui/GeometryProperties.h"
+#include "libs/scripting_ui/GeometryValueProperties.h"
 
 #include "libs/scripting_ui/ClassRegistry.h"
 
@@ -46,13 +46,14 @@ ClassRegistry pointRegistry{kPointTable};
 
 } // namespace
 
-int GeometryProperties::get(JqCore::LiveObject& object, std::uint32_t id, JqCore::Variant& out, JqCore::Error* error)
+int GeometryValueProperties::get(JqCore::LiveObject& object, std::uint32_t id, JqCore::Variant& out,
+                                 JqCore::Error* error)
 {
     return object.setError(object.get(id, out, error), id, error);
 }
 
-int GeometryProperties::put(JqCore::LiveObject& object, std::uint32_t id, const JqCore::Variant& value,
-                            JqCore::Error* error)
+int GeometryValueProperties::put(JqCore::LiveObject& object, std::uint32_t id, const JqCore::Variant& value,
+                                 JqCore::Error* error)
 {
     return object.setError(object.put(id, value, error), id, error);
 }
