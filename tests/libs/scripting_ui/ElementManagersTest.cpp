@@ -57,8 +57,8 @@ TEST_F(ElementManagersTest, ComponentValuesAreConvertedOrRefused)
                             {Velt::kVeProperty_CreationProps, Variant(5), Code::kObjectExpected, Variant()},
                             {Velt::kVeProperty_Alignment, Variant(u"left"), 0, Variant(u"left")},
                             {Velt::kVeProperty_Alignment, Variant(4), 0, Variant(u"4")},
-                            {Velt::kVeProperty_Alignment, Variant(JqCore::Array{Variant(u"left")}),
-                             Code::kBadArgument, Variant()},
+                            {Velt::kVeProperty_Alignment, Variant(JqCore::Array{Variant(u"left")}), Code::kBadArgument,
+                             Variant()},
                             {JqCore::FourCC("ldir"), Variant(), 0, Variant::null()},
                             {Velt::kVeProperty_Children, Variant(1), Code::kNotHandled, Variant()},
                         });
