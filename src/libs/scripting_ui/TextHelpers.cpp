@@ -228,4 +228,9 @@ void measureTextSize(JqCore::LiveObject& element, int characters, const String& 
     height = textHeight;
 }
 
+String toScriptLineEnds(const String& text)
+{
+    return NormalisedLineEnds(text);
+}
+
 } // namespace Velt

@@ -27,6 +27,8 @@ bool splitTypeAndBody(const JqCore::String& text, JqCore::String& head, JqCore::
 [[nodiscard]] int findMnemonicIndex(const JqCore::String& text);
 /// "File(&F)" becomes "File(F)"; each single "&" goes and "&&" becomes "&".
 [[nodiscard]] JqCore::String stripMnemonic(const JqCore::String& text);
+/// A widget's text with its line ends as scripts write them: each "\r\n" and each lone "\r" becomes "\n".
+[[nodiscard]] JqCore::String toScriptLineEnds(const JqCore::String& text);
 /// Upper-case hexadecimal, at least four digits: 10 gives "000A".
 [[nodiscard]] JqCore::String formatHex4(std::uint32_t value);
 

@@ -148,6 +148,15 @@ int LiveObject::call(std::uint32_t id, const Array& args, Variant& result, Error
     return setError(ErrorCode::kNoSuchMethod, id, error);
 }
 
+bool LiveObject::deleteDynamic(std::uint32_t id)
+{
+    const auto it = std::find_if(dynamics_.begin(), dynamics_.end(), [&](const Dynamic& d) { return d.id == id; });
+    if (it == dynamics_.end())
+        return false;
+    dynamics_.erase(it);
+    return true;
+}
+
 int LiveObject::genericGet(std::uint32_t id, Variant& out, Error* error)
 {
     if (const auto* dynamic = findDynamic(id)) {

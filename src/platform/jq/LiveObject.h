@@ -71,6 +71,8 @@ public:
     virtual int getNameForID(std::uint32_t id, String& name, std::uint32_t mask = 0);
     /// The id of a name, creating a dynamic property (undefined) when the object has no member of that name.
     int createIDForName(const String& name, std::uint32_t& id);
+    /// Forgets the dynamic property `id`; whether the object had it.
+    bool deleteDynamic(std::uint32_t id);
     /// The ids of the members that `mask` selects, each once.
     virtual void enumerate(std::vector<std::uint32_t>& ids, std::uint32_t mask) const;
 

@@ -200,4 +200,10 @@ TEST_F(VeltInMainEngineTest, ScriptsOfTheEngineMainReachTheLibrarysClasses)
               VeltFactory::kLibraryVersion);
 }
 
+TEST_F(VeltInMainEngineTest, TheGlobalNamesTheAlignmentsAndWritingDirections)
+{
+    EXPECT_EQ(Text("[Velt.Alignment.FILL, Velt.Alignment.AFTER, Velt.WritingDirection.RTL].join()"), "5,8,1");
+    EXPECT_EQ(Text("String(Velt.Alignment === Velt.Alignment)"), "false");
+}
+
 } // namespace

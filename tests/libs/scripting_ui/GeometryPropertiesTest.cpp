@@ -1,0 +1,117 @@
+#include "libs/scripting_ui/GeometryProperties.h"
+
+#include "libs/scripting_ui/Bounds.h"
+
+#include "LayoutFixture.h"
+#include "Printers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using fixture::LayoutElement;
+using JqCore::Array;
+using JqCore::String;
+using JqCore::Variant;
+using namespace Velt;
+
+class GeometryPropertiesTest : public fixture::LayoutTest {
+protected:
+    void SetUp() override
+    {
+        LayoutTest::SetUp();
+        button = window->add(String(u"button"));
+    }
+    static std::pair<int, int> sizeOf(LayoutElement& element, std::uint32_t id = kVeProperty_Size)
+    {
+        const auto* size = element.read<Dimension>(id);
+        return size ? std::pair{size->width(), size->height()} : std::pair{-999, -999};
+    }
+    LayoutElement* button = nullptr;
+};
+
+TEST_F(GeometryPropertiesTest, BoundsAreLocationAndSizeAndWriteThemBothBack)
+{
+    Variant bounds;
+    EXPECT_EQ(button->get(kVeProperty_Bounds, bounds), 2);
+    button->setValue<Point>(kVeProperty_Location, 10, 20);
+    button->setValue<Dimension>(kVeProperty_Size, 30, 40);
+
+    auto* read = button->read<Bounds>(kVeProperty_Bounds);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->toRect().right, 40);
+    EXPECT_EQ(read->toRect().bottom, 60);
+    ASSERT_EQ(read->put(String(u"right"), Variant(100)), 0);
+    EXPECT_EQ(sizeOf(*button), std::pair(90, 40));
+    EXPECT_EQ(button->widget().current.right, 100);
+
+    // placement is bounds by another name; a fraction is cut off, not rounded.
+    ASSERT_EQ(button->put(String(u"placement"), Variant(Array{Variant(1.9), Variant(2), Variant(11.5), Variant(12)})),
+              0);
+    EXPECT_EQ(button->read<Point>(kVeProperty_Location)->x(), 1);
+    EXPECT_EQ(sizeOf(*button), std::pair(10, 10));
+}
+
+TEST_F(GeometryPropertiesTest, ASizeIsHeldBetweenTheLimits)
+{
+    button->setValue<Dimension>(kVeProperty_MinimumSize, 10, 20);
+    button->setValue<Dimension>(kVeProperty_MaximumSize, 50, 60);
+    const struct {
+        int width, height, expectedWidth, expectedHeight;
+    } cases[] = {{100, 5, 50, 20}, {5, 100, 10, 60}, {30, 30, 30, 30}, {-5, 1000000000, 10, 60}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(button->setValue<Dimension>(kVeProperty_Size, c.width, c.height), 0);
+        EXPECT_EQ(sizeOf(*button), std::pair(c.expectedWidth, c.expectedHeight)) << c.width << " x " << c.height;
+    }
+    // A value that is no size stores nothing.
+    EXPECT_NE(button->set(kVeProperty_Size, Variant(true)), 0);
+    EXPECT_EQ(sizeOf(*button), std::pair(10, 60));
+}
+
+TEST_F(GeometryPropertiesTest, ANewLimitResizesTheWidgetAtOnce)
+{
+    button->setValue<Point>(kVeProperty_Location, 0, 0);
+    button->setValue<Dimension>(kVeProperty_Size, 100, 80);
+    ASSERT_EQ(button->widget().current.right, 100);
+
+    ASSERT_EQ(button->setValue<Dimension>(kVeProperty_MaximumSize, 60, 90), 0);
+    EXPECT_EQ(sizeOf(*button), std::pair(60, 80));
+    EXPECT_EQ(button->widget().current.right, 60);
+    EXPECT_EQ(sizeOf(*button, kVeProperty_MaximumSize), std::pair(60, 90));
+
+    ASSERT_EQ(button->setValue<Dimension>(kVeProperty_MinimumSize, 10, 85), 0);
+    EXPECT_EQ(sizeOf(*button), std::pair(60, 85));
+    EXPECT_EQ(button->widget().current.bottom, 85);
+
+    // A maximum below the minimum is raised to it.
+    ASSERT_EQ(button->setValue<Dimension>(kVeProperty_MaximumSize, 5, 5), 0);
+    EXPECT_EQ(sizeOf(*button, kVeProperty_MaximumSize), std::pair(10, 85));
+}
+
+TEST_F(GeometryPropertiesTest, APreferredSizeIsComputedOnceAndCompletesWhatWasGiven)
+{
+    button->widget().preferredWidth = 33;
+    button->widget().preferredHeight = 44;
+    EXPECT_FALSE(button->isPropertySet(kVeProperty_PreferredSize));
+    EXPECT_EQ(sizeOf(*button, kVeProperty_PreferredSize), std::pair(33, 44));
+    EXPECT_TRUE(button->isPropertySet(kVeProperty_PreferredSize));
+    button->widget().preferredWidth = 1;
+    EXPECT_EQ(sizeOf(*button, kVeProperty_PreferredSize), std::pair(33, 44));
+
+    ASSERT_EQ(button->setValue<Dimension>(kVeProperty_PreferredSize, 100, -1), 0);
+    EXPECT_EQ(sizeOf(*button, kVeProperty_PreferredSize), std::pair(100, 44));
+}
+
+TEST_F(GeometryPropertiesTest, WithoutAWidgetTheMinimumIsZeroAndThereIsNoMaximum)
+{
+    EXPECT_EQ(sizeOf(*button, kVeProperty_MaximumSize), std::pair(1870, 1030));
+    button->releaseWidget();
+    EXPECT_EQ(sizeOf(*button, kVeProperty_MinimumSize), std::pair(0, 0));
+    Variant maximum;
+    EXPECT_EQ(button->get(kVeProperty_MaximumSize, maximum), 0);
+    EXPECT_TRUE(maximum.isUndefined());
+    EXPECT_EQ(button->set(kVeProperty_WindowBounds, Variant(Array{Variant(0), Variant(0), Variant(1), Variant(1)})),
+              JqCore::ErrorCode::kNotHandled);
+}
+
+} // namespace
