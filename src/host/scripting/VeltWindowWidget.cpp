@@ -127,12 +127,10 @@ public:
     {
         JqCore::Rect frame;
         getFrameBounds(frame);
-        widget_->bounds_.left += x - frame.left;
-        widget_->bounds_.right += x - frame.left;
-        widget_->bounds_.top += y - frame.top;
-        widget_->bounds_.bottom += y - frame.top;
-        widget_->placed_ = true;
-        widget_->placeWindow();
+        RECT client = widget_->clientInPixels();
+        RECT outer = client;
+        AdjustWindowRectEx(&outer, kFrameStyle, FALSE, 0);
+        widget_->setLocation(x + (client.left - outer.left), y + (client.top - outer.top));
     }
     bool isMaximized() override { return widget_->window() && IsZoomed(widget_->window()); }
     void setMaximized(bool maximized) override
@@ -261,8 +259,35 @@ void VeltWindowWidget::getBounds(JqCore::Rect& bounds)
 void VeltWindowWidget::setBounds(const JqCore::Rect& bounds)
 {
     bounds_ = bounds;
-    placed_ = true;
-    node().SetBounds(lumoui::RectF{0, 0, float(bounds.width()), float(bounds.height())});
+    located_ = true;
+    sized_ = true;
+    placeWindow();
+}
+
+void VeltWindowWidget::getLocation(std::int32_t& x, std::int32_t& y)
+{
+    x = std::int32_t(bounds_.left);
+    y = std::int32_t(bounds_.top);
+}
+
+void VeltWindowWidget::setLocation(std::int32_t x, std::int32_t y)
+{
+    bounds_ = {double(x), double(y), x + bounds_.width(), y + bounds_.height()};
+    located_ = true;
+    placeWindow();
+}
+
+void VeltWindowWidget::getSize(std::uint32_t& width, std::uint32_t& height)
+{
+    width = std::uint32_t(std::lround(bounds_.width()));
+    height = std::uint32_t(std::lround(bounds_.height()));
+}
+
+void VeltWindowWidget::setSize(std::uint32_t width, std::uint32_t height)
+{
+    bounds_.right = bounds_.left + double(width);
+    bounds_.bottom = bounds_.top + double(height);
+    sized_ = true;
     placeWindow();
 }
 
@@ -388,14 +413,18 @@ void VeltWindowWidget::closeWindow(bool tellElement)
 
 void VeltWindowWidget::placeWindow()
 {
+    if (sized_)
+        node().SetBounds(lumoui::RectF{0, 0, float(bounds_.width()), float(bounds_.height())});
     HWND window = this->window();
-    if (!window || !placed_)
+    if (!window || !sized_)
         return;
     RECT frame = clientInPixels();
     AdjustWindowRectEx(&frame, Frame::kFrameStyle, FALSE, 0);
-    SetWindowPos(window, nullptr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    node().SetBounds(lumoui::RectF{0, 0, float(bounds_.width()), float(bounds_.height())});
+    UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+    // Without a position of its own the window keeps the one it was given over its owner.
+    if (!located_)
+        flags |= SWP_NOMOVE;
+    SetWindowPos(window, nullptr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top, flags);
 }
 
 void VeltWindowWidget::applyOpacity()

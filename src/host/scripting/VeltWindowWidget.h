@@ -39,6 +39,10 @@ public:
     void* getInterface(int kind) override;
     void getBounds(JqCore::Rect& bounds) override;
     void setBounds(const JqCore::Rect& bounds) override;
+    void getLocation(std::int32_t& x, std::int32_t& y) override;
+    void setLocation(std::int32_t x, std::int32_t y) override;
+    void getSize(std::uint32_t& width, std::uint32_t& height) override;
+    void setSize(std::uint32_t width, std::uint32_t height) override;
     void getPreferredSize(std::uint32_t& width, std::uint32_t& height) override;
     void getWindowRelativeBounds(JqCore::Rect& bounds) override;
     [[nodiscard]] bool isEnabled() override;
@@ -73,9 +77,11 @@ private:
     std::unique_ptr<Frame> frame_;
     WNDPROC dialogProcedure_ = nullptr;
     JqCore::String title_;
-    /// The client area: its position on the screen in pixels, its size in layout units. Unplaced until set.
+    /// The client area: its position on the screen in pixels, its size in layout units. Until the script gives a
+    /// position the window stands over its owner.
     JqCore::Rect bounds_{};
-    bool placed_ = false;
+    bool located_ = false;
+    bool sized_ = false;
     bool enabled_ = true;
     double opacity_ = 1;
     bool running_ = false;

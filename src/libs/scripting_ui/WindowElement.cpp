@@ -1,12 +1,15 @@
 #include "libs/scripting_ui/WindowElement.h"
 
 #include "libs/scripting_ui/ComponentProperties.h"
+#include "libs/scripting_ui/ContainerProperties.h"
 #include "libs/scripting_ui/ControlProperties.h"
 #include "libs/scripting_ui/Dimension.h"
 #include "libs/scripting_ui/Factory.h"
+#include "libs/scripting_ui/GeometryProperties.h"
 #include "libs/scripting_ui/PlatformServices.h"
 #include "libs/scripting_ui/PropertyIds.h"
 #include "libs/scripting_ui/RuntimeError.h"
+#include "libs/scripting_ui/TextProperties.h"
 #include "libs/scripting_ui/TextHelpers.h"
 #include "libs/scripting_ui/UIWidget.h"
 #include "libs/scripting_ui/UIWidgetInterfaces.h"
@@ -50,11 +53,11 @@ WindowElementBase* modalDialog = nullptr;
 /// The managers that every window shares, made with the first window and gone with the last.
 struct SharedComponents {
     RefPtr<ComponentProperties> component;
-    RefPtr<UIElementProperties> container;
+    RefPtr<ContainerProperties> container;
     RefPtr<ControlProperties> control;
     RefPtr<WindowDisplayProperties> display;
     RefPtr<UIElementProperties> geometry;
-    RefPtr<UIElementProperties> text;
+    RefPtr<TextProperties> text;
     RefPtr<WindowProperties> window;
 };
 std::unique_ptr<SharedComponents> shared;
@@ -542,14 +545,12 @@ void WindowElement::attachComponents()
     if (!shared) {
         shared = std::make_unique<SharedComponents>();
         shared->component = RefPtr<ComponentProperties>::make();
-        if (makers.makeContainer)
-            shared->container = makers.makeContainer();
+        shared->container = RefPtr<ContainerProperties>::make();
         shared->control = RefPtr<ControlProperties>::make();
         shared->display = RefPtr<WindowDisplayProperties>::make();
-        if (makers.makeWindowGeometry)
-            shared->geometry = makers.makeWindowGeometry();
-        if (makers.makeText)
-            shared->text = makers.makeText();
+        shared->geometry = makers.makeWindowGeometry ? makers.makeWindowGeometry()
+                                                     : RefPtr<UIElementProperties>(RefPtr<GeometryProperties>::make());
+        shared->text = RefPtr<TextProperties>::make();
         shared->window = RefPtr<WindowProperties>::make();
         const std::vector<UIElementProperties*> initialized{shared->component.get(), shared->control.get(),
                                                             shared->display.get(),   shared->geometry.get(),
@@ -559,10 +560,8 @@ void WindowElement::attachComponents()
                 manager->initDefaults(*this);
         }
     }
-    if (makers.makeChildNames)
-        childNames_ = makers.makeChildNames();
-    if (childNames_)
-        addComponent(childNames_.get());
+    childNames_ = RefPtr<ChildnameProperties>::make();
+    addComponent(childNames_.get());
     if (shared->container)
         shared->container->initDefaults(*this);
     for (JqCore::LiveComponent* manager : sharedInWindowOrder()) {
