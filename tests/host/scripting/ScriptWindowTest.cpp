@@ -120,10 +120,10 @@ TEST_F(ScriptWindowTest, TheKeyboardReachesTheDefaultAndCancelButtonsAndMovesThe
         const char* answer;
     };
     const Case cases[] = {
-        {{{Key::Enter}}, "1"},                             // the button named ok is the default
-        {{{Key::Escape}}, "2"},                            // and the one named cancel the cancel button
-        {{{Key::Tab}, {Key::Space}}, "1"},                 // the first focus is the field; Tab goes on to ok
-        {{{Key::Tab}, {Key::Tab}, {Key::Space}}, "2"},     // and on to cancel
+        {{{Key::Enter}}, "1"},                         // the button named ok is the default
+        {{{Key::Escape}}, "2"},                        // and the one named cancel the cancel button
+        {{{Key::Tab}, {Key::Space}}, "1"},             // the first focus is the field; Tab goes on to ok
+        {{{Key::Tab}, {Key::Tab}, {Key::Space}}, "2"}, // and on to cancel
         {{{Key::Tab}, {Key::Tab}, {Key::Tab}, {Key::Tab}, {Key::Space}}, "1"}, // round to the field, then ok
     };
     for (const Case& c : cases) {
