@@ -231,7 +231,8 @@ bool VeltWindowWidget::isDialog() const
 
 float VeltWindowWidget::scale() const
 {
-    const UINT dpi = GetDpiForWindow(window());
+    // Before the window stands on the screen, the screen's own scale.
+    const UINT dpi = window() ? GetDpiForWindow(window()) : GetDpiForSystem();
     return dpi > 0 ? float(dpi) / float(USER_DEFAULT_SCREEN_DPI) : 1.F;
 }
 
