@@ -245,6 +245,12 @@ RECT VeltWindowWidget::clientInPixels() const
             top + LONG(std::lround(bounds_.height() * factor))};
 }
 
+void VeltWindowWidget::invalidate()
+{
+    closeWindow(false);
+    VeltControlWidget::invalidate();
+}
+
 void* VeltWindowWidget::getInterface(int kind)
 {
     if (kind == Velt::UIWidgetWindowInterface::kKind)

@@ -36,6 +36,8 @@ public:
     [[nodiscard]] HWND window() const;
     [[nodiscard]] DialogWindow* dialog() const { return dialog_.get(); }
 
+    /// The window leaves the screen with the element that it served.
+    void invalidate() override;
     void* getInterface(int kind) override;
     void getBounds(JqCore::Rect& bounds) override;
     void setBounds(const JqCore::Rect& bounds) override;
