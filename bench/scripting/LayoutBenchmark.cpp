@@ -121,8 +121,8 @@ void LayoutOfChildren(benchmark::State& state)
         prototype->registerType(String(type), String(className), nullptr, nullptr);
     }
     {
-        auto row = RefPtr<Element>::adopt(new Element(String(u"Group"), String(u"group"),
-                                                      Velt::ElementKind::kContainer, nullptr));
+        auto row = RefPtr<Element>::adopt(
+            new Element(String(u"Group"), String(u"group"), Velt::ElementKind::kContainer, nullptr));
         for (std::int64_t i = 0; i < state.range(0); ++i) {
             Variant made;
             row->call(Velt::kVeProperty_Add, Array{Variant(u"button")}, made);

@@ -1,20 +1,32 @@
 #include "host/scripting/VeltControlWidget.h"
 
+#include "host/scripting/VeltControlTypes.h"
 #include "host/scripting/VeltWindowWidget.h"
 
 #include "libs/scripting_ui/ElementBase.h"
+#include "libs/scripting_ui/Factory.h"
+#include "libs/scripting_ui/PlatformServices.h"
 #include "libs/scripting_ui/PropertyIds.h"
+#include "libs/scripting_ui/RuntimeError.h"
+#include "libs/scripting_ui/TextHelpers.h"
 
 #include "platform/lumo/controls/buttons/Button.h"
 #include "platform/lumo/controls/buttons/CheckBox.h"
 #include "platform/lumo/controls/buttons/RadioButton.h"
 #include "platform/lumo/controls/buttons/RadioGroup.h"
+#include "platform/lumo/controls/lists/ListView.h"
+#include "platform/lumo/controls/lists/TreeView.h"
+#include "platform/lumo/controls/pictures/ImageView.h"
+#include "platform/lumo/controls/popups/DropDown.h"
 #include "platform/lumo/controls/text/Label.h"
 #include "platform/lumo/controls/text/TextField.h"
 #include "platform/lumo/controls/values/ProgressBar.h"
 #include "platform/lumo/controls/values/Slider.h"
+#include "platform/lumo/scrivet/TextLayout.h"
+#include "platform/lumo/theme/ThemeManager.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -32,27 +44,39 @@ constexpr double kDefaultMaximum = 100;
 template <Kind kind>
 Velt::UIWidget* MakeWidget(Velt::ElementBase* element, int)
 {
-    return new VeltControlWidget(element, kind);
+    if constexpr (kind == Kind::kListItem)
+        return new VeltListItemWidget(element);
+    else
+        return new VeltControlWidget(element, kind);
 }
 
-struct ClassControl {
-    const char16_t* className;
-    Velt::WidgetCreator creator;
+/// The creators by kind, in the order of the kinds.
+constexpr std::array kCreators{
+    MakeWidget<Kind::kPanel>,       MakeWidget<Kind::kButton>,      MakeWidget<Kind::kCheckBox>,
+    MakeWidget<Kind::kRadioButton>, MakeWidget<Kind::kLabel>,       MakeWidget<Kind::kTextField>,
+    MakeWidget<Kind::kSlider>,      MakeWidget<Kind::kProgressBar>, MakeWidget<Kind::kImage>,
+    MakeWidget<Kind::kListBox>,     MakeWidget<Kind::kDropDown>,    MakeWidget<Kind::kTreeView>,
+    MakeWidget<Kind::kListItem>,
 };
+static_assert(kCreators.size() == std::size_t(Kind::kListItem) + 1);
 
-constexpr std::array kClassControls{
-    ClassControl{u"Window", MakeWidget<Kind::kPanel>},
-    ClassControl{u"Group", MakeWidget<Kind::kPanel>},
-    ClassControl{u"Panel", MakeWidget<Kind::kPanel>},
-    ClassControl{u"Button", MakeWidget<Kind::kButton>},
-    ClassControl{u"IconButton", MakeWidget<Kind::kButton>},
-    ClassControl{u"Checkbox", MakeWidget<Kind::kCheckBox>},
-    ClassControl{u"RadioButton", MakeWidget<Kind::kRadioButton>},
-    ClassControl{u"StaticText", MakeWidget<Kind::kLabel>},
-    ClassControl{u"EditText", MakeWidget<Kind::kTextField>},
-    ClassControl{u"Slider", MakeWidget<Kind::kSlider>},
-    ClassControl{u"Progressbar", MakeWidget<Kind::kProgressBar>},
-};
+/// The text an item shows in its list's row.
+std::u16string ItemText(Velt::ElementBase& item)
+{
+    JqCore::Variant text;
+    item.get(Velt::kVeProperty_Text, text);
+    return text.isDefined() ? Velt::stripMnemonic(text.getString()).text() : std::u16string();
+}
+
+void CollectItems(const Velt::ElementBase& parent, bool allLevels, std::vector<Velt::ElementBase*>& out)
+{
+    for (const auto word : parent.getChildren()) {
+        auto* item = reinterpret_cast<Velt::ElementBase*>(word);
+        out.push_back(item);
+        if (allLevels)
+            CollectItems(*item, true, out);
+    }
+}
 
 std::u16string Text(const String& text)
 {
@@ -63,17 +87,19 @@ std::u16string Text(const String& text)
 
 Velt::WidgetCreator VeltControlWidget::creatorFor(const String& className)
 {
-    for (const auto& entry : kClassControls) {
-        if (className == String(entry.className))
-            return entry.creator;
-    }
-    return nullptr;
+    // A script's window is a node of our framework that holds its controls.
+    if (className == String(u"Window"))
+        return MakeWidget<Kind::kPanel>;
+    const VeltControlType* type = findVeltControlType(className);
+    return type ? kCreators[std::size_t(type->widget)] : nullptr;
 }
 
 VeltControlWidget::VeltControlWidget(Velt::ElementBase* element, Kind kind)
     : UIWidget(element)
     , kind_(kind)
 {
+    if (showsItems())
+        itemList_ = std::make_unique<ItemList>(*this);
     makeNode();
     connect();
     // The parent's widget holds the node, where the parent has one.
@@ -92,6 +118,10 @@ VeltControlWidget::~VeltControlWidget()
     }
     if (auto* slider = dynamic_cast<Slider*>(node_.get()))
         slider->SetOnChange({});
+    if (auto* rows = dynamic_cast<RowView*>(node_.get()))
+        rows->SetOnSelect({});
+    if (auto* dropDown = dynamic_cast<DropDown*>(node_.get()))
+        dropDown->SetOnChange({});
     node_->RemoveFromParent();
 }
 
@@ -138,6 +168,23 @@ void VeltControlWidget::makeNode()
     case Kind::kProgressBar:
         node_ = lumoui::MakeRef<ProgressBar>();
         break;
+    case Kind::kImage:
+        node_ = lumoui::MakeRef<ImageView>();
+        break;
+    case Kind::kListBox:
+        node_ = lumoui::MakeRef<ListView>();
+        break;
+    case Kind::kDropDown:
+        node_ = lumoui::MakeRef<DropDown>();
+        break;
+    case Kind::kTreeView:
+        treeModel_ = std::make_shared<TreeModel>();
+        node_ = lumoui::MakeRef<TreeView>(treeModel_);
+        break;
+    case Kind::kListItem:
+        // Items have a widget of their own class.
+        node_ = lumoui::MakeRef<UI_Node>();
+        break;
     }
 }
 
@@ -163,6 +210,14 @@ void VeltControlWidget::connect()
     }
     if (auto* slider = dynamic_cast<Slider*>(node_.get()))
         slider->SetOnChange([this] { userChanged(Velt::kVeProperty_Value, "onChanging"); });
+    const auto selected = [this] {
+        if (!rebuilding_)
+            userChanged(Velt::kVeProperty_Selection, "onChange");
+    };
+    if (auto* rows = dynamic_cast<RowView*>(node_.get()))
+        rows->SetOnSelect(selected);
+    if (auto* dropDown = dynamic_cast<DropDown*>(node_.get()))
+        dropDown->SetOnChange(selected);
 }
 
 void VeltControlWidget::userChanged(std::uint32_t id, const char* handler)
@@ -175,12 +230,29 @@ void VeltControlWidget::userChanged(std::uint32_t id, const char* handler)
         element->callHandler(String(handler));
 }
 
+void* VeltControlWidget::getInterface(int kind)
+{
+    if (kind == Velt::UIWidgetListInterface::kKind && itemList_)
+        return itemList_.get();
+    return UIWidget::getInterface(kind);
+}
+
 void VeltControlWidget::getPreferredSize(std::uint32_t& width, std::uint32_t& height)
 {
     auto* control = dynamic_cast<Control*>(node_.get());
     if (!control)
         refuse();
-    const lumoui::SizeF size = control->GetPreferredSize();
+    lumoui::SizeF size = control->GetPreferredSize();
+    // A field given a width in characters is as wide as that many "X" and its insets.
+    Velt::ElementBase* element = getElement();
+    JqCore::Variant characters;
+    if (element && kind_ == Kind::kTextField)
+        element->getProperty(Velt::kVeProperty_Characters, characters);
+    if (characters.isNumber() && characters.getNumber() > 0) {
+        const auto& font = lumoui::theme::CurrentTheme().FontFor(lumoui::theme::FontRole::kBody);
+        const float letter = lumoui::scrivet::MeasureText(u"X", font).width;
+        size.width = float(characters.getNumber()) * letter + lumoui::theme::CurrentTheme().GetMetrics().Spacing(4);
+    }
     width = std::uint32_t(std::ceil(size.width));
     height = std::uint32_t(std::ceil(size.height));
 }
@@ -384,4 +456,267 @@ void VeltControlWidget::notify(const String& eventName, const JqCore::Array&)
     }
     if (Velt::ElementBase* element = getElement())
         element->callHandler(eventName);
+}
+
+// --- lists ---
+
+std::vector<Velt::ElementBase*> VeltControlWidget::items() const
+{
+    std::vector<Velt::ElementBase*> out;
+    if (Velt::ElementBase* element = getElement())
+        CollectItems(*element, kind_ == Kind::kTreeView, out);
+    return out;
+}
+
+std::optional<std::size_t> VeltControlWidget::selectedRow() const
+{
+    if (auto* list = dynamic_cast<ListView*>(node_.get()))
+        return list->GetSelectedRow();
+    if (auto* dropDown = dynamic_cast<DropDown*>(node_.get()))
+        return dropDown->GetChosen();
+    if (auto* tree = dynamic_cast<TreeView*>(node_.get())) {
+        const TreeModel::Item* chosen = tree->GetSelectedItem();
+        for (std::size_t i = 0; chosen && i < treeItems_.size(); ++i) {
+            if (treeItems_[i].first == chosen)
+                return i;
+        }
+    }
+    return std::nullopt;
+}
+
+bool VeltControlWidget::selectItem(Velt::ElementBase* item)
+{
+    const auto all = items();
+    std::optional<std::size_t> index;
+    if (const auto it = std::find(all.begin(), all.end(), item); item && it != all.end())
+        index = std::size_t(it - all.begin());
+    const auto before = selectedRow();
+    if (before == index)
+        return false;
+    rebuilding_ = true;
+    if (auto* list = dynamic_cast<ListView*>(node_.get())) {
+        list->SelectRow(index);
+    } else if (auto* dropDown = dynamic_cast<DropDown*>(node_.get())) {
+        dropDown->Choose(index);
+    } else if (auto* tree = dynamic_cast<TreeView*>(node_.get())) {
+        if (!index) {
+            tree->SelectRow(std::nullopt);
+        } else {
+            // The item's row shows once every item above it is open.
+            auto* modelItem = static_cast<TreeModel::Item*>(const_cast<void*>(treeItems_[*index].first));
+            for (TreeModel::Item* above = modelItem->parent; above && above != &treeModel_->GetRoot();
+                 above = above->parent)
+                tree->SetExpanded(*above, true);
+            tree->SelectRow(treeModel_->RowOf(*modelItem));
+        }
+    }
+    rebuilding_ = false;
+    return true;
+}
+
+void VeltControlWidget::itemsChanged()
+{
+    const auto all = items();
+    Velt::ElementBase* selected = nullptr;
+    if (const auto row = selectedRow(); row && *row < all.size())
+        selected = all[*row];
+    std::vector<std::u16string> texts;
+    for (auto* item : all)
+        texts.push_back(ItemText(*item));
+
+    rebuilding_ = true;
+    if (auto* list = dynamic_cast<ListView*>(node_.get())) {
+        list->SetItems(std::move(texts));
+    } else if (auto* dropDown = dynamic_cast<DropDown*>(node_.get())) {
+        dropDown->SetChoices(std::move(texts));
+    } else if (auto* tree = dynamic_cast<TreeView*>(node_.get())) {
+        tree->SelectRow(std::nullopt);
+        treeModel_->Clear();
+        treeItems_.clear();
+        std::vector<std::pair<Velt::ElementBase*, TreeModel::Item*>> parents{{getElement(), &treeModel_->GetRoot()}};
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            Velt::ElementBase* item = all[i];
+            while (parents.size() > 1 && parents.back().first != item->getParent())
+                parents.pop_back();
+            TreeModel::Item& added = treeModel_->AddItem(*parents.back().second, texts[i]);
+            JqCore::Variant expanded;
+            item->get(Velt::kVeProperty_Expanded, expanded);
+            added.expanded = expanded.getBool();
+            treeItems_.emplace_back(&added, item);
+            parents.emplace_back(item, &added);
+        }
+        tree->ItemsChanged();
+    }
+    rebuilding_ = false;
+    selectItem(selected);
+}
+
+void VeltControlWidget::ItemList::getItemSize(std::uint32_t& width, std::uint32_t& height)
+{
+    auto* rows = dynamic_cast<RowView*>(owner_.node_.get());
+    if (!rows)
+        UIWidgetListInterface::getItemSize(width, height);
+    width = std::uint32_t(std::ceil(rows->GetBounds().width));
+    height = std::uint32_t(std::ceil(rows->GetRowHeight()));
+}
+
+void VeltControlWidget::ItemList::setItemSize(std::uint32_t width, std::uint32_t height)
+{
+    auto* rows = dynamic_cast<RowView*>(owner_.node_.get());
+    if (!rows)
+        UIWidgetListInterface::setItemSize(width, height);
+    rows->SetRowHeight(float(height));
+}
+
+bool VeltControlWidget::ItemList::getSelection(JqCore::SimpleArray& out)
+{
+    const auto all = owner_.items();
+    if (const auto row = owner_.selectedRow(); row && *row < all.size())
+        out.addPointer(all[*row]);
+    // One row at most is selected.
+    return false;
+}
+
+bool VeltControlWidget::ItemList::setSelection(const JqCore::SimpleArray& items)
+{
+    return owner_.selectItem(items.isEmpty() ? nullptr : items.getPointer<Velt::ElementBase>(0));
+}
+
+void VeltControlWidget::ItemList::revealItem(Velt::UIWidget* itemWidget)
+{
+    auto* rows = dynamic_cast<RowView*>(owner_.node_.get());
+    const auto all = owner_.items();
+    Velt::ElementBase* item = itemWidget ? itemWidget->getElement() : nullptr;
+    const auto it = std::find(all.begin(), all.end(), item);
+    if (!rows || it == all.end())
+        return;
+    if (auto* tree = dynamic_cast<TreeView*>(rows)) {
+        const auto* modelItem =
+            static_cast<const TreeModel::Item*>(owner_.treeItems_[std::size_t(it - all.begin())].first);
+        rows->ScrollRowIntoView(tree->GetModel().RowOf(*modelItem));
+        return;
+    }
+    rows->ScrollRowIntoView(std::size_t(it - all.begin()));
+}
+
+void VeltControlWidget::ItemList::itemInserted(Velt::UIWidget*, int)
+{
+    owner_.itemsChanged();
+}
+
+void VeltControlWidget::ItemList::itemRemoved(Velt::UIWidget*, bool)
+{
+    owner_.itemsChanged();
+}
+
+bool VeltControlWidget::ItemList::isItemSelected(Velt::ElementBase* item)
+{
+    const auto all = owner_.items();
+    const auto row = owner_.selectedRow();
+    return item && row && *row < all.size() && all[*row] == item;
+}
+
+bool VeltControlWidget::ItemList::isItemExpanded(Velt::ElementBase* item)
+{
+    for (const auto& [modelItem, element] : owner_.treeItems_) {
+        if (element == item)
+            return static_cast<const TreeModel::Item*>(modelItem)->expanded;
+    }
+    return false;
+}
+
+void VeltControlWidget::ItemList::setItemExpanded(Velt::ElementBase* item, bool expanded)
+{
+    auto* tree = dynamic_cast<TreeView*>(owner_.node_.get());
+    for (const auto& [modelItem, element] : owner_.treeItems_) {
+        if (element == item && tree)
+            tree->SetExpanded(*static_cast<TreeModel::Item*>(const_cast<void*>(modelItem)), expanded);
+    }
+}
+
+void VeltControlWidget::ItemList::itemChanged(Velt::ElementBase*)
+{
+    owner_.itemsChanged();
+}
+
+// --- list items ---
+
+namespace {
+
+/// The list widget that shows an item: the nearest ancestor's that shows items, so that a tree's nodes of any
+/// level reach the tree.
+Velt::UIWidgetListInterface* ShowingList(Velt::ElementBase* item)
+{
+    for (Velt::ElementBase* parent = item ? item->getParent() : nullptr; parent; parent = parent->getParent()) {
+        if (auto* list = Velt::widgetInterface<Velt::UIWidgetListInterface>(parent->getWidget()))
+            return list;
+        if (!parent->getAs(Velt::ElementTag::kListItem))
+            return nullptr;
+    }
+    return nullptr;
+}
+
+/// An item's link to the list that shows it; checks are the item's own, since rows show none.
+class ItemLink : public Velt::UIWidgetListItemInterface {
+public:
+    explicit ItemLink(Velt::ElementBase* element)
+        : UIWidgetListItemInterface(element)
+        , element_(element)
+    {
+    }
+    void refresh() override
+    {
+        if (auto* list = ShowingList(element_))
+            list->itemChanged(element_);
+    }
+    bool isChecked() override { return checked_; }
+    void setChecked(bool checked) override { checked_ = checked; }
+    bool isExpanded() override
+    {
+        auto* list = ShowingList(element_);
+        return list && list->isItemExpanded(element_);
+    }
+    void setExpanded(bool expanded) override
+    {
+        if (auto* list = ShowingList(element_))
+            list->setItemExpanded(element_, expanded);
+    }
+    bool isSelected() override
+    {
+        auto* list = ShowingList(element_);
+        return list && list->isItemSelected(element_);
+    }
+
+private:
+    Velt::ElementBase* element_;
+    bool checked_ = false;
+};
+
+} // namespace
+
+VeltListItemWidget::VeltListItemWidget(Velt::ElementBase* element)
+    : UIWidget(element)
+    , item_(std::make_unique<ItemLink>(element))
+{
+}
+
+VeltListItemWidget::~VeltListItemWidget() = default;
+
+void* VeltListItemWidget::getInterface(int kind)
+{
+    return kind == Velt::UIWidgetListItemInterface::kKind ? item_.get() : nullptr;
+}
+
+void VeltListItemWidget::getPreferredSize(std::uint32_t& width, std::uint32_t& height)
+{
+    width = height = 0;
+    Velt::Factory* factory = Velt::Factory::getFactory();
+    if (Velt::ElementBase* element = getElement(); element && factory && factory->getPlatformServices())
+        factory->getPlatformServices()->measureElement(*element, width, height);
+}
+
+void VeltListItemWidget::setText(const String& text)
+{
+    text_ = text;
+    item_->refresh();
 }

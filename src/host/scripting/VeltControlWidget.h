@@ -2,15 +2,19 @@
 
 #include "libs/scripting_ui/UIElementInterface.h"
 #include "libs/scripting_ui/UIWidget.h"
+#include "libs/scripting_ui/UIWidgetInterfaces.h"
 
 #include "platform/lumo/ui/UI_Node.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace lumoui::controls {
 class RadioGroup;
-}
+class TreeModel;
+} // namespace lumoui::controls
 
 /// The platform widget of a script's element in the reference host: one of our framework's controls, placed in the
 /// node of the parent element's widget. What the element puts reaches the control, and what the user does with the
@@ -19,7 +23,22 @@ class RadioGroup;
 class VeltControlWidget : public Velt::UIWidget {
 public:
     /// What the control is, by the element class it serves.
-    enum class Kind { kPanel, kButton, kCheckBox, kRadioButton, kLabel, kTextField, kSlider, kProgressBar };
+    enum class Kind {
+        kPanel,
+        kButton,
+        kCheckBox,
+        kRadioButton,
+        kLabel,
+        kTextField,
+        kSlider,
+        kProgressBar,
+        kImage,
+        kListBox,
+        kDropDown,
+        kTreeView,
+        /// An item of a list: a row of its list's control, with no control of its own.
+        kListItem,
+    };
 
     VeltControlWidget(Velt::ElementBase* element, Kind kind);
     ~VeltControlWidget() override;
@@ -32,6 +51,14 @@ public:
     [[nodiscard]] lumoui::ui::UI_Node& node() const { return *node_; }
 
     [[nodiscard]] void* getNativeObject() const override { return node_.get(); }
+    /// A list, drop-down or tree shows the texts of its items as its rows.
+    [[nodiscard]] bool showsItems() const
+    {
+        return kind_ == Kind::kListBox || kind_ == Kind::kDropDown || kind_ == Kind::kTreeView;
+    }
+    /// The items changed in number, order or text: the rows are made anew, the selection kept.
+    void itemsChanged();
+    [[nodiscard]] void* getInterface(int kind) override;
     /// The control leaves the screen with the element that it served.
     void invalidate() override;
     void getPreferredSize(std::uint32_t& width, std::uint32_t& height) override;
@@ -60,6 +87,35 @@ public:
     using UIWidget::notify;
 
 private:
+    /// The list capability: items are the list element's items, in order (for a tree, every level's), shown as
+    /// rows of the control; one of them may be selected.
+    class ItemList : public Velt::UIWidgetListInterface {
+    public:
+        explicit ItemList(VeltControlWidget& owner)
+            : owner_(owner)
+        {
+        }
+        void getItemSize(std::uint32_t& width, std::uint32_t& height) override;
+        void setItemSize(std::uint32_t width, std::uint32_t height) override;
+        bool getSelection(JqCore::SimpleArray& out) override;
+        bool setSelection(const JqCore::SimpleArray& items) override;
+        void revealItem(Velt::UIWidget* itemWidget) override;
+        void itemInserted(Velt::UIWidget* itemWidget, int index) override;
+        void itemRemoved(Velt::UIWidget* itemWidget, bool flag) override;
+        [[nodiscard]] bool isItemSelected(Velt::ElementBase* item) override;
+        [[nodiscard]] bool isItemExpanded(Velt::ElementBase* item) override;
+        void setItemExpanded(Velt::ElementBase* item, bool expanded) override;
+        void itemChanged(Velt::ElementBase* item) override;
+
+    private:
+        VeltControlWidget& owner_;
+    };
+
+    /// The items in row order: a list's items, or a tree's items depth first.
+    [[nodiscard]] std::vector<Velt::ElementBase*> items() const;
+    [[nodiscard]] std::optional<std::size_t> selectedRow() const;
+    /// Selects the row of `item` (none for null); whether the selection changed.
+    bool selectItem(Velt::ElementBase* item);
     void makeNode();
     void connect();
     /// The user changed the property: the element reads it anew, then hears of it.
@@ -71,4 +127,39 @@ private:
     std::shared_ptr<lumoui::controls::RadioGroup> radioGroup_;
     /// The range a script gave a progress bar, which itself goes from 0 to 1.
     std::pair<double, double> barRange_{0, 100};
+    std::unique_ptr<ItemList> itemList_;
+    std::shared_ptr<lumoui::controls::TreeModel> treeModel_;
+    /// The element of each row of the tree model, in model order.
+    std::vector<std::pair<const void*, Velt::ElementBase*>> treeItems_;
+    /// Set while rows are made anew, so that the control's own selection change is not the user's.
+    bool rebuilding_ = false;
+};
+
+/// The widget of a list item: the item shows as a row of its list's control, which it tells when its text changes.
+/// It keeps what the element gives it that a row has no use for.
+class VeltListItemWidget : public Velt::UIWidget {
+public:
+    explicit VeltListItemWidget(Velt::ElementBase* element);
+    ~VeltListItemWidget() override;
+
+    [[nodiscard]] void* getInterface(int kind) override;
+    void getPreferredSize(std::uint32_t& width, std::uint32_t& height) override;
+    void getWidgetBounds(JqCore::Rect& bounds) override { bounds = bounds_; }
+    void getBounds(JqCore::Rect& bounds) override { bounds = bounds_; }
+    void setBounds(const JqCore::Rect& bounds) override { bounds_ = bounds; }
+    [[nodiscard]] bool isEnabled() override { return enabled_; }
+    void setEnabled(bool enabled) override { enabled_ = enabled; }
+    [[nodiscard]] bool isVisible() override { return visible_; }
+    void setVisible(bool visible) override { visible_ = visible; }
+    JqCore::String& getText(JqCore::String& out) override { return out = text_; }
+    void setText(const JqCore::String& text) override;
+    void setImage(JqCore::LiveObject*) override { }
+    [[nodiscard]] bool canFocus() override { return false; }
+
+private:
+    std::unique_ptr<Velt::UIWidgetListItemInterface> item_;
+    JqCore::String text_;
+    JqCore::Rect bounds_;
+    bool enabled_ = true;
+    bool visible_ = true;
 };

@@ -1,5 +1,6 @@
 #include "host/scripting/VeltFactory.h"
 
+#include "host/scripting/VeltControlTypes.h"
 #include "host/scripting/VeltWindowWidget.h"
 
 #include "platform/jq/LiveObject.h"
@@ -14,10 +15,12 @@ VeltFactory::VeltFactory(bool developmentBuild, std::function<HWND()> owner)
     global_->initialize(nullptr, nullptr, nullptr);
     VeltWindowWidget::setOwner(std::move(owner));
     windowPrototype_ = JqCore::RefPtr<Velt::WindowElement>::adopt(new Velt::WindowElement(&VeltWindowWidget::create));
+    registerVeltControlTypes();
 }
 
 VeltFactory::~VeltFactory()
 {
+    unregisterVeltControlTypes();
     global_->terminate();
     JqCore::LiveObject::removeFactory(windowPrototype_.get());
     windowPrototype_.reset();

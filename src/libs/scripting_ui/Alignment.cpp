@@ -26,14 +26,18 @@ constexpr const char16_t* kPropertyNames[] = {u"top",  u"bottom", u"left",   u"r
 constexpr std::int32_t kLeftToRight[] = {Alignment::kLeft, Alignment::kCenter, Alignment::kFill, Alignment::kRight, 0};
 constexpr std::int32_t kRightToLeft[] = {Alignment::kRight, Alignment::kCenter, Alignment::kFill, Alignment::kLeft, 0};
 constexpr std::int32_t kVertical[] = {Alignment::kTop, Alignment::kCenter, Alignment::kFill, Alignment::kBottom, 0};
-constexpr std::int32_t kStack[] = {Alignment::kLeft,  Alignment::kTop,   Alignment::kCenter,
-                                   Alignment::kFill,  Alignment::kRight, Alignment::kBottom, 0};
+constexpr std::int32_t kStack[] = {
+    Alignment::kLeft, Alignment::kTop, Alignment::kCenter, Alignment::kFill, Alignment::kRight, Alignment::kBottom, 0};
 
 const LivePropertyInfo kAlignmentTable[] = {
-    {"TOP", Alignment::kTop, kConstant, "number"},       {"BOTTOM", Alignment::kBottom, kConstant, "number"},
-    {"LEFT", Alignment::kLeft, kConstant, "number"},     {"RIGHT", Alignment::kRight, kConstant, "number"},
-    {"FILL", Alignment::kFill, kConstant, "number"},     {"CENTER", Alignment::kCenter, kConstant, "number"},
-    {"BEFORE", Alignment::kBefore, kConstant, "number"}, {"AFTER", Alignment::kAfter, kConstant, "number"},
+    {"TOP", Alignment::kTop, kConstant, "number"},
+    {"BOTTOM", Alignment::kBottom, kConstant, "number"},
+    {"LEFT", Alignment::kLeft, kConstant, "number"},
+    {"RIGHT", Alignment::kRight, kConstant, "number"},
+    {"FILL", Alignment::kFill, kConstant, "number"},
+    {"CENTER", Alignment::kCenter, kConstant, "number"},
+    {"BEFORE", Alignment::kBefore, kConstant, "number"},
+    {"AFTER", Alignment::kAfter, kConstant, "number"},
     {nullptr, 0, 0, nullptr},
 };
 const LivePropertyInfo kWritingDirectionTable[] = {

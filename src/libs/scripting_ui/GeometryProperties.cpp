@@ -124,9 +124,9 @@ int GeometryProperties::getGeometry(ElementBase& element, LiveObject& object, st
         std::uint32_t width = 0;
         std::uint32_t height = 0;
         element.getPreferredSize(width, height);
-        auto preferred = RefPtr<Dimension>::make(
-            stored && stored->isWidthGiven() ? stored->width() : std::int32_t(width),
-            stored && stored->isHeightGiven() ? stored->height() : std::int32_t(height));
+        auto preferred =
+            RefPtr<Dimension>::make(stored && stored->isWidthGiven() ? stored->width() : std::int32_t(width),
+                                    stored && stored->isHeightGiven() ? stored->height() : std::int32_t(height));
         out = objectValue(*preferred);
         // Once computed the preferred size is kept, but the widget has nothing to take from it.
         element.setProperty(id, out, false);
@@ -278,8 +278,8 @@ bool GeometryProperties::writeToWidget(ElementBase& element, std::uint32_t id, c
         }
     } else if (id == kVeProperty_Size) {
         if (const auto* size = valueObject<Dimension>(value)) {
-            const UIntPoint device =
-                toDeviceUnits(UIntPoint{std::uint32_t(std::max(size->width(), 0)), std::uint32_t(std::max(size->height(), 0))});
+            const UIntPoint device = toDeviceUnits(
+                UIntPoint{std::uint32_t(std::max(size->width(), 0)), std::uint32_t(std::max(size->height(), 0))});
             widget->setSize(device.x, device.y);
         }
     }

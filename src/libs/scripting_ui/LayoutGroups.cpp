@@ -121,7 +121,8 @@ void clampHeight(ChildLayoutRecord& r, std::int32_t height)
 
 bool AlignmentGroup::isSequential() const
 {
-    return (axis == kAxisX && orientation == Orientation::kRow) || (axis == kAxisY && orientation == Orientation::kColumn);
+    return (axis == kAxisX && orientation == Orientation::kRow)
+           || (axis == kAxisY && orientation == Orientation::kColumn);
 }
 
 AlignmentGroups buildGroups(std::vector<ChildLayoutRecord>& records, bool horizontal, const EdgeValues& margins,

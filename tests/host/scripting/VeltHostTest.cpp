@@ -126,7 +126,7 @@ TEST_F(VeltHostTest, ControlsWithoutACapabilityRefuseIt)
     } catch (const Velt::RuntimeError& refusal) {
         EXPECT_EQ(refusal.code(), JqCore::ErrorCode::kRefused);
     }
-    EXPECT_EQ(VeltControlWidget::creatorFor(String(u"TreeView")), nullptr);
+    EXPECT_EQ(VeltControlWidget::creatorFor(String(u"MediaPlayer")), nullptr);
 }
 
 TEST(VeltFactoryTest, VersionsAndScreenComeFromTheHost)

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "libs/scripting_ui/ElementBase.h"
+#include "libs/scripting_ui/ListProperties.h"
+
+struct VeltControlType;
+
+/// An element of one of the reference host's control classes: it carries the managers its class names and is
+/// shown by the control its class names. List items answer as list items; lists tell their widget when items come
+/// and go.
+class VeltControlElement : public Velt::ElementBase, public Velt::ListItemElement {
+public:
+    VeltControlElement(const VeltControlType& type, JqCore::String typeName, Velt::ElementBase* parent);
+
+    [[nodiscard]] const VeltControlType& controlType() const { return type_; }
+
+    JqCore::RefPtr<Velt::ElementBase> createElement(Velt::ElementBase* parent, const JqCore::String& type,
+                                                    const JqCore::Array& args) override;
+    [[nodiscard]] void* getAs(std::uint32_t tag) override;
+    using Velt::ElementBase::getAs;
+    void insertChild(Velt::ElementBase* child, std::ptrdiff_t index) override;
+    void removeChild(Velt::ElementBase* child) override;
+
+    /// Multi-column items are not shown here: an item has no sub items.
+    void getSubItems(JqCore::Variant& out) override;
+
+private:
+    void addManagers();
+    /// The creation arguments: an item's text, else a control's bounds, text and creation properties.
+    void putCreationArguments(const JqCore::Array& args);
+    void itemsChanged();
+
+    const VeltControlType& type_;
+};
