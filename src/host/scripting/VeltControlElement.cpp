@@ -3,7 +3,10 @@
 #include "host/scripting/VeltControlTypes.h"
 #include "host/scripting/VeltControlWidget.h"
 
+#include "libs/scripting_ui/ComponentProperties.h"
 #include "libs/scripting_ui/ContainerProperties.h"
+#include "libs/scripting_ui/ControlProperties.h"
+#include "libs/scripting_ui/DisplayProperties.h"
 #include "libs/scripting_ui/GeometryProperties.h"
 #include "libs/scripting_ui/PropertyIds.h"
 #include "libs/scripting_ui/TextProperties.h"
@@ -21,8 +24,9 @@ template <class Manager>
 void AddManager(Velt::ElementBase& element)
 {
     auto manager = RefPtr<Manager>::make();
-    manager->initDefaults(element);
+    // Served first: the container manager's defaults are puts on the element (its layout).
     element.addComponent(manager.get());
+    manager->initDefaults(element);
 }
 
 /// The managers of the table's bits, in the order the library adds them.
@@ -57,10 +61,16 @@ VeltControlElement::VeltControlElement(const VeltControlType& type, String typeN
 
 void VeltControlElement::addManagers()
 {
+    // What every element has (alignment, enabled, help tip, directions, type), first; then the table's own; then
+    // visibility, and for a control its active state, shortcut key and notify.
+    AddManager<Velt::ComponentProperties>(*this);
     for (const auto& entry : kManagers) {
         if (type_.managers & entry.bit)
             entry.add(*this);
     }
+    AddManager<Velt::DisplayProperties>(*this);
+    if (getKindFlags() & Velt::ElementKind::kControl)
+        AddManager<Velt::ControlProperties>(*this);
 }
 
 RefPtr<Velt::ElementBase> VeltControlElement::createElement(Velt::ElementBase* parent, const String& type,
@@ -78,9 +88,10 @@ void VeltControlElement::putCreationArguments(const JqCore::Array& args)
         putArgument(Velt::kVeProperty_Text, 0, args, code);
         return;
     }
-    putArgument(Velt::kVeProperty_Bounds, 0, args, code);
-    putArgument(Velt::kVeProperty_Text, 1, args, code);
-    putCreationPropertiesArgument(2, args);
+    // The container's add puts the bounds itself and hands on what follows them: the text, then the creation
+    // properties.
+    putArgument(Velt::kVeProperty_Text, 0, args, code);
+    putCreationPropertiesArgument(1, args);
 }
 
 void* VeltControlElement::getAs(std::uint32_t tag)

@@ -6,6 +6,7 @@
 #include "libs/scripting_ui/Dimension.h"
 #include "libs/scripting_ui/Factory.h"
 #include "libs/scripting_ui/GeometryProperties.h"
+#include "libs/scripting_ui/LayoutManager.h"
 #include "libs/scripting_ui/PlatformServices.h"
 #include "libs/scripting_ui/PropertyIds.h"
 #include "libs/scripting_ui/RuntimeError.h"
@@ -374,13 +375,8 @@ void WindowElementBase::pickDefaultAndCancel()
 
 int WindowElementBase::layoutWindow(JqCore::Error* error)
 {
-    Variant layout;
-    get(kVeProperty_Layout, layout);
-    if (LiveObject* manager = layout.getLiveObject()) {
-        Variant ignored;
-        if (const int code = manager->call(String(u"layout"), Array(), ignored, error))
-            return code;
-    }
+    if (const int code = invokeLayout(*this, error))
+        return code;
     if (isPropertySet(kVeProperty_Bounds))
         return 0;
     Variant preferred;
@@ -562,12 +558,12 @@ void WindowElement::attachComponents()
     }
     childNames_ = RefPtr<ChildnameProperties>::make();
     addComponent(childNames_.get());
-    if (shared->container)
-        shared->container->initDefaults(*this);
     for (JqCore::LiveComponent* manager : sharedInWindowOrder()) {
         if (manager)
             addComponent(manager);
     }
+    // Each window has a layout of its own, which the container manager gives it once it serves the window.
+    shared->container->initDefaults(*this);
     if (modalStack && !modalStack->empty()) {
         // Made while the application is modal: it waits, like the other windows, until that state ends.
         put(kVeProperty_Enabled, Variant(false));

@@ -8,8 +8,6 @@
 #include "platform/windows/messages/Messages.h"
 #include "platform/windows/window/Windows.h"
 
-#include "tests/libs/scripting_ui/ElementFixture.h"
-
 #include "ScriptingFixture.h"
 
 #include <gtest/gtest.h>
@@ -53,31 +51,6 @@ protected:
     std::function<void(DialogWindow&)> during;
 };
 
-/// A control of the window given, on the host's control for its class, whose callbacks are the script's.
-class ScriptControl : public fixture::TestElement {
-public:
-    ScriptControl(const char16_t* className, const char16_t* name, Velt::ElementBase& window)
-        : TestElement(JqCore::String(className), JqCore::String(u"control"), JqCore::String(name),
-                      Velt::ElementKind::kControl | Velt::ElementKind::kFocusable, &window, nullptr)
-    {
-        setWidgetCreator(JqCore::String(), VeltControlWidget::creatorFor(JqCore::String(className)));
-    }
-    void callHandler(const JqCore::String& name) override { ElementBase::callHandler(name); }
-};
-
-/// Adds a control to the window, with its control at `top` in the window.
-ScriptControl* AddControl(Velt::ElementBase& window, const char16_t* className, const char16_t* name, float top)
-{
-    auto* control = new ScriptControl(className, name, window);
-    window.insertChild(control, -1);
-    EXPECT_EQ(control->createWidgets(nullptr), 0);
-    if (Velt::UIWidget* widget = control->getWidget()) {
-        widget->setBounds({10, top, 210, top + 24});
-        widget->setText(JqCore::String(name));
-    }
-    return control;
-}
-
 TEST_F(ScriptWindowTest, ADialogsShowAnswersWhatClosedIt)
 {
     ASSERT_EQ(Run("var w = new Window('dialog');"
@@ -102,15 +75,11 @@ TEST_F(ScriptWindowTest, ADialogsShowAnswersWhatClosedIt)
 
 TEST_F(ScriptWindowTest, TheKeyboardReachesTheDefaultAndCancelButtonsAndMovesTheFocus)
 {
-    ASSERT_EQ(Run("var d = new Window('dialog'); var log = [];").code, 0);
-    JqCore::Variant dialog;
-    engine_.Engine().evaluate(JqCore::String(u"d"), dialog);
-    Velt::ElementBase& window = *Velt::ElementBase::from(dialog);
-    ScriptControl* field = AddControl(window, u"EditText", u"name", 10);
-    AddControl(window, u"Button", u"ok", 40);
-    AddControl(window, u"Button", u"cancel", 70);
-    engine_.Engine().setGlobal(u"field", JqCore::Variant(static_cast<JqCore::LiveObject*>(field)));
-    ASSERT_EQ(Run("field.addEventListener('change', function(e) { log.push('change'); e.preventDefault(); });"
+    ASSERT_EQ(Run("var d = new Window('dialog'); var log = [];"
+                  "var field = d.add('edittext', undefined, 'Ada');"
+                  "d.add('button', undefined, 'OK', {name: 'ok'});"
+                  "d.add('button', undefined, 'Cancel', {name: 'cancel'});"
+                  "field.addEventListener('change', function(e) { log.push('change'); e.preventDefault(); });"
                   "field.onChange = function() { log.push('onChange'); };")
                   .code,
               0);
@@ -143,6 +112,25 @@ TEST_F(ScriptWindowTest, TheKeyboardReachesTheDefaultAndCancelButtonsAndMovesThe
     };
     EXPECT_EQ(Text("d.show()"), "2");
     EXPECT_EQ(Text("log.join(' ')"), "change");
+}
+
+TEST_F(ScriptWindowTest, ADialogBuiltFromAResourceTextIsLaidOutAndAnswersItsButtons)
+{
+    ASSERT_EQ(Run("var d = new Window(\"dialog { text: 'Move Frames', alignChildren: 'fill',"
+                  "  row: Group { label: StaticText { text: 'Distance:' }, field: EditText { text: '10' } },"
+                  "  buttons: Group { alignment: 'right',"
+                  "    cancel: Button { text: 'Cancel' }, ok: Button { text: 'OK' } } }\");")
+                  .code,
+              0);
+    RECT frame{};
+    during = [&](DialogWindow& dialog) {
+        GetWindowRect(dialog.GetWindow(), &frame);
+        hands_.PressChord({display::Key::Enter});
+    };
+    EXPECT_EQ(Text("d.show()"), "1");
+    EXPECT_GT(frame.right - frame.left, 100);
+    EXPECT_GT(frame.bottom - frame.top, 50);
+    EXPECT_EQ(Text("[d.row.field.text, d.buttons.ok.text].join()"), "10,OK");
 }
 
 TEST_F(ScriptWindowTest, WindowsWaitWhileADialogRunsAndAreEnabledAfterwards)
