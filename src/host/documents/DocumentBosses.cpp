@@ -7,6 +7,7 @@
 #include "host/documents/FrameKind.h"
 #include "host/documents/FrameTextStyle.h"
 #include "host/documents/GeneratedImageRecord.h"
+#include "host/documents/ItemFlags.h"
 #include "host/documents/PageItemGeometry.h"
 #include "host/documents/PageItemHierarchy.h"
 #include "host/documents/PlacedPicture.h"
@@ -25,12 +26,14 @@ const BossClass kDocument{kDocumentBoss,
 const BossClass kSpread{kSpreadBoss,
                         {Implementation<SpreadContents>(), Implementation<PageItemHierarchy>(), kSubjectImpl}};
 // A layer's name is its `IStringValue`.
-const BossClass kLayer{kLayerBoss, {Implementation<PageItemHierarchy>(), kStringValueImpl}};
+const BossClass kLayer{kLayerBoss,
+                       {Implementation<PageItemHierarchy>(), kStringValueImpl, Implementation<LayerFlags>()}};
 const BossClass kFrame{kFrameBoss,
                        {Implementation<PageItemHierarchy>(), Implementation<FrameGeometry>(),
                         Implementation<FrameContent>(), Implementation<FrameKind>(), Implementation<FrameTextStyle>(),
                         Implementation<GeneratedImageRecord>(), Implementation<PlacedPicture>(),
-                        kAnsweredBy<IGeneratedImageData, IGeneratedImageRecord>}};
-const BossClass kGroup{kGroupBoss, {Implementation<PageItemHierarchy>(), Implementation<GroupGeometry>()}};
+                        kAnsweredBy<IGeneratedImageData, IGeneratedImageRecord>, Implementation<PageItemLock>()}};
+const BossClass kGroup{
+    kGroupBoss, {Implementation<PageItemHierarchy>(), Implementation<GroupGeometry>(), Implementation<PageItemLock>()}};
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "hostlib/document/IFrameTextStyle.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/IPageItemHierarchy.h"
+#include "hostlib/document/IPageItemLock.h"
 #include "hostlib/document/ISpreadContents.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ISession.h"
@@ -246,13 +247,24 @@ UIDRef CreateFrame(const UIDRef& layer, const ZqRect& bounds, IFrameContent::Kin
 
 ErrorCode MoveItems(const UIDList& items, ZqPoint delta)
 {
-    const auto command = CommandOn(kMovePageItemsCmdBoss, items);
+    // A locked item stays where it is; the others move.
+    UIDList movable(items.GetDataBase());
+    for (int32_t i = 0; i < items.Length(); ++i) {
+        const InterfacePtr<IPageItemLock> lock(items.GetRef(i));
+        if (!lock || !lock->IsLocked())
+            movable.Append(items.At(i));
+    }
+    if (movable.IsEmpty() && !items.IsEmpty())
+        return kFailure;
+    const auto command = CommandOn(kMovePageItemsCmdBoss, movable);
     SetData<IPointValue>(command, delta);
     return CmdUtils::ProcessCommand(command);
 }
 
 ErrorCode ResizeItem(const UIDRef& item, const ZqRect& bounds)
 {
+    if (const InterfacePtr<IPageItemLock> lock(item); lock && lock->IsLocked())
+        return kFailure;
     const auto command = CommandOn(kResizePageItemCmdBoss, UIDList(item));
     SetData<IRectangleValue>(command, bounds);
     return CmdUtils::ProcessCommand(command);

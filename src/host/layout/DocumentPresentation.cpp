@@ -21,6 +21,11 @@ IDocument* DocumentPresentation::GetDocument() const
     return window_ ? window_->GetDocument() : nullptr;
 }
 
+IZqUnknown* DocumentPresentation::GetViewBoss() const
+{
+    return window_ ? window_->View().GetBoss() : nullptr;
+}
+
 void* DocumentPresentation::GetPaletteDocument() const
 {
     return window_ ? window_->TarnDocument() : nullptr;
@@ -129,8 +134,10 @@ lumoui::ui::UI_Node* DocumentTouchModePresentation::GetDocumentView() const
 
 void DocumentTouchModePresentation::PrepareToShow()
 {
+    // The document shown is the one the user works in, for the palette library's documents too: the one shown before
+    // is not made the active one again as it goes back to its tab.
     if (DocumentWindow* window = Window())
-        window->View().BringToFront();
+        window->Activate();
 }
 
 void DocumentTouchModePresentation::ShowClassicWorkspaceWidgets(bool show)

@@ -29,6 +29,7 @@ public:
     [[nodiscard]] bool IsMinimized() const override;
     [[nodiscard]] bool IsMarkedModified() const override;
     void SetModifiedMarker(bool modified) override;
+    [[nodiscard]] IZqUnknown* GetViewBoss() const override;
 
 private:
     DocumentWindow* window_ = nullptr;

@@ -12,6 +12,7 @@
 #include "hostlib/observers/IObserver.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/application/ITouchWSUtils.h"
 #include "hostlib/widgets/control_data/ITextControlData.h"
 #include "hostlib/widgets/panels/ITarnHostedDocumentIconUtils.h"
 #include "hostlib/widgets/panels/ITarnHostedDocumentSizeBox.h"
@@ -345,7 +346,9 @@ void DocumentWindow::Place()
 {
     if (!window_ || !document_)
         return;
-    if (viewLent_) {
+    // While the touch workspace shows, a document is seen only in its document container.
+    const Utils<ITouchWSUtils> touch;
+    if (viewLent_ || (touch && touch->IsAppInTouchWSMode())) {
         ShowWindow(window_, SW_HIDE);
         return;
     }

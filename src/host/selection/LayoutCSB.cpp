@@ -7,6 +7,7 @@
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/selection/ICSBProvider.h"
 #include "hostlib/selection/IDocumentLayoutSuite.h"
+#include "hostlib/selection/ISelectedPageItems.h"
 #include "hostlib/selection/ISelectionDataSuite.h"
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/services/CServiceProvider.h"
@@ -72,6 +73,17 @@ public:
     void GetItems(UIDList& items) const override { items = InterfacePtr<ILayoutSelection>(this)->GetItems(); }
 };
 
+/// The selected page items, for those that list them through the selection's target.
+class LayoutSelectedPageItems final : public CZqUnknown<ISelectedPageItems> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] UIDList GetPageItems(int32_t, int32_t) const override
+    {
+        return InterfacePtr<ILayoutSelection>(this)->GetItems();
+    }
+};
+
 /// This program's layout views have no layout controls' data for the selection to take in: a call does nothing, and so
 /// says that it failed rather than that it was done.
 class LayoutDocumentLayoutSuite final : public CZqUnknown<IDocumentLayoutSuite> {
@@ -99,7 +111,8 @@ public:
 
 const BossClass kLayoutCSB{kLayoutCSBBoss,
                            {Implementation<LayoutCSB>(), kLayoutSelectionImpl, kSubjectImpl,
-                            Implementation<LayoutSelectionDataSuite>(), Implementation<LayoutDocumentLayoutSuite>()}};
+                            Implementation<LayoutSelectionDataSuite>(), Implementation<LayoutDocumentLayoutSuite>(),
+                            Implementation<LayoutSelectedPageItems>()}};
 
 const BossClass kLayoutCSBProvider{IdFromName<ClassID>("LayoutCSBProviderBoss"),
                                    {Provides<kCSBProviderService>(), Implementation<LayoutCSBProvider>()}};

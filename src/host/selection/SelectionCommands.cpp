@@ -1,5 +1,6 @@
 #include "host/selection/SelectionCommands.h"
 
+#include "host/documents/DocumentBosses.h"
 #include "host/documents/DocumentModel.h"
 #include "host/documents/FrameCommands.h"
 #include "hostlib/commands/CmdUtils.h"
@@ -7,6 +8,7 @@
 #include "hostlib/database/DBUtils.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IPageItemHierarchy.h"
+#include "hostlib/document/IPageItemLock.h"
 #include "hostlib/observers/ISubject.h"
 
 #include <algorithm>
@@ -160,6 +162,79 @@ ErrorCode Restack(const UIDList& items, Stacking move)
             for (const UID child : order)
                 hierarchy->AddChild(child);
         }
+    });
+}
+
+bool CanGroup(const UIDList& items)
+{
+    return items.Length() > 0 && ByParent(items).size() == 1;
+}
+
+ErrorCode Group(const UIDList& items, UIDRef& group)
+{
+    IDataBase* dataBase = items.GetDataBase();
+    if (!dataBase || !CanGroup(items))
+        return kFailure;
+    const ErrorCode result =
+        RunEdit(*dataBase, ZqString::Literal("Group"), [&] { group = DocumentModel::GroupItems(items); });
+    return result == kSuccess && group ? kSuccess : kFailure;
+}
+
+bool CanUngroup(const UIDList& items)
+{
+    IDataBase* dataBase = items.GetDataBase();
+    return dataBase && std::ranges::any_of(items, [dataBase](UID item) {
+               return dataBase->IsValidUID(item) && dataBase->GetClass(item) == kGroupBoss;
+           });
+}
+
+ErrorCode Ungroup(const UIDList& items, UIDList& members)
+{
+    IDataBase* dataBase = items.GetDataBase();
+    if (!dataBase || !CanUngroup(items))
+        return kFailure;
+    members = UIDList(dataBase);
+    return RunEdit(*dataBase, ZqString::Literal("Ungroup"), [&] {
+        for (const UID item : items) {
+            if (!dataBase->IsValidUID(item) || dataBase->GetClass(item) != kGroupBoss) {
+                members.Append(item);
+                continue;
+            }
+            const InterfacePtr<IPageItemHierarchy> group(UIDRef(dataBase, item));
+            const InterfacePtr<IPageItemHierarchy> parent(UIDRef(dataBase, group->GetParentUID()));
+            if (!parent)
+                continue;
+            int32_t at = parent->GetChildIndex(item);
+            const std::vector<UID> held = ChildrenOf(*group);
+            for (const UID child : held) {
+                parent->AddChild(child, ++at);
+                members.Append(child);
+            }
+            DocumentModel::DeletePageItem(UIDRef(dataBase, item));
+        }
+    });
+}
+
+UIDList ItemsLocked(const UIDList& items, bool locked)
+{
+    UIDList found(items.GetDataBase());
+    for (int32_t i = 0; i < items.Length(); ++i) {
+        const InterfacePtr<IPageItemLock> lock(items.GetRef(i));
+        if (lock && lock->IsLocked() == locked)
+            found.Append(items.At(i));
+    }
+    return found;
+}
+
+ErrorCode SetLocked(const UIDList& items, bool locked, const ZqString& name)
+{
+    const UIDList changing = ItemsLocked(items, !locked);
+    IDataBase* dataBase = items.GetDataBase();
+    if (!dataBase || changing.IsEmpty())
+        return kFailure;
+    return RunEdit(*dataBase, name, [&] {
+        for (int32_t i = 0; i < changing.Length(); ++i)
+            InterfacePtr<IPageItemLock>(changing.GetRef(i))->SetLocked(locked);
     });
 }
 

@@ -19,6 +19,20 @@ enum class Stacking { kToFront, kForward, kBackward, kToBack };
 [[nodiscard]] bool CanRestack(const UIDList& items, Stacking move);
 ErrorCode Restack(const UIDList& items, Stacking move);
 
+/// Whether the items share one parent, so that they can be gathered into a group.
+[[nodiscard]] bool CanGroup(const UIDList& items);
+/// Gathers the items into a new group where the front-most of them stood; `group` is the new group. "Group".
+ErrorCode Group(const UIDList& items, UIDRef& group);
+/// Whether any of the items is a group.
+[[nodiscard]] bool CanUngroup(const UIDList& items);
+/// Puts what each group holds in its place, in its order, and takes the group out; `members` is what the groups held.
+/// "Ungroup".
+ErrorCode Ungroup(const UIDList& items, UIDList& members);
+/// Locks or unlocks the position of each item that is not so already, under the step's name.
+ErrorCode SetLocked(const UIDList& items, bool locked, const ZqString& name);
+/// The items of the list whose position is locked, or unlocked.
+[[nodiscard]] UIDList ItemsLocked(const UIDList& items, bool locked);
+
 /// Puts `text` in place of the story's characters `from` to `to` under the step's name.
 ErrorCode ReplaceText(const UIDRef& story, int32_t from, int32_t to, const ZqString& text, const ZqString& name);
 

@@ -314,9 +314,9 @@ IntrusivePtr<ui::UI_Node> MakeControl(const Line& line, RadioGroups& groups)
 void CheckAttributes(const Line& line)
 {
     static const std::vector<std::string_view> known{
-        "id",      "text",    "placeholder", "spacing", "padding", "min",    "max",   "decimals", "value",
-        "checked", "default", "rows",        "class",   "title",   "group",  "tip",   "align",    "fill",
-        "items",   "icon",    "toggle",      "wrap",    "shrink",  "escape", "lines", "room",     "lineup"};
+        "id",      "text", "placeholder", "spacing", "padding", "min",  "max",    "decimals", "value", "checked",
+        "default", "rows", "class",       "title",   "group",   "tip",  "align",  "fill",     "items", "icon",
+        "toggle",  "wrap", "shrink",      "escape",  "lines",   "room", "lineup", "hidden"};
     for (const auto& [key, value] : line.attributes) {
         if (std::find(known.begin(), known.end(), key) == known.end())
             throw Broken("no attribute is called \"" + key + "\"");
@@ -368,6 +368,8 @@ std::variant<ViewResource::Widgets, std::string> ParseTree(std::string_view text
                 control->SetShrinks(true);
             if (const auto id = line.attributes.find("id"); id != line.attributes.end())
                 node->SetNodeId(id->second);
+            if (line.attributes.contains("hidden"))
+                node->SetVisible(false);
             if (const auto lineup = line.attributes.find("lineup"); lineup != line.attributes.end()) {
                 if (line.type != "row")
                     throw Broken("\"lineup\" lines up the first controls of rows");

@@ -29,8 +29,8 @@
 /// lines (the most lines a wrapping label shows, the last then ending in an ellipsis), shrink (a row or column short of
 /// room may make the control shorter, a label's text then ending in an ellipsis); a row or column also takes align
 /// (start, center, end or stretch: where its children sit across it) and fill (across, along or both: how it fills its
-/// own place); rows that share a lineup name have their first controls as wide as the widest, a column of labels
-/// beside their fields.
+/// own place), hidden (a control that its observer shows when it is wanted); rows that share a lineup name have their
+/// first controls as wide as the widest, a column of labels beside their fields.
 ///
 /// As widgets, each id names a widget id (a number, "ok", "cancel", "reset", or any other name), and `class` names the
 /// boss of a control by its number or its name: a dialog's own boss, or a field's with its validation. A dialog's

@@ -48,6 +48,10 @@ public:
     /// Whether the window says that its document has unsaved changes.
     [[nodiscard]] virtual bool IsMarkedModified() const = 0;
     virtual void SetModifiedMarker(bool modified) = 0;
+
+    /// The boss of the layout view that the window shows, on which its scale is read (`IViewScale`); null while it
+    /// shows none.
+    [[nodiscard]] virtual IZqUnknown* GetViewBoss() const { return nullptr; }
 };
 
 /// On a document window that may share its view with the document's other windows.

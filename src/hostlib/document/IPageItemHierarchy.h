@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hostlib/database/UIDList.h"
 #include "hostlib/database/UIDRef.h"
 #include "hostlib/object_model/IZqUnknown.h"
 
@@ -23,4 +24,11 @@ public:
     /// Moves the child here from wherever it stood, `kAtEnd` being the front.
     virtual void AddChild(UID child, int32_t position = kAtEnd) = 0;
     virtual void RemoveChild(UID child) = 0;
+
+    /// The layer that holds the item, through the groups around it; `kInvalidUID` for a spread, a layer, and an item
+    /// that is in no layer.
+    [[nodiscard]] virtual UID GetLayerUID() const;
+    /// Appends to `items` the descendants that have the interface `iid`, back to front, and then the item itself:
+    /// its children only, or with `nested` the children of its groups too, each group before what it holds.
+    virtual void GetDescendants(UIDList& items, ZqIID iid, bool nested) const;
 };

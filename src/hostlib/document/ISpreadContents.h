@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostlib/base/ZqRect.h"
+#include "hostlib/database/UIDRef.h"
 #include "hostlib/object_model/IZqUnknown.h"
 
 #include <cstdint>
@@ -8,6 +9,20 @@
 
 /// On a spread: its pages, side by side in the spread's own coordinates, in which its page items stand too. The
 /// spread's layers are its children in `IPageItemHierarchy`, the lowest first.
+/// Receives the page items of a walk, one at a time; answers whether the walk goes on.
+class ItemManipulator {
+public:
+    virtual ~ItemManipulator() = default;
+    virtual bool Manipulate(const UIDRef& item) = 0;
+};
+
+/// Leaves layers out of a walk: answers true for a layer whose items the walk skips.
+class LayerMask {
+public:
+    virtual ~LayerMask() = default;
+    [[nodiscard]] virtual bool IsMasked(const UIDRef& layer) const = 0;
+};
+
 class ISpreadContents : public IZqUnknown {
 public:
     static constexpr ZqIID kIID{1282};
@@ -16,4 +31,11 @@ public:
     virtual void SetPageBounds(std::vector<ZqRect> pages) = 0;
     /// The pages and the room around them in which items may lie off the pages.
     [[nodiscard]] virtual ZqRect GetPasteboardBounds() const = 0;
+
+    /// The layer that holds the spread's pages as page items; `kInvalidUID` for a spread whose pages are no items, as
+    /// every spread of this program's documents.
+    [[nodiscard]] virtual UID GetPagesLayerUID() const { return kInvalidUID; }
+    /// Hands `manipulator` the page items that stand directly in the spread's layers, layer by layer from the lowest,
+    /// back to front, skipping the layers that `mask` leaves out; stops where the manipulator says so.
+    virtual void WalkPageItems(ItemManipulator& manipulator, const LayerMask& mask) const;
 };

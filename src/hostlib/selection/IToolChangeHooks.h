@@ -1,7 +1,9 @@
 #pragma once
 
 #include "hostlib/database/UIDList.h"
+#include "hostlib/database/UIDRef.h"
 #include "hostlib/object_model/InterfacePtr.h"
+#include "hostlib/selection/ISelectionManager.h"
 
 // What the default selection's tool-change suite asks of the host when the tool changes with nothing selected.
 
@@ -15,7 +17,7 @@ public:
     virtual void OtherToolChosen() = 0;
 };
 
-/// A utility: the objects behind a view and a tool's target.
+/// A utility: the objects behind a view, a tool's target and the active selection.
 class ISelectionAccessUtils : public IZqUnknown {
 public:
     static constexpr ZqIID kIID{90371};
@@ -24,6 +26,20 @@ public:
     [[nodiscard]] virtual InterfacePtr<IZqUnknown> QueryViewObject(const IZqUnknown* view) = 0;
     /// The interface `iid` of what `target` aims at; empty when there is none.
     [[nodiscard]] virtual InterfacePtr<IZqUnknown> QueryTargetInterface(const IZqUnknown* target, ZqIID iid) = 0;
+    /// The selection of the view in front; empty while no view is in front.
+    [[nodiscard]] virtual InterfacePtr<ISelectionManager> QueryActiveSelection() { return {}; }
+    /// The selection's suite `iid`; empty when what is selected has none.
+    [[nodiscard]] virtual InterfacePtr<IZqUnknown> QuerySelectionSuite(const ISelectionManager* /*selection*/,
+                                                                       ZqIID /*iid*/)
+    {
+        return {};
+    }
+    /// The object that the selection's page items are listed on (its `ICSBSelection`, which leads to its
+    /// `ISelectedPageItems`); empty when it has none.
+    [[nodiscard]] virtual InterfacePtr<IZqUnknown> QuerySelectionTarget(const ISelectionManager* /*selection*/)
+    {
+        return {};
+    }
 };
 
 /// On a layout view: the document that it shows and its current object there.
@@ -33,6 +49,8 @@ public:
 
     [[nodiscard]] virtual UID GetCurrentObject() const = 0;
     [[nodiscard]] virtual IDataBase* GetDataBase() const = 0;
+    /// The spread that the view shows; empty while it shows no document.
+    [[nodiscard]] virtual UIDRef GetSpreadRef() const { return {}; }
 };
 
 /// On the object that a view shows: receives the view's current object when the tool changes.

@@ -45,6 +45,7 @@ const BossClass kProgressWidget{kProgressWidgetBoss, kWidgetBoss, {kProgressBarC
 const BossClass kDropDownWidget{kDropDownWidgetBoss, kWidgetBoss, {kDropDownStringsImpl, kDropDownSelectionImpl}};
 const BossClass kSliderWidget{kSliderWidgetBoss, kWidgetBoss, {kRealValueDataImpl}};
 const BossClass kIconButtonWidget{kIconButtonWidgetBoss, kWidgetBoss, {kBooleanControlDataImpl}};
+const BossClass kTriStateButtonWidget{kTriStateButtonWidgetBoss, kButtonWidgetBoss, {kTriStateControlDataImpl}};
 const BossClass kTreeWidget{kTreeWidgetBoss, kWidgetBoss, {kTreeSelectionControllerImpl, kTreeViewWidgetMgrImpl}};
 const BossClass kTreeRowWidget{kTreeRowWidgetBoss, kPanelWidgetBoss, {kTreeRowNodeImpl}};
 const BossClass kLinkWidget{kLinkWidgetBoss, kWidgetBoss, {kBooleanControlDataImpl, kTextControlDataImpl}};
@@ -86,7 +87,10 @@ void Connect(IControlView& widget, ui::UI_Node& node)
         radio->SetOnActivate(Announcer(widget, kTrueStateMessage, ITriStateControlData::kIID));
         radio->SetOnUnchosen(Announcer(widget, kFalseStateMessage, ITriStateControlData::kIID));
     } else if (auto* button = dynamic_cast<Button*>(&node)) {
-        button->SetOnActivate(Announcer(widget, kTrueStateMessage, IBooleanControlData::kIID));
+        // A button whose boss keeps a three-state value tells of its clicks under that value's protocol.
+        const ZqIID protocol =
+            InterfacePtr<ITriStateControlData>(&widget) ? ITriStateControlData::kIID : IBooleanControlData::kIID;
+        button->SetOnActivate(Announcer(widget, kTrueStateMessage, protocol));
     } else if (auto* link = dynamic_cast<Link*>(&node)) {
         link->SetOnActivate(Announcer(widget, kTrueStateMessage, IBooleanControlData::kIID));
     } else if (auto* icon = dynamic_cast<IconButton*>(&node)) {
@@ -100,6 +104,8 @@ void Connect(IControlView& widget, ui::UI_Node& node)
         tree->SetOnSelect(Announcer(widget, kListSelectionChangedMessage, ITreeSelectionController::kIID));
     } else if (auto* slider = dynamic_cast<Slider*>(&node)) {
         slider->SetOnChange(Announcer(widget, kRealValueChangedMessage, IRealValueData::kIID));
+        slider->SetOnTracking(Announcer(widget, kBeginTrackingMessage, IRealValueData::kIID),
+                              Announcer(widget, kEndTrackingMessage, IRealValueData::kIID));
     } else if (auto* field = dynamic_cast<TextField*>(&node)) {
         field->SetOnChange(Announcer(widget, kTextChangedMessage, ITextControlData::kIID));
         if (auto* combo = dynamic_cast<ComboBox*>(field))

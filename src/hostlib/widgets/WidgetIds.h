@@ -14,6 +14,9 @@ inline constexpr ClassID kListSelectionChangedMessage{1899};
 inline constexpr ClassID kDropDownSelectionChangedMessage{1909};
 /// The value of a slider changed.
 inline constexpr ClassID kRealValueChangedMessage{1907};
+/// The user took hold of a slider's thumb, and let it go: the value changes in between are one drag.
+inline constexpr ClassID kBeginTrackingMessage{1960};
+inline constexpr ClassID kEndTrackingMessage{1961};
 /// The text of a widget changed, typed by the user or set by a program that asked to notify. This is the one text
 /// change: the per-keystroke change (1931) that some callers watch for is this same notification here, sent at each
 /// edit of the user's.
@@ -40,6 +43,9 @@ inline constexpr auto kProgressWidgetBoss = IdFromName<ClassID>("ProgressWidgetB
 inline constexpr auto kDropDownWidgetBoss = IdFromName<ClassID>("DropDownWidgetBoss");
 inline constexpr auto kSliderWidgetBoss = IdFromName<ClassID>("SliderWidgetBoss");
 inline constexpr auto kIconButtonWidgetBoss = IdFromName<ClassID>("IconButtonWidgetBoss");
+/// A push button that tells of its clicks under the three-state value's protocol, as the buttons of a menu that also
+/// holds check boxes do.
+inline constexpr auto kTriStateButtonWidgetBoss = IdFromName<ClassID>("TriStateButtonWidgetBoss");
 inline constexpr auto kLinkWidgetBoss = IdFromName<ClassID>("LinkWidgetBoss");
 /// A tree's own boss descends from this one, adding its hierarchy adapter and its widget manager.
 inline constexpr auto kTreeWidgetBoss = IdFromName<ClassID>("TreeWidgetBoss");

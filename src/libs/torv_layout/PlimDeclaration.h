@@ -25,6 +25,8 @@ enum class PlimNodeKind {
     kSeparator,
     kSpacer,
     kPlaceholder,
+    kTouchPopup,
+    kTouchMenu,
 };
 
 /// Where a node sits across its row or column when there is more room than it needs.

@@ -16,7 +16,7 @@ struct KindWord {
     PlimNodeKind kind;
 };
 
-constexpr std::array<KindWord, 16> kKinds{{
+constexpr std::array<KindWord, 18> kKinds{{
     {"row", PlimNodeKind::kRow},
     {"column", PlimNodeKind::kColumn},
     {"group", PlimNodeKind::kGroup},
@@ -33,6 +33,8 @@ constexpr std::array<KindWord, 16> kKinds{{
     {"spacer", PlimNodeKind::kSpacer},
     {"placeholder", PlimNodeKind::kPlaceholder},
     {"static", PlimNodeKind::kText},
+    {"touchpopup", PlimNodeKind::kTouchPopup},
+    {"touchmenu", PlimNodeKind::kTouchMenu},
 }};
 
 constexpr int kMaxDepth = 64;

@@ -9,6 +9,7 @@
 #include "platform/lumo/controls/popups/DropDown.h"
 #include "platform/lumo/controls/text/Label.h"
 #include "platform/lumo/controls/text/TextField.h"
+#include "platform/lumo/controls/touch/UI_TouchPopup.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/lumo/scrivet/SVGImage.h"
@@ -333,6 +334,20 @@ struct PlimBinder {
             for (const std::string& text : declared.items)
                 choices.push_back(Wide(text));
             return WithToolTip(declared, MakeRef<controls::DropDown>(std::move(choices)));
+        }
+        case PlimNodeKind::kTouchPopup:
+        case PlimNodeKind::kTouchMenu: {
+            // Filled and heard by whoever shows the layout: neither writes a cell nor raises an action.
+            IntrusivePtr<controls::UI_Popup> popup;
+            if (declared.kind == PlimNodeKind::kTouchMenu)
+                popup = MakeRef<controls::UI_TouchMenu>(title);
+            else
+                popup = MakeRef<controls::UI_TouchPopup>();
+            for (const std::string& text : declared.items)
+                popup->AddItem(Wide(text));
+            if (declared.kind == PlimNodeKind::kTouchPopup && !declared.items.empty())
+                popup->SetValue(0);
+            return WithToolTip(declared, popup);
         }
         case PlimNodeKind::kEdit: {
             auto field = MakeRef<controls::TextField>();

@@ -1,12 +1,9 @@
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <future>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <type_traits>
@@ -15,18 +12,21 @@ namespace js {
 
 class Context;
 class ScriptError;
-class TimerQueue;
 
 /// A thread that runs scripts, one task at a time: tasks that other threads post, in the order they were posted,
 /// and the timers that its scripts set (`setTimeout`, `setInterval`, `clearTimeout`, `clearInterval`, on the
 /// machine's clock). A script that throws, from a task or a timer, goes to the error handler; one that runs past
-/// the execution limit is stopped by the engine. Destroying the thread drops what has not run yet.
+/// the execution limit is stopped by the engine. Destroying the thread drops what has not run yet, and waits for what
+/// runs only so long: a script that the limit has not stopped by then is left to end on its own, and nothing of it
+/// reaches this object after.
 class ScriptThread {
 public:
     using Task = std::function<void()>;
     using ErrorHandler = std::function<void(const ScriptError& error)>;
 
     static constexpr std::chrono::milliseconds kDefaultExecutionLimit{5000};
+    /// How much longer than the execution limit destroying the thread waits for a script that runs.
+    static constexpr std::chrono::milliseconds kStopGrace{1000};
 
     explicit ScriptThread(std::string name, std::chrono::milliseconds executionLimit = kDefaultExecutionLimit);
     ~ScriptThread();
@@ -34,7 +34,7 @@ public:
     ScriptThread(const ScriptThread&) = delete;
     ScriptThread& operator=(const ScriptThread&) = delete;
 
-    [[nodiscard]] const std::string& Name() const { return name_; }
+    [[nodiscard]] const std::string& Name() const;
     /// The script thread that is calling, or null.
     [[nodiscard]] static ScriptThread* Current();
     [[nodiscard]] bool IsCurrent() const { return Current() == this; }
@@ -61,29 +61,10 @@ public:
     [[nodiscard]] std::size_t PendingTimers() const;
 
 private:
-    void Loop(const std::stop_token& stop);
-    [[nodiscard]] Task NextTask(const std::stop_token& stop);
-    void RunTask(Task& task);
-    void FireDueTimers();
-    void InstallTimers(const std::shared_ptr<Context>& context);
-    void Drain();
+    /// What the thread runs on, shared with it, so that a thread left running past its object finds it still there.
+    struct Core;
 
-    /// The tasks waiting for the thread, shared with its posters.
-    struct Queue {
-        void Post(Task task);
-
-        std::mutex mutex;
-        std::condition_variable_any wake;
-        std::deque<Task> tasks;
-        bool stopped = false;
-    };
-
-    std::string name_;
-    std::chrono::milliseconds executionLimit_;
-    std::unique_ptr<TimerQueue> timers_;
-    std::shared_ptr<Queue> queue_ = std::make_shared<Queue>();
-    std::mutex handlerMutex_;
-    ErrorHandler handler_;
+    std::shared_ptr<Core> core_;
     std::jthread thread_;
 };
 

@@ -55,13 +55,12 @@ public:
 
     ~JsExtensionScript() override
     {
-        // The context goes on the thread that ran it.
-        thread_
-            .Call([state = state_] {
-                state->runtime.reset();
-                state->context.reset();
-            })
-            .wait();
+        // The context goes on the thread that ran it: as the thread ends, or after the script that still runs there,
+        // when the thread is not waited for. Nothing here holds it after.
+        thread_.Post([state = std::move(state_)] {
+            state->runtime.reset();
+            state->context.reset();
+        });
     }
 
     JsExtensionScript(const JsExtensionScript&) = delete;
@@ -71,14 +70,17 @@ public:
     void Load(const ExtensionManifest& manifest, std::string source)
     {
         const nlohmann::json about{{"id", manifest.id}, {"name", manifest.name}, {"version", manifest.version}};
-        thread_.Post([this, state = state_, about = about.dump(), source = std::move(source),
-                      name = manifest.main.filename().string(), id = manifest.id] {
-            state->context = thread_.MakeContext(id);
+        thread_.Post([state = state_, post = PostFunction(), poster = thread_.Poster(), about = about.dump(),
+                      source = std::move(source), name = manifest.main.filename().string(), id = manifest.id] {
+            js::ScriptThread* thread = js::ScriptThread::Current();
+            if (!thread)
+                return; // The script stops before it started.
+            state->context = thread->MakeContext(id);
             const js::Value global = state->context->Global();
             const JSContextRef context = state->context->Get();
-            global.SetProperty("__frontisPost", js::MakeFunction(context, "__frontisPost", PostFunction()));
+            global.SetProperty("__frontisPost", js::MakeFunction(context, "__frontisPost", post));
             global.SetProperty("__frontisExtension", js::Value::FromJson(context, about));
-            state->runtime = selk::seal_napi::Context::Create(state->context, thread_.Poster());
+            state->runtime = selk::seal_napi::Context::Create(state->context, poster);
             zek::InstallHostObject(state->runtime);
             state->context->Evaluate(ScriptPrelude(), "prelude.js");
             state->context->Evaluate(source, name);

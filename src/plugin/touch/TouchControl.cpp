@@ -39,6 +39,13 @@ TouchControl::~TouchControl()
     panel_.reset();
 }
 
+void TouchControl::ReleaseViews()
+{
+    contextMenu_.reset();
+    panel_.reset();
+    owner_ = nullptr;
+}
+
 void TouchControl::SetResourceIDs(std::int32_t iconResource, const PluginID& iconPlugIn, std::int32_t viewResource,
                                   const PluginID& viewPlugIn)
 {

@@ -66,6 +66,9 @@ public:
     [[nodiscard]] PluginID GetIconPlugIn() const { return iconPlugIn_; }
     [[nodiscard]] TyTouchPanelView* GetPanelView() const { return panel_.get(); }
     [[nodiscard]] TyTouchPanelView* GetContextMenuView() const { return contextMenu_.get(); }
+    /// Takes its panel and context menu out of the touch window, as the touch workspace goes; they are made again
+    /// on their next use.
+    void ReleaseViews();
     [[nodiscard]] const PrivateImpl& GetIconSupport() const { return *icons_; }
 
 private:

@@ -4,6 +4,7 @@
 #include "hostlib/streams/IZqStream.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"
 #include "platform/lumo/core/Assertions.h"
+#include "plugin/touch/TouchControl.h"
 
 #include <algorithm>
 
@@ -91,8 +92,12 @@ void TouchControlMgr::ReleaseControls()
     if (entries_.empty())
         return;
     BringIntoOrder();
-    for (Entry& entry : entries_)
+    // The controls live on with the database; their views leave with the touch window.
+    for (Entry& entry : entries_) {
+        if (auto* control = dynamic_cast<TouchControl*>(entry.instance.get()))
+            control->ReleaseViews();
         entry.instance = {};
+    }
     PreDirty();
 }
 

@@ -82,8 +82,16 @@ void TouchDocumentRecoveryObserver::AutoDetach()
     }
 }
 
-void TouchDocumentRecoveryObserver::Update(ClassID change, ISubject*, ZqIID protocol, void*)
+void TouchDocumentRecoveryObserver::Update(ClassID change, ISubject*, ZqIID protocol, void* changedBy)
 {
+    // A window that closes is let go by the container that shows it, in either workspace, so that the container
+    // never holds one that is gone.
+    if (change == kPresentationClosedChange && protocol == kWindowListProtocol
+        && TyTouchFrontisController::IsInitialized()) {
+        TyTouchDocContainerView* container = TyTouchFrontisController::GetDocContainerView();
+        if (changedBy && container->GetPresentation() == static_cast<IDocumentPresentation*>(changedBy))
+            container->SetPresentation(nullptr, TyTouchDocContainerView::kRemoveOnly);
+    }
     if (!InTouchMode())
         return;
     if (change == kPresentationOpenedChange && protocol == kWindowListProtocol) {
@@ -143,10 +151,18 @@ void TouchWSDocResponder::ShowNextPresentation(ISignalSender& signal)
         ASSERT_FAIL("Current presentation is NULL.");
         return;
     }
-    // The window that goes was the one shown: the next layout window takes its place.
-    if (closing.get() != ActivePresentation())
+    // The window that goes was the one shown: the next layout window takes its place, or none does, so that the
+    // container never holds a window that is gone. Once the touch workspace is taken down there is no container.
+    if (!TyTouchFrontisController::IsInitialized())
         return;
+    TyTouchDocContainerView* container = TyTouchFrontisController::GetDocContainerView();
+    if (closing.get() != ActivePresentation()) {
+        if (container->GetPresentation() == closing.get())
+            container->SetPresentation(nullptr, TyTouchDocContainerView::kRemoveOnly);
+        return;
+    }
     const Utils<IDocumentUIUtils> documents;
-    if (IDocumentPresentation* next = documents ? documents->GetNextLayoutPresentation() : nullptr)
+    IDocumentPresentation* next = documents ? documents->GetNextLayoutPresentation() : nullptr;
+    if (next || container->GetPresentation() == closing.get())
         ShowInContainer(next, 1);
 }

@@ -1,14 +1,17 @@
 #include "plugin/touch/TouchWSUtils.h"
 
 #include "hostlib/base/CookiesManager.h"
+#include "hostlib/base/StringUtils.h"
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/session/application/ITouchWSSwitcher.h"
+#include "hostlib/widgets/graphics/IViewScale.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"
 #include "hostlib/window/IFrameShowState.h"
 #include "platform/lumo/app/AppBase.h"
@@ -20,12 +23,15 @@
 #include "platform/windows/system/Registry.h"
 #include "platform/windows/system/System.h"
 #include "platform/windows/window/Windows.h"
+#include "plugin/feedback/document/api/IDocumentUIUtils.h"
 #include "plugin/touch/TouchContainerUtils.h"
 #include "plugin/touch/api/TyTouchFrontisController.h"
 #include "plugin/workspaces/preferences/api/ITouchWorkspacePrefs.h"
 #include "plugin/workspaces/workspaces/api/IPaletteWorkspace.h"
 
 #include <array>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -71,6 +77,26 @@ std::u16string DeviceText()
         device = device.empty() ? *product : device + u" " + *product;
     RegCloseKey(key);
     return device;
+}
+
+/// A view's scale of 1 shows a point as a pixel of a screen of this resolution.
+constexpr double kScreenResolution = 72;
+
+/// The zoom of the document's first layout window, as a whole percentage; none without one.
+std::optional<std::int32_t> ZoomPercentOf(IDocument* document)
+{
+    const Utils<IDocumentUIUtils> documents;
+    IDocumentPresentation* presentation =
+        documents ? documents->FindPresentationForDocument(document, FindPresCriteria::is_layout, {}) : nullptr;
+    const InterfacePtr<IViewScale> scale(presentation ? presentation->GetViewBoss() : nullptr);
+    if (!scale)
+        return std::nullopt;
+    const double percent = std::floor(scale->GetScale() * 72 / kScreenResolution * 100 + 0.5);
+    if (percent < std::numeric_limits<std::int32_t>::min() || percent > std::numeric_limits<std::int32_t>::max()) {
+        ASSERT_FAIL("The zoom is out of range");
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(percent);
 }
 
 } // namespace
@@ -131,7 +157,7 @@ bool TouchWSUtils::IsTouchInputAvailable() const
            || input.IsInterfaceAvailable(lumoui::touch::TouchInputManager::kPen);
 }
 
-ZqString& TouchWSUtils::GetDocumentTitle(ZqString& title, IDocument* document, bool /*withZoom*/)
+ZqString& TouchWSUtils::GetDocumentTitle(ZqString& title, IDocument* document, bool withZoom)
 {
     ASSERT_MSG(document != nullptr, "inDoc != NULL");
     if (!document)
@@ -140,6 +166,14 @@ ZqString& TouchWSUtils::GetDocumentTitle(ZqString& title, IDocument* document, b
     title.SetTranslatable(false);
     if (document->IsModified())
         title = title + ZqString::Literal("*");
+    if (!withZoom)
+        return title;
+    if (const auto percent = ZoomPercentOf(document)) {
+        ZqString zoomed = ZqString::Key("(DocName at zoom)").Translated();
+        StringUtils::ReplaceStringParameters(&zoomed, title, ZqString::AsNumber(*percent));
+        zoomed.SetTranslatable(false);
+        title = zoomed;
+    }
     return title;
 }
 

@@ -62,6 +62,8 @@ void TyTouchDocContainerView::OnCreated()
     fWidth = rect.width * k;
     fHeight = rect.height * k;
     fContainer->SetContentHosting(true);
+    // The area in which the document shows, as the driver and the double tap for a new document find it.
+    content->SetNodeId("TouchDocumentArea");
     content->UI_SetCustomDrawFunction(std::make_shared<lumoui::ui::UI_Node::CustomDrawFunction>(&DrawNothing));
 }
 

@@ -10,9 +10,13 @@
 #include "hostlib/session/application/ITouchWSSwitcher.h"
 #include "hostlib/session/application/ITouchWSUtils.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"
+#include "platform/lumo/app/AppBase.h"
 #include "platform/lumo/app/TouchTopLevelWindow.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "plugin/touch/TouchHelpHost.h"
+#include "plugin/touch/TouchWindowHost.h"
+#include "plugin/touch/TyTouchAppBarView.h"
+#include "plugin/touch/TyTouchControlBarView.h"
 #include "plugin/touch/api/ITouchControlMgr.h"
 #include "plugin/touch/api/TouchIds.h"
 #include "plugin/touch/api/TouchViewHook.h"
@@ -31,13 +35,15 @@ struct TouchViews {
     bool initialized = false;
     bool helpPending = false;
     bool showHelpWhenLoaded = false;
-    std::unique_ptr<TouchViewHook> appBar;
+    std::unique_ptr<TyTouchAppBarView> appBar;
     std::unique_ptr<TouchViewHook> toolBar;
     std::unique_ptr<TyTouchDocContainerView> docContainer;
     std::unique_ptr<TouchViewHook> statusBar;
-    std::unique_ptr<TouchViewHook> controlBar;
+    std::unique_ptr<TyTouchControlBarView> controlBar;
     lumocore::IntrusivePtr<lumoui::ui::UI_Node> helpContainer;
     lumocore::IntrusivePtr<TouchHelpHost> helpHost;
+    /// The native window that shows the touch window, from the first time the touch views show.
+    std::unique_ptr<TouchWindowHost> windowHost;
 };
 
 TouchViews& Views()
@@ -54,9 +60,7 @@ std::unique_ptr<View> Made(std::unique_ptr<View> view)
 }
 
 // The bars' thickness until the bars themselves are built.
-constexpr float kAppBarHeight = 48;
 constexpr float kToolBarWidth = 56;
-constexpr float kControlBarWidth = 60;
 constexpr float kStatusBarHeight = 40;
 
 std::unique_ptr<TouchViewHook> MakeHook(const char* name, TouchPlacement placement, float thickness)
@@ -68,6 +72,23 @@ lumoworkspace::workspace::TouchTopLevelWindow* TouchWindow()
 {
     const Utils<ITouchWSUtils> touch;
     return touch ? touch->GetTouchTopLevelWindow() : nullptr;
+}
+
+/// Shows the touch window in its native window, made the first time; or hides it.
+void ShowTouchWindow(TouchViews& views, bool show)
+{
+    if (!views.windowHost && show) {
+        auto* window = TouchWindow();
+        auto* app = nalu::app::AppBase::Get();
+        if (!window || !app || !app->GetWorkspace())
+            return;
+        views.windowHost = std::make_unique<TouchWindowHost>(window->GetNativeWindow(), *app->GetWorkspace());
+    }
+    if (views.windowHost)
+        views.windowHost->ShowWindow(show);
+    // What the bars show now decides how thick they are.
+    if (auto* window = show ? TouchWindow() : nullptr)
+        window->LayoutTouchContainers();
 }
 
 void ShowAllTouchContainers(bool show, bool animate)
@@ -93,7 +114,8 @@ InterfacePtr<ITouchControlMgr> TouchControls()
     return FromSingleton<ITouchControlMgr>(kPanelMgrBoss, kTouchControlMgrIID);
 }
 
-void SetView(TyTouchContainerView* view, bool show)
+template <class View>
+void SetView(View* view, bool show)
 {
     ASSERT(view);
     if (view)
@@ -104,6 +126,13 @@ void Refresh(TyTouchContainerView* view)
 {
     if (view)
         view->RefreshContainer();
+}
+
+void Refresh(TyTouchAppBarView* view)
+{
+    auto* container = view ? dynamic_cast<lumoworkspace::sharedui::UI_TouchContainer*>(view->GetContainer()) : nullptr;
+    if (container && container->IsVisibleInTree())
+        container->UpdateNow();
 }
 
 /// Notes once that the touch workspace has been used, keeping the automatic switch as it is.
@@ -134,9 +163,9 @@ void TyTouchFrontisController::Initialize()
         controls->InstantiateControls();
 
     ASSERT(!views.appBar && !views.toolBar && !views.controlBar && !views.statusBar);
-    views.appBar = MakeHook(kTouchAppBarName, TouchPlacement::kTop, kAppBarHeight);
+    views.appBar = Made(std::make_unique<TyTouchAppBarView>());
     views.toolBar = MakeHook(kTouchToolBarName, TouchPlacement::kTools, kToolBarWidth);
-    views.controlBar = MakeHook(kTouchControlBarName, TouchPlacement::kControls, kControlBarWidth);
+    views.controlBar = Made(std::make_unique<TyTouchControlBarView>());
     views.statusBar = MakeHook(kTouchStatusBarName, TouchPlacement::kBottom, kStatusBarHeight);
     // A container made before, by a document window that asked for it, gives way to this one.
     views.docContainer = Made(std::make_unique<TyTouchDocContainerView>());
@@ -171,11 +200,15 @@ void TyTouchFrontisController::Terminate()
         if (const auto controls = TouchControls())
             controls->ReleaseControls();
 
+        // The document container goes first: at shutdown the windows of the documents may be gone already, and each
+        // bar that leaves lays the window out again, which would fit the container's document anew.
+        views.docContainer.reset();
         views.appBar.reset();
         views.toolBar.reset();
         views.statusBar.reset();
-        views.docContainer.reset();
         views.controlBar.reset();
+
+        views.windowHost.reset();
 
         if (TouchWindow()) {
             if (views.helpContainer)
@@ -206,6 +239,7 @@ void TyTouchFrontisController::ShowTouchViews(bool show)
     SetView(views.statusBar.get(), show);
     SetView(views.docContainer.get(), show);
     SetView(views.controlBar.get(), show);
+    ShowTouchWindow(views, show);
 }
 
 TyTouchDocContainerView* TyTouchFrontisController::GetDocContainerView()
@@ -216,15 +250,15 @@ TyTouchDocContainerView* TyTouchFrontisController::GetDocContainerView()
     return views.docContainer.get();
 }
 
-TouchViewHook* TyTouchFrontisController::GetControlBarView()
+TyTouchControlBarView* TyTouchFrontisController::GetControlBarView()
 {
     TouchViews& views = Views();
     if (!views.controlBar)
-        views.controlBar = MakeHook(kTouchControlBarName, TouchPlacement::kControls, kControlBarWidth);
+        views.controlBar = Made(std::make_unique<TyTouchControlBarView>());
     return views.controlBar.get();
 }
 
-TouchViewHook* TyTouchFrontisController::GetAppBarView()
+TyTouchAppBarView* TyTouchFrontisController::GetAppBarView()
 {
     return Views().appBar.get();
 }
@@ -355,24 +389,42 @@ void TyTouchFrontisController::RefreshAllViews()
     Refresh(views.controlBar.get());
 }
 
-// The application bar and the tool bar come to fill their containers; until then there is nothing in them that these
-// requests would change.
+void TyTouchFrontisController::RebuildDocumentList()
+{
+    if (TyTouchAppBarView* appBar = Views().appBar.get())
+        appBar->RebuildDocumentList();
+}
 
-void TyTouchFrontisController::RebuildDocumentList() { }
+void TyTouchFrontisController::UpdateSaveState()
+{
+    if (TyTouchAppBarView* appBar = Views().appBar.get())
+        appBar->UpdateFileMenuStates();
+}
 
-void TyTouchFrontisController::UpdateSaveState() { }
+void TyTouchFrontisController::SyncFrontDocument()
+{
+    if (TyTouchAppBarView* appBar = Views().appBar.get())
+        appBar->SyncFrontDocument();
+}
 
-void TyTouchFrontisController::SyncFrontDocument() { }
+void TyTouchFrontisController::RebuildWorkspaceSwitcher()
+{
+    if (TyTouchAppBarView* appBar = Views().appBar.get())
+        appBar->RebuildWorkspaceSwitcher();
+}
 
-void TyTouchFrontisController::RebuildWorkspaceSwitcher() { }
-
-void TyTouchFrontisController::SelectActiveWorkspaceInSwitcher() { }
+void TyTouchFrontisController::SelectActiveWorkspaceInSwitcher()
+{
+    if (TyTouchAppBarView* appBar = Views().appBar.get())
+        appBar->SelectActiveWorkspaceInSwitcher();
+}
 
 void TyTouchFrontisController::UpdateUndoRedoStates(bool canUndo, bool canRedo)
 {
     EnableToolBarItems(1, canUndo);
     EnableToolBarItems(2, canRedo);
-    UpdateSaveState();
+    if (TyTouchAppBarView* appBar = Views().appBar.get())
+        appBar->RefreshSaveState();
 }
 
 void TyTouchFrontisController::EnableToolBarItems(std::uint32_t mask, bool enabled)

@@ -14,11 +14,14 @@
 #include "platform/lumo/core/Errors.h"
 #include "platform/lumo/ui/UI_SubView.h"
 #include "plugin/touch/TouchContainerUtils.h"
+#include "plugin/touch/TouchPanelWindow.h"
 
 namespace {
 
-// The wrapper is a panel widget under a class of its own.
-const BossClass kTouchPanelWrapper{TyTouchPanelView::kTouchPanelWrapperBoss, kPanelWidgetBoss, {}};
+// The wrapper is a panel widget under a class of its own, and the window of the panel's widgets.
+const BossClass kTouchPanelWrapper{TyTouchPanelView::kTouchPanelWrapperBoss,
+                                   kPanelWidgetBoss,
+                                   {kTouchPanelWindowImpl, kTouchMenuVerticalOrderImpl, kTouchMenuSideOrderImpl}};
 
 TY_UI_TouchPalette::TouchPaletteCreationParam PaletteParams(const TouchPanelCreationOptions& options)
 {
@@ -121,6 +124,8 @@ lumocore::IntrusivePtr<lumoui::ui::UI_Node> TyTouchPanelView::GetPanelSubViewAda
 
 void TyTouchPanelView::OnPaletteVisibilityChanged(bool visible)
 {
+    // The panel's observers follow what they show while it shows.
+    AttachPanelObservers(wrapper_.get(), visible);
     // The window learns the show state (SW_SHOW or SW_HIDE) without being shown or hidden by it: the palette does that.
     const InterfacePtr<IWindow> window(wrapper_.get());
     if (window)

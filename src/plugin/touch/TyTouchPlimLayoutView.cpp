@@ -17,6 +17,10 @@ void TyTouchPlimLayoutView::Relayout()
     const auto& content = lumocore::config::Require(container.GetContentView());
     const lumoui::RectF rect = content.GetLocalBounds();
     auto& view = lumocore::config::Require(fSubView.get());
+    // A content view without room yet, as a bar's before the window first lays it out, leaves the view its own size:
+    // the bar takes its thickness from it.
+    if (rect.width <= 0 || rect.height <= 0)
+        return;
     view.SetBounds(rect);
     view.ResizeLayout(0, static_cast<int>(rect.width), static_cast<int>(rect.height));
 }

@@ -172,7 +172,9 @@ TEST_F(MoreWidgetsTest, DraggingASliderTellsEachNewValueOnce)
     EXPECT_EQ(value->GetValue(), 2);
 
     const Heard changed{kRealValueChangedMessage, IRealValueData::kIID, kGreekingWidget};
-    EXPECT_THAT(observer_->heard, ElementsAre(changed, changed)) << "to 1, then to 2";
+    const Heard began{kBeginTrackingMessage, IRealValueData::kIID, kGreekingWidget};
+    const Heard ended{kEndTrackingMessage, IRealValueData::kIID, kGreekingWidget};
+    EXPECT_THAT(observer_->heard, ElementsAre(began, changed, changed, ended)) << "to 1, then to 2, in one drag";
 
     observer_->heard.clear();
     value->SetValue(0.4, true, false);

@@ -144,13 +144,18 @@ TEST(Context, AnEndlessLoopIsStoppedAtTheLimitAndTheContextRunsOn)
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 
-    // A loop in a function that C++ calls is stopped too, and a try in the script cannot hold the stop back.
+    // A loop in a function that C++ calls is stopped too, and a try in the script cannot hold the stop back. So is
+    // the same loop entered again, whose code the engine has optimized by then.
     const Value spin = context.Evaluate("(function () { try { for (;;) {} } catch (e) {} return 1; })");
-    try {
-        spin.Call();
-        ADD_FAILURE() << "the loop ran on";
-    } catch (const ScriptError& error) {
-        EXPECT_TRUE(error.TimedOut());
+    for (int call = 1; call <= 3; ++call) {
+        const auto started = std::chrono::steady_clock::now();
+        try {
+            spin.Call();
+            ADD_FAILURE() << "the loop ran on";
+        } catch (const ScriptError& error) {
+            EXPECT_TRUE(error.TimedOut()) << "call " << call;
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << "call " << call;
     }
     EXPECT_EQ(context.Evaluate("1 + 1").ToNumber(), 2);
 }

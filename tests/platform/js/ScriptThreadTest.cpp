@@ -161,12 +161,14 @@ TEST_F(ScriptThreadTest, ErrorsOfTasksAndTimersReachTheHandlerWithTheirLine)
 
 TEST_F(ScriptThreadTest, AnEndlessLoopIsStoppedAndTheThreadRunsOn)
 {
-    Run("setTimeout(() => { for (;;) {} }, 1); setTimeout(() => report('after the loop'), 2);");
+    // The same loop, entered again by an interval after each stop, is stopped each time.
+    Run("let rounds = 0;"
+        "const spinner = setInterval(() => { if (++rounds === 3) clearInterval(spinner); for (;;) {} }, 1);"
+        "setTimeout(() => report('after the loop'), 2);");
     Run("while (true) {}");
-    ASSERT_TRUE(loop_->RunUntil([this] { return !reports_.empty() && Errors().size() >= 2; }));
+    ASSERT_TRUE(loop_->RunUntil([this] { return !reports_.empty() && Errors().size() >= 4; }));
     EXPECT_THAT(reports_, testing::ElementsAre("after the loop"));
-    EXPECT_THAT(Errors(), testing::ElementsAre("panel: The script ran longer than 300 ms and was stopped",
-                                               "panel: The script ran longer than 300 ms and was stopped"));
+    EXPECT_THAT(Errors(), testing::Each("panel: The script ran longer than 300 ms and was stopped"));
 }
 
 TEST_F(ScriptThreadTest, PromisesSettledFromCxxRunTheirHandlers)
@@ -238,6 +240,50 @@ TEST(ScriptThreadLifetime, DestroyingTheThreadDropsWhatHasNotRun)
         leaving.notify_one();
     }
     EXPECT_EQ(ran, 1);
+}
+
+TEST(ScriptThreadLifetime, DestroyingTheThreadWaitsOnlySoLongForAScriptThatDoesNotReturn)
+{
+    // The script is held in a call out of it, where the execution limit cannot stop it.
+    std::atomic<bool> held = false;
+    std::atomic<bool> release = false;
+    std::atomic<bool> finished = false;
+    auto witness = std::make_shared<int>();
+    const std::weak_ptr<int> dropped = witness;
+    const auto limit = 100ms;
+    auto thread = std::make_unique<ScriptThread>("stuck", limit);
+    thread->Post([&] {
+        const auto context = ScriptThread::Current()->MakeContext("stuck");
+        const auto native = [&](const std::string& name, std::function<void()> body) {
+            context->Global().SetProperty(name, js::MakeFunction(context->Get(), name, [body](const js::CallInfo&) {
+                                              body();
+                                              return Value();
+                                          }));
+        };
+        native("hold", [&] {
+            held = true;
+            held.notify_one();
+            release.wait(false);
+        });
+        native("finish", [&] { finished = true; });
+        // After its object has gone, the thread still sets timers, reports errors and ends in order.
+        context->Evaluate("hold(); setTimeout(() => {}, 1); finish(); undefinedFunction();");
+    });
+    thread->Post([witness = std::move(witness)] {});
+    held.wait(false);
+
+    const auto started = std::chrono::steady_clock::now();
+    thread.reset();
+    const auto waited = std::chrono::steady_clock::now() - started;
+    EXPECT_GE(waited, limit + ScriptThread::kStopGrace);
+    EXPECT_LT(waited, limit + ScriptThread::kStopGrace + 2s);
+
+    release = true;
+    release.notify_one();
+    for (int polled = 0; !dropped.expired() && polled < 500; ++polled)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(dropped.expired()) << "the thread that was left ends and drops what was left to run";
 }
 
 TEST(ScriptThreadLifetime, APosterReachesTheThreadWhileItLivesAndDropsTasksAfter)

@@ -118,9 +118,9 @@ protected:
     {
         return loop->RunUntil([&] { return heard.size() >= count; });
     }
-    bool Logged(std::size_t count)
+    bool Logged(std::size_t count, std::chrono::milliseconds patience = std::chrono::seconds(10))
     {
-        return loop->RunUntil([&] { return LocalExtensions::Instance().problems.size() >= count; });
+        return loop->RunUntil([&] { return LocalExtensions::Instance().problems.size() >= count; }, patience);
     }
 
     std::shared_ptr<TestLoop> loop = std::make_shared<TestLoop>();
@@ -161,14 +161,17 @@ TEST_F(ExtensionScriptTest, AScriptThatThrowsOrLoopsIsLoggedWithItsIdAndTheHostG
     Command("throws", "good");
     ASSERT_TRUE(Heard(1)) << "the other scripts run on";
     EXPECT_EQ(heard[0], "com.example.throws good");
-    ASSERT_TRUE(Logged(3));
+    // The engine counts the limit in the time that the script's thread has run, which on a busy machine is much less
+    // than the time that has passed.
+    constexpr auto kPastTheLimit = std::chrono::seconds(60);
+    ASSERT_TRUE(Logged(3, kPastTheLimit));
     EXPECT_THAT(LocalExtensions::Instance().problems,
                 testing::UnorderedElementsAre(HasSubstr("extension com.example.broken: script error: main.js:1"),
                                               HasSubstr("extension com.example.throws: script error: main.js"),
                                               HasSubstr("extension com.example.loops: script error")));
     // The looping script was stopped, and takes the next command.
     Command("loops", "again");
-    ASSERT_TRUE(Logged(4));
+    ASSERT_TRUE(Logged(4, kPastTheLimit));
 }
 
 TEST_F(ExtensionScriptTest, APanelsRequestReachesTheServerAndItsPromiseSettles)

@@ -128,7 +128,7 @@ TEST(UITorvPlimView, TheApplicationBarLaysOutFromItsSheetAndLayout)
     view->LoadLayout(&CFrontisIconsProvider::Get(), layout.c_str(), sheet.c_str());
     ASSERT_TRUE(view->GetSheet());
     for (const char* id : {"FileMenu", "SaveDocument", "DocumentName", "CloseDocument", "WorkSpaceSwitcher",
-                           "WorkspaceToggleButton", "TouchWorkspaceHelp", "HomeButtonID"})
+                           "WorkspaceToggleButton", "TouchWorkspaceHelp"})
         EXPECT_TRUE(TorvPlimLayoutUtils::UITorvPlimView::FindNodeByID(view, id)) << id;
 
     // Without a document the document's commands are off, until the sheet says one is open.

@@ -324,6 +324,12 @@ void Driver::Perform(const DriverStep& step)
         return injector_.ReleaseKey(display::Key::Shift);
     case Verb::RightClick:
         return injector_.Click(Resolve(step.targets[0]), display::MouseButton::Right);
+    case Verb::DoubleClick: {
+        // Two clicks with no time between them, as one double click.
+        const auto at = Resolve(step.targets[0]);
+        injector_.Click(at);
+        return injector_.Click(at);
+    }
     case Verb::Move:
         return injector_.MoveMouse(Resolve(step.targets[0]));
     case Verb::Drag:

@@ -31,6 +31,7 @@ const std::map<std::string, Verb, std::less<>> kVerbs{
     {"shot", Verb::Shot},
     {"quit", Verb::Quit},
     {"shift-click", Verb::ShiftClick},
+    {"double-click", Verb::DoubleClick},
     {"right-click", Verb::RightClick},
     {"hold", Verb::Hold},
     {"modal", Verb::Modal},
@@ -150,6 +151,7 @@ void ReadArgument(DriverStep& step, std::string_view argument)
         return;
     case Verb::Click:
     case Verb::ShiftClick:
+    case Verb::DoubleClick:
     case Verb::RightClick:
     case Verb::Move:
     case Verb::Press:

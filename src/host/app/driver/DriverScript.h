@@ -27,6 +27,7 @@ struct DriverStep {
         Type,
         Click,
         ShiftClick,
+        DoubleClick,
         RightClick,
         Move,
         Drag,

@@ -40,6 +40,7 @@
 #include "platform/lumo/controls/popups/DropDown.h"
 #include "platform/lumo/controls/text/Label.h"
 #include "platform/lumo/controls/text/TextField.h"
+#include "platform/lumo/controls/touch/UI_TouchPopup.h"
 #include "platform/lumo/controls/values/Slider.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/lumo/scrivet/Image.h"
@@ -99,6 +100,17 @@ json WindowsOnScreen()
     return windows;
 }
 
+/// A touch drop-down's or menu's chosen index (-1 for none) and its items, with whether each can be chosen.
+void AddPopupItems(const lumoui::controls::UI_Popup& popup, json& shown)
+{
+    shown["value"] = popup.GetValue();
+    json items = json::array();
+    for (std::int32_t index = 0; index < popup.GetItemCount(); ++index)
+        items.push_back(
+            {{"text", lumocore::ToUTF8(popup.GetItemString(index))}, {"enabled", popup.IsItemEnabled(index)}});
+    shown["items"] = std::move(items);
+}
+
 /// `seen` is false for the nodes of a window that takes no room on the screen, as one that is put away does. `origin`
 /// is where the window's client area lies on the screen and `scale` its pixels to a layout unit, for the nodes' bounds.
 void AddControls(const lumoui::ui::UI_Node& node, json& controls, bool seen, POINT origin, float scale)
@@ -126,6 +138,8 @@ void AddControls(const lumoui::ui::UI_Node& node, json& controls, bool seen, POI
             shown["value"] = list->GetChosen() ? json(*list->GetChosen()) : json(nullptr);
         else if (const auto* slider = dynamic_cast<const lumoui::controls::Slider*>(&node))
             shown["value"] = slider->GetValue();
+        else if (const auto* popup = dynamic_cast<const lumoui::controls::UI_Popup*>(&node))
+            AddPopupItems(*popup, shown);
     }
     for (const auto& child : node.GetChildren())
         AddControls(*child, controls, seen, origin, scale);

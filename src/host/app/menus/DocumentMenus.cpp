@@ -17,11 +17,14 @@
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/dialogs/ClientFileDialog.h"
 #include "hostlib/dialogs/DialogWindow.h"
+#include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/dialogs/IFileDialogClient.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/document/IDocumentSpreads.h"
 #include "hostlib/document/IPrivateDocumentUIUtils.h"
 #include "hostlib/document/ISpreadContents.h"
 #include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/object_model/IControllingUnknown.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
@@ -103,6 +106,34 @@ DocumentMenus::DocumentMenus(ApplicationMenus& application, std::function<HWND()
 {
     AddActions();
     current = this;
+    if (const auto dialogs = FromApplication<IDialogManager>())
+        dialogs->AddResourceFolder(kNewDocumentPlugIn, "host_documents");
+}
+
+IDocument* DocumentMenus::NewDocument(std::int32_t pages)
+{
+    DocumentList* list = DocumentList::Get();
+    IDocument* document = list ? list->New() : nullptr;
+    if (!document)
+        return nullptr;
+    const InterfacePtr<IDocumentSpreads> spreads{document};
+    IDataBase* dataBase = GetDataBase(document);
+    if (spreads && dataBase && spreads->GetSpreadCount() > 0) {
+        const InterfacePtr<ISpreadContents> contents{UIDRef(dataBase, spreads->GetNthSpreadUID(0))};
+        if (contents && !contents->GetPageBounds().empty()) {
+            std::vector<ZqRect> bounds = contents->GetPageBounds();
+            const ZqRect first = bounds.front();
+            while (static_cast<std::int32_t>(bounds.size()) < pages) {
+                const ZqReal left = bounds.back().right;
+                bounds.push_back({left, first.top, left + first.Width(), first.bottom});
+            }
+            contents->SetPageBounds(std::move(bounds));
+            // A document is made with its pages: there is nothing yet to save.
+            dataBase->SetModified(false);
+        }
+    }
+    ShowFront(document);
+    return document;
 }
 
 DocumentMenus::~DocumentMenus()
@@ -110,8 +141,8 @@ DocumentMenus::~DocumentMenus()
     if (current == this)
         current = nullptr;
     LeaveFrame();
-    for (const ActionID action : {kNewAction, kOpenAction, kPlaceAction, kCloseAction, kSaveAction, kSaveAsAction,
-                                  kCheckAction, kExportPdfAction, kNewWindowAction}) {
+    for (const ActionID action : {kNewAction, kOpenAction, kPlaceAction, kTouchPlaceAction, kCloseAction, kSaveAction,
+                                  kSaveAsAction, kCheckAction, kExportPdfAction, kNewWindowAction}) {
         application_.menus.RemoveMenuItems(action);
         application_.shortcuts.RemoveShortcutsOf(action);
         application_.actions.RemoveAction(action);
@@ -644,6 +675,11 @@ void DocumentMenus::AddActions()
          .area = kArea});
     actions.AddAction(
         {.id = kPlaceAction, .name = u"&Place...", .perform = [this] { Place(); }, .update = withFront, .area = kArea});
+    actions.AddAction({.id = kTouchPlaceAction,
+                       .name = u"&Place...",
+                       .perform = [this] { Place(); },
+                       .update = withFront,
+                       .area = kArea});
     actions.AddAction({.id = kCloseAction,
                        .name = u"&Close",
                        .perform =

@@ -36,6 +36,8 @@ public:
     static constexpr ActionID kSaveAction{260};
     static constexpr ActionID kSaveAsAction{261};
     static constexpr ActionID kPlaceAction = kPlaceFileAction;
+    /// The touch workspace's file menu places by a number of its own; the same place.
+    static constexpr ActionID kTouchPlaceAction{113409};
     static constexpr ActionID kCheckAction{30290};
     /// File > Export > PDF: the front document's pages, beside it as "NAME.pdf", written in the background.
     static constexpr ActionID kExportPdfAction{30300};
@@ -60,6 +62,11 @@ public:
     ErrorCode OpenQuietly(const TyFile& file);
     /// The menus of the running program; null while there are none.
     [[nodiscard]] static DocumentMenus* Current();
+    /// A new document of that many pages, side by side in its spread, shown in front; its pages are where it starts,
+    /// no step of its history.
+    IDocument* NewDocument(std::int32_t pages);
+    /// The host's new-document plug-in, whose views are the new-document dialog's.
+    static constexpr PluginID kNewDocumentPlugIn{24833};
     /// Exports the front document's pages to that PDF file in the background; false without a document.
     bool ExportFrontPdf(const std::filesystem::path& target);
     /// Null when no document is open.

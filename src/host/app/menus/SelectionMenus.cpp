@@ -3,6 +3,8 @@
 #include "host/documents/DocumentModel.h"
 #include "host/documents/FrameCommands.h"
 #include "host/layout/LayoutView.h"
+#include "host/selection/ILayoutSelection.h"
+#include "host/selection/ItemActions.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/document/LayoutActionIds.h"
 #include "hostlib/menus/ApplicationMenus.h"
@@ -96,11 +98,19 @@ SelectionMenus::SelectionMenus(ApplicationMenus& application)
     AddArrangeItems();
     AddContextMenus();
     AddPageActions();
+    AddItemActions();
 }
 
 SelectionMenus::~SelectionMenus()
 {
-    std::vector<ActionID> owned{kStepAndRepeatAction, kAddPageAction};
+    std::vector<ActionID> owned{kStepAndRepeatAction,
+                                kAddPageAction,
+                                ItemActions::kBringForwardStepAction,
+                                ItemActions::kSendBackwardStepAction,
+                                ItemActions::kLockPositionAction,
+                                ItemActions::kUnlockAllAction,
+                                ItemActions::kGroupAction,
+                                ItemActions::kUngroupAction};
     for (const StackingMove& move : kStackingMoves)
         owned.push_back(move.action);
     for (const ActionID action : owned) {
@@ -150,6 +160,45 @@ void SelectionMenus::AddPageActions()
         .update = withView,
         .area = kArea,
     });
+}
+
+namespace {
+
+UIDList FrontSelectedItems()
+{
+    const LayoutView* view = LayoutView::Front();
+    return view && view->GetDocument() ? view->GetSelectedItems() : UIDList{};
+}
+
+/// Every page item of the front view's spread, groups and what they hold alike.
+UIDList FrontSpreadItems()
+{
+    const LayoutView* view = LayoutView::Front();
+    if (!view || !view->GetDocument())
+        return {};
+    UIDList items(view->GetSpread().GetDataBase());
+    DocumentModel::ForEachPageItem(view->GetSpread(), [&items](const UIDRef& item) { items.Append(item.GetUID()); });
+    return items;
+}
+
+void SelectInFront(const UIDList& items)
+{
+    if (const LayoutView* view = LayoutView::Front(); view && !items.IsEmpty())
+        if (const auto selection = view->Selection())
+            selection->Select(items, ILayoutSelection::Mode::kReplace);
+}
+
+} // namespace
+
+void SelectionMenus::AddItemActions()
+{
+    const ItemActions::Context context{
+        .selected = FrontSelectedItems,
+        .spreadItems = FrontSpreadItems,
+        .select = SelectInFront,
+    };
+    for (ActionDefinition& action : ItemActions::Definitions(context))
+        application_.actions.AddAction(std::move(action));
 }
 
 void SelectionMenus::AddArrangeItems()

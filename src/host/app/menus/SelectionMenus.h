@@ -8,7 +8,8 @@ class ApplicationMenus;
 /// stacking moves of Object > Arrange. Each asks the selection's suite whether it can, which enables it, and has the
 /// suite do it as one undoable step under its own name. With the plug-in's Cut, Copy, Paste and Clear, the same items
 /// make the context menus of the layout view: "RtMouseLayout" over selected frames and "RtMouseDefault" over nothing.
-/// Add Page and Add Frame have no menu item: the floating bar over the layout offers them.
+/// Add Page and Add Frame have no menu item: the floating bar over the layout offers them. Nor have the single
+/// stacking steps, Group, Ungroup, Lock Position and Unlock All that the touch workspace's context menu performs.
 class SelectionMenus {
 public:
     static constexpr ActionID kCutAction{269};
@@ -32,6 +33,7 @@ private:
     void AddStepAndRepeat();
     void AddContextMenus();
     void AddPageActions();
+    void AddItemActions();
 
     ApplicationMenus& application_;
 };

@@ -270,6 +270,13 @@ void TY_UI_TouchPalette::ShowAnchored(lumoui::ui::UI_Node* anchor, bool show)
     ShowContainer(show);
 }
 
+void TY_UI_TouchPalette::Refit()
+{
+    UpdateLayout();
+    if (IsVisible())
+        Place();
+}
+
 void TY_UI_TouchPalette::Place()
 {
     // The palette's right edge, with its arrow, touches the position; its middle is level with it.

@@ -148,6 +148,8 @@ public:
     /// Shows the palette to the left of `anchor` (or at its position without one), its arrow at the position.
     void ShowAnchored(lumoui::ui::UI_Node* anchor, bool show);
     [[nodiscard]] lumoui::ui::UI_Node* GetAnchor() const { return anchor_.lock().get(); }
+    /// Takes the size of its content again and, while it shows, its place beside the anchor.
+    void Refit();
 
     lumoui::SizeF GetPreferredSize() const override;
     /// A press outside the palette closes it.

@@ -23,7 +23,16 @@ void TouchTopLevelWindow::AddTouchContainer(const TouchContainerPtr& container)
         return;
     containers_.push_back(container);
     container->SetVisible(shown_ && !container->IsFloating());
-    AddChild(container);
+    // Floating containers stand in front of the bars and the document, whichever came first.
+    const auto& children = GetChildren();
+    const auto firstFloating = std::ranges::find_if(children, [](const auto& child) {
+        const auto* other = dynamic_cast<const UI_TouchContainerInterface*>(child.get());
+        return other && other->IsFloating();
+    });
+    if (container->IsFloating() || firstFloating == children.end())
+        AddChild(container);
+    else
+        InsertChild(static_cast<std::size_t>(firstFloating - children.begin()), container);
     LayoutTouchContainers();
 }
 

@@ -116,8 +116,12 @@ InterfacePtr<IControlView> PanelMgr::CreateControlView(std::uint32_t, ResourceID
     InterfacePtr<IControlView> view;
     if (!files.empty()) {
         auto parsed = ViewResource::LoadWidgets(files.front());
+        // A control may name the class of its widget, as a panel's own observer or a widget's does.
         if (auto* widgets = std::get_if<ViewResource::Widgets>(&parsed))
-            view = WidgetFactory::MakeWidgetTree(widgets->top);
+            view = WidgetFactory::MakeWidgetTree(widgets->top, [widgets](const lumoui::ui::UI_Node& node) {
+                const auto found = widgets->classes.find(&node);
+                return found != widgets->classes.end() ? found->second : kInvalidClass;
+            });
     }
     if (!view) {
         ASSERT_FAIL("Cannot create the appropriate control view.");

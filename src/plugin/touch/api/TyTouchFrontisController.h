@@ -7,6 +7,8 @@ class IZqUnknown;
 class TyTouchDocContainerView;
 class TouchViewHook;
 class TouchHelpHost;
+class TyTouchAppBarView;
+class TyTouchControlBarView;
 
 /// The owner of the touch workspace's views: it builds the five touch views once, shows and hides them together,
 /// hosts the touch help over the touch window, and passes requests of the documents, the idle task and the workspaces
@@ -27,8 +29,8 @@ public:
     /// Made on first use.
     static TyTouchDocContainerView* GetDocContainerView();
     /// Made on first use.
-    static TouchViewHook* GetControlBarView();
-    [[nodiscard]] static TouchViewHook* GetAppBarView();
+    static TyTouchControlBarView* GetControlBarView();
+    [[nodiscard]] static TyTouchAppBarView* GetAppBarView();
     [[nodiscard]] static TouchViewHook* GetToolBarView();
     [[nodiscard]] static TouchViewHook* GetStatusBarView();
 

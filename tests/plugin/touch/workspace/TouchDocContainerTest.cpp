@@ -1,5 +1,7 @@
+#include "hostlib/document/IPresentationList.h"
 #include "hostlib/document/ITouchModePresentation.h"
 #include "hostlib/object_model/CreateObject.h"
+#include "hostlib/observers/ISubject.h"
 #include "platform/lumo/app/TouchTopLevelWindow.h"
 #include "plugin/touch/api/TyTouchDocContainerView.h"
 #include "plugin/touch/api/TyTouchFrontisController.h"
@@ -63,6 +65,24 @@ TEST_F(TouchDocContainerTest, InTheTouchWorkspaceTheDocumentShownNowFollowsTheCo
     EXPECT_GT(content.width, 0);
 
     container->SetPresentation(nullptr, TyTouchDocContainerView::kHandBack);
+}
+
+TEST_F(TouchDocContainerTest, AWindowThatClosesWhileShownIsLetGoByTheContainer)
+{
+    ASSERT_TRUE(Switcher().SetWorkspaceMode(ITouchWSSwitcher::kWorkspaceModeTouch));
+    TyTouchDocContainerView* container = TyTouchFrontisController::GetDocContainerView();
+    const auto shown = CreateObject<IDocumentPresentation>(kLentViewPresentationBoss);
+    const auto other = CreateObject<IDocumentPresentation>(kLentViewPresentationBoss);
+    container->SetPresentation(shown.get(), TyTouchDocContainerView::kHandBack);
+    const auto application = FromApplication<IZqUnknown>(IZqUnknown::kIID);
+    ASSERT_TRUE(application);
+
+    // Another window's close changes nothing; the shown one's leaves the container empty, its view taken out.
+    BroadcastChange(application.get(), kPresentationClosedChange, kWindowListProtocol, other.get());
+    EXPECT_EQ(container->GetPresentation(), shown.get());
+    BroadcastChange(application.get(), kPresentationClosedChange, kWindowListProtocol, shown.get());
+    EXPECT_EQ(container->GetPresentation(), nullptr);
+    EXPECT_EQ(InterfacePtr<ITouchModePresentation>(shown.get())->GetDocumentView()->GetParent(), nullptr);
 }
 
 } // namespace

@@ -88,6 +88,8 @@ bool Slider::UI_DoMouseDown(UI_Node&, const MouseEvent& event)
         return false;
     dragging_ = true;
     SetPressed(true);
+    if (onTrackingBegan_)
+        onTrackingBegan_();
     SetByUser(ValueAt(event.position.x));
     return true;
 }
@@ -106,7 +108,19 @@ bool Slider::UI_DoMouseUp(UI_Node&, const MouseEvent& event)
         return false;
     dragging_ = false;
     SetPressed(false);
+    if (onTrackingEnded_)
+        onTrackingEnded_();
     return true;
+}
+
+// A key's step is a drag of its own.
+void Slider::StepByKey(double value)
+{
+    if (onTrackingBegan_)
+        onTrackingBegan_();
+    SetByUser(value);
+    if (onTrackingEnded_)
+        onTrackingEnded_();
 }
 
 bool Slider::UI_DoKeyboardEvent(UI_Node&, const KeyboardEvent& event)
@@ -117,23 +131,23 @@ bool Slider::UI_DoKeyboardEvent(UI_Node&, const KeyboardEvent& event)
     switch (event.key) {
     case keys::kLeft:
     case keys::kDown:
-        SetByUser(value_ - step_);
+        StepByKey(value_ - step_);
         return true;
     case keys::kRight:
     case keys::kUp:
-        SetByUser(value_ + step_);
+        StepByKey(value_ + step_);
         return true;
     case keys::kPageDown:
-        SetByUser(value_ - page);
+        StepByKey(value_ - page);
         return true;
     case keys::kPageUp:
-        SetByUser(value_ + page);
+        StepByKey(value_ + page);
         return true;
     case keys::kHome:
-        SetByUser(minimum_);
+        StepByKey(minimum_);
         return true;
     case keys::kEnd:
-        SetByUser(maximum_);
+        StepByKey(maximum_);
         return true;
     default:
         return false;

@@ -21,6 +21,12 @@ public:
     [[nodiscard]] double GetMaximum() const { return maximum_; }
     /// Told of each change the user makes.
     void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
+    /// Told when the user takes hold of the thumb and when they let it go, by the mouse or by a key.
+    void SetOnTracking(std::function<void()> began, std::function<void()> ended)
+    {
+        onTrackingBegan_ = std::move(began);
+        onTrackingEnded_ = std::move(ended);
+    }
 
     SizeF GetPreferredSize() const override;
     bool StretchesAlong() const override { return true; }
@@ -35,6 +41,7 @@ protected:
 
 private:
     void SetByUser(double value);
+    void StepByKey(double value);
     /// On the range and on a whole step from the minimum.
     [[nodiscard]] double Held(double value) const;
     [[nodiscard]] double ValueAt(float x) const;
@@ -48,6 +55,8 @@ private:
     double value_;
     bool dragging_ = false;
     std::function<void()> onChange_;
+    std::function<void()> onTrackingBegan_;
+    std::function<void()> onTrackingEnded_;
 };
 
 } // namespace lumoui::controls

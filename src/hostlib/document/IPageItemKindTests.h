@@ -1,0 +1,14 @@
+#pragma once
+
+#include "hostlib/database/UIDRef.h"
+#include "hostlib/object_model/IZqUnknown.h"
+
+/// A utility: yes/no questions about a page item.
+class IPageItemKindTests : public IZqUnknown {
+public:
+    static constexpr ZqIID kIID{11320};
+
+    /// Whether the item stands apart from the page items that the user arranges: one that is no longer in the
+    /// document's tree, or that is not a page item at all.
+    [[nodiscard]] virtual bool IsExcluded(const UIDRef& item) const = 0;
+};

@@ -1,0 +1,221 @@
+#include "hostlib/menus/ApplicationMenus.h"
+#include "platform/lumo/app/TouchTopLevelWindow.h"
+#include "platform/lumo/controls/touch/UI_TouchPopup.h"
+#include "platform/lumo/core/Unicode.h"
+#include "platform/lumo/ui/window/UI_WindowHost.h"
+#include "plugin/touch/TouchControlInitializer.h"
+#include "plugin/touch/TyTouchAppBarView.h"
+#include "plugin/touch/TyTouchControlBarView.h"
+#include "plugin/touch/api/ITouchControl.h"
+#include "plugin/touch/api/ITouchControlMgr.h"
+#include "plugin/touch/api/TouchIds.h"
+#include "plugin/touch/api/TyTouchDocContainerView.h"
+#include "plugin/touch/api/TyTouchFrontisController.h"
+#include "plugin/workspaces/workspaces/api/IPaletteWorkspace.h"
+#include "tests/plugin/touch/workspace/TouchWorkspaceFixture.h"
+#include "tests/support/ExpectedAssertions.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using lumoui::controls::UI_Popup;
+using lumoui::controls::UI_TouchMenu;
+using lumoui::controls::UI_TouchPopup;
+using testing::ElementsAre;
+
+/// The touch workspace shown, with the host's document actions noted as they are performed.
+class TouchBarsTest : public TouchWorkspaceTest {
+protected:
+    TouchBarsTest()
+    {
+        for (const int action : kActions)
+            (void)ApplicationMenus::Current()->actions.AddAction(
+                {.id = ActionID(action), .name = u"Action", .perform = [this, action] {
+                     performed_.push_back(action);
+                 }});
+        // The controls that a first start registers from the plug-in's list.
+        RegisterTouchControlResources(0x10000);
+        EXPECT_TRUE(Switcher().SetWorkspaceMode(ITouchWSSwitcher::kWorkspaceModeTouch));
+    }
+    ~TouchBarsTest() override
+    {
+        for (const int action : kActions)
+            ApplicationMenus::Current()->actions.RemoveAction(ActionID(action));
+    }
+
+    [[nodiscard]] static TyTouchAppBarView& AppBar() { return *TyTouchFrontisController::GetAppBarView(); }
+
+    template <class Control>
+    [[nodiscard]] static Control& Named(const char* id)
+    {
+        auto* view = AppBar().GetView();
+        auto node =
+            TorvPlimLayoutUtils::UITorvPlimView::FindNodeByID(lumocore::IntrusivePtr<lumoui::ui::UI_Node>(view), id);
+        auto* control = dynamic_cast<Control*>(node.get());
+        EXPECT_NE(control, nullptr) << id;
+        return *control;
+    }
+
+    /// Events of the touch workspace logged since the test began, without those of the switch itself.
+    [[nodiscard]] static std::vector<std::string> TouchCommands()
+    {
+        std::vector<std::string> commands;
+        for (const std::string& event : NotedUsage::events)
+            if (event.starts_with("TWS/TWSCommand/") || event.starts_with("TWS/TWSPlace/"))
+                commands.push_back(event);
+        return commands;
+    }
+
+    static constexpr int kActions[] = {257, 259, 260, 267, 113409};
+    std::vector<int> performed_;
+};
+
+TEST_F(TouchBarsTest, TheTouchWindowShowsInAChildWindowOfTheFrameWithItsBarsLaidOutAroundTheDocument)
+{
+    HWND shown = nullptr;
+    EnumChildWindows(
+        MainWindow(),
+        [](HWND child, LPARAM found) -> BOOL {
+            if (lumoui::ui::UI_WindowHost::FromWindow(child))
+                *reinterpret_cast<HWND*>(found) = child;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&shown));
+    ASSERT_NE(shown, nullptr) << "the touch window has a native window";
+    EXPECT_TRUE(IsWindowVisible(shown));
+    RECT frame{};
+    RECT client{};
+    GetClientRect(MainWindow(), &frame);
+    GetClientRect(shown, &client);
+    EXPECT_EQ(client.right, frame.right);
+    EXPECT_EQ(client.bottom, frame.bottom);
+
+    auto& window = *Touch().GetTouchTopLevelWindow();
+    const auto* root = lumoui::ui::UI_WindowHost::FromWindow(shown);
+    EXPECT_EQ(window.GetRootNode(), &root->GetRoot()) << "the touch window is drawn and takes input there";
+    const float scale = root->GetRoot().GetScale();
+    EXPECT_EQ(window.GetBounds().width, static_cast<float>(client.right) / scale);
+
+    // The application bar takes the height of its layout across the top, and the document the room between the bars.
+    const lumoui::RectF top = AppBar().GetContainer()->GetBounds();
+    const lumoui::RectF middle = TyTouchFrontisController::GetDocContainerView()->GetContainer()->GetBounds();
+    const lumoui::RectF side = TyTouchFrontisController::GetControlBarView()->GetContainer()->GetBounds();
+    EXPECT_EQ(top.y, 0);
+    EXPECT_GT(top.height, 0);
+    EXPECT_EQ(top.width, window.GetBounds().width);
+    EXPECT_EQ(middle.y, top.height);
+    EXPECT_EQ(side.x, middle.Right());
+    EXPECT_EQ(side.Right(), window.GetBounds().width);
+    EXPECT_GE(side.width, TyTouchControlBarView::kMinimumTileSize);
+
+    // Back in the classic workspace the frame shows its own again; the workspace goes back as the touch views go.
+    EXPECT_TRUE(Switcher().SetWorkspaceMode(ITouchWSSwitcher::kWorkspaceModeClassic));
+    EXPECT_FALSE(IsWindowVisible(shown));
+    TyTouchFrontisController::Terminate();
+    EXPECT_FALSE(IsWindow(shown));
+    EXPECT_EQ(window.GetRootNode(), nullptr);
+}
+
+TEST_F(TouchBarsTest, TheFileMenuPerformsItsItemsAndWithoutADocumentOffersNoDocumentCommand)
+{
+    auto& menu = Named<UI_TouchMenu>("FileMenu");
+    EXPECT_FALSE(menu.IsItemEnabled(TyTouchAppBarView::kPlace));
+    EXPECT_FALSE(menu.IsItemEnabled(TyTouchAppBarView::kClose));
+    EXPECT_FALSE(menu.IsItemEnabled(TyTouchAppBarView::kSave));
+    EXPECT_FALSE(Named<lumoui::controls::ButtonBase>("SaveDocument").IsEnabled());
+    EXPECT_FALSE(Named<UI_TouchPopup>("DocumentName").IsEnabledInTree());
+
+    // New, open and exit log first and then perform; the dividers and the disabled items do nothing.
+    for (const std::int32_t item : {0, 1, 2, 3, 4, 5, 6, 7})
+        menu.ChooseItem(item);
+    EXPECT_THAT(performed_, ElementsAre(257, 259, 267));
+    EXPECT_THAT(TouchCommands(), ElementsAre("TWS/TWSCommand/NewFromFileMenu", "TWS/TWSCommand/OpenFromFileMenu",
+                                             "TWS/TWSCommand/ExitFromFileMenu"));
+
+    // Without a document in front place and save refuse, with the reason, whatever enabled them.
+    menu.EnableItem(TyTouchAppBarView::kPlace, true);
+    menu.EnableItem(TyTouchAppBarView::kSave, true);
+    const ExpectedAssertions expected{"activePresentation != NULL", "activePresentation != NULL"};
+    menu.ChooseItem(TyTouchAppBarView::kPlace);
+    menu.ChooseItem(TyTouchAppBarView::kSave);
+    EXPECT_THAT(performed_, ElementsAre(257, 259, 267));
+}
+
+TEST_F(TouchBarsTest, TheWorkspaceSwitcherListsTheWorkspacesAndSelectsTheTouchOneWhereItIsListed)
+{
+    const auto workspaces = FromSingleton<IPaletteWorkspace>(kPanelMgrBoss);
+    ASSERT_TRUE(workspaces);
+    auto& switcher = Named<UI_TouchPopup>("WorkSpaceSwitcher");
+    EXPECT_FALSE(switcher.AllowsMouseScroll());
+    EXPECT_EQ(switcher.GetPopupMaximumWidth(), 75);
+
+    std::vector<std::u16string> expected;
+    for (const auto kind : {IPaletteWorkspace::kUser, IPaletteWorkspace::kSupplied})
+        for (std::int32_t index = 0; index < workspaces->GetWorkspaceCount(kind); ++index)
+            expected.push_back(workspaces->GetNthWorkspaceName(index, kind).GetWideString());
+    std::vector<std::u16string> listed;
+    for (std::int32_t index = 0; index < switcher.GetItemCount(); ++index)
+        listed.push_back(switcher.GetItemString(index));
+    EXPECT_EQ(listed, expected);
+    // The touch workspace is not among the supplied ones here, so none is selected; the active one is selected once
+    // the workspaces say which it is, at its place after the user's own.
+    EXPECT_EQ(switcher.GetValue(), UI_Popup::kNoValue);
+    ASSERT_FALSE(listed.empty());
+    const std::int32_t supplied = workspaces->GetWorkspaceCount(IPaletteWorkspace::kSupplied);
+    ASSERT_GT(supplied, 1);
+    workspaces->SetActiveWorkspaceName(workspaces->GetNthWorkspaceName(supplied - 1, IPaletteWorkspace::kSupplied));
+    TyTouchFrontisController::SelectActiveWorkspaceInSwitcher();
+    EXPECT_EQ(switcher.GetValue(), switcher.GetItemCount() - 1);
+    EXPECT_EQ(switcher.GetValueString(), listed.back());
+
+    // Another choice loads that classic workspace and says how the user left.
+    const std::int32_t classic = 0;
+    switcher.ChooseItem(classic);
+    EXPECT_EQ(Switcher().GetWorkspaceMode(), ITouchWSSwitcher::kWorkspaceModeClassic);
+    EXPECT_EQ(workspaces->GetActiveWorkspaceName().GetWideString(), listed[static_cast<std::size_t>(classic)]);
+    EXPECT_EQ(NotedUsage::events.back(), "TWS/TWSSwitchWS/SwitchToClassicDropDown");
+}
+
+TEST_F(TouchBarsTest, TheControlBarShowsATileOfAtLeastFiftyForEachControlInOrderAndATapOpensItsPanel)
+{
+    const auto controls = FromSingleton<ITouchControlMgr>(kPanelMgrBoss, kTouchControlMgrIID);
+    ASSERT_TRUE(controls);
+    auto& bar = *TyTouchFrontisController::GetControlBarView();
+    ASSERT_TRUE(bar.IsBuilt());
+    const auto& groups = bar.GetTileList()->GetTileGroups();
+    ASSERT_EQ(static_cast<std::int32_t>(groups.size()), controls->GetControlCount());
+    ASSERT_GE(groups.size(), 2u);
+    float lastTop = -1;
+    for (std::size_t index = 0; index < groups.size(); ++index) {
+        ITouchControl* control = controls->GetControl(static_cast<std::int32_t>(index));
+        const auto& group = *groups[index];
+        EXPECT_EQ(group.GetNodeId(), control->GetName().Translated().GetUTF8String()) << "in the manager's order";
+        EXPECT_GT(group.GetBounds().y, lastTop) << "one below another";
+        lastTop = group.GetBounds().y;
+        EXPECT_GE(group.GetBounds().width, TyTouchControlBarView::kMinimumTileSize);
+        EXPECT_GE(group.GetBounds().height, TyTouchControlBarView::kMinimumTileSize);
+        if (index > 0) {
+            EXPECT_LE(controls->GetControl(static_cast<std::int32_t>(index - 1))->GetOrder(), control->GetOrder());
+        }
+        auto* button = controls->GetControlView(static_cast<std::int32_t>(index));
+        EXPECT_EQ(button->GetToolTip(), control->GetName().Translated().GetWideString());
+        EXPECT_EQ(button->GetToolTipWidth(), TyTouchControlBarView::kToolTipWidth);
+    }
+
+    // A tap on the first tile opens its panel, a floating container of the touch window named after the control.
+    controls->GetControlView(0)->Activate();
+    const auto* panel = Touch().GetTouchTopLevelWindow()->FindTouchContainer(
+        controls->GetControl(0)->GetName().Translated().GetWideString());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->IsFloating());
+    EXPECT_TRUE(panel->IsVisible());
+}
+
+TEST(TyTouchControlBarView, ABarThatNeverMadeItsTileListGoesQuietly)
+{
+    // A throw from a destructor would end the program.
+    EXPECT_NO_THROW({ TyTouchControlBarView bar; });
+}
+
+} // namespace
