@@ -75,6 +75,8 @@ TEST_F(WindowElementTest, ShowOfADialogAnswersHowItsModalLoopEnded)
 TEST_F(WindowElementTest, ADialogShownAgainGetsNewWidgetsThatHoldItsValues)
 {
     WindowElement* dialog = make(u"dialog");
+    // The layout is not what this shows: the window has none.
+    dialog->put(Velt::kVeProperty_Layout, Variant::null());
     TestElement* field = addControl(*dialog, u"EditText", u"name");
     field->setWidgetCreator(String(), [](Velt::ElementBase* element, int) -> Velt::UIWidget* {
         return new fixture::RecordingWidget(element);
@@ -100,6 +102,7 @@ TEST_F(WindowElementTest, ADialogShownAgainGetsNewWidgetsThatHoldItsValues)
 TEST_F(WindowElementTest, ADialogTakesTheButtonsNamedOkAndCancelElseTheirTexts)
 {
     WindowElement* dialog = make(u"dialog");
+    dialog->put(Velt::kVeProperty_Layout, Variant::null());
     TestElement* group = addControl(*dialog, u"Group", u"row", Velt::ElementKind::kContainer);
     TestElement* cancel = addControl(*group, u"Button", u"b1");
     cancel->put(Velt::kVeProperty_Text, Variant(u"Cancel"));
