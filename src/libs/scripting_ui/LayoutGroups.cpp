@@ -12,8 +12,8 @@ namespace Velt {
 
 namespace {
 
-/// The whole part of a double, held within 32 bits.
-std::int32_t wholePart(double value)
+/// The whole part of a double, held within 32 bits so that sums of a few stay far inside Pixels.
+Pixels wholePart(double value)
 {
     if (std::isnan(value))
         return 0;
@@ -22,23 +22,23 @@ std::int32_t wholePart(double value)
         return std::numeric_limits<std::int32_t>::max();
     if (t <= double(std::numeric_limits<std::int32_t>::min()))
         return std::numeric_limits<std::int32_t>::min();
-    return std::int32_t(t);
+    return Pixels(t);
 }
 
 // A child's measures along one axis.
-std::int32_t& position(ChildLayoutRecord& c, int axis)
+Pixels& position(ChildLayoutRecord& c, int axis)
 {
     return axis == kAxisX ? c.x : c.y;
 }
-std::int32_t size(const ChildLayoutRecord& c, int axis)
+Pixels size(const ChildLayoutRecord& c, int axis)
 {
     return axis == kAxisX ? c.width : c.height;
 }
-std::int32_t minimum(const ChildLayoutRecord& c, int axis)
+Pixels minimum(const ChildLayoutRecord& c, int axis)
 {
     return axis == kAxisX ? c.minimumWidth : c.minimumHeight;
 }
-std::int32_t maximum(const ChildLayoutRecord& c, int axis)
+Pixels maximum(const ChildLayoutRecord& c, int axis)
 {
     return axis == kAxisX ? c.maximumWidth : c.maximumHeight;
 }
@@ -50,7 +50,7 @@ double trailOverhang(const ChildLayoutRecord& c, int axis)
 {
     return axis == kAxisX ? c.overhang[2] : c.overhang[3];
 }
-std::int32_t setOuter(ChildLayoutRecord& c, int axis, std::int32_t value)
+Pixels setOuter(ChildLayoutRecord& c, int axis, Pixels value)
 {
     return axis == kAxisX ? setOuterWidth(c, value) : setOuterHeight(c, value);
 }
@@ -74,11 +74,10 @@ bool isStartAlignment(std::int32_t alignment)
 
 /// The outer size from an inner one: the overlap is added, and the limits bound the outer size, which is the
 /// size the element itself gets.
-std::int32_t setOuter(std::int32_t inner, double overlapLead, double overlapTrail, std::int32_t minimum,
-                      std::int32_t maximum, std::int32_t& outer)
+Pixels setOuter(Pixels inner, double overlapLead, double overlapTrail, Pixels minimum, Pixels maximum, Pixels& outer)
 {
-    const std::int32_t overlap = wholePart(overlapLead + overlapTrail);
-    std::int32_t value = inner + overlap;
+    const Pixels overlap = wholePart(overlapLead + overlapTrail);
+    Pixels value = inner + overlap;
     if (value < minimum)
         value = minimum;
     else if (value > maximum)
@@ -87,21 +86,21 @@ std::int32_t setOuter(std::int32_t inner, double overlapLead, double overlapTrai
     return value - overlap;
 }
 
-std::int32_t clamped(std::int32_t value, std::int32_t minimum, std::int32_t maximum)
+Pixels clamped(Pixels value, Pixels minimum, Pixels maximum)
 {
     return value < minimum ? minimum : std::min(value, maximum);
 }
 
 } // namespace
 
-std::int32_t setOuterWidth(ChildLayoutRecord& r, std::int32_t width)
+Pixels setOuterWidth(ChildLayoutRecord& r, Pixels width)
 {
     r.width = setOuter(width, r.marginOverlap[0], r.marginOverlap[2], r.minimumWidth, r.maximumWidth, r.outerWidth);
     r.sizeChanged = true;
     return r.width;
 }
 
-std::int32_t setOuterHeight(ChildLayoutRecord& r, std::int32_t height)
+Pixels setOuterHeight(ChildLayoutRecord& r, Pixels height)
 {
     r.height =
         setOuter(height, r.marginOverlap[1], r.marginOverlap[3], r.minimumHeight, r.maximumHeight, r.outerHeight);
@@ -109,12 +108,12 @@ std::int32_t setOuterHeight(ChildLayoutRecord& r, std::int32_t height)
     return r.height;
 }
 
-void clampWidth(ChildLayoutRecord& r, std::int32_t width)
+void clampWidth(ChildLayoutRecord& r, Pixels width)
 {
     r.width = clamped(width, r.minimumWidth, r.maximumWidth);
 }
 
-void clampHeight(ChildLayoutRecord& r, std::int32_t height)
+void clampHeight(ChildLayoutRecord& r, Pixels height)
 {
     r.height = clamped(height, r.minimumHeight, r.maximumHeight);
 }
@@ -126,7 +125,7 @@ bool AlignmentGroup::isSequential() const
 }
 
 AlignmentGroups buildGroups(std::vector<ChildLayoutRecord>& records, bool horizontal, const EdgeValues& margins,
-                            std::int32_t spacing, const GroupSettings& settings)
+                            Pixels spacing, const GroupSettings& settings)
 {
     const int axis = horizontal ? kAxisX : kAxisY;
     const AlignmentOrder& order =
@@ -162,8 +161,8 @@ AlignmentGroups buildGroups(std::vector<ChildLayoutRecord>& records, bool horizo
         groups.back().children.push_back(&record);
     }
 
-    const std::int32_t marginStart = wholePart(horizontal ? margins[0] : margins[1]);
-    const std::int32_t marginEnd = wholePart(horizontal ? margins[2] : margins[3]);
+    const Pixels marginStart = wholePart(horizontal ? margins[0] : margins[1]);
+    const Pixels marginEnd = wholePart(horizontal ? margins[2] : margins[3]);
     for (std::size_t k = 0; k < groups.size(); ++k) {
         groups[k].leadPad = sequential && k > 0 ? spacing : marginStart;
         groups[k].trailPad = sequential && k + 1 < groups.size() ? spacing : marginEnd;
@@ -171,16 +170,16 @@ AlignmentGroups buildGroups(std::vector<ChildLayoutRecord>& records, bool horizo
     return groups;
 }
 
-void offsetChild(AlignmentGroup& g, std::size_t index, std::int32_t delta)
+void offsetChild(AlignmentGroup& g, std::size_t index, Pixels delta)
 {
     if (delta == 0)
         return;
     ChildLayoutRecord& c = *g.children[index];
     c.locationChanged = true;
-    std::int32_t& at = position(c, g.axis);
+    Pixels& at = position(c, g.axis);
     at += delta;
     if (delta < 0) {
-        std::int32_t floor = g.leadPad;
+        Pixels floor = g.leadPad;
         if (g.isSequential() && index > 0) {
             ChildLayoutRecord& previous = *g.children[index - 1];
             floor = position(previous, g.axis) + size(previous, g.axis) + g.spacing;
@@ -189,7 +188,7 @@ void offsetChild(AlignmentGroup& g, std::size_t index, std::int32_t delta)
     }
 }
 
-void offsetGroup(AlignmentGroup& g, std::int32_t delta)
+void offsetGroup(AlignmentGroup& g, Pixels delta)
 {
     for (std::size_t i = 0; i < g.children.size(); ++i) {
         offsetChild(g, i, delta);
@@ -198,18 +197,18 @@ void offsetGroup(AlignmentGroup& g, std::int32_t delta)
     }
 }
 
-void layoutGroup(AlignmentGroup& g, std::int32_t available)
+void layoutGroup(AlignmentGroup& g, Pixels available)
 {
     const int axis = g.axis;
     const bool sequential = g.isSequential();
     const std::size_t count = g.children.size();
 
     // Natural arrangement.
-    std::int32_t lead = g.leadPad;
-    std::int32_t trail = g.trailPad;
+    Pixels lead = g.leadPad;
+    Pixels trail = g.trailPad;
     g.extent = 0;
-    std::int32_t extent = 0;
-    std::int32_t cursor = 0;
+    Pixels extent = 0;
+    Pixels cursor = 0;
     double previousTrail = 0;
     for (std::size_t i = 0; i < count; ++i) {
         ChildLayoutRecord& c = *g.children[i];
@@ -229,16 +228,16 @@ void layoutGroup(AlignmentGroup& g, std::int32_t available)
     }
 
     // Free space.
-    std::int32_t shift = 0;
-    std::int32_t share = 0;
+    Pixels shift = 0;
+    Pixels share = 0;
     if (available != 0 && available != extent) {
-        std::int32_t flexible = 0;
+        Pixels flexible = 0;
         for (const ChildLayoutRecord* c : g.children) {
             if (!isFixed(*c, axis))
                 ++flexible;
         }
-        const std::int32_t inner = available - g.extraTrail - g.extraLead;
-        const std::int32_t free = inner - extent;
+        const Pixels inner = available - g.extraTrail - g.extraLead;
+        const Pixels free = inner - extent;
         extent = inner;
         if (g.alignment == Alignment::kCenter) {
             shift = free / 2;
@@ -257,9 +256,9 @@ void layoutGroup(AlignmentGroup& g, std::int32_t available)
         offsetChild(g, i, shift);
         if (sequential) {
             if (g.alignment == Alignment::kFill) {
-                const std::int32_t add = isFixed(c, axis) ? 0 : share;
-                const std::int32_t target = size(c, axis) + add;
-                const std::int32_t got = setOuter(c, axis, target);
+                const Pixels add = isFixed(c, axis) ? 0 : share;
+                const Pixels target = size(c, axis) + add;
+                const Pixels got = setOuter(c, axis, target);
                 shift += add;
                 if (got != target) {
                     shift += got - target;
@@ -271,8 +270,8 @@ void layoutGroup(AlignmentGroup& g, std::int32_t available)
             if (i + 1 == count && trailOverhang(c, axis) > double(trail))
                 trail = wholePart(trailOverhang(c, axis));
         } else {
-            std::int32_t own = size(c, axis);
-            const std::int32_t across = own > extent && g.alignment != Alignment::kFill ? own : extent;
+            Pixels own = size(c, axis);
+            const Pixels across = own > extent && g.alignment != Alignment::kFill ? own : extent;
             if (g.alignment == Alignment::kCenter) {
                 offsetChild(g, i, (across - own) / 2);
                 extent = across;
@@ -280,7 +279,7 @@ void layoutGroup(AlignmentGroup& g, std::int32_t available)
                 offsetChild(g, i, across - own);
                 extent = across;
             } else if (g.alignment == Alignment::kFill) {
-                const std::int32_t got = setOuter(c, axis, across);
+                const Pixels got = setOuter(c, axis, across);
                 own = got;
                 if (got > across) {
                     extent = got;
@@ -292,10 +291,10 @@ void layoutGroup(AlignmentGroup& g, std::int32_t available)
             } else {
                 extent = across;
             }
-            const std::int32_t at = position(c, axis);
+            const Pixels at = position(c, axis);
             if (leadOverhang(c, axis) > double(lead) + double(at))
                 lead = wholePart(leadOverhang(c, axis) - double(at));
-            const std::int32_t end = wholePart(double(at + own) + trailOverhang(c, axis));
+            const Pixels end = wholePart(double(at + own) + trailOverhang(c, axis));
             if (end > trail + extent)
                 trail = end - extent;
         }
@@ -316,11 +315,11 @@ void layoutGroupsNatural(AlignmentGroups& groups)
         layoutGroup(group, 0);
 }
 
-std::int32_t contentExtent(const AlignmentGroups& groups, std::int32_t spacing)
+Pixels contentExtent(const AlignmentGroups& groups, Pixels spacing)
 {
     if (groups.empty())
         return 0;
-    std::int32_t total = 0;
+    Pixels total = 0;
     if (groups.front().isSequential()) {
         for (std::size_t k = 0; k < groups.size(); ++k)
             total += groups[k].extent + (k > 0 ? spacing : 0);
@@ -331,13 +330,12 @@ std::int32_t contentExtent(const AlignmentGroups& groups, std::int32_t spacing)
     return total;
 }
 
-std::int32_t placeGroups(AlignmentGroups& groups, std::int32_t leadMargin, std::int32_t trailMargin,
-                         std::int32_t content)
+Pixels placeGroups(AlignmentGroups& groups, Pixels leadMargin, Pixels trailMargin, Pixels content)
 {
-    const std::int32_t total = leadMargin + content + trailMargin;
-    std::int32_t start = leadMargin;
-    std::int32_t endSide = trailMargin;
-    std::int32_t middle = content;
+    const Pixels total = leadMargin + content + trailMargin;
+    Pixels start = leadMargin;
+    Pixels endSide = trailMargin;
+    Pixels middle = content;
     const bool sequential = !groups.empty() && groups.front().isSequential();
     if (sequential) {
         for (const auto& g : groups) {
@@ -348,14 +346,14 @@ std::int32_t placeGroups(AlignmentGroups& groups, std::int32_t leadMargin, std::
                 endSide += g.extent + (spaced ? g.spacing : 0);
             }
         }
-        middle = std::max(total - endSide - start, 0);
+        middle = std::max<Pixels>(total - endSide - start, 0);
     }
 
-    std::int32_t cursor = leadMargin;
-    std::int32_t used = 0;
+    Pixels cursor = leadMargin;
+    Pixels used = 0;
     for (auto& g : groups) {
-        std::int32_t extent = g.extent;
-        std::int32_t at = leadMargin;
+        Pixels extent = g.extent;
+        Pixels at = leadMargin;
         if (isEndAlignment(g.alignment)) {
             at = total - extent - trailMargin;
         } else if (g.alignment == Alignment::kFill) {
@@ -369,7 +367,7 @@ std::int32_t placeGroups(AlignmentGroups& groups, std::int32_t leadMargin, std::
         }
         at = std::max(at, cursor);
         offsetGroup(g, at);
-        const std::int32_t end = at + extent + g.trailPad;
+        const Pixels end = at + extent + g.trailPad;
         if (sequential) {
             cursor = end;
             used = end;

@@ -21,6 +21,9 @@ inline constexpr std::int32_t kStack = 3;
 inline constexpr int kAxisX = 0;
 inline constexpr int kAxisY = 1;
 
+/// Whole pixels of positions, sizes and their sums: wide enough that no sum of 32-bit sizes overflows.
+using Pixels = std::int64_t;
+
 /// Four edges in the order left, top, right, bottom.
 using EdgeValues = std::array<double, 4>;
 
@@ -28,33 +31,33 @@ using EdgeValues = std::array<double, 4>;
 struct ChildLayoutRecord {
     std::int32_t horizontal = 0;
     std::int32_t vertical = 0;
-    std::int32_t indent = 0;
+    Pixels indent = 0;
     /// How far the child draws beyond its frame on each side.
     EdgeValues overhang{};
     /// For a child group: how far its frame may grow outward into the surrounding margins and spacing.
     EdgeValues marginOverlap{};
-    std::int32_t minimumWidth = 0;
-    std::int32_t minimumHeight = 0;
-    std::int32_t maximumWidth = 0;
-    std::int32_t maximumHeight = 0;
+    Pixels minimumWidth = 0;
+    Pixels minimumHeight = 0;
+    Pixels maximumWidth = 0;
+    Pixels maximumHeight = 0;
     bool locationChanged = false;
     bool sizeChanged = false;
-    std::int32_t x = 0;
-    std::int32_t y = 0;
+    Pixels x = 0;
+    Pixels y = 0;
     /// The size the child element is given.
-    std::int32_t outerWidth = 0;
-    std::int32_t outerHeight = 0;
+    Pixels outerWidth = 0;
+    Pixels outerHeight = 0;
     /// The size the layout arranges: the outer size less the margin overlap.
-    std::int32_t width = 0;
-    std::int32_t height = 0;
+    Pixels width = 0;
+    Pixels height = 0;
 };
 
 /// Sets the outer width from an inner one within the limits; answers the new inner width.
-std::int32_t setOuterWidth(ChildLayoutRecord& record, std::int32_t width);
-std::int32_t setOuterHeight(ChildLayoutRecord& record, std::int32_t height);
+Pixels setOuterWidth(ChildLayoutRecord& record, Pixels width);
+Pixels setOuterHeight(ChildLayoutRecord& record, Pixels height);
 /// Sets the inner width within the limits, the outer one and the flags untouched.
-void clampWidth(ChildLayoutRecord& record, std::int32_t width);
-void clampHeight(ChildLayoutRecord& record, std::int32_t height);
+void clampWidth(ChildLayoutRecord& record, Pixels width);
+void clampHeight(ChildLayoutRecord& record, Pixels height);
 
 /// A run of children that share one alignment on one axis.
 struct AlignmentGroup {
@@ -63,15 +66,15 @@ struct AlignmentGroup {
     std::int32_t orientation = Orientation::kNone;
     int axis = kAxisX;
     std::int32_t alignment = 0;
-    std::int32_t spacing = 0;
+    Pixels spacing = 0;
     /// The space the group keeps before and after itself.
-    std::int32_t leadPad = 0;
-    std::int32_t trailPad = 0;
+    Pixels leadPad = 0;
+    Pixels trailPad = 0;
     /// How much the children's overhangs exceed the pads.
-    std::int32_t extraLead = 0;
-    std::int32_t extraTrail = 0;
+    Pixels extraLead = 0;
+    Pixels extraTrail = 0;
     /// The length on the axis, extra lead and trail included, pads not.
-    std::int32_t extent = 0;
+    Pixels extent = 0;
 
     /// Whether children follow one another along the axis: x of a row, y of a column.
     [[nodiscard]] bool isSequential() const;
@@ -90,21 +93,19 @@ struct GroupSettings {
 /// The groups of one axis, with their pads. A child whose alignment may not follow the previous ones joins the
 /// current group; in strict mode it throws RuntimeError 514 with the alignment's constant name.
 [[nodiscard]] AlignmentGroups buildGroups(std::vector<ChildLayoutRecord>& records, bool horizontal,
-                                          const EdgeValues& margins, std::int32_t spacing,
-                                          const GroupSettings& settings);
+                                          const EdgeValues& margins, Pixels spacing, const GroupSettings& settings);
 /// Places and sizes the group's children relative to the group, and sets its extent. `available` 0 arranges them
 /// at their natural sizes.
-void layoutGroup(AlignmentGroup& group, std::int32_t available);
+void layoutGroup(AlignmentGroup& group, Pixels available);
 void layoutGroupsNatural(AlignmentGroups& groups);
 /// The extents one after another with spacing between them when the groups are sequential, else the largest.
-[[nodiscard]] std::int32_t contentExtent(const AlignmentGroups& groups, std::int32_t spacing);
+[[nodiscard]] Pixels contentExtent(const AlignmentGroups& groups, Pixels spacing);
 /// Places every group in the content area between the two margins; answers the extent used.
-std::int32_t placeGroups(AlignmentGroups& groups, std::int32_t leadMargin, std::int32_t trailMargin,
-                         std::int32_t contentExtent);
+Pixels placeGroups(AlignmentGroups& groups, Pixels leadMargin, Pixels trailMargin, Pixels contentExtent);
 /// Moves one child along the group's axis; a move back stops at the previous child's end plus spacing (sequential)
 /// or at the lead pad.
-void offsetChild(AlignmentGroup& group, std::size_t index, std::int32_t delta);
+void offsetChild(AlignmentGroup& group, std::size_t index, Pixels delta);
 /// Moves every child and marks each moved and resized.
-void offsetGroup(AlignmentGroup& group, std::int32_t delta);
+void offsetGroup(AlignmentGroup& group, Pixels delta);
 
 } // namespace Velt

@@ -67,6 +67,19 @@ Value* valueObject(const Variant& value)
     return object ? static_cast<Value*>(object->getAs(Value::kTag)) : nullptr;
 }
 
+/// A position or size as the 32 bits that Point and Dimension hold.
+std::int32_t toPixel32(Pixels value)
+{
+    return std::int32_t(
+        std::clamp<Pixels>(value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+/// A size as the unsigned 32 bits that adjustSize takes.
+std::uint32_t toSize32(Pixels value)
+{
+    return std::uint32_t(std::clamp<Pixels>(value, 0, std::numeric_limits<std::int32_t>::max()));
+}
+
 Variant liveValue(const RefPtr<LiveObject>& object)
 {
     return Variant(object);
@@ -315,11 +328,11 @@ int LayoutManagerBase::layout(std::int32_t mode, bool strict, JqCore::Error* err
         std::vector<ChildLayoutRecord> records;
         AlignmentGroups x;
         AlignmentGroups y;
-        std::int32_t width = 0;
-        std::int32_t height = 0;
+        Pixels width = 0;
+        Pixels height = 0;
         if (!children_.empty()) {
-            std::int32_t totalWidth = 0;
-            std::int32_t totalHeight = 0;
+            Pixels totalWidth = 0;
+            Pixels totalHeight = 0;
             collectChildren(records, margins, spacing, totalWidth, totalHeight);
             x = buildGroups(records, true, margins, spacing);
             y = buildGroups(records, false, margins, spacing);
@@ -356,14 +369,14 @@ int LayoutManagerBase::resize(bool strict, JqCore::Error* error)
         EdgeValues margins = readMargins();
         widenForOverhang(margins, spacing);
 
-        std::int32_t contentWidth = 0;
-        std::int32_t contentHeight = 0;
+        Pixels contentWidth = 0;
+        Pixels contentHeight = 0;
         fitContentSize(0, 0, margins, contentWidth, contentHeight);
         if (contentWidth == 0 || contentHeight == 0)
             return;
         std::vector<ChildLayoutRecord> records;
-        std::int32_t needWidth = 0;
-        std::int32_t needHeight = 0;
+        Pixels needWidth = 0;
+        Pixels needHeight = 0;
         collectChildren(records, margins, spacing, needWidth, needHeight);
         if (needWidth == contentWidth && needHeight == contentHeight)
             return;
@@ -372,15 +385,15 @@ int LayoutManagerBase::resize(bool strict, JqCore::Error* error)
         AlignmentGroups y = buildGroups(records, false, margins, spacing);
         layoutGroupsNatural(x);
         layoutGroupsNatural(y);
-        const std::int32_t left = wholePart(margins[0]);
-        const std::int32_t top = wholePart(margins[1]);
-        const std::int32_t right = wholePart(margins[2]);
-        const std::int32_t bottom = wholePart(margins[3]);
-        const std::int32_t usedWidth = placeGroups(x, left, right, contentWidth);
-        const std::int32_t usedHeight = placeGroups(y, top, bottom, contentHeight);
+        const Pixels left = wholePart(margins[0]);
+        const Pixels top = wholePart(margins[1]);
+        const Pixels right = wholePart(margins[2]);
+        const Pixels bottom = wholePart(margins[3]);
+        const Pixels usedWidth = placeGroups(x, left, right, contentWidth);
+        const Pixels usedHeight = placeGroups(y, top, bottom, contentHeight);
         if (usedWidth > contentWidth || usedHeight > contentHeight) {
-            const std::int32_t width = std::max(usedWidth, contentWidth);
-            const std::int32_t height = std::max(usedHeight, contentHeight);
+            const Pixels width = std::max(usedWidth, contentWidth);
+            const Pixels height = std::max(usedHeight, contentHeight);
             storeSize(width, height, margins);
             if (width != contentWidth) {
                 layoutGroupsNatural(x);
@@ -398,7 +411,7 @@ int LayoutManagerBase::resize(bool strict, JqCore::Error* error)
 }
 
 void LayoutManagerBase::collectChildren(std::vector<ChildLayoutRecord>& records, const EdgeValues& margins,
-                                        std::int32_t spacing, std::int32_t& outWidth, std::int32_t& outHeight)
+                                        std::int32_t spacing, Pixels& outWidth, Pixels& outHeight)
 {
     outWidth = 0;
     outHeight = 0;
@@ -463,17 +476,17 @@ void LayoutManagerBase::collectChildren(std::vector<ChildLayoutRecord>& records,
                 size = readOf(child, kVeProperty_PreferredSize);
         }
         const Dimension& dimension = requireDimension(child, size, "preferredSize");
-        std::int32_t width = setOuterWidth(record, dimension.width());
-        std::int32_t height = setOuterHeight(record, dimension.height());
+        Pixels width = setOuterWidth(record, dimension.width());
+        Pixels height = setOuterHeight(record, dimension.height());
 
         if ((width == 0 || height == 0) && childIsContainer) {
             std::uint32_t adjustedWidth = 0;
             std::uint32_t adjustedHeight = 0;
             child.adjustSize(0, 0, adjustedWidth, adjustedHeight);
             if (adjustedWidth / 2 > std::uint32_t(width))
-                clampWidth(record, std::int32_t(adjustedWidth / 2));
+                clampWidth(record, Pixels(adjustedWidth / 2));
             if (adjustedHeight / 2 > std::uint32_t(height))
-                clampHeight(record, std::int32_t(adjustedHeight / 2));
+                clampHeight(record, Pixels(adjustedHeight / 2));
             width = record.width;
             height = record.height;
         }
@@ -508,7 +521,7 @@ void LayoutManagerBase::collectChildren(std::vector<ChildLayoutRecord>& records,
         }
     }
     if (mode_ != 3) {
-        const auto gaps = std::int32_t(children_.size() - 1) * spacing;
+        const Pixels gaps = Pixels(children_.size() - 1) * spacing;
         if (orientation_ == Orientation::kRow)
             outWidth += gaps;
         else if (orientation_ == Orientation::kColumn)
@@ -517,14 +530,14 @@ void LayoutManagerBase::collectChildren(std::vector<ChildLayoutRecord>& records,
 }
 
 void LayoutManagerBase::computeContentSize(const AlignmentGroups& x, const AlignmentGroups& y,
-                                           const EdgeValues& margins, std::int32_t spacing, std::int32_t& width,
-                                           std::int32_t& height)
+                                           const EdgeValues& margins, std::int32_t spacing, Pixels& width,
+                                           Pixels& height)
 {
     fitContentSize(contentExtent(x, spacing), contentExtent(y, spacing), margins, width, height);
 }
 
-void LayoutManagerBase::fitContentSize(std::int32_t width, std::int32_t height, const EdgeValues& margins,
-                                       std::int32_t& outWidth, std::int32_t& outHeight)
+void LayoutManagerBase::fitContentSize(Pixels width, Pixels height, const EdgeValues& margins, Pixels& outWidth,
+                                       Pixels& outHeight)
 {
     ElementBase& element = container();
     Variant value;
@@ -549,8 +562,8 @@ void LayoutManagerBase::fitContentSize(std::int32_t width, std::int32_t height, 
     const auto* size = valueObject<Dimension>(value);
     if (!size)
         throw RuntimeError(CoreError::kMissingObject);
-    outWidth = std::max(outWidth, size->width() - std::int32_t(marginWidth));
-    outHeight = std::max(outHeight, size->height() - std::int32_t(marginHeight));
+    outWidth = std::max(outWidth, Pixels(size->width()) - Pixels(marginWidth));
+    outHeight = std::max(outHeight, Pixels(size->height()) - Pixels(marginHeight));
 }
 
 AlignmentGroups LayoutManagerBase::buildGroups(std::vector<ChildLayoutRecord>& records, bool horizontal,
@@ -564,8 +577,7 @@ void LayoutManagerBase::layoutGroupsNatural(AlignmentGroups& groups)
     Velt::layoutGroupsNatural(groups);
 }
 
-std::int32_t LayoutManagerBase::placeGroups(AlignmentGroups& groups, std::int32_t leadMargin, std::int32_t trailMargin,
-                                            std::int32_t extent)
+Pixels LayoutManagerBase::placeGroups(AlignmentGroups& groups, Pixels leadMargin, Pixels trailMargin, Pixels extent)
 {
     return Velt::placeGroups(groups, leadMargin, trailMargin, extent);
 }
@@ -576,13 +588,13 @@ void LayoutManagerBase::applyToChildren(std::vector<ChildLayoutRecord>& records)
         ElementBase& child = *children_[i];
         ChildLayoutRecord& record = records[i];
         if (record.locationChanged) {
-            auto point = RefPtr<Point>::make(record.x - wholePart(record.marginOverlap[0]),
-                                             record.y - wholePart(record.marginOverlap[1]));
+            auto point = RefPtr<Point>::make(toPixel32(record.x - wholePart(record.marginOverlap[0])),
+                                             toPixel32(record.y - wholePart(record.marginOverlap[1])));
             putOrThrow(child, kVeProperty_Location, liveValue(RefPtr<LiveObject>(point)));
             record.locationChanged = false;
         }
         if (record.sizeChanged) {
-            auto size = RefPtr<Dimension>::make(record.outerWidth, record.outerHeight);
+            auto size = RefPtr<Dimension>::make(toPixel32(record.outerWidth), toPixel32(record.outerHeight));
             putOrThrow(child, kVeProperty_Size, liveValue(RefPtr<LiveObject>(size)));
             record.sizeChanged = false;
             if (isContainer(child)) {
@@ -600,13 +612,13 @@ void LayoutManagerBase::applyToChildren(std::vector<ChildLayoutRecord>& records)
 namespace {
 
 /// The container's outer size for a content size: adjusted, then held between its minimum and maximum size.
-RefPtr<Dimension> outerSize(ElementBase& element, std::int32_t width, std::int32_t height, const EdgeValues& margins)
+RefPtr<Dimension> outerSize(ElementBase& element, Pixels width, Pixels height, const EdgeValues& margins)
 {
     std::uint32_t outWidth = 0;
     std::uint32_t outHeight = 0;
-    element.adjustSize(std::uint32_t(wholePart(double(width) + margins[0] + margins[2])),
-                       std::uint32_t(wholePart(double(height) + margins[1] + margins[3])), outWidth, outHeight);
-    auto size = RefPtr<Dimension>::make(std::int32_t(outWidth), std::int32_t(outHeight));
+    element.adjustSize(toSize32(wholePart(double(width) + margins[0] + margins[2])),
+                       toSize32(wholePart(double(height) + margins[1] + margins[3])), outWidth, outHeight);
+    auto size = RefPtr<Dimension>::make(toPixel32(outWidth), toPixel32(outHeight));
     Variant limit;
     element.get(kVeProperty_MinimumSize, limit);
     size->raiseTo(limit);
@@ -618,7 +630,7 @@ RefPtr<Dimension> outerSize(ElementBase& element, std::int32_t width, std::int32
 
 } // namespace
 
-void LayoutManagerBase::storePreferredSize(std::int32_t width, std::int32_t height, const EdgeValues& margins)
+void LayoutManagerBase::storePreferredSize(Pixels width, Pixels height, const EdgeValues& margins)
 {
     ElementBase& element = container();
     if (!element.hasChildren())
@@ -627,7 +639,7 @@ void LayoutManagerBase::storePreferredSize(std::int32_t width, std::int32_t heig
     putOrThrow(element, kVeProperty_PreferredSize, liveValue(RefPtr<LiveObject>(size)));
 }
 
-void LayoutManagerBase::storeSize(std::int32_t width, std::int32_t height, const EdgeValues& margins)
+void LayoutManagerBase::storeSize(Pixels width, Pixels height, const EdgeValues& margins)
 {
     ElementBase& element = container();
     const auto size = outerSize(element, width, height, margins);
@@ -745,11 +757,11 @@ int LayoutManagerBase::layoutLinear(std::int32_t mode, JqCore::Error* error)
         EdgeValues margins = readMargins();
         widenForOverhang(margins, spacing);
         std::vector<ChildLayoutRecord> records;
-        std::int32_t width = 0;
-        std::int32_t height = 0;
+        Pixels width = 0;
+        Pixels height = 0;
         collectChildren(records, margins, spacing, width, height);
-        std::int32_t contentWidth = 0;
-        std::int32_t contentHeight = 0;
+        Pixels contentWidth = 0;
+        Pixels contentHeight = 0;
         fitContentSize(width, height, margins, contentWidth, contentHeight);
         placeLinear(records, margins, spacing, contentWidth, contentHeight);
         applyToChildren(records);
@@ -816,10 +828,10 @@ void LayoutManagerBase::collectOverhang(EdgeValues& margins, std::int32_t& spaci
 }
 
 void LayoutManagerBase::placeLinear(std::vector<ChildLayoutRecord>& records, const EdgeValues& margins,
-                                    std::int32_t spacing, std::int32_t width, std::int32_t height)
+                                    std::int32_t spacing, Pixels width, Pixels height)
 {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
+    Pixels x = 0;
+    Pixels y = 0;
     for (auto& record : records) {
         record.x = x;
         record.y = y;
@@ -831,7 +843,7 @@ void LayoutManagerBase::placeLinear(std::vector<ChildLayoutRecord>& records, con
     const bool acrossX = orientation_ != Orientation::kRow;
     const bool acrossY = orientation_ != Orientation::kColumn && orientation_ != Orientation::kNone;
     for (auto& record : records) {
-        const std::int32_t outerHeight = record.outerHeight;
+        const Pixels outerHeight = record.outerHeight;
         if (acrossX) {
             if (record.horizontal == Alignment::kCenter)
                 record.x = (width - record.outerWidth) / 2;

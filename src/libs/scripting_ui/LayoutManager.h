@@ -54,22 +54,21 @@ public:
 
     /// One record per child, and the totals of their sizes in `width` and `height`.
     virtual void collectChildren(std::vector<ChildLayoutRecord>& records, const EdgeValues& margins,
-                                 std::int32_t spacing, std::int32_t& width, std::int32_t& height);
+                                 std::int32_t spacing, Pixels& width, Pixels& height);
     virtual void computeContentSize(const AlignmentGroups& x, const AlignmentGroups& y, const EdgeValues& margins,
-                                    std::int32_t spacing, std::int32_t& width, std::int32_t& height);
+                                    std::int32_t spacing, Pixels& width, Pixels& height);
     /// The content size from the given totals and, by the mode, the container's own size or preferred size.
-    virtual void fitContentSize(std::int32_t width, std::int32_t height, const EdgeValues& margins,
-                                std::int32_t& outWidth, std::int32_t& outHeight);
+    virtual void fitContentSize(Pixels width, Pixels height, const EdgeValues& margins, Pixels& outWidth,
+                                Pixels& outHeight);
     [[nodiscard]] virtual bool isLeftToRight() const { return layoutDirection_ == 0; }
     [[nodiscard]] virtual AlignmentGroups buildGroups(std::vector<ChildLayoutRecord>& records, bool horizontal,
                                                       const EdgeValues& margins, std::int32_t spacing);
     virtual void layoutGroupsNatural(AlignmentGroups& groups);
-    virtual std::int32_t placeGroups(AlignmentGroups& groups, std::int32_t leadMargin, std::int32_t trailMargin,
-                                     std::int32_t contentExtent);
+    virtual Pixels placeGroups(AlignmentGroups& groups, Pixels leadMargin, Pixels trailMargin, Pixels contentExtent);
     /// Writes the changed locations and sizes to the children; stretched child containers lay out again.
     virtual void applyToChildren(std::vector<ChildLayoutRecord>& records);
-    virtual void storePreferredSize(std::int32_t width, std::int32_t height, const EdgeValues& margins);
-    virtual void storeSize(std::int32_t width, std::int32_t height, const EdgeValues& margins);
+    virtual void storePreferredSize(Pixels width, Pixels height, const EdgeValues& margins);
+    virtual void storeSize(Pixels width, Pixels height, const EdgeValues& margins);
     /// A group lets its children reach into its parent's margins and spacing: ".marginOverlap".
     virtual void storeMarginOverlap(const AlignmentGroups& x, const AlignmentGroups& y);
     /// An alignment or alignChildren value as a horizontal and a vertical alignment.
@@ -85,7 +84,7 @@ public:
     virtual void widenForOverhang(EdgeValues& margins, std::int32_t& spacing);
     virtual void collectOverhang(EdgeValues& margins, std::int32_t& spacing);
     virtual void placeLinear(std::vector<ChildLayoutRecord>& records, const EdgeValues& margins, std::int32_t spacing,
-                             std::int32_t width, std::int32_t height);
+                             Pixels width, Pixels height);
 
     [[nodiscard]] std::int32_t getMode() const { return mode_; }
     [[nodiscard]] bool isStrict() const { return strict_; }

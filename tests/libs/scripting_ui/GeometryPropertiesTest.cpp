@@ -1,6 +1,8 @@
 #include "libs/scripting_ui/GeometryProperties.h"
 
 #include "libs/scripting_ui/Bounds.h"
+#include "libs/scripting_ui/UIWidgetInterfaces.h"
+#include "libs/scripting_ui/WindowGeometryProperties.h"
 
 #include "LayoutFixture.h"
 #include "Printers.h"
@@ -112,6 +114,64 @@ TEST_F(GeometryPropertiesTest, WithoutAWidgetTheMinimumIsZeroAndThereIsNoMaximum
     EXPECT_TRUE(maximum.isUndefined());
     EXPECT_EQ(button->set(kVeProperty_WindowBounds, Variant(Array{Variant(0), Variant(0), Variant(1), Variant(1)})),
               JqCore::ErrorCode::kNotHandled);
+}
+
+/// A window widget whose frame lies around its bounds.
+class FrameWidget : public fixture::SizedWidget {
+public:
+    explicit FrameWidget(ElementBase* element)
+        : SizedWidget(element, 0, 0)
+        , frame(this)
+    {
+    }
+    void* getInterface(int kind) override { return kind == WidgetInterfaceKind::kWindow ? &frame : nullptr; }
+
+    class Frame : public UIWidgetWindowInterface {
+    public:
+        using UIWidgetWindowInterface::UIWidgetWindowInterface;
+        void getFrameBounds(JqCore::Rect& bounds) override { bounds = {left, top, left + 300.7, top + 300}; }
+        void getFrameLocation(std::int32_t& x, std::int32_t& y) override
+        {
+            x = std::int32_t(left);
+            y = std::int32_t(top);
+        }
+        void setFrameLocation(std::int32_t x, std::int32_t y) override
+        {
+            left = x;
+            top = y;
+        }
+        double left = 100;
+        double top = 50;
+    } frame;
+};
+
+TEST_F(GeometryPropertiesTest, AWindowsFrameComesFromItsWidgetAndOnlyItsLocationCanBeSet)
+{
+    auto frameWindow = JqCore::RefPtr<LayoutElement>::adopt(new LayoutElement(
+        String(u"Window"), String(u"palette"), ElementKind::kWindow | ElementKind::kContainer, nullptr, false));
+    frameWindow->addComponent(JqCore::RefPtr<WindowGeometryProperties>::make().get());
+    Variant frame;
+    EXPECT_EQ(frameWindow->get(kVeProperty_FrameBounds, frame), 2);
+
+    auto* widget = new FrameWidget(frameWindow.get());
+    frameWindow->attachWidget(widget);
+    frameWindow->pullFromWidget(kVeProperty_FrameLocation);
+    frameWindow->pullFromWidget(kVeProperty_FrameSize);
+    const auto* bounds = frameWindow->read<Bounds>(kVeProperty_FrameBounds);
+    ASSERT_NE(bounds, nullptr);
+    EXPECT_EQ(bounds->toRect().left, 100);
+    EXPECT_EQ(bounds->toRect().right, 400);
+    EXPECT_EQ(bounds->toRect().bottom, 350);
+
+    ASSERT_EQ(frameWindow->setValue<Point>(kVeProperty_FrameLocation, 10, 20), 0);
+    EXPECT_EQ(widget->frame.left, 10);
+    EXPECT_EQ(widget->frame.top, 20);
+    EXPECT_EQ(frameWindow->set(kVeProperty_FrameSize, Variant(Array{Variant(1), Variant(1)})), 2);
+    EXPECT_EQ(frameWindow->set(kVeProperty_FrameBounds, Variant(Array{Variant(1), Variant(1), Variant(2), Variant(2)})),
+              2);
+    // The rest of its geometry is that of every element.
+    ASSERT_EQ(frameWindow->setValue<Dimension>(kVeProperty_Size, 30, 40), 0);
+    EXPECT_EQ(frameWindow->read<Dimension>(kVeProperty_Size)->height(), 40);
 }
 
 } // namespace

@@ -85,7 +85,8 @@ public:
 /// A control or, with kind flag 0x2, a container of class `className`, with a SizedWidget of its own.
 class LayoutElement : public Velt::ElementBase {
 public:
-    LayoutElement(String className, String type, std::uint32_t kind, ElementBase* parent = nullptr)
+    LayoutElement(String className, String type, std::uint32_t kind, ElementBase* parent = nullptr,
+                  bool withWidget = true)
         : ElementBase(std::move(className), std::move(type), String(), kind, parent, nullptr, nullptr)
     {
         addComponent(RefPtr<SettingsProperties>::make().get());
@@ -95,7 +96,8 @@ public:
             addComponent(container.get());
             container->initDefaults(*this);
         }
-        attachWidget(new SizedWidget(this, 0, 0));
+        if (withWidget)
+            attachWidget(new SizedWidget(this, 0, 0));
     }
 
     RefPtr<ElementBase> createElement(ElementBase* parent, const String& type, const Array&) override

@@ -191,6 +191,30 @@ TEST_F(LayoutManagerTest, AResizeThatNeedsNoChangeTouchesNoChild)
     EXPECT_EQ(first->read<Point>(kVeProperty_Location)->getObjectID(), placed);
 }
 
+TEST_F(LayoutManagerTest, SettingsFarOutOfRangeAreLaidOutWithoutOverflowing)
+{
+    constexpr double kHuge = 2e9;
+    for (const char16_t* orientation : {u"row", u"column", u"stack"}) {
+        LayoutElement* container = window->add(String(u"group"));
+        container->set(kVeProperty_Orientation, Variant(orientation));
+        container->set(kVeProperty_Spacing, Variant(kHuge));
+        container->set(kVeProperty_Margins, Variant(kHuge));
+        container->set(kVeProperty_AlignChildren, pair(u"fill", u"center"));
+        for (int i = 0; i < 3; ++i) {
+            LayoutElement* button = container->add(String(u"button"));
+            button->set(kVeProperty_PreferredSize, Variant(Array{Variant(kHuge), Variant(-kHuge)}));
+            button->widget().overhang = {1e300, -1e300, 1e300, 1e300};
+        }
+        for (const int mode : {0, 1, 2}) {
+            Variant manager;
+            container->get(kVeProperty_Layout, manager);
+            EXPECT_EQ(layout(*container, Array{Variant(mode)}), 0) << mode;
+            Variant result;
+            EXPECT_EQ(manager.getLiveObject()->call(kVeProperty_Resize, Array(), result), 0);
+        }
+    }
+}
+
 TEST_F(LayoutManagerTest, TheGlobalConstantsNameTheAlignmentsAndDirections)
 {
     auto global = RefPtr<JqCore::LiveObject>::make();
