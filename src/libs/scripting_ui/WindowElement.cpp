@@ -5,7 +5,6 @@
 #include "libs/scripting_ui/ControlProperties.h"
 #include "libs/scripting_ui/Dimension.h"
 #include "libs/scripting_ui/Factory.h"
-#include "libs/scripting_ui/GeometryProperties.h"
 #include "libs/scripting_ui/LayoutManager.h"
 #include "libs/scripting_ui/PlatformServices.h"
 #include "libs/scripting_ui/PropertyIds.h"
@@ -17,6 +16,7 @@
 #include "libs/scripting_ui/UnitScaling.h"
 #include "libs/scripting_ui/VeltBase.h"
 #include "libs/scripting_ui/WindowDisplayProperties.h"
+#include "libs/scripting_ui/WindowGeometryProperties.h"
 #include "libs/scripting_ui/WindowProperties.h"
 
 #include "platform/jq/Error.h"
@@ -57,7 +57,7 @@ struct SharedComponents {
     RefPtr<ContainerProperties> container;
     RefPtr<ControlProperties> control;
     RefPtr<WindowDisplayProperties> display;
-    RefPtr<UIElementProperties> geometry;
+    RefPtr<WindowGeometryProperties> geometry;
     RefPtr<TextProperties> text;
     RefPtr<WindowProperties> window;
 };
@@ -537,15 +537,13 @@ WindowElement::~WindowElement()
 
 void WindowElement::attachComponents()
 {
-    auto& makers = getWindowComponentMakers();
     if (!shared) {
         shared = std::make_unique<SharedComponents>();
         shared->component = RefPtr<ComponentProperties>::make();
         shared->container = RefPtr<ContainerProperties>::make();
         shared->control = RefPtr<ControlProperties>::make();
         shared->display = RefPtr<WindowDisplayProperties>::make();
-        shared->geometry = makers.makeWindowGeometry ? makers.makeWindowGeometry()
-                                                     : RefPtr<UIElementProperties>(RefPtr<GeometryProperties>::make());
+        shared->geometry = RefPtr<WindowGeometryProperties>::make();
         shared->text = RefPtr<TextProperties>::make();
         shared->window = RefPtr<WindowProperties>::make();
         const std::vector<UIElementProperties*> initialized{shared->component.get(), shared->control.get(),

@@ -27,11 +27,9 @@ inline constexpr std::uint32_t kMinimizeButton = 0x200;
 inline constexpr std::uint32_t kResizeable = 0x400;
 } // namespace WindowCreationFlag
 
-/// The managers of windows that other parts of the library make: the window geometry with the frame (without it
-/// windows have the geometry of every element) and the class functions of Window (find, alert and so on). Each
-/// part installs its maker when it is linked in; one that is not installed is left out.
+/// The class functions of Window (find, alert and so on), which another part of the library makes and installs
+/// when it is linked in; windows go without them until then.
 struct WindowComponentMakers {
-    JqCore::RefPtr<UIElementProperties> (*makeWindowGeometry)() = nullptr;
     JqCore::RefPtr<JqCore::LiveComponent> (*makeGlobalFunctions)() = nullptr;
 };
 [[nodiscard]] WindowComponentMakers& getWindowComponentMakers();

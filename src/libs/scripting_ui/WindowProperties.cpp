@@ -98,15 +98,7 @@ int center(WindowElementBase& window, const Array& args, JqCore::Error* error)
 
     window.pullFromWidget(kVeProperty_FrameSize);
     Variant frameSize;
-    const bool hasFrameProperties = window.get(kVeProperty_FrameSize, frameSize) == 0;
-    UIWidgetWindowInterface* widgetFrame = widgetInterface<UIWidgetWindowInterface>(window.getWidget());
-    if (!hasFrameProperties && widgetFrame) {
-        // A window whose managers serve no frame: the frame is its widget's.
-        JqCore::Rect bounds;
-        widgetFrame->getFrameBounds(bounds);
-        frameSize = Variant(static_cast<LiveObject*>(
-            RefPtr<Dimension>::make(std::int32_t(bounds.width()), std::int32_t(bounds.height())).get()));
-    }
+    window.get(kVeProperty_FrameSize, frameSize);
     const Dimension* frame = valueObject<Dimension>(frameSize);
     if (!frame)
         throw RuntimeError(Code::kBadArgument, frameSize);
@@ -123,10 +115,6 @@ int center(WindowElementBase& window, const Array& args, JqCore::Error* error)
         x = std::int32_t(std::trunc(limit.left));
     if (limit.top > y)
         y = std::int32_t(std::trunc(limit.top));
-    if (!hasFrameProperties && widgetFrame) {
-        widgetFrame->setFrameLocation(x, y);
-        return 0;
-    }
     auto location = RefPtr<Point>::make(x, y);
     return window.put(kVeProperty_FrameLocation, Variant(static_cast<LiveObject*>(location.get())), error);
 }
