@@ -36,6 +36,12 @@ constexpr std::array<ToolInfo, 5> kTools{{
 
 constexpr char kArea[] = "Tools";
 
+/// What a tool is: the touch selection tool is the selection tool under a class of its own.
+const ToolInfo* InfoOf(ClassID toolClass)
+{
+    return Find(toolClass == kTouchSelectionTool ? kSelectionTool : toolClass);
+}
+
 /// The cursor of the tool that its boss is: Alt turns the zoom tool's magnifier to zooming out.
 class HostToolCursorProvider final : public CZqUnknown<ICursorProvider> {
 public:
@@ -45,7 +51,7 @@ public:
 
     CursorSpec GetCursor(IControlView*, POINT, std::uint32_t modifiers) override
     {
-        const ToolInfo* tool = Find(GetClass(this));
+        const ToolInfo* tool = InfoOf(GetClass(this));
         if (!tool)
             return {};
         if (tool->toolClass == kZoomTool && (modifiers & kAlt))
@@ -65,7 +71,7 @@ public:
 
     [[nodiscard]] bool HasFlag(uint32_t flag) const override
     {
-        return flag == kPointerFlag && GetClass(this) == kSelectionTool;
+        return flag == kPointerFlag && (GetClass(this) == kSelectionTool || GetClass(this) == kTouchSelectionTool);
     }
     [[nodiscard]] ICursorProvider* GetCursorProvider() override
     {
@@ -73,6 +79,11 @@ public:
         return InterfacePtr<ICursorProvider>(this).get();
     }
     [[nodiscard]] ClassID GetToolType() const override { return tool_ids::kLayoutToolType; }
+    [[nodiscard]] ZqString GetName() const override
+    {
+        const ToolInfo* info = InfoOf(GetClass(this));
+        return info ? ZqString::Literal(info->name) : ZqString();
+    }
 
     void SetIcon(std::int32_t iconID, PluginID iconPluginID) override
     {
@@ -106,6 +117,8 @@ const BossClass kFrameToolClass{kFrameTool, {Implementation<HostTool>(), Impleme
 const BossClass kTypeToolClass{kTypeTool, {Implementation<HostTool>(), Implementation<HostToolCursorProvider>()}};
 const BossClass kHandToolClass{kHandTool, {Implementation<HostTool>(), Implementation<HostToolCursorProvider>()}};
 const BossClass kZoomToolClass{kZoomTool, {Implementation<HostTool>(), Implementation<HostToolCursorProvider>()}};
+const BossClass kTouchSelectionToolClass{kTouchSelectionTool,
+                                         {Implementation<HostTool>(), Implementation<HostToolCursorProvider>()}};
 
 } // namespace
 

@@ -12,5 +12,8 @@ inline constexpr ClassID kFrameTool{2309};
 inline constexpr ClassID kTypeTool{119555};
 inline constexpr ClassID kHandTool{30302};
 inline constexpr ClassID kZoomTool{30303};
+/// The selection tool of the touch workspace's tool bar: it selects as the selection tool does, and has no key or
+/// toolbox button of its own.
+inline constexpr ClassID kTouchSelectionTool{118862};
 
 } // namespace host_tools

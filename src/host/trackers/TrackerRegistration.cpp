@@ -22,7 +22,7 @@ struct TrackerOfTool {
 constexpr TrackerOfTool kLayoutTrackers[] = {
     {host_tools::kSelectionTool, kSelectionTrackerBoss}, {host_tools::kFrameTool, kFrameTrackerBoss},
     {host_tools::kTypeTool, kTextFrameTrackerBoss},      {host_tools::kHandTool, kHandTrackerBoss},
-    {host_tools::kZoomTool, kZoomTrackerBoss},
+    {host_tools::kZoomTool, kZoomTrackerBoss},           {host_tools::kTouchSelectionTool, kSelectionTrackerBoss},
 };
 
 class LayoutTrackerRegister final : public CZqUnknown<ITrackerRegister> {

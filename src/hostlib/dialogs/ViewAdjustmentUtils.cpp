@@ -28,6 +28,14 @@ public:
         // Same size, yet what shows inside may have changed.
         if (auto* box = dynamic_cast<lumoui::controls::Box*>(node))
             box->Layout();
+        // The rows and columns that hold it take their new sizes too, up to the view's own.
+        for (auto* parent = dynamic_cast<lumoui::controls::Box*>(node->GetParent()); parent;
+             parent = dynamic_cast<lumoui::controls::Box*>(parent->GetParent())) {
+            const auto wanted = lumoui::controls::PreferredSizeOf(*parent);
+            const auto at = parent->GetBounds();
+            parent->SetBounds({at.x, at.y, std::ceil(wanted.width), std::ceil(wanted.height)});
+            parent->Layout();
+        }
         const InterfacePtr<IWidgetParent> parent(widget);
         if (const auto window = parent ? parent->QueryParent<IDialog>() : InterfacePtr<IDialog>{}; window)
             window->FitToContent();

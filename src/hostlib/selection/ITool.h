@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hostlib/base/ZqString.h"
 #include "hostlib/object_model/InterfacePtr.h"
 
 #include <cstdint>
@@ -25,6 +26,8 @@ public:
     [[nodiscard]] virtual ICursorProvider* GetCursorProvider() { return nullptr; }
     /// The layout tool type unless the tool says otherwise.
     [[nodiscard]] virtual ClassID GetToolType() const { return ClassID{118800}; }
+    /// What the tool is called, as a string key; empty for a tool that has no name of its own.
+    [[nodiscard]] virtual ZqString GetName() const { return {}; }
     /// Two kinds of tool that the tool manager remembers the last of.
     [[nodiscard]] virtual bool IsKindA() const { return false; }
     [[nodiscard]] virtual bool IsKindB() const { return false; }

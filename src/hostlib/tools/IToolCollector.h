@@ -23,6 +23,8 @@ public:
     virtual bool GetParentToolRecord(ClassID toolClass, ToolRecord& record) const = 0;
     /// Among the top-level tools, then the sub-tools.
     virtual bool GetToolRecordByClass(ClassID toolClass, ToolRecord& record) const = 0;
+    /// Which entries of the touch tool bar's edit box exist: bit 1 Undo, 2 Redo, 4 Delete.
+    [[nodiscard]] virtual std::uint32_t GetEditMask() const = 0;
     /// Which collector this is, for the host.
     [[nodiscard]] virtual std::int32_t GetCollectorNumber() const = 0;
 };

@@ -27,6 +27,14 @@ public:
     [[nodiscard]] std::uint32_t GetIconID() const { return iconID_; }
     [[nodiscard]] PluginID GetIconPluginID() const { return iconPluginID_; }
 
+    /// The same tool, registered in the same place.
+    friend bool operator==(const ToolRecord& a, const ToolRecord& b)
+    {
+        return a.tool_.get() == b.tool_.get() && a.toolNum_ == b.toolNum_ && a.groupNum_ == b.groupNum_
+               && a.parentTool_ == b.parentTool_ && a.extra_ == b.extra_ && a.iconID_ == b.iconID_
+               && a.iconPluginID_ == b.iconPluginID_;
+    }
+
     /// The tool goes by its UID, and is found again in `dataBase` when read.
     void ReadWrite(IZqStream& stream, IDataBase* dataBase);
 

@@ -41,8 +41,7 @@ Value* valueObject(const Variant& value)
 UIWidgetWindowInterface* windowInterfaceOf(ElementBase& element)
 {
     UIWidget* widget = element.getWidget();
-    return widget ? static_cast<UIWidgetWindowInterface*>(widget->getInterface(WidgetInterfaceKind::kWindow))
-                  : nullptr;
+    return widget ? static_cast<UIWidgetWindowInterface*>(widget->getInterface(WidgetInterfaceKind::kWindow)) : nullptr;
 }
 
 } // namespace
@@ -146,8 +145,7 @@ void WindowGeometryProperties::readFromWidget(ElementBase& element, std::uint32_
     window->getFrameBounds(frame);
     const UIntPoint size = toLogicalUnits(UIntPoint{std::uint32_t(std::max(std::trunc(frame.width()), 0.0)),
                                                     std::uint32_t(std::max(std::trunc(frame.height()), 0.0))});
-    out = Variant(static_cast<LiveObject*>(
-        RefPtr<Dimension>::make(std::int32_t(size.x), std::int32_t(size.y)).get()));
+    out = Variant(static_cast<LiveObject*>(RefPtr<Dimension>::make(std::int32_t(size.x), std::int32_t(size.y)).get()));
 }
 
 bool WindowGeometryProperties::writeToWidget(ElementBase& element, std::uint32_t id, const Variant& value)

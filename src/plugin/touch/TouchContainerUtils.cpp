@@ -44,6 +44,11 @@ TouchContainerPtr CreateTouchContainerWithGripper(const UI_TouchContainerInterfa
     return AddContainer<TY_UI_TouchContainerWithGripper>(params);
 }
 
+TouchContainerPtr CreateTouchSubToolBar(const UI_TouchContainerInterface::CreationParams& params)
+{
+    return AddContainer<TY_UI_TouchSubToolBar>(params);
+}
+
 TouchContainerPtr CreateTouchPalette(const TY_UI_TouchPalette::TouchPaletteCreationParam& params)
 {
     return AddContainer<TY_UI_TouchPalette>(params);

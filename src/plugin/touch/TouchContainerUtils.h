@@ -19,6 +19,9 @@ using TouchContainerPtr = lumocore::IntrusivePtr<lumoworkspace::sharedui::UI_Tou
 CreateTouchContainer(const lumoworkspace::sharedui::UI_TouchContainerInterface::CreationParams& params);
 [[nodiscard]] TouchContainerPtr
 CreateTouchContainerWithGripper(const lumoworkspace::sharedui::UI_TouchContainerInterface::CreationParams& params);
+/// A floating strip of the tool bar, hidden until it is opened.
+[[nodiscard]] TouchContainerPtr
+CreateTouchSubToolBar(const lumoworkspace::sharedui::UI_TouchContainerInterface::CreationParams& params);
 [[nodiscard]] TouchContainerPtr CreateTouchPalette(const TY_UI_TouchPalette::TouchPaletteCreationParam& params);
 /// Takes the container out of the window; the caller's pointer is released in every case.
 void RemoveTouchContainer(TouchContainerPtr& container);

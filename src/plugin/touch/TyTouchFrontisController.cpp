@@ -6,6 +6,7 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/IObserver.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
+#include "hostlib/selection/ITool.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/application/ITouchWSSwitcher.h"
 #include "hostlib/session/application/ITouchWSUtils.h"
@@ -17,6 +18,7 @@
 #include "plugin/touch/TouchWindowHost.h"
 #include "plugin/touch/TyTouchAppBarView.h"
 #include "plugin/touch/TyTouchControlBarView.h"
+#include "plugin/touch/TyTouchToolBarView.h"
 #include "plugin/touch/api/ITouchControlMgr.h"
 #include "plugin/touch/api/TouchIds.h"
 #include "plugin/touch/api/TouchViewHook.h"
@@ -36,7 +38,7 @@ struct TouchViews {
     bool helpPending = false;
     bool showHelpWhenLoaded = false;
     std::unique_ptr<TyTouchAppBarView> appBar;
-    std::unique_ptr<TouchViewHook> toolBar;
+    std::unique_ptr<TyTouchToolBarView> toolBar;
     std::unique_ptr<TyTouchDocContainerView> docContainer;
     std::unique_ptr<TouchViewHook> statusBar;
     std::unique_ptr<TyTouchControlBarView> controlBar;
@@ -60,7 +62,6 @@ std::unique_ptr<View> Made(std::unique_ptr<View> view)
 }
 
 // The bars' thickness until the bars themselves are built.
-constexpr float kToolBarWidth = 56;
 constexpr float kStatusBarHeight = 40;
 
 std::unique_ptr<TouchViewHook> MakeHook(const char* name, TouchPlacement placement, float thickness)
@@ -164,7 +165,7 @@ void TyTouchFrontisController::Initialize()
 
     ASSERT(!views.appBar && !views.toolBar && !views.controlBar && !views.statusBar);
     views.appBar = Made(std::make_unique<TyTouchAppBarView>());
-    views.toolBar = MakeHook(kTouchToolBarName, TouchPlacement::kTools, kToolBarWidth);
+    views.toolBar = Made(std::make_unique<TyTouchToolBarView>());
     views.controlBar = Made(std::make_unique<TyTouchControlBarView>());
     views.statusBar = MakeHook(kTouchStatusBarName, TouchPlacement::kBottom, kStatusBarHeight);
     // A container made before, by a document window that asked for it, gives way to this one.
@@ -263,7 +264,7 @@ TyTouchAppBarView* TyTouchFrontisController::GetAppBarView()
     return Views().appBar.get();
 }
 
-TouchViewHook* TyTouchFrontisController::GetToolBarView()
+TyTouchToolBarView* TyTouchFrontisController::GetToolBarView()
 {
     return Views().toolBar.get();
 }
@@ -429,8 +430,12 @@ void TyTouchFrontisController::UpdateUndoRedoStates(bool canUndo, bool canRedo)
 
 void TyTouchFrontisController::EnableToolBarItems(std::uint32_t mask, bool enabled)
 {
-    if (TouchViewHook* toolBar = Views().toolBar.get())
+    if (TyTouchToolBarView* toolBar = Views().toolBar.get())
         toolBar->EnableEditItems(mask, enabled);
 }
 
-void TyTouchFrontisController::SelectToolInToolBar(IZqUnknown* /*tool*/) { }
+void TyTouchFrontisController::SelectToolInToolBar(IZqUnknown* tool)
+{
+    if (TyTouchToolBarView* toolBar = Views().toolBar.get())
+        toolBar->ShowActiveTool(InterfacePtr<ITool>(tool).get());
+}

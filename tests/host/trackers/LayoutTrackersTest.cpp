@@ -158,7 +158,7 @@ TEST_F(LayoutTrackersTest, EveryToolOfTheHostHasOneTrackerForTheLayoutView)
         tools.push_back(tool);
     }
     EXPECT_THAT(tools, ElementsAre(host_tools::kSelectionTool, host_tools::kFrameTool, host_tools::kTypeTool,
-                                   host_tools::kHandTool, host_tools::kZoomTool));
+                                   host_tools::kHandTool, host_tools::kZoomTool, host_tools::kTouchSelectionTool));
 }
 
 TEST_F(LayoutTrackersTest, TheFrameAndTypeToolsDrawAFrameInOneStepAndAClickDrawsNone)

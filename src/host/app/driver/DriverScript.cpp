@@ -93,6 +93,16 @@ DriverTarget TakeTarget(std::string_view& text)
         return target;
     }
 
+    // A node id with spaces in it, as a tool's name, is quoted after the "#".
+    if (text.starts_with("#\"")) {
+        const auto close = text.find('"', 2);
+        if (close == std::string_view::npos || close == 2)
+            throw BadStep{"a quoted widget id needs its closing quote and some text"};
+        DriverTarget target{DriverTarget::WidgetName{std::string(text.substr(2, close - 2))}};
+        text.remove_prefix(close + 1);
+        return target;
+    }
+
     const auto end = std::min(text.find_first_of(" \t"), text.size());
     const std::string_view word = text.substr(0, end);
     text.remove_prefix(end);

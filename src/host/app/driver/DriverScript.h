@@ -7,7 +7,8 @@
 #include <variant>
 #include <vector>
 
-/// Where a mouse step goes: a point on the screen, `#widget-id` or `"visible text"`.
+/// Where a mouse step goes: a point on the screen, `#widget-id` (`#"widget id"` when it has spaces) or
+/// `"visible text"`.
 struct DriverTarget {
     struct WidgetName {
         std::string id;

@@ -100,11 +100,29 @@ std::optional<display::Point> FirstFoundWithin(const std::function<std::optional
 
 } // namespace
 
+namespace {
+
+/// The first node with the id that shows: a hidden one of that id, as a tool's button in a place of a bar that shows
+/// another tool, is passed over.
+lumoui::ui::UI_Node* ShownNodeWithId(lumoui::ui::UI_Node& node, std::string_view id)
+{
+    if (!node.IsVisible())
+        return nullptr;
+    if (node.GetNodeId() == id)
+        return &node;
+    for (const auto& child : node.GetChildren())
+        if (auto* found = ShownNodeWithId(*child, id))
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
 std::optional<display::Point> ScreenTargets::FindNode(std::string_view id)
 {
     return FirstFoundWithin([id](HWND window) -> std::optional<display::Point> {
         const auto* host = lumoui::ui::UI_WindowHost::FromWindow(window);
-        auto* node = host ? host->GetRoot().FindNode(id) : nullptr;
+        auto* node = host ? ShownNodeWithId(host->GetRoot(), id) : nullptr;
         if (!node || !node->IsVisibleInTree() || !IsWindowVisible(window))
             return std::nullopt;
         return CentreOf(window, *host, *node);

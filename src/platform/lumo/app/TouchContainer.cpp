@@ -270,6 +270,30 @@ void TY_UI_TouchPalette::ShowAnchored(lumoui::ui::UI_Node* anchor, bool show)
     ShowContainer(show);
 }
 
+void TY_UI_TouchSubToolBar::PlaceAt(PointF point, bool keepOnScreen)
+{
+    const SizeF size = GetPreferredSize();
+    PointF origin = point;
+    if (const UI_Node* parent = GetParent()) {
+        origin = parent->ConvertFromRoot(point);
+        if (keepOnScreen) {
+            const RectF room = parent->GetLocalBounds();
+            origin.x = std::clamp(origin.x, 0.0f, std::max(0.0f, room.width - size.width));
+            origin.y = std::clamp(origin.y, 0.0f, std::max(0.0f, room.height - size.height));
+        }
+    }
+    SetBounds({origin.x, origin.y, size.width, size.height});
+}
+
+void TY_UI_TouchSubToolBar::UI_DrawContent(lumoui::Scrivet& context)
+{
+    const RectF bounds = GetLocalBounds();
+    const auto& theme = lumoui::theme::CurrentTheme();
+    context.FillRect(bounds, theme.Color(lumoui::theme::ColorRole::kFloatingEdge), 4);
+    context.FillRect({bounds.x + 1, bounds.y + 1, bounds.width - 2, bounds.height - 2},
+                     theme.Color(lumoui::theme::ColorRole::kFill), 3);
+}
+
 void TY_UI_TouchPalette::Refit()
 {
     UpdateLayout();

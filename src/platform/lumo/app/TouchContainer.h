@@ -126,6 +126,21 @@ protected:
     void UI_DrawContent(lumoui::Scrivet& context) override;
 };
 
+/// The strip that opens beside a place of the touch tool bar that holds several tools: it floats over the window where
+/// it is placed, as wide as its tools.
+class TY_UI_TouchSubToolBar : public lumoworkspace::sharedui::UI_TouchContainer {
+public:
+    using UI_TouchContainer::UI_TouchContainer;
+
+    [[nodiscard]] bool IsFloating() const override { return true; }
+    /// Puts its top left at the point, in the touch window's coordinates, at the size of its content; with
+    /// `keepOnScreen` it is moved inside the window.
+    void PlaceAt(lumoui::PointF point, bool keepOnScreen);
+
+protected:
+    void UI_DrawContent(lumoui::Scrivet& context) override;
+};
+
 /// A floating touch palette: a titled container that opens beside what it belongs to and closes when the user taps
 /// outside it.
 class TY_UI_TouchPalette : public lumoworkspace::sharedui::UI_TouchContainer {

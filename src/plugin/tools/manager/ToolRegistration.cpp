@@ -59,6 +59,9 @@ public:
             return;
         if (manager->GetNumToolTypes() == 0) {
             RegisterResourceTools(LocaleNumber());
+            // The touch workspace's tools are registered apart, in their own collector, once the desktop's are there
+            // to be made active.
+            RegisterTouchResourceTools(LocaleNumber());
             return;
         }
         for (std::int32_t i = 0; i < manager->GetNumToolTypes(); ++i)

@@ -33,10 +33,13 @@ public:
     {
         return lists_.GetToolRecordByClass(toolClass, record);
     }
+    [[nodiscard]] std::uint32_t GetEditMask() const override { return editMask_; }
     [[nodiscard]] std::int32_t GetCollectorNumber() const override { return kCollectorNumber; }
 
     void ReadWrite(IZqStream& stream);
 
 private:
     ToolLists lists_;
+    /// Undo, Redo and Delete, from the start.
+    std::uint32_t editMask_ = 7;
 };

@@ -9,6 +9,7 @@ class TouchViewHook;
 class TouchHelpHost;
 class TyTouchAppBarView;
 class TyTouchControlBarView;
+class TyTouchToolBarView;
 
 /// The owner of the touch workspace's views: it builds the five touch views once, shows and hides them together,
 /// hosts the touch help over the touch window, and passes requests of the documents, the idle task and the workspaces
@@ -31,7 +32,7 @@ public:
     /// Made on first use.
     static TyTouchControlBarView* GetControlBarView();
     [[nodiscard]] static TyTouchAppBarView* GetAppBarView();
-    [[nodiscard]] static TouchViewHook* GetToolBarView();
+    [[nodiscard]] static TyTouchToolBarView* GetToolBarView();
     [[nodiscard]] static TouchViewHook* GetStatusBarView();
 
     /// Makes the help's container and page once.

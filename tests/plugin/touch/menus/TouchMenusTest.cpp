@@ -257,4 +257,23 @@ TEST_F(TouchContextMenuTest, TheTwoTogglesUnfoldTheirPanelsOneAtATime)
     EXPECT_TRUE(IsMenuOpen());
 }
 
+TEST_F(TouchContextMenuTest, ThePaletteTakesTheSizeOfWhatTheMenuShows)
+{
+    MakeFrames(3);
+    Select(Items({1}));
+    OpenMenu();
+    const auto wrapperBounds = [this] {
+        return InterfacePtr<IHostedWidgetNode>(wrapper_.get())->GetNode()->GetBounds();
+    };
+    const auto root = Node(kMenuRoot)->GetBounds();
+    EXPECT_GT(Node(kArrangeToggle)->GetBounds().width, 0) << "a shown toggle is laid out";
+    EXPECT_EQ(wrapperBounds().width, root.width);
+    EXPECT_GE(palette_->GetBounds().width, root.width);
+
+    Click(kArrangeToggle);
+    EXPECT_GT(Node(kMenuRoot)->GetBounds().height, root.height) << "the arrange panel unfolds below";
+    EXPECT_EQ(wrapperBounds().height, Node(kMenuRoot)->GetBounds().height);
+    EXPECT_GE(palette_->GetBounds().height, wrapperBounds().height);
+}
+
 } // namespace

@@ -9,6 +9,8 @@
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
 #include "platform/windows/system/Registry.h"
+#include "plugin/touch/TY_UI_TouchToolBoxItem.h"
+#include "plugin/touch/TyTouchToolBarView.h"
 #include "plugin/touch/api/TouchIds.h"
 #include "plugin/touch/api/TouchViewHook.h"
 #include "plugin/touch/api/TyTouchFrontisController.h"
@@ -149,15 +151,17 @@ TEST_F(TyTouchIdleTaskTest, EachRunGivesTheToolBarTheFrontDocumentsUndoAndRedoEv
     const auto task = FromSession<IIdleTask>(kTyTouchIdleTaskIID);
     ASSERT_TRUE(task);
     EXPECT_STREQ(task->TaskName(), "TyTouchIdleTask");
-    TouchViewHook* toolBar = TyTouchFrontisController::GetToolBarView();
+    TyTouchToolBarView* toolBar = TyTouchFrontisController::GetToolBarView();
     ASSERT_NE(toolBar, nullptr);
+    ASSERT_NE(toolBar->GetEditItem(0), nullptr);
+    ASSERT_NE(toolBar->GetEditItem(1), nullptr);
     const auto dataBase = DBUtils::CreateDataBase({"TOUCHDOC"});
     const UIDRef counter{dataBase.get(), dataBase->NewUID(kCounterBoss)};
     const InterfacePtr<IIntegerValue> document(counter);
     const auto history = FromSession<IUndoHistory>();
     const auto run = [&] {
         EXPECT_EQ(task->RunTask(0, {}), 500u);
-        return std::pair{toolBar->AreEditItemsEnabled(1), toolBar->AreEditItemsEnabled(2)};
+        return std::pair{toolBar->GetEditItem(0)->IsEnabled(), toolBar->GetEditItem(1)->IsEnabled()};
     };
 
     EXPECT_EQ(run(), std::pair(false, false)) << "no document";

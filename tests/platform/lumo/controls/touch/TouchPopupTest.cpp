@@ -80,9 +80,8 @@ TEST(UI_TouchPopup, TheWheelStepsOverWhatCannotBeChosenUnlessScrollingIsTurnedOf
     auto popup = Filled<UI_TouchPopup>(ui, noted);
     popup->SetValue(1);
     const auto wheel = [&](float y) {
-        ui.root->DispatchMouseEvent({.type = ui::MouseEvent::Type::kWheel,
-                                     .position = popup->GetBoundsInRoot().Center(),
-                                     .wheelY = y});
+        ui.root->DispatchMouseEvent(
+            {.type = ui::MouseEvent::Type::kWheel, .position = popup->GetBoundsInRoot().Center(), .wheelY = y});
     };
     wheel(-1);
     EXPECT_EQ(popup->GetValue(), 3) << "past the divider";
