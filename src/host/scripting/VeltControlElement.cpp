@@ -14,6 +14,8 @@
 
 #include "platform/jq/Array.h"
 
+#include <optional>
+
 namespace {
 
 using JqCore::RefPtr;
@@ -23,8 +25,8 @@ using JqCore::Variant;
 template <class Manager>
 void AddManager(Velt::ElementBase& element)
 {
+    // Added first: some managers' defaults are puts that the manager itself serves.
     auto manager = RefPtr<Manager>::make();
-    // Served first: the container manager's defaults are puts on the element (its layout).
     element.addComponent(manager.get());
     manager->initDefaults(element);
 }
@@ -83,15 +85,36 @@ RefPtr<Velt::ElementBase> VeltControlElement::createElement(Velt::ElementBase* p
 
 void VeltControlElement::putCreationArguments(const JqCore::Array& args)
 {
+    std::size_t used = 0;
     int code = 0;
-    if (type_.managers & VeltManager::kListItem) {
-        putArgument(Velt::kVeProperty_Text, 0, args, code);
-        return;
+    // A value is put after its range, which would hold it otherwise.
+    std::optional<std::size_t> value;
+    for (const std::uint32_t id : type_.arguments) {
+        if (id == 0)
+            break;
+        const std::size_t index = used++;
+        if (id == Velt::kVeProperty_Value)
+            value = index;
+        else if (id == Velt::kVeProperty_Items)
+            addItemTexts(index, args);
+        else
+            putArgument(id, index, args, code);
     }
-    // The container's add puts the bounds itself and hands on what follows them: the text, then the creation
-    // properties.
-    putArgument(Velt::kVeProperty_Text, 0, args, code);
-    putCreationPropertiesArgument(1, args);
+    if (value)
+        putArgument(Velt::kVeProperty_Value, *value, args, code);
+    if (!(type_.managers & VeltManager::kListItem))
+        putCreationPropertiesArgument(used, args);
+}
+
+void VeltControlElement::addItemTexts(std::size_t index, const JqCore::Array& args)
+{
+    JqCore::Array texts;
+    if (index >= args.getLength() || !args[index].getElements(texts))
+        return;
+    for (std::size_t i = 0; i < texts.getLength(); ++i) {
+        Variant ignored;
+        call(Velt::kVeProperty_Add, JqCore::Array{Variant(u"item"), texts[i]}, ignored);
+    }
 }
 
 void* VeltControlElement::getAs(std::uint32_t tag)

@@ -239,6 +239,11 @@ void* VeltControlWidget::getInterface(int kind)
 
 void VeltControlWidget::getPreferredSize(std::uint32_t& width, std::uint32_t& height)
 {
+    // A group or panel is as large as the layout of its children makes it, which the layout stores.
+    if (kind_ == Kind::kPanel) {
+        width = height = 0;
+        return;
+    }
     auto* control = dynamic_cast<Control*>(node_.get());
     if (!control)
         refuse();
@@ -371,8 +376,10 @@ String& VeltControlWidget::getText(String& out)
     }
 }
 
-void VeltControlWidget::setText(const String& text)
+void VeltControlWidget::setText(const String& given)
 {
+    // Our controls draw no mnemonics: a label shows its text without the marks, an edit field what it holds.
+    const String text = kind_ == Kind::kTextField ? given : Velt::stripMnemonic(given);
     switch (kind_) {
     case Kind::kButton:
         static_cast<Button&>(*node_).SetTitle(Text(text));
