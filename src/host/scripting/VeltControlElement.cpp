@@ -3,7 +3,10 @@
 #include "host/scripting/VeltControlTypes.h"
 #include "host/scripting/VeltControlWidget.h"
 
+#include "libs/scripting_ui/ComponentProperties.h"
 #include "libs/scripting_ui/ContainerProperties.h"
+#include "libs/scripting_ui/ControlProperties.h"
+#include "libs/scripting_ui/DisplayProperties.h"
 #include "libs/scripting_ui/GeometryProperties.h"
 #include "libs/scripting_ui/PropertyIds.h"
 #include "libs/scripting_ui/TextProperties.h"
@@ -60,10 +63,16 @@ VeltControlElement::VeltControlElement(const VeltControlType& type, String typeN
 
 void VeltControlElement::addManagers()
 {
+    // What every element has (alignment, enabled, help tip, directions, type), first; then the table's own; then
+    // visibility, and for a control its active state, shortcut key and notify.
+    AddManager<Velt::ComponentProperties>(*this);
     for (const auto& entry : kManagers) {
         if (type_.managers & entry.bit)
             entry.add(*this);
     }
+    AddManager<Velt::DisplayProperties>(*this);
+    if (getKindFlags() & Velt::ElementKind::kControl)
+        AddManager<Velt::ControlProperties>(*this);
 }
 
 RefPtr<Velt::ElementBase> VeltControlElement::createElement(Velt::ElementBase* parent, const String& type,

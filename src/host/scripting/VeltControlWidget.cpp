@@ -1,6 +1,7 @@
 #include "host/scripting/VeltControlWidget.h"
 
 #include "host/scripting/VeltControlTypes.h"
+#include "host/scripting/VeltWindowWidget.h"
 
 #include "libs/scripting_ui/ElementBase.h"
 #include "libs/scripting_ui/Factory.h"
@@ -193,8 +194,11 @@ void VeltControlWidget::connect()
         button->SetOnActivate([this] {
             if (kind_ != Kind::kButton)
                 userChanged(Velt::kVeProperty_Value, nullptr);
-            if (Velt::ElementBase* element = getElement())
+            if (Velt::ElementBase* element = getElement()) {
+                const JqCore::RefPtr<JqCore::LiveObject> keep(element);
                 element->callHandler(String(u"onClick"));
+                VeltWindowWidget::buttonActivated(*element);
+            }
         });
     }
     if (auto* field = dynamic_cast<TextField*>(node_.get())) {
