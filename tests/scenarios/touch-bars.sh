@@ -16,6 +16,11 @@ for scale in 1 2; do
         if [ "$theme" = light ]; then
             printf 'menu Edit > Preferences > Interface\nclick #137222\nclick #ok\n' >>drive
         fi
+        # The status bar lies along the bottom of the window over its whole width, its view buttons flush with the
+        # right edge; in pixels, which the scale multiplies.
+        s=$scale
+        printf 'expect /controls/91148/bounds [0, %d, %d, %d]\n' $((920 * s)) $((1600 * s)) $((40 * s)) >>drive
+        printf 'expect /controls/91150/bounds [%d, %d, %d, %d]\n' $((1324 * s)) $((924 * s)) $((276 * s)) $((32 * s)) >>drive
         cat "$here/touch-bars.drive" >>drive
         "$program" --headless --touch --scale "$scale" --profile profile --drive drive \
             || { echo "touch-bars: $theme at scale $scale failed"; exit 1; }

@@ -1,5 +1,6 @@
-// A sample panel: it asks the host one question of each kind of answer and shows what came back, and makes a web
-// request of the address typed into it. It is the place to see what a panel can reach.
+// A sample panel: it asks the host one question of each kind of answer and shows what came back, calls the host's
+// client functions one by one, follows the theme, and makes a web request of the address typed into it. It is the
+// place to see what a panel can reach.
 "use strict";
 
 const panel = tessary.panel("main");
@@ -8,10 +9,59 @@ let status = "";
 let address = "";
 let requests = 0;
 let running = null;
+let theme = "";
+let clientAnswer = "";
+
+// The host's client functions, a button each: a click calls it and shows what came back.
+const clientFunctions = [
+  { label: "Ask Assistant", call: (host) => host.text(19, "What is on this page?") },
+  { label: "Clear Chat", call: (host) => host.text(20) },
+  { label: "Prompt Limits", call: (host) => host.text(23) },
+  { label: "New Document", call: (host) => host.action(12) },
+  { label: "Open Document", call: (host) => host.action(13) },
+  { label: "Open from Start", call: (host) => host.general.action(2) },
+  { label: "Preferences", call: (host) => host.action(20) },
+  { label: "Hide Start", call: (host) => host.action(11) },
+  { label: "Start Shown?", call: (host) => host.boolean(10) },
+  { label: "Two Lines", call: (host) => host.action(34, "first line\nsecond line") },
+  { label: "Host Window", call: (host) => host.text(11) },
+  { label: "Pick Picture", call: (host) => host.promise(2, JSON.stringify(["jpg", "png"])) },
+  { label: "Bad List", call: (host) => host.promise(2, "{}") },
+  { label: "Token", call: (host) => host.promise(16) },
+  { label: "Identity Twice", call: (host) => Promise.all([host.promise(0, ""), host.promise(0, "")])
+      .then((both) => both[0] === both[1] ? "the same answer twice" : "two answers") },
+  { label: "Raise Event", call: (host) => host.action(37, JSON.stringify({
+      appId: "TYPX", extensionId: tessary.extension.id, type: "sampleEvent", data: "{}" })) },
+  { label: "Plug-ins Icon", call: (host) => host.text(10, "pluginIcon") },
+  { label: "Plug-ins Panel", call: (host) => host.text(10, "pluginsPanel") },
+];
+
+function showClientAnswer(label, answer) {
+  clientAnswer = label + ": " + answer;
+  draw();
+}
+
+function callClientFunction(index) {
+  const chosen = clientFunctions[index];
+  const host = globalThis.host;
+  if (!chosen || !host) return;
+  try {
+    const answer = chosen.call(host);
+    if (answer && typeof answer.then === "function") {
+      showClientAnswer(chosen.label, "waiting…");
+      answer.then((value) => showClientAnswer(chosen.label, "resolved " + value),
+                  (reason) => showClientAnswer(chosen.label, "rejected " + reason));
+    } else {
+      showClientAnswer(chosen.label, answer === undefined ? "done" : JSON.stringify(answer));
+    }
+  } catch (error) {
+    showClientAnswer(chosen.label, error.message);
+  }
+}
 
 // One call of each kind of host function, where the host's functions are reachable from panels.
 const kinds = [
-  { label: "theme", call: (host) => host.theme() },
+  { label: "theme", call: (host) => (theme = host.theme()) },
   { label: "text", call: (host) => host.text(19, "") },
   { label: "integer", call: (host) => host.integer(0) },
   { label: "real", call: (host) => host.real(0) },
@@ -46,6 +96,17 @@ function ask() {
   }
 }
 
+/// Two buttons a row, each named by its function's place in the list.
+function clientRows() {
+  const rows = [];
+  for (let index = 0; index < clientFunctions.length; index += 2) {
+    rows.push({ type: "row", spacing: 2, fill: true, children: clientFunctions.slice(index, index + 2).map((f, offset) => (
+      { type: "button", id: "sample-fn-" + (index + offset), text: f.label }
+    )) });
+  }
+  return rows;
+}
+
 function draw() {
   panel.setView({
     type: "column", spacing: 2, padding: 2, fill: true, children: [
@@ -53,6 +114,11 @@ function draw() {
       { type: "label", id: "sample-about", secondary: true, wrap: 240,
         text: "What the host answers this panel, one question of each kind." },
       { type: "list", id: "sample-answers", rows: 7, items: answers },
+      { type: "label", id: "sample-theme", text: "Theme: " + theme },
+      { type: "separator" },
+      { type: "label", id: "sample-client-title", text: "Client Functions" },
+      { type: "label", id: "sample-client-answer", secondary: true, wrap: 240, text: clientAnswer || "Click one." },
+      ...clientRows(),
       { type: "separator" },
       { type: "textfield", id: "sample-address", placeholder: "http://127.0.0.1:8080/", value: address },
       { type: "row", spacing: 2, children: [
@@ -83,12 +149,19 @@ panel.onControl((control, event, value) => {
   if (control === "sample-address" && event === "change") address = value;
   else if (control === "sample-request" && event === "click") request();
   else if (control === "sample-cancel" && event === "click" && running) tessary.cancelRequest(running);
+  else if (control.startsWith("sample-fn-") && event === "click") callClientFunction(Number(control.slice(10)));
 });
 tessary.onCommand((command) => {
   if (command === "refresh") {
     ask();
     draw();
   }
+});
+tessary.addEventListener("themeChanged", (event) => {
+  theme = event.data;
+  const shown = answers.findIndex((answer) => answer.startsWith("theme: "));
+  if (shown >= 0) answers[shown] = "theme: " + JSON.stringify(theme);
+  draw();
 });
 tessary.addEventListener("afterWorkspaceChanged", (event) => {
   status = "Workspace: " + event.data;

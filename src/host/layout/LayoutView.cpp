@@ -363,6 +363,17 @@ void LayoutView::SetZoom(ZqReal zoom)
     AnnounceMoved();
 }
 
+void LayoutView::FitToWindow()
+{
+    const ZqReal before = viewport_.GetZoom();
+    FitPages(viewport_, spread_);
+    keepFitted_ = true;
+    Invalidate();
+    MoveSpriteWithView();
+    AnnounceZoomChangedFrom(before);
+    AnnounceMoved();
+}
+
 void LayoutView::ScrollBy(ZqPoint units)
 {
     keepFitted_ = false;

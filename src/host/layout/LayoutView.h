@@ -50,6 +50,9 @@ public:
     void ZoomBy(ZqReal factor);
     /// To a zoom, 1 for 100 %, about the view's centre.
     void SetZoom(ZqReal zoom);
+    /// Fits the spread's pages into the view, as a new document is shown, and keeps them fitted until the user zooms or
+    /// scrolls.
+    void FitToWindow();
     void ScrollBy(ZqPoint units);
     /// While the hand tool scrolls, the view greys what the greeking preference says, so that it keeps up.
     void SetHandScrolling(bool scrolling);

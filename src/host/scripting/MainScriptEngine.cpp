@@ -76,7 +76,7 @@ private:
 MainScriptEngine::MainScriptEngine(std::function<HWND()> owner)
     : owner_(std::move(owner))
     , dialogs_(std::make_unique<ScriptDialogHandler>(owner_))
-    , velt_(std::make_unique<VeltFactory>())
+    , velt_(std::make_unique<VeltFactory>(VeltFactory::kIsDevelopmentBuild, owner_))
     , engine_(kEngineName, script_members::kMainEngineScope)
     , application_(JqCore::RefPtr<ScriptApplication>::make())
     , filePrototype_(JqCore::RefPtr<ScriptFile>::make())
@@ -102,6 +102,7 @@ MainScriptEngine* MainScriptEngine::Get()
 
 void MainScriptEngine::SetTimeLimit(std::chrono::milliseconds limit)
 {
+    timeLimit_ = limit;
     engine_.setTimeLimit(limit);
 }
 

@@ -36,6 +36,7 @@ public:
     [[nodiscard]] static MainScriptEngine* Get();
     [[nodiscard]] JqScript::Engine& Engine() { return engine_; }
     void SetTimeLimit(std::chrono::milliseconds limit);
+    [[nodiscard]] std::chrono::milliseconds TimeLimit() const { return timeLimit_; }
 
     struct Outcome {
         /// 0, or the engine's code: 33 past the time limit, 8 for a syntax error, 1 for what the script threw.
@@ -67,6 +68,7 @@ private:
     JqScript::Engine engine_;
     JqCore::RefPtr<ScriptApplication> application_;
     JqCore::RefPtr<JqCore::LiveObject> filePrototype_;
+    std::chrono::milliseconds timeLimit_ = kTimeLimit;
 };
 
 /// While it lives, the engine "main" is made when a script first needs it, and goes with it: a start that runs no

@@ -3,13 +3,18 @@
 #include "host/scripting/VeltControlTypes.h"
 #include "host/scripting/VeltControlWidget.h"
 
+#include "libs/scripting_ui/ComponentProperties.h"
 #include "libs/scripting_ui/ContainerProperties.h"
+#include "libs/scripting_ui/ControlProperties.h"
+#include "libs/scripting_ui/DisplayProperties.h"
 #include "libs/scripting_ui/GeometryProperties.h"
 #include "libs/scripting_ui/PropertyIds.h"
 #include "libs/scripting_ui/TextProperties.h"
 #include "libs/scripting_ui/ValueProperties.h"
 
 #include "platform/jq/Array.h"
+
+#include <optional>
 
 namespace {
 
@@ -20,9 +25,10 @@ using JqCore::Variant;
 template <class Manager>
 void AddManager(Velt::ElementBase& element)
 {
+    // Added first: some managers' defaults are puts that the manager itself serves.
     auto manager = RefPtr<Manager>::make();
-    manager->initDefaults(element);
     element.addComponent(manager.get());
+    manager->initDefaults(element);
 }
 
 /// The managers of the table's bits, in the order the library adds them.
@@ -57,10 +63,16 @@ VeltControlElement::VeltControlElement(const VeltControlType& type, String typeN
 
 void VeltControlElement::addManagers()
 {
+    // What every element has (alignment, enabled, help tip, directions, type), first; then the table's own; then
+    // visibility, and for a control its active state, shortcut key and notify.
+    AddManager<Velt::ComponentProperties>(*this);
     for (const auto& entry : kManagers) {
         if (type_.managers & entry.bit)
             entry.add(*this);
     }
+    AddManager<Velt::DisplayProperties>(*this);
+    if (getKindFlags() & Velt::ElementKind::kControl)
+        AddManager<Velt::ControlProperties>(*this);
 }
 
 RefPtr<Velt::ElementBase> VeltControlElement::createElement(Velt::ElementBase* parent, const String& type,
@@ -73,14 +85,36 @@ RefPtr<Velt::ElementBase> VeltControlElement::createElement(Velt::ElementBase* p
 
 void VeltControlElement::putCreationArguments(const JqCore::Array& args)
 {
+    std::size_t used = 0;
     int code = 0;
-    if (type_.managers & VeltManager::kListItem) {
-        putArgument(Velt::kVeProperty_Text, 0, args, code);
-        return;
+    // A value is put after its range, which would hold it otherwise.
+    std::optional<std::size_t> value;
+    for (const std::uint32_t id : type_.arguments) {
+        if (id == 0)
+            break;
+        const std::size_t index = used++;
+        if (id == Velt::kVeProperty_Value)
+            value = index;
+        else if (id == Velt::kVeProperty_Items)
+            addItemTexts(index, args);
+        else
+            putArgument(id, index, args, code);
     }
-    putArgument(Velt::kVeProperty_Bounds, 0, args, code);
-    putArgument(Velt::kVeProperty_Text, 1, args, code);
-    putCreationPropertiesArgument(2, args);
+    if (value)
+        putArgument(Velt::kVeProperty_Value, *value, args, code);
+    if (!(type_.managers & VeltManager::kListItem))
+        putCreationPropertiesArgument(used, args);
+}
+
+void VeltControlElement::addItemTexts(std::size_t index, const JqCore::Array& args)
+{
+    JqCore::Array texts;
+    if (index >= args.getLength() || !args[index].getElements(texts))
+        return;
+    for (std::size_t i = 0; i < texts.getLength(); ++i) {
+        Variant ignored;
+        call(Velt::kVeProperty_Add, JqCore::Array{Variant(u"item"), texts[i]}, ignored);
+    }
 }
 
 void* VeltControlElement::getAs(std::uint32_t tag)

@@ -26,8 +26,10 @@ public:
 
 private:
     void addManagers();
-    /// The creation arguments: an item's text, else a control's bounds, text and creation properties.
+    /// What add's arguments after the type give the element, as its class says.
     void putCreationArguments(const JqCore::Array& args);
+    /// The items of a list given as an array of their texts.
+    void addItemTexts(std::size_t index, const JqCore::Array& args);
     void itemsChanged();
 
     const VeltControlType& type_;

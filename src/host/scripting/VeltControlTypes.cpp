@@ -7,6 +7,8 @@
 
 #include "platform/jq/LiveFlags.h"
 
+#include "libs/scripting_ui/PropertyIds.h"
+
 #include <array>
 
 namespace {
@@ -23,37 +25,50 @@ constexpr std::uint32_t kElement = M::kGeometry;
 /// What containers have beyond it: children laid out.
 constexpr std::uint32_t kHolder = kElement | M::kContainer;
 constexpr std::uint32_t kFocusableControl = Flag::kControl | Flag::kFocusable;
+/// The managers of what the user works, beyond every element's.
+constexpr std::uint32_t kWorked = 0;
 constexpr std::uint32_t kLabelled = Flag::kText | Flag::kMnemonic;
 constexpr std::uint32_t kList = M::kListBase | M::kListNode;
 
+// What add's arguments after the type and the bounds give each class (the container puts the bounds).
+using Arguments = std::array<std::uint32_t, 4>;
+constexpr Arguments kTextArgument{Velt::kVeProperty_Text};
+constexpr Arguments kNoArguments{};
+constexpr Arguments kItemsArgument{Velt::kVeProperty_Items};
+constexpr Arguments kRangeArguments{Velt::kVeProperty_Value, Velt::kVeProperty_MinValue, Velt::kVeProperty_MaxValue};
+constexpr Arguments kProgressArguments{Velt::kVeProperty_Value, Velt::kVeProperty_MaxValue};
+
 constexpr std::array kTypes{
-    VeltControlType{u"Group", u"group", kContainer, kHolder, Kind::kPanel},
-    VeltControlType{u"Panel", u"panel", kContainer, kHolder | M::kText, Kind::kPanel},
-    VeltControlType{u"TabbedPanel", u"tabbedpanel", kContainer, kHolder, Kind::kPanel},
-    VeltControlType{u"Tab", u"tab", kContainer, kHolder | M::kText, Kind::kPanel},
-    VeltControlType{u"Button", u"button", kFocusableControl | kLabelled, kElement | M::kText, Kind::kButton},
+    VeltControlType{u"Group", u"group", kContainer, kHolder, Kind::kPanel, kNoArguments},
+    VeltControlType{u"Panel", u"panel", kContainer, kHolder | M::kText, Kind::kPanel, kTextArgument},
+    VeltControlType{u"TabbedPanel", u"tabbedpanel", kContainer, kHolder, Kind::kPanel, kNoArguments},
+    VeltControlType{u"Tab", u"tab", kContainer, kHolder | M::kText, Kind::kPanel, kTextArgument},
+    VeltControlType{u"Button", u"button", kFocusableControl | kLabelled, kWorked | kElement | M::kText, Kind::kButton,
+                    kTextArgument},
     VeltControlType{u"IconButton", u"iconbutton", kFocusableControl | kLabelled | Flag::kImage,
-                    kElement | M::kText | M::kImage, Kind::kButton},
-    VeltControlType{u"Image", u"image", Flag::kImage, kElement | M::kImage, Kind::kImage},
-    VeltControlType{u"StaticText", u"statictext", Flag::kText, kElement | M::kText, Kind::kLabel},
+                    kWorked | kElement | M::kText | M::kImage, Kind::kButton, kNoArguments},
+    VeltControlType{u"Image", u"image", Flag::kImage, kElement | M::kImage, Kind::kImage, kNoArguments},
+    VeltControlType{u"StaticText", u"statictext", Flag::kText, kElement | M::kText, Kind::kLabel, kTextArgument},
     VeltControlType{u"EditText", u"edittext", kFocusableControl | Flag::kText | Flag::kTextSelection,
-                    kElement | M::kText | M::kTextSelection, Kind::kTextField},
+                    kWorked | kElement | M::kText | M::kTextSelection, Kind::kTextField, kTextArgument},
     VeltControlType{u"Checkbox", u"checkbox", kFocusableControl | kLabelled | Flag::kBoolValue,
-                    kElement | M::kText | M::kBoolValue, Kind::kCheckBox},
+                    kWorked | kElement | M::kText | M::kBoolValue, Kind::kCheckBox, kTextArgument},
     VeltControlType{u"RadioButton", u"radiobutton", kFocusableControl | kLabelled | Flag::kBoolValue,
-                    kElement | M::kText | M::kBoolValue, Kind::kRadioButton},
-    VeltControlType{u"Progressbar", u"progressbar", Flag::kValue, kElement | M::kValue, Kind::kProgressBar},
-    VeltControlType{u"Slider", u"slider", kFocusableControl | Flag::kBoundedValue, kElement | M::kValue, Kind::kSlider},
+                    kWorked | kElement | M::kText | M::kBoolValue, Kind::kRadioButton, kTextArgument},
+    VeltControlType{u"Progressbar", u"progressbar", Flag::kValue, kElement | M::kValue, Kind::kProgressBar,
+                    kProgressArguments},
+    VeltControlType{u"Slider", u"slider", kFocusableControl | Flag::kBoundedValue, kWorked | kElement | M::kValue,
+                    Kind::kSlider, kRangeArguments},
     VeltControlType{u"Scrollbar", u"scrollbar", kFocusableControl | Flag::kBoundedValue,
-                    kElement | M::kValue | M::kScrolling, Kind::kSlider},
-    VeltControlType{u"ListBox", u"listbox", kFocusableControl | Flag::kItemList, kElement | kList | M::kListBox,
-                    Kind::kListBox},
-    VeltControlType{u"DropDownList", u"dropdownlist", kFocusableControl | Flag::kItemList, kElement | kList,
-                    Kind::kDropDown},
+                    kWorked | kElement | M::kValue | M::kScrolling, Kind::kSlider, kRangeArguments},
+    VeltControlType{u"ListBox", u"listbox", kFocusableControl | Flag::kItemList,
+                    kWorked | kElement | kList | M::kListBox, Kind::kListBox, kItemsArgument},
+    VeltControlType{u"DropDownList", u"dropdownlist", kFocusableControl | Flag::kItemList, kWorked | kElement | kList,
+                    Kind::kDropDown, kItemsArgument},
     VeltControlType{u"TreeView", u"treeview", kFocusableControl | Flag::kItemList,
-                    kElement | M::kTreeView | M::kListNode, Kind::kTreeView},
+                    kWorked | kElement | M::kTreeView | M::kListNode, Kind::kTreeView, kItemsArgument},
     VeltControlType{u"ListItem", u"item,node,separator", Flag::kItemList | Flag::kText | Flag::kImage,
-                    kElement | M::kListItem | M::kText | M::kImage | M::kListNode, Kind::kListItem},
+                    kElement | M::kListItem | M::kText | M::kImage | M::kListNode, Kind::kListItem, kTextArgument},
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/jq/String.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -25,7 +26,8 @@ inline constexpr std::uint32_t kListItem = 1u << 10;
 } // namespace VeltManager
 
 /// One class of controls that scripts add to their windows: the class, the types that make one, what it is (the
-/// library's kind flags), which property managers serve it and the control that shows it.
+/// library's kind flags), which property managers serve it, the control that shows it, and what the arguments of
+/// add give it after the type and the bounds.
 struct VeltControlType {
     const char16_t* className;
     /// Comma-separated: "item,node,separator".
@@ -33,6 +35,9 @@ struct VeltControlType {
     std::uint32_t kindFlags;
     std::uint32_t managers;
     VeltControlWidget::Kind widget;
+    /// The properties that add's arguments set, in their order (0 ends the list); creation properties follow them.
+    /// kVeProperty_Items takes an array of item texts.
+    std::array<std::uint32_t, 4> arguments;
 };
 
 /// Every control class of the reference host, defined once here.

@@ -1,6 +1,7 @@
 #include "host/scripting/VeltControlWidget.h"
 
 #include "host/scripting/VeltControlTypes.h"
+#include "host/scripting/VeltWindowWidget.h"
 
 #include "libs/scripting_ui/ElementBase.h"
 #include "libs/scripting_ui/Factory.h"
@@ -193,8 +194,11 @@ void VeltControlWidget::connect()
         button->SetOnActivate([this] {
             if (kind_ != Kind::kButton)
                 userChanged(Velt::kVeProperty_Value, nullptr);
-            if (Velt::ElementBase* element = getElement())
+            if (Velt::ElementBase* element = getElement()) {
+                const JqCore::RefPtr<JqCore::LiveObject> keep(element);
                 element->callHandler(String(u"onClick"));
+                VeltWindowWidget::buttonActivated(*element);
+            }
         });
     }
     if (auto* field = dynamic_cast<TextField*>(node_.get())) {
@@ -235,6 +239,11 @@ void* VeltControlWidget::getInterface(int kind)
 
 void VeltControlWidget::getPreferredSize(std::uint32_t& width, std::uint32_t& height)
 {
+    // A group or panel is as large as the layout of its children makes it, which the layout stores.
+    if (kind_ == Kind::kPanel) {
+        width = height = 0;
+        return;
+    }
     auto* control = dynamic_cast<Control*>(node_.get());
     if (!control)
         refuse();
@@ -367,8 +376,10 @@ String& VeltControlWidget::getText(String& out)
     }
 }
 
-void VeltControlWidget::setText(const String& text)
+void VeltControlWidget::setText(const String& given)
 {
+    // Our controls draw no mnemonics: a label shows its text without the marks, an edit field what it holds.
+    const String text = kind_ == Kind::kTextField ? given : Velt::stripMnemonic(given);
     switch (kind_) {
     case Kind::kButton:
         static_cast<Button&>(*node_).SetTitle(Text(text));

@@ -1,17 +1,20 @@
 #include "host/scripting/VeltFactory.h"
 
 #include "host/scripting/VeltControlTypes.h"
+#include "host/scripting/VeltWindowWidget.h"
 
 #include "platform/jq/LiveObject.h"
 
 // The services are made after the base, which only keeps where they will be.
-VeltFactory::VeltFactory(bool developmentBuild)
+VeltFactory::VeltFactory(bool developmentBuild, std::function<HWND()> owner)
     : Factory(nullptr, &services_, 0)
     , developmentBuild_(developmentBuild)
     , global_(JqCore::RefPtr<VeltGlobal>::make())
 {
-    // The host has no modal state of its own to keep in step with the scripts' dialogs.
+    // The scripts' own dialogs are the modal states that the script windows wait through (VeltWindowWidget).
     global_->initialize(nullptr, nullptr, nullptr);
+    VeltWindowWidget::setOwner(std::move(owner));
+    windowPrototype_ = JqCore::RefPtr<Velt::WindowElement>::adopt(new Velt::WindowElement(&VeltWindowWidget::create));
     registerVeltControlTypes();
 }
 
@@ -19,6 +22,9 @@ VeltFactory::~VeltFactory()
 {
     unregisterVeltControlTypes();
     global_->terminate();
+    JqCore::LiveObject::removeFactory(windowPrototype_.get());
+    windowPrototype_.reset();
+    VeltWindowWidget::setOwner({});
 }
 
 std::uint32_t VeltFactory::getVersion(std::uint16_t kind) const

@@ -4,8 +4,12 @@
 #include "host/scripting/VeltPlatformServices.h"
 
 #include "libs/scripting_ui/Factory.h"
+#include "libs/scripting_ui/WindowElement.h"
+
+#include "platform/windows/Types.h"
 
 #include <cstdint>
+#include <functional>
 
 /// The reference host's factory of the scripting interface library, with its platform services and the global
 /// `Velt`. While it lives the library is installed: its error texts are defined, and `Velt` and the library's classes
@@ -25,7 +29,8 @@ public:
     static constexpr bool kIsDevelopmentBuild = true;
 #endif
 
-    explicit VeltFactory(bool developmentBuild = kIsDevelopmentBuild);
+    /// `owner` answers the window over which the scripts' dialogs stand.
+    explicit VeltFactory(bool developmentBuild = kIsDevelopmentBuild, std::function<HWND()> owner = {});
     ~VeltFactory() override;
 
     [[nodiscard]] VeltPlatformServices& services()
@@ -47,4 +52,6 @@ private:
     bool developmentBuild_;
     VeltPlatformServices services_;
     JqCore::RefPtr<VeltGlobal> global_;
+    /// The Window class: dialogs, palettes and windows on our dialog windows.
+    JqCore::RefPtr<Velt::WindowElement> windowPrototype_;
 };

@@ -1,5 +1,8 @@
 #include "host/scripting/VeltPlatformServices.h"
 
+#include "host/scripting/VeltWindowWidget.h"
+#include "platform/windows/window/Windows.h"
+
 #include "libs/scripting_ui/ElementBase.h"
 #include "libs/scripting_ui/KeyState.h"
 #include "libs/scripting_ui/PropertyIds.h"
@@ -139,5 +142,11 @@ void VeltPlatformServices::getWorkspaceBounds(JqCore::Rect& bounds) const
 
 void VeltPlatformServices::getDefaultCenteringBounds(JqCore::Rect& bounds) const
 {
+    // Script windows stand over the application's frame, as its own dialogs do; without one, in the work area.
+    RECT frame{};
+    if (HWND owner = VeltWindowWidget::owner(); owner && GetWindowRect(owner, &frame)) {
+        bounds = {double(frame.left), double(frame.top), double(frame.right), double(frame.bottom)};
+        return;
+    }
     getWorkspaceBounds(bounds);
 }

@@ -52,6 +52,10 @@ public:
         const LocalIdentity& identity = LocalIdentity::Instance();
         return identity.userId.empty() ? std::string() : identity.email;
     }
+
+    std::string GetAppLocale() const override { return LocalIdentity::Instance().locale; }
+    std::string GetUserCountry(bool) const override { return LocalIdentity::Instance().country; }
+    int32_t GetVersionRetentionLimit() const override { return LocalIdentity::Instance().versionRetentionLimit; }
 };
 
 const AddIn kOnUtils{kUtilsBoss, {Implementation<LocalAccountManager>()}};

@@ -73,7 +73,11 @@ void ReadFeatureFlags()
     std::ifstream file(FileUtils::GetAppRoamingDataFolder(ZqString::Literal("Features.txt")).GetPath());
     std::string line;
     while (std::getline(file, line)) {
-        if (const std::string name = Entry(line); !name.empty())
-            TyFeatureManager::SetFeature(name, {});
+        const std::string entry = Entry(line);
+        if (entry.empty())
+            continue;
+        // The flag's name, and after a blank the settings that come with it, if any.
+        const std::size_t blank = std::min(entry.find_first_of(" \t"), entry.size());
+        TyFeatureManager::SetFeature(entry.substr(0, blank), {.metaData = Entry(entry.substr(blank))});
     }
 }

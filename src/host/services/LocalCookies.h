@@ -5,7 +5,8 @@
 void ReadFeatureCookies();
 
 /// The feature flags that the maker's services would deliver: here those that `Features.txt` in the profile names, one
-/// a line ("#" begins a comment), each switched on. Without the file no flag is switched on.
+/// a line ("#" begins a comment), each switched on; after a blank a line may give the flag's settings, as
+/// "ENABLE_CREATIVE_ASSISTANT 20,100" gives the assistant's prompt limits. Without the file no flag is switched on.
 void ReadFeatureFlags();
 
 /// Where the generative service's text-to-copy control stands: here the first number that `TextToCopy.txt` in the

@@ -89,6 +89,18 @@ public:
         LocalGenerativeService::Instance().events.push_back(std::move(event));
     }
 
+    /// The commands are the remote service's to run; here each is kept, and refused, as without a connection.
+    bool RunPanelCommand(const std::string& command, std::string& output) override
+    {
+        LocalGenerativeService::Instance().panelCommands.push_back(command);
+        output = "The generative service is not reachable from this machine.";
+        return false;
+    }
+    void ReceivePanelTexts(const std::string& first, const std::string& second) override
+    {
+        LocalGenerativeService::Instance().panelTexts.emplace_back(first, second);
+    }
+
     [[nodiscard]] std::string GetLinkURI(const UIDRef& item) const override
     {
         const InterfacePtr<IFrameContent> content{item};

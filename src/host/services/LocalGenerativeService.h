@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 /// The generative service as this machine knows it: where the text-to-copy control stands, settable, the usage
@@ -24,6 +26,9 @@ public:
     int32_t effectsOffered = 0;
     /// How often it was asked to fit a copy to its frame, which nothing here can do: there is no typesetting.
     int32_t copyFits = 0;
+    /// What generative panels handed on: each command they ran, and each pair of texts, in order.
+    std::vector<std::string> panelCommands;
+    std::vector<std::pair<std::string, std::string>> panelTexts;
 
     /// How long an image request takes, from its start to its pictures.
     std::chrono::milliseconds requestTime{3000};

@@ -1,11 +1,18 @@
 #include "host/services/LocalIdentity.h"
 
+#include "hostlib/base/FileUtils.h"
 #include "hostlib/base/ShellUtils.h"
 #include "hostlib/identity/IIdentityService.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
+#include "platform/fenlab/serialize/Json.h"
 #include "platform/lumo/core/MainThread.h"
+
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <limits>
 
 namespace {
 
@@ -18,9 +25,14 @@ public:
     bool IsLastUserValid() const override { return !State().userId.empty(); }
     int32_t GetUserSignInStatus() const override { return State().userId.empty() ? 0 : 1; }
     bool IsEnterpriseID() const override { return State().enterprise; }
-    std::string GetAccessToken(int32_t) const override { return State().userId.empty() ? "" : State().token; }
+    std::string GetAccessToken(int32_t serviceType) const override { return State().TokenForService(serviceType); }
+    std::string GetAccessTokenForClient(const std::string& clientId, const std::string&,
+                                        const std::string&) const override
+    {
+        return State().TokenForClient(clientId);
+    }
 
-    int32_t FetchToken(int32_t, TokenCallback answer) override
+    int32_t FetchToken(int32_t serviceType, TokenCallback answer) override
     {
         LocalIdentity& state = State();
         ++state.tokenRequests;
@@ -29,7 +41,7 @@ public:
         if (!answer || state.answer == LocalIdentity::Answer::kNever)
             return 0;
         const int32_t status = state.userId.empty() ? 1 : state.tokenStatus;
-        const std::string token = GetAccessToken(0);
+        const std::string token = GetAccessToken(serviceType);
         if (state.answer == LocalIdentity::Answer::kAtOnce)
             answer(status, token, state.userId);
         else
@@ -60,4 +72,112 @@ LocalIdentity& LocalIdentity::Instance()
 {
     static LocalIdentity identity;
     return identity;
+}
+
+std::string LocalIdentity::TokenForService(int32_t serviceType) const
+{
+    if (userId.empty())
+        return {};
+    const auto own = serviceTokens.find(serviceType);
+    return own != serviceTokens.end() ? own->second : token;
+}
+
+std::string LocalIdentity::TokenForClient(const std::string& clientId) const
+{
+    if (userId.empty())
+        return {};
+    const auto own = clientTokens.find(clientId);
+    return own != clientTokens.end() ? own->second : token;
+}
+
+namespace {
+
+using fenlab::serialize::JsonType;
+using fenlab::serialize::JsonValue;
+
+void Refuse(const std::string& member)
+{
+    std::cerr << "Identity.json: \"" << member << "\" is not of its type; it is left as it was" << std::endl;
+}
+
+void ReadText(const JsonValue::Map& members, const char* key, std::string& into)
+{
+    const auto found = members.find(key);
+    if (found == members.end())
+        return;
+    if (found->second.GetType() == JsonType::kString)
+        into = found->second.GetString();
+    else
+        Refuse(key);
+}
+
+/// A table of texts; the whole member is refused when one of its values is not a text, or one of its keys is not
+/// what `key` reads.
+template <class Key>
+void ReadTable(const JsonValue::Map& members, const char* name, std::map<Key, std::string>& into,
+               bool (*key)(const std::string&, Key&))
+{
+    const auto found = members.find(name);
+    if (found == members.end())
+        return;
+    if (found->second.GetType() != JsonType::kMap)
+        return Refuse(name);
+    std::map<Key, std::string> read;
+    for (const auto& [text, value] : found->second.GetMap()) {
+        Key parsed{};
+        if (value.GetType() != JsonType::kString || !key(text, parsed))
+            return Refuse(name);
+        read[parsed] = value.GetString();
+    }
+    into = std::move(read);
+}
+
+bool ServiceTypeKey(const std::string& text, int32_t& type)
+{
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), type);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+bool ClientKey(const std::string& text, std::string& id)
+{
+    id = text;
+    return !text.empty();
+}
+
+} // namespace
+
+void ReadIdentitySettings()
+{
+    std::ifstream file(FileUtils::GetAppRoamingDataFolder(ZqString::Literal("Identity.json")).GetPath());
+    if (!file)
+        return;
+    JsonValue root;
+    std::string error;
+    if (!fenlab::serialize::JsonDecode(root, file, error, 500, 1 << 20, false) || root.GetType() != JsonType::kMap) {
+        std::cerr << "Identity.json: not a JSON object; nobody is signed in from it" << std::endl;
+        return;
+    }
+    LocalIdentity& identity = LocalIdentity::Instance();
+    const auto& members = root.GetMap();
+    ReadText(members, "userId", identity.userId);
+    ReadText(members, "email", identity.email);
+    ReadText(members, "country", identity.country);
+    ReadText(members, "locale", identity.locale);
+    ReadText(members, "token", identity.token);
+    if (const auto staging = members.find("staging"); staging != members.end()) {
+        if (staging->second.GetType() == JsonType::kBool)
+            identity.staging = staging->second.GetBool();
+        else
+            Refuse("staging");
+    }
+    if (const auto limit = members.find("versionRetentionLimit"); limit != members.end()) {
+        const std::int64_t value = limit->second.GetInteger();
+        if (limit->second.GetType() == JsonType::kInteger && value >= std::numeric_limits<int32_t>::min()
+            && value <= std::numeric_limits<int32_t>::max())
+            identity.versionRetentionLimit = static_cast<int32_t>(value);
+        else
+            Refuse("versionRetentionLimit");
+    }
+    ReadTable<int32_t>(members, "serviceTokens", identity.serviceTokens, ServiceTypeKey);
+    ReadTable<std::string>(members, "clientTokens", identity.clientTokens, ClientKey);
 }

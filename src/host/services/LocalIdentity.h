@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
-/// The identity service as this machine knows it: nobody is signed in until a test or a script says so, and a token
-/// is "fetched" by answering on the next turn of the main loop. It reaches no server.
+/// The identity service as this machine knows it: nobody is signed in until the profile's `Identity.json`, a test or
+/// a script says so, and a token is "fetched" by answering on the next turn of the main loop. It reaches no server,
+/// and never writes a token anywhere.
 class LocalIdentity {
 public:
     /// How a token request is answered.
@@ -16,10 +18,18 @@ public:
     std::string email;
     /// The user's country, as two letters.
     std::string country = "US";
+    /// The application's locale, as five characters.
+    std::string locale = "en_US";
+    /// How many versions of a cloud document the user's plan keeps.
+    int32_t versionRetentionLimit = 30;
     bool staging = false;
     bool enterprise = false;
     int32_t tokenStatus = 0;
+    /// The token of every service type and client that has none of its own below.
     std::string token;
+    /// Tokens of their own, by service type and by client id.
+    std::map<int32_t, std::string> serviceTokens;
+    std::map<std::string, std::string> clientTokens;
     Answer answer = Answer::kLater;
     int32_t jumpStatus = 0;
     /// How many token requests were made.
@@ -31,4 +41,17 @@ public:
         token = std::move(accessToken);
     }
     void Reset() { *this = LocalIdentity(); }
+
+    /// The signed-in user's token for the service type or the client; empty while nobody is signed in.
+    [[nodiscard]] std::string TokenForService(int32_t serviceType) const;
+    [[nodiscard]] std::string TokenForClient(const std::string& clientId) const;
 };
+
+/// Signs the local user in from `Identity.json` in the profile, when it is there:
+///
+///     {"userId": "GUID", "email": "...", "country": "US", "locale": "en_US", "staging": false,
+///      "versionRetentionLimit": 30, "token": "...", "serviceTokens": {"6": "..."}, "clientTokens": {"id": "..."}}
+///
+/// Every member may be left out. A file that is not such an object, or a member of the wrong type, leaves what it
+/// stands for as it was, with one line on standard error that names the member (never a token's value).
+void ReadIdentitySettings();

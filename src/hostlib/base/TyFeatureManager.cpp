@@ -1,5 +1,7 @@
 #include "hostlib/base/TyFeatureManager.h"
 
+#include <algorithm>
+#include <charconv>
 #include <map>
 #include <mutex>
 
@@ -54,3 +56,37 @@ void ClearFeatures()
 }
 
 } // namespace TyFeatureManager
+
+namespace FeatureFlagStatus {
+namespace {
+
+/// The limit at `index` of the assistant flag's "DAILY,TOTAL".
+int32_t PromptLimit(std::size_t index)
+{
+    const std::string settings = TyFeatureManager::GetFeatureMetaData(kCreativeAssistant);
+    std::size_t begin = 0;
+    for (std::size_t skipped = 0; skipped < index; ++skipped) {
+        begin = settings.find(',', begin);
+        if (begin == std::string::npos)
+            return 0;
+        ++begin;
+    }
+    const std::size_t end = std::min(settings.find(',', begin), settings.size());
+    int32_t limit = 0;
+    const auto [stop, error] = std::from_chars(settings.data() + begin, settings.data() + end, limit);
+    return error == std::errc() && stop == settings.data() + end ? limit : 0;
+}
+
+} // namespace
+
+int32_t GetCreativeAssistantDailyPromptLimit()
+{
+    return PromptLimit(0);
+}
+
+int32_t GetCreativeAssistantTotalPromptLimit()
+{
+    return PromptLimit(1);
+}
+
+} // namespace FeatureFlagStatus

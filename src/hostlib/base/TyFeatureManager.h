@@ -39,6 +39,10 @@ inline bool IsCreativeAssistantEnabled()
 {
     return TyFeatureManager::IsFeatureEnabled(kCreativeAssistant);
 }
+/// The assistant's prompt limits, from its flag's settings "DAILY,TOTAL" (decimal, as "20,100"); 0 for a limit that
+/// the settings do not give as a whole number.
+[[nodiscard]] int32_t GetCreativeAssistantDailyPromptLimit();
+[[nodiscard]] int32_t GetCreativeAssistantTotalPromptLimit();
 inline bool IsEditImageBrioEnabled()
 {
     return TyFeatureManager::IsFeatureEnabled(kEditImageBrio);

@@ -9,3 +9,9 @@ inline constexpr ActionID kAddPageAction{6218};
 
 /// Places a file into the front view's document, as File > Place does: the host's way to import a file.
 inline constexpr ActionID kPlaceFileAction{263};
+
+/// Fits the pages of the front view's spread into the view, and keeps them fitted while the view's size changes.
+inline constexpr ActionID kFitWindowAction{118787};
+
+/// Shows the front view at 100 %, about the view's centre.
+inline constexpr ActionID kActualSizeAction{118791};

@@ -31,6 +31,17 @@ public:
     /// Reports a usage event of the generative features.
     virtual void LogAnalyticsEvent(TySDMEvent event) = 0;
 
+    // What the generative panels hand the service. A service that takes nothing from them answers false.
+
+    /// Runs a command of a generative panel; `output` receives its answer, or why it failed.
+    virtual bool RunPanelCommand(const std::string& /*command*/, std::string& output)
+    {
+        output.clear();
+        return false;
+    }
+    /// Two texts that a panel hands on together, in the order it gives them.
+    virtual void ReceivePanelTexts(const std::string& /*first*/, const std::string& /*second*/) { }
+
     // The variations of generated images. A service that knows of no generated image answers none, as the ones
     // below do unless overridden.
 

@@ -24,4 +24,10 @@ public:
     [[nodiscard]] virtual std::shared_ptr<const AccountItemList> GetAccountItems() const = 0;
     /// Empty while nobody is signed in, or when the account has none.
     [[nodiscard]] virtual std::string GetUserEmail() const = 0;
+    /// The application's locale, five characters such as "en_US".
+    [[nodiscard]] virtual std::string GetAppLocale() const = 0;
+    /// The user's country, two letters such as "US"; `prompt` would let the service ask the user.
+    [[nodiscard]] virtual std::string GetUserCountry(bool prompt) const = 0;
+    /// How many versions of a cloud document the user's plan keeps.
+    [[nodiscard]] virtual int32_t GetVersionRetentionLimit() const = 0;
 };

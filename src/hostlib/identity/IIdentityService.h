@@ -27,6 +27,14 @@ public:
     [[nodiscard]] virtual int32_t GetUserSignInStatus() const = 0;
     [[nodiscard]] virtual bool IsEnterpriseID() const = 0;
     [[nodiscard]] virtual std::string GetAccessToken(int32_t serviceType) const = 0;
+    /// The user's token for a client of the service, which names itself by its id, secret and scopes; empty when the
+    /// service gives that client none.
+    [[nodiscard]] virtual std::string GetAccessTokenForClient(const std::string& /*clientId*/,
+                                                              const std::string& /*clientSecret*/,
+                                                              const std::string& /*scope*/) const
+    {
+        return {};
+    }
     /// Asks for the user's token; 0 when the request is under way, and its answer then comes to `answer`.
     virtual int32_t FetchToken(int32_t serviceType, TokenCallback answer) = 0;
     /// Opens `url` with the user signed in; the outcome comes to `answer`.

@@ -1,6 +1,8 @@
 #include "hostlib/identity/KYRConnectionManager.h"
 
+#include "hostlib/identity/ServicesConnectionManager.h"
 #include "hostlib/object_model/Utils.h"
+#include "platform/fenlab/serialize/Json.h"
 
 namespace {
 
@@ -12,6 +14,26 @@ bool KYRConnectionManager::IsStagingEnvironment()
 {
     const Utils<IIdentityService> identity;
     return identity && identity->IsStagingEnvironment();
+}
+
+std::string KYRConnectionManager::GetKyrAccessTokenForService(const std::string& clientId,
+                                                              const std::string& clientSecret, const std::string& scope)
+{
+    fenlab::serialize::JsonValue reply;
+    const Utils<IIdentityService> identity;
+    const std::string token =
+        identity && IsSignedUser() ? identity->GetAccessTokenForClient(clientId, clientSecret, scope) : std::string();
+    if (!identity)
+        reply["error"] = "no_service";
+    else if (!IsSignedUser())
+        reply["error"] = "not_signed_in";
+    else if (token.empty())
+        reply["error"] = "invalid_client";
+    else {
+        reply["access_token"] = token;
+        reply["token_type"] = "bearer";
+    }
+    return fenlab::serialize::JsonEncode(reply);
 }
 
 int32_t KYRConnectionManager::RequestUserToken(IIdentityService::TokenCallback callback)
@@ -59,4 +81,18 @@ std::string KYRConnectionManager::GetAccessToken() const
 {
     const Utils<IIdentityService> identity;
     return identity ? identity->GetAccessToken(serviceType_) : std::string();
+}
+
+std::string KYRConnectionManager::GetKYRJsonData() const
+{
+    fenlab::serialize::JsonValue data;
+    data.MakeMap();
+    const Utils<IIdentityService> identity;
+    if (!identity || !IsSignedUser())
+        return fenlab::serialize::JsonEncode(data);
+    data["user_id"] = identity->GetSignedInUserID();
+    data["email"] = GetUserEmail();
+    data["country"] = GetUserCountry(false);
+    data["access_token"] = identity->GetAccessToken(serviceType_);
+    return fenlab::serialize::JsonEncode(data);
 }

@@ -12,6 +12,10 @@ public:
     }
 
     [[nodiscard]] static bool IsStagingEnvironment();
+    /// The identity service's reply to a client's request for the user's token, as JSON: {"access_token":TOKEN,
+    /// "token_type":"bearer"} for a signed-in user whom the service gives one, else {"error":REASON}.
+    [[nodiscard]] static std::string
+    GetKyrAccessTokenForService(const std::string& clientId, const std::string& clientSecret, const std::string& scope);
 
     /// Where the answers of token requests go, and a first request; 0 when it is under way.
     int32_t RequestUserToken(IIdentityService::TokenCallback callback);
@@ -29,6 +33,9 @@ public:
     [[nodiscard]] int32_t GetUserSignInStatus() const;
     [[nodiscard]] bool IsEnterpriseID() const;
     [[nodiscard]] std::string GetAccessToken() const;
+    /// What the service knows of the signed-in user, for this connection's service type, as a JSON object with the
+    /// texts "user_id", "email", "country" and "access_token"; {} while nobody is signed in.
+    [[nodiscard]] std::string GetKYRJsonData() const;
 
 private:
     int32_t serviceType_;

@@ -1,5 +1,6 @@
 #include "hostlib/identity/ServicesConnectionManager.h"
 
+#include "hostlib/identity/IAccountManager.h"
 #include "hostlib/identity/IIdentityService.h"
 #include "hostlib/object_model/Utils.h"
 
@@ -34,4 +35,39 @@ bool IsSignedUser()
 {
     const Utils<IIdentityService> identity;
     return identity && identity->IsLastUserValid() && identity->GetUserSignInStatus() == 1;
+}
+
+int32_t GetUserGuid(std::string& guid, bool)
+{
+    guid.clear();
+    const Utils<IIdentityService> identity;
+    if (!identity)
+        return 1;
+    if (IsSignedUser())
+        guid = identity->GetSignedInUserID();
+    return 0;
+}
+
+std::string GetUserEmail()
+{
+    const Utils<IAccountManager> account;
+    return account && IsSignedUser() ? account->GetUserEmail() : std::string();
+}
+
+std::string GetAppLocale()
+{
+    const Utils<IAccountManager> account;
+    return account ? account->GetAppLocale() : std::string("en_US");
+}
+
+std::string GetUserCountry(bool prompt)
+{
+    const Utils<IAccountManager> account;
+    return account ? account->GetUserCountry(prompt) : std::string();
+}
+
+int32_t GetVersionRetentionLimit()
+{
+    const Utils<IAccountManager> account;
+    return account ? account->GetVersionRetentionLimit() : 0;
 }

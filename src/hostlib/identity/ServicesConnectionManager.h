@@ -17,5 +17,18 @@ public:
     bool GetKYRToken(int32_t serviceType, std::string& token) const;
 };
 
+// The account service's questions about the signed-in user and the application.
+
 /// Whether a user is signed in to the identity service; false while the host has none.
 [[nodiscard]] bool IsSignedUser();
+/// Fills `guid` with the signed-in user's GUID, empty while nobody is signed in; 0 when the account service answered,
+/// 1 when there is none to ask. `prompt` would let the service ask the user to sign in.
+int32_t GetUserGuid(std::string& guid, bool prompt);
+/// The signed-in user's e-mail address; empty while nobody is signed in.
+[[nodiscard]] std::string GetUserEmail();
+/// Five characters such as "en_US"; "en_US" without an account service.
+[[nodiscard]] std::string GetAppLocale();
+/// Two letters such as "US"; empty without an account service.
+[[nodiscard]] std::string GetUserCountry(bool prompt);
+/// How many versions of a cloud document the user's plan keeps; 0 without an account service.
+[[nodiscard]] int32_t GetVersionRetentionLimit();

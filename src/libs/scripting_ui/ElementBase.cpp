@@ -581,6 +581,11 @@ void ElementBase::attachWidget(UIWidget* widget)
     }
 }
 
+void ElementBase::deleteWidget()
+{
+    delete std::exchange(widget_, nullptr);
+}
+
 void ElementBase::releaseWidget()
 {
     if (!widget_)
@@ -591,25 +596,6 @@ void ElementBase::releaseWidget()
         return;
     }
     widget_->invalidate();
-}
-
-// --- callbacks and focus ---
-
-void ElementBase::callHandler(const String& name)
-{
-    Variant ignored;
-    invokeHandler(name, Array(), ignored);
-}
-
-int ElementBase::invokeHandler(const String& name, const Array& args, Variant& result)
-{
-    const String handler = name.isEmpty() && defaultHandlerName_ ? String(defaultHandlerName_) : name;
-    return invoke(handler, args, result);
-}
-
-bool ElementBase::moveFocus(ElementBase*, bool, bool)
-{
-    return false;
 }
 
 // --- tree ---
@@ -1219,14 +1205,6 @@ String& ElementBase::toSource(String& out)
     out += u'}';
     return out;
 }
-
-// --- tracing ---
-
-void ElementBase::traceLifecycle(const char*) { }
-
-void ElementBase::traceProblem(const String&, bool) { }
-
-void ElementBase::traceProperty(std::uint32_t, const Variant&) { }
 
 // --- UIElementInterface ---
 

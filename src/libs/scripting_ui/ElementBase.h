@@ -17,9 +17,14 @@
 #include <unordered_map>
 #include <vector>
 
+namespace JqObjects {
+class EventObject;
+}
+
 namespace Velt {
 
 class Bounds;
+class KeyState;
 class UIWidget;
 
 /// Kind flags of elements: what an element is, as its class declares it.
@@ -136,12 +141,24 @@ public:
     [[nodiscard]] virtual bool hasValidWidget() const;
     virtual void attachWidget(UIWidget* widget);
     virtual void releaseWidget();
+    /// Deletes the widget at once, whoever holds the element; the next createWidget makes a new one.
+    void deleteWidget();
 
     // --- callbacks, events and focus: the element's handlers ---
+    /// invokeHandler without arguments, result or error object.
     virtual void callHandler(const JqCore::String& name);
-    virtual int invokeHandler(const JqCore::String& name, const JqCore::Array& args, JqCore::Variant& result);
-    /// Moves the focus among the descendants from `start` on; whether it moved.
+    /// Runs the callback `name` (empty: the default handler). A callback that stands for an event type first sends
+    /// that event to the listeners; when one of them prevents its default action the callback does not run and the
+    /// dispatch's code is answered. Otherwise the callback's code: 24 when the element has no such callback.
+    virtual int invokeHandler(const JqCore::String& name, const JqCore::Array& args, JqCore::Variant& result,
+                              JqCore::Error* error = nullptr);
+    /// Sends `event` to the listeners through the element's script method dispatchEvent; that call's code.
+    virtual int dispatchEvent(JqObjects::EventObject& event, JqCore::Variant& result, JqCore::Error* error);
+    /// Moves the focus to the next control among the children after `start` (null: from the first, or the last
+    /// going backward); whether a control took it.
     virtual bool moveFocus(ElementBase* start, bool forward, bool wrap);
+    /// Gives the key to the first shown and enabled descendant whose shortcutKey it is; whether it was handled.
+    virtual bool handleShortcutKey(const KeyState& key);
 
     // --- state ---
     [[nodiscard]] virtual bool isAlive() const { return alive_; }
@@ -215,9 +232,17 @@ public:
     virtual JqCore::String& appendPropertySource(JqCore::String& out);
 
     // --- tracing: the element's trace log ---
+    // Each writes a line only while the global object logs its category; otherwise it formats nothing.
     virtual void traceLifecycle(const char* what);
     virtual void traceProblem(const JqCore::String& text, bool isError);
-    virtual void traceProperty(std::uint32_t id, const JqCore::Variant& value);
+    virtual void traceFrameworkEvent(const char* text);
+    /// Null text: "handler called".
+    virtual void traceHandler(const JqCore::String& callbackName, const char* text);
+    virtual void traceEvent(JqObjects::EventObject& event, const char* text);
+    /// The code of the lookup of the property's name; nothing is traced when it fails.
+    virtual int traceProperty(std::uint32_t id, const JqCore::Variant& value);
+    /// "[Class:ADDRESS 'name' W:WIDGET->NATIVE]", the name and widget parts only where there are any.
+    virtual JqCore::String& describe(JqCore::String& out);
     [[nodiscard]] virtual bool isSpecial() const { return false; }
 
     // --- UIElementInterface ---
@@ -250,6 +275,8 @@ public:
 
 protected:
     void setCreationFlags(std::uint32_t flags) { creationFlags_ = flags; }
+    /// Windows are listed among the root window's children but stand at the top themselves: they keep no parent.
+    void clearParentLink() { parent_ = nullptr; }
     /// Windows forget a child that goes as their default, cancel or focus element.
     virtual void forgetWindowChild(ElementBase& child);
     /// A window's activation handling.

@@ -30,9 +30,9 @@ bool Resolve(void* library, const char* name, Function& function, std::string& e
 }
 
 /// Compiled script code checks for a stop at every loop's head. Without this, the engine stops the optimized code of
-/// a loop by patching it from a signal, which misses a loop that has been stopped once and is entered again: an
-/// endless loop in a function that is called twice would run on past the execution limit. It has to be set before the
-/// engine makes its first machine, after which its options are frozen.
+/// a loop by patching it from a signal, which now and then misses a loop that has been stopped before and is entered
+/// again: an endless loop in a function called a few times runs on past the execution limit. It has to be set before
+/// the engine makes its first machine, after which its options are frozen.
 std::string StopLoopsAtTheLimit(void* library)
 {
     SetBooleanOption setOption = nullptr;

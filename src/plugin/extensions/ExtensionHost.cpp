@@ -17,6 +17,7 @@
 #include "plugin/extensions/ZekController.h"
 #include "plugin/extensions/ZekPanel.h"
 #include "plugin/panels/api/IPanelIconProvider.h"
+#include "plugin/panels/api/IPrivatePanelMgr.h"
 
 #include <algorithm>
 
@@ -89,6 +90,20 @@ void SetPanelIcon(IControlView& view, const std::filesystem::path& icon)
     icons->SetDarkIconFile(TyFile(icon));
 }
 
+/// What makes a panel's view, at the manifest's size and with its icon.
+std::function<InterfacePtr<IControlView>()> PanelMaker(const lumoui::IntrusivePtr<ExtensionPanelNode>& node,
+                                                       WidgetID widget, const ExtensionManifest::Panel& panel)
+{
+    return [node, widget, width = float(panel.width), height = float(panel.height), icon = panel.icon] {
+        auto view = WidgetFactory::MakeWidget(node, widget, kExtensionPanelWidgetBoss);
+        if (!view)
+            return view;
+        node->SetBounds({0, 0, width, height});
+        SetPanelIcon(*view, icon);
+        return view;
+    };
+}
+
 } // namespace
 
 ExtensionHost::ExtensionHost() = default;
@@ -141,10 +156,17 @@ void ExtensionHost::AddPanels(LoadedExtension& extension, IPanelMgr* panels)
                 hosted->SetNode(node);
                 SetPanelIcon(*kept, panel.icon);
                 panels->SetPanelIcon(zekPanel->GetWidgetID(), {}, {});
-            } else if (const auto view =
-                           WidgetFactory::MakeWidget(node, zekPanel->GetWidgetID(), kExtensionPanelWidgetBoss)) {
-                node->SetBounds({0, 0, float(panel.width), float(panel.height)});
-                SetPanelIcon(*view, panel.icon);
+            } else if (const InterfacePtr<IPrivatePanelMgr> own(panels); own) {
+                // Its view and its palette wait until it is first shown or a workspace places it: a start pays
+                // only for the Window-menu item.
+                own->AdoptPanelOnFirstUse(zekPanel->GetWidgetID(), true, ZqString::Literal(panel.title),
+                                          zekPanel->GetActionID(), PanelMaker(node, zekPanel->GetWidgetID(), panel),
+                                          [action = zekPanel->GetActionID()](IControlView&) {
+                                              if (ExtensionHost* host = ExtensionHost::Current())
+                                                  host->DockNewPanel(action);
+                                          });
+                newPanels_.push_back(zekPanel->GetActionID());
+            } else if (const auto view = PanelMaker(node, zekPanel->GetWidgetID(), panel)()) {
                 panels->AdoptPanel(PaletteRefType::kTabPanelContainer, view.get(), true, ZqString::Literal(panel.title),
                                    zekPanel->GetActionID(), {}, 0, 0, {}, {});
                 panels->HidePanelByActionID(zekPanel->GetActionID());
@@ -159,24 +181,31 @@ void ExtensionHost::AddPanels(LoadedExtension& extension, IPanelMgr* panels)
 
 void ExtensionHost::PlaceNewPanel(ActionID action)
 {
+    if (DockNewPanel(action))
+        if (const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss))
+            panels->ShowPanel(action, false);
+}
+
+bool ExtensionHost::DockNewPanel(ActionID action)
+{
     const auto found = std::ranges::find(newPanels_, action);
     if (found == newPanels_.end())
-        return;
+        return false;
     newPanels_.erase(found);
     const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss);
     IControlView* view = panels ? panels->GetPanelFromActionID(action) : nullptr;
     if (!view)
-        return;
+        return false;
     // Where the user or a workspace has put it, it stays; only the place that a workspace leaves to panels that it
     // does not know, a floating palette, gives way to the dock.
     const PaletteRef container = panels->GetPaletteRefContainingPanel(view);
     if (!container.IsValid() || !PaletteRefUtils::IsPaletteFloating(container))
-        return;
+        return false;
     const PaletteRef group = RightDockTabGroup();
     if (!group.IsValid())
-        return;
+        return false;
     panels->MovePanel(group, view);
-    panels->ShowPanel(action, false);
+    return true;
 }
 
 void ExtensionHost::Stop()

@@ -35,6 +35,8 @@ public:
     /// A panel new to this profile, which no workspace has placed, joins the tabbed panels in the right dock as it is
     /// first shown; any other panel stays where it is.
     void PlaceNewPanel(ActionID action);
+    /// The same, for a panel made on first use, before it shows: true when it was moved.
+    bool DockNewPanel(ActionID action);
 
     /// The first panel of an extension, and the panel of an action.
     [[nodiscard]] InterfacePtr<IZekPanel> PanelOfExtension(std::string_view extension) const;

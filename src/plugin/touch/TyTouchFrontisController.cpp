@@ -18,6 +18,7 @@
 #include "plugin/touch/TouchWindowHost.h"
 #include "plugin/touch/TyTouchAppBarView.h"
 #include "plugin/touch/TyTouchControlBarView.h"
+#include "plugin/touch/TyTouchStatusBarView.h"
 #include "plugin/touch/TyTouchToolBarView.h"
 #include "plugin/touch/api/ITouchControlMgr.h"
 #include "plugin/touch/api/TouchIds.h"
@@ -30,8 +31,6 @@
 
 namespace {
 
-using lumoworkspace::sharedui::TouchPlacement;
-
 /// What the controller owns. The views live from the first `Initialize` to `Terminate`; the help from its first use.
 struct TouchViews {
     bool initialized = false;
@@ -40,7 +39,7 @@ struct TouchViews {
     std::unique_ptr<TyTouchAppBarView> appBar;
     std::unique_ptr<TyTouchToolBarView> toolBar;
     std::unique_ptr<TyTouchDocContainerView> docContainer;
-    std::unique_ptr<TouchViewHook> statusBar;
+    std::unique_ptr<TyTouchStatusBarView> statusBar;
     std::unique_ptr<TyTouchControlBarView> controlBar;
     lumocore::IntrusivePtr<lumoui::ui::UI_Node> helpContainer;
     lumocore::IntrusivePtr<TouchHelpHost> helpHost;
@@ -59,14 +58,6 @@ std::unique_ptr<View> Made(std::unique_ptr<View> view)
 {
     view->Create();
     return view;
-}
-
-// The bars' thickness until the bars themselves are built.
-constexpr float kStatusBarHeight = 40;
-
-std::unique_ptr<TouchViewHook> MakeHook(const char* name, TouchPlacement placement, float thickness)
-{
-    return Made(std::make_unique<TouchViewHook>(name, placement, thickness));
 }
 
 lumoworkspace::workspace::TouchTopLevelWindow* TouchWindow()
@@ -167,7 +158,7 @@ void TyTouchFrontisController::Initialize()
     views.appBar = Made(std::make_unique<TyTouchAppBarView>());
     views.toolBar = Made(std::make_unique<TyTouchToolBarView>());
     views.controlBar = Made(std::make_unique<TyTouchControlBarView>());
-    views.statusBar = MakeHook(kTouchStatusBarName, TouchPlacement::kBottom, kStatusBarHeight);
+    views.statusBar = Made(std::make_unique<TyTouchStatusBarView>());
     // A container made before, by a document window that asked for it, gives way to this one.
     views.docContainer = Made(std::make_unique<TyTouchDocContainerView>());
 
@@ -269,7 +260,7 @@ TyTouchToolBarView* TyTouchFrontisController::GetToolBarView()
     return Views().toolBar.get();
 }
 
-TouchViewHook* TyTouchFrontisController::GetStatusBarView()
+TyTouchStatusBarView* TyTouchFrontisController::GetStatusBarView()
 {
     return Views().statusBar.get();
 }

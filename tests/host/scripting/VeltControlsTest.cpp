@@ -52,6 +52,19 @@ protected:
         EXPECT_EQ(window->call(Velt::kVeProperty_Add, Array{Variant(type)}, made), 0);
         return Velt::ElementBase::from(made);
     }
+    /// A new control of `type` in the window, made with the arguments that follow the type and the bounds in add.
+    Velt::ElementBase* add(const String& type, const Array& args)
+    {
+        JqCore::RefPtr<Velt::ElementBase> child = window->createChild(type, args);
+        window->insertChild(child.get(), -1);
+        return child.detach();
+    }
+    static Variant get(Velt::ElementBase& element, std::uint32_t id)
+    {
+        Variant out;
+        EXPECT_EQ(element.get(id, out), 0);
+        return out;
+    }
     /// A new item of the list, with its text.
     static Velt::ElementBase* addItem(Velt::ElementBase& list, const char16_t* text, const char16_t* type = u"item")
     {
@@ -97,6 +110,29 @@ TEST_F(VeltControlsTest, EveryClassIsARealControlThatMeasuresItself)
         EXPECT_EQ(widget.canFocus(), (type.kindFlags & Velt::ElementKind::kFocusable) != 0)
             << element->getClassName().encode();
     }
+}
+
+TEST_F(VeltControlsTest, AddsArgumentsGiveEachClassWhatItTakes)
+{
+    auto* slider = add(String(u"slider"), Array{Variant(10), Variant(0), Variant(72)});
+    EXPECT_EQ(get(*slider, Velt::kVeProperty_Value), Variant(10));
+    EXPECT_EQ(get(*slider, Velt::kVeProperty_MaxValue), Variant(72));
+    auto* list = add(String(u"listbox"), Array{Variant(Array{Variant(u"a"), Variant(u"b")})});
+    EXPECT_EQ(list->getChildren().getLength(), 2u);
+    auto* field = add(String(u"edittext"), Array{Variant(u"typed")});
+    EXPECT_EQ(get(*field, Velt::kVeProperty_Text), Variant(u"typed"));
+    // A group lays out its children with a layout manager of its own.
+    auto* group = add(String(u"group"), Array());
+    EXPECT_TRUE(get(*group, Velt::kVeProperty_Layout).isLiveObject());
+
+    // A field is as wide as the characters it is given.
+    ASSERT_EQ(window->createWidgets(nullptr), 0);
+    std::uint32_t narrow = 0, wide = 0, height = 0;
+    field->put(Velt::kVeProperty_Characters, Variant(4));
+    field->getPreferredSize(narrow, height);
+    field->put(Velt::kVeProperty_Characters, Variant(20));
+    field->getPreferredSize(wide, height);
+    EXPECT_GT(wide, narrow + 100);
 }
 
 TEST_F(VeltControlsTest, AListShowsItsItemsAndTheUsersChoiceComesBack)

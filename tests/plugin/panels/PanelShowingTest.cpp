@@ -6,6 +6,9 @@
 #include "tests/plugin/panels/PanelMgrFixture.h"
 #include "tests/support/ExpectedAssertions.h"
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 using Type = PaletteRefType;
@@ -87,6 +90,55 @@ TEST_F(PanelMgrTest, ShowsAPanelBySelectingItsTabAndHidesItAgain)
     Manager().HidePanelByActionID(ActionOf(10));
     EXPECT_FALSE(Manager().IsPanelShown(ActionOf(10)));
     EXPECT_EQ(Manager().GetVisiblePanelFromWidgetID(WidgetID{10}), nullptr);
+}
+
+TEST_F(PanelMgrTest, APanelAdoptedOnFirstUseIsMadeOnceWhenFirstNeededAndEmbeddedBeforeItShows)
+{
+    const struct {
+        const char* need;
+        std::function<void(PanelMgr&, std::uint32_t)> ask;
+    } needs[] = {
+        {"shown", [](PanelMgr& panels, std::uint32_t widget) { panels.ShowPanel(ActionOf(widget), true); }},
+        {"looked up",
+         [](PanelMgr& panels, std::uint32_t widget) { (void)panels.GetPanelFromActionID(ActionOf(widget)); }},
+        {"placed by a workspace",
+         [](PanelMgr& panels, std::uint32_t widget) { (void)panels.RestorePanelByWidgetID(WidgetID{widget}); }},
+    };
+    std::uint32_t widget = 10;
+    for (const auto& [need, ask] : needs) {
+        SCOPED_TRACE(need);
+        widget += 10;
+        int made = 0;
+        std::vector<bool> shownWhenAdopted;
+        Manager().AdoptPanelOnFirstUse(
+            WidgetID{widget}, true, ZqString::Literal("Later"), ActionOf(widget),
+            [&, widget] {
+                ++made;
+                return MakePanel(widget);
+            },
+            [&, widget](IControlView& panel) {
+                EXPECT_EQ(panel.GetWidgetID(), WidgetID{widget});
+                shownWhenAdopted.push_back(PaletteRefUtils::IsPaletteVisible(EntryOf(widget)->container));
+            });
+
+        // Registered and in the Window menu, but nothing is made, not even to answer or to be hidden.
+        EXPECT_TRUE(Manager().HasPanelWithActionID(ActionOf(widget)));
+        EXPECT_EQ(Manager().GetPanelName(ActionOf(widget)), ZqString::Literal("Later"));
+        EXPECT_FALSE(Manager().IsPanelShown(ActionOf(widget)));
+        Manager().HidePanelByActionID(ActionOf(widget));
+        EXPECT_FALSE(Manager().IsPanelInstantiated(WidgetID{widget}));
+        EXPECT_EQ(made, 0);
+
+        ask(Manager(), widget);
+        Manager().ShowPanel(ActionOf(widget), true);
+        EXPECT_EQ(made, 1);
+        EXPECT_EQ(shownWhenAdopted, std::vector<bool>{false}) << "heard of once, in its container, before it shows";
+        ASSERT_TRUE(Manager().IsPanelInstantiated(WidgetID{widget}));
+        EXPECT_TRUE(PaletteRefUtils::IsTabPanelContainer(EntryOf(widget)->container));
+        EXPECT_NE(EntryOf(widget)->wrapperWindow, nullptr);
+        EXPECT_NE(EntryOf(widget)->panelUID, kInvalidUID);
+        EXPECT_TRUE(Manager().IsPanelShown(ActionOf(widget)));
+    }
 }
 
 TEST_F(PanelMgrTest, AnswersNoMoreVisibilitiesThanItIsGivenRoomFor)

@@ -84,6 +84,24 @@ TEST_F(WarmStart, RestoresBarsAtOnceAndTabPanelsOnFirstUse)
     EXPECT_FALSE(EntryOf(40)->instance);
 }
 
+TEST_F(PanelMgrTest, APanelSavedBeforeItsFirstUseIsLeftToBeRegisteredAnew)
+{
+    PanelMgr& cold = NextRun();
+    const auto made = MakePanel(10);
+    cold.AdoptPanel(Type::kTabPanelContainer, made, false, ZqString::Literal("Made"), ActionOf(10), {}, 0, 0, {}, {});
+    cold.AdoptPanelOnFirstUse(WidgetID{20}, true, ZqString::Literal("Later"), ActionOf(20),
+                              [this] { return MakePanel(20); }, {});
+    DefaultTabGroup() = {};
+    StartWarm(cold, Manager());
+
+    EXPECT_TRUE(EntryOf(10));
+    EXPECT_FALSE(EntryOf(20)) << "it has nothing to be made again from; whoever registered it does so again";
+    Manager().AdoptPanelOnFirstUse(WidgetID{20}, true, ZqString::Literal("Later"), ActionOf(20),
+                                   [this] { return MakePanel(20); }, {});
+    Manager().ShowPanel(ActionOf(20), true);
+    EXPECT_TRUE(Manager().IsPanelInstantiated(WidgetID{20}));
+}
+
 TEST_F(PanelMgrTest, GivesARestoredPanelSavedBelowItsMinimumSizeThatSize)
 {
     PanelMgr& cold = NextRun();

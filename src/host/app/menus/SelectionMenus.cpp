@@ -105,6 +105,8 @@ SelectionMenus::~SelectionMenus()
 {
     std::vector<ActionID> owned{kStepAndRepeatAction,
                                 kAddPageAction,
+                                kFitWindowAction,
+                                kActualSizeAction,
                                 ItemActions::kBringForwardStepAction,
                                 ItemActions::kSendBackwardStepAction,
                                 ItemActions::kLockPositionAction,
@@ -156,6 +158,28 @@ void SelectionMenus::AddPageActions()
             [] {
                 if (const LayoutView* view = LayoutView::Front(); view && view->GetDocument())
                     FrameCommands::AddPage(view->GetSpread());
+            },
+        .update = withView,
+        .area = kArea,
+    });
+    application_.actions.AddAction({
+        .id = kFitWindowAction,
+        .name = u"&Fit Window",
+        .perform =
+            [] {
+                if (LayoutView* view = LayoutView::Front(); view && view->GetDocument())
+                    view->FitToWindow();
+            },
+        .update = withView,
+        .area = kArea,
+    });
+    application_.actions.AddAction({
+        .id = kActualSizeAction,
+        .name = u"&Actual Size",
+        .perform =
+            [] {
+                if (LayoutView* view = LayoutView::Front(); view && view->GetDocument())
+                    view->SetZoom(1);
             },
         .update = withView,
         .area = kArea,

@@ -40,6 +40,13 @@ public:
     {
         return name.IsEqual(GetStartExperienceWorkspaceName(), false);
     }
+
+    [[nodiscard]] bool IsHomeScreenShown() const override { return shown_; }
+    void ShowHomeScreen(bool show) override { shown_ = show; }
+
+private:
+    // The session starts on the start screen, until a panel of it, or one that it opens, puts it away.
+    bool shown_ = true;
 };
 
 const AddIn kOnUtils{kUtilsBoss, {Implementation<HostHomeScreenUtils>()}};

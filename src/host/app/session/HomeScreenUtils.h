@@ -1,8 +1,9 @@
 #pragma once
 
-// The host shows no home screen, but answers what the workspaces ask of it (`IHomeScreenUtils`): its start
-// experience would show the supplied workspace of this name, and the workspace that the application starts with is
-// kept with the session's settings.
+// The host draws no home screen of its own, but answers what the workspaces and the start screen's panels ask of it
+// (`IHomeScreenUtils`): its start experience would show the supplied workspace of this name, the workspace that the
+// application starts with is kept with the session's settings, and whether the start screen shows is kept for the
+// session, from shown at the start.
 
 /// Not translated: it names a file among the supplied workspaces.
 extern const char kStartExperienceWorkspaceName[];

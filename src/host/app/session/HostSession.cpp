@@ -52,6 +52,7 @@ HostSession::HostSession(const Profile& profile, const ModuleRecords& caller)
     SetApplicationVersion(ParseApplicationVersion(kTessaryVersion));
     ReadFeatureCookies();
     ReadFeatureFlags();
+    ReadIdentitySettings();
     ReadTextToCopyState();
     SwitchOnLocalAccountAvatar();
     // What the account tells of the user, for those parts of the interface that differ by country.

@@ -3,9 +3,12 @@
 #include "hostlib/base/ZqString.h"
 #include "hostlib/object_model/IZqUnknown.h"
 
+#include <string>
+
 /// The host's home screen as the workspaces meet it: the supplied workspace that its start experience shows, which
 /// the workspace lists leave to it, and the workspace that the application starts with, which the workspace layer
-/// records whenever the user makes another one the start.
+/// records whenever the user makes another one the start. Extension panels of the start screen also ask whether it
+/// shows, and show or hide it.
 class IHomeScreenUtils : public IZqUnknown {
 public:
     static constexpr ZqIID kIID{134433};
@@ -18,4 +21,23 @@ public:
     [[nodiscard]] virtual ZqString GetStartupWorkspaceName() const = 0;
     /// Whether the name is that of a workspace kept for the home screen.
     [[nodiscard]] virtual bool IsSpecialWorkspaceName(const ZqString& name) const = 0;
+
+    // The start screen's state. A host without one never shows it.
+
+    [[nodiscard]] virtual bool IsHomeScreenShown() const { return false; }
+    virtual void ShowHomeScreen(bool /*show*/) { }
+    /// The start screen's own command: it shows the start screen again.
+    virtual void RunHomeScreenCommand() { ShowHomeScreen(true); }
+    /// Before a document is opened from the start screen by its address: the start screen makes way for it.
+    virtual void PrepareToOpenDocument() { ShowHomeScreen(false); }
+    /// What the start screen tells a panel that asks `query`: "shown" answers "true" or "false", "startWorkspace" the
+    /// workspace that the application starts with; anything else leaves `answer` empty.
+    virtual void GetHomeScreenText(std::string& answer, const std::string& query) const
+    {
+        answer.clear();
+        if (query == "shown")
+            answer = IsHomeScreenShown() ? "true" : "false";
+        else if (query == "startWorkspace")
+            answer = GetStartupWorkspaceName().GetUTF8String();
+    }
 };

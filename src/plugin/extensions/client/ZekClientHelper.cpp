@@ -9,6 +9,7 @@
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/core/Configuration.h"
 #include "platform/lumo/core/InitializerRegistrar.h"
+#include "plugin/extensions/client/ZekThemeObserver.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
 
 #include <cmath>
@@ -87,6 +88,8 @@ void ZekClientHelper::Init()
     IZekScriptEngine* engine = LookUpScriptEngine();
     RegisterTessaryInfo();
     RegisterScriptInfo(engine);
+    if (const InterfacePtr<IObserver> theme(this, kZekThemeObserverIID); theme)
+        theme->AutoAttach();
 }
 
 void ZekClientHelper::SetVersionFacts()
@@ -154,6 +157,15 @@ void ZekClientHelper::RegisterScriptInfo(IZekScriptEngine* engine)
             (*completion)(false);
     };
     lumozekhost::tessary::SetZekScriptClientHostAPIObject(info);
+}
+
+void ZekClientHelper::RunOnMainThread(std::function<void()> work)
+{
+    if (zekclient::OnMainThread()) {
+        work();
+        return;
+    }
+    zekclient::PostToMainThread(std::move(work));
 }
 
 std::string ZekClientHelper::GetThemeName()

@@ -3,6 +3,9 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "platform/zek/host/ClientHostAPI.h"
 #include "plugin/extensions/client/api/IZekClientHelper.h"
+#include "plugin/extensions/client/api/MainThreadHandOff.h"
+
+#include <functional>
 
 #include <optional>
 #include <string>
@@ -53,6 +56,17 @@ public:
 private:
     using Promise = lumozekhost::tessary::PromisePtr;
     using Info = selk::seal_napi::SelkCallbackInfo;
+
+    /// Runs the work on the main thread, which owns the documents, actions and panels: at once when called there,
+    /// else posted to it. Panel scripts have threads of their own. The work holds copies of all it uses.
+    static void RunOnMainThread(std::function<void()> work);
+    /// The same for a question, whose answer the caller waits for (the kind's neutral answer when the application
+    /// quits first).
+    template <typename T>
+    static T AskOnMainThread(std::function<T()> question)
+    {
+        return zekclient::PostAndWaitOnMainThread<T>(std::move(question));
+    }
 
     void SetVersionFacts();
     void RegisterThemeInfo();
@@ -132,7 +146,7 @@ private:
     bool IsSessionFlagClear();
     InterfacePtr<IZqUnknown> QuerySessionState();
     bool QuerySessionStateAnswer(IZqUnknown& state);
-    std::string GetUIElementBounds(const std::string& text);
+    static std::string GetUIElementBounds(const std::string& text);
     void ShowNewDocumentDialog();
     void ShowOpenDocumentFromHomeScreen();
     void OpenTryTutorial(const std::string& text);

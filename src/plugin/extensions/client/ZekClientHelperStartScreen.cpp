@@ -1,33 +1,137 @@
-// The host functions of the start screen, onboarding, the plug-ins panel and panel events. Until the start
-// screen reaches panels, each gives its kind's neutral answer.
+// The host functions of the start screen, onboarding, the plug-ins panel and panel events. Each does its work in the
+// call, on the thread on which the panel's script calls it.
 
-#include "plugin/extensions/client/ZekClientHelper.h"
-
+#include "hostlib/actions/ActionManager.h"
+#include "hostlib/base/TyFeatureManager.h"
+#include "hostlib/document/IOpenDocumentList.h"
+#include "hostlib/extensions/IPanelCommandReceiver.h"
 #include "hostlib/extensions/IZekController.h"
+#include "hostlib/extensions/IZekHomeScreenUtils.h"
+#include "hostlib/extensions/IZekPanelManager.h"
+#include "hostlib/generative/IGeneratedAssetUtils.h"
+#include "hostlib/generative/IGenerativeFeatureUtils.h"
+#include "hostlib/idle/IIdleTaskManager.h"
+#include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/session/IUsageEventLogger.h"
+#include "hostlib/session/TessarySessionDataManager.h"
+#include "hostlib/session/application/IHomeScreenUtils.h"
+#include "hostlib/widgets/IControlView.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
+#include "hostlib/widgets/panels/PaletteRefUtils.h"
+#include "platform/lumo/core/Assertions.h"
+#include "platform/lumo/ui/UI_Node.h"
+#include "platform/tarn/api/TarnApplicationContainer.h"
+#include "platform/tarn/app/TarnCheckResult.h"
+#include "plugin/extensions/client/ZekClientHelper.h"
+#include "plugin/generative/api/ICreativeAssistantUtils.h"
+#include "plugin/generative/api/IZekGenAIUtils.h"
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+constexpr char kPluginsPanelExtension[] = "com.corvane.pluginspanel";
+
+/// Held while the start screen's open-document action runs.
+constexpr TessarySessionDataStoreKeyType kOpenFromHomeScreenKey{105};
+/// Set once a link's text has been handed to the link utility.
+constexpr TessarySessionDataStoreKeyType kLinkHandedOverKey{49};
+/// While non-zero, no event reaches the panels' scripts.
+constexpr TessarySessionDataStoreKeyType kSuppressPanelEventsKey{47};
+
+constexpr ActionID kNewDocumentAction{257};
+constexpr ActionID kOpenDocumentAction{259};
+constexpr ActionID kInterfacePreferencesAction{91232};
+
+/// Top, bottom, left and right, each as "%f"; a side not known is empty.
+struct Sides {
+    std::optional<double> top, bottom, left, right;
+};
+
+std::string Fixed(const std::optional<double>& value)
+{
+    if (!value)
+        return {};
+    char text[64];
+    std::snprintf(text, sizeof text, "%f", *value);
+    return text;
+}
+
+std::string BoundsText(const Sides& sides)
+{
+    return Fixed(sides.top) + "," + Fixed(sides.bottom) + "," + Fixed(sides.left) + "," + Fixed(sides.right);
+}
+
+Sides SidesOf(const ZqRect& rect)
+{
+    return {rect.top, rect.bottom, rect.left, rect.right};
+}
+
+/// The application frame on the screen, in whole pixels.
+std::optional<ZqRect> FrameBounds()
+{
+    const auto container = static_cast<HWND>(PaletteRefUtils::GetApplicationContainer().control);
+    if (!container)
+        return std::nullopt;
+    TarnRect bounds{};
+    TARN_CHECKRESULT(::TarnApplicationContainerGetBounds(container, &bounds));
+    const auto whole = [](float value) { return static_cast<ZqReal>(static_cast<std::int32_t>(value)); };
+    return ZqRect::FromSize({whole(bounds.left), whole(bounds.top)}, whole(bounds.width), whole(bounds.height));
+}
+
+/// Performs the action as the user would, from the active context; "iActionMgr" when there is none to perform it.
+bool PerformAction(ActionID action)
+{
+    ApplicationMenus* menus = ApplicationMenus::Current();
+    if (!menus) {
+        ASSERT_FAIL("iActionMgr");
+        return false;
+    }
+    (void)menus->actions.PerformAction(action);
+    return true;
+}
+
+} // namespace
 
 bool ZekClientHelper::HasOpenDocumentAndFeature()
 {
-    return false;
+    return AskOnMainThread<bool>([=]() -> bool {
+        const auto documents = FromApplication<IOpenDocumentList>();
+        return documents && documents->GetDocCount() > 0;
+    });
 }
 
 bool ZekClientHelper::IsHomeScreenShown()
 {
-    return false;
+    return AskOnMainThread<bool>([=]() -> bool {
+        const Utils<IHomeScreenUtils> home;
+        return home && home->IsHomeScreenShown();
+    });
 }
 
-bool ZekClientHelper::IsPanelFeatureEnabled(const std::string&)
+bool ZekClientHelper::IsPanelFeatureEnabled(const std::string& text)
 {
-    return false;
+    return text == "ZekNewDocExtension" || text == "ZekSearchAutocompleteEnabled";
 }
 
 bool ZekClientHelper::HandLinkTextToLinkUtility(const std::string&)
 {
-    return false;
+    // The host has no link utility to hand the text to; the mark that it was handed over is left all the same.
+    TessarySessionDataManager::GetInstance().Insert(kLinkHandedOverKey, true);
+    return true;
 }
 
 bool ZekClientHelper::IsSessionFlagClear()
 {
-    return false;
+    return AskOnMainThread<bool>([] {
+        const auto idle = FromSession<IIdleTaskManager>();
+        return idle && (idle->GetFlags() & 1u) == 0;
+    });
 }
 
 InterfacePtr<IZqUnknown> ZekClientHelper::QuerySessionState()
@@ -40,26 +144,128 @@ bool ZekClientHelper::QuerySessionStateAnswer(IZqUnknown&)
     return false;
 }
 
-std::string ZekClientHelper::GetUIElementBounds(const std::string&)
+std::string ZekClientHelper::GetUIElementBounds(const std::string& text)
 {
-    return {};
+    return AskOnMainThread<std::string>([=]() -> std::string {
+        if (text == "hostApp") {
+            const auto frame = FrameBounds();
+            return BoundsText(frame ? SidesOf(*frame) : Sides{});
+        }
+        if (text == "pluginIcon")
+            return BoundsText({250.0, 250.0, 250.0, 250.0});
+        if (text == "pluginsPanel") {
+            const auto panels = FromSession<IZekPanelManager>();
+            const auto panel =
+                panels ? panels->QueryPanelByExtensionID(kPluginsPanelExtension) : InterfacePtr<IZekPanel>{};
+            if (!panel) {
+                ASSERT_FAIL("Plugins Panel Not Found");
+                return BoundsText({});
+            }
+            const auto manager = FromSingleton<IPanelMgr>(kPanelMgrBoss);
+            IControlView* view = manager ? manager->GetPanelFromWidgetID(panel->GetWidgetID()) : nullptr;
+            const InterfacePtr<IHostedWidgetNode> hosted(view);
+            const lumoui::ui::UI_Node* node = hosted ? hosted->GetNode() : nullptr;
+            if (!node) {
+                ASSERT_FAIL("displayedWidgetView for Plugins Panel not found");
+                return BoundsText({});
+            }
+            // The panel's frame in its window, placed on the screen by the application frame that holds the window.
+            const auto inWindow = node->GetBoundsInRoot();
+            const auto frame = FrameBounds();
+            const double x = inWindow.x + (frame ? frame->left : 0);
+            const double y = inWindow.y + (frame ? frame->top : 0);
+            return BoundsText({y, y + inWindow.height, x, x + inWindow.width});
+        }
+        // "appmenu" is the rectangle of the "Plugins" menu, which this host's menu bar does not have.
+        if (text == "appmenu")
+            return BoundsText({});
+        return {};
+    });
 }
 
-void ZekClientHelper::ShowNewDocumentDialog() { }
+void ZekClientHelper::ShowNewDocumentDialog()
+{
+    RunOnMainThread([=] {
+        if (!ApplicationMenus::Current()) {
+            ASSERT_FAIL("iActionMgr");
+            return;
+        }
+        if (const auto usage = FromSession<IUsageEventLogger>(); usage && usage->IsEnabled())
+            usage->LogEvent("NewDocument", "NewDocumentDialog", "Open");
+        (void)PerformAction(kNewDocumentAction);
+    });
+}
 
-void ZekClientHelper::ShowOpenDocumentFromHomeScreen() { }
+void ZekClientHelper::ShowOpenDocumentFromHomeScreen()
+{
+    RunOnMainThread([=] {
+        auto& data = TessarySessionDataManager::GetInstance();
+        data.Insert(kOpenFromHomeScreenKey, std::string("HomeScreen"));
+        struct Remove {
+            TessarySessionDataManager& data;
+            ~Remove() { data.Remove(kOpenFromHomeScreenKey); }
+        } const remove{data};
+        (void)PerformAction(kOpenDocumentAction);
+    });
+}
 
-void ZekClientHelper::OpenTryTutorial(const std::string&) { }
+void ZekClientHelper::OpenTryTutorial(const std::string& text)
+{
+    RunOnMainThread([=] {
+        if (text == "TryCopyCollaboration" || text == "TryFlexLayout" || text == "ConvertPDFSampleFile") {
+            // Collaboration, flexible layouts and PDF conversion have no samples in this host.
+            return;
+        }
+        if (text == "TryGenEffect") {
+            if (const Utils<IZekGenAIUtils> generative; generative)
+                generative->ShowGenAIPanel();
+            return;
+        }
+        if (text == "TryAiAssistant") {
+            if (!FeatureFlagStatus::IsCreativeAssistantEnabled())
+                return;
+            if (const Utils<ICreativeAssistantUtils> assistant; assistant)
+                assistant->TryAssistant();
+            return;
+        }
+        if (const Utils<IZekHomeScreenUtils> opener; opener)
+            opener->Open(IZekHomeScreenUtils::kFilePath, text);
+    });
+}
 
-void ZekClientHelper::OpenLearnTutorial(const std::string&) { }
+void ZekClientHelper::OpenLearnTutorial(const std::string&)
+{
+    // The host has neither a learn panel nor tutorials to open.
+}
 
-void ZekClientHelper::OpenPresetDocument(const std::string&) { }
+void ZekClientHelper::OpenPresetDocument(const std::string& text)
+{
+    RunOnMainThread([=] {
+        if (const Utils<IZekHomeScreenUtils> opener; opener)
+            opener->Open(IZekHomeScreenUtils::kDescription, text);
+    });
+}
 
-void ZekClientHelper::ShowInterfacePreferences() { }
+void ZekClientHelper::ShowInterfacePreferences()
+{
+    RunOnMainThread([=] { (void)PerformAction(kInterfacePreferencesAction); });
+}
 
-void ZekClientHelper::RunHomeScreenCommand() { }
+void ZekClientHelper::RunHomeScreenCommand()
+{
+    RunOnMainThread([=] {
+        if (const Utils<IHomeScreenUtils> home; home)
+            home->RunHomeScreenCommand();
+    });
+}
 
-void ZekClientHelper::ForwardToHostUtils143439(const std::string&) { }
+void ZekClientHelper::ForwardToHostUtils143439(const std::string& text)
+{
+    RunOnMainThread([=] {
+        if (const Utils<IPanelCommandReceiver> receiver; receiver)
+            receiver->ReceiveText(text);
+    });
+}
 
 void ZekClientHelper::InvokeGenAITextActionA(const std::string&) { }
 
@@ -73,19 +279,48 @@ void ZekClientHelper::InvokeGenFillOutlineAction() { }
 
 void ZekClientHelper::RunHostUtils143449Command() { }
 
-void ZekClientHelper::ForwardPairToHostUtils148737(const std::string&, const std::string&) { }
+void ZekClientHelper::ForwardPairToHostUtils148737(const std::string& after, const std::string& before)
+{
+    RunOnMainThread([=] {
+        if (const Utils<IGeneratedAssetUtils> service; service)
+            service->ReceivePanelTexts(after, before);
+    });
+}
 
-void ZekClientHelper::HandlePanelDialogEvent(const std::string&) { }
+void ZekClientHelper::HandlePanelDialogEvent(const std::string&)
+{
+    // Publishing online and exporting to HTML5 are not services of this host: their dialogs' events go nowhere.
+}
 
 void ZekClientHelper::HomeScreenTextOperation(char, const std::string&) { }
 
-void ZekClientHelper::ShowHomeScreen(bool) { }
-
-void ZekClientHelper::SendEventToPanelScripts(const std::string&) { }
-
-bool ZekClientHelper::IsPluginsPanelView(IZqUnknown*)
+void ZekClientHelper::ShowHomeScreen(bool show)
 {
-    return false;
+    RunOnMainThread([=] {
+        if (const Utils<IHomeScreenUtils> home; home)
+            home->ShowHomeScreen(show);
+    });
+}
+
+void ZekClientHelper::SendEventToPanelScripts(const std::string& eventText)
+{
+    if (GetSessionShortValue(kSuppressPanelEventsKey, 0) != 0)
+        return;
+    // Every running panel script hears it.
+    if (const InterfacePtr<IZekController> controller(this); controller)
+        controller->DispatchExtensionEvent({}, "hostEvent", eventText);
+}
+
+bool ZekClientHelper::IsPluginsPanelView(IZqUnknown* view)
+{
+    return AskOnMainThread<bool>([=]() -> bool {
+        const InterfacePtr<IControlView> control(view);
+        if (!control)
+            return false;
+        const auto panels = FromSession<IZekPanelManager>();
+        const auto panel = panels ? panels->QueryPanelByExtensionID(kPluginsPanelExtension) : InterfacePtr<IZekPanel>{};
+        return panel && panel->GetWidgetID() == control->GetWidgetID();
+    });
 }
 
 void ZekClientHelper::HideHomeScreen()

@@ -45,6 +45,15 @@ public:
     [[nodiscard]] virtual bool IsLocalSetup() const { return false; }
     /// Ends the conversation: its log is closed and the next prompt starts another, with a new service session.
     virtual void ClearConversation() { }
+    /// Runs the generated script that waits for the user's approval, and answers the panel's reply.
+    virtual std::string ApproveScript() { return {}; }
+    /// Drops the script that waits for approval and tells the service that the user would not run it; its reply.
+    virtual std::string RejectScript() { return {}; }
+    /// Runs a tool that the panel asks for, described as {"tool_name", "script", "attached_file_paths",
+    /// "cppParameter"}; answers {"success", "result", "error", "execution_time_ms"}.
+    virtual std::string ExecuteToolCall(const std::string& /*toolCall*/) { return {}; }
+    /// Opens the assistant's sample document, to try the assistant on.
+    virtual void TryAssistant() { }
     /// The feedback dialog's outcome: `feedbackType` "dislike" or a like, `closeKind` "submit" or a cancel.
     virtual void SendFeedbackAnalytics(const std::string& /*feedbackType*/, const std::string& /*optionsString*/,
                                        const std::string& /*textFeedback*/, const std::string& /*userPrompt*/,

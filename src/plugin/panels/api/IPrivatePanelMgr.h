@@ -6,6 +6,8 @@
 #include "hostlib/widgets/panels/IPanelMgr.h"
 #include "platform/windows/Types.h"
 
+#include <functional>
+
 class IPrivatePanelMgr : public IPanelMgr {
 public:
     /// Also the protocol on which the manager's boss announces its start-up and shutdown.
@@ -25,6 +27,15 @@ public:
     /// failure.
     [[nodiscard]] virtual void* Internal_CreateTarnPaletteForPanel(void* tabGroup, std::uint32_t flags, WidgetID widget,
                                                                    const ZqString& title, const RECT& bounds) = 0;
+    /// Makes a panel's view on first use.
+    using PanelMaker = std::function<InterfacePtr<IControlView>()>;
+    /// Hears of a panel made on first use, embedded in its container and not yet shown.
+    using PanelAdopted = std::function<void(IControlView& panel)>;
+    /// Registers a tab panel and gives it its Window-menu item, as `AdoptPanel` does, but makes its view, its wrapper
+    /// and its palette only when it is first needed: shown, looked up, or placed by a workspace. Until then it is
+    /// hidden and costs no palette.
+    virtual void AdoptPanelOnFirstUse(WidgetID widget, bool resizable, const ZqString& name, ActionID action,
+                                      PanelMaker make, PanelAdopted adopted) = 0;
     /// Makes a saved panel's view and wrapper and embeds them; false when the panel is unknown or could not be made.
     virtual bool RestorePanelByWidgetID(WidgetID widget) = 0;
     virtual void SetPanelFile(IControlView* panel, const TyFile& file) = 0;

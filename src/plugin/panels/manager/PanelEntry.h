@@ -11,6 +11,7 @@
 #include "platform/windows/Types.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class IZqStream;
@@ -33,6 +34,11 @@ struct PanelEntry {
     InterfacePtr<IControlView> instance;
     HWND wrapperWindow = nullptr;
     PaletteRef container;
+    /// For a panel that waits for its first use: what makes its view, and who hears once it is embedded. Not saved:
+    /// an entry saved before its panel was made has no UID and is dropped on the next start, where it is registered
+    /// anew.
+    std::function<InterfacePtr<IControlView>()> make;
+    std::function<void(IControlView&)> adopted;
 
     void ReadWrite(IZqStream& stream);
 };

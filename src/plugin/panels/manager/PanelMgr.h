@@ -45,6 +45,8 @@ public:
                     PluginID iconPlugin, ResourceID iconResource) override;
     void* Internal_CreateTarnPaletteForPanel(void* tabGroup, std::uint32_t flags, WidgetID widget,
                                              const ZqString& title, const RECT& bounds) override;
+    void AdoptPanelOnFirstUse(WidgetID widget, bool resizable, const ZqString& name, ActionID action, PanelMaker make,
+                              PanelAdopted adopted) override;
     bool RestorePanelByWidgetID(WidgetID widget) override;
 
     // Showing, hiding, moving and destroying.
@@ -128,6 +130,8 @@ private:
 
     // Adoption and embedding.
     InterfacePtr<IControlView> Internal_CreatePanelWrapperForPanel(IControlView* panel, PaletteRefType type);
+    /// Makes the view of a panel that waited for its first use and adopts it; false when it could not be made.
+    bool Internal_AdoptWaitingPanel(WidgetID widget);
     void Internal_EmbedPanelInTarnParent(PanelEntry* entry);
     void* Internal_CreateToolbarForPanel(PanelEntry& entry);
     /// Gives a toolbar or a control bar the sizes of the panel it shows: each of the panel's layouts, or its own size.

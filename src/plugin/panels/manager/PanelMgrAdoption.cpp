@@ -24,6 +24,7 @@
 #include "plugin/panels/manager/PanelWindows.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -178,6 +179,73 @@ void PanelMgr::AdoptPanel(PaletteRefType paletteType, IControlView* panel, bool 
     // The menu may have looked panels up and so reordered the registry.
     Internal_EmbedPanelInTarnParent(EntryAt(FindEntryByWidgetID(panel->GetWidgetID())));
     SetAdoptingPanels(false);
+}
+
+void PanelMgr::AdoptPanelOnFirstUse(WidgetID widget, bool resizable, const ZqString& name, ActionID action,
+                                    PanelMaker make, PanelAdopted adopted)
+{
+    if (disabled_ || !make)
+        return;
+    if (widget == kInvalidWidgetID)
+        ASSERT_FAIL("Panel has bogus widget ID");
+    if (action == kInvalidActionID)
+        ASSERT_FAIL("Panel has bogus action ID");
+    PreDirty();
+    PanelEntry& entry = entries_.emplace_back();
+    entry.actionID = action;
+    entry.widgetID = widget;
+    entry.name = name;
+    entry.paletteType = PaletteRefType::kTabPanelContainer;
+    entry.resizable = resizable;
+    entry.make = std::move(make);
+    entry.adopted = std::move(adopted);
+    entriesSorted_ = false;
+    Internal_AddPanelMenuItem(name, action, {}, 0);
+}
+
+bool PanelMgr::Internal_AdoptWaitingPanel(WidgetID widget)
+{
+    PanelEntry* entry = EntryAt(FindEntryByWidgetID(widget));
+    if (disabled_ || !entry || entry->instance || !entry->make)
+        return entry && entry->instance;
+    // Taken first: a panel is made once, and whatever making it looks up finds it not waiting any more.
+    const auto make = std::exchange(entry->make, {});
+    const auto adopted = std::exchange(entry->adopted, {});
+    const InterfacePtr<IControlView> panel = make();
+    if (!panel || panel->GetWidgetID() != widget) {
+        ASSERT_FAIL("PanelMgr::Internal_AdoptWaitingPanel: the panel made on first use is not the one registered");
+        return false;
+    }
+    InitTarnThemeStrings();
+    SetAdoptingPanels(true);
+    const InterfacePtr<IControlView> wrapper = Internal_CreatePanelWrapperForPanel(panel.get(), entry->paletteType);
+    const HWND window = wrapper ? GetPlatformWindowOfView(wrapper.get()) : nullptr;
+    if (!window)
+        ASSERT_FAIL("PanelMgr::AdoptPanel: Shim Panel has empty panelWrapperPlatformView!");
+    PreDirty();
+    entry = EntryAt(FindEntryByWidgetID(widget));
+    if (!entry) {
+        SetAdoptingPanels(false);
+        return false;
+    }
+    entry->panelUID = GetUID(panel.get());
+    entry->wrapperUID = wrapper ? GetUID(wrapper.get()) : kInvalidUID;
+    entry->wrapperWindow = window;
+    entry->instance = panel;
+    wrappers_[widget] = wrapper;
+    // A palette that a workspace saved for it keeps the state the workspace gives it; a new one waits, hidden, as
+    // an adopted panel that nobody has shown does.
+    const bool placed = delayedCreationData_ && delayedCreationData_->GetDelayedPanelLeafControl(widget);
+    Internal_EmbedPanelInTarnParent(entry);
+    SetAdoptingPanels(false);
+    entry = EntryAt(FindEntryByWidgetID(widget));
+    if (!entry || !entry->instance)
+        return false;
+    if (!placed && entry->container.IsValid())
+        PaletteRefUtils::ShowHidePalette(entry->container, false);
+    if (adopted)
+        adopted(*panel);
+    return true;
 }
 
 InterfacePtr<IControlView> PanelMgr::Internal_CreatePanelWrapperForPanel(IControlView* panel, PaletteRefType)
@@ -414,11 +482,20 @@ bool PanelMgr::RestorePanelByWidgetID(WidgetID widget)
     PanelEntry* entry = EntryAt(FindEntryByWidgetID(widget));
     if (!entry)
         return false;
+    if (entry->make)
+        return Internal_AdoptWaitingPanel(widget);
     return Internal_RestorePanelEntry(GetDataBase(this), *entry);
 }
 
 InterfacePtr<IControlView> PanelMgr::Internal_QueryPanelViewFromPanelEntry(PanelEntry& entry)
 {
+    if (!entry.instance && entry.make) {
+        const WidgetID widget = entry.widgetID;
+        Internal_AdoptWaitingPanel(widget);
+        // Adopting it may have reordered the registry.
+        PanelEntry* found = EntryAt(FindEntryByWidgetID(widget));
+        return found ? found->instance : nullptr;
+    }
     if (!entry.instance && entry.panelUID != kInvalidUID) {
         if (!restoredFromSaved_)
             ASSERT_FAIL("PanelMgr::Internal_QueryPanelViewFromPanelEntry panel should not be instantiated this way for "

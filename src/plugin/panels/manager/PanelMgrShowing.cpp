@@ -164,6 +164,9 @@ void PanelMgr::HidePanel(std::int32_t index)
 {
     if (index < 0)
         return ASSERT_FAIL("PanelMgr::HidePanel - invalid index");
+    // A panel that waits for its first use is hidden already, and is not made to be hidden.
+    if (const PanelEntry& entry = entries_[std::size_t(index)]; entry.make && !entry.instance)
+        return;
     // A panel made from its view resource for this run only (the host's own) has no UID, but it has its instance.
     if (const PanelEntry& entry = entries_[std::size_t(index)]; entry.panelUID == kInvalidUID && !entry.instance)
         ASSERT_FAIL("PanelMgr::HidePanel - panel UID is not valid");

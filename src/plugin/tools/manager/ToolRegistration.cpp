@@ -66,6 +66,10 @@ public:
         }
         for (std::int32_t i = 0; i < manager->GetNumToolTypes(); ++i)
             Reactivate(*manager, manager->GetNthToolType(i));
+        // A session kept from before the touch workspace had its own tools holds the desktop's only: the touch
+        // workspace's are registered now, as a new session's are.
+        if (const InterfacePtr<IToolCollector> collector{manager.get()}; collector && collector->GetNumTools() == 0)
+            RegisterTouchResourceTools(LocaleNumber());
     }
 
     void Shutdown() override

@@ -9,6 +9,7 @@ class TouchViewHook;
 class TouchHelpHost;
 class TyTouchAppBarView;
 class TyTouchControlBarView;
+class TyTouchStatusBarView;
 class TyTouchToolBarView;
 
 /// The owner of the touch workspace's views: it builds the five touch views once, shows and hides them together,
@@ -33,7 +34,7 @@ public:
     static TyTouchControlBarView* GetControlBarView();
     [[nodiscard]] static TyTouchAppBarView* GetAppBarView();
     [[nodiscard]] static TyTouchToolBarView* GetToolBarView();
-    [[nodiscard]] static TouchViewHook* GetStatusBarView();
+    [[nodiscard]] static TyTouchStatusBarView* GetStatusBarView();
 
     /// Makes the help's container and page once.
     static void CreateTouchHelpWindow();

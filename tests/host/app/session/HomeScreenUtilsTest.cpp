@@ -1,9 +1,11 @@
 #include "host/app/session/HomeScreenUtils.h"
 #include "host/documents/HostModule.h"
 #include "hostlib/database/SessionDataBase.h"
+#include "hostlib/document/IStylePackService.h"
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/ISession.h"
 #include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/session/plug_ins/IPlugIn.h"
 #include "tests/support/TempFolder.h"
@@ -59,6 +61,53 @@ TEST(HomeScreenUtilsTest, TheRecordedStartIsKeptWithTheSessionAndTheStartWorkspa
     EXPECT_TRUE(home->IsSpecialWorkspaceName(ZqString::Literal("START")));
     EXPECT_FALSE(home->IsSpecialWorkspaceName(ZqString::Literal("Essentials")));
     EXPECT_FALSE(home->IsSpecialWorkspaceName(ZqString::Literal("Start 1")));
+}
+
+TEST(HomeScreenUtilsTest, TheStartScreenShowsAtTheStartUntilItIsPutAway)
+{
+    const TempFolder folder;
+    const HostSessionOnFile session(folder / "Session.tydb");
+    const Utils<IHomeScreenUtils> home;
+    ASSERT_TRUE(home);
+    std::string answer;
+    EXPECT_TRUE(home->IsHomeScreenShown());
+    home->PrepareToOpenDocument();
+    EXPECT_FALSE(home->IsHomeScreenShown());
+    home->GetHomeScreenText(answer, "shown");
+    EXPECT_EQ(answer, "false");
+    home->RunHomeScreenCommand();
+    EXPECT_TRUE(home->IsHomeScreenShown());
+    home->ShowHomeScreen(false);
+    EXPECT_FALSE(home->IsHomeScreenShown());
+    home->GetHomeScreenText(answer, "anything else");
+    EXPECT_EQ(answer, "");
+}
+
+TEST(StylePacksTest, PacksAreMadeRenamedListedAndDeletedByTheirIds)
+{
+    const TempFolder folder;
+    const HostSessionOnFile session(folder / "Session.tydb");
+    const auto packs = FromSession<IStylePackService>();
+    ASSERT_TRUE(packs);
+    std::string text;
+    packs->GetStylePackText("list", text);
+    EXPECT_EQ(text, "[]");
+    packs->NewStylePack(UIDList());
+    packs->NewStylePack(UIDList());
+    packs->EditStylePack(R"({"id":"pack-2","name":"Headings"})");
+    // Edits that name no pack, or no name, change nothing.
+    for (const char* edit : {R"({"id":"pack-9","name":"X"})", R"({"id":"pack-1","name":""})", R"(["pack-1"])", "{"})
+        packs->EditStylePack(edit);
+    packs->GetStylePackText("list", text);
+    EXPECT_EQ(text,
+              R"([{"id":"pack-1","name":"Style Pack 1","styles":0},{"id":"pack-2","name":"Headings","styles":0}])");
+    EXPECT_TRUE(packs->QueryStylePack("pack-2", text));
+    EXPECT_EQ(text, "Headings");
+    packs->DeleteStylePack("pack-1");
+    EXPECT_FALSE(packs->QueryStylePack("pack-1", text));
+    EXPECT_EQ(text, "");
+    packs->GetStylePackText("pack-2", text);
+    EXPECT_EQ(text, R"({"id":"pack-2","name":"Headings","styles":0})");
 }
 
 } // namespace

@@ -1,16 +1,27 @@
 #include "plugin/extensions/client/ZekClientHelper.h"
 
+#include "hostlib/base/TyFeatureManager.h"
+#include "hostlib/diagnostics/CorvaneQTLTyWrapper.h"
+#include "hostlib/extensions/IZekController.h"
+#include "hostlib/extensions/IZekEventManager.h"
+#include "hostlib/extensions/IZekHomeScreenUtils.h"
+#include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/identity/IIdentityService.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/session/TessarySessionDataManager.h"
+#include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/session/application/IHostApplication.h"
 #include "hostlib/session/plug_ins/IPlugIn.h"
 #include "platform/lumo/core/Configuration.h"
 #include "platform/lumo/core/InitializerRegistrar.h"
+#include "platform/lumo/core/MainThread.h"
+#include "plugin/extensions/client/api/MainThreadHandOff.h"
+#include "plugin/generative/api/ICreativeAssistantUtils.h"
 #include "plugin/shell/FrontisPlugin.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
 #include "tests/platform/zek/ScriptFixture.h"
@@ -28,6 +39,9 @@ constexpr TessarySessionDataStoreKeyType kHomeScreenStatusKey{46};
 struct Identity {
     bool signedIn = false;
     std::map<std::int32_t, std::string> tokens;
+    int requests = 0;
+    /// The service turns token requests down.
+    bool refuse = false;
 };
 
 Identity& TheIdentity()
@@ -50,7 +64,15 @@ public:
         const auto found = TheIdentity().tokens.find(serviceType);
         return found == TheIdentity().tokens.end() ? "" : found->second;
     }
-    std::int32_t FetchToken(std::int32_t, TokenCallback) override { return 1; }
+    /// Answers on the main loop's next turn.
+    std::int32_t FetchToken(std::int32_t, TokenCallback answer) override
+    {
+        ++TheIdentity().requests;
+        if (TheIdentity().refuse)
+            return 1;
+        lumocore::threads::AsyncCallFromMainThread([answer] { answer(0, "", ""); });
+        return 0;
+    }
     void JumpToURL(const std::string&, StatusCallback) override { }
 };
 
@@ -112,6 +134,26 @@ protected:
         helper_.reset();
         TessarySessionDataManager::GetInstance().Remove(kHomeScreenStatusKey);
         SetApplicationVersion({});
+    }
+
+    /// Runs a script whose host call waits for the main thread, which turns meanwhile.
+    std::string RunWhileTheMainLoopTurns(const std::string& source)
+    {
+        auto answer = thread_.Call([this, source] {
+            std::string text = ScriptFixture::context_->Script().Evaluate(source, "panel.js").ToString();
+            loop_->Post([] {}, 0); // wakes the loop to see the answer
+            return text;
+        });
+        EXPECT_TRUE(
+            loop_->RunUntil([&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+        return answer.get();
+    }
+
+    /// Runs what the calls so far posted to the main thread.
+    void Settle()
+    {
+        loop_->Post([] {}, 0);
+        loop_->RunUntil([] { return false; }, std::chrono::milliseconds(20));
     }
 
     std::unique_ptr<ExecutionContext> context_ = std::make_unique<ExecutionContext>();
@@ -368,6 +410,311 @@ TEST(ApplicationVersion, IsReadFromItsText)
         EXPECT_EQ(std::tie(read.major, read.minor, read.patch, read.build),
                   std::tie(version.major, version.minor, version.patch, version.build));
     }
+}
+
+} // namespace
+
+namespace {
+
+void QuitApplication(bool quitting)
+{
+    using lumocore::appstatemanager::State;
+    lumocore::appstatemanager::SetState(quitting ? State::kWillTerminate : State::kRunning);
+}
+
+TEST_F(ZekClientHelperTest, APromptFromTheScriptThreadGetsTheAssistantsReply)
+{
+    ASSERT_TRUE(Utils<ICreativeAssistantUtils>());
+    // Nobody is signed in: the assistant answers at once that it could not start a session with its service.
+    EXPECT_THAT(RunWhileTheMainLoopTurns("host.text(19, 'Make the title red')"),
+                testing::HasSubstr("Failed to create Oraku session"));
+    EXPECT_EQ(RunWhileTheMainLoopTurns("host.text(20)"),
+              R"({"status":"success","message":"Conversation cleared successfully"})");
+    EXPECT_EQ(
+        RunWhileTheMainLoopTurns("host.text(21)"),
+        R"({"status":"support","content":"Error: No pending script found to execute.","show_copy_button":"false"})");
+}
+
+TEST_F(ZekClientHelperTest, ThePromptLimitsComeFromTheAssistantsFlag)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"20,100", R"({"dailyLimit":20,"totalLimit":100})"}, {"0,0", R"({"dailyLimit":0,"totalLimit":0})"},
+        {"-5,7", R"({"dailyLimit":-5,"totalLimit":7})"},     {"", R"({"dailyLimit":0,"totalLimit":0})"},
+        {"12", R"({"dailyLimit":12,"totalLimit":0})"},       {"0x10,99999999999", R"({"dailyLimit":0,"totalLimit":0})"},
+    };
+    for (const auto& [settings, answer] : cases) {
+        SCOPED_TRACE(settings);
+        TyFeatureManager::SetFeature(FeatureFlagStatus::kCreativeAssistant, {.metaData = settings});
+        EXPECT_EQ(Run("host.text(23)"), answer);
+    }
+    TyFeatureManager::ClearFeatures();
+}
+
+TEST_F(ZekClientHelperTest, AWaitingCallAnswersTheEmptyTextWhenTheApplicationQuits)
+{
+    // The main loop does not turn, so the prompt's closure never runs; quitting ends the wait within a step.
+    QuitApplication(true);
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(Run("host.text(19, 'hello')"), "");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 2 * zekclient::kWaitStep);
+    QuitApplication(false);
+}
+
+/// The generative service, which keeps the pairs of texts that panels hand it.
+class PairReceiver final : public CZqUnknown<IGeneratedAssetUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    uint32_t GetTextToCopyState() const override { return 0; }
+    void LogAnalyticsEvent(TySDMEvent) override { }
+    void ReceivePanelTexts(const std::string& first, const std::string& second) override
+    {
+        Received().emplace_back(first, second);
+    }
+    static std::vector<std::pair<std::string, std::string>>& Received()
+    {
+        static std::vector<std::pair<std::string, std::string>> received;
+        return received;
+    }
+};
+
+const AddIn kPairReceiverOnUtils{kUtilsBoss, {Implementation<PairReceiver>()}};
+
+TEST_F(ZekClientHelperTest, ActionThirtyFourForwardsTheTextAfterTheLineFeedFirst)
+{
+    PairReceiver::Received().clear();
+    Run(R"(host.action(34, "a\nb"); host.action(34, "no line feed"))");
+    Settle();
+    Settle();
+    EXPECT_THAT(PairReceiver::Received(), testing::ElementsAre(std::pair<std::string, std::string>("b", "a"),
+                                                               std::pair<std::string, std::string>("", "")));
+}
+
+TEST_F(ZekClientHelperTest, TheHostAppInfoIsTheScaleAndTheFramesSides)
+{
+    // Without a frame each side is empty; the scale is "%f".
+    const std::string info = RunWhileTheMainLoopTurns("host.text(11)");
+    EXPECT_THAT(info, testing::MatchesRegex("[0-9]+\\.[0-9]{6} ,,,"));
+    EXPECT_EQ(RunWhileTheMainLoopTurns("host.text(10, 'pluginIcon')"), "250.000000,250.000000,250.000000,250.000000");
+    {
+        const ExpectedAssertions expected{"Plugins Panel Not Found"};
+        EXPECT_EQ(RunWhileTheMainLoopTurns("host.text(10, 'pluginsPanel')"), ",,,");
+    }
+    EXPECT_EQ(RunWhileTheMainLoopTurns("host.text(10, 'elsewhere')"), "");
+}
+
+TEST_F(ZekClientHelperTest, AMalformedExtensionListRejectsWithItsReason)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"not json", "Unable to decode the extension list"},
+        {"{}", "Invalid extension format - It should be a stringified JSON array"},
+        {"[1]", "Invalid extension format - It should be a stringified JSON array"},
+        {R"(["png", 2])", "Invalid extension format - It should be a stringified JSON array"},
+        {"", "Unable to decode the extension list"},
+    };
+    for (const auto& [list, reason] : cases) {
+        SCOPED_TRACE(list);
+        Run(std::string("globalThis.outcome = undefined; host.promise(2, ") + "'" + list
+            + "').then(v => outcome = 'resolved ' + v, e => outcome = 'rejected ' + e)");
+        ASSERT_TRUE(loop_->RunUntil([this] { return Run("String(outcome)") != "undefined"; }));
+        EXPECT_EQ(Run("outcome"), std::string("rejected ") + reason);
+    }
+}
+
+/// Who heard the panels' events.
+std::vector<ZekEvent>& Heard()
+{
+    static std::vector<ZekEvent> heard;
+    return heard;
+}
+
+void Hear(const ZekEvent* event)
+{
+    Heard().push_back(*event);
+}
+
+TEST_F(ZekClientHelperTest, APanelEventReachesTheHostsListenersAndOtherJsonDoesNothing)
+{
+    const auto events = FromApplication<IZekEventManager>();
+    ASSERT_TRUE(events);
+    events->AddEventListener("picked", &Hear);
+    Heard().clear();
+    Run(R"(host.action(37, JSON.stringify({appId: "TYPX", extensionId: "com.example.panel", type: "picked",
+                                             data: "{\"id\":3}"})))");
+    Settle();
+    ASSERT_EQ(Heard().size(), 1u);
+    EXPECT_EQ(Heard()[0].extensionId, "com.example.panel");
+    EXPECT_EQ(Heard()[0].data, R"({"id":3})");
+    // JSON that is not an object, and members of other types, name no event.
+    for (const char* other : {"[1,2]", "\"picked\"", "3", "null", "not json"}) {
+        SCOPED_TRACE(other);
+        Run(std::string("host.action(37, '") + other + "')");
+    }
+    Run(R"(host.action(37, JSON.stringify({appId: "TYPX", type: 7})))");
+    Settle();
+    EXPECT_EQ(Heard().size(), 1u);
+    (void)events->RemoveEventListener("picked", &Hear);
+}
+
+TEST_F(ZekClientHelperTest, OverlappingIdentityRequestsShareOneRequestAndResolveInOrder)
+{
+    TheIdentity() = {true, {{16, "t16"}}};
+    Run(R"(
+        globalThis.order = [];
+        host.promise(0, '').then(v => order.push('first ' + v));
+        host.promise(0, '').then(v => order.push('second ' + v));
+    )");
+    ASSERT_TRUE(loop_->RunUntil([this] { return Run("order.length") == "2"; }));
+    EXPECT_EQ(Run("order.map(o => o.split(' ')[0]).join()"), "first,second");
+    EXPECT_THAT(Run("order[0]"), testing::HasSubstr("\"access_token\":\"t16\""));
+    EXPECT_EQ(Run("order[0].slice(6)"), Run("order[1].slice(7)"));
+    EXPECT_EQ(TheIdentity().requests, 1);
+    TheIdentity() = {};
+}
+
+/// The start screen: whether it shows, and each time it made way for a document opened by its address.
+struct StartScreen {
+    bool shown = true;
+    int preparedToOpen = 0;
+};
+
+StartScreen& TheStartScreen()
+{
+    static StartScreen screen;
+    return screen;
+}
+
+class TestHomeScreen final : public CZqUnknown<IHomeScreenUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    ZqString GetStartExperienceWorkspaceName() const override { return ZqString::Literal("Start"); }
+    void SetStartupWorkspaceName(const ZqString&) override { }
+    ZqString GetStartupWorkspaceName() const override { return ZqString::Literal("Essentials"); }
+    bool IsSpecialWorkspaceName(const ZqString&) const override { return false; }
+    bool IsHomeScreenShown() const override { return TheStartScreen().shown; }
+    void ShowHomeScreen(bool show) override { TheStartScreen().shown = show; }
+    void PrepareToOpenDocument() override { ++TheStartScreen().preparedToOpen; }
+};
+
+/// The usage groups that were opened, each with its entries as "key=value".
+std::vector<std::vector<std::string>>& Groups()
+{
+    static std::vector<std::vector<std::string>> groups;
+    return groups;
+}
+
+class TestUsageLog final : public CZqUnknown<IUsageEventLogger> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool IsEnabled() const override { return true; }
+    void LogEvent(std::string_view, std::string_view, std::string_view) override { }
+    bool NewDataGroup(std::string_view category, std::string_view subcategory, std::string_view, std::int32_t& group,
+                      QK_GroupEvent&) override
+    {
+        Groups().push_back({std::string(category) + "/" + std::string(subcategory)});
+        group = static_cast<std::int32_t>(Groups().size());
+        return true;
+    }
+    bool AddToGroup(std::int32_t group, std::string_view key, std::string_view value, QK_GroupEvent&) override
+    {
+        Groups().at(group - 1).push_back(std::string(key) + "=" + std::string(value));
+        return true;
+    }
+};
+
+const AddIn kStartScreenOnUtils{kUtilsBoss, {Implementation<TestHomeScreen>()}};
+const AddIn kUsageOnSession{kSessionBoss, {Implementation<TestUsageLog>()}};
+
+TEST_F(ZekClientHelperTest, TheStartScreenHidesShowsAndAnswersWhetherItShows)
+{
+    TheStartScreen() = {};
+    EXPECT_EQ(RunWhileTheMainLoopTurns("host.boolean(10)"), "true");
+    Run("host.action(11)");
+    Settle();
+    EXPECT_FALSE(TheStartScreen().shown);
+    EXPECT_EQ(RunWhileTheMainLoopTurns("host.general.boolean(1)"), "false");
+    Run("host.action(2)");
+    Settle();
+    EXPECT_EQ(RunWhileTheMainLoopTurns("host.boolean(10)"), "true");
+    EXPECT_EQ(RunWhileTheMainLoopTurns("host.text(0, 'startWorkspace')"), "Essentials");
+    EXPECT_EQ(RunWhileTheMainLoopTurns("host.text(0, 'shown')"), "true");
+}
+
+TEST_F(ZekClientHelperTest, OnlyAnOpenDocumentObjectOpensAndOnlyByItsAddressDoesTheStartScreenMakeWay)
+{
+    TheStartScreen() = {};
+    const std::pair<const char*, int> cases[] = {
+        {R"({"mime_type":"image/tessary","name":"A4"})", 0},
+        {R"({"mime_type":"image/png","url":"/nowhere/a.png"})", 1},
+        {R"([{"mime_type":"image/png","url":"/nowhere/a.png"}])", 1},
+        {R"("image/png")", 1},
+        {"not json", 1},
+        {R"({"mime_type":3,"url":"/nowhere/b.png"})", 2},
+    };
+    for (const auto& [json, prepared] : cases) {
+        SCOPED_TRACE(json);
+        Run(std::string("host.action(0, '") + json + "')");
+        Settle();
+        EXPECT_EQ(TheStartScreen().preparedToOpen, prepared);
+    }
+}
+
+TEST_F(ZekClientHelperTest, ADataGroupTakesTheTextAndNumberMembersOfItsDictionary)
+{
+    Groups().clear();
+    // Each a script's expression of the text it sends.
+    const char* sent[] = {
+        R"(JSON.stringify({dataGroupName: "Try", dataGroupDict: JSON.stringify({a: "x", n: 3, r: 0.5, b: true, o: {}})}))",
+        R"(JSON.stringify({dataGroupName: "Try", dataGroupDict: "[1,2]"}))",
+        R"(JSON.stringify({dataGroupName: "Try", dataGroupDict: {a: "x"}}))",
+        R"(JSON.stringify([{dataGroupName: "Try", dataGroupDict: "{}"}]))",
+        R"("not json")",
+    };
+    for (const char* text : sent)
+        Run(std::string("host.action(1, ") + text + ")");
+    ASSERT_TRUE(loop_->RunUntil([] { return !Groups().empty(); }, std::chrono::milliseconds(500)));
+    loop_->RunUntil([] { return false; }, std::chrono::milliseconds(50));
+    EXPECT_THAT(Groups(), testing::ElementsAre(testing::ElementsAre("Try/NewDoc", "a=x", "n=3.000000", "r=0.500000")));
+}
+
+TEST_F(ZekClientHelperTest, TheAssetIdIsTheSignedInUsersGuid)
+{
+    Run(R"(globalThis.asset = []; host.promise(18).then(v => asset.push('resolved ' + v),
+                                                       e => asset.push('rejected ' + e)))");
+    ASSERT_TRUE(loop_->RunUntil([this] { return Run("asset.length") == "1"; }));
+    EXPECT_EQ(Run("asset[0]"), "rejected Failed to retrieve KYR user GUID");
+    TheIdentity() = {true, {}};
+    Run(R"(host.promise(18).then(v => asset.push('resolved ' + v)))");
+    ASSERT_TRUE(loop_->RunUntil([this] { return Run("asset.length") == "2"; }));
+    EXPECT_EQ(Run("asset[1]"), "resolved user");
+    TheIdentity() = {};
+}
+
+TEST_F(ZekClientHelperTest, OnlyADecimalWholeNumberGivesAValue)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"12", "true"},  {"-3", "true"}, {"0", "false"},           {"0x10", "false"},     {"1e3", "false"},
+        {" 7", "false"}, {"", "false"},  {"99999999999", "false"}, {"7 apples", "false"},
+    };
+    for (const auto& [text, answer] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Run(std::string("host.boolean(3, '") + text + "')"), answer);
+        EXPECT_EQ(Run(std::string("host.boolean(4, '") + text + "')"), answer);
+    }
+    // A huge text, of whatever kind, is as any other that is no number.
+    EXPECT_EQ(Run("host.boolean(3, '9'.repeat(1 << 20))"), "false");
+}
+
+TEST_F(ZekClientHelperTest, ARefusedIdentityRequestStillSettlesAndTheNextOneAsksAgain)
+{
+    TheIdentity() = {};
+    TheIdentity().refuse = true;
+    Run(R"(globalThis.data = []; host.promise(0, '').then(v => data.push(v)))");
+    ASSERT_TRUE(loop_->RunUntil([this] { return Run("data.length") == "1"; }));
+    EXPECT_EQ(Run("data[0]"), "{}");
+    Run(R"(host.promise(0, '').then(v => data.push(v)))");
+    ASSERT_TRUE(loop_->RunUntil([this] { return Run("data.length") == "2"; }));
+    EXPECT_EQ(TheIdentity().requests, 2);
+    TheIdentity() = {};
 }
 
 } // namespace

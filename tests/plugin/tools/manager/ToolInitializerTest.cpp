@@ -1,5 +1,7 @@
 #include "plugin/tools/manager/ToolInitializer.h"
+#include "hostlib/object_model/CreateObject.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/services/IStartupShutdownService.h"
 #include "hostlib/streams/MemoryStreams.h"
 #include "hostlib/streams/ResourceText.h"
 #include "hostlib/tools/IToolCollector.h"
@@ -12,6 +14,7 @@
 namespace tool_tests {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 /// A restricted deployment that leaves the hand tool out.
@@ -146,6 +149,40 @@ TEST_F(TouchToolsTest, TheCollectorIsSavedWithTheSession)
     EXPECT_EQ(Collector()->GetNumToolTypes(), 2);
     const ExpectedAssertions late{"can't add tools after calling setup!"};
     Collector()->AddTool(NewTool(kHand), 1, 1, {}, 0, 0, {});
+}
+
+/// The touch selection tool's class, so that the touch set's own definitions have a tool to register here.
+constexpr ClassID kTouchSelect{118862};
+
+class TouchSelectTool final : public CZqUnknown<ITool> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] bool HasFlag(uint32_t) const override { return false; }
+    void Activate() override { }
+    void Deactivate() override { }
+    [[nodiscard]] ClassID GetToolType() const override { return kLayoutType; }
+};
+
+const BossClass kTouchSelectClass{kTouchSelect, {Implementation<TouchSelectTool>()}};
+
+TEST_F(TouchToolsTest, ASessionKeptWithTheDesktopToolsOnlyGetsTheTouchToolsAsItStarts)
+{
+    // A session from before: its desktop tools were registered, its touch collector never filled.
+    Add(kSelect, 10);
+    tools_->Setup();
+    ASSERT_EQ(Collector()->GetNumTools(), 0);
+
+    const auto startup = CreateObject<IStartupShutdownService>(IdFromName<ClassID>("ToolStartupShutdownBoss"));
+    ASSERT_TRUE(startup);
+    startup->Startup();
+    EXPECT_THAT(TouchTopLevel(), Contains(kTouchSelect));
+    EXPECT_EQ(tools_->GetNumTools(), 1) << "the desktop's tools are left as they were";
+
+    // Once there, a start registers nothing anew (the collector would refuse it after its setup).
+    const auto registered = TouchTopLevel();
+    startup->Startup();
+    EXPECT_EQ(TouchTopLevel(), registered);
 }
 
 } // namespace

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "libs/scripting_ui/UIElementProperties.h"
+
+#include "platform/jq/LivePropertyManager.h"
+#include "platform/jq/String.h"
+
+namespace Velt {
+
+/// What the menu-element manager asks of a menu element beyond what every element does. A menu element answers
+/// it as its interface 'M  .'.
+class MenuElementOperations {
+public:
+    virtual ~MenuElementOperations() = default;
+    /// The menu or item of that id or path under this one, or null.
+    [[nodiscard]] virtual JqCore::LiveObject* findMenu(const JqCore::String& id) = 0;
+    virtual void removeAllItems() = 0;
+};
+
+/// The properties and methods of menus and menu items: checked, enabled, text, shortcut key, the read-only id,
+/// location, type and separators, and find, notify, remove and show. One manager serves every menu element.
+class MenuElementProperties : public SharedPropertyManager<MenuElementProperties> {
+public:
+    static const JqCore::LivePropertyInfo kTable[];
+
+    int get(JqCore::LiveObject& object, std::uint32_t id, JqCore::Variant& out, JqCore::Error* error) override;
+    /// A shortcutKey that names no key is refused with 19 before it is stored, so that the value and the key the
+    /// widget has stay the same.
+    int put(JqCore::LiveObject& object, std::uint32_t id, const JqCore::Variant& value, JqCore::Error* error) override;
+    int call(JqCore::LiveObject& object, std::uint32_t id, const JqCore::Array& args, JqCore::Variant& result,
+             JqCore::Error* error) override;
+    void initDefaults(ElementBase& element) override;
+    void readFromWidget(ElementBase& element, std::uint32_t id, JqCore::Variant& out) override;
+    bool writeToWidget(ElementBase& element, std::uint32_t id, const JqCore::Variant& value) override;
+};
+
+} // namespace Velt

@@ -1,0 +1,181 @@
+#include "host/scripting/VeltWindowWidget.h"
+#include "hostlib/dialogs/DialogWindow.h"
+#include "libs/scripting_ui/ElementBase.h"
+
+#include "platform/display/InputInjector.h"
+#include "platform/display/OffscreenDisplay.h"
+#include "platform/windows/messages/MessageIds.h"
+#include "platform/windows/messages/Messages.h"
+#include "platform/windows/window/Windows.h"
+
+#include "ScriptingFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+/// Scripts' windows on the host's dialog windows; `during` runs once a dialog's modal loop has started.
+class ScriptWindowTest : public ScriptingFixture {
+protected:
+    ScriptWindowTest()
+    {
+        DialogWindow::SetRunListener([this](DialogWindow& dialog, bool running) {
+            if (running && during)
+                during(dialog);
+        });
+    }
+    ~ScriptWindowTest() override { DialogWindow::SetRunListener(nullptr); }
+
+    /// Runs script text from inside a modal loop, where the script that showed the dialog waits.
+    std::string Nested(std::string_view script)
+    {
+        JqCore::Variant result;
+        const int code = engine_.Engine().evaluate(JqCore::String(script), result);
+        return code == 0 ? result.getString().encode() : engine_.Engine().getLastError().getFullText().encode();
+    }
+    /// The host window of a script's window, or null while it is not on the screen.
+    HWND WindowOf(std::string_view script)
+    {
+        JqCore::Variant window;
+        engine_.Engine().evaluate(JqCore::String(script), window);
+        Velt::ElementBase* element = Velt::ElementBase::from(window);
+        auto* widget = element ? dynamic_cast<VeltWindowWidget*>(element->getWidget()) : nullptr;
+        return widget ? widget->window() : nullptr;
+    }
+
+    display::OffscreenDisplay display_;
+    display::InputInjector hands_{display_};
+    std::function<void(DialogWindow&)> during;
+};
+
+TEST_F(ScriptWindowTest, ADialogsShowAnswersWhatClosedIt)
+{
+    ASSERT_EQ(Run("var w = new Window('dialog');"
+                  "var heard = [];"
+                  "w.addEventListener('show', function() { heard.push('listener'); });"
+                  "w.onShow = function() { heard.push('onShow'); };")
+                  .code,
+              0);
+    bool shown = false;
+    during = [&](DialogWindow& dialog) {
+        shown = IsWindowVisible(dialog.GetWindow());
+        EXPECT_EQ(Nested("w.close(3)"), "undefined");
+    };
+    EXPECT_EQ(Text("w.show()"), "3");
+    EXPECT_TRUE(shown);
+    // The close box, as the person uses it, closes a dialog without cancel button with 2.
+    during = [&](DialogWindow& dialog) { PostMessageW(dialog.GetWindow(), WM_CLOSE, 0, 0); };
+    EXPECT_EQ(Text("w.show()"), "2");
+    // Listeners of show hear it before the callback, at each show.
+    EXPECT_EQ(Text("heard.join(' ')"), "listener onShow listener onShow");
+}
+
+TEST_F(ScriptWindowTest, TheKeyboardReachesTheDefaultAndCancelButtonsAndMovesTheFocus)
+{
+    ASSERT_EQ(Run("var d = new Window('dialog'); var log = [];"
+                  "var field = d.add('edittext', undefined, 'Ada');"
+                  "d.add('button', undefined, 'OK', {name: 'ok'});"
+                  "d.add('button', undefined, 'Cancel', {name: 'cancel'});"
+                  "field.addEventListener('change', function(e) { log.push('change'); e.preventDefault(); });"
+                  "field.onChange = function() { log.push('onChange'); };")
+                  .code,
+              0);
+    using display::Key;
+    struct Case {
+        std::vector<display::KeyChord> keys;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {{{Key::Enter}}, "1"},                         // the button named ok is the default
+        {{{Key::Escape}}, "2"},                        // and the one named cancel the cancel button
+        {{{Key::Tab}, {Key::Space}}, "1"},             // the first focus is the field; Tab goes on to ok
+        {{{Key::Tab}, {Key::Tab}, {Key::Space}}, "2"}, // and on to cancel
+        {{{Key::Tab}, {Key::Tab}, {Key::Tab}, {Key::Tab}, {Key::Space}}, "1"}, // round to the field, then ok
+    };
+    for (const Case& c : cases) {
+        during = [&](DialogWindow&) {
+            for (const auto& chord : c.keys)
+                hands_.PressChord(chord);
+        };
+        EXPECT_EQ(Text("d.show()"), c.answer);
+    }
+
+    // What the person types commits as the focus leaves the field; the listener stops the callback.
+    Run("log = [];");
+    during = [&](DialogWindow&) {
+        hands_.Type(u"Ada");
+        hands_.PressChord({Key::Tab});
+        hands_.PressChord({Key::Escape});
+    };
+    EXPECT_EQ(Text("d.show()"), "2");
+    EXPECT_EQ(Text("log.join(' ')"), "change");
+}
+
+TEST_F(ScriptWindowTest, ADialogBuiltFromAResourceTextIsLaidOutAndAnswersItsButtons)
+{
+    ASSERT_EQ(Run("var d = new Window(\"dialog { text: 'Move Frames', alignChildren: 'fill',"
+                  "  row: Group { label: StaticText { text: 'Distance:' }, field: EditText { text: '10' } },"
+                  "  buttons: Group { alignment: 'right',"
+                  "    cancel: Button { text: 'Cancel' }, ok: Button { text: 'OK' } } }\");")
+                  .code,
+              0);
+    RECT frame{};
+    during = [&](DialogWindow& dialog) {
+        GetWindowRect(dialog.GetWindow(), &frame);
+        hands_.PressChord({display::Key::Enter});
+    };
+    EXPECT_EQ(Text("d.show()"), "1");
+    EXPECT_GT(frame.right - frame.left, 100);
+    EXPECT_GT(frame.bottom - frame.top, 50);
+    EXPECT_EQ(Text("[d.row.field.text, d.buttons.ok.text].join()"), "10,OK");
+}
+
+TEST_F(ScriptWindowTest, WindowsWaitWhileADialogRunsAndAreEnabledAfterwards)
+{
+    ASSERT_EQ(Run("var palette = new Window('palette'); palette.show();"
+                  "var dialog = new Window('dialog'); var late;")
+                  .code,
+              0);
+    HWND tools = WindowOf("palette");
+    ASSERT_TRUE(tools);
+    EXPECT_TRUE(IsWindowEnabled(tools));
+    bool toolsEnabledDuring = true;
+    std::string lateDuring;
+    during = [&](DialogWindow&) {
+        toolsEnabledDuring = IsWindowEnabled(tools);
+        lateDuring = Nested("late = new Window('palette'); late.show(); palette.enabled + ' ' + late.enabled");
+        EXPECT_FALSE(IsWindowEnabled(WindowOf("late")));
+        Nested("dialog.close(1)");
+    };
+    EXPECT_EQ(Text("dialog.show()"), "1");
+    EXPECT_FALSE(toolsEnabledDuring);
+    EXPECT_EQ(lateDuring, "false false");
+    EXPECT_EQ(Text("palette.enabled + ' ' + late.enabled"), "true true");
+    EXPECT_TRUE(IsWindowEnabled(tools));
+    EXPECT_TRUE(IsWindowEnabled(WindowOf("late")));
+    EXPECT_EQ(Text("palette.close(); palette.visible"), "false");
+}
+
+TEST_F(ScriptWindowTest, WrongWindowValuesAreRefusedWithTheirCodes)
+{
+    struct Case {
+        const char* script;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"try { new Window(); } catch (e) { e.number }", "20"},
+        {"try { new Window('frame'); } catch (e) { e.number }", "19"},
+        {"try { new Window('dialog plain text'); } catch (e) { e.number }", "19"},
+        {"var w = new Window('palette'); try { w.opacity = 1.5; } catch (e) { e.number }", "41"},
+        {"var w = new Window('palette'); w.opacity = 0.25; w.opacity", "0.25"},
+        {"var w = new Window('palette'); try { w.defaultElement = w; } catch (e) { e.number }", "19"},
+        {"var w = new Window('palette'); w.findElement('nothing')", "null"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Text(c.script), c.answer) << c.script;
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+#include "host/services/LocalIdentity.h"
+#include "host/services/LocalCookies.h"
+#include "hostlib/base/FileUtils.h"
+#include "hostlib/base/TyFeatureManager.h"
+#include "hostlib/identity/KYRConnectionManager.h"
+#include "hostlib/identity/ServicesConnectionManager.h"
+#include "hostlib/session/ExecutionContext.h"
+#include "tests/support/MainLoop.h"
+#include "tests/support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+/// A profile of its own, with the files that the test writes into it.
+class LocalIdentityTest : public MainLoopTest {
+protected:
+    LocalIdentityTest()
+    {
+        FileUtils::SetProfileFolder(TyFile(folder_.Path()));
+        LocalIdentity::Instance().Reset();
+    }
+    ~LocalIdentityTest() override
+    {
+        LocalIdentity::Instance().Reset();
+        TyFeatureManager::ClearFeatures();
+    }
+
+    void Write(const char* name, const std::string& text) { std::ofstream(folder_.Path() / name) << text; }
+
+    /// What reading `Identity.json` said on standard error.
+    std::string ReadIdentity()
+    {
+        std::ostringstream said;
+        std::streambuf* before = std::cerr.rdbuf(said.rdbuf());
+        ReadIdentitySettings();
+        std::cerr.rdbuf(before);
+        return said.str();
+    }
+
+    TempFolder folder_;
+    ExecutionContext context_;
+    LocalIdentity& identity_ = LocalIdentity::Instance();
+};
+
+TEST_F(LocalIdentityTest, TheProfileSignsTheUserInWithATokenForEachServiceAndClient)
+{
+    Write("Identity.json", R"({"userId": "guid-1", "email": "a@example.test", "country": "DE", "locale": "de_DE",
+                               "versionRetentionLimit": -1, "token": "any",
+                               "serviceTokens": {"6": "assistant"}, "clientTokens": {"cdo-tessary-2": "documents"}})");
+    EXPECT_EQ(ReadIdentity(), "");
+    ASSERT_TRUE(IsSignedUser());
+
+    std::string guid;
+    EXPECT_EQ(GetUserGuid(guid, false), 0);
+    EXPECT_EQ(guid, "guid-1");
+    EXPECT_EQ(GetAppLocale(), "de_DE");
+    EXPECT_EQ(GetUserCountry(false), "DE");
+    EXPECT_EQ(GetVersionRetentionLimit(), -1);
+
+    std::string token;
+    ServicesConnectionManager::GetInstance()->GetKYRToken(6, token);
+    EXPECT_EQ(token, "assistant");
+    ServicesConnectionManager::GetInstance()->GetKYRToken(11, token);
+    EXPECT_EQ(token, "any");
+    EXPECT_EQ(KYRConnectionManager::GetKyrAccessTokenForService("cdo-tessary-2", "secret", "openid"),
+              R"({"access_token":"documents","token_type":"bearer"})");
+    EXPECT_EQ(KYRConnectionManager(16).GetKYRJsonData(),
+              R"({"access_token":"any","country":"DE","email":"a@example.test","user_id":"guid-1"})");
+
+    identity_.userId.clear();
+    EXPECT_EQ(KYRConnectionManager::GetKyrAccessTokenForService("cdo-tessary-2", "secret", "openid"),
+              R"({"error":"not_signed_in"})");
+    EXPECT_EQ(KYRConnectionManager(16).GetKYRJsonData(), "{}");
+    EXPECT_EQ(GetUserGuid(guid, false), 0);
+    EXPECT_EQ(guid, "");
+}
+
+TEST_F(LocalIdentityTest, ADamagedFileLeavesWhatItCannotReadAndNeverShowsAToken)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"[1, 2]", "not a JSON object"},
+        {R"({"token": "secret-1", "userId": 7})", "\"userId\" is not of its type"},
+        {R"({"serviceTokens": {"six": "secret-2"}})", "\"serviceTokens\" is not of its type"},
+        {R"({"clientTokens": {"a": 3}, "token": "secret-3"})", "\"clientTokens\" is not of its type"},
+        {R"({"versionRetentionLimit": 99999999999})", "\"versionRetentionLimit\" is not of its type"},
+    };
+    for (const auto& [json, said] : cases) {
+        SCOPED_TRACE(json);
+        identity_.Reset();
+        Write("Identity.json", json);
+        const std::string told = ReadIdentity();
+        EXPECT_THAT(told, testing::HasSubstr(said));
+        EXPECT_THAT(told, testing::Not(testing::HasSubstr("secret")));
+        EXPECT_EQ(identity_.userId, "");
+        EXPECT_TRUE(identity_.serviceTokens.empty());
+        EXPECT_EQ(identity_.versionRetentionLimit, 30);
+    }
+}
+
+TEST_F(LocalIdentityTest, ATokenRequestIsAnsweredOnALaterTurnOfTheMainLoop)
+{
+    identity_.SignIn("guid-2", "token-2");
+    bool answered = false;
+    KYRConnectionManager connection(16);
+    EXPECT_EQ(connection.RequestUserToken([&](int32_t status, std::string token, std::string user) {
+        answered = status == 0 && token == "token-2" && user == "guid-2";
+    }),
+              0);
+    EXPECT_FALSE(answered) << "the answer comes later, not within the request";
+    EXPECT_TRUE(loop_->RunUntil([&] { return answered; }));
+}
+
+TEST_F(LocalIdentityTest, AFeatureFlagsLineMayGiveItsSettings)
+{
+    Write("Features.txt", "ENABLE_CREATIVE_ASSISTANT   20,100  # limits\nENABLE_HANG_MONITOR\n");
+    ReadFeatureFlags();
+    EXPECT_TRUE(FeatureFlagStatus::IsCreativeAssistantEnabled());
+    EXPECT_EQ(FeatureFlagStatus::GetCreativeAssistantDailyPromptLimit(), 20);
+    EXPECT_EQ(FeatureFlagStatus::GetCreativeAssistantTotalPromptLimit(), 100);
+    EXPECT_TRUE(TyFeatureManager::IsFeatureEnabled(FeatureFlagStatus::kHangMonitor));
+    EXPECT_EQ(TyFeatureManager::GetFeatureMetaData(FeatureFlagStatus::kHangMonitor), "");
+}
+
+} // namespace
