@@ -35,4 +35,9 @@ public:
     GenAIError RephraseText(const std::string&, const std::string&) override { return {}; }
     void ShowGenAIPanel() override { }
     void ShowWordLimitAlert() override { }
+    void SkipPanelUpdates(int32_t) override { }
+    bool ShouldSkipPanelUpdate() override { return false; }
+    void RefreshPanel() override { }
+    void ClearPanel() override { }
+    [[nodiscard]] bool IsGenerativeServiceAvailable() const override { return false; }
 };

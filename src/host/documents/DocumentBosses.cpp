@@ -10,6 +10,7 @@
 #include "host/documents/ItemFlags.h"
 #include "host/documents/PageItemGeometry.h"
 #include "host/documents/PageItemHierarchy.h"
+#include "host/documents/PlacedMedia.h"
 #include "host/documents/PlacedPicture.h"
 #include "host/documents/RulerUnits.h"
 #include "host/documents/SpreadContents.h"
@@ -32,7 +33,8 @@ const BossClass kFrame{kFrameBoss,
                        {Implementation<PageItemHierarchy>(), Implementation<FrameGeometry>(),
                         Implementation<FrameContent>(), Implementation<FrameKind>(), Implementation<FrameTextStyle>(),
                         Implementation<GeneratedImageRecord>(), Implementation<PlacedPicture>(),
-                        kAnsweredBy<IGeneratedImageData, IGeneratedImageRecord>, Implementation<PageItemLock>()}};
+                        Implementation<PlacedMedia>(), kAnsweredBy<IGeneratedImageData, IGeneratedImageRecord>,
+                        Implementation<PageItemLock>()}};
 const BossClass kGroup{
     kGroupBoss, {Implementation<PageItemHierarchy>(), Implementation<GroupGeometry>(), Implementation<PageItemLock>()}};
 

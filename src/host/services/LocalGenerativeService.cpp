@@ -19,6 +19,7 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/selection/ISelectionDataSuite.h"
+#include "hostlib/selection/ISelectionForwardingUtils.h"
 #include "hostlib/selection/ISelectionManager.h"
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/IActiveContext.h"
@@ -88,6 +89,7 @@ public:
     {
         LocalGenerativeService::Instance().events.push_back(std::move(event));
     }
+    [[nodiscard]] bool IsServiceReachable() const override { return LocalGenerativeService::Instance().reachable; }
 
     /// The commands are the remote service's to run; here each is kept, and refused, as without a connection.
     bool RunPanelCommand(const std::string& command, std::string& output) override
@@ -148,6 +150,22 @@ public:
 
     void NoteContextBarHidden() override { ++LocalGenerativeService::Instance().contextBarHides; }
     void NoteEffectOffered() override { ++LocalGenerativeService::Instance().effectsOffered; }
+    void NoteSelectionTakesGeneration() override { ++LocalGenerativeService::Instance().selectionsTakingGeneration; }
+};
+
+/// Only counts what it is told, for the same reason.
+class LocalSelectionForwardingUtils final : public CZqUnknown<ISelectionForwardingUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void ForwardSelectionChanged(const SelectionMessage*) override
+    {
+        ++LocalGenerativeService::Instance().selectionChanges;
+    }
+    void ForwardSelectionAttributeChanged(const SelectionMessage*) override
+    {
+        ++LocalGenerativeService::Instance().selectionAttributeChanges;
+    }
 };
 
 /// The content of the one text frame that the layout selection holds; null for any other selection.
@@ -179,6 +197,11 @@ public:
         const Utils<FrontDocumentUtils> front;
         return front && front->GetFrontDocument() != nullptr;
     }
+    [[nodiscard]] std::int32_t GetGenerationState() const override
+    {
+        return LocalGenerativeService::Instance().textGenerationState;
+    }
+    [[nodiscard]] bool HasPendingResult() const override { return LocalGenerativeService::Instance().textWaiting; }
 };
 
 /// Counts the requests and leaves the copy as it is.
@@ -195,7 +218,8 @@ public:
 
 const AddIn kOnUtils{kUtilsBoss,
                      {Implementation<LocalGeneratedAssetUtils>(), Implementation<LocalGenerativeFeatureUtils>(),
-                      Implementation<LocalTextGenerationUtils>(), Implementation<LocalTextFitUtils>()}};
+                      Implementation<LocalTextGenerationUtils>(), Implementation<LocalTextFitUtils>(),
+                      Implementation<LocalSelectionForwardingUtils>()}};
 const AddIn kOnSession{kSessionBoss,
                        {Implementation<DataHolder<IGenFillFlag>>(), Implementation<DataHolder<IEffectRequestFlag>>()}};
 

@@ -24,6 +24,16 @@ public:
     /// How often it heard that the context bar was hidden, and that the bar offered a generative effect.
     int32_t contextBarHides = 0;
     int32_t effectsOffered = 0;
+    /// How often it heard that the selection became one for the generative features, and of how many changes of
+    /// the selection, and of what is selected, the panel's observer told it.
+    int32_t selectionsTakingGeneration = 0;
+    int32_t selectionChanges = 0;
+    int32_t selectionAttributeChanges = 0;
+    /// Whether the service counts as reachable; no request goes anywhere either way.
+    bool reachable = false;
+    /// Where a text generation stands (0 none, 1 sent, 2 coming in, 3 ended), and whether its text waits to be taken.
+    int32_t textGenerationState = 0;
+    bool textWaiting = false;
     /// How often it was asked to fit a copy to its frame, which nothing here can do: there is no typesetting.
     int32_t copyFits = 0;
     /// What generative panels handed on: each command they ran, and each pair of texts, in order.

@@ -11,4 +11,11 @@ public:
     /// Whether the item stands apart from the page items that the user arranges: one that is no longer in the
     /// document's tree, or that is not a page item at all.
     [[nodiscard]] virtual bool IsExcluded(const UIDRef& item) const = 0;
+
+    /// A frame that shows a placed picture.
+    [[nodiscard]] virtual bool IsPictureFrame(const UIDRef& item) const = 0;
+    /// A graphic frame that holds nothing yet: no picture, no text and no media.
+    [[nodiscard]] virtual bool IsEmptyGraphicFrame(const UIDRef& item) const = 0;
+    /// A frame that holds text.
+    [[nodiscard]] virtual bool IsTextFrame(const UIDRef& item) const = 0;
 };

@@ -32,6 +32,9 @@ public:
     /// Hands the event to the running extension that it names, or to every running extension when it names none;
     /// `scope` 1 is the application's.
     virtual void DispatchEvent(const ZekEvent& event, std::int32_t scope) = 0;
+    /// Whether the extensions are not running now: before they were found, and once they are stopped. Who would tell
+    /// their panels something then waits.
+    [[nodiscard]] virtual bool IsSuspended() const { return false; }
 };
 
 /// On the session: set once the user has closed the Learn panel.

@@ -30,6 +30,8 @@ public:
     [[nodiscard]] virtual uint32_t GetTextToCopyState() const = 0;
     /// Reports a usage event of the generative features.
     virtual void LogAnalyticsEvent(TySDMEvent event) = 0;
+    /// Whether the service can be reached now; one that cannot takes no requests.
+    [[nodiscard]] virtual bool IsServiceReachable() const { return false; }
 
     // What the generative panels hand the service. A service that takes nothing from them answers false.
 

@@ -2,8 +2,8 @@
 
 #include "hostlib/object_model/IZqUnknown.h"
 
-/// On the utilities boss: the host's side of the generative features, told what the context bar offers and does, so
-/// that it can follow how they are used.
+/// On the utilities boss: the host's side of the generative features, told what the context bar offers and does and
+/// what the user selects, so that it can follow how they are used.
 class IGenerativeFeatureUtils : public IZqUnknown {
 public:
     static constexpr ZqIID kIID{143449};
@@ -12,4 +12,6 @@ public:
     virtual void NoteContextBarHidden() = 0;
     /// The context bar offered a generative effect for the selection.
     virtual void NoteEffectOffered() = 0;
+    /// The selection became one the generative features may work on: a caret in text, or one picture frame.
+    virtual void NoteSelectionTakesGeneration() = 0;
 };

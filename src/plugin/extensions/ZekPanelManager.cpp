@@ -69,6 +69,12 @@ public:
             return;
         controller->DispatchExtensionEvent(event.extensionId, event.type, ZekEventPayload(event));
     }
+
+    [[nodiscard]] bool IsSuspended() const override
+    {
+        const ExtensionHost* host = ExtensionHost::Current();
+        return !host || !host->IsStarted();
+    }
 };
 
 const AddIn kOnSession{kSessionBoss, {Implementation<ZekPanelManager>(), Implementation<ExtensionRegistry>()}};

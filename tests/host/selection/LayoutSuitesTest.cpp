@@ -2,6 +2,8 @@
 #include "host/documents/DocumentModel.h"
 #include "host/documents/FrameCommands.h"
 #include "host/documents/HostModule.h"
+#include "host/documents/IPlacedMedia.h"
+#include "host/documents/PlacedMedia.h"
 #include "host/selection/FrameScrap.h"
 #include "host/selection/ILayoutSelection.h"
 #include "hostlib/commands/IUndoHistory.h"
@@ -11,6 +13,7 @@
 #include "hostlib/document/IFrameTextStyle.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/IPageItemHierarchy.h"
+#include "hostlib/document/IPageItemKindTests.h"
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/CObserver.h"
@@ -19,6 +22,7 @@
 #include "hostlib/selection/IClipboardController.h"
 #include "hostlib/selection/IClipboardPreferences.h"
 #include "hostlib/selection/IDocumentLayoutSuite.h"
+#include "hostlib/selection/IMediaSuite.h"
 #include "hostlib/selection/IPasteModePrefs.h"
 #include "hostlib/selection/IReferencePointSuite.h"
 #include "hostlib/selection/IScrapSuite.h"
@@ -595,6 +599,52 @@ TEST_F(LayoutSuitesTest, AFramesTextStyleGoesWithItsCopiesAndIsKeptWithTheDocume
     EXPECT_TRUE(FrameScrap::Read(header + "frame 1 2 30 40 1 6869\nend\n").has_value());
     EXPECT_FALSE(FrameScrap::Read(header + "frame 1 2 30 40 1 6869 zz\nend\n").has_value());
     EXPECT_FALSE(FrameScrap::Read(header + "frame 1 2 30 40 1 6869 6869 6869\nend\n").has_value());
+}
+
+TEST_F(LayoutSuitesTest, APlacedFilmIsTheSelectionsMediaUntilUndoAndIsKeptWithTheDocument)
+{
+    IPlacedMedia::Media film{.kind = IMediaSuite::kVideo,
+                             .path = ZqString::Literal(u"/films/dunes.mp4"),
+                             .playOnPageLoad = true,
+                             .playsInLoop = false,
+                             .hiddenWhenInactive = false,
+                             .poster = IMediaSuite::kPosterFromMedia};
+    const UIDRef frame = PlaceMediaFrame(DocumentModel::TargetLayer(*dataBase_), {10, 10, 200, 120}, film);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(LastStep(), "Place");
+    const auto suite = SuiteOf<IMediaSuite>();
+    ASSERT_TRUE(suite);
+    EXPECT_EQ(suite->GetMediaKind(), IMediaSuite::kNoMedia);
+
+    // Only the one selected frame's media counts; a frame beside it makes none.
+    const UIDRef empty = Frame({300, 10, 400, 120});
+    Select({frame});
+    EXPECT_EQ(suite->GetMediaKind(), IMediaSuite::kVideo);
+    EXPECT_EQ(suite->GetMediaPath(), u"/films/dunes.mp4");
+    EXPECT_TRUE(suite->GetMediaAttribute(IMediaSuite::kPlayOnPageLoad));
+    EXPECT_FALSE(suite->GetMediaAttribute(IMediaSuite::kPlaysInLoop));
+    EXPECT_FALSE(suite->GetMediaAttribute(IMediaSuite::kHiddenWhenInactive));
+    EXPECT_EQ(suite->GetPosterKind(), IMediaSuite::kPosterFromMedia);
+    Select({frame, empty});
+    EXPECT_EQ(suite->GetMediaKind(), IMediaSuite::kNoMedia);
+
+    // A frame with a film is no empty graphic frame; one with nothing is.
+    const Utils<IPageItemKindTests> kinds;
+    EXPECT_FALSE(kinds->IsEmptyGraphicFrame(frame));
+    EXPECT_TRUE(kinds->IsEmptyGraphicFrame(empty));
+    EXPECT_FALSE(kinds->IsPictureFrame(frame));
+
+    // Saved and read back, as the document's file keeps it.
+    const InterfacePtr<IControllingUnknown> boss(frame);
+    const std::string saved = CaptureState(*boss, IPlacedMedia::kIID);
+    InterfacePtr<IPlacedMedia>(frame)->SetMedia({});
+    ASSERT_TRUE(RestoreState(*boss, IPlacedMedia::kIID, saved));
+    EXPECT_EQ(InterfacePtr<IPlacedMedia>(frame)->GetMedia(), film);
+
+    Select({});
+    Undo();
+    Undo();
+    EXPECT_FALSE(frame.ExistsInDB());
 }
 
 TEST(TextStyleTest, TheFormattedFlavourGivesAUsableStyleWhateverItHolds)

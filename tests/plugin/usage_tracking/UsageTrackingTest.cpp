@@ -47,6 +47,7 @@ public:
     using CZqUnknown::CZqUnknown;
 
     ZqString GetIdentifier() const override { return ZqString::Literal("doc-1"); }
+    std::uint32_t GetSessionKey() const override { return 1; }
 };
 
 /// A frame of the kind that the test gives it.

@@ -631,6 +631,9 @@ json GenerativeState()
             {"events", events},
             {"contextBarHides", service.contextBarHides},
             {"effectsOffered", service.effectsOffered},
+            {"selectionsTakingGeneration", service.selectionsTakingGeneration},
+            {"selectionChanges", service.selectionChanges},
+            {"selectionAttributeChanges", service.selectionAttributeChanges},
             {"copyFits", service.copyFits},
             {"generated", service.generated},
             {"cancelled", service.cancelled}};

@@ -7,6 +7,7 @@
 #include "host/documents/DocumentList.h"
 #include "host/documents/DocumentModel.h"
 #include "host/documents/FrameCommands.h"
+#include "host/documents/PlacedMedia.h"
 #include "host/documents/RecoveryCopies.h"
 #include "host/export/PdfExport.h"
 #include "host/layout/LayoutView.h"
@@ -26,6 +27,7 @@
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/IControllingUnknown.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/IMediaSuite.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/streams/StreamErrors.h"
@@ -470,17 +472,19 @@ void DocumentMenus::Place()
     IDocument* front = Front();
     if (!front)
         return;
-    const auto dialog = ClientFileDialog::Run(frame_(), kPlaceFileDialogBoss,
-                                              {.kind = FileDialog::Kind::kOpen,
-                                               .folder = FolderFor(front),
-                                               .filters = {{u"Images (*.png, *.jpg)", {".png", ".jpg", ".jpeg"}},
-                                                           {u"Text (*.txt)", {".txt"}},
-                                                           {u"All Files", {}}},
-                                               .title = u"Place"},
-                                              [this](IZqUnknown& object) {
-                                                  if (const InterfacePtr<IPlaceDialogData> options{&object})
-                                                      options->Set(placeOptions_);
-                                              });
+    const auto dialog =
+        ClientFileDialog::Run(frame_(), kPlaceFileDialogBoss,
+                              {.kind = FileDialog::Kind::kOpen,
+                               .folder = FolderFor(front),
+                               .filters = {{u"Images (*.png, *.jpg)", {".png", ".jpg", ".jpeg"}},
+                                           {u"Text (*.txt)", {".txt"}},
+                                           {u"Media (*.mp4, *.mov, *.mp3, *.wav)", {".mp4", ".mov", ".mp3", ".wav"}},
+                                           {u"All Files", {}}},
+                               .title = u"Place"},
+                              [this](IZqUnknown& object) {
+                                  if (const InterfacePtr<IPlaceDialogData> options{&object})
+                                      options->Set(placeOptions_);
+                              });
     if (!dialog.choice)
         return;
     if (const InterfacePtr<IPlaceDialogData> options{dialog.object.get()})
@@ -495,8 +499,16 @@ void DocumentMenus::Place()
         PlacePicture(*front, file);
         return;
     }
+    if (const std::string extension = file.extension().string(); extension == ".mp4" || extension == ".mov") {
+        PlaceMedia(*front, file, IMediaSuite::kVideo);
+        return;
+    }
+    if (const std::string extension = file.extension().string(); extension == ".mp3" || extension == ".wav") {
+        PlaceMedia(*front, file, IMediaSuite::kSound);
+        return;
+    }
     Alert("Nothing was placed from \"" + file.filename().string()
-          + "\": this program places text files and PNG and JPEG pictures into documents.");
+          + "\": this program places text files, PNG and JPEG pictures, films and sounds into documents.");
 }
 
 void DocumentMenus::PlaceText(IDocument& document, const std::filesystem::path& file)
@@ -562,6 +574,27 @@ void DocumentMenus::PlacePicture(IDocument& document, const std::filesystem::pat
     if (!frame)
         return;
     // Selected, as a frame that the user has just made is.
+    if (LayoutView* view = LayoutView::Front(); view && view->GetDocument() == &document) {
+        if (const auto selection = view->Selection())
+            selection->Select(UIDList(frame), ILayoutSelection::Mode::kReplace);
+    }
+}
+
+void DocumentMenus::PlaceMedia(IDocument& document, const std::filesystem::path& file, std::int32_t kind)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        Alert("\"" + file.filename().string() + "\" was not placed: it cannot be read.");
+        return;
+    }
+    IPlacedMedia::Media media;
+    media.kind = kind;
+    media.path = ZqString::Literal(std::filesystem::absolute(file, error).u16string());
+    media.poster = kind == IMediaSuite::kVideo ? IMediaSuite::kStandardPoster : IMediaSuite::kNoPoster;
+    IDataBase* dataBase = DocumentList::DataBaseOf(document);
+    const UIDRef frame = PlaceMediaFrame(DocumentModel::TargetLayer(*dataBase), kPlacedTextBounds, media);
+    if (!frame)
+        return;
     if (LayoutView* view = LayoutView::Front(); view && view->GetDocument() == &document) {
         if (const auto selection = view->Selection())
             selection->Select(UIDList(frame), ILayoutSelection::Mode::kReplace);

@@ -121,6 +121,8 @@ private:
     /// A new frame that shows the picture, PNG or JPEG, kept in the document, as one step to undo, and selected; a
     /// file that is no such picture, or is too large, is refused with a message.
     void PlacePicture(IDocument& document, const std::filesystem::path& file);
+    /// A film or sound is linked, not copied: the frame names its file, which stays where it is.
+    void PlaceMedia(IDocument& document, const std::filesystem::path& file, std::int32_t kind);
     /// Where a placed picture `width` by `height` pixels lands: at the first page's top left inside its margins, a
     /// point to a pixel, made smaller to fit there.
     [[nodiscard]] static ZqRect PlacedPictureBounds(IDataBase& dataBase, ZqReal width, ZqReal height);

@@ -85,4 +85,16 @@ public:
     virtual void ShowGenAIPanel() = 0;
     /// Tells the user that a text is too long to send.
     virtual void ShowWordLimitAlert() = 0;
+
+    // What the panel's selection observer uses to keep the panel in step.
+
+    /// Has the next `count` panel updates left out, as after a change that the panel made itself.
+    virtual void SkipPanelUpdates(int32_t count) = 0;
+    /// True, once for each update that was to be left out, while any is; each answer counts one down.
+    virtual bool ShouldSkipPanelUpdate() = 0;
+    /// Sends the panel's extension the event "refreshPanel", or "clearPanel", with no data.
+    virtual void RefreshPanel() = 0;
+    virtual void ClearPanel() = 0;
+    /// Whether the generative service can be reached now.
+    [[nodiscard]] virtual bool IsGenerativeServiceAvailable() const = 0;
 };

@@ -208,6 +208,41 @@ bool ZekGenAIUtils::IsGenAIRegionRestricted() const
     return std::ranges::find(kRestrictedCountries, country) != kRestrictedCountries.end();
 }
 
+void ZekGenAIUtils::SkipPanelUpdates(int32_t count)
+{
+    updatesToSkip_ = std::max(updatesToSkip_, count);
+}
+
+bool ZekGenAIUtils::ShouldSkipPanelUpdate()
+{
+    if (updatesToSkip_ < 1)
+        return false;
+    --updatesToSkip_;
+    return true;
+}
+
+void ZekGenAIUtils::SendPanelEvent(const char* type)
+{
+    if (const auto controller = FromApplication<IZekController>())
+        controller->DispatchExtensionEvent(kGenAIPanelExtension, type, "{}");
+}
+
+void ZekGenAIUtils::RefreshPanel()
+{
+    SendPanelEvent("refreshPanel");
+}
+
+void ZekGenAIUtils::ClearPanel()
+{
+    SendPanelEvent("clearPanel");
+}
+
+bool ZekGenAIUtils::IsGenerativeServiceAvailable() const
+{
+    const Utils<IGeneratedAssetUtils> service;
+    return service && service->IsServiceReachable();
+}
+
 bool ZekGenAIUtils::IsGenerativeTextAvailable() const
 {
     if (IsGenAIRegionRestricted())

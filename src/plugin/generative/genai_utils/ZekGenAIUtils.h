@@ -5,9 +5,9 @@
 
 #include <optional>
 
-/// The native side of the generative-AI panel: it holds no state, and every request it takes becomes one command to
-/// the panel's extension through the application's extension controller. Its answers about the selection come from
-/// the document model as it is at the time of the call.
+/// The native side of the generative-AI panel: it holds no state but a count of panel updates to leave out, and every
+/// request it takes becomes one command to the panel's extension through the application's extension controller. Its
+/// answers about the selection come from the document model as it is at the time of the call.
 class ZekGenAIUtils final : public CZqUnknown<IZekGenAIUtils> {
 public:
     using CZqUnknown::CZqUnknown;
@@ -42,10 +42,19 @@ public:
     void ShowGenAIPanel() override;
     void ShowWordLimitAlert() override;
 
+    void SkipPanelUpdates(int32_t count) override;
+    bool ShouldSkipPanelUpdate() override;
+    void RefreshPanel() override;
+    void ClearPanel() override;
+    [[nodiscard]] bool IsGenerativeServiceAvailable() const override;
+
 private:
     static void SendCommand(const char* command, const std::optional<std::string>& payload);
     /// Sends the pairs as one JSON object of strings.
     static void SendPairs(const char* command, const StringPairs& pairs);
     /// Shows the panel, then sends the pairs.
     GenAIError SendPanelMessage(const char* command, const StringPairs& pairs);
+    static void SendPanelEvent(const char* type);
+
+    int32_t updatesToSkip_ = 0;
 };

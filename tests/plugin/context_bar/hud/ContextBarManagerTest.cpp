@@ -78,6 +78,7 @@ public:
     using CZqUnknown::CZqUnknown;
     void NoteContextBarHidden() override { ++gHidesTold; }
     void NoteEffectOffered() override { }
+    void NoteSelectionTakesGeneration() override { }
 };
 
 const AddIn kSessionContext{kSessionBoss, {Implementation<TestContext>()}};

@@ -96,6 +96,8 @@ public:
     void GetSourceText(std::string& text) const override { text = GenWidgetServices::Get().sourceText; }
     [[nodiscard]] bool CanGenerateIntoSelection() const override { return true; }
     [[nodiscard]] bool CanGenerateIntoNewFrame() const override { return true; }
+    [[nodiscard]] std::int32_t GetGenerationState() const override { return 0; }
+    [[nodiscard]] bool HasPendingResult() const override { return false; }
 };
 
 class TestTextFit final : public CZqUnknown<ITextFitUtils> {
