@@ -21,6 +21,8 @@ public:
     /// 0 leaves the text-to-copy control inert, as a machine without the service does.
     uint32_t textToCopyState = 0;
     std::vector<TySDMEvent> events;
+    /// The usage events of the assistant, such as the feedback that the user gave on it, in order.
+    std::vector<TySDMEvent> assistantEvents;
     /// How often it heard that the context bar was hidden, and that the bar offered a generative effect.
     int32_t contextBarHides = 0;
     int32_t effectsOffered = 0;

@@ -16,6 +16,12 @@ class ViewAdjustmentUtils final : public CZqUnknown<IViewAdjustmentUtils> {
 public:
     using CZqUnknown::CZqUnknown;
 
+    [[nodiscard]] bool CanAdjustLayout(IControlView* widget) const override
+    {
+        const InterfacePtr<IHostedWidgetNode> hosted(widget);
+        return hosted && hosted->GetNode();
+    }
+
     void AdjustLayout(IControlView* widget) override
     {
         const InterfacePtr<IHostedWidgetNode> hosted(widget);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostlib/base/ZqRect.h"
+#include "hostlib/generative/TySDMEvent.h"
 #include "hostlib/object_model/IZqUnknown.h"
 
 #include <cstdint>
@@ -20,4 +21,6 @@ public:
     virtual void PrepareAssistant() = 0;
     /// Opens the assistant's panel next to `anchor`, a rectangle on the screen in pixels; empty when there is none.
     virtual void OpenAssistant(Source source, const ZqRect& anchor) = 0;
+    /// Reports a usage event of the assistant, such as the user's feedback on it.
+    virtual void LogAssistantEvent(const TySDMEvent& event) = 0;
 };

@@ -12,4 +12,6 @@ public:
     /// Gives the widget the size that its shown content asks for, lays its rows and columns out again, and has the
     /// window that holds it fit itself to its widgets.
     virtual void AdjustLayout(IControlView* widget) = 0;
+    /// Whether `AdjustLayout` can fit the widget: one that shows in a window of its own or of its dialog.
+    [[nodiscard]] virtual bool CanAdjustLayout(IControlView* /*widget*/) const { return false; }
 };

@@ -65,6 +65,7 @@ public:
 
     void PrepareAssistant() override { ++prepared; }
     void OpenAssistant(Source, const ZqRect&) override { }
+    void LogAssistantEvent(const TySDMEvent&) override { }
 
     static inline int prepared = 0;
 };

@@ -610,14 +610,11 @@ json ExtensionsState()
             {"engineLoaded", js::EngineIsLoaded()}};
 }
 
-/// What the generative service was told: where the text-to-copy control stands, the usage events reported to it, how
-/// often the context bar was hidden and offered an effect, how often a copy was to be fitted, and how many image
-/// requests filled their frame and how many were cancelled.
-json GenerativeState()
+/// Usage events with their data by key.
+json EventsShown(const std::vector<TySDMEvent>& list)
 {
-    const LocalGenerativeService& service = LocalGenerativeService::Instance();
     json events = json::array();
-    for (const TySDMEvent& event : service.events) {
+    for (const TySDMEvent& event : list) {
         json data = json::object();
         for (const auto& [key, value] : event.GetData())
             data[key] = value;
@@ -627,8 +624,19 @@ json GenerativeState()
                           {"workflow", event.GetWorkflow()},
                           {"data", data}});
     }
+    return events;
+}
+
+/// What the generative service was told: where the text-to-copy control stands, the usage events reported to it and
+/// to the assistant, how often the context bar was hidden and offered an effect, how often the selection changed, how
+/// often a copy was to be fitted, and how many image requests filled their frame and how many were cancelled.
+json GenerativeState()
+{
+    const LocalGenerativeService& service = LocalGenerativeService::Instance();
+    const json events = EventsShown(service.events);
     return {{"textToCopyState", service.textToCopyState},
             {"events", events},
+            {"assistantEvents", EventsShown(service.assistantEvents)},
             {"contextBarHides", service.contextBarHides},
             {"effectsOffered", service.effectsOffered},
             {"selectionsTakingGeneration", service.selectionsTakingGeneration},

@@ -3,10 +3,13 @@
 #include "host/app/startup/Version.h"
 #include "hostlib/actions/KeyChord.h"
 #include "hostlib/commands/IUndoHistory.h"
+#include "hostlib/dialogs/IDialog.h"
+#include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/extensions/IExtensionFeatureBindings.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/menus/MenuTitle.h"
 #include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/lumo/core/Unicode.h"
@@ -33,6 +36,8 @@ constexpr double kHelpPosition = 9900;
 constexpr double kQuitPosition = 9900;
 constexpr double kAboutPosition = 9900;
 constexpr double kTranslateStylesPosition = 8000;
+// After the assistant's own item.
+constexpr double kAssistantFeedbackPosition = 140;
 
 KeyChord ChordOf(std::string_view text)
 {
@@ -83,11 +88,13 @@ HostMenus::HostMenus(ApplicationMenus& application, std::function<HWND()> frame,
     AddUndoAndRedo();
     AddAbout();
     AddTranslateStyles();
+    AddAssistantFeedback();
 }
 
 HostMenus::~HostMenus()
 {
-    for (const ActionID action : {kQuitAction, kUndoAction, kRedoAction, kAboutAction, kTranslateStylesAction}) {
+    for (const ActionID action :
+         {kQuitAction, kUndoAction, kRedoAction, kAboutAction, kTranslateStylesAction, kAssistantFeedbackAction}) {
         application_.menus.RemoveMenuItems(action);
         application_.shortcuts.RemoveShortcutsOf(action);
         application_.actions.RemoveAction(action);
@@ -175,4 +182,23 @@ void HostMenus::AddTranslateStyles()
     });
     application_.menus.AddSeparator(kEditMenu, kTranslateStylesPosition - 1);
     application_.menus.AddMenuItem(kTranslateStylesAction, kEditMenu, kTranslateStylesPosition);
+}
+
+void HostMenus::AddAssistantFeedback()
+{
+    if (const auto dialogs = FromApplication<IDialogManager>())
+        dialogs->AddResourceFolder(kHostPluginID, "host_app");
+    application_.actions.AddAction({
+        .id = kAssistantFeedbackAction,
+        .name = u"Assistant &Feedback...",
+        .perform =
+            [] {
+                const auto dialogs = FromApplication<IDialogManager>();
+                if (const auto dialog = dialogs ? dialogs->CreateNewDialog(kHostPluginID, kAssistantFeedbackView)
+                                                : InterfacePtr<IDialog>{})
+                    dialog->Open();
+            },
+        .area = kArea,
+    });
+    application_.menus.AddMenuItem(kAssistantFeedbackAction, kHelpMenu, kAssistantFeedbackPosition);
 }

@@ -133,6 +133,7 @@ public:
     using CZqUnknown::CZqUnknown;
     void PrepareAssistant() override { Asked().push_back("prepare"); }
     void OpenAssistant(Source, const ZqRect&) override { Asked().push_back("open"); }
+    void LogAssistantEvent(const TySDMEvent&) override { }
 };
 
 class RecordingAssistantUsage final : public CZqUnknown<ICreativeAssistantUtils> {

@@ -130,6 +130,7 @@ public:
         TheWorld().assistant.push_back("open " + std::to_string(static_cast<int>(source)) + " "
                                        + std::to_string(int(anchor.Width())));
     }
+    void LogAssistantEvent(const TySDMEvent&) override { }
 };
 
 constexpr ActionID kAssistantPanelAction{4711};

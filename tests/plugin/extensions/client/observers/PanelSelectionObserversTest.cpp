@@ -245,10 +245,7 @@ public:
     using CZqUnknown::CZqUnknown;
 
     IZqUnknown* GetContextView() const override { return TheScene().hasDocument ? gFront->view.get() : nullptr; }
-    IDocument* GetContextDocument() const override
-    {
-        return TheScene().hasDocument ? gFront->document.get() : nullptr;
-    }
+    IDocument* GetContextDocument() const override { return TheScene().hasDocument ? gFront->document.get() : nullptr; }
     InterfacePtr<ISelectionManager> GetContextSelection() const override
     {
         if (!TheScene().hasDocument)
