@@ -96,7 +96,9 @@ private:
 };
 
 const AddIn kOnLayoutCSB{kLayoutCSBBoss, {Implementation<LayoutMediaSuite>()}};
-// Only the layout view selects frames, and with them their media.
+// Only the layout view selects frames, and with them their media; the application's own selection, which stands while
+// no document is open, has none to answer.
 const AddIn kOnLayoutViewSelection{kLayoutSelectionBoss, {Implementation<MediaSuiteASB>()}};
+const AddIn kOnWorkspaceSelection{kWorkspaceSelectionBoss, {Implementation<MediaSuiteASB>()}};
 
 } // namespace

@@ -211,7 +211,8 @@ void AIAssistantFeedbackDialogObserver::Update(ClassID change, ISubject* subject
     if (panel && controller) {
         bool ratingChosen = false;
         for (const WidgetID rating : kRatings)
-            ratingChosen = ratingChosen || controller->GetTriStateControlData(rating) == ITriStateControlData::kSelected;
+            ratingChosen =
+                ratingChosen || controller->GetTriStateControlData(rating) == ITriStateControlData::kSelected;
         const bool consent = controller->GetTriStateControlData(kConsent) == ITriStateControlData::kSelected;
         if (const auto email = Find(panel.get(), kEmail))
             email->Enable(consent, true);

@@ -101,7 +101,10 @@ void MediaPanelSelectionObserver::HandleSelectionChanged(const SelectionMessage*
     if (!controller || !controller->IsExtensionLoaded(kMediaPanelExtension, false))
         return;
     const auto selection = ObservedSelection(GetFollowedSelection());
-    const InterfacePtr<IMediaSuite> media(selection.get(), IMediaSuite::kIID);
+    // Asked for even while nothing that it answers is selected: the kind then tells the rest.
+    const auto media = selection ? InterfacePtr<IMediaSuite>::Adopt(
+                           static_cast<IMediaSuite*>(selection->QuerySuite(IMediaSuite::kIID, true)))
+                                 : InterfacePtr<IMediaSuite>{};
     if (!media)
         return;
     const std::int32_t kind = selection->IsSuiteEnabled(IMediaSuite::kIID) ? media->GetMediaKind() : 0;

@@ -1,3 +1,4 @@
+#include "plugin/extensions/client/AIAssistantFeedbackDialog.h"
 #include "hostlib/dialogs/IDialog.h"
 #include "hostlib/dialogs/IDialogController.h"
 #include "hostlib/dialogs/IDialogManager.h"
@@ -16,7 +17,6 @@
 #include "hostlib/widgets/control_data/ITextControlData.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/controls/text/TextField.h"
-#include "plugin/extensions/client/AIAssistantFeedbackDialog.h"
 #include "tests/support/OwnerWindow.h"
 
 #include <gmock/gmock.h>
@@ -181,8 +181,8 @@ TEST_F(FeedbackDialogTest, AnAddressThatCannotBeOneKeepsTheDialogOpenWithTheFocu
     Open();
     Choose(kRatings[4]);
     Choose(kConsent);
-    for (const char16_t* wrong : {u"@example.com", u"name@", u"name@example.", u"name@example", u"example.com",
-                                  u"first.last@example"}) {
+    for (const char16_t* wrong :
+         {u"@example.com", u"name@", u"name@example.", u"name@example", u"example.com", u"first.last@example"}) {
         Type(kEmail, wrong);
         EXPECT_FALSE(Submit()) << ZqString::Literal(wrong).GetUTF8String();
         EXPECT_TRUE(HasFocus(kEmail)) << ZqString::Literal(wrong).GetUTF8String();
