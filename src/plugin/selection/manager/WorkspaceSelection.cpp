@@ -1,7 +1,5 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
-#include "hostlib/selection/ISelectionSessionService.h"
-#include "hostlib/selection/IViewSelection.h"
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/ISession.h"
 #include "plugin/selection/manager/SelectionManagerIDs.h"
@@ -43,31 +41,8 @@ private:
     InterfacePtr<ISelectionManager> manager_;
 };
 
-/// On the workspace: makes the application's selection when the interface starts and shuts it down when it quits, so
-/// that it lets its concrete selections go before the workspace does.
-class WorkspaceSelectionService final : public CZqUnknown<ISelectionSessionService> {
-public:
-    using CZqUnknown::CZqUnknown;
-
-    void Start() override
-    {
-        if (const InterfacePtr<IWorkspaceSelection> selection{this})
-            selection->Initialize();
-    }
-
-    void Stop() override
-    {
-        if (const InterfacePtr<IWorkspaceSelection> selection{this})
-            selection->Shutdown();
-    }
-};
-
-constexpr ImplementationOf<ISelectionSessionService> kWorkspaceSelectionServiceImpl{"WorkspaceSelectionService"};
-
 REGISTER_IMPLEMENTATION(WorkspaceSelection, kWorkspaceSelectionImpl);
-REGISTER_IMPLEMENTATION(WorkspaceSelectionService, kWorkspaceSelectionServiceImpl);
 
-const AddIn kSelectionOnWorkspace{
-    kSessionWorkspaceBoss, {kWorkspaceSelectionImpl, kWorkspaceSelectionServiceImpl.As(kWorkspaceSelectionServiceIID)}};
+const AddIn kSelectionOnWorkspace{kSessionWorkspaceBoss, {kWorkspaceSelectionImpl}};
 
 } // namespace
