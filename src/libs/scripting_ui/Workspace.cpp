@@ -76,7 +76,9 @@ UIWorkspace::UIWorkspace(const String& name)
     setPropertyManager(workspaceRegistry.acquire());
     if (VeltBase* global = VeltBase::getInstance()) {
         global->addListener(this, kMessageTerminated);
-        listenedTo_ = global;
+        // Heard too, so that a workspace that outlives the global object forgets it.
+        global->addListener(this, JqCore::kMessageDeleted);
+        listenedTo_ = static_cast<JqCore::Broadcaster*>(global);
     }
 }
 
@@ -239,7 +241,7 @@ void UIWorkspace::releaseWorkspace()
         record_.reset();
     }
     if (listenedTo_) {
-        listenedTo_->removeListener(this, kMessageTerminated);
+        listenedTo_->removeListener(this);
         listenedTo_ = nullptr;
     }
 }

@@ -76,7 +76,8 @@ private:
     [[nodiscard]] ElementBase& requireRoot(int code);
 
     std::unique_ptr<Record> record_;
-    JqCore::LiveObject* listenedTo_ = nullptr;
+    /// The global object while the workspace listens to it.
+    JqCore::Broadcaster* listenedTo_ = nullptr;
 };
 
 } // namespace Velt

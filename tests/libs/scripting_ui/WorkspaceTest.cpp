@@ -138,4 +138,15 @@ TEST_F(WorkspaceTest, TheGlobalObjectsEndReleasesTheWorkspace)
     EXPECT_EQ(workspace->getRoot(), nullptr);
 }
 
+TEST_F(WorkspaceTest, AWorkspaceMayOutliveTheGlobalObject)
+{
+    RefPtr<Velt::UIWorkspace> workspace;
+    {
+        StartedVelt global;
+        workspace = RefPtr<Velt::UIWorkspace>::make(String(u"default"));
+    }
+    EXPECT_EQ(workspace->getName(), String(u"default"));
+    workspace.reset(); // lets go of no listening it no longer has
+}
+
 } // namespace
