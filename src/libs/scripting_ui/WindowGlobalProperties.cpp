@@ -81,9 +81,7 @@ int WindowGlobalProperties::get(LiveObject& object, std::uint32_t id, Variant& o
 int WindowGlobalProperties::call(LiveObject& object, std::uint32_t id, const Array& args, Variant& result,
                                  JqCore::Error* error)
 {
-    result.erase();
-    int code = 0;
-    try {
+    return guardedCodeCall(object, id, result, error, [&] {
         Factory* factory = Factory::getFactory();
         switch (id) {
         case kVeProperty_WinAlert: {
@@ -91,7 +89,7 @@ int WindowGlobalProperties::call(LiveObject& object, std::uint32_t id, const Arr
             if (!factory)
                 throw RuntimeError(Code::kMissingObject);
             factory->alert(textOf(args, 0), textOf(args, 1), flag.isDefined() && flag.getBool());
-            break;
+            return 0;
         }
         case kVeProperty_WinConfirm: {
             const Variant second = args.get(1);
@@ -99,27 +97,20 @@ int WindowGlobalProperties::call(LiveObject& object, std::uint32_t id, const Arr
                 throw RuntimeError(Code::kMissingObject);
             const bool noAsDefault = second.isUndefined() || !second.getBool();
             result = Variant(factory->confirm(textOf(args, 0), textOf(args, 2), noAsDefault));
-            break;
+            return 0;
         }
         case kVeProperty_WinPrompt:
-            code = prompt(args, result);
-            break;
+            return prompt(args, result);
         case kVeProperty_WinFind:
-            code = find(object, args, result);
-            break;
+            return find(object, args, result);
         case kVeProperty_WinGetLocTxt: {
             VeltBase* global = VeltBase::getInstance();
-            code = global ? global->call(id, args, result, error) : Code::kMissingObject;
-            break;
+            return global ? global->call(id, args, result, error) : int(Code::kMissingObject);
         }
         default:
-            code = Code::kNoSuchMethod;
-            break;
+            return int(Code::kNoSuchMethod);
         }
-    } catch (const RuntimeError& failure) {
-        code = failure.report(error, id);
-    }
-    return object.setError(code, id, error);
+    });
 }
 
 int WindowGlobalProperties::prompt(const Array& args, Variant& result)

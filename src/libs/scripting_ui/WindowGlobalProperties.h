@@ -17,8 +17,7 @@ public:
     ~WindowGlobalProperties() override = default;
 
     int get(JqCore::LiveObject& object, std::uint32_t id, JqCore::Variant& out, JqCore::Error* error) override;
-    int call(JqCore::LiveObject& object, std::uint32_t id, const JqCore::Array& args, JqCore::Variant& result,
-             JqCore::Error* error) override;
+    VELT_MANAGER_CALL;
 
     /// The factory's prompt of (message, text, title): the entered text, or null when cancelled.
     virtual int prompt(const JqCore::Array& args, JqCore::Variant& result);
