@@ -378,11 +378,16 @@ ZekClientHelper::Promise ZekClientHelper::GetKYRJsonDataAsync(std::string)
         first = pending.promises.empty();
         pending.promises.push_back(promise);
     }
-    // Asked outside the lock, for a service may answer within the request. One that refuses the request answers no
-    // later either: what it knows now settles the promises, which would otherwise wait for ever and keep every later
-    // request from starting.
-    if (first && pending.connection.RequestUserToken(&SettleIdentityData) != 0)
-        SettleIdentityData(1, {}, {});
+    if (!first)
+        return promise;
+    // The identity service and the account's sign-in and sign-out share the user and the tokens on the main thread,
+    // so the request is made there. It is made outside the lock, for a service may answer within the request. One
+    // that refuses the request answers no later either: what it knows now settles the promises, which would otherwise
+    // wait for ever and keep every later request from starting.
+    zekclient::PostToMainThread([] {
+        if (PendingIdentityData::Get().connection.RequestUserToken(&SettleIdentityData) != 0)
+            SettleIdentityData(1, {}, {});
+    });
     return promise;
 }
 
