@@ -21,10 +21,12 @@
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
+#include "platform/fenlab/serialize/JsonValue.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/ui/UI_Node.h"
 #include "platform/tarn/api/TarnApplicationContainer.h"
 #include "platform/tarn/app/TarnCheckResult.h"
+#include "plugin/extensions/client/PanelJson.h"
 #include "plugin/extensions/client/ZekClientHelper.h"
 #include "plugin/generative/api/ICreativeAssistantUtils.h"
 #include "plugin/generative/api/IZekGenAIUtils.h"
@@ -306,9 +308,14 @@ void ZekClientHelper::SendEventToPanelScripts(const std::string& eventText)
 {
     if (GetSessionShortValue(kSuppressPanelEventsKey, 0) != 0)
         return;
-    // Every running panel script hears it.
+    // Every running panel script hears it, unchanged: as the event that its record names ({appId, extensionId, type,
+    // data}, as every host event reaches a script), or as "hostEvent" when it is not such a record.
+    fenlab::serialize::JsonValue record;
+    std::string type = "hostEvent";
+    if (zekclient::DecodePanelObject(eventText, record) && !zekclient::TextMember(record, "type").empty())
+        type = zekclient::TextMember(record, "type");
     if (const InterfacePtr<IZekController> controller(this); controller)
-        controller->DispatchExtensionEvent({}, "hostEvent", eventText);
+        controller->DispatchExtensionEvent({}, type, eventText);
 }
 
 bool ZekClientHelper::IsPluginsPanelView(IZqUnknown* view)

@@ -1,7 +1,10 @@
 #include "plugin/extensions/client/ZekClientHelper.h"
 
+#include "tests/plugin/extensions/FakeEngine.h"
+
 #include "hostlib/base/TyFeatureManager.h"
 #include "hostlib/diagnostics/CorvaneQTLTyWrapper.h"
+#include "hostlib/extensions/ExtensionPanelUtils.h"
 #include "hostlib/extensions/IZekController.h"
 #include "hostlib/extensions/IZekEventManager.h"
 #include "hostlib/extensions/IZekHomeScreenUtils.h"
@@ -20,12 +23,14 @@
 #include "platform/lumo/core/Configuration.h"
 #include "platform/lumo/core/InitializerRegistrar.h"
 #include "platform/lumo/core/MainThread.h"
+#include "plugin/extensions/ExtensionHost.h"
 #include "plugin/extensions/client/api/MainThreadHandOff.h"
 #include "plugin/generative/api/ICreativeAssistantUtils.h"
 #include "plugin/shell/FrontisPlugin.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
 #include "tests/platform/zek/ScriptFixture.h"
 #include "tests/support/ExpectedAssertions.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -42,6 +47,8 @@ struct Identity {
     int requests = 0;
     /// The service turns token requests down.
     bool refuse = false;
+    /// Calls that came from another thread than the main one, which owns the user and the tokens.
+    int offMainThread = 0;
 };
 
 Identity& TheIdentity()
@@ -67,6 +74,8 @@ public:
     /// Answers on the main loop's next turn.
     std::int32_t FetchToken(std::int32_t, TokenCallback answer) override
     {
+        if (!lumocore::threads::CurrentThreadIsMainThread())
+            ++TheIdentity().offMainThread;
         ++TheIdentity().requests;
         if (TheIdentity().refuse)
             return 1;
@@ -568,6 +577,7 @@ TEST_F(ZekClientHelperTest, OverlappingIdentityRequestsShareOneRequestAndResolve
     EXPECT_THAT(Run("order[0]"), testing::HasSubstr("\"access_token\":\"t16\""));
     EXPECT_EQ(Run("order[0].slice(6)"), Run("order[1].slice(7)"));
     EXPECT_EQ(TheIdentity().requests, 1);
+    EXPECT_EQ(TheIdentity().offMainThread, 0);
     TheIdentity() = {};
 }
 
@@ -714,7 +724,117 @@ TEST_F(ZekClientHelperTest, ARefusedIdentityRequestStillSettlesAndTheNextOneAsks
     Run(R"(host.promise(0, '').then(v => data.push(v)))");
     ASSERT_TRUE(loop_->RunUntil([this] { return Run("data.length") == "2"; }));
     EXPECT_EQ(TheIdentity().requests, 2);
+    EXPECT_EQ(TheIdentity().offMainThread, 0);
     TheIdentity() = {};
+}
+
+} // namespace
+
+namespace {
+
+/// The usage events of the ways into the cloud panels, each with whether it came on the main thread.
+std::vector<std::pair<std::string, bool>>& PanelUsage()
+{
+    static std::vector<std::pair<std::string, bool>> logged;
+    return logged;
+}
+
+class TestExtensionPanels final : public CZqUnknown<ExtensionPanelUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void SetCloudWorkflowActive(bool) override { }
+    void LogUsageEvent(TySDMEvent event) override
+    {
+        PanelUsage().emplace_back(event.GetCategory() + "/" + event.GetSubcategory() + "/" + event.GetType() + "/"
+                                      + event.GetWorkflow(),
+                                  lumocore::threads::CurrentThreadIsMainThread());
+    }
+    void GetFileExtension(const IZqUnknown*, ZqString&) override { }
+};
+
+const AddIn kExtensionPanelsOnUtils{kUtilsBoss, {Implementation<TestExtensionPanels>()}};
+
+TEST_F(ZekClientHelperTest, OpeningADocumentFromTheStartScreenLogsItsEventOnTheMainThreadAndLeavesNoMark)
+{
+    PanelUsage().clear();
+    for (const char* script : {"host.action(13)", "host.general.action(2)"}) {
+        SCOPED_TRACE(script);
+        // There is no action manager here to open the dialog with.
+        const ExpectedAssertions expected{"iActionMgr"};
+        Run(script);
+        Settle();
+    }
+    ASSERT_EQ(PanelUsage().size(), 2u);
+    for (const auto& [event, onMainThread] : PanelUsage()) {
+        EXPECT_EQ(event, "Home Navigation/Main/click/open");
+        EXPECT_TRUE(onMainThread);
+    }
+    EXPECT_FALSE(TessarySessionDataManager::GetInstance().GetValue(TessarySessionDataStoreKeyType{105}).has_value());
+}
+
+} // namespace
+
+namespace {
+
+/// One running extension, whose script is the test's: what the host delivers to it is kept.
+class RunningExtension {
+public:
+    RunningExtension()
+    {
+        auto owned = std::make_unique<FakeEngine>();
+        engine_ = owned.get();
+        SetExtensionEngine(std::move(owned));
+        folder_.Write("listener/main.js", "");
+        folder_.Write(
+            "listener/manifest.json",
+            R"({"id": "com.example.listener", "version": "1.0", "main": "main.js", "panels": [{"id": "p"}]})");
+        ExtensionHost::Current()->Start({folder_.Path()}, nullptr);
+        FromApplication<IZekController>()->ExecuteCommand(kListener, "go", std::nullopt);
+    }
+    ~RunningExtension()
+    {
+        ExtensionHost::Current()->Stop();
+        SetExtensionEngine(nullptr);
+    }
+
+    /// The types of the events delivered so far, with their data.
+    [[nodiscard]] std::vector<std::string> Events() const
+    {
+        std::vector<std::string> events;
+        for (const auto& message : engine_->scripts.at(kListener).delivered)
+            if (message.at("kind") == "event") {
+                const auto& event = message.at("event");
+                events.push_back(message.at("type").get<std::string>() + " "
+                                 + (event.is_object() ? event.at("data") : event).dump());
+            }
+        return events;
+    }
+
+private:
+    static constexpr char kListener[] = "com.example.listener";
+    TempFolder folder_;
+    FakeEngine* engine_ = nullptr;
+};
+
+TEST_F(ZekClientHelperTest, ThemeChangesReachThePanelsUnlessPanelEventsAreHeldBack)
+{
+    constexpr TessarySessionDataStoreKeyType kHoldBackPanelEvents{47};
+    const auto preferences = FromWorkspace<IUserInterfacePreferences>();
+    ASSERT_TRUE(preferences && ExtensionHost::Current());
+    auto& data = TessarySessionDataManager::GetInstance();
+    preferences->SetUIBrightness(0.0);
+    const RunningExtension extension;
+
+    preferences->SetUIBrightness(1.0);
+    data.Insert(kHoldBackPanelEvents, std::int16_t{1});
+    preferences->SetUIBrightness(0.51);
+    data.Insert(kHoldBackPanelEvents, std::int16_t{0});
+    preferences->SetUIBrightness(0.0);
+    data.Remove(kHoldBackPanelEvents);
+    // A text that is no event record still reaches them, as a host event.
+    helper_->SendEventToPanelScripts("refresh");
+    EXPECT_THAT(extension.Events(), testing::ElementsAre(R"(themeChanged "lightest")", R"(themeChanged "darkest")",
+                                                         R"(hostEvent "refresh")"));
 }
 
 } // namespace
