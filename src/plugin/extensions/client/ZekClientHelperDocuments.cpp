@@ -123,7 +123,12 @@ void SettleIdentityData(tessary::KYR::TY_KYR_STATUS, std::string, std::string)
 
 std::string ZekClientHelper::GetDocumentOpenText()
 {
-    return {};
+    return AskOnMainThread<std::string>([]() -> std::string {
+        std::string text;
+        if (const Utils<IZekHomeScreenUtils> opener; opener)
+            opener->GetOpenText(text);
+        return text;
+    });
 }
 
 std::string ZekClientHelper::GetCloudDocExtension()
@@ -153,7 +158,12 @@ std::string ZekClientHelper::GetHomeScreenText(const std::string& text)
 
 std::string ZekClientHelper::GetUsageDataText()
 {
-    return {};
+    return AskOnMainThread<std::string>([]() -> std::string {
+        std::string text;
+        if (const auto usage = FromSession<IUsageEventLogger>(); usage)
+            usage->GetUsageDataText(text);
+        return text;
+    });
 }
 
 std::string ZekClientHelper::GetStylePackText(const std::string& text)

@@ -1,5 +1,6 @@
-// The host functions of the start screen, onboarding, the plug-ins panel and panel events. Each does its work in the
-// call, on the thread on which the panel's script calls it.
+// The host functions of the start screen, onboarding, the plug-ins panel and panel events. They are called on the
+// panel script's thread; what touches the documents, actions, panels or the session's services runs on the main thread,
+// which owns them (a question waits there for its answer), and the rest is answered in the call.
 
 #include "hostlib/actions/ActionManager.h"
 #include "hostlib/base/TyFeatureManager.h"
@@ -13,6 +14,7 @@
 #include "hostlib/idle/IIdleTaskManager.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/session/ISecondaryUsageRecorder.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/session/TessarySessionDataManager.h"
@@ -28,6 +30,7 @@
 #include "platform/tarn/app/TarnCheckResult.h"
 #include "plugin/extensions/client/PanelJson.h"
 #include "plugin/extensions/client/ZekClientHelper.h"
+#include "plugin/feedback/document/api/IDocumentUIUtils.h"
 #include "plugin/generative/api/ICreativeAssistantUtils.h"
 #include "plugin/generative/api/IZekGenAIUtils.h"
 
@@ -104,7 +107,11 @@ bool ZekClientHelper::HasOpenDocumentAndFeature()
 {
     return AskOnMainThread<bool>([=]() -> bool {
         const auto documents = FromApplication<IOpenDocumentList>();
-        return documents && documents->GetDocCount() > 0;
+        if (!documents || documents->GetDocCount() == 0)
+            return false;
+        // An open document counts once the user can work in it: a window of it is active.
+        const Utils<IDocumentUIUtils> windows;
+        return windows && windows->GetActiveDocumentPresentation() != nullptr;
     });
 }
 
@@ -192,7 +199,7 @@ void ZekClientHelper::ShowNewDocumentDialog()
             ASSERT_FAIL("iActionMgr");
             return;
         }
-        if (const auto usage = FromSession<IUsageEventLogger>(); usage && usage->IsEnabled())
+        if (const auto usage = FromSession<ISecondaryUsageRecorder>(); usage)
             usage->LogEvent("NewDocument", "NewDocumentDialog", "Open");
         (void)PerformAction(kNewDocumentAction);
     });
@@ -220,7 +227,7 @@ void ZekClientHelper::OpenTryTutorial(const std::string& text)
         }
         if (text == "TryGenEffect") {
             if (const Utils<IZekGenAIUtils> generative; generative)
-                generative->ShowGenAIPanel();
+                generative->OpenGenEffectSample(text);
             return;
         }
         if (text == "TryAiAssistant") {
@@ -275,7 +282,13 @@ void ZekClientHelper::ForwardToHostUtils143449(const std::string&) { }
 
 void ZekClientHelper::InvokeGenAITextActionB(const std::string&) { }
 
-void ZekClientHelper::LogGenAIUsageEvent(const std::string&) { }
+void ZekClientHelper::LogGenAIUsageEvent(const std::string& text)
+{
+    RunOnMainThread([=] {
+        if (const Utils<IZekGenAIUtils> generative; generative)
+            generative->LogGenAIUsageEvent(text);
+    });
+}
 
 void ZekClientHelper::InvokeGenFillOutlineAction() { }
 

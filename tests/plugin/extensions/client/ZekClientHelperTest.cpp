@@ -3,17 +3,22 @@
 #include "tests/plugin/extensions/FakeEngine.h"
 
 #include "hostlib/base/TyFeatureManager.h"
+#include "hostlib/commands/Command.h"
 #include "hostlib/diagnostics/CorvaneQTLTyWrapper.h"
+#include "hostlib/document/IOpenDocumentCmdData.h"
+#include "hostlib/document/IOpenDocumentList.h"
 #include "hostlib/extensions/ExtensionPanelUtils.h"
 #include "hostlib/extensions/IZekController.h"
 #include "hostlib/extensions/IZekEventManager.h"
 #include "hostlib/extensions/IZekHomeScreenUtils.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/identity/IIdentityService.h"
+#include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/ISecondaryUsageRecorder.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/session/TessarySessionDataManager.h"
@@ -612,11 +617,22 @@ std::vector<std::vector<std::string>>& Groups()
     return groups;
 }
 
+/// The usage log's events, as "category/name/value".
+std::vector<std::string>& UsageEvents()
+{
+    static std::vector<std::string> events;
+    return events;
+}
+
 class TestUsageLog final : public CZqUnknown<IUsageEventLogger> {
 public:
     using CZqUnknown::CZqUnknown;
     bool IsEnabled() const override { return true; }
-    void LogEvent(std::string_view, std::string_view, std::string_view) override { }
+    void LogEvent(std::string_view category, std::string_view name, std::string_view value) override
+    {
+        UsageEvents().push_back(std::string(category) + "/" + std::string(name) + "/" + std::string(value));
+    }
+    void GetUsageDataText(std::string& text) const override { text = std::to_string(UsageEvents().size()) + " events"; }
     bool NewDataGroup(std::string_view category, std::string_view subcategory, std::string_view, std::int32_t& group,
                       QK_GroupEvent&) override
     {
@@ -835,6 +851,142 @@ TEST_F(ZekClientHelperTest, ThemeChangesReachThePanelsUnlessPanelEventsAreHeldBa
     helper_->SendEventToPanelScripts("refresh");
     EXPECT_THAT(extension.Events(), testing::ElementsAre(R"(themeChanged "lightest")", R"(themeChanged "darkest")",
                                                          R"(hostEvent "refresh")"));
+}
+
+} // namespace
+
+namespace {
+
+/// One document is open, which no window shows.
+class OneUnshownDocument final : public CZqUnknown<IOpenDocumentList> {
+public:
+    using CZqUnknown::CZqUnknown;
+    int32_t GetDocCount() const override { return 1; }
+    IDocument* GetNthDoc(int32_t) const override { return nullptr; }
+};
+
+const AddIn kDocumentsOnApplication{kApplicationBoss, {Implementation<OneUnshownDocument>()}};
+
+TEST_F(ZekClientHelperTest, AnOpenDocumentCountsOnlyOnceAWindowOfItIsActive)
+{
+    ASSERT_TRUE(FromApplication<IOpenDocumentList>());
+    EXPECT_EQ(RunWhileTheMainLoopTurns("host.boolean(9)"), "false");
+    EXPECT_EQ(RunWhileTheMainLoopTurns("host.general.boolean(0)"), "false");
+}
+
+} // namespace
+
+namespace {
+
+/// The names of the files that the open-document command was given.
+std::vector<std::string>& Opened()
+{
+    static std::vector<std::string> opened;
+    return opened;
+}
+
+class OpenData final : public CZqUnknown<IOpenDocumentCmdData> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void Set(const TyFile& file) override { file_ = file; }
+    [[nodiscard]] const TyFile& GetFile() const override { return file_; }
+
+private:
+    TyFile file_;
+};
+
+class OpenCmd final : public Command {
+public:
+    explicit OpenCmd(IZqUnknown* boss)
+        : Command(boss)
+    {
+        SetUndoability(kAutoUndo);
+    }
+
+protected:
+    void SetUpTarget() override { SetTarget(kApplicationTarget); }
+    void Do() override
+    {
+        Opened().push_back(InterfacePtr<IOpenDocumentCmdData>(this)->GetFile().GetPath().filename().string());
+    }
+};
+
+const BossClass kOpenCmd{kOpenDocumentCmdBoss, {Implementation<OpenCmd>(), Implementation<OpenData>()}};
+
+TEST_F(ZekClientHelperTest, TheStartScreensOffersOpenTheSamplesAndDocumentsTheyName)
+{
+    TyFeatureManager::SetFeature(FeatureFlagStatus::kCreativeAssistant, {});
+    struct Case {
+        const char* script;
+        const char* opened;
+    };
+    const Case cases[] = {
+        {"host.action(17, 'TryGenEffect')", "brochure.tysd"},
+        {"host.general.action(6, 'TryAiAssistant')", "brochure.tysd"},
+        {R"(host.action(19, '{"url":"/nowhere/preset.tysd"}'))", "preset.tysd"},
+        {R"(host.action(0, '{"mime_type":"image/tessary","url":"/nowhere/described.tysd"}'))", "described.tysd"},
+        {"host.action(17, '/nowhere/path.tysd')", "path.tysd"},
+        // A preset that names no file has nothing here to make a document of.
+        {R"(host.general.action(8, '{"name":"Letter"}'))", nullptr},
+        {"host.action(19, 'TryFlexLayout')", nullptr},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.script);
+        Opened().clear();
+        Run(item.script);
+        Settle();
+        if (item.opened)
+            EXPECT_THAT(Opened(), testing::ElementsAre(item.opened));
+        else
+            EXPECT_THAT(Opened(), testing::IsEmpty());
+    }
+    // The document-open text is the path that was opened last.
+    EXPECT_THAT(RunWhileTheMainLoopTurns("host.text(14)"), testing::EndsWith("/nowhere/path.tysd"));
+    TyFeatureManager::ClearFeatures();
+}
+
+/// The events of the second usage recorder, as "feature/name/value".
+std::vector<std::string>& Recorded()
+{
+    static std::vector<std::string> recorded;
+    return recorded;
+}
+
+class TestSecondaryUsage final : public CZqUnknown<ISecondaryUsageRecorder> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void LogEvent(std::string_view feature, std::string_view name, std::string_view value) override
+    {
+        Recorded().push_back(std::string(feature) + "/" + std::string(name) + "/" + std::string(value));
+    }
+};
+
+const AddIn kSecondaryUsageOnSession{kSessionBoss, {Implementation<TestSecondaryUsage>()}};
+
+TEST_F(ZekClientHelperTest, TheNewDocumentDialogIsRecordedByTheSecondRecorderAndOpened)
+{
+    ApplicationMenus menus;
+    int shown = 0;
+    ASSERT_EQ(menus.actions.AddAction({.id = ActionID{257}, .perform = [&] { ++shown; }}), kSuccess);
+    Recorded().clear();
+    Run("host.action(12); host.general.action(1)");
+    Settle();
+    EXPECT_EQ(shown, 2);
+    EXPECT_THAT(Recorded(),
+                testing::ElementsAre("NewDocument/NewDocumentDialog/Open", "NewDocument/NewDocumentDialog/Open"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ZekClientHelperTest, TheGenerativePanelsUsageEventsGoToTheUsageLogWhichTellsItsText)
+{
+    UsageEvents().clear();
+    Run("host.action(28, 'effectApplied')");
+    Settle();
+    EXPECT_THAT(UsageEvents(), testing::ElementsAre("GenAI/effectApplied/GenAIPanel"));
+    EXPECT_EQ(RunWhileTheMainLoopTurns("host.text(1)"), "1 events");
 }
 
 } // namespace
