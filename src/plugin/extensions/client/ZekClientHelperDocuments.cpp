@@ -23,6 +23,7 @@
 #include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/session/scaling/WDPIScalingUtils.h"
+#include "hostlib/widgets/IWidgetUtils.h"
 #include "platform/fenlab/serialize/JsonValue.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/core/MainThread.h"
@@ -193,7 +194,11 @@ int ZekClientHelper::GetHostUtilsInt90919()
 
 float ZekClientHelper::GetHostUtilsReal1664()
 {
-    return 0.0f;
+    // The scale is the system's, which any thread may read: asked in the call.
+    double scale = 0;
+    if (const Utils<IWidgetUtils> widgets; widgets)
+        (void)widgets->GetInterfaceScale(scale, 0);
+    return static_cast<float>(scale);
 }
 
 // The host has no value of interface 134442 to read or set: the value is the one the panel gave, read as a decimal

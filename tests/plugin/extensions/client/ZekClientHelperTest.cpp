@@ -25,6 +25,7 @@
 #include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/session/application/IHostApplication.h"
 #include "hostlib/session/plug_ins/IPlugIn.h"
+#include "hostlib/session/scaling/WDPIScalingUtils.h"
 #include "platform/lumo/core/Configuration.h"
 #include "platform/lumo/core/InitializerRegistrar.h"
 #include "platform/lumo/core/MainThread.h"
@@ -987,6 +988,17 @@ TEST_F(ZekClientHelperTest, TheGenerativePanelsUsageEventsGoToTheUsageLogWhichTe
     Settle();
     EXPECT_THAT(UsageEvents(), testing::ElementsAre("GenAI/effectApplied/GenAIPanel"));
     EXPECT_EQ(RunWhileTheMainLoopTurns("host.text(1)"), "1 events");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ZekClientHelperTest, TheRealNumberQueryIsTheInterfacesScale)
+{
+    const float scale = static_cast<float>(WDPIScalingUtils::CalculateUIScaleFactor());
+    ASSERT_GT(scale, 0.0f);
+    EXPECT_EQ(std::stof(Run("host.real(0)")), scale);
 }
 
 } // namespace
