@@ -20,13 +20,12 @@
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/widgets/IControlView.h"
-#include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "platform/fenlab/serialize/JsonValue.h"
 #include "platform/lumo/core/Assertions.h"
-#include "platform/lumo/ui/UI_Node.h"
 #include "platform/tarn/api/TarnApplicationContainer.h"
+#include "platform/tarn/api/TarnWidgets.h"
 #include "platform/tarn/app/TarnCheckResult.h"
 #include "plugin/extensions/client/PanelJson.h"
 #include "plugin/extensions/client/ZekClientHelper.h"
@@ -171,19 +170,20 @@ std::string ZekClientHelper::GetUIElementBounds(const std::string& text)
                 return BoundsText({});
             }
             const auto manager = FromSingleton<IPanelMgr>(kPanelMgrBoss);
-            IControlView* view = manager ? manager->GetPanelFromWidgetID(panel->GetWidgetID()) : nullptr;
-            const InterfacePtr<IHostedWidgetNode> hosted(view);
-            const lumoui::ui::UI_Node* node = hosted ? hosted->GetNode() : nullptr;
-            if (!node) {
+            const IControlView* view = manager ? manager->GetPanelFromWidgetID(panel->GetWidgetID()) : nullptr;
+            if (!view) {
                 ASSERT_FAIL("displayedWidgetView for Plugins Panel not found");
                 return BoundsText({});
             }
-            // The panel's frame in its window, placed on the screen by the application frame that holds the window.
-            const auto inWindow = node->GetBoundsInRoot();
-            const auto frame = FrameBounds();
-            const double x = inWindow.x + (frame ? frame->left : 0);
-            const double y = inWindow.y + (frame ? frame->top : 0);
-            return BoundsText({y, y + inWindow.height, x, x + inWindow.width});
+            // The palette that holds the panel knows where it is on the screen, in the application frame or in a
+            // floating palette window of its own.
+            TarnIntRect onScreen{};
+            const TarnControlRef palette = manager->GetPaletteRefContainingPanel(view).control;
+            if (!palette || ::TarnWidgetGetGlobalBounds(palette, &onScreen) != kTarnNoError)
+                return BoundsText({});
+            const double left = onScreen.x;
+            const double top = onScreen.y;
+            return BoundsText({top, top + onScreen.height, left, left + onScreen.width});
         }
         // "appmenu" is the rectangle of the "Plugins" menu, which this host's menu bar does not have.
         if (text == "appmenu")
