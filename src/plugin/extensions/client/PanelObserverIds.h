@@ -6,6 +6,3 @@
 // The observers that keep the first-party extension panels in step with the selection.
 inline constexpr ImplementationOf<IObserver> kGenAIPanelSelectionObserverImpl{137416};
 inline constexpr ImplementationOf<IObserver> kMediaPanelSelectionObserverImpl{137441};
-inline constexpr ImplementationOf<IObserver> kSmartStylesPanelSelectionObserverImpl{137389};
-/// The style-pack observer's own id, under which it attaches to the style lists.
-inline constexpr ZqIID kSmartStylesPanelSelectionObserverIID{91290};
