@@ -4,6 +4,7 @@
 #include "host/documents/IPlacedPicture.h"
 #include "host/layout/LayoutView.h"
 #include "host/links/AssetFolder.h"
+#include "host/links/AssetRelink.h"
 #include "host/links/LinkObjects.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/ErrorUtils.h"
@@ -158,15 +159,25 @@ public:
         return result;
     }
 
-    void ContinueRelink(const UIDList& targets, uint32_t /*flags*/) override { AskForReplacement(targets); }
-
-    /// Stores the request for the first target and tells the panel, which answers with the asset to show.
-    static void AskForReplacement(const UIDList& targets);
+    void ContinueRelink(const UIDList& targets, uint32_t /*flags*/) override { AssetRelink::Start(targets); }
 };
 
 int32_t gNextRequest = 0;
 
-void AssetRelinkUtils::AskForReplacement(const UIDList& targets)
+} // namespace
+
+UIDList AssetRelink::LinkedItems(const UIDList& items)
+{
+    UIDList linked(items.GetDataBase());
+    const Utils<IItemLinkUtils> itemLinks;
+    for (int32_t i = 0; itemLinks && i < items.Length(); ++i)
+        if (itemLinks->GetLink(items.GetRef(i)))
+            linked.Append(items.At(i));
+    return linked;
+}
+
+/// Stores the request for the first target and tells the panel, which answers with the asset to show.
+void AssetRelink::Start(const UIDList& targets)
 {
     const auto context = FromSession<IZekVeskExtensionContext>();
     IDataBase* dataBase = targets.GetDataBase();
@@ -194,8 +205,6 @@ void AssetRelinkUtils::AskForReplacement(const UIDList& targets)
         events->SendEventToExtension(
             ZekEvent{"TYPX", std::string(kVeskPluginId), std::string(kVeskRelinkModeEvent), mode});
 }
-
-} // namespace
 
 namespace {
 

@@ -29,6 +29,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/application/ITouchWSSwitcher.h"
 #include "hostlib/session/application/ITouchWSUtils.h"
+#include "hostlib/links/ILinks.h"
 #include "hostlib/tasks/TaskMonitor.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"
 #include "platform/display/Display.h"
@@ -355,6 +356,11 @@ json FrontView()
             if (const InterfacePtr<IFrameContent> content(item); content) {
                 shown["kind"] = static_cast<int32_t>(content->GetKind());
                 shown["content"] = content->GetContent().GetUTF8String();
+            }
+            if (const InterfacePtr<IItemLink> link(item); link && link->GetResourceUID() != kInvalidUID) {
+                const InterfacePtr<ILinkedResource> resource(UIDRef(item.GetDataBase(), link->GetResourceUID()));
+                if (resource)
+                    shown["link"] = {{"uri", resource->GetURI().GetURI()}, {"embedded", resource->IsEmbedded()}};
             }
             if (const InterfacePtr<IFrameTextStyle> style(item); style) {
                 shown["family"] = style->GetStyle().family;

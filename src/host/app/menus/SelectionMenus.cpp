@@ -1,6 +1,7 @@
 #include "host/app/menus/SelectionMenus.h"
 
 #include "host/documents/DocumentModel.h"
+#include "host/links/AssetRelink.h"
 #include "host/documents/FrameCommands.h"
 #include "host/layout/LayoutView.h"
 #include "host/selection/ILayoutSelection.h"
@@ -99,11 +100,13 @@ SelectionMenus::SelectionMenus(ApplicationMenus& application)
     AddContextMenus();
     AddPageActions();
     AddItemActions();
+    AddRelinkToAsset();
 }
 
 SelectionMenus::~SelectionMenus()
 {
     std::vector<ActionID> owned{kStepAndRepeatAction,
+                                kRelinkToAssetAction,
                                 kAddPageAction,
                                 kFitWindowAction,
                                 kActualSizeAction,
@@ -223,6 +226,20 @@ void SelectionMenus::AddItemActions()
     };
     for (ActionDefinition& action : ItemActions::Definitions(context))
         application_.actions.AddAction(std::move(action));
+}
+
+void SelectionMenus::AddRelinkToAsset()
+{
+    application_.actions.AddAction({
+        .id = kRelinkToAssetAction,
+        .name = u"Relink to &Asset",
+        .perform = [] { AssetRelink::Start(AssetRelink::LinkedItems(FrontSelectedItems())); },
+        .update = [](ActionState& state) { state.enabled = !AssetRelink::LinkedItems(FrontSelectedItems()).IsEmpty(); },
+        .area = "Object",
+    });
+    application_.menus.AddSubmenu(kObjectMenu, kObjectPosition);
+    application_.menus.AddSeparator(kObjectMenu, 890);
+    application_.menus.AddMenuItem(kRelinkToAssetAction, kObjectMenu, 900);
 }
 
 void SelectionMenus::AddArrangeItems()
