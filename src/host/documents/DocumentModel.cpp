@@ -94,8 +94,8 @@ ZqRect PlacedPictureBounds(IDataBase& dataBase, ZqReal width, ZqReal height)
     if (const InterfacePtr<ISpreadContents> contents(FirstSpread(dataBase));
         contents && !contents->GetPageBounds().empty())
         page = contents->GetPageBounds().front();
-    const ZqRect room{page.left + kPlacedMargin, page.top + kPlacedMargin,
-                      page.right - kPlacedMargin, page.bottom - kPlacedMargin};
+    const ZqRect room{page.left + kPlacedMargin, page.top + kPlacedMargin, page.right - kPlacedMargin,
+                      page.bottom - kPlacedMargin};
     width = std::max<ZqReal>(width, 1);
     height = std::max<ZqReal>(height, 1);
     const ZqReal scale = std::min<ZqReal>({1, room.Width() / width, room.Height() / height});

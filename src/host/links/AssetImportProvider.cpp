@@ -66,10 +66,9 @@ public:
                 placed->SetBytes(std::move(bytes));
         } else {
             const auto pixels = picture->GetPixels();
-            frame = FrameCommands::PlacePicture(DocumentModel::TargetLayer(*dataBase),
-                                                DocumentModel::PlacedPictureBounds(*dataBase, pixels.width,
-                                                                                   pixels.height),
-                                                name, std::move(bytes));
+            frame = FrameCommands::PlacePicture(
+                DocumentModel::TargetLayer(*dataBase),
+                DocumentModel::PlacedPictureBounds(*dataBase, pixels.width, pixels.height), name, std::move(bytes));
             if (!frame)
                 return Fail(kFailure);
             Links::NoteLoaded(frame);

@@ -3,8 +3,8 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/session/services/IStartupShutdownService.h"
 #include "hostlib/session/services/CServiceProvider.h"
+#include "hostlib/session/services/IStartupShutdownService.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "host/documents/DocumentModel.h"
 #include "host/links/AssetFolder.h"
 #include "hostlib/database/IDataBase.h"
-#include "hostlib/document/IPageItemKindTests.h"
 #include "hostlib/document/IDocumentSpreads.h"
+#include "hostlib/document/IPageItemKindTests.h"
 #include "hostlib/links/IAssetImport.h"
 #include "hostlib/links/ILinks.h"
 #include "hostlib/object_model/CZqUnknown.h"
@@ -191,8 +191,7 @@ private:
     std::vector<UID> items_;
 };
 
-const BossClass kLinkResource{kLinkResourceBoss,
-                              {Implementation<LinkedResource>(), Implementation<LinkSourceState>()}};
+const BossClass kLinkResource{kLinkResourceBoss, {Implementation<LinkedResource>(), Implementation<LinkSourceState>()}};
 const AddIn kOnFrame{kFrameBoss, {Implementation<ItemLink>()}};
 const AddIn kOnDocument{kDocumentBoss, {Implementation<DocumentLinks>(), Implementation<LoadedPlaceItems>()}};
 
@@ -223,9 +222,8 @@ UIDRef ResourceFor(IDataBase& dataBase, const URI& uri)
     for (const UID uid : links->QueryResources(query, 0))
         return {&dataBase, uid};
     const UID uid = dataBase.NewUID(kLinkResourceBoss);
-    Change<LinkedResource, ILinkedResource>(UIDRef(&dataBase, uid), [&](LinkedResource& resource) {
-        resource.Set(uri);
-    });
+    Change<LinkedResource, ILinkedResource>(UIDRef(&dataBase, uid),
+                                            [&](LinkedResource& resource) { resource.Set(uri); });
     Change<DocumentLinks, IDocumentLinks>(root, [&](DocumentLinks& all) { all.Add(uid); });
     return {&dataBase, uid};
 }

@@ -9,8 +9,8 @@
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/database/IDataBase.h"
-#include "hostlib/document/IFrameContent.h"
 #include "hostlib/document/IDocumentKey.h"
+#include "hostlib/document/IFrameContent.h"
 #include "hostlib/extensions/IZekController.h"
 #include "hostlib/extensions/IZekEventManager.h"
 #include "hostlib/extensions/IZekVeskExtension.h"
@@ -194,8 +194,7 @@ void AssetRelink::Start(const UIDList& targets)
                                              {"name", linked ? linked->GetName().GetUTF8String() : std::string()},
                                              {"remaining", targets.Length()}}
                                   .dump());
-    context->SetPendingRelink(requestRef, key ? key->GetDocumentKey() : -1, first.GetUID(), resource.GetUID(),
-                              targets);
+    context->SetPendingRelink(requestRef, key ? key->GetDocumentKey() : -1, first.GetUID(), resource.GetUID(), targets);
     if (const auto events = FromSession<IZekVeskExtensionEventsWrapper>())
         events->ShowExtensionPanel();
     // A panel that runs hears the request now; one that starts asks for it when it is ready.
@@ -242,7 +241,8 @@ public:
         nlohmann::json assets = nlohmann::json::array();
         for (const auto& asset : AssetFolder::List())
             assets.push_back({{"name", asset.name}, {"path", asset.path}});
-        if (const auto controller = FromApplication<IZekController>())
+        if (const auto controller = FromApplication<IZekController>();
+            controller && controller->IsExtensionLoaded(kVeskPluginId, false))
             controller->ExecuteCommand(kVeskPluginId, "assets",
                                        assets.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     }

@@ -73,9 +73,8 @@ bool IsScheme(std::string_view text)
 {
     if (text.empty() || !std::isalpha(static_cast<unsigned char>(text.front())))
         return false;
-    return std::ranges::all_of(text, [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
-    });
+    return std::ranges::all_of(
+        text, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.'; });
 }
 
 } // namespace

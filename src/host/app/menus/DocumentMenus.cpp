@@ -556,9 +556,10 @@ void DocumentMenus::PlacePicture(IDocument& document, const std::filesystem::pat
     }
     IDataBase* dataBase = DocumentList::DataBaseOf(document);
     const auto pixels = picture->GetPixels();
-    const UIDRef frame = FrameCommands::PlacePicture(DocumentModel::TargetLayer(*dataBase),
-                                                     DocumentModel::PlacedPictureBounds(*dataBase, pixels.width, pixels.height),
-                                                     ZqString::Literal(name), std::move(bytes));
+    const UIDRef frame =
+        FrameCommands::PlacePicture(DocumentModel::TargetLayer(*dataBase),
+                                    DocumentModel::PlacedPictureBounds(*dataBase, pixels.width, pixels.height),
+                                    ZqString::Literal(name), std::move(bytes));
     if (!frame)
         return;
     // Selected, as a frame that the user has just made is.

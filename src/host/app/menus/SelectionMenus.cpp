@@ -1,9 +1,9 @@
 #include "host/app/menus/SelectionMenus.h"
 
 #include "host/documents/DocumentModel.h"
-#include "host/links/AssetRelink.h"
 #include "host/documents/FrameCommands.h"
 #include "host/layout/LayoutView.h"
+#include "host/links/AssetRelink.h"
 #include "host/selection/ILayoutSelection.h"
 #include "host/selection/ItemActions.h"
 #include "hostlib/commands/CmdUtils.h"

@@ -4,8 +4,7 @@
 #include "hostlib/widgets/progress/IProgressBarManager.h"
 
 TaskProgressBar::TaskProgressBar(const ZqString& title, std::int32_t taskCount, bool cancelAllowed,
-                                 bool openImmediately, IProgressBarControlData* controlData,
-                                 std::int32_t usesSecondBar)
+                                 bool openImmediately, IProgressBarControlData* controlData, std::int32_t usesSecondBar)
 {
     if (const auto manager = FromApplication<IProgressBarManager>())
         id_ = manager->RegisterTaskSet(IProgressBarManager::kPrimaryKind, title, 0, taskCount, openImmediately,

@@ -141,7 +141,8 @@ IDocument* OpenDocumentWithKey(int32_t documentId)
 /// The file name of an asset path: what follows the last "/" of its path.
 ZqString AssetFileName(const std::string& path)
 {
-    const std::u16string& whole = URI::FromString(path).GetComponent(URI::kPath);
+    const URI uri = URI::FromString(path);
+    const std::u16string& whole = uri.GetComponent(URI::kPath);
     const auto slash = whole.rfind(u'/');
     return ZqString::Literal(slash == std::u16string::npos ? whole : whole.substr(slash + 1));
 }

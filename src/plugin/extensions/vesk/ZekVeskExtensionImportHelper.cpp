@@ -84,9 +84,9 @@ void ReportFailures(int32_t total, const FailureCounts& counts)
 {
     const int32_t sum = counts.unsupported + counts.inaccessible + counts.unknown;
     const auto report = [total](const char* key, int32_t count) {
-        CAlert::InformationAlert(StringUtils::WithParameters(
-            ZqString(key), {ZqString::Literal(ZqString::AsNumber(count).GetUTF8String()),
-                            ZqString::Literal(ZqString::AsNumber(total).GetUTF8String())}));
+        CAlert::InformationAlert(
+            StringUtils::WithParameters(ZqString(key), {ZqString::Literal(ZqString::AsNumber(count).GetUTF8String()),
+                                                        ZqString::Literal(ZqString::AsNumber(total).GetUTF8String())}));
     };
     if (counts.unsupported == sum)
         report("QXMUnsupportedFiles", counts.unsupported);
@@ -175,10 +175,9 @@ private:
         if (const Utils<IEventUtils> events; events)
             events->GetGlobalMouseLocation(mouse);
         const Utils<FrontDocumentUtils> front;
+        const ZqPoint point = front ? front->ScreenToLayout(view, mouse) : ZqPoint{};
         const Utils<ISpreadAtPointUtils> spreads;
-        if (!front || !spreads)
-            return {};
-        return spreads->QueryTargetSpread(view, front->ScreenToLayout(view, mouse));
+        return spreads ? spreads->QueryTargetSpread(view, point) : UIDRef();
     }
 
     [[nodiscard]] int32_t LoadedCount() const { return loaded_ ? loaded_->GetItemCount() : 0; }
