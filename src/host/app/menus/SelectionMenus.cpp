@@ -237,9 +237,9 @@ void SelectionMenus::AddRelinkToAsset()
         .update = [](ActionState& state) { state.enabled = !AssetRelink::LinkedItems(FrontSelectedItems()).IsEmpty(); },
         .area = "Object",
     });
-    application_.menus.AddSubmenu(kObjectMenu, kObjectPosition);
-    application_.menus.AddSeparator(kObjectMenu, 890);
-    application_.menus.AddMenuItem(kRelinkToAssetAction, kObjectMenu, 900);
+    // Where the items it works on are: on the selection's context menu.
+    application_.menus.AddMenuItem(kRelinkToAssetAction, kLayoutContextMenu, 650);
+    application_.menus.AddSeparator(kLayoutContextMenu, 690);
 }
 
 void SelectionMenus::AddArrangeItems()

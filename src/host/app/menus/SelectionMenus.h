@@ -21,7 +21,8 @@ public:
     static constexpr ActionID kSendBackwardAction{30202};
     static constexpr ActionID kSendToBackAction{30203};
     static constexpr ActionID kStepAndRepeatAction{30204};
-    /// Object > Relink to Asset: the selected linked items, one after another, to assets the asset panel offers.
+    /// Relink to Asset, on the selection's context menu: the selected linked items, one after another, to assets the
+    /// asset panel offers.
     static constexpr auto kRelinkToAssetAction = IdFromName<ActionID>("RelinkToAssetAction");
 
     explicit SelectionMenus(ApplicationMenus& application);

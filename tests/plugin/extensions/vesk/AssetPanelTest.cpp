@@ -127,8 +127,8 @@ TEST_F(AssetPanelTest, PlacingThreeOfWhichTwoAreUnsupportedPlacesOneAndTellsTheC
 
     EXPECT_EQ(Items(), 1);
     EXPECT_EQ(LinkOf(Loaded(0)), "qxms:buoy.png");
-    EXPECT_EQ(alerts_, std::vector<std::string>{
-                           "2 of 3 assets could not be imported: this kind of file cannot be placed."});
+    EXPECT_EQ(alerts_,
+              std::vector<std::string>{"2 of 3 assets could not be imported: this kind of file cannot be placed."});
     EXPECT_EQ(ErrorUtils::ZqGetGlobalErrorCode(), kSuccess);
 
     const auto history = FromSession<IUndoHistory>();
@@ -145,8 +145,8 @@ TEST_F(AssetPanelTest, EmbedsOnlyForTheTextTrueAndTheNewestLoadedItemsFirst)
         const char* embed;
         const char* link;
     };
-    for (const Case& c : {Case{"TRUE", "qxms:badge.png"}, Case{"yes", "qxms:badge.png"},
-                          Case{"true", "qxms:badge.png embedded"}}) {
+    for (const Case& c :
+         {Case{"TRUE", "qxms:badge.png"}, Case{"yes", "qxms:badge.png"}, Case{"true", "qxms:badge.png embedded"}}) {
         Place(Payload({"qxms:badge.png"}, c.embed));
         EXPECT_EQ(LinkOf(Loaded(Items() - 1)), c.link) << c.embed;
     }
@@ -174,6 +174,30 @@ TEST_F(AssetPanelTest, TheLinkCreationOptionComesBackHoweverAnAssetsImportEnds)
     // Without an embed the option holds, and the asset comes in without a link.
     Place(Payload({"qxms:buoy.png"}));
     EXPECT_EQ(LinkOf(Loaded(1)), "none");
+}
+
+TEST_F(AssetPanelTest, PlacedItemsGetAnElementOfTheStructureOnlyWhileThePreferenceAsks)
+{
+    const Utils<IXmlStructureUtils> structure;
+    Place(Payload({"qxms:buoy.png"}));
+    EXPECT_EQ(structure->GetXMLReference(Loaded(0)), IXmlStructureUtils::kNullReference);
+
+    FromSession<IPlacedStructurePreference>()->SetExamineStructure(true);
+    Place(Payload({"qxms:buoy.png", "qxms:chart.svg", "qxms:badge.png"}));
+    FromSession<IPlacedStructurePreference>()->SetExamineStructure(false);
+    ASSERT_EQ(Items(), 3);
+    const auto first = structure->GetXMLReference(Loaded(1));
+    const auto second = structure->GetXMLReference(Loaded(2));
+    EXPECT_NE(first, IXmlStructureUtils::kNullReference);
+    EXPECT_NE(second, IXmlStructureUtils::kNullReference);
+    EXPECT_NE(first, second);
+    // An item that has its element already is not tagged again.
+    EXPECT_EQ(structure->TagItems(UIDList(Loaded(1)), kInvalidUIDRef, 0, 0), kFailure);
+    EXPECT_EQ(ErrorUtils::ZqGetGlobalErrorCode(), kSuccess);
+
+    // Undoing the import takes the elements away with the items.
+    FromSession<IUndoHistory>()->Undo(1, UIDRef(dataBase_, dataBase_->GetRootUID()));
+    EXPECT_EQ(Items(), 1);
 }
 
 TEST_F(AssetPanelTest, PayloadsOfAnyShapeGiveTheirAlertOrNothingAndNoFileOutsideTheAssetsIsRead)
@@ -307,9 +331,8 @@ protected:
     }
     void Answer(const std::string& requestRef, const std::string& path)
     {
-        Raise("com.corvane.vesk.relink",
-              R"({"success":"true","requestRef":")" + requestRef + R"(","assetList":[{},{"path":""},{"path":")" + path
-                  + R"("}]})");
+        Raise("com.corvane.vesk.relink", R"({"success":"true","requestRef":")" + requestRef
+                                             + R"(","assetList":[{},{"path":""},{"path":")" + path + R"("}]})");
     }
 
     UIDList items_{dataBase_};
