@@ -4,6 +4,7 @@
 #include "hostlib/base/URI.h"
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/database/IDataBase.h"
+#include "hostlib/document/IDocument.h"
 #include "hostlib/document/IPageItemKindTests.h"
 #include "hostlib/events/IEventUtils.h"
 #include "hostlib/links/IAssetImport.h"
@@ -132,7 +133,8 @@ public:
     void Run()
     {
         const auto context = FromSession<IActiveContext>();
-        // The front document is where the view leads anyway; only the view is asked for.
+        // The front document comes first, though only its view is used here.
+        [[maybe_unused]] const IDocument* document = context ? context->GetContextDocument() : nullptr;
         IZqUnknown* view = context ? context->GetContextView() : nullptr;
         if (!view || !InterfacePtr<ILayoutViewData>(view)) {
             Alert("QXMGenericImportFailure");
