@@ -123,9 +123,6 @@ private:
     void PlacePicture(IDocument& document, const std::filesystem::path& file);
     /// A film or sound is linked, not copied: the frame names its file, which stays where it is.
     void PlaceMedia(IDocument& document, const std::filesystem::path& file, std::int32_t kind);
-    /// Where a placed picture `width` by `height` pixels lands: at the first page's top left inside its margins, a
-    /// point to a pixel, made smaller to fit there.
-    [[nodiscard]] static ZqRect PlacedPictureBounds(IDataBase& dataBase, ZqReal width, ZqReal height);
     /// Where placed text lands: the first page's top left, inside its margins.
     static constexpr ZqRect kPlacedTextBounds{36, 36, 324, 180};
     void Alert(const std::string& message) const;
