@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 extern char** environ;
 
@@ -34,7 +35,14 @@ constexpr char kContentPolicy[] = "default-src file: data:; script-src file:; st
 /// A page that takes longer than this to show stops holding back the driver.
 constexpr auto kInFlightPatience = std::chrono::seconds(8);
 
-std::atomic<int> pagesInFlight{0};
+/// A page that has drawn in the last moment may draw again at once: a driver lets it finish.
+constexpr auto kSettleTime = std::chrono::milliseconds(150);
+
+std::vector<WebPage*>& Pages()
+{
+    static std::vector<WebPage*> pages;
+    return pages;
+}
 
 std::filesystem::path EnginePath()
 {
@@ -165,10 +173,12 @@ WebPage::WebPage(PageListener& listener, PageOptions options)
     : listener_(listener)
     , options_(std::move(options))
 {
+    Pages().push_back(this);
 }
 
 WebPage::~WebPage()
 {
+    std::erase(Pages(), this);
     SetInFlight(false);
     if (channel_)
         channel_->owner = nullptr;
@@ -213,6 +223,8 @@ bool WebPage::Start()
     Send(start.Bytes());
     if (!styleSheet_.empty())
         SetStyleSheet(styleSheet_);
+    if (!scheme_.empty())
+        SetColorScheme(scheme_);
     return true;
 }
 
@@ -270,6 +282,7 @@ bool WebPage::Navigate(const std::string& url)
     Writer load(Kind::Load);
     load.Text(url);
     Send(load.Bytes());
+    loaded_ = false;
     SetInFlight(true);
     return true;
 }
@@ -289,6 +302,14 @@ void WebPage::SetStyleSheet(const std::string& css)
     Send(sheet.Bytes());
 }
 
+void WebPage::SetColorScheme(const std::string& scheme)
+{
+    scheme_ = scheme;
+    Writer message(Kind::Scheme);
+    message.Text(scheme);
+    Send(message.Bytes());
+}
+
 void WebPage::SetOpticalZoom(int percent)
 {
     Writer zoom(Kind::Zoom);
@@ -300,6 +321,7 @@ void WebPage::Resize(int width, int height)
 {
     width_ = std::clamp(width, 1, 4096);
     height_ = std::clamp(height, 1, 4096);
+    inFlightSince_ = std::chrono::steady_clock::now();
     Writer resize(Kind::Resize);
     resize.Number(width_).Number(height_);
     Send(resize.Bytes());
@@ -342,15 +364,39 @@ void WebPage::SetInFlight(bool loading)
 {
     if (loading)
         inFlightSince_ = std::chrono::steady_clock::now();
-    if (loading == inFlight_)
-        return;
     inFlight_ = loading;
-    pagesInFlight += loading ? 1 : -1;
+}
+
+bool WebPage::IsSettling() const
+{
+    if (!channel_ || gone_)
+        return false;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - inFlightSince_ > kInFlightPatience)
+        return false;
+    // Loading, drawing at another size than it has, or still drawing.
+    return inFlight_ || frame_.width != width_ || frame_.height != height_ || now - lastFrameAt_ < kSettleTime;
 }
 
 int WebPage::PagesInFlight()
 {
-    return pagesInFlight.load();
+    int count = 0;
+    for (const WebPage* page : Pages())
+        count += page->IsSettling() ? 1 : 0;
+    return count;
+}
+
+void WebPage::ExpireInFlight()
+{
+    const auto now = std::chrono::steady_clock::now();
+    for (WebPage* page : Pages())
+        if (page->inFlight_ && now - page->inFlightSince_ > kInFlightPatience)
+            page->SetInFlight(false);
+}
+
+const std::vector<WebPage*>& WebPage::All()
+{
+    return Pages();
 }
 
 void WebPage::Pump()
@@ -410,6 +456,7 @@ void WebPage::Handle(const std::string& body)
         frame_.height = *height;
         frame_.stride = *stride;
         frame_.pixels.assign(pixels->begin(), pixels->end());
+        lastFrameAt_ = std::chrono::steady_clock::now();
         listener_.OnFrame();
         return;
     }
@@ -422,6 +469,7 @@ void WebPage::Handle(const std::string& body)
     case Kind::Finished:
         if (const auto url = reader.Text()) {
             url_ = std::string(*url);
+            loaded_ = true;
             SetInFlight(false);
             listener_.OnDocumentComplete(url_);
         }
@@ -458,6 +506,7 @@ void WebPage::Handle(const std::string& body)
     case Kind::Gone:
         if (const auto reason = reader.Text())
             Refuse(url_, "the page's process " + std::string(*reason));
+        gone_ = true;
         SetInFlight(false);
         return;
     case Kind::Call: {

@@ -82,6 +82,9 @@ public:
     /// The style sheet that the page gets before its own, in every page from the next one on.
     void SetStyleSheet(const std::string& css);
     [[nodiscard]] const std::string& GetStyleSheet() const { return styleSheet_; }
+    /// "dark" or "light": the page finds it in its root element's `data-scheme`, from the next page on and now.
+    void SetColorScheme(const std::string& scheme);
+    [[nodiscard]] const std::string& GetColorScheme() const { return scheme_; }
     /// The zoom of everything in the page, in percent.
     void SetOpticalZoom(int percent);
     /// The zoom that the engine last reported; none before it has.
@@ -115,9 +118,15 @@ public:
     /// Pumps until `done` answers true or `timeout` passes; false then.
     bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout);
 
-    /// Pages of the program that are loading or waiting for their first frame; a driver lets them finish before it
-    /// takes the next step. A page that takes longer than a few seconds stops counting.
+    /// Pages of the program that are loading, drawing at a new size or still drawing; a driver lets them finish
+    /// before it takes the next step. A page that takes longer than a few seconds stops counting.
     [[nodiscard]] static int PagesInFlight();
+    /// Stops counting the pages that have been in flight too long.
+    static void ExpireInFlight();
+    /// Every page of the program, oldest first.
+    [[nodiscard]] static const std::vector<WebPage*>& All();
+    /// The page has loaded, and drawn itself so, since its last navigation.
+    [[nodiscard]] bool IsLoaded() const { return loaded_; }
 
 private:
     struct Channel;
@@ -127,11 +136,13 @@ private:
     void Handle(const std::string& body);
     void Refuse(const std::string& url, const std::string& reason);
     void SetInFlight(bool loading);
+    [[nodiscard]] bool IsSettling() const;
 
     PageListener& listener_;
     PageOptions options_;
     std::shared_ptr<Channel> channel_;
     std::string styleSheet_;
+    std::string scheme_;
     std::optional<int> zoom_;
     int width_ = 1;
     int height_ = 1;
@@ -140,7 +151,10 @@ private:
     std::vector<std::string> refusals_;
     std::int32_t nextMeasure_ = 1;
     bool inFlight_ = false;
+    bool loaded_ = false;
+    bool gone_ = false;
     std::chrono::steady_clock::time_point inFlightSince_;
+    std::chrono::steady_clock::time_point lastFrameAt_;
 };
 
 } // namespace web

@@ -28,6 +28,7 @@ enum class Kind : std::uint8_t {
     Axis,       ///< x, y, vertical delta in pixels, modifiers
     Key,        ///< key symbol, text, pressed, modifiers
     Answer,     ///< call number, status, text
+    Scheme,     ///< colour scheme, "dark" or "light", which the page finds in its root's data-scheme
     Quit,
     // To the program.
     Frame = 64, ///< width, height, stride, pixels (premultiplied ARGB32)

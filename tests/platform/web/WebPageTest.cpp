@@ -179,6 +179,23 @@ TEST(WebPage, RefusesLinksOutOfTheFolderAndScriptURLs)
     EXPECT_EQ(loaded.listener.navigated.size(), 1u);
 }
 
+TEST(WebPage, APageThatNeverEndsItsScriptHoldsNothingUp)
+{
+    TempFolder folder;
+    folder.Write("help/loop.js", "for (;;) {}");
+    folder.Write("help/index.html", "<script src=loop.js></script>");
+    Recorder listener;
+    const auto started = std::chrono::steady_clock::now();
+    {
+        WebPage page(listener, {(folder / "help").string(), "host"});
+        EXPECT_TRUE(page.Navigate(FileURL(folder / "help/index.html")));
+        EXPECT_FALSE(page.PumpUntil([&] { return !listener.loaded.empty(); }, 2s));
+        page.ExecuteScript("host.never()");
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 6s);
+    EXPECT_TRUE(listener.calls.empty());
+}
+
 TEST(WebPage, MeasuresThePageByItsViewportWidthOrItsBody)
 {
     LoadedPage loaded("", "<meta name=VIEWPORT content='initial-scale=1, width=640'><div style='height:300px'></div>");

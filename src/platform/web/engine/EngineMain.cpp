@@ -20,6 +20,7 @@
 #include <string>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -36,12 +37,16 @@ struct Engine {
     WebKitWebView* view = nullptr;
     WebKitUserContentManager* content = nullptr;
     WebKitUserStyleSheet* styleSheet = nullptr;
+    WebKitUserScript* scheme = nullptr;
     std::string folder; ///< Real path, with a trailing slash.
     std::string objectName;
     std::string input;                ///< Bytes read and not yet taken.
     std::deque<std::string> deferred; ///< Messages that came while a page waited for an answer.
     std::int32_t nextCall = 1;
     bool quitting = false;
+    /// The page has loaded: the program hears so after the frame that shows it, or soon without one.
+    std::string finishedURL;
+    guint finishTimer = 0;
 };
 
 Engine engine;
@@ -183,12 +188,43 @@ void OnDownload(WebKitWebContext*, WebKitDownload* download, gpointer)
     webkit_download_cancel(download);
 }
 
+void SendZoom();
+
+/// How long a loaded page may take to draw itself before the program hears that it has loaded all the same.
+constexpr guint kFinishedPatienceMs = 300;
+
+void SendFinished()
+{
+    if (engine.finishTimer)
+        g_source_remove(engine.finishTimer);
+    engine.finishTimer = 0;
+    if (engine.finishedURL.empty())
+        return;
+    const std::string url = std::exchange(engine.finishedURL, {});
+    Report(Kind::Finished, url.c_str());
+}
+
+void HoldFinished(const char* uri)
+{
+    SendFinished();
+    engine.finishedURL = uri && *uri ? uri : "about:blank";
+    engine.finishTimer = g_timeout_add(
+        kFinishedPatienceMs,
+        [](gpointer) -> gboolean {
+            engine.finishTimer = 0;
+            SendFinished();
+            return G_SOURCE_REMOVE;
+        },
+        nullptr);
+}
+
 void OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer)
 {
-    if (event == WEBKIT_LOAD_COMMITTED)
+    if (event == WEBKIT_LOAD_COMMITTED) {
+        SendZoom();
         Report(Kind::Committed, webkit_web_view_get_uri(view));
-    else if (event == WEBKIT_LOAD_FINISHED)
-        Report(Kind::Finished, webkit_web_view_get_uri(view));
+    } else if (event == WEBKIT_LOAD_FINISHED)
+        HoldFinished(webkit_web_view_get_uri(view));
 }
 
 void OnProcessGone(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer)
@@ -242,6 +278,9 @@ gboolean HandleDeferred(gpointer)
         engine.deferred.pop_front();
         Handle(message);
     }
+    // What came behind the answer is read already, and the socket would not say so again.
+    while (auto message = TakeMessage())
+        Handle(*message);
     if (engine.quitting)
         g_main_loop_quit(engine.loop);
     return G_SOURCE_REMOVE;
@@ -271,8 +310,7 @@ std::string AnswerCall(const char* request)
             call.Text(std::string(1, kind)).Text(kind == 'o' ? std::string() : Unescape(fields[i] + 1));
         }
         answer = AskProgram(call, number);
-        if (!engine.deferred.empty() || engine.quitting)
-            g_idle_add(HandleDeferred, nullptr);
+        g_idle_add(HandleDeferred, nullptr);
     }
     g_strfreev(fields);
     return answer;
@@ -300,8 +338,7 @@ gboolean OnLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error
     Writer call(Kind::Call);
     call.Number(number).Text("@").Text("errorpage").Number(1).Text("s").Text(uri ? uri : "");
     const std::string answer = AskProgram(call, number);
-    if (!engine.deferred.empty() || engine.quitting)
-        g_idle_add(HandleDeferred, nullptr);
+    g_idle_add(HandleDeferred, nullptr);
     // The program answers "1" to let the browser's error page show.
     return answer != "01";
 }
@@ -323,6 +360,7 @@ void OnFrame(void*, wpe_fdo_shm_exported_buffer* exported)
     wpe_view_backend_exportable_fdo_dispatch_release_shm_exported_buffer(engine.exportable, exported);
     Send(frame);
     wpe_view_backend_exportable_fdo_dispatch_frame_complete(engine.exportable);
+    SendFinished();
 }
 
 // Commands from the program.
@@ -339,6 +377,22 @@ void SetStyleSheet(std::string_view css)
     engine.styleSheet = webkit_user_style_sheet_new(std::string(css).c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
                                                     WEBKIT_USER_STYLE_LEVEL_USER, nullptr, nullptr);
     webkit_user_content_manager_add_style_sheet(engine.content, engine.styleSheet);
+}
+
+void SetScheme(std::string_view name)
+{
+    // The program's own word, of letters.
+    const std::string scheme = name == "light" ? "light" : "dark";
+    const std::string script =
+        "document.documentElement && document.documentElement.setAttribute('data-scheme', '" + scheme + "');";
+    if (engine.scheme) {
+        webkit_user_content_manager_remove_script(engine.content, engine.scheme);
+        webkit_user_script_unref(engine.scheme);
+    }
+    engine.scheme = webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                           WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(engine.content, engine.scheme);
+    webkit_web_view_run_javascript(engine.view, script.c_str(), nullptr, nullptr, nullptr);
 }
 
 std::string BridgeScript()
@@ -485,6 +539,10 @@ void Handle(std::string_view body)
     case Kind::StyleSheet:
         if (const auto css = reader.Text())
             SetStyleSheet(*css);
+        return;
+    case Kind::Scheme:
+        if (const auto name = reader.Text())
+            SetScheme(*name);
         return;
     case Kind::Measure:
         if (const auto number = reader.Number())
