@@ -232,6 +232,8 @@ void WebPage::Send(const std::string& bytes)
 {
     if (!channel_)
         return;
+    // What the page is told may make it draw again.
+    lastSentAt_ = std::chrono::steady_clock::now();
     std::size_t sent = 0;
     while (sent < bytes.size()) {
         const ssize_t n = ::send(channel_->socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
@@ -375,7 +377,8 @@ bool WebPage::IsSettling() const
     if (now - inFlightSince_ > kInFlightPatience)
         return false;
     // Loading, drawing at another size than it has, or still drawing.
-    return inFlight_ || frame_.width != width_ || frame_.height != height_ || now - lastFrameAt_ < kSettleTime;
+    return inFlight_ || frame_.width != width_ || frame_.height != height_ || now - lastFrameAt_ < kSettleTime
+           || now - lastSentAt_ < kSettleTime;
 }
 
 int WebPage::PagesInFlight()

@@ -155,6 +155,7 @@ private:
     bool gone_ = false;
     std::chrono::steady_clock::time_point inFlightSince_;
     std::chrono::steady_clock::time_point lastFrameAt_;
+    std::chrono::steady_clock::time_point lastSentAt_;
 };
 
 } // namespace web

@@ -74,7 +74,8 @@ HRESULT HTMLHost::Create(const std::string& folder, int width, int height)
     if (page_)
         return S_OK;
     const char* name = GetScriptObjectName();
-    page_ = std::make_unique<web::WebPage>(static_cast<web::PageListener&>(*this), web::PageOptions{folder, name ? name : "", kBackground});
+    page_ = std::make_unique<web::WebPage>(static_cast<web::PageListener&>(*this),
+                                           web::PageOptions{folder, name ? name : "", kBackground});
     width_ = width;
     height_ = height;
     page_->Resize(width, height);
@@ -309,9 +310,9 @@ web::ScriptAnswer HTMLHost::OnScriptCall(const std::string& object, const std::s
     if (status != S_OK)
         answer.status = web::ScriptAnswer::Status::Failed;
     else if (result.vt == VT_BSTR)
-        answer = {web::ScriptAnswer::Status::Value,
-                  lumocore::ToUTF8(std::u16string_view(result.bstrVal ? result.bstrVal : u"",
-                                                       SysStringLen(result.bstrVal)))};
+        answer = {
+            web::ScriptAnswer::Status::Value,
+            lumocore::ToUTF8(std::u16string_view(result.bstrVal ? result.bstrVal : u"", SysStringLen(result.bstrVal)))};
     VariantClear(&result);
     return answer;
 }

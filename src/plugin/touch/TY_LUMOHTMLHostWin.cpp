@@ -198,10 +198,9 @@ void TY_LUMOHTMLHostWin::SendKeyToPage(const KeyboardEvent& event)
 }
 
 TouchHelpHTMLHostWin::TouchHelpHTMLHostWin(lumoui::ui::UI_Node& parent)
-    : TY_LUMOHTMLHostWin(parent, CreateHTMLHost(*this),
-                         std::filesystem::path(TyTouchFrontisController::HelpPagePath("index.html"))
-                             .parent_path()
-                             .string())
+    : TY_LUMOHTMLHostWin(
+        parent, CreateHTMLHost(*this),
+        std::filesystem::path(TyTouchFrontisController::HelpPagePath("index.html")).parent_path().string())
 {
     SetNodeId("Touch Help");
 }

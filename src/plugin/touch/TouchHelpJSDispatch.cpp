@@ -18,8 +18,7 @@ std::vector<JSArgs> ConvertedArguments(const DISPPARAMS* parameters)
         const VARIANT& argument = parameters->rgvarg[i];
         if (argument.vt == VT_BSTR) {
             const BSTR text = argument.bstrVal;
-            arguments.emplace_back(lumocore::ToUTF8(std::u16string_view(text ? text : u"", SysStringLen(text))),
-                                   false);
+            arguments.emplace_back(lumocore::ToUTF8(std::u16string_view(text ? text : u"", SysStringLen(text))), false);
         } else if (argument.vt == VT_BOOL) {
             arguments.emplace_back(kUndefinedArgument, argument.boolVal != VARIANT_FALSE);
         } else {

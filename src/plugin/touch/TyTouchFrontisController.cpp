@@ -15,6 +15,7 @@
 #include "platform/lumo/app/AppBase.h"
 #include "platform/lumo/app/TouchTopLevelWindow.h"
 #include "platform/lumo/ui/UI_RootNode.h"
+#include "platform/windows/window/Windows.h"
 #include "plugin/touch/TY_LUMOHTMLHostWin.h"
 #include "plugin/touch/TouchWindowHost.h"
 #include "plugin/touch/TyTouchAppBarView.h"
@@ -346,6 +347,9 @@ void TyTouchFrontisController::ShowTouchHelp(bool show)
     ShowAllTouchContainers(false, false);
     if (views.helpContainer)
         views.helpContainer->SetVisible(true);
+    // The help's window is the touch window's: it takes the keys, and the page in it the focus.
+    if (views.windowHost && views.windowHost->IsHosting())
+        SetFocus(views.windowHost->GetWindow());
     if (views.helpHost)
         views.helpHost->UI_GainKeyboardFocus(lumoui::ui::FocusReason::kProgram);
     LogTouchEvent("TWSHelpLaunched", IsDocumentOpen() ? "DocumentPresent" : "NoDocument");

@@ -659,8 +659,10 @@ json WebPages()
     json pages = json::array();
     for (const web::WebPage* page : web::WebPage::All()) {
         const auto zoom = page->GetOpticalZoom();
+        const std::string& url = page->CurrentURL();
         pages.push_back({{"started", page->IsStarted()},
-                         {"url", page->CurrentURL()},
+                         {"url", url},
+                         {"page", url.substr(url.find_last_of('/', url.find_first_of("?#")) + 1)},
                          {"loaded", page->IsLoaded()},
                          {"zoom", zoom ? json(*zoom) : json(nullptr)},
                          {"size", {page->Width(), page->Height()}},

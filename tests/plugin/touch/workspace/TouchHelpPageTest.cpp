@@ -35,7 +35,8 @@ struct ScriptObject {
         DISPPARAMS parameters{passed.data(), nullptr, static_cast<UINT>(passed.size()), 0};
         VARIANT result;
         const HRESULT status = object->Invoke(id, IID_NULL, 0x400, flags, &parameters, &result, nullptr, nullptr);
-        std::u16string text = result.vt == VT_BSTR ? std::u16string(result.bstrVal, SysStringLen(result.bstrVal)) : u"-";
+        std::u16string text =
+            result.vt == VT_BSTR ? std::u16string(result.bstrVal, SysStringLen(result.bstrVal)) : u"-";
         VariantClear(&result);
         for (VARIANT& argument : passed)
             VariantClear(&argument);
@@ -130,8 +131,7 @@ TEST_F(TouchHelpPageTest, TranslatesTheScriptsLastArgumentAndAnswersNothingForOt
         {{Text(u"Not a key of any table")}, u"Not a key of any table"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(help.Call(TouchHelpJSDispatch::kGetTranslatedString, c.arguments),
-                  std::make_pair(S_OK, c.text));
+        EXPECT_EQ(help.Call(TouchHelpJSDispatch::kGetTranslatedString, c.arguments), std::make_pair(S_OK, c.text));
 }
 
 TEST_F(TouchHelpPageTest, NotesTheGestureHelpAndRefusesToBeRead)
@@ -165,7 +165,8 @@ struct HostedPages : HTMLHost::INavigateListener {
     bool Load(const std::string& page)
     {
         const std::size_t before = events.size();
-        return host.Navigate(ZqString::Literal(URL(page))) == S_OK && Until([&] { return events.size() >= before + 2; });
+        return host.Navigate(ZqString::Literal(URL(page))) == S_OK
+               && Until([&] { return events.size() >= before + 2; });
     }
     bool Until(const std::function<bool()>& done) { return host.GetPage()->PumpUntil(done, kPatience); }
 };
@@ -268,10 +269,9 @@ TEST_F(TouchHelpPageTest, AWheelNotchScrollsTheHelpPage24Pixels)
                 << delta << testing::PrintToString(NotedUsage::events);
         }
     }
-    EXPECT_THAT(NotedUsage::events,
-                ElementsAre("TWS/TWSGestureHelpPlayed/100", "TWS/TWSGestureHelpPlayed/76",
-                            "TWS/TWSGestureHelpPlayed/100", "TWS/TWSGestureHelpPlayed/148",
-                            "TWS/TWSGestureHelpPlayed/100"));
+    EXPECT_THAT(NotedUsage::events, ElementsAre("TWS/TWSGestureHelpPlayed/100", "TWS/TWSGestureHelpPlayed/76",
+                                                "TWS/TWSGestureHelpPlayed/100", "TWS/TWSGestureHelpPlayed/148",
+                                                "TWS/TWSGestureHelpPlayed/100"));
 }
 
 TEST_F(TouchHelpPageTest, ThePageCallsTheApplicationAndItsOwnErrorsStayInThePage)
@@ -291,10 +291,9 @@ TEST_F(TouchHelpPageTest, ThePageCallsTheApplicationAndItsOwnErrorsStayInThePage
     help.Write("index.html", "<script src=page.js></script><p>Help</p>");
     ASSERT_TRUE(help.Load("index.html"));
     ASSERT_TRUE(help.Until([] { return NotedUsage::events.size() == 5; }));
-    EXPECT_THAT(NotedUsage::events,
-                ElementsAre("TWS/TWSGestureHelpPlayed/Next", "TWS/TWSGestureHelpPlayed/[]",
-                            "TWS/TWSGestureHelpPlayed/[]", "TWS/TWSGestureHelpPlayed/TypeError",
-                            "TWS/TWSGestureHelpPlayed/after"));
+    EXPECT_THAT(NotedUsage::events, ElementsAre("TWS/TWSGestureHelpPlayed/Next", "TWS/TWSGestureHelpPlayed/[]",
+                                                "TWS/TWSGestureHelpPlayed/[]", "TWS/TWSGestureHelpPlayed/TypeError",
+                                                "TWS/TWSGestureHelpPlayed/after"));
     EXPECT_THAT(help.events, ElementsAre("navigate " + help.URL("index.html"), "document " + help.URL("index.html")));
 }
 
