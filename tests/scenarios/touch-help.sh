@@ -11,3 +11,5 @@ cd "$work" || exit 1
 "$program" --headless --touch --scale 1 --profile first --drive "$here/touch-help.drive" || { echo "the help failed"; exit 1; }
 "$program" --headless --touch --scale 1.257 --profile scaled --drive "$here/touch-help-scaled.drive" \
     || { echo "the scaled help failed"; exit 1; }
+"$program" --headless --touch --scale 1 --profile first --drive "$here/touch-help-later.drive" \
+    || { echo "the help of a later start failed"; exit 1; }

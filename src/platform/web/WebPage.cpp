@@ -111,16 +111,19 @@ struct WebPage::Channel : std::enable_shared_from_this<Channel> {
             reader.join();
         if (socket >= 0)
             ::close(socket);
-        if (process > 0) {
-            // The engine ends when its socket closes; one that hangs is ended.
-            for (int i = 0; i < 50; ++i) {
-                if (::waitpid(process, nullptr, WNOHANG) == process)
-                    return;
+        if (process <= 0)
+            return;
+        // The engine ends when its socket closes; one that hangs is ended. The page's own process, which a script
+        // that never ends holds, goes with it.
+        bool ended = false;
+        for (int i = 0; i < 50 && !ended; ++i) {
+            ended = ::waitpid(process, nullptr, WNOHANG) == process;
+            if (!ended)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
-            ::kill(process, SIGKILL);
-            ::waitpid(process, nullptr, 0);
         }
+        ::kill(-process, SIGKILL);
+        if (!ended)
+            ::waitpid(process, nullptr, 0);
     }
 
     void Read()
@@ -199,10 +202,16 @@ bool WebPage::Start()
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, sockets[1], 3);
+    // The engine and the processes that it starts form a group of their own, which ends with the page.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
     const std::string program = EnginePath().string();
     char* arguments[] = {const_cast<char*>(program.c_str()), nullptr};
     pid_t process = -1;
-    const int spawned = ::posix_spawn(&process, program.c_str(), &actions, nullptr, arguments, environ);
+    const int spawned = ::posix_spawn(&process, program.c_str(), &actions, &attributes, arguments, environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     ::close(sockets[1]);
     if (spawned != 0) {

@@ -107,6 +107,8 @@ public:
     [[nodiscard]] const PageFrame& Frame() const { return frame_; }
     [[nodiscard]] bool IsStarted() const;
     [[nodiscard]] const std::string& CurrentURL() const { return url_; }
+    /// The folder whose files load.
+    [[nodiscard]] const std::string& Folder() const { return options_.folder; }
     /// What was refused since the page was made: "URL: reason", oldest first.
     [[nodiscard]] const std::vector<std::string>& Refusals() const { return refusals_; }
 

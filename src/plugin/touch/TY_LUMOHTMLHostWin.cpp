@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -80,7 +81,22 @@ float TY_LUMOHTMLHostWin::Scale() const
 HRESULT TY_LUMOHTMLHostWin::LoadURL(const ZqString& url)
 {
     requested_ = url.GetUTF8String();
+    const web::WebPage* page = host_->GetPage();
+    if (page && !page->IsStarted() && !IsVisibleInTree()) {
+        // The engine starts when the page is first wanted, not with the window: a page that may load is kept.
+        if (!web::WebPage::IsAllowedURL(requested_, page->Folder()))
+            return host_->Navigate(url);
+        deferred_ = url;
+        return S_OK;
+    }
+    deferred_.reset();
     return host_->Navigate(url);
+}
+
+void TY_LUMOHTMLHostWin::LoadDeferredPage()
+{
+    if (const auto url = std::exchange(deferred_, std::nullopt))
+        (void)host_->Navigate(*url);
 }
 
 void TY_LUMOHTMLHostWin::ExecuteJavaScript(const ZqString& code)
@@ -120,6 +136,7 @@ void TY_LUMOHTMLHostWin::UI_DoBoundsChanged()
 
 void TY_LUMOHTMLHostWin::UI_DrawContent(lumoui::scrivet::Scrivet& context)
 {
+    LoadDeferredPage();
     const float scale = Scale();
     // The page is drawn at the window's pixels; a page of another size waits for the engine to catch up.
     if (const int width = static_cast<int>(std::lround(GetBounds().width * scale)),

@@ -4,6 +4,7 @@
 #include "plugin/touch/HTMLHost.h"
 
 #include <memory>
+#include <optional>
 
 /// A node of the interface that shows a web page: it keeps its HTMLHost sized to itself, draws the page's pixels,
 /// passes the mouse and the keys to the page, turns the wheel into page scrolling and hears the page's navigation.
@@ -13,8 +14,11 @@ class TY_LUMOHTMLHostWin : public lumoui::ui::UI_Node, public HTMLHost::INavigat
 public:
     ~TY_LUMOHTMLHostWin() override;
 
-    /// The browser's status.
+    /// The browser's status. While the node has never shown, the browser engine is not started for it: the page
+    /// waits for LoadDeferredPage, or for the node to show.
     HRESULT LoadURL(const ZqString& url);
+    /// Loads the page that waits, if one does: someone waits for it.
+    void LoadDeferredPage();
     void ExecuteJavaScript(const ZqString& code);
     /// Both scroll positions back to 0, then sized as for a new size.
     virtual void ResetLayout();
@@ -57,6 +61,7 @@ private:
 
     std::unique_ptr<HTMLHost> host_;
     std::string requested_;
+    std::optional<ZqString> deferred_;
     Axis horizontal_;
     Axis vertical_;
     int deviceWidth_ = 0;

@@ -314,6 +314,8 @@ void TyTouchFrontisController::CreateTouchHelpWindow()
     const double scale = root ? root->GetScale() : display ? display->Scale() : 1.0;
     views.helpHost->GetHTMLHost()->SetZoom(static_cast<int>(scale * 100));
     (void)views.helpHost->LoadURL(HelpPageURL(HelpPagePath("index.html")));
+    if (views.helpPending || views.showHelpWhenLoaded)
+        views.helpHost->LoadDeferredPage();
 }
 
 void TyTouchFrontisController::LoadTouchHelpPage()
@@ -347,6 +349,8 @@ void TyTouchFrontisController::ShowTouchHelp(bool show)
     ShowAllTouchContainers(false, false);
     if (views.helpContainer)
         views.helpContainer->SetVisible(true);
+    if (views.helpHost)
+        views.helpHost->LoadDeferredPage();
     // The help's window is the touch window's: it takes the keys, and the page in it the focus.
     if (views.windowHost && views.windowHost->IsHosting())
         SetFocus(views.windowHost->GetWindow());
@@ -369,11 +373,16 @@ bool TyTouchFrontisController::IsTouchHelpShown()
 void TyTouchFrontisController::SetTouchHelpPending(bool pending)
 {
     Views().helpPending = pending;
+    // The page that the help waits for loads now, if it has waited for someone to want it.
+    if (pending && Views().helpHost)
+        Views().helpHost->LoadDeferredPage();
 }
 
 void TyTouchFrontisController::SetShowHelpWhenLoaded(bool show)
 {
     Views().showHelpWhenLoaded = show;
+    if (show && Views().helpHost)
+        Views().helpHost->LoadDeferredPage();
 }
 
 void TyTouchFrontisController::OnHelpPageReady()

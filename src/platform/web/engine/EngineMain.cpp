@@ -447,9 +447,7 @@ void Start(Reader& reader)
     webkit_settings_set_allow_universal_access_from_file_urls(settings, FALSE);
     webkit_settings_set_enable_developer_extras(settings, FALSE);
     webkit_settings_set_enable_page_cache(settings, FALSE);
-    webkit_settings_set_enable_webaudio(settings, FALSE);
     webkit_settings_set_enable_webgl(settings, FALSE);
-    webkit_settings_set_enable_media(settings, FALSE);
 
     engine.view = WEBKIT_WEB_VIEW(g_object_new(
         WEBKIT_TYPE_WEB_VIEW, "backend", backend, "web-context", context, "user-content-manager", engine.content,
@@ -638,8 +636,9 @@ gboolean OnSocket(GIOChannel*, GIOCondition condition, gpointer)
 
 int main()
 {
-    // The page draws into memory that the program reads; no display is needed, nor any accessibility bus.
-    g_setenv("NO_AT_BRIDGE", "1", TRUE);
+    // The page draws into memory that the program reads; no display is needed, nor any accessibility bus, which an
+    // empty address tells the browser not to look for.
+    g_setenv("WEBKIT_A11Y_BUS_ADDRESS", "", TRUE);
     if (!wpe_loader_init("libWPEBackend-fdo-1.0.so.1") || !wpe_fdo_initialize_shm()) {
         Log("%s", "cannot draw offscreen");
         return 1;

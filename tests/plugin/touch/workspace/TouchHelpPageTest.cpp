@@ -326,8 +326,11 @@ protected:
 
 TEST_F(TouchHelpNodeTest, OpensWithItsQueryInPlaceOfTheBarsAndThePageGivesThemBack)
 {
+    EXPECT_FALSE(Help().GetHTMLHost()->GetPage()->IsStarted()) << "the engine waits for the help to be wanted";
+    EXPECT_THAT(Help().GetURL(), EndsWith("TouchHelp/index.html"));
     NotedUsage::events.clear();
     TyTouchFrontisController::OpenTouchHelp();
+    EXPECT_TRUE(Help().GetHTMLHost()->GetPage()->IsStarted());
     EXPECT_THAT(Help().GetURL(), EndsWith("TouchHelp/index.html?doclaunch=0&startpage=1"));
     ASSERT_TRUE(Until([] { return TyTouchFrontisController::IsTouchHelpShown(); }));
     EXPECT_THAT(Containers(), ElementsAre("Touch App Bar", "Touch Tool Bar", "Touch Control Bar", "Touch Status Bar",
