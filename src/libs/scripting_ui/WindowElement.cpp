@@ -807,12 +807,21 @@ RefPtr<ProxyWindowElement> ProxyWindowElement::findOrMake(LiveObject* workspace,
             }
         }
         auto proxy = RefPtr<ProxyWindowElement>::adopt(new ProxyWindowElement(workspace));
-        UIWidget* widget = widgetFactory ? widgetFactory(proxy.get(), nativeHandle) : nullptr;
-        if (!widget) {
-            // The root took the new window among its children; it leaves them again.
+        // The root took the new window among its children; without a widget it leaves them again.
+        const auto abandon = [&proxy] {
             if (ElementBase* root = getRootWindow(); root && root != proxy.get())
                 root->removeChild(proxy.get());
             proxy->invalidate();
+        };
+        UIWidget* widget = nullptr;
+        try {
+            widget = widgetFactory ? widgetFactory(proxy.get(), nativeHandle) : nullptr;
+        } catch (...) {
+            abandon();
+            throw;
+        }
+        if (!widget) {
+            abandon();
             throw RuntimeError(Code::kMissingObject);
         }
         proxy->attachWidget(widget);

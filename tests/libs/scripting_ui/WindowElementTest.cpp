@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,12 @@ TEST_F(WindowElementTest, TheRootHoldsEachProxyOnceUntilItGoes)
     const auto noWidget = [](ProxyWindowElement*, void*) -> Velt::UIWidget* { return nullptr; };
     EXPECT_FALSE(ProxyWindowElement::findOrMake(nullptr, &broken, noWidget, &error));
     EXPECT_EQ(error.getCode(), Code::kMissingObject);
+    EXPECT_EQ(prototype->getChildren().getLength(), windows);
+    // Nor when memory runs out on the way.
+    error.clear();
+    const auto noMemory = [](ProxyWindowElement*, void*) -> Velt::UIWidget* { throw std::bad_alloc(); };
+    EXPECT_FALSE(ProxyWindowElement::findOrMake(nullptr, &broken, noMemory, &error));
+    EXPECT_EQ(error.getCode(), Code::kOutOfMemory);
     EXPECT_EQ(prototype->getChildren().getLength(), windows);
     // The root gives back its one reference to each as it goes; the caller's stays good.
     prototype->invalidate();
