@@ -198,4 +198,29 @@ TEST_F(ScriptWindowTest, DirectionsAndAlignmentsTakeTheirConstantsByNameOrValue)
         EXPECT_EQ(Text(c.script), c.answer) << c.script;
 }
 
+TEST_F(ScriptWindowTest, NotifyWithoutANameRunsWhatTheControlCallsWhenWorked)
+{
+    struct Case {
+        const char* type;
+        const char* handler;
+        const char* valueAfter;
+    };
+    const Case cases[] = {
+        {"button", "onClick", "undefined"},
+        {"checkbox", "onClick", "true"},
+        {"radiobutton", "onClick", "true"},
+        {"edittext", "onChange", "undefined"},
+        {"slider", "onChange", "0"},
+        {"listbox", "onChange", "undefined"},
+        {"dropdownlist", "onChange", "undefined"},
+    };
+    ASSERT_EQ(Run("var w = new Window('palette');").code, 0);
+    for (const Case& c : cases) {
+        const std::string script = std::string("var c = w.add('") + c.type + "'); var heard = [];" + "c." + c.handler
+                                   + " = function() { heard.push('" + c.handler + "'); };"
+                                   + "c.notify(); heard.join(' ') + ' ' + c.value";
+        EXPECT_EQ(Text(script), std::string(c.handler) + " " + c.valueAfter) << c.type;
+    }
+}
+
 } // namespace
