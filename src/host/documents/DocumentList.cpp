@@ -128,6 +128,9 @@ DocumentList::OpenResult DocumentList::Open(const TyFile& file, const Acceptance
         return {nullptr, kUnknownFormatError};
     if (!DocumentModel::IsWellFormed(*opened.dataBase))
         return {nullptr, kDamagedDataError};
+    const bool modified = opened.dataBase->IsModified();
+    DocumentModel::AddMissingPageObjects(*opened.dataBase);
+    opened.dataBase->SetModified(modified);
     const InterfacePtr<IDocument> root = RootOf(*opened.dataBase);
     root->SetName(NameOf(file));
     DocumentRecords::Note(*root, "Opened from " + file.GetPath().filename().string());
