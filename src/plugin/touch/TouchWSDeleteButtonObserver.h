@@ -1,0 +1,22 @@
+#pragma once
+
+#include "hostlib/object_model/Registration.h"
+#include "hostlib/selection/ActiveSelectionObserver.h"
+
+// Enables the touch tool bar's delete entries while what is selected can be cleared.
+
+inline constexpr ImplementationOf<IObserver> kTouchWSDeleteButtonObserverImpl{91169};
+/// Where the tool bar keeps the observer: a boss of its own, made while the bar shows.
+inline constexpr auto kTouchWSDeleteButtonObserverBoss = IdFromName<ClassID>("TouchWSDeleteButtonObserverBoss");
+
+class TouchWSDeleteButtonObserver final : public ActiveSelectionObserver {
+public:
+    using ActiveSelectionObserver::ActiveSelectionObserver;
+
+    void AutoAttach() override;
+    void AutoDetach() override;
+
+protected:
+    void HandleSelectionChanged(const SelectionMessage* message) override;
+    void HandleSelectionAttributeChanged(const SelectionMessage*) override { }
+};
