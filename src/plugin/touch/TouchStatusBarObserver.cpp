@@ -138,9 +138,12 @@ void TouchStatusBarObserver::AutoAttach()
         fNewPageButton = Widget(kNewPageButton);
     AttachToStatusBarWidgets();
 
+    // Shown again, the bar keeps what it follows.
     if (IZqUnknown* view = FrontLayoutView()) {
-        AttachToDocument(DocumentOf(view).get());
-        AttachToLayout(view);
+        if (const auto document = DocumentOf(view); document.get() != fDocument.get())
+            AttachToDocument(document.get());
+        if (view != fLayoutView.get())
+            AttachToLayout(view);
     }
     if (const auto application = FromApplication<ISubject>(); application && !fAttachedToApplication) {
         application->AttachObserver(this, kWindowListProtocol);
