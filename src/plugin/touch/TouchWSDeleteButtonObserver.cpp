@@ -5,11 +5,13 @@
 #include "hostlib/selection/IToolChangeHooks.h"
 #include "plugin/touch/TouchStatusBarObserver.h"
 #include "plugin/touch/TyTouchToolBarView.h"
+#include "plugin/touch/api/TouchIds.h"
 #include "plugin/touch/api/TyTouchFrontisController.h"
+#include "hostlib/session/ISession.h"
 
 REGISTER_IMPLEMENTATION(TouchWSDeleteButtonObserver, kTouchWSDeleteButtonObserverImpl);
-const BossClass kTouchWSDeleteButtonObserverBossClass{kTouchWSDeleteButtonObserverBoss,
-                                                      {kTouchWSDeleteButtonObserverImpl}};
+const AddIn kTouchWSDeleteButtonObserverOnSession{
+    kSessionBoss, {kTouchWSDeleteButtonObserverImpl.As(kTouchWSDeleteButtonObserverIID)}};
 
 void TouchWSDeleteButtonObserver::AutoAttach()
 {

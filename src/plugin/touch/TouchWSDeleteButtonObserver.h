@@ -5,9 +5,8 @@
 
 // Enables the touch tool bar's delete entries while what is selected can be cleared.
 
+/// On the session, under `kTouchWSDeleteButtonObserverIID`; attached while the touch workspace is.
 inline constexpr ImplementationOf<IObserver> kTouchWSDeleteButtonObserverImpl{91169};
-/// Where the tool bar keeps the observer: a boss of its own, made while the bar shows.
-inline constexpr auto kTouchWSDeleteButtonObserverBoss = IdFromName<ClassID>("TouchWSDeleteButtonObserverBoss");
 
 class TouchWSDeleteButtonObserver final : public ActiveSelectionObserver {
 public:

@@ -1,7 +1,6 @@
 #include "plugin/touch/TyTouchToolBarView.h"
 
 #include "hostlib/actions/IActionStateList.h"
-#include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/ITool.h"
 #include "hostlib/session/ISession.h"
@@ -14,7 +13,6 @@
 #include "plugin/touch/TY_UI_TouchToolBoxItem.h"
 #include "plugin/touch/TouchContainerUtils.h"
 #include "plugin/touch/TouchHostActions.h"
-#include "plugin/touch/TouchWSDeleteButtonObserver.h"
 
 #include <array>
 
@@ -122,28 +120,12 @@ TyTouchToolBarView::TyTouchToolBarView()
 
 TyTouchToolBarView::~TyTouchToolBarView()
 {
-    if (fDeleteObserver)
-        fDeleteObserver->AutoDetach();
-    fDeleteObserver = {};
     for (auto& box : fToolBoxUI)
         for (ToolTileUI& tile : box)
             if (tile.subBarContainer)
                 RemoveTouchContainer(tile.subBarContainer);
     fToolBoxUI.clear();
     fToolBoxDescs.clear();
-}
-
-void TyTouchToolBarView::Show(bool show)
-{
-    TyTouchContainerView::Show(show);
-    if (show && !fDeleteObserver) {
-        fDeleteObserver = CreateObject<IObserver>(kTouchWSDeleteButtonObserverBoss);
-        if (fDeleteObserver)
-            fDeleteObserver->AutoAttach();
-    } else if (!show && fDeleteObserver) {
-        fDeleteObserver->AutoDetach();
-        fDeleteObserver = {};
-    }
 }
 
 void TyTouchToolBarView::GetCreationParams(CreationParams& params)

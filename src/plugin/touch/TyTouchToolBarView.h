@@ -1,7 +1,5 @@
 #pragma once
 
-#include "hostlib/observers/IObserver.h"
-
 #include "hostlib/tools/ToolRecord.h"
 #include "platform/lumo/controls/touch/UI_PictureButton.h"
 #include "plugin/touch/api/TyTouchContainerView.h"
@@ -58,8 +56,6 @@ public:
     /// Takes the sub bars out of the touch window.
     ~TyTouchToolBarView() override;
 
-    /// While the bar shows, its delete entries follow whether the selection can be cleared.
-    void Show(bool show) override;
     /// The edit buttons of the rows whose bits are set in `mask`, among those that exist.
     void EnableEditItems(std::uint32_t mask, bool enable);
     /// Shows the tool's button as chosen; with no tool, the touch selection tool's, or the first tool's.
@@ -110,5 +106,4 @@ private:
     bool fSubBarsPositioned = false;
     std::uint32_t fEditMask = 0xFFFFFFFF;
     std::size_t fEditBoxIndex = 0;
-    InterfacePtr<IObserver> fDeleteObserver;
 };
