@@ -49,6 +49,15 @@ void SignalDocument(IDataBase* dataBase, ServiceID which)
     signal->Signal(which);
 }
 
+} // namespace
+
+void DocumentList::Signal(const IDocument& document, ServiceID which)
+{
+    SignalDocument(DataBaseOf(document), which);
+}
+
+namespace {
+
 InterfacePtr<IDocument> RootOf(IDataBase& dataBase)
 {
     return InterfacePtr<IDocument>(UIDRef(&dataBase, dataBase.GetRootUID()));

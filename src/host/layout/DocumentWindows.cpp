@@ -3,6 +3,7 @@
 #include "host/documents/DocumentList.h"
 #include "host/layout/LayoutView.h"
 #include "hostlib/commands/CmdUtils.h"
+#include "hostlib/document/IDocumentSignalInfo.h"
 #include "hostlib/document/IPresentationCmdData.h"
 #include "platform/tarn/api/TarnDocuments.h"
 #include "platform/tarn/api/TarnEvents.h"
@@ -47,11 +48,17 @@ DocumentWindows::DocumentWindows(HWND frame, std::function<void(IDocument&)> clo
     const TarnHostEventHandler handler{this, &DocumentWindows::OnLayoutCompleted};
     const TarnHostEventType kinds[] = {TarnHostEvent_WorkspaceLayoutCompleted};
     TarnHostEventInstallHandler(WorkspaceTarget(), &handler, 1, kinds);
+    // Whoever follows the document window in front hears when another comes there.
+    LayoutView::AddFrontListener(this, [] {
+        if (const LayoutView* front = LayoutView::Front(); front && front->GetDocument())
+            DocumentList::Signal(*front->GetDocument(), kFrontPresentationSignal);
+    });
     Sync();
 }
 
 DocumentWindows::~DocumentWindows()
 {
+    LayoutView::RemoveFrontListener(this);
     const TarnHostEventHandler handler{this, &DocumentWindows::OnLayoutCompleted};
     TarnHostEventRemoveHandler(WorkspaceTarget(), &handler);
     // Out of the list before they go, as in RemoveWindows.
