@@ -7,9 +7,9 @@
 #include "hostlib/commands/Command.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/database/IDataBase.h"
-#include "hostlib/document/ISpreadContents.h"
 #include "hostlib/document/IPageList.h"
 #include "hostlib/document/IPreviewMode.h"
+#include "hostlib/document/ISpreadContents.h"
 #include "hostlib/document/PageCommands.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
@@ -136,8 +136,9 @@ private:
             return;
         }
         // The page that the options name, when it is not the first.
-        if (const InterfacePtr<ISpreadContents> contents(spread); contents && options && options->GetPage() > 0
-                                                                   && size_t(options->GetPage()) < contents->GetPageUIDs().size())
+        if (const InterfacePtr<ISpreadContents> contents(spread);
+            contents && options && options->GetPage() > 0
+            && size_t(options->GetPage()) < contents->GetPageUIDs().size())
             view->ShowPage(UIDRef(spread.GetDataBase(), contents->GetPageUIDs()[size_t(options->GetPage())]),
                            options->GetFit());
     }
@@ -209,17 +210,18 @@ private:
     }
 };
 
-const BossClass kShowSpreadCmd{kShowSpreadCmdBoss,
-                               {Implementation<ShowSpreadCmd>(), Implementation<ViewCmdData>(),
-                                Implementation<ShowSpreadOptions>()}};
-const BossClass kShowPageCmd{kShowPageCmdBoss,
-                             {Implementation<ShowPageCmd>(), Implementation<ViewCmdData>(), kObjectReferenceValueImpl,
-                              kBooleanValueImpl}};
+const BossClass kShowSpreadCmd{
+    kShowSpreadCmdBoss,
+    {Implementation<ShowSpreadCmd>(), Implementation<ViewCmdData>(), Implementation<ShowSpreadOptions>()}};
+const BossClass kShowPageCmd{
+    kShowPageCmdBoss,
+    {Implementation<ShowPageCmd>(), Implementation<ViewCmdData>(), kObjectReferenceValueImpl, kBooleanValueImpl}};
 const BossClass kSetPreviewModeCmd{
-    kSetPreviewModeCmdBoss, {Implementation<SetPreviewModeCmd>(), Implementation<ViewCmdData>(), Implementation<PreviewFlag>()}};
-const BossClass kViewSpreadCmd{kViewSpreadCmdBoss,
-                               {Implementation<ViewSpreadCmd>(), Implementation<ViewCmdData>(),
-                                Implementation<ShowSpreadOptions>()}};
+    kSetPreviewModeCmdBoss,
+    {Implementation<SetPreviewModeCmd>(), Implementation<ViewCmdData>(), Implementation<PreviewFlag>()}};
+const BossClass kViewSpreadCmd{
+    kViewSpreadCmdBoss,
+    {Implementation<ViewSpreadCmd>(), Implementation<ViewCmdData>(), Implementation<ShowSpreadOptions>()}};
 const AddIn kPreviewOnLayoutView{kLayoutViewBoss, {Implementation<ViewPreviewMode>()}};
 const AddIn kPreviewPreferenceOnWorkspace{kSessionWorkspaceBoss, {Implementation<PreviewFlag>()}};
 

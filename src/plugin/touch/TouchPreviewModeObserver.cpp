@@ -10,7 +10,8 @@
 #include "hostlib/widgets/control_data/ITriStateControlData.h"
 
 REGISTER_IMPLEMENTATION(TouchPreviewModeObserver, kTouchPreviewModeObserverImpl);
-const BossClass kTouchPreviewToggleBossClass{kTouchPreviewToggleBoss, kCheckBoxWidgetBoss, {kTouchPreviewModeObserverImpl}};
+const BossClass kTouchPreviewToggleBossClass{
+    kTouchPreviewToggleBoss, kCheckBoxWidgetBoss, {kTouchPreviewModeObserverImpl}};
 
 namespace {
 

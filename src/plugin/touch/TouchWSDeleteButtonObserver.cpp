@@ -3,11 +3,11 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/IScrapSuite.h"
 #include "hostlib/selection/IToolChangeHooks.h"
+#include "hostlib/session/ISession.h"
 #include "plugin/touch/TouchStatusBarObserver.h"
 #include "plugin/touch/TyTouchToolBarView.h"
 #include "plugin/touch/api/TouchIds.h"
 #include "plugin/touch/api/TyTouchFrontisController.h"
-#include "hostlib/session/ISession.h"
 
 REGISTER_IMPLEMENTATION(TouchWSDeleteButtonObserver, kTouchWSDeleteButtonObserverImpl);
 const AddIn kTouchWSDeleteButtonObserverOnSession{

@@ -54,10 +54,7 @@ protected:
     [[nodiscard]] InterfacePtr<IPageList> Pages() const { return InterfacePtr<IPageList>(Root()); }
     [[nodiscard]] UIDRef Page(int32_t index) const { return {dataBase_, Pages()->GetNthPageUID(index)}; }
     [[nodiscard]] int32_t SpreadCount() const { return InterfacePtr<IDocumentSpreads>(Root())->GetSpreadCount(); }
-    [[nodiscard]] UID SpreadOf(const UIDRef& page) const
-    {
-        return Utils<IDocumentPageUtils>()->GetSpreadOfPage(page);
-    }
+    [[nodiscard]] UID SpreadOf(const UIDRef& page) const { return Utils<IDocumentPageUtils>()->GetSpreadOfPage(page); }
     void Undo() { FromSession<IUndoHistory>()->Undo(1, Root()); }
     void Redo() { FromSession<IUndoHistory>()->Redo(1, Root()); }
     /// Processes a command of the view on this view.

@@ -485,7 +485,10 @@ json TouchWorkspace()
         for (const auto& container : window->GetTouchContainers())
             containers.push_back(
                 {{"name", lumocore::ToUTF8(container->GetContainerName())}, {"visible", container->IsVisible()}});
-    return {{"mode", switcher->GetWorkspaceMode()}, {"containers", containers}};
+    const auto* window = touch ? touch->GetTouchTopLevelWindow() : nullptr;
+    return {{"mode", switcher->GetWorkspaceMode()},
+            {"containers", containers},
+            {"title", window && window->GetNativeWindow() ? json(TitleOf(window->GetNativeWindow())) : json(nullptr)}};
 }
 
 /// The interface's brightness, 0 (dark) to 1 (light), as the session's preferences have it; null without them.

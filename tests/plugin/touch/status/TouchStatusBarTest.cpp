@@ -181,9 +181,8 @@ TEST_F(TouchStatusBarTest, TapsAddPagesMoveBetweenThemAndTheListFollows)
     Choose(2);
     EXPECT_EQ(ShownPage(), 2);
     EXPECT_THAT(performed_, ElementsAre(118788u));
-    EXPECT_THAT(Logged(),
-                ElementsAre("TWS/Button/NewPage", "TWS/Button/NewPage", "TWS/Button/PreviousPage",
-                            "TWS/Button/PreviousPage", "TWS/Button/NextPage", "TWS/Button/SelectPage"));
+    EXPECT_THAT(Logged(), ElementsAre("TWS/Button/NewPage", "TWS/Button/NewPage", "TWS/Button/PreviousPage",
+                                      "TWS/Button/PreviousPage", "TWS/Button/NextPage", "TWS/Button/SelectPage"));
 
     // Zoomed in so that the spread is wider than the window, the buttons still move by page.
     view_->SetZoom(4);
@@ -220,8 +219,8 @@ TEST_F(TouchStatusBarTest, DeleteCurrentPageDeletesTheShownPageAsOneStepUnlessTh
     DeliverLazyNotifications();
     EXPECT_THAT(Entries(), ElementsAre("Page 1", "-", "Delete Current Page (off)"));
     EXPECT_EQ(Selected(), 0);
-    EXPECT_THAT(Logged(), ElementsAre("TWS/Button/NewPage", "TWS/Button/DeleteCurrentPage",
-                                      "TWS/Button/SelectPage", "TWS/Button/DeleteCurrentPage"));
+    EXPECT_THAT(Logged(), ElementsAre("TWS/Button/NewPage", "TWS/Button/DeleteCurrentPage", "TWS/Button/SelectPage",
+                                      "TWS/Button/DeleteCurrentPage"));
 
     const UIDRef document(dataBase_, dataBase_->GetRootUID());
     EXPECT_EQ(FromSession<IUndoHistory>()->GetUndoStepName(0, document).GetUTF8String(), "Delete Page");
