@@ -48,10 +48,10 @@ DocumentWindows::DocumentWindows(HWND frame, std::function<void(IDocument&)> clo
     const TarnHostEventHandler handler{this, &DocumentWindows::OnLayoutCompleted};
     const TarnHostEventType kinds[] = {TarnHostEvent_WorkspaceLayoutCompleted};
     TarnHostEventInstallHandler(WorkspaceTarget(), &handler, 1, kinds);
-    // Whoever follows the document window in front hears when another comes there.
-    LayoutView::AddFrontListener(this, [] {
-        if (const LayoutView* front = LayoutView::Front(); front && front->GetDocument())
-            DocumentList::Signal(*front->GetDocument(), kFrontPresentationSignal);
+    LayoutView::AddFrontListener(this, [this] {
+        for (const auto& window : windows_)
+            if (&window->View() == LayoutView::Front())
+                window->TellCameToFront();
     });
     Sync();
 }
@@ -116,6 +116,12 @@ DocumentWindow::Events DocumentWindows::EventsFor()
     return {
         .closeRequested = [this](DocumentWindow& window) { RequestClose(window); },
         .activated = {},
+        // Whoever follows the document window in front hears when another comes there.
+        .cameToFront =
+            [](DocumentWindow& window) {
+                if (IDocument* document = window.GetDocument())
+                    DocumentList::Signal(*document, kFrontPresentationSignal);
+            },
         .closeWindow = [this](DocumentWindow& window) { CloseUnlessLast(window); },
     };
 }

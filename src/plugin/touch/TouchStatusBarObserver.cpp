@@ -628,10 +628,6 @@ void TouchStatusBarObserver::HandleNavigation(WidgetID button)
         command->SetItemList(UIDList(dataBase, {target}));
         (void)CmdUtils::ProcessCommand(command);
         ProcessViewCommand(view);
-        // The drop-down lists pages: a spread stands there by its first page.
-        if (const InterfacePtr<ISpreadContents> contents(UIDRef(dataBase, target));
-            !onMaster && contents && !contents->GetPageUIDs().empty())
-            target = contents->GetPageUIDs().front();
     }
     LogTouchButtonEvent(button == kPreviousButton ? "PreviousPage" : "NextPage");
     if (const int32_t at = PageListUIDs().Location(target); at >= 0) {

@@ -122,13 +122,20 @@ TEST_F(DocumentWindowsTest, WhoFollowsTheFrontWindowIsToldWhenAnotherComesForwar
     TarnIntRect tab{};
     ASSERT_EQ(TarnTabGroupGetGlobalPartBounds(group, firstWindow->TarnDocument(), 1, &tab), kTarnNoError);
     ASSERT_TRUE(TarnWorkspaceClickDocks(tab.x + 20.f, tab.y + tab.height / 2.f));
+    PumpMessages(display_);
     FrontResponder::told.clear();
     firstWindow->Activate(); // already in front: nobody is told again
+    PumpMessages(display_);
     windows_->WindowOf(*second)->Activate();
+    PumpMessages(display_);
     LayoutView::RemoveFrontListener(this);
     firstWindow->Activate();
+    // A window that was in front only for a moment is not told of.
+    windows_->WindowOf(*second)->Activate();
+    firstWindow->Activate();
+    PumpMessages(display_);
     EXPECT_EQ(told, (std::vector<IDocument*>{first, second}));
-    // The signal of a document window come to the front says so each time, whoever else listens.
+    // The signal of a document window come to the front tells its responders once the activation is over.
     EXPECT_EQ(FrontResponder::told, (std::vector<IDocument*>{first, second, first}));
 
     EXPECT_EQ(LayoutView::FrontShowingOther(nullptr)->GetDocument(), first);

@@ -134,9 +134,14 @@ void AddControls(const lumoui::ui::UI_Node& node, json& controls, bool seen, POI
             shown["value"] = box->IsChecked();
         else if (const auto* radio = dynamic_cast<const lumoui::controls::RadioButton*>(&node))
             shown["value"] = radio->IsChosen();
-        else if (const auto* list = dynamic_cast<const lumoui::controls::DropDown*>(&node))
+        else if (const auto* list = dynamic_cast<const lumoui::controls::DropDown*>(&node)) {
             shown["value"] = list->GetChosen() ? json(*list->GetChosen()) : json(nullptr);
-        else if (const auto* slider = dynamic_cast<const lumoui::controls::Slider*>(&node))
+            json items = json::array();
+            for (std::size_t index = 0; index < list->GetChoices().size(); ++index)
+                items.push_back(
+                    {{"text", lumocore::ToUTF8(list->GetChoices()[index])}, {"enabled", list->IsChoiceEnabled(index)}});
+            shown["items"] = std::move(items);
+        } else if (const auto* slider = dynamic_cast<const lumoui::controls::Slider*>(&node))
             shown["value"] = slider->GetValue();
         else if (const auto* popup = dynamic_cast<const lumoui::controls::UI_Popup*>(&node))
             AddPopupItems(*popup, shown);

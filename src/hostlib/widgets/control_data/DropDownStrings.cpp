@@ -1,5 +1,6 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/widgets/WidgetImplementations.h"
+#include "platform/lumo/controls/containers/Box.h"
 #include "platform/lumo/controls/popups/DropDown.h"
 
 #include <algorithm>
@@ -122,6 +123,21 @@ private:
             if (!enabled[i])
                 dropDown->SetChoiceEnabled(i, false);
         dropDown->Choose(chosen);
+        LayOutAgain(*dropDown);
+    }
+
+    /// Entries of another width change the drop-down's size: the rows and columns around it lay it out again, from
+    /// the outermost.
+    static void LayOutAgain(DropDown& dropDown)
+    {
+        Box* outermost = nullptr;
+        for (auto* node = dropDown.GetParent(); node; node = node->GetParent())
+            if (auto* box = dynamic_cast<Box*>(node))
+                outermost = box;
+            else
+                break;
+        if (outermost)
+            outermost->Layout();
     }
 };
 
