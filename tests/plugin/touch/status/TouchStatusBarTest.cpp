@@ -3,14 +3,18 @@
 // fit, size and preview, and the navigation buttons' tips.
 #include "host/app/session/UsageLog.h"
 #include "host/documents/DocumentList.h"
+#include "host/documents/DocumentModel.h"
+#include "host/documents/FrameCommands.h"
 #include "host/documents/HostModule.h"
 #include "host/layout/LayoutView.h"
 #include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/commands/IUndoHistory.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IPageList.h"
 #include "hostlib/document/IPreviewMode.h"
+#include "hostlib/document/ISpreadContents.h"
 #include "hostlib/document/LayoutActionIds.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/ObjectModel.h"
@@ -228,6 +232,34 @@ TEST_F(TouchStatusBarTest, DeleteCurrentPageDeletesTheShownPageAsOneStepUnlessTh
     EXPECT_EQ(Pages()->GetNthPageUID(1), second);
     DeliverLazyNotifications();
     EXPECT_THAT(Entries(), ElementsAre("Page 1", "Page 2", "-", "Delete Current Page"));
+}
+
+TEST_F(TouchStatusBarTest, OnAMasterSpreadNeitherANewPageNorADeleteNorAMoveIsOffered)
+{
+    ASSERT_TRUE(panel_);
+    ASSERT_TRUE(FrameCommands::InsertPageAfter(UIDRef(dataBase_, Pages()->GetNthPageUID(0))).GetDataBase());
+    // A master spread of one page, named as the list shows it.
+    const UIDRef root(dataBase_, dataBase_->GetRootUID());
+    const UID master = dataBase_->NewUID(kMasterSpreadBoss);
+    InterfacePtr<ISpreadContents>(UIDRef(dataBase_, master))
+        ->SetPages({{0, 0, 612, 792}}, {DocumentModel::NewPage(*dataBase_, master)});
+    InterfacePtr<IStringValue>(UIDRef(dataBase_, master))->Set(ZqString::Literal("A-Master"));
+    InterfacePtr<IMasterSpreadList>(root)->AppendMasterSpread(master);
+    view_->ShowSpread(UIDRef(dataBase_, master), true);
+
+    ShowBar();
+    EXPECT_THAT(Entries(), ElementsAre("Page 1", "Page 2", "Page A-Master", "-", "Delete Current Page (off)"));
+    EXPECT_EQ(Selected(), -1);
+    EXPECT_FALSE(Enabled(Bar::kNewPageButton));
+    EXPECT_FALSE(Enabled(Bar::kPreviousButton));
+    EXPECT_FALSE(Enabled(Bar::kNextButton));
+    EXPECT_EQ(Tip(Bar::kNextButton), "Next Master Spread");
+
+    // Choosing a page shows it, and offers a new page and deleting again.
+    Choose(0);
+    EXPECT_EQ(ShownPage(), 0);
+    EXPECT_TRUE(Enabled(Bar::kNewPageButton));
+    EXPECT_THAT(Entries(), ElementsAre("Page 1", "Page 2", "Page A-Master", "-", "Delete Current Page"));
 }
 
 TEST_F(TouchStatusBarTest, ThePreviewToggleSetsTheViewsModeAndFollowsIt)
