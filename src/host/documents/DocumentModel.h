@@ -39,6 +39,9 @@ UIDRef InsertSpreadOfOnePage(IDataBase& dataBase, int32_t index, const ZqRect& b
 void DeleteSpread(const UIDRef& spread);
 /// The front layer of the first spread: where new frames go.
 [[nodiscard]] UIDRef TargetLayer(IDataBase& dataBase);
+/// Where a placed picture `width` by `height` pixels lands: at the first page's top left inside its margins, a point
+/// to a pixel, made smaller to fit there.
+[[nodiscard]] ZqRect PlacedPictureBounds(IDataBase& dataBase, ZqReal width, ZqReal height);
 
 /// Calls `visit` for each page item of the spread, back to front, groups before their children.
 void ForEachPageItem(const UIDRef& spread, const std::function<void(const UIDRef& item)>& visit);

@@ -1,6 +1,7 @@
 // Tells plug-ins which document and view the user works in.
 #include "host/app/menus/DocumentMenus.h"
 #include "host/documents/FrameCommands.h"
+#include "host/layout/DocumentWindow.h"
 #include "host/layout/LayoutView.h"
 #include "host/layout/ViewCommands.h"
 #include "hostlib/document/IDocument.h"
@@ -9,6 +10,7 @@
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
+#include "platform/windows/window/Windows.h"
 
 #include <algorithm>
 
@@ -27,6 +29,27 @@ public:
     {
         const DocumentMenus* menus = DocumentMenus::Current();
         return menus ? menus->Front() : nullptr;
+    }
+    /// The view is laid out in units of the interface, its window in pixels.
+    [[nodiscard]] ZqPoint ScreenToLayout(const IZqUnknown* viewBoss, POINT screen) const override
+    {
+        const LayoutView* view = LayoutView::FromBoss(viewBoss);
+        const DocumentMenus* menus = DocumentMenus::Current();
+        const DocumentWindows* windows = menus ? menus->Windows() : nullptr;
+        if (!view || !windows)
+            return {};
+        for (const auto& window : windows->Windows()) {
+            if (&window->View() != view)
+                continue;
+            ScreenToClient(window->GetSysWindow(), &screen);
+            RECT client{};
+            GetClientRect(window->GetSysWindow(), &client);
+            const float width = view->GetBounds().width;
+            const ZqReal units = width > 0 && client.right > 0 ? width / static_cast<ZqReal>(client.right) : 1.0;
+            return view->ToPasteboard(
+                lumoui::PointF{static_cast<float>(screen.x * units), static_cast<float>(screen.y * units)});
+        }
+        return {};
     }
     void RedrawFrontView() override
     {
