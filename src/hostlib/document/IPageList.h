@@ -50,10 +50,11 @@ public:
 inline constexpr auto kMasterSpreadBoss = IdFromName<ClassID>("MasterSpreadBoss");
 
 /// On the document: the place gun, loaded with what a place is about to put down, and the spread it was taken from
-/// when it was loaded from the document's own items.
+/// when it was loaded from the document's own items. (The items that imports loaded and placed at once are
+/// `ILoadedPlaceItems`'.)
 class IPlaceGunState : public IZqUnknown {
 public:
-    static constexpr ZqIID kIID{29442};
+    static constexpr auto kIID = IdFromName<ZqIID>("IPlaceGunState");
 
     /// Whether the gun is loaded with items taken from `spread`.
     [[nodiscard]] virtual bool IsLoadedFrom(UID spread) const = 0;
