@@ -76,13 +76,13 @@ void UIWidgetGState::setFont(UIFont* font)
 JqCore::String& UIWidgetGState::getFontFamily(JqCore::String& out)
 {
     VELT_TO_BACK_END(getFontFamily(out));
-    return out = font_ ? font_->getFamilyName() : JqCore::String();
+    return out = font_ ? font_->getFamily() : JqCore::String();
 }
 
 JqCore::String& UIWidgetGState::getFontStyle(JqCore::String& out)
 {
     VELT_TO_BACK_END(getFontStyle(out));
-    return out = font_ ? font_->getStyleText() : JqCore::String();
+    return out = font_ ? font_->getStyleName() : JqCore::String();
 }
 
 double UIWidgetGState::getFontSize()
