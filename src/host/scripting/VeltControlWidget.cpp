@@ -1,6 +1,8 @@
 #include "host/scripting/VeltControlWidget.h"
 
 #include "host/scripting/VeltControlTypes.h"
+#include "host/scripting/VeltCustomView.h"
+#include "host/scripting/VeltDrawingResources.h"
 #include "host/scripting/VeltWindowWidget.h"
 
 #include "libs/scripting_ui/ElementBase.h"
@@ -56,7 +58,7 @@ constexpr std::array kCreators{
     MakeWidget<Kind::kRadioButton>, MakeWidget<Kind::kLabel>,       MakeWidget<Kind::kTextField>,
     MakeWidget<Kind::kSlider>,      MakeWidget<Kind::kProgressBar>, MakeWidget<Kind::kImage>,
     MakeWidget<Kind::kListBox>,     MakeWidget<Kind::kDropDown>,    MakeWidget<Kind::kTreeView>,
-    MakeWidget<Kind::kListItem>,
+    MakeWidget<Kind::kCustom>,      MakeWidget<Kind::kListItem>,
 };
 static_assert(kCreators.size() == std::size_t(Kind::kListItem) + 1);
 
@@ -90,6 +92,8 @@ Velt::WidgetCreator VeltControlWidget::creatorFor(const String& className)
     // A script's window is a node of our framework that holds its controls.
     if (className == String(u"Window"))
         return MakeWidget<Kind::kPanel>;
+    if (className == String(u"Custom"))
+        return MakeWidget<Kind::kCustom>;
     const VeltControlType* type = findVeltControlType(className);
     return type ? kCreators[std::size_t(type->widget)] : nullptr;
 }
@@ -97,6 +101,7 @@ Velt::WidgetCreator VeltControlWidget::creatorFor(const String& className)
 VeltControlWidget::VeltControlWidget(Velt::ElementBase* element, Kind kind)
     : UIWidget(element)
     , kind_(kind)
+    , state_(std::make_unique<VeltGState>(this))
 {
     if (showsItems())
         itemList_ = std::make_unique<ItemList>(*this);
@@ -181,6 +186,12 @@ void VeltControlWidget::makeNode()
         treeModel_ = std::make_shared<TreeModel>();
         node_ = lumoui::MakeRef<TreeView>(treeModel_);
         break;
+    case Kind::kCustom: {
+        auto node = lumoui::MakeRef<VeltCustomNode>(*this);
+        drawing_ = std::make_unique<VeltDrawingSurface>(*node);
+        node_ = node;
+        break;
+    }
     case Kind::kListItem:
         // Items have a widget of their own class.
         node_ = lumoui::MakeRef<UI_Node>();
@@ -230,8 +241,15 @@ void VeltControlWidget::userChanged(std::uint32_t id, const char* handler)
         element->callHandler(String(handler));
 }
 
+Velt::UIWidgetGState* VeltControlWidget::getGState()
+{
+    return state_.get();
+}
+
 void* VeltControlWidget::getInterface(int kind)
 {
+    if (kind == Velt::UIWidgetDrawingInterface::kKind && drawing_)
+        return drawing_.get();
     if (kind == Velt::UIWidgetListInterface::kKind && itemList_)
         return itemList_.get();
     return UIWidget::getInterface(kind);

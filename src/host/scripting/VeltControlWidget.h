@@ -2,6 +2,8 @@
 
 #include "libs/scripting_ui/UIElementInterface.h"
 #include "libs/scripting_ui/UIWidget.h"
+#include "libs/scripting_ui/UIWidgetDrawing.h"
+#include "libs/scripting_ui/UIWidgetGState.h"
 #include "libs/scripting_ui/UIWidgetInterfaces.h"
 
 #include "platform/lumo/ui/UI_Node.h"
@@ -36,6 +38,8 @@ public:
         kListBox,
         kDropDown,
         kTreeView,
+        /// A custom element: what its script draws.
+        kCustom,
         /// An item of a list: a row of its list's control, with no control of its own.
         kListItem,
     };
@@ -58,7 +62,10 @@ public:
     }
     /// The items changed in number, order or text: the rows are made anew, the selection kept.
     void itemsChanged();
+    /// A custom element's drawing interface is kind 0.
     [[nodiscard]] void* getInterface(int kind) override;
+    /// Each widget has drawing attributes of its own.
+    [[nodiscard]] Velt::UIWidgetGState* getGState() override;
     /// The control leaves the screen with the element that it served.
     void invalidate() override;
     void getPreferredSize(std::uint32_t& width, std::uint32_t& height) override;
@@ -122,6 +129,8 @@ private:
     void userChanged(std::uint32_t id, const char* handler);
 
     Kind kind_;
+    std::unique_ptr<Velt::UIWidgetGState> state_;
+    std::unique_ptr<Velt::UIWidgetDrawingInterface> drawing_;
     lumocore::IntrusivePtr<lumoui::ui::UI_Node> node_;
     /// The radio buttons among this panel's children share one group.
     std::shared_ptr<lumoui::controls::RadioGroup> radioGroup_;
