@@ -317,17 +317,40 @@ int DrawStateObject::get(std::uint32_t id, Variant& out, JqCore::Error* error)
 
 UIGraphics::UIGraphics(ElementBase& element)
     : JqCore::LiveObject(String(u"VeltGraphics"))
-    , element_(element)
+    , element_(&element)
     , currentPath_(RefPtr<UIPath>::make())
 {
     setPropertyManager(graphicsRegistry.acquire());
+    // A script may hold the graphics object after the element has gone.
+    element.addListener(this, JqCore::kMessageDeleted);
 }
 
 UIGraphics::~UIGraphics()
 {
+    if (element_)
+        element_->removeListener(this, JqCore::kMessageDeleted);
     currentPath_.reset();
     setPropertyManager(nullptr);
     graphicsRegistry.release();
+}
+
+bool UIGraphics::notify(const JqCore::DataMessage& message)
+{
+    if (message.getID() == JqCore::kMessageDeleted && message.getData() == static_cast<JqCore::Broadcaster*>(element_))
+        element_ = nullptr;
+    return JqCore::LiveObject::notify(message);
+}
+
+ElementBase& UIGraphics::owner() const
+{
+    if (!element_)
+        throw RuntimeError(CoreError::kMissingObject);
+    return *element_;
+}
+
+int UIGraphics::record(int code, std::uint32_t id, JqCore::Error* error) const
+{
+    return element_ ? element_->setError(code, id, error) : setError(code, id, error);
 }
 
 void* UIGraphics::getAs(std::uint32_t tag)
@@ -343,7 +366,8 @@ const void* UIGraphics::getAs(std::uint32_t tag) const
 bool UIGraphics::operator==(const JqCore::LiveObject& other) const
 {
     const auto* graphics = static_cast<const UIGraphics*>(other.getAs(kTag));
-    return graphics && graphics->element_ == element_ && graphics->currentPath_ == currentPath_;
+    return graphics && graphics->element_ && element_ && *graphics->element_ == *element_
+           && graphics->currentPath_ == currentPath_;
 }
 
 int UIGraphics::get(std::uint32_t id, Variant& out, JqCore::Error* error)
@@ -385,7 +409,7 @@ int UIGraphics::get(std::uint32_t id, Variant& out, JqCore::Error* error)
     } catch (const RuntimeError& e) {
         code = e.report(error, id);
     }
-    return element_.setError(code, id, error);
+    return record(code, id, error);
 }
 
 int UIGraphics::put(std::uint32_t id, const Variant& value, JqCore::Error* error)
@@ -414,7 +438,7 @@ int UIGraphics::put(std::uint32_t id, const Variant& value, JqCore::Error* error
     } catch (const RuntimeError& e) {
         code = e.report(error, id);
     }
-    return element_.setError(code, id, error);
+    return record(code, id, error);
 }
 
 int UIGraphics::call(std::uint32_t id, const Array& args, Variant& result, JqCore::Error* error)
@@ -436,12 +460,12 @@ int UIGraphics::call(std::uint32_t id, const Array& args, Variant& result, JqCor
     } catch (const RuntimeError& e) {
         code = e.report(error, id);
     }
-    return element_.setError(code, id, error);
+    return record(code, id, error);
 }
 
 UIWidget& UIGraphics::requireWidget() const
 {
-    UIWidget* widget = element_.getWidget();
+    UIWidget* widget = owner().getWidget();
     if (!widget)
         throw RuntimeError(CoreError::kMissingObject);
     return *widget;
@@ -481,7 +505,7 @@ int UIGraphics::draw(bool mouseOver, bool leftButtonPressed, bool middleButtonPr
         auto state = RefPtr<DrawStateObject>::make(mouseOver, leftButtonPressed, middleButtonPressed,
                                                    rightButtonPressed, hasFocus, modifiers, modes);
         Variant result;
-        const int code = element_.invokeHandler(String(u"onDraw"), Array{Variant(state.get())}, result, nullptr);
+        const int code = owner().invokeHandler(String(u"onDraw"), Array{Variant(state.get())}, result, nullptr);
         drawing.endDraw();
         --drawingDepth_;
         replacePath();
@@ -496,7 +520,7 @@ int UIGraphics::draw(bool mouseOver, bool leftButtonPressed, bool middleButtonPr
 void UIGraphics::inheritedGraphicsValue(std::uint32_t id, Variant& out) const
 {
     out.erase();
-    ElementBase* parent = element_.getParent();
+    ElementBase* parent = owner().getParent();
     if (!parent)
         return;
     Variant graphics;
@@ -558,8 +582,8 @@ String UIGraphics::lookupDefaultKey(const String& group, const String& name, boo
     if (!global)
         return {};
     Variant type;
-    element_.getProperty(kVeProperty_Type, type);
-    const String className = element_.getClassName();
+    owner().getProperty(kVeProperty_Type, type);
+    const String className = owner().getClassName();
     const String dot(u".");
     String keys[] = {className + dot + type.getString() + dot + name, className + dot + name, name};
     Variant entry;
@@ -572,7 +596,7 @@ String UIGraphics::lookupDefaultKey(const String& group, const String& name, boo
 void UIGraphics::setBackground(const Variant& value, bool enabled)
 {
     UIWidgetGState* state = requireWidget().getGState();
-    if (!(element_.getKindFlags() & ElementKind::kFramed))
+    if (!(owner().getKindFlags() & ElementKind::kFramed))
         throw RuntimeError(ErrorCode::kCannotSetProperty,
                            String(enabled ? u"backgroundColor" : u"disabledBackgroundColor"));
     RefPtr<JqCore::LiveObject> made;

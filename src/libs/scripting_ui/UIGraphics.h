@@ -129,7 +129,9 @@ public:
     virtual void rectPath(JqCore::Variant& result, const JqCore::Array& args);
     virtual void strokePath(JqCore::Variant& result, const JqCore::Array& args);
 
-    [[nodiscard]] ElementBase& getElement() const { return element_; }
+    /// The owning element, or null once it has gone while a script still holds the graphics object.
+    [[nodiscard]] ElementBase* getElement() const { return element_; }
+    bool notify(const JqCore::DataMessage& message) override;
     [[nodiscard]] std::int32_t getDrawingDepth() const { return drawingDepth_; }
     [[nodiscard]] UIPath& path() const { return *currentPath_; }
 
@@ -144,7 +146,12 @@ private:
                                                   bool exactOnly) const;
     void replacePath();
 
-    ElementBase& element_;
+    /// The element that owns it; throws -33 once the element has gone.
+    [[nodiscard]] ElementBase& owner() const;
+    /// The result recorded on the owning element, or on the graphics object once the element has gone.
+    int record(int code, std::uint32_t id, JqCore::Error* error) const;
+
+    ElementBase* element_;
     std::int32_t drawingDepth_ = 0;
     JqCore::RefPtr<UIPath> currentPath_;
 };

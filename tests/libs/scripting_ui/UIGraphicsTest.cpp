@@ -75,7 +75,8 @@ protected:
     }
     void TearDown() override
     {
-        view->deleteWidget();
+        if (view)
+            view->deleteWidget();
         group->deleteWidget();
     }
 
@@ -234,6 +235,22 @@ TEST_F(UIGraphicsTest, TextIsMeasuredAndDrawnInTheElementsFont)
     };
     EXPECT_EQ(draw(), 0);
     EXPECT_EQ(widgetOf(*view).drawing.calls[1], "text Hi 3 4 Serif");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UIGraphicsTest, AGraphicsObjectKeptAfterItsElementWentRefusesWithoutHarm)
+{
+    const RefPtr<JqCore::LiveObject> kept(&graphicsOf(*view));
+    group->removeChild(view.get());
+    view->deleteWidget();
+    view = nullptr;
+    log.clear();
+    Variant point;
+    EXPECT_EQ(kept->call(String(u"moveTo"), Array{Variant(1), Variant(2)}, point), -33);
+    EXPECT_EQ(kept->get(String(u"backgroundColor"), point), -33);
 }
 
 } // namespace
