@@ -12,10 +12,6 @@ namespace Velt {
 
 namespace {
 
-using JqCore::Array;
-using JqCore::LiveObject;
-using JqCore::String;
-using JqCore::Variant;
 using namespace manager;
 namespace Code = JqCore::ErrorCode;
 

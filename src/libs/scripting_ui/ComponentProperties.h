@@ -10,14 +10,8 @@ namespace Velt {
 /// directions, type, creation properties and its place in the tree (children, parent, window), and toSource.
 class ComponentProperties : public SharedPropertyManager<ComponentProperties> {
 public:
-    static const JqCore::LivePropertyInfo kTable[];
-
-    int put(JqCore::LiveObject& object, std::uint32_t id, const JqCore::Variant& value, JqCore::Error* error) override;
-    int call(JqCore::LiveObject& object, std::uint32_t id, const JqCore::Array& args, JqCore::Variant& result,
-             JqCore::Error* error) override;
-    void initDefaults(ElementBase& element) override;
-    void readFromWidget(ElementBase& element, std::uint32_t id, JqCore::Variant& out) override;
-    bool writeToWidget(ElementBase& element, std::uint32_t id, const JqCore::Variant& value) override;
+    VELT_MANAGER_MEMBERS;
+    VELT_MANAGER_CALL;
 
     /// An alignment as it is stored: an array keeps its first two entries as names (a number becomes the name of
     /// its Alignment constant); anything else becomes its text. Throws 19 for a short array or an entry that names

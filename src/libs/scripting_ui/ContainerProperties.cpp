@@ -3,6 +3,7 @@
 #include "libs/scripting_ui/ElementBase.h"
 #include "libs/scripting_ui/Factory.h"
 #include "libs/scripting_ui/LayoutManager.h"
+#include "libs/scripting_ui/ManagerSupport.h"
 #include "libs/scripting_ui/Margins.h"
 #include "libs/scripting_ui/PlatformServices.h"
 #include "libs/scripting_ui/PropertyIds.h"
@@ -18,16 +19,9 @@ namespace Velt {
 
 namespace {
 
-using JqCore::Array;
-using JqCore::LiveObject;
-using JqCore::RefPtr;
-using JqCore::String;
-using JqCore::Variant;
+using namespace manager;
 namespace CoreError = JqCore::ErrorCode;
 
-constexpr std::uint32_t kReadOnly = 0xFF0041;
-constexpr std::uint32_t kReadWrite = 0xFF0042;
-constexpr std::uint32_t kMethod = 0xFF0045;
 constexpr std::uint32_t kHiddenMethod = 0x25;
 
 const JqCore::LivePropertyInfo kChildnameTable[] = {
@@ -36,23 +30,10 @@ const JqCore::LivePropertyInfo kChildnameTable[] = {
     {nullptr, 0, 0, nullptr},
 };
 
-PlatformServices* platformServices()
-{
-    Factory* factory = Factory::getFactory();
-    return factory ? factory->getPlatformServices() : nullptr;
-}
-
-template <class Value>
-Value* valueObject(const Variant& value)
-{
-    auto* object = value.getLiveObject();
-    return object ? static_cast<Value*>(object->getAs(Value::kTag)) : nullptr;
-}
-
 /// The platform's default of a setting, in script units; undefined without platform services.
 Variant platformDefault(ElementBase& element, std::uint32_t id)
 {
-    PlatformServices* services = platformServices();
+    PlatformServices* services = currentPlatformServices();
     if (!services)
         return {};
     switch (id) {
@@ -132,7 +113,7 @@ int ContainerProperties::put(LiveObject& object, std::uint32_t id, const Variant
         case kVeProperty_AlignChildren:
             if (const auto pair = toArray(converted)) {
                 if (pair->getLength() != 2)
-                    throw RuntimeError(CoreError::kBadArgument, value);
+                    throw RuntimeError(Code::kBadArgument, value);
                 converted = Variant(Array{Variant((*pair)[0].getString()), Variant((*pair)[1].getString())});
             } else {
                 converted = Variant(converted.getString());
@@ -140,7 +121,7 @@ int ContainerProperties::put(LiveObject& object, std::uint32_t id, const Variant
             return;
         case kVeProperty_Layout:
             if (!converted.isNull() && !converted.isObject())
-                throw RuntimeError(CoreError::kNotObjectOrNull, value);
+                throw RuntimeError(Code::kNotObjectOrNull, value);
             return;
         case kVeProperty_Margins: {
             RefPtr<Margins> margins;
@@ -166,7 +147,7 @@ int ContainerProperties::put(LiveObject& object, std::uint32_t id, const Variant
             converted = Variant(converted.getInteger());
             return;
         default:
-            throw RuntimeError(CoreError::kNotHandled);
+            throw RuntimeError(Code::kNotHandled);
         }
     });
 }
@@ -177,20 +158,20 @@ int ContainerProperties::call(LiveObject& object, std::uint32_t id, const Array&
     return guardedCall(object, id, result, error, [&] {
         ElementBase* element = elementOf(object);
         if (!element)
-            throw RuntimeError(CoreError::kMissingObject);
+            throw RuntimeError(Code::kMissingObject);
         if (id == kVeProperty_Add)
             add(*element, args, result);
         else if (id == kVeProperty_Remove)
             remove(*element, args, result);
         else
-            throw RuntimeError(CoreError::kNoSuchMethod);
+            throw RuntimeError(Code::kNoSuchMethod);
     });
 }
 
 void ContainerProperties::add(ElementBase& element, const Array& args, Variant& result)
 {
     if (!(element.getKindFlags() & ElementKind::kContainer))
-        throw RuntimeError(CoreError::kGeneral, String(u": Can only add() to a container element"));
+        throw RuntimeError(Code::kGeneral, String(u": Can only add() to a container element"));
     if (args.getLength() == 0)
         throw RuntimeError(ErrorCode::kElementTypeRequired);
     String type;
@@ -228,7 +209,7 @@ void ContainerProperties::add(ElementBase& element, const Array& args, Variant& 
 void ContainerProperties::remove(ElementBase& element, const Array& args, Variant& result)
 {
     if (args.getLength() == 0)
-        throw RuntimeError(CoreError::kMissingArgument, Variant(args));
+        throw RuntimeError(Code::kMissingArgument, Variant(args));
     const Variant& target = args[0];
     const auto& children = element.getChildren();
     const auto isChild = [&](const ElementBase* candidate) {
@@ -242,7 +223,7 @@ void ContainerProperties::remove(ElementBase& element, const Array& args, Varian
     } else if (LiveObject* live = target.getLiveObject()) {
         child = ElementBase::from(live);
         if (!isChild(child))
-            throw RuntimeError(CoreError::kBadArgument, target);
+            throw RuntimeError(Code::kBadArgument, target);
     } else {
         Variant named;
         if (getByName(element, target.getString(), named) == 0) {
@@ -252,13 +233,13 @@ void ContainerProperties::remove(ElementBase& element, const Array& args, Varian
             named.erase();
             element.call(String(u"find"), args, named);
             if (!named.getLiveObject())
-                throw RuntimeError(CoreError::kBadArgument, target);
+                throw RuntimeError(Code::kBadArgument, target);
         }
         // Only the element's own children may be detached by it; an element found elsewhere is refused as the
         // object form refuses it.
         child = ElementBase::from(named.getLiveObject());
         if (!isChild(child))
-            throw RuntimeError(CoreError::kBadArgument, target);
+            throw RuntimeError(Code::kBadArgument, target);
     }
     if (child) {
         detachChild(element, *child);
@@ -305,7 +286,7 @@ int ChildnameProperties::get(LiveObject& object, std::uint32_t id, Variant& out,
     out.erase();
     ElementBase* element = elementOf(object);
     if (!element)
-        return object.setError(CoreError::kNotHandled, id, error);
+        return object.setError(Code::kNotHandled, id, error);
     return element->getNamedChildren().get(id, out, error);
 }
 
@@ -315,7 +296,7 @@ int ChildnameProperties::call(LiveObject& object, std::uint32_t id, const Array&
     result.erase();
     ElementBase* element = elementOf(object);
     if (!element)
-        return object.setError(CoreError::kMissingObject, id, error);
+        return object.setError(Code::kMissingObject, id, error);
     LiveObject& holder = element->getNamedChildren();
     const String name = args.getLength() > 0 ? args[0].getString() : String();
     std::uint32_t existing = 0;
@@ -338,13 +319,13 @@ int ChildnameProperties::call(LiveObject& object, std::uint32_t id, const Array&
     }
     case kVeProperty_RemoveNamedChild: {
         if (!known)
-            return object.setError(CoreError::kNoSuchMethod, id, error);
+            return object.setError(Code::kNoSuchMethod, id, error);
         const int code = holder.put(existing, Variant(), error);
         holder.deleteDynamic(existing);
         return code;
     }
     default:
-        return object.setError(CoreError::kNoSuchMethod, id, error);
+        return object.setError(Code::kNoSuchMethod, id, error);
     }
 }
 

@@ -11,11 +11,6 @@ namespace Velt {
 
 namespace {
 
-using JqCore::Array;
-using JqCore::LiveObject;
-using JqCore::RefPtr;
-using JqCore::String;
-using JqCore::Variant;
 using namespace manager;
 namespace Code = JqCore::ErrorCode;
 

@@ -9,9 +9,6 @@ namespace Velt {
 
 namespace {
 
-using JqCore::Array;
-using JqCore::LiveObject;
-using JqCore::Variant;
 using namespace manager;
 namespace Code = JqCore::ErrorCode;
 

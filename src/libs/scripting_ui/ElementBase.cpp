@@ -50,14 +50,6 @@ bool isUndefinedOrNull(const Variant& value)
     return value.isUndefined() || value.isNull();
 }
 
-/// The location and size a value object holds, or nothing.
-template <class Value>
-Value* valueObject(const Variant& value)
-{
-    auto* object = value.getLiveObject();
-    return object ? static_cast<Value*>(object->getAs(Value::kTag)) : nullptr;
-}
-
 /// Arrays compare by their elements, everything else as values.
 bool sameValue(const Variant& a, const Variant& b)
 {

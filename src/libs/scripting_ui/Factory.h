@@ -64,6 +64,13 @@ private:
     JqCore::RefPtr<JqCore::LiveObject> uiEventClass_;
 };
 
+/// The platform services of the one Factory, or null without either.
+[[nodiscard]] inline PlatformServices* currentPlatformServices()
+{
+    Factory* factory = Factory::getFactory();
+    return factory ? factory->getPlatformServices() : nullptr;
+}
+
 /// The library's own error codes, whose texts the Factory defines.
 namespace ErrorCode {
 inline constexpr int kNotInitialized = 501;

@@ -3,11 +3,13 @@
 #include "libs/scripting_ui/Bounds.h"
 #include "libs/scripting_ui/Dimension.h"
 #include "libs/scripting_ui/ElementBase.h"
+#include "libs/scripting_ui/ManagerSupport.h"
 #include "libs/scripting_ui/Point.h"
 #include "libs/scripting_ui/PropertyIds.h"
 #include "libs/scripting_ui/RuntimeError.h"
 #include "libs/scripting_ui/UIWidget.h"
 #include "libs/scripting_ui/UnitScaling.h"
+#include "libs/scripting_ui/ValueHelpers.h"
 
 #include "platform/jq/Error.h"
 
@@ -17,21 +19,8 @@ namespace Velt {
 
 namespace {
 
-using JqCore::LiveObject;
-using JqCore::RefPtr;
-using JqCore::Variant;
+using namespace manager;
 namespace CoreError = JqCore::ErrorCode;
-
-constexpr std::uint32_t kReadOnly = 0xFF0041;
-constexpr std::uint32_t kReadWrite = 0xFF0042;
-constexpr std::uint32_t kAlias = 0xFF00C2;
-
-template <class Value>
-Value* valueObject(const Variant& value)
-{
-    auto* object = value.getLiveObject();
-    return object ? static_cast<Value*>(object->getAs(Value::kTag)) : nullptr;
-}
 
 Variant objectValue(LiveObject& object)
 {
@@ -73,12 +62,67 @@ int GeometryProperties::store(LiveObject& object, std::uint32_t id, LiveObject& 
     return UIElementProperties::put(object, id, objectValue(made), error);
 }
 
+int GeometryProperties::joinBounds(ElementBase& element, LiveObject& object, std::uint32_t id, std::uint32_t locationId,
+                                   std::uint32_t sizeId, Variant& out, JqCore::Error* error)
+{
+    Variant location;
+    Variant size;
+    UIElementProperties::get(object, locationId, location, error);
+    UIElementProperties::get(object, sizeId, size, error);
+    const auto* point = valueObject<Point>(location);
+    const auto* dimension = valueObject<Dimension>(size);
+    if (!point || !dimension)
+        return Code::kNotHandled;
+    auto bounds =
+        RefPtr<Bounds>::make(point->x(), point->y(), point->x() + dimension->width(), point->y() + dimension->height());
+    out = objectValue(*bounds);
+    linkToProperty(element, id, out);
+    return 0;
+}
+
+int GeometryProperties::getLinked(ElementBase& element, LiveObject& object, std::uint32_t id, Variant& out,
+                                  JqCore::Error* error)
+{
+    const int code = UIElementProperties::get(object, id, out, error);
+    linkToProperty(element, id, out);
+    return code;
+}
+
+int GeometryProperties::putLocation(ElementBase& element, LiveObject& object, std::uint32_t id, const Variant& value,
+                                    JqCore::Error* error)
+{
+    auto point = RefPtr<Point>::make(value);
+    renumberValue(element, id, *point);
+    return store(object, id, *point, error);
+}
+
+Variant GeometryProperties::logicalPoint(IntPoint device)
+{
+    const IntPoint at = toLogicalUnits(device);
+    return objectValue(*RefPtr<Point>::make(at.x, at.y));
+}
+
+Variant GeometryProperties::logicalSize(UIntPoint device)
+{
+    const UIntPoint size = toLogicalUnits(device);
+    return objectValue(*RefPtr<Dimension>::make(std::int32_t(size.x), std::int32_t(size.y)));
+}
+
+bool GeometryProperties::devicePoint(const Variant& value, IntPoint& out)
+{
+    const auto* point = valueObject<Point>(value);
+    if (!point)
+        return false;
+    out = toDeviceUnits(IntPoint{point->x(), point->y()});
+    return true;
+}
+
 int GeometryProperties::get(LiveObject& object, std::uint32_t id, Variant& out, JqCore::Error* error)
 {
     out.erase();
     ElementBase* element = elementOf(object);
     if (!element)
-        return object.setError(CoreError::kMissingObject, id, error);
+        return object.setError(Code::kMissingObject, id, error);
     int code = 0;
     try {
         code = getGeometry(*element, object, id, out, error);
@@ -93,31 +137,15 @@ int GeometryProperties::getGeometry(ElementBase& element, LiveObject& object, st
                                     JqCore::Error* error)
 {
     switch (id) {
-    case kVeProperty_Bounds: {
-        Variant location;
-        Variant size;
-        UIElementProperties::get(object, kVeProperty_Location, location, error);
-        UIElementProperties::get(object, kVeProperty_Size, size, error);
-        const auto* point = valueObject<Point>(location);
-        const auto* dimension = valueObject<Dimension>(size);
-        if (!point || !dimension)
-            return CoreError::kNotHandled;
-        auto bounds = RefPtr<Bounds>::make(point->x(), point->y(), point->x() + dimension->width(),
-                                           point->y() + dimension->height());
-        out = objectValue(*bounds);
-        linkToProperty(element, id, out);
-        return 0;
-    }
+    case kVeProperty_Bounds:
+        return joinBounds(element, object, id, kVeProperty_Location, kVeProperty_Size, out, error);
     case kVeProperty_Location:
-    case kVeProperty_Size: {
-        const int code = UIElementProperties::get(object, id, out, error);
-        linkToProperty(element, id, out);
-        return code;
-    }
+    case kVeProperty_Size:
+        return getLinked(element, object, id, out, error);
     case kVeProperty_PreferredSize: {
         const int code = UIElementProperties::get(object, id, out, error);
         const auto* stored = valueObject<Dimension>(out);
-        if (code != CoreError::kNotHandled && stored && stored->isWidthGiven() && stored->isHeightGiven()) {
+        if (code != Code::kNotHandled && stored && stored->isWidthGiven() && stored->isHeightGiven()) {
             linkToProperty(element, id, out);
             return 0;
         }
@@ -169,7 +197,7 @@ int GeometryProperties::put(LiveObject& object, std::uint32_t id, const Variant&
 {
     ElementBase* element = elementOf(object);
     if (!element)
-        return object.setError(CoreError::kMissingObject, id, error);
+        return object.setError(Code::kMissingObject, id, error);
     int code = 0;
     try {
         code = putGeometry(*element, object, id, Variant(value), error);
@@ -183,11 +211,8 @@ int GeometryProperties::putGeometry(ElementBase& element, LiveObject& object, st
                                     JqCore::Error* error)
 {
     switch (id) {
-    case kVeProperty_Location: {
-        auto point = RefPtr<Point>::make(value);
-        renumberValue(element, id, *point);
-        return store(object, id, *point, error);
-    }
+    case kVeProperty_Location:
+        return putLocation(element, object, id, value, error);
     case kVeProperty_Size: {
         auto size = RefPtr<Dimension>::make(value);
         size->raiseTo(limitOf(element, kVeProperty_MinimumSize));
@@ -244,7 +269,7 @@ int GeometryProperties::putGeometry(ElementBase& element, LiveObject& object, st
         return store(object, id, *preferred, error);
     }
     default:
-        return CoreError::kNotHandled;
+        return Code::kNotHandled;
     }
 }
 
@@ -256,13 +281,11 @@ void GeometryProperties::readFromWidget(ElementBase& element, std::uint32_t id, 
     if (id == kVeProperty_Location) {
         IntPoint at;
         widget->getLocation(at.x, at.y);
-        at = toLogicalUnits(at);
-        out = objectValue(*RefPtr<Point>::make(at.x, at.y));
+        out = logicalPoint(at);
     } else if (id == kVeProperty_Size) {
         UIntPoint size;
         widget->getSize(size.x, size.y);
-        size = toLogicalUnits(size);
-        out = objectValue(*RefPtr<Dimension>::make(std::int32_t(size.x), std::int32_t(size.y)));
+        out = logicalSize(size);
     }
 }
 
@@ -272,10 +295,8 @@ bool GeometryProperties::writeToWidget(ElementBase& element, std::uint32_t id, c
     if (!widget)
         return false;
     if (id == kVeProperty_Location) {
-        if (const auto* point = valueObject<Point>(value)) {
-            const IntPoint at = toDeviceUnits(IntPoint{point->x(), point->y()});
+        if (IntPoint at; devicePoint(value, at))
             widget->setLocation(at.x, at.y);
-        }
     } else if (id == kVeProperty_Size) {
         if (const auto* size = valueObject<Dimension>(value)) {
             const UIntPoint device = toDeviceUnits(

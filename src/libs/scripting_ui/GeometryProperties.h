@@ -1,6 +1,7 @@
 #pragma once
 
 #include "libs/scripting_ui/UIElementProperties.h"
+#include "libs/scripting_ui/UnitScaling.h"
 
 namespace Velt {
 
@@ -24,14 +25,29 @@ public:
     virtual void renumberValue(ElementBase& element, std::uint32_t id, JqCore::LiveObject& made);
 
 protected:
-    /// What the get and put of the geometry ids do, for the window manager to fall back on; RuntimeError for what
-    /// fails.
-    int getGeometry(ElementBase& element, JqCore::LiveObject& object, std::uint32_t id, JqCore::Variant& out,
-                    JqCore::Error* error);
-    int putGeometry(ElementBase& element, JqCore::LiveObject& object, std::uint32_t id, const JqCore::Variant& value,
-                    JqCore::Error* error);
+    /// What the get and put of each geometry id do; a manager with ids of its own serves them here and leaves the
+    /// others to these. RuntimeError for what fails.
+    virtual int getGeometry(ElementBase& element, JqCore::LiveObject& object, std::uint32_t id, JqCore::Variant& out,
+                            JqCore::Error* error);
+    virtual int putGeometry(ElementBase& element, JqCore::LiveObject& object, std::uint32_t id,
+                            const JqCore::Variant& value, JqCore::Error* error);
     /// The base put of a made value object.
     int store(JqCore::LiveObject& object, std::uint32_t id, JqCore::LiveObject& made, JqCore::Error* error);
+    /// The get of a rectangle that is never stored: a Bounds of the stored location and size of those ids, linked
+    /// to `id`; 2 while either is missing.
+    int joinBounds(ElementBase& element, JqCore::LiveObject& object, std::uint32_t id, std::uint32_t locationId,
+                   std::uint32_t sizeId, JqCore::Variant& out, JqCore::Error* error);
+    /// The get of a stored location or size, linked to `id`.
+    int getLinked(ElementBase& element, JqCore::LiveObject& object, std::uint32_t id, JqCore::Variant& out,
+                  JqCore::Error* error);
+    /// The put of a location: a Point made of the value, with the next identity.
+    int putLocation(ElementBase& element, JqCore::LiveObject& object, std::uint32_t id, const JqCore::Variant& value,
+                    JqCore::Error* error);
+    /// A Point of a widget's location, or a Dimension of its size, in device pixels, as script units.
+    [[nodiscard]] static JqCore::Variant logicalPoint(IntPoint device);
+    [[nodiscard]] static JqCore::Variant logicalSize(UIntPoint device);
+    /// The device pixels of a Point value; false when it holds none.
+    [[nodiscard]] static bool devicePoint(const JqCore::Variant& value, IntPoint& out);
 };
 
 } // namespace Velt

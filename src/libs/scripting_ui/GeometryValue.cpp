@@ -1,6 +1,7 @@
 #include "libs/scripting_ui/GeometryValue.h"
 
 #include "libs/scripting_ui/RuntimeError.h"
+#include "libs/scripting_ui/UnitScaling.h"
 #include "libs/scripting_ui/ValueHelpers.h"
 
 #include "platform/jq/Error.h"
@@ -116,18 +117,6 @@ Variant FromText(const JqCore::String& text)
     throw RuntimeError(objectCode, Variant(text));
 }
 
-std::int32_t TruncatedToPixel(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    const double t = std::trunc(value);
-    if (t >= double(std::numeric_limits<std::int32_t>::max()))
-        return std::numeric_limits<std::int32_t>::max();
-    if (t <= double(std::numeric_limits<std::int32_t>::min()))
-        return std::numeric_limits<std::int32_t>::min();
-    return std::int32_t(t);
-}
-
 } // namespace
 
 void GeometryValue::convert(const Variant& given, std::array<std::int32_t, 4>& out) const
@@ -175,14 +164,14 @@ void GeometryValue::convert(const Variant& given, std::array<std::int32_t, 4>& o
     case Variant::Kind::kRect:
         if (!takesRect())
             break;
-        out = {TruncatedToPixel(value.getRect().left), TruncatedToPixel(value.getRect().top),
-               TruncatedToPixel(value.getRect().right), TruncatedToPixel(value.getRect().bottom)};
+        out = {toWholePixels(value.getRect().left), toWholePixels(value.getRect().top),
+               toWholePixels(value.getRect().right), toWholePixels(value.getRect().bottom)};
         return;
     case Variant::Kind::kPoint:
         if (!takesPoint())
             break;
-        out[0] = TruncatedToPixel(value.getPoint().x);
-        out[1] = TruncatedToPixel(value.getPoint().y);
+        out[0] = toWholePixels(value.getPoint().x);
+        out[1] = toWholePixels(value.getPoint().y);
         return;
     case Variant::Kind::kArray: {
         const JqCore::Array& array = *value.getArray();

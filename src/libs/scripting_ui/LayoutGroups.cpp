@@ -3,6 +3,7 @@
 #include "libs/scripting_ui/Alignment.h"
 #include "libs/scripting_ui/Factory.h"
 #include "libs/scripting_ui/RuntimeError.h"
+#include "libs/scripting_ui/UnitScaling.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,19 +12,6 @@
 namespace Velt {
 
 namespace {
-
-/// The whole part of a double, held within 32 bits so that sums of a few stay far inside Pixels.
-Pixels wholePart(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    const double t = std::trunc(value);
-    if (t >= double(std::numeric_limits<std::int32_t>::max()))
-        return std::numeric_limits<std::int32_t>::max();
-    if (t <= double(std::numeric_limits<std::int32_t>::min()))
-        return std::numeric_limits<std::int32_t>::min();
-    return Pixels(t);
-}
 
 // A child's measures along one axis.
 Pixels& position(ChildLayoutRecord& c, int axis)
@@ -76,7 +64,7 @@ bool isStartAlignment(std::int32_t alignment)
 /// size the element itself gets.
 Pixels setOuter(Pixels inner, double overlapLead, double overlapTrail, Pixels minimum, Pixels maximum, Pixels& outer)
 {
-    const Pixels overlap = wholePart(overlapLead + overlapTrail);
+    const Pixels overlap = toWholePixels(overlapLead + overlapTrail);
     Pixels value = inner + overlap;
     if (value < minimum)
         value = minimum;
@@ -161,8 +149,8 @@ AlignmentGroups buildGroups(std::vector<ChildLayoutRecord>& records, bool horizo
         groups.back().children.push_back(&record);
     }
 
-    const Pixels marginStart = wholePart(horizontal ? margins[0] : margins[1]);
-    const Pixels marginEnd = wholePart(horizontal ? margins[2] : margins[3]);
+    const Pixels marginStart = toWholePixels(horizontal ? margins[0] : margins[1]);
+    const Pixels marginEnd = toWholePixels(horizontal ? margins[2] : margins[3]);
     for (std::size_t k = 0; k < groups.size(); ++k) {
         groups[k].leadPad = sequential && k > 0 ? spacing : marginStart;
         groups[k].trailPad = sequential && k + 1 < groups.size() ? spacing : marginEnd;
@@ -216,7 +204,7 @@ void layoutGroup(AlignmentGroup& g, Pixels available)
         if (sequential) {
             const double overlap = previousTrail + leadOverhang(c, axis);
             if (i > 0 && overlap > double(g.spacing))
-                offsetChild(g, i, wholePart(overlap - double(g.spacing)));
+                offsetChild(g, i, toWholePixels(overlap - double(g.spacing)));
             extent = position(c, axis) + size(c, axis);
             cursor = extent + g.spacing;
         } else {
@@ -266,9 +254,9 @@ void layoutGroup(AlignmentGroup& g, Pixels available)
                 }
             }
             if (i == 0 && leadOverhang(c, axis) > double(lead))
-                lead = wholePart(leadOverhang(c, axis));
+                lead = toWholePixels(leadOverhang(c, axis));
             if (i + 1 == count && trailOverhang(c, axis) > double(trail))
-                trail = wholePart(trailOverhang(c, axis));
+                trail = toWholePixels(trailOverhang(c, axis));
         } else {
             Pixels own = size(c, axis);
             const Pixels across = own > extent && g.alignment != Alignment::kFill ? own : extent;
@@ -293,8 +281,8 @@ void layoutGroup(AlignmentGroup& g, Pixels available)
             }
             const Pixels at = position(c, axis);
             if (leadOverhang(c, axis) > double(lead) + double(at))
-                lead = wholePart(leadOverhang(c, axis) - double(at));
-            const Pixels end = wholePart(double(at + own) + trailOverhang(c, axis));
+                lead = toWholePixels(leadOverhang(c, axis) - double(at));
+            const Pixels end = toWholePixels(double(at + own) + trailOverhang(c, axis));
             if (end > trail + extent)
                 trail = end - extent;
         }

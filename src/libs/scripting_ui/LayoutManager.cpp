@@ -5,10 +5,12 @@
 #include "libs/scripting_ui/Dimension.h"
 #include "libs/scripting_ui/ElementBase.h"
 #include "libs/scripting_ui/Factory.h"
+#include "libs/scripting_ui/ManagerSupport.h"
 #include "libs/scripting_ui/Margins.h"
 #include "libs/scripting_ui/Point.h"
 #include "libs/scripting_ui/PropertyIds.h"
 #include "libs/scripting_ui/RuntimeError.h"
+#include "libs/scripting_ui/UnitScaling.h"
 #include "libs/scripting_ui/ValueHelpers.h"
 
 #include "platform/jq/Error.h"
@@ -23,11 +25,7 @@ namespace Velt {
 
 namespace {
 
-using JqCore::Array;
-using JqCore::LiveObject;
-using JqCore::RefPtr;
-using JqCore::String;
-using JqCore::Variant;
+using namespace manager;
 namespace CoreError = JqCore::ErrorCode;
 
 constexpr std::uint32_t kLayoutDirection = JqCore::FourCC("ldir");
@@ -36,7 +34,6 @@ const String kMarginOverlap(u".marginOverlap");
 const String kGroupClass(u"Group");
 const String kWindowClass(u"Window");
 
-constexpr std::uint32_t kMethod = 0xFF0045;
 const JqCore::LivePropertyInfo kLayoutMethods[] = {
     {"layout", kVeProperty_Layout, kMethod, "undefined,mode:number,strict:boolean"},
     {"resize", kVeProperty_Resize, kMethod, "undefined,strict:boolean"},
@@ -47,25 +44,6 @@ ClassRegistry layoutMethodsRegistry{kLayoutMethods};
 /// The methods' component, shared by every AutoLayoutManager while one lives.
 int autoManagers = 0;
 RefPtr<LayoutManagerProperties> sharedMethods;
-
-std::int32_t wholePart(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    const double t = std::trunc(value);
-    if (t >= double(std::numeric_limits<std::int32_t>::max()))
-        return std::numeric_limits<std::int32_t>::max();
-    if (t <= double(std::numeric_limits<std::int32_t>::min()))
-        return std::numeric_limits<std::int32_t>::min();
-    return std::int32_t(t);
-}
-
-template <class Value>
-Value* valueObject(const Variant& value)
-{
-    auto* object = value.getLiveObject();
-    return object ? static_cast<Value*>(object->getAs(Value::kTag)) : nullptr;
-}
 
 /// A position or size as the 32 bits that Point and Dimension hold.
 std::int32_t toPixel32(Pixels value)
@@ -114,8 +92,8 @@ String typeOf(ElementBase& element)
 /// A value a child must have: "cannot get value of minimumSize property for button: ...".
 [[noreturn]] void throwMissingValue(ElementBase& child, const char* name, const Read& read)
 {
-    throw RuntimeError(CoreError::kGeneral, String::print("cannot get value of %s property for %ls: %ls", name,
-                                                          typeOf(child), read.error.getFullText()));
+    throw RuntimeError(Code::kGeneral, String::print("cannot get value of %s property for %ls: %ls", name,
+                                                     typeOf(child), read.error.getFullText()));
 }
 
 const Dimension& requireDimension(ElementBase& child, const Read& read, const char* name)
@@ -133,7 +111,7 @@ EdgeValues overhangOf(ElementBase& child)
     try {
         child.getWidgetBounds(rect);
     } catch (const RuntimeError& refusal) {
-        if (refusal.code() != CoreError::kRefused)
+        if (refusal.code() != Code::kRefused)
             throw;
         rect = {};
     }
@@ -235,7 +213,7 @@ bool LayoutManagerBase::notify(const JqCore::DataMessage& message)
 ElementBase& LayoutManagerBase::container() const
 {
     if (!container_)
-        throw RuntimeError(CoreError::kMissingObject);
+        throw RuntimeError(Code::kMissingObject);
     return *container_;
 }
 
@@ -257,7 +235,7 @@ Variant LayoutManagerBase::readSetting(std::uint32_t id)
     String name;
     element.getNameForID(id, name);
     JqCore::Error error;
-    error.push(JqCore::Error::Entry{read.code ? read.code : CoreError::kNotHandled, name, id, std::nullopt});
+    error.push(JqCore::Error::Entry{read.code ? read.code : Code::kNotHandled, name, id, std::nullopt});
     throw RuntimeError(error);
 }
 
@@ -288,7 +266,7 @@ EdgeValues LayoutManagerBase::readMargins()
     const Variant value = readSetting(kVeProperty_Margins);
     const auto* margins = valueObject<Margins>(value);
     if (!margins)
-        throw RuntimeError(CoreError::kMissingObject);
+        throw RuntimeError(Code::kMissingObject);
     return margins->toDoubles();
 }
 
@@ -302,25 +280,41 @@ int LayoutManagerBase::guarded(const char* what, JqCore::Error* error, Pass&& pa
         if (error) {
             error->push(failure);
             const String className = container_ ? container_->getClassName() : getClassName();
-            error->push(CoreError::kGeneral, String::print(what, className));
+            error->push(Code::kGeneral, String::print(what, className));
         }
         return failure.code();
     } catch (...) {
-        return CoreError::kMissingObject;
+        return Code::kMissingObject;
     }
+}
+
+template <class Body>
+int LayoutManagerBase::layoutPass(std::int32_t mode, JqCore::Error* error, Body&& body)
+{
+    mode_ = mode;
+    bool done = false;
+    const int code = guarded("%ls layout failed", error, [&] {
+        if (mode == 0 && container().isPropertySet(kVeProperty_Bounds))
+            return;
+        refreshChildren();
+        orientation_ = readOrientation();
+        body();
+        done = true;
+    });
+    children_.clear();
+    if (code == 0 && done && mode == 1 && container_ && container_->getClassName() == kWindowClass) {
+        Variant preferred;
+        container_->get(kVeProperty_PreferredSize, preferred);
+        if (const auto* size = valueObject<Dimension>(preferred))
+            container_->put(kVeProperty_Size, liveValue(RefPtr<LiveObject>(RefPtr<Dimension>::make(*size))));
+    }
+    return code;
 }
 
 int LayoutManagerBase::layout(std::int32_t mode, bool strict, JqCore::Error* error)
 {
-    mode_ = mode;
     strict_ = strict;
-    bool done = false;
-    const int code = guarded("%ls layout failed", error, [&] {
-        ElementBase& element = container();
-        if (mode == 0 && element.isPropertySet(kVeProperty_Bounds))
-            return;
-        refreshChildren();
-        orientation_ = readOrientation();
+    return layoutPass(mode, error, [&] {
         layoutDirection_ = readLayoutDirection();
         const std::int32_t spacing = readSpacing();
         const EdgeValues margins = readMargins();
@@ -339,22 +333,13 @@ int LayoutManagerBase::layout(std::int32_t mode, bool strict, JqCore::Error* err
             layoutGroupsNatural(x);
             layoutGroupsNatural(y);
             computeContentSize(x, y, margins, spacing, width, height);
-            placeGroups(x, wholePart(margins[0]), wholePart(margins[2]), width);
-            placeGroups(y, wholePart(margins[1]), wholePart(margins[3]), height);
+            placeGroups(x, toWholePixels(margins[0]), toWholePixels(margins[2]), width);
+            placeGroups(y, toWholePixels(margins[1]), toWholePixels(margins[3]), height);
             applyToChildren(records);
         }
         storePreferredSize(width, height, margins);
         storeMarginOverlap(x, y);
-        done = true;
     });
-    children_.clear();
-    if (code == 0 && done && mode == 1 && container_ && container_->getClassName() == kWindowClass) {
-        Variant preferred;
-        container_->get(kVeProperty_PreferredSize, preferred);
-        if (const auto* size = valueObject<Dimension>(preferred))
-            container_->put(kVeProperty_Size, liveValue(RefPtr<LiveObject>(RefPtr<Dimension>::make(*size))));
-    }
-    return code;
 }
 
 int LayoutManagerBase::resize(bool strict, JqCore::Error* error)
@@ -385,10 +370,10 @@ int LayoutManagerBase::resize(bool strict, JqCore::Error* error)
         AlignmentGroups y = buildGroups(records, false, margins, spacing);
         layoutGroupsNatural(x);
         layoutGroupsNatural(y);
-        const Pixels left = wholePart(margins[0]);
-        const Pixels top = wholePart(margins[1]);
-        const Pixels right = wholePart(margins[2]);
-        const Pixels bottom = wholePart(margins[3]);
+        const Pixels left = toWholePixels(margins[0]);
+        const Pixels top = toWholePixels(margins[1]);
+        const Pixels right = toWholePixels(margins[2]);
+        const Pixels bottom = toWholePixels(margins[3]);
         const Pixels usedWidth = placeGroups(x, left, right, contentWidth);
         const Pixels usedHeight = placeGroups(y, top, bottom, contentHeight);
         if (usedWidth > contentWidth || usedHeight > contentHeight) {
@@ -499,16 +484,16 @@ void LayoutManagerBase::collectChildren(std::vector<ChildLayoutRecord>& records,
                 const JqCore::Rect rect = overlap.getRect();
                 record.marginOverlap = {rect.left, rect.top, rect.right, rect.bottom};
                 record.overhang = record.marginOverlap;
-                clampWidth(record, width - wholePart(rect.left + rect.right));
-                clampHeight(record, height - wholePart(rect.top + rect.bottom));
+                clampWidth(record, width - toWholePixels(rect.left + rect.right));
+                clampHeight(record, height - toWholePixels(rect.top + rect.bottom));
                 width = record.width;
                 height = record.height;
             }
         }
 
         if (mode_ == 3) {
-            outWidth = std::max(outWidth, width + record.x - wholePart(margins[0]));
-            outHeight = std::max(outHeight, height - wholePart(margins[1]) + record.y);
+            outWidth = std::max(outWidth, width + record.x - toWholePixels(margins[0]));
+            outHeight = std::max(outHeight, height - toWholePixels(margins[1]) + record.y);
         } else if (orientation_ == Orientation::kRow) {
             outHeight = std::max(outHeight, height);
             outWidth += width;
@@ -557,11 +542,11 @@ void LayoutManagerBase::fitContentSize(Pixels width, Pixels height, const EdgeVa
         return;
     std::uint32_t marginWidth = 0;
     std::uint32_t marginHeight = 0;
-    element.adjustSize(std::uint32_t(wholePart(margins[2] + margins[0])),
-                       std::uint32_t(wholePart(margins[3] + margins[1])), marginWidth, marginHeight);
+    element.adjustSize(std::uint32_t(toWholePixels(margins[2] + margins[0])),
+                       std::uint32_t(toWholePixels(margins[3] + margins[1])), marginWidth, marginHeight);
     const auto* size = valueObject<Dimension>(value);
     if (!size)
-        throw RuntimeError(CoreError::kMissingObject);
+        throw RuntimeError(Code::kMissingObject);
     outWidth = std::max(outWidth, Pixels(size->width()) - Pixels(marginWidth));
     outHeight = std::max(outHeight, Pixels(size->height()) - Pixels(marginHeight));
 }
@@ -588,8 +573,8 @@ void LayoutManagerBase::applyToChildren(std::vector<ChildLayoutRecord>& records)
         ElementBase& child = *children_[i];
         ChildLayoutRecord& record = records[i];
         if (record.locationChanged) {
-            auto point = RefPtr<Point>::make(toPixel32(record.x - wholePart(record.marginOverlap[0])),
-                                             toPixel32(record.y - wholePart(record.marginOverlap[1])));
+            auto point = RefPtr<Point>::make(toPixel32(record.x - toWholePixels(record.marginOverlap[0])),
+                                             toPixel32(record.y - toWholePixels(record.marginOverlap[1])));
             putOrThrow(child, kVeProperty_Location, liveValue(RefPtr<LiveObject>(point)));
             record.locationChanged = false;
         }
@@ -616,8 +601,8 @@ RefPtr<Dimension> outerSize(ElementBase& element, Pixels width, Pixels height, c
 {
     std::uint32_t outWidth = 0;
     std::uint32_t outHeight = 0;
-    element.adjustSize(toSize32(wholePart(double(width) + margins[0] + margins[2])),
-                       toSize32(wholePart(double(height) + margins[1] + margins[3])), outWidth, outHeight);
+    element.adjustSize(toSize32(toWholePixels(double(width) + margins[0] + margins[2])),
+                       toSize32(toWholePixels(double(height) + margins[1] + margins[3])), outWidth, outHeight);
     auto size = RefPtr<Dimension>::make(toPixel32(outWidth), toPixel32(outHeight));
     Variant limit;
     element.get(kVeProperty_MinimumSize, limit);
@@ -745,14 +730,7 @@ const AlignmentOrder& LayoutManagerBase::horizontalOrder() const
 
 int LayoutManagerBase::layoutLinear(std::int32_t mode, JqCore::Error* error)
 {
-    mode_ = mode;
-    bool done = false;
-    const int code = guarded("%ls layout failed", error, [&] {
-        ElementBase& element = container();
-        if (mode == 0 && element.isPropertySet(kVeProperty_Bounds))
-            return;
-        refreshChildren();
-        orientation_ = readOrientation();
+    return layoutPass(mode, error, [&] {
         std::int32_t spacing = readSpacing();
         EdgeValues margins = readMargins();
         widenForOverhang(margins, spacing);
@@ -766,16 +744,7 @@ int LayoutManagerBase::layoutLinear(std::int32_t mode, JqCore::Error* error)
         placeLinear(records, margins, spacing, contentWidth, contentHeight);
         applyToChildren(records);
         storePreferredSize(contentWidth, contentHeight, margins);
-        done = true;
     });
-    children_.clear();
-    if (code == 0 && done && mode == 1 && container_ && container_->getClassName() == kWindowClass) {
-        Variant preferred;
-        container_->get(kVeProperty_PreferredSize, preferred);
-        if (const auto* size = valueObject<Dimension>(preferred))
-            container_->put(kVeProperty_Size, liveValue(RefPtr<LiveObject>(RefPtr<Dimension>::make(*size))));
-    }
-    return code;
 }
 
 void LayoutManagerBase::widenForOverhang(EdgeValues& margins, std::int32_t& spacing)
@@ -785,8 +754,8 @@ void LayoutManagerBase::widenForOverhang(EdgeValues& margins, std::int32_t& spac
     collectOverhang(margins, spacing);
     ElementBase& element = container();
     if (margins != before) {
-        auto widened = RefPtr<Margins>::make(wholePart(margins[0]), wholePart(margins[1]), wholePart(margins[2]),
-                                             wholePart(margins[3]));
+        auto widened = RefPtr<Margins>::make(toWholePixels(margins[0]), toWholePixels(margins[1]),
+                                             toWholePixels(margins[2]), toWholePixels(margins[3]));
         element.put(kVeProperty_Margins, liveValue(RefPtr<LiveObject>(widened)));
     }
     if (spacing != spacingBefore)
@@ -809,7 +778,7 @@ void LayoutManagerBase::collectOverhang(EdgeValues& margins, std::int32_t& spaci
             if (last)
                 margins[2] = std::max(margins[2], o[2]);
             if (!first && !last && o[0] + previous[2] > double(spacing))
-                spacing = wholePart(o[0] + previous[2]);
+                spacing = toWholePixels(o[0] + previous[2]);
         } else if (orientation_ == Orientation::kStack) {
             for (std::size_t edge = 0; edge < 4; ++edge)
                 margins[edge] = std::max(margins[edge], o[edge]);
@@ -821,7 +790,7 @@ void LayoutManagerBase::collectOverhang(EdgeValues& margins, std::int32_t& spaci
             if (last)
                 margins[3] = std::max(margins[3], o[3]);
             if (!first && !last && o[1] + previous[3] > double(spacing))
-                spacing = wholePart(o[1] + previous[3]);
+                spacing = toWholePixels(o[1] + previous[3]);
         }
         previous = o;
     }
@@ -860,8 +829,8 @@ void LayoutManagerBase::placeLinear(std::vector<ChildLayoutRecord>& records, con
             else if (record.vertical == Alignment::kFill)
                 setOuterHeight(record, height);
         }
-        record.x += wholePart(margins[0]);
-        record.y += wholePart(margins[1]);
+        record.x += toWholePixels(margins[0]);
+        record.y += toWholePixels(margins[1]);
         record.locationChanged = true;
         record.sizeChanged = true;
     }
@@ -900,7 +869,7 @@ int LayoutManagerProperties::call(LiveObject& object, std::uint32_t id, const Ar
     result.erase();
     auto* manager = dynamic_cast<LayoutManagerBase*>(&object);
     if (!manager || (id != kVeProperty_Layout && id != kVeProperty_Resize))
-        return object.setError(CoreError::kNoSuchMethod, id, error);
+        return object.setError(Code::kNoSuchMethod, id, error);
     const auto given = [&](std::size_t index) { return index < args.getLength() && args[index].isDefined(); };
     if (id == kVeProperty_Resize)
         return manager->resize(given(0) && args[0].getBool(), error);

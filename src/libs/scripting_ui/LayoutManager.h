@@ -101,6 +101,11 @@ private:
     /// Runs a pass, turning what it throws into the pass's code and error.
     template <class Pass>
     int guarded(const char* what, JqCore::Error* error, Pass&& pass);
+    /// A layout pass of `mode`: a container whose bounds are set keeps them in mode 0; else the children and the
+    /// orientation are read and `body` places them. The gathered children are let go after it, and a window that
+    /// mode 1 laid out takes its preferred size as its size.
+    template <class Body>
+    int layoutPass(std::int32_t mode, JqCore::Error* error, Body&& body);
 
     ElementBase* container_;
     std::vector<JqCore::RefPtr<ElementBase>> children_;

@@ -3,6 +3,7 @@
 #include "libs/scripting_ui/Dimension.h"
 #include "libs/scripting_ui/ElementBase.h"
 #include "libs/scripting_ui/Factory.h"
+#include "libs/scripting_ui/ManagerSupport.h"
 #include "libs/scripting_ui/PlatformServices.h"
 #include "libs/scripting_ui/PropertyIds.h"
 #include "libs/scripting_ui/RuntimeError.h"
@@ -21,15 +22,8 @@ namespace Velt {
 
 namespace {
 
-using JqCore::Array;
-using JqCore::RefPtr;
-using JqCore::String;
-using JqCore::Variant;
+using namespace manager;
 namespace Code = JqCore::ErrorCode;
-
-constexpr std::uint32_t kReadWrite = JqCore::MemberFlags(0x42, 255);
-constexpr std::uint32_t kReadOnly = JqCore::MemberFlags(0x41, 255);
-constexpr std::uint32_t kMethod = JqCore::MemberFlags(0x45, 255);
 
 Variant objectVariant(ElementBase* element)
 {

@@ -21,13 +21,8 @@ public:
 /// array of items; only items of this list that are enabled can be selected.
 class ListBaseProperties : public SharedPropertyManager<ListBaseProperties> {
 public:
-    static const JqCore::LivePropertyInfo kTable[];
-
+    VELT_MANAGER_MEMBERS;
     int get(JqCore::LiveObject& object, std::uint32_t id, JqCore::Variant& out, JqCore::Error* error) override;
-    int put(JqCore::LiveObject& object, std::uint32_t id, const JqCore::Variant& value, JqCore::Error* error) override;
-    void initDefaults(ElementBase& element) override;
-    void readFromWidget(ElementBase& element, std::uint32_t id, JqCore::Variant& out) override;
-    bool writeToWidget(ElementBase& element, std::uint32_t id, const JqCore::Variant& value) override;
 
     /// The largest preferred size among the items, or the platform's default item size.
     virtual void computeItemSize(ElementBase& element, JqCore::Variant& out);

@@ -3,19 +3,32 @@
 #include "libs/scripting_ui/RuntimeError.h"
 #include "libs/scripting_ui/VeltBase.h"
 
+#include "platform/jq/Array.h"
 #include "platform/jq/Error.h"
 #include "platform/jq/LiveFlags.h"
+#include "platform/jq/LiveObject.h"
+#include "platform/jq/Refcountable.h"
+#include "platform/jq/String.h"
 #include "platform/jq/Variant.h"
 
 #include <cstdint>
 
-// What the property managers' own files share: the kinds of their table records, and a widget call that a widget
-// may refuse.
+// What the property managers' own files share: the core's names they use, the kinds of their table records, and a
+// widget call that a widget may refuse.
 namespace Velt::manager {
+
+using JqCore::Array;
+using JqCore::LiveObject;
+using JqCore::RefPtr;
+using JqCore::String;
+using JqCore::Variant;
+namespace Code = JqCore::ErrorCode;
 
 inline constexpr std::uint32_t kReadOnly = JqCore::MemberFlags(0x41, 255);
 inline constexpr std::uint32_t kReadWrite = JqCore::MemberFlags(0x42, 255);
 inline constexpr std::uint32_t kMethod = JqCore::MemberFlags(0x45, 255);
+/// A second name of a property listed under its first.
+inline constexpr std::uint32_t kAlias = JqCore::MemberFlags(0xC2, 255);
 
 /// Runs a widget operation; false when the widget refuses it (-36), so that the value stays to be written again.
 template <class Operation>

@@ -4,6 +4,7 @@
 #include "libs/scripting_ui/KeyState.h"
 #include "libs/scripting_ui/ManagerSupport.h"
 #include "libs/scripting_ui/PropertyIds.h"
+#include "libs/scripting_ui/TextHelpers.h"
 #include "libs/scripting_ui/UIWidget.h"
 #include "libs/scripting_ui/ValueHelpers.h"
 
@@ -11,11 +12,6 @@ namespace Velt {
 
 namespace {
 
-using JqCore::Array;
-using JqCore::LiveObject;
-using JqCore::RefPtr;
-using JqCore::String;
-using JqCore::Variant;
 using namespace manager;
 namespace Code = JqCore::ErrorCode;
 
@@ -29,23 +25,6 @@ MenuElementOperations* menuOf(LiveObject& object)
 UIWidgetMenu* menuWidgetOf(ElementBase& element)
 {
     return dynamic_cast<UIWidgetMenu*>(element.getWidget());
-}
-
-/// Line ends as scripts write them.
-String scriptLineEnds(const String& text)
-{
-    std::u16string out;
-    const std::u16string& in = text.text();
-    for (std::size_t i = 0; i < in.size(); ++i) {
-        if (in[i] == u'\r') {
-            out += u'\n';
-            if (i + 1 < in.size() && in[i + 1] == u'\n')
-                ++i;
-            continue;
-        }
-        out += in[i];
-    }
-    return String(std::move(out));
 }
 
 /// The key of a shortcutKey value; empty text is no key. 19 with the value for a text that names none.
@@ -142,36 +121,28 @@ int MenuElementProperties::put(LiveObject& object, std::uint32_t id, const Varia
 int MenuElementProperties::call(LiveObject& object, std::uint32_t id, const Array& args, Variant& result,
                                 JqCore::Error* error)
 {
-    result.erase();
-    ElementBase* element = elementOf(object);
-    MenuElementOperations* menu = menuOf(object);
-    if (!element || !menu)
-        return object.setError(Code::kMissingObject, id, error);
-    int code = 0;
-    try {
+    return guardedCodeCall(object, id, result, error, [&] {
+        ElementBase* element = elementOf(object);
+        MenuElementOperations* menu = menuOf(object);
+        if (!element || !menu)
+            return Code::kMissingObject;
         switch (id) {
         case kFind: {
             LiveObject* found = menu->findMenu(args.get(0).getString());
             result = found ? Variant(found) : Variant::null();
-            break;
+            return 0;
         }
         case kVeProperty_Notify:
-            code = notifyMenu(*element, args);
-            break;
+            return notifyMenu(*element, args);
         case kVeProperty_Remove:
             menu->removeAllItems();
-            break;
+            return 0;
         case kVeProperty_Show:
-            code = showPopup(*element, args);
-            break;
+            return showPopup(*element, args);
         default:
-            code = Code::kNoSuchMethod;
-            break;
+            return Code::kNoSuchMethod;
         }
-    } catch (const RuntimeError& failure) {
-        code = failure.report(error, id);
-    }
-    return object.setError(code, id, error);
+    });
 }
 
 void MenuElementProperties::initDefaults(ElementBase&)
@@ -199,7 +170,7 @@ void MenuElementProperties::readFromWidget(ElementBase& element, std::uint32_t i
             out = Variant(widget->isEnabled());
         } else if (id == kVeProperty_Text) {
             String title;
-            out = Variant(scriptLineEnds(widget->getTitle(title)));
+            out = Variant(toScriptLineEnds(widget->getTitle(title)));
         }
     });
 }

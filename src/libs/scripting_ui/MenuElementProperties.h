@@ -18,20 +18,14 @@ public:
 };
 
 /// The properties and methods of menus and menu items: checked, enabled, text, shortcut key, the read-only id,
-/// location, type and separators, and find, notify, remove and show. One manager serves every menu element.
+/// location, type and separators, and find, notify, remove and show. One manager serves every menu element. A
+/// shortcutKey that names no key is refused with 19 before it is stored, so that the value and the key the widget
+/// has stay the same.
 class MenuElementProperties : public SharedPropertyManager<MenuElementProperties> {
 public:
-    static const JqCore::LivePropertyInfo kTable[];
-
+    VELT_MANAGER_MEMBERS;
+    VELT_MANAGER_CALL;
     int get(JqCore::LiveObject& object, std::uint32_t id, JqCore::Variant& out, JqCore::Error* error) override;
-    /// A shortcutKey that names no key is refused with 19 before it is stored, so that the value and the key the
-    /// widget has stay the same.
-    int put(JqCore::LiveObject& object, std::uint32_t id, const JqCore::Variant& value, JqCore::Error* error) override;
-    int call(JqCore::LiveObject& object, std::uint32_t id, const JqCore::Array& args, JqCore::Variant& result,
-             JqCore::Error* error) override;
-    void initDefaults(ElementBase& element) override;
-    void readFromWidget(ElementBase& element, std::uint32_t id, JqCore::Variant& out) override;
-    bool writeToWidget(ElementBase& element, std::uint32_t id, const JqCore::Variant& value) override;
 };
 
 } // namespace Velt

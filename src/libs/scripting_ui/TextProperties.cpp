@@ -1,6 +1,7 @@
 #include "libs/scripting_ui/TextProperties.h"
 
 #include "libs/scripting_ui/ElementBase.h"
+#include "libs/scripting_ui/ManagerSupport.h"
 #include "libs/scripting_ui/PropertyIds.h"
 #include "libs/scripting_ui/RuntimeError.h"
 #include "libs/scripting_ui/TextHelpers.h"
@@ -17,12 +18,8 @@ namespace Velt {
 
 namespace {
 
-using JqCore::String;
-using JqCore::Variant;
+using namespace manager;
 namespace Code = JqCore::ErrorCode;
-
-constexpr std::uint32_t kReadWrite = JqCore::MemberFlags(0x42, 255);
-constexpr std::uint32_t kAlias = JqCore::MemberFlags(0xC2, 255);
 
 /// The character count: a whole number from 0 within 32 bits.
 double toCharacterCount(const Variant& value)

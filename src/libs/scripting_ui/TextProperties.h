@@ -12,23 +12,13 @@ namespace Velt {
 /// its width in characters. A text with a mnemonic ("&Open") gives an element that takes one its shortcut key.
 class TextProperties : public SharedPropertyManager<TextProperties> {
 public:
-    static const JqCore::LivePropertyInfo kTable[];
-
-    int put(JqCore::LiveObject& object, std::uint32_t id, const JqCore::Variant& value, JqCore::Error* error) override;
-    void initDefaults(ElementBase& element) override;
-    void readFromWidget(ElementBase& element, std::uint32_t id, JqCore::Variant& out) override;
-    bool writeToWidget(ElementBase& element, std::uint32_t id, const JqCore::Variant& value) override;
+    VELT_MANAGER_MEMBERS;
 };
 
 /// The selected part of an editable text: reading it gives the selected characters, assigning it replaces them.
 class TextSelectProperties : public SharedPropertyManager<TextSelectProperties> {
 public:
-    static const JqCore::LivePropertyInfo kTable[];
-
-    int put(JqCore::LiveObject& object, std::uint32_t id, const JqCore::Variant& value, JqCore::Error* error) override;
-    void initDefaults(ElementBase& element) override;
-    void readFromWidget(ElementBase& element, std::uint32_t id, JqCore::Variant& out) override;
-    bool writeToWidget(ElementBase& element, std::uint32_t id, const JqCore::Variant& value) override;
+    VELT_MANAGER_MEMBERS;
 };
 
 /// The title-layout objects, which are made where titles are laid out and drawn. Until those are installed, a

@@ -94,10 +94,19 @@ int UIElementProperties::convertAndPut(LiveObject& object, std::uint32_t id, con
 int UIElementProperties::guardedCall(LiveObject& object, std::uint32_t id, Variant& result, JqCore::Error* error,
                                      const std::function<void()>& body)
 {
+    return guardedCodeCall(object, id, result, error, [&] {
+        body();
+        return 0;
+    });
+}
+
+int UIElementProperties::guardedCodeCall(LiveObject& object, std::uint32_t id, Variant& result, JqCore::Error* error,
+                                         const std::function<int()>& body)
+{
     result.erase();
     int code = 0;
     try {
-        body();
+        code = body();
     } catch (const RuntimeError& e) {
         code = e.report(error, id);
     }

@@ -66,6 +66,10 @@ protected:
     /// should raise 24.
     int guardedCall(JqCore::LiveObject& object, std::uint32_t id, JqCore::Variant& result, JqCore::Error* error,
                     const std::function<void()>& body);
+    /// As guardedCall, for a body that answers a code of its own (0 when it succeeded), as a method that reports
+    /// its failure itself does.
+    int guardedCodeCall(JqCore::LiveObject& object, std::uint32_t id, JqCore::Variant& result, JqCore::Error* error,
+                        const std::function<int()>& body);
 
 private:
     std::unordered_map<std::uint32_t, JqCore::Variant> defaults_;
@@ -96,3 +100,18 @@ private:
 };
 
 } // namespace Velt
+
+// The members that a manager of its own table declares, so that each manager's class lists only what is its own:
+// the table, the put that converts what scripts assign, the defaults, and the transfer to and from the widget. A
+// manager with methods adds VELT_MANAGER_CALL.
+#define VELT_MANAGER_MEMBERS                                                                                           \
+    static const JqCore::LivePropertyInfo kTable[];                                                                    \
+    int put(JqCore::LiveObject& object, std::uint32_t id, const JqCore::Variant& value, JqCore::Error* error)          \
+        override;                                                                                                      \
+    void initDefaults(ElementBase& element) override;                                                                  \
+    void readFromWidget(ElementBase& element, std::uint32_t id, JqCore::Variant& out) override;                        \
+    bool writeToWidget(ElementBase& element, std::uint32_t id, const JqCore::Variant& value) override
+
+#define VELT_MANAGER_CALL                                                                                              \
+    int call(JqCore::LiveObject& object, std::uint32_t id, const JqCore::Array& args, JqCore::Variant& result,         \
+             JqCore::Error* error) override

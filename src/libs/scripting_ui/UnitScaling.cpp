@@ -1,5 +1,8 @@
 #include "libs/scripting_ui/UnitScaling.h"
 
+#include <cmath>
+#include <limits>
+
 namespace Velt {
 
 namespace {
@@ -35,6 +38,18 @@ Rect ScaledRect(Rect v, bool divide)
 }
 
 } // namespace
+
+std::int32_t toWholePixels(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double t = std::trunc(value);
+    if (t >= double(std::numeric_limits<std::int32_t>::max()))
+        return std::numeric_limits<std::int32_t>::max();
+    if (t <= double(std::numeric_limits<std::int32_t>::min()))
+        return std::numeric_limits<std::int32_t>::min();
+    return std::int32_t(t);
+}
 
 UnitScaleRecord& getUnitScaleRecord()
 {

@@ -46,6 +46,9 @@ struct DoubleRect {
     double bottom = 0;
 };
 
+/// The whole part of a number, truncated toward zero and held within 32 bits; not a number is 0.
+[[nodiscard]] std::int32_t toWholePixels(double value);
+
 /// Logical units divide by the factors, device units multiply; horizontal values take the horizontal factor,
 /// vertical ones the vertical; a single double is vertical. Integer results are truncated toward zero.
 [[nodiscard]] double toLogicalUnits(double value);

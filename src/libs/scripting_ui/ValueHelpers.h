@@ -30,6 +30,15 @@ int validateType(const JqCore::Variant& value, const JqCore::String& type);
 [[nodiscard]] double toNumber(const JqCore::Variant& value, bool nonNegative = false);
 [[nodiscard]] double toNumberInRange(const JqCore::Variant& value, double min, double max);
 
+/// The value object of class `Value` (Bounds, Point, Dimension, Margins, a layout manager) that `value` holds, or
+/// null when it holds none.
+template <class Value>
+[[nodiscard]] Value* valueObject(const JqCore::Variant& value)
+{
+    JqCore::LiveObject* object = value.getLiveObject();
+    return object ? static_cast<Value*>(object->getAs(Value::kTag)) : nullptr;
+}
+
 /// The value's array elements, or null when it is no array.
 [[nodiscard]] std::unique_ptr<JqCore::Array> toArray(const JqCore::Variant& value);
 /// A live object (a reference added), or a plain live object filled from a script object of class "Object";

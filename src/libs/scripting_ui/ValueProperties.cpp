@@ -2,6 +2,7 @@
 
 #include "libs/scripting_ui/ElementBase.h"
 #include "libs/scripting_ui/Factory.h"
+#include "libs/scripting_ui/ManagerSupport.h"
 #include "libs/scripting_ui/PropertyIds.h"
 #include "libs/scripting_ui/RuntimeError.h"
 #include "libs/scripting_ui/UIWidget.h"
@@ -14,12 +15,8 @@ namespace Velt {
 
 namespace {
 
-using JqCore::String;
-using JqCore::Variant;
+using namespace manager;
 namespace Code = JqCore::ErrorCode;
-
-constexpr std::uint32_t kReadWrite = JqCore::MemberFlags(0x42, 255);
-constexpr std::uint32_t kAlias = JqCore::MemberFlags(0xC2, 255);
 
 } // namespace
 

@@ -10,12 +10,7 @@ namespace Velt {
 /// the others as they are assigned.
 class ValueProperties : public SharedPropertyManager<ValueProperties> {
 public:
-    static const JqCore::LivePropertyInfo kTable[];
-
-    int put(JqCore::LiveObject& object, std::uint32_t id, const JqCore::Variant& value, JqCore::Error* error) override;
-    void initDefaults(ElementBase& element) override;
-    void readFromWidget(ElementBase& element, std::uint32_t id, JqCore::Variant& out) override;
-    bool writeToWidget(ElementBase& element, std::uint32_t id, const JqCore::Variant& value) override;
+    VELT_MANAGER_MEMBERS;
 
 private:
     int putInRange(JqCore::LiveObject& object, std::uint32_t id, const JqCore::Variant& value, JqCore::Error* error);
@@ -24,23 +19,13 @@ private:
 /// A true/false value: check boxes, radio buttons.
 class BoolValueProperties : public SharedPropertyManager<BoolValueProperties> {
 public:
-    static const JqCore::LivePropertyInfo kTable[];
-
-    int put(JqCore::LiveObject& object, std::uint32_t id, const JqCore::Variant& value, JqCore::Error* error) override;
-    void initDefaults(ElementBase& element) override;
-    void readFromWidget(ElementBase& element, std::uint32_t id, JqCore::Variant& out) override;
-    bool writeToWidget(ElementBase& element, std::uint32_t id, const JqCore::Variant& value) override;
+    VELT_MANAGER_MEMBERS;
 };
 
 /// The step and jump increments of a scrolling control.
 class ScrollingProperties : public SharedPropertyManager<ScrollingProperties> {
 public:
-    static const JqCore::LivePropertyInfo kTable[];
-
-    int put(JqCore::LiveObject& object, std::uint32_t id, const JqCore::Variant& value, JqCore::Error* error) override;
-    void initDefaults(ElementBase& element) override;
-    void readFromWidget(ElementBase& element, std::uint32_t id, JqCore::Variant& out) override;
-    bool writeToWidget(ElementBase& element, std::uint32_t id, const JqCore::Variant& value) override;
+    VELT_MANAGER_MEMBERS;
 };
 
 /// The image of an element, also named icon: an image object, or what the global object's newImage makes of

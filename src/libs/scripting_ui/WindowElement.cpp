@@ -74,12 +74,6 @@ std::vector<JqCore::LiveComponent*> sharedInWindowOrder()
 using ModalFrame = std::vector<WindowElementBase*>;
 std::unique_ptr<std::vector<ModalFrame>> modalStack;
 
-PlatformServices* platformServices()
-{
-    Factory* factory = Factory::getFactory();
-    return factory ? factory->getPlatformServices() : nullptr;
-}
-
 WindowElementBase* asWindow(ElementBase& element)
 {
     return static_cast<WindowElementBase*>(element.getAs(ElementTag::kWindow));
@@ -602,7 +596,7 @@ int WindowElement::clone(RefPtr<LiveObject>& out, JqCore::Error* error) const
 
 int WindowElement::initialize(const Array& args, JqCore::Error* error)
 {
-    if (PlatformServices* services = platformServices()) {
+    if (PlatformServices* services = currentPlatformServices()) {
         setProperty(kLayoutDirection, Variant(services->getDefaultLayoutDirection()), true);
         setProperty(kTextDirection, Variant(services->getDefaultTextDirection()), true);
     }
@@ -639,7 +633,7 @@ bool WindowElement::getInheritedValue(std::uint32_t id, const Variant& value, Va
 {
     if (ElementBase::getInheritedValue(id, value, out))
         return true;
-    if (PlatformServices* services = platformServices()) {
+    if (PlatformServices* services = currentPlatformServices()) {
         if (id == kLayoutDirection)
             out = Variant(services->getDefaultLayoutDirection());
         else if (id == kTextDirection)
@@ -675,7 +669,7 @@ int WindowElement::prepareLayout(JqCore::Error* error)
         prepared_ = false;
         return code;
     }
-    PlatformServices* services = platformServices();
+    PlatformServices* services = currentPlatformServices();
     if (!services)
         return 0;
     std::int32_t screenWidth = 0;

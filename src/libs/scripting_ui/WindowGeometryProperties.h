@@ -13,10 +13,14 @@ public:
     WindowGeometryProperties();
     ~WindowGeometryProperties() override;
 
-    int get(JqCore::LiveObject& object, std::uint32_t id, JqCore::Variant& out, JqCore::Error* error) override;
-    int put(JqCore::LiveObject& object, std::uint32_t id, const JqCore::Variant& value, JqCore::Error* error) override;
     void readFromWidget(ElementBase& element, std::uint32_t id, JqCore::Variant& out) override;
     bool writeToWidget(ElementBase& element, std::uint32_t id, const JqCore::Variant& value) override;
+
+protected:
+    int getGeometry(ElementBase& element, JqCore::LiveObject& object, std::uint32_t id, JqCore::Variant& out,
+                    JqCore::Error* error) override;
+    int putGeometry(ElementBase& element, JqCore::LiveObject& object, std::uint32_t id, const JqCore::Variant& value,
+                    JqCore::Error* error) override;
 };
 
 } // namespace Velt

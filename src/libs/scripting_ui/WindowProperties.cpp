@@ -20,11 +20,6 @@ namespace Velt {
 
 namespace {
 
-using JqCore::Array;
-using JqCore::LiveObject;
-using JqCore::RefPtr;
-using JqCore::String;
-using JqCore::Variant;
 using namespace manager;
 namespace Code = JqCore::ErrorCode;
 
@@ -47,13 +42,6 @@ void checkButtonElement(const Variant& value)
     LiveObject* object = value.getLiveObject();
     if (!object || !object->getAs(ElementTag::kElement) || object->getAs(ElementTag::kContainer))
         throw RuntimeError(Code::kBadArgument, value);
-}
-
-template <class Value>
-Value* valueObject(const Variant& value)
-{
-    LiveObject* object = value.getLiveObject();
-    return object ? static_cast<Value*>(object->getAs(Value::kTag)) : nullptr;
 }
 
 DoubleRect logical(const JqCore::Rect& rect)
@@ -87,8 +75,7 @@ int center(WindowElementBase& window, const Array& args, JqCore::Error* error)
         window.setCenterPending(args.getLength() > 0 ? args[0] : Variant());
         return 0;
     }
-    Factory* factory = Factory::getFactory();
-    PlatformServices* services = factory ? factory->getPlatformServices() : nullptr;
+    PlatformServices* services = currentPlatformServices();
     if (!services)
         throw RuntimeError(Code::kMissingObject);
     JqCore::Rect workspace;
@@ -191,35 +178,26 @@ int WindowProperties::call(LiveObject& object, std::uint32_t id, const Array& ar
     WindowElementBase* window = windowOf(object);
     if (!window)
         return object.setError(Code::kNoSuchMethod, id, error);
-    result.erase();
-    int code = 0;
-    try {
+    return guardedCodeCall(object, id, result, error, [&] {
         switch (id) {
         case kVeProperty_Center:
-            code = center(*window, args, error);
-            break;
+            return center(*window, args, error);
         case kVeProperty_Close:
-            code = close(*window, args, result, error);
-            break;
+            return close(*window, args, result, error);
         case kFindElement:
-            code = findElement(*window, args, result);
-            break;
+            return findElement(*window, args, result);
         case kUpdate: {
             UIWidget* widget = window->getWidget();
             if (!widget)
                 throw RuntimeError(Code::kRefused);
             if (UIWidgetWindowInterface* frame = widgetInterface<UIWidgetWindowInterface>(widget))
                 frame->update();
-            break;
+            return 0;
         }
         default:
-            code = Code::kNoSuchMethod;
-            break;
+            return Code::kNoSuchMethod;
         }
-    } catch (const RuntimeError& failure) {
-        code = failure.report(error, id);
-    }
-    return object.setError(code, id, error);
+    });
 }
 
 void WindowProperties::initDefaults(ElementBase&)
