@@ -249,7 +249,9 @@ TEST_F(UIGraphicsTest, AGraphicsObjectKeptAfterItsElementWentRefusesWithoutHarm)
     view = nullptr;
     log.clear();
     Variant point;
-    EXPECT_EQ(kept->call(String(u"moveTo"), Array{Variant(1), Variant(2)}, point), -33);
+    // Its path is its own; what needs the element answers that there is none.
+    EXPECT_EQ(kept->call(String(u"moveTo"), Array{Variant(1), Variant(2)}, point), 0);
+    EXPECT_EQ(kept->call(String(u"measureString"), Array{Variant(u"x")}, point), -33);
     EXPECT_EQ(kept->get(String(u"backgroundColor"), point), -33);
 }
 
