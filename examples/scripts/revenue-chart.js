@@ -23,7 +23,7 @@ chart.onDraw = function () {
 
     // Theme colours follow the dark and the light look.
     var paper = g.newBrush(g.BrushType.THEME_COLOR, "recessedFill");
-    var grid = g.newPen(g.PenType.THEME_COLOR, "outline", 1);
+    var grid = g.newPen(g.PenType.THEME_COLOR, "disabledText", 1);
     var ink = g.newPen(g.PenType.THEME_COLOR, "text", 1);
     var bar = g.newBrush(g.BrushType.THEME_COLOR, "accent");
     var font = Velt.newFont("dialog:11");
