@@ -3,6 +3,7 @@
 #include "host/scripting/VeltControlTypes.h"
 #include "host/scripting/VeltControlWidget.h"
 #include "host/scripting/VeltDrawingResources.h"
+#include "host/scripting/VeltMenuWidget.h"
 #include "host/scripting/VeltWindowWidget.h"
 
 #include "libs/scripting_ui/CustomElement.h"
@@ -52,17 +53,20 @@ RefPtr<JqCore::LiveObject> Made(const JqCore::Array& args)
 
 // The services are made after the base, which only keeps where they will be.
 VeltFactory::VeltFactory(bool developmentBuild, std::function<HWND()> owner)
-    : Factory(nullptr, &services_, 0)
+    : Factory(&resourceNames_, &services_, 0)
     , developmentBuild_(developmentBuild)
     , global_(JqCore::RefPtr<VeltGlobal>::make())
 {
     // The scripts' own dialogs are the modal states that the script windows wait through (VeltWindowWidget).
     global_->initialize(nullptr, nullptr, nullptr);
     VeltDrawing::installDefaults(*global_);
+    global_->enableMenus({}, {}, {}, nullptr);
     VeltWindowWidget::setOwner(std::move(owner));
     windowPrototype_ = JqCore::RefPtr<Velt::WindowElement>::adopt(new Velt::WindowElement(&VeltWindowWidget::create));
     registerVeltControlTypes();
     RegisterCustomElements();
+    VeltMenuWidget::makeMenuSystem();
+    menuPrototype_ = JqCore::RefPtr<Velt::MenuElement>::adopt(new Velt::MenuElement(&VeltMenuWidget::create));
 }
 
 VeltFactory::~VeltFactory()
@@ -70,6 +74,8 @@ VeltFactory::~VeltFactory()
     UnregisterCustomElements();
     unregisterVeltControlTypes();
     global_->terminate();
+    JqCore::LiveObject::removeFactory(menuPrototype_.get());
+    menuPrototype_.reset();
     JqCore::LiveObject::removeFactory(windowPrototype_.get());
     windowPrototype_.reset();
     VeltWindowWidget::setOwner({});

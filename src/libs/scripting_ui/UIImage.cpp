@@ -3,6 +3,7 @@
 #include "libs/scripting_ui/ClassRegistry.h"
 #include "libs/scripting_ui/Dimension.h"
 #include "libs/scripting_ui/Factory.h"
+#include "libs/scripting_ui/ResourceNameService.h"
 #include "libs/scripting_ui/RuntimeError.h"
 #include "libs/scripting_ui/VeltBase.h"
 
@@ -69,9 +70,9 @@ constexpr unsigned char kPngSignature[] = {137, 80, 78, 71, 13, 10, 26, 10};
 bool IsResourceName(const String& name)
 {
     const Factory* factory = Factory::getFactory();
-    ResourceNameService* service = factory ? factory->getResourceNameService() : nullptr;
-    const auto find = VeltBase::hooks().findResource;
-    return service && find && find(*service, name);
+    const ResourceNameService* service = factory ? factory->getResourceNameService() : nullptr;
+    ResourceLocation where;
+    return service && service->findResource(name, where);
 }
 
 /// The spec of a path as a script wrote it, made absolute against the working folder.

@@ -55,8 +55,6 @@ public:
         int (*addResourceTable)(ResourceNameService& service, const void* table) = nullptr;
         bool (*getResourceText)(ResourceNameService& service, const JqCore::String& name,
                                 JqCore::String& text) = nullptr;
-        /// The resource-name service's findResource: whether a resource of that name is in one of its tables.
-        bool (*findResource)(ResourceNameService& service, const JqCore::String& name) = nullptr;
     };
     [[nodiscard]] static Hooks& hooks();
 

@@ -1,5 +1,6 @@
 #include "libs/scripting_ui/UIImage.h"
 
+#include "libs/scripting_ui/ResourceNameService.h"
 #include "libs/scripting_ui/ValueProperties.h"
 
 #include "DrawingFixture.h"
@@ -152,21 +153,21 @@ TEST_F(UIImageTest, AnElementTakesANewInlinePictureOfTheSameSignature)
 
 TEST(UIImageResourceTest, ResourceNamesComeBeforeFiles)
 {
-    // The service itself is the resource-name library's; the hook answers for it here.
-    const auto saved = Velt::VeltBase::hooks().findResource;
-    Velt::VeltBase::hooks().findResource = [](Velt::ResourceNameService&, const String& name) {
-        return name == String(u"chart-icon");
+    class Names : public Velt::ResourceNameService {
+    public:
+        using ResourceNameService::ResourceNameService;
+        bool loadText(const Velt::ResourceLocation&, String&) override { return false; }
     };
-    int service = 0;
-    {
-        DrawingWorld world(reinterpret_cast<Velt::ResourceNameService*>(&service));
-        Variant result;
-        ASSERT_EQ(world.call(u"newImage", Array{Variant(u"chart-icon")}, result), 0);
-        EXPECT_EQ(ImageOf(result)->getKind(0), Velt::ImageKind::kResource);
-        EXPECT_EQ(ImageOf(result)->getFormatName(0), String(u"resource"));
-        EXPECT_EQ(world.call(u"newImage", Array{Variant(u"no-such-icon")}, result), 48);
-    }
-    Velt::VeltBase::hooks().findResource = saved;
+    static const Velt::ResourceIdEntry kPictures[] = {{"chart-icon", 7, 1}, {nullptr, 0, 0}};
+    static const Velt::ResourceIdEntry kNoTexts[] = {{nullptr, 0, 0}};
+    static const Velt::ResourceTable kTable{1, nullptr, kPictures, kNoTexts};
+    Names names(&kTable);
+    DrawingWorld world(&names);
+    Variant result;
+    ASSERT_EQ(world.call(u"newImage", Array{Variant(u"chart-icon")}, result), 0);
+    EXPECT_EQ(ImageOf(result)->getKind(0), Velt::ImageKind::kResource);
+    EXPECT_EQ(ImageOf(result)->getFormatName(0), String(u"resource"));
+    EXPECT_EQ(world.call(u"newImage", Array{Variant(u"no-such-icon")}, result), 48);
 }
 
 } // namespace
