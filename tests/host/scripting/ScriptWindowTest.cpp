@@ -137,46 +137,51 @@ TEST_F(ScriptWindowTest, ADialogBuiltFromAResourceTextIsLaidOutAndAnswersItsButt
 
 TEST_F(ScriptWindowTest, EveryControlOfARowShowsInsideItWithItsValue)
 {
-    // The distance row of the example dialog, beside a list wider than it.
-    ASSERT_EQ(Run("var d = new Window('dialog', 'Move'); d.alignChildren = 'left';"
-                  "var list = d.add('listbox'); list.alignment = 'fill'; list.add('item', 'All frames');"
-                  "list.preferredSize = [300, 80];"
-                  "var row = d.add('group');"
-                  "var label = row.add('statictext', undefined, '&Distance:');"
-                  "var slider = row.add('slider', undefined, 10, 0, 72);"
-                  "var field = row.add('edittext', undefined, '10'); field.characters = 4;"
-                  "var unit = row.add('statictext', undefined, 'pt');"
-                  "d.add('button', undefined, 'OK', {name: 'ok'});")
-                  .code,
-              0);
     const auto node = [this](const char* name) -> lumoui::ui::UI_Node& {
         JqCore::Variant element;
         engine_.Engine().evaluate(JqCore::String(name), element);
         return dynamic_cast<VeltControlWidget&>(*Velt::ElementBase::from(element)->getWidget()).node();
     };
-    during = [&](DialogWindow&) {
-        const lumoui::RectF row = node("row").GetBounds();
-        float right = 0;
-        for (const char* name : {"label", "slider", "field", "unit"}) {
-            const lumoui::RectF own = node(name).GetBounds();
-            SCOPED_TRACE(name);
-            EXPECT_GE(own.x, right);
-            EXPECT_GT(own.width, 0);
-            EXPECT_LE(own.x + own.width, row.width);
-            EXPECT_LE(own.y + own.height, row.height);
-            right = own.x + own.width;
-        }
-        EXPECT_EQ(dynamic_cast<lumoui::controls::Slider&>(node("slider")).GetValue(), 10);
-        // Laid out again, everything stays where it is.
-        EXPECT_EQ(Nested("d.layout.layout(true); [field.location[0], field.location[1]].join()"),
-                  Nested("[field.location[0], field.location[1]].join()"));
-        const lumoui::RectF field = node("field").GetBounds();
-        Nested("d.layout.layout(true);");
-        EXPECT_EQ(node("field").GetBounds().x, field.x);
-        hands_.PressChord({display::Key::Enter});
-    };
-    EXPECT_EQ(Text("d.show()"), "1");
-    EXPECT_EQ(Text("slider.value + ' ' + field.text"), "10 10");
+    // The distance row of the example dialog, beside a list wider than it; filled, the row is as wide as the list and
+    // lays out its children again.
+    for (const char* alignment : {"left", "fill"}) {
+        SCOPED_TRACE(alignment);
+        ASSERT_EQ(Run("var d = new Window('dialog', 'Move'); d.alignChildren = '" + std::string(alignment)
+                      + "';"
+                        "var list = d.add('listbox'); list.add('item', 'All frames');"
+                        "list.preferredSize = [300, 80];"
+                        "var row = d.add('group');"
+                        "var label = row.add('statictext', undefined, '&Distance:');"
+                        "var slider = row.add('slider', undefined, 10, 0, 72);"
+                        "var field = row.add('edittext', undefined, '10'); field.characters = 4;"
+                        "var unit = row.add('statictext', undefined, 'pt');"
+                        "d.add('button', undefined, 'OK', {name: 'ok'});")
+                      .code,
+                  0);
+        during = [&](DialogWindow&) {
+            const lumoui::RectF row = node("row").GetBounds();
+            float right = 0;
+            for (const char* name : {"label", "slider", "field", "unit"}) {
+                const lumoui::RectF own = node(name).GetBounds();
+                SCOPED_TRACE(name);
+                EXPECT_GE(own.x, right);
+                EXPECT_GT(own.width, 0);
+                EXPECT_LE(own.x + own.width, row.width);
+                EXPECT_LE(own.y + own.height, row.height);
+                right = own.x + own.width;
+            }
+            EXPECT_EQ(dynamic_cast<lumoui::controls::Slider&>(node("slider")).GetValue(), 10);
+            // Laid out again, everything stays where it is.
+            const std::string before = Nested("[field.location[0], field.location[1]].join()");
+            const float x = node("field").GetBounds().x;
+            Nested("d.layout.layout(true);");
+            EXPECT_EQ(Nested("[field.location[0], field.location[1]].join()"), before);
+            EXPECT_EQ(node("field").GetBounds().x, x);
+            hands_.PressChord({display::Key::Enter});
+        };
+        EXPECT_EQ(Text("d.show()"), "1");
+        EXPECT_EQ(Text("slider.value + ' ' + field.text"), "10 10");
+    }
 }
 
 TEST_F(ScriptWindowTest, EscapeClosesADialogWithoutCancelButtonAsItsCloseBoxDoes)
