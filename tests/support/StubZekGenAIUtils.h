@@ -34,5 +34,7 @@ public:
     GenAIError LengthenText(const std::string&) override { return {}; }
     GenAIError RephraseText(const std::string&, const std::string&) override { return {}; }
     void ShowGenAIPanel() override { }
+    void OpenGenEffectSample(const std::string&) override { }
+    void LogGenAIUsageEvent(const std::string&) override { }
     void ShowWordLimitAlert() override { }
 };

@@ -76,20 +76,23 @@ ScriptDialogHandler::ScriptDialogHandler(std::function<HWND()> owner)
 {
 }
 
-void ScriptDialogHandler::alert(const JqCore::String&, const JqCore::String& message, bool isError)
+// A title the script gives stands over its dialog; without one the application's own does.
+void ScriptDialogHandler::alert(const JqCore::String& title, const JqCore::String& message, bool isError)
 {
-    CAlert::ModalAlert(
-        {.kind = isError ? CAlert::Kind::kError : CAlert::Kind::kInformation, .message = FromScript(message)});
+    CAlert::ModalAlert({.kind = isError ? CAlert::Kind::kError : CAlert::Kind::kInformation,
+                        .message = FromScript(message),
+                        .title = title.isEmpty() ? ZqString() : FromScript(title)});
 }
 
-bool ScriptDialogHandler::confirm(const JqCore::String&, const JqCore::String& message, bool noAsDefault)
+bool ScriptDialogHandler::confirm(const JqCore::String& title, const JqCore::String& message, bool noAsDefault)
 {
     const auto answer =
         CAlert::ModalAlert({.kind = CAlert::Kind::kQuestion,
                             .message = FromScript(message),
                             .buttons = {ZqString::Key("$$$/Dialog/Yes"), ZqString::Key("$$$/Dialog/No")},
                             .defaultButton = noAsDefault ? 2 : 1,
-                            .cancelButton = 2});
+                            .cancelButton = 2,
+                            .title = title.isEmpty() ? ZqString() : FromScript(title)});
     return answer.button == 1;
 }
 

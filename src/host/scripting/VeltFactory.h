@@ -2,8 +2,10 @@
 
 #include "host/scripting/VeltGlobal.h"
 #include "host/scripting/VeltPlatformServices.h"
+#include "host/scripting/VeltResourceNames.h"
 
 #include "libs/scripting_ui/Factory.h"
+#include "libs/scripting_ui/MenuElement.h"
 #include "libs/scripting_ui/WindowElement.h"
 
 #include "platform/windows/Types.h"
@@ -14,9 +16,10 @@
 /// The reference host's factory of the scripting interface library, with its platform services and the global
 /// `Velt`. While it lives the library is installed: its error texts are defined, and `Velt` and the library's classes
 /// are there for every script engine of the interface scope, "main" among them. It reports the library's
-/// version, 2.1.5, and shows the scripts' dialogs through the scripting core. It has no script windows of its own for
-/// Window.find to find, and fonts, images, brushes and pens of the drawing layer are not made here yet: the library
-/// answers their absence as an error of the script's call.
+/// version, 2.1.5, and shows the scripts' dialogs through the scripting core. Scripts' menus go into the application's
+/// menus, and script names of texts and pictures are the host's (VeltResourceNames). It has no script windows of its
+/// own for Window.find to find, and fonts, images, brushes and pens of the drawing layer are not made here yet: the
+/// library answers their absence as an error of the script's call.
 class VeltFactory : public Velt::Factory {
 public:
     static constexpr std::uint32_t kLibraryVersion = (2u << 16) | (1u << 8) | 5u;
@@ -51,7 +54,10 @@ protected:
 private:
     bool developmentBuild_;
     VeltPlatformServices services_;
+    VeltResourceNames resourceNames_;
     JqCore::RefPtr<VeltGlobal> global_;
     /// The Window class: dialogs, palettes and windows on our dialog windows.
     JqCore::RefPtr<Velt::WindowElement> windowPrototype_;
+    /// The MenuElement class: the menu bar, and the scripts' menus in the application's menus.
+    JqCore::RefPtr<Velt::MenuElement> menuPrototype_;
 };

@@ -104,7 +104,8 @@ CAlert::Answer AlertDialog::Run(HWND owner, const CAlert::Request& request, cons
     const int32_t cancelButton = Within(request.cancelButton, count, int32_t(count));
     layout.buttons_[std::size_t(defaultButton - 1)]->SetDefault(true);
 
-    DialogWindow dialog(owner, TextOf(ZqString::Key(u"$$$/Dialog/AlertTitle")), layout.root_);
+    DialogWindow dialog(
+        owner, TextOf(request.title.IsEmpty() ? ZqString::Key(u"$$$/Dialog/AlertTitle") : request.title), layout.root_);
     if (!dialog.GetWindow()) {
         // With no display to show it on, the message still reaches someone, and the safe choice is taken.
         std::cerr << "Alert: " << request.message.Translated().GetUTF8String() << '\n';

@@ -12,7 +12,8 @@ public:
 
     /// What `Open` is given.
     enum Kind : std::int32_t {
-        /// A preset or document description, which the host's home screen opens or makes a document from.
+        /// A preset or document description, which the host's home screen opens or makes a document from: the name
+        /// of a supplied sample, or a JSON object whose "url" is a document's path.
         kDescription = 0,
         /// A document's path, in UTF-8.
         kFilePath = 1,
@@ -20,4 +21,6 @@ public:
 
     /// Other kinds do nothing.
     virtual void Open(std::int32_t kind, const std::string& text) = 0;
+    /// The path of the document that it opened last, in UTF-8; empty before the first.
+    virtual void GetOpenText(std::string& text) const = 0;
 };

@@ -64,6 +64,38 @@ bool MenuManager::HasMenu(const std::string& path) const
     return menus_.contains(WithoutTrailingColon(path));
 }
 
+std::vector<MenuManager::Entry> MenuManager::GetEntries(const std::string& path) const
+{
+    std::vector<Entry> entries;
+    const auto found = menus_.find(WithoutTrailingColon(path));
+    if (found == menus_.end())
+        return entries;
+    for (const Item& item : found->second)
+        entries.push_back({item.kind, item.action, item.position, item.title, item.submenu});
+    return entries;
+}
+
+void MenuManager::SetSubmenuTitle(const std::string& path, std::string title)
+{
+    const std::string menu = WithoutTrailingColon(path);
+    const auto found = menus_.find(SplitLast(menu).first);
+    if (found == menus_.end())
+        return;
+    for (Item& item : found->second)
+        if (item.kind == ShownMenuItem::Kind::kSubmenu && item.submenu == menu)
+            item.title = title;
+}
+
+void MenuManager::SetItemTitle(const std::string& path, ActionID action, std::string title)
+{
+    const auto found = menus_.find(WithoutTrailingColon(path));
+    if (found == menus_.end())
+        return;
+    for (Item& item : found->second)
+        if (item.kind == ShownMenuItem::Kind::kAction && item.action == action)
+            item.title = title;
+}
+
 ErrorCode MenuManager::AddMenuItem(ActionID action, const std::string& path, double position, std::string title)
 {
     const std::string menu = WithoutTrailingColon(path);

@@ -75,6 +75,23 @@ public:
     void RemoveMenuItem(const std::string& path, ActionID action);
     [[nodiscard]] bool HasMenu(const std::string& path) const;
 
+    /// One line of a menu as it is kept, whether it is shown or not.
+    struct Entry {
+        ShownMenuItem::Kind kind = ShownMenuItem::Kind::kAction;
+        ActionID action{};
+        double position = 0;
+        /// Sub-menus: the title; actions: the title shown in place of their name, if any.
+        std::string title;
+        /// The path of the menu that a sub-menu opens.
+        std::string submenu;
+    };
+    /// The lines of the menu at the path, in order; none for a menu that does not exist.
+    [[nodiscard]] std::vector<Entry> GetEntries(const std::string& path) const;
+    /// Shows `title` (UTF-8) for the sub-menu at the path, whose path stays as it is.
+    void SetSubmenuTitle(const std::string& path, std::string title);
+    /// Shows `title` (UTF-8) for the action's item in the menu at the path; empty shows the action's name again.
+    void SetItemTitle(const std::string& path, ActionID action, std::string title);
+
     /// An empty one makes the menu plain again.
     void SetDynamicMenu(const std::string& path, DynamicMenu rebuild);
     int AddFilter(Filter filter);

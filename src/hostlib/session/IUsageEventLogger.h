@@ -3,6 +3,7 @@
 #include "hostlib/object_model/IZqUnknown.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 class QK_GroupEvent;
@@ -28,6 +29,8 @@ public:
                                   std::string_view /*workflow*/, std::int32_t /*flags*/)
     {
     }
+    /// What the log holds, in brief, for panels that show the user's usage data; empty from a log that keeps nothing.
+    virtual void GetUsageDataText(std::string& text) const { text.clear(); }
     /// False unless `group` is the one open on `event`.
     virtual bool AddToGroup(std::int32_t /*group*/, std::string_view /*key*/, std::string_view /*value*/,
                             QK_GroupEvent& /*event*/)

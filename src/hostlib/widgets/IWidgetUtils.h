@@ -51,4 +51,8 @@ public:
     /// Paints the ground of `background.view` into `context`, which draws in the view's own coordinates; nothing
     /// without a view.
     virtual void PaintBackground(lumoui::scrivet::Scrivet& context, const WidgetBackground& background) const = 0;
+
+    /// The scale at which the interface is drawn, pixels to a layout unit, in `scale`; `reserved` is 0. Answers
+    /// whether there is one.
+    virtual bool GetInterfaceScale(double& scale, std::int32_t reserved) const = 0;
 };

@@ -1,6 +1,7 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/session/scaling/WDPIScalingUtils.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/IWidgetParent.h"
@@ -17,6 +18,12 @@ namespace {
 class WidgetUtils final : public CZqUnknown<IWidgetUtils> {
 public:
     using CZqUnknown::CZqUnknown;
+
+    bool GetInterfaceScale(double& scale, std::int32_t) const override
+    {
+        scale = WDPIScalingUtils::CalculateUIScaleFactor();
+        return scale > 0;
+    }
 
     [[nodiscard]] InterfacePtr<IControlView> FindRelatedWidget(const IZqUnknown* from, WidgetID widget) const override
     {

@@ -462,7 +462,8 @@ UIWidgetMenu::UIWidgetMenu(ElementBase* element)
 
 UIWidgetMenu::~UIWidgetMenu()
 {
-    if (--menuWidgetCount == 0)
+    // The menu system's widget may go before others whose elements scripts still hold: none answers then.
+    if (--menuWidgetCount == 0 || menuSystemWidget == this)
         menuSystemWidget = nullptr;
 }
 

@@ -197,3 +197,28 @@ TEST_F(MenuManagerTest, ColoringsTintItemsAndAccessKeysRetitleThem)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MenuManagerTest, EntriesListEveryLineAndTitlesChangeWithoutMovingTheMenu)
+{
+    menus.AddSubmenu("Main:item7", 20);
+    menus.AddMenuItem(ActionID(1), "Main:item7", 10);
+    menus.AddSeparator("Main:item7", 15);
+    menus.SetSubmenuTitle("Main:item7", "&Tools");
+    menus.SetItemTitle("Main:item7", ActionID(1), "Make &New");
+    EXPECT_THAT(Titles("Main"), ElementsAre("&Tools"));
+    EXPECT_THAT(Titles("Main:item7"), ElementsAre("Make &New"));
+
+    const auto entries = menus.GetEntries("Main:item7");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].action, ActionID(1));
+    EXPECT_EQ(entries[0].position, 10);
+    EXPECT_EQ(entries[1].kind, ShownMenuItem::Kind::kSeparator);
+    EXPECT_EQ(menus.GetEntries("Main").at(0).submenu, "Main:item7");
+    EXPECT_TRUE(menus.GetEntries("Main:none").empty());
+    EXPECT_EQ(menus.ChooseByTitles("Tools > Make New"), kSuccess);
+    EXPECT_THAT(performed, ElementsAre(1));
+}
+
+} // namespace

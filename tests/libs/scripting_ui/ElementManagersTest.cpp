@@ -60,8 +60,13 @@ TEST_F(ElementManagersTest, ComponentValuesAreConvertedOrRefused)
                             {Velt::kVeProperty_Alignment, Variant(JqCore::Array{Variant(u"left")}), Code::kBadArgument,
                              Variant()},
                             {JqCore::FourCC("ldir"), Variant(), 0, Variant::null()},
-                            {Velt::kVeProperty_Children, Variant(1), Code::kNotHandled, Variant()},
                         });
+    // Each read of children is a new collection, so the refusal is seen in what the collection still holds.
+    Variant children;
+    EXPECT_EQ(window->put(Velt::kVeProperty_Children, Variant(1)), Code::kNotHandled);
+    ASSERT_EQ(window->get(Velt::kVeProperty_Children, children), 0);
+    ASSERT_NE(children.getLiveObject(), nullptr);
+    EXPECT_EQ(children.getLiveObject()->getClassName(), String(u"Collection"));
     JqCore::Error error;
     window->put(Velt::kVeProperty_Type, Variant(u"dialog"), &error);
     EXPECT_NE(error.getFullText().encode().find("Can not redefine an element's type"), std::string::npos);

@@ -197,4 +197,15 @@ TEST(UIWidgetTest, TheFirstMenuWidgetIsTheMenuSystemUntilNoneIsLeft)
     EXPECT_EQ(Velt::UIWidgetMenu::getMenuSystemWidget(), nullptr);
 }
 
+TEST(UIWidgetTest, AMenuSystemThatGoesFirstIsNoLongerAnswered)
+{
+    auto first = std::make_unique<MenuWidget>(nullptr);
+    auto second = std::make_unique<MenuWidget>(nullptr);
+    first.reset();
+    EXPECT_EQ(Velt::UIWidgetMenu::getMenuSystemWidget(), nullptr) << "never the widget that went";
+    second.reset();
+    auto next = std::make_unique<MenuWidget>(nullptr);
+    EXPECT_EQ(Velt::UIWidgetMenu::getMenuSystemWidget(), next.get());
+}
+
 } // namespace

@@ -165,6 +165,14 @@ public:
         Invalidate();
     }
 
+    /// Lays the bar out again after its titles changed, so that what stands beside them moves along.
+    void TitlesChanged()
+    {
+        bar_->Refresh();
+        UI_DoBoundsChanged();
+        Invalidate();
+    }
+
     void SetBarHidden(bool hidden)
     {
         if (barHidden_ == hidden)
@@ -231,16 +239,35 @@ private:
 
 FrameMenuBar::FrameMenuBar(HWND frame, ApplicationMenus& application)
     : frame_(frame)
+    , application_(application)
     , bar_(lumoui::MakeRef<MenuBarNode>(application.menus, application.shortcuts))
     , root_(lumoui::MakeRef<Root>(frame, bar_))
 {
     ASSERT_MSG(!current, "The frame has one menu bar");
     host_ = std::make_unique<lumoui::ui::UI_WindowHost>(frame_, root_);
     current = this;
+    const std::string menuBar = std::string(MenuManager::kMenuBar) + ":";
+    watcher_ =
+        application.menus.AddWatcher([this, menuBar](ActionID action, const std::string& path, double, bool dynamic) {
+            // A menu of the bar itself ("Main:Title:") or its first item may bring a new title. What a dynamic menu
+            // adds as it opens brings none, and the bar's own reading of the menus, which rebuilds them, tells nothing.
+            if (!watching_ || dynamic || relayingOut_ || !path.starts_with(menuBar))
+                return;
+            const std::string rest =
+                path.substr(menuBar.size(), path.ends_with(':') ? path.size() - menuBar.size() - 1 : std::string::npos);
+            if (rest.find(':') == std::string::npos) {
+                relayingOut_ = true;
+                root_->TitlesChanged();
+                relayingOut_ = false;
+            }
+            (void)action;
+        });
+    watching_ = true;
 }
 
 FrameMenuBar::~FrameMenuBar()
 {
+    application_.menus.RemoveWatcher(watcher_);
     if (current == this)
         current = nullptr;
     host_.reset();

@@ -40,7 +40,12 @@ private:
     class Root;
 
     HWND frame_;
+    ApplicationMenus& application_;
     lumoui::IntrusivePtr<MenuBarNode> bar_;
     lumoui::IntrusivePtr<Root> root_;
     std::unique_ptr<lumoui::ui::UI_WindowHost> host_;
+    /// Hears of the menus added to the menu bar while the program runs, as scripts add theirs.
+    int watcher_ = 0;
+    bool watching_ = false;
+    bool relayingOut_ = false;
 };

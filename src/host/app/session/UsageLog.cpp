@@ -2,6 +2,7 @@
 
 #include "hostlib/diagnostics/CorvaneQTLTyWrapper.h"
 #include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/session/ISecondaryUsageRecorder.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
 
@@ -49,9 +50,29 @@ public:
     {
         return CorvaneQTLTyWrapper::Ty_UTAddToGroup(group, key, value, event);
     }
+
+    /// How many events and groups were kept, as {"events":N,"groups":M}.
+    void GetUsageDataText(std::string& text) const override
+    {
+        const std::lock_guard lock(gMutex);
+        text = "{\"events\":" + std::to_string(gEvents.size()) + ",\"groups\":" + std::to_string(gGroups.size()) + "}";
+    }
 };
 
-const AddIn kOnSession{kSessionBoss, {Implementation<HostUsageEventLogger>()}};
+/// The second recorder keeps its events in the same log: here both stay in the process.
+class HostSecondaryUsageRecorder final : public CZqUnknown<ISecondaryUsageRecorder> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void LogEvent(std::string_view feature, std::string_view name, std::string_view value) override
+    {
+        const std::lock_guard lock(gMutex);
+        gEvents.push_back({std::string(feature), std::string(name), std::string(value)});
+    }
+};
+
+const AddIn kOnSession{kSessionBoss,
+                       {Implementation<HostUsageEventLogger>(), Implementation<HostSecondaryUsageRecorder>()}};
 
 } // namespace
 

@@ -26,6 +26,8 @@ public:
         int32_t cancelButton = 0;
         /// Offers a "Don't show again" box.
         bool offerDontShowAgain = false;
+        /// The dialog's title; empty gives the application's alert title.
+        ZqString title;
     };
     struct Answer {
         int32_t button = 1;

@@ -3,6 +3,8 @@
 #include "platform/zek/seal/Context.h"
 #include "platform/zek/seal/Promise.h"
 
+#include <atomic>
+
 namespace zekclient {
 namespace {
 
@@ -13,7 +15,41 @@ selk::seal_napi::Promise::Resolver StringResolver(std::string text)
     };
 }
 
+/// Settles its promise once: with the text it is given, or, when it goes unanswered, with the reason.
+class AnswerOrReject {
+public:
+    AnswerOrReject(PanelPromise promise, const char* reason)
+        : promise_(std::move(promise))
+        , reason_(reason ? reason : "")
+    {
+    }
+    AnswerOrReject(const AnswerOrReject&) = delete;
+    AnswerOrReject& operator=(const AnswerOrReject&) = delete;
+    ~AnswerOrReject()
+    {
+        if (!answered_.exchange(true))
+            SettleNapiPromiseWithMovedString(*promise_, false, std::move(reason_));
+    }
+
+    void Answer(const std::string& text)
+    {
+        if (!answered_.exchange(true))
+            SettleNapiPromiseWithString(*promise_, true, text);
+    }
+
+private:
+    PanelPromise promise_;
+    std::string reason_;
+    std::atomic<bool> answered_{false};
+};
+
 } // namespace
+
+std::function<void(const std::string&)> ResolveWhenCalledElseReject(PanelPromise promise, const char* reason)
+{
+    auto answer = std::make_shared<AnswerOrReject>(std::move(promise), reason);
+    return [answer](const std::string& text) { answer->Answer(text); };
+}
 
 PanelPromise MakeSharedNapiPromise()
 {

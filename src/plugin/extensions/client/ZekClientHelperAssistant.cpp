@@ -33,6 +33,8 @@ constexpr char kNoAssistantToClear[] = R"({"status":"error","message":"Creative 
 constexpr char kNoAssistantForTool[] =
     R"({"success":false,"result":"","error":"ICreativeAssistantUtils not available","execution_time_ms":0})";
 constexpr char kNoAssistantForExport[] = "Error: ICreativeAssistantUtils not available.";
+/// The rejection of a document export that ended without handing over its text.
+constexpr char kExportNotDelivered[] = "Error: TYML export failed.";
 
 /// The assistant, for one main-thread body; a missing one is said on standard error.
 Utils<ICreativeAssistantUtils> Assistant(const char* missing = "Failed to get ICreativeAssistantUtils interface on "
@@ -175,9 +177,9 @@ ZekClientHelper::Promise ZekClientHelper::GetTYMLContent()
         const auto assistant = Assistant("Failed to get ICreativeAssistantUtils interface for TYML export");
         if (!assistant)
             return zekclient::SettleNapiPromiseWithCString(*promise, true, kNoAssistantForExport);
-        // The promise stays pending until the export hands over its text.
-        assistant->ExportDocumentContext(
-            [promise](const std::string& content) { zekclient::SettleNapiPromiseWithString(*promise, true, content); });
+        // The export hands over its text when it ends; one that fails, or that a later request takes the place of,
+        // lets the callback go unanswered, and the panel hears that rather than wait for good.
+        assistant->ExportDocumentContext(zekclient::ResolveWhenCalledElseReject(promise, kExportNotDelivered));
     });
     return promise;
 }

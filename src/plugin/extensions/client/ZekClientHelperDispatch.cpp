@@ -144,9 +144,11 @@ bool ZekClientHelper::PerformSharedAction(int value, const std::string& text)
 
 void ZekClientHelper::ShowOpenDocumentWithUsageEvent()
 {
-    const TySDMEvent event("Home Navigation", "Main", "click", "open");
-    if (const Utils<ExtensionPanelUtils> panels; panels)
-        panels->LogUsageEvent(TySDMEvent(event));
+    // The usage log belongs to the main thread, as the dialog does; the event is logged there, just before it.
+    RunOnMainThread([] {
+        if (const Utils<ExtensionPanelUtils> panels; panels)
+            panels->LogUsageEvent(TySDMEvent("Home Navigation", "Main", "click", "open"));
+    });
     ShowOpenDocumentFromHomeScreen();
 }
 

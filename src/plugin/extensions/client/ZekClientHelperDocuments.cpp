@@ -23,6 +23,7 @@
 #include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/session/scaling/WDPIScalingUtils.h"
+#include "hostlib/widgets/IWidgetUtils.h"
 #include "platform/fenlab/serialize/JsonValue.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/core/MainThread.h"
@@ -123,7 +124,12 @@ void SettleIdentityData(tessary::KYR::TY_KYR_STATUS, std::string, std::string)
 
 std::string ZekClientHelper::GetDocumentOpenText()
 {
-    return {};
+    return AskOnMainThread<std::string>([]() -> std::string {
+        std::string text;
+        if (const Utils<IZekHomeScreenUtils> opener; opener)
+            opener->GetOpenText(text);
+        return text;
+    });
 }
 
 std::string ZekClientHelper::GetCloudDocExtension()
@@ -153,7 +159,12 @@ std::string ZekClientHelper::GetHomeScreenText(const std::string& text)
 
 std::string ZekClientHelper::GetUsageDataText()
 {
-    return {};
+    return AskOnMainThread<std::string>([]() -> std::string {
+        std::string text;
+        if (const auto usage = FromSession<IUsageEventLogger>(); usage)
+            usage->GetUsageDataText(text);
+        return text;
+    });
 }
 
 std::string ZekClientHelper::GetStylePackText(const std::string& text)
@@ -183,7 +194,11 @@ int ZekClientHelper::GetHostUtilsInt90919()
 
 float ZekClientHelper::GetHostUtilsReal1664()
 {
-    return 0.0f;
+    // The scale is the system's, which any thread may read: asked in the call.
+    double scale = 0;
+    if (const Utils<IWidgetUtils> widgets; widgets)
+        (void)widgets->GetInterfaceScale(scale, 0);
+    return static_cast<float>(scale);
 }
 
 // The host has no value of interface 134442 to read or set: the value is the one the panel gave, read as a decimal
@@ -378,11 +393,16 @@ ZekClientHelper::Promise ZekClientHelper::GetKYRJsonDataAsync(std::string)
         first = pending.promises.empty();
         pending.promises.push_back(promise);
     }
-    // Asked outside the lock, for a service may answer within the request. One that refuses the request answers no
-    // later either: what it knows now settles the promises, which would otherwise wait for ever and keep every later
-    // request from starting.
-    if (first && pending.connection.RequestUserToken(&SettleIdentityData) != 0)
-        SettleIdentityData(1, {}, {});
+    if (!first)
+        return promise;
+    // The identity service and the account's sign-in and sign-out share the user and the tokens on the main thread,
+    // so the request is made there. It is made outside the lock, for a service may answer within the request. One
+    // that refuses the request answers no later either: what it knows now settles the promises, which would otherwise
+    // wait for ever and keep every later request from starting.
+    zekclient::PostToMainThread([] {
+        if (PendingIdentityData::Get().connection.RequestUserToken(&SettleIdentityData) != 0)
+            SettleIdentityData(1, {}, {});
+    });
     return promise;
 }
 

@@ -1,5 +1,6 @@
-// The host functions of the start screen, onboarding, the plug-ins panel and panel events. Each does its work in the
-// call, on the thread on which the panel's script calls it.
+// The host functions of the start screen, onboarding, the plug-ins panel and panel events. They are called on the
+// panel script's thread; what touches the documents, actions, panels or the session's services runs on the main thread,
+// which owns them (a question waits there for its answer), and the rest is answered in the call.
 
 #include "hostlib/actions/ActionManager.h"
 #include "hostlib/base/TyFeatureManager.h"
@@ -13,19 +14,22 @@
 #include "hostlib/idle/IIdleTaskManager.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/session/ISecondaryUsageRecorder.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/widgets/IControlView.h"
-#include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
+#include "platform/fenlab/serialize/JsonValue.h"
 #include "platform/lumo/core/Assertions.h"
-#include "platform/lumo/ui/UI_Node.h"
 #include "platform/tarn/api/TarnApplicationContainer.h"
+#include "platform/tarn/api/TarnWidgets.h"
 #include "platform/tarn/app/TarnCheckResult.h"
+#include "plugin/extensions/client/PanelJson.h"
 #include "plugin/extensions/client/ZekClientHelper.h"
+#include "plugin/feedback/document/api/IDocumentUIUtils.h"
 #include "plugin/generative/api/ICreativeAssistantUtils.h"
 #include "plugin/generative/api/IZekGenAIUtils.h"
 
@@ -102,7 +106,11 @@ bool ZekClientHelper::HasOpenDocumentAndFeature()
 {
     return AskOnMainThread<bool>([=]() -> bool {
         const auto documents = FromApplication<IOpenDocumentList>();
-        return documents && documents->GetDocCount() > 0;
+        if (!documents || documents->GetDocCount() == 0)
+            return false;
+        // An open document counts once the user can work in it: a window of it is active.
+        const Utils<IDocumentUIUtils> windows;
+        return windows && windows->GetActiveDocumentPresentation() != nullptr;
     });
 }
 
@@ -162,19 +170,20 @@ std::string ZekClientHelper::GetUIElementBounds(const std::string& text)
                 return BoundsText({});
             }
             const auto manager = FromSingleton<IPanelMgr>(kPanelMgrBoss);
-            IControlView* view = manager ? manager->GetPanelFromWidgetID(panel->GetWidgetID()) : nullptr;
-            const InterfacePtr<IHostedWidgetNode> hosted(view);
-            const lumoui::ui::UI_Node* node = hosted ? hosted->GetNode() : nullptr;
-            if (!node) {
+            const IControlView* view = manager ? manager->GetPanelFromWidgetID(panel->GetWidgetID()) : nullptr;
+            if (!view) {
                 ASSERT_FAIL("displayedWidgetView for Plugins Panel not found");
                 return BoundsText({});
             }
-            // The panel's frame in its window, placed on the screen by the application frame that holds the window.
-            const auto inWindow = node->GetBoundsInRoot();
-            const auto frame = FrameBounds();
-            const double x = inWindow.x + (frame ? frame->left : 0);
-            const double y = inWindow.y + (frame ? frame->top : 0);
-            return BoundsText({y, y + inWindow.height, x, x + inWindow.width});
+            // The palette that holds the panel knows where it is on the screen, in the application frame or in a
+            // floating palette window of its own.
+            TarnIntRect onScreen{};
+            const TarnControlRef palette = manager->GetPaletteRefContainingPanel(view).control;
+            if (!palette || ::TarnWidgetGetGlobalBounds(palette, &onScreen) != kTarnNoError)
+                return BoundsText({});
+            const double left = onScreen.x;
+            const double top = onScreen.y;
+            return BoundsText({top, top + onScreen.height, left, left + onScreen.width});
         }
         // "appmenu" is the rectangle of the "Plugins" menu, which this host's menu bar does not have.
         if (text == "appmenu")
@@ -190,7 +199,7 @@ void ZekClientHelper::ShowNewDocumentDialog()
             ASSERT_FAIL("iActionMgr");
             return;
         }
-        if (const auto usage = FromSession<IUsageEventLogger>(); usage && usage->IsEnabled())
+        if (const auto usage = FromSession<ISecondaryUsageRecorder>(); usage)
             usage->LogEvent("NewDocument", "NewDocumentDialog", "Open");
         (void)PerformAction(kNewDocumentAction);
     });
@@ -218,7 +227,7 @@ void ZekClientHelper::OpenTryTutorial(const std::string& text)
         }
         if (text == "TryGenEffect") {
             if (const Utils<IZekGenAIUtils> generative; generative)
-                generative->ShowGenAIPanel();
+                generative->OpenGenEffectSample(text);
             return;
         }
         if (text == "TryAiAssistant") {
@@ -273,7 +282,13 @@ void ZekClientHelper::ForwardToHostUtils143449(const std::string&) { }
 
 void ZekClientHelper::InvokeGenAITextActionB(const std::string&) { }
 
-void ZekClientHelper::LogGenAIUsageEvent(const std::string&) { }
+void ZekClientHelper::LogGenAIUsageEvent(const std::string& text)
+{
+    RunOnMainThread([=] {
+        if (const Utils<IZekGenAIUtils> generative; generative)
+            generative->LogGenAIUsageEvent(text);
+    });
+}
 
 void ZekClientHelper::InvokeGenFillOutlineAction() { }
 
@@ -306,9 +321,14 @@ void ZekClientHelper::SendEventToPanelScripts(const std::string& eventText)
 {
     if (GetSessionShortValue(kSuppressPanelEventsKey, 0) != 0)
         return;
-    // Every running panel script hears it.
+    // Every running panel script hears it, unchanged: as the event that its record names ({appId, extensionId, type,
+    // data}, as every host event reaches a script), or as "hostEvent" when it is not such a record.
+    fenlab::serialize::JsonValue record;
+    std::string type = "hostEvent";
+    if (zekclient::DecodePanelObject(eventText, record) && !zekclient::TextMember(record, "type").empty())
+        type = zekclient::TextMember(record, "type");
     if (const InterfacePtr<IZekController> controller(this); controller)
-        controller->DispatchExtensionEvent({}, "hostEvent", eventText);
+        controller->DispatchExtensionEvent({}, type, eventText);
 }
 
 bool ZekClientHelper::IsPluginsPanelView(IZqUnknown* view)

@@ -2,7 +2,6 @@
 // theme's new name, the one that `host.theme()` answers from then on.
 
 #include "plugin/extensions/client/ZekThemeObserver.h"
-#include "hostlib/extensions/IZekController.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/CObserver.h"
@@ -62,8 +61,9 @@ public:
         if (theme == told_)
             return;
         told_ = theme;
-        if (const InterfacePtr<IZekController> controller(this); controller)
-            controller->DispatchExtensionEvent({}, kThemeChangedEvent, Payload(theme));
+        // As any event of the host's, it goes through the helper, which holds it back while panel events are off.
+        if (const InterfacePtr<IZekClientHelper> helper(this); helper)
+            helper->SendEventToPanelScripts(Payload(theme));
     }
 
 private:

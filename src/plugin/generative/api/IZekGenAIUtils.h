@@ -83,6 +83,11 @@ public:
 
     /// Shows the generative-AI panel; nothing happens while its extension has no panel.
     virtual void ShowGenAIPanel() = 0;
+    /// Opens the sample document of that name that shows off generative effects, as the start screen's "Try" offers
+    /// do; an unknown name opens nothing.
+    virtual void OpenGenEffectSample(const std::string& name) = 0;
+    /// Logs a usage event of the generative panel, named by the panel's text, when the usage log is on.
+    virtual void LogGenAIUsageEvent(const std::string& text) = 0;
     /// Tells the user that a text is too long to send.
     virtual void ShowWordLimitAlert() = 0;
 };

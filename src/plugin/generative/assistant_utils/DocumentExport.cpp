@@ -325,9 +325,14 @@ void CreativeAssistantUtils::DeliverDocumentContext(const std::shared_ptr<Export
     packet->exporter = nullptr;
     packet->flag = nullptr;
     packet->packages = nullptr;
-    // Only the latest export answers the panel; a failed one leaves the callback for the next that succeeds.
-    if (packet != m_export || packet->status != kSuccess || !m_exportCallback)
+    // Only the latest export answers the panel. A failed one lets its callback go unanswered: the panel learns that
+    // it failed instead of waiting for an export that nobody may start.
+    if (packet != m_export || !m_exportCallback)
         return;
+    if (packet->status != kSuccess) {
+        m_exportCallback = nullptr;
+        return;
+    }
     std::exchange(m_exportCallback, nullptr)(packet->result);
 }
 

@@ -10,6 +10,7 @@
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/extensions/IZekController.h"
+#include "hostlib/extensions/IZekHomeScreenUtils.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
@@ -19,6 +20,7 @@
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/session/plug_ins/IPlugIn.h"
 #include "hostlib/widgets/WidgetIds.h"
@@ -361,6 +363,20 @@ void ZekGenAIUtils::ShowGenAIPanel()
 {
     // The panels of extensions are not hosted yet: there is no panel to show, and the command that follows still goes
     // to the controller, which drops it while the extension is not loaded.
+}
+
+void ZekGenAIUtils::OpenGenEffectSample(const std::string& name)
+{
+    // The start screen's opener knows the supplied samples by name.
+    if (const Utils<IZekHomeScreenUtils> opener; opener)
+        opener->Open(IZekHomeScreenUtils::kDescription, name);
+}
+
+void ZekGenAIUtils::LogGenAIUsageEvent(const std::string& text)
+{
+    const auto usage = FromSession<IUsageEventLogger>();
+    if (usage && usage->IsEnabled())
+        usage->LogEvent("GenAI", text, "GenAIPanel");
 }
 
 void ZekGenAIUtils::ShowWordLimitAlert()

@@ -40,6 +40,8 @@ public:
     GenAIError RephraseText(const std::string& prompt, const std::string& tone) override;
 
     void ShowGenAIPanel() override;
+    void OpenGenEffectSample(const std::string& name) override;
+    void LogGenAIUsageEvent(const std::string& text) override;
     void ShowWordLimitAlert() override;
 
 private:

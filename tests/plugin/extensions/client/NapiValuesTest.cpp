@@ -175,3 +175,32 @@ TEST_F(NapiValuesTest, PanelPromisesSettleWithTextsAndALaterSettleReplacesTheOut
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NapiValuesTest, AnAnswerLetGoUncalledRejectsItsPromiseAndACalledOneResolvesItOnce)
+{
+    const auto outcome = [](const PanelPromise& promise) {
+        const std::lock_guard lock(promise->mutex);
+        return std::string(!promise->settled ? "pending" : promise->fulfilled ? "resolved" : "rejected");
+    };
+    const auto dropped = MakeSharedNapiPromise();
+    const auto replaced = MakeSharedNapiPromise();
+    const auto answered = MakeSharedNapiPromise();
+    (void)ResolveWhenCalledElseReject(dropped, "Error: it failed");
+    auto waiting = ResolveWhenCalledElseReject(replaced, "Error: it failed");
+    EXPECT_EQ(outcome(replaced), "pending");
+    // A later request takes the place of the earlier one's callback.
+    waiting = ResolveWhenCalledElseReject(answered, "Error: it failed");
+    {
+        const auto copy = waiting;
+        copy("the text");
+    }
+    waiting("again");
+    waiting = nullptr;
+    EXPECT_EQ(outcome(dropped), "rejected");
+    EXPECT_EQ(outcome(replaced), "rejected");
+    EXPECT_EQ(outcome(answered), "resolved");
+}
+
+} // namespace

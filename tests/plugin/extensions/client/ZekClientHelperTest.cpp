@@ -1,31 +1,42 @@
 #include "plugin/extensions/client/ZekClientHelper.h"
 
+#include "tests/plugin/extensions/FakeEngine.h"
+
 #include "hostlib/base/TyFeatureManager.h"
+#include "hostlib/commands/Command.h"
 #include "hostlib/diagnostics/CorvaneQTLTyWrapper.h"
+#include "hostlib/document/IOpenDocumentCmdData.h"
+#include "hostlib/document/IOpenDocumentList.h"
+#include "hostlib/extensions/ExtensionPanelUtils.h"
 #include "hostlib/extensions/IZekController.h"
 #include "hostlib/extensions/IZekEventManager.h"
 #include "hostlib/extensions/IZekHomeScreenUtils.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/identity/IIdentityService.h"
+#include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/ISecondaryUsageRecorder.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/session/application/IHostApplication.h"
 #include "hostlib/session/plug_ins/IPlugIn.h"
+#include "hostlib/session/scaling/WDPIScalingUtils.h"
 #include "platform/lumo/core/Configuration.h"
 #include "platform/lumo/core/InitializerRegistrar.h"
 #include "platform/lumo/core/MainThread.h"
+#include "plugin/extensions/ExtensionHost.h"
 #include "plugin/extensions/client/api/MainThreadHandOff.h"
 #include "plugin/generative/api/ICreativeAssistantUtils.h"
 #include "plugin/shell/FrontisPlugin.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
 #include "tests/platform/zek/ScriptFixture.h"
 #include "tests/support/ExpectedAssertions.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -42,6 +53,8 @@ struct Identity {
     int requests = 0;
     /// The service turns token requests down.
     bool refuse = false;
+    /// Calls that came from another thread than the main one, which owns the user and the tokens.
+    int offMainThread = 0;
 };
 
 Identity& TheIdentity()
@@ -67,6 +80,8 @@ public:
     /// Answers on the main loop's next turn.
     std::int32_t FetchToken(std::int32_t, TokenCallback answer) override
     {
+        if (!lumocore::threads::CurrentThreadIsMainThread())
+            ++TheIdentity().offMainThread;
         ++TheIdentity().requests;
         if (TheIdentity().refuse)
             return 1;
@@ -568,6 +583,7 @@ TEST_F(ZekClientHelperTest, OverlappingIdentityRequestsShareOneRequestAndResolve
     EXPECT_THAT(Run("order[0]"), testing::HasSubstr("\"access_token\":\"t16\""));
     EXPECT_EQ(Run("order[0].slice(6)"), Run("order[1].slice(7)"));
     EXPECT_EQ(TheIdentity().requests, 1);
+    EXPECT_EQ(TheIdentity().offMainThread, 0);
     TheIdentity() = {};
 }
 
@@ -602,11 +618,22 @@ std::vector<std::vector<std::string>>& Groups()
     return groups;
 }
 
+/// The usage log's events, as "category/name/value".
+std::vector<std::string>& UsageEvents()
+{
+    static std::vector<std::string> events;
+    return events;
+}
+
 class TestUsageLog final : public CZqUnknown<IUsageEventLogger> {
 public:
     using CZqUnknown::CZqUnknown;
     bool IsEnabled() const override { return true; }
-    void LogEvent(std::string_view, std::string_view, std::string_view) override { }
+    void LogEvent(std::string_view category, std::string_view name, std::string_view value) override
+    {
+        UsageEvents().push_back(std::string(category) + "/" + std::string(name) + "/" + std::string(value));
+    }
+    void GetUsageDataText(std::string& text) const override { text = std::to_string(UsageEvents().size()) + " events"; }
     bool NewDataGroup(std::string_view category, std::string_view subcategory, std::string_view, std::int32_t& group,
                       QK_GroupEvent&) override
     {
@@ -714,7 +741,264 @@ TEST_F(ZekClientHelperTest, ARefusedIdentityRequestStillSettlesAndTheNextOneAsks
     Run(R"(host.promise(0, '').then(v => data.push(v)))");
     ASSERT_TRUE(loop_->RunUntil([this] { return Run("data.length") == "2"; }));
     EXPECT_EQ(TheIdentity().requests, 2);
+    EXPECT_EQ(TheIdentity().offMainThread, 0);
     TheIdentity() = {};
+}
+
+} // namespace
+
+namespace {
+
+/// The usage events of the ways into the cloud panels, each with whether it came on the main thread.
+std::vector<std::pair<std::string, bool>>& PanelUsage()
+{
+    static std::vector<std::pair<std::string, bool>> logged;
+    return logged;
+}
+
+class TestExtensionPanels final : public CZqUnknown<ExtensionPanelUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void SetCloudWorkflowActive(bool) override { }
+    void LogUsageEvent(TySDMEvent event) override
+    {
+        PanelUsage().emplace_back(event.GetCategory() + "/" + event.GetSubcategory() + "/" + event.GetType() + "/"
+                                      + event.GetWorkflow(),
+                                  lumocore::threads::CurrentThreadIsMainThread());
+    }
+    void GetFileExtension(const IZqUnknown*, ZqString&) override { }
+};
+
+const AddIn kExtensionPanelsOnUtils{kUtilsBoss, {Implementation<TestExtensionPanels>()}};
+
+TEST_F(ZekClientHelperTest, OpeningADocumentFromTheStartScreenLogsItsEventOnTheMainThreadAndLeavesNoMark)
+{
+    PanelUsage().clear();
+    for (const char* script : {"host.action(13)", "host.general.action(2)"}) {
+        SCOPED_TRACE(script);
+        // There is no action manager here to open the dialog with.
+        const ExpectedAssertions expected{"iActionMgr"};
+        Run(script);
+        Settle();
+    }
+    ASSERT_EQ(PanelUsage().size(), 2u);
+    for (const auto& [event, onMainThread] : PanelUsage()) {
+        EXPECT_EQ(event, "Home Navigation/Main/click/open");
+        EXPECT_TRUE(onMainThread);
+    }
+    EXPECT_FALSE(TessarySessionDataManager::GetInstance().GetValue(TessarySessionDataStoreKeyType{105}).has_value());
+}
+
+} // namespace
+
+namespace {
+
+/// One running extension, whose script is the test's: what the host delivers to it is kept.
+class RunningExtension {
+public:
+    RunningExtension()
+    {
+        auto owned = std::make_unique<FakeEngine>();
+        engine_ = owned.get();
+        SetExtensionEngine(std::move(owned));
+        folder_.Write("listener/main.js", "");
+        folder_.Write(
+            "listener/manifest.json",
+            R"({"id": "com.example.listener", "version": "1.0", "main": "main.js", "panels": [{"id": "p"}]})");
+        ExtensionHost::Current()->Start({folder_.Path()}, nullptr);
+        FromApplication<IZekController>()->ExecuteCommand(kListener, "go", std::nullopt);
+    }
+    ~RunningExtension()
+    {
+        ExtensionHost::Current()->Stop();
+        SetExtensionEngine(nullptr);
+    }
+
+    /// The types of the events delivered so far, with their data.
+    [[nodiscard]] std::vector<std::string> Events() const
+    {
+        std::vector<std::string> events;
+        for (const auto& message : engine_->scripts.at(kListener).delivered)
+            if (message.at("kind") == "event") {
+                const auto& event = message.at("event");
+                events.push_back(message.at("type").get<std::string>() + " "
+                                 + (event.is_object() ? event.at("data") : event).dump());
+            }
+        return events;
+    }
+
+private:
+    static constexpr char kListener[] = "com.example.listener";
+    TempFolder folder_;
+    FakeEngine* engine_ = nullptr;
+};
+
+TEST_F(ZekClientHelperTest, ThemeChangesReachThePanelsUnlessPanelEventsAreHeldBack)
+{
+    constexpr TessarySessionDataStoreKeyType kHoldBackPanelEvents{47};
+    const auto preferences = FromWorkspace<IUserInterfacePreferences>();
+    ASSERT_TRUE(preferences && ExtensionHost::Current());
+    auto& data = TessarySessionDataManager::GetInstance();
+    preferences->SetUIBrightness(0.0);
+    const RunningExtension extension;
+
+    preferences->SetUIBrightness(1.0);
+    data.Insert(kHoldBackPanelEvents, std::int16_t{1});
+    preferences->SetUIBrightness(0.51);
+    data.Insert(kHoldBackPanelEvents, std::int16_t{0});
+    preferences->SetUIBrightness(0.0);
+    data.Remove(kHoldBackPanelEvents);
+    // A text that is no event record still reaches them, as a host event.
+    helper_->SendEventToPanelScripts("refresh");
+    EXPECT_THAT(extension.Events(), testing::ElementsAre(R"(themeChanged "lightest")", R"(themeChanged "darkest")",
+                                                         R"(hostEvent "refresh")"));
+}
+
+} // namespace
+
+namespace {
+
+/// One document is open, which no window shows.
+class OneUnshownDocument final : public CZqUnknown<IOpenDocumentList> {
+public:
+    using CZqUnknown::CZqUnknown;
+    int32_t GetDocCount() const override { return 1; }
+    IDocument* GetNthDoc(int32_t) const override { return nullptr; }
+};
+
+const AddIn kDocumentsOnApplication{kApplicationBoss, {Implementation<OneUnshownDocument>()}};
+
+TEST_F(ZekClientHelperTest, AnOpenDocumentCountsOnlyOnceAWindowOfItIsActive)
+{
+    ASSERT_TRUE(FromApplication<IOpenDocumentList>());
+    EXPECT_EQ(RunWhileTheMainLoopTurns("host.boolean(9)"), "false");
+    EXPECT_EQ(RunWhileTheMainLoopTurns("host.general.boolean(0)"), "false");
+}
+
+} // namespace
+
+namespace {
+
+/// The names of the files that the open-document command was given.
+std::vector<std::string>& Opened()
+{
+    static std::vector<std::string> opened;
+    return opened;
+}
+
+class OpenData final : public CZqUnknown<IOpenDocumentCmdData> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void Set(const TyFile& file) override { file_ = file; }
+    [[nodiscard]] const TyFile& GetFile() const override { return file_; }
+
+private:
+    TyFile file_;
+};
+
+class OpenCmd final : public Command {
+public:
+    explicit OpenCmd(IZqUnknown* boss)
+        : Command(boss)
+    {
+        SetUndoability(kAutoUndo);
+    }
+
+protected:
+    void SetUpTarget() override { SetTarget(kApplicationTarget); }
+    void Do() override
+    {
+        Opened().push_back(InterfacePtr<IOpenDocumentCmdData>(this)->GetFile().GetPath().filename().string());
+    }
+};
+
+const BossClass kOpenCmd{kOpenDocumentCmdBoss, {Implementation<OpenCmd>(), Implementation<OpenData>()}};
+
+TEST_F(ZekClientHelperTest, TheStartScreensOffersOpenTheSamplesAndDocumentsTheyName)
+{
+    TyFeatureManager::SetFeature(FeatureFlagStatus::kCreativeAssistant, {});
+    struct Case {
+        const char* script;
+        const char* opened;
+    };
+    const Case cases[] = {
+        {"host.action(17, 'TryGenEffect')", "brochure.tysd"},
+        {"host.general.action(6, 'TryAiAssistant')", "brochure.tysd"},
+        {R"(host.action(19, '{"url":"/nowhere/preset.tysd"}'))", "preset.tysd"},
+        {R"(host.action(0, '{"mime_type":"image/tessary","url":"/nowhere/described.tysd"}'))", "described.tysd"},
+        {"host.action(17, '/nowhere/path.tysd')", "path.tysd"},
+        // A preset that names no file has nothing here to make a document of.
+        {R"(host.general.action(8, '{"name":"Letter"}'))", nullptr},
+        {"host.action(19, 'TryFlexLayout')", nullptr},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.script);
+        Opened().clear();
+        Run(item.script);
+        Settle();
+        if (item.opened)
+            EXPECT_THAT(Opened(), testing::ElementsAre(item.opened));
+        else
+            EXPECT_THAT(Opened(), testing::IsEmpty());
+    }
+    // The document-open text is the path that was opened last.
+    EXPECT_THAT(RunWhileTheMainLoopTurns("host.text(14)"), testing::EndsWith("/nowhere/path.tysd"));
+    TyFeatureManager::ClearFeatures();
+}
+
+/// The events of the second usage recorder, as "feature/name/value".
+std::vector<std::string>& Recorded()
+{
+    static std::vector<std::string> recorded;
+    return recorded;
+}
+
+class TestSecondaryUsage final : public CZqUnknown<ISecondaryUsageRecorder> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void LogEvent(std::string_view feature, std::string_view name, std::string_view value) override
+    {
+        Recorded().push_back(std::string(feature) + "/" + std::string(name) + "/" + std::string(value));
+    }
+};
+
+const AddIn kSecondaryUsageOnSession{kSessionBoss, {Implementation<TestSecondaryUsage>()}};
+
+TEST_F(ZekClientHelperTest, TheNewDocumentDialogIsRecordedByTheSecondRecorderAndOpened)
+{
+    ApplicationMenus menus;
+    int shown = 0;
+    ASSERT_EQ(menus.actions.AddAction({.id = ActionID{257}, .perform = [&] { ++shown; }}), kSuccess);
+    Recorded().clear();
+    Run("host.action(12); host.general.action(1)");
+    Settle();
+    EXPECT_EQ(shown, 2);
+    EXPECT_THAT(Recorded(),
+                testing::ElementsAre("NewDocument/NewDocumentDialog/Open", "NewDocument/NewDocumentDialog/Open"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ZekClientHelperTest, TheGenerativePanelsUsageEventsGoToTheUsageLogWhichTellsItsText)
+{
+    UsageEvents().clear();
+    Run("host.action(28, 'effectApplied')");
+    Settle();
+    EXPECT_THAT(UsageEvents(), testing::ElementsAre("GenAI/effectApplied/GenAIPanel"));
+    EXPECT_EQ(RunWhileTheMainLoopTurns("host.text(1)"), "1 events");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ZekClientHelperTest, TheRealNumberQueryIsTheInterfacesScale)
+{
+    const float scale = static_cast<float>(WDPIScalingUtils::CalculateUIScaleFactor());
+    ASSERT_GT(scale, 0.0f);
+    EXPECT_EQ(std::stof(Run("host.real(0)")), scale);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,5 +24,11 @@ void SettleNapiPromiseWithString(selk::seal_napi::Promise& promise, bool fulfill
 void SettleNapiPromiseWithMovedString(selk::seal_napi::Promise& promise, bool fulfilled, std::string&& text);
 /// With a fixed message, such as "User not signed in".
 void SettleNapiPromiseWithCString(selk::seal_napi::Promise& promise, bool fulfilled, const char* message);
+
+/// A callback for work that answers with a text: called, it resolves the promise with the text; let go uncalled (as
+/// when the work failed, or a later request took its place), it rejects the promise with `reason`, so that no panel
+/// waits for an answer that will never come. Its copies share the one answer.
+[[nodiscard]] std::function<void(const std::string&)> ResolveWhenCalledElseReject(PanelPromise promise,
+                                                                                  const char* reason);
 
 } // namespace zekclient
