@@ -108,11 +108,13 @@ public:
     {
         return told(TextField::UI_DoKeyboardEvent(target, event));
     }
+    /// The widget goes: the field, which others may still hold, tells nobody.
+    void forget() { moved_ = nullptr; }
 
 private:
     bool told(bool handled)
     {
-        if (handled)
+        if (handled && moved_)
             moved_();
         return handled;
     }
@@ -152,6 +154,8 @@ VeltControlWidget::~VeltControlWidget()
         field->SetOnChange({});
         field->SetOnCommit({});
     }
+    if (auto* field = dynamic_cast<SelectingTextField*>(node_.get()))
+        field->forget();
     if (auto* slider = dynamic_cast<Slider*>(node_.get()))
         slider->SetOnChange({});
     if (auto* rows = dynamic_cast<RowView*>(node_.get()))
