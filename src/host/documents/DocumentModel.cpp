@@ -85,6 +85,23 @@ UIDRef FirstSpread(IDataBase& dataBase)
     return spreads ? UIDRef(&dataBase, spreads->GetNthSpreadUID(0)) : UIDRef();
 }
 
+ZqRect PlacedPictureBounds(IDataBase& dataBase, ZqReal width, ZqReal height)
+{
+    constexpr ZqReal kPlacedMargin = 36;
+    // A pixel is a point, as at 72 pixels to the inch, unless the picture is larger than the first page within its
+    // margins: then it is made as large as fits there, keeping its shape.
+    ZqRect page = kDefaultPage;
+    if (const InterfacePtr<ISpreadContents> contents(FirstSpread(dataBase));
+        contents && !contents->GetPageBounds().empty())
+        page = contents->GetPageBounds().front();
+    const ZqRect room{page.left + kPlacedMargin, page.top + kPlacedMargin, page.right - kPlacedMargin,
+                      page.bottom - kPlacedMargin};
+    width = std::max<ZqReal>(width, 1);
+    height = std::max<ZqReal>(height, 1);
+    const ZqReal scale = std::min<ZqReal>({1, room.Width() / width, room.Height() / height});
+    return ZqRect::FromSize(room.LeftTop(), width * scale, height * scale);
+}
+
 UIDRef TargetLayer(IDataBase& dataBase)
 {
     const InterfacePtr<IPageItemHierarchy> spread(FirstSpread(dataBase));

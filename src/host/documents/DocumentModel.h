@@ -29,6 +29,9 @@ void BuildNewDocument(IDataBase& dataBase);
 [[nodiscard]] UIDRef FirstSpread(IDataBase& dataBase);
 /// The front layer of the first spread: where new frames go.
 [[nodiscard]] UIDRef TargetLayer(IDataBase& dataBase);
+/// Where a placed picture `width` by `height` pixels lands: at the first page's top left inside its margins, a point
+/// to a pixel, made smaller to fit there.
+[[nodiscard]] ZqRect PlacedPictureBounds(IDataBase& dataBase, ZqReal width, ZqReal height);
 
 /// Calls `visit` for each page item of the spread, back to front, groups before their children.
 void ForEachPageItem(const UIDRef& spread, const std::function<void(const UIDRef& item)>& visit);

@@ -2,6 +2,7 @@
 #include "host/layout/LayoutView.h"
 #include "host/selection/ILayoutSelection.h"
 #include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/ISelectionManager.h"
@@ -33,6 +34,12 @@ public:
     {
         return selection ? InterfacePtr<IZqUnknown>::Adopt(selection->QuerySuite(iid, false))
                          : InterfacePtr<IZqUnknown>{};
+    }
+
+    InterfacePtr<IZqUnknown> QueryImportProvider(ClassID providerClass, const IZqUnknown* /*context*/) override
+    {
+        const auto provider = CreateBoss(providerClass);
+        return provider ? InterfacePtr<IZqUnknown>(provider.get()) : InterfacePtr<IZqUnknown>{};
     }
 
     /// The page items of a view's selection are its layout selection's.

@@ -11,6 +11,11 @@ public:
     /// Without a name, the step takes that of the first undoable command.
     virtual void SetName(const ZqString& name) = 0;
 
+    /// Regular undo, the default, makes the sequence one step of Edit > Undo; auto undo folds it into the step
+    /// before, as changes that follow from that step.
+    enum class Undoability : int32_t { kAutoUndo = 0, kRegularUndo = 1 };
+    virtual void SetUndoability(Undoability undoability) = 0;
+
 protected:
     ~ICommandSequence() = default;
 };

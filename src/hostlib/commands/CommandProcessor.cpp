@@ -91,7 +91,8 @@ ErrorCode CommandProcessor::EndInnermost(bool abort)
 
     const ErrorUtils::GlobalError error = ErrorUtils::TakeGlobalError();
     const bool failed = abort || error.code != kSuccess;
-    if (failed || sequence->kind == Sequence::Kind::kAutoUndo)
+    if (failed || sequence->kind == Sequence::Kind::kAutoUndo
+        || sequence->undoability == ICommandSequence::Undoability::kAutoUndo)
         sequence->stepName.reset();
     if (sequence->stepName && !open_.empty() && LacksName(*open_.back()))
         open_.back()->stepName = sequence->stepName;

@@ -12,8 +12,10 @@ struct Sequence final : IAbortableCmdSeq {
     enum class Kind { kPlain, kAbortable, kAutoUndo };
 
     void SetName(const ZqString& name) override { stepName = name; }
+    void SetUndoability(Undoability value) override { undoability = value; }
 
     Kind kind = Kind::kPlain;
+    Undoability undoability = Undoability::kRegularUndo;
     /// None until it is named or something undoable has happened in it.
     std::optional<ZqString> stepName;
     ErrorUtils::GlobalError earlierError;

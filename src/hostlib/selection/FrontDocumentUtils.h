@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hostlib/base/ZqPoint.h"
 #include "hostlib/object_model/IZqUnknown.h"
 #include "platform/windows/Types.h"
 
@@ -12,6 +13,8 @@ public:
     [[nodiscard]] virtual const IZqUnknown* GetFrontView() const = 0;
     /// The document that the front view shows, not referenced; null when no document is open.
     [[nodiscard]] virtual const IZqUnknown* GetFrontDocument() const { return nullptr; }
+    /// A point of the screen in the pasteboard coordinates of the view, a boss that `GetFrontView` answered.
+    [[nodiscard]] virtual ZqPoint ScreenToLayout(const IZqUnknown* /*view*/, POINT /*screen*/) const { return {}; }
     /// A document window has come to the front: the view it shows is drawn anew, since only the front view shows the
     /// selection.
     virtual void RedrawFrontView() { }

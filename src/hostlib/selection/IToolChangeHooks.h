@@ -34,6 +34,12 @@ public:
     {
         return {};
     }
+    /// A new import provider of the class, for imports in the context given; empty when there is none of that class.
+    [[nodiscard]] virtual InterfacePtr<IZqUnknown> QueryImportProvider(ClassID /*providerClass*/,
+                                                                       const IZqUnknown* /*context*/)
+    {
+        return {};
+    }
     /// The object that the selection's page items are listed on (its `ICSBSelection`, which leads to its
     /// `ISelectedPageItems`); empty when it has none.
     [[nodiscard]] virtual InterfacePtr<IZqUnknown> QuerySelectionTarget(const ISelectionManager* /*selection*/)

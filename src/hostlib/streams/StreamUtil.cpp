@@ -5,7 +5,46 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
+
+namespace {
+
+class PointerReadStream final : public IZqStream {
+public:
+    explicit PointerReadStream(std::string_view bytes)
+        : bytes_(bytes)
+    {
+    }
+
+    [[nodiscard]] bool IsReading() const override { return true; }
+    [[nodiscard]] size_t GetSize() const override { return bytes_.size(); }
+    [[nodiscard]] size_t GetPosition() const override { return position_; }
+    void Seek(size_t position) override { position_ = std::min(position, bytes_.size()); }
+    [[nodiscard]] std::string_view ReadBytes(size_t count) override
+    {
+        if (count > GetRemaining())
+            Fail();
+        if (!IsGood())
+            return {};
+        const std::string_view read = bytes_.substr(position_, count);
+        position_ += count;
+        return read;
+    }
+    void WriteBytes(std::string_view) override { Fail(kFileWriteError); }
+
+private:
+    std::string_view bytes_;
+    size_t position_ = 0;
+};
+
+} // namespace
+
 namespace StreamUtil {
+
+std::unique_ptr<IZqStream> CreatePointerStreamRead(std::string_view bytes)
+{
+    return std::make_unique<PointerReadStream>(bytes);
+}
 
 std::unique_ptr<IZqStream> CreateFileStreamRead(const TyFile& file)
 {

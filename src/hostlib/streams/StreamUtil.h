@@ -9,6 +9,8 @@
 namespace StreamUtil {
 
 [[nodiscard]] std::unique_ptr<IZqStream> CreateFileStreamRead(const TyFile& file);
+/// Reads the caller's bytes where they are; they must outlive the stream.
+[[nodiscard]] std::unique_ptr<IZqStream> CreatePointerStreamRead(std::string_view bytes);
 /// The file is replaced when the stream is closed; see `FileWriteStream`.
 [[nodiscard]] std::unique_ptr<IZqStream> CreateFileStreamWrite(const TyFile& file);
 /// Reads the file that `Resources::Find` gives.

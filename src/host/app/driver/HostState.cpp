@@ -21,6 +21,7 @@
 #include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/document/IPresentationList.h"
 #include "hostlib/extensions/IExtensionFeatureBindings.h"
+#include "hostlib/links/ILinks.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
@@ -355,6 +356,11 @@ json FrontView()
             if (const InterfacePtr<IFrameContent> content(item); content) {
                 shown["kind"] = static_cast<int32_t>(content->GetKind());
                 shown["content"] = content->GetContent().GetUTF8String();
+            }
+            if (const InterfacePtr<IItemLink> link(item); link && link->GetResourceUID() != kInvalidUID) {
+                const InterfacePtr<ILinkedResource> resource(UIDRef(item.GetDataBase(), link->GetResourceUID()));
+                if (resource)
+                    shown["link"] = {{"uri", resource->GetURI().GetURI()}, {"embedded", resource->IsEmbedded()}};
             }
             if (const InterfacePtr<IFrameTextStyle> style(item); style) {
                 shown["family"] = style->GetStyle().family;

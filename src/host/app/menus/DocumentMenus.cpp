@@ -556,9 +556,10 @@ void DocumentMenus::PlacePicture(IDocument& document, const std::filesystem::pat
     }
     IDataBase* dataBase = DocumentList::DataBaseOf(document);
     const auto pixels = picture->GetPixels();
-    const UIDRef frame = FrameCommands::PlacePicture(DocumentModel::TargetLayer(*dataBase),
-                                                     PlacedPictureBounds(*dataBase, pixels.width, pixels.height),
-                                                     ZqString::Literal(name), std::move(bytes));
+    const UIDRef frame =
+        FrameCommands::PlacePicture(DocumentModel::TargetLayer(*dataBase),
+                                    DocumentModel::PlacedPictureBounds(*dataBase, pixels.width, pixels.height),
+                                    ZqString::Literal(name), std::move(bytes));
     if (!frame)
         return;
     // Selected, as a frame that the user has just made is.
@@ -566,22 +567,6 @@ void DocumentMenus::PlacePicture(IDocument& document, const std::filesystem::pat
         if (const auto selection = view->Selection())
             selection->Select(UIDList(frame), ILayoutSelection::Mode::kReplace);
     }
-}
-
-ZqRect DocumentMenus::PlacedPictureBounds(IDataBase& dataBase, ZqReal width, ZqReal height)
-{
-    // A pixel is a point, as at 72 pixels to the inch, unless the picture is larger than the first page within its
-    // margins: then it is made as large as fits there, keeping its shape.
-    ZqRect page = DocumentModel::kDefaultPage;
-    if (const InterfacePtr<ISpreadContents> contents(DocumentModel::FirstSpread(dataBase));
-        contents && !contents->GetPageBounds().empty())
-        page = contents->GetPageBounds().front();
-    const ZqRect room{page.left + kPlacedTextBounds.left, page.top + kPlacedTextBounds.top,
-                      page.right - kPlacedTextBounds.left, page.bottom - kPlacedTextBounds.top};
-    width = std::max<ZqReal>(width, 1);
-    height = std::max<ZqReal>(height, 1);
-    const ZqReal scale = std::min<ZqReal>({1, room.Width() / width, room.Height() / height});
-    return ZqRect::FromSize(room.LeftTop(), width * scale, height * scale);
 }
 
 void DocumentMenus::ShowFront()

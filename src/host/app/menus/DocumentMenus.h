@@ -121,9 +121,6 @@ private:
     /// A new frame that shows the picture, PNG or JPEG, kept in the document, as one step to undo, and selected; a
     /// file that is no such picture, or is too large, is refused with a message.
     void PlacePicture(IDocument& document, const std::filesystem::path& file);
-    /// Where a placed picture `width` by `height` pixels lands: at the first page's top left inside its margins, a
-    /// point to a pixel, made smaller to fit there.
-    [[nodiscard]] static ZqRect PlacedPictureBounds(IDataBase& dataBase, ZqReal width, ZqReal height);
     /// Where placed text lands: the first page's top left, inside its margins.
     static constexpr ZqRect kPlacedTextBounds{36, 36, 324, 180};
     void Alert(const std::string& message) const;

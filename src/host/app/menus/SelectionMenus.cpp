@@ -3,6 +3,7 @@
 #include "host/documents/DocumentModel.h"
 #include "host/documents/FrameCommands.h"
 #include "host/layout/LayoutView.h"
+#include "host/links/AssetRelink.h"
 #include "host/selection/ILayoutSelection.h"
 #include "host/selection/ItemActions.h"
 #include "hostlib/commands/CmdUtils.h"
@@ -99,11 +100,13 @@ SelectionMenus::SelectionMenus(ApplicationMenus& application)
     AddContextMenus();
     AddPageActions();
     AddItemActions();
+    AddRelinkToAsset();
 }
 
 SelectionMenus::~SelectionMenus()
 {
     std::vector<ActionID> owned{kStepAndRepeatAction,
+                                kRelinkToAssetAction,
                                 kAddPageAction,
                                 kFitWindowAction,
                                 kActualSizeAction,
@@ -223,6 +226,20 @@ void SelectionMenus::AddItemActions()
     };
     for (ActionDefinition& action : ItemActions::Definitions(context))
         application_.actions.AddAction(std::move(action));
+}
+
+void SelectionMenus::AddRelinkToAsset()
+{
+    application_.actions.AddAction({
+        .id = kRelinkToAssetAction,
+        .name = u"Relink to &Asset",
+        .perform = [] { AssetRelink::Start(AssetRelink::LinkedItems(FrontSelectedItems())); },
+        .update = [](ActionState& state) { state.enabled = !AssetRelink::LinkedItems(FrontSelectedItems()).IsEmpty(); },
+        .area = "Object",
+    });
+    // Where the items it works on are: on the selection's context menu.
+    application_.menus.AddMenuItem(kRelinkToAssetAction, kLayoutContextMenu, 650);
+    application_.menus.AddSeparator(kLayoutContextMenu, 690);
 }
 
 void SelectionMenus::AddArrangeItems()

@@ -21,6 +21,9 @@ public:
     static constexpr ActionID kSendBackwardAction{30202};
     static constexpr ActionID kSendToBackAction{30203};
     static constexpr ActionID kStepAndRepeatAction{30204};
+    /// Relink to Asset, on the selection's context menu: the selected linked items, one after another, to assets the
+    /// asset panel offers.
+    static constexpr auto kRelinkToAssetAction = IdFromName<ActionID>("RelinkToAssetAction");
 
     explicit SelectionMenus(ApplicationMenus& application);
     ~SelectionMenus();
@@ -34,6 +37,7 @@ private:
     void AddContextMenus();
     void AddPageActions();
     void AddItemActions();
+    void AddRelinkToAsset();
 
     ApplicationMenus& application_;
 };

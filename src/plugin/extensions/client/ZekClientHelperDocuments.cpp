@@ -24,6 +24,7 @@
 #include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/session/scaling/WDPIScalingUtils.h"
 #include "hostlib/widgets/IWidgetUtils.h"
+#include "hostlib/window/IKeyFocusArbiter.h"
 #include "platform/fenlab/serialize/JsonValue.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/core/MainThread.h"
@@ -428,11 +429,17 @@ ZekClientHelper::Promise ZekClientHelper::OpenFilePicker(std::string text)
             for (auto& entry : FileTypeRegistry::GetAllFileExtension(FileTypeOfExtension(extension.GetString()), true))
                 chooser->AddFilter(name, std::move(entry));
         }
-        // The dialog takes the keyboard; whoever had it has it back afterwards.
+        // The dialog takes the keyboard: the application's focus is suspended meanwhile, and whoever had it has it
+        // back afterwards.
+        const auto focusArbiter = FromApplication<IKeyFocusArbiter>();
+        if (focusArbiter)
+            focusArbiter->SuspendKeyFocus(true);
         const HWND focus = ::GetFocus();
         const bool chosen = chooser->ShowDialog();
         if (focus)
             ::SetFocus(focus);
+        if (focusArbiter)
+            focusArbiter->SuspendKeyFocus(false);
         ZqString path;
         if (chosen) {
             path = FileUtils::TyFileToZqString(chooser->GetChosenFile());

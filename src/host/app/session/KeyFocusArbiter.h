@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/windows/Types.h"
+
+/// The state behind the application's keyboard-focus arbiter: how deep the suspensions go, and the window that had
+/// the focus when the first began.
+class KeyFocusSuspension {
+public:
+    void Suspend();
+    /// The last resumption gives the focus back to the window that had it, when it is still there.
+    void Resume();
+    [[nodiscard]] bool IsSuspended() const { return depth_ > 0; }
+
+private:
+    int depth_ = 0;
+    HWND focus_ = nullptr;
+};

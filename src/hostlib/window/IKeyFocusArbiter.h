@@ -1,0 +1,16 @@
+#pragma once
+
+#include "hostlib/object_model/IZqUnknown.h"
+
+/// On the application: the keyboard focus of the application's own windows. While a dialog of its own takes the
+/// keyboard, the application's focus is suspended; when the last suspension ends, the focus goes back to the window
+/// that had it, when that window is still there.
+class IKeyFocusArbiter : public IZqUnknown {
+public:
+    static constexpr ZqIID kIID{1731};
+
+    /// True suspends and false resumes; suspensions nest, and each is matched by one resumption. A resumption with
+    /// none to match does nothing.
+    virtual void SuspendKeyFocus(bool suspend) = 0;
+    [[nodiscard]] virtual bool IsKeyFocusSuspended() const = 0;
+};

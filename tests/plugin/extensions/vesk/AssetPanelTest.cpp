@@ -1,0 +1,406 @@
+// The asset panel's events as the host's handlers take them: places and embeds through the host's import, relinks
+// answered request by request, and whatever shape of payload a panel may send.
+#include "host/documents/DocumentList.h"
+#include "host/documents/DocumentModel.h"
+#include "host/documents/HostModule.h"
+#include "host/layout/LayoutView.h"
+#include "host/links/AssetFolder.h"
+#include "host/links/AssetRelink.h"
+#include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/commands/ErrorUtils.h"
+#include "hostlib/commands/IUndoHistory.h"
+#include "hostlib/database/IDataBase.h"
+#include "hostlib/document/IDocument.h"
+#include "hostlib/document/IFrameContent.h"
+#include "hostlib/extensions/IZekEventManager.h"
+#include "hostlib/extensions/IZekVeskExtension.h"
+#include "hostlib/links/IAssetImport.h"
+#include "hostlib/links/ILinkUtils.h"
+#include "hostlib/links/ILinks.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/streams/StreamUtil.h"
+#include "hostlib/widgets/alerts/CAlert.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string SuppliedAsset(const char* name)
+{
+    std::ifstream file(AssetFolder::Folder() / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::string Payload(const std::vector<std::string>& paths, const std::string& embed = "false")
+{
+    std::string list;
+    for (const std::string& path : paths)
+        list += (list.empty() ? "" : ",") + std::string(R"({"path":")") + path + R"("})";
+    return R"({"source":"com.corvane.vesk","type":"asset","embed":")" + embed + R"(","assetList":[)" + list + "]}";
+}
+
+class AssetPanelTest : public testing::Test {
+protected:
+    AssetPanelTest()
+    {
+        WLocaleSetting::SetLocale(ZqLocaleId::Of(ProductFeatureSet::kTessary, UILanguage::kEnglishUS));
+        // The test's own assets: two pictures, a drawing that no frame shows, and, beside the folder, a picture
+        // that no address may reach.
+        assets_.Write("buoy.png", SuppliedAsset("buoy.png"));
+        assets_.Write("badge.png", SuppliedAsset("harbour-badge.png"));
+        assets_.Write("chart.svg", SuppliedAsset("tide-chart.svg"));
+        outside_.Write("secret.png", SuppliedAsset("buoy.png"));
+        std::filesystem::create_symlink(outside_ / "secret.png", assets_ / "link.png");
+        AssetFolder::SetFolderForTesting(assets_.Path());
+        FromSession<IZekVeskExtensionEventsWrapper>()->RegisterEventHandlers();
+
+        document_ = list_->New();
+        dataBase_ = DocumentList::DataBaseOf(*document_);
+        view_ = lumoui::MakeRef<LayoutView>();
+        view_->SetBounds({0, 0, 400, 300});
+        view_->ShowDocument(document_);
+        view_->BringToFront();
+        presenter_ = CAlert::SetPresenter([this](const ZqString& message) {
+            alerts_.push_back(message.Translated().GetUTF8String());
+            return 1;
+        });
+    }
+    ~AssetPanelTest() override
+    {
+        CAlert::SetPresenter(presenter_);
+        FromSession<IZekVeskExtensionEventsWrapper>()->UnregisterEventHandlers();
+        view_->ShowDocument(nullptr);
+        view_.reset();
+        list_->CloseAll();
+        AssetFolder::SetFolderForTesting(std::nullopt);
+    }
+
+    void Raise(const std::string& type, const std::string& data, const std::string& extension = "7c41e0b9")
+    {
+        FromApplication<IZekEventManager>()->RaiseEvent(ZekEvent{"TYPX", extension, type, data});
+    }
+    void Place(const std::string& data) { Raise("com.corvane.vesk.place", data); }
+
+    [[nodiscard]] int32_t Items() const { return DocumentModel::CountPageItems(*dataBase_); }
+    [[nodiscard]] UIDRef Loaded(int32_t index) const
+    {
+        const InterfacePtr<ILoadedPlaceItems> loaded(UIDRef(dataBase_, dataBase_->GetRootUID()));
+        return loaded->GetNthItem(index);
+    }
+    [[nodiscard]] std::string LinkOf(const UIDRef& item) const
+    {
+        const InterfacePtr<ILinkedResource> resource(Utils<IItemLinkUtils>()->GetLinkResource(item));
+        if (!resource)
+            return "none";
+        return resource->GetURI().GetURI() + (resource->IsEmbedded() ? " embedded" : "");
+    }
+    [[nodiscard]] int32_t LinkCreation() const
+    {
+        int32_t option = -1;
+        Utils<ILinkEmbedUtils>()->GetLinkCreationOption(option);
+        return option;
+    }
+
+    ExecutionContext context_;
+    bool registered_ = (context_.Model().RegisterModule(kHostPluginID, HostModuleRecords()), true);
+    DocumentList* list_ = DocumentList::Get();
+    TempFolder assets_;
+    TempFolder outside_;
+    IDocument* document_ = nullptr;
+    IDataBase* dataBase_ = nullptr;
+    lumoui::IntrusivePtr<LayoutView> view_;
+    CAlert::Presenter presenter_;
+    std::vector<std::string> alerts_;
+};
+
+TEST_F(AssetPanelTest, PlacingThreeOfWhichTwoAreUnsupportedPlacesOneAndTellsTheCountsOnceAsOneStep)
+{
+    Place(Payload({"qxms:chart.svg", "qxms:buoy.png", "qxms:chart.svg"}));
+
+    EXPECT_EQ(Items(), 1);
+    EXPECT_EQ(LinkOf(Loaded(0)), "qxms:buoy.png");
+    EXPECT_EQ(alerts_,
+              std::vector<std::string>{"2 of 3 assets could not be imported: this kind of file cannot be placed."});
+    EXPECT_EQ(ErrorUtils::ZqGetGlobalErrorCode(), kSuccess);
+
+    const auto history = FromSession<IUndoHistory>();
+    const UIDRef target(dataBase_, dataBase_->GetRootUID());
+    ASSERT_EQ(history->GetUndoStepCount(target), 1);
+    EXPECT_EQ(history->GetUndoStepName(0, target).GetUTF8String(), "Import");
+    history->Undo(1, target);
+    EXPECT_EQ(Items(), 0);
+}
+
+TEST_F(AssetPanelTest, EmbedsOnlyForTheTextTrueAndTheNewestLoadedItemsFirst)
+{
+    struct Case {
+        const char* embed;
+        const char* link;
+    };
+    for (const Case& c :
+         {Case{"TRUE", "qxms:badge.png"}, Case{"yes", "qxms:badge.png"}, Case{"true", "qxms:badge.png embedded"}}) {
+        Place(Payload({"qxms:badge.png"}, c.embed));
+        EXPECT_EQ(LinkOf(Loaded(Items() - 1)), c.link) << c.embed;
+    }
+    // The JSON boolean true is no text "true".
+    Place(R"({"source":"com.corvane.vesk","type":"asset","embed":true,"assetList":[{"path":"qxms:buoy.png"}]})");
+    EXPECT_EQ(LinkOf(Loaded(Items() - 1)), "qxms:buoy.png");
+
+    Raise("com.corvane.vesk.embed", Payload({"buoy.png", "badge.png"}, "true"));
+    EXPECT_EQ(Items(), 6);
+    EXPECT_EQ(LinkOf(Loaded(4)), "qxms:buoy.png embedded");
+    EXPECT_EQ(LinkOf(Loaded(5)), "qxms:badge.png embedded");
+}
+
+TEST_F(AssetPanelTest, TheLinkCreationOptionComesBackHoweverAnAssetsImportEnds)
+{
+    // The user's option copies assets into the document; an embed forces a link for each asset's import only.
+    Utils<ILinkEmbedUtils>()->SetLinkCreationOption(ILinkEmbedUtils::kCopyIntoDocument);
+    for (const auto& paths : {std::vector<std::string>{"qxms:chart.svg"}, std::vector<std::string>{"qxms:gone.png"},
+                              std::vector<std::string>{"qxms:badge.png"}}) {
+        Raise("com.corvane.vesk.embed", Payload(paths, "true"));
+        EXPECT_EQ(LinkCreation(), ILinkEmbedUtils::kCopyIntoDocument) << paths.front();
+    }
+    EXPECT_EQ(LinkOf(Loaded(0)), "qxms:badge.png embedded");
+
+    // Without an embed the option holds, and the asset comes in without a link.
+    Place(Payload({"qxms:buoy.png"}));
+    EXPECT_EQ(LinkOf(Loaded(1)), "none");
+}
+
+TEST_F(AssetPanelTest, PlacedItemsGetAnElementOfTheStructureOnlyWhileThePreferenceAsks)
+{
+    const Utils<IXmlStructureUtils> structure;
+    Place(Payload({"qxms:buoy.png"}));
+    EXPECT_EQ(structure->GetXMLReference(Loaded(0)), IXmlStructureUtils::kNullReference);
+
+    FromSession<IPlacedStructurePreference>()->SetExamineStructure(true);
+    Place(Payload({"qxms:buoy.png", "qxms:chart.svg", "qxms:badge.png"}));
+    FromSession<IPlacedStructurePreference>()->SetExamineStructure(false);
+    ASSERT_EQ(Items(), 3);
+    const auto first = structure->GetXMLReference(Loaded(1));
+    const auto second = structure->GetXMLReference(Loaded(2));
+    EXPECT_NE(first, IXmlStructureUtils::kNullReference);
+    EXPECT_NE(second, IXmlStructureUtils::kNullReference);
+    EXPECT_NE(first, second);
+    // An item that has its element already is not tagged again.
+    EXPECT_EQ(structure->TagItems(UIDList(Loaded(1)), kInvalidUIDRef, 0, 0), kFailure);
+    EXPECT_EQ(ErrorUtils::ZqGetGlobalErrorCode(), kSuccess);
+
+    // Undoing the import takes the elements away with the items.
+    FromSession<IUndoHistory>()->Undo(1, UIDRef(dataBase_, dataBase_->GetRootUID()));
+    EXPECT_EQ(Items(), 1);
+}
+
+TEST_F(AssetPanelTest, PayloadsOfAnyShapeGiveTheirAlertOrNothingAndNoFileOutsideTheAssetsIsRead)
+{
+    const std::string escape = (outside_.Path() / "secret.png").string();
+    struct Case {
+        std::string data;
+        std::vector<std::string> alerts;
+        ErrorCode error = kSuccess;
+    };
+    const std::string inaccessible = "1 of 1 assets could not be imported: the file could not be found or read.";
+    const std::vector<Case> cases{
+        {"not json", {}, kFailure},
+        {"", {}, kFailure},
+        {"[1,2]", {}},
+        {R"({"source":"elsewhere","type":"asset","assetList":[{"path":"qxms:buoy.png"}]})", {}},
+        {R"({"source":7,"type":"asset","assetList":[{"path":"qxms:buoy.png"}]})", {}},
+        {R"({"source":"com.corvane.vesk","type":"picture","assetList":[{"path":"qxms:buoy.png"}]})", {}},
+        {R"({"source":"com.corvane.vesk","type":"asset","assetList":{"path":"qxms:buoy.png"}})", {}},
+        {R"({"source":"com.corvane.vesk","type":"asset","assetList":[]})", {}},
+        {R"({"source":"com.corvane.vesk","type":"asset","assetList":[{"path":""},{},7,{"path":3}]})", {}},
+        {Payload({"qxms:../" + std::string(outside_.Path().filename()) + "/secret.png"}), {inaccessible}},
+        {Payload({"qxms:" + escape}), {inaccessible}},
+        {Payload({"file://" + escape}), {inaccessible}},
+        {Payload({"qxms://elsewhere/buoy.png"}), {inaccessible}},
+        {Payload({"qxms:..%2Fsecret.png"}), {inaccessible}},
+        {Payload({"qxms:sub\\\\buoy.png"}), {inaccessible}},
+        {Payload({"qxms:missing.png"}), {inaccessible}},
+        {Payload({"qxms:link.png"}), {inaccessible}},
+        {Payload({"qxms:chart.svg", "qxms:missing.png"}), {}},
+    };
+    for (const Case& c : cases) {
+        alerts_.clear();
+        ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
+        const auto stream = StreamUtil::CreatePointerStreamRead(c.data);
+        FromSession<IZekVeskExtensionImportHelper>()->ImportFromStream(nullptr, *stream, 0);
+        EXPECT_EQ(ErrorUtils::ZqGetGlobalErrorCode(), c.error) << c.data;
+        EXPECT_EQ(alerts_, c.alerts) << c.data;
+        EXPECT_EQ(Items(), 0) << c.data;
+    }
+    ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
+}
+
+TEST_F(AssetPanelTest, APayloadIsReadWholeInBlocksAndEndsAtItsFirstZeroByte)
+{
+    // Long enough for several blocks, and one that ends on a block's edge.
+    std::string padded = Payload({"qxms:buoy.png"});
+    padded.insert(1, 3000 - padded.size(), ' ');
+    ASSERT_EQ(padded.size(), 3000);
+    std::string edge = Payload({"qxms:badge.png"});
+    edge.insert(1, 2048 - edge.size(), ' ');
+    Place(padded);
+    Place(edge);
+    Place(Payload({"qxms:buoy.png"}) + std::string(1, '\0') + "trailing bytes that are no JSON");
+    EXPECT_EQ(Items(), 3);
+}
+
+TEST_F(AssetPanelTest, EventsFromAnotherExtensionOrWithoutADocumentDoNothing)
+{
+    Raise("com.corvane.vesk.place", Payload({"qxms:buoy.png"}), "com.example.other");
+    EXPECT_EQ(Items(), 0);
+
+    view_->ShowDocument(nullptr);
+    Place(Payload({"qxms:buoy.png"}));
+    EXPECT_EQ(Items(), 0);
+    EXPECT_TRUE(alerts_.empty());
+}
+
+TEST_F(AssetPanelTest, TheReadyEventRecordsTheEndpointOnlyWithSchemeHostAndPort)
+{
+    const auto endpoint = FromSession<IAssetServerEndpoint>();
+    Raise("com.corvane.vesk.ready", R"({"scheme":"qxms","host":"local"})");
+    Raise("com.corvane.vesk.ready", "{broken");
+    EXPECT_EQ(endpoint->GetHost(), "");
+    Raise("com.corvane.vesk.ready", R"({"scheme":"qxms","host":"local","port":1e300})");
+    EXPECT_EQ(endpoint->GetHost(), "local");
+    EXPECT_EQ(endpoint->GetPort(), INT32_MAX);
+}
+
+TEST_F(AssetPanelTest, TheContextAnswersOnlyWhatItHolds)
+{
+    const auto context = FromSession<IZekVeskExtensionContext>();
+    std::string requestRef = "untouched";
+    int32_t documentId = 5;
+    UID link{};
+    UID resource{};
+    UIDList targets;
+    EXPECT_EQ(context->GetPendingRelink(requestRef, documentId, link, resource, targets), kFailure);
+    EXPECT_EQ(requestRef, "untouched");
+
+    context->SetRelinkMode(1, "mode");
+    std::string mode = "untouched";
+    EXPECT_EQ(context->GetRelinkMode(2, mode), kFailure);
+    EXPECT_EQ(mode, "untouched");
+    EXPECT_EQ(context->GetRelinkMode(1, mode), kSuccess);
+    EXPECT_EQ(mode, "mode");
+
+    context->SetPendingRelink("r1", 7, UID{3}, UID{4}, UIDList(dataBase_, {UID{3}}));
+    EXPECT_EQ(context->GetPendingRelinkState(), 2);
+    // Ending the session keeps the request waiting; clearing it keeps the mode.
+    context->EndRelinkSession();
+    EXPECT_FALSE(context->HasRelinkMode());
+    ASSERT_EQ(context->GetPendingRelink(requestRef, documentId, link, resource, targets), kSuccess);
+    EXPECT_EQ(requestRef, "");
+    EXPECT_EQ(documentId, -1);
+    EXPECT_EQ(link, UID{3});
+    context->SetRelinkMode(1, "mode");
+    context->ClearPendingRelink();
+    EXPECT_FALSE(context->HasPendingRelink());
+    EXPECT_TRUE(context->HasRelinkMode());
+}
+
+class AssetRelinkTest : public AssetPanelTest {
+protected:
+    AssetRelinkTest()
+    {
+        Place(Payload({"qxms:buoy.png", "qxms:buoy.png", "qxms:buoy.png"}));
+        for (int32_t i = 0; i < 3; ++i)
+            items_.Append(Loaded(i).GetUID());
+    }
+
+    [[nodiscard]] std::string RequestRef() const
+    {
+        std::string requestRef;
+        int32_t documentId = 0;
+        UID link{};
+        UID resource{};
+        UIDList targets;
+        FromSession<IZekVeskExtensionContext>()->GetPendingRelink(requestRef, documentId, link, resource, targets);
+        return requestRef;
+    }
+    void Answer(const std::string& requestRef, const std::string& path)
+    {
+        Raise("com.corvane.vesk.relink", R"({"success":"true","requestRef":")" + requestRef
+                                             + R"(","assetList":[{},{"path":""},{"path":")" + path + R"("}]})");
+    }
+
+    UIDList items_{dataBase_};
+};
+
+TEST_F(AssetRelinkTest, ThreeMatchingAnswersRelinkTheThreeItemsInTurnAndEndTheSession)
+{
+    const auto context = FromSession<IZekVeskExtensionContext>();
+    AssetRelink::Start(items_);
+    for (int32_t i = 0; i < 3; ++i) {
+        ASSERT_TRUE(context->HasPendingRelink()) << i;
+        const std::string requestRef = RequestRef();
+        Answer("older-" + requestRef, "qxms:badge.png");
+        EXPECT_EQ(LinkOf(items_.GetRef(i)), "qxms:buoy.png") << i;
+        EXPECT_EQ(RequestRef(), requestRef);
+        Answer(requestRef, "qxms:badge.png");
+        EXPECT_EQ(LinkOf(items_.GetRef(i)), "qxms:badge.png") << i;
+        const InterfacePtr<IFrameContent> content(items_.GetRef(i));
+        EXPECT_EQ(content->GetContent().GetUTF8String(), "badge.png");
+    }
+    EXPECT_FALSE(context->HasPendingRelink());
+    EXPECT_EQ(context->GetRelinkModeKind(), 0);
+}
+
+TEST_F(AssetRelinkTest, AnswersWithoutSuccessOrAssetsOrForAClosedDocumentAsThePanelMeansThem)
+{
+    const auto context = FromSession<IZekVeskExtensionContext>();
+    AssetRelink::Start(items_);
+    const std::string requestRef = RequestRef();
+
+    Raise("com.corvane.vesk.relink", R"({"success":"true","requestRef":")" + requestRef + R"(","assetList":[]})");
+    Raise("com.corvane.vesk.relink", "[\"success\"]");
+    EXPECT_TRUE(context->HasRelinkMode());
+    EXPECT_TRUE(context->HasPendingRelink());
+
+    // An answer that lacks "success" ends the session but leaves the request.
+    Raise("com.corvane.vesk.relink", R"({"requestRef":")" + requestRef + R"("})");
+    EXPECT_FALSE(context->HasRelinkMode());
+    EXPECT_TRUE(context->HasPendingRelink());
+
+    // The user gave up.
+    AssetRelink::Start(items_);
+    Raise("com.corvane.vesk.relink", R"({"success":"false"})");
+    EXPECT_FALSE(context->HasRelinkMode());
+    EXPECT_FALSE(context->HasPendingRelink());
+    EXPECT_EQ(LinkOf(items_.GetRef(0)), "qxms:buoy.png");
+
+    // The document went: the request is cleared, the mode kept.
+    AssetRelink::Start(items_);
+    const std::string last = RequestRef();
+    view_->ShowDocument(nullptr);
+    list_->CloseAll();
+    Answer(last, "qxms:badge.png");
+    EXPECT_TRUE(context->HasRelinkMode());
+    EXPECT_FALSE(context->HasPendingRelink());
+    context->EndRelinkSession();
+}
+
+TEST_F(AssetRelinkTest, ARelinkToAnAddressOutsideTheAssetsChangesNothing)
+{
+    AssetRelink::Start(items_);
+    const std::string escape = (outside_.Path() / "secret.png").string();
+    for (const std::string& path : {"file://" + escape, "qxms:" + escape, std::string("qxms:../secret.png")}) {
+        Answer(RequestRef(), path);
+        EXPECT_EQ(LinkOf(items_.GetRef(0)), "qxms:buoy.png") << path;
+        AssetRelink::Start(items_);
+    }
+    FromSession<IZekVeskExtensionContext>()->EndRelinkSession();
+}
+
+} // namespace
