@@ -243,4 +243,49 @@ TEST_F(ScriptWindowTest, WrongWindowValuesAreRefusedWithTheirCodes)
         EXPECT_EQ(Text(c.script), c.answer) << c.script;
 }
 
+TEST_F(ScriptWindowTest, DirectionsAndAlignmentsTakeTheirConstantsByNameOrValue)
+{
+    struct Case {
+        const char* script;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"w.layoutDirection = 'rtl'; w.layoutDirection", "1"},
+        {"w.layoutDirection = 0; w.layoutDirection", "0"},
+        {"try { w.layoutDirection = 7; } catch (e) { e.number }", "19"},
+        {"try { w.textDirection = 'upward'; } catch (e) { e.number }", "19"},
+        {"w.textDirection = 1; w.textDirection", "1"},
+        {"w.alignment = ['left', 6]; w.alignment", "left,CENTER"},
+        {"try { w.alignment = ['left', 99]; } catch (e) { e.number }", "19"},
+    };
+    ASSERT_EQ(Run("var w = new Window('palette');").code, 0);
+    for (const Case& c : cases)
+        EXPECT_EQ(Text(c.script), c.answer) << c.script;
+}
+
+TEST_F(ScriptWindowTest, NotifyWithoutANameRunsWhatTheControlCallsWhenWorked)
+{
+    struct Case {
+        const char* type;
+        const char* handler;
+        const char* valueAfter;
+    };
+    const Case cases[] = {
+        {"button", "onClick", "undefined"},
+        {"checkbox", "onClick", "true"},
+        {"radiobutton", "onClick", "true"},
+        {"edittext", "onChange", "undefined"},
+        {"slider", "onChange", "0"},
+        {"listbox", "onChange", "undefined"},
+        {"dropdownlist", "onChange", "undefined"},
+    };
+    ASSERT_EQ(Run("var w = new Window('palette');").code, 0);
+    for (const Case& c : cases) {
+        const std::string script = std::string("var c = w.add('") + c.type + "'); var heard = [];" + "c." + c.handler
+                                   + " = function() { heard.push('" + c.handler + "'); };"
+                                   + "c.notify(); heard.join(' ') + ' ' + c.value";
+        EXPECT_EQ(Text(script), std::string(c.handler) + " " + c.valueAfter) << c.type;
+    }
+}
+
 } // namespace
