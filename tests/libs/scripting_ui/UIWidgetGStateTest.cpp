@@ -168,6 +168,7 @@ TEST(AdjustBrightnessTest, Channels)
         {{0.4f, 0.2f, 0.4f, 1}, 0.5f, {0.6f, 0.2f, 0.6f, 1}},          // red = blue
         {{0.2f, 0.3f, 0.4f, 0.5f}, 0.5f, {0.3f, 0.45f, 0.6f, 1}},      // all differ, within 1
         {{0.9f, 0.3f, 0.4f, 0.5f}, 0.4f, {0.99f, 0.33f, 0.44f, 0.5f}}, // scaled back in steps
+        {{2, 3, 4, 1}, -0.5f, {0.5f, 0.75f, 1, 1}},                    // darkened from above 1, it ends within 1
     };
     for (const auto& c : cases) {
         std::array<float, 4> out{};
