@@ -7,7 +7,7 @@ build_packages=(
     ccache cmake g++ mold ninja-build pkg-config
     fonts-dejavu-core fonts-inter
     libboost-dev libboost-thread-dev libcairo2-dev libcurl4-openssl-dev libexpat1-dev libicu-dev libjpeg-dev
-    libjavascriptcoregtk-4.1-dev
+    libjavascriptcoregtk-4.1-dev libgl1-mesa-dri libwpebackend-fdo-1.0-dev libwpewebkit-1.1-dev libwayland-dev
     libpango1.0-dev libpng-dev libsdl2-dev libx11-dev libxext-dev nlohmann-json3-dev zlib1g-dev
 )
 test_packages=(libgmock-dev libgtest-dev libssl-dev openbox poppler-utils x11-utils xauth xdotool xvfb)

@@ -13,7 +13,8 @@ touch_scenario() {
         for theme in dark light; do
             run="$work/$theme-$scale"
             mkdir -p "$run" && cd "$run" || exit 1
-            : >drive
+            # The first start shows the help over the bars; Escape puts it away.
+            printf 'expect /touch/help true\nkey Escape\nexpect /touch/help false\n' >drive
             if [ "$theme" = light ]; then
                 printf 'menu Edit > Preferences > Interface\nclick #137222\nclick #ok\n' >>drive
             fi

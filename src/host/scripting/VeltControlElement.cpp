@@ -52,10 +52,31 @@ constexpr ManagerEntry kManagers[] = {
     {VeltManager::kListItem, AddManager<Velt::ListItemProperties>},
 };
 
+/// The callback that a nameless notify() runs: the one the class's control calls as the person works it.
+const char* DefaultHandlerOf(VeltControlWidget::Kind kind)
+{
+    using Kind = VeltControlWidget::Kind;
+    switch (kind) {
+    case Kind::kButton:
+    case Kind::kCheckBox:
+    case Kind::kRadioButton:
+        return "onClick";
+    case Kind::kTextField:
+    case Kind::kSlider:
+    case Kind::kListBox:
+    case Kind::kDropDown:
+    case Kind::kTreeView:
+        return "onChange";
+    default:
+        return nullptr;
+    }
+}
+
 } // namespace
 
 VeltControlElement::VeltControlElement(const VeltControlType& type, String typeName, Velt::ElementBase* parent)
-    : ElementBase(String(type.className), std::move(typeName), String(), type.kindFlags, parent, nullptr, nullptr)
+    : ElementBase(String(type.className), std::move(typeName), String(), type.kindFlags, parent,
+                  DefaultHandlerOf(type.widget), nullptr)
     , type_(type)
 {
     addManagers();

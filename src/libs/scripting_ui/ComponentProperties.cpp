@@ -155,7 +155,8 @@ void ComponentProperties::convertAlignment(Variant& value, JqCore::Error*)
     }
     if (entries->getLength() < 2)
         throw RuntimeError(Code::kBadArgument, value);
-    LiveObject& alignment = globalConstants(u"Alignment");
+    const RefPtr<LiveObject> constants = globalConstants(u"Alignment");
+    LiveObject& alignment = *constants;
     for (std::size_t i = 0; i < 2; ++i) {
         const Variant entry = entries->get(i);
         if (entry.isString())
@@ -175,7 +176,8 @@ void ComponentProperties::convertWritingDirection(Variant& value, JqCore::Error*
         value = Variant::null();
         return;
     }
-    LiveObject& directions = globalConstants(u"WritingDirection");
+    const RefPtr<LiveObject> constants = globalConstants(u"WritingDirection");
+    LiveObject& directions = *constants;
     if (value.isString()) {
         Variant constant;
         if (directions.get(value.getString().toUpper(), constant, nullptr) != 0 || !constant.isNumber())

@@ -44,8 +44,9 @@ bool widgetHolds(Operation&& operation)
     }
 }
 
-/// A constants object of the global object ("Alignment", "WritingDirection"); throws -33 without one.
-inline JqCore::LiveObject& globalConstants(const char16_t* name)
+/// A constants object of the global object ("Alignment", "WritingDirection"); throws -33 without one. The global
+/// object makes the object anew on each read, so the caller holds it through the returned reference.
+inline JqCore::RefPtr<JqCore::LiveObject> globalConstants(const char16_t* name)
 {
     VeltBase* global = VeltBase::getInstance();
     JqCore::Variant constants;
@@ -54,7 +55,7 @@ inline JqCore::LiveObject& globalConstants(const char16_t* name)
     JqCore::LiveObject* object = constants.getLiveObject();
     if (!object)
         throw RuntimeError(JqCore::ErrorCode::kMissingObject);
-    return *object;
+    return JqCore::RefPtr<JqCore::LiveObject>(object);
 }
 
 /// The integer of a constant's value when `value` is the value of a constant of `constants` (its property of that

@@ -452,8 +452,15 @@ int WindowElementBase::show(ElementBase& element, Variant& result, JqCore::Error
             if (leaveModalFrames(window))
                 window->put(kVeProperty_Enabled, Variant(true));
             window->setModalResult(2);
-            if (widget)
-                widget->setVisible(true);
+            try {
+                if (widget)
+                    widget->setVisible(true);
+            } catch (...) {
+                // A dialog that never ran is not the modal one, and its widgets go as after a run.
+                modalDialog = previous;
+                window->destroyWidget();
+                throw;
+            }
             result = Variant(window->getModalResult());
             modalDialog = previous;
             window->destroyWidget();
@@ -622,10 +629,7 @@ void WindowElement::removeChild(ElementBase* child)
     if (!child)
         return;
     forgetElement(child);
-    const bool isProxy = child->getAs(ElementTag::kProxyWindow) != nullptr;
-    const RefPtr<LiveObject> keep(child);
-    if (isProxy && getChildren().findPointer(child) >= 0)
-        child->release();
+    // The root holds a single reference to each window, proxies included: the base gives it back.
     ElementBase::removeChild(child);
 }
 
@@ -803,9 +807,21 @@ RefPtr<ProxyWindowElement> ProxyWindowElement::findOrMake(LiveObject* workspace,
             }
         }
         auto proxy = RefPtr<ProxyWindowElement>::adopt(new ProxyWindowElement(workspace));
-        UIWidget* widget = widgetFactory ? widgetFactory(proxy.get(), nativeHandle) : nullptr;
-        if (!widget) {
+        // The root took the new window among its children; without a widget it leaves them again.
+        const auto abandon = [&proxy] {
+            if (ElementBase* root = getRootWindow(); root && root != proxy.get())
+                root->removeChild(proxy.get());
             proxy->invalidate();
+        };
+        UIWidget* widget = nullptr;
+        try {
+            widget = widgetFactory ? widgetFactory(proxy.get(), nativeHandle) : nullptr;
+        } catch (...) {
+            abandon();
+            throw;
+        }
+        if (!widget) {
+            abandon();
             throw RuntimeError(Code::kMissingObject);
         }
         proxy->attachWidget(widget);
@@ -813,6 +829,9 @@ RefPtr<ProxyWindowElement> ProxyWindowElement::findOrMake(LiveObject* workspace,
         return proxy;
     } catch (const RuntimeError& failure) {
         failure.report(error);
+    } catch (const std::bad_alloc&) {
+        if (error)
+            error->push(Code::kOutOfMemory);
     } catch (...) {
         if (error)
             error->push(Code::kGeneral);

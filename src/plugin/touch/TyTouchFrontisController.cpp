@@ -11,10 +11,12 @@
 #include "hostlib/session/application/ITouchWSSwitcher.h"
 #include "hostlib/session/application/ITouchWSUtils.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"
+#include "platform/display/Display.h"
 #include "platform/lumo/app/AppBase.h"
 #include "platform/lumo/app/TouchTopLevelWindow.h"
 #include "platform/lumo/ui/UI_RootNode.h"
-#include "plugin/touch/TouchHelpHost.h"
+#include "platform/windows/window/Windows.h"
+#include "plugin/touch/TY_LUMOHTMLHostWin.h"
 #include "plugin/touch/TouchWindowHost.h"
 #include "plugin/touch/TyTouchAppBarView.h"
 #include "plugin/touch/TyTouchControlBarView.h"
@@ -27,6 +29,8 @@
 #include "plugin/workspaces/preferences/api/ITouchWorkspacePrefs.h"
 #include "plugin/workspaces/preferences/api/ScalingAndTouchPrefsCmds.h"
 
+#include <cctype>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -42,7 +46,7 @@ struct TouchViews {
     std::unique_ptr<TyTouchStatusBarView> statusBar;
     std::unique_ptr<TyTouchControlBarView> controlBar;
     lumocore::IntrusivePtr<lumoui::ui::UI_Node> helpContainer;
-    lumocore::IntrusivePtr<TouchHelpHost> helpHost;
+    lumocore::IntrusivePtr<TouchHelpHTMLHostWin> helpHost;
     /// The native window that shows the touch window, from the first time the touch views show.
     std::unique_ptr<TouchWindowHost> windowHost;
 };
@@ -140,6 +144,21 @@ void NoteTouchUsed()
     data->SetTouchUsed(true);
     data->SetAutoSwitch(prefs->GetAutoSwitch());
     (void)CmdUtils::ProcessCommand(command.get());
+}
+
+/// The file URL of a help page's path.
+ZqString HelpPageURL(const std::string& path)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || std::strchr("/-._~", c))
+            url += c;
+        else
+            url.append({'%', kHex[byte >> 4], kHex[byte & 0xF]});
+    }
+    return ZqString::Literal(url);
 }
 
 } // namespace
@@ -288,17 +307,22 @@ void TyTouchFrontisController::CreateTouchHelpWindow()
     }
     views.helpContainer->SetVisible(false);
 
-    views.helpHost = lumocore::MakeRef<TouchHelpHost>();
-    views.helpContainer->AddChild(views.helpHost);
+    views.helpHost = lumocore::MakeRef<TouchHelpHTMLHostWin>(*views.helpContainer);
+    // The container's window is the touch window, on the display's scale; before it shows, the display tells it.
     const auto* root = views.helpContainer->GetRootNode();
-    views.helpHost->SetZoom(static_cast<int>((root ? root->GetScale() : 1.0f) * 100));
-    views.helpHost->Navigate(HelpPagePath("index.html"));
+    const auto* display = display::Display::Current();
+    const double scale = root ? root->GetScale() : display ? display->Scale() : 1.0;
+    views.helpHost->GetHTMLHost()->SetZoom(static_cast<int>(scale * 100));
+    (void)views.helpHost->LoadURL(HelpPageURL(HelpPagePath("index.html")));
+    if (views.helpPending || views.showHelpWhenLoaded)
+        views.helpHost->LoadDeferredPage();
 }
 
 void TyTouchFrontisController::LoadTouchHelpPage()
 {
-    if (TouchHelpHost* host = Views().helpHost.get())
-        host->Navigate(HelpPagePath("index.html") + HelpPageQuery(IsDocumentOpen()));
+    if (TouchHelpHTMLHostWin* host = Views().helpHost.get())
+        (void)host->LoadURL(HelpPageURL(HelpPagePath("index.html"))
+                            + ZqString::Literal(HelpPageQuery(IsDocumentOpen())));
 }
 
 void TyTouchFrontisController::ShowTouchHelp(bool show)
@@ -308,7 +332,7 @@ void TyTouchFrontisController::ShowTouchHelp(bool show)
         const std::string placeholder = HelpPagePath("placeholder.html");
         if (!views.helpHost || !views.helpContainer)
             return;
-        views.helpHost->Navigate(placeholder);
+        (void)views.helpHost->LoadURL(HelpPageURL(placeholder));
         views.helpContainer->SetVisible(false);
         ShowAllTouchContainers(true, true);
         if (auto* root = views.helpHost->GetRootNode(); root && views.helpHost->HasKeyboardFocus())
@@ -326,11 +350,16 @@ void TyTouchFrontisController::ShowTouchHelp(bool show)
     if (views.helpContainer)
         views.helpContainer->SetVisible(true);
     if (views.helpHost)
+        views.helpHost->LoadDeferredPage();
+    // The help's window is the touch window's: it takes the keys, and the page in it the focus.
+    if (views.windowHost && views.windowHost->IsHosting())
+        SetFocus(views.windowHost->GetWindow());
+    if (views.helpHost)
         views.helpHost->UI_GainKeyboardFocus(lumoui::ui::FocusReason::kProgram);
     LogTouchEvent("TWSHelpLaunched", IsDocumentOpen() ? "DocumentPresent" : "NoDocument");
 }
 
-TouchHelpHost* TyTouchFrontisController::GetHelpHost()
+TouchHelpHTMLHostWin* TyTouchFrontisController::GetHelpHost()
 {
     return Views().helpHost.get();
 }
@@ -344,11 +373,16 @@ bool TyTouchFrontisController::IsTouchHelpShown()
 void TyTouchFrontisController::SetTouchHelpPending(bool pending)
 {
     Views().helpPending = pending;
+    // The page that the help waits for loads now, if it has waited for someone to want it.
+    if (pending && Views().helpHost)
+        Views().helpHost->LoadDeferredPage();
 }
 
 void TyTouchFrontisController::SetShowHelpWhenLoaded(bool show)
 {
     Views().showHelpWhenLoaded = show;
+    if (show && Views().helpHost)
+        Views().helpHost->LoadDeferredPage();
 }
 
 void TyTouchFrontisController::OnHelpPageReady()

@@ -100,6 +100,16 @@ TEST_F(VeltMenuTest, WrongPlacementsAnswerTheirCodes)
     EXPECT_EQ(Listed(), (std::vector<std::string>{"File > Open", "File > Close", "A > In A"}));
 }
 
+TEST_F(VeltMenuTest, AWindowsChildrenAreIndexedByNameAndShrinkWhenAChildGoes)
+{
+    EXPECT_EQ(Text("var w = new Window('palette');"
+                   "w.add(\"button{text: 'OK', properties: {name: 'ok'}}\");"
+                   "w.add(\"button{text: 'Cancel', properties: {name: 'cancel'}}\");"
+                   "var c = w.children; var before = c.length; w.remove(w.ok);"
+                   "before + ' ' + c.length + ' ' + (c.cancel === w.cancel) + ' ' + (c[0] === w.cancel)"),
+              "2 1 true true");
+}
+
 TEST_F(VeltMenuTest, TheDefaultWorkspaceAndTheResourceTextsAreThere)
 {
     EXPECT_EQ(Text("var w = Velt.workspaces['default']; w.name + ' ' + (w.bounds.right > w.bounds.left) + ' ' +"

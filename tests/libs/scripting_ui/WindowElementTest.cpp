@@ -3,6 +3,7 @@
 #include "libs/scripting_ui/Dimension.h"
 #include "libs/scripting_ui/Point.h"
 #include "libs/scripting_ui/PropertyIds.h"
+#include "libs/scripting_ui/RuntimeError.h"
 
 #include "platform/jq/LivePropertyManager.h"
 
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,87 @@ TEST_F(WindowElementTest, ADialogShownAgainGetsNewWidgetsThatHoldItsValues)
     EXPECT_FALSE(dialog->getWidget());
     EXPECT_FALSE(field->getWidget());
     EXPECT_FALSE(dialog->isPrepared());
+}
+
+TEST_F(WindowElementTest, ADialogWhoseWidgetFailsToShowIsNotLeftModal)
+{
+    WindowElement* outer = make(u"dialog");
+    WindowElement* dialog = make(u"dialog");
+    expose(u"d", *dialog);
+    bool refuse = true;
+    Variant inner;
+    fixture::modalLoopBody() = [&](WindowWidget& widget) {
+        if (widget.getElement() == outer) {
+            // Inside the outer dialog's loop: the inner one fails, and the outer stays the modal one.
+            inner = run(u"try { d.show(); } catch (e) { e.number }");
+            EXPECT_EQ(Velt::WindowElementBase::currentModalDialog(), outer);
+            return;
+        }
+        if (refuse)
+            throw Velt::RuntimeError(Code::kRefused);
+    };
+    Variant result;
+    ASSERT_EQ(outer->call(Velt::kVeProperty_Show, Array(), result), 0);
+    EXPECT_EQ(inner.getNumber(), Code::kRefused);
+    EXPECT_EQ(Velt::WindowElementBase::currentModalDialog(), nullptr);
+    EXPECT_FALSE(dialog->getWidget());
+    // Shown again, it runs as any dialog.
+    refuse = false;
+    EXPECT_EQ(run(u"d.show()").getNumber(), 2);
+}
+
+/// A window of the application that a proxy stands for: the widget answers its handle.
+class ApplicationWidget : public fixture::RecordingWidget {
+public:
+    ApplicationWidget(Velt::ElementBase* element, void* handle)
+        : RecordingWidget(element)
+        , handle_(handle)
+    {
+    }
+    void* getNativeObject() const override { return handle_; }
+
+private:
+    void* handle_;
+};
+
+Velt::UIWidget* makeApplicationWidget(Velt::ProxyWindowElement* proxy, void* handle)
+{
+    return new ApplicationWidget(proxy, handle);
+}
+
+TEST_F(WindowElementTest, TheRootHoldsEachProxyOnceUntilItGoes)
+{
+    using Velt::ProxyWindowElement;
+    int main = 0;
+    int tools = 0;
+    int broken = 0;
+    JqCore::Error error;
+    const RefPtr<ProxyWindowElement> kept =
+        ProxyWindowElement::findOrMake(nullptr, &main, &makeApplicationWidget, &error);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(ProxyWindowElement::findOrMake(nullptr, &main, &makeApplicationWidget, &error), kept);
+    // One its caller drops stays the root's, and is found again by its handle.
+    const ProxyWindowElement* dropped =
+        ProxyWindowElement::findOrMake(nullptr, &tools, &makeApplicationWidget, &error).get();
+    ASSERT_TRUE(dropped);
+    EXPECT_EQ(ProxyWindowElement::findOrMake(nullptr, &tools, &makeApplicationWidget, &error).get(), dropped);
+    EXPECT_TRUE(error.isEmpty());
+    // Without a widget there is no proxy, and the root lists none.
+    const std::size_t windows = prototype->getChildren().getLength();
+    const auto noWidget = [](ProxyWindowElement*, void*) -> Velt::UIWidget* { return nullptr; };
+    EXPECT_FALSE(ProxyWindowElement::findOrMake(nullptr, &broken, noWidget, &error));
+    EXPECT_EQ(error.getCode(), Code::kMissingObject);
+    EXPECT_EQ(prototype->getChildren().getLength(), windows);
+    // Nor when memory runs out on the way.
+    error.clear();
+    const auto noMemory = [](ProxyWindowElement*, void*) -> Velt::UIWidget* { throw std::bad_alloc(); };
+    EXPECT_FALSE(ProxyWindowElement::findOrMake(nullptr, &broken, noMemory, &error));
+    EXPECT_EQ(error.getCode(), Code::kOutOfMemory);
+    EXPECT_EQ(prototype->getChildren().getLength(), windows);
+    // The root gives back its one reference to each as it goes; the caller's stays good.
+    prototype->invalidate();
+    EXPECT_EQ(kept->getRefCount(), 1);
+    EXPECT_FALSE(kept->getWidget());
 }
 
 TEST_F(WindowElementTest, ADialogTakesTheButtonsNamedOkAndCancelElseTheirTexts)

@@ -15,6 +15,7 @@
 #include "platform/lumo/app/TouchInput.h"
 #include "platform/lumo/controls/text/Label.h"
 #include "platform/lumo/core/Unicode.h"
+#include "platform/web/WebPage.h"
 #include "platform/windows/input/Clipboard.h"
 #include "platform/windows/messages/Messages.h"
 #include "platform/windows/window/Windows.h"
@@ -86,6 +87,13 @@ windows::IdleHook::Answer Driver::OnIdle(std::optional<display::Clock::duration>
         return windows::IdleHook::Answer::Block;
     if (StillWaiting(timeout))
         return windows::IdleHook::Answer::LookAgain;
+    // A web page draws itself in a process of its own, on the machine's clock: the next step waits until it has
+    // loaded, as a user would see it, or has taken too long.
+    if (!inStep_ && web::WebPage::PagesInFlight() > 0) {
+        web::WebPage::ExpireInFlight();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return windows::IdleHook::Answer::LookAgain;
+    }
     // A step that waits runs loops of its own; they settle without the next step. Offscreen, the time that they wait
     // for passes at once rather than as long on the machine's clock. A modal dialog that a step opened is another
     // matter: the user answers it with the next steps.

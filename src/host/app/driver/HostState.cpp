@@ -49,6 +49,7 @@
 #include "platform/tarn/api/DocumentTabTip.h"
 #include "platform/tarn/api/TarnDocuments.h"
 #include "platform/tarn/api/TarnWidgets.h"
+#include "platform/web/WebPage.h"
 #include "platform/windows/system/Shell.h"
 #include "platform/windows/window/Windows.h"
 
@@ -491,14 +492,19 @@ json TouchWorkspace()
     if (!switcher)
         return nullptr;
     json containers = json::array();
+    bool help = false;
     const Utils<ITouchWSUtils> touch;
-    if (const auto* window = touch ? touch->GetTouchTopLevelWindow() : nullptr)
+    if (auto* window = touch ? touch->GetTouchTopLevelWindow() : nullptr) {
         for (const auto& container : window->GetTouchContainers())
             containers.push_back(
                 {{"name", lumocore::ToUTF8(container->GetContainerName())}, {"visible", container->IsVisible()}});
+        const auto* helpContainer = window->FindNode("Touch Help Container");
+        help = helpContainer && helpContainer->IsVisible();
+    }
     const auto* window = touch ? touch->GetTouchTopLevelWindow() : nullptr;
     return {{"mode", switcher->GetWorkspaceMode()},
             {"containers", containers},
+            {"help", help},
             {"title", window && window->GetNativeWindow() ? json(TitleOf(window->GetNativeWindow())) : json(nullptr)}};
 }
 
@@ -662,6 +668,25 @@ json BackgroundTasks()
     return tasks;
 }
 
+/// The program's web pages: what each shows, at what zoom and size, with its host style sheet and what it refused.
+json WebPages()
+{
+    json pages = json::array();
+    for (const web::WebPage* page : web::WebPage::All()) {
+        const auto zoom = page->GetOpticalZoom();
+        const std::string& url = page->CurrentURL();
+        pages.push_back({{"started", page->IsStarted()},
+                         {"url", url},
+                         {"page", url.substr(url.find_last_of('/', url.find_first_of("?#")) + 1)},
+                         {"loaded", page->IsLoaded()},
+                         {"zoom", zoom ? json(*zoom) : json(nullptr)},
+                         {"size", {page->Width(), page->Height()}},
+                         {"styleSheet", page->GetStyleSheet()},
+                         {"refused", page->Refusals()}});
+    }
+    return pages;
+}
+
 json Snapshot(const std::vector<std::string>& assertions)
 {
     return {
@@ -677,6 +702,7 @@ json Snapshot(const std::vector<std::string>& assertions)
         {"tool", ActiveTool()},
         {"workspace", ActiveWorkspace()},
         {"touch", TouchWorkspace()},
+        {"web", WebPages()},
         {"brightness", InterfaceBrightness()},
         {"usage", UsageEvents()},
         {"usageGroups", UsageGroups()},

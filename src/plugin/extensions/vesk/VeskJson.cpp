@@ -7,8 +7,11 @@
 
 namespace vesk {
 
+// An element of a list shares the parsed document instead of copying it: a copy recurses once per level of nesting,
+// and a panel's answer may be nested deep enough to run the stack out.
 struct JsonObject::Value {
-    nlohmann::json json;
+    std::shared_ptr<const nlohmann::json> document;
+    const nlohmann::json& json;
 };
 
 JsonObject::JsonObject(std::unique_ptr<Value> value)
@@ -21,11 +24,11 @@ JsonObject::~JsonObject() = default;
 
 std::optional<JsonObject> JsonObject::Parse(std::string_view text)
 {
-    auto value = std::make_unique<Value>();
-    value->json = nlohmann::json::parse(text, nullptr, false);
-    if (!value->json.is_object())
+    auto document = std::make_shared<const nlohmann::json>(nlohmann::json::parse(text, nullptr, false));
+    if (!document->is_object())
         return std::nullopt;
-    return JsonObject(std::move(value));
+    const nlohmann::json& root = *document;
+    return JsonObject(std::make_unique<Value>(Value{std::move(document), root}));
 }
 
 bool JsonObject::CheckKey(const char* key) const
@@ -66,9 +69,7 @@ std::optional<JsonObject> JsonObject::GetListAt(const char* key, int32_t index) 
     const nlohmann::json& element = value_->json.at(key).at(static_cast<std::size_t>(index));
     if (!element.is_object())
         return std::nullopt;
-    auto value = std::make_unique<Value>();
-    value->json = element;
-    return JsonObject(std::move(value));
+    return JsonObject(std::make_unique<Value>(Value{value_->document, element}));
 }
 
 int32_t ToInt32(double number)

@@ -6,7 +6,7 @@
 class IZqUnknown;
 class TyTouchDocContainerView;
 class TouchViewHook;
-class TouchHelpHost;
+class TouchHelpHTMLHostWin;
 class TyTouchAppBarView;
 class TyTouchControlBarView;
 class TyTouchStatusBarView;
@@ -42,7 +42,7 @@ public:
     static void LoadTouchHelpPage();
     /// Shown, the help covers the touch window in place of the bars; hidden, it parks on its placeholder page.
     static void ShowTouchHelp(bool show);
-    [[nodiscard]] static TouchHelpHost* GetHelpHost();
+    [[nodiscard]] static TouchHelpHTMLHostWin* GetHelpHost();
     [[nodiscard]] static bool IsTouchHelpShown();
     static void SetTouchHelpPending(bool pending);
     static void SetShowHelpWhenLoaded(bool show);

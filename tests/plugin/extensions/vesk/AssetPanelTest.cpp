@@ -391,6 +391,18 @@ TEST_F(AssetRelinkTest, AnswersWithoutSuccessOrAssetsOrForAClosedDocumentAsThePa
     context->EndRelinkSession();
 }
 
+TEST_F(AssetRelinkTest, AnAnswerNestedDeeplyIsReadWithoutRunningTheStackOut)
+{
+    AssetRelink::Start(items_);
+    const std::string requestRef = RequestRef();
+    constexpr int kDepth = 100'000;
+    const std::string nested = R"({"deep":)" + std::string(kDepth, '[') + std::string(kDepth, ']') + "}";
+    Raise("com.corvane.vesk.relink", R"({"success":"true","requestRef":")" + requestRef + R"(","assetList":[)" + nested
+                                         + R"(,{"path":"qxms:badge.png"}]})");
+    EXPECT_EQ(LinkOf(items_.GetRef(0)), "qxms:badge.png");
+    FromSession<IZekVeskExtensionContext>()->EndRelinkSession();
+}
+
 TEST_F(AssetRelinkTest, ARelinkToAnAddressOutsideTheAssetsChangesNothing)
 {
     AssetRelink::Start(items_);

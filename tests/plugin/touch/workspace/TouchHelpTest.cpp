@@ -1,4 +1,4 @@
-#include "plugin/touch/TouchHelpHost.h"
+#include "plugin/touch/TY_LUMOHTMLHostWin.h"
 #include "plugin/touch/api/TouchViewHook.h"
 #include "plugin/touch/api/TyTouchFrontisController.h"
 #include "tests/plugin/touch/workspace/TouchWorkspaceFixture.h"
@@ -10,33 +10,16 @@ namespace {
 using testing::ElementsAre;
 using testing::EndsWith;
 
-TEST(TouchHelpPageText, IsWhatThePageShowsWithoutItsMarkUp)
-{
-    const struct {
-        const char* html;
-        const char16_t* text;
-    } cases[] = {
-        {"<p>Tap a tile.</p>", u"Tap a tile."},
-        {"<head><title>Help</title><style>p{}</style></head><body><h1>Touch</h1><p>Tap</p></body>", u"Touch Tap"},
-        {"<p>A &amp; B &lt;C&gt; &quot;D&quot; &#39;E&#39;&nbsp;F &unknown;</p>", u"A & B <C> \"D\" 'E' F &unknown;"},
-        {"<script>if (a < b) run();</script><p>  many \n\t spaces </p>", u"many spaces"},
-        {"<p>cut off <b", u"cut off"},
-        {"<SCRIPT>never closed", u""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(TouchHelpHost::TextOfPage(c.html), c.text) << c.html;
-}
-
 class TouchHelpTest : public TouchWorkspaceTest { };
 
 TEST_F(TouchHelpTest, TheHelpCoversTheTouchWindowInPlaceOfTheBarsAndGivesThemBackWhenItGoes)
 {
     ASSERT_TRUE(Switcher().SetWorkspaceMode(ITouchWSSwitcher::kWorkspaceModeTouch));
-    TouchHelpHost* help = TyTouchFrontisController::GetHelpHost();
+    TouchHelpHTMLHostWin* help = TyTouchFrontisController::GetHelpHost();
     ASSERT_NE(help, nullptr);
+    EXPECT_THAT(help->GetURL(), testing::StartsWith("file:///"));
     EXPECT_THAT(help->GetURL(), EndsWith("TouchHelp/index.html"));
-    EXPECT_NE(help->GetText().find(u"The touch workspace"), std::u16string::npos);
-    EXPECT_EQ(help->GetZoom(), 100);
+    EXPECT_EQ(help->GetHTMLHost()->GetZoom(), 100);
 
     NotedUsage::events.clear();
     TyTouchFrontisController::ShowTouchHelp(true);

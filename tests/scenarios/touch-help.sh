@@ -1,0 +1,15 @@
+#!/bin/sh
+# The touch help: a web page in the touch window, on the first start and from the application bar, whose buttons
+# call the application; at the screen's scale, and in the light theme.
+# Usage: touch-help.sh PROGRAM
+set -u
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+"$program" --headless --touch --scale 1 --profile first --drive "$here/touch-help.drive" || { echo "the help failed"; exit 1; }
+"$program" --headless --touch --scale 1.257 --profile scaled --drive "$here/touch-help-scaled.drive" \
+    || { echo "the scaled help failed"; exit 1; }
+"$program" --headless --touch --scale 1 --profile first --drive "$here/touch-help-later.drive" \
+    || { echo "the help of a later start failed"; exit 1; }
