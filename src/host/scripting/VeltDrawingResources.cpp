@@ -1,12 +1,19 @@
 #include "host/scripting/VeltDrawingResources.h"
 
+#include "host/scripting/VeltResourceNames.h"
+
+#include "libs/scripting_ui/Factory.h"
+#include "libs/scripting_ui/ResourceNameService.h"
 #include "libs/scripting_ui/RuntimeError.h"
 #include "libs/scripting_ui/VeltBase.h"
 
 #include "platform/lumo/scrivet/TextLayout.h"
 #include "platform/lumo/theme/ThemeManager.h"
 
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace VeltDrawing {
@@ -132,6 +139,10 @@ lumocore::IntrusivePtr<lumoui::scrivet::RasterImage> VeltImage::picture(std::uin
             pictures_[state] = ours->picture(0);
         return pictures_[state];
     }
+    if (getKind(state) == Velt::ImageKind::kResource) {
+        pictures_[state] = resourcePicture(getName(state));
+        return pictures_[state];
+    }
     if (getKind(state) == Velt::ImageKind::kFile) {
         // A file is read only when it begins as a picture does.
         try {
@@ -146,6 +157,21 @@ lumocore::IntrusivePtr<lumoui::scrivet::RasterImage> VeltImage::picture(std::uin
         pictures_[state] =
             lumoui::scrivet::DecodeImage(std::string_view(reinterpret_cast<const char*>(bytes.get()), length));
     return pictures_[state];
+}
+
+lumocore::IntrusivePtr<lumoui::scrivet::RasterImage> VeltImage::resourcePicture(const JqCore::String& name)
+{
+    const Velt::Factory* factory = Velt::Factory::getFactory();
+    const Velt::ResourceNameService* service = factory ? factory->getResourceNameService() : nullptr;
+    Velt::ResourceLocation where;
+    if (!service || !service->findResource(name, where))
+        return nullptr;
+    const std::optional<TyFile> file = VeltResourceNames::pictureFile(where);
+    if (!file)
+        return nullptr;
+    std::ifstream in(file->GetPath(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return lumoui::scrivet::DecodeImage(bytes);
 }
 
 void VeltImage::getSize(std::uint32_t& width, std::uint32_t& height, std::uint32_t state)

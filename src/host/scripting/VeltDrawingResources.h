@@ -52,6 +52,10 @@ public:
     [[nodiscard]] lumocore::IntrusivePtr<lumoui::scrivet::RasterImage> picture(std::uint32_t state);
 
 private:
+    /// A picture that the resource-name service names: one of the host's own files.
+    [[nodiscard]] static lumocore::IntrusivePtr<lumoui::scrivet::RasterImage>
+    resourcePicture(const JqCore::String& name);
+
     std::array<lumocore::IntrusivePtr<lumoui::scrivet::RasterImage>, kStateCount> pictures_;
     std::array<bool, kStateCount> decoded_{};
 };

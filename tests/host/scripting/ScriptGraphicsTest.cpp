@@ -106,6 +106,9 @@ TEST_F(ScriptGraphicsTest, PicturesAreDecodedOnlyFromWholeFiles)
     EXPECT_EQ(Text("var c = Velt.newImage('" + cut + "'); c.size.width + 'x' + c.size.height"), "0x0");
     EXPECT_EQ(Text("var h = Velt.newImage('" + lying + "'); h.size.width + 'x' + h.size.height"), "0x0");
     EXPECT_EQ(Text("try { Velt.newImage('" + whole + ".missing'); 'made' } catch (e) { e.number }"), "48");
+    // A name of the host's resources is one of its own pictures.
+    EXPECT_EQ(Text("var r = Velt.newImage('harbour'); r.format + ' ' + (r.size.width > 0 && r.size.height > 0)"),
+              "resource true");
 }
 
 } // namespace
